@@ -1,0 +1,1 @@
+// Empty until the library has its first source; delete when another file exists.

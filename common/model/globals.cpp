@@ -1,0 +1,6 @@
+#include "common/model/globals.h"
+
+std::int32_t g_UnitSystem = 1;
+std::int32_t g_CodeEdition = 4;
+double g_Gravity = 9.80665;
+std::int32_t PileDocumentReading = 0;

@@ -1,0 +1,17 @@
+#pragma once
+// Program-wide settings of the open design, copied from the document's options when a document is
+// created or loaded and when the options change. Every calculation, table, dialog and report reads
+// them. One thread touches the model at a time, so they carry no lock.
+
+#include <cstdint>
+
+// 1 SI units, 0 gravitational units.
+extern std::int32_t g_UnitSystem;
+// Edition of the specifications for highway bridges: 0 (S55) .. 4 (H14), 4 by default.
+extern std::int32_t g_CodeEdition;
+// Gravitational acceleration used to convert between the two unit systems.
+extern double g_Gravity;
+
+// Nonzero while a document of the pile-foundation program is being read: force tables then use that
+// program's short layout.
+extern std::int32_t PileDocumentReading;

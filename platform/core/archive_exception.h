@@ -1,0 +1,23 @@
+#pragma once
+// Errors raised while a document stream is read or written.
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+class ArchiveException : public std::runtime_error {
+public:
+    // The causes a document reader can meet; the numbering follows the framework's archive causes.
+    enum class Cause { Generic = 1, BadIndex = 3, BadClass = 4, BadSchema = 5, EndOfFile = 8 };
+
+    explicit ArchiveException(Cause cause, const std::string& detail = {});
+    Cause cause() const noexcept { return cause_; }
+
+private:
+    Cause cause_;
+};
+
+[[noreturn]] void ThrowArchive(ArchiveException::Cause cause, const std::string& detail = {});
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#include "platform/core/persistent_object.h"
+
+#include <map>
+#include <string>
+
+namespace platform {
+
+namespace {
+// Filled by static initialisers of the classes' source files; a function-local map has no
+// initialisation-order problem.
+std::map<std::string, const RuntimeClass*, std::less<>>& Registry() {
+    static std::map<std::string, const RuntimeClass*, std::less<>> registry;
+    return registry;
+}
+}  // namespace
+
+const RuntimeClass PersistentObject::runtimeClass{"CObject", 0xFFFF, nullptr, nullptr};
+
+const RuntimeClass& PersistentObject::GetRuntimeClass() const { return runtimeClass; }
+
+void PersistentObject::Serialize(Archive&) {}
+
+bool RuntimeClass::IsDerivedFrom(const RuntimeClass& other) const {
+    for (const RuntimeClass* rc = this; rc != nullptr; rc = rc->base)
+        if (rc == &other) return true;
+    return false;
+}
+
+const RuntimeClass* RuntimeClass::Find(std::string_view name) {
+    auto& registry = Registry();
+    auto it = registry.find(name);
+    return it == registry.end() ? nullptr : it->second;
+}
+
+RuntimeClassRegistrar::RuntimeClassRegistrar(const RuntimeClass& rc) { Registry().emplace(rc.name, &rc); }
+
+}  // namespace platform

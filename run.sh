@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds and starts the pier program; "./run.sh tamsolo" starts the abutment program, and a path
+# argument opens that document. Without a display the program runs under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/install-deps.sh
+tools/build.sh
+program=velquin
+if [ "${1:-}" = tamsolo ] || [ "${1:-}" = velquin ]; then
+  program=$1
+  shift
+fi
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  exec xvfb-run -a "build/bin/$program" "$@"
+fi
+exec "build/bin/$program" "$@"
