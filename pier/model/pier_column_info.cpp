@@ -1,0 +1,14 @@
+#include "pier/model/pier_column_info.h"
+
+namespace pier {
+
+// Clearing will also delete the sections, bending positions and shear cases once they exist.
+void CPierColumnInfo::SetMomentDone(std::int32_t done) { m_bMomentDone = done; }
+
+// Clearing will also empty the shear cases once they exist.
+void CPierColumnInfo::SetShearDone(std::int32_t done) { m_bShearDone = done; }
+
+// Clearing will also reset the level-2 results of both directions once they exist.
+void CPierColumnInfo::SetLevel2Done(std::int32_t done) { m_bLevel2Done = done; }
+
+}  // namespace pier

@@ -1,0 +1,25 @@
+#pragma once
+// Restores the program-wide unit system, edition and gravity after a test that changes them.
+
+#include "common/model/globals.h"
+
+namespace test_support {
+
+class GlobalsScope {
+public:
+    GlobalsScope() = default;
+    ~GlobalsScope() {
+        g_UnitSystem = unitSystem_;
+        g_CodeEdition = codeEdition_;
+        g_Gravity = gravity_;
+    }
+    GlobalsScope(const GlobalsScope&) = delete;
+    GlobalsScope& operator=(const GlobalsScope&) = delete;
+
+private:
+    std::int32_t unitSystem_ = g_UnitSystem;
+    std::int32_t codeEdition_ = g_CodeEdition;
+    double gravity_ = g_Gravity;
+};
+
+}  // namespace test_support
