@@ -1,0 +1,31 @@
+# Installation: the three programs with their tables and figures beside them (they read them from
+# their own folder), the machine settings that tell the launcher which program opens which document
+# format, and the desktop entry and MIME type that open .zwd documents through the launcher.
+include(GNUInstallDirs)
+
+install(TARGETS velquin tamsolo orvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The same files the build copies beside the programs (resources/CMakeLists.txt).
+file(GLOB_RECURSE ZW_INSTALLED_RESOURCES CONFIGURE_DEPENDS
+     ${PROJECT_SOURCE_DIR}/resources/*.TBL ${PROJECT_SOURCE_DIR}/resources/figures/*)
+foreach(src IN LISTS ZW_INSTALLED_RESOURCES)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/resources ${src})
+  cmake_path(GET rel PARENT_PATH rel_dir)
+  install(FILES ${src} DESTINATION ${CMAKE_INSTALL_BINDIR}/${rel_dir})
+endforeach()
+
+install(FILES ${PROJECT_SOURCE_DIR}/launcher/orvane.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/launcher/zelkamworks-document.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+
+# The settings name the installed programs, so they are written when the prefix is known: at
+# install time (cmake --install --prefix may change it). ZW_MACHINE_SETTINGS_FILE: launcher/.
+install(CODE "
+set(ZW_MACHINE_SETTINGS_FILE [==[${ZW_MACHINE_SETTINGS_FILE}]==])
+set(ZW_INSTALL_BINDIR [==[${CMAKE_INSTALL_BINDIR}]==])
+set(ZW_INSTALL_DATADIR [==[${CMAKE_INSTALL_DATADIR}]==])
+set(ZW_INSTALL_STAGING_DIR [==[${CMAKE_BINARY_DIR}/install-staging]==])
+")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/write_machine_settings.cmake)
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/refresh_desktop_caches.cmake)

@@ -1,0 +1,51 @@
+#include "launcher/launch_document.h"
+
+#include "launcher/argument_vector.h"
+#include "launcher/format_name.h"
+#include "launcher/launcher_messages.h"
+#include "launcher/program_path.h"
+#include "launcher/spawn_program.h"
+#include "platform/core/machine_settings.h"
+#include "platform/core/message_service.h"
+
+namespace launcher {
+
+std::optional<pid_t> LaunchDocument(std::span<const std::string> arguments,
+                                    const std::filesystem::path& settings_file) {
+    if (arguments.empty()) {
+        platform::ShowMessage(kInvalidFileNameMessage);
+        return std::nullopt;
+    }
+    const std::string& document = arguments.front();
+
+    std::optional<std::string> name = ReadFormatName(document);
+    if (!name) {
+        // The message is the path itself: the user sees which file could not be opened.
+        platform::ShowMessage(document);
+        name.emplace();
+    }
+    const std::string format_name = TrimFormatName(*name);
+
+    std::string setting;
+    if (!format_name.empty()) {
+        setting = platform::MachineSettings::Load(settings_file).ReadSetting(kEnvironmentSection, format_name, {});
+    }
+    if (setting.empty()) {
+        platform::ShowMessage(kUnsupportedFormatMessage);
+        return std::nullopt;
+    }
+
+    const std::string program = ProgramPathFromSetting(setting);
+    if (!IsStartableProgramPath(program)) {
+        platform::ShowMessage(kStartFailedMessage);
+        return std::nullopt;
+    }
+    const SpawnResult started = SpawnProgram(BuildArgumentVector(program, arguments));
+    if (!started.Started()) {
+        platform::ShowMessage(kStartFailedMessage);
+        return std::nullopt;
+    }
+    return started.pid;
+}
+
+}  // namespace launcher

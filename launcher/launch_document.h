@@ -1,0 +1,24 @@
+#pragma once
+// The launcher's whole work: read the format name at the head of the document, look up the program
+// installed for that format in the machine settings, start it with the document and return at once.
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <sys/types.h>
+
+namespace launcher {
+
+// The section of the machine settings that maps format names to program paths.
+inline constexpr char kEnvironmentSection[] = "Environment";
+
+// arguments: the launcher's own arguments, the document path first. Every failure is shown through
+// the message service: no argument; a document that cannot be opened (its path, then the
+// unsupported-format message); an empty format name, or none registered for it; a program that
+// cannot be started. Returns the pid of the started program, which the launcher does not wait for,
+// or nullopt when nothing was started.
+std::optional<pid_t> LaunchDocument(std::span<const std::string> arguments,
+                                    const std::filesystem::path& settings_file);
+
+}  // namespace launcher
