@@ -1,0 +1,46 @@
+#pragma once
+// Writing and reading one record through the document archive in the tests, and the check that a
+// record cut short anywhere ends in the archive's end-of-file error.
+
+#include "platform/core/archive.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace test_support {
+
+// The bytes of the record's own layout (no class record).
+template <class Record>
+std::vector<std::uint8_t> StoreRecord(Record& record) {
+    platform::Archive ar;
+    record.Serialize(ar);
+    return ar.Bytes();
+}
+
+// Reads the record from bytes that must hold exactly its layout.
+template <class Record>
+void LoadRecord(Record& record, std::span<const std::uint8_t> bytes) {
+    platform::Archive ar(bytes);
+    record.Serialize(ar);
+    EXPECT_EQ(ar.Remaining(), 0u) << "bytes left after the record";
+}
+
+// Every proper prefix of a valid layout must be refused with the end-of-file error.
+template <class Record>
+void ExpectEveryTruncationRefused(std::span<const std::uint8_t> bytes) {
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        Record record;
+        platform::Archive ar(bytes.first(length));
+        try {
+            record.Serialize(ar);
+            ADD_FAILURE() << "a stream cut at " << length << " of " << bytes.size() << " bytes was accepted";
+        } catch (const platform::ArchiveException& e) {
+            EXPECT_EQ(e.cause(), platform::ArchiveException::Cause::EndOfFile) << "cut at " << length;
+        }
+    }
+}
+
+}  // namespace test_support
