@@ -1,0 +1,31 @@
+#pragma once
+// Points the process's steel-bar table at a folder of the tests, empty and not loaded, and leaves it
+// empty again with the program folder restored when the test ends.
+
+#include "common/rc/steel_bar_table.h"
+#include "platform/core/program_folder.h"
+
+#include <filesystem>
+
+namespace rc_test {
+
+inline std::filesystem::path FixtureFolder(const char* name) {
+    return std::filesystem::path(ZW_TEST_FIXTURES) / "rc" / name;
+}
+
+class SteelBarTableScope {
+public:
+    // An empty folder path means the executable's own folder (where the build puts STEELBAR.TBL).
+    explicit SteelBarTableScope(const std::filesystem::path& folder) {
+        theSteelBarTable = CSteelBarTable{};
+        platform::OverrideProgramFolder(folder);
+    }
+    ~SteelBarTableScope() {
+        theSteelBarTable = CSteelBarTable{};
+        platform::OverrideProgramFolder({});
+    }
+    SteelBarTableScope(const SteelBarTableScope&) = delete;
+    SteelBarTableScope& operator=(const SteelBarTableScope&) = delete;
+};
+
+}  // namespace rc_test
