@@ -1,0 +1,84 @@
+// The section interface itself: what a shape that answers nothing gives, the trial driver of the
+// required-rebar search, and the face names.
+
+#include "common/rc/rc_base.h"
+#include "common/rc/rc_need_as.h"
+#include "common/rc/rc_rectangle.h"
+#include "common/rc/rc_section_names.h"
+#include "common/rc/rc_stress_answer.h"
+#include "platform/core/message_service.h"
+#include "rc_section_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::RecordingMessageService;
+using platform::ScopedMessageService;
+using rc_test::SectionMember;
+
+// A shape that overrides nothing.
+class BareSection : public CRcBase {
+public:
+    BareSection() : CRcBase(kRcHTrapezoid) {}
+};
+
+TEST(RcBaseDefaults, ASectionThatAnswersNothingIsHarmless) {
+    const CRcMember member = SectionMember();
+    BareSection section;
+    CRcStressAnswerInfo answer;
+    answer.m_dSigmaC = 7.0;
+    EXPECT_EQ(section.CalcStresses(member, &answer), 1);
+    EXPECT_EQ(answer.m_dSigmaC, 7.0);
+    EXPECT_EQ(answer.m_nStressState, kStressFailed);
+    EXPECT_EQ(section.GetRequiredRebarCase(0), -1);
+    EXPECT_EQ(section.GetBarLayout(0), nullptr);
+    EXPECT_EQ(section.GetLayerBarName(0, 0), nullptr);
+    EXPECT_EQ(section.GetMinBarDiameter("SD345"), -1.0);
+    EXPECT_EQ(section.SetDirection(1), 1.0);
+    EXPECT_EQ(section.SupportsLevel2(), 1);
+    EXPECT_EQ(section.Clone(), nullptr);
+    EXPECT_EQ(section.CalcUltimateMoment(member, 1.0, 0.0), 0.0);
+    double s1 = 3.0, s2 = 4.0;
+    EXPECT_EQ(section.GetBarSpacings(0, 0, s1, s2), 1);
+    EXPECT_EQ(s1, 3.0);
+    int face = 7;
+    EXPECT_EQ(section.HasRebar(&face), 0);
+    EXPECT_EQ(face, 7);
+}
+
+TEST(RcBaseSolve, EveryTrialLeavesItsAreaInTheRecord) {
+    const CRcMember member = SectionMember();
+    RecordingMessageService messages;
+    ScopedMessageService scoped(messages);
+    CRcRectangleSingle section(500.0, 1000.0, 0.0, 0.0);
+    section.CalcRebarSums(member, 100.0);
+    CRcCoverPair covers;
+    covers.m_dCover0 = 100.0;
+    CRcNeedAs record;
+    CRcStressAnswerInfo answer;
+    answer.SetMoment(100.0);
+
+    EXPECT_EQ(section.Solve(member, &answer, &covers, 100.0, 2000.0, &record), 1);
+    EXPECT_EQ(record.m_dAsRequired, 2000.0);
+    EXPECT_TRUE(messages.Shown().empty());
+
+    // Axial tension on a trial without bars has no solution.
+    answer.m_dAxialForce = -50.0;
+    EXPECT_EQ(section.Solve(member, &answer, &covers, 100.0, 0.0, &record), 0);
+    EXPECT_EQ(record.m_dAsRequired, 0.0);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "必要鉄筋量の計算に失敗しました");
+}
+
+TEST(RcSectionNames, FacesAndLevelTwoOptions) {
+    EXPECT_STREQ(BarFaceName(0), "上側鉄筋");
+    EXPECT_STREQ(BarFaceName(3), "右側鉄筋");
+    EXPECT_STREQ(BarFaceName(4), "");
+    EXPECT_STREQ(HollowSectionRuleName(1), "中空断面積控除");
+    EXPECT_STREQ(TensionSideRuleName(0), "中立軸位置から引張側");
+    EXPECT_STREQ(TensionSideRuleName(2), "");
+    EXPECT_STREQ(RebarModelName(1), "１本単位で計算");
+}
+
+}  // namespace
