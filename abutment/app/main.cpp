@@ -1,1 +1,3 @@
-int main() { return 0; }  // replaced by the program start-up
+#include "abutment/app/tamsolo_app.h"
+
+wxIMPLEMENT_APP(abutment::CTamsoloApp);

@@ -1,1 +1,3 @@
-int main() { return 0; }  // replaced by the program start-up
+#include "pier/app/velquin_app.h"
+
+wxIMPLEMENT_APP(pier::CVelquinApp);

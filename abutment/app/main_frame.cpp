@@ -1,0 +1,28 @@
+#include "abutment/app/main_frame.h"
+
+#include <wx/menu.h>
+
+namespace abutment {
+
+namespace {
+wxString U(const char* utf8) { return wxString::FromUTF8(utf8); }
+
+wxMenuBar* MakeMenuBar() {
+    auto* file = new wxMenu;
+    file->Append(wxID_NEW, U("新規作成(&N)\tCtrl+N"), U("新規にﾌｧｲﾙを作成"));
+    file->Append(wxID_OPEN, U("開く(&O)...\tCtrl+O"), U("既存のﾌｧｲﾙを開く"));
+    file->AppendSeparator();
+    file->Append(platform::kExitCommandId, U("終了(&X)"), U("ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示"));
+    auto* bar = new wxMenuBar;
+    bar->Append(file, U("ﾌｧｲﾙ(&F)"));
+    return bar;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(std::unique_ptr<platform::SdiDocManager> manager)
+    : platform::SdiFrame(std::move(manager), wxSize(600, 420)) {
+    SetMenuBar(MakeMenuBar());
+}
+
+}  // namespace abutment

@@ -1,0 +1,30 @@
+#include "abutment/app/tamsolo_program.h"
+
+#include <memory>
+
+#include "abutment/app/tamsolo_doc.h"
+#include "abutment/app/tamsolo_view.h"
+#include "platform/ui/program_start.h"
+
+namespace abutment {
+
+CMainFrame* CreateMainFrame() {
+    auto manager = std::make_unique<platform::SdiDocManager>(wxString::FromUTF8(kWindowTitle), "tamsolo");
+    // The manager owns and deletes its templates.
+    new wxDocTemplate(manager.get(), wxString::FromUTF8("ZelkamWorksﾌｧｲﾙ (*.zwd)"), "*.zwd", wxString(), "zwd",
+                      "ZelkamWorks", wxString(), wxCLASSINFO(CTamsoloDoc), wxCLASSINFO(CTamsoloView));
+    return new CMainFrame(std::move(manager));
+}
+
+CMainFrame* StartProgram(const wxArrayString& args) {
+    platform::StartProgramServices(kAppTitle);
+    CMainFrame* frame = CreateMainFrame();
+    if (!frame->DocManager().OpenStartupDocument(platform::DocumentPathFromCommandLine(args))) {
+        frame->Destroy();
+        return nullptr;
+    }
+    frame->Show();
+    return frame;
+}
+
+}  // namespace abutment

@@ -1,0 +1,25 @@
+#pragma once
+// Start-up of the abutment program, shared by its wxApp and the GUI tests.
+
+#include <wx/arrstr.h>
+
+#include "abutment/app/main_frame.h"
+
+namespace abutment {
+
+// The application title: the caption of the program's message boxes.
+inline constexpr const char* kAppTitle = "Tamsolo for Windows Ver.4";
+// The window title of the document template, which the main window shows after the document's
+// name. It is the program's own text and differs from the application title by its double space.
+inline constexpr const char* kWindowTitle = "Tamsolo  for Windows Ver.4";
+
+// The document manager with the program's one document template, and the main window on it (not
+// yet shown, without a document).
+CMainFrame* CreateMainFrame();
+
+// The whole start-up: services, main window, the document named in `args` (the command line,
+// program name first) or a new one, then the window is shown. Null when the named document could
+// not be opened: the program then ends, as the framework's start-up did.
+CMainFrame* StartProgram(const wxArrayString& args);
+
+}  // namespace abutment

@@ -1,1 +1,0 @@
-// Empty until the library has its first source; delete when another file exists.

@@ -1,0 +1,13 @@
+#include "pier/app/velquin_app.h"
+
+#include "pier/app/velquin_program.h"
+
+namespace pier {
+
+bool CVelquinApp::OnInit() {
+    // The command line is ours to read (a document path), so the base class's parser is not run.
+    SetAppDisplayName(wxString::FromUTF8(kAppTitle));
+    return StartProgram(argv.GetArguments()) != nullptr;
+}
+
+}  // namespace pier

@@ -1,0 +1,30 @@
+#include "pier/app/velquin_program.h"
+
+#include <memory>
+
+#include "pier/app/velquin_doc.h"
+#include "pier/app/velquin_view.h"
+#include "platform/ui/program_start.h"
+
+namespace pier {
+
+CMainFrame* CreateMainFrame() {
+    auto manager = std::make_unique<platform::SdiDocManager>(wxString::FromUTF8(kAppTitle), "velquin");
+    // The manager owns and deletes its templates.
+    new wxDocTemplate(manager.get(), wxString::FromUTF8("ZelkamWorksﾌｧｲﾙ (*.zwd)"), "*.zwd", wxString(), "zwd",
+                      "TarvoP", wxString(), wxCLASSINFO(CVelquinDoc), wxCLASSINFO(CVelquinView));
+    return new CMainFrame(std::move(manager));
+}
+
+CMainFrame* StartProgram(const wxArrayString& args) {
+    platform::StartProgramServices(kAppTitle);
+    CMainFrame* frame = CreateMainFrame();
+    if (!frame->DocManager().OpenStartupDocument(platform::DocumentPathFromCommandLine(args))) {
+        frame->Destroy();
+        return nullptr;
+    }
+    frame->Show();
+    return frame;
+}
+
+}  // namespace pier

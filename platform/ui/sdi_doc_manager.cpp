@@ -1,0 +1,69 @@
+#include "platform/ui/sdi_doc_manager.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
+#include "platform/ui/recent_files.h"
+#include "platform/ui/user_settings.h"
+
+namespace platform {
+
+namespace {
+const wxString kUntitled = wxString::FromUTF8("無題");
+const wxString kOpenCaption = wxString::FromUTF8("開く");
+const wxString kAllFilesFilter = wxString::FromUTF8("すべてのﾌｧｲﾙ (*.*)|*");
+}  // namespace
+
+SdiDocManager::SdiDocManager(const wxString& windowTitle, const wxString& settingsName)
+    : wxDocManager(0, false), windowTitle_(windowTitle), settings_(OpenUserSettings(settingsName)) {
+    // Initialised here rather than by the base, so that our file history is the one created.
+    Initialize();
+    SetMaxDocsOpen(1);
+    LoadRecentFiles(*GetFileHistory(), *settings_);
+}
+
+SdiDocManager::~SdiDocManager() {
+    SaveRecentFiles(*GetFileHistory(), *settings_);
+}
+
+bool SdiDocManager::OpenStartupDocument(const wxString& path) {
+    if (path.empty()) return CreateNewDocument() != nullptr;
+    return CreateDocument(wxFileName(path).GetAbsolutePath(), wxDOC_SILENT) != nullptr;
+}
+
+wxString SdiDocManager::MakeNewDocumentName() { return kUntitled; }
+
+wxString SdiDocManager::MakeFrameTitle(wxDocument* doc) {
+    if (doc == nullptr) return windowTitle_;
+    return doc->GetUserReadableName() + " - " + windowTitle_;
+}
+
+wxFileHistory* SdiDocManager::OnCreateFileHistory() { return new wxFileHistory(kRecentFileCount); }
+
+wxDocTemplate* SdiDocManager::SelectDocumentPath(wxDocTemplate** templates, int noTemplates, wxString& path,
+                                                 long /*flags*/, bool /*save*/) {
+    if (noTemplates < 1) return nullptr;
+    wxDocTemplate* docTemplate = templates[0];
+    const wxString filter = docTemplate->GetDescription() + "|" + docTemplate->GetFileFilter() + "|" + kAllFilesFilter;
+    wxFileDialog dialog(mainFrame_, kOpenCaption, GetLastDirectory(), wxString(), filter,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK) {
+        path.clear();
+        return nullptr;
+    }
+    path = dialog.GetPath();
+    SetLastDirectory(wxPathOnly(path));
+    return docTemplate;
+}
+
+wxDocTemplate* SdiDocManager::FindTemplateForPath(const wxString& /*path*/) {
+    // One template: whatever the file is called, its own reader decides whether it is a document.
+    const wxList& all = GetTemplates();
+    return all.empty() ? nullptr : static_cast<wxDocTemplate*>(all.GetFirst()->GetData());
+}
+
+void SdiDocManager::OnOpenFileFailure() {
+    if (GetDocuments().empty()) CreateNewDocument();
+}
+
+}  // namespace platform

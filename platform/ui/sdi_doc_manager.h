@@ -1,0 +1,46 @@
+#pragma once
+// The document manager of a single-document program: one document at a time; a new document is
+// titled "無題"; the main window is titled "<document> - <window title>"; the open dialog offers the
+// template's files and all files; the recent-file list has four entries kept in the user's settings;
+// a failed open leaves the program with a fresh document rather than none.
+
+#include <memory>
+
+#include <wx/confbase.h>
+#include <wx/docview.h>
+#include <wx/frame.h>
+
+namespace platform {
+
+class SdiDocManager : public wxDocManager {
+public:
+    // `windowTitle` is the document template's window title (the main window shows it after the
+    // document's name); `settingsName` names the user's settings file (see OpenUserSettings).
+    SdiDocManager(const wxString& windowTitle, const wxString& settingsName);
+    ~SdiDocManager() override;  // keeps the recent-file list
+
+    const wxString& WindowTitle() const { return windowTitle_; }
+
+    // The frame whose title follows the document; the views draw into it.
+    wxFrame* MainFrame() const { return mainFrame_; }
+    void SetMainFrame(wxFrame* frame) { mainFrame_ = frame; }
+
+    // Opens the document named on the command line, or creates a new one when `path` is empty.
+    // False when that fails (the document has told the user why).
+    bool OpenStartupDocument(const wxString& path);
+
+    wxString MakeNewDocumentName() override;
+    wxString MakeFrameTitle(wxDocument* doc) override;
+    wxFileHistory* OnCreateFileHistory() override;
+    wxDocTemplate* SelectDocumentPath(wxDocTemplate** templates, int noTemplates, wxString& path, long flags,
+                                      bool save = false) override;
+    wxDocTemplate* FindTemplateForPath(const wxString& path) override;
+    void OnOpenFileFailure() override;
+
+private:
+    wxString windowTitle_;
+    std::unique_ptr<wxConfigBase> settings_;
+    wxFrame* mainFrame_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,244 @@
+// The result-table grid in a real window: size, headings, texts, widths, alignment, colours, merging.
+
+#include <cmath>
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/settings.h>
+
+#include "gui/gui_test_support.h"
+#include "platform/ui/flex_grid.h"
+
+namespace {
+
+using platform::FlexAlignment;
+using platform::FlexGrid;
+
+class FlexGridTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame_ = new wxFrame(nullptr, wxID_ANY, "grid", wxDefaultPosition, wxSize(500, 300));
+        grid_ = new FlexGrid(frame_);
+        frame_->Show();
+        guitest::PumpEvents();
+    }
+    void TearDown() override {
+        frame_->Destroy();
+        guitest::PumpEvents();
+    }
+
+    // The block a cell shows in: (rows, cols) of the merged cell it starts, or of the one covering it.
+    wxSize Span(int row, int col) const {
+        int rows = 0;
+        int cols = 0;
+        grid_->GetCellSize(row, col, &rows, &cols);
+        return wxSize(cols, rows);
+    }
+
+    wxFrame* frame_ = nullptr;
+    FlexGrid* grid_ = nullptr;
+};
+
+TEST_F(FlexGridTest, SizeAndTextsAreAddressedFromTheFirstHeadingCell) {
+    grid_->SetRows(6);
+    grid_->SetCols(5);
+    grid_->SetFixedRows(1);
+    grid_->SetFixedCols(1);
+    EXPECT_EQ(grid_->Rows(), 6);
+    EXPECT_EQ(grid_->Cols(), 5);
+    EXPECT_EQ(grid_->GetRowLabelSize(), 0);  // headings are cells, not wx labels
+    EXPECT_EQ(grid_->GetColLabelSize(), 0);
+
+    grid_->SetTextMatrix(0, 0, "No.");
+    grid_->SetTextMatrix(0, 2, "鉄筋径");
+    grid_->SetTextMatrix(5, 4, "ｱｳﾄ数");
+    EXPECT_EQ(grid_->TextMatrix(0, 0), "No.");
+    EXPECT_EQ(grid_->TextMatrix(0, 2), "鉄筋径");
+    EXPECT_EQ(grid_->TextMatrix(5, 4), "ｱｳﾄ数");
+    EXPECT_EQ(grid_->GetCellValue(0, 2), wxString::FromUTF8("鉄筋径"));
+
+    // Growing keeps the texts, shrinking drops what falls outside.
+    grid_->SetRows(8);
+    EXPECT_EQ(grid_->TextMatrix(5, 4), "ｱｳﾄ数");
+    EXPECT_EQ(grid_->TextMatrix(7, 4), "");
+    grid_->SetRows(3);
+    grid_->SetCols(2);
+    EXPECT_EQ(grid_->Rows(), 3);
+    EXPECT_EQ(grid_->Cols(), 2);
+    EXPECT_EQ(grid_->TextMatrix(0, 0), "No.");
+}
+
+TEST_F(FlexGridTest, BadIndexesAndCountsAreIgnored) {
+    grid_->SetRows(2);
+    grid_->SetCols(2);
+    grid_->SetRows(-3);
+    EXPECT_EQ(grid_->Rows(), 0);
+    grid_->SetRows(2);
+    grid_->SetFixedRows(-1);
+    EXPECT_EQ(grid_->FixedRows(), 0);
+    for (const wxPoint& cell : {wxPoint(-1, 0), wxPoint(0, -1), wxPoint(2, 0), wxPoint(0, 2), wxPoint(99, 99)}) {
+        grid_->SetTextMatrix(cell.y, cell.x, "x");
+        grid_->SetCellAlign(cell.y, cell.x, FlexAlignment::RightCenter);
+        grid_->SetCellBackColour(cell.y, cell.x, *wxRED);
+        grid_->SetCellForeColour(cell.y, cell.x, *wxRED);
+        EXPECT_EQ(grid_->TextMatrix(cell.y, cell.x), "");
+    }
+    grid_->SetColWidthTwips(5, 1000);
+    grid_->SetMergeRow(7, true);
+    grid_->SetMergeCol(-2, true);
+    EXPECT_EQ(grid_->ColWidthTwips(5), 0);
+    // Rows added through wxGrid's own call are cells like the others.
+    grid_->AppendRows(2);
+    grid_->SetMergeRow(3, true);
+    grid_->SetTextMatrix(3, 0, "x");
+    grid_->SetTextMatrix(3, 1, "x");
+    int rows = 0;
+    int cols = 0;
+    grid_->GetCellSize(3, 0, &rows, &cols);
+    EXPECT_EQ(cols, 2);
+    grid_->SetRows(2);
+    // All headings: the grid cannot freeze every row, the cells still look like headings.
+    grid_->SetFixedRows(2);
+    EXPECT_EQ(grid_->FixedRows(), 2);
+    EXPECT_EQ(grid_->GetNumberFrozenRows(), 0);
+}
+
+TEST_F(FlexGridTest, HeadingsStayInPlaceAndLookLikeHeadings) {
+    grid_->SetRows(14);
+    grid_->SetCols(4);
+    grid_->SetFixedRows(2);
+    grid_->SetFixedCols(2);
+    EXPECT_EQ(grid_->GetNumberFrozenRows(), 2);
+    EXPECT_EQ(grid_->GetNumberFrozenCols(), 2);
+
+    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    EXPECT_EQ(grid_->GetCellBackgroundColour(0, 3), face);
+    EXPECT_EQ(grid_->GetCellBackgroundColour(5, 1), face);
+    EXPECT_EQ(grid_->GetCellBackgroundColour(5, 3), grid_->GetDefaultCellBackgroundColour());
+
+    // A colour set on one cell wins over the heading's look; the null colour gives the default back.
+    grid_->SetCellBackColour(0, 3, *wxYELLOW);
+    grid_->SetCellBackColour(5, 3, *wxCYAN);
+    grid_->SetCellForeColour(5, 3, *wxRED);
+    EXPECT_EQ(grid_->GetCellBackgroundColour(0, 3), *wxYELLOW);
+    EXPECT_EQ(grid_->GetCellBackgroundColour(5, 3), *wxCYAN);
+    EXPECT_EQ(grid_->GetCellTextColour(5, 3), *wxRED);
+    grid_->SetCellBackColour(0, 3, wxNullColour);
+    grid_->SetCellBackColour(5, 3, wxNullColour);
+    EXPECT_EQ(grid_->GetCellBackgroundColour(0, 3), face);
+    EXPECT_EQ(grid_->GetCellBackgroundColour(5, 3), grid_->GetDefaultCellBackgroundColour());
+
+    // Fewer headings: the former heading row becomes a body row.
+    grid_->SetFixedRows(1);
+    EXPECT_EQ(grid_->GetNumberFrozenRows(), 1);
+    EXPECT_EQ(grid_->GetCellBackgroundColour(1, 3), grid_->GetDefaultCellBackgroundColour());
+}
+
+TEST_F(FlexGridTest, ColumnWidthsAreInTwips) {
+    grid_->SetCols(4);
+    grid_->SetRows(1);
+    const int dpi = grid_->GetDPI().x > 0 ? grid_->GetDPI().x : 96;
+    const int widths[] = {300, 1000, 1440, 3000};
+    for (int col = 0; col < 4; ++col) grid_->SetColWidthTwips(col, widths[col]);
+    for (int col = 0; col < 4; ++col) {
+        const int pixels = static_cast<int>(std::lround(widths[col] * dpi / 1440.0));
+        EXPECT_EQ(grid_->GetColSize(col), pixels) << widths[col];
+        // Read back through whole pixels: within one pixel's worth of twips.
+        EXPECT_NEAR(grid_->ColWidthTwips(col), widths[col], 1440.0 / dpi) << widths[col];
+    }
+    EXPECT_EQ(grid_->GetColSize(2), dpi);  // one inch
+}
+
+TEST_F(FlexGridTest, AlignmentCodesMapToBothDirections) {
+    grid_->SetRows(1);
+    grid_->SetCols(1);
+    struct AlignCase {
+        FlexAlignment code;
+        int horizontal;
+        int vertical;
+    };
+    const AlignCase cases[] = {
+        {FlexAlignment::LeftTop, wxALIGN_LEFT, wxALIGN_TOP},
+        {FlexAlignment::LeftCenter, wxALIGN_LEFT, wxALIGN_CENTRE},
+        {FlexAlignment::LeftBottom, wxALIGN_LEFT, wxALIGN_BOTTOM},
+        {FlexAlignment::CenterTop, wxALIGN_CENTRE, wxALIGN_TOP},
+        {FlexAlignment::CenterCenter, wxALIGN_CENTRE, wxALIGN_CENTRE},
+        {FlexAlignment::CenterBottom, wxALIGN_CENTRE, wxALIGN_BOTTOM},
+        {FlexAlignment::RightTop, wxALIGN_RIGHT, wxALIGN_TOP},
+        {FlexAlignment::RightCenter, wxALIGN_RIGHT, wxALIGN_CENTRE},
+        {FlexAlignment::RightBottom, wxALIGN_RIGHT, wxALIGN_BOTTOM},
+    };
+    for (const AlignCase& c : cases) {
+        grid_->SetCellAlign(0, 0, c.code);
+        int horizontal = -1;
+        int vertical = -1;
+        grid_->GetCellAlignment(0, 0, &horizontal, &vertical);
+        EXPECT_EQ(horizontal, c.horizontal) << static_cast<int>(c.code);
+        EXPECT_EQ(vertical, c.vertical) << static_cast<int>(c.code);
+        EXPECT_EQ(grid_->CellAlign(0, 0), c.code);
+    }
+    EXPECT_EQ(static_cast<int>(FlexAlignment::LeftCenter), 1);
+    EXPECT_EQ(static_cast<int>(FlexAlignment::CenterCenter), 4);
+    EXPECT_EQ(static_cast<int>(FlexAlignment::RightCenter), 7);
+}
+
+// The bearing table's heading: "支承１" over the three columns of the first bearing, row titles merged
+// down the fixed column, and body cells that never join the headings.
+TEST_F(FlexGridTest, EqualNeighboursMergeInMarkedRowsAndColumns) {
+    grid_->SetRows(5);
+    grid_->SetCols(5);
+    grid_->SetFixedRows(2);
+    grid_->SetFixedCols(1);
+    for (int col = 1; col <= 3; ++col) grid_->SetTextMatrix(0, col, "支承１");
+    grid_->SetTextMatrix(0, 4, "支承２");
+    grid_->SetTextMatrix(0, 0, "位置");
+    grid_->SetTextMatrix(1, 0, "位置");
+    grid_->SetTextMatrix(2, 0, "位置");  // same text, but a body row: stays apart from the heading
+    grid_->SetTextMatrix(3, 0, "位置");
+    grid_->SetTextMatrix(2, 1, "1.00");
+    grid_->SetTextMatrix(2, 2, "1.00");
+    grid_->SetTextMatrix(3, 3, "");
+    grid_->SetTextMatrix(4, 3, "");
+    grid_->SetMergeRow(0, true);
+    grid_->SetMergeRow(2, true);
+    grid_->SetMergeCol(0, true);
+    grid_->SetMergeCol(3, true);
+
+    EXPECT_EQ(Span(0, 1), wxSize(3, 1));  // "支承１" across three columns
+    EXPECT_EQ(Span(0, 4), wxSize(1, 1));
+    EXPECT_EQ(Span(0, 0), wxSize(1, 2));  // heading rows 0-1 of the title column
+    EXPECT_EQ(Span(2, 0), wxSize(1, 2));  // body rows 2-3, a block of its own
+    EXPECT_EQ(Span(2, 1), wxSize(2, 1));  // body values of a marked row
+    EXPECT_EQ(Span(3, 3), wxSize(1, 1));  // empty cells do not merge
+    int rows = 0;
+    int cols = 0;
+    EXPECT_EQ(grid_->GetCellSize(0, 2, &rows, &cols), wxGrid::CellSpan_Inside);
+
+    // A changed text splits the block; unmarking a row undoes its merges.
+    grid_->SetTextMatrix(0, 2, "支承２");
+    EXPECT_EQ(Span(0, 1), wxSize(1, 1));
+    EXPECT_EQ(Span(0, 2), wxSize(1, 1));
+    grid_->SetMergeRow(2, false);
+    EXPECT_EQ(Span(2, 1), wxSize(1, 1));
+
+    // Shrinking through a merged block and changing the headings leave consistent blocks.
+    grid_->SetRows(3);
+    grid_->SetFixedRows(1);
+    EXPECT_EQ(Span(0, 0), wxSize(1, 1));
+    EXPECT_EQ(Span(1, 0), wxSize(1, 2));
+}
+
+TEST_F(FlexGridTest, RedrawOffDefersMergingUntilSwitchedOn) {
+    grid_->SetRows(2);
+    grid_->SetCols(3);
+    grid_->SetMergeRow(0, true);
+    grid_->SetRedraw(false);
+    for (int col = 0; col < 3; ++col) grid_->SetTextMatrix(0, col, "ﾚﾍﾞﾙ1");
+    EXPECT_EQ(Span(0, 0), wxSize(1, 1));
+    grid_->SetRedraw(true);
+    EXPECT_EQ(Span(0, 0), wxSize(3, 1));
+    EXPECT_EQ(grid_->TextMatrix(0, 2), "ﾚﾍﾞﾙ1");
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// The GUI suite's own main: wx is started once (under Xvfb) before the tests and stopped after them.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/toplevel.h>
+
+#include "gui/gui_test_support.h"
+
+namespace {
+class GuiTestApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+// A failed wx assertion would otherwise open a dialog and hang the run: it fails the test instead.
+void FailOnAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
+                  const wxString& message) {
+    ADD_FAILURE_AT(file.utf8_string().c_str(), line)
+        << "wx assertion in " << function.utf8_string() << ": " << condition.utf8_string() << " "
+        << message.utf8_string();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+
+    // The programs keep per-user settings: the tests keep theirs in a scratch folder.
+    char folder[] = "/tmp/zw-gui-tests-XXXXXX";
+    if (mkdtemp(folder) == nullptr) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    setenv("XDG_CONFIG_HOME", folder, 1);
+    // GTK's dialogs keep their own settings too: in memory only, not in the user's desktop settings.
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+
+    wxApp::SetInstance(new GuiTestApp);
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+        std::fprintf(stderr, "wx could not start: is there a display (run under xvfb-run)?\n");
+        return 1;
+    }
+    wxSetAssertHandler(FailOnAssert);
+    guitest::UnexpectedDialogGuard dialogGuard;
+
+    const int result = RUN_ALL_TESTS();
+
+    for (wxWindow* window : wxTopLevelWindows) window->Destroy();
+    guitest::PumpEvents();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    std::filesystem::remove_all(folder);
+    return result;
+}

@@ -1,0 +1,120 @@
+#include "gui/gui_test_support.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/msgdlg.h>
+#include <wx/thread.h>
+#include <wx/weakref.h>
+
+namespace guitest {
+
+void PumpEvents() {
+    for (int i = 0; i < 3; ++i) {
+        wxTheApp->Yield(true);
+        wxTheApp->ProcessPendingEvents();
+    }
+}
+
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        PumpEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+namespace {
+int g_activeScripts = 0;
+}  // namespace
+
+ModalDialogScript::ModalDialogScript() {
+    ++g_activeScripts;
+    Register();
+}
+
+ModalDialogScript::~ModalDialogScript() {
+    --g_activeScripts;
+    EXPECT_EQ(unexpected_, 0) << "modal dialogs shown beyond the script";
+}
+
+int UnexpectedDialogGuard::Enter(wxDialog* dialog) {
+    if (g_activeScripts > 0) return wxID_NONE;
+    const MessageBoxSeen seen = Inspect(*dialog);
+    ADD_FAILURE() << "unexpected modal dialog \"" << dialog->GetTitle().utf8_string() << "\" "
+                  << seen.message.utf8_string();
+    return wxID_CANCEL;
+}
+
+int ModalDialogScript::Enter(wxDialog* dialog) {
+    if (std::find(showing_.begin(), showing_.end(), dialog) != showing_.end()) return wxID_NONE;
+    ++shown_;
+    if (!wxIsMainThread()) allOnMainThread_ = false;
+    if (answers_.empty()) {
+        ++unexpected_;
+        return wxID_CANCEL;
+    }
+    Answer answer = std::move(answers_.front());
+    answers_.pop_front();
+    const int result = answer(*dialog);
+    if (result == wxID_NONE) showing_.push_back(dialog);
+    return result;
+}
+
+void ModalDialogScript::Exit(wxDialog* dialog) {
+    const auto it = std::find(showing_.begin(), showing_.end(), dialog);
+    if (it != showing_.end()) showing_.erase(it);
+}
+
+MessageBoxSeen Inspect(const wxDialog& messageDialog) {
+    MessageBoxSeen seen;
+    const auto* box = dynamic_cast<const wxMessageDialog*>(&messageDialog);
+    if (box == nullptr) return seen;
+    seen.message = box->GetMessage();
+    seen.caption = box->GetCaption();
+    seen.style = box->GetMessageDialogStyle();
+    seen.okLabel = box->GetOKLabel();
+    seen.cancelLabel = box->GetCancelLabel();
+    seen.yesLabel = box->GetYesLabel();
+    seen.noLabel = box->GetNoLabel();
+    return seen;
+}
+
+bool RespondToNativeDialog(const wxDialog& dialog, int gtkResponse) {
+    using Respond = void (*)(void* dialog, int response);
+    static const auto respond = reinterpret_cast<Respond>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
+    void* widget = dialog.GetHandle();
+    if (respond == nullptr || widget == nullptr) return false;
+    respond(widget, gtkResponse);
+    return true;
+}
+
+void ClickWhenReady(wxDialog& dialog, int gtkResponse, std::function<bool()> ready,
+                    std::chrono::milliseconds timeout) {
+    struct Attempt {
+        wxWeakRef<wxDialog> dialog;
+        int response;
+        std::function<bool()> ready;
+        std::chrono::steady_clock::time_point deadline;
+
+        void operator()() const {
+            if (!dialog) return;  // gone without our click: the test sees what it got
+            const bool late = std::chrono::steady_clock::now() > deadline;
+            if (dialog->GetHandle() != nullptr && (late || ready())) {
+                RespondToNativeDialog(*dialog, late ? kGtkCancel : response);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            wxTheApp->CallAfter(*this);
+        }
+    };
+    wxTheApp->CallAfter(Attempt{wxWeakRef<wxDialog>(&dialog), gtkResponse, std::move(ready), std::chrono::steady_clock::now() + timeout});
+}
+
+}  // namespace guitest

@@ -1,0 +1,199 @@
+// Both programs as a user meets them: the main window with its title and File menu, and what New,
+// Open, Exit and a document named on the command line do.
+
+#include <clocale>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <gtest/gtest.h>
+#include <wx/filedlg.h>
+#include <wx/menu.h>
+#include <wx/weakref.h>
+
+#include "abutment/app/tamsolo_doc.h"
+#include "abutment/app/tamsolo_program.h"
+#include "gui/gui_test_support.h"
+#include "pier/app/velquin_doc.h"
+#include "pier/app/velquin_program.h"
+#include "platform/core/message_service.h"
+#include "platform/ui/sdi_frame.h"
+#include "platform/ui/wx_message_service.h"
+
+namespace {
+
+wxString U(const char* utf8) { return wxString::FromUTF8(utf8); }
+
+struct Program {
+    const char* name;
+    std::function<platform::SdiFrame*(const wxArrayString&)> start;
+    const char* appTitle;
+    const char* windowTitle;
+    wxClassInfo* documentClass;
+};
+
+const Program kVelquin{"velquin", [](const wxArrayString& args) { return pier::StartProgram(args); },
+                       "Velquin for Windows Ver.4", "Velquin for Windows Ver.4", wxCLASSINFO(pier::CVelquinDoc)};
+const Program kTamsolo{"tamsolo", [](const wxArrayString& args) { return abutment::StartProgram(args); },
+                       "Tamsolo for Windows Ver.4", "Tamsolo  for Windows Ver.4", wxCLASSINFO(abutment::CTamsoloDoc)};
+
+class MainWindow : public ::testing::TestWithParam<Program> {
+protected:
+    void SetUp() override {
+        std::setlocale(LC_NUMERIC, "C.UTF-8");
+        wxArrayString args;
+        args.push_back(GetParam().name);
+        frame_ = GetParam().start(args);
+        ASSERT_NE(frame_, nullptr);
+        guitest::PumpEvents();
+    }
+    void TearDown() override {
+        if (frame_) frame_->Close(true);
+        guitest::PumpEvents();
+        EXPECT_FALSE(frame_) << "the window outlived its closing";
+    }
+
+    platform::SdiDocManager& Manager() { return frame_->DocManager(); }
+    wxDocument* Document() { return Manager().GetCurrentDocument(); }
+    wxString Untitled() const { return U("無題 - ") + U(GetParam().windowTitle); }
+
+    // What a click on a menu item does: the frame runs the item's command (if it is enabled).
+    bool Choose(int command) { return frame_->ProcessCommand(command); }
+
+    wxWeakRef<platform::SdiFrame> frame_;
+};
+
+TEST_P(MainWindow, StartsWithAnEmptyDocumentUnderTheProgramsTitle) {
+    EXPECT_TRUE(frame_->IsShown());
+    EXPECT_EQ(frame_->GetTitle(), Untitled());
+    ASSERT_NE(Document(), nullptr);
+    EXPECT_TRUE(Document()->IsKindOf(GetParam().documentClass));
+    EXPECT_EQ(Document()->GetUserReadableName(), U("無題"));
+    EXPECT_EQ(Manager().GetDocuments().size(), 1u);
+    EXPECT_EQ(Manager().GetFileHistory()->GetMaxFiles(), 4u);
+
+    EXPECT_EQ(platform::DefaultCaption(), GetParam().appTitle);
+    EXPECT_NE(dynamic_cast<platform::WxMessageService*>(&platform::Messages()), nullptr);
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+}
+
+TEST_P(MainWindow, FileMenuHoldsNewOpenAndExit) {
+    wxMenuBar* bar = frame_->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->GetMenuCount(), 1u);
+    EXPECT_EQ(bar->GetMenuLabel(0), U("ﾌｧｲﾙ(&F)"));
+    wxMenu* file = bar->GetMenu(0);
+    struct Item {
+        int id;
+        const char* label;
+    };
+    const Item items[] = {{wxID_NEW, "新規作成(&N)\tCtrl+N"},
+                          {wxID_OPEN, "開く(&O)...\tCtrl+O"},
+                          {platform::kExitCommandId, "終了(&X)"}};
+    std::vector<int> commands;
+    for (wxMenuItem* item : file->GetMenuItems()) {
+        if (!item->IsSeparator()) commands.push_back(item->GetId());
+    }
+    ASSERT_EQ(commands.size(), std::size(items));
+    for (size_t i = 0; i < std::size(items); ++i) {
+        EXPECT_EQ(commands[i], items[i].id);
+        EXPECT_EQ(file->GetLabel(items[i].id), U(items[i].label));
+        EXPECT_TRUE(file->IsEnabled(items[i].id));
+    }
+}
+
+TEST_P(MainWindow, NewReplacesTheDocumentWithAFreshOne) {
+    wxWeakRef<wxDocument> before = Document();
+    ASSERT_TRUE(Choose(wxID_NEW));
+    guitest::PumpEvents();
+    EXPECT_FALSE(before) << "the old document should be closed";
+    ASSERT_NE(Document(), nullptr);
+    EXPECT_TRUE(Document()->IsKindOf(GetParam().documentClass));
+    EXPECT_EQ(Manager().GetDocuments().size(), 1u);
+    EXPECT_FALSE(Document()->IsModified());
+    EXPECT_EQ(frame_->GetTitle(), Untitled());
+}
+
+TEST_P(MainWindow, OpenOffersDocumentFilesAndSaysTheFileCannotBeReadYet) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "橋脚 open-test.zwd";
+    std::ofstream(file) << "FT_ZWTARVOPIER";
+
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService useRecorder(messages);
+    guitest::ModalDialogScript dialogs;
+    wxString wildcard;
+    wxString caption;
+    const wxString path = wxString::FromUTF8(file.string());
+    dialogs.Then([&](wxDialog& dialog) {
+        auto* chooser = dynamic_cast<wxFileDialog*>(&dialog);
+        if (chooser == nullptr) return wxID_CANCEL;
+        wildcard = chooser->GetWildcard();
+        caption = chooser->GetMessage();
+        // The user picks the file in the real dialog and presses its Open button.
+        chooser->SetPath(path);
+        guitest::ClickWhenReady(*chooser, guitest::kGtkAccept, [chooser, path] { return chooser->GetPath() == path; });
+        return wxID_NONE;
+    });
+    wxWeakRef<wxDocument> before = Document();
+    ASSERT_TRUE(Choose(wxID_OPEN));
+    guitest::PumpEvents();
+
+    EXPECT_EQ(dialogs.Shown(), 1);
+    EXPECT_FALSE(before) << "the open closes the document it replaces";
+    EXPECT_EQ(caption, U("開く"));
+    EXPECT_EQ(wildcard, U("ZelkamWorksﾌｧｲﾙ (*.zwd)|*.zwd|すべてのﾌｧｲﾙ (*.*)|*"));
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_NE(messages.Shown()[0].text.find(file.string()), std::string::npos) << messages.Shown()[0].text;
+    EXPECT_NE(messages.Shown()[0].text.find("読み込み"), std::string::npos);
+    // As after any failed open, the program goes on with a fresh document.
+    ASSERT_NE(Document(), nullptr);
+    EXPECT_EQ(Manager().GetDocuments().size(), 1u);
+    EXPECT_EQ(frame_->GetTitle(), Untitled());
+    std::filesystem::remove(file);
+}
+
+TEST_P(MainWindow, CancelledOpenKeepsTheDocument) {
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService useRecorder(messages);
+    guitest::ModalDialogScript dialogs;
+    dialogs.ThenReturn(wxID_CANCEL);
+    wxWeakRef<wxDocument> before = Document();
+    ASSERT_TRUE(Choose(wxID_OPEN));
+    guitest::PumpEvents();
+    EXPECT_EQ(dialogs.Shown(), 1);
+    EXPECT_TRUE(before);
+    EXPECT_EQ(Document(), before.get());
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_P(MainWindow, ExitClosesTheWindowAndItsDocument) {
+    wxWeakRef<wxDocument> document = Document();
+    ASSERT_TRUE(Choose(platform::kExitCommandId));
+    EXPECT_TRUE(guitest::PumpUntil([&] { return !frame_; }));
+    EXPECT_FALSE(document);
+}
+
+TEST_P(MainWindow, ADocumentOnTheCommandLineThatCannotBeReadEndsTheStart) {
+    // Start-up installs the wx message boxes itself: the user sees a real box and presses OK.
+    guitest::ModalDialogScript dialogs;
+    guitest::MessageBoxSeen seen;
+    dialogs.Then([&](wxDialog& box) {
+        seen = guitest::Inspect(box);
+        return wxID_OK;
+    });
+    const size_t windowsBefore = wxTopLevelWindows.size();
+    wxArrayString args;
+    args.push_back(GetParam().name);
+    args.push_back("/nonexistent/folder/pier.zwd");
+    EXPECT_EQ(GetParam().start(args), nullptr);
+    guitest::PumpEvents();
+    EXPECT_EQ(wxTopLevelWindows.size(), windowsBefore);
+    EXPECT_EQ(dialogs.Shown(), 1);
+    EXPECT_TRUE(seen.message.StartsWith("/nonexistent/folder/pier.zwd\n")) << seen.message.utf8_string();
+    EXPECT_EQ(seen.caption, GetParam().appTitle);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, MainWindow, ::testing::Values(kVelquin, kTamsolo),
+                         [](const ::testing::TestParamInfo<Program>& info) { return std::string(info.param.name); });
+
+}  // namespace

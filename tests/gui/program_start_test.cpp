@@ -1,0 +1,44 @@
+// The programs' start-up services and command line, apart from their windows.
+
+#include <clocale>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/message_service.h"
+#include "platform/ui/program_start.h"
+#include "platform/ui/wx_message_service.h"
+
+namespace {
+
+TEST(ProgramStart, DocumentPathIsTheFirstArgumentThatIsNoOption) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* path;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{"velquin"}, ""},
+        {{"velquin", "pier.zwd"}, "pier.zwd"},
+        {{"tamsolo", "/home/設計/橋台 1.zwd"}, "/home/設計/橋台 1.zwd"},
+        {{"velquin", "-s", "", "/d/a.zwd", "/d/b.zwd"}, "/d/a.zwd"},
+    };
+    for (const Case& c : cases) {
+        wxArrayString args;
+        for (const char* arg : c.args) args.push_back(wxString::FromUTF8(arg));
+        EXPECT_EQ(platform::DocumentPathFromCommandLine(args), wxString::FromUTF8(c.path)) << c.path;
+    }
+}
+
+TEST(ProgramStart, ServicesUseTheCLocaleWxBoxesAndTheTitle) {
+    std::setlocale(LC_NUMERIC, "C.UTF-8");  // what GTK's start-up may leave behind
+    platform::StartProgramServices("Tamsolo for Windows Ver.4");
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    EXPECT_NE(dynamic_cast<platform::WxMessageService*>(&platform::Messages()), nullptr);
+    EXPECT_EQ(platform::DefaultCaption(), "Tamsolo for Windows Ver.4");
+    char number[32];
+    std::snprintf(number, sizeof number, "%10.2f", 1234.5);
+    EXPECT_STREQ(number, "   1234.50");
+}
+
+}  // namespace
