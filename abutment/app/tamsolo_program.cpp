@@ -19,12 +19,7 @@ CMainFrame* CreateMainFrame() {
 CMainFrame* StartProgram(const wxArrayString& args) {
     platform::StartProgramServices(kAppTitle);
     CMainFrame* frame = CreateMainFrame();
-    if (!frame->DocManager().OpenStartupDocument(platform::DocumentPathFromCommandLine(args))) {
-        frame->Destroy();
-        return nullptr;
-    }
-    frame->Show();
-    return frame;
+    return platform::ShowWithStartupDocument(*frame, args) ? frame : nullptr;
 }
 
 }  // namespace abutment

@@ -3,6 +3,7 @@
 #include <clocale>
 
 #include "platform/core/message_service.h"
+#include "platform/ui/sdi_frame.h"
 #include "platform/ui/wx_message_service.h"
 
 namespace platform {
@@ -19,6 +20,15 @@ wxString DocumentPathFromCommandLine(const wxArrayString& args) {
         if (!args[i].empty() && !args[i].StartsWith("-")) return args[i];
     }
     return wxString();
+}
+
+bool ShowWithStartupDocument(SdiFrame& frame, const wxArrayString& args) {
+    if (!frame.DocManager().OpenStartupDocument(DocumentPathFromCommandLine(args))) {
+        frame.Destroy();
+        return false;
+    }
+    frame.Show();
+    return true;
 }
 
 }  // namespace platform

@@ -15,4 +15,11 @@ void StartProgramServices(const std::string& title);
 // not an option ("-..."); empty when there is none.
 wxString DocumentPathFromCommandLine(const wxArrayString& args);
 
+class SdiFrame;
+
+// Opens the document named in `args` (or a new one) in a new main window and shows the window.
+// False, with the window destroyed, when the named document could not be opened: the program then
+// ends, as the framework's start-up did.
+bool ShowWithStartupDocument(SdiFrame& frame, const wxArrayString& args);
+
 }  // namespace platform
