@@ -146,6 +146,8 @@ public:
     std::int32_t GetKind10Index() const { return m_nKind10Index; }
     // The int that tables of object version 0 carried; kept and copied, never written.
     std::int32_t GetLegacyValue() const { return m_nLegacy; }
+    // Results converted from records before file version 3.00 carry their pass word here.
+    void SetLegacyValue(std::int32_t value) { m_nLegacy = value; }
 
 private:
     // A stored position must be -1 or name an element of its kind; anything else would make the

@@ -280,6 +280,14 @@ public:
     // Removes the layers without area; returns the former layer count.
     static int CompactBarLayers(CRcSteelBarDan* layout);
 
+    // ---- bar positions of the four-faced shapes (face_bar_positions.cpp) ----
+    // Spreads the bars of a face's layer (every layer for layer < 0) along the face: the main faces
+    // (0, 1) over the width, the side faces (2, 3) over the height between the main faces' bars.
+    void FillFaceBarPositions(CRcSteelBarRectangleLevel2* positions, int face, int layer);
+    // Area of the side-face bars that count with the tension side (tensionSide ≠ 0) or with the
+    // compression side for the sign of the moment (negative ≠ 0: M < 0); 0.0 without positions.
+    static double GetSideBarArea(const CRcSteelBarRectangleLevel2* positions, int negative, int tensionSide);
+
     // ---- header values ----
     int GetShapeKind() const { return m_nShapeKind; }
     int IsHollow() const { return m_nHollow; }
@@ -307,8 +315,5 @@ private:
     double m_dCompressionCover = 0.0;  // compression-bar centroid from the compression edge
 };
 
-// An empty section of the kind (dimensions 0), or null for a kind without a shape. The rectangles
-// with one or two layouts (kinds 0 and 1) exist so far; the general rectangle, the circle, the
-// ovals, the rounded rectangles and the trapezoids (kinds 2 to 9) come with their shapes and give
-// null until then.
+// An empty section of the kind 0 to 9 (dimensions 0), or null for any other kind.
 std::unique_ptr<CRcBase> CreateRcSection(int kind);

@@ -38,6 +38,8 @@ public:
     void SetUnitWidthMode(int on) override { m_nUnitWidth = on; }
     double GetUnitWidthRatio() const override;
     double GetShapeWidth() const override { return m_dB; }
+    // A rectangle's ultimate moment for the minimum-rebar check comes from its strain solution.
+    int SupportsLevel2() const override { return 0; }
     void SetShapeWidth(double v) override { m_dB = v; }
     double GetShapeHeight() const override { return m_dH; }
     void SetShapeHeight(double v) override { m_dH = v; }
@@ -64,6 +66,12 @@ protected:
     // without compression bars gives null for the latter.
     virtual CRcSteelBarRectangle* GetTensionLayout(bool negative) = 0;
     virtual CRcSteelBarRectangle* GetCompressionLayout(bool negative) = 0;
+    // For a shape that sums its own bars (the general rectangle with side bars).
+    void SetRebarSums(double nA, double nAy, double nAy2) {
+        m_sumNA = nA;
+        m_sumNAy = nAy;
+        m_sumNAy2 = nAy2;
+    }
 
     // Transformed-steel sums, covers, d and d' from the tension layout T and the compression layout C
     // (null for none); writes T's provided area, centroid and bar ratio.
@@ -171,6 +179,8 @@ public:
     double GetLayerStandardSpacing(int layer) const override;
     void SetLayerArea(int layer, double v) override;
     double GetLayerArea(int layer) const override;
+    // The one layout answers for every face, as the other one-layout shapes do.
+    void UpdateLayerSpacing(int, int layer) override { UpdateLayerSpacing(layer); }
     void UpdateLayerSpacing(int layer) override;
 
     double GetShearSection(const CRcMember& member, int negative, double& width, double& height, double& hollowWidth,

@@ -8,6 +8,8 @@
 // Moments kN·m and axial forces kN with mm, mm², N/mm² (SI), or tf·m, tf, cm, cm², kgf/cm².
 // Failures show their message where one is named and return 0.
 
+#include "common/rc/rc_need_as_table.h"
+
 #include <array>
 #include <cstdint>
 #include <span>
@@ -15,6 +17,7 @@
 class CForceList;
 class CForceListRoot;
 class CRcBase;
+class CRcEffectiveWidthInfo;
 class CRcFootingYieldMomentInfo;
 class CRcLevel2Calc;
 class CRcMember;
@@ -136,6 +139,39 @@ public:
     CRcSegmentBase* m_pLevel2Segment = nullptr; // not owned
     CRcBase* m_pSection = nullptr;              // not owned
     std::array<const CForceListRoot*, 4> m_caseLists{};  // by direction and case-list index; not owned
+
+    // ---- required-rebar tables (rc_section_calc_tables.cpp) ----
+    static constexpr const char* kTablePrepareFailed = "必要鉄筋量ﾘｽﾄの準備に失敗しました";
+    // Slot of m_caseLists for a direction and case-list index (0 or 1 each).
+    static constexpr int CaseListSlot(int direction, int list) { return direction * 2 + list; }
+    // Fills the four face tables for the current direction, case list and section: per bar-group
+    // size 2..10 and bar of the member's grade one candidate arrangement. With `width` the section
+    // width follows the effective depth of each group. The first argument is not read.
+    int BuildRequiredRebarTables(int ignored, const CRcMember& member, int signFilter,
+                                 const CRcEffectiveWidthInfo* width);
+    // Empties the tables and gives each the groups 2..10; 0 when a group cannot be made.
+    int PrepareTables();
+    int PrepareTable(int table);
+    // The case list of the current direction and case-list index; a missing list of direction 1
+    // falls back to direction 0.
+    const CForceListRoot* GetCaseList() const;
+    // Case i of a list (negative direction or list: the current one); null out of range.
+    const CForceList* GetCase(int i, int direction = -1, int list = -1) const;
+    // Face table that receives a case's candidates in the current direction; -1 without a table.
+    int GetTableForMoment(const CRcMember& member, double M) const;
+    // Face table of the direction's ordinal-th face; -1 past the last face.
+    int GetFaceTable(const CRcMember& member, int ordinal) const;
+    // The candidate of a group and bar, appended when missing; null without such a table or group.
+    CRcNeedAsRecord* GetTableRecord(int table, int key, int bar);
+    CRcNeedAsRecord* GetFaceRecord(const CRcMember& member, int key, int bar, int ordinal, int* table);
+    CRcNeedAsRecord* GetRecordForMoment(const CRcMember& member, int key, int bar, double M, int* table);
+    void ResetLastCases();
+    // Required area of the first candidate (group 2, first bar) of the current direction's tables.
+    double GetDirectionMaxArea() const;
+    int CopyTableTo(int table, CRcNeedAsTable* out) const;
+    int CopyTableFrom(int table, const CRcNeedAsTable* in);
+
+    CRcNeedAsTableSet m_needAsTables;  // per bar face: 0 upper, 1 lower, 2 left, 3 right
 
 private:
     enum class PhaseEnd { Failed, SearchDone, PhaseDone };

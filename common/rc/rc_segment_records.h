@@ -54,6 +54,9 @@ public:
     // the two tension-limit values (εcu2 then takes εcu1).
     void Serialize(platform::Archive& ar) override;
     void Copy(const CRcSegmentStressData& other) { *this = other; }
+    // Concrete stress at strain ε (compression positive) by the settings' stress-strain law
+    // (rc_level2_concrete_law.cpp).
+    double GetConcreteStress(const CRcSegmentBase& segment, double strain) const;
 
     std::int32_t m_nVersion = 1;
     std::int32_t m_nHollow = 0;        // used when no section is attached
@@ -91,6 +94,9 @@ public:
     void Serialize(platform::Archive& ar) override;
     void Copy(const CRcSegmentAnswerInfo& other) { *this = other; }
     std::unique_ptr<CRcSegmentAnswerInfo> Clone() const;
+    // Strain εc·(x − y)/x at depth y for the point's neutral axis and extreme-fibre strain
+    // (rc_level2_concrete_law.cpp).
+    double GetStrainAt(double y) const;
 
     std::int32_t m_nVersion = 1;
     std::int32_t m_nState = 0;      // a Level2State

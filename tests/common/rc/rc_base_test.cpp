@@ -82,3 +82,17 @@ TEST(RcSectionNames, FacesAndLevelTwoOptions) {
 }
 
 }  // namespace
+
+// Which shapes take the ultimate moment of the minimum-rebar check from the level-2 curve: the
+// rectangles and the trapezoids solve it by strains; circles and rounded shapes use the curve.
+TEST(RcSectionFactory, EveryKindExistsAndKnowsWhereItsUltimateMomentComesFrom) {
+    const int supportsLevel2[10] = {0, 0, 0, 1, 1, 1, 1, 1, 0, 0};
+    for (int kind = 0; kind < 10; ++kind) {
+        const std::unique_ptr<CRcBase> section = CreateRcSection(kind);
+        ASSERT_NE(section, nullptr) << "kind " << kind;
+        EXPECT_EQ(section->GetShapeKind(), kind);
+        EXPECT_EQ(section->SupportsLevel2(), supportsLevel2[kind]) << "kind " << kind;
+    }
+    EXPECT_EQ(CreateRcSection(10), nullptr);
+    EXPECT_EQ(CreateRcSection(-1), nullptr);
+}

@@ -1,0 +1,28 @@
+#include "common/rc/cracked_profile.h"
+
+#include "common/model/globals.h"
+#include "common/rc/section_root_search.h"
+
+#include <cmath>
+
+double CrackedProfile::F1(double x) const { return concrete.CompressedFirstMoment(x) + x * sumNA - sumNAy; }
+
+double CrackedProfile::F2(double x, double t) const {
+    return concrete.CompressedMomentAbout(x, t) + x * t * sumNA - (x + t) * sumNAy + sumNAy2;
+}
+
+std::optional<CrackedStress> SolveCrackedProfile(const CrackedProfile& section, double t,
+                                                 std::optional<double> axialOffset, double N, double M) {
+    const double H = section.concrete.Depth();
+    auto residual = [&](double x) {
+        return axialOffset ? section.F2(x, t) - *axialOffset * section.F1(x) : section.F1(x);
+    };
+    const auto x = ScanForRoot(residual, {0.1 * H, 1.01 * H, 0.0001, RootRefinement::Bisection});
+    if (!x) return std::nullopt;
+    const double momentFactor = g_UnitSystem == 1 ? 1000000.0 : 100000.0;
+    // Without axial force only the moment form holds: the axial resultant vanishes at the root.
+    const double sigmaC = axialOffset && std::fabs(N) > std::fabs(M) ? 1000.0 * N * *x / section.F1(*x)
+                                                                     : momentFactor * std::fabs(M) * *x / section.F2(*x, t);
+    if (!std::isfinite(sigmaC)) return std::nullopt;
+    return CrackedStress{*x, sigmaC};
+}

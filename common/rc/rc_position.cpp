@@ -1,0 +1,60 @@
+#include "common/rc/rc_position.h"
+
+#include "common/rc/old_check_position.h"
+#include "platform/core/archive.h"
+
+ZW_IMPLEMENT_PERSISTENT(CRcPosition, CRcResultRootBase, 0)
+
+CRcPosition::CRcPosition() = default;
+CRcPosition::~CRcPosition() = default;
+
+void CRcPosition::Serialize(platform::Archive& ar) {
+    CRcResultRootBase::Serialize(ar);
+    for (std::int32_t* value : {&m_nPositionVersion, &m_nPrintMode, &m_nReserved, &m_nKindBits, &m_nPileRow,
+                                &m_nPositionOk, &m_nNeedsSetup})
+        ar.Transfer(*value);
+    for (double* value : {&m_dH, &m_dB, &m_dD, &m_dReference, &m_dDistance, &m_dY}) ar.Transfer(*value);
+    m_nPositionVersion = 0;
+}
+
+void CRcPosition::CopyPosition(const CRcPosition& other) {
+    if (&other == this) return;
+    CRcResultRootBase::Copy(other);
+    m_nPositionVersion = other.m_nPositionVersion;
+    m_nPrintMode = other.m_nPrintMode;
+    m_nReserved = other.m_nReserved;
+    m_nKindBits = other.m_nKindBits;
+    m_nPileRow = other.m_nPileRow;
+    m_nPositionOk = other.m_nPositionOk;
+    m_nNeedsSetup = other.m_nNeedsSetup;
+    m_dH = other.m_dH;
+    m_dB = other.m_dB;
+    m_dD = other.m_dD;
+    m_dReference = other.m_dReference;
+    m_dDistance = other.m_dDistance;
+    m_dY = other.m_dY;
+}
+
+void CRcPosition::AddConvertedResult(std::unique_ptr<CRcResultBase> result) {
+    if (!result) return;
+    if (result->IsCalculated() != 0) ++m_nCalculatedCount;
+    if (result->m_nJudgement == 0) ++m_nNgCount;
+    AddResult(std::move(result));
+}
+
+void CRcPosition::AssignFromCheckPosition(const CRcCheckPosition& old) {
+    m_nPrintMode = old.m_nPrintMode;
+    m_nReserved = old.m_nReserved;
+    m_nKindBits = old.m_nKindBits;
+    m_nPileRow = old.m_nPileRow;
+    m_nPositionOk = old.m_nPositionOk;
+    m_nNeedsSetup = old.m_nNeedsSetup;
+    m_dH = old.m_dH;
+    m_dB = old.m_dB;
+    m_dD = old.m_dD;
+    m_dReference = old.m_dReference;
+    m_dDistance = old.m_dDistance;
+    m_dY = old.m_dY;
+    m_nCalculated = old.m_nCalculated;
+    m_nPositionVersion = 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The allowable-stress solution shared by the oval and rounded-rectangle sections once their
+// section properties are in the answer: full-section stresses when the axial force lies within the
+// core, otherwise the cracked section whose neutral axis is found on closed-form integrals of the
+// compressed zone.
+
+#include "common/rc/rounded_outline.h"
+
+class CRcBase;
+class CRcMember;
+class CRcStressAnswerInfo;
+
+// The bars as three transformed sums about the compression edge: n·ΣA, n·ΣA·y, n·ΣA·y².
+struct TransformedSteel {
+    double nA = 0.0;
+    double nAy = 0.0;
+    double nAy2 = 0.0;
+};
+
+// Residuals of the cracked section at the neutral-axis depth x, s = h/2: F1 the first moment of the
+// transformed section about the neutral axis / s³, F2 the moment of the linear stress block about
+// the mid-depth / s⁴ (both per unit of σc/x).
+struct CrackedResultants {
+    double F1 = 0.0;
+    double F2 = 0.0;
+};
+CrackedResultants CrackedResultantsAt(const RoundedSectionGeometry& geometry, const TransformedSteel& steel, double x);
+
+// Steps after the section properties: the answer holds N, M, the transformed area, yc, yt and Ii.
+// The section gives d, d' and the full-section solution. 1 when solved; otherwise 0 with the stress
+// state "計算失敗" and no stresses (no neutral axis, or results that are not numbers).
+int SolveRoundedSectionStresses(const CRcBase& section, const CRcMember& member, CRcStressAnswerInfo* answer,
+                                const RoundedSectionGeometry& geometry, const TransformedSteel& steel);

@@ -1,0 +1,96 @@
+#include "common/ui/rc_stress_check_page.h"
+
+#include "common/model/globals.h"
+#include "common/model/unit_label.h"
+#include "common/ui/markup_label.h"
+
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+wxString U(const std::string& utf8) { return wxString::FromUTF8(utf8); }
+
+constexpr int kStressUnitKind = 21;
+
+// Shows a value; a failing one on red.
+void ShowValue(wxWindow* window, const std::string& text, bool failing) {
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(window)) {
+        edit->ChangeValue(U(text));
+    } else {
+        window->SetLabel(U(text));
+    }
+    window->SetBackgroundColour(failing ? *wxRED : wxNullColour);
+    window->Refresh();
+}
+
+}  // namespace
+
+CRcPPageChkDbl::CRcPPageChkDbl(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
+    auto* page = new wxBoxSizer(wxVERTICAL);
+    m_summary = new wxStaticText(this, kIdSummary, wxString(), wxDefaultPosition, wxDefaultSize,
+                                 wxST_NO_AUTORESIZE | wxALIGN_CENTRE_HORIZONTAL);
+    page->Add(m_summary, 0, wxEXPAND | wxALL, 8);
+
+    auto* grid = new wxFlexGridSizer(7, wxSize(6, 6));
+    grid->AddGrowableCol(1);
+    grid->AddGrowableCol(5);
+    struct Pair {
+        const char* label;
+        int id, unitId, markId;
+        const char* allowLabel;
+        int allowId, allowUnitId;
+    };
+    const Pair pairs[] = {
+        {"σc", kIdSigmaC, kIdUnitSigmaC, kIdMarkC, "σca", kIdSigmaCa, kIdUnitSigmaCa},
+        {"σs", kIdSigmaS, kIdUnitSigmaS, kIdMarkS, "σsa", kIdSigmaSa, kIdUnitSigmaSa},
+        {"σs'", kIdSigmaSC, kIdUnitSigmaSC, kIdMarkSC, "σsa'", kIdSigmaSaC, kIdUnitSigmaSaC},
+    };
+    for (const Pair& pair : pairs) {
+        AddValue(*grid, pair.label, pair.id, pair.unitId);
+        grid->Add(new wxStaticText(this, pair.markId, "<"), 0, wxALIGN_CENTRE);
+        AddValue(*grid, pair.allowLabel, pair.allowId, pair.allowUnitId);
+    }
+    page->Add(grid, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    page->Add(new wxStaticText(this, wxID_ANY, U(kNote)), 0, wxALL, 8);
+    SetSizer(page);
+}
+
+wxTextCtrl* CRcPPageChkDbl::AddValue(wxSizer& row, const char* label, int id, int unitId) {
+    row.Add(new wxStaticText(this, wxID_ANY, U(label)), 0, wxALIGN_CENTRE_VERTICAL);
+    auto* edit = new wxTextCtrl(this, id, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_READONLY | wxTE_RIGHT);
+    edit->SetInitialSize(wxSize(edit->GetTextExtent("-0000.000").x + 24, -1));
+    row.Add(edit, 1, wxEXPAND);
+    auto* unit = new MarkupLabel(this, unitId);
+    for (MarkupLabel*& slot : m_units) {
+        if (slot == nullptr) {
+            slot = unit;
+            break;
+        }
+    }
+    row.Add(unit, 0, wxALIGN_CENTRE_VERTICAL);
+    return edit;
+}
+
+void CRcPPageChkDbl::InitPage() {
+    CUnitLabel units(g_UnitSystem);
+    const wxString stressUnit = U(units.GetPlainText(kStressUnitKind));
+    for (MarkupLabel* unit : m_units) {
+        unit->SetFont(GetFont());
+        unit->SetMarkup(stressUnit);
+    }
+
+    m_texts = JudgeStressCheck(*this, g_UnitSystem);
+    ShowValue(FindWindow(kIdSigmaC), m_texts.sigmaC, m_texts.sigmaCFailing);
+    ShowValue(FindWindow(kIdSigmaCa), m_texts.sigmaCa, false);
+    ShowValue(FindWindow(kIdMarkC), m_texts.markC, false);
+    ShowValue(FindWindow(kIdSigmaS), m_texts.sigmaS, m_texts.sigmaSFailing);
+    ShowValue(FindWindow(kIdSigmaSa), m_texts.sigmaSa, false);
+    ShowValue(FindWindow(kIdMarkS), m_texts.markS, false);
+    ShowValue(FindWindow(kIdSigmaSC), m_texts.sigmaSC, m_texts.sigmaSCFailing);
+    ShowValue(FindWindow(kIdSigmaSaC), m_texts.sigmaSaC, false);
+    ShowValue(FindWindow(kIdMarkSC), m_texts.markSC, false);
+    ShowValue(m_summary, m_texts.summary, m_texts.summaryFailing);
+    Layout();
+}

@@ -1,0 +1,131 @@
+// What a stress-check page shows for a face: marks, summary, red values and the number format.
+
+#include "common/rc/rc_stress_answer.h"
+#include "common/ui/stress_check_judgement.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// σc 5 of 8, σs 150 of 180, σs' −60 of 180: everything passes.
+RcStressCheckPageValues Passing() {
+    RcStressCheckPageValues v;
+    v.m_nGoverningCase = 2;
+    v.m_dSigmaC = 5.0;
+    v.m_dSigmaCa = 8.0;
+    v.m_dSigmaS = 150.0;
+    v.m_dSigmaSa = 180.0;
+    v.m_dSigmaSC = -60.0;
+    v.m_dSigmaSaC = 180.0;
+    return v;
+}
+
+struct Flags {
+    bool c, s, sc;
+};
+
+void ExpectFlags(const RcStressCheckTexts& t, Flags f) {
+    EXPECT_EQ(t.sigmaCFailing, f.c);
+    EXPECT_EQ(t.sigmaSFailing, f.s);
+    EXPECT_EQ(t.sigmaSCFailing, f.sc);
+    EXPECT_EQ(t.summaryFailing, f.c || f.s || f.sc);
+    EXPECT_EQ(t.markC, f.c ? ">" : "<");
+    EXPECT_EQ(t.markS, f.s ? ">" : "<");
+    EXPECT_EQ(t.markSC, f.sc ? ">" : "<");
+}
+
+TEST(StressCheckJudgement, SummaryNamesTheFailingAllowablesInOrder) {
+    struct Row {
+        const char* what;
+        double sigmaC, sigmaS, sigmaSC;
+        Flags failing;
+        const char* summary;
+    };
+    const Row rows[] = {
+        {"all pass", 5.0, 150.0, -60.0, {false, false, false}, "全て満足します"},
+        {"equal to the allowables passes", 8.0, 180.0, -180.0, {false, false, false}, "全て満足します"},
+        {"concrete", 8.5, 150.0, -60.0, {true, false, false}, "σcaを満足しません"},
+        {"tension bars alone", 5.0, 181.0, -60.0, {false, true, false}, "σsaを満足しません"},
+        {"compression bars alone", 5.0, 150.0, -190.0, {false, false, true}, "σsa'を満足しません"},
+        {"all three", 9.0, 200.0, -200.0, {true, true, true}, "σcaとσsaとσsa'を満足しません"},
+        {"bars of both faces", 5.0, 200.0, -200.0, {false, true, true}, "σsaとσsa'を満足しません"},
+    };
+    for (const Row& row : rows) {
+        RcStressCheckPageValues v = Passing();
+        v.m_dSigmaC = row.sigmaC;
+        v.m_dSigmaS = row.sigmaS;
+        v.m_dSigmaSC = row.sigmaSC;
+        const RcStressCheckTexts t = JudgeStressCheck(v, 1);
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(t.summary, row.summary);
+        ExpectFlags(t, row.failing);
+    }
+}
+
+TEST(StressCheckJudgement, CompressionBarsInTensionAreHeldToTheTensionAllowable) {
+    RcStressCheckPageValues v = Passing();
+    v.m_dSigmaSC = 5.0;
+    v.m_dSigmaSa = 180.0;
+    v.m_dSigmaSaC = 100.0;
+    RcStressCheckTexts t = JudgeStressCheck(v, 1);
+    EXPECT_EQ(t.sigmaSaC, "   180.000");
+    EXPECT_EQ(t.sigmaSC, "     5.000");
+    ExpectFlags(t, {false, false, false});
+
+    v.m_dSigmaSC = -150.0;
+    v.m_dSigmaSaC = 140.0;
+    t = JudgeStressCheck(v, 1);
+    EXPECT_EQ(t.sigmaSC, "  -150.000");  // shown with its sign
+    EXPECT_EQ(t.sigmaSaC, "   140.000");
+    EXPECT_EQ(t.summary, "σsa'を満足しません");
+    ExpectFlags(t, {false, false, true});
+}
+
+TEST(StressCheckJudgement, WithoutAGoverningCaseTheSummarySaysSo) {
+    RcStressCheckPageValues v = Passing();
+    v.m_nGoverningCase = -1;
+    EXPECT_EQ(JudgeStressCheck(v, 1).summary, "全て満足します(計算対象作用力はありません)");
+    v.m_dSigmaS = 200.0;
+    EXPECT_EQ(JudgeStressCheck(v, 1).summary, "σsaを満足しません");
+}
+
+TEST(StressCheckJudgement, NumbersInTheFormatOfTheUnitSystem) {
+    const RcStressCheckPageValues v = Passing();
+    const RcStressCheckTexts si = JudgeStressCheck(v, 1);
+    EXPECT_EQ(si.sigmaC, "     5.000");
+    EXPECT_EQ(si.sigmaCa, "     8.000");
+    EXPECT_EQ(si.sigmaS, "   150.000");
+    const RcStressCheckTexts gravitational = JudgeStressCheck(v, 0);
+    EXPECT_EQ(gravitational.sigmaC, "      5.00");
+    EXPECT_EQ(gravitational.sigmaSa, "    180.00");
+}
+
+TEST(StressCheckJudgement, AStressThatIsNotANumberFails) {
+    RcStressCheckPageValues v = Passing();
+    v.m_dSigmaS = std::nan("");
+    const RcStressCheckTexts t = JudgeStressCheck(v, 1);
+    EXPECT_TRUE(t.sigmaSFailing);
+    EXPECT_EQ(t.summary, "σsaを満足しません");
+}
+
+TEST(StressCheckJudgement, ValuesComeFromTheFaceAnswer) {
+    CRcStressAnswerInfo answer;
+    answer.m_dSigmaC = 1.0;
+    answer.m_dSigmaCa = 2.0;
+    answer.m_dSigmaS = 3.0;
+    answer.m_dSigmaSa = 4.0;
+    answer.m_dSigmaSC = 5.0;
+    answer.m_dSigmaSaC = 6.0;
+    RcStressCheckPageValues v;
+    v.FromAnswer(answer, 7);
+    EXPECT_EQ(v.m_nGoverningCase, 7);
+    EXPECT_EQ((std::array<double, 6>{v.m_dSigmaC, v.m_dSigmaCa, v.m_dSigmaS, v.m_dSigmaSa, v.m_dSigmaSC,
+                                     v.m_dSigmaSaC}),
+              (std::array<double, 6>{1.0, 2.0, 3.0, 4.0, 5.0, 6.0}));
+}
+
+}  // namespace
