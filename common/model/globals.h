@@ -7,7 +7,7 @@
 
 // 1 SI units, 0 gravitational units.
 extern std::int32_t g_UnitSystem;
-// Edition of the specifications for highway bridges: 0 (S55) .. 4 (H14), 4 by default.
+// Edition of the highway-bridge design code: 0 (S55) .. 4 (H14), 4 by default.
 extern std::int32_t g_CodeEdition;
 // Gravitational acceleration used to convert between the two unit systems.
 extern double g_Gravity;

@@ -6,7 +6,7 @@
 // tested as zero or nonzero (nonzero picks the first text of the pair); an index outside the range
 // of its table gives an empty text.
 
-// Edition of the specifications for highway bridges, index 0 (S55) .. 4 (H14).
+// Edition of the highway-bridge design code, index 0 (S55) .. 4 (H14).
 const char* GetEditionName(int index);
 // Seismic motion type 0 (type I) or 1 (type II); shortForm gives the numeral alone.
 const char* GetSeismicTypeName(int type, int shortForm);

@@ -68,12 +68,12 @@ std::size_t ParseConversion(const char* format, std::string_view text, std::size
     return pos + 1;
 }
 
-std::string PrintInCLocale(const std::string& spec, double value) {
+std::string PrintInCLocale(const std::string& conversion, double value) {
     ScopedCLocale cLocale;
-    const int size = std::snprintf(nullptr, 0, spec.c_str(), value);
+    const int size = std::snprintf(nullptr, 0, conversion.c_str(), value);
     if (size < 0) return {};
     std::string out(static_cast<std::size_t>(size) + 1, '\0');
-    std::snprintf(out.data(), out.size(), spec.c_str(), value);
+    std::snprintf(out.data(), out.size(), conversion.c_str(), value);
     out.resize(static_cast<std::size_t>(size));
     return out;
 }

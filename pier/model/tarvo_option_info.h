@@ -1,5 +1,5 @@
 #pragma once
-// General options of a pier document: the edition of the specifications for highway bridges, the
+// General options of a pier document: the edition of the highway-bridge design code, the
 // unit system, the gravitational acceleration and the minimum-reinforcement rule. The first three
 // become the program-wide globals that every calculation, table and report reads.
 
