@@ -66,42 +66,73 @@ void CMomentFaiCurveBase::SetPoint(int, double, double) {}
 double CMomentFaiCurveBase::GetSecantStiffness(double, double&, int&) const { return 0.0; }
 void CMomentFaiCurveBase::CopyPointsFrom(const CMomentFaiCurveBase&) {}
 
-// ---- tri-linear ----
+// ---- what both curves share ----
 
-void CMomentFaiCurveTriLinear::Serialize(platform::Archive& ar) {
+template <std::size_t N>
+void CMomentFaiCurvePoints<N>::Serialize(platform::Archive& ar) {
     CMomentFaiCurveBase::Serialize(ar);
     ar.Transfer(m_nReserved);
     for (CMomentFaiCurveElement& point : m_points) point.Serialize(ar);
 }
 
-void CMomentFaiCurveTriLinear::CopyFrom(const CMomentFaiCurveBase& other) {
+template <std::size_t N>
+void CMomentFaiCurvePoints<N>::CopyFrom(const CMomentFaiCurveBase& other) {
     CopyBase(other);
-    if (const auto* same = dynamic_cast<const CMomentFaiCurveTriLinear*>(&other)) {
+    if (const auto* same = dynamic_cast<const CMomentFaiCurvePoints*>(&other)) {
         m_nReserved = same->m_nReserved;
         m_points = same->m_points;
     }
 }
 
-const CMomentFaiCurveElement* CMomentFaiCurveTriLinear::GetPoint(int index) const {
-    if (index == 1) return &m_points[1];
-    if (index == 2) return &m_points[2];
-    return &m_points[0];
+template <std::size_t N>
+const CMomentFaiCurveElement* CMomentFaiCurvePoints<N>::GetPoint(int index) const {
+    return index >= 1 && index < static_cast<int>(N) ? &m_points[index] : &m_points[0];
 }
+
+template <std::size_t N>
+void CMomentFaiCurvePoints<N>::SetPoint(int index, double m, double fai) {
+    if (index < 0 || index >= static_cast<int>(N)) return;
+    m_points[index].m_dM = m;
+    m_points[index].m_dFai = fai;
+}
+
+template <std::size_t N>
+void CMomentFaiCurvePoints<N>::CopyPointsFrom(const CMomentFaiCurveBase& other) {
+    for (int i = 0; i < static_cast<int>(N); ++i) {
+        if (const CMomentFaiCurveElement* point = other.GetPoint(i)) m_points[i] = *point;
+    }
+}
+
+template class CMomentFaiCurvePoints<3>;
+template class CMomentFaiCurvePoints<2>;
+
+namespace {
+
+// Above the elastic branch both curves run straight from the yield to the ultimate point (zone
+// plastic), and beyond that keep the secant of the ultimate point.
+double SecantStiffnessAboveYield(const CMomentFaiCurveElement& yield, const CMomentFaiCurveElement& ultimate,
+                                 double m, double& referenceMoment, int& zone) {
+    if (m <= kReachFactor * ultimate.m_dM) {
+        zone = kMomentFaiPlastic;
+        referenceMoment = yield.m_dM;
+        return MomentFaiStiffness(m, CurvatureBetween(yield, ultimate, m));
+    }
+    zone = kMomentFaiBeyond;
+    referenceMoment = ultimate.m_dM;
+    return MomentFaiStiffness(ultimate.m_dM, ultimate.m_dFai);
+}
+
+}  // namespace
+
+// ---- tri-linear ----
 
 std::unique_ptr<CMomentFaiCurveBase> CMomentFaiCurveTriLinear::Clone() const {
     return std::make_unique<CMomentFaiCurveTriLinear>(*this);
 }
 
-void CMomentFaiCurveTriLinear::SetPoint(int index, double m, double fai) {
-    if (index < 0 || index > 2) return;
-    m_points[index].m_dM = m;
-    m_points[index].m_dFai = fai;
-}
-
 double CMomentFaiCurveTriLinear::GetSecantStiffness(double x, double& referenceMoment, int& zone) const {
     const CMomentFaiCurveElement& crack = m_points[0];
     const CMomentFaiCurveElement& yield = m_points[1];
-    const CMomentFaiCurveElement& ultimate = m_points[2];
     const double m = std::fabs(x);
     zone = kMomentFaiElastic;
     if (m <= crack.m_dM) {
@@ -112,73 +143,22 @@ double CMomentFaiCurveTriLinear::GetSecantStiffness(double x, double& referenceM
         referenceMoment = yield.m_dM;
         return MomentFaiStiffness(m, CurvatureBetween(crack, yield, m));
     }
-    if (m <= kReachFactor * ultimate.m_dM) {
-        zone = kMomentFaiPlastic;
-        referenceMoment = yield.m_dM;
-        return MomentFaiStiffness(m, CurvatureBetween(yield, ultimate, m));
-    }
-    zone = kMomentFaiBeyond;
-    referenceMoment = ultimate.m_dM;
-    return MomentFaiStiffness(ultimate.m_dM, ultimate.m_dFai);
-}
-
-void CMomentFaiCurveTriLinear::CopyPointsFrom(const CMomentFaiCurveBase& other) {
-    for (int i = 0; i < 3; ++i) {
-        if (const CMomentFaiCurveElement* point = other.GetPoint(i)) m_points[i] = *point;
-    }
+    return SecantStiffnessAboveYield(yield, m_points[2], m, referenceMoment, zone);
 }
 
 // ---- bi-linear ----
-
-void CMomentFaiCurveBiLinear::Serialize(platform::Archive& ar) {
-    CMomentFaiCurveBase::Serialize(ar);
-    ar.Transfer(m_nReserved);
-    for (CMomentFaiCurveElement& point : m_points) point.Serialize(ar);
-}
-
-void CMomentFaiCurveBiLinear::CopyFrom(const CMomentFaiCurveBase& other) {
-    CopyBase(other);
-    if (const auto* same = dynamic_cast<const CMomentFaiCurveBiLinear*>(&other)) {
-        m_nReserved = same->m_nReserved;
-        m_points = same->m_points;
-    }
-}
-
-const CMomentFaiCurveElement* CMomentFaiCurveBiLinear::GetPoint(int index) const {
-    return index == 1 ? &m_points[1] : &m_points[0];
-}
 
 std::unique_ptr<CMomentFaiCurveBase> CMomentFaiCurveBiLinear::Clone() const {
     return std::make_unique<CMomentFaiCurveBiLinear>(*this);
 }
 
-void CMomentFaiCurveBiLinear::SetPoint(int index, double m, double fai) {
-    if (index < 0 || index > 1) return;
-    m_points[index].m_dM = m;
-    m_points[index].m_dFai = fai;
-}
-
 double CMomentFaiCurveBiLinear::GetSecantStiffness(double x, double& referenceMoment, int& zone) const {
     const CMomentFaiCurveElement& yield = m_points[0];
-    const CMomentFaiCurveElement& ultimate = m_points[1];
     const double m = std::fabs(x);
     zone = kMomentFaiElastic;
     if (m <= kReachFactor * yield.m_dM) {
         referenceMoment = yield.m_dM;
         return MomentFaiStiffness(yield.m_dM, yield.m_dFai);
     }
-    if (m <= kReachFactor * ultimate.m_dM) {
-        zone = kMomentFaiPlastic;
-        referenceMoment = yield.m_dM;
-        return MomentFaiStiffness(m, CurvatureBetween(yield, ultimate, m));
-    }
-    zone = kMomentFaiBeyond;
-    referenceMoment = ultimate.m_dM;
-    return MomentFaiStiffness(ultimate.m_dM, ultimate.m_dFai);
-}
-
-void CMomentFaiCurveBiLinear::CopyPointsFrom(const CMomentFaiCurveBase& other) {
-    for (int i = 0; i < 2; ++i) {
-        if (const CMomentFaiCurveElement* point = other.GetPoint(i)) m_points[i] = *point;
-    }
+    return SecantStiffnessAboveYield(yield, m_points[1], m, referenceMoment, zone);
 }

@@ -7,6 +7,7 @@
 #include "platform/core/persistent_object.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -73,47 +74,46 @@ protected:
     void CopyBase(const CMomentFaiCurveBase& other);
 };
 
-class CMomentFaiCurveTriLinear : public CMomentFaiCurveBase {
-    ZW_DECLARE_PERSISTENT()
-
+// What the tri-linear and bi-linear curves share: a reserved int and N points, the first the one
+// the curve starts from, the last two the yield and the ultimate point.
+template <std::size_t N>
+class CMomentFaiCurvePoints : public CMomentFaiCurveBase {
 public:
-    // The base part, reserved int, points 1 to 3.
+    // The base part, reserved int, the points in order.
     void Serialize(platform::Archive& ar) override;
     void CopyFrom(const CMomentFaiCurveBase& other) override;
-    // Index 1 the yield point, 2 the ultimate point, any other the cracking point.
+    // The point of index 1 to N - 1, any other index the first point.
     const CMomentFaiCurveElement* GetPoint(int index) const override;
-    std::unique_ptr<CMomentFaiCurveBase> Clone() const override;
-    int GetPointCount() const override { return 3; }
+    int GetPointCount() const override { return static_cast<int>(N); }
     void SetPoint(int index, double m, double fai) override;
-    const CMomentFaiCurveElement* GetYieldPoint() const override { return &m_points[1]; }
-    const CMomentFaiCurveElement* GetUltimatePoint() const override { return &m_points[2]; }
+    const CMomentFaiCurveElement* GetYieldPoint() const override { return &m_points[N - 2]; }
+    const CMomentFaiCurveElement* GetUltimatePoint() const override { return &m_points[N - 1]; }
     double GetInitialStiffness() const override { return MomentFaiStiffness(m_points[0].m_dM, m_points[0].m_dFai); }
-    double GetSecantStiffness(double x, double& referenceMoment, int& zone) const override;
     void CopyPointsFrom(const CMomentFaiCurveBase& other) override;
 
     std::int32_t m_nReserved = 0;
-    std::array<CMomentFaiCurveElement, 3> m_points;
+    std::array<CMomentFaiCurveElement, N> m_points;
 };
 
-class CMomentFaiCurveBiLinear : public CMomentFaiCurveBase {
+// Both instantiations are made once, in moment_fai_curve.cpp.
+extern template class CMomentFaiCurvePoints<3>;
+extern template class CMomentFaiCurvePoints<2>;
+
+// Points: 0 cracking, 1 yield, 2 ultimate.
+class CMomentFaiCurveTriLinear : public CMomentFaiCurvePoints<3> {
     ZW_DECLARE_PERSISTENT()
 
 public:
-    // The base part, reserved int, points 1 and 2.
-    void Serialize(platform::Archive& ar) override;
-    void CopyFrom(const CMomentFaiCurveBase& other) override;
-    // Index 1 the ultimate point, any other the yield point.
-    const CMomentFaiCurveElement* GetPoint(int index) const override;
+    std::unique_ptr<CMomentFaiCurveBase> Clone() const override;
+    double GetSecantStiffness(double x, double& referenceMoment, int& zone) const override;
+};
+
+// Points: 0 yield, 1 ultimate.
+class CMomentFaiCurveBiLinear : public CMomentFaiCurvePoints<2> {
+    ZW_DECLARE_PERSISTENT()
+
+public:
     int HasCrackPoint() const override { return 0; }
     std::unique_ptr<CMomentFaiCurveBase> Clone() const override;
-    int GetPointCount() const override { return 2; }
-    void SetPoint(int index, double m, double fai) override;
-    const CMomentFaiCurveElement* GetYieldPoint() const override { return &m_points[0]; }
-    const CMomentFaiCurveElement* GetUltimatePoint() const override { return &m_points[1]; }
-    double GetInitialStiffness() const override { return MomentFaiStiffness(m_points[0].m_dM, m_points[0].m_dFai); }
     double GetSecantStiffness(double x, double& referenceMoment, int& zone) const override;
-    void CopyPointsFrom(const CMomentFaiCurveBase& other) override;
-
-    std::int32_t m_nReserved = 0;
-    std::array<CMomentFaiCurveElement, 2> m_points;
 };

@@ -187,9 +187,19 @@ int CRcSectionCalc::CalcMinRebarUltimateMoment(const CRcMember& member, double& 
 
 namespace {
 
-// The column-member part that several rules share: 0.8 % of the needed concrete area against
-// 0.0015·Ac by the member's judgement rule, at most 6 %.
-void ColumnPart(const CRcMember& member, CRcNeedAs* record, double columnArea, double Ac) {
+// The beam-member part that the older rules share: p·s at least, 2 % of s at most.
+void OlderBeamPart(CRcNeedAs* record, double ratio, double s) {
+    record->m_dAsMin1 = record->m_dAsMin = ratio * s;
+    record->m_dAsMax = 0.02 * s;
+}
+
+// The column-member part that the older rules share: 0.8 % of the needed concrete area (first
+// formula) against 0.0015·Ac by the member's judgement rule, at most 6 %.
+void OlderColumnPart(CRcSectionCalc& calc, const CRcMember& member, CRcStressAnswerInfo* result,
+                     CRcNeedAs* record) {
+    double Ac = 0.0, Zc = 0.0;
+    calc.GetAreaAndModulus(member, result, Ac, Zc);
+    const double columnArea = calc.CalcColumnMinRebar(member, record, 1);
     record->m_dAsMin1 = record->m_dAsMin = columnArea;
     record->m_dAsMin2 = 0.0015 * Ac;
     record->m_dAsMax = 0.06 * Ac;
@@ -204,44 +214,33 @@ void ColumnPart(const CRcMember& member, CRcNeedAs* record, double columnArea, d
 
 int CRcSectionCalc::CalcMinRebarEdition0(int check, const CRcMember& member, CRcStressAnswerInfo* result,
                                          CRcNeedAs* record) {
-    if (check == 0) {
-        const double s = GetShearSectionValues(*m_pSection, member, m_dM).s;
-        record->m_dAsMin1 = record->m_dAsMin2 = record->m_dAsMin = OlderBeamRatio(m_nMode) * s;
-        record->m_dAsMax = 0.02 * s;
+    if (check != 0) {
+        OlderColumnPart(*this, member, result, record);
         return 1;
     }
-    double Ac = 0.0, Zc = 0.0;
-    GetAreaAndModulus(member, result, Ac, Zc);
-    ColumnPart(member, record, CalcColumnMinRebar(member, record, 1), Ac);
+    OlderBeamPart(record, OlderBeamRatio(m_nMode), GetShearSectionValues(*m_pSection, member, m_dM).s);
+    record->m_dAsMin2 = record->m_dAsMin;
     return 1;
 }
 
 int CRcSectionCalc::CalcMinRebarS55(int check, const CRcMember& member, CRcStressAnswerInfo* result,
                                     CRcNeedAs* record) {
-    if (check == 0) {
-        const double s = GetShearSectionValues(*m_pSection, member, m_dM).s;
-        record->m_dAsMin1 = record->m_dAsMin = OlderBeamRatio(m_nMode) * s;
-        record->m_dAsMax = 0.02 * s;
+    if (check != 0) {
+        OlderColumnPart(*this, member, result, record);
         return 1;
     }
-    double Ac = 0.0, Zc = 0.0;
-    GetAreaAndModulus(member, result, Ac, Zc);
-    ColumnPart(member, record, CalcColumnMinRebar(member, record, 1), Ac);
+    OlderBeamPart(record, OlderBeamRatio(m_nMode), GetShearSectionValues(*m_pSection, member, m_dM).s);
     return 1;
 }
 
 int CRcSectionCalc::CalcMinRebarH2(int check, const CRcMember& member, CRcStressAnswerInfo* result,
                                    CRcNeedAs* record) {
-    if (check == 0) {
-        const double s = GetShearSectionValues(*m_pSection, member, m_dM).s;
-        record->m_dAsMin1 = record->m_dAsMin = 0.002 * s;
-        record->m_dAsMax = 0.02 * s;
-        record->m_dMc = CalcCrackingMoment(member, result, record, GetMinRebarAxialForce(member));
+    if (check != 0) {
+        OlderColumnPart(*this, member, result, record);
         return 1;
     }
-    double Ac = 0.0, Zc = 0.0;
-    GetAreaAndModulus(member, result, Ac, Zc);
-    ColumnPart(member, record, CalcColumnMinRebar(member, record, 1), Ac);
+    OlderBeamPart(record, 0.002, GetShearSectionValues(*m_pSection, member, m_dM).s);
+    record->m_dMc = CalcCrackingMoment(member, result, record, GetMinRebarAxialForce(member));
     return 1;
 }
 

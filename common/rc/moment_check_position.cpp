@@ -1,6 +1,5 @@
 #include "common/rc/moment_check_position.h"
 
-#include "common/rc/counted_records.h"
 #include "common/rc/old_moment_check_position.h"
 #include "common/rc/rc_moment_results.h"
 #include "common/rc/rc_rectangle.h"
@@ -13,6 +12,8 @@
 ZW_IMPLEMENT_PERSISTENT(CRcMomentPosition, CRcPosition, 0)
 ZW_IMPLEMENT_PERSISTENT(CRcEqMomentPosition, CRcMomentPosition, 0)
 ZW_IMPLEMENT_PERSISTENT(CMomentCheckRoot, CCheckPositionRoot, 0)
+
+template class CFootingCheckRoot<CRcMomentPosition, CMomentCheckPositionV2, CMomentCheckPosition>;
 
 namespace {
 
@@ -101,15 +102,7 @@ void CRcMomentPosition::TakeV2Values(const CMomentCheckPositionV2& old) {
     DeleteResults();
     m_nMomentVersion = 0;
     m_nCalculated = old.m_nCalculated;
-    m_nPrintMode = old.m_nPrintMode;
-    m_nReserved = old.m_nReserved;
-    m_nPositionOk = old.m_nPositionOk;
-    m_dH = old.m_dH;
-    m_dB = old.m_dB;
-    m_dD = old.m_dD;
-    m_dReference = old.m_dReference;
-    m_dDistance = old.m_dDistance;
-    m_dY = old.m_dY;
+    static_cast<RcPositionValues&>(*this) = old;
     RebuildSection(old.m_arrangement);
 }
 
@@ -197,54 +190,8 @@ void CMomentCheckRoot::Copy(const CCheckPositionRoot& other) {
         m_nMomentRootVersion = moment->m_nMomentRootVersion;
 }
 
-std::unique_ptr<CRcPosition> CMomentCheckRoot::CreatePosition() const {
-    return std::make_unique<CRcMomentPosition>();
-}
-
 std::unique_ptr<CCheckPositionRoot> CMomentCheckRoot::Duplicate() const {
     auto copy = std::make_unique<CMomentCheckRoot>();
     copy->Copy(*this);
     return copy;
-}
-
-void CMomentCheckRoot::LoadV2Format(platform::Archive& ar) {
-    DeleteAllPositions();
-    ReadHeadBeforeV300(ar, m_nMomentRootVersion);
-    std::vector<std::unique_ptr<CMomentCheckPositionV2>> old;
-    TransferCountedRecords(ar, old);
-    for (const auto& record : old) {
-        auto position = std::make_unique<CRcMomentPosition>();
-        position->LoadFromV2(*record);
-        position->m_nKindBits = kPositionUser;
-        m_positions.push_back(std::move(position));
-    }
-    m_nMomentRootVersion = 0;
-}
-
-void CMomentCheckRoot::LoadOldFormat(platform::Archive& ar) {
-    CCheckPositionRootV3 old;
-    old.Serialize(ar);
-    ar >> m_nMomentRootVersion;
-    TakeHead(old);
-    DeleteAllPositions();
-    for (auto& record : old.m_positions) {
-        const auto* moment = dynamic_cast<const CMomentCheckPosition*>(record.get());
-        if (moment == nullptr)
-            platform::ThrowArchive(platform::ArchiveException::Cause::BadClass,
-                                   std::string(record->GetRuntimeClass().name) + " in a bending position list");
-        auto position = std::make_unique<CRcMomentPosition>();
-        position->LoadFromCheckPosition(*moment);
-        m_positions.push_back(std::move(position));
-        record.reset();
-    }
-    m_nMomentRootVersion = 0;
-}
-
-void CMomentCheckRoot::SerializeForFileVersion(platform::Archive& ar, int fileVersion) {
-    if (ar.IsStoring()) return Serialize(ar);
-    switch (CheckRootLayoutFor(fileVersion)) {
-    case CheckRootLayout::BeforeV300: return LoadV2Format(ar);
-    case CheckRootLayout::V300ToV303: return LoadOldFormat(ar);
-    case CheckRootLayout::Current: return Serialize(ar);
-    }
 }

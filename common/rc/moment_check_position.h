@@ -7,7 +7,7 @@
 // Documents before file version 3.04 stored these positions in two older layouts; they are read
 // and converted here, and always written back in the current layout.
 
-#include "common/rc/check_position_root.h"
+#include "common/rc/footing_check_root.h"
 #include "common/rc/rc_position.h"
 #include "common/rc/section_arrangement.h"
 
@@ -73,24 +73,22 @@ public:
     std::int32_t m_nEqVersion = 0;
 };
 
-class CMomentCheckRoot : public CCheckPositionRoot {
+// Made once, in moment_check_position.cpp.
+extern template class CFootingCheckRoot<CRcMomentPosition, CMomentCheckPositionV2, CMomentCheckPosition>;
+
+class CMomentCheckRoot : public CFootingCheckRoot<CRcMomentPosition, CMomentCheckPositionV2, CMomentCheckPosition> {
     ZW_DECLARE_PERSISTENT()
 
 public:
     // The list, then int32 0.
     void Serialize(platform::Archive& ar) override;
     void Copy(const CCheckPositionRoot& other) override;
-    std::unique_ptr<CRcPosition> CreatePosition() const override;
     std::unique_ptr<CCheckPositionRoot> Duplicate() const override;
     void CopyFrom(const CMomentCheckRoot& other) { Copy(other); }
 
-    // Reads a root of files before 3.00 and replaces the positions by converted ones (user
-    // positions, in stored order, no merging).
-    void LoadV2Format(platform::Archive& ar);
-    // Reads a root of files 3.00 to 3.03 and converts it.
-    void LoadOldFormat(platform::Archive& ar);
-    // Writes the current layout; reads the layout of the document's file version (major·100+minor).
-    void SerializeForFileVersion(platform::Archive& ar, int fileVersion);
-
     std::int32_t m_nMomentRootVersion = 0;
+
+protected:
+    std::int32_t& ListInt() override { return m_nMomentRootVersion; }
+    const char* ListName() const override { return "bending position list"; }
 };

@@ -5,6 +5,7 @@
 
 #include "common/model/force_table.h"
 #include "common/rc/check_root_data.h"
+#include "common/rc/rc_position_values.h"
 #include "platform/core/persistent_object.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@ namespace platform {
 class Archive;
 }
 
-class CRcCheckPosition : public platform::PersistentObject {
+class CRcCheckPosition : public platform::PersistentObject, public RcPositionValues {
     ZW_DECLARE_PERSISTENT()
 
 public:
@@ -32,19 +33,10 @@ public:
     virtual const platform::RuntimeClass& GetResultClass() const { return CForceTableRoot::runtimeClass; }
 
     std::int32_t m_nVersion = 0;
-    std::int32_t m_nPrintMode = 2;
-    std::int32_t m_nReserved = 0;
     std::int32_t m_nKindBits = 4;
     std::int32_t m_nPileRow = -1;
     std::int32_t m_nCalculated = 0;
-    std::int32_t m_nPositionOk = 0;
     std::int32_t m_nNeedsSetup = 1;
-    double m_dH = 0.0;
-    double m_dB = 0.0;
-    double m_dD = 0.0;
-    double m_dReference = 0.0;
-    double m_dDistance = 0.0;
-    double m_dY = 0.0;
     std::vector<std::unique_ptr<CForceTableRoot>> m_results;
 };
 

@@ -1,13 +1,13 @@
 #include "common/rc/old_moment_check_position.h"
 
-#include "common/rc/counted_records.h"
+#include "common/rc/old_position_tail.h"
 #include "platform/core/archive.h"
 
 ZW_IMPLEMENT_PERSISTENT(CMomentCheckPositionV2, platform::PersistentObject, 0)
 ZW_IMPLEMENT_PERSISTENT(CMomentCheckPosition, CRcCheckPosition, 0)
 ZW_IMPLEMENT_PERSISTENT(CEqMomentCheckPosition, CMomentCheckPosition, 0)
 
-CMomentCheckPositionV2::CMomentCheckPositionV2() = default;
+CMomentCheckPositionV2::CMomentCheckPositionV2() { m_nPositionOk = 1; }
 CMomentCheckPositionV2::~CMomentCheckPositionV2() = default;
 
 void CMomentCheckPositionV2::Serialize(platform::Archive& ar) {
@@ -18,11 +18,7 @@ void CMomentCheckPositionV2::Serialize(platform::Archive& ar) {
     for (std::int32_t* value : {&m_nVersion, &m_nPrintMode, &m_nReserved, &m_nCalculated, &m_nPositionOk})
         ar.Transfer(*value);
     for (double* value : {&m_dH, &m_dB, &m_dD, &m_dReference, &m_dDistance}) ar.Transfer(*value);
-    if (m_nVersion >= 1) ar.Transfer(m_dY);
-    else if (ar.IsLoading()) m_dY = 0.0;
-    m_arrangement.Serialize(ar);
-    TransferCountedRecords(ar, m_results);
-    m_nVersion = 1;
+    TransferPositionTailV2(ar, m_nVersion, m_dY, m_arrangement, m_results);
 }
 
 void CMomentCheckPosition::Serialize(platform::Archive& ar) {

@@ -16,10 +16,11 @@ namespace platform {
 class Archive;
 }
 
-class CMomentCheckPositionV2 : public platform::PersistentObject {
+class CMomentCheckPositionV2 : public platform::PersistentObject, public RcPositionValues {
     ZW_DECLARE_PERSISTENT()
 
 public:
+    // Starts as position OK, unlike the later records.
     CMomentCheckPositionV2();
     ~CMomentCheckPositionV2() override;
 
@@ -29,16 +30,7 @@ public:
     void Serialize(platform::Archive& ar) override;
 
     std::int32_t m_nVersion = 1;
-    std::int32_t m_nPrintMode = 2;
-    std::int32_t m_nReserved = 0;
     std::int32_t m_nCalculated = 0;
-    std::int32_t m_nPositionOk = 1;
-    double m_dH = 0.0;
-    double m_dB = 0.0;
-    double m_dD = 0.0;
-    double m_dReference = 0.0;
-    double m_dDistance = 0.0;
-    double m_dY = 0.0;
     CTarvoRcBentStArrInfo m_arrangement;
     std::vector<std::unique_ptr<CTarvoMomentResultV2>> m_results;
 };

@@ -1,6 +1,6 @@
 #include "common/rc/old_shear_check_position.h"
 
-#include "common/rc/counted_records.h"
+#include "common/rc/old_position_tail.h"
 #include "platform/core/archive.h"
 
 ZW_IMPLEMENT_PERSISTENT(CShearCheckPositionV2, platform::PersistentObject, 0)
@@ -8,7 +8,7 @@ ZW_IMPLEMENT_PERSISTENT(CShearCheckPositionV2Abut, platform::PersistentObject, 0
 ZW_IMPLEMENT_PERSISTENT(CShearCheckPosition, CRcCheckPosition, 0)
 ZW_IMPLEMENT_PERSISTENT(CEqShearCheckPosition, CShearCheckPosition, 0)
 
-CShearCheckPositionV2::CShearCheckPositionV2() = default;
+CShearCheckPositionV2::CShearCheckPositionV2() { m_nPositionOk = 1; }
 CShearCheckPositionV2::~CShearCheckPositionV2() = default;
 
 void CShearCheckPositionV2::Serialize(platform::Archive& ar) {
@@ -23,11 +23,7 @@ void CShearCheckPositionV2::Serialize(platform::Archive& ar) {
     for (double* value :
          {&m_dH, &m_dB, &m_dD, &m_dReference, &m_dDistance, &m_dTanBeta, &m_dTanGamma, &m_dK})
         ar.Transfer(*value);
-    if (m_nVersion >= 1) ar.Transfer(m_dY);
-    else if (ar.IsLoading()) m_dY = 0.0;
-    m_arrangement.Serialize(ar);
-    TransferCountedRecords(ar, m_results);
-    m_nVersion = 1;
+    TransferPositionTailV2(ar, m_nVersion, m_dY, m_arrangement, m_results);
 }
 
 CShearCheckPositionV2Abut::CShearCheckPositionV2Abut() = default;
@@ -36,11 +32,7 @@ CShearCheckPositionV2Abut::~CShearCheckPositionV2Abut() = default;
 void CShearCheckPositionV2Abut::Serialize(platform::Archive& ar) {
     for (std::int32_t& word : m_nWords) ar.Transfer(word);
     for (double& value : m_dValues) ar.Transfer(value);
-    if (m_nWords[0] >= 1) ar.Transfer(m_dY);
-    else if (ar.IsLoading()) m_dY = 0.0;
-    m_arrangement.Serialize(ar);
-    TransferCountedRecords(ar, m_results);
-    m_nWords[0] = 1;
+    TransferPositionTailV2(ar, m_nWords[0], m_dY, m_arrangement, m_results);
 }
 
 void CShearCheckPosition::Serialize(platform::Archive& ar) {

@@ -17,10 +17,13 @@ namespace platform {
 class Archive;
 }
 
-class CShearCheckPositionV2 : public platform::PersistentObject {
+class CShearCheckPositionV2 : public platform::PersistentObject,
+                              public RcPositionValues,
+                              public RcShearPositionValues {
     ZW_DECLARE_PERSISTENT()
 
 public:
+    // Starts as position OK, unlike the later records.
     CShearCheckPositionV2();
     ~CShearCheckPositionV2() override;
 
@@ -31,23 +34,8 @@ public:
     void Serialize(platform::Archive& ar) override;
 
     std::int32_t m_nVersion = 1;
-    std::int32_t m_nPrintMode = 2;
-    std::int32_t m_nReserved = 0;
-    std::int32_t m_nBarsArranged = 0;
     std::int32_t m_nCalculated = 0;
-    std::int32_t m_nPositionOk = 1;
-    std::int32_t m_nBarPositionIndex = -1;
-    std::int32_t m_nBarPositionSide = 0;
     std::array<std::int32_t, 2> m_nFurther{-1, -1};  // read and dropped by the conversion
-    double m_dH = 0.0;
-    double m_dB = 0.0;
-    double m_dD = 0.0;
-    double m_dReference = 0.0;
-    double m_dDistance = 0.0;
-    double m_dTanBeta = 0.0;
-    double m_dTanGamma = 0.0;
-    double m_dK = 1.0;
-    double m_dY = 0.0;
     CTarvoRcShearStArrInfo m_arrangement;
     std::vector<std::unique_ptr<CTarvoShearResultV2>> m_results;
 };
@@ -71,7 +59,7 @@ public:
     std::vector<std::unique_ptr<CTarvoShearResultV2Abut>> m_results;
 };
 
-class CShearCheckPosition : public CRcCheckPosition {
+class CShearCheckPosition : public CRcCheckPosition, public RcShearPositionValues {
     ZW_DECLARE_PERSISTENT()
 
 public:
@@ -81,12 +69,6 @@ public:
     const platform::RuntimeClass& GetResultClass() const override { return CTarvoShearResult::runtimeClass; }
 
     std::int32_t m_nShearVersion = 0;
-    std::int32_t m_nBarsArranged = 0;
-    std::int32_t m_nBarPositionSide = 0;
-    std::int32_t m_nBarPositionIndex = -1;
-    double m_dTanBeta = 0.0;
-    double m_dTanGamma = 0.0;
-    double m_dK = 1.0;
     double m_dPt = 0.0;
     CTarvoRcShearStArrInfo m_arrangement;
 };

@@ -18,14 +18,6 @@ const T* SameKind(const T* self, const CRcResultBase& other) {
     return typed != self ? typed : nullptr;
 }
 
-// A record of an int32 version followed by `records`, in the direction of the archive.
-void SerializeNeedAsPair(platform::Archive& ar, std::int32_t& version, CRcNeedAs (&records)[2]) {
-    if (ar.IsStoring()) version = 0;
-    ar.Transfer(version);
-    records[0].Serialize(ar);
-    records[1].Serialize(ar);
-}
-
 template <class T>
 std::unique_ptr<CRcResultBase> CopyOf(const T& source) {
     auto copy = std::make_unique<T>();
@@ -76,6 +68,59 @@ std::unique_ptr<CRcResultBase> CRcBeamMomentResult::CreateNew() const {
 
 std::unique_ptr<CRcResultBase> CRcBeamMomentResult::Duplicate() const { return CopyOf(*this); }
 
+// ---- what walls and columns share
+
+template <class Head>
+void CRcFaceMomentResult<Head>::Serialize(platform::Archive& ar) {
+    Head::Serialize(ar);
+    if (ar.IsStoring()) m_nNeedAsVersion = 0;
+    ar.Transfer(m_nNeedAsVersion);
+    m_needAs[0].Serialize(ar);
+    m_needAs[1].Serialize(ar);
+}
+
+template <class Head>
+void CRcFaceMomentResult<Head>::Copy(const CRcResultBase& other) {
+    Head::Copy(other);
+    if (const auto* o = SameKind<CRcFaceMomentResult>(this, other)) {
+        m_nNeedAsVersion = o->m_nNeedAsVersion;
+        m_needAs[0] = o->m_needAs[0];
+        m_needAs[1] = o->m_needAs[1];
+    }
+}
+
+template <class Head>
+CRcNeedAs* CRcFaceMomentResult<Head>::GetNeedAs(int which) {
+    return which == 0 || which == 1 ? &m_needAs[which] : nullptr;
+}
+
+template <class Result>
+void CRcSectionChangeMomentResult<Result>::Serialize(platform::Archive& ar) {
+    Result::Serialize(ar);
+    if (ar.IsStoring()) m_nChangeVersion = 0;
+    ar.Transfer(m_nChangeVersion);
+    m_changeResult.Serialize(ar);
+}
+
+template <class Result>
+void CRcSectionChangeMomentResult<Result>::Copy(const CRcResultBase& other) {
+    Result::Copy(other);
+    if (const auto* o = SameKind<CRcSectionChangeMomentResult>(this, other)) {
+        m_nChangeVersion = o->m_nChangeVersion;
+        m_changeResult.Copy(o->m_changeResult);
+    }
+}
+
+template <class Result>
+CRcResultBase* CRcSectionChangeMomentResult<Result>::GetPart(int main) {
+    return main == 0 ? &m_changeResult : this;
+}
+
+template class CRcFaceMomentResult<CRcWallMomentResult0>;
+template class CRcFaceMomentResult<CRcColumnMomentResult0>;
+template class CRcSectionChangeMomentResult<CRcWallMomentResult>;
+template class CRcSectionChangeMomentResult<CRcColumnMomentResult>;
+
 // ---- walls
 
 void CRcWallMomentResult0::Serialize(platform::Archive& ar) {
@@ -105,48 +150,13 @@ std::unique_ptr<CRcResultBase> CRcWallMomentResult0::CreateNew() const {
     return std::make_unique<CRcWallMomentResult0>();
 }
 
-void CRcWallMomentResult::Serialize(platform::Archive& ar) {
-    CRcWallMomentResult0::Serialize(ar);
-    SerializeNeedAsPair(ar, m_nWallVersion, m_needAs);
-}
-
-void CRcWallMomentResult::Copy(const CRcResultBase& other) {
-    CRcWallMomentResult0::Copy(other);
-    if (const auto* o = SameKind<CRcWallMomentResult>(this, other)) {
-        m_nWallVersion = o->m_nWallVersion;
-        m_needAs[0] = o->m_needAs[0];
-        m_needAs[1] = o->m_needAs[1];
-    }
-}
-
 std::unique_ptr<CRcResultBase> CRcWallMomentResult::CreateNew() const {
     return std::make_unique<CRcWallMomentResult>();
-}
-
-CRcNeedAs* CRcWallMomentResult::GetNeedAs(int which) {
-    return which == 0 || which == 1 ? &m_needAs[which] : nullptr;
-}
-
-void CRcWallMomentChangeResult::Serialize(platform::Archive& ar) {
-    CRcWallMomentResult::Serialize(ar);
-    if (ar.IsStoring()) m_nChangeVersion = 0;
-    ar.Transfer(m_nChangeVersion);
-    m_changeResult.Serialize(ar);
-}
-
-void CRcWallMomentChangeResult::Copy(const CRcResultBase& other) {
-    CRcWallMomentResult::Copy(other);
-    if (const auto* o = SameKind<CRcWallMomentChangeResult>(this, other)) {
-        m_nChangeVersion = o->m_nChangeVersion;
-        m_changeResult.Copy(o->m_changeResult);
-    }
 }
 
 std::unique_ptr<CRcResultBase> CRcWallMomentChangeResult::CreateNew() const {
     return std::make_unique<CRcWallMomentChangeResult>();
 }
-
-CRcResultBase* CRcWallMomentChangeResult::GetPart(int main) { return main == 0 ? &m_changeResult : this; }
 
 // ---- columns
 
@@ -175,45 +185,10 @@ std::unique_ptr<CRcResultBase> CRcColumnMomentResult0::CreateNew() const {
     return std::make_unique<CRcColumnMomentResult0>();
 }
 
-void CRcColumnMomentResult::Serialize(platform::Archive& ar) {
-    CRcColumnMomentResult0::Serialize(ar);
-    SerializeNeedAsPair(ar, m_nColumnVersion, m_needAs);
-}
-
-void CRcColumnMomentResult::Copy(const CRcResultBase& other) {
-    CRcColumnMomentResult0::Copy(other);
-    if (const auto* o = SameKind<CRcColumnMomentResult>(this, other)) {
-        m_nColumnVersion = o->m_nColumnVersion;
-        m_needAs[0] = o->m_needAs[0];
-        m_needAs[1] = o->m_needAs[1];
-    }
-}
-
 std::unique_ptr<CRcResultBase> CRcColumnMomentResult::CreateNew() const {
     return std::make_unique<CRcColumnMomentResult>();
-}
-
-CRcNeedAs* CRcColumnMomentResult::GetNeedAs(int which) {
-    return which == 0 || which == 1 ? &m_needAs[which] : nullptr;
-}
-
-void CRcColumnMomentChangeResult::Serialize(platform::Archive& ar) {
-    CRcColumnMomentResult::Serialize(ar);
-    if (ar.IsStoring()) m_nChangeVersion = 0;
-    ar.Transfer(m_nChangeVersion);
-    m_changeResult.Serialize(ar);
-}
-
-void CRcColumnMomentChangeResult::Copy(const CRcResultBase& other) {
-    CRcColumnMomentResult::Copy(other);
-    if (const auto* o = SameKind<CRcColumnMomentChangeResult>(this, other)) {
-        m_nChangeVersion = o->m_nChangeVersion;
-        m_changeResult.Copy(o->m_changeResult);
-    }
 }
 
 std::unique_ptr<CRcResultBase> CRcColumnMomentChangeResult::CreateNew() const {
     return std::make_unique<CRcColumnMomentChangeResult>();
 }
-
-CRcResultBase* CRcColumnMomentChangeResult::GetPart(int main) { return main == 0 ? &m_changeResult : this; }

@@ -46,6 +46,37 @@ public:
     CRcNeedAs m_needAs;
 };
 
+// What wall and column results add to the head result of their member kind (Head): an int32
+// version and the required-rebar record of each face. The two families differ only in the head.
+template <class Head>
+class CRcFaceMomentResult : public Head {
+public:
+    using HeadResult = Head;
+
+    // The Head part, int32 version (0), the two required-rebar records.
+    void Serialize(platform::Archive& ar) override;
+    void Copy(const CRcResultBase& other) override;
+    CRcNeedAs* GetNeedAs(int which) override;
+
+    std::int32_t m_nNeedAsVersion = 0;
+    CRcNeedAs m_needAs[2];
+};
+
+// A face result (Result) that also keeps the head result at the section-change position.
+template <class Result>
+class CRcSectionChangeMomentResult : public Result {
+public:
+    // The Result part, int32 version (0), the result at the section change.
+    void Serialize(platform::Archive& ar) override;
+    void Copy(const CRcResultBase& other) override;
+    using CRcResultBase::GetPart;
+    // The embedded result for main = 0, else the record itself.
+    CRcResultBase* GetPart(int main) override;
+
+    std::int32_t m_nChangeVersion = 0;
+    typename Result::HeadResult m_changeResult;
+};
+
 // A wall's bending result; A1/A2 belong to face 1, B1/B2 to face 0.
 class CRcWallMomentResult0 : public CRcMomentResultBase {
     ZW_DECLARE_PERSISTENT()
@@ -76,36 +107,6 @@ public:
     std::int32_t m_nB2 = 0;
 };
 
-class CRcWallMomentResult : public CRcWallMomentResult0 {
-    ZW_DECLARE_PERSISTENT()
-
-public:
-    // The CRcWallMomentResult0 part, int32 version (0), the two required-rebar records.
-    void Serialize(platform::Archive& ar) override;
-    void Copy(const CRcResultBase& other) override;
-    std::unique_ptr<CRcResultBase> CreateNew() const override;
-    CRcNeedAs* GetNeedAs(int which) override;
-
-    std::int32_t m_nWallVersion = 0;
-    CRcNeedAs m_needAs[2];
-};
-
-class CRcWallMomentChangeResult : public CRcWallMomentResult {
-    ZW_DECLARE_PERSISTENT()
-
-public:
-    // The CRcWallMomentResult part, int32 version (0), the result at the section change.
-    void Serialize(platform::Archive& ar) override;
-    void Copy(const CRcResultBase& other) override;
-    std::unique_ptr<CRcResultBase> CreateNew() const override;
-    using CRcResultBase::GetPart;
-    // The embedded result for main = 0, else the record itself.
-    CRcResultBase* GetPart(int main) override;
-
-    std::int32_t m_nChangeVersion = 0;
-    CRcWallMomentResult0 m_changeResult;
-};
-
 // A column's bending result with Nd and the two aux ints of the step earth pressure.
 class CRcColumnMomentResult0 : public CRcMomentResultBase {
     ZW_DECLARE_PERSISTENT()
@@ -133,31 +134,37 @@ public:
     std::int32_t m_nAuxInt1 = 0;
 };
 
-class CRcColumnMomentResult : public CRcColumnMomentResult0 {
+// The four instantiations are made once, in rc_moment_results.cpp.
+extern template class CRcFaceMomentResult<CRcWallMomentResult0>;
+extern template class CRcFaceMomentResult<CRcColumnMomentResult0>;
+
+class CRcWallMomentResult : public CRcFaceMomentResult<CRcWallMomentResult0> {
     ZW_DECLARE_PERSISTENT()
 
 public:
-    // The CRcColumnMomentResult0 part, int32 version (0), the two required-rebar records.
-    void Serialize(platform::Archive& ar) override;
-    void Copy(const CRcResultBase& other) override;
     std::unique_ptr<CRcResultBase> CreateNew() const override;
-    CRcNeedAs* GetNeedAs(int which) override;
-
-    std::int32_t m_nColumnVersion = 0;
-    CRcNeedAs m_needAs[2];
 };
 
-class CRcColumnMomentChangeResult : public CRcColumnMomentResult {
+class CRcColumnMomentResult : public CRcFaceMomentResult<CRcColumnMomentResult0> {
     ZW_DECLARE_PERSISTENT()
 
 public:
-    // The CRcColumnMomentResult part, int32 version (0), the result at the section change.
-    void Serialize(platform::Archive& ar) override;
-    void Copy(const CRcResultBase& other) override;
     std::unique_ptr<CRcResultBase> CreateNew() const override;
-    using CRcResultBase::GetPart;
-    CRcResultBase* GetPart(int main) override;
+};
 
-    std::int32_t m_nChangeVersion = 0;
-    CRcColumnMomentResult0 m_changeResult;
+extern template class CRcSectionChangeMomentResult<CRcWallMomentResult>;
+extern template class CRcSectionChangeMomentResult<CRcColumnMomentResult>;
+
+class CRcWallMomentChangeResult : public CRcSectionChangeMomentResult<CRcWallMomentResult> {
+    ZW_DECLARE_PERSISTENT()
+
+public:
+    std::unique_ptr<CRcResultBase> CreateNew() const override;
+};
+
+class CRcColumnMomentChangeResult : public CRcSectionChangeMomentResult<CRcColumnMomentResult> {
+    ZW_DECLARE_PERSISTENT()
+
+public:
+    std::unique_ptr<CRcResultBase> CreateNew() const override;
 };

@@ -20,19 +20,11 @@ void CRcPosition::Serialize(platform::Archive& ar) {
 void CRcPosition::CopyPosition(const CRcPosition& other) {
     if (&other == this) return;
     CRcResultRootBase::Copy(other);
+    static_cast<RcPositionValues&>(*this) = other;
     m_nPositionVersion = other.m_nPositionVersion;
-    m_nPrintMode = other.m_nPrintMode;
-    m_nReserved = other.m_nReserved;
     m_nKindBits = other.m_nKindBits;
     m_nPileRow = other.m_nPileRow;
-    m_nPositionOk = other.m_nPositionOk;
     m_nNeedsSetup = other.m_nNeedsSetup;
-    m_dH = other.m_dH;
-    m_dB = other.m_dB;
-    m_dD = other.m_dD;
-    m_dReference = other.m_dReference;
-    m_dDistance = other.m_dDistance;
-    m_dY = other.m_dY;
 }
 
 void CRcPosition::AddConvertedResult(std::unique_ptr<CRcResultBase> result) {
@@ -43,18 +35,10 @@ void CRcPosition::AddConvertedResult(std::unique_ptr<CRcResultBase> result) {
 }
 
 void CRcPosition::AssignFromCheckPosition(const CRcCheckPosition& old) {
-    m_nPrintMode = old.m_nPrintMode;
-    m_nReserved = old.m_nReserved;
+    static_cast<RcPositionValues&>(*this) = old;
     m_nKindBits = old.m_nKindBits;
     m_nPileRow = old.m_nPileRow;
-    m_nPositionOk = old.m_nPositionOk;
     m_nNeedsSetup = old.m_nNeedsSetup;
-    m_dH = old.m_dH;
-    m_dB = old.m_dB;
-    m_dD = old.m_dD;
-    m_dReference = old.m_dReference;
-    m_dDistance = old.m_dDistance;
-    m_dY = old.m_dY;
     m_nCalculated = old.m_nCalculated;
     m_nPositionVersion = 0;
 }

@@ -3,6 +3,7 @@
 // column centre (the sort key of the position lists), how it came to exist, how much of it the
 // report prints, and the results of every load case computed there.
 
+#include "common/rc/rc_position_values.h"
 #include "common/rc/rc_result_root.h"
 
 #include <cstdint>
@@ -17,10 +18,7 @@ enum RcPositionKind : std::int32_t {
     kPositionUser = 4,     // entered by the user
 };
 
-// Report detail of a position.
-enum RcPrintMode : std::int32_t { kPrintNone = 0, kPrintSummary = 1, kPrintDetail = 2 };
-
-class CRcPosition : public CRcResultRootBase {
+class CRcPosition : public CRcResultRootBase, public RcPositionValues {
     ZW_DECLARE_PERSISTENT()
 
 public:
@@ -49,23 +47,14 @@ public:
     virtual double GetBarRatio() const { return 0.0; }
     virtual void SetBarRatio(double) {}
 
-    // The position values of an older record: every field of the same name and its calculated
-    // flag; the results stay.
+    // The position values of an older record of 3.00 to 3.03: every field of the same name and its
+    // calculated flag; the results stay.
     void AssignFromCheckPosition(const CRcCheckPosition& old);
 
     std::int32_t m_nPositionVersion = 0;
-    std::int32_t m_nPrintMode = kPrintDetail;
-    std::int32_t m_nReserved = 0;   // stored, copied and converted
     std::int32_t m_nKindBits = kPositionUser;
-    std::int32_t m_nPileRow = -1;   // pile row that produced the position, -1 none
-    std::int32_t m_nPositionOk = 0;  // 1 when every result is satisfied
+    std::int32_t m_nPileRow = -1;    // pile row that produced the position, -1 none
     std::int32_t m_nNeedsSetup = 1;  // 1 until the section values have been derived from the model
-    double m_dH = 0.0;               // member height
-    double m_dB = 0.0;               // member width
-    double m_dD = 0.0;               // effective depth
-    double m_dReference = 0.0;       // reference point the position was entered from (0 for default positions)
-    double m_dDistance = 0.0;        // from the column centre; the sort key
-    double m_dY = 0.0;               // height of the section-force point above the footing underside, m
     // Run-time only: set when the position is inserted or merged during a regeneration.
     bool m_bKept = false;
 

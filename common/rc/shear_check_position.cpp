@@ -1,6 +1,5 @@
 #include "common/rc/shear_check_position.h"
 
-#include "common/rc/counted_records.h"
 #include "common/rc/old_shear_check_position.h"
 #include "common/rc/rc_rectangle.h"
 #include "common/rc/rc_shear_answer.h"
@@ -11,6 +10,8 @@
 ZW_IMPLEMENT_PERSISTENT(CRcShearPosition, CRcPosition, 0)
 ZW_IMPLEMENT_PERSISTENT(CRcEqShearPosition, CRcShearPosition, 0)
 ZW_IMPLEMENT_PERSISTENT(CShearCheckRoot, CCheckPositionRoot, 0)
+
+template class CFootingCheckRoot<CRcShearPosition, CShearCheckPositionV2, CShearCheckPosition>;
 
 CRcShearPosition::CRcShearPosition() {
     m_arrangement.SetSection(std::make_unique<CRcRectangleSingle>(m_dH, m_dB, 0.0, 0.0));
@@ -37,12 +38,7 @@ void CRcShearPosition::CopyPosition(const CRcPosition& other) {
     const auto* shear = dynamic_cast<const CRcShearPosition*>(&other);
     if (shear == nullptr) return;
     m_nShearVersion = shear->m_nShearVersion;
-    m_nBarsArranged = shear->m_nBarsArranged;
-    m_nBarPositionSide = shear->m_nBarPositionSide;
-    m_nBarPositionIndex = shear->m_nBarPositionIndex;
-    m_dTanBeta = shear->m_dTanBeta;
-    m_dTanGamma = shear->m_dTanGamma;
-    m_dK = shear->m_dK;
+    static_cast<RcShearPositionValues&>(*this) = *shear;
     m_dPt = shear->m_dPt;
     m_arrangement.Copy(shear->m_arrangement);
 }
@@ -76,22 +72,9 @@ void CRcShearPosition::RebuildArrangement(const CTarvoRcShearStArrInfo& old) {
 void CRcShearPosition::LoadFromV2(const CShearCheckPositionV2& old) {
     DeleteResults();
     m_nShearVersion = 0;
-    m_nPrintMode = old.m_nPrintMode;
-    m_nReserved = old.m_nReserved;
-    m_nBarsArranged = old.m_nBarsArranged;
     m_nCalculated = old.m_nCalculated;
-    m_nPositionOk = old.m_nPositionOk;
-    m_nBarPositionIndex = old.m_nBarPositionIndex;
-    m_nBarPositionSide = old.m_nBarPositionSide;
-    m_dH = old.m_dH;
-    m_dB = old.m_dB;
-    m_dD = old.m_dD;
-    m_dReference = old.m_dReference;
-    m_dDistance = old.m_dDistance;
-    m_dTanBeta = old.m_dTanBeta;
-    m_dTanGamma = old.m_dTanGamma;
-    m_dK = old.m_dK;
-    m_dY = old.m_dY;
+    static_cast<RcPositionValues&>(*this) = old;
+    static_cast<RcShearPositionValues&>(*this) = old;
     RebuildArrangement(old.m_arrangement);
     for (const auto& record : old.m_results) {
         CTarvoShearResult converted;
@@ -107,12 +90,7 @@ void CRcShearPosition::LoadFromCheckPosition(const CShearCheckPosition& old) {
     DeleteResults();
     AssignFromCheckPosition(old);
     m_nShearVersion = 0;
-    m_nBarsArranged = old.m_nBarsArranged;
-    m_nBarPositionIndex = old.m_nBarPositionIndex;
-    m_nBarPositionSide = old.m_nBarPositionSide;
-    m_dTanBeta = old.m_dTanBeta;
-    m_dTanGamma = old.m_dTanGamma;
-    m_dK = old.m_dK;
+    static_cast<RcShearPositionValues&>(*this) = old;
     m_dPt = old.m_dPt;
     RebuildArrangement(old.m_arrangement);
     for (const auto& record : old.m_results) {
@@ -167,52 +145,8 @@ void CShearCheckRoot::Copy(const CCheckPositionRoot& other) {
         m_nShearRootVersion = shear->m_nShearRootVersion;
 }
 
-std::unique_ptr<CRcPosition> CShearCheckRoot::CreatePosition() const { return std::make_unique<CRcShearPosition>(); }
-
 std::unique_ptr<CCheckPositionRoot> CShearCheckRoot::Duplicate() const {
     auto copy = std::make_unique<CShearCheckRoot>();
     copy->Copy(*this);
     return copy;
-}
-
-void CShearCheckRoot::LoadV2Format(platform::Archive& ar) {
-    DeleteAllPositions();
-    ReadHeadBeforeV300(ar, m_nShearRootVersion);
-    std::vector<std::unique_ptr<CShearCheckPositionV2>> old;
-    TransferCountedRecords(ar, old);
-    for (const auto& record : old) {
-        auto position = std::make_unique<CRcShearPosition>();
-        position->LoadFromV2(*record);
-        position->m_nKindBits = kPositionUser;
-        m_positions.push_back(std::move(position));
-    }
-    m_nShearRootVersion = 0;
-}
-
-void CShearCheckRoot::LoadOldFormat(platform::Archive& ar) {
-    CCheckPositionRootV3 old;
-    old.Serialize(ar);
-    ar >> m_nShearRootVersion;
-    TakeHead(old);
-    DeleteAllPositions();
-    for (auto& record : old.m_positions) {
-        const auto* shear = dynamic_cast<const CShearCheckPosition*>(record.get());
-        if (shear == nullptr)
-            platform::ThrowArchive(platform::ArchiveException::Cause::BadClass,
-                                   std::string(record->GetRuntimeClass().name) + " in a shear position list");
-        auto position = std::make_unique<CRcShearPosition>();
-        position->LoadFromCheckPosition(*shear);
-        m_positions.push_back(std::move(position));
-        record.reset();
-    }
-    m_nShearRootVersion = 0;
-}
-
-void CShearCheckRoot::SerializeForFileVersion(platform::Archive& ar, int fileVersion) {
-    if (ar.IsStoring()) return Serialize(ar);
-    switch (CheckRootLayoutFor(fileVersion)) {
-    case CheckRootLayout::BeforeV300: return LoadV2Format(ar);
-    case CheckRootLayout::V300ToV303: return LoadOldFormat(ar);
-    case CheckRootLayout::Current: return Serialize(ar);
-    }
 }

@@ -8,7 +8,7 @@
 // Documents before file version 3.04 stored these positions in two older layouts; they are read
 // and converted here, and always written back in the current layout.
 
-#include "common/rc/check_position_root.h"
+#include "common/rc/footing_check_root.h"
 #include "common/rc/rc_position.h"
 #include "common/rc/rc_shear_arrangement.h"
 
@@ -23,7 +23,7 @@ namespace platform {
 class Archive;
 }
 
-class CRcShearPosition : public CRcPosition {
+class CRcShearPosition : public CRcPosition, public RcShearPositionValues {
     ZW_DECLARE_PERSISTENT()
 
 public:
@@ -62,13 +62,7 @@ public:
     void RebuildArrangement(const CTarvoRcShearStArrInfo& old);
 
     std::int32_t m_nShearVersion = 0;
-    std::int32_t m_nBarsArranged = 0;
-    std::int32_t m_nBarPositionSide = 0;    // bending list (level 1 or 2) of the bar position
-    std::int32_t m_nBarPositionIndex = -1;  // bending position whose bars give d and pt; -1 none
-    double m_dTanBeta = 0.0;                // "下端部勾配tanβ"
-    double m_dTanGamma = 0.0;               // "上端部勾配tanγ"
-    double m_dK = 1.0;                      // "割増係数"
-    double m_dPt = 0.0;                     // tension bar ratio, %
+    double m_dPt = 0.0;  // tension bar ratio, %
     CRcShearStArrInfo m_arrangement;
 };
 
@@ -87,24 +81,22 @@ public:
     std::int32_t m_nEqVersion = 0;
 };
 
-class CShearCheckRoot : public CCheckPositionRoot {
+// Made once, in shear_check_position.cpp.
+extern template class CFootingCheckRoot<CRcShearPosition, CShearCheckPositionV2, CShearCheckPosition>;
+
+class CShearCheckRoot : public CFootingCheckRoot<CRcShearPosition, CShearCheckPositionV2, CShearCheckPosition> {
     ZW_DECLARE_PERSISTENT()
 
 public:
     // The list, then its int32 version.
     void Serialize(platform::Archive& ar) override;
     void Copy(const CCheckPositionRoot& other) override;
-    std::unique_ptr<CRcPosition> CreatePosition() const override;
     std::unique_ptr<CCheckPositionRoot> Duplicate() const override;
     void CopyFrom(const CShearCheckRoot& other) { Copy(other); }
 
-    // Reads a root of files before 3.00 and replaces the positions by converted ones (user
-    // positions, in stored order, no merging).
-    void LoadV2Format(platform::Archive& ar);
-    // Reads a root of files 3.00 to 3.03 and converts it.
-    void LoadOldFormat(platform::Archive& ar);
-    // Writes the current layout; reads the layout of the document's file version (major·100+minor).
-    void SerializeForFileVersion(platform::Archive& ar, int fileVersion);
-
     std::int32_t m_nShearRootVersion = 0;
+
+protected:
+    std::int32_t& ListInt() override { return m_nShearRootVersion; }
+    const char* ListName() const override { return "shear position list"; }
 };

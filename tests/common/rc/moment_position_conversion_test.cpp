@@ -2,6 +2,7 @@
 // 3.03, their conversion into the current positions and results, the write-back in the current
 // layout, and damaged older arrangements.
 
+#include "check_root_reading.h"
 #include "common/rc/moment_check_position.h"
 #include "common/rc/old_moment_check_position.h"
 #include "common/rc/rc_moment_results.h"
@@ -23,8 +24,12 @@ namespace {
 using platform::Archive;
 using platform::ArchiveException;
 using rc_test::AppendOldArrangement;
+using rc_test::ExpectEveryRootTruncationRefused;
+using rc_test::ExpectRootRefused;
+using rc_test::ExpectSameCurrentLayout;
 using rc_test::OldArrangement;
 using rc_test::OldMoment;
+using rc_test::ReadRoot;
 using test_support::LeBytes;
 using test_support::StoreRecord;
 
@@ -76,26 +81,6 @@ LeBytes& AppendRootHeadV2(LeBytes& b, unsigned positions) {
     return b.I32(3).I32(1).I32(77).I32(1).I32(88).F64(1.25).F64(2.75).U16(positions);
 }
 
-void ReadRoot(CMomentCheckRoot& root, std::span<const std::uint8_t> bytes, int fileVersion) {
-    Archive ar(bytes);
-    root.SerializeForFileVersion(ar, fileVersion);
-    EXPECT_EQ(ar.Remaining(), 0u);
-}
-
-// Every proper prefix of an older root ends in the end-of-file error.
-void ExpectEveryTruncationRefused(std::span<const std::uint8_t> bytes, int fileVersion) {
-    for (std::size_t length = 0; length < bytes.size(); ++length) {
-        CMomentCheckRoot root;
-        Archive ar(bytes.first(length));
-        try {
-            root.SerializeForFileVersion(ar, fileVersion);
-            ADD_FAILURE() << "cut at " << length << " accepted";
-        } catch (const ArchiveException& e) {
-            EXPECT_EQ(e.cause(), ArchiveException::Cause::EndOfFile) << "cut at " << length;
-        }
-    }
-}
-
 // File version 2.99: three positions in stored order (two of them closer than the merge
 // tolerance), all user positions, one converted result per stored result.
 TEST(MomentPositionBeforeV300, RootOfThreePositionsIsConverted) {
@@ -139,7 +124,7 @@ TEST(MomentPositionBeforeV300, RootOfThreePositionsIsConverted) {
     EXPECT_EQ(first.GetCalculatedCount(), 2);
     EXPECT_EQ(first.GetNgCount(), 1);
     EXPECT_EQ(root.GetPosition(1)->GetNgCount(), 0);
-    ExpectEveryTruncationRefused(bytes, 299);
+    ExpectEveryRootTruncationRefused<CMomentCheckRoot>(bytes, 299);
 }
 
 TEST(MomentPositionBeforeV300, OldestRecordHasNoHeightOfTheForcePoint) {
@@ -218,14 +203,7 @@ TEST_P(MomentPositionDamagedArrangement, DocumentIsRefused) {
             rc_test::AppendOldPositionHead(bytes, {}).U16(0).I32(2);
             AppendOldArrangement(bytes, a).I32(0);
         }
-        CMomentCheckRoot root;
-        Archive ar(bytes);
-        try {
-            root.SerializeForFileVersion(ar, fileVersion);
-            ADD_FAILURE() << "accepted";
-        } catch (const ArchiveException& e) {
-            EXPECT_EQ(e.cause(), ArchiveException::Cause::Generic);
-        }
+        ExpectRootRefused<CMomentCheckRoot>(bytes, fileVersion, ArchiveException::Cause::Generic);
     }
 }
 
@@ -382,8 +360,7 @@ TEST(MomentPositionV300ToV303, RootIsConvertedAndWrittenInTheCurrentLayout) {
     LeBytes bytes;
     bytes.I32(9).I32(1).I32(0).F64(1.25).F64(2.75).U16(1).NewClass(0, "CMomentCheckPosition");
     rc_test::AppendOldPositionHead(bytes, head).U16(1).NewClass(0, "CTarvoMomentResult");
-    // A version-0 force table carries the pass word 1.
-    bytes.I32(0).I32(1).I32(0).I32(-1).I32(-1).I32(-1).U16(0).U16(0);
+    rc_test::AppendPassedVersion0ForceTable(bytes);
     rc_test::AppendOldMomentValues(bytes, m);
     rc_test::AppendOldNeedAs(bytes, 201.0);
     bytes.I32(2);
@@ -391,7 +368,7 @@ TEST(MomentPositionV300ToV303, RootIsConvertedAndWrittenInTheCurrentLayout) {
 
     CMomentCheckRoot root;
     ReadRoot(root, bytes, 303);
-    ExpectEveryTruncationRefused(bytes, 303);
+    ExpectEveryRootTruncationRefused<CMomentCheckRoot>(bytes, 303);
 
     // The current layout, with the converted result and section built here from the mapping.
     CRcBeamMomentResult result;
@@ -472,29 +449,16 @@ TEST(MomentPositionBeforeV300, WritesTheSameCurrentLayoutAsTheLaterLayout) {
     AppendRootHeadV2(v2, 1);
     AppendPositionV2(v2, 1, 1, 2.0, 0.4, TwoLayers(), {NumberedMoment(0)});
 
-    rc_test::OldPositionHead head;
-    head.printMode = 1;
-    head.reserved = 5;
-    head.calculated = 1;
-    head.ok = 1;
-    head.h = 800.0;
-    head.b = 1000.0;
-    head.d = 700.0;
-    head.reference = 0.5;
-    head.distance = 2.0;
-    head.y = 0.4;
+    const rc_test::OldPositionHead head = rc_test::CalculatedPositionHead(5, 0.4);
     LeBytes v3;
     v3.I32(0).I32(1).I32(1).F64(1.25).F64(2.75).U16(1).NewClass(0, "CMomentCheckPosition");
     rc_test::AppendOldPositionHead(v3, head).U16(1).NewClass(0, "CTarvoMomentResult");
-    v3.I32(0).I32(1).I32(0).I32(-1).I32(-1).I32(-1).U16(0).U16(0);  // version-0 table: pass word 1
+    rc_test::AppendPassedVersion0ForceTable(v3);
     rc_test::AppendOldMomentValues(v3, NumberedMoment(0));
     rc_test::AppendOldNeedAs(v3, 201.0).I32(2);
     AppendOldArrangement(v3, TwoLayers()).I32(0);
 
-    CMomentCheckRoot fromV2, fromV3;
-    ReadRoot(fromV2, v2, 299);
-    ReadRoot(fromV3, v3, 300);
-    EXPECT_EQ(StoreRecord(fromV2), StoreRecord(fromV3));
+    ExpectSameCurrentLayout<CMomentCheckRoot>(v2, 299, v3, 300);
 }
 
 // A list of 3.00 to 3.03 that holds a shear position where bending positions belong.
@@ -504,14 +468,7 @@ TEST(MomentPositionV300ToV303, ForeignPositionIsRefused) {
     rc_test::AppendOldPositionHead(bytes, {}).U16(0);
     bytes.I32(0).I32(0).I32(0).I32(-1).F64(0.0).F64(0.0).F64(1.0).F64(0.0);
     rc_test::AppendOldShearArrangement(bytes, {}).I32(0);
-    CMomentCheckRoot root;
-    Archive ar(bytes);
-    try {
-        root.SerializeForFileVersion(ar, 300);
-        ADD_FAILURE() << "accepted";
-    } catch (const ArchiveException& e) {
-        EXPECT_EQ(e.cause(), ArchiveException::Cause::BadClass);
-    }
+    ExpectRootRefused<CMomentCheckRoot>(bytes, 300, ArchiveException::Cause::BadClass);
 }
 
 }  // namespace

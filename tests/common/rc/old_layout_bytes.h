@@ -16,6 +16,12 @@ using test_support::LeBytes;
 // positions, two empty lists.
 inline LeBytes& AppendEmptyForceTable(LeBytes& b) { return b.I32(1).I32(0).I32(-1).I32(-1).I32(-1).U16(0).U16(0); }
 
+// An empty force table of object version 0, whose extra int up front (the legacy value) carries
+// the pass word 1 into the converted result.
+inline LeBytes& AppendPassedVersion0ForceTable(LeBytes& b) {
+    return b.I32(0).I32(1).I32(0).I32(-1).I32(-1).I32(-1).U16(0).U16(0);
+}
+
 // The required reinforcement of an older bending case: version, then values first, first+1, ...
 inline LeBytes& AppendOldNeedAs(LeBytes& b, double first) {
     b.I32(0);
@@ -83,6 +89,23 @@ struct OldPositionHead {
     std::int32_t printMode = 2, reserved = 0, kindBits = 4, pileRow = -1, calculated = 0, ok = 0, setup = 1;
     double h = 0, b = 0, d = 0, reference = 0, distance = 0, y = 0;
 };
+
+// The head of a calculated, satisfied position with print mode 1, H 800, B 1000, d 700, reference
+// offset 0.5 and distance 2.0: the values the older positions of the conversion tests are stored with.
+inline OldPositionHead CalculatedPositionHead(std::int32_t reserved, double y) {
+    OldPositionHead head;
+    head.printMode = 1;
+    head.reserved = reserved;
+    head.calculated = 1;
+    head.ok = 1;
+    head.h = 800.0;
+    head.b = 1000.0;
+    head.d = 700.0;
+    head.reference = 0.5;
+    head.distance = 2.0;
+    head.y = y;
+    return head;
+}
 
 inline LeBytes& AppendOldPositionHead(LeBytes& b, const OldPositionHead& p) {
     b.I32(0).I32(p.printMode).I32(p.reserved).I32(p.kindBits).I32(p.pileRow).I32(p.calculated).I32(p.ok);

@@ -2,6 +2,7 @@
 // their conversion into the current positions, results and diagonal-bar records, and the list of
 // shear points to recalculate.
 
+#include "check_root_reading.h"
 #include "common/rc/old_shear_check_position.h"
 #include "common/rc/rc_rectangle.h"
 #include "common/rc/rc_shear_answer.h"
@@ -20,8 +21,10 @@
 namespace {
 
 using platform::Archive;
-using platform::ArchiveException;
+using rc_test::ExpectEveryRootTruncationRefused;
+using rc_test::ExpectSameCurrentLayout;
 using rc_test::OldShearArrangement;
+using rc_test::ReadRoot;
 using test_support::LeBytes;
 using test_support::StoreRecord;
 
@@ -67,25 +70,6 @@ LeBytes& AppendPositionV2(LeBytes& b, int version, double k, const std::vector<d
     return b;
 }
 
-void ReadRoot(CShearCheckRoot& root, std::span<const std::uint8_t> bytes, int fileVersion) {
-    Archive ar(bytes);
-    root.SerializeForFileVersion(ar, fileVersion);
-    EXPECT_EQ(ar.Remaining(), 0u);
-}
-
-void ExpectEveryTruncationRefused(std::span<const std::uint8_t> bytes, int fileVersion) {
-    for (std::size_t length = 0; length < bytes.size(); ++length) {
-        CShearCheckRoot root;
-        Archive ar(bytes.first(length));
-        try {
-            root.SerializeForFileVersion(ar, fileVersion);
-            ADD_FAILURE() << "cut at " << length << " accepted";
-        } catch (const ArchiveException& e) {
-            EXPECT_EQ(e.cause(), ArchiveException::Cause::EndOfFile) << "cut at " << length;
-        }
-    }
-}
-
 // File version 2.99: the position keeps the bar ratio of its last result.
 TEST(ShearPositionBeforeV300, PositionTakesTheValuesAndTheLastBarRatio) {
     LeBytes bytes;
@@ -113,7 +97,7 @@ TEST(ShearPositionBeforeV300, PositionTakesTheValuesAndTheLastBarRatio) {
     EXPECT_EQ(p->GetIncreaseFactor(), 1.2);
     EXPECT_EQ(p->m_dY, 0.35);
     EXPECT_EQ(root.m_nShearRootVersion, 0);
-    ExpectEveryTruncationRefused(bytes, 299);
+    ExpectEveryRootTruncationRefused<CShearCheckRoot>(bytes, 299);
 }
 
 TEST(ShearPositionBeforeV300, OldestRecordHasNoHeightOfTheForcePoint) {
@@ -259,7 +243,7 @@ TEST(ShearPositionV300ToV303, RootIsConvertedAndWrittenInTheCurrentLayout) {
 
     CShearCheckRoot root;
     ReadRoot(root, bytes, 301);
-    ExpectEveryTruncationRefused(bytes, 301);
+    ExpectEveryRootTruncationRefused<CShearCheckRoot>(bytes, 301);
     ASSERT_EQ(root.GetPositionCount(0), 1u);
     const auto* p = dynamic_cast<const CRcShearPosition*>(root.GetPosition(0));
     ASSERT_NE(p, nullptr);
@@ -318,21 +302,11 @@ TEST(ShearPositionBeforeV300, WritesTheSameCurrentLayoutAsTheLaterLayout) {
     v2.I32(0).I32(1).I32(0).I32(0).I32(0).F64(1.25).F64(2.75).U16(1);
     AppendPositionV2(v2, 1, 1.2, {0.33});
 
-    rc_test::OldPositionHead head;
-    head.printMode = 1;
-    head.reserved = 4;
-    head.calculated = 1;
-    head.ok = 1;
-    head.h = 800.0;
-    head.b = 1000.0;
-    head.d = 700.0;
-    head.reference = 0.5;
-    head.distance = 2.0;
-    head.y = 0.35;
+    const rc_test::OldPositionHead head = rc_test::CalculatedPositionHead(4, 0.35);
     LeBytes v3;
     v3.I32(0).I32(1).I32(0).F64(1.25).F64(2.75).U16(1).NewClass(0, "CShearCheckPosition");
     rc_test::AppendOldPositionHead(v3, head).U16(1).NewClass(0, "CTarvoShearResult");
-    v3.I32(0).I32(1).I32(0).I32(-1).I32(-1).I32(-1).U16(0).U16(0);  // version-0 table: pass word 1
+    rc_test::AppendPassedVersion0ForceTable(v3);
     v3.I32(0);
     for (int w = 1; w < 12; ++w) v3.I32(w >= 9 ? 1 : 0);  // w1..w11 from u2..u12
     v3.ShortString("").I32(0).I32(0);
@@ -344,10 +318,7 @@ TEST(ShearPositionBeforeV300, WritesTheSameCurrentLayoutAsTheLaterLayout) {
     v3.I32(0).I32(1).I32(6).I32(1).F64(0.1).F64(0.2).F64(1.2).F64(0.33);
     rc_test::AppendOldShearArrangement(v3, Arrangement()).I32(0);
 
-    CShearCheckRoot fromV2, fromV3;
-    ReadRoot(fromV2, v2, 299);
-    ReadRoot(fromV3, v3, 303);
-    EXPECT_EQ(StoreRecord(fromV2), StoreRecord(fromV3));
+    ExpectSameCurrentLayout<CShearCheckRoot>(v2, 299, v3, 303);
 }
 
 TEST(ShearPositionV300ToV303, LevelTwoConversionClearsItsInt) {
