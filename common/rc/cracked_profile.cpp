@@ -1,14 +1,30 @@
 #include "common/rc/cracked_profile.h"
 
 #include "common/model/globals.h"
+#include "common/rc/rc_stress_answer.h"
 #include "common/rc/section_root_search.h"
 
 #include <cmath>
 
-double CrackedProfile::F1(double x) const { return concrete.CompressedFirstMoment(x) + x * sumNA - sumNAy; }
+double CrackedProfile::F1(double x) const { return concrete.CompressedFirstMoment(x) + x * steel.nA - steel.nAy; }
 
 double CrackedProfile::F2(double x, double t) const {
-    return concrete.CompressedMomentAbout(x, t) + x * t * sumNA - (x + t) * sumNAy + sumNAy2;
+    return concrete.CompressedMomentAbout(x, t) + x * t * steel.nA - (x + t) * steel.nAy + steel.nAy2;
+}
+
+int StoreTransformedProfile(const CrackedProfile& section, double H, double Ac, CRcStressAnswerInfo* answer) {
+    const TransformedSteel& steel = section.steel;
+    const double N = answer->m_dAxialForce;
+    if (N > 0.0) answer->m_dTransformedArea += Ac;
+    const double Ai = answer->m_dTransformedArea;
+    if (!(Ai > 0.0)) return 0;
+    const bool withConcrete = N >= -0.0001;
+    const double yc = ((withConcrete ? section.concrete.FirstMoment() : 0.0) + steel.nAy) / Ai;
+    answer->m_dYc = yc;
+    answer->m_dYt = H - yc;
+    answer->m_dIi = steel.nAy2 - 2.0 * yc * steel.nAy + yc * yc * steel.nA +
+                    (withConcrete ? section.concrete.SecondMomentAbout(yc) : 0.0);
+    return 1;
 }
 
 std::optional<CrackedStress> SolveCrackedProfile(const CrackedProfile& section, double t,

@@ -1,23 +1,30 @@
 #pragma once
-// The allowable-stress solution of a cracked section whose concrete is a width profile (the
-// trapezoid sections): neutral axis by scanning 0.1·H steps up to 1.01·H and bisection, then the
-// extreme concrete stress. Bars enter as transformed sums about the compression edge.
+// The allowable-stress solution of a section whose concrete is a width profile (the trapezoid
+// sections): its transformed section, and, cracked, the neutral axis by scanning 0.1·H steps up to
+// 1.01·H and bisection, then the extreme concrete stress. Bars enter as transformed sums about the
+// compression edge.
 
+#include "common/rc/transformed_steel.h"
 #include "common/rc/width_profile.h"
 
 #include <optional>
 
+class CRcStressAnswerInfo;
+
 struct CrackedProfile {
     WidthProfile concrete;  // depths from the compression edge
-    double sumNA = 0.0;     // n·ΣA
-    double sumNAy = 0.0;    // n·ΣA·y
-    double sumNAy2 = 0.0;   // n·ΣA·y²
+    TransformedSteel steel;
 
     // First moment of the transformed cracked section about the neutral axis at x, per σc/x.
     double F1(double x) const;
     // Moment about the line at depth t of the stresses of the cracked section, per σc/x.
     double F2(double x, double t) const;
 };
+
+// The transformed section of depth H and concrete area Ac into the answer, whose transformed area
+// holds n·ΣA: the concrete counts in that area when N > 0, in the centroid yc and the second moment
+// Ii when N >= −0.0001. 0 when the transformed area is not positive.
+int StoreTransformedProfile(const CrackedProfile& section, double H, double Ac, CRcStressAnswerInfo* answer);
 
 struct CrackedStress {
     double x = 0.0;       // neutral-axis depth from the compression edge

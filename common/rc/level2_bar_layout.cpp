@@ -36,18 +36,6 @@ void CRcSteelBarRectangleLevel2::Copy(const CRcSteelBarRectangleLevel2* other) {
         m_layers[static_cast<std::size_t>(i)].Copy(&other->m_layers[static_cast<std::size_t>(i)]);
 }
 
-double CRcSteelBarRectangleLevel2::GetMinLayerCover() const {
-    double cover = 1e20;
-    for (int i = 0; i < GetLayerCount(); ++i) cover = std::min(cover, m_layers[static_cast<std::size_t>(i)].GetCover());
-    return cover;
-}
-
-double CRcSteelBarRectangleLevel2::GetMaxLayerCover() const {
-    double cover = -1.0;
-    for (int i = 0; i < GetLayerCount(); ++i) cover = std::max(cover, m_layers[static_cast<std::size_t>(i)].GetCover());
-    return cover;
-}
-
 double CRcSteelBarRectangleLevel2::SumBarAreaBelow(double c) const { return SumBarAreaBeyond(c, true); }
 double CRcSteelBarRectangleLevel2::SumBarAreaAbove(double c) const { return SumBarAreaBeyond(c, false); }
 

@@ -25,8 +25,8 @@ public:
     }
     void Copy(const CRcSteelBarDan* other) override;
     void Copy(const CRcSteelBarRectangleLevel2* other);
-    double GetMinLayerCover() const override;  // 1e20 without layers
-    double GetMaxLayerCover() const override;  // -1.0 without layers
+    double GetMinLayerCover() const override { return SmallestLayerCover(); }
+    double GetMaxLayerCover() const override { return LargestLayerCover(); }
 
     // Area of the bars whose coordinate lies below (above) c; a bar on c counts half.
     double SumBarAreaBelow(double c) const;

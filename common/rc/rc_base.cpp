@@ -37,6 +37,15 @@ CRcBase* CRcBase::Copy(const CRcBase* other) {
     return this;
 }
 
+void CRcBase::CopyShapeSizes(const CRcBase& source) {
+    SetRadius(source.GetRadius());
+    SetHollowRadius(source.GetHollowRadius());
+    SetShapeWidth(source.GetShapeWidth());
+    SetShapeHeight(source.GetShapeHeight());
+    SetShapeHollowWidth(source.GetShapeHollowWidth());
+    SetShapeHollowHeight(source.GetShapeHollowHeight());
+}
+
 int CRcBase::Solve(const CRcMember& member, CRcStressAnswerInfo* answer, const CRcCoverPair* covers, double M,
                    double As, CRcNeedAs* record) {
     SetTrialRebar(member, covers, M, As);

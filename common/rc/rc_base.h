@@ -11,6 +11,7 @@
 //
 // Order of use: SetDirection, CalcRebarSums (member, M), then CalcStresses or the trial driver Solve.
 
+#include "common/rc/transformed_steel.h"
 #include "platform/core/persistent_object.h"
 
 #include <cstdint>
@@ -259,6 +260,17 @@ public:
     // tension). The answer holds N, Ai, Ii, yc, yt and e. 0, with the stress state "計算失敗", when
     // the transformed section gives no finite stresses (no stiffness against the moment).
     int CalcUncrackedStresses(const CRcMember& member, CRcStressAnswerInfo* answer, double fullDepth) const;
+    // A cracked solution with the neutral axis at depth x and the edge stress σc: the bar stresses
+    // n·σc·(d − x)/x and −n·σc·(x − d')/x, then StoreCrackedSolution.
+    int StoreCrackedStresses(const CRcMember& member, CRcStressAnswerInfo* answer, double x, double sigmaC) const;
+    // x, σc, σs and σs' with the stress state "部分圧縮" into the answer; 0, leaving the answer as
+    // it is, when any of them is not finite.
+    static int StoreCrackedSolution(CRcStressAnswerInfo* answer, double x, double sigmaC, double sigmaS,
+                                    double sigmaSc);
+    // Transformed sums of the trial bars of a section of depth h: As at the cover of the tension face
+    // and the trial compression bars at the cover of the other face (face 0 in tension for M >= 0).
+    static TransformedSteel TrialRebarSums(const CRcMember& member, const CRcCoverPair& covers, double M, double As,
+                                           double h);
     // Compression-bar area of a trial section by the member's trial mode.
     static double GetTrialCompressionArea(const CRcMember& member, double As);
     // Bar count and sets of an arrangement candidate; 0 (sets 0) when the bar area is not positive or
@@ -304,6 +316,11 @@ protected:
     CRcBase(const CRcBase&) = default;
     CRcBase& operator=(const CRcBase&) = default;
     void SetHollowFlag(int hollow) { m_nHollow = hollow; }
+    // First step of CalcStresses: clears the answer's solution and puts the section properties into
+    // it; false, with the stress state "計算失敗", for a section that has none.
+    bool BeginStresses(const CRcMember& member, CRcStressAnswerInfo* answer);
+    // The entered radii and outline sizes of source (the shapes that keep them).
+    void CopyShapeSizes(const CRcBase& source);
 
 private:
     std::int32_t m_nVersion = 0;

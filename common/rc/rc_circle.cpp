@@ -115,12 +115,7 @@ void CRcSteelBarCircleInfo::Copy(const CRcSteelBarCircleInfo* other) {
 }
 
 void CRcSteelBarCircle::Serialize(platform::Archive& ar) {
-    CRcSteelBarDan::Serialize(ar);  // rejects a layer count outside 0..5
-    if (ar.IsStoring()) m_nFormatWord = 1;
-    ar.Transfer(m_nFormatWord);
-    const int stored = m_nFormatWord > 0 ? GetLayerCount() : 3;
-    for (int i = 0; i < stored; ++i) m_layers[static_cast<std::size_t>(i)].Serialize(ar);
-    m_nFormatWord = 1;
+    SerializeWithFormatWord(ar, m_nFormatWord);
 }
 
 CRcSteelBarCircleInfo* CRcSteelBarCircle::GetLayer(int i) {
@@ -141,18 +136,6 @@ void CRcSteelBarCircle::Copy(const CRcSteelBarCircle* other) {
     m_nFormatWord = other->m_nFormatWord;
     for (int i = 0; i < GetLayerCount(); ++i)
         m_layers[static_cast<std::size_t>(i)].Copy(&other->m_layers[static_cast<std::size_t>(i)]);
-}
-
-double CRcSteelBarCircle::GetMinLayerCover() const {
-    double cover = 1e20;
-    for (int i = 0; i < GetLayerCount(); ++i) cover = std::min(cover, m_layers[static_cast<std::size_t>(i)].GetCover());
-    return cover;
-}
-
-double CRcSteelBarCircle::GetMaxLayerCover() const {
-    double cover = -1.0;
-    for (int i = 0; i < GetLayerCount(); ++i) cover = std::max(cover, m_layers[static_cast<std::size_t>(i)].GetCover());
-    return cover;
 }
 
 // ---- the section ----
@@ -268,11 +251,7 @@ void CRcCircle::SetTrialRebar(const CRcMember& member, const CRcCoverPair* cover
 }
 
 int CRcCircle::CalcStresses(const CRcMember& member, CRcStressAnswerInfo* answer) {
-    answer->ClearSolution();
-    if (CalcSectionProperties(member, answer) == 0) {
-        answer->m_nStressState = kStressFailed;  // no section to solve: never leave an earlier state
-        return 0;
-    }
+    if (!BeginStresses(member, answer)) return 0;
     const double M = answer->GetMoment();
     const double N = answer->m_dAxialForce;
     if (std::fabs(N) < 0.00001 && std::fabs(M) < 0.00001) return CalcUncrackedStresses(member, answer, GetHeight());
@@ -298,16 +277,7 @@ int CRcCircle::CalcStresses(const CRcMember& member, CRcStressAnswerInfo* answer
     const double sigmaC = !bending && std::fabs(N) > std::fabs(M)
                               ? 1000.0 * N * (1.0 - std::cos(*phi)) / (section.F1(*phi) * R * R)
                               : MomentFactor() * std::fabs(M) * (1.0 - std::cos(*phi)) / (section.F2(*phi) * R * R * R);
-    const double n = member.m_material.m_dModularRatio;
-    const double sigmaS = n * sigmaC * (GetTensionBarDepth() - x) / x;
-    const double sigmaSc = -n * sigmaC * (x - GetCompressionBarDepth()) / x;
-    if (!std::isfinite(x) || !std::isfinite(sigmaC) || !std::isfinite(sigmaS) || !std::isfinite(sigmaSc)) return 0;
-    answer->m_dX = x;
-    answer->m_dSigmaC = sigmaC;
-    answer->m_dSigmaS = sigmaS;
-    answer->m_dSigmaSC = sigmaSc;
-    answer->m_nStressState = kStressPartialCompression;
-    return 1;
+    return StoreCrackedStresses(member, answer, x, sigmaC);
 }
 
 int CRcCircle::ArrangeBars(const CRcMember& member, CRcNeedAsRecord* record, int group, double barArea,
@@ -333,13 +303,7 @@ void CRcCircle::CopyDimensions(const CRcBase* other) {
 }
 
 void CRcCircle::CopyShapeValues(const CRcBase* other, int) {
-    if (other == nullptr) return;
-    SetRadius(other->GetRadius());
-    SetHollowRadius(other->GetHollowRadius());
-    SetShapeWidth(other->GetShapeWidth());
-    SetShapeHeight(other->GetShapeHeight());
-    SetShapeHollowWidth(other->GetShapeHollowWidth());
-    SetShapeHollowHeight(other->GetShapeHollowHeight());
+    if (other != nullptr) CopyShapeSizes(*other);
 }
 
 // ---- layers ----

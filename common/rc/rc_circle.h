@@ -53,8 +53,8 @@ public:
     const CRcSteelBarCircleInfo* GetLayer(int i) const { return const_cast<CRcSteelBarCircle*>(this)->GetLayer(i); }
     void Copy(const CRcSteelBarDan* other) override;
     void Copy(const CRcSteelBarCircle* other);
-    double GetMinLayerCover() const override;  // 1e20 without layers
-    double GetMaxLayerCover() const override;  // -1.0 without layers
+    double GetMinLayerCover() const override { return SmallestLayerCover(); }
+    double GetMaxLayerCover() const override { return LargestLayerCover(); }
 
 private:
     std::int32_t m_nFormatWord = 1;

@@ -78,14 +78,12 @@ CRcHTrapezoid* CRcHTrapezoid::Copy(const CRcHTrapezoid* other) {
     m_w = other->m_w;
     m_wt = other->m_wt;
     m_layout.Copy(&other->m_layout);
-    m_sumNA = other->m_sumNA;
-    m_sumNAy = other->m_sumNAy;
-    m_sumNAy2 = other->m_sumNAy2;
+    m_sums = other->m_sums;
     return this;
 }
 
 int CRcHTrapezoid::ResetRebarSums() {
-    m_sumNA = m_sumNAy = m_sumNAy2 = 0.0;
+    m_sums = {};
     return 0;
 }
 
@@ -100,18 +98,12 @@ void CRcHTrapezoid::CalcRebarSums(const CRcMember& member, double) {
         const CRcSteelBarHTrapezoidInfo* layer = Layer(i);
         const double c = layer->GetCover();
         const double A = layer->GetLayerArea();
-        const double y = H - c - e;
         area += A;
         areaCover += c * A;
         if (outerCover < 0.0 || outerCover > c) outerCover = c;
-        m_sumNA += A;
-        m_sumNAy += A * y;
-        m_sumNAy2 += A * y * y;
+        m_sums.Add(A, H - c - e);
     }
-    const double n = member.m_material.m_dModularRatio;
-    m_sumNA *= n;
-    m_sumNAy *= n;
-    m_sumNAy2 *= n;
+    m_sums.Scale(member.m_material.m_dModularRatio);
     const double meanCover = area > 0.001 ? areaCover / area + e : 0.0;
     m_layout.SetBarCentroid(meanCover);
     m_layout.SetProvidedArea(area);
@@ -139,7 +131,7 @@ int CRcHTrapezoid::CalcSectionProperties(const CRcMember&, CRcStressAnswerInfo* 
     // The gross values: the outline tapered at both faces, symmetric about mid-height.
     const double m = m_w - m_wt;
     const double o = hz * m / 2.0;
-    answer->m_dTransformedArea = m_sumNA;
+    answer->m_dTransformedArea = m_sums.nA;
     answer->m_dAc = Ac;
     answer->m_dH = H;
     answer->m_dB = H > 0.0 ? (H * m_wt + m * (H - 2.0 * hz) + 2.0 * o) / H : 0.0;
@@ -152,39 +144,15 @@ int CRcHTrapezoid::CalcSectionProperties(const CRcMember&, CRcStressAnswerInfo* 
     answer->m_dShapeValue = (H - m_layout.GetBarCentroid()) * answer->m_dB;
     // A section without depth or concrete has nothing to solve.
     if (!(H > 0.0) || !(Ac > 0.0)) return 0;
-
-    const double N = answer->m_dAxialForce;
-    if (N > 0.0) answer->m_dTransformedArea += Ac;
-    const double Ai = answer->m_dTransformedArea;
-    if (!(Ai > 0.0)) return 0;
-    const bool withConcrete = N >= -0.0001;
-    const WidthProfile outline = Outline();
-    const double yc = ((withConcrete ? outline.FirstMoment() : 0.0) + m_sumNAy) / Ai;
-    answer->m_dYc = yc;
-    answer->m_dYt = H - yc;
-    answer->m_dIi = m_sumNAy2 - 2.0 * yc * m_sumNAy + yc * yc * m_sumNA +
-                    (withConcrete ? outline.SecondMomentAbout(yc) : 0.0);
-    return 1;
+    return StoreTransformedProfile({Outline(), m_sums}, H, Ac, answer);
 }
 
 void CRcHTrapezoid::SetTrialRebar(const CRcMember& member, const CRcCoverPair* covers, double sign, double As) {
-    const double H = GetHeight();
-    const double Asc = GetTrialCompressionArea(member, As);
-    const bool negative = sign < 0.0;
-    const double ys = H - (negative ? covers->m_dCover1 : covers->m_dCover0);
-    const double yc = negative ? covers->m_dCover0 : covers->m_dCover1;
-    const double n = member.m_material.m_dModularRatio;
-    m_sumNA = n * (As + Asc);
-    m_sumNAy = n * (Asc * yc + As * ys);
-    m_sumNAy2 = n * (Asc * yc * yc + As * ys * ys);
+    m_sums = TrialRebarSums(member, *covers, sign, As, GetHeight());
 }
 
 int CRcHTrapezoid::CalcStresses(const CRcMember& member, CRcStressAnswerInfo* answer) {
-    answer->ClearSolution();
-    if (CalcSectionProperties(member, answer) == 0) {
-        answer->m_nStressState = kStressFailed;  // no section to solve: never leave an earlier state
-        return 0;
-    }
+    if (!BeginStresses(member, answer)) return 0;
     const double M = answer->GetMoment();
     const double N = answer->m_dAxialForce;
     const double H = GetHeight();
@@ -206,22 +174,11 @@ int CRcHTrapezoid::CalcStresses(const CRcMember& member, CRcStressAnswerInfo* an
     }
 
     answer->m_nStressState = kStressFailed;
-    const CrackedProfile section{Outline(), m_sumNA, m_sumNAy, m_sumNAy2};
     std::optional<double> offset;
     if (!bending) offset = std::fabs(M) / N * UnitLength();
-    const auto solution = SolveCrackedProfile(section, H / 2.0, offset, N, M);
+    const auto solution = SolveCrackedProfile({Outline(), m_sums}, H / 2.0, offset, N, M);
     if (!solution) return 0;
-    const double n = member.m_material.m_dModularRatio;
-    const double x = solution->x;
-    const double sigmaS = n * solution->sigmaC * (GetTensionBarDepth() - x) / x;
-    const double sigmaSc = -n * solution->sigmaC * (x - GetCompressionBarDepth()) / x;
-    if (!std::isfinite(sigmaS) || !std::isfinite(sigmaSc)) return 0;
-    answer->m_dX = x;
-    answer->m_dSigmaC = solution->sigmaC;
-    answer->m_dSigmaS = sigmaS;
-    answer->m_dSigmaSC = sigmaSc;
-    answer->m_nStressState = kStressPartialCompression;
-    return 1;
+    return StoreCrackedStresses(member, answer, solution->x, solution->sigmaC);
 }
 
 int CRcHTrapezoid::ArrangeBars(const CRcMember& member, CRcNeedAsRecord* record, int group, double barArea,

@@ -136,9 +136,9 @@ public:
     double CalcCantileverUltimateMoment(const CRcMember& member, double& x, double& epsCu, double& phi) override;
 
     // Working sums of the last CalcRebarSums or SetTrialRebar: n·ΣA, n·ΣA·y, n·ΣA·y².
-    double GetSumNA() const { return m_sumNA; }
-    double GetSumNAy() const { return m_sumNAy; }
-    double GetSumNAy2() const { return m_sumNAy2; }
+    double GetSumNA() const { return m_sums.nA; }
+    double GetSumNAy() const { return m_sums.nAy; }
+    double GetSumNAy2() const { return m_sums.nAy2; }
 
     // The single-taper outline, depths from the top face.
     WidthProfile Outline() const;
@@ -153,7 +153,5 @@ private:
     double m_w = 0.0;          // width of the rectangle and of the taper's wide end
     double m_wt = 0.0;         // width of the top face
     CRcSteelBarHTrapezoid m_layout;
-    double m_sumNA = 0.0;
-    double m_sumNAy = 0.0;
-    double m_sumNAy2 = 0.0;
+    TransformedSteel m_sums;
 };

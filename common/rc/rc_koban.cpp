@@ -11,7 +11,7 @@
 #include <cmath>
 #include <utility>
 
-ZW_IMPLEMENT_ABSTRACT(CRcKobanBase, CRcBase, 0)
+ZW_IMPLEMENT_ABSTRACT(CRcKobanBase, CRcBase, 0)  // the outline base has no record of its own
 ZW_IMPLEMENT_PERSISTENT(CRcHKoban, CRcKobanBase, 0)
 ZW_IMPLEMENT_PERSISTENT(CRcVKoban, CRcKobanBase, 0)
 ZW_IMPLEMENT_PERSISTENT(CRcRRectangle, CRcKobanBase, 0)
@@ -22,9 +22,7 @@ bool KeepsHollow(double Hh, double Bh) { return Hh > 0.0 && Bh > 0.0; }
 }  // namespace
 
 CRcKobanBase::CRcKobanBase(int kind, double R, double r, double B, double H, double Bh, double Hh)
-    : CRcBase(kind), m_dR(R), m_dr(r), m_dB(B), m_dH(H), m_dBh(Bh), m_dHh(Hh) {
-    SetDirection(0);
-}
+    : CRcRoundedOutlineBase(kind, R, r, B, H, Bh, Hh) {}
 
 CRcHKoban::CRcHKoban(double H, double B, double Hh, double Bh)
     : CRcKobanBase(kRcHKoban, H / 2.0, KeepsHollow(Hh, Bh) ? Hh / 2.0 : 0.0, B, H, KeepsHollow(Hh, Bh) ? Bh : 0.0,
@@ -47,12 +45,7 @@ CRcRRectangle::CRcRRectangle(double H, double B, double R, double Hh, double Bh,
 void CRcKobanBase::Serialize(platform::Archive& ar) {
     CRcBase::Serialize(ar);
     ar.Transfer(m_nOvalWord);
-    ar.Transfer(m_dR);
-    ar.Transfer(m_dr);
-    ar.Transfer(m_dB);
-    ar.Transfer(m_dH);
-    ar.Transfer(m_dBh);
-    ar.Transfer(m_dHh);
+    TransferSizes(ar);
     m_layout.Serialize(ar);
     if (ar.IsLoading()) {
         ResetRebarSums();
@@ -71,20 +64,9 @@ CRcBase* CRcKobanBase::Copy(const CRcBase* other) {
 CRcKobanBase* CRcKobanBase::Copy(const CRcKobanBase* other) {
     if (other == nullptr || other == this) return this;
     CRcBase::Copy(other);
+    CopySizes(*other);
     m_nOvalWord = other->m_nOvalWord;
-    m_dR = other->m_dR;
-    m_dr = other->m_dr;
-    m_dB = other->m_dB;
-    m_dH = other->m_dH;
-    m_dBh = other->m_dBh;
-    m_dHh = other->m_dHh;
     m_layout.Copy(&other->m_layout);
-    m_R = other->m_R;
-    m_r = other->m_r;
-    m_b = other->m_b;
-    m_h = other->m_h;
-    m_bh = other->m_bh;
-    m_hh = other->m_hh;
     m_sumArcNA = other->m_sumArcNA;
     m_sumArcNARho = other->m_sumArcNARho;
     m_sumArcNARho2 = other->m_sumArcNARho2;
@@ -92,7 +74,6 @@ CRcKobanBase* CRcKobanBase::Copy(const CRcKobanBase* other) {
     m_sumFaceNAy2 = other->m_sumFaceNAy2;
     m_sumFaceNA = other->m_sumFaceNA;
     m_sumSideNA = other->m_sumSideNA;
-    m_nDirection = other->m_nDirection;
     m_bNoBarDepth = other->m_bNoBarDepth;
     return this;
 }
@@ -113,24 +94,6 @@ int CRcKobanBase::ResetRebarSums() {
     return 0;
 }
 
-double CRcKobanBase::SetDirection(int direction) {
-    m_R = m_dR;
-    m_r = m_dr;
-    m_nDirection = direction;
-    if (direction == 0) {
-        m_h = m_dH;
-        m_b = m_dB;
-        m_hh = m_dHh;
-        m_bh = m_dBh;
-    } else {
-        m_h = m_dB;
-        m_b = m_dH;
-        m_hh = m_dBh;
-        m_bh = m_dHh;
-    }
-    return 1.0;
-}
-
 void CRcKobanBase::CopyDimensions(const CRcBase* other) {
     const auto* oval = dynamic_cast<const CRcKobanBase*>(other);
     if (oval == nullptr) return;
@@ -143,13 +106,7 @@ void CRcKobanBase::CopyDimensions(const CRcBase* other) {
 }
 
 void CRcKobanBase::CopyShapeValues(const CRcBase* other, int) {
-    if (other == nullptr) return;
-    SetRadius(other->GetRadius());
-    SetHollowRadius(other->GetHollowRadius());
-    SetShapeWidth(other->GetShapeWidth());
-    SetShapeHeight(other->GetShapeHeight());
-    SetShapeHollowWidth(other->GetShapeHollowWidth());
-    SetShapeHollowHeight(other->GetShapeHollowHeight());
+    if (other != nullptr) CopyShapeSizes(*other);
 }
 
 void CRcKobanBase::CopyBarLayout(const CRcBase* other) {

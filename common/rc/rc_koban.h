@@ -12,14 +12,13 @@
 // face bars (on the straight parts that the bending plane crosses, at depths c and h − c), side bars
 // (on the straight parts parallel to it, between the depths R and h − R) and arc bars.
 
-#include "common/rc/rc_base.h"
 #include "common/rc/rc_koban_bar_layout.h"
-#include "common/rc/rounded_outline.h"
+#include "common/rc/rc_rounded_outline_base.h"
 #include "common/rc/rounded_section_stresses.h"
 
 #include <cstdint>
 
-class CRcKobanBase : public CRcBase {
+class CRcKobanBase : public CRcRoundedOutlineBase {
     ZW_DECLARE_PERSISTENT()
 
 public:
@@ -41,11 +40,6 @@ public:
     void CalcRebarSums(const CRcMember& member, double M) override;
     void SetTrialRebar(const CRcMember& member, const CRcCoverPair* covers, double M, double As) override;
     int CalcStresses(const CRcMember& member, CRcStressAnswerInfo* answer) override;
-    double GetHeight() const override { return m_h; }
-    double GetWidth() const override { return m_b; }
-    double GetHollowWidth() const override { return m_bh; }
-    double GetHollowHeight() const override { return m_hh; }
-    double SetDirection(int direction) override;
     int ArrangeBars(const CRcMember& member, CRcNeedAsRecord* record, int group, double barArea,
                     double requiredArea) override;
     void CopyDimensions(const CRcBase* other) override;
@@ -93,23 +87,10 @@ public:
     double GetMaxBarDiameter(const std::string& grade, int) const override { return ExtremeBarDiameter(grade, false); }
     void CompactBarLayers() override { CRcBase::CompactBarLayers(&m_layout); }
     std::unique_ptr<CRcBase> Clone() const override;
-    double GetRadius() const override { return m_dR; }
-    void SetRadius(double v) override { m_dR = v; }
-    double GetHollowRadius() const override { return m_dr; }
-    void SetHollowRadius(double v) override { m_dr = v; }
-    double GetShapeWidth() const override { return m_dB; }
-    void SetShapeWidth(double v) override { m_dB = v; }
-    double GetShapeHeight() const override { return m_dH; }
-    void SetShapeHeight(double v) override { m_dH = v; }
-    double GetShapeHollowWidth() const override { return m_dBh; }
-    void SetShapeHollowWidth(double v) override { m_dBh = v; }
-    double GetShapeHollowHeight() const override { return m_dHh; }
-    void SetShapeHollowHeight(double v) override { m_dHh = v; }
     void CopyBarLayout(const CRcBase* other) override;
 
     // Level-2 operations (rc_koban_level2.cpp). The bar operations take the orientation from the
     // compression face: faces 0 and 1 bend across H, faces 2 and 3 across B.
-    void GetWidthAt(double y, double& outer, double& inner) const override;
     double CalcLevel2RebarForce(int face, int lumped, double sigmaSy, double x, double e, int) override;
     double CalcLevel2RebarForceByBar(int face, double sigmaSy, double x, double e, int) override;
     double CalcLevel2RebarMoment(int face, int lumped, double sigmaSy, double x, double e, int) override;
@@ -128,10 +109,7 @@ public:
     // R in use.
     virtual double GetCornerRadius() const { return m_R; }
 
-    int GetDirection() const { return m_nDirection; }
     Orientation GetOrientation() const { return OrientationFor(m_nDirection); }
-    // The outline in use (the current bending direction).
-    RoundedSectionGeometry Geometry() const { return {{m_b, m_h, m_R}, {m_bh, m_hh, m_r}}; }
     // The seven sums as the transformed steel of the stress solution.
     TransformedSteel GetTransformedSteel() const;
     CRcSteelBarKoban& Layout() { return m_layout; }
@@ -161,19 +139,7 @@ private:
     double Level2BarsSpread(int face, int lumped, double sigmaSy, double x, double e, bool moment) const;
 
     std::int32_t m_nOvalWord = 0;  // stored and copied
-    double m_dR = 0.0;             // entered values
-    double m_dr = 0.0;
-    double m_dB = 0.0;
-    double m_dH = 0.0;
-    double m_dBh = 0.0;
-    double m_dHh = 0.0;
     CRcSteelBarKoban m_layout;
-    double m_R = 0.0;  // values in use
-    double m_r = 0.0;
-    double m_b = 0.0;
-    double m_h = 0.0;
-    double m_bh = 0.0;
-    double m_hh = 0.0;
     double m_sumArcNA = 0.0;  // n·ΣA, n·ΣA·ρ, n·ΣA·ρ² of the arc bars, ρ = R − c
     double m_sumArcNARho = 0.0;
     double m_sumArcNARho2 = 0.0;
@@ -181,7 +147,6 @@ private:
     double m_sumFaceNAy2 = 0.0;
     double m_sumFaceNA = 0.0;
     double m_sumSideNA = 0.0;  // n·ΣA of the side bars
-    std::int32_t m_nDirection = 0;
     // Set by CalcRebarSums when the depths go to the outermost bars and no ring has face or arc
     // bars: such a section has no tension steel at a depth, and its stress check fails.
     bool m_bNoBarDepth = false;

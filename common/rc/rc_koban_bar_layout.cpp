@@ -63,14 +63,3 @@ void CRcSteelBarKoban::Copy(const CRcSteelBarKoban* other) {
     for (std::size_t i = 0; i < m_layers.size(); ++i) m_layers[i].Copy(&other->m_layers[i]);
 }
 
-double CRcSteelBarKoban::GetMinLayerCover() const {
-    double cover = 1e20;
-    for (int i = 0; i < GetLayerCount(); ++i) cover = std::min(cover, m_layers[static_cast<std::size_t>(i)].GetCover());
-    return cover;
-}
-
-double CRcSteelBarKoban::GetMaxLayerCover() const {
-    double cover = -1.0;
-    for (int i = 0; i < GetLayerCount(); ++i) cover = std::max(cover, m_layers[static_cast<std::size_t>(i)].GetCover());
-    return cover;
-}

@@ -60,8 +60,8 @@ public:
     const CRcSteelBarKobanInfo* GetLayer(int i) const { return const_cast<CRcSteelBarKoban*>(this)->GetLayer(i); }
     void Copy(const CRcSteelBarDan* other) override;
     void Copy(const CRcSteelBarKoban* other);
-    double GetMinLayerCover() const override;  // 1e20 without rings
-    double GetMaxLayerCover() const override;  // -1.0 without rings
+    double GetMinLayerCover() const override { return SmallestLayerCover(); }
+    double GetMaxLayerCover() const override { return LargestLayerCover(); }
 
     std::int32_t GetFormatWord() const { return m_nFormatWord; }
 

@@ -23,40 +23,34 @@ double CRcKobanBase::GetShearSection(const CRcMember& member, int, double& width
     const double sqrtPi = std::sqrt(kRcPi);
     const bool reducedEnds = member.m_material.m_nMinRebarStandard == 1;  // ends cut by 0.2 of their diameter
     const bool asCircle = member.m_nOvalConversion != 0;                   // ends as the circle's square
+    // The oval's sides named by its long axis, which lies along or across the bending plane: the
+    // rule is the same either way; the sizes are those of the outline and the hollow.
+    auto convertEnds = [&](double& along, double& across, double& hollowAlong, double& hollowAcross, double alongSize,
+                           double acrossSize, double hollowAlongSize, double hollowAcrossSize) {
+        across = acrossSize;
+        hollowAcross = hollowAcrossSize;
+        if (reducedEnds) {
+            along = alongSize - 0.4 * R;
+            hollowAlong = hollowAlongSize - 0.4 * r;
+        } else if (asCircle) {
+            along = alongSize - 2.0 * R + sqrtPi * R;
+            hollowAlong = hollowAlongSize - 2.0 * r + sqrtPi * r;
+            across = Ao / along;
+            hollowAcross = hollowAlong > 0.0 ? Aho / hollowAlong : 0.0;
+        } else {
+            along = Ao / acrossSize;
+            hollowAlong = hollowAcrossSize > 0.0 ? Aho / hollowAcrossSize : 0.0;
+        }
+    };
     switch (GetOrientation()) {
     case Orientation::kAcrossBending:
-        height = m_h;
-        hollowHeight = m_hh;
-        if (reducedEnds) {
-            width = m_b - 0.4 * R;
-            hollowWidth = m_bh - 0.4 * r;
-        } else if (asCircle) {
-            width = m_b - 2.0 * R + sqrtPi * R;
-            hollowWidth = m_bh - 2.0 * r + sqrtPi * r;
-            height = Ao / width;
-            hollowHeight = hollowWidth > 0.0 ? Aho / hollowWidth : 0.0;
-        } else {
-            width = Ao / m_h;
-            hollowWidth = m_hh > 0.0 ? Aho / m_hh : 0.0;
-        }
+        convertEnds(width, height, hollowWidth, hollowHeight, m_b, m_h, m_bh, m_hh);
         break;
     case Orientation::kAlongBending:
-        width = m_b;
-        hollowWidth = m_bh;
-        if (reducedEnds) {
-            height = m_h - 0.4 * R;
-            hollowHeight = m_hh - 0.4 * r;
-        } else if (asCircle) {
-            height = m_h - 2.0 * R + sqrtPi * R;
-            hollowHeight = m_hh - 2.0 * r + sqrtPi * r;
-            width = Ao / height;
-            hollowWidth = hollowHeight > 0.0 ? Aho / hollowHeight : 0.0;
-            // The bar line of the converted ends.
+        convertEnds(height, width, hollowHeight, hollowWidth, m_h, m_b, m_hh, m_bh);
+        // The bar line of the converted ends.
+        if (!reducedEnds && asCircle)
             c = height / 2.0 - (m_h - 2.0 * R) / 2.0 - std::sqrt(2.0) * (2.0 / kRcPi) * (R - c);
-        } else {
-            height = Ao / m_b;
-            hollowHeight = m_bh > 0.0 ? Aho / m_bh : 0.0;
-        }
         break;
     case Orientation::kRounded:
         height = m_h;

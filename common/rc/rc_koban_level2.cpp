@@ -30,8 +30,6 @@ struct BarSum {
 };
 }  // namespace
 
-void CRcKobanBase::GetWidthAt(double y, double& outer, double& inner) const { Geometry().WidthAt(y, outer, inner); }
-
 // The compression face gives the frame: faces 0 and 1 bend across H (as direction 0), faces 2 and 3
 // across B (as direction 1). Parts along the depth are then the vertical parts for faces 0 and 1,
 // the face parts the horizontal ones.

@@ -124,50 +124,40 @@ int CRcKobanBase::CalcSectionProperties(const CRcMember& member, CRcStressAnswer
     const double h = m_h, b = m_b, R = m_R, r = m_r;
     const double Ao = geometry.outer.Area();
     const double Aho = geometry.HollowArea();
-    const double Ac = Ao - Aho;
-    answer->m_dY = h / 2.0;
-    answer->m_dHollowArea = Aho;
-    answer->m_dAc = Ac;
-    answer->m_dIc = geometry.ConcreteInertia();
-    answer->m_dZc = answer->m_dIc / (h / 2.0);
+    StoreRoundedConcreteValues(geometry, answer);
+    const double Ac = answer->m_dAc;
 
     // The equivalent rectangle (H, b and the hollow) of the checks that work on rectangles.
     const double sqrtPi = std::sqrt(kRcPi);
     const bool reducedEnds = member.m_material.m_nMinRebarStandard == 1;  // "国交省(S57)"
     const bool asCircle = member.m_nOvalConversion != 0;
     double H = h, B = b, hollowH = m_hh, hollowB = m_bh;
+    // The oval's sides named by its long axis, which lies along or across the bending plane: the
+    // rule is the same either way.
+    auto convertEnds = [&](double& along, double& across, double& hollowAlong, double& hollowAcross) {
+        if (reducedEnds) {
+            along -= 0.2 * across;
+            hollowAlong -= 0.2 * hollowAcross;
+        } else if (asCircle) {
+            across = sqrtPi * R;
+            along = Ao / across;
+            hollowAcross = sqrtPi * r;
+            hollowAlong = hollowAcross > 0.0 ? Aho / hollowAcross : 0.0;
+        } else {
+            along = Ao / across;
+            hollowAlong = hollowAcross > 0.0 ? Aho / hollowAcross : 0.0;
+        }
+    };
     switch (GetOrientation()) {
     case Orientation::kRounded:
         B = Ao / h;
         hollowB = m_hh > 0.0 ? Aho / m_hh : 0.0;
         break;
     case Orientation::kAlongBending:
-        if (reducedEnds) {
-            H = h - 0.2 * b;
-            hollowH = m_hh - 0.2 * m_bh;
-        } else if (asCircle) {
-            B = sqrtPi * R;
-            H = Ao / B;
-            hollowB = sqrtPi * r;
-            hollowH = hollowB > 0.0 ? Aho / hollowB : 0.0;
-        } else {
-            H = Ao / b;
-            hollowH = m_bh > 0.0 ? Aho / m_bh : 0.0;
-        }
+        convertEnds(H, B, hollowH, hollowB);
         break;
     case Orientation::kAcrossBending:
-        if (reducedEnds) {
-            B = b - 0.2 * h;
-            hollowB = m_bh - 0.2 * m_hh;
-        } else if (asCircle) {
-            H = sqrtPi * R;
-            B = Ao / H;
-            hollowH = sqrtPi * r;
-            hollowB = hollowH > 0.0 ? Aho / hollowH : 0.0;
-        } else {
-            B = Ao / h;
-            hollowB = m_hh > 0.0 ? Aho / m_hh : 0.0;
-        }
+        convertEnds(B, H, hollowB, hollowH);
         break;
     }
     answer->m_dH = H;

@@ -55,9 +55,9 @@ public:
 
     int GetDirection() const { return m_nDirection; }
     // Transformed-steel sums n·ΣAs, n·ΣAs·y, n·ΣAs·y² (y from the compression edge).
-    double GetSumNA() const { return m_sumNA; }
-    double GetSumNAy() const { return m_sumNAy; }
-    double GetSumNAy2() const { return m_sumNAy2; }
+    double GetSumNA() const { return m_sums.nA; }
+    double GetSumNAy() const { return m_sums.nAy; }
+    double GetSumNAy2() const { return m_sums.nAy2; }
 
 protected:
     CRcRectangleBase(int kind, double H, double B, double hollowH, double hollowB);
@@ -67,11 +67,7 @@ protected:
     virtual CRcSteelBarRectangle* GetTensionLayout(bool negative) = 0;
     virtual CRcSteelBarRectangle* GetCompressionLayout(bool negative) = 0;
     // For a shape that sums its own bars (the general rectangle with side bars).
-    void SetRebarSums(double nA, double nAy, double nAy2) {
-        m_sumNA = nA;
-        m_sumNAy = nAy;
-        m_sumNAy2 = nAy2;
-    }
+    void SetRebarSums(double nA, double nAy, double nAy2) { m_sums = {nA, nAy, nAy2}; }
 
     // Transformed-steel sums, covers, d and d' from the tension layout T and the compression layout C
     // (null for none); writes T's provided area, centroid and bar ratio.
@@ -95,7 +91,7 @@ private:
     int SolvePureBending(const CRcMember& member, CRcStressAnswerInfo* answer);
     int SolveCrackedWithAxialForce(const CRcMember& member, CRcStressAnswerInfo* answer);
     // σc from the resultants, then the bar stresses and the state of a cracked section at x.
-    int StoreCrackedStresses(const CRcMember& member, CRcStressAnswerInfo* answer, double x, bool byMoment);
+    int StoreStressesAt(const CRcMember& member, CRcStressAnswerInfo* answer, double x, bool byMoment);
 
     std::int32_t m_nFormatVersion = 1;
     std::int32_t m_nUnitWidth = 0;
@@ -108,9 +104,7 @@ private:
     double m_b = 0.0;   // width in use
     double m_hh = 0.0;  // hollow height in use
     double m_hb = 0.0;  // hollow width in use
-    double m_sumNA = 0.0;
-    double m_sumNAy = 0.0;
-    double m_sumNAy2 = 0.0;
+    TransformedSteel m_sums;
     std::int32_t m_nDirection = 0;  // not stored: a loaded section reads as direction 0
 };
 

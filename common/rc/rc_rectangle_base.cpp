@@ -35,7 +35,7 @@ void CRcRectangleBase::Serialize(platform::Archive& ar) {
     m_nUseLevel2 = 0;
     if (m_nFormatVersion >= 1) ar >> m_nUseLevel2;
     m_nFormatVersion = 1;
-    m_sumNA = m_sumNAy = m_sumNAy2 = 0.0;
+    m_sums = {};
     m_nDirection = 0;
 }
 
@@ -54,15 +54,13 @@ CRcBase* CRcRectangleBase::Copy(const CRcBase* other) {
     m_b = rectangle->m_b;
     m_hh = rectangle->m_hh;
     m_hb = rectangle->m_hb;
-    m_sumNA = rectangle->m_sumNA;
-    m_sumNAy = rectangle->m_sumNAy;
-    m_sumNAy2 = rectangle->m_sumNAy2;
+    m_sums = rectangle->m_sums;
     m_nDirection = rectangle->m_nDirection;
     return this;
 }
 
 int CRcRectangleBase::ResetRebarSums() {
-    m_sumNA = m_sumNAy = m_sumNAy2 = 0.0;
+    m_sums = {};
     return 0;
 }
 
@@ -166,19 +164,12 @@ void CRcRectangleBase::SumLayouts(const CRcMember& member, CRcSteelBarRectangle&
     auto addLayers = [this](const CRcSteelBarRectangle& layout, bool tensionSide) {
         for (int i = 0; i < layout.GetLayerCount(); ++i) {
             const CRcSteelBarRectangleInfo* layer = layout.GetLayer(i);
-            const double y = tensionSide ? m_h - layer->GetCover() : layer->GetCover();
-            const double A = layer->GetLayerArea();
-            m_sumNA += A;
-            m_sumNAy += A * y;
-            m_sumNAy2 += A * y * y;
+            m_sums.Add(layer->GetLayerArea(), tensionSide ? m_h - layer->GetCover() : layer->GetCover());
         }
     };
     addLayers(T, true);
     if (C != nullptr && member.m_nIgnoreCompressionBars == 0) addLayers(*C, false);
-    const double n = member.m_material.m_dModularRatio;
-    m_sumNA *= n;
-    m_sumNAy *= n;
-    m_sumNAy2 *= n;
+    m_sums.Scale(member.m_material.m_dModularRatio);
 
     const FaceTotals tension = TotalsOf(T);
     const FaceTotals compression = C != nullptr ? TotalsOf(*C) : FaceTotals{};
@@ -219,13 +210,13 @@ int CRcRectangleBase::CalcSectionProperties(const CRcMember&, CRcStressAnswerInf
         return 0;
 
     const bool compressed = answer->m_dAxialForce >= 0.0;
-    const double Ai = m_sumNA + (compressed ? answer->m_dAc : 0.0);
+    const double Ai = m_sums.nA + (compressed ? answer->m_dAc : 0.0);
     answer->m_dTransformedArea = Ai;
     if (!(Ai > 0.0)) return 0;
     const double S = compressed ? b * h * h / 2.0 - hb * hh * h / 2.0 : 0.0;
-    const double yc = (S + m_sumNAy) / Ai;
+    const double yc = (S + m_sums.nAy) / Ai;
     const double yt = h - yc;
-    double Ii = yc * yc * m_sumNA - 2.0 * yc * m_sumNAy + m_sumNAy2;
+    double Ii = yc * yc * m_sums.nA - 2.0 * yc * m_sums.nAy + m_sums.nAy2;
     if (compressed) Ii += b * (yt * yt * yt + yc * yc * yc) / 3.0 - hh * hb * (hh * hh + 3.0 * (yc - yt) * (yc - yt)) / 12.0;
     answer->m_dYc = yc;
     answer->m_dYt = yt;
@@ -234,16 +225,7 @@ int CRcRectangleBase::CalcSectionProperties(const CRcMember&, CRcStressAnswerInf
 }
 
 void CRcRectangleBase::SetTrialRebar(const CRcMember& member, const CRcCoverPair* covers, double M, double As) {
-    const double Asc = GetTrialCompressionArea(member, As);
-    const bool negative = M < 0.0;
-    const double tensionCover = negative ? covers->m_dCover1 : covers->m_dCover0;
-    const double compressionCover = negative ? covers->m_dCover0 : covers->m_dCover1;
-    const double yt = m_h - tensionCover;
-    const double yc = compressionCover;
-    const double n = member.m_material.m_dModularRatio;
-    m_sumNA = n * (As + Asc);
-    m_sumNAy = n * (As * yt + Asc * yc);
-    m_sumNAy2 = n * (As * yt * yt + Asc * yc * yc);
+    m_sums = TrialRebarSums(member, *covers, M, As, m_h);
 }
 
 double CRcRectangleBase::AxialResultant(double x) const {
@@ -255,7 +237,7 @@ double CRcRectangleBase::AxialResultant(double x) const {
         else if (x >= top + m_hh)
             hollow = m_hh * m_hb * (x - top - m_hh / 2.0);
     }
-    return x * m_sumNA - m_sumNAy + m_b * x * x / 2.0 - hollow;
+    return x * m_sums.nA - m_sums.nAy + m_b * x * x / 2.0 - hollow;
 }
 
 double CRcRectangleBase::MomentResultant(double x) const {
@@ -268,15 +250,11 @@ double CRcRectangleBase::MomentResultant(double x) const {
         else if (x >= top + m_hh)
             hollow = m_hb * m_hh * m_hh * m_hh / 12.0;
     }
-    return x * m_sumNA * half - (x + half) * m_sumNAy + m_sumNAy2 + m_b * x * x * (half - x / 3.0) / 2.0 - hollow;
+    return x * m_sums.nA * half - (x + half) * m_sums.nAy + m_sums.nAy2 + m_b * x * x * (half - x / 3.0) / 2.0 - hollow;
 }
 
 int CRcRectangleBase::CalcStresses(const CRcMember& member, CRcStressAnswerInfo* answer) {
-    answer->ClearSolution();
-    if (CalcSectionProperties(member, answer) == 0) {
-        answer->m_nStressState = kStressFailed;  // no section to solve: never leave an earlier state
-        return 0;
-    }
+    if (!BeginStresses(member, answer)) return 0;
     const double M = answer->GetMoment();
     const double N = answer->m_dAxialForce;
     if (std::fabs(N) < 0.00001 && std::fabs(M) < 0.00001) return CalcUncrackedStresses(member, answer, m_h);
@@ -299,21 +277,21 @@ int CRcRectangleBase::SolvePureBending(const CRcMember& member, CRcStressAnswerI
     }
     const double b = m_b, hb = m_hb, hh = m_hh;
     // The comparisons are written so that a root that is not a number fails as well.
-    const double a = m_sumNA / b;
-    double x = std::sqrt(2.0 * m_sumNAy / b + a * a) - a;
+    const double a = m_sums.nA / b;
+    double x = std::sqrt(2.0 * m_sums.nAy / b + a * a) - a;
     if (!(x > 0.0)) return 0;
     const double top = (m_h - hh) / 2.0;
     if (x > top) {  // neutral axis in the hollow part
-        const double k = (m_sumNA + top * hb) / (b - hb);
-        x = std::sqrt((top * top * hb + 2.0 * m_sumNAy) / (b - hb) + k * k) - k;
+        const double k = (m_sums.nA + top * hb) / (b - hb);
+        x = std::sqrt((top * top * hb + 2.0 * m_sums.nAy) / (b - hb) + k * k) - k;
         if (!(x >= top)) return 0;
         if (x > top + hh) {  // below the hollow part
-            const double k2 = (m_sumNA - hb * hh) / b;
-            x = std::sqrt((2.0 * m_sumNAy - m_h * hb * hh) / b + k2 * k2) - k2;
+            const double k2 = (m_sums.nA - hb * hh) / b;
+            x = std::sqrt((2.0 * m_sums.nAy - m_h * hb * hh) / b + k2 * k2) - k2;
             if (!(x >= top + hh && x <= m_h)) return 0;
         }
     }
-    return StoreCrackedStresses(member, answer, x, true);
+    return StoreStressesAt(member, answer, x, true);
 }
 
 int CRcRectangleBase::SolveCrackedWithAxialForce(const CRcMember& member, CRcStressAnswerInfo* answer) {
@@ -332,13 +310,13 @@ int CRcRectangleBase::SolveCrackedWithAxialForce(const CRcMember& member, CRcStr
     for (int i = 1; i * step <= 1.01 * m_h; ++i) {
         const double x = i * step;
         const double r = residual(x);
-        if (std::fabs(r) < kTolerance) return StoreCrackedStresses(member, answer, x, false);
+        if (std::fabs(r) < kTolerance) return StoreStressesAt(member, answer, x, false);
         if (r * previous <= 0.0) {
             double lo = previousX, hi = x, rLo = previous;
             for (int halvings = 0; halvings < kMaxHalvings; ++halvings) {
                 const double mid = (lo + hi) / 2.0;
                 const double rMid = residual(mid);
-                if (std::fabs(rMid) < kTolerance) return StoreCrackedStresses(member, answer, mid, false);
+                if (std::fabs(rMid) < kTolerance) return StoreStressesAt(member, answer, mid, false);
                 if (rMid * rLo >= 0.0) {
                     lo = mid;
                     rLo = rMid;
@@ -354,23 +332,19 @@ int CRcRectangleBase::SolveCrackedWithAxialForce(const CRcMember& member, CRcStr
     return 0;
 }
 
-int CRcRectangleBase::StoreCrackedStresses(const CRcMember& member, CRcStressAnswerInfo* answer, double x,
-                                           bool byMoment) {
+int CRcRectangleBase::StoreStressesAt(const CRcMember& member, CRcStressAnswerInfo* answer, double x,
+                                      bool byMoment) {
     const double n = member.m_material.m_dModularRatio;
     const double M = std::fabs(answer->GetMoment());
     const double N = answer->m_dAxialForce;
     const double m = IsSI() ? 1000000.0 : 100000.0;
     // Without axial force only the moment form holds: the axial resultant vanishes at the root.
     const double sigmaC = !byMoment && std::fabs(N) > M ? N * 1000.0 * x / AxialResultant(x) : M * m * x / MomentResultant(x);
+    // The rectangles multiply by n last, not first as StoreCrackedStresses does: kept, so that their
+    // stresses stay the same to the last digit.
     const double sigmaS = sigmaC * (GetTensionBarDepth() - x) / x * n;
     const double sigmaSc = -sigmaC * (x - GetCompressionBarDepth()) / x * n;
-    if (!std::isfinite(sigmaC) || !std::isfinite(sigmaS) || !std::isfinite(sigmaSc)) return 0;
-    answer->m_dX = x;
-    answer->m_dSigmaC = sigmaC;
-    answer->m_dSigmaS = sigmaS;
-    answer->m_dSigmaSC = sigmaSc;
-    answer->m_nStressState = kStressPartialCompression;
-    return 1;
+    return StoreCrackedSolution(answer, x, sigmaC, sigmaS, sigmaSc);
 }
 
 int CRcRectangleBase::ArrangeBars(const CRcMember& member, CRcNeedAsRecord* record, int group, double barArea,

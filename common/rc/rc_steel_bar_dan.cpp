@@ -38,6 +38,27 @@ void CRcSteelBarDan::Copy(const CRcSteelBarDan* other) {
 
 void CRcSteelBarDan::SetLayerCount(int count) { m_nLayerCount = std::clamp(count, 0, kMaxBarLayers); }
 
+double CRcSteelBarDan::SmallestLayerCover() const {
+    double cover = 1e20;
+    for (int i = 0; i < GetLayerCount(); ++i) cover = std::min(cover, GetLayer(i)->GetCover());
+    return cover;
+}
+
+double CRcSteelBarDan::LargestLayerCover() const {
+    double cover = -1.0;
+    for (int i = 0; i < GetLayerCount(); ++i) cover = std::max(cover, GetLayer(i)->GetCover());
+    return cover;
+}
+
+void CRcSteelBarDan::SerializeWithFormatWord(platform::Archive& ar, std::int32_t& formatWord) {
+    CRcSteelBarDan::Serialize(ar);  // rejects a layer count outside 0..5
+    if (ar.IsStoring()) formatWord = 1;
+    ar.Transfer(formatWord);
+    const int stored = formatWord > 0 ? GetLayerCount() : 3;
+    for (int i = 0; i < stored; ++i) GetLayer(i)->Serialize(ar);
+    formatWord = 1;
+}
+
 // After the base: int32 format version (2 written); from version 2 the extra area; then three layers
 // for a version-0 file, else the layers in use.
 void CRcSteelBarRectangle::Serialize(platform::Archive& ar) {
@@ -75,18 +96,6 @@ void CRcSteelBarRectangle::Copy(const CRcSteelBarRectangle* other) {
     m_dExtraArea = other->m_dExtraArea;
     for (int i = 0; i < GetLayerCount(); ++i)
         m_layers[static_cast<std::size_t>(i)].Copy(&other->m_layers[static_cast<std::size_t>(i)]);
-}
-
-double CRcSteelBarRectangle::GetMinLayerCover() const {
-    double cover = 1e20;
-    for (int i = 0; i < GetLayerCount(); ++i) cover = std::min(cover, m_layers[static_cast<std::size_t>(i)].GetCover());
-    return cover;
-}
-
-double CRcSteelBarRectangle::GetMaxLayerCover() const {
-    double cover = -1.0;
-    for (int i = 0; i < GetLayerCount(); ++i) cover = std::max(cover, m_layers[static_cast<std::size_t>(i)].GetCover());
-    return cover;
 }
 
 int CRcSteelBarRectangle::SumLayerAreas() {

@@ -46,6 +46,15 @@ public:
     std::int32_t GetLayoutWord() const { return m_nLayoutWord; }
     void SetLayoutWord(std::int32_t word) { m_nLayoutWord = word; }
 
+protected:
+    // For the layouts that hold layers, read through GetLayer: the smallest and the largest cover of
+    // the layers in use, 1e20 and -1.0 without layers.
+    double SmallestLayerCover() const;
+    double LargestLayerCover() const;
+    // The base, an int32 format word (1 written), then the layers in use; a layout of format word 0
+    // holds exactly three layers whatever its layer count says. The word reads 1 afterwards.
+    void SerializeWithFormatWord(platform::Archive& ar, std::int32_t& formatWord);
+
 private:
     std::int32_t m_nLayoutWord = 0;    // stored and copied; read by no calculation
     std::int32_t m_nLayerCount = 0;    // layers in use
@@ -72,8 +81,8 @@ public:
     }
     void Copy(const CRcSteelBarDan* other) override;
     void Copy(const CRcSteelBarRectangle* other);
-    double GetMinLayerCover() const override;  // 1e20 without layers
-    double GetMaxLayerCover() const override;  // -1.0 without layers
+    double GetMinLayerCover() const override { return SmallestLayerCover(); }
+    double GetMaxLayerCover() const override { return LargestLayerCover(); }
     double GetExtraArea() const override { return m_dExtraArea; }
     void SetExtraArea(double area) override { m_dExtraArea = area; }
 

@@ -35,12 +35,7 @@ struct FaceTotals {
 // ---- bars of a face ----
 
 void CRcSteelBarVTrapezoid::Serialize(platform::Archive& ar) {
-    CRcSteelBarDan::Serialize(ar);  // rejects a layer count outside 0..5
-    if (ar.IsStoring()) m_nFormatWord = 1;
-    ar.Transfer(m_nFormatWord);
-    const int stored = m_nFormatWord > 0 ? GetLayerCount() : 3;
-    for (int i = 0; i < stored; ++i) m_layers[static_cast<std::size_t>(i)].Serialize(ar);
-    m_nFormatWord = 1;
+    SerializeWithFormatWord(ar, m_nFormatWord);
 }
 
 CRcSteelBarVTrapezoidInfo* CRcSteelBarVTrapezoid::GetLayer(int i) {
@@ -61,18 +56,6 @@ void CRcSteelBarVTrapezoid::Copy(const CRcSteelBarVTrapezoid* other) {
     m_nFormatWord = other->m_nFormatWord;
     for (int i = 0; i < GetLayerCount(); ++i)
         m_layers[static_cast<std::size_t>(i)].Copy(&other->m_layers[static_cast<std::size_t>(i)]);
-}
-
-double CRcSteelBarVTrapezoid::GetMinLayerCover() const {
-    double cover = 1e20;
-    for (int i = 0; i < GetLayerCount(); ++i) cover = std::min(cover, m_layers[static_cast<std::size_t>(i)].GetCover());
-    return cover;
-}
-
-double CRcSteelBarVTrapezoid::GetMaxLayerCover() const {
-    double cover = -1.0;
-    for (int i = 0; i < GetLayerCount(); ++i) cover = std::max(cover, m_layers[static_cast<std::size_t>(i)].GetCover());
-    return cover;
 }
 
 // ---- the section ----
@@ -130,14 +113,12 @@ CRcVTrapezoid* CRcVTrapezoid::Copy(const CRcVTrapezoid* other) {
     m_wt = other->m_wt;
     m_bottom.Copy(&other->m_bottom);
     m_top.Copy(&other->m_top);
-    m_sumNA = other->m_sumNA;
-    m_sumNAy = other->m_sumNAy;
-    m_sumNAy2 = other->m_sumNAy2;
+    m_sums = other->m_sums;
     return this;
 }
 
 int CRcVTrapezoid::ResetRebarSums() {
-    m_sumNA = m_sumNAy = m_sumNAy2 = 0.0;
+    m_sums = {};
     return 0;
 }
 
@@ -153,22 +134,16 @@ void CRcVTrapezoid::CalcRebarSums(const CRcMember& member, double sign) {
             const CRcSteelBarVTrapezoidInfo* layer = layout.GetLayer(i);
             const double c = layer->GetCover();
             const double A = layer->GetLayerArea();
-            const double y = tension ? H - c : c;  // from the compression edge
             totals.area += A;
             totals.areaCover += c * A;
             if (totals.outerCover < 0.0 || totals.outerCover > c) totals.outerCover = c;
-            m_sumNA += A;
-            m_sumNAy += A * y;
-            m_sumNAy2 += A * y * y;
+            m_sums.Add(A, tension ? H - c : c);  // depth from the compression edge
         }
         return totals;
     };
     const FaceTotals tension = sumFace(T, true);
     const FaceTotals compression = UsesCompressionRebar(member) != 0 ? sumFace(C, false) : FaceTotals{};
-    const double n = member.m_material.m_dModularRatio;
-    m_sumNA *= n;
-    m_sumNAy *= n;
-    m_sumNAy2 *= n;
+    m_sums.Scale(member.m_material.m_dModularRatio);
 
     SetTensionBarCover(tension.MeanCover());
     SetCompressionBarCover(compression.MeanCover());
@@ -203,7 +178,7 @@ int CRcVTrapezoid::CalcSectionProperties(const CRcMember&, CRcStressAnswerInfo* 
     const double H = GetHeight();
     const double Ac = GetConcreteArea();
     const WidthProfile outline = Outline(answer->GetMoment() < 0.0);
-    answer->m_dTransformedArea = m_sumNA;
+    answer->m_dTransformedArea = m_sums.nA;
     answer->m_dAc = Ac;
     answer->m_dH = H;
     answer->m_dB = H > 0.0 ? Ac / H : 0.0;
@@ -215,38 +190,15 @@ int CRcVTrapezoid::CalcSectionProperties(const CRcMember&, CRcStressAnswerInfo* 
     answer->m_dY = ybar;
     answer->m_dIc = outline.SecondMomentAbout(ybar);
     answer->m_dZc = answer->m_dIc / ybar;
-
-    const double N = answer->m_dAxialForce;
-    if (N > 0.0) answer->m_dTransformedArea += Ac;
-    const double Ai = answer->m_dTransformedArea;
-    if (!(Ai > 0.0)) return 0;
-    const bool withConcrete = N >= -0.0001;
-    const double yc = ((withConcrete ? outline.FirstMoment() : 0.0) + m_sumNAy) / Ai;
-    answer->m_dYc = yc;
-    answer->m_dYt = H - yc;
-    answer->m_dIi = m_sumNAy2 - 2.0 * yc * m_sumNAy + yc * yc * m_sumNA +
-                    (withConcrete ? outline.SecondMomentAbout(yc) : 0.0);
-    return 1;
+    return StoreTransformedProfile({outline, m_sums}, H, Ac, answer);
 }
 
 void CRcVTrapezoid::SetTrialRebar(const CRcMember& member, const CRcCoverPair* covers, double sign, double As) {
-    const double H = GetHeight();
-    const double Asc = GetTrialCompressionArea(member, As);
-    const bool negative = sign < 0.0;
-    const double ys = H - (negative ? covers->m_dCover1 : covers->m_dCover0);
-    const double yc = negative ? covers->m_dCover0 : covers->m_dCover1;
-    const double n = member.m_material.m_dModularRatio;
-    m_sumNA = n * (As + Asc);
-    m_sumNAy = n * (Asc * yc + As * ys);
-    m_sumNAy2 = n * (Asc * yc * yc + As * ys * ys);
+    m_sums = TrialRebarSums(member, *covers, sign, As, GetHeight());
 }
 
 int CRcVTrapezoid::CalcStresses(const CRcMember& member, CRcStressAnswerInfo* answer) {
-    answer->ClearSolution();
-    if (CalcSectionProperties(member, answer) == 0) {
-        answer->m_nStressState = kStressFailed;  // no section to solve: never leave an earlier state
-        return 0;
-    }
+    if (!BeginStresses(member, answer)) return 0;
     const double M = answer->GetMoment();
     const double N = answer->m_dAxialForce;
     const double H = GetHeight();
@@ -277,25 +229,13 @@ int CRcVTrapezoid::SolveCracked(const CRcMember& member, CRcStressAnswerInfo* an
     const double M = answer->GetMoment();
     const double N = answer->m_dAxialForce;
     const double H = GetHeight();
-    const CrackedProfile section{Outline(fromBottom), m_sumNA, m_sumNAy, m_sumNAy2};
     // The depth of the axial-force line from the compression edge.
     const double t = fromBottom ? H - (m_ht + m_hm) / 2.0 : (m_ht + m_hm) / 2.0;
     std::optional<double> offset;
     if (!bending) offset = std::fabs(M) / N * UnitLength();
-    const auto solution = SolveCrackedProfile(section, t, offset, N, M);
+    const auto solution = SolveCrackedProfile({Outline(fromBottom), m_sums}, t, offset, N, M);
     if (!solution) return 0;
-
-    const double n = member.m_material.m_dModularRatio;
-    const double x = solution->x;
-    const double sigmaS = n * solution->sigmaC * (GetTensionBarDepth() - x) / x;
-    const double sigmaSc = -n * solution->sigmaC * (x - GetCompressionBarDepth()) / x;
-    if (!std::isfinite(sigmaS) || !std::isfinite(sigmaSc)) return 0;
-    answer->m_dX = x;
-    answer->m_dSigmaC = solution->sigmaC;
-    answer->m_dSigmaS = sigmaS;
-    answer->m_dSigmaSC = sigmaSc;
-    answer->m_nStressState = kStressPartialCompression;
-    return 1;
+    return StoreCrackedStresses(member, answer, solution->x, solution->sigmaC);
 }
 
 double CRcVTrapezoid::GetLayerWidthOnFace(int face, int layer) const {

@@ -37,8 +37,8 @@ public:
     }
     void Copy(const CRcSteelBarDan* other) override;
     void Copy(const CRcSteelBarVTrapezoid* other);
-    double GetMinLayerCover() const override;  // 1e20 without layers
-    double GetMaxLayerCover() const override;  // -1.0 without layers
+    double GetMinLayerCover() const override { return SmallestLayerCover(); }
+    double GetMaxLayerCover() const override { return LargestLayerCover(); }
 
 private:
     std::int32_t m_nFormatWord = 1;
@@ -160,9 +160,9 @@ public:
     double GetConvertedCover(int face, const CRcMember&, double) override { return Face(face).GetBarCentroid(); }
 
     // Working sums of the last CalcRebarSums or SetTrialRebar: n·ΣA, n·ΣA·y, n·ΣA·y².
-    double GetSumNA() const { return m_sumNA; }
-    double GetSumNAy() const { return m_sumNAy; }
-    double GetSumNAy2() const { return m_sumNAy2; }
+    double GetSumNA() const { return m_sums.nA; }
+    double GetSumNAy() const { return m_sums.nAy; }
+    double GetSumNAy2() const { return m_sums.nAy2; }
 
     // The outline with depths from the top face (fromBottom: from the bottom face).
     WidthProfile Outline(bool fromBottom) const;
@@ -186,7 +186,5 @@ private:
     double m_wt = 0.0;
     CRcSteelBarVTrapezoid m_bottom;  // face 0
     CRcSteelBarVTrapezoid m_top;     // face 1
-    double m_sumNA = 0.0;
-    double m_sumNAy = 0.0;
-    double m_sumNAy2 = 0.0;
+    TransformedSteel m_sums;
 };

@@ -31,6 +31,16 @@ CrackedResultants CrackedResultantsAt(const RoundedSectionGeometry& geometry, co
     return {(concreteFirst + steelFirst) / (s * s * s), (concreteMoment + steelMoment) / (s * s * s * s)};
 }
 
+void StoreRoundedConcreteValues(const RoundedSectionGeometry& geometry, CRcStressAnswerInfo* answer) {
+    const double h = geometry.outer.h;
+    const double Aho = geometry.HollowArea();
+    answer->m_dY = h / 2.0;
+    answer->m_dHollowArea = Aho;
+    answer->m_dAc = geometry.outer.Area() - Aho;
+    answer->m_dIc = geometry.ConcreteInertia();
+    answer->m_dZc = answer->m_dIc / (h / 2.0);
+}
+
 int SolveRoundedSectionStresses(const CRcBase& section, const CRcMember& member, CRcStressAnswerInfo* answer,
                                 const RoundedSectionGeometry& geometry, const TransformedSteel& steel) {
     const double h = geometry.outer.h;
@@ -67,18 +77,10 @@ int SolveRoundedSectionStresses(const CRcBase& section, const CRcMember& member,
 
     const double x = *root;
     const CrackedResultants r = CrackedResultantsAt(geometry, steel, x);
-    const double n = member.m_material.m_dModularRatio;
     const double k = IsSI() ? 1000000.0 : 100000.0;
     // In bending the axial resultant vanishes at the root: only the moment form holds there.
     const double sigmaC = !bending && std::fabs(N) > std::fabs(M) ? 1000.0 * N * x / (r.F1 * s * s * s)
                                                                    : k * std::fabs(M) * x / (r.F2 * s * s * s * s);
-    const double sigmaS = n * sigmaC * (section.GetTensionBarDepth() - x) / x;
-    const double sigmaSc = -n * sigmaC * (x - section.GetCompressionBarDepth()) / x;
-    if (!std::isfinite(sigmaC) || !std::isfinite(sigmaS) || !std::isfinite(sigmaSc)) return Fail(answer);
-    answer->m_dX = x;
-    answer->m_dSigmaC = sigmaC;
-    answer->m_dSigmaS = sigmaS;
-    answer->m_dSigmaSC = sigmaSc;
-    answer->m_nStressState = kStressPartialCompression;
+    if (section.StoreCrackedStresses(member, answer, x, sigmaC) == 0) return Fail(answer);
     return 1;
 }

@@ -5,17 +5,11 @@
 // compressed zone.
 
 #include "common/rc/rounded_outline.h"
+#include "common/rc/transformed_steel.h"
 
 class CRcBase;
 class CRcMember;
 class CRcStressAnswerInfo;
-
-// The bars as three transformed sums about the compression edge: n·ΣA, n·ΣA·y, n·ΣA·y².
-struct TransformedSteel {
-    double nA = 0.0;
-    double nAy = 0.0;
-    double nAy2 = 0.0;
-};
 
 // Residuals of the cracked section at the neutral-axis depth x, s = h/2: F1 the first moment of the
 // transformed section about the neutral axis / s³, F2 the moment of the linear stress block about
@@ -25,6 +19,10 @@ struct CrackedResultants {
     double F2 = 0.0;
 };
 CrackedResultants CrackedResultantsAt(const RoundedSectionGeometry& geometry, const TransformedSteel& steel, double x);
+
+// The concrete's own values into the answer: centroid depth h/2, hollow area, Ac, and Ic and Zc
+// about the mid-depth.
+void StoreRoundedConcreteValues(const RoundedSectionGeometry& geometry, CRcStressAnswerInfo* answer);
 
 // Steps after the section properties: the answer holds N, M, the transformed area, yc, yt and Ii.
 // The section gives d, d' and the full-section solution. 1 when solved; otherwise 0 with the stress

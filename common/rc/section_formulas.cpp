@@ -92,6 +92,43 @@ int CRcBase::CalcUncrackedStresses(const CRcMember& member, CRcStressAnswerInfo*
     return 1;
 }
 
+int CRcBase::StoreCrackedStresses(const CRcMember& member, CRcStressAnswerInfo* answer, double x,
+                                  double sigmaC) const {
+    const double n = member.m_material.m_dModularRatio;
+    const double sigmaS = n * sigmaC * (GetTensionBarDepth() - x) / x;
+    const double sigmaSc = -n * sigmaC * (x - GetCompressionBarDepth()) / x;
+    return StoreCrackedSolution(answer, x, sigmaC, sigmaS, sigmaSc);
+}
+
+int CRcBase::StoreCrackedSolution(CRcStressAnswerInfo* answer, double x, double sigmaC, double sigmaS,
+                                  double sigmaSc) {
+    for (double v : {x, sigmaC, sigmaS, sigmaSc})
+        if (!std::isfinite(v)) return 0;
+    answer->m_dX = x;
+    answer->m_dSigmaC = sigmaC;
+    answer->m_dSigmaS = sigmaS;
+    answer->m_dSigmaSC = sigmaSc;
+    answer->m_nStressState = kStressPartialCompression;
+    return 1;
+}
+
+bool CRcBase::BeginStresses(const CRcMember& member, CRcStressAnswerInfo* answer) {
+    answer->ClearSolution();
+    if (CalcSectionProperties(member, answer) != 0) return true;
+    answer->m_nStressState = kStressFailed;  // no section to solve: never leave an earlier state
+    return false;
+}
+
+TransformedSteel CRcBase::TrialRebarSums(const CRcMember& member, const CRcCoverPair& covers, double M, double As,
+                                         double h) {
+    const double Asc = GetTrialCompressionArea(member, As);
+    const bool negative = M < 0.0;
+    const double yt = h - (negative ? covers.m_dCover1 : covers.m_dCover0);
+    const double yc = negative ? covers.m_dCover0 : covers.m_dCover1;
+    const double n = member.m_material.m_dModularRatio;
+    return {n * (As + Asc), n * (As * yt + Asc * yc), n * (As * yt * yt + Asc * yc * yc)};
+}
+
 double CRcBase::GetTrialCompressionArea(const CRcMember& member, double As) {
     if (member.m_nIgnoreCompressionBars != 0) return 0.0;
     switch (member.m_nTrialCompressionBars) {
