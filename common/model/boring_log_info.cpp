@@ -4,28 +4,6 @@
 
 ZW_IMPLEMENT_PERSISTENT(CBoringLogInfo, platform::PersistentObject, 0)
 
-namespace {
-
-// An object in a list takes at least its two-byte tag: a larger count is damage.
-template <class T>
-void SerializeCheckedList(platform::Archive& ar, std::vector<std::unique_ptr<T>>& list) {
-    if (ar.IsLoading()) {
-        list.clear();
-        const std::size_t count = ar.ReadCount();
-        if (count > ar.Remaining() / 2)
-            platform::ThrowArchive(platform::ArchiveException::Cause::EndOfFile, "boring log: list count");
-        for (std::size_t i = 0; i < count; ++i) {
-            auto item = ar.ReadObjectAs<T>();
-            if (!item) platform::ThrowArchive(platform::ArchiveException::Cause::Generic, "boring log: empty entry");
-            list.push_back(std::move(item));
-        }
-        return;
-    }
-    platform::SerializeObjectList(ar, list);
-}
-
-}  // namespace
-
 void CBoringLogInfo::Serialize(platform::Archive& ar) {
     for (std::int32_t& value : m_nHead) ar.Transfer(value);
     ar.Transfer(m_dHeadValue);
@@ -34,8 +12,8 @@ void CBoringLogInfo::Serialize(platform::Archive& ar) {
     ar.Transfer(m_dSettingValue);
     ar.Transfer(m_nSettingFlag);
     for (double& value : m_dValues) ar.Transfer(value);
-    SerializeCheckedList(ar, m_layers);
-    SerializeCheckedList(ar, m_nValues);
+    platform::SerializeObjectList(ar, m_layers);
+    platform::SerializeObjectList(ar, m_nValues);
 }
 
 void CBoringLogInfo::CopyFrom(const CBoringLogInfo& other) {

@@ -5,26 +5,6 @@
 ZW_IMPLEMENT_PERSISTENT(CLV2PileMomentFaiInfo, platform::PersistentObject, 0)
 ZW_IMPLEMENT_PERSISTENT(CMomentFaiInputInfo, CLV2PileMomentFaiInfo, 0)
 
-namespace {
-
-// Each curve in a list takes at least its two-byte tag: a larger count is damage.
-void SerializeCurves(platform::Archive& ar, MomentFaiCurveList& curves) {
-    if (ar.IsLoading()) {
-        const std::size_t count = ar.ReadCount();
-        if (count > ar.Remaining() / 2)
-            platform::ThrowArchive(platform::ArchiveException::Cause::EndOfFile, "curve list count");
-        for (std::size_t i = 0; i < count; ++i) {
-            auto curve = ar.ReadObjectAs<CMomentFaiCurveBase>();
-            if (!curve) platform::ThrowArchive(platform::ArchiveException::Cause::Generic, "empty curve entry");
-            curves.push_back(std::move(curve));
-        }
-        return;
-    }
-    platform::SerializeObjectList(ar, curves);
-}
-
-}  // namespace
-
 void AppendCurveClones(MomentFaiCurveList& target, const MomentFaiCurveList& source) {
     for (const auto& curve : source) target.push_back(curve->Clone());
 }
@@ -35,7 +15,7 @@ void CLV2PileMomentFaiInfo::SerializeBase(platform::Archive& ar) {
     ar.Transfer(m_nIndex2);
     ar.Transfer(m_dValue1);
     ar.Transfer(m_dValue2);
-    SerializeCurves(ar, m_curves);
+    platform::SerializeObjectList(ar, m_curves);
 }
 
 void CLV2PileMomentFaiInfo::Serialize(platform::Archive& ar) {
@@ -72,7 +52,7 @@ void CMomentFaiInputInfo::Serialize(platform::Archive& ar) {
     SerializeBase(ar);
     ar.Transfer(m_nValue1);
     ar.Transfer(m_nValue2);
-    SerializeCurves(ar, m_inputCurves);
+    platform::SerializeObjectList(ar, m_inputCurves);
 }
 
 void CMomentFaiInputInfo::CopyFrom(const CLV2PileMomentFaiInfo& other) {

@@ -127,6 +127,9 @@ private:
 };
 
 // Lists of owned objects in the framework's list form: the count, then each object with its class.
+// Reading checks the count against the bytes left (every object takes at least its two-byte tag), so
+// a damaged count cannot make the reader loop or allocate beyond the file. A null entry stands for an
+// empty position of the list: it is skipped, so the list in memory holds only real objects.
 template <class T>
 void SerializeObjectList(Archive& ar, std::vector<std::unique_ptr<T>>& list) {
     if (ar.IsStoring()) {
@@ -135,10 +138,9 @@ void SerializeObjectList(Archive& ar, std::vector<std::unique_ptr<T>>& list) {
     } else {
         list.clear();
         const std::size_t n = ar.ReadCount();
+        if (n > ar.Remaining() / 2) ThrowArchive(ArchiveException::Cause::EndOfFile, "object list count");
         for (std::size_t i = 0; i < n; ++i) {
-            auto item = ar.ReadObjectAs<T>();
-            if (!item) ThrowArchive(ArchiveException::Cause::Generic, "null element in an object list");
-            list.push_back(std::move(item));
+            if (auto item = ar.ReadObjectAs<T>()) list.push_back(std::move(item));
         }
     }
 }

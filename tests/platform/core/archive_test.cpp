@@ -300,6 +300,22 @@ TEST(ArchiveObjectsRead, NullTagReadsAsNoObject) {
 
 // A nested object takes its numbers after its owner's, because the owner is numbered before its
 // Serialize runs; a later class tag must find the nested object's class.
+// An older writer may leave an empty position in a list: it is passed over, and a count larger than
+// the bytes left can hold is refused before anything is read.
+TEST(ArchiveObjectLists, EmptyPositionsAreSkippedAndImpossibleCountsRefused) {
+    const Bytes withEmpty = Bytes{}.U16(3).U16(0).NewClass(2, "TestPile").Double(1.5).U16(0);
+    Archive in(withEmpty.v);
+    std::vector<std::unique_ptr<TestPile>> piles;
+    SerializeObjectList(in, piles);
+    ASSERT_EQ(piles.size(), 1u);
+    EXPECT_EQ(piles[0]->diameter, 1.5);
+    EXPECT_EQ(in.Remaining(), 0u);
+
+    const Bytes hugeCount = Bytes{}.U16(0xFFFF).U32(0x40000000).U16(0);
+    Archive damaged(hugeCount.v);
+    EXPECT_EQ(CauseOf([&] { SerializeObjectList(damaged, piles); }), Cause::EndOfFile);
+}
+
 TEST(ArchiveObjectsRead, OwnerIsNumberedBeforeItsNestedObjects) {
     auto footing = std::make_unique<TestFooting>();
     footing->width = 7;
