@@ -4,6 +4,8 @@
 #include "common/rc/rc_yield_moment_info.h"
 #include "platform/core/archive.h"
 
+#include <cmath>
+
 ZW_IMPLEMENT_PERSISTENT(CTarvoMomentResultV2, platform::PersistentObject, 0)
 ZW_IMPLEMENT_PERSISTENT(CTarvoMomentResult, CForceTableRoot, 0)
 ZW_IMPLEMENT_PERSISTENT(CTarvoEqMomentResult, CTarvoMomentResult, 0)
@@ -69,6 +71,12 @@ void ConvertResultBase(const CTarvoMomentResult& old, CRcResultBase& result) {
     result.m_dMoment = old.m_dD[0];
 }
 
+// 1 when a value keeps to its limit (a stress to its allowable, the bar area to half the balanced
+// area); a value or limit that is not a finite number fails.
+int WithinLimit(double value, double limit) {
+    return std::isfinite(value) && std::isfinite(limit) && value <= limit ? 1 : 0;
+}
+
 }  // namespace
 
 void ConvertOldMomentResult(const CTarvoMomentResult& old, CRcBeamMomentResult& result) {
@@ -76,8 +84,8 @@ void ConvertOldMomentResult(const CTarvoMomentResult& old, CRcBeamMomentResult& 
     const auto& d = old.m_dD;
     result.m_nJudgement = old.GetLegacyValue();
     result.m_nMinRebarOk = old.m_nFlag2;
-    result.m_nSigmaCOk = d[16] <= d[1] ? 1 : 0;
-    result.m_nSigmaSOk = d[18] <= d[2] ? 1 : 0;
+    result.m_nSigmaCOk = WithinLimit(d[16], d[1]);
+    result.m_nSigmaSOk = WithinLimit(d[18], d[2]);
     result.m_nStressState = old.m_nStateWord;
     result.m_dIncreaseFactor = d[14];
 
@@ -115,7 +123,7 @@ void ConvertOldEqMomentResult(const CTarvoEqMomentResult& old, CRcFootingYieldMo
     result.m_dBalancedAsHalf = 0.5 * e[7];
     result.m_dBalancedRatio = e[8];
     result.m_dBalancedRatioHalf = 0.5 * e[8];
-    result.m_nRatioOk = e[0] <= 0.5 * e[7] ? 1 : 0;
+    result.m_nRatioOk = WithinLimit(e[0], 0.5 * e[7]);
     result.m_nMomentOk = old.m_nFlag3;
     result.m_nJudgement = old.m_nFlag3 != 0 && result.m_nRatioOk != 0 ? 1 : 0;
 }

@@ -16,6 +16,9 @@ public:
     CRcSectionLevel2Rectangle() : CRcSectionLevel2Rectangle(0.0, 0.0, 0.0, 0.0) {}
     CRcSectionLevel2Rectangle(double H, double B, double hollowH, double hollowB);
 
+    // Its bars are known one by one, so the moment-curvature routine gives its ultimate moment.
+    int SupportsLevel2() const override { return 1; }
+
 protected:
     // The rectangle's stress routines work on layer layouts; this section keeps bar positions only.
     CRcSteelBarRectangle* GetTensionLayout(bool) override { return nullptr; }

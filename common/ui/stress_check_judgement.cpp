@@ -7,10 +7,10 @@
 
 namespace {
 
-// A stress beyond its allowable, or either of them not a number (a failed solution must not read
-// as satisfied).
+// A stress beyond its allowable, or either of them not a finite number (a failed or overflowing
+// solution must not read as satisfied).
 bool Exceeds(double value, double allowable) {
-    return value > allowable || std::isnan(value) || std::isnan(allowable);
+    return value > allowable || !std::isfinite(value) || !std::isfinite(allowable);
 }
 
 // Appends a failing allowable's name to the summary: "σca", "とσsa", ...

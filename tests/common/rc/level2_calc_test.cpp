@@ -214,6 +214,105 @@ TEST_F(Level2Model, CrackingPointWorkedByHand) {
     EXPECT_EQ(answer.m_dN, 3000.0);
 }
 
+// The cracking point of real sections: A, I and the centroid come from the transformed section with
+// n' = Es/Ec − 1 = 200000/25000 − 1 = 7 (bar area taken out of the concrete), Z = I / (distance
+// from the centroid to the tension edge), σbt = 0.23·24^(2/3) = 1.913677 N/mm², Ec = 25000 N/mm²,
+//   Mc = (1000·σbt + N/A)·Z (kN·m),  φc = Mc / (1000·Ec·I) (1/m).
+//
+// Rectangle 1000 deep, 800 wide, lower face in compression: 5 D25 (2533.5 mm²) 100 from the lower
+// edge, 8 D32 (6353.6 mm²) 100 from the upper edge, no side bars; N = 3000 kN. Depths from the
+// compression edge:
+//   A  = 800·1000 + 7·(2533.5 + 6353.6)                           = 862209.7 mm²  = 0.8622097 m²
+//   yc = (800000·500 + 7·(2533.5·100 + 6353.6·900)) / 862209.7   = 441801130 / 862209.7 = 512.4057 mm
+//   I  = 800·1000³/12 + 800000·(yc − 500)² + 7·(2533.5·(yc − 100)² + 6353.6·(900 − yc)²)
+//      = 6.666667e10 + 1.231203e8 + 7·(4.308937e8 + 9.544973e8)   = 7.648752e10 mm⁴ = 0.07648752 m⁴
+//   Z  = I / (1000 − yc) = 7.648752e10 / 487.5943                 = 0.1568671 m³
+//   Mc = (1913.677 + 3000/0.8622097)·0.1568671 = (1913.677 + 3479.432)·0.1568671 = 846.0015 kN·m
+//   φc = 846.0015 / (1000·25000·0.07648752)                        = 4.424259e-4 1/m
+//
+// Solid circle of radius 1000 with 40 D35 (956.6 mm², 38264 mm² in all) on a circle 120 deep
+// (r = 880); N = 8000 kN. The bars of a ring of 40 spaced evenly carry Σ a·(r·cos θ)² = r²·As/2
+// about the centre, bar by bar as well as for the thin ring; π as the section library holds it:
+//   A  = π·1000² + 7·38264                         = 3.409441e6 mm²  = 3.409441 m²
+//   I  = π/4·1000⁴ + 7·880²·38264/2                = 7.853982e11 + 1.037107e11 = 0.8891089 m⁴
+//   Z  = I / R = 0.8891089 / 1.0                   = 0.8891089 m³
+//   Mc = (1913.677 + 8000/3.409441)·0.8891089 = (1913.677 + 2346.426)·0.8891089 = 3787.696 kN·m
+//   φc = 3787.696 / (1000·25000·0.8891089)         = 1.704041e-4 1/m
+TEST_F(Level2Model, CrackingPointOfRealSectionsWorkedByHand) {
+    const double n = 7.0;
+    const double sigmaBt = 0.23 * std::cbrt(24.0 * 24.0);
+    ASSERT_NEAR(segment.m_dSigmaBt, sigmaBt, 1e-12);
+
+    CRcSectionLevel2Rectangle rectangle(1000.0, 800.0, 0.0, 0.0);
+    const auto addFace = [&](int face, double barArea, int count) {
+        auto* layout = static_cast<CRcSteelBarRectangleLevel2*>(rectangle.GetBarLayout(face));
+        layout->SetLayerCount(1);
+        CRcSteelBarSuitePosition* layer = layout->GetLayer(0);
+        layer->SetCover(100.0);
+        layer->SetBarArea(barArea);
+        layer->SetBarCount(count);
+        layer->SetLayerArea(barArea * count);
+        layout->SetProvidedArea(barArea * count);
+    };
+    addFace(kFaceLower, 506.7, 5);
+    addFace(kFaceUpper, 794.2, 8);
+    const double As1 = 5 * 506.7, As2 = 8 * 794.2;
+    const double rectangleArea = 800.0 * 1000.0 + n * (As1 + As2);
+    const double yc = (800000.0 * 500.0 + n * (As1 * 100.0 + As2 * 900.0)) / rectangleArea;
+    const double rectangleI = 800.0 * 1e9 / 12.0 + 800000.0 * (yc - 500.0) * (yc - 500.0) +
+                              n * (As1 * (yc - 100.0) * (yc - 100.0) + As2 * (900.0 - yc) * (900.0 - yc));
+
+    CRcCircle circle(1000.0, 0.0);
+    circle.SetLayerCount(0, 1);
+    CRcSteelBarInfo* ring = circle.GetBarLayer(0, 0);
+    ring->SetCover(120.0);
+    ring->SetBarArea(956.6);
+    ring->SetBarCount(40);
+    const double pi = 3.141592653589796;
+    const double circleAs = 40 * 956.6;
+    const double circleI = pi / 4.0 * 1e12 + n * 880.0 * 880.0 * circleAs / 2.0;
+
+    struct Row {
+        const char* what;
+        CRcBase* section;
+        double N;
+        double A, I, Z;  // m², m⁴, m³
+        double Mc, phiC;  // the rounded hand values above
+    };
+    const Row rows[] = {
+        {"rectangle", &rectangle, 3000.0, rectangleArea / 1e6, rectangleI / 1e12, rectangleI / (1000.0 - yc) / 1e9,
+         846.0015, 4.424259e-4},
+        {"circle", &circle, 8000.0, (pi * 1e6 + n * circleAs) / 1e6, circleI / 1e12, circleI / 1000.0 / 1e9, 3787.696,
+         1.704041e-4},
+    };
+    const CRcMember member;
+    for (const Row& row : rows) {
+        for (const std::int32_t barModel : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << row.what << ", bar model " << barModel);
+            segment.m_nBarModel = barModel;
+            row.section->SetDirection(0);
+            row.section->CalcRebarSums(member, -1.0);
+            calc.m_pSection = row.section;
+            calc.m_nFace = kFaceLower;
+            calc.m_nSideBars = 0;
+            calc.m_dN = row.N;
+            CRcSegmentStressData fresh;
+            CRcSegmentAnswerInfo answer;
+            ASSERT_EQ(calc.CalcCrackPoint(segment, fresh, answer, 1), 1);
+            EXPECT_NEAR(answer.m_dX, row.A, 1e-12 * row.A);
+            EXPECT_NEAR(answer.m_dEpsS, row.I, 1e-12 * row.I);
+            EXPECT_NEAR(answer.m_dEpsC, row.Z, 1e-12 * row.Z);
+            const double Mc = (1000.0 * sigmaBt + row.N / row.A) * row.Z;
+            EXPECT_NEAR(answer.m_dM, Mc, 1e-9 * Mc);
+            EXPECT_NEAR(answer.m_dPhi, Mc / (1000.0 * 25000.0 * row.I), 1e-9 * answer.m_dPhi);
+            EXPECT_NEAR(answer.m_dM, row.Mc, 1e-3);
+            EXPECT_NEAR(answer.m_dPhi, row.phiC, 1e-9);
+            EXPECT_EQ(answer.m_nState, kLevel2Cracking);
+            EXPECT_EQ(answer.m_dN, row.N);
+        }
+    }
+}
+
 TEST_F(Level2Model, StripCountZeroCarriesNoConcreteAndSearchesStopWithoutSection) {
     ASSERT_EQ(calc.SetupConcreteModel(segment, data), 1);
     CRcSegmentAnswerInfo answer;

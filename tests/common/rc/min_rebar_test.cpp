@@ -207,13 +207,6 @@ TEST_F(MinRebarRules, FailsWithoutRecordOrConcreteStrength) {
     EXPECT_EQ(calc.CheckMinRebar(member, &result), 0);
 }
 
-// A level-2 column section whose ultimate moment comes from the moment-curvature routine.
-class Level2UltimateSection : public CRcSectionLevel2Rectangle {
-public:
-    using CRcSectionLevel2Rectangle::CRcSectionLevel2Rectangle;
-    int SupportsLevel2() const override { return 1; }
-};
-
 TEST(MinRebarLevel2, UltimateMomentOfTheUnconfinedSectionWithoutConcreteInTension) {
     test_support::GlobalsScope globals;
     g_UnitSystem = 1;
@@ -226,7 +219,9 @@ TEST(MinRebarLevel2, UltimateMomentOfTheUnconfinedSectionWithoutConcreteInTensio
     m.m_dUltimateStrain = 0.0035;
     m.m_rebarAllow.SetValue(kSteelAllowYield, 345.0);
     m.m_nRebarCheckPosition = 1;
-    Level2UltimateSection section(1000.0, 800.0, 0.0, 0.0);
+    // The column's level-2 section: its ultimate moment comes from the moment-curvature routine.
+    CRcSectionLevel2Rectangle section(1000.0, 800.0, 0.0, 0.0);
+    ASSERT_EQ(section.SupportsLevel2(), 1);
     for (int face : {kFaceUpper, kFaceLower}) {
         auto* layout = static_cast<CRcSteelBarRectangleLevel2*>(section.GetBarLayout(face));
         layout->SetLayerCount(1);
@@ -267,6 +262,18 @@ TEST(MinRebarLevel2, UltimateMomentOfTheUnconfinedSectionWithoutConcreteInTensio
     EXPECT_EQ(Mu, answer.m_dM);
     EXPECT_GT(Mu, 0.0);
     EXPECT_EQ(level2.m_nSideBars, 0);
+
+    // The whole beam check of the newer rules on this section takes that ultimate moment, and its
+    // cracking moment from the gross section: Ac = 800·1000 = 800 000 mm², Zc = 800·1000²/6 mm³,
+    // Mc = (0.23·σck^(2/3) + 1000·N/Ac)·Zc/10⁶ with N = 1000 kN.
+    m.m_nMinRebarStandard = 4;
+    member.m_nMinRebarRange = 1;
+    calc.m_dN = 1000.0;
+    CRcBeamMomentResult beam;
+    beam.SetMoment(500.0);
+    ASSERT_EQ(calc.CheckMinRebar(member, &beam), 1);
+    EXPECT_EQ(beam.m_needAs.m_dMu, Mu);
+    EXPECT_NEAR(beam.m_needAs.m_dMc, CrackingMoment(0.23, 1000.0), 1e-6);
 
     // Without the level-2 objects there is no ultimate moment.
     calc.m_pLevel2Calc = nullptr;

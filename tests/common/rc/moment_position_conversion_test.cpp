@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -290,6 +291,54 @@ TEST(OldMomentResult, PassWordNeedsBothFlags) {
     }
 }
 
+// σc (D16) against σca (D1), σs (D18) against σsa (D2) and, at level 2, the bar area E1 against half
+// the balanced area E8: a value or limit that is not a finite number fails; finite values keep the
+// ordinary judgement (equal passes).
+TEST(OldMomentResult, AValueOrLimitThatIsNotFiniteFails) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Row {
+        double value, limit;
+        int ok;
+    };
+    const Row rows[] = {
+        {5.0, 8.0, 1},   {8.0, 8.0, 1},   {8.5, 8.0, 0},   {-1e300, 8.0, 1}, {nan, 8.0, 0},
+        {inf, 8.0, 0},   {-inf, 8.0, 0},  {5.0, nan, 0},   {5.0, inf, 0},    {5.0, -inf, 0},
+        {nan, nan, 0},   {inf, inf, 0},   {-inf, -inf, 0}, {-inf, inf, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "value " << row.value << ", limit " << row.limit);
+        CTarvoMomentResult old;
+        old.ConvertFromV2(CTarvoMomentResultV2{});
+        old.m_dD[16] = row.value;  // σc against D1, σs well within D2
+        old.m_dD[1] = row.limit;
+        old.m_dD[18] = 100.0;
+        old.m_dD[2] = 180.0;
+        CRcBeamMomentResult r;
+        ConvertOldMomentResult(old, r);
+        EXPECT_EQ(r.m_nSigmaCOk, row.ok);
+        EXPECT_EQ(r.m_nSigmaSOk, 1);
+
+        old.m_dD[16] = 5.0;  // σs against D2, σc well within D1
+        old.m_dD[1] = 8.0;
+        old.m_dD[18] = row.value;
+        old.m_dD[2] = row.limit;
+        ConvertOldMomentResult(old, r);
+        EXPECT_EQ(r.m_nSigmaCOk, 1);
+        EXPECT_EQ(r.m_nSigmaSOk, row.ok);
+
+        CTarvoEqMomentResult eq;
+        eq.ConvertFromV2(CTarvoMomentResultV2{});
+        eq.m_nFlag3 = 1;
+        eq.m_dE[0] = row.value;
+        eq.m_dE[7] = 2.0 * row.limit;  // half of E8 is the limit
+        CRcFootingYieldMomentInfo y;
+        ConvertOldEqMomentResult(eq, y);
+        EXPECT_EQ(y.m_nRatioOk, row.ok);
+        EXPECT_EQ(y.m_nJudgement, row.ok);
+    }
+}
+
 TEST(OldMomentResult, LevelTwoRecordConvertsIntoTheYieldMomentResult) {
     CTarvoEqMomentResult old;
     old.ConvertFromV2(CTarvoMomentResultV2{});
@@ -459,6 +508,76 @@ TEST(MomentPositionBeforeV300, WritesTheSameCurrentLayoutAsTheLaterLayout) {
     AppendOldArrangement(v3, TwoLayers()).I32(0);
 
     ExpectSameCurrentLayout<CMomentCheckRoot>(v2, 299, v3, 300);
+}
+
+// File version 2.99, one position with one result, read and written again: every byte of the
+// current layout is built here from the layouts of the lists, positions, results and sections and
+// from the conversion of the older fields. The older result has D0..D18 = 10, 11, ... 28 with
+// D14 = 1.15 and D16 = D1 = 11, flags 2 and 3 set, and the block values 201..213; the arrangement
+// has one layer of 8 D25 (4053.6) at cover 100, H 800, B 1000, d 700.
+TEST(MomentPositionBeforeV300, SmallRootIsWrittenInTheCurrentLayout) {
+    OldArrangement a;
+    a.pitchInput = 0;
+    a.layerCount = 1;
+    a.d = 700.0;
+    a.provided = 4053.6;
+    a.ratio = 0.58;
+    a.height = 800.0;
+    a.width = 1000.0;
+    a.governing = 2;
+    a.layers[0] = {"D25", 100.0, 4053.6, 125.0, 125.0, 8.0, 8};
+    a.needFirst = 101.0;  // the required area is block value 5: 105
+    LeBytes bytes;
+    AppendRootHeadV2(bytes, 1);  // root int 3, calculated, NG count 1, offset 1.25, overhang 2.75
+    AppendPositionV2(bytes, 1, 1, 2.0, 0.4, a, {NumberedMoment(0)});
+
+    LeBytes expected;
+    expected.I32(0).I32(1).I32(1).F64(1.25).F64(2.75);  // root: version, calculated, NG count, offset, overhang
+    expected.U16(1).NewClass(0, "CRcMomentPosition");
+    expected.I32(0).I32(1).I32(1).I32(0);  // results: version, calculated, 1 calculated, none NG
+    expected.U16(1).NewClass(0, "CRcBeamMomentResult");
+    rc_test::AppendEmptyForceTable(expected);
+    // Result: version, case 0, inertia 1, spring 0, collision 1 (word 5), buoyancy 1, calculated 1,
+    // judgement 1 (flags 2 and 3); M = D0, N, S, increase factor D14.
+    expected.I32(0).I32(0).I32(1).I32(0).I32(1).I32(1).I32(1).I32(1).F64(10.0).F64(0.0).F64(0.0).F64(1.15);
+    // Stress answer: version, state 0; σca D1, σsa D2, σsa', τa1, τa2, two values, transformed area D3,
+    // Ac D4, shape value, Zc..b D5..D9, hollow area, height, width, Ii..e D10..D13, x..σs D15..D18,
+    // σs', τm.
+    expected.I32(0).I32(0).F64(11).F64(12).F64(0).F64(0).F64(0).F64(0).F64(0).F64(13).F64(14).F64(0);
+    expected.F64(15).F64(16).F64(17).F64(18).F64(19).F64(0).F64(0).F64(0).F64(20).F64(21).F64(22).F64(23);
+    expected.F64(25).F64(11).F64(27).F64(28).F64(0).F64(0);
+    // Moment head: version, σc 11 ≤ σca 11, σs 28 > σsa 12, σs' flag 1, minimum-rebar flag (flag 2).
+    expected.I32(0).I32(1).I32(0).I32(1).I32(1);
+    // Required rebar: version, judgement 0; block values 1..5 and 7..13 in their places.
+    expected.I32(0).I32(0);
+    for (double v : {201, 202, 203, 0, 204, 205, 0, 0, 207, 208, 209, 0, 210, 211, 0, 0, 212, 213, 0, 0})
+        expected.F64(v);
+    // Position: version, print mode 1, reserved 5, user position, no pile row, OK, needs set-up;
+    // H, B, d, reference offset, distance, Y.
+    expected.I32(0).I32(1).I32(5).I32(kPositionUser).I32(-1).I32(1).I32(1);
+    expected.F64(800.0).F64(1000.0).F64(700.0).F64(0.5).F64(2.0).F64(0.4);
+    expected.I32(0);  // bending position version
+    // Arrangement: word, pitch input, four change kinds, values 1..5 (the first the distance), a
+    // section of kind 0.
+    expected.I32(0).I32(0).I32(0).I32(0).I32(0).I32(0).F64(2.0).F64(0.0).F64(0.0).F64(0.0).F64(0.0);
+    expected.I32(1).I32(kRcRectangleSingle);
+    // Section: header (no hollow, depths and covers 0); version 1, unit width 0, B, H, no hollow, in
+    // use h 800, b 1000, level-2 flag 0.
+    expected.I32(0).I32(kRcRectangleSingle).I32(0).F64(0.0).F64(0.0).F64(0.0).F64(0.0);
+    expected.I32(1).I32(0).F64(1000.0).F64(800.0).F64(0.0).F64(0.0).F64(800.0).F64(1000.0).F64(0.0).F64(0.0).I32(0);
+    // Layout: word, one layer, centroid H − d = 100, ratio, provided area, required area 105, case 2;
+    // format version 2, extra area 0; the layer with its bar area 4053.6 / 8.
+    expected.I32(0).I32(1).F64(100.0).F64(0.58).F64(4053.6).F64(105.0).I32(2).I32(2).F64(0.0);
+    expected.I32(0).ShortString("D25").F64(100.0).F64(4053.6 / 8.0);
+    expected.I32(8).F64(8.0).F64(125.0).F64(125.0).F64(4053.6);
+    expected.I32(0);  // the root's int
+
+    CMomentCheckRoot root;
+    ReadRoot(root, bytes, 299);
+    EXPECT_EQ(StoreRecord(root), expected.bytes());
+    CMomentCheckRoot again;
+    ReadRoot(again, expected, 304);
+    EXPECT_EQ(StoreRecord(again), expected.bytes());
 }
 
 // A list of 3.00 to 3.03 that holds a shear position where bending positions belong.

@@ -4,12 +4,16 @@
 #include "common/rc/rc_base.h"
 #include "common/rc/rc_need_as.h"
 #include "common/rc/rc_rectangle.h"
+#include "common/rc/rc_section_level2_rectangle.h"
+#include "common/rc/rc_section_level2_rzero_rectangle.h"
 #include "common/rc/rc_section_names.h"
 #include "common/rc/rc_stress_answer.h"
 #include "platform/core/message_service.h"
 #include "rc_section_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -95,4 +99,25 @@ TEST(RcSectionFactory, EveryKindExistsAndKnowsWhereItsUltimateMomentComesFrom) {
     }
     EXPECT_EQ(CreateRcSection(10), nullptr);
     EXPECT_EQ(CreateRcSection(-1), nullptr);
+}
+
+// The column's level-2 sections report the kinds of the general rectangle and of the rounded
+// rectangle, but carry their bars one by one: both take the ultimate moment of the minimum-rebar
+// check from the level-2 curve.
+TEST(RcSectionFactory, TheLevelTwoSectionsTakeTheirUltimateMomentFromTheCurve) {
+    struct Row {
+        const char* what;
+        std::unique_ptr<CRcBase> section;
+        int kind;
+    };
+    Row rows[2] = {
+        {"level-2 rectangle", std::make_unique<CRcSectionLevel2Rectangle>(1000.0, 800.0, 0.0, 0.0), kRcRectangle},
+        {"level-2 rounded rectangle",
+         std::make_unique<CRcSectionLevel2RZeroRectangle>(1000.0, 800.0, 100.0, 0.0, 0.0, 0.0), kRcRRectZero},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(row.section->GetShapeKind(), row.kind);
+        EXPECT_EQ(row.section->SupportsLevel2(), 1);
+    }
 }

@@ -5,6 +5,7 @@
 #include "platform/core/archive.h"
 #include "rc_section_fixture.h"
 #include "support/le_bytes.h"
+#include "support/record_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,92 @@ TEST(RectangleStream, VersionZeroRectangleHasNoLevelTwoFlag) {
     EXPECT_EQ(in.Remaining(), 0u);
     EXPECT_EQ(read.GetUseLevel2Layouts(), 0);
     EXPECT_EQ(read.GetShapeWidth(), 1000.0);
+}
+
+// A version-0 rectangle (no level-2 flag) with one layer of 5 D25 in use, its layout stored in
+// either older layout form: format version 0 holds exactly three layers (the two beyond the count
+// are left-overs), version 1 holds layer-count layers; neither stores the extra area. Every stored
+// value comes back; the section is written again as version 1 with its flag 0, and the layout as
+// version 2 with extra area 0.0 and the one layer in use.
+TEST(RectangleStream, VersionZeroRectangleIsWrittenBackInTheCurrentLayout) {
+    struct Layer {
+        const char* bar;
+        double cover, barArea;
+        std::int32_t count;
+        double realCount, spacing, standardSpacing, layerArea;
+    };
+    const Layer used{"D25", 80.0, 506.7, 5, 5.0, 200.0, 200.0, 2533.5};
+    const Layer leftOver{"D19", 150.0, 286.5, 4, 4.0, 250.0, 250.0, 1146.0};
+    const auto appendLayer = [](LeBytes& b, const Layer& l) {
+        b.I32(0).ShortString(l.bar).F64(l.cover).F64(l.barArea);
+        b.I32(l.count).F64(l.realCount).F64(l.spacing).F64(l.standardSpacing).F64(l.layerArea);
+    };
+    // Header (hollow, d 720, tension cover 80), unit-width mode 1, B 1000, H 800, hollow B 400,
+    // hollow H 300, in use h 800, b 1000, hh 300, hb 400.
+    const auto appendSection = [](LeBytes& b, std::int32_t version) {
+        AppendHeader(b, 0, 1, 720.0, 0.0, 80.0, 0.0);
+        b.I32(version).I32(1).F64(1000.0).F64(800.0).F64(400.0).F64(300.0);
+        b.F64(800.0).F64(1000.0).F64(300.0).F64(400.0);
+    };
+    // Layout part: word, layer count 1, centroid 80, ratio 0.35, As 2533.5, required 2400, case 3.
+    const auto appendLayoutPart = [](LeBytes& b) {
+        b.I32(0).I32(1).F64(80.0).F64(0.35).F64(2533.5).F64(2400.0).I32(3);
+    };
+
+    LeBytes current;
+    appendSection(current, 1);
+    current.I32(0);  // level-2 flag
+    appendLayoutPart(current);
+    current.I32(2).F64(0.0);  // layout format version 2, extra area
+    appendLayer(current, used);
+
+    for (const std::int32_t layoutVersion : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "layout format version " << layoutVersion);
+        LeBytes old;
+        appendSection(old, 0);  // no level-2 flag
+        appendLayoutPart(old);
+        old.I32(layoutVersion);
+        appendLayer(old, used);
+        if (layoutVersion == 0) {
+            appendLayer(old, leftOver);
+            appendLayer(old, leftOver);
+        }
+
+        CRcRectangleSingle read;
+        test_support::LoadRecord(read, old);
+        EXPECT_EQ(read.GetShapeKind(), kRcRectangleSingle);
+        EXPECT_EQ(read.IsHollow(), 1);
+        EXPECT_EQ(read.GetTensionBarDepth(), 720.0);
+        EXPECT_EQ(read.GetTensionBarCover(), 80.0);
+        EXPECT_EQ(read.GetUseLevel2Layouts(), 0);
+        EXPECT_EQ(read.GetUnitWidthMode(), 1);
+        EXPECT_EQ(read.GetShapeWidth(), 1000.0);
+        EXPECT_EQ(read.GetShapeHeight(), 800.0);
+        EXPECT_EQ(read.GetShapeHollowWidth(), 400.0);
+        EXPECT_EQ(read.GetShapeHollowHeight(), 300.0);
+        EXPECT_EQ(read.GetHeight(), 800.0);
+        EXPECT_EQ(read.GetHollowWidth(), 400.0);
+        EXPECT_EQ(read.GetHollowHeight(), 300.0);
+        EXPECT_EQ(read.GetLayerCount(0), 1);
+        EXPECT_EQ(read.GetFaceBarCentroid(0), 80.0);
+        EXPECT_EQ(read.GetFaceRebarRatio(0), 0.35);
+        EXPECT_EQ(read.GetFaceBarArea(0), 2533.5);
+        EXPECT_EQ(read.GetRequiredRebarArea(0), 2400.0);
+        EXPECT_EQ(read.GetRequiredRebarCase(0), 3);
+        EXPECT_EQ(read.GetBarLayout(0)->GetExtraArea(), 0.0);
+        EXPECT_STREQ(read.GetLayerBarName(0), used.bar);
+        EXPECT_EQ(read.GetLayerCover(0), used.cover);
+        EXPECT_EQ(read.GetLayerBarArea(0), used.barArea);
+        EXPECT_EQ(read.GetLayerBarCount(0), used.count);
+        EXPECT_EQ(read.GetLayerRealCount(0), used.realCount);
+        EXPECT_EQ(read.GetLayerSpacing(0), used.spacing);
+        EXPECT_EQ(read.GetLayerStandardSpacing(0), used.standardSpacing);
+        EXPECT_EQ(read.GetLayerArea(0), used.layerArea);
+
+        EXPECT_EQ(test_support::StoreRecord(read), current.bytes());
+        test_support::ExpectEveryTruncationRefused<CRcRectangleSingle>(old);
+    }
+    test_support::ExpectEveryTruncationRefused<CRcRectangleSingle>(current);
 }
 
 TEST(RectangleStream, DamagedStreamsEndInTheArchiveError) {

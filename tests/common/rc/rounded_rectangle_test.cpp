@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -482,6 +484,99 @@ TEST_F(RoundedRectangleTest, OldRecordWithoutTheFlagIsWrittenSoThatItReadsBack) 
     test_support::ExpectEveryTruncationRefused<CRcRRectZeroBase>(current);
 }
 
+// A face section of version 0 (no level-2 flag) with its four face layouts in the older layout
+// forms: format version 0 holds exactly three layers whatever the layer count, version 1 holds
+// layer-count layers, neither stores the extra area. Every stored value comes back; the section is
+// written again as version 1 with its flag 0 and the four layouts as version 2 with extra area 0.0
+// and only their layers in use.
+TEST_F(RoundedRectangleTest, OldFaceSectionWithItsFaceLayoutsIsWrittenBackInTheCurrentLayout) {
+    struct Layer {
+        const char* bar;
+        double cover, barArea;
+        std::int32_t count;
+        double layerArea;
+    };
+    struct Face {
+        std::int32_t layoutVersion;
+        std::vector<Layer> used;  // the layers in use
+        double centroid, ratio, provided, required;
+        std::int32_t governing;
+    };
+    const Layer leftOver{"D16", 300.0, 198.6, 2, 397.2};
+    const Face faces[4] = {
+        {0, {{"D25", 90.0, 506.7, 5, 2533.5}}, 90.0, 0.42, 2533.5, 2400.0, 3},
+        {1, {{"D22", 80.0, 387.1, 4, 1548.4}, {"D19", 160.0, 286.5, 3, 859.5}}, 107.0, 0.35, 2407.9, 0.0, -1},
+        {1, {{"D19", 100.0, 286.5, 2, 573.0}}, 100.0, 0.0, 573.0, 0.0, -1},
+        {0, {}, 0.0, 0.0, 0.0, 0.0, -1},
+    };
+    // Layer: word, bar, cover, one bar's area, bar count, real count, pitch, standard pitch, layer area.
+    const auto appendLayer = [](LeBytes& b, const Layer& l) {
+        b.I32(0).ShortString(l.bar).F64(l.cover).F64(l.barArea);
+        b.I32(l.count).F64(0.0).F64(0.0).F64(0.0).F64(l.layerArea);
+    };
+    const auto appendLayoutPart = [](LeBytes& b, const Face& f) {
+        b.I32(0).I32(static_cast<std::int32_t>(f.used.size())).F64(f.centroid).F64(f.ratio).F64(f.provided);
+        b.F64(f.required).I32(f.governing);
+    };
+    // Header (hollow), then the version, R 100, r 40, B 1000, H 800, Bh 400, Hh 300.
+    const auto appendSection = [](LeBytes& b, std::int32_t version) {
+        AppendHeader(b, kRcRRectZero, 1);
+        b.I32(version).F64(100.0).F64(40.0).F64(1000.0).F64(800.0).F64(400.0).F64(300.0);
+    };
+    LeBytes old;
+    appendSection(old, 0);  // no level-2 flag
+    for (const Face& f : faces) {
+        appendLayoutPart(old, f);
+        old.I32(f.layoutVersion);
+        for (const Layer& l : f.used) appendLayer(old, l);
+        if (f.layoutVersion == 0)
+            for (std::size_t i = f.used.size(); i < 3; ++i) appendLayer(old, leftOver);
+    }
+    LeBytes current;
+    appendSection(current, 1);
+    current.I32(0);  // level-2 flag
+    for (const Face& f : faces) {
+        appendLayoutPart(current, f);
+        current.I32(2).F64(0.0);
+        for (const Layer& l : f.used) appendLayer(current, l);
+    }
+
+    CRcRRectZero read;
+    test_support::LoadRecord(read, old);
+    EXPECT_EQ(read.GetShapeKind(), kRcRRectZero);
+    EXPECT_EQ(read.IsHollow(), 1);
+    EXPECT_EQ(read.GetUseLevel2Layouts(), 0);
+    EXPECT_EQ(read.GetRadius(), 100.0);
+    EXPECT_EQ(read.GetHollowRadius(), 40.0);
+    EXPECT_EQ(read.GetShapeWidth(), 1000.0);
+    EXPECT_EQ(read.GetShapeHeight(), 800.0);
+    EXPECT_EQ(read.GetShapeHollowWidth(), 400.0);
+    EXPECT_EQ(read.GetShapeHollowHeight(), 300.0);
+    for (int face = 0; face < 4; ++face) {
+        const Face& f = faces[face];
+        SCOPED_TRACE(testing::Message() << "face " << face);
+        ASSERT_EQ(read.GetLayerCount(face), static_cast<int>(f.used.size()));
+        EXPECT_EQ(read.GetFaceBarCentroid(face), f.centroid);
+        EXPECT_EQ(read.GetFaceRebarRatio(face), f.ratio);
+        EXPECT_EQ(read.GetFaceBarArea(face), f.provided);
+        EXPECT_EQ(read.GetRequiredRebarArea(face), f.required);
+        EXPECT_EQ(read.GetRequiredRebarCase(face), f.governing);
+        EXPECT_EQ(read.GetBarLayout(face)->GetExtraArea(), 0.0);
+        EXPECT_EQ(read.GetFaceLevel2Layout(face), nullptr);
+        for (std::size_t i = 0; i < f.used.size(); ++i) {
+            const CRcSteelBarInfo* layer = read.GetBarLayer(face, static_cast<int>(i));
+            EXPECT_EQ(layer->GetBarName(), f.used[i].bar);
+            EXPECT_EQ(layer->GetCover(), f.used[i].cover);
+            EXPECT_EQ(layer->GetBarArea(), f.used[i].barArea);
+            EXPECT_EQ(layer->GetBarCount(), f.used[i].count);
+            EXPECT_EQ(layer->GetLayerArea(), f.used[i].layerArea);
+        }
+    }
+    EXPECT_EQ(test_support::StoreRecord(read), current.bytes());
+    test_support::ExpectEveryTruncationRefused<CRcRRectZero>(old);
+    test_support::ExpectEveryTruncationRefused<CRcRRectZero>(current);
+}
+
 TEST_F(RoundedRectangleTest, RingRoundedRectangleStreamForm) {
     CRcRRectangle section(1200.0, 900.0, 150.0, 600.0, 0.0, 50.0);  // no hollow width: no hollow
     EXPECT_EQ(section.IsHollow(), 0);
@@ -491,6 +586,100 @@ TEST_F(RoundedRectangleTest, RingRoundedRectangleStreamForm) {
     expected.I32(0).F64(150.0).F64(0.0).F64(900.0).F64(1200.0).F64(0.0).F64(0.0);
     expected.I32(0).I32(0).F64(0.0).F64(0.0).F64(0.0).F64(0.0).I32(-1).I32(1);
     EXPECT_EQ(test_support::StoreRecord(section), expected.bytes());
+}
+
+// A hollow ring-reinforced rounded rectangle with one ring, H 1200, B 900, R 150, hollow 600 × 400
+// with r 50; the ring: cover 90, bars of a = 500, 3 spaces per quarter arc, 8 arc bars, 5 bars on
+// each vertical and 3 on each horizontal part. By hand:
+//   one arc        = a·(3 − 1)              = 1000     all four arcs = 4·1000 = 4000
+//   one vertical   = a·(5 + 1)              = 3000     one horizontal = a·(3 + 1) = 2000
+//   layer area     = 2·(2000 + 3000) + 4000 = 14000 = As
+//   arc pitch      = 2π·(150 − 90)/8 (π as the section library holds it)
+//   vertical pitch = (1200 − 2·150)/5 = 180, horizontal pitch = (900 − 2·150)/3 = 200
+// The current layout (format word 1, layer-count rings) and the old one (format word 0, exactly
+// three rings: the two beyond the count are left-overs) read back to the same section, which is
+// written in the current layout.
+TEST_F(RoundedRectangleTest, FilledRingRoundedRectangleReadsBackFromBothLayouts) {
+    constexpr double kLibraryPi = 3.141592653589796;
+    const double arcPitch = 2.0 * kLibraryPi * 60.0 / 8.0;
+    CRcRRectangle section(1200.0, 900.0, 150.0, 600.0, 400.0, 50.0);
+    AddRing(section, {90.0, 500.0, 3, 8, 5, 3, "D25"});
+    section.SetFaceBarCentroid(0, 90.0);
+    section.SetFaceRebarRatio(0, 1.6);
+    section.SetRequiredRebarArea(0, 12000.0);
+    section.SetRequiredRebarCase(0, 5);
+
+    const auto appendSection = [](LeBytes& b, std::int32_t rings, std::int32_t formatWord) {
+        AppendHeader(b, kRcRRectangle, 1);
+        b.I32(0).F64(150.0).F64(50.0).F64(900.0).F64(1200.0).F64(400.0).F64(600.0);  // oval word, R, r, B, H, Bh, Hh
+        b.I32(0).I32(rings).F64(90.0).F64(1.6).F64(14000.0).F64(12000.0).I32(5).I32(formatWord);
+    };
+    // Ring: word, bar, cover, a, layer area, spaces per arc, arc pitch, one arc, arc bars, all arcs,
+    // vertical bars, pitch, one part, horizontal bars, pitch, one part.
+    const auto appendRing = [](LeBytes& b, const char* bar, double cover, double a, std::int32_t spaces,
+                               double arcPitch, std::int32_t arcBars, std::int32_t vertical, std::int32_t horizontal,
+                               double layerArea, double oneArc, double allArcs, double oneVertical,
+                               double oneHorizontal, double verticalPitch, double horizontalPitch) {
+        b.I32(0).ShortString(bar).F64(cover).F64(a);
+        b.F64(layerArea).I32(spaces).F64(arcPitch).F64(oneArc).I32(arcBars).F64(allArcs);
+        b.I32(vertical).F64(verticalPitch).F64(oneVertical);
+        b.I32(horizontal).F64(horizontalPitch).F64(oneHorizontal);
+    };
+    LeBytes current;
+    appendSection(current, 1, 1);
+    appendRing(current, "D25", 90.0, 500.0, 3, arcPitch, 8, 5, 3, 14000.0, 1000.0, 4000.0, 3000.0, 2000.0, 180.0,
+               200.0);
+    EXPECT_EQ(test_support::StoreRecord(section), current.bytes());
+
+    LeBytes old;
+    appendSection(old, 1, 0);
+    appendRing(old, "D25", 90.0, 500.0, 3, arcPitch, 8, 5, 3, 14000.0, 1000.0, 4000.0, 3000.0, 2000.0, 180.0, 200.0);
+    for (int i = 0; i < 2; ++i)
+        appendRing(old, "D32", 200.0, 794.2, 2, 0.0, 4, 1, 1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+
+    struct Stored {
+        const char* what;
+        const LeBytes& bytes;
+    };
+    for (const Stored& stored : {Stored{"current layout", current}, Stored{"old layout", old}}) {
+        SCOPED_TRACE(stored.what);
+        CRcRRectangle read;
+        test_support::LoadRecord(read, stored.bytes);
+        EXPECT_EQ(read.GetShapeKind(), kRcRRectangle);
+        EXPECT_EQ(read.IsHollow(), 1);
+        EXPECT_EQ(read.GetRadius(), 150.0);
+        EXPECT_EQ(read.GetHollowRadius(), 50.0);
+        EXPECT_EQ(read.GetShapeWidth(), 900.0);
+        EXPECT_EQ(read.GetShapeHeight(), 1200.0);
+        EXPECT_EQ(read.GetShapeHollowWidth(), 400.0);
+        EXPECT_EQ(read.GetShapeHollowHeight(), 600.0);
+        EXPECT_EQ(read.Layout().GetFormatWord(), 1);
+        ASSERT_EQ(read.GetLayerCount(0), 1);
+        EXPECT_EQ(read.GetFaceBarCentroid(0), 90.0);
+        EXPECT_EQ(read.GetFaceRebarRatio(0), 1.6);
+        EXPECT_EQ(read.GetFaceBarArea(0), 14000.0);
+        EXPECT_EQ(read.GetRequiredRebarArea(0), 12000.0);
+        EXPECT_EQ(read.GetRequiredRebarCase(0), 5);
+        const CRcSteelBarKobanInfo& ring = *read.Layout().GetLayer(0);
+        EXPECT_EQ(ring.GetBarName(), "D25");
+        EXPECT_EQ(ring.GetCover(), 90.0);
+        EXPECT_EQ(ring.GetBarArea(), 500.0);
+        EXPECT_EQ(ring.m_nSpacesPerArc, 3);
+        EXPECT_EQ(ring.m_nArcBars, 8);
+        EXPECT_EQ(ring.m_nVerticalBars, 5);
+        EXPECT_EQ(ring.m_nHorizontalBars, 3);
+        EXPECT_EQ(ring.GetBarCount(), 8 + 2 * (5 + 3));
+        EXPECT_EQ(ring.GetLayerArea(), 14000.0);
+        EXPECT_EQ(ring.m_dOneArcArea, 1000.0);
+        EXPECT_EQ(ring.m_dAllArcsArea, 4000.0);
+        EXPECT_EQ(ring.m_dOneVerticalArea, 3000.0);
+        EXPECT_EQ(ring.m_dOneHorizontalArea, 2000.0);
+        EXPECT_EQ(ring.m_dArcSpacing, arcPitch);
+        EXPECT_EQ(ring.m_dVerticalSpacing, 180.0);
+        EXPECT_EQ(ring.m_dHorizontalSpacing, 200.0);
+        EXPECT_EQ(test_support::StoreRecord(read), current.bytes());
+        test_support::ExpectEveryTruncationRefused<CRcRRectangle>(stored.bytes);
+    }
 }
 
 }  // namespace

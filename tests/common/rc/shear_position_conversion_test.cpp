@@ -321,6 +321,78 @@ TEST(ShearPositionBeforeV300, WritesTheSameCurrentLayoutAsTheLaterLayout) {
     ExpectSameCurrentLayout<CShearCheckRoot>(v2, 299, v3, 303);
 }
 
+// File version 2.99, one position with one result, read and written again: every byte of the
+// current layout is built here from the layouts of the lists, positions, results, diagonal-bar
+// records and sections and from the conversion of the older fields.
+TEST(ShearPositionBeforeV300, SmallRootIsWrittenInTheCurrentLayout) {
+    std::array<double, 32> d = NumberedValues();  // d0..d31 = 100..131
+    d[28] = 0.33;                                 // the bar ratio
+    LeBytes bytes;
+    bytes.I32(2).I32(1).I32(0).I32(0).I32(0).F64(1.25).F64(2.75).U16(1);  // root int 2, calculated, no NG
+    // Position: version 1, print mode 1, reserved 4, bars arranged, calculated, OK, bar-position
+    // index 6, side 1, two ints; H, B, d, reference offset, distance, tanβ, tanγ, K, Y.
+    bytes.I32(1).I32(1).I32(4).I32(1).I32(1).I32(1).I32(6).I32(1).I32(-1).I32(-1);
+    bytes.F64(800.0).F64(1000.0).F64(700.0).F64(0.5).F64(2.0).F64(0.1).F64(0.2).F64(1.2).F64(0.35);
+    rc_test::AppendOldShearArrangement(bytes, Arrangement());
+    // One result: version, u2 = 12, collision u3 = 1, buoyancy u4 = 1, u5 = 15, u6..u9 = 16..19,
+    // result flag u10 = 1, u11 = 0 (τa1 not met), u12 = 1, pass word u13 = 1; name, case 3,
+    // inertia 2; d0..d31; two extra words.
+    bytes.U16(1).I32(0).I32(12).I32(1).I32(1).I32(15).I32(16).I32(17).I32(18).I32(19).I32(1).I32(0).I32(1).I32(1);
+    bytes.ShortString("").I32(3).I32(2);
+    for (double v : d) bytes.F64(v);
+    bytes.I32(0).I32(0);
+
+    LeBytes expected;
+    expected.I32(0).I32(1).I32(0).F64(1.25).F64(2.75);  // root: version, calculated, NG count, offset, overhang
+    expected.U16(1).NewClass(0, "CRcShearPosition");
+    expected.I32(0).I32(1).I32(1).I32(0);  // results: version, calculated, 1 calculated, none NG
+    expected.U16(1).NewClass(0, "CRcBeamShearResult");
+    rc_test::AppendEmptyForceTable(expected);
+    // Result: version, case 3, inertia 2, spring 0, collision 1, buoyancy 1, calculated 1 (u10),
+    // judgement 1 (pass word); M = d0, N 0, S = d1, increase factor 1.
+    expected.I32(0).I32(3).I32(2).I32(0).I32(1).I32(1).I32(1).I32(1).F64(100.0).F64(0.0).F64(101.0).F64(1.0);
+    // Shear answer: version; depth change u6, span limit u7, option u2, increase u8, reserved u9.
+    expected.I32(0).I32(16).I32(17).I32(12).I32(18).I32(19);
+    // Sign value 0; H d2, b d3; hollow height and width, bw 0; d..τa = d4..d13; capacity term 0;
+    // Ss, capacity total, σsa = d14..d16; CN 1; Mo, Ic, Ac, hollow area, shape value, y 0;
+    // Cc, do, a = d17..d19; a governing 0; a1, a2, As, α, Cds, factor, Ce, Cpt = d20..d27, pt = d28;
+    // Aw 0 (no older value), s 0, θ 90, minimum dimension d31, ratio 0, Awn d29, Aw,min d30.
+    expected.F64(0.0).F64(102.0).F64(103.0).F64(0.0).F64(0.0).F64(0.0);
+    for (int i = 104; i <= 113; ++i) expected.F64(i);
+    expected.F64(0.0).F64(114.0).F64(115.0).F64(116.0).F64(1.0);
+    for (int i = 0; i < 6; ++i) expected.F64(0.0);
+    expected.F64(117.0).F64(118.0).F64(119.0).F64(0.0);
+    for (int i = 120; i <= 127; ++i) expected.F64(i);
+    expected.F64(0.33).F64(0.0).F64(0.0).F64(90.0).F64(131.0).F64(0.0).F64(129.0).F64(130.0);
+    expected.I32(0).I32(0).I32(1).I32(0);  // beam part: version, τa1 flag u11, τa2 flag u12, int
+    // Position: version, print mode 1, reserved 4, user position, no pile row, OK, needs set-up;
+    // H, B, d, reference offset, distance, Y.
+    expected.I32(0).I32(1).I32(4).I32(kPositionUser).I32(-1).I32(1).I32(1);
+    expected.F64(800.0).F64(1000.0).F64(700.0).F64(0.5).F64(2.0).F64(0.35);
+    // Shear position: version, bars arranged, index 6, side 1; tanβ, tanγ, K, pt of the result.
+    expected.I32(0).I32(1).I32(6).I32(1).F64(0.1).F64(0.2).F64(1.2).F64(0.33);
+    // Diagonal bars: word 0; required-area indices from the second triple 21, 22, 23 in the order
+    // first, third, second; minimum-area indices from 31, 32, 33 likewise; value 0.5, θ 45,
+    // option 5, D16, sets 3, bar area .. Aw = 1.5 .. 6.5; a section of kind 0.
+    expected.I32(0).I32(21).I32(23).I32(22).I32(31).I32(33).I32(32).F64(0.5).F64(45.0).I32(5);
+    expected.ShortString("D16").I32(3);
+    for (int i = 0; i < 6; ++i) expected.F64(1.5 + i);
+    expected.I32(1).I32(kRcRectangleSingle);
+    // Section: header (no hollow, depths and covers 0); version 1, unit width 0, B, H, no hollow, in
+    // use h 800, b 1000, level-2 flag 0; an empty layout (format version 2, extra area 0).
+    expected.I32(0).I32(kRcRectangleSingle).I32(0).F64(0.0).F64(0.0).F64(0.0).F64(0.0);
+    expected.I32(1).I32(0).F64(1000.0).F64(800.0).F64(0.0).F64(0.0).F64(800.0).F64(1000.0).F64(0.0).F64(0.0).I32(0);
+    expected.I32(0).I32(0).F64(0.0).F64(0.0).F64(0.0).F64(0.0).I32(-1).I32(2).F64(0.0);
+    expected.I32(0);  // the root's int
+
+    CShearCheckRoot root;
+    ReadRoot(root, bytes, 299);
+    EXPECT_EQ(StoreRecord(root), expected.bytes());
+    CShearCheckRoot again;
+    ReadRoot(again, expected, 304);
+    EXPECT_EQ(StoreRecord(again), expected.bytes());
+}
+
 TEST(ShearPositionV300ToV303, LevelTwoConversionClearsItsInt) {
     CEqShearCheckPosition old;
     old.m_dPt = 0.8;

@@ -579,6 +579,65 @@ TEST(TrapezoidStream, HorizontalWritesDimensionsThenItsBars) {
     test_support::ExpectEveryTruncationRefused<CRcHTrapezoid>(expected);
 }
 
+// A horizontal trapezoid of an old file: its layout has format word 0 and holds exactly three
+// layers, whatever its layer count says (here 2: the third is a left-over the count does not use).
+// It is read with every stored value, and written back with format word 1 and only the two layers
+// in use.
+TEST(TrapezoidStream, OldHorizontalLayoutHoldsThreeLayers) {
+    const LayerValues leftOver{"D16", 250.0, 198.6, 4, 4.0, 250.0, 250.0, 794.4};
+    const auto appendSection = [](LeBytes& b) {
+        b.I32(0).I32(9).I32(0).F64(870.0).F64(0.0).F64(130.0).F64(0.0);  // header: d 870, tension cover 130
+        b.I32(0).F64(700.0).F64(300.0).F64(800.0).F64(500.0);             // word, hr, hz, w, wt
+        // Layout: word, layer count 2, centroid 130, ratio 1.2, As 9520.8, required 9000, case 2.
+        b.I32(0).I32(2).F64(130.0).F64(1.2).F64(9520.8).F64(9000.0).I32(2);
+    };
+    LeBytes old;
+    appendSection(old);
+    old.I32(0);  // format word 0: three layers follow
+    AppendLayer(old, kBottom1);
+    AppendLayer(old, kBottom2);
+    AppendLayer(old, leftOver);
+
+    CRcHTrapezoid loaded;
+    test_support::LoadRecord(loaded, old);
+    EXPECT_EQ(loaded.GetShapeKind(), kRcHTrapezoid);
+    EXPECT_EQ(loaded.GetRectangleHeight(), 700.0);
+    EXPECT_EQ(loaded.GetTaperHeight(), 300.0);
+    EXPECT_EQ(loaded.GetWidth(), 800.0);
+    EXPECT_EQ(loaded.GetTopWidth(), 500.0);
+    EXPECT_EQ(loaded.GetHeight(), 1000.0);  // hr + hz
+    EXPECT_EQ(loaded.GetTensionBarDepth(), 870.0);
+    EXPECT_EQ(loaded.GetTensionBarCover(), 130.0);
+    EXPECT_EQ(loaded.GetLayerCount(0), 2);
+    EXPECT_EQ(loaded.GetFaceBarCentroid(0), 130.0);
+    EXPECT_EQ(loaded.GetFaceRebarRatio(0), 1.2);
+    EXPECT_EQ(loaded.GetFaceBarArea(0), 9520.8);
+    EXPECT_EQ(loaded.GetRequiredRebarArea(0), 9000.0);
+    EXPECT_EQ(loaded.GetRequiredRebarCase(0), 2);
+    const LayerValues* const used[] = {&kBottom1, &kBottom2};
+    for (int i = 0; i < 2; ++i) {
+        const LayerValues& v = *used[i];
+        SCOPED_TRACE(i);
+        EXPECT_STREQ(loaded.GetLayerBarName(0, i), v.name);
+        EXPECT_EQ(loaded.GetLayerCover(0, i), v.cover);
+        EXPECT_EQ(loaded.GetLayerBarArea(0, i), v.barArea);
+        EXPECT_EQ(loaded.GetLayerBarCount(0, i), v.count);
+        EXPECT_EQ(loaded.GetLayerRealCount(0, i), v.realCount);
+        EXPECT_EQ(loaded.GetLayerSpacing(0, i), v.spacing);
+        EXPECT_EQ(loaded.GetLayerStandardSpacing(0, i), v.standardSpacing);
+        EXPECT_EQ(loaded.GetLayerArea(0, i), v.layerArea);
+    }
+
+    LeBytes current;
+    appendSection(current);
+    current.I32(1);  // format word 1: layer-count layers
+    AppendLayer(current, kBottom1);
+    AppendLayer(current, kBottom2);
+    EXPECT_EQ(test_support::StoreRecord(loaded), current.bytes());
+    test_support::ExpectEveryTruncationRefused<CRcHTrapezoid>(old);
+    test_support::ExpectEveryTruncationRefused<CRcHTrapezoid>(current);
+}
+
 TEST(TrapezoidShape, ConstructionRulesOfTheBottomRectangle) {
     const CRcVTrapezoid noWidth(300.0, 600.0, 400.0, 0.0, 2000.0, 1200.0, 0);  // no width: no rectangle
     EXPECT_DOUBLE_EQ(noWidth.GetBottomHeight(), 0.0);

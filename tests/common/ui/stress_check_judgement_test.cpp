@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -110,6 +111,57 @@ TEST(StressCheckJudgement, AStressThatIsNotANumberFails) {
     const RcStressCheckTexts t = JudgeStressCheck(v, 1);
     EXPECT_TRUE(t.sigmaSFailing);
     EXPECT_EQ(t.summary, "σsaを満足しません");
+}
+
+// A stress or an allowable that is not a finite number (a failed or overflowing solution) fails,
+// whichever of the three checks it belongs to; finite values on either side of the allowable keep
+// their ordinary judgement.
+TEST(StressCheckJudgement, AStressOrAllowableThatIsNotFiniteFails) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Row {
+        const char* what;
+        void (*set)(RcStressCheckPageValues&, double);
+        double value;
+        Flags failing;
+        const char* summary;
+    };
+    const auto sigmaC = [](RcStressCheckPageValues& v, double x) { v.m_dSigmaC = x; };
+    const auto sigmaCa = [](RcStressCheckPageValues& v, double x) { v.m_dSigmaCa = x; };
+    const auto sigmaS = [](RcStressCheckPageValues& v, double x) { v.m_dSigmaS = x; };
+    const auto sigmaSa = [](RcStressCheckPageValues& v, double x) { v.m_dSigmaSa = x; };
+    const auto sigmaSC = [](RcStressCheckPageValues& v, double x) { v.m_dSigmaSC = x; };
+    const auto sigmaSaC = [](RcStressCheckPageValues& v, double x) { v.m_dSigmaSaC = x; };
+    const Row rows[] = {
+        {"σc finite below σca", sigmaC, -1.0e300, {false, false, false}, "全て満足します"},
+        {"σc not a number", sigmaC, nan, {true, false, false}, "σcaを満足しません"},
+        {"σc +inf", sigmaC, inf, {true, false, false}, "σcaを満足しません"},
+        {"σc -inf", sigmaC, -inf, {true, false, false}, "σcaを満足しません"},
+        {"σca not a number", sigmaCa, nan, {true, false, false}, "σcaを満足しません"},
+        {"σca +inf", sigmaCa, inf, {true, false, false}, "σcaを満足しません"},
+        {"σca -inf", sigmaCa, -inf, {true, false, false}, "σcaを満足しません"},
+        {"σs +inf", sigmaS, inf, {false, true, false}, "σsaを満足しません"},
+        {"σs -inf", sigmaS, -inf, {false, true, false}, "σsaを満足しません"},
+        {"σsa not a number", sigmaSa, nan, {false, true, false}, "σsaを満足しません"},
+        {"σsa +inf", sigmaSa, inf, {false, true, false}, "σsaを満足しません"},
+        {"σsa -inf", sigmaSa, -inf, {false, true, false}, "σsaを満足しません"},
+        {"σs' not a number", sigmaSC, nan, {false, false, true}, "σsa'を満足しません"},
+        {"σs' +inf (in tension)", sigmaSC, inf, {false, false, true}, "σsa'を満足しません"},
+        {"σs' -inf (in compression)", sigmaSC, -inf, {false, false, true}, "σsa'を満足しません"},
+        {"σsa' not a number", sigmaSaC, nan, {false, false, true}, "σsa'を満足しません"},
+        {"σsa' +inf", sigmaSaC, inf, {false, false, true}, "σsa'を満足しません"},
+        {"σsa' -inf", sigmaSaC, -inf, {false, false, true}, "σsa'を満足しません"},
+    };
+    for (const Row& row : rows) {
+        RcStressCheckPageValues v = Passing();
+        row.set(v, row.value);
+        SCOPED_TRACE(row.what);
+        for (int unitSystem : {0, 1}) {
+            const RcStressCheckTexts t = JudgeStressCheck(v, unitSystem);
+            EXPECT_EQ(t.summary, row.summary);
+            ExpectFlags(t, row.failing);
+        }
+    }
 }
 
 TEST(StressCheckJudgement, ValuesComeFromTheFaceAnswer) {
