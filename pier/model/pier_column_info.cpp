@@ -2,6 +2,12 @@
 
 namespace pier {
 
+CPierColumnInfo::CPierColumnInfo() {
+    m_earthPress.m_nWallFrictionRule = 1;
+    m_earthPressLevel2.m_nWallFrictionRule = 1;
+    m_earthPressLevel2.m_nActivePassiveRule = 1;
+}
+
 // Clearing will also delete the sections, bending positions and shear cases once they exist.
 void CPierColumnInfo::SetMomentDone(std::int32_t done) { m_bMomentDone = done; }
 

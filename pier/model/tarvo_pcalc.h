@@ -1,14 +1,28 @@
 #pragma once
 // Model root of a pier document. For now it holds the general options, the result-validity flags,
-// the foundation type and the cap-beam and column records with their own flags; every other input,
-// result and report setting of the pier joins it as its records are built.
+// the foundation type, the body options and the column-centre offsets, the unit weights and seismic
+// coefficients, the two earth-pressure records behind the footing step, the load cases, the
+// superstructure-load input and the arbitrary loads, and the cap-beam and column records; every
+// other input, result and report setting of the pier joins it as its records are built.
+//
+// Directions: 0 the bridge axis, 1 perpendicular to it.
 
+#include "common/model/anyload_list.h"
+#include "common/model/calc_case_root.h"
+#include "common/model/earth_press_info.h"
+#include "common/model/kh_info.h"
+#include "common/model/unit_weight.h"
 #include "pier/model/pier_beam_info.h"
 #include "pier/model/pier_column_info.h"
+#include "pier/model/superload_method.h"
+#include "pier/model/tarvo_body_option.h"
 #include "pier/model/tarvo_calc_flag.h"
 #include "pier/model/tarvo_option_info.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 
 namespace pier {
 
@@ -40,6 +54,69 @@ public:
     std::int32_t GetFoundationType() const { return m_nFoundationType; }
     void SetFoundationType(std::int32_t type) { m_nFoundationType = type; }
 
+    // --- Where the footing steps (tarvo_pcalc_step.cpp) ---
+    // 0 when the footing steps along the bridge axis (step position 0 起点方向 or 2 終点方向), else 1.
+    int GetStepDirection() const;
+    // -1.0 for the step direction when the footing steps towards the end or the right side (step
+    // position 2 or 3), else +1.0. For the sign and the offset any direction other than 0 is the
+    // perpendicular one.
+    double GetStepSign(int direction) const;
+    // The column-centre offset from the footing centre: o0 for direction 0, -o1 for any other.
+    double GetColumnOffset(int direction) const;
+
+    void GetBodyOption(CTarvoBodyOption& out) const { out.CopyFrom(m_bodyOption); }
+    // Offsets o0 (along the bridge axis) and o1 (across it) as stored.
+    const std::array<double, 2>& GetColumnOffsets() const { return m_dColumnOffset; }
+    // Direct access to the body options and the offsets, until the footing shape and the pier
+    // dimensions that their setters keep up to date are held here. A change made through these
+    // updates nothing else.
+    CTarvoBodyOption& GetBodyOptionRecord() { return m_bodyOption; }
+    std::array<double, 2>& GetColumnOffsetRecord() { return m_dColumnOffset; }
+
+    // --- Unit weights and seismic coefficients (tarvo_pcalc_weights.cpp) ---
+    // Readers copy what they need from these.
+    const CUnitWeight& GetUnitWeight() const { return m_unitWeight; }
+    const CKhInfo& GetKhInfo() const { return m_khInfo; }
+    // Takes the unit weights and copies the step-soil pair (normal, submerged) into the soil
+    // weights of both earth-pressure records behind the step and both of the column.
+    void SetUnitWeight(const CUnitWeight& in);
+    // Takes the coefficients of one direction, then copies the step-soil coefficient of the step
+    // direction into the seismic coefficient (slot 0) of the first earth-pressure record behind
+    // the step and of the column's level-1 record. False, and nothing changed, for a direction
+    // other than 0 or 1.
+    bool SetKhDirectionInfo(int direction, const CKhDirectionInfo& in);
+
+    // The earth-pressure record behind the footing step: 0 the one of the stability and footing
+    // checks, 1 the second one; null for another index.
+    const CEarthPressInfo* GetStepEarthPressRecord(int which) const;
+
+    // --- Arbitrary loads (tarvo_pcalc_loads.cpp) ---
+    // Copies load index (from 0) into out; false, out untouched, when index is negative or not
+    // below the number of loads.
+    bool GetAnyload(CAnyloadInfo& out, std::ptrdiff_t index) const;
+    // Replaces load index by a copy of in; false, nothing changed, for an index out of range.
+    bool SetAnyload(const CAnyloadInfo& in, std::ptrdiff_t index);
+    void AddAnyload(const CAnyloadInfo& in);
+
+    // --- Load cases of the stability and column design (tarvo_pcalc_loads.cpp) ---
+    // Zero for a direction other than 0 or 1.
+    std::size_t GetCalcCaseCount(int direction) const;
+    // Null for an index out of range or a direction other than 0 or 1.
+    CTarvoCalcCaseBase* GetCalcCase(int direction, std::ptrdiff_t index);
+    const CTarvoCalcCaseBase* GetCalcCase(int direction, std::ptrdiff_t index) const;
+    // Appends the case, which the list then owns. False, the case discarded, for a null case or a
+    // direction other than 0 or 1.
+    bool AddCalcCase(int direction, std::unique_ptr<CTarvoCalcCaseBase> calcCase);
+    // Empties both lists, deleting their cases.
+    void RemoveAllCalcCases();
+    // True when a case of the direction has an inertia force; false for another direction.
+    bool HasInertiaForceCase(int direction) const;
+
+    // --- Superstructure-load input per direction (tarvo_pcalc_loads.cpp) ---
+    // Both copy the whole record; false, nothing copied, for a direction other than 0 or 1.
+    bool GetSuperloadMethod(CSuperloadMethod& out, int direction) const;
+    bool SetSuperloadMethod(const CSuperloadMethod& in, int direction);
+
     const CTarvoCalcFlag& GetCalcFlag() const { return m_calcFlag; }
     CPierBeamInfo& GetBeamInfo() { return m_beam; }
     const CPierBeamInfo& GetBeamInfo() const { return m_beam; }
@@ -47,9 +124,25 @@ public:
     const CPierColumnInfo& GetColumnInfo() const { return m_column; }
 
 private:
+    static bool IsDirection(int direction) { return direction == 0 || direction == 1; }
+    // The step-soil seismic coefficient of the step direction into the first record behind the
+    // step and the column's level-1 record.
+    void ApplyStepSoilKh();
+
     CTarvoCalcFlag m_calcFlag;
     CTarvoOptionInfo m_optionInfo;
     std::int32_t m_nFoundationType = 0;
+    CTarvoBodyOption m_bodyOption;
+    CUnitWeight m_unitWeight;
+    CKhInfo m_khInfo;
+    // Earth pressure behind the footing step: [0] for the stability and footing checks, [1] the
+    // second record.
+    std::array<CEarthPressInfo, 2> m_stepEarthPress{CEarthPressInfo{0, 0, 10.0},
+                                                    CEarthPressInfo{0, 0, 10.0}};
+    std::array<CCalcCaseRootBase, 2> m_calcCases;        // per direction
+    std::array<CSuperloadMethod, 2> m_superloadMethod;  // per direction
+    CAnyloadList m_anyloads;
+    std::array<double, 2> m_dColumnOffset{};  // o0 along the bridge axis, o1 across it
     CPierBeamInfo m_beam;
     CPierColumnInfo m_column;
     // Validity of the bridge-seat check (bit 0x1000). Kept here rather than in the flag record so
