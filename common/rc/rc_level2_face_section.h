@@ -7,7 +7,8 @@
 // class holds no record of its own in a document: the stored class names are those of the sections.
 //
 // The section gives the concrete's part of the transformed section (LevelTwoConcreteArea,
-// LevelTwoConcreteInertia); its outline is symmetric about mid-depth.
+// LevelTwoConcreteInertia); its outline is symmetric about mid-depth. The outline class gives the
+// shear section for the tension bars' centroid (ShearSectionForCover).
 
 #include "common/model/globals.h"
 #include "common/rc/rc_base.h"
@@ -101,6 +102,22 @@ public:
         if (target != nullptr && layout != nullptr) target->Copy(layout.get());
     }
     int HasRebar(int* face) override { return m_faces.HasRebar(face); }
+
+    // ---- minimum-rebar and shear checks ----
+    // The steel for the sign, then the outline's shear section with the tension face's bar centroid.
+    double GetShearSection(const CRcMember& member, int negative, double& width, double& height, double& hollowWidth,
+                           double& hollowHeight, double& ruleWidth, double& perimeter) override {
+        const double sign = negative != 0 ? -100.0 : 100.0;
+        CalcRebarSums(member, sign);
+        const int tension = CRcSectionLevel2Faces::TensionFace(this->GetDirection(), sign);
+        return this->ShearSectionForCover(m_faces.Face(tension)->GetBarCentroid(), width, height, hollowWidth,
+                                          hollowHeight, ruleWidth, perimeter);
+    }
+    // The bar areas of the tension and compression faces for the sign of M; check 1 (column
+    // members) returns the total of the four faces.
+    double GetRebarPair(const CRcMember&, int check, double M, double& tension, double& compression) override {
+        return m_faces.RebarPair(this->GetDirection(), check, M, tension, compression);
+    }
 
     // ---- level 2 ----
     double CalcLevel2RebarForce(int face, int lumped, double sigmaSy, double x, double e,

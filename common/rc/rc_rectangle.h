@@ -78,6 +78,10 @@ protected:
     // compression layouts.
     double ShearSectionOf(const CRcMember& member, int negative, double& width, double& height, double& hollowWidth,
                           double& hollowHeight, double& ruleWidth, double& perimeter);
+    // The shear section's values for tension bars whose centroid lies c from the tension edge:
+    // b, h, the hollow sizes, the rule width b and the perimeter; returns b·(h − c) − hollow area.
+    double ShearSectionForCover(double c, double& width, double& height, double& hollowWidth, double& hollowHeight,
+                                double& ruleWidth, double& perimeter) const;
     std::optional<double> UltimateMomentOf(const CRcMember& member, double M, double N);
     int UltimateMomentByStrainOf(const CRcMember& member, CRcSegmentAnswerInfo* answer);
     // Pitch of a layer from its real bar count, in mm.

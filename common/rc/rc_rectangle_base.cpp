@@ -372,6 +372,11 @@ double CRcRectangleBase::ShearSectionOf(const CRcMember& member, int negative, d
                                         double& perimeter) {
     CalcRebarSums(member, negative != 0 ? -100.0 : 100.0);
     const double c = GetTensionLayout(negative != 0)->GetBarCentroid();
+    return ShearSectionForCover(c, width, height, hollowWidth, hollowHeight, ruleWidth, perimeter);
+}
+
+double CRcRectangleBase::ShearSectionForCover(double c, double& width, double& height, double& hollowWidth,
+                                              double& hollowHeight, double& ruleWidth, double& perimeter) const {
     width = GetWidth();
     height = m_h;
     hollowWidth = m_hb;

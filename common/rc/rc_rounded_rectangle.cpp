@@ -122,15 +122,7 @@ double CRcRRectZero::GetShearSection(const CRcMember& member, int negative, doub
                                      double& perimeter) {
     CalcRebarSums(member, negative != 0 ? -100.0 : 100.0);
     const double c = m_faces.GetFaceBarCentroid(m_faces.TensionFace(negative != 0));
-    const RoundedSectionGeometry g = Geometry();
-    const double h = GetHeight(), b = GetWidth(), R = GetCornerRadiusInUse();
-    height = h;
-    width = g.outer.Area() / h;
-    hollowHeight = GetHollowHeight();
-    hollowWidth = hollowHeight > 0.0 ? g.HollowArea() / hollowHeight : 0.0;
-    ruleWidth = b;
-    perimeter = 2.0 * (h + b - 4.0 * R) + 2.0 * kRcPi * R;
-    return (height - c) * width - hollowWidth * hollowHeight;
+    return ShearSectionForCover(c, width, height, hollowWidth, hollowHeight, ruleWidth, perimeter);
 }
 
 std::optional<double> CRcRRectZero::CalcUltimateMoment(const CRcMember& member, double M, double N) {

@@ -4,6 +4,7 @@
 #include "common/rc/rc_member.h"
 #include "common/rc/rc_need_as.h"
 #include "common/rc/rc_stress_answer.h"
+#include "common/rc/section_formulas.h"
 #include "platform/core/archive.h"
 
 #include <algorithm>
@@ -98,4 +99,17 @@ int CRcRRectZeroBase::ArrangeBars(const CRcMember& member, CRcNeedAsRecord* reco
     record->m_dPitch = p != 0 ? L / p : L;
     StoreArrangement(member, record, group, barArea, p);
     return 1;
+}
+
+double CRcRRectZeroBase::ShearSectionForCover(double c, double& width, double& height, double& hollowWidth,
+                                              double& hollowHeight, double& ruleWidth, double& perimeter) const {
+    const RoundedSectionGeometry g = Geometry();
+    const double h = GetHeight(), b = GetWidth(), R = GetCornerRadiusInUse();
+    height = h;
+    width = g.outer.Area() / h;
+    hollowHeight = GetHollowHeight();
+    hollowWidth = hollowHeight > 0.0 ? g.HollowArea() / hollowHeight : 0.0;
+    ruleWidth = b;
+    perimeter = 2.0 * (h + b - 4.0 * R) + 2.0 * kRcPi * R;
+    return (height - c) * width - hollowWidth * hollowHeight;
 }

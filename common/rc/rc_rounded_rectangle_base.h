@@ -45,6 +45,11 @@ public:
 protected:
     // The derived sections write the sums from their bars.
     void SetRebarSums(const TransformedSteel& sums) { m_sums = sums; }
+    // The shear section's values for tension bars whose centroid lies c from the tension edge: the
+    // height h, the width of the rectangle of the outline's area over h, the hollow likewise, the
+    // rule width b and the perimeter; returns the effective area (h − c)·width − hollow area.
+    double ShearSectionForCover(double c, double& width, double& height, double& hollowWidth, double& hollowHeight,
+                                double& ruleWidth, double& perimeter) const;
 
 private:
     std::int32_t m_nVersion = 1;

@@ -42,6 +42,22 @@ double PlateTerm(double g, double top, double bottom, double x, double e, double
     return sum * g / span;
 }
 
+// Area, area-weighted cover sum and smallest cover of a face's layers in use (−1 without layers).
+struct FaceTotals {
+    double area = 0.0, moment = 0.0, outer = -1.0;
+};
+
+FaceTotals TotalsOf(const CRcSteelBarRectangleLevel2& layout) {
+    FaceTotals t;
+    for (int i = 0; i < layout.GetLayerCount(); ++i) {
+        const CRcSteelBarSuitePosition* layer = layout.GetLayer(i);
+        t.area += layer->GetLayerArea();
+        t.moment += layer->GetLayerArea() * layer->GetCover();
+        if (t.outer < 0.0 || layer->GetCover() < t.outer) t.outer = layer->GetCover();
+    }
+    return t;
+}
+
 }  // namespace
 
 CRcSteelBarRectangleLevel2* CRcSectionLevel2Faces::Face(int face) {
@@ -81,34 +97,19 @@ double CRcSectionLevel2Faces::SideArea(const Roles& roles) const {
     return Face(roles.side1)->GetProvidedArea() + Face(roles.side2)->GetProvidedArea();
 }
 
+int CRcSectionLevel2Faces::TensionFace(int direction, double sign) {
+    const bool positive = sign >= 0.0;
+    if (direction == 0) return positive ? kFaceUpper : kFaceLower;
+    return positive ? kFaceRight : kFaceLeft;
+}
+
 void CRcSectionLevel2Faces::CalcRebarSums(CRcBase& section, const CRcMember& member, int direction, double H,
                                           double sign) {
-    const bool positive = sign >= 0.0;
-    int tension = 0, compression = 0;
-    if (direction == 0) {
-        tension = positive ? kFaceUpper : kFaceLower;
-    } else {
-        tension = positive ? kFaceRight : kFaceLeft;
-    }
-    compression = tension ^ 1;
-
-    struct Totals {
-        double area = 0.0, moment = 0.0, outer = -1.0;
-    };
-    auto totalsOf = [](const CRcSteelBarRectangleLevel2& layout) {
-        Totals t;
-        for (int i = 0; i < layout.GetLayerCount(); ++i) {
-            const CRcSteelBarSuitePosition* layer = layout.GetLayer(i);
-            t.area += layer->GetLayerArea();
-            t.moment += layer->GetLayerArea() * layer->GetCover();
-            if (t.outer < 0.0 || layer->GetCover() < t.outer) t.outer = layer->GetCover();
-        }
-        return t;
-    };
+    const int tension = TensionFace(direction, sign);
     CRcSteelBarRectangleLevel2& T = *Face(tension);
-    CRcSteelBarRectangleLevel2& C = *Face(compression);
-    const Totals t = totalsOf(T);
-    const Totals c = totalsOf(C);
+    CRcSteelBarRectangleLevel2& C = *Face(tension ^ 1);
+    const FaceTotals t = TotalsOf(T);
+    const FaceTotals c = TotalsOf(C);
     const double dc = t.area > 0.001 ? t.moment / t.area : 0.0;
     const double dcc = c.area > 0.001 ? c.moment / c.area : 0.0;
     section.SetTensionBarCover(dc);
@@ -128,6 +129,17 @@ void CRcSectionLevel2Faces::CalcRebarSums(CRcBase& section, const CRcMember& mem
     }
     section.SetTensionBarDepth(H - d);
     section.SetCompressionBarDepth(dPrime);
+}
+
+double CRcSectionLevel2Faces::RebarPair(int direction, int check, double sign, double& tension,
+                                        double& compression) const {
+    const int face = TensionFace(direction, sign);
+    tension = TotalsOf(*Face(face)).area;
+    compression = TotalsOf(*Face(face ^ 1)).area;
+    if (check != 1) return tension + compression;
+    double total = 0.0;
+    for (const CRcSteelBarRectangleLevel2& layout : m_faces) total += TotalsOf(layout).area;
+    return total;
 }
 
 double CRcSectionLevel2Faces::ThinPlateForce(int face, int lumped, double sigmaSy, double x, double e,

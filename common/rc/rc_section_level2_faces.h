@@ -30,9 +30,17 @@ public:
     void Serialize(platform::Archive& ar);
     void Copy(const CRcSectionLevel2Faces& other);
 
+    // The tension face of the direction and moment sign (0 counts as positive): direction 0 upper
+    // (lower for a negative sign), direction 1 right (left). The compression face is the other face of its pair.
+    static int TensionFace(int direction, double sign);
+
     // Tension and compression faces of the direction and moment sign (0 counts as positive), their
     // areas and centroids, the section's covers and d, d'.
     void CalcRebarSums(CRcBase& section, const CRcMember& member, int direction, double H, double sign);
+
+    // Bar areas (sums of the layer areas) of the tension and compression faces for the direction and
+    // moment sign; returns their sum, or with check 1 (column members) the total of the four faces.
+    double RebarPair(int direction, int check, double sign, double& tension, double& compression) const;
 
     // Bar forces (moment false) or their moments about mid-depth (moment true) by the bilinear law.
     // Thin plate: the side bars smeared over the span between the bending faces' innermost layers;

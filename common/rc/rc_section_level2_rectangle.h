@@ -3,8 +3,8 @@
 // are known one by one: four bar-position layouts (upper, lower, left, right) of up to five layers.
 // It answers the level-2 operations of the moment-curvature calculation (bar forces and moments,
 // transformed section, depth of the outermost compression bars), the steel sums and depths for a
-// moment sign and the bar area beyond a depth; those come with the layouts
-// (rc_level2_face_section.h).
+// moment sign, the bar area beyond a depth, and the bar areas and shear section of the
+// minimum-rebar check; those come with the layouts (rc_level2_face_section.h).
 
 #include "common/rc/rc_level2_face_section.h"
 #include "common/rc/rc_rectangle.h"

@@ -131,6 +131,88 @@ TEST_F(Level2Section, FaceQueriesAndRebarPresence) {
     EXPECT_EQ(three.GetCompressionRebarDepth(kFaceRight), 1e20);
 }
 
+// ---- bar pair and shear section ----
+
+// A hollow 1000 (H) × 800 (B) column section with a 400 (along H) × 300 (along B) hollow, SI units:
+//   upper  5 × 500 at 100 and 2 × 500 at 200: 3500 mm², centroid (2500·100 + 1000·200)/3500 = 900/7
+//   lower  4 × 400 at 100:                   1600 mm², centroid 100
+//   left   3 × 300 at 90:                     900 mm², centroid 90
+//   right  2 × 250 at 80 and 2 × 250 at 160: 1000 mm², centroid (500·80 + 500·160)/1000 = 120
+class Level2BarPair : public ::testing::Test {
+protected:
+    Level2BarPair() : section(1000.0, 800.0, 400.0, 300.0) {
+        g_UnitSystem = 1;
+        member.m_material.m_nRebarCheckPosition = 1;
+        AddLayer(section, kFaceUpper, 100.0, 500.0, {-300.0, -150.0, 0.0, 150.0, 300.0});
+        AddLayer(section, kFaceUpper, 200.0, 500.0, {-150.0, 150.0});
+        AddLayer(section, kFaceLower, 100.0, 400.0, {-300.0, -100.0, 100.0, 300.0});
+        AddLayer(section, kFaceLeft, 90.0, 300.0, {-300.0, 0.0, 300.0});
+        AddLayer(section, kFaceRight, 80.0, 250.0, {-300.0, 300.0});
+        AddLayer(section, kFaceRight, 160.0, 250.0, {-200.0, 200.0});
+    }
+
+    test_support::GlobalsScope globals;
+    CRcMember member;
+    CRcSectionLevel2Rectangle section;
+};
+
+TEST_F(Level2BarPair, TensionAndCompressionFacesFollowDirectionAndSign) {
+    struct Case {
+        int direction;
+        double M, tension, compression;
+    };
+    // Direction 0: M ≥ 0 upper in tension, lower in compression, 3500 + 1600 = 5100; M < 0 the reverse.
+    // Direction 1: M ≥ 0 right in tension, left in compression, 1000 + 900 = 1900; M < 0 the reverse.
+    const Case cases[] = {{0, 500.0, 3500.0, 1600.0}, {0, 0.0, 3500.0, 1600.0}, {0, -500.0, 1600.0, 3500.0},
+                          {1, 500.0, 1000.0, 900.0},  {1, -500.0, 900.0, 1000.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "direction " << c.direction << " M " << c.M);
+        section.SetDirection(c.direction);
+        double tension = -1.0, compression = -1.0;
+        EXPECT_DOUBLE_EQ(section.GetRebarPair(member, 0, c.M, tension, compression), c.tension + c.compression);
+        EXPECT_DOUBLE_EQ(tension, c.tension);
+        EXPECT_DOUBLE_EQ(compression, c.compression);
+        // The column check takes all four faces: 3500 + 1600 + 900 + 1000 = 7000.
+        tension = compression = -1.0;
+        EXPECT_DOUBLE_EQ(section.GetRebarPair(member, 1, c.M, tension, compression), 7000.0);
+        EXPECT_DOUBLE_EQ(tension, c.tension);
+        EXPECT_DOUBLE_EQ(compression, c.compression);
+    }
+}
+
+TEST_F(Level2BarPair, ShearSectionFromTheDimensionsAndTheTensionFacesCentroid) {
+    struct Case {
+        int direction, negative;
+        double b, h, hollowB, hollowH, c, area;
+    };
+    // Effective area b·(h − c) − hollow area, the hollow 300·400 = 120 000 mm² in either direction:
+    //   direction 0, upper in tension: 800·(1000 − 900/7) − 120000 = 4 880 000/7 − 120000 = 577 142.857
+    //   direction 0, lower in tension: 800·(1000 − 100) − 120000 = 600 000
+    //   direction 1 (h = 800, b = 1000, hollow 400 across and 300 deep), right in tension:
+    //     1000·(800 − 120) − 120000 = 560 000
+    //   direction 1, left in tension: 1000·(800 − 90) − 120000 = 590 000
+    const Case cases[] = {{0, 0, 800.0, 1000.0, 300.0, 400.0, 900.0 / 7.0, 4880000.0 / 7.0 - 120000.0},
+                          {0, 1, 800.0, 1000.0, 300.0, 400.0, 100.0, 600000.0},
+                          {1, 0, 1000.0, 800.0, 400.0, 300.0, 120.0, 560000.0},
+                          {1, 1, 1000.0, 800.0, 400.0, 300.0, 90.0, 590000.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "direction " << c.direction << " negative " << c.negative);
+        section.SetDirection(c.direction);
+        double width = 0, height = 0, hollowWidth = 0, hollowHeight = 0, ruleWidth = 0, perimeter = 0;
+        EXPECT_NEAR(section.GetShearSection(member, c.negative, width, height, hollowWidth, hollowHeight, ruleWidth,
+                                            perimeter),
+                    c.area, 1e-6);
+        EXPECT_EQ(width, c.b);
+        EXPECT_EQ(height, c.h);
+        EXPECT_EQ(hollowWidth, c.hollowB);
+        EXPECT_EQ(hollowHeight, c.hollowH);
+        EXPECT_EQ(ruleWidth, c.b);
+        EXPECT_EQ(perimeter, 3600.0);  // 2·(800 + 1000)
+        // d = h − c with the centroid rule.
+        EXPECT_NEAR(section.GetTensionBarDepth(), c.h - c.c, 1e-9);
+    }
+}
+
 // ---- bar forces ----
 
 // Every bar of the section as (depth, area) for compression face `face` in direction 0 or 1.

@@ -9,6 +9,7 @@
 #include "common/rc/rc_rectangle.h"
 #include "common/rc/rc_section_calc.h"
 #include "common/rc/rc_section_level2_rectangle.h"
+#include "common/rc/rc_section_level2_rzero_rectangle.h"
 #include "common/rc/rc_segment_records.h"
 #include "support/globals_scope.h"
 
@@ -278,6 +279,111 @@ TEST(MinRebarLevel2, UltimateMomentOfTheUnconfinedSectionWithoutConcreteInTensio
     // Without the level-2 objects there is no ultimate moment.
     calc.m_pLevel2Calc = nullptr;
     EXPECT_EQ(calc.CalcMinRebarUltimateMoment(member, Mu), 0);
+}
+
+// The beam check of standard 4 on the column's level-2 sections, 1000 (H) × 800 (B), SI units, in
+// direction 0: M = 100 kN·m puts the upper face in tension; lower bars 4000 mm² at 100; the upper bars
+// one layer at 100 of 100 mm² bars. N = N3 = 0.
+//   width minimum As,min,k = 0.5 mm²/mm · b = 0.5 · 800 = 400 mm²
+//   rectangle: s = b·(h − c) = 800·(1000 − 100) = 720 000 mm², As,max = 0.02·s = 14 400 mm²
+//   Mc = σbt·Zc/10⁶ = 0.23·24^(2/3)·(800·1000²/6)/10⁶ = 1.913677·1.3333e8/10⁶ = 255.16 kN·m, not
+//   below 1.7·|Md| = 170 kN·m: the cracking moment does not decide, the tension bars against
+//   As,min,k do.
+class MinRebarLevel2Beam : public ::testing::Test {
+protected:
+    MinRebarLevel2Beam() {
+        g_UnitSystem = 1;
+        g_CodeEdition = 4;
+        CRcMaterial& m = member.m_material;
+        m.m_dDesignStrength = 24.0;
+        m.m_dConcreteModulus = 25000.0;
+        m.m_dSteelModulus = 200000.0;
+        m.m_dUltimateStrain = 0.0035;
+        m.m_rebarAllow.SetValue(kSteelAllowYield, 345.0);
+        m.m_nRebarCheckPosition = 1;
+        m.m_nMinRebarStandard = 4;
+        member.m_nMinRebarRange = 1;  // beam members only
+        EXPECT_EQ(CRcLevel2Calc::LoadMaterial(m, segment), 1);
+        calc.m_pLevel2Calc = &level2;
+        calc.m_pLevel2Segment = &segment;
+        calc.m_dM = 100.0;
+        result.SetMoment(100.0);
+    }
+
+    // One layer at 100 from the edge of each bending face: `count` upper bars of 100 mm², 4000 mm²
+    // of lower bars.
+    static void PlaceBars(CRcBase& section, int count) {
+        for (int face : {kFaceUpper, kFaceLower}) {
+            auto* layout = static_cast<CRcSteelBarRectangleLevel2*>(section.GetBarLayout(face));
+            layout->SetLayerCount(1);
+            CRcSteelBarSuitePosition* layer = layout->GetLayer(0);
+            layer->SetCover(100.0);
+            layer->SetBarArea(face == kFaceUpper ? 100.0 : 1000.0);
+            layer->SetBarCount(face == kFaceUpper ? count : 4);
+            layer->SetLayerArea(layer->GetBarArea() * layer->GetBarCount());
+            layout->SetProvidedArea(layer->GetLayerArea());
+        }
+    }
+
+    const CRcNeedAs& Check(CRcBase& section) {
+        section.SetDirection(0);
+        section.CalcRebarSums(member, calc.m_dM);
+        calc.m_pSection = &section;
+        EXPECT_EQ(calc.CheckMinRebar(member, &result), 1);
+        EXPECT_GE(result.m_needAs.m_dMc, 1.7 * 100.0);
+        return result.m_needAs;
+    }
+
+    test_support::GlobalsScope globals;
+    CRcMember member;
+    CRcSegmentBase segment;
+    CRcLevel2Calc level2;
+    CRcSectionCalc calc;
+    CRcBeamMomentResult result;
+};
+
+TEST_F(MinRebarLevel2Beam, RectangleWithTooFewTensionBarsIsNotSatisfied) {
+    // 3 upper bars: As,t = 300 < As,min,k = 400.
+    CRcSectionLevel2Rectangle section(1000.0, 800.0, 0.0, 0.0);
+    PlaceBars(section, 3);
+    const CRcNeedAs& r = Check(section);
+    EXPECT_NEAR(r.m_dMc, 0.23 * kCk23 * kZc / 1e6, 1e-6);
+    EXPECT_EQ(r.m_dAsTension, 300.0);
+    EXPECT_EQ(r.m_dAsCompression, 4000.0);
+    EXPECT_EQ(r.m_dAsProvided, 4300.0);
+    EXPECT_NEAR(r.m_dAsMinLast, 400.0, 1e-9);
+    EXPECT_NEAR(r.m_dAsMax, 14400.0, 1e-9);
+    EXPECT_EQ(r.m_nSatisfied, 0);
+    EXPECT_EQ(result.GetCheckFlag(), 0);
+}
+
+TEST_F(MinRebarLevel2Beam, RectangleWithEnoughTensionBarsIsSatisfied) {
+    // 5 upper bars: As,t = 500 ≥ As,min,k = 400.
+    CRcSectionLevel2Rectangle section(1000.0, 800.0, 0.0, 0.0);
+    PlaceBars(section, 5);
+    const CRcNeedAs& r = Check(section);
+    EXPECT_EQ(r.m_dAsTension, 500.0);
+    EXPECT_EQ(r.m_dAsCompression, 4000.0);
+    EXPECT_NEAR(r.m_dAsMinLast, 400.0, 1e-9);
+    EXPECT_NEAR(r.m_dAsMax, 14400.0, 1e-9);
+    EXPECT_EQ(r.m_nSatisfied, 1);
+    EXPECT_EQ(result.GetCheckFlag(), 1);
+}
+
+TEST_F(MinRebarLevel2Beam, RoundedRectangleWithTooFewTensionBarsIsNotSatisfied) {
+    // Corner radius 100: the shear section's width is the outline's area over h,
+    //   (800·1000 − (4 − π)·100²)/1000 = (800 000 − 8584.073)/1000 = 791.415927 mm,
+    //   s = 791.415927·(1000 − 100) = 712 274.334 mm², As,max = 0.02·s = 14 245.487 mm²;
+    // the rule width stays b = 800, so As,min,k = 400 > As,t = 300.
+    CRcSectionLevel2RZeroRectangle section(1000.0, 800.0, 100.0, 0.0, 0.0, 0.0);
+    PlaceBars(section, 3);
+    const CRcNeedAs& r = Check(section);
+    EXPECT_EQ(r.m_dAsTension, 300.0);
+    EXPECT_EQ(r.m_dAsCompression, 4000.0);
+    EXPECT_NEAR(r.m_dAsMinLast, 400.0, 1e-9);
+    EXPECT_NEAR(r.m_dAsMax, 14245.487, 1e-3);
+    EXPECT_EQ(r.m_nSatisfied, 0);
+    EXPECT_EQ(result.GetCheckFlag(), 0);
 }
 
 }  // namespace
