@@ -175,11 +175,6 @@ public:
     void GetBodyOption(CTarvoBodyOption& out) const { out.CopyFrom(m_bodyOption); }
     // Offsets o0 (along the bridge axis) and o1 (across it) as stored.
     const std::array<double, 2>& GetColumnOffsets() const { return m_dColumnOffset; }
-    // Direct access to the body options and the offsets, until the footing shape and the pier
-    // dimensions that their setters keep up to date are held here. A change made through these
-    // updates nothing else.
-    CTarvoBodyOption& GetBodyOptionRecord() { return m_bodyOption; }
-    std::array<double, 2>& GetColumnOffsetRecord() { return m_dColumnOffset; }
 
     // Takes the body options, copies the pier's shape choices into the pier dimensions, the cap
     // beam and the column, brings the footing shape up to date, empties the second bearing line of

@@ -25,7 +25,12 @@ TEST(FootingGeometry, TheColumnCentreOfTheStepDirectionCarriesTheStepSign) {
     // the centre offset is -4.5.
     for (const auto& [position, expected] : {std::pair{0, 5.5}, std::pair{2, -4.5}}) {
         CTarvoPCalc model;
-        model.GetBodyOptionRecord().m_nStepPosition = position;
+        {
+            CTarvoBodyOption options;
+            model.GetBodyOption(options);
+            options.m_nStepPosition = position;
+            model.SetBodyOption(options);
+        }
         model.SetFootingShape(TenMetreFooting());
         model.SetColumnCenterPosition({0.5, 0.0});
         EXPECT_DOUBLE_EQ(model.GetFootingLength(0), 10.0);

@@ -290,7 +290,9 @@ TEST_F(OldDocuments, AnArbitraryLoadReassignedOnReadingIsReported) {
         Open(doc, stored.Document());
         CAnyloadInfo load;
         ASSERT_TRUE(doc.GetModel().GetAnyload(load, 0));
-        if (c.loadVersion <= 1) EXPECT_EQ(load.m_nTarget, AnyloadTarget::FootingOnly);
+        if (c.loadVersion <= 1) {
+            EXPECT_EQ(load.m_nTarget, AnyloadTarget::FootingOnly);
+        }
         if (!c.reported) {
             EXPECT_TRUE(messages.Shown().empty());
             continue;

@@ -42,7 +42,12 @@ void Fill(CVelquinDoc& doc) {
     options.m_dGravity = 9.8;
     model.SetOptionInfo(options);
     model.SetFoundationType(1);
-    model.GetBodyOptionRecord().m_nStepPosition = 2;
+    {
+        CTarvoBodyOption options;
+        model.GetBodyOption(options);
+        options.m_nStepPosition = 2;
+        model.SetBodyOption(options);
+    }
     CUnitWeight weights = model.GetUnitWeight();
     weights.m_dWater = 9.81;
     model.SetUnitWeight(weights);
@@ -56,7 +61,7 @@ void Fill(CVelquinDoc& doc) {
     load.m_strName = "防護柵";
     load.m_dValues = {12.0, 0.0, 0.0, 1.5, 2.5, 0.0};
     model.AddAnyload(load);
-    model.GetColumnOffsetRecord() = {0.5, -0.25};
+    model.SetColumnCenterPosition({0.5, -0.25});
     model.GetPrintForm().m_dLeftMargin = 25.0;
     model.GetPrintForm().m_coverElements.m_bBuilt = 1;
     model.GetPrintOrder().Select(8);
