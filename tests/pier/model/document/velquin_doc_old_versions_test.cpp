@@ -260,6 +260,26 @@ TEST_F(OldDocuments, StabilityResultsBefore304AreOfTheFoundationTheirVersionKnew
     }
 }
 
+TEST_F(OldDocuments, TheSummaryCountsReadWithTheBasicDataOutliveTheEmptyingOfTheResultLists) {
+    // The result lists of the document held are emptied after the basic data are read; the
+    // counts of the stored summary (two results, each failing every check) must stay.
+    for (int version : {411, 306}) {
+        SCOPED_TRACE(version);
+        OldPierDocument stored(version);
+        stored.stabilityResults = 2;
+        stored.summaryCount = 2;
+        CVelquinDoc doc;
+        Open(doc, stored.Document());
+        for (int direction = 0; direction < 2; ++direction) {
+            const CTarvoSafetyBasicInfo& basic = doc.GetModel().GetSafetyBasicInfo(direction);
+            EXPECT_EQ(doc.GetModel().GetSafetyResultCount(direction), 2);
+            for (std::int32_t count : {basic.m_nResultCount, basic.m_nFailedReaction, basic.m_nFailedSliding,
+                                       basic.m_nFailedEccentricity, basic.m_nFailedBearing, basic.m_nFailedStepSurface})
+                EXPECT_EQ(count, 2);
+        }
+    }
+}
+
 TEST_F(OldDocuments, TheFootingFlagsFollowTheListsAfterReading) {
     OldPierDocument stored(302);
     stored.footingMoment2 = 1;
