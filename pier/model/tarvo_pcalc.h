@@ -185,6 +185,8 @@ public:
     // The column width along the bridge axis (direction 0) or across it, as entered or (entered 0)
     // the width the column checks use.
     double GetStructDimension(int direction, int entered) const;
+    // Half the entered column width B3 of a circular column, else 0.
+    double GetColumnRadius() const;
     // Sets the third dimension of the ten solids of the force calculations.
     void SetForceTotalDepth(double value);
     // Sets the done flag of the footing slab checks (slab nonzero), else of the level-1 (level1

@@ -48,6 +48,10 @@ double CTarvoPCalc::GetStructDimension(int direction, int entered) const {
     return direction == 0 ? m_struct.m_dCheckWidthB : m_struct.m_dCheckWidthL;
 }
 
+double CTarvoPCalc::GetColumnRadius() const {
+    return m_bodyOption.m_nColumnShape == 1 ? m_struct.m_dB3 / 2.0 : 0.0;
+}
+
 void CTarvoPCalc::SetForceTotalDepth(double value) {
     for (CForceTotal& total : m_forceTotals) total.m_dDimensions[2] = value;
 }
