@@ -116,10 +116,12 @@ TEST_F(OldDocuments, TodaysLayoutReadAndWrittenGivesTheSameBytes) {
 TEST_F(OldDocuments, EveryOlderVersionIsReadToItsEndAndWrittenBackInTodaysLayout) {
     const struct {
         int version;
-        std::int32_t postLoadState;    // after reading: 0 up to 3.02, else as stored
+        // Read as 0 up to 3.02, else as stored (2); the search for changed footing shear cases
+        // then finds nothing and adds bit 0.
+        std::int32_t postLoadState;
         std::int32_t foundationType;   // not stored before 2.10
-    } cases[] = {{199, 0, 0}, {205, 0, 0}, {250, 0, 1}, {300, 0, 1}, {302, 0, 1},
-                 {305, 1, 1}, {306, 1, 1}, {400, 1, 1}, {410, 1, 1}};
+    } cases[] = {{199, 1, 0}, {205, 1, 0}, {250, 1, 1}, {300, 1, 1}, {302, 1, 1},
+                 {305, 3, 1}, {306, 3, 1}, {400, 3, 1}, {410, 3, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version);
         OldPierDocument stored(c.version);
@@ -127,7 +129,7 @@ TEST_F(OldDocuments, EveryOlderVersionIsReadToItsEndAndWrittenBackInTodaysLayout
         stored.unitSystem = 0;
         stored.gravity = 9.8;
         stored.foundationType = 1;
-        stored.postLoadState = 1;
+        stored.postLoadState = 2;
         stored.axisCases = {"常時"};
         g_UnitSystem = 1;
         CVelquinDoc doc;
@@ -292,7 +294,8 @@ TEST_F(OldDocuments, TheFootingFlagsFollowTheListsAfterReading) {
     // No position of the stored lists is switched on: the flags are cleared.
     EXPECT_EQ(model.IsCalcDone(CalcBit::FootingMoment2 | CalcBit::FootingShear2 | CalcBit::FootingSlab, 0), 0);
     EXPECT_NE(model.IsCalcDone(CalcBit::Stability, 0), 0);
-    EXPECT_EQ(model.GetPostLoadState(), 0);
+    // Read as 0; no shear results, so the search for changed cases finds nothing: bit 0.
+    EXPECT_EQ(model.GetPostLoadState(), 1);
 }
 
 TEST_F(OldDocuments, AnArbitraryLoadReassignedOnReadingIsReported) {
