@@ -231,7 +231,8 @@ public:
     // Positions x run along the step direction from the footing's toe end (x = 0) to its heel end
     // (x = L); levels are heights above the footing's lowest underside.
     void GetFootingShape(CTarvoFootingShape& out) const { out = m_footingShape; }
-    // Takes the shape, then brings the derived values up to date (T and L of in do not survive).
+    // Takes the shape, brings the derived values up to date (T and L of in do not survive), then
+    // gives the pile rows the plan L by W.
     void SetFootingShape(const CTarvoFootingShape& in);
     const CTarvoFootingShape& GetFootingShapeRecord() const { return m_footingShape; }
     // T and L from the profiles (a one-step footing has its second-step values cleared), the

@@ -20,6 +20,14 @@ CTarvoFootingShape TenMetreFooting() {
     return shape;
 }
 
+void SetStep(CTarvoPCalc& model, std::int32_t position, std::int32_t count) {
+    CTarvoBodyOption options;
+    model.GetBodyOption(options);
+    options.m_nStepPosition = position;
+    options.m_nStepCount = count;
+    model.SetBodyOption(options);
+}
+
 TEST(FootingGeometry, TheColumnCentreOfTheStepDirectionCarriesTheStepSign) {
     // L = 10, o0 = 0.5: x_c = 5.5 from the start edge; stepping at the end side it is 4.5 and
     // the centre offset is -4.5.
@@ -37,6 +45,21 @@ TEST(FootingGeometry, TheColumnCentreOfTheStepDirectionCarriesTheStepSign) {
         EXPECT_DOUBLE_EQ(model.GetColumnCentreOffset(0), expected);
         EXPECT_DOUBLE_EQ(model.GetColumnCentreOffset(1), 0.0);
         EXPECT_DOUBLE_EQ(model.GetFootingLength(1), 6.0);
+    }
+}
+
+TEST(FootingGeometry, ThePileRowsSpanThePlanOfTheProfileNotTheLengthHandedIn) {
+    // The form hands in a shape whose L is stale (0 here); L = 10 from the profile, W = 6. Across
+    // the bridge axis (step position 1) the two spans change places.
+    for (const auto& [position, along, across] : {std::tuple{0, 10.0, 6.0}, std::tuple{1, 6.0, 10.0}}) {
+        SCOPED_TRACE(position);
+        CTarvoPCalc model;
+        SetStep(model, position, 0);
+        CTarvoFootingShape shape = TenMetreFooting();
+        shape.m_dLength = 0.0;
+        model.SetFootingShape(shape);
+        EXPECT_DOUBLE_EQ(model.GetPileArrangement().GetSpan(0), along);
+        EXPECT_DOUBLE_EQ(model.GetPileArrangement().GetSpan(1), across);
     }
 }
 
@@ -69,14 +92,6 @@ TEST(FootingGeometry, DepthsAlongTheProfileAndAtAVerticalStepFace) {
     model.SetFootingShape(vertical);
     EXPECT_EQ(model.GetFootingDepthAt(3.0, 1), 1.0);
     EXPECT_EQ(model.GetFootingDepthAt(3.0, 0), 1.5);
-}
-
-void SetStep(CTarvoPCalc& model, std::int32_t position, std::int32_t count) {
-    CTarvoBodyOption options;
-    model.GetBodyOption(options);
-    options.m_nStepPosition = position;
-    options.m_nStepCount = count;
-    model.SetBodyOption(options);
 }
 
 TEST(FootingGeometry, TheUndersideRisesOnlyOverItsRaisedPartAtTheFarEnd) {

@@ -62,6 +62,63 @@ void Fill(CVelquinDoc& doc) {
     load.m_dValues = {12.0, 0.0, 0.0, 1.5, 2.5, 0.0};
     model.AddAnyload(load);
     model.SetColumnCenterPosition({0.5, -0.25});
+    CTarvoSoilData soil;
+    soil.m_dHd = 1.8;
+    model.SetSoilData(soil);
+    CWaterLevelInfo water;
+    water.m_dHw = 0.6;
+    water.m_nBuoyancy = 1;
+    model.SetWaterLevel(water, 1);
+    model.GetStepEarthPressRecord(1)->m_dKh[0] = 0.15;
+    CPierShoeLoadPositionArr bearings;
+    bearings.SetCount(2);
+    bearings.m_strLineText = "P1";
+    model.SetShoeLoadPositions(bearings, 0);
+    CTarvoStructPier pier = model.GetStructPier();
+    pier.m_dB3 = 2.5;
+    pier.m_dL3 = 4.0;
+    model.SetStructPier(pier);
+    CTarvoFootingShape shape;
+    model.GetFootingShape(shape);
+    shape.m_dWidth = 7.0;
+    shape.m_dTop = {1.2, 0.5, 0.0, 3.0, 4.0, 0.0, 1.0, 0.0};
+    shape.m_dBottom = {0.3, 0.0, 0.0, 2.0, 0.0, 0.0, 0.5, 0.0};
+    model.SetFootingShape(shape);
+    model.GetSafetyDirectInfo().m_nSlopePosition = 1;
+    model.GetSafetyResult(0, 0)->SetCaseIndex(0);  // a pile result; the direction's count follows
+    model.GetBeamInfo().m_dSupportOffset = 0.75;
+    model.GetColumnInfo().m_nHeightBase = 1;
+    CFootingOption footing;
+    model.GetFootingOption(footing);
+    footing.Set(kFootPassiveLeftOut, 1);
+    footing.Set(kFootMemberEnvironment, 1);
+    model.SetFootingOption(footing);
+    model.GetLevel2SuperWeight(1, 1).m_dWU = {1500.0, 1400.0};
+    model.GetVolume().m_dExcavationDepth = 3.5;
+    model.GetPileArrangement().m_dDiameter = 1.0;
+    model.GetEqCaseRoot().UpdateAllCases(nullptr);
+    // A switched-on check position with a result in one list of each kind, so that the level-1
+    // lists are written too.
+    const auto fillRoot = [](CCheckPositionRoot& root) {
+        std::unique_ptr<CRcPosition> position = root.CreatePosition();
+        position->m_dDistance = 1.25;
+        position->AddResult(position->CreateResult());
+        position->SetEnabled(1, 0);
+        root.InsertPosition(std::move(position), -1);
+        root.SetEnabled(1);
+    };
+    fillRoot(*model.GetMomentCheckRoot(1, 0));
+    fillRoot(*model.GetShearCheckRoot(1, 1));
+    fillRoot(*model.GetEqMomentCheckRoot(2, 0));
+    fillRoot(*model.GetEqShearCheckRoot(3, 1));
+    for (int bending = 0; bending < 2; ++bending) {
+        model.RefreshFootingDoneFlag(bending == 0 ? 1 : 0, 1, 0);
+        model.RefreshFootingDoneFlag(bending == 0 ? 1 : 0, 0, 0);
+    }
+    CFootingSlabRoot& slab = *model.GetFootingSlabRoot(0);
+    slab.AddResult(slab.CreateResult());
+    slab.SetEnabled(1, 0);
+    model.RefreshFootingDoneFlag(0, 0, 1);
     model.GetPrintForm().m_dLeftMargin = 25.0;
     model.GetPrintForm().m_coverElements.m_bBuilt = 1;
     model.GetPrintOrder().Select(8);
@@ -109,6 +166,10 @@ TEST(VelquinDoc, SaveLoadSaveGivesTheSameBytes) {
         if (filled) {
             EXPECT_EQ(reopened.GetHeader().GetText(), "○○橋 P1橋脚");
             EXPECT_EQ(reopened.GetModel().GetCalcCaseCount(1), 1u);
+            // The level-1 footing lists travel with their done flags.
+            EXPECT_EQ(reopened.GetModel().GetShearCheckRoot(1, 1)->GetPositionCount(1), 1u);
+            EXPECT_EQ(reopened.GetModel().GetMomentCheckRoot(1, 0)->GetPositionCount(1), 1u);
+            EXPECT_EQ(reopened.GetModel().GetSafetyResultCount(0), 1);
             EXPECT_EQ(reopened.GetModel().GetPrintOrder().Chapters(), (std::vector<int>{8, 0}));
             // The globals follow the document read.
             EXPECT_EQ(g_UnitSystem, 0);
