@@ -194,6 +194,9 @@ public:
     // check position is switched on, else cleared with its results. SetCalcDone's answer.
     std::int32_t RefreshFootingDoneFlag(int shear, int level1, int slab);
 
+    // The bearing loads of every cap-beam case sized to the bearings of line 1 and, where the beam
+    // top is not level (two bearing lines), of line 2, else none.
+    void SyncBeamShoeLoadCounts();
     // Bearing positions of bearing line 0 or (any other line) 1.
     const CPierShoeLoadPositionArr& GetShoeLoadPositions(int line) const { return m_shoeLoadPositions[Side(line)]; }
     void SetShoeLoadPositions(const CPierShoeLoadPositionArr& in, int line) {
@@ -375,6 +378,10 @@ public:
     }
     CTarvoPileArrangement& GetPileArrangement() { return m_pileArrangement; }
     const CTarvoPileArrangement& GetPileArrangement() const { return m_pileArrangement; }
+    // The quantities' pile item follows the foundation: on piles it is counted with the pile
+    // diameter, the length of one pile, the number of piles and the arrangement's title; otherwise
+    // it is not counted and keeps its values.
+    void CopyPileDataToVolume();
     CEqCaseRoot& GetEqCaseRoot() { return m_eqCaseRoot; }
     const CEqCaseRoot& GetEqCaseRoot() const { return m_eqCaseRoot; }
     // The pile drawing list of a direction, rebuilt from the arrangement; not stored.

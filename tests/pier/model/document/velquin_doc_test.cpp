@@ -96,6 +96,7 @@ void Fill(CVelquinDoc& doc) {
     model.GetLevel2SuperWeight(1, 1).m_dWU = {1500.0, 1400.0};
     model.GetVolume().m_dExcavationDepth = 3.5;
     model.GetPileArrangement().m_dDiameter = 1.0;
+    model.CopyPileDataToVolume();  // as the pile form does
     model.GetEqCaseRoot().UpdateAllCases(nullptr);
     // A switched-on check position with a result in one list of each kind, so that the level-1
     // lists are written too.
