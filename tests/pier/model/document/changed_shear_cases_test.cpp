@@ -290,4 +290,32 @@ TEST_F(ChangedShearCases, ADocumentBefore300HasItsLevel2FootingResultsRecomputed
     }
 }
 
+TEST(ChangedShearCasesOnOpening, OkRechecksTheCaseAndCancelLeavesTheDocumentAsStored) {
+    // The stored level-2 case of the upper side had M < 0 at its position; at the column face it
+    // is 1.0: under today's rule it becomes a check target.
+    test_support::GlobalsScope restoreGlobals;
+    for (bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "OK" : "Cancel");
+        pier_document_test::OldPierDocument stored(411);
+        stored.postLoadState = 0;
+        stored.footingShear2 = 1;
+        stored.level2ShearSign = -1.0;
+        FakeRecheck recheck;
+        recheck.atFace = {1.0};
+        recheck.confirm = confirm;
+        CVelquinDoc doc;
+        doc.SetFootingRecheck(&recheck);
+        const std::vector<std::uint8_t> bytes = stored.Document();
+        platform::Archive ar(bytes);
+        doc.Serialize(ar);
+        ASSERT_EQ(recheck.shown.size(), 1u);
+        EXPECT_EQ(recheck.shown[0].m_points[0].m_nTargetChange, 2);
+        std::vector<std::string> expected = {"forces 00 face L2"};
+        if (confirm) expected.push_back("check L2 000");
+        EXPECT_EQ(recheck.calls, expected);
+        EXPECT_EQ(doc.GetModel().GetPostLoadState(), confirm ? 3 : 0);
+        EXPECT_NE(doc.GetModel().IsCalcDone(CalcBit::FootingShear2, 0), 0);
+    }
+}
+
 }  // namespace changed_shear_cases_test
