@@ -54,6 +54,16 @@ public:
                                   CEqMomentCheckRoot&) override {
         calls.push_back("bending L2 " + std::to_string(section) + std::to_string(side) + std::to_string(position));
     }
+    bool CalcStabilityForces(CTarvoPCalc&, int direction) override {
+        calls.push_back("stability " + std::to_string(direction));
+        return true;
+    }
+    void CalcFootingForcesLevel1(CTarvoPCalc&, int, int, int, int, double, double) override {
+        calls.push_back("section forces L1");
+    }
+    void CalcFootingForcesLevel2(CTarvoPCalc&, int, int, int, int, double, double, double) override {
+        calls.push_back("section forces L2");
+    }
     bool ConfirmChangedCases(const CShearCalcCheckRoot& list) override {
         shown = list.GetPositions();
         return confirm;
@@ -315,6 +325,22 @@ TEST(ChangedShearCasesOnOpening, OkRechecksTheCaseAndCancelLeavesTheDocumentAsSt
         EXPECT_EQ(recheck.calls, expected);
         EXPECT_EQ(doc.GetModel().GetPostLoadState(), confirm ? 3 : 0);
         EXPECT_NE(doc.GetModel().IsCalcDone(CalcBit::FootingShear2, 0), 0);
+    }
+}
+
+TEST(ChangedShearCasesOnOpening, TheCalculationsAreLentToTheModelWhileADocumentBefore300IsRead) {
+    test_support::GlobalsScope restoreGlobals;
+    for (const auto& [version, rerun] : {std::pair{250, true}, std::pair{300, false}}) {
+        SCOPED_TRACE(version);
+        pier_document_test::OldPierDocument stored(version);
+        stored.directStability = 1;
+        FakeRecheck recheck;
+        CVelquinDoc doc;
+        doc.SetFootingRecheck(&recheck);
+        const std::vector<std::uint8_t> bytes = stored.Document();
+        platform::Archive ar(bytes);
+        doc.Serialize(ar);
+        EXPECT_EQ(recheck.calls == (std::vector<std::string>{"stability 0", "stability 1"}), rerun);
     }
 }
 
