@@ -4,6 +4,7 @@
 
 #include "pier/model/document/velquin_doc.h"
 
+#include "common/model/forces/force_kind.h"
 #include "common/model/forces/force_list.h"
 #include "common/model/globals.h"
 #include "common/rc/check/rc_shear_answer.h"
@@ -11,6 +12,7 @@
 #include "old_document_bytes.h"
 #include "pier/model/calc_status_bits.h"
 #include "platform/core/archive.h"
+#include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -58,8 +60,17 @@ public:
         calls.push_back("stability " + std::to_string(direction));
         return true;
     }
-    void CalcFootingForcesLevel1(CTarvoPCalc&, int, int, int, int, double, double) override {
+    // The recomputed level-1 shear forces carry step earth pressure of this V (0: none).
+    double stepPressureV = 0.0;
+    void CalcFootingForcesLevel1(CTarvoPCalc& model, int shear, int section, int side, int position, double,
+                                 double) override {
         calls.push_back("section forces L1");
+        if (stepPressureV == 0.0 || shear == 0) return;
+        CRcResultBase* result = model.GetShearCheckRoot(section, side)->GetPosition(position)->GetResult(0, 1);
+        auto element = std::make_unique<CForceTableElement>();
+        element->m_nKind = ForceKind::StepEarthPressure;
+        element->m_dV = stepPressureV;
+        result->AddOrReplaceForce(std::move(element));
     }
     void CalcFootingForcesLevel2(CTarvoPCalc&, int, int, int, int, double, double, double) override {
         calls.push_back("section forces L2");
@@ -341,6 +352,38 @@ TEST(ChangedShearCasesOnOpening, TheCalculationsAreLentToTheModelWhileADocumentB
         platform::Archive ar(bytes);
         doc.Serialize(ar);
         EXPECT_EQ(recheck.calls == (std::vector<std::string>{"stability 0", "stability 1"}), rerun);
+    }
+}
+
+TEST(ChangedShearCasesOnOpening, A205DocumentWhoseRecomputedShearTakesPassivePressureAsksAboutIt) {
+    // The recomputed forces of the level-1 shear position on the step side carry passive step
+    // pressure (V < 0); 2.05 did not count it. Yes: the level-1 shear results are marked not done;
+    // No: they stay, with passive pressure left out of the actions, and a hint follows.
+    test_support::GlobalsScope restoreGlobals;
+    for (const auto answer : {platform::MessageAnswer::Yes, platform::MessageAnswer::No}) {
+        const bool yes = answer == platform::MessageAnswer::Yes;
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService use(messages);
+        messages.Script(answer);
+        pier_document_test::OldPierDocument stored(205);
+        stored.footingShear1 = 1;
+        FakeRecheck recheck;
+        recheck.stepPressureV = -4.0;
+        CVelquinDoc doc;
+        doc.SetFootingRecheck(&recheck);
+        const std::vector<std::uint8_t> bytes = stored.Document();
+        platform::Archive ar(bytes);
+        doc.Serialize(ar);
+        EXPECT_EQ(ar.Remaining(), 0u);
+        ASSERT_GE(messages.Shown().size(), 1u);
+        EXPECT_EQ(messages.Shown()[0].text,
+                  "Ver.2.08以前のﾌｰﾁﾝｸﾞの設計では,\n受働土圧による作用力を考慮していません\n未計算としますか");
+        EXPECT_EQ(messages.Shown().size(), yes ? 1u : 2u);
+        CFootingOption options;
+        doc.GetModel().GetFootingOption(options);
+        EXPECT_EQ(options.Get(kFootPassiveLeftOut), yes ? 0 : 1);
+        EXPECT_EQ(doc.GetModel().IsCalcDone(CalcBit::FootingShear1, 0) != 0, !yes);
     }
 }
 

@@ -287,7 +287,9 @@ struct OldPierDocument {
         WriteStability(ar);
 
         // Level-1 footing lists only with their results; level-2 and slab lists always.
-        if (footingMoment1 != 0 || footingShear1 != 0) throw std::logic_error("level-1 lists are not built here");
+        if (footingMoment1 != 0 || (footingShear1 != 0 && v >= 300))
+            throw std::logic_error("level-1 lists are not built here");
+        if (footingShear1 != 0) WriteLevel1ShearRootsV2(ar);
         for (int shear = 0; shear < 2; ++shear)
             for (int root = 0; root < 8; ++root) WriteLevel2Root(ar, shear, root);
         if (v >= 304) {
@@ -444,6 +446,20 @@ private:
         root.InsertPosition(std::move(position), -1);
         root.SetEnabled(1);
         root.Serialize(ar);
+    }
+
+    // The eight level-1 shear lists before 3.00: the list of section 1 (the step side of a footing
+    // stepping towards the start), side 0, holds one switched-on position with one result; the
+    // others are off and empty. Head: own int, calculated, unused, NG count, unused, offset,
+    // overhang; then the counted position records.
+    void WriteLevel1ShearRootsV2(platform::Archive& ar) const {
+        LeBytes old;
+        for (int root = 0; root < 8; ++root) {
+            const bool held = root == 2;
+            old.I32(0).I32(held ? 1 : 0).I32(0).I32(0).I32(0).F64(0.0).F64(0.0).U16(held ? 1 : 0);
+            if (held) rc_test::AppendShearPositionV2(old, 1);
+        }
+        ar.Write(old.bytes().data(), old.bytes().size());
     }
 
     // A level-2 footing list switched off, in the layout of the version.
