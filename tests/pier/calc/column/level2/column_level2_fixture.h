@@ -54,7 +54,7 @@ struct StubLoads : pier::calc::ColumnLevel2Loads {
 // the column takes as its height 1500 and width 1200.
 inline pier::CTarvoStructPier Pier() {
     pier::CTarvoStructPier p;
-    p.m_dH = 10.0;
+    p.m_dColumnHeight = 10.0;
     p.m_dB3 = 1.2;
     p.m_dL3 = 1.5;
     return p;
