@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace pier::calc {
 namespace column_section_change_test {
@@ -25,6 +26,7 @@ class AnalyticChange : public ColumnSectionChange {
 public:
     using ColumnSectionChange::ColumnSectionChange;
     using ColumnSectionChange::FindLevel2ChangePosition;
+    using ColumnSectionChange::FindSteelStressHeight;
 
     std::function<double(double)> demand, capacity;
     int sampled = 0;
@@ -41,7 +43,7 @@ protected:
         return 1;
     }
     int CalcSampleCapacities(std::vector<Sample>& samples, int, int, SampleMode, int) override {
-        for (Sample& s : samples) s.capacity = capacity(s.z);
+        for (Sample& s : samples) s.capacity = s.steelStress = capacity(s.z);
         return 1;
     }
 };
@@ -124,6 +126,32 @@ TEST_F(ColumnSectionChangeTest, Level2AnchorageRule) {
     // A yield moment that never falls far enough: the requirement at the top is taken.
     change.capacity = [](double) { return 0.0; };
     EXPECT_NEAR(change.FindLevel2ChangePosition(list, 0, 0, 10.0, 1.5, 5000.0, Myi), 11.5, 1e-9);
+}
+
+// A column whose height is not a number (a damaged record) never narrows a bracket: each search
+// gives up after its bounded refinements with its message and fails, instead of running forever.
+TEST_F(ColumnSectionChangeTest, SearchesThatDoNotSettleStop) {
+    forces.Hc = std::numeric_limits<double>::quiet_NaN();
+    change.demand = [](double) { return 0.0; };
+    change.capacity = [](double z) { return 100.0 - z; };
+    list.m_nFace = 0;
+    double Myi = 0.0;
+    const struct {
+        const char* what;
+        std::function<double()> search;
+    } searches[] = {
+        {"level-2 anchorage", [&] { return change.FindLevel2ChangePosition(list, 0, 0, 10.0, 1.5, 5000.0, Myi); }},
+        {"steel stress", [&] { return change.FindSteelStressHeight(list, 0, 0, 0.0, 50.0); }},
+    };
+    for (const auto& s : searches) {
+        SCOPED_TRACE(s.what);
+        messages.Clear();
+        change.sampled = 0;
+        EXPECT_EQ(s.search(), -1.0);
+        EXPECT_EQ(change.sampled, ColumnSectionChange::kMaxRefinements);
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_EQ(messages.Shown()[0].text, kChangeSearchUnsettled);
+    }
 }
 
 TEST_F(ColumnSectionChangeTest, LapLengthFaceAndRounding) {
