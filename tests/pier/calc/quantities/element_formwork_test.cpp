@@ -4,6 +4,7 @@
 #include "pier/calc/quantities/element_formwork.h"
 
 #include "common/model/text/design_rounding.h"
+#include "pier/calc/shapes/shape_table.h"
 #include "pier/calc/shapes/solid_primitives.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,9 @@
 namespace pier::calc {
 namespace element_formwork_test {
 
+// A solid of the table with its dimensions d0..d4 (no lever arms).
 CForceTotal Solid(int kind, double d0, double d1, double d2, double d3, double d4) {
-    CForceTotal s;
-    s.m_nShapeKind = kind;
-    const double d[] = {d0, d1, d2, d3, d4};
-    for (int i = 0; i < 5; ++i) s.m_dDimensions[i] = d[i];
-    return s;
+    return MakeSolid(kind, d0, d1, d2, d3, d4, 0.0, 0.0);
 }
 
 constexpr double kPi = std::numbers::pi;

@@ -3,6 +3,9 @@
 
 #include "pier/calc/quantities/pier_quantities.h"
 
+#include "pier/calc/quantities/quantity_fixture.h"
+
+#include "pier/calc/shapes/shape_table.h"
 #include "pier/calc/shapes/solid_primitives.h"
 #include "pier/model/structure/tarvo_body_option.h"
 #include "pier/model/structure/tarvo_struct_pier.h"
@@ -17,12 +20,9 @@
 namespace pier::calc {
 namespace pier_quantities_test {
 
+// A solid of the table with its dimensions d0..d4 (no lever arms).
 CForceTotal Solid(int kind, double d0, double d1, double d2, double d3, double d4) {
-    CForceTotal s;
-    s.m_nShapeKind = kind;
-    const double d[] = {d0, d1, d2, d3, d4};
-    for (int i = 0; i < 5; ++i) s.m_dDimensions[i] = d[i];
-    return s;
+    return MakeSolid(kind, d0, d1, d2, d3, d4, 0.0, 0.0);
 }
 
 // What the body-weight routines of the model give for a pier whose cap beam and hollow are those of
@@ -67,22 +67,7 @@ struct StubSources : QuantitySources {
 class PierQuantities : public testing::Test {
 protected:
     void SetUp() override {
-        pier.m_dL1 = 10.0;
-        pier.m_dL1L = pier.m_dL1R = 5.0;
-        pier.m_dH1 = pier.m_dH2 = 1.0;
-        pier.m_dB1 = 2.0;
-        pier.m_dB2 = 1.6;
-        pier.m_dL2 = 4.0;
-        pier.m_dB3 = 2.0;
-        pier.m_dL3 = 3.0;
-        pier.m_dHT = 0.2;
-        pier.m_dBT = 1.0;
-        pier.m_dBV = 1.2;
-        pier.m_dLV = 2.0;
-        pier.m_dHV = 6.0;
-        pier.m_dHVA = 0.5;
-        pier.m_dBVA = 0.8;
-        pier.m_dLVA = 1.6;
+        quantity_test::GiveRectangularHollow(pier);
         options.m_nTopShape = 1;
         options.m_bHollow = 1;
         volume.m_dHollowShoring = 99.0;
@@ -92,7 +77,7 @@ protected:
 
     platform::RecordingMessageService messages;
     platform::ScopedMessageService scope{messages};
-    CTarvoStructPier pier;
+    CTarvoStructPier pier = quantity_test::Beam();
     CTarvoBodyOption options;
     CTarvoVolume volume;
     StubSources sources;
