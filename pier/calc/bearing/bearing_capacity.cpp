@@ -1,5 +1,7 @@
 #include "pier/calc/bearing/bearing_capacity.h"
 
+#include "pier/calc/calc_messages.h"
+
 #include "common/model/globals.h"
 #include "common/model/text/design_rounding.h"
 #include "common/model/text/name_tables.h"
@@ -48,7 +50,7 @@ void ShowBearingCaseMessage(int direction, int caseIndex, const char* text) {
     char buffer[256];
     std::snprintf(buffer, sizeof buffer, "%s %d ｹｰｽ : %s", GetDirectionName(direction != 0 ? 1 : 0, 0),
                   caseIndex + 1, text);
-    platform::Messages().Show(buffer, GetAppTitle(), platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+    ShowCalcMessage(buffer);
 }
 
 // The layers above the base (thickness, unit weight) from the top, γ1 at the base and q.

@@ -1,3 +1,4 @@
+#include "pier/calc/calc_messages.h"
 #include "pier/calc/checks/preconditions.h"
 #include "pier/calc/footing/footing_default_positions.h"
 
@@ -23,7 +24,7 @@ constexpr double kDefaultOverhangTolerance = 0.0001;
 void ShowDefaultPositionFailure(int section, int side) {
     const std::string text = std::string(GetFootingSectionName(section, 1)) + " 断面 : " + GetRebarSideName(side) +
                              "\n照査位置の設定に失敗しました";
-    platform::Messages().Show(text, GetAppTitle(), platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+    ShowCalcMessage(text);
 }
 
 // Steps 1 and 2 of a regeneration: clears the kept marks and answers whether unkept generated

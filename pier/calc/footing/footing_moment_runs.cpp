@@ -1,6 +1,7 @@
 // The bending checks of a footing check position at level 1 (allowable stresses) and level 2 (yield
 // moment).
 
+#include "pier/calc/calc_messages.h"
 #include "pier/calc/footing/footing_check_runs.h"
 
 #include "common/model/forces/force_list.h"
@@ -32,7 +33,7 @@ namespace {
 constexpr int kYieldValueKind = 5;  // σsy among the bar allowables
 
 void ShowRunFailure(const char* text) {
-    platform::Messages().Show(text, GetAppTitle(), platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+    ShowCalcMessage(text);
 }
 
 // Whether a case's moment puts the side's bars in tension (M = 0 both).

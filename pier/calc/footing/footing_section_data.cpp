@@ -1,3 +1,4 @@
+#include "pier/calc/calc_messages.h"
 #include "pier/calc/footing/footing_section_data.h"
 
 #include "common/model/globals.h"
@@ -139,8 +140,7 @@ double GetMomentCollectLevel(const CTarvoPCalc& model, int section, int side, do
     if (first != nullptr && first->IsEnabled() != 0 && std::fabs(first->m_dReference) <= kCollectFaceTolerance)
         return first->m_dY;
     if (silent == 0)
-        platform::Messages().Show("柱端の曲げﾓｰﾒﾝﾄ照査が終了していないため\n柱端断面の中心高を曲げﾓｰﾒﾝﾄ集計位置とします",
-                                  GetAppTitle(), platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+        ShowCalcMessage("柱端の曲げﾓｰﾒﾝﾄ照査が終了していないため\n柱端断面の中心高を曲げﾓｰﾒﾝﾄ集計位置とします");
     double mid = 0.0;
     GetFootingSectionHeight(model, section, 0.0, &mid, 0);
     return mid;

@@ -1,6 +1,7 @@
 // The shear checks of a footing check position at level 1 and level 2, and the runs over every
 // shear list.
 
+#include "pier/calc/calc_messages.h"
 #include "pier/calc/footing/footing_check_runs.h"
 
 #include "common/model/forces/force_list.h"
@@ -40,7 +41,7 @@ constexpr double kShearSpanTolerance = 0.00001;
 
 void ShowShearFailure(const char* text, int silent) {
     if (silent != 0) return;
-    platform::Messages().Show(text, GetAppTitle(), platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+    ShowCalcMessage(text);
 }
 
 bool ShearTensionOnSide(int side, double moment) { return side == 0 ? moment >= 0.0 : moment <= 0.0; }

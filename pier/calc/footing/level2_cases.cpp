@@ -1,12 +1,18 @@
 #include "pier/calc/footing/level2_cases.h"
 
+#include "common/model/forces/force_kind.h"
+#include "common/model/text/name_tables.h"
+#include "pier/calc/calc_messages.h"
 #include "pier/calc/footing/footing_check_access.h"
+#include "pier/calc/footing/level2_foundation.h"
+#include "pier/calc/stability/stability_forces.h"
 #include "pier/calc/footing/footing_section_geometry.h"
 #include "pier/model/calc_status_bits.h"
 #include "pier/model/footing/footing_option.h"
 #include "pier/model/tarvo_pcalc.h"
 
 #include <memory>
+#include <string>
 
 namespace pier::calc {
 
@@ -35,6 +41,18 @@ VariantRange SoilVariantRange(std::int32_t& rule) {
     case 2: return {1, 1};
     default: rule = 0; return {0, 1};
     }
+}
+
+// Any entry of a table in the ranges (-1 both).
+int AnyFlagInRanges(const CTarvoPCalc::CaseFlags& table, int i, int j, int k) {
+    for (int a = 0; a < 2; ++a)
+        for (int b = 0; b < 2; ++b)
+            for (int c = 0; c < 2; ++c) {
+                if ((i != -1 && i != a) || (j != -1 && j != b) || (k != -1 && k != c)) continue;
+                if (table[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)][static_cast<std::size_t>(c)] != 0)
+                    return 1;
+            }
+    return 0;
 }
 
 // The pile counted index-th through the rows of the direction: its row and its index in the row.
@@ -159,19 +177,7 @@ void RebuildStabilityCaseTable(CTarvoPCalc& model) {
 }
 
 int AnyFlagInTable(const CTarvoPCalc& model, int i, int j, int k) {
-    const auto& table = model.GetStabilityCaseFlags();
-    for (int a = 0; a < 2; ++a) {
-        if (i != -1 && i != a) continue;
-        for (int b = 0; b < 2; ++b) {
-            if (j != -1 && j != b) continue;
-            for (int c = 0; c < 2; ++c) {
-                if (k != -1 && k != c) continue;
-                if (table[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)][static_cast<std::size_t>(c)] != 0)
-                    return 1;
-            }
-        }
-    }
-    return 0;
+    return AnyFlagInRanges(model.GetStabilityCaseFlags(), i, j, k);
 }
 
 int HasBuoyancyCases(const CTarvoPCalc& model, int direction) {
@@ -205,6 +211,129 @@ void MapPileRange(const CTarvoPCalc& model, int direction, int& first, int& firs
     const int lastPile = last;
     LocatePileInRows(piles, direction, firstPile, first, firstInRow);
     LocatePileInRows(piles, direction, lastPile, last, lastInRow);
+}
+
+namespace {
+
+// The section on the step's side (the one carrying the step earth pressure).
+int StepSideSection(const CTarvoPCalc& model) {
+    CTarvoBodyOption options;
+    model.GetBodyOption(options);
+    switch (options.m_nStepPosition) {
+    case 1: return 3;
+    case 2: return 0;
+    case 3: return 2;
+    default: return 1;
+    }
+}
+
+// Marks the level-2 results of the list's enabled positions that hold a step earth-pressure force;
+// false when a position has no results.
+bool MarkEqStepPressure(CTarvoPCalc& model, const CCheckPositionRoot& root) {
+    auto& table = model.GetEqStepPressureCaseFlags();
+    for (std::ptrdiff_t i = 0; const CRcPosition* position = root.GetPosition(i); ++i) {
+        if (position->IsEnabled() == 0) continue;
+        if (position->GetResultCount() == 0) return false;
+        for (std::size_t r = 0; r < position->GetResultCount(); ++r) {
+            const CRcResultBase* result = position->GetResult(static_cast<std::ptrdiff_t>(r), 0);
+            if (result == nullptr || result->FindElement(ForceKind::StepEarthPressure) == nullptr) continue;
+            const std::size_t side = result->GetInertiaDirection() != 0 ? 1 : 0;
+            const std::size_t buoyancy = result->GetBuoyancy() != 0 ? 1 : 0;
+            table[side][buoyancy][0] = 1;
+        }
+    }
+    return true;
+}
+
+// The first table over the stability results; false (the table cleared) on a missing result or
+// load case.
+bool MarkStepPressureCases(CTarvoPCalc& model) {
+    // The record carries no mark of its coefficients having been computed; a document read back is
+    // taken as not computed, so that only the water rule of the record decides.
+    const CEarthPressInfo* record = model.GetStepEarthPressRecord(0);
+    auto& table = model.GetStepPressureCaseFlags();
+    for (int direction = 0; direction < 2; ++direction) {
+        for (int i = 0; i < model.GetSafetyResultCount(direction); ++i) {
+            const CTarvoSafetyBase* result = model.FindSafetyResult(direction, i);
+            if (result == nullptr) return false;
+            const SafetyCaseRecord& caseRecord = result->m_caseRecord;
+            if (caseRecord.m_nSeismicStepPressure == 0) continue;
+            if (model.GetCalcCase(direction, result->GetCaseIndex()) == nullptr) return false;
+            const int seismic = result->GetInertiaDirection() != 0 ? 1 : 0;
+            int buoyancy = result->GetBuoyancy() != 0 ? 1 : 0;
+            if (record != nullptr && (seismic != 0 ? record->m_bWaterSeismic : record->m_bWaterOrdinary) == 0)
+                buoyancy = 0;
+            const int side = caseRecord.m_nStepPressureState != 0 ? 1 : 0;
+            table[static_cast<std::size_t>(side)][static_cast<std::size_t>(seismic)][static_cast<std::size_t>(buoyancy)] = 1;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int PrepareFootingForces(CTarvoPCalc& model) {
+    for (int direction = 0; direction < 2; ++direction) {
+        if (CalcStabilityForces(model, direction) == 0) {
+            ShowCalcMessage(std::string(GetDirectionName(direction, 1)) + "の作用力計算に失敗しました");
+            return 0;
+        }
+        if (FitPileReactions(model, direction) == 0) return 0;
+    }
+    model.SetCalcDone(CalcBit::Stability, 1);
+    return 1;
+}
+
+void RecomputeLevel2FoundationResults(CTarvoPCalc& model) {
+    if (model.GetFoundationType() != 0 || model.ConsidersGroundReaction() == 0) return;
+    for (int direction = 0; direction < 2; ++direction) {
+        bool bendingOn = false;
+        for (int section = 0; section < 4; ++section) {
+            if (GetFootingSectionDirection(section) != direction) continue;
+            for (int side = 0; side < 2; ++side)
+                bendingOn = bendingOn || GetFootingCheckRoot(model, 0, section, side, 0)->m_nCalculated != 0;
+        }
+        if (!bendingOn) continue;
+        CEqCaseRoot& cases = model.GetEqCaseRoot();
+        for (int i = 0; i < cases.GetCaseCount(direction); ++i)
+            if (auto* found = dynamic_cast<CTarvoSafetyLV2FoundResult*>(cases.GetCase(direction, i)))
+                CalcLevel2FoundationForces(model, direction, *found, -1.0, i);
+    }
+}
+
+void ClearEarthPressureTable(CTarvoPCalc& model) { model.GetStepPressureCaseFlags() = {}; }
+
+void ClearEqEarthPressureTable(CTarvoPCalc& model) { model.GetEqStepPressureCaseFlags() = {}; }
+
+void RebuildEarthPressureTables(CTarvoPCalc& model) {
+    ClearEarthPressureTable(model);
+    if (!MarkStepPressureCases(model)) {
+        ClearEarthPressureTable(model);
+        return;
+    }
+    ClearEqEarthPressureTable(model);
+    const int section = StepSideSection(model);
+    for (int side = 0; side < 2; ++side) {
+        const CCheckPositionRoot& bending = *GetFootingCheckRoot(model, 0, section, side, 0);
+        if (bending.m_nCalculated != 0 && !MarkEqStepPressure(model, bending)) return;
+        if (!MarkEqStepPressure(model, *GetFootingCheckRoot(model, 1, section, side, 0))) return;
+    }
+}
+
+int HasStepEarthPressCases(const CTarvoPCalc& model, int i, int j, int k, int level1) {
+    if (level1 != 0) return AnyFlagInRanges(model.GetStepPressureCaseFlags(), i, j, k);
+    CFootingOption options = FootingOptionsOf(model);
+    if (options.Get(kFootLevel2EarthPressure) == 0 || options.Get(kFootTotalVEarthPressure) == 0) return 0;
+    return AnyFlagInRanges(model.GetEqStepPressureCaseFlags(), i, j, 0);
+}
+
+int IsFirstVariant(const CTarvoPCalc& model, int i, int j, int k) {
+    const auto& table = model.GetStepPressureCaseFlags();
+    const int target = i * 4 + j * 2 + k;
+    for (int n = 0; n < target; ++n)
+        if (table[static_cast<std::size_t>(n / 4)][static_cast<std::size_t>((n / 2) % 2)][static_cast<std::size_t>(n % 2)] != 0)
+            return 0;
+    return 1;
 }
 
 }  // namespace pier::calc

@@ -57,4 +57,31 @@ int GetReactionEntryCount(const CTarvoPCalc& model, int direction, int level1);
 void MapPileRange(const CTarvoPCalc& model, int direction, int& first, int& firstInRow, int& last, int& lastInRow,
                   int level1);
 
+
+// The stability forces of both directions (a failure shows "%sの作用力計算に失敗しました" with the
+// direction's full name), then the pile-reaction tables fitted to the arrangement; sets 0x400.
+// 0 on a failure or for a direct foundation (whose forms never ask for it).
+int PrepareFootingForces(CTarvoPCalc& model);
+
+// After loading a direct-foundation document whose ground reaction acts on the footing: the level-2
+// foundation forces of every level-2 case of each direction in which a level-2 bending list is on.
+void RecomputeLevel2FoundationResults(CTarvoPCalc& model);
+
+// The step earth-pressure tables, rebuilt after loading. The first, [earth-pressure side][seismic]
+// [buoyancy], over the stability results whose step earth pressure acts (buoyancy counted 0 when the
+// footing's earth-pressure data let no water act on that kind of case); a missing result or load
+// case clears it and ends the rebuild. The second, [inertia side][buoyancy][0], over the results of
+// the level-2 lists on the step's side holding a step earth-pressure force: the bending lists that
+// are on, then the shear lists; a position without results ends the rebuild.
+void RebuildEarthPressureTables(CTarvoPCalc& model);
+void ClearEarthPressureTable(CTarvoPCalc& model);
+void ClearEqEarthPressureTable(CTarvoPCalc& model);
+// 1 when the footing's step earth pressure is to be considered for any entry in the ranges (-1
+// both): level 1 from the first table; level 2 (with "土圧による作用力の取扱" and "全鉛直力計算時の土圧"
+// on) from the second, whose index j is the buoyancy and k unused.
+int HasStepEarthPressCases(const CTarvoPCalc& model, int i, int j, int k, int level1);
+// 1 when no entry of the first table before (i, j, k), in i, j, k order, is set: the report prints
+// a heading once.
+int IsFirstVariant(const CTarvoPCalc& model, int i, int j, int k);
+
 }  // namespace pier::calc

@@ -1,3 +1,4 @@
+#include "pier/calc/calc_messages.h"
 #include "pier/calc/print/print_preconditions.h"
 
 #include "common/model/text/name_tables.h"
@@ -34,7 +35,7 @@ constexpr std::array<std::int32_t, PrintOrder::kChapterCount> kGateChapterMask =
 };
 
 void ShowPrintGateMessage(const std::string& text) {
-    platform::Messages().Show(text, GetAppTitle(), platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+    ShowCalcMessage(text);
 }
 
 // 1 when the chapter may print, else 0 after its message.
