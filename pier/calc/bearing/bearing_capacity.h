@@ -7,10 +7,12 @@
 
 #include <string>
 
-namespace pier {
-class CTarvoSafetyBasicInfo;
+// Shared with the abutment program.
 class CTarvoSafetyDirectInfo;
 class CTarvoSafetyFoundResult;
+
+namespace pier {
+class CTarvoSafetyBasicInfo;
 }  // namespace pier
 
 namespace pier::calc {
