@@ -248,9 +248,9 @@ bool MarkEqStepPressure(CTarvoPCalc& model, const CCheckPositionRoot& root) {
 // The first table over the stability results; false (the table cleared) on a missing result or
 // load case.
 bool MarkStepPressureCases(CTarvoPCalc& model) {
-    // The record carries no mark of its coefficients having been computed; a document read back is
-    // taken as not computed, so that only the water rule of the record decides.
+    // Where the coefficients are not computed the water rule of the record decides the buoyancy.
     const CEarthPressInfo* record = model.GetStepEarthPressRecord(0);
+    const bool computed = record != nullptr && IsStepPressureComputed(*record);
     auto& table = model.GetStepPressureCaseFlags();
     for (int direction = 0; direction < 2; ++direction) {
         for (int i = 0; i < model.GetSafetyResultCount(direction); ++i) {
@@ -261,7 +261,8 @@ bool MarkStepPressureCases(CTarvoPCalc& model) {
             if (model.GetCalcCase(direction, result->GetCaseIndex()) == nullptr) return false;
             const int seismic = result->GetInertiaDirection() != 0 ? 1 : 0;
             int buoyancy = result->GetBuoyancy() != 0 ? 1 : 0;
-            if (record != nullptr && (seismic != 0 ? record->m_bWaterSeismic : record->m_bWaterOrdinary) == 0)
+            if (!computed && record != nullptr &&
+                (seismic != 0 ? record->m_bWaterSeismic : record->m_bWaterOrdinary) == 0)
                 buoyancy = 0;
             const int side = caseRecord.m_nStepPressureState != 0 ? 1 : 0;
             table[static_cast<std::size_t>(side)][static_cast<std::size_t>(seismic)][static_cast<std::size_t>(buoyancy)] = 1;

@@ -130,6 +130,16 @@ TEST_F(StepPressureTables, StabilityCasesByPressureSideSituationAndWater) {
     EXPECT_EQ(HasStepEarthPressCases(model, -1, -1, -1, 1), 0);
 }
 
+TEST_F(StepPressureTables, ComputedDataKeepTheCasesBuoyancy) {
+    // Entered pressures count as computed: the seismic wet case stays wet though the record lets no
+    // water act on the seismic pressure.
+    model.GetStepEarthPressRecord(0)->m_nInputMethod = 1;
+    AddResult(1, 2, 1, 1, 1);
+    RebuildEarthPressureTables(model);
+    EXPECT_EQ(HasStepEarthPressCases(model, 1, 1, 1, 1), 1);
+    EXPECT_EQ(HasStepEarthPressCases(model, 1, 1, 0, 1), 0);
+}
+
 TEST_F(StepPressureTables, AResultWithoutItsLoadCaseClearsTheTable) {
     AddResult(0, 0, 0, 1, 0);
     AddResult(1, 0, 0, 1, 1).SetCaseIndex(3);  // the direction has one case only
