@@ -170,6 +170,30 @@ TEST_F(FootingPositions, PileRowsBecomePositionsAndMergeWithTheDefault) {
     ExpectFootingPositions(Root(1, 0, 1), {{1.75, 0.75, kPositionDefault | kPositionPileRow, 1}});
 }
 
+TEST_F(FootingPositions, APileRowMergesWithTheDefaultAtTheSameMillimetre) {
+    // A-A: a row at −1.25 lies at the default offset 0.75 (see above). Row offsets are rounded to
+    // the millimetre before they are compared within 0.0001: 0.0004 further out still merges,
+    // 0.001 further out is a position of its own. Each on fresh lists.
+    struct Case {
+        double shift;
+        std::vector<ExpectedPosition> expected;
+    };
+    const Case cases[] = {
+        {0.0004, {{1.75, 0.75, kPositionDefault | kPositionPileRow, 1}, {3.5, 2.5, kPositionPileRow, 0}}},
+        {0.001,
+         {{1.75, 0.75, kPositionDefault, -1}, {1.751, 0.751, kPositionPileRow, 1}, {3.5, 2.5, kPositionPileRow, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shift);
+        CTarvoPCalc fresh;
+        ShapeSteppedFooting(fresh);
+        PlacePiles(fresh);
+        fresh.GetPileArrangement().SetRowPosition(0, 1, -1.25 - c.shift);
+        SetFootingShearCheckPositions(fresh, 1, 0, nullptr, nullptr, 1);
+        ExpectFootingPositions(*GetFootingCheckRoot(fresh, 1, 0, 1, 1), c.expected);
+    }
+}
+
 TEST_F(FootingPositions, EnabledFlagsCountsAndStatusBits) {
     SetFootingMomentCheckPositions(model, 1, -1, nullptr, nullptr, 1);
     EXPECT_EQ(IsMomentCheckEnabled(model, 0, -1, 1), 0) << "new positions wait for their check";
