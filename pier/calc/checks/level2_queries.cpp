@@ -2,6 +2,7 @@
 
 #include "common/model/globals.h"
 #include "common/model/soil/earth_press_info.h"
+#include "pier/calc/footing/footing_options_of.h"
 #include "pier/model/footing/footing_option.h"
 #include "pier/model/stability/safety_lv2_results.h"
 #include "pier/model/stability/safety_results.h"
@@ -14,12 +15,6 @@ namespace {
 constexpr int kFirstLevel2Edition = 3;
 constexpr int kNewestEdition = 4;
 constexpr int kSeparateLevel2EarthPressure = 3;
-
-CFootingOption FootingOptionsOf(const CTarvoPCalc& model) {
-    CFootingOption options;
-    model.GetFootingOption(options);
-    return options;
-}
 
 // The reaction rows of the first result, -1 when the direction has none.
 int FirstReactionRows(CTarvoPCalc& model, int direction, int level1) {

@@ -93,9 +93,15 @@ std::string DesignName(int section, int side) {
     return std::string(GetFootingSectionName(section, 1)) + "･" + GetRebarSideName(side);
 }
 
-// The arrangement design of a position's bars; 0 when cancelled or failed.
-int SelectPositionBars(CTarvoPCalc& model, CRcBentStArrInfo& bars, PositionForces& forces, int section, int side,
-                       const CRcEffectiveWidthInfo* widthRule) {
+// The arrangement design of a position's bars on its section of the position's height and the
+// given width; the chosen section's height and effective depth go back to the position. 0 when
+// cancelled or failed.
+int ArrangePositionBars(CTarvoPCalc& model, CRcBentStArrInfo& bars, PositionForces& forces, int section, int side,
+                        CRcPosition& position, double width, const CRcEffectiveWidthInfo* widthRule) {
+    CRcBase& bendingSection = *bars.GetSection();
+    bendingSection.SetHeight(position.m_dH);
+    bendingSection.SetWidth(width);
+    BuildDesignForces(forces, bendingSection.SetDirection(0));
     CRcArrangeDesign design;
     design.m_pMember = &model.GetFootingMemberRecord();
     design.m_pSections = {&bars, nullptr};
@@ -106,7 +112,10 @@ int SelectPositionBars(CTarvoPCalc& model, CRcBentStArrInfo& bars, PositionForce
     design.m_calc.m_caseLists[CRcSectionCalc::CaseListSlot(0, 0)] = &forces.design;
     design.m_pEffectiveWidth = widthRule;
     int cancelled = 0;
-    return design.SelectArrangement(&cancelled);
+    if (design.SelectArrangement(&cancelled) == 0) return 0;
+    position.m_dH = bendingSection.GetHeight();
+    position.m_dD = bendingSection.GetEffectiveDepth(side == 0 ? 0 : 1);
+    return 1;
 }
 
 // A fresh result for case i carrying the case's force table and forces.
@@ -224,7 +233,6 @@ int RunBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& posi
         return 0;
     CRcBentStArrInfo* bars = position.GetBentBarArrangement();
     if (bars == nullptr || bars->GetSection() == nullptr) return 0;
-    CRcBase& bendingSection = *bars->GetSection();
     CFootingOption options;
     model.GetFootingOption(options);
     const int input = options.Get(kFootDimensionInput);
@@ -243,12 +251,8 @@ int RunBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& posi
         FillWidthRule(model, section, upperWidth == 1 ? 2 : (upperWidth == 2 ? 1 : 0), rule);
         follows = input != 2 && upperWidth == 1 && (lower == nullptr || g_CodeEdition > 3);
     }
-    bendingSection.SetHeight(position.m_dH);
-    bendingSection.SetWidth(width);
-    BuildDesignForces(forces, bendingSection.SetDirection(0));
-    if (SelectPositionBars(model, *bars, forces, section, side, follows ? &rule : nullptr) == 0) return 0;
-    position.m_dH = bendingSection.GetHeight();
-    position.m_dD = bendingSection.GetEffectiveDepth(side == 0 ? 0 : 1);
+    if (ArrangePositionBars(model, *bars, forces, section, side, position, width, follows ? &rule : nullptr) == 0)
+        return 0;
     if (EvaluateAllowableStresses(model, position, forces, side) == 0) {
         ShowRunFailure("曲げに対する照査に失敗しました");
         return 0;
@@ -273,7 +277,6 @@ int RunEqBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& po
         ShowRunFailure("作用力の計算に失敗しました");
         return 0;
     }
-    CRcBase& bendingSection = *bars->GetSection();
     CFootingOption options;
     model.GetFootingOption(options);
     const int input = options.Get(kFootDimensionInput);
@@ -292,12 +295,8 @@ int RunEqBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& po
         }
     }
     if (input == 2) width = position.m_dB;
-    bendingSection.SetHeight(position.m_dH);
-    bendingSection.SetWidth(width);
-    BuildDesignForces(forces, bendingSection.SetDirection(0));
-    if (SelectPositionBars(model, *bars, forces, section, side, follows ? &rule : nullptr) == 0) return 0;
-    position.m_dH = bendingSection.GetHeight();
-    position.m_dD = bendingSection.GetEffectiveDepth(side == 0 ? 0 : 1);
+    if (ArrangePositionBars(model, *bars, forces, section, side, position, width, follows ? &rule : nullptr) == 0)
+        return 0;
     position.DeleteResults();
     for (std::ptrdiff_t i = 0; forces.design.GetAt(i) != nullptr; ++i)
         if (NewCaseResult<CRcFootingYieldMomentInfo>(position, forces, i) == nullptr) return 0;

@@ -46,6 +46,17 @@ void ShowShearFailure(const char* text, int silent) {
 
 bool ShearTensionOnSide(int side, double moment) { return side == 0 ? moment >= 0.0 : moment <= 0.0; }
 
+// The forces of one case into the shear work record, with the bars' allowable stress of the case
+// (level 1, sigmaSy < 0) or the yield stress sigmaSy (level 2).
+void LoadShearCase(const CRcMember& member, const CForceList& caseForces, double sigmaSy, CRcShearRebarData& work) {
+    double sigmaCa = 0.0, sigmaCaN = 0.0, sigmaSa = 0.0, sigmaSaC = 0.0;
+    member.GetAllowableStresses(caseForces, sigmaCa, sigmaCaN, sigmaSa, sigmaSaC);
+    work.m_dSigmaSa = sigmaSy >= 0.0 ? sigmaSy : sigmaSa;
+    work.m_dM = caseForces.m_dMx;
+    work.m_dN = 0.0;
+    work.m_dS = std::fabs(caseForces.m_dV);
+}
+
 // The shear span inputs of a position by the edition and the foundation.
 struct ShearSpanSetup {
     double a = 0.0;           // shear span (section units); negative: not given
@@ -185,12 +196,7 @@ int RunPositionShear(CTarvoPCalc& model, int section, int side, CRcPosition& pos
         result->SetSignValue(face != nullptr ? face->m_dMx : caseForces->m_dMx);
         position.AddResult(std::move(made));
         if (!ShearTensionOnSide(side, caseForces->m_dMx)) continue;
-        double sigmaCa = 0.0, sigmaCaN = 0.0, sigmaSa = 0.0, sigmaSaC = 0.0;
-        member.GetAllowableStresses(*caseForces, sigmaCa, sigmaCaN, sigmaSa, sigmaSaC);
-        work.m_dSigmaSa = level1 ? sigmaSa : sigmaSy;
-        work.m_dM = caseForces->m_dMx;
-        work.m_dN = 0.0;
-        work.m_dS = std::fabs(caseForces->m_dV);
+        LoadShearCase(member, *caseForces, level1 ? -1.0 : sigmaSy, work);
         work.m_nCurrentIndices[0] = caseForces->m_nCaseIndex;
         if (work.CalcShearRebar(member, &values, result, 0) == 0) {
             ShowShearFailure("せん断力に対する照査に失敗しました", silent);
@@ -220,12 +226,7 @@ int RunPositionShear(CTarvoPCalc& model, int section, int side, CRcPosition& pos
         if (result == nullptr) return 0;
         result->SetCalculated(0);
         if (!ShearTensionOnSide(side, caseForces->m_dMx)) continue;
-        double sigmaCa = 0.0, sigmaCaN = 0.0, sigmaSa = 0.0, sigmaSaC = 0.0;
-        member.GetAllowableStresses(*caseForces, sigmaCa, sigmaCaN, sigmaSa, sigmaSaC);
-        work.m_dSigmaSa = level1 ? sigmaSa : sigmaSy;
-        work.m_dM = caseForces->m_dMx;
-        work.m_dN = 0.0;
-        work.m_dS = std::fabs(caseForces->m_dV);
+        LoadShearCase(member, *caseForces, level1 ? -1.0 : sigmaSy, work);
         result->m_dAw = stirrups->m_dAw;
         if (work.CalcShearRebar(member, &values, result, 1) == 0) {
             ShowShearFailure("せん断に対する照査に失敗しました", silent);

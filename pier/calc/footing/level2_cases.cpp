@@ -4,9 +4,10 @@
 #include "common/model/text/name_tables.h"
 #include "pier/calc/calc_messages.h"
 #include "pier/calc/footing/footing_check_access.h"
+#include "pier/calc/footing/footing_options_of.h"
+#include "pier/calc/footing/footing_section_geometry.h"
 #include "pier/calc/footing/level2_foundation.h"
 #include "pier/calc/stability/stability_forces.h"
-#include "pier/calc/footing/footing_section_geometry.h"
 #include "pier/model/calc_status_bits.h"
 #include "pier/model/footing/footing_option.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -21,12 +22,6 @@ namespace {
 constexpr int kEqInertiaAllDirections = 0;
 constexpr int kEqInertiaOwnSide = 1;
 constexpr int kEqInertiaAsTheCases = 2;
-
-CFootingOption FootingOptionsOf(const CTarvoPCalc& model) {
-    CFootingOption options;
-    model.GetFootingOption(options);
-    return options;
-}
 
 // A range of variant values, first to last.
 struct VariantRange {

@@ -18,12 +18,7 @@ namespace {
 
 class FootingLevel2Queries : public ::testing::Test {
 protected:
-    void SetOption(FootingOptionId id, int value) {
-        CFootingOption options;
-        model.GetFootingOption(options);
-        options.Set(id, value);
-        model.SetFootingOption(options);
-    }
+    void SetOption(FootingOptionId id, int value) { pier_footing_test::SetFootingOptionValue(model, id, value); }
     test_support::GlobalsScope globals;
     CTarvoPCalc model;
 };

@@ -39,12 +39,7 @@ protected:
         root.InsertPosition(std::move(position), -1);
         root.UpdateEnabled();
     }
-    void SetOption(FootingOptionId id, int value) {
-        CFootingOption options;
-        model.GetFootingOption(options);
-        options.Set(id, value);
-        model.SetFootingOption(options);
-    }
+    void SetOption(FootingOptionId id, int value) { pier_footing_test::SetFootingOptionValue(model, id, value); }
     double Depth(double x, int level1Check) {
         return GetMomentEffectiveDepth(model, 0, 1, 1500.0, x, reference, level1Check);
     }

@@ -56,12 +56,7 @@ protected:
     CCheckPositionRoot& Root(int shear, int section, int side, int level1 = 1) {
         return *GetFootingCheckRoot(model, shear, section, side, level1);
     }
-    void SetOption(FootingOptionId id, int value) {
-        CFootingOption options;
-        model.GetFootingOption(options);
-        options.Set(id, value);
-        model.SetFootingOption(options);
-    }
+    void SetOption(FootingOptionId id, int value) { pier_footing_test::SetFootingOptionValue(model, id, value); }
     test_support::GlobalsScope globals;
     platform::RecordingMessageService messages;
     platform::ScopedMessageService scope{messages};

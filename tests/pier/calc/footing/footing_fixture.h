@@ -10,6 +10,7 @@
 // Column centre x_c = 4.5; overhangs A-A 3.5, B-B 2.5, C-C 1.2, D-D 1.8.
 
 #include "common/model/globals.h"
+#include "pier/model/footing/footing_option.h"
 #include "pier/model/tarvo_pcalc.h"
 
 namespace pier_footing_test {
@@ -50,6 +51,14 @@ inline void PlacePiles(pier::CTarvoPCalc& model) {
     for (int i = 0; i < 3; ++i) piles.SetRowPosition(1, i, across[i]);
     piles.SetAllPresent();
     piles.CountPiles();
+}
+
+// Sets one footing option of the model, keeping the others.
+inline void SetFootingOptionValue(pier::CTarvoPCalc& model, pier::FootingOptionId id, int value) {
+    pier::CFootingOption options;
+    model.GetFootingOption(options);
+    options.Set(id, value);
+    model.SetFootingOption(options);
 }
 
 }  // namespace pier_footing_test

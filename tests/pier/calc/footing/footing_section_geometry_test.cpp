@@ -18,12 +18,7 @@ using pier_footing_test::ShapeSteppedFooting;
 class FootingGeometry : public ::testing::Test {
 protected:
     void SetUp() override { ShapeSteppedFooting(model); }
-    void SetOption(FootingOptionId id, int value) {
-        CFootingOption options;
-        model.GetFootingOption(options);
-        options.Set(id, value);
-        model.SetFootingOption(options);
-    }
+    void SetOption(FootingOptionId id, int value) { pier_footing_test::SetFootingOptionValue(model, id, value); }
     test_support::GlobalsScope globals;
     CTarvoPCalc model;
 };

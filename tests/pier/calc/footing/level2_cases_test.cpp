@@ -30,12 +30,7 @@ protected:
         water.m_nCalcWithoutBuoyancy = alsoWithout;
         model.SetWaterLevel(water, 1);
     }
-    void SetOption(FootingOptionId id, int value) {
-        CFootingOption options;
-        model.GetFootingOption(options);
-        options.Set(id, value);
-        model.SetFootingOption(options);
-    }
+    void SetOption(FootingOptionId id, int value) { pier_footing_test::SetFootingOptionValue(model, id, value); }
     // (inertia, soil, buoyancy) of every case of the direction.
     std::vector<std::array<int, 3>> Variants(int direction) const {
         std::vector<std::array<int, 3>> out;

@@ -2,6 +2,7 @@
 // uplift formula for eN, and the ground reaction's triangle on an overhang, worked by hand.
 
 #include "common/model/forces/force_kind.h"
+#include "pier/calc/footing/footing_fixture.h"
 #include "pier/calc/footing/footing_section_forces.h"
 #include "pier/calc/footing/footing_check_access.h"
 #include "pier/calc/footing/level2_cases.h"
@@ -149,18 +150,14 @@ TEST_F(Level2Foundation, ReadingADocumentBackRecomputesTheCasesOfDirectionsWithB
     };
     // Only the level-2 bending list of A-A (bridge axis) is on.
     GetFootingCheckRoot(model, 0, 0, 1, 0)->m_nCalculated = 1;
-    CFootingOption options;
-    model.GetFootingOption(options);
 
     // Without the ground reaction acting on the footing nothing is recomputed.
-    options.Set(kFootGroundReaction, 0);
-    model.SetFootingOption(options);
+    pier_footing_test::SetFootingOptionValue(model, kFootGroundReaction, 0);
     forget();
     RecomputeLevel2FoundationResults(model);
     EXPECT_EQ(verticalOf(0, 0), 0.0);
 
-    options.Set(kFootGroundReaction, 1);
-    model.SetFootingOption(options);
+    pier_footing_test::SetFootingOptionValue(model, kFootGroundReaction, 1);
     RecomputeLevel2FoundationResults(model);
     // V = body 1886.5 + footing 1433.3 + soil 756.0 (as worked above) in every case along the axis.
     for (int i = 0; i < model.GetEqCaseRoot().GetCaseCount(0); ++i) EXPECT_NEAR(verticalOf(0, i), 4075.8, 1e-9) << i;

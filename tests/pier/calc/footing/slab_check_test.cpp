@@ -59,12 +59,7 @@ protected:
         piles.CountPiles();
         SetFootingShearCheckPositions(model, 0, -1, nullptr, nullptr, 1);
     }
-    void SetOption(FootingOptionId id, int value) {
-        CFootingOption options;
-        model.GetFootingOption(options);
-        options.Set(id, value);
-        model.SetFootingOption(options);
-    }
+    void SetOption(FootingOptionId id, int value) { pier_footing_test::SetFootingOptionValue(model, id, value); }
     test_support::GlobalsScope globals;
     CTarvoPCalc model;
 };

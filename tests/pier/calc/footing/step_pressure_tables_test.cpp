@@ -74,12 +74,7 @@ protected:
         result->m_caseRecord.m_nStepPressureState = side;
         return *result;
     }
-    void SetOption(FootingOptionId id, int value) {
-        CFootingOption options;
-        model.GetFootingOption(options);
-        options.Set(id, value);
-        model.SetFootingOption(options);
-    }
+    void SetOption(FootingOptionId id, int value) { pier_footing_test::SetFootingOptionValue(model, id, value); }
     // An enabled position of a level-2 list of B-B with one result per (inertia, buoyancy, holds
     // the step earth pressure) given.
     void AddEqPosition(int shear, int side, std::initializer_list<std::array<int, 3>> results) {
