@@ -3,6 +3,7 @@
 #include "common/model/forces/force_kind.h"
 #include "common/model/text/name_tables.h"
 #include "pier/calc/calc_messages.h"
+#include "pier/calc/earth/step_earth_pressure.h"
 #include "pier/calc/footing/footing_check_access.h"
 #include "pier/calc/footing/footing_options_of.h"
 #include "pier/calc/footing/footing_section_geometry.h"

@@ -131,13 +131,6 @@ void PutKind10(CForceTableRoot& table, const CForceTableElement& source) {
 
 using namespace stability_forces_detail;
 
-bool IsStepPressureComputed(const CEarthPressInfo& record) {
-    if (record.m_nInputMethod != 0) return true;
-    for (int kind = 0; kind < 4; ++kind)
-        if (!(record.GetCoefficient(kind, 0) > 0.0)) return false;
-    return true;
-}
-
 int AddStabilityForce(CTarvoSafetyBase& result, int kind, const CForceList* list, double stepSign,
                       double inertiaSign, int deadLoadOnly) {
     if (list != nullptr && !HasForces(*list)) return 1;

@@ -11,7 +11,6 @@
 
 #include "common/model/forces/force_list.h"
 
-class CEarthPressInfo;
 class CForceTableRoot;
 
 class CTarvoSafetyBase;
@@ -50,8 +49,5 @@ int HasSlopeAngle(const CTarvoPCalc& model, int direction);
 // The step earth-pressure coefficients of the stability set at level 1, computed when not yet; 1
 // when the set counts as computed.
 int EnsureStepEarthPressureCoefficients(CTarvoPCalc& model);
-// Whether an earth-pressure set counts as computed: entered pressures or entered coefficients
-// always, computed coefficients once all four level-1 variants exist.
-bool IsStepPressureComputed(const CEarthPressInfo& record);
 
 }  // namespace pier::calc
