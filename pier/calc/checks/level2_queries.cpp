@@ -3,6 +3,7 @@
 #include "common/model/globals.h"
 #include "common/model/soil/earth_press_info.h"
 #include "pier/calc/footing/footing_options_of.h"
+#include "pier/model/column/pier_column_info.h"
 #include "pier/model/footing/footing_option.h"
 #include "pier/model/stability/safety_lv2_results.h"
 #include "pier/model/stability/safety_results.h"
@@ -47,6 +48,18 @@ int NeedsFootingLevel2Check(const CTarvoPCalc& model, int flag, int* asksInput) 
         return 1;
     }
     if (asksInput != nullptr) *asksInput = 1;
+    return 1;
+}
+
+int NeedsLevel2SeismicInput(const CTarvoPCalc& model, int direction) {
+    if (g_CodeEdition < kFirstLevel2Edition) return 0;
+    const CPierColumnInfo& column = model.GetColumnInfo();
+    if (column.NeedsLevel2SeismicInput(direction) != 0) return 1;
+    const CFootingOption options = FootingOptionsOf(model);
+    const bool columnKhcEntered = column.m_eqBasic.m_nKhcFGMode != 0;
+    if (model.GetFoundationType() != 0 || options.Get(kFootHgFormula) == 0 ||
+        (columnKhcEntered && (options.Get(kFootColumnLevel2Data) != 0 || options.Get(kFootKhcInput) != 0)))
+        return 0;
     return 1;
 }
 

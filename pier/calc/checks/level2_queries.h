@@ -17,6 +17,12 @@ namespace pier::calc {
 // from the level-1 earth pressure answers by "任意荷重(死荷重)の取扱".
 int NeedsFootingLevel2Check(const CTarvoPCalc& model, int flag, int* asksInput = nullptr);
 
+// 1 when the level-2 seismic input of the direction is asked for (from edition index 3): always
+// when the column asks for its level-2 data there; otherwise not for a pile foundation, nor with hG
+// by "式-1", nor when the column's khcF/khcG are entered and the footing refers to the column's
+// data or enters its own coefficients.
+int NeedsLevel2SeismicInput(const CTarvoPCalc& model, int direction);
+
 // 1 when the footing's level-2 forces take the separate level-2 earth-pressure data
 // ("土圧による作用力の取扱" 3, "別途ﾚﾍﾞﾙ2用の土圧ﾃﾞｰﾀを用いる").
 int UsesLevel2EarthPressData(const CTarvoPCalc& model);

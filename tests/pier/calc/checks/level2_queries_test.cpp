@@ -7,6 +7,7 @@
 #include "common/model/soil/earth_press_info.h"
 #include "pier/calc/footing/footing_fixture.h"
 #include "pier/calc/footing/level2_cases.h"
+#include "pier/model/column/pier_column_info.h"
 #include "pier/model/footing/footing_option.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "support/globals_scope.h"
@@ -81,6 +82,39 @@ TEST_F(FootingLevel2Queries, PileFoundationByItsEarthPressureData) {
     EXPECT_EQ(UsesLevel2EarthPressData(model), 1);
     SetOption(kFootLevel2EarthPressure, 2);
     EXPECT_EQ(UsesLevel2EarthPressData(model), 0);
+}
+
+TEST_F(FootingLevel2Queries, SeismicInputOfADirection) {
+    CColumnEqBasicInfo& column = model.GetColumnInfo().m_eqBasic;
+    struct Case {
+        const char* name;
+        int edition, columnAsks, piles, hgFormula, columnKhcEntered, columnData, khcInput;
+        int expected;
+    };
+    const Case cases[] = {
+        {"before the level-2 editions", 2, 1, 0, 1, 0, 0, 0, 0},
+        {"the column asks for its data", 3, 1, 1, 0, 1, 1, 1, 1},
+        {"direct foundation, hG with the seismic coefficient", 3, 0, 0, 1, 0, 0, 0, 1},
+        {"pile foundation", 3, 0, 1, 1, 0, 0, 0, 0},
+        {"hG by formula 1", 4, 0, 0, 0, 0, 0, 0, 0},
+        {"column's khcF/khcG entered, footing refers to the column", 4, 0, 0, 1, 1, 1, 0, 0},
+        {"column's khcF/khcG entered, footing enters its own", 4, 0, 0, 1, 1, 0, 1, 0},
+        {"column's khcF/khcG entered, footing computes", 4, 0, 0, 1, 1, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_CodeEdition = c.edition;
+        // The column asks for its level-2 input when its coefficient is computed (handling 0).
+        column.m_nKhcInputAxis = c.columnAsks != 0 ? 0 : 1;
+        column.m_nKhcInputPerp = 1;
+        column.m_bResidualCheck = 0;
+        column.m_nKhcFGMode = c.columnKhcEntered;
+        model.SetFoundationType(c.piles);
+        SetOption(kFootHgFormula, c.hgFormula);
+        SetOption(kFootColumnLevel2Data, c.columnData);
+        SetOption(kFootKhcInput, c.khcInput);
+        EXPECT_EQ(NeedsLevel2SeismicInput(model, 0), c.expected);
+    }
 }
 
 TEST_F(FootingLevel2Queries, PileReactionsFitTheArrangement) {
