@@ -326,7 +326,9 @@ int HasStepEarthPressCases(const CTarvoPCalc& model, int i, int j, int k, int le
 
 int IsFirstVariant(const CTarvoPCalc& model, int i, int j, int k) {
     const auto& table = model.GetStepPressureCaseFlags();
-    const int target = i * 4 + j * 2 + k;
+    // An index outside 0..1 names no entry: every entry then counts as before it.
+    const auto bit = [](int index) { return index == 0 || index == 1; };
+    const int target = bit(i) && bit(j) && bit(k) ? i * 4 + j * 2 + k : 8;
     for (int n = 0; n < target; ++n)
         if (table[static_cast<std::size_t>(n / 4)][static_cast<std::size_t>((n / 2) % 2)][static_cast<std::size_t>(n % 2)] != 0)
             return 0;

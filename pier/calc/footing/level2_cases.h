@@ -81,7 +81,7 @@ void ClearEqEarthPressureTable(CTarvoPCalc& model);
 // on) from the second, whose index j is the buoyancy and k unused.
 int HasStepEarthPressCases(const CTarvoPCalc& model, int i, int j, int k, int level1);
 // 1 when no entry of the first table before (i, j, k), in i, j, k order, is set: the report prints
-// a heading once.
+// a heading once. Indices outside 0..1 place (i, j, k) after every entry.
 int IsFirstVariant(const CTarvoPCalc& model, int i, int j, int k);
 
 }  // namespace pier::calc

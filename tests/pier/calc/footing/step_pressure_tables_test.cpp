@@ -120,6 +120,9 @@ TEST_F(StepPressureTables, StabilityCasesByPressureSideSituationAndWater) {
     // at it is the first, any later one is not.
     const Range first[] = {{0, 0, 0, 1}, {0, 0, 1, 1}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 1, 1, 0}};
     for (const Range& r : first) EXPECT_EQ(IsFirstVariant(model, r.i, r.j, r.k), r.expected) << r.i << r.j << r.k;
+    // An index out of range reads nothing beyond the table.
+    EXPECT_EQ(IsFirstVariant(model, 2, 0, 0), 0);
+    EXPECT_EQ(IsFirstVariant(model, 0, -1, 0), 0);
 
     ClearEarthPressureTable(model);
     EXPECT_EQ(HasStepEarthPressCases(model, -1, -1, -1, 1), 0);
