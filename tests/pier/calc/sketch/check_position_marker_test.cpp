@@ -49,7 +49,7 @@ TEST(CheckPositionMarker, LineAndArrowsOnTheSectionsSide) {
         graphics::Colour colour;
     };
     const Case cases[] = {
-        {1, 0, 230, 200, 225, {0, 0, 255}},  // D-D side to the left, from the left
+        {1, 0, 230, 200, 225, {0, 0, 255}},  // B-B and D-D to the left, the arrows from further left
         {3, 0, 230, 200, 225, {0, 0, 255}},
         {0, 1, 370, 400, 375, {255, 0, 0}},  // to the right, selected in red
         {2, 0, 370, 400, 375, {0, 0, 255}},
