@@ -143,7 +143,7 @@ double GetAverageThickness(const CTarvoPCalc& model, double a, double b, double*
     const FootingProfile p = ReadFootingProfile(model);
     a = std::max(a, 0.0);
     b = std::min(b, p.length);
-    // The profile is linear between its break points: Simpson's rule over each piece integrates
+    // The profile is linear between its break points: Simpson's rule over each segment integrates
     // the thickness and its first moment exactly.
     double s0 = p.length - p.u1 - p.n1 - (p.u2 + p.n2);
     std::vector<double> points = {a, b, p.f0, p.f0 + p.s1, p.f0 + p.s1 + p.f1, p.f0 + p.s1 + p.f1 + p.s2,
@@ -159,7 +159,7 @@ double GetAverageThickness(const CTarvoPCalc& model, double a, double b, double*
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const double x0 = points[i], x1 = points[i + 1];
         if (!(x1 > x0)) continue;
-        // Inside the piece, away from a vertical step face at its ends.
+        // Inside the segment, away from a vertical step face at its ends.
         const double e = (x1 - x0) * 1e-9;
         const auto f0 = integrand(x0 + e), fm = integrand((x0 + x1) / 2.0), f1 = integrand(x1 - e);
         area += (x1 - x0) / 6.0 * (f0[0] + 4.0 * fm[0] + f1[0]);
