@@ -2,7 +2,9 @@
 // The level-2 footing cases of each direction, one for every combination of inertia-force
 // direction, soil-constant reduction and buoyancy the options ask for; the stability case table
 // (which combinations of direction, seismic situation and buoyancy the stability results hold); and
-// the pile-reaction options of the footing checks with the row and pile counting they imply.
+// the pile-reaction options of the footing checks with the row and pile counting they imply; the
+// forces the level-1 checks of a pile foundation need; and the tables of the cases that carry the
+// earth pressure behind the step, which the report and the forms ask.
 
 #include <cstdint>
 
