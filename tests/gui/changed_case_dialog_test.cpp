@@ -1,6 +1,7 @@
 // Opening an older pier document whose stored footing shear cases the rules of this version treat
 // differently: the program computes the section forces, lists the changed cases in dialog 474, and
-// rechecks them on "再計算実行" or leaves the document as stored on "ｷｬﾝｾﾙ".
+// on "再計算実行" rechecks them and marks the document confirmed; on "ｷｬﾝｾﾙ" the document stays
+// as stored and asks again when next opened.
 
 #include <clocale>
 #include <filesystem>
@@ -111,7 +112,7 @@ protected:
     wxWeakRef<pier::CMainFrame> frame_;
 };
 
-TEST_F(ChangedCaseDialog, OkRechecksTheListedCasesAndCancelLeavesTheDocumentAsStored) {
+TEST_F(ChangedCaseDialog, TheChangedCasesShowAndOkConfirmsThemWhileCancelAsksAgainNextTime) {
     for (const int answer : {wxID_OK, wxID_CANCEL}) {
         SCOPED_TRACE(answer == wxID_OK ? "OK" : "Cancel");
         file_ = folder_ / (answer == wxID_OK ? "ok.zwd" : "cancel.zwd");
