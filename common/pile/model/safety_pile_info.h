@@ -171,6 +171,26 @@ public:
     // The second level-2 setting, which selects the moment-curvature form of the joint check.
     std::int32_t GetJointByMomentCurvature() const { return m_level2SettingsG[1]; }
 
+    // ---- the input check, the level-2 joint check and the joint geometry ----
+    // Pile section, pile count, embedment, strata with the design ground surfaces of both kinds,
+    // and the axial spring constants: 1, or 0 after the message of the first that is missing.
+    std::int32_t CheckInput() override;
+    // The level-2 check of the pile-head joint over the level-2 results: 1 when it ran, 0 after a
+    // message or when a value it needs is missing.
+    std::int32_t CheckLevel2Joint() override;
+    // The largest yield moment over the moment-curvature lists 1 and 2 of the direction, with the
+    // index of its curve (0.0 and -1 when there is none); -1 for a direction other than 0 and 1.
+    double GetMaxCurvatureMoment(int direction, std::int32_t& curveIndex) const;
+    // The yield moment of the curve (key, state) of the first holder of list 0; -1 when missing.
+    double GetCurvatureMomentAt(int direction, std::int32_t key, std::int32_t state) const;
+    // Element count of list 0, 1 or 2 of the direction's moment-curvature root.
+    std::size_t GetMomentCurvatureCount(int direction, int list) const;
+    // The rows, row positions and pile positions of the outer pile rows of each direction and the
+    // head dimensions, handed to the level-1 joint check after an analysis.
+    void UpdateJointGeometry();
+    // Method B for a pile of kind 5 or a head embedded less than 0.0008 × its diameter, else A.
+    void UpdateJointMethodFlag();
+
     // Members that a copy does not take by assignment; the others are in SafetyPileSettings.
     std::unique_ptr<CBoringLogInfo> m_boringLog;
     CAbutLateralFlowInfo m_lateralFlow;
@@ -191,6 +211,9 @@ private:
     void RebuildMissingHorizontalSprings();
     void SerializeSectionBlock(platform::Archive& ar, std::int32_t v);
     void ReadOldSprings(platform::Archive& ar);
+    // Sets the design-ground layers of both kinds (−1 where no run of supporting strata reaches
+    // 3 m); false without strata or when either kind has no supporting stratum at all.
+    bool FindDesignGroundLayers();
 
     std::vector<std::unique_ptr<CStratumInfo>> m_strata;
     std::vector<std::unique_ptr<CFormedStratumInfo>> m_formedStrata;
