@@ -34,6 +34,7 @@
 namespace platform {
 class Archive;
 }
+class CSafetyPileResult;
 
 class CSafetyPileInfo : public CSafetyBase, public SafetyPileSettings {
     ZW_DECLARE_PERSISTENT()
@@ -190,6 +191,19 @@ public:
     void UpdateJointGeometry();
     // Method B for a pile of kind 5 or a head embedded less than 0.0008 × its diameter, else A.
     void UpdateJointMethodFlag();
+
+    // ---- lateral flow (safety_pile_info_flow.cpp) ----
+    // 1 when the analysis takes the lateral flow: always in mode 2, in mode 1 the outcome of the
+    // lateral-movement examination; when that examination is missing and messageShown is given, its
+    // message is shown and *messageShown set.
+    std::int32_t IsLateralFlowConsidered(std::int32_t* messageShown) const;
+    // 1 for direction 0 when the lateral flow is considered, and for a seismic case only when the
+    // lateral-flow data take it in seismic cases.
+    std::int32_t UsesLateralFlow(int direction, const CSafetyResultBase* result) const;
+    // The forces, their pressures where they are derived, their links and groups: 1, or 0.
+    int PrepareLateralFlow();
+    // The pile-head results of the case's rows for head conditions first..last: 1, or 0.
+    int PrepareLateralFlowRows(CSafetyPileResult& result, int direction, int firstCondition, int lastCondition) const;
 
     // Members that a copy does not take by assignment; the others are in SafetyPileSettings.
     std::unique_ptr<CBoringLogInfo> m_boringLog;
