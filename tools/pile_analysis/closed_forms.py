@@ -63,6 +63,12 @@ show("kH reduced state, DE on E0 (kN/m3)", kh3)
 show("kH reduced state, DE on kH (kN/m3)", kh2 / 3)
 print("# kH of the loading width BH of the normal state, seismic α = 2: α·E0·(BH/0.3)^(-3/4)/0.3")
 show("kH seismic at normal BH (kN/m3)", 2 * 14000 * (bh / mp.mpf('0.3')) ** mp.mpf('-0.75') / mp.mpf('0.3'))
+print("# the reduced state at the normal BH, DE = 1/3 on E0, and β of the seismic states there")
+kh_red = 2 * 14000 / mp.mpf(3) * (bh / mp.mpf('0.3')) ** mp.mpf('-0.75') / mp.mpf('0.3')
+show("kH reduced at normal BH (kN/m3)", kh_red)
+show("beta seismic at normal BH (1/m)",
+     (2 * 14000 * (bh / mp.mpf('0.3')) ** mp.mpf('-0.75') / mp.mpf('0.3') * D_MM / 1000 / (4 * EI_KNM2)) ** mp.mpf('0.25'))
+show("beta reduced at normal BH (1/m)", (kh_red * D_MM / 1000 / (4 * EI_KNM2)) ** mp.mpf('0.25'))
 
 print("# one layer, gravitational units: D = 100 cm, E = 250000 kgf/cm², I = π·100⁴/64 cm⁴, α = 1,")
 print("# E0 = 1400 kgf/cm² = 14000 tf/m²; kH in tf/m³, EI in tf·m²")

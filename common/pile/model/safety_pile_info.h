@@ -35,6 +35,9 @@ namespace platform {
 class Archive;
 }
 class CSafetyPileResult;
+namespace pile_analysis {
+enum class LoadingWidthOutcome;
+}
 
 class CSafetyPileInfo : public CSafetyBase, public SafetyPileSettings {
     ZW_DECLARE_PERSISTENT()
@@ -192,6 +195,19 @@ public:
     // Method B for a pile of kind 5 or a head embedded less than 0.0008 × its diameter, else A.
     void UpdateJointMethodFlag();
 
+    // ---- the soil along the pile (safety_pile_info_subgrade.cpp) ----
+    // α of E0 for a spring state: the ordinary situation's for state 0, the seismic one's otherwise.
+    double GetAlpha(int state) const;
+    // A steel-pipe soil-cement first segment whose axial spring is computed takes the soil-cement
+    // strength (entered, or averaged over the strata down to the embedment) and its modulus.
+    void SetSoilCementStrength();
+    // The pieces of pile from the head down, cut at the ground, at the strata and at the segments:
+    // 1, or 0 without a segment.
+    int BuildFormedStrata();
+    // kH, β and BH of every piece and state, with the loading width found first where the edition
+    // asks for it: 1, or 0 (nonConvergence 1 when the loading width was not found).
+    int CalcSubgradeReaction(std::int32_t& nonConvergence);
+
     // ---- lateral flow (safety_pile_info_flow.cpp) ----
     // 1 when the analysis takes the lateral flow: always in mode 2, in mode 1 the outcome of the
     // lateral-movement examination; when that examination is missing and messageShown is given, its
@@ -228,6 +244,9 @@ private:
     // Sets the design-ground layers of both kinds (−1 where no run of supporting strata reaches
     // 3 m); false without strata or when either kind has no supporting stratum at all.
     bool FindDesignGroundLayers();
+    // The loading width BH of the soil averaged over 1/β, by iteration and, where that does not
+    // settle, by bracketing; the averaged section and m_kh are left as found.
+    pile_analysis::LoadingWidthOutcome FindLoadingWidth(double& bh);
 
     std::vector<std::unique_ptr<CStratumInfo>> m_strata;
     std::vector<std::unique_ptr<CFormedStratumInfo>> m_formedStrata;
