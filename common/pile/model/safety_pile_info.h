@@ -10,6 +10,7 @@
 // 0 normal, 1 seismic, 2 seismic with reduced soil constants; head conditions 0 rigid, 1 hinged.
 
 #include "common/model/soil/boring_log_info.h"
+#include "common/pile/analysis/progress/analysis_progress.h"
 #include "common/pile/flow/lateral_flow.h"
 #include "common/pile/joint/pile_joint_info.h"
 #include "common/pile/level2/lv2_model_records.h"
@@ -221,6 +222,16 @@ public:
     // The pile-head results of the case's rows for head conditions first..last: 1, or 0.
     int PrepareLateralFlowRows(CSafetyPileResult& result, int direction, int firstCondition, int lastCondition) const;
 
+    // ---- the level-1 analysis (safety_pile_info_level1.cpp) ----
+    // Invalidates the level-1 results, analyses every case and marks them valid after success, then
+    // hands the joint geometry on. With a progress window: waits for it (a limited time), posts the
+    // case counts and stops with 0 when it is cancelled. 1, or 0 after a message or on cancel.
+    int Calculate(CCalcProgressDlg* progress) override;
+    // The preparation (soil, springs, lateral flow, footing front) and the cases: 1, or 0.
+    int RunLevel1Analysis(CCalcProgressDlg* progress);
+    // Every case of both directions and every head condition of the range: 1, or 0.
+    int AnalyseLevel1Cases(CCalcProgressDlg* progress);
+
     // Members that a copy does not take by assignment; the others are in SafetyPileSettings.
     std::unique_ptr<CBoringLogInfo> m_boringLog;
     CAbutLateralFlowInfo m_lateralFlow;
@@ -244,6 +255,10 @@ private:
     // Sets the design-ground layers of both kinds (−1 where no run of supporting strata reaches
     // 3 m); false without strata or when either kind has no supporting stratum at all.
     bool FindDesignGroundLayers();
+    // One direction, case and head condition of the level-1 analysis.
+    class Level1Case;
+    // The case's extremes, checks and design displacement from an analysed head condition.
+    void RecordCase(CSafetyPileResult& result, const Level1Case& analysis, int condition, bool checked);
     // The loading width BH of the soil averaged over 1/β, by iteration and, where that does not
     // settle, by bracketing; the averaged section and m_kh are left as found.
     pile_analysis::LoadingWidthOutcome FindLoadingWidth(double& bh);

@@ -42,3 +42,10 @@ private:
     std::mutex mutex_;
     std::condition_variable readyChanged_;
 };
+
+// The progress window of a calculation as the model sees it: what the window shows and the cancel
+// request it makes. The window of the user interface holds one and passes it to the model.
+class CCalcProgressDlg : public PileAnalysisProgress {
+public:
+    using PileAnalysisProgress::PileAnalysisProgress;
+};

@@ -1,0 +1,179 @@
+// The level-1 analysis of the pile-foundation model on a pile in one layer whose subgrade values
+// tools/pile_analysis/closed_forms.py works apart from the program (D = 1000 mm, E = 25000 N/mm²,
+// I = π·1000⁴/64 mm⁴, E0 = 14000 kN/m², α = 1: kH = 10644.149 kN/m³, β = 0.21579196 /m).
+
+#include "common/model/globals.h"
+#include "common/pile/model/safety_pile_info.h"
+#include "common/pile/results/safety_pile_result.h"
+#include "common/pile/sections/pile_cast_in_place_rc.h"
+#include "platform/core/message_service.h"
+#include "common/pile/si_with_steel_bars.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace safety_pile_info_level1_test {
+
+constexpr double kBeta = 0.21579196096334763;
+// E·I in kN·m².
+constexpr double kEI = 25000.0 * std::numbers::pi * 1e12 / 64.0 * 1e-9;
+
+class Level1Analysis : public pile_test::SIWithSteelBars {
+protected:
+    void SetUp() override {
+        pile_test::SIWithSteelBars::SetUp();
+        g_CodeEdition = 4;
+        model.m_e0Method = 3;
+        model.m_diameter = 1000.0;
+        model.m_pileLength = 40.0;
+        model.m_embedmentLength = 40.0;
+        auto segment = std::make_unique<CPileCastInPlaceRC>();
+        segment->SetDiameter(1000.0);
+        segment->SetElasticModulus(25000.0);
+        segment->SetMomentOfInertia(std::numbers::pi * 1e12 / 64.0);
+        model.AddSegment(std::move(segment));
+        auto stratum = std::make_unique<CStratumInfo>();
+        stratum->m_dThickness = 40.0;
+        stratum->m_dE0 = 14000.0;
+        model.SetStratum(std::move(stratum), 0);
+        model.m_kv = {500000.0, 500000.0, 500000.0};
+        for (auto& allowed : model.m_allowable) allowed.m_dValues = {1e9, 1e9, 1e9};
+    }
+    // Rows of axis 0 at the positions, rows of axis 1 at the other positions, a pile at every
+    // crossing.
+    void Layout(const std::vector<double>& along, const std::vector<double>& across) {
+        auto& rows0 = model.m_arrangement.GetRows(0).m_rows;
+        auto& rows1 = model.m_arrangement.GetRows(1).m_rows;
+        rows0.assign(along.size(), CPilePosition{});
+        rows1.assign(across.size(), CPilePosition{});
+        for (std::size_t i = 0; i < along.size(); ++i) {
+            rows0[i].m_dPosition = along[i];
+            rows0[i].m_nPileCount = static_cast<std::int32_t>(across.size());
+        }
+        for (std::size_t j = 0; j < across.size(); ++j) {
+            rows1[j].m_dPosition = across[j];
+            rows1[j].m_nPileCount = static_cast<std::int32_t>(along.size());
+        }
+        model.m_arrangement.ResetBitmap(1);
+        for (std::size_t i = 0; i < along.size(); ++i)
+            for (std::size_t j = 0; j < across.size(); ++j)
+                model.m_arrangement.SetPilePresent(static_cast<int>(i), static_cast<int>(j), true);
+        model.m_arrangement.m_nTotalPileCount = static_cast<std::int32_t>(along.size() * across.size());
+    }
+    CSafetyPileResult& AddCase(double vertical, double horizontal, double moment) {
+        auto result = std::make_unique<CSafetyPileResult>();
+        result->m_dValues[CSafetyResultBase::kVerticalForceValue] = vertical;
+        result->m_dValues[CSafetyResultBase::kHorizontalForceValue] = horizontal;
+        result->m_dValues[CSafetyResultBase::kMomentValue] = moment;
+        CSafetyPileResult& added = *result;
+        model.AddResult(0, std::move(result));
+        return added;
+    }
+    const CPileColumnResult& Head(const CSafetyPileResult& r, int condition, int row) {
+        return *r.GetRowResult(condition, row, 0);
+    }
+
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scope{messages};
+    CSafetyPileInfo model;
+};
+
+TEST_F(Level1Analysis, AHingedLongPileMovesByItsHeadSpringAndBendsAsChangSays) {
+    // One pile: the hinged head takes H at K1 = 2EIβ³; the largest moment (H/β)·e^(−π/4)·sin(π/4)
+    // lies at βz = π/4. The load vector (−H, V, −M) makes the footing move against H.
+    Layout({0.0}, {0.0});
+    model.m_headConditions = 2;
+    CSafetyPileResult& r = AddCase(1000.0, 100.0, 0.0);
+    ASSERT_EQ(model.Calculate(nullptr), 1) << (messages.Shown().empty() ? "" : messages.Shown()[0].text);
+    EXPECT_EQ(model.IsLevel1Done(), 1);
+    const double k1 = 2.0 * kEI * std::pow(kBeta, 3);
+    EXPECT_NEAR(r.m_variance.m_dValues[CPileVariance::kHorizontal], -100.0 / k1 * 1000.0, 1e-3 * 100.0 / k1 * 1000.0);
+    EXPECT_NEAR(r.m_variance.m_dValues[CPileVariance::kVertical], 1000.0 / 500000.0 * 1000.0, 1e-9);
+    const CPileColumnResult& head = Head(r, 1, 0);
+    EXPECT_NEAR(head.m_dValues[CPileColumnResult::kAxialForce], 1000.0, 1e-6);
+    EXPECT_NEAR(head.m_dValues[CPileColumnResult::kNormalForce], -100.0, 1e-6);
+    EXPECT_NEAR(head.m_dValues[CPileColumnResult::kHeadMoment], 0.0, 1e-6);
+    const double chang = 100.0 / kBeta * std::exp(-std::numbers::pi / 4) * std::sin(std::numbers::pi / 4);
+    EXPECT_NEAR(std::fabs(head.m_dValues[CPileColumnResult::kMaxMoment]), chang, 1e-3 * chang);
+    EXPECT_NEAR(head.m_dValues[CPileColumnResult::kMaxMomentDepth], std::numbers::pi / (4 * kBeta), 0.01);
+    EXPECT_NEAR(std::fabs(head.m_dValues[CPileColumnResult::kMaxShear]), 100.0, 1e-6);
+}
+
+TEST_F(Level1Analysis, ASymmetricGroupSharesAVerticalLoadAndBalancesHorizontalLoadAndMoment) {
+    Layout({-1.5, 1.5}, {-1.0, 1.0});
+    CSafetyPileResult& vertical = AddCase(4000.0, 0.0, 0.0);
+    CSafetyPileResult& combined = AddCase(4000.0, 400.0, 600.0);
+    ASSERT_EQ(model.Calculate(nullptr), 1) << (messages.Shown().empty() ? "" : messages.Shown()[0].text);
+    for (const int condition : {0, 1}) {
+        for (const int row : {0, 1}) {
+            const auto& v = Head(vertical, condition, row).m_dValues;
+            EXPECT_NEAR(v[CPileColumnResult::kAxialForce], 1000.0, 1e-6);  // V / n
+            EXPECT_NEAR(v[CPileColumnResult::kNormalForce], 0.0, 1e-6);
+            EXPECT_NEAR(v[CPileColumnResult::kHeadMoment], 0.0, 1e-6);
+        }
+        // Equilibrium of the footing: Σ n·V = V, Σ n·H = −H and Σ n·(x·V + M) = −M for the load
+        // vector (−H, V, −M); both rows take the same shear.
+        double sumV = 0.0, sumH = 0.0, sumM = 0.0;
+        for (const int row : {0, 1}) {
+            const auto& v = Head(combined, condition, row).m_dValues;
+            const double x = row == 0 ? -1.5 : 1.5;
+            sumV += 2.0 * v[CPileColumnResult::kVerticalReaction];
+            sumH += 2.0 * v[CPileColumnResult::kHorizontalReaction];
+            sumM += 2.0 * (x * v[CPileColumnResult::kVerticalReaction] + v[CPileColumnResult::kHeadMoment]);
+        }
+        EXPECT_NEAR(sumV, 4000.0, 1e-6) << condition;
+        EXPECT_NEAR(sumH, -400.0, 1e-6) << condition;
+        EXPECT_NEAR(sumM, -600.0, 1e-6) << condition;
+        EXPECT_NEAR(Head(combined, condition, 0).m_dValues[CPileColumnResult::kNormalForce],
+                    Head(combined, condition, 1).m_dValues[CPileColumnResult::kNormalForce], 1e-6);
+    }
+    // The hinged head takes no moment at the head.
+    EXPECT_NEAR(Head(combined, 1, 0).m_dValues[CPileColumnResult::kHeadMoment], 0.0, 1e-6);
+    EXPECT_EQ(vertical.m_nJudgement, 1);
+}
+
+TEST_F(Level1Analysis, AReactionEqualToTheAllowablePassesAndALargerOneFailsAndIsCounted) {
+    Layout({-1.5, 1.5}, {-1.0, 1.0});
+    model.m_allowable[0].m_dValues[CSafetyPileAllowed::kPush] = 1000.0;
+    CSafetyPileResult& equal = AddCase(4000.0, 0.0, 0.0);
+    CSafetyPileResult& above = AddCase(4000.4, 0.0, 0.0);
+    ASSERT_EQ(model.Calculate(nullptr), 1);
+    EXPECT_EQ(equal.m_nJudgement, 1);
+    EXPECT_EQ(above.m_nJudgement, 0);
+    EXPECT_EQ(above.m_nBearingCheck, 0);
+    EXPECT_EQ(above.m_nPullOutCheck, 1);
+    const auto& counts = model.m_basicInfo[0].m_nCounts;
+    EXPECT_EQ(counts[CSafetyBasicInfo::kFailedCases], 1);
+    EXPECT_EQ(counts[CSafetyBasicInfo::kFailedPushIn], 1);
+    EXPECT_EQ(counts[CSafetyBasicInfo::kFailedDisplacement], 0);
+}
+
+TEST_F(Level1Analysis, FailuresAndCancellationLeaveTheResultsInvalid) {
+    Layout({0.0}, {0.0});
+    AddCase(1000.0, 100.0, 0.0);
+    // A pile with a free tip and no soil is a mechanism: it has no head springs.
+    model.GetStratum(0)->m_dE0 = 0.0;
+    model.m_khPerLayer = 1;
+    model.m_tipCondition = 2;
+    EXPECT_EQ(model.Calculate(nullptr), 0);
+    EXPECT_EQ(model.IsLevel1Done(), 0);
+    ASSERT_FALSE(messages.Shown().empty());
+    EXPECT_EQ(messages.Shown().back().text, "計算に失敗しました");
+    // An unknown tip condition likewise.
+    model.GetStratum(0)->m_dE0 = 14000.0;
+    model.m_tipCondition = 3;
+    EXPECT_EQ(model.Calculate(nullptr), 0);
+    model.m_tipCondition = 0;
+
+    CCalcProgressDlg progress;
+    progress.SetReady();
+    progress.RequestCancel();
+    messages.Clear();
+    EXPECT_EQ(model.Calculate(&progress), 0);
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_EQ(model.IsLevel1Done(), 0);
+}
+
+}  // namespace safety_pile_info_level1_test
