@@ -3,6 +3,7 @@
 // I = π·1000⁴/64 mm⁴, E0 = 14000 kN/m², α = 1: kH = 10644.149 kN/m³, β = 0.21579196 /m).
 
 #include "common/model/globals.h"
+#include "common/pile/analysis/progress/analysis_worker.h"
 #include "common/pile/model/safety_pile_info.h"
 #include "common/pile/results/safety_pile_result.h"
 #include "common/pile/sections/pile_cast_in_place_rc.h"
@@ -101,6 +102,24 @@ TEST_F(Level1Analysis, AHingedLongPileMovesByItsHeadSpringAndBendsAsChangSays) {
     EXPECT_NEAR(std::fabs(head.m_dValues[CPileColumnResult::kMaxShear]), 100.0, 1e-6);
 }
 
+TEST_F(Level1Analysis, DisplacementDependentKhSettlesWhereTheSpringMatchesTheDisplacement) {
+    // The hinged head moves by δ = H/K1 with K1 = 2EIβ³ and β ∝ kH^(1/4), kH ∝ (δ/δref)^(−1/2):
+    // K1 = K1₀·(δ/δref)^(−3/8), so δ = δ₀^(8/5)·δref^(−3/5) with δ₀ = H/K1₀ (mm).
+    Layout({0.0}, {0.0});
+    model.m_headConditions = 2;
+    model.m_designDiameter = 1000.0;
+    model.m_displacementDependentKh = 1;
+    CSafetyPileResult& r = AddCase(1000.0, 100.0, 0.0);
+    ASSERT_EQ(model.Calculate(nullptr), 1) << (messages.Shown().empty() ? "" : messages.Shown()[0].text);
+    // The defaults: δref = D·0.01, the upper bound D·0.035 (below 50).
+    EXPECT_DOUBLE_EQ(model.m_refDisplacement, 10.0);
+    EXPECT_DOUBLE_EQ(model.m_upperDisplacement, 35.0);
+    const double delta0 = 100.0 / (2.0 * kEI * std::pow(kBeta, 3)) * 1000.0;
+    const double expected = std::pow(delta0, 1.6) * std::pow(10.0, -0.6);
+    // The rounds stop once δ changes by less than 1 %; they contract by 3/8 a round.
+    EXPECT_NEAR(-r.m_variance.m_dValues[CPileVariance::kHorizontal], expected, 0.01 * expected);
+}
+
 TEST_F(Level1Analysis, ASymmetricGroupSharesAVerticalLoadAndBalancesHorizontalLoadAndMoment) {
     Layout({-1.5, 1.5}, {-1.0, 1.0});
     CSafetyPileResult& vertical = AddCase(4000.0, 0.0, 0.0);
@@ -174,6 +193,22 @@ TEST_F(Level1Analysis, FailuresAndCancellationLeaveTheResultsInvalid) {
     EXPECT_EQ(model.Calculate(&progress), 0);
     EXPECT_TRUE(messages.Shown().empty());
     EXPECT_EQ(model.IsLevel1Done(), 0);
+}
+
+TEST_F(Level1Analysis, OnAWorkerTheWindowGetsTheCaseCountsAndTheResult) {
+    Layout({-1.5, 1.5}, {-1.0, 1.0});
+    AddCase(4000.0, 0.0, 0.0);
+    AddCase(4000.0, 400.0, 600.0);
+    std::vector<std::array<int, 3>> counts;  // read after the worker has finished
+    CCalcProgressDlg progress([&counts](int direction, int index, int count) {
+        counts.push_back({direction, index, count});
+    });
+    PileAnalysisWorker worker(progress, [this, &progress](PileAnalysisProgress&) { return model.Calculate(&progress); });
+    progress.SetReady();
+    ASSERT_TRUE(worker.WaitFor(std::chrono::seconds(30)));
+    EXPECT_EQ(worker.Result(), 1);
+    EXPECT_EQ(counts, (std::vector<std::array<int, 3>>{{0, 0, 2}, {0, 1, 2}}));
+    EXPECT_EQ(model.IsLevel1Done(), 1);
 }
 
 }  // namespace safety_pile_info_level1_test
