@@ -160,8 +160,14 @@ private:
             if (group.force < 0) continue;
             group.load = LateralFlowPieceLoad(model_.m_lateralFlow, group.force, row.record.m_dInclination);
             if (!FixedHeadOfForce(row.pile, group.load, group.p, group.fixed.hf, group.fixed.mf)) return false;
-            // The moment that holds the head belongs to the rigid head only.
-            if (condition_ != kRigidHead) group.fixed.mf = 0.0;
+            if (condition_ != kRigidHead) {
+                // A hinged head is held at y = 0 only, free to turn: the shear that does so is the
+                // head spring times the displacement the load gives the unloaded free head.
+                Vector4 free;
+                if (!HeadStateVector(row.pile.transfer.t, group.p, row.pile.tip, 0.0, 0.0, free)) return false;
+                group.fixed.hf = -row.pile.k[0] * free[0];
+                group.fixed.mf = 0.0;
+            }
             const CLateralFlowForce* force = model_.m_lateralFlow.GetForce(group.force);
             group.fixed.axial = FixedHeadAxialForce(force != nullptr ? force->m_dResultant : 0.0, row.record.m_dInclination);
         }
@@ -190,8 +196,10 @@ private:
             for (const HeadGroup& group : row.groups)
                 if (group.force >= 0)
                     AddFixedHeadLoad(f, group.pileCount, row.record.m_dPosition, row.record.m_dInclination, group.fixed);
-        for (std::size_t i = 0; i < 3; ++i) load[i] -= f[i];
+        // The piles of a single hinged row share the load on the footing; their head states carry
+        // the lateral flow themselves.
         if (condition_ == kHingedHead && SingleDistinctRow() && !FrontResistanceUsed()) return DisplacementOfSingleRow(load);
+        for (std::size_t i = 0; i < 3; ++i) load[i] -= f[i];
         Matrix3 a{};
         for (const RowState& row : rows_) AddRowStiffness(a, SpringsOf(row));
         if (FrontResistanceUsed()) {

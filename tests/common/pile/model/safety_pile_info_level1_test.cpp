@@ -195,6 +195,36 @@ TEST_F(Level1Analysis, FailuresAndCancellationLeaveTheResultsInvalid) {
     EXPECT_EQ(model.IsLevel1Done(), 0);
 }
 
+TEST_F(Level1Analysis, ALateralFlowOnAPileUnderAnUnloadedFootingLeavesItsHeadFree) {
+    // One pile and no load on the footing: whatever the ground pushes, the footing holds nothing,
+    // so the pile-head shear and moment vanish for both head conditions while the pile bends.
+    Layout({0.0}, {0.0});
+    model.m_lateralFlowMode = 2;
+    CAbutLateralFlowInfo& flow = model.m_lateralFlow;
+    flow.m_nSetting26 = 1;
+    flow.m_nForcesEntered = 1;
+    flow.SetForceCount(1);
+    CLateralFlowForce& force = *flow.GetForce(0);
+    force.m_dTop = 10.0;
+    force.m_dMiddle = 20.0;
+    force.m_dBottom = 0.0;
+    flow.m_dUpperThickness = 2.0;
+    flow.m_dLowerThickness = 2.0;
+    CSafetyPileResult& r = AddCase(0.0, 0.0, 0.0);
+    ASSERT_EQ(model.Calculate(nullptr), 1) << (messages.Shown().empty() ? "" : messages.Shown()[0].text);
+    for (const int condition : {0, 1}) {
+        ASSERT_EQ(r.GetRowResultCount(condition, 0), 1u);
+        const auto& v = Head(r, condition, 0).m_dValues;
+        EXPECT_EQ(Head(r, condition, 0).m_nForceIndex, 0);
+        EXPECT_NEAR(v[CPileColumnResult::kNormalForce], 0.0, 1e-6) << condition;
+        EXPECT_NEAR(v[CPileColumnResult::kHeadMoment], 0.0, 1e-6) << condition;
+        EXPECT_GT(std::fabs(v[CPileColumnResult::kMaxMoment]), 1.0) << condition;
+    }
+    // The resultant of the pressure (10 + 20)·2/2 + 20·2/2 = 50 kN moves the footing with the ground.
+    EXPECT_NEAR(force.m_dResultant, 50.0, 1e-9);
+    EXPECT_GT(std::fabs(r.m_variance.m_dValues[CPileVariance::kHorizontal]), 0.0);
+}
+
 TEST_F(Level1Analysis, OnAWorkerTheWindowGetsTheCaseCountsAndTheResult) {
     Layout({-1.5, 1.5}, {-1.0, 1.0});
     AddCase(4000.0, 0.0, 0.0);
