@@ -1,6 +1,7 @@
 #include "common/pile/import/zw_pile_calc.h"
 
 #include "common/model/globals.h"
+#include "common/pile/catalogue/pile_product_table.h"
 #include "common/rc/materials/steel_bar_table.h"
 #include "platform/core/archive.h"
 
@@ -9,6 +10,8 @@ ZW_IMPLEMENT_PERSISTENT(CZWPileCalc, platform::PersistentObject, 0)
 CZWPileCalc::CZWPileCalc() {
     LoadSteelBarTable();
     Reset();
+    // The catalogue's values follow the unit system, which the new document's options have just set.
+    LoadPileProductTable();
 }
 
 void CZWPileCalc::ApplyModelSettings() {
@@ -41,7 +44,11 @@ void CZWPileCalc::Reset() {
 
 void CZWPileCalc::Serialize(platform::Archive& ar) {
     m_options.Serialize(ar);
-    if (ar.IsLoading()) m_options.ApplyToGlobals();
+    if (ar.IsLoading()) {
+        m_options.ApplyToGlobals();
+        // Older pile records of the model take values from the catalogue, in the document's units.
+        LoadPileProductTable();
+    }
     for (std::string& name : m_directionNames) ar.Transfer(name);
     for (std::string& name : m_sideNames) ar.Transfer(name);
     ar.Transfer(m_dFactor);

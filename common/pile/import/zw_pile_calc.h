@@ -26,7 +26,7 @@ public:
     static constexpr std::size_t kPrintOrderCount = 11;
     static constexpr std::int32_t kNewVersion = 100;
 
-    // Loads the steel-bar table and resets the document.
+    // Loads the steel-bar table, resets the document and loads the pile catalogue in its units.
     CZWPileCalc();
 
     // A new document: a default model with the pile program's own settings, the default options
@@ -34,7 +34,8 @@ public:
     // levels and a default print order.
     void Reset();
 
-    // The options (applied to the program-wide settings when read), the two direction names and the
+    // The options (applied to the program-wide settings when read, and the pile catalogue loaded
+    // again in their units), the two direction names and the
     // four side names, the factor and the setting, the model (which gets the pile program's
     // settings again after reading), the page format, the print-order head, then the count of
     // print-order records (written as 11; more than 11 is a damaged document) and the records.

@@ -246,6 +246,9 @@ TEST_F(PileReactionImport, PositionsWithinATenthOfAMillimetreMatch) {
     model.m_arrangement.GetRows(1).m_rows[2].m_dPosition = 2.50005;
     WriteDocument();
     EXPECT_EQ(Import(CTarvoPCalc::kImportPileDocument, 0), 1);
+    model.m_arrangement.GetRows(1).m_rows[2].m_dPosition = 2.50015;
+    WriteDocument();
+    EXPECT_EQ(Import(CTarvoPCalc::kImportPileDocument, 0), 0) << "0.15 mm apart";
 }
 
 TEST_F(PileReactionImport, DocumentsOfVersion101AreReadAndNewerOrForeignOnesRefused) {

@@ -3,6 +3,7 @@
 // longer than the document can hold refused.
 
 #include "common/model/globals.h"
+#include "common/pile/catalogue/pile_product_table_scope.h"
 #include "common/pile/import/zw_pile_calc.h"
 #include "common/pile/model/model_stream_writer.h"
 #include "common/pile/si_with_steel_bars.h"
@@ -103,6 +104,23 @@ TEST_F(PileDocument, TheDocumentIsWrittenInTheLayoutsOrderAndItsOptionsApplyWhen
     EXPECT_EQ(read.m_model.m_considerSoilReduction, 1) << "the program's settings again after loading";
     EXPECT_EQ(read.m_printOrder[10].m_nNext, -1);
     EXPECT_EQ(test_support::StoreRecord(read), expected.bytes());
+}
+
+// The catalogue is read whenever a document is made or read, in that document's units: the shipped
+// table's PC-steel area of a PHC pile stands in cm², which the SI reading multiplies by 100 (mm²).
+TEST_F(PileDocument, ThePileCatalogueIsReadInTheUnitsOfTheDocumentMadeOrRead) {
+    pile_test::PileProductTableScope catalogue;  // empty, the program's own folder
+    CZWPileCalc document;
+    ASSERT_FALSE(thePileProductTable.GetPhcPiles().empty());
+    const double si = thePileProductTable.GetPhcPiles()[0].m_dPhcArea;
+    document.m_options.m_nUnitSystem = 0;
+    const std::vector<std::uint8_t> gravitational = test_support::StoreRecord(document);
+
+    g_UnitSystem = 1;
+    CZWPileCalc read;
+    test_support::LoadRecord(read, gravitational);
+    EXPECT_EQ(g_UnitSystem, 0);
+    EXPECT_DOUBLE_EQ(thePileProductTable.GetPhcPiles()[0].m_dPhcArea * 100.0, si);
 }
 
 TEST_F(PileDocument, APrintOrderLongerThanTheDocumentHoldsIsRefusedAndAShorterOneRead) {
