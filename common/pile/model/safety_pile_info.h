@@ -10,7 +10,7 @@
 // 0 normal, 1 seismic, 2 seismic with reduced soil constants; head conditions 0 rigid, 1 hinged.
 
 #include "common/model/soil/boring_log_info.h"
-#include "common/pile/analysis/progress/analysis_progress.h"
+#include "common/pile/model/calc_progress_dlg.h"
 #include "common/pile/flow/lateral_flow.h"
 #include "common/pile/joint/pile_joint_info.h"
 #include "common/pile/level2/lv2_model_records.h"

@@ -8,9 +8,10 @@
 #include "common/model/units.h"
 #include "common/pile/analysis/foundation/single_row.h"
 #include "common/pile/analysis/matrix.h"
-#include "common/pile/analysis/progress/analysis_progress.h"
+#include "common/pile/model/calc_progress_dlg.h"
 #include "common/pile/analysis/searches/depth_searches.h"
 #include "common/pile/model/level1_row_springs.h"
+#include "common/model/geometry/angles.h"
 #include "common/pile/model/safety_pile_info.h"
 #include "common/pile/results/safety_pile_result.h"
 #include "common/pile/stability/e0_alpha.h"
@@ -24,7 +25,6 @@ using namespace pile_analysis;
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.01745329251994331;
 // How long the analysis waits for its progress window before it goes on without it.
 constexpr std::chrono::milliseconds kReadyWait{5000};
 // Rounds of the displacement-dependent kH before the case is given up.
@@ -373,7 +373,7 @@ int CSafetyPileInfo::AnalyseLevel1Cases(CCalcProgressDlg* progress) {
                 head.m_dMaxAxial = -100.0;
                 head.m_dMinAxial = 1e100;
             }
-            if (progress != nullptr) progress->PostCounts(direction, c, caseCount);
+            if (progress != nullptr) progress->PostCounts({direction, c, caseCount, 0});
             const bool lateralFlow = UsesLateralFlow(direction, &result) != 0;
             for (int condition = firstCondition; condition <= lastCondition; ++condition) {
                 if (progress != nullptr && progress->IsCancelled()) return 0;

@@ -6,6 +6,7 @@
 #include "common/model/globals.h"
 #include "common/model/text/design_rounding.h"
 #include "common/model/units.h"
+#include "common/model/geometry/angles.h"
 #include "common/pile/model/safety_pile_info.h"
 #include "common/pile/model/pile_piece_diameter.h"
 #include "common/pile/results/safety_pile_result.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.01745329251994331;
 
 bool IsSteelKind(int kind) { return kind == kPileSteelPipe || kind == kPileSoilCement; }
 

@@ -3,7 +3,7 @@
 // I = π·1000⁴/64 mm⁴, E0 = 14000 kN/m², α = 1: kH = 10644.149 kN/m³, β = 0.21579196 /m).
 
 #include "common/model/globals.h"
-#include "common/pile/analysis/progress/analysis_worker.h"
+#include "platform/core/progress/calc_worker.h"
 #include "common/pile/model/safety_pile_info.h"
 #include "common/pile/results/safety_pile_result.h"
 #include "common/pile/sections/pile_cast_in_place_rc.h"
@@ -230,10 +230,13 @@ TEST_F(Level1Analysis, OnAWorkerTheWindowGetsTheCaseCountsAndTheResult) {
     AddCase(4000.0, 0.0, 0.0);
     AddCase(4000.0, 400.0, 600.0);
     std::vector<std::array<int, 3>> counts;  // read after the worker has finished
-    CCalcProgressDlg progress([&counts](int direction, int index, int count) {
-        counts.push_back({direction, index, count});
+    CCalcProgressDlg* channel = nullptr;
+    CCalcProgressDlg progress([&counts, &channel] {
+        const platform::CalcProgressCounts c = channel->GetCounts();
+        counts.push_back({c.kind, c.caseIndex, c.caseCount});
     });
-    PileAnalysisWorker worker(progress, [this, &progress](PileAnalysisProgress&) { return model.Calculate(&progress); });
+    channel = &progress;
+    platform::CalcWorker worker(progress, [this, &progress](platform::CalcProgress&) { return model.Calculate(&progress); });
     progress.SetReady();
     ASSERT_TRUE(worker.WaitFor(std::chrono::seconds(30)));
     EXPECT_EQ(worker.Result(), 1);
