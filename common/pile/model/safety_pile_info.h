@@ -259,6 +259,8 @@ private:
     class Level1Case;
     // The case's extremes, checks and design displacement from an analysed head condition.
     void RecordCase(CSafetyPileResult& result, const Level1Case& analysis, int condition, bool checked);
+    // One root of section forces per row with piles, one group per pile-head result of the condition.
+    void AddSectionForceRoots(CSafetyPileResult& result, int direction, int condition) const;
     // The loading width BH of the soil averaged over 1/β, by iteration and, where that does not
     // settle, by bracketing; the averaged section and m_kh are left as found.
     pile_analysis::LoadingWidthOutcome FindLoadingWidth(double& bh);

@@ -43,6 +43,7 @@ namespace pile_level1 {
 // One pile-head result of a row: its springs, its lateral-flow load and its forces.
 struct HeadGroup {
     CPileColumnResult* result = nullptr;
+    CPileForce3Root* points = nullptr;  // the section forces along its piles
     double pileCount = 0.0;
     int force = -1;       // the lateral-flow force of the group, -1 without
     Vector4 p{};          // its load vector
@@ -84,6 +85,7 @@ public:
             for (std::size_t i = 0; i < result_.GetRowResultCount(condition_, r); ++i) {
                 HeadGroup group;
                 group.result = result_.GetRowResult(condition_, r, static_cast<std::ptrdiff_t>(i));
+                group.points = SectionForceGroup(r, static_cast<std::ptrdiff_t>(i));
                 group.pileCount = group.result->m_nPileCount;
                 group.force = lateralFlow_ ? group.result->m_nForceIndex : -1;
                 row.groups.push_back(std::move(group));
@@ -288,7 +290,63 @@ private:
             groundDisplacement = at[0] * 1000.0;
         }
         v[12] = groundDisplacement;
-        return std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); });
+        if (!std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); })) return false;
+        return RecordSectionForces(group, stateAt, moment.depth);
+    }
+
+    CPileForce3Root* SectionForceGroup(int row, std::ptrdiff_t index) {
+        for (std::size_t i = 0; i < result_.GetForceRootCount(); ++i)
+            if (result_.GetForceRootKey(static_cast<std::ptrdiff_t>(i)) == row)
+                return result_.GetForceRoot(static_cast<std::ptrdiff_t>(i))->GetGroup(index);
+        return nullptr;
+    }
+
+    // The section forces along the pile: a point every metre (counted), the depth of the largest
+    // moment and, on a short embedment, a finer series from the ground down.
+    bool RecordSectionForces(const HeadGroup& group, const DepthState& stateAt, double maxMomentDepth) {
+        if (group.points == nullptr) return true;
+        const double length = model_.m_pileLength;
+        if (!EvaluateSeries(*group.points, stateAt, CPileForce2::kGridPoint, 1.0, 0.0, length)) return false;
+        const std::int32_t maxMark = condition_ == kRigidHead ? CPileForce2::kMaxMomentRigid : CPileForce2::kMaxMomentHinged;
+        if (!EvaluatePoint(*group.points, stateAt, maxMark, std::min(maxMomentDepth, length), nullptr)) return false;
+        const double fine = model_.m_embedmentLength / 30.0;
+        if (fine < 1.0)
+            return EvaluateSeries(*group.points, stateAt, CPileForce2::kFinePoint, std::clamp(fine, 0.1, 0.5),
+                                  model_.m_protrusion, length);
+        return true;
+    }
+
+    // From the head in steps of `step` (the second point at secondStart when that is above 0), the
+    // last point at the pile's end.
+    bool EvaluateSeries(CPileForce3Root& points, const DepthState& stateAt, std::int32_t mark, double step,
+                        double secondStart, double length) {
+        std::int32_t* counted = mark == CPileForce2::kGridPoint ? &points.m_nPointCount : nullptr;
+        if (counted != nullptr) *counted = 0;
+        if (!(step > 0.0) || !(length > 0.0)) return EvaluatePoint(points, stateAt, mark, 0.0, counted);
+        double z = 0.0;
+        const auto bound = static_cast<long>(std::ceil(length / step)) + 2;
+        for (long i = 0; i <= bound; ++i) {
+            if (!EvaluatePoint(points, stateAt, mark, std::min(z, length), counted)) return false;
+            if (z >= length) return true;
+            z = i == 0 && secondStart > 0.0 ? secondStart : z + step;
+        }
+        return true;
+    }
+
+    bool EvaluatePoint(CPileForce3Root& points, const DepthState& stateAt, std::int32_t mark, double depth,
+                       std::int32_t* counted) {
+        Vector4 state;
+        if (!stateAt(depth, state) || !IsFinite(state)) return false;
+        int found = 0;
+        CPileForce2* point = points.FindOrInsertPoint(depth, found);
+        if (point == nullptr) return false;
+        point->m_nFlags |= mark;
+        const auto c = static_cast<std::size_t>(condition_);
+        point->m_dMoment[c] = state[2];
+        point->m_dShear[c] = state[3];
+        if (found == 0) point->m_dDisplacement = state[0] * 1000.0;
+        if (counted != nullptr) ++*counted;
+        return true;
     }
 
     CSafetyPileInfo& model_;
@@ -374,6 +432,7 @@ int CSafetyPileInfo::AnalyseLevel1Cases(CCalcProgressDlg* progress) {
                 head.m_dMinAxial = 1e100;
             }
             if (progress != nullptr) progress->PostCounts({direction, c, caseCount, 0});
+            AddSectionForceRoots(result, direction, firstCondition);
             const bool lateralFlow = UsesLateralFlow(direction, &result) != 0;
             for (int condition = firstCondition; condition <= lastCondition; ++condition) {
                 if (progress != nullptr && progress->IsCancelled()) return 0;
@@ -394,6 +453,16 @@ int CSafetyPileInfo::AnalyseLevel1Cases(CCalcProgressDlg* progress) {
         }
     }
     return 1;
+}
+
+void CSafetyPileInfo::AddSectionForceRoots(CSafetyPileResult& result, int direction, int condition) const {
+    result.ClearForceRoots();
+    for (int r = 0; r < m_arrangement.GetRowCount(direction); ++r) {
+        CPilePosition record;
+        if (m_arrangement.GetRow(direction, r, record) == 0 || record.m_nPileCount <= 0) continue;
+        record.m_dInclination *= kRadiansPerDegree;
+        result.AddForceRoot(condition, r, record);
+    }
 }
 
 void CSafetyPileInfo::RecordCase(CSafetyPileResult& result, const Level1Case& analysis, int condition, bool checked) {

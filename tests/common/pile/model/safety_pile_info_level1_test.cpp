@@ -100,6 +100,24 @@ TEST_F(Level1Analysis, AHingedLongPileMovesByItsHeadSpringAndBendsAsChangSays) {
     EXPECT_NEAR(std::fabs(head.m_dValues[CPileColumnResult::kMaxMoment]), chang, 1e-3 * chang);
     EXPECT_NEAR(head.m_dValues[CPileColumnResult::kMaxMomentDepth], std::numbers::pi / (4 * kBeta), 0.01);
     EXPECT_NEAR(std::fabs(head.m_dValues[CPileColumnResult::kMaxShear]), 100.0, 1e-6);
+    // The section forces of the pile: a point every metre from 0 to 40 m, the depth of the largest
+    // moment marked for the hinged head, the head displacement in mm at depth 0.
+    ASSERT_EQ(r.GetForceRootCount(), 1u);
+    const CPileForce3Root& points = *r.GetForceGroup(0, 0);
+    EXPECT_EQ(points.m_nPointCount, 41);
+    EXPECT_EQ(points.CountGridPoints(), 41);
+    ASSERT_EQ(points.GetPoints().size(), 42u);
+    EXPECT_EQ(points.GetPoints().front()->m_dDepth, 0.0);
+    EXPECT_DOUBLE_EQ(points.GetPoints().front()->m_dDisplacement, r.m_variance.m_dValues[CPileVariance::kHorizontal]);
+    EXPECT_EQ(points.GetPoints().back()->m_dDepth, 40.0);
+    int marked = 0;
+    for (const auto& point : points.GetPoints()) {
+        if ((point->m_nFlags & CPileForce2::kMaxMomentHinged) == 0) continue;
+        ++marked;
+        EXPECT_NEAR(point->m_dDepth, std::numbers::pi / (4 * kBeta), 0.01);
+        EXPECT_NEAR(std::fabs(point->m_dMoment[1]), chang, 1e-3 * chang);
+    }
+    EXPECT_EQ(marked, 1);
 }
 
 TEST_F(Level1Analysis, DisplacementDependentKhSettlesWhereTheSpringMatchesTheDisplacement) {
