@@ -30,6 +30,9 @@ constexpr std::chrono::milliseconds kReadyWait{5000};
 // Rounds of the displacement-dependent kH before the case is given up.
 constexpr int kMaxDisplacementRounds = 100;
 constexpr double kSettledChange = 0.01;
+// The longest pile the analysis walks along (m): far beyond any pile, and the walks along it (steps
+// of at least 0.04 m up to 0.5 m, section forces every metre) stay short.
+constexpr double kLongestPile = 1000.0;
 
 const char* const kFailed = "計算に失敗しました";
 const char* const kNotSettled = "変位に応じた水平方向地盤反力係数の計算が収束しませんでした";
@@ -370,6 +373,11 @@ int CSafetyPileInfo::Calculate(CCalcProgressDlg* progress) {
 
 int CSafetyPileInfo::RunLevel1Analysis(CCalcProgressDlg* progress) {
     if (TestReducibleLayer(false, 0) == 0) return 0;
+    // A pile length from a damaged document would make the walks along the pile endless.
+    if (!(m_pileLength > 0.0 && m_pileLength <= kLongestPile) || !(m_protrusion >= 0.0 && m_protrusion <= m_pileLength)) {
+        platform::ShowMessage(kFailed);
+        return 0;
+    }
     SetSoilCementStrength();
     std::int32_t nonConvergence = 0;
     if (BuildFormedStrata() == 0 || CalcSubgradeReaction(nonConvergence) == 0) {

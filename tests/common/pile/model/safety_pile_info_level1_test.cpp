@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace safety_pile_info_level1_test {
@@ -203,6 +204,17 @@ TEST_F(Level1Analysis, FailuresAndCancellationLeaveTheResultsInvalid) {
     model.m_tipCondition = 3;
     EXPECT_EQ(model.Calculate(nullptr), 0);
     model.m_tipCondition = 0;
+
+    // Pile lengths that no pile has (from a damaged document) fail at once.
+    for (const double length : {0.0, -5.0, 1e12, std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN()}) {
+        model.m_pileLength = length;
+        messages.Clear();
+        EXPECT_EQ(model.Calculate(nullptr), 0) << length;
+        ASSERT_FALSE(messages.Shown().empty());
+        EXPECT_EQ(messages.Shown().back().text, "計算に失敗しました");
+    }
+    model.m_pileLength = 40.0;
 
     CCalcProgressDlg progress;
     progress.SetReady();
