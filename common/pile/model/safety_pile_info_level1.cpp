@@ -96,8 +96,14 @@ public:
             rows_.push_back(std::move(row));
         }
         if (rows_.empty()) return Fail();
-        for (RowState& row : rows_)
+        for (RowState& row : rows_) {
             if (!BuildSprings(row)) return Fail();
+            if (model_.m_displacementDependentKh != 0) continue;
+            CPileBaneBase springs;
+            springs.m_dK = row.pile.k;
+            if (model_.m_springs.SetSpringBase(direction_, row.row, row.record.m_dPosition, state_, condition_, springs) == 0)
+                return Fail();
+        }
         return true;
     }
 
@@ -205,6 +211,11 @@ private:
         // the lateral flow themselves.
         if (condition_ == kHingedHead && SingleDistinctRow() && !FrontResistanceUsed()) return DisplacementOfSingleRow(load);
         for (std::size_t i = 0; i < 3; ++i) load[i] -= f[i];
+        if (lateralFlow_) {
+            CMatrix& term = model_.m_stiffness.m_further[static_cast<std::size_t>(state_)];
+            term.Resize(3, 1);
+            for (int i = 0; i < 3; ++i) term.SetAt(i, 0, f[static_cast<std::size_t>(i)]);
+        }
         Matrix3 a{};
         for (const RowState& row : rows_) AddRowStiffness(a, SpringsOf(row));
         if (FrontResistanceUsed()) {
@@ -222,6 +233,9 @@ private:
             b.SetAt(i, 0, load[static_cast<std::size_t>(i)]);
         }
         result_.m_matrices[static_cast<std::size_t>(condition_)].Assign(system);
+        model_.m_stiffness.m_matrices[static_cast<std::size_t>(direction_)][static_cast<std::size_t>(state_)]
+                                     [static_cast<std::size_t>(condition_)]
+            .Assign(system);
         if (system.Solve(b) == 0) return false;  // the matrix has shown its message
         displacement_ = {b.GetAt(0, 0), b.GetAt(1, 0), b.GetAt(2, 0)};
         return IsFinite(displacement_) || Fail();
@@ -417,6 +431,7 @@ int CSafetyPileInfo::AnalyseLevel1Cases(CCalcProgressDlg* progress) {
     const int firstCondition = m_headConditions == 2 ? 1 : 0;
     const int lastCondition = m_headConditions == 1 ? 0 : 1;
     const int checkedCondition = m_headConditions == 2 ? 1 : 0;
+    m_springs.ClearInfos();
     for (int direction = 0; direction < 2; ++direction) {
         for (std::size_t i = 0; i < GetResultCount(direction); ++i) {
             auto* result = dynamic_cast<CSafetyPileResult*>(GetResult(direction, static_cast<std::ptrdiff_t>(i)));

@@ -167,6 +167,20 @@ TEST_F(Level1Analysis, ASymmetricGroupSharesAVerticalLoadAndBalancesHorizontalLo
         EXPECT_NEAR(Head(combined, condition, 0).m_dValues[CPileColumnResult::kNormalForce],
                     Head(combined, condition, 1).m_dValues[CPileColumnResult::kNormalForce], 1e-6);
     }
+    // The springs of a long pile (βL = 8.6) are those of the semi-infinite one: rigid head
+    // K1 = 4EIβ³, K2 = K3 = 2EIβ², K4 = 2EIβ; hinged head K1 = 2EIβ³. β within 1e-4 (the search).
+    const int info = model.m_springs.FindInfoByPosition(-1.5);
+    ASSERT_GE(info, 0);
+    const auto& rigid = model.m_springs.GetSpringBase(info, 0, 0)->m_dK;
+    const double b = kBeta;
+    const double expected[4] = {4 * kEI * b * b * b, 2 * kEI * b * b, 2 * kEI * b * b, 2 * kEI * b};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(rigid[i], expected[i], 1e-3 * expected[i]) << i;
+    EXPECT_NEAR(model.m_springs.GetSpringBase(info, 0, 1)->m_dK[0], 2 * kEI * b * b * b, 2e-3 * kEI * b * b * b);
+    // The stiffness of four vertical piles: Ayy = 4·Kv, Axy = 0, Axx = 4·K1.
+    const CMatrix& a = model.m_stiffness.m_matrices[0][0][0];
+    EXPECT_DOUBLE_EQ(a.GetAt(1, 1), 4 * 500000.0);
+    EXPECT_EQ(a.GetAt(0, 1), 0.0);
+    EXPECT_DOUBLE_EQ(a.GetAt(0, 0), 4 * rigid[0]);
     // The hinged head takes no moment at the head.
     EXPECT_NEAR(Head(combined, 1, 0).m_dValues[CPileColumnResult::kHeadMoment], 0.0, 1e-6);
     EXPECT_EQ(vertical.m_nJudgement, 1);
