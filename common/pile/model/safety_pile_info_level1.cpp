@@ -488,44 +488,88 @@ void CSafetyPileInfo::AddSectionForceRoots(CSafetyPileResult& result, int direct
     }
 }
 
+namespace {
+
+// One pile-head result among those of a head condition: its row, its index in the row, its values.
+struct PileRef {
+    int row = 0;
+    int index = 0;
+    const std::array<double, CPileColumnResult::kValueCount>* v = nullptr;
+    double operator[](std::size_t i) const { return (*v)[i]; }
+};
+
+// The signed one of a and b with the larger magnitude (a on a tie).
+double LargerMagnitude(double a, double b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+
+// The pile with the largest key; on a tie the one with the smaller axial force when tiesToSmaller,
+// else the first.
+template <class Key>
+const PileRef& Largest(const std::vector<PileRef>& piles, Key key, bool tiesToSmaller) {
+    const PileRef* best = &piles.front();
+    for (const PileRef& p : piles) {
+        const double k = key(p);
+        const double b = key(*best);
+        if (k > b || (tiesToSmaller && k == b && p[CPileColumnResult::kAxialForce] < (*best)[CPileColumnResult::kAxialForce]))
+            best = &p;
+    }
+    return *best;
+}
+
+// The extreme pile-head values of one head condition and the piles where they occur.
+void FillHeadRecord(CSafetyPileResultByHead& head, const std::vector<PileRef>& piles) {
+    using V = CPileColumnResult;
+    const auto axial = [](const PileRef& p) { return p[V::kAxialForce]; };
+    const PileRef& maxAxial = Largest(piles, axial, false);
+    const PileRef& minAxial = Largest(piles, [](const PileRef& p) { return -p[V::kAxialForce]; }, false);
+    const PileRef& maxHead = Largest(piles, [](const PileRef& p) { return std::fabs(p[V::kHeadMoment]); }, false);
+    const PileRef& maxUnder = Largest(piles, [](const PileRef& p) { return std::fabs(p[V::kMaxMoment]); }, false);
+    const auto governingMoment = [](const PileRef& p) { return LargerMagnitude(p[V::kHeadMoment], p[V::kMaxMoment]); };
+    const PileRef& governing = Largest(piles, [&](const PileRef& p) { return std::fabs(governingMoment(p)); }, true);
+    const PileRef& maxShear = Largest(piles, [](const PileRef& p) { return std::fabs(p[V::kMaxShear]); }, true);
+    const bool headGoverns = std::fabs(governing[V::kMaxMoment]) <= std::fabs(governing[V::kHeadMoment]);
+
+    head.m_nMaxAxialRow = maxAxial.row;
+    head.m_dMaxAxial = axial(maxAxial);
+    head.m_dMomentAtMaxAxial = governingMoment(maxAxial);
+    head.m_nMinAxialRow = minAxial.row;
+    head.m_dMinAxial = axial(minAxial);
+    head.m_dMinAxialPairs = {{{minAxial[V::kHeadMoment], 0.0},
+                              {minAxial[V::kMaxMoment], minAxial[V::kMaxMomentDepth]},
+                              {minAxial[10], 0.0}}};
+    head.m_nMaxHeadMomentRow = maxHead.row;
+    head.m_groups[0] = {axial(maxHead), maxHead[V::kHeadMoment], maxUnder.row, axial(maxUnder)};
+    head.m_groups[1] = {maxUnder[V::kMaxMoment], maxUnder[V::kMaxMomentDepth], governing.row, governingMoment(governing)};
+    head.m_groups[2] = {axial(governing), headGoverns ? 0.0 : governing[V::kMaxMomentDepth], maxShear.row,
+                        maxShear[V::kMaxShear]};
+    head.m_dTrailing = {axial(maxShear), maxShear[8], maxShear[9], minAxial[V::kMaxShear], minAxial[8], minAxial[9]};
+    head.m_nResultIndexes = {maxAxial.index, minAxial.index, maxHead.index, maxUnder.index, governing.index, maxShear.index};
+}
+
+}  // namespace
+
 void CSafetyPileInfo::RecordCase(CSafetyPileResult& result, const Level1Case& analysis, int condition, bool checked) {
     const int state = std::clamp(result.m_nSpringState, 0, 2);
     CSafetyPileResultByHead& head = result.m_byHead[static_cast<std::size_t>(condition)];
-    double largestHeadMoment = -1.0;
     double headAtProtrusion = 0.0;
     double headAtGround = 0.0;
     double headDisplacement = 0.0;
+    std::vector<PileRef> piles;
     for (const RowState& row : analysis.Rows()) {
-        for (const HeadGroup& group : row.groups) {
-            const auto& v = group.result->m_dValues;
-            const double axial = v[CPileColumnResult::kAxialForce];
-            const double moment = std::max(std::fabs(v[CPileColumnResult::kHeadMoment]),
-                                           std::fabs(v[CPileColumnResult::kMaxMoment]));
-            if (axial > head.m_dMaxAxial) {
-                head.m_dMaxAxial = axial;
-                head.m_nMaxAxialRow = row.row;
-                head.m_dMomentAtMaxAxial = moment;
-            }
-            if (axial < head.m_dMinAxial) {
-                head.m_dMinAxial = axial;
-                head.m_nMinAxialRow = row.row;
-            }
-            if (std::fabs(v[CPileColumnResult::kHeadMoment]) > largestHeadMoment) {
-                largestHeadMoment = std::fabs(v[CPileColumnResult::kHeadMoment]);
-                head.m_nMaxHeadMomentRow = row.row;
-            }
-            auto larger = [](double& keep, double x) {
-                if (std::fabs(x) > std::fabs(keep)) keep = x;
-            };
+        for (std::size_t g = 0; g < row.groups.size(); ++g) {
+            const auto& v = row.groups[g].result->m_dValues;
+            piles.push_back({row.row, static_cast<int>(g), &v});
+            auto larger = [](double& keep, double x) { keep = LargerMagnitude(keep, x); };
             larger(headDisplacement, v[Level1Case::kHeadDisplacementValue]);
             larger(headAtProtrusion, v[11]);
             larger(headAtGround, v[12]);
-            double& maxMoment = m_maxValues.m_dValues[CMaxValueForFig::kMoment];
-            double& maxShear = m_maxValues.m_dValues[CMaxValueForFig::kShear];
-            maxMoment = std::max(maxMoment, moment);
-            maxShear = std::max(maxShear, std::fabs(v[CPileColumnResult::kMaxShear]));
         }
     }
+    if (piles.empty()) return;
+    FillHeadRecord(head, piles);
+    double& maxMoment = m_maxValues.m_dValues[CMaxValueForFig::kMoment];
+    double& maxShear = m_maxValues.m_dValues[CMaxValueForFig::kShear];
+    maxMoment = std::max(maxMoment, std::fabs(head.m_groups[1].value));
+    maxShear = std::max(maxShear, std::fabs(head.m_groups[2].value));
     if (!checked) return;
     const Vector3& d = analysis.Displacement();
     result.m_variance.m_dValues = {d[0] * 1000.0, d[1] * 1000.0, d[2], headAtProtrusion, headAtGround};

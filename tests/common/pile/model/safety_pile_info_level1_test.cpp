@@ -181,6 +181,22 @@ TEST_F(Level1Analysis, ASymmetricGroupSharesAVerticalLoadAndBalancesHorizontalLo
     EXPECT_DOUBLE_EQ(a.GetAt(1, 1), 4 * 500000.0);
     EXPECT_EQ(a.GetAt(0, 1), 0.0);
     EXPECT_DOUBLE_EQ(a.GetAt(0, 0), 4 * rigid[0]);
+    // The head record of each condition names the rows of the extremes: under M the row at
+    // x = −1.5 pushes hardest for the load vector's −M (Σ n·x·V = −M − Σ n·M_head).
+    for (const int condition : {0, 1}) {
+        const CSafetyPileResultByHead& head = combined.m_byHead[static_cast<std::size_t>(condition)];
+        const double pn0 = Head(combined, condition, 0).m_dValues[CPileColumnResult::kAxialForce];
+        const double pn1 = Head(combined, condition, 1).m_dValues[CPileColumnResult::kAxialForce];
+        ASSERT_GT(pn0, pn1);
+        EXPECT_EQ(head.m_nMaxAxialRow, 0);
+        EXPECT_DOUBLE_EQ(head.m_dMaxAxial, pn0);
+        EXPECT_EQ(head.m_nMinAxialRow, 1);
+        EXPECT_DOUBLE_EQ(head.m_dMinAxial, pn1);
+        // Equal shears: the tie goes to the smaller axial force.
+        EXPECT_EQ(head.m_groups[2].row, 1);
+        EXPECT_DOUBLE_EQ(head.m_dTrailing[0], pn1);
+    }
+    EXPECT_DOUBLE_EQ(combined.m_dMaxAxialReaction, combined.m_byHead[0].m_dMaxAxial);
     // The hinged head takes no moment at the head.
     EXPECT_NEAR(Head(combined, 1, 0).m_dValues[CPileColumnResult::kHeadMoment], 0.0, 1e-6);
     EXPECT_EQ(vertical.m_nJudgement, 1);
