@@ -8,6 +8,8 @@
 #include "common/model/units.h"
 #include "common/pile/model/safety_pile_info.h"
 #include "common/pile/sections/pile_kind.h"
+#include "common/rc/check/rc_shear_arrangement.h"
+#include "common/rc/level2/rc_level2_calc.h"
 #include "platform/core/message_service.h"
 
 #include <cmath>
@@ -122,17 +124,33 @@ std::int32_t CSafetyPileInfo::CheckLevel2Joint() {
     }
     const int digits = IsSI() ? 1 : 2;
     const bool byMomentCurvature = m_pileKind != kPileCastInPlaceRC && GetJointByMomentCurvature() != 0;
+    // The ultimate state of the pile-head RC section: its material, section and ties, set up once.
+    CRcMaterial material;
+    CRcSegmentBase segment;
+    CRcShearConfinedArrInfo ties;
+    CRcLevel2Calc calc;
     if (!byMomentCurvature) {
         m_level2Joint.ClearAnswers();
-        // The RC section of the pile head needs its confining ties.
         const CLV2PileHeadJointInfo& head = m_level2Base.m_joint;
-        if (m_headSection.m_nStressStrainLaw == 1 &&
-            !(head.m_dTieBarArea > 0.0 && head.m_dTieSpacing > 0.0 && head.m_dTieLength > 0.0)) {
+        const bool confined = m_headSection.m_nStressStrainLaw == 1;
+        if (confined && !(head.m_dTieBarArea > 0.0 && head.m_dTieSpacing > 0.0 && head.m_dTieLength > 0.0)) {
             platform::ShowMessage("杭頭結合部の横拘束筋ﾃﾞｰﾀが不正です");
             return 0;
         }
-        // The ultimate state of the pile-head RC section is not computed by this program.
-        return 0;
+        material = m_joint.m_member.m_material;
+        segment.Copy(m_headSection);
+        ties.m_dTieBarArea = head.m_dTieBarArea;
+        ties.m_dTieSpacing = head.m_dTieSpacing;
+        ties.m_dTieLength = head.m_dTieLength;
+        ties.CalcVolumetricRatio();
+        m_joint.m_section.SetDirection(0);
+        m_joint.m_section.CalcRebarSums(m_joint.m_member, -1.0);
+        calc.m_pSection = &m_joint.m_section;
+        calc.m_nShapeKind = m_joint.m_section.GetShapeKind();
+        calc.m_pTies = confined ? &ties : nullptr;
+        if (CRcLevel2Calc::LoadMaterial(material, segment) == 0 ||
+            calc.SetupConcreteModel(segment, m_level2Joint.m_stateValues) == 0)
+            return 0;
     }
     std::int32_t state = 0;
     for (int direction = 0; direction < kDirections; ++direction) {
@@ -153,8 +171,20 @@ std::int32_t CSafetyPileInfo::CheckLevel2Joint() {
                 const double piles = static_cast<double>(m_arrangement.m_nTotalPileCount);
                 joint.m_dAxialForce = piles > 0.0 ? RoundDesignValue(vertical / piles, digits) : 0.0;
             }
-            joint.m_dCapacity = GetCurvatureMomentAt(direction, result->m_nSettings4[2], state);
-            if (joint.m_dCapacity < 0.0) return 0;
+            if (byMomentCurvature) {
+                joint.m_dCapacity = GetCurvatureMomentAt(direction, result->m_nSettings4[2], state);
+                if (joint.m_dCapacity < 0.0) return 0;
+                continue;
+            }
+            CRcSegmentAnswerInfo answer;
+            calc.m_dN = joint.m_dAxialForce;
+            if (calc.CalcUltimatePoint(segment, m_level2Joint.m_stateValues, answer, 0) == 0 || !std::isfinite(answer.m_dM))
+                return 0;
+            answer.m_nValid = 1;
+            answer.m_dN = joint.m_dAxialForce;
+            joint.m_dCapacity = answer.m_dM;
+            joint.m_dAnswerValues = {answer.m_dM, answer.m_dPhi, answer.m_dX};
+            if (m_level2Joint.InsertAnswer(answer) == 0) return 0;
         }
     }
     for (int direction = 0; direction < kDirections; ++direction) {

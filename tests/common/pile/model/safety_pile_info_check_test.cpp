@@ -7,6 +7,8 @@
 #include "common/pile/sections/pile_cast_in_place_rc.h"
 #include "common/pile/sections/pile_kind.h"
 #include "common/pile/si_with_steel_bars.h"
+#include "common/rc/check/rc_shear_arrangement.h"
+#include "common/rc/level2/rc_level2_calc.h"
 #include "platform/core/message_service.h"
 
 #include <gtest/gtest.h>
@@ -262,6 +264,88 @@ TEST_F(Level2JointCheck, AMissingCapacityCurveEndsTheCheckWithoutAMessage) {
     EXPECT_EQ(model.CheckLevel2Joint(), 0);
     EXPECT_TRUE(messages.Shown().empty());
     EXPECT_EQ(model.m_level2Joint.m_nCheckDone, 0);
+}
+
+// The RC branch: the pile head as a confined RC circle, its ultimate moment under each result's
+// axial force is the capacity (the ultimate point itself is checked against a fibre integration
+// with the RC section library).
+class Level2JointAsRc : public Level2JointCheck {
+protected:
+    void SetUp() override {
+        Level2JointCheck::SetUp();
+        model.m_level2SettingsG[1] = 0;
+        CRcMaterial& m = model.m_joint.m_member.m_material;
+        m.m_dDesignStrength = 24.0;
+        m.m_dConcreteModulus = 25000.0;
+        m.m_dSteelModulus = 200000.0;
+        m.m_dUltimateStrain = 0.0035;
+        m.m_rebarAllow.SetValue(kSteelAllowYield, 345.0);
+        CRcCircle& circle = model.m_joint.m_section;
+        circle = CRcCircle(600.0, 0.0);
+        circle.SetLayerCount(0, 1);
+        CRcSteelBarInfo* layer = circle.GetBarLayer(0, 0);
+        layer->SetCover(100.0);
+        layer->SetBarArea(506.7);
+        layer->SetBarCount(24);
+        model.m_headSection.m_nStressStrainLaw = 1;
+        model.m_level2Base.m_joint.m_dTieBarArea = 126.7;
+        model.m_level2Base.m_joint.m_dTieSpacing = 150.0;
+        model.m_level2Base.m_joint.m_dTieLength = 1000.0;
+        model.m_level2Joint.m_nModeNotYielded = 0;  // the axial force of the case per pile
+        g_pileAnalysisKind = 1;
+    }
+    void AddCaseWithVertical(double headMoment, double vertical) {
+        AddResult(headMoment);
+        auto* r = model.GetLevel2Result(0, static_cast<std::ptrdiff_t>(model.GetLevel2ResultCount(0)) - 1);
+        r->m_dValues15[8] = vertical;
+    }
+};
+
+TEST_F(Level2JointAsRc, TieDataThatIsMissingIsRefused) {
+    AddCaseWithVertical(100.0, 6000.0);
+    model.m_level2Base.m_joint.m_dTieLength = 0.0;
+    EXPECT_EQ(model.CheckLevel2Joint(), 0);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"杭頭結合部の横拘束筋ﾃﾞｰﾀが不正です"});
+}
+
+TEST_F(Level2JointAsRc, TheUltimateMomentUnderEachAxialForceIsTheCapacity) {
+    AddCaseWithVertical(100.0, 12000.0);  // 2000 kN per pile
+    AddCaseWithVertical(1e6, 6000.0);     // 1000 kN per pile; fails
+    ASSERT_EQ(model.CheckLevel2Joint(), 1) << (Texts().empty() ? "" : Texts()[0]);
+    // The same section computed directly.
+    auto ultimate = [this](double n) {
+        CRcSegmentBase segment;
+        segment.Copy(model.m_headSection);
+        EXPECT_EQ(CRcLevel2Calc::LoadMaterial(model.m_joint.m_member.m_material, segment), 1);
+        CRcShearConfinedArrInfo ties;
+        ties.m_dTieBarArea = 126.7;
+        ties.m_dTieSpacing = 150.0;
+        ties.m_dTieLength = 1000.0;
+        ties.CalcVolumetricRatio();
+        CRcLevel2Calc calc;
+        calc.m_pSection = &model.m_joint.m_section;
+        calc.m_nShapeKind = model.m_joint.m_section.GetShapeKind();
+        calc.m_pTies = &ties;
+        calc.m_dN = n;
+        CRcSegmentStressData data;
+        CRcSegmentAnswerInfo answer;
+        EXPECT_EQ(calc.SetupConcreteModel(segment, data), 1);
+        EXPECT_EQ(calc.CalcUltimatePoint(segment, data, answer, 0), 1);
+        return answer.m_dM;
+    };
+    const auto& first = model.GetLevel2Result(0, 0)->m_jointResult;
+    const auto& second = model.GetLevel2Result(0, 1)->m_jointResult;
+    EXPECT_DOUBLE_EQ(first.m_dAxialForce, 2000.0);
+    EXPECT_DOUBLE_EQ(first.m_dCapacity, ultimate(2000.0));
+    EXPECT_DOUBLE_EQ(second.m_dCapacity, ultimate(1000.0));
+    EXPECT_GT(first.m_dCapacity, 0.0);
+    EXPECT_EQ(first.m_nPasses, 1);
+    EXPECT_EQ(second.m_nPasses, 0);
+    // The answers are kept in ascending order of the axial force.
+    ASSERT_EQ(model.m_level2Joint.GetAnswerCount(), 2u);
+    EXPECT_DOUBLE_EQ(model.m_level2Joint.GetAnswer(0)->m_dN, 1000.0);
+    EXPECT_DOUBLE_EQ(model.m_level2Joint.GetAnswer(1)->m_dN, 2000.0);
+    EXPECT_EQ(model.m_level2Joint.m_nFailedCases[0], 1);
 }
 
 // ---- the joint geometry after an analysis ----
