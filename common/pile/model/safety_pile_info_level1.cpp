@@ -301,7 +301,11 @@ private:
         Vector4 at;
         if (!stateAt(model_.m_protrusion, at)) return false;
         v[11] = at[0] * 1000.0;
-        const double ground = model_.m_protrusion + model_.GetGroundDepth(state_ == 2 ? 2 : 1, true, 0);
+        double ground = model_.m_protrusion + model_.GetGroundDepth(state_ == 2 ? 2 : 1, true, 0);
+        // A pile in tension may be judged at a depth of its own in place of the design ground.
+        if (f.axial < 0.0 && model_.m_extraDepthOn != 0 && model_.m_extraDepth > 0.0 &&
+            model_.m_extraDepth != model_.m_protrusion)
+            ground = std::min(model_.m_extraDepth, model_.m_pileLength);
         double groundDisplacement = v[kHeadDisplacementValue];
         if (ground > 0.0) {
             if (!stateAt(ground, at)) return false;

@@ -121,6 +121,27 @@ TEST_F(Level1Analysis, AHingedLongPileMovesByItsHeadSpringAndBendsAsChangSays) {
     EXPECT_EQ(marked, 1);
 }
 
+TEST_F(Level1Analysis, APileInTensionIsJudgedAtItsOwnDepth) {
+    // The hinged long pile bends as y(z) = y0·e^(−βz)·cos βz; with the extra depth of 2 m for piles
+    // in tension the design-ground displacement is taken there (no protrusion, ground at the head).
+    Layout({0.0}, {0.0});
+    model.m_headConditions = 2;
+    model.m_extraDepthOn = 1;
+    model.m_extraDepth = 2.0;
+    model.m_displacementPosition = 0;
+    CSafetyPileResult& pulled = AddCase(-1000.0, 100.0, 0.0);
+    pulled.m_nSpringState = 1;  // seismic: the design-ground value governs
+    CSafetyPileResult& pushed = AddCase(1000.0, 100.0, 0.0);
+    pushed.m_nSpringState = 1;
+    ASSERT_EQ(model.Calculate(nullptr), 1) << (messages.Shown().empty() ? "" : messages.Shown()[0].text);
+    const double head = std::fabs(pulled.m_variance.m_dValues[CPileVariance::kHorizontal]);
+    // β of the seismic state at the normal loading width (closed_forms.py): 0.25662133533800244.
+    const double beta = 0.25662133533800244;
+    EXPECT_NEAR(pulled.m_dGoverningDisplacement, head * std::exp(-2.0 * beta) * std::cos(2.0 * beta), 2e-3 * head);
+    EXPECT_NEAR(pushed.m_dGoverningDisplacement, std::fabs(pushed.m_variance.m_dValues[CPileVariance::kHorizontal]),
+                1e-9);
+}
+
 TEST_F(Level1Analysis, DisplacementDependentKhSettlesWhereTheSpringMatchesTheDisplacement) {
     // The hinged head moves by δ = H/K1 with K1 = 2EIβ³ and β ∝ kH^(1/4), kH ∝ (δ/δref)^(−1/2):
     // K1 = K1₀·(δ/δref)^(−3/8), so δ = δ₀^(8/5)·δref^(−3/5) with δ₀ = H/K1₀ (mm).
