@@ -229,8 +229,13 @@ public:
     int Calculate(CCalcProgressDlg* progress) override;
     // The preparation (soil, springs, lateral flow, footing front) and the cases: 1, or 0.
     int RunLevel1Analysis(CCalcProgressDlg* progress);
-    // Every case of both directions and every head condition of the range: 1, or 0.
-    int AnalyseLevel1Cases(CCalcProgressDlg* progress);
+    // Every case of both directions and every head condition of the range: 1, or 0. With a depth of
+    // 0 or more, every pile-head result of the analysed cases is evaluated at that depth into the
+    // depth records instead, and no result is written.
+    int AnalyseLevel1Cases(CCalcProgressDlg* progress, double depth = -1.0);
+    // Empty depth records, one entry per case of each direction and head condition.
+    void PrepareDepthRecords();
+    void AddDepthRecord(int direction, std::size_t caseIndex, int condition, const DepthRecord& record);
 
     // Members that a copy does not take by assignment; the others are in SafetyPileSettings.
     std::unique_ptr<CBoringLogInfo> m_boringLog;
@@ -261,6 +266,8 @@ private:
     void RecordCase(CSafetyPileResult& result, const Level1Case& analysis, int condition, bool checked);
     // One root of section forces per row with piles, one group per pile-head result of the condition.
     void AddSectionForceRoots(CSafetyPileResult& result, int direction, int condition) const;
+    // The depth records of every case at the depth, from the stored pile-head forces.
+    bool EvaluateCasesAtDepth(double depth, int firstCondition, int lastCondition);
     // The loading width BH of the soil averaged over 1/β, by iteration and, where that does not
     // settle, by bracketing; the averaged section and m_kh are left as found.
     pile_analysis::LoadingWidthOutcome FindLoadingWidth(double& bh);

@@ -77,7 +77,7 @@ public:
           state_(std::clamp(result.m_nSpringState, 0, 2)) {}
 
     // The rows with piles, each with its springs and groups; false after the failure message.
-    bool BuildRows() {
+    bool BuildRows(bool storeSprings = true) {
         rows_.clear();
         const int rowCount = model_.m_arrangement.GetRowCount(direction_);
         for (int r = 0; r < rowCount; ++r) {
@@ -99,7 +99,7 @@ public:
         if (rows_.empty()) return Fail();
         for (RowState& row : rows_) {
             if (!BuildSprings(row)) return Fail();
-            if (model_.m_displacementDependentKh != 0) continue;
+            if (!storeSprings || model_.m_displacementDependentKh != 0) continue;
             CPileBaneBase springs;
             springs.m_dK = row.pile.k;
             if (model_.m_springs.SetSpringBase(direction_, row.row, row.record.m_dPosition, state_, condition_, springs) == 0)
@@ -148,6 +148,28 @@ public:
         }
         platform::ShowMessage(kNotSettled);
         return false;
+    }
+
+    // Shear, moment and displacement (mm) at the depth of every pile-head result, from its stored
+    // head forces; false when a state cannot be had.
+    bool EvaluateAtDepth(double depth, std::vector<DepthRecord>& out) const {
+        for (const RowState& row : rows_) {
+            for (const HeadGroup& group : row.groups) {
+                const auto& v = group.result->m_dValues;
+                Vector4 x0;
+                if (!HeadStateVector(row.pile.transfer.t, group.p, row.pile.tip, v[CPileColumnResult::kHeadMoment],
+                                     v[CPileColumnResult::kNormalForce], x0))
+                    return false;
+                Vector4 state;
+                const PieceLoad* load = group.force >= 0 ? &group.load : nullptr;
+                if (!StateAtDepth(row.pile.pieces, load, x0, std::min(depth, model_.m_pileLength), state) || !IsFinite(state))
+                    return false;
+                DepthRecord record;
+                record.values = {state[3], state[2], state[0] * 1000.0, 0.0, 0.0};
+                out.push_back(record);
+            }
+        }
+        return true;
     }
 
     const Vector3& Displacement() const { return displacement_; }
@@ -432,10 +454,11 @@ int CSafetyPileInfo::RunLevel1Analysis(CCalcProgressDlg* progress) {
     return 1;
 }
 
-int CSafetyPileInfo::AnalyseLevel1Cases(CCalcProgressDlg* progress) {
+int CSafetyPileInfo::AnalyseLevel1Cases(CCalcProgressDlg* progress, double depth) {
     const int firstCondition = m_headConditions == 2 ? 1 : 0;
     const int lastCondition = m_headConditions == 1 ? 0 : 1;
     const int checkedCondition = m_headConditions == 2 ? 1 : 0;
+    if (depth >= 0.0) return EvaluateCasesAtDepth(depth, firstCondition, lastCondition) ? 1 : 0;
     m_springs.ClearInfos();
     for (int direction = 0; direction < 2; ++direction) {
         for (std::size_t i = 0; i < GetResultCount(direction); ++i) {
@@ -481,6 +504,38 @@ int CSafetyPileInfo::AnalyseLevel1Cases(CCalcProgressDlg* progress) {
         }
     }
     return 1;
+}
+
+void CSafetyPileInfo::PrepareDepthRecords() {
+    ClearDepthRecords();
+    for (int direction = 0; direction < 2; ++direction) {
+        DepthRecordLists& lists = direction == 0 ? m_depthRecordsA : m_depthRecordsB;
+        for (auto& perCase : lists) perCase.resize(GetResultCount(direction));
+    }
+}
+
+void CSafetyPileInfo::AddDepthRecord(int direction, std::size_t caseIndex, int condition, const DepthRecord& record) {
+    DepthRecordLists& lists = direction == 0 ? m_depthRecordsA : m_depthRecordsB;
+    auto& perCase = lists[condition != 0 ? 1 : 0];
+    if (caseIndex < perCase.size()) perCase[caseIndex].push_back(record);
+}
+
+bool CSafetyPileInfo::EvaluateCasesAtDepth(double depth, int firstCondition, int lastCondition) {
+    PrepareDepthRecords();
+    for (int direction = 0; direction < 2; ++direction) {
+        for (std::size_t c = 0; c < GetResultCount(direction); ++c) {
+            auto* result = dynamic_cast<CSafetyPileResult*>(GetResult(direction, static_cast<std::ptrdiff_t>(c)));
+            if (result == nullptr) return false;
+            const bool lateralFlow = UsesLateralFlow(direction, result) != 0;
+            for (int condition = firstCondition; condition <= lastCondition; ++condition) {
+                Level1Case analysis(*this, *result, direction, condition, lateralFlow);
+                std::vector<DepthRecord> records;
+                if (!analysis.BuildRows(false) || !analysis.EvaluateAtDepth(depth, records)) return false;
+                for (const DepthRecord& record : records) AddDepthRecord(direction, c, condition, record);
+            }
+        }
+    }
+    return true;
 }
 
 void CSafetyPileInfo::AddSectionForceRoots(CSafetyPileResult& result, int direction, int condition) const {

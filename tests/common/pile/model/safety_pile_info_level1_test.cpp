@@ -121,6 +121,27 @@ TEST_F(Level1Analysis, AHingedLongPileMovesByItsHeadSpringAndBendsAsChangSays) {
     EXPECT_EQ(marked, 1);
 }
 
+TEST_F(Level1Analysis, AtOneDepthEveryPileIsEvaluatedIntoTheDepthRecordsAndNoResultIsWritten) {
+    // The hinged long pile under H = 100: y(z) = y0·e^(−βz)·cos βz, |M(z)| = (H/β)·e^(−βz)·sin βz.
+    Layout({0.0}, {0.0});
+    model.m_headConditions = 2;
+    CSafetyPileResult& r = AddCase(1000.0, 100.0, 0.0);
+    ASSERT_EQ(model.Calculate(nullptr), 1);
+    const auto before = Head(r, 1, 0).m_dValues;
+    ASSERT_EQ(model.AnalyseLevel1Cases(nullptr, 2.0), 1);
+    EXPECT_EQ(Head(r, 1, 0).m_dValues, before);
+    const auto& records = model.GetDepthRecords(0);
+    ASSERT_EQ(records[1].size(), 1u);
+    ASSERT_EQ(records[1][0].size(), 1u);
+    EXPECT_TRUE(records[0][0].empty());  // the rigid head is not analysed
+    const auto& v = records[1][0][0].values;
+    const double y0 = r.m_variance.m_dValues[CPileVariance::kHorizontal];
+    const double decay = std::exp(-2.0 * kBeta);
+    EXPECT_NEAR(v[2], y0 * decay * std::cos(2.0 * kBeta), 1e-3 * std::fabs(y0));
+    EXPECT_NEAR(std::fabs(v[1]), 100.0 / kBeta * decay * std::sin(2.0 * kBeta), 0.1);
+    EXPECT_TRUE(model.GetDepthRecords(1)[1].empty());  // no case in direction 1
+}
+
 TEST_F(Level1Analysis, APileInTensionIsJudgedAtItsOwnDepth) {
     // The hinged long pile bends as y(z) = y0·e^(−βz)·cos βz; with the extra depth of 2 m for piles
     // in tension the design-ground displacement is taken there (no protrusion, ground at the head).
