@@ -266,6 +266,8 @@ private:
     void RecordCase(CSafetyPileResult& result, const Level1Case& analysis, int condition, bool checked);
     // One root of section forces per row with piles, one group per pile-head result of the condition.
     void AddSectionForceRoots(CSafetyPileResult& result, int direction, int condition) const;
+    // One spring root per row with piles with the layer springs of the case's spring state.
+    bool AddSpringRoots(CSafetyPileResult& result, int direction) const;
     // The depth records of every case at the depth, from the stored pile-head forces.
     bool EvaluateCasesAtDepth(double depth, int firstCondition, int lastCondition);
     // The loading width BH of the soil averaged over 1/β, by iteration and, where that does not

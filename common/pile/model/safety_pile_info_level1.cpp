@@ -172,6 +172,26 @@ public:
         return true;
     }
 
+    // The row springs of the case for this head condition: the head springs, the head displacement
+    // and the displacement factor of the kH, which scales the layer springs.
+    void RecordSpringRoots() const {
+        const auto c = static_cast<std::size_t>(condition_);
+        for (const RowState& row : rows_) {
+            CPileHorizontSpringRoot* root = result_.FindSpringRootByRow(row.row);
+            if (root == nullptr) continue;
+            const double group = model_.m_groupEffect != 0 ? row.record.m_dGroupFactor : 1.0;
+            const double factor = group > 0.0 ? row.khFactor / group : 1.0;
+            root->m_dHeadDisplacement[c] = row.headDisplacement;
+            root->m_dDisplacementFactor[c] = factor;
+            root->m_springs.GetBase(condition_).m_dK = row.pile.k;
+            for (std::size_t i = 0; i < root->GetLayerCount(); ++i) {
+                CPileHorizontSpring& layer = *root->GetLayer(static_cast<std::ptrdiff_t>(i));
+                const CFormedStratumInfo* piece = model_.GetFormedStratum(layer.m_nLayer);
+                if (piece != nullptr) layer.m_dSprings[c] = piece->m_states[static_cast<std::size_t>(state_)].kH * factor;
+            }
+        }
+    }
+
     const Vector3& Displacement() const { return displacement_; }
     const std::vector<RowState>& Rows() const { return rows_; }
 
@@ -484,6 +504,10 @@ int CSafetyPileInfo::AnalyseLevel1Cases(CCalcProgressDlg* progress, double depth
             }
             if (progress != nullptr) progress->PostCounts({direction, c, caseCount, 0});
             AddSectionForceRoots(result, direction, firstCondition);
+            if (!AddSpringRoots(result, direction)) {
+                platform::ShowMessage(kFailed);
+                return 0;
+            }
             const bool lateralFlow = UsesLateralFlow(direction, &result) != 0;
             for (int condition = firstCondition; condition <= lastCondition; ++condition) {
                 if (progress != nullptr && progress->IsCancelled()) return 0;
@@ -492,6 +516,7 @@ int CSafetyPileInfo::AnalyseLevel1Cases(CCalcProgressDlg* progress, double depth
                 if (m_displacementDependentKh != 0 &&
                     !analysis.SettleDisplacementDependentKh(condition == firstCondition, progress))
                     return 0;
+                analysis.RecordSpringRoots();
                 RecordCase(result, analysis, condition, condition == checkedCondition);
             }
             if (result.m_nJudgement == 0) {
@@ -504,6 +529,18 @@ int CSafetyPileInfo::AnalyseLevel1Cases(CCalcProgressDlg* progress, double depth
         }
     }
     return 1;
+}
+
+bool CSafetyPileInfo::AddSpringRoots(CSafetyPileResult& result, int direction) const {
+    result.ClearSpringRoots();
+    for (int r = 0; r < m_arrangement.GetRowCount(direction); ++r) {
+        CPilePosition record;
+        if (m_arrangement.GetRow(direction, r, record) == 0 || record.m_nPileCount <= 0) continue;
+        record.m_dInclination *= kRadiansPerDegree;
+        CPileHorizontSpringRoot* root = result.AddSpringRoot(r, record);
+        if (root == nullptr || BuildRowHorizontalSprings(*root) == 0) return false;
+    }
+    return true;
 }
 
 void CSafetyPileInfo::PrepareDepthRecords() {

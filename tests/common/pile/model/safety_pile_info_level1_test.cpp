@@ -179,6 +179,15 @@ TEST_F(Level1Analysis, DisplacementDependentKhSettlesWhereTheSpringMatchesTheDis
     const double expected = std::pow(delta0, 1.6) * std::pow(10.0, -0.6);
     // The rounds stop once δ changes by less than 1 %; they contract by 3/8 a round.
     EXPECT_NEAR(-r.m_variance.m_dValues[CPileVariance::kHorizontal], expected, 0.01 * expected);
+    // The case keeps the row's springs: the factor (δ/δref)^(−1/2) on the layers' kH and K1 = 2EIβ³
+    // of the scaled β.
+    const CPileHorizontSpringRoot* root = r.FindSpringRootByRow(0);
+    ASSERT_NE(root, nullptr);
+    const double factor = root->m_dDisplacementFactor[1];
+    EXPECT_NEAR(factor, std::pow(expected / 10.0, -0.5), 0.01 * factor);
+    EXPECT_NEAR(root->GetLayer(0)->m_dSprings[1], model.GetFormedStratum(0)->m_states[0].kH * factor, 1e-9);
+    EXPECT_NEAR(root->m_springs.GetBase(1).m_dK[0], 2.0 * kEI * std::pow(kBeta, 3) * std::pow(factor, 0.75),
+                2e-3 * root->m_springs.GetBase(1).m_dK[0]);
 }
 
 TEST_F(Level1Analysis, ASymmetricGroupSharesAVerticalLoadAndBalancesHorizontalLoadAndMoment) {
