@@ -1,6 +1,8 @@
 // The superstructure's bearing lines seen by the report and by the cap beam's yield check.
 
 #include "pier/calc/beam/bearing_lines.h"
+
+#include "cap_beam_fixture.h"
 #include "pier/model/beam/pier_beam_info.h"
 #include "pier/model/tarvo_pcalc.h"
 
@@ -13,13 +15,7 @@ namespace {
 
 void SetLine(CTarvoPCalc& model, int line, std::initializer_list<double> xs) {
     CPierShoeLoadPositionArr positions;
-    positions.SetCount(static_cast<std::ptrdiff_t>(xs.size()));
-    std::ptrdiff_t i = 0;
-    for (double x : xs) {
-        CShoeLoadPosition bearing;
-        bearing.m_dX = x;
-        positions.SetPosition(i++, bearing);
-    }
+    positions.CShoeLoadPositionArr::CopyFrom(cap_beam_test::Bearings(xs));
     model.SetShoeLoadPositions(positions, line);
 }
 

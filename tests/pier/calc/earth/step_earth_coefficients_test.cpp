@@ -76,26 +76,28 @@ TEST_F(StepCoefficients, LevelOneSetsTakeCoulombAndTheirOwnSeismicCoefficient) {
     EXPECT_TRUE(Untouched(Column2()));  // the column's level-2 step earth pressure is off
 }
 
-TEST_F(StepCoefficients, TheColumnsLevelTwoSetTakesTheGroundCoefficientOfTheStepDirection) {
+TEST_F(StepCoefficients, LevelTwoSetsTakeTheGroundCoefficientOfTheirTableInTheStepDirection) {
     model.GetColumnInfo().m_eqBasic.m_bEarthPressure = 1;
-    EXPECT_EQ(CalcStepEarthPressures(model, kColumn, 0), 1);
-    // Variant j takes khcG of motion type j: type I 0.3 for the first, type II 0.6 for the second.
-    EXPECT_DOUBLE_EQ(Column2().GetCoefficient(K::kKA, 0), 0.400);
-    EXPECT_DOUBLE_EQ(Column2().GetCoefficient(K::kKEA, 0), 0.735);
-    EXPECT_DOUBLE_EQ(Column2().GetCoefficient(K::kKP, 0), 3.912);
-    EXPECT_DOUBLE_EQ(Column2().GetCoefficient(K::kKEP, 0), 3.074);
-    EXPECT_DOUBLE_EQ(Column2().m_dKh[0], 0.6);
-    EXPECT_TRUE(Untouched(Column1()));
-}
-
-TEST_F(StepCoefficients, TheFootingsSeparateLevelTwoSetTakesEachBlockIntoItsSlot) {
     pier_footing_test::SetFootingOptionValue(model, kFootLevel2EarthPressure, 3);
-    EXPECT_EQ(CalcStepEarthPressures(model, kFooting, 0), 1);
-    EXPECT_DOUBLE_EQ(Footing2().GetCoefficient(K::kKA, 0), 0.400);
-    EXPECT_DOUBLE_EQ(Footing2().GetCoefficient(K::kKEA, 0), 0.735);
-    EXPECT_DOUBLE_EQ(Footing2().GetCoefficient(K::kKA, 1), 0.328);
-    EXPECT_DOUBLE_EQ(Footing2().GetCoefficient(K::kKEA, 1), 0.596);
+    ASSERT_EQ(CalcStepEarthPressures(model, kColumn, 0), 1);
+    ASSERT_EQ(CalcStepEarthPressures(model, kFooting, 0), 1);
+    // Variant j takes khcG of motion type j: the column's 0.3 and 0.6 into slot 0; the footing's
+    // block k into slot k (block 0: 0.3, 0.6; block 1: 0.2, 0.5).
+    struct Case {
+        const char* set;
+        const CEarthPressInfo* record;
+        int kind, slot;
+        double k;
+    };
+    const Case cases[] = {{"column", &Column2(), K::kKA, 0, 0.400},   {"column", &Column2(), K::kKEA, 0, 0.735},
+                          {"column", &Column2(), K::kKP, 0, 3.912},   {"column", &Column2(), K::kKEP, 0, 3.074},
+                          {"footing", &Footing2(), K::kKA, 0, 0.400}, {"footing", &Footing2(), K::kKEA, 0, 0.735},
+                          {"footing", &Footing2(), K::kKA, 1, 0.328}, {"footing", &Footing2(), K::kKEA, 1, 0.596}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(c.record->GetCoefficient(c.kind, c.slot), c.k) << c.set << " " << c.kind << " " << c.slot;
+    EXPECT_DOUBLE_EQ(Column2().m_dKh[0], 0.6);
     EXPECT_DOUBLE_EQ(Footing2().m_dKh[1], 0.5);
+    EXPECT_TRUE(Untouched(Column1()));
     EXPECT_TRUE(Untouched(Footing1()));
 }
 
