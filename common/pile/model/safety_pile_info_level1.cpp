@@ -528,6 +528,7 @@ int CSafetyPileInfo::AnalyseLevel1Cases(CCalcProgressDlg* progress, double depth
             }
         }
     }
+    m_springs.RecountRows();
     return 1;
 }
 

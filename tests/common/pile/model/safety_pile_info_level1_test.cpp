@@ -220,6 +220,7 @@ TEST_F(Level1Analysis, ASymmetricGroupSharesAVerticalLoadAndBalancesHorizontalLo
     }
     // The springs of a long pile (βL = 8.6) are those of the semi-infinite one: rigid head
     // K1 = 4EIβ³, K2 = K3 = 2EIβ², K4 = 2EIβ; hinged head K1 = 2EIβ³. β within 1e-4 (the search).
+    EXPECT_EQ(model.m_springs.m_nRowCounts, (std::array<std::int32_t, 2>{2, 0}));
     const int info = model.m_springs.FindInfoByPosition(-1.5);
     ASSERT_GE(info, 0);
     const auto& rigid = model.m_springs.GetSpringBase(info, 0, 0)->m_dK;
