@@ -4,6 +4,7 @@
 #include "common/rc/positions/check_position_root.h"
 #include "common/rc/positions/level2_check_roots.h"
 #include "common/rc/positions/rc_position.h"
+#include "pier/calc/earth/step_earth_coefficients.h"
 #include "pier/calc/footing/footing_check_access.h"
 #include "pier/calc/footing/footing_check_runs.h"
 #include "pier/calc/footing/footing_section_data.h"
@@ -18,6 +19,8 @@
 namespace pier::calc {
 
 namespace {
+
+constexpr int kColumnSet = 1, kFootingSet = 3;  // the members whose step earth-pressure sets are computed
 
 // The section forces of every case (level 1) or level-2 case at the distance from the column
 // centre (-1.0: the column face), at the level the footing checks take the moment.
@@ -82,6 +85,11 @@ void DocumentCalculations::RebuildCaseCombinations(CTarvoPCalc& model) {
 }
 
 void DocumentCalculations::BuildPileDrawElements(CTarvoPCalc& model) { calc::BuildPileDrawElements(model); }
+
+void DocumentCalculations::CalcStepEarthPressures(CTarvoPCalc& model) {
+    calc::CalcStepEarthPressures(model, kColumnSet, 1);
+    calc::CalcStepEarthPressures(model, kFootingSet, 1);
+}
 
 bool DocumentCalculations::CalcSectionCaseForces(CVelquinDoc& doc, int section, int side, double distance, int level1,
                                                  CForceListRoot& out) {

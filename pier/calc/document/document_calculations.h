@@ -30,6 +30,7 @@ public:
     void RecheckLevel2DirectCases(CTarvoPCalc& model) override;
     void RebuildCaseCombinations(CTarvoPCalc& model) override;
     void BuildPileDrawElements(CTarvoPCalc& model) override;
+    void CalcStepEarthPressures(CTarvoPCalc& model) override;
 
     // The case forces at the distance (-1.0: the column face); each list's single moment is its
     // moment about the section.
