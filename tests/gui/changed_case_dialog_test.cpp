@@ -60,6 +60,11 @@ protected:
         guitest::PumpEvents();
     }
     void TearDown() override {
+        // The documents opened here stay out of the recent-file list (kept in the user's settings) that
+        // later tests start from.
+        if (frame_) {
+            while (frame_->DocManager().GetHistoryFilesCount() > 0) frame_->DocManager().RemoveFileFromHistory(0);
+        }
         if (Document() != nullptr) Document()->Modify(false);
         if (frame_) frame_->Close(true);
         guitest::PumpEvents();
