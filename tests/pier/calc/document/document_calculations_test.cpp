@@ -63,5 +63,18 @@ TEST(DocumentCalculations, ADocumentBefore300HasItsStabilityForcesRecomputedOnOp
     EXPECT_TRUE(messages.Shown().empty());
 }
 
+TEST(DocumentCalculations, ADocumentTurnedToADirectFoundationHasItsLevel2CasesBuilt) {
+    test_support::GlobalsScope restoreGlobals;
+    DocumentCalculations calculations;
+    CVelquinDoc doc;
+    doc.SetFootingRecheck(&calculations);
+    doc.OnNewDocument();  // the new model root takes the calculations too
+    CTarvoPCalc& model = doc.GetModel();
+    model.SetFoundationType(1);
+    model.GetEqCaseRoot().RemoveAll();
+    model.SetFoundationType(0);
+    for (int direction = 0; direction < 2; ++direction) EXPECT_GT(model.GetEqCaseRoot().GetCaseCount(direction), 0);
+}
+
 }  // namespace
 }  // namespace pier::calc
