@@ -27,6 +27,7 @@ struct ProfilePoint {
 
 void CTarvoPCalc::SetFootingShape(const CTarvoFootingShape& in) {
     m_footingShape = in;
+    FitPileArrangementToFooting();
     UpdateFootingShape();
 }
 

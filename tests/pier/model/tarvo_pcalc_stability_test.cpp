@@ -34,11 +34,14 @@ TEST_F(StabilityLists, AResultIsMadeOnlyAtTheEndOfTheList) {
     EXPECT_EQ(model.GetSafetyResultCount(1), 1);
     EXPECT_EQ(model.GetSafetyResultCount(0), 0);
 
-    model.SetFoundationType(0);
-    EXPECT_EQ(model.GetSafetyResult(0, 0)->GetFoundationType(), 0);
     // Any direction other than 0 is the perpendicular one.
     EXPECT_EQ(model.GetSafetyResult(5, 0), first);
     EXPECT_EQ(model.AppendSafetyResult(nullptr, 0), 0);
+
+    // Another foundation type discards the results; the new ones are of its kind.
+    model.SetFoundationType(0);
+    EXPECT_EQ(model.GetSafetyResultCount(1), 0);
+    EXPECT_EQ(model.GetSafetyResult(0, 0)->GetFoundationType(), 0);
 }
 
 TEST_F(StabilityLists, TruncatingKeepsTheFirstResultsAndTheCount) {

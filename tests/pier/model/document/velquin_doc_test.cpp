@@ -7,6 +7,7 @@
 #include "pier/model/loads/calc_case_info.h"
 #include "platform/core/archive.h"
 #include "platform/core/message_service.h"
+#include "old_document_bytes.h"
 #include "support/globals_scope.h"
 #include "support/le_bytes.h"
 
@@ -115,17 +116,18 @@ TEST(VelquinDoc, SaveLoadSaveGivesTheSameBytes) {
 TEST(VelquinDoc, RefusesForeignAndNewerDocumentsWithTheirMessages) {
     struct Case {
         const char* what;
-        LeBytes header;
+        std::vector<std::uint8_t> bytes;
         const char* message;  // null: accepted
     };
+    auto documentBytes = [](const LeBytes& header) { return DocumentBytes(header); };
     const Case cases[] = {
-        {"this version", Header("FT_ZWTARVOPIER", 4, 11, 1101, 151), nullptr},
-        {"an older version", Header("FT_ZWTARVOPIER", 4, 10, 1101, 151), nullptr},
-        {"another name, our codes", Header("FT_SOMETHINGELSE", 3, 99, 1101, 151), nullptr},
-        {"4.12", Header("FT_ZWTARVOPIER", 4, 12, 1101, 151), "現在お使いの製品より新しいﾊﾞｰｼﾞｮﾝで作成されたﾃﾞｰﾀです"},
-        {"5.00", Header("FT_ZWTARVOPIER", 5, 0, 1101, 151), "現在お使いの製品より新しいﾊﾞｰｼﾞｮﾝで作成されたﾃﾞｰﾀです"},
-        {"an abutment document", Header("FT_ZWTARVOABUT", 4, 6, 1101, 251), "本製品のﾃﾞｰﾀﾌｧｲﾙではありません"},
-        {"another product", Header("FT_ZWTARVOPIER", 4, 11, 1102, 151), "本製品のﾃﾞｰﾀﾌｧｲﾙではありません"},
+        {"this version", documentBytes(Header("FT_ZWTARVOPIER", 4, 11, 1101, 151)), nullptr},
+        {"an older version", pier_document_test::OldPierDocument(410).Document(), nullptr},
+        {"another name, our codes", pier_document_test::OldPierDocument(399).Document("FT_SOMETHINGELSE"), nullptr},
+        {"4.12", documentBytes(Header("FT_ZWTARVOPIER", 4, 12, 1101, 151)), "現在お使いの製品より新しいﾊﾞｰｼﾞｮﾝで作成されたﾃﾞｰﾀです"},
+        {"5.00", documentBytes(Header("FT_ZWTARVOPIER", 5, 0, 1101, 151)), "現在お使いの製品より新しいﾊﾞｰｼﾞｮﾝで作成されたﾃﾞｰﾀです"},
+        {"an abutment document", documentBytes(Header("FT_ZWTARVOABUT", 4, 6, 1101, 251)), "本製品のﾃﾞｰﾀﾌｧｲﾙではありません"},
+        {"another product", documentBytes(Header("FT_ZWTARVOPIER", 4, 11, 1102, 151)), "本製品のﾃﾞｰﾀﾌｧｲﾙではありません"},
     };
     test_support::GlobalsScope keep;
     for (const Case& c : cases) {
@@ -134,8 +136,7 @@ TEST(VelquinDoc, RefusesForeignAndNewerDocumentsWithTheirMessages) {
         CVelquinDoc doc;
         Fill(doc);
         const auto before = Save(doc);
-        const auto bytes = DocumentBytes(c.header);
-        platform::Archive ar(bytes);
+        platform::Archive ar(c.bytes);
         if (c.message == nullptr) {
             doc.Serialize(ar);
             EXPECT_TRUE(messages.Shown().empty()) << c.what;
@@ -154,9 +155,14 @@ TEST(VelquinDoc, RefusesForeignAndNewerDocumentsWithTheirMessages) {
 TEST(VelquinDoc, ADocumentUnderAnotherFormatNameIsWrittenBackUnderItAsVersion411) {
     test_support::GlobalsScope keep;
     CVelquinDoc doc;
-    Open(doc, DocumentBytes(Header("FT_SOMETHINGELSE", 3, 99, 1101, 151)));
+    Open(doc, pier_document_test::OldPierDocument(399).Document("FT_SOMETHINGELSE"));
     EXPECT_EQ(doc.GetModel().GetFileVersion(), 399);
-    EXPECT_EQ(Save(doc), DocumentBytes(Header("FT_SOMETHINGELSE", 4, 11, 1101, 151)));
+    // The header of this version under the document's name, then the model as read.
+    platform::Archive model;
+    doc.GetModel().Serialize(model);
+    std::vector<std::uint8_t> expected = Header("FT_SOMETHINGELSE", 4, 11, 1101, 151).bytes();
+    expected.insert(expected.end(), model.Bytes().begin(), model.Bytes().end());
+    EXPECT_EQ(Save(doc), expected);
 
     // A new document keeps the name, and loses the title.
     doc.GetHeader().SetText("表題");
