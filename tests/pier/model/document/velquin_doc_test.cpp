@@ -7,6 +7,7 @@
 #include "pier/model/loads/calc_case_info.h"
 #include "platform/core/archive.h"
 #include "platform/core/message_service.h"
+#include "filled_document.h"
 #include "old_document_bytes.h"
 #include "support/globals_scope.h"
 #include "support/le_bytes.h"
@@ -33,36 +34,7 @@ void Open(CVelquinDoc& doc, std::span<const std::uint8_t> bytes) {
     EXPECT_EQ(ar.Remaining(), 0u) << "bytes left after the document";
 }
 
-// A document with a value in every member the model root stores.
-void Fill(CVelquinDoc& doc) {
-    CTarvoPCalc& model = doc.GetModel();
-    CTarvoOptionInfo options;
-    options.m_nUnitSystem = 0;
-    options.m_nCodeEdition = 2;
-    options.m_dGravity = 9.8;
-    model.SetOptionInfo(options);
-    model.SetFoundationType(1);
-    model.GetBodyOptionRecord().m_nStepPosition = 2;
-    CUnitWeight weights = model.GetUnitWeight();
-    weights.m_dWater = 9.81;
-    model.SetUnitWeight(weights);
-    auto calcCase = std::make_unique<CTarvoCalcCaseInfo>();
-    calcCase->m_strName = "常時 浮力考慮";
-    model.AddCalcCase(1, std::move(calcCase));
-    CSuperloadMethod superload;
-    superload.m_dX1 = 1.25;
-    model.SetSuperloadMethod(superload, 0);
-    CAnyloadInfo load;
-    load.m_strName = "防護柵";
-    load.m_dValues = {12.0, 0.0, 0.0, 1.5, 2.5, 0.0};
-    model.AddAnyload(load);
-    model.GetColumnOffsetRecord() = {0.5, -0.25};
-    model.GetPrintForm().m_dLeftMargin = 25.0;
-    model.GetPrintForm().m_coverElements.m_bBuilt = 1;
-    model.GetPrintOrder().Select(8);
-    model.GetPrintOrder().Select(0);
-    doc.GetHeader().SetText("○○橋 P1橋脚");
-}
+using pier_document_test::Fill;
 
 // The header of a pier document: the name in a 24-byte field, version 4.11, codes 1101 and 151.
 LeBytes Header(std::string_view name, std::int32_t major, std::int32_t minor, std::int32_t product,
