@@ -40,9 +40,10 @@ public:
     virtual const CTarvoCalcCaseBase* Case(int direction, int index) const = 0;
     virtual std::size_t CaseCount(int direction) const = 0;
 
-    // Heights above the column base of the arbitrary loads on the column that act in the case
-    // (model loads and loads assigned to the case, as IsAnyloadOnColumn accepts them).
-    virtual std::vector<double> AnyloadHeights(int direction, int caseIndex, int inertiaDirection) = 0;
+    // Heights above the column base of the arbitrary loads on the column that act in the case's
+    // variant with or without buoyancy (model loads and loads assigned to the case, as
+    // IsAnyloadOnColumn accepts them).
+    virtual std::vector<double> AnyloadHeights(int direction, int caseIndex, int buoyancy) = 0;
 
     // The pier height hp and the column height Hc.
     virtual double PierHeight() const = 0;

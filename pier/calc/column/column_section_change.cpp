@@ -633,7 +633,7 @@ int ColumnSectionChange::CalcColumnCaseForces(CForceListRoot& forces, CColumnMom
 int ColumnSectionChange::BuildColumnAnyloadPositions(int direction, CColumnMrListRoot& list) {
     list.ClearAnyloadHeights();
     if (forces_.Case(direction, list.m_nCaseIndex) == nullptr) return 0;
-    for (const double z : forces_.AnyloadHeights(direction, list.m_nCaseIndex, list.m_nInertiaDirection))
+    for (const double z : forces_.AnyloadHeights(direction, list.m_nCaseIndex, list.m_nBuoyancy))
         list.AddAnyloadHeight(z);
     return 1;
 }

@@ -113,8 +113,9 @@ protected:
     double FindLevel2ChangePosition(CColumnMrListRoot& list, int direction, int side, double h, double D, double MyB,
                                     double& Myi);
     int CalcBaseYieldMoment(CColumnMrListRoot& list, int direction, int side, int motionType, double& My);
-    // A capacity (resisting or first-yield moment) of a section at z under its forces.
-    int CapacityOfSection(CRcBase& section, int direction, int side, SampleMode mode, double z, double M, double N,
+    // A capacity (resisting or first-yield moment, or the steel stress) of a section at z under its
+    // forces.
+    virtual int CapacityOfSection(CRcBase& section, int direction, int side, SampleMode mode, double z, double M, double N,
                           int motionType, double& value);
     // The reduced section at z (hollow unless solidSide), with its bars.
     std::unique_ptr<CRcBase> ReducedSectionAt(double z, int solidSide) const;

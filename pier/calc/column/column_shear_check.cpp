@@ -69,7 +69,7 @@ int ColumnShearCheck::LayoutShearPositions(int direction, int caseNumber) {
         add(z, kTieBelow);
         add(z, kTieAbove);
     }
-    for (const double z : forces_.AnyloadHeights(direction, shearCase->m_nCaseIndex, shearCase->m_nInertiaDirection)) {
+    for (const double z : forces_.AnyloadHeights(direction, shearCase->m_nCaseIndex, shearCase->m_nBuoyancy)) {
         if (z < -column_shear::kTolerance || z > Hc + column_shear::kTolerance) continue;
         add(z, kAnyloadBelow);
         add(z, kAnyloadAbove);

@@ -5,6 +5,8 @@
 
 #include "pier/calc/column/level2/column_level2_check.h"
 
+#include "pier/calc/column/column_heights.h"
+
 #include "common/model/globals.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/structure/tarvo_struct_pier.h"
@@ -16,7 +18,7 @@ namespace pier::calc {
 int ColumnLevel2Check::IntegrateColumnDisplacement(int a, int s, int t, int state, double P, double& delta) {
     CColumnLevel2Result& result = *Result(a, s, t);
     const bool rigid = BeamRigid(a);
-    const double beamDepth = pier_.m_dH1 + pier_.m_dH2;
+    const double beamDepth = CapBeamDepthOf(pier_);
     const std::int32_t firstYieldPoint = result.m_states[kLevel2FirstYield].m_nGoverningPoint;
     delta = 0.0;
     double previousPhiY = 0.0;

@@ -4,6 +4,8 @@
 
 #include "pier/calc/column/level2/column_level2_check.h"
 
+#include "pier/calc/column/column_heights.h"
+
 #include "common/model/globals.h"
 #include "common/model/text/name_tables.h"
 #include "common/model/units.h"
@@ -29,9 +31,9 @@ constexpr std::int32_t kMaxDivisions = 1000;
 ColumnLevel2Check::ColumnLevel2Check(const CTarvoStructPier& pier, CPierColumnInfo& column, ColumnLevel2Loads& loads)
     : pier_(pier), column_(column), loads_(loads) {}
 
-double ColumnLevel2Check::PierHeight() const { return pier_.m_dH; }
+double ColumnLevel2Check::PierHeight() const { return PierHeightOf(pier_); }
 
-double ColumnLevel2Check::ColumnHeight() const { return pier_.m_dH - (pier_.m_dH1 + pier_.m_dH2); }
+double ColumnLevel2Check::ColumnHeight() const { return ColumnHeightOf(pier_); }
 
 int ColumnLevel2Check::CompressionFace(int a, int s) {
     if (a == 0) return s == 0 ? kFaceLower : kFaceUpper;

@@ -57,7 +57,7 @@ struct StubForces : pier::calc::ColumnCaseForces {
 
 inline pier::CTarvoStructPier Pier() {
     pier::CTarvoStructPier p;
-    p.m_dH = 10.0;
+    p.m_dColumnHeight = 10.0;
     p.m_dB3 = 1.2;
     p.m_dL3 = 1.5;
     return p;

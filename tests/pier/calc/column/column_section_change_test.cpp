@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace pier::calc {
 namespace column_section_change_test {
@@ -25,6 +27,7 @@ class AnalyticChange : public ColumnSectionChange {
 public:
     using ColumnSectionChange::ColumnSectionChange;
     using ColumnSectionChange::FindLevel2ChangePosition;
+    using ColumnSectionChange::FindSteelStressHeight;
 
     std::function<double(double)> demand, capacity;
     int sampled = 0;
@@ -41,7 +44,22 @@ protected:
         return 1;
     }
     int CalcSampleCapacities(std::vector<Sample>& samples, int, int, SampleMode, int) override {
-        for (Sample& s : samples) s.capacity = capacity(s.z);
+        for (Sample& s : samples) s.capacity = s.steelStress = capacity(s.z);
+        return 1;
+    }
+};
+
+// Capacities and steel stresses of the reduced section that the test gives as functions of the
+// height, at the check positions and at the samples alike.
+class ChangeByHeight : public ColumnSectionChange {
+public:
+    using ColumnSectionChange::ColumnSectionChange;
+
+    std::function<double(double)> capacity, steelStress;
+
+protected:
+    int CapacityOfSection(CRcBase&, int, int, SampleMode mode, double z, double, double, int, double& value) override {
+        value = mode == SampleMode::Stress ? steelStress(z) : capacity(z);
         return 1;
     }
 };
@@ -124,6 +142,82 @@ TEST_F(ColumnSectionChangeTest, Level2AnchorageRule) {
     // A yield moment that never falls far enough: the requirement at the top is taken.
     change.capacity = [](double) { return 0.0; };
     EXPECT_NEAR(change.FindLevel2ChangePosition(list, 0, 0, 10.0, 1.5, 5000.0, Myi), 11.5, 1e-9);
+}
+
+// A column whose height is not a number (a damaged record) never narrows a bracket: each search
+// gives up after its bounded refinements with its message and fails, instead of running forever.
+TEST_F(ColumnSectionChangeTest, SearchesThatDoNotSettleStop) {
+    forces.Hc = std::numeric_limits<double>::quiet_NaN();
+    change.demand = [](double) { return 0.0; };
+    change.capacity = [](double z) { return 100.0 - z; };
+    list.m_nFace = 0;
+    double Myi = 0.0;
+    const struct {
+        const char* what;
+        std::function<double()> search;
+    } searches[] = {
+        {"level-2 anchorage", [&] { return change.FindLevel2ChangePosition(list, 0, 0, 10.0, 1.5, 5000.0, Myi); }},
+        {"steel stress", [&] { return change.FindSteelStressHeight(list, 0, 0, 0.0, 50.0); }},
+    };
+    for (const auto& s : searches) {
+        SCOPED_TRACE(s.what);
+        messages.Clear();
+        change.sampled = 0;
+        EXPECT_EQ(s.search(), -1.0);
+        EXPECT_EQ(change.sampled, ColumnSectionChange::kMaxRefinements);
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_EQ(messages.Shown()[0].text, kChangeSearchUnsettled);
+    }
+}
+
+// Before edition 3, one welded face (type 2) of direction 0; the design moment falls from 1000 at
+// the base to 0 at the top (10 m) and the reduced section resists 600: the theoretical cut-off ho is
+// where 1000 − 100·z = 600, 4.0 m. Its steel stress 200 − 20·z falls to α·σsa = 0.5·200 = 100 at
+// 5.0 m (found to the millimetre, upward). The lap length is the factor times the D25 (25.4 mm):
+// 30 → 0.762, 60 → 1.524 m. Adopted: max(ho + la, 5.0), 5.0 for the shorter lap, 5.524 for the
+// longer. The other faces do not change and the welded face governs.
+TEST_F(ColumnSectionChangeTest, WeldedFaceBeforeEdition3) {
+    rc_test::SteelBarTableScope table{{}};
+    ASSERT_EQ(LoadSteelBarTable(), 1);
+    column.m_member.m_material.m_strSteelGrade = "SD345";
+    column.m_member.m_dAllowReduction = 0.5;
+    column.AddSection(column_test::Section(ColumnSectionKind::kBaseSection, 0.0));
+    auto reduced = column_test::Section(ColumnSectionKind::kChangeSection, 0.0);
+    forces.cases[0] = {1000.0, -100.0, 0.0, 0.0, 0.0};
+    column.m_nMomentMethod = 1;
+    CColumnMrListRoot& faceList = column.m_momentPositions[0][0];
+    faceList.m_nFace = 0;
+    faceList.m_nCaseIndex = 0;
+    faceList.m_dValues[CColumnMrListRoot::kSigmaSa] = 200.0;
+    ChangeByHeight byHeight{pier, column, forces};
+    byHeight.capacity = [](double) { return 600.0; };
+    byHeight.steelStress = [](double z) { return 200.0 - 20.0 * z; };
+
+    // The first list of direction 0 checks the record's face 1.
+    constexpr std::size_t kFace = 1;
+    for (const double factor : {30.0, 60.0}) {
+        SCOPED_TRACE(factor);
+        column.m_member.m_dLapLength = factor;
+        const double la = factor * 25.4 / 1000.0;
+        CColumnChangeInfo record;
+        ASSERT_EQ(byHeight.CalcColumnSectionChange(1, ColumnChangeArrangement{reduced->GetSection(), {0, 2, 0, 0}}, record), 1);
+        const auto& rows = record.m_dValues;
+        EXPECT_DOUBLE_EQ(rows[0][kFace], 4.0);
+        EXPECT_DOUBLE_EQ(record.m_dValue0, 4.0);
+        EXPECT_DOUBLE_EQ(rows[3][kFace], la);
+        EXPECT_DOUBLE_EQ(rows[4][kFace], 4.0 + la);
+        EXPECT_GE(rows[5][kFace], 5.0);
+        EXPECT_LE(rows[5][kFace], 5.001);
+        EXPECT_DOUBLE_EQ(rows[10][kFace], std::max(4.0 + la, rows[5][kFace]));
+        EXPECT_EQ(record.m_nFaceActive[kFace], 1);
+        for (std::size_t face : {0u, 2u, 3u}) EXPECT_EQ(rows[0][face], -1.0) << face;  // never computed
+        EXPECT_EQ(record.m_nWord1, static_cast<std::int32_t>(kFace));
+        EXPECT_DOUBLE_EQ(record.m_dValue1, rows[10][kFace]);
+    }
+    // A change in which no face changes finds no cut-off at all: it fails.
+    CColumnChangeInfo none;
+    EXPECT_EQ(byHeight.CalcColumnSectionChange(1, ColumnChangeArrangement{reduced->GetSection(), {0, 0, 0, 0}}, none), 0);
+    EXPECT_TRUE(messages.Shown().empty());
 }
 
 TEST_F(ColumnSectionChangeTest, LapLengthFaceAndRounding) {

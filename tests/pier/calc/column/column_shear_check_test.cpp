@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <utility>
 #include <vector>
 
@@ -118,6 +120,19 @@ TEST_F(ColumnShearCheckTest, ShortColumnHasNoMetrePoints) {
     ASSERT_EQ(c.GetCount(), 2u);
     EXPECT_EQ(c.GetPosition(0)->m_nKinds, kBase);
     EXPECT_EQ(c.GetPosition(1)->m_nKinds, kTop);
+}
+
+// A column height from a damaged record would lay out a position every metre without end: heights
+// above 1000 m, negative or not a number are refused before any position is made.
+TEST_F(ColumnShearCheckTest, ColumnHeightOutsideItsRangeIsRefused) {
+    AddCases({100.0});
+    for (const double Hc : {1.0e9, -1.0, std::numeric_limits<double>::quiet_NaN()}) {
+        forces.Hc = Hc;
+        EXPECT_EQ(check.LayoutShearPositions(0, 0), 0) << Hc;
+        EXPECT_EQ(column.GetShearCase(0, 0)->GetCount(), 0u) << Hc;
+    }
+    forces.Hc = 1000.0;  // the largest height still laid out
+    EXPECT_EQ(check.LayoutShearPositions(0, 0), 1);
 }
 
 // A shear of 1000 kN on the 1200 × 1500 section with its bars 100 deep: τm = 1000·1000/(1200·1400)

@@ -2,6 +2,7 @@
 
 #include "pier/calc/quantities/pier_formwork.h"
 
+#include "pier/calc/quantities/quantity_fixture.h"
 #include "pier/model/structure/tarvo_body_option.h"
 #include "pier/model/structure/tarvo_struct_pier.h"
 
@@ -12,21 +13,7 @@
 namespace pier::calc {
 namespace pier_formwork_test {
 
-CTarvoStructPier Beam() {
-    CTarvoStructPier p;
-    p.m_dL1 = 10.0;
-    p.m_dL1L = p.m_dL1R = 5.0;
-    p.m_dH1 = 1.0;
-    p.m_dH2 = 1.0;
-    p.m_dB1 = 2.0;
-    p.m_dB2 = 1.6;
-    p.m_dL2 = 4.0;
-    p.m_dB3 = 2.0;
-    p.m_dL3 = 3.0;
-    p.m_dHT = 0.2;
-    p.m_dBT = 1.0;
-    return p;
-}
+using quantity_test::Beam;
 
 // Beam 10 m long, raised part 0.2 high on a 1.0 m wide top strip: 2·0.2·(1.0 + 10) = 4.4; the sides
 // and ends over H1 = 1: 2·1·(10 + 2) = 24; each sloped underside from L2/2 = 2 to the tip 5 over
@@ -93,12 +80,7 @@ TEST(PierFormwork, UndersideLeftByARectangularColumn) {
 // lower cone π·0.5·(0.4 + 0.6) + π·0.4² → 2.1.
 TEST(PierFormwork, HollowPartByHand) {
     CTarvoStructPier p;
-    p.m_dBV = 1.2;
-    p.m_dLV = 2.0;
-    p.m_dHV = 6.0;
-    p.m_dHVA = 0.5;
-    p.m_dBVA = 0.8;
-    p.m_dLVA = 1.6;
+    quantity_test::GiveRectangularHollow(p);
     EXPECT_NEAR(SpecialColumnFormwork(p, 0), 4.3 + 35.2 + 2.4, 1e-9);
     CTarvoStructPier round;
     round.m_dBV = 1.2;

@@ -104,6 +104,8 @@ TEST(SolidCentroids, PrismoidAndFrustumCentroidsAboveTheirLowerEnd) {
     // height above the point; a cone of height 4 standing on its base (R2 = 1 below, R1 = 0 above)
     // at 1/4 of the height; equal radii at the middle.
     EXPECT_NEAR(PrismoidCentroidHeight(MakeSolid(ShapeKind::Prismoid, 4.0, 2.0, 2.0, 0.0, 0.0, 0.0, 0.0)), 3.0, 1e-12);
+    // A prism (equal ends) of height 4 at half its height.
+    EXPECT_NEAR(PrismoidCentroidHeight(MakeSolid(ShapeKind::Prismoid, 4.0, 2.0, 2.0, 2.0, 2.0, 0.0, 0.0)), 2.0, 1e-12);
     EXPECT_DOUBLE_EQ(ConeFrustumCentroidHeight(MakeSolid(ShapeKind::ConeFrustum, 4.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0)), 1.0);
     EXPECT_DOUBLE_EQ(ConeFrustumCentroidHeight(MakeSolid(ShapeKind::ConeFrustum, 4.0, 1.0, 0.0, 1.00005, 0.0, 0.0, 0.0)),
                      2.0);

@@ -9,6 +9,7 @@
 #include "common/rc/level2/rc_section_level2_rectangle.h"
 #include "common/rc/materials/steel_bar_allow_info.h"
 #include "common/rc/section/rc_steel_bar_position.h"
+#include "pier/calc/column/column_fixture.h"
 #include "pier/calc/column/level2/column_level2_check.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/structure/tarvo_struct_pier.h"
@@ -50,15 +51,9 @@ struct StubLoads : pier::calc::ColumnLevel2Loads {
     }
 };
 
-// The column's outline: 1.2 m along the bridge axis and 1.5 m across it, which the RC section of
-// the column takes as its height 1500 and width 1200.
-inline pier::CTarvoStructPier Pier() {
-    pier::CTarvoStructPier p;
-    p.m_dH = 10.0;
-    p.m_dB3 = 1.2;
-    p.m_dL3 = 1.5;
-    return p;
-}
+// The column's outline of the level-1 tests, 10 m high: 1.2 m along the bridge axis and 1.5 m
+// across it, which the RC section of the column takes as its height 1500 and width 1200.
+inline pier::CTarvoStructPier Pier() { return column_test::Pier(); }
 
 // A level-2 rectangle 1500 (in the bending direction 0) × 1200, bars 100 deep; without side bars
 // only the two faces across the bending direction 0 hold bars.

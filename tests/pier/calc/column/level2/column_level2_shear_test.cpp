@@ -39,7 +39,7 @@ TEST_F(ColumnLevel2Shear, ConcreteAndDiagonalBarsByHand) {
         int limited;
     } cases[] = {{90.0, 10.0, 1604.4, 0}, {45.0, 10.0, 2269.0, 0}, {90.0, 1.0, 1317.9, 1}};
     for (const auto& c : cases) {
-        pier.m_dH = c.hp;
+        pier.m_dColumnHeight = c.hp;
         column.GetLevel2Tie(0, 0)->m_dTheta = c.theta;
         ASSERT_EQ(check.CalcColumnLevel2ShearCapacity(0, 0, 0, 0), 1);
         ASSERT_EQ(check.CalcColumnLevel2ShearCapacity(0, 0, 0, 1), 1);
@@ -70,7 +70,7 @@ TEST_F(ColumnLevel2Shear, FactorsByMotionTypeAndEdition) {
     ASSERT_EQ(check.CalcColumnLevel2ShearCapacity(0, 0, 1, 0), 1);
     EXPECT_EQ(column.GetLevel2Result(0, 0, 1)->m_ps.m_dCc, 0.8);
     g_CodeEdition = 2;
-    pier.m_dH = 1.0;
+    pier.m_dColumnHeight = 1.0;
     ASSERT_EQ(check.CalcColumnLevel2ShearCapacity(0, 0, 0, 0), 1);
     const CColumnLV2ShearResult& old = column.GetLevel2Result(0, 0, 0)->m_ps;
     EXPECT_EQ(old.m_dCc, 1.0);
