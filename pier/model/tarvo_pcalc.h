@@ -177,11 +177,6 @@ public:
     void GetBodyOption(CTarvoBodyOption& out) const { out.CopyFrom(m_bodyOption); }
     // Offsets o0 (along the bridge axis) and o1 (across it) as stored.
     const std::array<double, 2>& GetColumnOffsets() const { return m_dColumnOffset; }
-    // Direct access to the body options and the offsets, until the footing shape and the pier
-    // dimensions that their setters keep up to date are held here. A change made through these
-    // updates nothing else.
-    CTarvoBodyOption& GetBodyOptionRecord() { return m_bodyOption; }
-    std::array<double, 2>& GetColumnOffsetRecord() { return m_dColumnOffset; }
 
     // Takes the body options, copies the pier's shape choices into the pier dimensions, the cap
     // beam and the column, brings the footing shape up to date, empties the second bearing line of
@@ -192,6 +187,8 @@ public:
     // The column width along the bridge axis (direction 0) or across it, as entered or (entered 0)
     // the width the column checks use.
     double GetStructDimension(int direction, int entered) const;
+    // Half the entered column width B3 of a circular column, else 0.
+    double GetColumnRadius() const;
     // Sets the third dimension of the ten solids of the force calculations.
     void SetForceTotalDepth(double value);
     // Sets the done flag of the footing slab checks (slab nonzero), else of the level-1 (level1
@@ -199,6 +196,9 @@ public:
     // check position is switched on, else cleared with its results. SetCalcDone's answer.
     std::int32_t RefreshFootingDoneFlag(int shear, int level1, int slab);
 
+    // The bearing loads of every cap-beam case sized to the bearings of line 1 and, where the beam
+    // top is not level (two bearing lines), of line 2, else none.
+    void SyncBeamShoeLoadCounts();
     // Bearing positions of bearing line 0 or (any other line) 1.
     const CPierShoeLoadPositionArr& GetShoeLoadPositions(int line) const { return m_shoeLoadPositions[Side(line)]; }
     void SetShoeLoadPositions(const CPierShoeLoadPositionArr& in, int line) {
@@ -236,7 +236,8 @@ public:
     // Positions x run along the step direction from the footing's toe end (x = 0) to its heel end
     // (x = L); levels are heights above the footing's lowest underside.
     void GetFootingShape(CTarvoFootingShape& out) const { out = m_footingShape; }
-    // Takes the shape, then brings the derived values up to date (T and L of in do not survive).
+    // Takes the shape, brings the derived values up to date (T and L of in do not survive), then
+    // gives the pile rows the plan L by W.
     void SetFootingShape(const CTarvoFootingShape& in);
     const CTarvoFootingShape& GetFootingShapeRecord() const { return m_footingShape; }
     // T and L from the profiles (a one-step footing has its second-step values cleared), the
@@ -379,6 +380,10 @@ public:
     }
     CTarvoPileArrangement& GetPileArrangement() { return m_pileArrangement; }
     const CTarvoPileArrangement& GetPileArrangement() const { return m_pileArrangement; }
+    // The quantities' pile item follows the foundation: on piles it is counted with the pile
+    // diameter, the length of one pile, the number of piles and the arrangement's title; otherwise
+    // it is not counted and keeps its values.
+    void CopyPileDataToVolume();
     CEqCaseRoot& GetEqCaseRoot() { return m_eqCaseRoot; }
     const CEqCaseRoot& GetEqCaseRoot() const { return m_eqCaseRoot; }
     // The pile drawing list of a direction, rebuilt from the arrangement; not stored.

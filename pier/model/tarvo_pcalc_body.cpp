@@ -43,9 +43,19 @@ void CTarvoPCalc::SetFoundationType(std::int32_t type) {
     for (CTarvoSafetyBasicInfo& basic : m_safetyBasicInfo) basic.ResetCounts();
 }
 
+void CTarvoPCalc::SyncBeamShoeLoadCounts() {
+    m_beam.SetShoeLoadCount(0, static_cast<std::ptrdiff_t>(m_shoeLoadPositions[0].GetCount()));
+    const bool twoLines = m_bodyOption.m_nTopShape != 0;
+    m_beam.SetShoeLoadCount(1, twoLines ? static_cast<std::ptrdiff_t>(m_shoeLoadPositions[1].GetCount()) : 0);
+}
+
 double CTarvoPCalc::GetStructDimension(int direction, int entered) const {
     if (entered != 0) return direction == 0 ? m_struct.m_dB3 : m_struct.m_dL3;
     return direction == 0 ? m_struct.m_dCheckWidthB : m_struct.m_dCheckWidthL;
+}
+
+double CTarvoPCalc::GetColumnRadius() const {
+    return m_bodyOption.m_nColumnShape == 1 ? m_struct.m_dB3 / 2.0 : 0.0;
 }
 
 void CTarvoPCalc::SetForceTotalDepth(double value) {

@@ -27,8 +27,10 @@ struct ProfilePoint {
 
 void CTarvoPCalc::SetFootingShape(const CTarvoFootingShape& in) {
     m_footingShape = in;
-    FitPileArrangementToFooting();
     UpdateFootingShape();
+    // The rows span the plan of the shape as it now stands: L summed from the profile, not the L
+    // handed in, which reading the document would not reproduce.
+    FitPileArrangementToFooting();
 }
 
 void CTarvoPCalc::UpdateFootingShape() {

@@ -104,6 +104,7 @@ void CTarvoPCalc::Load(platform::Archive& ar) {
     if (v >= 401) {
         m_beam.Serialize(ar);
         m_beam.SetColumnShape(m_bodyOption.m_nColumnShape);
+        if (v < 402) SyncBeamShoeLoadCounts();
         m_column.Serialize(ar);
         m_column.m_nColumnShape = m_bodyOption.m_nColumnShape;
     } else {
@@ -154,6 +155,7 @@ void CTarvoPCalc::Load(platform::Archive& ar) {
             for (int direction = 0; direction < 2; ++direction)
                 if (oldResultCounts[static_cast<std::size_t>(direction)] > 0) ReadSafetyResultsV200(ar, direction);
     }
+    CopyPileDataToVolume();
     if (v < 401 && m_nFoundationType == 0) m_eqCaseRoot.m_nMotionRule = 1;  // type I only
 
     if (m_calcFlag.m_bFootingMoment1 != 0)

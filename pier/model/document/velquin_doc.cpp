@@ -86,6 +86,7 @@ void CVelquinDoc::Load(platform::Archive& ar) {
     m_header = header;
     m_model = std::move(model);
     ResetFormMemory();
+    CheckOldFileResults(header);
 }
 
 void CVelquinDoc::SetModifiedFlag(bool modified) {

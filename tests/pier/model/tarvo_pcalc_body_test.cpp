@@ -7,6 +7,7 @@
 #include "common/model/forces/force_kind.h"
 #include "common/rc/check/rc_shear_answer.h"
 #include "pier/model/calc_status_bits.h"
+#include "pier/model/loads/beam_calc_case_info.h"
 #include "platform/core/archive.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
@@ -269,6 +270,28 @@ TEST_F(ModelRoot, ADocumentBefore209AsksWhetherResultsWithoutPassivePressureStay
         } else {
             EXPECT_EQ(messages.Shown().size(), 1u);
         }
+    }
+}
+
+TEST_F(ModelRoot, TheCapBeamCasesCarryALoadPerBearingOfEachLine) {
+    // Three bearings on line 1, two on line 2; a level beam top has one bearing line.
+    for (const auto& [topShape, line2] : {std::pair{1, 2u}, std::pair{0, 0u}}) {
+        SCOPED_TRACE(topShape);
+        CTarvoPCalc m;
+        CTarvoBodyOption options;
+        options.m_nTopShape = topShape;
+        m.SetBodyOption(options);
+        CPierShoeLoadPositionArr bearings;
+        bearings.SetCount(3);
+        m.SetShoeLoadPositions(bearings, 0);
+        bearings.SetCount(2);
+        m.SetShoeLoadPositions(bearings, 1);
+        m.GetBeamInfo().AddCalcCase(std::make_unique<CBeamCalcCaseInfo>(), 1);
+        m.SyncBeamShoeLoadCounts();
+        const auto* beamCase = dynamic_cast<const CBeamCalcCaseInfo*>(m.GetBeamInfo().GetCalcCase(1, 0));
+        ASSERT_NE(beamCase, nullptr);
+        EXPECT_EQ(beamCase->GetShoeLoadCount(0), 3u);
+        EXPECT_EQ(beamCase->GetShoeLoadCount(1), line2);
     }
 }
 

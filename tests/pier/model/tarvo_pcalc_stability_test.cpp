@@ -86,3 +86,32 @@ TEST_F(StabilityLists, DirectFoundationOptionAndPileDrawings) {
 }
 
 }  // namespace tarvo_pcalc_stability_test
+
+namespace tarvo_pcalc_pile_volume_test {
+
+using namespace pier;
+
+TEST(PileItemOfTheQuantities, FollowsTheFoundation) {
+    CTarvoPCalc model;
+    CTarvoPileArrangement& piles = model.GetPileArrangement();
+    piles.m_dDiameter = 1.2;
+    piles.m_dPileLength = 18.5;
+    piles.m_nTotalPileCount = 9;
+    piles.m_strName = "場所打ち杭";
+    model.GetVolume().m_dPileDiameter = 0.8;  // of an earlier pile foundation
+
+    model.CopyPileDataToVolume();  // direct foundation: not counted, values kept
+    EXPECT_EQ(model.GetVolume().m_bPile, 0);
+    EXPECT_EQ(model.GetVolume().m_dPileDiameter, 0.8);
+
+    model.SetFoundationType(1);
+    model.CopyPileDataToVolume();
+    const CTarvoVolume& volume = model.GetVolume();
+    EXPECT_EQ(volume.m_bPile, 1);
+    EXPECT_EQ(volume.m_dPileDiameter, 1.2);
+    EXPECT_EQ(volume.m_dPileLength, 18.5);
+    EXPECT_EQ(volume.m_nPileCount, 9);
+    EXPECT_EQ(volume.m_strPileTitle, "場所打ち杭");
+}
+
+}  // namespace tarvo_pcalc_pile_volume_test

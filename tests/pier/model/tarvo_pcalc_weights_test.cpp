@@ -63,7 +63,12 @@ TEST(SeismicCoefficientsOfTheModel, StepSoilCoefficientOfTheStepDirectionReaches
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stepPosition);
         CTarvoPCalc model;
-        model.GetBodyOptionRecord().m_nStepPosition = c.stepPosition;
+        {
+            CTarvoBodyOption options;
+            model.GetBodyOption(options);
+            options.m_nStepPosition = c.stepPosition;
+            model.SetBodyOption(options);
+        }
         ASSERT_TRUE(model.SetKhDirectionInfo(0, StepSoilKh(0.25)));
         ASSERT_TRUE(model.SetKhDirectionInfo(1, StepSoilKh(0.35)));
 
@@ -82,7 +87,12 @@ TEST(SeismicCoefficientsOfTheModel, APerpendicularChangeMovesTheEarthPressOnlyWh
     for (std::int32_t stepPosition : {0, 1}) {
         SCOPED_TRACE(stepPosition);
         CTarvoPCalc model;
-        model.GetBodyOptionRecord().m_nStepPosition = stepPosition;
+        {
+            CTarvoBodyOption options;
+            model.GetBodyOption(options);
+            options.m_nStepPosition = stepPosition;
+            model.SetBodyOption(options);
+        }
         ASSERT_TRUE(model.SetKhDirectionInfo(0, CKhDirectionInfo()));  // 0.2 in both records
         const double before = model.GetStepEarthPressRecord(0)->m_dKh[0];
         EXPECT_EQ(before, 0.2);
@@ -96,7 +106,12 @@ TEST(SeismicCoefficientsOfTheModel, APerpendicularChangeMovesTheEarthPressOnlyWh
 
 TEST(SeismicCoefficientsOfTheModel, ADirectionOutsideZeroAndOneIsRefusedAndChangesNothing) {
     CTarvoPCalc model;
-    model.GetBodyOptionRecord().m_nStepPosition = 1;
+    {
+        CTarvoBodyOption options;
+        model.GetBodyOption(options);
+        options.m_nStepPosition = 1;
+        model.SetBodyOption(options);
+    }
     CKhDirectionInfo all;
     all.m_dBeam = all.m_dColumn = all.m_dFooting = all.m_dGround = all.m_dSurcharge = all.m_dStepSoil = 0.9;
     for (int direction : {-1, 2, 100}) {

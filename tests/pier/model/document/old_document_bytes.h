@@ -81,6 +81,9 @@ struct OldPierDocument {
     std::array<double, 8> top{1.5, 0.5, 0.0, 4.0, 6.0, 0.0, 0.0, 0.0};
     std::array<double, 8> bottom{};
     std::int32_t stabilityResults = 0;  // per direction, in the layout of the version
+    // The summary counts of the stability basic data from 4.11 on; before, the old layout holds
+    // the number of results in each of its seven ints.
+    std::int32_t summaryCount = -1;
     std::int32_t footingLevel2ColumnData = 1;  // footing option 17, stored from 3.06 on
     std::int32_t footingMemberRange = 0;       // minimum-rebar check range of the footing member
     double columnKh = 0.2;                     // kh of the column's level-1 earth pressure, from 4.01 on
@@ -232,7 +235,12 @@ struct OldPierDocument {
         }
         for (int direction = 0; direction < 2; ++direction) {
             if (v >= 411) {
-                store(pier::CTarvoSafetyBasicInfo());
+                pier::CTarvoSafetyBasicInfo basic;
+                for (std::int32_t* count : {&basic.m_nResultCount, &basic.m_nFailedReaction, &basic.m_nFailedSliding,
+                                            &basic.m_nFailedEccentricity, &basic.m_nFailedBearing,
+                                            &basic.m_nFailedStepSurface})
+                    *count = summaryCount;
+                store(basic);
             } else {
                 LeBytes old;
                 for (int i = 0; i < 7; ++i) old.I32(stabilityResults);

@@ -116,10 +116,12 @@ TEST_F(OldDocuments, TodaysLayoutReadAndWrittenGivesTheSameBytes) {
 TEST_F(OldDocuments, EveryOlderVersionIsReadToItsEndAndWrittenBackInTodaysLayout) {
     const struct {
         int version;
-        std::int32_t postLoadState;    // after reading: 0 up to 3.02, else as stored
+        // Read as 0 up to 3.02, else as stored (2); the search for changed footing shear cases
+        // then finds nothing and adds bit 0.
+        std::int32_t postLoadState;
         std::int32_t foundationType;   // not stored before 2.10
-    } cases[] = {{199, 0, 0}, {205, 0, 0}, {250, 0, 1}, {300, 0, 1}, {302, 0, 1},
-                 {305, 1, 1}, {306, 1, 1}, {400, 1, 1}, {410, 1, 1}};
+    } cases[] = {{199, 1, 0}, {205, 1, 0}, {250, 1, 1}, {300, 1, 1}, {302, 1, 1},
+                 {305, 3, 1}, {306, 3, 1}, {400, 3, 1}, {410, 3, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version);
         OldPierDocument stored(c.version);
@@ -127,7 +129,7 @@ TEST_F(OldDocuments, EveryOlderVersionIsReadToItsEndAndWrittenBackInTodaysLayout
         stored.unitSystem = 0;
         stored.gravity = 9.8;
         stored.foundationType = 1;
-        stored.postLoadState = 1;
+        stored.postLoadState = 2;
         stored.axisCases = {"常時"};
         g_UnitSystem = 1;
         CVelquinDoc doc;
@@ -260,6 +262,26 @@ TEST_F(OldDocuments, StabilityResultsBefore304AreOfTheFoundationTheirVersionKnew
     }
 }
 
+TEST_F(OldDocuments, TheSummaryCountsReadWithTheBasicDataOutliveTheEmptyingOfTheResultLists) {
+    // The result lists of the document held are emptied after the basic data are read; the
+    // counts of the stored summary (two results, each failing every check) must stay.
+    for (int version : {411, 306}) {
+        SCOPED_TRACE(version);
+        OldPierDocument stored(version);
+        stored.stabilityResults = 2;
+        stored.summaryCount = 2;
+        CVelquinDoc doc;
+        Open(doc, stored.Document());
+        for (int direction = 0; direction < 2; ++direction) {
+            const CTarvoSafetyBasicInfo& basic = doc.GetModel().GetSafetyBasicInfo(direction);
+            EXPECT_EQ(doc.GetModel().GetSafetyResultCount(direction), 2);
+            for (std::int32_t count : {basic.m_nResultCount, basic.m_nFailedReaction, basic.m_nFailedSliding,
+                                       basic.m_nFailedEccentricity, basic.m_nFailedBearing, basic.m_nFailedStepSurface})
+                EXPECT_EQ(count, 2);
+        }
+    }
+}
+
 TEST_F(OldDocuments, TheFootingFlagsFollowTheListsAfterReading) {
     OldPierDocument stored(302);
     stored.footingMoment2 = 1;
@@ -272,7 +294,8 @@ TEST_F(OldDocuments, TheFootingFlagsFollowTheListsAfterReading) {
     // No position of the stored lists is switched on: the flags are cleared.
     EXPECT_EQ(model.IsCalcDone(CalcBit::FootingMoment2 | CalcBit::FootingShear2 | CalcBit::FootingSlab, 0), 0);
     EXPECT_NE(model.IsCalcDone(CalcBit::Stability, 0), 0);
-    EXPECT_EQ(model.GetPostLoadState(), 0);
+    // Read as 0; no shear results, so the search for changed cases finds nothing: bit 0.
+    EXPECT_EQ(model.GetPostLoadState(), 1);
 }
 
 TEST_F(OldDocuments, AnArbitraryLoadReassignedOnReadingIsReported) {
@@ -290,7 +313,9 @@ TEST_F(OldDocuments, AnArbitraryLoadReassignedOnReadingIsReported) {
         Open(doc, stored.Document());
         CAnyloadInfo load;
         ASSERT_TRUE(doc.GetModel().GetAnyload(load, 0));
-        if (c.loadVersion <= 1) EXPECT_EQ(load.m_nTarget, AnyloadTarget::FootingOnly);
+        if (c.loadVersion <= 1) {
+            EXPECT_EQ(load.m_nTarget, AnyloadTarget::FootingOnly);
+        }
         if (!c.reported) {
             EXPECT_TRUE(messages.Shown().empty());
             continue;

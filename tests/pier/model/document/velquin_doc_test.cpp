@@ -76,6 +76,10 @@ TEST(VelquinDoc, SaveLoadSaveGivesTheSameBytes) {
         if (filled) {
             EXPECT_EQ(reopened.GetHeader().GetText(), "○○橋 P1橋脚");
             EXPECT_EQ(reopened.GetModel().GetCalcCaseCount(1), 1u);
+            // The level-1 footing lists travel with their done flags.
+            EXPECT_EQ(reopened.GetModel().GetShearCheckRoot(1, 1)->GetPositionCount(1), 1u);
+            EXPECT_EQ(reopened.GetModel().GetMomentCheckRoot(1, 0)->GetPositionCount(1), 1u);
+            EXPECT_EQ(reopened.GetModel().GetSafetyResultCount(0), 1);
             EXPECT_EQ(reopened.GetModel().GetPrintOrder().Chapters(), (std::vector<int>{8, 0}));
             // The globals follow the document read.
             EXPECT_EQ(g_UnitSystem, 0);
