@@ -291,6 +291,10 @@ public:
     const CaseFlags& GetStabilityCaseFlags() const { return m_stabilityCaseFlags; }
     CaseFlags& GetStepPressureCaseFlags() { return m_stepPressureCaseFlags; }
     const CaseFlags& GetStepPressureCaseFlags() const { return m_stepPressureCaseFlags; }
+    // Which level-2 footing results on the step's side carry the step earth pressure, by the
+    // result's inertia side and buoyancy ([side][buoyancy][0]); the report reads it.
+    CaseFlags& GetEqStepPressureCaseFlags() { return m_eqStepPressureCaseFlags; }
+    const CaseFlags& GetEqStepPressureCaseFlags() const { return m_eqStepPressureCaseFlags; }
 
     // --- Arbitrary loads (tarvo_pcalc_loads.cpp) ---
     // Copies load index (from 0) into out; false, out untouched, when index is negative or not
@@ -327,6 +331,8 @@ public:
     // 1 for a pile foundation, else the option that the ground reaction acts.
     std::int32_t ConsidersGroundReaction() const;
     const CRcMember& GetFootingMember() const { return m_footingMember; }
+    // The footing member as the footing checks set it up before a run.
+    CRcMember& GetFootingMemberRecord() { return m_footingMember; }
     // Section 0-3 (A-A to D-D), side 0 upper and 1 lower bars; null for another section or side.
     CMomentCheckRoot* GetMomentCheckRoot(int section, int side);
     const CMomentCheckRoot* GetMomentCheckRoot(int section, int side) const;
@@ -491,6 +497,7 @@ private:
     std::array<CForceTotal, 10> m_forceTotals;
     CaseFlags m_stabilityCaseFlags{};    // [direction][seismic][buoyancy]
     CaseFlags m_stepPressureCaseFlags{};  // [side][seismic][buoyancy]
+    CaseFlags m_eqStepPressureCaseFlags{};  // [inertia side][buoyancy][0]
     CPrintFormInfo m_printForm;
     PrintOrder m_printOrder;
 };

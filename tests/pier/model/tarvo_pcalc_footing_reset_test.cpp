@@ -12,7 +12,7 @@ namespace {
 
 // Switches the root on with one calculated position holding one result.
 template <class Position, class Root>
-void Fill(Root& root) {
+void FillFootingRoot(Root& root) {
     auto position = std::make_unique<Position>();
     position->AddResult(position->CreateResult());
     position->SetEnabled(1, 0);
@@ -24,8 +24,8 @@ TEST(FootingReset, ChosenRootsGoOffWithTheirResults) {
     CTarvoPCalc model;
     for (int section = 0; section < 4; ++section)
         for (int side = 0; side < 2; ++side) {
-            Fill<CRcMomentPosition>(*model.GetMomentCheckRoot(section, side));
-            Fill<CRcEqShearPosition>(*model.GetEqShearCheckRoot(section, side));
+            FillFootingRoot<CRcMomentPosition>(*model.GetMomentCheckRoot(section, side));
+            FillFootingRoot<CRcEqShearPosition>(*model.GetEqShearCheckRoot(section, side));
         }
     model.SetCalcDone(CalcBit::FootingMoment1 | CalcBit::FootingShear2, 1);
 
