@@ -23,6 +23,7 @@
 #include "pier/model/beam/pier_beam_info.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/footing/footing_option.h"
+#include "pier/model/footing_force_recalc.h"
 #include "pier/model/footing/footing_shape.h"
 #include "pier/model/footing/footing_slab_root.h"
 #include "pier/model/loads/shoe_load_position.h"
@@ -106,9 +107,12 @@ public:
     // 0 when an arbitrary load of a document before 4.01 was re-assigned on reading, else 1.
     int CheckAnyloadAssignment() const;
     // Before 3.00 the forces at the footing's underside and at the footing check positions were
-    // computed without passive earth pressure: recomputes them, and before 2.09 asks whether the
-    // level-1 footing results that took passive step pressure are to be marked not done.
+    // computed without passive earth pressure: recomputes them (with the calculations lent for the
+    // reading), and before 2.09 asks whether the level-1 footing results that took passive step
+    // pressure are to be marked not done.
     void RecalcOldFootingForces();
+    // The force calculations that reading an old document reruns; null: none are rerun.
+    void SetForceRecalc(FootingForceRecalc* recalc) { m_forceRecalc = recalc; }
     // 1 when the check position lies at the section on the step side and a case result of it
     // holds a step earth-pressure element with a negative V.
     int IsStepPressurePassive(int shear, int section, int side, std::ptrdiff_t position, int level1) const;
@@ -521,6 +525,7 @@ private:
     CaseFlags m_eqStepPressureCaseFlags{};  // [inertia side][buoyancy][0]
     CPrintFormInfo m_printForm;
     PrintOrder m_printOrder;
+    FootingForceRecalc* m_forceRecalc = nullptr;  // lent while a document is read
 };
 
 }  // namespace pier

@@ -24,6 +24,18 @@ void CheckFixedCount(const platform::Archive& ar, std::size_t count, std::size_t
 // The shortest old load case: the twenty assignment slots of three ints each are always stored.
 constexpr std::size_t kMinOldCaseBytes = 20 * 12;
 
+// An old stability record in the layout of 3.00 becomes a result of the foundation (pile or direct)
+// at the end of the direction's list.
+void AppendFromV3(CTarvoPCalc& model, const CTarvoSafetyInfoV3& record, bool pile, int direction) {
+    std::unique_ptr<CTarvoSafetyBase> result;
+    if (pile)
+        result = std::make_unique<CTarvoSafetyPileResult>();
+    else
+        result = std::make_unique<CTarvoSafetyFoundResult>();
+    result->ConvertFromV3(record);
+    model.AppendSafetyResult(std::move(result), direction);
+}
+
 }  // namespace
 
 void CTarvoPCalc::ReadStepEarthPressure(platform::Archive& ar) {
@@ -199,9 +211,7 @@ void CTarvoPCalc::ReadSafetyResultsV200(platform::Archive& ar, int direction) {
     for (const CTarvoSafeInfoOld& record : old) {
         CTarvoSafetyInfoV3 converted;
         converted.ConvertFromOld(record);
-        auto result = std::make_unique<CTarvoSafetyFoundResult>();
-        result->ConvertFromV3(converted);
-        AppendSafetyResult(std::move(result), direction);
+        AppendFromV3(*this, converted, false, direction);
     }
 }
 
@@ -211,24 +221,14 @@ void CTarvoPCalc::ReadSafetyResultsV210(platform::Archive& ar, int direction) {
     for (const auto& record : old) {
         CTarvoSafetyInfoV3 converted;
         converted.ConvertFromInfo(*record);
-        auto result = std::make_unique<CTarvoSafetyFoundResult>();
-        result->ConvertFromV3(converted);
-        AppendSafetyResult(std::move(result), direction);
+        AppendFromV3(*this, converted, false, direction);
     }
 }
 
 void CTarvoPCalc::ReadSafetyResultsV300(platform::Archive& ar, int direction) {
     std::vector<std::unique_ptr<CTarvoSafetyInfoV3>> old;
     platform::SerializeObjectList(ar, old);
-    for (const auto& record : old) {
-        std::unique_ptr<CTarvoSafetyBase> result;
-        if (m_nFoundationType == 1)
-            result = std::make_unique<CTarvoSafetyPileResult>();
-        else
-            result = std::make_unique<CTarvoSafetyFoundResult>();
-        result->ConvertFromV3(*record);
-        AppendSafetyResult(std::move(result), direction);
-    }
+    for (const auto& record : old) AppendFromV3(*this, *record, m_nFoundationType == 1, direction);
 }
 
 void CTarvoPCalc::ReadPrintSettings(platform::Archive& ar) {

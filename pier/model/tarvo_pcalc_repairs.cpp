@@ -72,23 +72,53 @@ int CTarvoPCalc::IsStepPressurePassive(int shear, int section, int side, std::pt
 void CTarvoPCalc::RecalcOldFootingForces() {
     m_footingOption.Set(kFootPassiveLeftOut, 0);
 
-    // Which level-1 results took passive pressure behind the step; documents from 2.09 on did
-    // consider it.
-    auto passiveAmong = [this](const auto& roots, int shear) {
-        if (m_nFileVersion >= 209) return false;
+    if (m_forceRecalc != nullptr && IsCalcDone(CalcBit::Stability, 0) != 0)
+        for (int direction = 0; direction < 2; ++direction)
+            if (!m_forceRecalc->CalcStabilityForces(*this, direction))
+                platform::ShowMessage("底版中心の作用力の再計算に失敗しました", platform::MessageIcon::None,
+                                      platform::MessageButtons::Ok);
+
+    // Level 1: every position of a switched-on list recomputed at its reference and its distance;
+    // before 2.09 also whether a result took passive pressure behind the step.
+    auto level1 = [this](const auto& roots, int shear) {
         bool passive = false;
         for (int section = 0; section < 4; ++section) {
             for (int side = 0; side < 2; ++side) {
                 const CCheckPositionRoot& root = roots[static_cast<std::size_t>(section * 2 + side)];
                 if (root.m_nCalculated == 0) continue;
-                for (std::size_t p = 0; p < root.GetPositionCount(0); ++p)
-                    if (IsStepPressurePassive(shear, section, side, static_cast<std::ptrdiff_t>(p), 1) != 0) passive = true;
+                for (std::size_t p = 0; p < root.GetPositionCount(0); ++p) {
+                    const CRcPosition& position = *root.GetPosition(static_cast<std::ptrdiff_t>(p));
+                    if (m_forceRecalc != nullptr)
+                        m_forceRecalc->CalcFootingForcesLevel1(*this, shear, section, side, static_cast<int>(p),
+                                                               position.m_dReference, position.m_dDistance);
+                    if (m_nFileVersion < 209 &&
+                        IsStepPressurePassive(shear, section, side, static_cast<std::ptrdiff_t>(p), 1) != 0)
+                        passive = true;
+                }
             }
         }
         return passive;
     };
-    const bool shearPassive = m_calcFlag.m_bFootingShear1 != 0 && passiveAmong(m_shearRoots, 1);
-    const bool momentPassive = m_calcFlag.m_bFootingMoment1 != 0 && passiveAmong(m_momentRoots, 0);
+    const bool shearPassive = m_calcFlag.m_bFootingShear1 != 0 && level1(m_shearRoots, 1);
+    const bool momentPassive = m_calcFlag.m_bFootingMoment1 != 0 && level1(m_momentRoots, 0);
+
+    // Level 2: at the reference, the distance and twice the force point's height.
+    auto level2 = [this](const auto& roots, int shear) {
+        for (int section = 0; section < 4; ++section)
+            for (int side = 0; side < 2; ++side) {
+                const CCheckPositionRoot& root = roots[static_cast<std::size_t>(section * 2 + side)];
+                if (root.m_nCalculated == 0) continue;
+                for (std::size_t p = 0; p < root.GetPositionCount(0); ++p) {
+                    const CRcPosition& position = *root.GetPosition(static_cast<std::ptrdiff_t>(p));
+                    m_forceRecalc->CalcFootingForcesLevel2(*this, shear, section, side, static_cast<int>(p),
+                                                           position.m_dReference, position.m_dDistance,
+                                                           2.0 * position.m_dY);
+                }
+            }
+    };
+    if (m_forceRecalc != nullptr && m_calcFlag.m_bFootingShear2 != 0) level2(m_eqShearRoots, 1);
+    if (m_forceRecalc != nullptr && m_calcFlag.m_bFootingMoment2 != 0) level2(m_eqMomentRoots, 0);
+
     if (!shearPassive && !momentPassive) return;
 
     const platform::MessageAnswer answer = platform::ShowMessage(

@@ -2,8 +2,11 @@
 // What the document's check after loading needs from the footing calculations and from the user:
 // the section forces of every load case at a distance, the shear check of one position rerun, the
 // level-2 bending forces of one position recomputed, and the list of changed shear cases shown for
-// the user's go-ahead. The calculation library and the program supply it; without one the check
-// after loading recalculates nothing and leaves the document's check state as it was read.
+// the user's go-ahead; besides, the force calculations that the model root reruns while it reads a
+// document of before 3.00. The calculation library and the program supply it; without one nothing
+// is recalculated after loading.
+
+#include "pier/model/footing_force_recalc.h"
 
 #include <cstddef>
 
@@ -15,7 +18,7 @@ namespace pier {
 
 class CVelquinDoc;
 
-class FootingRecheck {
+class FootingRecheck : public FootingForceRecalc {
 public:
     virtual ~FootingRecheck() = default;
     // One force list per load case at the distance from the column centre line (-1.0: the column

@@ -20,6 +20,16 @@ CTarvoFootingShape TenMetreFooting() {
     return shape;
 }
 
+// The entered column widths B3, L3 and the check widths B, L.
+void SetColumnWidths(CTarvoPCalc& model, std::pair<double, double> entered, std::pair<double, double> check) {
+    CTarvoStructPier pier;
+    pier.m_dB3 = entered.first;
+    pier.m_dL3 = entered.second;
+    pier.m_dCheckWidthB = check.first;
+    pier.m_dCheckWidthL = check.second;
+    model.SetStructPier(pier);
+}
+
 void SetStep(CTarvoPCalc& model, std::int32_t position, std::int32_t count) {
     CTarvoBodyOption options;
     model.GetBodyOption(options);
@@ -144,12 +154,7 @@ TEST(FootingGeometry, TheGroundLinePassesTheColumnCentreAtItsHeight) {
 
 TEST(FootingGeometry, ColumnWidthsByDirectionAndTheRadiusOfACircularColumn) {
     CTarvoPCalc model;
-    CTarvoStructPier pier;
-    pier.m_dB3 = 2.4;
-    pier.m_dL3 = 3.0;
-    pier.m_dCheckWidthB = 2.0;
-    pier.m_dCheckWidthL = 2.8;
-    model.SetStructPier(pier);
+    SetColumnWidths(model, {2.4, 3.0}, {2.0, 2.8});
     EXPECT_EQ(model.GetStructDimension(0, 1), 2.4);
     EXPECT_EQ(model.GetStructDimension(1, 1), 3.0);
     EXPECT_EQ(model.GetStructDimension(0, 0), model.GetStructPier().m_dCheckWidthB);
@@ -165,12 +170,7 @@ TEST(FootingGeometry, ColumnWidthsByDirectionAndTheRadiusOfACircularColumn) {
 TEST(FootingGeometry, EdgeDistancesFromTheColumnFaceAndFromASectionPoint) {
     CTarvoPCalc model;
     model.SetFootingShape(TenMetreFooting());
-    CTarvoStructPier pier;
-    pier.m_dB3 = 2.0;
-    pier.m_dL3 = 3.0;
-    pier.m_dCheckWidthB = 2.0;
-    pier.m_dCheckWidthL = 3.0;
-    model.SetStructPier(pier);
+    SetColumnWidths(model, {2.0, 3.0}, {2.0, 3.0});
     model.SetColumnCenterPosition({0.5, 0.4});
     // Along the bridge axis D0 = 10: 5 - 0.5 - 1 = 3.5 and 5 + 0.5 - 1 = 4.5; across D1 = 6:
     // 3 - 0.4 - 1.5 = 1.1 and 3 + 0.4 - 1.5 = 1.9.

@@ -4,6 +4,7 @@
 
 #include "pier/model/document/velquin_doc.h"
 
+#include "common/model/forces/force_kind.h"
 #include "common/model/forces/force_list.h"
 #include "common/model/globals.h"
 #include "common/rc/check/rc_shear_answer.h"
@@ -11,6 +12,7 @@
 #include "old_document_bytes.h"
 #include "pier/model/calc_status_bits.h"
 #include "platform/core/archive.h"
+#include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +55,25 @@ public:
     void CalcFootingSectionForces(CVelquinDoc&, int section, int side, std::ptrdiff_t position,
                                   CEqMomentCheckRoot&) override {
         calls.push_back("bending L2 " + std::to_string(section) + std::to_string(side) + std::to_string(position));
+    }
+    bool CalcStabilityForces(CTarvoPCalc&, int direction) override {
+        calls.push_back("stability " + std::to_string(direction));
+        return true;
+    }
+    // The recomputed level-1 shear forces carry step earth pressure of this V (0: none).
+    double stepPressureV = 0.0;
+    void CalcFootingForcesLevel1(CTarvoPCalc& model, int shear, int section, int side, int position, double,
+                                 double) override {
+        calls.push_back("section forces L1");
+        if (stepPressureV == 0.0 || shear == 0) return;
+        CRcResultBase* result = model.GetShearCheckRoot(section, side)->GetPosition(position)->GetResult(0, 1);
+        auto element = std::make_unique<CForceTableElement>();
+        element->m_nKind = ForceKind::StepEarthPressure;
+        element->m_dV = stepPressureV;
+        result->AddOrReplaceForce(std::move(element));
+    }
+    void CalcFootingForcesLevel2(CTarvoPCalc&, int, int, int, int, double, double, double) override {
+        calls.push_back("section forces L2");
     }
     bool ConfirmChangedCases(const CShearCalcCheckRoot& list) override {
         shown = list.GetPositions();
@@ -287,6 +308,82 @@ TEST_F(ChangedShearCases, ADocumentBefore300HasItsLevel2FootingResultsRecomputed
         const std::vector<std::string> before(recheck.calls.begin(),
                                               recheck.calls.begin() + std::min<std::size_t>(3, recheck.calls.size()));
         EXPECT_EQ(before == level2, rerun);
+    }
+}
+
+TEST(ChangedShearCasesOnOpening, OkRechecksTheCaseAndCancelLeavesTheDocumentAsStored) {
+    // The stored level-2 case of the upper side had M < 0 at its position; at the column face it
+    // is 1.0: under today's rule it becomes a check target.
+    test_support::GlobalsScope restoreGlobals;
+    for (bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm ? "OK" : "Cancel");
+        pier_document_test::OldPierDocument stored(411);
+        stored.postLoadState = 0;
+        stored.footingShear2 = 1;
+        stored.level2ShearSign = -1.0;
+        FakeRecheck recheck;
+        recheck.atFace = {1.0};
+        recheck.confirm = confirm;
+        CVelquinDoc doc;
+        doc.SetFootingRecheck(&recheck);
+        const std::vector<std::uint8_t> bytes = stored.Document();
+        platform::Archive ar(bytes);
+        doc.Serialize(ar);
+        ASSERT_EQ(recheck.shown.size(), 1u);
+        EXPECT_EQ(recheck.shown[0].m_points[0].m_nTargetChange, 2);
+        std::vector<std::string> expected = {"forces 00 face L2"};
+        if (confirm) expected.push_back("check L2 000");
+        EXPECT_EQ(recheck.calls, expected);
+        EXPECT_EQ(doc.GetModel().GetPostLoadState(), confirm ? 3 : 0);
+        EXPECT_NE(doc.GetModel().IsCalcDone(CalcBit::FootingShear2, 0), 0);
+    }
+}
+
+TEST(ChangedShearCasesOnOpening, TheCalculationsAreLentToTheModelWhileADocumentBefore300IsRead) {
+    test_support::GlobalsScope restoreGlobals;
+    for (const auto& [version, rerun] : {std::pair{250, true}, std::pair{300, false}}) {
+        SCOPED_TRACE(version);
+        pier_document_test::OldPierDocument stored(version);
+        stored.directStability = 1;
+        FakeRecheck recheck;
+        CVelquinDoc doc;
+        doc.SetFootingRecheck(&recheck);
+        const std::vector<std::uint8_t> bytes = stored.Document();
+        platform::Archive ar(bytes);
+        doc.Serialize(ar);
+        EXPECT_EQ(recheck.calls == (std::vector<std::string>{"stability 0", "stability 1"}), rerun);
+    }
+}
+
+TEST(ChangedShearCasesOnOpening, A205DocumentWhoseRecomputedShearTakesPassivePressureAsksAboutIt) {
+    // The recomputed forces of the level-1 shear position on the step side carry passive step
+    // pressure (V < 0); 2.05 did not count it. Yes: the level-1 shear results are marked not done;
+    // No: they stay, with passive pressure left out of the actions, and a hint follows.
+    test_support::GlobalsScope restoreGlobals;
+    for (const auto answer : {platform::MessageAnswer::Yes, platform::MessageAnswer::No}) {
+        const bool yes = answer == platform::MessageAnswer::Yes;
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService use(messages);
+        messages.Script(answer);
+        pier_document_test::OldPierDocument stored(205);
+        stored.footingShear1 = 1;
+        FakeRecheck recheck;
+        recheck.stepPressureV = -4.0;
+        CVelquinDoc doc;
+        doc.SetFootingRecheck(&recheck);
+        const std::vector<std::uint8_t> bytes = stored.Document();
+        platform::Archive ar(bytes);
+        doc.Serialize(ar);
+        EXPECT_EQ(ar.Remaining(), 0u);
+        ASSERT_GE(messages.Shown().size(), 1u);
+        EXPECT_EQ(messages.Shown()[0].text,
+                  "Ver.2.08以前のﾌｰﾁﾝｸﾞの設計では,\n受働土圧による作用力を考慮していません\n未計算としますか");
+        EXPECT_EQ(messages.Shown().size(), yes ? 1u : 2u);
+        CFootingOption options;
+        doc.GetModel().GetFootingOption(options);
+        EXPECT_EQ(options.Get(kFootPassiveLeftOut), yes ? 0 : 1);
+        EXPECT_EQ(doc.GetModel().IsCalcDone(CalcBit::FootingShear1, 0) != 0, !yes);
     }
 }
 

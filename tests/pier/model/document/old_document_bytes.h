@@ -13,7 +13,9 @@
 #include "common/model/soil/earth_press_info.h"
 #include "common/model/soil/surcharge_soil.h"
 #include "common/model/soil/water_level_info.h"
+#include "common/rc/check/rc_shear_answer.h"
 #include "common/rc/legacy/old_check_position.h"
+#include "common/rc/positions/level2_check_roots.h"
 #include "common/rc/materials/rc_member.h"
 #include "common/report/format/print_form_info.h"
 #include "common/report/order/print_order.h"
@@ -84,6 +86,9 @@ struct OldPierDocument {
     // The summary counts of the stability basic data from 4.11 on; before, the old layout holds
     // the number of results in each of its seven ints.
     std::int32_t summaryCount = -1;
+    // From 3.04 on: the level-2 shear list of section 0, side 0 holds one switched-on position with
+    // one checked case whose stored moment sign is this value (0: the list is empty and off).
+    double level2ShearSign = 0.0;
     std::int32_t footingLevel2ColumnData = 1;  // footing option 17, stored from 3.06 on
     std::int32_t footingMemberRange = 0;       // minimum-rebar check range of the footing member
     double columnKh = 0.2;                     // kh of the column's level-1 earth pressure, from 4.01 on
@@ -282,9 +287,11 @@ struct OldPierDocument {
         WriteStability(ar);
 
         // Level-1 footing lists only with their results; level-2 and slab lists always.
-        if (footingMoment1 != 0 || footingShear1 != 0) throw std::logic_error("level-1 lists are not built here");
+        if (footingMoment1 != 0 || (footingShear1 != 0 && v >= 300))
+            throw std::logic_error("level-1 lists are not built here");
+        if (footingShear1 != 0) WriteLevel1ShearRootsV2(ar);
         for (int shear = 0; shear < 2; ++shear)
-            for (int root = 0; root < 8; ++root) WriteLevel2Root(ar, shear);
+            for (int root = 0; root < 8; ++root) WriteLevel2Root(ar, shear, root);
         if (v >= 304) {
             for (int i = 0; i < 4; ++i) store(pier::CFootingSlabRoot());
         } else if (v >= 300) {
@@ -428,10 +435,39 @@ private:
         }
     }
 
+    void WriteLevel2ShearRootWithOneCase(platform::Archive& ar) const {
+        CEqShearCheckRoot root;
+        std::unique_ptr<CRcPosition> position = root.CreatePosition();
+        std::unique_ptr<CRcResultBase> result = position->CreateResult();
+        result->SetCalculated(1);
+        dynamic_cast<CRcShearAnswerInfo&>(*result).m_dSignValue = level2ShearSign;
+        position->AddResult(std::move(result));
+        position->SetEnabled(1, 0);
+        root.InsertPosition(std::move(position), -1);
+        root.SetEnabled(1);
+        root.Serialize(ar);
+    }
+
+    // The eight level-1 shear lists before 3.00: the list of section 1 (the step side of a footing
+    // stepping towards the start), side 0, holds one switched-on position with one result; the
+    // others are off and empty. Head: own int, calculated, unused, NG count, unused, offset,
+    // overhang; then the counted position records.
+    void WriteLevel1ShearRootsV2(platform::Archive& ar) const {
+        LeBytes old;
+        for (int root = 0; root < 8; ++root) {
+            const bool held = root == 2;
+            old.I32(0).I32(held ? 1 : 0).I32(0).I32(0).I32(0).F64(0.0).F64(0.0).U16(held ? 1 : 0);
+            if (held) rc_test::AppendShearPositionV2(old, 1);
+        }
+        ar.Write(old.bytes().data(), old.bytes().size());
+    }
+
     // A level-2 footing list switched off, in the layout of the version.
-    void WriteLevel2Root(platform::Archive& ar, int shear) const {
+    void WriteLevel2Root(platform::Archive& ar, int shear, int root) const {
         if (version >= 304) {
-            if (shear != 0)
+            if (shear != 0 && root == 0 && level2ShearSign != 0.0)
+                WriteLevel2ShearRootWithOneCase(ar);
+            else if (shear != 0)
                 CEqShearCheckRoot().Serialize(ar);
             else
                 CEqMomentCheckRoot().Serialize(ar);

@@ -328,9 +328,10 @@ TEST_F(OldDocuments, AnArbitraryLoadReassignedOnReadingIsReported) {
 }
 
 TEST_F(OldDocuments, AnOldDocumentCutAnywhereEndsInTheEndOfFileError) {
-    for (int version : {199, 300}) {
+    for (int version : {199, 205, 300}) {
         OldPierDocument stored(version);
         stored.directStability = 1;
+        stored.footingShear1 = version < 300 ? 1 : 0;  // a level-1 shear list of the old layout
         stored.stabilityResults = 1;
         stored.axisCases = {"常時"};
         const std::vector<std::uint8_t> bytes = stored.Document();
