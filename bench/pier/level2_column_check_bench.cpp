@@ -1,14 +1,16 @@
-// The whole level-2 check of the fixture pier's column (the level-2 tests' column: 10 m high, 20
-// divisions, a 1500 × 1200 mm section): both directions, both sides and both ground-motion types,
-// eight results, run as the column dialog runs it, on its worker thread without a window.
+// The whole level-2 check of a pier column from the model root, as the column dialog runs it on its
+// worker thread (here without a window): the small pier of the calculation tests with the column of
+// the level-2 runs (1.2 × 1.5 m, 6 m high, 20 divisions), its dead loads and step earth pressure
+// from the model; both directions, both sides and both ground-motion types, eight results of 21
+// points.
 
 #include "bench/support/bench_table.h"
-#include "pier/calc/column/level2/column_level2_check.h"
-#include "pier/calc/column/level2/column_level2_fixture.h"
-#include "pier/calc/progress/calc_progress.h"
+#include "pier/calc/column/level2/model_level2_fixture.h"
 #include "pier/model/column/pier_column_info.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+
+#include <string>
 
 namespace zw_bench {
 
@@ -28,15 +30,14 @@ void Level2ColumnCheck(benchmark::State& state) {
     g_CodeEdition = 4;
     platform::RecordingMessageService messages;
     platform::ScopedMessageService scope{messages};
-    const pier::CTarvoStructPier pier = column_level2_test::Pier();
-    pier::CPierColumnInfo column;
-    column_level2_test::GiveColumn(column);
-    column_level2_test::StubLoads loads;
-    pier::calc::ColumnLevel2Check check{pier, column, loads};
+    pier::CTarvoPCalc model;
+    pier_calc_test::PrepareLevel2Model(model);
+    pier_calc_test::GiveLevel2RunColumn(model);
+    pier::CPierColumnInfo& column = model.GetColumnInfo();
+    std::string failed;
     for (auto _ : state) {
-        pier::calc::CalcProgress progress;
-        if (pier::calc::RunColumnLevel2Check(check, progress) == 0) {
-            state.SkipWithError(("the level-2 check failed at " + check.FailedCase()).c_str());
+        if (model.RunColumnLevel2Check(column, nullptr, &failed) == 0) {
+            state.SkipWithError(("the level-2 check failed at " + failed).c_str());
             return;
         }
     }

@@ -10,8 +10,7 @@
 #include "pier/calc/column/level2/model_column_level2_loads.h"
 
 #include "common/model/globals.h"
-#include "pier/calc/column/level2/column_level2_fixture.h"
-#include "pier/calc/pier_fixture.h"
+#include "pier/calc/column/level2/model_level2_fixture.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
@@ -27,13 +26,7 @@ protected:
     void SetUp() override {
         g_UnitSystem = 1;
         g_CodeEdition = 4;
-        pier_calc_test::ShapeSmallPier(model);
-        CSuperloadMethod input;
-        input.m_nInputMethod = SuperloadInput::VXHY;
-        input.m_dX1 = 0.5;
-        model.SetSuperloadMethod(input, 0);
-        for (int d = 0; d < 2; ++d)
-            model.AddCalcCase(d, pier_calc_test::MakeCase(CaseInertiaDirection::None, 3000.0, 0.0, 0.0));
+        pier_calc_test::PrepareLevel2Model(model);
     }
 
     test_support::GlobalsScope globals;
@@ -110,14 +103,9 @@ TEST_F(Level2OfTheModel, StepEarthPressureOnTheColumnAboveAHeight) {
 // WP = 1004.5 + 44.1·6 = 1269.1 at the base without the reaction, h = 1.5 + hp 8 = 9.5,
 // N = 1269.1 + 3000 at the base and 1004.5 + 3000 at the top.
 TEST_F(Level2OfTheModel, RunsFromTheModelRootWithoutAWindow) {
-    CTarvoStructPier pier = model.GetStructPier();
-    pier.m_dB3 = 1.2;
-    pier.m_dL3 = 1.5;
-    model.GetStructPierRecord().CopyFrom(pier);
-    model.UpdateFootingShape();
+    pier_calc_test::GiveLevel2RunColumn(model);
     ASSERT_DOUBLE_EQ(model.GetStructPier().m_dColumnBaseLevel, 1.5);
     CPierColumnInfo& column = model.GetColumnInfo();
-    column_level2_test::GiveColumn(column);
 
     std::string failed = "not touched";
     ASSERT_EQ(model.RunColumnLevel2Check(column, nullptr, &failed), 1);
