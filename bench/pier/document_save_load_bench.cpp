@@ -5,6 +5,7 @@
 // (its load cases join the document's) and the level-2 results of the level-2 tests' column (eight
 // results of 21 points).
 
+#include "bench/pier/pier_bench_scope.h"
 #include "bench/support/bench_table.h"
 #include "pier/calc/column/level2/column_level2_check.h"
 #include "pier/calc/column/level2/column_level2_fixture.h"
@@ -12,8 +13,6 @@
 #include "pier/calc/stability/stability_fixture.h"
 #include "pier/model/document/filled_document.h"
 #include "platform/core/archive.h"
-#include "platform/core/message_service.h"
-#include "support/globals_scope.h"
 
 #include <vector>
 
@@ -57,11 +56,7 @@ int Load(pier::CVelquinDoc& doc, const std::vector<std::uint8_t>& bytes) {
 }
 
 void SaveLoadFilled(benchmark::State& state) {
-    test_support::GlobalsScope keep;
-    g_UnitSystem = 1;
-    g_CodeEdition = 4;
-    platform::RecordingMessageService messages;
-    platform::ScopedMessageService scope{messages};
+    PierBenchScope scope;
     pier::CVelquinDoc doc;
     if (FillWithResults(doc) == 0) {
         state.SkipWithError("the results of the filled document could not be computed");
@@ -75,7 +70,7 @@ void SaveLoadFilled(benchmark::State& state) {
         return;
     }
     const std::vector<std::uint8_t> saved = Save(doc);
-    if (Load(reopened, saved) == 0 || Save(reopened) != saved || !messages.Shown().empty()) {
+    if (Load(reopened, saved) == 0 || Save(reopened) != saved || scope.MessageShown()) {
         state.SkipWithError("the filled document does not read back as it was saved");
         return;
     }

@@ -4,11 +4,10 @@
 // from the model; both directions, both sides and both ground-motion types, eight results of 21
 // points.
 
+#include "bench/pier/pier_bench_scope.h"
 #include "bench/support/bench_table.h"
 #include "pier/calc/column/level2/model_level2_fixture.h"
 #include "pier/model/column/pier_column_info.h"
-#include "platform/core/message_service.h"
-#include "support/globals_scope.h"
 
 #include <string>
 
@@ -25,11 +24,7 @@ int PresentResults(pier::CPierColumnInfo& column) {
 }
 
 void Level2ColumnCheck(benchmark::State& state) {
-    test_support::GlobalsScope keep;
-    g_UnitSystem = 1;
-    g_CodeEdition = 4;
-    platform::RecordingMessageService messages;
-    platform::ScopedMessageService scope{messages};
+    PierBenchScope scope;
     pier::CTarvoPCalc model;
     pier_calc_test::PrepareLevel2Model(model);
     pier_calc_test::GiveLevel2RunColumn(model);
@@ -41,7 +36,7 @@ void Level2ColumnCheck(benchmark::State& state) {
             return;
         }
     }
-    if (PresentResults(column) != 8 || !messages.Shown().empty())
+    if (PresentResults(column) != 8 || scope.MessageShown())
         state.SkipWithError("the level-2 check left results out or showed a message");
 }
 

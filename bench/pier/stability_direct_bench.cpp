@@ -2,22 +2,17 @@
 // directions, through the model root's operations as the stability form calls them, on the small
 // pier of the calculation tests (three load cases, the seismic one with and without buoyancy: six results).
 
+#include "bench/pier/pier_bench_scope.h"
 #include "bench/support/bench_table.h"
 #include "pier/calc/stability/stability_fixture.h"
 #include "pier/model/tarvo_pcalc.h"
-#include "platform/core/message_service.h"
-#include "support/globals_scope.h"
 
 namespace zw_bench {
 
 namespace {
 
 void StabilityDirect(benchmark::State& state) {
-    test_support::GlobalsScope keep;
-    g_UnitSystem = 1;
-    g_CodeEdition = 4;
-    platform::RecordingMessageService messages;
-    platform::ScopedMessageService scope{messages};
+    PierBenchScope scope;
     pier::CTarvoPCalc model;
     pier_calc_test::PrepareStability(model);
     for (auto _ : state) {
@@ -26,7 +21,7 @@ void StabilityDirect(benchmark::State& state) {
             return;
         }
     }
-    if (model.GetSafetyResultCount(0) == 0 || model.GetSafetyResultCount(1) == 0 || !messages.Shown().empty())
+    if (model.GetSafetyResultCount(0) == 0 || model.GetSafetyResultCount(1) == 0 || scope.MessageShown())
         state.SkipWithError("the stability check left a direction without results or showed a message");
 }
 
