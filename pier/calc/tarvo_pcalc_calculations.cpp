@@ -1,5 +1,6 @@
 // The model root's calculation operations: each hands the model to its calculation.
 
+#include "pier/calc/bearing/direct_bearing_capacity.h"
 #include "pier/calc/checks/preconditions.h"
 #include "pier/calc/column/column_section_change.h"
 #include "pier/calc/column/column_shear_check.h"
@@ -21,7 +22,10 @@ namespace pier {
 
 int CTarvoPCalc::CalcStability() { return calc::CalcStability(*this); }
 int CTarvoPCalc::CalcStabilityForces(int direction) { return calc::CalcStabilityForces(*this, direction); }
-int CTarvoPCalc::CheckDirectFoundation() { return calc::CheckDirectFoundation(*this); }
+int CTarvoPCalc::CheckDirectFoundation() {
+    calc::DirectBearingCapacity bearing;
+    return calc::CheckDirectFoundation(*this, &bearing);
+}
 void CTarvoPCalc::ResetSafetyBasicInfos() { calc::ResetSafetyBasicInfos(*this); }
 int CTarvoPCalc::CheckCalcPreconditions(int type) { return calc::CheckCalcPreconditions(*this, type); }
 

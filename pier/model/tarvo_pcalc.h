@@ -99,10 +99,9 @@ public:
     // direct-foundation stability flag whatever the foundation type.
     std::int32_t IsCalcDone(std::int32_t mask, std::int32_t directFlag) const;
 
-    // Reset the chosen footing check roots (section 0-3 or -1 for all, side 0-1 or -1 for both; level1
-    // 1 for level 1, 0 for level 2) and clear the matching done flag. Setting the roots back to
-    // their default positions needs the footing calculations, which are not built yet, so today
-    // only the flags change.
+    // Switch the chosen footing check roots off, deleting their results (section 0-3 or -1 for all,
+    // side 0-1 or -1 for both; level1 1 for level 1, 0 for level 2), and clear the matching done
+    // flag whatever the choice.
     void ResetFootingMomentChecks(std::int32_t section, std::int32_t side, std::int32_t level1);
     void ResetFootingShearChecks(std::int32_t section, std::int32_t side, std::int32_t level1);
     // Slab 0-3, or -1 for all four, which also clears the slab done flag.
@@ -208,6 +207,10 @@ public:
     const CaseFlags& GetStabilityCaseFlags() const { return m_stabilityCaseFlags; }
     CaseFlags& GetStepPressureCaseFlags() { return m_stepPressureCaseFlags; }
     const CaseFlags& GetStepPressureCaseFlags() const { return m_stepPressureCaseFlags; }
+    // Which level-2 footing results on the step's side carry the step earth pressure, by the
+    // result's inertia side and buoyancy ([side][buoyancy][0]); the report reads it.
+    CaseFlags& GetEqStepPressureCaseFlags() { return m_eqStepPressureCaseFlags; }
+    const CaseFlags& GetEqStepPressureCaseFlags() const { return m_eqStepPressureCaseFlags; }
 
     // --- Arbitrary loads (tarvo_pcalc_loads.cpp) ---
     // Copies load index (from 0) into out; false, out untouched, when index is negative or not
@@ -244,7 +247,13 @@ public:
     // 1 for a pile foundation, else the option that the ground reaction acts.
     std::int32_t ConsidersGroundReaction() const;
     const CRcMember& GetFootingMember() const { return m_footingMember; }
+    // The footing member as the footing checks set it up before a run.
+    CRcMember& GetFootingMemberRecord() { return m_footingMember; }
     // Section 0-3 (A-A to D-D), side 0 upper and 1 lower bars; null for another section or side.
+    CMomentCheckRoot* GetMomentCheckRoot(int section, int side);
+    const CMomentCheckRoot* GetMomentCheckRoot(int section, int side) const;
+    CShearCheckRoot* GetShearCheckRoot(int section, int side);
+    const CShearCheckRoot* GetShearCheckRoot(int section, int side) const;
     CEqMomentCheckRoot* GetEqMomentCheckRoot(int section, int side);
     const CEqMomentCheckRoot* GetEqMomentCheckRoot(int section, int side) const;
     CEqShearCheckRoot* GetEqShearCheckRoot(int section, int side);
@@ -272,6 +281,8 @@ public:
     CTarvoSafetyBasicInfo& GetSafetyBasicInfo(int direction) { return m_safetyBasicInfo[Side(direction)]; }
     const CTarvoSafetyBasicInfo& GetSafetyBasicInfo(int direction) const { return m_safetyBasicInfo[Side(direction)]; }
     int GetSafetyResultCount(int direction) const;
+    // The result at index; null out of range (never appends).
+    const CTarvoSafetyBase* FindSafetyResult(int direction, std::ptrdiff_t index) const;
     // The result at index; index = count appends a new result of the foundation type (pile result
     // for a pile foundation) and answers it; null for any other index.
     CTarvoSafetyBase* GetSafetyResult(int direction, std::ptrdiff_t index);
@@ -383,6 +394,8 @@ private:
     CFootingOption m_footingOption;
     CRcMember m_footingMember = NewFootingMember();
     // Index section × 2 + side.
+    std::array<CMomentCheckRoot, 8> m_momentRoots;
+    std::array<CShearCheckRoot, 8> m_shearRoots;
     std::array<CEqMomentCheckRoot, 8> m_eqMomentRoots;
     std::array<CEqShearCheckRoot, 8> m_eqShearRoots;
     std::array<CFootingSlabRoot, 4> m_slabRoots;
@@ -401,6 +414,7 @@ private:
     std::array<CForceTotal, 10> m_forceTotals;
     CaseFlags m_stabilityCaseFlags{};    // [direction][seismic][buoyancy]
     CaseFlags m_stepPressureCaseFlags{};  // [side][seismic][buoyancy]
+    CaseFlags m_eqStepPressureCaseFlags{};  // [inertia side][buoyancy][0]
     CPrintFormInfo m_printForm;
     PrintOrder m_printOrder;
 };

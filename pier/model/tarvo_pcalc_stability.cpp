@@ -6,6 +6,12 @@ int CTarvoPCalc::GetSafetyResultCount(int direction) const {
     return static_cast<int>(m_safetyResults[Side(direction)].size());
 }
 
+const CTarvoSafetyBase* CTarvoPCalc::FindSafetyResult(int direction, std::ptrdiff_t index) const {
+    const auto& list = m_safetyResults[Side(direction)];
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
+    return list[static_cast<std::size_t>(index)].get();
+}
+
 CTarvoSafetyBase* CTarvoPCalc::GetSafetyResult(int direction, std::ptrdiff_t index) {
     auto& list = m_safetyResults[Side(direction)];
     if (index < 0 || static_cast<std::size_t>(index) > list.size()) return nullptr;

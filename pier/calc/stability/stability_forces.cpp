@@ -127,15 +127,6 @@ void PutKind10(CForceTableRoot& table, const CForceTableElement& source) {
     table.AddOrReplaceForce(std::move(e));
 }
 
-// Whether the earth-pressure set counts as computed: entered pressures or entered coefficients
-// always, computed coefficients once all four level-1 variants exist.
-bool IsStepPressureComputed(const CEarthPressInfo& record) {
-    if (record.m_nInputMethod != 0) return true;
-    for (int kind = 0; kind < 4; ++kind)
-        if (!(record.GetCoefficient(kind, 0) > 0.0)) return false;
-    return true;
-}
-
 }  // namespace stability_forces_detail
 
 using namespace stability_forces_detail;
