@@ -9,8 +9,6 @@
 // 200 → 0.119, 453.8 → 0.270 (N/mm²), the latter above τa1 = 0.23.
 
 #include "common/model/globals.h"
-#include "common/rc/materials/concrete_allow_info.h"
-#include "common/rc/materials/steel_bar_allow_info.h"
 #include "common/rc/materials/steel_bar_table.h"
 #include "common/rc/positions/rc_moment_results.h"
 #include "common/rc/steel_bar_table_scope.h"
@@ -31,24 +29,14 @@ protected:
         g_CodeEdition = 2;
         ASSERT_EQ(LoadSteelBarTable(), 1);
         pier_calc_test::ShapeSmallPier(model);
-        CTarvoStructPier pier = model.GetStructPier();
-        pier.m_dB3 = 1.2;
-        pier.m_dL3 = 1.5;
-        model.GetStructPierRecord().CopyFrom(pier);
-        model.UpdateFootingShape();
+        pier_calc_test::NarrowTheColumn(model);
         for (CaseInertiaDirection inertia : {CaseInertiaDirection::None, CaseInertiaDirection::Left})
             model.AddCalcCase(0, pier_calc_test::MakeCase(inertia, 3000.0, 1000.0, 200.0));
 
         CPierColumnInfo& column = model.GetColumnInfo();
         column.m_bEarthPressForce = 0;
         column.AddSection(column_test::Section(ColumnSectionKind::kBaseSection, 0.0));
-        CRcMaterial& m = column.m_member.m_material;
-        m.m_strSteelGrade = "SD345";
-        m.m_concreteAllow.SetAllowableStress(kConcreteShearTauA1, 0.23);
-        m.m_concreteAllow.SetAllowableStress(kConcreteShearTauA2, 1.7);
-        m.m_rebarAllow.SetValue(kSteelAllowGeneral, 180.0);
-        m.m_rebarAllow.SetValue(kSteelAllowSeismic, 200.0);
-        m.m_dModularRatio = 15.0;
+        column_test::GiveShearMaterial(column);
         // The bending check's base results, with the base shears that the model's forces give.
         const double baseShear[] = {200.0, 453.8};
         for (int i = 0; i < 2; ++i) {

@@ -110,11 +110,7 @@ TEST_F(Level2OfTheModel, StepEarthPressureOnTheColumnAboveAHeight) {
 // WP = 1004.5 + 44.1·6 = 1269.1 at the base without the reaction, h = 1.5 + hp 8 = 9.5,
 // N = 1269.1 + 3000 at the base and 1004.5 + 3000 at the top.
 TEST_F(Level2OfTheModel, RunsFromTheModelRootWithoutAWindow) {
-    CTarvoStructPier pier = model.GetStructPier();
-    pier.m_dB3 = 1.2;
-    pier.m_dL3 = 1.5;
-    model.GetStructPierRecord().CopyFrom(pier);
-    model.UpdateFootingShape();
+    pier_calc_test::NarrowTheColumn(model);
     ASSERT_DOUBLE_EQ(model.GetStructPier().m_dColumnBaseLevel, 1.5);
     CPierColumnInfo& column = model.GetColumnInfo();
     column_level2_test::GiveColumn(column);
