@@ -44,6 +44,18 @@ void CTarvoPCalc::RemoveSafetyResults() {
     m_eqCaseRoot.RemoveAll();
 }
 
+void CTarvoPCalc::CopyPileDataToVolume() {
+    if (m_nFoundationType != 1) {
+        m_volume.m_bPile = 0;
+        return;
+    }
+    m_volume.m_bPile = 1;
+    m_volume.m_dPileDiameter = m_pileArrangement.m_dDiameter;
+    m_volume.m_dPileLength = m_pileArrangement.m_dPileLength;
+    m_volume.m_nPileCount = m_pileArrangement.m_nTotalPileCount;
+    m_volume.m_strPileTitle = m_pileArrangement.m_strName;
+}
+
 int CTarvoPCalc::CopyPileDrawElements(int direction, CPileDrawElementRoot& out) const {
     out.CopyFrom(m_pileDrawRoots[Side(direction)]);
     return 1;

@@ -78,7 +78,9 @@ void CVelquinDoc::Load(platform::Archive& ar) {
         // A damaged header's version may lie beyond int32; it is held at the nearest end.
         model->SetFileVersion(static_cast<std::int32_t>(
             std::clamp<std::int64_t>(header.GetFileVersion(), INT32_MIN, INT32_MAX)));
+        model->SetForceRecalc(m_recheck);
         model->Serialize(ar);
+        model->SetForceRecalc(nullptr);
     } catch (...) {
         globals.Restore();
         throw;
@@ -86,6 +88,7 @@ void CVelquinDoc::Load(platform::Archive& ar) {
     m_header = header;
     m_model = std::move(model);
     ResetFormMemory();
+    CheckOldFileResults(header);
 }
 
 void CVelquinDoc::SetModifiedFlag(bool modified) {

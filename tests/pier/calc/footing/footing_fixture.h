@@ -18,7 +18,10 @@ namespace pier_footing_test {
 inline void ShapeSteppedFooting(pier::CTarvoPCalc& model, int stepPosition = 0) {
     namespace P = pier::StepProfile;
     g_UnitSystem = 1;
-    model.GetBodyOptionRecord().m_nStepPosition = stepPosition;
+    pier::CTarvoBodyOption body;
+    model.GetBodyOption(body);
+    body.m_nStepPosition = stepPosition;
+    model.SetBodyOption(body);
     pier::CTarvoStructPier& pier = model.GetStructPierRecord();
     pier.m_dB3 = 2.0;
     pier.m_dL3 = 3.0;

@@ -100,9 +100,10 @@ protected:
 };
 
 TEST_F(StepPressureTables, StabilityCasesByPressureSideSituationAndWater) {
-    // The footing's record lets water act on the ordinary pressure only (its defaults).
-    ASSERT_NE(model.GetStepEarthPressRecord(0)->m_bWaterOrdinary, 0);
-    ASSERT_EQ(model.GetStepEarthPressRecord(0)->m_bWaterSeismic, 0);
+    // The footing's record lets water act on the ordinary pressure only (a new document lets it
+    // act on both).
+    model.GetStepEarthPressRecord(0)->m_bWaterOrdinary = 1;
+    model.GetStepEarthPressRecord(0)->m_bWaterSeismic = 0;
     AddResult(0, 0, 1, 1, 0);  // ordinary, wet, active side: [0][0][1]
     AddResult(1, 2, 1, 1, 1);  // seismic, wet but water not on the seismic pressure: [1][1][0]
     AddResult(0, 1, 0, 0, 0);  // no step earth pressure: nothing

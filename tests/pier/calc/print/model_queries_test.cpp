@@ -40,7 +40,10 @@ TEST(ModelQueries, FirstPrintedStabilityResult) {
 class DirectCaseFlag : public ::testing::Test {
 protected:
     void SetUp() override {
-        model.GetBodyOptionRecord().m_nStepPosition = 2;
+        CTarvoBodyOption body;
+        model.GetBodyOption(body);
+        body.m_nStepPosition = 2;
+        model.SetBodyOption(body);
         auto& info = model.GetSafetyDirectInfo();
         info.m_nSlopeCapacityMethod = 2;
         info.m_slopes[0].m_dBeta = 20.0;
@@ -113,8 +116,15 @@ TEST(ModelQueries, ResetPositionPrintFlagsRefreshesEveryPosition) {
 
 TEST(ModelQueries, MemberRecordsTakeTheColumnShape) {
     CTarvoPCalc model;
-    model.GetBodyOptionRecord().m_nColumnShape = 1;
-    model.GetBodyOptionRecord().m_bHollow = 1;
+    CTarvoBodyOption body;
+    model.GetBodyOption(body);
+    body.m_nColumnShape = 1;
+    body.m_bHollow = 1;
+    model.SetBodyOption(body);
+    // The member records as they stood before: the sync alone must bring them the column shape.
+    model.GetBeamInfo() = CPierBeamInfo();
+    model.GetColumnInfo().m_nColumnShape = 0;
+    model.GetColumnInfo().m_bHollow = 0;
     CTarvoStructPier& pier = model.GetStructPierRecord();
     pier.m_dB3 = 2.4;
     pier.m_dL3 = 2.4;
@@ -128,7 +138,10 @@ TEST(ModelQueries, MemberRecordsTakeTheColumnShape) {
     EXPECT_DOUBLE_EQ(beam.m_dRightLength, 5.0);
     EXPECT_EQ(model.GetColumnInfo().m_nColumnShape, 1);
     EXPECT_EQ(model.GetColumnInfo().m_bHollow, 1);
-    model.GetBodyOptionRecord().m_nColumnShape = 0;
+    body.m_nColumnShape = 0;
+    model.SetBodyOption(body);
+    model.GetBeamInfo().m_bCircularColumn = 1;  // as it stood before
+    model.GetBeamInfo().m_dColumnRadius = 1.2;
     SyncMemberDimensions(model);
     EXPECT_DOUBLE_EQ(model.GetBeamInfo().m_dColumnRadius, 0.0);
     EXPECT_EQ(model.GetBeamInfo().m_bCircularColumn, 0);

@@ -17,7 +17,10 @@ namespace {
 
 // Sums one solid alone through the model's table.
 CForceList SumOne(const CForceTotal& solid, double gamma, double kh, CForceTotal* after = nullptr) {
+    // A new model takes the globals of a new document; the caller's unit system is the one summed in.
+    const std::int32_t unitSystem = g_UnitSystem;
     CTarvoPCalc model;
+    g_UnitSystem = unitSystem;
     ResetShapes(model);
     PutShape(model, 0, solid);
     CForceList out;

@@ -7,6 +7,7 @@
 #include "pier/model/loads/calc_case_info.h"
 #include "platform/core/archive.h"
 #include "platform/core/message_service.h"
+#include "old_document_bytes.h"
 #include "support/globals_scope.h"
 #include "support/le_bytes.h"
 
@@ -41,7 +42,12 @@ void Fill(CVelquinDoc& doc) {
     options.m_dGravity = 9.8;
     model.SetOptionInfo(options);
     model.SetFoundationType(1);
-    model.GetBodyOptionRecord().m_nStepPosition = 2;
+    {
+        CTarvoBodyOption options;
+        model.GetBodyOption(options);
+        options.m_nStepPosition = 2;
+        model.SetBodyOption(options);
+    }
     CUnitWeight weights = model.GetUnitWeight();
     weights.m_dWater = 9.81;
     model.SetUnitWeight(weights);
@@ -55,7 +61,65 @@ void Fill(CVelquinDoc& doc) {
     load.m_strName = "防護柵";
     load.m_dValues = {12.0, 0.0, 0.0, 1.5, 2.5, 0.0};
     model.AddAnyload(load);
-    model.GetColumnOffsetRecord() = {0.5, -0.25};
+    model.SetColumnCenterPosition({0.5, -0.25});
+    CTarvoSoilData soil;
+    soil.m_dHd = 1.8;
+    model.SetSoilData(soil);
+    CWaterLevelInfo water;
+    water.m_dHw = 0.6;
+    water.m_nBuoyancy = 1;
+    model.SetWaterLevel(water, 1);
+    model.GetStepEarthPressRecord(1)->m_dKh[0] = 0.15;
+    CPierShoeLoadPositionArr bearings;
+    bearings.SetCount(2);
+    bearings.m_strLineText = "P1";
+    model.SetShoeLoadPositions(bearings, 0);
+    CTarvoStructPier pier = model.GetStructPier();
+    pier.m_dB3 = 2.5;
+    pier.m_dL3 = 4.0;
+    model.SetStructPier(pier);
+    CTarvoFootingShape shape;
+    model.GetFootingShape(shape);
+    shape.m_dWidth = 7.0;
+    shape.m_dTop = {1.2, 0.5, 0.0, 3.0, 4.0, 0.0, 1.0, 0.0};
+    shape.m_dBottom = {0.3, 0.0, 0.0, 2.0, 0.0, 0.0, 0.5, 0.0};
+    model.SetFootingShape(shape);
+    model.GetSafetyDirectInfo().m_nSlopePosition = 1;
+    model.GetSafetyResult(0, 0)->SetCaseIndex(0);  // a pile result; the direction's count follows
+    model.GetBeamInfo().m_dSupportOffset = 0.75;
+    model.GetColumnInfo().m_nHeightBase = 1;
+    CFootingOption footing;
+    model.GetFootingOption(footing);
+    footing.Set(kFootPassiveLeftOut, 1);
+    footing.Set(kFootMemberEnvironment, 1);
+    model.SetFootingOption(footing);
+    model.GetLevel2SuperWeight(1, 1).m_dWU = {1500.0, 1400.0};
+    model.GetVolume().m_dExcavationDepth = 3.5;
+    model.GetPileArrangement().m_dDiameter = 1.0;
+    model.CopyPileDataToVolume();  // as the pile form does
+    model.GetEqCaseRoot().UpdateAllCases(nullptr);
+    // A switched-on check position with a result in one list of each kind, so that the level-1
+    // lists are written too.
+    const auto fillRoot = [](CCheckPositionRoot& root) {
+        std::unique_ptr<CRcPosition> position = root.CreatePosition();
+        position->m_dDistance = 1.25;
+        position->AddResult(position->CreateResult());
+        position->SetEnabled(1, 0);
+        root.InsertPosition(std::move(position), -1);
+        root.SetEnabled(1);
+    };
+    fillRoot(*model.GetMomentCheckRoot(1, 0));
+    fillRoot(*model.GetShearCheckRoot(1, 1));
+    fillRoot(*model.GetEqMomentCheckRoot(2, 0));
+    fillRoot(*model.GetEqShearCheckRoot(3, 1));
+    for (int bending = 0; bending < 2; ++bending) {
+        model.RefreshFootingDoneFlag(bending == 0 ? 1 : 0, 1, 0);
+        model.RefreshFootingDoneFlag(bending == 0 ? 1 : 0, 0, 0);
+    }
+    CFootingSlabRoot& slab = *model.GetFootingSlabRoot(0);
+    slab.AddResult(slab.CreateResult());
+    slab.SetEnabled(1, 0);
+    model.RefreshFootingDoneFlag(0, 0, 1);
     model.GetPrintForm().m_dLeftMargin = 25.0;
     model.GetPrintForm().m_coverElements.m_bBuilt = 1;
     model.GetPrintOrder().Select(8);
@@ -103,6 +167,10 @@ TEST(VelquinDoc, SaveLoadSaveGivesTheSameBytes) {
         if (filled) {
             EXPECT_EQ(reopened.GetHeader().GetText(), "○○橋 P1橋脚");
             EXPECT_EQ(reopened.GetModel().GetCalcCaseCount(1), 1u);
+            // The level-1 footing lists travel with their done flags.
+            EXPECT_EQ(reopened.GetModel().GetShearCheckRoot(1, 1)->GetPositionCount(1), 1u);
+            EXPECT_EQ(reopened.GetModel().GetMomentCheckRoot(1, 0)->GetPositionCount(1), 1u);
+            EXPECT_EQ(reopened.GetModel().GetSafetyResultCount(0), 1);
             EXPECT_EQ(reopened.GetModel().GetPrintOrder().Chapters(), (std::vector<int>{8, 0}));
             // The globals follow the document read.
             EXPECT_EQ(g_UnitSystem, 0);
@@ -115,17 +183,18 @@ TEST(VelquinDoc, SaveLoadSaveGivesTheSameBytes) {
 TEST(VelquinDoc, RefusesForeignAndNewerDocumentsWithTheirMessages) {
     struct Case {
         const char* what;
-        LeBytes header;
+        std::vector<std::uint8_t> bytes;
         const char* message;  // null: accepted
     };
+    auto documentBytes = [](const LeBytes& header) { return DocumentBytes(header); };
     const Case cases[] = {
-        {"this version", Header("FT_ZWTARVOPIER", 4, 11, 1101, 151), nullptr},
-        {"an older version", Header("FT_ZWTARVOPIER", 4, 10, 1101, 151), nullptr},
-        {"another name, our codes", Header("FT_SOMETHINGELSE", 3, 99, 1101, 151), nullptr},
-        {"4.12", Header("FT_ZWTARVOPIER", 4, 12, 1101, 151), "現在お使いの製品より新しいﾊﾞｰｼﾞｮﾝで作成されたﾃﾞｰﾀです"},
-        {"5.00", Header("FT_ZWTARVOPIER", 5, 0, 1101, 151), "現在お使いの製品より新しいﾊﾞｰｼﾞｮﾝで作成されたﾃﾞｰﾀです"},
-        {"an abutment document", Header("FT_ZWTARVOABUT", 4, 6, 1101, 251), "本製品のﾃﾞｰﾀﾌｧｲﾙではありません"},
-        {"another product", Header("FT_ZWTARVOPIER", 4, 11, 1102, 151), "本製品のﾃﾞｰﾀﾌｧｲﾙではありません"},
+        {"this version", documentBytes(Header("FT_ZWTARVOPIER", 4, 11, 1101, 151)), nullptr},
+        {"an older version", pier_document_test::OldPierDocument(410).Document(), nullptr},
+        {"another name, our codes", pier_document_test::OldPierDocument(399).Document("FT_SOMETHINGELSE"), nullptr},
+        {"4.12", documentBytes(Header("FT_ZWTARVOPIER", 4, 12, 1101, 151)), "現在お使いの製品より新しいﾊﾞｰｼﾞｮﾝで作成されたﾃﾞｰﾀです"},
+        {"5.00", documentBytes(Header("FT_ZWTARVOPIER", 5, 0, 1101, 151)), "現在お使いの製品より新しいﾊﾞｰｼﾞｮﾝで作成されたﾃﾞｰﾀです"},
+        {"an abutment document", documentBytes(Header("FT_ZWTARVOABUT", 4, 6, 1101, 251)), "本製品のﾃﾞｰﾀﾌｧｲﾙではありません"},
+        {"another product", documentBytes(Header("FT_ZWTARVOPIER", 4, 11, 1102, 151)), "本製品のﾃﾞｰﾀﾌｧｲﾙではありません"},
     };
     test_support::GlobalsScope keep;
     for (const Case& c : cases) {
@@ -134,8 +203,7 @@ TEST(VelquinDoc, RefusesForeignAndNewerDocumentsWithTheirMessages) {
         CVelquinDoc doc;
         Fill(doc);
         const auto before = Save(doc);
-        const auto bytes = DocumentBytes(c.header);
-        platform::Archive ar(bytes);
+        platform::Archive ar(c.bytes);
         if (c.message == nullptr) {
             doc.Serialize(ar);
             EXPECT_TRUE(messages.Shown().empty()) << c.what;
@@ -154,9 +222,14 @@ TEST(VelquinDoc, RefusesForeignAndNewerDocumentsWithTheirMessages) {
 TEST(VelquinDoc, ADocumentUnderAnotherFormatNameIsWrittenBackUnderItAsVersion411) {
     test_support::GlobalsScope keep;
     CVelquinDoc doc;
-    Open(doc, DocumentBytes(Header("FT_SOMETHINGELSE", 3, 99, 1101, 151)));
+    Open(doc, pier_document_test::OldPierDocument(399).Document("FT_SOMETHINGELSE"));
     EXPECT_EQ(doc.GetModel().GetFileVersion(), 399);
-    EXPECT_EQ(Save(doc), DocumentBytes(Header("FT_SOMETHINGELSE", 4, 11, 1101, 151)));
+    // The header of this version under the document's name, then the model as read.
+    platform::Archive model;
+    doc.GetModel().Serialize(model);
+    std::vector<std::uint8_t> expected = Header("FT_SOMETHINGELSE", 4, 11, 1101, 151).bytes();
+    expected.insert(expected.end(), model.Bytes().begin(), model.Bytes().end());
+    EXPECT_EQ(Save(doc), expected);
 
     // A new document keeps the name, and loses the title.
     doc.GetHeader().SetText("表題");
