@@ -27,8 +27,9 @@ void Level2ColumnCheck(benchmark::State& state) {
     PierBenchScope scope;
     pier::CTarvoPCalc model;
     pier_calc_test::PrepareLevel2Model(model);
-    pier_calc_test::GiveLevel2RunColumn(model);
+    pier_calc_test::NarrowTheColumn(model);
     pier::CPierColumnInfo& column = model.GetColumnInfo();
+    column_level2_test::GiveColumn(column);
     std::string failed;
     for (auto _ : state) {
         if (model.RunColumnLevel2Check(column, nullptr, &failed) == 0) {

@@ -158,6 +158,10 @@ int ModelColumnCaseForces::AddStepEarthPressure(int sectionIndex, const CTarvoCa
         water = info.m_dHw - base;
     }
 
+    // The case variant's result of the section (the column's first one by default).
+    const auto sectionResult = [&] {
+        return FindCaseResult(column_.GetSection(sectionIndex >= 0 ? sectionIndex : 0, 1), F);
+    };
     // The pressure as the element of the table: V, H and My with the step's sign, Mx with its
     // opposite, so that the element's My + Mx is its moment about the height.
     CForceTableElement element;
@@ -166,8 +170,7 @@ int ModelColumnCaseForces::AddStepEarthPressure(int sectionIndex, const CTarvoCa
     if (z < kTolerance || record->m_nInputMethod != 1) {
         if (!(z < kTolerance)) {
             // Above the base the pressure acts only where the base's result took it.
-            const CRcResultBase* result =
-                FindCaseResult(column_.GetSection(sectionIndex >= 0 ? sectionIndex : 0, 1), F);
+            const CRcResultBase* result = sectionResult();
             if (result == nullptr) return 0;
             acts = result->FindElement(kStepEarthPressure) != nullptr;
         }
@@ -190,7 +193,7 @@ int ModelColumnCaseForces::AddStepEarthPressure(int sectionIndex, const CTarvoCa
     } else {
         // Entered forces hold only their values at the base: above it they fall off linearly to
         // nothing at the earth top R.
-        const CRcResultBase* result = FindCaseResult(column_.GetSection(sectionIndex >= 0 ? sectionIndex : 0, 1), F);
+        const CRcResultBase* result = sectionResult();
         if (result == nullptr) return 0;
         const CForceTableElement* atBase = result->FindElement(kStepEarthPressure);
         const double R = record->m_dH - base;

@@ -15,6 +15,8 @@
 
 #include "common/model/forces/force_table.h"
 #include "common/model/globals.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/model/loads/assign_anyload_info.h"
 #include "common/rc/positions/rc_result_base.h"
 #include "pier/calc/pier_fixture.h"
 #include "pier/model/column/sections/column_moment_root.h"
@@ -185,6 +187,67 @@ TEST_F(ColumnForcesOfTheModel, DesignForceThroughTheModelRoot) {
     ASSERT_EQ(model.GetColumnDesignForce(model.GetColumnInfo(), -1, F, 2.0, 1, nullptr), 1);
     EXPECT_NEAR(F.m_dM, -270.0, 1e-9);
     EXPECT_NEAR(F.m_dV, 4000.0 + 1592.5, 1e-9);
+}
+
+// The heights of the concentrated loads on the column, from the footing top at the toe (level
+// 1.5) up: a load at Y stands at level Y + 1.5, z = Y above the column base, which reaches the
+// column top at z = 6. The model's dead loads of the bridge axis count for every case; assigned
+// loads by their water condition; a load above the column top or meant for the footing does not.
+TEST_F(ColumnForcesOfTheModel, ArbitraryLoadsOnTheColumn) {
+    const struct {
+        int state, target, water;
+        double Y;
+        bool assigned;
+    } loads[] = {
+        {1, AnyloadTarget::All, 0, 3.0, false},
+        {0, AnyloadTarget::All, 0, 5.0, true},
+        {0, AnyloadTarget::All, 2, 1.0, true},  // only without buoyancy
+        {1, AnyloadTarget::All, 0, 7.0, false},  // above the column top
+        {1, AnyloadTarget::FootingOnly, 0, 2.0, false},
+    };
+    CTarvoCalcCaseBase* c = model.GetCalcCase(0, 0);
+    std::int32_t slots = 0;
+    for (std::size_t i = 0; i < std::size(loads); ++i) {
+        CAnyloadInfo load;
+        load.m_nLoadForm = AnyloadForm::VerticalConcentrated;
+        load.m_nLoadingState = loads[i].state;
+        load.m_nTarget = loads[i].target;
+        load.m_nWaterCondition = loads[i].water;
+        load.m_dValues[4] = loads[i].Y;
+        model.AddAnyload(load);
+        if (!loads[i].assigned) continue;
+        CAssignAnyloadInfo slot;
+        slot.m_nLoadNumber = static_cast<std::int32_t>(i);
+        ASSERT_TRUE(c->SetAssignedAnyload(slots++, slot));
+    }
+    ASSERT_TRUE(c->SetAssignCount(slots));
+    ModelColumnCaseForces forces(model, model.GetColumnInfo());
+    EXPECT_EQ(forces.AnyloadHeights(0, 0, 0), (std::vector<double>{3.0, 5.0, 1.0}));
+    EXPECT_EQ(forces.AnyloadHeights(0, 0, 1), (std::vector<double>{3.0, 5.0}));
+    EXPECT_TRUE(forces.AnyloadHeights(0, 7, 0).empty());
+
+    // The first load as 100 kN at 0.5 off the column centre acts below its height only: at z = 2
+    // the forces of the case without inertia (V 5592.5, M −760 as above) take 100 and −0.5·100.
+    model.GetColumnInfo().m_bEarthPressForce = 0;
+    CAnyloadInfo first;
+    ASSERT_TRUE(model.GetAnyload(first, 0));
+    first.m_dValues[0] = 100.0;
+    first.m_dValues[3] = 0.5;
+    ASSERT_TRUE(model.SetAnyload(first, 0));
+    for (const double z : {2.0, 4.0}) {
+        SCOPED_TRACE(z);
+        CForceList F = Case(0, 0);
+        CForceTableRoot table;
+        ASSERT_EQ(forces.ForcesAt(-1, F, z, 1, &table), 1);
+        const bool below = z < 3.0;
+        const double weight = z < 3.0 ? 1592.5 : 1004.5 + 2.0 * 3.0 * 2.0 * 24.5;
+        const double reactionH = 200.0 * (0.2 + 9.5 - 1.5 - z);
+        EXPECT_NEAR(F.m_dV, 4000.0 + weight + (below ? 100.0 : 0.0), 1e-9);
+        EXPECT_NEAR(F.m_dM, -2000.0 + reactionH - (below ? 50.0 : 0.0), 1e-9);
+        // The assigned loads above z (of no value) still enter the table's element.
+        ASSERT_NE(table.FindElement(16), nullptr);
+        EXPECT_DOUBLE_EQ(table.FindElement(16)->m_dV, below ? 100.0 : 0.0);
+    }
 }
 
 }  // namespace

@@ -103,9 +103,10 @@ TEST_F(Level2OfTheModel, StepEarthPressureOnTheColumnAboveAHeight) {
 // WP = 1004.5 + 44.1·6 = 1269.1 at the base without the reaction, h = 1.5 + hp 8 = 9.5,
 // N = 1269.1 + 3000 at the base and 1004.5 + 3000 at the top.
 TEST_F(Level2OfTheModel, RunsFromTheModelRootWithoutAWindow) {
-    pier_calc_test::GiveLevel2RunColumn(model);
+    pier_calc_test::NarrowTheColumn(model);
     ASSERT_DOUBLE_EQ(model.GetStructPier().m_dColumnBaseLevel, 1.5);
     CPierColumnInfo& column = model.GetColumnInfo();
+    column_level2_test::GiveColumn(column);
 
     std::string failed = "not touched";
     ASSERT_EQ(model.RunColumnLevel2Check(column, nullptr, &failed), 1);

@@ -1,8 +1,8 @@
 #pragma once
 // The small pier of pier_fixture.h made ready for the column's level-2 check from the model root:
 // one reference case in each direction with a dead reaction of 3000 kN on bearing line 1, 0.5 off
-// the column centre (V-X-H-Y input); for the runs, the column of the level-2 runs
-// (column_level2_fixture.h) with the small pier's column outline narrowed to its 1.2 × 1.5 m.
+// the column centre (V-X-H-Y input). A run narrows the column (NarrowTheColumn) and gives it the
+// column of the level-2 runs (column_level2_fixture.h).
 
 #include "pier/calc/column/level2/column_level2_fixture.h"
 #include "pier/calc/pier_fixture.h"
@@ -18,15 +18,6 @@ inline void PrepareLevel2Model(pier::CTarvoPCalc& model) {
     input.m_dX1 = 0.5;
     model.SetSuperloadMethod(input, 0);
     for (int d = 0; d < 2; ++d) model.AddCalcCase(d, MakeCase(CaseInertiaDirection::None, 3000.0, 0.0, 0.0));
-}
-
-inline void GiveLevel2RunColumn(pier::CTarvoPCalc& model) {
-    pier::CTarvoStructPier pier = model.GetStructPier();
-    pier.m_dB3 = 1.2;
-    pier.m_dL3 = 1.5;
-    model.GetStructPierRecord().CopyFrom(pier);
-    model.UpdateFootingShape();
-    column_level2_test::GiveColumn(model.GetColumnInfo());
 }
 
 }  // namespace pier_calc_test
