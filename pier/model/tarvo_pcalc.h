@@ -56,6 +56,13 @@ class Archive;
 
 namespace pier {
 
+class CColumnChangeInfo;
+
+namespace calc {
+class CalcProgressHost;
+struct ColumnChangeArrangement;
+}  // namespace calc
+
 class CTarvoPCalc {
 public:
     // --- The document's stream and a new document (tarvo_pcalc_document.cpp) ---
@@ -104,7 +111,8 @@ public:
     // reading), and before 2.09 asks whether the level-1 footing results that took passive step
     // pressure are to be marked not done.
     void RecalcOldFootingForces();
-    // The force calculations that reading an old document reruns; null: none are rerun.
+    // The calculations that reading a document and a change of the foundation type run (the
+    // document gives its model root the program's); null: none are run.
     void SetForceRecalc(FootingForceRecalc* recalc) { m_forceRecalc = recalc; }
     // 1 when the check position lies at the section on the step side and a case result of it
     // holds a step earth-pressure element with a negative V.
@@ -443,6 +451,20 @@ public:
     int CalcSuperstructureForces(int direction, int caseIndex, int inertiaDirection, CForceList& out,
                                  int aboutSection, double sectionLevel);
     void CalcSuperstructureDeadForces(int direction, int caseIndex, CForceList& out);
+    // The column, on its own record or a form's working copy: the design forces of a level-1 case
+    // at a height (F names the direction, case, inertia direction and buoyancy), the shear check of
+    // a shear case, the governing shear cases of a direction, how the cases meet the water (into
+    // the model's column), the section change n, and the level-2 check shown by host or, without
+    // one, run without a window; a failed level-2 run names its case in failedCase when given.
+    int GetColumnDesignForce(const CPierColumnInfo& column, int sectionIndex, CForceList& F, double z, int anyloadFlag,
+                             CForceTableRoot* table);
+    int CalcColumnShearCase(CPierColumnInfo& column, int direction, int caseNumber, int& needsBars);
+    int FindGoverningColumnShearCases(int direction, CPierColumnInfo& column);
+    int CheckColumnWaterRelation();
+    int CalcColumnSectionChange(CPierColumnInfo& column, int n, const calc::ColumnChangeArrangement& arrangement,
+                                CColumnChangeInfo& record);
+    int RunColumnLevel2Check(CPierColumnInfo& column, calc::CalcProgressHost* host = nullptr,
+                             std::string* failedCase = nullptr);
 
 private:
     // The reading half of Serialize (tarvo_pcalc_load.cpp).
@@ -504,7 +526,7 @@ private:
     CaseFlags m_eqStepPressureCaseFlags{};  // [inertia side][buoyancy][0]
     CPrintFormInfo m_printForm;
     PrintOrder m_printOrder;
-    FootingForceRecalc* m_forceRecalc = nullptr;  // lent while a document is read
+    FootingForceRecalc* m_forceRecalc = nullptr;  // the document's, not owned
 };
 
 }  // namespace pier
