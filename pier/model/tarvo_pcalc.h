@@ -52,9 +52,17 @@
 
 namespace platform {
 class Archive;
+class CalcProgressHost;
 }
 
 namespace pier {
+
+class CColumnChangeInfo;
+
+namespace calc {
+using platform::CalcProgressHost;  // the calculations' worker is the framework's
+struct ColumnChangeArrangement;
+}  // namespace calc
 
 class CTarvoPCalc {
 public:
@@ -444,6 +452,20 @@ public:
     int CalcSuperstructureForces(int direction, int caseIndex, int inertiaDirection, CForceList& out,
                                  int aboutSection, double sectionLevel);
     void CalcSuperstructureDeadForces(int direction, int caseIndex, CForceList& out);
+    // The column, on its own record or a form's working copy: the design forces of a level-1 case
+    // at a height (F names the direction, case, inertia direction and buoyancy), the shear check of
+    // a shear case, the governing shear cases of a direction, how the cases meet the water (into
+    // the model's column), the section change n, and the level-2 check shown by host or, without
+    // one, run without a window; a failed level-2 run names its case in failedCase when given.
+    int GetColumnDesignForce(const CPierColumnInfo& column, int sectionIndex, CForceList& F, double z, int anyloadFlag,
+                             CForceTableRoot* table);
+    int CalcColumnShearCase(CPierColumnInfo& column, int direction, int caseNumber, int& needsBars);
+    int FindGoverningColumnShearCases(int direction, CPierColumnInfo& column);
+    int CheckColumnWaterRelation();
+    int CalcColumnSectionChange(CPierColumnInfo& column, int n, const calc::ColumnChangeArrangement& arrangement,
+                                CColumnChangeInfo& record);
+    int RunColumnLevel2Check(CPierColumnInfo& column, calc::CalcProgressHost* host = nullptr,
+                             std::string* failedCase = nullptr);
 
 private:
     // The reading half of Serialize (tarvo_pcalc_load.cpp).

@@ -5,6 +5,8 @@
 // M0 + dM·z, V(z) = V0 − dV·z, H constant, per case.
 
 #include "common/model/forces/force_list.h"
+#include "common/rc/materials/concrete_allow_info.h"
+#include "common/rc/materials/steel_bar_allow_info.h"
 #include "common/model/loads/calc_case_base.h"
 #include "pier/model/loads/calc_case_info.h"
 #include "common/rc/section/rc_general_rectangle.h"
@@ -81,6 +83,17 @@ inline std::unique_ptr<pier::CColumnMomentRoot> Section(std::int32_t kind, doubl
     }
     section->GetBentRecord()->SetSection(std::move(rectangle));
     return section;
+}
+
+// The materials of the level-1 shear tests: SD345, τa1 0.23 and τa2 1.7, σsa 180 (200 seismic), n 15.
+inline void GiveShearMaterial(pier::CPierColumnInfo& column) {
+    CRcMaterial& m = column.m_member.m_material;
+    m.m_strSteelGrade = "SD345";
+    m.m_concreteAllow.SetAllowableStress(kConcreteShearTauA1, 0.23);
+    m.m_concreteAllow.SetAllowableStress(kConcreteShearTauA2, 1.7);
+    m.m_rebarAllow.SetValue(kSteelAllowGeneral, 180.0);
+    m.m_rebarAllow.SetValue(kSteelAllowSeismic, 200.0);
+    m.m_dModularRatio = 15.0;
 }
 
 }  // namespace column_test

@@ -46,13 +46,7 @@ protected:
         g_CodeEdition = 2;
         ASSERT_EQ(LoadSteelBarTable(), 1);
         column.AddSection(column_test::Section(ColumnSectionKind::kBaseSection, 0.0));
-        CRcMaterial& m = column.m_member.m_material;
-        m.m_strSteelGrade = "SD345";
-        m.m_concreteAllow.SetAllowableStress(kConcreteShearTauA1, 0.23);
-        m.m_concreteAllow.SetAllowableStress(kConcreteShearTauA2, 1.7);
-        m.m_rebarAllow.SetValue(kSteelAllowGeneral, 180.0);
-        m.m_rebarAllow.SetValue(kSteelAllowSeismic, 200.0);
-        m.m_dModularRatio = 15.0;
+        column_test::GiveShearMaterial(column);
     }
 
     // One shear case per base shear, case indices 0, 1, ...
