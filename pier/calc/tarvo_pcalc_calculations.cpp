@@ -86,7 +86,7 @@ int CTarvoPCalc::CalcColumnSectionChange(CPierColumnInfo& column, int n,
     calc::ColumnSectionChange change(GetStructPier(), column, forces);
     return change.CalcColumnSectionChange(n, arrangement, record);
 }
-int CTarvoPCalc::RunColumnLevel2Check(CPierColumnInfo& column, calc::CalcProgressHost* host, std::string* failedCase) {
+int CTarvoPCalc::RunColumnLevel2Check(CPierColumnInfo& column, platform::CalcProgressHost* host, std::string* failedCase) {
     calc::ModelColumnLevel2Loads loads(*this);
     calc::ColumnLevel2Check check(GetStructPier(), column, loads);
     calc::CalcProgress progress;

@@ -54,12 +54,15 @@ namespace platform {
 class Archive;
 }
 
+namespace platform {
+class CalcProgressHost;
+}  // namespace platform
+
 namespace pier {
 
 class CColumnChangeInfo;
 
 namespace calc {
-class CalcProgressHost;
 struct ColumnChangeArrangement;
 }  // namespace calc
 
@@ -463,7 +466,7 @@ public:
     int CheckColumnWaterRelation();
     int CalcColumnSectionChange(CPierColumnInfo& column, int n, const calc::ColumnChangeArrangement& arrangement,
                                 CColumnChangeInfo& record);
-    int RunColumnLevel2Check(CPierColumnInfo& column, calc::CalcProgressHost* host = nullptr,
+    int RunColumnLevel2Check(CPierColumnInfo& column, platform::CalcProgressHost* host = nullptr,
                              std::string* failedCase = nullptr);
 
 private:
