@@ -15,6 +15,7 @@
 #include "pier/calc/stability/direct_foundation.h"
 #include "pier/calc/stability/stability_forces.h"
 #include "pier/calc/progress/calc_progress.h"
+#include "pier/calc/quantities/model_quantity_sources.h"
 #include "pier/calc/progress/calc_worker.h"
 #include "pier/model/tarvo_pcalc.h"
 
@@ -94,5 +95,6 @@ int CTarvoPCalc::RunColumnLevel2Check(CPierColumnInfo& column, calc::CalcProgres
     if (failedCase != nullptr) *failedCase = check.FailedCase();
     return result;
 }
+int CTarvoPCalc::CalcQuantities() { return calc::CalcModelQuantities(*this, m_volume); }
 
 }  // namespace pier

@@ -464,6 +464,9 @@ public:
                                 CColumnChangeInfo& record);
     int RunColumnLevel2Check(CPierColumnInfo& column, calc::CalcProgressHost* host = nullptr,
                              std::string* failedCase = nullptr);
+    // Every quantity of the pier into its quantity record, then the record's cost; 0 after the
+    // message when the excavation line cuts the footing underside.
+    int CalcQuantities();
 
 private:
     // The reading half of Serialize (tarvo_pcalc_load.cpp).
