@@ -1,6 +1,10 @@
 // The model root's calculation operations: each hands the model to its calculation.
 
 #include "pier/calc/bearing/direct_bearing_capacity.h"
+#include "pier/calc/beam/beam_case_forces.h"
+#include "pier/calc/beam/beam_shear_layout.h"
+#include "pier/calc/beam/beam_ultimate_forces.h"
+#include "pier/calc/beam/model_cap_beam.h"
 #include "pier/calc/checks/preconditions.h"
 #include "pier/calc/column/column_section_change.h"
 #include "pier/calc/column/column_shear_check.h"
@@ -96,5 +100,14 @@ int CTarvoPCalc::RunColumnLevel2Check(CPierColumnInfo& column, calc::CalcProgres
     return result;
 }
 int CTarvoPCalc::CalcQuantities() { return calc::CalcModelQuantities(*this, m_volume); }
+int CTarvoPCalc::CalcBeamMomentForces(int side, int kind, double x, CPierBeamMomentRoot& root, CForceListRoot& forces) {
+    return calc::CalcBeamMomentForces(calc::CapBeamModelOf(*this), side, kind, x, root, forces);
+}
+int CTarvoPCalc::CalcBeamShearForces(int side, int kind, CPierBeamShearPosition& position, CForceListRoot& forces,
+                                     CForceListRoot& supportForces) {
+    return calc::CalcBeamShearForces(calc::CapBeamModelOf(*this), side, kind, position, forces, supportForces);
+}
+int CTarvoPCalc::SetBeamShearPositions() { return calc::SetBeamShearPositions(calc::CapBeamModelOf(*this)); }
+int CTarvoPCalc::CalcBeamUltimateResults() { return calc::CalcBeamUltimateResults(calc::CapBeamModelOf(*this)); }
 
 }  // namespace pier

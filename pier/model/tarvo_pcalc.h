@@ -57,6 +57,8 @@ class Archive;
 namespace pier {
 
 class CColumnChangeInfo;
+class CPierBeamMomentRoot;
+class CPierBeamShearPosition;
 
 namespace calc {
 class CalcProgressHost;
@@ -467,6 +469,13 @@ public:
     // Every quantity of the pier into its quantity record, then the record's cost; 0 after the
     // message when the excavation line cuts the footing underside.
     int CalcQuantities();
+    // The cap beam with the model's bearings: the forces of every case of list kind at a moment
+    // section x and at a shear position of side, its shear positions, and its ultimate results.
+    int CalcBeamMomentForces(int side, int kind, double x, CPierBeamMomentRoot& root, CForceListRoot& forces);
+    int CalcBeamShearForces(int side, int kind, CPierBeamShearPosition& position, CForceListRoot& forces,
+                            CForceListRoot& supportForces);
+    int SetBeamShearPositions();
+    int CalcBeamUltimateResults();
 
 private:
     // The reading half of Serialize (tarvo_pcalc_load.cpp).
