@@ -19,6 +19,7 @@
 #include "pier/calc/stability/direct_foundation.h"
 #include "pier/calc/stability/stability_forces.h"
 #include "pier/calc/progress/calc_progress.h"
+#include "pier/calc/seat/shoe_seat_init.h"
 #include "pier/calc/quantities/model_quantity_sources.h"
 #include "pier/calc/progress/calc_worker.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -109,5 +110,8 @@ int CTarvoPCalc::CalcBeamShearForces(int side, int kind, CPierBeamShearPosition&
 }
 int CTarvoPCalc::SetBeamShearPositions() { return calc::SetBeamShearPositions(calc::CapBeamModelOf(*this)); }
 int CTarvoPCalc::CalcBeamUltimateResults() { return calc::CalcBeamUltimateResults(calc::CapBeamModelOf(*this)); }
+int CTarvoPCalc::InitShoeSeatData() {
+    return calc::InitShoeSeatData(m_shoeSeat, calc::ShoeSeatSources{GetStructPier(), m_beam, calc::BearingLinesOf(*this)});
+}
 
 }  // namespace pier

@@ -476,6 +476,9 @@ public:
                             CForceListRoot& supportForces);
     int SetBeamShearPositions();
     int CalcBeamUltimateResults();
+    // The bridge-seat records from the model's bearings (or the entered ones checked again); 0
+    // after its message when a bearing line cannot be sized.
+    int InitShoeSeatData();
 
 private:
     // The reading half of Serialize (tarvo_pcalc_load.cpp).

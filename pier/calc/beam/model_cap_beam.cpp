@@ -5,14 +5,18 @@
 
 namespace pier::calc {
 
-CapBeamModel CapBeamModelOf(CTarvoPCalc& model) {
+std::array<const CShoeLoadPositionArr*, 2> BearingLinesOf(const CTarvoPCalc& model) {
     std::array<const CShoeLoadPositionArr*, 2> bearings{};
     for (int line = 0; line < 2; ++line) {
         const CShoeLoadPositionArr& positions = model.GetShoeLoadPositions(line);
         if (positions.GetCount() > 0) bearings[static_cast<std::size_t>(line)] = &positions;
     }
-    return CapBeamModel{model.GetStructPier(), model.GetBeamInfo(), bearings, model.GetUnitWeight().m_dBeamConcrete,
-                        model.GetKhInfo().GetBeamKh(0)};
+    return bearings;
+}
+
+CapBeamModel CapBeamModelOf(CTarvoPCalc& model) {
+    return CapBeamModel{model.GetStructPier(), model.GetBeamInfo(), BearingLinesOf(model),
+                        model.GetUnitWeight().m_dBeamConcrete, model.GetKhInfo().GetBeamKh(0)};
 }
 
 }  // namespace pier::calc

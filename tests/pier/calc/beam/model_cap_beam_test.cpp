@@ -50,6 +50,14 @@ TEST(ModelCapBeam, BearingsWeightAndSeismicCoefficientOfTheModel) {
     ASSERT_EQ(AddBeamBearingLoads(beam, 0, 1, 0, 0, 1.0, F), 1);
     EXPECT_DOUBLE_EQ(BeamCaseForce(F), 50.0);
     EXPECT_DOUBLE_EQ(F.m_dM, 115.0);
+
+    // The bridge seats from the same bearings: one line of three seats, each with the dead reaction
+    // of the first vertical case, 10·(k + 1).
+    ASSERT_EQ(model.InitShoeSeatData(), 1);
+    const CPierShoeSeatInfo& seats = model.GetShoeSeatInfo();
+    ASSERT_EQ(seats.GetSeatCount(0), 3u);
+    EXPECT_EQ(seats.GetSeatCount(1), 0u);
+    for (std::ptrdiff_t k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(seats.GetShoeSeat(0, k)->m_dRd, 10.0 * static_cast<double>(k + 1));
 }
 
 }  // namespace
