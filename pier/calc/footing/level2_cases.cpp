@@ -9,6 +9,7 @@
 #include "pier/calc/footing/footing_section_geometry.h"
 #include "pier/calc/footing/level2_foundation.h"
 #include "pier/calc/stability/stability_forces.h"
+#include "pier/model/column/pier_column_info.h"
 #include "pier/model/calc_status_bits.h"
 #include "pier/model/footing/footing_option.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -324,14 +325,18 @@ int HasStepEarthPressCases(const CTarvoPCalc& model, int i, int j, int k, int le
     return AnyFlagInRanges(model.GetEqStepPressureCaseFlags(), i, j, 0);
 }
 
-int IsFirstVariant(const CTarvoPCalc& model, int i, int j, int k) {
+int IsFirstVariant(const CTarvoPCalc& model, int i, int j, int k, int member) {
     const auto& table = model.GetStepPressureCaseFlags();
+    const CPierColumnInfo& column = model.GetColumnInfo();
+    const auto entry = [&](int n) -> int {
+        if (member == StepPressureMember::Column) return column.GetStepEarthPressFlag(n / 4, (n / 2) % 2, n % 2);
+        return table[static_cast<std::size_t>(n / 4)][static_cast<std::size_t>((n / 2) % 2)][static_cast<std::size_t>(n % 2)];
+    };
     // An index outside 0..1 names no entry: every entry then counts as before it.
     const auto bit = [](int index) { return index == 0 || index == 1; };
     const int target = bit(i) && bit(j) && bit(k) ? i * 4 + j * 2 + k : 8;
     for (int n = 0; n < target; ++n)
-        if (table[static_cast<std::size_t>(n / 4)][static_cast<std::size_t>((n / 2) % 2)][static_cast<std::size_t>(n % 2)] != 0)
-            return 0;
+        if (entry(n) != 0) return 0;
     return 1;
 }
 

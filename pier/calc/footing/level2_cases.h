@@ -82,8 +82,10 @@ void ClearEqEarthPressureTable(CTarvoPCalc& model);
 // both): level 1 from the first table; level 2 (with "土圧による作用力の取扱" and "全鉛直力計算時の土圧"
 // on) from the second, whose index j is the buoyancy and k unused.
 int HasStepEarthPressCases(const CTarvoPCalc& model, int i, int j, int k, int level1);
-// 1 when no entry of the first table before (i, j, k), in i, j, k order, is set: the report prints
-// a heading once. Indices outside 0..1 place (i, j, k) after every entry.
-int IsFirstVariant(const CTarvoPCalc& model, int i, int j, int k);
+// 1 when no entry of the member's table before (i, j, k), in i, j, k order, is set: the report
+// prints a heading once. The footing (member 3) reads the first table, the column (member 1) its
+// own table of the cases that carried the step earth pressure (group, inertia, buoyancy). Indices
+// outside 0..1 place (i, j, k) after every entry.
+int IsFirstVariant(const CTarvoPCalc& model, int i, int j, int k, int member = 3);
 
 }  // namespace pier::calc

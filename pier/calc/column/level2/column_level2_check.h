@@ -30,10 +30,15 @@ class CPierColumnInfo;
 class CTarvoStructPier;
 }  // namespace pier
 
-namespace pier::calc {
-
+namespace platform {
 class CalcProgress;
 class CalcProgressHost;
+}  // namespace platform
+
+namespace pier::calc {
+
+using platform::CalcProgress;
+using platform::CalcProgressHost;
 
 inline constexpr const char* kLevel2CaseBeyondCases = "参照する荷重ｹｰｽ番号が設定されている荷重ｹｰｽ数を越えています";
 inline constexpr const char* kLevel2CapacityFails = "保有水平耐力を満足しません。";

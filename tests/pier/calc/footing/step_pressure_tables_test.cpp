@@ -5,7 +5,10 @@
 
 #include "footing_fixture.h"
 #include "common/model/forces/force_kind.h"
+#include "common/rc/positions/rc_moment_results.h"
+#include "pier/calc/earth/step_earth_pressure.h"
 #include "pier/calc/footing/footing_check_access.h"
+#include "pier/model/column/pier_column_info.h"
 #include "pier/calc/stability/stability_fixture.h"
 #include "pier/model/calc_status_bits.h"
 #include "pier/model/footing/footing_option.h"
@@ -127,6 +130,33 @@ TEST_F(StepPressureTables, StabilityCasesByPressureSideSituationAndWater) {
 
     ClearEarthPressureTable(model);
     EXPECT_EQ(HasStepEarthPressCases(model, -1, -1, -1, 1), 0);
+}
+
+TEST_F(StepPressureTables, TheColumnsHeadingIsFirstByItsOwnTable) {
+    // The footing's table has its first entry at [0][0][0]; the column's, from its base section's
+    // cases, at group 1 with inertia force and without buoyancy.
+    AddResult(0, 0, 0, 1, 0);
+    RebuildEarthPressureTables(model);
+    CPierColumnInfo& column = model.GetColumnInfo();
+    auto base = CPierColumnInfo::CreateSection(0);
+    auto withPressure = std::make_unique<CRcColumnMomentResult>();
+    withPressure->m_nInertiaDirection = 1;
+    withPressure->SetAuxInt1(1);  // the step earth pressure acted
+    withPressure->SetAuxInt2(1);  // group
+    base->AddResult(0, std::move(withPressure));
+    column.AddSection(std::move(base));
+    column.SetMomentDone(1);
+    column.RebuildCaseSummary();
+    ASSERT_EQ(column.GetStepEarthPressFlag(1, 1, 0), 1);
+
+    struct Range {
+        int i, j, k, column, footing;
+    };
+    const Range ranges[] = {{0, 0, 0, 1, 1}, {0, 1, 1, 1, 0}, {1, 1, 0, 1, 0}, {1, 1, 1, 0, 0}, {2, 0, 0, 0, 0}};
+    for (const Range& r : ranges) {
+        EXPECT_EQ(IsFirstVariant(model, r.i, r.j, r.k, StepPressureMember::Column), r.column) << r.i << r.j << r.k;
+        EXPECT_EQ(IsFirstVariant(model, r.i, r.j, r.k), r.footing) << r.i << r.j << r.k;
+    }
 }
 
 TEST_F(StepPressureTables, ComputedDataKeepTheCasesBuoyancy) {

@@ -1,8 +1,8 @@
 // A calculation on its worker thread: the progress it posts, the window's ready word with its limit,
 // the cancel request, the completion notice and the end of the thread.
 
-#include "pier/calc/progress/calc_progress.h"
-#include "pier/calc/progress/calc_worker.h"
+#include "platform/core/progress/calc_progress.h"
+#include "platform/core/progress/calc_worker.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace pier::calc {
+namespace platform {
 namespace calc_worker_test {
 
 using namespace std::chrono_literals;
@@ -116,4 +116,4 @@ TEST(CalcWorker, RunOnWorkerWithAndWithoutAHost) {
 }
 
 }  // namespace calc_worker_test
-}  // namespace pier::calc
+}  // namespace platform

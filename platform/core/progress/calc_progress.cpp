@@ -1,6 +1,6 @@
-#include "pier/calc/progress/calc_progress.h"
+#include "platform/core/progress/calc_progress.h"
 
-namespace pier::calc {
+namespace platform {
 
 void CalcProgress::SetReady() {
     {
@@ -45,4 +45,4 @@ void CalcProgress::Notify() {
     if (onPost_) onPost_();
 }
 
-}  // namespace pier::calc
+}  // namespace platform

@@ -1,6 +1,6 @@
-#include "pier/calc/progress/calc_worker.h"
+#include "platform/core/progress/calc_worker.h"
 
-namespace pier::calc {
+namespace platform {
 
 CalcWorker::CalcWorker(CalcProgress& progress, Body body, Completion onDone) : progress_(progress) {
     thread_ = std::thread([this, body = std::move(body), onDone = std::move(onDone)] {
@@ -39,4 +39,4 @@ int RunOnWorker(CalcProgress& progress, CalcWorker::Body body, CalcProgressHost*
     return worker.Result();
 }
 
-}  // namespace pier::calc
+}  // namespace platform
