@@ -4,6 +4,7 @@
 #include "pier/calc/beam/beam_case_forces.h"
 #include "pier/calc/beam/beam_shear_layout.h"
 #include "pier/calc/beam/beam_ultimate_forces.h"
+#include "pier/calc/beam/bearing_lines.h"
 #include "pier/calc/beam/model_cap_beam.h"
 #include "pier/calc/checks/preconditions.h"
 #include "pier/calc/column/column_section_change.h"
@@ -92,7 +93,8 @@ int CTarvoPCalc::CalcColumnSectionChange(CPierColumnInfo& column, int n,
     calc::ColumnSectionChange change(GetStructPier(), column, forces);
     return change.CalcColumnSectionChange(n, arrangement, record);
 }
-int CTarvoPCalc::RunColumnLevel2Check(CPierColumnInfo& column, calc::CalcProgressHost* host, std::string* failedCase) {
+int CTarvoPCalc::RunColumnLevel2Check(CPierColumnInfo& column, platform::CalcProgressHost* host,
+                                      std::string* failedCase) {
     calc::ModelColumnLevel2Loads loads(*this);
     calc::ColumnLevel2Check check(GetStructPier(), column, loads);
     calc::CalcProgress progress;

@@ -52,6 +52,7 @@
 
 namespace platform {
 class Archive;
+class CalcProgressHost;
 }
 
 namespace pier {
@@ -61,7 +62,6 @@ class CPierBeamMomentRoot;
 class CPierBeamShearPosition;
 
 namespace calc {
-class CalcProgressHost;
 struct ColumnChangeArrangement;
 }  // namespace calc
 
@@ -464,7 +464,7 @@ public:
     int CheckColumnWaterRelation();
     int CalcColumnSectionChange(CPierColumnInfo& column, int n, const calc::ColumnChangeArrangement& arrangement,
                                 CColumnChangeInfo& record);
-    int RunColumnLevel2Check(CPierColumnInfo& column, calc::CalcProgressHost* host = nullptr,
+    int RunColumnLevel2Check(CPierColumnInfo& column, platform::CalcProgressHost* host = nullptr,
                              std::string* failedCase = nullptr);
     // Every quantity of the pier into its quantity record, then the record's cost; 0 after the
     // message when the excavation line cuts the footing underside.

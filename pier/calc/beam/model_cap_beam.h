@@ -11,9 +11,6 @@ class CTarvoPCalc;
 
 namespace pier::calc {
 
-// The model's bearing positions of line 0 and 1; null for a line without bearings.
-std::array<const CShoeLoadPositionArr*, 2> BearingLinesOf(const CTarvoPCalc& model);
-
 CapBeamModel CapBeamModelOf(CTarvoPCalc& model);
 
 }  // namespace pier::calc
