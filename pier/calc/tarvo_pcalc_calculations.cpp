@@ -1,11 +1,11 @@
 // The model root's calculation operations: each hands the model to its calculation.
 
-#include "pier/calc/bearing/direct_bearing_capacity.h"
 #include "pier/calc/beam/beam_case_forces.h"
 #include "pier/calc/beam/beam_shear_layout.h"
 #include "pier/calc/beam/beam_ultimate_forces.h"
 #include "pier/calc/beam/bearing_lines.h"
 #include "pier/calc/beam/model_cap_beam.h"
+#include "pier/calc/bearing/direct_bearing_capacity.h"
 #include "pier/calc/checks/preconditions.h"
 #include "pier/calc/column/column_section_change.h"
 #include "pier/calc/column/column_shear_check.h"
@@ -16,13 +16,13 @@
 #include "pier/calc/forces/body_weight_forces.h"
 #include "pier/calc/forces/soil_forces.h"
 #include "pier/calc/forces/superstructure_forces.h"
+#include "pier/calc/progress/calc_progress.h"
+#include "pier/calc/progress/calc_worker.h"
+#include "pier/calc/quantities/model_quantity_sources.h"
+#include "pier/calc/seat/shoe_seat_init.h"
 #include "pier/calc/shapes/shape_table.h"
 #include "pier/calc/stability/direct_foundation.h"
 #include "pier/calc/stability/stability_forces.h"
-#include "pier/calc/progress/calc_progress.h"
-#include "pier/calc/seat/shoe_seat_init.h"
-#include "pier/calc/quantities/model_quantity_sources.h"
-#include "pier/calc/progress/calc_worker.h"
 #include "pier/model/tarvo_pcalc.h"
 
 namespace pier {
