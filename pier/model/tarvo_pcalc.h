@@ -113,7 +113,8 @@ public:
     // reading), and before 2.09 asks whether the level-1 footing results that took passive step
     // pressure are to be marked not done.
     void RecalcOldFootingForces();
-    // The force calculations that reading an old document reruns; null: none are rerun.
+    // The calculations that reading a document and a change of the foundation type run (the
+    // document gives its model root the program's); null: none are run.
     void SetForceRecalc(FootingForceRecalc* recalc) { m_forceRecalc = recalc; }
     // 1 when the check position lies at the section on the step side and a case result of it
     // holds a step earth-pressure element with a negative V.
@@ -540,7 +541,7 @@ private:
     CaseFlags m_eqStepPressureCaseFlags{};  // [inertia side][buoyancy][0]
     CPrintFormInfo m_printForm;
     PrintOrder m_printOrder;
-    FootingForceRecalc* m_forceRecalc = nullptr;  // lent while a document is read
+    FootingForceRecalc* m_forceRecalc = nullptr;  // the document's, not owned
 };
 
 }  // namespace pier

@@ -41,6 +41,8 @@ void CTarvoPCalc::SetFoundationType(std::int32_t type) {
     // The results of the other foundation are discarded, and with them their summary counts.
     RemoveSafetyResults();
     for (CTarvoSafetyBasicInfo& basic : m_safetyBasicInfo) basic.ResetCounts();
+    // A direct foundation checks its own level-2 cases.
+    if (type == 0 && m_forceRecalc != nullptr) m_forceRecalc->BuildLevel2Cases(*this);
 }
 
 void CTarvoPCalc::SyncBeamShoeLoadCounts() {

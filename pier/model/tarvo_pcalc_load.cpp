@@ -166,7 +166,10 @@ void CTarvoPCalc::Load(platform::Archive& ar) {
         for (CShearCheckRoot& root : m_shearRoots) root.SerializeForFileVersion(ar, v);
     else
         ResetFootingShearChecks(-1, -1, 1);
+    // Before 3.04 the level-2 case lists were not stored: they are built from the input read so far.
+    if (v < 304 && m_forceRecalc != nullptr) m_forceRecalc->BuildLevel2Cases(*this);
     for (CEqMomentCheckRoot& root : m_eqMomentRoots) root.SerializeForFileVersion(ar, v);
+    if (m_nFoundationType == 0 && m_forceRecalc != nullptr) m_forceRecalc->RecheckLevel2DirectCases(*this);
     for (CEqShearCheckRoot& root : m_eqShearRoots) root.SerializeForFileVersion(ar, v);
     for (CFootingSlabRoot& root : m_slabRoots) root.SerializeForFileVersion(ar, v);
     m_footingOption.RepairAfterLoad(v);
@@ -174,7 +177,10 @@ void CTarvoPCalc::Load(platform::Archive& ar) {
     ReadPrintSettings(ar);
     if (v < 401) SetDefaultContentsLevels();
 
+    // The derived data that are not stored.
+    if (m_forceRecalc != nullptr) m_forceRecalc->RebuildCaseCombinations(*this);
     FitPileArrangementToFooting();
+    if (m_forceRecalc != nullptr) m_forceRecalc->BuildPileDrawElements(*this);
 
     RefreshFootingDoneFlag(0, 1, 0);
     RefreshFootingDoneFlag(1, 1, 0);

@@ -48,9 +48,10 @@ public:
     // edition and gravity globals. The exception is passed on.
     void Serialize(platform::Archive& ar);
 
-    // The footing calculations and the dialog that the check after loading uses; the caller keeps
-    // it alive while it is set. Null (the default): nothing is recalculated after loading.
-    void SetFootingRecheck(FootingRecheck* recheck) { m_recheck = recheck; }
+    // The footing calculations and the dialog that the check after loading uses; the model root
+    // (this one and every one a load or a new document makes) runs its calculations through it too.
+    // The caller keeps it alive while it is set. Null (the default): nothing is recalculated.
+    void SetFootingRecheck(FootingRecheck* recheck);
     // Runs after a document is read. Before 3.00 the level-2 footing shear checks are rerun and the
     // level-2 bending forces recomputed; then, unless the document's check state says the user has
     // confirmed it before, the footing shear cases whose check target, shear span or Ss changed under

@@ -1,7 +1,10 @@
 // Reading a document of before 3.00 reruns the forces that those versions computed without the
 // passive earth pressure behind the step: those of the stability results of both directions and
 // those of every position of the switched-on footing lists, at the position's stored distances.
+// Reading any document derives what is not stored, and a change to a direct foundation builds its
+// level-2 cases.
 
+#include "document/old_document_bytes.h"
 #include "pier/model/calc_status_bits.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "platform/core/message_service.h"
@@ -38,6 +41,10 @@ public:
              << d2 << ", " << d3;
         calls.push_back(call.str());
     }
+    void BuildLevel2Cases(CTarvoPCalc&) override { calls.push_back("level-2 cases"); }
+    void RecheckLevel2DirectCases(CTarvoPCalc&) override { calls.push_back("level-2 direct foundation"); }
+    void RebuildCaseCombinations(CTarvoPCalc&) override { calls.push_back("case combinations"); }
+    void BuildPileDrawElements(CTarvoPCalc&) override { calls.push_back("pile drawing"); }
 };
 
 // A switched-on list with one position at reference 0.5, distance d and force point 0.75 high.
@@ -87,6 +94,48 @@ TEST(OldFootingForces, NothingIsRerunForCalculationsNotDone) {
     model.SetForceRecalc(&recalc);
     model.RecalcOldFootingForces();
     EXPECT_TRUE(recalc.calls.empty());
+}
+
+TEST(LoadCalculations, ReadingDerivesWhatIsNotStoredAtItsPlace) {
+    // Before 3.04 the level-2 cases were not stored; only a direct foundation has its level-2
+    // foundation forces rechecked; the combination tables and the pile drawing always follow.
+    struct Row {
+        int version;
+        std::int32_t foundationType;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Row> rows = {
+        {303, 0, {"level-2 cases", "level-2 direct foundation", "case combinations", "pile drawing"}},
+        {303, 1, {"level-2 cases", "case combinations", "pile drawing"}},
+        {304, 0, {"level-2 direct foundation", "case combinations", "pile drawing"}},
+        {411, 1, {"case combinations", "pile drawing"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.version) + " type " + std::to_string(row.foundationType));
+        pier_document_test::OldPierDocument stored(row.version);
+        stored.foundationType = row.foundationType;
+        const std::vector<std::uint8_t> bytes = stored.Bytes();
+        platform::Archive ar(bytes);
+        CTarvoPCalc model;
+        model.SetFileVersion(row.version);
+        RecordingRecalc recalc;
+        model.SetForceRecalc(&recalc);
+        model.Serialize(ar);
+        EXPECT_EQ(recalc.calls, row.calls);
+    }
+}
+
+TEST(LoadCalculations, AChangeToADirectFoundationBuildsItsLevel2Cases) {
+    CTarvoPCalc model;
+    model.InitNewData();
+    RecordingRecalc recalc;
+    model.SetForceRecalc(&recalc);
+    model.SetFoundationType(1);
+    model.SetFoundationType(1);
+    EXPECT_TRUE(recalc.calls.empty());
+    model.SetFoundationType(0);
+    model.SetFoundationType(0);
+    EXPECT_EQ(recalc.calls, std::vector<std::string>{"level-2 cases"});
 }
 
 }  // namespace

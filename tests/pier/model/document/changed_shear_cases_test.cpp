@@ -75,6 +75,11 @@ public:
     void CalcFootingForcesLevel2(CTarvoPCalc&, int, int, int, int, double, double, double) override {
         calls.push_back("section forces L2");
     }
+    // What reading derives besides; not recorded.
+    void BuildLevel2Cases(CTarvoPCalc&) override {}
+    void RecheckLevel2DirectCases(CTarvoPCalc&) override {}
+    void RebuildCaseCombinations(CTarvoPCalc&) override {}
+    void BuildPileDrawElements(CTarvoPCalc&) override {}
     bool ConfirmChangedCases(const CShearCalcCheckRoot& list) override {
         shown = list.GetPositions();
         return confirm;

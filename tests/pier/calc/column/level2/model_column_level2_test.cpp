@@ -10,8 +10,7 @@
 #include "pier/calc/column/level2/model_column_level2_loads.h"
 
 #include "common/model/globals.h"
-#include "pier/calc/column/level2/column_level2_fixture.h"
-#include "pier/calc/pier_fixture.h"
+#include "pier/calc/column/level2/model_level2_fixture.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
@@ -27,13 +26,7 @@ protected:
     void SetUp() override {
         g_UnitSystem = 1;
         g_CodeEdition = 4;
-        pier_calc_test::ShapeSmallPier(model);
-        CSuperloadMethod input;
-        input.m_nInputMethod = SuperloadInput::VXHY;
-        input.m_dX1 = 0.5;
-        model.SetSuperloadMethod(input, 0);
-        for (int d = 0; d < 2; ++d)
-            model.AddCalcCase(d, pier_calc_test::MakeCase(CaseInertiaDirection::None, 3000.0, 0.0, 0.0));
+        pier_calc_test::PrepareLevel2Model(model);
     }
 
     test_support::GlobalsScope globals;
