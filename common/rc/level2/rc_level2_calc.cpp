@@ -226,6 +226,10 @@ double CRcLevel2Calc::ConcreteWidthAt(double y) const {
 
 double CRcLevel2Calc::FindStressDepth(const CRcSegmentBase& segment, const CRcSegmentStressData& data,
                                       const CRcSegmentAnswerInfo& answer, double target) const {
+    // The strain is linear in depth, so the model's own tension-limit strain εt is met at one depth:
+    // no search for the depth the integration asks for most.
+    if (target == data.m_dTensionLimitStress && data.m_dTensionLimitStrain < 0.0 && answer.m_dEpsC > 0.0)
+        return answer.m_dX * (1.0 - data.m_dTensionLimitStrain / answer.m_dEpsC);
     const double H = m_pSection != nullptr ? m_pSection->GetHeight() : 0.0;
     const double depth = FindRoot(answer.m_dX, 0.05 * H, [&](double y) {
         return target - data.GetConcreteStress(segment, answer.GetStrainAt(y));
