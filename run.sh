@@ -11,6 +11,7 @@ if [ "${1:-}" = tamsolo ] || [ "${1:-}" = velquin ]; then
   shift
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display: $program runs under a virtual display (Xvfb) until it is ended (Ctrl+C); to see its window, take a picture with tools/screenshot.sh $program out.png"
   exec xvfb-run -a "build/bin/$program" "$@"
 fi
 exec "build/bin/$program" "$@"

@@ -33,3 +33,11 @@ function(zw_reuse_precompiled_headers target)
   cmake_parse_arguments(ARG "" "FROM" "" ${ARGN})
   target_precompile_headers(${target} REUSE_FROM ${ARG_FROM})
 endfunction()
+
+# gold links in about half the time of the default linker (the test suites link every library they
+# test, statically, with its debug information).
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=gold" ZW_HAVE_GOLD)
+if(ZW_HAVE_GOLD)
+  add_link_options(-fuse-ld=gold)
+endif()

@@ -1,7 +1,6 @@
 # Installation: the three programs with their tables and figures beside them (they read them from
 # their own folder), the machine settings that tell the launcher which program opens which document
 # format, and the desktop entry and MIME type that open .zwd documents through the launcher.
-include(GNUInstallDirs)
 
 install(TARGETS velquin tamsolo orvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -14,18 +13,20 @@ foreach(src IN LISTS ZW_INSTALLED_RESOURCES)
   install(FILES ${src} DESTINATION ${CMAKE_INSTALL_BINDIR}/${rel_dir})
 endforeach()
 
-install(FILES ${PROJECT_SOURCE_DIR}/launcher/orvane.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/launcher/zelkamworks-document.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 
-# The settings name the installed programs, so they are written when the prefix is known: at
-# install time (cmake --install --prefix may change it). ZW_MACHINE_SETTINGS_FILE: launcher/.
+# The settings and the desktop entry name the installed programs by their full paths, so they are
+# written when the prefix is known: at install time (cmake --install --prefix may change it). Both
+# land under the prefix (and DESTDIR) only.
 install(CODE "
-set(ZW_MACHINE_SETTINGS_FILE [==[${ZW_MACHINE_SETTINGS_FILE}]==])
+set(ZW_FIXED_SETTINGS_FILE [==[${ZW_FIXED_SETTINGS_FILE}]==])
 set(ZW_INSTALL_BINDIR [==[${CMAKE_INSTALL_BINDIR}]==])
+set(ZW_INSTALL_SYSCONFDIR [==[${CMAKE_INSTALL_SYSCONFDIR}]==])
 set(ZW_INSTALL_DATADIR [==[${CMAKE_INSTALL_DATADIR}]==])
 set(ZW_INSTALL_STAGING_DIR [==[${CMAKE_BINARY_DIR}/install-staging]==])
+set(ZW_DESKTOP_ENTRY_TEMPLATE [==[${PROJECT_SOURCE_DIR}/launcher/orvane.desktop.in]==])
 ")
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/write_machine_settings.cmake)
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/write_desktop_entry.cmake)
 install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/refresh_desktop_caches.cmake)

@@ -1,10 +1,15 @@
 # Install-time script: writes the machine settings that map each document format to its installed
-# program. Reads ZW_MACHINE_SETTINGS_FILE (relative: under the prefix), ZW_INSTALL_BINDIR and
-# ZW_INSTALL_STAGING_DIR, set by install.cmake.
-cmake_path(ABSOLUTE_PATH ZW_MACHINE_SETTINGS_FILE BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE
-           OUTPUT_VARIABLE settings_file)
-cmake_path(ABSOLUTE_PATH ZW_INSTALL_BINDIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE
-           OUTPUT_VARIABLE bindir)
+# program, into the configuration folder of the prefix (or the file ZW_FIXED_SETTINGS_FILE fixes).
+# Reads the ZW_INSTALL_* values that install.cmake sets.
+include(${CMAKE_CURRENT_LIST_DIR}/install_paths.cmake)
+
+zw_absolute_install_dir(bindir "${ZW_INSTALL_BINDIR}" BINDIR)
+if(ZW_FIXED_SETTINGS_FILE)
+  set(settings_file "${ZW_FIXED_SETTINGS_FILE}")
+else()
+  zw_absolute_install_dir(sysconfdir "${ZW_INSTALL_SYSCONFDIR}" SYSCONFDIR)
+  set(settings_file "${sysconfdir}/zelkamworks/settings.ini")
+endif()
 cmake_path(GET settings_file FILENAME settings_name)
 cmake_path(GET settings_file PARENT_PATH settings_dir)
 
@@ -17,15 +22,10 @@ foreach(program IN ITEMS "${pier_program}" "${abutment_program}")
   endif()
 endforeach()
 
-# Staged in the build tree, then installed like any file: DESTDIR, the manifest and the mode apply.
-set(staged "${ZW_INSTALL_STAGING_DIR}/${settings_name}")
-file(WRITE "${staged}"
+zw_install_generated_file("${settings_dir}" "${settings_name}"
 "; Programs that open the Zelkam Works documents, by the format name at the head of a document.
 ; Written by the installation; read by orvane.
 [Environment]
 FT_ZWTARVOPIER=${pier_program}
 FT_ZWTARVOABUT=${abutment_program}
 ")
-file(INSTALL DESTINATION "${settings_dir}" TYPE FILE
-     PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
-     FILES "${staged}")

@@ -3,6 +3,7 @@
 // program it started.
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,10 +11,12 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include "launcher/installed_settings.h"
 #include "launcher/launch_document.h"
 #include "launcher/launcher_messages.h"
 #include "platform/core/machine_settings.h"
 #include "platform/core/message_service.h"
+#include "platform/core/program_folder.h"
 #include "platform/ui/wx_message_service.h"
 
 // The application object only brings up the toolkit for the message boxes: the launch runs in main,
@@ -24,6 +27,17 @@ public:
 };
 
 wxIMPLEMENT_APP_NO_MAIN(CLauncherApp);
+
+namespace {
+
+// The settings file the installation wrote: fixed at configuration, or found from the prefix.
+std::filesystem::path InstalledSettings() {
+    const std::filesystem::path fixed(ZW_FIXED_SETTINGS_FILE);
+    if (!fixed.empty()) return fixed;
+    return launcher::InstalledSettingsFile(platform::ProgramFolder(), {ZW_INSTALL_BINDIR, ZW_INSTALL_SYSCONFDIR});
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argc > 1 ? argv + 1 : argv, argc > 1 ? argv + argc : argv);
@@ -40,6 +54,6 @@ int main(int argc, char** argv) {
     platform::SetDefaultCaption(launcher::kProgramTitle);
 
     const auto started =
-        launcher::LaunchDocument(arguments, platform::MachineSettingsFile(ZW_MACHINE_SETTINGS_FILE));
+        launcher::LaunchDocument(arguments, platform::MachineSettingsFile(InstalledSettings()));
     return started ? EXIT_SUCCESS : EXIT_FAILURE;
 }

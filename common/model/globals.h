@@ -9,6 +9,8 @@
 extern std::int32_t g_UnitSystem;
 // Edition of the highway-bridge design code: 0 (S55) .. 4 (H14), 4 by default.
 extern std::int32_t g_CodeEdition;
+// Editions from H8 (index 3) on, whose newer rules the checks follow.
+inline bool IsNewerEdition() { return g_CodeEdition >= 3; }
 // Gravitational acceleration used to convert between the two unit systems.
 extern double g_Gravity;
 

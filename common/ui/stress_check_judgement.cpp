@@ -2,16 +2,13 @@
 
 #include "common/model/text/text_format.h"
 #include "common/rc/check/rc_stress_answer.h"
+#include "common/rc/check/stress_limits.h"
 
 #include <cmath>
 
 namespace {
 
-// A stress beyond its allowable, or either of them not a finite number (a failed or overflowing
-// solution must not read as satisfied).
-bool Exceeds(double value, double allowable) {
-    return value > allowable || !std::isfinite(value) || !std::isfinite(allowable);
-}
+bool Exceeds(double value, double allowable) { return !StressWithin(value, allowable); }
 
 // Appends a failing allowable's name to the summary: "σca", "とσsa", ...
 void AddFailure(std::string& summary, const char* name) {
@@ -49,9 +46,8 @@ RcStressCheckTexts JudgeStressCheck(const RcStressCheckPageValues& v, int unitSy
     t.sigmaSa = FormatNumber(format, v.m_dSigmaSa);
 
     // Compression bars in tension are held to the tension allowable.
-    const bool inTension = v.m_dSigmaSC > 0.0;
-    const double allowable = inTension ? v.m_dSigmaSa : v.m_dSigmaSaC;
-    t.sigmaSCFailing = Exceeds(inTension ? v.m_dSigmaSC : std::fabs(v.m_dSigmaSC), allowable);
+    const double allowable = v.m_dSigmaSC > 0.0 ? v.m_dSigmaSa : v.m_dSigmaSaC;
+    t.sigmaSCFailing = !CompressionBarsWithin(v.m_dSigmaSC, v.m_dSigmaSa, v.m_dSigmaSaC);
     if (t.sigmaSCFailing) AddFailure(failed, "σsa'");
     t.markSC = t.sigmaSCFailing ? ">" : "<";
     t.sigmaSC = FormatNumber(format, v.m_dSigmaSC);

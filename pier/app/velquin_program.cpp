@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/pile/catalogue/pile_product_table.h"
 #include "pier/app/velquin_doc.h"
 #include "pier/app/velquin_view.h"
 #include "platform/ui/program_start.h"
@@ -18,6 +19,9 @@ CMainFrame* CreateMainFrame() {
 
 CMainFrame* StartProgram(const wxArrayString& args) {
     platform::StartProgramServices(kAppTitle);
+    // The pile and structural-steel catalogue; a table that cannot be read has shown its message,
+    // and the program goes on without its records.
+    LoadPileProductTable();
     CMainFrame* frame = CreateMainFrame();
     return platform::ShowWithStartupDocument(*frame, args) ? frame : nullptr;
 }

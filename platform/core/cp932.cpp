@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -75,10 +76,18 @@ std::string Utf32Le(char32_t c) {
     return s;
 }
 
+// The codes of one character, the one Windows writes first; unused places hold 0.
+using CodeChoices = std::array<std::uint16_t, 3>;
+
 struct Tables {
     std::array<char32_t, 0x100> single;  // kNone where the byte alone is not a character
     std::vector<char32_t> twoByte;       // indexed by code - 0x8000
-    std::unordered_map<char32_t, std::uint16_t> encode;
+    std::unordered_map<char32_t, CodeChoices> encode;
+
+    // True when the decoder takes `lead` and `next` as one two-byte character.
+    bool Pairs(unsigned char lead, unsigned char next) const {
+        return IsLead(lead) && IsTrail(next) && twoByte[(lead << 8 | next) - 0x8000] != kNone;
+    }
 
     Tables() : twoByte(0x8000, kNone) {
         single.fill(kNone);
@@ -113,8 +122,13 @@ struct Tables {
             }
         }
         for (const auto& [code, c] : codes) {
-            auto [it, inserted] = encode.emplace(c, code);
-            if (!inserted && EncodingRank(code) < EncodingRank(it->second)) it->second = code;
+            CodeChoices& choices = encode[c];
+            // Stable by rank: of equal ranks the code met first stays in front.
+            std::size_t at = 0;
+            while (at < choices.size() && choices[at] != 0 && EncodingRank(choices[at]) <= EncodingRank(code)) ++at;
+            if (at == choices.size()) continue;
+            std::copy_backward(choices.begin() + static_cast<std::ptrdiff_t>(at), choices.end() - 1, choices.end());
+            choices[at] = code;
         }
     }
 };
@@ -178,6 +192,22 @@ std::optional<char32_t> NextUtf8(std::string_view s, std::size_t& pos) {
     return c;
 }
 
+// The code of a character for the bytes written so far. A stray lead byte kept by the decoder
+// (U+F700 + byte) must not take the first byte of the next character as its partner, or the text
+// would read back as another character, and change again with every save. So after such a byte the
+// character takes the first of its codes that the byte cannot pair with; the code it was read
+// from is always one.
+std::uint16_t ChooseCode(const Tables& tables, const CodeChoices& choices, std::optional<unsigned char> strayLead) {
+    if (strayLead) {
+        for (const std::uint16_t code : choices) {
+            if (code == 0) break;
+            const auto first = static_cast<unsigned char>(code > 0xFF ? code >> 8 : code);
+            if (!tables.Pairs(*strayLead, first)) return code;
+        }
+    }
+    return choices[0];
+}
+
 }  // namespace
 
 bool IsCp932LeadByte(unsigned char byte) { return IsLead(byte); }
@@ -208,14 +238,20 @@ std::string Utf8ToCp932(std::string_view utf8) {
     const Tables& tables = GetTables();
     std::string out;
     out.reserve(utf8.size());
+    std::optional<unsigned char> strayLead;  // the last byte written, when it is a kept lead byte
     for (std::size_t pos = 0; pos < utf8.size();) {
         const std::optional<char32_t> c = NextUtf8(utf8, pos);
+        const std::optional<unsigned char> previousStray = strayLead;
+        strayLead.reset();
         if (!c) { out += '?'; continue; }
         if (*c >= kRawByteBase && *c <= kRawByteBase + 0xFF) {
-            out += static_cast<char>(*c - kRawByteBase);
+            const auto byte = static_cast<unsigned char>(*c - kRawByteBase);
+            out += static_cast<char>(byte);
+            if (IsLead(byte)) strayLead = byte;
         } else if (auto it = tables.encode.find(*c); it != tables.encode.end()) {
-            if (it->second > 0xFF) out += static_cast<char>(it->second >> 8);
-            out += static_cast<char>(it->second & 0xFF);
+            const std::uint16_t code = ChooseCode(tables, it->second, previousStray);
+            if (code > 0xFF) out += static_cast<char>(code >> 8);
+            out += static_cast<char>(code & 0xFF);
         } else if (std::optional<std::string> bytes = EncodeByConverter(*c)) {
             out += *bytes;
         } else {

@@ -43,4 +43,18 @@ void ExpectEveryTruncationRefused(std::span<const std::uint8_t> bytes) {
     }
 }
 
+// A damaged layout must be refused with the archive's exception of the given cause.
+template <class Record>
+void ExpectRefused(std::span<const std::uint8_t> bytes, platform::ArchiveException::Cause cause,
+                   const char* what = "") {
+    Record record;
+    platform::Archive ar(bytes);
+    try {
+        record.Serialize(ar);
+        ADD_FAILURE() << what << ": accepted";
+    } catch (const platform::ArchiveException& e) {
+        EXPECT_EQ(e.cause(), cause) << what;
+    }
+}
+
 }  // namespace test_support

@@ -43,6 +43,13 @@ void CEpBlockInfo::Serialize(platform::Archive& ar) {
 CEarthPressInfo::CEarthPressInfo(std::int32_t wallFrictionRule, std::int32_t loadWidthRule, double surcharge)
     : m_nWallFrictionRule(wallFrictionRule), m_nLoadWidthRule(loadWidthRule), m_dQ(surcharge) {}
 
+double CEarthPressInfo::GetCoefficient(int kind, int slot) const {
+    if (kind < 0 || static_cast<std::size_t>(kind) >= m_dK.size()) return 0.0;
+    const auto& slots = m_dK[static_cast<std::size_t>(kind)];
+    if (slot < 0 || static_cast<std::size_t>(slot) >= slots.size()) return 0.0;
+    return slots[static_cast<std::size_t>(slot)];
+}
+
 // Stream layout (version 6):
 //   int version; ints input method, active/passive rule, wall friction rule, acting width rule,
 //   water ordinary, water seismic, option 1; doubles φ, C, q, q seismic, the four δ, kH[0], kH[1];

@@ -92,7 +92,9 @@ public:
     double GetDefaultPeakFrictionAngle() const { return m_nSoilType == 1 ? 45.0 : 50.0; }
     double GetDefaultResidualFrictionAngle() const { return m_nSoilType == 1 ? 30.0 : 35.0; }
 
-    double GetCoefficient(int kind, int slot) const { return m_dK.at(kind).at(slot); }
+    // K[kind][slot]; a kind outside kKA..kKEP or a slot other than 0 and 1 has no coefficient and
+    // answers 0.0, as a coefficient not computed does.
+    double GetCoefficient(int kind, int slot) const;
 
     std::int32_t m_nVersion = kCurrentVersion;
     std::int32_t m_nInputMethod = 0;        // 0 係数を計算, 1 土圧力を入力, 2 係数を入力

@@ -9,6 +9,7 @@
 #include "common/rc/check/rc_stress_answer.h"
 #include "common/rc/check/rc_yield_moment_info.h"
 #include "common/rc/section/section_formulas.h"
+#include "common/rc/section/section_root_search.h"
 #include "common/rc/materials/steel_bar_allow_info.h"
 #include "platform/core/message_service.h"
 
@@ -20,8 +21,6 @@ namespace {
 // Halvings and false-position steps of every search: the bound that the allowable-stress searches
 // have always had.
 constexpr int kMaxSearchSteps = 500;
-// Halvings of the yield-state search: the doubles stop changing long before.
-constexpr int kMaxHalvings = 200;
 // Upward steps of the resisting moment, 500 kN·m (tf·m) each: no member section of a bridge
 // substructure resists a moment of 10^6 kN·m at its allowable stresses.
 constexpr int kMaxMomentSteps = 2000;

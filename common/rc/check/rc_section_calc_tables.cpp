@@ -17,8 +17,6 @@
 
 namespace {
 
-
-
 bool IsValidTable(int table) { return table >= 0 && table < 4; }
 
 // The sections whose two faces of a direction each have a table of their own.

@@ -15,7 +15,6 @@ ZW_IMPLEMENT_PERSISTENT(CRcColumnShearResult, CRcShearAnswerInfo, 0)
 namespace {
 // Decimals of forces and moments.
 int ForceDecimals() { return IsSI() ? 1 : 2; }
-bool NewerEdition() { return g_CodeEdition >= 3; }
 }  // namespace
 
 void CRcShearAnswerInfo::Serialize(platform::Archive& ar) {
@@ -54,7 +53,7 @@ bool CRcShearAnswerInfo::CalcAxialCorrection(int use) {
     if (!std::isfinite(mo)) return false;  // no concrete area or centroid: the section was not solved
     const double m = std::fabs(m_dMoment);
     double cn = 2.0;
-    if (m > 0.0001) cn = RoundDesignValue(NewerEdition() ? 1.0 + mo / m : 1.0 + mo / (2.0 * m), 3);
+    if (m > 0.0001) cn = RoundDesignValue(IsNewerEdition() ? 1.0 + mo / m : 1.0 + mo / (2.0 * m), 3);
     if (!std::isfinite(cn)) return false;
     m_dMo = mo;
     m_dCN = std::clamp(cn, 1.0, 2.0);
@@ -66,7 +65,7 @@ bool CRcShearAnswerInfo::CalcShearSpanFactors(int use, std::int32_t* depthChange
         m_dAlphaOrCdc = m_dCds = 1.0;
         return true;
     }
-    if (NewerEdition()) {
+    if (IsNewerEdition()) {
         if (m_dA < -0.0001) {
             m_dA1OrCdcRaw = m_dA2OrCdsRaw = m_dAlphaOrCdc = m_dCds = 1.0;
             return true;
@@ -95,7 +94,7 @@ bool CRcShearAnswerInfo::CalcShearSpanFactors(int use, std::int32_t* depthChange
 }
 
 bool CRcShearAnswerInfo::CalcSizeCorrections() {
-    if (!NewerEdition()) {
+    if (!IsNewerEdition()) {
         m_dCe = m_dCpt = m_dFactor = 1.0;
         return true;
     }
@@ -121,7 +120,7 @@ bool CRcShearAnswerInfo::CalcReducedShear() {
 
 bool CRcShearAnswerInfo::CalcConcreteShear(int deductHollow) {
     double v = deductHollow ? (m_dD * m_dBw - m_dHollowArea) * m_dTauA : m_dTauA * m_dD * m_dBw;
-    if (!NewerEdition()) v *= 0.5;
+    if (!IsNewerEdition()) v *= 0.5;
     if (!std::isfinite(v)) return false;
     m_dSc = RoundDesignValue(v, 0) * 0.001;
     return true;

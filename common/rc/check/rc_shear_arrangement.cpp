@@ -25,25 +25,7 @@ void CRcShearStArrInfo::Serialize(platform::Archive& ar) {
     for (double* value : {&m_dBarArea, &m_dSpacing, &m_dAreaByForce, &m_dMinimumArea, &m_dRequiredArea, &m_dAw})
         ar.Transfer(*value);
 
-    if (ar.IsStoring()) {
-        ar << static_cast<std::int32_t>(m_pSection ? 1 : 0);
-        ar << static_cast<std::int32_t>(m_pSection ? m_pSection->GetShapeKind() : -1);
-        if (m_pSection) m_pSection->Serialize(ar);
-        return;
-    }
-    std::int32_t present = 0;
-    std::int32_t kind = -1;
-    ar >> present >> kind;
-    m_pSection.reset();
-    if (present == 0) return;
-    m_pSection = CreateRcSection(kind);
-    // Without a shape for the kind the section's bytes cannot be skipped, and everything after them
-    // would be read out of place: the document is damaged.
-    if (!m_pSection) {
-        platform::ThrowArchive(platform::ArchiveException::Cause::Generic,
-                               "unknown section kind " + std::to_string(kind) + " in a shear-bar arrangement");
-    }
-    m_pSection->Serialize(ar);
+    SerializeOwnedSection(ar, m_pSection, "a shear-bar arrangement");
 }
 
 void CRcShearStArrInfo::Copy(const CRcShearStArrInfo& other) {

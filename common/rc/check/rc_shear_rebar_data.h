@@ -71,4 +71,33 @@ public:
     double m_dCcFactor = 1.0;             // Cc is multiplied by it when above 0.00001
     double m_dTensionReferenceDepth = 0.0;  // used by callers for the tension bar area
     CRcShearStArrInfo* m_pArrangement = nullptr;  // not owned
+
+private:
+    // Steps of CalcShearRebar.
+    struct BaseAllowable {
+        double tau0;  // τa1, τc or 1.5·τa1 by edition and case
+        double f;     // the factor applied to it
+    };
+    struct ConcreteFactor {
+        double Cc;
+        double tauA2;
+    };
+    struct DiagonalBars {
+        double bReq = 0.0;  // required area per unit length, before the spacing
+        double awn = 0.0;   // required area within one spacing
+        double Ss = 0.0;    // shear carried by the provided diagonal bars
+    };
+    BaseAllowable CalcBaseAllowable(const CRcMember& member, const CRcShearAnswerInfo& answer) const;
+    // M, N, S, the section values and sizes (rounded with the rounding flag), span values, bars and
+    // edge slopes into the answer; returns d.
+    double TakeForcesAndSection(const CRcStressCheckValues& values, CRcShearAnswerInfo& answer) const;
+    // The correction factors into Cc, and τa2; false when a correction cannot be computed.
+    bool CalcConcreteFactor(const CRcMember& member, CRcShearAnswerInfo& answer, std::int32_t& depthChange,
+                            ConcreteFactor& factor) const;
+    // Required diagonal bars, the provided bars' share and the capacity, into the answer.
+    DiagonalBars CalcDiagonalBars(CRcShearAnswerInfo& answer, double d, double tauA1, double tauM, bool provided,
+                                  const CRcShearStArrInfo& arrangement) const;
+    // The stirrup bar, the smallest spacing limit and the largest requirements with their cases.
+    void KeepGoverningValues(const std::string& stirrupBar, double spacingLimit, double requiredArea,
+                             double minimumArea);
 };

@@ -16,7 +16,6 @@
 
 namespace {
 
-
 struct Range {
     int first;
     int last;
@@ -196,95 +195,110 @@ int CRcArrangeDesign::UpdateRequiredAreas() {
     if (shown == nullptr) return 0;
     const int kind = shown->GetSection()->GetShapeKind();
     const bool round = IsRoundKind(kind);
+    // 1. The directions: the governing one for the shapes that bend one way, else both.
     const bool oneDirection =
         kind == kRcRectangleSingle || kind == kRcRectangleDbl || kind == kRcVTrapezoid || kind == kRcHTrapezoid;
     const Range directions = oneDirection ? Range{governing, governing} : Range{0, 1};
 
-    double bestArea = -1.0, bestMoment = -1.0;
-    int bestAreaCase = -1, bestMomentCase = -1;
+    OverallRequirement overall;
     for (int c = directions.first; c <= directions.last; ++c) {
-        auto& cases = m_nGoverningCases[static_cast<std::size_t>(c)];
-        cases = {-1, -1};
-        std::array<double, 2> slotArea{0.0, 0.0};
-        std::array<int, 2> slotMomentCase{-1, -1};
+        // 2. The direction's section; a round section collects both directions into face 0, so
+        // only the first direction clears it.
+        m_nGoverningCases[static_cast<std::size_t>(c)] = {-1, -1};
         CRcBentStArrInfo* record = UseSection(c, -1);
         if (record == nullptr) return 0;
         CRcBase& section = *record->GetSection();
-        // A round section collects both directions into face 0: only the first direction clears it.
-        if (!round || c == directions.first) {
-            for (int ordinal = 0;; ++ordinal) {
-                const int f = m_calc.GetFaceTable(*m_pMember, ordinal);
-                if (f < 0) break;
-                section.SetRequiredRebarArea(f, 0.0);
-                section.SetRequiredRebarCase(f, -1);
-                CRcNeedAsTable& table = m_calc.m_needAsTables[static_cast<std::size_t>(f)];
-                table.m_nGoverningCase = -1;
-                table.m_nMaxMomentCase = -1;
-                table.m_dMaxMoment = -1.0;
-            }
-        }
-
-        const CForceListRoot* list = m_calc.GetCaseList();
-        for (int i = 0;; ++i) {
-            const CForceList* forces = m_calc.GetCase(i);
-            if (forces == nullptr) break;
-            if (!PassesSignFilter(m_nSignFilter, forces->m_dMx)) continue;
-            const int l = m_calc.GetTableForMoment(*m_pMember, forces->m_dMx);
-            if (l < 0) return 0;
-            const std::size_t g = static_cast<std::size_t>(l <= 1 ? l : l - 2);
-            CRcNeedAsTable& table = m_calc.m_needAsTables[static_cast<std::size_t>(l)];
-            double area = slotArea[g];
-            if (m_calc.CalcNeedAsForCases(*m_pMember, list, i, 0, area, nullptr) == 0) return 0;
-            if (area > slotArea[g]) {
-                slotArea[g] = area;
-                section.SetRequiredRebarArea(l, area);
-                section.SetRequiredRebarCase(l, i);
-                table.m_nGoverningCase = i;
-                cases[g] = i;
-            }
-            const double moment = std::fabs(forces->m_dMx);
-            if (moment > table.m_dMaxMoment) {
-                table.m_dMaxMoment = moment;
-                table.m_nMaxMomentCase = i;
-                slotMomentCase[g] = i;
-            }
-            if (area > bestArea) {
-                bestArea = area;
-                bestAreaCase = i;
-            }
-            if (moment > bestMoment) {
-                bestMoment = moment;
-                bestMomentCase = i;
-            }
-        }
-
-        // A face that needs no bars is checked with its largest moment.
-        for (std::size_t g = 0; g < 2; ++g) {
-            if (cases[g] < 0) cases[g] = slotMomentCase[g];
-        }
-        if (section.HasFourFaces() != 0 || c == m_nGoverningDirection) {
-            for (int ordinal = 0;; ++ordinal) {
-                const int t = m_calc.GetFaceTable(*m_pMember, ordinal);
-                if (t < 0) break;
-                const int largest = m_calc.m_needAsTables[static_cast<std::size_t>(t)].m_nMaxMomentCase;
-                if (section.GetRequiredRebarCase(t) >= 0 || largest < 0) continue;
-                section.SetRequiredRebarCase(t, largest);
-                cases[static_cast<std::size_t>(t <= 1 ? t : t - 2)] = largest;
-            }
-        }
+        if (!round || c == directions.first) ClearFaceRequirements(section);
+        // 3. and 4.
+        SlotRequirement slots;
+        if (CollectCaseRequirements(c, section, slots, overall) == 0) return 0;
+        TakeLargestMomentCases(c, section, slots);
+        auto& cases = m_nGoverningCases[static_cast<std::size_t>(c)];
         if (round) cases[1] = cases[0];
     }
+    // 5.
+    if (round) return StoreRoundRequirement(governing, overall);
+    return 1;
+}
 
-    if (round) {
-        CRcBentStArrInfo* record = UseSection(governing, -1);
-        if (record == nullptr) return 0;
-        record->GetSection()->SetRequiredRebarArea(0, std::max(bestArea, 0.0));
-        record->GetSection()->SetRequiredRebarCase(0, bestAreaCase);
-        CRcNeedAsTable& table = m_calc.m_needAsTables[0];
-        table.m_nGoverningCase = bestAreaCase;
-        table.m_dMaxMoment = bestMoment;
-        table.m_nMaxMomentCase = bestMomentCase;
+void CRcArrangeDesign::ClearFaceRequirements(CRcBase& section) {
+    for (int ordinal = 0;; ++ordinal) {
+        const int f = m_calc.GetFaceTable(*m_pMember, ordinal);
+        if (f < 0) break;
+        section.SetRequiredRebarArea(f, 0.0);
+        section.SetRequiredRebarCase(f, -1);
+        CRcNeedAsTable& table = m_calc.m_needAsTables[static_cast<std::size_t>(f)];
+        table.m_nGoverningCase = -1;
+        table.m_nMaxMomentCase = -1;
+        table.m_dMaxMoment = -1.0;
     }
+}
+
+int CRcArrangeDesign::CollectCaseRequirements(int direction, CRcBase& section, SlotRequirement& slots,
+                                              OverallRequirement& overall) {
+    auto& cases = m_nGoverningCases[static_cast<std::size_t>(direction)];
+    const CForceListRoot* list = m_calc.GetCaseList();
+    for (int i = 0;; ++i) {
+        const CForceList* forces = m_calc.GetCase(i);
+        if (forces == nullptr) break;
+        if (!PassesSignFilter(m_nSignFilter, forces->m_dMx)) continue;
+        const int l = m_calc.GetTableForMoment(*m_pMember, forces->m_dMx);
+        if (l < 0) return 0;
+        const std::size_t g = static_cast<std::size_t>(l <= 1 ? l : l - 2);
+        CRcNeedAsTable& table = m_calc.m_needAsTables[static_cast<std::size_t>(l)];
+        double area = slots.area[g];
+        if (m_calc.CalcNeedAsForCases(*m_pMember, list, i, 0, area, nullptr) == 0) return 0;
+        if (area > slots.area[g]) {
+            slots.area[g] = area;
+            section.SetRequiredRebarArea(l, area);
+            section.SetRequiredRebarCase(l, i);
+            table.m_nGoverningCase = i;
+            cases[g] = i;
+        }
+        const double moment = std::fabs(forces->m_dMx);
+        if (moment > table.m_dMaxMoment) {
+            table.m_dMaxMoment = moment;
+            table.m_nMaxMomentCase = i;
+            slots.momentCase[g] = i;
+        }
+        if (area > overall.area) {
+            overall.area = area;
+            overall.areaCase = i;
+        }
+        if (moment > overall.moment) {
+            overall.moment = moment;
+            overall.momentCase = i;
+        }
+    }
+    return 1;
+}
+
+void CRcArrangeDesign::TakeLargestMomentCases(int direction, CRcBase& section, const SlotRequirement& slots) {
+    // A face that needs no bars is checked with its largest moment.
+    auto& cases = m_nGoverningCases[static_cast<std::size_t>(direction)];
+    for (std::size_t g = 0; g < 2; ++g) {
+        if (cases[g] < 0) cases[g] = slots.momentCase[g];
+    }
+    if (section.HasFourFaces() == 0 && direction != m_nGoverningDirection) return;
+    for (int ordinal = 0;; ++ordinal) {
+        const int t = m_calc.GetFaceTable(*m_pMember, ordinal);
+        if (t < 0) break;
+        const int largest = m_calc.m_needAsTables[static_cast<std::size_t>(t)].m_nMaxMomentCase;
+        if (section.GetRequiredRebarCase(t) >= 0 || largest < 0) continue;
+        section.SetRequiredRebarCase(t, largest);
+        cases[static_cast<std::size_t>(t <= 1 ? t : t - 2)] = largest;
+    }
+}
+
+int CRcArrangeDesign::StoreRoundRequirement(int governing, const OverallRequirement& overall) {
+    CRcBentStArrInfo* record = UseSection(governing, -1);
+    if (record == nullptr) return 0;
+    record->GetSection()->SetRequiredRebarArea(0, std::max(overall.area, 0.0));
+    record->GetSection()->SetRequiredRebarCase(0, overall.areaCase);
+    CRcNeedAsTable& table = m_calc.m_needAsTables[0];
+    table.m_nGoverningCase = overall.areaCase;
+    table.m_dMaxMoment = overall.moment;
+    table.m_nMaxMomentCase = overall.momentCase;
     return 1;
 }
 

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+class CRcBase;
 class CRcBentStArrInfo;
 class CRcEffectiveWidthInfo;
 class CRcFootingYieldMomentInfo;
@@ -88,4 +89,28 @@ private:
     // The same, with the calculation turned to that direction, case list and section.
     CRcBentStArrInfo* UseSection(int direction, int section);
     int UsesCompressionBarFlag() const;
+
+    // Steps of UpdateRequiredAreas. Over all cases: the largest required area and the largest |M|
+    // with their cases; per face slot of one direction: the largest area and the case of the
+    // largest |M|.
+    struct OverallRequirement {
+        double area = -1.0;
+        double moment = -1.0;
+        int areaCase = -1;
+        int momentCase = -1;
+    };
+    struct SlotRequirement {
+        std::array<double, 2> area{0.0, 0.0};
+        std::array<int, 2> momentCase{-1, -1};
+    };
+    // Every face table of the direction in use: no required area, no governing or largest-moment
+    // case.
+    void ClearFaceRequirements(CRcBase& section);
+    // The required area of every case that passes the sign filter, kept where it governs; 0 when a
+    // case calculation fails.
+    int CollectCaseRequirements(int direction, CRcBase& section, SlotRequirement& slots, OverallRequirement& overall);
+    // Faces without a governing case take their largest moment's case.
+    void TakeLargestMomentCases(int direction, CRcBase& section, const SlotRequirement& slots);
+    // A round section's one value: the overall largest area, on face 0 of the governing direction.
+    int StoreRoundRequirement(int governing, const OverallRequirement& overall);
 };

@@ -50,23 +50,7 @@ void CRcBentStArrInfo::Serialize(platform::Archive& ar) {
     for (std::int32_t& kind : m_nChangeKinds) ar.Transfer(kind);
     for (double& value : m_dValues) ar.Transfer(value);
 
-    if (ar.IsStoring()) {
-        ar << static_cast<std::int32_t>(m_pSection ? 1 : 0);
-        ar << static_cast<std::int32_t>(m_pSection ? m_pSection->GetShapeKind() : -1);
-        if (m_pSection) m_pSection->Serialize(ar);
-        return;
-    }
-    m_pSection.reset();
-    std::int32_t present = 0;
-    std::int32_t kind = -1;
-    ar >> present >> kind;
-    if (present == 0) return;
-    m_pSection = CreateRcSection(kind);
-    if (!m_pSection) {
-        platform::ThrowArchive(platform::ArchiveException::Cause::Generic,
-                               "unknown section kind " + std::to_string(kind) + " in a section arrangement");
-    }
-    m_pSection->Serialize(ar);
+    SerializeOwnedSection(ar, m_pSection, "a section arrangement");
 }
 
 void CRcBentStArrInfo::Copy(const CRcBentStArrInfo* other) {

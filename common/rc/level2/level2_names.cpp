@@ -7,8 +7,6 @@
 
 namespace {
 
-bool NewerEdition() { return g_CodeEdition >= 3; }
-
 constexpr const char* kLevel2Editions[] = {"道路橋示方書(平成２年)", "道路橋示方書(平成８年)"};
 constexpr const char* kInputModes[] = {"自動設定", "震度法と同じ", "入力する"};
 constexpr const char* kSeismicZones[] = {"Ａ", "Ｂ", "Ｃ"};
@@ -28,17 +26,17 @@ const char* SeismicZoneName(int index) { return NameAt(kSeismicZones, index); }
 const char* GroundTypeName(int index) { return NameAt(kGroundTypes, index); }
 
 const char* ImportanceClassName(int index) {
-    return NewerEdition() ? NameAt(kImportanceClasses, index) : NameAt(kImportanceGrades, index);
+    return IsNewerEdition() ? NameAt(kImportanceClasses, index) : NameAt(kImportanceGrades, index);
 }
 
 const char* FailureModeName(int index, int longForm) {
-    if (!NewerEdition()) return NameAt(kFailureModesOld, index);
+    if (!IsNewerEdition()) return NameAt(kFailureModesOld, index);
     return longForm ? NameAt(kFailureModesLong, index) : NameAt(kFailureModesShort, index);
 }
 
 const char* Level2StateName(int index) {
     // The older editions know a single yield state, which they name at index 1.
-    if (index == 1 && !NewerEdition()) return "降伏時";
+    if (index == 1 && !IsNewerEdition()) return "降伏時";
     return NameAt(kLevel2States, index);
 }
 

@@ -6,6 +6,7 @@
 #include "common/rc/materials/rc_member.h"
 #include "common/rc/level2/rc_segment_records.h"
 #include "common/rc/check/rc_shear_arrangement.h"
+#include "common/rc/section/section_root_search.h"
 
 #include <algorithm>
 #include <array>
@@ -19,8 +20,7 @@ constexpr double kStressTolerance = 1e-5;  // N/mm² (kgf/cm²) of the stress se
 constexpr double kBisectionWidth = 1e-6;
 // Bounds of the searches: far beyond what a section needs, so that a damaged input ends in a
 // failure and never in a hang.
-constexpr int kMaxSteps = 10000;
-constexpr int kMaxHalvings = 200;
+constexpr int kMaxLevel2Steps = 10000;
 
 // σbt = k·σck^(2/3) of the level-2 check, by unit system and edition.
 double TensileStrengthFactor() {
@@ -36,7 +36,7 @@ double FindRoot(double start, double step, Residual residual) {
     double previous = residual(start);
     if (std::fabs(previous) < kStressTolerance) return start;
     double at = start;
-    for (int k = 0; k < kMaxSteps; ++k) {
+    for (int k = 0; k < kMaxLevel2Steps; ++k) {
         at += step;
         const double r = residual(at);
         if (std::fabs(r) < kStressTolerance) return at;
@@ -133,6 +133,17 @@ double CRcLevel2Calc::CalcTensionLimitStrain(const CRcSegmentBase& segment, cons
 }
 
 int CRcLevel2Calc::SetupConcreteModel(const CRcSegmentBase& segment, CRcSegmentStressData& data) {
+    const int ready = BuildConcreteModel(segment, data);
+    m_bConcreteModelFailed = ready == 0;
+    return ready;
+}
+
+bool CRcLevel2Calc::ConcreteModelReady(const CRcSegmentBase& segment, CRcSegmentStressData& data, int setUp) {
+    if (setUp != 0) return SetupConcreteModel(segment, data) != 0;
+    return !m_bConcreteModelFailed;
+}
+
+int CRcLevel2Calc::BuildConcreteModel(const CRcSegmentBase& segment, CRcSegmentStressData& data) {
     const double n = segment.m_nBarAreaInConcrete == 0 ? segment.m_dModularRatio - 1.0 : segment.m_dModularRatio;
     int shapeKind = m_nShapeKind;
     int hollow = data.m_nHollow;
@@ -219,7 +230,7 @@ double CRcLevel2Calc::FindStressDepth(const CRcSegmentBase& segment, const CRcSe
         return target - data.GetConcreteStress(segment, answer.GetStrainAt(y));
     });
     // Never met: the stress stays above the target over any depth the section could have.
-    return std::isfinite(depth) ? depth : answer.m_dX + kMaxSteps * 0.05 * H;
+    return std::isfinite(depth) ? depth : answer.m_dX + kMaxLevel2Steps * 0.05 * H;
 }
 
 double CRcLevel2Calc::UltimateLimitStrain(const CRcSegmentStressData& data) const {
@@ -327,7 +338,7 @@ CRcLevel2Calc::Search CRcLevel2Calc::SolveNeutralAxis(const CRcSegmentBase& segm
     double x = x0;
     double previous = residualAt(x);
     if (std::fabs(previous) < kForceTolerance) return Search::Found;
-    for (int k = 0; k < kMaxSteps; ++k) {
+    for (int k = 0; k < kMaxLevel2Steps; ++k) {
         x += step;
         if (x >= m_dD) return Search::Failed;
         const double r = residualAt(x);
@@ -357,7 +368,7 @@ CRcLevel2Calc::Search CRcLevel2Calc::SolveNeutralAxis(const CRcSegmentBase& segm
 
 int CRcLevel2Calc::CalcCrackPoint(const CRcSegmentBase& segment, CRcSegmentStressData& data,
                                   CRcSegmentAnswerInfo& answer, int setUp) {
-    if (setUp != 0 && SetupConcreteModel(segment, data) == 0) return 0;
+    if (!ConcreteModelReady(segment, data, setUp)) return 0;
     const double f = IsSI() ? 1000.0 : 10.0;  // N/mm² to kN/m², kgf/cm² to tf/m²
     const double A = data.m_dArea, Z = data.m_dModulus, I = data.m_dInertia;
     answer.m_dN = m_dN;
@@ -372,7 +383,7 @@ int CRcLevel2Calc::CalcCrackPoint(const CRcSegmentBase& segment, CRcSegmentStres
 
 int CRcLevel2Calc::CalcSegment(const CRcSegmentBase& segment, CRcSegmentStressData& data,
                                CRcSegmentAnswerInfo& answer, int setUp) {
-    if (setUp != 0 && SetupConcreteModel(segment, data) == 0) return 0;
+    if (!ConcreteModelReady(segment, data, setUp)) return 0;
     answer.m_dN = 1000.0 * m_dN;
     const double epsSy = segment.m_dEpsSy;
     const double d = m_dD;
@@ -389,7 +400,7 @@ int CRcLevel2Calc::CalcSegment(const CRcSegmentBase& segment, CRcSegmentStressDa
 
 int CRcLevel2Calc::CalcUltimatePoint(const CRcSegmentBase& segment, CRcSegmentStressData& data,
                                      CRcSegmentAnswerInfo& answer, int setUp) {
-    if (setUp != 0 && SetupConcreteModel(segment, data) == 0) return 0;
+    if (!ConcreteModelReady(segment, data, setUp)) return 0;
     answer.m_dN = 1000.0 * m_dN;
     const double limit = UltimateLimitStrain(data);
     const double dc = m_dDc;

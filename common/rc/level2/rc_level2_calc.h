@@ -48,7 +48,8 @@ public:
     int SetupConcreteModel(const CRcSegmentBase& segment, CRcSegmentStressData& data);
 
     // The points (states 0, 1 and 3). The first-yield and ultimate points return 0 when no neutral
-    // axis is found short of d, or when the point has no finite moment or curvature.
+    // axis is found short of d, or when the point has no finite moment or curvature. After a set-up
+    // that failed, every point fails at once (0, the answer untouched) until a set-up succeeds.
     int CalcCrackPoint(const CRcSegmentBase& segment, CRcSegmentStressData& data, CRcSegmentAnswerInfo& answer,
                        int setUp);
     int CalcSegment(const CRcSegmentBase& segment, CRcSegmentStressData& data, CRcSegmentAnswerInfo& answer,
@@ -103,6 +104,9 @@ public:
 
 private:
     enum class Search { Found, Failed };
+    int BuildConcreteModel(const CRcSegmentBase& segment, CRcSegmentStressData& data);
+    // Sets the model up (setUp nonzero) or takes the last set-up; false when that one failed.
+    bool ConcreteModelReady(const CRcSegmentBase& segment, CRcSegmentStressData& data, int setUp);
     // Stepping from x0 by 0.05·H and bisection on the residual; strainAt gives εc for a trial x.
     template <class StrainAt>
     Search SolveNeutralAxis(const CRcSegmentBase& segment, const CRcSegmentStressData& data,
@@ -112,4 +116,6 @@ private:
                              const CRcSegmentAnswerInfo& answer, bool moment) const;
     double UltimateLimitStrain(const CRcSegmentStressData& data) const;
     int IgnoreSideBars() const { return m_nSideBars == 0 ? 1 : 0; }
+
+    bool m_bConcreteModelFailed = false;  // the last SetupConcreteModel returned 0
 };

@@ -43,12 +43,12 @@ double PlateTerm(double g, double top, double bottom, double x, double e, double
 }
 
 // Area, area-weighted cover sum and smallest cover of a face's layers in use (−1 without layers).
-struct FaceTotals {
+struct PositionFaceTotals {
     double area = 0.0, moment = 0.0, outer = -1.0;
 };
 
-FaceTotals TotalsOf(const CRcSteelBarRectangleLevel2& layout) {
-    FaceTotals t;
+PositionFaceTotals PositionTotalsOf(const CRcSteelBarRectangleLevel2& layout) {
+    PositionFaceTotals t;
     for (int i = 0; i < layout.GetLayerCount(); ++i) {
         const CRcSteelBarSuitePosition* layer = layout.GetLayer(i);
         t.area += layer->GetLayerArea();
@@ -108,8 +108,8 @@ void CRcSectionLevel2Faces::CalcRebarSums(CRcBase& section, const CRcMember& mem
     const int tension = TensionFace(direction, sign);
     CRcSteelBarRectangleLevel2& T = *Face(tension);
     CRcSteelBarRectangleLevel2& C = *Face(tension ^ 1);
-    const FaceTotals t = TotalsOf(T);
-    const FaceTotals c = TotalsOf(C);
+    const PositionFaceTotals t = PositionTotalsOf(T);
+    const PositionFaceTotals c = PositionTotalsOf(C);
     const double dc = t.area > 0.001 ? t.moment / t.area : 0.0;
     const double dcc = c.area > 0.001 ? c.moment / c.area : 0.0;
     section.SetTensionBarCover(dc);
@@ -134,11 +134,11 @@ void CRcSectionLevel2Faces::CalcRebarSums(CRcBase& section, const CRcMember& mem
 double CRcSectionLevel2Faces::RebarPair(int direction, int check, double sign, double& tension,
                                         double& compression) const {
     const int face = TensionFace(direction, sign);
-    tension = TotalsOf(*Face(face)).area;
-    compression = TotalsOf(*Face(face ^ 1)).area;
+    tension = PositionTotalsOf(*Face(face)).area;
+    compression = PositionTotalsOf(*Face(face ^ 1)).area;
     if (check != 1) return tension + compression;
     double total = 0.0;
-    for (const CRcSteelBarRectangleLevel2& layout : m_faces) total += TotalsOf(layout).area;
+    for (const CRcSteelBarRectangleLevel2& layout : m_faces) total += PositionTotalsOf(layout).area;
     return total;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/archive.h"
 
 #include <new>
+#include <string>
 
 ZW_IMPLEMENT_PERSISTENT(CRcSegmentBase, platform::PersistentObject, 0)
 ZW_IMPLEMENT_PERSISTENT(CRcSegmentStressData, platform::PersistentObject, 0)
@@ -15,6 +16,10 @@ void CRcSegmentBase::Serialize(platform::Archive& ar) {
                                  &m_nSectionFactorInput, &m_nSolidHollowDistinct, &m_nTensileStrengthInput,
                                  &m_nModularRatioMode, &m_nStripCount}) {
         ar.Transfer(*option);
+    }
+    if (ar.IsLoading() && (m_nStripCount < 0 || m_nStripCount > kMaxStripCount)) {
+        platform::ThrowArchive(platform::ArchiveException::Cause::Generic,
+                               "level-2 strip count " + std::to_string(m_nStripCount) + " out of range");
     }
     for (double* value : {&m_dModularRatio, &m_dEc, &m_dEs, &m_dSigmaCk, &m_dSigmaBt, &m_dSigmaSy, &m_dEpsSy,
                           &m_dEpsCu, &m_dAlpha[0], &m_dAlpha[1], &m_dBeta[0], &m_dBeta[1]}) {

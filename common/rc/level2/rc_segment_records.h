@@ -14,6 +14,10 @@ namespace platform {
 class Archive;
 }
 
+// Strips of the concrete: the options form accepts 10 to 9999. A stored count beyond 0..9999 rejects
+// the document, since every residual of the level-2 searches integrates every strip.
+inline constexpr std::int32_t kMaxStripCount = 9999;
+
 // Settings of the level-2 calculation (the options form labels in quotes).
 class CRcSegmentBase : public platform::PersistentObject {
     ZW_DECLARE_PERSISTENT()

@@ -10,7 +10,7 @@ ZW_IMPLEMENT_PERSISTENT(CConcreteAllowInfo, platform::PersistentObject, 0)
 
 namespace {
 // Kinds 9 to 12 are the second names of 3 to 6; -1 for a kind that has no value.
-int Slot(int kind) {
+int AllowableSlot(int kind) {
     if (kind >= 0 && kind < CConcreteAllowInfo::kValueCount) return kind;
     if (kind >= 9 && kind <= 12) return kind - 6;
     return -1;
@@ -20,12 +20,12 @@ double R(double value, int decimals) { return RoundDesignValue(value, decimals);
 }  // namespace
 
 double CConcreteAllowInfo::GetAllowableStress(int kind) const {
-    const int slot = Slot(kind);
+    const int slot = AllowableSlot(kind);
     return slot < 0 ? 0.0 : m_dValues[slot];
 }
 
 void CConcreteAllowInfo::SetAllowableStress(int kind, double value) {
-    const int slot = Slot(kind);
+    const int slot = AllowableSlot(kind);
     if (slot >= 0) m_dValues[slot] = value;
 }
 

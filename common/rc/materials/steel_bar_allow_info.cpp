@@ -5,12 +5,12 @@
 ZW_IMPLEMENT_PERSISTENT(CSteelBarAllowInfo, platform::PersistentObject, 0)
 
 namespace {
-int Slot(int kind) { return kind >= 1 && kind < CSteelBarAllowInfo::kKindCount ? kind : 0; }
+int SteelValueSlot(int kind) { return kind >= 1 && kind < CSteelBarAllowInfo::kKindCount ? kind : 0; }
 }  // namespace
 
-double CSteelBarAllowInfo::GetValue(int kind) const { return m_dValues[Slot(kind)]; }
+double CSteelBarAllowInfo::GetValue(int kind) const { return m_dValues[SteelValueSlot(kind)]; }
 
-void CSteelBarAllowInfo::SetValue(int kind, double value) { m_dValues[Slot(kind)] = value; }
+void CSteelBarAllowInfo::SetValue(int kind, double value) { m_dValues[SteelValueSlot(kind)] = value; }
 
 void CSteelBarAllowInfo::Serialize(platform::Archive& ar) {
     ar.Transfer(m_nFirst);

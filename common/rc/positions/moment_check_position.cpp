@@ -4,6 +4,7 @@
 #include "common/rc/positions/rc_moment_results.h"
 #include "common/rc/section/rc_rectangle.h"
 #include "common/rc/section/rc_steel_bar_dan.h"
+#include "common/rc/section/rc_steel_bar_info.h"
 #include "common/rc/check/rc_yield_moment_info.h"
 #include "platform/core/archive.h"
 
@@ -69,7 +70,9 @@ void CRcMomentPosition::RebuildSection(const CTarvoRcBentStArrInfo& old) {
     for (int i = 0; i < layers; ++i) {
         const CTarvoRcArrInfo& layer = old.m_layers[static_cast<std::size_t>(i)];
         const double bars = byPitch ? layer.m_dRealCount : layer.m_nBarCount;
-        if (!(bars > 0.0)) RejectOldArrangement("layer " + std::to_string(i + 1) + " has no bars");
+        const bool countHeld = layer.m_nBarCount >= 0 && layer.m_nBarCount <= kMaxLayerBarCount;
+        if (!(bars >= 0.0 && bars <= static_cast<double>(kMaxLayerBarCount)) || !countHeld)
+            RejectOldArrangement("layer " + std::to_string(i + 1) + " has a bar count no layer holds");
     }
 
     m_arrangement.m_dValues[0] = m_dDistance;
@@ -94,7 +97,15 @@ void CRcMomentPosition::RebuildSection(const CTarvoRcBentStArrInfo& old) {
         to.SetStandardSpacing(from.m_dStandardSpacing);
         to.SetRealCount(from.m_dRealCount);
         to.SetBarCount(from.m_nBarCount);
-        to.SetBarArea(from.m_dLayerArea / (byPitch ? from.m_dRealCount : from.m_nBarCount));
+        const double bars = byPitch ? from.m_dRealCount : from.m_nBarCount;
+        if (bars == 0.0) {
+            // Older versions kept layers in use without bars; such a layer holds no bars and so
+            // no area, whatever area it stored.
+            to.SetLayerArea(0.0);
+            to.SetBarArea(0.0);
+        } else {
+            to.SetBarArea(from.m_dLayerArea / bars);
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 #include "platform/core/archive.h"
 #include "platform/core/message_service.h"
 
+#include <string>
+
 ZW_IMPLEMENT_ABSTRACT(CRcBase, platform::PersistentObject, 0)
 
 namespace {
@@ -16,7 +18,16 @@ CRcBase::CRcBase(int kind) : m_nShapeKind(kind) {}
 void CRcBase::Serialize(platform::Archive& ar) {
     if (ar.IsStoring()) m_nVersion = 0;
     ar.Transfer(m_nVersion);  // not tested on reading
-    ar.Transfer(m_nShapeKind);
+    std::int32_t kind = m_nShapeKind;
+    ar.Transfer(kind);
+    // The kind is the class's own; another kind stored here means that the bytes belong to another
+    // shape (a damaged record, or one whose owner named another kind): reading on would take its
+    // fields out of place, and a save would write a kind the class cannot read back.
+    if (kind != m_nShapeKind) {
+        platform::ThrowArchive(platform::ArchiveException::Cause::BadClass,
+                               "section of shape kind " + std::to_string(m_nShapeKind) + " stored as kind " +
+                                   std::to_string(kind));
+    }
     ar.Transfer(m_nHollow);
     ar.Transfer(m_dD);
     ar.Transfer(m_dDc);
@@ -26,8 +37,9 @@ void CRcBase::Serialize(platform::Archive& ar) {
 
 CRcBase* CRcBase::Copy(const CRcBase* other) {
     if (other != nullptr && other != this) {
+        // The shape kind stays the class's own: a section copied from another shape must still save
+        // a kind that its class reads back.
         m_nVersion = other->m_nVersion;
-        m_nShapeKind = other->m_nShapeKind;
         m_nHollow = other->m_nHollow;
         m_dD = other->m_dD;
         m_dDc = other->m_dDc;

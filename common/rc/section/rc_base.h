@@ -133,39 +133,41 @@ public:
     virtual void SetFaceRebarRatio(int /*face*/, double) {}
     virtual void CalcRebarRatio(int /*face*/) {}
     virtual double GetEffectiveDepth(int /*face*/) const { return 0.0; }
-    // Per-layer values; the forms without a face address the single layout of one-layout shapes.
+    // Per-layer values. The forms without a face address the single layout of the one-layout shapes,
+    // the layer that SingleLayoutLayer names (single_layout_layers.cpp); for a shape without one they
+    // keep the defaults (getters 0, 0.0 or null, setters nothing). The forms with a face default so.
     virtual void SetLayerCover(int /*face*/, int /*layer*/, double) {}
-    virtual void SetLayerCover(int /*layer*/, double) {}
+    virtual void SetLayerCover(int layer, double value);
     virtual double GetLayerCover(int /*face*/, int /*layer*/) const { return 0.0; }
-    virtual double GetLayerCover(int /*layer*/) const { return 0.0; }
+    virtual double GetLayerCover(int layer) const;
     virtual void SetLayerBarName(int /*face*/, int /*layer*/, const std::string&) {}
-    virtual void SetLayerBarName(int /*layer*/, const std::string&) {}
+    virtual void SetLayerBarName(int layer, const std::string& name);
     virtual const char* GetLayerBarName(int /*face*/, int /*layer*/) const { return nullptr; }
-    virtual const char* GetLayerBarName(int /*layer*/) const { return nullptr; }
+    virtual const char* GetLayerBarName(int layer) const;
     virtual void SetLayerBarArea(int /*face*/, int /*layer*/, double) {}
-    virtual void SetLayerBarArea(int /*layer*/, double) {}
+    virtual void SetLayerBarArea(int layer, double value);
     virtual double GetLayerBarArea(int /*face*/, int /*layer*/) const { return 0.0; }
-    virtual double GetLayerBarArea(int /*layer*/) const { return 0.0; }
+    virtual double GetLayerBarArea(int layer) const;
     virtual void SetLayerBarCount(int /*face*/, int /*layer*/, int) {}
-    virtual void SetLayerBarCount(int /*layer*/, int) {}
+    virtual void SetLayerBarCount(int layer, int count);
     virtual int GetLayerBarCount(int /*face*/, int /*layer*/) const { return 0; }
-    virtual int GetLayerBarCount(int /*layer*/) const { return 0; }
+    virtual int GetLayerBarCount(int layer) const;
     virtual void SetLayerRealCount(int /*face*/, int /*layer*/, double) {}
-    virtual void SetLayerRealCount(int /*layer*/, double) {}
+    virtual void SetLayerRealCount(int layer, double value);
     virtual double GetLayerRealCount(int /*face*/, int /*layer*/) const { return 0.0; }
-    virtual double GetLayerRealCount(int /*layer*/) const { return 0.0; }
+    virtual double GetLayerRealCount(int layer) const;
     virtual void SetLayerSpacing(int /*face*/, int /*layer*/, double) {}
-    virtual void SetLayerSpacing(int /*layer*/, double) {}
+    virtual void SetLayerSpacing(int layer, double value);
     virtual double GetLayerSpacing(int /*face*/, int /*layer*/) const { return 0.0; }
-    virtual double GetLayerSpacing(int /*layer*/) const { return 0.0; }
+    virtual double GetLayerSpacing(int layer) const;
     virtual void SetLayerStandardSpacing(int /*face*/, int /*layer*/, double) {}
-    virtual void SetLayerStandardSpacing(int /*layer*/, double) {}
+    virtual void SetLayerStandardSpacing(int layer, double value);
     virtual double GetLayerStandardSpacing(int /*face*/, int /*layer*/) const { return 0.0; }
-    virtual double GetLayerStandardSpacing(int /*layer*/) const { return 0.0; }
+    virtual double GetLayerStandardSpacing(int layer) const;
     virtual void SetLayerArea(int /*face*/, int /*layer*/, double) {}
-    virtual void SetLayerArea(int /*layer*/, double) {}
+    virtual void SetLayerArea(int layer, double value);
     virtual double GetLayerArea(int /*face*/, int /*layer*/) const { return 0.0; }
-    virtual double GetLayerArea(int /*layer*/) const { return 0.0; }
+    virtual double GetLayerArea(int layer) const;
     virtual double GetFaceInnerCover(int /*face*/) const { return 0.0; }
     virtual double GetFaceOuterCover(int /*face*/) const { return 0.0; }
     virtual void UpdateLayerSpacing(int /*face*/, int /*layer*/) {}
@@ -254,6 +256,12 @@ public:
     virtual int IsSameArrangement(const CRcBase*) const { return 0; }
     virtual int GetBarSpacings(int /*face*/, int /*layer*/, double& /*s1*/, double& /*s2*/) { return 1; }
     virtual double CalcCantileverUltimateMoment(const CRcMember&, double&, double&, double&) { return 0.0; }
+    // Layer `layer` of the shape's single layout, which the per-layer forms without a face address;
+    // null for a shape without one (the default) and for a layer outside 0..4.
+    virtual CRcSteelBarInfo* SingleLayoutLayer(int /*layer*/) { return nullptr; }
+    const CRcSteelBarInfo* SingleLayoutLayer(int layer) const {
+        return const_cast<CRcBase*>(this)->SingleLayoutLayer(layer);
+    }
 
     // ---- shared section formulas (section_formulas.cpp) ----
     // Stresses of a section with no neutral axis inside it (whole section in compression or in
@@ -311,11 +319,13 @@ public:
     void SetTensionBarCover(double c) { m_dTensionCover = c; }
     double GetCompressionBarCover() const { return m_dCompressionCover; }
     void SetCompressionBarCover(double c) { m_dCompressionCover = c; }
+    // The hollow flag follows the dimensions a section is built with; a caller that copies
+    // dimensions into an existing section sets it with them.
+    void SetHollowFlag(int hollow) { m_nHollow = hollow; }
 
 protected:
     CRcBase(const CRcBase&) = default;
     CRcBase& operator=(const CRcBase&) = default;
-    void SetHollowFlag(int hollow) { m_nHollow = hollow; }
     // First step of CalcStresses: clears the answer's solution and puts the section properties into
     // it; false, with the stress state "計算失敗", for a section that has none.
     bool BeginStresses(const CRcMember& member, CRcStressAnswerInfo* answer);
@@ -334,3 +344,9 @@ private:
 
 // An empty section of the kind 0 to 9 (dimensions 0), or null for any other kind.
 std::unique_ptr<CRcBase> CreateRcSection(int kind);
+
+// A section that a record owns, as the records store it: int32 present flag, int32 shape kind (-1
+// without a section), then the section. Reading makes the section of the stored kind; an unknown
+// kind, or a section whose header names another kind, rejects the document. `owner` names the
+// record in the message.
+void SerializeOwnedSection(platform::Archive& ar, std::unique_ptr<CRcBase>& section, const char* owner);

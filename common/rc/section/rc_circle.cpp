@@ -91,6 +91,7 @@ struct CrackedCircle {
 void CRcSteelBarCircleInfo::Serialize(platform::Archive& ar) {
     CRcSteelBarInfo::Serialize(ar);
     ar.Transfer(m_nBarCount);
+    CheckStoredBarCount(ar, m_nBarCount, "bar count of a bar circle");
     ar.Transfer(m_dSpacing);
     ar.Transfer(m_dLayerArea);
 }
@@ -303,49 +304,6 @@ void CRcCircle::CopyShapeValues(const CRcBase* other, int) {
 }
 
 // ---- layers ----
-
-void CRcCircle::SetLayerCover(int layer, double v) {
-    if (auto* l = m_layout.GetLayer(layer)) l->SetCover(v);
-}
-double CRcCircle::GetLayerCover(int layer) const {
-    const auto* l = m_layout.GetLayer(layer);
-    return l ? l->GetCover() : 0.0;
-}
-void CRcCircle::SetLayerBarName(int layer, const std::string& name) {
-    if (auto* l = m_layout.GetLayer(layer)) l->SetBarName(name);
-}
-const char* CRcCircle::GetLayerBarName(int layer) const {
-    const auto* l = m_layout.GetLayer(layer);
-    return l ? l->GetBarName().c_str() : nullptr;
-}
-void CRcCircle::SetLayerBarArea(int layer, double v) {
-    if (auto* l = m_layout.GetLayer(layer)) l->SetBarArea(v);
-}
-double CRcCircle::GetLayerBarArea(int layer) const {
-    const auto* l = m_layout.GetLayer(layer);
-    return l ? l->GetBarArea() : 0.0;
-}
-void CRcCircle::SetLayerBarCount(int layer, int v) {
-    if (auto* l = m_layout.GetLayer(layer)) l->SetBarCount(v);
-}
-int CRcCircle::GetLayerBarCount(int layer) const {
-    const auto* l = m_layout.GetLayer(layer);
-    return l ? l->GetBarCount() : 0;
-}
-void CRcCircle::SetLayerSpacing(int layer, double v) {
-    if (auto* l = m_layout.GetLayer(layer)) l->SetSpacing(v);
-}
-double CRcCircle::GetLayerSpacing(int layer) const {
-    const auto* l = m_layout.GetLayer(layer);
-    return l ? l->GetSpacing() : 0.0;
-}
-void CRcCircle::SetLayerArea(int layer, double v) {
-    if (auto* l = m_layout.GetLayer(layer)) l->SetLayerArea(v);
-}
-double CRcCircle::GetLayerArea(int layer) const {
-    const auto* l = m_layout.GetLayer(layer);
-    return l ? l->GetLayerArea() : 0.0;
-}
 
 void CRcCircle::UpdateLayerSpacing(int layer) {
     CRcSteelBarCircleInfo* l = m_layout.GetLayer(layer);

@@ -107,35 +107,9 @@ public:
     void CalcRebarRatio(int) override;
     double GetEffectiveDepth(int) const override { return GetHeight() - m_layout.GetBarCentroid(); }
 
-    // The layers of the one layout (the forms with a face keep the defaults; the real count is not
-    // kept by a circle layer).
-    using CRcBase::GetLayerArea;
-    using CRcBase::GetLayerBarArea;
-    using CRcBase::GetLayerBarCount;
-    using CRcBase::GetLayerBarName;
-    using CRcBase::GetLayerCover;
-    using CRcBase::GetLayerSpacing;
-    using CRcBase::GetLayerStandardSpacing;
-    using CRcBase::SetLayerArea;
-    using CRcBase::SetLayerBarArea;
-    using CRcBase::SetLayerBarCount;
-    using CRcBase::SetLayerBarName;
-    using CRcBase::SetLayerCover;
-    using CRcBase::SetLayerSpacing;
-    using CRcBase::UpdateLayerSpacing;
-    void SetLayerCover(int layer, double v) override;
-    double GetLayerCover(int layer) const override;
-    void SetLayerBarName(int layer, const std::string& name) override;
-    const char* GetLayerBarName(int layer) const override;
-    void SetLayerBarArea(int layer, double v) override;
-    double GetLayerBarArea(int layer) const override;
-    void SetLayerBarCount(int layer, int v) override;
-    int GetLayerBarCount(int layer) const override;
-    void SetLayerSpacing(int layer, double v) override;
-    double GetLayerSpacing(int layer) const override;
-    double GetLayerStandardSpacing(int layer) const override { return GetLayerSpacing(layer); }
-    void SetLayerArea(int layer, double v) override;
-    double GetLayerArea(int layer) const override;
+    // The layers of the one layout answer the per-layer forms without a face (the forms with a face
+    // keep the defaults; a circle layer keeps no real count, and its standard pitch is its pitch).
+    CRcSteelBarInfo* SingleLayoutLayer(int layer) override { return m_layout.GetLayer(layer); }
     // Pitch along the bar circle: 2π(R − cover) / bar count, in mm.
     void UpdateLayerSpacing(int, int layer) override { UpdateLayerSpacing(layer); }
     void UpdateLayerSpacing(int layer) override;

@@ -2,6 +2,7 @@
 
 #include "common/model/units.h"
 #include "common/rc/level2/level2_bar_integrals.h"
+#include "common/rc/level2/level2_transformed_bars.h"
 #include "common/rc/materials/rc_member.h"
 #include "common/rc/level2/rc_segment_records.h"
 #include "common/rc/section/section_formulas.h"
@@ -114,94 +115,76 @@ void CRcRectangle::CopyBarLayout(const CRcBase* other) {
 
 void CRcRectangle::CalcRebarSums(const CRcMember& member, double M) {
     const bool negative = M < 0.0;
-    const double h = GetHeight();
     CRcSteelBarRectangle& T = m_faces[TensionFace(negative)];
     CRcSteelBarRectangle& C = m_faces[CompressionFace(negative)];
-    double nA = 0.0, nAy = 0.0, nAy2 = 0.0;
-    auto add = [&](double a, double y) {
-        nA += a;
-        nAy += a * y;
-        nAy2 += a * y * y;
-    };
-    struct Totals {
-        double area = 0.0;
-        double areaCover = 0.0;  // Σ area × distance from the face's own edge
-        double outer = 0.0;
-        bool hasLayer = false;
-    };
-    auto sumFace = [&](const CRcSteelBarRectangle& layout, bool tension) {
-        Totals totals;
-        for (int i = 0; i < layout.GetLayerCount(); ++i) {
-            const CRcSteelBarRectangleInfo* layer = layout.GetLayer(i);
-            const double g = layer->GetCover();
-            const double A = layer->GetLayerArea();
-            add(A, tension ? h - g : g);
-            totals.area += A;
-            totals.areaCover += A * g;
-            totals.outer = totals.hasLayer ? std::min(totals.outer, g) : g;
-            totals.hasLayer = true;
-        }
-        return totals;
-    };
-    const Totals tension = sumFace(T, true);
-    const Totals compression = sumFace(C, false);  // compression bars always count here
+    // 1. The layers of the bending faces; compression bars always count here.
+    TransformedSteel sums;
+    AddLayerSums(sums, T, true);
+    AddLayerSums(sums, C, false);
+    const FaceTotals tension = LayerTotals(T);
+    const FaceTotals compression = LayerTotals(C);
+    // 2. The side bars that count with the bending faces.
+    const SideBarTotals side = AddCountedSideBars(sums, negative);
+    // 3. Side areas and transformed sums.
+    T.SetExtraArea(side.tension.area);
+    C.SetExtraArea(side.compression.area);
+    sums.Scale(member.m_material.m_dModularRatio);
+    SetRebarSums(sums);
+    // 4. and 5. Covers, provided areas, centroids and ratios of the bending faces.
+    StoreBendingFaceSums(negative, tension, compression, side);
+    // 6. d and d', an outermost cover only when it is positive.
+    SetBarDepths(member, tension, compression, true);
+}
 
-    // Side bars that count with the bending faces, at their depths.
-    Totals tensionSide, compressionSide;
-    if (KeepsPositions()) {
-        const int compressionFace = CompressionFace(negative);
-        for (int side : SideFaces(compressionFace)) {
-            const CRcSteelBarRectangleLevel2* positions = m_positions[side].get();
-            if (positions == nullptr) continue;
-            for (int i = 0; i < positions->GetLayerCount(); ++i) {
-                const CRcSteelBarSuitePosition* layer = positions->GetLayer(i);
-                if (layer->IsRangeOn() == 0) continue;
-                const double a = layer->GetBarArea();
-                for (int j = 0; j < layer->GetBarCount(); ++j) {
-                    if (!IsRangeBar(*layer, j)) continue;
-                    const double y = SideBarDepth(compressionFace, layer->GetBarPosition(j));
-                    add(a, y);
-                    // The first bars lie at the compression end for M ≥ 0, at the tension end for M < 0.
-                    if (IsFirstRangeBar(*layer, j) != negative) {
-                        compressionSide.area += a;
-                        compressionSide.areaCover += a * y;
-                    } else {
-                        tensionSide.area += a;
-                        tensionSide.areaCover += a * (h - y);
-                    }
+CRcRectangle::SideBarTotals CRcRectangle::AddCountedSideBars(TransformedSteel& sums, bool negative) const {
+    SideBarTotals side;
+    if (!KeepsPositions()) return side;
+    const double h = GetHeight();
+    const int compressionFace = CompressionFace(negative);
+    for (int face : SideFaces(compressionFace)) {
+        const CRcSteelBarRectangleLevel2* positions = m_positions[face].get();
+        if (positions == nullptr) continue;
+        for (int i = 0; i < positions->GetLayerCount(); ++i) {
+            const CRcSteelBarSuitePosition* layer = positions->GetLayer(i);
+            if (layer->IsRangeOn() == 0) continue;
+            const double a = layer->GetBarArea();
+            for (int j = 0; j < layer->GetBarCount(); ++j) {
+                if (!IsRangeBar(*layer, j)) continue;
+                const double y = SideBarDepth(compressionFace, layer->GetBarPosition(j));
+                sums.Add(a, y);
+                // The first bars lie at the compression end for M ≥ 0, at the tension end for M < 0.
+                if (IsFirstRangeBar(*layer, j) != negative) {
+                    side.compression.area += a;
+                    side.compression.areaCover += a * y;
+                } else {
+                    side.tension.area += a;
+                    side.tension.areaCover += a * (h - y);  // from the tension edge
                 }
             }
         }
     }
-    T.SetExtraArea(tensionSide.area);
-    C.SetExtraArea(compressionSide.area);
-    const double n = member.m_material.m_dModularRatio;
-    SetRebarSums(n * nA, n * nAy, n * nAy2);
+    return side;
+}
 
-    auto centroid = [](const Totals& face, const Totals& side) {
-        const double area = face.area + side.area;
-        return area > 0.001 ? (face.areaCover + side.areaCover) / area : 0.0;
+void CRcRectangle::StoreBendingFaceSums(bool negative, const FaceTotals& tension, const FaceTotals& compression,
+                                        const SideBarTotals& side) {
+    // The centroid of a face's bars together with the side bars that count with it.
+    auto centroid = [](const FaceTotals& face, const FaceTotals& sideBars) {
+        FaceTotals both = face;
+        both.area += sideBars.area;
+        both.areaCover += sideBars.areaCover;
+        return both.Centroid();
     };
-    SetTensionBarCover(centroid(tension, tensionSide));
-    SetCompressionBarCover(centroid(compression, compressionSide));
-    T.SetProvidedArea(tension.area);
+    SetTensionBarCover(centroid(tension, side.tension));
+    SetCompressionBarCover(centroid(compression, side.compression));
+    CRcSteelBarRectangle& T = m_faces[TensionFace(negative)];
+    CRcSteelBarRectangle& C = m_faces[CompressionFace(negative)];
+    T.SetProvidedArea(tension.area);  // side bars not included
     C.SetProvidedArea(compression.area);
     T.SetBarCentroid(GetTensionBarCover());
     C.SetBarCentroid(GetCompressionBarCover());
     CalcRebarRatio(TensionFace(negative));
     CalcRebarRatio(CompressionFace(negative));
-
-    double d = 0.0;
-    double dc = 0.0;
-    if (member.m_material.m_nRebarCheckPosition == 1) {
-        d = GetTensionBarCover();
-        dc = GetCompressionBarCover();
-    } else {
-        if (tension.hasLayer && tension.outer > 0.0) d = tension.outer;
-        if (compression.hasLayer && compression.outer > 0.0) dc = compression.outer;
-    }
-    SetTensionBarDepth(h - d);
-    SetCompressionBarDepth(dc);
 }
 
 // ---- face values ----
@@ -493,72 +476,28 @@ void CRcRectangle::CalcLevel2SectionProperties(int face, int barByBar, int ignor
                                                double& I, double& yc) {
     const int F = IsFace(face) ? face : kFaceRight;
     const CRcSteelBarRectangle& C = m_faces[F];
-    const CRcSteelBarRectangle& T = m_faces[F ^ 1];
     const double h = GetHeight();
     const double b = GetWidth();
     const double hb = GetHollowWidth();
     const double hh = GetHollowHeight();
-    const double u = IsSI() ? 1000.0 : 100.0;
-    const double m = InnerCover(C);
-    const double o = InnerCover(T);
-    const double D = h - m - o;
+    const double u = LengthPerMetre();
     const double Ac = b * h - hb * hh;
-    const bool withSides = ignoreSideBars == 0;
-    const std::array<int, 2> sides = SideFaces(F);
-
-    // Side bars as (area, depth) points, or as layer areas spread over m .. h − o.
-    std::vector<std::pair<double, double>> sidePoints;
-    std::vector<double> sidePlates;
-    double S = C.GetProvidedArea() + T.GetProvidedArea();
-    if (withSides) {
-        for (int side : sides) {
-            const CRcSteelBarRectangle& layout = m_faces[side];
-            S += layout.GetProvidedArea();
-            const CRcSteelBarRectangleLevel2* positions = m_positions[side].get();
-            if (barByBar != 0 && KeepsPositions() && positions != nullptr) {
-                for (int i = 0; i < positions->GetLayerCount(); ++i) {
-                    const CRcSteelBarSuitePosition* layer = positions->GetLayer(i);
-                    for (int j = 0; j < layer->GetBarCount(); ++j)
-                        sidePoints.emplace_back(layer->GetBarArea(), SideBarDepth(F, layer->GetBarPosition(j)));
-                }
-            } else {
-                for (int i = 0; i < layout.GetLayerCount(); ++i) {
-                    const CRcSteelBarRectangleInfo* layer = layout.GetLayer(i);
-                    if (barByBar == 0) {
-                        sidePlates.push_back(layer->GetLayerArea());
-                        continue;
-                    }
-                    const int count = layer->GetBarCount();
-                    for (int j = 1; j <= count; ++j) sidePoints.emplace_back(layer->GetBarArea(), m + j * D / (count + 1));
-                }
-            }
-        }
+    // The bars: the bending faces' layers and, unless they are left out, the side faces' bars at
+    // the depth rule of the side bars.
+    Level2TransformedBars bars(C, m_faces[F ^ 1], h, InnerCover(C), InnerCover(m_faces[F ^ 1]));
+    if (ignoreSideBars == 0) {
+        const double sign = F == kFaceLower || F == kFaceLeft ? 1.0 : -1.0;
+        for (int side : SideFaces(F))
+            bars.AddSideFace(m_faces[side], KeepsPositions() ? m_positions[side].get() : nullptr, sign, barByBar != 0);
     }
-
-    double Q = 0.0;
-    for (int i = 0; i < C.GetLayerCount(); ++i) Q += C.GetLayer(i)->GetLayerArea() * C.GetLayer(i)->GetCover();
-    for (int i = 0; i < T.GetLayerCount(); ++i) Q += T.GetLayer(i)->GetLayerArea() * (h - T.GetLayer(i)->GetCover());
-    for (const auto& [a, y] : sidePoints) Q += a * y;
-    for (double a : sidePlates) Q += a * (m + D / 2.0);
-    const double transformed = Ac + n * S;
-    const double y = (Ac * h / 2.0 + n * Q) / transformed;
-
-    double bars = 0.0;
-    for (int i = 0; i < C.GetLayerCount(); ++i) {
-        const double arm = y - C.GetLayer(i)->GetCover();
-        bars += C.GetLayer(i)->GetLayerArea() * arm * arm;
-    }
-    for (int i = 0; i < T.GetLayerCount(); ++i) {
-        const double arm = y - h + T.GetLayer(i)->GetCover();
-        bars += T.GetLayer(i)->GetLayerArea() * arm * arm;
-    }
-    if (D > 0.0) {
-        for (const auto& [a, depth] : sidePoints) bars += a * (y - depth) * (y - depth);
-        for (double a : sidePlates) bars += a / D * (StripSecondMoment(y, h - o) - StripSecondMoment(y, m));
-    }
+    // 1. Transformed area.
+    const double transformed = Ac + n * bars.Area();
+    // 2. Centroid depth.
+    const double y = (Ac * h / 2.0 + n * bars.FirstMoment()) / transformed;
+    // 3. Second moment about the centroid.
     const double offset = y - h / 2.0;
-    const double second =
-        b * h * h * h / 12.0 + b * h * offset * offset - hb * hh * hh * hh / 12.0 - hb * hh * offset * offset + n * bars;
+    const double second = b * h * h * h / 12.0 + b * h * offset * offset - hb * hh * hh * hh / 12.0 -
+                          hb * hh * offset * offset + n * bars.SecondMoment(y);
     A = transformed / (u * u);
     I = second / (u * u * u * u);
     yc = y / u;

@@ -119,6 +119,18 @@ private:
     BarResultant Level2Bars(int compressionFace, bool byBar, int lumped, double sigmaSy, double x, double e,
                             int ignoreSideBars) const;
 
+    // Steps of CalcRebarSums. The side bars counted at the tension end (area, Σ a·distance from the
+    // tension edge) and at the compression end (area, Σ a·depth).
+    struct SideBarTotals {
+        FaceTotals tension;
+        FaceTotals compression;
+    };
+    // Adds the side bars that count with the bending faces (kept positions, range on) to the sums.
+    SideBarTotals AddCountedSideBars(TransformedSteel& sums, bool negative) const;
+    // Covers, provided areas, centroids and bar ratios of the tension and compression faces.
+    void StoreBendingFaceSums(bool negative, const FaceTotals& tension, const FaceTotals& compression,
+                              const SideBarTotals& side);
+
     std::array<CRcSteelBarRectangle, 4> m_faces;
     std::array<std::unique_ptr<CRcSteelBarRectangleLevel2>, 4> m_positions;  // owned; null for none
 };

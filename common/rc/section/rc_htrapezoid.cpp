@@ -10,6 +10,7 @@
 #include "common/rc/check/rc_shear_answer.h"
 #include "common/rc/check/rc_stress_answer.h"
 #include "common/rc/section/section_formulas.h"
+#include "common/rc/section/section_root_search.h"
 #include "common/rc/materials/steel_bar_allow_info.h"
 #include "platform/core/archive.h"
 
@@ -20,10 +21,8 @@ ZW_IMPLEMENT_PERSISTENT(CRcSteelBarHTrapezoid, CRcSteelBarVTrapezoid, 0)
 ZW_IMPLEMENT_PERSISTENT(CRcHTrapezoid, CRcBase, 0)
 
 namespace {
-// Bisection halvings and scan steps of the strip-integrated ultimate moment: the bracket of 0.05·H
-// is narrower than 0.00001 long before the first bound, and the scan reaches d in about 20 steps.
-constexpr int kMaxHalvings = 200;
-constexpr int kMaxSteps = 100000;
+// Scan steps of the strip-integrated ultimate moment: the scan reaches d in about 20 steps.
+constexpr int kMaxStripScanSteps = 100000;
 }  // namespace
 
 CRcHTrapezoid::CRcHTrapezoid(double hr, double hz, double w, double wt) : CRcBase(kRcHTrapezoid) {
@@ -202,63 +201,6 @@ int CRcHTrapezoid::ArrangeBars(const CRcMember& member, CRcNeedAsRecord* record,
 
 // ---- layers ----
 
-void CRcHTrapezoid::SetLayerCover(int layer, double v) {
-    if (auto* l = Layer(layer)) l->SetCover(v);
-}
-double CRcHTrapezoid::GetLayerCover(int layer) const {
-    const auto* l = Layer(layer);
-    return l ? l->GetCover() : 0.0;
-}
-void CRcHTrapezoid::SetLayerBarName(int layer, const std::string& name) {
-    if (auto* l = Layer(layer)) l->SetBarName(name);
-}
-const char* CRcHTrapezoid::GetLayerBarName(int layer) const {
-    const auto* l = Layer(layer);
-    return l ? l->GetBarName().c_str() : nullptr;
-}
-void CRcHTrapezoid::SetLayerBarArea(int layer, double v) {
-    if (auto* l = Layer(layer)) l->SetBarArea(v);
-}
-double CRcHTrapezoid::GetLayerBarArea(int layer) const {
-    const auto* l = Layer(layer);
-    return l ? l->GetBarArea() : 0.0;
-}
-void CRcHTrapezoid::SetLayerBarCount(int layer, int v) {
-    if (auto* l = Layer(layer)) l->SetBarCount(v);
-}
-int CRcHTrapezoid::GetLayerBarCount(int layer) const {
-    const auto* l = Layer(layer);
-    return l ? l->GetBarCount() : 0;
-}
-void CRcHTrapezoid::SetLayerRealCount(int layer, double v) {
-    if (auto* l = Layer(layer)) l->SetRealCount(v);
-}
-double CRcHTrapezoid::GetLayerRealCount(int layer) const {
-    const auto* l = Layer(layer);
-    return l ? l->GetRealCount() : 0.0;
-}
-void CRcHTrapezoid::SetLayerSpacing(int layer, double v) {
-    if (auto* l = Layer(layer)) l->SetSpacing(v);
-}
-double CRcHTrapezoid::GetLayerSpacing(int layer) const {
-    const auto* l = Layer(layer);
-    return l ? l->GetSpacing() : 0.0;
-}
-void CRcHTrapezoid::SetLayerStandardSpacing(int layer, double v) {
-    if (auto* l = Layer(layer)) l->SetStandardSpacing(v);
-}
-double CRcHTrapezoid::GetLayerStandardSpacing(int layer) const {
-    const auto* l = Layer(layer);
-    return l ? l->GetStandardSpacing() : 0.0;
-}
-void CRcHTrapezoid::SetLayerArea(int layer, double v) {
-    if (auto* l = Layer(layer)) l->SetLayerArea(v);
-}
-double CRcHTrapezoid::GetLayerArea(int layer) const {
-    const auto* l = Layer(layer);
-    return l ? l->GetLayerArea() : 0.0;
-}
-
 void CRcHTrapezoid::UpdateLayerSpacing(int layer) {
     CRcSteelBarHTrapezoidInfo* l = Layer(layer);
     if (l == nullptr) return;
@@ -407,7 +349,7 @@ double CRcHTrapezoid::CalcCantileverUltimateMoment(const CRcMember& member, doub
     double previous = balance(x, nullptr);
     if (std::fabs(previous) < 0.001) root = x;
     x += step;
-    for (int i = 0; !root && i < kMaxSteps; ++i) {
+    for (int i = 0; !root && i < kMaxStripScanSteps; ++i) {
         if (!(x < d)) return 0.0;
         const double B = balance(x, nullptr);
         if (std::fabs(B) < 0.001) {

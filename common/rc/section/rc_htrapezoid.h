@@ -75,38 +75,39 @@ public:
     double GetEffectiveDepth(int) const override { return GetHeight() - m_layout.GetBarCentroid(); }
 
     // Every layer value of the one layout, with or without a face.
+    CRcSteelBarInfo* SingleLayoutLayer(int layer) override { return m_layout.GetLayer(layer); }
+    using CRcBase::SetLayerCover;
+    using CRcBase::GetLayerCover;
+    using CRcBase::SetLayerBarName;
+    using CRcBase::GetLayerBarName;
+    using CRcBase::SetLayerBarArea;
+    using CRcBase::GetLayerBarArea;
+    using CRcBase::SetLayerBarCount;
+    using CRcBase::GetLayerBarCount;
+    using CRcBase::SetLayerRealCount;
+    using CRcBase::GetLayerRealCount;
+    using CRcBase::SetLayerSpacing;
+    using CRcBase::GetLayerSpacing;
+    using CRcBase::SetLayerStandardSpacing;
+    using CRcBase::GetLayerStandardSpacing;
+    using CRcBase::SetLayerArea;
+    using CRcBase::GetLayerArea;
     void SetLayerCover(int, int layer, double v) override { SetLayerCover(layer, v); }
-    void SetLayerCover(int layer, double v) override;
     double GetLayerCover(int, int layer) const override { return GetLayerCover(layer); }
-    double GetLayerCover(int layer) const override;
     void SetLayerBarName(int, int layer, const std::string& name) override { SetLayerBarName(layer, name); }
-    void SetLayerBarName(int layer, const std::string& name) override;
     const char* GetLayerBarName(int, int layer) const override { return GetLayerBarName(layer); }
-    const char* GetLayerBarName(int layer) const override;
     void SetLayerBarArea(int, int layer, double v) override { SetLayerBarArea(layer, v); }
-    void SetLayerBarArea(int layer, double v) override;
     double GetLayerBarArea(int, int layer) const override { return GetLayerBarArea(layer); }
-    double GetLayerBarArea(int layer) const override;
     void SetLayerBarCount(int, int layer, int v) override { SetLayerBarCount(layer, v); }
-    void SetLayerBarCount(int layer, int v) override;
     int GetLayerBarCount(int, int layer) const override { return GetLayerBarCount(layer); }
-    int GetLayerBarCount(int layer) const override;
     void SetLayerRealCount(int, int layer, double v) override { SetLayerRealCount(layer, v); }
-    void SetLayerRealCount(int layer, double v) override;
     double GetLayerRealCount(int, int layer) const override { return GetLayerRealCount(layer); }
-    double GetLayerRealCount(int layer) const override;
     void SetLayerSpacing(int, int layer, double v) override { SetLayerSpacing(layer, v); }
-    void SetLayerSpacing(int layer, double v) override;
     double GetLayerSpacing(int, int layer) const override { return GetLayerSpacing(layer); }
-    double GetLayerSpacing(int layer) const override;
     void SetLayerStandardSpacing(int, int layer, double v) override { SetLayerStandardSpacing(layer, v); }
-    void SetLayerStandardSpacing(int layer, double v) override;
     double GetLayerStandardSpacing(int, int layer) const override { return GetLayerStandardSpacing(layer); }
-    double GetLayerStandardSpacing(int layer) const override;
     void SetLayerArea(int, int layer, double v) override { SetLayerArea(layer, v); }
-    void SetLayerArea(int layer, double v) override;
     double GetLayerArea(int, int layer) const override { return GetLayerArea(layer); }
-    double GetLayerArea(int layer) const override;
     // Pitch along the bar line (bottom face and sloping side, wt + s), in mm.
     void UpdateLayerSpacing(int, int layer) override { UpdateLayerSpacing(layer); }
     void UpdateLayerSpacing(int layer) override;

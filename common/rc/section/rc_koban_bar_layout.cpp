@@ -21,6 +21,10 @@ void CRcSteelBarKobanInfo::Serialize(platform::Archive& ar) {
     ar.Transfer(m_nHorizontalBars);
     ar.Transfer(m_dHorizontalSpacing);
     ar.Transfer(m_dOneHorizontalArea);
+    CheckStoredBarCount(ar, m_nSpacesPerArc, "bar spaces of an arc");
+    CheckStoredBarCount(ar, m_nArcBars, "bars on the arcs");
+    CheckStoredBarCount(ar, m_nVerticalBars, "bars on a vertical part");
+    CheckStoredBarCount(ar, m_nHorizontalBars, "bars on a horizontal part");
 }
 
 void CRcSteelBarKobanInfo::Copy(const CRcSteelBarInfo* other) {

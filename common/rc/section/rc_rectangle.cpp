@@ -46,45 +46,7 @@ CRcRectangleSingle* CRcRectangleSingle::Copy(const CRcRectangleSingle* other) {
 
 void CRcRectangleSingle::CalcRebarSums(const CRcMember& member, double) { SumLayouts(member, m_layout, nullptr); }
 
-void CRcRectangleSingle::SetLayerCover(int layer, double v) {
-    if (auto* l = Layer(layer)) l->SetCover(v);
-}
-double CRcRectangleSingle::GetLayerCover(int layer) const { return Layer(layer) ? Layer(layer)->GetCover() : 0.0; }
-void CRcRectangleSingle::SetLayerBarName(int layer, const std::string& name) {
-    if (auto* l = Layer(layer)) l->SetBarName(name);
-}
-const char* CRcRectangleSingle::GetLayerBarName(int layer) const {
-    return Layer(layer) ? Layer(layer)->GetBarName().c_str() : nullptr;
-}
-void CRcRectangleSingle::SetLayerBarArea(int layer, double v) {
-    if (auto* l = Layer(layer)) l->SetBarArea(v);
-}
-double CRcRectangleSingle::GetLayerBarArea(int layer) const { return Layer(layer) ? Layer(layer)->GetBarArea() : 0.0; }
-void CRcRectangleSingle::SetLayerBarCount(int layer, int v) {
-    if (auto* l = Layer(layer)) l->SetBarCount(v);
-}
-int CRcRectangleSingle::GetLayerBarCount(int layer) const { return Layer(layer) ? Layer(layer)->GetBarCount() : 0; }
-void CRcRectangleSingle::SetLayerRealCount(int layer, double v) {
-    if (auto* l = Layer(layer)) l->SetRealCount(v);
-}
-double CRcRectangleSingle::GetLayerRealCount(int layer) const {
-    return Layer(layer) ? Layer(layer)->GetRealCount() : 0.0;
-}
-void CRcRectangleSingle::SetLayerSpacing(int layer, double v) {
-    if (auto* l = Layer(layer)) l->SetSpacing(v);
-}
-double CRcRectangleSingle::GetLayerSpacing(int layer) const { return Layer(layer) ? Layer(layer)->GetSpacing() : 0.0; }
-void CRcRectangleSingle::SetLayerStandardSpacing(int layer, double v) {
-    if (auto* l = Layer(layer)) l->SetStandardSpacing(v);
-}
-double CRcRectangleSingle::GetLayerStandardSpacing(int layer) const {
-    return Layer(layer) ? Layer(layer)->GetStandardSpacing() : 0.0;
-}
-void CRcRectangleSingle::SetLayerArea(int layer, double v) {
-    if (auto* l = Layer(layer)) l->SetLayerArea(v);
-}
-double CRcRectangleSingle::GetLayerArea(int layer) const { return Layer(layer) ? Layer(layer)->GetLayerArea() : 0.0; }
-void CRcRectangleSingle::UpdateLayerSpacing(int layer) { UpdateSpacingOf(Layer(layer)); }
+void CRcRectangleSingle::UpdateLayerSpacing(int layer) { UpdateSpacingOf(m_layout.GetLayer(layer)); }
 
 double CRcRectangleSingle::GetShearSection(const CRcMember& member, int negative, double& width, double& height,
                                            double& hollowWidth, double& hollowHeight, double& ruleWidth,

@@ -67,7 +67,27 @@ protected:
     virtual CRcSteelBarRectangle* GetTensionLayout(bool negative) = 0;
     virtual CRcSteelBarRectangle* GetCompressionLayout(bool negative) = 0;
     // For a shape that sums its own bars (the general rectangle with side bars).
-    void SetRebarSums(double nA, double nAy, double nAy2) { m_sums = {nA, nAy, nAy2}; }
+    void SetRebarSums(const TransformedSteel& sums) { m_sums = sums; }
+
+    // Area, area·cover and outermost cover of the layers of a layout, read from the layers
+    // themselves: the values a layout keeps are written only for the tension face of the last
+    // CalcRebarSums, so they may belong to another sign or be unset.
+    struct FaceTotals {
+        double area = 0.0;
+        double areaCover = 0.0;  // Σ area × distance from the face's own edge
+        double outerCover = 0.0;
+        bool hasLayer = false;
+
+        // Distance of the bar centroid from the face's edge; 0.0 for a face without bars.
+        double Centroid() const { return area > 0.001 ? areaCover / area : 0.0; }
+    };
+    static FaceTotals LayerTotals(const CRcSteelBarRectangle& layout);
+    // d and d' from the covers just set (centroid rule) or from the faces' outermost layers, a face
+    // without layers (or, with positiveCoversOnly, an outermost cover of 0 or less) giving 0.
+    void SetBarDepths(const CRcMember& member, const FaceTotals& tension, const FaceTotals& compression,
+                      bool positiveCoversOnly);
+    // The layers of a layout into plain sums, at y = h − cover on the tension side, y = cover else.
+    void AddLayerSums(TransformedSteel& sums, const CRcSteelBarRectangle& layout, bool tensionSide) const;
 
     // Transformed-steel sums, covers, d and d' from the tension layout T and the compression layout C
     // (null for none); writes T's provided area, centroid and bar ratio.
@@ -143,40 +163,10 @@ public:
     void CalcRebarRatio(int) override { UpdateRebarRatio(m_layout); }
     double GetEffectiveDepth(int) const override { return GetHeight() - m_layout.GetBarCentroid(); }
 
-    // The layers of the one layout (the forms with a face keep the defaults).
-    using CRcBase::GetLayerArea;
-    using CRcBase::GetLayerBarArea;
-    using CRcBase::GetLayerBarCount;
-    using CRcBase::GetLayerBarName;
-    using CRcBase::GetLayerCover;
-    using CRcBase::GetLayerRealCount;
-    using CRcBase::GetLayerSpacing;
-    using CRcBase::GetLayerStandardSpacing;
-    using CRcBase::SetLayerArea;
-    using CRcBase::SetLayerBarArea;
-    using CRcBase::SetLayerBarCount;
-    using CRcBase::SetLayerBarName;
-    using CRcBase::SetLayerCover;
-    using CRcBase::SetLayerRealCount;
-    using CRcBase::SetLayerSpacing;
-    using CRcBase::SetLayerStandardSpacing;
+    // The layers of the one layout answer the per-layer forms without a face (the forms with a face
+    // keep the defaults).
+    CRcSteelBarInfo* SingleLayoutLayer(int layer) override { return m_layout.GetLayer(layer); }
     using CRcBase::UpdateLayerSpacing;
-    void SetLayerCover(int layer, double v) override;
-    double GetLayerCover(int layer) const override;
-    void SetLayerBarName(int layer, const std::string& name) override;
-    const char* GetLayerBarName(int layer) const override;
-    void SetLayerBarArea(int layer, double v) override;
-    double GetLayerBarArea(int layer) const override;
-    void SetLayerBarCount(int layer, int v) override;
-    int GetLayerBarCount(int layer) const override;
-    void SetLayerRealCount(int layer, double v) override;
-    double GetLayerRealCount(int layer) const override;
-    void SetLayerSpacing(int layer, double v) override;
-    double GetLayerSpacing(int layer) const override;
-    void SetLayerStandardSpacing(int layer, double v) override;
-    double GetLayerStandardSpacing(int layer) const override;
-    void SetLayerArea(int layer, double v) override;
-    double GetLayerArea(int layer) const override;
     // The one layout answers for every face, as the other one-layout shapes do.
     void UpdateLayerSpacing(int, int layer) override { UpdateLayerSpacing(layer); }
     void UpdateLayerSpacing(int layer) override;
@@ -201,9 +191,6 @@ protected:
     CRcSteelBarRectangle* GetCompressionLayout(bool) override { return nullptr; }
 
 private:
-    CRcSteelBarRectangleInfo* Layer(int i) { return m_layout.GetLayer(i); }
-    const CRcSteelBarRectangleInfo* Layer(int i) const { return m_layout.GetLayer(i); }
-
     CRcSteelBarRectangle m_layout;
 };
 

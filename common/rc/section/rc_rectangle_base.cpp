@@ -6,15 +6,13 @@
 #include "common/rc/check/rc_shear_answer.h"
 #include "common/rc/check/rc_stress_answer.h"
 #include "common/rc/section/section_formulas.h"
+#include "common/rc/section/section_root_search.h"
 #include "platform/core/archive.h"
 
 #include <algorithm>
 #include <cmath>
 
 ZW_IMPLEMENT_ABSTRACT(CRcRectangleBase, CRcBase, 0)
-
-namespace {
-}  // namespace
 
 CRcRectangleBase::CRcRectangleBase(int kind, double H, double B, double hollowH, double hollowB)
     : CRcBase(kind), m_dH(H), m_dB(B), m_dHollowH(hollowH), m_dHollowB(hollowB) {
@@ -135,16 +133,7 @@ void CRcRectangleBase::UpdateSpacingOf(CRcSteelBarInfo* layer) const {
     layer->SetSpacing(IsSI() ? pitch : pitch * 10.0);  // pitches are held in mm
 }
 
-namespace {
-// Area, area·cover and outermost cover of the layers of a layout.
-struct FaceTotals {
-    double area = 0.0;
-    double areaCover = 0.0;
-    double outerCover = 0.0;
-    bool hasLayer = false;
-};
-
-FaceTotals TotalsOf(const CRcSteelBarRectangle& layout) {
+CRcRectangleBase::FaceTotals CRcRectangleBase::LayerTotals(const CRcSteelBarRectangle& layout) {
     FaceTotals totals;
     for (int i = 0; i < layout.GetLayerCount(); ++i) {
         const CRcSteelBarRectangleInfo* layer = layout.GetLayer(i);
@@ -156,39 +145,40 @@ FaceTotals TotalsOf(const CRcSteelBarRectangle& layout) {
     }
     return totals;
 }
-}  // namespace
+
+void CRcRectangleBase::AddLayerSums(TransformedSteel& sums, const CRcSteelBarRectangle& layout,
+                                    bool tensionSide) const {
+    for (int i = 0; i < layout.GetLayerCount(); ++i) {
+        const CRcSteelBarRectangleInfo* layer = layout.GetLayer(i);
+        sums.Add(layer->GetLayerArea(), tensionSide ? m_h - layer->GetCover() : layer->GetCover());
+    }
+}
 
 void CRcRectangleBase::SumLayouts(const CRcMember& member, CRcSteelBarRectangle& T, const CRcSteelBarRectangle* C) {
     ResetRebarSums();
-    auto addLayers = [this](const CRcSteelBarRectangle& layout, bool tensionSide) {
-        for (int i = 0; i < layout.GetLayerCount(); ++i) {
-            const CRcSteelBarRectangleInfo* layer = layout.GetLayer(i);
-            m_sums.Add(layer->GetLayerArea(), tensionSide ? m_h - layer->GetCover() : layer->GetCover());
-        }
-    };
-    addLayers(T, true);
-    if (C != nullptr && member.m_nIgnoreCompressionBars == 0) addLayers(*C, false);
+    AddLayerSums(m_sums, T, true);
+    if (C != nullptr && member.m_nIgnoreCompressionBars == 0) AddLayerSums(m_sums, *C, false);
     m_sums.Scale(member.m_material.m_dModularRatio);
 
-    const FaceTotals tension = TotalsOf(T);
-    const FaceTotals compression = C != nullptr ? TotalsOf(*C) : FaceTotals{};
-    SetTensionBarCover(tension.area > 0.001 ? tension.areaCover / tension.area : 0.0);
-    SetCompressionBarCover(compression.area > 0.001 ? compression.areaCover / compression.area : 0.0);
+    const FaceTotals tension = LayerTotals(T);
+    const FaceTotals compression = C != nullptr ? LayerTotals(*C) : FaceTotals{};
+    SetTensionBarCover(tension.Centroid());
+    SetCompressionBarCover(compression.Centroid());
     T.SetProvidedArea(tension.area);
     T.SetBarCentroid(GetTensionBarCover());
     UpdateRebarRatio(T);
 
-    double d = 0.0;
-    double dc = 0.0;
-    if (member.m_material.m_nRebarCheckPosition == 1) {
-        d = GetTensionBarCover();
-        dc = GetCompressionBarCover();
-    } else {
-        if (tension.hasLayer) d = tension.outerCover;
-        if (compression.hasLayer) dc = compression.outerCover;
-    }
-    SetTensionBarDepth(m_h - d);
-    SetCompressionBarDepth(dc);
+    SetBarDepths(member, tension, compression, false);
+}
+
+void CRcRectangleBase::SetBarDepths(const CRcMember& member, const FaceTotals& tension, const FaceTotals& compression,
+                                    bool positiveCoversOnly) {
+    auto outermost = [positiveCoversOnly](const FaceTotals& face) {
+        return face.hasLayer && (!positiveCoversOnly || face.outerCover > 0.0) ? face.outerCover : 0.0;
+    };
+    const bool centroid = member.m_material.m_nRebarCheckPosition == 1;
+    SetTensionBarDepth(m_h - (centroid ? GetTensionBarCover() : outermost(tension)));
+    SetCompressionBarDepth(centroid ? GetCompressionBarCover() : outermost(compression));
 }
 
 int CRcRectangleBase::CalcSectionProperties(const CRcMember&, CRcStressAnswerInfo* answer) {
@@ -301,7 +291,6 @@ int CRcRectangleBase::SolveCrackedWithAxialForce(const CRcMember& member, CRcStr
     const double scale = std::pow(m_h / 2.0, 4);
     auto residual = [&](double x) { return (AxialResultant(x) * e0 - MomentResultant(x)) / scale; };
     constexpr double kTolerance = 0.00001;
-    constexpr int kMaxHalvings = 200;  // the doubles stop changing long before
 
     const double step = 0.1 * m_h;
     double previousX = 0.0;
@@ -389,35 +378,40 @@ std::optional<double> CRcRectangleBase::UltimateMomentOf(const CRcMember& member
     CRcRectUltimateInputs in;
     double ruleWidth = 0.0, perimeter = 0.0;
     GetShearSection(member, M < 0.0 ? 1 : 0, in.b, in.h, in.hollowWidth, in.hollowHeight, ruleWidth, perimeter);
-    const CRcSteelBarRectangle* tension = GetTensionLayout(M < 0.0);
-    in.As = tension->GetProvidedArea();
-    in.d = in.h - tension->GetBarCentroid();
-    if (const CRcSteelBarRectangle* compression = GetCompressionLayout(M < 0.0)) {
-        in.Asc = member.m_nIgnoreCompressionBars != 0 ? 0.0 : compression->GetProvidedArea();
-        in.dc = compression->GetBarCentroid();
+    const FaceTotals tension = LayerTotals(*GetTensionLayout(M < 0.0));
+    in.As = tension.area;
+    in.d = in.h - tension.Centroid();
+    if (const CRcSteelBarRectangle* C = GetCompressionLayout(M < 0.0)) {
+        const FaceTotals compression = LayerTotals(*C);
+        in.Asc = member.m_nIgnoreCompressionBars != 0 ? 0.0 : compression.area;
+        in.dc = compression.Centroid();
     }
     in.N = N * 1000.0;
     return CalcRectUltimateMoment(member, in);
 }
 
 int CRcRectangleBase::UltimateMomentByStrainOf(const CRcMember& member, CRcSegmentAnswerInfo* answer) {
+    const bool negative = answer->m_dM < 0.0;
     CRcUltimateSectionData data;
-    data.moment = answer->m_dM;
+    // Only the sign: the solver reads a moment below 0.01 as negative and would take the faces the
+    // other way round from T and C below.
+    data.moment = negative ? -1.0 : 1.0;
     data.b = m_b;
     data.h = m_h;
     data.hollowWidth = m_hb;
     data.hollowHeight = m_hh;
-    const bool negative = answer->m_dM < 0.0;
     const CRcSteelBarRectangle* T = GetTensionLayout(negative);
     const CRcSteelBarRectangle* C = UsesCompressionRebar(member) != 0 ? GetCompressionLayout(negative) : nullptr;
-    data.As = T->GetProvidedArea();
-    data.Asc = C != nullptr ? C->GetProvidedArea() : 0.0;
+    const FaceTotals tension = LayerTotals(*T);
+    const FaceTotals compression = C != nullptr ? LayerTotals(*C) : FaceTotals{};
+    data.As = tension.area;
+    data.Asc = compression.area;
     if (member.m_material.m_nRebarCheckPosition == 1) {
-        data.d = m_h - T->GetBarCentroid();
-        data.dc = C != nullptr ? C->GetBarCentroid() : 0.0;
+        data.d = m_h - tension.Centroid();
+        data.dc = compression.Centroid();
     } else {
         data.d = m_h - T->GetMinLayerCover();
-        data.dc = C != nullptr ? C->GetMinLayerCover() : 0.0;
+        data.dc = compression.hasLayer ? compression.outerCover : 0.0;
     }
     return SolveUltimateStrainState(member, &data, answer, 0);
 }

@@ -1,6 +1,7 @@
 #include "common/rc/section/rc_rounded_rectangle.h"
 
 #include "common/model/units.h"
+#include "common/rc/level2/level2_transformed_bars.h"
 #include "common/rc/materials/rc_member.h"
 #include "common/rc/section/section_formulas.h"
 #include "platform/core/archive.h"
@@ -9,9 +10,6 @@
 #include <cmath>
 
 ZW_IMPLEMENT_PERSISTENT(CRcRRectZero, CRcRRectZeroBase, 0)
-
-namespace {
-}  // namespace
 
 CRcRRectZero::CRcRRectZero(double H, double B, double R, double Hh, double Bh, double r)
     : CRcRRectZeroBase(H, B, R, Hh, Bh, r), m_faces(H, B, Hh, Bh) {
@@ -202,57 +200,24 @@ void CRcRRectZero::CalcLevel2SectionProperties(int face, int barByBar, int ignor
     const double Ac = g.ConcreteArea();
     const int C = std::clamp(face, 0, 3);
     const int T = C ^ 1;
-    const int sides[2] = {C <= kFaceLower ? kFaceLeft : kFaceUpper, C <= kFaceLower ? kFaceRight : kFaceLower};
-    const bool withSides = ignoreSideBars == 0;
-    // Side bars at coordinate z lie at h/2 + σ·z.
-    const double sigma = C == kFaceUpper || C == kFaceRight ? -1.0 : 1.0;
     const CRcSteelBarDan& compression = *m_faces.GetBarLayout(C);
     const CRcSteelBarDan& tension = *m_faces.GetBarLayout(T);
-    const double m = compression.GetMaxLayerCover();
-    const double o = tension.GetMaxLayerCover();
-    const double L = h - m - o;
-
-    // Visits every side bar (depth, area); spread layers as one area at their mid-span.
-    auto forEachSideBar = [&](auto visit) {
-        if (!withSides) return;
-        for (int side : sides) {
-            const CRcSteelBarDan& layout = *m_faces.GetBarLayout(side);
+    // The bars: the bending faces' layers and, unless they are left out, the side faces' bars, a
+    // side bar at coordinate z lying at h/2 + σ·z.
+    Level2TransformedBars bars(compression, tension, h, compression.GetMaxLayerCover(), tension.GetMaxLayerCover());
+    if (ignoreSideBars == 0) {
+        const double sigma = C == kFaceUpper || C == kFaceRight ? -1.0 : 1.0;
+        for (int side : {C <= kFaceLower ? kFaceLeft : kFaceUpper, C <= kFaceLower ? kFaceRight : kFaceLower}) {
             const CRcSteelBarRectangleLevel2* positions =
                 GetUseLevel2Layouts() == 1 ? m_faces.GetFaceLevel2Layout(side) : nullptr;
-            if (barByBar != 0 && positions != nullptr) {
-                for (int i = 0; i < positions->GetLayerCount(); ++i) {
-                    const CRcSteelBarSuitePosition* bars = positions->GetLayer(i);
-                    for (int j = 0; j < bars->GetBarCount(); ++j)
-                        visit(h / 2.0 + sigma * bars->GetBarPosition(j), bars->GetBarArea());
-                }
-            } else if (barByBar != 0) {
-                for (int i = 0; i < layout.GetLayerCount(); ++i) {
-                    const CRcSteelBarInfo* layer = layout.GetLayer(i);
-                    const int count = layer->GetBarCount();
-                    for (int j = 1; j <= count; ++j) visit(m + L * j / (count + 1), layer->GetBarArea());
-                }
-            }
-        }
-    };
-
-    double S = compression.GetProvidedArea() + tension.GetProvidedArea();
-    if (withSides) S += m_faces.GetFaceBarArea(sides[0]) + m_faces.GetFaceBarArea(sides[1]);
-    A = (Ac + n * S) / (u * u);
-
-    double F = 0.0;
-    for (int i = 0; i < compression.GetLayerCount(); ++i)
-        F += compression.GetLayer(i)->GetLayerArea() * compression.GetLayer(i)->GetCover();
-    for (int i = 0; i < tension.GetLayerCount(); ++i)
-        F += tension.GetLayer(i)->GetLayerArea() * (h - tension.GetLayer(i)->GetCover());
-    forEachSideBar([&](double y, double area) { F += area * y; });
-    if (withSides && barByBar == 0) {
-        for (int side : sides) {
-            const CRcSteelBarDan& layout = *m_faces.GetBarLayout(side);
-            for (int i = 0; i < layout.GetLayerCount(); ++i) F += layout.GetLayer(i)->GetLayerArea() * (m + L / 2.0);
+            bars.AddSideFace(*m_faces.GetBarLayout(side), positions, sigma, barByBar != 0);
         }
     }
-    const double y = (Ac * h / 2.0 + n * F) / (A * u * u);
-
+    // 1. Transformed area.
+    A = (Ac + n * bars.Area()) / (u * u);
+    // 2. Centroid depth.
+    const double y = (Ac * h / 2.0 + n * bars.FirstMoment()) / (A * u * u);
+    // 3. Second moment about the centroid.
     // The concrete about y: the rectangle less four corner squares plus four quarter circles.
     auto rounded = [y](double b, double hh, double top, double R) {
         constexpr double kQuarterCirclesOwn = 0.21951392129293268;
@@ -269,26 +234,6 @@ void CRcRRectZero::CalcLevel2SectionProperties(int face, int barByBar, int ignor
     double Ic = rounded(g.outer.b, h, 0.0, g.outer.R);
     if (g.HasHollow()) Ic -= rounded(g.hollow.b, g.hollow.h, g.HollowTop(), g.hollow.R);
 
-    double bars = 0.0;
-    for (int i = 0; i < compression.GetLayerCount(); ++i) {
-        const double arm = y - compression.GetLayer(i)->GetCover();
-        bars += compression.GetLayer(i)->GetLayerArea() * arm * arm;
-    }
-    for (int i = 0; i < tension.GetLayerCount(); ++i) {
-        const double arm = h - tension.GetLayer(i)->GetCover() - y;
-        bars += tension.GetLayer(i)->GetLayerArea() * arm * arm;
-    }
-    if (L > 0.0) {
-        forEachSideBar([&](double depth, double area) { bars += area * (depth - y) * (depth - y); });
-        if (withSides && barByBar == 0) {
-            for (int side : sides) {
-                const CRcSteelBarDan& layout = *m_faces.GetBarLayout(side);
-                for (int i = 0; i < layout.GetLayerCount(); ++i)
-                    bars += layout.GetLayer(i)->GetLayerArea() / L *
-                            (StripSecondMoment(y, h - o) - StripSecondMoment(y, m));
-            }
-        }
-    }
-    I = (Ic + n * bars) / (u * u * u * u);
+    I = (Ic + n * bars.SecondMoment(y)) / (u * u * u * u);
     yc = y / u;
 }

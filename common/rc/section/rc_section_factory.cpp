@@ -6,6 +6,9 @@
 #include "common/rc/section/rc_rectangle.h"
 #include "common/rc/section/rc_rounded_rectangle.h"
 #include "common/rc/section/rc_vtrapezoid.h"
+#include "platform/core/archive.h"
+
+#include <string>
 
 std::unique_ptr<CRcBase> CreateRcSection(int kind) {
     switch (kind) {
@@ -21,4 +24,27 @@ std::unique_ptr<CRcBase> CreateRcSection(int kind) {
     case kRcHTrapezoid: return std::make_unique<CRcHTrapezoid>(0.0, 0.0, 0.0, 0.0);
     default: return nullptr;
     }
+}
+
+void SerializeOwnedSection(platform::Archive& ar, std::unique_ptr<CRcBase>& section, const char* owner) {
+    if (ar.IsStoring()) {
+        ar << static_cast<std::int32_t>(section ? 1 : 0);
+        ar << static_cast<std::int32_t>(section ? section->GetShapeKind() : -1);
+        if (section) section->Serialize(ar);
+        return;
+    }
+    section.reset();
+    std::int32_t present = 0;
+    std::int32_t kind = -1;
+    ar >> present >> kind;
+    if (present == 0) return;
+    section = CreateRcSection(kind);
+    // Without a shape for the kind the section's bytes cannot be skipped, and everything after them
+    // would be read out of place: the document is damaged. The section itself refuses a header of
+    // another kind.
+    if (!section) {
+        platform::ThrowArchive(platform::ArchiveException::Cause::Generic,
+                               "unknown section kind " + std::to_string(kind) + " in " + owner);
+    }
+    section->Serialize(ar);
 }

@@ -2,8 +2,16 @@
 
 #include "platform/core/archive.h"
 
+#include <string>
+
 ZW_IMPLEMENT_PERSISTENT(CRcSteelBarInfo, platform::PersistentObject, 0)
 ZW_IMPLEMENT_PERSISTENT(CRcSteelBarRectangleInfo, CRcSteelBarInfo, 0)
+
+void CheckStoredBarCount(const platform::Archive& ar, std::int64_t count, const char* what) {
+    if (!ar.IsLoading() || (count >= 0 && count <= kMaxLayerBarCount)) return;
+    platform::ThrowArchive(platform::ArchiveException::Cause::Generic,
+                           std::string(what) + " " + std::to_string(count) + " out of range");
+}
 
 // Layer record: int32 layer word, string bar name, double cover, double bar area; no version word.
 void CRcSteelBarInfo::Serialize(platform::Archive& ar) {
@@ -25,6 +33,7 @@ void CRcSteelBarInfo::Copy(const CRcSteelBarInfo* other) {
 void CRcSteelBarRectangleInfo::Serialize(platform::Archive& ar) {
     CRcSteelBarInfo::Serialize(ar);
     ar.Transfer(m_nBarCount);
+    CheckStoredBarCount(ar, m_nBarCount, "bar count of a layer");
     ar.Transfer(m_dRealCount);
     ar.Transfer(m_dSpacing);
     ar.Transfer(m_dStandardSpacing);

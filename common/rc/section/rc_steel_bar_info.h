@@ -7,6 +7,15 @@
 #include <cstdint>
 #include <string>
 
+// The most bars a count of a layer holds: the bars on the arcs of a rounded ring, four arcs of the
+// 30000 divisions that the arrangement dialogs accept (a count of bars is accepted up to 30000).
+inline constexpr std::int64_t kMaxLayerBarCount = 4 * 30000;
+
+// For a layer being read: a stored count of bars outside 0..kMaxLayerBarCount rejects the document
+// with the archive's exception. The level-2 calculations visit every bar once per residual, so a
+// damaged count would keep a calculation running for hours. `what` names the count.
+void CheckStoredBarCount(const platform::Archive& ar, std::int64_t count, const char* what);
+
 // Base of every layer: designation, cover and the area of one bar. The count, pitch and layer-area
 // accessors answer 0 here; the layer kinds that hold those values override them.
 class CRcSteelBarInfo : public platform::PersistentObject {

@@ -48,6 +48,7 @@ void CRcSteelBarSuitePosition::Serialize(platform::Archive& ar) {
         if (m_nVersion >= 1) ar >> m_nRangeOn >> m_nFirstCount >> m_nStartNumber;
     }
     platform::SerializeObjectList(ar, m_positions);
+    CheckStoredBarCount(ar, static_cast<std::int64_t>(m_positions.size()), "bar positions of a layer");
 }
 
 void CRcSteelBarSuitePosition::Copy(const CRcSteelBarSuitePosition* other) {

@@ -22,7 +22,7 @@ ZW_IMPLEMENT_PERSISTENT(CRcVTrapezoid, CRcBase, 0)
 namespace {
 
 // Area, area·cover and outermost cover of the layers of a layout.
-struct FaceTotals {
+struct TrapezoidFaceTotals {
     double area = 0.0;
     double areaCover = 0.0;
     double outerCover = -1.0;
@@ -127,7 +127,7 @@ void CRcVTrapezoid::CalcRebarSums(const CRcMember& member, double sign) {
     CRcSteelBarVTrapezoid& T = Tension(negative);
     CRcSteelBarVTrapezoid& C = Compression(negative);
     auto sumFace = [&](const CRcSteelBarVTrapezoid& layout, bool tension) {
-        FaceTotals totals;
+        TrapezoidFaceTotals totals;
         for (int i = 0; i < layout.GetLayerCount(); ++i) {
             const CRcSteelBarVTrapezoidInfo* layer = layout.GetLayer(i);
             const double c = layer->GetCover();
@@ -139,8 +139,8 @@ void CRcVTrapezoid::CalcRebarSums(const CRcMember& member, double sign) {
         }
         return totals;
     };
-    const FaceTotals tension = sumFace(T, true);
-    const FaceTotals compression = UsesCompressionRebar(member) != 0 ? sumFace(C, false) : FaceTotals{};
+    const TrapezoidFaceTotals tension = sumFace(T, true);
+    const TrapezoidFaceTotals compression = UsesCompressionRebar(member) != 0 ? sumFace(C, false) : TrapezoidFaceTotals{};
     m_sums.Scale(member.m_material.m_dModularRatio);
 
     SetTensionBarCover(tension.MeanCover());

@@ -8,6 +8,7 @@
 #include "common/rc/level2/rc_segment_records.h"
 #include "common/rc/check/rc_stress_answer.h"
 #include "common/rc/materials/steel_bar_allow_info.h"
+#include "common/rc/section/section_root_search.h"
 
 #include <algorithm>
 #include <climits>
@@ -32,9 +33,6 @@ std::optional<std::pair<double, double>> QuadraticRoots(double a, double b, doub
     return roots;
 }
 
-// Bisections halve their interval; past this many halvings the doubles no longer change and the
-// root cannot be sharpened further, so the search gives up instead of spinning.
-constexpr int kMaxHalvings = 200;
 // Upward steps of the strain search: 0.05 h a step reaches d long before, unless d is absurd.
 constexpr int kMaxStrainSteps = 1000;
 }  // namespace

@@ -15,6 +15,10 @@ struct RootScan {
     RootRefinement refinement = RootRefinement::Bisection;
 };
 
+// Halvings of a plain bisection: the doubles stop changing long before, so a search that has not
+// settled by then never will.
+inline constexpr int kMaxHalvings = 200;
+
 // Narrowing steps of one bracket. Bisection reaches the resolution of doubles long before; false
 // position converges more slowly when one end of the bracket stays put, hence the generous bound.
 inline constexpr int kMaxRootRefinements = 1000;

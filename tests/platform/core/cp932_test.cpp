@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 #include <thread>
@@ -235,6 +236,58 @@ TEST(Cp932Texts, IsLeadByteAtTheRangeEdges) {
                                                {0xA0, false}, {0xA1, false}, {0xDF, false}, {0xE0, true},
                                                {0xFC, true},  {0xFD, false}, {0xFF, false}};
     for (const auto& [byte, lead] : cases) EXPECT_EQ(IsCp932LeadByte(static_cast<unsigned char>(byte)), lead) << byte;
+}
+
+// A document's text is read and written again on every save: after the first save the bytes, and
+// the text read from them, must stay as they are, whatever bytes the document held. Checked on
+// bytes of every kind drawn at random, weighted towards lead bytes and the rows where one character
+// has several codes.
+void ExpectStableAfterOneSave(const std::string& bytes) {
+    const std::string text = Cp932ToUtf8(bytes);
+    const std::string saved = Utf8ToCp932(text);
+    ASSERT_EQ(Cp932ToUtf8(saved), text) << testing::PrintToString(bytes);
+    ASSERT_EQ(Utf8ToCp932(Cp932ToUtf8(saved)), saved) << testing::PrintToString(bytes);
+}
+
+TEST(Cp932Texts, StableAfterOneSaveForRandomBytes) {
+    std::mt19937 random(932);
+    std::vector<unsigned char> pool;
+    for (unsigned b = 0; b < 0x100; ++b) pool.push_back(static_cast<unsigned char>(b));
+    for (unsigned b : {0x81u, 0x87u, 0xEDu, 0xEEu, 0xFAu, 0xFBu, 0xFCu})
+        for (int k = 0; k < 12; ++k) pool.push_back(static_cast<unsigned char>(b));
+    for (unsigned b = 0x40; b <= 0x5C; ++b) pool.push_back(static_cast<unsigned char>(b));
+    for (unsigned b = 0xE0; b <= 0xFC; ++b) pool.push_back(static_cast<unsigned char>(b));
+    std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
+    std::uniform_int_distribution<int> length(0, 16);
+    for (int i = 0; i < 200000; ++i) {
+        std::string bytes(static_cast<std::size_t>(length(random)), '\0');
+        for (char& b : bytes) b = static_cast<char>(pool[pick(random)]);
+        ExpectStableAfterOneSave(bytes);
+    }
+}
+
+// The fault this guards: a lead byte without a valid partner (kept as U+F700 + byte) before a
+// character with several codes, whose preferred code starts with a byte that could be that lead
+// byte's partner. EE EE is no character, EE EC is 黑, whose preferred code is FC 4B; written as
+// EE FC 4B the text would read back as ＂K. Every lead byte before every code of every character
+// with several codes, and before the codes that follow another stray lead byte.
+TEST(Cp932Texts, StrayLeadByteBeforeACharacterWithSeveralCodesIsStable) {
+    EXPECT_EQ(Utf8ToCp932(Cp932ToUtf8("\xEE\xEE\xEC")), "\xEE\xEE\xEC");
+    EXPECT_EQ(Cp932ToUtf8(Utf8ToCp932(Cp932ToUtf8("\xEE\xEE\xEC"))), "\uF7EE黑");
+
+    std::set<unsigned> severalCodes = SecondaryCodes();
+    for (const unsigned code : SecondaryCodes()) {
+        const std::string preferred = Utf8ToCp932(Cp932ToUtf8(TwoBytes(code)));
+        severalCodes.insert(static_cast<unsigned char>(preferred[0]) << 8 | static_cast<unsigned char>(preferred[1]));
+    }
+    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+        if (!IsLead(lead)) continue;
+        for (const unsigned code : severalCodes) {
+            const std::string stray(1, static_cast<char>(lead));
+            ExpectStableAfterOneSave(stray + TwoBytes(code));
+            ExpectStableAfterOneSave(stray + stray + TwoBytes(code) + "K");
+        }
+    }
 }
 
 TEST(Cp932Texts, ConvertsOnSeveralThreadsAtOnce) {

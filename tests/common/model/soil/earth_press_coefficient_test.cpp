@@ -199,6 +199,17 @@ TEST_F(EarthPressCoefficient, InadmissibleGeometryGivesTheFailureMessageAndLeave
     }
 }
 
+// A kind or slot from a document or a caller that lies outside the table has no coefficient: 0.0,
+// never an exception past every handler.
+TEST_F(EarthPressCoefficient, CoefficientOutsideTheTableIsZero) {
+    for (std::size_t kind = 0; kind < 4; ++kind)
+        for (std::size_t slot = 0; slot < 2; ++slot) info_.m_dK[kind][slot] = 1.0 + kind + 0.5 * slot;
+    EXPECT_EQ(info_.GetCoefficient(CEarthPressInfo::kKEP, 1), 4.5);
+    EXPECT_EQ(info_.GetCoefficient(CEarthPressInfo::kKA, 0), 1.0);
+    const std::pair<int, int> outside[] = {{-1, 0}, {4, 0}, {0, -1}, {0, 2}, {1000000, 1000000}};
+    for (const auto& [kind, slot] : outside) EXPECT_EQ(info_.GetCoefficient(kind, slot), 0.0) << kind << ", " << slot;
+}
+
 TEST_F(EarthPressCoefficient, SlotOutsideTheTwoMotionsIsRefused) {
     EXPECT_EQ(info_.CalcCoefficient(0, 1, 2, 1, 1), 0);
     EXPECT_EQ(info_.CalcCoefficient(0, 1, -1, 1, 1), 0);

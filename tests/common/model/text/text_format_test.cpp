@@ -55,7 +55,7 @@ TEST(FormatNumber, IgnoresTheProcessLocale) {
             break;
         }
     }
-    if (!switched) GTEST_SKIP() << "no locale with a decimal comma installed";
+    ASSERT_TRUE(switched) << "no locale with a decimal comma: tools/install-deps.sh generates de_DE.UTF-8";
     const std::string text = FormatNumber("%.2f", 1.5);
     const std::string amount = FormatWithThousands(1234.0);
     std::setlocale(LC_NUMERIC, saved.c_str());

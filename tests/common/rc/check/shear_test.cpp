@@ -380,14 +380,16 @@ TEST(ShearArrangementStream, SectionFollowsItsKindAndRoundTrips) {
 
 TEST(ShearArrangementStream, UnknownSectionKindIsADamagedDocument) {
     std::vector<std::uint8_t> bytes = ArrangementBytes().I32(1).I32(42).F64(0.0).bytes();
-    CRcShearStArrInfo read;
-    platform::Archive ar(bytes);
-    try {
-        read.Serialize(ar);
-        FAIL() << "an unknown section kind was accepted";
-    } catch (const platform::ArchiveException& e) {
-        EXPECT_EQ(e.cause(), platform::ArchiveException::Cause::Generic);
-    }
+    test_support::ExpectRefused<CRcShearStArrInfo>(bytes, platform::ArchiveException::Cause::Generic);
+}
+
+// A section whose header names another kind than the record: the document is refused.
+TEST(ShearArrangementStream, SectionOfAnotherKindThanTheRecordIsADamagedDocument) {
+    CRcRectangleDbl other(800.0, 1200.0, 0.0, 0.0);
+    const std::vector<std::uint8_t> sectionBytes = test_support::StoreRecord(other);
+    std::vector<std::uint8_t> bytes = ArrangementBytes().I32(1).I32(kRcRectangleSingle).bytes();
+    bytes.insert(bytes.end(), sectionBytes.begin(), sectionBytes.end());
+    test_support::ExpectRefused<CRcShearStArrInfo>(bytes, platform::ArchiveException::Cause::BadClass);
 }
 
 TEST(ShearArrangementCopy, CopiesTheSectionAsAClone) {

@@ -103,6 +103,46 @@ TEST(SectionArrangementStream, KindWithoutShapeRefusesTheDocument) {
     }
 }
 
+// The record names one kind and the section's own header another: the section would be read as a
+// shape whose bytes these are not, and saving it would write a record that cannot be read back. The
+// document is refused; so is a section read on its own whose header names another kind.
+TEST(SectionArrangementStream, SectionOfAnotherKindThanTheRecordRefusesTheDocument) {
+    struct Case {
+        std::int32_t recordKind;
+        int sectionKind;
+    };
+    for (const Case c : {Case{kRcRectangleSingle, kRcRectangleDbl}, Case{kRcRectangleDbl, kRcRectangleSingle},
+                         Case{kRcRectangle, kRcRectangleDbl}, Case{kRcCircle, kRcHTrapezoid}}) {
+        SCOPED_TRACE(testing::Message() << "record kind " << c.recordKind << ", section kind " << c.sectionKind);
+        const std::vector<std::uint8_t> sectionBytes = SectionBytes(*CreateRcSection(c.sectionKind));
+        LeBytes bytes;
+        AppendValues(bytes).I32(1).I32(c.recordKind).Raw(std::string(sectionBytes.begin(), sectionBytes.end()));
+        test_support::ExpectRefused<CRcBentStArrInfo>(bytes.bytes(), ArchiveException::Cause::BadClass);
+
+        std::unique_ptr<CRcBase> alone = CreateRcSection(c.recordKind);
+        Archive sectionAr(sectionBytes);
+        EXPECT_THROW(alone->Serialize(sectionAr), ArchiveException);
+    }
+}
+
+// A section that took the values of another shape keeps its own kind, so that it still saves a
+// record its class reads back.
+TEST(SectionArrangementStream, SectionCopiedFromAnotherShapeStillReadsBack) {
+    CRcRectangleDbl other(900.0, 1000.0, 0.0, 0.0);
+    CRcBentStArrInfo record;
+    record.SetSection(std::make_unique<CRcRectangleSingle>());
+    record.GetSection()->Copy(&other);
+    EXPECT_EQ(record.GetSection()->GetShapeKind(), kRcRectangleSingle);
+    EXPECT_EQ(record.GetSection()->GetHeight(), 900.0);
+
+    const std::vector<std::uint8_t> bytes = StoreRecord(record);
+    CRcBentStArrInfo read;
+    LoadRecord(read, bytes);
+    ASSERT_NE(read.GetSection(), nullptr);
+    EXPECT_EQ(read.GetSection()->GetShapeKind(), kRcRectangleSingle);
+    EXPECT_EQ(StoreRecord(read), bytes);
+}
+
 TEST(SectionArrangement, CopyClonesTheSection) {
     CRcBentStArrInfo source;
     FillValues(source);

@@ -574,6 +574,35 @@ TEST_F(Level2Failures, UltimateWithoutCompressionBarsOrBeyondTheTensionBarsFails
     EXPECT_EQ(answer.m_dEpsC, data.m_dEpsCu2);
 }
 
+// A confined law without ties cannot be set up. The points that follow with setUp 0 fail at once:
+// no search runs (the answer keeps what it held) and the cracking point, which has no search to
+// fail, does not report the values of a model that does not exist. A later set-up that succeeds
+// makes them work again.
+TEST_F(Level2Failures, PointsAfterAFailedSetUpFailAtOnce) {
+    calc.m_pTies = nullptr;
+    ASSERT_EQ(calc.SetupConcreteModel(segment, data), 0);
+
+    using Point = int (CRcLevel2Calc::*)(const CRcSegmentBase&, CRcSegmentStressData&, CRcSegmentAnswerInfo&, int);
+    const Point points[] = {&CRcLevel2Calc::CalcCrackPoint, &CRcLevel2Calc::CalcSegment,
+                            &CRcLevel2Calc::CalcUltimatePoint};
+    for (const Point point : points) {
+        CRcSegmentAnswerInfo answer;
+        answer.m_nState = 7;
+        EXPECT_EQ((calc.*point)(segment, data, answer, 0), 0);
+        EXPECT_EQ(answer.m_nState, 7);
+        EXPECT_EQ(answer.m_dN, 0.0);
+        EXPECT_EQ(answer.m_dM, 0.0);
+    }
+
+    calc.m_pTies = &ties;
+    ASSERT_EQ(calc.SetupConcreteModel(segment, data), 1);
+    for (const Point point : points) {
+        CRcSegmentAnswerInfo answer;
+        EXPECT_EQ((calc.*point)(segment, data, answer, 0), 1);
+        EXPECT_GT(answer.m_dM, 0.0);
+    }
+}
+
 TEST_F(Level2Failures, TensionSteelOutsideTheSectionIsAFailure) {
     // A section that reports its tension steel below its own depth has no tension steel.
     CRcSegmentAnswerInfo answer;

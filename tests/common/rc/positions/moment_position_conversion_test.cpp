@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
@@ -181,8 +182,24 @@ TEST(MomentPositionBeforeV300, SectionIsRebuiltFromTheOlderArrangement) {
     }
 }
 
+// A root of one position with the arrangement, without results: in the layout before 3.00 (file
+// version 299) or in that of 3.00 to 3.03 (303).
+LeBytes RootOfOnePosition(int fileVersion, const OldArrangement& a) {
+    LeBytes bytes;
+    if (fileVersion < 300) {
+        AppendRootHeadV2(bytes, 1);
+        AppendPositionV2(bytes, 1, 1, 2.0, 0.0, a, {});
+    } else {
+        bytes.I32(0).I32(1).I32(0).F64(0.0).F64(0.0).U16(1).NewClass(0, "CMomentCheckPosition");
+        rc_test::AppendOldPositionHead(bytes, {}).U16(0).I32(2);
+        AppendOldArrangement(bytes, a).I32(0);
+    }
+    return bytes;
+}
+
 // An older arrangement whose layer count runs past its three stored layers, or whose layer in use
-// has no bars to divide its area among, is a damaged document.
+// has a count of bars that no layer holds (negative, not a number, beyond the most bars a layer
+// takes), is a damaged document.
 struct DamagedArrangement {
     const char* name;
     std::function<void(OldArrangement&)> damage;
@@ -195,16 +212,8 @@ TEST_P(MomentPositionDamagedArrangement, DocumentIsRefused) {
     GetParam().damage(a);
     for (int fileVersion : {299, 303}) {
         SCOPED_TRACE(fileVersion);
-        LeBytes bytes;
-        if (fileVersion == 299) {
-            AppendRootHeadV2(bytes, 1);
-            AppendPositionV2(bytes, 1, 1, 2.0, 0.0, a, {});
-        } else {
-            bytes.I32(0).I32(1).I32(0).F64(0.0).F64(0.0).U16(1).NewClass(0, "CMomentCheckPosition");
-            rc_test::AppendOldPositionHead(bytes, {}).U16(0).I32(2);
-            AppendOldArrangement(bytes, a).I32(0);
-        }
-        ExpectRootRefused<CMomentCheckRoot>(bytes, fileVersion, ArchiveException::Cause::Generic);
+        ExpectRootRefused<CMomentCheckRoot>(RootOfOnePosition(fileVersion, a), fileVersion,
+                                            ArchiveException::Cause::Generic);
     }
 }
 
@@ -212,13 +221,46 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MomentPositionDamagedArrangement,
     ::testing::Values(DamagedArrangement{"FourLayers", [](OldArrangement& a) { a.layerCount = 4; }},
                       DamagedArrangement{"NegativeLayerCount", [](OldArrangement& a) { a.layerCount = -1; }},
-                      DamagedArrangement{"LayerWithoutBars", [](OldArrangement& a) { a.layers[1].count = 0; }},
-                      DamagedArrangement{"PitchLayerWithoutBars",
+                      DamagedArrangement{"NegativeBarCount", [](OldArrangement& a) { a.layers[1].count = -2; }},
+                      DamagedArrangement{"BarCountBeyondAnyLayer",
+                                         [](OldArrangement& a) { a.layers[0].count = 120001; }},
+                      DamagedArrangement{"PitchLayerRealCountNotANumber",
                                          [](OldArrangement& a) {
                                              a.pitchInput = 1;
-                                             a.layers[0].realCount = 0.0;
+                                             a.layers[0].realCount = std::nan("");
+                                         }},
+                      DamagedArrangement{"PitchLayerNegativeRealCount",
+                                         [](OldArrangement& a) {
+                                             a.pitchInput = 1;
+                                             a.layers[0].realCount = -1.0;
                                          }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Older versions kept layers in use that hold no bars (count 0, or real count 0 under pitch input),
+// with whatever area they stored: such a layer reads as holding no bars and no area, the other
+// values as stored, in both older layouts; the document opens.
+TEST(MomentPositionBeforeV300, LayerInUseWithoutBarsHoldsNoBars) {
+    for (const int pitchInput : {0, 1}) {
+        OldArrangement a = TwoLayers();
+        a.pitchInput = pitchInput;
+        a.layers[1].count = pitchInput ? 4 : 0;
+        a.layers[1].realCount = pitchInput ? 0.0 : 4.0;
+        for (const int fileVersion : {299, 303}) {
+            SCOPED_TRACE(testing::Message() << "pitch input " << pitchInput << ", file version " << fileVersion);
+            CMomentCheckRoot root;
+            ReadRoot(root, RootOfOnePosition(fileVersion, a), fileVersion);
+            ASSERT_EQ(root.GetPositionCount(0), 1u);
+            const CRcSteelBarDan& face = *root.GetPosition(0)->GetBentBarArrangement()->GetSection()->GetBarLayout(0);
+            ASSERT_EQ(face.GetLayerCount(), 2);
+            const CRcSteelBarInfo& empty = *face.GetLayer(1);
+            EXPECT_EQ(empty.GetLayerArea(), 0.0);
+            EXPECT_EQ(empty.GetBarArea(), 0.0);
+            EXPECT_EQ(empty.GetBarName(), "D19");
+            EXPECT_EQ(empty.GetCover(), 160.0);
+            EXPECT_EQ(face.GetLayer(0)->GetBarArea(), 4053.6 / 8.0);
+        }
+    }
+}
 
 TEST(MomentPositionBeforeV300, UnusedLayersMayBeEmpty) {
     OldArrangement a = TwoLayers();

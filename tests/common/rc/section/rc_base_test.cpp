@@ -51,6 +51,55 @@ TEST(RcBaseDefaults, ASectionThatAnswersNothingIsHarmless) {
     EXPECT_EQ(face, 7);
 }
 
+// The per-layer values without a face reach the layer of a one-layout shape's layout, as far as
+// the layer keeps them (a bar circle keeps no real count and gives its pitch as standard pitch),
+// and a shape without a single layout or a layer outside 0..4 keeps the defaults.
+TEST(RcBaseLayers, FormsWithoutAFaceReachTheSingleLayout) {
+    struct Row {
+        const char* what;
+        std::unique_ptr<CRcBase> section;
+        bool single;
+        double realCount;       // read back after setting 8.5
+        double standardPitch;   // read back after setting the pitch 125 and the standard pitch 150
+    };
+    Row rows[] = {
+        {"single rectangle", CreateRcSection(kRcRectangleSingle), true, 8.5, 150.0},
+        {"circle", CreateRcSection(kRcCircle), true, 0.0, 125.0},
+        {"horizontal trapezoid", CreateRcSection(kRcHTrapezoid), true, 8.5, 150.0},
+        {"double rectangle", CreateRcSection(kRcRectangleDbl), false, 0.0, 0.0},
+        {"general rectangle", CreateRcSection(kRcRectangle), false, 0.0, 0.0},
+    };
+    for (Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CRcBase& s = *row.section;
+        s.SetLayerCount(kFaceUpper, 2);
+        s.SetLayerCover(1, 75.0);
+        s.SetLayerBarName(1, "D22");
+        s.SetLayerBarArea(1, 387.1);
+        s.SetLayerBarCount(1, 8);
+        s.SetLayerRealCount(1, 8.5);
+        s.SetLayerSpacing(1, 125.0);
+        s.SetLayerStandardSpacing(1, 150.0);
+        s.SetLayerArea(1, 3096.8);
+        const CRcSteelBarInfo* layer = s.GetBarLayer(kFaceUpper, 1);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->GetCover(), row.single ? 75.0 : 0.0);
+        EXPECT_EQ(s.GetLayerCover(1), row.single ? 75.0 : 0.0);
+        EXPECT_STREQ(s.GetLayerBarName(1), row.single ? "D22" : nullptr);
+        EXPECT_EQ(s.GetLayerBarArea(1), row.single ? 387.1 : 0.0);
+        EXPECT_EQ(s.GetLayerBarCount(1), row.single ? 8 : 0);
+        EXPECT_EQ(s.GetLayerRealCount(1), row.realCount);
+        EXPECT_EQ(s.GetLayerSpacing(1), row.single ? 125.0 : 0.0);
+        EXPECT_EQ(s.GetLayerStandardSpacing(1), row.standardPitch);
+        EXPECT_EQ(s.GetLayerArea(1), row.single ? 3096.8 : 0.0);
+        EXPECT_EQ(layer->GetLayerArea(), row.single ? 3096.8 : 0.0);
+        // Outside the five layers: nothing is reached.
+        s.SetLayerCover(5, 1.0);
+        EXPECT_EQ(s.GetLayerCover(5), 0.0);
+        EXPECT_EQ(s.GetLayerBarName(-1), nullptr);
+    }
+}
+
 TEST(RcBaseSolve, EveryTrialLeavesItsAreaInTheRecord) {
     const CRcMember member = SectionMember();
     RecordingMessageService messages;

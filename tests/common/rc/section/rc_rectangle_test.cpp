@@ -3,6 +3,7 @@
 
 #include "common/rc/section/rc_rectangle.h"
 #include "common/rc/check/rc_stress_answer.h"
+#include "common/rc/level2/rc_segment_records.h"
 #include "platform/core/message_service.h"
 #include "../rc_section_fixture.h"
 #include "support/globals_scope.h"
@@ -365,6 +366,44 @@ TEST(RectangleLayers, SpacingFromTheRealCountAndArrangementComparison) {
     EXPECT_EQ(section.IsSameArrangement(clone.get()), 0);
     CRcRectangleDbl other(500.0, 1000.0, 0.0, 0.0);
     EXPECT_EQ(section.IsSameArrangement(&other), 0);
+}
+
+// Ultimate moment of a doubly reinforced rectangle, b = 1000, h = 800 (SI, σck 24, σsy 345,
+// Es 200000, εcu 0.0035, N = 0): 4000 mm² at cover 100 on the upper face (in tension for M >= 0),
+// 1000 mm² at cover 60 on the lower face. Strain compatibility with the block 0.85·σck over 0.8x:
+//   16320·x + 1000·200000·0.0035·(x − 60)/x = 345·4000    (compression bars elastic)
+//   16320·x² − 680000·x − 42000000 = 0  →  x = 75.6745 mm
+//   ε' = 0.0035·15.6745/75.6745 = 0.000725 < εsy = 0.001725; tension bars strained 0.0289, yielded
+//   Mu = 16320·x·(400 − 0.4·x) + 700000·(x − 60)/x·340 + 1380000·300 = 919.917 kN·m
+// The closed form (Es·εcu·As' with no yield limit, tension bars yielded) solves the same equation.
+// Without its compression bars the section gives 919.32; with the lower face in tension 1000 mm²
+// at d = 740 give far less. A section built fresh and one summed before for the other sign, at
+// M = 0, 0.005 and 1, under both cover rules, give the same moment.
+TEST(RectangleDbl, UltimateMomentIsTheDoublyReinforcedOneWhateverRanBefore) {
+    constexpr double kMu = 919.917;  // kN·m, worked above
+    for (const int rule : {0, 1}) {
+        const CRcMember member = SectionMember(rule);
+        for (const double M : {0.0, 0.005, 1.0}) {
+            for (const double summedBefore : {0.0, -1.0, 1.0}) {
+                SCOPED_TRACE(testing::Message() << "rule " << rule << ", M " << M << ", summed for " << summedBefore);
+                CRcRectangleDbl section(800.0, 1000.0, 0.0, 0.0);
+                AddLayer(section, kFaceUpper, 100.0, 4000.0);
+                AddLayer(section, kFaceLower, 60.0, 1000.0);
+                section.SetDirection(0);
+                if (summedBefore != 0.0) section.CalcRebarSums(member, summedBefore);
+
+                CRcSegmentAnswerInfo answer;
+                answer.m_dM = M;
+                ASSERT_EQ(section.CalcUltimateMomentByStrain(member, &answer), 1);
+                EXPECT_NEAR(answer.m_dX, 75.6745, 0.001);
+                EXPECT_NEAR(answer.m_dM / 1e6, kMu, 0.005);
+
+                const auto closed = section.CalcUltimateMoment(member, M, 0.0);
+                ASSERT_TRUE(closed.has_value());
+                EXPECT_NEAR(*closed, kMu, 0.001);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "common/rc/section/rc_base.h"
 #include "common/rc/section/rc_htrapezoid.h"
 #include "common/rc/section/rc_vtrapezoid.h"
+#include "pier/model/structure/hollow_column_pier.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -91,20 +92,7 @@ TEST(TarvoStructPierSections, HorizontalBeamSectionInCentimetres) {
     EXPECT_FALSE(pier.FillBeamSection(0, 0, section, 3.5, 1));
 }
 
-// A hollow column 2.0 along and 3.0 across the bridge axis (or of diameter 2.0), its hollow 1.2 × 2.0
-// (diameter 1.2) from 1 m to 7 m above the column base.
-CTarvoStructPier HollowColumn(int shape) {
-    CTarvoStructPier pier;
-    pier.m_nColumnShape = shape;
-    pier.m_bHollow = 1;
-    pier.m_dB3 = 2.0;
-    pier.m_dL3 = shape == 1 ? 2.0 : 3.0;
-    pier.m_dHollowBottom = 1.0;
-    pier.m_dHV = 6.0;
-    pier.m_dBV = pier.m_dBVA = pier.m_dBVB = 1.2;
-    pier.m_dLV = pier.m_dLVA = pier.m_dLVB = shape == 1 ? 1.2 : 2.0;
-    return pier;
-}
+using pier_test::HollowColumn;
 
 TEST(TarvoStructPierSections, RectangularColumnSection) {
     test_support::GlobalsScope globals;
