@@ -3,14 +3,16 @@
 
 #include "fuzz/targets/fuzz_target.h"
 #include "fuzz/targets/seeds.h"
+#include "platform/core/persistent_object.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -27,17 +29,11 @@ struct KnownOpen {
     const char* target;
     const char* file;
 };
-constexpr KnownOpen kKnownOpen[] = {
-    // A stray lead byte takes the next character's first byte as its partner when the text is saved.
-    {"cp932", "finding-crash-5b6bdd3a03b517762c950f5e83a6392647f494ff"},
-    // A section arrangement whose section's own header names another shape kind loads, then saves a
-    // kind that cannot be read back.
-    {"archive_object", "finding-crash-3c1b1216fe6d90fbc391227eb48a0b1172c1cefa"},
-    {"record", "finding-crash-b33280322e939c0912a90d08a61e2594748f4a40"},
-};
+// None at present; an entry names the target and the file, with a line on the fault.
+constexpr std::array<KnownOpen, 0> kKnownOpen{};
 
 bool IsKnownOpen(const std::string& target, const std::string& file) {
-    return std::any_of(std::begin(kKnownOpen), std::end(kKnownOpen),
+    return std::any_of(kKnownOpen.begin(), kKnownOpen.end(),
                        [&](const KnownOpen& k) { return target == k.target && file == k.file; });
 }
 
@@ -57,6 +53,12 @@ std::string FindingOf(const Target& target, Input input) {
     }
     return {};
 }
+
+}  // namespace
+
+void PrintTo(const Target& target, std::ostream* os) { *os << target.name; }
+
+namespace {
 
 class CorpusReplay : public testing::TestWithParam<Target> {
 protected:
@@ -91,6 +93,27 @@ TEST(CorpusFolders, EachNamesATarget) {
         EXPECT_NE(FindTarget(entry.path().filename().string()), nullptr) << entry.path();
 }
 
+// Every persistent class of the programs' sources is in the registry that the targets walk: a
+// library of records that the fuzz executables do not take whole would leave its classes unfuzzed.
+TEST(Registry, HoldsEveryPersistentClassOfTheSources) {
+    const std::regex implement(R"(ZW_IMPLEMENT_(PERSISTENT|ABSTRACT)\(\s*(\w+))");
+    std::size_t found = 0;
+    for (const char* tree : {"platform", "common", "pier", "abutment", "launcher"}) {
+        const fs::path root = fs::path(ZW_SOURCE_ROOT) / tree;
+        if (!fs::exists(root)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (entry.path().extension() != ".cpp") continue;
+            std::ifstream in(entry.path());
+            const std::string source{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            for (std::sregex_iterator m(source.begin(), source.end(), implement), end; m != end; ++m) {
+                EXPECT_NE(platform::RuntimeClass::Find((*m)[2].str()), nullptr) << (*m)[2] << " of " << entry.path();
+                ++found;
+            }
+        }
+    }
+    EXPECT_GT(found, 100u);
+}
+
 // The classes registered now, whether or not their seeds were written yet: the default object of
 // each is saved, read and saved again the same, with and without its class record.
 TEST(DefaultObjects, EveryRegisteredClassIsStableAcrossSaves) {
@@ -98,12 +121,8 @@ TEST(DefaultObjects, EveryRegisteredClassIsStableAcrossSaves) {
     std::vector<std::string> unsaved;
     const std::vector<Seed> seeds = ObjectSeeds(&unsaved);
     EXPECT_EQ(unsaved, std::vector<std::string>{}) << "default objects that cannot be saved";
-    std::set<std::string> classes;
-    for (const Seed& seed : seeds) {
+    for (const Seed& seed : seeds)
         EXPECT_EQ(FindingOf(*FindTarget(seed.target), seed.bytes), "") << seed.target << "/" << seed.name;
-        classes.insert(seed.name);
-    }
-    EXPECT_GT(classes.size(), 100u) << "the registry does not hold the model's classes: linked without them?";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "fuzz/targets/fuzz_target.h"
 
 #include "common/model/globals.h"
+#include "common/pile/catalogue/pile_product_table.h"
 #include "common/rc/materials/steel_bar_table.h"
 #include "platform/core/message_service.h"
 
@@ -14,11 +15,15 @@ namespace {
 // When a reader of a new kind arrives, its target goes here (and into ZW_FUZZ_TARGETS in
 // tests/fuzz/CMakeLists.txt), with a corpus folder of its seeds.
 //   pier_document: the whole pier document through the document's own loader, with the round trip
-//   of CheckObjectsStable on what it loaded, once the pier document exists.
+//   of CheckObjectsStable on what it loaded, once the pier document exists;
+//   pile_document: the import of a pile-foundation program's document (read with
+//   PileDocumentReading set, saved in the pier's layouts), once the import exists.
 constexpr std::array kTargets{
     Target{"archive_object", FuzzArchiveObjects},
     Target{"record", FuzzRecord},
     Target{"steel_bar_table", FuzzSteelBarTable},
+    Target{"pile_table", FuzzPileTable},
+    Target{"metal_table", FuzzMetalTable},
     Target{"machine_settings", FuzzMachineSettings},
     Target{"format_name", FuzzFormatName},
     Target{"cp932", FuzzCp932},
@@ -59,9 +64,10 @@ platform::RecordingMessageService& RecordedMessages() {
 
 void PrepareProcess() {
     platform::SetMessageService(&RecordedMessages());
-    // The programs load the table when their first model root is created; records that look bars
-    // up by name read it.
+    // The programs load the tables at start-up (the steel bars when the first model root is
+    // created); records look bars and pile products up in them while they are read.
     LoadSteelBarTable();
+    LoadPileProductTable();
 }
 
 void RunTarget(const Target& target, Input input) {

@@ -38,7 +38,7 @@ std::span<const Target> Targets();
 const Target* FindTarget(std::string_view name);
 
 // Puts the process in the state the programs start in (messages recorded, not shown; the steel-bar
-// table of the program folder loaded). Called once before the first input.
+// table and the pile catalogue of the program folder loaded). Called once before the first input.
 void PrepareProcess();
 // Runs the target on one input from the program-wide state that PrepareProcess left (unit system,
 // edition, no messages), and leaves that state behind whatever the input changed.
@@ -50,6 +50,8 @@ platform::RecordingMessageService& RecordedMessages();
 void FuzzArchiveObjects(Input input);
 void FuzzRecord(Input input);
 void FuzzSteelBarTable(Input input);
+void FuzzPileTable(Input input);
+void FuzzMetalTable(Input input);
 void FuzzMachineSettings(Input input);
 void FuzzFormatName(Input input);
 void FuzzCp932(Input input);

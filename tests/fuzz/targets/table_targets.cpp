@@ -1,5 +1,6 @@
 // The program's text tables, read as the program reads them at start-up.
 
+#include "common/pile/catalogue/pile_product_table.h"
 #include "common/rc/materials/steel_bar_table.h"
 #include "fuzz/targets/fuzz_target.h"
 #include "platform/core/message_service.h"
@@ -41,6 +42,25 @@ void FuzzSteelBarTable(Input input) {
         if (walked != count) throw Finding("grade " + grade.m_strName + ": the bar list walks " + std::to_string(walked) +
                                            " bars of " + std::to_string(count));
     }
+}
+
+// PILE.TBL: the RC, PC and PHC product lists, each product then handed out by its index.
+void FuzzPileTable(Input input) {
+    std::istringstream file(std::string(input.begin(), input.end()));
+    CPileProductTable table;
+    if (!table.ReadPileTable(file)) return;
+    CPcPileProduct product;
+    for (int i = 0; i < static_cast<int>(table.GetPcPiles().size()); ++i)
+        if (!table.GetPcPile(product, i)) throw Finding("PC pile " + std::to_string(i) + " of the list not handed out");
+    for (int i = 0; i < static_cast<int>(table.GetPhcPiles().size()); ++i)
+        if (!table.GetPhcPile(product, i)) throw Finding("PHC pile " + std::to_string(i) + " of the list not handed out");
+}
+
+// METAL.TBL: the structural steels with their allowable stresses.
+void FuzzMetalTable(Input input) {
+    std::istringstream file(std::string(input.begin(), input.end()));
+    CPileProductTable table;
+    table.ReadMetalTable(file);
 }
 
 }  // namespace zw_fuzz
