@@ -6,8 +6,9 @@
 # A finding (crash, sanitizer report, broken round trip, hang over 10 s, allocation over 256 MB) is
 # saved in the target's corpus folder as finding-<kind>-<hash> and the script fails; the corpus
 # replay suite (fuzz_corpus_tests, in ./test.sh) then fails on it until it is mended.
-# FUZZ_MERGE=1 also merges the inputs of the run that reach code the corpus does not into the corpus,
-# minimised (-merge=1); FUZZ_JOBS=n runs n targets at a time (default 1).
+# FUZZ_MERGE=1 then minimises the corpus in the tree (-merge=1): besides the seeds and the findings it
+# keeps the fewest inputs of the corpus and of all runs so far (build-fuzz/corpus/) that reach every
+# edge they reach. FUZZ_JOBS=n runs n targets at a time (default 1); BUILD_JOBS=n builds with n jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -28,7 +29,8 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZW_FUZZ=ON \
+  # The default linker: gold warns on every sanitizer symbol of the run-time.
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZW_FUZZ=ON -DZW_HAVE_GOLD=OFF \
     "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 fi
 cmake --build "$build" --target fuzzers ${BUILD_JOBS:+-j "$BUILD_JOBS"}
@@ -42,6 +44,21 @@ if [ ${#targets[@]} -eq 0 ]; then
   done
 fi
 
+# The corpus kept in the tree: the seeds, every finding, and cov-<hash> files, the fewest inputs
+# that reach every edge (hit counts aside) that the seeds, the findings and all inputs so far reach.
+merge_corpus() {
+  local t=$1 merged="$build/merge/$t" f
+  rm -rf "$merged" && mkdir -p "$merged"
+  cp "$corpus/$t"/seed-* "$merged/" 2>/dev/null || true
+  cp "$corpus/$t"/finding-* "$merged/" 2>/dev/null || true
+  ls "$merged" >"$build/merge/$t.kept"
+  "$build/bin/fuzz_$t" -merge=1 -use_counters=0 -timeout=10 -malloc_limit_mb=256 "$merged" "$corpus/$t" "$build/corpus/$t"
+  rm -f "$corpus/$t"/cov-*
+  for f in "$merged"/*; do
+    grep -qxF "${f##*/}" "$build/merge/$t.kept" || cp "$f" "$corpus/$t/cov-${f##*/}"
+  done
+}
+
 run_target() {
   local t=$1
   local work="$build/corpus/$t" log="$build/logs/$t.log" dict=()
@@ -49,6 +66,7 @@ run_target() {
   if [ -f "$build/dict/$t.dict" ]; then dict=("-dict=$build/dict/$t.dict")
   elif [ -f "tests/fuzz/dict/$t.dict" ]; then dict=("-dict=tests/fuzz/dict/$t.dict"); fi
   local status=0 before
+  : >"$log.minimise"
   before=$(ls "$corpus/$t" | grep '^finding-' || true)
   "$build/bin/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
     -artifact_prefix="$corpus/$t/finding-" -print_final_stats=1 "${dict[@]}" "$work" "$corpus/$t" >"$log" 2>&1 || status=$?
@@ -66,14 +84,15 @@ run_target() {
     fi
     echo "$t: finding kept as $f"
   done
-  if [ "${FUZZ_MERGE:-0}" = 1 ] && [ $status -eq 0 ]; then
-    "$build/bin/fuzz_$t" -merge=1 "$corpus/$t" "$work" >>"$log" 2>&1 || status=$?
-  fi
-  local execs cov
+  local execs cov edges
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1)
+  edges=$(grep -o '([0-9]* inline 8-bit counters)' "$log" | head -1 | tr -dc 0-9)
+  if [ "${FUZZ_MERGE:-0}" = 1 ] && [ $status -eq 0 ]; then
+    merge_corpus "$t" >"$log.merge" 2>&1 || status=$?
+  fi
   if [ $status -eq 0 ]; then
-    echo "$t: ${execs:-?} executions, ${cov:-no coverage line}"
+    echo "$t: ${execs:-?} executions, ${cov:-no coverage line} (edges instrumented in the executable: ${edges:-?})"
   else
     echo "$t: FINDING (exit $status), see $log and $corpus/$t/finding-*"
     grep -m3 -E '^(finding of|==[0-9]+==ERROR|SUMMARY|terminate called)' "$log" || true
