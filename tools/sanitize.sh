@@ -13,6 +13,8 @@ if [ ! -f "$build/build.ninja" ]; then
   # leaves it out of -fsanitize=undefined.
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
+else
+  cmake "$build" >/dev/null  # suites added since the last run must be in the list below
 fi
 # Only what the headless suites need: the suites that ctest runs without the gui label.
 mapfile -t suites < <(cd "$build" && ctest -N -LE gui | sed -n 's/^ *Test *#[0-9]*: *//p')
