@@ -11,7 +11,9 @@ build=build-sanitize
 if [ ! -f "$build/build.ninja" ]; then
   # float-cast-overflow: a value read from a file that does not fit the integer it is cast to; g++
   # leaves it out of -fsanitize=undefined.
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  # -O1 and line tables: the sanitizers' own advice, and half the compile time of -O2 with full
+  # debug information; a report still names file and line.
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" \
     "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer"
 else
   cmake "$build" >/dev/null  # suites added since the last run must be in the list below
