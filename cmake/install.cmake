@@ -6,7 +6,8 @@ install(TARGETS velquin tamsolo orvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDI
 
 # The same files the build copies beside the programs (resources/CMakeLists.txt).
 file(GLOB_RECURSE ZW_INSTALLED_RESOURCES CONFIGURE_DEPENDS
-     ${PROJECT_SOURCE_DIR}/resources/*.TBL ${PROJECT_SOURCE_DIR}/resources/figures/*)
+     ${PROJECT_SOURCE_DIR}/resources/*.TBL ${PROJECT_SOURCE_DIR}/resources/figures/*
+     ${PROJECT_SOURCE_DIR}/resources/bitmaps/*)
 foreach(src IN LISTS ZW_INSTALLED_RESOURCES)
   file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/resources ${src})
   cmake_path(GET rel PARENT_PATH rel_dir)

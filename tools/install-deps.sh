@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need; only those that dpkg does not show.
 set -euo pipefail
-packages=(cmake ninja-build g++ ccache libwxgtk3.2-dev googletest libgtest-dev xvfb xauth
+packages=(cmake ninja-build g++ ccache libwxgtk3.2-dev googletest libgtest-dev libbenchmark-dev xvfb xauth
           fonts-ipafont-gothic fonts-ipafont-mincho locales)
 missing=()
 for p in "${packages[@]}"; do

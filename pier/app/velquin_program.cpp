@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "common/pile/catalogue/pile_product_table.h"
-#include "pier/app/velquin_doc.h"
+#include "pier/app/velquin_document.h"
 #include "pier/app/velquin_view.h"
 #include "platform/ui/program_start.h"
 
@@ -13,7 +13,7 @@ CMainFrame* CreateMainFrame() {
     auto manager = std::make_unique<platform::SdiDocManager>(wxString::FromUTF8(kAppTitle), "velquin");
     // The manager owns and deletes its templates.
     new wxDocTemplate(manager.get(), wxString::FromUTF8("ZelkamWorksﾌｧｲﾙ (*.zwd)"), "*.zwd", wxString(), "zwd",
-                      "TarvoP", wxString(), wxCLASSINFO(CVelquinDoc), wxCLASSINFO(CVelquinView));
+                      "TarvoP", wxString(), wxCLASSINFO(VelquinDocument), wxCLASSINFO(CVelquinView));
     return new CMainFrame(std::move(manager));
 }
 

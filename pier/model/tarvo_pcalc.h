@@ -1,16 +1,25 @@
 #pragma once
 // Model root of a pier document. For now it holds the general options, the result-validity flags,
-// the foundation type, the body options and the column-centre offsets, the unit weights and seismic
+// the foundation type, the body options and the column-centre offsets, the footing shape, the pier
+// dimensions, the surcharge soil and the water levels (which the document's stream does not carry
+// yet), the unit weights and seismic
 // coefficients, the two earth-pressure records behind the footing step, the load cases, the
-// superstructure-load input and the arbitrary loads, the cap-beam and column records and the
-// bridge-seat check data; every other input, result and report setting of the pier joins it as its
-// records are built.
+// superstructure-load input and the arbitrary loads, the cap-beam and column records, the
+// bridge-seat check data, the stability data and results, the level-2 superstructure weights and
+// cases, and the pile arrangement with its drawing lists; every other input, result and report
+// setting of the pier joins it as its records are built.
 //
 // Directions: 0 the bridge axis, 1 perpendicular to it.
 
+#include "common/model/forces/force_list.h"
+#include "common/model/forces/force_total.h"
 #include "common/model/loads/anyload_list.h"
 #include "common/model/loads/calc_case_root.h"
 #include "common/model/soil/earth_press_info.h"
+#include "common/model/soil/surcharge_soil.h"
+#include "common/model/soil/water_level_info.h"
+#include "common/report/format/print_form_info.h"
+#include "common/report/order/print_order.h"
 #include "common/model/loads/kh_info.h"
 #include "common/model/loads/unit_weight.h"
 #include "common/rc/materials/rc_member.h"
@@ -18,10 +27,19 @@
 #include "pier/model/beam/pier_beam_info.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/footing/footing_option.h"
+#include "pier/model/footing/footing_shape.h"
 #include "pier/model/footing/footing_slab_root.h"
 #include "pier/model/loads/superload_method.h"
+#include "pier/model/pile/pile_draw_elements.h"
+#include "pier/model/pile/tarvo_pile_arrangement.h"
 #include "pier/model/seat/pier_shoe_seat_info.h"
+#include "pier/model/seismic/eq_case_root.h"
+#include "pier/model/seismic/eq_lv2_super_struct_weight_info.h"
+#include "pier/model/stability/safety_basic_info.h"
+#include "pier/model/stability/safety_direct_info.h"
+#include "pier/model/stability/safety_results.h"
 #include "pier/model/structure/tarvo_body_option.h"
+#include "pier/model/structure/tarvo_struct_pier.h"
 #include "pier/model/tarvo_calc_flag.h"
 #include "pier/model/tarvo_option_info.h"
 
@@ -29,11 +47,35 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+namespace platform {
+class Archive;
+}
 
 namespace pier {
 
 class CTarvoPCalc {
 public:
+    // --- The document's stream and a new document (tarvo_pcalc_document.cpp) ---
+    // The values of a new document: file version 0, the globals from the options, the default page
+    // format with the chapters' contents levels, and the print order of a new document.
+    void InitNewData();
+    // The members in the document file's order. The document sets the file version before loading.
+    void Serialize(platform::Archive& ar);
+    // major × 100 + minor of the document being read; 0 in a new one.
+    std::int32_t GetFileVersion() const { return m_nFileVersion; }
+    void SetFileVersion(std::int32_t version) { m_nFileVersion = version; }
+
+    // The report's page format and print order, saved with the document.
+    CPrintFormInfo& GetPrintForm() { return m_printForm; }
+    const CPrintFormInfo& GetPrintForm() const { return m_printForm; }
+    PrintOrder& GetPrintOrder() { return m_printOrder; }
+    const PrintOrder& GetPrintOrder() const { return m_printOrder; }
+    // The page format's contents levels: both levels of each chapter 0..10 set to the depth that
+    // chapter offers.
+    void SetDefaultContentsLevels();
+
     // Options are edited on a copy and handed back; setting them also sets the globals.
     void GetOptionInfo(CTarvoOptionInfo& out) const { out.CopyFrom(m_optionInfo); }
     void SetOptionInfo(const CTarvoOptionInfo& in);
@@ -96,6 +138,67 @@ public:
     // The earth-pressure record behind the footing step: 0 the one of the stability and footing
     // checks, 1 the second one; null for another index.
     const CEarthPressInfo* GetStepEarthPressRecord(int which) const;
+    // The same for the calculations, which compute its coefficients when they need them.
+    CEarthPressInfo* GetStepEarthPressRecord(int which);
+
+    // --- Footing, pier dimensions, soil and water (tarvo_pcalc_geometry.cpp) ---
+    // Positions x run along the step direction from the footing's toe end (x = 0) to its heel end
+    // (x = L); levels are heights above the footing's lowest underside.
+    void GetFootingShape(CTarvoFootingShape& out) const { out = m_footingShape; }
+    // Takes the shape, then brings the derived values up to date (T and L of in do not survive).
+    void SetFootingShape(const CTarvoFootingShape& in);
+    const CTarvoFootingShape& GetFootingShapeRecord() const { return m_footingShape; }
+    // T and L from the profiles (a one-step footing has its second-step values cleared), the
+    // column base level from the column's height basis, then the pier's derived dimensions.
+    void UpdateFootingShape();
+    // Stores o0 (along the bridge axis) and o1 (across it), then UpdateFootingShape.
+    void SetColumnCenterPosition(const std::array<double, 2>& offsets);
+    double GetFootingThickness() const { return m_footingShape.m_dThickness; }
+    // L for the step direction, W for the other one.
+    double GetFootingLength(int direction) const;
+    // The column centre in the direction: the offset; in the step direction measured from the toe
+    // end with the step sign, s·L/2 + o, rounded to 3 decimals.
+    double GetColumnCentreOffset(int direction) const;
+    // Height of the top surface at x; at a vertical step face lowerSide chooses the lower level.
+    double GetFootingDepthAt(double x, int lowerSide) const;
+    // Height of the underside above its lowest level at x.
+    double GetFootingUndersideAt(double x) const;
+    // Ground line of the surcharge soil through the column centre, not rounded.
+    double GetGroundLevelAt(double x) const;
+    // Distance from the column face to the footing edge on side 1-4 (1 and 3 across the bridge
+    // axis, any other along it), with the column check widths or the entered widths; rounded to 3.
+    double GetEdgeDistance(int side, int useCheckWidths) const;
+    // Distance from a point x of footing check section 0-3 (0 and 1 along the bridge axis) to the
+    // footing edge on that section's side; x below -0.0001 means the column face (check widths).
+    double GetEdgeDistanceFrom(int section, double x) const;
+    // The same measured from the column centre line less the offset: the query the section forces use.
+    double GetSideEdgeDistance(int side, double offset) const { return GetEdgeDistanceFrom(side, offset); }
+    // The pier dimensions, edited on a copy; setting them re-derives the footing shape.
+    const CTarvoStructPier& GetStructPier() const { return m_struct; }
+    void SetStructPier(const CTarvoStructPier& in);
+    CTarvoStructPier& GetStructPierRecord() { return m_struct; }
+    // Surcharge soil; setting it drops the cached stretches of the footing top under it.
+    const CTarvoSoilData& GetSoilData() const { return m_soil; }
+    void SetSoilData(const CTarvoSoilData& in);
+    // The stretches of the footing top under the soil's ground line, a cache built on demand.
+    void ClearSoilPositions() { m_soil.DeleteAll(); }
+    void BuildSoilPositions();
+    int HasSoilPositions() const { return m_soil.GetPositionCount() != 0 ? 1 : 0; }
+    // Water level 0 (ordinary, "常時") or, for any other which, 1 (seismic, "地震時").
+    void GetWaterLevel(CWaterLevelInfo& out, int which) const { out.Copy(m_waterLevel[which != 0 ? 1 : 0]); }
+    void SetWaterLevel(const CWaterLevelInfo& in, int which) { m_waterLevel[which != 0 ? 1 : 0].Copy(in); }
+
+    // --- Working records of the force calculations, never stored ---
+    // The solid table: ten solids that the weight builders fill and sum.
+    std::array<CForceTotal, 10>& GetShapeTable() { return m_forceTotals; }
+    const std::array<CForceTotal, 10>& GetShapeTable() const { return m_forceTotals; }
+    // Which (seismic, buoyancy) combinations the last stability calculation made, per direction, and
+    // with which earth-pressure side behind the step; the report reads them.
+    using CaseFlags = std::array<std::array<std::array<std::int32_t, 2>, 2>, 2>;
+    CaseFlags& GetStabilityCaseFlags() { return m_stabilityCaseFlags; }
+    const CaseFlags& GetStabilityCaseFlags() const { return m_stabilityCaseFlags; }
+    CaseFlags& GetStepPressureCaseFlags() { return m_stepPressureCaseFlags; }
+    const CaseFlags& GetStepPressureCaseFlags() const { return m_stepPressureCaseFlags; }
 
     // --- Arbitrary loads (tarvo_pcalc_loads.cpp) ---
     // Copies load index (from 0) into out; false, out untouched, when index is negative or not
@@ -151,12 +254,76 @@ public:
     CPierShoeSeatInfo& GetShoeSeatInfo() { return m_shoeSeat; }
     const CPierShoeSeatInfo& GetShoeSeatInfo() const { return m_shoeSeat; }
 
+    // --- Stability, piles and level-2 cases (tarvo_pcalc_stability.cpp) ---
+    // In these a direction other than 0 is the perpendicular one.
+    CTarvoSafetyDirectInfo& GetSafetyDirectInfo() { return m_safetyDirectInfo; }
+    const CTarvoSafetyDirectInfo& GetSafetyDirectInfo() const { return m_safetyDirectInfo; }
+    // The slope position across the step of the direct-foundation data.
+    std::int32_t GetDirectFoundationOption() const { return m_safetyDirectInfo.m_nSlopePosition; }
+    CTarvoSafetyBasicInfo& GetSafetyBasicInfo(int direction) { return m_safetyBasicInfo[Side(direction)]; }
+    const CTarvoSafetyBasicInfo& GetSafetyBasicInfo(int direction) const { return m_safetyBasicInfo[Side(direction)]; }
+    int GetSafetyResultCount(int direction) const;
+    // The result at index; index = count appends a new result of the foundation type (pile result
+    // for a pile foundation) and answers it; null for any other index.
+    CTarvoSafetyBase* GetSafetyResult(int direction, std::ptrdiff_t index);
+    // Appends the result, which the list then owns, and sets the direction's result count to the
+    // list's size: 1; 0 for a null result.
+    int AppendSafetyResult(std::unique_ptr<CTarvoSafetyBase> result, int direction);
+    // Deletes the results from index n on; the result count of the basic data stays.
+    void TruncateSafetyResults(int direction, std::ptrdiff_t n);
+    // Empties both result lists and both level-2 case lists.
+    void RemoveSafetyResults();
+    // Level-2 superstructure weights [direction][index 0 or 1].
+    CEqLV2SuperStructWeightInfo& GetLevel2SuperWeight(int direction, int index) {
+        return m_level2SuperWeight[Side(direction)][index != 0 ? 1 : 0];
+    }
+    const CEqLV2SuperStructWeightInfo& GetLevel2SuperWeight(int direction, int index) const {
+        return m_level2SuperWeight[Side(direction)][index != 0 ? 1 : 0];
+    }
+    CTarvoPileArrangement& GetPileArrangement() { return m_pileArrangement; }
+    const CTarvoPileArrangement& GetPileArrangement() const { return m_pileArrangement; }
+    CEqCaseRoot& GetEqCaseRoot() { return m_eqCaseRoot; }
+    const CEqCaseRoot& GetEqCaseRoot() const { return m_eqCaseRoot; }
+    // The pile drawing list of a direction, rebuilt from the arrangement; not stored.
+    CPileDrawElementRoot& GetPileDrawElementRoot(int direction) { return m_pileDrawRoots[Side(direction)]; }
+    // Copies the direction's drawing list into out; returns 1.
+    int CopyPileDrawElements(int direction, CPileDrawElementRoot& out) const;
+
+    // --- Calculations (defined in the calculation library pier/calc, which these delegate to) ---
+    // Stability: the action forces of both directions (a failure shows the direction's message),
+    // then the direct-foundation checks; the summaries back to "not calculated".
+    int CalcStability();
+    int CalcStabilityForces(int direction);
+    int CheckDirectFoundation();
+    void ResetSafetyBasicInfos();
+    // 1 when a calculation of the type (0 cap beam ... 6 quantities) may run; else its message.
+    int CheckCalcPreconditions(int type);
+    // The solid table as the weight builders left it, for the report's body-weight tables.
+    void ResetShapes();
+    int GetShapeCount() const;
+    bool GetShape(int index, CForceTotal& out) const;
+    // Force lists of the body parts, the surcharge soil, the buoyancy of a water level and the
+    // superstructure of a case, about the footing's reference point.
+    void CalcBeamWeightForces(int direction, CForceList& out, int aboutColumn, double cutLevel);
+    void CalcColumnWeightForces(int direction, CForceList& out, int aboveSection, double cutLevel);
+    void CalcFootingWeightForces(int direction, CForceList& out);
+    void CalcFootingVoidWeightForces(int direction, CForceList& out);
+    void CalcFootingNetWeightForces(int direction, CForceList& out);
+    void CalcSurchargeSoilForces(int direction, CForceList& out);
+    void CalcBuoyancyForces(int direction, const CWaterLevelInfo& water, CForceList& out);
+    int CalcSuperstructureForces(int direction, int caseIndex, int inertiaDirection, CForceList& out,
+                                 int aboutSection, double sectionLevel);
+    void CalcSuperstructureDeadForces(int direction, int caseIndex, CForceList& out);
+
 private:
     static bool IsDirection(int direction) { return direction == 0 || direction == 1; }
+    // Array index of a direction where any value other than 0 is the perpendicular one.
+    static std::size_t Side(int direction) { return direction != 0 ? 1 : 0; }
     // The step-soil seismic coefficient of the step direction into the first record behind the
     // step and the column's level-1 record.
     void ApplyStepSoilKh();
 
+    std::int32_t m_nFileVersion = 0;
     CTarvoCalcFlag m_calcFlag;
     CTarvoOptionInfo m_optionInfo;
     std::int32_t m_nFoundationType = 0;
@@ -180,6 +347,22 @@ private:
     std::array<CEqShearCheckRoot, 8> m_eqShearRoots;
     std::array<CFootingSlabRoot, 4> m_slabRoots;
     CPierShoeSeatInfo m_shoeSeat;
+    CTarvoSafetyDirectInfo m_safetyDirectInfo;
+    std::array<CTarvoSafetyBasicInfo, 2> m_safetyBasicInfo;                       // per direction
+    std::array<std::array<CEqLV2SuperStructWeightInfo, 2>, 2> m_level2SuperWeight;  // [direction][index]
+    std::array<std::vector<std::unique_ptr<CTarvoSafetyBase>>, 2> m_safetyResults;   // per direction
+    CTarvoPileArrangement m_pileArrangement;
+    CEqCaseRoot m_eqCaseRoot;
+    std::array<CPileDrawElementRoot, 2> m_pileDrawRoots;  // per direction, not stored
+    CTarvoSoilData m_soil;
+    std::array<CWaterLevelInfo, 2> m_waterLevel;  // ordinary, seismic
+    CTarvoStructPier m_struct;
+    CTarvoFootingShape m_footingShape;
+    std::array<CForceTotal, 10> m_forceTotals;
+    CaseFlags m_stabilityCaseFlags{};    // [direction][seismic][buoyancy]
+    CaseFlags m_stepPressureCaseFlags{};  // [side][seismic][buoyancy]
+    CPrintFormInfo m_printForm;
+    PrintOrder m_printOrder;
 };
 
 }  // namespace pier

@@ -3,6 +3,8 @@
 
 #include "pier/model/tarvo_pcalc.h"
 
+#include <utility>
+
 namespace pier {
 
 void CTarvoPCalc::SetUnitWeight(const CUnitWeight& in) {
@@ -30,6 +32,10 @@ void CTarvoPCalc::ApplyStepSoilKh() {
 const CEarthPressInfo* CTarvoPCalc::GetStepEarthPressRecord(int which) const {
     if (which < 0 || which >= static_cast<int>(m_stepEarthPress.size())) return nullptr;
     return &m_stepEarthPress[static_cast<std::size_t>(which)];
+}
+
+CEarthPressInfo* CTarvoPCalc::GetStepEarthPressRecord(int which) {
+    return const_cast<CEarthPressInfo*>(std::as_const(*this).GetStepEarthPressRecord(which));
 }
 
 }  // namespace pier

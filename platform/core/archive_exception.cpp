@@ -23,4 +23,15 @@ void ThrowArchive(ArchiveException::Cause cause, const std::string& detail) {
     throw ArchiveException(cause, detail);
 }
 
+std::string ArchiveFailureText(ArchiveException::Cause cause) {
+    switch (cause) {
+    case ArchiveException::Cause::EndOfFile: return "ﾃﾞｰﾀが途中で終わっています";
+    case ArchiveException::Cause::BadIndex: return "ﾃﾞｰﾀの参照が壊れています";
+    case ArchiveException::Cause::BadClass: return "未知の種類のﾃﾞｰﾀが含まれています";
+    case ArchiveException::Cause::BadSchema: return "対応していない版のﾃﾞｰﾀが含まれています";
+    case ArchiveException::Cause::Generic: break;
+    }
+    return "ﾃﾞｰﾀが壊れています";
+}
+
 }  // namespace platform

@@ -18,6 +18,16 @@ private:
     Cause cause_;
 };
 
+// Raised by a reader that has already told the user why it refuses the document (a foreign or a
+// newer document): whoever catches it shows nothing further.
+class ReportedArchiveException : public ArchiveException {
+public:
+    using ArchiveException::ArchiveException;
+};
+
 [[noreturn]] void ThrowArchive(ArchiveException::Cause cause, const std::string& detail = {});
+
+// What the user is told of a document that could not be read, by the cause of the failure.
+std::string ArchiveFailureText(ArchiveException::Cause cause);
 
 }  // namespace platform

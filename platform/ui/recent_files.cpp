@@ -37,4 +37,33 @@ void SaveRecentFiles(wxFileHistory& history, wxConfigBase& settings) {
     settings.Flush();
 }
 
+namespace {
+bool IsRecentFileItem(int id, const wxFileHistory& history) {
+    return id == kRecentFilesPlaceholderId ||
+           (id >= history.GetBaseId() && id < history.GetBaseId() + history.GetMaxFiles());
+}
+}  // namespace
+
+void ShowRecentFilesInMenu(wxMenu& menu, const wxFileHistory& history) {
+    int place = -1;
+    for (size_t i = menu.GetMenuItemCount(); i-- > 0;) {
+        wxMenuItem* item = menu.FindItemByPosition(i);
+        if (!IsRecentFileItem(item->GetId(), history)) continue;
+        place = static_cast<int>(i);
+        menu.Destroy(item);
+    }
+    if (place < 0) return;
+    if (history.GetCount() == 0) {
+        menu.Insert(static_cast<size_t>(place), kRecentFilesPlaceholderId, wxString::FromUTF8("最近使ったﾌｧｲﾙ"))
+            ->Enable(false);
+        return;
+    }
+    for (size_t i = 0; i < history.GetCount(); ++i) {
+        wxString path = history.GetHistoryFile(i);
+        path.Replace("&", "&&");
+        menu.Insert(static_cast<size_t>(place) + i, history.GetBaseId() + static_cast<int>(i),
+                    wxString::Format("&%zu %s", i + 1, path));
+    }
+}
+
 }  // namespace platform

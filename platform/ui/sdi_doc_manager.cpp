@@ -2,7 +2,9 @@
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/filefn.h>
 
+#include "platform/core/message_service.h"
 #include "platform/ui/recent_files.h"
 #include "platform/ui/user_settings.h"
 
@@ -14,12 +16,18 @@ const wxString kOpenCaption = wxString::FromUTF8("開く");
 const wxString kAllFilesFilter = wxString::FromUTF8("すべてのﾌｧｲﾙ (*.*)|*");
 }  // namespace
 
+wxString DocumentFileFilter(const wxDocTemplate& docTemplate) {
+    return docTemplate.GetDescription() + "|" + docTemplate.GetFileFilter() + "|" + kAllFilesFilter;
+}
+
 SdiDocManager::SdiDocManager(const wxString& windowTitle, const wxString& settingsName)
     : wxDocManager(0, false), windowTitle_(windowTitle), settings_(OpenUserSettings(settingsName)) {
     // Initialised here rather than by the base, so that our file history is the one created.
     Initialize();
     SetMaxDocsOpen(1);
     LoadRecentFiles(*GetFileHistory(), *settings_);
+    // Saving is offered whenever there is a document, changed or not.
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(GetCurrentDocument() != nullptr); }, wxID_SAVE);
 }
 
 SdiDocManager::~SdiDocManager() {
@@ -38,14 +46,20 @@ wxString SdiDocManager::MakeFrameTitle(wxDocument* doc) {
     return doc->GetUserReadableName() + " - " + windowTitle_;
 }
 
+wxString SdiDocManager::DialogFolder() const {
+    // The folder last used, else the current one, as the framework's file dialogs start there; never
+    // the toolkit's list of recent files, which the user did not ask for.
+    const wxString last = GetLastDirectory();
+    return last.empty() || !wxDirExists(last) ? wxGetCwd() : last;
+}
+
 wxFileHistory* SdiDocManager::OnCreateFileHistory() { return new wxFileHistory(kRecentFileCount); }
 
 wxDocTemplate* SdiDocManager::SelectDocumentPath(wxDocTemplate** templates, int noTemplates, wxString& path,
                                                  long /*flags*/, bool /*save*/) {
     if (noTemplates < 1) return nullptr;
     wxDocTemplate* docTemplate = templates[0];
-    const wxString filter = docTemplate->GetDescription() + "|" + docTemplate->GetFileFilter() + "|" + kAllFilesFilter;
-    wxFileDialog dialog(mainFrame_, kOpenCaption, GetLastDirectory(), wxString(), filter,
+    wxFileDialog dialog(mainFrame_, kOpenCaption, DialogFolder(), wxString(), DocumentFileFilter(*docTemplate),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) {
         path.clear();
@@ -64,6 +78,26 @@ wxDocTemplate* SdiDocManager::FindTemplateForPath(const wxString& /*path*/) {
 
 void SdiDocManager::OnOpenFileFailure() {
     if (GetDocuments().empty()) CreateNewDocument();
+}
+
+void SdiDocManager::SetRecentFilesMenu(wxMenu* menu) {
+    recentFilesMenu_ = menu;
+    if (recentFilesMenu_ != nullptr) ShowRecentFilesInMenu(*recentFilesMenu_, *GetFileHistory());
+}
+
+void SdiDocManager::AddFileToHistory(const wxString& file) {
+    wxDocManager::AddFileToHistory(file);
+    if (recentFilesMenu_ != nullptr) ShowRecentFilesInMenu(*recentFilesMenu_, *GetFileHistory());
+}
+
+void SdiDocManager::RemoveFileFromHistory(size_t i) {
+    wxDocManager::RemoveFileFromHistory(i);
+    if (recentFilesMenu_ != nullptr) ShowRecentFilesInMenu(*recentFilesMenu_, *GetFileHistory());
+}
+
+void SdiDocManager::OnMRUFileNotExist(unsigned n, const wxString& filename) {
+    RemoveFileFromHistory(n);
+    ShowMessage(filename.utf8_string() + "\nﾌｧｲﾙが見つかりません");
 }
 
 }  // namespace platform

@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
     setenv("XDG_CONFIG_HOME", folder, 1);
     // GTK's dialogs keep their own settings too: in memory only, not in the user's desktop settings.
     setenv("GSETTINGS_BACKEND", "memory", 1);
+    // GTK's list of recently used files, which its file dialogs add to, lives under the data folder.
+    setenv("XDG_DATA_HOME", folder, 1);
 
     wxApp::SetInstance(new GuiTestApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {

@@ -9,6 +9,7 @@
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 #include <wx/thread.h>
+#include <wx/timer.h>
 #include <wx/weakref.h>
 
 namespace guitest {
@@ -95,6 +96,21 @@ bool RespondToNativeDialog(const wxDialog& dialog, int gtkResponse) {
     return true;
 }
 
+namespace {
+// Runs a call once when the timer fires, then deletes itself.
+class OneShot : public wxTimer {
+public:
+    explicit OneShot(std::function<void()> call) : call_(std::move(call)) {}
+    void Notify() override {
+        call_();
+        delete this;
+    }
+
+private:
+    std::function<void()> call_;
+};
+}  // namespace
+
 void ClickWhenReady(wxDialog& dialog, int gtkResponse, std::function<bool()> ready,
                     std::chrono::milliseconds timeout) {
     struct Attempt {
@@ -110,11 +126,27 @@ void ClickWhenReady(wxDialog& dialog, int gtkResponse, std::function<bool()> rea
                 RespondToNativeDialog(*dialog, late ? kGtkCancel : response);
                 return;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            wxTheApp->CallAfter(*this);
+            // Looked at again after a pause in which the loop may sit idle: GTK reads folders for its
+            // file chooser in idle time, which a stream of posted calls would starve.
+            (new OneShot(*this))->StartOnce(10);
         }
     };
     wxTheApp->CallAfter(Attempt{wxWeakRef<wxDialog>(&dialog), gtkResponse, std::move(ready), std::chrono::steady_clock::now() + timeout});
+}
+
+void PickInFileDialog(wxFileDialog& chooser, const wxString& path, int gtkResponse) {
+    chooser.SetPath(path);
+    wxWeakRef<wxDialog> dialog(&chooser);
+    auto lastGiven = std::chrono::steady_clock::now();
+    ClickWhenReady(chooser, gtkResponse, [dialog, path, lastGiven]() mutable {
+        auto* shown = static_cast<wxFileDialog*>(dialog.get());
+        if (shown->GetPath() == path) return true;
+        if (std::chrono::steady_clock::now() - lastGiven > std::chrono::milliseconds(250)) {
+            shown->SetPath(path);
+            lastGiven = std::chrono::steady_clock::now();
+        }
+        return false;
+    });
 }
 
 }  // namespace guitest

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <wx/dialog.h>
+#include <wx/filedlg.h>
 #include <wx/modalhook.h>
 
 namespace guitest {
@@ -85,5 +86,10 @@ inline constexpr int kGtkAccept = -3, kGtkCancel = -6, kGtkYes = -8, kGtkNo = -9
 // instead of hanging.
 void ClickWhenReady(wxDialog& dialog, int gtkResponse, std::function<bool()> ready,
                     std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
+
+// A user picks `path` in a file dialog about to run and presses its button (kGtkAccept): the path is
+// given to the dialog, and given again every quarter second until the dialog holds it, since GTK's
+// chooser may drop a file given while it still loads the folder it started in.
+void PickInFileDialog(wxFileDialog& chooser, const wxString& path, int gtkResponse = kGtkAccept);
 
 }  // namespace guitest

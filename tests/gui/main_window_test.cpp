@@ -15,14 +15,21 @@
 #include "abutment/app/tamsolo_doc.h"
 #include "abutment/app/tamsolo_program.h"
 #include "gui/gui_test_support.h"
-#include "pier/app/velquin_doc.h"
+#include "pier/app/velquin_document.h"
 #include "pier/app/velquin_program.h"
 #include "platform/core/message_service.h"
+#include "platform/ui/recent_files.h"
 #include "platform/ui/sdi_frame.h"
 #include "platform/ui/wx_message_service.h"
 
 namespace {
 
+
+struct MenuItem {
+    int id;
+    const char* label;
+    bool enabled;
+};
 
 struct Program {
     const char* name;
@@ -30,12 +37,32 @@ struct Program {
     const char* appTitle;
     const char* windowTitle;
     wxClassInfo* documentClass;
+    std::vector<const char*> menus;
+    std::vector<MenuItem> fileMenu;
 };
 
-const Program kVelquin{"velquin", [](const wxArrayString& args) { return pier::StartProgram(args); },
-                       "Velquin for Windows Ver.4", "Velquin for Windows Ver.4", wxCLASSINFO(pier::CVelquinDoc)};
-const Program kTamsolo{"tamsolo", [](const wxArrayString& args) { return abutment::StartProgram(args); },
-                       "Tamsolo for Windows Ver.4", "Tamsolo  for Windows Ver.4", wxCLASSINFO(abutment::CTamsoloDoc)};
+const Program kVelquin{"velquin",
+                       [](const wxArrayString& args) { return pier::StartProgram(args); },
+                       "Velquin for Windows Ver.4",
+                       "Velquin for Windows Ver.4",
+                       wxCLASSINFO(pier::VelquinDocument),
+                       {"ﾌｧｲﾙ(&F)", "ﾍﾙﾌﾟ(&H)"},
+                       {{wxID_NEW, "新規作成(&N)\tCtrl+N", true},
+                        {wxID_OPEN, "開く(&O)...\tCtrl+O", true},
+                        {wxID_SAVE, "上書き保存(&S)\tCtrl+S", true},
+                        {wxID_SAVEAS, "名前を付けて保存(&A)...", true},
+                        // The recent-file list's place, greyed while the list is empty.
+                        {platform::kRecentFilesPlaceholderId, "最近使ったﾌｧｲﾙ", false},
+                        {platform::kExitCommandId, "終了(&X)", true}}};
+const Program kTamsolo{"tamsolo",
+                       [](const wxArrayString& args) { return abutment::StartProgram(args); },
+                       "Tamsolo for Windows Ver.4",
+                       "Tamsolo  for Windows Ver.4",
+                       wxCLASSINFO(abutment::CTamsoloDoc),
+                       {"ﾌｧｲﾙ(&F)"},
+                       {{wxID_NEW, "新規作成(&N)\tCtrl+N", true},
+                        {wxID_OPEN, "開く(&O)...\tCtrl+O", true},
+                        {platform::kExitCommandId, "終了(&X)", true}}};
 
 class MainWindow : public ::testing::TestWithParam<Program> {
 protected:
@@ -77,28 +104,23 @@ TEST_P(MainWindow, StartsWithAnEmptyDocumentUnderTheProgramsTitle) {
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
 }
 
-TEST_P(MainWindow, FileMenuHoldsNewOpenAndExit) {
+TEST_P(MainWindow, FileMenuHoldsTheDocumentCommandsAndExit) {
     wxMenuBar* bar = frame_->GetMenuBar();
     ASSERT_NE(bar, nullptr);
-    ASSERT_EQ(bar->GetMenuCount(), 1u);
-    EXPECT_EQ(bar->GetMenuLabel(0), U("ﾌｧｲﾙ(&F)"));
+    ASSERT_EQ(bar->GetMenuCount(), GetParam().menus.size());
+    for (size_t i = 0; i < GetParam().menus.size(); ++i) EXPECT_EQ(bar->GetMenuLabel(i), U(GetParam().menus[i]));
     wxMenu* file = bar->GetMenu(0);
-    struct Item {
-        int id;
-        const char* label;
-    };
-    const Item items[] = {{wxID_NEW, "新規作成(&N)\tCtrl+N"},
-                          {wxID_OPEN, "開く(&O)...\tCtrl+O"},
-                          {platform::kExitCommandId, "終了(&X)"}};
+    const std::vector<MenuItem>& items = GetParam().fileMenu;
+    frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     std::vector<int> commands;
     for (wxMenuItem* item : file->GetMenuItems()) {
         if (!item->IsSeparator()) commands.push_back(item->GetId());
     }
-    ASSERT_EQ(commands.size(), std::size(items));
-    for (size_t i = 0; i < std::size(items); ++i) {
+    ASSERT_EQ(commands.size(), items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
         EXPECT_EQ(commands[i], items[i].id);
         EXPECT_EQ(file->GetLabel(items[i].id), U(items[i].label));
-        EXPECT_TRUE(file->IsEnabled(items[i].id));
+        EXPECT_EQ(file->IsEnabled(items[i].id), items[i].enabled) << items[i].label;
     }
 }
 
@@ -130,8 +152,7 @@ TEST_P(MainWindow, OpenOffersDocumentFilesAndSaysTheFileCannotBeReadYet) {
         wildcard = chooser->GetWildcard();
         caption = chooser->GetMessage();
         // The user picks the file in the real dialog and presses its Open button.
-        chooser->SetPath(path);
-        guitest::ClickWhenReady(*chooser, guitest::kGtkAccept, [chooser, path] { return chooser->GetPath() == path; });
+        guitest::PickInFileDialog(*chooser, path);
         return wxID_NONE;
     });
     wxWeakRef<wxDocument> before = Document();

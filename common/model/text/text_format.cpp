@@ -132,6 +132,12 @@ std::string FormatNumber(const char* printfFormat, double value) {
     return out;
 }
 
+std::string FormatNumberTrimmed(const char* printfFormat, double value) {
+    std::string text = FormatNumber(printfFormat, value);
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
 std::string FormatWithThousands(double amount) {
     char buffer[400];  // the widest double in fixed notation has 309 digits and a sign
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, amount, std::chars_format::fixed, 0);

@@ -12,6 +12,8 @@
 // and the field width counts the longer exponent. Throws std::invalid_argument when the format
 // holds no such conversion, more than one, or any other conversion.
 std::string FormatNumber(const char* printfFormat, double value);
+// The same without the blanks that the field width puts in front ("%20.3f" of 1.5 gives "1.500").
+std::string FormatNumberTrimmed(const char* printfFormat, double value);
 
 // The amount as an integer ("%10.0f", halves to even) with a comma between groups of three digits
 // counted from the right: 1234567.4 gives "1,234,567", 999 gives "999". A negative amount keeps its

@@ -19,6 +19,13 @@ void CopyOwnedList(std::vector<std::unique_ptr<T>>& to, const std::vector<std::u
     for (const auto& item : from) to.push_back(item->Clone());
 }
 
+// The object at index, null for an index outside the list.
+template <class T>
+T* ItemAt(const std::vector<std::unique_ptr<T>>& list, std::ptrdiff_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
+    return list[static_cast<std::size_t>(index)].get();
+}
+
 // A count, then each record by its own Serialize. Reading empties the list first and refuses a count
 // whose records (each at least minRecordBytes long) the bytes left cannot hold, before it allocates.
 template <class Record>

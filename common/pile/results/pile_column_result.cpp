@@ -42,10 +42,8 @@ std::unique_ptr<CPileColumnResultRoot> CPileColumnResultRoot::Clone() const {
 }
 
 CPileColumnResult* CPileColumnResultRoot::GetResult(int condition, std::ptrdiff_t index) const {
-    if ((condition != 0 && condition != 1) || index < 0) return nullptr;
-    const ResultList& list = m_results[static_cast<std::size_t>(condition)];
-    if (static_cast<std::size_t>(index) >= list.size()) return nullptr;
-    return list[static_cast<std::size_t>(index)].get();
+    if (condition != 0 && condition != 1) return nullptr;
+    return pile_lists::ItemAt(m_results[static_cast<std::size_t>(condition)], index);
 }
 
 std::size_t CPileColumnResultRoot::GetResultCount(int condition) const {

@@ -2,10 +2,10 @@
 
 #include "common/pile/arrangement/pile_arrangement.h"
 #include "common/pile/arrangement/pile_position.h"
+#include "common/pile/arrangement/row_matching.h"
 #include "common/pile/lists/owned_lists.h"
 #include "platform/core/archive.h"
 
-#include <cmath>
 #include <new>
 
 ZW_IMPLEMENT_PERSISTENT(CSafetyPileResult, CSafetyResultBase, 0)
@@ -119,18 +119,17 @@ int CSafetyPileResult::AddRowResults(std::ptrdiff_t row, std::int32_t forceIndex
 }
 
 CPileColumnResult* CSafetyPileResult::GetRowResult(int condition, std::ptrdiff_t row, std::ptrdiff_t index) const {
-    if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size()) return nullptr;
-    return m_rows[static_cast<std::size_t>(row)]->GetResult(condition, index);
+    const CPileColumnResultRoot* root = pile_lists::ItemAt(m_rows, row);
+    return root != nullptr ? root->GetResult(condition, index) : nullptr;
 }
 
 std::size_t CSafetyPileResult::GetRowResultCount(int condition, std::ptrdiff_t row) const {
-    if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size()) return 0;
-    return m_rows[static_cast<std::size_t>(row)]->GetResultCount(condition);
+    const CPileColumnResultRoot* root = pile_lists::ItemAt(m_rows, row);
+    return root != nullptr ? root->GetResultCount(condition) : 0;
 }
 
 CPileForce2Root* CSafetyPileResult::GetForceRoot(std::ptrdiff_t index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= m_forceRoots.size()) return nullptr;
-    return m_forceRoots[static_cast<std::size_t>(index)].get();
+    return pile_lists::ItemAt(m_forceRoots, index);
 }
 
 std::int32_t CSafetyPileResult::GetForceRootKey(std::ptrdiff_t index) const {
@@ -162,8 +161,7 @@ CPileForce2Root* CSafetyPileResult::AddForceRoot(int condition, std::ptrdiff_t r
 }
 
 CPileHorizontSpringRoot* CSafetyPileResult::GetSpringRoot(std::ptrdiff_t index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= m_springRoots.size()) return nullptr;
-    return m_springRoots[static_cast<std::size_t>(index)].get();
+    return pile_lists::ItemAt(m_springRoots, index);
 }
 
 CPileHorizontSpringRoot* CSafetyPileResult::FindSpringRootByRow(std::int32_t row) const {
@@ -177,20 +175,18 @@ CPileBaneBase* CSafetyPileResult::GetSpringRootBase(std::int32_t row, int which)
     return root != nullptr ? &root->m_springs.GetBase(which) : nullptr;
 }
 
-namespace {
-// Rows share a spring root when their group factors and inclinations are equal and, for inclined
-// piles, they stand at the same position.
+namespace safety_pile_result_rows {
 bool SpringRootMatchesRow(const CPileHorizontSpringRoot& root, const CPilePosition& rowRecord, double tolerance) {
-    return root.m_dGroupFactor == rowRecord.m_dGroupFactor && root.m_dInclination == rowRecord.m_dInclination &&
-           (rowRecord.m_dInclination == 0.0 || std::fabs(root.m_dPosition - rowRecord.m_dPosition) < tolerance);
+    return IsSamePileRow(root.m_dGroupFactor, root.m_dInclination, root.m_dPosition, rowRecord, tolerance);
 }
-}  // namespace
+}  // namespace safety_pile_result_rows
+using safety_pile_result_rows::SpringRootMatchesRow;
 
 CPileHorizontSpringRoot* CSafetyPileResult::FindSpringRoot(const CPilePosition& rowRecord,
                                                            bool considerInclination) const {
     for (const auto& root : m_springRoots) {
         const bool matches = considerInclination ? SpringRootMatchesRow(*root, rowRecord, kSpringRootTolerance)
-                                                 : root->m_dGroupFactor == rowRecord.m_dGroupFactor;
+                                                 : IsSamePileGroup(root->m_dGroupFactor, rowRecord);
         if (matches) return root.get();
     }
     return nullptr;

@@ -64,6 +64,5 @@ std::unique_ptr<CPileHorizontSpringRoot> CPileHorizontSpringRoot::Clone() const 
 }
 
 CPileHorizontSpring* CPileHorizontSpringRoot::GetLayer(std::ptrdiff_t index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= m_layers.size()) return nullptr;
-    return m_layers[static_cast<std::size_t>(index)].get();
+    return pile_lists::ItemAt(m_layers, index);
 }

@@ -72,6 +72,5 @@ int CPileBane::ResizeData(int count) {
 }
 
 CPileBaneBaseData* CPileBane::GetData(std::ptrdiff_t index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= m_data.size()) return nullptr;
-    return m_data[static_cast<std::size_t>(index)].get();
+    return pile_lists::ItemAt(m_data, index);
 }

@@ -1,6 +1,7 @@
 #include "common/pile/stability/safety_base.h"
 
 #include "common/model/forces/force_kind.h"
+#include "common/pile/lists/owned_lists.h"
 #include "platform/core/archive.h"
 
 #include <cstring>
@@ -61,10 +62,8 @@ void CSafetyBase::SetLevel1Done(std::int32_t flag) {
 }
 
 CSafetyResultBase* CSafetyBase::GetResult(int direction, std::ptrdiff_t index) const {
-    if (!InRange01(direction) || index < 0) return nullptr;
-    const ResultList& list = m_results[static_cast<std::size_t>(direction)];
-    if (static_cast<std::size_t>(index) >= list.size()) return nullptr;
-    return list[static_cast<std::size_t>(index)].get();
+    if (!InRange01(direction)) return nullptr;
+    return pile_lists::ItemAt(m_results[static_cast<std::size_t>(direction)], index);
 }
 
 std::int32_t CSafetyBase::GetResultSituation(int direction, std::ptrdiff_t index) const {

@@ -46,11 +46,7 @@ bool LayoutHeight(ColumnFigureLayout& layout, const FigureMeasures& m, double H)
 }
 
 // "%10.1f" without its leading blanks.
-std::string MomentLabel(double value) {
-    const std::string text = FormatNumber("%10.1f", value);
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string() : text.substr(first);
-}
+std::string MomentLabel(double value) { return FormatNumberTrimmed("%10.1f", value); }
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "platform/core/archive.h"
 #include "common/pile/sections/pile_section_bytes.h"
 #include "support/globals_scope.h"
+#include "common/pile/si_with_steel_bars.h"
 #include "support/record_stream.h"
 
 #include <gtest/gtest.h>
@@ -28,15 +29,7 @@ using pile_test::BaseValues;
 using platform::ArchiveException;
 using test_support::LeBytes;
 
-class ConcretePile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        g_UnitSystem = 1;
-        ASSERT_EQ(LoadSteelBarTable(), 1);
-    }
-    test_support::GlobalsScope globals;
-    rc_test::SteelBarTableScope steelBars{{}};
-};
+class ConcretePile : public pile_test::SIWithSteelBars {};
 
 TEST_F(ConcretePile, CastInPlaceSectionInBothUnitSystems) {
     // D = 1200 mm. SI: A = π/4 1200² = 1130973.4 mm², I = π/64 1200⁴ = 1.01788e11 mm⁴, minimum

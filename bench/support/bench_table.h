@@ -1,0 +1,40 @@
+#pragma once
+// Every benchmark of this folder registers through these helpers, which also tell the table what
+// its row is measured against: a baseline benchmark of the same run (the table prints the ratio of
+// the two times) or a time per call that it should stay under.
+//
+// Names are paths ("rc/level2_points/rectangle_1500x1200"); the table keeps the order of
+// registration. A baseline is registered as the row's name followed by "/baseline" and is printed
+// in its row, not on its own line. A baseline may report its evaluation counts as the counters
+// "strips" and "bars"; the table prints them under the row.
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zw_bench {
+
+using Routine = std::function<void(benchmark::State&)>;
+
+struct TableRow {
+    std::string name;
+    bool hasBaseline = false;
+    double maxRatio = 0.0;      // > 0: the routine should take at most this many baseline times
+    double limitSeconds = 0.0;  // > 0: the routine should take less than this per call
+};
+
+// The rows in registration order.
+const std::vector<TableRow>& TableRows();
+
+// A row with no target.
+void Register(const std::string& name, Routine routine);
+// A row that should take less than limitSeconds per call.
+void RegisterWithLimit(const std::string& name, Routine routine, double limitSeconds);
+// A calculation and the plain loop of the least arithmetic it needs, run one after the other.
+void RegisterWithBaseline(const std::string& name, Routine routine, Routine baseline, double maxRatio);
+
+std::string BaselineName(const std::string& name);
+
+}  // namespace zw_bench

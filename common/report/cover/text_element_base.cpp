@@ -1,0 +1,39 @@
+#include "common/report/cover/text_element_base.h"
+
+#include "common/model/text/design_rounding.h"
+#include "platform/core/archive.h"
+
+ZW_IMPLEMENT_ABSTRACT(CTextElementBase, platform::PersistentObject, 0)
+
+void CTextElementBase::Serialize(platform::Archive& ar) {
+    ar.Transfer(m_nReserved);
+    ar.Transfer(m_dX);
+    ar.Transfer(m_dY);
+}
+
+void CTextElementBase::Copy(const CTextElementBase& other) {
+    m_nReserved = other.m_nReserved;
+    m_dX = other.m_dX;
+    m_dY = other.m_dY;
+    m_drawnRect = other.m_drawnRect;
+}
+
+bool CTextElementBase::FitToArea(graphics::DrawingSurface&, const CoverArea&) { return false; }
+
+void CTextElementBase::AlignHorizontally(graphics::DrawingSurface&, double, double, bool) {}
+
+double CTextElementBase::AlignedX(double width, double a, double b, bool centre) {
+    return RoundDesignValue(centre ? b + (a - width) * 0.5 : a - b - width, 1);
+}
+
+bool CTextElementBase::FitX(double width, const CoverArea& area) {
+    if (m_dX < area.leftMargin) {
+        m_dX = area.leftMargin;
+        return true;
+    }
+    if (m_dX + width > area.paperWidth - area.rightMargin) {
+        m_dX = area.paperWidth - area.rightMargin - width;
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,142 @@
+#include "common/report/format/print_form_info.h"
+
+#include "platform/core/archive.h"
+
+#include <cmath>
+#include <cstdlib>
+
+ZW_IMPLEMENT_PERSISTENT(CPrintFormInfo, platform::PersistentObject, 0)
+
+CPrintFormInfo::CPrintFormInfo() = default;
+
+CPrintFormInfo::CPrintFormInfo(const CPrintFormInfo& other) : platform::PersistentObject(other) { Copy(other); }
+
+CPrintFormInfo& CPrintFormInfo::operator=(const CPrintFormInfo& other) {
+    Copy(other);
+    return *this;
+}
+
+void CPrintFormInfo::Copy(const CPrintFormInfo& other) {
+    if (this == &other) return;
+    m_nVersion = other.m_nVersion;
+    m_bOddEven = other.m_bOddEven;
+    m_bPageNumbering = other.m_bPageNumbering;
+    m_nFirstPageNumber = other.m_nFirstPageNumber;
+    m_nPageNumberPosition = other.m_nPageNumberPosition;
+    m_strPageNumberFormat = other.m_strPageNumberFormat;
+    m_bChapterNumbering = other.m_bChapterNumbering;
+    m_nFirstChapterNumber = other.m_nFirstChapterNumber;
+    m_strChapterNumberFormat = other.m_strChapterNumberFormat;
+    m_dLeftMargin = other.m_dLeftMargin;
+    m_dRightMargin = other.m_dRightMargin;
+    m_dTopMargin = other.m_dTopMargin;
+    m_dBottomMargin = other.m_dBottomMargin;
+    m_nHeaderPosition = other.m_nHeaderPosition;
+    m_nFooterPosition = other.m_nFooterPosition;
+    m_strHeaderOdd = other.m_strHeaderOdd;
+    m_strHeaderEven = other.m_strHeaderEven;
+    m_strFooterOdd = other.m_strFooterOdd;
+    m_strFooterEven = other.m_strFooterEven;
+    m_nFrameStyle = other.m_nFrameStyle;
+    m_nFrameWidth = other.m_nFrameWidth;
+    m_bodyFont.Copy(other.m_bodyFont);
+    m_dLinePitch = other.m_dLinePitch;
+    m_bCoverPage = other.m_bCoverPage;
+    m_bContentsPages = other.m_bContentsPages;
+    m_headerFont.Copy(other.m_headerFont);
+    m_footerFont.Copy(other.m_footerFont);
+    m_dHeaderDistance = other.m_dHeaderDistance;
+    m_dFooterDistance = other.m_dFooterDistance;
+    m_coverElements.Copy(other.m_coverElements);
+    for (std::size_t i = 0; i < m_headingFonts.size(); ++i) m_headingFonts[i].Copy(other.m_headingFonts[i]);
+    m_contentsLevels = other.m_contentsLevels;
+}
+
+void CPrintFormInfo::Serialize(platform::Archive& ar) {
+    if (ar.IsLoading())
+        m_contentsLevels.clear();
+    else
+        m_nVersion = kCurrentVersion;
+    ar.Transfer(m_nVersion);
+    ar.Transfer(m_bOddEven);
+    ar.Transfer(m_bPageNumbering);
+    ar.Transfer(m_nFirstPageNumber);
+    ar.Transfer(m_nPageNumberPosition);
+    ar.Transfer(m_strPageNumberFormat);
+    ar.Transfer(m_bChapterNumbering);
+    ar.Transfer(m_nFirstChapterNumber);
+    ar.Transfer(m_strChapterNumberFormat);
+    ar.Transfer(m_dLeftMargin);
+    ar.Transfer(m_dRightMargin);
+    ar.Transfer(m_dTopMargin);
+    ar.Transfer(m_dBottomMargin);
+    ar.Transfer(m_nHeaderPosition);
+    ar.Transfer(m_nFooterPosition);
+    ar.Transfer(m_strHeaderOdd);
+    ar.Transfer(m_strHeaderEven);
+    ar.Transfer(m_strFooterOdd);
+    ar.Transfer(m_strFooterEven);
+    ar.Transfer(m_nFrameStyle);
+    ar.Transfer(m_nFrameWidth);
+    ar.Transfer(m_dLinePitch);
+    ar.Transfer(m_bCoverPage);
+    ar.Transfer(m_bContentsPages);
+
+    const std::int32_t version = m_nVersion;
+    if (version >= 2) {
+        m_headerFont.Serialize(ar);
+        m_footerFont.Serialize(ar);
+        ar.Transfer(m_dHeaderDistance);
+        ar.Transfer(m_dFooterDistance);
+    } else {
+        for (CUseFontInfo* font : {&m_headerFont, &m_footerFont}) {
+            font->m_strFace = "ＭＳ 明朝";
+            font->m_nSize = 85;
+        }
+        m_dHeaderDistance = 1.0;
+        m_dFooterDistance = 1.0;
+    }
+    m_bodyFont.Serialize(ar);
+    m_coverElements.Serialize(ar);
+
+    if (version >= 1) {
+        for (CUseFontInfo& font : m_headingFonts) font.Serialize(ar);
+        if (ar.IsStoring()) {
+            ar.WriteCount(m_contentsLevels.size());
+            for (CContentsLevelInfo& level : m_contentsLevels) level.Serialize(ar);
+        } else {
+            const std::size_t count = ar.ReadCount();
+            if (count > kMaxContentsLevels)
+                platform::ThrowArchive(platform::ArchiveException::Cause::Generic, "page format: contents levels");
+            m_contentsLevels.resize(count);
+            for (CContentsLevelInfo& level : m_contentsLevels) level.Serialize(ar);
+        }
+    } else {
+        for (CUseFontInfo& font : m_headingFonts) font.Copy(m_bodyFont);
+    }
+    m_nVersion = kCurrentVersion;
+}
+
+int CPrintFormInfo::AddContentsLevel(const CContentsLevelInfo& level) {
+    m_contentsLevels.push_back(level);
+    return 1;
+}
+
+int CPrintFormInfo::GetContentsLevel(int chapter, CContentsLevelInfo& out) const {
+    if (chapter < 0 || static_cast<std::size_t>(chapter) >= m_contentsLevels.size()) return 0;
+    out.Copy(m_contentsLevels[static_cast<std::size_t>(chapter)]);
+    return 1;
+}
+
+std::int32_t CPrintFormInfo::ToUnits(double mm) const {
+    return static_cast<std::int32_t>(std::trunc(mm * m_run.unitsPerMm));
+}
+
+std::int32_t CPrintFormInfo::GetBodyHeight() const {
+    return std::abs(m_run.pageBox.top - m_run.pageBox.bottom);
+}
+
+std::int32_t CPrintFormInfo::GetBodySize(std::array<std::int32_t, 2>& size) const {
+    size = {GetBodyWidth(), GetBodyHeight()};
+    return size[1];
+}

@@ -1,0 +1,128 @@
+#pragma once
+// The page format of a document's report: page and chapter numbering, margins, header and footer
+// texts with their fonts and distances, the page frame, the body font and line pitch, the heading
+// fonts, the cover and contents pages, the cover page layout and the contents depth per chapter.
+// Lengths are millimetres, font sizes tenths of a point, the line pitch points.
+//
+// Beside the stored fields the report run keeps a few values here while it measures and draws
+// (document path and title, current chapter, page box, units per millimetre); they are neither
+// stored nor copied.
+
+#include "common/report/cover/text_element_root.h"
+#include "common/report/fonts/use_font_info.h"
+#include "common/report/format/contents_level_info.h"
+#include "platform/core/persistent_object.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CPrintFormInfo : public platform::PersistentObject {
+    ZW_DECLARE_PERSISTENT()
+
+public:
+    static constexpr std::int32_t kCurrentVersion = 2;
+    // The contents list is kept per chapter; no table of chapters, old titles included, runs past
+    // this many entries, so a longer stored list is a damaged one.
+    static constexpr std::size_t kMaxContentsLevels = 22;
+
+    CPrintFormInfo();
+    CPrintFormInfo(const CPrintFormInfo& other);
+    CPrintFormInfo& operator=(const CPrintFormInfo& other);
+
+    // Stored form: the fields in declaration order, except that the body font follows the two
+    // distances; versions 0 and 1 lack the header and footer fonts and distances, version 0 the
+    // heading fonts and the contents list. The version becomes 2 after reading.
+    void Serialize(platform::Archive& ar) override;
+    // Every stored field, the version included; the run's values stay.
+    virtual void Copy(const CPrintFormInfo& other);
+
+    std::string GetPageNumberFormat() const { return m_strPageNumberFormat; }
+    std::string GetChapterNumberFormat() const { return m_strChapterNumberFormat; }
+    std::string GetOddHeaderText() const { return m_strHeaderOdd; }
+    std::string GetEvenHeaderText() const { return m_strHeaderEven; }
+    std::string GetOddFooterText() const { return m_strFooterOdd; }
+    std::string GetEvenFooterText() const { return m_strFooterEven; }
+    void SetPageNumberFormat(std::string text) { m_strPageNumberFormat = std::move(text); }
+    void SetChapterFormat(std::string text) { m_strChapterNumberFormat = std::move(text); }
+    // Texts 1..4: odd header, even header, odd footer, even footer.
+    void SetHeaderFooterText1(std::string text) { m_strHeaderOdd = std::move(text); }
+    void SetHeaderFooterText2(std::string text) { m_strHeaderEven = std::move(text); }
+    void SetHeaderFooterText3(std::string text) { m_strFooterOdd = std::move(text); }
+    void SetHeaderFooterText4(std::string text) { m_strFooterEven = std::move(text); }
+
+    // Contents levels, one per chapter in chapter order.
+    void RemoveAllContentsLevels() { m_contentsLevels.clear(); }
+    // Appends a copy; returns 1.
+    int AddContentsLevel(const CContentsLevelInfo& level);
+    // Copies the chapter's record into `out` and returns 1; 0 and `out` untouched for a chapter
+    // outside the list.
+    int GetContentsLevel(int chapter, CContentsLevelInfo& out) const;
+    const std::vector<CContentsLevelInfo>& GetContentsLevels() const { return m_contentsLevels; }
+
+    // ---- the run's values, in device units of the print device context ----
+    struct PageBox {
+        std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+    };
+    struct RunState {
+        std::string documentPath;
+        std::string documentTitle;
+        std::int32_t chapterNumber = 0;
+        std::string chapterName;
+        PageBox pageBox;
+        std::int32_t originX = 0, originY = 0;
+        std::int32_t yDirection = 1;
+        double unitsPerMm = 0.0;
+        std::int32_t bodyFontHeight = 0;
+    };
+    RunState& Run() { return m_run; }
+    const RunState& Run() const { return m_run; }
+
+    // mm × units per millimetre, truncated toward zero.
+    std::int32_t ToUnits(double mm) const;
+    std::int32_t GetBodyWidth() const { return m_run.pageBox.right - m_run.pageBox.left; }
+    std::int32_t GetBodyHeight() const;
+    // Width and height of the page body; returns the height.
+    std::int32_t GetBodySize(std::array<std::int32_t, 2>& size) const;
+    std::int32_t PageX(std::int32_t x) const { return m_run.originX + x; }
+    std::int32_t PageY(std::int32_t y) const { return m_run.originY + y * m_run.yDirection; }
+
+    // ---- stored fields, in declaration order ----
+    std::int32_t m_nVersion = kCurrentVersion;
+    std::int32_t m_bOddEven = 0;              // 1: even pages mirror and use the even texts
+    std::int32_t m_bPageNumbering = 1;
+    std::int32_t m_nFirstPageNumber = 1;      // -10..9999
+    std::int32_t m_nPageNumberPosition = 4;   // 0..2 top left/centre/right, 3..5 bottom
+    std::string m_strPageNumberFormat = "PAGE ?";
+    std::int32_t m_bChapterNumbering = 1;
+    std::int32_t m_nFirstChapterNumber = 1;   // -10..9999
+    std::string m_strChapterNumberFormat = "§?.";
+    double m_dLeftMargin = 30.0;
+    double m_dRightMargin = 30.0;
+    double m_dTopMargin = 30.0;
+    double m_dBottomMargin = 30.0;
+    std::int32_t m_nHeaderPosition = 0;       // 0 left, 1 centre, 2 right
+    std::int32_t m_nFooterPosition = 0;
+    std::string m_strHeaderOdd;
+    std::string m_strHeaderEven;
+    std::string m_strFooterOdd;
+    std::string m_strFooterEven;
+    std::int32_t m_nFrameStyle = 0;           // 0 none, 1 lines above and below, 2 box
+    std::int32_t m_nFrameWidth = 0;           // 0.1 mm; 0 the thinnest pen
+    CUseFontInfo m_bodyFont{"ＭＳ 明朝", 100};
+    double m_dLinePitch = 12.0;               // points
+    std::int32_t m_bCoverPage = 1;
+    std::int32_t m_bContentsPages = 1;
+    CUseFontInfo m_headerFont{"ＭＳ 明朝", 85};
+    CUseFontInfo m_footerFont{"ＭＳ 明朝", 85};
+    double m_dHeaderDistance = 1.0;           // mm between the header line and the margin
+    double m_dFooterDistance = 1.0;
+    CTextElementRoot m_coverElements;
+    std::array<CUseFontInfo, 3> m_headingFonts{CUseFontInfo{"ＭＳ 明朝", 100}, CUseFontInfo{"ＭＳ 明朝", 100},
+                                               CUseFontInfo{"ＭＳ 明朝", 100}};
+
+private:
+    std::vector<CContentsLevelInfo> m_contentsLevels;
+    RunState m_run;
+};

@@ -1,0 +1,101 @@
+#include "common/report/order/print_order.h"
+
+#include "platform/core/archive.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+bool IsChapterIndex(int chapter) { return chapter >= 0 && chapter < PrintOrder::kChapterCount; }
+}  // namespace
+
+PrintOrder::PrintOrder() {
+    for (int chapter : {kQuantityChapter, kCostChapter}) {
+        m_records[chapter].m_bDetail = 0;
+        m_records[chapter].m_bDetailChoice = 0;
+    }
+}
+
+void PrintOrder::Serialize(platform::Archive& ar) {
+    if (ar.IsStoring()) {
+        ar << m_nHead;
+        for (CSequencePrintItem& record : m_records) record.Serialize(ar);
+        return;
+    }
+    PrintOrder loaded;
+    ar >> loaded.m_nHead;
+    for (CSequencePrintItem& record : loaded.m_records) record.Serialize(ar);
+    loaded.CheckChain();
+    *this = loaded;
+}
+
+void PrintOrder::CheckChain() const {
+    using Cause = platform::ArchiveException::Cause;
+    if (m_nHead != CSequencePrintItem::kNoChapter && !IsChapterIndex(m_nHead))
+        platform::ThrowArchive(Cause::Generic, "print order: head " + std::to_string(m_nHead));
+    // A sound chain passes each chapter at most once, so it ends within kChapterCount steps.
+    int steps = 0;
+    for (int chapter = m_nHead; chapter != CSequencePrintItem::kNoChapter; chapter = m_records[chapter].m_nNext) {
+        if (!IsChapterIndex(chapter)) platform::ThrowArchive(Cause::Generic, "print order: chapter out of range");
+        if (++steps > kChapterCount) platform::ThrowArchive(Cause::Generic, "print order: the chain runs in a circle");
+    }
+}
+
+CSequencePrintItem* PrintOrder::GetRecord(int chapter) {
+    return IsChapterIndex(chapter) ? &m_records[chapter] : nullptr;
+}
+
+const CSequencePrintItem* PrintOrder::GetRecord(int chapter) const {
+    return IsChapterIndex(chapter) ? &m_records[chapter] : nullptr;
+}
+
+std::vector<int> PrintOrder::Chapters() const {
+    std::vector<int> chapters;
+    std::array<bool, kChapterCount> passed{};
+    for (int chapter = m_nHead; IsChapterIndex(chapter) && !passed[chapter]; chapter = m_records[chapter].m_nNext) {
+        passed[chapter] = true;
+        chapters.push_back(chapter);
+    }
+    return chapters;
+}
+
+std::int32_t PrintOrder::IsDetailed(int chapter) const {
+    return IsChapterIndex(chapter) ? m_records[chapter].m_bDetail : 0;
+}
+
+void PrintOrder::Select(int chapter) {
+    if (!IsChapterIndex(chapter)) return;
+    m_records[chapter].m_bSelected = 1;
+    const std::vector<int> chain = Chapters();
+    if (std::find(chain.begin(), chain.end(), chapter) != chain.end()) return;
+    if (chain.empty())
+        m_nHead = chapter;
+    else
+        m_records[chain.back()].m_nNext = chapter;
+    m_records[chapter].m_nNext = CSequencePrintItem::kNoChapter;
+}
+
+void PrintOrder::Deselect(int chapter) {
+    if (!IsChapterIndex(chapter)) return;
+    m_records[chapter].m_bSelected = 0;
+    if (chapter == m_nHead) {
+        m_nHead = m_records[chapter].m_nNext;
+        return;
+    }
+    const int predecessor = FindPredecessor(chapter);
+    if (predecessor >= 0) m_records[predecessor].m_nNext = m_records[chapter].m_nNext;
+}
+
+int PrintOrder::FindLast() const {
+    const std::vector<int> chain = Chapters();
+    return chain.empty() ? CSequencePrintItem::kNoChapter : chain.back();
+}
+
+int PrintOrder::FindPredecessor(int chapter) const {
+    if (m_nHead == CSequencePrintItem::kNoChapter) return -1;
+    if (chapter == m_nHead) return chapter;
+    for (int link : Chapters()) {
+        if (m_records[link].m_nNext == chapter) return link;
+    }
+    return -1;
+}

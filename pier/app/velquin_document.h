@@ -1,0 +1,32 @@
+#pragma once
+// The toolkit's document of the pier program: it holds the pier document (CVelquinDoc) and gives
+// it the program's file handling, the new-document step and the modified flag.
+
+#include "pier/model/document/velquin_doc.h"
+#include "platform/ui/archive_document.h"
+
+namespace pier {
+
+class VelquinDocument : public platform::ArchiveDocument {
+public:
+    VelquinDocument();
+
+    CVelquinDoc& Pier() { return m_pier; }
+    const CVelquinDoc& Pier() const { return m_pier; }
+
+    bool OnNewDocument() override;
+    // The flag is the pier document's, which the forms set.
+    bool IsModified() const override { return m_pier.IsModified(); }
+    void Modify(bool modified) override { m_pier.SetModifiedFlag(modified); }
+
+protected:
+    void StoreDocument(platform::Archive& ar) override { m_pier.Serialize(ar); }
+    void LoadDocument(platform::Archive& ar) override { m_pier.Serialize(ar); }
+
+private:
+    CVelquinDoc m_pier;
+
+    wxDECLARE_DYNAMIC_CLASS(VelquinDocument);
+};
+
+}  // namespace pier

@@ -1,0 +1,66 @@
+#pragma once
+// The checks of a direct foundation for every stability result of both directions: eccentricity of
+// the resultant, ground reaction intensity (trapezoid or triangle, optionally corrected across the
+// step by the dead-load distribution along it), sliding, ultimate bearing capacity and, in the step
+// direction, the stepped (cut) rock faces of the underside. Counts the failed checks per direction,
+// stores every value in the result and sets the stability bits 0x400 and 0x800.
+
+namespace pier {
+class CTarvoPCalc;
+class CTarvoSafetyBasicInfo;
+class CTarvoSafetyDirectInfo;
+class CTarvoSafetyFoundResult;
+struct DirectCheckRecord;
+struct SafetyCaseRecord;
+}  // namespace pier
+
+namespace pier::calc {
+
+// The ultimate bearing capacity Qu of one result into its check record (the footing checks' share
+// of the calculations provides it): 1, or 0 after its own message.
+class BearingCapacityCalculator {
+public:
+    virtual ~BearingCapacityCalculator() = default;
+    virtual int Calculate(CTarvoPCalc& model, int direction, int resultIndex, CTarvoSafetyBasicInfo& summary,
+                          CTarvoSafetyFoundResult& result) = 0;
+};
+
+// All checks; 1, or 0 when a result or its load case is missing or the bearing capacity fails.
+// Without a calculator the bearing capacity is not checked and the summaries count it -1.
+int CheckDirectFoundation(CTarvoPCalc& model, BearingCapacityCalculator* bearing = nullptr);
+// Eccentricity, effective widths, ground reaction and sliding of one result.
+void CheckDirectFoundationCase(CTarvoPCalc& model, int direction, const CTarvoSafetyDirectInfo& direct,
+                               const CTarvoSafetyBasicInfo& summary, CTarvoSafetyFoundResult& result);
+// Ground reaction and sliding for the forces (V, M about the centre) into check; returns Fs.
+double CalcGroundReactionAndSliding(CTarvoPCalc& model, int direction, const CTarvoSafetyDirectInfo& direct,
+                                    const CTarvoSafetyBasicInfo& summary, const SafetyCaseRecord& caseRecord,
+                                    DirectCheckRecord& check, double v, double m);
+// The ground reaction across the step corrected by the dead-load distribution along it; 0 (with a
+// message when a dead-load eccentricity is too large) when it cannot be computed.
+int CalcCrossStepGroundReaction(const CTarvoSafetyBasicInfo& summary, const SafetyCaseRecord& caseRecord,
+                                DirectCheckRecord& check, double v, double m);
+// Both summaries back to "not calculated".
+void ResetSafetyBasicInfos(CTarvoPCalc& model);
+// The summary of a direction before its checks.
+void InitSafetyBasicInfo(CTarvoPCalc& model, int direction);
+// |M/V| of the other direction's dead load, rounded; 1e10 without V.
+double OtherDirectionDeadLoadEccentricity(const SafetyCaseRecord& caseRecord);
+
+// The horizontal faces of the stepped underside from the toe end: the lowest face, the first tread
+// and, with two steps, the second tread. Returns their number; with face 0..2 also its start and
+// width.
+int GetHorizontalFace(const CTarvoPCalc& model, int face, double* start = nullptr, double* width = nullptr);
+// The vertical force on one face of the ground reaction of compressed length X (edge pressures q1
+// and q2 over the footing length b0) over the width across.
+double GroundReactionOnFace(double x, double q1, double q2, double b0, double across, double start, double width);
+// The vertical force carried by the horizontal faces.
+double CalcHorizontalFaceForce(const CTarvoPCalc& model, const DirectCheckRecord& check, double b0, double across);
+// 1 when the cut faces of the step direction hold.
+int CheckCutRockFaces(CTarvoPCalc& model, const CTarvoSafetyDirectInfo& direct, const CTarvoSafetyBasicInfo& summary,
+                      double fc, int direction, CTarvoSafetyFoundResult& result);
+// The step sign in the step direction; across it -1 when the slope lies right of the toe.
+double GetSlopeSideSign(const CTarvoPCalc& model, int direction);
+// 1 when the slope bearing values apply to the direction.
+int IsSlopeBearingDirection(const CTarvoPCalc& model, int direction);
+
+}  // namespace pier::calc

@@ -1,0 +1,77 @@
+#include "pier/model/stability/safety_direct_info.h"
+
+#include "common/model/loads/unit_weight.h"
+#include "common/model/text/design_rounding.h"
+#include "common/model/units.h"
+#include "platform/core/archive.h"
+
+#include <algorithm>
+
+namespace pier {
+
+ZW_IMPLEMENT_PERSISTENT(CTarvoSafetyDirectAllow, platform::PersistentObject, 0)
+ZW_IMPLEMENT_PERSISTENT(CTarvoSafetySlopeBase, platform::PersistentObject, 0)
+ZW_IMPLEMENT_PERSISTENT(CTarvoSafetyDirectInfo, platform::PersistentObject, 0)
+
+double UnitFactorCmOrMm() { return IsSI() ? 10.0 : 1.0; }
+double UnitFactorOne() { return 1.0; }
+double DefaultSizeEffectExponent() { return -0.3; }
+
+void CTarvoSafetyDirectAllow::Serialize(platform::Archive& ar) {
+    if (ar.IsStoring()) m_nVersion = 0;
+    ar.Transfer(m_nVersion);
+    for (double* value : {&m_dQa, &m_dFs, &m_dEccentricityDivisor, &m_dFq, &m_dFc}) ar.Transfer(*value);
+}
+
+void CTarvoSafetySlopeBase::Serialize(platform::Archive& ar) {
+    if (ar.IsStoring()) m_nVersion = 0;
+    ar.Transfer(m_nVersion);
+    for (double* value : {&m_dBeta, &m_dB, &m_dH1, &m_dH2}) ar.Transfer(*value);
+}
+
+CTarvoSafetyDirectInfo::CTarvoSafetyDirectInfo() : m_dQo(UnitFactorCmOrMm()), m_dCo(UnitFactorCmOrMm()) {}
+
+// Fields 2 to 24 and 25 to 40 in their stored order.
+std::array<std::int32_t*, 23> CTarvoSafetyDirectInfo::Options() {
+    return {&m_nSlopePosition,        &m_nBaseShape,          &m_nLevelCapacityMethod,    &m_nSlopeCapacityMethod,
+            &m_nLevelOnSlopeMethod,   &m_nBearingFactorInput, &m_nSlopeFactorGraph,       &m_nStepBackSlope,
+            &m_nSizeEffectFixed,      &m_nSlidingBaseWidth,   &m_nLiveLoadRule,           &m_nOption13,
+            &m_bSlopeAngleCorrection, &m_bEmbedmentIncrease,  &m_bDeadLoadBuoyancy,       &m_bCrossEccentricity,
+            &m_bStepReactionCorrection, &m_bStepSurfaceCheck, &m_bDeadLoadOverload,       &m_nOption21,
+            &m_bRecalcEarthPressure,  &m_bBearingCapacityCheck, &m_nFactorGraph};
+}
+
+std::array<double*, 16> CTarvoSafetyDirectInfo::GroundValues() {
+    return {&m_dLambda,         &m_dMu,          &m_dNu,   &m_dQo,       &m_dCo,
+            &m_dBo,             &m_dCohesionRatio, &m_dSurchargeWeight,  &m_dSurchargeWeightSubmerged,
+            &m_dBearingWeight,  &m_dBearingWeightSubmerged, &m_dPhi,   &m_dC,
+            &m_dTanPhiB,        &m_dCB,          &m_dGroundValue40};
+}
+
+void CTarvoSafetyDirectInfo::Serialize(platform::Archive& ar) {
+    if (ar.IsStoring()) m_nVersion = 1;
+    ar.Transfer(m_nVersion);
+    for (std::int32_t* option : Options()) ar.Transfer(*option);
+    for (double* value : GroundValues()) ar.Transfer(*value);
+    if (ar.IsStoring() || m_nVersion >= 1)
+        ar.Transfer(m_dGamma);
+    else
+        m_dGamma = 1.0;
+    for (CTarvoSafetySlopeBase& slope : m_slopes) slope.Serialize(ar);
+    m_ordinaryAllow.Serialize(ar);
+    m_seismicAllow.Serialize(ar);
+}
+
+void CTarvoSafetyDirectInfo::PrepareForCheck(const CUnitWeight& weights) {
+    m_dPhi = std::min(m_dPhi, 45.0);
+    if (m_nSizeEffectFixed != 0 || !(m_dCo != 0.0))
+        m_dCohesionRatio = 1.0;
+    else
+        m_dCohesionRatio = std::clamp(RoundDesignValue(m_dC / m_dCo, 3), 1.0, 10.0);
+    m_dSurchargeWeight = weights.m_dSurcharge;
+    m_dSurchargeWeightSubmerged = weights.m_dSurchargeSubmerged;
+    m_dBearingWeight = weights.m_dGround;
+    m_dBearingWeightSubmerged = weights.m_dGroundSubmerged;
+}
+
+}  // namespace pier

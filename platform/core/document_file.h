@@ -1,0 +1,54 @@
+#pragma once
+// Reading a document file whole, and replacing one so that a failure never leaves it half written.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace platform {
+
+// What went wrong with a file: the system's error number and its text.
+struct FileError {
+    int code = 0;
+    std::string reason;
+};
+
+// No document the programs write comes near this size; a larger file is no document of theirs and
+// is refused before memory is taken for it.
+inline constexpr std::size_t kMaxDocumentBytes = 128u * 1024 * 1024;
+
+// The whole file into `bytes`; a file larger than `maxBytes` is refused (EFBIG) and `bytes` left empty.
+std::optional<FileError> ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
+                                       std::size_t maxBytes = kMaxDocumentBytes);
+
+// The system calls of SaveFileSafely, so that a test can make one of them fail.
+struct SafeSaveCalls {
+    int (*open)(const char* path, int flags, mode_t mode);
+    ssize_t (*write)(int fd, const void* data, std::size_t size);
+    int (*fsync)(int fd);
+    int (*fchmod)(int fd, mode_t mode);
+    int (*close)(int fd);
+    int (*rename)(const char* from, const char* to);
+
+    static const SafeSaveCalls& System();
+};
+
+// Replaces the file at `path` by `bytes`, so that whatever fails the file holds either all its old
+// bytes or all the new ones: the bytes go to a new file in the same folder, are flushed to the disk,
+// get the old file's permission bits (and owner and group where the system allows), and the new file
+// is renamed over the old one. A symbolic link is followed: the file it leads to is replaced and the
+// link stays. On failure the new file is removed and the error returned.
+std::optional<FileError> SaveFileSafely(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                        const SafeSaveCalls& calls = SafeSaveCalls::System());
+
+// The file a path names once its symbolic links are followed (the path itself when it is none);
+// ELOOP after 40 links.
+std::optional<FileError> FollowSymbolicLinks(const std::filesystem::path& path, std::filesystem::path& target);
+
+}  // namespace platform

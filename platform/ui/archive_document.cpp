@@ -1,0 +1,117 @@
+#include "platform/ui/archive_document.h"
+
+#include <exception>
+#include <new>
+#include <string>
+#include <vector>
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
+#include "platform/core/archive.h"
+#include "platform/core/document_file.h"
+#include "platform/core/message_service.h"
+#include "platform/ui/sdi_doc_manager.h"
+
+namespace platform {
+
+namespace {
+
+const wxString kSaveAsCaption = wxString::FromUTF8("名前を付けて保存");
+
+std::string PathText(const wxString& file) { return file.utf8_string(); }
+
+void ShowFileFailure(const wxString& file, const char* what, const std::string& why) {
+    ShowMessage(PathText(file) + "\n" + what + "\n" + why, MessageIcon::Warning);
+}
+
+}  // namespace
+
+bool ArchiveDocument::DoOpenDocument(const wxString& file) {
+    std::vector<std::uint8_t> bytes;
+    if (auto error = ReadWholeFile(std::filesystem::path(PathText(file)), bytes)) {
+        ShowFileFailure(file, "ﾌｧｲﾙを開けませんでした", error->reason);
+        return false;
+    }
+    try {
+        Archive ar(bytes);
+        LoadDocument(ar);
+    } catch (const ReportedArchiveException&) {
+        return false;
+    } catch (const ArchiveException& e) {
+        ShowFileFailure(file, "ﾃﾞｰﾀﾌｧｲﾙの読み込みに失敗しました", ArchiveFailureText(e.cause()));
+        return false;
+    } catch (const std::bad_alloc&) {
+        ShowFileFailure(file, "ﾃﾞｰﾀﾌｧｲﾙの読み込みに失敗しました", "ﾒﾓﾘが足りません");
+        return false;
+    } catch (const std::exception&) {
+        // A reader that meets data it cannot take in another way: still a document that cannot be
+        // read, never the end of the program.
+        ShowFileFailure(file, "ﾃﾞｰﾀﾌｧｲﾙの読み込みに失敗しました", ArchiveFailureText(ArchiveException::Cause::Generic));
+        return false;
+    }
+    return true;
+}
+
+bool ArchiveDocument::DoSaveDocument(const wxString& file) {
+    Archive ar;
+    try {
+        StoreDocument(ar);
+    } catch (const std::exception& e) {
+        ShowFileFailure(file, "ﾌｧｲﾙの保存に失敗しました", e.what());
+        return false;
+    }
+    if (auto error = SaveFileSafely(std::filesystem::path(PathText(file)), ar.Bytes())) {
+        ShowFileFailure(file, "ﾌｧｲﾙの保存に失敗しました", error->reason);
+        return false;
+    }
+    return true;
+}
+
+bool ArchiveDocument::OnSaveModified() {
+    if (!IsModified()) return true;
+    const std::string question = GetUserReadableName().utf8_string() + " への変更を保存しますか?";
+    switch (Messages().Show(question, DefaultCaption(), MessageIcon::None, MessageButtons::YesNoCancel)) {
+    case MessageAnswer::Yes: return Save();
+    case MessageAnswer::No:
+        // Not saved on purpose: closing must not ask again.
+        Modify(false);
+        return true;
+    default: return false;
+    }
+}
+
+bool ArchiveDocument::SaveAs() {
+    wxDocTemplate* docTemplate = GetDocumentTemplate();
+    if (docTemplate == nullptr) return false;
+    const wxString extension = docTemplate->GetDefaultExtension();
+    // A document never saved offers its title as the name ("無題.zwd").
+    wxString name = GetDocumentSaved() ? wxFileNameFromPath(GetFilename()) : GetTitle() + "." + extension;
+    wxString folder = GetDocumentSaved() ? wxPathOnly(GetFilename()) : wxString();
+    if (folder.empty()) {
+        auto* manager = dynamic_cast<SdiDocManager*>(GetDocumentManager());
+        folder = manager != nullptr ? manager->DialogFolder() : GetDocumentManager()->GetLastDirectory();
+    }
+
+    wxFileDialog dialog(GetDocumentWindow(), kSaveAsCaption, folder, name, DocumentFileFilter(*docTemplate),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    wxString path = dialog.GetPath();
+    if (wxFileName(path).GetExt().empty()) {
+        // The dialog asked about the name as typed; the file that is written is asked about here.
+        path += "." + extension;
+        if (wxFileName::FileExists(path) &&
+            ShowMessage(PathText(path) + " は既に存在します。\n上書きしますか?", MessageIcon::Warning,
+                        MessageButtons::YesNo) != MessageAnswer::Yes) {
+            return false;
+        }
+    }
+    if (!OnSaveDocument(path)) return false;
+    SetTitle(wxFileNameFromPath(path));
+    SetFilename(path, true);
+    GetDocumentManager()->SetLastDirectory(wxPathOnly(path));
+    GetDocumentManager()->AddFileToHistory(path);
+    return true;
+}
+
+}  // namespace platform

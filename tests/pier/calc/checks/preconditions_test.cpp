@@ -1,0 +1,114 @@
+// The input checks before a calculation, with their messages, on the small pier.
+
+#include "pier/calc/checks/preconditions.h"
+#include "pier/calc/pier_fixture.h"
+#include "pier/model/calc_status_bits.h"
+#include "platform/core/message_service.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace pier::calc {
+namespace {
+
+class Preconditions : public ::testing::Test {
+protected:
+    void SetUp() override { pier_calc_test::ShapeSmallPier(model); }
+    std::string LastMessage() const { return messages.Shown().empty() ? "" : messages.Shown().back().text; }
+    void SetWeights(void (*change)(CUnitWeight&)) {
+        CUnitWeight weights = model.GetUnitWeight();
+        change(weights);
+        model.SetUnitWeight(weights);
+    }
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scoped{messages};
+    CTarvoPCalc model;
+};
+
+TEST_F(Preconditions, TheSmallPierMayRunItsStabilityCalculation) {
+    EXPECT_EQ(CheckCalcPreconditions(model, CalcType::Stability), 1);
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_EQ(CheckCalcPreconditions(model, 99), 1);
+}
+
+TEST_F(Preconditions, TheFootingCheckAsksForTheStabilityCalculationFirst) {
+    SetWeights([](CUnitWeight& w) { w.m_dWater = -1.0; });
+    EXPECT_EQ(CheckCalcPreconditions(model, CalcType::FootingLevel1), 0);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(LastMessage(), "安定計算を行っていません");
+    EXPECT_EQ(messages.Shown()[0].caption, "Velquin for Windows");
+    EXPECT_EQ(messages.Shown()[0].icon, platform::MessageIcon::Warning);
+}
+
+TEST_F(Preconditions, UnitWeightsInTheirOrderAndTheFootingConcreteAboveZero) {
+    const struct {
+        void (*change)(CUnitWeight&);
+        int type;
+        const char* message;  // empty: accepted
+    } cases[] = {
+        {[](CUnitWeight& w) { w.m_dGroundSubmerged = -0.1; }, CalcType::Stability, "支持地盤:単位重量の値が不正です"},
+        {[](CUnitWeight& w) { w.m_dWater = -1.0; w.m_dStepSoil = -1.0; }, CalcType::Stability, "水:単位重量の値が不正です"},
+        {[](CUnitWeight& w) { w.m_dStepSoilSubmerged = -1.0; }, CalcType::Stability, "段差背面土圧用:単位重量の値が不正です"},
+        {[](CUnitWeight& w) { w.m_dFootingConcrete = 0.0; }, CalcType::Stability, "底版部:単位重量の値が不正です"},
+        {[](CUnitWeight& w) { w.m_dWater = 0.0; w.m_dSurcharge = 0.0; }, CalcType::Stability, ""},
+        // The quantities do not need water and soil.
+        {[](CUnitWeight& w) { w.m_dWater = -1.0; }, CalcType::Quantities, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        model.SetUnitWeight(CUnitWeight{});
+        messages.Clear();
+        SetWeights(c.change);
+        const std::string expected = c.message;
+        EXPECT_EQ(CheckCalcPreconditions(model, c.type), expected.empty() ? 1 : 0);
+        EXPECT_EQ(LastMessage(), expected);
+    }
+}
+
+TEST_F(Preconditions, ColumnWidthsAndPosition) {
+    const struct {
+        double b3, l3, offset;
+        const char* message;
+    } cases[] = {
+        {-1.0, 3.0, 0.0, "橋軸方向の柱幅が不正です"},
+        {9.0, 3.0, 0.0, "橋軸方向の柱幅が大き過ぎます"},
+        {2.0, 7.0, 0.0, "直角方向の柱幅が大き過ぎます"},
+        {2.0, 3.0, 3.5, "柱の位置が不正です\n柱中心位置または寸法を訂正して下さい"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        pier_calc_test::ShapeSmallPier(model);
+        model.GetStructPierRecord().m_dB3 = c.b3;
+        model.GetStructPierRecord().m_dL3 = c.l3;
+        model.SetColumnCenterPosition({c.offset, 0.0});
+        messages.Clear();
+        EXPECT_EQ(CheckCalcPreconditions(model, CalcType::Stability), 0);
+        EXPECT_EQ(LastMessage(), c.message);
+    }
+}
+
+TEST_F(Preconditions, ARoundColumnIsCheckedWithEightTenthsOfItsDiameter) {
+    model.GetStructPierRecord().m_nColumnShape = 1;
+    model.GetStructPierRecord().m_dB3 = 2.5;
+    ASSERT_EQ(CheckCalcPreconditions(model, CalcType::Stability), 1);
+    EXPECT_DOUBLE_EQ(model.GetStructPier().m_dCheckWidthB, 2.0);
+    EXPECT_DOUBLE_EQ(model.GetStructPier().m_dCheckWidthL, 2.0);
+}
+
+TEST_F(Preconditions, TheStepsOfTheUndersideMustFitTheFooting) {
+    CTarvoFootingShape shape;
+    model.GetFootingShape(shape);
+    shape.m_dBottom[StepProfile::H1] = 1.2;  // higher than the toe, 1.0
+    model.SetFootingShape(shape);
+    EXPECT_EQ(CheckCalcPreconditions(model, CalcType::Stability), 0);
+    EXPECT_EQ(LastMessage(), "底版底面の段差部が高すぎます");
+    shape.m_dBottom[StepProfile::H1] = 0.5;
+    shape.m_dBottom[StepProfile::B1] = 8.0;
+    model.SetFootingShape(shape);
+    EXPECT_EQ(CheckCalcPreconditions(model, CalcType::Stability), 0);
+    EXPECT_EQ(LastMessage(), "底版底面の段差部の幅が底版全幅以上となっています");
+}
+
+}  // namespace
+}  // namespace pier::calc

@@ -1,0 +1,103 @@
+// Earth pressure behind the footing step of the small pier (the step direction is the bridge axis;
+// the pressure acts over the footing width 6 from the underside up to 1.5), worked by hand from
+// the pressure diagram p = K·γ·z.
+
+#include "common/model/soil/earth_press_info.h"
+#include "pier/calc/earth/step_earth_pressure.h"
+#include "pier/calc/pier_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace pier::calc {
+namespace {
+
+class StepPressure : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pier_calc_test::ShapeSmallPier(model);
+        CEarthPressInfo& record = *model.GetStepEarthPressRecord(0);
+        record.m_nInputMethod = 2;  // coefficients entered
+        record.m_nActivePassiveRule = 1;
+        record.m_dK[CEarthPressInfo::kKA][0] = 0.3;
+        record.m_dQ = 0.0;
+        record.m_dH = 1.5;
+    }
+    CForceList Pressure(double water = -1.0) {
+        CForceList caseForces, out;
+        caseForces.m_dV = 1000.0;
+        result = CalcStepEarthPressureForces(model, 0, 0, water > 0.0 ? 1 : 0, StepPressureMember::Footing, 0, 1, water,
+                                             caseForces, out, StepPressureMode::Case, 0);
+        return out;
+    }
+    CTarvoPCalc model;
+    StepPressureResult result;
+};
+
+TEST_F(StepPressure, ATriangleOfPressureOverTheStepHeight) {
+    // p(1.5) = 0.3·18·1.5 = 8.1; P = 8.1·1.5/2 = 6.075 → 6.08 per metre at 1.5/3 = 0.5 above the
+    // underside; over 6 m: H = 36.5, My = 6.08·0.5·6 = 18.2; δ = 0: no V.
+    const CForceList out = Pressure();
+    EXPECT_EQ(result.acts, 1);
+    EXPECT_EQ(result.side, 0);
+    EXPECT_DOUBLE_EQ(out.m_dH, 36.5);
+    EXPECT_DOUBLE_EQ(out.m_dMy, 18.2);
+    EXPECT_EQ(out.m_dV, 0.0);
+}
+
+TEST_F(StepPressure, WallFrictionTiltsTheResultantAndItsVerticalPartActsAtTheStep) {
+    model.GetStepEarthPressRecord(0)->m_dDeltaActive = 20.0;
+    const CForceList out = Pressure();
+    const double c = std::cos(20.0 * 3.141592653589793 / 180.0), s = std::sin(20.0 * 3.141592653589793 / 180.0);
+    EXPECT_DOUBLE_EQ(out.m_dH, std::round(6.08 * c * 6.0 * 10.0) / 10.0);  // 34.3
+    EXPECT_DOUBLE_EQ(out.m_dV, std::round(6.08 * s * 6.0 * 10.0) / 10.0);  // 12.5
+    EXPECT_DOUBLE_EQ(out.m_dMx, std::round(out.m_dV * 8.0 * 10.0) / 10.0);  // lever: the footing length
+}
+
+TEST_F(StepPressure, BelowTheWaterLevelTheSoilWeighsItsSubmergedWeight) {
+    // Water at 0.5 (depth 1.0 below the top): p(1.0) = 5.4, p(1.5) = 0.3·(18 + 9·0.5) = 6.75;
+    // above: 5.4·1.0/2 = 2.7, below: (5.4 + 6.75)/2·0.5 = 3.04; H = 5.74·6 = 34.4.
+    EXPECT_DOUBLE_EQ(Pressure(0.5).m_dH, 34.4);
+    // With the record's water switch of the ordinary case off the whole zone weighs γ.
+    model.GetStepEarthPressRecord(0)->m_bWaterOrdinary = 0;
+    EXPECT_DOUBLE_EQ(Pressure(0.5).m_dH, 36.5);
+}
+
+TEST_F(StepPressure, CohesionDeepEnoughLeavesNoPressure) {
+    CEarthPressInfo& record = *model.GetStepEarthPressRecord(0);
+    record.m_dK[CEarthPressInfo::kKA][0] = 0.25;
+    record.m_dC = 10.0;  // tension depth 2·0.5·10/(18·0.25) = 2.22 > 1.5
+    EXPECT_EQ(Pressure().m_dH, 0.0);
+}
+
+TEST_F(StepPressure, NoneAcrossTheStep) {
+    CForceList caseForces, out;
+    out.m_dH = 5.0;
+    const StepPressureResult r = CalcStepEarthPressureForces(model, 1, 0, 0, StepPressureMember::Footing, 0, 1, -1.0,
+                                                             caseForces, out, StepPressureMode::Case, 0);
+    EXPECT_EQ(r.acts, 0);
+    EXPECT_EQ(out.m_dH, 0.0);
+}
+
+TEST(PassiveStepPressure, ScaledSoThatNeitherTheMomentNorTheVerticalForceTurnsRound) {
+    CForceList pressure, caseForces;
+    pressure.m_dV = -80.0;
+    pressure.m_dH = 40.0;
+    pressure.m_dMx = -640.0;
+    pressure.m_dMy = 30.0;
+    caseForces.m_dV = 50.0;
+    // Moment: 100 against -150 gives 100/150; V: 50 against -80 gives 50/80 = 0.625, the smaller.
+    const double f = LimitPassiveStepEarthPressure(1.0, 100.0, -150.0, pressure, caseForces, 0);
+    EXPECT_DOUBLE_EQ(f, 0.625);
+    EXPECT_DOUBLE_EQ(pressure.m_dV, -50.0);
+    EXPECT_DOUBLE_EQ(pressure.m_dMx, -400.0);
+    EXPECT_DOUBLE_EQ(pressure.m_dH, 40.0);  // H only with the case-mode limit
+    // Nothing to limit: the factor stays 2 and the pressure as it was.
+    CForceList unchanged = pressure;
+    EXPECT_DOUBLE_EQ(LimitPassiveStepEarthPressure(1.0, 100.0, 50.0, unchanged, CForceList{}, 1), 2.0);
+    EXPECT_EQ(unchanged.m_dV, pressure.m_dV);
+}
+
+}  // namespace
+}  // namespace pier::calc

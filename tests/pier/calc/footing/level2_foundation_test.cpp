@@ -1,0 +1,136 @@
+// Level 2 on the small pier (stability_fixture.h): the foundation forces of a level-2 case, the
+// uplift formula for eN, and the ground reaction's triangle on an overhang, worked by hand.
+
+#include "common/model/forces/force_kind.h"
+#include "pier/calc/footing/footing_section_forces.h"
+#include "pier/calc/footing/level2_foundation.h"
+#include "pier/calc/stability/direct_foundation.h"
+#include "pier/calc/stability/stability_fixture.h"
+#include "pier/calc/stability/stability_forces.h"
+#include "pier/model/stability/safety_lv2_results.h"
+#include "platform/core/message_service.h"
+#include "support/globals_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace pier::calc {
+namespace {
+
+class Level2Foundation : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pier_calc_test::PrepareStability(model);
+        CEqLV2SuperStructWeightInfo& super = model.GetLevel2SuperWeight(0, 0);
+        super.m_dKhcF = {0.5, 0.5};
+        super.m_dKhcG = {0.5, 0.5};
+    }
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scoped{messages};
+    test_support::GlobalsScope globals;
+    CTarvoPCalc model;
+    CTarvoSafetyLV2FoundResult result;
+};
+
+TEST_F(Level2Foundation, RowsWeightsAndTheResultantsHeight) {
+    ASSERT_EQ(CalcLevel2FoundationForces(model, 0, result, 100000.0, 0), 1);
+    // Body 1886.5 (beam 612.5 + 392.0, column 882.0), footing 1433.3, soil 756.0.
+    EXPECT_NEAR(result.m_dWP, 1886.5, 1e-9);
+    EXPECT_NEAR(result.m_dWF, 1433.3, 1e-9);
+    EXPECT_NEAR(result.m_dV, 1886.5 + 1433.3 + 756.0, 1e-9);
+    const CForceTableRoot* rows = result.GetCompanionTable();
+    ASSERT_NE(rows->FindElement(Level2Row::Soil), nullptr);
+    EXPECT_EQ(rows->FindElement(Level2Row::Superstructure), nullptr);  // no dead-load case named
+    // h of the inertia forces of body and footing (no superstructure weight given).
+    EXPECT_NEAR(result.m_dHG,
+                std::round((result.m_dWP * result.m_dHP + result.m_dWF * result.m_dHF) / (result.m_dWP + result.m_dWF) * 1000.0) /
+                    1000.0,
+                1e-12);
+    EXPECT_DOUBLE_EQ(result.m_dB, 8.0);
+}
+
+TEST_F(Level2Foundation, TheNewestEditionTakesEnFromTheUpliftFormula) {
+    g_CodeEdition = 4;
+    // ML = MO: r = 1, eN = MO/V·(3 - 12/(2 + 4)) = MO/V = B/6 = 1.333; HN = V·eN/hG.
+    result.m_bMLEntered = 1;
+    result.m_dML = std::round(8.0 * (1886.5 + 1433.3 + 756.0) / 6.0 * 10.0) / 10.0;
+    ASSERT_EQ(CalcLevel2FoundationForces(model, 0, result, -1.0, 0), 1);
+    EXPECT_DOUBLE_EQ(result.m_dMO, result.m_dML);
+    EXPECT_DOUBLE_EQ(result.m_dEN, 1.333);
+    EXPECT_DOUBLE_EQ(result.m_dHN, std::round(result.m_dV * 1.333 / result.m_dHG * 100.0) / 100.0);
+}
+
+TEST_F(Level2Foundation, AnMlBelowTheThresholdStopsWithTheNeededValue) {
+    g_CodeEdition = 4;
+    EXPECT_EQ(CalcLevel2FoundationForces(model, 0, result, 5.0, 0), 0);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    // MO = 8·4075.8/6 = 5434.4, MO/√3 = 3137.55.
+    EXPECT_EQ(messages.Shown()[0].text, "橋軸方向 : 1 ｹｰｽ\nML値が     3137.6 以上でないとeNの計算が出来ません");
+}
+
+TEST_F(Level2Foundation, WithoutAWeightOfTheInertiaForcesTheCaseFailsInsteadOfDividingByZero) {
+    // Separate coefficients (式-2) with both coefficients 0: S = 0.
+    CFootingOption options;
+    model.GetFootingOption(options);
+    options.m_nOptions[kFootHgFormula] = 1;
+    model.SetFootingOption(options);
+    model.GetLevel2SuperWeight(0, 0).m_dKhcF = {0.0, 0.0};
+    model.GetLevel2SuperWeight(0, 0).m_dKhcG = {0.0, 0.0};
+    EXPECT_EQ(CalcLevel2FoundationForces(model, 0, result, 100000.0, 0), 0);
+    EXPECT_EQ(result.m_dHG, 0.0);
+    EXPECT_TRUE(std::isfinite(result.m_dHN));
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "eNの計算に失敗しました");
+}
+
+TEST_F(Level2Foundation, TheGroundReactionsTriangleOnTheOverhang) {
+    g_CodeEdition = 4;
+    ASSERT_EQ(CalcStability(model), 1);
+    ASSERT_EQ(CheckDirectFoundation(model), 1);
+    result.m_bMLEntered = 1;
+    result.m_dML = std::round(8.0 * 4075.8 / 6.0 * 10.0) / 10.0;
+    // e = 1.333: the triangle is w = 3·(4 - 1.333) = 8.001, at most B = 8, with 2R/w at the start
+    // edge (inertia to the left: section 0 is the near side). Beyond the column face (1 m from the
+    // centre) 3 m of it: from 2R/8 down to 2R/8·5/8.
+    CForceList out;
+    Level2GroundRecord record;
+    ASSERT_EQ(CalcLevel2OverhangGroundForces(model, 0, 0, result, 1.0, 0.0, out, record, 0, 0), 1);
+    const double r = result.m_dV;
+    EXPECT_DOUBLE_EQ(record.width, 8.0);
+    EXPECT_DOUBLE_EQ(out.m_dV, std::round(r * (1.0 - 25.0 / 64.0) * 10.0) / 10.0);
+    const double p0 = 2.0 * r / 8.0, p3 = p0 * 5.0 / 8.0;
+    EXPECT_NEAR(record.lever, 3.0 - 3.0 * (p0 + 2.0 * p3) / (3.0 * (p0 + p3)), 0.0005);
+    EXPECT_DOUBLE_EQ(record.loaded, 3.0);
+    // The far side (section 1) sees the triangle's tip only when it reaches into the overhang:
+    // c = 3 - (8 - 8) = 3 → V = R·(3/8)².
+    ASSERT_EQ(CalcLevel2OverhangGroundForces(model, 1, 0, result, 1.0, 0.0, out, record, 0, 0), 1);
+    EXPECT_DOUBLE_EQ(out.m_dV, std::round(r * 9.0 / 64.0 * 10.0) / 10.0);
+    EXPECT_DOUBLE_EQ(record.lever, 1.0);
+}
+
+TEST_F(Level2Foundation, EveryLevel2CaseOfTheDirectionGetsItsOverhangForces) {
+    g_CodeEdition = 4;
+    ASSERT_EQ(CalcStability(model), 1);
+    ASSERT_EQ(CheckDirectFoundation(model), 1);
+    model.GetEqCaseRoot().UpdateCases(0, nullptr);
+    const int cases = model.GetEqCaseRoot().GetCaseCount(0);
+    ASSERT_GT(cases, 0);
+    SectionForceTables tables;
+    CForceListRoot lists;
+    SectionForceOptions options;
+    options.offset = 1.0;
+    ASSERT_EQ(CalcLevel2FootingSectionForces(model, &tables, 0, options, &lists), 1);
+    ASSERT_EQ(tables.GetCount(), static_cast<std::size_t>(cases));
+    ASSERT_EQ(lists.GetCount(), static_cast<std::size_t>(cases));
+    for (int i = 0; i < cases; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(tables.GetAt(i)->FindElement(ForceKind::Body), nullptr);
+        // The same toe overhang as at level 1: 19.5 m³ of footing.
+        EXPECT_NEAR(tables.GetAt(i)->FindElement(ForceKind::Body)->m_dV, 19.5 * 24.5, 0.1);
+    }
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+}  // namespace
+}  // namespace pier::calc

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release in their own build folder (build-bench/) and prints their table.
+#   tools/bench.sh           every benchmark, five runs each in random order, the median time per call
+#   tools/bench.sh --smoke   every benchmark once with a minimal time: that each still builds and
+#                            runs (CI); the figures of such a run mean nothing
+# Other arguments go to the benchmark program (Google Benchmark's flags, e.g.
+# --benchmark_filter=level2). The exit status is nonzero when a benchmark fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+smoke=0
+args=()
+for arg in "$@"; do
+  case "$arg" in
+    --smoke) smoke=1 ;;
+    *) args+=("$arg") ;;
+  esac
+done
+# Without unity batches: a source file's code is compiled the same whatever files join its library,
+# so that a change in the figures belongs to the change that caused it.
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=OFF -DZW_BUILD_BENCH=ON \
+  -DZW_BUILD_TESTS=OFF >/dev/null
+cmake --build build-bench --target zw_bench
+if [ "$smoke" -eq 1 ]; then
+  exec build-bench/bin/zw_bench --benchmark_min_time=0 "${args[@]}"
+fi
+exec build-bench/bin/zw_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true "${args[@]}"
