@@ -115,11 +115,12 @@ TEST(Registry, HoldsEveryPersistentClassOfTheSources) {
 }
 
 // The classes registered now, whether or not their seeds were written yet: the default object of
-// each is saved, read and saved again the same, with and without its class record.
-TEST(DefaultObjects, EveryRegisteredClassIsStableAcrossSaves) {
+// each is saved, read and saved again the same, with and without its class record; so is a new
+// pier document.
+TEST(DefaultObjects, EveryRegisteredClassAndANewDocumentAreStableAcrossSaves) {
     PrepareProcess();
     std::vector<std::string> unsaved;
-    const std::vector<Seed> seeds = ObjectSeeds(&unsaved);
+    const std::vector<Seed> seeds = GeneratedSeeds(&unsaved);
     EXPECT_EQ(unsaved, std::vector<std::string>{}) << "default objects that cannot be saved";
     for (const Seed& seed : seeds)
         EXPECT_EQ(FindingOf(*FindTarget(seed.target), seed.bytes), "") << seed.target << "/" << seed.name;

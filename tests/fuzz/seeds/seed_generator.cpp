@@ -1,4 +1,4 @@
-// Writes the seeds of the object targets into the corpus and their dictionaries beside it:
+// Writes the seeds of the object and document targets into the corpus and their dictionaries beside it:
 //   fuzz_seeds <corpus folder> <dictionary folder>
 // Seeds of classes that no longer exist are removed first; other files of the corpus stay.
 
@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
     zw_fuzz::PrepareProcess();
 
     std::vector<std::string> unsaved;
-    const std::vector<zw_fuzz::Seed> seeds = zw_fuzz::ObjectSeeds(&unsaved);
-    for (const char* target : {"archive_object", "record"}) {
+    const std::vector<zw_fuzz::Seed> seeds = zw_fuzz::GeneratedSeeds(&unsaved);
+    for (const char* target : zw_fuzz::kGeneratedSeedTargets) {
         fs::create_directories(corpus / target);
         for (const auto& entry : fs::directory_iterator(corpus / target))
             if (entry.path().filename().string().starts_with("seed-")) fs::remove(entry.path());

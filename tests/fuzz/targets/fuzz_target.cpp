@@ -13,12 +13,12 @@ namespace zw_fuzz {
 namespace {
 
 // When a reader of a new kind arrives, its target goes here (and into ZW_FUZZ_TARGETS in
-// tests/fuzz/CMakeLists.txt), with a corpus folder of its seeds.
-//   pier_document: the whole pier document through the document's own loader, with the round trip
-//   of CheckObjectsStable on what it loaded, once the pier document exists;
+// tests/fuzz/CMakeLists.txt), with a corpus folder of its seeds. Still to come with their readers:
+//   abutment_document: the whole abutment document, as pier_document;
 //   pile_document: the import of a pile-foundation program's document (read with
-//   PileDocumentReading set, saved in the pier's layouts), once the import exists.
+//   PileDocumentReading set, saved in the pier's layouts).
 constexpr std::array kTargets{
+    Target{"pier_document", FuzzPierDocument},
     Target{"archive_object", FuzzArchiveObjects},
     Target{"record", FuzzRecord},
     Target{"steel_bar_table", FuzzSteelBarTable},

@@ -47,6 +47,7 @@ void RunTarget(const Target& target, Input input);
 platform::RecordingMessageService& RecordedMessages();
 
 // The targets, one per reader.
+void FuzzPierDocument(Input input);
 void FuzzArchiveObjects(Input input);
 void FuzzRecord(Input input);
 void FuzzSteelBarTable(Input input);

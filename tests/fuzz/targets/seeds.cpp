@@ -1,6 +1,7 @@
 #include "fuzz/targets/seeds.h"
 
 #include "fuzz/targets/round_trip.h"
+#include "pier/model/document/velquin_doc.h"
 #include "platform/core/archive.h"
 #include "platform/core/persistent_object.h"
 
@@ -36,8 +37,14 @@ std::vector<std::uint8_t> ClassRecord(const platform::RuntimeClass& rc) {
 
 }  // namespace
 
-std::vector<Seed> ObjectSeeds(std::vector<std::string>* unsaved) {
+std::vector<Seed> GeneratedSeeds(std::vector<std::string>* unsaved) {
     std::vector<Seed> seeds;
+    {
+        pier::CVelquinDoc document;
+        platform::Archive ar;
+        document.Serialize(ar);
+        seeds.push_back(Seed{"pier_document", "seed-new-document", ar.Bytes()});
+    }
     for (const platform::RuntimeClass* rc : platform::RuntimeClass::All()) {
         if (rc->create == nullptr) continue;
         const std::string file = std::string("seed-") + rc->name;
