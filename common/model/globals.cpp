@@ -4,3 +4,4 @@ std::int32_t g_UnitSystem = 1;
 std::int32_t g_CodeEdition = 4;
 double g_Gravity = 9.80665;
 std::int32_t PileDocumentReading = 0;
+std::int32_t g_AbutmentProgram = 0;

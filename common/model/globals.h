@@ -14,6 +14,11 @@ inline bool IsNewerEdition() { return g_CodeEdition >= 3; }
 // Gravitational acceleration used to convert between the two unit systems.
 extern double g_Gravity;
 
+// Nonzero in the abutment program (Tamsolo): the RC records of its documents keep that program's
+// layouts (each writes the object version it holds; CRcMember carries schema 1) and a few section
+// routines compute as that program's do. Set once at start-up; 0 in the pier program.
+extern std::int32_t g_AbutmentProgram;
+
 // Nonzero while a document of the pile-foundation program is being read: force tables then use that
 // program's short layout.
 extern std::int32_t PileDocumentReading;

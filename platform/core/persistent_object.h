@@ -20,8 +20,12 @@ struct RuntimeClass {
     std::uint32_t schema;             // low 16 bits reach the file; kVersionableSchema may be or-ed in
     const RuntimeClass* base;         // null for the root class
     std::unique_ptr<PersistentObject> (*create)();  // null for abstract classes
+    // For a class whose stored schema depends on the running program: gives that schema (else null).
+    std::uint16_t (*programSchema)() = nullptr;
 
-    std::uint16_t StoredSchema() const { return static_cast<std::uint16_t>(schema & 0xFFFFu); }
+    std::uint16_t StoredSchema() const {
+        return programSchema != nullptr ? programSchema() : static_cast<std::uint16_t>(schema & 0xFFFFu);
+    }
     bool IsVersionable() const { return (schema & kVersionableSchema) != 0; }
     bool IsDerivedFrom(const RuntimeClass& other) const;
 
@@ -66,6 +70,13 @@ private:
 #define ZW_IMPLEMENT_PERSISTENT(Class, Base, Schema)                                                 \
     const ::platform::RuntimeClass Class::runtimeClass{#Class, (Schema), &Base::runtimeClass,       \
                                                        &::platform::CreatePersistent<Class>};        \
+    const ::platform::RuntimeClass& Class::GetRuntimeClass() const { return runtimeClass; }          \
+    static const ::platform::RuntimeClassRegistrar zwRegistrar##Class{Class::runtimeClass};
+
+// A class whose stored schema the running program decides (SchemaFunction: std::uint16_t()).
+#define ZW_IMPLEMENT_PERSISTENT_PROGRAM_SCHEMA(Class, Base, SchemaFunction)                          \
+    const ::platform::RuntimeClass Class::runtimeClass{#Class, 0, &Base::runtimeClass,                \
+                                                       &::platform::CreatePersistent<Class>, &SchemaFunction}; \
     const ::platform::RuntimeClass& Class::GetRuntimeClass() const { return runtimeClass; }          \
     static const ::platform::RuntimeClassRegistrar zwRegistrar##Class{Class::runtimeClass};
 

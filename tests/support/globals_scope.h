@@ -1,5 +1,5 @@
 #pragma once
-// Restores the program-wide unit system, edition and gravity after a test that changes them.
+// Restores the program-wide unit system, edition, gravity and program after a test that changes them.
 
 #include "common/model/globals.h"
 
@@ -12,6 +12,7 @@ public:
         g_UnitSystem = unitSystem_;
         g_CodeEdition = codeEdition_;
         g_Gravity = gravity_;
+        g_AbutmentProgram = abutmentProgram_;
     }
     GlobalsScope(const GlobalsScope&) = delete;
     GlobalsScope& operator=(const GlobalsScope&) = delete;
@@ -20,6 +21,7 @@ private:
     std::int32_t unitSystem_ = g_UnitSystem;
     std::int32_t codeEdition_ = g_CodeEdition;
     double gravity_ = g_Gravity;
+    std::int32_t abutmentProgram_ = g_AbutmentProgram;
 };
 
 }  // namespace test_support

@@ -1,5 +1,6 @@
 #include "common/rc/check/rc_need_as.h"
 
+#include "common/model/document/record_version.h"
 #include "common/model/globals.h"
 #include "common/rc/materials/rc_member.h"
 #include "platform/core/archive.h"
@@ -9,7 +10,7 @@
 ZW_IMPLEMENT_PERSISTENT(CRcNeedAs, platform::PersistentObject, 0)
 
 void CRcNeedAs::Serialize(platform::Archive& ar) {
-    if (ar.IsStoring()) m_nVersion = 0;
+    PrepareStoredVersion(ar, m_nVersion, 0);
     ar.Transfer(m_nVersion);
     ar.Transfer(m_nSatisfied);
     for (double* value : {&m_dSigmaCa, &m_dSigmaCaN, &m_dSigmaSa, &m_dSigmaSaC, &m_dTauA1, &m_dAsRequired,

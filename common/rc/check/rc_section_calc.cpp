@@ -1,6 +1,7 @@
 #include "common/rc/check/rc_section_calc.h"
 
 #include "common/model/forces/force_list.h"
+#include "common/model/globals.h"
 #include "common/model/units.h"
 #include "common/rc/section/rc_base.h"
 #include "common/rc/materials/rc_member.h"
@@ -399,7 +400,7 @@ int CRcSectionCalc::CalcBalancedRebar(const CRcMember& member, CRcFootingYieldMo
     const double b = m_pSection->GetWidth();
     record->m_dD = d;
     record->m_dAs = m_pSection->GetFaceBarArea(face);
-    const double beta = StressBlockFactor(material.m_dDesignStrength);
+    const double beta = RectangleStressBlockFactor(material.m_dDesignStrength);
     const double epsCu = material.m_dUltimateStrain;
     const double balanced = 0.85 * beta * d * b * epsCu * material.m_dDesignStrength /
                             ((record->m_dEpsSy + epsCu) * record->m_dSigmaSy);

@@ -1,5 +1,6 @@
 #include "common/rc/check/rc_shear_answer.h"
 
+#include "common/model/document/record_version.h"
 #include "common/model/text/design_rounding.h"
 #include "common/model/units.h"
 #include "common/rc/check/shear_correction_factors.h"
@@ -19,7 +20,7 @@ int ForceDecimals() { return IsSI() ? 1 : 2; }
 
 void CRcShearAnswerInfo::Serialize(platform::Archive& ar) {
     CRcResultBase::Serialize(ar);
-    if (ar.IsStoring()) m_nShearVersion = 0;
+    PrepareStoredVersion(ar, m_nShearVersion, 0);
     ar.Transfer(m_nShearVersion);
     for (std::int32_t* value : {&m_nDepthChange, &m_nSpanLimit, &m_nOptionInt, &m_nIncrease, &m_nReservedInt})
         ar.Transfer(*value);
@@ -128,7 +129,7 @@ bool CRcShearAnswerInfo::CalcConcreteShear(int deductHollow) {
 
 void CRcBeamShearResult::Serialize(platform::Archive& ar) {
     CRcShearAnswerInfo::Serialize(ar);
-    if (ar.IsStoring()) m_nBeamShearVersion = 0;
+    PrepareStoredVersion(ar, m_nBeamShearVersion, 0);
     for (std::int32_t* value : {&m_nBeamShearVersion, &m_nTauA1Ok, &m_nTauA2Ok, &m_nStoredInt}) ar.Transfer(*value);
 }
 
@@ -154,7 +155,7 @@ std::unique_ptr<CRcResultBase> CRcBeamShearResult::Duplicate() const {
 
 void CRcColumnShearResult::Serialize(platform::Archive& ar) {
     CRcShearAnswerInfo::Serialize(ar);
-    if (ar.IsStoring()) m_nColumnShearVersion = 0;
+    PrepareStoredVersion(ar, m_nColumnShearVersion, 0);
     for (std::int32_t* value : {&m_nColumnShearVersion, &m_nTauA1Ok, &m_nTauA2Ok, &m_nStoredInt})
         ar.Transfer(*value);
     ar.Transfer(m_dStoredValue);

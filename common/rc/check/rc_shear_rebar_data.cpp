@@ -131,6 +131,13 @@ CRcShearRebarData::BaseAllowable CRcShearRebarData::CalcBaseAllowable(const CRcM
                                                                       const CRcShearAnswerInfo& answer) const {
     const auto& concrete = member.m_material.m_concreteAllow;
     const bool increase = answer.m_nIncrease != 0;
+    if (g_AbutmentProgram != 0) {
+        // The abutment program never raises τa1 by 1.5: an increased or newer-edition seismic case
+        // takes τc, every other case τa1 with the record's factor.
+        if (!increase && (g_CodeEdition < 3 || answer.GetInertiaDirection() == 0))
+            return {concrete.GetAllowableStress(2), m_dAllowFactor};
+        return {concrete.GetAllowableStress(3), 1.0};
+    }
     if (g_CodeEdition >= 3) {
         if (!increase && answer.GetInertiaDirection() == 0) return {concrete.GetAllowableStress(2), m_dAllowFactor};
         return {concrete.GetAllowableStress(3), 1.0};

@@ -1,5 +1,6 @@
 #include "common/rc/check/rc_stress_answer.h"
 
+#include "common/model/document/record_version.h"
 #include "common/rc/check/rc_stress_check_values.h"
 #include "platform/core/archive.h"
 
@@ -7,7 +8,7 @@ ZW_IMPLEMENT_PERSISTENT(CRcStressAnswerInfo, CRcResultBase, 0)
 
 void CRcStressAnswerInfo::Serialize(platform::Archive& ar) {
     CRcResultBase::Serialize(ar);
-    if (ar.IsStoring()) m_nStressVersion = 0;
+    PrepareStoredVersion(ar, m_nStressVersion, 0);
     ar.Transfer(m_nStressVersion);
     ar.Transfer(m_nStressState);
     for (double* value :

@@ -1,5 +1,6 @@
 #include "common/rc/check/rc_yield_moment_info.h"
 
+#include "common/model/document/record_version.h"
 #include "platform/core/archive.h"
 
 #include <cmath>
@@ -9,7 +10,7 @@ ZW_IMPLEMENT_PERSISTENT(CRcFootingYieldMomentInfo, CRcResultBase, 0)
 
 void CRcFootingYieldMomentInfo::Serialize(platform::Archive& ar) {
     CRcResultBase::Serialize(ar);
-    if (ar.IsStoring()) m_nYieldVersion = 0;
+    PrepareStoredVersion(ar, m_nYieldVersion, 0);
     for (std::int32_t* value : {&m_nYieldVersion, &m_nStressState, &m_nMomentOk, &m_nRatioOk}) ar.Transfer(*value);
     for (double* value : {&m_dSigmaSy, &m_dAs, &m_dD, &m_dX, &m_dPhiY, &m_dEpsC, &m_dEpsSy, &m_dMy, &m_dBalancedAs,
                           &m_dBalancedAsHalf, &m_dBalancedRatio, &m_dBalancedRatioHalf}) {

@@ -35,6 +35,20 @@ void CShearCheckPositionV2Abut::Serialize(platform::Archive& ar) {
     TransferPositionTailV2(ar, m_nWords[0], m_dY, m_arrangement, m_results);
 }
 
+void CShearCheckPositionV2Abut::Copy(const CShearCheckPositionV2Abut& other) {
+    if (&other == this) return;
+    m_nWords = other.m_nWords;
+    m_dValues = other.m_dValues;
+    m_dY = other.m_dY;
+    m_arrangement.Copy(other.m_arrangement);
+    m_results.clear();
+    for (const auto& result : other.m_results) {
+        auto copy = std::make_unique<CTarvoShearResultV2Abut>();
+        copy->CopyFrom(*result);
+        m_results.push_back(std::move(copy));
+    }
+}
+
 void CShearCheckPosition::Serialize(platform::Archive& ar) {
     CRcCheckPosition::Serialize(ar);
     for (std::int32_t* value : {&m_nShearVersion, &m_nBarsArranged, &m_nBarPositionIndex, &m_nBarPositionSide})

@@ -51,6 +51,8 @@ public:
     // Nine int32 (the first the version), eight doubles, Y (from version 1 on), the arrangement, a
     // count and the results by their own layout.
     void Serialize(platform::Archive& ar) override;
+    // The words, values, arrangement and a copy of every result of the other record.
+    void Copy(const CShearCheckPositionV2Abut& other);
 
     std::array<std::int32_t, 9> m_nWords{1};
     std::array<double, 8> m_dValues{0, 0, 0, 0, 0, 0, 0, 1.0};

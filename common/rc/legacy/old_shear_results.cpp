@@ -71,11 +71,27 @@ void CTarvoShearResult::ConvertFromV2(const CTarvoShearResultV2& old) {
     m_strName = old.m_strName;
     m_nCaseIndex = old.m_nCaseIndex;
     m_nInertiaDirection = old.m_nInertiaDirection;
-    const auto& d = old.m_dValues;
+    MapOldShearValues(old.m_dValues);
+}
+
+void CTarvoShearResult::MapOldShearValues(const std::array<double, CTarvoShearResultV2::kValueCount>& d) {
     m_dValues[0] = d[0];
     m_dValues[1] = d[1];
     for (std::size_t i = 5; i <= 31; ++i) m_dValues[i] = d[i - 3];   // s5..s31 <- d2..d28
     for (std::size_t i = 33; i <= 35; ++i) m_dValues[i] = d[i - 4];  // s33..s35 <- d29..d31
+}
+
+void CTarvoShearResult::LoadFromV2Abut(const CTarvoShearResultV2Abut& old) {
+    const auto& w = old.m_nWords;
+    m_nWords[0] = 0;
+    for (std::size_t i = 1; i <= 6; ++i) m_nWords[i] = w[i];   // 2nd to 7th
+    m_nWords[7] = 0;
+    for (std::size_t i = 8; i <= 11; ++i) m_nWords[i] = w[i - 1];  // 9th to 12th <- 8th to 11th
+    SetLegacyValue(w[11]);                                          // the 12th: the pass word
+    m_strName = old.m_strName;
+    m_nCaseIndex = old.m_nCaseIndex;
+    m_nInertiaDirection = old.m_nInertiaDirection;
+    MapOldShearValues(old.m_dValues);
 }
 
 void CTarvoShearResult::CopyFrom(const CTarvoShearResult& other) {

@@ -98,12 +98,20 @@ public:
     // carries the record's pass word u13 in its legacy value. s2, s3, s4 and s32 have no source and
     // keep what they hold.
     void ConvertFromV2(const CTarvoShearResultV2& old);
+    // Takes the values of an abutment record of files before 3.00: w0 and w7 become 0, the other
+    // words its words in order, its twelfth word the pass word; the values as ConvertFromV2 maps
+    // them (s2, s3, s4 and s32 keep what they hold). Its two final ints have no place.
+    void LoadFromV2Abut(const CTarvoShearResultV2Abut& old);
 
     std::array<std::int32_t, kWordCount> m_nWords{};  // w0 the version, w3 buoyancy, w9 result flag
     std::string m_strName;
     std::int32_t m_nCaseIndex = -1;
     std::int32_t m_nInertiaDirection = 0;
     std::array<double, kValueCount> m_dValues{};
+
+private:
+    // The older records' 32 values: s0, s1, then s5 to s31 and s33 to s35 in their order.
+    void MapOldShearValues(const std::array<double, CTarvoShearResultV2::kValueCount>& d);
 };
 
 class CTarvoEqShearResult : public CTarvoShearResult {
@@ -142,3 +150,7 @@ public:
 
 // Fills a freshly made current result from an older record.
 void ConvertOldShearResult(const CTarvoShearResult& old, CRcBeamShearResult& result);
+// The abutment's older shear result into the intermediate record (CTarvoShearResult::LoadFromV2Abut).
+inline void ConvertAbutShearResult(CTarvoShearResult& result, const CTarvoShearResultV2Abut& old) {
+    result.LoadFromV2Abut(old);
+}

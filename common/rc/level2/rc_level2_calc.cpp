@@ -1,5 +1,6 @@
 #include "common/rc/level2/rc_level2_calc.h"
 
+#include "common/model/globals.h"
 #include "common/model/units.h"
 #include "common/rc/section/rc_base.h"
 #include "common/rc/materials/rc_material.h"
@@ -408,7 +409,9 @@ int CRcLevel2Calc::CalcUltimatePoint(const CRcSegmentBase& segment, CRcSegmentSt
     Search found = Search::Failed;
     if (atBars) {
         // The outermost compression bars reach the ultimate strain.
-        found = SolveNeutralAxis(segment, data, answer, dc + 1e-6, [&](double x) { return limit * x / (x - dc); });
+        // The abutment program starts its search 0.0001 beyond the bars, the pier program 0.000001.
+        const double start = dc + (g_AbutmentProgram != 0 ? 0.0001 : 1e-6);
+        found = SolveNeutralAxis(segment, data, answer, start, [&](double x) { return limit * x / (x - dc); });
     } else {
         found = SolveNeutralAxis(segment, data, answer, 0.001 * m_dD, [&](double) { return limit; });
     }

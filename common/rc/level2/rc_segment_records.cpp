@@ -1,5 +1,7 @@
 #include "common/rc/level2/rc_segment_records.h"
 
+#include "common/model/document/record_version.h"
+#include "common/model/globals.h"
 #include "platform/core/archive.h"
 
 #include <new>
@@ -10,7 +12,7 @@ ZW_IMPLEMENT_PERSISTENT(CRcSegmentStressData, platform::PersistentObject, 0)
 ZW_IMPLEMENT_PERSISTENT(CRcSegmentAnswerInfo, platform::PersistentObject, 0)
 
 void CRcSegmentBase::Serialize(platform::Archive& ar) {
-    if (ar.IsStoring()) m_nVersion = 0;
+    PrepareStoredVersion(ar, m_nVersion, 0);
     ar.Transfer(m_nVersion);
     for (std::int32_t* option : {&m_nBarAreaInConcrete, &m_nTensionZone, &m_nStressStrainLaw, &m_nBarModel,
                                  &m_nSectionFactorInput, &m_nSolidHollowDistinct, &m_nTensileStrengthInput,
@@ -56,11 +58,18 @@ void CRcSegmentStressData::Serialize(platform::Archive& ar) {
 
 void CRcSegmentAnswerInfo::Serialize(platform::Archive& ar) {
     const bool storing = ar.IsStoring();
-    if (storing) m_nVersion = 1;
-    ar.Transfer(m_nVersion);
-    ar.Transfer(m_nState);
-    if (storing || m_nVersion > 0) ar.Transfer(m_nValid);
-    else m_nValid = 1;  // points of the first layout were stored only when in use
+    if (g_AbutmentProgram != 0) {
+        // The abutment program's layout has no in-use word and no version branch.
+        ar.Transfer(m_nVersion);
+        ar.Transfer(m_nState);
+        if (!storing) m_nValid = 1;
+    } else {
+        if (storing) m_nVersion = 1;
+        ar.Transfer(m_nVersion);
+        ar.Transfer(m_nState);
+        if (storing || m_nVersion > 0) ar.Transfer(m_nValid);
+        else m_nValid = 1;  // points of the first layout were stored only when in use
+    }
     for (double* value : {&m_dN, &m_dX, &m_dEpsC, &m_dEpsCompBar, &m_dEpsS, &m_dM, &m_dPhi, &m_dP}) {
         ar.Transfer(*value);
     }

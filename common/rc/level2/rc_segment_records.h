@@ -4,6 +4,7 @@
 // Section lengths mm (SI) or cm, bar areas mm² or cm², stresses N/mm² or kgf/cm², axial force kN or
 // tf, moments kN·m or tf·m; curvatures 1/m, section areas m², moduli m³, second moments m⁴.
 
+#include "common/model/globals.h"
 #include "platform/core/persistent_object.h"
 
 #include <array>
@@ -94,7 +95,9 @@ class CRcSegmentAnswerInfo : public platform::PersistentObject {
     ZW_DECLARE_PERSISTENT()
 
 public:
-    // Writes version 1; a version-0 record has no valid flag and loads as valid.
+    // Writes version 1; a version-0 record has no valid flag and loads as valid. The abutment
+    // program's layout is the version it holds (0 in a new point), the state and the eight values,
+    // whatever the version; its points load as valid.
     void Serialize(platform::Archive& ar) override;
     void Copy(const CRcSegmentAnswerInfo& other) { *this = other; }
     std::unique_ptr<CRcSegmentAnswerInfo> Clone() const;
@@ -102,7 +105,7 @@ public:
     // (rc_level2_concrete_law.cpp).
     double GetStrainAt(double y) const;
 
-    std::int32_t m_nVersion = 1;
+    std::int32_t m_nVersion = g_AbutmentProgram != 0 ? 0 : 1;
     std::int32_t m_nState = 0;      // a Level2State
     std::int32_t m_nValid = 0;      // set by the owner when the point is in use
     double m_dN = 0.0;              // axial force

@@ -1,5 +1,6 @@
 #include "common/rc/materials/rc_material.h"
 
+#include "common/model/document/record_version.h"
 #include "common/model/text/design_rounding.h"
 #include "common/model/units.h"
 #include "common/rc/materials/steel_bar_table.h"
@@ -114,7 +115,7 @@ int CRcMaterial::Validate() const {
 }
 
 void CRcMaterial::Serialize(platform::Archive& ar) {
-    if (ar.IsStoring()) m_nVersion = 0;
+    PrepareStoredVersion(ar, m_nVersion, 0);
     ar.Transfer(m_nVersion);
     ar.Transfer(m_nEnvironment);
     ar.Transfer(m_nRebarCheckPosition);

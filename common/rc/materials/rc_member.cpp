@@ -6,7 +6,12 @@
 
 #include <cmath>
 
-ZW_IMPLEMENT_PERSISTENT(CRcMember, platform::PersistentObject, 0)
+namespace {
+// The abutment program registers its member record with schema 1, the pier program with 0.
+std::uint16_t MemberRecordSchema() { return g_AbutmentProgram != 0 ? 1 : 0; }
+}  // namespace
+
+ZW_IMPLEMENT_PERSISTENT_PROGRAM_SCHEMA(CRcMember, platform::PersistentObject, MemberRecordSchema)
 
 CRcMember::CRcMember() { m_dLapLength = CalcLapLengthFactor(); }
 
@@ -16,10 +21,13 @@ void CRcMember::Serialize(platform::Archive& ar) {
         ar << m_nVersion;
     } else {
         ar >> m_nVersion;
-        if (m_nVersion <= 0) {
-            std::int32_t dropped = 0;  // carried by the first layout, meaningless since
+        // The first layout (version 0) carried one more int, meaningless since; the pier program
+        // takes any version below 1 for it.
+        if (g_AbutmentProgram != 0 ? m_nVersion == 0 : m_nVersion <= 0) {
+            std::int32_t dropped = 0;
             ar >> dropped;
         }
+        if (g_AbutmentProgram != 0) m_nVersion = 1;
     }
     for (std::int32_t* field :
          {&m_nOvalConversion, &m_nCarried1, &m_nIgnoreCompressionBars, &m_nBarGroupSetting, &m_nUnitWidth,
@@ -39,7 +47,8 @@ void CRcMember::GetAllowableStresses(const CForceList& forces, double& sigmaCa, 
     const bool collision = forces.m_nAttributes[CaseAllowFields::kCollisionAttribute] != 0;
     const bool ownRebarAllow = forces.m_nAttributes[CaseAllowFields::kOwnRebarAllowAttribute] != 0;
     const double k = forces.m_dCaseFactor;
-    const double f = forces.m_dFactor2 < 0.0 ? 1.0 : forces.m_dFactor2;
+    // The abutment program has no concrete factor of its own: the case's increase factor is the only one.
+    const double f = g_AbutmentProgram != 0 || forces.m_dFactor2 < 0.0 ? 1.0 : forces.m_dFactor2;
     const CSteelBarAllowInfo& rebar = m_material.m_rebarAllow;
     const CConcreteAllowInfo& concrete = m_material.m_concreteAllow;
 

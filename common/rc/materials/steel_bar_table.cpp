@@ -85,6 +85,8 @@ int ReadSections(std::istream& file, OwnSection ownSection, OnData onData) {
             continue;
         }
         if (what < 0 || what > kTableRcPile) return 0;  // a keyword the reader does not know
+        // The abutment program's keyword list has no VERSION: to its readers the line is unknown.
+        if (what == kTableVersion && g_AbutmentProgram != 0) return 0;
         if (what == kTableEnd) {
             if (!ownOpen && !otherOpen) return 0;
             ownOpen = otherOpen = false;

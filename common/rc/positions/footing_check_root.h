@@ -27,6 +27,10 @@ public:
     void SerializeForFileVersion(platform::Archive& ar, int fileVersion);
 
 protected:
+    // The oldest layout with OldRecord entries, each converted into a new position by convert
+    // (position, record); the positions are user positions in stored order.
+    template <class OldRecord, class Convert>
+    void LoadBeforeV300(platform::Archive& ar, Convert convert);
     // The list's own int: read from either older layout, ListIntDefault once converted.
     virtual std::int32_t& ListInt() = 0;
     virtual std::int32_t ListIntDefault() const { return 0; }
@@ -37,18 +41,24 @@ protected:
 };
 
 template <class Position, class OldPositionV2, class OldPosition>
-void CFootingCheckRoot<Position, OldPositionV2, OldPosition>::LoadV2Format(platform::Archive& ar) {
+template <class OldRecord, class Convert>
+void CFootingCheckRoot<Position, OldPositionV2, OldPosition>::LoadBeforeV300(platform::Archive& ar, Convert convert) {
     DeleteAllPositions();
     ReadHeadBeforeV300(ar, ListInt());
-    std::vector<std::unique_ptr<OldPositionV2>> old;
+    std::vector<std::unique_ptr<OldRecord>> old;
     TransferCountedRecords(ar, old);
     for (const auto& record : old) {
         auto position = std::make_unique<Position>();
-        position->LoadFromV2(*record);
+        convert(*position, *record);
         position->m_nKindBits = kPositionUser;
         m_positions.push_back(std::move(position));
     }
     ListInt() = ListIntDefault();
+}
+
+template <class Position, class OldPositionV2, class OldPosition>
+void CFootingCheckRoot<Position, OldPositionV2, OldPosition>::LoadV2Format(platform::Archive& ar) {
+    LoadBeforeV300<OldPositionV2>(ar, [](Position& position, const OldPositionV2& record) { position.LoadFromV2(record); });
 }
 
 template <class Position, class OldPositionV2, class OldPosition>

@@ -1,6 +1,9 @@
 #include "common/rc/positions/moment_check_position.h"
 
+#include "common/rc/check/rc_need_as.h"
+#include "common/rc/check/rc_stress_answer.h"
 #include "common/rc/legacy/old_moment_check_position.h"
+#include "common/rc/materials/rc_member.h"
 #include "common/rc/positions/rc_moment_results.h"
 #include "common/rc/section/rc_rectangle.h"
 #include "common/rc/section/rc_steel_bar_dan.h"
@@ -8,6 +11,7 @@
 #include "common/rc/check/rc_yield_moment_info.h"
 #include "platform/core/archive.h"
 
+#include <cmath>
 #include <string>
 
 ZW_IMPLEMENT_PERSISTENT(CRcMomentPosition, CRcPosition, 0)
@@ -205,4 +209,21 @@ std::unique_ptr<CCheckPositionRoot> CMomentCheckRoot::Duplicate() const {
     auto copy = std::make_unique<CMomentCheckRoot>();
     copy->Copy(*this);
     return copy;
+}
+
+int CMomentCheckRoot::RecheckMinRebar(const CRcMember& member) {
+    CRcMember work = member;
+    work.CalcSigmaBt();
+    const double sigmaBt = work.m_material.m_dTensileStrength;
+    for (const auto& position : m_positions) {
+        for (std::size_t k = 0; k < position->GetResultCount(); ++k) {
+            auto* result = dynamic_cast<CRcStressAnswerInfo*>(position->GetResult(static_cast<std::ptrdiff_t>(k), 1));
+            CRcNeedAs* record = result != nullptr ? result->GetNeedAs(0) : nullptr;
+            if (record == nullptr) continue;
+            record->m_dSigmaCaN = sigmaBt;  // the record's place for σbt
+            record->CheckMinimumRebar(work, 0, std::fabs(result->GetMoment()));
+            result->SetCheckFlag(record->m_nSatisfied);
+        }
+    }
+    return static_cast<int>(m_positions.size());
 }

@@ -85,6 +85,10 @@ public:
     void Copy(const CCheckPositionRoot& other) override;
     std::unique_ptr<CCheckPositionRoot> Duplicate() const override;
     void CopyFrom(const CMomentCheckRoot& other) { Copy(other); }
+    // After an older root of the abutment program was read: every stored result of every position
+    // (switched on or not) takes the member's σbt into its first required-rebar record and a fresh
+    // minimum-rebar verdict (beam check, |M|). Returns the number of positions.
+    int RecheckMinRebar(const CRcMember& member);
 
     std::int32_t m_nMomentRootVersion = 0;
 

@@ -1,5 +1,6 @@
 #include "common/rc/positions/rc_moment_results.h"
 
+#include "common/model/document/record_version.h"
 #include "platform/core/archive.h"
 
 ZW_IMPLEMENT_PERSISTENT(CRcBeamMomentResult, CRcMomentResultBase, 0)
@@ -44,7 +45,12 @@ std::int32_t CRcMomentResultBase::IsOk() const {
 }
 
 void CRcMomentResultBase::SerializeFlags(platform::Archive& ar, std::int32_t writtenVersion) {
-    if (ar.IsStoring()) m_nMomentVersion = writtenVersion;
+    // The layouts that the abutment keeps as held (version 0) write their word; those it sets to 1
+    // after reading write 1 in both programs.
+    if (writtenVersion == 0)
+        PrepareStoredVersion(ar, m_nMomentVersion, 0);
+    else if (ar.IsStoring())
+        m_nMomentVersion = writtenVersion;
     ar.Transfer(m_nMomentVersion);
     for (std::int32_t* flag : {&m_nSigmaCOk, &m_nSigmaSOk, &m_nSigmaSCOk, &m_nMinRebarOk}) ar.Transfer(*flag);
 }
@@ -73,7 +79,7 @@ std::unique_ptr<CRcResultBase> CRcBeamMomentResult::Duplicate() const { return C
 template <class Head>
 void CRcFaceMomentResult<Head>::Serialize(platform::Archive& ar) {
     Head::Serialize(ar);
-    if (ar.IsStoring()) m_nNeedAsVersion = 0;
+    PrepareStoredVersion(ar, m_nNeedAsVersion, 0);
     ar.Transfer(m_nNeedAsVersion);
     m_needAs[0].Serialize(ar);
     m_needAs[1].Serialize(ar);
@@ -97,7 +103,7 @@ CRcNeedAs* CRcFaceMomentResult<Head>::GetNeedAs(int which) {
 template <class Result>
 void CRcSectionChangeMomentResult<Result>::Serialize(platform::Archive& ar) {
     Result::Serialize(ar);
-    if (ar.IsStoring()) m_nChangeVersion = 0;
+    PrepareStoredVersion(ar, m_nChangeVersion, 0);
     ar.Transfer(m_nChangeVersion);
     m_changeResult.Serialize(ar);
 }

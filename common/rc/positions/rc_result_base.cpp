@@ -1,12 +1,13 @@
 #include "common/rc/positions/rc_result_base.h"
 
+#include "common/model/document/record_version.h"
 #include "platform/core/archive.h"
 
 ZW_IMPLEMENT_PERSISTENT(CRcResultBase, CForceTableRoot, 0)
 
 void CRcResultBase::Serialize(platform::Archive& ar) {
     CForceTableRoot::Serialize(ar);
-    if (ar.IsStoring()) m_nResultVersion = 0;
+    PrepareStoredVersion(ar, m_nResultVersion, 0);
     ar.Transfer(m_nResultVersion);
     for (std::int32_t* value :
          {&m_nCaseIndex, &m_nInertiaDirection, &m_nSpringKind, &m_nCollision, &m_nBuoyancy, &m_nCalculated,

@@ -1,5 +1,6 @@
 #include "common/rc/positions/rc_result_root.h"
 
+#include "common/model/document/record_version.h"
 #include "common/model/forces/force_table.h"
 #include "platform/core/archive.h"
 
@@ -18,8 +19,8 @@ CRcResultRootBase::CRcResultRootBase() = default;
 CRcResultRootBase::~CRcResultRootBase() = default;
 
 void CRcResultRootBase::Serialize(platform::Archive& ar) {
-    if (ar.IsStoring()) m_nVersion = 0;
-    else m_results.clear();
+    PrepareStoredVersion(ar, m_nVersion, 0);
+    if (ar.IsLoading()) m_results.clear();
     ar.Transfer(m_nVersion);
     ar.Transfer(m_nCalculated);
     ar.Transfer(m_nCalculatedCount);
@@ -109,8 +110,8 @@ CRcResultRootDblBase::~CRcResultRootDblBase() = default;
 
 void CRcResultRootDblBase::Serialize(platform::Archive& ar) {
     CRcResultRootBase::Serialize(ar);
-    if (ar.IsStoring()) m_nDblVersion = 0;
-    else m_results1.clear();
+    PrepareStoredVersion(ar, m_nDblVersion, 0);
+    if (ar.IsLoading()) m_results1.clear();
     ar.Transfer(m_nDblVersion);
     ar.Transfer(m_nCalculatedCount1);
     ar.Transfer(m_nNgCount1);

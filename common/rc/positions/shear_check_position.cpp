@@ -69,6 +69,18 @@ void CRcShearPosition::RebuildArrangement(const CTarvoRcShearStArrInfo& old) {
     arr.SetSection(std::make_unique<CRcRectangleSingle>(m_dH, m_dB, 0.0, 0.0));
 }
 
+template <class OldResult, class Convert>
+void CRcShearPosition::AddOlderResults(const std::vector<std::unique_ptr<OldResult>>& results, Convert convert) {
+    for (const auto& record : results) {
+        CTarvoShearResult converted;
+        convert(converted, *record);
+        auto result = std::make_unique<CRcBeamShearResult>();
+        ConvertOldShearResult(converted, *result);
+        AddConvertedResult(std::move(result));
+        m_dPt = record->m_dValues[CTarvoShearResultV2::kBarRatio];  // the last result's ratio stays
+    }
+}
+
 void CRcShearPosition::LoadFromV2(const CShearCheckPositionV2& old) {
     DeleteResults();
     m_nShearVersion = 0;
@@ -76,14 +88,36 @@ void CRcShearPosition::LoadFromV2(const CShearCheckPositionV2& old) {
     static_cast<RcPositionValues&>(*this) = old;
     static_cast<RcShearPositionValues&>(*this) = old;
     RebuildArrangement(old.m_arrangement);
-    for (const auto& record : old.m_results) {
-        CTarvoShearResult converted;
-        converted.ConvertFromV2(*record);
-        auto result = std::make_unique<CRcBeamShearResult>();
-        ConvertOldShearResult(converted, *result);
-        AddConvertedResult(std::move(result));
-        m_dPt = record->m_dValues[CTarvoShearResultV2::kBarRatio];  // the last result's ratio stays
-    }
+    AddOlderResults(old.m_results, [](CTarvoShearResult& converted, const CTarvoShearResultV2& record) {
+        converted.ConvertFromV2(record);
+    });
+}
+
+void CRcShearPosition::LoadFromV2Abut(const CShearCheckPositionV2Abut& old) {
+    DeleteResults();
+    const auto& w = old.m_nWords;  // w[0] the version
+    m_nPrintMode = w[1];
+    m_nReserved = w[2];
+    m_nBarsArranged = w[3];
+    m_nCalculated = w[4];
+    m_nPositionOk = w[5];
+    m_nBarPositionIndex = w[6];
+    m_nShearVersion = 0;
+    m_nBarPositionSide = 1;  // the older record names no list: the level-1 list
+    const auto& v = old.m_dValues;
+    m_dH = v[0];
+    m_dB = v[1];
+    m_dD = v[2];
+    m_dReference = v[3];
+    m_dDistance = v[4];
+    m_dTanBeta = v[5];
+    m_dTanGamma = v[6];
+    m_dK = v[7];
+    m_dY = old.m_dY;
+    RebuildArrangement(old.m_arrangement);
+    AddOlderResults(old.m_results, [](CTarvoShearResult& converted, const CTarvoShearResultV2Abut& record) {
+        ConvertAbutShearResult(converted, record);
+    });
 }
 
 void CRcShearPosition::LoadFromCheckPosition(const CShearCheckPosition& old) {
@@ -133,6 +167,11 @@ void CRcEqShearPosition::LoadFromCheckPosition(const CShearCheckPosition& old) {
 }
 
 void CShearCheckRoot::Serialize(platform::Archive& ar) { SerializeWithListInt(ar); }
+
+void CShearCheckRoot::LoadV2AbutFormat(platform::Archive& ar) {
+    LoadBeforeV300<CShearCheckPositionV2Abut>(
+        ar, [](CRcShearPosition& position, const CShearCheckPositionV2Abut& record) { position.LoadFromV2Abut(record); });
+}
 
 void CShearCheckRoot::Copy(const CCheckPositionRoot& other) {
     if (&other == this) return;

@@ -14,10 +14,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class CShearCheckPosition;
 class CShearCheckPositionV2;
 class CTarvoRcShearStArrInfo;
+class CShearCheckPositionV2Abut;
 
 namespace platform {
 class Archive;
@@ -58,12 +60,22 @@ public:
     // Replace the position's content by a converted older position (results included).
     virtual void LoadFromV2(const CShearCheckPositionV2& old);
     virtual void LoadFromCheckPosition(const CShearCheckPosition& old);
+    // The same from the abutment program's record of files before 3.00, whose words after its
+    // version are the print mode, the reserved word, the bars-arranged flag, the calculated flag,
+    // the position-OK flag and the bar-position index; the bar position lies in the level-1 list.
+    void LoadFromV2Abut(const CShearCheckPositionV2Abut& old);
     // Takes the older diagonal-bar record and gives the arrangement a new section of H and B.
     void RebuildArrangement(const CTarvoRcShearStArrInfo& old);
 
     std::int32_t m_nShearVersion = 0;
     double m_dPt = 0.0;  // tension bar ratio, %
     CRcShearStArrInfo m_arrangement;
+
+private:
+    // Each older result through the intermediate record (convert fills it) into a current one,
+    // counted; the last one's bar ratio stays the position's.
+    template <class OldResult, class Convert>
+    void AddOlderResults(const std::vector<std::unique_ptr<OldResult>>& results, Convert convert);
 };
 
 // A level-2 shear position.
@@ -95,6 +107,10 @@ public:
     void CopyFrom(const CShearCheckRoot& other) { Copy(other); }
 
     std::int32_t m_nShearRootVersion = 0;
+
+    // Reads a root of the abutment program's files before 3.00 and replaces the positions by
+    // converted ones (user positions, in stored order).
+    void LoadV2AbutFormat(platform::Archive& ar);
 
 protected:
     std::int32_t& ListInt() override { return m_nShearRootVersion; }

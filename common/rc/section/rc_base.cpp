@@ -1,5 +1,6 @@
 #include "common/rc/section/rc_base.h"
 
+#include "common/model/document/record_version.h"
 #include "common/rc/level2/level2_bar_layout.h"
 #include "common/rc/check/rc_need_as.h"
 #include "platform/core/archive.h"
@@ -16,7 +17,7 @@ constexpr const char* kTrialFailed = "必要鉄筋量の計算に失敗しまし
 CRcBase::CRcBase(int kind) : m_nShapeKind(kind) {}
 
 void CRcBase::Serialize(platform::Archive& ar) {
-    if (ar.IsStoring()) m_nVersion = 0;
+    PrepareStoredVersion(ar, m_nVersion, 0);
     ar.Transfer(m_nVersion);  // not tested on reading
     std::int32_t kind = m_nShapeKind;
     ar.Transfer(kind);

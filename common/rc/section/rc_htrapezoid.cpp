@@ -1,6 +1,7 @@
 #include "common/rc/section/rc_htrapezoid.h"
 
 #include "common/model/text/design_rounding.h"
+#include "common/model/globals.h"
 #include "common/model/units.h"
 #include "common/rc/section/cracked_profile.h"
 #include "common/rc/materials/layout_bar_diameter.h"
@@ -232,16 +233,20 @@ std::optional<double> CRcHTrapezoid::CalcUltimateMoment(const CRcMember& member,
     GetShearSection(member, M < 0.0 ? 1 : 0, in.b, in.h, in.hollowWidth, in.hollowHeight, ruleWidth, perimeter);
     in.As = m_layout.GetProvidedArea();
     in.d = in.h - m_layout.GetBarCentroid();
-    in.Asc = 0.0;
+    in.Asc = UsesCompressionRebar(member) != 0 ? m_layout.GetProvidedArea() : 0.0;
     in.dc = m_layout.GetBarCentroid();
     in.N = N * 1000.0;
     return CalcRectUltimateMoment(member, in);
 }
 
-double CRcHTrapezoid::GetRebarPair(const CRcMember&, int, double, double& tension, double& compression) {
+double CRcHTrapezoid::GetRebarPair(const CRcMember& member, int, double, double& tension, double& compression) {
     tension = m_layout.GetProvidedArea();
-    compression = 0.0;
-    return tension;
+    compression = UsesCompressionRebar(member) != 0 ? tension : 0.0;
+    return tension + compression;
+}
+
+int CRcHTrapezoid::UsesCompressionRebar(const CRcMember& member) const {
+    return g_AbutmentProgram != 0 && member.m_nIgnoreCompressionBars == 0 ? 1 : 0;
 }
 
 int CRcHTrapezoid::CalcUltimateMomentByStrain(const CRcMember& member, CRcSegmentAnswerInfo* answer) {

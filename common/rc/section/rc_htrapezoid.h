@@ -118,7 +118,9 @@ public:
     std::optional<double> CalcUltimateMoment(const CRcMember& member, double M, double N) override;
     double GetRebarPair(const CRcMember& member, int check, double M, double& tension, double& compression) override;
     int CalcUltimateMomentByStrain(const CRcMember& member, CRcSegmentAnswerInfo* answer) override;
-    int UsesCompressionRebar(const CRcMember&) const override { return 0; }
+    // The pier program never counts compression bars here; the abutment program counts the one
+    // layout on the compression side too unless the member leaves compression bars out.
+    int UsesCompressionRebar(const CRcMember& member) const override;
     double GetShearArea(int flag, CRcShearAnswerInfo* answer) override;
     double GetMinBarDiameter(const std::string& grade) const override;
     double GetMinBarDiameter(const std::string& grade, int) const override { return GetMinBarDiameter(grade); }

@@ -1,5 +1,6 @@
 #include "common/rc/section/section_formulas.h"
 
+#include "common/model/globals.h"
 #include "common/model/units.h"
 #include "common/rc/level2/level2_bar_layout.h"
 #include "common/rc/section/rc_base.h"
@@ -42,6 +43,10 @@ double StressBlockFactor(double sigmaCk) {
     if (s <= 50.0) return 0.8;
     if (s >= 60.0) return 0.72;
     return 0.8 - (s - 50.0) * ((0.8 - 0.72) / 10.0);
+}
+
+double RectangleStressBlockFactor(double sigmaCk) {
+    return g_AbutmentProgram != 0 ? 0.8 : StressBlockFactor(sigmaCk);
 }
 
 double BilinearBarForce(double x, double e, double y, double sigmaSy, double area) {
@@ -219,7 +224,7 @@ std::optional<double> CRcBase::CalcRectUltimateMoment(const CRcMember& member, c
     const double sigmaSy = material.m_rebarAllow.GetValue(kSteelAllowYield);
     const double T = sigmaSy * in.As;
     const double Cs = material.m_dSteelModulus * material.m_dUltimateStrain * in.Asc;
-    const double beta = StressBlockFactor(material.m_dDesignStrength);
+    const double beta = RectangleStressBlockFactor(material.m_dDesignStrength);
     const double k = 0.85 * material.m_dDesignStrength;
     const double t = k * in.b * beta;
     const double h = in.h;

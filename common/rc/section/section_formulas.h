@@ -13,6 +13,9 @@ inline constexpr double kRcFourMinusPi = 0.8584073464102042;
 // Equivalent stress-block factor β for the design strength σck (current unit system): 0.8 up to
 // 50 N/mm², 0.72 from 60 N/mm², linear between.
 double StressBlockFactor(double sigmaCk);
+// β of the closed-form ultimate moment of an equivalent rectangle and of the balanced
+// reinforcement: the abutment program keeps 0.8 (0.85·0.8 = 0.68) whatever the strength.
+double RectangleStressBlockFactor(double sigmaCk);
 
 // Force of bars of `area` at depth y when the neutral axis lies at x and the bars yield at the
 // distance e from it: area·σsy in compression, −area·σsy in tension, linear between.

@@ -9,9 +9,10 @@
 
 class CWaterLevelInfo;
 
+class CTarvoSafetyBase;
+
 namespace pier {
 class CTarvoPCalc;
-class CTarvoSafetyBase;
 }  // namespace pier
 
 namespace pier::calc {

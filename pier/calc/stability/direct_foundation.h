@@ -5,13 +5,15 @@
 // direction, the stepped (cut) rock faces of the underside. Counts the failed checks per direction,
 // stores every value in the result and sets the stability bits 0x400 and 0x800.
 
-namespace pier {
-class CTarvoPCalc;
-class CTarvoSafetyBasicInfo;
+// Shared with the abutment program.
 class CTarvoSafetyDirectInfo;
 class CTarvoSafetyFoundResult;
 struct DirectCheckRecord;
 struct SafetyCaseRecord;
+
+namespace pier {
+class CTarvoPCalc;
+class CTarvoSafetyBasicInfo;
 }  // namespace pier
 
 namespace pier::calc {

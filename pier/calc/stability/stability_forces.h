@@ -13,9 +13,10 @@
 
 class CForceTableRoot;
 
+class CTarvoSafetyBase;
+
 namespace pier {
 class CTarvoPCalc;
-class CTarvoSafetyBase;
 }  // namespace pier
 
 namespace pier::calc {

@@ -5,6 +5,8 @@
 // frame; the layout fills scales and positions in logical units of the surface, and the figure
 // routines draw from it.
 
+#include "common/graphics/figure_measures.h"
+
 #include <cstdint>
 
 namespace pier {
@@ -36,12 +38,6 @@ struct ColumnFigureLayout {
 };
 
 // Measures both figures take from the surface, in logical units.
-struct FigureMeasures {
-    double unitsPerMm = 0.0;
-    int lineHeight = 0;
-    int m15 = 0;  // label margin, 1.5 lines
-    int m25 = 0;  // 2.5 mm
-    int m1 = 0;   // 1 mm
-};
+using FigureMeasures = graphics::FigureMeasures;
 
 }  // namespace pier

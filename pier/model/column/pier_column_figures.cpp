@@ -18,33 +18,6 @@ namespace {
 
 int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 
-bool Measure(graphics::DrawingSurface& surface, FigureMeasures& m) {
-    const double mmPerUnit = graphics::GetMillimetresPerLogicalUnit(surface.GetMapMode(), surface.GetPixelsPerInch());
-    if (!(mmPerUnit > 0.0)) return false;
-    m.unitsPerMm = 1.0 / mmPerUnit;
-    if (const auto metrics = surface.GetFontMetrics()) {
-        m.lineHeight = metrics->height + metrics->externalLeading;
-    } else {
-        m.lineHeight = Trunc(m.unitsPerMm * 2.822222222222222);  // 8 points
-    }
-    m.m15 = Trunc(1.5 * m.lineHeight);
-    m.m25 = Trunc(2.5 * m.unitsPerMm);
-    m.m1 = Trunc(m.unitsPerMm);
-    return true;
-}
-
-// The vertical layout of the column of height H in the frame; false when it does not fit.
-bool LayoutHeight(ColumnFigureLayout& layout, const FigureMeasures& m, double H) {
-    if (!(H > 0.0)) return false;
-    const int A = std::abs(layout.frameBottom - layout.frameTop) - 2 * (m.lineHeight + m.m1);
-    layout.verticalScale = (A - m.m15) / H;
-    if (!(layout.verticalScale > 0.0)) return false;
-    const int h = Trunc(layout.verticalScale * H);
-    layout.yTop = (A - h - m.m15) / 2 + m.lineHeight + m.m1 + m.m15;
-    layout.yBottom = layout.yTop + h;
-    return true;
-}
-
 // "%10.1f" without its leading blanks.
 std::string MomentLabel(double value) { return FormatNumberTrimmed("%10.1f", value); }
 
@@ -54,10 +27,12 @@ bool CPierColumnInfo::BeginFigure(ColumnFigureLayout& layout, graphics::DrawingS
                                   FigureMeasures& m) const {
     const int d = layout.direction;
     if (d != 0 && d != 1) return false;
-    if (!Measure(surface, m)) return false;
+    if (!graphics::MeasureFigure(surface, m)) return false;
     layout.unitsPerMm = m.unitsPerMm;
     layout.lineHeight = m.lineHeight;
-    return LayoutHeight(layout, m, m_momentPositions[d][0].m_dValues[CColumnMrListRoot::kHeight]);
+    return graphics::LayoutFigureHeight(layout.frameTop, layout.frameBottom, m,
+                                        m_momentPositions[d][0].m_dValues[CColumnMrListRoot::kHeight],
+                                        layout.verticalScale, layout.yTop, layout.yBottom);
 }
 
 int CPierColumnInfo::LayoutShearFigure(ColumnFigureLayout& layout, graphics::DrawingSurface& surface) const {
@@ -72,27 +47,11 @@ int CPierColumnInfo::LayoutShearFigure(ColumnFigureLayout& layout, graphics::Dra
     if (!(V > 0.0)) return 0;
     layout.maximumShear = V;
 
-    double S = 1.2 * V;
-    const int W = std::abs(layout.frameRight - layout.frameLeft) - 2 * (m.m1 + m.m15) - m.m25;
-    layout.horizontalScale = W / (2.0 * S);
-    if (!(layout.horizontalScale > 0.0)) return 0;
-    const int w = Trunc(2.0 * S * layout.horizontalScale);
-    layout.xLeft = (W - w) / 2 + m.m1 + m.m15;
-    layout.x0 = Trunc(S * layout.horizontalScale) + layout.xLeft + m.m25 + m.m15;
-
+    if (!graphics::LayoutShearDiagram(layout.frameLeft, layout.frameRight, m, V, layout.horizontalScale, layout.xLeft,
+                                      layout.x0))
+        return 0;
     // Ticks: four of 0.5 or five of 0.2 of the decade of the axis length.
-    double f = 1.0;
-    while (S >= 10.0) {
-        S *= 0.1;
-        f *= 10.0;
-    }
-    if (S > 5.0) {
-        layout.marginB = 4;
-        layout.tickStep = 0.5 * f;
-    } else {
-        layout.marginB = 5;
-        layout.tickStep = 0.2 * f;
-    }
+    graphics::ChooseAxisTicks(1.2 * V, layout.marginB, layout.tickStep);
     return 1;
 }
 

@@ -45,24 +45,13 @@ std::unique_ptr<CTarvoCalcCaseBase> CTarvoCalcCaseInfo::Clone() const {
 
 void CTarvoCalcCaseInfo::FromOldCase(const CCalcCaseInfo& old) {
     m_nVersion = 1;
-    m_strName = old.m_strName;
-    m_nPerpendicularDeadLoadCase = old.m_nPerpendicularDeadLoadCase;
-    m_inertiaDirection = old.m_inertiaDirection;
-    m_nCollision = old.m_nCollision;
-    m_nOverload = old.m_nOverload;
-    m_nStabilitySituation = old.m_nStabilitySituation;
-    m_nSecondSituation = old.m_nSecondSituation;
-    m_nCaseOption = old.m_nCaseOption;
-    m_dIncreaseFactor = old.m_dIncreaseFactor;
+    old.CopySharedTo(*this);
     m_superload.CopyFrom(old.m_superload);
     m_nColumnTarget = 1;
     m_nStabilityTarget = 1;
     m_nEarthPressure = 1;
     m_nWind = 0;
     m_nCaseOption2 = 0;
-    for (int slot = 0; slot < kMaxAssignments; ++slot) SetAssignedAnyload(slot, old.m_assignments[slot]);
-    // The old reader accepts only counts within the slots; anything else is left at none.
-    if (!SetAssignCount(old.m_nAssignCount)) SetAssignCount(0);
 }
 
 }  // namespace pier

@@ -1,6 +1,7 @@
 #pragma once
 // The superstructure reactions of one stability load case: six quantities per bearing line.
 
+#include "common/model/loads/superload_quantity.h"
 #include "platform/core/persistent_object.h"
 
 #include <array>
@@ -12,16 +13,8 @@ class Archive;
 
 namespace pier {
 
-// Quantities of a superstructure reaction (forces kN, moments kN·m).
-namespace SuperloadQuantity {
-inline constexpr int DeadLoadV = 0;     // ＶD
-inline constexpr int LiveLoadV = 1;     // ＶL
-inline constexpr int Horizontal = 2;    // Ｈ
-inline constexpr int DeadLoadMoment = 3;
-inline constexpr int LiveLoadMoment = 4;
-inline constexpr int HorizontalMoment = 5;
-inline constexpr int Count = 6;
-}  // namespace SuperloadQuantity
+// The quantities are named once for both programs.
+namespace SuperloadQuantity = ::SuperloadQuantity;
 
 class CSuperloadInfo : public platform::PersistentObject {
     ZW_DECLARE_PERSISTENT()

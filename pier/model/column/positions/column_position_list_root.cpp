@@ -1,5 +1,6 @@
 #include "pier/model/column/positions/column_position_list_root.h"
 
+#include "common/model/geometry/height_positions.h"
 #include "platform/core/archive.h"
 
 #include <algorithm>
@@ -11,23 +12,15 @@ ZW_IMPLEMENT_PERSISTENT(CColumnPositionListRoot, platform::PersistentObject, 0)
 
 namespace {
 
-// Whether a position of kinds k merges into the entry e at its height (else the walk goes on).
-enum class Meet { Merge, InsertBefore, GoOn };
-
-Meet MeetAtSameHeight(std::int32_t k, const CColumnPositionBase& e) {
+// What a position of kinds k does at the entry e of its height.
+HeightMeet MeetAtSameHeight(std::int32_t k, const CColumnPositionBase& e) {
     using namespace ColumnKind;
     if ((k & kHollowBits) != 0) {
         // A hollow end merges only as the solid side below into the base.
-        return e.Has(kBase) && (k & kHollowBottomSolid) != 0 ? Meet::Merge : Meet::GoOn;
+        return e.Has(kBase) && (k & kHollowBottomSolid) != 0 ? HeightMeet::Merge : HeightMeet::GoOn;
     }
-    if ((k & (kChangeAbove | kAnyloadAbove | kTieAbove)) != 0) {
-        return e.Has(kAboveSet) || !e.Has(kBelowSet) ? Meet::Merge : Meet::GoOn;
-    }
-    if ((k & (kChangeBelow | kAnyloadBelow | kTieBelow)) != 0) {
-        if (e.Has(kBelowSet)) return Meet::Merge;
-        return e.Has(kAboveSet) ? Meet::InsertBefore : Meet::Merge;
-    }
-    return Meet::Merge;  // division point, base, top or the unchanged-bars mark
+    return MeetAtJump(k, e.m_nKinds, kChangeAbove | kAnyloadAbove | kTieAbove, kChangeBelow | kAnyloadBelow | kTieBelow,
+                      kAboveSet, kBelowSet);
 }
 
 }  // namespace
@@ -77,29 +70,11 @@ CColumnPositionBase* CColumnPositionListRoot::GetAt(std::ptrdiff_t index) const 
 }
 
 int CColumnPositionListRoot::InsertPosition(std::unique_ptr<CColumnPositionBase> position, std::int32_t kinds) {
-    if (position == nullptr) return 0;
-    const double h = position->m_dHeight;
-    if (h < kColumnHeightTolerance) kinds |= ColumnKind::kBase;
-    for (auto it = m_positions.begin(); it != m_positions.end(); ++it) {
-        CColumnPositionBase& entry = **it;
-        if (std::fabs(entry.m_dHeight - h) < kColumnHeightTolerance) {
-            const Meet meet = MeetAtSameHeight(kinds, entry);
-            if (meet == Meet::GoOn) continue;
-            if (meet == Meet::Merge) {
-                entry.m_nKinds |= kinds;
-                if ((kinds & ColumnKind::kHollowBits) != 0) entry.m_nRegion = position->m_nRegion;
-                return 1;
-            }
-        } else if (entry.m_dHeight <= h) {
-            continue;
-        }
-        position->m_nKinds = kinds;
-        m_positions.insert(it, std::move(position));
-        return 1;
-    }
-    position->m_nKinds = kinds;
-    m_positions.push_back(std::move(position));
-    return 1;
+    return InsertAtHeight(m_positions, std::move(position), kinds, ColumnKind::kBase, kColumnHeightTolerance,
+                          MeetAtSameHeight, [kinds](CColumnPositionBase& entry, const CColumnPositionBase& added) {
+                              // A hollow end tells the region of the position it joins.
+                              if ((kinds & ColumnKind::kHollowBits) != 0) entry.m_nRegion = added.m_nRegion;
+                          });
 }
 
 void CColumnPositionListRoot::AssignTieZones(int tieCount) {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace shear_position_conversion_test {
 
 using platform::Archive;
 using rc_test::ExpectEveryRootTruncationRefused;
@@ -454,4 +454,4 @@ TEST(ShearRecalcPoints, FindPointWalksTheGroups) {
     EXPECT_EQ(section, -9);
 }
 
-}  // namespace
+}  // namespace shear_position_conversion_test

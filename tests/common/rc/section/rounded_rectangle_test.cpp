@@ -26,7 +26,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace {
+namespace rounded_rectangle_test {
 
 using rc_test::AddRing;
 using rc_test::SectionMember;
@@ -682,4 +682,4 @@ TEST_F(RoundedRectangleTest, FilledRingRoundedRectangleReadsBackFromBothLayouts)
     }
 }
 
-}  // namespace
+}  // namespace rounded_rectangle_test

@@ -1,5 +1,6 @@
-#include "pier/model/stability/safety_direct_info.h"
+#include "common/model/stability/safety_direct_info.h"
 
+#include "common/model/document/record_version.h"
 #include "common/model/loads/unit_weight.h"
 #include "common/model/text/design_rounding.h"
 #include "common/model/units.h"
@@ -7,27 +8,12 @@
 
 #include <algorithm>
 
-namespace pier {
 
-ZW_IMPLEMENT_PERSISTENT(CTarvoSafetyDirectAllow, platform::PersistentObject, 0)
-ZW_IMPLEMENT_PERSISTENT(CTarvoSafetySlopeBase, platform::PersistentObject, 0)
 ZW_IMPLEMENT_PERSISTENT(CTarvoSafetyDirectInfo, platform::PersistentObject, 0)
 
 double UnitFactorCmOrMm() { return IsSI() ? 10.0 : 1.0; }
 double UnitFactorOne() { return 1.0; }
 double DefaultSizeEffectExponent() { return -0.3; }
-
-void CTarvoSafetyDirectAllow::Serialize(platform::Archive& ar) {
-    if (ar.IsStoring()) m_nVersion = 0;
-    ar.Transfer(m_nVersion);
-    for (double* value : {&m_dQa, &m_dFs, &m_dEccentricityDivisor, &m_dFq, &m_dFc}) ar.Transfer(*value);
-}
-
-void CTarvoSafetySlopeBase::Serialize(platform::Archive& ar) {
-    if (ar.IsStoring()) m_nVersion = 0;
-    ar.Transfer(m_nVersion);
-    for (double* value : {&m_dBeta, &m_dB, &m_dH1, &m_dH2}) ar.Transfer(*value);
-}
 
 CTarvoSafetyDirectInfo::CTarvoSafetyDirectInfo() : m_dQo(UnitFactorCmOrMm()), m_dCo(UnitFactorCmOrMm()) {}
 
@@ -49,11 +35,11 @@ std::array<double*, 16> CTarvoSafetyDirectInfo::GroundValues() {
 }
 
 void CTarvoSafetyDirectInfo::Serialize(platform::Archive& ar) {
-    if (ar.IsStoring()) m_nVersion = 1;
+    PrepareStoredVersion(ar, m_nVersion, 1);
     ar.Transfer(m_nVersion);
     for (std::int32_t* option : Options()) ar.Transfer(*option);
     for (double* value : GroundValues()) ar.Transfer(*value);
-    if (ar.IsStoring() || m_nVersion >= 1)
+    if (g_AbutmentProgram == 0 && m_nVersion >= 1)
         ar.Transfer(m_dGamma);
     else
         m_dGamma = 1.0;
@@ -74,4 +60,3 @@ void CTarvoSafetyDirectInfo::PrepareForCheck(const CUnitWeight& weights) {
     m_dBearingWeightSubmerged = weights.m_dGroundSubmerged;
 }
 
-}  // namespace pier

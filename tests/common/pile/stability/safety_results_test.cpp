@@ -3,13 +3,13 @@
 // check record's level by the result's version, the case attributes, pile rows sized to an
 // arrangement, deep copies, and the conversions that keep three pile rows in order.
 
-#include "pier/model/stability/safety_old_records.h"
-#include "pier/model/stability/safety_results.h"
+#include "common/pile/stability/safety_old_records.h"
+#include "common/pile/stability/safety_results.h"
 
 #include "common/model/forces/force_kind.h"
 #include "common/pile/arrangement/pile_row_layout.h"
 #include "platform/core/archive.h"
-#include "stability_bytes.h"
+#include "common/model/stability/stability_bytes.h"
 #include "support/force_table_bytes.h"
 #include "support/record_stream.h"
 
@@ -21,7 +21,6 @@
 
 namespace safety_results_test {
 
-using namespace pier;
 using stability_test::AppendCaseRecord;
 using stability_test::AppendCheckRecord;
 using test_support::AppendEmptyForceTable;

@@ -1,8 +1,7 @@
-#include "pier/model/stability/safety_old_records.h"
+#include "common/pile/stability/safety_old_records.h"
 
 #include "platform/core/archive.h"
 
-namespace pier {
 
 ZW_IMPLEMENT_PERSISTENT(CTarvoSafeInfoOld, platform::PersistentObject, 0)
 ZW_IMPLEMENT_PERSISTENT(CTarvoSafetyInfo, CCaseWithPileReactV2, 0)
@@ -84,4 +83,3 @@ void CTarvoSafetyInfoV3::ConvertFromInfo(const CTarvoSafetyInfo& old) {
     m_checkRecord.CopyFrom(old.m_checkRecord);
 }
 
-}  // namespace pier

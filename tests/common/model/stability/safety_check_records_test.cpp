@@ -2,10 +2,10 @@
 // state, each layout level read against bytes built from the field tables (every field holding its
 // own number), the defaults of the fields a lower level lacks, and the full layout written again.
 
-#include "pier/model/stability/safety_check_records.h"
+#include "common/model/stability/safety_check_records.h"
 
 #include "platform/core/archive.h"
-#include "stability_bytes.h"
+#include "common/model/stability/stability_bytes.h"
 #include "support/record_stream.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,6 @@
 
 namespace safety_check_records_test {
 
-using pier::DirectCheckRecord;
-using pier::SafetyCaseRecord;
 using stability_test::AppendCaseRecord;
 using stability_test::AppendCheckRecord;
 using test_support::LeBytes;

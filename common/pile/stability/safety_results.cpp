@@ -1,10 +1,10 @@
-#include "pier/model/stability/safety_results.h"
+#include "common/pile/stability/safety_results.h"
 
+#include "common/model/document/record_version.h"
 #include "common/model/text/name_tables.h"
-#include "pier/model/stability/safety_old_records.h"
+#include "common/pile/stability/safety_old_records.h"
 #include "platform/core/archive.h"
 
-namespace pier {
 
 ZW_IMPLEMENT_ABSTRACT(CTarvoSafetyBase, CForceTableRoot, 0)
 ZW_IMPLEMENT_PERSISTENT(CTarvoSafetyFoundResult, CTarvoSafetyBase, 0)
@@ -17,7 +17,7 @@ const char* GetFoundationTypeName(int type) {
 
 void CTarvoSafetyBase::Serialize(platform::Archive& ar) {
     CForceTableRoot::Serialize(ar);
-    if (ar.IsStoring()) m_nVersion = 1;
+    PrepareStoredVersion(ar, m_nVersion, 1);
     ar.Transfer(m_nVersion);
     ar.Transfer(m_nSafetyLegacy);
     for (double* value : {&m_dB, &m_dSumM, &m_dSlidingSumM, &m_dSumMDash, &m_dSlidingSumMDash, &m_dSlidingSumV,
@@ -61,9 +61,11 @@ void CTarvoSafetyBase::ConvertBaseFromV3(const CTarvoSafetyInfoV3& old) {
 
 void CTarvoSafetyFoundResult::Serialize(platform::Archive& ar) {
     CTarvoSafetyBase::Serialize(ar);
-    if (ar.IsStoring()) m_nFoundVersion = 1;
+    PrepareStoredVersion(ar, m_nFoundVersion, 1);
     ar.Transfer(m_nFoundVersion);
-    m_checkRecord.Serialize(ar, ar.IsStoring() || m_nFoundVersion >= 1 ? DirectCheckRecord::kCurrentLevel : 2);
+    // The abutment program's check record ends before Ru, whatever the version.
+    const bool withRu = g_AbutmentProgram == 0 && (ar.IsStoring() || m_nFoundVersion >= 1);
+    m_checkRecord.Serialize(ar, withRu ? DirectCheckRecord::kCurrentLevel : 2);
 }
 
 std::unique_ptr<CForceTableRoot> CTarvoSafetyFoundResult::Clone() const {
@@ -111,4 +113,3 @@ void CTarvoSafetyPileResult::ConvertFromV3(const CTarvoSafetyInfoV3& old) {
     m_pileReacts.m_rows = old.m_rows;
 }
 
-}  // namespace pier

@@ -1,5 +1,5 @@
 #pragma once
-// The two plain records that the stability results embed: the evaluated combination of a load case
+// The two plain records that the stability results of both programs embed: the evaluated combination of a load case
 // with its summed forces (SafetyCaseRecord), and the checks of a direct foundation for it
 // (DirectCheckRecord: eccentricity, sliding, ground reaction intensity, bearing capacity and the
 // stepped rock surface, with two StepFaceRecords). Neither has a class record of its own: each is
@@ -13,8 +13,6 @@
 namespace platform {
 class Archive;
 }
-
-namespace pier {
 
 struct SafetyCaseRecord {
     static constexpr int kCurrentLevel = 2;
@@ -163,4 +161,3 @@ struct DirectCheckRecord {
     double m_dRu = 0.0;                     // A' × qf
 };
 
-}  // namespace pier

@@ -1,0 +1,64 @@
+// The steel-bar table read by the abutment program, whose keyword list has no VERSION: a table
+// with a VERSION section fails to give its grade list, and one without loads as in the pier program.
+
+#include "common/model/globals.h"
+#include "common/rc/materials/steel_bar_table.h"
+#include "platform/core/message_service.h"
+#include "../steel_bar_table_scope.h"
+#include "support/globals_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace steel_bar_table_abutment_test {
+
+using platform::RecordingMessageService;
+using platform::ScopedMessageService;
+
+TEST(AbutmentSteelBarTable, AVersionSectionFailsTheGradeList) {
+    test_support::GlobalsScope globals;
+    RecordingMessageService messages;
+    ScopedMessageService scoped(messages);
+    for (int abutment : {1, 0}) {
+        SCOPED_TRACE(abutment);
+        g_AbutmentProgram = abutment;
+        messages.Clear();
+        rc_test::SteelBarTableScope table{rc_test::FixtureFolder("steelbar_small")};  // it has #VERSION
+        EXPECT_EQ(LoadSteelBarTable(), abutment != 0 ? 0 : 1);
+        if (abutment != 0) {
+            ASSERT_EQ(messages.Shown().size(), 1u);
+            EXPECT_EQ(messages.Shown()[0].text, CSteelBarTable::kGradeListFailed);
+            EXPECT_FALSE(theSteelBarTable.IsLoaded());
+        } else {
+            EXPECT_TRUE(messages.Shown().empty());
+        }
+    }
+}
+
+TEST(AbutmentSteelBarTable, ATableWithoutVersionLoads) {
+    test_support::GlobalsScope globals;
+    g_AbutmentProgram = 1;
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "steelbar_abutment";
+    std::filesystem::create_directories(folder);
+    // Data lines outside a section, and in BASIC and PILE sections, are skipped; the grade whose
+    // first line ends one STEELKIND section takes its second line from the next one.
+    std::ofstream(folder / "STEELBAR.TBL", std::ios::binary)
+        << "stray line\n#BASIC\nx 1 2\n#END\n#STEELKIND\nSD345 D 1 2 3 4 5 6\n#END\n#PILE\n9\n#END\n"
+           "#STEELKIND\n10 20 30 40 50 60\n#END\n#DEFORMEDBAR\nD13 12.7 1.267 4.0 0.995\n#END\n";
+    {
+        RecordingMessageService messages;
+        ScopedMessageService scoped(messages);
+        rc_test::SteelBarTableScope table{folder};
+        EXPECT_EQ(LoadSteelBarTable(), 1);
+        EXPECT_TRUE(messages.Shown().empty());
+        ASSERT_EQ(theSteelBarTable.GetGrades().size(), 1u);
+        EXPECT_EQ(theSteelBarTable.GetGrades()[0].m_allowSI.GetValue(kSteelAllowYield), 60.0);
+        EXPECT_EQ(theSteelBarTable.GetBars(kDeformedBar).size(), 1u);
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace steel_bar_table_abutment_test
