@@ -34,13 +34,14 @@ if [ ! -f "$build/build.ninja" ]; then
     "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 fi
 cmake --build "$build" --target fuzzers ${BUILD_JOBS:+-j "$BUILD_JOBS"}
-"$build/bin/fuzz_seeds" "$corpus" "$build/dict"
+# Each program registers its own records under names the other's share: a seed generator each.
+for seeds in "$build"/bin/fuzz_*seeds; do "$seeds" "$corpus" "$build/dict"; done
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   for exe in "$build"/bin/fuzz_*; do
     name=${exe##*/fuzz_}
-    [ "$name" = seeds ] || targets+=("$name")
+    [[ $name == *seeds ]] || targets+=("$name")
   done
 fi
 

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -87,18 +88,23 @@ TEST_P(CorpusReplay, EveryInputPasses) {
 INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay, testing::ValuesIn(Targets().begin(), Targets().end()),
                          [](const testing::TestParamInfo<Target>& info) { return std::string(info.param.name); });
 
-// A corpus folder without a target would be replayed by nothing.
+// A corpus folder without a target would be replayed by nothing: each names a target of one of the
+// programs (this suite replays its own program's; the other program's suite the rest), and each
+// target of this program is one that tools/fuzz.sh builds.
 TEST(CorpusFolders, EachNamesATarget) {
-    for (const auto& entry : fs::directory_iterator(kCorpus))
-        EXPECT_NE(FindTarget(entry.path().filename().string()), nullptr) << entry.path();
+    std::istringstream list(ZW_FUZZ_ALL_TARGETS);
+    const std::vector<std::string> all{std::istream_iterator<std::string>(list), std::istream_iterator<std::string>()};
+    const auto listed = [&](const std::string& name) { return std::find(all.begin(), all.end(), name) != all.end(); };
+    for (const auto& entry : fs::directory_iterator(kCorpus)) EXPECT_TRUE(listed(entry.path().filename().string())) << entry.path();
+    for (const Target& target : Targets()) EXPECT_TRUE(listed(target.name)) << target.name;
 }
 
-// Every persistent class of the programs' sources is in the registry that the targets walk: a
+// Every persistent class of the program's sources is in the registry that the targets walk: a
 // library of records that the fuzz executables do not take whole would leave its classes unfuzzed.
 TEST(Registry, HoldsEveryPersistentClassOfTheSources) {
     const std::regex implement(R"(ZW_IMPLEMENT_(PERSISTENT|ABSTRACT)\(\s*(\w+))");
     std::size_t found = 0;
-    for (const char* tree : {"platform", "common", "pier", "abutment", "launcher"}) {
+    for (const char* tree : ProgramSourceFolders()) {
         const fs::path root = fs::path(ZW_SOURCE_ROOT) / tree;
         if (!fs::exists(root)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -116,7 +122,7 @@ TEST(Registry, HoldsEveryPersistentClassOfTheSources) {
 
 // The classes registered now, whether or not their seeds were written yet: the default object of
 // each is saved, read and saved again the same, with and without its class record; so is a new
-// pier document.
+// document of the program.
 TEST(DefaultObjects, EveryRegisteredClassAndANewDocumentAreStableAcrossSaves) {
     PrepareProcess();
     std::vector<std::string> unsaved;

@@ -1,5 +1,6 @@
-// Writes the seeds of the object and document targets into the corpus and their dictionaries beside it:
-//   fuzz_seeds <corpus folder> <dictionary folder>
+// Writes the seeds of one program's object and document targets into the corpus and their dictionaries
+// beside it:
+//   fuzz_seeds <corpus folder> <dictionary folder>   (fuzz_abutment_seeds for the abutment program)
 // Seeds of classes that no longer exist are removed first; other files of the corpus stay.
 
 #include "fuzz/targets/fuzz_target.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> unsaved;
     const std::vector<zw_fuzz::Seed> seeds = zw_fuzz::GeneratedSeeds(&unsaved);
-    for (const char* target : zw_fuzz::kGeneratedSeedTargets) {
+    for (const std::string& target : zw_fuzz::GeneratedSeedTargets()) {
         fs::create_directories(corpus / target);
         for (const auto& entry : fs::directory_iterator(corpus / target))
             if (entry.path().filename().string().starts_with("seed-")) fs::remove(entry.path());
@@ -40,10 +41,13 @@ int main(int argc, char** argv) {
     for (const zw_fuzz::Seed& seed : seeds) WriteFile(corpus / seed.target / seed.name, seed.bytes.data(), seed.bytes.size());
 
     fs::create_directories(dictionaries);
-    const std::string records = zw_fuzz::ClassRecordDictionary();
-    const std::string names = zw_fuzz::ClassNameDictionary();
-    WriteFile(dictionaries / "archive_object.dict", records.data(), records.size());
-    WriteFile(dictionaries / "record.dict", names.data(), names.size());
+    for (const zw_fuzz::Target& target : zw_fuzz::Targets()) {
+        std::string dictionary;
+        if (target.run == zw_fuzz::FuzzArchiveObjects) dictionary = zw_fuzz::ClassRecordDictionary();
+        if (target.run == zw_fuzz::FuzzRecord) dictionary = zw_fuzz::ClassNameDictionary();
+        if (!dictionary.empty())
+            WriteFile(dictionaries / (std::string(target.name) + ".dict"), dictionary.data(), dictionary.size());
+    }
 
     std::cout << seeds.size() << " seeds written";
     for (const std::string& name : unsaved) std::cout << "; " << name << " cannot be saved";

@@ -6,28 +6,10 @@
 #include "platform/core/message_service.h"
 
 #include <algorithm>
-#include <array>
 
 namespace zw_fuzz {
 
 namespace {
-
-// When a reader of a new kind arrives, its target goes here (and into ZW_FUZZ_TARGETS in
-// tests/fuzz/CMakeLists.txt), with a corpus folder of its seeds. Still to come with their readers:
-//   abutment_document: the whole abutment document, as pier_document;
-//   pile_document: the import of a pile-foundation program's document (read with
-//   PileDocumentReading set, saved in the pier's layouts).
-constexpr std::array kTargets{
-    Target{"pier_document", FuzzPierDocument},
-    Target{"archive_object", FuzzArchiveObjects},
-    Target{"record", FuzzRecord},
-    Target{"steel_bar_table", FuzzSteelBarTable},
-    Target{"pile_table", FuzzPileTable},
-    Target{"metal_table", FuzzMetalTable},
-    Target{"machine_settings", FuzzMachineSettings},
-    Target{"format_name", FuzzFormatName},
-    Target{"cp932", FuzzCp932},
-};
 
 // The program-wide values that loading a record may change, the steel-bar table's current kind too.
 class GlobalsRestore {
@@ -50,11 +32,10 @@ private:
 
 }  // namespace
 
-std::span<const Target> Targets() { return kTargets; }
-
 const Target* FindTarget(std::string_view name) {
-    const auto it = std::find_if(kTargets.begin(), kTargets.end(), [&](const Target& t) { return t.name == name; });
-    return it == kTargets.end() ? nullptr : &*it;
+    const std::span<const Target> targets = Targets();
+    const auto it = std::find_if(targets.begin(), targets.end(), [&](const Target& t) { return t.name == name; });
+    return it == targets.end() ? nullptr : &*it;
 }
 
 platform::RecordingMessageService& RecordedMessages() {

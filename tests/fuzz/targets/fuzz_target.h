@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class RecordingMessageService;
@@ -30,10 +31,16 @@ public:
 struct Target {
     const char* name;  // also the corpus folder and the fuzzer's name (fuzz_<name>)
     void (*run)(Input input);
+    // For a whole-document target: a new document as the program saves it, its first seed.
+    std::vector<std::uint8_t> (*newDocument)() = nullptr;
 };
 
-// Every target, in the order tools/fuzz.sh runs them.
+// The two programs register records of the same names, so one process holds the records of one
+// program: each fuzz executable and replay suite is built for one (targets/pier/, targets/abutment/).
+// The targets of this program, in the order tools/fuzz.sh runs them.
 std::span<const Target> Targets();
+// The source folders whose persistent classes this program's registry holds.
+std::span<const char* const> ProgramSourceFolders();
 // The target of that name, or null.
 const Target* FindTarget(std::string_view name);
 
@@ -48,6 +55,7 @@ platform::RecordingMessageService& RecordedMessages();
 
 // The targets, one per reader.
 void FuzzPierDocument(Input input);
+std::vector<std::uint8_t> NewPierDocument();
 void FuzzArchiveObjects(Input input);
 void FuzzRecord(Input input);
 void FuzzSteelBarTable(Input input);

@@ -1,7 +1,6 @@
 #include "fuzz/targets/seeds.h"
 
 #include "fuzz/targets/round_trip.h"
-#include "pier/model/document/velquin_doc.h"
 #include "platform/core/archive.h"
 #include "platform/core/persistent_object.h"
 
@@ -37,13 +36,22 @@ std::vector<std::uint8_t> ClassRecord(const platform::RuntimeClass& rc) {
 
 }  // namespace
 
+std::vector<std::string> GeneratedSeedTargets() {
+    std::vector<std::string> names;
+    for (const Target& target : Targets())
+        if (target.newDocument != nullptr || target.run == FuzzArchiveObjects || target.run == FuzzRecord)
+            names.emplace_back(target.name);
+    return names;
+}
+
 std::vector<Seed> GeneratedSeeds(std::vector<std::string>* unsaved) {
     std::vector<Seed> seeds;
-    {
-        pier::CVelquinDoc document;
-        platform::Archive ar;
-        document.Serialize(ar);
-        seeds.push_back(Seed{"pier_document", "seed-new-document", ar.Bytes()});
+    const char* objectTarget = nullptr;
+    const char* recordTarget = nullptr;
+    for (const Target& target : Targets()) {
+        if (target.newDocument != nullptr) seeds.push_back(Seed{target.name, "seed-new-document", target.newDocument()});
+        if (target.run == FuzzArchiveObjects) objectTarget = target.name;
+        if (target.run == FuzzRecord) recordTarget = target.name;
     }
     for (const platform::RuntimeClass* rc : platform::RuntimeClass::All()) {
         if (rc->create == nullptr) continue;
@@ -56,8 +64,8 @@ std::vector<Seed> GeneratedSeeds(std::vector<std::string>* unsaved) {
             std::vector<std::uint8_t> named(rc->name, rc->name + std::strlen(rc->name) + 1);
             const std::vector<std::uint8_t> layout = SaveRecord(*record);
             named.insert(named.end(), layout.begin(), layout.end());
-            seeds.push_back(Seed{"archive_object", file, SaveObjects(twice)});
-            seeds.push_back(Seed{"record", file, std::move(named)});
+            if (objectTarget != nullptr) seeds.push_back(Seed{objectTarget, file, SaveObjects(twice)});
+            if (recordTarget != nullptr) seeds.push_back(Seed{recordTarget, file, std::move(named)});
         } catch (const platform::ArchiveException&) {
             if (unsaved) unsaved->push_back(rc->name);
         }

@@ -1,7 +1,7 @@
 #pragma once
 // Starting inputs of the object and document targets, so that the fuzzer reaches deep into every
 // record at once: a default object of every registered class, saved with its class record (twice,
-// the second time by its class number) and without it, and a new pier document; and the
+// the second time by its class number) and without it, and a new document of the program; and the
 // dictionaries of class records and class names.
 
 #include <cstdint>
@@ -16,14 +16,15 @@ struct Seed {
     std::vector<std::uint8_t> bytes;
 };
 
-// The targets whose seeds are generated (their other seeds are files kept in the tree).
-inline constexpr const char* kGeneratedSeedTargets[] = {"pier_document", "archive_object", "record"};
+// The targets of this program whose seeds are generated: the object, record and document targets
+// (their other seeds are files kept in the tree).
+std::vector<std::string> GeneratedSeedTargets();
 
 // Classes whose default object cannot be saved are left out and named in `unsaved`.
 std::vector<Seed> GeneratedSeeds(std::vector<std::string>* unsaved = nullptr);
 
-// libFuzzer dictionaries: for archive_object every class record as it stands in a stream, for
-// record every class name with the NUL that ends it.
+// libFuzzer dictionaries: for the object target every class record as it stands in a stream, for
+// the record target every class name with the NUL that ends it.
 std::string ClassRecordDictionary();
 std::string ClassNameDictionary();
 

@@ -1,4 +1,4 @@
-// Whole documents through the programs' own loaders.
+// The whole pier document through its own loader.
 
 #include "fuzz/targets/fuzz_target.h"
 #include "fuzz/targets/round_trip.h"
@@ -18,6 +18,11 @@ Bytes SaveDocument(pier::CVelquinDoc& document) {
 }
 
 }  // namespace
+
+std::vector<std::uint8_t> NewPierDocument() {
+    pier::CVelquinDoc document;
+    return SaveDocument(document);
+}
 
 // A pier document file as the program opens it: the header, then the model root. What loads must
 // save, open again to its last byte and save again the same.
