@@ -4,4 +4,5 @@ std::int32_t g_UnitSystem = 1;
 std::int32_t g_CodeEdition = 4;
 double g_Gravity = 9.80665;
 std::int32_t PileDocumentReading = 0;
+std::int32_t g_pileAnalysisKind = -1;
 std::int32_t g_AbutmentProgram = 0;

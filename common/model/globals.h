@@ -22,3 +22,7 @@ extern std::int32_t g_AbutmentProgram;
 // Nonzero while a document of the pile-foundation program is being read: force tables then use that
 // program's short layout.
 extern std::int32_t PileDocumentReading;
+
+// Which structure the pile-foundation model analyses: -1 until a pile-foundation document resets or
+// loads its model, which sets it to 1. The model's level-2 defaults and texts read it.
+extern std::int32_t g_pileAnalysisKind;

@@ -16,6 +16,7 @@
 #include "common/model/loads/anyload_list.h"
 #include "common/model/loads/calc_case_root.h"
 #include "common/model/soil/earth_press_info.h"
+#include "common/pile/import/pile_reaction_import.h"
 #include "common/model/soil/surcharge_soil.h"
 #include "common/model/soil/water_level_info.h"
 #include "common/report/format/print_form_info.h"
@@ -47,6 +48,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -288,6 +290,23 @@ public:
     CPileDrawElementRoot& GetPileDrawElementRoot(int direction) { return m_pileDrawRoots[Side(direction)]; }
     // Copies the direction's drawing list into out; returns 1.
     int CopyPileDrawElements(int direction, CPileDrawElementRoot& out) const;
+
+    // --- Pile reactions taken over from a file (tarvo_pcalc_pile_import.cpp) ---
+    static constexpr int kImportPileDocument = 0;  // a document of the pile-foundation program
+    static constexpr int kImportTextFile = 1;      // the text exchange file of pile reactions
+    // Reads the file, checks its pile layout against this model's and its case counts against the
+    // lists, and takes its reactions (level 1 or level 2) into the reaction tables of the cases of
+    // both directions, converted into this document's unit system. Everything or nothing: the
+    // tables and the rows' inclinations change only when the whole file was taken over, and then 1 is
+    // returned; every failure is shown in a message and returns 0 with nothing changed.
+    int ImportPileReactions(int source, const std::string& path, int level2, int sameRow,
+                            const PileReactionCases& cases0, const PileReactionCases& cases1);
+    // The reactions of a direction from the imported model into the tables, times the unit factor.
+    int CopyImportedReactions(int direction, const CSafetyPileInfo& model, const PileReactionCases& cases, int level2,
+                              int sameRow, double unitFactor) const;
+    // The reactions of a direction from the text file, row by row of this model's pile arrangement.
+    int ReadTextReactions(int direction, TextLineReader& file, const std::string& path, const std::string& title,
+                          const PileReactionCases& cases, int level2, int sameRow) const;
 
     // --- Calculations (defined in the calculation library pier/calc, which these delegate to) ---
     // Stability: the action forces of both directions (a failure shows the direction's message),

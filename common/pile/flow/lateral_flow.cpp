@@ -3,6 +3,7 @@
 #include "common/pile/lists/owned_lists.h"
 #include "platform/core/archive.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -99,9 +100,12 @@ void CAbutLateralFlowInfo::CheckLoadedIndexes() const {
         if (sameAs != -1 && (sameAs < 0 || sameAs >= i))
             platform::ThrowArchive(platform::ArchiveException::Cause::Generic, "lateral flow: same-as index");
     }
+    // Groups are reset to one entry 0 per pile row whether or not forces exist, so a model without
+    // lateral flow stores entry 0 beside an empty force list.
+    const std::int32_t entryLimit = std::max(forceCount, std::int32_t{1});
     for (const auto& group : m_groups)
         for (std::int32_t entry : group->m_entries)
-            if (entry < 0 || entry >= forceCount)
+            if (entry < 0 || entry >= entryLimit)
                 platform::ThrowArchive(platform::ArchiveException::Cause::Generic, "lateral flow: group entry");
 }
 

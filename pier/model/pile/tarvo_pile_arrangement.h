@@ -51,6 +51,9 @@ public:
     void SetRowHeadLevel(int axis, int row, double value);
     // Copies the row into out: 1, or 0 with out unchanged for a row the axis does not have.
     int GetRow(int axis, int row, CTarvoPilePosition& out) const;
+    // Replaces the rows of the axis and nothing else: for the layout of an imported file, which is
+    // only compared with this document's (CheckImported) and never drawn or counted.
+    void SetRows(int axis, std::vector<CTarvoPilePosition> rows) { Rows(axis).m_rows = std::move(rows); }
     double GetSpan(int axis) const { return Rows(axis).m_dSpan; }
     void SetSpan(int axis, double span) { Rows(axis).m_dSpan = span; }
 
@@ -78,10 +81,11 @@ public:
     // Every pile present and counted, both axes spaced evenly with the inclinations reset.
     void ResetLayout();
 
-    // Compares this arrangement (from an imported document) with other (entered in this document):
-    // the diameter, then per axis the row count and each row. The first mismatch is shown in a
-    // message with the kind text and the file title, and 0 is returned; when everything matches,
-    // takeInclinations copies the other's row inclinations into this one, and 1 is returned.
+    // Compares this arrangement (entered in this document, "元ﾃﾞｰﾀ" in the messages) with other (the
+    // layout of an imported file, "入力ﾃﾞｰﾀ"): the diameter, then per axis the row count and each
+    // row. The first mismatch is shown in a message with the kind text (the file's path) and the
+    // file title, and 0 is returned; when everything matches, takeInclinations copies the other's
+    // row inclinations into this one, and 1 is returned.
     int CheckImported(const std::string& kind, const std::string& title, const CTarvoPileArrangement& other,
                       int takeInclinations);
 

@@ -170,4 +170,15 @@ TEST(AbutLateralFlowInfo, IndexesThatNameNoForceAreADamagedDocument) {
     }
 }
 
+// A model without lateral flow keeps its groups reset (entry 0 per pile row) beside no forces.
+TEST(AbutLateralFlowInfo, ResetGroupsWithoutForcesAreReadAndWrittenBack) {
+    LeBytes reset = FlowHead(3);
+    reset.U16(0);
+    reset.U16(2).NewClass(0, "CLateralFlowForceGroup").I32(0).I32(1).I32(0).OldClass(1).I32(0).I32(1).I32(0);
+    CAbutLateralFlowInfo flow;
+    test_support::LoadRecord(flow, reset);
+    EXPECT_EQ(flow.GetGroupCount(), 2u);
+    EXPECT_EQ(test_support::StoreRecord(flow), reset.bytes());
+}
+
 }  // namespace lateral_flow_test
