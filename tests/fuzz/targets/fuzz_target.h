@@ -31,7 +31,7 @@ public:
 struct Target {
     const char* name;  // also the corpus folder and the fuzzer's name (fuzz_<name>)
     void (*run)(Input input);
-    // For a whole-document target: a new document as the program saves it, its first seed.
+    // For a whole-file target: a file that its reader takes in whole (a new document), its first seed.
     std::vector<std::uint8_t> (*newDocument)() = nullptr;
 };
 
@@ -56,6 +56,10 @@ platform::RecordingMessageService& RecordedMessages();
 // The targets, one per reader.
 void FuzzPierDocument(Input input);
 std::vector<std::uint8_t> NewPierDocument();
+void FuzzPileDocument(Input input);
+std::vector<std::uint8_t> NewPileDocument();
+void FuzzPileReactionText(Input input);
+std::vector<std::uint8_t> NewPileReactionText();
 void FuzzArchiveObjects(Input input);
 void FuzzRecord(Input input);
 void FuzzSteelBarTable(Input input);

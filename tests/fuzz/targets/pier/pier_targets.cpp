@@ -11,11 +11,11 @@ namespace zw_fuzz {
 namespace {
 
 // When a reader of a new kind arrives, its target goes here (and into the target list of
-// tests/fuzz/CMakeLists.txt), with a corpus folder of its seeds. Still to come with its reader:
-//   pile_document: the import of a pile-foundation program's document (read with
-//   PileDocumentReading set, saved in the pier's layouts).
+// tests/fuzz/CMakeLists.txt), with a corpus folder of its seeds.
 constexpr std::array kTargets{
     Target{"pier_document", FuzzPierDocument, NewPierDocument},
+    Target{"pile_document", FuzzPileDocument, NewPileDocument},
+    Target{"pile_reaction_text", FuzzPileReactionText, NewPileReactionText},
     Target{"archive_object", FuzzArchiveObjects},
     Target{"record", FuzzRecord},
     Target{"steel_bar_table", FuzzSteelBarTable},
