@@ -2,6 +2,7 @@
 // plain test build, so that a reader that breaks again fails here at once, without sanitizers.
 
 #include "fuzz/targets/fuzz_target.h"
+#include "fuzz/targets/round_trip.h"
 #include "fuzz/targets/seeds.h"
 #include "platform/core/persistent_object.h"
 
@@ -118,6 +119,11 @@ TEST(Registry, HoldsEveryPersistentClassOfTheSources) {
         }
     }
     EXPECT_GT(found, 100u);
+}
+
+// A class said to be only read is one of the registry's: a renamed class would be saved again.
+TEST(Registry, HoldsEveryClassThatIsOnlyRead) {
+    for (const std::string_view name : ReadOnlyClasses()) EXPECT_NE(platform::RuntimeClass::Find(name), nullptr) << name;
 }
 
 // The classes registered now, whether or not their seeds were written yet: the default object of

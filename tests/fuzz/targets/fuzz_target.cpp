@@ -15,11 +15,15 @@ namespace {
 class GlobalsRestore {
 public:
     ~GlobalsRestore() {
+        // A pile-foundation document read as a record loads the pile catalogue in its own units.
+        const bool unitsChanged = g_UnitSystem != unitSystem_ || g_Gravity != gravity_;
         g_UnitSystem = unitSystem_;
         g_CodeEdition = codeEdition_;
         g_Gravity = gravity_;
         PileDocumentReading = pileDocumentReading_;
+        g_pileAnalysisKind = pileAnalysisKind_;
         theSteelBarTable.SetCurrentKind(barKind_);
+        if (unitsChanged) LoadPileProductTable();
     }
 
 private:
@@ -27,6 +31,7 @@ private:
     std::int32_t codeEdition_ = g_CodeEdition;
     double gravity_ = g_Gravity;
     std::int32_t pileDocumentReading_ = PileDocumentReading;
+    std::int32_t pileAnalysisKind_ = g_pileAnalysisKind;
     int barKind_ = theSteelBarTable.GetCurrentKind();
 };
 

@@ -3,10 +3,18 @@
 #include "platform/core/archive.h"
 
 #include <algorithm>
+#include <array>
 
 namespace zw_fuzz {
 
 namespace {
+
+constexpr std::array<std::string_view, 1> kReadOnlyClasses{"CZWPileCalc"};
+
+bool IsReadOnly(const platform::PersistentObject* object) {
+    return object != nullptr && std::find(kReadOnlyClasses.begin(), kReadOnlyClasses.end(),
+                                          std::string_view(object->GetRuntimeClass().name)) != kReadOnlyClasses.end();
+}
 
 std::string ClassNames(const Objects& objects) {
     std::string names;
@@ -62,7 +70,10 @@ void CheckStable(const std::string& what, const Save& saveLoaded, const std::fun
     if (first != second) throw Finding(what + ": " + FirstDifference(first, second));
 }
 
+std::span<const std::string_view> ReadOnlyClasses() { return kReadOnlyClasses; }
+
 void CheckObjectsStable(const Objects& objects) {
+    if (std::any_of(objects.begin(), objects.end(), [](const auto& object) { return IsReadOnly(object.get()); })) return;
     CheckStable(ClassNames(objects), [&] { return SaveObjects(objects); }, [&](platform::Archive& ar) -> Save {
         auto reloaded = std::make_shared<Objects>();
         for (std::size_t i = 0; i < objects.size(); ++i) reloaded->push_back(ar.ReadObject());
@@ -71,6 +82,7 @@ void CheckObjectsStable(const Objects& objects) {
 }
 
 void CheckRecordStable(platform::PersistentObject& record) {
+    if (IsReadOnly(&record)) return;
     const platform::RuntimeClass& rc = record.GetRuntimeClass();
     CheckStable(rc.name, [&] { return SaveRecord(record); }, [&](platform::Archive& ar) -> Save {
         std::shared_ptr<platform::PersistentObject> reloaded = rc.create();

@@ -8,6 +8,8 @@
 
 #include <functional>
 #include <memory>
+#include <span>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,14 @@ Bytes SaveRecord(platform::PersistentObject& record);
 void CheckStable(const std::string& what, const Save& saveLoaded, const std::function<Save(platform::Archive&)>& reload);
 
 // The objects, read back as many objects; the record, read back into a new record of its class.
+// Objects of a class that the programs only read are not saved again (see ReadOnlyClasses).
 void CheckObjectsStable(const Objects& objects);
 void CheckRecordStable(platform::PersistentObject& record);
+
+// Classes that the programs read from another program's files and never write: their reading is
+// fuzzed like any other, but what their save would hold is no file of these programs. (The pile-
+// foundation document gives its model that program's settings after reading it, so its save does
+// not hold still.)
+std::span<const std::string_view> ReadOnlyClasses();
 
 }  // namespace zw_fuzz
