@@ -9,8 +9,9 @@ std::vector<TableRow>& Rows() {
     return rows;
 }
 
+// The CPU time of the whole process: a calculation that runs on its worker thread counts too.
 void Add(const std::string& name, Routine routine) {
-    benchmark::RegisterBenchmark(name.c_str(), std::move(routine))->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(name.c_str(), std::move(routine))->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 }
 
 }  // namespace

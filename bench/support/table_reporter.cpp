@@ -117,6 +117,11 @@ void TableReporter::Finalize() {
         std::snprintf(line, sizeof line, "%-*s  %10s  %10s  %7s  %-9s %s\n", static_cast<int>(width), row.name.c_str(),
                       FormatTime(time).c_str(), base.c_str(), ratio.c_str(), target.c_str(), verdict.c_str());
         out << line;
+        if (routine->counters.count("bytes") != 0) {
+            std::snprintf(line, sizeof line, "%-*s  a document of %.0f bytes\n", static_cast<int>(width), "",
+                          routine->counters.at("bytes"));
+            out << line;
+        }
         if (baseline != nullptr && baseline->counters.count("strips") != 0) {
             std::snprintf(line, sizeof line, "%-*s  counted per call: %.0f strip and %.0f bar stress evaluations\n",
                           static_cast<int>(width), "", baseline->counters.at("strips"),

@@ -8,7 +8,7 @@
 
 namespace pier::calc {
 
-inline int ForceDecimals() { return IsSI() ? 1 : 2; }
+using ::ForceDecimals;  // the unit rule of common/model/units.h
 inline double RoundForce(double x) { return RoundDesignValue(x, ForceDecimals()); }
 inline double RoundLength(double x) { return RoundDesignValue(x, 3); }
 // Load and pressure intensities.

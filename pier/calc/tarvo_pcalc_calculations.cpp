@@ -1,19 +1,31 @@
 // The model root's calculation operations: each hands the model to its calculation.
 
+#include "pier/calc/bearing/direct_bearing_capacity.h"
 #include "pier/calc/checks/preconditions.h"
+#include "pier/calc/column/column_section_change.h"
+#include "pier/calc/column/column_shear_check.h"
+#include "pier/calc/column/column_water_relation.h"
+#include "pier/calc/column/level2/column_level2_check.h"
+#include "pier/calc/column/level2/model_column_level2_loads.h"
+#include "pier/calc/column/model_column_forces.h"
 #include "pier/calc/forces/body_weight_forces.h"
 #include "pier/calc/forces/soil_forces.h"
 #include "pier/calc/forces/superstructure_forces.h"
 #include "pier/calc/shapes/shape_table.h"
 #include "pier/calc/stability/direct_foundation.h"
 #include "pier/calc/stability/stability_forces.h"
+#include "pier/calc/progress/calc_progress.h"
+#include "pier/calc/progress/calc_worker.h"
 #include "pier/model/tarvo_pcalc.h"
 
 namespace pier {
 
 int CTarvoPCalc::CalcStability() { return calc::CalcStability(*this); }
 int CTarvoPCalc::CalcStabilityForces(int direction) { return calc::CalcStabilityForces(*this, direction); }
-int CTarvoPCalc::CheckDirectFoundation() { return calc::CheckDirectFoundation(*this); }
+int CTarvoPCalc::CheckDirectFoundation() {
+    calc::DirectBearingCapacity bearing;
+    return calc::CheckDirectFoundation(*this, &bearing);
+}
 void CTarvoPCalc::ResetSafetyBasicInfos() { calc::ResetSafetyBasicInfos(*this); }
 int CTarvoPCalc::CheckCalcPreconditions(int type) { return calc::CheckCalcPreconditions(*this, type); }
 
@@ -48,6 +60,39 @@ int CTarvoPCalc::CalcSuperstructureForces(int direction, int caseIndex, int iner
 }
 void CTarvoPCalc::CalcSuperstructureDeadForces(int direction, int caseIndex, CForceList& out) {
     calc::CalcSuperstructureDeadForces(*this, direction, caseIndex, out);
+}
+
+int CTarvoPCalc::GetColumnDesignForce(const CPierColumnInfo& column, int sectionIndex, CForceList& F, double z,
+                                      int anyloadFlag, CForceTableRoot* table) {
+    calc::ModelColumnCaseForces forces(*this, column);
+    return calc::GetColumnDesignForce(forces, column, sectionIndex, F, z, anyloadFlag, table);
+}
+int CTarvoPCalc::CalcColumnShearCase(CPierColumnInfo& column, int direction, int caseNumber, int& needsBars) {
+    calc::ModelColumnCaseForces forces(*this, column);
+    calc::ColumnShearCheck check(GetStructPier(), column, forces, GetFoundationType());
+    return check.CalcColumnShearCase(direction, caseNumber, needsBars);
+}
+int CTarvoPCalc::FindGoverningColumnShearCases(int direction, CPierColumnInfo& column) {
+    calc::ModelColumnCaseForces forces(*this, column);
+    calc::ColumnShearCheck check(GetStructPier(), column, forces, GetFoundationType());
+    return check.FindGoverningColumnShearCases(direction);
+}
+int CTarvoPCalc::CheckColumnWaterRelation() {
+    return calc::CheckColumnWaterRelation(*this, {&m_waterLevel[0], &m_waterLevel[1]}, m_column);
+}
+int CTarvoPCalc::CalcColumnSectionChange(CPierColumnInfo& column, int n,
+                                         const calc::ColumnChangeArrangement& arrangement, CColumnChangeInfo& record) {
+    calc::ModelColumnCaseForces forces(*this, column);
+    calc::ColumnSectionChange change(GetStructPier(), column, forces);
+    return change.CalcColumnSectionChange(n, arrangement, record);
+}
+int CTarvoPCalc::RunColumnLevel2Check(CPierColumnInfo& column, calc::CalcProgressHost* host, std::string* failedCase) {
+    calc::ModelColumnLevel2Loads loads(*this);
+    calc::ColumnLevel2Check check(GetStructPier(), column, loads);
+    calc::CalcProgress progress;
+    const int result = calc::RunColumnLevel2Check(check, progress, host);
+    if (failedCase != nullptr) *failedCase = check.FailedCase();
+    return result;
 }
 
 }  // namespace pier

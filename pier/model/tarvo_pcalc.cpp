@@ -6,6 +6,19 @@ namespace pier {
 
 namespace {
 bool Has(std::int32_t mask, std::int32_t bit) { return (mask & bit) != 0; }
+
+// Switches off the roots of the chosen section (or all for -1) and side (or both for -1) in an
+// array indexed section × 2 + side.
+template <class Roots>
+void SwitchOffRoots(Roots& roots, std::int32_t section, std::int32_t side) {
+    for (std::int32_t s = 0; s < 4; ++s) {
+        if (section != -1 && section != s) continue;
+        for (std::int32_t d = 0; d < 2; ++d) {
+            if (side != -1 && side != d) continue;
+            roots[static_cast<std::size_t>(s * 2 + d)].SetEnabled(0);
+        }
+    }
+}
 }  // namespace
 
 void CTarvoPCalc::SetOptionInfo(const CTarvoOptionInfo& in) {
@@ -96,15 +109,29 @@ std::int32_t CTarvoPCalc::IsCalcDone(std::int32_t mask, std::int32_t directFlag)
     return 0;
 }
 
-void CTarvoPCalc::ResetFootingMomentChecks(std::int32_t /*section*/, std::int32_t /*side*/, std::int32_t level1) {
-    (level1 != 0 ? m_calcFlag.m_bFootingMoment1 : m_calcFlag.m_bFootingMoment2) = 0;
+void CTarvoPCalc::ResetFootingMomentChecks(std::int32_t section, std::int32_t side, std::int32_t level1) {
+    if (level1 != 0) {
+        SwitchOffRoots(m_momentRoots, section, side);
+        m_calcFlag.m_bFootingMoment1 = 0;
+    } else {
+        SwitchOffRoots(m_eqMomentRoots, section, side);
+        m_calcFlag.m_bFootingMoment2 = 0;
+    }
 }
 
-void CTarvoPCalc::ResetFootingShearChecks(std::int32_t /*section*/, std::int32_t /*side*/, std::int32_t level1) {
-    (level1 != 0 ? m_calcFlag.m_bFootingShear1 : m_calcFlag.m_bFootingShear2) = 0;
+void CTarvoPCalc::ResetFootingShearChecks(std::int32_t section, std::int32_t side, std::int32_t level1) {
+    if (level1 != 0) {
+        SwitchOffRoots(m_shearRoots, section, side);
+        m_calcFlag.m_bFootingShear1 = 0;
+    } else {
+        SwitchOffRoots(m_eqShearRoots, section, side);
+        m_calcFlag.m_bFootingShear2 = 0;
+    }
 }
 
 void CTarvoPCalc::ResetFootingSlabChecks(std::int32_t slab) {
+    for (std::size_t i = 0; i < m_slabRoots.size(); ++i)
+        if (slab == -1 || slab == static_cast<std::int32_t>(i)) m_slabRoots[i].SetEnabled(0, 1);
     if (slab == -1) m_calcFlag.m_bFootingSlab = 0;
 }
 

@@ -1,13 +1,8 @@
 #pragma once
-// Model root of a pier document. For now it holds the general options, the result-validity flags,
-// the foundation type, the body options and the column-centre offsets, the footing shape, the pier
-// dimensions, the surcharge soil and the water levels (which the document's stream does not carry
-// yet), the unit weights and seismic
-// coefficients, the two earth-pressure records behind the footing step, the load cases, the
-// superstructure-load input and the arbitrary loads, the cap-beam and column records, the
-// bridge-seat check data, the stability data and results, the level-2 superstructure weights and
-// cases, and the pile arrangement with its drawing lists; every other input, result and report
-// setting of the pier joins it as its records are built.
+// Model root of a pier document: every input value, option, load case, stored result and report
+// setting of one pier, as member records; the document writes and reads them in one fixed order.
+// Forms and dialogs reach them through the operations below, the calculations (pier/calc) through
+// the operations that delegate to them.
 //
 // Directions: 0 the bridge axis, 1 perpendicular to it.
 
@@ -28,9 +23,12 @@
 #include "pier/model/beam/pier_beam_info.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/footing/footing_option.h"
+#include "pier/model/footing_force_recalc.h"
 #include "pier/model/footing/footing_shape.h"
 #include "pier/model/footing/footing_slab_root.h"
+#include "pier/model/loads/shoe_load_position.h"
 #include "pier/model/loads/superload_method.h"
+#include "pier/model/loads/wind_force_info.h"
 #include "pier/model/pile/pile_draw_elements.h"
 #include "pier/model/pile/tarvo_pile_arrangement.h"
 #include "pier/model/seat/pier_shoe_seat_info.h"
@@ -41,6 +39,7 @@
 #include "pier/model/stability/safety_results.h"
 #include "pier/model/structure/tarvo_body_option.h"
 #include "pier/model/structure/tarvo_struct_pier.h"
+#include "pier/model/structure/tarvo_volume.h"
 #include "pier/model/tarvo_calc_flag.h"
 #include "pier/model/tarvo_option_info.h"
 
@@ -57,14 +56,30 @@ class Archive;
 
 namespace pier {
 
+class CColumnChangeInfo;
+
+namespace calc {
+class CalcProgressHost;
+struct ColumnChangeArrangement;
+}  // namespace calc
+
 class CTarvoPCalc {
 public:
     // --- The document's stream and a new document (tarvo_pcalc_document.cpp) ---
     // The values of a new document: file version 0, the globals from the options, the default page
     // format with the chapters' contents levels, and the print order of a new document.
     void InitNewData();
-    // The members in the document file's order. The document sets the file version before loading.
+    // Every input and stored result loaded, the steel-bar table loaded once for the process, and
+    // the values of a new document.
+    CTarvoPCalc();
+    CTarvoPCalc(const CTarvoPCalc&) = delete;
+    CTarvoPCalc& operator=(const CTarvoPCalc&) = delete;
+    // The members in the document file's order. The document sets the file version before loading;
+    // reading takes each member in the layout of that version and ends with the repairs that older
+    // documents need.
     void Serialize(platform::Archive& ar);
+    // One step profile as its eight doubles.
+    static void SerializeStepProfile(platform::Archive& ar, StepProfileValues& profile);
     // major × 100 + minor of the document being read; 0 in a new one.
     std::int32_t GetFileVersion() const { return m_nFileVersion; }
     void SetFileVersion(std::int32_t version) { m_nFileVersion = version; }
@@ -77,6 +92,60 @@ public:
     // The page format's contents levels: both levels of each chapter 0..10 set to the depth that
     // chapter offers.
     void SetDefaultContentsLevels();
+
+    // Bits 0 and 1 of the check, after loading, for footing shear cases whose check target or shear
+    // span changed: once both are set the check is not run again for the document. 3 in a new one.
+    std::int32_t GetPostLoadState() const { return m_nPostLoadState; }
+    // 1 when every bit of the mask is set.
+    std::int32_t IsPostLoadStateSet(std::int32_t mask) const { return (m_nPostLoadState & mask) == mask ? 1 : 0; }
+    void SetPostLoadState(std::int32_t mask) { m_nPostLoadState |= mask; }
+
+    // --- Repairs of older documents after loading (tarvo_pcalc_repairs.cpp) ---
+    // Up to 3.02 the force position of a level-1 footing shear position was kept apart from its
+    // results: it becomes shear value 40 of the first case's result.
+    void FixOldShearPositions();
+    // 0 when an arbitrary load of a document before 4.01 was re-assigned on reading, else 1.
+    int CheckAnyloadAssignment() const;
+    // Before 3.00 the forces at the footing's underside and at the footing check positions were
+    // computed without passive earth pressure: recomputes them (with the calculations lent for the
+    // reading), and before 2.09 asks whether the level-1 footing results that took passive step
+    // pressure are to be marked not done.
+    void RecalcOldFootingForces();
+    // The calculations that reading a document and a change of the foundation type run (the
+    // document gives its model root the program's); null: none are run.
+    void SetForceRecalc(FootingForceRecalc* recalc) { m_forceRecalc = recalc; }
+    // 1 when the check position lies at the section on the step side and a case result of it
+    // holds a step earth-pressure element with a negative V.
+    int IsStepPressurePassive(int shear, int section, int side, std::ptrdiff_t position, int level1) const;
+
+    // --- Readers of older documents (tarvo_pcalc_old_readers.cpp) ---
+    // Each reads its part of the stream in the layout of the file version held, at the place the
+    // stream reader calls it, and puts the old values where the current members keep them.
+    // The first earth-pressure record behind the step; before 3.07 its rule and input method come
+    // from the general options' old earth-pressure settings.
+    void ReadStepEarthPressure(platform::Archive& ar);
+    // Both load-case lists of documents before 4.11, emptied first.
+    void ReadOldCalcCases(platform::Archive& ar);
+    // The arbitrary loads, emptied first (before 3.00 behind an unused int).
+    void ReadAnyloads(platform::Archive& ar);
+    // Before 4.01 a concentrated force or moment acted at the footing top and a column load had no
+    // lower end: the fifth value becomes minus the footing thickness, the fourth value 0.
+    void FixOldAnyloads();
+    void ReadDirectFoundationData(platform::Archive& ar);
+    // The four level-2 superstructure weights; before 4.07 the second of a direction is a copy of
+    // the first. Needs the load cases read.
+    void ReadLevel2SuperWeights(platform::Archive& ar);
+    // Stability results of documents before 3.04, converted and appended to the direction's list.
+    void ReadSafetyResultsV200(platform::Archive& ar, int direction);
+    void ReadSafetyResultsV210(platform::Archive& ar, int direction);
+    void ReadSafetyResultsV300(platform::Archive& ar, int direction);
+    // The page format, the print-order head and the chapters' records; before 4.01 eight
+    // chapters in the old numbering.
+    void ReadPrintSettings(platform::Archive& ar);
+    // The page format of documents before 2.09, which also holds the print-order head.
+    void ReadOldPageFormat(platform::Archive& ar);
+    // Chapter index of documents before 4.01 in today's numbering.
+    static int MapOldChapter(int chapter);
 
     // Options are edited on a copy and handed back; setting them also sets the globals.
     void GetOptionInfo(CTarvoOptionInfo& out) const { out.CopyFrom(m_optionInfo); }
@@ -92,10 +161,9 @@ public:
     // direct-foundation stability flag whatever the foundation type.
     std::int32_t IsCalcDone(std::int32_t mask, std::int32_t directFlag) const;
 
-    // Reset the chosen footing check roots (section 0-3 or -1 for all, side 0-1 or -1 for both; level1
-    // 1 for level 1, 0 for level 2) and clear the matching done flag. Setting the roots back to
-    // their default positions needs the footing calculations, which are not built yet, so today
-    // only the flags change.
+    // Switch the chosen footing check roots off, deleting their results (section 0-3 or -1 for all,
+    // side 0-1 or -1 for both; level1 1 for level 1, 0 for level 2), and clear the matching done
+    // flag whatever the choice.
     void ResetFootingMomentChecks(std::int32_t section, std::int32_t side, std::int32_t level1);
     void ResetFootingShearChecks(std::int32_t section, std::int32_t side, std::int32_t level1);
     // Slab 0-3, or -1 for all four, which also clears the slab done flag.
@@ -103,7 +171,10 @@ public:
 
     // 0 direct foundation, 1 pile foundation.
     std::int32_t GetFoundationType() const { return m_nFoundationType; }
-    void SetFoundationType(std::int32_t type) { m_nFoundationType = type; }
+    // A change of the foundation type discards the stability results and level-2 cases (their
+    // summary counts go back to "not calculated"); a direct foundation then rebuilds its level-2
+    // cases. Setting the type held changes nothing.
+    void SetFoundationType(std::int32_t type);
 
     // --- Where the footing steps (tarvo_pcalc_step.cpp) ---
     // 0 when the footing steps along the bridge axis (step position 0 起点方向 or 2 終点方向), else 1.
@@ -118,11 +189,41 @@ public:
     void GetBodyOption(CTarvoBodyOption& out) const { out.CopyFrom(m_bodyOption); }
     // Offsets o0 (along the bridge axis) and o1 (across it) as stored.
     const std::array<double, 2>& GetColumnOffsets() const { return m_dColumnOffset; }
-    // Direct access to the body options and the offsets, until the footing shape and the pier
-    // dimensions that their setters keep up to date are held here. A change made through these
-    // updates nothing else.
-    CTarvoBodyOption& GetBodyOptionRecord() { return m_bodyOption; }
-    std::array<double, 2>& GetColumnOffsetRecord() { return m_dColumnOffset; }
+
+    // Takes the body options, copies the pier's shape choices into the pier dimensions, the cap
+    // beam and the column, brings the footing shape up to date, empties the second bearing line of
+    // a level beam top, and gives the first step earth-pressure records the step direction's kh.
+    void SetBodyOption(const CTarvoBodyOption& in);
+    static void ClearStepProfile(StepProfileValues& profile) { profile.fill(0.0); }
+    static void CopyStepProfile(const StepProfileValues& from, StepProfileValues& to) { to = from; }
+    // The column width along the bridge axis (direction 0) or across it, as entered or (entered 0)
+    // the width the column checks use.
+    double GetStructDimension(int direction, int entered) const;
+    // Half the entered column width B3 of a circular column, else 0.
+    double GetColumnRadius() const;
+    // Sets the third dimension of the ten solids of the force calculations.
+    void SetForceTotalDepth(double value);
+    // Sets the done flag of the footing slab checks (slab nonzero), else of the level-1 (level1
+    // nonzero) or level-2 shear (shear nonzero) or bending checks from their lists: done when a
+    // check position is switched on, else cleared with its results. SetCalcDone's answer.
+    std::int32_t RefreshFootingDoneFlag(int shear, int level1, int slab);
+
+    // The bearing loads of every cap-beam case sized to the bearings of line 1 and, where the beam
+    // top is not level (two bearing lines), of line 2, else none.
+    void SyncBeamShoeLoadCounts();
+    // Bearing positions of bearing line 0 or (any other line) 1.
+    const CPierShoeLoadPositionArr& GetShoeLoadPositions(int line) const { return m_shoeLoadPositions[Side(line)]; }
+    void SetShoeLoadPositions(const CPierShoeLoadPositionArr& in, int line) {
+        m_shoeLoadPositions[Side(line)].CopyFrom(in);
+    }
+    CTarvoVolume& GetVolume() { return m_volume; }
+    const CTarvoVolume& GetVolume() const { return m_volume; }
+    // The wind force data: set by the load-case forms and never stored.
+    CWindForceInfo& GetWindForceInfo() { return m_windForce; }
+    const CWindForceInfo& GetWindForceInfo() const { return m_windForce; }
+    // When the bridge-seat data take their seats from the bearing positions: two seat lines when both
+    // bearing lines hold a bearing, else one.
+    void UpdateSeatLineRule();
 
     // --- Unit weights and seismic coefficients (tarvo_pcalc_weights.cpp) ---
     // Readers copy what they need from these.
@@ -147,7 +248,8 @@ public:
     // Positions x run along the step direction from the footing's toe end (x = 0) to its heel end
     // (x = L); levels are heights above the footing's lowest underside.
     void GetFootingShape(CTarvoFootingShape& out) const { out = m_footingShape; }
-    // Takes the shape, then brings the derived values up to date (T and L of in do not survive).
+    // Takes the shape, brings the derived values up to date (T and L of in do not survive), then
+    // gives the pile rows the plan L by W.
     void SetFootingShape(const CTarvoFootingShape& in);
     const CTarvoFootingShape& GetFootingShapeRecord() const { return m_footingShape; }
     // T and L from the profiles (a one-step footing has its second-step values cleared), the
@@ -201,6 +303,10 @@ public:
     const CaseFlags& GetStabilityCaseFlags() const { return m_stabilityCaseFlags; }
     CaseFlags& GetStepPressureCaseFlags() { return m_stepPressureCaseFlags; }
     const CaseFlags& GetStepPressureCaseFlags() const { return m_stepPressureCaseFlags; }
+    // Which level-2 footing results on the step's side carry the step earth pressure, by the
+    // result's inertia side and buoyancy ([side][buoyancy][0]); the report reads it.
+    CaseFlags& GetEqStepPressureCaseFlags() { return m_eqStepPressureCaseFlags; }
+    const CaseFlags& GetEqStepPressureCaseFlags() const { return m_eqStepPressureCaseFlags; }
 
     // --- Arbitrary loads (tarvo_pcalc_loads.cpp) ---
     // Copies load index (from 0) into out; false, out untouched, when index is negative or not
@@ -237,7 +343,13 @@ public:
     // 1 for a pile foundation, else the option that the ground reaction acts.
     std::int32_t ConsidersGroundReaction() const;
     const CRcMember& GetFootingMember() const { return m_footingMember; }
+    // The footing member as the footing checks set it up before a run.
+    CRcMember& GetFootingMemberRecord() { return m_footingMember; }
     // Section 0-3 (A-A to D-D), side 0 upper and 1 lower bars; null for another section or side.
+    CMomentCheckRoot* GetMomentCheckRoot(int section, int side);
+    const CMomentCheckRoot* GetMomentCheckRoot(int section, int side) const;
+    CShearCheckRoot* GetShearCheckRoot(int section, int side);
+    const CShearCheckRoot* GetShearCheckRoot(int section, int side) const;
     CEqMomentCheckRoot* GetEqMomentCheckRoot(int section, int side);
     const CEqMomentCheckRoot* GetEqMomentCheckRoot(int section, int side) const;
     CEqShearCheckRoot* GetEqShearCheckRoot(int section, int side);
@@ -265,6 +377,8 @@ public:
     CTarvoSafetyBasicInfo& GetSafetyBasicInfo(int direction) { return m_safetyBasicInfo[Side(direction)]; }
     const CTarvoSafetyBasicInfo& GetSafetyBasicInfo(int direction) const { return m_safetyBasicInfo[Side(direction)]; }
     int GetSafetyResultCount(int direction) const;
+    // The result at index; null out of range (never appends).
+    const CTarvoSafetyBase* FindSafetyResult(int direction, std::ptrdiff_t index) const;
     // The result at index; index = count appends a new result of the foundation type (pile result
     // for a pile foundation) and answers it; null for any other index.
     CTarvoSafetyBase* GetSafetyResult(int direction, std::ptrdiff_t index);
@@ -284,6 +398,10 @@ public:
     }
     CTarvoPileArrangement& GetPileArrangement() { return m_pileArrangement; }
     const CTarvoPileArrangement& GetPileArrangement() const { return m_pileArrangement; }
+    // The quantities' pile item follows the foundation: on piles it is counted with the pile
+    // diameter, the length of one pile, the number of piles and the arrangement's title; otherwise
+    // it is not counted and keeps its values.
+    void CopyPileDataToVolume();
     CEqCaseRoot& GetEqCaseRoot() { return m_eqCaseRoot; }
     const CEqCaseRoot& GetEqCaseRoot() const { return m_eqCaseRoot; }
     // The pile drawing list of a direction, rebuilt from the arrangement; not stored.
@@ -333,8 +451,27 @@ public:
     int CalcSuperstructureForces(int direction, int caseIndex, int inertiaDirection, CForceList& out,
                                  int aboutSection, double sectionLevel);
     void CalcSuperstructureDeadForces(int direction, int caseIndex, CForceList& out);
+    // The column, on its own record or a form's working copy: the design forces of a level-1 case
+    // at a height (F names the direction, case, inertia direction and buoyancy), the shear check of
+    // a shear case, the governing shear cases of a direction, how the cases meet the water (into
+    // the model's column), the section change n, and the level-2 check shown by host or, without
+    // one, run without a window; a failed level-2 run names its case in failedCase when given.
+    int GetColumnDesignForce(const CPierColumnInfo& column, int sectionIndex, CForceList& F, double z, int anyloadFlag,
+                             CForceTableRoot* table);
+    int CalcColumnShearCase(CPierColumnInfo& column, int direction, int caseNumber, int& needsBars);
+    int FindGoverningColumnShearCases(int direction, CPierColumnInfo& column);
+    int CheckColumnWaterRelation();
+    int CalcColumnSectionChange(CPierColumnInfo& column, int n, const calc::ColumnChangeArrangement& arrangement,
+                                CColumnChangeInfo& record);
+    int RunColumnLevel2Check(CPierColumnInfo& column, calc::CalcProgressHost* host = nullptr,
+                             std::string* failedCase = nullptr);
 
 private:
+    // The reading half of Serialize (tarvo_pcalc_load.cpp).
+    void Load(platform::Archive& ar);
+    // The pile rows span the footing's plan: L along the step direction, W across it.
+    void FitPileArrangementToFooting();
+
     static bool IsDirection(int direction) { return direction == 0 || direction == 1; }
     // Array index of a direction where any value other than 0 is the perpendicular one.
     static std::size_t Side(int direction) { return direction != 0 ? 1 : 0; }
@@ -346,6 +483,7 @@ private:
     CTarvoCalcFlag m_calcFlag;
     CTarvoOptionInfo m_optionInfo;
     std::int32_t m_nFoundationType = 0;
+    std::int32_t m_nPostLoadState = 3;
     CTarvoBodyOption m_bodyOption;
     CUnitWeight m_unitWeight;
     CKhInfo m_khInfo;
@@ -362,10 +500,15 @@ private:
     CFootingOption m_footingOption;
     CRcMember m_footingMember = NewFootingMember();
     // Index section × 2 + side.
+    std::array<CMomentCheckRoot, 8> m_momentRoots;
+    std::array<CShearCheckRoot, 8> m_shearRoots;
     std::array<CEqMomentCheckRoot, 8> m_eqMomentRoots;
     std::array<CEqShearCheckRoot, 8> m_eqShearRoots;
     std::array<CFootingSlabRoot, 4> m_slabRoots;
     CPierShoeSeatInfo m_shoeSeat;
+    std::array<CPierShoeLoadPositionArr, 2> m_shoeLoadPositions;  // bearing line 1, 2
+    CTarvoVolume m_volume;
+    CWindForceInfo m_windForce;  // never stored
     CTarvoSafetyDirectInfo m_safetyDirectInfo;
     std::array<CTarvoSafetyBasicInfo, 2> m_safetyBasicInfo;                       // per direction
     std::array<std::array<CEqLV2SuperStructWeightInfo, 2>, 2> m_level2SuperWeight;  // [direction][index]
@@ -380,8 +523,10 @@ private:
     std::array<CForceTotal, 10> m_forceTotals;
     CaseFlags m_stabilityCaseFlags{};    // [direction][seismic][buoyancy]
     CaseFlags m_stepPressureCaseFlags{};  // [side][seismic][buoyancy]
+    CaseFlags m_eqStepPressureCaseFlags{};  // [inertia side][buoyancy][0]
     CPrintFormInfo m_printForm;
     PrintOrder m_printOrder;
+    FootingForceRecalc* m_forceRecalc = nullptr;  // the document's, not owned
 };
 
 }  // namespace pier

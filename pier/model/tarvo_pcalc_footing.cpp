@@ -32,6 +32,19 @@ std::int32_t CTarvoPCalc::ConsidersGroundReaction() const {
     return m_nFoundationType != 0 ? 1 : m_footingOption.Get(kFootGroundReaction);
 }
 
+CMomentCheckRoot* CTarvoPCalc::GetMomentCheckRoot(int section, int side) {
+    return FootingRootAt(m_momentRoots, section, side);
+}
+const CMomentCheckRoot* CTarvoPCalc::GetMomentCheckRoot(int section, int side) const {
+    return FootingRootAt(m_momentRoots, section, side);
+}
+CShearCheckRoot* CTarvoPCalc::GetShearCheckRoot(int section, int side) {
+    return FootingRootAt(m_shearRoots, section, side);
+}
+const CShearCheckRoot* CTarvoPCalc::GetShearCheckRoot(int section, int side) const {
+    return FootingRootAt(m_shearRoots, section, side);
+}
+
 CEqMomentCheckRoot* CTarvoPCalc::GetEqMomentCheckRoot(int section, int side) {
     return FootingRootAt(m_eqMomentRoots, section, side);
 }

@@ -28,6 +28,9 @@ struct ProfilePoint {
 void CTarvoPCalc::SetFootingShape(const CTarvoFootingShape& in) {
     m_footingShape = in;
     UpdateFootingShape();
+    // The rows span the plan of the shape as it now stands: L summed from the profile, not the L
+    // handed in, which reading the document would not reproduce.
+    FitPileArrangementToFooting();
 }
 
 void CTarvoPCalc::UpdateFootingShape() {

@@ -6,6 +6,12 @@ int CTarvoPCalc::GetSafetyResultCount(int direction) const {
     return static_cast<int>(m_safetyResults[Side(direction)].size());
 }
 
+const CTarvoSafetyBase* CTarvoPCalc::FindSafetyResult(int direction, std::ptrdiff_t index) const {
+    const auto& list = m_safetyResults[Side(direction)];
+    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
+    return list[static_cast<std::size_t>(index)].get();
+}
+
 CTarvoSafetyBase* CTarvoPCalc::GetSafetyResult(int direction, std::ptrdiff_t index) {
     auto& list = m_safetyResults[Side(direction)];
     if (index < 0 || static_cast<std::size_t>(index) > list.size()) return nullptr;
@@ -36,6 +42,18 @@ void CTarvoPCalc::TruncateSafetyResults(int direction, std::ptrdiff_t n) {
 void CTarvoPCalc::RemoveSafetyResults() {
     for (auto& list : m_safetyResults) list.clear();
     m_eqCaseRoot.RemoveAll();
+}
+
+void CTarvoPCalc::CopyPileDataToVolume() {
+    if (m_nFoundationType != 1) {
+        m_volume.m_bPile = 0;
+        return;
+    }
+    m_volume.m_bPile = 1;
+    m_volume.m_dPileDiameter = m_pileArrangement.m_dDiameter;
+    m_volume.m_dPileLength = m_pileArrangement.m_dPileLength;
+    m_volume.m_nPileCount = m_pileArrangement.m_nTotalPileCount;
+    m_volume.m_strPileTitle = m_pileArrangement.m_strName;
 }
 
 int CTarvoPCalc::CopyPileDrawElements(int direction, CPileDrawElementRoot& out) const {

@@ -10,6 +10,7 @@
 // 0 normal, 1 seismic, 2 seismic with reduced soil constants; head conditions 0 rigid, 1 hinged.
 
 #include "common/model/soil/boring_log_info.h"
+#include "common/pile/model/calc_progress_dlg.h"
 #include "common/pile/flow/lateral_flow.h"
 #include "common/pile/joint/pile_joint_info.h"
 #include "common/pile/level2/lv2_model_records.h"
@@ -33,6 +34,10 @@
 
 namespace platform {
 class Archive;
+}
+class CSafetyPileResult;
+namespace pile_analysis {
+enum class LoadingWidthOutcome;
 }
 
 class CSafetyPileInfo : public CSafetyBase, public SafetyPileSettings {
@@ -171,6 +176,67 @@ public:
     // The second level-2 setting, which selects the moment-curvature form of the joint check.
     std::int32_t GetJointByMomentCurvature() const { return m_level2SettingsG[1]; }
 
+    // ---- the input check, the level-2 joint check and the joint geometry ----
+    // Pile section, pile count, embedment, strata with the design ground surfaces of both kinds,
+    // and the axial spring constants: 1, or 0 after the message of the first that is missing.
+    std::int32_t CheckInput() override;
+    // The level-2 check of the pile-head joint over the level-2 results: 1 when it ran, 0 after a
+    // message or when a value it needs is missing.
+    std::int32_t CheckLevel2Joint() override;
+    // The largest yield moment over the moment-curvature lists 1 and 2 of the direction, with the
+    // index of its curve (0.0 and -1 when there is none); -1 for a direction other than 0 and 1.
+    double GetMaxCurvatureMoment(int direction, std::int32_t& curveIndex) const;
+    // The yield moment of the curve (key, state) of the first holder of list 0; -1 when missing.
+    double GetCurvatureMomentAt(int direction, std::int32_t key, std::int32_t state) const;
+    // Element count of list 0, 1 or 2 of the direction's moment-curvature root.
+    std::size_t GetMomentCurvatureCount(int direction, int list) const;
+    // The rows, row positions and pile positions of the outer pile rows of each direction and the
+    // head dimensions, handed to the level-1 joint check after an analysis.
+    void UpdateJointGeometry();
+    // Method B for a pile of kind 5 or a head embedded less than 0.0008 × its diameter, else A.
+    void UpdateJointMethodFlag();
+
+    // ---- the soil along the pile (safety_pile_info_subgrade.cpp) ----
+    // α of E0 for a spring state: the ordinary situation's for state 0, the seismic one's otherwise.
+    double GetAlpha(int state) const;
+    // A steel-pipe soil-cement first segment whose axial spring is computed takes the soil-cement
+    // strength (entered, or averaged over the strata down to the embedment) and its modulus.
+    void SetSoilCementStrength();
+    // The pieces of pile from the head down, cut at the ground, at the strata and at the segments:
+    // 1, or 0 without a segment.
+    int BuildFormedStrata();
+    // kH, β and BH of every piece and state, with the loading width found first where the edition
+    // asks for it: 1, or 0 (nonConvergence 1 when the loading width was not found).
+    int CalcSubgradeReaction(std::int32_t& nonConvergence);
+
+    // ---- lateral flow (safety_pile_info_flow.cpp) ----
+    // 1 when the analysis takes the lateral flow: always in mode 2, in mode 1 the outcome of the
+    // lateral-movement examination; when that examination is missing and messageShown is given, its
+    // message is shown and *messageShown set.
+    std::int32_t IsLateralFlowConsidered(std::int32_t* messageShown) const;
+    // 1 for direction 0 when the lateral flow is considered, and for a seismic case only when the
+    // lateral-flow data take it in seismic cases.
+    std::int32_t UsesLateralFlow(int direction, const CSafetyResultBase* result) const;
+    // The forces, their pressures where they are derived, their links and groups: 1, or 0.
+    int PrepareLateralFlow();
+    // The pile-head results of the case's rows for head conditions first..last: 1, or 0.
+    int PrepareLateralFlowRows(CSafetyPileResult& result, int direction, int firstCondition, int lastCondition) const;
+
+    // ---- the level-1 analysis (safety_pile_info_level1.cpp) ----
+    // Invalidates the level-1 results, analyses every case and marks them valid after success, then
+    // hands the joint geometry on. With a progress window: waits for it (a limited time), posts the
+    // case counts and stops with 0 when it is cancelled. 1, or 0 after a message or on cancel.
+    int Calculate(CCalcProgressDlg* progress) override;
+    // The preparation (soil, springs, lateral flow, footing front) and the cases: 1, or 0.
+    int RunLevel1Analysis(CCalcProgressDlg* progress);
+    // Every case of both directions and every head condition of the range: 1, or 0. With a depth of
+    // 0 or more, every pile-head result of the analysed cases is evaluated at that depth into the
+    // depth records instead, and no result is written.
+    int AnalyseLevel1Cases(CCalcProgressDlg* progress, double depth = -1.0);
+    // Empty depth records, one entry per case of each direction and head condition.
+    void PrepareDepthRecords();
+    void AddDepthRecord(int direction, std::size_t caseIndex, int condition, const DepthRecord& record);
+
     // Members that a copy does not take by assignment; the others are in SafetyPileSettings.
     std::unique_ptr<CBoringLogInfo> m_boringLog;
     CAbutLateralFlowInfo m_lateralFlow;
@@ -191,6 +257,22 @@ private:
     void RebuildMissingHorizontalSprings();
     void SerializeSectionBlock(platform::Archive& ar, std::int32_t v);
     void ReadOldSprings(platform::Archive& ar);
+    // Sets the design-ground layers of both kinds (−1 where no run of supporting strata reaches
+    // 3 m); false without strata or when either kind has no supporting stratum at all.
+    bool FindDesignGroundLayers();
+    // One direction, case and head condition of the level-1 analysis.
+    class Level1Case;
+    // The case's extremes, checks and design displacement from an analysed head condition.
+    void RecordCase(CSafetyPileResult& result, const Level1Case& analysis, int condition, bool checked);
+    // One root of section forces per row with piles, one group per pile-head result of the condition.
+    void AddSectionForceRoots(CSafetyPileResult& result, int direction, int condition) const;
+    // One spring root per row with piles with the layer springs of the case's spring state.
+    bool AddSpringRoots(CSafetyPileResult& result, int direction) const;
+    // The depth records of every case at the depth, from the stored pile-head forces.
+    bool EvaluateCasesAtDepth(double depth, int firstCondition, int lastCondition);
+    // The loading width BH of the soil averaged over 1/β, by iteration and, where that does not
+    // settle, by bracketing; the averaged section and m_kh are left as found.
+    pile_analysis::LoadingWidthOutcome FindLoadingWidth(double& bh);
 
     std::vector<std::unique_ptr<CStratumInfo>> m_strata;
     std::vector<std::unique_ptr<CFormedStratumInfo>> m_formedStrata;

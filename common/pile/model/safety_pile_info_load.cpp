@@ -6,7 +6,9 @@
 #include "common/model/globals.h"
 #include "common/model/text/design_rounding.h"
 #include "common/model/units.h"
+#include "common/model/geometry/angles.h"
 #include "common/pile/model/safety_pile_info.h"
+#include "common/pile/model/pile_piece_diameter.h"
 #include "common/pile/results/safety_pile_result.h"
 #include "common/pile/sections/pile_kind.h"
 #include "platform/core/archive_exception.h"
@@ -18,19 +20,16 @@
 
 namespace {
 
-constexpr double kRadiansPerDegree = 0.01745329251994331;
 
 bool IsSteelKind(int kind) { return kind == kPileSteelPipe || kind == kPileSoilCement; }
 
-// The diameter of a segment for the axial spring, mm: a soil-cement pile's column, a steel pipe
-// without twice its corrosion allowance unless the entered diameter is kept.
+}  // namespace
+
 double SpringDiameter(const CPileBase& segment, bool deduct) {
     if (segment.GetKind() == kPileSoilCement) return segment.GetColumnDiameter();
     if (deduct && segment.GetKind() == kPileSteelPipe) return segment.GetDiameter() - 2.0 * segment.GetCorrosionAllowance();
     return segment.GetDiameter();
 }
-
-}  // namespace
 
 int CSafetyPileInfo::TestReducibleLayer(bool forLevel2, int kind) {
     if (forLevel2 && kind != 0 && kind != 1) return 0;

@@ -74,12 +74,14 @@ public:
     // CPileBane::GetData and ResizeData on the springs of that info and state (0 / null when absent).
     CPileBaneBaseData* GetData(std::ptrdiff_t index, int state, std::ptrdiff_t dataIndex) const;
     int ResizeData(std::ptrdiff_t index, int state, int count);
+    // The row counts from the infos of each direction (after a copy, and when an analysis has set
+    // its springs).
+    void RecountRows();
 
     std::int32_t m_nVersion = 0;
     std::array<std::int32_t, 2> m_nRowCounts{};  // infos of direction 0 and 1
 
 private:
-    void RecountRows();
 
     InfoList m_infos;
 };

@@ -13,11 +13,6 @@ ZW_IMPLEMENT_PERSISTENT(CRcShearAnswerInfo, CRcResultBase, 0)
 ZW_IMPLEMENT_PERSISTENT(CRcBeamShearResult, CRcShearAnswerInfo, 0)
 ZW_IMPLEMENT_PERSISTENT(CRcColumnShearResult, CRcShearAnswerInfo, 0)
 
-namespace {
-// Decimals of forces and moments.
-int ForceDecimals() { return IsSI() ? 1 : 2; }
-}  // namespace
-
 void CRcShearAnswerInfo::Serialize(platform::Archive& ar) {
     CRcResultBase::Serialize(ar);
     PrepareStoredVersion(ar, m_nShearVersion, 0);

@@ -46,6 +46,8 @@ double StandardSeismicCoefficientTypeI(int ground, double T) {
     return RoundDesignValue(StandardSeismicCoefficient(0, ground, T), 2);
 }
 
+double VibrationFactorCr(int ground, double T) { return StandardSeismicCoefficientTypeI(ground, T); }
+
 double ZoneFactor(int zone) {
     switch (zone) {
         case 0: return 1.0;

@@ -7,6 +7,10 @@
 double StandardSeismicCoefficient(int typeII, int ground, double T);
 // The type-I value, rounded to 2 decimals.
 double StandardSeismicCoefficientTypeI(int ground, double T);
+// cR, the factor for the vibration characteristics of the check before edition index 3
+// (khc = cI·cz·cR·khc0 with khc0 = 1.0): the spectral shape that the type-I coefficient took over,
+// rounded to 2 decimals.
+double VibrationFactorCr(int ground, double T);
 // 1.0 zone Ａ (0), 0.85 zone Ｂ (1), 0.7 otherwise.
 double ZoneFactor(int zone);
 // 0.8 for a second-grade (class B) bridge, else 1.0.

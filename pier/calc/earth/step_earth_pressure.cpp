@@ -74,6 +74,25 @@ CEarthPressInfo* GetStepEarthPressInfo(CTarvoPCalc& model, int member, int level
     return model.GetStepEarthPressRecord(separateLevel2 ? 1 : 0);
 }
 
+bool IsStepPressureComputed(const CEarthPressInfo& record) {
+    if (record.m_nInputMethod != 0) return true;
+    for (int kind = 0; kind < 4; ++kind)
+        if (!(record.GetCoefficient(kind, 0) > 0.0)) return false;
+    return true;
+}
+
+int IsStepEarthPressDone(CTarvoPCalc& model, int member, int level1) {
+    const CEarthPressInfo* record = GetStepEarthPressInfo(model, member, level1);
+    return record != nullptr && IsStepPressureComputed(*record) ? 1 : 0;
+}
+
+bool GetStepEarthPressInput(CTarvoPCalc& model, int passive, int seismic, int member, int level1, CEpInputInfo& out) {
+    const CEarthPressInfo* record = GetStepEarthPressInfo(model, member, level1);
+    if (record == nullptr) return false;
+    out.CopyFrom(record->m_input[static_cast<std::size_t>(CEarthPressInfo::KindOf(passive, seismic))]);
+    return true;
+}
+
 double StepEarthPressureIntensity(const StepPressureParameters& p, double z, double gamma, double coefficient) {
     if (coefficient >= -0.1) return RoundIntensity(coefficient * (p.q + gamma * z));
     const double sigma = p.passive != 0 ? -1.0 : 1.0;

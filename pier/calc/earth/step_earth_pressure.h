@@ -8,6 +8,7 @@
 #include "common/model/forces/force_list.h"
 
 class CEarthPressInfo;
+class CEpInputInfo;
 
 namespace pier {
 class CTarvoPCalc;
@@ -36,6 +37,14 @@ struct StepPressureResult {
 // The record of the member: the column's level-1 or level-2 set, or the footing's first set (the
 // second at level 2 when the footing's level-2 earth-pressure option is 3).
 CEarthPressInfo* GetStepEarthPressInfo(CTarvoPCalc& model, int member, int level1);
+// Whether an earth-pressure set counts as computed: entered pressures or entered coefficients
+// always, computed coefficients once all four level-1 variants exist.
+bool IsStepPressureComputed(const CEarthPressInfo& record);
+// 1 when the member's set of that level counts as computed.
+int IsStepEarthPressDone(CTarvoPCalc& model, int member, int level1);
+// Copies the entered pressures of the side (passive 0 active, 1 passive) and situation (seismic 0,
+// 1) of the member's set into out; false when there is no set.
+bool GetStepEarthPressInput(CTarvoPCalc& model, int passive, int seismic, int member, int level1, CEpInputInfo& out);
 
 // The step earth pressure of a case with the forces caseForces (V, H, Mx) into out.
 StepPressureResult CalcStepEarthPressureForces(CTarvoPCalc& model, int direction, int seismic, int buoyancy,

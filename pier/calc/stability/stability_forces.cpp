@@ -7,6 +7,7 @@
 #include "common/model/soil/water_level_info.h"
 #include "pier/calc/calc_messages.h"
 #include "pier/calc/calc_rounding.h"
+#include "pier/calc/earth/step_earth_coefficients.h"
 #include "pier/calc/earth/step_earth_pressure.h"
 #include "pier/calc/forces/body_weight_forces.h"
 #include "pier/calc/forces/soil_forces.h"
@@ -127,15 +128,6 @@ void PutKind10(CForceTableRoot& table, const CForceTableElement& source) {
     table.AddOrReplaceForce(std::move(e));
 }
 
-// Whether the earth-pressure set counts as computed: entered pressures or entered coefficients
-// always, computed coefficients once all four level-1 variants exist.
-bool IsStepPressureComputed(const CEarthPressInfo& record) {
-    if (record.m_nInputMethod != 0) return true;
-    for (int kind = 0; kind < 4; ++kind)
-        if (!(record.GetCoefficient(kind, 0) > 0.0)) return false;
-    return true;
-}
-
 }  // namespace stability_forces_detail
 
 using namespace stability_forces_detail;
@@ -189,15 +181,8 @@ void SumStabilityForces(CTarvoPCalc& model, CTarvoSafetyBase& result, int direct
 }
 
 int EnsureStepEarthPressureCoefficients(CTarvoPCalc& model) {
-    CEarthPressInfo* record = GetStepEarthPressInfo(model, StepPressureMember::Footing, 1);
-    if (record == nullptr) return 0;
-    if (record->m_nInputMethod == 0) {
-        for (int passive = 0; passive < 2; ++passive)
-            for (int seismic = 0; seismic < 2; ++seismic)
-                if (!(record->GetCoefficient(CEarthPressInfo::KindOf(passive, seismic), 0) > 0.0))
-                    record->CalcCoefficient(passive, seismic, 0, 1, 1);
-    }
-    return IsStepPressureComputed(*record) ? 1 : 0;
+    CalcStepEarthPressures(model, StepPressureMember::Footing, 1);
+    return IsStepEarthPressDone(model, StepPressureMember::Footing, 1);
 }
 
 int CalcDeadLoadStabilityForces(CTarvoPCalc& model, int direction, int caseIndex, int inertiaDirection,

@@ -19,9 +19,6 @@ ZW_IMPLEMENT_PERSISTENT(CPierBeamUltimetShearResult, CPierBeamUltimetResult, 0)
 
 namespace {
 
-// The capacities are kept to 0.1 kN or 0.01 tf.
-int ForceDecimals() { return IsSI() ? 1 : 2; }
-
 bool AllFinite(std::initializer_list<double> values) {
     for (double v : values)
         if (!std::isfinite(v)) return false;

@@ -71,7 +71,7 @@ int CPierBeamInfo::CalcLevel2Shear(const CRcBentStArrInfo& bentBars, CPierBeamSh
     CRcStressCheckValues values;
     if (!SolveForCheckValues(*shearSection, m_member, values)) return 0;
     const double As = ShearSectionTensionArea(m_nRebarRatioRule, As0, *shearSection, *momentSection);
-    const int decimals = IsSI() ? 1 : 2;
+    const int decimals = ForceDecimals();
     // tan of both face slopes, per metre of d in mm (cm): M/d·t is then in kN (tf).
     const double t = (std::tan(position.m_dAngle1) + std::tan(position.m_dAngle2)) * LengthPerMetre();
     const double d = values.m_dH - dc;

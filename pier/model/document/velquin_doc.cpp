@@ -31,15 +31,16 @@ private:
     throw platform::ReportedArchiveException(platform::ArchiveException::Cause::Generic, message);
 }
 
-std::unique_ptr<CTarvoPCalc> NewModel() {
+std::unique_ptr<CTarvoPCalc> NewModel(FootingForceRecalc* recalc) {
     auto model = std::make_unique<CTarvoPCalc>();
     model->InitNewData();
+    model->SetForceRecalc(recalc);
     return model;
 }
 
 }  // namespace
 
-CVelquinDoc::CVelquinDoc() : m_model(NewModel()) {
+CVelquinDoc::CVelquinDoc() : m_model(NewModel(nullptr)) {
     PileDocumentReading = 0;
 }
 
@@ -47,7 +48,7 @@ CVelquinDoc::~CVelquinDoc() = default;
 
 void CVelquinDoc::OnNewDocument() {
     m_header.SetText({});
-    m_model = NewModel();
+    m_model = NewModel(m_recheck);
     ResetFormMemory();
 }
 
@@ -73,7 +74,7 @@ void CVelquinDoc::Load(platform::Archive& ar) {
     // A newly reset model reads the file, so nothing of the document open before leaks into it,
     // and a failure leaves that document whole.
     const SavedGlobals globals;
-    std::unique_ptr<CTarvoPCalc> model = NewModel();
+    std::unique_ptr<CTarvoPCalc> model = NewModel(m_recheck);
     try {
         // A damaged header's version may lie beyond int32; it is held at the nearest end.
         model->SetFileVersion(static_cast<std::int32_t>(
@@ -86,6 +87,12 @@ void CVelquinDoc::Load(platform::Archive& ar) {
     m_header = header;
     m_model = std::move(model);
     ResetFormMemory();
+    CheckOldFileResults(header);
+}
+
+void CVelquinDoc::SetFootingRecheck(FootingRecheck* recheck) {
+    m_recheck = recheck;
+    m_model->SetForceRecalc(recheck);
 }
 
 void CVelquinDoc::SetModifiedFlag(bool modified) {

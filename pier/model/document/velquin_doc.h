@@ -4,6 +4,7 @@
 // items). The toolkit's document wraps it; everything here runs without a display.
 
 #include "common/model/document/zwid_info.h"
+#include "pier/model/document/footing_recheck.h"
 #include "pier/model/tarvo_pcalc.h"
 
 #include <array>
@@ -14,6 +15,8 @@
 namespace platform {
 class Archive;
 }
+
+class CShearCalcCheckRoot;
 
 namespace pier {
 
@@ -44,6 +47,19 @@ public:
     // header and model held; on any failure they stay as they were, and so do the unit-system,
     // edition and gravity globals. The exception is passed on.
     void Serialize(platform::Archive& ar);
+
+    // The footing calculations and the dialog that the check after loading uses; the model root
+    // (this one and every one a load or a new document makes) runs its calculations through it too.
+    // The caller keeps it alive while it is set. Null (the default): nothing is recalculated.
+    void SetFootingRecheck(FootingRecheck* recheck);
+    // Runs after a document is read. Before 3.00 the level-2 footing shear checks are rerun and the
+    // level-2 bending forces recomputed; then, unless the document's check state says the user has
+    // confirmed it before, the footing shear cases whose check target, shear span or Ss changed under
+    // today's rules are listed, and on the user's go-ahead rechecked (the state then becomes 3).
+    void CheckOldFileResults(const CZWIDInfo& loaded);
+    // Fills the list with the changed cases; 1 when the user confirmed their recalculation, 0 when
+    // nothing changed (check-state bit 0 set), the user declined, or a force calculation failed.
+    int FindChangedShearCases(CShearCalcCheckRoot& list);
 
     const CZWIDInfo& GetHeader() const { return m_header; }
     CZWIDInfo& GetHeader() { return m_header; }
@@ -90,6 +106,7 @@ private:
     std::int32_t m_nOutputMode = kOutputNormal;
     bool m_bModified = false;
     std::function<void(bool)> m_modifiedListener;
+    FootingRecheck* m_recheck = nullptr;
 };
 
 }  // namespace pier

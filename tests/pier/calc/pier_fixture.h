@@ -57,4 +57,14 @@ inline std::unique_ptr<pier::CTarvoCalcCaseInfo> MakeCase(CaseInertiaDirection i
     return loadCase;
 }
 
+// The column of the column tests, 1.2 m along the bridge axis and 1.5 m across it, on the small
+// pier; it stands on the same flat footing top at level 1.5.
+inline void NarrowTheColumn(pier::CTarvoPCalc& model) {
+    pier::CTarvoStructPier pier = model.GetStructPier();
+    pier.m_dB3 = 1.2;
+    pier.m_dL3 = 1.5;
+    model.GetStructPierRecord().CopyFrom(pier);
+    model.UpdateFootingShape();
+}
+
 }  // namespace pier_calc_test

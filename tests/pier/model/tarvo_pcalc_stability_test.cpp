@@ -34,11 +34,14 @@ TEST_F(StabilityLists, AResultIsMadeOnlyAtTheEndOfTheList) {
     EXPECT_EQ(model.GetSafetyResultCount(1), 1);
     EXPECT_EQ(model.GetSafetyResultCount(0), 0);
 
-    model.SetFoundationType(0);
-    EXPECT_EQ(model.GetSafetyResult(0, 0)->GetFoundationType(), 0);
     // Any direction other than 0 is the perpendicular one.
     EXPECT_EQ(model.GetSafetyResult(5, 0), first);
     EXPECT_EQ(model.AppendSafetyResult(nullptr, 0), 0);
+
+    // Another foundation type discards the results; the new ones are of its kind.
+    model.SetFoundationType(0);
+    EXPECT_EQ(model.GetSafetyResultCount(1), 0);
+    EXPECT_EQ(model.GetSafetyResult(0, 0)->GetFoundationType(), 0);
 }
 
 TEST_F(StabilityLists, TruncatingKeepsTheFirstResultsAndTheCount) {
@@ -83,3 +86,32 @@ TEST_F(StabilityLists, DirectFoundationOptionAndPileDrawings) {
 }
 
 }  // namespace tarvo_pcalc_stability_test
+
+namespace tarvo_pcalc_pile_volume_test {
+
+using namespace pier;
+
+TEST(PileItemOfTheQuantities, FollowsTheFoundation) {
+    CTarvoPCalc model;
+    CTarvoPileArrangement& piles = model.GetPileArrangement();
+    piles.m_dDiameter = 1.2;
+    piles.m_dPileLength = 18.5;
+    piles.m_nTotalPileCount = 9;
+    piles.m_strName = "場所打ち杭";
+    model.GetVolume().m_dPileDiameter = 0.8;  // of an earlier pile foundation
+
+    model.CopyPileDataToVolume();  // direct foundation: not counted, values kept
+    EXPECT_EQ(model.GetVolume().m_bPile, 0);
+    EXPECT_EQ(model.GetVolume().m_dPileDiameter, 0.8);
+
+    model.SetFoundationType(1);
+    model.CopyPileDataToVolume();
+    const CTarvoVolume& volume = model.GetVolume();
+    EXPECT_EQ(volume.m_bPile, 1);
+    EXPECT_EQ(volume.m_dPileDiameter, 1.2);
+    EXPECT_EQ(volume.m_dPileLength, 18.5);
+    EXPECT_EQ(volume.m_nPileCount, 9);
+    EXPECT_EQ(volume.m_strPileTitle, "場所打ち杭");
+}
+
+}  // namespace tarvo_pcalc_pile_volume_test

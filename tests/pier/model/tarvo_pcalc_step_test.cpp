@@ -21,7 +21,12 @@ TEST(FootingStep, DirectionAndSignFollowTheStepPosition) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position);
         CTarvoPCalc model;
-        model.GetBodyOptionRecord().m_nStepPosition = c.position;
+        {
+            CTarvoBodyOption options;
+            model.GetBodyOption(options);
+            options.m_nStepPosition = c.position;
+            model.SetBodyOption(options);
+        }
         EXPECT_EQ(model.GetStepDirection(), c.direction);
         EXPECT_EQ(model.GetStepSign(0), c.sign0);
         EXPECT_EQ(model.GetStepSign(1), c.sign1);
@@ -44,7 +49,7 @@ TEST(FootingStep, ANewModelStepsAlongTheBridgeAxisWithTheColumnCentred) {
 
 TEST(FootingStep, TheOffsetAcrossTheBridgeAxisIsNegated) {
     CTarvoPCalc model;
-    model.GetColumnOffsetRecord() = {0.25, 0.4};
+    model.SetColumnCenterPosition({0.25, 0.4});
     EXPECT_EQ(model.GetColumnOffset(0), 0.25);
     EXPECT_EQ(model.GetColumnOffset(1), -0.4);
     EXPECT_EQ(model.GetColumnOffset(2), -0.4);

@@ -63,7 +63,12 @@ TEST(SeismicCoefficientsOfTheModel, StepSoilCoefficientOfTheStepDirectionReaches
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stepPosition);
         CTarvoPCalc model;
-        model.GetBodyOptionRecord().m_nStepPosition = c.stepPosition;
+        {
+            CTarvoBodyOption options;
+            model.GetBodyOption(options);
+            options.m_nStepPosition = c.stepPosition;
+            model.SetBodyOption(options);
+        }
         ASSERT_TRUE(model.SetKhDirectionInfo(0, StepSoilKh(0.25)));
         ASSERT_TRUE(model.SetKhDirectionInfo(1, StepSoilKh(0.35)));
 
@@ -82,7 +87,12 @@ TEST(SeismicCoefficientsOfTheModel, APerpendicularChangeMovesTheEarthPressOnlyWh
     for (std::int32_t stepPosition : {0, 1}) {
         SCOPED_TRACE(stepPosition);
         CTarvoPCalc model;
-        model.GetBodyOptionRecord().m_nStepPosition = stepPosition;
+        {
+            CTarvoBodyOption options;
+            model.GetBodyOption(options);
+            options.m_nStepPosition = stepPosition;
+            model.SetBodyOption(options);
+        }
         ASSERT_TRUE(model.SetKhDirectionInfo(0, CKhDirectionInfo()));  // 0.2 in both records
         const double before = model.GetStepEarthPressRecord(0)->m_dKh[0];
         EXPECT_EQ(before, 0.2);
@@ -96,7 +106,12 @@ TEST(SeismicCoefficientsOfTheModel, APerpendicularChangeMovesTheEarthPressOnlyWh
 
 TEST(SeismicCoefficientsOfTheModel, ADirectionOutsideZeroAndOneIsRefusedAndChangesNothing) {
     CTarvoPCalc model;
-    model.GetBodyOptionRecord().m_nStepPosition = 1;
+    {
+        CTarvoBodyOption options;
+        model.GetBodyOption(options);
+        options.m_nStepPosition = 1;
+        model.SetBodyOption(options);
+    }
     CKhDirectionInfo all;
     all.m_dBeam = all.m_dColumn = all.m_dFooting = all.m_dGround = all.m_dSurcharge = all.m_dStepSoil = 0.9;
     for (int direction : {-1, 2, 100}) {
@@ -107,21 +122,28 @@ TEST(SeismicCoefficientsOfTheModel, ADirectionOutsideZeroAndOneIsRefusedAndChang
             EXPECT_EQ(model.GetKhInfo().GetSurchargeKh(d), 0.0);
             EXPECT_EQ(model.GetKhInfo().GetStepSoilKh(d), 0.2);
         }
-        // Nothing was copied into the earth-pressure records either (they start at 0.0).
-        EXPECT_EQ(model.GetStepEarthPressRecord(0)->m_dKh[0], 0.0);
-        EXPECT_EQ(model.GetColumnInfo().m_earthPress.m_dKh[0], 0.0);
+        // Nothing was copied into the earth-pressure records either (a new document gives them the
+        // bridge axis's step-soil coefficient, 0.2).
+        EXPECT_EQ(model.GetStepEarthPressRecord(0)->m_dKh[0], 0.2);
+        EXPECT_EQ(model.GetColumnInfo().m_earthPress.m_dKh[0], 0.2);
     }
 }
 
-TEST(EarthPressOfTheModel, TheRecordsStartAsTheirClassesBuildThem) {
+TEST(EarthPressOfTheModel, TheRecordsOfANewDocument) {
     const CTarvoPCalc model;
+    // Behind the step: soil on concrete, the footing width, water in both situations; the first
+    // record lets the moments decide between active and passive pressure, the second is always
+    // active, and only the first carries the step soil's kh of the bridge axis.
     for (int which : {0, 1}) {
         const CEarthPressInfo* record = model.GetStepEarthPressRecord(which);
         ASSERT_NE(record, nullptr);
-        EXPECT_EQ(record->m_nWallFrictionRule, 0);
-        EXPECT_EQ(record->m_nLoadWidthRule, 0);
+        EXPECT_EQ(record->m_nWallFrictionRule, 1);
+        EXPECT_EQ(record->m_nLoadWidthRule, 1);
+        EXPECT_EQ(record->m_bWaterOrdinary, 1);
+        EXPECT_EQ(record->m_bWaterSeismic, 1);
         EXPECT_EQ(record->m_dQ, 10.0);
-        EXPECT_EQ(record->m_nActivePassiveRule, 0);
+        EXPECT_EQ(record->m_nActivePassiveRule, which);
+        EXPECT_EQ(record->m_dKh[0], which == 0 ? 0.2 : 0.0);
     }
     EXPECT_EQ(model.GetStepEarthPressRecord(-1), nullptr);
     EXPECT_EQ(model.GetStepEarthPressRecord(2), nullptr);

@@ -144,7 +144,7 @@ void CColumnEqDirectionInfo::ComputeEquivalentWeight(int side, int motionType, i
     result->UpdateWeightFactor();
     const double W = m_dWU[motionType] + m_dExtraWeight[motionType] * m_dExtraWeightFactor + result->m_dCp * m_dWP +
                      (withDead != 0 ? m_dArbitraryDeadLoad[motionType] : 0.0);
-    result->m_dW = RoundDesignValue(W, IsSI() ? 1 : 2);
+    result->m_dW = RoundDesignValue(W, ForceDecimals());
 }
 
 }  // namespace pier

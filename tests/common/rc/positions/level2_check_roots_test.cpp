@@ -22,43 +22,15 @@ using platform::Archive;
 using platform::ArchiveException;
 using rc_test::ExpectEveryRootTruncationRefused;
 using rc_test::ExpectRootRefused;
+using rc_test::AppendLevel2HeadV2;
+using rc_test::AppendMomentPositionV2;
+using rc_test::AppendOldEqMoment;
+using rc_test::AppendShearPositionV2;
 using rc_test::OldArrangement;
+using rc_test::OneLayer;
 using rc_test::ReadRoot;
 using test_support::LeBytes;
 using test_support::StoreRecord;
-
-// The head of a level-2 list before 3.00: word 7, on/off flag, two unused ints, offset, overhang.
-LeBytes& AppendLevel2HeadV2(LeBytes& b, std::int32_t on) {
-    return b.I32(7).I32(on).I32(55).I32(66).F64(1.25).F64(2.75);
-}
-
-OldArrangement OneLayer() {
-    OldArrangement a;
-    a.layerCount = 1;
-    a.d = 700.0;
-    a.height = 800.0;
-    a.width = 1000.0;
-    a.layers[0] = {"D25", 100.0, 4053.6, 125.0, 125.0, 8.0, 8};
-    return a;
-}
-
-// A bending position record before 3.00 without results of its own.
-LeBytes& AppendMomentPositionV2(LeBytes& b, std::int32_t on, const OldArrangement& arrangement = OneLayer()) {
-    b.I32(1).I32(1).I32(0).I32(on).I32(1);
-    b.F64(800.0).F64(1000.0).F64(700.0).F64(0.0).F64(0.0).F64(0.3);
-    rc_test::AppendOldArrangement(b, arrangement);
-    return b.U16(0);
-}
-
-// The level-2 bending result before 3.00: version, ground motion 1, two ints, D0 = -120, E1,
-// E2 = 2, D15 = 15, E3 .. E7 = 3 .. 7, E8 = 100, E9 = 9, three ints, the further word from version 1.
-LeBytes& AppendOldEqMoment(LeBytes& b, std::int32_t version, double e1) {
-    b.I32(version).I32(1).I32(-3).I32(-4);
-    for (double v : {-120.0, e1, 2.0, 15.0, 3.0, 4.0, 5.0, 6.0, 7.0, 100.0, 9.0}) b.F64(v);
-    b.I32(-5).I32(-6).I32(-7);
-    if (version > 0) b.I32(77);
-    return b;
-}
 
 TEST(Level2RootsCurrentLayout, TheWordIsWrittenAsHeldAndComesBackAsZeroOrTwo) {
     LeBytes stored;
@@ -213,16 +185,6 @@ TEST(Level2MomentRootBeforeV300, ArrangementBeyondItsThreeLayersIsRefused) {
     AppendMomentPositionV2(bytes, 1, a);
     AppendOldEqMoment(bytes, 0, 50.0);
     ExpectRootRefused<CEqMomentCheckRoot>(bytes, 299, ArchiveException::Cause::Generic);
-}
-
-// A shear position record before 3.00 with one result of its own (pass word 0).
-LeBytes& AppendShearPositionV2(LeBytes& b, std::int32_t on) {
-    b.I32(1).I32(1).I32(4).I32(1).I32(on).I32(1).I32(6).I32(1).I32(-1).I32(-1);
-    b.F64(800.0).F64(1000.0).F64(700.0).F64(0.5).F64(2.0).F64(0.1).F64(0.2).F64(1.0).F64(0.35);
-    rc_test::AppendOldShearArrangement(b, {});
-    std::array<double, 32> d{};
-    d[28] = 0.45;
-    return rc_test::AppendShearResultV2(b.U16(1), 1, 0, d);
 }
 
 // d0..d31 = 100 + i.

@@ -80,6 +80,29 @@ TEST_F(StepPressure, NoneAcrossTheStep) {
     EXPECT_EQ(out.m_dH, 0.0);
 }
 
+TEST(StepPressureData, WhichSetIsComputedAndItsEnteredPressures) {
+    CTarvoPCalc model;
+    CEarthPressInfo& footing = *model.GetStepEarthPressRecord(0);
+    footing.m_nInputMethod = 0;
+    // Computed coefficients count once all four level-1 variants exist.
+    for (int kind = 0; kind < 3; ++kind) footing.m_dK[static_cast<std::size_t>(kind)][0] = 0.3;
+    EXPECT_EQ(IsStepEarthPressDone(model, StepPressureMember::Footing, 1), 0);
+    footing.m_dK[CEarthPressInfo::kKEP][0] = 2.0;
+    EXPECT_EQ(IsStepEarthPressDone(model, StepPressureMember::Footing, 1), 1);
+    // Entered pressures always count; the column's level-2 set is a set of its own.
+    model.GetColumnInfo().m_earthPressLevel2.m_nInputMethod = 1;
+    EXPECT_EQ(IsStepEarthPressDone(model, StepPressureMember::Column, 0), 1);
+    EXPECT_EQ(IsStepEarthPressDone(model, StepPressureMember::Column, 1), 0);
+
+    // The entered pressures: active ordinary, active seismic, passive ordinary, passive seismic.
+    for (std::size_t i = 0; i < 4; ++i) footing.m_input[i].m_dPh = {10.0 * static_cast<double>(i + 1), 0.0};
+    CEpInputInfo input;
+    ASSERT_TRUE(GetStepEarthPressInput(model, 1, 0, StepPressureMember::Footing, 1, input));
+    EXPECT_EQ(input.m_dPh[0], 30.0);
+    ASSERT_TRUE(GetStepEarthPressInput(model, 0, 1, StepPressureMember::Footing, 1, input));
+    EXPECT_EQ(input.m_dPh[0], 20.0);
+}
+
 TEST(PassiveStepPressure, ScaledSoThatNeitherTheMomentNorTheVerticalForceTurnsRound) {
     CForceList pressure, caseForces;
     pressure.m_dV = -80.0;

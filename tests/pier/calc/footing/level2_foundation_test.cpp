@@ -2,11 +2,15 @@
 // uplift formula for eN, and the ground reaction's triangle on an overhang, worked by hand.
 
 #include "common/model/forces/force_kind.h"
+#include "pier/calc/footing/footing_fixture.h"
 #include "pier/calc/footing/footing_section_forces.h"
+#include "pier/calc/footing/footing_check_access.h"
+#include "pier/calc/footing/level2_cases.h"
 #include "pier/calc/footing/level2_foundation.h"
 #include "pier/calc/stability/direct_foundation.h"
 #include "pier/calc/stability/stability_fixture.h"
 #include "pier/calc/stability/stability_forces.h"
+#include "pier/model/footing/footing_option.h"
 #include "pier/model/stability/safety_lv2_results.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
@@ -130,6 +134,34 @@ TEST_F(Level2Foundation, EveryLevel2CaseOfTheDirectionGetsItsOverhangForces) {
         EXPECT_NEAR(tables.GetAt(i)->FindElement(ForceKind::Body)->m_dV, 19.5 * 24.5, 0.1);
     }
     EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(Level2Foundation, ReadingADocumentBackRecomputesTheCasesOfDirectionsWithBendingOn) {
+    ASSERT_EQ(BuildLevel2Cases(model), 1);
+    ASSERT_GT(model.GetEqCaseRoot().GetCaseCount(0), 0);
+    ASSERT_GT(model.GetEqCaseRoot().GetCaseCount(1), 0);
+    auto caseOf = [&](int direction, int i) -> CTarvoSafetyLV2FoundResult& {
+        return dynamic_cast<CTarvoSafetyLV2FoundResult&>(*model.GetEqCaseRoot().GetCase(direction, i));
+    };
+    auto verticalOf = [&](int direction, int i) { return caseOf(direction, i).m_dV; };
+    auto forget = [&] {
+        for (int d = 0; d < 2; ++d)
+            for (int i = 0; i < model.GetEqCaseRoot().GetCaseCount(d); ++i) caseOf(d, i).m_dV = 0.0;
+    };
+    // Only the level-2 bending list of A-A (bridge axis) is on.
+    GetFootingCheckRoot(model, 0, 0, 1, 0)->m_nCalculated = 1;
+
+    // Without the ground reaction acting on the footing nothing is recomputed.
+    pier_footing_test::SetFootingOptionValue(model, kFootGroundReaction, 0);
+    forget();
+    RecomputeLevel2FoundationResults(model);
+    EXPECT_EQ(verticalOf(0, 0), 0.0);
+
+    pier_footing_test::SetFootingOptionValue(model, kFootGroundReaction, 1);
+    RecomputeLevel2FoundationResults(model);
+    // V = body 1886.5 + footing 1433.3 + soil 756.0 (as worked above) in every case along the axis.
+    for (int i = 0; i < model.GetEqCaseRoot().GetCaseCount(0); ++i) EXPECT_NEAR(verticalOf(0, i), 4075.8, 1e-9) << i;
+    for (int i = 0; i < model.GetEqCaseRoot().GetCaseCount(1); ++i) EXPECT_EQ(verticalOf(1, i), 0.0) << i;
 }
 
 }  // namespace

@@ -17,7 +17,10 @@ namespace {
 
 // Sums one solid alone through the model's table.
 CForceList SumOne(const CForceTotal& solid, double gamma, double kh, CForceTotal* after = nullptr) {
+    // A new model takes the globals of a new document; the caller's unit system is the one summed in.
+    const std::int32_t unitSystem = g_UnitSystem;
     CTarvoPCalc model;
+    g_UnitSystem = unitSystem;
     ResetShapes(model);
     PutShape(model, 0, solid);
     CForceList out;
@@ -101,6 +104,8 @@ TEST(SolidCentroids, PrismoidAndFrustumCentroidsAboveTheirLowerEnd) {
     // height above the point; a cone of height 4 standing on its base (R2 = 1 below, R1 = 0 above)
     // at 1/4 of the height; equal radii at the middle.
     EXPECT_NEAR(PrismoidCentroidHeight(MakeSolid(ShapeKind::Prismoid, 4.0, 2.0, 2.0, 0.0, 0.0, 0.0, 0.0)), 3.0, 1e-12);
+    // A prism (equal ends) of height 4 at half its height.
+    EXPECT_NEAR(PrismoidCentroidHeight(MakeSolid(ShapeKind::Prismoid, 4.0, 2.0, 2.0, 2.0, 2.0, 0.0, 0.0)), 2.0, 1e-12);
     EXPECT_DOUBLE_EQ(ConeFrustumCentroidHeight(MakeSolid(ShapeKind::ConeFrustum, 4.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0)), 1.0);
     EXPECT_DOUBLE_EQ(ConeFrustumCentroidHeight(MakeSolid(ShapeKind::ConeFrustum, 4.0, 1.0, 0.0, 1.00005, 0.0, 0.0, 0.0)),
                      2.0);

@@ -7,6 +7,8 @@
 #include "pier/model/loads/calc_case_info.h"
 #include "platform/core/archive.h"
 #include "platform/core/message_service.h"
+#include "filled_document.h"
+#include "old_document_bytes.h"
 #include "support/globals_scope.h"
 #include "support/le_bytes.h"
 
@@ -32,36 +34,7 @@ void Open(CVelquinDoc& doc, std::span<const std::uint8_t> bytes) {
     EXPECT_EQ(ar.Remaining(), 0u) << "bytes left after the document";
 }
 
-// A document with a value in every member the model root stores.
-void Fill(CVelquinDoc& doc) {
-    CTarvoPCalc& model = doc.GetModel();
-    CTarvoOptionInfo options;
-    options.m_nUnitSystem = 0;
-    options.m_nCodeEdition = 2;
-    options.m_dGravity = 9.8;
-    model.SetOptionInfo(options);
-    model.SetFoundationType(1);
-    model.GetBodyOptionRecord().m_nStepPosition = 2;
-    CUnitWeight weights = model.GetUnitWeight();
-    weights.m_dWater = 9.81;
-    model.SetUnitWeight(weights);
-    auto calcCase = std::make_unique<CTarvoCalcCaseInfo>();
-    calcCase->m_strName = "常時 浮力考慮";
-    model.AddCalcCase(1, std::move(calcCase));
-    CSuperloadMethod superload;
-    superload.m_dX1 = 1.25;
-    model.SetSuperloadMethod(superload, 0);
-    CAnyloadInfo load;
-    load.m_strName = "防護柵";
-    load.m_dValues = {12.0, 0.0, 0.0, 1.5, 2.5, 0.0};
-    model.AddAnyload(load);
-    model.GetColumnOffsetRecord() = {0.5, -0.25};
-    model.GetPrintForm().m_dLeftMargin = 25.0;
-    model.GetPrintForm().m_coverElements.m_bBuilt = 1;
-    model.GetPrintOrder().Select(8);
-    model.GetPrintOrder().Select(0);
-    doc.GetHeader().SetText("○○橋 P1橋脚");
-}
+using pier_document_test::Fill;
 
 // The header of a pier document: the name in a 24-byte field, version 4.11, codes 1101 and 151.
 LeBytes Header(std::string_view name, std::int32_t major, std::int32_t minor, std::int32_t product,
@@ -103,6 +76,10 @@ TEST(VelquinDoc, SaveLoadSaveGivesTheSameBytes) {
         if (filled) {
             EXPECT_EQ(reopened.GetHeader().GetText(), "○○橋 P1橋脚");
             EXPECT_EQ(reopened.GetModel().GetCalcCaseCount(1), 1u);
+            // The level-1 footing lists travel with their done flags.
+            EXPECT_EQ(reopened.GetModel().GetShearCheckRoot(1, 1)->GetPositionCount(1), 1u);
+            EXPECT_EQ(reopened.GetModel().GetMomentCheckRoot(1, 0)->GetPositionCount(1), 1u);
+            EXPECT_EQ(reopened.GetModel().GetSafetyResultCount(0), 1);
             EXPECT_EQ(reopened.GetModel().GetPrintOrder().Chapters(), (std::vector<int>{8, 0}));
             // The globals follow the document read.
             EXPECT_EQ(g_UnitSystem, 0);
@@ -115,17 +92,18 @@ TEST(VelquinDoc, SaveLoadSaveGivesTheSameBytes) {
 TEST(VelquinDoc, RefusesForeignAndNewerDocumentsWithTheirMessages) {
     struct Case {
         const char* what;
-        LeBytes header;
+        std::vector<std::uint8_t> bytes;
         const char* message;  // null: accepted
     };
+    auto documentBytes = [](const LeBytes& header) { return DocumentBytes(header); };
     const Case cases[] = {
-        {"this version", Header("FT_ZWTARVOPIER", 4, 11, 1101, 151), nullptr},
-        {"an older version", Header("FT_ZWTARVOPIER", 4, 10, 1101, 151), nullptr},
-        {"another name, our codes", Header("FT_SOMETHINGELSE", 3, 99, 1101, 151), nullptr},
-        {"4.12", Header("FT_ZWTARVOPIER", 4, 12, 1101, 151), "現在お使いの製品より新しいﾊﾞｰｼﾞｮﾝで作成されたﾃﾞｰﾀです"},
-        {"5.00", Header("FT_ZWTARVOPIER", 5, 0, 1101, 151), "現在お使いの製品より新しいﾊﾞｰｼﾞｮﾝで作成されたﾃﾞｰﾀです"},
-        {"an abutment document", Header("FT_ZWTARVOABUT", 4, 6, 1101, 251), "本製品のﾃﾞｰﾀﾌｧｲﾙではありません"},
-        {"another product", Header("FT_ZWTARVOPIER", 4, 11, 1102, 151), "本製品のﾃﾞｰﾀﾌｧｲﾙではありません"},
+        {"this version", documentBytes(Header("FT_ZWTARVOPIER", 4, 11, 1101, 151)), nullptr},
+        {"an older version", pier_document_test::OldPierDocument(410).Document(), nullptr},
+        {"another name, our codes", pier_document_test::OldPierDocument(399).Document("FT_SOMETHINGELSE"), nullptr},
+        {"4.12", documentBytes(Header("FT_ZWTARVOPIER", 4, 12, 1101, 151)), "現在お使いの製品より新しいﾊﾞｰｼﾞｮﾝで作成されたﾃﾞｰﾀです"},
+        {"5.00", documentBytes(Header("FT_ZWTARVOPIER", 5, 0, 1101, 151)), "現在お使いの製品より新しいﾊﾞｰｼﾞｮﾝで作成されたﾃﾞｰﾀです"},
+        {"an abutment document", documentBytes(Header("FT_ZWTARVOABUT", 4, 6, 1101, 251)), "本製品のﾃﾞｰﾀﾌｧｲﾙではありません"},
+        {"another product", documentBytes(Header("FT_ZWTARVOPIER", 4, 11, 1102, 151)), "本製品のﾃﾞｰﾀﾌｧｲﾙではありません"},
     };
     test_support::GlobalsScope keep;
     for (const Case& c : cases) {
@@ -134,8 +112,7 @@ TEST(VelquinDoc, RefusesForeignAndNewerDocumentsWithTheirMessages) {
         CVelquinDoc doc;
         Fill(doc);
         const auto before = Save(doc);
-        const auto bytes = DocumentBytes(c.header);
-        platform::Archive ar(bytes);
+        platform::Archive ar(c.bytes);
         if (c.message == nullptr) {
             doc.Serialize(ar);
             EXPECT_TRUE(messages.Shown().empty()) << c.what;
@@ -154,9 +131,14 @@ TEST(VelquinDoc, RefusesForeignAndNewerDocumentsWithTheirMessages) {
 TEST(VelquinDoc, ADocumentUnderAnotherFormatNameIsWrittenBackUnderItAsVersion411) {
     test_support::GlobalsScope keep;
     CVelquinDoc doc;
-    Open(doc, DocumentBytes(Header("FT_SOMETHINGELSE", 3, 99, 1101, 151)));
+    Open(doc, pier_document_test::OldPierDocument(399).Document("FT_SOMETHINGELSE"));
     EXPECT_EQ(doc.GetModel().GetFileVersion(), 399);
-    EXPECT_EQ(Save(doc), DocumentBytes(Header("FT_SOMETHINGELSE", 4, 11, 1101, 151)));
+    // The header of this version under the document's name, then the model as read.
+    platform::Archive model;
+    doc.GetModel().Serialize(model);
+    std::vector<std::uint8_t> expected = Header("FT_SOMETHINGELSE", 4, 11, 1101, 151).bytes();
+    expected.insert(expected.end(), model.Bytes().begin(), model.Bytes().end());
+    EXPECT_EQ(Save(doc), expected);
 
     // A new document keeps the name, and loses the title.
     doc.GetHeader().SetText("表題");

@@ -1,0 +1,280 @@
+#include "pier/calc/bearing/bearing_capacity.h"
+
+#include "pier/calc/calc_messages.h"
+
+#include "common/model/globals.h"
+#include "common/model/text/design_rounding.h"
+#include "common/model/text/name_tables.h"
+#include "common/model/text/text_format.h"
+#include "common/model/units.h"
+#include "pier/model/product_titles.h"
+#include "pier/model/stability/safety_basic_info.h"
+#include "pier/model/stability/safety_direct_info.h"
+#include "pier/model/stability/safety_results.h"
+#include "platform/core/message_service.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <numbers>
+
+namespace pier::calc {
+
+namespace {
+
+constexpr double kBearingTiny = 0.00001;
+
+// Methods of the ultimate bearing stress.
+constexpr int kBearingRoadBridgeCode = 0;  // 道路橋示方書
+constexpr int kBearingNexcoS55 = 1;
+constexpr int kBearingNexcoH21 = 4;
+
+// Whether λ, μ, ν are entered (else -1/3 each): the record's thirteenth option, which the report
+// does not print as an option of its own.
+std::int32_t SizeExponentsEntered(const CTarvoSafetyDirectInfo& info) { return info.m_nOption13; }
+
+int BearingStressDecimals() { return IsSI() ? 1 : 2; }
+double RoundBearingStress(double value) { return RoundDesignValue(value, BearingStressDecimals()); }
+
+// Everything one case's calculation reads besides the record it writes.
+struct BearingCaseInput {
+    const CTarvoSafetyDirectInfo& info;
+    const CTarvoSafetyBasicInfo& basic;
+    DirectCheckRecord& check;
+    int direction;
+    int slopeCase;
+};
+
+void ShowBearingCaseMessage(int direction, int caseIndex, const char* text) {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, "%s %d ｹｰｽ : %s", GetDirectionName(direction != 0 ? 1 : 0, 0),
+                  caseIndex + 1, text);
+    ShowCalcMessage(buffer);
+}
+
+// The layers above the base (thickness, unit weight) from the top, γ1 at the base and q.
+double CalcOverburden(const BearingCaseInput& c, const SafetyCaseRecord& caseRecord) {
+    const CTarvoSafetySlopeBase& slope = c.info.m_slopes[c.direction != 0 ? 1 : 0];
+    const double h1 = slope.m_dH1;
+    const double h2 = slope.m_dH2;
+    const double d = caseRecord.m_dWaterLevel;
+    const CTarvoSafetyDirectInfo& info = c.info;
+    DirectCheckRecord& check = c.check;
+    const bool water = caseRecord.m_nBuoyancy != 0 && d >= 0.0;
+
+    using Layer = DirectCheckRecord::SurchargeLayer;
+    check.m_layers = {};
+    if (!water) {
+        check.m_layers[0] = Layer{h1, info.m_dSurchargeWeight};
+        check.m_layers[1] = Layer{h2, info.m_dBearingWeight};
+        check.m_nSurchargeLayerCount = 2;
+        check.m_dGamma = info.m_dBearingWeight;
+    } else {
+        if (d <= h2) {
+            check.m_layers[0] = Layer{h1, info.m_dSurchargeWeight};
+            check.m_layers[1] = Layer{h2 - d, info.m_dBearingWeight};
+            check.m_layers[2] = Layer{d, info.m_dBearingWeightSubmerged};
+            check.m_nSurchargeLayerCount = 3;
+        } else if (d < h1 + h2) {
+            check.m_layers[0] = Layer{h1 + h2 - d, info.m_dSurchargeWeight};
+            check.m_layers[1] = Layer{d - h2, info.m_dSurchargeWeightSubmerged};
+            check.m_layers[2] = Layer{h2, info.m_dBearingWeightSubmerged};
+            check.m_nSurchargeLayerCount = 3;
+        } else {
+            check.m_layers[0] = Layer{h1, info.m_dSurchargeWeightSubmerged};
+            check.m_layers[1] = Layer{h2, info.m_dBearingWeightSubmerged};
+            check.m_nSurchargeLayerCount = 2;
+        }
+        check.m_dGamma = info.m_dBearingWeightSubmerged;
+    }
+    double q = 0.0;
+    for (int i = 0; i < check.m_nSurchargeLayerCount; ++i) q += check.m_layers[i].m_dThickness * check.m_layers[i].m_dWeight;
+    check.m_dQ = RoundDesignValue(q, IsSI() ? 2 : 3);
+    return check.m_dQ;
+}
+
+// 0 when Nq cannot be computed; the factors stay as entered with factor input 1.
+int CalcBearingFactors(const BearingCaseInput& c, const SafetyCaseRecord& caseRecord, double q, BearingFactorGraphs& graphs) {
+    const CTarvoSafetyDirectInfo& info = c.info;
+    DirectCheckRecord& check = c.check;
+    if (info.m_nBearingFactorInput == 1) return 1;
+    const double tanTheta = std::fabs(caseRecord.m_dH / caseRecord.m_dV);
+    if (!std::isfinite(tanTheta)) return 0;
+    const double phi = info.m_dPhi;
+    constexpr int kOrdinaryGraphs = 0;
+    constexpr int kSlopeGraphs = 1;
+    if (c.slopeCase == 0 || info.m_nSlopeFactorGraph == 1) {
+        check.m_dNc = graphs.GetNc(0.0, phi, tanTheta, kOrdinaryGraphs);
+        check.m_dNgamma = graphs.GetNgamma(phi, tanTheta);
+        check.m_dNq = graphs.GetNq(phi, info.m_dC, q, tanTheta);
+        if (!(check.m_dNq >= 0.0)) return 0;
+    } else {
+        check.m_dNq = 0.0;
+        check.m_dNc = graphs.GetNc(0.0, phi, tanTheta, kSlopeGraphs);
+        check.m_dNgamma = graphs.GetSlopeNgamma(0.0, phi, tanTheta);
+    }
+    if (c.slopeCase != 0) {
+        const double beta = caseRecord.m_dSlopeAngle;
+        check.m_dNcSlope = graphs.GetNc(beta, phi, tanTheta, kSlopeGraphs);
+        check.m_dNgammaSlope = graphs.GetSlopeNgamma(beta, phi, tanTheta);
+    } else {
+        check.m_dNcSlope = 0.0;
+        check.m_dNgammaSlope = 0.0;
+    }
+    return 1;
+}
+
+struct BearingShapeFactors {
+    double alpha;
+    double beta;
+};
+
+BearingShapeFactors CalcBearingShapeFactors(const CTarvoSafetyBasicInfo& basic, const DirectCheckRecord& check) {
+    const double widthDash = check.m_dBearingWidth;
+    const double lengthDash = check.m_dLDash;
+    double r = 1.0;
+    if (lengthDash > kBearingTiny && widthDash / lengthDash <= 1.0) r = widthDash / lengthDash;
+    switch (basic.m_nBaseShape) {
+    case 1: return {1.3, 0.6};
+    case 2: return {RoundDesignValue(1.0 + 0.3 * r, 3), RoundDesignValue(1.0 - 0.4 * r, 3)};
+    default: return {1.0, 1.0};
+    }
+}
+
+// Pass 0: qd on level ground; pass 1: qbo with the load edge at the slope shoulder.
+double CalcUltimateBearingStress(const BearingCaseInput& c, double q, int pass) {
+    const CTarvoSafetyDirectInfo& info = c.info;
+    DirectCheckRecord& check = c.check;
+    const BearingShapeFactors shape = CalcBearingShapeFactors(c.basic, check);
+    int method = 0;
+    if (pass == 0) {
+        check.m_dAlpha = shape.alpha;
+        check.m_dBeta = shape.beta;
+        method = c.slopeCase != 0 ? info.m_nLevelOnSlopeMethod : info.m_nLevelCapacityMethod;
+    } else {
+        check.m_dAlphaSlope = shape.alpha;
+        check.m_dBetaSlope = shape.beta;
+        method = info.m_nSlopeCapacityMethod;
+    }
+    const double nc = pass == 0 ? check.m_dNc : check.m_dNcSlope;
+    const double nq = pass == 0 ? check.m_dNq : 0.0;
+    const double ngamma = pass == 0 ? check.m_dNgamma : check.m_dNgammaSlope;
+    const double alpha = shape.alpha;
+    const double beta = shape.beta;
+    const double c0 = info.m_dC;
+    const double gamma1 = check.m_dGamma;
+    const double widthDash = check.m_dBearingWidth;
+    const double cohesionSize = std::pow(info.m_dCohesionRatio, info.m_dLambda);
+    const double widthSize = std::pow(check.m_dBStar, info.m_dMu);
+
+    double stress = 0.0;
+    if (method == kBearingNexcoS55) {
+        stress = alpha * c0 * nc + 0.5 * gamma1 * beta * widthDash * ngamma;
+    } else if (method != kBearingRoadBridgeCode && pass == 0) {
+        stress = cohesionSize * c0 * alpha * nc + 0.5 * widthSize * gamma1 * beta * widthDash * ngamma +
+                 cohesionSize * q * nq;
+    } else if (method != kBearingRoadBridgeCode) {
+        const double a = c.basic.m_dLowestBaseWidth;
+        const double eta = c.basic.m_dStepHeight > kBearingTiny ? check.m_dEta : 1.0;
+        const double width = a >= widthDash ? eta * widthDash : std::max(a, eta * widthDash);
+        stress = eta * (cohesionSize * c0 * alpha * nc + 0.5 * widthSize * gamma1 * beta * width * ngamma);
+    } else {
+        if (info.m_bEmbedmentIncrease == 1 && widthDash > kBearingTiny)
+            check.m_dKappa = RoundDesignValue(1.0 + 0.3 * info.m_slopes[c.direction != 0 ? 1 : 0].m_dH2 / widthDash, 3);
+        const double kappa = check.m_dKappa;
+        if (UsesH14BearingFormula(0) == 1) {
+            const double third = -1.0 / 3.0;
+            const bool exponentsEntered = SizeExponentsEntered(info) != 0;
+            const double lambda = exponentsEntered ? info.m_dLambda : third;
+            const double nu = exponentsEntered ? info.m_dNu : third;
+            const double mu = exponentsEntered ? info.m_dMu : third;
+            check.m_dSc = std::pow(info.m_dCohesionRatio, lambda);
+            check.m_dSq = std::pow(check.m_dQStar, nu);
+            check.m_dSgamma = std::pow(check.m_dBStar, mu);
+            stress = kappa * alpha * c0 * nc * check.m_dSc + kappa * q * nq * check.m_dSq +
+                     0.5 * gamma1 * beta * widthDash * ngamma * check.m_dSgamma;
+        } else {
+            stress = alpha * kappa * c0 * nc + kappa * q * nq + 0.5 * gamma1 * beta * widthDash * ngamma;
+        }
+    }
+    return RoundBearingStress(stress);
+}
+
+void CalcStepFactor(const CTarvoSafetyBasicInfo& basic, DirectCheckRecord& check) {
+    const double a = basic.m_dLowestBaseWidth;
+    const double h = basic.m_dStepHeight;
+    const double widthDash = check.m_dBearingWidth;
+    const double omega = check.m_dOmega;
+    if (a >= widthDash || omega >= std::numbers::pi / 2.0 || h < kBearingTiny) {
+        check.m_dEtaFormula = check.m_dEta = 1.0;
+    } else if (omega < kBearingTiny) {
+        check.m_dEtaFormula = check.m_dEta = 0.0;
+    } else {
+        const double m = h / basic.m_dB;
+        check.m_dEtaFormula = RoundDesignValue(1.0 - m / std::tan(omega), 4);
+        check.m_dEta = a > check.m_dEtaFormula * widthDash ? RoundDesignValue(a / widthDash, 4) : check.m_dEtaFormula;
+    }
+}
+
+// qf between qbo at the shoulder and qd on level ground, by the margin over R·B'.
+void CalcSlopeBearing(DirectCheckRecord& check, double frontMargin, double slipRatio) {
+    check.m_dR = slipRatio;
+    const double widthDash = check.m_dBearingWidth;
+    if (widthDash > kBearingTiny)
+        check.m_dQf = RoundBearingStress(check.m_dQbo + (check.m_dQd - check.m_dQbo) * (frontMargin / widthDash) / slipRatio);
+    else
+        check.m_dQf = check.m_dQbo;
+}
+
+}  // namespace
+
+int UsesH14BearingFormula(int flag) { return (flag == 0 && g_CodeEdition >= 4) ? 1 : 0; }
+
+std::string FormatScaleExponent(double value, int exponentsEntered) {
+    return exponentsEntered != 0 ? FormatNumberTrimmed("%10.3f", value) : std::string("-1/3");
+}
+
+int CalcBearingCapacity(const CTarvoSafetyDirectInfo& info, int direction, const CTarvoSafetyBasicInfo& basic,
+                        CTarvoSafetyFoundResult& result, double frontMargin, int slopeCase,
+                        BearingFactorGraphs& graphs) {
+    const SafetyCaseRecord& caseRecord = result.m_caseRecord;
+    DirectCheckRecord& check = result.m_checkRecord;
+    const BearingCaseInput c{info, basic, check, direction, slopeCase};
+
+    const double q = CalcOverburden(c, caseRecord);
+    if (CalcBearingFactors(c, caseRecord, q, graphs) == 0) {
+        ShowBearingCaseMessage(direction, caseRecord.m_nCaseIndex, "Nqの計算に失敗しました");
+        return 0;
+    }
+    if (info.m_nSizeEffectFixed == 0) {
+        check.m_dBStar = info.m_dBo > 0.0 ? std::max(RoundDesignValue(check.m_dBearingWidth / info.m_dBo, 3), 1.0) : 1.0;
+    } else {
+        check.m_dBStar = 1.0;
+    }
+    check.m_dQStar = std::clamp(RoundDesignValue(q / info.m_dQo, 3), 1.0, 10.0);
+    check.m_dKappa = 1.0;
+
+    check.m_dQd = CalcUltimateBearingStress(c, q, 0);
+
+    if (slopeCase != 0 && info.m_nSlopeCapacityMethod != 0) {
+        CalcStepFactor(basic, check);
+        check.m_dQbo = CalcUltimateBearingStress(c, q, 1);
+        CalcSlopeBearing(check, frontMargin, graphs.GetSlipRatio(info.m_dPhi));
+    } else {
+        check.m_dAlphaSlope = check.m_dBetaSlope = 0.0;
+        check.m_dEta = 0.0;
+        check.m_dQf = check.m_dQd;
+    }
+
+    const double ru = check.m_dQf * check.m_dBearingArea;
+    if ((slopeCase != 0 || info.m_nLevelCapacityMethod != kBearingRoadBridgeCode) && info.m_nSlopeCapacityMethod >= kBearingNexcoH21) {
+        check.m_dRu = ru;
+        check.m_dRuDash = RoundBearingStress(ru / info.m_dGamma);
+    } else {
+        check.m_dRu = check.m_dRuDash = RoundBearingStress(ru);
+    }
+    return 1;
+}
+
+}  // namespace pier::calc

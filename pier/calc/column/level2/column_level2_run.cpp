@@ -1,0 +1,94 @@
+// The run of the column's level-2 check: the preparations, the worker that computes every
+// requested result in turn, and the end of the run.
+
+#include "pier/calc/column/level2/column_level2_check.h"
+
+#include "common/model/globals.h"
+#include "common/model/text/name_tables.h"
+#include "pier/calc/progress/calc_progress.h"
+#include "pier/calc/progress/calc_worker.h"
+#include "pier/model/column/pier_column_info.h"
+#include "pier/model/structure/tarvo_struct_pier.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace pier::calc {
+
+namespace level2_run {
+
+// How long the worker waits for the window before it goes on; its posts are kept meanwhile.
+constexpr std::chrono::seconds kReadyLimit{10};
+
+}  // namespace level2_run
+
+std::string ColumnLevel2Check::ProgressText(int direction, int side, int motionType) {
+    std::string text = std::string(GetDirectionName(direction, 1)) + " : " + GetDirectionSideName(direction, side);
+    if (IsNewerEdition()) text += std::string(" : ") + GetSeismicTypeName(motionType, 0);
+    return text;
+}
+
+int ColumnLevel2Check::Prepare() {
+    column_.SetLevel2Done(0);
+    column_.m_eqBasic.ClearMessages();
+    failedCase_.clear();
+    if (column_.PrepareLevel2Material() == 0) return 0;
+    column_.UpdateDampingFactors();
+    return 1;
+}
+
+int ColumnLevel2Check::CalcColumnLevel2(CalcProgress* progress) {
+    if (progress != nullptr) progress->WaitUntilReady(level2_run::kReadyLimit);
+    const double hollowTop = pier_.m_dHollowBottom + pier_.m_dHV;
+    if (pier_.m_bHollow != 0 && hollowTop > 0.0) {
+        column_.m_dHollowBottom = std::max(pier_.m_dHollowBottom, 0.0);
+        column_.m_dHollowTop = hollowTop;
+    } else {
+        column_.m_dHollowBottom = column_.m_dHollowTop = 0.0;
+    }
+    const bool newer = IsNewerEdition();
+    for (int a = 0; a < 2; ++a) {
+        if (PrepareColumnLevel2Direction(a) == 0 || SetupColumnLevel2Concrete(a) == 0) {
+            failedCase_ = GetDirectionName(a, 1);
+            return 0;
+        }
+        for (int s = 0; s < 2; ++s) {
+            for (int t = 0; t <= LastMotionType(); ++t) {
+                CColumnLevel2Result& result = *Result(a, s, t);
+                result.SetResultPresent(0);
+                if (result.m_bRequested == 0) continue;
+                const std::string text = ProgressText(a, s, t);
+                if (progress != nullptr) progress->PostText(text);
+                const bool done = (!newer || CalcColumnLevel2ShearCapacity(a, s, t, 1) != 0) &&
+                                  BuildColumnLevel2Points(a, s, t) != 0 &&
+                                  CalcColumnLevel2States(progress, a, s, t) != 0 &&
+                                  CalcInitialDisplacement(a, s, t) != 0 && CalcColumnLevel2Displacements(a, s, t) != 0 &&
+                                  CalcColumnLevel2ShearCapacity(a, s, t, 0) != 0 &&
+                                  CalcColumnLevel2Seismic(a, s, t) != 0 && JudgeColumnLevel2(a, s, t) != 0;
+                if (!done) {
+                    failedCase_ = text;
+                    return 0;
+                }
+                column_.SetLevel2Done(1);
+            }
+        }
+    }
+    return 1;
+}
+
+int ColumnLevel2Check::Finish(int workerResult, bool cancelled) {
+    if (cancelled) failedCase_.clear();
+    if (cancelled || workerResult == 0) {
+        column_.SetLevel2Done(0);
+        return 0;
+    }
+    return 1;
+}
+
+int RunColumnLevel2Check(ColumnLevel2Check& check, CalcProgress& progress, CalcProgressHost* host) {
+    if (check.Prepare() == 0) return 0;
+    const int result = RunOnWorker(progress, [&check](CalcProgress& p) { return check.CalcColumnLevel2(&p); }, host);
+    return check.Finish(result, progress.IsCancelled());
+}
+
+}  // namespace pier::calc

@@ -1,0 +1,124 @@
+// The characteristic states of a level-2 result: at every point the cracking, first-yield and
+// ultimate moments of its section, and per state the point where the horizontal force that reaches
+// that moment is smallest, which governs the state.
+
+#include "pier/calc/column/level2/column_level2_check.h"
+
+#include "common/model/globals.h"
+#include "common/model/text/text_format.h"
+#include "common/model/units.h"
+#include "common/rc/level2/level2_names.h"
+#include "common/rc/level2/rc_level2_calc.h"
+#include "common/rc/section/rc_base.h"
+#include "pier/calc/progress/calc_progress.h"
+#include "pier/model/column/pier_column_info.h"
+
+#include <algorithm>
+#include <array>
+
+namespace pier::calc {
+
+namespace level2_states {
+
+constexpr int kComputedStates[] = {kLevel2Cracking, kLevel2FirstYield, kLevel2Ultimate};
+
+std::string TrimLeft(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+}  // namespace level2_states
+
+int ColumnLevel2Check::CalcColumnLevel2States(CalcProgress* progress, int a, int s, int t) {
+    using namespace level2_states;
+    CColumnLevel2Result& result = *Result(a, s, t);
+    for (CColumnLV2MomentResult& state : result.m_states) {
+        state = CColumnLV2MomentResult{};
+        state.m_nGoverningPoint = -1;
+        state.m_dPWithoutMe = -100.0;
+    }
+    result.m_bMcBelowMy = 1;
+    result.m_bMyBelowMu = 1;
+    result.m_bEccentricPresent = 0;
+    // The unclipped horizontal force of each state's governing point, for the comparison.
+    std::array<double, CColumnLevel2Result::kStates> governingP{};
+
+    const CRcSegmentBase& segment = column_.m_segment;
+    const double u = LengthPerMetre();
+    for (std::size_t i = 0; i < result.GetItemCount(); ++i) {
+        if (progress != nullptr && progress->IsCancelled()) return 0;
+        CColumnLV2SegmentResult& point = *result.GetItem(static_cast<std::ptrdiff_t>(i));
+        double M0 = 0.0;
+        if (CalcPointEccentricMoment(point, a, s, t, M0) == 0) return 0;
+        point.m_dMe = M0;
+        if (M0 != 0.0) result.m_bEccentricPresent = 1;
+
+        const std::unique_ptr<CRcBase> section = CreateColumnLevel2Section(point, a, s);
+        if (section == nullptr) return 0;
+        CRcLevel2Calc calc;
+        calc.m_pSection = section.get();
+        calc.m_nShapeKind = section->GetShapeKind();
+        calc.m_nFace = CompressionFace(a, s);
+        calc.m_nEarthquakeType = t;
+        calc.m_dN = point.m_dN;
+        calc.m_pTies = column_.GetLevel2Tie(a, point.m_nTieZone);
+        CRcSegmentStressData data;
+        data.m_nHollow = point.m_nRegion;
+        if (calc.SetupConcreteModel(segment, data) == 0) return 0;
+        auto& answers = point.m_answers;
+        if (calc.CalcCrackPoint(segment, data, answers[kLevel2Cracking], 0) == 0) return 0;
+        if (calc.CalcSegment(segment, data, answers[kLevel2FirstYield], 0) == 0) return 0;
+        if (calc.CalcUltimatePoint(segment, data, answers[kLevel2Ultimate], 0) == 0) return 0;
+
+        for (const int state : kComputedStates) {
+            CRcSegmentAnswerInfo& answer = answers[static_cast<std::size_t>(state)];
+            answer.m_nValid = 1;
+            const double M = answer.m_dM;
+            const double y = point.m_dY;
+            const double perY = y > 0.0 ? M / y : -1.0;
+            const double P = y > 0.0 ? (M0 == 0.0 ? M / y : (M - M0) / y) : -1.0;
+            answer.m_dP = P;
+            CColumnLV2MomentResult& record = result.m_states[static_cast<std::size_t>(state)];
+            if (record.m_nGoverningPoint >= 0 && !(P < governingP[static_cast<std::size_t>(state)])) continue;
+            governingP[static_cast<std::size_t>(state)] = P;
+            record.m_nGoverningPoint = static_cast<std::int32_t>(i);
+            record.m_dY = y;
+            record.m_dHeight = point.m_dHeight;
+            record.m_dM = M;
+            record.m_dP = std::max(P, 0.0);
+            record.m_dPWithoutMe = perY;
+            record.m_dPhi = answer.m_dPhi;
+            record.m_dMe = M0;
+            if (state == kLevel2Ultimate) result.m_dD = section->GetHeight() / u;
+        }
+        if (answers[kLevel2Cracking].m_dM > answers[kLevel2FirstYield].m_dM) result.m_bMcBelowMy = 0;
+        if (answers[kLevel2FirstYield].m_dM > answers[kLevel2Ultimate].m_dM) result.m_bMyBelowMu = 0;
+    }
+
+    for (const int state : kComputedStates) {
+        const CColumnLV2MomentResult& record = result.m_states[static_cast<std::size_t>(state)];
+        if (!(record.m_dHeight > 0.0)) continue;
+        AddColumnLevel2Message(a, s, t, Level2StateName(state),
+                               "照査位置が、柱基部から " + TrimLeft(FormatNumber("%10.3f", record.m_dHeight)) +
+                                   " m 位置で決まりました。");
+    }
+    const bool newer = IsNewerEdition();
+    const auto& st = result.m_states;
+    const struct {
+        bool holds;
+        const char* newer;
+        const char* older;
+    } warnings[] = {
+        {st[kLevel2Cracking].m_dPWithoutMe > st[kLevel2FirstYield].m_dPWithoutMe, "Ｐc＞Ｐy0 となります。",
+         "Ｐc＞Ｐy となります。"},
+        {st[kLevel2FirstYield].m_dPWithoutMe > st[kLevel2Ultimate].m_dPWithoutMe, "Ｐy0＞Ｐu となります。",
+         "Ｐy＞Ｐu となります。"},
+        {result.m_bMcBelowMy == 0, "Ｍc＞Ｍy0 となります。", "Ｍc＞Ｍy となります。"},
+        {result.m_bMyBelowMu == 0, "Ｍy0＞Ｍu となります。", "Ｍy＞Ｍu となります。"},
+    };
+    for (const auto& w : warnings)
+        if (w.holds) AddColumnLevel2Message(a, s, t, nullptr, newer ? w.newer : w.older);
+    return 1;
+}
+
+}  // namespace pier::calc

@@ -1,0 +1,243 @@
+#include "pier/calc/footing/footing_check_access.h"
+
+#include "pier/model/calc_status_bits.h"
+#include "pier/model/tarvo_pcalc.h"
+
+#include <algorithm>
+
+namespace pier::calc {
+
+namespace {
+
+bool ValidFootingSectionSide(int section, int side) { return section >= 0 && section <= 3 && side >= 0 && side <= 1; }
+
+// Whether any of the eight lists of a family is on.
+bool AnyFootingRootOn(const CTarvoPCalc& model, int shear, int level1) {
+    for (int section = 0; section < 4; ++section)
+        for (int side = 0; side < 2; ++side)
+            if (GetFootingCheckRoot(model, shear, section, side, level1)->m_nCalculated != 0) return true;
+    return false;
+}
+
+CRcResultBase* FirstPositionResult(const CRcPosition* position) {
+    return position != nullptr ? position->GetResult(0, 0) : nullptr;
+}
+
+std::int32_t FootingRootEnabledFlag(const CTarvoPCalc& model, int shear, int section, int side, int level1) {
+    if (side == -1) {
+        const std::int32_t lower = FootingRootEnabledFlag(model, shear, section, 1, level1);
+        return lower != 0 ? lower : FootingRootEnabledFlag(model, shear, section, 0, level1);
+    }
+    const CCheckPositionRoot* root = GetFootingCheckRoot(model, shear, section, side, level1);
+    return root != nullptr ? root->m_nCalculated : 0;
+}
+
+std::size_t FootingPositionCount(const CTarvoPCalc& model, int shear, int section, int side, int level1, int enabledOnly) {
+    const CCheckPositionRoot* root = GetFootingCheckRoot(model, shear, section, side, level1);
+    return root != nullptr ? root->GetPositionCount(enabledOnly != 0 ? 1 : 0) : 0;
+}
+
+std::int32_t FootingActiveCount(const CTarvoPCalc& model, int shear, int section, int side, int level1) {
+    const CCheckPositionRoot* root = GetFootingCheckRoot(model, shear, section, side, level1);
+    return root != nullptr ? root->m_nNgPositions : 0;
+}
+
+CRcPosition* PrintableFootingPosition(const CCheckPositionRoot* root, std::ptrdiff_t& index, int printableOnly) {
+    if (root == nullptr) return nullptr;
+    if (printableOnly == 0) return root->GetPosition(index);
+    std::ptrdiff_t seen = 0;
+    for (std::ptrdiff_t i = 0; CRcPosition* position = root->GetPosition(i); ++i) {
+        if (position->IsEnabled() == 0) continue;
+        if (seen++ == index) {
+            index = i;
+            return position;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int FootingCheckRootIndex(int shear, int section, int side, int level1) {
+    return side + 2 * section + 8 * (shear != 0 ? 1 : 0) + 16 * (level1 != 0 ? 0 : 1);
+}
+
+CCheckPositionRoot* GetFootingCheckRoot(CTarvoPCalc& model, int shear, int section, int side, int level1) {
+    if (!ValidFootingSectionSide(section, side)) return nullptr;
+    if (level1 != 0)
+        return shear != 0 ? static_cast<CCheckPositionRoot*>(model.GetShearCheckRoot(section, side))
+                          : model.GetMomentCheckRoot(section, side);
+    return shear != 0 ? static_cast<CCheckPositionRoot*>(model.GetEqShearCheckRoot(section, side))
+                      : model.GetEqMomentCheckRoot(section, side);
+}
+
+const CCheckPositionRoot* GetFootingCheckRoot(const CTarvoPCalc& model, int shear, int section, int side,
+                                              int level1) {
+    return GetFootingCheckRoot(const_cast<CTarvoPCalc&>(model), shear, section, side, level1);
+}
+
+CRcPosition* GetFootingCheckPosition(const CTarvoPCalc& model, int shear, int section, int side,
+                                     std::ptrdiff_t index, int level1) {
+    const CCheckPositionRoot* root = GetFootingCheckRoot(model, shear, section, side, level1);
+    return root != nullptr ? root->GetPosition(index) : nullptr;
+}
+
+CRcPosition* GetMomentCheckPosition(const CTarvoPCalc& model, int section, int side, std::ptrdiff_t& index,
+                                    int printableOnly) {
+    return PrintableFootingPosition(GetFootingCheckRoot(model, 0, section, side, 1), index, printableOnly);
+}
+
+CRcPosition* GetEqMomentCheckPosition(const CTarvoPCalc& model, int section, int side, std::ptrdiff_t& index,
+                                      int printableOnly) {
+    return PrintableFootingPosition(GetFootingCheckRoot(model, 0, section, side, 0), index, printableOnly);
+}
+
+CRcPosition* GetShearCheckPosition(const CTarvoPCalc& model, int section, int side, std::ptrdiff_t index) {
+    return GetFootingCheckPosition(model, 1, section, side, index, 1);
+}
+
+std::size_t GetMomentPositionCount(const CTarvoPCalc& model, int section, int side, int level1, int enabledOnly) {
+    return FootingPositionCount(model, 0, section, side, level1, enabledOnly);
+}
+
+std::size_t GetShearPositionCount(const CTarvoPCalc& model, int section, int side, int level1, int enabledOnly) {
+    return FootingPositionCount(model, 1, section, side, level1, enabledOnly);
+}
+
+std::int32_t GetMomentActiveCount(const CTarvoPCalc& model, int section, int side, int level1) {
+    return FootingActiveCount(model, 0, section, side, level1);
+}
+
+std::int32_t GetShearActiveCount(const CTarvoPCalc& model, int section, int side, int level1) {
+    return FootingActiveCount(model, 1, section, side, level1);
+}
+
+std::int32_t IsMomentCheckEnabled(const CTarvoPCalc& model, int section, int side, int level1) {
+    return FootingRootEnabledFlag(model, 0, section, side, level1);
+}
+
+std::int32_t IsShearCheckEnabled(const CTarvoPCalc& model, int section, int side, int level1) {
+    return FootingRootEnabledFlag(model, 1, section, side, level1);
+}
+
+std::int32_t GetEqMomentFirstPositionExclusion(const CTarvoPCalc& model, int section, int side) {
+    const CRcPosition* first = GetFootingCheckPosition(model, 0, section, side, 0, 0);
+    return (first != nullptr && first->IsEnabled() != 0) ? first->m_nPositionOk : 0;
+}
+
+std::ptrdiff_t FindMomentPositionAt(const CTarvoPCalc& model, int section, int side, double x,
+                                    CRcPosition** position) {
+    const CCheckPositionRoot* root = GetFootingCheckRoot(model, 0, section, side, 1);
+    if (root == nullptr) return -1;
+    const std::ptrdiff_t index = root->FindPositionAt(x);
+    CRcPosition* found = root->GetPosition(index);
+    if (found == nullptr) return -1;
+    if (position != nullptr) *position = found;
+    return index;
+}
+
+CRcResultBase* GetMomentCheckResult(const CTarvoPCalc& model, int section, int side, std::ptrdiff_t position,
+                                    std::ptrdiff_t result) {
+    const CRcPosition* p = GetFootingCheckPosition(model, 0, section, side, position, 1);
+    return p != nullptr ? p->GetResult(result, 0) : nullptr;
+}
+
+CRcResultBase* GetShearCheckResult(const CTarvoPCalc& model, int section, int side, std::ptrdiff_t position,
+                                   std::ptrdiff_t result) {
+    const CRcPosition* p = GetFootingCheckPosition(model, 1, section, side, position, 1);
+    return p != nullptr ? p->GetResult(result, 0) : nullptr;
+}
+
+std::int32_t GetFootingCheckResultKind(const CTarvoPCalc& model, int shear, int section, int side,
+                                       std::ptrdiff_t position, int level1) {
+    const CRcResultBase* first = FirstPositionResult(GetFootingCheckPosition(model, shear, section, side, position, level1));
+    return first != nullptr ? first->GetAttribute() : 0;
+}
+
+std::size_t GetEqPositionResultCount(const CTarvoPCalc& model, int shear, int section, int side,
+                                     std::ptrdiff_t position) {
+    const CRcPosition* p = GetFootingCheckPosition(model, shear, section, side, position, 0);
+    return p != nullptr ? p->GetResultCount() : 0;
+}
+
+std::size_t SumAnyloadEntries(const CTarvoPCalc& model, int shear, int section, int side, std::ptrdiff_t position,
+                              int level1) {
+    const CRcPosition* p = GetFootingCheckPosition(model, shear, section, side, position, level1);
+    if (p == nullptr) return 0;
+    std::size_t sum = 0;
+    for (std::size_t i = 0; i < p->GetResultCount(); ++i) sum += p->GetResult(static_cast<std::ptrdiff_t>(i), 0)->GetAnyloadCount();
+    return sum;
+}
+
+int LocateAnyloadRows(const CTarvoPCalc& model, int shear, int section, int side, std::ptrdiff_t position,
+                      std::ptrdiff_t firstRow, std::ptrdiff_t lastRow, AnyloadRowSpan& span, int level1) {
+    const CCheckPositionRoot* root = GetFootingCheckRoot(model, shear, section, side, level1);
+    if (root == nullptr || root->m_nCalculated == 0) return 0;
+    const CRcPosition* p = root->GetPosition(position);
+    if (p == nullptr || p->GetResultCount() == 0) return 0;
+
+    int lines = 0;
+    std::ptrdiff_t before = 0;  // entries of the results before the current one
+    bool firstFound = false;
+    const auto count = static_cast<std::ptrdiff_t>(p->GetResultCount());
+    for (std::ptrdiff_t r = 0; r < count; ++r) {
+        const auto entries = static_cast<std::ptrdiff_t>(p->GetResult(r, 0)->GetAnyloadCount());
+        const std::ptrdiff_t end = before + entries;
+        if (!firstFound && firstRow < end) {
+            span.firstResult = r;
+            span.firstRowInResult = firstRow - before;
+            firstFound = true;
+        }
+        if (firstFound && entries > 0) {
+            const std::ptrdiff_t from = std::max(firstRow, before);
+            if (lastRow < end) {
+                span.lastResult = r;
+                span.lastRowInResult = lastRow - before;
+                lines += static_cast<int>(lastRow - from + 1);
+                if (entries >= 2 && span.lastRowInResult == entries - 1) ++lines;
+                return lines;
+            }
+            lines += static_cast<int>(end - from);
+            if (entries > 1) ++lines;
+            span.lastResult = r;
+            span.lastRowInResult = entries - 1;
+        }
+        before = end;
+    }
+    return lines;
+}
+
+int PositionHasLoadKind(const CTarvoPCalc& model, int shear, int section, int side, std::ptrdiff_t position,
+                        int level1, std::int32_t kind) {
+    const CRcPosition* p = GetFootingCheckPosition(model, shear, section, side, position, level1);
+    if (p == nullptr) return 0;
+    for (std::size_t i = 0; i < p->GetResultCount(); ++i)
+        if (p->GetResult(static_cast<std::ptrdiff_t>(i), 0)->FindElement(kind) != nullptr) return 1;
+    return 0;
+}
+
+void UpdateMomentDoneFlag(CTarvoPCalc& model, int /*section*/, int /*side*/) {
+    model.SetCalcDone(CalcBit::FootingMoment1, AnyFootingRootOn(model, 0, 1) ? 1 : 0);
+}
+
+void UpdateEqMomentDoneFlag(CTarvoPCalc& model, int /*section*/, int /*side*/) {
+    model.SetCalcDone(CalcBit::FootingMoment2, AnyFootingRootOn(model, 0, 0) ? 1 : 0);
+}
+
+void UpdateShearDoneFlag(CTarvoPCalc& model, int /*section*/, int /*side*/, int apply) {
+    if (apply == 0) return;
+    model.SetCalcDone(CalcBit::FootingShear1, AnyFootingRootOn(model, 1, 1) ? 1 : 0);
+}
+
+void UpdateEqShearDoneFlag(CTarvoPCalc& model, int section, int side, int apply) {
+    if (apply == 0) return;
+    const CCheckPositionRoot* root = GetFootingCheckRoot(model, 1, section, side, 0);
+    if (root != nullptr && root->m_nCalculated != 0) model.SetCalcDone(CalcBit::FootingShear2, 1);
+}
+
+void RecountActivePositions(CTarvoPCalc& model, int shear, int level1) {
+    for (int section = 0; section < 4; ++section)
+        for (int side = 0; side < 2; ++side) GetFootingCheckRoot(model, shear, section, side, level1)->CountActivePositions();
+}
+
+}  // namespace pier::calc

@@ -1,0 +1,27 @@
+#pragma once
+// The check positions the program generates on a footing section: for bending the column face, for
+// shear the column face or half the footing thickness from it (or 5 % of the footing length inside
+// the edge for the level-2 lower side of a direct foundation under the older editions) and the pile
+// rows. Regenerating keeps the user's own positions; generated positions that are no longer
+// generated go, or, with keep 0 on a list that has default positions, stay.
+
+class CCheckPositionRoot;
+
+namespace pier {
+class CTarvoPCalc;
+}
+
+namespace pier::calc {
+
+// On the level-1 (level-2) lists of the section (-1 all four), or, when rootSide0 and rootSide1 are
+// both given, on these two working copies of one section. 1 when a default position was inserted.
+// A list that cannot make a position shows "%s 断面 : %s\n照査位置の設定に失敗しました" and goes on
+// with the next side.
+int SetFootingMomentCheckPositions(CTarvoPCalc& model, int level1, int section, CCheckPositionRoot* rootSide0,
+                                   CCheckPositionRoot* rootSide1, int keep);
+// The same for shear; 1 when the column-face default step ran on at least one list (also when its
+// position fell outside the overhang).
+int SetFootingShearCheckPositions(CTarvoPCalc& model, int level1, int section, CCheckPositionRoot* rootSide0,
+                                  CCheckPositionRoot* rootSide1, int keep);
+
+}  // namespace pier::calc

@@ -1,0 +1,306 @@
+// The bending checks of a footing check position at level 1 (allowable stresses) and level 2 (yield
+// moment).
+
+#include "pier/calc/calc_messages.h"
+#include "pier/calc/footing/footing_check_runs.h"
+
+#include "common/model/forces/force_list.h"
+#include "common/model/globals.h"
+#include "common/model/text/name_tables.h"
+#include "common/model/units.h"
+#include "common/rc/check/rc_effective_width.h"
+#include "common/rc/check/rc_section_calc.h"
+#include "common/rc/check/rc_yield_moment_info.h"
+#include "common/rc/design/rc_arrange_design.h"
+#include "common/rc/design/section_arrangement.h"
+#include "common/rc/positions/rc_moment_results.h"
+#include "pier/calc/footing/footing_section_data.h"
+#include "pier/calc/footing/footing_section_forces.h"
+#include "pier/calc/footing/footing_section_geometry.h"
+#include "pier/calc/footing/level2_foundation.h"
+#include "pier/model/footing/footing_option.h"
+#include "pier/model/product_titles.h"
+#include "pier/model/tarvo_pcalc.h"
+#include "platform/core/message_service.h"
+
+#include <cmath>
+#include <string>
+
+namespace pier::calc {
+
+namespace {
+
+constexpr int kYieldValueKind = 5;  // σsy among the bar allowables
+
+void ShowRunFailure(const char* text) {
+    ShowCalcMessage(text);
+}
+
+// Whether a case's moment puts the side's bars in tension (M = 0 both).
+bool TensionOnSide(int side, double moment) { return side == 0 ? moment >= 0.0 : moment <= 0.0; }
+
+// The section forces of every case at the position: tables for the results, lists for the design.
+struct PositionForces {
+    SectionForceTables tables;
+    CForceListRoot lists;
+    CForceListRoot design;  // per case M (the moment about the section) with no axial force
+};
+
+void BuildDesignForces(PositionForces& forces, double factor) {
+    forces.design.RemoveAll();
+    for (std::ptrdiff_t i = 0; const CForceList* list = forces.lists.GetAt(i); ++i) {
+        CForceList design = *list;
+        design.m_dMx = list->m_dMx * factor;
+        design.m_dV = 0.0;
+        forces.design.AddForceList(design);
+    }
+}
+
+SectionForceOptions OptionsAt(const CRcPosition& position, double level) {
+    SectionForceOptions options;
+    options.offset = position.m_dDistance;
+    options.depth1 = options.depth2 = level;
+    return options;
+}
+
+// The effective width of a spread rule: the column width across the section spread by a share of
+// the effective depth, never beyond the footing edges; given: the full width.
+void FillWidthRule(const CTarvoPCalc& model, int section, int mode, CRcEffectiveWidthInfo& rule) {
+    rule.Reset();
+    const double u = LengthPerMetre();
+    double plus = 0.0, minus = 0.0;
+    GetMemberWidth(model, section, 1, 0.0, 0, &plus, &minus);
+    const int across = GetFootingSectionDirection(section) == 0 ? 1 : 0;
+    const double column = GetStructDimension(model, across, 0) * u;
+    rule.m_nWidthMode = mode;
+    rule.m_nDepthRule = 1;
+    rule.m_dGivenWidth = GetSectionFullWidth(model, section);
+    rule.m_dColumnWidth = column;
+    rule.m_dHalfWidth = column / 2.0;
+    rule.m_dEdgeDistance1 = plus;
+    rule.m_dEdgeDistance2 = minus;
+}
+
+// The companion list's position at the position's distance; null when there is none.
+const CRcPosition* CompanionAt(const CCheckPositionRoot* companion, double distance) {
+    if (companion == nullptr) return nullptr;
+    for (std::ptrdiff_t i = 0; const CRcPosition* p = companion->GetPosition(i); ++i)
+        if (std::fabs(p->m_dDistance - distance) < CCheckPositionRoot::kMergeTolerance) return p;
+    return nullptr;
+}
+
+std::string DesignName(int section, int side) {
+    return std::string(GetFootingSectionName(section, 1)) + "･" + GetRebarSideName(side);
+}
+
+// The arrangement design of a position's bars on its section of the position's height and the
+// given width; the chosen section's height and effective depth go back to the position. 0 when
+// cancelled or failed.
+int ArrangePositionBars(CTarvoPCalc& model, CRcBentStArrInfo& bars, PositionForces& forces, int section, int side,
+                        CRcPosition& position, double width, const CRcEffectiveWidthInfo* widthRule) {
+    CRcBase& bendingSection = *bars.GetSection();
+    bendingSection.SetHeight(position.m_dH);
+    bendingSection.SetWidth(width);
+    BuildDesignForces(forces, bendingSection.SetDirection(0));
+    CRcArrangeDesign design;
+    design.m_pMember = &model.GetFootingMemberRecord();
+    design.m_pSections = {&bars, nullptr};
+    design.m_nDirectionSelection = 1;
+    design.m_nSectionSelection = 1;
+    design.m_nSignFilter = side == 0 ? 1 : 2;
+    design.m_strCaptions[0] = DesignName(section, side);
+    design.m_calc.m_caseLists[CRcSectionCalc::CaseListSlot(0, 0)] = &forces.design;
+    design.m_pEffectiveWidth = widthRule;
+    int cancelled = 0;
+    if (design.SelectArrangement(&cancelled) == 0) return 0;
+    position.m_dH = bendingSection.GetHeight();
+    position.m_dD = bendingSection.GetEffectiveDepth(side == 0 ? 0 : 1);
+    return 1;
+}
+
+// A fresh result for case i carrying the case's force table and forces.
+template <class Result>
+Result* NewCaseResult(CRcPosition& position, const PositionForces& forces, std::ptrdiff_t i) {
+    std::unique_ptr<CRcResultBase> made = position.CreateResult();
+    auto* result = dynamic_cast<Result*>(made.get());
+    if (result == nullptr) return nullptr;
+    if (const CForceTableRoot* table = forces.tables.GetAt(static_cast<std::size_t>(i))) result->CForceTableRoot::CopyFrom(*table);
+    const CForceList& list = *forces.design.GetAt(i);
+    result->SetCaseIndex(list.m_nCaseIndex);
+    result->SetInertiaDirection(list.m_nInertiaDirection);
+    result->SetBuoyancy(list.m_nBuoyancy);
+    result->m_dIncreaseFactor = list.m_dCaseFactor;
+    result->SetMoment(list.m_dMx);
+    result->SetShear(forces.lists.GetAt(i)->m_dV);
+    position.AddResult(std::move(made));
+    return result;
+}
+
+void FinishPosition(CRcPosition& position, std::int32_t checked, std::int32_t failed) {
+    position.SetCalculatedCount(checked);
+    position.SetNgCount(failed);
+    position.SetEnabled(1, 0);
+    position.m_nPositionOk = failed == 0 ? 1 : 0;
+    position.MarkComputedCases();
+}
+
+// Level 1: stresses against their allowables, the required and the minimum bars, per case.
+int EvaluateAllowableStresses(CTarvoPCalc& model, CRcPosition& position, const PositionForces& forces, int side) {
+    CRcMember& member = model.GetFootingMemberRecord();
+    CRcBase& section = *position.GetBentBarArrangement()->GetSection();
+    CRcSectionCalc calc;
+    calc.m_pSection = &section;
+    position.DeleteResults();
+    std::int32_t checked = 0, failed = 0;
+    for (std::ptrdiff_t i = 0; const CForceList* forcesOfCase = forces.design.GetAt(i); ++i) {
+        auto* result = NewCaseResult<CRcBeamMomentResult>(position, forces, i);
+        if (result == nullptr) return 0;
+        const double M = forcesOfCase->m_dMx;
+        if (!TensionOnSide(side, M)) continue;
+        double sigmaCa = 0.0, sigmaCaN = 0.0, sigmaSa = 0.0, sigmaSaC = 0.0;
+        member.GetAllowableStresses(*forcesOfCase, sigmaCa, sigmaCaN, sigmaSa, sigmaSaC);
+        result->m_dSigmaCa = sigmaCa;
+        result->m_dSigmaSa = sigmaSa;
+        result->m_dSigmaSaC = sigmaSaC;
+        calc.m_dM = M;
+        calc.m_dN = 0.0;
+        if (calc.CalcStresses(member, result) == 0) return 0;
+        result->m_nSigmaCOk = result->m_dSigmaC <= sigmaCa ? 1 : 0;
+        result->m_nSigmaSOk = result->m_dSigmaS <= sigmaSa ? 1 : 0;
+        double required = 0.0;
+        if (calc.CalcNeedAsForCases(member, nullptr, 0, side == 0 ? 1 : 2, required, forcesOfCase) == 0) return 0;
+        CRcNeedAs& need = result->m_needAs;
+        need.m_dSigmaCa = sigmaCa;
+        need.m_dSigmaCaN = sigmaCaN;
+        need.m_dSigmaSa = sigmaSa;
+        need.m_dSigmaSaC = sigmaSaC;
+        need.m_dAsRequired = required;
+        section.CalcRebarSums(member, M);
+        calc.m_dM = M;
+        if (calc.CheckMinRebar(member, result) == 0) return 0;
+        result->SetCalculated(1);
+        ++checked;
+        const bool pass = result->m_nSigmaCOk != 0 && result->m_nSigmaSOk != 0 && result->GetCheckFlag() != 0;
+        result->m_nJudgement = pass ? 1 : 0;
+        if (!pass) ++failed;
+    }
+    FinishPosition(position, checked, failed);
+    return 1;
+}
+
+// Level 2: |M| against My and the bar ratio against half the balanced ratio, per case.
+int EvaluateYieldMoments(CTarvoPCalc& model, CRcPosition& position, int side) {
+    CRcMember& member = model.GetFootingMemberRecord();
+    CRcBase& section = *position.GetBentBarArrangement()->GetSection();
+    const int face = side == 0 ? 0 : 1;
+    CRcSectionCalc calc;
+    calc.m_pSection = &section;
+    section.CalcRebarRatio(face);
+    const double ratio = section.GetFaceRebarRatio(face);
+    std::int32_t checked = 0, failed = 0;
+    for (std::size_t i = 0; i < position.GetResultCount(); ++i) {
+        auto* result = dynamic_cast<CRcFootingYieldMomentInfo*>(position.GetResult(static_cast<std::ptrdiff_t>(i), 0));
+        if (result == nullptr) return 0;
+        const double M = result->GetMoment();
+        result->SetCalculated(0);
+        if (!TensionOnSide(side, M)) continue;
+        result->m_dSigmaSy = member.m_material.m_rebarAllow.GetValue(kYieldValueKind);
+        const double es = member.m_material.m_dSteelModulus;
+        result->m_dEpsSy = es > 0.0 ? result->m_dSigmaSy / es : 0.0;
+        result->m_dD = section.GetEffectiveDepth(face);
+        result->m_dAs = section.GetFaceBarArea(face);
+        if (calc.CalcYieldState(member, result, nullptr, face) == 0) return 0;
+        if (calc.CalcBalancedRebar(member, result, face) == 0) return 0;
+        result->m_nMomentOk = std::fabs(M) <= result->m_dMy ? 1 : 0;
+        result->m_nRatioOk = ratio <= result->m_dBalancedRatioHalf ? 1 : 0;
+        result->SetCalculated(1);
+        ++checked;
+        const bool pass = result->m_nMomentOk != 0 && result->m_nRatioOk != 0;
+        result->m_nJudgement = pass ? 1 : 0;
+        if (!pass) ++failed;
+    }
+    FinishPosition(position, checked, failed);
+    return 1;
+}
+
+}  // namespace
+
+int RunBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& position,
+                    const CCheckPositionRoot* companion) {
+    const double level = GetMomentCollectLevel(model, section, side, -1.0, 1, 0);
+    PositionForces forces;
+    if (CalcFootingSectionForces(model, &forces.tables, section, OptionsAt(position, level), &forces.lists) == 0)
+        return 0;
+    CRcBentStArrInfo* bars = position.GetBentBarArrangement();
+    if (bars == nullptr || bars->GetSection() == nullptr) return 0;
+    CFootingOption options;
+    model.GetFootingOption(options);
+    const int input = options.Get(kFootDimensionInput);
+    double width = input == 2 ? position.m_dB : GetMemberWidth(model, section, side, position.m_dH, 0, nullptr, nullptr);
+    CRcEffectiveWidthInfo rule;
+    bool follows = false;
+    if (side == 1) {
+        const int lowerWidth = options.Get(kFootLowerTensionWidth);
+        FillWidthRule(model, section, lowerWidth != 0 ? 1 : 3, rule);
+        follows = input != 2 && lowerWidth == 0;
+    } else {
+        const CRcPosition* lower = g_CodeEdition <= 3 ? CompanionAt(companion, position.m_dDistance) : nullptr;
+        if (lower != nullptr && input != 2)
+            width = GetMemberWidth(model, section, side, position.m_dH - (lower->m_dH - lower->m_dD), 0, nullptr, nullptr);
+        const int upperWidth = options.Get(kFootUpperTensionWidth);
+        FillWidthRule(model, section, upperWidth == 1 ? 2 : (upperWidth == 2 ? 1 : 0), rule);
+        follows = input != 2 && upperWidth == 1 && (lower == nullptr || g_CodeEdition > 3);
+    }
+    if (ArrangePositionBars(model, *bars, forces, section, side, position, width, follows ? &rule : nullptr) == 0)
+        return 0;
+    if (EvaluateAllowableStresses(model, position, forces, side) == 0) {
+        ShowRunFailure("曲げに対する照査に失敗しました");
+        return 0;
+    }
+    return 1;
+}
+
+int RunEqBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& position,
+                      const CCheckPositionRoot* companion, int storedOnly) {
+    CRcBentStArrInfo* bars = position.GetBentBarArrangement();
+    if (bars == nullptr || bars->GetSection() == nullptr) return 0;
+    if (storedOnly != 0) {
+        const auto* first = dynamic_cast<const CRcFootingYieldMomentInfo*>(position.GetResult(0, 0));
+        for (std::size_t i = 1; first != nullptr && i < position.GetResultCount(); ++i)
+            if (auto* other = dynamic_cast<CRcFootingYieldMomentInfo*>(position.GetResult(static_cast<std::ptrdiff_t>(i), 0)))
+                static_cast<RcYieldMomentData&>(*other) = *first;
+        return EvaluateYieldMoments(model, position, side);
+    }
+    const double level = GetMomentCollectLevel(model, section, side, -1.0, 0, 0);
+    PositionForces forces;
+    if (CalcLevel2FootingSectionForces(model, &forces.tables, section, OptionsAt(position, level), &forces.lists) == 0) {
+        ShowRunFailure("作用力の計算に失敗しました");
+        return 0;
+    }
+    CFootingOption options;
+    model.GetFootingOption(options);
+    const int input = options.Get(kFootDimensionInput);
+    double width = GetMemberWidth(model, section, side, position.m_dH, 1, nullptr, nullptr);
+    CRcEffectiveWidthInfo rule;
+    bool follows = false;
+    if (side == 0) {
+        const int upperWidth = options.Get(kFootUpperTensionWidth);
+        const CRcPosition* lower = g_CodeEdition <= 3 ? CompanionAt(companion, position.m_dDistance) : nullptr;
+        if (lower != nullptr && input != 2) {
+            const CRcPosition* first = companion->GetPosition(0);
+            width = GetMemberWidth(model, section, side, position.m_dH - (first->m_dH - first->m_dD), 1, nullptr, nullptr);
+        } else {
+            FillWidthRule(model, section, upperWidth == 1 ? 4 : (upperWidth == 2 ? 1 : 0), rule);
+            follows = upperWidth == 1 && input != 2;
+        }
+    }
+    if (input == 2) width = position.m_dB;
+    if (ArrangePositionBars(model, *bars, forces, section, side, position, width, follows ? &rule : nullptr) == 0)
+        return 0;
+    position.DeleteResults();
+    for (std::ptrdiff_t i = 0; forces.design.GetAt(i) != nullptr; ++i)
+        if (NewCaseResult<CRcFootingYieldMomentInfo>(position, forces, i) == nullptr) return 0;
+    return EvaluateYieldMoments(model, position, side);
+}
+
+}  // namespace pier::calc

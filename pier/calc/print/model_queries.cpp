@@ -1,0 +1,94 @@
+#include "pier/calc/print/model_queries.h"
+
+#include "pier/calc/stability/direct_foundation.h"
+#include "pier/calc/stability/stability_forces.h"
+#include "pier/model/tarvo_pcalc.h"
+
+namespace pier::calc {
+
+namespace {
+
+template <class Flag>
+int AnyBeamSideOn(int beam, Flag flag) {
+    for (int b = 0; b < 2; ++b) {
+        if (beam != -1 && beam != b) continue;
+        for (int side = 0; side < 2; ++side)
+            if (flag(b, side) != 0) return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string GetCaseName(const CTarvoPCalc& model, int direction, int index) {
+    const CTarvoCalcCaseBase* calcCase = model.GetCalcCase(direction, index);
+    return calcCase != nullptr ? calcCase->m_strName : std::string();
+}
+
+double GetCaseIncreaseFactor(const CTarvoPCalc& model, int direction, int index) {
+    const CTarvoCalcCaseBase* calcCase = model.GetCalcCase(direction, index);
+    return calcCase != nullptr ? calcCase->m_dIncreaseFactor : 1.0;
+}
+
+int GetFirstPrintedSafetyResult(const CTarvoPCalc& model, int direction) {
+    const int count = model.GetSafetyResultCount(direction);
+    for (int i = 0; i < count; ++i) {
+        const CTarvoSafetyBase* result = model.FindSafetyResult(direction, i);
+        if (result->m_caseRecord.m_nPrintSetting != 0) return i;
+    }
+    return count - 1;
+}
+
+int GetDirectCaseFlag(const CTarvoPCalc& model, int direction, int index) {
+    if (model.GetSafetyDirectInfo().m_nSlopeCapacityMethod == 0 || HasSlopeAngle(model, direction) == 0) return 0;
+    const CTarvoSafetyBase* result = model.FindSafetyResult(direction, index);
+    if (result == nullptr) return 0;
+    if (model.GetSafetyDirectInfo().m_nStepBackSlope != 0) return 1;
+    return GetSlopeSideSign(model, direction) * result->m_caseRecord.m_dM >= 0.0 ? 1 : 0;
+}
+
+std::int32_t GetBeamMomentCheckFlag(const CTarvoPCalc& model, int beam, int side) {
+    return model.GetBeamInfo().GetCheckFlag(beam, side);
+}
+
+std::int32_t GetBeamShearCheckFlag(const CTarvoPCalc& model, int beam, int side) {
+    return model.GetBeamInfo().GetShearCheckFlag(beam, side);
+}
+
+int HasBeamMomentCheck(const CTarvoPCalc& model, int beam) {
+    return AnyBeamSideOn(beam, [&](int b, int side) { return GetBeamMomentCheckFlag(model, b, side); });
+}
+
+int HasBeamShearCheck(const CTarvoPCalc& model, int beam) {
+    return AnyBeamSideOn(beam, [&](int b, int side) { return GetBeamShearCheckFlag(model, b, side); });
+}
+
+void ResetPositionPrintFlags(CTarvoPCalc& model) {
+    for (int section = 0; section < 4; ++section) {
+        for (int side = 0; side < 2; ++side) {
+            model.GetMomentCheckRoot(section, side)->ResetPositionFlags();
+            model.GetShearCheckRoot(section, side)->ResetPositionFlags();
+            model.GetEqMomentCheckRoot(section, side)->ResetPositionFlags();
+            model.GetEqShearCheckRoot(section, side)->ResetPositionFlags();
+        }
+        model.GetFootingSlabRoot(section)->m_nNeedsSetup = 1;
+    }
+}
+
+void SyncMemberDimensions(CTarvoPCalc& model) {
+    CTarvoBodyOption options;
+    model.GetBodyOption(options);
+    const CTarvoStructPier& pier = model.GetStructPier();
+    CPierBeamInfo& beam = model.GetBeamInfo();
+    beam.SetColumnShape(options.m_nColumnShape);
+    beam.m_nColumnShape = options.m_nColumnShape;
+    beam.m_dColumnRadius = options.m_nColumnShape == 1 ? pier.m_dB3 / 2.0 : 0.0;
+    beam.m_dColumnWidth = pier.m_dL3;
+    beam.m_dLeftLength = pier.m_dL1L;
+    beam.m_dRightLength = pier.m_dL1R;
+    CPierColumnInfo& column = model.GetColumnInfo();
+    column.m_nColumnShape = options.m_nColumnShape;
+    column.m_bHollow = options.m_bHollow;
+}
+
+}  // namespace pier::calc

@@ -1,0 +1,42 @@
+#include "platform/core/progress/calc_worker.h"
+
+namespace platform {
+
+CalcWorker::CalcWorker(CalcProgress& progress, Body body, Completion onDone) : progress_(progress) {
+    thread_ = std::thread([this, body = std::move(body), onDone = std::move(onDone)] {
+        const int result = body ? body(progress_) : 0;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            result_.store(result);
+            finished_.store(true);
+        }
+        done_.notify_all();
+        if (onDone) onDone();
+    });
+}
+
+CalcWorker::~CalcWorker() {
+    if (!finished_.load()) progress_.RequestCancel();
+    Join();
+}
+
+bool CalcWorker::WaitFor(std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return done_.wait_for(lock, limit, [this] { return finished_.load(); });
+}
+
+void CalcWorker::Join() {
+    if (thread_.joinable()) thread_.join();
+}
+
+int RunOnWorker(CalcProgress& progress, CalcWorker::Body body, CalcProgressHost* host) {
+    if (host == nullptr) progress.SetReady();
+    CalcWorker worker(progress, std::move(body), [host] {
+        if (host != nullptr) host->NotifyDone();
+    });
+    if (host != nullptr) host->ShowUntilDone(progress, worker);
+    worker.Join();
+    return worker.Result();
+}
+
+}  // namespace platform

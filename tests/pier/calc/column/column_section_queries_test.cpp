@@ -1,0 +1,57 @@
+// The bar-count questions of the column report on the check sections of one column.
+
+#include "common/rc/section/rc_circle.h"
+#include "common/rc/section/rc_rectangle.h"
+#include "common/rc/section/rc_rounded_rectangle.h"
+#include "pier/calc/column/column_section_queries.h"
+#include "pier/model/column/pier_column_info.h"
+#include "pier/model/tarvo_pcalc.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+
+namespace pier::calc {
+namespace {
+
+// Gives face 0 of the section layers of the bar counts given (face 1 one layer of 5 bars).
+void SetLayers(CRcBase& rc, std::initializer_list<int> counts) {
+    if (CRcSteelBarDan* layout = rc.GetBarLayout(0)) {
+        layout->SetLayerCount(static_cast<int>(counts.size()));
+        int i = 0;
+        for (int n : counts) layout->GetLayer(i++)->SetBarCount(n);
+    }
+    if (CRcSteelBarDan* layout = rc.GetBarLayout(1); layout != nullptr && rc.HasFourFaces() != 0) {
+        layout->SetLayerCount(1);
+        layout->GetLayer(0)->SetBarCount(5);
+    }
+}
+
+class ColumnSectionQueries : public ::testing::Test {
+protected:
+    void Add(std::unique_ptr<CRcBase> rc) {
+        SetLayers(*rc, {8, 12, 10});
+        auto section = CPierColumnInfo::CreateSection(0);
+        section->GetBentRecord()->SetSection(std::move(rc));
+        model.GetColumnInfo().AddSection(std::move(section));
+    }
+    CTarvoPCalc model;
+};
+
+TEST_F(ColumnSectionQueries, OnlyFaceByFaceSectionsAnswerTheirMostBarsInALayer) {
+    Add(std::make_unique<CRcRectangle>(1500.0, 1200.0, 0.0, 0.0));
+    Add(std::make_unique<CRcCircle>(1000.0, 0.0));
+    Add(std::make_unique<CRcRRectZero>(1500.0, 1200.0, 300.0, 0.0, 0.0, 0.0));
+    struct Case {
+        int section, face, kind27, most;
+    };
+    for (const Case& c : {Case{0, 0, 1, 12}, Case{0, 1, 1, 5}, Case{0, 3, 1, 0}, Case{0, 4, 1, 0}, Case{1, 0, 0, 0},
+                          Case{2, 0, 1, 12}, Case{3, 0, 0, 0}, Case{-1, 0, 0, 0}}) {
+        EXPECT_EQ(IsColumnSectionKind27(model, c.section), c.kind27) << c.section;
+        EXPECT_EQ(GetColumnSectionMaxItem(model, c.section, c.face), c.most) << c.section << " face " << c.face;
+    }
+}
+
+}  // namespace
+}  // namespace pier::calc

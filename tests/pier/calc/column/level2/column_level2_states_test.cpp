@@ -1,0 +1,109 @@
+// Which point governs a level-2 state: the smallest horizontal force P = (M − M0)/y along the column.
+
+#include "pier/calc/column/level2/column_level2_check.h"
+
+#include "common/model/globals.h"
+#include "pier/calc/column/level2/column_level2_fixture.h"
+#include "support/globals_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace pier::calc {
+namespace column_level2_states_test {
+
+class ColumnLevel2States : public testing::Test {
+protected:
+    void SetUp() override {
+        g_UnitSystem = 1;
+        g_CodeEdition = 4;
+        column_level2_test::GiveColumn(column);
+        ASSERT_EQ(column.PrepareLevel2Material(), 1);
+    }
+
+    CColumnLevel2Result& Compute() {
+        EXPECT_EQ(check.PrepareColumnLevel2Direction(0), 1);
+        EXPECT_EQ(check.BuildColumnLevel2Points(0, 0, 0), 1);
+        EXPECT_EQ(check.CalcColumnLevel2States(nullptr, 0, 0, 0), 1);
+        return *column.GetLevel2Result(0, 0, 0);
+    }
+
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> texts;
+        for (std::size_t i = 0; i < column.m_eqBasic.GetMessageCount(); ++i)
+            texts.push_back(*column.m_eqBasic.GetMessage(static_cast<std::ptrdiff_t>(i)));
+        return texts;
+    }
+
+    test_support::GlobalsScope globals;
+    CTarvoStructPier pier = column_level2_test::Pier();
+    CPierColumnInfo column;
+    column_level2_test::StubLoads loads;
+    ColumnLevel2Check check{pier, column, loads};
+};
+
+// A section of a tenth of the bars from 4 m up yields there before the base does: the first-yield
+// and ultimate states are governed by the lower point of the pair at 4 m, above the base, which the
+// message names; the cracking state stays at the base and gets none.
+TEST_F(ColumnLevel2States, WeakerSectionAboveGoverns) {
+    auto upper = std::make_unique<CColumnSteelArrangeInfoLevel2>();
+    auto section = column_level2_test::Section();
+    for (int face = 0; face < 4; ++face) {
+        CRcSteelBarSuitePosition* layer = static_cast<CRcSteelBarRectangleLevel2*>(section->GetBarLayout(face))->GetLayer(0);
+        layer->SetBarArea(79.42);
+        layer->SetLayerArea(79.42 * layer->GetBarCount());
+        static_cast<CRcSteelBarRectangleLevel2*>(section->GetBarLayout(face))->SetProvidedArea(layer->GetLayerArea());
+    }
+    upper->m_dStartHeight = 4.0;
+    upper->SetSection(std::move(section));
+    column.AddLevel2Section(std::move(upper));
+    const CColumnLevel2Result& r = Compute();
+    // The points at 4 m: the upper one (section 1) above the lower one (section 0).
+    const CColumnLV2MomentResult& yield = r.m_states[kLevel2FirstYield];
+    ASSERT_GE(yield.m_nGoverningPoint, 0);
+    const CColumnLV2SegmentResult& point = *r.GetItem(yield.m_nGoverningPoint);
+    EXPECT_DOUBLE_EQ(point.m_dHeight, 4.0);
+    EXPECT_EQ(point.m_nSectionIndex, 1);
+    EXPECT_EQ(r.m_states[kLevel2Cracking].m_dHeight, 0.0);
+    const std::vector<std::string> texts = Messages();
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        "[橋軸方向][慣性力方向-起点方向](ﾀｲﾌﾟⅠ)初降伏時\r\n照査位置が、柱基部から 4.000 m 位置で決まりました。"),
+              texts.end());
+    for (const std::string& text : texts) EXPECT_EQ(text.find("ひびわれ時\r\n照査位置"), std::string::npos);
+}
+
+// Handling 1 takes an eccentric moment only where it acts against the capacity: a negative one
+// becomes 0 and marks nothing; handling 2 keeps it.
+TEST_F(ColumnLevel2States, EccentricMomentOnTheSafeSideOnly) {
+    loads.caseMoment = -400.0;
+    column.m_eqBasic.m_nEccentricMoment = 1;
+    const CColumnLevel2Result& safe = Compute();
+    EXPECT_EQ(safe.m_bEccentricPresent, 0);
+    EXPECT_EQ(safe.GetItem(0)->m_dMe, 0.0);
+    column.m_eqBasic.m_nEccentricMoment = 2;
+    const CColumnLevel2Result& always = Compute();
+    EXPECT_EQ(always.m_bEccentricPresent, 1);
+    EXPECT_DOUBLE_EQ(always.GetItem(0)->m_dMe, -400.0);
+    // P = (M − M0)/y: the moment works for the column here.
+    const CColumnLV2MomentResult& cracking = always.m_states[kLevel2Cracking];
+    EXPECT_DOUBLE_EQ(cracking.m_dP, (cracking.m_dM + 400.0) / cracking.m_dY);
+    EXPECT_DOUBLE_EQ(cracking.m_dPWithoutMe, cracking.m_dM / cracking.m_dY);
+}
+
+// The inertia force 1 m below the column top: the points above it have no lever arm and the
+// ratio −1, so the highest of them governs every state with the capacity 0.
+TEST_F(ColumnLevel2States, PointsAboveTheInertiaForceGovern) {
+    column.m_superWeight[0].m_dHU = {-1.0, -1.0};
+    const CColumnLevel2Result& r = Compute();
+    for (int state : {kLevel2Cracking, kLevel2FirstYield, kLevel2Ultimate}) {
+        const CColumnLV2MomentResult& record = r.m_states[static_cast<std::size_t>(state)];
+        EXPECT_EQ(record.m_nGoverningPoint, 0);
+        EXPECT_DOUBLE_EQ(record.m_dY, -1.0);
+        EXPECT_EQ(record.m_dP, 0.0);
+        EXPECT_EQ(record.m_dPWithoutMe, -1.0);
+    }
+}
+
+}  // namespace column_level2_states_test
+}  // namespace pier::calc

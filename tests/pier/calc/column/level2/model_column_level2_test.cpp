@@ -1,0 +1,143 @@
+// The column's level-2 check on the pier model: the dead loads and the step earth pressure along
+// the column as the model gives them, worked by hand, and the whole run from the model root without
+// a window.
+//
+// Small pier (SI): column base at level 1.5, pier top 9.5, beam underside 7.5 (hp 8, Hc 6); the cap
+// beam weighs 612.5 + 392.0 = 1004.5 kN (25 and 16 m³ at 24.5) with its centre on the column axis;
+// the column 2 × 3 m weighs 6·24.5 = 147 kN per metre. The reference case 0 carries a dead
+// reaction of 3000 kN on bearing line 1, 0.5 off the column centre (V-X-H-Y input).
+
+#include "pier/calc/column/level2/model_column_level2_loads.h"
+
+#include "common/model/globals.h"
+#include "pier/calc/column/level2/model_level2_fixture.h"
+#include "platform/core/message_service.h"
+#include "support/globals_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace pier::calc {
+namespace {
+
+class Level2OfTheModel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_UnitSystem = 1;
+        g_CodeEdition = 4;
+        pier_calc_test::PrepareLevel2Model(model);
+    }
+
+    test_support::GlobalsScope globals;
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scope{messages};
+    CTarvoPCalc model;
+};
+
+// Dead loads at z: the beam, the column above z, and with the case's reaction 3000 with −0.5·3000.
+TEST_F(Level2OfTheModel, DeadLoadsAboveAHeight) {
+    ModelColumnLevel2Loads loads(model);
+    EXPECT_EQ(loads.CaseCount(0), 1u);
+    const struct {
+        int caseIndex;
+        double z;
+        int withReactions;
+        double V, M;
+    } cases[] = {
+        {-1, 0.0, 1, 1004.5 + 882.0, 0.0},
+        {0, 0.0, 0, 1004.5 + 882.0, 0.0},
+        {0, 2.0, 1, 1004.5 + 588.0 + 3000.0, -1500.0},
+        {0, 6.0, 1, 1004.5 + 3000.0, -1500.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << c.caseIndex << " at " << c.z);
+        double V = 0.0, M = 0.0;
+        ASSERT_EQ(loads.DeadLoadsAt(0, c.caseIndex, c.z, 1, c.withReactions, V, M), 1);
+        EXPECT_NEAR(V, c.V, 1e-9);
+        EXPECT_NEAR(M, c.M, 1e-9);
+    }
+    double V = 0.0, M = 0.0;
+    EXPECT_EQ(loads.DeadLoadsAt(0, 3, 0.0, 1, 1, V, M), 0);
+}
+
+// The level-2 set: K 0.5 entered for the seismic active pressure of both motion types, γ 18, δ 20°,
+// its top 2 m above the column base, on the column's 3 m width with the lever 1.0. At the base:
+// resultant 0.5·18·2·2/2 = 18.0 kN/m at 0.667: H = 18·cos20°·3 = 50.7, V = 18·sin20°·3 = 18.5,
+// moment 18·0.667·cos20°·3 (33.8) − 18.5 = 15.3. At z = 1 the soil above the cut stands 1 m:
+// resultant 4.5 at 0.333, H 12.7, V 4.6, moment 4.2 − 4.6 = −0.4. Across the bridge axis (not the
+// step direction) only V acts.
+TEST_F(Level2OfTheModel, StepEarthPressureOnTheColumnAboveAHeight) {
+    CEarthPressInfo& record = model.GetColumnInfo().m_earthPressLevel2;
+    record.m_nInputMethod = 2;
+    record.m_dK[1] = {0.5, 0.5};
+    record.m_dDeltaActiveSeismic = 20.0;
+    record.m_dQSeismic = 0.0;
+    record.m_dH = 3.5;
+    ModelColumnLevel2Loads loads(model);
+    const struct {
+        int direction, motionType;
+        double z, V, H, M;
+    } cases[] = {
+        {0, 0, 0.0, 18.5, 50.7, 15.3},
+        {0, 1, 0.0, 18.5, 50.7, 15.3},
+        {0, 0, 1.0, 4.6, 12.7, -0.4},
+        {1, 0, 0.0, 18.5, 0.0, 0.0},
+        {0, -1, 0.0, 0.0, 0.0, 0.0},  // no motion type: no pressure
+        {0, 0, 2.5, 0.0, 0.0, 0.0},   // above the earth top
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "direction " << c.direction << ", type " << c.motionType << ", z " << c.z);
+        double V = -1.0, H = -1.0, M = -1.0;
+        loads.StepEarthPressureAt(c.direction, c.motionType, 0, c.z, V, H, M);
+        EXPECT_NEAR(V, c.V, 1e-9);
+        EXPECT_NEAR(H, c.H, 1e-9);
+        EXPECT_NEAR(M, c.M, 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(model.GetStructPier().m_dColumnBaseLevel, 1.5);
+}
+
+// The whole check from the model root, without a window, on the column of the level-2 runs
+// (1.2 × 1.5 m, so 1.2·1.5·24.5 = 44.1 kN per metre): every result of both directions, sides
+// and types is computed, with the direction data and the axial forces of the model's loads:
+// WP = 1004.5 + 44.1·6 = 1269.1 at the base without the reaction, h = 1.5 + hp 8 = 9.5,
+// N = 1269.1 + 3000 at the base and 1004.5 + 3000 at the top.
+TEST_F(Level2OfTheModel, RunsFromTheModelRootWithoutAWindow) {
+    pier_calc_test::NarrowTheColumn(model);
+    ASSERT_DOUBLE_EQ(model.GetStructPier().m_dColumnBaseLevel, 1.5);
+    CPierColumnInfo& column = model.GetColumnInfo();
+    column_level2_test::GiveColumn(column);
+
+    std::string failed = "not touched";
+    ASSERT_EQ(model.RunColumnLevel2Check(column, nullptr, &failed), 1);
+    EXPECT_EQ(failed, "");
+    EXPECT_EQ(column.IsLevel2Done(), 1);
+    const CColumnEqDirectionInfo& dir = *column.GetLevel2Direction(0);
+    EXPECT_NEAR(dir.m_dWP, 1269.1, 1e-9);
+    EXPECT_DOUBLE_EQ(dir.m_dHeight[0], 9.5);
+    for (int a = 0; a < 2; ++a) {
+        for (int s = 0; s < 2; ++s) {
+            for (int t = 0; t < 2; ++t) {
+                SCOPED_TRACE(testing::Message() << a << s << t);
+                const CColumnLevel2Result& r = *column.GetLevel2Result(a, s, t);
+                EXPECT_EQ(r.m_bPresent, 1);
+                ASSERT_EQ(r.GetItemCount(), 21u);
+                EXPECT_NEAR(r.GetItem(20)->m_dN, 1269.1 + 3000.0, 1e-9);
+                EXPECT_NEAR(r.GetItem(0)->m_dN, 1004.5 + 3000.0, 1e-9);
+                EXPECT_DOUBLE_EQ(r.GetItem(20)->m_dY, 9.5);
+            }
+        }
+    }
+    EXPECT_TRUE(messages.Shown().empty());
+
+    // A reference case beyond the cases fails the run, names the direction and resets the results.
+    column.m_superWeight[1].m_nDeadLoadCase = 4;
+    EXPECT_EQ(model.RunColumnLevel2Check(column, nullptr, &failed), 0);
+    EXPECT_EQ(failed, "橋軸直角方向");
+    EXPECT_EQ(column.IsLevel2Done(), 0);
+    EXPECT_EQ(column.GetLevel2Result(0, 0, 0)->m_bPresent, 0);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+}
+
+}  // namespace
+}  // namespace pier::calc

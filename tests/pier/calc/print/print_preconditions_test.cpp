@@ -1,0 +1,141 @@
+// The print gate: every chapter of the print order waits for its calculation.
+
+#include "pier/calc/print/print_preconditions.h"
+
+#include "pier/model/calc_status_bits.h"
+#include "pier/model/tarvo_pcalc.h"
+#include "platform/core/message_service.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace pier::calc {
+namespace {
+
+class PrintPreconditionsTest : public ::testing::Test {
+protected:
+    // Sets the chain head → next → ...; -1 ends it.
+    void Chain(std::initializer_list<int> chapters) {
+        PrintOrder& order = model.GetPrintOrder();
+        for (int chapter = 0; chapter < PrintOrder::kChapterCount; ++chapter)
+            order.GetRecord(chapter)->m_nNext = CSequencePrintItem::kNoChapter;
+        order.SetHead(CSequencePrintItem::kNoChapter);
+        int previous = -1;
+        for (int chapter : chapters) {
+            if (previous < 0)
+                order.SetHead(chapter);
+            else
+                order.GetRecord(previous)->m_nNext = chapter;
+            previous = chapter;
+        }
+    }
+    int Check(std::initializer_list<int> chapters) {
+        Chain(chapters);
+        return CheckPrintPreconditions(model);
+    }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const auto& record : messages.Shown()) texts.push_back(record.text);
+        return texts;
+    }
+
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scope{messages};
+    CTarvoPCalc model;
+};
+
+TEST_F(PrintPreconditionsTest, EmptyOrderNeedsFrontMatter) {
+    CPrintFormInfo& form = model.GetPrintForm();
+    form.m_bCoverPage = 1;
+    form.m_bContentsPages = 0;
+    EXPECT_EQ(Check({}), 1);
+    form.m_bCoverPage = 0;
+    form.m_bContentsPages = 1;
+    EXPECT_EQ(Check({}), 1);
+    EXPECT_TRUE(messages.Shown().empty());
+    form.m_bContentsPages = 0;
+    EXPECT_EQ(Check({}), 0);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"印刷項目が設定されていません"});
+}
+
+TEST_F(PrintPreconditionsTest, InputAndDesignConditionsAlwaysPrint) {
+    EXPECT_EQ(Check({1, 0}), 1);
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(PrintPreconditionsTest, EachChapterWaitsForAnyBitOfItsMask) {
+    struct Case {
+        int chapter;
+        std::int32_t passingBits[3];
+    };
+    const Case cases[] = {
+        {3, {CalcBit::BeamMoment, 0, 0}},
+        {4, {CalcBit::ColumnMoment, CalcBit::ColumnShear, 0}},
+        {5, {CalcBit::ColumnLevel2, 0, 0}},
+        {6, {CalcBit::FootingMoment1, 0, 0}},
+        {7, {CalcBit::FootingMoment2, CalcBit::FootingShear2, CalcBit::FootingSlab}},
+        {8, {CalcBit::Stability, 0, 0}},
+        {9, {CalcBit::Volume, 0, 0}},
+        {10, {CalcBit::Cost, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chapter);
+        model.ClearCalcDone(CalcBit::All);
+        // Everything else done: the chapter still waits for its own bits.
+        model.SetCalcDone(CalcBit::All, 1);
+        for (std::int32_t bit : c.passingBits) model.ClearCalcDone(bit);
+        messages.Clear();
+        EXPECT_EQ(Check({0, c.chapter}), 0);
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        for (std::int32_t bit : c.passingBits) {
+            if (bit == 0) continue;
+            model.SetCalcDone(bit, 1);
+            EXPECT_EQ(Check({c.chapter}), 1) << bit;
+            model.ClearCalcDone(bit);
+        }
+    }
+}
+
+TEST_F(PrintPreconditionsTest, MessagesNameTheFirstChapterThatIsNotReady) {
+    model.SetCalcDone(CalcBit::BeamMoment, 1);
+    EXPECT_EQ(Check({0, 3, 5, 9}), 0);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"[柱の設計(ﾚﾍﾞﾙ2地震)]は柱の設計(ﾚﾍﾞﾙ2地震)を終了しないと印刷できません"});
+    EXPECT_EQ(messages.Shown()[0].icon, platform::MessageIcon::Warning);
+}
+
+TEST_F(PrintPreconditionsTest, ForcesChapterDependsOnTheFoundation) {
+    // Direct foundation: the stability calculation.
+    EXPECT_EQ(Check({2}), 0);
+    model.SetCalcDone(CalcBit::Stability, 1);
+    EXPECT_EQ(Check({2}), 1);
+    // Pile foundation: the level-1 footing bending check, whatever the stability.
+    model.SetFoundationType(1);
+    model.SetCalcDone(CalcBit::Stability, 1);
+    EXPECT_EQ(Check({2}), 0);
+    model.SetCalcDone(CalcBit::FootingMoment1, 1);
+    EXPECT_EQ(Check({2}), 1);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{
+                           "[底版中心作用力]は安定計算を終了しないと印刷できません",
+                           "[底版中心作用力]はフーチングの設計(レベル１地震時)を終了しないと印刷できません"}));
+}
+
+TEST_F(PrintPreconditionsTest, DamagedOrderEndsTheWalk) {
+    // A cycle 0 → 1 → 0 ends the walk: chapter 3 behind it is never reached.
+    Chain({0, 1});
+    model.GetPrintOrder().GetRecord(1)->m_nNext = 0;
+    EXPECT_EQ(CheckPrintPreconditions(model), 1);
+    // A next index beyond the chapters ends it too.
+    model.GetPrintOrder().GetRecord(1)->m_nNext = 42;
+    EXPECT_EQ(CheckPrintPreconditions(model), 1);
+    EXPECT_TRUE(messages.Shown().empty());
+    // A chapter before the cycle still stops the walk.
+    Chain({0, 3, 1});
+    model.GetPrintOrder().GetRecord(1)->m_nNext = 3;
+    EXPECT_EQ(CheckPrintPreconditions(model), 0);
+}
+
+}  // namespace
+}  // namespace pier::calc
