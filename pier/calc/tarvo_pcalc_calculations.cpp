@@ -1,5 +1,10 @@
 // The model root's calculation operations: each hands the model to its calculation.
 
+#include "pier/calc/beam/beam_case_forces.h"
+#include "pier/calc/beam/beam_shear_layout.h"
+#include "pier/calc/beam/beam_ultimate_forces.h"
+#include "pier/calc/beam/bearing_lines.h"
+#include "pier/calc/beam/model_cap_beam.h"
 #include "pier/calc/bearing/direct_bearing_capacity.h"
 #include "pier/calc/checks/preconditions.h"
 #include "pier/calc/column/column_section_change.h"
@@ -11,11 +16,13 @@
 #include "pier/calc/forces/body_weight_forces.h"
 #include "pier/calc/forces/soil_forces.h"
 #include "pier/calc/forces/superstructure_forces.h"
+#include "pier/calc/progress/calc_progress.h"
+#include "pier/calc/progress/calc_worker.h"
+#include "pier/calc/quantities/model_quantity_sources.h"
+#include "pier/calc/seat/shoe_seat_init.h"
 #include "pier/calc/shapes/shape_table.h"
 #include "pier/calc/stability/direct_foundation.h"
 #include "pier/calc/stability/stability_forces.h"
-#include "pier/calc/progress/calc_progress.h"
-#include "pier/calc/progress/calc_worker.h"
 #include "pier/model/tarvo_pcalc.h"
 
 namespace pier {
@@ -86,13 +93,27 @@ int CTarvoPCalc::CalcColumnSectionChange(CPierColumnInfo& column, int n,
     calc::ColumnSectionChange change(GetStructPier(), column, forces);
     return change.CalcColumnSectionChange(n, arrangement, record);
 }
-int CTarvoPCalc::RunColumnLevel2Check(CPierColumnInfo& column, calc::CalcProgressHost* host, std::string* failedCase) {
+int CTarvoPCalc::RunColumnLevel2Check(CPierColumnInfo& column, platform::CalcProgressHost* host,
+                                      std::string* failedCase) {
     calc::ModelColumnLevel2Loads loads(*this);
     calc::ColumnLevel2Check check(GetStructPier(), column, loads);
     calc::CalcProgress progress;
     const int result = calc::RunColumnLevel2Check(check, progress, host);
     if (failedCase != nullptr) *failedCase = check.FailedCase();
     return result;
+}
+int CTarvoPCalc::CalcQuantities() { return calc::CalcModelQuantities(*this, m_volume); }
+int CTarvoPCalc::CalcBeamMomentForces(int side, int kind, double x, CPierBeamMomentRoot& root, CForceListRoot& forces) {
+    return calc::CalcBeamMomentForces(calc::CapBeamModelOf(*this), side, kind, x, root, forces);
+}
+int CTarvoPCalc::CalcBeamShearForces(int side, int kind, CPierBeamShearPosition& position, CForceListRoot& forces,
+                                     CForceListRoot& supportForces) {
+    return calc::CalcBeamShearForces(calc::CapBeamModelOf(*this), side, kind, position, forces, supportForces);
+}
+int CTarvoPCalc::SetBeamShearPositions() { return calc::SetBeamShearPositions(calc::CapBeamModelOf(*this)); }
+int CTarvoPCalc::CalcBeamUltimateResults() { return calc::CalcBeamUltimateResults(calc::CapBeamModelOf(*this)); }
+int CTarvoPCalc::InitShoeSeatData() {
+    return calc::InitShoeSeatData(m_shoeSeat, calc::ShoeSeatSources{GetStructPier(), m_beam, calc::BearingLinesOf(*this)});
 }
 
 }  // namespace pier

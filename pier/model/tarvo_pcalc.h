@@ -52,14 +52,16 @@
 
 namespace platform {
 class Archive;
+class CalcProgressHost;
 }
 
 namespace pier {
 
 class CColumnChangeInfo;
+class CPierBeamMomentRoot;
+class CPierBeamShearPosition;
 
 namespace calc {
-class CalcProgressHost;
 struct ColumnChangeArrangement;
 }  // namespace calc
 
@@ -463,8 +465,21 @@ public:
     int CheckColumnWaterRelation();
     int CalcColumnSectionChange(CPierColumnInfo& column, int n, const calc::ColumnChangeArrangement& arrangement,
                                 CColumnChangeInfo& record);
-    int RunColumnLevel2Check(CPierColumnInfo& column, calc::CalcProgressHost* host = nullptr,
+    int RunColumnLevel2Check(CPierColumnInfo& column, platform::CalcProgressHost* host = nullptr,
                              std::string* failedCase = nullptr);
+    // Every quantity of the pier into its quantity record, then the record's cost; 0 after the
+    // message when the excavation line cuts the footing underside.
+    int CalcQuantities();
+    // The cap beam with the model's bearings: the forces of every case of list kind at a moment
+    // section x and at a shear position of side, its shear positions, and its ultimate results.
+    int CalcBeamMomentForces(int side, int kind, double x, CPierBeamMomentRoot& root, CForceListRoot& forces);
+    int CalcBeamShearForces(int side, int kind, CPierBeamShearPosition& position, CForceListRoot& forces,
+                            CForceListRoot& supportForces);
+    int SetBeamShearPositions();
+    int CalcBeamUltimateResults();
+    // The bridge-seat records from the model's bearings (or the entered ones checked again); 0
+    // after its message when a bearing line cannot be sized.
+    int InitShoeSeatData();
 
 private:
     // The reading half of Serialize (tarvo_pcalc_load.cpp).

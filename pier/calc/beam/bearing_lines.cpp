@@ -26,4 +26,13 @@ void SyncBeamYieldPositions(CTarvoPCalc& model) {
         model.GetBeamInfo().m_yieldInfo.MatchBearings(line, model.GetShoeLoadPositions(line));
 }
 
+std::array<const CShoeLoadPositionArr*, 2> BearingLinesOf(const CTarvoPCalc& model) {
+    std::array<const CShoeLoadPositionArr*, 2> lines{};
+    for (int line = 0; line < kLineCount; ++line) {
+        const CShoeLoadPositionArr& positions = model.GetShoeLoadPositions(line);
+        if (positions.GetCount() > 0) lines[static_cast<std::size_t>(line)] = &positions;
+    }
+    return lines;
+}
+
 }  // namespace pier::calc

@@ -2,7 +2,10 @@
 // The bearing lines of the superstructure as the design-conditions report and the cap-beam form
 // see them.
 
+#include <array>
+
 namespace pier {
+class CShoeLoadPositionArr;
 class CTarvoPCalc;
 }
 
@@ -16,5 +19,8 @@ int GetShoeLineDirections(const CTarvoPCalc& model, int& first, int& second);
 // The cap beam's yield-check reactions of each bearing line take one record per bearing of that
 // line, each at its bearing's position; reactions already entered stay with their index.
 void SyncBeamYieldPositions(CTarvoPCalc& model);
+
+// The bearing positions of line 0 and 1 for the calculations; null for a line without bearings.
+std::array<const CShoeLoadPositionArr*, 2> BearingLinesOf(const CTarvoPCalc& model);
 
 }  // namespace pier::calc

@@ -40,6 +40,13 @@ TEST_F(ModelQuantities, VolumesFormworkAndExcavationOfTheSmallPier) {
     EXPECT_DOUBLE_EQ(sources.ColumnCentreFromStart(), 4.0);
     EXPECT_NEAR(sources.FootingProfileArea(), 9.75, 1e-9);
 
+    // Through the model root, into its own quantity record.
+    model.GetVolume().m_dExcavationDepth = 3.0;
+    ASSERT_EQ(model.CalcQuantities(), 1);
+    EXPECT_DOUBLE_EQ(model.GetVolume().m_dExcavation, 138.0);
+    EXPECT_DOUBLE_EQ(model.GetVolume().m_dQuantity[CTarvoVolume::kConcrete][0], 41.0);
+    model.ClearCalcDone(kQuantitiesDone | kCostDone);
+
     ASSERT_EQ(CalcModelQuantities(model, volume), 1);
     EXPECT_DOUBLE_EQ(Q(CTarvoVolume::kConcrete, 0), 41.0);
     EXPECT_DOUBLE_EQ(Q(CTarvoVolume::kConcrete, 1), 36.0);             // 2·3·6
