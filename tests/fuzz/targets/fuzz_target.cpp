@@ -4,34 +4,33 @@
 #include "common/pile/catalogue/pile_product_table.h"
 #include "common/rc/materials/steel_bar_table.h"
 #include "platform/core/message_service.h"
+#include "support/globals_scope.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace zw_fuzz {
 
 namespace {
 
-// The program-wide values that loading a record may change, the steel-bar table's current kind too.
+// The program-wide values that loading a record may change, the steel-bar table's current kind and
+// the pile catalogue's units too.
 class GlobalsRestore {
 public:
     ~GlobalsRestore() {
         // A pile-foundation document read as a record loads the pile catalogue in its own units.
         const bool unitsChanged = g_UnitSystem != unitSystem_ || g_Gravity != gravity_;
-        g_UnitSystem = unitSystem_;
-        g_CodeEdition = codeEdition_;
-        g_Gravity = gravity_;
+        globals_.reset();
         PileDocumentReading = pileDocumentReading_;
-        g_pileAnalysisKind = pileAnalysisKind_;
         theSteelBarTable.SetCurrentKind(barKind_);
         if (unitsChanged) LoadPileProductTable();
     }
 
 private:
     std::int32_t unitSystem_ = g_UnitSystem;
-    std::int32_t codeEdition_ = g_CodeEdition;
     double gravity_ = g_Gravity;
+    std::optional<test_support::GlobalsScope> globals_{std::in_place};
     std::int32_t pileDocumentReading_ = PileDocumentReading;
-    std::int32_t pileAnalysisKind_ = g_pileAnalysisKind;
     int barKind_ = theSteelBarTable.GetCurrentKind();
 };
 

@@ -100,12 +100,15 @@ void FuzzImport(int source, Input input) {
             g_UnitSystem = 1;
             g_CodeEdition = 3;
             g_Gravity = 9.81;
+            Design design;  // a new model root may apply its own settings
             const Settings before;
-            Design design;
             const Bytes unchanged = design.Snapshot();
             RecordedMessages().Clear();
             const int taken = design.calc.ImportPileReactions(source, path, level2, sameRow, design.Cases(0), design.Cases(1));
-            if (!(Settings{} == before)) throw Finding("the import left the program-wide unit system, edition or gravity changed");
+            if (const Settings after; !(after == before))
+                throw Finding("the import left the program-wide settings changed: units " + std::to_string(after.unitSystem) +
+                              ", edition " + std::to_string(after.edition) + ", gravity " + std::to_string(after.gravity) +
+                              ", pile document flag " + std::to_string(after.pileDocumentReading));
             if (taken == 0) {
                 if (design.Snapshot() != unchanged) throw Finding("a refused file changed the cases or the pile rows");
                 if (RecordedMessages().Shown().empty()) throw Finding("a file was refused without a message");
