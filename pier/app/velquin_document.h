@@ -1,7 +1,9 @@
 #pragma once
 // The toolkit's document of the pier program: it holds the pier document (CVelquinDoc) and gives
-// it the program's file handling, the new-document step and the modified flag.
+// it the program's file handling, the new-document step, the modified flag, and the calculations
+// and the changed-case dialog that reading a document runs.
 
+#include "pier/calc/document/document_calculations.h"
 #include "pier/model/document/velquin_doc.h"
 #include "platform/ui/archive_document.h"
 
@@ -24,6 +26,7 @@ protected:
     void LoadDocument(platform::Archive& ar) override { m_pier.Serialize(ar); }
 
 private:
+    calc::DocumentCalculations m_calculations;  // outlives the pier document that holds it
     CVelquinDoc m_pier;
 
     wxDECLARE_DYNAMIC_CLASS(VelquinDocument);

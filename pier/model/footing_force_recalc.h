@@ -1,7 +1,8 @@
 #pragma once
 // The calculations that reading a document runs on the model root: the derived data that are not
 // stored (the level-2 case lists of files before 3.04, the level-2 foundation forces of a direct
-// foundation, the case-combination tables, the pile drawing lists), and the forces that files
+// foundation, the case-combination tables, the pile drawing lists, the step earth-pressure
+// coefficients of files up to 4.00), and the forces that files
 // before 3.00 computed without the passive earth pressure behind the step (at the centre of the
 // footing's underside, and at the footing check positions). They live in the calculation library;
 // the program hands them to the document, which gives them to its model root. Without them the
@@ -32,6 +33,9 @@ public:
     virtual void RebuildCaseCombinations(CTarvoPCalc& model) = 0;
     // The pile drawing lists of both directions rebuilt from the arrangement and the footing.
     virtual void BuildPileDrawElements(CTarvoPCalc& model) = 0;
+    // The level-1 step earth-pressure coefficients of the column's and the footing's sets, where
+    // they are not yet computed (files up to 4.00 stored none).
+    virtual void CalcStepEarthPressures(CTarvoPCalc& model) = 0;
 };
 
 }  // namespace pier

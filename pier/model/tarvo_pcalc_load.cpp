@@ -188,6 +188,7 @@ void CTarvoPCalc::Load(platform::Archive& ar) {
     RefreshFootingDoneFlag(1, 0, 0);
     RefreshFootingDoneFlag(0, 0, 1);
     if (v <= 302) FixOldShearPositions();
+    if (v <= 400 && m_forceRecalc != nullptr) m_forceRecalc->CalcStepEarthPressures(*this);
 
     if (CheckAnyloadAssignment() == 0) {
         platform::ShowMessage("ﾌｰﾁﾝｸﾞ設計用任意荷重の割当てが\n正しく割当てられていませんでした\n正しく設定しなおしましたので\n"

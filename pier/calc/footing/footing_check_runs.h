@@ -22,8 +22,10 @@ namespace pier::calc {
 int RunBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& position,
                     const CCheckPositionRoot* companion);
 // Level-2 bending: |M| against the yield moment and the bar ratio against half the balanced ratio.
-// storedOnly re-evaluates the stored results without forces or dialogs. A failure of the forces
-// shows "作用力の計算に失敗しました".
+// storedOnly re-evaluates the stored results without forces or dialogs; kEqBendingKeepBars
+// recomputes the forces and checks them with the bars as they stand, without dialogs (the
+// recalculation of a document read). A failure of the forces shows "作用力の計算に失敗しました".
+inline constexpr int kEqBendingKeepBars = 2;
 int RunEqBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& position,
                       const CCheckPositionRoot* companion, int storedOnly);
 

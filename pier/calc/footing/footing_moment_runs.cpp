@@ -264,7 +264,7 @@ int RunEqBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& po
                       const CCheckPositionRoot* companion, int storedOnly) {
     CRcBentStArrInfo* bars = position.GetBentBarArrangement();
     if (bars == nullptr || bars->GetSection() == nullptr) return 0;
-    if (storedOnly != 0) {
+    if (storedOnly != 0 && storedOnly != kEqBendingKeepBars) {
         const auto* first = dynamic_cast<const CRcFootingYieldMomentInfo*>(position.GetResult(0, 0));
         for (std::size_t i = 1; first != nullptr && i < position.GetResultCount(); ++i)
             if (auto* other = dynamic_cast<CRcFootingYieldMomentInfo*>(position.GetResult(static_cast<std::ptrdiff_t>(i), 0)))
@@ -295,7 +295,9 @@ int RunEqBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& po
         }
     }
     if (input == 2) width = position.m_dB;
-    if (ArrangePositionBars(model, *bars, forces, section, side, position, width, follows ? &rule : nullptr) == 0)
+    if (storedOnly == kEqBendingKeepBars)
+        BuildDesignForces(forces, bars->GetSection()->SetDirection(0));
+    else if (ArrangePositionBars(model, *bars, forces, section, side, position, width, follows ? &rule : nullptr) == 0)
         return 0;
     position.DeleteResults();
     for (std::ptrdiff_t i = 0; forces.design.GetAt(i) != nullptr; ++i)

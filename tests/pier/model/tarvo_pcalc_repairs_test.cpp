@@ -45,6 +45,7 @@ public:
     void RecheckLevel2DirectCases(CTarvoPCalc&) override { calls.push_back("level-2 direct foundation"); }
     void RebuildCaseCombinations(CTarvoPCalc&) override { calls.push_back("case combinations"); }
     void BuildPileDrawElements(CTarvoPCalc&) override { calls.push_back("pile drawing"); }
+    void CalcStepEarthPressures(CTarvoPCalc&) override { calls.push_back("step earth pressures"); }
 };
 
 // A switched-on list with one position at reference 0.5, distance d and force point 0.75 high.
@@ -98,16 +99,18 @@ TEST(OldFootingForces, NothingIsRerunForCalculationsNotDone) {
 
 TEST(LoadCalculations, ReadingDerivesWhatIsNotStoredAtItsPlace) {
     // Before 3.04 the level-2 cases were not stored; only a direct foundation has its level-2
-    // foundation forces rechecked; the combination tables and the pile drawing always follow.
+    // foundation forces rechecked; the combination tables and the pile drawing always follow; up
+    // to 4.00 the step earth-pressure coefficients were not stored.
     struct Row {
         int version;
         std::int32_t foundationType;
         std::vector<std::string> calls;
     };
     const std::vector<Row> rows = {
-        {303, 0, {"level-2 cases", "level-2 direct foundation", "case combinations", "pile drawing"}},
-        {303, 1, {"level-2 cases", "case combinations", "pile drawing"}},
-        {304, 0, {"level-2 direct foundation", "case combinations", "pile drawing"}},
+        {303, 0, {"level-2 cases", "level-2 direct foundation", "case combinations", "pile drawing", "step earth pressures"}},
+        {303, 1, {"level-2 cases", "case combinations", "pile drawing", "step earth pressures"}},
+        {400, 0, {"level-2 direct foundation", "case combinations", "pile drawing", "step earth pressures"}},
+        {401, 0, {"level-2 direct foundation", "case combinations", "pile drawing"}},
         {411, 1, {"case combinations", "pile drawing"}},
     };
     for (const Row& row : rows) {

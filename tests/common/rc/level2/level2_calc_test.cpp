@@ -7,6 +7,7 @@
 #include "common/rc/materials/rc_material.h"
 #include "common/rc/materials/rc_member.h"
 #include "common/rc/level2/rc_section_level2_rectangle.h"
+#include "common/rc/level2/column_rectangle_section.h"
 #include "common/rc/level2/rc_segment_records.h"
 #include "common/rc/check/rc_shear_arrangement.h"
 #include "support/globals_scope.h"
@@ -448,22 +449,7 @@ TEST_P(Level2FibreCheck, YieldAndUltimatePointsAgreeWithAStripSum) {
     double N = 0.0, alpha = 0.2, beta = 0.4, dc = 0.0, d = 0.0;
     if (!c.circle) {
         // 1500 × 1200, 8 D32 on the upper and lower faces, 5 D32 on each side face, all 100 deep.
-        auto rectangle = std::make_unique<CRcSectionLevel2Rectangle>(1500.0, 1200.0, 0.0, 0.0);
-        auto add = [&](int face, std::vector<double> at) {
-            auto* layout = static_cast<CRcSteelBarRectangleLevel2*>(rectangle->GetBarLayout(face));
-            layout->SetLayerCount(1);
-            CRcSteelBarSuitePosition* layer = layout->GetLayer(0);
-            layer->SetCover(100.0);
-            layer->SetBarArea(794.2);
-            layer->SetBarCount(static_cast<int>(at.size()));
-            for (std::size_t j = 0; j < at.size(); ++j) layer->SetBarPosition(static_cast<int>(j), at[j], 0);
-            layer->SetLayerArea(794.2 * static_cast<double>(at.size()));
-            layout->SetProvidedArea(layer->GetLayerArea());
-        };
-        add(kFaceUpper, {-490, -350, -210, -70, 70, 210, 350, 490});
-        add(kFaceLower, {-490, -350, -210, -70, 70, 210, 350, 490});
-        add(kFaceLeft, {-500, -250, 0, 250, 500});
-        add(kFaceRight, {-500, -250, 0, 250, 500});
+        auto rectangle = ColumnRectangle1500x1200();
         fibre.H = 1500.0;
         fibre.width = [](double) { return 1200.0; };
         fibre.bars = {{100.0, 8 * 794.2}, {1400.0, 8 * 794.2}};

@@ -197,6 +197,15 @@ TEST_F(FootingRuns, LevelTwoBendingJudgesTheYieldMoment) {
     chooser.calls = 0;
     ASSERT_EQ(RunEqBendingCheck(model, 1, 1, position, nullptr, 1), 1);
     EXPECT_EQ(chooser.calls, 0);
+    // Bars kept (a document read): the forces are computed again, so a moment spoiled in between
+    // comes back, and the bars stay as they are, no dialog.
+    const double moment = position.GetResult(0, 0)->GetMoment();
+    const double area = position.GetBentBarArrangement()->GetSection()->GetFaceBarArea(1);
+    position.GetResult(0, 0)->SetMoment(moment + 1000.0);
+    ASSERT_EQ(RunEqBendingCheck(model, 1, 1, position, nullptr, kEqBendingKeepBars), 1);
+    EXPECT_EQ(chooser.calls, 0);
+    EXPECT_DOUBLE_EQ(position.GetResult(0, 0)->GetMoment(), moment);
+    EXPECT_DOUBLE_EQ(position.GetBentBarArrangement()->GetSection()->GetFaceBarArea(1), area);
 }
 
 TEST_F(FootingRuns, ShearRunsOnTheBarsOfTheBendingPosition) {

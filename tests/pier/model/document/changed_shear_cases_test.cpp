@@ -80,6 +80,7 @@ public:
     void RecheckLevel2DirectCases(CTarvoPCalc&) override {}
     void RebuildCaseCombinations(CTarvoPCalc&) override {}
     void BuildPileDrawElements(CTarvoPCalc&) override {}
+    void CalcStepEarthPressures(CTarvoPCalc&) override {}
     bool ConfirmChangedCases(const CShearCalcCheckRoot& list) override {
         shown = list.GetPositions();
         return confirm;

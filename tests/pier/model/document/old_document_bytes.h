@@ -13,6 +13,7 @@
 #include "common/model/soil/earth_press_info.h"
 #include "common/model/soil/surcharge_soil.h"
 #include "common/model/soil/water_level_info.h"
+#include "pier/model/stability/safety_results.h"
 #include "common/rc/check/rc_shear_answer.h"
 #include "common/rc/legacy/old_check_position.h"
 #include "common/rc/positions/level2_check_roots.h"

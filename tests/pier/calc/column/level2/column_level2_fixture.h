@@ -6,6 +6,7 @@
 // bending and 5 D32 on the others, confined by D16 ties at 150 mm.
 
 #include "common/rc/check/rc_shear_arrangement.h"
+#include "common/rc/level2/column_rectangle_section.h"
 #include "common/rc/level2/rc_section_level2_rectangle.h"
 #include "common/rc/materials/steel_bar_allow_info.h"
 #include "common/rc/section/rc_steel_bar_position.h"
@@ -55,28 +56,10 @@ struct StubLoads : pier::calc::ColumnLevel2Loads {
 // across it, which the RC section of the column takes as its height 1500 and width 1200.
 inline pier::CTarvoStructPier Pier() { return column_test::Pier(); }
 
-// A level-2 rectangle 1500 (in the bending direction 0) × 1200, bars 100 deep; without side bars
-// only the two faces across the bending direction 0 hold bars.
+// The level-2 column section; without side bars only the two faces across the bending direction 0
+// hold bars.
 inline std::unique_ptr<CRcSectionLevel2Rectangle> Section(bool sideBars = true) {
-    auto rectangle = std::make_unique<CRcSectionLevel2Rectangle>(1500.0, 1200.0, 0.0, 0.0);
-    auto add = [&](int face, std::vector<double> at) {
-        auto* layout = static_cast<CRcSteelBarRectangleLevel2*>(rectangle->GetBarLayout(face));
-        layout->SetLayerCount(1);
-        CRcSteelBarSuitePosition* layer = layout->GetLayer(0);
-        layer->SetCover(100.0);
-        layer->SetBarArea(794.2);
-        layer->SetBarCount(static_cast<int>(at.size()));
-        for (std::size_t j = 0; j < at.size(); ++j) layer->SetBarPosition(static_cast<int>(j), at[j], 0);
-        layer->SetLayerArea(794.2 * static_cast<double>(at.size()));
-        layout->SetProvidedArea(layer->GetLayerArea());
-    };
-    add(kFaceUpper, {-490, -350, -210, -70, 70, 210, 350, 490});
-    add(kFaceLower, {-490, -350, -210, -70, 70, 210, 350, 490});
-    if (sideBars) {
-        add(kFaceLeft, {-500, -250, 0, 250, 500});
-        add(kFaceRight, {-500, -250, 0, 250, 500});
-    }
-    return rectangle;
+    return ColumnRectangle1500x1200(sideBars);
 }
 
 // D16 ties at 150 mm over 1000 mm, and D19 diagonal bars (two legs, 573 mm²) at 150 mm at 90°.
