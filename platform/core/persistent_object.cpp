@@ -32,6 +32,12 @@ const RuntimeClass* RuntimeClass::Find(std::string_view name) {
     return it == registry.end() ? nullptr : it->second;
 }
 
+std::vector<const RuntimeClass*> RuntimeClass::All() {
+    std::vector<const RuntimeClass*> classes;
+    for (const auto& [name, rc] : Registry()) classes.push_back(rc);
+    return classes;
+}
+
 RuntimeClassRegistrar::RuntimeClassRegistrar(const RuntimeClass& rc) { Registry().emplace(rc.name, &rc); }
 
 }  // namespace platform

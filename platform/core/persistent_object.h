@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -30,6 +31,9 @@ struct RuntimeClass {
 
     // The registered class of that name, or null.
     static const RuntimeClass* Find(std::string_view name);
+    // Every registered class, abstract ones included, in the order of their names: tools reach each
+    // persistent record through it without a list of their own.
+    static std::vector<const RuntimeClass*> All();
 };
 
 // Registers a class record for lookup by name; used by ZW_IMPLEMENT_PERSISTENT.

@@ -2,6 +2,7 @@
 
 #include "common/model/document/zwid_info.h"
 #include "common/model/globals.h"
+#include "common/pile/catalogue/pile_product_table.h"
 #include "platform/core/archive.h"
 #include "platform/core/document_file.h"
 #include "platform/core/message_service.h"
@@ -15,10 +16,13 @@ class PileDocumentGlobalsGuard {
 public:
     PileDocumentGlobalsGuard() = default;
     ~PileDocumentGlobalsGuard() {
+        // The document loaded the pile catalogue in its own units: the design's values come back.
+        const bool unitsChanged = g_UnitSystem != m_unitSystem || g_Gravity != m_gravity;
         g_UnitSystem = m_unitSystem;
         g_CodeEdition = m_edition;
         g_Gravity = m_gravity;
         PileDocumentReading = m_reading;
+        if (unitsChanged) LoadPileProductTable();
     }
     PileDocumentGlobalsGuard(const PileDocumentGlobalsGuard&) = delete;
     PileDocumentGlobalsGuard& operator=(const PileDocumentGlobalsGuard&) = delete;

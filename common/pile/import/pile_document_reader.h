@@ -1,8 +1,9 @@
 #pragma once
 // Reading a document of the pile-foundation program for the import of its pile reactions. Creating
-// and reading the document set the program-wide unit system, edition and gravity to its options and
-// mark force tables as the pile program's while it is read; all of these are restored whatever
-// happens, so the design that imports keeps its own.
+// and reading the document set the program-wide unit system, edition and gravity to its options,
+// load the pile catalogue in its units and mark force tables as the pile program's while it is read;
+// all of these are restored whatever happens (the catalogue loaded again in the design's units), so
+// the design that imports keeps its own.
 
 #include "common/pile/import/zw_pile_calc.h"
 

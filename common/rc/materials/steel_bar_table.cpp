@@ -107,15 +107,22 @@ const std::vector<CSteelBar>& CSteelBarTable::GetBars(int kind) const {
 
 int CSteelBarTable::Load() {
     if (m_bLoaded) return 1;
-    m_grades.clear();
-    m_roundBars.clear();
-    m_deformedBars.clear();
-
     std::ifstream file(platform::ProgramFolder() / kFileName, std::ios::binary);
     if (!file) {
+        m_grades.clear();
+        m_roundBars.clear();
+        m_deformedBars.clear();
         ShowTableMessage(kOpenFailed);
         return 0;
     }
+    return Load(file);
+}
+
+int CSteelBarTable::Load(std::istream& file) {
+    if (m_bLoaded) return 1;
+    m_grades.clear();
+    m_roundBars.clear();
+    m_deformedBars.clear();
     if (!ReadGradeList(file)) {
         ShowTableMessage(kGradeListFailed);
         return 0;

@@ -105,6 +105,9 @@ public:
     // Reads STEELBAR.TBL from the program's folder unless the table is loaded already. 1 when the
     // table is loaded; 0 after a failure, whose message has been shown.
     int Load();
+    // Reads the table from an open STEELBAR.TBL (both passes, each from the stream's start) unless
+    // it is loaded already; the result and the messages of Load.
+    int Load(std::istream& file);
     // 1 when loaded; otherwise the not-ready message and 0.
     int IsReady() const;
 

@@ -5,6 +5,7 @@
 // cases left as they were whenever the file is not taken over whole.
 
 #include "common/model/globals.h"
+#include "common/pile/catalogue/pile_product_table_scope.h"
 #include "common/pile/import/pile_document_writer.h"
 #include "common/pile/model/model_fixtures.h"
 #include "common/pile/reactions/pile_react_info.h"
@@ -195,6 +196,28 @@ TEST_F(PileReactionImport, ReactionsAreConvertedIntoThisDocumentsUnitSystem) {
         EXPECT_DOUBLE_EQ(At(0, 0, 0, 0).m_dR, 500.0 * c.factor) << c.fileUnits << " → " << c.pierUnits;
         EXPECT_DOUBLE_EQ(At(0, 0, 0, 0).m_dM, 3.0 * c.factor);
         EXPECT_EQ(g_UnitSystem, c.pierUnits);
+    }
+}
+
+// Reading the file loads the pile catalogue in the file's units; the design then goes on with the
+// catalogue in its own, whether the file was taken over or refused half way.
+TEST_F(PileReactionImport, ThePileCatalogueIsInThisDocumentsUnitsAgainAfterTheImport) {
+    pile_test::PileProductTableScope catalogue;  // the program's own folder
+    for (const std::int32_t pierUnits : {1, 0}) {
+        g_UnitSystem = pierUnits;
+        ASSERT_NE(LoadPileProductTable(), 0);
+        ASSERT_FALSE(thePileProductTable.GetPhcPiles().empty());
+        const double area = thePileProductTable.GetPhcPiles()[0].m_dAreaValue;  // a hundredfold in SI
+        ASSERT_NE(area, 0.0);
+        pile_test::PileDocumentFields fields;
+        fields.unitSystem = 1 - pierUnits;
+        WriteDocument(fields);
+        const std::uintmax_t whole = fs::file_size(file);
+        for (const std::uintmax_t size : {whole, whole - 8}) {
+            fs::resize_file(file, size);
+            Import(CTarvoPCalc::kImportPileDocument, 0);
+            EXPECT_EQ(thePileProductTable.GetPhcPiles()[0].m_dAreaValue, area) << pierUnits << ", " << size << " bytes";
+        }
     }
 }
 

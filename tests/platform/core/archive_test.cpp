@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -98,6 +99,31 @@ Cause CauseOf(F&& f) {
     }
     ADD_FAILURE() << "no archive exception";
     return Cause::Generic;
+}
+
+// ---- the class registry ----
+
+// The list that tools walk to reach every persistent record: each class once, in name order, with
+// the schema and factory of its record, and each found again by its name.
+TEST(RuntimeClassRegistry, ListsEveryClassOnceInNameOrder) {
+    const std::vector<const RuntimeClass*> all = RuntimeClass::All();
+    for (std::size_t i = 1; i < all.size(); ++i)
+        EXPECT_LT(std::string_view(all[i - 1]->name), std::string_view(all[i]->name));
+    for (const RuntimeClass* rc : all) EXPECT_EQ(RuntimeClass::Find(rc->name), rc) << rc->name;
+
+    struct Expected {
+        const RuntimeClass* rc;
+        std::uint16_t storedSchema;
+        bool versionable;
+    };
+    for (const Expected& e : {Expected{&TestColumn::runtimeClass, 0, false}, Expected{&TestPile::runtimeClass, 2, false},
+                              Expected{&TestFooting::runtimeClass, 3, true}}) {
+        ASSERT_NE(std::find(all.begin(), all.end(), e.rc), all.end()) << e.rc->name;
+        EXPECT_EQ(e.rc->StoredSchema(), e.storedSchema) << e.rc->name;
+        EXPECT_EQ(e.rc->IsVersionable(), e.versionable) << e.rc->name;
+        ASSERT_NE(e.rc->create, nullptr) << e.rc->name;
+        EXPECT_EQ(&e.rc->create()->GetRuntimeClass(), e.rc) << e.rc->name;
+    }
 }
 
 // ---- primitives, strings, counts ----
