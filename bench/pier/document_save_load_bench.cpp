@@ -9,7 +9,7 @@
 #include "bench/support/bench_table.h"
 #include "pier/calc/column/level2/column_level2_check.h"
 #include "pier/calc/column/level2/column_level2_fixture.h"
-#include "pier/calc/progress/calc_progress.h"
+#include "platform/core/progress/calc_progress.h"
 #include "pier/calc/stability/stability_fixture.h"
 #include "pier/model/document/filled_document.h"
 #include "platform/core/archive.h"
@@ -38,7 +38,7 @@ int FillWithResults(pier::CVelquinDoc& doc) {
     const pier::CTarvoStructPier pier = column_level2_test::Pier();
     column_level2_test::StubLoads loads;
     pier::calc::ColumnLevel2Check check{pier, column, loads};
-    pier::calc::CalcProgress progress;
+    platform::CalcProgress progress;
     return pier::calc::RunColumnLevel2Check(check, progress);
 }
 

@@ -16,8 +16,8 @@
 #include "pier/calc/forces/body_weight_forces.h"
 #include "pier/calc/forces/soil_forces.h"
 #include "pier/calc/forces/superstructure_forces.h"
-#include "pier/calc/progress/calc_progress.h"
-#include "pier/calc/progress/calc_worker.h"
+#include "platform/core/progress/calc_progress.h"
+#include "platform/core/progress/calc_worker.h"
 #include "pier/calc/quantities/model_quantity_sources.h"
 #include "pier/calc/seat/shoe_seat_init.h"
 #include "pier/calc/shapes/shape_table.h"
@@ -97,7 +97,7 @@ int CTarvoPCalc::RunColumnLevel2Check(CPierColumnInfo& column, platform::CalcPro
                                       std::string* failedCase) {
     calc::ModelColumnLevel2Loads loads(*this);
     calc::ColumnLevel2Check check(GetStructPier(), column, loads);
-    calc::CalcProgress progress;
+    platform::CalcProgress progress;
     const int result = calc::RunColumnLevel2Check(check, progress, host);
     if (failedCase != nullptr) *failedCase = check.FailedCase();
     return result;

@@ -5,8 +5,8 @@
 
 #include "common/model/globals.h"
 #include "common/model/text/name_tables.h"
-#include "pier/calc/progress/calc_progress.h"
-#include "pier/calc/progress/calc_worker.h"
+#include "platform/core/progress/calc_progress.h"
+#include "platform/core/progress/calc_worker.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/structure/tarvo_struct_pier.h"
 
@@ -87,7 +87,7 @@ int ColumnLevel2Check::Finish(int workerResult, bool cancelled) {
 
 int RunColumnLevel2Check(ColumnLevel2Check& check, CalcProgress& progress, CalcProgressHost* host) {
     if (check.Prepare() == 0) return 0;
-    const int result = RunOnWorker(progress, [&check](CalcProgress& p) { return check.CalcColumnLevel2(&p); }, host);
+    const int result = platform::RunOnWorker(progress, [&check](CalcProgress& p) { return check.CalcColumnLevel2(&p); }, host);
     return check.Finish(result, progress.IsCancelled());
 }
 

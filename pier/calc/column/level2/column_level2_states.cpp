@@ -10,7 +10,7 @@
 #include "common/rc/level2/level2_names.h"
 #include "common/rc/level2/rc_level2_calc.h"
 #include "common/rc/section/rc_base.h"
-#include "pier/calc/progress/calc_progress.h"
+#include "platform/core/progress/calc_progress.h"
 #include "pier/model/column/pier_column_info.h"
 
 #include <algorithm>

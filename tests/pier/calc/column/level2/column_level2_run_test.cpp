@@ -5,8 +5,8 @@
 
 #include "common/model/globals.h"
 #include "pier/calc/column/level2/column_level2_fixture.h"
-#include "pier/calc/progress/calc_progress.h"
-#include "pier/calc/progress/calc_worker.h"
+#include "platform/core/progress/calc_progress.h"
+#include "platform/core/progress/calc_worker.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
