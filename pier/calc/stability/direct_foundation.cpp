@@ -22,7 +22,10 @@ constexpr int kSlideLoadInclination = 1;  // 荷重傾斜を考慮
 constexpr int kSlideLowestFace = 2;       // 最下面幅のみ
 constexpr int kSlideHorizontalFaces = 3;  // 水平面のみ
 
-double Eccentricity(double v, double m) { return v > 0.00001 ? RoundLength(std::fabs(m / v)) : kNoValue; }
+// A resultant that presses on the ground; without one the eccentricity has no value.
+bool CarriesVerticalLoad(double v) { return v > 0.00001; }
+
+double Eccentricity(double v, double m) { return CarriesVerticalLoad(v) ? RoundLength(std::fabs(m / v)) : kNoValue; }
 
 // The trapezoid or triangle of a ground reaction over the width b and length l; false when the
 // resultant lies outside the core so far that nothing is compressed.
@@ -234,11 +237,12 @@ double CalcGroundReactionAndSliding(CTarvoPCalc& model, int direction, const CTa
         if (!r.computed) check.m_bReactionComputed = 0;
     }
 
-    // The vertical force on the sliding face.
+    // The vertical force on the sliding face. The horizontal faces carry the force that presses on
+    // them whichever end of the footing the step lies at.
     double vs = v;
     if (stepDirection && m * s >= 0.0) {
         if (direct.m_nSlidingBaseWidth == kSlideHorizontalFaces) {
-            vs = RoundForce(s * CalcHorizontalFaceForce(model, check, b, l));
+            vs = RoundForce(CalcHorizontalFaceForce(model, check, b, l));
         } else if (check.m_dX > slideWidth) {
             const double x = check.m_dX;
             const double w = RoundForce(x <= b ? (x - slideWidth) * check.m_dQ1 / x
@@ -342,7 +346,8 @@ int CheckDirectFoundation(CTarvoPCalc& model, BearingCapacityCalculator* bearing
             if (check.m_bEccentricityOK == 0) ++summary.m_nFailedEccentricity;
 
             check.m_dHuOverFs = RoundForce(check.m_dHu / allow.m_dFs);
-            check.m_bSlidingOK = allow.m_dFs > check.m_dSlidingFactor ? 0 : 1;
+            const double fs = check.m_dSlidingFactor;
+            check.m_bSlidingOK = std::isfinite(fs) && fs >= allow.m_dFs ? 1 : 0;
             if (check.m_bSlidingOK == 0) ++summary.m_nFailedSliding;
 
             if (check.m_bReactionComputed != 0) {
@@ -354,10 +359,17 @@ int CheckDirectFoundation(CTarvoPCalc& model, BearingCapacityCalculator* bearing
             }
 
             if (direct.m_bBearingCapacityCheck != 0 && bearing != nullptr) {
-                if (bearing->Calculate(model, d, j, summary, *result) == 0) return 0;
-                check.m_dQa = RoundForce(check.m_dRuDash / allow.m_dFq);
-                check.m_bBearingOK = check.m_dQa >= result->m_caseRecord.m_dV ? 1 : 0;
-                if (check.m_bBearingOK == 0) ++summary.m_nFailedBearing;
+                if (CarriesVerticalLoad(result->m_caseRecord.m_dV)) {
+                    if (bearing->Calculate(model, d, j, summary, *result) == 0) return 0;
+                    check.m_dQa = RoundForce(check.m_dRuDash / allow.m_dFq);
+                    check.m_bBearingOK = check.m_dQa >= result->m_caseRecord.m_dV ? 1 : 0;
+                    if (check.m_bBearingOK == 0) ++summary.m_nFailedBearing;
+                } else {
+                    // Nothing presses on the ground: the case has failed its eccentricity, and there
+                    // is no load whose inclination or bearing capacity could be asked for.
+                    check.m_dQd = check.m_dQf = check.m_dRu = check.m_dRuDash = check.m_dQa = 0.0;
+                    check.m_bBearingOK = 1;
+                }
             }
 
             check.m_nGoverningFace = -1;
