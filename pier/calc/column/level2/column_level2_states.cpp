@@ -14,7 +14,6 @@
 #include "pier/model/column/pier_column_info.h"
 
 #include <algorithm>
-#include <array>
 
 namespace pier::calc {
 
@@ -40,8 +39,6 @@ int ColumnLevel2Check::CalcColumnLevel2States(CalcProgress* progress, int a, int
     result.m_bMcBelowMy = 1;
     result.m_bMyBelowMu = 1;
     result.m_bEccentricPresent = 0;
-    // The unclipped horizontal force of each state's governing point, for the comparison.
-    std::array<double, CColumnLevel2Result::kStates> governingP{};
 
     const CRcSegmentBase& segment = column_.m_segment;
     const double u = LengthPerMetre();
@@ -79,8 +76,9 @@ int ColumnLevel2Check::CalcColumnLevel2States(CalcProgress* progress, int a, int
             const double P = y > 0.0 ? (M0 == 0.0 ? M / y : (M - M0) / y) : -1.0;
             answer.m_dP = P;
             CColumnLV2MomentResult& record = result.m_states[static_cast<std::size_t>(state)];
-            if (record.m_nGoverningPoint >= 0 && !(P < governingP[static_cast<std::size_t>(state)])) continue;
-            governingP[static_cast<std::size_t>(state)] = P;
+            // A point takes the state from the one above when its force is smaller than the
+            // state's force as stored, which is never below 0; a tie keeps the higher point.
+            if (record.m_nGoverningPoint >= 0 && !(P < record.m_dP)) continue;
             record.m_nGoverningPoint = static_cast<std::int32_t>(i);
             record.m_dY = y;
             record.m_dHeight = point.m_dHeight;
