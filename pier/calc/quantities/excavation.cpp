@@ -18,11 +18,12 @@ double Round1(double v) { return RoundDesignValue(v, 1); }
 }  // namespace excavation
 
 double ExcavationFooting::UndersideOffsetAt(double x) const {
+    // A riser of no horizontal length stands fully risen at its own position.
     double from = L - b1 - c1 - (twoSteps ? b2 + c2 : 0.0);
-    if (x <= from) return 0.0;
+    if (x < from) return 0.0;
     if (x < from + b1) return g1 * (x - from) / b1;
     from += b1 + c1;
-    if (!twoSteps || x <= from) return g1;
+    if (!twoSteps || x < from) return g1;
     if (x < from + b2) return g1 + g2 * (x - from) / b2;
     return g1 + g2;
 }
