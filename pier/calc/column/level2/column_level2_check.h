@@ -111,10 +111,11 @@ private:
     std::string failedCase_;
 };
 
-// The whole check: the preparations, the worker on its own thread (shown by host, or waited for
-// without a window), and the end of the run. 1 when every requested result is computed; 0 when
-// the material cannot be prepared, a result fails (check.FailedCase() names it) or the run was
-// cancelled, with every result of the column reset.
-int RunColumnLevel2Check(ColumnLevel2Check& check, CalcProgress& progress, CalcProgressHost* host = nullptr);
+// The whole check: the preparations, the worker on its own thread (shown by host, or, with a null
+// host, waited for without a window, which answers the worker's questions as closed boxes), and the
+// end of the run. 1 when every requested result is computed; 0 when the material cannot be
+// prepared, a result fails (check.FailedCase() names it) or the run was cancelled, with every
+// result of the column reset.
+int RunColumnLevel2Check(ColumnLevel2Check& check, CalcProgress& progress, CalcProgressHost* host);
 
 }  // namespace pier::calc
