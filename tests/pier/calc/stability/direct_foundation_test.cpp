@@ -74,6 +74,28 @@ TEST_F(FlatFooting, TrapezoidAndTriangleOfTheGroundReaction) {
     }
 }
 
+// On a base B = 12 wide (L = 10) under V = 12000: M = 24000 puts e = 2 at B/6, X = 3·(6 − 2) = 12
+// = B, where the triangle q1 = 2·12000/(12·10) = 200 covers the whole base (the trapezoid would give
+// the same, 100 ± 100). M = 23000: e = 1.917, X = 12.249 > B, the trapezoid
+// q = 100 ± 6·23000/1440 = 195.8 and 4.2.
+TEST_F(FlatFooting, AtXEqualToBTheTriangleCoversTheWholeBase) {
+    CTarvoFootingShape shape = model.GetFootingShapeRecord();
+    shape.m_dWidth = 12.0;
+    model.SetFootingShape(shape);
+    InitSafetyBasicInfo(model, 1);
+    const struct {
+        double m, x, q1, q2;
+    } cases[] = {{24000.0, 12.0, 200.0, 0.0}, {23000.0, 12.249, 195.8, 4.2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m);
+        CTarvoSafetyFoundResult& result = Result(12000.0, 0.0, c.m);
+        CheckDirectFoundationCase(model, 1, model.GetSafetyDirectInfo(), model.GetSafetyBasicInfo(1), result);
+        EXPECT_DOUBLE_EQ(result.m_checkRecord.m_dX, c.x);
+        EXPECT_DOUBLE_EQ(result.m_checkRecord.m_dQ1, c.q1);
+        EXPECT_DOUBLE_EQ(result.m_checkRecord.m_dQ2, c.q2);
+    }
+}
+
 TEST_F(FlatFooting, AResultantBeyondTheBaseLeavesTheGroundReactionUncomputed) {
     // e = 4.5 > B/2: X = 3·(4 - 4.5) < 0.
     CTarvoSafetyFoundResult& result = Result(10000.0, 0.0, 45000.0);

@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace pier::calc {
 namespace {
@@ -150,6 +151,56 @@ TEST_P(SteppedFooting, TheGroundReactionOnTheHorizontalFaces) {
         check.m_dQ2 = c.q2;
         EXPECT_DOUBLE_EQ(CalcHorizontalFaceForce(model, check, 10.0, 8.0), c.lowest + c.tread);
     }
+}
+
+// The cut rock face under the step: the riser's foot at x = 6 (1 m high over 1 m), the tread loaded
+// up to its end (X = 12.6 > 10). Of the planes from the foot, between the one through the riser's
+// top edge (β1 = 45°) and the one to the tread's end (β2 = atan(1/4)), the steepest has the largest
+// shear stress: its horizontal extent 6 to 7 carries (113 + 101)/2·1 = 107 kN per metre, no rock
+// wedge lies above it, and the horizontal force per metre is 1500/8 = 187.5:
+//   τ = (107 + 187.5)·sin 45° = 208.2 over L = √2 = 1.414 (147.3 per metre of plane; the flattest
+//   plane gives (356·0.2425 + 187.5·0.9701 + 30·0.2425)/4.123 = 66.8).
+// The face holds when c·L/n ≥ τ: with n = 3, c = 100 gives 47.1 (no), c = 500 gives 235.7 (yes).
+TEST_P(SteppedFooting, TheCutRockFaceUnderTheStep) {
+    const double pi = 3.141592653589793;
+    for (const auto& [c, allowable, ok] : {std::tuple{100.0, 47.1, 0}, std::tuple{500.0, 235.7, 1}}) {
+        SCOPED_TRACE(c);
+        CTarvoSafetyDirectInfo& direct = model.GetSafetyDirectInfo();
+        direct.m_dC = c;
+        direct.m_dBearingWeight = 20.0;
+        CTarvoSafetyFoundResult& result = Result(10000.0, 1500.0, 8000.0);
+        Check(result);
+        EXPECT_EQ(CheckCutRockFaces(model, direct, model.GetSafetyBasicInfo(0), 3.0, 0, result), ok);
+        const DirectCheckRecord& check = result.m_checkRecord;
+        ASSERT_EQ(check.m_nStepFaceCount, 1);
+        EXPECT_EQ(check.m_nGoverningFace, 0);
+        EXPECT_EQ(check.m_bStepOK, ok);
+        const StepFaceRecord& face = check.m_stepFaces[0];
+        EXPECT_EQ(face.m_nStepLevel, 0);
+        EXPECT_DOUBLE_EQ(face.m_dBeta1, pi / 4.0);
+        EXPECT_DOUBLE_EQ(face.m_dBeta2, std::atan(0.25));
+        EXPECT_DOUBLE_EQ(face.m_dQ1, 101.0);
+        EXPECT_DOUBLE_EQ(face.m_dQ2, 65.0);
+        EXPECT_DOUBLE_EQ(face.m_dHForce, 187.5);
+        EXPECT_DOUBLE_EQ(face.m_dGamma, 20.0);
+        EXPECT_DOUBLE_EQ(face.m_dBetaI, pi / 4.0);
+        EXPECT_DOUBLE_EQ(face.m_dLi, 1.414);
+        EXPECT_DOUBLE_EQ(face.m_dV, 107.0);
+        EXPECT_DOUBLE_EQ(face.m_dTau1, 208.2);
+        EXPECT_DOUBLE_EQ(face.m_dTau2, 0.0);
+        EXPECT_DOUBLE_EQ(face.m_dTauSum, 208.2);
+        EXPECT_DOUBLE_EQ(face.m_dTauA, allowable);
+        EXPECT_EQ(face.m_bOK, ok);
+    }
+}
+
+// A tread beyond the compressed zone (X = 6.5 ≤ 7) has no face to check; the check holds.
+TEST_P(SteppedFooting, ATreadOutsideTheCompressedZoneHasNoFaceToCheck) {
+    CTarvoSafetyFoundResult& result = Result(10000.0, 1500.0, 8000.0);
+    Check(result);
+    result.m_checkRecord.m_dX = 6.5;
+    EXPECT_EQ(CheckCutRockFaces(model, model.GetSafetyDirectInfo(), model.GetSafetyBasicInfo(0), 3.0, 0, result), 1);
+    EXPECT_EQ(result.m_checkRecord.m_nStepFaceCount, 0);
 }
 
 // A safety factor that is not a number (a damaged friction coefficient) or infinite fails the
