@@ -105,6 +105,14 @@ private:
     CColumnLevel2Result* Result(int a, int s, int t) const;
     bool BeamRigid(int a) const;
 
+    // The parts of CalcColumnLevel2Seismic (column_level2_seismic.cpp): the failure mode, the
+    // allowable ductility and the capacity Pa (0 when the ductility has no value); the stiffness and
+    // the standard seismic coefficient khc; the moments of inertia for the report; khcm and khe.
+    int SetLevel2Capacity(int a, int s, int t);
+    void SetLevel2SeismicCoefficient(int a, int s, int t);
+    void SetLevel2ColumnInertia(int a, int s, int t);
+    void SetLevel2DesignCoefficient(int a, int s, int t);
+
     const CTarvoStructPier& pier_;
     CPierColumnInfo& column_;
     ColumnLevel2Loads& loads_;

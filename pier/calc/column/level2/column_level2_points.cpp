@@ -140,8 +140,7 @@ int ColumnLevel2Check::PrepareColumnLevel2Direction(int a) {
         // asked for, its moment the eccentric moment.
         double Ve = 0.0, He = 0.0, Me = 0.0;
         if (basic.m_bEarthPressure != 0) loads_.StepEarthPressureAt(a, t, basic.m_bWaterLevel, 0.0, Ve, He, Me);
-        dir->m_dArbitraryDeadLoad[i] = Ve;
-        dir->m_dArbitraryDeadMoment[i] = Me;
+        dir->SetStepEarthPressure(t, Ve, Me);
         dir->m_dExtraWeight[i] = 0.0;
         dir->m_dReserved[i] = 0.0;
         if (basic.m_nEccentricMoment != 0) {

@@ -68,7 +68,7 @@ TEST_F(ColumnLevel2Points, TheBaseForceOfTheStepEarthPressureIsKeptInEitherDirec
     column.m_eqBasic.m_bEarthPressure = 1;
     for (int a = 0; a < 2; ++a) {
         ASSERT_EQ(check.PrepareColumnLevel2Direction(a), 1);
-        EXPECT_DOUBLE_EQ(column.GetLevel2Direction(a)->m_dArbitraryDeadLoad[0], 300.0) << a;
+        EXPECT_DOUBLE_EQ(column.GetLevel2Direction(a)->GetStepEarthPressureV(0), 300.0) << a;
     }
 }
 
