@@ -105,6 +105,11 @@ private:
     CColumnLevel2Result* Result(int a, int s, int t) const;
     bool BeamRigid(int a) const;
 
+    // The parts of CalcColumnLevel2States (column_level2_states.cpp): the states of point i and
+    // whether it governs them (0 when its section or a state fails); the messages of the
+    // governing positions and the four consistency warnings.
+    int CalcLevel2PointStates(int a, int s, int t, std::size_t i);
+    void AddLevel2StateMessages(int a, int s, int t);
     // The parts of CalcColumnLevel2Seismic (column_level2_seismic.cpp): the failure mode, the
     // allowable ductility and the capacity Pa (0 when the ductility has no value); the stiffness and
     // the standard seismic coefficient khc; the moments of inertia for the report; khcm and khe.
