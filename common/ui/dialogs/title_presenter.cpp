@@ -5,6 +5,10 @@
 
 std::string TitlePresenter::Limit(const std::string& text) { return fields::ClipToByteLimit(text, kLimitBytes); }
 
+std::string TitlePresenter::LimitEdit(const std::string& before, const std::string& after) {
+    return fields::LimitTypedText(before, after, kLimitBytes);
+}
+
 std::string TitlePresenter::LimitMessage() {
     std::string text = std::to_string(kLimitBytes);
     text.append(" 文字以内で入力してください。");

@@ -26,6 +26,8 @@ public:
 
     // What the edit control keeps of a typed or pasted text: the longest start within the limit.
     static std::string Limit(const std::string& text);
+    // What it keeps when its text went from before to after: the insertion cut to the room left.
+    static std::string LimitEdit(const std::string& before, const std::string& after);
     // OK with the control's text: a text over the limit (a title longer than the limit handed in,
     // say) is refused with the message and the dialog stays open; else the title takes it.
     bool OnOk(const std::string& text);

@@ -61,4 +61,25 @@ std::string ClipToByteLimit(std::string_view utf8, std::size_t limitBytes) {
     return out;
 }
 
+std::string LimitTypedText(std::string_view before, std::string_view after, std::size_t limitBytes) {
+    if (FitsByteLimit(after, limitBytes)) return std::string(after);
+    const auto isContinuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    std::size_t prefix = 0;
+    while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix]) ++prefix;
+    while (prefix > 0 && prefix < after.size() && isContinuation(after[prefix])) --prefix;
+    std::size_t suffix = 0;
+    while (suffix < before.size() - prefix && suffix < after.size() - prefix &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    while (suffix > 0 && isContinuation(after[after.size() - suffix])) --suffix;
+    const std::string_view head = after.substr(0, prefix);
+    const std::string_view tail = after.substr(after.size() - suffix);
+    const std::size_t used = platform::Cp932Length(head) + platform::Cp932Length(tail);
+    if (used > limitBytes) return ClipToByteLimit(after, limitBytes);
+    std::string out(head);
+    out += ClipToByteLimit(after.substr(prefix, after.size() - prefix - suffix), limitBytes - used);
+    out += tail;
+    return out;
+}
+
 }  // namespace fields

@@ -29,5 +29,8 @@ std::string NumberText(const std::string& format, double value);
 bool FitsByteLimit(std::string_view utf8, std::size_t limitBytes);
 // The longest start of the text that fits the limit, never cutting a character.
 std::string ClipToByteLimit(std::string_view utf8, std::size_t limitBytes);
+// What a limited edit keeps when its text went from `before` to `after` (typed or pasted): what was
+// inserted, cut to the room the limit leaves, so the text never grows past it.
+std::string LimitTypedText(std::string_view before, std::string_view after, std::size_t limitBytes);
 
 }  // namespace fields

@@ -7,11 +7,12 @@
 
 namespace fields {
 
-FieldBinding::FieldBinding(wxWindow& window, FieldEditor& editor) : window_(window), editor_(editor) {
-    editor_.SetHost(this);
-}
+FieldBinding::FieldBinding(wxWindow& window, FieldEditor& editor) : window_(window), editor_(editor) {}
 
 void FieldBinding::BindControls() {
+    editor_.SetHost(this);
+    if (bound_) return;
+    bound_ = true;
     for (const int id : editor_.FieldIds()) {
         wxWindow* control = window_.FindWindow(id);
         if (control == nullptr) continue;

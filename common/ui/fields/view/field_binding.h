@@ -27,7 +27,8 @@ public:
     FieldBinding(const FieldBinding&) = delete;
     FieldBinding& operator=(const FieldBinding&) = delete;
 
-    // Binds the change and kill-focus events of every field's control. Call once the controls exist.
+    // Binds the change and kill-focus events of every field's control (once) and becomes the editor's
+    // host. Call once the controls exist; the editor may be constructed after the binding.
     void BindControls();
     // A page of a sheet: called before the focus returns to a failing field, to bring the page to
     // the front.
@@ -50,6 +51,7 @@ private:
     FieldEditor& editor_;
     std::function<void()> activate_;
     bool checkQueued_ = false;
+    bool bound_ = false;
 };
 
 }  // namespace fields

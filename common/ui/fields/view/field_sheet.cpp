@@ -1,5 +1,6 @@
 #include "common/ui/fields/view/field_sheet.h"
 
+#include "common/ui/fields/view/field_controls.h"
 #include "common/ui/property_sheet_setup.h"
 
 #include <wx/bookctrl.h>
@@ -30,8 +31,13 @@ void FieldSheet::AddFieldPage(FieldPage* page, const wxString& tab) {
 }
 
 void FieldSheet::FinishSheet(int width) {
-    SetupPropertySheet(*this, width, true, true, false, wxString(), wxString(), wxString(), kSheetButtonsCentre);
+    SetupPropertySheet(*this, width, true, true, false, wxString::FromUTF8(kOkLabel),
+                       wxString::FromUTF8(kCancelLabel), wxString(), kSheetButtonsCentre);
+}
+
+bool FieldSheet::TransferDataToWindow() {
     for (FieldPage* page : pages_) page->OpenFields();
+    return wxPropertySheetDialog::TransferDataToWindow();
 }
 
 void FieldSheet::ActivatePage(int index) {

@@ -5,8 +5,8 @@
 //
 // A derived sheet constructs its pages (FieldPage, each with its fixed tab index and its logic's
 // field editor) in tab order with AddFieldPage, then calls FinishSheet(width) with the sheet's width
-// in pixels: OK and Cancel shown, Apply hidden, buttons centred, every page shown once, and every
-// page's fields opened.
+// in pixels: OK and Cancel shown, Apply hidden, buttons centred, every page shown once. When the
+// sheet opens (after the opener copied its data in), every page's fields are shown.
 
 #include "common/ui/fields/edit_sheet.h"
 #include "common/ui/fields/view/field_binding.h"
@@ -54,6 +54,8 @@ public:
 protected:
     void AddFieldPage(FieldPage* page, const wxString& tab);
     void FinishSheet(int width);
+
+    bool TransferDataToWindow() override;
 
 private:
     void OnOk(wxCommandEvent& event);

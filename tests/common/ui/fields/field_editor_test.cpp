@@ -375,3 +375,18 @@ TEST(EditSheetProtocol, OkAppliesEveryPageAndTheFailingOneTakesTheFocus) {
 }
 
 }  // namespace
+
+namespace {
+TEST(FieldText, ALimitedEditTakesOnlyWhatFitsOfAnInsertion) {
+    std::string full;
+    for (int i = 0; i < 24; ++i) full += "あ";  // 48 bytes
+    EXPECT_EQ(fields::LimitTypedText(full, full + "い", 50), full + "い");
+    EXPECT_EQ(fields::LimitTypedText(full + "い", full + "いう", 50), full + "い");  // the 51st and 52nd bytes
+    EXPECT_EQ(fields::LimitTypedText(full, full + "ab", 50), full + "ab");
+    // Typed in the middle, the text after the caret stays.
+    EXPECT_EQ(fields::LimitTypedText("x" + full + "y", "xう" + full + "y", 50), "x" + full + "y");
+    EXPECT_EQ(fields::LimitTypedText("x" + full, "xz" + full, 50), "xz" + full);
+    // A paste is cut to the room left.
+    EXPECT_EQ(fields::LimitTypedText("", full + full, 50), full + "あ");
+}
+}  // namespace
