@@ -1,6 +1,8 @@
 #include "gui/common/user_actions.h"
 
 #include <gtest/gtest.h>
+#include <dlfcn.h>
+
 #include <cstdlib>
 
 #include <wx/app.h>
@@ -63,10 +65,23 @@ void TypeInto(wxWindow& edit, const std::string& text) {
 void SaveShot(wxWindow& window, const std::string& name) {
     const char* folder = std::getenv("ZW_SHOTS");
     if (folder == nullptr || *folder == '\0') return;
+    // Without a window manager a centred window's reported place may not be where it shows: the
+    // window goes to the corner of the screen for its picture.
+    window.Move(0, 0);
     window.Raise();
     window.Refresh();
     window.Update();
-    Settle();
+    // Let the window be mapped and painted before the screen is read.
+    // GTK paints on its frame clock; the toolkit's headers are not part of the build, so its
+    // function that paints what waits is looked up in the toolkit already loaded.
+    using ProcessUpdates = void (*)();
+    static const auto processUpdates =
+        reinterpret_cast<ProcessUpdates>(dlsym(RTLD_DEFAULT, "gdk_window_process_all_updates"));
+    for (int i = 0; i < 10; ++i) {
+        Settle();
+        if (processUpdates != nullptr) processUpdates();
+        wxMilliSleep(20);
+    }
     const wxRect rect = window.GetScreenRect();
     wxBitmap shot(rect.GetWidth(), rect.GetHeight());
     {

@@ -3,6 +3,8 @@
 #include "common/ui/fields/view/field_controls.h"
 #include "platform/ui/wx_text.h"
 
+#include <algorithm>
+
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -11,6 +13,9 @@ CDataHSCPage::CDataHSCPage(fields::FieldSheet& sheet, int direction, KhSheetPres
     : fields::FieldPage(sheet, direction, presenter.Page(direction).Fields()) {
     auto* page = new wxBoxSizer(wxVERTICAL);
     const auto& rows = presenter.Layout().rows;
+    // One label width for both groups, so that their edits line up.
+    int labelWidth = 0;
+    for (const KhFieldRow& row : rows) labelWidth = std::max(labelWidth, GetTextExtent(U(row.label)).x);
     std::size_t i = 0;
     while (i < rows.size()) {
         // One group box per run of rows of the same group.
@@ -18,7 +23,9 @@ CDataHSCPage::CDataHSCPage(fields::FieldSheet& sheet, int direction, KhSheetPres
         auto* grid = new wxFlexGridSizer(2, wxSize(8, 4));
         const std::string name = rows[i].group;
         for (; i < rows.size() && name == rows[i].group; ++i) {
-            grid->Add(new wxStaticText(group->GetStaticBox(), wxID_ANY, U(rows[i].label)), 0, wxALIGN_CENTRE_VERTICAL);
+            auto* label = new wxStaticText(group->GetStaticBox(), wxID_ANY, U(rows[i].label));
+            label->SetMinSize(wxSize(labelWidth, -1));
+            grid->Add(label, 0, wxALIGN_CENTRE_VERTICAL);
             grid->Add(fields::NewNumberEdit(group->GetStaticBox(), rows[i].editId));
         }
         group->Add(grid, 0, wxALL, 4);

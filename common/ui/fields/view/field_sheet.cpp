@@ -31,12 +31,19 @@ void FieldSheet::AddFieldPage(FieldPage* page, const wxString& tab) {
 }
 
 void FieldSheet::FinishSheet(int width) {
+    width_ = width;
     SetupPropertySheet(*this, width, true, true, false, wxString::FromUTF8(kOkLabel),
                        wxString::FromUTF8(kCancelLabel), wxString(), kSheetButtonsCentre);
 }
 
 bool FieldSheet::TransferDataToWindow() {
     for (FieldPage* page : pages_) page->OpenFields();
+    // The pages' captions are final now: the sheet takes the size of its largest page.
+    for (FieldPage* page : pages_) page->InvalidateBestSize();
+    GetBookCtrl()->InvalidateBestSize();
+    LayoutDialog();
+    const wxSize size = GetSize();
+    if (size.x < width_) SetSize(width_, size.y);
     return wxPropertySheetDialog::TransferDataToWindow();
 }
 

@@ -64,6 +64,7 @@ private:
 
     std::vector<FieldPage*> pages_;  // owned by the notebook
     EditSheet sheet_;
+    int width_ = 0;
 };
 
 }  // namespace fields
