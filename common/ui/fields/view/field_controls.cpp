@@ -3,6 +3,7 @@
 #include "platform/ui/dialog_units.h"
 
 #include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -21,6 +22,15 @@ wxSizer* NewOkCancelRow(wxWindow* dialog) {
     row->Add(ok, 0, wxALL, 5);
     row->Add(new wxButton(dialog, wxID_CANCEL, wxString::FromUTF8(kCancelLabel)), 0, wxALL, 5);
     return row;
+}
+
+void EndDialogWith(wxDialog& dialog, int result) {
+    if (dialog.IsModal()) {
+        dialog.EndModal(result);
+        return;
+    }
+    dialog.SetReturnCode(result);
+    dialog.Hide();
 }
 
 }  // namespace fields

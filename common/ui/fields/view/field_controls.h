@@ -3,6 +3,7 @@
 
 #include <wx/string.h>
 
+class wxDialog;
 class wxSizer;
 class wxTextCtrl;
 class wxWindow;
@@ -16,5 +17,7 @@ inline constexpr const char* kCancelLabel = "キャンセル";
 wxTextCtrl* NewNumberEdit(wxWindow* parent, int id);
 // OK (the default button) and Cancel, centred.
 wxSizer* NewOkCancelRow(wxWindow* dialog);
+// Ends a dialog with the result: its modal run, or (shown without one) hides it.
+void EndDialogWith(wxDialog& dialog, int result);
 
 }  // namespace fields

@@ -1,5 +1,7 @@
 #include "common/ui/fields/view/field_dialog.h"
 
+#include "common/ui/fields/view/field_controls.h"
+
 namespace fields {
 
 FieldDialog::FieldDialog(wxWindow* parent, const wxString& caption, FieldEditor& editor)
@@ -19,21 +21,13 @@ void FieldDialog::OnOk(wxCommandEvent&) {
     if (!CheckOnOk()) return;
     if (!Validate() || !TransferDataFromWindow()) return;
     editor_.SetClosing(true);
-    End(wxID_OK);
+    EndDialogWith(*this, wxID_OK);
 }
 
-void FieldDialog::End(int result) {
-    if (IsModal()) {
-        EndModal(result);
-        return;
-    }
-    SetReturnCode(result);
-    Hide();
-}
 
 void FieldDialog::OnCancel(wxCommandEvent&) {
     if (!editor_.OnCancel()) return;
-    End(wxID_CANCEL);
+    EndDialogWith(*this, wxID_CANCEL);
 }
 
 }  // namespace fields

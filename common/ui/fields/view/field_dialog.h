@@ -32,7 +32,6 @@ protected:
 private:
     void OnOk(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
-    void End(int result);
 
     FieldEditor& editor_;
     FieldBinding binding_;

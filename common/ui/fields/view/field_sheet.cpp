@@ -57,21 +57,13 @@ int FieldSheet::ActivePage() const { return GetBookCtrl()->GetSelection(); }
 void FieldSheet::OnOk(wxCommandEvent&) {
     if (!sheet_.OnOk()) return;
     if (!Validate() || !TransferDataFromWindow()) return;
-    End(wxID_OK);
+    EndDialogWith(*this, wxID_OK);
 }
 
 void FieldSheet::OnCancel(wxCommandEvent&) {
     if (!sheet_.OnCancel(ActivePage())) return;
-    End(wxID_CANCEL);
+    EndDialogWith(*this, wxID_CANCEL);
 }
 
-void FieldSheet::End(int result) {
-    if (IsModal()) {
-        EndModal(result);
-        return;
-    }
-    SetReturnCode(result);
-    Hide();
-}
 
 }  // namespace fields

@@ -60,7 +60,6 @@ protected:
 private:
     void OnOk(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
-    void End(int result);
 
     std::vector<FieldPage*> pages_;  // owned by the notebook
     EditSheet sheet_;

@@ -42,12 +42,20 @@ TEST_F(Presenters, TheTitleTakesFiftyBytesAndAnEmptyText) {
     EXPECT_EQ(LastText(), "50 文字以内で入力してください。");
 }
 
-TEST_F(Presenters, HcPassesStrictlyBetweenZeroAndTenThousand) {
+// The calculation range dialog as it opens: mode and Hc copied in, shown, the input state set.
+struct OpenCalcRange {
+    OpenCalcRange(std::int32_t mode, double hc) : host(range.Fields()) {
+        range.CopyIn(mode, hc);
+        range.Fields().Open();
+        range.UpdateInputState();
+    }
     CalcRangePresenter range;
-    FakeFieldHost host(range.Fields());
-    range.CopyIn(3, 12.0);
-    range.Fields().Open();
-    range.UpdateInputState();
+    FakeFieldHost host;
+};
+
+TEST_F(Presenters, HcPassesStrictlyBetweenZeroAndTenThousand) {
+    OpenCalcRange open(3, 12.0);
+    FakeFieldHost& host = open.host;
     struct Case {
         const char* typed;
         bool passes;
@@ -61,11 +69,9 @@ TEST_F(Presenters, HcPassesStrictlyBetweenZeroAndTenThousand) {
 }
 
 TEST_F(Presenters, OutsideEnteredModeHcShowsAsterisksAndKeepsItsValue) {
-    CalcRangePresenter range;
-    FakeFieldHost host(range.Fields());
-    range.CopyIn(0, 7.25);
-    range.Fields().Open();
-    range.UpdateInputState();
+    OpenCalcRange open(0, 7.25);
+    CalcRangePresenter& range = open.range;
+    FakeFieldHost& host = open.host;
     EXPECT_FALSE(range.HeightEnabled());
     EXPECT_EQ(host.texts[CalcRangePresenter::kIdHeight], "*************");
     range.SelectMode(3);
@@ -81,11 +87,9 @@ TEST_F(Presenters, OutsideEnteredModeHcShowsAsterisksAndKeepsItsValue) {
 }
 
 TEST_F(Presenters, AnHcRefusedInEnteredModeNeverReachesOkThroughAnotherMode) {
-    CalcRangePresenter range;
-    FakeFieldHost host(range.Fields());
-    range.CopyIn(3, 7.25);
-    range.Fields().Open();
-    range.UpdateInputState();
+    OpenCalcRange open(3, 7.25);
+    CalcRangePresenter& range = open.range;
+    FakeFieldHost& host = open.host;
     host.Type(CalcRangePresenter::kIdHeight, "0");
     EXPECT_FALSE(host.LeaveTo(CalcRangePresenter::kIdHeight, CalcRangePresenter::kIdCentre));
     EXPECT_EQ(range.Hc(), 0.0);  // the refused value sits in the member while the field is in use
