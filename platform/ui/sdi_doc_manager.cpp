@@ -38,6 +38,11 @@ SdiDocManager::~SdiDocManager() {
     SaveRecentFiles(*GetFileHistory(), *settings_);
 }
 
+void SdiDocManager::SaveRecentFileList() {
+    SaveRecentFiles(*GetFileHistory(), *settings_);
+    settings_.Save();
+}
+
 bool SdiDocManager::OpenStartupDocument(const wxString& path) {
     if (path.empty()) return CreateNewDocument() != nullptr;
     // Made absolute on its bytes: the name stays the file the system was given.
@@ -95,11 +100,13 @@ void SdiDocManager::SetRecentFilesMenu(wxMenu* menu) {
 void SdiDocManager::AddFileToHistory(const wxString& file) {
     wxDocManager::AddFileToHistory(file);
     if (recentFilesMenu_ != nullptr) ShowRecentFilesInMenu(*recentFilesMenu_, *GetFileHistory());
+    SaveRecentFileList();
 }
 
 void SdiDocManager::RemoveFileFromHistory(size_t i) {
     wxDocManager::RemoveFileFromHistory(i);
     if (recentFilesMenu_ != nullptr) ShowRecentFilesInMenu(*recentFilesMenu_, *GetFileHistory());
+    SaveRecentFileList();
 }
 
 void SdiDocManager::OnMRUFileNotExist(unsigned n, const wxString& filename) {
