@@ -55,7 +55,8 @@ wxString SdiDocManager::MakeNewDocumentName() { return kUntitled; }
 
 wxString SdiDocManager::MakeFrameTitle(wxDocument* doc) {
     if (doc == nullptr) return windowTitle_;
-    return doc->GetUserReadableName() + " - " + windowTitle_;
+    // A name of CP932 bytes reads as the user wrote it.
+    return wxString::FromUTF8(PathForMessage(doc->GetUserReadableName())) + " - " + windowTitle_;
 }
 
 wxString SdiDocManager::DialogFolder() const {

@@ -122,7 +122,8 @@ bool IsOfKind(const XConnection& x, Window window, WindowKind kind) {
 }  // namespace
 
 ProgramProcess::ProgramProcess(const std::string& program, const std::vector<std::string>& arguments,
-                               const std::vector<EnvironmentChange>& environment) {
+                               const std::vector<EnvironmentChange>& environment,
+                               const std::filesystem::path& folder) {
     const std::filesystem::path path = platform::ProgramPath().parent_path() / program;
     char pattern[] = "/tmp/zw-program-stderr-XXXXXX";
     const int errorFd = ::mkstemp(pattern);
@@ -159,6 +160,7 @@ ProgramProcess::ProgramProcess(const std::string& program, const std::vector<std
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, errorFile_.c_str(), O_WRONLY | O_TRUNC, 0);
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     if (posix_spawn(&pid_, argv.front(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
     posix_spawn_file_actions_destroy(&actions);
 }

@@ -27,9 +27,11 @@ public:
     using EnvironmentChange = std::pair<std::string, std::optional<std::string>>;
 
     // Starts `program` (a file name in the build's program folder) with the arguments, each passed
-    // as it stands. Its standard error goes to a file that StandardError reads.
+    // as it stands, in `folder` (the tests' own when empty). Its standard error goes to a file that
+    // StandardError reads.
     ProgramProcess(const std::string& program, const std::vector<std::string>& arguments,
-                   const std::vector<EnvironmentChange>& environment = {});
+                   const std::vector<EnvironmentChange>& environment = {},
+                   const std::filesystem::path& folder = {});
     ~ProgramProcess();  // a process still running is killed
     ProgramProcess(const ProgramProcess&) = delete;
     ProgramProcess& operator=(const ProgramProcess&) = delete;
