@@ -51,25 +51,24 @@ public:
     // The property's items (32-bit ones come as longs), empty when the window has none.
     std::vector<unsigned long> Cardinals(Window window, Atom property) const {
         std::vector<unsigned long> values;
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        using Get = int (*)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
-                            unsigned long*, unsigned char**);
-        if (X<Get>("XGetWindowProperty")(display_, window, property, 0, 64, False, AnyPropertyType, &type, &format,
-                                         &count, &after, &data) == Success &&
-            data != nullptr) {
-            if (format == 32) {
-                const auto* items = reinterpret_cast<const unsigned long*>(data);
-                values.assign(items, items + count);
-            }
-            X<int (*)(void*)>("XFree")(data);
-        }
+        Read(window, property, 32, [&](const unsigned char* data, unsigned long count) {
+            const auto* items = reinterpret_cast<const unsigned long*>(data);
+            values.assign(items, items + count);
+        });
         return values;
     }
     std::string Text(Window window, Atom property) const {
         std::string text;
+        Read(window, property, 8, [&](const unsigned char* data, unsigned long count) {
+            text.assign(reinterpret_cast<const char*>(data), count);
+        });
+        return text;
+    }
+
+private:
+    // Hands the property's items to `use` when it has items of that format.
+    template <class Use>
+    void Read(Window window, Atom property, int wantedFormat, Use use) const {
         Atom type = 0;
         int format = 0;
         unsigned long count = 0, after = 0;
@@ -77,15 +76,13 @@ public:
         using Get = int (*)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
                             unsigned long*, unsigned char**);
         if (X<Get>("XGetWindowProperty")(display_, window, property, 0, 4096, False, AnyPropertyType, &type, &format,
-                                         &count, &after, &data) == Success &&
-            data != nullptr) {
-            if (format == 8) text.assign(reinterpret_cast<const char*>(data), count);
-            X<int (*)(void*)>("XFree")(data);
-        }
-        return text;
+                                         &count, &after, &data) != Success ||
+            data == nullptr)
+            return;
+        if (format == wantedFormat) use(data, count);
+        X<int (*)(void*)>("XFree")(data);
     }
 
-private:
     Display* display_;
 };
 
