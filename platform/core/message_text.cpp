@@ -87,7 +87,7 @@ std::string FitMessageText(std::string_view text) {
         const std::vector<Glyph> glyphs = GlyphsOf(line);
         std::size_t cells = 0;
         for (const Glyph& g : glyphs) cells += g.cells;
-        if (cells <= kMessageLineCells) {
+        if (cells <= kMessageKeptLineCells) {
             out.append(line);
         } else {
             AppendBroken(Shortened(line, glyphs, cells), out);

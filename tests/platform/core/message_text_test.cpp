@@ -35,7 +35,7 @@ std::size_t Cells(const std::string& line) {
 TEST(MessageText, TextsThatFitAreLeftAlone) {
     for (const std::string& text :
          {std::string(), std::string("/home/設計/橋脚.zwd\nﾌｧｲﾙを開けませんでした\nNo such file or directory"),
-          std::string(platform::kMessageLineCells, 'a'),
+          std::string(platform::kMessageKeptLineCells, 'a'),
           std::string(10, 'a') + "\n\n" + std::string(platform::kMessageLineCells, 'b')}) {
         EXPECT_EQ(platform::FitMessageText(text), text);
     }
