@@ -18,7 +18,9 @@ constexpr const char* kDegrees = "度";
 // label, edit and unit as one row of a three-column sizer.
 wxTextCtrl* AddRow(wxWindow* parent, wxFlexGridSizer& rows, const char* label, int editId, const char* unit,
                    int labelId = wxID_ANY) {
-    rows.Add(new wxStaticText(parent, labelId, U(label)), 0, wxALIGN_CENTRE_VERTICAL);
+    // One line each: GTK would wrap a label that ends in full-width letters.
+    rows.Add(new wxStaticText(parent, labelId, U(label), wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END), 0,
+             wxALIGN_CENTRE_VERTICAL);
     wxTextCtrl* edit = fields::NewNumberEdit(parent, editId);
     rows.Add(edit, 0, wxALIGN_CENTRE_VERTICAL);
     rows.Add(new wxStaticText(parent, wxID_ANY, U(unit)), 0, wxALIGN_CENTRE_VERTICAL);
