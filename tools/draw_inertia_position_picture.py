@@ -8,13 +8,17 @@ action down to its largest value at the column's foot.
 
 Needs Pillow (Debian: python3-pil) and the IPA Gothic font (fonts-ipafont-gothic).
 """
+import os
 import sys
 
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageDraw
+
+# The font and the dimension arrows of the column calculation range picture serve here too.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from draw_calc_range_picture import arrow_v, font  # noqa: E402
 
 WIDTH, HEIGHT = 300, 190
-FONT_PATHS = ["/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
-              "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf"]
 
 INK = (0, 0, 0)
 CONCRETE = (215, 215, 210)
@@ -23,22 +27,6 @@ DIM = (0, 0, 160)
 FORCE = (180, 0, 0)
 MOMENT = (60, 120, 60)
 MOMENT_FILL = (200, 230, 200)
-
-
-def font(size):
-    for path in FONT_PATHS:
-        try:
-            return ImageFont.truetype(path, size)
-        except OSError:
-            continue
-    raise SystemExit("IPA Gothic is not installed (fonts-ipafont-gothic)")
-
-
-def arrow_v(draw, x, y0, y1, colour):
-    """A vertical dimension line between y0 and y1 with arrowheads at both ends."""
-    draw.line([(x, y0), (x, y1)], fill=colour)
-    for y, d in ((y0, 1), (y1, -1)):
-        draw.polygon([(x, y), (x - 3, y + 6 * d), (x + 3, y + 6 * d)], fill=colour)
 
 
 def main():

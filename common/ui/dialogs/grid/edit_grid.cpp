@@ -1,5 +1,7 @@
 #include "common/ui/dialogs/grid/edit_grid.h"
 
+#include "common/ui/fields/field_text.h"
+
 namespace editgrid {
 
 std::string Layout::Text(int row, int col) const {
@@ -19,6 +21,21 @@ int Layout::AlignOf(int row, int col) const {
 bool FocusSkipsCheck(const fields::FocusPlace& focus) {
     return focus.kind == fields::FocusPlace::Nowhere || focus.kind == fields::FocusPlace::Self ||
            focus.kind == fields::FocusPlace::CancelButton;
+}
+
+bool GridLogic::TakeValue(Edit& edit, const fields::FocusPlace& focus, const fields::Range& range, const char* format,
+                          const char* caption, const std::string& shown, bool resetOnRefusal, double& value) {
+    if (!CanEdit(edit.row, edit.col) || FocusSkipsCheck(focus)) {
+        edit.text = shown;
+        return false;
+    }
+    value = fields::ReadNumberText(edit.text);
+    if (!fields_.CheckRange(value, range, format, caption)) {
+        edit.cancel = true;
+        if (resetOnRefusal) edit.text = shown;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace editgrid

@@ -60,6 +60,21 @@ public:
     virtual bool CanEdit(int row, int col) const = 0;
     // The edit is committed while the keyboard focus is at `focus`.
     virtual void ValidateEdit(Edit& edit, const fields::FocusPlace& focus) = 0;
+
+    // The dialog's field core: its titled range checks (the grid dialogs have no edit fields).
+    fields::FieldEditor& Fields() { return fields_; }
+
+protected:
+    // The common steps of a committed value cell. Unless the cell may be edited and the focus lets
+    // a check run, the cell shows `shown` (its stored value) again and false is returned. Otherwise
+    // the typed value is checked against the range (family A, the dialog's own caption): refused,
+    // the editor stays open showing `shown` with resetOnRefusal, else what was typed, and false is
+    // returned; passed, true with the value, which the caller stores and shows.
+    bool TakeValue(Edit& edit, const fields::FocusPlace& focus, const fields::Range& range, const char* format,
+                   const char* caption, const std::string& shown, bool resetOnRefusal, double& value);
+
+private:
+    fields::FieldEditor fields_;
 };
 
 // Whether a committed edit is left unchecked because the focus went where no check may interfere:

@@ -57,15 +57,11 @@ bool EquivalentKhPresenter::CanEdit(int row, int col) const {
 }
 
 void EquivalentKhPresenter::ValidateEdit(editgrid::Edit& edit, const fields::FocusPlace& focus) {
-    if (!CanEdit(edit.row, edit.col) || editgrid::FocusSkipsCheck(focus)) {
-        edit.text = ValueText(edit.row, edit.col);
+    // A refused value: the cell keeps its value, the editor stays open for a correction.
+    double value = 0.0;
+    if (!TakeValue(edit, focus, {0.0, 1000.0, fields::kLowerClosed | fields::kUpperOpen}, kFormat, kCheckCaption,
+                   ValueText(edit.row, edit.col), false, value))
         return;
-    }
-    const double value = fields::ReadNumberText(edit.text);
-    if (!fields_.CheckRange(value, {0.0, 1000.0, fields::kLowerClosed | fields::kUpperOpen}, kFormat, kCheckCaption)) {
-        edit.cancel = true;  // the cell keeps its value; the editor stays open for a correction
-        return;
-    }
     coefficients_[DirectionOf(edit.col)][SideOf(edit.col)][edit.row - 2] = value;
     edit.text = ValueText(edit.row, edit.col);
 }

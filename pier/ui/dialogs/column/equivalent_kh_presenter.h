@@ -13,7 +13,6 @@
 // kPierClearMask (the column's level-2 results).
 
 #include "common/ui/dialogs/grid/edit_grid.h"
-#include "common/ui/fields/field_editor.h"
 
 #include <array>
 #include <cstdint>
@@ -40,8 +39,6 @@ public:
     int TypeCount() const { return edition_ > 2 ? 2 : 1; }
     bool UsesDirection(int direction) const { return direction >= 0 && direction < 2 && inUse_[direction]; }
 
-    fields::FieldEditor& Fields() { return fields_; }
-
     editgrid::Layout BuildLayout() const override;
     bool CanEdit(int row, int col) const override;
     void ValidateEdit(editgrid::Edit& edit, const fields::FocusPlace& focus) override;
@@ -54,7 +51,6 @@ private:
     static int SideOf(int col) { return (col - 1) % 2; }
     bool IsValueCell(int row, int col) const { return row >= 2 && row < 2 + TypeCount() && col >= 1 && col <= 4; }
 
-    fields::FieldEditor fields_;
     int edition_ = 4;
     std::array<bool, 2> inUse_{};
     Coefficients coefficients_{};

@@ -29,16 +29,10 @@ editgrid::Layout InertiaPositionPresenter::BuildLayout() const {
 }
 
 void InertiaPositionPresenter::ValidateEdit(editgrid::Edit& edit, const fields::FocusPlace& focus) {
-    if (!CanEdit(edit.row, edit.col) || editgrid::FocusSkipsCheck(focus)) {
-        edit.text = ValueText(edit.col);
+    double value = 0.0;
+    if (!TakeValue(edit, focus, {0.0, 100.0, fields::kLowerClosed | fields::kUpperOpen}, kFormat, kCheckCaption,
+                   ValueText(edit.col), true, value))
         return;
-    }
-    const double value = fields::ReadNumberText(edit.text);
-    if (!fields_.CheckRange(value, {0.0, 100.0, fields::kLowerClosed | fields::kUpperOpen}, kFormat, kCheckCaption)) {
-        edit.cancel = true;
-        edit.text = ValueText(edit.col);
-        return;
-    }
     heights_[static_cast<std::size_t>(edit.col - 1)] = value;
     edit.text = ValueText(edit.col);
 }

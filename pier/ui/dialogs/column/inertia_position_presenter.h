@@ -10,7 +10,6 @@
 // level-1 bending results).
 
 #include "common/ui/dialogs/grid/edit_grid.h"
-#include "common/ui/fields/field_editor.h"
 
 #include <array>
 #include <cstdint>
@@ -34,8 +33,6 @@ public:
     void CopyIn(const Heights& heights) { heights_ = heights; }
     const Heights& Result() const { return heights_; }
 
-    fields::FieldEditor& Fields() { return fields_; }
-
     editgrid::Layout BuildLayout() const override;
     bool CanEdit(int row, int col) const override { return row == 1 && (col == 1 || col == 2); }
     void ValidateEdit(editgrid::Edit& edit, const fields::FocusPlace& focus) override;
@@ -43,7 +40,6 @@ public:
     std::string ValueText(int col) const;
 
 private:
-    fields::FieldEditor fields_;
     Heights heights_{};
 };
 

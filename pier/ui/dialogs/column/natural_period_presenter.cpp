@@ -45,21 +45,13 @@ bool NaturalPeriodPresenter::CanEdit(int row, int col) const {
 }
 
 void NaturalPeriodPresenter::ValidateEdit(editgrid::Edit& edit, const fields::FocusPlace& focus) {
-    if (!CanEdit(edit.row, edit.col)) {
-        edit.text = ValueText(edit.col);
+    // Focus to Cancel, the dialog or nowhere: nothing is checked or stored, and the cell shows the
+    // stored period again rather than a text that was never taken. A refused period stays in the
+    // editor as typed.
+    double value = 0.0;
+    if (!TakeValue(edit, focus, {0.0, 1000.0, fields::kLowerClosed | fields::kUpperOpen}, kFormat, kCheckCaption,
+                   ValueText(edit.col), false, value))
         return;
-    }
-    // Cancel, the dialog or no window has the focus: nothing is checked or stored, and the cell
-    // shows the stored period again rather than a text that was never taken.
-    if (editgrid::FocusSkipsCheck(focus)) {
-        edit.text = ValueText(edit.col);
-        return;
-    }
-    const double value = fields::ReadNumberText(edit.text);
-    if (!fields_.CheckRange(value, {0.0, 1000.0, fields::kLowerClosed | fields::kUpperOpen}, kFormat, kCheckCaption)) {
-        edit.cancel = true;  // the editor stays open with what was typed
-        return;
-    }
     periods_[DirectionOf(edit.col)][SideOf(edit.col)] = value;
     edit.text = ValueText(edit.col);
 }

@@ -13,7 +13,6 @@
 // column's level-2 results).
 
 #include "common/ui/dialogs/grid/edit_grid.h"
-#include "common/ui/fields/field_editor.h"
 
 #include <array>
 #include <cstdint>
@@ -37,8 +36,6 @@ public:
     const Periods& Result() const { return periods_; }
     bool UsesDirection(int direction) const { return direction >= 0 && direction < 2 && level2Input_[direction]; }
 
-    fields::FieldEditor& Fields() { return fields_; }
-
     editgrid::Layout BuildLayout() const override;
     bool CanEdit(int row, int col) const override;
     void ValidateEdit(editgrid::Edit& edit, const fields::FocusPlace& focus) override;
@@ -51,7 +48,6 @@ private:
     static int DirectionOf(int col) { return (col - 1) / 2; }
     static int SideOf(int col) { return (col - 1) % 2; }
 
-    fields::FieldEditor fields_;
     std::array<bool, 2> level2Input_{};
     Periods periods_{};
 };

@@ -40,18 +40,12 @@ bool SectionCorrectionPresenter::CanEdit(int row, int col) const {
 }
 
 void SectionCorrectionPresenter::ValidateEdit(editgrid::Edit& edit, const fields::FocusPlace& focus) {
-    double* factor = Factor(edit.row, edit.col);
-    if (!CanEdit(edit.row, edit.col) || editgrid::FocusSkipsCheck(focus)) {
-        edit.text = ValueText(edit.row, edit.col);
+    // A refused factor: the editor shows the factor it held before.
+    double value = 0.0;
+    if (!TakeValue(edit, focus, {0.0, 10.0, fields::kBothOpen}, kFormat, kCheckCaption, ValueText(edit.row, edit.col),
+                   true, value))
         return;
-    }
-    const double value = fields::ReadNumberText(edit.text);
-    if (!fields_.CheckRange(value, {0.0, 10.0, fields::kBothOpen}, kFormat, kCheckCaption)) {
-        edit.cancel = true;
-        edit.text = ValueText(edit.row, edit.col);  // the editor shows the factor it held before
-        return;
-    }
-    *factor = value;
+    *Factor(edit.row, edit.col) = value;
     edit.text = ValueText(edit.row, edit.col);
 }
 

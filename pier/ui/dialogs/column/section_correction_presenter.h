@@ -12,7 +12,6 @@
 // The factors are m_segment.m_dAlpha[0], [1] and m_dBeta[0], [1] of the column data.
 
 #include "common/ui/dialogs/grid/edit_grid.h"
-#include "common/ui/fields/field_editor.h"
 
 #include <array>
 #include <string>
@@ -44,8 +43,6 @@ public:
     void CopyIn(const Factors& factors) { factors_ = factors; }
     const Factors& Result() const { return factors_; }
 
-    fields::FieldEditor& Fields() { return fields_; }
-
     editgrid::Layout BuildLayout() const override;
     bool CanEdit(int row, int col) const override;
     void ValidateEdit(editgrid::Edit& edit, const fields::FocusPlace& focus) override;
@@ -56,7 +53,6 @@ private:
     double* Factor(int row, int col);
     const double* Factor(int row, int col) const { return const_cast<SectionCorrectionPresenter*>(this)->Factor(row, col); }
 
-    fields::FieldEditor fields_;
     bool editable_;
     Factors factors_;
 };

@@ -8,9 +8,8 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 
-CEditGridDlg::CEditGridDlg(wxWindow* parent, const wxString& caption, fields::FieldEditor& editor,
-                           editgrid::GridLogic& logic, int gridId)
-    : fields::FieldDialog(parent, caption, editor), m_logic(logic) {
+CEditGridDlg::CEditGridDlg(wxWindow* parent, const wxString& caption, editgrid::GridLogic& logic, int gridId)
+    : fields::FieldDialog(parent, caption, logic.Fields()), m_logic(logic) {
     m_grid = new platform::FlexGrid(this, gridId);
     m_grid->SetScrollbars(0, 0, 0, 0);
     m_grid->OnBeforeEdit([this](int row, int col, bool& cancel) { cancel = !m_logic.CanEdit(row, col); });

@@ -16,10 +16,9 @@ class FlexGrid;
 
 class CEditGridDlg : public fields::FieldDialog {
 public:
-    // The derived dialog passes its own presenter's editor and logic (constructed after this base:
-    // they are only used once the dialog runs).
-    CEditGridDlg(wxWindow* parent, const wxString& caption, fields::FieldEditor& editor, editgrid::GridLogic& logic,
-                 int gridId);
+    // The derived dialog passes its own presenter (constructed after this base: it is only used
+    // once the dialog runs).
+    CEditGridDlg(wxWindow* parent, const wxString& caption, editgrid::GridLogic& logic, int gridId);
 
     platform::FlexGrid& Grid() { return *m_grid; }
 

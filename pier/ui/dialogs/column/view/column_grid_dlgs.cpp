@@ -12,13 +12,13 @@ constexpr const char* kCancelLabel = "ｷｬﾝｾﾙ";
 }
 
 CNaturalPeriodDlg::CNaturalPeriodDlg(wxWindow* parent)
-    : CEditGridDlg(parent, U(NaturalPeriodPresenter::kCaption), m_presenter.Fields(), m_presenter,
+    : CEditGridDlg(parent, U(NaturalPeriodPresenter::kCaption), m_presenter,
                    NaturalPeriodPresenter::kIdGrid) {
     SetCancelLabel(U(kCancelLabel));
 }
 
 CSectionCorrectionDlg::CSectionCorrectionDlg(wxWindow* parent, bool editable)
-    : CEditGridDlg(parent, U(SectionCorrectionPresenter::kCaption), m_presenter.Fields(), m_presenter,
+    : CEditGridDlg(parent, U(SectionCorrectionPresenter::kCaption), m_presenter,
                    SectionCorrectionPresenter::kIdGrid),
       m_presenter(editable) {
     SetCancelLabel(U(kCancelLabel));
@@ -29,14 +29,14 @@ CSectionCorrectionDlg::CSectionCorrectionDlg(wxWindow* parent, bool editable)
 }
 
 CInertiaPositionDlg::CInertiaPositionDlg(wxWindow* parent)
-    : CEditGridDlg(parent, U(InertiaPositionPresenter::kCaption), m_presenter.Fields(), m_presenter,
+    : CEditGridDlg(parent, U(InertiaPositionPresenter::kCaption), m_presenter,
                    InertiaPositionPresenter::kIdGrid) {
     AddPicture(InertiaPositionPresenter::kBitmapId, fields::LoadProgramPicture(InertiaPositionPresenter::kPictureFile));
     SetCancelLabel(U(kCancelLabel));
 }
 
 CEquivalentKhDlg::CEquivalentKhDlg(wxWindow* parent)
-    : CEditGridDlg(parent, U("等価水平震度"), m_presenter.Fields(), m_presenter, EquivalentKhPresenter::kIdGrid) {}
+    : CEditGridDlg(parent, U("等価水平震度"), m_presenter, EquivalentKhPresenter::kIdGrid) {}
 
 bool CEquivalentKhDlg::TransferDataToWindow() {
     // The caption follows the edition the opener handed in.
