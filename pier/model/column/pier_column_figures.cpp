@@ -4,7 +4,7 @@
 
 #include "pier/model/column/pier_column_info.h"
 
-#include "common/graphics/drawing_surface.h"
+#include "common/graphics/surface/drawing_surface.h"
 #include "common/model/text/text_format.h"
 
 #include <algorithm>
