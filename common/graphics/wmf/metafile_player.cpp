@@ -101,6 +101,7 @@ public:
         surface_.SetTextColour({0, 0, 0});
         surface_.SetTextBackground(Colour{255, 255, 255});
         surface_.SetFillMode(FillMode::Alternate);
+        surface_.MoveTo(P(0, 0));
     }
 
     void Play(std::span<const std::uint8_t> records) {
