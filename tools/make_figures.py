@@ -174,12 +174,12 @@ def volume_data():
     mf.text_colour(0)
     mf.text_align(TA_BASELINE | TA_CENTER)
 
-    ground_y = lambda x: round(95 + (x - 40) * math.tan(math.radians(8)))  # falls to the right at α
+    ground_y = lambda x: round(110 + (x - 20) * math.tan(math.radians(8)))  # falls to the right at α
     bottom, footing_top = 300, 250
-    left_toe, right_toe = 150, 430      # the pit's bottom: the footing's edges ± d
-    footing_left, footing_right = 200, 380
+    left_toe, right_toe = 160, 420      # the pit's bottom: the footing's edges ± d
+    footing_left, footing_right = 210, 370
     column_left, column_right = 260, 320
-    n = 0.5                             # 1 : n, horizontal per vertical
+    n = 0.4                             # 1 : n, horizontal per vertical
     # The pit's walls rise from the toes at 1 : n until they meet the ground.
     def wall_top(x0, direction):
         x = x0
@@ -187,12 +187,13 @@ def volume_data():
             x += direction
         return x
     left_top, right_top = wall_top(left_toe, -1), wall_top(right_toe, 1)
+    wall_x = lambda y: round(right_toe + (bottom - y) * n)  # the right wall at a height
 
     # Ground and pit.
     mf.select(outline)
     mf.select(hollow)
-    mf.polyline([(40, ground_y(40)), (left_top, ground_y(left_top))])
-    mf.polyline([(right_top, ground_y(right_top)), (570, ground_y(570))])
+    mf.polyline([(10, ground_y(10)), (left_top, ground_y(left_top))])
+    mf.polyline([(right_top, ground_y(right_top)), (590, ground_y(590))])
     mf.polyline([(left_top, ground_y(left_top)), (left_toe, bottom), (right_toe, bottom), (right_top, ground_y(right_top))])
     mf.select(dashed)
     mf.line(left_top, ground_y(left_top), right_top, ground_y(right_top))
@@ -200,21 +201,21 @@ def volume_data():
     mf.select(outline)
     mf.select(concrete)
     mf.rectangle(footing_left, footing_top, footing_right, bottom)
-    mf.rectangle(column_left, 60, column_right, footing_top)
+    mf.rectangle(column_left, 40, column_right, footing_top)
 
     # α: a level line from the ground and the angle between it and the ground.
     mf.select(thin)
     mf.select(black)
-    mf.line(40, ground_y(40), 150, ground_y(40))
-    mf.arc(40 - 90, ground_y(40) - 90, 40 + 90, ground_y(40) + 90, (150, ground_y(150)), (150, ground_y(40)))
-    label(mf, 150, ground_y(40) + 2, "α", italic, symbol)
+    mf.line(10, ground_y(10), 100, ground_y(10))
+    mf.arc(10 - 80, ground_y(10) - 80, 10 + 80, ground_y(10) + 80, (100, ground_y(100)), (100, ground_y(10)))
+    label(mf, 80, ground_y(10) - 10, "α", italic, symbol)
 
-    # H: from the footing's underside under the column centre up to the ground.
-    centre = (column_left + column_right) // 2
-    mf.select(thin)
-    mf.arrow(centre + 45, (bottom + ground_y(centre)) // 2, centre + 45, ground_y(centre))
-    mf.arrow(centre + 45, (bottom + ground_y(centre)) // 2, centre + 45, bottom)
-    label(mf, centre + 68, (bottom + ground_y(centre)) // 2 + 40, "H", italic, symbol)
+    # H: from the footing's underside under the column up to the ground, right of the column.
+    x = column_right + 30
+    middle = (bottom + ground_y(x)) // 2
+    mf.arrow(x, middle, x, ground_y(x))
+    mf.arrow(x, middle, x, bottom)
+    label(mf, x + 24, (ground_y(x) + footing_top) // 2 + 14, "H", italic, symbol)
 
     # d: the margins beside the footing, under the pit's floor.
     for a, b in ((left_toe, footing_left), (footing_right, right_toe)):
@@ -224,11 +225,11 @@ def volume_data():
         mf.arrow((a + b) // 2, bottom + 22, b, bottom + 22, 10)
         label(mf, (a + b) // 2, bottom + 22 + 30, "d", italic, symbol)
 
-    # 1 : n on the right wall.
-    x0, y0 = right_toe + 20, bottom - 40
-    mf.polyline([(x0, y0), (x0, y0 - 80), (round(x0 + 80 * n), y0 - 80)])
-    label(mf, x0 - 18, y0 - 25, "1", italic, symbol)
-    label(mf, round(x0 + 40 * n), y0 - 92, "n", italic, symbol)
+    # 1 : n against the right wall, inside the pit.
+    low, high = 285, 225
+    mf.polyline([(wall_x(low), low), (wall_x(low), high), (wall_x(high), high)])
+    label(mf, wall_x(low) - 16, (low + high) // 2 + 14, "1", italic, symbol)
+    label(mf, (wall_x(low) + wall_x(high)) // 2, high - 8, "n", italic, symbol)
 
     for slot in (outline, thin, dashed, concrete, hollow, black, italic, symbol):
         mf.delete(slot)
@@ -253,32 +254,33 @@ def level2_lp():
     mf.text_colour(0)
     mf.text_align(TA_BASELINE)
 
-    # The column from its base (y 110) to the inertia force (y 12), the hinge zone hatched at its foot.
+    # The column from its base (y 110) to the inertia force (y 30), the hinge zone shaded at its foot.
     mf.select(outline)
     mf.select(hollow)
-    mf.line(10, 110, 110, 110)
-    mf.rectangle(45, 12, 75, 110)
+    mf.line(10, 110, 120, 110)
+    mf.rectangle(55, 30, 85, 110)
     mf.select(hinge)
-    mf.rectangle(45, 85, 75, 110)
+    mf.rectangle(55, 88, 85, 110)
     # The deflected axis: straight above the hinge, turned about it, displaced δu at the top.
     mf.select(red)
-    mf.polyline([(60, 110), (60, 97), (95, 12)])
+    mf.polyline([(70, 110), (70, 99), (100, 30)])
     mf.select(thin)
     mf.select(black)
-    mf.arrow(60, 6, 95, 6, 8)
-    mf.line(20, 85, 40, 85)
-    mf.line(20, 110, 40, 110)
-    mf.arrow(25, 97, 25, 85, 8)
-    mf.arrow(25, 97, 25, 110, 8)
-    mf.select(small)
-    mf.text(2, 104, "Lp", "latin-1")
+    mf.arrow(70, 22, 100, 22, 8)
     mf.select(symbol_small)
-    mf.text(100, 10, "δu", "cp932")
+    mf.text(104, 26, "δ", "cp932")
     mf.select(small)
-    mf.text(112, 64, "h", "latin-1")
-    mf.line(82, 12, 110, 12)
-    mf.arrow(106, 60, 106, 12, 8)
-    mf.arrow(106, 60, 106, 110, 8)
+    mf.text(116, 30, "u", "latin-1")
+    # Lp beside the hinge, h from the base to the force.
+    mf.line(30, 88, 50, 88)
+    mf.line(30, 110, 50, 110)
+    mf.arrow(38, 99, 38, 88, 6)
+    mf.arrow(38, 99, 38, 110, 6)
+    mf.text(6, 106, "Lp", "latin-1")
+    mf.line(90, 30, 122, 30)
+    mf.arrow(116, 70, 116, 30, 8)
+    mf.arrow(116, 70, 116, 110, 8)
+    mf.text(122, 78, "h", "latin-1")
 
     # The formula, its subscripts smaller and lower.
     x, y = 150, 74
