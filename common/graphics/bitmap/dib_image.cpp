@@ -1,33 +1,29 @@
 #include "common/graphics/bitmap/dib_image.h"
 
+#include "common/graphics/surface/little_endian.h"
+
 #include <cstdlib>
 
 namespace graphics {
 
 namespace {
 
-std::uint32_t DibU32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-std::uint16_t DibU16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
-
 constexpr std::size_t kDibInfoHeaderSize = 40;
 
 }  // namespace
 
 std::optional<DibFormat> ReadDibFormat(std::span<const std::uint8_t> headerBlock) {
-    if (headerBlock.size() < kDibInfoHeaderSize || DibU32(headerBlock.data()) != kDibInfoHeaderSize) return std::nullopt;
+    if (headerBlock.size() < kDibInfoHeaderSize || ReadU32(headerBlock.data()) != kDibInfoHeaderSize) return std::nullopt;
     DibFormat format;
-    const std::int32_t width = static_cast<std::int32_t>(DibU32(&headerBlock[4]));
-    const std::int32_t height = static_cast<std::int32_t>(DibU32(&headerBlock[8]));
+    const std::int32_t width = static_cast<std::int32_t>(ReadU32(&headerBlock[4]));
+    const std::int32_t height = static_cast<std::int32_t>(ReadU32(&headerBlock[8]));
     if (width < 0 || height == INT32_MIN) return std::nullopt;
     format.width = width;
     format.height = std::abs(height);
     format.topDown = height < 0;
-    format.bitCount = DibU16(&headerBlock[14]);
-    format.compression = DibU32(&headerBlock[16]);
-    const std::uint32_t used = DibU32(&headerBlock[32]);
+    format.bitCount = ReadU16(&headerBlock[14]);
+    format.compression = ReadU32(&headerBlock[16]);
+    const std::uint32_t used = ReadU32(&headerBlock[32]);
     if (used != 0) format.colourCount = used > 0x7FFFFFFFu ? 0x7FFFFFFF : static_cast<int>(used);
     else if (format.bitCount == 1) format.colourCount = 2;
     else if (format.bitCount == 4) format.colourCount = 16;
@@ -69,7 +65,7 @@ std::optional<Image> DecodeDib(std::span<const std::uint8_t> headerBlock, std::s
             case 4: c = indexed((line[x / 2] >> (x % 2 == 0 ? 4 : 0)) & 0x0F); break;
             case 8: c = indexed(line[x]); break;
             case 16: {
-                const std::uint16_t v = DibU16(&line[2 * x]);
+                const std::uint16_t v = ReadU16(&line[2 * x]);
                 c = {static_cast<std::uint8_t>(((v >> 10) & 31) * 255 / 31), static_cast<std::uint8_t>(((v >> 5) & 31) * 255 / 31),
                      static_cast<std::uint8_t>((v & 31) * 255 / 31)};
                 break;

@@ -2,6 +2,7 @@
 
 #include "common/graphics/bitmap/dib_image.h"
 #include "common/graphics/surface/coordinates.h"
+#include "common/graphics/surface/little_endian.h"
 #include "platform/core/program_folder.h"
 
 #include <fstream>
@@ -14,11 +15,6 @@ namespace {
 constexpr std::size_t kBitmapFileHeaderSize = 14;
 // Nothing of ours comes near it.
 constexpr std::uintmax_t kMaxResourceBitmapFile = 64u * 1024 * 1024;
-
-std::uint32_t BitmapFileU32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
 
 }  // namespace
 
@@ -40,7 +36,7 @@ int CResourceBitmap::LoadFromFile(const std::filesystem::path& path) {
 int CResourceBitmap::LoadFromBytes(std::span<const std::uint8_t> file) {
     Free();
     if (file.size() < kBitmapFileHeaderSize || file[0] != 'B' || file[1] != 'M') return 0;
-    const std::uint32_t bitsOffset = BitmapFileU32(&file[10]);
+    const std::uint32_t bitsOffset = ReadU32(&file[10]);
     if (bitsOffset < kBitmapFileHeaderSize || bitsOffset > file.size()) return 0;
     const auto header = file.subspan(kBitmapFileHeaderSize, bitsOffset - kBitmapFileHeaderSize);
     const auto format = ReadDibFormat(header);

@@ -26,7 +26,7 @@ int CMetafileFigure::Load(const std::filesystem::path& path) {
         // of ours. Its first word tells which message it gets.
         std::array<char, 4> key{};
         file.read(key.data(), key.size());
-        if (file.gcount() == 4 && wmf::U32(reinterpret_cast<const std::uint8_t*>(key.data())) == wmf::kPlaceableKey)
+        if (file.gcount() == 4 && ReadU32(reinterpret_cast<const std::uint8_t*>(key.data())) == wmf::kPlaceableKey)
             SayMetafileMessage("ﾒﾀﾌｧｲﾙ ﾋﾞｯﾄ用のﾒﾓﾘを割り当てることができません。");
         else
             SayMetafileMessage("メタファイルがロードできません。");
@@ -41,10 +41,10 @@ int CMetafileFigure::LoadBytes(std::span<const std::uint8_t> file) {
         SayMetafileMessage("ﾌｧｲﾙを読み取れません。");
         return 0;
     }
-    if (wmf::U32(file.data()) == wmf::kPlaceableKey) return LoadPlaceable(file);
+    if (ReadU32(file.data()) == wmf::kPlaceableKey) return LoadPlaceable(file);
 
     // A plain metafile: its header first, then the file as a whole.
-    const std::uint16_t type = wmf::U16(file.data());
+    const std::uint16_t type = ReadU16(file.data());
     if (type != Metafile::kMemoryType && type != Metafile::kDiskType) {
         SayMetafileMessage("無効なメタファイルです。");
         return 0;
@@ -71,7 +71,7 @@ int CMetafileFigure::LoadPlaceable(std::span<const std::uint8_t> file) {
     }
     // The metafile's size in words, from its header: the bytes to read. A size that the file does
     // not hold is refused, where the size alone once decided how much memory to take.
-    const std::uint64_t bytes = std::uint64_t{wmf::U32(records.data() + 6)} * 2;
+    const std::uint64_t bytes = std::uint64_t{ReadU32(records.data() + 6)} * 2;
     if (bytes > records.size() || bytes > kMaxFileSize) {
         SayMetafileMessage("ﾒﾀﾌｧｲﾙ ﾋﾞｯﾄ用のﾒﾓﾘを割り当てることができません。");
         return 0;
@@ -82,7 +82,7 @@ int CMetafileFigure::LoadPlaceable(std::span<const std::uint8_t> file) {
 }
 
 Rect CMetafileFigure::GetBoundingBox() const {
-    return {wmf::S16(&header_[6]), wmf::S16(&header_[8]), wmf::S16(&header_[10]), wmf::S16(&header_[12])};
+    return {ReadS16(&header_[6]), ReadS16(&header_[8]), ReadS16(&header_[10]), ReadS16(&header_[12])};
 }
 
 int CMetafileFigure::Play(DrawingSurface& surface, const Rect& frame) {

@@ -42,9 +42,9 @@ public:
     explicit WmfParams(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
     std::size_t Words() const { return bytes_.size() / 2; }
     bool Has(std::size_t words) const { return Words() >= words; }
-    std::int16_t S(std::size_t word) const { return wmf::S16(bytes_.data() + 2 * word); }
-    std::uint16_t U(std::size_t word) const { return wmf::U16(bytes_.data() + 2 * word); }
-    std::uint32_t U32(std::size_t word) const { return wmf::U32(bytes_.data() + 2 * word); }
+    std::int16_t S(std::size_t word) const { return ReadS16(bytes_.data() + 2 * word); }
+    std::uint16_t U(std::size_t word) const { return ReadU16(bytes_.data() + 2 * word); }
+    std::uint32_t U32(std::size_t word) const { return ReadU32(bytes_.data() + 2 * word); }
     std::span<const std::uint8_t> Bytes(std::size_t word, std::size_t count) const {
         return bytes_.subspan(2 * word, count);
     }
@@ -107,9 +107,9 @@ public:
     void Play(std::span<const std::uint8_t> records) {
         std::size_t at = 0;
         while (records.size() - at >= 6) {
-            const std::uint64_t words = wmf::U32(records.data() + at);
+            const std::uint64_t words = ReadU32(records.data() + at);
             if (words < 3 || words > (records.size() - at) / 2) return;  // size 0, or past the bytes loaded
-            const std::uint16_t function = wmf::U16(records.data() + at + 4);
+            const std::uint16_t function = ReadU16(records.data() + at + 4);
             if (function == wmf::kEof) return;
             Record(function, WmfParams(records.subspan(at + 6, static_cast<std::size_t>(words) * 2 - 6)));
             at += static_cast<std::size_t>(words) * 2;

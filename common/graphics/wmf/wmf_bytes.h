@@ -1,15 +1,12 @@
 #pragma once
-// Little-endian words of metafile bytes, and the record functions the figure files use.
+// The placeable header's key and the record functions the figure files use.
 
+#include "common/graphics/surface/little_endian.h"
+
+#include <cstddef>
 #include <cstdint>
 
 namespace graphics::wmf {
-
-inline std::uint16_t U16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
-inline std::int16_t S16(const std::uint8_t* p) { return static_cast<std::int16_t>(U16(p)); }
-inline std::uint32_t U32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(U16(p)) | static_cast<std::uint32_t>(U16(p + 2)) << 16;
-}
 
 // The key of a placeable header, its first four bytes.
 inline constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;

@@ -27,6 +27,14 @@ int ClampDevice(double v) {
 
 wxColour ToWx(Colour c) { return wxColour(c.red, c.green, c.blue); }
 
+// The points on the device.
+std::vector<wxPoint> ToWxPoints(std::span<const PointF> points) {
+    std::vector<wxPoint> device;
+    device.reserve(points.size());
+    for (const PointF& p : points) device.emplace_back(ClampDevice(p.x), ClampDevice(p.y));
+    return device;
+}
+
 wxString ToWxText(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
 
 wxPenStyle ToWxStyle(LineStyle style) {
@@ -187,25 +195,25 @@ void WxDrawingSurface::DrawLine(Point from, Point to) {
     dc_.DrawLine(a.x, a.y, b.x, b.y);
 }
 
-void WxDrawingSurface::DrawPolyline(std::span<const Point> points) {
-    if (points.size() < 2) return;
+std::vector<wxPoint> WxDrawingSurface::ToWxDevice(std::span<const Point> points) const {
     std::vector<wxPoint> device;
     device.reserve(points.size());
     for (const Point& p : points) {
         const Point d = ToDevice(p);
         device.emplace_back(d.x, d.y);
     }
+    return device;
+}
+
+void WxDrawingSurface::DrawPolyline(std::span<const Point> points) {
+    if (points.size() < 2) return;
+    const auto device = ToWxDevice(points);
     dc_.DrawLines(static_cast<int>(device.size()), device.data());
 }
 
 void WxDrawingSurface::DrawPolygon(std::span<const Point> points) {
     if (points.size() < 2) return;
-    std::vector<wxPoint> device;
-    device.reserve(points.size());
-    for (const Point& p : points) {
-        const Point d = ToDevice(p);
-        device.emplace_back(d.x, d.y);
-    }
+    const auto device = ToWxDevice(points);
     dc_.DrawPolygon(static_cast<int>(device.size()), device.data(), 0, 0,
                     GetFillMode() == FillMode::Winding ? wxWINDING_RULE : wxODDEVEN_RULE);
 }
@@ -221,20 +229,14 @@ void WxDrawingSurface::DrawEllipse(const Rect& bounds) {
 }
 
 void WxDrawingSurface::DrawArc(const Rect& bounds, Point start, Point end) {
-    const auto points = FlattenArc(ToDevice(bounds), ToDevice(start), ToDevice(end));
-    if (points.size() < 2) return;
-    std::vector<wxPoint> device;
-    device.reserve(points.size());
-    for (const PointF& p : points) device.emplace_back(ClampDevice(p.x), ClampDevice(p.y));
+    const auto device = ToWxPoints(FlattenArc(ToDevice(bounds), ToDevice(start), ToDevice(end)));
+    if (device.size() < 2) return;
     dc_.DrawLines(static_cast<int>(device.size()), device.data());
 }
 
 void WxDrawingSurface::DrawChord(const Rect& bounds, Point start, Point end) {
-    const auto points = FlattenArc(ToDevice(bounds), ToDevice(start), ToDevice(end));
-    if (points.size() < 2) return;
-    std::vector<wxPoint> device;
-    device.reserve(points.size());
-    for (const PointF& p : points) device.emplace_back(ClampDevice(p.x), ClampDevice(p.y));
+    const auto device = ToWxPoints(FlattenArc(ToDevice(bounds), ToDevice(start), ToDevice(end)));
+    if (device.size() < 2) return;
     dc_.DrawPolygon(static_cast<int>(device.size()), device.data());
 }
 

@@ -8,8 +8,10 @@
 #include "common/graphics/surface/drawing_surface.h"
 
 #include <memory>
+#include <vector>
 
 class wxDC;
+class wxPoint;
 
 namespace graphics {
 
@@ -55,6 +57,7 @@ protected:
 private:
     double Scale() const { return scale_; }
     int ToLogicalLength(int devicePixels) const;
+    std::vector<wxPoint> ToWxDevice(std::span<const Point> points) const;
 
     wxDC& dc_;
     MapMode mode_;
