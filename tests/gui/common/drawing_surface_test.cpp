@@ -7,6 +7,7 @@
 #include "common/graphics/figure/figure_primitives.h"
 #include "common/graphics/surface/coordinates.h"
 #include "common/graphics/wmf/metafile_figure.h"
+#include "common/graphics/wx/window_font.h"
 #include "common/graphics/wx/wx_drawing_surface.h"
 #include "common/ui/markup_static.h"
 #include "gui/gui_test_support.h"
@@ -111,6 +112,22 @@ TEST(MarkupStatic, AUnitCaptionBesideAnEditShowsItsExponentRaised) {
     unit->SetLabel("@FR[1]");
     EXPECT_EQ(unit->GetPlainText(), "");
     dialog.Destroy();
+    guitest::PumpEvents();
+}
+
+TEST(WindowFont, AWindowsFontInMillimetres) {
+    auto* dialog = new wxDialog(nullptr, wxID_ANY, "font");
+    graphics::Font font;
+    const double height = graphics::GetWindowFontHeight(*dialog, &font);
+    // The cell height of the font on the screen, in millimetres at the screen's resolution.
+    wxClientDC dc(dialog);
+    dc.SetFont(dialog->GetFont());
+    EXPECT_EQ(font.height, dc.GetCharHeight());
+    EXPECT_NEAR(height, dc.GetCharHeight() * 25.4 / dc.GetPPI().y, 1e-9);
+    EXPECT_GT(height, 2.0);
+    EXPECT_LT(height, 10.0);
+    EXPECT_FALSE(font.face.empty());
+    dialog->Destroy();
     guitest::PumpEvents();
 }
 
