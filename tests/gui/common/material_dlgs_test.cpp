@@ -4,7 +4,7 @@
 
 #include "common/rc/steel_bar_table_scope.h"
 #include "common/ui/dialogs/materials/view/material_dlgs.h"
-#include "common/ui/markup_label.h"
+#include "common/ui/markup_static.h"
 #include "gui/common/user_actions.h"
 #include "support/globals_scope.h"
 
@@ -49,7 +49,7 @@ TEST_F(MaterialDialogs, ConcreteAllowablesComeFromTheDesignStrengthInGravitation
     std::vector<std::string> before, after;
     wxString unit;
     const int result = run.Run(*concrete, [&] {
-        unit = static_cast<MarkupLabel&>(Window(ids.unitCaption)).GetPlainText();
+        unit = static_cast<CMarkupStatic&>(Window(ids.unitCaption)).GetPlainText();
         before.push_back(Text(ids.designStrength));
         before.push_back(Text(ids.kinds[3]));
         ASSERT_TRUE(guitest::FocusOn(Edit(ids.kinds[0])));
@@ -140,7 +140,7 @@ TEST_F(MaterialDialogs, SectionConstantsShowExponentsOfThreeDigitsAndRefuseTheUp
     std::vector<std::string> shown;
     wxString unit;
     const int result = run.Run(*constants, [&] {
-        unit = static_cast<MarkupLabel&>(Window(ids.steelModulusUnit)).GetPlainText();
+        unit = static_cast<CMarkupStatic&>(Window(ids.steelModulusUnit)).GetPlainText();
         guitest::SaveShot(*constants, "section_constant_401");
         ASSERT_TRUE(guitest::FocusOn(Edit(ids.modularRatio)));
         guitest::TypeInto(Edit(ids.modularRatio), "100000");

@@ -2,7 +2,7 @@
 
 #include "common/ui/dialogs/materials/material_fields.h"
 #include "common/ui/fields/view/field_controls.h"
-#include "common/ui/markup_label.h"
+#include "common/ui/markup_static.h"
 #include "platform/ui/wx_text.h"
 
 #include <wx/sizer.h>
@@ -12,8 +12,11 @@
 namespace materials {
 
 void ShowStressUnit(wxWindow& dialog, int id, std::int32_t unitSystem, bool inCaption) {
-    if (auto* label = dynamic_cast<MarkupLabel*>(dialog.FindWindow(id)))
-        label->SetMarkup(U(StressUnitMarkup(unitSystem, inCaption)));
+    auto* label = dynamic_cast<CMarkupStatic*>(dialog.FindWindow(id));
+    if (label == nullptr) return;
+    // The raised exponent matches the dialog's text: its font's face and height.
+    label->TakeFontOf(dialog);
+    label->SetLabel(U(StressUnitMarkup(unitSystem, inCaption)));
 }
 
 void AddFieldRow(wxWindow* parent, wxSizer& rows, const char* label, int editId, int labelId) {

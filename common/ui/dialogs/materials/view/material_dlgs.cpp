@@ -2,7 +2,7 @@
 
 #include "common/ui/dialogs/materials/view/material_controls.h"
 #include "common/ui/fields/view/field_controls.h"
-#include "common/ui/markup_label.h"
+#include "common/ui/markup_static.h"
 #include "platform/ui/wx_text.h"
 
 #include <wx/button.h>
@@ -46,7 +46,7 @@ wxSizer* NewButtonRow(wxWindow* dialog, int autoSetId) {
 CConcreteAllowDlg::CConcreteAllowDlg(wxWindow* parent, const ConcreteAllowIds& ids)
     : fields::FieldDialog(parent, U(ConcreteAllowPresenter::kCaption), m_presenter.Fields()), m_presenter(ids) {
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(new MarkupLabel(this, ids.unitCaption), 0, wxLEFT | wxTOP, 8);
+    column->Add(new CMarkupStatic(this, ids.unitCaption), 0, wxLEFT | wxTOP, 8);
 
     auto* strength = NewRows();
     materials::AddFieldRow(this, *strength, "ｺﾝｸﾘｰﾄの設計基準強度σck", ids.designStrength);
@@ -91,7 +91,7 @@ void CConcreteAllowDlg::OnAutoSet(wxCommandEvent&) { m_presenter.AutoSet(); }
 CSteelBarAllowDlg::CSteelBarAllowDlg(wxWindow* parent, const SteelBarAllowIds& ids)
     : fields::FieldDialog(parent, U(SteelBarAllowPresenter::kCaption), m_presenter.Fields()), m_presenter(ids) {
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(new MarkupLabel(this, ids.unitCaption), 0, wxLEFT | wxTOP, 8);
+    column->Add(new CMarkupStatic(this, ids.unitCaption), 0, wxLEFT | wxTOP, 8);
 
     auto* grade = new wxBoxSizer(wxHORIZONTAL);
     grade->Add(new wxStaticText(this, wxID_ANY, U("鉄筋の種類")), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 10);
@@ -147,7 +147,7 @@ CSectionConstantDlg::CSectionConstantDlg(wxWindow* parent, const SectionConstant
     auto* rows = new wxFlexGridSizer(3, wxSize(8, 6));
     auto addRow = [&](const char* label, int editId, int unitId) {
         materials::AddFieldRow(this, *rows, label, editId);
-        if (unitId >= 0) rows->Add(new MarkupLabel(this, unitId), 0, wxALIGN_CENTRE_VERTICAL);
+        if (unitId >= 0) rows->Add(new CMarkupStatic(this, unitId), 0, wxALIGN_CENTRE_VERTICAL);
         else rows->AddSpacer(1);
     };
     addRow("弾性係数比 Es/Ec(&R)", ids.modularRatio, -1);

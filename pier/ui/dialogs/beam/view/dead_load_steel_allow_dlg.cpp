@@ -2,7 +2,7 @@
 
 #include "common/ui/dialogs/materials/view/material_controls.h"
 #include "common/ui/fields/view/field_controls.h"
-#include "common/ui/markup_label.h"
+#include "common/ui/markup_static.h"
 #include "platform/ui/wx_text.h"
 
 #include <wx/button.h>
@@ -18,7 +18,7 @@ CDeadLoadSteelAllowDlg::CDeadLoadSteelAllowDlg(wxWindow* parent)
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, wxID_ANY, U("死荷重時の鉄筋許容応力度σsa")), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 8);
     row->Add(fields::NewNumberEdit(this, P::kIdValue), 0, wxALIGN_CENTRE_VERTICAL);
-    row->Add(new MarkupLabel(this, P::kIdUnit), 0, wxALIGN_CENTRE_VERTICAL | wxLEFT, 6);
+    row->Add(new CMarkupStatic(this, P::kIdUnit), 0, wxALIGN_CENTRE_VERTICAL | wxLEFT, 6);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(new wxButton(this, P::kIdDefault, U("初期値に設定(&I)")), 0, wxALL, 5);
     buttons->AddStretchSpacer();
