@@ -88,22 +88,22 @@ void ColumnDimensionPresenter::CopyIn(const CTarvoBodyOption& options, const CTa
 
 std::vector<DimensionField> ColumnDimensionPresenter::Rows() const {
     std::vector<DimensionField> rows;
-    if (IsRaised()) rows.push_back({kIdHT, "HT"});
-    rows.push_back({kIdH, "H"});
-    rows.push_back({kIdH1, "H1"});
-    rows.push_back({kIdH2, "H2"});
-    if (IsRaised()) rows.push_back({kIdBT, "BT"});
-    rows.push_back({kIdB1, "B1"});
-    rows.push_back({kIdB2, "B2"});
-    rows.push_back({kIdB3, IsCircle() ? "D" : "B3", kIdB3Label});
+    if (IsRaised()) rows.push_back({kIdHT, "HT", 0});
+    rows.push_back({kIdH, "H", 0});
+    rows.push_back({kIdH1, "H1", 0});
+    rows.push_back({kIdH2, "H2", 0});
+    if (IsRaised()) rows.push_back({kIdBT, "BT", 1});
+    rows.push_back({kIdB1, "B1", 1});
+    rows.push_back({kIdB2, "B2", 1});
+    rows.push_back({kIdB3, IsCircle() ? "D" : "B3", 1, kIdB3Label});
     if (IsSymmetric()) {
-        rows.push_back({kIdL1, "L1"});
+        rows.push_back({kIdL1, "L1", 2});
     } else {
-        rows.push_back({kIdL1L, "L1L"});
-        rows.push_back({kIdL1R, "L1R"});
+        rows.push_back({kIdL1L, "L1L", 2});
+        rows.push_back({kIdL1R, "L1R", 2});
     }
-    rows.push_back({kIdL2, "L2"});
-    rows.push_back({kIdL3, "L3", kIdL3Label, kIdL3Unit});
+    rows.push_back({kIdL2, "L2", 2});
+    rows.push_back({kIdL3, "L3", 2, kIdL3Label, kIdL3Unit});
     return rows;
 }
 

@@ -46,10 +46,12 @@ ColumnDimensionVariant ColumnDimensionVariantFor(int topShape, int symmetric);
 int TemplateIdOf(ColumnDimensionVariant variant);
 const char* ClassNameOf(ColumnDimensionVariant variant);
 
-// One edit of a dimension dialog: its control, label (and the label's control, -1 none) and unit.
+// One edit of a dimension dialog: its control, label (and the label's control, -1 none), unit, and
+// the group it is shown in (heights, widths along the bridge axis, widths across it, ...).
 struct DimensionField {
     int id;
     std::string label;
+    int group = 0;
     int labelId = -1;
     int unitId = -1;
 };

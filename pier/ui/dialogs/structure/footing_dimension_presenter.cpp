@@ -41,16 +41,15 @@ void FootingDimensionPresenter::CopyIn(const CTarvoFootingShape& shape) {
 }
 
 std::vector<DimensionField> FootingDimensionPresenter::Rows() const {
+    // The top's heights, lengths and slopes, the underside's, and LF, each a group.
+    static const DimensionField kRows[] = {
+        {kIdHA1, "HA1", 0}, {kIdHA2, "HA2", 0}, {kIdHA3, "HA3", 0}, {kIdBA1, "BA1", 1}, {kIdBA2, "BA2", 1},
+        {kIdBA3, "BA3", 1}, {kIdSA1, "SA1", 2}, {kIdSA2, "SA2", 2}, {kIdHB1, "HB1", 3}, {kIdHB2, "HB2", 3},
+        {kIdBB1, "BB1", 4}, {kIdBB2, "BB2", 4}, {kIdSB1, "SB1", 5}, {kIdSB2, "SB2", 5}, {kIdLF, "LF", 6},
+    };
     std::vector<DimensionField> rows;
-    for (const int id : fields_.FieldIds()) {
-        static const std::pair<int, const char*> kLabels[] = {
-            {kIdHA1, "HA1"}, {kIdHA2, "HA2"}, {kIdHA3, "HA3"}, {kIdBA1, "BA1"}, {kIdBA2, "BA2"},
-            {kIdBA3, "BA3"}, {kIdSA1, "SA1"}, {kIdSA2, "SA2"}, {kIdHB1, "HB1"}, {kIdHB2, "HB2"},
-            {kIdBB1, "BB1"}, {kIdBB2, "BB2"}, {kIdSB1, "SB1"}, {kIdSB2, "SB2"}, {kIdLF, "LF"},
-        };
-        for (const auto& [labelled, label] : kLabels) {
-            if (labelled == id) rows.push_back({id, label});
-        }
+    for (const DimensionField& row : kRows) {
+        if (fields_.HasField(row.id)) rows.push_back(row);
     }
     return rows;
 }

@@ -33,16 +33,16 @@ void HollowDimensionPresenter::CopyIn(int topShape, int columnShape, const Hollo
 std::vector<DimensionField> HollowDimensionPresenter::Rows() const {
     const bool circle = IsCircle();
     return {
-        {kIdYV, "YV"},
-        {kIdHV, "HV"},
-        {kIdHVA, "HVA"},
-        {kIdHVB, "HVB"},
-        {kIdBV, circle ? "DV" : "BV"},
-        {kIdBVA, circle ? "DVA" : "BVA"},
-        {kIdBVB, circle ? "DVB" : "BVB"},
-        {kIdLV, "LV"},
-        {kIdLVA, "LVA"},
-        {kIdLVB, "LVB"},
+        {kIdYV, "YV", 0},
+        {kIdHV, "HV", 0},
+        {kIdHVA, "HVA", 0},
+        {kIdHVB, "HVB", 0},
+        {kIdBV, circle ? "DV" : "BV", 1},
+        {kIdBVA, circle ? "DVA" : "BVA", 1},
+        {kIdBVB, circle ? "DVB" : "BVB", 1},
+        {kIdLV, "LV", 2},
+        {kIdLVA, "LVA", 2},
+        {kIdLVB, "LVB", 2},
     };
 }
 

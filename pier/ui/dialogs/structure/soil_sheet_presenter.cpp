@@ -1,5 +1,6 @@
 #include "pier/ui/dialogs/structure/soil_sheet_presenter.h"
 
+#include "common/ui/fields/field_text.h"
 #include "pier/model/tarvo_pcalc.h"
 
 namespace pier::ui {
@@ -12,6 +13,12 @@ fields::FieldSpec SoilSpec(int id, double lower, double upper, const char* forma
     spec.family = fields::RangeFamily::B;
     spec.format = format;
     return spec;
+}
+
+// A field in use by the rule, or out of use showing its value (a disabled control still shows it).
+void SetInUse(fields::FieldEditor& fields, int id, bool inUse, const double& value) {
+    fields.SetFieldInUse(id, inUse);
+    if (!inUse) fields.WriteText(id, fields::NumberText(fields.FormatOf(id), value));
 }
 
 std::optional<std::int32_t> IndexOf(const int (&ids)[3], int id) {
@@ -52,8 +59,8 @@ void SoilHeightPagePresenter::SetShape(std::int32_t shape) {
 }
 
 void SoilHeightPagePresenter::UpdateInputState() {
-    fields_.SetFieldInUse(kIdHd, HdEnabled());
-    fields_.SetFieldInUse(kIdThetaD, ThetaDEnabled());
+    SetInUse(fields_, kIdHd, HdEnabled(), hd_);
+    SetInUse(fields_, kIdThetaD, ThetaDEnabled(), thetaD_);
 }
 
 std::optional<int> SoilHeightPagePresenter::ClickRangePicture(int pictureId) {
@@ -92,7 +99,7 @@ void SoilInertiaPagePresenter::SelectInertia(std::int32_t inertia) {
     UpdateInputState();
 }
 
-void SoilInertiaPagePresenter::UpdateInputState() { fields_.SetFieldInUse(kIdHdLimit, LimitEnabled()); }
+void SoilInertiaPagePresenter::UpdateInputState() { SetInUse(fields_, kIdHdLimit, LimitEnabled(), hdLimit_); }
 
 int SoilInertiaPagePresenter::FigureBitmapId() const {
     switch (shape_) {

@@ -91,6 +91,8 @@ public:
     // The sheet's copy of the shape; the enable states follow.
     void SetShape(std::int32_t shape);
     std::int32_t Shape() const { return shape_; }
+    // The fields in or out of use by the enable states; a field out of use shows its value all the same.
+    void UpdateInputState();
 
     bool PageEnabled() const { return shape_ != 0; }
     bool RangeEnabled() const { return shape_ == 1; }  // the group, its radios and pictures
@@ -110,8 +112,6 @@ public:
     int FigureBitmapId() const;
 
 private:
-    void UpdateInputState();
-
     fields::FieldEditor fields_;
     std::int32_t shape_ = 0;
     std::int32_t range_ = 2;
@@ -143,6 +143,8 @@ public:
     void CopyIn(const CTarvoSoilData& soil);
     void SetShape(std::int32_t shape);
     std::int32_t Shape() const { return shape_; }
+    // Hd' in or out of use by the enable rule; out of use it shows its value all the same.
+    void UpdateInputState();
 
     bool PageEnabled() const { return shape_ != 0; }
     // The group "制限範囲" and Hd' (the page's flag of its limit field).
@@ -154,8 +156,6 @@ public:
     int FigureBitmapId() const;
 
 private:
-    void UpdateInputState();
-
     fields::FieldEditor fields_;
     std::int32_t shape_ = 0;
     std::int32_t inertia_ = 0;

@@ -16,19 +16,26 @@ namespace {
 int UnitIdOf(const DimensionField& field) { return field.unitId >= 0 ? field.unitId : wxID_ANY; }
 }  // namespace
 
-wxSizer* NewDimensionGrid(wxWindow* parent, const std::vector<DimensionField>& rows, int columns) {
-    auto* grid = new wxFlexGridSizer(columns * 3, wxSize(4, 4));
+wxSizer* NewDimensionGroups(wxWindow* parent, const std::vector<DimensionField>& rows) {
+    auto* groups = new wxBoxSizer(wxHORIZONTAL);
+    wxFlexGridSizer* grid = nullptr;
+    int group = -1;
     for (const DimensionField& field : rows) {
+        if (grid == nullptr || field.group != group) {
+            grid = new wxFlexGridSizer(3, wxSize(4, 4));
+            groups->Add(grid, 0, wxRIGHT, 10);
+            group = field.group;
+        }
         auto* label = new wxStaticText(parent, field.labelId >= 0 ? field.labelId : wxID_ANY, U(field.label));
-        label->SetMinSize(platform::DialogSizeToPixels(*parent, 18, -1));
+        label->SetMinSize(platform::DialogSizeToPixels(*parent, 16, -1));
         label->SetName(U("label" + std::to_string(field.id)));
-        grid->Add(label, 0, wxALIGN_CENTRE_VERTICAL | wxALIGN_RIGHT);
+        grid->Add(label, 0, wxALIGN_CENTRE_VERTICAL);
         grid->Add(fields::NewNumberEdit(parent, field.id), 0, wxALIGN_CENTRE_VERTICAL);
         auto* unit = new wxStaticText(parent, UnitIdOf(field), "m");
         unit->SetName(U("unit" + std::to_string(field.id)));
-        grid->Add(unit, 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 8);
+        grid->Add(unit, 0, wxALIGN_CENTRE_VERTICAL);
     }
-    return grid;
+    return groups;
 }
 
 wxSizer* NewExplanationBox(wxWindow* parent, int lines) {

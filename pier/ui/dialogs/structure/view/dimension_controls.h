@@ -12,9 +12,9 @@ class wxWindow;
 
 namespace pier::ui {
 
-// Label, edit and "m" per field, `columns` fields side by side, in the rows' order (which is also
-// the order of the Tab key).
-wxSizer* NewDimensionGrid(wxWindow* parent, const std::vector<DimensionField>& rows, int columns);
+// Label, edit and "m" per field, one column of them per group side by side, in the rows' order
+// (which is also the order of the Tab key).
+wxSizer* NewDimensionGroups(wxWindow* parent, const std::vector<DimensionField>& rows);
 // The label "説明" over the read-only box 1522, `lines` lines high.
 wxSizer* NewExplanationBox(wxWindow* parent, int lines);
 // The box's text from the explanation (lines joined by CR LF; empty clears it).

@@ -13,6 +13,7 @@ PicturePanel::PicturePanel(wxWindow* parent, int id, int width, int height, Draw
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &PicturePanel::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &PicturePanel::OnLeftDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &PicturePanel::OnLeftDown, this);
 }
 
 void PicturePanel::SetDrawing(Drawing drawing) {

@@ -20,8 +20,12 @@ public:
 
     // The drawing changes (another variant): the next paint draws it.
     void SetDrawing(Drawing drawing);
-    // Told of a left click inside the picture, with its position there.
+    // Told of a left click inside the picture, with its position there (a quick second click too).
     void SetClickHandler(std::function<void(int x, int y)> handler) { clicked_ = std::move(handler); }
+
+    // A picture takes no focus: a click on it leaves the focus where the choice puts it.
+    bool AcceptsFocus() const override { return false; }
+    bool AcceptsFocusFromKeyboard() const override { return false; }
 
 private:
     void OnPaint(wxPaintEvent& event);
