@@ -72,7 +72,11 @@ CStirrupSelectDlg::CStirrupSelectDlg(wxWindow* parent, const StirrupSelectLayout
     });
     m_grid->OnDoubleClick([this](int row, int col) { OnCellActivated(row, col); });
     m_grid->OnEnterKey([this](int row, int col) { OnCellActivated(row, col); });
-    m_presenter.SetOnRecount([this] { FillCells(); });
+    // A new angle recounts every candidate: the cells and the current candidate's areas change.
+    m_presenter.SetOnRecount([this] {
+        FillCells();
+        ShowCurrent();
+    });
 }
 
 bool CStirrupSelectDlg::TransferDataToWindow() {
