@@ -104,6 +104,7 @@ wxChoice* CHoopTieDlg::FillBars(int id, int selected) {
 
 bool CHoopTieDlg::TransferDataToWindow() {
     SetTitle(U(m_presenter.Caption()));
+    OpenFields();  // the controls first: opening writes the fixed ends into them
     m_presenter.Open();
     FillBars(m_presenter.HoopBarId(), m_presenter.HoopBarIndex());
     const std::string length = m_presenter.LengthUnit();
@@ -115,7 +116,6 @@ bool CHoopTieDlg::TransferDataToWindow() {
         shear_view::ShowText(*this, HoopIds::kIdTieLengthUnit, length);
         shear_view::ShowText(*this, HoopIds::kIdAhUnit, m_presenter.AreaUnitMarkup());
     }
-    OpenFields();
     // The fixed ends show their words and cannot be typed in.
     static_cast<wxTextCtrl*>(FindWindow(HoopIds::kIdStart))->SetEditable(!m_presenter.Result().startsAtBase);
     static_cast<wxTextCtrl*>(FindWindow(HoopIds::kIdEnd))->SetEditable(!m_presenter.Result().endsAtBeam);

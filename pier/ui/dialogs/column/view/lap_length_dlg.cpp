@@ -25,11 +25,12 @@ CLapLengthDlg::CLapLengthDlg(wxWindow* parent) : fields::FieldDialog(parent, U(L
 
     auto* methodB = new wxStaticBoxSizer(wxVERTICAL, this, U("方法Ｂの有効高の取扱"));
     methodB->GetStaticBox()->SetId(LapIds::kIdMethodBGroup);
-    // Two single buttons kept exclusive here: a choice of neither (-1) shows neither checked.
-    m_actual = new wxRadioButton(methodB->GetStaticBox(), LapIds::kIdActualSection, U("実断面を使用(&R)"), wxDefaultPosition,
-                                 wxDefaultSize, wxRB_SINGLE);
-    m_transformed = new wxRadioButton(methodB->GetStaticBox(), LapIds::kIdTransformedSection, U("換算断面を使用(&C)"),
-                                      wxDefaultPosition, wxDefaultSize, wxRB_SINGLE);
+    // One group; a hidden third button holds the choice of neither (-1), which shows neither checked.
+    m_actual = new wxRadioButton(methodB->GetStaticBox(), LapIds::kIdActualSection, U("実断面を使用(&R)"),
+                                 wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    m_transformed = new wxRadioButton(methodB->GetStaticBox(), LapIds::kIdTransformedSection, U("換算断面を使用(&C)"));
+    m_neither = new wxRadioButton(methodB->GetStaticBox(), wxID_ANY, wxString());
+    m_neither->Hide();
     methodB->Add(m_actual, 0, wxALL, 4);
     methodB->Add(m_transformed, 0, wxALL, 4);
 
@@ -50,8 +51,7 @@ CLapLengthDlg::CLapLengthDlg(wxWindow* parent) : fields::FieldDialog(parent, U(L
 }
 
 bool CLapLengthDlg::TransferDataToWindow() {
-    m_actual->SetValue(m_presenter.Choice() == 0);
-    m_transformed->SetValue(m_presenter.Choice() == 1);
+    ShowChoice();
     const bool enabled = m_presenter.IsMethodBEnabled();
     FindWindow(LapIds::kIdMethodBGroup)->Enable(enabled);
     m_actual->Enable(enabled);
@@ -62,8 +62,12 @@ bool CLapLengthDlg::TransferDataToWindow() {
 
 void CLapLengthDlg::OnChoice(wxCommandEvent& event) {
     m_presenter.Choose(event.GetId() == LapIds::kIdTransformedSection ? 1 : 0);
-    m_actual->SetValue(m_presenter.Choice() == 0);
-    m_transformed->SetValue(m_presenter.Choice() == 1);
+    ShowChoice();
+}
+
+void CLapLengthDlg::ShowChoice() {
+    const int choice = m_presenter.Choice();
+    (choice == 0 ? m_actual : choice == 1 ? m_transformed : m_neither)->SetValue(true);
 }
 
 }  // namespace pier

@@ -17,10 +17,12 @@ public:
 private:
     bool TransferDataToWindow() override;
     void OnChoice(wxCommandEvent& event);
+    void ShowChoice();
 
     LapLengthPresenter m_presenter;
     wxRadioButton* m_actual = nullptr;
     wxRadioButton* m_transformed = nullptr;
+    wxRadioButton* m_neither = nullptr;
 };
 
 }  // namespace pier
