@@ -1,6 +1,7 @@
 #include "pier/ui/dialogs/footing/view/slab_stirrup_dlg.h"
 
 #include "common/ui/dialogs/shear/view/shear_controls.h"
+#include "platform/ui/dialog_units.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
 
@@ -24,7 +25,9 @@ CStirrupArrangeDlg::CStirrupArrangeDlg(wxWindow* parent, bool withFaces)
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* summary = new wxFlexGridSizer(3, 4, 6);
     auto add = [&](const char* label, int valueId, wxWindow* unit) {
-        summary->Add(new wxStaticText(this, wxID_ANY, U(label)), 0, wxALIGN_CENTRE_VERTICAL);
+        auto* text = new wxStaticText(this, wxID_ANY, U(label));
+        text->SetMinSize(wxSize(platform::DialogSizeToPixels(*this, 70, 8).x, -1));
+        summary->Add(text, 0, wxALIGN_CENTRE_VERTICAL);
         summary->Add(SlabValue(this, valueId), 0, wxALIGN_CENTRE_VERTICAL);
         summary->Add(unit, 0, wxALIGN_CENTRE_VERTICAL);
     };
