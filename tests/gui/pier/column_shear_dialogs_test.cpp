@@ -12,6 +12,7 @@
 #include "pier/ui/dialogs/column/view/shear_bar_dlg.h"
 #include "platform/ui/flex_grid.h"
 #include "support/globals_scope.h"
+#include "../../pier/ui/dialogs/shear_dialog_cases.h"
 
 #include <gtest/gtest.h>
 #include <wx/radiobut.h>
@@ -20,6 +21,7 @@
 namespace {
 
 using pier::HoopTiePresenter;
+using pier_dialog_cases::MiddleRange;
 
 wxTextCtrl& EditOf(wxWindow& dialog, int id) { return *static_cast<wxTextCtrl*>(dialog.FindWindow(id)); }
 
@@ -67,23 +69,6 @@ TEST_F(ColumnShearDialogs, TheLapLengthRefusesAValueConfirmedWithEnterAndSetsIts
     EXPECT_TRUE(radiosDisabled);
     EXPECT_TRUE(transformedShown);
     EXPECT_EQ(dialog.Presenter().Choice(), 1);
-}
-
-pier::HoopTieData MiddleRange() {
-    pier::HoopTieData d;
-    d.grade = "SD345";
-    d.lowerLimit = 1.0;
-    d.start = 2.0;
-    d.end = 5.0;
-    d.upperLimit = 7.0;
-    d.hoopBar = "D13";
-    d.hoopCount = 4;
-    d.hoopSpacing = 150.0;
-    d.tieBar = "D10";
-    d.tieCount = 2;
-    d.tieSpacing = 150.0;
-    d.tieLength = 800.0;
-    return d;
 }
 
 TEST_F(ColumnShearDialogs, TheHoopAndTieEditorKeepsARefusedCountOutAndChecksTheEndsOnOk) {

@@ -8,6 +8,7 @@
 #include "pier/ui/dialogs/footing/view/footing_check_dialogs_view.h"
 #include "pier/ui/dialogs/footing/view/slab_stirrup_dlg.h"
 #include "platform/ui/flex_grid.h"
+#include "../../pier/ui/dialogs/shear_dialog_cases.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -16,6 +17,13 @@
 namespace {
 
 using pier::DiagonalBarPresenter;
+
+// The slab's bars (shear_dialog_cases.h) counted per unit width.
+pier::DiagonalBarData SlabBars() {
+    pier::DiagonalBarData d = pier_dialog_cases::SlabBars();
+    d.perMetre = true;
+    return d;
+}
 
 std::string ValueOf(wxWindow& dialog, int id) {
     wxWindow* w = dialog.FindWindow(id);
@@ -30,21 +38,6 @@ protected:
     void TearDown() override { guitest::PumpEvents(); }
     guitest::DialogRun run;
 };
-
-// SI: S 100 kN, σsa 180 N/mm², θ 45°, Af 1.5 m², two D13 per 250 mm over the unit width.
-pier::DiagonalBarData SlabBars() {
-    pier::DiagonalBarData d;
-    d.grade = "SD345";
-    d.shear = 100.0;
-    d.sigmaSa = 180.0;
-    d.af = 1.5;
-    d.theta = 45.0;
-    d.count = 2.0;
-    d.spacing = 250.0;
-    d.barName = "D13";
-    d.perMetre = true;
-    return d;
-}
 
 TEST_F(FootingShearDialogs, TheDiagonalBarsPerUnitWidthThenTypedDirectly) {
     pier::CDiagonalBarDlg dialog(nullptr);

@@ -4,6 +4,7 @@
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/wx_text.h"
 
+#include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -32,6 +33,15 @@ void ShowText(wxWindow& parent, int id, const std::string& text) {
 void MarkRed(wxWindow& control, bool red) {
     control.SetBackgroundColour(red ? kLimitRed : wxNullColour);
     control.Refresh();
+}
+
+wxSizer* NewButtonRow(wxWindow* dialog, const std::string& okLabel, const std::string& cancelLabel) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    auto* ok = new wxButton(dialog, wxID_OK, U(okLabel));
+    ok->SetDefault();
+    row->Add(ok, 0, wxALL, 5);
+    if (!cancelLabel.empty()) row->Add(new wxButton(dialog, wxID_CANCEL, U(cancelLabel)), 0, wxALL, 5);
+    return row;
 }
 
 wxSizer* Row(wxWindow* parent, const std::string& label, wxWindow* control, wxWindow* unit, int labelWidthUnits) {

@@ -25,6 +25,9 @@ MarkupLabel* NewUnitLabel(wxWindow* parent, int id, const std::string& markup);
 void ShowText(wxWindow& parent, int id, const std::string& text);
 // A value shown on red while `red`, else on the control's default background.
 void MarkRed(wxWindow& control, bool red);
+// The default button (wxID_OK) and the closing one (wxID_CANCEL) with the dialog's own words, side by side;
+// an empty cancel label leaves that button out.
+wxSizer* NewButtonRow(wxWindow* dialog, const std::string& okLabel = "OK", const std::string& cancelLabel = "ｷｬﾝｾﾙ");
 // label, control and (when given) unit in one row.
 wxSizer* Row(wxWindow* parent, const std::string& label, wxWindow* control, wxWindow* unit = nullptr,
              int labelWidthUnits = 70);

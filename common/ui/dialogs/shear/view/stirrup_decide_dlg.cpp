@@ -46,11 +46,7 @@ CStirrupDecideDlg::CStirrupDecideDlg(wxWindow* parent, const StirrupDecideLayout
     auto* note = new wxStaticText(this, ids.widthNote, wxString());
     note->Hide();
 
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = new wxButton(this, wxID_OK, U("OK"));
-    ok->SetDefault();
-    buttons->Add(ok, 0, wxALL, 5);
-    buttons->Add(new wxButton(this, wxID_CANCEL, U("選択に戻る")), 0, wxALL, 5);
+    wxSizer* buttons = shear_view::NewButtonRow(this, "OK", "選択に戻る");
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(top, 0, wxLEFT | wxRIGHT | wxTOP, 5);

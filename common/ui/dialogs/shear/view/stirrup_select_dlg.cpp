@@ -55,11 +55,7 @@ CStirrupSelectDlg::CStirrupSelectDlg(wxWindow* parent, const StirrupSelectLayout
     side->Add(note, 0, wxBOTTOM, 8);
     body->Add(side, 0, wxALL, 7);
 
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* next = new wxButton(this, wxID_OK, U("次へ(&N)..."));
-    next->SetDefault();
-    buttons->Add(next, 0, wxALL, 5);
-    buttons->Add(new wxButton(this, wxID_CANCEL, U("ｷｬﾝｾﾙ")), 0, wxALL, 5);
+    wxSizer* buttons = shear_view::NewButtonRow(this, "次へ(&N)...");
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(body, 1, wxEXPAND);

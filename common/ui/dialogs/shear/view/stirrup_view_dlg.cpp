@@ -34,9 +34,7 @@ CStirrupViewDlg::CStirrupViewDlg(wxWindow* parent, const StirrupViewLayout& layo
     bars->Add(Value(this, ids.count));
     bars->Add(Value(this, ids.spacing));
     column->Add(bars, 0, wxALL, 8);
-    auto* ok = new wxButton(this, wxID_OK, U("OK"));
-    ok->SetDefault();
-    column->Add(ok, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, 6);
+    column->Add(shear_view::NewButtonRow(this, "OK", ""), 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, 1);
     SetSizerAndFit(column);
 }
 

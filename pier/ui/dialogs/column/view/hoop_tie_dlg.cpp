@@ -78,12 +78,7 @@ CHoopTieDlg::CHoopTieDlg(wxWindow* parent, bool withTies)
     }
     column->Add(bars);
 
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = new wxButton(this, wxID_OK, U("OK"));
-    ok->SetDefault();
-    buttons->Add(ok, 0, wxALL, 5);
-    buttons->Add(new wxButton(this, wxID_CANCEL, U("ｷｬﾝｾﾙ")), 0, wxALL, 5);
-    column->Add(buttons, 0, wxALIGN_CENTRE_HORIZONTAL | wxBOTTOM, 5);
+    column->Add(shear_view::NewButtonRow(this), 0, wxALIGN_CENTRE_HORIZONTAL | wxBOTTOM, 5);
     SetSizerAndFit(column);
 
     FindWindow(m_presenter.HoopBarId())->Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) {

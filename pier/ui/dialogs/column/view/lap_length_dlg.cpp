@@ -1,5 +1,6 @@
 #include "pier/ui/dialogs/column/view/lap_length_dlg.h"
 
+#include "common/ui/dialogs/shear/view/shear_controls.h"
 #include "common/ui/fields/view/field_controls.h"
 #include "platform/ui/wx_text.h"
 
@@ -37,12 +38,7 @@ CLapLengthDlg::CLapLengthDlg(wxWindow* parent) : fields::FieldDialog(parent, U(L
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(lap, 0, wxEXPAND | wxALL, 7);
     column->Add(methodB, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 7);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = new wxButton(this, wxID_OK, U("OK"));
-    ok->SetDefault();
-    buttons->Add(ok, 0, wxALL, 5);
-    buttons->Add(new wxButton(this, wxID_CANCEL, U("ｷｬﾝｾﾙ")), 0, wxALL, 5);
-    column->Add(buttons, 0, wxALIGN_CENTRE_HORIZONTAL | wxBOTTOM, 5);
+    column->Add(shear_view::NewButtonRow(this), 0, wxALIGN_CENTRE_HORIZONTAL | wxBOTTOM, 5);
     SetSizerAndFit(column);
 
     autoSet->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_presenter.AutoSet(); });

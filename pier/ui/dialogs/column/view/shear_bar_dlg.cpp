@@ -1,5 +1,6 @@
 #include "pier/ui/dialogs/column/view/shear_bar_dlg.h"
 
+#include "common/ui/dialogs/shear/view/shear_controls.h"
 #include "pier/ui/dialogs/column/view/hoop_tie_dlg.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
@@ -24,10 +25,7 @@ CShearBarDlg::CShearBarDlg(wxWindow* parent, bool withTies, std::int32_t unitSys
     buttons->Add(new wxButton(this, ListIds::kIdModify, U("修正(&E)")), 0, wxALL, 4);
     buttons->Add(new wxButton(this, ListIds::kIdDelete, U("削除(&D)")), 0, wxALL, 4);
     buttons->AddStretchSpacer();
-    auto* ok = new wxButton(this, wxID_OK, U("OK"));
-    ok->SetDefault();
-    buttons->Add(ok, 0, wxALL, 4);
-    buttons->Add(new wxButton(this, wxID_CANCEL, U("ｷｬﾝｾﾙ")), 0, wxALL, 4);
+    buttons->Add(shear_view::NewButtonRow(this));
     column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     SetSizerAndFit(column);
 

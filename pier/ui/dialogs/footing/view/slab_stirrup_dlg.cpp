@@ -54,9 +54,7 @@ CStirrupArrangeDlg::CStirrupArrangeDlg(wxWindow* parent, bool withFaces)
         bars->Add(new wxStaticText(this, SlabIds::kIdPerMetre, U("/ m")), 0, wxALIGN_CENTRE_VERTICAL);
         column->Add(bars, 0, wxALL, 8);
     }
-    auto* ok = new wxButton(this, wxID_OK, U("OK"));
-    ok->SetDefault();
-    column->Add(ok, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, 6);
+    column->Add(shear_view::NewButtonRow(this, "OK", ""), 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, 1);
     SetSizerAndFit(column);
 }
 

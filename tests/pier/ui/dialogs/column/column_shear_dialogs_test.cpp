@@ -11,6 +11,7 @@
 #include "pier/ui/dialogs/column/shear_bar_list_presenter.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+#include "../shear_dialog_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ using pier::HoopTiePresenter;
 using pier::LapLengthPresenter;
 using pier::RangeEditMode;
 using pier::ShearBarListPresenter;
+using pier_dialog_cases::MiddleRange;
 constexpr int kOther = 1;
 
 class ColumnShearDialogs : public ::testing::Test {
@@ -102,26 +104,6 @@ TEST_F(ColumnShearDialogs, MethodBIsChosenOnlyBeforeH812AndKeepsItsValueWhenDisa
 }
 
 // ---- the range editors ----
-
-// A middle range of 756 (SI): from 2.0 m (the range below starts at 1.0) to 5.0 m (the range after
-// next starts at 7.0), D13 hoops and ties.
-HoopTieData MiddleRange() {
-    HoopTieData d;
-    d.grade = "SD345";
-    d.lowerLimit = 1.0;
-    d.start = 2.0;
-    d.end = 5.0;
-    d.upperLimit = 7.0;
-    d.hoopBar = "D13";
-    d.hoopCount = 4;
-    d.hoopSpacing = 150.0;
-    d.aw = 1.0;  // replaced on opening
-    d.tieBar = "D13";
-    d.tieCount = 2;
-    d.tieSpacing = 150.0;
-    d.tieLength = 800.0;
-    return d;
-}
 
 struct OpenEditor {
     explicit OpenEditor(const HoopTieData& data, bool withTies = true) : editor(withTies), host(editor.Fields()) {

@@ -10,6 +10,7 @@
 #include "pier/ui/dialogs/footing/diagonal_bar_presenter.h"
 #include "pier/ui/dialogs/footing/slab_stirrup_presenter.h"
 #include "pier/ui/dialogs/footing/stirrup_confirmation.h"
+#include "../shear_dialog_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -23,21 +24,7 @@ using pier::DiagonalBarData;
 using pier::DiagonalBarPresenter;
 using BarIds = DiagonalBarPresenter;
 constexpr int kElsewhere = 1;
-
-// SI: S 100 kN, σsa 180 N/mm², θ 45°, Af 1.5 m², two D13 (126.7 mm², the table) at 250 mm.
-DiagonalBarData Bars() {
-    DiagonalBarData d;
-    d.grade = "SD345";
-    d.shear = 100.0;
-    d.sigmaSa = 180.0;
-    d.af = 1.5;
-    d.theta = 45.0;
-    d.count = 2.0;
-    d.spacing = 250.0;
-    d.barName = "D13";
-    d.barArea = 1.0;  // replaced by the table's area on opening
-    return d;
-}
+using pier_dialog_cases::SlabBars;
 
 class DiagonalBars : public shear_test::StirrupDesignFixture {
 protected:
@@ -51,7 +38,7 @@ protected:
 };
 
 TEST_F(DiagonalBars, AwnAndAwPerUnitWidthAsWorkedByHand) {
-    DiagonalBarData d = Bars();
+    DiagonalBarData d = SlabBars();
     d.perMetre = true;
     Open(d);
     // Awn = 100·1000 / 180 / (sin 45° + cos 45°) = 555.56 / 1.41421 = 392.84 mm².
@@ -73,7 +60,7 @@ TEST_F(DiagonalBars, AwnAndAwPerUnitWidthAsWorkedByHand) {
 }
 
 TEST_F(DiagonalBars, WithoutShearToCarryAwnShowsAsterisksAndAwSuffices) {
-    DiagonalBarData d = Bars();
+    DiagonalBarData d = SlabBars();
     d.shear = 0.0;
     d.count = 0.0;
     Open(d);
@@ -83,7 +70,7 @@ TEST_F(DiagonalBars, WithoutShearToCarryAwnShowsAsterisksAndAwSuffices) {
 }
 
 TEST_F(DiagonalBars, AwEqualToAwnIsEnoughAndNotRed) {
-    DiagonalBarData d = Bars();
+    DiagonalBarData d = SlabBars();
     d.shear = 90.0;   // Awn = 90·1000 / 180 / (sin 0 + cos 0) = 500 exactly
     d.theta = 0.0;
     d.directInput = true;
@@ -95,7 +82,7 @@ TEST_F(DiagonalBars, AwEqualToAwnIsEnoughAndNotRed) {
 }
 
 TEST_F(DiagonalBars, TheRangesOfAngleCountSpacingAndAw) {
-    DiagonalBarData d = Bars();
+    DiagonalBarData d = SlabBars();
     d.perMetre = true;
     Open(d);
     host.Type(BarIds::kIdTheta, "180");
@@ -119,7 +106,7 @@ TEST_F(DiagonalBars, TheRangesOfAngleCountSpacingAndAw) {
 }
 
 TEST_F(DiagonalBars, BarsThatDoNotCrossTheCrackCarryNothing) {
-    Open(Bars());
+    Open(SlabBars());
     host.Type(BarIds::kIdTheta, "150");  // sin 150° + cos 150° = 0.5 − 0.866 < 0
     EXPECT_TRUE(host.LeaveTo(BarIds::kIdTheta, kElsewhere));
     EXPECT_EQ(bars.AwnText(), "********************");
@@ -129,7 +116,7 @@ TEST_F(DiagonalBars, BarsThatDoNotCrossTheCrackCarryNothing) {
 }
 
 TEST_F(DiagonalBars, DirectInputMakesAwEditableAndStopsTheRed) {
-    Open(Bars());
+    Open(SlabBars());
     EXPECT_TRUE(bars.AwIsRed());  // 253.4 < 392.8
     bars.SetDirectInput(true);
     EXPECT_TRUE(bars.AwEditable());
@@ -151,7 +138,7 @@ TEST_F(DiagonalBars, DirectInputMakesAwEditableAndStopsTheRed) {
 }
 
 TEST_F(DiagonalBars, OkTakesTheFieldBeingEditedAndClosingRecomputesBothAreas) {
-    Open(Bars());
+    Open(SlabBars());
     host.Type(BarIds::kIdTheta, "200");
     EXPECT_FALSE(bars.Fields().OnOk());  // refused: the dialog stays open
     host.Type(BarIds::kIdTheta, "90");
@@ -164,7 +151,7 @@ TEST_F(DiagonalBars, OkTakesTheFieldBeingEditedAndClosingRecomputesBothAreas) {
 }
 
 TEST_F(DiagonalBars, AnUnknownBarOpensOnTheFirstAndAGradeWithoutBarsGivesNoArea) {
-    DiagonalBarData d = Bars();
+    DiagonalBarData d = SlabBars();
     d.barName = "X99";
     Open(d);
     EXPECT_EQ(bars.SelectedBar(), 0);
@@ -208,7 +195,7 @@ TEST_F(DiagonalBars, TheSlabPositionGivesTheShearLeftForTheBarsAndTakesTheResult
 
 TEST(SlabStirrups, ADirectInputShowsOnlyTheAreasAndTheAngle) {
     pier::SlabStirrupPresenter view;
-    DiagonalBarData d = Bars();
+    DiagonalBarData d = SlabBars();
     d.directInput = true;
     d.perMetre = true;
     d.awn = 392.8;
@@ -231,7 +218,7 @@ TEST(SlabStirrups, TheFaceGridNamesTheSectionsAndDashesAFaceWithoutBars) {
     pier::SlabStirrupPresenter view;
     std::array<pier::SlabFaceBars, 3> faces{};
     faces[0] = {true, "D13", 2, 250.0, 45.0, 1013.6, 1.5};
-    view.Show(Bars(), faces, 0, 1);
+    view.Show(SlabBars(), faces, 0, 1);
     // The faces of section A-A: itself, then D-D and C-C across from it.
     EXPECT_EQ(view.GridText(2, 0), "A-A断面");
     EXPECT_EQ(view.GridText(3, 0), "D-D断面");
