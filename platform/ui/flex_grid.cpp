@@ -250,4 +250,11 @@ void FlexGrid::Remerge() {
     ForceRefresh();
 }
 
+void FlexGrid::SetGridCell(int row, int col, const std::string& text, FlexAlignment alignment) {
+    currentRow_ = row;
+    currentCol_ = col;
+    SetCellAlign(currentRow_, currentCol_, alignment);
+    SetTextMatrix(currentRow_, currentCol_, text);
+}
+
 }  // namespace platform

@@ -55,6 +55,13 @@ public:
     // While off, changes are only collected; switching it on shows them (and merges) at once.
     void SetRedraw(bool on);
 
+    // The current cell, which SetGridCell selects.
+    int CurrentRow() const { return currentRow_; }
+    int CurrentCol() const { return currentCol_; }
+    // Selects the cell (the row, then the column), sets its alignment and then its text, in this
+    // order, as the tables' code writes a cell.
+    void SetGridCell(int row, int col, const std::string& text, FlexAlignment alignment);
+
 private:
     bool IsCell(int row, int col) const { return row >= 0 && col >= 0 && row < Rows() && col < Cols(); }
     // Rows and columns may also come through wxGrid's own calls, so the flags are read with care.
@@ -73,6 +80,8 @@ private:
     std::vector<bool> mergeCols_;
     std::vector<wxGridCellCoords> mergedCells_;  // top-left cells of the blocks merged now
     bool redraw_ = true;
+    int currentRow_ = 0;
+    int currentCol_ = 0;
 };
 
 }  // namespace platform

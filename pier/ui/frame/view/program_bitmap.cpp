@@ -9,7 +9,6 @@
 
 namespace pier::ui {
 
-namespace {
 wxImage LoadProgramImage(int resourceId) {
     const char* file = ProgramBitmapFile(resourceId);
     if (file == nullptr) return wxImage();
@@ -19,7 +18,6 @@ wxImage LoadProgramImage(int resourceId) {
     if (!image.LoadFile(U((platform::ProgramFolder() / file).string()), wxBITMAP_TYPE_PNG)) return wxImage();
     return image;
 }
-}  // namespace
 
 wxBitmap LoadProgramBitmap(int resourceId) {
     const wxImage image = LoadProgramImage(resourceId);
@@ -31,6 +29,10 @@ wxBitmap LoadProgramBitmap(int resourceId, const wxColour& transparent) {
     if (!image.IsOk()) return wxBitmap();
     image.SetMaskColour(transparent.Red(), transparent.Green(), transparent.Blue());
     return wxBitmap(image);
+}
+
+wxFont VersionTextFont(int height) {
+    return wxFontInfo(wxSize(0, height)).Family(wxFONTFAMILY_ROMAN).FaceName("Times New Roman");
 }
 
 }  // namespace pier::ui

@@ -1,0 +1,110 @@
+#include "pier/ui/frame/view/splash_window.h"
+
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/eventfilter.h>
+
+#include "pier/ui/frame/program_bitmaps.h"
+#include "pier/ui/frame/view/program_bitmap.h"
+#include "platform/core/program_folder.h"
+#include "platform/ui/wx_text.h"
+
+namespace pier::ui {
+
+namespace {
+bool g_splashEnabled = false;
+CSplashWindow* g_splash = nullptr;
+
+// Every event of the program passes here while the splash is shown.
+class SplashFilter : public wxEventFilter {
+public:
+    int FilterEvent(wxEvent& event) override {
+        return CSplashWindow::PreTranslateAppEvent(event) ? Event_Processed : Event_Skip;
+    }
+};
+SplashFilter g_filter;
+constexpr int kVersionFontHeight = 30;
+}  // namespace
+
+void CSplashWindow::EnableSplash(bool enable) { g_splashEnabled = enable; }
+
+bool CSplashWindow::IsSplashEnabled() { return g_splashEnabled; }
+
+bool CSplashWindow::ShowSplashFromCommandLine(const wxArrayString& args) {
+    for (size_t i = 1; i < args.size(); ++i)
+        if (args[i] == kDisableSwitch) return false;
+    return true;
+}
+
+CSplashWindow* CSplashWindow::Current() { return g_splash; }
+
+void CSplashWindow::ShowSplashScreen(wxWindow* parent) {
+    if (!g_splashEnabled || g_splash != nullptr) return;
+    const wxBitmap picture = LoadProgramBitmap(kSplashBitmapId);
+    if (!picture.IsOk()) return;  // without its picture there is no splash
+    new CSplashWindow(parent, picture);
+}
+
+void CSplashWindow::HideSplashScreen() {
+    CSplashWindow* splash = g_splash;
+    if (splash == nullptr) return;
+    wxEvtHandler::RemoveFilter(&g_filter);
+    g_splash = nullptr;
+    splash->m_timer.Stop();
+    splash->Hide();
+    splash->Destroy();
+    if (wxWindow* main = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr) {
+        if (main != splash) main->Update();
+    }
+}
+
+bool CSplashWindow::PreTranslateAppEvent(const wxEvent& event) {
+    if (g_splash == nullptr) return false;
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_KEY_DOWN || type == wxEVT_CHAR_HOOK || type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN ||
+        type == wxEVT_MIDDLE_DOWN || type == wxEVT_AUX1_DOWN || type == wxEVT_AUX2_DOWN) {
+        HideSplashScreen();
+        return true;
+    }
+    return false;
+}
+
+CSplashWindow::CSplashWindow(wxWindow* parent, const wxBitmap& picture)
+    : wxFrame(parent, wxID_ANY, wxString(), wxDefaultPosition, picture.GetSize(),
+              wxBORDER_NONE | wxFRAME_NO_TASKBAR | wxFRAME_TOOL_WINDOW | (parent != nullptr ? wxFRAME_FLOAT_ON_PARENT : 0)),
+      m_picture(picture),
+      m_version(U(platform::VersionText(ZW_PIER_VERSION_MAJOR, ZW_PIER_VERSION_MINOR))),
+      m_timer(this) {
+    g_splash = this;
+    SetClientSize(picture.GetSize());
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &CSplashWindow::OnPaint, this);
+    Bind(wxEVT_TIMER, [](wxTimerEvent&) { HideSplashScreen(); });
+    CentreOnScreen();
+    wxEvtHandler::AddFilter(&g_filter);
+    m_timer.StartOnce(kTimerMilliseconds);
+    Show();
+    Update();
+}
+
+CSplashWindow::~CSplashWindow() {
+    if (g_splash == this) {
+        wxEvtHandler::RemoveFilter(&g_filter);
+        g_splash = nullptr;
+    }
+}
+
+void CSplashWindow::Draw(wxDC& dc) const {
+    dc.DrawBitmap(m_picture, 0, 0);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.SetTextForeground(wxColour(0, 0, 255));
+    dc.SetFont(VersionTextFont(kVersionFontHeight));
+    dc.DrawText(m_version, kVersionX, kVersionY);
+}
+
+void CSplashWindow::OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    Draw(dc);
+}
+
+}  // namespace pier::ui
