@@ -24,6 +24,13 @@ FormFactory FormRegistry::Find(int formId) const {
     return HasView(formId) ? m_factories[formId] : &CreateDummyFrame;
 }
 
+FormFactory FormRegistry::Override(int formId, FormFactory factory) {
+    if (formId < 0 || formId >= kIds) return nullptr;
+    FormFactory previous = m_factories[formId];
+    m_factories[formId] = factory;
+    return previous;
+}
+
 bool FormRegistry::HasView(int formId) const { return formId >= 0 && formId < kIds && m_factories[formId] != nullptr; }
 
 }  // namespace pier::ui

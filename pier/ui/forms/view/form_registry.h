@@ -26,6 +26,8 @@ public:
     // The view's factory of the id; CDummyFrame's for any id without one.
     FormFactory Find(int formId) const;
     bool HasView(int formId) const;
+    // Tests: puts a factory in place of the id's (null: none) and returns the one it replaces.
+    FormFactory Override(int formId, FormFactory factory);
 
 private:
     FormRegistry() = default;

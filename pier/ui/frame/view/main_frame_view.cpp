@@ -264,6 +264,7 @@ void CMainFrame::ReplaceForm(int formId) {
         old->Destroy();
     }
     m_form = form;
+    m_formId = formId;
     form->Show();
     m_inner->UpdateSize();
     form->Refresh();

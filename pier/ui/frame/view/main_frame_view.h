@@ -66,6 +66,8 @@ public:
     wxWindow* StructurePane() const { return m_structure; }
     // The form in the form pane; null while no document is attached.
     ui::FormView* CurrentForm() const { return m_form; }
+    // The form id the pane was last asked to show (its view may be the empty form's); -1 for none.
+    int CurrentFormId() const { return m_form != nullptr ? m_formId : -1; }
 
     // A new form of the id in the form pane, the initial update of every pane meanwhile (with the
     // document's swap flag at 1). Asked while a form's handler updates the views, the swap waits
@@ -111,6 +113,7 @@ private:
     wxPanel* m_structure = nullptr;
     ui::PaneView* m_structureView = nullptr;
     ui::FormView* m_form = nullptr;
+    int m_formId = -1;
     double m_rowRatio = -1.0;
 
     CVelquinDoc* m_doc = nullptr;

@@ -71,20 +71,34 @@ bool CSplashWindow::PreTranslateAppEvent(const wxEvent& event) {
 
 CSplashWindow::CSplashWindow(wxWindow* parent, const wxBitmap& picture)
     : wxFrame(parent, wxID_ANY, wxString(), wxDefaultPosition, picture.GetSize(),
-              wxBORDER_NONE | wxFRAME_NO_TASKBAR | wxFRAME_TOOL_WINDOW | (parent != nullptr ? wxFRAME_FLOAT_ON_PARENT : 0)),
+              wxBORDER_NONE | wxFRAME_NO_TASKBAR | (parent != nullptr ? wxFRAME_FLOAT_ON_PARENT : 0)),
       m_picture(picture),
       m_version(U(platform::VersionText(ZW_PIER_VERSION_MAJOR, ZW_PIER_VERSION_MINOR))),
       m_timer(this) {
     g_splash = this;
-    SetClientSize(picture.GetSize());
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
-    Bind(wxEVT_PAINT, &CSplashWindow::OnPaint, this);
+    // The picture is painted on a child of its size. (The frame is created at that size: setting
+    // the client size of a borderless frame before it shows leaves it 1 x 1 with GTK.)
+    auto* canvas = new wxWindow(this, wxID_ANY, wxPoint(0, 0), picture.GetSize());
+    canvas->SetMinSize(picture.GetSize());
+    canvas->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    canvas->Bind(wxEVT_PAINT, [this, canvas](wxPaintEvent&) {
+        wxPaintDC dc(canvas);
+        Draw(dc);
+    });
     Bind(wxEVT_TIMER, [](wxTimerEvent&) { HideSplashScreen(); });
     CentreOnScreen();
     wxEvtHandler::AddFilter(&g_filter);
     m_timer.StartOnce(kTimerMilliseconds);
     Show();
     Update();
+    // The main window is shown after its creation, which asked for the splash: the splash goes on
+    // top of it then, also without a window manager that keeps owned windows above their owner.
+    if (parent != nullptr) {
+        parent->Bind(wxEVT_SHOW, [](wxShowEvent& event) {
+            event.Skip();
+            if (event.IsShown() && g_splash != nullptr) g_splash->CallAfter([] { if (g_splash) g_splash->Raise(); });
+        });
+    }
 }
 
 CSplashWindow::~CSplashWindow() {
@@ -100,11 +114,6 @@ void CSplashWindow::Draw(wxDC& dc) const {
     dc.SetTextForeground(wxColour(0, 0, 255));
     dc.SetFont(VersionTextFont(kVersionFontHeight));
     dc.DrawText(m_version, kVersionX, kVersionY);
-}
-
-void CSplashWindow::OnPaint(wxPaintEvent&) {
-    wxPaintDC dc(this);
-    Draw(dc);
 }
 
 }  // namespace pier::ui

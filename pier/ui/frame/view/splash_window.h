@@ -40,7 +40,6 @@ public:
 private:
     CSplashWindow(wxWindow* parent, const wxBitmap& picture);
     ~CSplashWindow() override;
-    void OnPaint(wxPaintEvent& event);
 
     wxBitmap m_picture;
     wxString m_version;
