@@ -63,6 +63,8 @@ protected:
     }
     void TearDown() override {
         if (Doc() != nullptr) Doc()->SetModifiedFlag(false);
+        // The documents opened here leave the user's recent-file list as it was.
+        while (frame_ && frame_->DocManager().GetHistoryFilesCount() > 0) frame_->DocManager().RemoveFileFromHistory(0);
         if (frame_) frame_->Close(true);
         guitest::PumpEvents();
         fs::remove_all(folder_);
