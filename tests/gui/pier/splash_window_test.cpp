@@ -103,10 +103,14 @@ TEST_F(SplashWindow, TheCommandLineSwitchDisablesItAndEveryEventPasses) {
     args.push_back("velquin");
     args.push_back("pier.zwd");
     EXPECT_TRUE(CSplashWindow::ShowSplashFromCommandLine(args));
-    args.push_back("--no-splash");
+    EXPECT_EQ(args.size(), 2u);
+    args.Insert("--no-splash", 1);
     EXPECT_FALSE(CSplashWindow::ShowSplashFromCommandLine(args));
+    // The switch leaves the command line, whose first argument names the document again.
+    ASSERT_EQ(args.size(), 2u);
+    EXPECT_EQ(args[1], "pier.zwd");
 
-    CSplashWindow::EnableSplash(CSplashWindow::ShowSplashFromCommandLine(args));
+    CSplashWindow::EnableSplash(false);
     CSplashWindow::ShowSplashScreen(owner_);
     EXPECT_EQ(CSplashWindow::Current(), nullptr);
     wxKeyEvent key(wxEVT_KEY_DOWN);

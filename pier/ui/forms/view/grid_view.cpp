@@ -6,11 +6,9 @@
 namespace pier::ui {
 
 namespace {
-// The grid's colour number 0x00BBGGRR; 0 is the default colour.
+// The grid's colour number 0x00BBGGRR; 0 gives the grid's default colour back.
 wxColour GridColour(std::int32_t colour) {
-    if (colour == kGridDefaultColour) return wxNullColour;
-    return wxColour(static_cast<unsigned char>(colour & 0xFF), static_cast<unsigned char>((colour >> 8) & 0xFF),
-                    static_cast<unsigned char>((colour >> 16) & 0xFF));
+    return colour == kGridDefaultColour ? wxNullColour : platform::ColourFromBgr(colour);
 }
 }  // namespace
 

@@ -30,10 +30,14 @@ void CSplashWindow::EnableSplash(bool enable) { g_splashEnabled = enable; }
 
 bool CSplashWindow::IsSplashEnabled() { return g_splashEnabled; }
 
-bool CSplashWindow::ShowSplashFromCommandLine(const wxArrayString& args) {
-    for (size_t i = 1; i < args.size(); ++i)
-        if (args[i] == kDisableSwitch) return false;
-    return true;
+bool CSplashWindow::ShowSplashFromCommandLine(wxArrayString& args) {
+    bool show = true;
+    for (size_t i = args.size(); i-- > 1;) {
+        if (args[i] != kDisableSwitch) continue;
+        args.RemoveAt(i);
+        show = false;
+    }
+    return show;
 }
 
 CSplashWindow* CSplashWindow::Current() { return g_splash; }

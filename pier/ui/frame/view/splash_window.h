@@ -19,8 +19,9 @@ public:
     // Whether a splash window may be shown; off until start-up enables it.
     static void EnableSplash(bool enable);
     static bool IsSplashEnabled();
-    // False when the command line (program name first) holds --no-splash.
-    static bool ShowSplashFromCommandLine(const wxArrayString& args);
+    // False when the command line (program name first) holds --no-splash, which is taken out of
+    // it (the rest of the command line names the document).
+    static bool ShowSplashFromCommandLine(wxArrayString& args);
 
     // Shows the splash over `parent` when enabled and none exists; nothing otherwise.
     static void ShowSplashScreen(wxWindow* parent);
