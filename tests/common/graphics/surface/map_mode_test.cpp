@@ -1,7 +1,7 @@
 // Millimetres per logical unit of each mapping mode: the fixed modes by their unit's definition,
 // the pixel modes by the device's resolution.
 
-#include "common/graphics/map_mode.h"
+#include "common/graphics/surface/map_mode.h"
 
 #include <gtest/gtest.h>
 

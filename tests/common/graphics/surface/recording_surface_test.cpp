@@ -2,7 +2,7 @@
 // the fixed metrics (full-width characters twice as wide as half-width ones), metrics that can be
 // withheld as a device that cannot tell.
 
-#include "common/graphics/recording_surface.h"
+#include "common/graphics/surface/recording_surface.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ TEST(RecordingSurface, TextExtentCountsFullWidthCharactersTwice) {
 
 TEST(RecordingSurface, KeepsEveryCallInOrder) {
     RecordingSurface surface;
-    const graphics::Font font{"ＭＳ 明朝", 90, true, false, false, 900};
+    const graphics::Font font{.face = "ＭＳ 明朝", .size = 90, .weight = 700, .angle = 900};
     const graphics::Pen pen{{255, 0, 0}, 2, graphics::LineStyle::Dash};
     const std::array<Point, 3> triangle{Point{0, 0}, Point{10, 0}, Point{5, 8}};
     surface.SetFont(font);

@@ -1,4 +1,4 @@
-#include "common/graphics/map_mode.h"
+#include "common/graphics/surface/map_mode.h"
 
 namespace graphics {
 
@@ -11,6 +11,11 @@ double GetMillimetresPerLogicalUnit(MapMode mode, int pixelsPerInch) {
     case MapMode::Twips: return 0.017638888888888888;  // 25.4 / 1440
     default: return pixelsPerInch > 0 ? 25.4 / pixelsPerInch : 0.0;
     }
+}
+
+double GetDevicePixelsPerLogicalUnit(MapMode mode, int pixelsPerInch) {
+    if (pixelsPerInch <= 0) return 0.0;
+    return GetMillimetresPerLogicalUnit(mode, pixelsPerInch) * pixelsPerInch / 25.4;
 }
 
 }  // namespace graphics

@@ -1,28 +1,22 @@
-#include "common/graphics/figure_measures.h"
+#include "common/graphics/figure/figure_measures.h"
 
-#include "common/graphics/drawing_surface.h"
+#include "common/graphics/figure/figure_context.h"
+#include "common/graphics/surface/coordinates.h"
+#include "common/graphics/surface/drawing_surface.h"
 
 #include <cmath>
 #include <cstdlib>
 
 namespace graphics {
 
-namespace {
-int TruncFigure(double v) { return static_cast<int>(std::trunc(v)); }
-}  // namespace
-
 bool MeasureFigure(DrawingSurface& surface, FigureMeasures& m) {
     const double mmPerUnit = GetMillimetresPerLogicalUnit(surface.GetMapMode(), surface.GetPixelsPerInch());
     if (!(mmPerUnit > 0.0)) return false;
     m.unitsPerMm = 1.0 / mmPerUnit;
-    if (const auto metrics = surface.GetFontMetrics()) {
-        m.lineHeight = metrics->height + metrics->externalLeading;
-    } else {
-        m.lineHeight = TruncFigure(m.unitsPerMm * 2.822222222222222);  // 8 points
-    }
-    m.m15 = TruncFigure(1.5 * m.lineHeight);
-    m.m25 = TruncFigure(2.5 * m.unitsPerMm);
-    m.m1 = TruncFigure(m.unitsPerMm);
+    m.lineHeight = MeasureFigureLineHeight(surface, m.unitsPerMm);
+    m.m15 = ToCoordinate(1.5 * m.lineHeight);
+    m.m25 = ToCoordinate(2.5 * m.unitsPerMm);
+    m.m1 = ToCoordinate(m.unitsPerMm);
     return true;
 }
 
@@ -32,7 +26,7 @@ bool LayoutFigureHeight(int frameTop, int frameBottom, const FigureMeasures& m, 
     const int A = std::abs(frameBottom - frameTop) - 2 * (m.lineHeight + m.m1);
     verticalScale = (A - m.m15) / H;
     if (!(verticalScale > 0.0)) return false;
-    const int h = TruncFigure(verticalScale * H);
+    const int h = ToCoordinate(verticalScale * H);
     yTop = (A - h - m.m15) / 2 + m.lineHeight + m.m1 + m.m15;
     yBase = yTop + h;
     return true;
@@ -45,9 +39,9 @@ bool LayoutShearDiagram(int frameLeft, int frameRight, const FigureMeasures& m, 
     const int W = std::abs(frameRight - frameLeft) - 2 * (m.m1 + m.m15) - m.m25;
     horizontalScale = W / (2.0 * S);
     if (!(horizontalScale > 0.0)) return false;
-    const int w = TruncFigure(2.0 * S * horizontalScale);
+    const int w = ToCoordinate(2.0 * S * horizontalScale);
     xLeft = (W - w) / 2 + m.m1 + m.m15;
-    xAxis = TruncFigure(S * horizontalScale) + xLeft + m.m25 + m.m15;
+    xAxis = ToCoordinate(S * horizontalScale) + xLeft + m.m25 + m.m15;
     return true;
 }
 
