@@ -514,4 +514,11 @@ void FlexGrid::OnGridKeyDown(wxKeyEvent& event) {
     event.Skip();
 }
 
+void FlexGrid::SetGridCell(int row, int col, const std::string& text, FlexAlignment alignment) {
+    currentRow_ = row;
+    currentCol_ = col;
+    SetCellAlign(currentRow_, currentCol_, alignment);
+    SetTextMatrix(currentRow_, currentCol_, text);
+}
+
 }  // namespace platform

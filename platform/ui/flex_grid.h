@@ -119,6 +119,12 @@ public:
     void OnDoubleClick(CellHandler handler) { doubleClick_ = std::move(handler); }
     void OnEnterKey(CellHandler handler) { enterKey_ = std::move(handler); }
     void OnCellButton(CellHandler handler) { cellButton_ = std::move(handler); }
+    // The current cell, which SetGridCell selects.
+    int CurrentRow() const { return currentRow_; }
+    int CurrentCol() const { return currentCol_; }
+    // Selects the cell (the row, then the column), sets its alignment and then its text, in this
+    // order, as the tables' code writes a cell.
+    void SetGridCell(int row, int col, const std::string& text, FlexAlignment alignment);
 
 private:
     struct ComboItem {
@@ -169,6 +175,8 @@ private:
     bool lastEditRefused_ = false;
     bool editWaiting_ = false;     // a closed edit whose validation waits in the event queue
     FlexCellEdit waitingEdit_;
+    int currentRow_ = 0;
+    int currentCol_ = 0;
 };
 
 }  // namespace platform
