@@ -39,7 +39,7 @@ graphics::Size CExpElement::Draw(graphics::DrawingSurface& surface, int x, int y
         return size;
     }
     default:
-        surface.DrawText(m_strText, position);
+        if (!m_strText.empty()) surface.DrawText(m_strText, position);
         return surface.GetTextExtent(m_strText);
     }
 }
