@@ -12,15 +12,21 @@ namespace {
 using graphics::RecordingSurface;
 using Kind = RecordingSurface::CallKind;
 
-TEST(PrintMarkupLine, DrawsOneLeftTopCellWithoutRules) {
-    platform::RecordingMessageService messages;
-    platform::ScopedMessageService installed(messages);
-    RecordingSurface surface(graphics::MapMode::Text, 600);
-    report::ReportPage page;
-    page.SetDevicePage(report::DevicePage::ForPaper(210, 297, 600, 5));
-    ASSERT_TRUE(page.SetupPrintMetrics(surface, CPrintFormInfo{}, nullptr));
+class PrintMarkupLine : public testing::Test {
+protected:
+    PrintMarkupLine() : surface(graphics::MapMode::Text, 600) {
+        page.SetDevicePage(report::DevicePage::ForPaper(210, 297, 600, 5));
+        EXPECT_TRUE(page.SetupPrintMetrics(surface, CPrintFormInfo{}, nullptr));
+        surface.Clear();
+    }
 
-    surface.Clear();
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    RecordingSurface surface;
+    report::ReportPage page;
+};
+
+TEST_F(PrintMarkupLine, DrawsOneLeftTopCellWithoutRules) {
     page.PrintMarkupLine(nullptr, 189, 300, "@RD[B][s]");
     EXPECT_TRUE(surface.Calls().empty());
 
@@ -36,14 +42,7 @@ TEST(PrintMarkupLine, DrawsOneLeftTopCellWithoutRules) {
     EXPECT_TRUE(surface.CallsOf(Kind::DrawPolyline).empty());
 }
 
-TEST(PrintMarkupLine, AnUnknownTagPrintsAsItStands) {
-    platform::RecordingMessageService messages;
-    platform::ScopedMessageService installed(messages);
-    RecordingSurface surface(graphics::MapMode::Text, 600);
-    report::ReportPage page;
-    page.SetDevicePage(report::DevicePage::ForPaper(210, 297, 600, 5));
-    ASSERT_TRUE(page.SetupPrintMetrics(surface, CPrintFormInfo{}, nullptr));
-    surface.Clear();
+TEST_F(PrintMarkupLine, AnUnknownTagPrintsAsItStands) {
     page.PrintMarkupLine(&surface, 0, 0, "@XY[a][b]");
     const auto texts = surface.CallsOf(Kind::DrawText);
     ASSERT_EQ(texts.size(), 1u);
