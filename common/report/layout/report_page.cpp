@@ -43,6 +43,12 @@ void ReportPage::TextOutAt(graphics::DrawingSurface* surface, int x, int y, std:
     if (surface) surface->DrawText(text, {PageX(x), PageY(y)});
 }
 
+void ReportPage::TextOutAtPoint(graphics::DrawingSurface* surface, graphics::Point& point,
+                                std::string_view text) const {
+    point = ToPage(point);
+    if (surface) surface->DrawText(text, point);
+}
+
 std::string ReportPage::ChapterTitleText(int chapterNumber, std::string_view title) const {
     return FormatPageNumber(chapterNumber, format_.GetChapterNumberFormat(), format_.m_bChapterNumbering != 0, false) +
            std::string(title);

@@ -124,6 +124,8 @@ public:
     // ---- text ----
     // The text at report offset (x, y) in the surface's current font; nothing without a surface.
     void TextOutAt(graphics::DrawingSurface* surface, int x, int y, std::string_view text) const;
+    // The same at a report point, which becomes the surface point it was drawn at.
+    void TextOutAtPoint(graphics::DrawingSurface* surface, graphics::Point& point, std::string_view text) const;
     // Headings of the four levels at x = 2, 5, 8 and 10 mm, each in its heading font; they return
     // the level's height (no spacing: writers add the blank lines around headings themselves).
     // "§?.タイトル" (the chapter mark with the number, two blanks with chapter numbering off or
