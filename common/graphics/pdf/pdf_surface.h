@@ -1,14 +1,16 @@
 #pragma once
-// A drawing surface that writes PDF pages, as a 600-dpi printer draws them: logical units are device
-// pixels of the printer (the text mapping mode), their origin at the corner of the printable area
-// (`edgeMm` inside the sheet on every side). Texts are laid out by pango in the installed faces that
-// stand for the documents' faces ("ＭＳ 明朝" → IPA Mincho ...), a font's height being its cell height
-// (ascent + descent) as the drawing devices of the documents take it.
+// A drawing surface that writes PDF pages as a printer of `dotsPerInch` draws them: device pixels
+// from the corner of the printable area (`edgeMm` inside the sheet on every side), logical units by
+// the mapping mode (the report's pages: the text mapping mode, one unit a pixel, y downward; the
+// other modes map their unit with y upward, as the window surface does). Texts are laid out by pango
+// in the installed faces that stand for the documents' faces (MapFontFace: "ＭＳ 明朝" → IPA Mincho
+// ...), a font's height being its cell height (ascent + descent).
 //
 // Pages: BeginPage, draw, EndPage, as often as needed; Close finishes the file (the destructor
-// closes too). Measuring needs no page.
+// closes too). Measuring needs no page. A report run lays its pages out for the same paper with
+// report::DevicePage::ForPaper(widthMm, heightMm, dotsPerInch, edgeMm).
 
-#include "common/graphics/drawing_surface.h"
+#include "common/graphics/surface/drawing_surface.h"
 
 #include <memory>
 #include <string>
@@ -24,11 +26,9 @@ struct PdfPaper {
 
 class PdfSurface : public DrawingSurface {
 public:
-    // Opens the file for writing; IsOpen() tells whether that worked.
-    PdfSurface(const std::string& path, const PdfPaper& paper = {});
+    // Opens the file for writing; IsOpen() tells whether that worked, Error() why not.
+    explicit PdfSurface(const std::string& path, const PdfPaper& paper = {}, MapMode mode = MapMode::Text);
     ~PdfSurface() override;
-    PdfSurface(const PdfSurface&) = delete;
-    PdfSurface& operator=(const PdfSurface&) = delete;
 
     bool IsOpen() const;
     const PdfPaper& Paper() const { return paper_; }
@@ -39,12 +39,11 @@ public:
     bool Close();
     const std::string& Error() const { return error_; }
 
-    MapMode GetMapMode() const override { return MapMode::Text; }
+    MapMode GetMapMode() const override { return mode_; }
+    void SetMapMode(MapMode mode) override;
+    Point GetDeviceOrigin() const override { return origin_; }
+    void SetDeviceOrigin(Point devicePixels) override { origin_ = devicePixels; }
     int GetPixelsPerInch() const override { return paper_.dotsPerInch; }
-    void SetPen(const Pen& pen) override { pen_ = pen; }
-    void SetBrush(const Brush& brush) override { brush_ = brush; }
-    void SetFont(const Font& font) override { font_ = font; }
-    void SetTextColour(Colour colour) override { textColour_ = colour; }
     Size GetTextExtent(std::string_view text) const override;
     std::optional<FontMetrics> GetFontMetrics() const override;
     void DrawText(std::string_view text, Point topLeft) override;
@@ -53,23 +52,33 @@ public:
     void DrawPolygon(std::span<const Point> points) override;
     void DrawRectangle(const Rect& rect) override;
     void DrawEllipse(const Rect& bounds) override;
+    void DrawArc(const Rect& bounds, Point start, Point end) override;
+    void DrawChord(const Rect& bounds, Point start, Point end) override;
+    void FillRectangle(const Rect& rect, Colour colour) override;
+    void DrawBitmap(const Image& image, const Rect& target) override;
     void SetClipRect(const Rect& rect) override;
     void ResetClip() override;
-    void PlayMetafile(const Metafile& metafile, const Rect& frame) override;
 
     // The cairo and pango objects behind the surface (pdf_surface.cpp).
     struct Cairo;
 
 private:
-    void Stroke(bool closed) const;
+    struct DevicePoint {
+        double x = 0.0;
+        double y = 0.0;
+    };
+    DevicePoint ToDevice(Point logical) const;
+    // The font's cell height in device pixels.
+    double CellHeight() const;
+    void PathOf(std::span<const Point> points) const;
+    void Stroke() const;
     void FillAndStroke() const;
 
     PdfPaper paper_;
+    MapMode mode_;
+    double scale_ = 1.0;  // device pixels per logical unit
+    Point origin_;
     std::unique_ptr<Cairo> cairo_;
-    Pen pen_;
-    Brush brush_;
-    Font font_;
-    Colour textColour_;
     int pages_ = 0;
     bool inPage_ = false;
     std::string error_;

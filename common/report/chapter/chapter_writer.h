@@ -14,7 +14,7 @@
 // result item's page range in the result pane. pier/report/example/example_chapter.h is a small
 // chapter to copy.
 
-#include "common/graphics/drawing_surface.h"
+#include "common/graphics/surface/drawing_surface.h"
 #include "common/report/chapter/report_context.h"
 #include "common/report/pages/page_flow.h"
 

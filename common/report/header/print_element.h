@@ -3,7 +3,7 @@
 // the normal or in the underlined form of the header or footer font. The page format turns the
 // typed text with its $-codes into the runs (CPrintFormInfo::ParseHeaderText).
 
-#include "common/graphics/drawing_surface.h"
+#include "common/graphics/surface/drawing_surface.h"
 
 #include <optional>
 #include <string>

@@ -2,9 +2,8 @@
 
 #include "common/model/text/design_rounding.h"
 #include "common/report/header/print_element.h"
-#include "common/report/layout/report_font.h"
 #include "common/report/layout/report_page.h"
-#include "common/report/text/page_number_text.h"
+#include "common/graphics/lines/page_text.h"
 #include "platform/core/message_service.h"
 
 #include <cmath>
@@ -49,9 +48,9 @@ bool ReportPage::SetupPrintMetrics(graphics::DrawingSurface& surface, const CPri
         return static_cast<int>(std::trunc(tenthsOfPoint * unitsPerMm_ * kMmPerTenthPoint));
     };
     metrics_.bodyFontHeight = height(format_.m_bodyFont.m_nSize);
-    bodyFont_ = FontOfHeight(surface, format_.m_bodyFont, metrics_.bodyFontHeight);
+    bodyFont_ = format_.m_bodyFont.NewFont(metrics_.bodyFontHeight);
     {
-        SurfaceFontScope keep(surface);
+        graphics::SurfaceStateKeeper keep(surface);
         surface.SetFont(*bodyFont_);
         metrics_.blankWidth = surface.GetTextExtent(" ").width;
     }
@@ -148,6 +147,7 @@ void ReportPage::DrawPageFrame(graphics::DrawingSurface& surface, bool preview) 
     const graphics::Rect& b = box_;
     const graphics::Point outline[] = {{b.left, b.top}, {b.right, b.top}, {b.right, b.bottom}, {b.left, b.bottom},
                                        {b.left, b.top}};
+    graphics::SurfaceStateKeeper keep(surface);
     switch (format_.m_nFrameStyle) {
     case 2:
     case 1:
@@ -195,7 +195,7 @@ void ReportPage::DrawHeaderFooter(graphics::DrawingSurface& surface, const Print
         DrawHeaderFooterLine(surface, footerRuns, footerCode, metrics_.footerHeight, format_.m_dFooterDistance, box);
     }
     if (format_.m_bPageNumbering) {
-        const std::string number = FormatPageNumber(n, format_.GetPageNumberFormat(), true, false);
+        const std::string number = graphics::FormatPageNumber(n, format_.GetPageNumberFormat(), true, false);
         if (numberCode <= 2) {
             format_.ParseHeaderText(number, headerRuns);
             DrawHeaderFooterLine(surface, headerRuns, numberCode, metrics_.headerHeight, format_.m_dHeaderDistance, box);

@@ -2,7 +2,7 @@
 // What a report run knows of the paper it lays pages out on: the print device's paper and printable
 // area, the result pane's paper, and the state of the print job.
 
-#include "common/graphics/drawing_surface.h"
+#include "common/graphics/surface/drawing_surface.h"
 
 namespace report {
 

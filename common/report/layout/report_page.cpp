@@ -1,8 +1,8 @@
 #include "common/report/layout/report_page.h"
 
-#include "common/report/layout/report_font.h"
+#include "common/graphics/wmf/metafile_figure.h"
 #include "common/report/table/print_table.h"
-#include "common/report/text/page_number_text.h"
+#include "common/graphics/lines/page_text.h"
 #include "common/report/text/report_text.h"
 #include "platform/core/program_folder.h"
 
@@ -50,7 +50,7 @@ void ReportPage::TextOutAtPoint(graphics::DrawingSurface* surface, graphics::Poi
 }
 
 std::string ReportPage::ChapterTitleText(int chapterNumber, std::string_view title) const {
-    return FormatPageNumber(chapterNumber, format_.GetChapterNumberFormat(), format_.m_bChapterNumbering != 0, false) +
+    return graphics::FormatPageNumber(chapterNumber, format_.GetChapterNumberFormat(), format_.m_bChapterNumbering != 0, false) +
            std::string(title);
 }
 
@@ -83,8 +83,8 @@ int ReportPage::HeadingText(graphics::DrawingSurface* surface, int level, int y,
     const CUseFontInfo& record = format_.m_headingFonts[static_cast<std::size_t>(level < 2 ? level : 2)];
     const int height = heights[level];
     if (surface) {
-        SurfaceFontScope keep(*surface);
-        surface->SetFont(FontOfHeight(*surface, record, height));
+        graphics::SurfaceStateKeeper keep(*surface);
+        surface->SetFont(record.NewFont(height));
         TextOutAt(surface, MmToLogical(kHeadingX[level]), y, text);
     }
     return height;
@@ -174,6 +174,25 @@ bool ReportPage::GetFigurePath(std::string_view fileName, std::filesystem::path&
     const std::filesystem::path folder = platform::ProgramFolder();
     if (folder.empty()) return false;
     path = folder / std::filesystem::path(std::string(fileName));
+    return true;
+}
+
+bool ReportPage::DrawFigureFile(graphics::DrawingSurface* surface, graphics::Rect box,
+                                std::string_view fileName) const {
+    if (!surface || fileName.empty()) return false;
+    std::filesystem::path path;
+    if (!GetFigurePath(fileName, path)) return false;
+    ToPageRect(box);
+    graphics::CMetafileFigure figure;
+    if (!figure.Load(path)) return false;
+    const graphics::Rect bounds = figure.GetBoundingBox();
+    const int figureHeight = bounds.bottom - bounds.top;
+    const int boxHeight = box.bottom - box.top;
+    if (figureHeight <= 0 || boxHeight <= 0) return true;
+    const double scale = static_cast<double>(boxHeight) / figureHeight;
+    const graphics::Rect frame{box.left, box.top,
+                               box.left + static_cast<int>(std::trunc(scale * (bounds.right - bounds.left))), box.bottom};
+    figure.Play(*surface, frame);
     return true;
 }
 

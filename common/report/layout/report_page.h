@@ -18,7 +18,7 @@
 // markup with PrintMarkupLine, tables with CPrintTable after SetupReportTable. The chapter-writer
 // contract itself (the measure and print passes over a chapter's units) is page_flow.h.
 
-#include "common/graphics/drawing_surface.h"
+#include "common/graphics/surface/drawing_surface.h"
 #include "common/report/format/print_form_info.h"
 #include "common/report/layout/page_device.h"
 
@@ -162,6 +162,12 @@ public:
     void SetupReportTable(CPrintTable& table, int rowHeight) const;
     // The full path of a figure file beside the program.
     bool GetFigurePath(std::string_view fileName, std::filesystem::path& path) const;
+    // Draws a figure file beside the program ("FigVolumeData.wmf") into a box given in report
+    // offsets: the figure fills the box's height at its own proportions, so its width follows from
+    // the height (the box's right edge is not used). False without a surface or a file name, without
+    // the program's folder or when the file cannot be read (the reader has said why); a figure or box
+    // without height draws nothing and counts as drawn.
+    bool DrawFigureFile(graphics::DrawingSurface* surface, graphics::Rect box, std::string_view fileName) const;
 
 private:
     int HeadingText(graphics::DrawingSurface* surface, int level, int y, const std::string& text) const;

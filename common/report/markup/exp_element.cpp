@@ -1,5 +1,5 @@
 #include "common/report/markup/exp_format.h"
-#include "common/report/markup/markup_runs.h"
+#include "common/graphics/markup/markup_runs.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@ graphics::Size CExpElement::Measure(graphics::DrawingSurface& surface, std::stri
     switch (m_nKind) {
     case kRaised:
     case kLowered:
-        return report::MeasureMarkupRun(surface, m_strText, face, baseHeight);
+        return graphics::MeasureMarkupRun(surface, m_strText, face, baseHeight);
     case kOverlined: {
         graphics::Size size = surface.GetTextExtent(m_strText);
         size.height += 1;
@@ -25,15 +25,16 @@ graphics::Size CExpElement::Draw(graphics::DrawingSurface& surface, int x, int y
     graphics::Point position{x, y};
     switch (m_nKind) {
     case kRaised:
-        return report::DrawMarkupRun(surface, position, m_strText, face, baseHeight);
+        return graphics::DrawMarkupRun(surface, position, m_strText, face, baseHeight);
     case kLowered:
-        return report::DrawLoweredMarkupRun(surface, position, m_strText, face, baseHeight);
+        return graphics::DrawLoweredMarkupRun(surface, position, m_strText, face, baseHeight);
     case kCross:
         return DrawCross(surface, position, baseHeight);
     case kOverlined: {
         surface.DrawText(m_strText, position);
         const graphics::Size size = surface.GetTextExtent(m_strText);
         const int above = surface.GetMapMode() == graphics::MapMode::Text ? y - 1 : y + 1;
+        graphics::SurfaceStateKeeper keep(surface);
         surface.SetPen({{0, 0, 0}, 0, graphics::LineStyle::Solid});
         surface.DrawLine({x, above}, {x + size.width, above});
         return size;
@@ -50,6 +51,7 @@ graphics::Size CExpElement::DrawCross(graphics::DrawingSurface& surface, graphic
     const int w = star.width;
     const double mmPerUnit = graphics::GetMillimetresPerLogicalUnit(surface.GetMapMode(), surface.GetPixelsPerInch());
     const int penWidth = mmPerUnit > 0.0 ? static_cast<int>(std::trunc(0.15 / mmPerUnit)) : 0;
+    graphics::SurfaceStateKeeper keep(surface);
     surface.SetPen({{0, 0, 0}, penWidth, graphics::LineStyle::Solid});
     const int cx = position.x + w / 2;
     const int cy = position.y + baseHeight / 2;

@@ -8,7 +8,7 @@
 // Positions are logical units of the surface drawn on; plain, cross and overlined parts take the
 // surface's current font, raised and lowered parts a font of 0.6 times the line's base height.
 
-#include "common/graphics/drawing_surface.h"
+#include "common/graphics/surface/drawing_surface.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "common/report/pages/contents_info.h"
 
-#include "common/report/text/page_number_text.h"
+#include "common/graphics/lines/page_text.h"
 #include "common/report/text/report_text.h"
 
 std::string CContentsInfo::Format(std::string_view chapterMark, bool chapterNumbering) const {
@@ -14,6 +14,6 @@ std::string CContentsInfo::Format(std::string_view chapterMark, bool chapterNumb
         return report::FormatText("%10d-%d-%d-%d. %s", m_nNumbers[0], m_nNumbers[1], m_nNumbers[2], m_nNumbers[3],
                                   title);
     default:
-        return report::FormatPageNumber(m_nNumbers[0], chapterMark, chapterNumbering, true) + " " + m_strTitle;
+        return graphics::FormatPageNumber(m_nNumbers[0], chapterMark, chapterNumbering, true) + " " + m_strTitle;
     }
 }

@@ -20,7 +20,7 @@
 // A unit taller than the whole page body opens a page of its own and is drawn there, clipped to the
 // body, so that nothing vanishes; the next unit starts the next page in both passes.
 
-#include "common/graphics/drawing_surface.h"
+#include "common/graphics/surface/drawing_surface.h"
 #include "common/report/pages/print_page_manage_info.h"
 
 #include <array>

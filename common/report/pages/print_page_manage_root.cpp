@@ -1,6 +1,6 @@
 #include "common/report/pages/print_page_manage_root.h"
 
-#include "common/graphics/drawing_surface.h"
+#include "common/graphics/surface/drawing_surface.h"
 #include "common/report/text/report_text.h"
 
 #include <algorithm>

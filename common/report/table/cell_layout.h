@@ -3,7 +3,7 @@
 // the measured sizes, before anything is drawn (so that the rules can be tested without fonts).
 // Logical units; y grows down the page.
 
-#include "common/graphics/drawing_surface.h"
+#include "common/graphics/surface/drawing_surface.h"
 
 #include <optional>
 #include <span>

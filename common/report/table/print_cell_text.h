@@ -3,7 +3,7 @@
 // what follows the last line feed is always a last line, so "" is one empty line and "a\n" two
 // lines), each line a formula-markup line measured and drawn with the table's face and height.
 
-#include "common/graphics/drawing_surface.h"
+#include "common/graphics/surface/drawing_surface.h"
 #include "common/report/markup/exp_format.h"
 
 #include <string>

@@ -1,7 +1,6 @@
 #include "common/report/table/print_table.h"
 
 #include "common/report/layout/report_font.h"
-#include "common/report/layout/surface_bridge.h"
 #include "common/report/table/cell_layout.h"
 #include "common/report/table/print_cell_text.h"
 #include "common/report/text/report_text.h"
@@ -57,8 +56,8 @@ std::array<int, 2>& CPrintTable::GetTotalSize(std::array<int, 2>& size) const {
 
 void CPrintTable::SelectFont(graphics::DrawingSurface& surface) {
     if (!m_bFontSelected) {
-        m_previousFont = report::CurrentFont(surface);
-        surface.SetFont(report::FontOfHeight(surface, m_strFace, m_nFontHeight, m_nWeight, (m_bItalic & 0xFF) != 0, false));
+        m_previousFont = surface.GetFont();
+        surface.SetFont(report::FontOfHeight(m_strFace, m_nFontHeight, m_nWeight, (m_bItalic & 0xFF) != 0, false));
         m_bFontSelected = true;
     } else {
         if (m_previousFont) surface.SetFont(*m_previousFont);
@@ -71,9 +70,9 @@ std::array<int, 2>& CPrintTable::MeasureText(std::array<int, 2>& size, graphics:
                                              std::string_view text) const {
     // Measured in the table's own font, whatever the surface has selected: what is measured is what
     // Draw draws.
-    report::SurfaceFontScope keep(surface);
+    graphics::SurfaceStateKeeper keep(surface);
     if (!m_bFontSelected)
-        surface.SetFont(report::FontOfHeight(surface, m_strFace, m_nFontHeight, m_nWeight, (m_bItalic & 0xFF) != 0, false));
+        surface.SetFont(report::FontOfHeight(m_strFace, m_nFontHeight, m_nWeight, (m_bItalic & 0xFF) != 0, false));
     const CPrintCellText cellText(m_strFace, m_nFontHeight, m_nWeight, m_bItalic, 0, text);
     const graphics::Size measured = cellText.Measure(surface, -1);
     size = {measured.width, measured.height};
@@ -81,6 +80,9 @@ std::array<int, 2>& CPrintTable::MeasureText(std::array<int, 2>& size, graphics:
 }
 
 void CPrintTable::Draw(graphics::DrawingSurface& surface, int x, int y) {
+    // Texts without background; the pen, brush and background the caller had come back at the end.
+    graphics::SurfaceStateKeeper keep(surface);
+    surface.SetTextBackground(std::nullopt);
     const bool selectHere = !m_bFontSelected;
     if (selectHere) SelectFont(surface);
     m_nYDirection = surface.GetMapMode() == graphics::MapMode::Text ? 1 : -1;
@@ -112,9 +114,9 @@ void CPrintTable::Draw(graphics::DrawingSurface& surface, int x, int y) {
 void CPrintTable::DrawCell(graphics::DrawingSurface& surface, int row, int column, const graphics::Rect& box) {
     const CPrintTableCell& c = Cell(row, column);
     if (c.m_nFlags & cell::kShade) {
+        graphics::SurfaceStateKeeper keep(surface);
         surface.SetBrush({{192, 192, 192}, graphics::FillStyle::Solid});
         surface.DrawRectangle(box);
-        surface.SetBrush({});
     }
     if (c.m_nFlags & cell::kSymbol) {
         DrawSymbol(surface, c.m_nSymbol, box);
@@ -175,6 +177,7 @@ void CPrintTable::DrawCellText(graphics::DrawingSurface& surface, const CPrintTa
         for (std::size_t j = 0; j < xs.size(); ++j) surface.DrawText(chars[static_cast<std::size_t>(i)][j], {xs[j], at.y});
     }
     if (layout.underline) {
+        graphics::SurfaceStateKeeper keep(surface);
         surface.SetPen({kBlack, Mm(0.1), graphics::LineStyle::Solid});
         surface.DrawLine(layout.underline->first, layout.underline->second);
     }
@@ -183,6 +186,7 @@ void CPrintTable::DrawCellText(graphics::DrawingSurface& surface, const CPrintTa
 void CPrintTable::DrawMidLine(graphics::DrawingSurface& surface, int row, int column, const graphics::Rect& box) {
     const CPrintTableCell& c = Cell(row, column);
     const int middle = box.top + (box.bottom - box.top) / 2;
+    graphics::SurfaceStateKeeper keep(surface);
     if (c.m_nFlags & cell::kLeader) {
         int start = box.left;
         if (column > 0) {
@@ -208,6 +212,7 @@ void CPrintTable::DrawBrackets(graphics::DrawingSurface& surface, int row, int c
     if (!(flags & (cell::kBracketRight | cell::kBracketLeft))) return;
     const int centre = box.left + (box.right - box.left) / 2;
     const int edge = flags & cell::kBracketRight ? box.right : box.left;
+    graphics::SurfaceStateKeeper keep(surface);
     surface.SetPen({kBlack, Mm(0.2), graphics::LineStyle::Solid});
     surface.DrawLine({centre, box.top}, {centre, box.bottom});
     if (row == 0) surface.DrawLine({edge, box.top}, {centre, box.top});
@@ -216,6 +221,7 @@ void CPrintTable::DrawBrackets(graphics::DrawingSurface& surface, int row, int c
 
 void CPrintTable::DrawSymbol(graphics::DrawingSurface& surface, int kind, const graphics::Rect& box) {
     const report::SymbolShape shape = report::MakeSymbolShape(kind, box);
+    graphics::SurfaceStateKeeper keep(surface);
     surface.SetPen({kBlack, Mm(0.2), graphics::LineStyle::Solid});
     for (const std::vector<graphics::Point>& polygon : shape.polygons) {
         std::vector<graphics::Point> closed = polygon;
@@ -223,11 +229,14 @@ void CPrintTable::DrawSymbol(graphics::DrawingSurface& surface, int kind, const 
         surface.DrawPolyline(closed);
     }
     for (const auto& [from, to] : shape.lines) surface.DrawLine(from, to);
-    if (!shape.circles.empty()) {
-        surface.SetBrush({});
-        for (const graphics::Rect& bounds : shape.circles) surface.DrawEllipse(bounds);
+    for (const report::SymbolShape::Arc& arc : shape.arcs) {
+        if (arc.chord)
+            surface.DrawChord(arc.bounds, arc.start, arc.end);  // filled with the caller's brush
+        else
+            surface.DrawArc(arc.bounds, arc.start, arc.end);
     }
-    for (const report::SymbolShape::Arc& arc : shape.arcs) report::DrawArcShape(surface, arc.bounds, arc.start, arc.end, arc.chord);
+    surface.SetBrush({});
+    for (const graphics::Rect& bounds : shape.circles) surface.DrawEllipse(bounds);
 }
 
 void CPrintTable::DrawRules(graphics::DrawingSurface& surface, int x, int y) {
@@ -250,6 +259,7 @@ void CPrintTable::DrawRules(graphics::DrawingSurface& surface, int x, int y) {
         std::array<int, 2> size{};
         GetTotalSize(size);
         const int bottom = y + size[1] * m_nYDirection;
+        graphics::SurfaceStateKeeper keep(surface);
         surface.SetPen({kBlack, Mm(0.2), graphics::LineStyle::Solid});
         const graphics::Point frame[] = {{x, y}, {x + size[0], y}, {x + size[0], bottom}, {x, bottom}, {x, y}};
         surface.DrawPolyline(frame);

@@ -9,7 +9,7 @@
 // measures, and calls Draw at its position when it draws. Row and column indices are the caller's
 // to keep inside the table.
 
-#include "common/graphics/drawing_surface.h"
+#include "common/graphics/surface/drawing_surface.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 // The example chapter on the recorder: A4 at 600 dpi with 5 mm edges and 30 mm margins (a body of
 // 5598 units, rows of 1.2 × 83 = 99 units), its pages measured and then printed one by one.
 
-#include "common/graphics/recording_surface.h"
+#include "common/graphics/surface/recording_surface.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/loads/calc_case_info.h"
 #include "pier/report/example/example_chapter.h"

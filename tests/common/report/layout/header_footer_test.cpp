@@ -2,7 +2,7 @@
 // 30 mm margins: box (590, 590)-(4133, 6188), 1 mm = 23 units, an 8.5-point line 70 units high. The
 // recorder sets half-width characters 7 units wide.
 
-#include "common/graphics/recording_surface.h"
+#include "common/graphics/surface/recording_surface.h"
 #include "common/report/layout/report_page.h"
 #include "platform/core/message_service.h"
 
@@ -83,42 +83,49 @@ TEST_F(HeaderFooter, HeaderFontsAreMadeInWholePointsAndPlacedWithTheirOwnHeight)
     format.m_strHeaderOdd = "HEAD";
     format.m_bPageNumbering = 0;
     DrawPage(1);
-    const auto fonts = surface.CallsOf(Kind::SetFont);
-    ASSERT_FALSE(fonts.empty());
-    // 8 points at 600 dpi: 66 units (8 × 600 / 72 = 66.7), not the 70 of 8.5 points.
-    EXPECT_EQ(fonts[0].font.size, 79);  // 66 units in tenths of a point at 600 dpi
-    EXPECT_EQ(surface.CallsOf(Kind::DrawText)[0].points[0].y, 590 - 23 - 70);
+    const auto texts = surface.CallsOf(Kind::DrawText);
+    ASSERT_EQ(texts.size(), 1u);
+    // 8 points at 600 dpi: 66 units (8 × 600 / 72 = 66.7), not the 70 of 8.5 points ...
+    EXPECT_EQ(texts[0].font.height, 66);
+    EXPECT_EQ(texts[0].font.face, "ＭＳ 明朝");
+    // ... while the line ends 1 mm above the box by the 8.5-point height.
+    EXPECT_EQ(texts[0].points[0].y, 590 - 23 - 70);
 }
 
 class PageFrame : public HeaderFooter {
 protected:
+    // The lines and outlines drawn.
     std::vector<RecordingSurface::Call> Frame(int style, int width, bool preview) {
         format.m_nFrameStyle = style;
         format.m_nFrameWidth = width;
         EXPECT_TRUE(page.SetupPrintMetrics(surface, format, nullptr));
         surface.Clear();
         page.DrawPageFrame(surface, preview);
-        return surface.Calls();
+        std::vector<RecordingSurface::Call> drawn;
+        for (const auto& call : surface.Calls())
+            if (call.kind == Kind::DrawLine || call.kind == Kind::DrawPolyline) drawn.push_back(call);
+        EXPECT_EQ(surface.GetPen(), graphics::Pen{});
+        return drawn;
     }
 };
 
 TEST_F(PageFrame, StylesNoneLinesAndBox) {
     EXPECT_TRUE(Frame(0, 5, false).empty());
     const auto outline = Frame(0, 5, true);
-    ASSERT_EQ(outline.size(), 2u);
+    ASSERT_EQ(outline.size(), 1u);
     EXPECT_EQ(outline[0].pen, (graphics::Pen{{0, 255, 255}, 0, graphics::LineStyle::Solid}));
-    EXPECT_EQ(outline[1].points.size(), 5u);
+    EXPECT_EQ(outline[0].points.size(), 5u);
 
     const auto lines = Frame(1, 5, false);  // 0.5 mm: 11.8 → 11 units
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].pen, (graphics::Pen{{0, 0, 0}, 11, graphics::LineStyle::Solid}));
-    EXPECT_EQ(lines[1].points, (std::vector<graphics::Point>{{590, 590}, {4133, 590}}));
-    EXPECT_EQ(lines[2].points, (std::vector<graphics::Point>{{590, 6188}, {4133, 6188}}));
+    EXPECT_EQ(lines[0].points, (std::vector<graphics::Point>{{590, 590}, {4133, 590}}));
+    EXPECT_EQ(lines[1].points, (std::vector<graphics::Point>{{590, 6188}, {4133, 6188}}));
 
     const auto box = Frame(2, 0, false);
-    ASSERT_EQ(box.size(), 2u);
+    ASSERT_EQ(box.size(), 1u);
     EXPECT_EQ(box[0].pen.width, 0);
-    EXPECT_EQ(box[1].points, (std::vector<graphics::Point>{{590, 590}, {4133, 590}, {4133, 6188}, {590, 6188}, {590, 590}}));
+    EXPECT_EQ(box[0].points, (std::vector<graphics::Point>{{590, 590}, {4133, 590}, {4133, 6188}, {590, 6188}, {590, 590}}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The page body box, worked by hand for A4 paper (210 × 297 mm) on a 600-dpi printer whose printable
 // area leaves 5 mm on every side: 600 / 25.4 = 23.622 units per mm.
 
-#include "common/graphics/recording_surface.h"
+#include "common/graphics/surface/recording_surface.h"
 #include "common/report/layout/report_page.h"
 #include "platform/core/message_service.h"
 

@@ -1,7 +1,7 @@
 // A formula line of the report at 600 dpi on A4 with 30 mm margins (origin 590, 590): a one-cell
 // table without rules, its text top-left with the 0.5 mm pad (11 units).
 
-#include "common/graphics/recording_surface.h"
+#include "common/graphics/surface/recording_surface.h"
 #include "common/report/layout/report_page.h"
 #include "platform/core/message_service.h"
 

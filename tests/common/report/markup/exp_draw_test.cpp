@@ -1,7 +1,7 @@
 // Formula lines drawn on the recorder at 10 units per millimetre with a base height of 30: the
 // reduced font is trunc(0.6 × 30) = 18 high; every character is 7 units wide.
 
-#include "common/graphics/recording_surface.h"
+#include "common/graphics/surface/recording_surface.h"
 #include "common/report/markup/exp_format.h"
 
 #include <gtest/gtest.h>
@@ -30,19 +30,24 @@ TEST(ExpFormatDraw, PlacesEachKindOfPart) {
     EXPECT_EQ(texts, expected);
 
     std::vector<std::vector<Point>> lines;
-    for (const auto& call : surface.CallsOf(Kind::DrawLine)) lines.push_back(call.points);
+    std::vector<int> penWidths;
+    for (const auto& call : surface.CallsOf(Kind::DrawLine)) {
+        lines.push_back(call.points);
+        penWidths.push_back(call.pen.width);
+    }
     // Cross about (114 + 7/2, 200 + 30/2) with arms trunc(0.35 × 7) = 2; the overline one unit above.
     const std::vector<std::vector<Point>> expectedLines{
         {{115, 213}, {119, 217}}, {{115, 217}, {119, 213}}, {{128, 199}, {135, 199}}};
     EXPECT_EQ(lines, expectedLines);
-    const auto pens = surface.CallsOf(Kind::SetPen);
-    ASSERT_EQ(pens.size(), 2u);
-    EXPECT_EQ(pens[0].pen.width, 1);  // 0.15 mm
-    EXPECT_EQ(pens[1].pen.width, 0);
+    EXPECT_EQ(penWidths, (std::vector<int>{1, 1, 0}));  // the cross 0.15 mm, the overline the thinnest
+    EXPECT_EQ(surface.GetPen(), graphics::Pen{});
 
-    const auto fonts = surface.CallsOf(Kind::SetFont);
-    ASSERT_FALSE(fonts.empty());
-    EXPECT_EQ(fonts[0].font.face, "ＭＳ 明朝");
+    // The raised and lowered runs in the reduced font, the rest in the surface's own.
+    const auto drawn = surface.CallsOf(Kind::DrawText);
+    EXPECT_EQ(drawn[1].font.height, 18);
+    EXPECT_EQ(drawn[1].font.face, "ＭＳ 明朝");
+    EXPECT_EQ(drawn[5].font.height, 18);
+    EXPECT_EQ(drawn[2].font, graphics::Font{});
 }
 
 TEST(ExpFormatDraw, MeasuresTheWidestAndTallestPart) {

@@ -1,4 +1,4 @@
-#include "common/graphics/recording_surface.h"
+#include "common/graphics/surface/recording_surface.h"
 #include "common/report/markup/exp_format.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The measure and print passes over a chapter's units on a page body 1000 units high that starts its
 // content at 10 (2 mm at 5 units per mm).
 
-#include "common/graphics/recording_surface.h"
+#include "common/graphics/surface/recording_surface.h"
 #include "common/report/layout/report_page.h"
 #include "common/report/pages/page_flow.h"
 #include "common/report/pages/print_page_manage_root.h"

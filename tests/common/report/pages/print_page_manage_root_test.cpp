@@ -1,4 +1,4 @@
-#include "common/graphics/recording_surface.h"
+#include "common/graphics/surface/recording_surface.h"
 #include "common/report/pages/print_page_manage_root.h"
 
 #include <gtest/gtest.h>

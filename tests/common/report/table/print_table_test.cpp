@@ -2,7 +2,7 @@
 // and rows 50 units by default; the recorder sets a half-width character 7 units wide and every line
 // 16 high.
 
-#include "common/graphics/recording_surface.h"
+#include "common/graphics/surface/recording_surface.h"
 #include "common/report/table/cell_layout.h"
 #include "common/report/table/print_table.h"
 
@@ -118,10 +118,11 @@ TEST_F(PrintTable, ALeaderRunsFromTwoMillimetresAfterTheLabelToTwoBeforeTheEdge)
         table.SetCell(0, 1, "", 0x200014);
         table.Draw(surface, 0, 0);
         EXPECT_EQ(Lines(), (std::vector<std::vector<Point>>{{{start, 25}, {300 - 20, 25}}}));
-        const auto pens = surface.CallsOf(Kind::SetPen);
-        ASSERT_FALSE(pens.empty());
-        EXPECT_EQ(pens.back().pen.style, graphics::LineStyle::Dot);
-        EXPECT_EQ(pens.back().pen.width, 0);
+        const auto leader = surface.CallsOf(Kind::DrawLine);
+        ASSERT_EQ(leader.size(), 1u);
+        EXPECT_EQ(leader[0].pen.style, graphics::LineStyle::Dot);
+        EXPECT_EQ(leader[0].pen.width, 0);
+        EXPECT_EQ(surface.GetPen(), graphics::Pen{});  // the caller's pen again
     }
 }
 
@@ -150,6 +151,27 @@ TEST_F(PrintTable, VerticalWritingStacksTheCharacters) {
     table.Draw(surface, 0, 0);
     // Column 14 / 2 = 7 wide, 2 × 16 high: x (150 − 7) / 2 = 71, top (50 − 32) / 2 + 5 = 14.
     EXPECT_EQ(Texts(), (std::vector<std::pair<std::string, Point>>{{"a", {71, 14}}, {"b", {71, 30}}}));
+}
+
+TEST_F(PrintTable, RulesTakeTheCallersPenWhateverTheCellsDrewWith) {
+    const graphics::Pen callers{{255, 0, 0}, 3, graphics::LineStyle::Solid};
+    surface.SetPen(callers);
+    CPrintTable table(2, 2, 10.0, 1);
+    table.SetCellSymbol(0, 0, 7);
+    table.SetCell(0, 1, "", 0x24012);  // shaded, with a mid line
+    table.Draw(surface, 0, 0);
+    const auto arcs = surface.CallsOf(Kind::DrawArc);
+    ASSERT_EQ(arcs.size(), 2u);
+    EXPECT_EQ(arcs[0].pen.width, 2);  // 0.2 mm
+    EXPECT_EQ(arcs[0].rect, (graphics::Rect{55, 5, 95, 45}));
+    const auto lines = surface.CallsOf(Kind::DrawLine);
+    // Symbol 7's two lines and the mid line at 0.2 mm, then the rules in the caller's pen.
+    ASSERT_EQ(lines.size(), 3u + 4u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(lines[i].pen.width, 2);
+    for (std::size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(lines[i].pen, callers);
+    EXPECT_EQ(surface.CallsOf(Kind::DrawRectangle)[0].brush.colour, (graphics::Colour{192, 192, 192}));
+    EXPECT_EQ(surface.GetPen(), callers);
+    EXPECT_EQ(surface.GetBrush(), graphics::Brush{});
 }
 
 TEST(TableSymbols, ShapesInA150By50Box) {
