@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 
 namespace {
@@ -82,6 +83,71 @@ TEST(PdfSurface, AFileThatCannotBeWrittenSaysSo) {
         EXPECT_FALSE(surface.Close());
     }
     EXPECT_FALSE(surface.Error().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A page rendered by pdftoppm as a PPM picture: width, height, three bytes a pixel.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+    graphics::Colour At(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
+        return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+};
+
+Picture Render(const std::string& pdf, int dpi) {
+    std::string ppm;
+    EXPECT_EQ(RunPdfTool({"pdftoppm", "-r", std::to_string(dpi), "-f", "1", "-l", "1", pdf}, ppm), 0);
+    Picture picture;
+    std::size_t at = 0;
+    const auto next = [&]() {
+        while (at < ppm.size() && std::isspace(static_cast<unsigned char>(ppm[at]))) ++at;
+        std::size_t end = at;
+        while (end < ppm.size() && !std::isspace(static_cast<unsigned char>(ppm[end]))) ++end;
+        std::string word = ppm.substr(at, end - at);
+        at = end;
+        return word;
+    };
+    if (next() != "P6") return picture;
+    picture.width = std::stoi(next());
+    picture.height = std::stoi(next());
+    next();  // maximum value
+    ++at;
+    picture.rgb.assign(ppm.begin() + static_cast<std::ptrdiff_t>(at), ppm.end());
+    return picture;
+}
+
+TEST(PdfSurface, MapsEveryModeAndStretchesBitmaps) {
+    if (!HavePdfTools()) GTEST_SKIP() << "poppler-utils not installed";
+    const std::string path = (OutputFolder() / "modes.pdf").string();
+    {
+        graphics::PdfSurface surface(path);
+        surface.BeginPage();
+        // 0.1 mm upward from a device origin 6000 pixels down: a 10 mm square 10 mm right of it.
+        surface.SetMapMode(graphics::MapMode::LoMetric);
+        surface.SetDeviceOrigin({600, 6000});
+        surface.FillRectangle({100, 200, 200, 100}, {0, 0, 0});
+        // Pixels again: a picture of a red and a blue pixel stretched over 200 × 100 pixels.
+        surface.SetMapMode(graphics::MapMode::Text);
+        surface.SetDeviceOrigin({0, 0});
+        surface.DrawBitmap({2, 1, {255, 0, 0, 0, 0, 255}}, {1000, 1000, 1200, 1100});
+        surface.EndPage();
+        ASSERT_TRUE(surface.Close());
+    }
+    // At 60 dpi a pixel of the picture is 10 of the surface's.
+    const Picture page = Render(path, 60);
+    ASSERT_GT(page.width, 0);
+    // The square: device x 600 + 236 .. 600 + 472, y 6000 − 472 .. 6000 − 236.
+    EXPECT_EQ(page.At(95, 565), (graphics::Colour{0, 0, 0}));
+    EXPECT_EQ(page.At(75, 565), (graphics::Colour{255, 255, 255}));
+    EXPECT_EQ(page.At(95, 585), (graphics::Colour{255, 255, 255}));
+    EXPECT_EQ(page.At(104, 105), (graphics::Colour{255, 0, 0}));
+    EXPECT_EQ(page.At(115, 105), (graphics::Colour{0, 0, 255}));
 }
 
 }  // namespace
