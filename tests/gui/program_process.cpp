@@ -273,3 +273,11 @@ ScratchFolder::~ScratchFolder() {
 }
 
 }  // namespace guitest
+
+// Xlib's macros end with this file: a unity build compiles other sources after it.
+#undef None
+#undef Bool
+#undef Status
+#undef True
+#undef False
+#undef Success
