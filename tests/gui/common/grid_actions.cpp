@@ -1,6 +1,6 @@
 #include "gui/common/grid_actions.h"
 
-#include "gui/gui_test_support.h"
+#include "gui/common/user_actions.h"
 #include "platform/ui/flex_grid.h"
 
 #include <wx/uiaction.h>
@@ -13,11 +13,8 @@ void ClickCell(platform::FlexGrid& grid, int row, int col, bool twice) {
     const wxRect cell = grid.CellToRect(row, col);
     int x = 0, y = 0;
     grid.CalcScrolledPosition(cell.x, cell.y, &x, &y);
-    // The main grid window begins after the frozen headings.
-    const int headingsWidth = grid.FixedCols() > 0 ? grid.CellToRect(0, grid.FixedCols()).x : 0;
-    const int headingsHeight = grid.FixedRows() > 0 ? grid.CellToRect(grid.FixedRows(), 0).y : 0;
-    const wxPoint at = grid.GetGridWindow()->ClientToScreen(
-        wxPoint(x - headingsWidth + cell.width / 2, y - headingsHeight + cell.height / 2));
+    // From the grid's own corner: with frozen headings the main grid window begins after them.
+    const wxPoint at = grid.ClientToScreen(wxPoint(x + cell.width / 2, y + cell.height / 2));
     wxUIActionSimulator sim;
     sim.MouseMove(at);
     PumpEvents();
@@ -25,6 +22,22 @@ void ClickCell(platform::FlexGrid& grid, int row, int col, bool twice) {
     else sim.MouseClick();
     PumpEvents();
     PumpEvents();
+}
+
+void TypeKeys(const std::string& keys) {
+    wxUIActionSimulator sim;
+    sim.Text(keys.c_str());
+    PumpEvents();
+    PumpEvents();
+}
+
+bool EditCell(platform::FlexGrid& grid, int row, int col, const std::string& text) {
+    ClickCell(grid, row, col);
+    grid.EnableCellEditControl();
+    if (!grid.IsEditing()) return false;
+    grid.SetEditText(text);
+    PumpEvents();
+    return true;
 }
 
 }  // namespace guitest

@@ -5,7 +5,7 @@
 
 #include "common/ui/dialogs/view/kh_sheet.h"
 #include "common/ui/dialogs/view/unit_weight_sheet.h"
-#include "common/ui/markup_label.h"
+#include "common/ui/markup_static.h"
 #include "gui/common/user_actions.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +74,7 @@ TEST(UnitWeightSheet, ARefusedSoilValueBringsTheSoilPageBackWhenAnotherTabIsClic
         guitest::PumpEvents();
         EXPECT_EQ(sheet->ActivePage(), 2);
         EXPECT_TRUE(sheet->Page(2).IsShownOnScreen());
-        caption = static_cast<MarkupLabel*>(sheet->Page(2).FindWindow(UnitWeightSheetPresenter::kIdSoilUnit))->GetMarkup().utf8_string();
+        caption = static_cast<CMarkupStatic*>(sheet->Page(2).FindWindow(UnitWeightSheetPresenter::kIdSoilUnit))->GetMarkup().utf8_string();
         wxTextCtrl& submerged = Edit(sheet->Page(2), 1326);
         ASSERT_TRUE(guitest::FocusOn(submerged));
         guitest::TypeInto(submerged, "-0.1");
@@ -108,7 +108,7 @@ TEST(UnitWeightSheet, GravitationalUnitsShowTwoDecimalsAndTheirUnit) {
     run.Run(*sheet, [&] {
         guitest::SaveShot(*sheet, "unit_weight_sheet_soil_gravitational");
         beam = Text(sheet->Page(0), 1312);
-        unit = static_cast<MarkupLabel*>(sheet->Page(0).FindWindow(1314))->GetMarkup().utf8_string();
+        unit = static_cast<CMarkupStatic*>(sheet->Page(0).FindWindow(1314))->GetMarkup().utf8_string();
         guitest::Click(*sheet->FindWindow(wxID_OK));
     });
     EXPECT_EQ(beam, "24.50");

@@ -17,16 +17,16 @@
 
 namespace {
 
-std::string Text(wxWindow& dialog, int id) {
+std::string StirrupText(wxWindow& dialog, int id) {
     wxWindow* w = dialog.FindWindow(id);
     if (auto* edit = dynamic_cast<wxTextCtrl*>(w)) return edit->GetValue().utf8_string();
     return w != nullptr ? w->GetLabel().utf8_string() : std::string();
 }
-std::string Trimmed(const std::string& text) {
+std::string StirrupTrimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     return first == std::string::npos ? std::string() : text.substr(first);
 }
-bool IsRed(wxWindow& w) { return w.GetBackgroundColour() == wxColour(255, 0, 0); }
+bool StirrupIsRed(wxWindow& w) { return w.GetBackgroundColour() == wxColour(255, 0, 0); }
 
 class StirrupDialogs : public shear_test::StirrupDesignFixture {
 protected:
@@ -52,7 +52,7 @@ TEST_F(StirrupDialogs, TheSelectionShowsItsLimitsTellsARefusedAngleOnceAndGoesOn
                 EXPECT_EQ(d.GetTitle().utf8_string(), "スターラップの配筋の決定");
                 auto& spacing = *static_cast<wxTextCtrl*>(d.FindWindow(2026));
                 EXPECT_EQ(spacing.GetValue().utf8_string(), "10.00");
-                EXPECT_EQ(Text(d, 2027), "間隔(cm)");
+                EXPECT_EQ(StirrupText(d, 2027), "間隔(cm)");
                 ASSERT_TRUE(guitest::FocusOn(spacing));
                 guitest::TypeInto(spacing, "0");
                 guitest::Click(*d.FindWindow(2025));
@@ -61,13 +61,13 @@ TEST_F(StirrupDialogs, TheSelectionShowsItsLimitsTellsARefusedAngleOnceAndGoesOn
                 ASSERT_TRUE(guitest::FocusOn(spacing));
                 guitest::TypeInto(spacing, "40");
                 guitest::Click(*d.FindWindow(2025));
-                EXPECT_EQ(Text(d, 2013), "14.142");  // 3.536 × 4
-                EXPECT_TRUE(IsRed(*d.FindWindow(2015)));
+                EXPECT_EQ(StirrupText(d, 2013), "14.142");  // 3.536 × 4
+                EXPECT_TRUE(StirrupIsRed(*d.FindWindow(2015)));
                 guitest::Click(*d.FindWindow(wxID_CANCEL));  // "選択に戻る"
             },
             // Second decision: the candidate again; a count typed and confirmed with Enter.
             [&](wxDialog& d) {
-                EXPECT_EQ(Text(d, 2026), "10.00");  // the candidate overwrote the arrangement
+                EXPECT_EQ(StirrupText(d, 2026), "10.00");  // the candidate overwrote the arrangement
                 auto& count = *static_cast<wxTextCtrl*>(d.FindWindow(2025));
                 ASSERT_TRUE(guitest::FocusOn(count));
                 guitest::TypeInto(count, "5");
@@ -80,7 +80,7 @@ TEST_F(StirrupDialogs, TheSelectionShowsItsLimitsTellsARefusedAngleOnceAndGoesOn
         redLimits = grid.CellForeColorBgr(1, 1) == 255 && grid.CellForeColorBgr(3, 6) == 255 &&
                     grid.CellForeColorBgr(3, 5) != 255;
         widthShown = select.FindWindow(1110)->IsShown();
-        awAtOpen = Trimmed(Text(select, 2015));
+        awAtOpen = StirrupTrimmed(StirrupText(select, 2015));
         guitest::SaveShot(select, "stirrup_select");
         ASSERT_TRUE(guitest::FocusOn(angle));
         guitest::TypeInto(angle, "0");
@@ -91,7 +91,7 @@ TEST_F(StirrupDialogs, TheSelectionShowsItsLimitsTellsARefusedAngleOnceAndGoesOn
         guitest::TypeInto(angle, "45");
         ASSERT_TRUE(guitest::FocusOn(grid));  // leaving the angle for the grid (a second click would be a double click)
         guitest::PumpUntil([&] { return grid.TextMatrix(3, 1) == "3 本"; });
-        awnAt45 = Trimmed(Text(select, 2013));
+        awnAt45 = StirrupTrimmed(StirrupText(select, 2013));
         legsAt45 = grid.TextMatrix(3, 1);
         guitest::Click(*select.FindWindow(wxID_OK));  // "次へ(&N)...": first decision
         backInSelection = select.IsModal();
@@ -134,7 +134,7 @@ TEST_F(StirrupDialogs, TheDecisionShowsAwShortOnRedAndEnterTakesTheCountTyped) {
         ASSERT_TRUE(guitest::FocusOn(spacing));
         guitest::TypeInto(spacing, "20");
         guitest::Click(count);
-        redAfterDoubling = IsRed(*decide.FindWindow(2015));
+        redAfterDoubling = StirrupIsRed(*decide.FindWindow(2015));
         guitest::SaveShot(decide, "stirrup_decide");
         ASSERT_TRUE(guitest::FocusOn(count));
         guitest::TypeInto(count, "8");
@@ -163,9 +163,9 @@ TEST_F(StirrupDialogs, TheDisplayMarksAwBelowAwnRed) {
     bool red = false;
     std::string label, spacing;
     const int result = run.Run(view, [&] {
-        red = IsRed(*view.FindWindow(2033));
-        label = Text(view, 2027);
-        spacing = Text(view, 2037);
+        red = StirrupIsRed(*view.FindWindow(2033));
+        label = StirrupText(view, 2027);
+        spacing = StirrupText(view, 2037);
         guitest::SaveShot(view, "stirrup_view");
         guitest::Click(*view.FindWindow(wxID_OK));
     });

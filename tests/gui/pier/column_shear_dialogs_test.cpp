@@ -23,7 +23,7 @@ namespace {
 using pier::HoopTiePresenter;
 using pier_dialog_cases::MiddleRange;
 
-wxTextCtrl& EditOf(wxWindow& dialog, int id) { return *static_cast<wxTextCtrl*>(dialog.FindWindow(id)); }
+wxTextCtrl& ColumnEditOf(wxWindow& dialog, int id) { return *static_cast<wxTextCtrl*>(dialog.FindWindow(id)); }
 
 class ColumnShearDialogs : public ::testing::Test {
 protected:
@@ -49,7 +49,7 @@ TEST_F(ColumnShearDialogs, TheLapLengthRefusesAValueConfirmedWithEnterAndSetsIts
         transformedShown = static_cast<wxRadioButton*>(dialog.FindWindow(1294))->GetValue() &&
                            !static_cast<wxRadioButton*>(dialog.FindWindow(1293))->GetValue();
         guitest::SaveShot(dialog, "lap_length");
-        wxTextCtrl& la = EditOf(dialog, 1639);
+        wxTextCtrl& la = ColumnEditOf(dialog, 1639);
         ASSERT_TRUE(guitest::FocusOn(la));
         guitest::TypeInto(la, "19.9");
         guitest::PressKey(WXK_RETURN);
@@ -82,21 +82,21 @@ TEST_F(ColumnShearDialogs, TheHoopAndTieEditorKeepsARefusedCountOutAndChecksTheE
     const int result = run.Run(dialog, [&] {
         caption = dialog.GetTitle().utf8_string();
         guitest::SaveShot(dialog, "hoop_tie_editor");
-        wxTextCtrl& count = EditOf(dialog, HoopTiePresenter::kIdHoopCount);
+        wxTextCtrl& count = ColumnEditOf(dialog, HoopTiePresenter::kIdHoopCount);
         ASSERT_TRUE(guitest::FocusOn(count));
         guitest::TypeInto(count, "10000");
-        guitest::Click(EditOf(dialog, HoopTiePresenter::kIdHoopSpacing));
+        guitest::Click(ColumnEditOf(dialog, HoopTiePresenter::kIdHoopSpacing));
         guitest::PumpUntil([&] { return !run.Messages().empty(); });
         guitest::PumpEvents();
         EXPECT_EQ(count.GetValue().utf8_string(), "4");
         ASSERT_TRUE(guitest::FocusOn(count));
         guitest::TypeInto(count, "6");
-        guitest::Click(EditOf(dialog, HoopTiePresenter::kIdHoopSpacing));
-        awAfterSix = EditOf(dialog, HoopTiePresenter::kIdAw).GetValue().utf8_string();
+        guitest::Click(ColumnEditOf(dialog, HoopTiePresenter::kIdHoopSpacing));
+        awAfterSix = ColumnEditOf(dialog, HoopTiePresenter::kIdAw).GetValue().utf8_string();
         guitest::Click(*dialog.FindWindow(wxID_OK));
         guitest::PumpUntil([&] { return run.Messages().size() >= 2; });
         openAfterOk = dialog.IsModal();
-        wxTextCtrl& end = EditOf(dialog, HoopTiePresenter::kIdEnd);
+        wxTextCtrl& end = ColumnEditOf(dialog, HoopTiePresenter::kIdEnd);
         ASSERT_TRUE(guitest::FocusOn(end));
         guitest::TypeInto(end, "6.5");
         guitest::Click(*dialog.FindWindow(wxID_OK));
@@ -122,8 +122,8 @@ TEST_F(ColumnShearDialogs, TheHoopEditorAloneHasNoTies) {
     bool startEditable = true;
     const int result = run.Run(dialog, [&] {
         caption = dialog.GetTitle().utf8_string();
-        start = EditOf(dialog, HoopTiePresenter::kIdStart).GetValue().utf8_string();
-        startEditable = EditOf(dialog, HoopTiePresenter::kIdStart).IsEditable();
+        start = ColumnEditOf(dialog, HoopTiePresenter::kIdStart).GetValue().utf8_string();
+        startEditable = ColumnEditOf(dialog, HoopTiePresenter::kIdStart).IsEditable();
         EXPECT_EQ(dialog.FindWindow(HoopTiePresenter::kIdTieCount), nullptr);
         guitest::SaveShot(dialog, "hoop_editor");
         guitest::Click(*dialog.FindWindow(wxID_CANCEL));
@@ -142,9 +142,9 @@ TEST_F(ColumnShearDialogs, TheRangeListAddsThroughTheEditorAndAsksOnCancelAfterw
     std::string added;
     guitest::NestedDialogUser editors(dialog, {[&](wxDialog& editor) {
                                           EXPECT_EQ(editor.GetTitle().utf8_string(), "帯鉄筋/横拘束筋の追加");
-                                          EXPECT_EQ(EditOf(editor, HoopTiePresenter::kIdStart).GetValue().utf8_string(),
+                                          EXPECT_EQ(ColumnEditOf(editor, HoopTiePresenter::kIdStart).GetValue().utf8_string(),
                                                     "柱基部");
-                                          EXPECT_EQ(EditOf(editor, HoopTiePresenter::kIdEnd).GetValue().utf8_string(),
+                                          EXPECT_EQ(ColumnEditOf(editor, HoopTiePresenter::kIdEnd).GetValue().utf8_string(),
                                                     "梁下端");
                                           guitest::Click(*editor.FindWindow(wxID_OK));
                                       }});

@@ -25,12 +25,12 @@ pier::DiagonalBarData SlabBars() {
     return d;
 }
 
-std::string ValueOf(wxWindow& dialog, int id) {
+std::string FootingValueOf(wxWindow& dialog, int id) {
     wxWindow* w = dialog.FindWindow(id);
     if (auto* edit = dynamic_cast<wxTextCtrl*>(w)) return edit->GetValue().utf8_string();
     return w != nullptr ? w->GetLabel().utf8_string() : std::string();
 }
-bool IsRed(wxWindow& w) { return w.GetBackgroundColour() == wxColour(255, 0, 0); }
+bool FootingIsRed(wxWindow& w) { return w.GetBackgroundColour() == wxColour(255, 0, 0); }
 
 class FootingShearDialogs : public shear_test::StirrupDesignFixture {
 protected:
@@ -45,16 +45,16 @@ TEST_F(FootingShearDialogs, TheDiagonalBarsPerUnitWidthThenTypedDirectly) {
     std::string awn, aw, sign, signShort;
     bool redShort = false, redDirect = true, countDisabled = false, spacingHidden = false, awEditable = false;
     const int result = run.Run(dialog, [&] {
-        awn = ValueOf(dialog, DiagonalBarPresenter::kIdAwn);
-        aw = ValueOf(dialog, DiagonalBarPresenter::kIdAw);
-        sign = ValueOf(dialog, DiagonalBarPresenter::kIdComparison);
+        awn = FootingValueOf(dialog, DiagonalBarPresenter::kIdAwn);
+        aw = FootingValueOf(dialog, DiagonalBarPresenter::kIdAw);
+        sign = FootingValueOf(dialog, DiagonalBarPresenter::kIdComparison);
         guitest::SaveShot(dialog, "diagonal_bars");
         // Counted once instead of per unit width: 2 × 126.7 = 253.4 falls short.
         guitest::Click(*dialog.FindWindow(DiagonalBarPresenter::kIdPerMetre));
-        signShort = ValueOf(dialog, DiagonalBarPresenter::kIdComparison);
-        redShort = IsRed(*dialog.FindWindow(DiagonalBarPresenter::kIdAw));
+        signShort = FootingValueOf(dialog, DiagonalBarPresenter::kIdComparison);
+        redShort = FootingIsRed(*dialog.FindWindow(DiagonalBarPresenter::kIdAw));
         guitest::Click(*dialog.FindWindow(DiagonalBarPresenter::kIdDirectInput));
-        redDirect = IsRed(*dialog.FindWindow(DiagonalBarPresenter::kIdAw));
+        redDirect = FootingIsRed(*dialog.FindWindow(DiagonalBarPresenter::kIdAw));
         countDisabled = !dialog.FindWindow(DiagonalBarPresenter::kIdCount)->IsEnabled() &&
                         !dialog.FindWindow(DiagonalBarPresenter::kIdPerMetre)->IsEnabled();
         spacingHidden = !dialog.FindWindow(DiagonalBarPresenter::kIdSpacing)->IsShown();
@@ -100,7 +100,7 @@ TEST_F(FootingShearDialogs, TheSlabStirrupsWithTheirFaces) {
         int rows = 0, cols = 0;
         grid.GetCellSize(0, 1, &rows, &cols);
         merged = rows == 2;
-        red = IsRed(*dialog.FindWindow(pier::SlabStirrupPresenter::kIdAw));
+        red = FootingIsRed(*dialog.FindWindow(pier::SlabStirrupPresenter::kIdAw));
         guitest::SaveShot(dialog, "slab_stirrups_faces");
         guitest::Click(*dialog.FindWindow(wxID_OK));
     });
@@ -123,7 +123,7 @@ TEST_F(FootingShearDialogs, TheSlabStirrupsEnteredDirectlyShowOnlyAreasAndAngle)
     const int result = run.Run(dialog, [&] {
         barHidden = !dialog.FindWindow(pier::SlabStirrupPresenter::kIdBar)->IsShown();
         spacingHidden = !dialog.FindWindow(pier::SlabStirrupPresenter::kIdSpacing)->IsShown();
-        red = IsRed(*dialog.FindWindow(pier::SlabStirrupPresenter::kIdAw));
+        red = FootingIsRed(*dialog.FindWindow(pier::SlabStirrupPresenter::kIdAw));
         guitest::SaveShot(dialog, "slab_stirrups");
         guitest::Click(*dialog.FindWindow(wxID_OK));
     });

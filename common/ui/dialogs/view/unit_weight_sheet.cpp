@@ -1,7 +1,7 @@
 #include "common/ui/dialogs/view/unit_weight_sheet.h"
 
 #include "common/ui/fields/view/field_controls.h"
-#include "common/ui/markup_label.h"
+#include "common/ui/markup_static.h"
 #include "platform/ui/wx_text.h"
 
 #include <wx/sizer.h>
@@ -20,13 +20,13 @@ CDataUWPage::CDataUWPage(fields::FieldSheet& sheet, int index, UnitWeightSheetPr
         for (const UnitWeightRow& row : layout.rows) {
             grid->Add(new wxStaticText(this, wxID_ANY, U(row.label)), 0, wxALIGN_CENTRE_VERTICAL);
             grid->Add(fields::NewNumberEdit(this, row.editId));
-            auto* unit = new MarkupLabel(this, row.unitId);
+            auto* unit = new CMarkupStatic(this, row.unitId);
             m_units.push_back(unit);
             grid->Add(unit, 0, wxALIGN_CENTRE_VERTICAL);
         }
         page->Add(grid, 0, wxALL, 10);
     } else {
-        auto* unit = new MarkupLabel(this, UnitWeightSheetPresenter::kIdSoilUnit);
+        auto* unit = new CMarkupStatic(this, UnitWeightSheetPresenter::kIdSoilUnit);
         m_units.push_back(unit);
         page->Add(unit, 0, wxLEFT | wxTOP, 10);
         // Rows by soil, the wet value under "一般", the submerged one under "水中".
@@ -47,9 +47,9 @@ CDataUWPage::CDataUWPage(fields::FieldSheet& sheet, int index, UnitWeightSheetPr
 void CDataUWPage::AfterOpen() {
     const bool soil = PageIndex() == kSoilPage;
     const wxString text = U(soil ? m_presenter.SoilUnitCaption() : m_presenter.UnitMarkup());
-    for (MarkupLabel* unit : m_units) {
-        unit->SetFont(GetFont());
-        unit->SetMarkup(text);
+    for (CMarkupStatic* unit : m_units) {
+        unit->TakeFontOf(*this);
+        unit->SetLabel(text);
     }
     Layout();
 }

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-class MarkupLabel;
+class CMarkupStatic;
 
 class CDataUWPage : public fields::FieldPage {
 public:
@@ -21,7 +21,7 @@ protected:
 
 private:
     UnitWeightSheetPresenter& m_presenter;
-    std::vector<MarkupLabel*> m_units;
+    std::vector<CMarkupStatic*> m_units;
 };
 
 class CDataUWPG1 : public CDataUWPage {  // コンクリート

@@ -1,6 +1,6 @@
 #include "common/ui/dialogs/shear/view/shear_controls.h"
 
-#include "common/ui/markup_label.h"
+#include "common/ui/markup_static.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/wx_text.h"
 
@@ -17,16 +17,16 @@ wxTextCtrl* NewValueField(wxWindow* parent, int id) {
     return field;
 }
 
-MarkupLabel* NewUnitLabel(wxWindow* parent, int id, const std::string& markup) {
-    auto* label = new MarkupLabel(parent, id, U(markup));
-    label->SetFont(parent->GetFont());
+CMarkupStatic* NewUnitLabel(wxWindow* parent, int id, const std::string& markup) {
+    auto* label = new CMarkupStatic(parent, id, U(markup));
+    label->TakeFontOf(*parent);
     return label;
 }
 
 void ShowText(wxWindow& parent, int id, const std::string& text) {
     wxWindow* control = parent.FindWindow(id);
+    // A unit caption (CMarkupStatic) takes its markup as its label.
     if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) edit->ChangeValue(U(text));
-    else if (auto* label = dynamic_cast<MarkupLabel*>(control)) label->SetMarkup(U(text));
     else if (control != nullptr) control->SetLabel(U(text));
 }
 

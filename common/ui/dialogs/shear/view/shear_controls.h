@@ -10,7 +10,7 @@ class wxSizer;
 class wxStaticText;
 class wxTextCtrl;
 class wxWindow;
-class MarkupLabel;
+class CMarkupStatic;
 
 namespace shear_view {
 
@@ -20,7 +20,7 @@ inline const wxColour kLimitRed(255, 0, 0);
 // A right-aligned edit the user cannot change (values the dialog computes), 50 × 12 dialog units.
 wxTextCtrl* NewValueField(wxWindow* parent, int id);
 // A unit caption in markup ("@RU[cm][2]"), in the dialog's font.
-MarkupLabel* NewUnitLabel(wxWindow* parent, int id, const std::string& markup);
+CMarkupStatic* NewUnitLabel(wxWindow* parent, int id, const std::string& markup);
 // The text of a value field or a static text, as the control takes it.
 void ShowText(wxWindow& parent, int id, const std::string& text);
 // A value shown on red while `red`, else on the control's default background.

@@ -2,7 +2,7 @@
 
 #include "common/ui/dialogs/shear/view/shear_controls.h"
 #include "common/ui/fields/view/field_controls.h"
-#include "common/ui/markup_label.h"
+#include "common/ui/markup_static.h"
 #include "platform/ui/wx_text.h"
 
 #include <wx/button.h>
