@@ -3,6 +3,7 @@
 #include "common/model/text/text_format.h"
 #include "common/model/text/unit_label.h"
 #include "common/rc/check/rc_shear_arrangement.h"
+#include "pier/model/column/pier_column_info.h"
 #include "platform/core/message_service.h"
 
 namespace pier {
@@ -23,6 +24,23 @@ void ShearBarListPresenter::InsertRange(std::unique_ptr<CRcShearConfinedArrInfo>
     if (record == nullptr) return;
     if (index < 0 || index >= Count()) ranges_.push_back(std::move(record));
     else ranges_.insert(ranges_.begin() + index, std::move(record));
+}
+
+void ShearBarListPresenter::CopyTiesIn(const CPierColumnInfo& column, int direction) {
+    for (int i = 0; i < column.GetTieCount(direction); ++i) {
+        auto copy = std::make_unique<CRcShearConfinedArrInfo>();
+        copy->Copy(*column.GetTie(direction, i));
+        InsertRange(std::move(copy));
+    }
+}
+
+void ShearBarListPresenter::StoreTiesIn(CPierColumnInfo& column, int direction) const {
+    column.ClearTies(direction);
+    for (const auto& range : ranges_) {
+        auto copy = std::make_unique<CRcShearConfinedArrInfo>();
+        copy->Copy(*range);
+        column.InsertTie(direction, std::move(copy), -1);
+    }
 }
 
 CRcShearConfinedArrInfo* ShearBarListPresenter::GetItem(int i) const {

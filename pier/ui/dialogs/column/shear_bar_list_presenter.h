@@ -23,6 +23,8 @@
 
 namespace pier {
 
+class CPierColumnInfo;
+
 // Runs the range editor on the data; true on OK with the data edited.
 class RangeEditorOpener {
 public:
@@ -49,6 +51,10 @@ public:
     CRcShearConfinedArrInfo* GetItem(int i) const;
     int Count() const { return static_cast<int>(ranges_.size()); }
     void DeleteRanges() { ranges_.clear(); }
+    // The page's two steps around the run: a copy of every tie record of the direction appended, and
+    // on OK the direction's records replaced by copies of the list (the other direction untouched).
+    void CopyTiesIn(const CPierColumnInfo& column, int direction);
+    void StoreTiesIn(CPierColumnInfo& column, int direction) const;
 
     bool WithTies() const { return withTies_; }
     bool IsEditable() const { return editable_; }

@@ -9,6 +9,7 @@
 #include "pier/ui/dialogs/column/hoop_tie_presenter.h"
 #include "pier/ui/dialogs/column/lap_length_presenter.h"
 #include "pier/ui/dialogs/column/shear_bar_list_presenter.h"
+#include "pier/model/column/pier_column_info.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 #include "../shear_dialog_cases.h"
@@ -423,6 +424,34 @@ TEST_F(RangeLists, ACancelledEditorChangesNothing) {
     EXPECT_EQ(list.Count(), 3);
     EXPECT_EQ(RangeTexts(list), (std::vector<std::string>{"柱基部～2.000", "2.000～5.000", "5.000～梁下端"}));
     EXPECT_FALSE(list.IsModified());
+}
+
+// The column shear-check page around the list, played by a stand-in: the direction's tie records
+// copied in, a range added, and on OK the direction's records replaced; the other direction keeps
+// its own.
+TEST_F(RangeLists, ThePageStoresTheEditedRangesOfItsDirectionOnly) {
+    pier::CPierColumnInfo column;
+    column.InsertTie(0, Range(0.0), -1);
+    column.InsertTie(0, Range(2.0), -1);
+    column.InsertTie(1, Range(0.0, "D16"), -1);
+    ShearBarListPresenter list(true, 1);
+    list.SetColumnHeight(8.0);
+    list.SetGrade("SD345");
+    list.CopyTiesIn(column, 0);
+    ASSERT_EQ(list.Count(), 2);
+    editor.user = [](HoopTieData& d) {
+        d.start = 5.0;
+        d.hoopCount = 7;
+    };
+    ASSERT_TRUE(list.Add(2, editor));
+    list.StoreTiesIn(column, 0);
+    list.DeleteRanges();
+    ASSERT_EQ(column.GetTieCount(0), 3);
+    EXPECT_EQ(column.GetTie(0, 1)->m_dStoredValue, 2.0);
+    EXPECT_EQ(column.GetTie(0, 2)->m_dStoredValue, 5.0);
+    EXPECT_EQ(column.GetTie(0, 2)->m_nSets, 7);
+    ASSERT_EQ(column.GetTieCount(1), 1);
+    EXPECT_EQ(column.GetTie(1, 0)->m_strBarName, "D16");
 }
 
 }  // namespace
