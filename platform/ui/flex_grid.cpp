@@ -238,6 +238,11 @@ void FlexGrid::Unmerge() {
     ClearAttrCache();
 }
 
+void FlexGrid::SetMergeFixedOnly(bool fixedOnly) {
+    mergeFixedOnly_ = fixedOnly;
+    Remerge();
+}
+
 void FlexGrid::Remerge() {
     Unmerge();
     if (!redraw_) return;
@@ -249,6 +254,7 @@ void FlexGrid::Remerge() {
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             if (isCovered(r, c)) continue;
+            if (mergeFixedOnly_ && r >= fixedRows_ && c >= fixedCols_) continue;
             const wxString text = GetCellValue(r, c);
             if (text.empty()) continue;
             auto joins = [&](int rr, int cc) { return !isCovered(rr, cc) && GetCellValue(rr, cc) == text; };
@@ -512,6 +518,13 @@ void FlexGrid::OnGridKeyDown(wxKeyEvent& event) {
         return;
     }
     event.Skip();
+}
+
+void FlexGrid::SetGridCell(int row, int col, const std::string& text, FlexAlignment alignment) {
+    currentRow_ = row;
+    currentCol_ = col;
+    SetCellAlign(currentRow_, currentCol_, alignment);
+    SetTextMatrix(currentRow_, currentCol_, text);
 }
 
 }  // namespace platform

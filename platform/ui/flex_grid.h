@@ -70,6 +70,8 @@ public:
     // Heading cells never merge with body cells.
     void SetMergeRow(int row, bool merge);
     void SetMergeCol(int col, bool merge);
+    // Only heading cells (fixed rows or columns) merge; equal body cells stay apart.
+    void SetMergeFixedOnly(bool fixedOnly);
 
     // While off, changes are only collected; switching it on shows them (and merges) at once.
     void SetRedraw(bool on);
@@ -119,6 +121,12 @@ public:
     void OnDoubleClick(CellHandler handler) { doubleClick_ = std::move(handler); }
     void OnEnterKey(CellHandler handler) { enterKey_ = std::move(handler); }
     void OnCellButton(CellHandler handler) { cellButton_ = std::move(handler); }
+    // The current cell, which SetGridCell selects.
+    int CurrentRow() const { return currentRow_; }
+    int CurrentCol() const { return currentCol_; }
+    // Selects the cell (the row, then the column), sets its alignment and then its text, in this
+    // order, as the tables' code writes a cell.
+    void SetGridCell(int row, int col, const std::string& text, FlexAlignment alignment);
 
 private:
     struct ComboItem {
@@ -159,6 +167,7 @@ private:
     std::vector<bool> mergeRows_;
     std::vector<bool> mergeCols_;
     std::vector<wxGridCellCoords> mergedCells_;  // top-left cells of the blocks merged now
+    bool mergeFixedOnly_ = false;
     bool redraw_ = true;
 
     std::vector<ColumnEditing> columnEditing_;  // by column; grows as lists are set
@@ -169,6 +178,8 @@ private:
     bool lastEditRefused_ = false;
     bool editWaiting_ = false;     // a closed edit whose validation waits in the event queue
     FlexCellEdit waitingEdit_;
+    int currentRow_ = 0;
+    int currentCol_ = 0;
 };
 
 }  // namespace platform
