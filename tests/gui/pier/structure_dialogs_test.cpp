@@ -15,6 +15,7 @@
 #include "pier/ui/dialogs/structure/view/hollow_dimension_dlg.h"
 #include "pier/ui/dialogs/structure/view/shape_picker_dlg.h"
 #include "pier/ui/dialogs/structure/view/soil_sheet.h"
+#include "pier/ui/forms/view/dialog_opener.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -425,6 +426,59 @@ TEST(SoilSheetOnScreen, ThePagesFollowTheShapeAndABadThetaBringsTheSecondPageToT
     EXPECT_EQ(stored.m_nRange, 2);
     EXPECT_EQ(stored.m_nSeismicInertia, 2);
     sheet->Destroy();
+}
+
+// ---- through the forms' dialog opener ----
+
+TEST_F(StructureDialogs, TheFormsOpenerRunsTheDimensionDialogOnTheDocumentAndItsViews) {
+    SetShape(0, 0, 0, 0);  // level top, two overhangs: 343
+    StructureEditTarget target = Target();
+    std::string caption;
+    guitest::ModalDialogScript script;
+    script.Then([&](wxDialog& shown) {
+        shown.CallAfter([&] {
+            caption = shown.GetTitle().utf8_string();
+            TypeAndClick(shown, ColumnDimensionPresenter::kIdL1L, "6", Edit(shown, ColumnDimensionPresenter::kIdL1R));
+            guitest::Click(*shown.FindWindow(wxID_OK));
+        });
+        return wxID_NONE;
+    });
+    WxFormOpener opener(nullptr);
+    const int result = OpenDialog(opener, {"CColumnDimension343Dlg", 343}, target);
+    EXPECT_EQ(result, kIdOk);
+    EXPECT_EQ(caption, "梁・柱部の構造寸法の設定");
+    // L1L 6 and L1R 5 (the small pier's half of 10): L1 = 11.
+    EXPECT_EQ(Pier().m_dL1L, 6.0);
+    EXPECT_EQ(Pier().m_dL1, 11.0);
+    EXPECT_EQ(redraws, 1);
+}
+
+TEST_F(StructureDialogs, TheFormsOpenerRunsAPickerAndTheSoilSheetOnTheirBlocks) {
+    guitest::ModalDialogScript script;
+    script.Then([](wxDialog& shown) {
+        shown.CallAfter([&shown] {
+            guitest::Click(*shown.FindWindow(1257));  // 右側方向
+            guitest::Click(*shown.FindWindow(wxID_OK));
+        });
+        return wxID_NONE;
+    });
+    script.Then([](wxDialog& shown) {
+        shown.CallAfter([&shown] { guitest::Click(*shown.FindWindow(wxID_OK)); });
+        return wxID_NONE;
+    });
+    WxFormOpener opener(nullptr);
+    PickerValues direction{0, 0};
+    EXPECT_EQ(OpenDialog(opener, {"CStepDirectionDlg", 183}, direction), kIdOk);
+    EXPECT_EQ(direction.value, 3);
+    CTarvoSoilData soil;
+    soil.m_nShape = 2;
+    soil.m_dHd = 1.25;
+    EXPECT_EQ(OpenDialog(opener, {"CDataSoilPropSheet", 136}, soil), kIdOk);
+    EXPECT_EQ(soil.m_nShape, 2);
+    EXPECT_EQ(soil.m_dHd, 1.25);
+    // A block of another type is not taken.
+    double wrong = 0.0;
+    EXPECT_EQ(OpenDialog(opener, {"CColumnCenterDlg", 340}, wrong), kIdCancel);
 }
 
 }  // namespace
