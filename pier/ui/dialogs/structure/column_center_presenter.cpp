@@ -5,14 +5,8 @@
 namespace pier::ui {
 
 ColumnCenterPresenter::ColumnCenterPresenter() {
-    for (const auto& [id, member] : {std::pair<int, double*>{kIdX, &x_}, {kIdY, &y_}}) {
-        fields::FieldSpec spec;
-        spec.id = id;
-        spec.range = {-1000.0, 1000.0, fields::kBothClosed};
-        spec.family = fields::RangeFamily::B;
-        spec.format = kFormat;
-        fields_.AddField(spec, *member);
-    }
+    for (const auto& [id, member] : {std::pair<int, double*>{kIdX, &x_}, {kIdY, &y_}})
+        fields_.AddField({id, {-1000.0, 1000.0, fields::kBothClosed}, fields::RangeFamily::B, kFormat}, *member);
     fields_.SetAcceptedHandler([this](int) { ApplyToModel(); });
 }
 

@@ -7,18 +7,6 @@
 
 namespace pier::ui {
 
-namespace {
-// The dimension fields' rule: m, closed 0 to 1000.
-fields::FieldSpec DimensionSpec(int id) {
-    fields::FieldSpec spec;
-    spec.id = id;
-    spec.range = {0.0, 1000.0, fields::kBothClosed};
-    spec.family = fields::RangeFamily::B;
-    spec.format = ColumnDimensionPresenter::kFormat;
-    return spec;
-}
-}  // namespace
-
 ColumnDimensionVariant ColumnDimensionVariantFor(int topShape, int symmetric) {
     if (topShape != 0) return symmetric != 0 ? ColumnDimensionVariant::Raised219 : ColumnDimensionVariant::Raised221;
     return symmetric != 0 ? ColumnDimensionVariant::Level341 : ColumnDimensionVariant::Level343;
@@ -64,7 +52,11 @@ ColumnDimensionPresenter::ColumnDimensionPresenter(ColumnDimensionVariant varian
     fields_.SetAcceptedHandler([this](int) { ApplyToModel(); });
 }
 
-void ColumnDimensionPresenter::AddField(int id, double& member) { fields_.AddField(DimensionSpec(id), member); }
+fields::FieldSpec DimensionFieldSpec(int id) {
+    return {id, {0.0, 1000.0, fields::kBothClosed}, fields::RangeFamily::B, ColumnDimensionPresenter::kFormat};
+}
+
+void ColumnDimensionPresenter::AddField(int id, double& member) { fields_.AddField(DimensionFieldSpec(id), member); }
 
 bool ColumnDimensionPresenter::IsRaised() const {
     return variant_ == ColumnDimensionVariant::Raised219 || variant_ == ColumnDimensionVariant::Raised221;

@@ -46,6 +46,9 @@ ColumnDimensionVariant ColumnDimensionVariantFor(int topShape, int symmetric);
 int TemplateIdOf(ColumnDimensionVariant variant);
 const char* ClassNameOf(ColumnDimensionVariant variant);
 
+// The rule of the dimension fields: m, "%10.3f", closed 0 to 1000, family B.
+fields::FieldSpec DimensionFieldSpec(int id);
+
 // One edit of a dimension dialog: its control, label (and the label's control, -1 none), unit, and
 // the group it is shown in (heights, widths along the bridge axis, widths across it, ...).
 struct DimensionField {

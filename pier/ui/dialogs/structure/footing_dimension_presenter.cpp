@@ -24,13 +24,9 @@ FootingDimensionPresenter::FootingDimensionPresenter(bool twoSteps) {
     if (twoSteps) members.emplace_back(kIdSB2, &v.sb2);
     members.emplace_back(kIdLF, &v.lf);
     for (const auto& [id, member] : members) {
-        fields::FieldSpec spec;
-        spec.id = id;
-        spec.range = {0.0, 1000.0, fields::kBothClosed};
+        fields::FieldSpec spec = DimensionFieldSpec(id);
         // The footing's width must not be 0: the message says the bound is excluded.
         if (id == kIdLF) spec.range.flags = fields::kLowerOpen | fields::kUpperClosed | fields::kMarkExcludedLower;
-        spec.family = fields::RangeFamily::B;
-        spec.format = kFormat;
         fields_.AddField(spec, *member);
     }
     fields_.SetAcceptedHandler([this](int) { ApplyToModel(); });

@@ -10,14 +10,7 @@ HollowDimensionPresenter::HollowDimensionPresenter() {
         {kIdBV, &hollow_.bv},   {kIdBVA, &hollow_.bva}, {kIdBVB, &hollow_.bvb}, {kIdLV, &hollow_.lv},
         {kIdLVA, &hollow_.lva}, {kIdLVB, &hollow_.lvb},
     };
-    for (const auto& [id, member] : members) {
-        fields::FieldSpec spec;
-        spec.id = id;
-        spec.range = {0.0, 1000.0, fields::kBothClosed};
-        spec.family = fields::RangeFamily::B;
-        spec.format = ColumnDimensionPresenter::kFormat;
-        fields_.AddField(spec, *member);
-    }
+    for (const auto& [id, member] : members) fields_.AddField(DimensionFieldSpec(id), *member);
     fields_.SetAcceptedHandler([this](int) {
         if (changed_) changed_();
     });

@@ -6,21 +6,6 @@
 namespace pier::ui {
 
 namespace {
-fields::FieldSpec SoilSpec(int id, double lower, double upper, const char* format) {
-    fields::FieldSpec spec;
-    spec.id = id;
-    spec.range = {lower, upper, fields::kBothClosed};
-    spec.family = fields::RangeFamily::B;
-    spec.format = format;
-    return spec;
-}
-
-// A field in use by the rule, or out of use showing its value (a disabled control still shows it).
-void SetInUse(fields::FieldEditor& fields, int id, bool inUse, const double& value) {
-    fields.SetFieldInUse(id, inUse);
-    if (!inUse) fields.WriteText(id, fields::NumberText(fields.FormatOf(id), value));
-}
-
 std::optional<std::int32_t> IndexOf(const int (&ids)[3], int id) {
     for (std::int32_t i = 0; i < 3; ++i) {
         if (ids[i] == id) return i;
@@ -41,9 +26,14 @@ std::optional<int> SoilShapePagePresenter::ClickPicture(int pictureId) {
     return kRadios[*shape];
 }
 
-SoilHeightPagePresenter::SoilHeightPagePresenter() {
-    fields_.AddField(SoilSpec(kIdHd, -10000.0, 10000.0, "%10.3f"), hd_);
-    fields_.AddField(SoilSpec(kIdThetaD, 0.0, 85.0, "%10.2f"), thetaD_);
+void SoilFieldPagePresenter::SetInUse(int id, bool inUse, double value) {
+    fields_.SetFieldInUse(id, inUse);
+    if (!inUse) fields_.WriteText(id, fields::NumberText(fields_.FormatOf(id), value));
+}
+
+SoilHeightPagePresenter::SoilHeightPagePresenter() : SoilFieldPagePresenter(kFigures) {
+    fields_.AddField({kIdHd, {-10000.0, 10000.0, fields::kBothClosed}, fields::RangeFamily::B, "%10.3f"}, hd_);
+    fields_.AddField({kIdThetaD, {0.0, 85.0, fields::kBothClosed}, fields::RangeFamily::B, "%10.2f"}, thetaD_);
 }
 
 void SoilHeightPagePresenter::CopyIn(const CTarvoSoilData& soil) {
@@ -53,14 +43,9 @@ void SoilHeightPagePresenter::CopyIn(const CTarvoSoilData& soil) {
     SetShape(soil.m_nShape);
 }
 
-void SoilHeightPagePresenter::SetShape(std::int32_t shape) {
-    shape_ = shape;
-    UpdateInputState();
-}
-
 void SoilHeightPagePresenter::UpdateInputState() {
-    SetInUse(fields_, kIdHd, HdEnabled(), hd_);
-    SetInUse(fields_, kIdThetaD, ThetaDEnabled(), thetaD_);
+    SetInUse(kIdHd, HdEnabled(), hd_);
+    SetInUse(kIdThetaD, ThetaDEnabled(), thetaD_);
 }
 
 std::optional<int> SoilHeightPagePresenter::ClickRangePicture(int pictureId) {
@@ -71,16 +56,8 @@ std::optional<int> SoilHeightPagePresenter::ClickRangePicture(int pictureId) {
     return kRadios[*range];
 }
 
-int SoilHeightPagePresenter::FigureBitmapId() const {
-    switch (shape_) {
-    case 1: return 283;
-    case 2: return 282;
-    default: return 281;
-    }
-}
-
-SoilInertiaPagePresenter::SoilInertiaPagePresenter() {
-    fields_.AddField(SoilSpec(kIdHdLimit, -10000.0, 10000.0, "%10.3f"), hdLimit_);
+SoilInertiaPagePresenter::SoilInertiaPagePresenter() : SoilFieldPagePresenter(kFigures) {
+    fields_.AddField({kIdHdLimit, {-10000.0, 10000.0, fields::kBothClosed}, fields::RangeFamily::B, "%10.3f"}, hdLimit_);
 }
 
 void SoilInertiaPagePresenter::CopyIn(const CTarvoSoilData& soil) {
@@ -89,25 +66,12 @@ void SoilInertiaPagePresenter::CopyIn(const CTarvoSoilData& soil) {
     SetShape(soil.m_nShape);
 }
 
-void SoilInertiaPagePresenter::SetShape(std::int32_t shape) {
-    shape_ = shape;
-    UpdateInputState();
-}
-
 void SoilInertiaPagePresenter::SelectInertia(std::int32_t inertia) {
     inertia_ = inertia;
     UpdateInputState();
 }
 
-void SoilInertiaPagePresenter::UpdateInputState() { SetInUse(fields_, kIdHdLimit, LimitEnabled(), hdLimit_); }
-
-int SoilInertiaPagePresenter::FigureBitmapId() const {
-    switch (shape_) {
-    case 1: return 285;
-    case 2: return 286;
-    default: return 284;
-    }
-}
+void SoilInertiaPagePresenter::UpdateInputState() { SetInUse(kIdHdLimit, LimitEnabled(), hdLimit_); }
 
 SoilSheetPresenter::SoilSheetPresenter() {
     sheet_.AddPage(shape_.Fields());

@@ -61,8 +61,40 @@ private:
     std::function<void(std::int32_t)> shapeChosen_;
 };
 
+// What the second and third pages share: their fields, the sheet's copy of the shape (the enable
+// states follow it) and the figure of the shape.
+class SoilFieldPagePresenter {
+public:
+    // The figures of shapes 0, 1 and 2.
+    explicit SoilFieldPagePresenter(const int (&figures)[3]) : figures_{figures[0], figures[1], figures[2]} {}
+    virtual ~SoilFieldPagePresenter() = default;
+    SoilFieldPagePresenter(const SoilFieldPagePresenter&) = delete;
+    SoilFieldPagePresenter& operator=(const SoilFieldPagePresenter&) = delete;
+
+    fields::FieldEditor& Fields() { return fields_; }
+    std::int32_t Shape() const { return shape_; }
+    void SetShape(std::int32_t shape) {
+        shape_ = shape;
+        UpdateInputState();
+    }
+    bool PageEnabled() const { return shape_ != 0; }
+    // The page's fields in or out of use by its enable rule; a field out of use shows its value all
+    // the same, as a disabled control does.
+    virtual void UpdateInputState() = 0;
+    int FigureBitmapId() const { return figures_[shape_ == 1 || shape_ == 2 ? shape_ : 0]; }
+
+protected:
+    void SetInUse(int id, bool inUse, double value);
+
+    fields::FieldEditor fields_;
+    std::int32_t shape_ = 0;
+
+private:
+    int figures_[3];
+};
+
 // The second page: the range considered, Hd and θd.
-class SoilHeightPagePresenter {
+class SoilHeightPagePresenter : public SoilFieldPagePresenter {
 public:
     enum ControlId : int {
         kIdToe = 1186,
@@ -80,21 +112,13 @@ public:
     static constexpr int kRadios[3] = {kIdToe, kIdBack, kIdAll};
     static constexpr int kPictures[3] = {kIdPictureToe, kIdPictureBack, kIdPictureAll};
     static constexpr int kBitmaps[3] = {278, 279, 280};
+    static constexpr int kFigures[3] = {281, 283, 282};
     static constexpr int kFigureSize = 130;
 
     SoilHeightPagePresenter();
-    SoilHeightPagePresenter(const SoilHeightPagePresenter&) = delete;
-    SoilHeightPagePresenter& operator=(const SoilHeightPagePresenter&) = delete;
-
-    fields::FieldEditor& Fields() { return fields_; }
     void CopyIn(const CTarvoSoilData& soil);
-    // The sheet's copy of the shape; the enable states follow.
-    void SetShape(std::int32_t shape);
-    std::int32_t Shape() const { return shape_; }
-    // The fields in or out of use by the enable states; a field out of use shows its value all the same.
-    void UpdateInputState();
+    void UpdateInputState() override;
 
-    bool PageEnabled() const { return shape_ != 0; }
     bool RangeEnabled() const { return shape_ == 1; }  // the group, its radios and pictures
     bool HdEnabled() const { return shape_ != 0; }
     bool ThetaDEnabled() const { return shape_ == 1; }
@@ -108,19 +132,15 @@ public:
 
     double Hd() const { return hd_; }
     double ThetaD() const { return thetaD_; }
-    // The figure of the shape in the frame (130 × 130 pixels).
-    int FigureBitmapId() const;
 
 private:
-    fields::FieldEditor fields_;
-    std::int32_t shape_ = 0;
     std::int32_t range_ = 2;
     double hd_ = 0.0;
     double thetaD_ = 0.0;
 };
 
 // The third page: how far the seismic inertia of the soil counts.
-class SoilInertiaPagePresenter {
+class SoilInertiaPagePresenter : public SoilFieldPagePresenter {
 public:
     enum ControlId : int {
         kIdNotConsidered = 1187,
@@ -132,32 +152,22 @@ public:
     static constexpr int kTemplateId = 246;
     static constexpr const char* kTab = "地震時慣性力";
     static constexpr int kRadios[3] = {kIdNotConsidered, kIdAll, kIdLimited};
+    static constexpr int kFigures[3] = {284, 285, 286};
     static constexpr int kFigureWidth = 130;
     static constexpr int kFigureHeight = 120;
 
     SoilInertiaPagePresenter();
-    SoilInertiaPagePresenter(const SoilInertiaPagePresenter&) = delete;
-    SoilInertiaPagePresenter& operator=(const SoilInertiaPagePresenter&) = delete;
-
-    fields::FieldEditor& Fields() { return fields_; }
     void CopyIn(const CTarvoSoilData& soil);
-    void SetShape(std::int32_t shape);
-    std::int32_t Shape() const { return shape_; }
-    // Hd' in or out of use by the enable rule; out of use it shows its value all the same.
-    void UpdateInputState();
+    void UpdateInputState() override;
 
-    bool PageEnabled() const { return shape_ != 0; }
     // The group "制限範囲" and Hd' (the page's flag of its limit field).
     bool LimitEnabled() const { return shape_ != 0 && inertia_ == 2; }
 
     std::int32_t Inertia() const { return inertia_; }
     void SelectInertia(std::int32_t inertia);
     double HdLimit() const { return hdLimit_; }
-    int FigureBitmapId() const;
 
 private:
-    fields::FieldEditor fields_;
-    std::int32_t shape_ = 0;
     std::int32_t inertia_ = 0;
     double hdLimit_ = 0.0;
 };
