@@ -41,10 +41,6 @@ void PictureCanvas::CentreLine(int x1, int y1, int x2, int y2) {
     surface_.SetPen(previous);
 }
 
-void PictureCanvas::Polyline(std::initializer_list<Point> points) {
-    surface_.DrawPolyline(std::span<const Point>(points.begin(), points.size()));
-}
-
 void PictureCanvas::Area(std::span<const Point> points, graphics::Colour fill) {
     graphics::FillPolygonDC(surface_, points, fill);
 }

@@ -28,7 +28,6 @@ public:
     static constexpr graphics::Colour kInk{0, 0, 0};
     static constexpr graphics::Colour kConcrete{222, 222, 222};
     static constexpr graphics::Colour kSoil{214, 190, 150};
-    static constexpr graphics::Colour kHighlight{200, 0, 0};
     static constexpr int kTextHeight = 12;
 
     // Clears the picture to white and selects the pen and font; everything drawn is clipped to it.
@@ -45,7 +44,6 @@ public:
     void DashedLine(int x1, int y1, int x2, int y2);
     // The centre line of a member (dash-dot).
     void CentreLine(int x1, int y1, int x2, int y2);
-    void Polyline(std::initializer_list<Point> points);
     // Closed, filled in the colour and outlined.
     void Area(std::span<const Point> points, graphics::Colour fill = kConcrete);
     void Area(std::initializer_list<Point> points, graphics::Colour fill = kConcrete);
