@@ -201,8 +201,10 @@ bool FieldEditor::ValidatePendingEdit(int id) {
             break;
         }
     }
-    if (!ValidateField(pending_)) return false;
+    const int checked = pending_;
+    if (!ValidateField(checked)) return false;
     pending_ = -1;
+    if (accepted_) accepted_(checked);
     return true;
 }
 
@@ -256,6 +258,11 @@ void FieldEditor::SetFieldInUse(int id, bool inUse) {
         return;
     }
     Show(*f);
+}
+
+bool FieldEditor::AllInRange() const {
+    return std::all_of(fields_.begin(), fields_.end(),
+                       [this](const Field& f) { return !f.inUse || InRange(ShownValue(f), f.spec.range); });
 }
 
 bool FieldEditor::IsFieldInUse(int id) const {

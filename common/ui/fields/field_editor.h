@@ -118,6 +118,9 @@ public:
     // id > 0: the check after a field was left, skipped where the focus went (see above); id <= 0
     // (OK, Apply): always. The pending edit is forgotten when it passes.
     bool ValidatePendingEdit(int id);
+    // Told, with the field's id, each time a pending field has passed its check (when it is left,
+    // or on OK): the dialogs that write every accepted value straight into the model do it here.
+    void SetAcceptedHandler(std::function<void(int id)> handler) { accepted_ = std::move(handler); }
     // A family-A check of a value tied to no field (grid cells, values of several fields): the
     // message on failure, with the given caption (empty: the program's title), no focus change.
     bool CheckRange(double value, const Range& range, const std::string& format,
@@ -138,6 +141,8 @@ public:
     // shows its member again.
     void SetFieldInUse(int id, bool inUse);
     bool IsFieldInUse(int id) const;
+    // True when every field in use holds a value within its range (the members, not values held).
+    bool AllInRange() const;
     // Writes a text into a control (a placeholder such as "*************") with the writing guard set.
     void WriteText(int id, const std::string& text);
 
@@ -175,6 +180,7 @@ private:
     std::function<void(int)> onAccepted_;
     std::string defaultFormat_ = "%10.2f";
     std::string caption_;
+    std::function<void(int id)> accepted_;
     int pending_ = -1;
     bool writing_ = false;
     bool checking_ = false;
