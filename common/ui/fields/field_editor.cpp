@@ -204,7 +204,6 @@ bool FieldEditor::ValidatePendingEdit(int id) {
     const int checked = pending_;
     if (!ValidateField(checked)) return false;
     pending_ = -1;
-    if (accepted_) accepted_(checked);
     return true;
 }
 

@@ -97,7 +97,8 @@ public:
 
     void SetHost(FieldHost* host) { host_ = host; }
     // Called with the field's id each time a typed value has passed its check and stands in the
-    // member (the field was left, or OK checked it), so that a dialog recomputes what follows from it.
+    // member (the field was left, or OK checked it), so that a dialog recomputes what follows from it
+    // or writes the accepted value straight into the model.
     void SetOnAccepted(std::function<void(int id)> handler) { onAccepted_ = std::move(handler); }
     // The caption of the range messages; empty: the program's title.
     void SetCaption(const std::string& caption) { caption_ = caption; }
@@ -118,9 +119,6 @@ public:
     // id > 0: the check after a field was left, skipped where the focus went (see above); id <= 0
     // (OK, Apply): always. The pending edit is forgotten when it passes.
     bool ValidatePendingEdit(int id);
-    // Told, with the field's id, each time a pending field has passed its check (when it is left,
-    // or on OK): the dialogs that write every accepted value straight into the model do it here.
-    void SetAcceptedHandler(std::function<void(int id)> handler) { accepted_ = std::move(handler); }
     // A family-A check of a value tied to no field (grid cells, values of several fields): the
     // message on failure, with the given caption (empty: the program's title), no focus change.
     bool CheckRange(double value, const Range& range, const std::string& format,
@@ -180,7 +178,6 @@ private:
     std::function<void(int)> onAccepted_;
     std::string defaultFormat_ = "%10.2f";
     std::string caption_;
-    std::function<void(int id)> accepted_;
     int pending_ = -1;
     bool writing_ = false;
     bool checking_ = false;

@@ -7,7 +7,7 @@ namespace pier::ui {
 ColumnCenterPresenter::ColumnCenterPresenter() {
     for (const auto& [id, member] : {std::pair<int, double*>{kIdX, &x_}, {kIdY, &y_}})
         fields_.AddField({id, {-1000.0, 1000.0, fields::kBothClosed}, fields::RangeFamily::B, kFormat}, *member);
-    fields_.SetAcceptedHandler([this](int) { ApplyToModel(); });
+    fields_.SetOnAccepted([this](int) { ApplyToModel(); });
 }
 
 void ColumnCenterPresenter::CopyIn(int columnShape, const std::array<double, 2>& offsets) {

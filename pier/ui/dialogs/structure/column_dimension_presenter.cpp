@@ -49,7 +49,7 @@ ColumnDimensionPresenter::ColumnDimensionPresenter(ColumnDimensionVariant varian
     }
     AddField(kIdL2, body_.l2);
     AddField(kIdL3, body_.l3);
-    fields_.SetAcceptedHandler([this](int) { ApplyToModel(); });
+    fields_.SetOnAccepted([this](int) { ApplyToModel(); });
 }
 
 fields::FieldSpec DimensionFieldSpec(int id) {

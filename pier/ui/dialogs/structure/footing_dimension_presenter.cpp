@@ -29,7 +29,7 @@ FootingDimensionPresenter::FootingDimensionPresenter(bool twoSteps) {
         if (id == kIdLF) spec.range.flags = fields::kLowerOpen | fields::kUpperClosed | fields::kMarkExcludedLower;
         fields_.AddField(spec, *member);
     }
-    fields_.SetAcceptedHandler([this](int) { ApplyToModel(); });
+    fields_.SetOnAccepted([this](int) { ApplyToModel(); });
 }
 
 void FootingDimensionPresenter::CopyIn(const CTarvoFootingShape& shape) {

@@ -11,7 +11,7 @@ HollowDimensionPresenter::HollowDimensionPresenter() {
         {kIdLVA, &hollow_.lva}, {kIdLVB, &hollow_.lvb},
     };
     for (const auto& [id, member] : members) fields_.AddField(DimensionFieldSpec(id), *member);
-    fields_.SetAcceptedHandler([this](int) {
+    fields_.SetOnAccepted([this](int) {
         if (changed_) changed_();
     });
 }

@@ -330,7 +330,7 @@ TEST_F(FieldProtocol, AFieldTakenOutOfUseDropsARefusedValueAndKeepsAGoodOne) {
 
 TEST_F(FieldProtocol, TheAcceptedHandlerHearsOfEachPendingFieldThatPassesAndOfNoOther) {
     std::vector<int> accepted;
-    editor.SetAcceptedHandler([&](int id) { accepted.push_back(id); });
+    editor.SetOnAccepted([&](int id) { accepted.push_back(id); });
     host.Type(kIdB, "101");
     EXPECT_FALSE(host.LeaveTo(kIdB, kIdA));  // refused: not told
     host.Type(kIdB, "100");
