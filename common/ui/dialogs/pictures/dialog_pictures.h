@@ -19,7 +19,7 @@ struct PictureSize {
 
 inline constexpr PictureSize kPlanAxesSize{72, 60};
 inline constexpr PictureSize kInclinationSize{176, 92};
-inline constexpr PictureSize kExcavationSize{320, 170};
+inline constexpr PictureSize kExcavationSize{360, 170};
 
 void DrawPlanAxes(graphics::DrawingSurface& surface);
 void DrawInclinationSign(graphics::DrawingSurface& surface);
