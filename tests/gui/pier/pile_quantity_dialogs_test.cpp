@@ -14,6 +14,7 @@
 #include "gui/common/user_actions.h"
 #include "pier/model/pile/tarvo_pile_arrangement.h"
 #include "pier/model/structure/tarvo_volume.h"
+#include "pier/ui/dialogs/piles/pile_layout_fixture.h"
 #include "pier/ui/dialogs/piles/tarvo_pile_layout.h"
 #include "pier/ui/dialogs/quantities/pier_cost_grid.h"
 #include "pier/ui/forms/view/dialog_opener.h"
@@ -62,16 +63,8 @@ void TypeAndClick(wxWindow& window, int id, const std::string& text, wxWindow& n
 class PileArrangementWindow : public ::testing::Test {
 protected:
     PileArrangementWindow() {
-        arrangement.SetSpan(0, 10.0);
-        arrangement.SetSpan(1, 10.0);
-        arrangement.m_dDiameter = 1.0;
-        arrangement.m_dPileLength = 12.0;
+        pier_test::LayPiles(arrangement, 10.0, 10.0, 3, 3, 12.0);
         arrangement.m_strName = "場所打ち杭";
-        arrangement.SetRowCount(0, 3);
-        arrangement.SetRowCount(1, 3);
-        arrangement.CountPiles();
-        arrangement.SetSymmetric(0, 0);
-        arrangement.SetSymmetric(1, 0);
     }
     // Where the drawing area shows crossing (i, j), in its pixels.
     wxPoint CrossingAt(CPileArrangementDlg& dialog, int i, int j) {

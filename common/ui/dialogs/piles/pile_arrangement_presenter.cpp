@@ -15,23 +15,15 @@ constexpr const char* kCoordinateFormat = "%10.3f";
 constexpr const char* kInclinationFormat = "%10.1f";
 constexpr const char* kUnknown = "---";
 
-fields::FieldSpec HeldField(int id, double lower, double upper, const char* format, int flags = fields::kBothClosed) {
-    fields::FieldSpec spec;
-    spec.id = id;
-    spec.range = {lower, upper, flags};
-    spec.family = fields::RangeFamily::Held;
-    spec.format = format;
-    return spec;
-}
-
 }  // namespace
 
 PileArrangementPresenter::PileArrangementPresenter() {
-    fields_.AddField(HeldField(kIdDiameter, 0.0, 100.0, kCoordinateFormat), diameter_);
-    fields_.AddField(HeldField(kIdLength, 0.0, 1000.0, kCoordinateFormat), length_);
-    const int integers = fields::kBothClosed | fields::kIntegerBounds;
-    fields_.AddField(HeldField(kIdRows0, 1, kMaxRows, "%10.0f", integers), rowCounts_[0]);
-    fields_.AddField(HeldField(kIdRows1, 1, kMaxRows, "%10.0f", integers), rowCounts_[1]);
+    using fields::RangeFamily;
+    fields_.AddField({kIdDiameter, {0.0, 100.0, fields::kBothClosed}, RangeFamily::Held, kCoordinateFormat}, diameter_);
+    fields_.AddField({kIdLength, {0.0, 1000.0, fields::kBothClosed}, RangeFamily::Held, kCoordinateFormat}, length_);
+    const fields::Range rows{1.0, kMaxRows, fields::kBothClosed | fields::kIntegerBounds};
+    fields_.AddField({kIdRows0, rows, RangeFamily::Held, "%10.0f"}, rowCounts_[0]);
+    fields_.AddField({kIdRows1, rows, RangeFamily::Held, "%10.0f"}, rowCounts_[1]);
     fields_.SetOnAccepted([this](int id) { OnAccepted(id); });
 }
 

@@ -4,23 +4,13 @@
 
 namespace piles {
 
-namespace {
-
-fields::FieldSpec HeldRangeB(int id, const char* format) {
-    fields::FieldSpec spec;
-    spec.id = id;
-    spec.family = fields::RangeFamily::B;
-    spec.holdTyped = true;
-    spec.format = format;
-    return spec;
-}
-
-}  // namespace
-
 PileCoordinatePresenter::PileCoordinatePresenter() {
-    fields_.AddField(HeldRangeB(kIdCoordinate, "%10.3f"), row_.coordinate);
-    fields::FieldSpec inclination = HeldRangeB(kIdInclination, "%10.1f");
-    inclination.range = {-45.0, 45.0, fields::kBothClosed};
+    // Family B, each typed value held apart until it passes; the coordinate's bounds follow the row.
+    fields::FieldSpec coordinate{kIdCoordinate, {}, fields::RangeFamily::B, "%10.3f"};
+    coordinate.holdTyped = true;
+    fields_.AddField(coordinate, row_.coordinate);
+    fields::FieldSpec inclination{kIdInclination, {-45.0, 45.0, fields::kBothClosed}, fields::RangeFamily::B, "%10.1f"};
+    inclination.holdTyped = true;
     fields_.AddField(inclination, row_.inclination);
 }
 

@@ -7,13 +7,9 @@ namespace {
 
 constexpr int kRebarUnitKind = 31;  // unit weight: tf/m³ in gravitational units
 
+// A field of the dialog: 0 to its upper bound, held apart until it passes.
 fields::FieldSpec HeldField(int id, double upper, const char* format) {
-    fields::FieldSpec spec;
-    spec.id = id;
-    spec.range = {0.0, upper, fields::kBothClosed};
-    spec.family = fields::RangeFamily::Held;
-    spec.format = format;
-    return spec;
+    return {id, {0.0, upper, fields::kBothClosed}, fields::RangeFamily::Held, format};
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/pile/tarvo_pile_arrangement.h"
 #include "pier/ui/dialogs/piles/pile_arrangement_opener.h"
+#include "pier/ui/dialogs/piles/pile_layout_fixture.h"
 #include "pier/ui/dialogs/piles/tarvo_pile_layout.h"
 #include "pier/ui/dialogs/stand_in_form_context.h"
 #include "platform/core/message_service.h"
@@ -32,15 +33,7 @@ using Id = piles::PileArrangementPresenter::ControlId;
 class PileArrangementDialog : public ::testing::Test {
 protected:
     PileArrangementDialog() : scope(messages), layout(arrangement) {
-        arrangement.SetSpan(0, 10.0);
-        arrangement.SetSpan(1, 10.0);
-        arrangement.m_dDiameter = 1.0;
-        arrangement.m_dPileLength = 12.0;
-        arrangement.SetRowCount(0, 3);
-        arrangement.SetRowCount(1, 3);
-        arrangement.CountPiles();
-        arrangement.SetSymmetric(0, 0);
-        arrangement.SetSymmetric(1, 0);
+        pier_test::LayPiles(arrangement, 10.0, 10.0, 3, 3, 12.0);
         Open();
     }
     void Open() {
@@ -317,14 +310,7 @@ protected:
     PileArrangementOpener() : scope(messages) {
         pier::CTarvoPCalc& model = Model();
         model.SetFoundationType(1);
-        pier::CTarvoPileArrangement& piles = model.GetPileArrangement();
-        piles.SetSpan(0, 6.0);
-        piles.SetSpan(1, 8.0);
-        piles.m_dDiameter = 1.0;
-        piles.m_dPileLength = 20.0;
-        piles.SetRowCount(0, 2);
-        piles.SetRowCount(1, 3);
-        piles.CountPiles();
+        pier_test::LayPiles(model.GetPileArrangement(), 6.0, 8.0, 2, 3, 20.0);
         model.SetCalcDone(0x7FFF, 1);
     }
     pier::CTarvoPCalc& Model() { return context.doc.GetModel(); }
