@@ -86,10 +86,13 @@ protected:
 TEST_F(PileArrangementWindow, ClicksSelectAndTogglePilesAndTheZoomStopsAtThePreferredScale) {
     CPileArrangementDlg dialog(nullptr, layout);
     std::string status, title, diameterAfterRefusal, total;
-    bool removeEnabled = false, zoomOutAtEnd = true, zoomOutAtStart = false;
+    bool removeEnabled = false, zoomOutAtEnd = true, zoomOutAtStart = false, barsAtStart = false, barsAtEnd = true;
     const int result = run.Run(dialog, [&] {
         title = Text(dialog, PileArrangementPresenter::kIdName);
         zoomOutAtStart = dialog.FindWindow(PileArrangementPresenter::kIdZoomOut)->IsEnabled();
+        // The first canvas is the dialog's client area, larger than the drawing area: it scrolls.
+        barsAtStart = dialog.FindWindow(PileArrangementPresenter::kIdHorizontalBar)->IsEnabled() &&
+                      dialog.FindWindow(PileArrangementPresenter::kIdVerticalBar)->IsEnabled();
         const wxPoint first = CrossingAt(dialog, 0, 0);
         ClickAt(dialog.PlanArea(), first.x, first.y);
         removeEnabled = dialog.FindWindow(PileArrangementPresenter::kIdRemovePile)->IsEnabled();
@@ -108,6 +111,8 @@ TEST_F(PileArrangementWindow, ClicksSelectAndTogglePilesAndTheZoomStopsAtThePref
         wxWindow& zoomOut = *dialog.FindWindow(PileArrangementPresenter::kIdZoomOut);
         for (int press = 0; press < 10 && zoomOut.IsEnabled(); ++press) guitest::Click(zoomOut);
         zoomOutAtEnd = zoomOut.IsEnabled();
+        barsAtEnd = dialog.FindWindow(PileArrangementPresenter::kIdHorizontalBar)->IsEnabled() ||
+                    dialog.FindWindow(PileArrangementPresenter::kIdVerticalBar)->IsEnabled();
         // The plan zoomed out to piles 3 mm wide, the selection and the removed pile.
         guitest::SaveShot(dialog, "pile_arrangement_249_zoomed_out");
         for (int press = 0; press < 4; ++press) guitest::Click(*dialog.FindWindow(PileArrangementPresenter::kIdZoomIn));
@@ -125,6 +130,8 @@ TEST_F(PileArrangementWindow, ClicksSelectAndTogglePilesAndTheZoomStopsAtThePref
     EXPECT_EQ(diameterAfterRefusal, "1.000");
     EXPECT_EQ(arrangement.m_dDiameter, 1.0);
     EXPECT_FALSE(zoomOutAtEnd);
+    EXPECT_TRUE(barsAtStart);
+    EXPECT_FALSE(barsAtEnd);  // the whole base at 3 mm a pile fits the drawing area
     EXPECT_GT(dialog.Presenter().Plan().Scale(), 30.0);
 }
 

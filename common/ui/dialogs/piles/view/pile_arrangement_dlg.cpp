@@ -201,12 +201,15 @@ bool CPileArrangementDlg::TransferDataToWindow() {
 }
 
 void CPileArrangementDlg::AfterOpen() {
+    m_open = true;
     const graphics::Size visible = m_plan->VisibleExtent();
     m_presenter.SetVisibleExtent(visible.width, visible.height);
     ShowChanges(piles::kShowAll);
 }
 
 void CPileArrangementDlg::ShowChanges(int what) {
+    // The drawing area may be sized while the window is being built: nothing to show before it opens.
+    if (!m_open) return;
     if (what & piles::kShowRows) {
         ShowRows(0);
         ShowRows(1);

@@ -52,4 +52,5 @@ private:
     std::array<wxScrollBar*, 2> m_bars{};  // horizontal, vertical
     wxSize m_firstSize;
     bool m_showingRows = false;
+    bool m_open = false;
 };
