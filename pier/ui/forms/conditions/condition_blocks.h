@@ -1,0 +1,55 @@
+#pragma once
+// What the design-condition forms hand to the dialogs and sheets they open, and take back after OK.
+// A dialog registers under its class name and takes its block as the type below
+// (ZW_REGISTER_DIALOG, ../view/dialog_opener.h).
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "common/model/loads/kh_info.h"
+#include "common/model/loads/unit_weight.h"
+#include "pier/ui/forms/form_opener.h"
+
+namespace pier::ui {
+
+// "表題の設定": the title text itself (std::string).
+inline constexpr DialogKey kTitleDialog{"CTitleDlg", 155};
+
+// "単位重量の設定" (CDataUWPropSheet): the unit system of the pages (1 SI) and the ten weights.
+inline constexpr DialogKey kUnitWeightSheet{"CDataUWPropSheet", 134};
+struct UnitWeightSheetBlock {
+    std::int32_t unitSystem = 1;
+    CUnitWeight weights;
+};
+
+// "水平震度の設定" (CDataHSCPropSheet): the six coefficients of each direction, bridge axis first.
+inline constexpr DialogKey kKhSheet{"CDataHSCPropSheet", 135};
+struct KhSheetBlock {
+    std::array<CKhDirectionInfo, 2> directions;
+};
+
+// "上載土の設定" (CDataSoilPropSheet): the six values of the surcharge soil; the shape goes to each
+// of the three pages.
+inline constexpr DialogKey kSurchargeSoilSheet{"CDataSoilPropSheet", 136};
+struct SurchargeSoilBlock {
+    std::int32_t shape = 0;         // 0 上載土なし, 1 一定勾配, 2 一定高さ
+    std::int32_t range = 2;         // つま先側考慮, 背面側考慮, 全て考慮
+    double height = 0.0;            // m
+    double slope = 0.0;             // degrees
+    std::int32_t inertia = 0;       // 考慮しない, 全て考慮する, 考慮する範囲を制限する
+    double inertiaRange = 0.0;      // m
+};
+
+// "水位の設定" (CPSheetWaterLevel): per page ("常時", then "地震時") the three values.
+inline constexpr DialogKey kWaterLevelSheet{"CPSheetWaterLevel", 138};
+struct WaterLevelSheetBlock {
+    struct Page {
+        std::int32_t buoyancy = 0;           // 浮力を考慮する (0 or 1)
+        double height = 0.0;                 // 水位高 (m)
+        std::int32_t withoutBuoyancy = 1;    // 浮力無視時の計算を行う (0 or 1)
+    };
+    std::array<Page, 2> pages;
+};
+
+}  // namespace pier::ui
