@@ -28,6 +28,17 @@ wxButton* MakeSettingsButton(wxWindow* parent, int id, const char* caption) {
     return button;
 }
 
+wxWindow* MakePlaceholder(wxWindow* parent, int id, int width, int height) {
+    return new wxWindow(parent, id, wxDefaultPosition, platform::DialogSizeToPixels(*parent, width, height));
+}
+
+void LayOutOverButton(wxWindow& form, wxSizer* content, int buttonId, int margin) {
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(content, 1, wxALL | wxEXPAND, margin);
+    column->Add(MakeSettingsButton(&form, buttonId), 0, wxLEFT | wxBOTTOM, margin);
+    form.SetSizer(column);
+}
+
 FieldRows::FieldRows(wxWindow* parent, int fieldWidth)
     : m_parent(parent), m_fieldWidth(fieldWidth), m_sizer(new wxFlexGridSizer(3, wxSize(8, 4))) {}
 

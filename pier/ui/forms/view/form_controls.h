@@ -10,6 +10,7 @@
 class wxBoxSizer;
 class wxButton;
 class wxFlexGridSizer;
+class wxSizer;
 class wxStaticText;
 class wxTextCtrl;
 
@@ -19,6 +20,10 @@ wxStaticText* MakeLabel(wxWindow* parent, const char* text, int id = wxID_ANY);
 // A read-only edit `width` dialog units wide, its text right-aligned or left.
 wxTextCtrl* MakeField(wxWindow* parent, int id, int width, bool rightAligned = true);
 wxButton* MakeSettingsButton(wxWindow* parent, int id, const char* caption = "設定(&S)");
+// The invisible control of a form's template over which an embedded sheet is placed.
+wxWindow* MakePlaceholder(wxWindow* parent, int id, int width, int height);
+// The form's sizer: its content over its settings button, `margin` pixels around.
+void LayOutOverButton(wxWindow& form, wxSizer* content, int buttonId, int margin);
 
 // Rows of label, value and unit in a three-column grid.
 class FieldRows {

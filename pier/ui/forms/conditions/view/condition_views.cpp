@@ -19,31 +19,13 @@
 
 namespace pier::ui {
 
-namespace {
-
-// A form whose controls stand in a column with its settings button at the bottom right.
-void LayOut(wxWindow& form, wxSizer* content, int buttonId, int margin) {
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(content, 0, wxALL, margin);
-    column->Add(MakeSettingsButton(&form, buttonId), 0, wxLEFT | wxBOTTOM, margin);
-    form.SetSizer(column);
-}
-
-// The invisible control over which an embedded sheet is placed.
-wxWindow* Placeholder(wxWindow* parent, int id, int width, int height) {
-    auto* placeholder = new wxWindow(parent, id, wxDefaultPosition, platform::DialogSizeToPixels(*parent, width, height));
-    return placeholder;
-}
-
-}  // namespace
-
 // --- 表題 ---
 
 CFDataTitleView::CFDataTitleView(wxWindow* parent, FormContext& context) : FormView(parent, m_form), m_form(context) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(MakeLabel(this, "表題", CFDataTitle::kTitleLabel), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, DialogUnitsX(4));
     row->Add(MakeField(this, CFDataTitle::kTitleEdit, 200, false), 1, wxALIGN_CENTER_VERTICAL);
-    LayOut(*this, row, CFDataTitle::kSettingsButton, DialogUnitsX(7));
+    LayOutOverButton(*this, row, CFDataTitle::kSettingsButton, DialogUnitsX(7));
     BindButton(CFDataTitle::kSettingsButton, [this] { m_form.OnSettings(); });
 }
 
@@ -54,8 +36,8 @@ ZW_REGISTER_FORM(CFDataTitle::kFormId, CFDataTitleView);
 CFDataUnitWeightView::CFDataUnitWeightView(wxWindow* parent, FormContext& context)
     : FormView(parent, m_form), m_form(context) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(Placeholder(this, CFDataUnitWeight::kSheetPlaceholder, 200, 100));
-    LayOut(*this, sizer, CFDataUnitWeight::kSettingsButton, DialogUnitsX(7));
+    sizer->Add(MakePlaceholder(this, CFDataUnitWeight::kSheetPlaceholder, 200, 100));
+    LayOutOverButton(*this, sizer, CFDataUnitWeight::kSettingsButton, DialogUnitsX(7));
     BindButton(CFDataUnitWeight::kSettingsButton, [this] { m_form.OnSettings(); });
 }
 
@@ -120,8 +102,8 @@ ZW_REGISTER_FORM(CFDataUnitWeight::kFormId, CFDataUnitWeightView);
 
 CFDataHSCView::CFDataHSCView(wxWindow* parent, FormContext& context) : FormView(parent, m_form), m_form(context) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(Placeholder(this, CFDataHSC::kSheetPlaceholder, 180, 120));
-    LayOut(*this, sizer, CFDataHSC::kSettingsButton, DialogUnitsX(7));
+    sizer->Add(MakePlaceholder(this, CFDataHSC::kSheetPlaceholder, 180, 120));
+    LayOutOverButton(*this, sizer, CFDataHSC::kSettingsButton, DialogUnitsX(7));
     BindButton(CFDataHSC::kSettingsButton, [this] { m_form.OnSettings(); });
 }
 
@@ -161,7 +143,7 @@ CFDataSoilView::CFDataSoilView(wxWindow* parent, FormContext& context) : FormVie
     rows.Add("上載土の勾配", CFDataSoil::kSlope, "度");
     rows.Add("地震時慣性力", CFDataSoil::kInertia);
     rows.Add("慣性力を考慮する範囲", CFDataSoil::kInertiaRange, "m");
-    LayOut(*this, rows.Sizer(), CFDataSoil::kSettingsButton, DialogUnitsX(7));
+    LayOutOverButton(*this, rows.Sizer(), CFDataSoil::kSettingsButton, DialogUnitsX(7));
     BindButton(CFDataSoil::kSettingsButton, [this] { m_form.OnSettings(); });
 }
 
