@@ -19,7 +19,8 @@ void CFDataAssignAnyload::SetupAssignedGrid() {
     grid.SetFixedCols(1);
     grid.SetMergeRow(0, true);
     grid.SetMergeRow(1, true);
-    for (int col = 0; col < 4; ++col) grid.SetMergeCol(col, true);
+    // The two "No." headings join; the loads' own cells never merge.
+    grid.SetMergeCol(0, true);
     const int widths[] = {300, 300, 3000, 1000};
     const char* top[] = {"No.", "割当済み任意荷重", "割当済み任意荷重", "割当済み任意荷重"};
     const char* second[] = {"No.", "No.", "任意荷重名", "計算対象"};

@@ -104,7 +104,6 @@ void CFDataSuperload::SetupGrid(int direction) {
         const int u = 2 + b * perBearing;
         for (int i = 0; i < perBearing; ++i) {
             const ValueColumn& c = columns[static_cast<std::size_t>(i)];
-            grid.SetMergeCol(u + i, true);
             grid.SetColWidth(u + i, 1000);
             grid.SetGridCell(0, u + i, GetSuperloadBearingName(b), kAlignCentre);
             grid.SetGridCell(1, u + i, c.group, kAlignCentre);

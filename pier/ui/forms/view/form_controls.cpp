@@ -32,9 +32,9 @@ wxWindow* MakePlaceholder(wxWindow* parent, int id, int width, int height) {
     return new wxWindow(parent, id, wxDefaultPosition, platform::DialogSizeToPixels(*parent, width, height));
 }
 
-void LayOutOverButton(wxWindow& form, wxSizer* content, int buttonId, int margin) {
+void LayOutOverButton(wxWindow& form, wxSizer* content, int buttonId, int margin, bool grow) {
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(content, 1, wxALL | wxEXPAND, margin);
+    column->Add(content, grow ? 1 : 0, wxALL | wxEXPAND, margin);
     column->Add(MakeSettingsButton(&form, buttonId), 0, wxLEFT | wxBOTTOM, margin);
     form.SetSizer(column);
 }
@@ -46,6 +46,12 @@ void FieldRows::Add(const char* label, int valueId, const char* unit, int labelI
     m_sizer->Add(MakeLabel(m_parent, label, labelId), 0, wxALIGN_CENTER_VERTICAL);
     m_sizer->Add(MakeField(m_parent, valueId, m_fieldWidth), 0, wxALIGN_CENTER_VERTICAL);
     m_sizer->Add(MakeLabel(m_parent, unit, unitId), 0, wxALIGN_CENTER_VERTICAL);
+}
+
+void FieldRows::AddWord(const char* label, int valueId, int width) {
+    m_sizer->Add(MakeLabel(m_parent, label), 0, wxALIGN_CENTER_VERTICAL);
+    m_sizer->Add(MakeField(m_parent, valueId, width, false), 0, wxALIGN_CENTER_VERTICAL);
+    m_sizer->Add(MakeLabel(m_parent, ""), 0, wxALIGN_CENTER_VERTICAL);
 }
 
 ShapePicture::ShapePicture(wxWindow* parent, int id, const wxSize& size)

@@ -22,15 +22,18 @@ wxTextCtrl* MakeField(wxWindow* parent, int id, int width, bool rightAligned = t
 wxButton* MakeSettingsButton(wxWindow* parent, int id, const char* caption = "設定(&S)");
 // The invisible control of a form's template over which an embedded sheet is placed.
 wxWindow* MakePlaceholder(wxWindow* parent, int id, int width, int height);
-// The form's sizer: its content over its settings button, `margin` pixels around.
-void LayOutOverButton(wxWindow& form, wxSizer* content, int buttonId, int margin);
+// The form's sizer: its content over its settings button, `margin` pixels around; `grow`: the
+// content takes the height the pane gives.
+void LayOutOverButton(wxWindow& form, wxSizer* content, int buttonId, int margin, bool grow = false);
 
 // Rows of label, value and unit in a three-column grid.
 class FieldRows {
 public:
     FieldRows(wxWindow* parent, int fieldWidth);
-    // A labelled read-only field; unitId -1 gives a plain unit text without an id.
+    // A labelled read-only number, right-aligned, with its unit.
     void Add(const char* label, int valueId, const char* unit = "", int labelId = wxID_ANY, int unitId = wxID_ANY);
+    // A labelled read-only word, left-aligned and `width` dialog units wide.
+    void AddWord(const char* label, int valueId, int width);
     wxFlexGridSizer* Sizer() const { return m_sizer; }
 
 private:

@@ -137,11 +137,11 @@ ZW_REGISTER_FORM(CFDataHSC::kFormId, CFDataHSCView);
 
 CFDataSoilView::CFDataSoilView(wxWindow* parent, FormContext& context) : FormView(parent, m_form), m_form(context) {
     FieldRows rows(this, 70);
-    rows.Add("上載土の入力", CFDataSoil::kShape);
-    rows.Add("計算に考慮する範囲", CFDataSoil::kRange);
+    rows.AddWord("上載土の入力", CFDataSoil::kShape, 100);
+    rows.AddWord("計算に考慮する範囲", CFDataSoil::kRange, 100);
     rows.Add("上載土の高さ", CFDataSoil::kHeight, "m");
     rows.Add("上載土の勾配", CFDataSoil::kSlope, "度");
-    rows.Add("地震時慣性力", CFDataSoil::kInertia);
+    rows.AddWord("地震時慣性力", CFDataSoil::kInertia, 100);
     rows.Add("慣性力を考慮する範囲", CFDataSoil::kInertiaRange, "m");
     LayOutOverButton(*this, rows.Sizer(), CFDataSoil::kSettingsButton, DialogUnitsX(7));
     BindButton(CFDataSoil::kSettingsButton, [this] { m_form.OnSettings(); });

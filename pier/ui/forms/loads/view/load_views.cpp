@@ -88,7 +88,7 @@ CFDataAssignAnyloadView::CFDataAssignAnyloadView(wxWindow* parent, FormContext& 
     m_assigned = MakeGrid(this, CFDataAssignAnyload::kAssignedGrid, 170, 130);
     row->Add(m_assigned, 1, wxEXPAND);
     SetSummaryGrid(m_assigned);
-    LayOutOverButton(*this, row, CFDataAssignAnyload::kSettingsButton, DialogUnitsX(7));
+    LayOutOverButton(*this, row, CFDataAssignAnyload::kSettingsButton, DialogUnitsX(7), true);
     BindButton(CFDataAssignAnyload::kSettingsButton, [this] { m_form.OnSettings(); });
 }
 
@@ -175,7 +175,7 @@ CFDataSetAnyloadView::CFDataSetAnyloadView(wxWindow* parent, FormContext& contex
     m_grid = MakeGrid(this, CFDataSetAnyload::kGrid, 300, 110);
     sizer->Add(m_grid, 1, wxEXPAND);
     SetSummaryGrid(m_grid);
-    LayOutOverButton(*this, sizer, CFDataSetAnyload::kSettingsButton, DialogUnitsX(7));
+    LayOutOverButton(*this, sizer, CFDataSetAnyload::kSettingsButton, DialogUnitsX(7), true);
     BindButton(CFDataSetAnyload::kSettingsButton, [this] { m_form.OnSettings(); });
 }
 

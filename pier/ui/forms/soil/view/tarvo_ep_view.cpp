@@ -21,9 +21,9 @@ CFDataTarvoEpView::CFDataTarvoEpView(wxWindow* parent, FormContext& context)
     column->Add(rule, 0, wxLEFT | wxRIGHT | wxEXPAND, margin);
     auto* water = new wxFlexGridSizer(2, wxSize(8, 4));
     water->Add(MakeLabel(this, "常時土圧の水位による影響", CFDataTarvoEp::kWaterNormalLabel), 0, wxALIGN_CENTER_VERTICAL);
-    water->Add(MakeField(this, CFDataTarvoEp::kWaterNormal, 110, false));
+    water->Add(MakeField(this, CFDataTarvoEp::kWaterNormal, 140, false));
     water->Add(MakeLabel(this, "地震時土圧の水位による影響", CFDataTarvoEp::kWaterSeismicLabel), 0, wxALIGN_CENTER_VERTICAL);
-    water->Add(MakeField(this, CFDataTarvoEp::kWaterSeismic, 110, false));
+    water->Add(MakeField(this, CFDataTarvoEp::kWaterSeismic, 140, false));
     column->Add(water, 0, wxALL, margin);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(MakeSettingsButton(this, CFDataTarvoEp::kSettingsButton), 0, wxRIGHT, margin);

@@ -51,7 +51,7 @@ void AddColumn(wxWindow& form, wxSizer& sizer, const DimensionRow* rows, std::si
     auto* grid = new wxFlexGridSizer(3, wxSize(6, 3));
     for (std::size_t i = 0; i < count; ++i) {
         grid->Add(MakeLabel(box->GetStaticBox(), "", rows[i].label), 0, wxALIGN_CENTER_VERTICAL);
-        grid->Add(MakeField(box->GetStaticBox(), rows[i].value, 45, !trimmed));
+        grid->Add(MakeField(box->GetStaticBox(), rows[i].value, 38, !trimmed));
         grid->Add(MakeLabel(box->GetStaticBox(), "m", rows[i].unit), 0, wxALIGN_CENTER_VERTICAL);
     }
     box->Add(grid, 0, wxALL, 4);

@@ -206,7 +206,8 @@ TEST_F(SuperloadForm, TheColumnsFollowTheMethodAndTheBearings) {
         EXPECT_EQ(grid.FixedRows(), 3);
         EXPECT_EQ(grid.Text(0, 2), "支承１");
         EXPECT_EQ(grid.Text(0, c.cols - 1), c.top == 0 ? "支承１" : "支承２");
-        EXPECT_TRUE(grid.MergeCols().at(c.cols - 1));
+        EXPECT_TRUE(grid.MergeRows().at(0)) << "the bearing's heading joins over its columns";
+        EXPECT_FALSE(grid.MergeCols().contains(c.cols - 1)) << "equal reactions stay apart";
         EXPECT_EQ(grid.Text(2, 1), "荷重ケース名");
     }
 }
