@@ -5,6 +5,7 @@
 #include "common/model/loads/load_names.h"
 #include "common/model/text/name_tables.h"
 #include "pier/model/document/velquin_doc.h"
+#include "pier/ui/forms/loads/case_copies.h"
 #include "pier/ui/forms/loads/load_blocks.h"
 #include "platform/core/message_service.h"
 
@@ -97,27 +98,14 @@ void CFDataAssignAnyload::OnSettings() {
         AssignAnyloadBlock::Page& page = block.pages[static_cast<std::size_t>(direction)];
         page.caption = GetDirectionName(direction, 1);
         page.caseCount = static_cast<std::int32_t>(Model().GetCalcCaseCount(direction));
-        for (std::int32_t k = 0; k < page.caseCount; ++k) {
-            const CTarvoCalcCaseBase* c = Model().GetCalcCase(direction, k);
-            if (c == nullptr) return;
-            page.cases.InsertCase(c->Clone(), -1);
-        }
+        if (!CloneCases(Model(), direction, page.cases)) return;
     }
     if (OpenDialog(Opener(), kAssignAnyloadDialog, block) != kIdOk) return;
     for (std::size_t i = 0; i < block.loads.size(); ++i) {
         if (!Model().SetAnyload(block.loads[i], static_cast<std::ptrdiff_t>(i))) return;
     }
-    for (int direction = 0; direction < 2; ++direction) {
-        const CCalcCaseRootBase& edited = block.pages[static_cast<std::size_t>(direction)].cases;
-        const std::size_t count = Model().GetCalcCaseCount(direction);
-        for (std::size_t k = 0; k < count; ++k) {
-            const CTarvoCalcCaseBase* from = edited.GetCase(static_cast<std::ptrdiff_t>(k));
-            CTarvoCalcCaseBase* to = Model().GetCalcCase(direction, static_cast<std::ptrdiff_t>(k));
-            if (from == nullptr || to == nullptr) break;
-            const auto temporary = from->Clone();
-            to->Copy(*temporary);
-        }
-    }
+    for (int direction = 0; direction < 2; ++direction)
+        CopyCasesBack(Model(), direction, block.pages[static_cast<std::size_t>(direction)].cases);
     MarkModified();
     Model().ClearCalcDone(kClearMask);
     for (int direction = 0; direction < 2; ++direction)

@@ -2,6 +2,7 @@
 
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/loads/wind_force_info.h"
+#include "pier/ui/forms/loads/case_copies.h"
 #include "pier/ui/forms/loads/load_blocks.h"
 
 namespace pier::ui {
@@ -18,14 +19,7 @@ void CFDataCalcCase::Display() {
 void CFDataCalcCase::OnSettings() {
     CalcCaseListBlock block;
     for (int direction = 0; direction < 2; ++direction) {
-        const std::size_t count = Model().GetCalcCaseCount(direction);
-        for (std::size_t i = 0; i < count; ++i) {
-            const CTarvoCalcCaseBase* c = Model().GetCalcCase(direction, static_cast<std::ptrdiff_t>(i));
-            if (c == nullptr) return;
-            auto clone = c->Clone();
-            if (!clone) return;
-            block.cases[static_cast<std::size_t>(direction)].InsertCase(std::move(clone), -1);
-        }
+        if (!CloneCases(Model(), direction, block.cases[static_cast<std::size_t>(direction)])) return;
     }
     if (OpenDialog(Opener(), kCalcCaseListDialog, block) != kIdOk) return;
     Model().RemoveAllCalcCases();

@@ -10,6 +10,7 @@
 #include "common/model/text/unit_label.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/loads/calc_case_info.h"
+#include "pier/ui/forms/loads/case_copies.h"
 #include "pier/ui/forms/loads/load_blocks.h"
 
 namespace pier::ui {
@@ -39,6 +40,14 @@ std::span<const ValueColumn> ColumnsOf(int method) {
     return kVhm;
 }
 
+void TakeMethod(CFDataSuperload::PageState& state, int method, double x1, double y1, double x2, double y2) {
+    state.method = method;
+    state.x1 = x1;
+    state.y1 = y1;
+    state.x2 = x2;
+    state.y2 = y2;
+}
+
 }  // namespace
 
 void CFDataSuperload::OnInitialUpdate() {
@@ -49,11 +58,7 @@ void CFDataSuperload::OnInitialUpdate() {
         state.singleBearing = options.m_nTopShape == 0 ? 1 : 0;
         CSuperloadMethod method;
         Model().GetSuperloadMethod(method, direction);
-        state.method = method.m_nInputMethod;
-        state.x1 = method.m_dX1;
-        state.y1 = method.m_dY1;
-        state.x2 = method.m_dX2;
-        state.y2 = method.m_dY2;
+        TakeMethod(state, method.m_nInputMethod, method.m_dX1, method.m_dY1, method.m_dX2, method.m_dY2);
     }
     CFormBase::OnInitialUpdate();
 }
@@ -152,19 +157,12 @@ void CFDataSuperload::OnSettings() {
         page.y2 = s.y2;
         page.singleBearing = s.singleBearing;
         page.caseCount = static_cast<std::int32_t>(Model().GetCalcCaseCount(direction));
-        for (std::int32_t k = 0; k < page.caseCount; ++k) {
-            if (const CTarvoCalcCaseBase* c = Model().GetCalcCase(direction, k)) page.cases.InsertCase(c->Clone(), -1);
-        }
+        if (!CloneCases(Model(), direction, page.cases)) return;
     }
     if (OpenDialog(Opener(), kSuperloadSheet, block) != kIdOk) return;
     for (int direction = 0; direction < 2; ++direction) {
         const SuperloadSheetBlock::Page& page = block.pages[static_cast<std::size_t>(direction)];
-        PageState& s = m_states[static_cast<std::size_t>(direction)];
-        s.method = page.method;
-        s.x1 = page.x1;
-        s.y1 = page.y1;
-        s.x2 = page.x2;
-        s.y2 = page.y2;
+        TakeMethod(m_states[static_cast<std::size_t>(direction)], page.method, page.x1, page.y1, page.x2, page.y2);
         CSuperloadMethod method;
         Model().GetSuperloadMethod(method, direction);
         method.m_nInputMethod = page.method;
@@ -173,14 +171,7 @@ void CFDataSuperload::OnSettings() {
         method.m_dX2 = page.x2;
         method.m_dY2 = page.y2;
         Model().SetSuperloadMethod(method, direction);
-        const std::size_t count = Model().GetCalcCaseCount(direction);
-        for (std::size_t k = 0; k < count; ++k) {
-            const CTarvoCalcCaseBase* from = page.cases.GetCase(static_cast<std::ptrdiff_t>(k));
-            CTarvoCalcCaseBase* to = Model().GetCalcCase(direction, static_cast<std::ptrdiff_t>(k));
-            if (from == nullptr || to == nullptr) break;
-            const auto temporary = from->Clone();
-            to->Copy(*temporary);
-        }
+        CopyCasesBack(Model(), direction, page.cases);
         FillGrid(direction);
         ShowTexts(direction);
     }
