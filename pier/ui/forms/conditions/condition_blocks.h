@@ -29,17 +29,9 @@ struct KhSheetBlock {
     std::array<CKhDirectionInfo, 2> directions;
 };
 
-// "上載土の設定" (CDataSoilPropSheet): the six values of the surcharge soil; the shape goes to each
-// of the three pages.
+// "上載土の設定" (CDataSoilPropSheet, pier/ui/dialogs/structure): a copy of the model's surcharge
+// soil (CTarvoSoilData), of which the form takes back the six values the sheet edits.
 inline constexpr DialogKey kSurchargeSoilSheet{"CDataSoilPropSheet", 136};
-struct SurchargeSoilBlock {
-    std::int32_t shape = 0;         // 0 上載土なし, 1 一定勾配, 2 一定高さ
-    std::int32_t range = 2;         // つま先側考慮, 背面側考慮, 全て考慮
-    double height = 0.0;            // m
-    double slope = 0.0;             // degrees
-    std::int32_t inertia = 0;       // 考慮しない, 全て考慮する, 考慮する範囲を制限する
-    double inertiaRange = 0.0;      // m
-};
 
 // "水位の設定" (CPSheetWaterLevel): per page ("常時", then "地震時") the three values.
 inline constexpr DialogKey kWaterLevelSheet{"CPSheetWaterLevel", 138};

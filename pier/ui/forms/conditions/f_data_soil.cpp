@@ -23,18 +23,16 @@ void CFDataSoil::Display() {
 }
 
 void CFDataSoil::OnSettings() {
-    const CTarvoSoilData& soil = Model().GetSoilData();
-    SurchargeSoilBlock block{soil.m_nShape,          soil.m_nRange, soil.m_dHd, soil.m_dThetaD,
-                             soil.m_nSeismicInertia, soil.m_dHdLimit};
-    ExchangeSettings(kSurchargeSoilSheet, block,
-                     [this](const SurchargeSoilBlock& edited) {
+    CTarvoSoilData copy = Model().GetSoilData();
+    ExchangeSettings(kSurchargeSoilSheet, copy,
+                     [this](const CTarvoSoilData& edited) {
                          CTarvoSoilData soil = Model().GetSoilData();
-                         soil.m_nShape = edited.shape;
-                         soil.m_nRange = edited.range;
-                         soil.m_dHd = edited.height;
-                         soil.m_dThetaD = edited.slope;
-                         soil.m_nSeismicInertia = edited.inertia;
-                         soil.m_dHdLimit = edited.inertiaRange;
+                         soil.m_nShape = edited.m_nShape;
+                         soil.m_nRange = edited.m_nRange;
+                         soil.m_dHd = edited.m_dHd;
+                         soil.m_dThetaD = edited.m_dThetaD;
+                         soil.m_nSeismicInertia = edited.m_nSeismicInertia;
+                         soil.m_dHdLimit = edited.m_dHdLimit;
                          Model().SetSoilData(soil);
                          // The stretches of the footing top under the soil are drawn again.
                          Model().ClearSoilPositions();

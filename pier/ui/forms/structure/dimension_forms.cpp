@@ -1,8 +1,9 @@
 #include "pier/ui/forms/structure/dimension_forms.h"
 
 #include "pier/calc/print/model_queries.h"
-#include "pier/calc/sketch/pile_draw_build.h"
 #include "pier/model/document/velquin_doc.h"
+#include "pier/ui/dialogs/structure/structure_edit_target.h"
+#include "pier/ui/dialogs/structure/structure_sessions.h"
 #include "pier/ui/forms/structure/structure_blocks.h"
 
 namespace pier::ui {
@@ -24,21 +25,22 @@ void CFDataBodyStructPos::Display() {
     Out().SetNumber(kY, "%10.3f", offsets[1], false);
 }
 
+StructureEditTarget DimensionFormBase::EditTarget() {
+    return {&Model(), [this] { Context().UpdateAllViews(); }};
+}
+
 void CFDataBodyStructPos::OnSettings() {
-    const std::array<double, 2> saved = Model().GetColumnOffsets();
-    CTarvoBodyOption options;
-    Model().GetBodyOption(options);
-    ColumnCenterBlock block{&Document(), options.m_nColumnShape, saved[0], saved[1]};
-    if (OpenDialog(Opener(), kColumnCenterDialog, block) == kIdOk) {
+    // The offsets from before the dialog, put back on Cancel.
+    const ColumnCenterSession session(Model());
+    StructureEditTarget target = EditTarget();
+    if (OpenDialog(Opener(), kColumnCenterDialog, target) == kIdOk) {
         MarkModified();
         Model().ClearCalcDone(kCenterFootingClearMask);
         calc::ResetPositionPrintFlags(Model());
         Display();
         return;
     }
-    Model().SetColumnCenterPosition(saved);
-    Model().ClearSoilPositions();
-    Context().UpdateAllViews();
+    session.Cancel(target.updateAllViews);
 }
 
 // --- Beam and column ---
@@ -113,20 +115,12 @@ void BeamColumnDimensionForm::Display() {
 }
 
 void BeamColumnDimensionForm::OnSettings() {
-    CTarvoFootingShape footing;
-    Model().GetFootingShape(footing);
-    CTarvoStructPier backup;
-    backup.CopyFrom(Model().GetStructPier());
+    // The pier record from before the dialog, put back on Cancel.
+    const ColumnDimensionSession session(Model());
     CTarvoBodyOption options;
     Model().GetBodyOption(options);
-    ColumnDimensionBlock block;
-    block.document = &Document();
-    block.footingThickness = footing.m_dThickness;
-    block.topShape = options.m_nTopShape;
-    block.sectionShape = options.m_nColumnShape;
-    block.hollow = options.m_bHollow;
-    block.dimensions.CopyFrom(Model().GetStructPier());
-    if (OpenDialog(Opener(), ColumnDimensionDialogOf(options.m_nTopShape, options.m_bSymmetric), block) == kIdOk) {
+    StructureEditTarget target = EditTarget();
+    if (OpenDialog(Opener(), ColumnDimensionDialogOf(options.m_nTopShape, options.m_bSymmetric), target) == kIdOk) {
         MarkModified();
         Model().ClearCalcDone(kBeamColumnClearMask);
         calc::ResetPositionPrintFlags(Model());
@@ -134,28 +128,24 @@ void BeamColumnDimensionForm::OnSettings() {
         calc::SyncMemberDimensions(Model());
         return;
     }
-    Model().GetStructPierRecord().CopyFrom(backup);
-    Model().UpdateFootingShape();
-    Context().UpdateAllViews();
+    session.Cancel(target.updateAllViews);
 }
 
 // --- Footing ---
 
 void FootingDimensionForm::OnSettings() {
-    CTarvoFootingShape backup;
-    Model().GetFootingShape(backup);
-    FootingDimensionBlock block{&Document(), backup};
-    if (OpenDialog(Opener(), m_dialog, block) == kIdOk) {
+    // The footing from before the dialog: stored again on Cancel, with the pile drawings rebuilt and
+    // the soil's stretches dropped.
+    const FootingDimensionSession session(Model());
+    StructureEditTarget target = EditTarget();
+    if (OpenDialog(Opener(), m_dialog, target) == kIdOk) {
         MarkModified();
         Model().ClearCalcDone(kCenterFootingClearMask);
         calc::ResetPositionPrintFlags(Model());
         Display();
         return;
     }
-    Model().SetFootingShape(backup);
-    calc::BuildPileDrawElements(Model());
-    Model().ClearSoilPositions();
-    Context().UpdateAllViews();
+    session.Cancel(target.updateAllViews);
 }
 
 namespace {

@@ -18,6 +18,8 @@ namespace pier::ui {
 inline constexpr int kCenterFootingClearMask = 0x6FFC;
 inline constexpr int kBeamColumnClearMask = 0x7FFF;
 
+struct StructureEditTarget;
+
 class DimensionFormBase : public CFormBase {
 public:
     void OnUpdate() override;
@@ -25,6 +27,8 @@ public:
 protected:
     // slot: the remembered variant of the tree item (0 column centre, 1 beam and column, 2 footing).
     DimensionFormBase(int formId, FormContext& context, int slot) : CFormBase(formId, context), m_slot(slot) {}
+    // Where the dimension dialog writes: the model, and the other views redrawn as it does.
+    StructureEditTarget EditTarget();
 
 private:
     int m_slot;

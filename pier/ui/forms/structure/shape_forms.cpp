@@ -4,6 +4,8 @@
 #include "pier/calc/print/model_queries.h"
 #include "pier/calc/sketch/pile_draw_build.h"
 #include "pier/model/document/velquin_doc.h"
+#include "pier/ui/dialogs/structure/body_option_store.h"
+#include "pier/ui/dialogs/structure/shape_picker_presenter.h"
 #include "pier/ui/forms/structure/structure_blocks.h"
 
 namespace pier::ui {
@@ -51,17 +53,14 @@ void CFDataBodyDirect::Display() {
 }
 
 void CFDataBodyDirect::OnSettings() {
-    std::int32_t direction = m_direction;
-    if (OpenDialog(Opener(), kStepDirectionDialog, direction) == kIdOk) {
-        m_direction = direction;
-        CTarvoBodyOption options = BodyOptionsOf(Model());
-        options.m_nStepPosition = direction;
-        Model().SetBodyOption(options);
-        calc::BuildPileDrawElements(Model());
+    PickerValues picked{m_direction, 0};
+    if (OpenDialog(Opener(), kStepDirectionDialog, picked) == kIdOk) {
+        m_direction = picked.value;
+        // With the pile drawings rebuilt and the soil's stretches dropped.
+        StoreStepDirection(Model(), picked.value);
         MarkModified();
         Model().ClearCalcDone(kShapeClearMask);
         calc::ResetPositionPrintFlags(Model());
-        Model().ClearSoilPositions();
         Context().UpdateAllViews();
     }
     Display();
@@ -91,14 +90,11 @@ void CFDataBfBeamForm::Display() {
 }
 
 void CFDataBfBeamForm::OnSettings() {
-    BeamTopShapeBlock block{m_topShape, m_symmetric};
-    if (OpenDialog(Opener(), kBeamTopShapeDialog, block) == kIdOk) {
-        m_topShape = block.topShape;
-        m_symmetric = block.symmetric;
-        CTarvoBodyOption options = BodyOptionsOf(Model());
-        options.m_nTopShape = block.topShape;
-        options.m_bSymmetric = block.symmetric;
-        Model().SetBodyOption(options);
+    PickerValues picked{m_topShape, m_symmetric};
+    if (OpenDialog(Opener(), kBeamTopShapeDialog, picked) == kIdOk) {
+        m_topShape = picked.value;
+        m_symmetric = picked.check;
+        StoreBeamTopShape(Model(), picked.value, picked.check);
         MarkModified();
         Model().ClearCalcDone(kShapeClearMask);
         Context().UpdateAllViews();
@@ -122,22 +118,12 @@ void CFDataBfColumnForm::Display() {
 }
 
 void CFDataBfColumnForm::OnSettings() {
-    ColumnShapeBlock block{m_sectionShape, m_hollow};
-    if (OpenDialog(Opener(), kColumnShapeDialog, block) == kIdOk) {
-        m_sectionShape = block.sectionShape;
-        m_hollow = block.hollow;
-        CTarvoBodyOption options = BodyOptionsOf(Model());
-        options.m_nColumnShape = block.sectionShape;
-        options.m_bHollow = block.hollow;
-        Model().SetBodyOption(options);
-        if (block.sectionShape == 1) {
-            // A circle has one diameter: the widths across the bridge axis follow those along it.
-            CTarvoStructPier& pier = Model().GetStructPierRecord();
-            pier.m_dL3 = pier.m_dB3;
-            pier.m_dLV = pier.m_dBV;
-            pier.m_dLVA = pier.m_dBVA;
-            pier.m_dLVB = pier.m_dBVB;
-        }
+    PickerValues picked{m_sectionShape, m_hollow};
+    if (OpenDialog(Opener(), kColumnShapeDialog, picked) == kIdOk) {
+        m_sectionShape = picked.value;
+        m_hollow = picked.check;
+        // A circle has one diameter: the widths across the bridge axis follow those along it.
+        StoreColumnShape(Model(), picked.value, picked.check);
         Model().UpdateFootingShape();
         MarkModified();
         Model().ClearCalcDone(kShapeClearMask);
@@ -160,12 +146,10 @@ void CFDataTarvoForm::Display() {
 }
 
 void CFDataTarvoForm::OnSettings() {
-    std::int32_t count = m_stepCount;
-    if (OpenDialog(Opener(), kStepShapeDialog, count) == kIdOk) {
-        m_stepCount = count;
-        CTarvoBodyOption options = BodyOptionsOf(Model());
-        options.m_nStepCount = count;
-        Model().SetBodyOption(options);
+    PickerValues picked{m_stepCount, 0};
+    if (OpenDialog(Opener(), kStepShapeDialog, picked) == kIdOk) {
+        m_stepCount = picked.value;
+        StoreStepCount(Model(), picked.value);
         calc::BuildPileDrawElements(Model());
         MarkModified();
         Model().ClearCalcDone(kShapeClearMask);

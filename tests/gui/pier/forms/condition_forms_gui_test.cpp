@@ -85,11 +85,11 @@ TEST_F(FormWindow, TheSurchargeSoilFormEnablesWhatTheShapeUses) {
     Show(CFDataSoil::kFormId);
     EXPECT_EQ(Text(CFDataSoil::kShape), U("上載土なし"));
     EXPECT_FALSE(Control(CFDataSoil::kHeight)->IsEnabled());
-    opener_.Answer<SurchargeSoilBlock>("CDataSoilPropSheet", [](SurchargeSoilBlock& b) {
-        b.shape = 2;
-        b.height = 1.5;
-        b.inertia = 2;
-        b.inertiaRange = 0.5;
+    opener_.Answer<CTarvoSoilData>("CDataSoilPropSheet", [](CTarvoSoilData& b) {
+        b.m_nShape = 2;
+        b.m_dHd = 1.5;
+        b.m_nSeismicInertia = 2;
+        b.m_dHdLimit = 0.5;
         return kIdOk;
     });
     Click(CFDataSoil::kSettingsButton);

@@ -4,6 +4,8 @@
 #include "common/model/globals.h"
 #include "form_window.h"
 #include "gui/gui_test_support.h"
+#include "pier/ui/dialogs/structure/shape_picker_presenter.h"
+#include "pier/ui/dialogs/structure/structure_edit_target.h"
 #include "pier/ui/forms/structure/structure_blocks.h"
 #include "pier/ui/forms/structure/view/structure_views.h"
 #include "pier/ui/forms/view/form_controls.h"
@@ -23,8 +25,8 @@ TEST_F(FormWindow, TheStepDirectionFormShowsThePictureOfTheDirection) {
     EXPECT_TRUE(picture->HasPicture());
     EXPECT_EQ(picture->Picture().GetSize(), wxSize(131, 106));
     EXPECT_EQ(Text(CFDataBodyDirect::kDirectionText), U("起点方向"));
-    opener_.Answer<std::int32_t>("CStepDirectionDlg", [](std::int32_t& d) {
-        d = 3;
+    opener_.Answer<PickerValues>("CStepDirectionDlg", [](PickerValues& p) {
+        p.value = 3;
         return kIdOk;
     });
     Click(CFDataBodyDirect::kSettingsButton);
@@ -41,8 +43,8 @@ TEST_F(FormWindow, TheShapeFormsShowTheirPictures) {
     EXPECT_EQ(Text(CFDataBfBeamForm::kTopShapeText), U("天端水平"));
     Picture("452_beam_shape");
     Show(CFDataBfColumnForm::kFormId);
-    opener_.Answer<ColumnShapeBlock>("CColumnShapeDlg", [](ColumnShapeBlock& b) {
-        b.sectionShape = 1;
+    opener_.Answer<PickerValues>("CColumnShapeDlg", [](PickerValues& p) {
+        p.value = 1;
         return kIdOk;
     });
     Click(CFDataBfColumnForm::kSettingsButton);
@@ -51,8 +53,8 @@ TEST_F(FormWindow, TheShapeFormsShowTheirPictures) {
     Picture("454_column_shape");
     Show(CFDataTarvoForm::kFormId);
     EXPECT_EQ(PictureOf(Control(CFDataTarvoForm::kPicture))->Picture().GetSize(), wxSize(87, 82));
-    opener_.Answer<std::int32_t>("CStepShapeDlg", [](std::int32_t& n) {
-        n = 1;
+    opener_.Answer<PickerValues>("CStepShapeDlg", [](PickerValues& p) {
+        p.value = 1;
         return kIdOk;
     });
     Click(CFDataTarvoForm::kSettingsButton);
@@ -82,9 +84,12 @@ TEST_F(FormWindow, CancelInTheFootingDialogPutsTheFootingBack) {
     Show(CFDataBodyStructFooting::kFormId);
     pier::CTarvoFootingShape before;
     Model().GetFootingShape(before);
-    opener_.Answer<FootingDimensionBlock>("CFootingDimensionDlg", [](FootingDimensionBlock& b) {
-        b.shape.m_dWidth = b.shape.m_dWidth + 3.0;
-        b.document->GetModel().SetFootingShape(b.shape);
+    opener_.Answer<StructureEditTarget>("CFootingDimensionDlg", [](StructureEditTarget& t) {
+        pier::CTarvoFootingShape shape;
+        t.model->GetFootingShape(shape);
+        shape.m_dWidth += 3.0;
+        t.model->SetFootingShape(shape);
+        t.RedrawViews();
         return kIdCancel;
     });
     Click(CFDataBodyStructFooting::kSettingsButton);

@@ -25,6 +25,8 @@
 #include "pier/ui/forms/soil/f_data_tarvo_ep.h"
 #include "pier/ui/forms/structure/dimension_forms.h"
 #include "pier/ui/forms/structure/shape_forms.h"
+#include "pier/ui/dialogs/structure/shape_picker_presenter.h"
+#include "pier/ui/dialogs/structure/structure_edit_target.h"
 #include "pier/ui/forms/structure/structure_blocks.h"
 #include "fake_form_context.h"
 
@@ -113,7 +115,7 @@ std::vector<Row> Rows() {
          Answers<KhSheetBlock>("CDataHSCPropSheet", [](KhSheetBlock& b) { b.directions[1].m_dBeam = 0.25; }),
          Press<CFDataHSC>([](CFDataHSC& f) { f.OnSettings(); })},
         {"surcharge soil", 0xFE0, kNoPreparation,
-         Answers<SurchargeSoilBlock>("CDataSoilPropSheet", [](SurchargeSoilBlock& b) { b.shape = 2, b.height = 3.0; }),
+         Answers<CTarvoSoilData>("CDataSoilPropSheet", [](CTarvoSoilData& b) { b.m_nShape = 2, b.m_dHd = 3.0; }),
          Press<CFDataSoil>([](CFDataSoil& f) { f.OnSettings(); })},
         {"load cases", 0xFFF, WithCasesAndLoads,
          Answers<CalcCaseListBlock>("CCalcCaseListDlg", [](CalcCaseListBlock& b) { b.cases[0].RemoveCase(0); }),
@@ -136,42 +138,46 @@ std::vector<Row> Rows() {
         {"step earth pressure, column level 2", 0x10, Mode(1, 1), epDialog, epForm},
         {"step earth pressure, stability and footing level 1", 0xC60, Mode(3, 0), epDialog, epForm},
         {"step earth pressure, footing level 2", 0x380, Mode(3, 1), epDialog, epForm},
-        {"step shape", 0x7FFF, kNoPreparation, Answers<std::int32_t>("CStepShapeDlg", [](std::int32_t& n) { n = 1; }),
+        {"step shape", 0x7FFF, kNoPreparation, Answers<PickerValues>("CStepShapeDlg", [](PickerValues& p) { p.value = 1; }),
          Press<CFDataTarvoForm>([](CFDataTarvoForm& f) { f.OnSettings(); })},
         {"step direction", 0x7FFF, kNoPreparation,
-         Answers<std::int32_t>("CStepDirectionDlg", [](std::int32_t& d) { d = 3; }),
+         Answers<PickerValues>("CStepDirectionDlg", [](PickerValues& p) { p.value = 3; }),
          Press<CFDataBodyDirect>([](CFDataBodyDirect& f) { f.OnSettings(); })},
         {"beam shape", 0x7FFF, kNoPreparation,
-         Answers<BeamTopShapeBlock>("CBeamTopShapeDlg", [](BeamTopShapeBlock& b) { b.topShape = 1; }),
+         Answers<PickerValues>("CBeamTopShapeDlg", [](PickerValues& p) { p.value = 1; }),
          Press<CFDataBfBeamForm>([](CFDataBfBeamForm& f) { f.OnSettings(); })},
         {"column shape", 0x7FFF, kNoPreparation,
-         Answers<ColumnShapeBlock>("CColumnShapeDlg", [](ColumnShapeBlock& b) { b.sectionShape = 1; }),
+         Answers<PickerValues>("CColumnShapeDlg", [](PickerValues& p) { p.value = 1; }),
          Press<CFDataBfColumnForm>([](CFDataBfColumnForm& f) { f.OnSettings(); })},
         {"beam and column dimensions", 0x7FFF, kNoPreparation,
-         Answers<ColumnDimensionBlock>("CColumnDimensionDlg",
-                                       [](ColumnDimensionBlock& b) { b.document->GetModel().GetStructPierRecord().m_dB3 = 2.5; }),
+         Answers<StructureEditTarget>("CColumnDimensionDlg",
+                                      [](StructureEditTarget& t) { t.model->GetStructPierRecord().m_dB3 = 2.5; }),
          Press<CFDataBodyStructColumn>([](CFDataBodyStructColumn& f) { f.OnSettings(); })},
         {"hollow column dimensions", 0x7FFF, kNoPreparation,
-         Answers<ColumnDimensionBlock>("CColumnDimensionDlg",
-                                       [](ColumnDimensionBlock& b) { b.document->GetModel().GetStructPierRecord().m_dBV = 1.5; }),
+         Answers<StructureEditTarget>("CColumnDimensionDlg",
+                                      [](StructureEditTarget& t) { t.model->GetStructPierRecord().m_dBV = 1.5; }),
          Press<CFDataStructColumn2>([](CFDataStructColumn2& f) { f.OnSettings(); })},
         {"column centre", 0x6FFC, kNoPreparation,
-         Answers<ColumnCenterBlock>("CColumnCenterDlg",
-                                    [](ColumnCenterBlock& b) { b.document->GetModel().SetColumnCenterPosition({0.5, 0.0}); }),
+         Answers<StructureEditTarget>("CColumnCenterDlg",
+                                      [](StructureEditTarget& t) { t.model->SetColumnCenterPosition({0.5, 0.0}); }),
          Press<CFDataBodyStructPos>([](CFDataBodyStructPos& f) { f.OnSettings(); })},
         {"footing dimensions", 0x6FFC, kNoPreparation,
-         Answers<FootingDimensionBlock>("CFootingDimensionDlg",
-                                        [](FootingDimensionBlock& b) {
-                                            b.shape.m_dWidth = 7.0;
-                                            b.document->GetModel().SetFootingShape(b.shape);
-                                        }),
+         Answers<StructureEditTarget>("CFootingDimensionDlg",
+                                      [](StructureEditTarget& t) {
+                                          CTarvoFootingShape shape;
+                                          t.model->GetFootingShape(shape);
+                                          shape.m_dWidth = 7.0;
+                                          t.model->SetFootingShape(shape);
+                                      }),
          Press<CFDataBodyStructFooting>([](CFDataBodyStructFooting& f) { f.OnSettings(); })},
         {"two-step footing dimensions", 0x6FFC, kNoPreparation,
-         Answers<FootingDimensionBlock>("CFootingDimension345Dlg",
-                                        [](FootingDimensionBlock& b) {
-                                            b.shape.m_dTop[StepProfile::H3] = 0.5;
-                                            b.document->GetModel().SetFootingShape(b.shape);
-                                        }),
+         Answers<StructureEditTarget>("CFootingDimension345Dlg",
+                                      [](StructureEditTarget& t) {
+                                          CTarvoFootingShape shape;
+                                          t.model->GetFootingShape(shape);
+                                          shape.m_dTop[StepProfile::H3] = 0.5;
+                                          t.model->SetFootingShape(shape);
+                                      }),
          Press<CFDataStructFooting2>([](CFDataStructFooting2& f) { f.OnSettings(); })},
     };
 }

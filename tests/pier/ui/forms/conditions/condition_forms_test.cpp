@@ -159,8 +159,14 @@ TEST(SurchargeSoilForm, OkStoresTheSixValuesAndUpdatesTheOtherViews) {
     FakeFormContext context;
     CFDataSoil form(context);
     form.OnInitialUpdate();
-    context.opener.Answer<SurchargeSoilBlock>("CDataSoilPropSheet", [](SurchargeSoilBlock& b) {
-        b = {1, 0, 2.0, 10.0, 2, 1.5};
+    context.opener.Answer<CTarvoSoilData>("CDataSoilPropSheet", [](CTarvoSoilData& b) {
+        b.m_nShape = 1;
+        b.m_nRange = 0;
+        b.m_dHd = 2.0;
+        b.m_dThetaD = 10.0;
+        b.m_nSeismicInertia = 2;
+        b.m_dHdLimit = 1.5;
+        b.m_dSpare = 9.0;  // not one of the sheet's values
         return kIdOk;
     });
     form.OnSettings();
@@ -171,6 +177,7 @@ TEST(SurchargeSoilForm, OkStoresTheSixValuesAndUpdatesTheOtherViews) {
     EXPECT_DOUBLE_EQ(soil.m_dThetaD, 10.0);
     EXPECT_EQ(soil.m_nSeismicInertia, 2);
     EXPECT_DOUBLE_EQ(soil.m_dHdLimit, 1.5);
+    EXPECT_DOUBLE_EQ(soil.m_dSpare, 0.0);
     EXPECT_EQ(context.viewUpdates, 1);
     EXPECT_EQ(form.Shown().Text(CFDataSoil::kShape), "一定勾配");
     EXPECT_EQ(form.Shown().Text(CFDataSoil::kRange), "つま先側考慮");

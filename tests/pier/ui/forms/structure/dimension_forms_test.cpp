@@ -8,6 +8,7 @@
 #include "pier/calc/sketch/pile_draw_build.h"
 #include "pier/model/pile/pile_draw_elements.h"
 #include "pier/ui/forms/structure/dimension_forms.h"
+#include "pier/ui/dialogs/structure/structure_edit_target.h"
 #include "pier/ui/forms/structure/structure_blocks.h"
 #include "../fake_form_context.h"
 
@@ -170,16 +171,18 @@ TEST(FootingDimensionForm, CancelAfterEditsPutsTheFootingPileDrawingsAndSoilBack
     ASSERT_FALSE(before.pileDrawing.empty());
     ASSERT_FALSE(before.soil.empty());
     context.AllDone();
-    context.opener.Answer<FootingDimensionBlock>("CFootingDimensionDlg", [&context](FootingDimensionBlock& b) {
-        EXPECT_EQ(b.document, &context.doc);
-        EXPECT_DOUBLE_EQ(b.shape.m_dWidth, 4.0);
-        // The dialog edits the model while it is open, as the user types.
-        b.shape.m_dTop[StepProfile::H2] = 1.5;
-        b.shape.m_dBottom[StepProfile::H1] = 1.0;
-        b.shape.m_dWidth = 6.0;
-        context.Model().SetFootingShape(b.shape);
-        calc::BuildPileDrawElements(context.Model());
-        context.Model().ClearSoilPositions();
+    context.opener.Answer<StructureEditTarget>("CFootingDimensionDlg", [&context](StructureEditTarget& t) {
+        EXPECT_EQ(t.model, &context.Model());
+        // The dialog edits the model while it is open, as the user types, and redraws the views.
+        CTarvoFootingShape shape;
+        t.model->GetFootingShape(shape);
+        shape.m_dTop[StepProfile::H2] = 1.5;
+        shape.m_dBottom[StepProfile::H1] = 1.0;
+        shape.m_dWidth = 6.0;
+        t.model->SetFootingShape(shape);
+        calc::BuildPileDrawElements(*t.model);
+        t.model->ClearSoilPositions();
+        t.RedrawViews();
         return kIdCancel;
     });
     CFDataBodyStructFooting form(context);
@@ -194,7 +197,7 @@ TEST(FootingDimensionForm, CancelAfterEditsPutsTheFootingPileDrawingsAndSoilBack
     EXPECT_EQ(after.soil, before.soil);
     EXPECT_EQ(context.ClearedBits(), 0);
     EXPECT_FALSE(context.doc.IsModified());
-    EXPECT_EQ(context.viewUpdates, 1) << "the structure overview draws the old footing again";
+    EXPECT_EQ(context.viewUpdates, 2) << "the structure overview drew the edit and draws the old footing again";
 }
 
 TEST(FootingDimensionForm, TheFieldsShowTheProfilesAndOkKeepsTheCapBeamResults) {
@@ -207,7 +210,7 @@ TEST(FootingDimensionForm, TheFieldsShowTheProfilesAndOkKeepsTheCapBeamResults) 
     EXPECT_EQ(form.Shown().Text(1624), "     2.500") << "BB1";
     EXPECT_EQ(form.Shown().Text(1636), "     4.000") << "LF";
     context.AllDone();
-    context.opener.AnswerOk<FootingDimensionBlock>("CFootingDimensionDlg");
+    context.opener.AnswerOk<StructureEditTarget>("CFootingDimensionDlg");
     form.OnSettings();
     // Everything but the cap beam, the bridge seat and (on piles always valid) the ground reaction.
     EXPECT_EQ(context.ClearedBits(), 0x6FFC & ~0x1000 & ~0x800);
@@ -225,10 +228,9 @@ TEST(ColumnCentreForm, CancelPutsTheOffsetsBackAndOkKeepsCapBeamAndBridgeSeat) {
     context.Model().SetColumnCenterPosition({0.2, 0.1});
     CFDataBodyStructPos form(context);
     form.OnInitialUpdate();
-    context.opener.Answer<ColumnCenterBlock>("CColumnCenterDlg", [&context](ColumnCenterBlock& b) {
-        EXPECT_DOUBLE_EQ(b.x, 0.2);
-        EXPECT_DOUBLE_EQ(b.y, 0.1);
-        b.document->GetModel().SetColumnCenterPosition({1.0, 1.0});
+    context.opener.Answer<StructureEditTarget>("CColumnCenterDlg", [](StructureEditTarget& t) {
+        EXPECT_DOUBLE_EQ(t.model->GetColumnOffsets()[0], 0.2);
+        t.model->SetColumnCenterPosition({1.0, 1.0});
         return kIdCancel;
     });
     context.AllDone();
@@ -237,8 +239,8 @@ TEST(ColumnCentreForm, CancelPutsTheOffsetsBackAndOkKeepsCapBeamAndBridgeSeat) {
     EXPECT_DOUBLE_EQ(context.Model().GetColumnOffsets()[1], 0.1);
     EXPECT_EQ(context.ClearedBits(), 0);
 
-    context.opener.Answer<ColumnCenterBlock>("CColumnCenterDlg", [](ColumnCenterBlock& b) {
-        b.document->GetModel().SetColumnCenterPosition({0.6, 0.0});
+    context.opener.Answer<StructureEditTarget>("CColumnCenterDlg", [](StructureEditTarget& t) {
+        t.model->SetColumnCenterPosition({0.6, 0.0});
         return kIdOk;
     });
     form.OnSettings();
@@ -253,18 +255,15 @@ TEST(BeamColumnDimensionForm, CancelPutsThePierRecordBackAndOkHandsTheSectionToT
     context.Model().GetStructPierRecord().m_dB3 = 2.0;
     CFDataBodyStructColumn form(context);
     form.OnInitialUpdate();
-    context.opener.Answer<ColumnDimensionBlock>("CColumnDimension219Dlg", [](ColumnDimensionBlock& b) {
-        EXPECT_EQ(b.topShape, 1);
-        EXPECT_EQ(b.sectionShape, 1);
-        EXPECT_DOUBLE_EQ(b.dimensions.m_dB3, 2.0);
-        b.document->GetModel().GetStructPierRecord().m_dB3 = 3.0;
+    context.opener.Answer<StructureEditTarget>("CColumnDimension219Dlg", [](StructureEditTarget& t) {
+        t.model->GetStructPierRecord().m_dB3 = 3.0;
         return kIdCancel;
     });
     form.OnSettings();
     EXPECT_DOUBLE_EQ(context.Model().GetStructPier().m_dB3, 2.0);
 
-    context.opener.Answer<ColumnDimensionBlock>("CColumnDimension219Dlg", [](ColumnDimensionBlock& b) {
-        b.document->GetModel().GetStructPierRecord().m_dB3 = 3.0;
+    context.opener.Answer<StructureEditTarget>("CColumnDimension219Dlg", [](StructureEditTarget& t) {
+        t.model->GetStructPierRecord().m_dB3 = 3.0;
         return kIdOk;
     });
     form.OnSettings();

@@ -4,6 +4,7 @@
 
 #include "pier/model/pile/pile_draw_elements.h"
 #include "pier/ui/forms/structure/shape_forms.h"
+#include "pier/ui/dialogs/structure/shape_picker_presenter.h"
 #include "pier/ui/forms/structure/structure_blocks.h"
 #include "../fake_form_context.h"
 
@@ -30,9 +31,9 @@ TEST(StepDirectionForm, ShowsThePictureAndWordOfEachDirection) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.direction);
         FakeFormContext context;
-        context.opener.Answer<std::int32_t>("CStepDirectionDlg", [&c](std::int32_t& d) {
-            EXPECT_EQ(d, 0);
-            d = c.direction;
+        context.opener.Answer<PickerValues>("CStepDirectionDlg", [&c](PickerValues& p) {
+            EXPECT_EQ(p.value, 0);
+            p.value = c.direction;
             return kIdOk;
         });
         CFDataBodyDirect form(context);
@@ -60,18 +61,19 @@ TEST(ShapeForms, KeepTheirOptionsFromTheInitialUpdateAndShowThemAgainAfterCancel
     EXPECT_EQ(beam.Shown().Text(CFDataBfBeamForm::kSymmetryText), "左右非対称");
     // Changed elsewhere: the form keeps its copy.
     SetBody(context, [](CTarvoBodyOption& o) { o.m_nTopShape = 0; });
-    context.opener.Answer<BeamTopShapeBlock>("CBeamTopShapeDlg", [](BeamTopShapeBlock& b) {
-        EXPECT_EQ(b.topShape, 2);
-        b.topShape = 1;
+    context.opener.Answer<PickerValues>("CBeamTopShapeDlg", [](PickerValues& p) {
+        EXPECT_EQ(p.value, 2);
+        EXPECT_EQ(p.check, 0);
+        p.value = 1;
         return kIdCancel;
     });
     beam.OnSettings();
     EXPECT_EQ(beam.Shown().Text(CFDataBfBeamForm::kPicture), "pier_shape_146.bmp");
     EXPECT_EQ(context.opener.AskedFor()[0].id, 137);
 
-    context.opener.Answer<BeamTopShapeBlock>("CBeamTopShapeDlg", [](BeamTopShapeBlock& b) {
-        b.topShape = 1;
-        b.symmetric = 1;
+    context.opener.Answer<PickerValues>("CBeamTopShapeDlg", [](PickerValues& p) {
+        p.value = 1;
+        p.check = 1;
         return kIdOk;
     });
     beam.OnSettings();
@@ -92,9 +94,9 @@ TEST(ColumnShapeForm, ACircularColumnTakesItsBridgeAxisWidthsAcrossTheAxis) {
     CFDataBfColumnForm form(context);
     form.OnInitialUpdate();
     EXPECT_EQ(form.Shown().Text(CFDataBfColumnForm::kPicture), "pier_shape_154.bmp");
-    context.opener.Answer<ColumnShapeBlock>("CColumnShapeDlg", [](ColumnShapeBlock& b) {
-        b.sectionShape = 1;
-        b.hollow = 1;
+    context.opener.Answer<PickerValues>("CColumnShapeDlg", [](PickerValues& p) {
+        p.value = 1;
+        p.check = 1;
         return kIdOk;
     });
     form.OnSettings();
@@ -117,8 +119,8 @@ TEST(StepShapeForm, TwoStepsSwitchThePictureAndRebuildWhatDependsOnTheSteps) {
     EXPECT_EQ(form.Shown().Text(CFDataTarvoForm::kPicture), "pier_shape_178.bmp");
     EXPECT_EQ(form.Shown().Text(CFDataTarvoForm::kStepCountText), "１段段差");
     context.Model().BuildSoilPositions();
-    context.opener.Answer<std::int32_t>("CStepShapeDlg", [](std::int32_t& n) {
-        n = 1;
+    context.opener.Answer<PickerValues>("CStepShapeDlg", [](PickerValues& p) {
+        p.value = 1;
         return kIdOk;
     });
     form.OnSettings();
