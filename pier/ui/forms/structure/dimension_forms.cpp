@@ -25,22 +25,24 @@ void CFDataBodyStructPos::Display() {
     Out().SetNumber(kY, "%10.3f", offsets[1], false);
 }
 
-StructureEditTarget DimensionFormBase::EditTarget() {
-    return {&Model(), [this] { Context().UpdateAllViews(); }};
+template <class Session>
+bool DimensionFormBase::RunDimensionDialog(const DialogKey& dialog, int clearMask) {
+    const Session session(Model());
+    StructureEditTarget target{&Model(), [this] { Context().UpdateAllViews(); }};
+    if (OpenDialog(Opener(), dialog, target) != kIdOk) {
+        session.Cancel(target.updateAllViews);
+        return false;
+    }
+    MarkModified();
+    Model().ClearCalcDone(clearMask);
+    calc::ResetPositionPrintFlags(Model());
+    Display();
+    return true;
 }
 
+// The offsets from before the dialog are put back on Cancel.
 void CFDataBodyStructPos::OnSettings() {
-    // The offsets from before the dialog, put back on Cancel.
-    const ColumnCenterSession session(Model());
-    StructureEditTarget target = EditTarget();
-    if (OpenDialog(Opener(), kColumnCenterDialog, target) == kIdOk) {
-        MarkModified();
-        Model().ClearCalcDone(kCenterFootingClearMask);
-        calc::ResetPositionPrintFlags(Model());
-        Display();
-        return;
-    }
-    session.Cancel(target.updateAllViews);
+    RunDimensionDialog<ColumnCenterSession>(kColumnCenterDialog, kCenterFootingClearMask);
 }
 
 // --- Beam and column ---
@@ -114,38 +116,21 @@ void BeamColumnDimensionForm::Display() {
     }
 }
 
+// The pier record from before the dialog is put back on Cancel; after OK the beam and the column
+// take the column's section.
 void BeamColumnDimensionForm::OnSettings() {
-    // The pier record from before the dialog, put back on Cancel.
-    const ColumnDimensionSession session(Model());
     CTarvoBodyOption options;
     Model().GetBodyOption(options);
-    StructureEditTarget target = EditTarget();
-    if (OpenDialog(Opener(), ColumnDimensionDialogOf(options.m_nTopShape, options.m_bSymmetric), target) == kIdOk) {
-        MarkModified();
-        Model().ClearCalcDone(kBeamColumnClearMask);
-        calc::ResetPositionPrintFlags(Model());
-        Display();
-        calc::SyncMemberDimensions(Model());
-        return;
-    }
-    session.Cancel(target.updateAllViews);
+    const DialogKey dialog = ColumnDimensionDialogOf(options.m_nTopShape, options.m_bSymmetric);
+    if (RunDimensionDialog<ColumnDimensionSession>(dialog, kBeamColumnClearMask)) calc::SyncMemberDimensions(Model());
 }
 
 // --- Footing ---
 
+// The footing from before the dialog is stored again on Cancel, with the pile drawings rebuilt and
+// the soil's stretches dropped.
 void FootingDimensionForm::OnSettings() {
-    // The footing from before the dialog: stored again on Cancel, with the pile drawings rebuilt and
-    // the soil's stretches dropped.
-    const FootingDimensionSession session(Model());
-    StructureEditTarget target = EditTarget();
-    if (OpenDialog(Opener(), m_dialog, target) == kIdOk) {
-        MarkModified();
-        Model().ClearCalcDone(kCenterFootingClearMask);
-        calc::ResetPositionPrintFlags(Model());
-        Display();
-        return;
-    }
-    session.Cancel(target.updateAllViews);
+    RunDimensionDialog<FootingDimensionSession>(m_dialog, kCenterFootingClearMask);
 }
 
 namespace {

@@ -18,7 +18,6 @@ namespace pier::ui {
 inline constexpr int kCenterFootingClearMask = 0x6FFC;
 inline constexpr int kBeamColumnClearMask = 0x7FFF;
 
-struct StructureEditTarget;
 
 class DimensionFormBase : public CFormBase {
 public:
@@ -27,8 +26,12 @@ public:
 protected:
     // slot: the remembered variant of the tree item (0 column centre, 1 beam and column, 2 footing).
     DimensionFormBase(int formId, FormContext& context, int slot) : CFormBase(formId, context), m_slot(slot) {}
-    // Where the dimension dialog writes: the model, and the other views redrawn as it does.
-    StructureEditTarget EditTarget();
+    // Runs the dimension dialog on the model (the other views redrawn as it writes). After OK: the
+    // document modified, `clearMask` cleared, the footing's check positions to take their sections
+    // anew, the form shown again; true. After Cancel the session (which kept the data from before
+    // the dialog) puts it back; false.
+    template <class Session>
+    bool RunDimensionDialog(const DialogKey& dialog, int clearMask);
 
 private:
     int m_slot;
