@@ -4,11 +4,18 @@
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "platform/ui/wx_text.h"
 
+namespace {
+constexpr int kPageHeight = 260;  // pixels
+}
+
 CPSheetPageFormat::CPSheetPageFormat(wxWindow* parent)
     : sheets::PropertySheet(parent, U(PageFormatSheetPresenter::kCaption)) {
     for (int tab = 0; tab < static_cast<int>(PageFormatSheetPresenter::kTabs.size()); ++tab) {
         PageFormatPage& page = m_presenter.Page(tab);
-        AddPage(new sheets::PropertyPage(*this, page.OwnIndex(), page), U(PageFormatSheetPresenter::kTabs[tab]));
+        auto* view = new sheets::PropertyPage(*this, page.OwnIndex(), page);
+        // The size of the pages' templates, until their controls come with the report framework.
+        view->SetMinSize(wxSize(-1, kPageHeight));
+        AddPage(view, U(PageFormatSheetPresenter::kTabs[tab]));
     }
     sheets::SetupPropertySheet(*this, PageFormatSheetPresenter::kWidth, true, true, false);
 }
