@@ -18,6 +18,7 @@
 #include "pier/ui/sheets/sheet_commands.h"
 #include "platform/ui/wx_text.h"
 #include "support/globals_scope.h"
+#include "support/result_bits.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -30,7 +31,7 @@ namespace {
 
 using namespace pier::ui;
 
-constexpr std::int32_t kEveryBit = 0x7FFF;
+constexpr std::int32_t kEveryBit = test_support::kEveryResultBit;
 
 // The water-level form's settings button as the form protocol runs it.
 class WaterLevelForm : public CFormBase, public FormContext {
@@ -61,13 +62,7 @@ protected:
         doc.SetModifiedFlag(false);
     }
     pier::CTarvoPCalc& Model() { return doc.GetModel(); }
-    // The results of the mask are cleared, every other one still stands.
-    void ExpectCleared(std::int32_t mask) {
-        for (std::int32_t bit = 1; bit <= 0x4000; bit <<= 1) {
-            if (bit == 0x1000) continue;
-            EXPECT_EQ(Model().IsCalcDone(bit, 1) != 0, (mask & bit) == 0) << std::hex << "bit 0x" << bit;
-        }
-    }
+    void ExpectCleared(std::int32_t mask) { test_support::ExpectOnlyCleared(Model(), mask); }
     template <class Control>
     static Control& In(wxWindow& window, int id) {
         return *static_cast<Control*>(window.FindWindow(id));
