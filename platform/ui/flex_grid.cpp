@@ -30,7 +30,7 @@ public:
         text.width = std::max(rect.GetRight() - text.x, 0);
         wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);  // the background
         wxGridCellStringRenderer::Draw(grid, attr, dc, text, row, col, isSelected);
-        wxRendererNative::Get().DrawCheckBox(&grid, dc, box, state_ == FlexGrid::kFlexChecked ? wxCONTROL_CHECKED : 0);
+        wxRendererNative::Get().DrawCheckBox(&grid, dc, box, state_ == FlexGrid::kFlexChecked ? static_cast<int>(wxCONTROL_CHECKED) : 0);
     }
     wxSize GetBestSize(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, int row, int col) override {
         wxSize size = wxGridCellStringRenderer::GetBestSize(grid, attr, dc, row, col);
