@@ -173,6 +173,15 @@ TEST_F(PageFormatSheet, NumberFieldsKeepTheirRangesAndMessages) {
     EXPECT_EQ(sheet.HeaderFooter().headerDistance, 5.0);
 }
 
+TEST_F(PageFormatSheet, SixPagesWithTheHeaderAndFontPagesOwnIndices) {
+    ASSERT_EQ(sheet.Sheet().PageCount(), 6);
+    EXPECT_EQ(sheet.HeaderFooter().OwnIndex(), 2);
+    EXPECT_EQ(sheet.Fonts().OwnIndex(), 4);
+    for (int tab = 0; tab < 6; ++tab) EXPECT_EQ(&sheet.Sheet().Page(tab), &sheet.Page(tab));
+    EXPECT_STREQ(PageFormatSheetPresenter::kTabs[2], "ﾍｯﾀﾞ/ﾌｯﾀ");
+    EXPECT_STREQ(PageFormatSheetPresenter::kTabs[4], "ﾌｫﾝﾄ");
+}
+
 TEST_F(PageFormatSheet, TheCoverEditorGetsTheGeometryAsItStandsAndAChangedCoverAsksOnCancel) {
     format.m_nFrameStyle = 2;
     Open();
