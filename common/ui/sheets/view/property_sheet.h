@@ -31,7 +31,9 @@ namespace sheets {
 
 class PropertyPage;
 
-// What a sheet is to its pages, whether it runs modally or sits embedded in another window.
+// What a sheet is to its pages, whether it runs modally or sits embedded in another window. It is
+// the first base of a sheet's window class, so that it outlives the window's children (the tab
+// control and the pages) while they are destroyed.
 class Sheet {
 public:
     virtual ~Sheet();
@@ -121,7 +123,7 @@ private:
 // constructs its pages in tab order with AddPage and calls SetupPropertySheet (sheet_functions.h)
 // with its width, buttons and placement; Apply starts disabled and follows the pages' modified marks.
 // Escape and the close box are Cancel, also where the sheet shows no Cancel button.
-class PropertySheet : public wxDialog, public Sheet {
+class PropertySheet : public Sheet, public wxDialog {
 public:
     PropertySheet(wxWindow* parent, const wxString& caption);
 
@@ -167,7 +169,7 @@ private:
 // A sheet that lives as a child of a form, dialog or page for as long as that window does: its pages
 // without buttons (the host's OK and Cancel run ApplyPages and CancelPages). Created on the heap with
 // its host as parent, then AttachSheetAsChild and PlaceSheetOverControl.
-class EmbeddedSheet : public wxPanel, public Sheet {
+class EmbeddedSheet : public Sheet, public wxPanel {
 public:
     explicit EmbeddedSheet(wxWindow* parent, wxWindowID id = wxID_ANY);
 
