@@ -54,7 +54,8 @@ public:
 protected:
     // The button's clicks run the handler; the controls show the form's display afterwards.
     void BindButton(int controlId, std::function<void()> handler);
-    // Once, before the first display: an embedded sheet is created and placed here.
+    // Once, before the first display: an embedded sheet is created and placed here
+    // (common/ui/sheets: a sheets::EmbeddedSheet, AttachSheetAsChild, PlaceSheetOverControl).
     virtual void OnFirstDisplay() {}
     // The grid that shows the form's summary grid.
     void SetSummaryGrid(platform::FlexGrid* grid) { m_grid = grid; }
