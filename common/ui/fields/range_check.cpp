@@ -39,6 +39,12 @@ std::string TrimLeftBlanks(const std::string& text) {
 
 }  // namespace
 
+Range PageRange(double lower, double upper, int pageFlags) {
+    const int lowerFlag = (pageFlags & kPageLowerClosed) ? kLowerClosed : kLowerOpen;
+    const int upperFlag = (pageFlags & kPageUpperClosed) ? kUpperClosed : kUpperOpen;
+    return Range{lower, upper, lowerFlag | upperFlag};
+}
+
 bool InRange(double value, const Range& range) {
     if (!std::isfinite(value)) return false;
     const bool upperFails = (range.flags & kUpperOpen) ? value >= range.upper : value > range.upper;

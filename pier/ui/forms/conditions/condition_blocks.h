@@ -33,15 +33,8 @@ struct KhSheetBlock {
 // soil (CTarvoSoilData), of which the form takes back the six values the sheet edits.
 inline constexpr DialogKey kSurchargeSoilSheet{"CDataSoilPropSheet", 136};
 
-// "水位の設定" (CPSheetWaterLevel): per page ("常時", then "地震時") the three values.
-inline constexpr DialogKey kWaterLevelSheet{"CPSheetWaterLevel", 138};
-struct WaterLevelSheetBlock {
-    struct Page {
-        std::int32_t buoyancy = 0;           // 浮力を考慮する (0 or 1)
-        double height = 0.0;                 // 水位高 (m)
-        std::int32_t withoutBuoyancy = 1;    // 浮力無視時の計算を行う (0 or 1)
-    };
-    std::array<Page, 2> pages;
-};
+// "水位の設定" (CPSheetWaterLevel): kWaterLevelSheet of pier/ui/sheets/sheet_commands.h, on the
+// two water-level records (WaterLevelRecords), of which the form takes back the three values per
+// situation that the sheet edits.
 
 }  // namespace pier::ui

@@ -2,7 +2,7 @@
 
 #include "common/model/soil/water_level_info.h"
 #include "pier/model/document/velquin_doc.h"
-#include "pier/ui/forms/conditions/condition_blocks.h"
+#include "pier/ui/sheets/sheet_commands.h"
 
 namespace pier::ui {
 
@@ -34,22 +34,16 @@ void CFDataWaterLevel::Display() {
 }
 
 void CFDataWaterLevel::OnSettings() {
-    WaterLevelSheetBlock block;
-    for (int which = 0; which < 2; ++which) {
-        CWaterLevelInfo water;
-        Model().GetWaterLevel(water, which);
-        block.pages[static_cast<std::size_t>(which)] = {water.m_nBuoyancy != 0 ? 1 : 0, water.m_dHw,
-                                                        water.m_nCalcWithoutBuoyancy != 0 ? 1 : 0};
-    }
-    ExchangeSettings(kWaterLevelSheet, block,
-                     [this](const WaterLevelSheetBlock& edited) {
+    WaterLevelRecords copy = WaterLevelRecordsOf(Model());
+    ExchangeSettings(kWaterLevelSheet, copy,
+                     [this](const WaterLevelRecords& edited) {
                          for (int which = 0; which < 2; ++which) {
-                             const WaterLevelSheetBlock::Page& page = edited.pages[static_cast<std::size_t>(which)];
+                             const CWaterLevelInfo& page = edited[static_cast<std::size_t>(which)];
                              CWaterLevelInfo water;
                              Model().GetWaterLevel(water, which);
-                             water.m_nBuoyancy = page.buoyancy != 0 ? 1 : 0;
-                             water.m_dHw = page.height;
-                             water.m_nCalcWithoutBuoyancy = page.withoutBuoyancy != 0 ? 1 : 0;
+                             water.m_nBuoyancy = page.m_nBuoyancy != 0 ? 1 : 0;
+                             water.m_dHw = page.m_dHw;
+                             water.m_nCalcWithoutBuoyancy = page.m_nCalcWithoutBuoyancy != 0 ? 1 : 0;
                              Model().SetWaterLevel(water, which);
                          }
                      },

@@ -8,6 +8,7 @@
 
 #include "common/graphics/bitmap/resource_bitmap.h"
 #include "common/graphics/wx/image_bitmap.h"
+#include "common/ui/sheets/view/sheet_functions.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/wx_text.h"
 
@@ -52,6 +53,17 @@ void FieldRows::AddWord(const char* label, int valueId, int width) {
     m_sizer->Add(MakeLabel(m_parent, label), 0, wxALIGN_CENTER_VERTICAL);
     m_sizer->Add(MakeField(m_parent, valueId, width, false), 0, wxALIGN_CENTER_VERTICAL);
     m_sizer->Add(MakeLabel(m_parent, ""), 0, wxALIGN_CENTER_VERTICAL);
+}
+
+wxPanel* DisplaySheet::NewPage(const std::string& tab) {
+    auto* page = new sheets::PropertyPage(*this, PageCount());
+    AddPage(page, U(tab));
+    return page;
+}
+
+void DisplaySheet::PlaceIn(wxWindow& form, int placeholderId) {
+    sheets::AttachSheetAsChild(form, *this);
+    sheets::PlaceSheetOverControl(form, *this, placeholderId);
 }
 
 ShapePicture::ShapePicture(wxWindow* parent, int id, const wxSize& size)

@@ -7,6 +7,8 @@
 
 #include <wx/window.h>
 
+#include "common/ui/sheets/view/property_sheet.h"
+
 class wxBoxSizer;
 class wxButton;
 class wxFlexGridSizer;
@@ -40,6 +42,18 @@ private:
     wxWindow* m_parent;
     int m_fieldWidth;
     wxFlexGridSizer* m_sizer;
+};
+
+// A display-only sheet embedded in a form: its pages edit nothing. The form's view makes its pages,
+// then attaches it and places it over the template's placeholder (sheets::AttachSheetAsChild,
+// sheets::PlaceSheetOverControl).
+class DisplaySheet : public sheets::EmbeddedSheet {
+public:
+    explicit DisplaySheet(wxWindow* parent) : EmbeddedSheet(parent) {}
+    // A new page behind the others, on which the view makes the page's controls.
+    wxPanel* NewPage(const std::string& tab);
+    // Attached to the form and placed over its placeholder control.
+    void PlaceIn(wxWindow& form, int placeholderId);
 };
 
 // The picture of a shape form: a control of the picture's id that shows the bitmap file its label

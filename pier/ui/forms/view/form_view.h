@@ -59,7 +59,8 @@ public:
 protected:
     // The button's clicks run the handler; the controls show the form's display afterwards.
     void BindButton(int controlId, std::function<void()> handler);
-    // Once, before the first display: an embedded sheet is created and placed here.
+    // Once, before the first display: an embedded sheet is created and placed here
+    // (common/ui/sheets: a sheets::EmbeddedSheet, AttachSheetAsChild, PlaceSheetOverControl).
     virtual void OnFirstDisplay() {}
     // After the controls took the display: a view with more than the form's own display (the pages
     // of an embedded sheet, further grids, a picture) shows the rest here.

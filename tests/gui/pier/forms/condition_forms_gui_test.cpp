@@ -12,6 +12,7 @@
 #include "pier/ui/forms/conditions/view/condition_views.h"
 #include "pier/ui/forms/soil/earth_press_blocks.h"
 #include "pier/ui/forms/soil/view/tarvo_ep_view.h"
+#include "pier/ui/sheets/sheet_commands.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/wx_text.h"
 
@@ -105,8 +106,10 @@ TEST_F(FormWindow, TheSurchargeSoilFormEnablesWhatTheShapeUses) {
 TEST_F(FormWindow, TheWaterLevelFormFillsItsTable) {
     Show(CFDataWaterLevel::kFormId);
     EXPECT_EQ(Text(CFDataWaterLevel::kHeadSeismic), U("地震時"));
-    opener_.Answer<WaterLevelSheetBlock>("CPSheetWaterLevel", [](WaterLevelSheetBlock& b) {
-        b.pages[0] = {1, 2.75, 0};
+    opener_.Answer<WaterLevelRecords>("CPSheetWaterLevel", [](WaterLevelRecords& b) {
+        b[0].m_nBuoyancy = 1;
+        b[0].m_dHw = 2.75;
+        b[0].m_nCalcWithoutBuoyancy = 0;
         return kIdOk;
     });
     Click(CFDataWaterLevel::kSettingsButton);

@@ -49,7 +49,7 @@ protected:
 TEST_F(LoadForms, TheCaseFormListsTheCasesOfBothDirections) {
     auto& view = ShowAs<CFDataCalcCaseView>(CFDataCalcCase::kFormId);
     ASSERT_NE(view.Pages().sheet, nullptr);
-    EXPECT_EQ(view.Pages().sheet->GetPageText(0), U("橋軸方向"));
+    EXPECT_EQ(view.Pages().Book()->GetPageText(0), U("橋軸方向"));
     EXPECT_EQ(view.Pages().grids[0]->Rows(), 3);
     EXPECT_EQ(view.Pages().grids[0]->TextMatrix(2, 1), "地震時");
     EXPECT_EQ(view.Pages().grids[1]->TextMatrix(1, 2), "1");
@@ -75,7 +75,7 @@ TEST_F(LoadForms, TheAssignmentFormFollowsTheTabAndTheSelectedCase) {
     guitest::PumpEvents();
     EXPECT_EQ(assigned->Rows(), 2);
     // The other tab.
-    view.Pages().sheet->SetSelection(1);
+    view.Pages().Book()->SetSelection(1);
     guitest::PumpEvents();
     EXPECT_EQ(view.Logic().ActivePage(), 1);
     EXPECT_EQ(assigned->Rows(), 3);

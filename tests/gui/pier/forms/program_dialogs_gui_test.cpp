@@ -10,6 +10,7 @@
 #include "pier/ui/forms/conditions/f_data_soil.h"
 #include "pier/ui/forms/conditions/f_data_title.h"
 #include "pier/ui/forms/conditions/f_data_unit_weight.h"
+#include "pier/ui/forms/conditions/f_data_water_level.h"
 #include "pier/ui/forms/structure/dimension_forms.h"
 #include "pier/ui/forms/structure/shape_forms.h"
 #include "platform/ui/wx_text.h"
@@ -28,6 +29,7 @@ TEST_F(FormWindow, TheSettingsButtonsOpenTheProgramsOwnDialogs) {
                  {CFDataUnitWeight::kFormId, CFDataUnitWeight::kSettingsButton, "単位重量の設定"},
                  {CFDataHSC::kFormId, CFDataHSC::kSettingsButton, "水平震度の設定"},
                  {CFDataSoil::kFormId, CFDataSoil::kSettingsButton, "上載土の設定"},
+                 {CFDataWaterLevel::kFormId, CFDataWaterLevel::kSettingsButton, "水位の設定"},
                  {CFDataBodyDirect::kFormId, CFDataBodyDirect::kSettingsButton, "段差の方向"},
                  {CFDataBfBeamForm::kFormId, CFDataBfBeamForm::kSettingsButton, "梁天端の形状"},
                  {CFDataBfColumnForm::kFormId, CFDataBfColumnForm::kSettingsButton, "柱の形状"},

@@ -28,6 +28,7 @@
 #include "pier/ui/dialogs/structure/shape_picker_presenter.h"
 #include "pier/ui/dialogs/structure/structure_edit_target.h"
 #include "pier/ui/forms/structure/structure_blocks.h"
+#include "pier/ui/sheets/sheet_commands.h"
 #include "fake_form_context.h"
 
 namespace pier::ui::test {
@@ -109,7 +110,7 @@ std::vector<Row> Rows() {
          Answers<UnitWeightSheetBlock>("CDataUWPropSheet", [](UnitWeightSheetBlock& b) { b.weights.m_dWater = 9.8; }),
          Press<CFDataUnitWeight>([](CFDataUnitWeight& f) { f.OnSettings(); })},
         {"water level", 0xFFF, kNoPreparation,
-         Answers<WaterLevelSheetBlock>("CPSheetWaterLevel", [](WaterLevelSheetBlock& b) { b.pages[1].height = 2.5; }),
+         Answers<WaterLevelRecords>("CPSheetWaterLevel", [](WaterLevelRecords& b) { b[1].m_dHw = 2.5; }),
          Press<CFDataWaterLevel>([](CFDataWaterLevel& f) { f.OnSettings(); })},
         {"seismic coefficients", 0xC6F, kNoPreparation,
          Answers<KhSheetBlock>("CDataHSCPropSheet", [](KhSheetBlock& b) { b.directions[1].m_dBeam = 0.25; }),

@@ -11,7 +11,7 @@
 
 #include "common/model/text/name_tables.h"
 #include "common/ui/markup_static.h"
-#include "pier/ui/forms/view/embedded_sheet.h"
+#include "common/ui/sheets/view/sheet_functions.h"
 #include "pier/ui/forms/view/form_controls.h"
 #include "pier/ui/forms/view/form_registry.h"
 #include "platform/ui/dialog_units.h"
@@ -41,8 +41,10 @@ CFDataUnitWeightView::CFDataUnitWeightView(wxWindow* parent, FormContext& contex
     BindButton(CFDataUnitWeight::kSettingsButton, [this] { m_form.OnSettings(); });
 }
 
-wxWindow* CFDataUnitWeightView::MakePage(int index) {
-    auto* page = new wxPanel(m_sheet);
+wxNotebook* CFDataUnitWeightView::Sheet() const { return m_sheet != nullptr ? m_sheet->GetBookCtrl() : nullptr; }
+
+void CFDataUnitWeightView::MakePage(int index, const char* tab) {
+    wxPanel* page = m_sheet->NewPage(tab);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     const auto unitCaption = [page](int id) {
         auto* caption = new CMarkupStatic(page, id);
@@ -86,14 +88,13 @@ wxWindow* CFDataUnitWeightView::MakePage(int index) {
         sizer->Add(grid, 0, wxALL, 6);
     }
     page->SetSizer(sizer);
-    return page;
 }
 
 void CFDataUnitWeightView::OnFirstDisplay() {
-    m_sheet = AttachSheetAsChild(*this);
+    m_sheet = new DisplaySheet(this);
     const char* tabs[] = {"コンクリート", "水", "土"};
-    for (int i = 0; i < 3; ++i) m_sheet->AddPage(MakePage(i), U(tabs[i]));
-    PlaceSheetOverControl(*m_sheet, *this, CFDataUnitWeight::kSheetPlaceholder);
+    for (int i = 0; i < 3; ++i) MakePage(i, tabs[i]);
+    m_sheet->PlaceIn(*this, CFDataUnitWeight::kSheetPlaceholder);
 }
 
 ZW_REGISTER_FORM(CFDataUnitWeight::kFormId, CFDataUnitWeightView);
@@ -107,11 +108,13 @@ CFDataHSCView::CFDataHSCView(wxWindow* parent, FormContext& context) : FormView(
     BindButton(CFDataHSC::kSettingsButton, [this] { m_form.OnSettings(); });
 }
 
+wxNotebook* CFDataHSCView::Sheet() const { return m_sheet != nullptr ? m_sheet->GetBookCtrl() : nullptr; }
+
 void CFDataHSCView::OnFirstDisplay() {
-    m_sheet = AttachSheetAsChild(*this);
+    m_sheet = new DisplaySheet(this);
     const char* labels[] = {"梁部", "柱部", "底版部", "支持地盤", "上載土", "段差背面土圧用"};
     for (std::size_t direction = 0; direction < 2; ++direction) {
-        auto* page = new wxPanel(m_sheet);
+        wxPanel* page = m_sheet->NewPage(std::string());
         auto* columns = new wxBoxSizer(wxHORIZONTAL);
         for (int group = 0; group < 2; ++group) {
             auto* box = new wxStaticBoxSizer(wxVERTICAL, page, U(group == 0 ? "コンクリート" : "土"));
@@ -125,10 +128,9 @@ void CFDataHSCView::OnFirstDisplay() {
             columns->Add(box, 0, wxALL, 4);
         }
         page->SetSizer(columns);
-        m_sheet->AddPage(page, wxString());
-        SetPageCaption(*m_sheet, direction, U(GetDirectionName(static_cast<int>(direction), 1)));
+        sheets::SetPageCaption(*m_sheet, static_cast<int>(direction), GetDirectionName(static_cast<int>(direction), 1));
     }
-    PlaceSheetOverControl(*m_sheet, *this, CFDataHSC::kSheetPlaceholder);
+    m_sheet->PlaceIn(*this, CFDataHSC::kSheetPlaceholder);
 }
 
 ZW_REGISTER_FORM(CFDataHSC::kFormId, CFDataHSCView);

@@ -15,6 +15,10 @@ class wxNotebook;
 class CMarkupStatic;
 
 namespace pier::ui {
+class DisplaySheet;
+}
+
+namespace pier::ui {
 
 class CFDataTitleView : public FormView {
 public:
@@ -29,27 +33,28 @@ class CFDataUnitWeightView : public FormView {
 public:
     CFDataUnitWeightView(wxWindow* parent, FormContext& context);
     CFDataUnitWeight& Logic() { return m_form; }
-    wxNotebook* Sheet() const { return m_sheet; }
+    // The tab control of the embedded sheet.
+    wxNotebook* Sheet() const;
 
 private:
     void OnFirstDisplay() override;
-    wxWindow* MakePage(int index);
+    void MakePage(int index, const char* tab);
 
     CFDataUnitWeight m_form;
-    wxNotebook* m_sheet = nullptr;
+    DisplaySheet* m_sheet = nullptr;
 };
 
 class CFDataHSCView : public FormView {
 public:
     CFDataHSCView(wxWindow* parent, FormContext& context);
     CFDataHSC& Logic() { return m_form; }
-    wxNotebook* Sheet() const { return m_sheet; }
+    wxNotebook* Sheet() const;
 
 private:
     void OnFirstDisplay() override;
 
     CFDataHSC m_form;
-    wxNotebook* m_sheet = nullptr;
+    DisplaySheet* m_sheet = nullptr;
 };
 
 class CFDataSoilView : public FormView {

@@ -5,7 +5,7 @@
 #include <wx/sizer.h>
 
 #include "common/model/text/name_tables.h"
-#include "pier/ui/forms/view/embedded_sheet.h"
+#include "common/ui/sheets/view/sheet_functions.h"
 #include "pier/ui/forms/view/form_controls.h"
 #include "pier/ui/forms/view/form_registry.h"
 #include "pier/ui/forms/view/grid_view.h"
@@ -14,6 +14,8 @@
 #include "platform/ui/wx_text.h"
 
 namespace pier::ui {
+
+wxNotebook* DirectionPages::Book() const { return sheet != nullptr ? sheet->GetBookCtrl() : nullptr; }
 
 namespace {
 
@@ -27,9 +29,9 @@ platform::FlexGrid* MakeGrid(wxWindow* parent, int id, int width, int height) {
 
 // The two direction pages of a case sheet: "荷重ケース数" with its count over the case grid.
 void MakeCasePages(wxWindow& form, DirectionPages& pages, int gridId, int placeholder) {
-    pages.sheet = AttachSheetAsChild(form);
+    pages.sheet = new DisplaySheet(&form);
     for (std::size_t direction = 0; direction < 2; ++direction) {
-        auto* page = new wxPanel(pages.sheet);
+        wxPanel* page = pages.sheet->NewPage(GetDirectionName(static_cast<int>(direction), 1));
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         auto* count = new wxBoxSizer(wxHORIZONTAL);
         count->Add(MakeLabel(page, "荷重ケース数"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
@@ -39,10 +41,8 @@ void MakeCasePages(wxWindow& form, DirectionPages& pages, int gridId, int placeh
         sizer->Add(pages.grids[direction], 1, wxALL | wxEXPAND, 4);
         page->SetSizer(sizer);
         pages.pages[direction] = page;
-        pages.sheet->AddPage(page, wxString());
-        SetPageCaption(*pages.sheet, direction, U(GetDirectionName(static_cast<int>(direction), 1)));
     }
-    PlaceSheetOverControl(*pages.sheet, form, placeholder);
+    pages.sheet->PlaceIn(form, placeholder);
 }
 
 // The pages show what the form wrote for them; the case grids select the form's current row.
@@ -94,9 +94,9 @@ CFDataAssignAnyloadView::CFDataAssignAnyloadView(wxWindow* parent, FormContext& 
 
 void CFDataAssignAnyloadView::OnFirstDisplay() {
     MakeCasePages(*this, m_pages, CFDataAssignAnyload::kCaseGrid, CFDataAssignAnyload::kSheetPlaceholder);
-    m_pages.sheet->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
+    m_pages.Book()->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
         event.Skip();
-        if (!m_ready || event.GetEventObject() != m_pages.sheet) return;
+        if (!m_ready || event.GetEventObject() != m_pages.Book()) return;
         m_form.OnPageShown(event.GetSelection());
         ApplyDisplay();
     });
@@ -129,9 +129,9 @@ CFDataSuperloadView::CFDataSuperloadView(wxWindow* parent, FormContext& context)
 }
 
 void CFDataSuperloadView::OnFirstDisplay() {
-    m_pages.sheet = AttachSheetAsChild(*this);
+    m_pages.sheet = new DisplaySheet(this);
     for (std::size_t direction = 0; direction < 2; ++direction) {
-        auto* page = new wxPanel(m_pages.sheet);
+        wxPanel* page = m_pages.sheet->NewPage(GetDirectionName(static_cast<int>(direction), 1));
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         auto* method = new wxBoxSizer(wxHORIZONTAL);
         method->Add(MakeLabel(page, "入力方法"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
@@ -153,10 +153,8 @@ void CFDataSuperloadView::OnFirstDisplay() {
         sizer->Add(m_pages.grids[direction], 1, wxALL | wxEXPAND, 4);
         page->SetSizer(sizer);
         m_pages.pages[direction] = page;
-        m_pages.sheet->AddPage(page, wxString());
-        SetPageCaption(*m_pages.sheet, direction, U(GetDirectionName(static_cast<int>(direction), 1)));
     }
-    PlaceSheetOverControl(*m_pages.sheet, *this, CFDataSuperload::kSheetPlaceholder);
+    m_pages.sheet->PlaceIn(*this, CFDataSuperload::kSheetPlaceholder);
 }
 
 void CFDataSuperloadView::OnDisplayApplied() { ApplyPages(m_form, m_pages, false); }

@@ -19,9 +19,13 @@ class FlexGrid;
 
 namespace pier::ui {
 
+class DisplaySheet;
+
 // The pages of a direction sheet: each page's panel and grid.
 struct DirectionPages {
-    wxNotebook* sheet = nullptr;
+    DisplaySheet* sheet = nullptr;
+    // The sheet's tab control.
+    wxNotebook* Book() const;
     std::array<wxPanel*, 2> pages{};
     std::array<platform::FlexGrid*, 2> grids{};
 };

@@ -11,6 +11,7 @@
 #include "pier/ui/forms/conditions/f_data_title.h"
 #include "pier/ui/forms/conditions/f_data_unit_weight.h"
 #include "pier/ui/forms/conditions/f_data_water_level.h"
+#include "pier/ui/sheets/sheet_commands.h"
 #include "../fake_form_context.h"
 
 namespace pier::ui::test {
@@ -204,12 +205,14 @@ TEST(WaterLevelForm, ShowsBothConditionsAndDisablesWhatBuoyancyDoesNotUse) {
     EXPECT_TRUE(shown.IsEnabled(1409));
     EXPECT_EQ(shown.Text(1409), "     1.500 m");
 
-    context.opener.Answer<WaterLevelSheetBlock>("CPSheetWaterLevel", [](WaterLevelSheetBlock& b) {
-        EXPECT_EQ(b.pages[1].buoyancy, 1);
-        EXPECT_DOUBLE_EQ(b.pages[1].height, 1.5);
-        EXPECT_EQ(b.pages[1].withoutBuoyancy, 0);
-        b.pages[0] = {1, 0.8, 1};
-        b.pages[1].height = 2.0;
+    context.opener.Answer<WaterLevelRecords>("CPSheetWaterLevel", [](WaterLevelRecords& b) {
+        EXPECT_EQ(b[1].m_nBuoyancy, 1);
+        EXPECT_DOUBLE_EQ(b[1].m_dHw, 1.5);
+        EXPECT_EQ(b[1].m_nCalcWithoutBuoyancy, 0);
+        b[0].m_nBuoyancy = 1;
+        b[0].m_dHw = 0.8;
+        b[1].m_dHw = 2.0;
+        b[1].m_nOption = 3;  // not one of the sheet's values
         return kIdOk;
     });
     form.OnSettings();
