@@ -1,0 +1,186 @@
+// The structure figure's layout, worked by hand for three piers on the view's first drawing
+// (2250 × 2250 units of 0.1 mm, line height lh = 28), and its failure display.
+
+#include "pier/figures/structure/structure_figure.h"
+#include "pier/figures/structure/structure_layout.h"
+
+#include "common/graphics/figure/figure_context.h"
+#include "pier/figures/figure_model.h"
+#include "structure_fixtures.h"
+#include "support/globals_scope.h"
+
+#include <gtest/gtest.h>
+
+namespace structure_figure_test {
+namespace {
+
+using graphics::FigureAnchors;
+using graphics::GetFigureContext;
+using pier::CTarvoPCalc;
+
+struct ExpectedLayout {
+    double scale;
+    int upperBase, upperTop, lowerBase, lowerTop;
+    int centre1, left1, right1, centre2, left2, right2;
+};
+
+void ExpectLayout(const ExpectedLayout& e) {
+    const FigureAnchors& a = GetFigureContext().anchors;
+    EXPECT_NEAR(GetFigureContext().scale, e.scale, 1e-9);
+    EXPECT_EQ(a.upperRowBase, e.upperBase);
+    EXPECT_EQ(a.upperRowTop, e.upperTop);
+    EXPECT_EQ(a.lowerRowBase, e.lowerBase);
+    EXPECT_EQ(a.lowerRowTop, e.lowerTop);
+    EXPECT_EQ(a.firstViewCentre, e.centre1);
+    EXPECT_EQ(a.firstViewLeft, e.left1);
+    EXPECT_EQ(a.firstViewRight, e.right1);
+    EXPECT_EQ(a.secondViewCentre, e.centre2);
+    EXPECT_EQ(a.secondViewLeft, e.left2);
+    EXPECT_EQ(a.secondViewRight, e.right2);
+}
+
+int Layout(CTarvoPCalc& model, RecordingSurface& surface, int width, int height, int flags = 0) {
+    pier::figures::LoadFigureModel(model);
+    return pier::figures::LayoutStructureFigure(model, surface, width, height, flags);
+}
+
+class StructureLayout : public ::testing::Test {
+protected:
+    void SetUp() override { UseViewFont(surface); }
+    test_support::GlobalsScope globals;
+    CTarvoPCalc model;
+    RecordingSurface surface{graphics::MapMode::LoMetric};
+};
+
+TEST_F(StructureLayout, OneStepDirectFoundation) {
+    BuildPierA(model);
+    ASSERT_EQ(Layout(model, surface, 2250, 2250), 1);
+    EXPECT_DOUBLE_EQ(GetFigureContext().unitsPerMm, 10.0);
+    EXPECT_EQ(GetFigureContext().lineHeight, 28);
+    // Extents about the footing centre: view 1 from min(0.5 − 1.25, −4) = −4 to max(1.75, 4) = 4;
+    // view 2 from min(−0.3 − 4, −3) = −4.3 to max(4 − 0.3, 3) = 3.7. Wt = 16, mx = (int)(23.5·28) = 658,
+    // sx = 1592/16 = 99.5. Htot = 11.5, no piles: k = 0, J = (int)(15.7·28) = 439,
+    // sy = (2250 − 439)/23 = 78.739 < sx; 905 ≥ 118 + 84 ends the search. vpad = 0.
+    // upper base = 2250 − (int)(187.6 + 905.5) = 1157, top + (int)905.5; lower base (int)(4.5·28) = 126.
+    // hpad = (1592 − 16·78.739)/3 = 110.72; view 1 centre (int)(4.5·78.739 + 154 + 110.72) = 619,
+    // edges 619 − (int)354.33, 619 + (int)275.59; view 2 centre 2250 − (int)(8·28 + 110.72 + 4·78.739)
+    // = 2250 − 649, edges ∓ (int)314.96.
+    ExpectLayout({1811.0 / 23.0, 1157, 2062, 126, 1031, 619, 265, 894, 1601, 1287, 1915});
+}
+
+TEST_F(StructureLayout, TwoStepsAcrossTheBridgeAxisOnPiles) {
+    BuildPierB(model);
+    ASSERT_EQ(Layout(model, surface, 2250, 2250), 1);
+    // A = F2 = 5, B = F1 = 7. View 1 from min(0.2 − 1.0, −2.5) to 2.5; view 2 from
+    // min(0.4 − 3.5, −3.5) = −3.5 to max(3.5 + 0.4, 3.5) = 3.9. Wt = 12.4, sx = 1592/12.4 = 128.39.
+    // Htot = 9.8, piles P = 2·0.8 = 1.6 below both rows: sy = 1811/(2·11.4) = 79.430.
+    // upper base = 2250 − (int)(187.6 + 778.41) = 1284; lower base = (int)(1.6·79.43 + 126) = 253.
+    // hpad = (1592 − 12.4·79.43)/3 = 202.357; view 1 centre (int)(2.7·79.43 + 154 + 202.357) = 570;
+    // the step runs across the axis, so the right margin is 4.5 lines:
+    // view 2 centre = 2250 − (int)(4.5·28 + 202.357 + 3.5·79.43) = 2250 − 606.
+    ExpectLayout({1811.0 / 22.8, 1284, 2062, 253, 1031, 570, 356, 752, 1644, 1335, 1922});
+    // The pile lists hang from the upper base about their footing centres: view 1 at
+    // 570 − (int)(0.2·79.43) = 555, view 2 at 1644 + (int)(−0.4·79.43) = 1613.
+    const auto& piles = pier::figures::GetPierFigureModel().pileDrawings;
+    EXPECT_EQ(piles[0].headY, 1284);
+    EXPECT_EQ(piles[0].list.GetElement(1)->m_nRowX, 555);
+    EXPECT_EQ(piles[1].list.GetElement(1)->m_nRowX, 1613);
+    // The straight piles of view 2 (rows −2.5, 0, 2.5, radius 0.4): the first edge at
+    // 1613 + (int)(−2.9·79.43) = 1613 − 230.
+    EXPECT_EQ(piles[1].list.GetElement(0)->GetPoint(0).m_nX, 1383);
+    EXPECT_EQ(piles[1].list.GetElement(0)->GetPoint(0).m_nY, 1284);
+}
+
+TEST_F(StructureLayout, HollowCircularColumn) {
+    BuildPierC(model);
+    ASSERT_EQ(Layout(model, surface, 2250, 2250), 1);
+    // View 1 from min(−0.4 − 1.3, −4) = −4 to 4; view 2 from ∓ max(2.0, 1.0, 2.0) = ∓2.0, widened
+    // for the hollow part's figures to ∓(2.6 + 2.0)/2 = ∓2.3. Wt = 12.6, sx = 126.35; Htot = 10.5,
+    // sy = 1811/21 = 86.238. hpad = (1592 − 12.6·86.238)/3 = 168.467;
+    // view 1 centre (int)(3.6·86.238 + 154 + 168.467) = 632, edges − (int)310.46, + (int)379.45;
+    // view 2 centre 2250 − (int)(224 + 168.467 + 2.3·86.238) = 2250 − 590, edges ∓ (int)198.35.
+    ExpectLayout({1811.0 / 21.0, 1157, 2062, 126, 1031, 632, 322, 1011, 1660, 1462, 1858});
+}
+
+TEST_F(StructureLayout, AFlatPierReservesUpToThreeLines) {
+    BuildPierA(model);
+    pier::CTarvoStructPier pier = model.GetStructPier();
+    pier.m_dH = 0.5;
+    model.SetStructPier(pier);
+    // Htot = 2.0; sx = (20000 − 658)/16 is not binding. k = 0: sy = 561/4, 280 < 210 + 84;
+    // k = 0.5: J = 453, sy = 547/4, 273 + 14 < 205 + 84; k = 1: J = 467, sy = 533/4 = 133.25,
+    // 266 + 28 ≥ 199 + 84. upper base = 1000 − (int)(187.6 + 0 + 266.5) = 546.
+    ASSERT_EQ(Layout(model, surface, 20000, 1000), 1);
+    EXPECT_DOUBLE_EQ(GetFigureContext().scale, 133.25);
+    EXPECT_EQ(GetFigureContext().anchors.upperRowBase, 546);
+}
+
+TEST_F(StructureLayout, SingleViewAndColumnFigureUseTheFirstViewAnchors) {
+    BuildPierA(model);
+    // The footing's earth pressure computed from soil 3.0 m high, starting 0.5 m up, ground level.
+    CEarthPressInfo* footing = model.GetStepEarthPressRecord(0);
+    footing->m_nInputMethod = 0;
+    footing->m_dH = 3.0;
+    footing->m_blocks[0].m_dValue2 = 0.5;
+    footing->m_dAlpha = 0.0;
+    // Single view: Wv = 8 + 0.3·3 = 8.9, mx = (int)(2·28) = 56, left margin 14; Hn = max(1.5, 3.5);
+    // my = 56. s = min((1000 − 56)/8.9, (800 − 56)/3.5) = 106.067. Base (int)(1.5·28) = 42;
+    // centre (int)(4.5·106.067) + 14 = 491, edges 491 − 477 and 491 + (int)(3.5·106.067).
+    ASSERT_EQ(Layout(model, surface, 1000, 800, 0x011), 1);
+    EXPECT_NEAR(GetFigureContext().scale, 944.0 / 8.9, 1e-9);
+    const FigureAnchors& a = GetFigureContext().anchors;
+    EXPECT_EQ(a.upperRowBase, 42);
+    EXPECT_EQ(a.firstViewCentre, 491);
+    EXPECT_EQ(a.firstViewLeft, 14);
+    EXPECT_EQ(a.firstViewRight, 862);
+
+    // Column figure with entered pressures acting up to 4.0 and 5.0 m: the column stands 11.5 − 1.5
+    // = 10 m above its base (the footing top under its higher face), the pressures reach 5.0 − 1.5.
+    // mx = (int)(6·28 + 0.5) = 168, my = 84: s = min((1000 − 168)/2.0, (800 − 84)/10) = 71.6.
+    CEarthPressInfo& column = model.GetColumnInfo().m_earthPress;
+    column.m_nInputMethod = 1;
+    column.m_input[0].m_dY = {4.0, 5.0};
+    ASSERT_EQ(Layout(model, surface, 1000, 800, 0x200), 1);
+    EXPECT_NEAR(GetFigureContext().scale, 71.6, 1e-9);
+    EXPECT_EQ(a.firstViewLeft, 14);
+    EXPECT_EQ(a.firstViewRight, 14 + 143);
+    EXPECT_EQ(a.firstViewCentre, 14 + 71);
+}
+
+TEST_F(StructureLayout, AnAreaTooLowShowsTheFailureOnRed) {
+    BuildPierA(model);
+    // 15.7 line heights are 439.6 units: an area 439 high leaves no height for the pier.
+    pier::figures::DrawStructureFigure(model, surface, {0, 439, 2250, 0}, {2250, 439});
+    const auto texts = surface.CallsOf(RecordingSurface::CallKind::DrawText);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "構造図を表示できません");
+    ASSERT_TRUE(texts[0].background.has_value());
+    EXPECT_EQ(*texts[0].background, (graphics::Colour{255, 0, 0}));
+    // Centred in the drawing's area, which is filled white: (2250 − 308)/2 across, and its top
+    // (439 − 28)/2 below the area's top.
+    EXPECT_EQ(texts[0].points[0], (Point{971, 439 - 205}));
+    const auto fills = surface.CallsOf(RecordingSurface::CallKind::FillRectangle);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].rect, (graphics::Rect{0, 439, 2250, 0}));
+    EXPECT_TRUE(surface.CallsOf(RecordingSurface::CallKind::DrawLine).empty());
+    // The surface's text background is put back.
+    EXPECT_FALSE(surface.GetTextBackground().has_value());
+}
+
+TEST_F(StructureLayout, APierLowerThanItsFootingFailsEvenWithoutALineHeight) {
+    // A surface whose font has no height: the search for room above a flat pier cannot grow the
+    // margin and must still end.
+    RecordingSurface flat(graphics::MapMode::LoMetric, 96, graphics::FontMetrics{0, 0, 0, 0, 0, 0}, 7);
+    BuildPierA(model);
+    pier::CTarvoStructPier pier = model.GetStructPier();
+    pier.m_dH = -1.0;
+    model.SetStructPier(pier);
+    EXPECT_EQ(Layout(model, flat, 2250, 2250), 0);
+    pier::figures::DrawStructureFigure(model, flat, {0, 2250, 2250, 0}, {2250, 2250});
+    const auto texts = flat.CallsOf(RecordingSurface::CallKind::DrawText);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "構造図を表示できません");
+}
+
+}  // namespace
+}  // namespace structure_figure_test
