@@ -419,8 +419,13 @@ void FlexGrid::SetEditText(const std::string& text) {
 }
 
 bool FlexGrid::CommitEdit() {
-    if (!IsCellEditControlEnabled()) return true;
     lastEditRefused_ = false;
+    if (editWaiting_) {
+        editWaiting_ = false;
+        RunValidation(waitingEdit_);
+        return !lastEditRefused_;
+    }
+    if (!IsCellEditControlEnabled()) return true;
     validatingNow_ = true;
     DisableCellEditControl();
     validatingNow_ = false;
@@ -453,8 +458,15 @@ void FlexGrid::OnCellChanging(wxGridEvent& event) {
         RunValidation(edit);
         return;
     }
-    // Out of the editor's closing first: the validation may show a message box.
-    CallAfter([this, edit] { RunValidation(edit); });
+    // Out of the editor's closing first: the validation may show a message box. CommitEdit may
+    // run it sooner; it then runs once.
+    waitingEdit_ = edit;
+    editWaiting_ = true;
+    CallAfter([this] {
+        if (!editWaiting_) return;
+        editWaiting_ = false;
+        RunValidation(waitingEdit_);
+    });
 }
 
 void FlexGrid::RunValidation(FlexCellEdit edit) {
@@ -500,6 +512,13 @@ void FlexGrid::OnGridKeyDown(wxKeyEvent& event) {
         return;
     }
     event.Skip();
+}
+
+void FlexGrid::SetGridCell(int row, int col, const std::string& text, FlexAlignment alignment) {
+    currentRow_ = row;
+    currentCol_ = col;
+    SetCellAlign(currentRow_, currentCol_, alignment);
+    SetTextMatrix(currentRow_, currentCol_, text);
 }
 
 }  // namespace platform

@@ -97,7 +97,9 @@ public:
     std::string EditText() const;
     void SetEditText(const std::string& text);
     // Ends an open edit as leaving the cell would and runs its validation at once; false when the
-    // validation refused it (the editor is open again). True when no edit was open.
+    // validation refused it (the editor is open again). An edit that the focus already closed but
+    // whose validation still waits in the event queue (a click on OK right after typing) is
+    // validated at once too. True when no edit was open or waiting.
     bool CommitEdit();
 
     // A column's drop-down list, "#%d;%s" items joined by "|" ("#1;D13|#2;D16"): its cells edit with a
@@ -117,6 +119,12 @@ public:
     void OnDoubleClick(CellHandler handler) { doubleClick_ = std::move(handler); }
     void OnEnterKey(CellHandler handler) { enterKey_ = std::move(handler); }
     void OnCellButton(CellHandler handler) { cellButton_ = std::move(handler); }
+    // The current cell, which SetGridCell selects.
+    int CurrentRow() const { return currentRow_; }
+    int CurrentCol() const { return currentCol_; }
+    // Selects the cell (the row, then the column), sets its alignment and then its text, in this
+    // order, as the tables' code writes a cell.
+    void SetGridCell(int row, int col, const std::string& text, FlexAlignment alignment);
 
 private:
     struct ComboItem {
@@ -165,6 +173,10 @@ private:
     CellHandler afterEdit_, currentCellChanged_, doubleClick_, enterKey_, cellButton_;
     bool validatingNow_ = false;   // CommitEdit: the validation runs inside the editor's closing
     bool lastEditRefused_ = false;
+    bool editWaiting_ = false;     // a closed edit whose validation waits in the event queue
+    FlexCellEdit waitingEdit_;
+    int currentRow_ = 0;
+    int currentCol_ = 0;
 };
 
 }  // namespace platform

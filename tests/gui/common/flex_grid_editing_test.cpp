@@ -125,6 +125,30 @@ TEST_F(FlexGridEditing, ARefusedValueKeepsTheEditorOpenWithItsResetTextAndAPassi
     EXPECT_EQ(after, (std::vector<std::pair<int, int>>{{2, 1}}));
 }
 
+// A click on a dialog's OK right after typing: the focus has closed the editor, but the check of the
+// typed value still waits in the event queue. Committing runs it at once, and once only.
+TEST_F(FlexGridEditing, CommitRunsAValidationStillWaitingInTheQueue) {
+    std::vector<std::string> validated;
+    grid->OnValidateEdit([&](FlexCellEdit& edit) {
+        validated.push_back(edit.text);
+        edit.cancel = std::stod(edit.text) > 10.0;
+    });
+    grid->SetGridCursor(3, 1);
+    grid->EnableCellEditControl();
+    grid->SetEditText("50");
+    grid->DisableCellEditControl();  // as the focus leaving the editor does
+    EXPECT_TRUE(validated.empty());
+    EXPECT_FALSE(grid->CommitEdit());
+    EXPECT_TRUE(grid->IsEditing());
+    grid->SetEditText("5");
+    grid->DisableCellEditControl();
+    EXPECT_TRUE(grid->CommitEdit());
+    guitest::PumpEvents();
+    EXPECT_EQ(validated, (std::vector<std::string>{"50", "5"}));
+    EXPECT_EQ(grid->TextMatrix(3, 1), "5");
+    EXPECT_TRUE(grid->CommitEdit());  // nothing open or waiting
+}
+
 TEST_F(FlexGridEditing, CurrentCellDoubleClickAndEnterReachTheOwner) {
     std::vector<std::string> seen;
     auto record = [&](const char* what) {

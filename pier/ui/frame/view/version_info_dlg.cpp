@@ -1,10 +1,10 @@
-#include "pier/app/version_info_dlg.h"
+#include "pier/ui/frame/view/version_info_dlg.h"
 
 #include <wx/button.h>
 #include <wx/dcclient.h>
-#include <wx/image.h>
-#include <wx/log.h>
 
+#include "pier/ui/frame/program_bitmaps.h"
+#include "pier/ui/frame/view/program_bitmap.h"
 #include "platform/core/program_folder.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/wx_text.h"
@@ -12,23 +12,12 @@
 namespace pier {
 
 namespace {
-constexpr const char* kPictureFile = "bitmaps/velquin_about.png";
 const wxColour kVersionColour(0, 0, 255);
 constexpr wxCoord kVersionX = 330, kVersionY = 50;
-// The version's font: Times New Roman 18 units high (the nearest serif face where it is missing).
-wxFont VersionFont() {
-    return wxFontInfo(wxSize(0, 18)).Family(wxFONTFAMILY_ROMAN).FaceName("Times New Roman");
-}
+constexpr int kVersionFontHeight = 18;
 }  // namespace
 
-wxBitmap LoadAboutPicture() {
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-    const wxString path = U((platform::ProgramFolder() / kPictureFile).string());
-    wxLogNull quiet;  // a missing picture leaves the box plain; it is no reason for a message
-    wxImage image;
-    if (!image.LoadFile(path, wxBITMAP_TYPE_PNG)) return wxBitmap();
-    return wxBitmap(image);
-}
+wxBitmap LoadAboutPicture() { return ui::LoadProgramBitmap(ui::kAboutBitmapId); }
 
 CVersionInfoDlg::CVersionInfoDlg(wxWindow* parent, const wxString& versionText)
     : m_versionText(versionText), m_picture(LoadAboutPicture()) {
@@ -47,7 +36,7 @@ void CVersionInfoDlg::Draw(wxDC& dc) const {
     dc.SetBackground(GetBackgroundColour());
     dc.Clear();
     if (m_picture.IsOk()) dc.DrawBitmap(m_picture, 0, 0);
-    dc.SetFont(VersionFont());
+    dc.SetFont(ui::VersionTextFont(kVersionFontHeight));
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.SetTextForeground(kVersionColour);
     dc.DrawText(m_versionText, kVersionX, kVersionY);
