@@ -14,6 +14,9 @@
 #include "pier/figures/structure/structure_strokes.h"
 #include "pier/model/tarvo_pcalc.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace pier::figures {
 
 namespace {
@@ -21,14 +24,17 @@ namespace {
 constexpr graphics::Colour kFailureBackground{255, 0, 0};
 constexpr int kTitleBoxWidth = 200;
 
-// The drawing's area filled white and the failure text on red in its middle.
-void ShowFailure(graphics::DrawingSurface& surface, graphics::Size size) {
+// The drawing's area filled white and the failure text on red in the middle of the part of it that
+// the caller's area shows (the view's client area, unscrolled; the report's box).
+void ShowFailure(graphics::DrawingSurface& surface, const graphics::Rect& area, graphics::Size size) {
     const graphics::FigureContext& c = graphics::GetFigureContext();
     const graphics::Point corner1 = c.ToSurface(0, size.height), corner2 = c.ToSurface(size.width, 0);
     surface.FillRectangle({corner1.x, corner1.y, corner2.x, corner2.y}, kFigureWhite);
+    const graphics::Size shown{std::min(size.width, std::abs(area.right - area.left)),
+                               std::min(size.height, std::abs(area.top - area.bottom))};
     const std::optional<graphics::Colour> background = surface.GetTextBackground();
     surface.SetTextBackground(kFailureBackground);
-    graphics::DrawFigureTextInBox(surface, {0, size.height}, size, kStructureFigureFailure, 4);
+    graphics::DrawFigureTextInBox(surface, {0, size.height}, shown, kStructureFigureFailure, 4);
     surface.SetTextBackground(background);
 }
 
@@ -64,7 +70,7 @@ void DrawStructureFigureEx(CTarvoPCalc& model, graphics::DrawingSurface& surface
     c.originY = area.top - size.height;
     LoadFigureModel(model);
     if (!LayoutStructureFigure(model, surface, size.width, size.height, flags)) {
-        ShowFailure(surface, size);
+        ShowFailure(surface, area, size);
         return;
     }
     const graphics::FigureAnchors& a = c.anchors;

@@ -40,7 +40,8 @@ void DrawStructureFigureAt(CTarvoPCalc& model, graphics::DrawingSurface& surface
 // the size's height, so that figure y = 0 is the drawing's bottom and y grows upward. Flags 0 draw
 // the overview; kStructureColumnFigure the column's outline; kStructureSingleView the one view's
 // footing. When no scale fits, the drawing's area is filled white and kStructureFigureFailure is
-// written on red in its middle.
+// written on red in the middle of its top-left part as large as the area (what the view shows of it
+// unscrolled, whatever the zoom).
 void DrawStructureFigureEx(CTarvoPCalc& model, graphics::DrawingSurface& surface, graphics::Point offset,
                            const graphics::Rect& area, graphics::Size size, int flags);
 

@@ -167,6 +167,19 @@ TEST_F(StructureLayout, AnAreaTooLowShowsTheFailureOnRed) {
     EXPECT_FALSE(surface.GetTextBackground().has_value());
 }
 
+TEST_F(StructureLayout, TheFailureShowsInTheVisiblePartOfAnEnlargedDrawing) {
+    // An empty pier in a view 900 × 400 (0.1 mm) whose drawing is enlarged to 2250 × 2250: the text
+    // is centred in the drawing's top-left 900 × 400, which is what the view shows.
+    pier::CTarvoStructPier empty;
+    model.SetStructPier(empty);
+    pier::figures::DrawStructureFigure(model, surface, {0, 400, 900, 0}, {2250, 2250});
+    const auto texts = surface.CallsOf(RecordingSurface::CallKind::DrawText);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "構造図を表示できません");
+    // Figure y 2250 − (400 − 28)/2 on the surface 400 − 2250 lower.
+    EXPECT_EQ(texts[0].points[0], (Point{(900 - 308) / 2, 2250 - 186 - 1850}));
+}
+
 TEST_F(StructureLayout, APierLowerThanItsFootingFailsEvenWithoutALineHeight) {
     // A surface whose font has no height: the search for room above a flat pier cannot grow the
     // margin and must still end.
