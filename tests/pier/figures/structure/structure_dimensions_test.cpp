@@ -75,7 +75,9 @@ TEST_F(StructureDimensions, EveryDimensionHasHeadsAtBothEnds) {
     EXPECT_TRUE(HasLine(surface, {894, 126 + 31 - 8}, {894, 14 - 8}));
     // Dimension lines are drawn one pixel wide.
     for (const auto& line : surface.CallsOf(Kind::DrawLine)) {
-        if (line.points[0].y == 14 && line.points[1].y == 14) EXPECT_EQ(line.pen, pier::figures::ThinPen());
+        if (line.points[0].y == 14 && line.points[1].y == 14) {
+            EXPECT_EQ(line.pen, pier::figures::ThinPen());
+        }
     }
 }
 
