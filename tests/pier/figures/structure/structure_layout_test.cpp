@@ -6,6 +6,7 @@
 
 #include "common/graphics/figure/figure_context.h"
 #include "pier/figures/figure_model.h"
+#include "pier/figures/structure/structure_strokes.h"
 #include "structure_fixtures.h"
 #include "support/globals_scope.h"
 
@@ -145,6 +146,54 @@ TEST_F(StructureLayout, SingleViewAndColumnFigureUseTheFirstViewAnchors) {
     EXPECT_EQ(a.firstViewLeft, 14);
     EXPECT_EQ(a.firstViewRight, 14 + 143);
     EXPECT_EQ(a.firstViewCentre, 14 + 71);
+}
+
+// Every stroke of the figure within the rectangle; the centre lines, which reach 5 lines below
+// the lower row's base where the layout leaves 4.5, may run half a line (14 units) past its bottom.
+void ExpectInside(const RecordingSurface& surface, const graphics::Rect& box, const char* name) {
+    const int top = std::min(box.top, box.bottom), bottom = std::max(box.top, box.bottom);
+    const bool yUp = box.top > box.bottom;
+    for (const auto& line : surface.CallsOf(RecordingSurface::CallKind::DrawLine)) {
+        const bool centreLine = line.pen == pier::figures::CentreLinePen();
+        for (const Point& p : line.points) {
+            const int below = centreLine ? 14 : 0;
+            const bool inside = p.x >= box.left && p.x <= box.right && p.y >= top - (yUp ? below : 0) &&
+                                p.y <= bottom + (yUp ? 0 : below);
+            EXPECT_TRUE(inside) << name << ": (" << line.points[0].x << ", " << line.points[0].y << ") to ("
+                                << line.points[1].x << ", " << line.points[1].y << ")";
+        }
+    }
+    EXPECT_GT(surface.CallsOf(RecordingSurface::CallKind::DrawLine).size(), 100u) << name;
+}
+
+TEST_F(StructureLayout, TheFigureStaysInsideItsArea) {
+    struct Pier {
+        const char* name;
+        void (*build)(CTarvoPCalc&);
+    };
+    for (const Pier& p : {Pier{"A", BuildPierA}, Pier{"B", BuildPierB}, Pier{"C", BuildPierC}}) {
+        CTarvoPCalc pier;
+        p.build(pier);
+        surface.Clear();
+        pier::figures::DrawStructureFigure(pier, surface, {0, 2250, 3000, 0}, {3000, 2250});
+        ExpectInside(surface, {0, 2250, 3000, 0}, p.name);
+    }
+}
+
+TEST_F(StructureLayout, TheReportsEntryPlacesTheFigureInItsBoxOnAPage) {
+    // A page in device pixels, y downward (the printer's MM_TEXT), a box 800 × 600 at (50, 80).
+    RecordingSurface page(graphics::MapMode::Text, 96);
+    UseViewFont(page);
+    BuildPierA(model);
+    graphics::Rect box{50, 80, 850, 680};
+    pier::figures::DrawStructureFigureAt(model, page, box, {800, 600});
+    EXPECT_EQ(box, (graphics::Rect{0, 0, 850, 680})) << "the caller's left and top become the offset";
+    ExpectInside(page, {50, 80, 850, 680}, "page");
+    // The titles are at the top of the box, the lower row at its bottom.
+    const auto texts = page.CallsOf(RecordingSurface::CallKind::DrawText);
+    const auto title = std::find_if(texts.begin(), texts.end(), [](const auto& t) { return t.text == "橋軸方向"; });
+    ASSERT_NE(title, texts.end());
+    EXPECT_LT(title->points[0].y, 80 + 60);
 }
 
 TEST_F(StructureLayout, AnAreaTooLowShowsTheFailureOnRed) {
