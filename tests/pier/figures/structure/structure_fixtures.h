@@ -24,6 +24,7 @@
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "pier/calc/sketch/pile_draw_build.h"
+#include "pier/calc/footing/footing_fixture.h"
 #include "pier/model/tarvo_pcalc.h"
 
 #include <algorithm>
@@ -48,18 +49,11 @@ inline void SetOptions(pier::CTarvoPCalc& model, int stepPosition, int stepCount
     model.SetBodyOption(body);
 }
 
-inline void ShapeFootingA(pier::CTarvoPCalc& model, double width) {
-    namespace P = pier::StepProfile;
-    pier::CTarvoFootingShape shape;
+// The footing of the footing checks' tests (pier A's), stepping from a side, with its width.
+inline void ShapeFootingA(pier::CTarvoPCalc& model, int stepPosition, double width) {
+    pier_footing_test::ShapeSteppedFooting(model, stepPosition);
+    pier::CTarvoFootingShape shape = model.GetFootingShapeRecord();
     shape.m_dWidth = width;
-    shape.m_dTop[P::H1] = 1.0;
-    shape.m_dTop[P::H2] = 0.5;
-    shape.m_dTop[P::B1] = 2.0;
-    shape.m_dTop[P::S1] = 1.0;
-    shape.m_dTop[P::B2] = 5.0;
-    shape.m_dBottom[P::H1] = 0.4;
-    shape.m_dBottom[P::S1] = 0.8;
-    shape.m_dBottom[P::B1] = 1.2;
     model.SetFootingShape(shape);
 }
 
@@ -82,8 +76,8 @@ inline void ShapePier(pier::CTarvoPCalc& model, double B1, double B2, double B3,
 inline void BuildPierA(pier::CTarvoPCalc& model) {
     g_UnitSystem = 1;
     SetOptions(model, 0, 0, 0, 0);
+    ShapeFootingA(model, 0, 6.0);
     ShapePier(model, 2.5, 2.0, 2.0, 8.0, 4.0, 3.0, 10.0, 1.0, 1.0, 11.5);
-    ShapeFootingA(model, 6.0);
     model.SetColumnCenterPosition({0.5, 0.3});
 }
 
@@ -137,8 +131,8 @@ inline void BuildPierC(pier::CTarvoPCalc& model) {
     pier.m_dBVA = 0.8;
     pier.m_dBVB = 0.8;
     model.SetStructPier(pier);
+    ShapeFootingA(model, 2, 4.0);
     ShapePier(model, 2.6, 2.2, 2.0, 4.0, 2.4, 2.0, 9.0, 1.0, 0.8, 10.5);
-    ShapeFootingA(model, 4.0);
     model.SetColumnCenterPosition({-0.4, 0.0});
 }
 
