@@ -70,6 +70,8 @@ public:
     // Heading cells never merge with body cells.
     void SetMergeRow(int row, bool merge);
     void SetMergeCol(int col, bool merge);
+    // Only heading cells (fixed rows or columns) merge; equal body cells stay apart.
+    void SetMergeFixedOnly(bool fixedOnly);
 
     // While off, changes are only collected; switching it on shows them (and merges) at once.
     void SetRedraw(bool on);
@@ -165,6 +167,7 @@ private:
     std::vector<bool> mergeRows_;
     std::vector<bool> mergeCols_;
     std::vector<wxGridCellCoords> mergedCells_;  // top-left cells of the blocks merged now
+    bool mergeFixedOnly_ = false;
     bool redraw_ = true;
 
     std::vector<ColumnEditing> columnEditing_;  // by column; grows as lists are set

@@ -169,6 +169,7 @@ bool FieldEditor::ValidateField(int id) {
             Show(*f);
         }
         Accept(*f);
+        if (onAccepted_) onAccepted_(id);
         return true;
     }
     Warn(RangeMessage(f->spec.family, f->spec.range, FormatOf(id), f->spec.integerFormat), caption_);

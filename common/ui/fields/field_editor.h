@@ -30,7 +30,9 @@
 #include "common/ui/fields/range_check.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fields {
@@ -94,6 +96,9 @@ public:
     void SetFieldRange(int id, const Range& range);
 
     void SetHost(FieldHost* host) { host_ = host; }
+    // Called with the field's id each time a typed value has passed its check and stands in the
+    // member (the field was left, or OK checked it), so that a dialog recomputes what follows from it.
+    void SetOnAccepted(std::function<void(int id)> handler) { onAccepted_ = std::move(handler); }
     // The caption of the range messages; empty: the program's title.
     void SetCaption(const std::string& caption) { caption_ = caption; }
 
@@ -167,6 +172,7 @@ private:
 
     std::vector<Field> fields_;
     FieldHost* host_ = nullptr;
+    std::function<void(int)> onAccepted_;
     std::string defaultFormat_ = "%10.2f";
     std::string caption_;
     int pending_ = -1;

@@ -390,3 +390,25 @@ TEST(FieldText, ALimitedEditTakesOnlyWhatFitsOfAnInsertion) {
     EXPECT_EQ(fields::LimitTypedText("", full + full, 50), full + "あ");
 }
 }  // namespace
+
+namespace {
+
+// A dialog recomputes what follows from a value once the value has passed: never for a refused one,
+// and for a held value only once it stands in the member.
+TEST_F(FieldProtocol, OnlyAValueThatPassedIsReportedAccepted) {
+    std::vector<std::pair<int, double>> accepted;
+    editor.SetOnAccepted([&](int id) { accepted.emplace_back(id, id == kIdHeld ? held : a); });
+    host.Type(kIdA, "0");
+    EXPECT_FALSE(host.LeaveTo(kIdA, kIdB));
+    host.Type(kIdHeld, "200");
+    EXPECT_FALSE(host.LeaveTo(kIdHeld, kIdA));
+    EXPECT_TRUE(accepted.empty());
+    host.Type(kIdHeld, "50");
+    EXPECT_TRUE(host.LeaveTo(kIdHeld, kIdA));
+    host.Type(kIdA, "25");
+    EXPECT_TRUE(editor.OnOk());  // OK checks the pending field and reports it too
+    const std::vector<std::pair<int, double>> expected{{kIdHeld, 50.0}, {kIdA, 25.0}};
+    EXPECT_EQ(accepted, expected);
+}
+
+}  // namespace
