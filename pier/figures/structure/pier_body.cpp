@@ -228,7 +228,7 @@ void DrawColumnAcrossStep(const CTarvoPCalc& model, graphics::DrawingSurface& su
     const int ym = std::min(yc, baseY + ToFigure(d.T));
 
     if (d.circular) {
-        if (w > 0.0) CircularColumnAcrossStep(model, surface, d, columnX, baseY, yc, ym, yLow, hidden);
+        if (w > 0.0 && d.B3 > 0.0) CircularColumnAcrossStep(model, surface, d, columnX, baseY, yc, ym, yLow, hidden);
         return;
     }
     const int half = ToCoordinate(w * c.scale / 2.0);

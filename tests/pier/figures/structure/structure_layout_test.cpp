@@ -5,6 +5,7 @@
 #include "pier/figures/structure/structure_layout.h"
 
 #include "common/graphics/figure/figure_context.h"
+#include "common/graphics/surface/coordinates.h"
 #include "pier/figures/figure_model.h"
 #include "pier/figures/structure/structure_strokes.h"
 #include "structure_fixtures.h"
@@ -242,6 +243,40 @@ TEST_F(StructureLayout, APierLowerThanItsFootingFailsEvenWithoutALineHeight) {
     const auto texts = flat.CallsOf(RecordingSurface::CallKind::DrawText);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "構造図を表示できません");
+}
+
+TEST_F(StructureLayout, AnyPierIsDrawnOrRefusedWithoutFault) {
+    // Every shape choice with dimensions that are zero, negative, tiny or huge: the figure is drawn
+    // or refused with its text, and every point it draws is a coordinate the devices take.
+    const double values[] = {0.0, -1.0, 1e-9, 2.5, 1e9};
+    int drawn = 0, refused = 0;
+    for (int position = 0; position < 4; ++position) {
+        for (int variant = 0; variant < 10; ++variant) {
+            CTarvoPCalc pier;
+            SetOptions(pier, position, variant % 2, (variant / 2) % 2, (variant / 4) % 2, variant % 3);
+            BuildPierB(pier);
+            SetOptions(pier, position, variant % 2, (variant / 2) % 2, (variant / 4) % 2, variant % 3);
+            const double v = values[static_cast<std::size_t>(variant) % std::size(values)];
+            pier::CTarvoStructPier body = pier.GetStructPier();
+            (variant % 2 ? body.m_dB3 : body.m_dH1) = v;
+            body.m_dHV = v;
+            body.m_dBV = 1.0;
+            body.m_dHT = variant % 3 ? v : 0.0;
+            body.m_dBT = 0.5;
+            if (variant == 9) body.m_dH = -100.0;  // no height to draw
+            pier.SetStructPier(body);
+            if (variant > 6) pier.SetColumnCenterPosition({v, -v});
+            surface.Clear();
+            pier::figures::DrawStructureFigure(pier, surface, {0, 2250, 2250, 0}, {2250, 2250});
+            const auto texts = surface.CallsOf(RecordingSurface::CallKind::DrawText);
+            if (texts.size() == 1 && texts[0].text == pier::figures::kStructureFigureFailure) ++refused;
+            else ++drawn;
+            for (const auto& line : surface.CallsOf(RecordingSurface::CallKind::DrawLine))
+                for (const Point& p : line.points) ASSERT_LE(std::abs(p.x) + std::abs(p.y), 2 * graphics::kCoordinateLimit);
+        }
+    }
+    EXPECT_GT(drawn, 0);
+    EXPECT_GT(refused, 0);
 }
 
 }  // namespace
