@@ -60,8 +60,8 @@ void DrawStructureFigureAt(CTarvoPCalc& model, graphics::DrawingSurface& surface
     DrawStructureFigureEx(model, surface, offset, area, size, 0);
 }
 
-void DrawStructureFigureEx(CTarvoPCalc& model, graphics::DrawingSurface& surface, graphics::Point offset,
-                           const graphics::Rect& area, graphics::Size size, int flags) {
+int DrawStructureFigureEx(CTarvoPCalc& model, graphics::DrawingSurface& surface, graphics::Point offset,
+                          const graphics::Rect& area, graphics::Size size, int flags) {
     const graphics::SurfaceStateKeeper keep(surface);
     graphics::FigureContext& c = graphics::GetFigureContext();
     c.offsetX = offset.x;
@@ -71,7 +71,7 @@ void DrawStructureFigureEx(CTarvoPCalc& model, graphics::DrawingSurface& surface
     LoadFigureModel(model);
     if (!LayoutStructureFigure(model, surface, size.width, size.height, flags)) {
         ShowFailure(surface, area, size);
-        return;
+        return 0;
     }
     const graphics::FigureAnchors& a = c.anchors;
     if (flags & kStructureColumnFigure) {
@@ -85,6 +85,7 @@ void DrawStructureFigureEx(CTarvoPCalc& model, graphics::DrawingSurface& surface
         DrawStructureView(model, surface, a.lowerRowBase, a.lowerRowTop, flags | lower, 1);
         DrawWaterLevels(model, surface, a.upperRowBase);
     }
+    return 1;
 }
 
 void DrawStructureView(CTarvoPCalc& model, graphics::DrawingSurface& surface, int baseY, int topY, int flags,

@@ -14,7 +14,16 @@
 //
 // Parts, each documented in its header: footing_outline.h (footing, piles, ground), ground_water.h
 // (ground and water levels), pile_drawing.h, pier_body.h (cap beam and column), hollow_part.h,
-// structure_dimensions.h.
+// structure_dimensions.h; structure_dims.h names the dimensions they draw with.
+//
+// Figures drawn on top of the structure (the earth-pressure and load figures, the member checks):
+// call DrawStructureFigureEx with kStructureSingleView | kStructureView1Footing (the footing along
+// the step when it steps along the bridge axis; kStructureView2Footing when across) or with
+// kStructureColumnFigure, after selecting the font whose line height the figure uses; when it
+// returns, GetFigureContext() holds the scale (logical units per metre), the line height and the
+// view-1 anchors (left, right and centre x, upper base y: the footing's lowest underside, or the
+// column's base) to draw beside. It returns 0 when it refused the area (the failure text is shown
+// and the context's scale and anchors are not this figure's): draw nothing beside it then.
 
 #include "common/graphics/surface/drawing_surface.h"
 
@@ -42,8 +51,9 @@ void DrawStructureFigureAt(CTarvoPCalc& model, graphics::DrawingSurface& surface
 // footing. When no scale fits, the drawing's area is filled white and kStructureFigureFailure is
 // written on red in the middle of its top-left part as large as the area (what the view shows of it
 // unscrolled, whatever the zoom).
-void DrawStructureFigureEx(CTarvoPCalc& model, graphics::DrawingSurface& surface, graphics::Point offset,
-                           const graphics::Rect& area, graphics::Size size, int flags);
+// Returns 1 when drawn, 0 when refused.
+int DrawStructureFigureEx(CTarvoPCalc& model, graphics::DrawingSurface& surface, graphics::Point offset,
+                          const graphics::Rect& area, graphics::Size size, int flags);
 
 // One row's parts as the flags ask (body, footing and ground, centre lines, titles and dimensions) at
 // its base y (the footing's lowest underside) and top y; row 0 upper, 1 lower.

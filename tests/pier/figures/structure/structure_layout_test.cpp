@@ -135,6 +135,11 @@ TEST_F(StructureLayout, SingleViewAndColumnFigureUseTheFirstViewAnchors) {
     EXPECT_EQ(a.firstViewCentre, 491);
     EXPECT_EQ(a.firstViewLeft, 14);
     EXPECT_EQ(a.firstViewRight, 862);
+    // Drawn, the single view is the footing's outline alone: its top (4 strokes) and underside (4).
+    surface.Clear();
+    EXPECT_EQ(pier::figures::DrawStructureFigureEx(model, surface, {0, 0}, {0, 800, 1000, 0}, {1000, 800}, 0x011), 1);
+    EXPECT_EQ(surface.CallsOf(RecordingSurface::CallKind::DrawLine).size(), 8u);
+    EXPECT_TRUE(surface.CallsOf(RecordingSurface::CallKind::DrawText).empty());
 
     // Column figure with entered pressures acting up to 4.0 and 5.0 m: the column stands 11.5 − 1.5
     // = 10 m above its base (the footing top under its higher face), the pressures reach 5.0 − 1.5.
@@ -200,7 +205,7 @@ TEST_F(StructureLayout, TheReportsEntryPlacesTheFigureInItsBoxOnAPage) {
 TEST_F(StructureLayout, AnAreaTooLowShowsTheFailureOnRed) {
     BuildPierA(model);
     // 15.7 line heights are 439.6 units: an area 439 high leaves no height for the pier.
-    pier::figures::DrawStructureFigure(model, surface, {0, 439, 2250, 0}, {2250, 439});
+    EXPECT_EQ(pier::figures::DrawStructureFigureEx(model, surface, {0, 0}, {0, 439, 2250, 0}, {2250, 439}, 0), 0);
     const auto texts = surface.CallsOf(RecordingSurface::CallKind::DrawText);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "構造図を表示できません");
