@@ -2,6 +2,7 @@
 
 #include "common/graphics/figure/figure_context.h"
 #include "common/graphics/figure/figure_primitives.h"
+#include "common/graphics/surface/coordinates.h"
 #include "pier/figures/figure_model.h"
 #include "pier/figures/structure/footing_outline.h"
 #include "pier/figures/structure/ground_water.h"

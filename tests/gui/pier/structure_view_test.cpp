@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
+#include <wx/splitter.h>
 #include <wx/weakref.h>
 
 #include "gui/gui_test_support.h"

@@ -7,6 +7,7 @@
 #include "pier/figures/structure/structure_strokes.h"
 
 #include "common/graphics/figure/figure_context.h"
+#include "common/graphics/surface/coordinates.h"
 #include "pier/figures/figure_model.h"
 #include "structure_fixtures.h"
 #include "support/globals_scope.h"
