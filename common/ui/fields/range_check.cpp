@@ -88,8 +88,9 @@ std::string RangeMessageSpaced(const Range& r, const std::string& format) {
 }
 
 std::string RangeMessageB(const Range& r, const std::string& format) {
-    return FormatNumberTrimmed(format.c_str(), r.lower) + " から " + FormatNumberTrimmed(format.c_str(), r.upper) +
-           " " + kTail;
+    const bool marked = (r.flags & kMarkExcludedLower) && (r.flags & kLowerOpen);
+    return FormatNumberTrimmed(format.c_str(), r.lower) + (marked ? "(含まず)" : "") + " から " +
+           FormatNumberTrimmed(format.c_str(), r.upper) + " " + kTail;
 }
 
 std::string RangeMessage(RangeFamily family, const Range& range, const std::string& format,

@@ -8,6 +8,7 @@
 //   kLowerOpen    0x04  the value must stay above the lower bound        "より大"
 //   kLowerClosed  0x08  it may equal it (any value without 0x04 is)       "以上"
 //   kIntegerBounds 0x10 the message prints the bounds as integers (truncated toward zero)
+//   kMarkExcludedLower 0x20 family B: an open lower bound is followed by "(含まず)" in the message
 // Typical sets: 0x0A both closed, 0x05 both open, 0x09 lower closed and upper open, 0x1A both
 // closed and printed as integers.
 //
@@ -18,6 +19,7 @@
 //   A-held            0.000以上100.000以下の範囲で入力してください          (no blank before の)
 //   A-spaced          0.00 以上 100.00 以下の範囲で入力してください        (flags of their own, below)
 //   family B          0.00 から 100.00 の範囲で入力してください            (open or closed alike)
+//   B, lower marked   0.000(含まず) から 1000.000 の範囲で入力してください (flags 0x26)
 
 #include <string>
 
@@ -28,6 +30,7 @@ inline constexpr int kUpperClosed = 0x02;
 inline constexpr int kLowerOpen = 0x04;
 inline constexpr int kLowerClosed = 0x08;
 inline constexpr int kIntegerBounds = 0x10;
+inline constexpr int kMarkExcludedLower = 0x20;
 inline constexpr int kBothClosed = kUpperClosed | kLowerClosed;  // 0x0A
 inline constexpr int kBothOpen = kUpperOpen | kLowerOpen;        // 0x05
 
