@@ -97,6 +97,12 @@ void TableWriter::TextLine(graphics::DrawingSurface* surface, int x, int y, std:
     Page().TextOutAt(surface, x, y, text);
 }
 
+int TableWriter::Line(graphics::DrawingSurface* surface, graphics::Point& position, std::string_view text) const {
+    TextLine(surface, position.x, position.y, text);
+    if (surface) position.y += Pitch();
+    return Pitch();
+}
+
 void TableWriter::MarkupLine(graphics::DrawingSurface* surface, int x, int y, std::string_view text) const {
     if (!surface) return;
     if (observer_) observer_->OnLine(x, y, text);

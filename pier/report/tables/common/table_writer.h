@@ -88,6 +88,8 @@ protected:
     int DrawTable(graphics::DrawingSurface& surface, CPrintTable& table, int x, int y) const;
     // A plain line of text at report offset (x, y); nothing without a surface.
     void TextLine(graphics::DrawingSurface* surface, int x, int y, std::string_view text) const;
+    // A plain line at the position that, drawn, moves y down by one line pitch; returns L.
+    int Line(graphics::DrawingSurface* surface, graphics::Point& position, std::string_view text) const;
     // A line with formula markup, one line pitch high; nothing without a surface.
     void MarkupLine(graphics::DrawingSurface* surface, int x, int y, std::string_view text) const;
     // "label : word": the colon 1 mm right of the label and the word 1 mm right of the colon. Returns

@@ -17,6 +17,7 @@ namespace pier {
 namespace {
 
 constexpr int kDeadLoadState = 3;
+constexpr char kNoAnyload[] = "※任意荷重は割当てられていません。";
 
 // One row of an arbitrary-load table: the load's number in the document's list, its record, and
 // the calculation printed.
@@ -53,21 +54,12 @@ int AnyloadTables::PrintCaseAnyloadTable(graphics::DrawingSurface* surface, grap
     std::vector<AnyloadRow> rows;
     if (last >= first && !AssignedRows(model, *calcCase, first, last, rows)) return -1;
 
-    const int pitch = Pitch();
-    int lines = 0;
-    if (first == 0) {
-        TextLine(surface, position.x, position.y,
-                 report::FormatText("(%d)%s", caseIndex + 1, calcCase->m_strName.c_str()));
-        if (surface) position.y += pitch;
-        lines = 1;
-    }
-    if (last < first) {
-        TextLine(surface, position.x, position.y, "※任意荷重は割当てられていません。");
-        if (surface) position.y += pitch;
-        return pitch * (lines + 1);
-    }
+    const int caption =
+        first == 0 ? Line(surface, position, report::FormatText("(%d)%s", caseIndex + 1, calcCase->m_strName.c_str()))
+                   : 0;
+    if (last < first) return caption + Line(surface, position, kNoAnyload);
     auto table = NewTable(last - first + 2, 3, Row12());
-    const int height = TableHeight(*table) + pitch * lines;
+    const int height = TableHeight(*table) + caption;
     if (!surface) return height;
 
     const int nameWidth = std::max(Mm(53.0), TextWidth(*surface, "任意荷重名"));
@@ -113,21 +105,13 @@ int AnyloadTables::PrintCaseAnyloadListTable(graphics::DrawingSurface* surface, 
         !AssignedRows(model, *calcCase, std::max(first, commonCount) - commonCount, last - commonCount, rows))
         return -1;
 
-    const int pitch = Pitch();
-    int lines = 0;
-    if (first == 0) {
-        TextLine(surface, position.x, position.y,
-                 report::FormatText("(%d)%s(割当数:%d)", caseIndex + 1, calcCase->m_strName.c_str(), total));
-        if (surface) position.y += pitch;
-        lines = 1;
-    }
-    if (last < first) {
-        TextLine(surface, position.x, position.y, "※任意荷重は割当てられていません。");
-        if (surface) position.y += pitch;
-        return pitch * (lines + 1);
-    }
+    const int caption =
+        first == 0 ? Line(surface, position,
+                          report::FormatText("(%d)%s(割当数:%d)", caseIndex + 1, calcCase->m_strName.c_str(), total))
+                   : 0;
+    if (last < first) return caption + Line(surface, position, kNoAnyload);
     auto table = NewTable(last - first + 2, 5, Row12());
-    const int height = TableHeight(*table) + pitch * lines;
+    const int height = TableHeight(*table) + caption;
     if (!surface) return height;
 
     const int nameWidth = std::max(Mm(53.0), TextWidth(*surface, "任意荷重名"));

@@ -20,21 +20,12 @@ int LoadCaseTables::PrintDesignLoadCaseTable(graphics::DrawingSurface* surface, 
     for (int i = first; i <= last; ++i)
         if (model.GetCalcCase(direction, i) == nullptr) return -1;
 
-    const int pitch = Pitch();
-    int y = position.y;
-    int lines = 0;
-    if (first == 0) {
-        TextLine(surface, position.x, y, report::FormatText("■%s(全%dｹｰｽ)", GetDirectionName(direction, 1), count));
-        y += pitch;
-        lines = 1;
-    }
-    if (count == 0) {
-        TextLine(surface, position.x, y, "※荷重ｹｰｽは設定されてません。");
-        if (surface) position.y = y + pitch;
-        return pitch * (lines + 1);
-    }
+    const int caption =
+        first == 0 ? Line(surface, position, report::FormatText("■%s(全%dｹｰｽ)", GetDirectionName(direction, 1), count))
+                   : 0;
+    if (count == 0) return caption + Line(surface, position, "※荷重ｹｰｽは設定されてません。");
     auto table = NewTable(last - first + 3, 11, Row12());
-    const int height = TableHeight(*table) + lines * pitch;
+    const int height = TableHeight(*table) + caption;
     if (!surface) return height;
 
     const int b = Blank();
@@ -77,7 +68,7 @@ int LoadCaseTables::PrintDesignLoadCaseTable(graphics::DrawingSurface* surface, 
     FitColumn(*surface, *table, 5);
     FitColumnsAlike(*surface, *table, 6, 9);
     FitColumn(*surface, *table, 10, 6 * b);
-    position.y = y + DrawTable(*surface, *table, position.x, y);
+    position.y += DrawTable(*surface, *table, position.x, position.y);
     return height;
 }
 
@@ -90,22 +81,12 @@ int LoadCaseTables::PrintBeamLoadCaseTable(graphics::DrawingSurface* surface, gr
 
     const bool vertical = kind == 0;
     const int columns = vertical ? 6 : 5;
-    const int pitch = Pitch();
-    int y = position.y;
-    int lines = 0;
-    if (first == 0) {
-        TextLine(surface, position.x, y,
-                 report::FormatText("(全%dｹｰｽ)", static_cast<int>(beam.GetCalcCaseCount(kind))));
-        y += pitch;
-        lines = 1;
-    }
-    if (last == first - 1) {
-        TextLine(surface, position.x, y, "※荷重ｹｰｽは設定されていません。");
-        if (surface) position.y = y + pitch;
-        return pitch * (lines + 1);
-    }
+    const int caption =
+        first == 0 ? Line(surface, position, report::FormatText("(全%dｹｰｽ)", static_cast<int>(beam.GetCalcCaseCount(kind))))
+                   : 0;
+    if (last == first - 1) return caption + Line(surface, position, "※荷重ｹｰｽは設定されていません。");
     auto table = NewTable(last - first + 3, columns, Row15());
-    const int height = TableHeight(*table) + lines * pitch;
+    const int height = TableHeight(*table) + caption;
     if (!surface) return height;
 
     const int factor = columns - 1;
@@ -137,7 +118,7 @@ int LoadCaseTables::PrintBeamLoadCaseTable(graphics::DrawingSurface* surface, gr
     header(3, 4);
     if (vertical) header(4, 6);
     header(factor, 6);
-    position.y = y + DrawTable(*surface, *table, position.x, y);
+    position.y += DrawTable(*surface, *table, position.x, position.y);
     return height;
 }
 

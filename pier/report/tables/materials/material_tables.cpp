@@ -26,6 +26,15 @@ const CRcMaterial* MaterialTables::Material(int member) const {
     }
 }
 
+const CRcMaterial* MaterialTables::StressUnitLine(graphics::DrawingSurface& surface, graphics::Point& position,
+                                                  int member) const {
+    const CRcMaterial* material = Material(member);
+    if (material == nullptr) return nullptr;
+    MarkupLine(&surface, position.x, position.y, report::FormatText("(単位:%s)", UnitText(21).c_str()));
+    position.y += Pitch();
+    return material;
+}
+
 int MaterialTables::ConcreteLabelArea(graphics::DrawingSurface& surface, const CPrintTable& table) const {
     return TextWidth(surface, kShearLabel) + Mm(2.0) + TextWidth(surface, table, kWidestShearLabel) + Mm(2.0);
 }
@@ -36,11 +45,8 @@ int MaterialTables::PrintConcreteAllowableTable(graphics::DrawingSurface* surfac
     auto table = NewTable(withTauC ? 9 : 8, 3, Row15());
     const int height = Pitch() + TableHeight(*table);
     if (!surface) return height;
-    const CRcMaterial* material = Material(member);
+    const CRcMaterial* material = StressUnitLine(*surface, position, member);
     if (material == nullptr) return -1;
-
-    MarkupLine(surface, position.x, position.y, report::FormatText("(単位:%s)", UnitText(21).c_str()));
-    position.y += Pitch();
 
     const char* format = IsSi() ? "%10.2f" : "%10.1f";
     const CConcreteAllowInfo& allow = material->m_concreteAllow;
@@ -83,11 +89,8 @@ int MaterialTables::PrintRebarAllowableTable(graphics::DrawingSurface* surface, 
     auto table = NewTable(7, 4, Row15());
     const int height = Pitch() + TableHeight(*table);
     if (!surface) return height;
-    const CRcMaterial* material = Material(member);
+    const CRcMaterial* material = StressUnitLine(*surface, position, member);
     if (material == nullptr) return -1;
-
-    MarkupLine(surface, position.x, position.y, report::FormatText("(単位:%s)", UnitText(21).c_str()));
-    position.y += Pitch();
 
     const char* format = IsSi() ? "%10.2f" : "%10.1f";
     const CSteelBarAllowInfo& allow = material->m_rebarAllow;

@@ -24,6 +24,9 @@ public:
 
 private:
     const CRcMaterial* Material(int member) const;
+    // The member's material after the line "(単位:N/mm2)" (y moved by L); null, nothing printed, for
+    // another member.
+    const CRcMaterial* StressUnitLine(graphics::DrawingSurface& surface, graphics::Point& position, int member) const;
     // The label area of the concrete table: "せん断応力度" + 2 mm + its widest shear label + 2 mm.
     int ConcreteLabelArea(graphics::DrawingSurface& surface, const CPrintTable& table) const;
 };

@@ -19,21 +19,13 @@ int PileTables::PrintPileRowTable(graphics::DrawingSurface* surface, graphics::P
     const CTarvoPileArrangement& piles = Model().GetPileArrangement();
     const int count = piles.GetRowCount(direction);
     if (lastRow < firstRow || lastRow >= count) lastRow = count - 1;
-    const int pitch = Pitch();
-    int y = position.y;
-    int lines = 0;
-    if (firstRow == 0) {
-        TextLine(surface, position.x, y, report::FormatText("■%s(全%d列)", GetDirectionName(direction, 1), count));
-        y += pitch;
-        lines = 1;
-    }
-    if (firstRow > lastRow || firstRow < 0) {
-        TextLine(surface, position.x, y, "※杭列は設定されていません。");
-        if (surface) position.y = y + pitch;
-        return pitch * (lines + 1);
-    }
-    auto table = NewTable(lastRow - firstRow + 2, 4, pitch * 12 / 10);
-    const int height = TableHeight(*table) + pitch * lines;
+    const int heading =
+        firstRow == 0 ? Line(surface, position, report::FormatText("■%s(全%d列)", GetDirectionName(direction, 1), count))
+                      : 0;
+    if (firstRow > lastRow || firstRow < 0) return heading + Line(surface, position, "※杭列は設定されていません。");
+    // Rows 1.2 line pitches high (not font heights).
+    auto table = NewTable(lastRow - firstRow + 2, 4, Pitch() * 12 / 10);
+    const int height = TableHeight(*table) + heading;
     if (!surface) return height;
 
     const char* headers[] = {"列", "座標 (m)", "本数", "角度 (度)"};
@@ -51,7 +43,7 @@ int PileTables::PrintPileRowTable(graphics::DrawingSurface* surface, graphics::P
     table->SetColumnWidth(1, Widest(*surface, *table, {"座標 (m)", "8888.888"}) + Mm(2.0));
     table->SetColumnWidth(2, Widest(*surface, *table, {"本数", "8888"}) + Mm(2.0));
     table->SetColumnWidth(3, TextWidth(*surface, "角度 (度)") + Mm(2.0));
-    position.y = y + DrawTable(*surface, *table, position.x, y);
+    position.y += DrawTable(*surface, *table, position.x, position.y);
     return height;
 }
 
@@ -114,11 +106,7 @@ int PileTables::PrintPileReactionTable(graphics::DrawingSurface* surface, graphi
     const int height = TableHeight(*table) + (firstRun ? pitch : 0);
     if (!surface) return height;
 
-    int y = position.y;
-    if (firstRun) {
-        TextLine(surface, position.x, y, caption);
-        y += pitch;
-    }
+    if (firstRun) Line(surface, position, caption);
     const std::string force = UnitText(36);
     table->SetCell(0, 0, "杭列", cell::kDefault);
     if (!perRow) table->SetCell(0, 1, "直角\n杭列", cell::kDefault);
@@ -149,7 +137,7 @@ int PileTables::PrintPileReactionTable(graphics::DrawingSurface* surface, graphi
     for (int c = reactionColumn; c < columns; ++c)
         widest = std::max(widest, TextWidth(*surface, *table, table->Cell(0, c).m_strText));
     for (int c = reactionColumn; c < columns; ++c) table->SetColumnWidth(c, widest + Mm(2.0));
-    position.y = y + DrawTable(*surface, *table, position.x, y);
+    position.y += DrawTable(*surface, *table, position.x, position.y);
     return height;
 }
 
