@@ -201,7 +201,8 @@ bool FieldEditor::ValidatePendingEdit(int id) {
             break;
         }
     }
-    if (!ValidateField(pending_)) return false;
+    const int checked = pending_;
+    if (!ValidateField(checked)) return false;
     pending_ = -1;
     return true;
 }
@@ -256,6 +257,11 @@ void FieldEditor::SetFieldInUse(int id, bool inUse) {
         return;
     }
     Show(*f);
+}
+
+bool FieldEditor::AllInRange() const {
+    return std::all_of(fields_.begin(), fields_.end(),
+                       [this](const Field& f) { return !f.inUse || InRange(ShownValue(f), f.spec.range); });
 }
 
 bool FieldEditor::IsFieldInUse(int id) const {

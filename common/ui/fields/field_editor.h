@@ -97,7 +97,8 @@ public:
 
     void SetHost(FieldHost* host) { host_ = host; }
     // Called with the field's id each time a typed value has passed its check and stands in the
-    // member (the field was left, or OK checked it), so that a dialog recomputes what follows from it.
+    // member (the field was left, or OK checked it), so that a dialog recomputes what follows from it
+    // or writes the accepted value straight into the model.
     void SetOnAccepted(std::function<void(int id)> handler) { onAccepted_ = std::move(handler); }
     // The caption of the range messages; empty: the program's title.
     void SetCaption(const std::string& caption) { caption_ = caption; }
@@ -138,6 +139,8 @@ public:
     // shows its member again.
     void SetFieldInUse(int id, bool inUse);
     bool IsFieldInUse(int id) const;
+    // True when every field in use holds a value within its range (the members, not values held).
+    bool AllInRange() const;
     // Writes a text into a control (a placeholder such as "*************") with the writing guard set.
     void WriteText(int id, const std::string& text);
 

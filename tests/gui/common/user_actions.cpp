@@ -18,7 +18,6 @@
 
 namespace guitest {
 
-namespace {
 void Settle() {
     for (int i = 0; i < 4; ++i) {
         PumpEvents();
@@ -26,7 +25,6 @@ void Settle() {
     }
 }
 
-// GTK's response code of a message box's button.
 int GtkResponse(int answer) {
     switch (answer) {
     case wxID_YES: return kGtkYes;
@@ -35,7 +33,6 @@ int GtkResponse(int answer) {
     default: return -5;  // GTK_RESPONSE_OK
     }
 }
-}  // namespace
 
 void Click(wxWindow& window) {
     wxUIActionSimulator sim;

@@ -16,6 +16,11 @@ class wxWindow;
 
 namespace guitest {
 
+// Lets the toolkit deliver what a user's action set going (a few rounds of events).
+void Settle();
+// GTK's response code of a message box's button (wxID_YES, wxID_NO, wxID_CANCEL, else OK).
+int GtkResponse(int answer);
+
 // Clicks the middle of a window with the mouse, then lets the toolkit deliver what follows.
 void Click(wxWindow& window);
 // Presses a key (wxKeyCode) on the window that has the focus.

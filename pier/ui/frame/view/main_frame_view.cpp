@@ -20,6 +20,7 @@
 #include "pier/ui/frame/view/splash_window.h"
 #include "pier/ui/frame/view/tab_frame_view.h"
 #include "pier/ui/frame/view/version_info_dlg.h"
+#include "pier/ui/sheets/sheet_commands.h"
 #include "platform/core/program_folder.h"
 #include "platform/ui/document_drop_target.h"
 #include "platform/ui/recent_files.h"
@@ -93,6 +94,8 @@ CMainFrame::CMainFrame(std::unique_ptr<platform::SdiDocManager> manager)
     SetMenuBar(bar);
     DocManager().SetRecentFilesMenu(m_fileMenu);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowVersionInfo(this); }, wxID_ABOUT);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnOptions(); }, ToolkitCommand(ui::kCmdOptions));
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPageFormat(); }, ToolkitCommand(ui::kCmdPageFormat));
     SetDropTarget(new platform::DocumentDropTarget(DocManager()));
 
     CreateToolbar();
@@ -308,6 +311,18 @@ void CMainFrame::OnFilePrint() {
 
 void CMainFrame::OnFilePrintPreview() {
     if (ui::CMainTabFrame* tabs = FindTabFrame()) tabs->OnFilePrintPreview({});
+}
+
+void CMainFrame::OnOptions() {
+    if (m_doc == nullptr) return;
+    ui::RunOptionsCommand(Opener(), *m_doc, [this] { UpdatePanes(nullptr); });
+}
+
+void CMainFrame::OnPageFormat() {
+    if (m_doc == nullptr) return;
+    ui::RunPageFormatCommand(Opener(), *m_doc, PaperMetrics(), [this] {
+        if (ui::CMainTabFrame* tabs = FindTabFrame()) tabs->Navigation().RequestRelayout();
+    });
 }
 
 }  // namespace pier

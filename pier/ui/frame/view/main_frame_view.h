@@ -88,6 +88,11 @@ public:
     // Print and print preview through the tab frame; the report driver prints once it exists.
     void OnFilePrint();
     void OnFilePrintPreview();
+    // Command 32773: the program options sheet, each Apply into the document at once.
+    void OnOptions();
+    // Command 32795: the page-format sheet on the document's page format (without a printer's paper
+    // metrics: 10000 mm paper, no unprintable margins).
+    void OnPageFormat();
 
     // --- ui::FormContext, for the form in the form pane ---
     CVelquinDoc& Document() override { return *m_doc; }
