@@ -1,0 +1,61 @@
+#include "common/ui/dialogs/rebar_detail/rebar_formats.h"
+
+#include "common/model/text/unit_label.h"
+#include "common/rc/materials/steel_bar_table.h"
+#include "common/ui/fields/field_text.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+namespace rebardetail {
+
+namespace {
+constexpr int kLengthUnitKind = 4;  // "mm" or "cm"
+constexpr int kAreaUnitKind = 5;    // "mm2" or "cm2"
+}  // namespace
+
+RebarFormats RebarFormats::Of(int unitSystem) {
+    const bool si = unitSystem == 1;
+    CUnitLabel units(unitSystem, 1);
+    return {si ? "%10.1f" : "%10.2f", si ? "%10.1f" : "%10.3f", units.GetPlainText(kLengthUnitKind),
+            units.GetPlainText(kAreaUnitKind)};
+}
+
+std::string RebarFormats::Length(double value) const { return fields::NumberText(length, value); }
+std::string RebarFormats::Area(double value) const { return fields::NumberText(area, value); }
+
+std::vector<editgrid::DropDownItem> BarSizeItems(const std::string& grade) {
+    std::vector<editgrid::DropDownItem> items;
+    CSteelBar bar;
+    for (int n = 0; SteelBarTableGetBar(grade, n, bar) != 0; ++n) items.emplace_back(n, bar.m_strName);
+    return items;
+}
+
+int BarSizeIndex(const std::vector<editgrid::DropDownItem>& items, const std::string& name) {
+    for (const auto& [index, text] : items) {
+        if (text == name) return index;
+    }
+    return -1;
+}
+
+std::string CountText(int count) { return std::to_string(count); }
+
+std::string PrintfText(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string text;
+    if (length > 0) {
+        std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
+        std::vsnprintf(buffer.data(), buffer.size(), format, args);
+        text.assign(buffer.data(), static_cast<std::size_t>(length));
+    }
+    va_end(args);
+    return text;
+}
+
+}  // namespace rebardetail

@@ -1,0 +1,137 @@
+#include "common/ui/dialogs/rebar_detail/view/rebar_layer_dlg.h"
+
+#include "common/ui/dialogs/rebar_detail/view/rebar_bulk_set_dlg.h"
+#include "common/ui/fields/view/field_controls.h"
+#include "platform/ui/dialog_units.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/wx_text.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/sizer.h>
+#include <wx/spinbutt.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace rebardetail {
+
+using Layer = RebarLayerPresenter;
+
+namespace {
+constexpr int kRangeControls[] = {Layer::kIdStartGroup, Layer::kIdStartFrom, Layer::kIdStartNo, Layer::kIdStartEdit,
+                                  Layer::kIdStartSpin,  Layer::kIdEndGroup,  Layer::kIdEndNo,   Layer::kIdEndEdit,
+                                  Layer::kIdEndSpin,    Layer::kIdEndLimit};
+
+// A read-only number with its spin control.
+wxSizer* NewSpinNumber(wxWindow* parent, int editId, int spinId) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    auto* edit = new wxTextCtrl(parent, editId, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_RIGHT | wxTE_READONLY);
+    edit->SetInitialSize(wxSize(platform::DialogSizeToPixels(*parent, 24, 12).x, -1));
+    row->Add(edit, 0, wxALIGN_CENTRE_VERTICAL);
+    row->Add(new wxSpinButton(parent, spinId, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL), 0,
+             wxALIGN_CENTRE_VERTICAL);
+    return row;
+}
+}  // namespace
+
+CRebarLayerDlg::CRebarLayerDlg(wxWindow* parent, RebarLayerPresenter& presenter)
+    : CStyledGridDlg(parent, U(presenter.Caption()), presenter, [&presenter] { return presenter.Grid(); }),
+      m_presenter(presenter) {
+    m_presenter.SetBulkRunner([this](RebarBulkSetPresenter& bulk) {
+        CRebarBulkSetDlg dialog(this, bulk);
+        return dialog.ShowModal() == wxID_OK;
+    });
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(new wxStaticText(this, Layer::kIdNumbering, U(presenter.NumberingText())), 1, wxALIGN_CENTRE_VERTICAL);
+    auto* bulk = new wxButton(this, Layer::kIdBulkSet, U(Layer::kBulkSetLabel));
+    bulk->Bind(wxEVT_BUTTON, &CRebarLayerDlg::OnBulkSet, this);
+    top->Add(bulk, 0, wxLEFT, 10);
+    column->Add(top, 0, wxEXPAND | wxALL, 10);
+    platform::FlexGrid* grid = NewGrid(this, Layer::kIdGrid);
+    grid->SetMinSize(wxSize(-1, platform::DialogSizeToPixels(*this, 10, 120).y));
+    column->Add(grid, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
+    if (presenter.Setup().with736) column->Add(NewRangeControls(), 0, wxEXPAND | wxALL, 10);
+    column->Add(fields::NewOkCancelRow(this), 0, wxALIGN_CENTRE_HORIZONTAL | wxTOP | wxBOTTOM, 5);
+    SetSizer(column);
+}
+
+wxSizer* CRebarLayerDlg::NewRangeControls() {
+    auto* ranges = new wxBoxSizer(wxVERTICAL);
+    auto* consider = new wxCheckBox(this, Layer::kIdConsider, U(Layer::kConsiderLabel));
+    consider->Bind(wxEVT_CHECKBOX, &CRebarLayerDlg::OnConsider, this);
+    ranges->Add(consider, 0, wxBOTTOM, 6);
+    auto* groups = new wxBoxSizer(wxHORIZONTAL);
+
+    auto* start = new wxStaticBoxSizer(new wxStaticBox(this, Layer::kIdStartGroup, U(m_presenter.StartGroupText())),
+                                       wxHORIZONTAL);
+    start->Add(new wxStaticText(this, Layer::kIdStartFrom, U("No.1 ～")), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
+    start->Add(new wxStaticText(this, Layer::kIdStartNo, U("No.")), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 2);
+    start->Add(NewSpinNumber(this, Layer::kIdStartEdit, Layer::kIdStartSpin), 0, wxALIGN_CENTRE_VERTICAL);
+    groups->Add(start, 1, wxRIGHT, 6);
+
+    auto* end = new wxStaticBoxSizer(new wxStaticBox(this, Layer::kIdEndGroup, U(m_presenter.EndGroupText())),
+                                     wxHORIZONTAL);
+    end->Add(new wxStaticText(this, Layer::kIdEndNo, U("No.")), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 2);
+    end->Add(NewSpinNumber(this, Layer::kIdEndEdit, Layer::kIdEndSpin), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
+    end->Add(new wxStaticText(this, Layer::kIdEndLimit, U(m_presenter.EndLimitText())), 0, wxALIGN_CENTRE_VERTICAL);
+    groups->Add(end, 1);
+    ranges->Add(groups, 0, wxEXPAND);
+    for (const int id : {Layer::kIdStartSpin, Layer::kIdEndSpin}) {
+        auto* spin = static_cast<wxSpinButton*>(FindWindow(id));
+        spin->SetRange(1, std::max(m_presenter.BarCount(), 1));
+        spin->Bind(wxEVT_SPIN, &CRebarLayerDlg::OnSpin, this);
+    }
+    return ranges;
+}
+
+bool CRebarLayerDlg::TransferDataToWindow() {
+    RefreshGrid(1, Layer::kColCoordinate);
+    OpenFields();
+    const bool editable = m_presenter.IsEditable();
+    FindWindow(wxID_OK)->Enable(editable);
+    if (!editable) FindWindow(wxID_CANCEL)->SetLabel(U(Layer::kCloseLabel));
+    FindWindow(Layer::kIdBulkSet)->Enable(editable);
+    if (m_presenter.Setup().with736) {
+        auto* consider = static_cast<wxCheckBox*>(FindWindow(Layer::kIdConsider));
+        consider->SetValue(m_presenter.ConsidersOrthogonal());
+        consider->Enable(editable);
+        static_cast<wxSpinButton*>(FindWindow(Layer::kIdStartSpin))->SetValue(m_presenter.StartRangeEnd());
+        static_cast<wxSpinButton*>(FindWindow(Layer::kIdEndSpin))->SetValue(m_presenter.EndRangeStart());
+        UpdateRangeControls();
+    }
+    Fit();
+    Layout();
+    Grid().SetFocus();
+    return true;
+}
+
+void CRebarLayerDlg::UpdateRangeControls() {
+    const bool enabled = m_presenter.RangeControlsEnabled();
+    for (const int id : kRangeControls) {
+        if (wxWindow* control = FindWindow(id)) control->Enable(enabled);
+    }
+    static_cast<wxTextCtrl*>(FindWindow(Layer::kIdStartEdit))->ChangeValue(std::to_string(m_presenter.StartRangeEnd()));
+    static_cast<wxTextCtrl*>(FindWindow(Layer::kIdEndEdit))->ChangeValue(std::to_string(m_presenter.EndRangeStart()));
+}
+
+void CRebarLayerDlg::OnBulkSet(wxCommandEvent&) {
+    if (!Grid().CommitEdit()) return;
+    if (m_presenter.OnBulkSet(Grid().GetGridCursorRow())) RefreshGrid();
+}
+
+void CRebarLayerDlg::OnConsider(wxCommandEvent& event) {
+    m_presenter.SetConsidersOrthogonal(event.IsChecked());
+    UpdateRangeControls();
+}
+
+void CRebarLayerDlg::OnSpin(wxSpinEvent& event) {
+    if (event.GetId() == Layer::kIdStartSpin)
+        m_presenter.SetStartRangeEnd(event.GetPosition());
+    else
+        m_presenter.SetEndRangeStart(event.GetPosition());
+    UpdateRangeControls();
+}
+
+}  // namespace rebardetail
