@@ -12,7 +12,9 @@ void ClickCell(platform::FlexGrid& grid, int row, int col, bool twice) {
     const wxRect cell = grid.CellToRect(row, col);
     int x = 0, y = 0;
     grid.CalcScrolledPosition(cell.x, cell.y, &x, &y);
-    const wxPoint at = grid.GetGridWindow()->ClientToScreen(wxPoint(x + cell.width / 2, y + cell.height / 2));
+    // Measured from the grid itself (its row and column labels are hidden): with frozen heading rows
+    // or columns the body's own window starts only after them.
+    const wxPoint at = grid.ClientToScreen(wxPoint(x + cell.width / 2, y + cell.height / 2));
     wxUIActionSimulator sim;
     sim.MouseMove(at);
     PumpEvents();

@@ -49,9 +49,7 @@ CRebarLayerDlg::CRebarLayerDlg(wxWindow* parent, RebarLayerPresenter& presenter)
     bulk->Bind(wxEVT_BUTTON, &CRebarLayerDlg::OnBulkSet, this);
     top->Add(bulk, 0, wxLEFT, 10);
     column->Add(top, 0, wxEXPAND | wxALL, 10);
-    platform::FlexGrid* grid = NewGrid(this, Layer::kIdGrid);
-    grid->SetMinSize(wxSize(-1, platform::DialogSizeToPixels(*this, 10, 120).y));
-    column->Add(grid, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
+    column->Add(NewGrid(this, Layer::kIdGrid), 0, wxALIGN_CENTRE_HORIZONTAL | wxLEFT | wxRIGHT, 10);
     if (presenter.Setup().with736) column->Add(NewRangeControls(), 0, wxEXPAND | wxALL, 10);
     column->Add(fields::NewOkCancelRow(this), 0, wxALIGN_CENTRE_HORIZONTAL | wxTOP | wxBOTTOM, 5);
     SetSizer(column);
@@ -88,6 +86,10 @@ wxSizer* CRebarLayerDlg::NewRangeControls() {
 
 bool CRebarLayerDlg::TransferDataToWindow() {
     RefreshGrid(1, Layer::kColCoordinate);
+    // A layer of a usual number of bars shows whole; a longer one scrolls.
+    ShowWholeGrid();
+    const int highest = platform::DialogSizeToPixels(*this, 10, 200).y;
+    if (Grid().GetMinSize().y > highest) Grid().SetMinSize(wxSize(Grid().GetMinSize().x + 20, highest));
     OpenFields();
     const bool editable = m_presenter.IsEditable();
     FindWindow(wxID_OK)->Enable(editable);
