@@ -5,6 +5,7 @@
 
 #include "common/rc/materials/steel_bar_table.h"
 #include "common/rc/section/rc_general_rectangle.h"
+#include "common/ui/dialogs/rebar_detail/rebar_detail_fixture.h"
 #include "common/ui/dialogs/anchorage/view/anchor_position_dlg.h"
 #include "common/ui/dialogs/rebar_detail/view/rebar_bulk_set_dlg.h"
 #include "common/ui/dialogs/rebar_detail/view/rebar_detail_dlg.h"
@@ -31,28 +32,6 @@ using rebardetail::CRebarBulkSetDlg;
 using rebardetail::CRebarDetailDlg;
 using rebardetail::CRebarFaceDlg;
 using rebardetail::CRebarLayerDlg;
-
-// A layer of a face layout with its bars; the layout's count and total follow.
-void SetBars(CRcSteelBarRectangleLevel2& layout, int index, const char* bar, double cover, double barArea,
-             std::initializer_list<double> coordinates) {
-    CRcSteelBarSuitePosition& layer = *layout.GetLayer(index);
-    layer.SetBarName(bar);
-    layer.SetCover(cover);
-    layer.SetBarArea(barArea);
-    layer.SetBarCount(static_cast<int>(coordinates.size()));
-    int j = 0;
-    double previous = -500.0;
-    for (double x : coordinates) {
-        layer.SetBarPosition(j, x, 0);
-        layer.GetPositionAt(j++)->SetSpacing(x - previous);
-        previous = x;
-    }
-    layer.SetLayerArea(barArea * static_cast<double>(coordinates.size()));
-    layout.SetLayerCount(std::max(layout.GetLayerCount(), index + 1));
-    double total = 0.0;
-    for (int i = 0; i < layout.GetLayerCount(); ++i) total += layout.GetLayer(i)->GetLayerArea();
-    layout.SetProvidedArea(total);
-}
 
 // The "..." button at the right end of a detail cell, clicked as the user would.
 void ClickCellButton(platform::FlexGrid& grid, int row, int col) {
@@ -92,9 +71,9 @@ protected:
         face.steelGrade = "SD345";
         face.startNeighbour = &side;
         face.endNeighbour = &side;
-        SetBars(layout, 0, "D25", 60.0, 506.7, {-400.0, -200.0, 0.0, 200.0, 400.0});
-        SetBars(layout, 1, "D22", 140.0, 387.1, {-300.0, 300.0});
-        SetBars(side, 0, "D16", 70.0, 198.6, {-330.0, -110.0, 110.0, 330.0});
+        rebar_test::SetLayer(layout, 0, "D25", 60.0, 506.7, {-400.0, -200.0, 0.0, 200.0, 400.0});
+        rebar_test::SetLayer(layout, 1, "D22", 140.0, 387.1, {-300.0, 300.0});
+        rebar_test::SetLayer(side, 0, "D16", 70.0, 198.6, {-330.0, -110.0, 110.0, 330.0});
     }
     void TearDown() override { guitest::PumpEvents(); }
     static wxWindow& Window(wxDialog& dialog, int id) { return *dialog.FindWindow(id); }

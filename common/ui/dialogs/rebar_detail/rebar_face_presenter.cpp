@@ -155,13 +155,8 @@ void RebarFacePresenter::ValidateEdit(editgrid::Edit& edit, const fields::FocusP
         return;
     }
     if (edit.col == kColBar) {
-        if (edit.text == shown) return;
         CSteelBar bar;
-        const int index = BarSizeIndex(barSizes_, edit.text);
-        if (index < 0 || SteelBarTableGetBar(setup_.steelGrade, index, bar) == 0) {
-            edit.text = shown;
-            return;
-        }
+        if (!TakeChosenBar(setup_.steelGrade, barSizes_, shown, edit, bar)) return;
         Layer(layer).SetBarArea(bar.m_dArea);
         Layer(layer).SetBarName(edit.text);
         RecalcLayerArea(layer);

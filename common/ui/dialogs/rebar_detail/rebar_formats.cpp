@@ -39,6 +39,15 @@ int BarSizeIndex(const std::vector<editgrid::DropDownItem>& items, const std::st
     return -1;
 }
 
+bool TakeChosenBar(const std::string& grade, const std::vector<editgrid::DropDownItem>& items,
+                   const std::string& shown, editgrid::Edit& edit, CSteelBar& bar) {
+    if (edit.text == shown) return false;
+    const int index = BarSizeIndex(items, edit.text);
+    if (index >= 0 && SteelBarTableGetBar(grade, index, bar) != 0) return true;
+    edit.text = shown;
+    return false;
+}
+
 std::string CountText(int count) { return std::to_string(count); }
 
 std::string PrintfText(const char* format, ...) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class CSteelBar;
+
 namespace rebardetail {
 
 struct RebarFormats {
@@ -26,6 +28,11 @@ struct RebarFormats {
 std::vector<editgrid::DropDownItem> BarSizeItems(const std::string& grade);
 // The index of the named bar among the items, -1 when it is not there.
 int BarSizeIndex(const std::vector<editgrid::DropDownItem>& items, const std::string& name);
+// A bar-size cell's committed entry: true with the grade's bar of that name when another bar was
+// chosen; false when the entry is the one shown, or names no bar of the grade (the cell then shows
+// `shown` again).
+bool TakeChosenBar(const std::string& grade, const std::vector<editgrid::DropDownItem>& items,
+                   const std::string& shown, editgrid::Edit& edit, CSteelBar& bar);
 
 // The text of a count ("%d").
 std::string CountText(int count);

@@ -241,13 +241,8 @@ void RebarSettingPresenter::ValidateEdit(editgrid::Edit& edit, const fields::Foc
             return;
         }
         if (edit.col == kColBar) {
-            if (edit.text == shown) return;
             CSteelBar bar;
-            const int index = rebardetail::BarSizeIndex(barSizes_, edit.text);
-            if (index < 0 || SteelBarTableGetBar(grade_, index, bar) == 0) {
-                edit.text = shown;
-                return;
-            }
+            if (!rebardetail::TakeChosenBar(grade_, barSizes_, shown, edit, bar)) return;
             Layer(layer)->SetBarArea(bar.m_dArea);
             Layer(layer)->SetBarName(edit.text);
         } else {

@@ -3,6 +3,7 @@
 #include "common/ui/dialogs/rebar_detail/rebar_strip_figure.h"
 #include "common/ui/dialogs/rebar_detail/view/lometric_picture.h"
 #include "common/ui/dialogs/rebar_detail/view/rebar_layer_dlg.h"
+#include "common/ui/dialogs/rebar_detail/view/spin_number.h"
 #include "common/ui/fields/view/field_controls.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/flex_grid.h"
@@ -28,14 +29,8 @@ CRebarFaceDlg::CRebarFaceDlg(wxWindow* parent, RebarFacePresenter& presenter)
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* count = new wxBoxSizer(wxHORIZONTAL);
     count->Add(new wxStaticText(this, wxID_ANY, U("段数(&N)")), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 6);
-    auto* edit = new wxTextCtrl(this, Face::kIdLayerCount, wxString(), wxDefaultPosition, wxDefaultSize,
-                                wxTE_RIGHT | wxTE_READONLY);
-    edit->SetInitialSize(wxSize(platform::DialogSizeToPixels(*this, 20, 12).x, -1));
-    count->Add(edit, 0, wxALIGN_CENTRE_VERTICAL);
-    auto* spin = new wxSpinButton(this, Face::kIdLayerSpin, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
-    spin->SetRange(0, 5);
-    spin->Bind(wxEVT_SPIN, &CRebarFaceDlg::OnSpin, this);
-    count->Add(spin, 0, wxALIGN_CENTRE_VERTICAL);
+    count->Add(NewSpinNumber(this, Face::kIdLayerCount, Face::kIdLayerSpin, 20, 0, 5), 0, wxALIGN_CENTRE_VERTICAL);
+    FindWindow(Face::kIdLayerSpin)->Bind(wxEVT_SPIN, &CRebarFaceDlg::OnSpin, this);
     column->Add(count, 0, wxALL, 10);
 
     platform::FlexGrid* grid = NewGrid(this, Face::kIdGrid);
@@ -63,9 +58,7 @@ bool CRebarFaceDlg::TransferDataToWindow() {
     const bool editable = m_presenter.Setup().editable;
     FindWindow(wxID_OK)->Enable(editable);
     if (!editable) FindWindow(wxID_CANCEL)->SetLabel(U(Face::kCloseLabel));
-    auto* spin = static_cast<wxSpinButton*>(FindWindow(Face::kIdLayerSpin));
-    spin->SetValue(m_presenter.LayerCount());
-    spin->Enable(m_presenter.CanChangeLayerCount());
+    FindWindow(Face::kIdLayerSpin)->Enable(m_presenter.CanChangeLayerCount());
     ShowLayerCount();
     RefreshGrid(1, Face::kColCover);
     ShowWholeGrid();
@@ -77,7 +70,7 @@ bool CRebarFaceDlg::TransferDataToWindow() {
 }
 
 void CRebarFaceDlg::ShowLayerCount() {
-    static_cast<wxTextCtrl*>(FindWindow(Face::kIdLayerCount))->ChangeValue(std::to_string(m_presenter.LayerCount()));
+    ShowSpinNumber(*this, Face::kIdLayerCount, Face::kIdLayerSpin, m_presenter.LayerCount());
 }
 
 void CRebarFaceDlg::GridChanged() { m_strip->Refresh(); }

@@ -1,6 +1,7 @@
 #include "common/ui/dialogs/rebar_detail/view/rebar_layer_dlg.h"
 
 #include "common/ui/dialogs/rebar_detail/view/rebar_bulk_set_dlg.h"
+#include "common/ui/dialogs/rebar_detail/view/spin_number.h"
 #include "common/ui/fields/view/field_controls.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/flex_grid.h"
@@ -23,16 +24,6 @@ constexpr int kRangeControls[] = {Layer::kIdStartGroup, Layer::kIdStartFrom, Lay
                                   Layer::kIdStartSpin,  Layer::kIdEndGroup,  Layer::kIdEndNo,   Layer::kIdEndEdit,
                                   Layer::kIdEndSpin,    Layer::kIdEndLimit};
 
-// A read-only number with its spin control.
-wxSizer* NewSpinNumber(wxWindow* parent, int editId, int spinId) {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    auto* edit = new wxTextCtrl(parent, editId, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_RIGHT | wxTE_READONLY);
-    edit->SetInitialSize(wxSize(platform::DialogSizeToPixels(*parent, 24, 12).x, -1));
-    row->Add(edit, 0, wxALIGN_CENTRE_VERTICAL);
-    row->Add(new wxSpinButton(parent, spinId, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL), 0,
-             wxALIGN_CENTRE_VERTICAL);
-    return row;
-}
 }  // namespace
 
 CRebarLayerDlg::CRebarLayerDlg(wxWindow* parent, RebarLayerPresenter& presenter)
@@ -66,21 +57,17 @@ wxSizer* CRebarLayerDlg::NewRangeControls() {
                                        wxHORIZONTAL);
     start->Add(new wxStaticText(this, Layer::kIdStartFrom, U("No.1 ～")), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
     start->Add(new wxStaticText(this, Layer::kIdStartNo, U("No.")), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 2);
-    start->Add(NewSpinNumber(this, Layer::kIdStartEdit, Layer::kIdStartSpin), 0, wxALIGN_CENTRE_VERTICAL);
+    start->Add(NewSpinNumber(this, Layer::kIdStartEdit, Layer::kIdStartSpin, 24, 1, std::max(m_presenter.BarCount(), 1)), 0, wxALIGN_CENTRE_VERTICAL);
     groups->Add(start, 1, wxRIGHT, 6);
 
     auto* end = new wxStaticBoxSizer(new wxStaticBox(this, Layer::kIdEndGroup, U(m_presenter.EndGroupText())),
                                      wxHORIZONTAL);
     end->Add(new wxStaticText(this, Layer::kIdEndNo, U("No.")), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 2);
-    end->Add(NewSpinNumber(this, Layer::kIdEndEdit, Layer::kIdEndSpin), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
+    end->Add(NewSpinNumber(this, Layer::kIdEndEdit, Layer::kIdEndSpin, 24, 1, std::max(m_presenter.BarCount(), 1)), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
     end->Add(new wxStaticText(this, Layer::kIdEndLimit, U(m_presenter.EndLimitText())), 0, wxALIGN_CENTRE_VERTICAL);
     groups->Add(end, 1);
     ranges->Add(groups, 0, wxEXPAND);
-    for (const int id : {Layer::kIdStartSpin, Layer::kIdEndSpin}) {
-        auto* spin = static_cast<wxSpinButton*>(FindWindow(id));
-        spin->SetRange(1, std::max(m_presenter.BarCount(), 1));
-        spin->Bind(wxEVT_SPIN, &CRebarLayerDlg::OnSpin, this);
-    }
+    for (const int id : {Layer::kIdStartSpin, Layer::kIdEndSpin}) FindWindow(id)->Bind(wxEVT_SPIN, &CRebarLayerDlg::OnSpin, this);
     return ranges;
 }
 
@@ -99,8 +86,6 @@ bool CRebarLayerDlg::TransferDataToWindow() {
         auto* consider = static_cast<wxCheckBox*>(FindWindow(Layer::kIdConsider));
         consider->SetValue(m_presenter.ConsidersOrthogonal());
         consider->Enable(editable);
-        static_cast<wxSpinButton*>(FindWindow(Layer::kIdStartSpin))->SetValue(m_presenter.StartRangeEnd());
-        static_cast<wxSpinButton*>(FindWindow(Layer::kIdEndSpin))->SetValue(m_presenter.EndRangeStart());
         UpdateRangeControls();
     }
     Fit();
@@ -114,8 +99,8 @@ void CRebarLayerDlg::UpdateRangeControls() {
     for (const int id : kRangeControls) {
         if (wxWindow* control = FindWindow(id)) control->Enable(enabled);
     }
-    static_cast<wxTextCtrl*>(FindWindow(Layer::kIdStartEdit))->ChangeValue(std::to_string(m_presenter.StartRangeEnd()));
-    static_cast<wxTextCtrl*>(FindWindow(Layer::kIdEndEdit))->ChangeValue(std::to_string(m_presenter.EndRangeStart()));
+    ShowSpinNumber(*this, Layer::kIdStartEdit, Layer::kIdStartSpin, m_presenter.StartRangeEnd());
+    ShowSpinNumber(*this, Layer::kIdEndEdit, Layer::kIdEndSpin, m_presenter.EndRangeStart());
 }
 
 void CRebarLayerDlg::OnBulkSet(wxCommandEvent&) {

@@ -1,5 +1,6 @@
 #include "pier/ui/dialogs/column/view/rebar_setting_dlg.h"
 
+#include "common/ui/dialogs/rebar_detail/view/spin_number.h"
 #include "common/ui/fields/view/field_controls.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/flex_grid.h"
@@ -20,14 +21,9 @@ CRebarSettingDlg::CRebarSettingDlg(wxWindow* parent, RebarSettingPresenter& pres
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* count = new wxBoxSizer(wxHORIZONTAL);
     count->Add(new wxStaticText(this, wxID_ANY, U(Setting::kLayerCountLabel)), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 6);
-    auto* edit = new wxTextCtrl(this, Setting::kIdLayerCount, wxString(), wxDefaultPosition, wxDefaultSize,
-                                wxTE_RIGHT | wxTE_READONLY);
-    edit->SetInitialSize(wxSize(platform::DialogSizeToPixels(*this, 20, 12).x, -1));
-    count->Add(edit, 0, wxALIGN_CENTRE_VERTICAL);
-    auto* spin = new wxSpinButton(this, Setting::kIdLayerSpin, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
-    spin->SetRange(0, 5);
-    spin->Bind(wxEVT_SPIN, &CRebarSettingDlg::OnSpin, this);
-    count->Add(spin, 0, wxALIGN_CENTRE_VERTICAL);
+    count->Add(rebardetail::NewSpinNumber(this, Setting::kIdLayerCount, Setting::kIdLayerSpin, 20, 0, 5), 0,
+               wxALIGN_CENTRE_VERTICAL);
+    FindWindow(Setting::kIdLayerSpin)->Bind(wxEVT_SPIN, &CRebarSettingDlg::OnSpin, this);
     column->Add(count, 0, wxALL, 10);
     column->Add(NewGrid(this, Setting::kIdGrid), 0, wxLEFT | wxRIGHT, 10);
     column->Add(new wxStaticText(this, wxID_ANY, U(Setting::kNoteCover)), 0, wxLEFT | wxRIGHT | wxTOP, 10);
@@ -46,7 +42,6 @@ RebarSettingPresenter::Runner CRebarSettingDlg::ShowOver(wxWindow* parent) {
 }
 
 bool CRebarSettingDlg::TransferDataToWindow() {
-    static_cast<wxSpinButton*>(FindWindow(Setting::kIdLayerSpin))->SetValue(m_presenter.LayerCount());
     ShowLayerCount();
     RefreshRows();
     OpenFields();
@@ -55,7 +50,7 @@ bool CRebarSettingDlg::TransferDataToWindow() {
 }
 
 void CRebarSettingDlg::ShowLayerCount() {
-    static_cast<wxTextCtrl*>(FindWindow(Setting::kIdLayerCount))->ChangeValue(std::to_string(m_presenter.LayerCount()));
+    rebardetail::ShowSpinNumber(*this, Setting::kIdLayerCount, Setting::kIdLayerSpin, m_presenter.LayerCount());
 }
 
 void CRebarSettingDlg::RefreshRows() {
