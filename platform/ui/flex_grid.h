@@ -70,9 +70,23 @@ public:
     // Heading cells never merge with body cells.
     void SetMergeRow(int row, bool merge);
     void SetMergeCol(int col, bool merge);
+    // Only heading cells (fixed rows or columns) merge; equal body cells stay apart.
+    void SetMergeFixedOnly(bool fixedOnly);
 
     // While off, changes are only collected; switching it on shows them (and merges) at once.
     void SetRedraw(bool on);
+
+    // ---- row heights and check boxes ----
+    int RowHeightTwips(int row) const;
+    void SetRowHeightTwips(int row, int twips);
+    // A body cell with a check box before its text: kFlexChecked or kFlexUnchecked; kFlexNoCheckbox
+    // makes it a plain cell again. In an editable grid a click on the cell (or Space on the current
+    // one) toggles it: the before-edit step may refuse, after edit follows.
+    static constexpr int kFlexNoCheckbox = 0, kFlexChecked = 1, kFlexUnchecked = 2;
+    void SetCellChecked(int row, int col, int state);
+    int CellChecked(int row, int col) const;
+    // The editor's text changed while a cell is being edited (typing, a drop-down item picked).
+    void OnEditorChange(std::function<void(int row, int col)> handler) { editorChange_ = std::move(handler); }
 
     // ---- colours in the tables' numbers (0xBBGGRR) ----
     void SetCellBackColorBgr(int row, int col, long bgr) { SetCellBackColour(row, col, ColourFromBgr(bgr)); }
@@ -119,6 +133,12 @@ public:
     void OnDoubleClick(CellHandler handler) { doubleClick_ = std::move(handler); }
     void OnEnterKey(CellHandler handler) { enterKey_ = std::move(handler); }
     void OnCellButton(CellHandler handler) { cellButton_ = std::move(handler); }
+    // The current cell, which SetGridCell selects.
+    int CurrentRow() const { return currentRow_; }
+    int CurrentCol() const { return currentCol_; }
+    // Selects the cell (the row, then the column), sets its alignment and then its text, in this
+    // order, as the tables' code writes a cell.
+    void SetGridCell(int row, int col, const std::string& text, FlexAlignment alignment);
 
 private:
     struct ComboItem {
@@ -159,6 +179,7 @@ private:
     std::vector<bool> mergeRows_;
     std::vector<bool> mergeCols_;
     std::vector<wxGridCellCoords> mergedCells_;  // top-left cells of the blocks merged now
+    bool mergeFixedOnly_ = false;
     bool redraw_ = true;
 
     std::vector<ColumnEditing> columnEditing_;  // by column; grows as lists are set
@@ -169,6 +190,14 @@ private:
     bool lastEditRefused_ = false;
     bool editWaiting_ = false;     // a closed edit whose validation waits in the event queue
     FlexCellEdit waitingEdit_;
+    int currentRow_ = 0;
+    int currentCol_ = 0;
+
+    bool ToggleCheckBox(int row, int col);
+    void OnEditorCreated(wxGridEditorCreatedEvent& event);
+    void NoticeEditorChange();
+    std::function<void(int, int)> editorChange_;
+    std::string editorText_;  // the editor's text last reported
 };
 
 }  // namespace platform

@@ -17,7 +17,7 @@
 #include "../pier/model/document/old_document_bytes.h"
 #include "gui/gui_test_support.h"
 #include "pier/app/footing/changed_case_list_dlg.h"
-#include "pier/app/main_frame.h"
+#include "pier/ui/frame/view/main_frame_view.h"
 #include "pier/app/velquin_document.h"
 #include "pier/app/velquin_program.h"
 #include "platform/ui/flex_grid.h"

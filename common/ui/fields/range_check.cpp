@@ -39,6 +39,12 @@ std::string TrimLeftBlanks(const std::string& text) {
 
 }  // namespace
 
+Range PageRange(double lower, double upper, int pageFlags) {
+    const int lowerFlag = (pageFlags & kPageLowerClosed) ? kLowerClosed : kLowerOpen;
+    const int upperFlag = (pageFlags & kPageUpperClosed) ? kUpperClosed : kUpperOpen;
+    return Range{lower, upper, lowerFlag | upperFlag};
+}
+
 bool InRange(double value, const Range& range) {
     if (!std::isfinite(value)) return false;
     const bool upperFails = (range.flags & kUpperOpen) ? value >= range.upper : value > range.upper;
@@ -88,8 +94,9 @@ std::string RangeMessageSpaced(const Range& r, const std::string& format) {
 }
 
 std::string RangeMessageB(const Range& r, const std::string& format) {
-    return FormatNumberTrimmed(format.c_str(), r.lower) + " から " + FormatNumberTrimmed(format.c_str(), r.upper) +
-           " " + kTail;
+    const bool marked = (r.flags & kMarkExcludedLower) && (r.flags & kLowerOpen);
+    return FormatNumberTrimmed(format.c_str(), r.lower) + (marked ? "(含まず)" : "") + " から " +
+           FormatNumberTrimmed(format.c_str(), r.upper) + " " + kTail;
 }
 
 std::string RangeMessage(RangeFamily family, const Range& range, const std::string& format,

@@ -9,11 +9,11 @@ namespace guitest {
 
 void ClickCell(platform::FlexGrid& grid, int row, int col, bool twice) {
     grid.MakeCellVisible(row, col);
+    PumpEvents();
     const wxRect cell = grid.CellToRect(row, col);
     int x = 0, y = 0;
     grid.CalcScrolledPosition(cell.x, cell.y, &x, &y);
-    // Measured from the grid itself (its row and column labels are hidden): with frozen heading rows
-    // or columns the body's own window starts only after them.
+    // From the grid's own corner: with frozen headings the main grid window begins after them.
     const wxPoint at = grid.ClientToScreen(wxPoint(x + cell.width / 2, y + cell.height / 2));
     wxUIActionSimulator sim;
     sim.MouseMove(at);
