@@ -5,6 +5,7 @@
 #include "common/rc/materials/steel_bar_table.h"
 #include "common/rc/section/rc_base.h"
 #include "common/rc/section/rc_steel_bar_dan.h"
+#include "common/report/text/report_text.h"
 #include "common/ui/dialogs/rebar_detail/rebar_layer_presenter.h"
 #include "common/ui/fields/field_text.h"
 #include "platform/core/message_service.h"
@@ -229,7 +230,7 @@ void RebarFacePresenter::SumTotalArea() {
 
 bool RebarFacePresenter::CheckLayerBarName(int layer) const {
     if (!Layer(layer).GetBarName().empty()) return true;
-    TellNoIcon(PrintfText(kNoBarSize, layer + 1));
+    TellNoIcon(report::FormatText(kNoBarSize, layer + 1));
     return false;
 }
 

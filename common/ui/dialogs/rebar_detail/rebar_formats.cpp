@@ -4,8 +4,6 @@
 #include "common/rc/materials/steel_bar_table.h"
 #include "common/ui/fields/field_text.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <vector>
 
 namespace rebardetail {
@@ -49,22 +47,5 @@ bool TakeChosenBar(const std::string& grade, const std::vector<editgrid::DropDow
 }
 
 std::string CountText(int count) { return std::to_string(count); }
-
-std::string PrintfText(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text;
-    if (length > 0) {
-        std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), format, args);
-        text.assign(buffer.data(), static_cast<std::size_t>(length));
-    }
-    va_end(args);
-    return text;
-}
 
 }  // namespace rebardetail

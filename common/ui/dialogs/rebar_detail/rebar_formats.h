@@ -37,8 +37,4 @@ bool TakeChosenBar(const std::string& grade, const std::vector<editgrid::DropDow
 // The text of a count ("%d").
 std::string CountText(int count);
 
-// The dialogs' own texts with their printf conversions filled in ("%d 段 : ...", "%sに考慮する範囲");
-// numbers in them are formatted beforehand in the "C" locale.
-std::string PrintfText(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
 }  // namespace rebardetail

@@ -1,6 +1,7 @@
 #include "common/ui/dialogs/rebar_detail/rebar_layer_presenter.h"
 
 #include "common/model/globals.h"
+#include "common/report/text/report_text.h"
 #include "common/ui/dialogs/rebar_detail/rebar_bulk_set_presenter.h"
 #include "common/ui/fields/field_text.h"
 #include "platform/core/message_service.h"
@@ -23,23 +24,23 @@ void RebarLayerPresenter::CopyIn(const LayerSetup& setup, const CRcSteelBarSuite
 }
 
 std::string RebarLayerPresenter::Caption() const {
-    return PrintfText("%s- %d 段目", setup_.faceName.c_str(), setup_.layerIndex + 1);
+    return report::FormatText("%s- %d 段目", setup_.faceName.c_str(), setup_.layerIndex + 1);
 }
 
 std::string RebarLayerPresenter::NumberingText() const {
-    return PrintfText("%s(1)  →  %s(%d)", setup_.startSideName.c_str(), setup_.endSideName.c_str(),
+    return report::FormatText("%s(1)  →  %s(%d)", setup_.startSideName.c_str(), setup_.endSideName.c_str(),
                                 BarCount());
 }
 
 std::string RebarLayerPresenter::StartGroupText() const {
-    return PrintfText("%sに考慮する範囲", setup_.startSideName.c_str());
+    return report::FormatText("%sに考慮する範囲", setup_.startSideName.c_str());
 }
 
 std::string RebarLayerPresenter::EndGroupText() const {
-    return PrintfText("%sに考慮する範囲", setup_.endSideName.c_str());
+    return report::FormatText("%sに考慮する範囲", setup_.endSideName.c_str());
 }
 
-std::string RebarLayerPresenter::EndLimitText() const { return PrintfText("～ No.%d", BarCount()); }
+std::string RebarLayerPresenter::EndLimitText() const { return report::FormatText("～ No.%d", BarCount()); }
 
 void RebarLayerPresenter::SetStartRangeEnd(int number) { startRangeEnd_ = std::clamp(number, 1, std::max(BarCount(), 1)); }
 
@@ -136,10 +137,10 @@ bool RebarLayerPresenter::OnOk() {
         const double spacing = layer_.GetBarSpacing(bar);
         const double coordinate = layer_.GetBarPosition(bar);
         if (spacing <= 0.0) {
-            text = PrintfText(kSpacingNotPositive, bar + 1, formats_.Length(spacing).c_str(),
+            text = report::FormatText(kSpacingNotPositive, bar + 1, formats_.Length(spacing).c_str(),
                                         formats_.lengthUnit.c_str());
         } else if (std::fabs(coordinate) > L / 2.0) {
-            text = PrintfText(kOutsideMember, bar + 1, formats_.Length(coordinate).c_str(),
+            text = report::FormatText(kOutsideMember, bar + 1, formats_.Length(coordinate).c_str(),
                                         formats_.lengthUnit.c_str(), formats_.Length(L).c_str(),
                                         formats_.lengthUnit.c_str());
         }

@@ -1,6 +1,7 @@
 #include "pier/ui/dialogs/column/section_change_position_presenter.h"
 
 #include "common/rc/design/section_arrangement.h"
+#include "common/report/text/report_text.h"
 #include "common/ui/dialogs/anchorage/anchor_position_presenter.h"
 #include "common/ui/dialogs/rebar_detail/rebar_formats.h"
 #include "common/ui/fields/field_text.h"
@@ -145,7 +146,7 @@ editgrid::StyledLayout SectionChangePositionPresenter::Grid() const {
         const RowSpec& spec = rows[i];
         const int row = 2 + static_cast<int>(i);
         std::string label = spec.label;
-        if (label == kLapLabel) label = rebardetail::PrintfText(kLapLabel, fields::NumberText("%10.1f", input_.lapFactor).c_str());
+        if (label == kLapLabel) label = report::FormatText(kLapLabel, fields::NumberText("%10.1f", input_.lapFactor).c_str());
         if (spec.span == Span::None) {
             grid.cells.push_back({row, 0, label, editgrid::kLeft});
             grid.cells.push_back({row, 1, spec.symbol, editgrid::kCentre});
@@ -185,7 +186,7 @@ bool SectionChangePositionPresenter::OnOk() {
     const double height = SectionChangeHeight();
     if (!(height > input_.previousPosition)) {
         const std::string text =
-            height > 0.0001 ? rebardetail::PrintfText(kAtOrBelowPrevious,
+            height > 0.0001 ? report::FormatText(kAtOrBelowPrevious,
                                                       fields::NumberText(kHeightFormat, input_.previousPosition).c_str())
                             : std::string(kAtOrBelowBase);
         platform::Messages().Show(text, kCaption, platform::MessageIcon::Warning, platform::MessageButtons::Ok);

@@ -1,6 +1,6 @@
 #include "pier/ui/dialogs/column/section_range_presenter.h"
 
-#include "common/ui/dialogs/rebar_detail/rebar_formats.h"
+#include "common/report/text/report_text.h"
 #include "platform/core/message_service.h"
 
 namespace pier {
@@ -32,7 +32,7 @@ void SectionRangePresenter::CopyIn(const Input& input) {
 
 std::string SectionRangePresenter::LabelText() const {
     if (input_.sectionIndex <= 0) return "断面 : 柱基部";
-    return rebardetail::PrintfText("断面 : 第 %d 断面変化位置", input_.sectionIndex);
+    return report::FormatText("断面 : 第 %d 断面変化位置", input_.sectionIndex);
 }
 
 void SectionRangePresenter::AfterOpen() {
