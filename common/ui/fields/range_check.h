@@ -38,11 +38,17 @@ inline constexpr int kBothOpen = kUpperOpen | kLowerOpen;        // 0x05
 inline constexpr int kSpacedLowerClosed = 0x01;  // " 以上 ", else " より大きく "
 inline constexpr int kSpacedUpperClosed = 0x02;  // " 以下", else " より小"
 
+// The copies of the bounds check in the option and setting pages say it the other way round: their
+// flag 1 closes the lower bound and 2 the upper one, and both bounds are open without flags.
+inline constexpr int kPageLowerClosed = 0x01;
+inline constexpr int kPageUpperClosed = 0x02;
+
 // How a field's range is checked and told.
 enum class RangeFamily {
     A,       // words per bound; the member keeps a refused value until it is corrected
     Held,    // family A's test, but the typed value is held apart and reaches the member only once it passes
     B,       // " から " between the bounds, open or closed as the field says
+    CommaJoined,  // family A's test and behaviour, the two bounds told apart by " , " (the column section range)
 };
 
 // The bounds of one check.
@@ -51,6 +57,10 @@ struct Range {
     double upper = 0.0;
     int flags = kBothClosed;
 };
+
+// The family-A range of a page's check (kPage... flags): 0 to 100 with no flags reads
+// "0.00より大100.00より小 の範囲で入力してください" in "%10.2f".
+Range PageRange(double lower, double upper, int pageFlags);
 
 // Family A's test: an open bound refuses a value equal to it, a closed one accepts it. A value that
 // is not a finite number (a typed "inf" or "nan") never passes.

@@ -26,6 +26,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+namespace pile_quantity_windows {
 namespace {
 
 using piles::PileArrangementPresenter;
@@ -39,24 +40,6 @@ void Settle() {
         guitest::PumpEvents();
         wxMilliSleep(5);
     }
-}
-
-// A click (or a double click) at a point of a window's client area.
-void ClickAt(wxWindow& window, int x, int y, bool twice = false) {
-    wxUIActionSimulator sim;
-    const wxPoint screen = window.ClientToScreen(wxPoint(x, y));
-    sim.MouseMove(screen.x, screen.y);
-    Settle();
-    if (twice) sim.MouseDblClick();
-    else sim.MouseClick();
-    Settle();
-}
-
-// The user types into a field and then clicks another control.
-void TypeAndClick(wxWindow& window, int id, const std::string& text, wxWindow& next) {
-    ASSERT_TRUE(guitest::FocusOn(Edit(window, id)));
-    guitest::TypeInto(Edit(window, id), text);
-    guitest::Click(next);
 }
 
 // A 10 m × 10 m base, D = 1.0 m, 3 × 3 rows at −4, 0 and 4 m.
@@ -94,16 +77,16 @@ TEST_F(PileArrangementWindow, ClicksSelectAndTogglePilesAndTheZoomStopsAtThePref
         barsAtStart = dialog.FindWindow(PileArrangementPresenter::kIdHorizontalBar)->IsEnabled() &&
                       dialog.FindWindow(PileArrangementPresenter::kIdVerticalBar)->IsEnabled();
         const wxPoint first = CrossingAt(dialog, 0, 0);
-        ClickAt(dialog.PlanArea(), first.x, first.y);
+        guitest::ClickAt(dialog.PlanArea(), first.x, first.y);
         removeEnabled = dialog.FindWindow(PileArrangementPresenter::kIdRemovePile)->IsEnabled();
         const wxPoint second = CrossingAt(dialog, 1, 0);
-        ClickAt(dialog.PlanArea(), second.x, second.y);
+        guitest::ClickAt(dialog.PlanArea(), second.x, second.y);
         status = Label(dialog, PileArrangementPresenter::kIdStatus);
         // A double click on the selected crossing removes its pile.
-        ClickAt(dialog.PlanArea(), second.x, second.y, true);
+        guitest::ClickAt(dialog.PlanArea(), second.x, second.y, true);
         total = Label(dialog, PileArrangementPresenter::kIdTotal);
 
-        TypeAndClick(dialog, PileArrangementPresenter::kIdDiameter, "101", *dialog.FindWindow(PileArrangementPresenter::kIdLength));
+        guitest::TypeAndClick(dialog, PileArrangementPresenter::kIdDiameter, "101", *dialog.FindWindow(PileArrangementPresenter::kIdLength));
         guitest::PumpUntil([&] { return !run.Messages().empty(); });
         Settle();
         diameterAfterRefusal = Text(dialog, PileArrangementPresenter::kIdDiameter);
@@ -144,12 +127,12 @@ TEST_F(PileArrangementWindow, ARowMovesThroughItsDialogWithItsMirrorAndStaysCurr
     guitest::NestedDialogUser rows(dialog, {[&](wxDialog& row) {
                                        heading = Label(row, piles::PileCoordinatePresenter::kIdHeading);
                                        guitest::SaveShot(row, "pile_coordinate_250");
-                                       TypeAndClick(row, piles::PileCoordinatePresenter::kIdCoordinate, "-6",
+                                       guitest::TypeAndClick(row, piles::PileCoordinatePresenter::kIdCoordinate, "-6",
                                                     *row.FindWindow(piles::PileCoordinatePresenter::kIdInclination));
                                        guitest::PumpUntil([&] { return !run.Messages().empty(); });
                                        Settle();
                                        refusedShows = Text(row, piles::PileCoordinatePresenter::kIdCoordinate);
-                                       TypeAndClick(row, piles::PileCoordinatePresenter::kIdCoordinate, "-2",
+                                       guitest::TypeAndClick(row, piles::PileCoordinatePresenter::kIdCoordinate, "-2",
                                                     *row.FindWindow(piles::PileCoordinatePresenter::kIdInclination));
                                        guitest::Click(*row.FindWindow(wxID_OK));
                                    }});
@@ -223,14 +206,14 @@ TEST(QuantityWindows, TheTotalPileLengthIsComputedInItsDialogAndShown) {
     guitest::NestedDialogUser lengths(dialog, {[&](wxDialog& piles) {
                                           okLabel = piles.FindWindow(wxID_OK)->GetLabel().utf8_string();
                                           guitest::SaveShot(piles, "total_pile_length_821");
-                                          TypeAndClick(piles, TotalPileLengthPresenter::kIdCount, "12",
+                                          guitest::TypeAndClick(piles, TotalPileLengthPresenter::kIdCount, "12",
                                                        *piles.FindWindow(TotalPileLengthPresenter::kIdLength));
                                           ASSERT_TRUE(guitest::FocusOn(Edit(piles, TotalPileLengthPresenter::kIdLength)));
                                           guitest::TypeInto(Edit(piles, TotalPileLengthPresenter::kIdLength), "15.5");
                                           guitest::Click(*piles.FindWindow(wxID_OK));
                                       }});
     const int result = run.Run(dialog, [&] {
-        TypeAndClick(dialog, VolumeDataPresenter::kIdSlopeAngle, "85.01", *dialog.FindWindow(VolumeDataPresenter::kIdDepth));
+        guitest::TypeAndClick(dialog, VolumeDataPresenter::kIdSlopeAngle, "85.01", *dialog.FindWindow(VolumeDataPresenter::kIdDepth));
         guitest::PumpUntil([&] { return !run.Messages().empty(); });
         Settle();
         refused = Text(dialog, VolumeDataPresenter::kIdSlopeAngle);
@@ -319,3 +302,4 @@ TEST(QuantityWindows, TheFormsFindThePileAndQuantityDialogsByTheirClassNames) {
 }
 
 }  // namespace
+}  // namespace pile_quantity_windows

@@ -82,10 +82,10 @@ bool PileArrangementPresenter::CanRemovePile() const {
     return selected_ && layout_->IsPilePresent(selected_->row0, selected_->row1);
 }
 
-editgrid::Layout PileArrangementPresenter::RowGrid(int direction) const {
+editgrid::StyledLayout PileArrangementPresenter::RowGrid(int direction) const {
     const PileLayout& layout = *layout_;
     const int rows = layout.RowCount(direction);
-    editgrid::Layout grid;
+    editgrid::StyledLayout grid;
     grid.rows = std::max(rows + 1, 4);
     grid.cols = 4;
     grid.fixedRows = 1;
@@ -95,10 +95,7 @@ editgrid::Layout PileArrangementPresenter::RowGrid(int direction) const {
     for (int col = 0; col < 4; ++col) grid.cells.push_back({0, col, headings[col], editgrid::kCentre});
     for (int k = 1; k < grid.rows; ++k) {
         const int row = k - 1;
-        if (row >= rows) {
-            for (int col = 0; col < 4; ++col) grid.cells.push_back({k, col, "", editgrid::kRight});
-            continue;
-        }
+        if (row >= rows) continue;  // blank
         grid.cells.push_back({k, 0, std::to_string(k), editgrid::kRight});
         grid.cells.push_back({k, 1, FormatNumberTrimmed(kCoordinateFormat, layout.RowCoordinate(direction, row)),
                               editgrid::kRight});

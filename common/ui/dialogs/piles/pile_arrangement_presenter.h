@@ -17,7 +17,7 @@
 // direction is not above 0 (kNoBaseWidthMessage), else runs it on a copy of the arrangement and on
 // OK takes the copy back (its program then rebuilds what depends on the piles and clears its mask).
 
-#include "common/ui/dialogs/grid/edit_grid.h"
+#include "common/ui/dialogs/grid/styled_layout.h"
 #include "common/ui/dialogs/piles/pile_plan.h"
 #include "common/ui/fields/field_editor.h"
 
@@ -100,7 +100,7 @@ public:
     bool CanRemovePile() const;
     bool CanZoomOut() const { return plan_.CanZoomOut(); }
     // The rows of a direction as its grid shows them, with the current cell.
-    editgrid::Layout RowGrid(int direction) const;
+    editgrid::StyledLayout RowGrid(int direction) const;
     const PilePlan& Plan() const { return plan_; }
     std::optional<Crossing> Selected() const { return selected_; }
     std::optional<Crossing> Previous() const { return previous_; }

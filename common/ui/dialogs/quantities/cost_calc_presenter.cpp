@@ -25,8 +25,8 @@ int CostCalcPresenter::RowToItem(int row) const {
     return item != nullptr ? item->item : -1;
 }
 
-editgrid::Layout CostCalcPresenter::BuildLayout() const {
-    editgrid::Layout grid;
+editgrid::StyledLayout CostCalcPresenter::Grid() const {
+    editgrid::StyledLayout grid;
     grid.rows = TotalRow() + 1;
     grid.cols = 7;
     grid.fixedRows = 2;
@@ -50,27 +50,15 @@ editgrid::Layout CostCalcPresenter::BuildLayout() const {
     grid.cells.push_back({total, 0, kTotal, editgrid::kCentre});
     grid.cells.push_back({total, 1, kTotal, editgrid::kCentre});
     for (int col = 2; col < 6; ++col) grid.cells.push_back({total, col, kDash, editgrid::kCentre});
-    AddValues(grid);
-    return grid;
-}
-
-std::vector<std::pair<int, int>> CostCalcPresenter::DerivedCells() const {
-    std::vector<std::pair<int, int>> cells;
-    for (int row = kFirstItemRow; row <= TotalRow(); ++row) {
-        for (const int col : {2, 3, 5, 6}) cells.emplace_back(row, col);
+    // Only the unit prices keep the grid's white.
+    for (int row = kFirstItemRow; row <= total; ++row) {
+        for (const int col : {2, 3, 5, 6}) grid.SetBack(row, col, editgrid::kCyan);
     }
-    return cells;
-}
-
-editgrid::Layout CostCalcPresenter::Values() const {
-    editgrid::Layout grid;
-    grid.rows = TotalRow() + 1;
-    grid.cols = 7;
     AddValues(grid);
     return grid;
 }
 
-void CostCalcPresenter::AddValues(editgrid::Layout& grid) const {
+void CostCalcPresenter::AddValues(editgrid::StyledLayout& grid) const {
     const char* money = spec_.moneyFormat.c_str();
     for (int row = kFirstItemRow; row < TotalRow(); ++row) {
         const CostRow& item = *RowAt(row);

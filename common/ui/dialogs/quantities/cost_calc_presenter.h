@@ -14,11 +14,10 @@
 // Opener contract: the quantities must have been calculated; the dialog runs on a copy of the
 // quantity record, which on OK goes back and the cost counts as calculated.
 
-#include "common/ui/dialogs/grid/edit_grid.h"
+#include "common/ui/dialogs/grid/styled_layout.h"
 
 #include <array>
 #include <string>
-#include <utility>
 #include <vector>
 
 // The quantity record as the cost dialog reads and prices it.
@@ -59,16 +58,13 @@ public:
     static constexpr int kFirstItemRow = 2;
     static constexpr int kPriceColumn = 4;
     static constexpr double kMaxPrice = 10000000.0;
-    // The cells that show derived values: columns 2, 3, 5 and 6 below the headings.
-    static constexpr long kDerivedColour = 0xFFFF00;  // RGB(0, 255, 255)
-
     CostCalcPresenter(CostData& data, CostGridSpec spec);
 
-    // SetupGrid and FillValues with row 2, column 4 current.
-    editgrid::Layout BuildLayout() const override;
-    std::vector<std::pair<int, int>> DerivedCells() const;
-    // The value cells (quantity, price, cost per item row, the total) and the current cell.
-    editgrid::Layout Values() const;
+    // The grid as it is now: its headings and items (SetupGrid), columns 2, 3, 5 and 6 below the
+    // headings cyan (derived values), the quantities, prices, costs and total (FillValues), and the
+    // current cell: row 2, column 4 when the dialog opens, then the cell of the last price typed.
+    editgrid::StyledLayout Grid() const;
+    editgrid::Layout BuildLayout() const override { return Grid(); }
     bool CanEdit(int row, int col) const override;
     // The price of the edited row: checked, then stored with every cost recomputed; the row stays
     // current. A commit while the focus went to Cancel (or nowhere) stores nothing.
@@ -82,7 +78,7 @@ public:
 
 private:
     const CostRow* RowAt(int row) const;
-    void AddValues(editgrid::Layout& grid) const;
+    void AddValues(editgrid::StyledLayout& grid) const;
 
     CostData& data_;
     CostGridSpec spec_;

@@ -1,6 +1,7 @@
 #include "common/ui/dialogs/piles/view/pile_arrangement_dlg.h"
 
 #include "common/ui/dialogs/pictures/dialog_pictures.h"
+#include "common/ui/dialogs/grid/view/styled_grid.h"
 #include "common/ui/dialogs/pictures/view/drawn_picture.h"
 #include "common/ui/dialogs/piles/pile_layout.h"
 #include "common/ui/dialogs/piles/pile_plan_drawing.h"
@@ -228,19 +229,8 @@ void CPileArrangementDlg::ShowChanges(int what) {
 }
 
 void CPileArrangementDlg::ShowRows(int direction) {
-    const editgrid::Layout layout = m_presenter.RowGrid(direction);
-    platform::FlexGrid& grid = *m_grids[direction];
     m_showingRows = true;
-    grid.SetRedraw(false);
-    grid.SetRows(layout.rows);
-    grid.SetCols(layout.cols);
-    grid.SetFixedRows(layout.fixedRows);
-    grid.SetFixedCols(layout.fixedCols);
-    for (int col = 0; col < layout.cols; ++col) grid.SetColWidthTwips(col, layout.colWidths[static_cast<std::size_t>(col)]);
-    for (const editgrid::Cell& cell : layout.cells)
-        grid.SetGridCell(cell.row, cell.col, cell.text, static_cast<platform::FlexAlignment>(cell.align));
-    grid.SetRedraw(true);
-    grid.SetGridCursor(layout.currentRow, layout.currentCol);
+    editgrid::ApplyStyledLayout(*m_grids[direction], m_presenter.RowGrid(direction));
     m_showingRows = false;
 }
 

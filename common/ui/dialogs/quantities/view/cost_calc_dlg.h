@@ -15,7 +15,6 @@ public:
 
 private:
     bool TransferDataToWindow() override;
-    void ShowValues();
 
     CostCalcPresenter& m_presenter;
 };

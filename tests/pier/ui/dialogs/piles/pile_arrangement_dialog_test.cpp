@@ -185,7 +185,7 @@ TEST_F(PileArrangementDialog, ANewRowCountBringsEveryPileBackAndClearsTheSelecti
 }
 
 TEST_F(PileArrangementDialog, TheGridsListTheRowsInAtLeastFourGridRows) {
-    editgrid::Layout grid = dialog.RowGrid(0);
+    editgrid::StyledLayout grid = dialog.RowGrid(0);
     EXPECT_EQ(grid.rows, 4);
     EXPECT_EQ(grid.cols, 4);
     EXPECT_EQ(grid.fixedRows, 1);

@@ -101,12 +101,16 @@ TEST_F(CostDialog, TheGridHasItsHeadingsItemsUnitsAndCyanCells) {
     for (int col = 2; col < 6; ++col) EXPECT_EQ(grid.Text(14, col), "-");
     EXPECT_EQ(grid.currentRow, 2);
     EXPECT_EQ(grid.currentCol, 4);
-    // Columns 2, 3, 5 and 6 of rows 2 to 14 are cyan; the prices keep the grid's colour.
-    const auto cyan = presenter->DerivedCells();
-    EXPECT_EQ(cyan.size(), 13u * 4u);
-    EXPECT_EQ(cyan.front(), (std::pair<int, int>{2, 2}));
-    EXPECT_EQ(cyan.back(), (std::pair<int, int>{14, 6}));
-    EXPECT_EQ(CostCalcPresenter::kDerivedColour, 0xFFFF00);  // RGB(0, 255, 255) as the grid keeps it
+    // Columns 2, 3, 5 and 6 of rows 2 to 14 are cyan, RGB(0, 255, 255) as the grid keeps it (0xBBGGRR);
+    // the prices keep the grid's white, the headings their own colour.
+    const editgrid::StyledLayout styled = presenter->Grid();
+    for (int row = 0; row < 15; ++row) {
+        for (int col = 0; col < 7; ++col) {
+            const bool cyan = row >= 2 && (col == 2 || col == 3 || col == 5 || col == 6);
+            EXPECT_EQ(styled.BackOf(row, col), cyan ? 0xFFFF00 : editgrid::kWhite) << row << "," << col;
+        }
+    }
+    EXPECT_FALSE(styled.HasBack(0, 2));
 }
 
 TEST_F(CostDialog, ASolidRectangularColumnShowsDashesAndRefusesThosePrices) {
@@ -159,7 +163,7 @@ TEST_F(CostDialog, EachAcceptedPriceRecomputesItsCostAndTheTotalAtOnce) {
     editgrid::Edit edit = Price(2, " 25000.4");
     EXPECT_EQ(edit.text, "25000");  // "%20.0f", trimmed
     // 12.3 × 25000.4 × 0.001 = 307.505 → 308 thousand yen.
-    editgrid::Layout values = presenter->Values();
+    editgrid::StyledLayout values = presenter->Grid();
     EXPECT_EQ(values.Text(2, 4), "25000");
     EXPECT_EQ(values.Text(2, 6), "308");
     EXPECT_EQ(values.Text(14, 6), "308");
@@ -167,14 +171,14 @@ TEST_F(CostDialog, EachAcceptedPriceRecomputesItsCostAndTheTotalAtOnce) {
     EXPECT_EQ(values.currentCol, 4);
     // Column concrete: 40.0 × 18000 × 0.001 = 720; total 1028.
     Price(3, "18000");
-    values = presenter->Values();
+    values = presenter->Grid();
     EXPECT_EQ(values.Text(3, 6), "720");
     EXPECT_EQ(values.Text(14, 6), "1028");
     EXPECT_EQ(values.currentRow, 3);
     // Normal formwork at 3000 per m², part by part: 90.75 → 91, 150.75 → 151, 60.75 → 61: 303 (not
     // 100.75 × 3 = 302.25 → 302); total 1331.
     Price(5, "3000");
-    values = presenter->Values();
+    values = presenter->Grid();
     EXPECT_EQ(values.Text(5, 6), "303");
     EXPECT_EQ(values.Text(14, 6), "1331");
 }
@@ -183,7 +187,7 @@ TEST_F(CostDialog, WithoutPilesThePileRowShowsADashButKeepsATypedPrice) {
     Open(true, false, false);
     Price(13, "5000");
     EXPECT_EQ(volume.m_dUnitPrice[CTarvoVolume::kPileItem], 5000.0);
-    const editgrid::Layout values = presenter->Values();
+    const editgrid::StyledLayout values = presenter->Grid();
     EXPECT_EQ(values.Text(13, 4), "-");
     EXPECT_EQ(values.Text(14, 6), "0");  // 240 m of piles are not priced without the pile flag
 }
