@@ -21,6 +21,7 @@ void ResultTable::Reset(int rows, int cols, int fixedRows, int fixedCols) {
     fixedRows_ = std::clamp(fixedRows, 0, rows_);
     fixedCols_ = std::clamp(fixedCols, 0, cols_);
     currentRow_ = currentCol_ = -1;
+    mergeFixedOnly_ = false;
     cells_.assign(Index(rows_) * Index(cols_), TableCell{});
     colWidths_.assign(Index(cols_), 0);
     mergeCols_.assign(Index(cols_), false);
@@ -86,6 +87,7 @@ CaseTable::CaseTable(const CaseTableShape& shape, int resultCount, int unitSyste
     const int last = table_.Rows() - 1;
     for (int col = 0; col < 3; ++col) table_.Set(last, col, "判定", kCentre);
     table_.SetMergeRow(last);
+    table_.SetMergeFixedOnly(true);
 
     table_.SetColWidth(0, shape.itemWidth);
     table_.SetColWidth(1, shape.symbolWidth);

@@ -58,6 +58,9 @@ public:
     void SetMergeCol(int col);
     bool MergesRow(int row) const;
     bool MergesCol(int col) const;
+    // Only heading cells merge: equal values of neighbouring results stay apart.
+    void SetMergeFixedOnly(bool fixedOnly) { mergeFixedOnly_ = fixedOnly; }
+    bool MergesFixedOnly() const { return mergeFixedOnly_; }
     // The row drawn `times` as high as an ordinary row.
     void SetRowHeightTimes(int row, int times);
     int RowHeightTimes(int row) const;
@@ -78,6 +81,7 @@ private:
 
     int rows_ = 0, cols_ = 0, fixedRows_ = 0, fixedCols_ = 0;
     int currentRow_ = -1, currentCol_ = -1;
+    bool mergeFixedOnly_ = false;
     std::vector<TableCell> cells_;  // row by row
     std::vector<int> colWidths_;
     std::vector<bool> mergeRows_, mergeCols_;
@@ -103,7 +107,8 @@ struct CaseHead {
 };
 
 // The transposed result table. Result i (from 0) fills column i + 3. Values are right-aligned
-// without the blanks of their format, "-" is centred, the judgement row is the last row.
+// without the blanks of their format, "-" is centred, the judgement row is the last row. Equal
+// neighbouring headings merge (the three heading columns down, "判定" across); values never do.
 class CaseTable {
 public:
     static constexpr int kUnitWidth = 650;

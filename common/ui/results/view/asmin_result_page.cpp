@@ -27,7 +27,6 @@ CPPageDispAsminResult::CPPageDispAsminResult(sheets::Sheet& sheet, int index) : 
     for (std::size_t i = 0; i < grids_.size(); ++i) {
         const int id = results::kAsminGridIds[i];
         grids_[i] = results::NewResultGrid(this, id);
-        grids_[i]->SetMinSize(ConvertDialogToPixels(wxSize(360, GridHeight(id))));
         grids_[i]->Hide();
         page->Add(grids_[i], 0, wxEXPAND | wxALL, margin);
     }
@@ -45,5 +44,6 @@ void CPPageDispAsminResult::AfterOpen() {
     shown_ = results::BuildAsminResultTable(*this, g_UnitSystem, g_CodeEdition);
     ShownGrid().Show();
     results::ShowResultTable(shown_, ShownGrid());
+    results::FitGridToContents(ShownGrid(), ConvertDialogToPixels(wxSize(0, GridHeight(ShownGrid().GetId()))));
     Layout();
 }

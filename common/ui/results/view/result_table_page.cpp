@@ -9,7 +9,6 @@ namespace results {
 
 ResultTablePage::ResultTablePage(sheets::Sheet& sheet, int index, int gridId) : sheets::PropertyPage(sheet, index) {
     grid_ = NewResultGrid(this, gridId);
-    grid_->SetMinSize(ConvertDialogToPixels(wxSize(360, 200)));
     auto* page = new wxBoxSizer(wxVERTICAL);
     page->Add(grid_, 1, wxEXPAND | wxALL, ConvertDialogToPixels(wxSize(7, 0)).x);
     SetSizer(page);
@@ -18,6 +17,8 @@ ResultTablePage::ResultTablePage(sheets::Sheet& sheet, int index, int gridId) : 
 void ResultTablePage::AfterOpen() {
     shown_ = BuildTable();
     ShowResultTable(shown_, *grid_);
+    FitGridToContents(*grid_, ConvertDialogToPixels(wxSize(0, 100)));
+    Layout();
 }
 
 }  // namespace results

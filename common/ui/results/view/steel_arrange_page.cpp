@@ -33,7 +33,6 @@ CPPageDispSteelArrange::CPPageDispSteelArrange(sheets::Sheet& sheet, int index, 
     SetText(*this, kIdRatioUnit, "%");
 
     grid_ = results::NewResultGrid(this, kIdGrid);
-    grid_->SetMinSize(ConvertDialogToPixels(wxSize(260, 62)));
     const int margin = ConvertDialogToPixels(wxSize(7, 0)).x;
     auto* page = new wxBoxSizer(wxVERTICAL);
     page->Add(rows, 0, wxALL, margin);
@@ -84,5 +83,6 @@ void CPPageDispSteelArrange::AfterOpen() {
 
     layers_ = results::BuildLayerTable(m_pSection, m_nFace, m_nRealCount, false, g_UnitSystem);
     results::ShowResultTable(layers_, *grid_);
+    results::FitGridToContents(*grid_, ConvertDialogToPixels(wxSize(0, 62)));
     Layout();
 }

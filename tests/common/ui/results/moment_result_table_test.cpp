@@ -73,6 +73,7 @@ TEST(MomentResultTable, ColumnBaseSectionAsAnEngineerReadsIt) {
     for (int col = 0; col < 3; ++col) EXPECT_TRUE(t.MergesCol(col));
     EXPECT_FALSE(t.MergesCol(3));
     EXPECT_TRUE(t.MergesRow(12));
+    EXPECT_TRUE(t.MergesFixedOnly());  // three "OK" side by side stay three verdicts
     EXPECT_EQ(t.RowHeightTimes(12), 1);
 }
 

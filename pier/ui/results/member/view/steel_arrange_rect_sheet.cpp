@@ -12,7 +12,6 @@ namespace pier {
 CPPageDispSteelArrangeRect::CPPageDispSteelArrangeRect(CPSheetDispSteelArrRect4& sheet, int index)
     : sheets::PropertyPage(sheet, index), m_nTabIndex(index), owner_(sheet) {
     grid_ = results::NewResultGrid(this, kGridId);
-    grid_->SetMinSize(ConvertDialogToPixels(wxSize(240, 60)));
     auto* page = new wxBoxSizer(wxVERTICAL);
     page->Add(grid_, 1, wxEXPAND | wxALL, ConvertDialogToPixels(wxSize(4, 0)).x);
     SetSizer(page);
@@ -21,6 +20,8 @@ CPPageDispSteelArrangeRect::CPPageDispSteelArrangeRect(CPSheetDispSteelArrRect4&
 void CPPageDispSteelArrangeRect::Refill() {
     layers_ = results::BuildLayerTable(m_nFace >= 0 ? m_pSection : nullptr, m_nFace, 0, true, g_UnitSystem);
     results::ShowResultTable(layers_, *grid_);
+    results::FitGridToContents(*grid_, ConvertDialogToPixels(wxSize(0, 60)));
+    Layout();
     // The host shows the areas of the page in front; a page filled behind it waits for its turn.
     if (owner_.ActivePage() == PageIndex()) owner_.NotifyPageShown(m_nTabIndex);
 }
