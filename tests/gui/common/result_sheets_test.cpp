@@ -7,8 +7,8 @@
 #include "common/rc/materials/steel_bar_allow_info.h"
 #include "common/rc/section/rc_circle.h"
 #include "common/rc/section/rc_general_rectangle.h"
-#include "common/rc/section/rc_steel_bar_dan.h"
 #include "common/ui/markup_static.h"
+#include "common/ui/results/layer_fixture.h"
 #include "common/ui/results/member_result_fixtures.h"
 #include "common/ui/results/view/bending_result_sheets.h"
 #include "common/ui/results/view/steel_arrange_sheet.h"
@@ -48,6 +48,13 @@ protected:
         page.m_nRecordSelector = selector;
         page.m_nColumnLayout = column;
         page.m_pMember = &member;
+    }
+    // Both section-change tabs, the anchorage second; both minimum-rebar pages, the beam member first.
+    template <class Sheet>
+    void FillChange(Sheet& sheet, const CRcResultRootBase& root, const std::vector<std::string>& names) {
+        FillMoment(sheet.MomentPage(0), root, names, 1);
+        FillMoment(sheet.MomentPage(1), root, names, 1, 0);
+        for (int n = 0; n < sheet.AsminPageCount(); ++n) FillAsmin(sheet.AsminPage(n), root, names, n, n);
     }
     // A picture of the sheet as it opened (a picture is taken once per run: ZW_SHOTS with one test),
     // then the user closes it with its button.
@@ -128,9 +135,7 @@ TEST_F(ResultSheets, ChangeAsminBeamShowsTheSectionChangeAndTheAnchorage) {
     const auto root = ColumnSectionChange();
     const auto names = ColumnCaseNames();
     CPSheetDispChangeAsminBeam sheet(nullptr);
-    FillMoment(sheet.MomentPage(0), *root, names, 1);
-    FillMoment(sheet.MomentPage(1), *root, names, 1, 0);
-    FillAsmin(sheet.AsminPage(), *root, names, 0, 0);
+    FillChange(sheet, *root, names);
     sheet.SetPageCaption(0, "応力度照査(断面変化位置)");
     sheet.SetPageCaption(1, "応力度照査(定着位置)");
     const int result = run.Run(sheet, [&] {
@@ -153,10 +158,7 @@ TEST_F(ResultSheets, ChangeAsminColumnHoldsFourPages) {
     const auto root = ColumnSectionChange();
     const auto names = ColumnCaseNames();
     CPSheetDispChangeAsminColumn sheet(nullptr);
-    FillMoment(sheet.MomentPage(0), *root, names, 1);
-    FillMoment(sheet.MomentPage(1), *root, names, 1, 0);
-    FillAsmin(sheet.AsminPage(0), *root, names, 0, 0);
-    FillAsmin(sheet.AsminPage(1), *root, names, 1, 1);
+    FillChange(sheet, *root, names);
     const int result = run.Run(sheet, [&] {
         guitest::ExpectResultSheet(sheet, *sheet.GetBookCtrl(), "曲げﾓｰﾒﾝﾄに対する照査結果",
                                    {"許容応力度法による照査", "許容応力度法による照査", "最小鉄筋量に対する照査",
@@ -169,20 +171,6 @@ TEST_F(ResultSheets, ChangeAsminColumnHoldsFourPages) {
     EXPECT_EQ(result, wxID_OK);
 }
 
-void AddLayer(CRcBase& section, int face, const char* bar, double cover, int count, double area) {
-    CRcSteelBarDan* layout = section.GetBarLayout(face);
-    const int i = layout->GetLayerCount();
-    layout->SetLayerCount(i + 1);
-    CRcSteelBarInfo* layer = layout->GetLayer(i);
-    layer->SetBarName(bar);
-    layer->SetCover(cover);
-    layer->SetBarCount(count);
-    layer->SetRealCount(count);
-    layer->SetSpacing(125.0);
-    layer->SetStandardSpacing(125.0);
-    layer->SetLayerArea(area);
-}
-
 wxString Label(wxWindow& page, int id) { return page.FindWindow(id)->GetLabel(); }
 
 TEST_F(ResultSheets, SteelArrangeShowsBothFacesOfTheBeamSection) {
@@ -191,9 +179,9 @@ TEST_F(ResultSheets, SteelArrangeShowsBothFacesOfTheBeamSection) {
     section.SetRequiredRebarArea(0, 15000.0);
     section.SetFaceBarArea(0, 15886.0);
     section.SetFaceRebarRatio(0, 0.3398);
-    AddLayer(section, 0, "D32", 100.0, 16, 12707.2);
-    AddLayer(section, 0, "D32", 190.0, 4, 3176.8);
-    for (int i = 0; i < 4; ++i) AddLayer(section, 1, "D19", 90.0 + 60.0 * i, 10, 2865.0);
+    AddShownLayer(section, 0, "D32", 100.0, 16, 16, 125.0, 125.0, 12707.2);
+    AddShownLayer(section, 0, "D32", 190.0, 4, 4, 125.0, 125.0, 3176.8);
+    for (int i = 0; i < 4; ++i) AddShownLayer(section, 1, "D19", 90.0 + 60.0 * i, 10, 10, 125.0, 125.0, 2865.0);
 
     CPSheetDispSteelArrange sheet(nullptr);
     for (int tab = 0; tab < 2; ++tab) sheet.FacePage(tab).m_pSection = &section;
@@ -228,7 +216,7 @@ TEST_F(ResultSheets, SteelArrangeShowsBothFacesOfTheBeamSection) {
 TEST_F(ResultSheets, SteelArrangeOfACircleNamesItsDiameterAndLeavesTheWidthOut) {
     CRcCircle circle(750.0, 0.0);
     circle.GetBarLayout(0)->SetBarCentroid(120.0);
-    AddLayer(circle, 0, "D29", 120.0, 40, 25696.0);
+    AddShownLayer(circle, 0, "D29", 120.0, 40, 40, 125.0, 125.0, 25696.0);
     CPSheetDispSteelArrange sheet(nullptr);
     sheet.FacePage(0).m_pSection = &circle;
     sheet.FacePage(1).m_pSection = &circle;
@@ -257,10 +245,7 @@ TEST_P(ResultSheetFirstTab, OpensAtThePageAskedFor) {
     const auto root = ColumnSectionChange();
     const auto names = ColumnCaseNames();
     CPSheetDispChangeAsminColumn sheet(nullptr, tab);
-    FillMoment(sheet.MomentPage(0), *root, names, 1);
-    FillMoment(sheet.MomentPage(1), *root, names, 1, 0);
-    FillAsmin(sheet.AsminPage(0), *root, names, 0, 0);
-    FillAsmin(sheet.AsminPage(1), *root, names, 1, 1);
+    FillChange(sheet, *root, names);
     const int result = run.Run(sheet, [&] {
         EXPECT_EQ(sheet.GetBookCtrl()->GetSelection(), tab);
         EXPECT_TRUE(sheet.Page(tab).IsShownOnScreen());

@@ -5,7 +5,7 @@
 #include "common/model/globals.h"
 #include "common/rc/materials/rc_member.h"
 #include "common/rc/section/rc_general_rectangle.h"
-#include "common/rc/section/rc_steel_bar_dan.h"
+#include "common/ui/results/layer_fixture.h"
 #include "common/ui/results/member_result_fixtures.h"
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "gui/common/result_sheet_checks.h"
@@ -43,6 +43,13 @@ protected:
     void FillCorbel(pier::CPPageDispCorbelResult& page, const pier::CPierBeamMomentRoot& root) {
         page.m_pResultRoot = &root;
         page.m_pCaseNames = &names;
+    }
+    template <class Sheet>
+    void FillShear(Sheet& sheet, const pier::CPierBeamShearPosition& position) {
+        sheet.ShearPage().m_pPosition = &position;
+        sheet.ShearPage().m_pCaseNames = &names;
+        sheet.Level2Page().m_pPosition = &position;
+        sheet.Level2Page().m_caseNames = beam_fixtures::Level2Names();
     }
     static void LookAndClose(results::ResultSheet& sheet, const std::string& shot) {
         guitest::SaveShot(sheet, shot);
@@ -122,10 +129,7 @@ TEST_F(BeamResultSheets, ShearHorizontBeforeH8) {
     g_CodeEdition = 2;
     const auto position = beam_fixtures::ShearPosition(0);
     pier::CPSheetDispBeamShearHorizont sheet(nullptr);
-    sheet.ShearPage().m_pPosition = position.get();
-    sheet.ShearPage().m_pCaseNames = &names;
-    sheet.Level2Page().m_pPosition = position.get();
-    sheet.Level2Page().m_caseNames = beam_fixtures::Level2Names();
+    FillShear(sheet, *position);
     const int result = run.Run(sheet, [&] {
         guitest::ExpectResultSheet(sheet, *sheet.GetBookCtrl(), "せん断力に対する照査結果",
                                    {"せん断力に対する照査", "ﾚﾍﾞﾙ2地震時に対する照査"}, "閉じる", 575);
@@ -144,10 +148,7 @@ TEST_F(BeamResultSheets, ShearHorizontFromH8OpensAtLevel2) {
     auto position = beam_fixtures::ShearPosition(0);
     position->SetCalculatedCount(4);
     pier::CPSheetDispBeamShearHorizontH8 sheet(nullptr, 1);
-    sheet.ShearPage().m_pPosition = position.get();
-    sheet.ShearPage().m_pCaseNames = &names;
-    sheet.Level2Page().m_pPosition = position.get();
-    sheet.Level2Page().m_caseNames = beam_fixtures::Level2Names();
+    FillShear(sheet, *position);
     const int result = run.Run(sheet, [&] {
         guitest::ExpectResultSheet(sheet, *sheet.GetBookCtrl(), "せん断力に対する照査結果",
                                    {"せん断力に対する照査", "ﾚﾍﾞﾙ2地震時に対する照査"}, "閉じる", 575);
@@ -188,16 +189,9 @@ private:
 };
 
 void AddLayers(CRcBase& section, int face, int layers) {
-    CRcSteelBarDan* layout = section.GetBarLayout(face);
-    layout->SetLayerCount(layers);
-    for (int i = 0; i < layers; ++i) {
-        CRcSteelBarInfo* layer = layout->GetLayer(i);
-        layer->SetBarName(face < 2 ? "D29" : "D22");
-        layer->SetCover(100.0 + 75.0 * i);
-        layer->SetBarCount(12 - face);
-        layer->SetSpacing(150.0);
-        layer->SetLayerArea(1935.5 * (face + 1));
-    }
+    for (int i = 0; i < layers; ++i)
+        result_fixtures::AddShownLayer(section, face, face < 2 ? "D29" : "D22", 100.0 + 75.0 * i, 12 - face, 0.0, 150.0,
+                                       150.0, 1935.5 * (face + 1));
 }
 
 TEST(SteelArrRect4Sheet, EmbeddedItShowsEachFaceAndTellsTheHostWhichIsInFront) {

@@ -5,30 +5,16 @@
 
 #include "common/rc/section/rc_circle.h"
 #include "common/rc/section/rc_general_rectangle.h"
-#include "common/rc/section/rc_steel_bar_dan.h"
+#include "common/ui/results/layer_fixture.h"
 #include "common/ui/results/table_rows.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using result_fixtures::AddShownLayer;
 using result_tests::Row;
 using result_tests::RowTexts;
-
-void AddLayer(CRcBase& section, int face, const char* bar, double cover, int count, double realCount, double pitch,
-              double standardPitch, double area) {
-    CRcSteelBarDan* layout = section.GetBarLayout(face);
-    const int i = layout->GetLayerCount();
-    layout->SetLayerCount(i + 1);
-    CRcSteelBarInfo* layer = layout->GetLayer(i);
-    layer->SetBarName(bar);
-    layer->SetCover(cover);
-    layer->SetBarCount(count);
-    layer->SetRealCount(realCount);
-    layer->SetSpacing(pitch);
-    layer->SetStandardSpacing(standardPitch);
-    layer->SetLayerArea(area);
-}
 
 // A 2000 × 1500 section (H × B) whose lower face (1) holds two layers: centroid 150, d = 1850.
 std::unique_ptr<CRcRectangle> Rectangle() {
@@ -37,8 +23,8 @@ std::unique_ptr<CRcRectangle> Rectangle() {
     section->SetRequiredRebarArea(1, 8765.4);
     section->SetFaceBarArea(1, 9531.2);
     section->SetFaceRebarRatio(1, 0.3436);
-    AddLayer(*section, 1, "D32", 120.0, 10, 7.26, 150.0, 150.0, 7942.0);
-    AddLayer(*section, 1, "D25", 210.0, 4, 2.5, 300.0, 150.0, 2026.8);
+    AddShownLayer(*section, 1, "D32", 120.0, 10, 7.26, 150.0, 150.0, 7942.0);
+    AddShownLayer(*section, 1, "D25", 210.0, 4, 2.5, 300.0, 150.0, 2026.8);
     return section;
 }
 
@@ -130,7 +116,7 @@ TEST(LayerTable, EveryLayerOfTheFaceHasItsRow) {
     const int expectedRows[] = {4, 4, 4, 5, 6};
     for (int layers = 1; layers <= 5; ++layers) {
         CRcRectangle s(2000.0, 1500.0, 0.0, 0.0);
-        for (int i = 0; i < layers; ++i) AddLayer(s, 2, "D22", 100.0 + 80.0 * i, 5, 5.0, 125.0, 125.0, 1935.5);
+        for (int i = 0; i < layers; ++i) AddShownLayer(s, 2, "D22", 100.0 + 80.0 * i, 5, 5.0, 125.0, 125.0, 1935.5);
         for (bool rectangle : {false, true}) {
             const results::ResultTable t = results::BuildLayerTable(&s, 2, 0, rectangle, 1);
             EXPECT_EQ(t.Rows(), expectedRows[layers - 1]) << layers << rectangle;
