@@ -275,6 +275,27 @@ TEST_F(FieldProtocol, TypedTextThatIsNoNumberReadsZeroAndIsCheckedLikeAnyValue) 
     EXPECT_TRUE(std::isnan(a));
 }
 
+// The column section range tells its two open bounds apart with " , ", and otherwise behaves as
+// family A: the refused value stays in the member and the field stays pending.
+TEST(FieldProtocolCommaJoined, ARefusedValueIsToldWithTheBoundsApartAndStaysPending) {
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scope(messages);
+    FieldEditor editor;
+    FakeFieldHost host(editor);
+    double bottom = 1.0;
+    editor.AddField(FieldSpec{kIdA, {0.5, 2.5, 0x05}, RangeFamily::CommaJoined, "%10.3f"}, bottom);
+    editor.Open();
+    host.Type(kIdA, "2.5");
+    EXPECT_FALSE(host.LeaveTo(kIdA, kIdB));
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "0.500より大 , 2.500より小 の範囲で入力してください");
+    EXPECT_EQ(bottom, 2.5);
+    EXPECT_EQ(editor.PendingEdit(), kIdA);
+    host.Type(kIdA, "2.499");
+    EXPECT_TRUE(host.LeaveTo(kIdA, kIdB));
+    EXPECT_EQ(editor.PendingEdit(), -1);
+}
+
 TEST_F(FieldProtocol, CancelWithChangesAsksAndNoKeepsTheDialogWithItsEdits) {
     editor.SetModified(true);
     host.Type(kIdB, "50");
