@@ -1,6 +1,6 @@
 #pragma once
-// The lines of a table that a form draws around its value statics, in the dialog units of the form
-// (the view turns them into pixels, view/form_controls.h DrawTableLines).
+// The lines of a table that a form draws around its value statics, in the dialog units or in the
+// pixels of the form, as the form says (the view draws them, view/form_controls.h DrawTableLines).
 
 namespace pier::ui {
 

@@ -30,8 +30,9 @@ public:
     void OnSettings();
 };
 
-// The table in the dialog units of the form: the frame (drawn with the wide pen, listed by its
-// corners), the diagonal of the heading cell, two column lines and five row lines.
+// The table in the pixels of the form, as the form has always drawn it: the frame (drawn with the
+// wide pen, listed by its corners), the diagonal of the heading cell, two column lines and five row
+// lines. The view places the texts in its cells by the same pixels.
 const std::array<TableLine, 9>& SafeAllowTableLines();
 
 }  // namespace pier::ui

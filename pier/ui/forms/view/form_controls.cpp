@@ -74,11 +74,13 @@ void DisplaySheet::PlaceIn(wxWindow& form, int placeholderId) {
     sheets::PlaceSheetOverControl(form, *this, placeholderId);
 }
 
-void DrawTableLines(wxDC& dc, const wxWindow& form, std::span<const TableLine> lines) {
+void DrawTableLines(wxDC& dc, const wxWindow& form, std::span<const TableLine> lines, bool inPixels) {
     const wxBrush oldBrush = dc.GetBrush();
     const wxPen oldPen = dc.GetPen();
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    const auto at = [&form](int x, int y) { return platform::DialogRectToPixels(form, wxRect(x, y, 0, 0)).GetTopLeft(); };
+    const auto at = [&form, inPixels](int x, int y) {
+        return inPixels ? wxPoint(x, y) : platform::DialogRectToPixels(form, wxRect(x, y, 0, 0)).GetTopLeft();
+    };
     for (const TableLine& line : lines) {
         dc.SetPen(wxPen(*wxBLACK, line.width));
         if (line.width == 2)

@@ -38,8 +38,9 @@ wxWindow* MakePlaceholder(wxWindow* parent, int id, int width, int height);
 // content takes the height the pane gives.
 void LayOutOverButton(wxWindow& form, wxSizer* content, int buttonId, int margin, bool grow = false);
 
-// The lines of a form's table, given in the dialog units of `form`, drawn in black onto `dc`.
-void DrawTableLines(wxDC& dc, const wxWindow& form, std::span<const TableLine> lines);
+// The lines of a form's table drawn in black onto `dc`: given in the dialog units of `form`, or
+// (inPixels) in its pixels.
+void DrawTableLines(wxDC& dc, const wxWindow& form, std::span<const TableLine> lines, bool inPixels = false);
 
 // Rows of label, value and unit in a three-column grid.
 class FieldRows {

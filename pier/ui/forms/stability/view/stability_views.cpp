@@ -1,5 +1,7 @@
 #include "pier/ui/forms/stability/view/stability_views.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/notebook.h>
@@ -81,10 +83,11 @@ ZW_REGISTER_FORM(CFDataSafeCalc::kFormId, CFDataSafeCalcView);
 
 CFDataSafeAllowView::CFDataSafeAllowView(wxWindow* parent, FormContext& context)
     : FormView(parent, m_form), m_form(context) {
-    // The texts sit in the cells of the table the form draws: columns 20-160, 160-260, 260-360;
-    // the heading row 25-45, then five rows of 30 from 45 to 195.
+    // The texts sit in the cells of the table the form draws, in pixels: columns 20-160, 160-260,
+    // 260-360; the heading row 25-45, then five rows of 30 from 45 to 195.
     const auto place = [](wxWindow* control, int x0, int y0, int x1, int y1) {
-        platform::PlaceInDialogUnits(*control, x0 + 3, (y0 + y1) / 2 - 5, x1 - x0 - 6, 10);
+        const int height = std::min(y1 - y0 - 2, control->GetBestSize().y);
+        control->SetSize(x0 + 4, (y0 + y1 - height) / 2, x1 - x0 - 8, height);
     };
     const auto text = [this](int id, const char* caption, long align) {
         return new wxStaticText(this, id, U(caption), wxDefaultPosition, wxDefaultSize, align | wxST_NO_AUTORESIZE);
@@ -108,17 +111,19 @@ CFDataSafeAllowView::CFDataSafeAllowView(wxWindow* parent, FormContext& context)
     // The unit of the ground reaction beside its label.
     auto* unit = new CMarkupStatic(this, CFDataSafeAllow::kUnitCaption);
     unit->TakeFontOf(*this);
-    platform::PlaceInDialogUnits(*unit, 103, 55, 55, 10);
+    unit->SetSize(104, 50, 52, 20);
+    // The settings button under the table.
     auto* button = MakeSettingsButton(this, CFDataSafeAllow::kSettingsButton);
-    platform::PlaceInDialogUnits(*button, 20, 5, 50, 14);
-    SetMinSize(platform::DialogSizeToPixels(*this, 370, 200));
+    const wxSize size = platform::DialogSizeToPixels(*this, 50, 14);
+    button->SetSize(20, 205, size.x, size.y);
+    SetMinSize(wxSize(370, 205 + size.y + 10));
     Bind(wxEVT_PAINT, &CFDataSafeAllowView::OnPaint, this);
     BindButton(CFDataSafeAllow::kSettingsButton, [this] { m_form.OnSettings(); });
 }
 
 void CFDataSafeAllowView::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
-    DrawTableLines(dc, *this, SafeAllowTableLines());
+    DrawTableLines(dc, *this, SafeAllowTableLines(), true);
 }
 
 ZW_REGISTER_FORM(CFDataSafeAllow::kFormId, CFDataSafeAllowView);
