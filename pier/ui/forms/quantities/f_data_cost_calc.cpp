@@ -41,13 +41,10 @@ void CFDataCostCalc::OnInitialUpdate() {
 }
 
 void CFDataCostCalc::Display() {
-    const bool done = Model().IsCalcDone(CalcBit::Volume, 0) != 0;
-    const QuantityConditions conditions = QuantityConditionsOf(Model());
     const CTarvoVolume& volume = Model().GetVolume();
     GridCells& grid = Out().Grid();
-    int row = kFirstItemRow;
-    for (const QuantityItem& item : QuantityItems()) {
-        if (done && Applies(item, conditions)) {
+    ForEachQuantityRow(Model(), [&](int row, const QuantityItem& item, bool shown) {
+        if (shown) {
             const std::size_t i = static_cast<std::size_t>(item.item);
             grid.SetGridCell(row, kQuantity, FormatNumberTrimmed("%20.1f", QuantityOf(volume, item)), kAlignRight);
             grid.SetGridCell(row, kPrice, FormatNumberTrimmed("%20.0f", volume.m_dUnitPrice[i]), kAlignRight);
@@ -55,9 +52,8 @@ void CFDataCostCalc::Display() {
         } else {
             for (int col : {kQuantity, kPrice, kCost}) grid.SetGridCell(row, col, "-", kAlignCentre);
         }
-        ++row;
-    }
-    if (done)
+    });
+    if (Model().IsCalcDone(CalcBit::Volume, 0) != 0)
         grid.SetGridCell(kTotalRow, kCost, FormatNumberTrimmed("%20.0f", volume.m_dTotalCost), kAlignRight);
     else
         grid.SetGridCell(kTotalRow, kCost, "-", kAlignCentre);

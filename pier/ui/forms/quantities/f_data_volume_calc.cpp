@@ -2,7 +2,6 @@
 
 #include "common/model/text/text_format.h"
 #include "pier/calc/checks/preconditions.h"
-#include "pier/model/calc_status_bits.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/ui/forms/quantities/quantity_items.h"
 
@@ -36,18 +35,14 @@ void CFDataVolumeCalc::OnInitialUpdate() {
 }
 
 void CFDataVolumeCalc::Display() {
-    const bool done = Model().IsCalcDone(CalcBit::Volume, 0) != 0;
-    const QuantityConditions conditions = QuantityConditionsOf(Model());
     const CTarvoVolume& volume = Model().GetVolume();
     GridCells& grid = Out().Grid();
-    int row = kFirstItemRow;
-    for (const QuantityItem& item : QuantityItems()) {
-        if (done && Applies(item, conditions))
+    ForEachQuantityRow(Model(), [&](int row, const QuantityItem& item, bool shown) {
+        if (shown)
             grid.SetGridCell(row, kValueColumn, FormatNumberTrimmed("%20.1f", QuantityOf(volume, item)), kAlignRight);
         else
             grid.SetGridCell(row, kValueColumn, "-", kAlignCentre);
-        ++row;
-    }
+    });
 }
 
 void CFDataVolumeCalc::OnCalculate() {

@@ -1,6 +1,7 @@
 #include "pier/ui/forms/quantities/quantity_items.h"
 
 #include "common/model/text/unit_label.h"
+#include "pier/model/calc_status_bits.h"
 #include "pier/model/structure/tarvo_body_option.h"
 #include "pier/model/structure/tarvo_volume.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -70,6 +71,14 @@ bool Applies(const QuantityItem& item, const QuantityConditions& c) {
     case QuantityItem::When::Piles: return c.piles;
     default: return true;
     }
+}
+
+void ForEachQuantityRow(const CTarvoPCalc& model,
+                        const std::function<void(int row, const QuantityItem& item, bool shown)>& visit) {
+    const bool done = model.IsCalcDone(CalcBit::Volume, 0) != 0;
+    const QuantityConditions conditions = QuantityConditionsOf(model);
+    int row = kFirstItemRow;
+    for (const QuantityItem& item : QuantityItems()) visit(row++, item, done && Applies(item, conditions));
 }
 
 void WriteQuantityItemRows(GridCells& grid, int unitColumn) {

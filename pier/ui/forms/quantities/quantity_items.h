@@ -5,6 +5,7 @@
 // are those of the gravitational system whatever the document's: reinforcement in "tf".
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace pier {
@@ -42,6 +43,11 @@ struct QuantityConditions {
 };
 QuantityConditions QuantityConditionsOf(const CTarvoPCalc& model);
 bool Applies(const QuantityItem& item, const QuantityConditions& conditions);
+
+// Each item row in order with whether its values show: the quantities are calculated (bit 0x2000)
+// and the item applies.
+void ForEachQuantityRow(const CTarvoPCalc& model,
+                        const std::function<void(int row, const QuantityItem& item, bool shown)>& visit);
 
 // Columns 0 and 1 of every item row (left-aligned, rows marked for merging) and the unit in
 // `unitColumn` (centred).

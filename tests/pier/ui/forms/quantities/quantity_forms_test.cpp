@@ -47,6 +47,14 @@ protected:
         context.Model().CopyPileDataToVolume();
         context.Model().GetVolume().m_dPileTotalLength = 40.0;
     }
+    // The quantities calculated on their form, the cost not yet, the document unmodified.
+    void CalculateQuantities() {
+        CFDataVolumeCalc quantities(context);
+        quantities.OnInitialUpdate();
+        quantities.OnCalculate();
+        context.Model().ClearCalcDone(CalcBit::Cost);
+        context.doc.SetModifiedFlag(false);
+    }
 
     FakeFormContext context;
 };
@@ -191,12 +199,7 @@ TEST_F(QuantityForms, TheQuantityDialogReturnsItsValuesButNotThePileArrangement)
 // price × 0.001): concrete of the beam 41.0 m3 × 25,000 円/m3 = 1,025; excavation 138.0 m3 ×
 // 1,500 円/m3 = 207; total 1,232.
 TEST_F(QuantityForms, TheCostOfTheDialogsUnitPricesCheckedByHand) {
-    CFDataVolumeCalc quantities(context);
-    quantities.OnInitialUpdate();
-    quantities.OnCalculate();
-    context.Model().ClearCalcDone(CalcBit::Cost);
-    context.doc.SetModifiedFlag(false);
-
+    CalculateQuantities();
     CFDataCostCalc form(context);
     form.OnInitialUpdate();
     const GridCells& grid = form.Shown().Grid();
@@ -233,11 +236,7 @@ TEST_F(QuantityForms, TheCostOfTheDialogsUnitPricesCheckedByHand) {
 }
 
 TEST_F(QuantityForms, CancelInTheCostDialogChangesNothing) {
-    CFDataVolumeCalc quantities(context);
-    quantities.OnInitialUpdate();
-    quantities.OnCalculate();
-    context.Model().ClearCalcDone(CalcBit::Cost);
-    context.doc.SetModifiedFlag(false);
+    CalculateQuantities();
     CFDataCostCalc form(context);
     form.OnInitialUpdate();
     context.opener.Answer<CostCalcBlock>("CCostCalcDlg", [](CostCalcBlock& b) {
