@@ -2,11 +2,9 @@
 
 #include "common/model/text/text_format.h"
 #include "pier/model/calc_status_bits.h"
-#include "pier/model/structure/tarvo_body_option.h"
 #include "pier/model/tarvo_pcalc.h"
-#include "pier/ui/forms/quantities/quantity_blocks.h"
+#include "pier/ui/dialogs/quantities/quantity_openers.h"
 #include "pier/ui/forms/quantities/quantity_items.h"
-#include "platform/core/message_service.h"
 
 namespace pier::ui {
 
@@ -60,22 +58,7 @@ void CFDataCostCalc::Display() {
 }
 
 void CFDataCostCalc::OnCalculate() {
-    if (Model().IsCalcDone(CalcBit::Volume, 0) == 0) {
-        platform::ShowMessage(kNoQuantities, platform::MessageIcon::Warning);
-        return;
-    }
-    CostCalcBlock block;
-    block.volume.CopyFrom(Model().GetVolume());
-    CTarvoBodyOption body;
-    Model().GetBodyOption(body);
-    block.notCircular = body.m_nColumnShape != 1 ? 1 : 0;
-    block.hollow = body.m_bHollow;
-    ExchangeSettings(kCostCalcDialog, block,
-                     [this](const CostCalcBlock& edited) {
-                         Model().GetVolume().CopyFrom(edited.volume);
-                         Model().SetCalcDone(CalcBit::Cost, 1);
-                     },
-                     0, false);
+    if (CalculateCost(Context())) Display();
 }
 
 }  // namespace pier::ui

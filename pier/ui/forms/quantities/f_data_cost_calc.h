@@ -15,13 +15,13 @@ public:
     static constexpr int kCalculateButton = 1377;
     static constexpr int kGrid = 1525;
     static constexpr int kTotalRow = 14;
-    static constexpr const char* kNoQuantities = "先に数量計算を行ってください";
 
     explicit CFDataCostCalc(FormContext& context) : CFormBase(kFormId, context) {}
     // The grid's layout, then its values.
     void OnInitialUpdate() override;
     void OnUpdate() override { Display(); }
     void Display() override;
+    // "概算工費の計算" through its opener (CalculateCost), then the form again.
     void OnCalculate();
 };
 

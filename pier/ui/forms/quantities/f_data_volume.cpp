@@ -2,7 +2,7 @@
 
 #include "common/model/text/unit_label.h"
 #include "pier/model/tarvo_pcalc.h"
-#include "pier/ui/forms/quantities/quantity_blocks.h"
+#include "pier/ui/dialogs/quantities/quantity_openers.h"
 
 namespace pier::ui {
 
@@ -35,28 +35,7 @@ void CFDataVolume::Display() {
 }
 
 void CFDataVolume::OnSettings() {
-    const CTarvoVolume& v = Model().GetVolume();
-    VolumeDataBlock block;
-    block.slopeAngle = v.m_dSlopeAngle;
-    block.excavationDepth = v.m_dExcavationDepth;
-    block.excavationMargin = v.m_dExcavationMargin;
-    block.excavationSlope = v.m_dExcavationSlope;
-    block.rebarPerConcrete = v.m_dQuantity[CTarvoVolume::kRebarPerConcrete];
-    block.pileFlag = v.m_bPile;
-    block.pileCount = v.m_nPileCount;
-    block.pileLength = v.m_dPileLength;
-    block.pileTotalLength = v.m_dPileTotalLength;
-    ExchangeSettings(kVolumeDataDialog, block,
-                     [this](const VolumeDataBlock& edited) {
-                         CTarvoVolume& volume = Model().GetVolume();
-                         volume.m_dSlopeAngle = edited.slopeAngle;
-                         volume.m_dExcavationDepth = edited.excavationDepth;
-                         volume.m_dExcavationMargin = edited.excavationMargin;
-                         volume.m_dExcavationSlope = edited.excavationSlope;
-                         volume.m_dQuantity[CTarvoVolume::kRebarPerConcrete] = edited.rebarPerConcrete;
-                         volume.m_dPileTotalLength = edited.pileTotalLength;
-                     },
-                     kClearMask, false);
+    if (EditVolumeData(Context())) Display();
 }
 
 }  // namespace pier::ui

@@ -20,13 +20,13 @@ public:
     static constexpr std::array<int, 3> kRebar{2054, 2046, 2048};
     static constexpr std::array<int, 3> kRebarUnits{2056, 2052, 2050};
     static constexpr int kPileLabel = 2241, kPileTotal = 2049, kPileUnit = 2242;
-    static constexpr std::int32_t kClearMask = 0x6000;
 
     explicit CFDataVolume(FormContext& context) : CFormBase(kFormId, context) {}
     // The unit captions, then the values.
     void OnInitialUpdate() override;
     void OnUpdate() override { Display(); }
     void Display() override;
+    // "数量計算ﾃﾞｰﾀ" through its opener (EditVolumeData), then the form again.
     void OnSettings();
 };
 

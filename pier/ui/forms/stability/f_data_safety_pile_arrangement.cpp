@@ -4,10 +4,8 @@
 #include <string>
 
 #include "common/model/text/text_format.h"
-#include "pier/calc/sketch/pile_draw_build.h"
 #include "pier/model/tarvo_pcalc.h"
-#include "pier/ui/forms/stability/stability_blocks.h"
-#include "platform/core/message_service.h"
+#include "pier/ui/dialogs/piles/pile_arrangement_opener.h"
 
 namespace pier::ui {
 
@@ -55,19 +53,7 @@ void CFDataSafetyPileArrangement::Display() {
 }
 
 void CFDataSafetyPileArrangement::OnSettings() {
-    CTarvoPileArrangement copy;
-    copy.CopyFrom(Model().GetPileArrangement());
-    if (!(copy.GetSpan(0) > 0.0) || !(copy.GetSpan(1) > 0.0)) {
-        platform::ShowMessage(kNoFootingWidth, platform::MessageIcon::Warning);
-        return;
-    }
-    ExchangeSettings(kPileArrangementDialog, copy,
-                     [this](const CTarvoPileArrangement& edited) {
-                         Model().GetPileArrangement().CopyFrom(edited);
-                         calc::BuildPileDrawElements(Model());
-                         Model().CopyPileDataToVolume();
-                     },
-                     kClearMask, true);
+    if (EditPileArrangement(Context())) Display();
 }
 
 }  // namespace pier::ui

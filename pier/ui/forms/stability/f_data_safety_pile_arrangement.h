@@ -18,12 +18,11 @@ public:
     static constexpr int kSettingsButton = 1377;
     static constexpr int kTotalCount = 1409, kTitle = 1399, kDiameter = 2121, kLength = 2122;
     static constexpr std::array<int, 2> kRowGrids{1404, 1405};
-    static constexpr std::int32_t kClearMask = 0x3E0;
-    static constexpr const char* kNoFootingWidth = "ﾌｰﾁﾝｸﾞ底面幅が設定されていません";
 
     explicit CFDataSafetyPileArrangement(FormContext& context) : CFormBase(kFormId, context) {}
     void OnUpdate() override { Display(); }
     void Display() override;
+    // "杭径/杭配置" through its opener (EditPileArrangement), then the form again.
     void OnSettings();
 
     // The row grid of a direction, 0 the bridge axis.

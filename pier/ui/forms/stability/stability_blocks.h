@@ -1,6 +1,5 @@
 #pragma once
-// What the stability forms of a direct foundation and the pile-arrangement form hand to the sheets
-// and dialogs they open, by class name and template or caption id, and what they take back after OK.
+// What the stability forms of a direct foundation hand to the sheets and dialogs they open, by class name and template or caption id, and what they take back after OK.
 // A sheet or dialog registers under its class name and takes its block as the type below
 // (ZW_REGISTER_DIALOG, ../view/dialog_opener.h). Index 0 of every per-direction array is the bridge
 // axis ("橋軸方向"), index 1 the direction across it ("橋軸直角方向").
@@ -12,7 +11,6 @@
 #include <vector>
 
 #include "common/model/loads/calc_case_root.h"
-#include "pier/model/pile/tarvo_pile_arrangement.h"
 #include "pier/model/stability/safety_direct_info.h"
 #include "pier/model/stability/safety_results.h"
 #include "pier/ui/forms/form_opener.h"
@@ -95,9 +93,7 @@ struct SafeOptionSheetBlock {
 // The 21 options of the option form and γ from one record into another; nothing else.
 void CopySafeOptions(const CTarvoSafetyDirectInfo& from, CTarvoSafetyDirectInfo& to);
 
-// "杭径/杭配置" (CPileArrangementDlg): a copy of the pile arrangement (CTarvoPileArrangement), which
-// comes back whole after OK. The form opens it only while both footing underside widths (the rows'
-// spans, CTarvoPileArrangement::GetSpan) are positive.
-inline constexpr DialogKey kPileArrangementDialog{"CPileArrangementDlg", 249};
+// The pile-arrangement form opens "杭径/杭配置" through the dialog's own opener
+// (pier/ui/dialogs/piles/pile_arrangement_opener.h).
 
 }  // namespace pier::ui

@@ -10,7 +10,7 @@
 #include "gui/gui_test_support.h"
 #include "pier/calc/pier_fixture.h"
 #include "pier/model/calc_status_bits.h"
-#include "pier/ui/forms/quantities/quantity_blocks.h"
+#include "pier/ui/dialogs/quantities/quantity_openers.h"
 #include "pier/ui/forms/quantities/view/quantity_views.h"
 #include "pier/ui/forms/seat/seat_blocks.h"
 #include "pier/ui/forms/seat/view/seat_views.h"

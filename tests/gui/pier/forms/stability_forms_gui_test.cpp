@@ -14,6 +14,7 @@
 #include "pier/calc/stability/stability_fixture.h"
 #include "pier/model/calc_status_bits.h"
 #include "pier/model/stability/safety_basic_info.h"
+#include "pier/model/pile/tarvo_pile_arrangement.h"
 #include "pier/ui/forms/stability/stability_blocks.h"
 #include "pier/ui/forms/stability/view/ground_views.h"
 #include "pier/ui/forms/stability/view/stability_views.h"

@@ -24,7 +24,7 @@
 #include "pier/ui/forms/loads/load_blocks.h"
 #include "pier/ui/forms/quantities/f_data_cost_calc.h"
 #include "pier/ui/forms/quantities/f_data_volume.h"
-#include "pier/ui/forms/quantities/quantity_blocks.h"
+#include "pier/ui/dialogs/quantities/quantity_openers.h"
 #include "pier/ui/forms/seat/f_data_shoe_seat.h"
 #include "pier/ui/forms/seat/seat_blocks.h"
 #include "pier/ui/forms/stability/f_data_safe_allow.h"
@@ -223,7 +223,7 @@ std::vector<Row> Rows() {
          Answers<CTarvoPileArrangement>("CPileArrangementDlg", [](CTarvoPileArrangement& p) { p.m_dDiameter = 1.2; }),
          Press<CFDataSafetyPileArrangement>([](CFDataSafetyPileArrangement& f) { f.OnSettings(); })},
         {"quantity data", 0x6000, kNoPreparation,
-         Answers<VolumeDataBlock>("CVolumeDataDlg", [](VolumeDataBlock& b) { b.excavationDepth = 2.0; }),
+         Answers<VolumeDataValues>("CVolumeDataDlg", [](VolumeDataValues& b) { b.excavationDepth = 2.0; }),
          Press<CFDataVolume>([](CFDataVolume& f) { f.OnSettings(); })},
         {"cost", 0, kNoPreparation,
          Answers<CostCalcBlock>("CCostCalcDlg", [](CostCalcBlock& b) { b.volume.m_dUnitPrice[0] = 20000.0; }),

@@ -10,7 +10,7 @@
 #include "pier/ui/forms/quantities/f_data_cost_calc.h"
 #include "pier/ui/forms/quantities/f_data_volume.h"
 #include "pier/ui/forms/quantities/f_data_volume_calc.h"
-#include "pier/ui/forms/quantities/quantity_blocks.h"
+#include "pier/ui/dialogs/quantities/quantity_openers.h"
 #include "../fake_form_context.h"
 
 namespace pier::ui::test {
@@ -170,16 +170,16 @@ TEST_F(QuantityForms, TheQuantityDialogReturnsItsValuesButNotThePileArrangement)
     context.Model().GetVolume().m_dPileLength = 12.0;
     CFDataVolume form(context);
     form.OnInitialUpdate();
-    context.opener.Answer<VolumeDataBlock>("CVolumeDataDlg", [](VolumeDataBlock& b) {
+    context.opener.Answer<VolumeDataValues>("CVolumeDataDlg", [](VolumeDataValues& b) {
         EXPECT_DOUBLE_EQ(b.excavationDepth, 3.0);
-        EXPECT_EQ(b.pileFlag, 1);
+        EXPECT_EQ(b.pileFoundation, 1);
         EXPECT_EQ(b.pileCount, 8);
         EXPECT_DOUBLE_EQ(b.pileLength, 12.0);
         b.excavationMargin = 1.0;
         b.rebarPerConcrete[2] = 0.09;
-        b.pileTotalLength = b.pileCount * b.pileLength;  // "杭長計算"
+        b.totalPileLength = b.pileCount * b.pileLength;  // "杭長計算"
         b.pileCount = 3;
-        b.pileFlag = 0;
+        b.pileFoundation = 0;
         return kIdOk;
     });
     context.AllDone();
@@ -215,8 +215,8 @@ TEST_F(QuantityForms, TheCostOfTheDialogsUnitPricesCheckedByHand) {
     EXPECT_EQ(grid.Text(6, 4), "-") << "no circular formwork";
 
     context.opener.Answer<CostCalcBlock>("CCostCalcDlg", [](CostCalcBlock& b) {
-        EXPECT_EQ(b.notCircular, 1);
-        EXPECT_EQ(b.hollow, 0);
+        EXPECT_TRUE(b.rectangularColumn);
+        EXPECT_FALSE(b.hollowColumn);
         b.volume.m_dUnitPrice[0] = 25000.0;
         b.volume.m_dUnitPrice[CTarvoVolume::kExcavationItem] = 1500.0;
         b.volume.CalcCost();

@@ -13,6 +13,7 @@
 #include "pier/ui/forms/stability/f_data_safe_graund.h"
 #include "pier/ui/forms/stability/f_data_safe_option.h"
 #include "pier/ui/forms/stability/f_data_safety_pile_arrangement.h"
+#include "pier/model/pile/tarvo_pile_arrangement.h"
 #include "pier/ui/forms/stability/stability_blocks.h"
 #include "../fake_form_context.h"
 
