@@ -172,6 +172,37 @@ TEST_F(BodyWeightTablesTest, EveryKindOfSolidPrintsTheVolumeOfItsGeometry) {
     EXPECT_EQ(f.Text(9, 1), FormatNumber("%.1f", total));
 }
 
+// A round column of diameter 2 set 1.5 m towards the toe (its centre 2.5 m from the toe) stands
+// over the slope of the footing top (level 1.0 up to x = 2, rising to 1.5 at x = 3) up to the beam
+// underside at 7.5: its volume by Simpson's rule over x of (7.5 - top(x)) on a chord 2√(1 - (x -
+// 2.5)²) wide. The builder cuts it into a band on the flat, an oblique band over the slope and the
+// bands above; their printed weights add up to that volume × γ.
+TEST_F(BodyWeightTablesTest, ARoundColumnOverTheFootingSlopeWeighsItsVolume) {
+    Open(Fixture::DirectSi4);
+    pier::CTarvoBodyOption body;
+    Model().GetBodyOption(body);
+    body.m_nColumnShape = 1;
+    Model().SetBodyOption(body);
+    Model().SetColumnCenterPosition({-1.5, 0.0});
+    const auto top = [](double x) { return x < 2.0 ? 1.0 : x < 3.0 ? 1.0 + 0.5 * (x - 2.0) : 1.5; };
+    const auto f = [&](double x) { return (7.5 - top(x)) * 2.0 * std::sqrt(std::max(0.0, 1.0 - (x - 2.5) * (x - 2.5))); };
+    const int n = 40000;
+    double integral = f(1.5) + f(3.5);
+    for (int i = 1; i < n; ++i) integral += f(1.5 + 2.0 * i / n) * (i % 2 != 0 ? 4.0 : 2.0);
+    const double volume = integral * 2.0 / n / 3.0;
+
+    CForceList part;
+    Model().CalcColumnWeightForces(0, part, 0, 0.0);
+    Volumes("柱部", kGamma, pier::BodyWeightTables::kCircularParts);
+    const DumpedTable& t = dump.Only();
+    const std::vector<double> v = PrintedV();
+    ASSERT_GE(v.size(), 2u);
+    bool oblique = false;
+    for (int r = 1; r + 1 < t.rows; ++r) oblique = oblique || t.Cell(r, 1).m_nSymbol == 5;
+    EXPECT_TRUE(oblique) << dump.Text();
+    EXPECT_NEAR(Printed(t.Text(t.rows - 1, 7)), volume * kGamma, 0.05 * static_cast<double>(v.size()));
+}
+
 TEST_F(BodyWeightTablesTest, WithoutAListedSolidNothingIsPrinted) {
     Open(Fixture::DirectSi4);
     pier::calc::ResetShapes(Model());
