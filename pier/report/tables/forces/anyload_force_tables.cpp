@@ -123,13 +123,8 @@ int AnyloadForceTables::PrintCaseAnyloadTotalsTable(graphics::DrawingSurface* su
     const int height = TableHeight(*table) + (correction ? 4 * pitch : 0);
     if (!surface) return height;
 
-    const std::string force = UnitText(17);
-    const std::string moment = UnitText(37);
     table->SetCell(0, 0, "荷重名", cell::kDefault);
-    table->SetCell(0, 1, report::FormatText("V(%s)", force.c_str()), cell::kDefault);
-    table->SetCell(0, 2, report::FormatText("H(%s)", force.c_str()), cell::kDefault);
-    table->SetCell(0, 3, report::FormatText("Mx(%s)", moment.c_str()), cell::kDefault);
-    table->SetCell(0, 4, report::FormatText("My(%s)", moment.c_str()), cell::kDefault);
+    SetComponentHeads(*table, 0, 1);
     const int nameWidth = 30 * Blank();
     for (std::size_t k = 0; k < entries.size(); ++k) {
         const auto& [entry, load] = entries[k];
@@ -173,18 +168,7 @@ int AnyloadForceTables::PrintCaseAnyloadTotalsTable(graphics::DrawingSurface* su
         y += pitch;
         const double e = model.GetColumnCentreOffset(direction);
         const double corrected = RoundAsPrinted(sum.m_dV * e) + sum.m_dMx;
-        const std::vector<FormulaRow> rows = {
-            {{"Mx'", cell::kLeftMiddle}, {"="}, {"Mx + V･X", cell::kLeftMiddle}},
-            {{"", cell::kLeftMiddle},
-             {"="},
-             {ForceText(sum.m_dMx), cell::kRightMiddle},
-             {"+"},
-             {ForceText(sum.m_dV), cell::kRightMiddle},
-             {"@MM[][*]"},
-             {LengthText(e), cell::kRightMiddle},
-             {"="},
-             {ForceText(corrected), cell::kRightMiddle},
-             {moment, cell::kLeftMiddle}}};
+        const std::vector<FormulaRow> rows = CorrectionRows("Mx'", "Mx + V･X", sum.m_dMx, sum.m_dV, e, corrected);
         y += DrawFormulaRows(surface, position.x, y, rows, 2);
     }
     position.y = y;

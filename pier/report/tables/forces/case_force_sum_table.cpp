@@ -48,13 +48,9 @@ int CaseForceSumTable::PrintCaseForceSumTable(graphics::DrawingSurface* surface,
     TextLine(surface, position.x, y, caption);
     y += pitch;
 
-    const std::string force = UnitText(17);
     const std::string moment = UnitText(37);
     table->SetCell(0, 0, "項　目", cell::kDefault);
-    table->SetCell(0, 1, report::FormatText("V(%s)", force.c_str()), cell::kDefault);
-    table->SetCell(0, 2, report::FormatText("H(%s)", force.c_str()), cell::kDefault);
-    table->SetCell(0, 3, report::FormatText("Mx(%s)", moment.c_str()), cell::kDefault);
-    table->SetCell(0, 4, report::FormatText("My(%s)", moment.c_str()), cell::kDefault);
+    SetComponentHeads(*table, 0, 1);
     const ForceComponent components[] = {ForceComponent::V, ForceComponent::H, ForceComponent::Mx, ForceComponent::My};
     for (int i = 0; i < elements; ++i) {
         const CForceTableElement* e = forces->GetElement(i, false);

@@ -29,6 +29,31 @@ std::string ForceTableWriter::LengthText(double value) {
 
 double ForceTableWriter::RoundAsPrinted(double value) { return RoundDesignValue(value, IsSi() ? 1 : 2); }
 
+void ForceTableWriter::SetComponentHeads(CPrintTable& table, int row, int column) {
+    const std::string force = UnitText(17);
+    const std::string moment = UnitText(37);
+    table.SetCell(row, column, "V(" + force + ")", cell::kDefault);
+    table.SetCell(row, column + 1, "H(" + force + ")", cell::kDefault);
+    table.SetCell(row, column + 2, "Mx(" + moment + ")", cell::kDefault);
+    table.SetCell(row, column + 3, "My(" + moment + ")", cell::kDefault);
+}
+
+std::vector<ForceTableWriter::FormulaRow> ForceTableWriter::CorrectionRows(const char* label, const char* formula,
+                                                                           double mx, double v, double e,
+                                                                           double corrected) {
+    return {{{label, cell::kLeftMiddle}, {"="}, {formula, cell::kLeftMiddle}},
+            {{"", cell::kLeftMiddle},
+             {"="},
+             {ForceText(mx), cell::kRightMiddle},
+             {"+"},
+             {ForceText(v), cell::kRightMiddle},
+             {"@MM[][*]"},
+             {LengthText(e), cell::kRightMiddle},
+             {"="},
+             {ForceText(corrected), cell::kRightMiddle},
+             {UnitText(37), cell::kLeftMiddle}}};
+}
+
 int ForceTableWriter::DrawFormulaRows(graphics::DrawingSurface* surface, int x, int y,
                                       const std::vector<FormulaRow>& rows, int alike) const {
     const int height = static_cast<int>(rows.size()) * Pitch();

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class CPrintTable;
+
 namespace pier {
 
 // A term of a totals row or a row of the buoyancy summary: the subtract flag (1: the term is taken
@@ -38,6 +40,13 @@ protected:
         int flags = 0x12;  // cell::kDefault: centred
     };
     using FormulaRow = std::vector<FormulaCell>;
+    // "V(kN)", "H(kN)", "Mx(kN･m)", "My(kN･m)" (units of the run) centred in row `row` from `column` on.
+    static void SetComponentHeads(CPrintTable& table, int row, int column);
+    // The two rows of a correction of Mx for the lever arm e: "label | = | formula", then " | = | Mx
+    // | + | V | × | e | = | corrected | unit".
+    static std::vector<FormulaRow> CorrectionRows(const char* label, const char* formula, double mx, double v,
+                                                  double e, double corrected);
+
     // Rows one under the other from (x, y), each a one-row table without rules one line pitch high;
     // a cell is its text's width + 2 mm, except the first `alike` columns, which are as wide in every
     // row as in the first one. Returns the rows' height (rows × L); draws only with a surface.

@@ -148,18 +148,7 @@ int SuperloadForceTables::PrintSuperloadForceTable(graphics::DrawingSurface* sur
                                                        : "・底版中心位置の作用力(鉛直反力によるﾓｰﾒﾝﾄの補正)");
         y += 2 * pitch;
         const double corrected = -sumMx + RoundAsPrinted(e * sumV);
-        const std::vector<FormulaRow> rows = {
-            {{"Ｍx'", cell::kLeftMiddle}, {"="}, {"Ｍx + Ｖ･Ｘ", cell::kLeftMiddle}},
-            {{"", cell::kLeftMiddle},
-             {"="},
-             {ForceText(-sumMx), cell::kRightMiddle},
-             {"+"},
-             {ForceText(sumV), cell::kRightMiddle},
-             {"@MM[][*]"},
-             {LengthText(e), cell::kRightMiddle},
-             {"="},
-             {ForceText(corrected), cell::kRightMiddle},
-             {moment, cell::kLeftMiddle}}};
+        const std::vector<FormulaRow> rows = CorrectionRows("Ｍx'", "Ｍx + Ｖ･Ｘ", -sumMx, sumV, e, corrected);
         y += DrawFormulaRows(surface, position.x, y, rows, 2);
     }
     position.y = y;

@@ -22,14 +22,14 @@ class AnyloadForceTablesTest : public ForcesTest {
 protected:
     // At the footing bottom: position n of direction 0's list (its first group of one dead load).
     int AtFooting(int position) {
-        return Draw([&](DrawingSurface* s, Point& p) { return writers.anyloads.PrintAnyloadForceTable(s, p, 0, 1, position, 0, 1); });
+        return Draw([&](DrawingSurface* s, Point& p) { return forces.anyloads.PrintAnyloadForceTable(s, p, 0, 1, position, 0, 1); });
     }
     int AtColumn(int index, int dead) {
-        return Draw([&](DrawingSurface* s, Point& p) { return writers.anyloads.PrintAnyloadForceTable(s, p, 0, 0, index, dead, 0); });
+        return Draw([&](DrawingSurface* s, Point& p) { return forces.anyloads.PrintAnyloadForceTable(s, p, 0, 0, index, dead, 0); });
     }
     int Totals(int caseIndex, int first, int last, int footing) {
         return Draw([&](DrawingSurface* s, Point& p) {
-            return writers.anyloads.PrintCaseAnyloadTotalsTable(s, p, 0, caseIndex, first, last, footing);
+            return forces.anyloads.PrintCaseAnyloadTotalsTable(s, p, 0, caseIndex, first, last, footing);
         });
     }
     int AddLoad(int form, double value, double first, double second) {
@@ -106,7 +106,7 @@ TEST_F(AnyloadForceTablesTest, ALoadOnTheFootingShowsItsWorkingWidthAndTheColumn
     EXPECT_EQ(dump.Lines().front().text, "(活荷重)");
     EXPECT_EQ(dump.Tables()[0].RowText(4), "奥行き方向作用幅 | : |  6.000 m (柱部載荷)");
     // Across the bridge axis the width is the footing's length along it.
-    Draw([&](DrawingSurface* s, Point& p) { return writers.anyloads.PrintAnyloadForceTable(s, p, 1, 0, 2, 1, 0); });
+    Draw([&](DrawingSurface* s, Point& p) { return forces.anyloads.PrintAnyloadForceTable(s, p, 1, 0, 2, 1, 0); });
     EXPECT_EQ(dump.Tables()[0].Text(2, 2), " 8.000 m (柱部載荷)");
     EXPECT_EQ(AtColumn(7, 1), -1);
 }
@@ -126,7 +126,7 @@ TEST_F(AnyloadForceTablesTest, HorizontalAndMomentLoadsFillTheirColumns) {
     ASSERT_TRUE(Model().GetAnyload(load, horizontal));
     load.m_nLoadingState = 1;
     ASSERT_TRUE(Model().SetAnyload(load, horizontal));
-    Draw([&](DrawingSurface* s, Point& p) { return writers.anyloads.PrintAnyloadForceTable(s, p, 0, 2, 1, 0, 1); });
+    Draw([&](DrawingSurface* s, Point& p) { return forces.anyloads.PrintAnyloadForceTable(s, p, 0, 2, 1, 0, 1); });
     EXPECT_EQ(dump.Lines().front().text, "(死荷重)");
     EXPECT_EQ(dump.Tables()[1].RowText(1), "10.0 | 3.500 | 35.0");
     AtColumn(moment, 0);

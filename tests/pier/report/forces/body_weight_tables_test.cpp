@@ -25,10 +25,10 @@ double Printed(const std::string& text) { return std::stod(text); }
 class BodyWeightTablesTest : public ForcesTest {
 protected:
     int Volumes(const std::string& title, double gamma, int layout) {
-        return Draw([&](DrawingSurface* s, Point& p) { return writers.bodies.PrintBodyVolumeTable(s, p, title, gamma, layout); });
+        return Draw([&](DrawingSurface* s, Point& p) { return forces.bodies.PrintBodyVolumeTable(s, p, title, gamma, layout); });
     }
     int Forces(double kh, int mode) {
-        return Draw([&](DrawingSurface* s, Point& p) { return writers.bodies.PrintBodyWeightForceTable(s, p, kh, mode); });
+        return Draw([&](DrawingSurface* s, Point& p) { return forces.bodies.PrintBodyWeightForceTable(s, p, kh, mode); });
     }
     // The printed V of every body row of the only table.
     std::vector<double> PrintedV() {
@@ -209,7 +209,7 @@ TEST_F(BodyWeightTablesTest, WithoutAListedSolidNothingIsPrinted) {
     // A solid of no weight is not listed either.
     pier::calc::PutShape(Model(), 0, pier::calc::MakeSolid(pier::ShapeKind::Box, 0.0, 1.0, 1.0, 0, 0, 0, 0));
     for (int layout = 0; layout < 3; ++layout) {
-        EXPECT_EQ(Measure([&](DrawingSurface* s, Point& p) { return writers.bodies.PrintBodyVolumeTable(s, p, "梁部", 24.5, layout); }), 0);
+        EXPECT_EQ(Measure([&](DrawingSurface* s, Point& p) { return forces.bodies.PrintBodyVolumeTable(s, p, "梁部", 24.5, layout); }), 0);
         EXPECT_EQ(Volumes("梁部", 24.5, layout), 0);
         EXPECT_EQ(Moved(), 0);
         EXPECT_TRUE(bench.surface.DrawingCalls().empty());

@@ -22,7 +22,7 @@ using graphics::Point;
 class CaseForceSumTableTest : public ForcesTest {
 protected:
     int Sum(int direction, int index, int footing) {
-        return Draw([&](DrawingSurface* s, Point& p) { return writers.sums.PrintCaseForceSumTable(s, p, direction, index, footing); });
+        return Draw([&](DrawingSurface* s, Point& p) { return forces.sums.PrintCaseForceSumTable(s, p, direction, index, footing); });
     }
     // The first result of the direction with the inertia direction and buoyancy; -1 when none.
     int FindResult(int direction, int inertia, int buoyancy) {
@@ -159,7 +159,7 @@ TEST_F(CaseForceSumTableTest, AskingForTheCaseAfterTheLastAddsNoResult) {
     for (int d = 0; d < 2; ++d) {
         const int count = Model().GetSafetyResultCount(d);
         EXPECT_EQ(Sum(d, count, 1), -1);
-        EXPECT_EQ(Draw([&](DrawingSurface* s, Point& p) { return writers.anyloads.PrintCaseAnyloadTotalsTable(s, p, d, count, 0, 0, 1); }),
+        EXPECT_EQ(Draw([&](DrawingSurface* s, Point& p) { return forces.anyloads.PrintCaseAnyloadTotalsTable(s, p, d, count, 0, 0, 1); }),
                   -1);
         EXPECT_EQ(Model().GetSafetyResultCount(d), count);
         EXPECT_EQ(Model().FindSafetyResult(d, count), nullptr);

@@ -1,36 +1,19 @@
 #pragma once
-// The base of the force tables' tests: a fixture opened on the bench, the force writers telling one
-// dump what they print, and short ways to draw or measure a writer from the start of a page.
+// The base of the force tables' tests: the input tables' test base (a fixture on the bench, the dump,
+// drawing and measuring from the start of a page) with the force writers telling the same dump what
+// they print.
 
 #include "pier/report/forces/force_writers.h"
-#include "pier/report/support/table_dump.h"
-#include "pier/model/tarvo_pcalc.h"
-
-#include <gtest/gtest.h>
+#include "pier/report/tables/tables_test.h"
 
 namespace report_test {
 
-class ForcesTest : public testing::Test {
+class ForcesTest : public TablesTest {
 protected:
     void Open(report_fixtures::Fixture fixture) {
-        bench.Open(fixture);
-        writers.SetObserver(&dump);
+        TablesTest::Open(fixture);
+        forces.SetObserver(&dump);
     }
-    pier::CTarvoPCalc& Model() { return bench.document.GetModel(); }
-
-    // Draws on the recorder from the start of a page (the dump emptied first); returns the height,
-    // the position left in `at`.
-    int Draw(const PositionedWriter& writer) {
-        dump.Clear();
-        bench.surface.Clear();
-        at = bench.Start();
-        return writer(&bench.surface, at);
-    }
-    int Measure(const PositionedWriter& writer) {
-        graphics::Point start = bench.Start();
-        return writer(nullptr, start);
-    }
-    int Moved() const { return at.y - bench.Start().y; }
     // The texts the recorder drew, in order.
     std::vector<std::string> DrawnTexts() const {
         std::vector<std::string> texts;
@@ -39,18 +22,7 @@ protected:
         return texts;
     }
 
-    int L() const { return bench.Pitch(); }
-    int T() const { return bench.context.Page().Metrics().bodyFontHeight; }
-    int Row12() const { return T() * 12 / 10; }
-    int Row15() const { return T() * 15 / 10; }
-    int Mm(double mm) const { return bench.Mm(mm); }
-    int Blank() const { return bench.context.Page().Metrics().blankWidth; }
-    int Width(std::string_view text) { return bench.surface.GetTextExtent(text).width; }
-
-    ReportBench bench;
-    ForceWriters writers{bench.context};
-    TableDump dump;
-    graphics::Point at;
+    ForceWriters forces{bench.context};
 };
 
 }  // namespace report_test

@@ -27,12 +27,12 @@ class SelfWeightSectionTest : public ForcesTest {
 protected:
     int Item(int direction, int item, int first = 0) {
         return Draw([&](DrawingSurface* s, Point& p) {
-            return writers.selfWeight.PrintSelfWeightForces(s, p.y, kChapter, kSection, direction, item, first);
+            return forces.selfWeight.PrintSelfWeightForces(s, p.y, kChapter, kSection, direction, item, first);
         });
     }
     int MeasureItem(int direction, int item, int first = 0) {
         return Measure([&](DrawingSurface* s, Point& p) {
-            return writers.selfWeight.PrintSelfWeightForces(s, p.y, kChapter, kSection, direction, item, first);
+            return forces.selfWeight.PrintSelfWeightForces(s, p.y, kChapter, kSection, direction, item, first);
         });
     }
     bool Drew(const std::string& text) const {
@@ -195,7 +195,7 @@ TEST_F(SelfWeightSectionTest, ARoundColumnShowsTheFormulasOfTheCircularSolids) {
 TEST_F(SelfWeightSectionTest, TheFormulaNotesAreAsWideAsTheirLongestLine) {
     Open(Fixture::DirectSi4);
     const auto notes = [&](int set) {
-        return Draw([&](DrawingSurface* s, Point& p) { return writers.notes.PrintVolumeFormulaNotes(s, p, set); });
+        return Draw([&](DrawingSurface* s, Point& p) { return forces.notes.PrintVolumeFormulaNotes(s, p, set); });
     };
     // The formulas measured as the table measures them (markup in the table's font).
     CPrintTable measure(1, 1, bench.context.Page().UnitsPerMm(), 0);
@@ -229,7 +229,7 @@ TEST_F(SelfWeightSectionTest, TheTotalsRowWritesEachTermWithTheOperatorThatAddsO
     const auto row = [&](std::vector<pier::CForceTotalsItem> terms, int kind) {
         CPrintTable table(1, 2 * static_cast<int>(terms.size()) + 4, bench.context.Page().UnitsPerMm(), 0);
         for (int c = 0; c < table.GetColumnCount(); ++c) table.SetColumnWidth(c, 0);
-        writers.notes.PrintForceTotalsTable(bench.surface, table, 0, terms, kind);
+        forces.notes.PrintForceTotalsTable(bench.surface, table, 0, terms, kind);
         std::string text;
         for (int c = 0; c < table.GetColumnCount(); ++c) text += (c ? " | " : "") + table.Cell(0, c).m_strText;
         return text;
@@ -245,20 +245,20 @@ TEST_F(SelfWeightSectionTest, TheTotalsRowWritesEachTermWithTheOperatorThatAddsO
 
 TEST_F(SelfWeightSectionTest, TheCaptionAndThePositionNote) {
     Open(Fixture::DirectSi4);
-    EXPECT_EQ(Draw([&](DrawingSurface* s, Point& p) { return writers.notes.PrintBracketCaption(s, p, "橋軸方向"); }), L());
+    EXPECT_EQ(Draw([&](DrawingSurface* s, Point& p) { return forces.notes.PrintBracketCaption(s, p, "橋軸方向"); }), L());
     EXPECT_EQ(Moved(), L());
     EXPECT_EQ(dump.Lines()[0].text, "[橋軸方向]");
     Point start = bench.Start();
-    EXPECT_EQ(writers.notes.PrintBracketCaption(nullptr, start, "橋軸方向"), L());
+    EXPECT_EQ(forces.notes.PrintBracketCaption(nullptr, start, "橋軸方向"), L());
     EXPECT_EQ(start.y, bench.Start().y);
     // The step direction at the toe of the step, the other at the footing centre.
     for (int d = 0; d < 2; ++d) {
         const int atStep = d == Model().GetStepDirection() ? 1 : 0;
-        EXPECT_EQ(Draw([&](DrawingSurface* s, Point& p) { return writers.notes.PrintForcePositionNote(s, p, d, atStep); }), L());
+        EXPECT_EQ(Draw([&](DrawingSurface* s, Point& p) { return forces.notes.PrintForcePositionNote(s, p, d, atStep); }), L());
         EXPECT_EQ(Moved(), 0);
     }
     EXPECT_EQ(dump.Lines()[0].text, "※直角方向は、底版中心位置で作用力を求める。");
-    Draw([&](DrawingSurface* s, Point& p) { return writers.notes.PrintForcePositionNote(s, p, 0, 1); });
+    Draw([&](DrawingSurface* s, Point& p) { return forces.notes.PrintForcePositionNote(s, p, 0, 1); });
     EXPECT_EQ(dump.Lines()[0].text, "※橋軸方向は、段差つま先位置で作用力を求める。");
 }
 

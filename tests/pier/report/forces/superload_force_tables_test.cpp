@@ -19,7 +19,7 @@ class SuperloadForceTablesTest : public ForcesTest {
 protected:
     int Superload(int direction, int caseIndex, int mode) {
         return Draw([&](DrawingSurface* s, Point& p) {
-            return writers.superloads.PrintSuperloadForceTable(s, p, direction, caseIndex, mode);
+            return forces.superloads.PrintSuperloadForceTable(s, p, direction, caseIndex, mode);
         });
     }
     // The superstructure element of the direction's first stability result of the load case.
@@ -109,7 +109,7 @@ TEST_F(SuperloadForceTablesTest, TwoBearingLinesWithPositionsAndAnOffsetColumn) 
 TEST_F(SuperloadForceTablesTest, AMissingLoadCaseReturnsMinusOneAndDrawsNothing) {
     Open(Fixture::DirectGravity2);
     for (int mode = 0; mode < 2; ++mode) {
-        EXPECT_EQ(Measure([&](DrawingSurface* s, Point& p) { return writers.superloads.PrintSuperloadForceTable(s, p, 0, 3, mode); }), -1);
+        EXPECT_EQ(Measure([&](DrawingSurface* s, Point& p) { return forces.superloads.PrintSuperloadForceTable(s, p, 0, 3, mode); }), -1);
         EXPECT_EQ(Superload(0, 3, mode), -1);
         EXPECT_EQ(Moved(), 0);
         EXPECT_TRUE(bench.surface.DrawingCalls().empty());
@@ -120,7 +120,7 @@ TEST_F(SuperloadForceTablesTest, AMissingLoadCaseReturnsMinusOneAndDrawsNothing)
 TEST_F(SuperloadForceTablesTest, TheBuoyancySummaryAddsItsRows) {
     Open(Fixture::DirectSi4);
     const auto summary = [&](std::vector<pier::CForceTotalsItem> v, std::vector<pier::CForceTotalsItem> mx) {
-        return Draw([&](DrawingSurface* s, Point& p) { return writers.superloads.PrintBuoyancySummaryTable(s, p, v, mx); });
+        return Draw([&](DrawingSurface* s, Point& p) { return forces.superloads.PrintBuoyancySummaryTable(s, p, v, mx); });
     };
     // One label: three rows, the total equal to it.
     EXPECT_EQ(summary({{0, -645.0, "躯体"}}, {{0, 12.5, "躯体"}}), 3 * Row12());
