@@ -4,6 +4,8 @@
 #include "pier/report/forces/column_base_results.h"
 #include "pier/report/forces/forces_test.h"
 
+#include "common/model/forces/force_kind.h"
+#include "common/model/forces/force_table.h"
 #include "common/model/text/text_format.h"
 #include "common/report/text/report_text.h"
 #include "pier/calc/stability/stability_forces.h"
@@ -134,6 +136,11 @@ TEST_F(CaseForceSumTableTest, ANegativeSumOfMyIsWrittenWithAMinusAndNoCentreMome
     EXPECT_EQ(m.Text(0, 6), FormatNumber("%.1f", Value(t.Text(last, 3)) + sumMy));
     EXPECT_EQ(dump.Tables().size(), 2u);
     EXPECT_EQ(dump.Lines().size(), 2u);
+    // The body stands on the footing's centre line across the step: its Mx, a negated zero in the
+    // stability forces, prints without a sign.
+    ASSERT_EQ(t.Text(1, 0), "躯体");
+    ASSERT_TRUE(std::signbit(result->FindElement(ForceKind::Body)->m_dMx));
+    EXPECT_EQ(t.Text(1, 3), "0.0");
 }
 
 TEST_F(CaseForceSumTableTest, AtTheColumnBaseThereIsNoCentreMomentAndAMissingCaseIsAnError) {
