@@ -238,6 +238,12 @@ void FlexGrid::Unmerge() {
     ClearAttrCache();
 }
 
+void FlexGrid::SetMergeFixedOnly(bool fixedOnly) {
+    if (fixedOnly == mergeFixedOnly_) return;
+    mergeFixedOnly_ = fixedOnly;
+    Remerge();
+}
+
 void FlexGrid::Remerge() {
     Unmerge();
     if (!redraw_) return;
@@ -249,6 +255,7 @@ void FlexGrid::Remerge() {
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             if (isCovered(r, c)) continue;
+            if (mergeFixedOnly_ && r >= fixedRows_ && c >= fixedCols_) continue;
             const wxString text = GetCellValue(r, c);
             if (text.empty()) continue;
             auto joins = [&](int rr, int cc) { return !isCovered(rr, cc) && GetCellValue(rr, cc) == text; };

@@ -70,6 +70,9 @@ public:
     // Heading cells never merge with body cells.
     void SetMergeRow(int row, bool merge);
     void SetMergeCol(int col, bool merge);
+    // Only heading cells merge (the grid's "fixed only" merging): equal values of neighbouring body
+    // cells stay apart. Off by default.
+    void SetMergeFixedOnly(bool fixedOnly);
 
     // While off, changes are only collected; switching it on shows them (and merges) at once.
     void SetRedraw(bool on);
@@ -166,6 +169,7 @@ private:
     std::vector<bool> mergeCols_;
     std::vector<wxGridCellCoords> mergedCells_;  // top-left cells of the blocks merged now
     bool redraw_ = true;
+    bool mergeFixedOnly_ = false;
 
     std::vector<ColumnEditing> columnEditing_;  // by column; grows as lists are set
     std::function<void(int, int, bool&)> beforeEdit_;

@@ -271,7 +271,8 @@ void ShearCheckResultPresenter::Fill(GridCells& grid) const {
     SetItem(grid, 5, 0, "せん断力", "Ｓ", units.GetPlainText(17));
     SetItem(grid, 6, 0, "有効高変化考慮時", "Ｓh", units.GetPlainText(17));
     SetItem(grid, 7, 0, "平均せん断応力度", "τm", units.GetPlainText(21));
-    SetItem(grid, 8, 0, "有効高", "ｄ", units.GetPlainText(19));
+    // The effective depth is a length (kind 4, mm or cm); kind 19 would read "N/mm".
+    SetItem(grid, 8, 0, "有効高", "ｄ", units.GetPlainText(4));
     if (newer) {
         SetItem(grid, 9, 0, "せん断ｽﾊﾟﾝ", "ａ", units.GetPlainText(4));
         SetItem(grid, 10, 0, "有効高に関する補正係数", "Ｃe", "-");

@@ -1,6 +1,9 @@
 #include "pier/ui/results/view/result_grid_dlgs.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/sizer.h>
 
 #include "pier/ui/forms/grid_cells.h"
@@ -21,6 +24,26 @@ int RunResultDialog(wxWindow* parent, ui::DialogBlock block) {
     dialog.Presenter().CopyIn(*data);
     dialog.ShowModal();
     return ui::kIdOk;
+}
+
+// Columns as wide as the twips the tables give, or as their texts need at the screen's font: a
+// cell's text counts unless it repeats a neighbour's in its row (merged across columns).
+void WidenColumnsToTheirTexts(platform::FlexGrid& grid) {
+    constexpr int kPadding = 10;
+    wxClientDC dc(grid.GetGridWindow());
+    dc.SetFont(grid.GetDefaultCellFont());
+    for (int col = 0; col < grid.Cols(); ++col) {
+        int needed = grid.GetColSize(col);
+        for (int row = 0; row < grid.Rows(); ++row) {
+            const wxString text = grid.GetCellValue(row, col);
+            if (text.empty()) continue;
+            if ((col > 0 && grid.GetCellValue(row, col - 1) == text) ||
+                (col + 1 < grid.Cols() && grid.GetCellValue(row, col + 1) == text))
+                continue;
+            needed = std::max(needed, dc.GetTextExtent(text).x + kPadding);
+        }
+        grid.SetColSize(col, needed);
+    }
 }
 
 int RunQuantityResults(wxWindow* parent, int, ui::DialogBlock block) {
@@ -48,6 +71,9 @@ CResultGridDlg::CResultGridDlg(wxWindow* parent, int templateId, const char* cap
     m_grid->EnableEditing(false);
     m_grid->DisableDragRowSize();
     m_grid->DisableDragColSize();
+    // Read-only tables: no focus frame around the current cell.
+    m_grid->SetCellHighlightPenWidth(0);
+    m_grid->SetCellHighlightROPenWidth(0);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(m_grid, 1, wxEXPAND | wxALL, 8);
     column->Add(new wxButton(this, wxID_OK, "OK"), 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 8);
@@ -55,10 +81,13 @@ CResultGridDlg::CResultGridDlg(wxWindow* parent, int templateId, const char* cap
     SetEscapeId(wxID_OK);
 }
 
+void CResultGridDlg::KeepCaseCellsApart() { m_grid->SetMergeFixedOnly(true); }
+
 bool CResultGridDlg::TransferDataToWindow() {
     ui::GridCells cells;
     FillGrid(cells);
     ui::ApplyGridCells(cells, *m_grid);
+    WidenColumnsToTheirTexts(*m_grid);
     m_grid->SetGridCursor(cells.Row(), cells.Col());
     m_grid->SetMinSize(m_grid->GetBestSize());
     GetSizer()->SetSizeHints(this);

@@ -29,6 +29,7 @@ public:
 
 protected:
     CResultGridDlg(wxWindow* parent, int templateId, const char* caption);
+    void KeepCaseCellsApart();
     bool TransferDataToWindow() override;
     // The grid as the dialog's OnInitDialog fills it.
     virtual void FillGrid(ui::GridCells& grid) const = 0;
@@ -59,10 +60,13 @@ private:
     CostResultPresenter m_presenter;
 };
 
+// In the check tables only the headings merge: two cases with equal values keep a cell each.
 class CMomentCheckResultDlg : public CResultGridDlg {
 public:
     explicit CMomentCheckResultDlg(wxWindow* parent)
-        : CResultGridDlg(parent, MomentCheckResultPresenter::kTemplateId, MomentCheckResultPresenter::kCaption) {}
+        : CResultGridDlg(parent, MomentCheckResultPresenter::kTemplateId, MomentCheckResultPresenter::kCaption) {
+        KeepCaseCellsApart();
+    }
     MomentCheckResultPresenter& Presenter() { return m_presenter; }
 
 private:
@@ -73,7 +77,9 @@ private:
 class CShearCheckResultDlg : public CResultGridDlg {
 public:
     explicit CShearCheckResultDlg(wxWindow* parent)
-        : CResultGridDlg(parent, ShearCheckResultPresenter::kTemplateId, ShearCheckResultPresenter::kCaption) {}
+        : CResultGridDlg(parent, ShearCheckResultPresenter::kTemplateId, ShearCheckResultPresenter::kCaption) {
+        KeepCaseCellsApart();
+    }
     ShearCheckResultPresenter& Presenter() { return m_presenter; }
 
 private:

@@ -370,6 +370,9 @@ TEST(ShearCheckResults, OlderEditionsColourTheFailingAllowablesAndTheVerdictRow)
     EXPECT_EQ(grid.Text(10, 1), "τa2");
     EXPECT_EQ(grid.Text(5, 3), "    1500.0");
     EXPECT_EQ(grid.Text(7, 3), "     0.400");
+    // The effective depth's unit is a length (mended: kind 19 read "N/mm").
+    EXPECT_EQ(grid.Text(8, 0), "有効高");
+    EXPECT_EQ(grid.Text(8, 2), "mm");
     // OK although τm > τa1: the τa1 cell is yellow (0x00FFFF as 0x00BBGGRR).
     EXPECT_EQ(grid.Text(11, 3), "OK");
     EXPECT_EQ(grid.Cell(9, 3)->backColour, 0xFFFF);
