@@ -164,6 +164,12 @@ MENU_COMMANDS = [32773, 32784, 32785, 32786, 32788, 32789, 32790, 32791, 32792, 
                  32797]
 
 
+def text(words):
+    """The text escaped for HTML, with a space after each Japanese comma and full stop: the help
+    viewer breaks lines at spaces only, and a space at the end of a line does not show."""
+    return html.escape(words).replace("、", "、 ").replace("。", "。 ").rstrip()
+
+
 def page(title, body):
     return ("<html><head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n"
             f"<title>{html.escape(title)}</title></head>\n<body>\n<h2>{html.escape(title)}</h2>\n{body}\n"
@@ -196,25 +202,26 @@ def main():
     listed = [f for _, forms in GROUPS for f in forms] + RESULTS + OTHERS
     assert sorted(set(listed)) == sorted(FORMS), sorted(set(FORMS) ^ set(listed))
 
-    for form_id, (title, kind, text) in FORMS.items():
-        body = f"<p>{html.escape(text)}</p>\n"
+    for form_id, (title, kind, description) in FORMS.items():
+        body = f"<p>{text(description)}</p>\n"
         if KIND_TEXT[kind]:
-            body += f"<p>{html.escape(KIND_TEXT[kind])}</p>\n"
+            body += f"<p>{text(KIND_TEXT[kind])}</p>\n"
         write(form_file(form_id), page(title, body))
 
     items = "".join(f"<li><a href=\"{group_file(i)}\">{html.escape(name)}</a></li>\n" for i, (name, _) in enumerate(GROUPS))
+    intro = text("Velquin は、段差フーチングに立つ道路橋橋脚の設計計算を行うプログラムです。梁、柱（レベル１地震時、レベル２地震時）、"
+                 "フーチング（レベル１地震時、レベル２地震時）の照査、直接基礎の安定計算、数量計算と概算工費の計算を行い、計算書を印刷します。")
+    panes = text("画面の左側の「ﾃﾞｰﾀ入力/実行」ツリーで入力項目を選ぶと、右下にその入力画面が表示されます。"
+                 "「計算結果」ツリーで項目を選ぶと、その計算書ページが表示されます。右上には躯体の概観図が表示されます。")
     write("index.html", page("Velquin ヘルプ", (
-        "<p>Velquin は、段差フーチングに立つ道路橋橋脚の設計計算を行うプログラムです。梁、柱（レベル１地震時、レベル２地震時）、"
-        "フーチング（レベル１地震時、レベル２地震時）の照査、直接基礎の安定計算、数量計算と概算工費の計算を行い、計算書を印刷します。</p>\n"
-        "<p>画面の左側の「ﾃﾞｰﾀ入力/実行」ツリーで入力項目を選ぶと、右下にその入力画面が表示されます。"
-        "「計算結果」ツリーで項目を選ぶと、その計算書ページが表示されます。右上には躯体の概観図が表示されます。</p>\n"
+        f"<p>{intro}</p>\n<p>{panes}</p>\n"
         f"<h3>入力と計算</h3>\n<ul>\n{items}</ul>\n"
         "<h3>その他</h3>\n<ul>\n<li><a href=\"menus.html\">メニューとキー操作</a></li>\n"
         f"<li><a href=\"{form_file(446)}\">計算結果の表示</a></li>\n</ul>\n")))
 
-    menu_rows = "".join(f"<tr><td>{html.escape(m)}</td><td>{html.escape(c)}</td><td>{html.escape(t)}</td></tr>\n"
+    menu_rows = "".join(f"<tr><td>{html.escape(m)}</td><td>{text(c)}</td><td>{text(t)}</td></tr>\n"
                         for m, c, t in MENU_ROWS)
-    key_rows = "".join(f"<tr><td>{html.escape(k)}</td><td>{html.escape(t)}</td></tr>\n" for k, t in KEY_ROWS)
+    key_rows = "".join(f"<tr><td>{html.escape(k)}</td><td>{text(t)}</td></tr>\n" for k, t in KEY_ROWS)
     write("menus.html", page("メニューとキー操作", (
         f"<table border=\"1\" cellpadding=\"3\">\n<tr><th>メニュー</th><th>項目</th><th>内容</th></tr>\n{menu_rows}</table>\n"
         "<p>照査結果の表示は、その計算が済んでいるときだけ選べます。</p>\n"

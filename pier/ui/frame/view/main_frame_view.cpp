@@ -8,7 +8,8 @@
 #include <vector>
 
 #include <wx/accel.h>
-#include <wx/cshelp.h>
+#include <wx/cursor.h>
+#include <wx/eventfilter.h>
 #include <wx/menu.h>
 #include <wx/textentry.h>
 #include <wx/panel.h>
@@ -98,6 +99,33 @@ int CommandOfToolkitId(int id) {
     return id >= kToolkitBase && id < kToolkitBase + 32768 ? command : id;
 }
 
+// Shift+F1's help mode: every event of the program passes here first while it lasts. The next click
+// on a window of the frame names the window whose help is shown; Escape ends the mode; both are
+// taken from the windows they were meant for.
+class CMainFrame::HelpModeFilter : public wxEventFilter {
+public:
+    explicit HelpModeFilter(CMainFrame& frame) : m_frame(frame) {}
+    int FilterEvent(wxEvent& event) override {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_KEY_DOWN && static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_ESCAPE) {
+            m_frame.CallAfter(&CMainFrame::EndHelpMode);
+            return Event_Processed;
+        }
+        if (type != wxEVT_LEFT_DOWN) return Event_Skip;
+        auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+        if (window == nullptr || wxGetTopLevelParent(window) != &m_frame) return Event_Skip;
+        const int id = window->GetId();
+        m_frame.CallAfter([frame = &m_frame, id] {
+            frame->EndHelpMode();
+            frame->WinHelp(ui::kHelpControlBase + (static_cast<std::uint32_t>(id) & 0xFFFFu), ui::kHelpContext);
+        });
+        return Event_Processed;
+    }
+
+private:
+    CMainFrame& m_frame;
+};
+
 CMainFrame::CMainFrame(std::unique_ptr<platform::SdiDocManager> manager)
     : platform::SdiFrame(std::move(manager), wxSize(kWidth, kHeight)),
       m_helpFilePath(platform::HelpBookPath(platform::ProgramPath())) {
@@ -113,6 +141,7 @@ CMainFrame::CMainFrame(std::unique_ptr<platform::SdiDocManager> manager)
 }
 
 CMainFrame::~CMainFrame() {
+    EndHelpMode();
     // The panes go with the window; none of them may reach the document any more.
     m_doc = nullptr;
     if (m_tabFrame != nullptr) m_tabFrame->SetDocument(nullptr);
@@ -411,12 +440,6 @@ void CMainFrame::BindCommands() {
         event.Skip();
         m_menuClosedAt = wxGetLocalTimeMillis().GetValue();
     });
-    // Shift+F1's help mode ends with a click, which asks the clicked window for help.
-    Bind(wxEVT_HELP, [this](wxHelpEvent& event) {
-        auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
-        const int id = window != nullptr ? window->GetId() : event.GetId();
-        WinHelp(ui::kHelpControlBase + (static_cast<std::uint32_t>(id) & 0xFFFFu), ui::kHelpContext);
-    });
 }
 
 void CMainFrame::OnMenuOpen(wxMenuEvent& event) {
@@ -495,6 +518,24 @@ bool CMainFrame::RunEditCommand(int command) {
     }
 }
 
+namespace {
+// The window of a pane that takes the keyboard focus: its first control that takes it from the
+// keyboard, else the pane itself (a view without controls takes the focus as a whole).
+wxWindow* FirstFocusable(wxWindow& window) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (!child->IsShownOnScreen() || !child->IsEnabled()) continue;
+        if (child->AcceptsFocusFromKeyboard()) return child;
+        if (wxWindow* inner = FirstFocusable(*child)) return inner;
+    }
+    return nullptr;
+}
+
+wxWindow* FocusTarget(wxWindow& pane) {
+    wxWindow* control = FirstFocusable(pane);
+    return control != nullptr ? control : &pane;
+}
+}  // namespace
+
 void CMainFrame::FocusNextPane(int step) {
     wxWindow* panes[] = {m_tabFrame, m_structure, m_inner != nullptr ? m_inner->GetWindow2() : nullptr};
     constexpr int kPanes = 3;
@@ -506,12 +547,12 @@ void CMainFrame::FocusNextPane(int step) {
         current = ((current < 0 ? (step > 0 ? -1 : 0) : current) + step + kPanes) % kPanes;
         wxWindow* pane = panes[current];
         if (pane == nullptr || !pane->IsShownOnScreen()) continue;
-        if (pane == m_tabFrame) {
-            wxTreeCtrl* tree = m_tabFrame->SelectedTab() == 1 ? m_tabFrame->ResultTree() : m_tabFrame->InputTree();
-            tree->SetFocus();
-        } else {
-            pane->SetFocus();
-        }
+        wxWindow* target = pane == m_tabFrame ? static_cast<wxWindow*>(m_tabFrame->SelectedTab() == 1
+                                                                           ? m_tabFrame->ResultTree()
+                                                                           : m_tabFrame->InputTree())
+                                              : FocusTarget(*pane);
+        if (target == pane) pane->SetCanFocus(true);
+        target->SetFocus();
         return;
     }
 }
@@ -526,6 +567,7 @@ ui::HelpViewer& CMainFrame::HelpViewer() {
 
 void CMainFrame::WinHelp(std::uint32_t data, int command) {
     // No help mode and no mouse capture outlive the request.
+    EndHelpMode();
     if (wxWindow* capture = wxWindow::GetCapture()) capture->ReleaseMouse();
     std::vector<int> parents;
     if (command == ui::kHelpContext) {
@@ -544,8 +586,19 @@ void CMainFrame::OnHelp() {
 }
 
 void CMainFrame::OnContextHelp() {
-    // Help mode: the pointer asks, the next click names the window (wxEVT_HELP above).
-    wxContextHelp help(this, true);
+    if (m_helpModeFilter) return;
+    m_helpModeFilter = std::make_unique<HelpModeFilter>(*this);
+    wxEvtHandler::AddFilter(m_helpModeFilter.get());
+    SetCursor(wxCursor(wxCURSOR_QUESTION_ARROW));
+}
+
+bool CMainFrame::IsInHelpMode() const { return m_helpModeFilter != nullptr; }
+
+void CMainFrame::EndHelpMode() {
+    if (!m_helpModeFilter) return;
+    wxEvtHandler::RemoveFilter(m_helpModeFilter.get());
+    m_helpModeFilter.reset();
+    SetCursor(wxNullCursor);
 }
 
 }  // namespace pier

@@ -77,8 +77,10 @@ public:
     void WinHelp(std::uint32_t data, int command);
     // F1: the topic of the form in the form pane (its id + 0x20000), or of the frame (85).
     void OnHelp();
-    // Shift+F1: the user clicks a window, whose topic (or its parents') is shown.
+    // Shift+F1: help mode; the window the user clicks next shows its topic (or its parents'). Escape
+    // leaves the mode.
     void OnContextHelp();
+    bool IsInHelpMode() const;
 
     // --- The document ---
     void AttachDocument(CVelquinDoc& document);
@@ -149,6 +151,7 @@ private:
     void OnMenuOpen(wxMenuEvent& event);
     bool RunEditCommand(int command);
     void FocusNextPane(int step);
+    void EndHelpMode();
     ui::HelpViewer& HelpViewer();
     void CreateToolbar();
     void CreateStatusIndicators();
@@ -161,6 +164,8 @@ private:
     wxMenu* m_fileMenu = nullptr;
     wxMenu* m_optionsMenu = nullptr;
     long long m_menuClosedAt = 0;  // milliseconds
+    class HelpModeFilter;
+    std::unique_ptr<HelpModeFilter> m_helpModeFilter;
     std::filesystem::path m_helpFilePath;
     std::unique_ptr<ui::HelpViewer> m_helpViewer;
     ui::HelpViewer* m_testHelpViewer = nullptr;
