@@ -169,6 +169,7 @@ bool FieldEditor::ValidateField(int id) {
             Show(*f);
         }
         Accept(*f);
+        if (onAccepted_) onAccepted_(id);
         return true;
     }
     Warn(RangeMessage(f->spec.family, f->spec.range, FormatOf(id), f->spec.integerFormat), caption_);
@@ -200,7 +201,8 @@ bool FieldEditor::ValidatePendingEdit(int id) {
             break;
         }
     }
-    if (!ValidateField(pending_)) return false;
+    const int checked = pending_;
+    if (!ValidateField(checked)) return false;
     pending_ = -1;
     return true;
 }
@@ -255,6 +257,11 @@ void FieldEditor::SetFieldInUse(int id, bool inUse) {
         return;
     }
     Show(*f);
+}
+
+bool FieldEditor::AllInRange() const {
+    return std::all_of(fields_.begin(), fields_.end(),
+                       [this](const Field& f) { return !f.inUse || InRange(ShownValue(f), f.spec.range); });
 }
 
 bool FieldEditor::IsFieldInUse(int id) const {

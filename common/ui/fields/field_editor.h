@@ -30,7 +30,9 @@
 #include "common/ui/fields/range_check.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fields {
@@ -94,6 +96,10 @@ public:
     void SetFieldRange(int id, const Range& range);
 
     void SetHost(FieldHost* host) { host_ = host; }
+    // Called with the field's id each time a typed value has passed its check and stands in the
+    // member (the field was left, or OK checked it), so that a dialog recomputes what follows from it
+    // or writes the accepted value straight into the model.
+    void SetOnAccepted(std::function<void(int id)> handler) { onAccepted_ = std::move(handler); }
     // The caption of the range messages; empty: the program's title.
     void SetCaption(const std::string& caption) { caption_ = caption; }
 
@@ -133,6 +139,8 @@ public:
     // shows its member again.
     void SetFieldInUse(int id, bool inUse);
     bool IsFieldInUse(int id) const;
+    // True when every field in use holds a value within its range (the members, not values held).
+    bool AllInRange() const;
     // Writes a text into a control (a placeholder such as "*************") with the writing guard set.
     void WriteText(int id, const std::string& text);
 
@@ -167,6 +175,7 @@ private:
 
     std::vector<Field> fields_;
     FieldHost* host_ = nullptr;
+    std::function<void(int)> onAccepted_;
     std::string defaultFormat_ = "%10.2f";
     std::string caption_;
     int pending_ = -1;

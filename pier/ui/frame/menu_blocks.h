@@ -3,9 +3,9 @@
 // (../forms/form_opener.h), one block type per display, under the display's class name and caption
 // or template id:
 //
-//   "CProSheetOption" 133        ProgramOptionsBlock       options; each Apply calls `apply`
+//   "CProSheetOption" 133, "CPSheetPageFormat" 177: ProgramOptionsBlock, PageFormatBlock of the
+//                                sheets' own (../sheets/sheet_commands.h)
 //   "CPrintOrderDlg" 410         PrintOrder                a copy of the document's print order
-//   "CPSheetPageFormat" 177      PageFormatBlock           a copy of the page format and the paper
 //   "CPSheetDispBeamResult" 116  BeamResultBlock
 //   "CPSheetDispColumnResult" 117 ColumnResultBlock
 //   "CColumnLV2ResultDlg" 754    ColumnLevel2ResultBlock
@@ -19,7 +19,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,10 +27,8 @@
 #include "common/rc/positions/level2_check_roots.h"
 #include "common/rc/positions/moment_check_position.h"
 #include "common/rc/positions/shear_check_position.h"
-#include "common/report/format/print_form_info.h"
 #include "pier/model/footing/footing_slab_root.h"
 #include "pier/model/pile/pile_draw_elements.h"
-#include "pier/ui/frame/printer_paper.h"
 
 class CTarvoCalcCaseBase;
 class CTarvoSafetyBase;
@@ -43,21 +40,6 @@ class CVelquinDoc;
 }  // namespace pier
 
 namespace pier::ui {
-
-// The program options: the three values of the document's options as the sheet starts. Each Apply
-// of a page hands the sheet's current values to `apply` (the main window's ApplyOptions).
-struct ProgramOptionsBlock {
-    std::int32_t edition = 4;        // design-standard edition index 0..4
-    std::int32_t unitSystem = 1;     // 1 SI units
-    std::int32_t minRebarRule = 0;   // 0..4
-    std::function<void(std::int32_t edition, std::int32_t unitSystem, std::int32_t minRebarRule)> apply;
-};
-
-// The page format: a copy of the document's (its cover title set), and the default printer's paper.
-struct PageFormatBlock {
-    CPrintFormInfo format;
-    PageFormatPaper paper;
-};
 
 // Load-case names of one list, in order.
 using CaseNames = std::vector<std::string>;

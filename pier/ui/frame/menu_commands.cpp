@@ -6,6 +6,8 @@
 #include "pier/ui/frame/command_enabling.h"
 #include "pier/ui/frame/commands.h"
 #include "pier/ui/frame/menu_blocks.h"
+#include "pier/ui/frame/printer_paper.h"
+#include "pier/ui/sheets/sheet_commands.h"
 
 namespace pier::ui {
 
@@ -51,32 +53,19 @@ void MainMenuCommands::SetZoomMode(std::int32_t mode) {
 void MainMenuCommands::OnOptions() {
     CVelquinDoc* doc = m_host.ActiveDocument();
     if (doc == nullptr) return;
-    CTarvoOptionInfo options;
-    doc->GetModel().GetOptionInfo(options);
-    ProgramOptionsBlock block;
-    block.edition = options.m_nCodeEdition;
-    block.unitSystem = options.m_nUnitSystem;
-    block.minRebarRule = options.m_nMinRebarRule;
-    block.apply = [this](std::int32_t edition, std::int32_t unitSystem, std::int32_t minRebarRule) {
-        ApplyOptions(edition, unitSystem, minRebarRule);
+    ProgramOptionsBlock block{ProgramOptionsOf(doc->GetModel()), {}};
+    block.apply = [this](const ProgramOptions& values) {
+        ApplyOptions(values.edition, values.unitSystem, values.minRebarRule);
     };
     m_optionsSheetOpen = true;
-    OpenDialog(m_host.Opener(), {"CProSheetOption", 133}, block);
+    OpenDialog(m_host.Opener(), kProgramOptionsSheet, block);
     m_optionsSheetOpen = false;
 }
 
 void MainMenuCommands::ApplyOptions(std::int32_t edition, std::int32_t unitSystem, std::int32_t minRebarRule) {
     CVelquinDoc* doc = m_host.ActiveDocument();
     if (!m_optionsSheetOpen || doc == nullptr) return;
-    CTarvoOptionInfo options;
-    doc->GetModel().GetOptionInfo(options);
-    options.m_nCodeEdition = edition;
-    options.m_nUnitSystem = unitSystem;
-    options.m_nMinRebarRule = minRebarRule;
-    doc->GetModel().SetOptionInfo(options);
-    doc->SetModified();
-    doc->GetModel().ClearCalcDone(CalcBit::AllButVolumeAndCost);
-    m_host.UpdateAllViews();
+    ApplyProgramOptions(*doc, {edition, unitSystem, minRebarRule}, [this] { m_host.UpdateAllViews(); });
 }
 
 void MainMenuCommands::OnPrintOrder() {
@@ -91,21 +80,12 @@ void MainMenuCommands::OnPrintOrder() {
 void MainMenuCommands::OnPageFormat() {
     CVelquinDoc* doc = m_host.ActiveDocument();
     if (doc == nullptr) return;
-    CPrintFormInfo& format = doc->GetModel().GetPrintForm();
-    // The cover's title line is not stored: it is written here, before the sheet opens.
-    const std::string& title = doc->GetHeader().GetText();
-    format.m_coverElements.m_strTitleText = title.empty() ? kProgramTitle : title;
-
-    PageFormatBlock block;
-    block.paper = ToPageFormatPaper(ReadDefaultPrinterPaper());
-    block.format.Copy(format);
-    if (OpenDialog(m_host.Opener(), {"CPSheetPageFormat", 177}, block) != kIdOk) return;
-
-    format.Copy(block.format);
-    format.RemoveAllContentsLevels();
-    for (const CContentsLevelInfo& level : block.format.GetContentsLevels()) format.AddContentsLevel(level);
-    doc->SetModified();
-    m_host.RequestRelayout();
+    // The cover's title line is not stored: the document's page format takes it here, before the
+    // sheet opens (and the sheet's copy with it).
+    doc->GetModel().GetPrintForm().m_coverElements.m_strTitleText = CoverTitleOf(*doc);
+    // On OK the copy replaces the page format, its contents levels in their order included.
+    RunPageFormatCommand(m_host.Opener(), *doc, ToPageFormatPaper(ReadDefaultPrinterPaper()),
+                         [this] { m_host.RequestRelayout(); });
 }
 
 }  // namespace pier::ui

@@ -32,8 +32,6 @@ class MainMenuCommands {
 public:
     // Zoom requests of the structure overview, in the order of the commands 32784, 32785, 32786.
     static constexpr std::int32_t kZoomFit = 1, kZoomEnlarge = 2, kZoomReduce = 3;
-    // The cover title of a design without a title.
-    static constexpr const char* kProgramTitle = "Velquin";
 
     explicit MainMenuCommands(MenuCommandHost& host) : m_host(host) {}
 

@@ -19,7 +19,7 @@ std::optional<PrinterPaper> ReadDefaultPrinterPaper() {
     return Source() ? Source()() : std::nullopt;
 }
 
-PageFormatPaper ToPageFormatPaper(const std::optional<PrinterPaper>& printer) {
+PaperMetrics ToPageFormatPaper(const std::optional<PrinterPaper>& printer) {
     if (!printer) return {};
     auto mm = [](double value) { return RoundDesignValue(value, 1); };
     return {mm(printer->width), mm(printer->height), mm(printer->top),

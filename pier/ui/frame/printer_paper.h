@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "common/ui/page_format/page_format_pages.h"
+
 namespace pier::ui {
 
 struct PrinterPaper {
@@ -27,15 +29,7 @@ PrinterPaperSource SetPrinterPaperSource(PrinterPaperSource source);
 std::optional<PrinterPaper> ReadDefaultPrinterPaper();
 
 // The paper that the page-format sheet is given: width, height and the margins rounded to 0.1 mm;
-// without a printer 10000.0 x 10000.0 with every margin -1.0.
-struct PageFormatPaper {
-    double width = 10000.0;
-    double height = 10000.0;
-    double top = -1.0;
-    double bottom = -1.0;
-    double left = -1.0;
-    double right = -1.0;
-};
-PageFormatPaper ToPageFormatPaper(const std::optional<PrinterPaper>& printer);
+// without a printer 10000.0 x 10000.0 with every margin -1.0 (PaperMetrics' own values).
+PaperMetrics ToPageFormatPaper(const std::optional<PrinterPaper>& printer);
 
 }  // namespace pier::ui

@@ -9,10 +9,12 @@ namespace guitest {
 
 void ClickCell(platform::FlexGrid& grid, int row, int col, bool twice) {
     grid.MakeCellVisible(row, col);
+    PumpEvents();
     const wxRect cell = grid.CellToRect(row, col);
     int x = 0, y = 0;
     grid.CalcScrolledPosition(cell.x, cell.y, &x, &y);
-    const wxPoint at = grid.GetGridWindow()->ClientToScreen(wxPoint(x + cell.width / 2, y + cell.height / 2));
+    // From the grid's own corner: with frozen headings the main grid window begins after them.
+    const wxPoint at = grid.ClientToScreen(wxPoint(x + cell.width / 2, y + cell.height / 2));
     wxUIActionSimulator sim;
     sim.MouseMove(at);
     PumpEvents();

@@ -10,7 +10,7 @@ class FlexGrid;
 
 namespace guitest {
 
-// Clicks the middle of a cell (twice: a double click).
+// Clicks the middle of a body cell (twice: a double click), scrolling it into view first.
 void ClickCell(platform::FlexGrid& grid, int row, int col, bool twice = false);
 // Types the keys into the window with the focus (a cell's editor opens on the first one).
 void TypeKeys(const std::string& keys);

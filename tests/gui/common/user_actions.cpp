@@ -18,7 +18,6 @@
 
 namespace guitest {
 
-namespace {
 void Settle() {
     for (int i = 0; i < 4; ++i) {
         PumpEvents();
@@ -26,7 +25,6 @@ void Settle() {
     }
 }
 
-// GTK's response code of a message box's button.
 int GtkResponse(int answer) {
     switch (answer) {
     case wxID_YES: return kGtkYes;
@@ -35,7 +33,6 @@ int GtkResponse(int answer) {
     default: return -5;  // GTK_RESPONSE_OK
     }
 }
-}  // namespace
 
 void Click(wxWindow& window) {
     wxUIActionSimulator sim;
@@ -103,6 +100,9 @@ int DialogRun::Run(wxDialog& dialog, std::function<void()> user) {
     // Enough answers for any box that may come; the count is checked by the caller on Messages().
     for (int i = 0; i < 20; ++i) {
         script.Then([this](wxDialog& box) {
+            // A dialog of the program that the one under test opens (a decision after a selection)
+            // is no message box: it shows for real, and the test drives it.
+            if (dynamic_cast<wxMessageDialogBase*>(&box) == nullptr) return wxID_NONE;
             const MessageBoxSeen seen = Inspect(box);
             messages_.push_back(seen.message.utf8_string());
             captions_.push_back(seen.caption.utf8_string());
@@ -124,6 +124,28 @@ int DialogRun::Run(wxDialog& dialog, std::function<void()> user) {
     const int result = dialog.ShowModal();
     Settle();
     return result;
+}
+
+NestedDialogUser::NestedDialogUser(wxDialog& outer, std::vector<std::function<void(wxDialog&)>> users)
+    : outer_(outer), users_(std::move(users)) {
+    Register();
+}
+
+NestedDialogUser::~NestedDialogUser() { Unregister(); }
+
+int NestedDialogUser::Enter(wxDialog* dialog) {
+    if (dialog == &outer_ || dynamic_cast<wxMessageDialogBase*>(dialog) != nullptr) return wxID_NONE;
+    if (used_ >= static_cast<int>(users_.size())) {
+        ADD_FAILURE() << "unexpected dialog \"" << dialog->GetTitle().utf8_string() << "\"";
+        return wxID_CANCEL;
+    }
+    std::function<void(wxDialog&)> user = users_[static_cast<std::size_t>(used_++)];
+    dialog->CallAfter([dialog, user] {
+        Settle();
+        user(*dialog);
+        if (dialog->IsModal()) dialog->EndModal(wxID_ABORT);
+    });
+    return wxID_NONE;
 }
 
 }  // namespace guitest

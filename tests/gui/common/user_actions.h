@@ -10,10 +10,16 @@
 #include <vector>
 
 #include <wx/dialog.h>
+#include <wx/modalhook.h>
 
 class wxWindow;
 
 namespace guitest {
+
+// Lets the toolkit deliver what a user's action set going (a few rounds of events).
+void Settle();
+// GTK's response code of a message box's button (wxID_YES, wxID_NO, wxID_CANCEL, else OK).
+int GtkResponse(int answer);
 
 // Clicks the middle of a window with the mouse, then lets the toolkit deliver what follows.
 void Click(wxWindow& window);
@@ -30,6 +36,7 @@ void SaveShot(wxWindow& window, const std::string& name);
 
 // Runs a dialog modally; `user` runs inside its modal loop. Every message box that comes up while it
 // runs is shown for real, its text recorded and answered with OK (or the next scripted answer).
+// Another dialog that it opens shows for real too, for the test to drive (NestedDialogUser).
 class DialogRun {
 public:
     DialogRun();
@@ -47,6 +54,25 @@ private:
     std::vector<int> answers_;
     std::vector<std::string> messages_;
     std::vector<std::string> captions_;
+};
+
+// While it exists, each further dialog (no message box) that opens modally while `outer` runs takes
+// the next of `users`, called inside that dialog's own modal loop; a dialog its user left open is
+// then closed with wxID_ABORT, so that the test cannot hang.
+class NestedDialogUser : public wxModalDialogHook {
+public:
+    NestedDialogUser(wxDialog& outer, std::vector<std::function<void(wxDialog&)>> users);
+    ~NestedDialogUser() override;
+    int Used() const { return used_; }
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog*) override {}
+
+private:
+    wxDialog& outer_;
+    std::vector<std::function<void(wxDialog&)>> users_;
+    int used_ = 0;
 };
 
 }  // namespace guitest

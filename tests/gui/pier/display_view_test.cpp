@@ -105,7 +105,9 @@ TEST_F(DisplayView, AResultItemShowsItsNumberedPagesInAScrolledColumn) {
     const DisplayPageInfo& info = view->Preview().PageInfo();
     EXPECT_EQ(info.pageCount, 3);
     const int dpi = view->PageArea()->GetDPI().y;
-    if (dpi == 96) EXPECT_EQ(info.pageHeight, 1122);
+    if (dpi == 96) {
+        EXPECT_EQ(info.pageHeight, 1122);
+    }
     EXPECT_EQ(view->PageArea()->GetScrollRange(wxVERTICAL), info.pageHeight * 3 + 2 * info.columnTop);
     view->PageArea()->Update();
     guitest::PumpUntil([&] { return !driver.drawn.empty(); });

@@ -29,6 +29,7 @@
 #include "pier/ui/frame/commands.h"
 #include "pier/ui/frame/form_map.h"
 #include "pier/ui/frame/menu_blocks.h"
+#include "pier/ui/sheets/sheet_commands.h"
 #include "pier/ui/frame/view/html_help_viewer.h"
 #include "pier/ui/frame/view/main_frame_view.h"
 #include "pier/ui/frame/view/tab_frame_view.h"
@@ -180,7 +181,7 @@ TEST_F(MainMenu, TheResultCommandsFollowTheCalculationStatus) {
 
 TEST_F(MainMenu, TheOptionsTitleRunsTheCommandWhenClickedButNotWhenPassedOver) {
     opener_.Answer<ProgramOptionsBlock>("CProSheetOption", [](ProgramOptionsBlock& sheet) {
-        sheet.apply(2, 1, 0);
+        sheet.apply({2, 1, 0});
         return kIdOk;
     });
     // A click on the title opens its (empty) menu.

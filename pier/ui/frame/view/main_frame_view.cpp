@@ -25,6 +25,7 @@
 #include "pier/ui/frame/main_menu.h"
 #include "pier/ui/frame/program_bitmaps.h"
 #include "pier/ui/frame/row_ratio.h"
+#include "pier/ui/frame/view/body_struct_view.h"
 #include "pier/ui/frame/view/html_help_viewer.h"
 #include "pier/ui/frame/view/lock_splitter.h"
 #include "pier/ui/frame/view/pane_view.h"
@@ -32,6 +33,7 @@
 #include "pier/ui/frame/view/splash_window.h"
 #include "pier/ui/frame/view/tab_frame_view.h"
 #include "pier/ui/frame/view/version_info_dlg.h"
+#include "pier/ui/sheets/sheet_commands.h"
 #include "platform/core/program_folder.h"
 #include "platform/ui/document_drop_target.h"
 #include "platform/ui/recent_files.h"
@@ -41,12 +43,6 @@ namespace pier {
 
 namespace {
 
-// The structure overview's pane, empty until the overview draws there.
-class StructureOverviewPane : public wxPanel, public ui::PaneView {
-public:
-    explicit StructureOverviewPane(wxWindow* parent) : wxPanel(parent, wxID_ANY) { SetBackgroundColour(*wxWHITE); }
-    void OnUpdate(ui::PaneView*) override { Refresh(); }
-};
 
 // The lock keys the status bar shows, in its order after the message pane. The kana lock of the
 // framework has no key on Linux keyboards: its indicator is left out.
@@ -199,9 +195,8 @@ void CMainFrame::CreatePanes() {
     m_outer = new ui::CLockSplitterWnd(this, wxID_ANY, kSplitterStyle);
     m_tabFrame = new ui::CMainTabFrame(m_outer, [this](int formId) { ShowForm(formId); });
     m_inner = new ui::CLockSplitterWnd(m_outer, wxID_ANY, kSplitterStyle | wxBORDER_SIMPLE);
-    auto* structure = new StructureOverviewPane(m_inner);
-    m_structure = structure;
-    m_structureView = structure;
+    m_structureView = new ui::CBodyStructView(m_inner);
+    m_structure = m_structureView;
     auto* formPane = new wxPanel(m_inner, wxID_ANY);
     m_inner->SplitHorizontally(m_structure, formPane);
     // 200 pixels, or as wide as both tabs need at the toolkit's font.
@@ -243,10 +238,12 @@ void CMainFrame::AttachDocument(CVelquinDoc& document) {
     m_needsInitialUpdate = true;
     m_pendingForm = -1;
     m_tabFrame->SetDocument(&document);
+    m_structureView->SetDocument(&document);
 }
 
 void CMainFrame::DetachDocument() {
     m_tabFrame->SetDocument(nullptr);
+    m_structureView->SetDocument(nullptr);
     m_pendingForm = -1;
     ShowEmptyFormPane();
     m_doc = nullptr;
@@ -600,5 +597,9 @@ void CMainFrame::EndHelpMode() {
     m_helpModeFilter.reset();
     SetCursor(wxNullCursor);
 }
+
+void CMainFrame::OnOptions() { m_commands.OnOptions(); }
+
+void CMainFrame::OnPageFormat() { m_commands.OnPageFormat(); }
 
 }  // namespace pier

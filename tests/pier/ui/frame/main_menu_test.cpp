@@ -92,11 +92,14 @@ TEST(MainMenu, PromptsSplitIntoTheStatusTextAndTheToolTip) {
     for (const MenuBarEntry& entry : MainMenuBar())
         for (const MenuItem& item : entry.items)
             if (item.kind == MenuItemKind::Command && item.command != kCmdViewToolbar &&
-                item.command != kCmdViewStatusBar)
+                item.command != kCmdViewStatusBar) {
                 EXPECT_STRNE(GetCommandPrompt(item.command).status, "") << item.command;
+            }
     // The toolbar's buttons take theirs from the same table.
     for (const ToolbarButton& button : ToolbarButtons())
-        if (button.command != 0) EXPECT_STREQ(button.toolTip, GetCommandPrompt(button.command).toolTip);
+        if (button.command != 0) {
+            EXPECT_STREQ(button.toolTip, GetCommandPrompt(button.command).toolTip);
+        }
 }
 
 TEST(MainMenu, TheAcceleratorTableMapsItsSixteenKeys) {

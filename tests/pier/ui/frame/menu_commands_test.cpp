@@ -18,6 +18,7 @@
 #include "pier/ui/frame/menu_blocks.h"
 #include "pier/ui/frame/printer_paper.h"
 #include "pier/ui/results/volume_results.h"
+#include "pier/ui/sheets/sheet_commands.h"
 #include "support/globals_scope.h"
 
 namespace pier::ui {
@@ -87,17 +88,17 @@ TEST_F(MenuCommands, EachApplyOfTheOptionsSheetAppliesTheThreeValuesAndClearsThe
     int applies = 0;
     host.opener.Answer<ProgramOptionsBlock>("CProSheetOption", [&](ProgramOptionsBlock& sheet) {
         // The sheet starts from the document's values.
-        EXPECT_EQ(sheet.edition, 4);
-        EXPECT_EQ(sheet.unitSystem, 1);
-        EXPECT_EQ(sheet.minRebarRule, 0);
+        EXPECT_EQ(sheet.values.edition, 4);
+        EXPECT_EQ(sheet.values.unitSystem, 1);
+        EXPECT_EQ(sheet.values.minRebarRule, 0);
         // Apply on the general page, then OK: both pages applied.
-        sheet.apply(0, 0, 3);
+        sheet.apply({0, 0, 3});
         ++applies;
         EXPECT_EQ(g_CodeEdition, 0) << "the program-wide edition switches at once";
         EXPECT_EQ(g_UnitSystem, 0);
         EXPECT_EQ(Model().IsCalcDone(CalcBit::AllButVolumeAndCost, 0), 0);
         Model().SetCalcDone(CalcBit::BeamMoment, 1);
-        sheet.apply(0, 0, 3);
+        sheet.apply({0, 0, 3});
         ++applies;
         return kIdOk;
     });
@@ -118,7 +119,7 @@ TEST_F(MenuCommands, EachApplyOfTheOptionsSheetAppliesTheThreeValuesAndClearsThe
 
 TEST_F(MenuCommands, CancelAfterApplyKeepsTheAppliedValuesAndNoSheetNoApply) {
     host.opener.Answer<ProgramOptionsBlock>("CProSheetOption", [](ProgramOptionsBlock& sheet) {
-        sheet.apply(2, 1, 1);
+        sheet.apply({2, 1, 1});
         return kIdCancel;
     });
     commands.Run(kCmdOptions);
@@ -140,7 +141,7 @@ TEST_F(MenuCommands, CancelAfterApplyKeepsTheAppliedValuesAndNoSheetNoApply) {
 
 TEST_F(MenuCommands, QuantityAndCostStayOffAfterTheOptionsWhenNotCalculated) {
     host.opener.Answer<ProgramOptionsBlock>("CProSheetOption", [](ProgramOptionsBlock& sheet) {
-        sheet.apply(3, 1, 0);
+        sheet.apply({3, 1, 0});
         return kIdOk;
     });
     commands.Run(kCmdOptions);
@@ -176,7 +177,7 @@ TEST_F(MenuCommands, ThePrintOrderIsCopiedInAndBackOnOk) {
 TEST_F(MenuCommands, ThePageFormatGetsThePrintersPaperOrTheNoPrinterValues) {
     struct Case {
         std::optional<PrinterPaper> printer;
-        PageFormatPaper expected;
+        PaperMetrics expected;
     };
     const Case cases[] = {
         {std::nullopt, {10000.0, 10000.0, -1.0, -1.0, -1.0, -1.0}},
@@ -185,7 +186,7 @@ TEST_F(MenuCommands, ThePageFormatGetsThePrintersPaperOrTheNoPrinterValues) {
     };
     for (const Case& c : cases) {
         PrinterScope printer(c.printer);
-        std::optional<PageFormatPaper> seen;
+        std::optional<PaperMetrics> seen;
         host.opener.Answer<PageFormatBlock>("CPSheetPageFormat", [&](PageFormatBlock& block) {
             seen = block.paper;
             return kIdCancel;
@@ -212,6 +213,7 @@ TEST_F(MenuCommands, ThePageFormatIsCopiedBackWithItsContentsLevelsOnOk) {
     std::string coverTitle;
     host.opener.Answer<PageFormatBlock>("CPSheetPageFormat", [&](PageFormatBlock& block) {
         coverTitle = block.format.m_coverElements.m_strTitleText;
+        EXPECT_EQ(block.coverTitle, coverTitle);
         EXPECT_DOUBLE_EQ(block.format.m_dTopMargin, 25.0);
         EXPECT_EQ(block.format.GetOddHeaderText(), "odd header");
         EXPECT_EQ(block.format.GetContentsLevels().size(), levels);
@@ -244,6 +246,7 @@ TEST_F(MenuCommands, ThePageFormatIsCopiedBackWithItsContentsLevelsOnOk) {
     });
     commands.Run(kCmdPageFormat);
     EXPECT_EQ(coverTitle, "P1橋脚");
+    EXPECT_EQ(Model().GetPrintForm().m_coverElements.m_strTitleText, "P1橋脚") << "written on the document's own";
 }
 
 TEST_F(MenuCommands, TheResultCommandsOpenTheirDisplaysOnlyWhileTheirResultsExist) {
@@ -337,7 +340,9 @@ TEST_F(MenuCommands, TheLevel2FootingDisplayWritesBackTheRootsAndOnlyShowsTheSla
     EXPECT_EQ(Model().GetEqShearCheckRoot(3, 0)->m_nCalculated, 1);
     EXPECT_NE(Model().IsCalcDone(CalcBit::FootingMoment2, 0), 0) << "the level-2 bending flag is recomputed";
     for (int slab = 0; slab < 4; ++slab)
-        if (const CFootingSlabRoot* root = Model().GetFootingSlabRoot(slab)) EXPECT_NE(root->m_nKindBits, 77);
+        if (const CFootingSlabRoot* root = Model().GetFootingSlabRoot(slab)) {
+            EXPECT_NE(root->m_nKindBits, 77);
+        }
     EXPECT_TRUE(doc.IsModified());
 }
 
