@@ -1,8 +1,7 @@
 // The read-only result tables: quantities (437) and cost (438) of a solid rectangular column on a
 // direct foundation, and the bending (418) and shear (426) results of a footing check position with
 // two load cases: layouts by rule and edition, the "-" of values that do not apply, verdict colours
-// and the heading rows' heights. (These presenters live in pier/ui/results; the frame's suite runs
-// them, as it links the same library.)
+// and the heading rows' heights.
 
 #include <gtest/gtest.h>
 
