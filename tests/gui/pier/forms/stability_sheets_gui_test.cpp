@@ -16,6 +16,7 @@
 #include "common/ui/option_sheets/stability/view/safe_option_sheet.h"
 #include "common/ui/results/stability/view/safe_result_sheets.h"
 #include "form_window.h"
+#include "stability_shots.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
@@ -108,7 +109,9 @@ TEST_F(StabilitySheets, TheAllowableValuesRefuseABoundAndGoBackClearingTheStabil
         stepFacePageEnabled = sheet.AllowPage(4).IsEnabled() ||
                               In<wxTextCtrl>(sheet.AllowPage(4), SafeAllowPagePresenter::kSeismicId).IsEnabled();
         stepFaceText = In<wxTextCtrl>(sheet.AllowPage(4), SafeAllowPagePresenter::kSeismicId).GetValue();
-        guitest::SaveShot(sheet, "stability_allowable_values");
+        StabilityShot(sheet, "stability_allowable_values");
+        ShowPage(sheet, 4);
+        StabilityShot(sheet, "stability_allowable_step_face");
         // The sliding factor 1000, then OK: refused on its page.
         ShowPage(sheet, 1);
         wxTextCtrl& fs = In<wxTextCtrl>(sheet.AllowPage(1), SafeAllowPagePresenter::kSeismicId);
@@ -191,12 +194,21 @@ TEST_F(StabilitySheets, TheOptionsFollowTheStepAndTheMethodsAndClearTheStability
         startSide = In<wxRadioButton>(sides, 1200).GetLabel();
         endSide = In<wxRadioButton>(sides, 1234).GetLabel();
         pictureSize = In<wxStaticBitmap>(sides, 1270).GetBitmap().IsOk();
-        guitest::SaveShot(sheet, "stability_options_slope");
+        StabilityShot(sheet, "stability_options_slope");
         // A click on the picture of the end side checks its radio.
         guitest::ClickAt(In<wxStaticBitmap>(sides, 1271), 20, 20);
         // Page 1: a click on the square of the picture.
         ShowPage(sheet, 1);
+        StabilityShot(sheet, "stability_options_shapes");
         guitest::ClickAt(*sheet.OptionPage(1).ClickPicture(), 130, 90);
+        // Page 4: a click on the third width of its picture.
+        ShowPage(sheet, 4);
+        StabilityShot(sheet, "stability_options_widths");
+        guitest::ClickAt(*sheet.OptionPage(4).ClickPicture(), 300, 60);
+        ShowPage(sheet, 3);
+        StabilityShot(sheet, "stability_options_overturning");
+        ShowPage(sheet, 5);
+        StabilityShot(sheet, "stability_options_forces");
         // Page 2: the methods.
         ShowPage(sheet, 2);
         CPPageSafeOpt& methods = sheet.OptionPage(2);
@@ -205,9 +217,10 @@ TEST_F(StabilitySheets, TheOptionsFollowTheStepAndTheMethodsAndClearTheStability
         Choose(In<wxChoice>(methods, 1720), 1);  // NEXCO: the slope method's code
         levelAfterH2 = sheet.Presenter().Result().m_nLevelCapacityMethod;
         Choose(In<wxChoice>(methods, 1722), 3);  // H9
-        guitest::SaveShot(sheet, "stability_options_methods");
+        StabilityShot(sheet, "stability_options_methods");
         // Page 6: the stepped rock face switched on.
         ShowPage(sheet, 6);
+        StabilityShot(sheet, "stability_options_switches");
         guitest::Click(In<wxCheckBox>(sheet.OptionPage(6), 1754));
         guitest::Click(*sheet.FindWindow(wxID_OK));
     }));
@@ -222,6 +235,7 @@ TEST_F(StabilitySheets, TheOptionsFollowTheStepAndTheMethodsAndClearTheStability
     EXPECT_EQ(levelAfterH2, 2);
     EXPECT_EQ(direct.m_nSlopePosition, 2);
     EXPECT_EQ(direct.m_nBaseShape, 1);
+    EXPECT_EQ(direct.m_nSlidingBaseWidth, 2);
     EXPECT_EQ(direct.m_nSlopeCapacityMethod, 3);
     EXPECT_EQ(direct.m_nLevelCapacityMethod, 3);
     EXPECT_EQ(direct.m_nLevelOnSlopeMethod, 0);
@@ -290,7 +304,7 @@ TEST_F(FactorCalculation, TheEnteredFactorsGoIntoTheResultsAndTheChecksRun) {
         tanTheta = U(grid.TextMatrix(2, 5));
         slopeCell = U(grid.TextMatrix(1, 9));
         lockedColour = grid.CellBackColorBgr(1, 3);
-        guitest::SaveShot(sheet, "stability_bearing_factors");
+        StabilityShot(sheet, "stability_bearing_factors");
         ASSERT_TRUE(guitest::EditCell(grid, 1, 6, "10000"));
         refusedKeptOpen = !grid.CommitEdit();
         guitest::PumpEvents();
@@ -346,7 +360,7 @@ TEST_F(StabilitySheets, TheStabilityResultsTakeAPrintSettingChosenFromTheList) {
         count = In<wxStaticText>(page, SafeResultListPresenter::kCountId).GetLabel();
         platform::FlexGrid& grid = page.Grid();
         printCell = U(grid.TextMatrix(1, 1));
-        guitest::SaveShot(sheet, "stability_results");
+        StabilityShot(sheet, "stability_results");
         guitest::ClickCell(grid, 1, 2);
         grid.EnableCellEditControl();
         editableName = grid.IsEditing();

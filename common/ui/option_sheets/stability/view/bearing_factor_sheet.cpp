@@ -16,7 +16,7 @@ CPPageNcNqNr::CPPageNcNqNr(sheets::Sheet& sheet, BearingFactorPagePresenter& pre
     auto* page = new wxBoxSizer(wxVERTICAL);
     page->Add(new wxStaticText(this, BearingFactorPagePresenter::kLabelId, wxString()), 0, wxLEFT | wxRIGHT | wxTOP, 2 * gap);
     m_grid = stability_view::NewGrid(this, BearingFactorPagePresenter::kGridId);
-    m_grid->SetMinSize(ConvertDialogToPixels(wxSize(380, 150)));
+    m_grid->SetMinSize(wxSize(-1, ConvertDialogToPixels(wxSize(0, 150)).y));
     page->Add(m_grid, 1, wxEXPAND | wxALL, 2 * gap);
     SetSizer(page);
     editgrid::BindGridLogic(

@@ -15,7 +15,7 @@ CPPagePileReact::CPPagePileReact(sheets::Sheet& sheet, PileReactPagePresenter& p
     m_button = new wxButton(this, PileReactPagePresenter::kButtonId, U(presenter.ButtonCaption()));
     page->Add(m_button, 0, wxLEFT | wxTOP, 2 * gap);
     m_grid = stability_view::NewGrid(this, PileReactPagePresenter::kGridId);
-    m_grid->SetMinSize(ConvertDialogToPixels(wxSize(250, 100)));
+    m_grid->SetMinSize(wxSize(-1, ConvertDialogToPixels(wxSize(0, 100)).y));
     page->Add(m_grid, 1, wxEXPAND | wxALL, 2 * gap);
     SetSizer(page);
     m_button->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunRowDialog(); });

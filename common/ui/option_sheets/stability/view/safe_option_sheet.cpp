@@ -50,7 +50,7 @@ CPPageSafeOpt::CPPageSafeOpt(sheets::Sheet& sheet, SafeOptionPagePresenter& pres
     auto* body = new wxBoxSizer(wxVERTICAL);
     if (tab == 2) AddMethods(*body);
     for (const SafeOptionRadioGroup& group : SafeOptionSheetPresenter::RadioGroups()) {
-        if (group.tab == tab && group.member != &Info::m_nSlopeFactorGraph) AddRadioGroup(*body, group);
+        if (group.tab == tab) AddRadioGroup(*body, group);
     }
     for (const SafeOptionCheck& check : SafeOptionSheetPresenter::Checks()) {
         if (check.tab != tab) continue;
@@ -60,6 +60,7 @@ CPPageSafeOpt::CPPageSafeOpt(sheets::Sheet& sheet, SafeOptionPagePresenter& pres
             m_sheet.SetValue(member, event.IsChecked() ? 1 : 0);
         });
     }
+    if (tab == 2) AddGamma(*body);
     if (tab == 0) {
         // The three pictures under the radios, each selecting its radio when clicked.
         auto* pictures = new wxBoxSizer(wxHORIZONTAL);
@@ -75,7 +76,7 @@ CPPageSafeOpt::CPPageSafeOpt(sheets::Sheet& sheet, SafeOptionPagePresenter& pres
         }
         body->Add(pictures, 0, wxTOP, 3 * gap);
     }
-    page->Add(body, 0, wxALL, 2 * gap);
+    page->Add(body, 1, wxEXPAND | wxALL, 2 * gap);
     SetSizer(page);
 }
 
@@ -106,7 +107,9 @@ void CPPageSafeOpt::AddRadioGroup(wxSizer& sizer, const SafeOptionRadioGroup& gr
         });
         m_radios.push_back({&group, i, radio});
     }
-    if (box != nullptr) sizer.Add(box, 0, wxEXPAND | wxTOP, 2 * gap);
+    if (box == nullptr) return;
+    box->AddSpacer(gap);
+    sizer.Add(box, 0, wxEXPAND | wxTOP, 2 * gap);
 }
 
 void CPPageSafeOpt::AddMethods(wxSizer& sizer) {
@@ -130,7 +133,10 @@ void CPPageSafeOpt::AddMethods(wxSizer& sizer) {
     m_levelMethod->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) { m_sheet.ChooseLevelMethod(event.GetSelection()); });
     m_levelOnSlopeMethod->Bind(wxEVT_CHOICE,
                                [this](wxCommandEvent& event) { m_sheet.ChooseLevelOnSlopeMethod(event.GetSelection()); });
-    if (const SafeOptionRadioGroup* graph = GroupOf(&Info::m_nSlopeFactorGraph)) AddRadioGroup(sizer, *graph);
+}
+
+void CPPageSafeOpt::AddGamma(wxSizer& sizer) {
+    const int gap = ConvertDialogToPixels(wxSize(4, 0)).x;
     auto* gamma = new wxBoxSizer(wxHORIZONTAL);
     gamma->Add(new wxStaticText(this, SafeOptionSheetPresenter::kGammaLabelId, U(SafeOptionSheetPresenter::kGammaText)), 0,
                wxALIGN_CENTRE_VERTICAL | wxRIGHT, gap);

@@ -29,6 +29,7 @@ private:
 
     void AddRadioGroup(wxSizer& sizer, const SafeOptionRadioGroup& group);
     void AddMethods(wxSizer& sizer);
+    void AddGamma(wxSizer& sizer);
     void AfterOpen() override;
     void ShowRadios();
     void ShowMethods();

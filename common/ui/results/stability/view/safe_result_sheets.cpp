@@ -23,7 +23,7 @@ CPPageDispSafeResult::CPPageDispSafeResult(sheets::Sheet& sheet, int index, Safe
     count->Add(new wxStaticText(this, SafeResultListPresenter::kCountId, wxString()), 0);
     page->Add(count, 0, wxLEFT | wxTOP, 2 * gap);
     m_grid = stability_view::NewGrid(this, SafeResultListPresenter::kGridId);
-    m_grid->SetMinSize(ConvertDialogToPixels(wxSize(360, 150)));
+    m_grid->SetMinSize(wxSize(-1, ConvertDialogToPixels(wxSize(0, 150)).y));
     page->Add(m_grid, 1, wxEXPAND | wxALL, 2 * gap);
     SetSizer(page);
     editgrid::BindGridLogic(
@@ -63,11 +63,11 @@ CPPageSafeResult::CPPageSafeResult(sheets::Sheet& sheet, int index) : sheets::Pr
         auto* value = new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, edit, wxTE_READONLY | wxTE_RIGHT);
         rows.Add(value, 0, wxALIGN_CENTRE_VERTICAL);
     };
-    auto* cases = new wxFlexGridSizer(2, gap, 3 * gap);
+    auto* cases = new wxFlexGridSizer(2, 0, 3 * gap);
     addLine(*cases, this, wxID_ANY, SafeResultSummaryPresenter::kCaseCountLabel, SafeResultSummaryPresenter::kCaseCountId);
-    page->Add(cases, 0, wxLEFT | wxTOP, 2 * gap);
+    page->Add(cases, 0, wxLEFT | wxTOP, gap);
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this, U(SafeResultSummaryPresenter::kFailedHeading));
-    auto* rows = new wxFlexGridSizer(2, gap, 3 * gap);
+    auto* rows = new wxFlexGridSizer(2, 0, 3 * gap);
     for (std::size_t i = 0; i < SafeResultSummaryPresenter::kFailedIds.size(); ++i) {
         const int labelId = i == 3 ? SafeResultSummaryPresenter::kBearingLabelId
                             : i == 4 ? SafeResultSummaryPresenter::kStepFaceLabelId
@@ -75,8 +75,8 @@ CPPageSafeResult::CPPageSafeResult(sheets::Sheet& sheet, int index) : sheets::Pr
         addLine(*rows, box->GetStaticBox(), labelId, SafeResultSummaryPresenter::kCheckLabels[i],
                 SafeResultSummaryPresenter::kFailedIds[i]);
     }
-    box->Add(rows, 0, wxALL, gap);
-    page->Add(box, 0, wxALL, 2 * gap);
+    box->Add(rows, 0, wxLEFT | wxRIGHT, gap);
+    page->Add(box, 0, wxALL, gap);
     SetSizer(page);
 }
 
