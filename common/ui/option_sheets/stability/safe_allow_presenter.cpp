@@ -16,13 +16,9 @@ constexpr std::array<double CTarvoSafetyDirectAllow::*, SafeAllowPagePresenter::
     &CTarvoSafetyDirectAllow::m_dEccentricityDivisor, &CTarvoSafetyDirectAllow::m_dFq,
     &CTarvoSafetyDirectAllow::m_dFc};
 
-fields::FieldSpec Field(int id, double upper) {
-    fields::FieldSpec spec;
-    spec.id = id;
-    spec.range = {0.0, upper, fields::kBothOpen};
-    spec.family = fields::RangeFamily::B;
-    spec.format = "%10.1f";
-    return spec;
+// Both values of a page: above 0 and below the upper bound, told with " から ".
+fields::FieldSpec Open(int id, double upper) {
+    return {.id = id, .range = {0.0, upper, fields::kBothOpen}, .family = fields::RangeFamily::B, .format = "%10.1f"};
 }
 
 }  // namespace
@@ -33,8 +29,8 @@ const SafeAllowPagePresenter::Texts& SafeAllowPagePresenter::TextsOf(int tab) {
 
 SafeAllowPagePresenter::SafeAllowPagePresenter(int tab) : tab_(tab) {
     const double upper = tab == 0 ? 1000000.0 : 1000.0;
-    fields_.AddField(Field(kOrdinaryId, upper), ordinary_);
-    fields_.AddField(Field(kSeismicId, upper), seismic_);
+    fields_.AddField(Open(kOrdinaryId, upper), ordinary_);
+    fields_.AddField(Open(kSeismicId, upper), seismic_);
 }
 
 void SafeAllowPagePresenter::SetUnitSystem(std::int32_t unitSystem) {

@@ -2,24 +2,20 @@
 
 namespace {
 
-fields::FieldSpec Field(int id, double upper, const char* format) {
-    fields::FieldSpec spec;
-    spec.id = id;
-    spec.range = {0.0, upper, fields::kBothClosed};
-    spec.family = fields::RangeFamily::B;
-    spec.format = format;
-    return spec;
+// Every field of the pages: from 0 to its upper bound, both closed, told with " から ".
+fields::FieldSpec Closed(int id, double upper, const char* format) {
+    return {.id = id, .range = {0.0, upper, fields::kBothClosed}, .family = fields::RangeFamily::B, .format = format};
 }
 
 }  // namespace
 
 SafeGroundPagePresenter::SafeGroundPagePresenter(int ownIndex, bool withSlope)
     : ownIndex_(ownIndex), withSlope_(withSlope) {
-    fields_.AddField(Field(kH1Id, 10000.0, "%10.3f"), h1_);
-    fields_.AddField(Field(kH2Id, 10000.0, "%10.3f"), h2_);
+    fields_.AddField(Closed(kH1Id, 10000.0, "%10.3f"), h1_);
+    fields_.AddField(Closed(kH2Id, 10000.0, "%10.3f"), h2_);
     if (withSlope_) {
-        fields_.AddField(Field(kBetaId, 85.0, "%10.2f"), beta_);
-        fields_.AddField(Field(kBId, 10000.0, "%10.3f"), b_);
+        fields_.AddField(Closed(kBetaId, 85.0, "%10.2f"), beta_);
+        fields_.AddField(Closed(kBId, 10000.0, "%10.3f"), b_);
     }
 }
 

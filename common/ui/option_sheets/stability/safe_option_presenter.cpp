@@ -23,12 +23,9 @@ SafeOptionSheetPresenter::SafeOptionSheetPresenter(const SafeOptionWords& words)
       pages_{SafeOptionPagePresenter(0, *this), SafeOptionPagePresenter(1, *this), SafeOptionPagePresenter(2, *this),
              SafeOptionPagePresenter(3, *this), SafeOptionPagePresenter(4, *this), SafeOptionPagePresenter(5, *this),
              SafeOptionPagePresenter(6, *this)} {
-    fields::FieldSpec gamma;
-    gamma.id = kGammaId;
-    gamma.range = {0.0, 10.0, fields::kBothOpen};
-    gamma.family = fields::RangeFamily::B;
-    gamma.format = "%10.1f";
-    Page(2).Fields().AddField(gamma, options_.m_dGamma);
+    Page(2).Fields().AddField(
+        {.id = kGammaId, .range = {0.0, 10.0, fields::kBothOpen}, .family = fields::RangeFamily::B, .format = "%10.1f"},
+        options_.m_dGamma);
     for (SafeOptionPagePresenter& page : pages_) sheet_.AddPage(page);
 }
 
