@@ -278,6 +278,22 @@ TEST_F(StabilitySheets, AStoredH21MethodSurvivesTheOptionSheet) {
     EXPECT_EQ(Model().GetSafetyDirectInfo().m_dGamma, 2.5);
 }
 
+TEST_F(StabilitySheets, CancellingTheOptionsChangesNothing) {
+    Load("direct_si_ed4.zwd");
+    const std::int32_t shape = Model().GetSafetyDirectInfo().m_nBaseShape;
+    Show(CFDataSafeOption::kFormId);
+    ASSERT_TRUE(run.Run([&] { Click(CFDataSafeOption::kSettingsButton); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<CPSheetSafeOption&>(dialog);
+        ShowPage(sheet, 1);
+        guitest::Click(In<wxRadioButton>(sheet.OptionPage(1), shape == 0 ? 1230 : 1179));
+        guitest::Click(*sheet.FindWindow(wxID_CANCEL));
+    }));
+    EXPECT_TRUE(run.Messages().empty());
+    EXPECT_EQ(Model().GetSafetyDirectInfo().m_nBaseShape, shape);
+    EXPECT_FALSE(Doc().IsModified());
+    test_support::ExpectOnlyCleared(Model(), 0);
+}
+
 class FactorCalculation : public StabilitySheets {
 protected:
     void SetUp() override {
