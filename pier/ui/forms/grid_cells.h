@@ -48,6 +48,14 @@ public:
     void SetMergeCol(int col, bool merge) { m_mergeCols[col] = merge; }
     const std::map<int, bool>& MergeRows() const { return m_mergeRows; }
     const std::map<int, bool>& MergeCols() const { return m_mergeCols; }
+    // A row as high as another row times a factor (the value row of a one-type grid is twice as
+    // high as its heading row).
+    struct RowHeight {
+        int likeRow = 0;
+        int times = 1;
+    };
+    void SetRowHeightLike(int row, int likeRow, int times) { m_rowHeights[row] = RowHeight{likeRow, times}; }
+    const std::map<int, RowHeight>& RowHeights() const { return m_rowHeights; }
 
     // The current cell and what acts on it.
     void SetRow(int row) { m_row = row; }
@@ -79,6 +87,7 @@ private:
     int m_row = 0, m_col = 0;
     std::map<int, int> m_colWidths;
     std::map<int, bool> m_mergeRows, m_mergeCols;
+    std::map<int, RowHeight> m_rowHeights;
     std::map<std::pair<int, int>, GridCell> m_cells;
 };
 

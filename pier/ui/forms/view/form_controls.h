@@ -9,10 +9,12 @@
 
 #include "common/ui/sheets/view/property_sheet.h"
 
+class CMarkupStatic;
 class wxBoxSizer;
 class wxButton;
 class wxFlexGridSizer;
 class wxSizer;
+class wxStaticBoxSizer;
 class wxStaticText;
 class wxTextCtrl;
 
@@ -27,6 +29,16 @@ wxWindow* MakePlaceholder(wxWindow* parent, int id, int width, int height);
 // The form's sizer: its content over its settings button, `margin` pixels around; `grow`: the
 // content takes the height the pane gives.
 void LayOutOverButton(wxWindow& form, wxSizer* content, int buttonId, int margin, bool grow = false);
+// The form's sizer with its button at the top left (and `topRight`, a unit caption for instance, at
+// the top right) over the content; `grow`: the content takes the height the pane gives.
+void LayOutUnderButton(wxWindow& form, wxSizer* content, int buttonId, wxWindow* topRight = nullptr,
+                       const char* caption = "設定(&S)", bool grow = false);
+// A unit caption (the caption control that renders the unit markup) in the parent's font.
+CMarkupStatic* MakeUnitCaption(wxWindow& parent, int id);
+
+// A group box of the template with its id (so that a form can disable it); the caller makes the
+// group's controls on its static box (GetStaticBox()).
+wxStaticBoxSizer* MakeGroupBox(wxWindow* parent, int id, const char* label);
 
 // Rows of label, value and unit in a three-column grid.
 class FieldRows {
@@ -35,7 +47,7 @@ public:
     // A labelled read-only number, right-aligned, with its unit.
     void Add(const char* label, int valueId, const char* unit = "", int labelId = wxID_ANY, int unitId = wxID_ANY);
     // A labelled read-only word, left-aligned and `width` dialog units wide.
-    void AddWord(const char* label, int valueId, int width);
+    void AddWord(const char* label, int valueId, int width, int labelId = wxID_ANY);
     wxFlexGridSizer* Sizer() const { return m_sizer; }
 
 private:

@@ -26,6 +26,10 @@ void ApplyGridCells(const GridCells& cells, platform::FlexGrid& grid) {
     }
     for (const auto& [row, merge] : cells.MergeRows()) grid.SetMergeRow(row, merge);
     for (const auto& [col, merge] : cells.MergeCols()) grid.SetMergeCol(col, merge);
+    for (const auto& [row, height] : cells.RowHeights()) {
+        if (row < grid.Rows() && height.likeRow < grid.Rows())
+            grid.SetRowHeightTwips(row, grid.RowHeightTwips(height.likeRow) * height.times);
+    }
     grid.SetRedraw(true);
     grid.ForceRefresh();
 }
