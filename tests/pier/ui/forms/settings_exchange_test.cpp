@@ -29,43 +29,11 @@
 #include "pier/ui/dialogs/structure/structure_edit_target.h"
 #include "pier/ui/forms/structure/structure_blocks.h"
 #include "pier/ui/sheets/sheet_commands.h"
+#include "exchange_script.h"
 #include "fake_form_context.h"
 
 namespace pier::ui::test {
 namespace {
-
-enum class Reply { OkChanged, OkUnchanged, Cancel };
-
-const char* Name(Reply r) {
-    switch (r) {
-        case Reply::OkChanged: return "OK changed";
-        case Reply::OkUnchanged: return "OK unchanged";
-        default: return "Cancel";
-    }
-}
-
-using Script = std::function<void(ScriptedOpener&, Reply)>;
-
-// The dialog `className` changes its block (unless told to leave it) and answers.
-template <class Block>
-Script Answers(const char* className, std::function<void(Block&)> change) {
-    return [className, change](ScriptedOpener& opener, Reply reply) {
-        opener.Answer<Block>(className, [reply, change](Block& block) {
-            if (reply != Reply::OkUnchanged) change(block);
-            return reply == Reply::Cancel ? kIdCancel : kIdOk;
-        });
-    };
-}
-
-// Runs the form's handler on the context.
-template <class Form>
-std::function<void(FakeFormContext&)> Press(std::function<void(Form&)> handler) {
-    return [handler](FakeFormContext& context) {
-        Form form(context);
-        form.OnInitialUpdate();
-        handler(form);
-    };
-}
 
 struct Row {
     std::string form;
@@ -186,7 +154,7 @@ std::vector<Row> Rows() {
 TEST(SettingsExchange, EveryFormMarksAndClearsOnlyOnOkAndOkWithoutAChangeStillDoes) {
     for (const Row& row : Rows()) {
         for (Reply reply : {Reply::OkChanged, Reply::OkUnchanged, Reply::Cancel}) {
-            SCOPED_TRACE(row.form + ", " + Name(reply));
+            SCOPED_TRACE(row.form + ", " + ReplyName(reply));
             FakeFormContext context;
             // A surcharge soil, so that the earth-pressure form's own change of a missing soil's
             // height does not come into it.
