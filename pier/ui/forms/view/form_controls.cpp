@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/dcclient.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -53,6 +54,16 @@ void LayOutUnderButton(wxWindow& form, wxSizer* content, int buttonId, wxWindow*
     column->Add(top, 0, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, margin);
     column->Add(content, grow ? 1 : 0, wxALL | wxEXPAND, margin);
     form.SetSizer(column);
+}
+
+wxWindow* MakeScrolledContent(wxWindow& form) {
+    auto* content = new wxScrolledWindow(&form, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                         wxHSCROLL | wxVSCROLL | wxTAB_TRAVERSAL);
+    content->SetScrollRate(8, 8);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(content, 1, wxEXPAND);
+    form.SetSizer(sizer);
+    return content;
 }
 
 CMarkupStatic* MakeUnitCaption(wxWindow& parent, int id) {

@@ -33,6 +33,10 @@ void LayOutOverButton(wxWindow& form, wxSizer* content, int buttonId, int margin
 // the top right) over the content; `grow`: the content takes the height the pane gives.
 void LayOutUnderButton(wxWindow& form, wxSizer* content, int buttonId, wxWindow* topRight = nullptr,
                        const char* caption = "設定(&S)", bool grow = false);
+// The scrolled area of a form whose template is taller or wider than the pane may be: it fills the
+// form, which lays it out; the caller makes the form's controls on it (and lays them out with
+// LayOutUnderButton on it). The form's buttons bound on the form still hear their clicks.
+wxWindow* MakeScrolledContent(wxWindow& form);
 // A unit caption (the caption control that renders the unit markup) in the parent's font.
 CMarkupStatic* MakeUnitCaption(wxWindow& parent, int id);
 

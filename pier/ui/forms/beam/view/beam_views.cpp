@@ -47,28 +47,29 @@ void AddPageNote(wxPanel& page, const char* note) {
 CFDataBeamOptionView::CFDataBeamOptionView(wxWindow* parent, FormContext& context)
     : FormView(parent, m_form), m_form(context) {
     using F = CFDataBeamOption;
+    wxWindow& content = *MakeScrolledContent(*this);
     auto* grid = new wxFlexGridSizer(2, wxSize(8, 8));
-    grid->Add(BeamWordGroup(*this, wxID_ANY, "一般",
+    grid->Add(BeamWordGroup(content, wxID_ANY, "一般",
                         {{"架け違い部の応力度照査断面", F::kJointSection},
                          {"鉛直方向の鉄筋の取扱", F::kVerticalRebar},
                          {"鉄筋応力度の照査位置", F::kRebarCheckPosition},
                          {"部材の状態", F::kEnvironment}}),
               0, wxEXPAND);
-    grid->Add(BeamWordGroup(*this, wxID_ANY, "ｺｰﾍﾞﾙ",
+    grid->Add(BeamWordGroup(content, wxID_ANY, "ｺｰﾍﾞﾙ",
                         {{"ｺｰﾍﾞﾙの判定方法", F::kCorbelRule}, {"ｺｰﾍﾞﾙの計算範囲", F::kCorbelScope}}),
               0, wxEXPAND);
-    grid->Add(BeamWordGroup(*this, wxID_ANY, "せん断照査",
+    grid->Add(BeamWordGroup(content, wxID_ANY, "せん断照査",
                         {{"引張主鉄筋比の計算方法", F::kRebarRatioRule},
                          {"ﾃﾞｨｰﾌﾟﾋﾞｰﾑによる割増", F::kDeepBeam, F::kDeepBeamLabel},
                          {"1/2H以内のせん断照査", F::kHalfHShear, F::kHalfHShearLabel},
                          {"1/2H以内の許容せん断応力度", F::kHalfHDouble},
                          {"許容せん断応力度の割増制限", F::kLimitIncrease}}),
               0, wxEXPAND);
-    grid->Add(BeamWordGroup(*this, F::kLevel2Group, "ﾚﾍﾞﾙ2地震時に対する照査",
+    grid->Add(BeamWordGroup(content, F::kLevel2Group, "ﾚﾍﾞﾙ2地震時に対する照査",
                         {{"ﾚﾍﾞﾙ2地震時に対する照査", F::kLevel2, F::kLevel2Label},
                          {"計算範囲", F::kScope, F::kScopeLabel}}),
               0, wxEXPAND);
-    LayOutUnderButton(*this, grid, F::kSettingsButton);
+    LayOutUnderButton(content, grid, F::kSettingsButton);
     BindButton(F::kSettingsButton, [this] { m_form.OnSettings(); });
 }
 

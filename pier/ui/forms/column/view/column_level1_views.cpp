@@ -104,10 +104,11 @@ wxSizer* YieldOptions(wxWindow& parent) {
 
 CFDataColumnOptionView::CFDataColumnOptionView(wxWindow* parent, FormContext& context)
     : CColumnFormView(parent, context) {
+    wxWindow& content = *MakeScrolledContent(*this);
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
-    columns->Add(GeneralOptions(*this), 0, wxRIGHT, 12);
-    columns->Add(YieldOptions(*this), 0);
-    LayOutUnderButton(*this, columns, CFDataColumnOption::kSettingsButton);
+    columns->Add(GeneralOptions(content), 0, wxRIGHT, 12);
+    columns->Add(YieldOptions(content), 0);
+    LayOutUnderButton(content, columns, CFDataColumnOption::kSettingsButton);
     BindButton(CFDataColumnOption::kSettingsButton, [this] { m_form.OnSettings(); });
     BindButton(CFDataColumnOption::kDetailButton, [this] { m_form.OnDetail(); });
 }

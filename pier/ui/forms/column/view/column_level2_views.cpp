@@ -35,7 +35,8 @@ wxSizer* SafetyFactorGroup(wxWindow& parent, int direction, const char* title) {
 CFDataColumnLV2OptionView::CFDataColumnLV2OptionView(wxWindow* parent, FormContext& context)
     : CColumnFormView(parent, context) {
     using F = CFDataColumnLV2Option;
-    FieldRows left(this, kLevel2NumberWidth);
+    wxWindow& content = *MakeScrolledContent(*this);
+    FieldRows left(&content, kLevel2NumberWidth);
     left.Add("橋脚の高さ方向分割数", F::kDivisions);
     left.AddWord("重要度の区分", F::kImportance, kLevel2WordWidth, F::kImportanceLabel);
     left.AddWord("残留変位の照査", F::kResidual, kLevel2WordWidth, F::kResidualLabel);
@@ -49,14 +50,14 @@ CFDataColumnLV2OptionView::CFDataColumnLV2OptionView(wxWindow* parent, FormConte
     left.AddWord("橋軸直角方向の剛性の取扱", F::kStiffnessPerp, kLevel2WordWidth);
 
     auto* right = new wxBoxSizer(wxVERTICAL);
-    FieldRows safety(this, kLevel2NumberWidth);
+    FieldRows safety(&content, kLevel2NumberWidth);
     safety.AddWord("安全係数の取扱", F::kSafetyMode, kLevel2WordWidth);
     right->Add(safety.Sizer(), 0, wxBOTTOM, 4);
     auto* groups = new wxBoxSizer(wxHORIZONTAL);
-    groups->Add(SafetyFactorGroup(*this, 0, "橋軸方向"), 0, wxRIGHT, 6);
-    groups->Add(SafetyFactorGroup(*this, 1, "橋軸直角方向"), 0);
+    groups->Add(SafetyFactorGroup(content, 0, "橋軸方向"), 0, wxRIGHT, 6);
+    groups->Add(SafetyFactorGroup(content, 1, "橋軸直角方向"), 0);
     right->Add(groups, 0, wxBOTTOM, 6);
-    FieldRows rest(this, kLevel2NumberWidth);
+    FieldRows rest(&content, kLevel2NumberWidth);
     rest.AddWord("免震設計", F::kIsolation, kLevel2WordWidth);
     rest.Add("橋軸方向の減衰定数", F::kDamping[0], "", F::kDampingLabel[0]);
     rest.Add("橋軸直角方向の減衰定数", F::kDamping[1], "", F::kDampingLabel[1]);
@@ -70,7 +71,7 @@ CFDataColumnLV2OptionView::CFDataColumnLV2OptionView(wxWindow* parent, FormConte
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     columns->Add(left.Sizer(), 0, wxRIGHT, 12);
     columns->Add(right, 0);
-    LayOutUnderButton(*this, columns, F::kSettingsButton);
+    LayOutUnderButton(content, columns, F::kSettingsButton);
     BindButton(F::kSettingsButton, [this] { m_form.OnSettings(); });
 }
 

@@ -24,7 +24,7 @@ wxStaticBoxSizer* MaterialGroup(wxWindow& view, const char* label, std::initiali
     return box;
 }
 
-void BuildConcrete(FormView& view, wxBoxSizer& column) {
+void BuildConcrete(wxWindow& view, wxBoxSizer& column) {
     FieldRows strength(&view, kMaterialFieldWidth);
     strength.Add("ｺﾝｸﾘｰﾄの設計基準強度σck", MForm::kDesignStrength);
     column.Add(strength.Sizer(), 0, wxALL, 4);
@@ -39,7 +39,7 @@ void BuildConcrete(FormView& view, wxBoxSizer& column) {
     column.Add(MaterialGroup(view, "付着応力度", {{"丸鋼", 1889}, {"異形棒鋼", 1891}}), 0, wxALL | wxEXPAND, 4);
 }
 
-void BuildSteelBar(FormView& view, wxBoxSizer& column) {
+void BuildSteelBar(wxWindow& view, wxBoxSizer& column) {
     FieldRows grade(&view, kMaterialFieldWidth);
     grade.AddWord("鉄筋の種類", MForm::kGrade, kMaterialFieldWidth);
     column.Add(grade.Sizer(), 0, wxALL, 4);
@@ -61,7 +61,7 @@ void BuildSteelBar(FormView& view, wxBoxSizer& column) {
     column.Add(others.Sizer(), 0, wxALL, 4);
 }
 
-void BuildSectionConstant(FormView& view, wxBoxSizer& column) {
+void BuildSectionConstant(wxWindow& view, wxBoxSizer& column) {
     auto* rows = new wxFlexGridSizer(3, wxSize(8, 4));
     const struct {
         const char* label;
@@ -84,14 +84,15 @@ void BuildSectionConstant(FormView& view, wxBoxSizer& column) {
 }  // namespace
 
 void BuildMaterialForm(FormView& view, CMaterialForm::Kind kind) {
+    wxWindow& content = *MakeScrolledContent(view);
     auto* column = new wxBoxSizer(wxVERTICAL);
     switch (kind) {
-    case MForm::Kind::Concrete: BuildConcrete(view, *column); break;
-    case MForm::Kind::SteelBar: BuildSteelBar(view, *column); break;
-    case MForm::Kind::SectionConstant: BuildSectionConstant(view, *column); break;
+    case MForm::Kind::Concrete: BuildConcrete(content, *column); break;
+    case MForm::Kind::SteelBar: BuildSteelBar(content, *column); break;
+    case MForm::Kind::SectionConstant: BuildSectionConstant(content, *column); break;
     }
-    LayOutUnderButton(view, column, MForm::kSettingsButton,
-                      kind == MForm::Kind::SectionConstant ? nullptr : MakeUnitCaption(view, MForm::kUnitCaption));
+    LayOutUnderButton(content, column, MForm::kSettingsButton,
+                      kind == MForm::Kind::SectionConstant ? nullptr : MakeUnitCaption(content, MForm::kUnitCaption));
 }
 
 ZW_REGISTER_FORM(CFDataBeamConcrete::kFormId, CFDataBeamConcreteView);
