@@ -48,6 +48,9 @@ public:
     void SetMergeCol(int col, bool merge) { m_mergeCols[col] = merge; }
     const std::map<int, bool>& MergeRows() const { return m_mergeRows; }
     const std::map<int, bool>& MergeCols() const { return m_mergeCols; }
+    // Only heading cells merge: equal values in the data cells stay apart.
+    void SetMergeFixedOnly(bool fixedOnly) { m_mergeFixedOnly = fixedOnly; }
+    bool MergeFixedOnly() const { return m_mergeFixedOnly; }
     // A row as high as another row times a factor (the value row of a one-type grid is twice as
     // high as its heading row).
     struct RowHeight {
@@ -88,6 +91,7 @@ private:
     std::map<int, int> m_colWidths;
     std::map<int, bool> m_mergeRows, m_mergeCols;
     std::map<int, RowHeight> m_rowHeights;
+    bool m_mergeFixedOnly = false;
     std::map<std::pair<int, int>, GridCell> m_cells;
 };
 

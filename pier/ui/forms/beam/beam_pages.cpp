@@ -32,6 +32,7 @@ void TwoRowHeadings(GridCells& grid, std::initializer_list<std::pair<const char*
     }
     grid.SetMergeRow(0, true);
     grid.SetMergeRow(1, true);
+    grid.SetMergeFixedOnly(true);
 }
 
 }  // namespace
@@ -60,6 +61,10 @@ void ShowBeamCaseList(const CPierBeamInfo& beam, int kind, FormDisplay& page) {
         grid.SetGridCell(row, 3, GetPresenceName(c->m_nCollision), kAlignCentre);
         grid.SetGridCell(row, 4, kind == 1 ? "-" : GetSteelAllowCaseName(c->GetUseDeadLoadSigmaSa()), kAlignCentre);
         grid.SetGridCell(row, 5, FormatNumberTrimmed("%10.2f", c->m_dIncreaseFactor), kAlignRight);
+    }
+    if (count > 0) {
+        grid.SetRow(2);
+        grid.SetCol(1);
     }
     page.SetText(kBeamCaseCount, RowNumberText(count));
 }
@@ -163,6 +168,7 @@ void ShowBeamYieldReactions(const std::vector<CPierBeamSuperloadForYieldData>& r
     grid.SetMergeRow(0, true);
     grid.SetMergeCol(0, true);
     grid.SetMergeCol(1, true);
+    grid.SetMergeFixedOnly(true);
     const std::string force = "水平反力 H" + CUnitLabel(g_UnitSystem, 1).GetText(kBeamForceUnitKind, '(');
     const int widths[] = {300, 800, 1000, 1000};
     for (int col = 0; col < 4; ++col) grid.SetColWidth(col, widths[col]);

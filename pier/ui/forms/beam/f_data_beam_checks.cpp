@@ -20,6 +20,7 @@ void CFDataBeamCheckForm::Display() {
     grid.SetFixedRows(1);
     grid.SetMergeRow(0, true);
     grid.SetMergeCol(0, true);
+    grid.SetMergeFixedOnly(true);
     for (int col = 0; col < 3; ++col) grid.SetColWidth(col, 850);
     grid.SetGridCell(0, 0, "計算位置", kAlignCentre);
     for (int side = 0; side < 2; ++side) grid.SetGridCell(0, side + 1, GetBeamOptionName(side), kAlignCentre);

@@ -41,6 +41,7 @@ void ShowShearCases(CTarvoPCalc& model, int direction, FormDisplay& page) {
     grid.SetMergeRow(1, true);
     grid.SetMergeCol(0, true);
     grid.SetMergeCol(4, true);
+    grid.SetMergeFixedOnly(true);
     const int widths[] = {600, 650, 600, 1500, 600};
     for (int col = 0; col < 5; ++col) grid.SetColWidth(col, widths[col]);
     for (int row = 0; row < 2; ++row) {

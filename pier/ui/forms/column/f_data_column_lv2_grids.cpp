@@ -37,6 +37,7 @@ void DirectionGrid(GridCells& grid, std::initializer_list<const char*> rowHeadin
     for (int col = 0; col < 5; ++col) grid.SetMergeCol(col, true);
     grid.SetMergeRow(0, true);
     grid.SetMergeRow(1, true);
+    grid.SetMergeFixedOnly(true);
     grid.SetGridCell(0, 0, "慣性力の方向", kAlignCentre);
     grid.SetGridCell(1, 0, "慣性力の方向", kAlignCentre);
     for (int d = 0; d < 2; ++d) {

@@ -105,20 +105,21 @@ TEST_F(ColumnForms, TheMaterialAndHeightForms) {
 }
 
 TEST_F(ColumnForms, TheCheckFormsShowTheirGridAndSheet) {
-    auto& bending = ShowAs<CFDataColumnMomentCalcView>(CFDataColumnMomentCalc::kFormId);
-    EXPECT_EQ(bending.Grid()->Rows(), 2);
-    EXPECT_EQ(bending.Grid()->TextMatrix(1, 1), "(未計算)");
-    Picture("666_column_bending_check");
     auto& shear = ShowAs<CFDataColumnShearCalcView>(CFDataColumnShearCalc::kFormId);
     ASSERT_NE(shear.Pages().sheet, nullptr);
     EXPECT_EQ(shear.Pages().Book()->GetPageText(1), U("橋軸直角方向"));
     EXPECT_EQ(shear.Pages().grids[0]->TextMatrix(2, 3), "(未計算)");
+    EXPECT_EQ(shear.Pages().grids[0]->TextMatrix(1, 1), U("慣性力").utf8_string());
     EXPECT_FALSE(shear.Pages().pages[0]->FindWindow(CFDataColumnShearCalc::kCapacityButton)->IsShown());
     EXPECT_FALSE(shear.Pages().pages[0]->FindWindow(CFDataColumnShearCalc::kTieButton)->IsEnabled());
     Click(CFDataColumnShearCalc::kCalcButton);
     ASSERT_EQ(messages_.Shown().size(), 1u);
     EXPECT_EQ(messages_.Shown()[0].text, "曲げﾓｰﾒﾝﾄに対する照査を行っていません");
     Picture("668_column_shear_check");
+    auto& bending = ShowAs<CFDataColumnMomentCalcView>(CFDataColumnMomentCalc::kFormId);
+    EXPECT_EQ(bending.Grid()->Rows(), 2);
+    EXPECT_EQ(bending.Grid()->TextMatrix(1, 1), "(未計算)");
+    Picture("666_column_bending_check");
 }
 
 TEST_F(ColumnForms, TheLevel2OptionAndClassForms) {

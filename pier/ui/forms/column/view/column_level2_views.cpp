@@ -118,15 +118,16 @@ void CFDataColumnLV2EqInfoView::OnFirstDisplay() {
         for (std::size_t t = 0; t < 2; ++t) {
             wxPanel* tab = types->NewPage(GetSeismicTypeName(static_cast<int>(t), 0));
             m_typePages[d][t] = tab;
-            FieldRows rows(tab, 50);
+            wxWindow& values = *MakeScrolledContent(*tab);
+            FieldRows rows(&values, 50);
             rows.Add("橋脚が支持している上部構造部分の重量 WU", F::kWU, "", F::kWULabel, F::kForceUnit);
             rows.Add("梁天端に作用している偏心ﾓｰﾒﾝﾄ Me", F::kMe, "", F::kMeLabel, F::kMomentUnit);
             rows.Add("梁天端から上部構造部分の慣性力作用位置までの高さ ｈU", F::kHU, "m", F::kHULabel, F::kHeightUnit);
             rows.Add("ＷU,ＷPに乗じる設計水平震度 ｋhcF", F::kKhcF, "", F::kKhcFLabel);
             rows.Add("ＷF/土圧に乗じる設計水平震度 ｋhcG", F::kKhcG, "", F::kKhcGLabel);
-            auto* tabSizer = new wxBoxSizer(wxVERTICAL);
-            tabSizer->Add(rows.Sizer(), 0, wxALL, 6);
-            tab->SetSizer(tabSizer);
+            auto* valueSizer = new wxBoxSizer(wxVERTICAL);
+            valueSizer->Add(rows.Sizer(), 0, wxALL, 6);
+            values.SetSizer(valueSizer);
         }
         types->PlaceIn(*page, F::kTypeSheet);
     }

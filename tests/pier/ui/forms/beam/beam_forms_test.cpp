@@ -171,6 +171,7 @@ TEST(BeamCaseForm, TheWindUsageFollowsTheHorizontalCasesAndTheBearingLoadsTheBea
     EXPECT_EQ(vertical.Rows(), 4);
     EXPECT_EQ(vertical.Text(3, 1), "活荷重");
     EXPECT_EQ(vertical.Text(2, 4), "一般");
+    EXPECT_TRUE(vertical.MergeFixedOnly()) << "only the headings merge";
     EXPECT_EQ(vertical.Text(2, 5), "1.00");
     EXPECT_EQ(form.Page(0).Text(kBeamCaseCount), "2");
     EXPECT_EQ(form.Page(1).Grid().Text(2, 4), "-");
