@@ -56,15 +56,11 @@ void CFDataBeamOption::Display() {
     Out().SetText(kLimitIncrease, GetDoName(beam.m_bLimitIncrease));
 
     // A word where its option applies, else the stars; the field and its captions follow.
-    const auto optional = [this](int field, std::initializer_list<int> captions, bool applies, const char* word) {
-        Out().SetText(field, applies ? word : kStars);
-        Out().Enable(field, applies);
-        for (int caption : captions) Out().Enable(caption, applies);
-    };
-    optional(kDeepBeam, {kDeepBeamLabel}, older, GetDoName(beam.m_bDeepBeam));
-    optional(kHalfHShear, {kHalfHShearLabel}, older, GetDoName(beam.m_bHalfHShear));
-    optional(kLevel2, {kLevel2Group, kLevel2Label}, !older, GetDoName(beam.m_bLevel2));
-    optional(kScope, {kScopeLabel}, !older && beam.m_bLevel2 != 0, GetSeismicMotionName(beam.m_nLevel2Scope));
+    Out().SetApplicable(kDeepBeam, {kDeepBeamLabel}, older, GetDoName(beam.m_bDeepBeam), kStars);
+    Out().SetApplicable(kHalfHShear, {kHalfHShearLabel}, older, GetDoName(beam.m_bHalfHShear), kStars);
+    Out().SetApplicable(kLevel2, {kLevel2Group, kLevel2Label}, !older, GetDoName(beam.m_bLevel2), kStars);
+    Out().SetApplicable(kScope, {kScopeLabel}, !older && beam.m_bLevel2 != 0, GetSeismicMotionName(beam.m_nLevel2Scope),
+                        kStars);
 }
 
 void CFDataBeamOption::OnSettings() {

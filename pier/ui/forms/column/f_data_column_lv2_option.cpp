@@ -73,10 +73,9 @@ void CFDataColumnLV2Option::Display() {
     const CColumnEqBasicInfo& b = column.m_eqBasic;
     const bool later = g_CodeEdition >= 3;
 
+    // A text shown with its labels where it applies, else the asterisks with all of them disabled.
     const auto show = [this](std::initializer_list<int> labels, int field, bool applies, const std::string& text) {
-        Out().SetText(field, applies ? text : kStars);
-        Out().Enable(field, applies);
-        for (int label : labels) Out().Enable(label, applies);
+        Out().SetApplicable(field, labels, applies, text, kStars);
     };
     const auto trimmed = [](const char* format, double value) { return FormatNumberTrimmed(format, value); };
 

@@ -90,9 +90,7 @@ void CFDataColumnOption::Display() {
 
     // A text shown with its labels where it applies, else the asterisks with all of them disabled.
     const auto show = [this](std::initializer_list<int> labels, int field, bool applies, const std::string& text) {
-        Out().SetText(field, applies ? text : kStars);
-        Out().Enable(field, applies);
-        for (int label : labels) Out().Enable(label, applies);
+        Out().SetApplicable(field, labels, applies, text, kStars);
     };
     const auto word = [this](int field, const char* text) { Out().SetText(field, text); };
 
@@ -138,10 +136,7 @@ void CFDataColumnOption::Display() {
     word(kTensionZone, GetConsiderName(segment.m_nTensionZone, 1));
     word(kSigmaBtMode, CommonOptionText(segment.m_nTensileStrengthInput));
     const bool sigmaBt = segment.m_nTensileStrengthInput != 0;
-    Out().SetText(kSigmaBt, sigmaBt ? FormatNumberTrimmed(g_UnitSystem == 1 ? "%10.3f" : "%10.1f", segment.m_dSigmaBt)
-                                    : std::string(kStars));
-    Out().Enable(kSigmaBt, sigmaBt);
-    Out().Enable(kSigmaBtLabel, sigmaBt);
+    show({kSigmaBtLabel}, kSigmaBt, sigmaBt, FormatNumberTrimmed(g_UnitSystem == 1 ? "%10.3f" : "%10.1f", segment.m_dSigmaBt));
     word(kBarModel, RebarModelName(segment.m_nBarModel));
 }
 

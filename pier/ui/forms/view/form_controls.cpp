@@ -56,6 +56,13 @@ void LayOutUnderButton(wxWindow& form, wxSizer* content, int buttonId, wxWindow*
     form.SetSizer(column);
 }
 
+void LayOutSheetUnderButton(wxWindow& form, int placeholderId, int widthDu, int heightDu, int buttonId,
+                            const char* caption) {
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(MakePlaceholder(&form, placeholderId, widthDu, heightDu), 1, wxEXPAND);
+    LayOutUnderButton(form, sizer, buttonId, nullptr, caption, true);
+}
+
 wxWindow* MakeScrolledContent(wxWindow& form) {
     auto* content = new wxScrolledWindow(&form, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                          wxHSCROLL | wxVSCROLL | wxTAB_TRAVERSAL);

@@ -37,6 +37,10 @@ void LayOutUnderButton(wxWindow& form, wxSizer* content, int buttonId, wxWindow*
 // form, which lays it out; the caller makes the form's controls on it (and lays them out with
 // LayOutUnderButton on it). The form's buttons bound on the form still hear their clicks.
 wxWindow* MakeScrolledContent(wxWindow& form);
+// The placeholder of a form's embedded sheet (widthDu × heightDu dialog units, growing with the pane)
+// under the form's button.
+void LayOutSheetUnderButton(wxWindow& form, int placeholderId, int widthDu, int heightDu, int buttonId,
+                            const char* caption = "設定(&S)");
 // A unit caption (the caption control that renders the unit markup) in the parent's font.
 CMarkupStatic* MakeUnitCaption(wxWindow& parent, int id);
 

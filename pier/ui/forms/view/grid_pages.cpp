@@ -49,4 +49,8 @@ void GridPages::Apply(std::size_t index, const FormDisplay& display) {
     pages[index]->Layout();
 }
 
+void GridPages::ApplyEach(const std::function<const FormDisplay&(int index)>& pageOf) {
+    for (std::size_t i = 0; i < pages.size(); ++i) Apply(i, pageOf(static_cast<int>(i)));
+}
+
 }  // namespace pier::ui

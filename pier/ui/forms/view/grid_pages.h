@@ -3,6 +3,7 @@
 // beside it): the form's logic writes one FormDisplay per page, the view shows each on its panel and
 // grid.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ struct GridPages {
     // The page's texts, enable states and grid; the grid's cursor on the display's current cell
     // when it lies among the data cells.
     void Apply(std::size_t index, const FormDisplay& display);
+    // Every page with what pageOf gives for its index.
+    void ApplyEach(const std::function<const FormDisplay&(int index)>& pageOf);
 };
 
 // A grid that shows values only, widthDu × heightDu dialog units of the parent.

@@ -33,15 +33,6 @@
 namespace pier::ui::test {
 namespace member_exchange {
 
-struct MemberRow {
-    std::string form;
-    std::int32_t mask;  // cleared after OK
-    std::function<void(FakeFormContext&)> prepare;
-    // Scripts the dialog: it changes its block (unless told to leave it) and answers.
-    Script script;
-    std::function<void(FakeFormContext&)> press;
-};
-
 template <class Form>
 std::function<void(FakeFormContext&)> Settings() {
     return Press<Form>([](Form& form) { form.OnSettings(); });
@@ -64,7 +55,7 @@ void ReferringDirectFooting(FakeFormContext& context) {
 
 const auto kAsItIs = [](FakeFormContext&) {};
 
-std::vector<MemberRow> MemberRows() {
+std::vector<ExchangeRow> MemberRows() {
     const auto material = Answers<MaterialBlock>;
     const auto strength = [](MaterialBlock& b) { b.material.m_dDesignStrength = 30.0; };
     return {
@@ -141,20 +132,7 @@ std::vector<MemberRow> MemberRows() {
 }
 
 TEST(MemberSettingsExchange, EveryFormMarksAndClearsOnlyOnOkAndOkWithoutAChangeStillDoes) {
-    for (const MemberRow& row : MemberRows()) {
-        for (Reply reply : {Reply::OkChanged, Reply::OkUnchanged, Reply::Cancel}) {
-            SCOPED_TRACE(row.form + ", " + ReplyName(reply));
-            FakeFormContext context;
-            row.prepare(context);
-            context.AllDone();
-            row.script(context.opener, reply);
-            row.press(context);
-            ASSERT_EQ(context.opener.AskedFor().size(), 1u) << "the dialog opens once";
-            const bool ok = reply != Reply::Cancel;
-            EXPECT_EQ(context.doc.IsModified(), ok);
-            EXPECT_EQ(context.ClearedBits(), ok ? Flagged(row.mask) : 0);
-        }
-    }
+    ExpectExchanges(MemberRows());
 }
 
 }  // namespace member_exchange

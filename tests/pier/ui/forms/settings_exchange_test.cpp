@@ -35,13 +35,7 @@
 namespace pier::ui::test {
 namespace {
 
-struct Row {
-    std::string form;
-    std::int32_t mask;  // cleared after OK; 0 for none
-    std::function<void(FakeFormContext&)> prepare;
-    Script script;
-    std::function<void(FakeFormContext&)> press;
-};
+using Row = ExchangeRow;
 
 std::unique_ptr<CTarvoCalcCaseInfo> Case(const char* name) {
     auto c = std::make_unique<CTarvoCalcCaseInfo>();
@@ -152,26 +146,14 @@ std::vector<Row> Rows() {
 }
 
 TEST(SettingsExchange, EveryFormMarksAndClearsOnlyOnOkAndOkWithoutAChangeStillDoes) {
-    for (const Row& row : Rows()) {
-        for (Reply reply : {Reply::OkChanged, Reply::OkUnchanged, Reply::Cancel}) {
-            SCOPED_TRACE(row.form + ", " + ReplyName(reply));
-            FakeFormContext context;
-            // A surcharge soil, so that the earth-pressure form's own change of a missing soil's
-            // height does not come into it.
-            CTarvoSoilData soil = context.Model().GetSoilData();
-            soil.m_nShape = 2;
-            soil.m_dHd = 1.0;
-            context.Model().SetSoilData(soil);
-            row.prepare(context);
-            context.AllDone();
-            row.script(context.opener, reply);
-            row.press(context);
-            ASSERT_EQ(context.opener.AskedFor().size(), 1u) << "the dialog opens once";
-            const bool ok = reply != Reply::Cancel;
-            EXPECT_EQ(context.doc.IsModified(), ok);
-            EXPECT_EQ(context.ClearedBits(), ok ? Flagged(row.mask) : 0);
-        }
-    }
+    // A surcharge soil, so that the earth-pressure form's own change of a missing soil's height does
+    // not come into it.
+    ExpectExchanges(Rows(), [](FakeFormContext& context) {
+        CTarvoSoilData soil = context.Model().GetSoilData();
+        soil.m_nShape = 2;
+        soil.m_dHd = 1.0;
+        context.Model().SetSoilData(soil);
+    });
 }
 
 }  // namespace

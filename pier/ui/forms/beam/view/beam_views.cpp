@@ -93,12 +93,7 @@ ZW_REGISTER_FORM(CFDataBeamDeadSigSa::kFormId, CFDataBeamDeadSigSaView);
 // ---- 梁設計用荷重ケース ----
 
 CFDataBeamCalcCaseView::CFDataBeamCalcCaseView(wxWindow* parent, FormContext& context)
-    : CBeamPagedFormView(parent, m_form), m_form(context) {
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(MakePlaceholder(this, CFDataBeamCalcCase::kSheetPlaceholder, 260, 130), 1, wxEXPAND);
-    LayOutUnderButton(*this, sizer, CFDataBeamCalcCase::kSettingsButton, nullptr, "設定(&S)", true);
-    BindButton(CFDataBeamCalcCase::kSettingsButton, [this] { m_form.OnSettings(); });
-}
+    : CBeamPagedFormView(parent, context, 260, 130) {}
 
 void CFDataBeamCalcCaseView::OnFirstDisplay() {
     m_pages.Begin(*this);
@@ -112,21 +107,12 @@ void CFDataBeamCalcCaseView::OnFirstDisplay() {
     m_pages.PlaceIn(*this, CFDataBeamCalcCase::kSheetPlaceholder);
 }
 
-void CFDataBeamCalcCaseView::OnDisplayApplied() {
-    for (std::size_t i = 0; i < m_pages.pages.size(); ++i) m_pages.Apply(i, m_form.Page(static_cast<int>(i)));
-}
-
 ZW_REGISTER_FORM(CFDataBeamCalcCase::kFormId, CFDataBeamCalcCaseView);
 
 // ---- 支承位置 ----
 
 CFDataBeamMakeShoePositionView::CFDataBeamMakeShoePositionView(wxWindow* parent, FormContext& context)
-    : CBeamPagedFormView(parent, m_form), m_form(context) {
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(MakePlaceholder(this, CFDataBeamMakeShoePosition::kSheetPlaceholder, 200, 140), 1, wxEXPAND);
-    LayOutUnderButton(*this, sizer, CFDataBeamMakeShoePosition::kSettingsButton, nullptr, "設定(&S)", true);
-    BindButton(CFDataBeamMakeShoePosition::kSettingsButton, [this] { m_form.OnSettings(); });
-}
+    : CBeamPagedFormView(parent, context, 200, 140) {}
 
 void CFDataBeamMakeShoePositionView::OnFirstDisplay() {
     m_pages.Begin(*this);
@@ -142,21 +128,12 @@ void CFDataBeamMakeShoePositionView::OnFirstDisplay() {
     m_pages.PlaceIn(*this, CFDataBeamMakeShoePosition::kSheetPlaceholder);
 }
 
-void CFDataBeamMakeShoePositionView::OnDisplayApplied() {
-    for (std::size_t i = 0; i < m_pages.pages.size(); ++i) m_pages.Apply(i, m_form.Page(static_cast<int>(i)));
-}
-
 ZW_REGISTER_FORM(CFDataBeamMakeShoePosition::kFormId, CFDataBeamMakeShoePositionView);
 
 // ---- 上部工反力 ----
 
 CFDataBeamMakeSuperloadView::CFDataBeamMakeSuperloadView(wxWindow* parent, FormContext& context)
-    : CBeamPagedFormView(parent, m_form), m_form(context) {
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(MakePlaceholder(this, CFDataBeamMakeSuperload::kSheetPlaceholder, 200, 130), 1, wxEXPAND);
-    LayOutUnderButton(*this, sizer, CFDataBeamMakeSuperload::kSettingsButton, nullptr, "設定(&S)", true);
-    BindButton(CFDataBeamMakeSuperload::kSettingsButton, [this] { m_form.OnSettings(); });
-}
+    : CBeamPagedFormView(parent, context, 200, 130) {}
 
 void CFDataBeamMakeSuperloadView::OnFirstDisplay() {
     m_pages.Begin(*this);
@@ -175,22 +152,12 @@ void CFDataBeamMakeSuperloadView::OnFirstDisplay() {
     m_pages.PlaceIn(*this, CFDataBeamMakeSuperload::kSheetPlaceholder);
 }
 
-void CFDataBeamMakeSuperloadView::OnDisplayApplied() {
-    for (std::size_t i = 0; i < m_pages.pages.size(); ++i) m_pages.Apply(i, m_form.Page(static_cast<int>(i)));
-}
-
 ZW_REGISTER_FORM(CFDataBeamMakeSuperload::kFormId, CFDataBeamMakeSuperloadView);
 
 // ---- レベル２地震時データ ----
 
 CFDataBeamYieldDataView::CFDataBeamYieldDataView(wxWindow* parent, FormContext& context)
-    : CBeamPagedFormView(parent, m_form), m_form(context) {
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(MakePlaceholder(this, CFDataBeamYieldData::kSheetPlaceholder, 230, 140), 1, wxEXPAND);
-    LayOutUnderButton(*this, sizer, CFDataBeamYieldData::kSettingsButton, nullptr,
-                      CFDataBeamYieldData::kSettingsCaption, true);
-    BindButton(CFDataBeamYieldData::kSettingsButton, [this] { m_form.OnSettings(); });
-}
+    : CBeamPagedFormView(parent, context, 230, 140, CFDataBeamYieldData::kSettingsCaption) {}
 
 void CFDataBeamYieldDataView::OnFirstDisplay() {
     m_pages.Begin(*this);
@@ -199,10 +166,6 @@ void CFDataBeamYieldDataView::OnFirstDisplay() {
         AddPageNote(*m_pages.AddPage(CFDataBeamYieldData::ReactionCaption(line), kBeamPageGrid, 200, 90),
                 "※慣性力は終点→起点方向に作用するものとして計算します。");
     m_pages.PlaceIn(*this, CFDataBeamYieldData::kSheetPlaceholder);
-}
-
-void CFDataBeamYieldDataView::OnDisplayApplied() {
-    for (std::size_t i = 0; i < m_pages.pages.size(); ++i) m_pages.Apply(i, m_form.Page(static_cast<int>(i)));
 }
 
 ZW_REGISTER_FORM(CFDataBeamYieldData::kFormId, CFDataBeamYieldDataView);

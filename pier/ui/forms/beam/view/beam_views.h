@@ -8,6 +8,7 @@
 #include "pier/ui/forms/beam/f_data_beam_loads.h"
 #include "pier/ui/forms/beam/f_data_beam_option.h"
 #include "pier/ui/forms/beam/f_data_beam_yield_data.h"
+#include "pier/ui/forms/view/form_controls.h"
 #include "pier/ui/forms/view/form_view.h"
 #include "pier/ui/forms/view/grid_pages.h"
 
@@ -35,58 +36,61 @@ private:
     CFDataBeamDeadSigSa m_form;
 };
 
-// A form with a display sheet of grid pages, placed over the form's placeholder at its first display.
+// A form with a display sheet of grid pages over its placeholder (widthDu × heightDu dialog units)
+// under its settings button; the pages are made at the first display (OnFirstDisplay of the form's
+// view) and show what the form wrote for each.
+template <class PagedForm>
 class CBeamPagedFormView : public FormView {
 public:
+    PagedForm& Logic() { return m_form; }
     const GridPages& Pages() const { return m_pages; }
 
 protected:
-    CBeamPagedFormView(wxWindow* parent, CFormBase& form) : FormView(parent, form) {}
+    CBeamPagedFormView(wxWindow* parent, FormContext& context, int widthDu, int heightDu,
+                       const char* caption = "設定(&S)")
+        : FormView(parent, m_form), m_form(context) {
+        LayOutSheetUnderButton(*this, PagedForm::kSheetPlaceholder, widthDu, heightDu, PagedForm::kSettingsButton,
+                               caption);
+        BindButton(PagedForm::kSettingsButton, [this] { m_form.OnSettings(); });
+    }
+    void OnDisplayApplied() override {
+        m_pages.ApplyEach([this](int i) -> const FormDisplay& { return m_form.Page(i); });
+    }
+
+    PagedForm m_form;
     GridPages m_pages;
 };
 
-class CFDataBeamCalcCaseView : public CBeamPagedFormView {
+class CFDataBeamCalcCaseView : public CBeamPagedFormView<CFDataBeamCalcCase> {
 public:
     CFDataBeamCalcCaseView(wxWindow* parent, FormContext& context);
-    CFDataBeamCalcCase& Logic() { return m_form; }
 
 private:
     void OnFirstDisplay() override;
-    void OnDisplayApplied() override;
-    CFDataBeamCalcCase m_form;
 };
 
-class CFDataBeamMakeShoePositionView : public CBeamPagedFormView {
+class CFDataBeamMakeShoePositionView : public CBeamPagedFormView<CFDataBeamMakeShoePosition> {
 public:
     CFDataBeamMakeShoePositionView(wxWindow* parent, FormContext& context);
-    CFDataBeamMakeShoePosition& Logic() { return m_form; }
 
 private:
     void OnFirstDisplay() override;
-    void OnDisplayApplied() override;
-    CFDataBeamMakeShoePosition m_form;
 };
 
-class CFDataBeamMakeSuperloadView : public CBeamPagedFormView {
+class CFDataBeamMakeSuperloadView : public CBeamPagedFormView<CFDataBeamMakeSuperload> {
 public:
     CFDataBeamMakeSuperloadView(wxWindow* parent, FormContext& context);
-    CFDataBeamMakeSuperload& Logic() { return m_form; }
 
 private:
     void OnFirstDisplay() override;
-    void OnDisplayApplied() override;
-    CFDataBeamMakeSuperload m_form;
 };
 
-class CFDataBeamYieldDataView : public CBeamPagedFormView {
+class CFDataBeamYieldDataView : public CBeamPagedFormView<CFDataBeamYieldData> {
 public:
     CFDataBeamYieldDataView(wxWindow* parent, FormContext& context);
-    CFDataBeamYieldData& Logic() { return m_form; }
 
 private:
     void OnFirstDisplay() override;
-    void OnDisplayApplied() override;
-    CFDataBeamYieldData m_form;
 };
 
 template <class CheckForm>

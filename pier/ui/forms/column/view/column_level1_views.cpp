@@ -151,9 +151,8 @@ ZW_REGISTER_FORM(CFDataColumnMomentCalc::kFormId, CFDataColumnMomentCalcView);
 
 CFDataColumnShearCalcView::CFDataColumnShearCalcView(wxWindow* parent, FormContext& context)
     : CColumnFormView(parent, context) {
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(MakePlaceholder(this, CFDataColumnShearCalc::kSheetPlaceholder, 230, 150), 1, wxEXPAND);
-    LayOutUnderButton(*this, sizer, CFDataColumnShearCalc::kCalcButton, nullptr, "計算実行", true);
+    LayOutSheetUnderButton(*this, CFDataColumnShearCalc::kSheetPlaceholder, 230, 150, CFDataColumnShearCalc::kCalcButton,
+                           "計算実行");
     BindButton(CFDataColumnShearCalc::kCalcButton, [this] { m_form.OnCalc(); });
 }
 
@@ -177,7 +176,7 @@ void CFDataColumnShearCalcView::OnFirstDisplay() {
 }
 
 void CFDataColumnShearCalcView::OnDisplayApplied() {
-    for (std::size_t i = 0; i < m_pages.pages.size(); ++i) m_pages.Apply(i, m_form.Page(static_cast<int>(i)));
+    m_pages.ApplyEach([this](int i) -> const FormDisplay& { return m_form.Page(i); });
 }
 
 ZW_REGISTER_FORM(CFDataColumnShearCalc::kFormId, CFDataColumnShearCalcView);

@@ -81,9 +81,8 @@ ZW_REGISTER_FORM(CFDataColumnLV2Option::kFormId, CFDataColumnLV2OptionView);
 
 CFDataColumnLV2EqInfoView::CFDataColumnLV2EqInfoView(wxWindow* parent, FormContext& context)
     : CColumnFormView(parent, context) {
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(MakePlaceholder(this, CFDataColumnLV2EqInfo::kSheetPlaceholder, 290, 170), 1, wxEXPAND);
-    LayOutUnderButton(*this, sizer, CFDataColumnLV2EqInfo::kSettingsButton, nullptr, "設定(&S)", true);
+    LayOutSheetUnderButton(*this, CFDataColumnLV2EqInfo::kSheetPlaceholder, 290, 170,
+                           CFDataColumnLV2EqInfo::kSettingsButton);
     BindButton(CFDataColumnLV2EqInfo::kSettingsButton, [this] { m_form.OnSettings(); });
 }
 
@@ -147,30 +146,34 @@ ZW_REGISTER_FORM(CFDataColumnLV2EqInfo::kFormId, CFDataColumnLV2EqInfoView);
 
 // ---- 橋の重要度/地域/地盤種別 ----
 
-CFDataColumnLV2AreaGraundOldView::CFDataColumnLV2AreaGraundOldView(wxWindow* parent, FormContext& context)
-    : CColumnFormView(parent, context) {
+namespace {
+// Zone with cZ, the importance class with cI (the older form only), the ground type.
+void LayOutSeismicClasses(wxWindow& view, bool withImportance) {
     using F = CFDataColumnLV2AreaForm;
-    FieldRows rows(this, kLevel2NumberWidth);
+    FieldRows rows(&view, kLevel2NumberWidth);
     rows.AddWord("地域区分", F::kZone, 30);
     rows.Add("cZ", F::kCz);
-    rows.AddWord("重要度の区分", F::kImportance, 30);
-    rows.Add("cI", F::kCi);
+    if (withImportance) {
+        rows.AddWord("重要度の区分", F::kImportance, 30);
+        rows.Add("cI", F::kCi);
+    }
     rows.AddWord("地盤種別", F::kGround, 30);
-    LayOutUnderButton(*this, rows.Sizer(), F::kSettingsButton);
-    BindButton(F::kSettingsButton, [this] { m_form.OnSettings(); });
+    LayOutUnderButton(view, rows.Sizer(), F::kSettingsButton);
+}
+}  // namespace
+
+CFDataColumnLV2AreaGraundOldView::CFDataColumnLV2AreaGraundOldView(wxWindow* parent, FormContext& context)
+    : CColumnFormView(parent, context) {
+    LayOutSeismicClasses(*this, true);
+    BindButton(CFDataColumnLV2AreaForm::kSettingsButton, [this] { m_form.OnSettings(); });
 }
 
 ZW_REGISTER_FORM(CFDataColumnLV2AreaGraundOld::kFormId, CFDataColumnLV2AreaGraundOldView);
 
 CFDataColumnLV2AreaGraundView::CFDataColumnLV2AreaGraundView(wxWindow* parent, FormContext& context)
     : CColumnFormView(parent, context) {
-    using F = CFDataColumnLV2AreaForm;
-    FieldRows rows(this, kLevel2NumberWidth);
-    rows.AddWord("地域区分", F::kZone, 30);
-    rows.Add("cZ", F::kCz);
-    rows.AddWord("地盤種別", F::kGround, 30);
-    LayOutUnderButton(*this, rows.Sizer(), F::kSettingsButton);
-    BindButton(F::kSettingsButton, [this] { m_form.OnSettings(); });
+    LayOutSeismicClasses(*this, false);
+    BindButton(CFDataColumnLV2AreaForm::kSettingsButton, [this] { m_form.OnSettings(); });
 }
 
 ZW_REGISTER_FORM(CFDataColumnLV2AreaGraund::kFormId, CFDataColumnLV2AreaGraundView);

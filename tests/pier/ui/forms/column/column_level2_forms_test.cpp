@@ -333,7 +333,9 @@ TEST(ColumnLevel2Grids, OneValueRowTwiceAsHighBeforeEditionThreeElseOnePerType) 
         EXPECT_EQ(grid.Text(2, 2), "0.75");
         EXPECT_EQ(grid.Text(2, 3), "-") << "0.4･cZ: nothing entered";
         EXPECT_TRUE(grid.MergeFixedOnly()) << "equal values of the two types stay apart";
-        if (!older) EXPECT_EQ(grid.Text(3, 2), "1.60");
+        if (!older) {
+            EXPECT_EQ(grid.Text(3, 2), "1.60");
+        }
         EquivalentKhBlock given;
         context.opener.Answer<EquivalentKhBlock>("CEquivalentKhDlg", [&given](EquivalentKhBlock& b) {
             given.edition = b.edition;
