@@ -5,7 +5,9 @@
 #include "common/model/soil/earth_press_info.h"
 #include "pier/calc/earth/step_earth_cases.h"
 #include "pier/calc/earth/step_earth_pressure.h"
+#include "pier/calc/loads/distributed_loads.h"
 #include "pier/calc/pier_fixture.h"
+#include "support/globals_scope.h"
 #include "pier/model/tarvo_pcalc.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +99,25 @@ TEST_F(StepEarthCases, AColumnBelowItsSoilsReachAndNotComputedHasNoCases) {
     // Level 1: nothing while the column does not take the step earth pressure.
     model.GetColumnInfo().m_bEarthPressForce = 0;
     EXPECT_EQ(HasStepEarthPressCases(model, -1, -1, -1, kColumnSet, 1), 0);
+}
+
+// The arbitrary-load figure cuts a load along the height at the footing's underside (level 0) with
+// the clip of the calculations: from 2.5 below the footing top (1.5 thick) over 3.5, 10 to 20, the
+// intensity at the underside is 10 + 1.0·10/3.5 = 12.857…, kept to 2 decimals in SI units and 3 in
+// gravitational units.
+TEST_F(StepEarthCases, ALoadAlongTheHeightIsCutAtTheUndersideWithItsIntensityRounded) {
+    test_support::GlobalsScope globals;
+    for (const auto& [units, expected] : {std::pair{1, 12.86}, std::pair{0, 12.857}}) {
+        g_UnitSystem = units;
+        LinearLoad load{-2.5, 3.5, 10.0, 20.0};
+        ASSERT_EQ(ClipLoadToLevel(model, load, 0.0), 1);
+        EXPECT_DOUBLE_EQ(load.x1, -1.5);
+        EXPECT_DOUBLE_EQ(load.l, 2.5);
+        EXPECT_DOUBLE_EQ(load.q1, expected);
+        EXPECT_DOUBLE_EQ(load.q2, 20.0);
+    }
+    LinearLoad below{-4.0, 2.0, 10.0, 20.0};
+    EXPECT_EQ(ClipLoadToLevel(model, below, 0.0), 0);
 }
 
 }  // namespace step_cases_test
