@@ -6,7 +6,7 @@
 #include "common/model/loads/anyload_info.h"
 #include "pier/figures/figure_model.h"
 #include "pier/figures/loads/anyload_view.h"
-#include "pier/figures/loads/load_texts.h"
+#include "pier/figures/loads/load_drawing.h"
 #include "pier/figures/structure/footing_outline.h"
 #include "pier/figures/structure/pier_body.h"
 #include "pier/figures/structure/structure_dims.h"
@@ -134,14 +134,8 @@ void DrawAnyloadStructure(const CTarvoPCalc& model, graphics::DrawingSurface& su
 
 void DrawAnyloadFigure(CTarvoPCalc& model, graphics::DrawingSurface& surface, graphics::Rect& box, int direction,
                        int loadIndex) {
-    graphics::FigureContext& c = graphics::GetFigureContext();
-    c.offsetX = box.left;
-    c.offsetY = box.top;
-    c.originX = 0;
-    c.originY = box.top - box.bottom;
-    const int width = box.right - box.left, height = box.bottom - box.top;
-    box.left = 0;
-    box.top = 0;
+    const graphics::Size extent = PlaceFigureInBox(box);
+    const int width = extent.width, height = extent.height;
     LoadFigureModel(model);
     CAnyloadInfo load;
     if (!model.GetAnyload(load, loadIndex)) load = CAnyloadInfo{};

@@ -7,7 +7,7 @@
 #include "common/model/text/text_format.h"
 #include "pier/calc/loads/distributed_loads.h"
 #include "pier/figures/loads/anyload_view.h"
-#include "pier/figures/loads/load_texts.h"
+#include "pier/figures/loads/load_drawing.h"
 #include "pier/figures/structure/structure_dims.h"
 #include "pier/figures/structure/structure_strokes.h"
 #include "pier/model/tarvo_pcalc.h"

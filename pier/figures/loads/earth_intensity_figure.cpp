@@ -6,11 +6,12 @@
 #include "common/graphics/surface/coordinates.h"
 #include "common/model/text/text_format.h"
 #include "common/model/text/unit_label.h"
-#include "pier/figures/loads/load_texts.h"
+#include "pier/figures/loads/load_drawing.h"
 #include "pier/figures/structure/ground_water.h"
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace pier::figures {
 
@@ -90,13 +91,8 @@ void DrawEarthPressureFigure(graphics::DrawingSurface& surface, graphics::Rect& 
                              const EarthIntensityProfile& profile, int kind) {
     const graphics::SurfaceStateKeeper keep(surface);
     graphics::FigureContext& c = graphics::GetFigureContext();
-    c.offsetX = box.left;
-    c.offsetY = box.top;
-    c.originX = 0;
-    c.originY = box.top - box.bottom;
-    const int width = box.right - box.left, height = box.bottom - box.top;
-    box.left = 0;
-    box.top = 0;
+    const graphics::Size extent = PlaceFigureInBox(box);
+    const int width = extent.width, height = extent.height;
     graphics::SetFigureScale(surface);
     surface.SetFont(graphics::CreateFigureFont(8.0, 0.0));
     graphics::SetFigureLineHeight(surface);

@@ -8,7 +8,7 @@
 #include "common/model/text/text_format.h"
 #include "pier/calc/earth/step_earth_cases.h"
 #include "pier/calc/earth/step_earth_pressure.h"
-#include "pier/figures/loads/load_texts.h"
+#include "pier/figures/loads/load_drawing.h"
 #include "pier/figures/structure/step_earth_extent.h"
 #include "pier/figures/structure/structure_dims.h"
 #include "pier/figures/structure/structure_figure.h"

@@ -4,7 +4,7 @@
 #include "common/graphics/figure/figure_primitives.h"
 #include "common/graphics/surface/coordinates.h"
 #include "pier/figures/figure_model.h"
-#include "pier/figures/loads/load_texts.h"
+#include "pier/figures/loads/load_drawing.h"
 #include "pier/figures/structure/structure_dims.h"
 #include "pier/figures/structure/structure_strokes.h"
 #include "pier/model/loads/superload_method.h"
@@ -220,14 +220,8 @@ void DrawSuperloadBearings(graphics::DrawingSurface& surface, int direction, int
 }
 
 void DrawSuperloadFigure(CTarvoPCalc& model, graphics::DrawingSurface& surface, graphics::Rect& area, int direction) {
-    graphics::FigureContext& c = graphics::GetFigureContext();
-    c.offsetX = area.left;
-    c.offsetY = area.top;
-    c.originX = 0;
-    c.originY = area.top - area.bottom;
-    const int width = area.right - area.left, height = area.bottom - area.top;
-    area.left = 0;
-    area.top = 0;
+    const graphics::Size extent = PlaceFigureInBox(area);
+    const int width = extent.width, height = extent.height;
     LoadFigureModel(model);
     const SuperloadPlace place = LayoutSuperloadFigure(surface, width, height, direction);
     DrawCapBeamHead(surface, direction, place.centreX, place.baseY, height);

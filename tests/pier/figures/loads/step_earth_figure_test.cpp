@@ -39,6 +39,12 @@ protected:
         Footing().m_input[0].m_dY = {1.2, 0.0};
         Footing().m_input[1].m_dY = {0.9, 0.6};
     }
+    // The pressure from soil 3.0 m high above its lower end 0.5 m, level ground.
+    void EnterSoil() {
+        Footing().m_nInputMethod = 0;
+        Footing().m_dH = 3.0;
+        Footing().m_blocks[0].m_dValue2 = 0.5;
+    }
     test_support::GlobalsScope globals;
     CTarvoPCalc model;
     Page page;
@@ -109,9 +115,7 @@ TEST_F(StepEarthFigure, LevelTwoShowsOnlyThePressuresThatAct) {
 // s = 944/8.9, base 42, the footing from 14 to 862 (structure_layout_test.cpp).
 // E = 3.0, Bh = 0.5: v = (int)(0.9·s) = 95, the surface H = 42 + (int)(3.5·s) = 413.
 TEST_F(StepEarthFigure, ThePressureFromTheSoilShowsTheSoilTheTriangleAndTheHeights) {
-    Footing().m_nInputMethod = 0;
-    Footing().m_dH = 3.0;
-    Footing().m_blocks[0].m_dValue2 = 0.5;
+    EnterSoil();
     ASSERT_EQ(Draw(kFootingMember, 1, 0), 1);
     ASSERT_NEAR(graphics::GetFigureContext().scale, 944.0 / 8.9, 1e-9);
     // The stub left of the wall, (int)(0.225·s) = 23 long, and the yellow triangle from 0.2·E
@@ -153,9 +157,7 @@ TEST_F(StepEarthFigure, ThePressureFromTheSoilShowsTheSoilTheTriangleAndTheHeigh
 }
 
 TEST_F(StepEarthFigure, WithTheFilterTheSoilMarksTheDepthXAndMovesTheSymbols) {
-    Footing().m_nInputMethod = 0;
-    Footing().m_dH = 3.0;
-    Footing().m_blocks[0].m_dValue2 = 0.5;
+    EnterSoil();
     ASSERT_EQ(Draw(kFootingMember, 1, 1), 1);
     // The wider margin: s = min((1000 − 56 − 42)/8.9, 744/3.5) = 902/8.9; v = (int)(0.9·s) = 91,
     // H = 42 + (int)(3.5·s) = 396; the footing's far end 14 + (int)(8·s) = 824, xh = 824 + 91 + 42.

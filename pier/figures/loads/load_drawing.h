@@ -1,7 +1,8 @@
 #pragma once
-// What the load figures share: the sum of figure coordinates, saturated (coordinates.h), and texts
-// placed by an edge: standing on a level (its bottom there) or ending at an x. Figure coordinates
-// (figure_context.h); the surface's current font; a text's height is its measured height.
+// What the load figures share: their placement in a box of the page, the sum of figure coordinates,
+// saturated (coordinates.h), and texts placed by an edge: standing on a level (its bottom there) or
+// ending at an x. Figure coordinates (figure_context.h); the surface's current font; a text's
+// height is its measured height.
 
 #include "common/graphics/surface/drawing_surface.h"
 
@@ -9,6 +10,11 @@
 #include <string_view>
 
 namespace pier::figures {
+
+// Places the figure in the box of a page whose y grows downward (logical units): the box's left and
+// top become the context's offset, figure y = 0 its bottom edge, y upward; the box's left and top are
+// set to 0 in the caller's rectangle. Returns the box's width and height.
+graphics::Size PlaceFigureInBox(graphics::Rect& box);
 
 // a + b + c as a figure coordinate.
 int FigureSum(std::int64_t a, std::int64_t b, std::int64_t c = 0);
