@@ -59,6 +59,9 @@ editgrid::Layout AssignAnyloadPresenter::AssignLayout(int page, int caseRow) con
         AddCell(layout, 1, col, second[col]);
     }
     const CTarvoCalcCaseBase* c = CaseAt(page, caseRow, false);
+    // The first assignment, or the empty row: the current row is never a heading.
+    layout.currentRow = 2;
+    layout.currentCol = 1;
     if (c == nullptr) {
         layout.rows = 3;
         return layout;
@@ -75,10 +78,6 @@ editgrid::Layout AssignAnyloadPresenter::AssignLayout(int page, int caseRow) con
         AddCell(layout, row, 2, known ? loads_[static_cast<std::size_t>(number)].m_strName : std::string(),
                 editgrid::kLeft);
         AddCell(layout, row, 3, GetAnyloadTargetName(a.m_nTarget, abutmentWords_));
-    }
-    if (n > 0) {
-        layout.currentRow = 2;
-        layout.currentCol = 1;
     }
     return layout;
 }

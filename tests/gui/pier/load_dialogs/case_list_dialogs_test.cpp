@@ -6,6 +6,7 @@
 #include "common/ui/dialogs/loads/view/case_list_dlg.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/user_actions.h"
+#include "load_dialog_actions.h"
 #include "pier/model/loads/beam_calc_case_info.h"
 #include "pier/model/loads/calc_case_info.h"
 #include "pier/ui/dialogs/beam/view/beam_calc_case_dlg.h"
@@ -14,20 +15,20 @@
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 namespace {
 
 using namespace load_dialogs;
+using loadgui::EditOf;
 
 std::unique_ptr<pier::CTarvoCalcCaseInfo> StabilityCase(const char* name) {
     auto c = std::make_unique<pier::CTarvoCalcCaseInfo>();
     c->m_strName = name;
     return c;
 }
-
-wxTextCtrl& EditOf(wxWindow& dialog, int id) { return *static_cast<wxTextCtrl*>(dialog.FindWindow(id)); }
 
 class CaseListDialogs : public ::testing::Test {
 protected:

@@ -136,15 +136,13 @@ CAnyloadEditDlg::CAnyloadEditDlg(wxWindow* parent, std::int32_t unitSystem, Pict
     form->Add(m_picture, 0, wxALL, 4);
     column->Add(form, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 7);
 
-    auto* rules = new wxBoxSizer(wxHORIZONTAL);
-    rules->Add(RadioColumn(this, P::kIdDirectionGroup, "慣性力の方向と載荷方向の関係",
-                           {P::kDirectionIds[0], P::kDirectionIds[1]}, {"関係なく一定方向(&C)", "慣性力の方向と連動(&I)"}),
-               1, wxEXPAND | wxRIGHT, 7);
-    rules->Add(RadioColumn(this, P::kIdWaterGroup, "水位の有無と荷重載荷の関係",
-                           {P::kWaterIds[0], P::kWaterIds[1], P::kWaterIds[2]},
-                           {"関係なく載荷(&L)", "浮力考慮時に載荷(&W)", "浮力無視時に載荷(&D)"}),
-               1, wxEXPAND);
-    column->Add(rules, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 7);
+    column->Add(RadioColumn(this, P::kIdDirectionGroup, "慣性力の方向と載荷方向の関係",
+                            {P::kDirectionIds[0], P::kDirectionIds[1]}, {"関係なく一定方向(&C)", "慣性力の方向と連動(&I)"}),
+                0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 7);
+    column->Add(RadioColumn(this, P::kIdWaterGroup, "水位の有無と荷重載荷の関係",
+                            {P::kWaterIds[0], P::kWaterIds[1], P::kWaterIds[2]},
+                            {"関係なく載荷(&L)", "浮力考慮時に載荷(&W)", "浮力無視時に載荷(&D)"}),
+                0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 7);
     auto* states = new wxBoxSizer(wxHORIZONTAL);
     states->Add(RadioColumn(this, wxID_ANY, "荷重の載荷状態",
                             {P::kStateIds[0], P::kStateIds[1], P::kStateIds[2], P::kStateIds[3]},

@@ -1,5 +1,6 @@
 #include "common/ui/dialogs/loads/view/superload_sheet.h"
 
+#include "common/model/text/name_tables.h"
 #include "common/ui/dialogs/loads/view/load_grid.h"
 #include "common/ui/fields/view/field_controls.h"
 #include "common/ui/sheets/view/sheet_functions.h"
@@ -57,7 +58,7 @@ CDataSuperloadPG1::CDataSuperloadPG1(sheets::Sheet& sheet, SuperloadPagePresente
     top->Add(m_picture, 0);
     column->Add(top, 0, wxALL, 6);
     m_grid = new platform::FlexGrid(this, Ids::kIdGrid);
-    m_grid->SetMinSize(platform::DialogSizeToPixels(*this, 300, 90));
+    m_grid->SetMinSize(platform::DialogSizeToPixels(*this, 215, 90));
     m_grid->SetMergeFixedOnly(true);
     column->Add(m_grid, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
     SetSizer(column);
@@ -114,7 +115,8 @@ bool CDataSuperloadPG1::CommitEdit() { return m_grid->CommitEdit(); }
 CDataSuperloadPropSheet::CDataSuperloadPropSheet(wxWindow* parent, const SuperloadReactionAccess& access,
                                                  PictureDrawer pictures)
     : sheets::PropertySheet(parent, U(SuperloadSheetPresenter::kCaption)), m_presenter(access) {
-    for (int i = 0; i < 2; ++i) AddPage(new CDataSuperloadPG1(*this, m_presenter.Page(i), pictures), U(SuperloadSheetPresenter::kCaption));
+    // The opener captions the tabs; by default they name the directions.
+    for (int i = 0; i < 2; ++i) AddPage(new CDataSuperloadPG1(*this, m_presenter.Page(i), pictures), U(GetDirectionName(i, 1)));
     sheets::SetupPropertySheet(*this, SuperloadSheetPresenter::kWidth, true, true, false);
     // OK first ends an edit still open in a grid; a refused value keeps the sheet open.
     Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) {

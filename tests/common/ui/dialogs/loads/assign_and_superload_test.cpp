@@ -83,6 +83,7 @@ TEST_F(Assignment, TheRowsAndTheCaseMustBeRight) {
     EXPECT_EQ(LastText(), "この位置は削除できません");
     const editgrid::Layout empty = presenter.AssignLayout(0, 1);
     EXPECT_EQ(empty.rows, 3) << "the two heading rows and the empty row";
+    EXPECT_EQ(empty.currentRow, 2) << "the empty row, never a heading";
     EXPECT_EQ(empty.Text(0, 1), "割当済み任意荷重");
     EXPECT_EQ(empty.Text(1, 2), "任意荷重名");
     EXPECT_EQ(presenter.AssignLayout(0, 5).rows, 3) << "off the cases";
