@@ -8,11 +8,17 @@
 namespace load_dialogs {
 
 editgrid::Layout CalcCasePage::BuildLayout() const {
+    const CCalcCaseRootBase& cases = Cases();
+    return CalcCaseLayout(Count(), [&cases](int i) { return cases.GetCase(i); }, !IsExternal());
+}
+
+editgrid::Layout CalcCaseLayout(int count, const std::function<const CTarvoCalcCaseBase*(int)>& caseAt, bool editing) {
+    constexpr int kHeaderRows = CalcCasePage::kHeaderRows;
     editgrid::Layout layout;
     layout.cols = 11;
     layout.fixedRows = kHeaderRows;
     layout.fixedCols = 1;
-    layout.rows = Count() + (IsExternal() ? 2 : 3);
+    layout.rows = count + (editing ? 3 : 2);
     layout.colWidths = {300, 2800, 500, 500, 500, 700, 500, 500, 500, 500, 900};
     MergeHeadings(layout);
     const char* top[] = {"No.", "荷重ケース名", "直角\nｹｰｽ", "計算対象", "計算対象", "慣性力",
@@ -23,8 +29,8 @@ editgrid::Layout CalcCasePage::BuildLayout() const {
         AddCell(layout, 0, col, top[col]);
         AddCell(layout, 1, col, second[col]);
     }
-    for (int i = 0; i < Count(); ++i) {
-        const CTarvoCalcCaseBase* c = Cases().GetCase(i);
+    for (int i = 0; i < count; ++i) {
+        const CTarvoCalcCaseBase* c = caseAt(i);
         if (c == nullptr) break;
         const int row = i + kHeaderRows;
         AddCell(layout, row, 0, std::to_string(i + 1));
@@ -39,7 +45,7 @@ editgrid::Layout CalcCasePage::BuildLayout() const {
         AddCell(layout, row, 9, GetLoadStateName(c->m_nStabilitySituation, 0));
         AddCell(layout, row, 10, fields::NumberText("%10.2f", c->m_dIncreaseFactor), editgrid::kRight);
     }
-    if (!IsExternal()) {
+    if (editing) {
         layout.currentRow = kHeaderRows;
         layout.currentCol = 1;
     }

@@ -11,9 +11,14 @@
 #include "common/model/loads/calc_case_root.h"
 #include "common/ui/dialogs/grid/edit_grid.h"
 
+#include <functional>
 #include <string>
 
 namespace load_dialogs {
+
+// The page's grid of `count` cases, each read with caseAt(i) (null ends the rows): in the dialog
+// (editing) with the empty row below and the first data row current, else read-only.
+editgrid::Layout CalcCaseLayout(int count, const std::function<const CTarvoCalcCaseBase*(int)>& caseAt, bool editing);
 
 class CalcCasePage {
 public:

@@ -23,6 +23,8 @@ platform::FlexGrid* MakeGrid(wxWindow* parent, int id, int width, int height) {
     auto* grid = new platform::FlexGrid(parent, id);
     grid->SetMinSize(platform::DialogSizeToPixels(*parent, width, height));
     grid->EnableEditing(false);
+    // Equal headings join; equal cells of the cases (two cases of one name) stay apart.
+    grid->SetMergeFixedOnly(true);
     return grid;
 }
 
