@@ -105,6 +105,7 @@ std::string RangeMessage(RangeFamily family, const Range& range, const std::stri
     case RangeFamily::A: return RangeMessageA(range, format, integerFormat);
     case RangeFamily::Held: return RangeMessageHeld(range, format, integerFormat);
     case RangeFamily::B: return RangeMessageB(range, format);
+    case RangeFamily::CommaJoined: return RangeMessageCommaJoined(range, format);
     }
     return RangeMessageB(range, format);
 }

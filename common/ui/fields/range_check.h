@@ -48,6 +48,7 @@ enum class RangeFamily {
     A,       // words per bound; the member keeps a refused value until it is corrected
     Held,    // family A's test, but the typed value is held apart and reaches the member only once it passes
     B,       // " から " between the bounds, open or closed as the field says
+    CommaJoined,  // family A's test and behaviour, the two bounds told apart by " , " (the column section range)
 };
 
 // The bounds of one check.

@@ -275,6 +275,27 @@ TEST_F(FieldProtocol, TypedTextThatIsNoNumberReadsZeroAndIsCheckedLikeAnyValue) 
     EXPECT_TRUE(std::isnan(a));
 }
 
+// The column section range tells its two open bounds apart with " , ", and otherwise behaves as
+// family A: the refused value stays in the member and the field stays pending.
+TEST(FieldProtocolCommaJoined, ARefusedValueIsToldWithTheBoundsApartAndStaysPending) {
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scope(messages);
+    FieldEditor editor;
+    FakeFieldHost host(editor);
+    double bottom = 1.0;
+    editor.AddField(FieldSpec{kIdA, {0.5, 2.5, 0x05}, RangeFamily::CommaJoined, "%10.3f"}, bottom);
+    editor.Open();
+    host.Type(kIdA, "2.5");
+    EXPECT_FALSE(host.LeaveTo(kIdA, kIdB));
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "0.500より大 , 2.500より小 の範囲で入力してください");
+    EXPECT_EQ(bottom, 2.5);
+    EXPECT_EQ(editor.PendingEdit(), kIdA);
+    host.Type(kIdA, "2.499");
+    EXPECT_TRUE(host.LeaveTo(kIdA, kIdB));
+    EXPECT_EQ(editor.PendingEdit(), -1);
+}
+
 TEST_F(FieldProtocol, CancelWithChangesAsksAndNoKeepsTheDialogWithItsEdits) {
     editor.SetModified(true);
     host.Type(kIdB, "50");
@@ -428,6 +449,28 @@ TEST_F(FieldProtocol, OnlyAValueThatPassedIsReportedAccepted) {
     EXPECT_TRUE(editor.OnOk());  // OK checks the pending field and reports it too
     const std::vector<std::pair<int, double>> expected{{kIdHeld, 50.0}, {kIdA, 25.0}};
     EXPECT_EQ(accepted, expected);
+}
+
+// A family-B field that holds the typed value apart: the message keeps the family's " から ", but
+// the member never takes a refused value and the field shows the stored one again, so that OK at
+// once passes with it.
+TEST_F(FieldProtocol, AFamilyBFieldHoldingItsTypedValueStoresItOnlyOncePassed) {
+    constexpr int kIdHeldB = 1005;
+    double coordinate = -1.25;
+    FieldSpec spec{kIdHeldB, {-2.5, 2.5, 0x0A}, RangeFamily::B, "%10.3f"};
+    spec.holdTyped = true;
+    editor.AddField(spec, coordinate);
+    editor.Open();
+    host.Type(kIdHeldB, "2.6");
+    EXPECT_FALSE(host.LeaveTo(kIdHeldB, kIdA));
+    EXPECT_EQ(LastText(), "-2.500 から 2.500 の範囲で入力してください");
+    EXPECT_EQ(coordinate, -1.25);
+    EXPECT_EQ(host.texts[kIdHeldB], "-1.250");
+    EXPECT_TRUE(editor.OnOk());
+    EXPECT_EQ(coordinate, -1.25);
+    host.Type(kIdHeldB, "2.5");
+    EXPECT_TRUE(host.LeaveTo(kIdHeldB, kIdA));
+    EXPECT_EQ(coordinate, 2.5);
 }
 
 }  // namespace
