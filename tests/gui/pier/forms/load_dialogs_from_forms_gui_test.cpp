@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <wx/dialog.h>
+#include <wx/notebook.h>
 #include <wx/radiobut.h>
 
 #include "common/model/loads/superload_quantity.h"

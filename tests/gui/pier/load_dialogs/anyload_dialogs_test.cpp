@@ -15,7 +15,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-namespace {
+namespace anyload_dialogs_test {
 
 using namespace load_dialogs;
 using loadgui::EditOf;
@@ -151,4 +151,4 @@ TEST_F(AnyloadDialogs, TheFormDialogShowsTheRowsOfTheForm) {
     EXPECT_TRUE(static_cast<wxRadioButton*>(dialog.FindWindow(Form::kFormRadioIds[5]))->GetValue());
 }
 
-}  // namespace
+}  // namespace anyload_dialogs_test

@@ -20,7 +20,7 @@
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 
-namespace {
+namespace assign_superload_dialogs_test {
 
 using namespace load_dialogs;
 using loadgui::ControlOf;
@@ -205,4 +205,4 @@ TEST_F(SuperloadSheet, ChangingOnlyPositionsClosesOnCancelWithoutAQuestion) {
     EXPECT_TRUE(run.Messages().empty());
 }
 
-}  // namespace
+}  // namespace assign_superload_dialogs_test

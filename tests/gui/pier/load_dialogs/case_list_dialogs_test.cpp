@@ -19,7 +19,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
-namespace {
+namespace case_list_dialogs_test {
 
 using namespace load_dialogs;
 using loadgui::EditOf;
@@ -159,4 +159,4 @@ TEST_F(CaseListDialogs, TheCapBeamDialogKeepsTheSigmaSaOfAHorizontalCase) {
     EXPECT_EQ(dialog.Cases(1).GetCase(0)->GetUseDeadLoadSigmaSa(), 1);
 }
 
-}  // namespace
+}  // namespace case_list_dialogs_test

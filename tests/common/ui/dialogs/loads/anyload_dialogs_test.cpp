@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace {
+namespace anyload_dialogs_test {
 
 using namespace load_dialogs;
 using fields_test::FakeFieldHost;
@@ -282,4 +282,4 @@ TEST(AnyloadWords, TheDescriptionsAreThoseOfTheForms) {
               "水位の有無と荷重載荷の関係\t：  - \r\n荷重の載荷状態\t\t： 死荷重\r\n柱部の載荷\t\t： 控除する");
 }
 
-}  // namespace
+}  // namespace anyload_dialogs_test

@@ -11,7 +11,7 @@
 
 #include <vector>
 
-namespace {
+namespace assign_and_superload_test {
 
 using namespace load_dialogs;
 using fields_test::FakeFieldHost;
@@ -274,4 +274,4 @@ TEST_F(Superload, ARefusedPositionGoesBackWhenTheMethodIsSwitchedAway) {
     EXPECT_EQ(sheet.Sheet().FailedPage(), 0);
 }
 
-}  // namespace
+}  // namespace assign_and_superload_test

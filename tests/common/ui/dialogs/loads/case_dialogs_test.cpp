@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-namespace {
+namespace case_dialogs_test {
 
 using namespace load_dialogs;
 using fields::FocusPlace;
@@ -319,4 +319,4 @@ TEST_F(CaseItem, TheTemplateDialogListsTheElevenCasesAndNeedsATemplateRow) {
     EXPECT_EQ(LastText(), "荷重ケースを選択してください");
 }
 
-}  // namespace
+}  // namespace case_dialogs_test

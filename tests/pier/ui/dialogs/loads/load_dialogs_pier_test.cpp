@@ -15,7 +15,7 @@
 #include <set>
 #include <string>
 
-namespace {
+namespace load_dialogs_pier_test {
 
 using graphics::RecordingSurface;
 using Kind = graphics::RecordingSurface::CallKind;
@@ -131,4 +131,4 @@ TEST(BeamCasePage, TheHorizontalPageShowsADashForTheSigmaSaAndTheDialogAnEmptyRo
     EXPECT_EQ(horizontal.currentRow, -1);
 }
 
-}  // namespace
+}  // namespace load_dialogs_pier_test
