@@ -159,4 +159,16 @@ TEST_F(CaseListDialogs, TheCapBeamDialogKeepsTheSigmaSaOfAHorizontalCase) {
     EXPECT_EQ(dialog.Cases(1).GetCase(0)->GetUseDeadLoadSigmaSa(), 1);
 }
 
+TEST_F(CaseListDialogs, TheTemplateDialogTakesTheCurrentTemplateOnEnter) {
+    CCopyCalcCaseDlg dialog(nullptr, PierStabilityTemplates());
+    const int result = run.Run(dialog, [&] {
+        guitest::SaveShot(dialog, "268_templates");
+        guitest::ClickCell(dialog.Grid(), 11, 1);  // 衝突時
+        guitest::PressKey(WXK_RETURN);
+    });
+    EXPECT_EQ(result, wxID_OK);
+    ASSERT_NE(dialog.Presenter().Chosen(), nullptr);
+    EXPECT_STREQ(dialog.Presenter().Chosen()->name, "衝突時");
+}
+
 }  // namespace case_list_dialogs_test
