@@ -144,7 +144,7 @@ void FieldEditor::ExchangeField(int id, bool read) {
     if (f == nullptr || host_ == nullptr || !f->inUse) return;
     if (read) {
         const std::string text = TrimLeadingBlanks(host_->FieldText(id));
-        if (f->spec.family == RangeFamily::Held) {
+        if (f->spec.family == RangeFamily::Held || f->spec.holdTyped) {
             f->held = (f->spec.range.flags & kIntegerBounds) ? static_cast<double>(ReadIntegerText(text))
                                                                : ReadNumberText(text);
             f->holding = true;

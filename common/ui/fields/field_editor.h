@@ -73,6 +73,9 @@ struct FieldSpec {
     std::string format;  // display format ("%10.2f"); empty: the editor's default format
     bool oneBased = false;  // an int member holding a 0-based index shown as a 1-based number
     std::string integerFormat = "%d";  // bounds of kIntegerBounds fields
+    // Families A and B: the typed value is held apart as family Held holds it (stored only once it
+    // passes, the stored value shown again after a refusal), the message staying the family's own.
+    bool holdTyped = false;
 };
 
 class FieldEditor {

@@ -19,12 +19,22 @@ std::size_t BearingCount(const CShoeLoadPositionArr* positions) { return positio
 // The offset across the beam of bearing line j, as the cap-beam's superstructure input places it.
 double LineOffset(const CPierBeamInfo& beam, int line) { return line == 0 ? beam.m_superload.m_dY1 : beam.m_superload.m_dY2; }
 
+// Before a check no seat counts as calculated unless the record's results are valid.
+void ForgetComputedSeats(CPierShoeSeatInfo& seats) {
+    if (seats.m_bDone != 0) return;
+    for (int line = 0; line < CPierShoeSeatInfo::kLineCount; ++line) {
+        for (std::size_t k = 0; k < seats.GetSeatCount(line); ++k)
+            seats.GetShoeSeat(line, static_cast<std::ptrdiff_t>(k))->m_bComputed = 0;
+    }
+}
+
 }  // namespace seat_init
 
 int InitShoeSeatData(CPierShoeSeatInfo& seats, const ShoeSeatSources& sources) {
     using namespace seat_init;
     seats.UpdateLineRule(BearingCount(sources.positions[0]), BearingCount(sources.positions[1]));
     const int lineCount = seats.GetLineCount();
+    ForgetComputedSeats(seats);
     if (seats.m_nPositionRule != 0) {
         for (int line = 0; line < CPierShoeSeatInfo::kLineCount; ++line) {
             if (line >= lineCount) {

@@ -28,7 +28,8 @@ struct ShoeSeatSources {
 
 // Fills the bearing records (or re-checks the entered ones) and their edge distances, without
 // messages for bearings outside the beam (they stay invalid). 0 after "橋座ﾃﾞｰﾀの初期設定に失敗しました"
-// when a line cannot be sized.
+// when a line cannot be sized. While the record's results are not valid (its done flag 0) no seat
+// keeps its calculated flag.
 int InitShoeSeatData(CPierShoeSeatInfo& seats, const ShoeSeatSources& sources);
 
 }  // namespace pier::calc

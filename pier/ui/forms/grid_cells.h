@@ -51,14 +51,10 @@ public:
     // Only heading cells merge: equal values in the data cells stay apart.
     void SetMergeFixedOnly(bool fixedOnly) { m_mergeFixedOnly = fixedOnly; }
     bool MergeFixedOnly() const { return m_mergeFixedOnly; }
-    // A row as high as another row times a factor (the value row of a one-type grid is twice as
-    // high as its heading row).
-    struct RowHeight {
-        int likeRow = 0;
-        int times = 1;
-    };
-    void SetRowHeightLike(int row, int likeRow, int times) { m_rowHeights[row] = RowHeight{likeRow, times}; }
-    const std::map<int, RowHeight>& RowHeights() const { return m_rowHeights; }
+    // Row heights as multiples of the grid's default row height (1 for a row never set).
+    void SetRowHeight(int row, int times) { m_rowHeights[row] = times; }
+    int RowHeight(int row) const;
+    const std::map<int, int>& RowHeights() const { return m_rowHeights; }
 
     // The current cell and what acts on it.
     void SetRow(int row) { m_row = row; }
@@ -90,7 +86,7 @@ private:
     int m_row = 0, m_col = 0;
     std::map<int, int> m_colWidths;
     std::map<int, bool> m_mergeRows, m_mergeCols;
-    std::map<int, RowHeight> m_rowHeights;
+    std::map<int, int> m_rowHeights;
     bool m_mergeFixedOnly = false;
     std::map<std::pair<int, int>, GridCell> m_cells;
 };

@@ -59,6 +59,24 @@ void TypeInto(wxWindow& edit, const std::string& text) {
     Settle();
 }
 
+void ClickAt(wxWindow& window, int x, int y, bool twice) {
+    wxUIActionSimulator sim;
+    const wxPoint screen = window.ClientToScreen(wxPoint(x, y));
+    sim.MouseMove(screen.x, screen.y);
+    Settle();
+    if (twice) sim.MouseDblClick();
+    else sim.MouseClick();
+    Settle();
+}
+
+void TypeAndClick(wxWindow& window, int editId, const std::string& text, wxWindow& next) {
+    wxWindow* edit = window.FindWindow(editId);
+    ASSERT_NE(edit, nullptr) << editId;
+    ASSERT_TRUE(FocusOn(*edit));
+    TypeInto(*edit, text);
+    Click(next);
+}
+
 void SaveShot(wxWindow& window, const std::string& name) {
     const char* folder = std::getenv("ZW_SHOTS");
     if (folder == nullptr || *folder == '\0') return;

@@ -54,10 +54,10 @@ void DirectionGrid(GridCells& grid, std::initializer_list<const char*> rowHeadin
 void TypeRows(GridCells& grid, const char* singleHeading) {
     if (g_CodeEdition > 2) {
         DirectionGrid(grid, {GetSeismicTypeName(0, 0), GetSeismicTypeName(1, 0)});
-        grid.SetRowHeightLike(2, 0, 1);
+        grid.SetRowHeight(2, 1);
     } else {
         DirectionGrid(grid, {singleHeading});
-        grid.SetRowHeightLike(2, 0, 2);
+        grid.SetRowHeight(2, 2);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "pier/ui/forms/form_base.h"
+#include "pier/ui/forms/table_lines.h"
 
 namespace pier::ui {
 
@@ -25,11 +26,7 @@ public:
     void OnSettings();
 };
 
-// The table's lines in dialog units of the form: a frame 2 units wide, then the inner lines.
-struct TableLine {
-    int x0, y0, x1, y1;
-    int width;
-};
+// The table's lines in dialog units of the form: the frame, then the inner lines.
 const std::array<TableLine, 7>& WaterLevelTableLines();
 
 }  // namespace pier::ui

@@ -13,6 +13,7 @@
 #include "common/ui/markup_static.h"
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "platform/ui/dialog_units.h"
+#include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
 
 namespace pier::ui {
@@ -30,6 +31,13 @@ wxButton* MakeSettingsButton(wxWindow* parent, int id, const char* caption) {
     auto* button = new wxButton(parent, id, U(caption));
     button->SetMinSize(wxSize(platform::DialogSizeToPixels(*parent, 50, 0).x, -1));
     return button;
+}
+
+platform::FlexGrid* MakeSummaryGrid(wxWindow* parent, int id, int width, int height) {
+    auto* grid = new platform::FlexGrid(parent, id);
+    grid->SetMinSize(platform::DialogSizeToPixels(*parent, width, height));
+    grid->EnableEditing(false);
+    return grid;
 }
 
 wxWindow* MakePlaceholder(wxWindow* parent, int id, int width, int height) {
@@ -107,6 +115,24 @@ wxPanel* DisplaySheet::NewPage(const std::string& tab) {
 void DisplaySheet::PlaceIn(wxWindow& form, int placeholderId) {
     sheets::AttachSheetAsChild(form, *this);
     sheets::PlaceSheetOverControl(form, *this, placeholderId);
+}
+
+void DrawTableLines(wxDC& dc, const wxWindow& form, std::span<const TableLine> lines, bool inPixels) {
+    const wxBrush oldBrush = dc.GetBrush();
+    const wxPen oldPen = dc.GetPen();
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    const auto at = [&form, inPixels](int x, int y) {
+        return inPixels ? wxPoint(x, y) : platform::DialogRectToPixels(form, wxRect(x, y, 0, 0)).GetTopLeft();
+    };
+    for (const TableLine& line : lines) {
+        dc.SetPen(wxPen(*wxBLACK, line.width));
+        if (line.width == 2)
+            dc.DrawRectangle(wxRect(at(line.x0, line.y0), at(line.x1, line.y1)));
+        else
+            dc.DrawLine(at(line.x0, line.y0), at(line.x1, line.y1));
+    }
+    dc.SetPen(oldPen);
+    dc.SetBrush(oldBrush);
 }
 
 ShapePicture::ShapePicture(wxWindow* parent, int id, const wxSize& size)

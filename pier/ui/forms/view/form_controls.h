@@ -3,14 +3,18 @@
 // read-only value fields, settings buttons, rows of label, value and unit, and the picture of a shape
 // form. Sizes are in dialog units of the parent.
 
+#include <span>
 #include <string>
 
 #include <wx/window.h>
+
+#include "pier/ui/forms/table_lines.h"
 
 #include "common/ui/sheets/view/property_sheet.h"
 
 class CMarkupStatic;
 class wxBoxSizer;
+class wxDC;
 class wxButton;
 class wxFlexGridSizer;
 class wxSizer;
@@ -18,12 +22,18 @@ class wxStaticBoxSizer;
 class wxStaticText;
 class wxTextCtrl;
 
+namespace platform {
+class FlexGrid;
+}
+
 namespace pier::ui {
 
 wxStaticText* MakeLabel(wxWindow* parent, const char* text, int id = wxID_ANY);
 // A read-only edit `width` dialog units wide, its text right-aligned or left.
 wxTextCtrl* MakeField(wxWindow* parent, int id, int width, bool rightAligned = true);
 wxButton* MakeSettingsButton(wxWindow* parent, int id, const char* caption = "設定(&S)");
+// A read-only grid of a summary table, at least `width` × `height` dialog units.
+platform::FlexGrid* MakeSummaryGrid(wxWindow* parent, int id, int width, int height);
 // The invisible control of a form's template over which an embedded sheet is placed.
 wxWindow* MakePlaceholder(wxWindow* parent, int id, int width, int height);
 // The form's sizer: its content over its settings button, `margin` pixels around; `grow`: the
@@ -47,6 +57,10 @@ CMarkupStatic* MakeUnitCaption(wxWindow& parent, int id);
 // A group box of the template with its id (so that a form can disable it); the caller makes the
 // group's controls on its static box (GetStaticBox()).
 wxStaticBoxSizer* MakeGroupBox(wxWindow* parent, int id, const char* label);
+
+// The lines of a form's table drawn in black onto `dc`: given in the dialog units of `form`, or
+// (inPixels) in its pixels.
+void DrawTableLines(wxDC& dc, const wxWindow& form, std::span<const TableLine> lines, bool inPixels = false);
 
 // Rows of label, value and unit in a three-column grid.
 class FieldRows {

@@ -13,19 +13,12 @@
 
 namespace pier::ui {
 
-platform::FlexGrid* MakeDisplayGrid(wxWindow* parent, int id, int widthDu, int heightDu) {
-    auto* grid = new platform::FlexGrid(parent, id);
-    grid->SetMinSize(platform::DialogSizeToPixels(*parent, widthDu, heightDu));
-    grid->EnableEditing(false);
-    return grid;
-}
-
 void GridPages::Begin(wxWindow& form) { sheet = new DisplaySheet(&form); }
 
 wxPanel* GridPages::AddPage(const std::string& tab, int gridId, int widthDu, int heightDu) {
     wxPanel* page = sheet->NewPage(tab);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    platform::FlexGrid* grid = MakeDisplayGrid(page, gridId, widthDu, heightDu);
+    platform::FlexGrid* grid = MakeSummaryGrid(page, gridId, widthDu, heightDu);
     sizer->Add(grid, 1, wxALL | wxEXPAND, 4);
     page->SetSizer(sizer);
     pages.push_back(page);

@@ -41,7 +41,4 @@ struct GridPages {
     void ApplyEach(const std::function<const FormDisplay&(int index)>& pageOf);
 };
 
-// A grid that shows values only, widthDu × heightDu dialog units of the parent.
-platform::FlexGrid* MakeDisplayGrid(wxWindow* parent, int id, int widthDu, int heightDu);
-
 }  // namespace pier::ui

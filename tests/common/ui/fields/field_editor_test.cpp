@@ -451,4 +451,26 @@ TEST_F(FieldProtocol, OnlyAValueThatPassedIsReportedAccepted) {
     EXPECT_EQ(accepted, expected);
 }
 
+// A family-B field that holds the typed value apart: the message keeps the family's " から ", but
+// the member never takes a refused value and the field shows the stored one again, so that OK at
+// once passes with it.
+TEST_F(FieldProtocol, AFamilyBFieldHoldingItsTypedValueStoresItOnlyOncePassed) {
+    constexpr int kIdHeldB = 1005;
+    double coordinate = -1.25;
+    FieldSpec spec{kIdHeldB, {-2.5, 2.5, 0x0A}, RangeFamily::B, "%10.3f"};
+    spec.holdTyped = true;
+    editor.AddField(spec, coordinate);
+    editor.Open();
+    host.Type(kIdHeldB, "2.6");
+    EXPECT_FALSE(host.LeaveTo(kIdHeldB, kIdA));
+    EXPECT_EQ(LastText(), "-2.500 から 2.500 の範囲で入力してください");
+    EXPECT_EQ(coordinate, -1.25);
+    EXPECT_EQ(host.texts[kIdHeldB], "-1.250");
+    EXPECT_TRUE(editor.OnOk());
+    EXPECT_EQ(coordinate, -1.25);
+    host.Type(kIdHeldB, "2.5");
+    EXPECT_TRUE(host.LeaveTo(kIdHeldB, kIdA));
+    EXPECT_EQ(coordinate, 2.5);
+}
+
 }  // namespace

@@ -135,5 +135,27 @@ TEST(ShoeSeatInit, EnteredSeatsAreCheckedAgain) {
     EXPECT_EQ(seats.GetShoeSeat(0, 1)->m_bGeometry, 0);  // 0.9 beyond the half width 0.8
 }
 
+// A seat calculated before counts as calculated again only while the record's results are valid.
+TEST(ShoeSeatInit, SeatsForgetTheirCalculationOnlyWhenTheResultsAreNotValid) {
+    test_support::GlobalsScope globals;
+    g_UnitSystem = 1;
+    const CTarvoStructPier pier = seat_test::TaperedBeam();
+    const CPierBeamInfo beam = BeamWithFirstCase();
+    const CShoeLoadPositionArr line0 = Bearings({-2.0, 2.0});
+    for (const std::int32_t done : {0, 1}) {
+        for (const std::int32_t entered : {0, 1}) {
+            CPierShoeSeatInfo seats;
+            seats.m_nPositionRule = entered;
+            seats.SetSeatCount(0, 2);
+            for (std::ptrdiff_t k = 0; k < 2; ++k) seats.GetShoeSeat(0, k)->m_bComputed = 1;
+            seats.m_bDone = done;
+            ASSERT_EQ(InitShoeSeatData(seats, {pier, beam, {&line0, nullptr}}), 1);
+            ASSERT_EQ(seats.GetSeatCount(0), 2u);
+            for (std::ptrdiff_t k = 0; k < 2; ++k)
+                EXPECT_EQ(seats.GetShoeSeat(0, k)->m_bComputed, done) << "done " << done << ", entered " << entered;
+        }
+    }
+}
+
 }  // namespace shoe_seat_init_test
 }  // namespace pier::calc

@@ -1,7 +1,8 @@
-// One table over every design-condition and body form of the pier: what a settings button leaves
+// One table over every form of the pier that edits through a dialog or sheet: what its button leaves
 // behind after OK with a change, OK without one, and Cancel (after the dialog changed its copy):
 // the modified flag and the results cleared. The masks are the ones each input's dependants
-// demand (the surcharge soil also clears the level-2 footing and slab results, which take it).
+// demand (the surcharge soil also clears the level-2 footing and slab results, which take it; the
+// bridge-seat bit 0x1000 is the seat record's own and is checked with the seat forms).
 
 #include <functional>
 #include <memory>
@@ -21,6 +22,16 @@
 #include "pier/ui/forms/loads/f_data_set_anyload.h"
 #include "pier/ui/forms/loads/f_data_superload.h"
 #include "pier/ui/forms/loads/load_blocks.h"
+#include "pier/ui/forms/quantities/f_data_cost_calc.h"
+#include "pier/ui/forms/quantities/f_data_volume.h"
+#include "pier/ui/dialogs/quantities/quantity_openers.h"
+#include "pier/ui/forms/seat/f_data_shoe_seat.h"
+#include "pier/ui/forms/seat/seat_blocks.h"
+#include "pier/ui/forms/stability/f_data_safe_allow.h"
+#include "pier/ui/forms/stability/f_data_safe_graund.h"
+#include "pier/ui/forms/stability/f_data_safe_option.h"
+#include "pier/ui/forms/stability/f_data_safety_pile_arrangement.h"
+#include "pier/ui/forms/stability/stability_blocks.h"
 #include "pier/ui/forms/soil/earth_press_blocks.h"
 #include "pier/ui/forms/soil/f_data_tarvo_ep.h"
 #include "pier/ui/forms/structure/dimension_forms.h"
@@ -59,6 +70,23 @@ std::function<void(FakeFormContext&)> Mode(int member, int level) {
 }
 
 const auto kNoPreparation = [](FakeFormContext&) {};
+
+// A footing 8 m by 6 m: the pile rows have their spans.
+void PlanPileFooting(FakeFormContext& context) {
+    CTarvoFootingShape shape;
+    shape.m_dWidth = 6.0;
+    shape.m_dTop[StepProfile::H1] = 1.5;
+    shape.m_dTop[StepProfile::B1] = 8.0;
+    context.Model().SetFootingShape(shape);
+}
+
+// The ground-data forms: each with its own dialog.
+template <class Form>
+Row GroundRow(const char* name, const char* dialog, std::int32_t mask) {
+    return {name, mask, kNoPreparation,
+            Answers<GroundDataBlock>(dialog, [](GroundDataBlock& b) { b.directions[1].h1 = 1.5; }),
+            Press<Form>([](Form& f) { f.OnSettings(); })};
+}
 
 std::vector<Row> Rows() {
     const Script epDialog = Answers<StepEarthPressBlock>("CStepEarthPressDlg", [](StepEarthPressBlock& b) {
@@ -142,6 +170,32 @@ std::vector<Row> Rows() {
                                           t.model->SetFootingShape(shape);
                                       }),
          Press<CFDataStructFooting2>([](CFDataStructFooting2& f) { f.OnSettings(); })},
+        {"allowable values", 0xC00, kNoPreparation,
+         Answers<SafeAllowSheetBlock>("CPSheetSafeAllow", [](SafeAllowSheetBlock& b) { b.seismic.m_dFs = 1.1; }),
+         Press<CFDataSafeAllow>([](CFDataSafeAllow& f) { f.OnSettings(); })},
+        GroundRow<CFDataSafeGraund>("ground data", "CGroundDataDlg", 0xC00),
+        GroundRow<CFDataSafeGraund2>("ground data on a slope", "CGroundData373Dlg", 0xC00),
+        GroundRow<CFDataSafeGraund3>("ground data on a slope, later manuals", "CGroundData377Dlg", 0xC00),
+        GroundRow<CFDataSafeGraund4>("ground data with size effect", "CGroundData638Dlg", 0xC60),
+        {"stability options", 0xC60, kNoPreparation,
+         Answers<SafeOptionSheetBlock>("CPSheetSafeOption",
+                                       [](SafeOptionSheetBlock& b) { b.options.m_nSlidingBaseWidth = 0; }),
+         Press<CFDataSafeOption>([](CFDataSafeOption& f) { f.OnSettings(); })},
+        {"pile arrangement", 0x3E0, PlanPileFooting,
+         Answers<CTarvoPileArrangement>("CPileArrangementDlg", [](CTarvoPileArrangement& p) { p.m_dDiameter = 1.2; }),
+         Press<CFDataSafetyPileArrangement>([](CFDataSafetyPileArrangement& f) { f.OnSettings(); })},
+        {"quantity data", 0x6000, kNoPreparation,
+         Answers<VolumeDataValues>("CVolumeDataDlg", [](VolumeDataValues& b) { b.excavationDepth = 2.0; }),
+         Press<CFDataVolume>([](CFDataVolume& f) { f.OnSettings(); })},
+        {"cost", 0, kNoPreparation,
+         Answers<CostCalcBlock>("CCostCalcDlg", [](CostCalcBlock& b) { b.volume.m_dUnitPrice[0] = 20000.0; }),
+         Press<CFDataCostCalc>([](CFDataCostCalc& f) { f.OnCalculate(); })},
+        {"bridge-seat options", CalcBit::ShoeSeat, kNoPreparation,
+         Answers<ShoeSeatOptionBlock>("CShoeSeatOptionDlg", [](ShoeSeatOptionBlock& b) { b.alphaRule = 1; }),
+         Press<CFDataShoeSeatOption>([](CFDataShoeSeatOption& f) { f.OnSettings(); })},
+        {"bridge-seat initial values", CalcBit::ShoeSeat, kNoPreparation,
+         Answers<ShoeSeatInfoSheetBlock>("CPSheetShoeSeatInfo", [](ShoeSeatInfoSheetBlock& b) { b.beta = 0.7; }),
+         Press<CFDataShoeSeatInfo>([](CFDataShoeSeatInfo& f) { f.OnSettings(); })},
     };
 }
 

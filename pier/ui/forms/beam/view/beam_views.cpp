@@ -176,7 +176,7 @@ template <class CheckForm>
 CBeamCheckView<CheckForm>::CBeamCheckView(wxWindow* parent, FormContext& context)
     : FormView(parent, m_form), m_form(context) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    m_grid = MakeDisplayGrid(this, CFDataBeamCheckForm::kGrid, 140, 50);
+    m_grid = MakeSummaryGrid(this, CFDataBeamCheckForm::kGrid, 140, 50);
     sizer->Add(m_grid, 0);
     SetSummaryGrid(m_grid);
     LayOutUnderButton(*this, sizer, CFDataBeamCheckForm::kCalcButton, nullptr, "計算実行");

@@ -17,7 +17,7 @@ namespace pier::ui {
 platform::FlexGrid* LayOutGridForm(wxWindow& view, int buttonId, const char* caption, int widthDu, int heightDu,
                                    const char* note) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    platform::FlexGrid* grid = MakeDisplayGrid(&view, 1525, widthDu, heightDu);
+    platform::FlexGrid* grid = MakeSummaryGrid(&view, 1525, widthDu, heightDu);
     sizer->Add(grid, 0);
     if (note != nullptr) sizer->Add(MakeLabel(&view, note), 0, wxTOP, 6);
     LayOutUnderButton(view, sizer, buttonId, nullptr, caption);

@@ -183,20 +183,7 @@ CFDataWaterLevelView::CFDataWaterLevelView(wxWindow* parent, FormContext& contex
 
 void CFDataWaterLevelView::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
-    dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    const auto at = [this](int x, int y) {
-        const wxRect r = platform::DialogRectToPixels(*this, wxRect(x, y, 0, 0));
-        return r.GetTopLeft();
-    };
-    for (const TableLine& line : WaterLevelTableLines()) {
-        dc.SetPen(wxPen(*wxBLACK, line.width));
-        if (line.width == 2) {
-            const wxPoint a = at(line.x0, line.y0), b = at(line.x1, line.y1);
-            dc.DrawRectangle(wxRect(a, b));
-        } else {
-            dc.DrawLine(at(line.x0, line.y0), at(line.x1, line.y1));
-        }
-    }
+    DrawTableLines(dc, *this, WaterLevelTableLines());
 }
 
 ZW_REGISTER_FORM(CFDataWaterLevel::kFormId, CFDataWaterLevelView);

@@ -327,9 +327,7 @@ TEST(ColumnLevel2Grids, OneValueRowTwiceAsHighBeforeEditionThreeElseOnePerType) 
         const bool older = edition < 3;
         EXPECT_EQ(grid.Rows(), older ? 3 : 4);
         EXPECT_EQ(grid.Text(2, 0), older ? "等価水平震度" : "ﾀｲﾌﾟⅠ");
-        ASSERT_EQ(grid.RowHeights().count(2), 1u);
-        EXPECT_EQ(grid.RowHeights().at(2).likeRow, 0);
-        EXPECT_EQ(grid.RowHeights().at(2).times, older ? 2 : 1);
+        EXPECT_EQ(grid.RowHeight(2), older ? 2 : 1) << "rows of the grid's own height";
         EXPECT_EQ(grid.Text(2, 2), "0.75");
         EXPECT_EQ(grid.Text(2, 3), "-") << "0.4･cZ: nothing entered";
         EXPECT_TRUE(grid.MergeFixedOnly()) << "equal values of the two types stay apart";

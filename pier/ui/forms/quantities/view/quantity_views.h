@@ -1,0 +1,47 @@
+#pragma once
+// The views of the quantity-data form (431), the quantity-calculation form (433) and the cost form
+// (436).
+
+#include "pier/ui/forms/quantities/f_data_cost_calc.h"
+#include "pier/ui/forms/quantities/f_data_volume.h"
+#include "pier/ui/forms/quantities/f_data_volume_calc.h"
+#include "pier/ui/forms/view/form_view.h"
+
+namespace platform {
+class FlexGrid;
+}
+
+namespace pier::ui {
+
+class CFDataVolumeView : public FormView {
+public:
+    CFDataVolumeView(wxWindow* parent, FormContext& context);
+    CFDataVolume& Logic() { return m_form; }
+
+private:
+    CFDataVolume m_form;
+};
+
+class CFDataVolumeCalcView : public FormView {
+public:
+    CFDataVolumeCalcView(wxWindow* parent, FormContext& context);
+    CFDataVolumeCalc& Logic() { return m_form; }
+    platform::FlexGrid* Grid() const { return m_grid; }
+
+private:
+    CFDataVolumeCalc m_form;
+    platform::FlexGrid* m_grid = nullptr;
+};
+
+class CFDataCostCalcView : public FormView {
+public:
+    CFDataCostCalcView(wxWindow* parent, FormContext& context);
+    CFDataCostCalc& Logic() { return m_form; }
+    platform::FlexGrid* Grid() const { return m_grid; }
+
+private:
+    CFDataCostCalc m_form;
+    platform::FlexGrid* m_grid = nullptr;
+};
+
+}  // namespace pier::ui

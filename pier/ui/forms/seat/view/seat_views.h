@@ -1,0 +1,45 @@
+#pragma once
+// The views of the bridge-seat forms: options (563), initial values and correction factor (564) and
+// calculation (566).
+
+#include "pier/ui/forms/seat/f_data_shoe_seat.h"
+#include "pier/ui/forms/view/form_view.h"
+
+namespace platform {
+class FlexGrid;
+}
+
+namespace pier::ui {
+
+class CFDataShoeSeatOptionView : public FormView {
+public:
+    CFDataShoeSeatOptionView(wxWindow* parent, FormContext& context);
+    CFDataShoeSeatOption& Logic() { return m_form; }
+
+private:
+    CFDataShoeSeatOption m_form;
+};
+
+class CFDataShoeSeatInfoView : public FormView {
+public:
+    CFDataShoeSeatInfoView(wxWindow* parent, FormContext& context);
+    CFDataShoeSeatInfo& Logic() { return m_form; }
+    platform::FlexGrid* Grid() const { return m_grid; }
+
+private:
+    CFDataShoeSeatInfo m_form;
+    platform::FlexGrid* m_grid = nullptr;
+};
+
+class CFDataShoeSeatCalcView : public FormView {
+public:
+    CFDataShoeSeatCalcView(wxWindow* parent, FormContext& context);
+    CFDataShoeSeatCalc& Logic() { return m_form; }
+    platform::FlexGrid* Grid() const { return m_grid; }
+
+private:
+    CFDataShoeSeatCalc m_form;
+    platform::FlexGrid* m_grid = nullptr;
+};
+
+}  // namespace pier::ui

@@ -1,0 +1,111 @@
+#include "pier/ui/forms/stability/f_data_safe_option.h"
+
+#include <string>
+
+#include "common/model/text/name_tables.h"
+#include "pier/calc/bearing/bearing_factors.h"
+#include "pier/calc/bearing/bearing_option_names.h"
+#include "pier/model/structure/tarvo_body_option.h"
+#include "pier/model/tarvo_pcalc.h"
+#include "pier/ui/forms/stability/stability_blocks.h"
+
+namespace pier::ui {
+
+void CopySafeOptions(const CTarvoSafetyDirectInfo& from, CTarvoSafetyDirectInfo& to) {
+    to.m_nSlopePosition = from.m_nSlopePosition;
+    to.m_nBaseShape = from.m_nBaseShape;
+    to.m_nSlopeCapacityMethod = from.m_nSlopeCapacityMethod;
+    to.m_nLevelCapacityMethod = from.m_nLevelCapacityMethod;
+    to.m_nLevelOnSlopeMethod = from.m_nLevelOnSlopeMethod;
+    to.m_dGamma = from.m_dGamma;
+    to.m_nBearingFactorInput = from.m_nBearingFactorInput;
+    to.m_nSlopeFactorGraph = from.m_nSlopeFactorGraph;
+    to.m_nFactorGraph = from.m_nFactorGraph;
+    to.m_nStepBackSlope = from.m_nStepBackSlope;
+    to.m_nSizeEffectFixed = from.m_nSizeEffectFixed;
+    to.m_nSlidingBaseWidth = from.m_nSlidingBaseWidth;
+    to.m_nLiveLoadRule = from.m_nLiveLoadRule;
+    to.m_bRecalcEarthPressure = from.m_bRecalcEarthPressure;
+    to.m_bSlopeAngleCorrection = from.m_bSlopeAngleCorrection;
+    to.m_bEmbedmentIncrease = from.m_bEmbedmentIncrease;
+    to.m_bDeadLoadBuoyancy = from.m_bDeadLoadBuoyancy;
+    to.m_bCrossEccentricity = from.m_bCrossEccentricity;
+    to.m_bStepReactionCorrection = from.m_bStepReactionCorrection;
+    to.m_bStepSurfaceCheck = from.m_bStepSurfaceCheck;
+    to.m_bDeadLoadOverload = from.m_bDeadLoadOverload;
+    to.m_bBearingCapacityCheck = from.m_bBearingCapacityCheck;
+}
+
+const std::array<CFDataSafeOption::Row, 21>& CFDataSafeOption::Rows() {
+    static const std::array<Row, 21> kRows{{{"段差直角方向の斜面位置", kSlopePosition},
+                                            {"基礎底面の形状", kBaseShape},
+                                            {"斜面上の極限支持力の計算方法", kSlopeMethod},
+                                            {"水平地盤の極限支持力の計算方法", kLevelMethod},
+                                            {"斜面上の水平地盤極限支持力の計算方法", kLevelOnSlopeMethod},
+                                            {"支持力係数の計算方法", kFactorInput},
+                                            {"斜面上の水平支持力係数の計算方法", kSlopeFactorGraph},
+                                            {"支持力係数を求めるｸﾞﾗﾌの適用", kFactorGraphSet},
+                                            {"段差背面側転倒時の斜面の評価", kStepBackSlope},
+                                            {"C*,B*の計算方法", kSizeEffectFixed},
+                                            {"滑動照査に用いる底面幅", kSlidingWidth},
+                                            {"上部工活荷重の載荷方法", kLiveLoad},
+                                            {"土圧の再計算", kRecalcEarthPressure},
+                                            {"地震時の斜面傾斜角の補正", kSlopeAngleCorrection},
+                                            {"根入れ効果に対する割増", kEmbedmentIncrease},
+                                            {"死荷重時の浮力", kDeadLoadBuoyancy},
+                                            {"有効載荷面積の計算直角方向偏心", kCrossEccentricity},
+                                            {"段差直角方向の地盤反力度の補正", kStepReactionCorrection},
+                                            {"段切り岩盤面の照査", kStepSurfaceCheck},
+                                            {"死荷重時の土圧作用力の過載荷重", kDeadLoadOverload},
+                                            {"極限支持力度の照査", kBearingCheck}}};
+    return kRows;
+}
+
+void CFDataSafeOption::Display() {
+    const CTarvoSafetyDirectInfo& d = Model().GetSafetyDirectInfo();
+    CTarvoBodyOption body;
+    Model().GetBodyOption(body);
+    Out().SetText(kSlopePosition, calc::SlopeSideName(body.m_nStepPosition, d.m_nSlopePosition));
+    Out().SetText(kBaseShape, calc::FootingShapeName(d.m_nBaseShape));
+    Out().SetText(kSlopeMethod, calc::BearingStandardName(d.m_nSlopeCapacityMethod));
+    Out().SetText(kLevelMethod, calc::BearingStandardName(d.m_nLevelCapacityMethod));
+    Out().SetText(kLevelOnSlopeMethod, calc::BearingStandardName(d.m_nLevelOnSlopeMethod));
+    const bool gamma = d.m_nSlopeCapacityMethod == kGammaMethod;
+    if (gamma)
+        Out().SetNumber(kGamma, "%10.1f", d.m_dGamma, true);
+    else
+        Out().SetText(kGamma, std::string(29, '*'));
+    Out().Enable(kGamma, gamma);
+    Out().Enable(kGammaLabel, gamma);
+    Out().SetText(kFactorInput, CommonOptionText(d.m_nBearingFactorInput));
+    Out().SetText(kSlopeFactorGraph, calc::GetBearingGraphName(d.m_nSlopeFactorGraph));
+    Out().SetText(kFactorGraphSet, BearingGraphSetName(d.m_nFactorGraph));
+    Out().SetText(kStepBackSlope, calc::GetGroundTypeName(d.m_nStepBackSlope));
+    Out().SetText(kSizeEffectFixed, calc::GetFactorModeName(d.m_nSizeEffectFixed));
+    Out().SetText(kSlidingWidth, calc::GetBearingWidthModeName(d.m_nSlidingBaseWidth));
+    Out().SetText(kLiveLoad, calc::GetIgnoreConsiderModeName(d.m_nLiveLoadRule));
+    Out().SetText(kRecalcEarthPressure, GetDoName(d.m_bRecalcEarthPressure));
+    Out().SetText(kSlopeAngleCorrection, GetDoName(d.m_bSlopeAngleCorrection));
+    Out().SetText(kEmbedmentIncrease, GetDoName(d.m_bEmbedmentIncrease));
+    Out().SetText(kDeadLoadBuoyancy, GetConsiderName(d.m_bDeadLoadBuoyancy, 1));
+    Out().SetText(kCrossEccentricity, GetConsiderName(d.m_bCrossEccentricity, 1));
+    Out().SetText(kStepReactionCorrection, GetDoName(d.m_bStepReactionCorrection));
+    Out().SetText(kStepSurfaceCheck, GetDoName(d.m_bStepSurfaceCheck));
+    Out().SetText(kDeadLoadOverload, GetConsiderName(d.m_bDeadLoadOverload, 1));
+    Out().SetText(kBearingCheck, GetDoName(d.m_bBearingCapacityCheck));
+}
+
+void CFDataSafeOption::OnSettings() {
+    SafeOptionSheetBlock block;
+    block.options.CopyFrom(Model().GetSafetyDirectInfo());
+    CTarvoBodyOption body;
+    Model().GetBodyOption(body);
+    block.stepPosition = body.m_nStepPosition;
+    ExchangeSettings(kSafeOptionSheet, block,
+                     [this](const SafeOptionSheetBlock& edited) {
+                         CopySafeOptions(edited.options, Model().GetSafetyDirectInfo());
+                     },
+                     kClearMask, false);
+}
+
+}  // namespace pier::ui

@@ -1,0 +1,200 @@
+#include "pier/ui/forms/stability/view/stability_views.h"
+
+#include <algorithm>
+
+#include <wx/button.h>
+#include <wx/dcclient.h>
+#include <wx/notebook.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include "common/model/text/name_tables.h"
+#include "common/ui/markup_static.h"
+#include "common/ui/sheets/view/sheet_functions.h"
+#include "pier/ui/forms/view/form_controls.h"
+#include "pier/ui/forms/view/form_registry.h"
+#include "pier/ui/forms/view/grid_view.h"
+#include "platform/ui/dialog_units.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/wx_text.h"
+
+namespace pier::ui {
+
+// --- 安定計算結果 ---
+
+CPPageSafeResult::CPPageSafeResult(sheets::Sheet& sheet, int index) : PropertyPage(sheet, index) {
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* count = new wxBoxSizer(wxHORIZONTAL);
+    count->Add(MakeLabel(this, "計算ケース数"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
+    count->Add(MakeField(this, SafeResultPage::kCaseCount, 30));
+    sizer->Add(count, 0, wxALL, 6);
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, this, U("アウト数"));
+    auto* rows = new wxFlexGridSizer(2, wxSize(8, 4));
+    for (std::size_t i = 0; i < SafeResultPage::kOutCounts.size(); ++i) {
+        const int labelId = i == 3 ? SafeResultPage::kBearingLabel : i == 4 ? SafeResultPage::kStepFaceLabel : wxID_ANY;
+        rows->Add(MakeLabel(box->GetStaticBox(), SafeResultPage::kCheckNames[i], labelId), 0, wxALIGN_CENTER_VERTICAL);
+        rows->Add(MakeField(box->GetStaticBox(), SafeResultPage::kOutCounts[i], 30));
+    }
+    box->Add(rows, 0, wxALL, 4);
+    sizer->Add(box, 0, wxLEFT | wxRIGHT | wxBOTTOM, 6);
+    SetSizer(sizer);
+}
+
+CFPSheetSafeResult::CFPSheetSafeResult(wxWindow* parent) : EmbeddedSheet(parent) {
+    for (int direction = 0; direction < 2; ++direction)
+        AddPage(new CPPageSafeResult(*this, direction), U(GetDirectionName(direction, 1)));
+}
+
+// --- 安定計算 計算実行 ---
+
+CFDataSafeCalcView::CFDataSafeCalcView(wxWindow* parent, FormContext& context)
+    : FormView(parent, m_form), m_form(context) {
+    auto* button = new wxButton(this, CFDataSafeCalc::kCalculateButton, U("計算実行"));
+    platform::PlaceInDialogUnits(*button, 7, 7, 50, 14);
+    auto* placeholder = new wxWindow(this, CFDataSafeCalc::kSheetPlaceholder);
+    platform::PlaceInDialogUnits(*placeholder, 7, 28, 176, 144);
+    placeholder->Hide();
+    SetMinSize(platform::DialogSizeToPixels(*this, 190, 180));
+    BindButton(CFDataSafeCalc::kCalculateButton, [this] { m_form.OnCalculate(); });
+}
+
+wxWindow* CFDataSafeCalcView::Page(int direction) const {
+    return m_sheet != nullptr ? &m_sheet->Page(direction != 0 ? 1 : 0) : nullptr;
+}
+
+void CFDataSafeCalcView::OnFirstDisplay() {
+    m_sheet = new CFPSheetSafeResult(this);
+    for (int direction = 0; direction < 2; ++direction)
+        sheets::SetPageCaption(*m_sheet, direction, GetDirectionName(direction, 1));
+    sheets::AttachSheetAsChild(*this, *m_sheet);
+    sheets::PlaceSheetOverControl(*this, *m_sheet, CFDataSafeCalc::kSheetPlaceholder);
+}
+
+void CFDataSafeCalcView::OnDisplayApplied() {
+    if (m_sheet == nullptr) return;
+    for (int direction = 0; direction < 2; ++direction) ApplyDisplayTo(m_form.Page(direction), *Page(direction));
+}
+
+ZW_REGISTER_FORM(CFDataSafeCalc::kFormId, CFDataSafeCalcView);
+
+// --- 許容値 ---
+
+CFDataSafeAllowView::CFDataSafeAllowView(wxWindow* parent, FormContext& context)
+    : FormView(parent, m_form), m_form(context) {
+    // The texts sit in the cells of the table the form draws, in pixels: columns 20-160, 160-260,
+    // 260-360; the heading row 25-45, then five rows of 30 from 45 to 195.
+    const auto place = [](wxWindow* control, int x0, int y0, int x1, int y1) {
+        const int height = std::min(y1 - y0 - 2, control->GetBestSize().y);
+        control->SetSize(x0 + 4, (y0 + y1 - height) / 2, x1 - x0 - 8, height);
+    };
+    const auto text = [this](int id, const char* caption, long align) {
+        return new wxStaticText(this, id, U(caption), wxDefaultPosition, wxDefaultSize, align | wxST_NO_AUTORESIZE);
+    };
+    place(text(wxID_ANY, "常　時", wxALIGN_CENTRE_HORIZONTAL), 160, 25, 260, 45);
+    place(text(wxID_ANY, "地震時", wxALIGN_CENTRE_HORIZONTAL), 260, 25, 360, 45);
+    const struct {
+        const char* label;
+        int id;
+    } rows[] = {{"地盤反力度", wxID_ANY},
+                {"せん断抵抗の安全率", wxID_ANY},
+                {"合力の偏心作用位置", wxID_ANY},
+                {"極限支持力の安全率", CFDataSafeAllow::kBearingLabel},
+                {"段切り面の安全率", CFDataSafeAllow::kStepFaceLabel}};
+    for (std::size_t i = 0; i < 5; ++i) {
+        const int y0 = 45 + 30 * static_cast<int>(i);
+        place(text(rows[i].id, rows[i].label, wxALIGN_LEFT), 20, y0, i == 0 ? 100 : 160, y0 + 30);
+        place(text(CFDataSafeAllow::kOrdinary[i], "", wxALIGN_RIGHT), 160, y0, 260, y0 + 30);
+        place(text(CFDataSafeAllow::kSeismic[i], "", wxALIGN_RIGHT), 260, y0, 360, y0 + 30);
+    }
+    // The unit of the ground reaction beside its label.
+    auto* unit = new CMarkupStatic(this, CFDataSafeAllow::kUnitCaption);
+    unit->TakeFontOf(*this);
+    unit->SetSize(104, 50, 52, 20);
+    // The settings button under the table.
+    auto* button = MakeSettingsButton(this, CFDataSafeAllow::kSettingsButton);
+    const wxSize size = platform::DialogSizeToPixels(*this, 50, 14);
+    button->SetSize(20, 205, size.x, size.y);
+    SetMinSize(wxSize(370, 205 + size.y + 10));
+    Bind(wxEVT_PAINT, &CFDataSafeAllowView::OnPaint, this);
+    BindButton(CFDataSafeAllow::kSettingsButton, [this] { m_form.OnSettings(); });
+}
+
+void CFDataSafeAllowView::OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    DrawTableLines(dc, *this, SafeAllowTableLines(), true);
+}
+
+ZW_REGISTER_FORM(CFDataSafeAllow::kFormId, CFDataSafeAllowView);
+
+// --- 安定計算オプション ---
+
+CFDataSafeOptionView::CFDataSafeOptionView(wxWindow* parent, FormContext& context)
+    : FormView(parent, m_form), m_form(context) {
+    auto* rows = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
+    auto* grid = new wxFlexGridSizer(2, wxSize(8, 3));
+    const auto word = [rows, grid](const char* label, int id, int labelId = wxID_ANY) {
+        grid->Add(MakeLabel(rows, label, labelId), 0, wxALIGN_CENTER_VERTICAL);
+        grid->Add(MakeField(rows, id, 140, false), 0, wxALIGN_CENTER_VERTICAL);
+    };
+    const auto& all = CFDataSafeOption::Rows();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        word(all[i].label, all[i].valueId);
+        // γ follows the three methods of the ultimate bearing capacity.
+        if (all[i].valueId == CFDataSafeOption::kLevelOnSlopeMethod) {
+            grid->Add(MakeLabel(rows, "支持力推定上の補正係数 γ", CFDataSafeOption::kGammaLabel), 0,
+                      wxALIGN_CENTER_VERTICAL);
+            grid->Add(MakeField(rows, CFDataSafeOption::kGamma, 140), 0, wxALIGN_CENTER_VERTICAL);
+        }
+    }
+    auto* inner = new wxBoxSizer(wxVERTICAL);
+    inner->Add(grid, 0, wxALL, DialogUnitsX(4));
+    rows->SetSizer(inner);
+    rows->SetScrollRate(0, 10);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(rows, 1, wxEXPAND | wxALL, DialogUnitsX(4));
+    column->Add(MakeSettingsButton(this, CFDataSafeOption::kSettingsButton), 0, wxLEFT | wxBOTTOM, DialogUnitsX(7));
+    SetSizer(column);
+    BindButton(CFDataSafeOption::kSettingsButton, [this] { m_form.OnSettings(); });
+}
+
+ZW_REGISTER_FORM(CFDataSafeOption::kFormId, CFDataSafeOptionView);
+
+// --- 杭径／杭配置 ---
+
+CFDataSafetyPileArrangementView::CFDataSafetyPileArrangementView(wxWindow* parent, FormContext& context)
+    : FormView(parent, m_form), m_form(context) {
+    auto* content = new wxBoxSizer(wxVERTICAL);
+    FieldRows fields(this, 50);
+    fields.AddWord("名称", CFDataSafetyPileArrangement::kTitle, 120);
+    fields.Add("杭径", CFDataSafetyPileArrangement::kDiameter, "m");
+    fields.Add("杭長", CFDataSafetyPileArrangement::kLength, "m");
+    fields.Add("総杭本数", CFDataSafetyPileArrangement::kTotalCount, "本");
+    content->Add(fields.Sizer(), 0, wxBOTTOM, 6);
+    auto* grids = new wxBoxSizer(wxHORIZONTAL);
+    for (int direction = 0; direction < 2; ++direction) {
+        auto* box = new wxStaticBoxSizer(wxVERTICAL, this, U(GetDirectionName(direction, 1)));
+        auto* grid = MakeSummaryGrid(box->GetStaticBox(), CFDataSafetyPileArrangement::kRowGrids[direction != 0 ? 1 : 0],
+                                     135, 70);
+        box->Add(grid, 1, wxEXPAND | wxALL, 2);
+        grids->Add(box, 1, wxEXPAND | wxRIGHT, 6);
+        m_grids[direction != 0 ? 1 : 0] = grid;
+    }
+    content->Add(grids, 1, wxEXPAND);
+    LayOutOverButton(*this, content, CFDataSafetyPileArrangement::kSettingsButton, DialogUnitsX(7), true);
+    BindButton(CFDataSafetyPileArrangement::kSettingsButton, [this] { m_form.OnSettings(); });
+}
+
+void CFDataSafetyPileArrangementView::OnDisplayApplied() {
+    for (int direction = 0; direction < 2; ++direction) {
+        const GridCells& cells = m_form.RowGrid(direction);
+        platform::FlexGrid& grid = *m_grids[direction != 0 ? 1 : 0];
+        ApplyGridCells(cells, grid);
+        if (cells.Row() < grid.Rows() && cells.Col() < grid.Cols()) grid.SetGridCursor(cells.Row(), cells.Col());
+    }
+}
+
+ZW_REGISTER_FORM(CFDataSafetyPileArrangement::kFormId, CFDataSafetyPileArrangementView);
+
+}  // namespace pier::ui
