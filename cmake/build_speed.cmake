@@ -19,11 +19,6 @@ endif()
 add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
 # A precompiled header that cannot be used is said, not silently replaced by parsing the header.
 add_compile_options(-Winvalid-pch)
-# clang stamps a precompiled header with the times of its headers and refuses it when they differ;
-# one that ccache hands to another clone meets headers as new as that clone's checkout.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
-endif()
 
 set(CMAKE_UNITY_BUILD ON CACHE BOOL "Compile each target's sources in batches")
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")

@@ -15,7 +15,7 @@ mkdir -p "$CCACHE_DIR"
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 
 echo "Timing $(git -C "$source" log -1 --format='%h %s' "$commit")"
-echo "in $root on $(nproc) cores ($(nproc --all) on the machine), run on cores 0 and 1"
+echo "in $root, on cores 0 and 1 of a machine of $(nproc --all)"
 failed=0
 for run in cold warm; do
   clone="$root/$run"
