@@ -26,14 +26,14 @@ fi
 # of -O2 with full debug information; a report still names file and line.
 # lld: links the instrumented programs in a fraction of the default linker's time (gold warns on
 # every symbol of the sanitizer run-time).
-# No precompiled headers: CMake hands them to clang by absolute paths behind -Xclang, which ccache
-# hashes as they stand, so another clone would miss the cache for every source; the unity batches
-# keep most of what they would save (about a tenth of this build's compile time).
+# No precompiled headers but their headers included first (ZW_PCH_AS_INCLUDES): clang's would miss
+# the compiler cache in another clone; the unity batches keep most of what they would save (they
+# save about a tenth of this build's compile time).
 settings=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only"
   "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined,float-cast-overflow -fsanitize=fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer"
   -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DZW_HAVE_GOLD=OFF -DZW_FUZZ=ON -DZW_BUILD_BENCH=OFF
-  -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON)
+  -DZW_PCH_AS_INCLUDES=ON)
 # A folder configured otherwise (by an older version of this script) is configured anew.
 stamp="$build/instrumented-settings"
 if [ ! -f "$build/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "${settings[*]}" ]; then
