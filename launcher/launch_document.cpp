@@ -40,7 +40,7 @@ std::optional<pid_t> LaunchDocument(std::span<const std::string> arguments,
         platform::ShowMessage(kStartFailedMessage);
         return std::nullopt;
     }
-    const SpawnResult started = SpawnProgram(BuildArgumentVector(program, arguments));
+    const SpawnResult started = SpawnProgram(BuildArgumentVector(program, document));
     if (!started.Started()) {
         platform::ShowMessage(kStartFailedMessage);
         return std::nullopt;

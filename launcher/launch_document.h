@@ -13,11 +13,11 @@ namespace launcher {
 // The section of the machine settings that maps format names to program paths.
 inline constexpr char kEnvironmentSection[] = "Environment";
 
-// arguments: the launcher's own arguments, the document path first. Every failure is shown through
-// the message service: no argument; a document that cannot be opened (its path, then the
-// unsupported-format message); an empty format name, or none registered for it; a program that
-// cannot be started. Returns the pid of the started program, which the launcher does not wait for,
-// or nullopt when nothing was started.
+// arguments: the launcher's own arguments, the document path first; the program is given the
+// document alone. Every failure is shown through the message service: no argument; a document that
+// cannot be opened (its path, then the unsupported-format message); an empty format name, or none
+// registered for it; a program that cannot be started. Returns the pid of the started program,
+// which the launcher does not wait for, or nullopt when nothing was started.
 std::optional<pid_t> LaunchDocument(std::span<const std::string> arguments,
                                     const std::filesystem::path& settings_file);
 

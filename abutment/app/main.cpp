@@ -1,3 +1,6 @@
 #include "abutment/app/tamsolo_app.h"
+#include "platform/ui/program_start.h"
 
-wxIMPLEMENT_APP(abutment::CTamsoloApp);
+wxIMPLEMENT_APP_NO_MAIN(abutment::CTamsoloApp);
+
+int main(int argc, char** argv) { return platform::RunProgram(argc, argv); }

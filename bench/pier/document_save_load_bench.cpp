@@ -39,7 +39,7 @@ int FillWithResults(pier::CVelquinDoc& doc) {
     column_level2_test::StubLoads loads;
     pier::calc::ColumnLevel2Check check{pier, column, loads};
     platform::CalcProgress progress;
-    return pier::calc::RunColumnLevel2Check(check, progress);
+    return pier::calc::RunColumnLevel2Check(check, progress, nullptr);
 }
 
 std::vector<std::uint8_t> Save(pier::CVelquinDoc& doc) {

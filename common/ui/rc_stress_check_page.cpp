@@ -4,7 +4,7 @@
 
 #include "common/model/globals.h"
 #include "common/model/text/unit_label.h"
-#include "common/ui/markup_label.h"
+#include "common/ui/markup_static.h"
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -62,8 +62,8 @@ wxTextCtrl* CRcPPageChkDbl::AddValue(wxSizer& row, const char* label, int id, in
     auto* edit = new wxTextCtrl(this, id, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_READONLY | wxTE_RIGHT);
     edit->SetInitialSize(wxSize(edit->GetTextExtent("-0000.000").x + 24, -1));
     row.Add(edit, 1, wxEXPAND);
-    auto* unit = new MarkupLabel(this, unitId);
-    for (MarkupLabel*& slot : m_units) {
+    auto* unit = new CMarkupStatic(this, unitId);
+    for (CMarkupStatic*& slot : m_units) {
         if (slot == nullptr) {
             slot = unit;
             break;
@@ -76,9 +76,9 @@ wxTextCtrl* CRcPPageChkDbl::AddValue(wxSizer& row, const char* label, int id, in
 void CRcPPageChkDbl::InitPage() {
     CUnitLabel units(g_UnitSystem);
     const wxString stressUnit = U(units.GetPlainText(kStressUnitKind));
-    for (MarkupLabel* unit : m_units) {
-        unit->SetFont(GetFont());
-        unit->SetMarkup(stressUnit);
+    for (CMarkupStatic* unit : m_units) {
+        unit->TakeFontOf(*this);
+        unit->SetLabel(stressUnit);
     }
 
     m_texts = JudgeStressCheck(*this, g_UnitSystem);

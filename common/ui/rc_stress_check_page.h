@@ -10,7 +10,7 @@
 #include <array>
 
 class CRcArrangeDesign;
-class MarkupLabel;
+class CMarkupStatic;
 class wxStaticText;
 class wxTextCtrl;
 
@@ -52,5 +52,5 @@ private:
 
     RcStressCheckTexts m_texts;
     wxStaticText* m_summary = nullptr;
-    std::array<MarkupLabel*, 6> m_units{};
+    std::array<CMarkupStatic*, 6> m_units{};
 };

@@ -1,3 +1,6 @@
 #include "pier/app/velquin_app.h"
+#include "platform/ui/program_start.h"
 
-wxIMPLEMENT_APP(pier::CVelquinApp);
+wxIMPLEMENT_APP_NO_MAIN(pier::CVelquinApp);
+
+int main(int argc, char** argv) { return platform::RunProgram(argc, argv); }

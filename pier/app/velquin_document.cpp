@@ -9,10 +9,23 @@ namespace pier {
 wxIMPLEMENT_DYNAMIC_CLASS(VelquinDocument, wxDocument);
 
 VelquinDocument::VelquinDocument()
-    : m_calculations([](const CShearCalcCheckRoot& list) { return ConfirmChangedCases(wxTheApp->GetTopWindow(), list); }) {
+    : m_calculations([this](const CShearCalcCheckRoot& list) {
+          m_recheckedOnLoad = ConfirmChangedCases(wxTheApp->GetTopWindow(), list);
+          return m_recheckedOnLoad;
+      }) {
     m_pier.SetFootingRecheck(&m_calculations);
     // The window's title follows the flag however it was set.
     m_pier.SetModifiedListener([this](bool modified) { wxDocument::Modify(modified); });
+}
+
+bool VelquinDocument::OnOpenDocument(const wxString& file) {
+    m_recheckedOnLoad = false;
+    // The toolkit takes a document just read for the file as it stands, and clears the flag.
+    if (!ArchiveDocument::OnOpenDocument(file)) return false;
+    // The user had the changed cases rechecked as it was read: the document now differs from its
+    // file, and saving must write it (closing asks), or the recheck would be lost and asked for again.
+    if (m_recheckedOnLoad) Modify(true);
+    return true;
 }
 
 bool VelquinDocument::OnNewDocument() {

@@ -17,6 +17,9 @@ public:
     const CVelquinDoc& Pier() const { return m_pier; }
 
     bool OnNewDocument() override;
+    // Reads the document; one whose changed shear cases the user had rechecked as it was read is
+    // marked changed.
+    bool OnOpenDocument(const wxString& file) override;
     // The flag is the pier document's, which the forms set.
     bool IsModified() const override { return m_pier.IsModified(); }
     void Modify(bool modified) override { m_pier.SetModifiedFlag(modified); }
@@ -28,6 +31,7 @@ protected:
 private:
     calc::DocumentCalculations m_calculations;  // outlives the pier document that holds it
     CVelquinDoc m_pier;
+    bool m_recheckedOnLoad = false;  // the changed-case dialog of the last reading ended with "再計算実行"
 
     wxDECLARE_DYNAMIC_CLASS(VelquinDocument);
 };

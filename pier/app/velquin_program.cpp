@@ -5,6 +5,7 @@
 #include "common/pile/catalogue/pile_product_table.h"
 #include "pier/app/velquin_document.h"
 #include "pier/app/velquin_view.h"
+#include "pier/ui/dialogs/footing/view/footing_check_dialogs_view.h"
 #include "platform/ui/program_start.h"
 
 namespace pier {
@@ -22,6 +23,8 @@ CMainFrame* StartProgram(const wxArrayString& args) {
     // The pile and structural-steel catalogue; a table that cannot be read has shown its message,
     // and the program goes on without its records.
     LoadPileProductTable();
+    // The footing checks reach their dialogs (the stirrup choice) through the calculation's seam.
+    InstallFootingCheckDialogs();
     CMainFrame* frame = CreateMainFrame();
     return platform::ShowWithStartupDocument(*frame, args) ? frame : nullptr;
 }

@@ -3,7 +3,7 @@
 
 #include <wx/arrstr.h>
 
-#include "pier/app/main_frame.h"
+#include "pier/ui/frame/view/main_frame_view.h"
 
 namespace pier {
 

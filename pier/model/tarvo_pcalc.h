@@ -456,8 +456,9 @@ public:
     // The column, on its own record or a form's working copy: the design forces of a level-1 case
     // at a height (F names the direction, case, inertia direction and buoyancy), the shear check of
     // a shear case, the governing shear cases of a direction, how the cases meet the water (into
-    // the model's column), the section change n, and the level-2 check shown by host or, without
-    // one, run without a window; a failed level-2 run names its case in failedCase when given.
+    // the model's column), the section change n, and the level-2 check shown by host (a caller that
+    // runs it without a window, where no question of the check can be answered, says so with a
+    // null host); a failed level-2 run names its case in failedCase when given.
     int GetColumnDesignForce(const CPierColumnInfo& column, int sectionIndex, CForceList& F, double z, int anyloadFlag,
                              CForceTableRoot* table);
     int CalcColumnShearCase(CPierColumnInfo& column, int direction, int caseNumber, int& needsBars);
@@ -465,7 +466,7 @@ public:
     int CheckColumnWaterRelation();
     int CalcColumnSectionChange(CPierColumnInfo& column, int n, const calc::ColumnChangeArrangement& arrangement,
                                 CColumnChangeInfo& record);
-    int RunColumnLevel2Check(CPierColumnInfo& column, platform::CalcProgressHost* host = nullptr,
+    int RunColumnLevel2Check(CPierColumnInfo& column, platform::CalcProgressHost* host,
                              std::string* failedCase = nullptr);
     // Every quantity of the pier into its quantity record, then the record's cost; 0 after the
     // message when the excavation line cuts the footing underside.

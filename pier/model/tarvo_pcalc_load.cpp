@@ -206,9 +206,7 @@ void CTarvoPCalc::FitPileArrangementToFooting() {
 }
 
 void CTarvoPCalc::UpdateSeatLineRule() {
-    if (m_shoeSeat.m_nPositionRule != 0) return;  // seats entered apart
-    const bool bothLines = m_shoeLoadPositions[0].GetCount() > 0 && m_shoeLoadPositions[1].GetCount() > 0;
-    m_shoeSeat.m_nLineRule = bothLines ? 1 : 0;
+    m_shoeSeat.UpdateLineRule(m_shoeLoadPositions[0].GetCount(), m_shoeLoadPositions[1].GetCount());
 }
 
 }  // namespace pier

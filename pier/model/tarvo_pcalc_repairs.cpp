@@ -30,6 +30,20 @@ const CCheckPositionRoot* RootAt(const Roots& roots, int section, int side) {
     return &roots[static_cast<std::size_t>(section * 2 + side)];
 }
 
+// Every position of the calculated roots of a set (section × side), as visit(section, side, index,
+// position).
+template <class Roots, class Visit>
+void ForEachCalculatedPosition(const Roots& roots, Visit visit) {
+    for (int section = 0; section < 4; ++section) {
+        for (int side = 0; side < 2; ++side) {
+            const CCheckPositionRoot& root = *RootAt(roots, section, side);
+            if (root.m_nCalculated == 0) continue;
+            for (std::size_t p = 0; p < root.GetPositionCount(0); ++p)
+                visit(section, side, static_cast<int>(p), *root.GetPosition(static_cast<std::ptrdiff_t>(p)));
+        }
+    }
+}
+
 }  // namespace
 
 void CTarvoPCalc::FixOldShearPositions() {
@@ -80,41 +94,25 @@ void CTarvoPCalc::RecalcOldFootingForces() {
 
     // Level 1: every position of a switched-on list recomputed at its reference and its distance;
     // before 2.09 also whether a result took passive pressure behind the step.
-    auto level1 = [this](const auto& roots, int shear) {
+    const auto level1 = [this](const auto& roots, int shear) {
         bool passive = false;
-        for (int section = 0; section < 4; ++section) {
-            for (int side = 0; side < 2; ++side) {
-                const CCheckPositionRoot& root = roots[static_cast<std::size_t>(section * 2 + side)];
-                if (root.m_nCalculated == 0) continue;
-                for (std::size_t p = 0; p < root.GetPositionCount(0); ++p) {
-                    const CRcPosition& position = *root.GetPosition(static_cast<std::ptrdiff_t>(p));
-                    if (m_forceRecalc != nullptr)
-                        m_forceRecalc->CalcFootingForcesLevel1(*this, shear, section, side, static_cast<int>(p),
-                                                               position.m_dReference, position.m_dDistance);
-                    if (m_nFileVersion < 209 &&
-                        IsStepPressurePassive(shear, section, side, static_cast<std::ptrdiff_t>(p), 1) != 0)
-                        passive = true;
-                }
-            }
-        }
+        ForEachCalculatedPosition(roots, [&](int section, int side, int p, const CRcPosition& position) {
+            if (m_forceRecalc != nullptr)
+                m_forceRecalc->CalcFootingForcesLevel1(*this, shear, section, side, p, position.m_dReference,
+                                                       position.m_dDistance);
+            if (m_nFileVersion < 209 && IsStepPressurePassive(shear, section, side, p, 1) != 0) passive = true;
+        });
         return passive;
     };
     const bool shearPassive = m_calcFlag.m_bFootingShear1 != 0 && level1(m_shearRoots, 1);
     const bool momentPassive = m_calcFlag.m_bFootingMoment1 != 0 && level1(m_momentRoots, 0);
 
     // Level 2: at the reference, the distance and twice the force point's height.
-    auto level2 = [this](const auto& roots, int shear) {
-        for (int section = 0; section < 4; ++section)
-            for (int side = 0; side < 2; ++side) {
-                const CCheckPositionRoot& root = roots[static_cast<std::size_t>(section * 2 + side)];
-                if (root.m_nCalculated == 0) continue;
-                for (std::size_t p = 0; p < root.GetPositionCount(0); ++p) {
-                    const CRcPosition& position = *root.GetPosition(static_cast<std::ptrdiff_t>(p));
-                    m_forceRecalc->CalcFootingForcesLevel2(*this, shear, section, side, static_cast<int>(p),
-                                                           position.m_dReference, position.m_dDistance,
-                                                           2.0 * position.m_dY);
-                }
-            }
+    const auto level2 = [this](const auto& roots, int shear) {
+        ForEachCalculatedPosition(roots, [&](int section, int side, int p, const CRcPosition& position) {
+            m_forceRecalc->CalcFootingForcesLevel2(*this, shear, section, side, p, position.m_dReference,
+                                                   position.m_dDistance, 2.0 * position.m_dY);
+        });
     };
     if (m_forceRecalc != nullptr && m_calcFlag.m_bFootingShear2 != 0) level2(m_eqShearRoots, 1);
     if (m_forceRecalc != nullptr && m_calcFlag.m_bFootingMoment2 != 0) level2(m_eqMomentRoots, 0);

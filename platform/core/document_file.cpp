@@ -16,6 +16,13 @@ namespace {
 
 FileError ErrorOf(int code) { return FileError{code, std::strerror(code)}; }
 
+// A folder keeps the system's own error; any other file that is not a regular one is no document.
+std::optional<FileError> RefusedKind(const struct stat& status) {
+    if (S_ISDIR(status.st_mode)) return ErrorOf(EISDIR);
+    if (!S_ISREG(status.st_mode)) return FileError{kNotARegularFile, "通常のﾌｧｲﾙではありません"};
+    return std::nullopt;
+}
+
 // Closes the descriptor when the scope ends, unless it was handed back.
 class Descriptor {
 public:
@@ -45,6 +52,17 @@ std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target, u
     const std::string name = "." + target.filename().string().substr(0, 100) + "." + std::to_string(::getpid()) + "." +
                              std::to_string(counter++) + "." + std::to_string(attempt) + ".saving";
     return target.parent_path() / name;
+}
+
+// The rename would replace a file whatever its own bits say: a file the user may not write is left
+// alone. The superuser, whom the bits do not bind, is held to them where no write bit is set at all.
+std::optional<FileError> RefuseWriting(const std::filesystem::path& target, const struct stat& status) {
+    if (::geteuid() == 0) {
+        if ((status.st_mode & 0222) == 0) return ErrorOf(EACCES);
+        return std::nullopt;
+    }
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return ErrorOf(errno);
+    return std::nullopt;
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
@@ -85,13 +103,18 @@ const SafeSaveCalls& SafeSaveCalls::System() {
 std::optional<FileError> ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
                                        std::size_t maxBytes) {
     bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Only a regular file is opened: a FIFO would wait for a writer, a device might never end or do
+    // something on being opened. The kind is asked first and asked again of the open file, in case
+    // the name was given to another file in between; O_NONBLOCK lets that open return at once.
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return ErrorOf(errno);
+    if (auto refused = RefusedKind(status)) return refused;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return ErrorOf(errno);
     Descriptor file(fd, ::close);
-    struct stat status {};
     if (::fstat(fd, &status) != 0) return ErrorOf(errno);
-    if (S_ISDIR(status.st_mode)) return ErrorOf(EISDIR);
-    if (S_ISREG(status.st_mode) && static_cast<std::uint64_t>(status.st_size) > maxBytes) return ErrorOf(EFBIG);
+    if (auto refused = RefusedKind(status)) return refused;
+    if (static_cast<std::uint64_t>(status.st_size) > maxBytes) return ErrorOf(EFBIG);
 
     std::vector<std::uint8_t> read;
     std::uint8_t buffer[65536];
@@ -102,7 +125,7 @@ std::optional<FileError> ReadWholeFile(const std::filesystem::path& path, std::v
             return ErrorOf(errno);
         }
         if (n == 0) break;
-        // A file that grows while it is read, or one that is no regular file, meets the same limit.
+        // A file that grows while it is read meets the same limit.
         if (read.size() + static_cast<std::size_t>(n) > maxBytes) return ErrorOf(EFBIG);
         read.insert(read.end(), buffer, buffer + n);
     }
@@ -132,6 +155,9 @@ std::optional<FileError> SaveFileSafely(const std::filesystem::path& path, std::
 
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
+    if (replacing) {
+        if (auto refused = RefuseWriting(target, old)) return refused;
+    }
 
     // A new file of our own: O_EXCL never opens someone else's file, and a new document gets the
     // permission bits the user's umask gives.

@@ -1,6 +1,7 @@
 #pragma once
 // Reading a document file whole, and replacing one so that a failure never leaves it half written.
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -23,6 +24,10 @@ struct FileError {
 // is refused before memory is taken for it.
 inline constexpr std::size_t kMaxDocumentBytes = 128u * 1024 * 1024;
 
+// What ReadWholeFile answers for a path that names no regular file (a FIFO, a device, a socket): no
+// document, and never a wait for a writer or an endless read.
+inline constexpr int kNotARegularFile = EINVAL;
+
 // The whole file into `bytes`; a file larger than `maxBytes` is refused (EFBIG) and `bytes` left empty.
 std::optional<FileError> ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
                                        std::size_t maxBytes = kMaxDocumentBytes);
@@ -43,7 +48,8 @@ struct SafeSaveCalls {
 // bytes or all the new ones: the bytes go to a new file in the same folder, are flushed to the disk,
 // get the old file's permission bits (and owner and group where the system allows), and the new file
 // is renamed over the old one. A symbolic link is followed: the file it leads to is replaced and the
-// link stays. On failure the new file is removed and the error returned.
+// link stays. A file the user may not write is not replaced (EACCES; for the superuser, a file
+// without any write bit). On failure the new file is removed and the error returned.
 std::optional<FileError> SaveFileSafely(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                                         const SafeSaveCalls& calls = SafeSaveCalls::System());
 

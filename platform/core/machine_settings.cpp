@@ -1,10 +1,10 @@
 #include "platform/core/machine_settings.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <system_error>
+#include <vector>
+
+#include "platform/core/document_file.h"
 
 namespace platform {
 
@@ -35,14 +35,11 @@ std::filesystem::path MachineSettingsFile(const std::filesystem::path& installed
 }
 
 MachineSettings MachineSettings::Load(const std::filesystem::path& file) {
-    std::error_code ec;
-    // A FIFO or a device would block or never end: only a regular file is read.
-    if (!std::filesystem::is_regular_file(file, ec)) return {};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return {};
-    return Parse(text);
+    // Only a regular file of a settings file's size is read: a FIFO or a device would block or never
+    // end, and a huge file would take the memory before it is refused.
+    std::vector<std::uint8_t> bytes;
+    if (ReadWholeFile(file, bytes, kMachineSettingsMaxFileBytes)) return {};
+    return Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 MachineSettings MachineSettings::Parse(std::string_view text) {

@@ -15,6 +15,7 @@
 // section. Values are taken literally: no quoting rules, no expansion of variables.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -26,6 +27,10 @@ namespace platform {
 // A value, with its terminating NUL, had to fit a 256-byte buffer: longer ones count as missing.
 inline constexpr std::size_t kMachineSettingMaxBytes = 255;
 
+// The installation writes a few lines; a file larger than this is no settings file of ours and is
+// refused before it is read.
+inline constexpr std::uintmax_t kMachineSettingsMaxFileBytes = 64 * 1024;
+
 // The environment variable that names another settings file (tests, side-by-side installations).
 inline constexpr char kMachineSettingsVariable[] = "ZELKAMWORKS_SETTINGS";
 
@@ -35,7 +40,8 @@ std::filesystem::path MachineSettingsFile(const std::filesystem::path& installed
 
 class MachineSettings {
 public:
-    // A file that is missing, unreadable or not a regular file gives empty settings.
+    // A file that is missing, unreadable, not a regular file or larger than kMachineSettingsMaxFileBytes
+    // gives empty settings.
     static MachineSettings Load(const std::filesystem::path& file);
     static MachineSettings Parse(std::string_view text);
 

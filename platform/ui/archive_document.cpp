@@ -11,6 +11,7 @@
 #include "platform/core/archive.h"
 #include "platform/core/document_file.h"
 #include "platform/core/message_service.h"
+#include "platform/ui/file_path_text.h"
 #include "platform/ui/sdi_doc_manager.h"
 
 namespace platform {
@@ -19,17 +20,15 @@ namespace {
 
 const wxString kSaveAsCaption = wxString::FromUTF8("名前を付けて保存");
 
-std::string PathText(const wxString& file) { return file.utf8_string(); }
-
 void ShowFileFailure(const wxString& file, const char* what, const std::string& why) {
-    ShowMessage(PathText(file) + "\n" + what + "\n" + why, MessageIcon::Warning);
+    ShowMessage(PathForMessage(file) + "\n" + what + "\n" + why, MessageIcon::Warning);
 }
 
 }  // namespace
 
 bool ArchiveDocument::DoOpenDocument(const wxString& file) {
     std::vector<std::uint8_t> bytes;
-    if (auto error = ReadWholeFile(std::filesystem::path(PathText(file)), bytes)) {
+    if (auto error = ReadWholeFile(FilePathOf(file), bytes)) {
         ShowFileFailure(file, "ﾌｧｲﾙを開けませんでした", error->reason);
         return false;
     }
@@ -61,7 +60,7 @@ bool ArchiveDocument::DoSaveDocument(const wxString& file) {
         ShowFileFailure(file, "ﾌｧｲﾙの保存に失敗しました", e.what());
         return false;
     }
-    if (auto error = SaveFileSafely(std::filesystem::path(PathText(file)), ar.Bytes())) {
+    if (auto error = SaveFileSafely(FilePathOf(file), ar.Bytes())) {
         ShowFileFailure(file, "ﾌｧｲﾙの保存に失敗しました", error->reason);
         return false;
     }
@@ -101,7 +100,7 @@ bool ArchiveDocument::SaveAs() {
         // The dialog asked about the name as typed; the file that is written is asked about here.
         path += "." + extension;
         if (wxFileName::FileExists(path) &&
-            ShowMessage(PathText(path) + " は既に存在します。\n上書きしますか?", MessageIcon::Warning,
+            ShowMessage(PathForMessage(path) + " は既に存在します。\n上書きしますか?", MessageIcon::Warning,
                         MessageButtons::YesNo) != MessageAnswer::Yes) {
             return false;
         }

@@ -3,12 +3,40 @@
 #include <algorithm>
 #include <cmath>
 
+#include <wx/dc.h>
 #include <wx/settings.h>
+#include <wx/textctrl.h>
 
 namespace platform {
 
 namespace {
 constexpr int kTwipsPerInch = 1440;
+constexpr const char* kCellButtonList = "...";
+
+// A cell with a "..." button at its right end (the cell button of a column whose list is "...").
+class CellButtonRenderer : public wxGridCellStringRenderer {
+public:
+    static int ButtonWidth(const wxRect& cell) { return std::min(cell.height, cell.width); }
+    void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
+              bool isSelected) override {
+        // Heading rows show their text alone.
+        const auto* flex = dynamic_cast<const FlexGrid*>(&grid);
+        if (flex != nullptr && row < flex->FixedRows()) {
+            wxGridCellStringRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
+            return;
+        }
+        wxRect text = rect;
+        text.width -= ButtonWidth(rect);
+        wxGridCellStringRenderer::Draw(grid, attr, dc, text, row, col, isSelected);
+        wxRect button(rect.GetRight() - ButtonWidth(rect) + 1, rect.y, ButtonWidth(rect), rect.height);
+        dc.SetPen(*wxGREY_PEN);
+        dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
+        dc.DrawRectangle(button);
+        dc.SetTextForeground(*wxBLACK);
+        dc.DrawLabel("...", button, wxALIGN_CENTRE);
+    }
+    wxGridCellRenderer* Clone() const override { return new CellButtonRenderer; }
+};
 
 int HorizontalAlign(FlexAlignment a) {
     switch (static_cast<int>(a) / 3) {
@@ -45,6 +73,7 @@ FlexGrid::FlexGrid(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wx
     DisableDragRowSize();
     DisableDragColMove();
     SetDefaultCellAlignment(wxALIGN_LEFT, wxALIGN_CENTRE);
+    BindEditingEvents();
 }
 
 void FlexGrid::SetRows(int rows) {
@@ -183,6 +212,8 @@ void FlexGrid::RestyleFixedCells() {
         if (col < fixedCols_) {
             attr = new wxGridCellAttr;
             attr->SetBackgroundColour(face);
+        } else {
+            attr = BodyColumnAttr(col);
         }
         SetColAttr(col, attr);
     }
@@ -207,6 +238,11 @@ void FlexGrid::Unmerge() {
     ClearAttrCache();
 }
 
+void FlexGrid::SetMergeFixedOnly(bool fixedOnly) {
+    mergeFixedOnly_ = fixedOnly;
+    Remerge();
+}
+
 void FlexGrid::Remerge() {
     Unmerge();
     if (!redraw_) return;
@@ -218,6 +254,7 @@ void FlexGrid::Remerge() {
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
             if (isCovered(r, c)) continue;
+            if (mergeFixedOnly_ && r >= fixedRows_ && c >= fixedCols_) continue;
             const wxString text = GetCellValue(r, c);
             if (text.empty()) continue;
             auto joins = [&](int rr, int cc) { return !isCovered(rr, cc) && GetCellValue(rr, cc) == text; };
@@ -248,6 +285,246 @@ void FlexGrid::Remerge() {
     }
     ClearAttrCache();
     ForceRefresh();
+}
+
+wxColour ColourFromBgr(long bgr) {
+    return wxColour(static_cast<unsigned char>(bgr & 0xFF), static_cast<unsigned char>((bgr >> 8) & 0xFF),
+                    static_cast<unsigned char>((bgr >> 16) & 0xFF));
+}
+
+long BgrFromColour(const wxColour& colour) {
+    if (!colour.IsOk()) return 0;
+    return static_cast<long>(colour.Red()) | (static_cast<long>(colour.Green()) << 8) |
+           (static_cast<long>(colour.Blue()) << 16);
+}
+
+long FlexGrid::CellBackColorBgr(int row, int col) const {
+    if (!IsCell(row, col)) return 0;
+    return BgrFromColour(GetCellBackgroundColour(row, col));
+}
+
+long FlexGrid::CellForeColorBgr(int row, int col) const {
+    if (!IsCell(row, col)) return 0;
+    return BgrFromColour(GetCellTextColour(row, col));
+}
+
+// ---- editing in place ----
+
+void FlexGrid::BindEditingEvents() {
+    Bind(wxEVT_GRID_EDITOR_SHOWN, &FlexGrid::OnEditorShown, this);
+    Bind(wxEVT_GRID_CELL_CHANGING, &FlexGrid::OnCellChanging, this);
+    Bind(wxEVT_GRID_SELECT_CELL, &FlexGrid::OnSelectCell, this);
+    Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &FlexGrid::OnCellDoubleClick, this);
+    Bind(wxEVT_GRID_CELL_LEFT_CLICK, &FlexGrid::OnCellLeftClick, this);
+    Bind(wxEVT_KEY_DOWN, &FlexGrid::OnGridKeyDown, this);
+}
+
+const FlexGrid::ColumnEditing* FlexGrid::Editing(int col) const {
+    if (col < 0 || col >= static_cast<int>(columnEditing_.size())) return nullptr;
+    const ColumnEditing& editing = columnEditing_[static_cast<size_t>(col)];
+    return editing.list.empty() ? nullptr : &editing;
+}
+
+wxGridCellAttr* FlexGrid::BodyColumnAttr(int col) const {
+    const ColumnEditing* editing = Editing(col);
+    if (editing == nullptr) return nullptr;
+    auto* attr = new wxGridCellAttr;
+    if (editing->button) {
+        attr->SetRenderer(new CellButtonRenderer);
+        attr->SetReadOnly(true);  // the button edits, not the keyboard
+    } else {
+        wxArrayString texts;
+        for (const ComboItem& item : editing->items) texts.push_back(wxString::FromUTF8(item.text));
+        attr->SetEditor(new wxGridCellChoiceEditor(texts, false));
+    }
+    return attr;
+}
+
+void FlexGrid::SetColComboList(int col, const std::string& list) {
+    if (col < 0 || col >= Cols()) return;
+    if (static_cast<int>(columnEditing_.size()) <= col) columnEditing_.resize(static_cast<size_t>(col) + 1);
+    ColumnEditing editing;
+    editing.list = list;
+    editing.button = list == kCellButtonList;
+    if (!editing.button && !list.empty()) {
+        int index = 0;
+        std::size_t start = 0;
+        while (start <= list.size()) {
+            std::size_t end = list.find('|', start);
+            if (end == std::string::npos) end = list.size();
+            std::string item = list.substr(start, end - start);
+            ComboItem parsed{index, item};
+            // "#n;text": the item's number and its text; a plain item is numbered by its place.
+            if (item.size() > 1 && item[0] == '#') {
+                const std::size_t semicolon = item.find(';');
+                if (semicolon != std::string::npos) {
+                    try {
+                        parsed.number = std::stoi(item.substr(1, semicolon - 1));
+                        parsed.text = item.substr(semicolon + 1);
+                    } catch (const std::exception&) {
+                        parsed.text = item;
+                    }
+                }
+            }
+            editing.items.push_back(parsed);
+            ++index;
+            start = end + 1;
+        }
+    }
+    columnEditing_[static_cast<size_t>(col)] = std::move(editing);
+    if (col >= fixedCols_) SetColAttr(col, BodyColumnAttr(col));
+    ForceRefresh();
+}
+
+std::string FlexGrid::ColComboList(int col) const {
+    const ColumnEditing* editing = Editing(col);
+    return editing ? editing->list : std::string();
+}
+
+std::string FlexGrid::MakeComboList(const std::vector<std::pair<int, std::string>>& items) {
+    std::string list;
+    for (const auto& [number, text] : items) {
+        if (!list.empty()) list += '|';
+        list += '#' + std::to_string(number) + ';' + text;
+    }
+    return list;
+}
+
+int FlexGrid::ComboItemNumber(int col, const std::string& text) const {
+    const ColumnEditing* editing = Editing(col);
+    if (editing == nullptr) return -1;
+    for (const ComboItem& item : editing->items) {
+        if (item.text == text) return item.number;
+    }
+    return -1;
+}
+
+std::string FlexGrid::EditText() const {
+    if (!IsCellEditControlEnabled()) return {};
+    wxGridCellEditor* editor = GetCellEditor(GetGridCursorRow(), GetGridCursorCol());
+    std::string text;
+    if (editor != nullptr) {
+        text = editor->GetValue().utf8_string();
+        editor->DecRef();
+    }
+    return text;
+}
+
+void FlexGrid::SetEditText(const std::string& text) {
+    if (!IsCellEditControlEnabled()) return;
+    wxGridCellEditor* editor = GetCellEditor(GetGridCursorRow(), GetGridCursorCol());
+    if (editor == nullptr) return;
+    if (auto* textCtrl = dynamic_cast<wxTextCtrl*>(editor->GetWindow())) {
+        textCtrl->SetValue(wxString::FromUTF8(text));
+        textCtrl->SetInsertionPointEnd();
+    } else if (auto* choice = dynamic_cast<wxItemContainer*>(editor->GetWindow())) {
+        const int found = choice->FindString(wxString::FromUTF8(text));
+        if (found != wxNOT_FOUND) choice->SetSelection(found);
+    }
+    editor->DecRef();
+}
+
+bool FlexGrid::CommitEdit() {
+    lastEditRefused_ = false;
+    if (editWaiting_) {
+        editWaiting_ = false;
+        RunValidation(waitingEdit_);
+        return !lastEditRefused_;
+    }
+    if (!IsCellEditControlEnabled()) return true;
+    validatingNow_ = true;
+    DisableCellEditControl();
+    validatingNow_ = false;
+    return !lastEditRefused_;
+}
+
+void FlexGrid::OnEditorShown(wxGridEvent& event) {
+    event.Skip();
+    if (!IsBodyCell(event.GetRow(), event.GetCol())) {
+        event.Veto();
+        return;
+    }
+    if (!beforeEdit_) return;
+    bool cancel = false;
+    beforeEdit_(event.GetRow(), event.GetCol(), cancel);
+    if (cancel) event.Veto();
+}
+
+void FlexGrid::OnCellChanging(wxGridEvent& event) {
+    event.Skip();
+    if (!validateEdit_) return;
+    FlexCellEdit edit;
+    edit.row = event.GetRow();
+    edit.col = event.GetCol();
+    edit.text = event.GetString().utf8_string();
+    edit.item = ComboItemNumber(edit.col, edit.text);
+    // The cell takes the text only once the validation let it pass.
+    event.Veto();
+    if (validatingNow_) {
+        RunValidation(edit);
+        return;
+    }
+    // Out of the editor's closing first: the validation may show a message box. CommitEdit may
+    // run it sooner; it then runs once.
+    waitingEdit_ = edit;
+    editWaiting_ = true;
+    CallAfter([this] {
+        if (!editWaiting_) return;
+        editWaiting_ = false;
+        RunValidation(waitingEdit_);
+    });
+}
+
+void FlexGrid::RunValidation(FlexCellEdit edit) {
+    if (!IsCell(edit.row, edit.col)) return;
+    validateEdit_(edit);
+    if (edit.cancel) {
+        lastEditRefused_ = true;
+        SetGridCursor(edit.row, edit.col);
+        MakeCellVisible(edit.row, edit.col);
+        EnableCellEditControl();
+        SetEditText(edit.text);
+        return;
+    }
+    SetCellValue(edit.row, edit.col, wxString::FromUTF8(edit.text));
+    if (afterEdit_) afterEdit_(edit.row, edit.col);
+}
+
+void FlexGrid::OnSelectCell(wxGridEvent& event) {
+    event.Skip();
+    if (currentCellChanged_ && event.Selecting()) currentCellChanged_(event.GetRow(), event.GetCol());
+}
+
+void FlexGrid::OnCellDoubleClick(wxGridEvent& event) {
+    event.Skip();
+    if (doubleClick_) doubleClick_(event.GetRow(), event.GetCol());
+}
+
+void FlexGrid::OnCellLeftClick(wxGridEvent& event) {
+    event.Skip();
+    const ColumnEditing* editing = Editing(event.GetCol());
+    if (editing == nullptr || !editing->button || !cellButton_ || !IsBodyCell(event.GetRow(), event.GetCol())) return;
+    // The click's place in the cell: on the button at its right end?
+    const wxRect cell = CellToRect(event.GetRow(), event.GetCol());
+    int x = 0, y = 0;
+    CalcUnscrolledPosition(event.GetPosition().x, event.GetPosition().y, &x, &y);
+    if (x >= cell.GetRight() - CellButtonRenderer::ButtonWidth(cell) + 1) cellButton_(event.GetRow(), event.GetCol());
+}
+
+void FlexGrid::OnGridKeyDown(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    if (enterKey_ && !IsCellEditControlEnabled() && (key == WXK_RETURN || key == WXK_NUMPAD_ENTER)) {
+        enterKey_(GetGridCursorRow(), GetGridCursorCol());
+        return;
+    }
+    event.Skip();
+}
+
+void FlexGrid::SetGridCell(int row, int col, const std::string& text, FlexAlignment alignment) {
+    currentRow_ = row;
+    currentCol_ = col;
+    SetCellAlign(currentRow_, currentCol_, alignment);
+    SetTextMatrix(currentRow_, currentCol_, text);
 }
 
 }  // namespace platform

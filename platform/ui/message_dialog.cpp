@@ -1,5 +1,7 @@
 #include "platform/ui/message_dialog.h"
 
+#include "platform/core/message_text.h"
+
 namespace platform {
 
 namespace {
@@ -39,7 +41,9 @@ long MessageDialogStyle(MessageIcon icon, MessageButtons buttons) {
 
 std::unique_ptr<wxMessageDialog> MakeMessageDialog(const std::string& text, const std::string& caption,
                                                    MessageIcon icon, MessageButtons buttons) {
-    auto dialog = std::make_unique<wxMessageDialog>(nullptr, wxString::FromUTF8(text), wxString::FromUTF8(caption),
+    // A long path would make a box wider or taller than the screen, its OK button out of sight.
+    auto dialog = std::make_unique<wxMessageDialog>(nullptr, wxString::FromUTF8(FitMessageText(text)),
+                                                    wxString::FromUTF8(caption),
                                                     MessageDialogStyle(icon, buttons));
     switch (buttons) {
     case MessageButtons::Ok: dialog->SetOKLabel(kOkLabel); break;

@@ -15,7 +15,7 @@ namespace platform {
 long MessageDialogStyle(MessageIcon icon, MessageButtons buttons);
 
 // A modal message box over the active window, its buttons labelled as a Japanese Windows box
-// labels them. Retry/Cancel has no wx style of its own: it is an OK/Cancel box whose OK reads "再試行(&R)".
+// labels them; its text is made to fit the screen (FitMessageText). Retry/Cancel has no wx style of its own: it is an OK/Cancel box whose OK reads "再試行(&R)".
 std::unique_ptr<wxMessageDialog> MakeMessageDialog(const std::string& text, const std::string& caption,
                                                    MessageIcon icon, MessageButtons buttons);
 

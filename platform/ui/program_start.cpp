@@ -1,12 +1,37 @@
 #include "platform/ui/program_start.h"
 
 #include <clocale>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/init.h>
 
 #include "platform/core/message_service.h"
+#include "platform/ui/file_path_text.h"
 #include "platform/ui/sdi_frame.h"
 #include "platform/ui/wx_message_service.h"
 
 namespace platform {
+
+namespace {
+std::vector<std::string>& KeptArguments() {
+    static std::vector<std::string> arguments;
+    return arguments;
+}
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+    KeptArguments().assign(argv, argv + argc);
+    char* toolkitArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    int toolkitArgc = argc > 0 ? 1 : 0;
+    return wxEntry(toolkitArgc, toolkitArgv);
+}
+
+wxArrayString ProgramArguments() {
+    wxArrayString args;
+    for (const std::string& argument : KeptArguments()) args.push_back(FilePathText(argument));
+    return args;
+}
 
 void StartProgramServices(const std::string& title) {
     std::setlocale(LC_NUMERIC, "C");
@@ -17,7 +42,7 @@ void StartProgramServices(const std::string& title) {
 
 wxString DocumentPathFromCommandLine(const wxArrayString& args) {
     for (size_t i = 1; i < args.size(); ++i) {
-        if (!args[i].empty() && !args[i].StartsWith("-")) return args[i];
+        if (!args[i].empty()) return args[i];
     }
     return wxString();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// What each program does once the toolkit is up, before its first window.
+// What each program does once the toolkit is up, before its first window, and how its main()
+// hands the command line over.
 
 #include <string>
 
@@ -7,12 +8,22 @@
 
 namespace platform {
 
+// The whole of main(): the command line is kept as the system gave it (file names are bytes,
+// whatever the locale) and the toolkit is started with the program's name alone, so that no
+// argument is ever taken for one of its options (one of them loads a library). The application
+// object is the one wxIMPLEMENT_APP_NO_MAIN declares.
+int RunProgram(int argc, char** argv);
+
+// The command line kept by RunProgram, program name first, each argument as a path's text
+// (FilePathText): the bytes come back from it unchanged.
+wxArrayString ProgramArguments();
+
 // Numbers are formatted and read in the "C" locale whatever locale GTK set at start-up; message
 // boxes are wx boxes; `title` is their caption when a caller gives none.
 void StartProgramServices(const std::string& title);
 
 // The document named on the command line: the first argument after the program's own name that is
-// not an option ("-..."); empty when there is none.
+// not empty, whatever its first character ("-pier.zwd" is a file); empty when there is none.
 wxString DocumentPathFromCommandLine(const wxArrayString& args);
 
 class SdiFrame;

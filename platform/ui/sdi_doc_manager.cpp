@@ -4,7 +4,11 @@
 #include <wx/filename.h>
 #include <wx/filefn.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/core/message_service.h"
+#include "platform/ui/file_path_text.h"
 #include "platform/ui/recent_files.h"
 #include "platform/ui/user_settings.h"
 
@@ -34,16 +38,25 @@ SdiDocManager::~SdiDocManager() {
     SaveRecentFiles(*GetFileHistory(), *settings_);
 }
 
+void SdiDocManager::SaveRecentFileList() {
+    SaveRecentFiles(*GetFileHistory(), *settings_);
+    settings_.Save();
+}
+
 bool SdiDocManager::OpenStartupDocument(const wxString& path) {
     if (path.empty()) return CreateNewDocument() != nullptr;
-    return CreateDocument(wxFileName(path).GetAbsolutePath(), wxDOC_SILENT) != nullptr;
+    // Made absolute on its bytes: the name stays the file the system was given.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(FilePathOf(path), error);
+    return CreateDocument(error ? path : FilePathText(absolute.string()), wxDOC_SILENT) != nullptr;
 }
 
 wxString SdiDocManager::MakeNewDocumentName() { return kUntitled; }
 
 wxString SdiDocManager::MakeFrameTitle(wxDocument* doc) {
     if (doc == nullptr) return windowTitle_;
-    return doc->GetUserReadableName() + " - " + windowTitle_;
+    // A name of CP932 bytes reads as the user wrote it.
+    return wxString::FromUTF8(PathForMessage(doc->GetUserReadableName())) + " - " + windowTitle_;
 }
 
 wxString SdiDocManager::DialogFolder() const {
@@ -88,16 +101,25 @@ void SdiDocManager::SetRecentFilesMenu(wxMenu* menu) {
 void SdiDocManager::AddFileToHistory(const wxString& file) {
     wxDocManager::AddFileToHistory(file);
     if (recentFilesMenu_ != nullptr) ShowRecentFilesInMenu(*recentFilesMenu_, *GetFileHistory());
+    SaveRecentFileList();
 }
 
 void SdiDocManager::RemoveFileFromHistory(size_t i) {
     wxDocManager::RemoveFileFromHistory(i);
     if (recentFilesMenu_ != nullptr) ShowRecentFilesInMenu(*recentFilesMenu_, *GetFileHistory());
+    SaveRecentFileList();
 }
 
 void SdiDocManager::OnMRUFileNotExist(unsigned n, const wxString& filename) {
+    // The toolkit looks for the file under its own reading of the name; a name that is no UTF-8 is
+    // there all the same under its bytes.
+    std::error_code error;
+    if (std::filesystem::exists(FilePathOf(filename), error)) {
+        CreateDocument(filename, wxDOC_SILENT);
+        return;
+    }
     RemoveFileFromHistory(n);
-    ShowMessage(filename.utf8_string() + "\nﾌｧｲﾙが見つかりません");
+    ShowMessage(PathForMessage(filename) + "\nﾌｧｲﾙが見つかりません");
 }
 
 }  // namespace platform

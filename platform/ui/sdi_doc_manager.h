@@ -12,6 +12,8 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 
+#include "platform/ui/user_settings.h"
+
 namespace platform {
 
 // The file types of the open and save dialogs: the template's files, then all files.
@@ -22,7 +24,7 @@ public:
     // `windowTitle` is the document template's window title (the main window shows it after the
     // document's name); `settingsName` names the user's settings file (see OpenUserSettings).
     SdiDocManager(const wxString& windowTitle, const wxString& settingsName);
-    ~SdiDocManager() override;  // keeps the recent-file list
+    ~SdiDocManager() override;  // keeps the recent-file list (quietly: the user was told of a failure)
 
     const wxString& WindowTitle() const { return windowTitle_; }
 
@@ -54,7 +56,10 @@ public:
 
 private:
     wxString windowTitle_;
-    std::unique_ptr<wxConfigBase> settings_;
+    // Keeps the recent-file list in the user's settings as soon as it changes.
+    void SaveRecentFileList();
+
+    UserSettings settings_;
     wxFrame* mainFrame_ = nullptr;
     wxMenu* recentFilesMenu_ = nullptr;
 };

@@ -1,22 +1,54 @@
 #include "platform/ui/wx_message_service.h"
 
+#include <atomic>
+#include <chrono>
 #include <exception>
 #include <future>
 #include <iostream>
+#include <memory>
 
 #include <wx/app.h>
 #include <wx/thread.h>
 
+#include "platform/core/progress/calc_progress.h"
 #include "platform/ui/message_dialog.h"
 
 namespace platform {
 
 namespace {
+
 MessageAnswer ShowOnGuiThread(const std::string& text, const std::string& caption, MessageIcon icon,
                               MessageButtons buttons) {
     auto dialog = MakeMessageDialog(text, caption, icon, buttons);
     return AnswerFromDialogResult(buttons, dialog->ShowModal());
 }
+
+// The answer of a box that nobody can answer: as if it had been closed without a button.
+MessageAnswer ClosedAnswer(MessageButtons buttons) { return AnswerFromDialogResult(buttons, wxID_CANCEL); }
+
+// A worker's question on its way to the GUI thread. The GUI thread takes it before it shows the box;
+// the worker gives it up when no window can answer any more. Whichever comes first decides.
+struct WorkerQuestion {
+    enum State { kWaiting, kShown, kGivenUp };
+    std::atomic<int> state{kWaiting};
+    std::promise<MessageAnswer> answer;
+
+    bool Take(State to) {
+        int expected = kWaiting;
+        return state.compare_exchange_strong(expected, to);
+    }
+};
+
+// How often the waiting worker looks whether a window can still answer.
+constexpr std::chrono::milliseconds kAnswerPoll{20};
+
+// A window can answer while the toolkit runs and, for a calculation's worker, while its progress
+// window is open (a thread of its own that no progress window shows may ask as long as the toolkit
+// runs: the GUI thread's events carry its question).
+bool CanBeAnswered(const CalcProgress* progress) {
+    return wxTheApp != nullptr && (progress == nullptr || progress->IsWindowOpen());
+}
+
 }  // namespace
 
 MessageAnswer WxMessageService::Show(const std::string& text, const std::string& caption, MessageIcon icon,
@@ -31,18 +63,26 @@ MessageAnswer WxMessageService::Show(const std::string& text, const std::string&
     }
     if (wxIsMainThread()) return ShowOnGuiThread(text, title, icon, buttons);
 
-    // A worker thread (the calculation behind the progress dialog): the box belongs to the GUI thread,
-    // so the question is posted there and the worker waits for the user's answer. The GUI thread keeps
-    // running its event loop meanwhile (the progress dialog is modal), which is what delivers the call.
-    std::promise<MessageAnswer> answer;
-    std::future<MessageAnswer> reply = answer.get_future();
-    wxTheApp->CallAfter([&] {
+    // A worker thread (the calculation behind the progress window): the box belongs to the GUI thread,
+    // so the question is posted there and the worker waits for the user's answer, but only while a
+    // window can give it. A calculation run without a window, or whose window has closed, has its
+    // question answered at once as a closed box, never left waiting on a thread that waits for it.
+    const CalcProgress* progress = CurrentThreadProgress();
+    if (!CanBeAnswered(progress)) return ClosedAnswer(buttons);
+    auto question = std::make_shared<WorkerQuestion>();
+    std::future<MessageAnswer> reply = question->answer.get_future();
+    wxTheApp->CallAfter([question, text, title, icon, buttons] {
+        if (!question->Take(WorkerQuestion::kShown)) return;  // the worker has given it up
         try {
-            answer.set_value(ShowOnGuiThread(text, title, icon, buttons));
+            question->answer.set_value(ShowOnGuiThread(text, title, icon, buttons));
         } catch (...) {
-            answer.set_exception(std::current_exception());
+            question->answer.set_exception(std::current_exception());
         }
     });
+    while (reply.wait_for(kAnswerPoll) != std::future_status::ready) {
+        // A box that is up already gets its answer from the user.
+        if (!CanBeAnswered(progress) && question->Take(WorkerQuestion::kGivenUp)) return ClosedAnswer(buttons);
+    }
     return reply.get();
 }
 

@@ -93,10 +93,12 @@ TEST_F(LaunchDocumentTest, DocumentPathArrivesAsOneArgumentWhateverItHolds) {
     EXPECT_TRUE(Shown().empty());
 }
 
-TEST_F(LaunchDocumentTest, FurtherArgumentsFollowTheDocumentUnchanged) {
+// Further arguments are not the document's: passed on, the program's toolkit would take some of
+// them as its own options (one loads a library).
+TEST_F(LaunchDocumentTest, OnlyTheDocumentReachesTheProgram) {
     const fs::path document = Document("design.zwd", launcher_test::DocumentBytes("FT_ZWTARVOABUT"));
-    EXPECT_EQ(LaunchAndRecord({document, "--print", "a b"}),
-              (std::vector<std::string>{abutment_, document, "--print", "a b"}));
+    EXPECT_EQ(LaunchAndRecord({document, "--gtk-module=/tmp/module.so", "a b"}),
+              (std::vector<std::string>{abutment_, document}));
 }
 
 TEST_F(LaunchDocumentTest, QuotedSettingStartsThePathInsideTheQuotesWithoutTheSwitchBehind) {

@@ -1,6 +1,9 @@
 // The machine settings file: which entries count as plain values, and how the file is found.
 
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <utility>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -77,6 +80,21 @@ TEST(MachineSettingsTest, FileThatCannotBeReadGivesEmptySettings) {
 
     launcher_test::WriteFile(folder / "settings.ini", "[Environment]\nA=/a\n");
     EXPECT_EQ(MachineSettings::Load(folder / "settings.ini").ReadString("Environment", "A"), "/a");
+}
+
+// The installation writes a few short lines; a file larger than any it writes is refused by its
+// size, before it is read (the size of a sparse file costs the disk nothing).
+TEST(MachineSettingsTest, FileLargerThanAnyTheInstallationWritesIsRefusedUnread) {
+    launcher_test::ScratchFolder folder;
+    const auto file = folder / "settings.ini";
+    const std::string text = "[Environment]\nA=/a\n";
+    for (const auto& [size, expected] : {std::pair{platform::kMachineSettingsMaxFileBytes, "/a"},
+                                         std::pair{platform::kMachineSettingsMaxFileBytes + 1, ""},
+                                         std::pair{std::uintmax_t{600} << 20, ""}}) {
+        launcher_test::WriteFile(file, text);
+        std::filesystem::resize_file(file, size);
+        EXPECT_EQ(MachineSettings::Load(file).ReadString("Environment", "A"), expected) << size;
+    }
 }
 
 class MachineSettingsFileTest : public testing::Test {

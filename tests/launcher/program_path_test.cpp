@@ -45,16 +45,16 @@ TEST(ProgramPathTest, OnlyAnAbsolutePathIsStarted) {
     EXPECT_FALSE(launcher::IsStartableProgramPath(""));
 }
 
-TEST(ArgumentVectorTest, ProgramFirstThenTheLauncherArgumentsUnchanged) {
-    const std::vector<std::string> arguments{"/data/a b; $(rm -rf ~) \"q\".zwd", "--extra", "x y"};
-    EXPECT_EQ(launcher::BuildArgumentVector("/usr/bin/velquin", arguments),
-              (std::vector<std::string>{"/usr/bin/velquin", "/data/a b; $(rm -rf ~) \"q\".zwd", "--extra", "x y"}));
+TEST(ArgumentVectorTest, ProgramFirstThenTheDocumentUnchanged) {
+    EXPECT_EQ(launcher::BuildArgumentVector("/usr/bin/velquin", "/data/a b; $(rm -rf ~) \"q\".zwd"),
+              (std::vector<std::string>{"/usr/bin/velquin", "/data/a b; $(rm -rf ~) \"q\".zwd"}));
 }
 
 TEST(ArgumentVectorTest, DocumentThatLooksLikeASwitchIsPrefixedWithItsFolder) {
-    const std::vector<std::string> arguments{"-splash.zwd", "-x"};
-    EXPECT_EQ(launcher::BuildArgumentVector("/usr/bin/velquin", arguments),
-              (std::vector<std::string>{"/usr/bin/velquin", "./-splash.zwd", "-x"}));
+    EXPECT_EQ(launcher::BuildArgumentVector("/usr/bin/velquin", "-splash.zwd"),
+              (std::vector<std::string>{"/usr/bin/velquin", "./-splash.zwd"}));
+    EXPECT_EQ(launcher::BuildArgumentVector("/usr/bin/velquin", "--gtk-module=/tmp/m.so"),
+              (std::vector<std::string>{"/usr/bin/velquin", "./--gtk-module=/tmp/m.so"}));
 }
 
 }  // namespace

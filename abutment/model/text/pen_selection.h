@@ -2,7 +2,7 @@
 // The pens of the abutment's figures by line type: 0 a solid line of the given width, 1 dash-dot,
 // 2 dashed, 3 dotted, the broken lines always one pixel wide.
 
-#include "common/graphics/drawing_surface.h"
+#include "common/graphics/surface/drawing_surface.h"
 
 namespace abutment {
 

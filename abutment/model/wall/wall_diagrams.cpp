@@ -3,8 +3,8 @@
 
 #include "abutment/model/wall/wall_info.h"
 
-#include "common/graphics/drawing_surface.h"
-#include "common/graphics/figure_measures.h"
+#include "common/graphics/surface/drawing_surface.h"
+#include "common/graphics/figure/figure_measures.h"
 #include "common/model/text/text_format.h"
 
 #include <algorithm>

@@ -1,7 +1,8 @@
 #pragma once
 // A device-independent bitmap as documents carry it: a complete .bmp file image embedded in the
-// stream (the soil symbols of a boring log, the cover picture of the report). This is the stored
-// data only; drawing belongs to the figures.
+// stream (the soil symbols of a boring log, the cover picture of the report), and the .bmp files a
+// user picks for the cover page. This is the stored data; drawing belongs to the figures
+// (graphics::DrawDib, common/graphics/bitmap/dib_drawing.h).
 //
 // The image is kept as it was read (file header, info header with colour table and whatever lies
 // before the bits, and the bits), so that a document is written back byte for byte.
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <utility>
 #include <vector>
 
@@ -31,9 +33,26 @@ public:
     void CopyFrom(const CDib& other) { *this = other; }
     void Empty();
 
+    // A .bmp file from the stream's position: 1, or 0 after the message "Read error" (the object is
+    // then empty). Besides what the stored form refuses (no "BM", bits before byte 54, a header or
+    // bits beyond the end of the file, a header other than the 40-byte one), a file is refused whose
+    // image size is given for a height of 0, or whose colours-used count runs past its colour table.
+    int Read(std::istream& file);
+    // The bitmap as a .bmp file at the stream's position: the file header (bits at 54 + 4 × colours),
+    // the info header with its colour table, the bits. 1, or 0 after the message "write error". An
+    // empty bitmap is written as the 0 × 0 image the stored form holds for it.
+    int Write(std::ostream& file) const;
+
     bool IsEmpty() const { return m_header.empty(); }
     // Width and height in pixels from the info header; (0, 0) when empty.
     std::pair<std::int32_t, std::int32_t> GetSize() const;
+
+    // Entries of the colour table: colours-used when not 0, else 2, 16 or 256 for 1, 4 or 8 bits per
+    // pixel, none for more; 0 when empty.
+    int GetColourCount() const;
+    // Bytes of one image row: image size / height when the header gives the size, else the row's bits
+    // rounded up to whole 4-byte words; 0 when empty.
+    std::uint32_t GetBytesPerRow() const;
 
     // The info header with its colour table, and the image bits.
     const std::vector<std::uint8_t>& GetHeaderBlock() const { return m_header; }

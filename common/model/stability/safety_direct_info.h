@@ -37,6 +37,11 @@ public:
     // surcharge-soil and bearing-ground unit weights are copied from the unit weights.
     void PrepareForCheck(const CUnitWeight& weights);
 
+    // Whether the size-effect exponents λ, μ, ν are entered (else −1/3 each); the record keeps the
+    // switch as its thirteenth option, which the report does not print as an option of its own.
+    std::int32_t GetSizeExponentsEntered() const { return m_nOption13; }
+    void SetSizeExponentsEntered(std::int32_t entered) { m_nOption13 = entered; }
+
     std::int32_t m_nVersion = g_AbutmentProgram != 0 ? 0 : 1;
     // "段差直角方向の斜面位置": 0 "斜面なし", 1 and 2 the two sides across the step.
     std::int32_t m_nSlopePosition = 0;
@@ -51,7 +56,7 @@ public:
     std::int32_t m_nSizeEffectFixed = 0;      // "Ｃ*,Ｂ*の計算方法": 0 "自動計算", 1 "1.0に固定"
     std::int32_t m_nSlidingBaseWidth = 1;     // "滑動照査に用いる底面幅", 0 to 3
     std::int32_t m_nLiveLoadRule = 0;         // "滑動/転倒照査時の上部工活荷重": 0 compare, 1 always, 2 never
-    std::int32_t m_nOption13 = 0;             // kept, not printed
+    std::int32_t m_nOption13 = 0;             // size-effect exponents entered (GetSizeExponentsEntered)
     std::int32_t m_bSlopeAngleCorrection = 1;   // "地震時の斜面傾斜角の補正"
     std::int32_t m_bEmbedmentIncrease = 1;      // "根入れ効果に対する割増"
     std::int32_t m_bDeadLoadBuoyancy = 0;       // "死荷重時の浮力"

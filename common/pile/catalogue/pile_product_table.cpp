@@ -2,7 +2,6 @@
 
 #include "common/pile/sections/pile_base.h"
 #include "common/pile/sections/pile_kind.h"
-#include "common/pile/sections/pile_pc.h"
 #include "common/rc/section/rc_base.h"
 #include "platform/core/message_service.h"
 #include "platform/core/program_folder.h"
@@ -109,8 +108,7 @@ int CPileProductTable::FindPile(const CPileBase& pile) const {
         }
         case kPilePC:
         case kPilePHC: {
-            const auto* pc = dynamic_cast<const CPilePC*>(&pile);
-            const double stress = pc ? pc->GetProductStressValue() : 0.0;
+            const double stress = pile.GetProductStressValue();
             return BestMatch(pile.GetKind() == kPilePC ? m_pcPiles : m_phcPiles, [&](const CPcPileProduct& p) {
                 return LeadingMatches({p.m_dOuterDiameter == D, p.m_dWallThickness == t, p.m_nClass == productClass,
                                        p.m_dStressValue == stress});

@@ -114,7 +114,7 @@ public:
         for (RowState& row : rows_) {
             for (std::size_t g = 0; g < row.groups.size(); ++g) {
                 if (!HeadForces(row, row.groups[g])) return Fail();
-                if (g == 0) row.headDisplacement = row.groups[g].result->m_dValues[kHeadDisplacementValue];
+                if (g == 0) row.headDisplacement = row.groups[g].result->m_dValues[CPileColumnResult::kHeadDisplacement];
             }
         }
         return true;
@@ -194,9 +194,6 @@ public:
 
     const Vector3& Displacement() const { return displacement_; }
     const std::vector<RowState>& Rows() const { return rows_; }
-
-    // Where the analysis keeps the head displacement (mm) of a pile-head result among its values.
-    static constexpr std::size_t kHeadDisplacementValue = 10;
 
 private:
     bool Fail() {
@@ -336,24 +333,24 @@ private:
         v[CPileColumnResult::kMaxMoment] = moment.state[2];
         v[CPileColumnResult::kMaxMomentDepth] = moment.depth;
         v[CPileColumnResult::kMaxShear] = shear.state[3];
-        v[8] = shear.depth;
-        v[9] = shear.state[2];
+        v[CPileColumnResult::kMaxShearDepth] = shear.depth;
+        v[CPileColumnResult::kMomentAtMaxShear] = shear.state[2];
         // Horizontal displacements, mm: at the head, at the protrusion, at the design ground.
-        v[kHeadDisplacementValue] = x0[0] * 1000.0;
+        v[CPileColumnResult::kHeadDisplacement] = x0[0] * 1000.0;
         Vector4 at;
         if (!stateAt(model_.m_protrusion, at)) return false;
-        v[11] = at[0] * 1000.0;
+        v[CPileColumnResult::kProtrusionDisplacement] = at[0] * 1000.0;
         double ground = model_.m_protrusion + model_.GetGroundDepth(state_ == 2 ? 2 : 1, true, 0);
         // A pile in tension may be judged at a depth of its own in place of the design ground.
         if (f.axial < 0.0 && model_.m_extraDepthOn != 0 && model_.m_extraDepth > 0.0 &&
             model_.m_extraDepth != model_.m_protrusion)
             ground = std::min(model_.m_extraDepth, model_.m_pileLength);
-        double groundDisplacement = v[kHeadDisplacementValue];
+        double groundDisplacement = v[CPileColumnResult::kHeadDisplacement];
         if (ground > 0.0) {
             if (!stateAt(ground, at)) return false;
             groundDisplacement = at[0] * 1000.0;
         }
-        v[12] = groundDisplacement;
+        v[CPileColumnResult::kGroundDisplacement] = groundDisplacement;
         if (!std::all_of(v.begin(), v.end(), [](double x) { return std::isfinite(x); })) return false;
         return RecordSectionForces(group, stateAt, moment.depth);
     }
@@ -598,9 +595,9 @@ void CSafetyPileInfo::RecordCase(CSafetyPileResult& result, const Level1Case& an
             const auto& v = row.groups[g].result->m_dValues;
             piles.push_back({row.row, static_cast<int>(g), &v});
             auto larger = [](double& keep, double x) { keep = LargerMagnitude(keep, x); };
-            larger(headDisplacement, v[Level1Case::kHeadDisplacementValue]);
-            larger(headAtProtrusion, v[11]);
-            larger(headAtGround, v[12]);
+            larger(headDisplacement, v[CPileColumnResult::kHeadDisplacement]);
+            larger(headAtProtrusion, v[CPileColumnResult::kProtrusionDisplacement]);
+            larger(headAtGround, v[CPileColumnResult::kGroundDisplacement]);
         }
     }
     if (piles.empty()) return;

@@ -29,6 +29,12 @@ public:
         kMaxMoment = 5,         // the largest moment below the pile head
         kMaxMomentDepth = 6,
         kMaxShear = 7,          // the largest shear below the pile head
+        kMaxShearDepth = 8,
+        kMomentAtMaxShear = 9,  // the moment at the depth of the largest shear
+        // Horizontal displacements, mm: at the pile head, at the protrusion, at the design ground.
+        kHeadDisplacement = 10,
+        kProtrusionDisplacement = 11,
+        kGroundDisplacement = 12,
     };
     static constexpr std::size_t kValueCount = 14;
 

@@ -48,6 +48,8 @@ public:
     virtual int GetTypeVersion() const { return 0; }
     virtual int GetProductValueA() const { return 0; }
     virtual int GetProductValueB() const { return 0; }
+    // The effective prestress of a prestressed product (PC and PHC piles); 0 for other kinds.
+    virtual double GetProductStressValue() const { return 0.0; }
     virtual double GetWallThickness() const { return m_dDiameter / 2.0; }
     virtual void SetWallThickness(double) {}
     virtual double GetCorrosionAllowance() const { return -1.0; }

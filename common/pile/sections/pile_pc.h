@@ -50,7 +50,7 @@ public:
     void SetSectionValueA(double value) { m_dSectionValueA = value; }
     int GetProductClass() const { return m_nProductClass; }
     void SetProductClass(int value) { m_nProductClass = value; }
-    double GetProductStressValue() const { return m_dProductStressValue; }
+    double GetProductStressValue() const override { return m_dProductStressValue; }
     void SetProductStressValue(double value) { m_dProductStressValue = value; }
     double GetProductMomentOfInertia() const { return m_dProductInertia; }
     void SetProductMomentOfInertia(double value) { m_dProductInertia = value; }

@@ -69,6 +69,9 @@ void CPileST::CalcSection(int mode, int keep) {
     const double t = PileSectionLength(m_dWallThickness);
     const double c = PileSectionLength(m_dCorrosion);
     const double outer = d - 2.0 * c;
+    // A pipe without a diameter (or one that corrosion eats whole) has no section: its values stay
+    // as they were, as every pile kind leaves them.
+    if (!(d > 0.0) || !(outer > 0.0)) return;
     const double inner = d - 2.0 * t;
     const double outer2 = outer * outer;
     const double inner2 = inner * inner;

@@ -96,3 +96,20 @@ void CRcSteelBarRectangleLevel2::RedistributeBars(double oldLength, double newLe
         }
     }
 }
+
+void CRcSteelBarRectangleLevel2::FollowLayers(const CRcSteelBarRectangle& layers, double width, double startCover,
+                                              double endCover) {
+    for (int i = 0; i < layers.GetLayerCount(); ++i) {
+        const auto& layer = *layers.GetLayer(i);
+        CRcSteelBarSuitePosition* bars = GetLayer(i);
+        if (bars->GetBarCount() == layer.GetBarCount()) continue;
+        bars->SetBarCount(layer.GetBarCount());
+        bars->SetCover(layer.GetCover());
+        bars->SetBarName(layer.GetBarName());
+        bars->SetLayerArea(layer.GetLayerArea());
+        bars->SetBarArea(layer.GetBarArea());
+        bars->DistributeBars(-width / 2, startCover - width / 2, width / 2 - endCover, 1, 0, -1);
+    }
+    for (int i = layers.GetLayerCount(); i < GetLayerCount(); ++i) GetLayer(i)->DeleteAll();
+    SetLayerCount(layers.GetLayerCount());
+}

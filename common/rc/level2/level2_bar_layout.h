@@ -34,6 +34,9 @@ public:
     // Moves the bars when the face's length changes from oldLength to newLength: the first bar keeps
     // its distance from the start and the spacings stretch with the span.
     void RedistributeBars(double oldLength, double newLength);
+    // Brings these positions in line with the face's layers: a layer whose bar count changed is
+    // spread again over the width between the two covers; layers past the count are emptied.
+    void FollowLayers(const CRcSteelBarRectangle& layers, double width, double startCover, double endCover);
 
     std::int32_t GetFaceOption() const { return m_nFaceOption; }
     void SetFaceOption(std::int32_t option) { m_nFaceOption = option; }

@@ -278,7 +278,7 @@ void CRcRectangle::CompactBarLayers() {
         const bool mainFace = f == kFaceUpper || f == kFaceLower;
         const double start = m_faces[mainFace ? kFaceLeft : kFaceLower].GetMaxLayerCover();
         const double end = m_faces[mainFace ? kFaceRight : kFaceUpper].GetMaxLayerCover();
-        m_faces[f].RefreshLevel2Layout(m_positions[f].get(), width, start, end);
+        if (m_positions[f] != nullptr) m_positions[f]->FollowLayers(m_faces[f], width, start, end);
     }
 }
 

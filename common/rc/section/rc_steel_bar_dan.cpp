@@ -1,6 +1,5 @@
 #include "common/rc/section/rc_steel_bar_dan.h"
 
-#include "common/rc/level2/level2_bar_layout.h"
 #include "common/rc/materials/steel_bar_table.h"
 #include "platform/core/archive.h"
 
@@ -103,24 +102,6 @@ int CRcSteelBarRectangle::SumLayerAreas() {
     for (int i = 0; i < GetLayerCount(); ++i) area += m_layers[static_cast<std::size_t>(i)].GetLayerArea();
     SetProvidedArea(area);
     return 0;
-}
-
-void CRcSteelBarRectangle::RefreshLevel2Layout(CRcSteelBarRectangleLevel2* positions, double width,
-                                               double startCover, double endCover) const {
-    if (positions == nullptr) return;
-    for (int i = 0; i < GetLayerCount(); ++i) {
-        const CRcSteelBarRectangleInfo& layer = m_layers[static_cast<std::size_t>(i)];
-        CRcSteelBarSuitePosition* bars = positions->GetLayer(i);
-        if (bars->GetBarCount() == layer.GetBarCount()) continue;
-        bars->SetBarCount(layer.GetBarCount());
-        bars->SetCover(layer.GetCover());
-        bars->SetBarName(layer.GetBarName());
-        bars->SetLayerArea(layer.GetLayerArea());
-        bars->SetBarArea(layer.GetBarArea());
-        bars->DistributeBars(-width / 2, startCover - width / 2, width / 2 - endCover, 1, 0, -1);
-    }
-    for (int i = GetLayerCount(); i < positions->GetLayerCount(); ++i) positions->GetLayer(i)->DeleteAll();
-    positions->SetLayerCount(GetLayerCount());
 }
 
 namespace {

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 
-class CRcSteelBarRectangleLevel2;
 
 // Layers a face can hold; stored layer counts outside 0..kMaxBarLayers are rejected on reading.
 inline constexpr int kMaxBarLayers = 5;
@@ -92,10 +91,6 @@ public:
     // bar is not in the list or there is no layer.
     double GetMinBarDiameter(const std::string& grade) const;
     double GetMaxBarDiameter(const std::string& grade) const;
-    // Brings a face's bar positions in line with these layers: a layer whose bar count changed is
-    // spread again over the width between the two covers; position layers past the count are emptied.
-    void RefreshLevel2Layout(CRcSteelBarRectangleLevel2* positions, double width, double startCover,
-                             double endCover) const;
 
 private:
     std::int32_t m_nFormatVersion = 2;

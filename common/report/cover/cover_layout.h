@@ -2,7 +2,7 @@
 // Laying out a cover page on the surface it will be drawn on: texts are measured in the device font
 // made from their font record, and millimetres become the surface's logical units by its mapping.
 
-#include "common/graphics/drawing_surface.h"
+#include "common/graphics/surface/drawing_surface.h"
 
 #include <string_view>
 

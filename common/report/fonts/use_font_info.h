@@ -3,7 +3,7 @@
 // italic, strike-out, underline and colour. Sizes do not depend on the device: whoever draws makes
 // the device font from them at the device's resolution.
 
-#include "common/graphics/drawing_surface.h"
+#include "common/graphics/surface/drawing_surface.h"
 #include "platform/core/persistent_object.h"
 
 #include <cstdint>
@@ -21,8 +21,16 @@ public:
     // underline and colour as int32. No version branches.
     void Serialize(platform::Archive& ar) override;
     virtual void Copy(const CUseFontInfo& other) { *this = other; }
-    // The font a drawing surface takes: face, size, bold from weight 600, italic, underline.
+    // The font a drawing surface takes by its size in points: face, size, weight, italic, underline.
     graphics::Font ToSurfaceFont() const;
+    // The device font of the record on the surface, and the surface's text colour set to the record's:
+    // height trunc(pixels per inch × size / 720) logical units (the report's pages are in pixels),
+    // the escapement (tenths of a degree), weight, italic, and underline and strike-out unless
+    // plain is non-zero. The caller selects it.
+    graphics::Font CreateDeviceFont(graphics::DrawingSurface& surface, int escapement = 0, int plain = 0) const;
+    // A font of the record's face, weight, italic and underline (never struck out) at a height in
+    // logical units that the caller has worked out.
+    graphics::Font NewFont(int height) const;
 
     bool operator==(const CUseFontInfo& other) const {
         return std::tie(m_nVersion, m_strFace, m_nSize, m_nWeight, m_bItalic, m_bStrikeOut, m_bUnderline, m_nColour) ==

@@ -1,5 +1,6 @@
 #include "common/report/format/print_form_info.h"
 
+#include "common/report/pages/contents_info.h"
 #include "platform/core/archive.h"
 
 #include <cmath>
@@ -139,4 +140,16 @@ std::int32_t CPrintFormInfo::GetBodyHeight() const {
 std::int32_t CPrintFormInfo::GetBodySize(std::array<std::int32_t, 2>& size) const {
     size = {GetBodyWidth(), GetBodyHeight()};
     return size[1];
+}
+
+int CPrintFormInfo::HasHeaderOrFooterLine(int footer) const {
+    const bool numberHere = m_bPageNumbering != 0 && (footer ? m_nPageNumberPosition >= 3 && m_nPageNumberPosition <= 5
+                                                             : m_nPageNumberPosition >= 0 && m_nPageNumberPosition <= 2);
+    const bool text = footer ? !m_strFooterOdd.empty() || !m_strFooterEven.empty()
+                             : !m_strHeaderOdd.empty() || !m_strHeaderEven.empty();
+    return numberHere || text ? 1 : 0;
+}
+
+int CPrintFormInfo::GetPageNumberForContents(int pageIndex) const {
+    return m_bPageNumbering ? pageIndex + m_nFirstPageNumber : CContentsInfo::kNoPageNumber;
 }

@@ -15,8 +15,17 @@
 
 #include <array>
 #include <cstdint>
+#include <ctime>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+class CPrintElementRoot;
+class CPrintTable;
+
+// The local date and time of now; empty when the clock cannot be read.
+std::optional<std::tm> LocalClockNow();
 
 class CPrintFormInfo : public platform::PersistentObject {
     ZW_DECLARE_PERSISTENT()
@@ -60,6 +69,25 @@ public:
     // outside the list.
     int GetContentsLevel(int chapter, CContentsLevelInfo& out) const;
     const std::vector<CContentsLevelInfo>& GetContentsLevels() const { return m_contentsLevels; }
+
+    // ---- header and footer lines ----
+    // Replaces the runs of the root by those of the typed text: "$$" a dollar sign, "$D" the date
+    // "yyyy/mm/dd", "$T" the time "hh:mm:ss", "$F" the document path, "$f" its title, "$N" and "$n" the
+    // current chapter number in full-width and half-width digits (two blanks when chapter numbering
+    // is off or there is no chapter), "$S" the chapter name, "$U" switches underlining; any other
+    // code and a '$' at the end vanish. Codes other than F/f and N/n ignore case. The clock is read
+    // once; without a clock the date and time are blanks and signs.
+    void ParseHeaderText(std::string_view text, CPrintElementRoot& root) const;
+    void ParseHeaderText(std::string_view text, CPrintElementRoot& root, const std::optional<std::tm>& now) const;
+    // 1 when the page carries a header line (footer 0) or a footer line (footer 1): the page number
+    // on that side, or a text of either page kind.
+    int HasHeaderOrFooterLine(int footer) const;
+    // The page number a contents entry keeps for a heading on the page of that index (0-based):
+    // index + first page number; CContentsInfo::kNoPageNumber without page numbering.
+    int GetPageNumberForContents(int pageIndex) const;
+    // The contents pages' table: the body face at its size, weight 400, upright, every row the given
+    // height.
+    void SetupContentsTable(CPrintTable& table, int rowHeight) const;
 
     // ---- the run's values, in device units of the print device context ----
     struct PageBox {

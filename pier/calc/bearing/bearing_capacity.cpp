@@ -30,10 +30,6 @@ constexpr int kBearingRoadBridgeCode = 0;  // 道路橋示方書
 constexpr int kBearingNexcoS55 = 1;
 constexpr int kBearingNexcoH21 = 4;
 
-// Whether λ, μ, ν are entered (else -1/3 each): the record's thirteenth option, which the report
-// does not print as an option of its own.
-std::int32_t SizeExponentsEntered(const CTarvoSafetyDirectInfo& info) { return info.m_nOption13; }
-
 int BearingStressDecimals() { return IsSI() ? 1 : 2; }
 double RoundBearingStress(double value) { return RoundDesignValue(value, BearingStressDecimals()); }
 
@@ -185,7 +181,7 @@ double CalcUltimateBearingStress(const BearingCaseInput& c, double q, int pass) 
         const double kappa = check.m_dKappa;
         if (UsesH14BearingFormula(0) == 1) {
             const double third = -1.0 / 3.0;
-            const bool exponentsEntered = SizeExponentsEntered(info) != 0;
+            const bool exponentsEntered = info.GetSizeExponentsEntered() != 0;
             const double lambda = exponentsEntered ? info.m_dLambda : third;
             const double nu = exponentsEntered ? info.m_dNu : third;
             const double mu = exponentsEntered ? info.m_dMu : third;

@@ -38,6 +38,15 @@ void Warn(Warning which) {
     if (calc::AskCalcQuestion(WarningText(which))) WarningSwitch(which) = 0;
 }
 
+// floor(v) as an index of a table whose last index is last: clamped while it is still a double, so
+// that an argument far beyond the graph (or one that is not a number, which counts as 0) never
+// becomes an integer that an int cannot hold.
+int ClampedFloor(double v, int last) {
+    const double line = std::floor(v);
+    if (!(line > 0.0)) return 0;
+    return line >= last ? last : static_cast<int>(line);
+}
+
 // The lower and upper grid lines around an argument; an argument on a grid line has it for both.
 struct GridPair {
     int lower;
@@ -45,8 +54,8 @@ struct GridPair {
 };
 
 GridPair GridOf(double value, double perLine, double epsilon, double tolerance, int last, Warning warning) {
-    int lower = static_cast<int>(std::floor(value * perLine + epsilon));
-    if (lower < 0) lower = 0;
+    // One line past the last tells an argument beyond the graph from one on its last line.
+    int lower = ClampedFloor(value * perLine + epsilon, last + 1);
     int upper = std::fabs(value - lower / perLine) < tolerance ? lower : lower + 1;
     if (lower > last || upper > last) {
         lower = std::min(lower, last);
@@ -137,9 +146,8 @@ std::string BearingGraphSetName(int flag) { return flag != 0 ? "旧ｸﾞﾗﾌ�
 double CBCFactor::GetNc(double beta, double phi, double tanTheta, int secondTable) const {
     const GridPair b = BetaGrid(beta);
     const GridPair f = PhiGrid(phi);
-    int k = static_cast<int>(std::floor(tanTheta * 10.0 + 0.000001));
+    const int k = ClampedFloor(tanTheta * 10.0 + 0.000001, 18);
     if (tanTheta * 10.0 > 18.000001) Warn(kTanTheta);
-    k = std::clamp(k, 0, 18);
     const int k1 = std::min(k + 1, 18);
     const double tWeight = tanTheta * 10.0 - k;
     const double phiWeight = phi * 0.2 - f.lower;
@@ -160,11 +168,10 @@ double CBCFactor::GetNc(double beta, double phi, double tanTheta, int secondTabl
 }
 
 double CBCFactor::GetNgamma(double phi, double tanTheta) const {
-    if (tanTheta > 1.0 || tanTheta < 0.0) return 0.0;
+    if (!(tanTheta >= 0.0 && tanTheta <= 1.0)) return 0.0;
     const auto& table = m_nGraphSet != 0 ? T::kNgammaOld : T::kNgammaNew;
-    int i = static_cast<int>(std::floor((phi + 0.000001) * 0.2));
-    if (i < 0) i = 0;
-    const int j = std::min(static_cast<int>(std::floor(tanTheta * 20.0)), 20);
+    const int i = ClampedFloor((phi + 0.000001) * 0.2, 9);
+    const int j = ClampedFloor(tanTheta * 20.0, 20);
     const auto rowValue = [&](int row, double& out) {
         const double a = table[row][j], b = table[row][j + 1];
         if (b < 0.0000001 || a <= 0.0) return false;
@@ -182,7 +189,7 @@ double CBCFactor::GetNgamma(double phi, double tanTheta) const {
     }
     const double ngamma = std::pow(10.0, l);
     // The graphs end at their lower limit.
-    const int p = std::min(static_cast<int>(std::floor(10.0 * tanTheta)), 10);
+    const int p = ClampedFloor(10.0 * tanTheta, 10);
     double limit = T::kNgammaLowerLimit[p];
     if (p < 10) {
         const double l0 = std::log10(T::kNgammaLowerLimit[p]), l1 = std::log10(T::kNgammaLowerLimit[p + 1]);
@@ -235,9 +242,9 @@ double CalcNq(double phi, double c, double x, double tanTheta) {
     const double ratio = x / c;
     if (ratio > 4.0) return 0.0;
     const double dClamped = std::max(ratio, 0.0);
-    const int j = std::min(static_cast<int>(std::floor(dClamped)), 4);
+    const int j = ClampedFloor(dClamped, 4);
     const int j1 = std::min(j + 1, 4);
-    const int i = std::clamp(static_cast<int>(std::floor(phi * 0.2)), 0, 6);
+    const int i = ClampedFloor(phi * 0.2, 6);
     const int i1 = std::min(i + 1, 6);
     const auto inD = [&](int row) {
         return T::kNqInclinationLimit[row][j] + (T::kNqInclinationLimit[row][j1] - T::kNqInclinationLimit[row][j]) * (dClamped - j);
@@ -252,7 +259,7 @@ double GetGammaBeta0Ratio(double phi) {
         Warn(kRatioPhi);
         phi = 45.0;
     }
-    const int i = std::min(static_cast<int>(std::floor(phi * 0.2)), 9);
+    const int i = ClampedFloor(phi * 0.2, 9);
     if (i == 9) return T::kGammaBeta0Ratio[9];
     return T::kGammaBeta0Ratio[i] + (phi - 5.0 * i) * (T::kGammaBeta0Ratio[i + 1] - T::kGammaBeta0Ratio[i]) * 0.2;
 }

@@ -2,6 +2,8 @@
 
 #include "pier/calc/calc_messages.h"
 #include "pier/calc/calc_rounding.h"
+#include "pier/calc/forces/soil_forces.h"
+#include "pier/calc/quantities/model_quantity_sources.h"
 #include "pier/calc/shapes/footing_profile.h"
 #include "pier/model/calc_status_bits.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -61,6 +63,9 @@ int CheckUnitWeights(CTarvoPCalc& model, int /*type*/) {
             return 0;
         }
     }
+    // The ground line of a sloping surcharge must stay clear of the footing underside.
+    if (model.GetSoilData().m_nShape == kSurchargeConstantSlope && CheckSoilExcavationLine(model) < 0.0)
+        return Fail(kGroundLineCutsFooting);
     return 1;
 }
 

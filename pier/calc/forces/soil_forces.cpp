@@ -13,8 +13,6 @@ namespace pier::calc {
 
 namespace soil_forces_detail {
 
-constexpr int kSoilSlope = 1;   // 一定勾配
-constexpr int kSoilLevel = 2;   // 一定高さ
 constexpr int kInertiaLimited = 2;  // 考慮する範囲を制限する
 
 double SurchargeKh(const CTarvoPCalc& model, int direction) { return model.GetKhInfo().GetSurchargeKh(direction); }
@@ -31,9 +29,9 @@ using namespace soil_forces_detail;
 void CalcSoilBlockForces(CTarvoPCalc& model, int direction, double gamma, double top, CForceList& out) {
     out.Clear();
     const CTarvoSoilData& soil = model.GetSoilData();
-    if (soil.m_nShape == kSoilSlope)
+    if (soil.m_nShape == kSurchargeConstantSlope)
         BuildSlopeSoilShapes(model, direction, -1.0, top, 0.0, -1.0);
-    else if (soil.m_nShape == kSoilLevel)
+    else if (soil.m_nShape == kSurchargeConstantHeight)
         BuildFootingShapes(model, direction, 0, 0.0, top, soil.m_dHd, 0.0, -1.0);
     else
         return;
@@ -43,9 +41,9 @@ void CalcSoilBlockForces(CTarvoPCalc& model, int direction, double gamma, double
 void CalcFootingInSoilForces(CTarvoPCalc& model, int direction, double gamma, double top, CForceList& out) {
     out.Clear();
     const CTarvoSoilData& soil = model.GetSoilData();
-    if (soil.m_nShape == kSoilSlope)
+    if (soil.m_nShape == kSurchargeConstantSlope)
         BuildFootingShapesUnderSoil(model, direction, -1.0, top, 0.0, -1.0);
-    else if (soil.m_nShape == kSoilLevel)
+    else if (soil.m_nShape == kSurchargeConstantHeight)
         BuildFootingShapes(model, direction, 0, 0.0, top, 0.0, 0.0, -1.0);
     else
         return;
@@ -60,9 +58,9 @@ void CalcColumnSoilForces(CTarvoPCalc& model, int inSoil, int direction, double 
         return;
     }
     const CTarvoSoilData& soil = model.GetSoilData();
-    if (soil.m_nShape == kSoilSlope)
+    if (soil.m_nShape == kSurchargeConstantSlope)
         BuildColumnInSoilShapes(model, direction, top);
-    else if (soil.m_nShape == kSoilLevel && soil.m_dHd > 0.0)
+    else if (soil.m_nShape == kSurchargeConstantHeight && soil.m_dHd > 0.0)
         BuildColumnInLevelSoilShapes(model, direction, top);
     else
         return;
@@ -76,7 +74,7 @@ double GetSoilInertiaTopLevel(const CTarvoPCalc& model) {
 
 void CalcSoilForces(CTarvoPCalc& model, int direction, double gamma, double top, CForceList& out) {
     out.Clear();
-    if (model.GetSoilData().m_nShape != kSoilSlope && model.GetSoilData().m_nShape != kSoilLevel) return;
+    if (model.GetSoilData().m_nShape != kSurchargeConstantSlope && model.GetSoilData().m_nShape != kSurchargeConstantHeight) return;
     CForceList block, footing, column;
     CalcSoilBlockForces(model, direction, gamma, top, block);
     CalcFootingInSoilForces(model, direction, gamma, top, footing);

@@ -14,6 +14,10 @@ class CTarvoPCalc;
 
 namespace pier::calc {
 
+// Forms of the surcharge soil (CTarvoSoilData::m_nShape).
+inline constexpr int kSurchargeConstantSlope = 1;   // 一定勾配
+inline constexpr int kSurchargeConstantHeight = 2;  // 一定高さ
+
 // Solids of the soil between level 0 and the sloping ground over [from, to] (top < 0: the ground
 // at to); X measured from reference as the footing's. Returns the next free slot.
 int BuildSlopeSoilStretchShapes(CTarvoPCalc& model, int firstSlot, double reference, double from, double to,

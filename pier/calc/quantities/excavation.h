@@ -12,6 +12,8 @@
 namespace pier::calc {
 
 inline constexpr const char* kExcavationCutsFooting = "掘削ﾗｲﾝがﾌｰﾁﾝｸﾞ下面と交差します\n掘削数量は計算できません";
+// The input check's word for the same: the ground line of the surcharge soil cuts the underside.
+inline constexpr const char* kGroundLineCutsFooting = "掘削ﾗｲﾝがﾌｰﾁﾝｸﾞ下面と交差します";
 // The ground rises as fast as the pit's far wall or faster: the wall never comes out of the ground.
 inline constexpr const char* kExcavationSlopeTooSteep = "斜面の勾配が掘削勾配以上のため\n掘削数量は計算できません";
 
@@ -29,8 +31,9 @@ struct ExcavationFooting {
     double columnCentre = 0.0;  // x of the column centre, where the depth r is given
     bool pileFoundation = false;
 
-    // Height of the underside above its lowest level at x: 0 up to L − (b1 + c1) (− (b2 + c2)),
-    // rising by g1 over b1, flat over c1, rising by g2 over b2, flat over c2.
+    // Height of the underside above its lowest level at x: 0 before L − (b1 + c1) (− (b2 + c2)),
+    // rising by g1 over b1, flat over c1, rising by g2 over b2, flat over c2; a riser without
+    // horizontal length has its full height where it stands.
     double UndersideOffsetAt(double x) const;
 };
 

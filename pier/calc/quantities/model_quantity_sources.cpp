@@ -34,10 +34,42 @@ std::vector<CForceTotal> ModelQuantitySources::TableSolids() const {
     return solids;
 }
 
-double ModelQuantitySources::ColumnCentreFromStart() const {
-    const int d = model_.GetStepDirection();
-    return model_.GetFootingLength(d) / 2.0 + model_.GetStepSign(d) * model_.GetColumnOffset(d);
+namespace {
+
+// The column centre's position along the step direction from the footing's start edge.
+double ColumnCentreOf(const CTarvoPCalc& model) {
+    const int d = model.GetStepDirection();
+    return model.GetFootingLength(d) / 2.0 + model.GetStepSign(d) * model.GetColumnOffset(d);
 }
+
+}  // namespace
+
+ExcavationFooting ModelExcavationFooting(const CTarvoPCalc& model) {
+    const FootingProfile p = ReadFootingProfile(model);
+    ExcavationFooting footing;
+    footing.L = p.length;
+    footing.B = p.width;
+    footing.b1 = p.u1;
+    footing.c1 = p.n1;
+    footing.g1 = p.h1;
+    footing.b2 = p.u2;
+    footing.c2 = p.n2;
+    footing.g2 = p.h2;
+    footing.twoSteps = p.twoSteps;
+    footing.columnCentre = ColumnCentreOf(model);
+    footing.pileFoundation = model.GetFoundationType() == 1;
+    return footing;
+}
+
+double CheckSoilExcavationLine(const CTarvoPCalc& model) {
+    const CTarvoSoilData& soil = model.GetSoilData();
+    ExcavationLine line;
+    line.angle = soil.m_dThetaD;
+    line.depth = soil.m_dHd;
+    return CalcExcavation(ModelExcavationFooting(model), line, 0).value;
+}
+
+double ModelQuantitySources::ColumnCentreFromStart() const { return ColumnCentreOf(model_); }
 
 double ModelQuantitySources::BeamVolume() {
     CForceList shapes;
@@ -103,19 +135,7 @@ std::vector<CForceTotal> ModelQuantitySources::FootingSolids() {
 }
 
 ExcavationResult ModelQuantitySources::Excavation() {
-    const FootingProfile p = ReadFootingProfile(model_);
-    ExcavationFooting footing;
-    footing.L = p.length;
-    footing.B = p.width;
-    footing.b1 = p.u1;
-    footing.c1 = p.n1;
-    footing.g1 = p.h1;
-    footing.b2 = p.u2;
-    footing.c2 = p.n2;
-    footing.g2 = p.h2;
-    footing.twoSteps = p.twoSteps;
-    footing.columnCentre = ColumnCentreFromStart();
-    footing.pileFoundation = model_.GetFoundationType() == 1;
+    const ExcavationFooting footing = ModelExcavationFooting(model_);
     ExcavationLine line;
     line.angle = volume_.m_dSlopeAngle;
     line.depth = volume_.m_dExcavationDepth;

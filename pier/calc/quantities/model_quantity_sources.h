@@ -43,4 +43,10 @@ private:
 // Every quantity of the model into volume, then its cost (see CalcQuantities).
 int CalcModelQuantities(CTarvoPCalc& model, CTarvoVolume& volume);
 
+// The model's footing as the excavation sees it.
+ExcavationFooting ModelExcavationFooting(const CTarvoPCalc& model);
+// The input check of the surcharge soil's ground line (depth Hd and slope θd at the column centre,
+// no margin, vertical walls): 1 when it stays clear of the footing underside, −1 when it cuts it.
+double CheckSoilExcavationLine(const CTarvoPCalc& model);
+
 }  // namespace pier::calc

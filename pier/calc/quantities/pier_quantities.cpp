@@ -28,7 +28,11 @@ int CalcQuantities(QuantitySources& sources, const CTarvoStructPier& pier, const
     q[CTarvoVolume::kConcrete][kColumn] = R1(sources.ColumnVolume());
     const std::vector<CForceTotal> columnSolids = sources.ColumnSolids();
     const ElementFormworkSums column = SumElementFormwork(columnSolids);
-    q[CTarvoVolume::kNormalFormwork][kColumn] = column.plane + ColumnFaceFormwork(sources.ColumnFacesAcrossTheStep());
+    // A round column's side is all circular formwork; only a rectangular one has plane faces
+    // across the step direction.
+    const bool round = options.m_nColumnShape == 1;
+    q[CTarvoVolume::kNormalFormwork][kColumn] =
+        column.plane + (round ? 0.0 : ColumnFaceFormwork(sources.ColumnFacesAcrossTheStep()));
     q[CTarvoVolume::kCircularFormwork][kColumn] = column.circular;
 
     const double A = sources.FootingProfileArea();

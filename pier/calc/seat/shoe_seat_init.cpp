@@ -21,14 +21,9 @@ double LineOffset(const CPierBeamInfo& beam, int line) { return line == 0 ? beam
 
 }  // namespace seat_init
 
-void UpdateShoeLineCount(CPierShoeSeatInfo& seats, const std::array<const CShoeLoadPositionArr*, 2>& positions) {
-    if (seats.m_nPositionRule != 0) return;
-    seats.m_nLineRule = seat_init::BearingCount(positions[0]) > 0 && seat_init::BearingCount(positions[1]) > 0 ? 1 : 0;
-}
-
 int InitShoeSeatData(CPierShoeSeatInfo& seats, const ShoeSeatSources& sources) {
     using namespace seat_init;
-    UpdateShoeLineCount(seats, sources.positions);
+    seats.UpdateLineRule(BearingCount(sources.positions[0]), BearingCount(sources.positions[1]));
     const int lineCount = seats.GetLineCount();
     if (seats.m_nPositionRule != 0) {
         for (int line = 0; line < CPierShoeSeatInfo::kLineCount; ++line) {

@@ -26,9 +26,6 @@ struct ShoeSeatSources {
     std::array<const CShoeLoadPositionArr*, 2> positions;
 };
 
-// Unless the seats are entered by the user: two lines when both bearing lines hold bearings, else one.
-void UpdateShoeLineCount(CPierShoeSeatInfo& seats, const std::array<const CShoeLoadPositionArr*, 2>& positions);
-
 // Fills the bearing records (or re-checks the entered ones) and their edge distances, without
 // messages for bearings outside the beam (they stay invalid). 0 after "橋座ﾃﾞｰﾀの初期設定に失敗しました"
 // when a line cannot be sized.

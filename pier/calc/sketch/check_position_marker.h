@@ -3,7 +3,7 @@
 // the position's distance from the column centre over the footing's height, with an arrow pointing
 // at it from the outer side at its top and at its bottom.
 
-#include "common/graphics/drawing_surface.h"
+#include "common/graphics/surface/drawing_surface.h"
 
 class CRcPosition;
 

@@ -4,7 +4,7 @@
 // for a pile foundation, the piles cut at the underside. It is laid out in a device box and drawn
 // through the drawing surface (device y grows downward).
 
-#include "common/graphics/drawing_surface.h"
+#include "common/graphics/surface/drawing_surface.h"
 
 namespace pier {
 class CCalcPosDrawingData;

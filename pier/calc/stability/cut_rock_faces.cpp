@@ -31,8 +31,7 @@ struct UndersideStep {
 
 // The ground reaction per metre across at x from the toe.
 double ReactionAt(const DirectCheckRecord& check, double b0, double x) {
-    if (check.m_dX <= b0) return x < check.m_dX ? check.m_dQ1 * (check.m_dX - x) / check.m_dX : 0.0;
-    return check.m_dQ1 + x * (check.m_dQ2 - check.m_dQ1) / b0;
+    return GroundPressureAt(check.m_dX, check.m_dQ1, check.m_dQ2, b0, x);
 }
 
 }  // namespace cut_rock_detail

@@ -22,10 +22,13 @@ constexpr int kSlideLoadInclination = 1;  // 荷重傾斜を考慮
 constexpr int kSlideLowestFace = 2;       // 最下面幅のみ
 constexpr int kSlideHorizontalFaces = 3;  // 水平面のみ
 
-double Eccentricity(double v, double m) { return v > 0.00001 ? RoundLength(std::fabs(m / v)) : kNoValue; }
+// A resultant that presses on the ground; without one the eccentricity has no value.
+bool CarriesVerticalLoad(double v) { return v > 0.00001; }
 
-// The trapezoid or triangle of a ground reaction over the width b and length l; false when the
-// resultant lies outside the core so far that nothing is compressed.
+double Eccentricity(double v, double m) { return CarriesVerticalLoad(v) ? RoundLength(std::fabs(m / v)) : kNoValue; }
+
+// The ground reaction under a base: its compressed length x and its edge pressures q1 (the larger)
+// and q2; not computed when the resultant lies outside the base so far that nothing is compressed.
 struct Reaction {
     double x = 0.0;
     double q1 = kNoReaction;
@@ -33,18 +36,30 @@ struct Reaction {
     bool computed = false;
 };
 
-Reaction ReactionOf(double v, double m, double b, double l) {
+// The edge pressures of V with the moment M about the centre of a base b long (in the direction of
+// M) and l wide, compressed over x: the trapezoid V/(b·l) ± 6M/(b·l·b) over the whole base when
+// x > b, the triangle 2V/(x·l) over x when 0 < x ≤ b. Unrounded.
+Reaction TrapezoidOrTriangle(double v, double m, double b, double l, double x) {
     Reaction r;
-    const double e = Eccentricity(v, m);
-    r.x = RoundLength(3.0 * (b / 2.0 - e));
-    if (r.x > b) {
-        r.q1 = RoundForce(v / (b * l) + 6.0 * std::fabs(m) / (b * l * b));
-        r.q2 = RoundForce(v / (b * l) - 6.0 * std::fabs(m) / (b * l * b));
+    r.x = x;
+    if (x > b) {
+        r.q1 = v / (b * l) + 6.0 * m / (b * l * b);
+        r.q2 = v / (b * l) - 6.0 * m / (b * l * b);
         r.computed = true;
-    } else if (r.x > 0.0) {
-        r.q1 = RoundForce(2.0 * v / (r.x * l));
+    } else if (x > 0.0) {
+        r.q1 = 2.0 * v / (x * l);
         r.q2 = 0.0;
         r.computed = true;
+    }
+    return r;
+}
+
+// The ground reaction of V and M over the base b × l, X = 3·(b/2 − e), each value rounded.
+Reaction ReactionOf(double v, double m, double b, double l) {
+    Reaction r = TrapezoidOrTriangle(v, std::fabs(m), b, l, RoundLength(3.0 * (b / 2.0 - Eccentricity(v, m))));
+    if (r.computed) {
+        r.q1 = RoundForce(r.q1);
+        r.q2 = RoundForce(r.q2);
     }
     return r;
 }
@@ -106,12 +121,15 @@ int GetHorizontalFace(const CTarvoPCalc& model, int face, double* start, double*
     return count;
 }
 
+double GroundPressureAt(double x, double q1, double q2, double b0, double p) {
+    if (x <= b0) return p < x ? q1 * (x - p) / x : 0.0;
+    return q1 + p * (q2 - q1) / b0;
+}
+
 double GroundReactionOnFace(double x, double q1, double q2, double b0, double across, double start, double width) {
     if (!(start < x) || width <= 0.0) return 0.0;
     const double end = std::min(start + width, x);
-    const auto at = [&](double p) {
-        return RoundForce(x <= b0 ? q1 * (x - p) / x : q1 + p * (q2 - q1) / b0);
-    };
+    const auto at = [&](double p) { return RoundForce(GroundPressureAt(x, q1, q2, b0, p)); };
     return RoundForce((end - start) * (at(start) + at(end)) / 2.0 * across);
 }
 
@@ -133,35 +151,24 @@ int CalcCrossStepGroundReaction(const CTarvoSafetyBasicInfo& summary, const Safe
     const double vd = caseRecord.m_dPermanentV, md = caseRecord.m_dPermanentM;
 
     // The dead load's pressure along the step, and its mean.
-    const double es = Eccentricity(vdStep, mdStep);
-    const double xs = RoundLength(3.0 * (l / 2.0 - es));
-    double qs1 = 0.0, qs2 = 0.0;
-    if (xs > l) {
-        qs1 = vdStep / (l * w) + 6.0 * mdStep / (w * l * l);
-        qs2 = vdStep / (l * w) - 6.0 * mdStep / (w * l * l);
-    } else if (xs > 0.0) {
-        qs1 = 2.0 * vdStep / (xs * w);
-    } else {
+    const double xs = RoundLength(3.0 * (l / 2.0 - Eccentricity(vdStep, mdStep)));
+    const Reaction alongStep = TrapezoidOrTriangle(vdStep, mdStep, l, w, xs);
+    if (!alongStep.computed) {
         ShowCalcMessage("段差方向死荷重による偏心が大きいため計算できません");
         return 0;
     }
+    const double qs1 = alongStep.q1, qs2 = alongStep.q2;
     const double qm = RoundForce((qs1 + qs2) / 2.0);
 
-    // The dead load's pressure in this direction.
-    const double ed = Eccentricity(vd, md);
-    const double xd = RoundLength(3.0 * (w / 2.0 - ed));
-    double p1 = 0.0, p2 = 0.0;
-    if (xd > w) {
-        p1 = (6.0 * md / w + vd) / (l * w);
-        p2 = (vd - 6.0 * md / w) / (l * w);
-    } else if (xd > 0.0) {
-        p1 = 2.0 * vd / (l * xd);
-    } else {
+    // The dead load's pressure in this direction, with the sign of its moment.
+    const double xd = RoundLength(3.0 * (w / 2.0 - Eccentricity(vd, md)));
+    const Reaction inDirection = TrapezoidOrTriangle(vd, md, w, l, xd);
+    if (!inDirection.computed) {
         ShowCalcMessage("計算方向死荷重による偏心が大きいため計算できません");
         return 0;
     }
-    p1 = RoundForce(p1);
-    p2 = RoundForce(p2);
+    const double p1 = RoundForce(inDirection.q1);
+    const double p2 = RoundForce(inDirection.q2);
 
     double a = qs2, b = qs1;
     const bool sameSense = m * md >= 0.0;
@@ -234,15 +241,14 @@ double CalcGroundReactionAndSliding(CTarvoPCalc& model, int direction, const CTa
         if (!r.computed) check.m_bReactionComputed = 0;
     }
 
-    // The vertical force on the sliding face.
+    // The vertical force on the sliding face. The horizontal faces carry the force that presses on
+    // them whichever end of the footing the step lies at.
     double vs = v;
     if (stepDirection && m * s >= 0.0) {
         if (direct.m_nSlidingBaseWidth == kSlideHorizontalFaces) {
-            vs = RoundForce(s * CalcHorizontalFaceForce(model, check, b, l));
+            vs = RoundForce(CalcHorizontalFaceForce(model, check, b, l));
         } else if (check.m_dX > slideWidth) {
-            const double x = check.m_dX;
-            const double w = RoundForce(x <= b ? (x - slideWidth) * check.m_dQ1 / x
-                                               : check.m_dQ1 + slideWidth * (check.m_dQ2 - check.m_dQ1) / b);
+            const double w = RoundForce(GroundPressureAt(check.m_dX, check.m_dQ1, check.m_dQ2, b, slideWidth));
             vs = RoundForce(l * (w + check.m_dQ1) * slideWidth / 2.0);
         }
     }
@@ -342,7 +348,8 @@ int CheckDirectFoundation(CTarvoPCalc& model, BearingCapacityCalculator* bearing
             if (check.m_bEccentricityOK == 0) ++summary.m_nFailedEccentricity;
 
             check.m_dHuOverFs = RoundForce(check.m_dHu / allow.m_dFs);
-            check.m_bSlidingOK = allow.m_dFs > check.m_dSlidingFactor ? 0 : 1;
+            const double fs = check.m_dSlidingFactor;
+            check.m_bSlidingOK = std::isfinite(fs) && fs >= allow.m_dFs ? 1 : 0;
             if (check.m_bSlidingOK == 0) ++summary.m_nFailedSliding;
 
             if (check.m_bReactionComputed != 0) {
@@ -354,10 +361,17 @@ int CheckDirectFoundation(CTarvoPCalc& model, BearingCapacityCalculator* bearing
             }
 
             if (direct.m_bBearingCapacityCheck != 0 && bearing != nullptr) {
-                if (bearing->Calculate(model, d, j, summary, *result) == 0) return 0;
-                check.m_dQa = RoundForce(check.m_dRuDash / allow.m_dFq);
-                check.m_bBearingOK = check.m_dQa >= result->m_caseRecord.m_dV ? 1 : 0;
-                if (check.m_bBearingOK == 0) ++summary.m_nFailedBearing;
+                if (CarriesVerticalLoad(result->m_caseRecord.m_dV)) {
+                    if (bearing->Calculate(model, d, j, summary, *result) == 0) return 0;
+                    check.m_dQa = RoundForce(check.m_dRuDash / allow.m_dFq);
+                    check.m_bBearingOK = check.m_dQa >= result->m_caseRecord.m_dV ? 1 : 0;
+                    if (check.m_bBearingOK == 0) ++summary.m_nFailedBearing;
+                } else {
+                    // Nothing presses on the ground: the case has failed its eccentricity, and there
+                    // is no load whose inclination or bearing capacity could be asked for.
+                    check.m_dQd = check.m_dQf = check.m_dRu = check.m_dRuDash = check.m_dQa = 0.0;
+                    check.m_bBearingOK = 1;
+                }
             }
 
             check.m_nGoverningFace = -1;

@@ -52,6 +52,10 @@ double OtherDirectionDeadLoadEccentricity(const SafetyCaseRecord& caseRecord);
 // and, with two steps, the second tread. Returns their number; with face 0..2 also its start and
 // width.
 int GetHorizontalFace(const CTarvoPCalc& model, int face, double* start = nullptr, double* width = nullptr);
+// The ground pressure at p from the toe under a reaction compressed over X with the edge pressures
+// q1 and q2 on a base b0 long: the triangle q1·(X − p)/X (0 beyond X) when X ≤ b0, else the
+// trapezoid q1 + p·(q2 − q1)/b0.
+double GroundPressureAt(double x, double q1, double q2, double b0, double p);
 // The vertical force on one face of the ground reaction of compressed length X (edge pressures q1
 // and q2 over the footing length b0) over the width across.
 double GroundReactionOnFace(double x, double q1, double q2, double b0, double across, double start, double width);

@@ -5,7 +5,7 @@
 // frame; the layout fills scales and positions in logical units of the surface, and the figure
 // routines draw from it.
 
-#include "common/graphics/figure_measures.h"
+#include "common/graphics/figure/figure_measures.h"
 
 #include <cstdint>
 

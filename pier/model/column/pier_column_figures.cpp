@@ -4,7 +4,8 @@
 
 #include "pier/model/column/pier_column_info.h"
 
-#include "common/graphics/drawing_surface.h"
+#include "common/graphics/surface/coordinates.h"
+#include "common/graphics/surface/drawing_surface.h"
 #include "common/model/text/text_format.h"
 
 #include <algorithm>
@@ -15,8 +16,6 @@
 namespace pier {
 
 namespace {
-
-int Trunc(double v) { return static_cast<int>(std::trunc(v)); }
 
 // "%10.1f" without its leading blanks.
 std::string MomentLabel(double value) { return FormatNumberTrimmed("%10.1f", value); }
@@ -75,7 +74,7 @@ int CPierColumnInfo::LayoutMomentSectionFigure(ColumnFigureLayout& layout, graph
     const std::int32_t symmetric = d == 0 ? m_bSymmetricAxis : m_bSymmetricPerp;
     const bool two = baseSection != nullptr && baseSection->HasFourFaces() != 0 && symmetric == 0;
     const int layers = two ? std::max(MaxBarLayerCount(d, 0), MaxBarLayerCount(d, 1)) : MaxBarLayerCount(d, 0);
-    const int B = 3 * m.m15 + Trunc(1.2 * m.lineHeight * layers);
+    const int B = 3 * m.m15 + graphics::ToCoordinate(1.2 * m.lineHeight * layers);
 
     int w[2] = {0, 0};
     double M[2] = {0.0, 0.0};
@@ -97,7 +96,7 @@ int CPierColumnInfo::LayoutMomentSectionFigure(ColumnFigureLayout& layout, graph
         const int W = frameWidth - 2 * m.m25 - 3 * m.m1 - w[0] - B - m.m15;
         layout.horizontalScale = W / M[0];
         if (!(layout.horizontalScale > 0.0)) return 0;
-        const int p = Trunc(layout.horizontalScale * M[0]);
+        const int p = graphics::ToCoordinate(layout.horizontalScale * M[0]);
         const int q = (frameWidth - 3 * m.m1 - p - 2 * m.m25 - w[0] - B - m.m15) / 3;
         layout.xLeft = q + m.m25;
         layout.xAxis1 = m.m15 + q + m.m25 + B + m.m1;
@@ -108,12 +107,12 @@ int CPierColumnInfo::LayoutMomentSectionFigure(ColumnFigureLayout& layout, graph
     const int W = D - (w[0] + w[1]);
     layout.horizontalScale = W / (M[0] + M[1]);
     if (!(layout.horizontalScale > 0.0)) return 0;
-    const int p = Trunc(layout.horizontalScale * (M[0] + M[1]));
+    const int p = graphics::ToCoordinate(layout.horizontalScale * (M[0] + M[1]));
     const int q = (D - p - (w[0] + w[1])) / 4;
     layout.xLeft = q + m.m25;
     layout.xAxis1 = layout.xLeft + B + m.m1 + m.m15;
-    layout.x0 = Trunc(M[0] * layout.horizontalScale) + 2 * m.m1 + w[0] + q + layout.xAxis1;
-    layout.xEnd2 = m.m15 + Trunc(M[1] * layout.horizontalScale) + 2 * m.m1 + w[1] + q + layout.x0;
+    layout.x0 = graphics::ToCoordinate(M[0] * layout.horizontalScale) + 2 * m.m1 + w[0] + q + layout.xAxis1;
+    layout.xEnd2 = m.m15 + graphics::ToCoordinate(M[1] * layout.horizontalScale) + 2 * m.m1 + w[1] + q + layout.x0;
     layout.xEnd2b = layout.xEnd2 + m.m25;
     return 1;
 }

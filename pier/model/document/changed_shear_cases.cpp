@@ -91,102 +91,146 @@ void CVelquinDoc::CheckOldFileResults(const CZWIDInfo& loaded) {
     model.SetPostLoadState(3);
 }
 
-int CVelquinDoc::FindChangedShearCases(CShearCalcCheckRoot& list) {
-    CTarvoPCalc& model = *m_model;
-    CFootingOption options;
-    model.GetFootingOption(options);
-    const bool momentAtPosition = options.Get(kFootShearDirectionMoment) != 0;
-    const bool spanCorrection = options.Get(kFootShearSpanCorrection) != 0;
-    const bool newEdition = g_CodeEdition >= 4;
-    const bool pile = model.GetFoundationType() == 1;
+namespace {
 
-    // Before the 4th edition the moment at the position decided the upper side alone.
-    bool full = true;
-    if (momentAtPosition && !newEdition) {
-        model.SetPostLoadState(1);
-        full = false;
+// The walk over the footing's shear positions that lists the cases whose check target, shear span
+// or Ss today's rules treat differently from the rules the stored results were computed by.
+class ChangedShearCaseFinder {
+public:
+    ChangedShearCaseFinder(CVelquinDoc& doc, FootingRecheck* recheck, CShearCalcCheckRoot& list)
+        : doc_(doc), model_(doc.GetModel()), recheck_(recheck), list_(list) {
+        CFootingOption options;
+        model_.GetFootingOption(options);
+        momentAtPosition_ = options.Get(kFootShearDirectionMoment) != 0;
+        spanCorrection_ = options.Get(kFootShearSpanCorrection) != 0;
+        newEdition_ = g_CodeEdition >= 4;
+        pile_ = model_.GetFoundationType() == 1;
     }
-    // The case forces of a section side at a distance; no calculations, no forces.
-    const auto caseForces = [&](int section, int side, double distance, int level1, CForceListRoot& out) {
-        return m_recheck != nullptr && m_recheck->CalcSectionCaseForces(*this, section, side, distance, level1, out);
-    };
-    const auto momentOf = [](const CForceListRoot& forces, std::size_t k, double& m) {
+
+    // 1 when cases were listed and the user confirmed their recalculation (see the declaration).
+    int Find() {
+        // Before the 4th edition the moment at the position decided the upper side alone.
+        if (momentAtPosition_ && !newEdition_) {
+            model_.SetPostLoadState(1);
+            full_ = false;
+        }
+        if (model_.IsCalcDone(CalcBit::FootingShear1, 0) != 0 && (!momentAtPosition_ || (newEdition_ && spanCorrection_)))
+            if (!WalkLevel(1)) return 0;
+        if (model_.IsCalcDone(CalcBit::FootingShear2, 0) != 0 && (!momentAtPosition_ || newEdition_))
+            if (!WalkLevel(0)) return 0;
+        if (list_.GetPositions().empty()) {
+            model_.SetPostLoadState(1);
+            return 0;
+        }
+        return recheck_ != nullptr && recheck_->ConfirmChangedCases(list_) ? 1 : 0;
+    }
+
+private:
+    // The case forces of a section side at a distance (−1: the column face); no calculations, no
+    // forces.
+    bool CaseForces(int section, int side, double distance, int level1, CForceListRoot& out) {
+        return recheck_ != nullptr && recheck_->CalcSectionCaseForces(doc_, section, side, distance, level1, out);
+    }
+    static bool MomentOf(const CForceListRoot& forces, std::size_t k, double& m) {
         const CForceList* list = forces.GetAt(static_cast<std::ptrdiff_t>(k));
         if (list != nullptr) m = list->m_dM;
         return list != nullptr;
-    };
+    }
 
-    // One side's walk: the level-1 lists compare with the forces at each position, the level-2
-    // lists with the sign their results stored.
-    const auto walk = [&](int level1) -> bool {
+    // Every calculated section side of one level: the level-1 lists compare with the forces at each
+    // position, the level-2 lists with the sign their results stored. False when forces fail.
+    bool WalkLevel(int level1) {
         for (int section = 0; section < 4; ++section) {
             for (int side = 0; side < 2; ++side) {
-                const CCheckPositionRoot& root = level1 != 0
-                                                     ? static_cast<const CCheckPositionRoot&>(*model.GetShearCheckRoot(section, side))
-                                                     : *model.GetEqShearCheckRoot(section, side);
+                const CCheckPositionRoot& root =
+                    level1 != 0 ? static_cast<const CCheckPositionRoot&>(*model_.GetShearCheckRoot(section, side))
+                                : *model_.GetEqShearCheckRoot(section, side);
                 if (root.m_nCalculated == 0) continue;
                 int ss = 0;
-                if (side == 1 || newEdition)
+                if (side == 1 || newEdition_)
                     ss = 1;
-                else if (!full)
+                else if (!full_)
                     continue;
-                CForceListRoot atFace;
-                if (!caseForces(section, side, -1.0, level1, atFace)) return false;
-                for (std::size_t p = 0; p < root.GetPositionCount(0); ++p) {
-                    const auto* position = dynamic_cast<const CRcShearPosition*>(root.GetPosition(static_cast<std::ptrdiff_t>(p)));
-                    if (position == nullptr || position->IsEnabled() == 0) continue;
-                    CForceListRoot atPosition;
-                    if (level1 != 0 && !caseForces(section, side, position->m_dY, 1, atPosition)) return false;
-                    bool entered = false;
-                    for (std::size_t k = 0; k < position->GetResultCount(); ++k) {
-                        const auto* result = dynamic_cast<const CRcShearAnswerInfo*>(
-                            position->GetResult(static_cast<std::ptrdiff_t>(k), 1));
-                        double m0 = 0.0, mp = 0.0;
-                        if (!momentOf(atFace, k, m0)) break;
-                        if (level1 != 0) {
-                            if (!momentOf(atPosition, k, mp)) break;
-                        } else {
-                            if (result == nullptr) continue;
-                            mp = result->m_dSignValue;
-                        }
-                        // What the span is compared by: the moment at the position, or at level 2
-                        // the moment its result stored.
-                        const double spanMoment = level1 != 0 ? mp : (result != nullptr ? result->m_dMo : 0.0);
-                        const bool spanDiffers = std::fabs(spanMoment - m0) > kMomentTolerance;
-                        CaseChange change;
-                        if (!momentAtPosition) {
-                            bool spanCheck = false;
-                            JudgeSign(side, m0, mp, change, spanCheck);
-                            const bool spanRule = level1 != 0 ? newEdition && spanCorrection : newEdition;
-                            if (spanCheck && !pile && spanRule && spanDiffers) change.span = 1;
-                        } else if (!pile && result != nullptr && result->IsCalculated() != 0 && spanDiffers) {
-                            change.span = 1;
-                        }
-                        change.ss = SsChanged(ss, *position, result);
-                        if (!change.Any()) continue;
-                        if (!entered) {
-                            list.AddPosition(section, side, static_cast<std::int32_t>(p), level1);
-                            entered = true;
-                        }
-                        list.SetPointValues(static_cast<std::ptrdiff_t>(list.GetPositions().size()) - 1,
-                                            static_cast<std::int32_t>(k), change.mark, change.span, change.ss);
-                    }
-                }
+                if (!WalkRoot(section, side, level1, ss, root)) return false;
             }
         }
         return true;
-    };
-
-    if (model.IsCalcDone(CalcBit::FootingShear1, 0) != 0 && (!momentAtPosition || (newEdition && spanCorrection)))
-        if (!walk(1)) return 0;
-    if (model.IsCalcDone(CalcBit::FootingShear2, 0) != 0 && (!momentAtPosition || newEdition))
-        if (!walk(0)) return 0;
-
-    if (list.GetPositions().empty()) {
-        model.SetPostLoadState(1);
-        return 0;
     }
-    return m_recheck != nullptr && m_recheck->ConfirmChangedCases(list) ? 1 : 0;
+
+    bool WalkRoot(int section, int side, int level1, int ss, const CCheckPositionRoot& root) {
+        CForceListRoot atFace;
+        if (!CaseForces(section, side, -1.0, level1, atFace)) return false;
+        for (std::size_t p = 0; p < root.GetPositionCount(0); ++p) {
+            const auto* position = dynamic_cast<const CRcShearPosition*>(root.GetPosition(static_cast<std::ptrdiff_t>(p)));
+            if (position == nullptr || position->IsEnabled() == 0) continue;
+            CForceListRoot atPosition;
+            if (level1 != 0 && !CaseForces(section, side, position->m_dY, 1, atPosition)) return false;
+            WalkCases(section, side, static_cast<std::int32_t>(p), level1, ss, *position, atFace, atPosition);
+        }
+        return true;
+    }
+
+    // The cases of one position; a position is listed once, with each of its changed cases.
+    void WalkCases(int section, int side, std::int32_t p, int level1, int ss, const CRcShearPosition& position,
+                   const CForceListRoot& atFace, const CForceListRoot& atPosition) {
+        bool entered = false;
+        for (std::size_t k = 0; k < position.GetResultCount(); ++k) {
+            const auto* result =
+                dynamic_cast<const CRcShearAnswerInfo*>(position.GetResult(static_cast<std::ptrdiff_t>(k), 1));
+            double m0 = 0.0, mp = 0.0;
+            if (!MomentOf(atFace, k, m0)) break;
+            if (level1 != 0) {
+                if (!MomentOf(atPosition, k, mp)) break;
+            } else {
+                if (result == nullptr) continue;
+                mp = result->m_dSignValue;
+            }
+            const CaseChange change = JudgeCase(side, level1, ss, position, result, m0, mp);
+            if (!change.Any()) continue;
+            if (!entered) {
+                list_.AddPosition(section, side, p, level1);
+                entered = true;
+            }
+            list_.SetPointValues(static_cast<std::ptrdiff_t>(list_.GetPositions().size()) - 1, static_cast<std::int32_t>(k),
+                                 change.mark, change.span, change.ss);
+        }
+    }
+
+    // What changed for one case with the moments m0 at the column face and mp at the position.
+    CaseChange JudgeCase(int side, int level1, int ss, const CRcShearPosition& position,
+                         const CRcShearAnswerInfo* result, double m0, double mp) const {
+        // What the span is compared by: the moment at the position, or at level 2 the moment its
+        // result stored.
+        const double spanMoment = level1 != 0 ? mp : (result != nullptr ? result->m_dMo : 0.0);
+        const bool spanDiffers = std::fabs(spanMoment - m0) > kMomentTolerance;
+        CaseChange change;
+        if (!momentAtPosition_) {
+            bool spanCheck = false;
+            JudgeSign(side, m0, mp, change, spanCheck);
+            const bool spanRule = level1 != 0 ? newEdition_ && spanCorrection_ : newEdition_;
+            if (spanCheck && !pile_ && spanRule && spanDiffers) change.span = 1;
+        } else if (!pile_ && result != nullptr && result->IsCalculated() != 0 && spanDiffers) {
+            change.span = 1;
+        }
+        change.ss = SsChanged(ss, position, result);
+        return change;
+    }
+
+    CVelquinDoc& doc_;
+    CTarvoPCalc& model_;
+    FootingRecheck* recheck_;
+    CShearCalcCheckRoot& list_;
+    bool momentAtPosition_ = false;
+    bool spanCorrection_ = false;
+    bool newEdition_ = false;
+    bool pile_ = false;
+    bool full_ = true;  // false: the upper side is left alone
+};
+
+}  // namespace
+
+int CVelquinDoc::FindChangedShearCases(CShearCalcCheckRoot& list) {
+    return ChangedShearCaseFinder(*this, m_recheck, list).Find();
 }
 
 }  // namespace pier

@@ -45,6 +45,12 @@ public:
 
     // Lines in use: 2 when two lines are chosen, else 1.
     int GetLineCount() const { return m_nLineRule == 1 ? 2 : 1; }
+    // Unless the seats are entered apart: two seat lines when both bearing lines hold a bearing,
+    // else one.
+    void UpdateLineRule(std::size_t bearingsOfLine1, std::size_t bearingsOfLine2) {
+        if (m_nPositionRule != 0) return;
+        m_nLineRule = bearingsOfLine1 > 0 && bearingsOfLine2 > 0 ? 1 : 0;
+    }
 
     // 0 also clears the six line counters.
     void SetDone(std::int32_t flag);

@@ -2,6 +2,13 @@
 
 namespace platform {
 
+namespace {
+thread_local CalcProgress* t_currentProgress = nullptr;
+}  // namespace
+
+CalcProgress* CurrentThreadProgress() { return t_currentProgress; }
+void SetCurrentThreadProgress(CalcProgress* progress) { t_currentProgress = progress; }
+
 void CalcProgress::SetReady() {
     {
         std::lock_guard<std::mutex> lock(mutex_);

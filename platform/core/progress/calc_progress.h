@@ -1,8 +1,9 @@
 #pragma once
 // What a long calculation on its worker thread shares with the window that shows its progress: the
 // latest step text and case counts that the worker posts, the cancel request that the window makes,
-// and the window's word that it is ready to show. The worker never waits on the window without a
-// limit and the window never reads a text while the worker replaces it.
+// the window's word that it is ready to show, and whether a window is open that can answer the
+// worker's questions. The worker never waits on the window without a limit and the window never
+// reads a text while the worker replaces it.
 
 #include <atomic>
 #include <chrono>
@@ -47,16 +48,27 @@ public:
     void RequestCancel() { cancelled_.store(true); }
     bool IsCancelled() const { return cancelled_.load(); }
 
+    // Whether a window is open that shows this progress and answers the worker's questions (its
+    // thread runs the events that carry them). A worker's question waits only while it is.
+    void SetWindowOpen(bool open) { windowOpen_.store(open); }
+    bool IsWindowOpen() const { return windowOpen_.load(); }
+
 private:
     void Notify();
 
     Listener onPost_;
     std::atomic<bool> ready_{false};
     std::atomic<bool> cancelled_{false};
+    std::atomic<bool> windowOpen_{false};
     mutable std::mutex mutex_;
     std::condition_variable readyChanged_;
     std::string text_;
     CalcProgressCounts counts_;
 };
+
+// The progress of the calculation that runs on the calling thread (a CalcWorker's thread, while its
+// body runs); null on any other thread.
+CalcProgress* CurrentThreadProgress();
+void SetCurrentThreadProgress(CalcProgress* progress);
 
 }  // namespace platform

@@ -4,7 +4,9 @@ namespace platform {
 
 CalcWorker::CalcWorker(CalcProgress& progress, Body body, Completion onDone) : progress_(progress) {
     thread_ = std::thread([this, body = std::move(body), onDone = std::move(onDone)] {
+        SetCurrentThreadProgress(&progress_);
         const int result = body ? body(progress_) : 0;
+        SetCurrentThreadProgress(nullptr);
         {
             std::lock_guard<std::mutex> lock(mutex_);
             result_.store(result);
@@ -31,10 +33,14 @@ void CalcWorker::Join() {
 
 int RunOnWorker(CalcProgress& progress, CalcWorker::Body body, CalcProgressHost* host) {
     if (host == nullptr) progress.SetReady();
+    // The window can answer the worker's questions from before the worker starts until it closes;
+    // without one, and while this thread waits for the worker, nobody can.
+    progress.SetWindowOpen(host != nullptr);
     CalcWorker worker(progress, std::move(body), [host] {
         if (host != nullptr) host->NotifyDone();
     });
     if (host != nullptr) host->ShowUntilDone(progress, worker);
+    progress.SetWindowOpen(false);
     worker.Join();
     return worker.Result();
 }

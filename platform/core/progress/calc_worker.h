@@ -46,18 +46,21 @@ private:
 
 // Who shows the progress while a worker runs: a window, modal until the worker's completion notice
 // closes it (the window sets the progress ready once it shows, and hands the notice to its own
-// thread).
+// thread). While it shows, its thread runs the events that carry the worker's questions to the
+// user; RunOnWorker marks the progress's window open for that time.
 class CalcProgressHost {
 public:
     virtual ~CalcProgressHost() = default;
-    // On the creator's thread: returns once the completion notice has come.
+    // On the creator's thread: returns once the completion notice has come (or once the window has
+    // closed; a question the worker asks after that is answered as if its box had been closed).
     virtual void ShowUntilDone(CalcProgress& progress, CalcWorker& worker) = 0;
     // On the worker's thread, once its result is stored.
     virtual void NotifyDone() = 0;
 };
 
 // Runs body on a worker thread and returns its result after the thread has ended. Without a host
-// nothing is shown: the progress is ready at once and the caller waits for the worker.
+// nothing is shown: the progress is ready at once, the caller waits for the worker, and no window
+// is open to answer the worker's questions.
 int RunOnWorker(CalcProgress& progress, CalcWorker::Body body, CalcProgressHost* host);
 
 }  // namespace platform

@@ -53,6 +53,52 @@ TEST(AbutmentSectionVariants, UltimateMomentKeepsTheStressBlockAtAnyStrength) {
     }
 }
 
+// The branches of the ultimate moment of an equivalent rectangle b = h = 1000 mm in the abutment
+// program (σck 24, σsy 345, Es 200000, εcu 0.0035; t = 0.68·24·1000 = 16320, T = 345·As,
+// k = Es·εcu·As' = 700·As', m = k − T):
+//   compression bars As' = 2000 at d' = 100, As = 5000 at d = 900, solid: 16320x² − 325000x − 1.4e8
+//     = 0, x = 103.111; the bars carry 1.4e6·(x − 100)/x = 42229 N;
+//     Mu = [42229·400 + 1725000·400 + 16320·x·(500 − 0.4x)]/10⁶ = 1478.872 kN·m;
+//   a hollow 600 × 600 (its top c = 200) and As = 20000 without compression bars: the solid root
+//     T/t = 422.8 lies below c, so the block reaches into the hollow: G = 16320 − 0.68·24·600 = 6528,
+//     F = −6.9e6 + 0.85·24·600·200 = −4.452e6, x = 4.452e6/6528 = 681.985; a = 0.8x = 545.588 and the
+//     hollow's block D = 0.425·24·600·(a − 200)·(1000 − 200 − a) = 538.081e6 N·mm;
+//     Mu = [6.9e6·400 + 16320·x·(500 − 0.4x) − D]/10⁶ = 4750.721 kN·m;
+//   the same with As = 25000: in the hollow x would be 946.2 ≥ c + hh = 800, so the block passes it:
+//     E = −8.625e6 − 0.85·24·600·600 = −15.969e6, x = 15.969e6/16320 = 978.493, a = 782.794 still
+//     inside the hollow: D = 6120·582.794·17.206 = 61.368e6; Mu = 5122.912 kN·m;
+//   the hollow with As' = 4000 at d' = 100 and As = 20000: m = 2.8e6 − 6.9e6, F = m + 2.448e6 =
+//     −1.652e6, G = 6528, 6528y² − 1.652e6·y − 2.8e8 = 0, y = 369.230; Mu = 5405.046 kN·m.
+TEST(AbutmentSectionVariants, UltimateMomentOfTheHollowAndCompressionBarBranches) {
+    test_support::GlobalsScope globals;
+    g_UnitSystem = 1;
+    g_AbutmentProgram = 1;
+    const struct {
+        const char* branch;
+        double bh, hh, As, Asc, dc, Mu;
+    } rows[] = {
+        {"compression bars", 0.0, 0.0, 5000.0, 2000.0, 100.0, 1478.872},
+        {"into the hollow", 600.0, 600.0, 20000.0, 0.0, 0.0, 4750.721},
+        {"past the hollow", 600.0, 600.0, 25000.0, 0.0, 0.0, 5122.912},
+        {"hollow with compression bars", 600.0, 600.0, 20000.0, 4000.0, 100.0, 5405.046},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.branch);
+        CRcRectUltimateInputs in;
+        in.b = 1000.0;
+        in.h = 1000.0;
+        in.hollowWidth = row.bh;
+        in.hollowHeight = row.hh;
+        in.As = row.As;
+        in.d = 900.0;
+        in.Asc = row.Asc;
+        in.dc = row.dc;
+        const auto Mu = CRcBase::CalcRectUltimateMoment(SectionMember(), in);
+        ASSERT_TRUE(Mu.has_value());
+        EXPECT_NEAR(*Mu, row.Mu, 0.001);
+    }
+}
+
 // Asb = 0.85·β·σck·b·d·εcu/((εcu + εsy)·σsy), εsy = 345/200000 = 0.001725, d = 900, b = 1000:
 // σck 60 in the abutment (0.68): 0.68·60·1000·900·0.0035/(0.005225·345) = 71296.03 mm², pb 7.92178 %;
 // in the pier (0.85·0.72 = 0.612): 64166.42 mm².

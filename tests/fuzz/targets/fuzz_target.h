@@ -68,5 +68,7 @@ void FuzzMetalTable(Input input);
 void FuzzMachineSettings(Input input);
 void FuzzFormatName(Input input);
 void FuzzCp932(Input input);
+void FuzzDibFile(Input input);
+void FuzzMetafile(Input input);
 
 }  // namespace zw_fuzz

@@ -40,8 +40,7 @@ void CheckSettingValue(const std::string& value, std::string_view key) {
 void CheckProgramStart(std::string_view setting, const std::string& document) {
     const std::string program = launcher::ProgramPathFromSetting(setting);
     if (!launcher::IsStartableProgramPath(program)) return;
-    const std::string arguments[] = {document};
-    const std::vector<std::string> argv = launcher::BuildArgumentVector(program, arguments);
+    const std::vector<std::string> argv = launcher::BuildArgumentVector(program, document);
     if (argv.size() != 2 || argv[0] != program) throw Finding("argument vector without the program first");
     if (argv[1].starts_with('-')) throw Finding("a document path that the program would take for a switch");
 }

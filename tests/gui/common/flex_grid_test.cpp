@@ -229,6 +229,26 @@ TEST_F(FlexGridTest, EqualNeighboursMergeInMarkedRowsAndColumns) {
     EXPECT_EQ(Span(1, 0), wxSize(1, 2));
 }
 
+// The range lists of the reinforcement dialogs: bar names repeat down a body column whose heading
+// cells merge; only the headings join.
+TEST_F(FlexGridTest, WithFixedOnlyMergingEqualBodyCellsStayApart) {
+    grid_->SetRows(5);
+    grid_->SetCols(3);
+    grid_->SetFixedRows(2);
+    grid_->SetFixedCols(1);
+    for (int row = 0; row < 5; ++row) grid_->SetTextMatrix(row, 2, row < 2 ? "鉄筋" : "D13");
+    grid_->SetTextMatrix(2, 0, "1");
+    grid_->SetTextMatrix(3, 0, "1");
+    grid_->SetMergeFixedOnly(true);
+    for (int col = 0; col < 3; ++col) grid_->SetMergeCol(col, true);
+    EXPECT_EQ(Span(0, 2), wxSize(1, 2));  // the heading
+    EXPECT_EQ(Span(2, 2), wxSize(1, 1));  // equal bar names of the body
+    EXPECT_EQ(Span(3, 2), wxSize(1, 1));
+    EXPECT_EQ(Span(2, 0), wxSize(1, 2));  // the fixed column is a heading too
+    grid_->SetMergeFixedOnly(false);
+    EXPECT_EQ(Span(2, 2), wxSize(1, 3));
+}
+
 TEST_F(FlexGridTest, RedrawOffDefersMergingUntilSwitchedOn) {
     grid_->SetRows(2);
     grid_->SetCols(3);

@@ -11,7 +11,9 @@
 
 namespace {
 
-TEST(ProgramStart, DocumentPathIsTheFirstArgumentThatIsNoOption) {
+// A file argument is a file whatever its first character: the programs take no switches, and their
+// toolkit is given none of the arguments.
+TEST(ProgramStart, DocumentPathIsTheFirstArgumentThatIsNotEmpty) {
     struct Case {
         std::vector<const char*> args;
         const char* path;
@@ -21,7 +23,9 @@ TEST(ProgramStart, DocumentPathIsTheFirstArgumentThatIsNoOption) {
         {{"velquin"}, ""},
         {{"velquin", "pier.zwd"}, "pier.zwd"},
         {{"tamsolo", "/home/設計/橋台 1.zwd"}, "/home/設計/橋台 1.zwd"},
-        {{"velquin", "-s", "", "/d/a.zwd", "/d/b.zwd"}, "/d/a.zwd"},
+        {{"velquin", "", "/d/a.zwd", "/d/b.zwd"}, "/d/a.zwd"},
+        {{"velquin", "-pier.zwd"}, "-pier.zwd"},
+        {{"velquin", "--gtk-module=/tmp/m.so", "/d/a.zwd"}, "--gtk-module=/tmp/m.so"},
     };
     for (const Case& c : cases) {
         wxArrayString args;

@@ -22,7 +22,7 @@
 #include "common/rc/section/rc_steel_bar_dan.h"
 #include "common/rc/check/rc_stress_answer.h"
 #include "common/rc/design/section_arrangement.h"
-#include "common/ui/markup_label.h"
+#include "common/ui/markup_static.h"
 #include "common/ui/rc_stress_check_sheet.h"
 #include "gui/gui_test_support.h"
 #include "platform/core/message_service.h"
@@ -38,7 +38,7 @@ void AddLayer(CRcBase& section, int face, double cover, double area) {
     layout->GetLayer(i)->SetLayerArea(area);
 }
 
-CForceList Case(double M) {
+CForceList ForceCase(double M) {
     CForceList forces;
     forces.m_dMx = M;
     return forces;
@@ -61,8 +61,8 @@ protected:
         AddLayer(*section, 0, 100.0, 2003.58);
         AddLayer(*section, 1, 100.0, 500.0);
         record.SetSection(std::move(section));
-        cases.AddForceList(Case(250.0));
-        cases.AddForceList(Case(-450.0));
+        cases.AddForceList(ForceCase(250.0));
+        cases.AddForceList(ForceCase(-450.0));
         design.m_pMember = &member;
         design.m_pSections[0] = &record;
         design.m_calc.m_caseLists[0] = &cases;
@@ -178,7 +178,7 @@ TEST_F(StressCheckSheet, ShowsEachFaceWithItsFailingValuesOnRed) {
         for (int id : {CRcPPageChkDbl::kIdUnitSigmaC, CRcPPageChkDbl::kIdUnitSigmaCa, CRcPPageChkDbl::kIdUnitSigmaS,
                        CRcPPageChkDbl::kIdUnitSigmaSa, CRcPPageChkDbl::kIdUnitSigmaSC,
                        CRcPPageChkDbl::kIdUnitSigmaSaC}) {
-            auto* unit = dynamic_cast<MarkupLabel*>(lower.FindWindow(id));
+            auto* unit = dynamic_cast<CMarkupStatic*>(lower.FindWindow(id));
             ASSERT_NE(unit, nullptr) << id;
             EXPECT_EQ(unit->GetMarkup(), "N/@RU[mm][2]");
             EXPECT_EQ(unit->GetPlainText(), "N/mm2");
@@ -210,7 +210,7 @@ TEST_F(StressCheckSheet, FourPagesOpenAtTheFirstPageAskedForInGravitationalUnits
             const CRcPPageChkDbl& page = sheet.GetCheckPage(tab);
             EXPECT_EQ(Text(page, CRcPPageChkDbl::kIdSigmaC), FormatNumber("%10.2f", 50.0 + tab));
             EXPECT_EQ(Text(page, CRcPPageChkDbl::kIdSigmaSaC), "   1800.00");
-            EXPECT_EQ(dynamic_cast<MarkupLabel*>(page.FindWindow(CRcPPageChkDbl::kIdUnitSigmaS))->GetPlainText(),
+            EXPECT_EQ(dynamic_cast<CMarkupStatic*>(page.FindWindow(CRcPPageChkDbl::kIdUnitSigmaS))->GetPlainText(),
                       "kgf/cm2");
         }
         EXPECT_EQ(Text(sheet.GetCheckPage(3), CRcPPageChkDbl::kIdSummary),

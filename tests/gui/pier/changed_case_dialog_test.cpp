@@ -17,7 +17,7 @@
 #include "../../pier/model/document/old_document_bytes.h"
 #include "gui/gui_test_support.h"
 #include "pier/app/footing/changed_case_list_dlg.h"
-#include "pier/app/main_frame.h"
+#include "pier/ui/frame/view/main_frame_view.h"
 #include "pier/app/velquin_document.h"
 #include "pier/app/velquin_program.h"
 #include "platform/ui/flex_grid.h"
@@ -141,6 +141,22 @@ TEST_F(ChangedCaseDialog, TheChangedCasesShowAndOkConfirmsThemWhileCancelAsksAga
         // Confirmed once, the search never runs again for this document; cancelled, it runs again
         // when the document is next opened.
         EXPECT_EQ(Document()->Pier().GetModel().GetPostLoadState(), answer == wxID_OK ? 3 : 0);
+        // The recheck changed the document: it is marked changed, so that saving writes it and
+        // closing asks. Cancelled, the document is as it was read.
+        EXPECT_EQ(Document()->IsModified(), answer == wxID_OK);
+        if (answer == wxID_OK) {
+            ASSERT_TRUE(Document()->Save());
+            EXPECT_FALSE(Document()->IsModified());
+            ASSERT_TRUE(frame_->DocManager().CloseDocuments(false));
+            // Saved confirmed, the document opens without asking again.
+            guitest::ModalDialogScript none;
+            EXPECT_NE(frame_->DocManager().CreateDocument(U(file_.string()), wxDOC_SILENT), nullptr);
+            guitest::PumpEvents();
+            EXPECT_EQ(none.Shown(), 0);
+            ASSERT_NE(Document(), nullptr);
+            EXPECT_EQ(Document()->Pier().GetModel().GetPostLoadState(), 3);
+            EXPECT_FALSE(Document()->IsModified());
+        }
     }
 }
 

@@ -17,10 +17,10 @@
 
 #include "common/model/globals.h"
 #include "gui/gui_test_support.h"
-#include "pier/app/main_frame.h"
+#include "pier/ui/frame/view/main_frame_view.h"
 #include "pier/app/velquin_document.h"
 #include "pier/app/velquin_program.h"
-#include "pier/app/version_info_dlg.h"
+#include "pier/ui/frame/view/version_info_dlg.h"
 #include "platform/core/archive.h"
 #include "platform/core/message_service.h"
 #include "platform/ui/dialog_units.h"

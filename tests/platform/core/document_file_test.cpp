@@ -13,6 +13,12 @@
 #include <string>
 #include <vector>
 
+#include <chrono>
+#include <future>
+#include <optional>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -48,6 +54,23 @@ mode_t CurrentUmask() {
     return mask;
 }
 
+// ReadWholeFile on a thread of its own, so that a read that blocks (a FIFO opened for reading waits
+// for a writer) fails the test instead of hanging it: after five seconds the test opens the FIFO
+// for writing itself, which lets the blocked open go on, and reports the wait.
+std::optional<platform::FileError> ReadWithin(const fs::path& path, std::vector<std::uint8_t>& bytes,
+                                              std::size_t limit) {
+    std::promise<std::optional<platform::FileError>> result;
+    auto done = result.get_future();
+    std::thread reader([&] { result.set_value(platform::ReadWholeFile(path, bytes, limit)); });
+    if (done.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        ADD_FAILURE() << "reading " << path << " blocked";
+        const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+    }
+    reader.join();
+    return done.get();
+}
+
 class DocumentFile : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,6 +99,34 @@ TEST_F(DocumentFile, ReplacingAFileKeepsItsPermissionBits) {
     EXPECT_EQ(Contents(file), "new");
     EXPECT_EQ(ModeOf(file), 0640u);
     EXPECT_EQ(Names(folder_), std::vector<std::string>{"pier.zwd"});
+}
+
+// The folder lets a new file be renamed over the old one whatever the old file's bits; the save
+// still refuses a document that may not be written, even for the superuser when no write bit is
+// set at all: the bits say the file is not to be changed.
+TEST_F(DocumentFile, AFileThatMayNotBeWrittenIsLeftAsItIs) {
+    const fs::path file = folder_ / "read-only.zwd";
+    WriteText(file, "kept");
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    fs::create_symlink("read-only.zwd", folder_ / "link.zwd");
+    for (const fs::path& path : {file, folder_ / "link.zwd"}) {
+        const auto error = platform::SaveFileSafely(path, Bytes("replaced"));
+        ASSERT_TRUE(error) << path;
+        EXPECT_EQ(error->code, EACCES) << path;
+        EXPECT_EQ(Contents(file), "kept");
+        EXPECT_EQ(ModeOf(file), 0444u);
+        EXPECT_EQ(Names(folder_), (std::vector<std::string>{"link.zwd", "read-only.zwd"}));
+    }
+    // A write bit for anyone but the owner leaves the owner without it all the same, unless the
+    // owner is the superuser (whom the bits do not bind while any write bit is set).
+    ASSERT_EQ(::chmod(file.c_str(), 0466), 0);
+    const auto error = platform::SaveFileSafely(file, Bytes("replaced"));
+    if (::geteuid() == 0) {
+        EXPECT_FALSE(error);
+    } else {
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->code, EACCES);
+    }
 }
 
 TEST_F(DocumentFile, SavingThroughASymbolicLinkReplacesItsTargetAndKeepsTheLink) {
@@ -222,12 +273,20 @@ TEST_F(DocumentFile, ReadsAWholeFileAndRefusesOneTooLargeOrNoFile) {
         std::size_t limit;
         int code;
     };
-    const Case cases[] = {{file, 9, EFBIG}, {folder_, 100, EISDIR}, {folder_ / "missing.zwd", 100, ENOENT}};
+    // A FIFO named like a document has no writer: opening it must neither wait for one nor read it.
+    const fs::path fifo = folder_ / "fifo.zwd";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const Case cases[] = {{file, 9, EFBIG},
+                          {folder_, 100, EISDIR},
+                          {folder_ / "missing.zwd", 100, ENOENT},
+                          {fifo, 100, platform::kNotARegularFile},
+                          {"/dev/zero", 100, platform::kNotARegularFile}};
     for (const Case& c : cases) {
         bytes = {1};
-        const auto error = platform::ReadWholeFile(c.path, bytes, c.limit);
+        const auto error = ReadWithin(c.path, bytes, c.limit);
         ASSERT_TRUE(error) << c.path;
         EXPECT_EQ(error->code, c.code) << c.path;
+        EXPECT_FALSE(error->reason.empty()) << c.path;
         EXPECT_TRUE(bytes.empty());
     }
 }

@@ -105,16 +105,30 @@ private:
     CColumnLevel2Result* Result(int a, int s, int t) const;
     bool BeamRigid(int a) const;
 
+    // The parts of CalcColumnLevel2States (column_level2_states.cpp): the states of point i and
+    // whether it governs them (0 when its section or a state fails); the messages of the
+    // governing positions and the four consistency warnings.
+    int CalcLevel2PointStates(int a, int s, int t, std::size_t i);
+    void AddLevel2StateMessages(int a, int s, int t);
+    // The parts of CalcColumnLevel2Seismic (column_level2_seismic.cpp): the failure mode, the
+    // allowable ductility and the capacity Pa (0 when the ductility has no value); the stiffness and
+    // the standard seismic coefficient khc; the moments of inertia for the report; khcm and khe.
+    int SetLevel2Capacity(int a, int s, int t);
+    void SetLevel2SeismicCoefficient(int a, int s, int t);
+    void SetLevel2ColumnInertia(int a, int s, int t);
+    void SetLevel2DesignCoefficient(int a, int s, int t);
+
     const CTarvoStructPier& pier_;
     CPierColumnInfo& column_;
     ColumnLevel2Loads& loads_;
     std::string failedCase_;
 };
 
-// The whole check: the preparations, the worker on its own thread (shown by host, or waited for
-// without a window), and the end of the run. 1 when every requested result is computed; 0 when
-// the material cannot be prepared, a result fails (check.FailedCase() names it) or the run was
-// cancelled, with every result of the column reset.
-int RunColumnLevel2Check(ColumnLevel2Check& check, CalcProgress& progress, CalcProgressHost* host = nullptr);
+// The whole check: the preparations, the worker on its own thread (shown by host, or, with a null
+// host, waited for without a window, which answers the worker's questions as closed boxes), and the
+// end of the run. 1 when every requested result is computed; 0 when the material cannot be
+// prepared, a result fails (check.FailedCase() names it) or the run was cancelled, with every
+// result of the column reset.
+int RunColumnLevel2Check(ColumnLevel2Check& check, CalcProgress& progress, CalcProgressHost* host);
 
 }  // namespace pier::calc

@@ -22,6 +22,9 @@ public:
     virtual int DeadLoadsAt(int direction, int caseIndex, double z, int withArbitrary, int withReactions, double& V,
                             double& M) = 0;
 
+    // Whether the footing steps in the direction (0 the bridge axis, 1 across it).
+    virtual bool IsStepDirection(int direction) const = 0;
+
     // The earth pressure behind the footing step on the column above z for ground-motion type t,
     // with the first water level when waterFlag is set: its vertical force, and in the step direction
     // its horizontal force and moment (with the step's sign). All 0 when the column takes none.

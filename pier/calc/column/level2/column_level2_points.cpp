@@ -65,7 +65,8 @@ int ColumnLevel2Check::CalcColumnForcesAt(int a, int caseIndex, double z, int t,
     }
     const CColumnEqBasicInfo& basic = column_.m_eqBasic;
     if (loads_.DeadLoadsAt(a, caseIndex, z, basic.m_bArbitraryDeadLoad, withCaseLoads, V, M) == 0) return 0;
-    if (t >= 0 && basic.m_bEarthPressure != 0) {
+    // The earth pressure behind the footing step loads the column in the step direction only.
+    if (t >= 0 && basic.m_bEarthPressure != 0 && loads_.IsStepDirection(a)) {
         double Ve = 0.0, He = 0.0, Me = 0.0;
         loads_.StepEarthPressureAt(a, t, basic.m_bWaterLevel, z, Ve, He, Me);
         V += Ve;
@@ -139,8 +140,7 @@ int ColumnLevel2Check::PrepareColumnLevel2Direction(int a) {
         // asked for, its moment the eccentric moment.
         double Ve = 0.0, He = 0.0, Me = 0.0;
         if (basic.m_bEarthPressure != 0) loads_.StepEarthPressureAt(a, t, basic.m_bWaterLevel, 0.0, Ve, He, Me);
-        dir->m_dArbitraryDeadLoad[i] = Ve;
-        dir->m_dArbitraryDeadMoment[i] = Me;
+        dir->SetStepEarthPressure(t, Ve, Me);
         dir->m_dExtraWeight[i] = 0.0;
         dir->m_dReserved[i] = 0.0;
         if (basic.m_nEccentricMoment != 0) {

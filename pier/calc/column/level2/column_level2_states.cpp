@@ -14,7 +14,6 @@
 #include "pier/model/column/pier_column_info.h"
 
 #include <algorithm>
-#include <array>
 
 namespace pier::calc {
 
@@ -30,7 +29,6 @@ std::string TrimLeft(const std::string& text) {
 }  // namespace level2_states
 
 int ColumnLevel2Check::CalcColumnLevel2States(CalcProgress* progress, int a, int s, int t) {
-    using namespace level2_states;
     CColumnLevel2Result& result = *Result(a, s, t);
     for (CColumnLV2MomentResult& state : result.m_states) {
         state = CColumnLV2MomentResult{};
@@ -40,61 +38,73 @@ int ColumnLevel2Check::CalcColumnLevel2States(CalcProgress* progress, int a, int
     result.m_bMcBelowMy = 1;
     result.m_bMyBelowMu = 1;
     result.m_bEccentricPresent = 0;
-    // The unclipped horizontal force of each state's governing point, for the comparison.
-    std::array<double, CColumnLevel2Result::kStates> governingP{};
-
-    const CRcSegmentBase& segment = column_.m_segment;
-    const double u = LengthPerMetre();
     for (std::size_t i = 0; i < result.GetItemCount(); ++i) {
         if (progress != nullptr && progress->IsCancelled()) return 0;
-        CColumnLV2SegmentResult& point = *result.GetItem(static_cast<std::ptrdiff_t>(i));
-        double M0 = 0.0;
-        if (CalcPointEccentricMoment(point, a, s, t, M0) == 0) return 0;
-        point.m_dMe = M0;
-        if (M0 != 0.0) result.m_bEccentricPresent = 1;
-
-        const std::unique_ptr<CRcBase> section = CreateColumnLevel2Section(point, a, s);
-        if (section == nullptr) return 0;
-        CRcLevel2Calc calc;
-        calc.m_pSection = section.get();
-        calc.m_nShapeKind = section->GetShapeKind();
-        calc.m_nFace = CompressionFace(a, s);
-        calc.m_nEarthquakeType = t;
-        calc.m_dN = point.m_dN;
-        calc.m_pTies = column_.GetLevel2Tie(a, point.m_nTieZone);
-        CRcSegmentStressData data;
-        data.m_nHollow = point.m_nRegion;
-        if (calc.SetupConcreteModel(segment, data) == 0) return 0;
-        auto& answers = point.m_answers;
-        if (calc.CalcCrackPoint(segment, data, answers[kLevel2Cracking], 0) == 0) return 0;
-        if (calc.CalcSegment(segment, data, answers[kLevel2FirstYield], 0) == 0) return 0;
-        if (calc.CalcUltimatePoint(segment, data, answers[kLevel2Ultimate], 0) == 0) return 0;
-
-        for (const int state : kComputedStates) {
-            CRcSegmentAnswerInfo& answer = answers[static_cast<std::size_t>(state)];
-            answer.m_nValid = 1;
-            const double M = answer.m_dM;
-            const double y = point.m_dY;
-            const double perY = y > 0.0 ? M / y : -1.0;
-            const double P = y > 0.0 ? (M0 == 0.0 ? M / y : (M - M0) / y) : -1.0;
-            answer.m_dP = P;
-            CColumnLV2MomentResult& record = result.m_states[static_cast<std::size_t>(state)];
-            if (record.m_nGoverningPoint >= 0 && !(P < governingP[static_cast<std::size_t>(state)])) continue;
-            governingP[static_cast<std::size_t>(state)] = P;
-            record.m_nGoverningPoint = static_cast<std::int32_t>(i);
-            record.m_dY = y;
-            record.m_dHeight = point.m_dHeight;
-            record.m_dM = M;
-            record.m_dP = std::max(P, 0.0);
-            record.m_dPWithoutMe = perY;
-            record.m_dPhi = answer.m_dPhi;
-            record.m_dMe = M0;
-            if (state == kLevel2Ultimate) result.m_dD = section->GetHeight() / u;
-        }
-        if (answers[kLevel2Cracking].m_dM > answers[kLevel2FirstYield].m_dM) result.m_bMcBelowMy = 0;
-        if (answers[kLevel2FirstYield].m_dM > answers[kLevel2Ultimate].m_dM) result.m_bMyBelowMu = 0;
+        if (CalcLevel2PointStates(a, s, t, i) == 0) return 0;
     }
+    AddLevel2StateMessages(a, s, t);
+    return 1;
+}
 
+int ColumnLevel2Check::CalcLevel2PointStates(int a, int s, int t, std::size_t i) {
+    using namespace level2_states;
+    CColumnLevel2Result& result = *Result(a, s, t);
+    CColumnLV2SegmentResult& point = *result.GetItem(static_cast<std::ptrdiff_t>(i));
+    double M0 = 0.0;
+    if (CalcPointEccentricMoment(point, a, s, t, M0) == 0) return 0;
+    point.m_dMe = M0;
+    if (M0 != 0.0) result.m_bEccentricPresent = 1;
+
+    // The cracking, first-yield and ultimate points of the point's section.
+    const CRcSegmentBase& segment = column_.m_segment;
+    const std::unique_ptr<CRcBase> section = CreateColumnLevel2Section(point, a, s);
+    if (section == nullptr) return 0;
+    CRcLevel2Calc calc;
+    calc.m_pSection = section.get();
+    calc.m_nShapeKind = section->GetShapeKind();
+    calc.m_nFace = CompressionFace(a, s);
+    calc.m_nEarthquakeType = t;
+    calc.m_dN = point.m_dN;
+    calc.m_pTies = column_.GetLevel2Tie(a, point.m_nTieZone);
+    CRcSegmentStressData data;
+    data.m_nHollow = point.m_nRegion;
+    if (calc.SetupConcreteModel(segment, data) == 0) return 0;
+    auto& answers = point.m_answers;
+    if (calc.CalcCrackPoint(segment, data, answers[kLevel2Cracking], 0) == 0) return 0;
+    if (calc.CalcSegment(segment, data, answers[kLevel2FirstYield], 0) == 0) return 0;
+    if (calc.CalcUltimatePoint(segment, data, answers[kLevel2Ultimate], 0) == 0) return 0;
+
+    // Each state's horizontal force at the point, and whether the point governs the state.
+    for (const int state : kComputedStates) {
+        CRcSegmentAnswerInfo& answer = answers[static_cast<std::size_t>(state)];
+        answer.m_nValid = 1;
+        const double M = answer.m_dM;
+        const double y = point.m_dY;
+        const double perY = y > 0.0 ? M / y : -1.0;
+        const double P = y > 0.0 ? (M0 == 0.0 ? M / y : (M - M0) / y) : -1.0;
+        answer.m_dP = P;
+        CColumnLV2MomentResult& record = result.m_states[static_cast<std::size_t>(state)];
+        // A point takes the state from the one above when its force is smaller than the state's
+        // force as stored, which is never below 0; a tie keeps the higher point.
+        if (record.m_nGoverningPoint >= 0 && !(P < record.m_dP)) continue;
+        record.m_nGoverningPoint = static_cast<std::int32_t>(i);
+        record.m_dY = y;
+        record.m_dHeight = point.m_dHeight;
+        record.m_dM = M;
+        record.m_dP = std::max(P, 0.0);
+        record.m_dPWithoutMe = perY;
+        record.m_dPhi = answer.m_dPhi;
+        record.m_dMe = M0;
+        if (state == kLevel2Ultimate) result.m_dD = section->GetHeight() / LengthPerMetre();
+    }
+    if (answers[kLevel2Cracking].m_dM > answers[kLevel2FirstYield].m_dM) result.m_bMcBelowMy = 0;
+    if (answers[kLevel2FirstYield].m_dM > answers[kLevel2Ultimate].m_dM) result.m_bMyBelowMu = 0;
+    return 1;
+}
+
+void ColumnLevel2Check::AddLevel2StateMessages(int a, int s, int t) {
+    using namespace level2_states;
+    const CColumnLevel2Result& result = *Result(a, s, t);
     for (const int state : kComputedStates) {
         const CColumnLV2MomentResult& record = result.m_states[static_cast<std::size_t>(state)];
         if (!(record.m_dHeight > 0.0)) continue;
@@ -118,7 +128,6 @@ int ColumnLevel2Check::CalcColumnLevel2States(CalcProgress* progress, int a, int
     };
     for (const auto& w : warnings)
         if (w.holds) AddColumnLevel2Message(a, s, t, nullptr, newer ? w.newer : w.older);
-    return 1;
 }
 
 }  // namespace pier::calc

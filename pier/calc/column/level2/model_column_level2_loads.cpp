@@ -22,6 +22,8 @@ constexpr int kEnteredForces = 1;  // the set's pressures are entered, not compu
 
 std::size_t ModelColumnLevel2Loads::CaseCount(int direction) const { return model_.GetCalcCaseCount(direction); }
 
+bool ModelColumnLevel2Loads::IsStepDirection(int direction) const { return calc::IsStepDirection(model_, direction); }
+
 int ModelColumnLevel2Loads::DeadLoadsAt(int direction, int caseIndex, double z, int withArbitrary, int withReactions,
                                         double& V, double& M) {
     const double level = ColumnBaseLevel(model_) + z;
@@ -83,7 +85,7 @@ void ModelColumnLevel2Loads::StepEarthPressureAt(int direction, int motionType, 
         pressure.m_dMy = RoundForce(pressure.m_dMy * u);
     }
     V = pressure.m_dV;
-    if (!IsStepDirection(model_, direction)) return;
+    if (!IsStepDirection(direction)) return;
     const double s = model_.GetStepSign(direction);
     H = s * pressure.m_dH;
     M = s * (pressure.m_dMy - pressure.m_dMx);

@@ -18,6 +18,7 @@ public:
     explicit ModelColumnLevel2Loads(CTarvoPCalc& model) : model_(model) {}
 
     std::size_t CaseCount(int direction) const override;
+    bool IsStepDirection(int direction) const override;
     int DeadLoadsAt(int direction, int caseIndex, double z, int withArbitrary, int withReactions, double& V,
                     double& M) override;
     void StepEarthPressureAt(int direction, int motionType, int waterFlag, double z, double& V, double& H,

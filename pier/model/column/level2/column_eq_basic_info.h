@@ -44,6 +44,10 @@ public:
     double GroundSurfaceCoefficient(int typeII, int limited) const;
     // cz of the zone and the importance factor (0.8 for class 1, else 1.0).
     void RefreshFactors();
+    // The standard seismic coefficient khc0 that the check takes before edition index 3 (the record
+    // keeps it in the slot after the importance factor).
+    double GetOlderStandardKhc0() const { return m_dReserved; }
+    void SetOlderStandardKhc0(double khc0) { m_dReserved = khc0; }
 
     std::int32_t m_nVersion = 0;
     std::int32_t m_nKhcInputAxis = 0;          // Level2InputOptionName
@@ -61,7 +65,7 @@ public:
     std::int32_t m_nImportance = 0;            // 重要度の区分
     double m_dZoneFactor = 1.0;                // cz
     double m_dImportanceFactor = 1.0;
-    double m_dReserved = 1.0;                  // stored and copied
+    double m_dReserved = 1.0;                  // khc0 before edition index 3 (GetOlderStandardKhc0)
     double m_dMuLimit = 8.0;                   // μaの上限
     std::int32_t m_bLevel2Mark = 1;
     std::int32_t m_bLevel2Confirmed = 0;

@@ -138,12 +138,12 @@ int CColumnEqDirectionInfo::HasLevel2Result(int side, int motionType) const {
     return result != nullptr && result->m_bPresent != 0 ? 1 : 0;
 }
 
-void CColumnEqDirectionInfo::ComputeEquivalentWeight(int side, int motionType, int withDead) {
+void CColumnEqDirectionInfo::ComputeEquivalentWeight(int side, int motionType, int withEarthPressure) {
     CColumnLevel2Result* result = GetLevel2Result(side, motionType);
     if (result == nullptr) return;
     result->UpdateWeightFactor();
     const double W = m_dWU[motionType] + m_dExtraWeight[motionType] * m_dExtraWeightFactor + result->m_dCp * m_dWP +
-                     (withDead != 0 ? m_dArbitraryDeadLoad[motionType] : 0.0);
+                     (withEarthPressure != 0 ? GetStepEarthPressureV(motionType) : 0.0);
     result->m_dW = RoundDesignValue(W, ForceDecimals());
 }
 

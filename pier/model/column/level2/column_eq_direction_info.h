@@ -67,8 +67,18 @@ public:
     // and, in editions above 2, type II as well (either present). 0 for indices out of range.
     int HasLevel2Result(int side, int motionType) const;
     // Sets cP of the result and its equivalent weight W = WU + extra weight × factor + cP·WP (+ the
-    // arbitrary dead load with withDead), rounded to 1 decimal in SI units, else 2.
-    void ComputeEquivalentWeight(int side, int motionType, int withDead);
+    // step earth pressure's vertical force with withEarthPressure), rounded to 1 decimal in SI
+    // units, else 2.
+    void ComputeEquivalentWeight(int side, int motionType, int withEarthPressure);
+
+    // The vertical force and the moment of the earth pressure behind the footing step at the column
+    // base for a motion type (the record keeps them in its arbitrary-dead-load slots).
+    double GetStepEarthPressureV(int motionType) const { return m_dArbitraryDeadLoad[static_cast<std::size_t>(motionType)]; }
+    double GetStepEarthPressureM(int motionType) const { return m_dArbitraryDeadMoment[static_cast<std::size_t>(motionType)]; }
+    void SetStepEarthPressure(int motionType, double V, double M) {
+        m_dArbitraryDeadLoad[static_cast<std::size_t>(motionType)] = V;
+        m_dArbitraryDeadMoment[static_cast<std::size_t>(motionType)] = M;
+    }
 
     // The result of side and motion type; null for indices out of range.
     CColumnLevel2Result* GetLevel2Result(int side, int motionType);
@@ -94,8 +104,8 @@ public:
     std::array<double, 2> m_dExtraWeight{};
     double m_dExtraWeightFactor = 0.0;
     std::array<double, 5> m_dFurther{};
-    std::array<double, 2> m_dArbitraryDeadLoad{};         // arbitrary dead load of the dead-load case
-    std::array<double, 2> m_dArbitraryDeadMoment{}; // its moment
+    std::array<double, 2> m_dArbitraryDeadLoad{};    // step earth pressure's V at the base (GetStepEarthPressureV)
+    std::array<double, 2> m_dArbitraryDeadMoment{};  // and its moment (GetStepEarthPressureM)
     std::array<std::array<CColumnLevel2Result, 2>, 2> m_results;  // [side][type]
 
 private:

@@ -4,7 +4,7 @@
 
 #include "abutment/model/wall/wall_info.h"
 
-#include "common/graphics/recording_surface.h"
+#include "common/graphics/surface/recording_surface.h"
 #include "common/model/forces/force_kind.h"
 #include "common/model/forces/force_list.h"
 #include "common/model/globals.h"

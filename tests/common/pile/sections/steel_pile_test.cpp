@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using pile_test::AppendBasePart;
@@ -62,6 +64,31 @@ TEST_F(SteelPile, SectionWithAndWithoutTheCorrosion) {
     kept.CalcSection(0, 1);
     EXPECT_EQ(kept.GetArea(), 1.0);
     EXPECT_NEAR(kept.GetDesignArea(), 34108.2714, 1e-3);
+}
+
+// A pipe without a diameter, or one whose corrosion allowance takes its whole outer diameter, has no
+// section: its values stay as they were (no division by the outer diameter, no number that is none).
+TEST_F(SteelPile, APipeWithoutADiameterHasNoSection) {
+    for (const auto& [diameter, corrosion] : {std::pair{0.0, 1.0}, std::pair{2.0, 1.0}, std::pair{-10.0, 0.0}}) {
+        SCOPED_TRACE(diameter);
+        CPileST pile;
+        MakePipe1000(pile);
+        pile.CalcSection(0, 0);
+        const double area = pile.GetArea(), designArea = pile.GetDesignArea(), modulus = pile.GetDesignModulus();
+        pile.SetDiameter(diameter);
+        pile.SetCorrosionAllowance(corrosion);
+        pile.CalcSection(0, 0);
+        EXPECT_EQ(pile.GetArea(), area);
+        EXPECT_EQ(pile.GetDesignArea(), designArea);
+        EXPECT_EQ(pile.GetDesignModulus(), modulus);
+        EXPECT_NEAR(pile.GetShearStressFactor(), 1.99983441, 1e-8);
+    }
+    // A new pipe, nothing entered: its values stay 0.
+    CPileST fresh;
+    fresh.CalcSection(0, 0);
+    for (const double value : {fresh.GetArea(), fresh.GetMomentOfInertia(), fresh.GetDesignArea(),
+                               fresh.GetDesignModulus(), fresh.GetDesignInertia(), fresh.GetShearStressFactor()})
+        EXPECT_EQ(value, 0.0);
 }
 
 TEST_F(SteelPile, WeightPerMetreTakesTheCorrosionOffTheOuterSurface) {

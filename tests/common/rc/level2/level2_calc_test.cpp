@@ -631,3 +631,45 @@ TEST_F(Level2Failures, YieldMomentsOfAListStopAtTheFirstFailure) {
 }
 
 }  // namespace
+
+namespace {
+
+// The search for the ultimate point with the outermost compression bars at the ultimate strain
+// (editions 3 and 4) starts just beyond the bars, dc = 80 here: 0.000001 beyond them in the pier
+// program, 0.0001 in the abutment program. An axial force that balances the section exactly at
+// dc + 0.0001 is found there by the abutment program's first trial; the pier program's search,
+// which starts before that depth, has to bracket it and stops within its tolerance near it.
+class Level2UltimateStart : public Level2Failures {
+protected:
+    // The axial force (kN) in equilibrium with the section at the neutral-axis depth x.
+    double BalancingForceAt(double x) {
+        EXPECT_EQ(calc.SetupConcreteModel(segment, data), 1);
+        EXPECT_EQ(calc.m_dDc, 80.0);
+        CRcSegmentAnswerInfo answer;
+        answer.m_dN = 0.0;
+        answer.m_dX = x;
+        answer.m_dEpsC = data.m_dEpsCu2 * x / (x - 80.0);
+        return calc.CalcAxialResidual(segment, data, answer);
+    }
+};
+
+TEST_F(Level2UltimateStart, TheAbutmentProgramStartsATenThousandthBeyondTheBars) {
+    const double start = 80.0 + 0.0001;
+    calc.m_dN = BalancingForceAt(start);
+    for (const int abutment : {1, 0}) {
+        SCOPED_TRACE(abutment);
+        g_AbutmentProgram = abutment;
+        CRcSegmentAnswerInfo answer;
+        ASSERT_EQ(calc.CalcUltimatePoint(segment, data, answer, 1), 1);
+        EXPECT_EQ(calc.m_dDc, 80.0);
+        if (abutment != 0) {
+            EXPECT_EQ(answer.m_dX, start);
+        } else {
+            EXPECT_NE(answer.m_dX, start);
+            EXPECT_NEAR(answer.m_dX, start, 0.001);
+        }
+        EXPECT_DOUBLE_EQ(answer.m_dEpsCompBar, data.m_dEpsCu2);
+    }
+}
+
+}  // namespace

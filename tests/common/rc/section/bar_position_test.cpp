@@ -221,7 +221,7 @@ TEST_F(Level2Layout, BarsAtOnePointNarrowedStopTheRedistribution) {
     ExpectNear(Coordinates(*layout.GetLayer(1)), {-300, 300});  // left as it was
 }
 
-TEST(RefreshLevel2Layout, ChangedLayersAreSpreadAgainAndSurplusLayersEmptied) {
+TEST(Level2BarPositions, FollowTheLayersChangedLayersSpreadAgainSurplusLayersEmptied) {
     CRcSteelBarRectangle face;
     face.SetLayerCount(1);
     CRcSteelBarRectangleInfo* layer = face.GetLayer(0);
@@ -235,7 +235,7 @@ TEST(RefreshLevel2Layout, ChangedLayersAreSpreadAgainAndSurplusLayersEmptied) {
     positions.SetLayerCount(2);
     positions.GetLayer(0)->SetBarCount(3);
     positions.GetLayer(1)->SetBarCount(4);
-    face.RefreshLevel2Layout(&positions, 1000.0, 100.0, 100.0);
+    positions.FollowLayers(face, 1000.0, 100.0, 100.0);
 
     EXPECT_EQ(positions.GetLayerCount(), 1);
     const CRcSteelBarSuitePosition* bars = positions.GetLayer(0);
@@ -243,7 +243,6 @@ TEST(RefreshLevel2Layout, ChangedLayersAreSpreadAgainAndSurplusLayersEmptied) {
     EXPECT_EQ(bars->GetLayerArea(), 1935.5);
     ExpectNear(Coordinates(*bars), {-400, -200, 0, 200, 400});
     EXPECT_EQ(positions.GetLayer(1)->GetBarCount(), 0);
-    face.RefreshLevel2Layout(nullptr, 1000.0, 100.0, 100.0);  // nothing to refresh
 }
 
 }  // namespace

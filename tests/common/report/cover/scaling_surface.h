@@ -3,7 +3,7 @@
 // A character (one code point) is `widthPerPoint` logical units wide per point of the font selected,
 // a line `heightPerPoint` units high per point; a logical unit is 0.1 mm (the metric mapping).
 
-#include "common/graphics/recording_surface.h"
+#include "common/graphics/surface/recording_surface.h"
 #include "common/report/cover/cover_layout.h"
 
 #include <string_view>
@@ -14,10 +14,13 @@ public:
         : graphics::RecordingSurface(graphics::MapMode::LoMetric), widthPerPoint_(widthPerPoint),
           heightPerPoint_(heightPerPoint) {}
 
-    void SetFont(const graphics::Font& font) override {
-        graphics::RecordingSurface::SetFont(font);
+protected:
+    void ApplyFont(const graphics::Font& font) override {
+        graphics::RecordingSurface::ApplyFont(font);
         points_ = font.size / 10;
     }
+
+public:
     graphics::Size GetTextExtent(std::string_view text) const override {
         graphics::RecordingSurface::GetTextExtent(text);
         int characters = 0;

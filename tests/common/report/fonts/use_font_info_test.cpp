@@ -38,12 +38,12 @@ TEST(UseFontInfo, StoresItsEightFieldsInOrderAndReadsThemBack) {
 
 TEST(UseFontInfo, TheSurfaceFontTakesFaceSizeAndStyle) {
     CUseFontInfo font("ＭＳ ゴシック", 85);
-    EXPECT_EQ(font.ToSurfaceFont(), (graphics::Font{"ＭＳ ゴシック", 85, false, false, false, 0}));
+    EXPECT_EQ(font.ToSurfaceFont(), (graphics::Font{.face = "ＭＳ ゴシック", .size = 85}));
     font.m_nWeight = 700;
     font.m_bItalic = 1;
     font.m_bUnderline = 1;
     font.m_bStrikeOut = 1;  // a surface font has no strike-out
-    EXPECT_EQ(font.ToSurfaceFont(), (graphics::Font{"ＭＳ ゴシック", 85, true, true, true, 0}));
+    EXPECT_EQ(font.ToSurfaceFont(), (graphics::Font{.face = "ＭＳ ゴシック", .size = 85, .weight = 700, .italic = true, .underline = true}));
 }
 
 }  // namespace

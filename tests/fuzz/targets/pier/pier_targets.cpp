@@ -24,6 +24,8 @@ constexpr std::array kTargets{
     Target{"machine_settings", FuzzMachineSettings},
     Target{"format_name", FuzzFormatName},
     Target{"cp932", FuzzCp932},
+    Target{"dib_file", FuzzDibFile},
+    Target{"metafile", FuzzMetafile},
 };
 
 constexpr std::array<const char*, 4> kSourceFolders{"platform", "common", "pier", "launcher"};

@@ -234,7 +234,7 @@ TEST_F(BearingCapacityTest, SizeEffectBoundsAndFixedMode) {
     // Entered exponents replace -1/3: Sγ = 6^-0.5.
     SetUp();
     info.m_nSizeEffectFixed = 0;
-    info.m_nOption13 = 1;
+    info.SetSizeExponentsEntered(1);
     info.m_dMu = -0.5;
     ASSERT_EQ(Run(), 1);
     EXPECT_NEAR(check.m_dSgamma, 1.0 / std::sqrt(6.0), 1e-12);

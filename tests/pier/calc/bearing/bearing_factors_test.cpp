@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string>
 #include <numbers>
 #include <vector>
 
@@ -155,6 +158,32 @@ TEST_F(BearingFactors, ASlopeBeyondTheGraphsWarnsOnceAndTheAnswerYesSilencesIt) 
     EXPECT_EQ(factors.GetNc(65.0, 30.0, 0.0, 0), first);
     EXPECT_EQ(messages.Shown().size(), 2u);
     EXPECT_EQ(first, factors.GetNc(60.0, 30.0, 0.0, 0));
+}
+
+// Arguments far beyond the graphs are read on their last grid line, with the argument's warning,
+// however large they are (an index of 10^10 or more is no int); an argument that is not a number
+// indexes the first line and gives no value. φ = 10^11 reads the φ = 45 row of β = 0 (135.0 at tanθ = 0), tanθ = 10^10 the 1.8
+// column, where no graph has a value.
+TEST_F(BearingFactors, ArgumentsFarBeyondTheGraphsAreReadOnTheirLastLine) {
+    for (int i = 0; i < 8; ++i) messages.Script(platform::MessageAnswer::No);
+    const CBCFactor factors;
+    EXPECT_DOUBLE_EQ(factors.GetNc(0.0, 1e11, 0.0, 0), 135.0);
+    EXPECT_EQ(factors.GetNc(0.0, 30.0, 1e10, 0), 0.0);
+    EXPECT_EQ(factors.GetNc(1e12, 30.0, 0.0, 0), factors.GetNc(60.0, 30.0, 0.0, 0));
+    EXPECT_EQ(GetSlopeNgamma(0.0, 30.0, 1e10), GetSlopeNgamma(0.0, 30.0, 1.8));
+    EXPECT_EQ(factors.GetNgamma(1e11, 0.1), factors.GetNgamma(45.0, 0.1));
+    const std::vector<std::string> warned = [&] {
+        std::vector<std::string> texts;
+        for (const auto& shown : messages.Shown()) texts.push_back(shown.text.substr(0, shown.text.find('\n')));
+        return texts;
+    }();
+    EXPECT_NE(std::find(warned.begin(), warned.end(), "せん断抵抗角φが適用範囲を越えました"), warned.end());
+    EXPECT_NE(std::find(warned.begin(), warned.end(), "tanθが適用範囲を越えました"), warned.end());
+    EXPECT_NE(std::find(warned.begin(), warned.end(), "斜面の傾斜角βが適用範囲を越えました"), warned.end());
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(factors.GetNgamma(30.0, nan), 0.0);
+    EXPECT_TRUE(std::isnan(GetGammaBeta0Ratio(nan)));
 }
 
 TEST_F(BearingFactors, TheBeta0RatioAndTheGraphSetNames) {

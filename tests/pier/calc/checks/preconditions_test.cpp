@@ -66,6 +66,39 @@ TEST_F(Preconditions, UnitWeightsInTheirOrderAndTheFootingConcreteAboveZero) {
     }
 }
 
+// The ground line of a sloping surcharge, Hd above the lowest underside at the column centre
+// (x = 4) and falling at θd = −20° toward the raised heel: it stands Hd − tan 20°·2 = Hd − 0.728
+// above the lowest level where the vertical 0.5 m riser stands (x = 6). Hd = 1.2 leaves 0.472 < 0.5
+// and cuts the underside; Hd = 1.3 leaves 0.572 and passes. A level ground line (θd = 0) or a soil of
+// constant height is not checked against it.
+TEST_F(Preconditions, TheGroundLineOfASlopingSurchargeMustStayClearOfTheUnderside) {
+    const struct {
+        int shape;
+        double hd, thetaD;
+        int type;
+        const char* message;  // empty: accepted
+    } cases[] = {
+        {1, 1.2, -20.0, CalcType::Stability, "掘削ﾗｲﾝがﾌｰﾁﾝｸﾞ下面と交差します"},
+        {1, 1.2, -20.0, CalcType::FootingLevel2, "掘削ﾗｲﾝがﾌｰﾁﾝｸﾞ下面と交差します"},
+        {1, 1.3, -20.0, CalcType::Stability, ""},
+        {1, 0.4, 0.0, CalcType::Stability, "掘削ﾗｲﾝがﾌｰﾁﾝｸﾞ下面と交差します"},
+        {2, 0.4, 0.0, CalcType::Stability, ""},
+        {1, 1.2, -20.0, CalcType::Quantities, ""},  // the quantities check their own line
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shape << " " << c.hd << " " << c.thetaD << " " << c.type);
+        CTarvoSoilData soil;
+        soil.m_nShape = c.shape;
+        soil.m_dHd = c.hd;
+        soil.m_dThetaD = c.thetaD;
+        model.SetSoilData(soil);
+        messages.Clear();
+        const std::string expected = c.message;
+        EXPECT_EQ(CheckCalcPreconditions(model, c.type), expected.empty() ? 1 : 0);
+        EXPECT_EQ(LastMessage(), expected);
+    }
+}
+
 TEST_F(Preconditions, ColumnWidthsAndPosition) {
     const struct {
         double b3, l3, offset;

@@ -48,6 +48,25 @@ TEST(Excavation, UndersideFollowsTheSteps) {
     }
 }
 
+// A riser without horizontal length has its full height where it stands: the ground line 0.9 above
+// the lowest level meets a vertical 1 m riser there and is refused, as a sloping riser refuses it
+// where the slope ends.
+TEST(Excavation, AVerticalRiserStandsFullyRisen) {
+    ExcavationFooting vertical = OneStepFooting();
+    vertical.b1 = 0.0;
+    vertical.c1 = 5.0;  // the riser at x = 5
+    EXPECT_DOUBLE_EQ(vertical.UndersideOffsetAt(4.999), 0.0);
+    EXPECT_DOUBLE_EQ(vertical.UndersideOffsetAt(5.0), 1.0);
+    ExcavationFooting two = TwoStepFooting();
+    two.b2 = 0.0;
+    two.c2 = 3.0;  // the second riser at x = 7
+    EXPECT_DOUBLE_EQ(two.UndersideOffsetAt(7.0), 1.5);
+    const ExcavationLine below{0.0, 0.9, 0.0, 0.0};
+    EXPECT_EQ(CalcExcavation(vertical, below, 0).value, -1.0);
+    EXPECT_EQ(CalcExcavation(vertical, below, 1).value, -1.0);
+    EXPECT_EQ(CalcExcavation(vertical, ExcavationLine{0.0, 1.1, 0.0, 0.0}, 0).value, 1.0);
+}
+
 // A slice's cross-section is a trapezoid d·(F + k·d) under depth d = a + t·x; Simpson's rule
 // integrates that quadratic exactly.
 TEST(Excavation, TrenchSliceIsTheIntegralOfItsSection) {

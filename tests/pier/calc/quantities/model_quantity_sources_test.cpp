@@ -7,6 +7,7 @@
 
 #include "common/model/globals.h"
 #include "pier/calc/pier_fixture.h"
+#include "pier/model/structure/tarvo_body_option.h"
 #include "pier/model/structure/tarvo_volume.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
@@ -61,6 +62,25 @@ TEST_F(ModelQuantities, VolumesFormworkAndExcavationOfTheSmallPier) {
     EXPECT_NE(model.IsCalcDone(kQuantitiesDone, 0), 0);
     EXPECT_NE(model.IsCalcDone(kCostDone, 0), 0);
     EXPECT_TRUE(messages.Shown().empty());
+}
+
+// A round column 2 m across standing 6 m from the footing top (level 1.5) to the beam underside
+// (7.5): its side is circular formwork π·2·6 = 37.70 → 37.7 m², and there is no plane formwork on
+// it. Its volume is π·1²·6 = 18.85 → 18.8 m³ (rounded to 0.1 as the table lists it).
+TEST_F(ModelQuantities, ARoundColumnHasCircularFormworkOnly) {
+    CTarvoBodyOption options;
+    model.GetBodyOption(options);
+    options.m_nColumnShape = 1;
+    model.SetBodyOption(options);
+    CTarvoStructPier pier = model.GetStructPier();
+    pier.m_nColumnShape = 1;
+    pier.m_dL3 = 2.0;
+    model.GetStructPierRecord().CopyFrom(pier);
+    model.UpdateFootingShape();
+    ASSERT_EQ(CalcModelQuantities(model, volume), 1);
+    EXPECT_DOUBLE_EQ(Q(CTarvoVolume::kCircularFormwork, 1), 37.7);
+    EXPECT_DOUBLE_EQ(Q(CTarvoVolume::kNormalFormwork, 1), 0.0);
+    EXPECT_DOUBLE_EQ(Q(CTarvoVolume::kConcrete, 1), 18.8);
 }
 
 TEST_F(ModelQuantities, AnExcavationLineAboveTheFootingStopsTheCalculation) {

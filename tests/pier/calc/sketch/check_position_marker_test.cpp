@@ -3,7 +3,7 @@
 
 #include "pier/calc/sketch/check_position_marker.h"
 
-#include "common/graphics/recording_surface.h"
+#include "common/graphics/surface/recording_surface.h"
 #include "common/rc/positions/rc_position.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "pier/calc/sketch/pile_draw_build.h"
 
 #include "../footing/footing_fixture.h"
-#include "common/graphics/recording_surface.h"
+#include "common/graphics/surface/recording_surface.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace pier::calc {
 namespace {
 
@@ -69,6 +71,28 @@ TEST_F(FlatFooting, TrapezoidAndTriangleOfTheGroundReaction) {
         EXPECT_DOUBLE_EQ(check.m_dBearingArea, area);
         EXPECT_DOUBLE_EQ(check.m_dHu, 20.0 * area + 6000.0);
         EXPECT_DOUBLE_EQ(check.m_dSlidingFactor, (20.0 * area + 6000.0) / 1500.0);
+    }
+}
+
+// On a base B = 12 wide (L = 10) under V = 12000: M = 24000 puts e = 2 at B/6, X = 3·(6 − 2) = 12
+// = B, where the triangle q1 = 2·12000/(12·10) = 200 covers the whole base (the trapezoid would give
+// the same, 100 ± 100). M = 23000: e = 1.917, X = 12.249 > B, the trapezoid
+// q = 100 ± 6·23000/1440 = 195.8 and 4.2.
+TEST_F(FlatFooting, AtXEqualToBTheTriangleCoversTheWholeBase) {
+    CTarvoFootingShape shape = model.GetFootingShapeRecord();
+    shape.m_dWidth = 12.0;
+    model.SetFootingShape(shape);
+    InitSafetyBasicInfo(model, 1);
+    const struct {
+        double m, x, q1, q2;
+    } cases[] = {{24000.0, 12.0, 200.0, 0.0}, {23000.0, 12.249, 195.8, 4.2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m);
+        CTarvoSafetyFoundResult& result = Result(12000.0, 0.0, c.m);
+        CheckDirectFoundationCase(model, 1, model.GetSafetyDirectInfo(), model.GetSafetyBasicInfo(1), result);
+        EXPECT_DOUBLE_EQ(result.m_checkRecord.m_dX, c.x);
+        EXPECT_DOUBLE_EQ(result.m_checkRecord.m_dQ1, c.q1);
+        EXPECT_DOUBLE_EQ(result.m_checkRecord.m_dQ2, c.q2);
     }
 }
 
@@ -166,6 +190,46 @@ TEST_F(FlatFooting, TheBearingCapacityIsCheckedAgainstVByItsSafetyFactor) {
     ASSERT_EQ(CheckDirectFoundation(model, &capacity), 1);
     EXPECT_EQ(model.GetSafetyBasicInfo(1).m_nFailedBearing, 1);
     EXPECT_DOUBLE_EQ(dynamic_cast<CTarvoSafetyFoundResult*>(model.GetSafetyResult(1, 0))->m_checkRecord.m_dQa, 10000.0);
+}
+
+// A result on which nothing presses (ΣV = 0) fails its eccentricity (e = 1e10, B' = 0) and is not
+// asked for a bearing capacity, whose load inclination |H/V| would have no value; the results
+// after it are checked as usual, and the stability calculation succeeds.
+TEST_F(FlatFooting, AResultWithoutVerticalLoadFailsItsEccentricityAndSkipsTheBearingCapacity) {
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scoped{messages};
+    Result(10000.0, 1500.0, 8000.0);
+    Result(0.0, 300.0, 0.0);
+    Result(10000.0, 1500.0, 8000.0);
+    ASSERT_EQ(model.CheckDirectFoundation(), 1);
+    EXPECT_TRUE(messages.Shown().empty());
+    const CTarvoSafetyBasicInfo& summary = model.GetSafetyBasicInfo(1);
+    EXPECT_EQ(summary.m_nFailedEccentricity, 1);
+    const auto check = [&](int j) -> const DirectCheckRecord& {
+        return dynamic_cast<CTarvoSafetyFoundResult*>(model.GetSafetyResult(1, j))->m_checkRecord;
+    };
+    EXPECT_EQ(check(1).m_bEccentricityOK, 0);
+    EXPECT_EQ(check(1).m_dQa, 0.0);
+    EXPECT_EQ(check(1).m_bBearingOK, 1);
+    // The results on both sides of it have their bearing capacity: the same forces, the same Qa.
+    EXPECT_GT(check(0).m_dQa, 0.0);
+    EXPECT_EQ(check(2).m_dQa, check(0).m_dQa);
+    EXPECT_EQ(check(2).m_bBearingOK, check(0).m_bBearingOK);
+    EXPECT_NE(model.IsCalcDone(CalcBit::Stability, 0), 0);
+}
+
+// A load inclination that has no value for another reason (a damaged horizontal force) still stops
+// the calculation, with a message that names the direction and the case.
+TEST_F(FlatFooting, ABearingCapacityThatCannotBeComputedNamesItsCase) {
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scoped{messages};
+    model.AddCalcCase(1, pier_calc_test::MakeCase(CaseInertiaDirection::None, 0.0, 0.0, 0.0));
+    Result(10000.0, 1500.0, 8000.0);
+    Result(10000.0, std::numeric_limits<double>::quiet_NaN(), 8000.0).SetCaseIndex(1);
+    EXPECT_EQ(model.CheckDirectFoundation(), 0);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "直角方向 2 ｹｰｽ : Nqの計算に失敗しました");
+    EXPECT_EQ(model.IsCalcDone(CalcBit::Stability, 0), 0);
 }
 
 TEST(DirectFoundationOfTheSmallPier, TheStabilityCalculationThenItsChecks) {

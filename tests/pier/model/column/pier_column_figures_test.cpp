@@ -2,7 +2,7 @@
 // per logical unit (10 units per mm) and a line 16 + 3 units high, the margins are m1 = 10,
 // m25 = 25 and m15 = trunc(1.5 × 19) = 28; every position below is worked by hand from those.
 
-#include "common/graphics/recording_surface.h"
+#include "common/graphics/surface/recording_surface.h"
 #include "pier/model/column/column_fixture.h"
 #include "pier/model/column/pier_column_info.h"
 

@@ -115,5 +115,37 @@ TEST(CalcWorker, RunOnWorkerWithAndWithoutAHost) {
     EXPECT_EQ(RunOnWorker(alone, [](CalcProgress& p) { return p.WaitUntilReady(0ms) ? 5 : -1; }, nullptr), 5);
 }
 
+// The worker's thread knows its progress, and whether a window is open that can answer its
+// questions: while the host shows one, and never without a host or after the window has closed.
+TEST(CalcWorker, TheWorkerKnowsWhetherAWindowCanAnswerIt) {
+    EXPECT_EQ(CurrentThreadProgress(), nullptr);
+    struct Seen {
+        CalcProgress* progress = nullptr;
+        bool windowOpen = false;
+    };
+    const auto body = [](Seen& seen) {
+        return [&seen](CalcProgress& p) {
+            p.WaitUntilReady(10s);
+            seen.progress = CurrentThreadProgress();
+            seen.windowOpen = p.IsWindowOpen();
+            return 1;
+        };
+    };
+    CalcProgress shown;
+    RecordingHost host;
+    Seen withHost;
+    ASSERT_EQ(RunOnWorker(shown, body(withHost), &host), 1);
+    EXPECT_EQ(withHost.progress, &shown);
+    EXPECT_TRUE(withHost.windowOpen);
+    EXPECT_FALSE(shown.IsWindowOpen());
+
+    CalcProgress alone;
+    Seen withoutHost;
+    ASSERT_EQ(RunOnWorker(alone, body(withoutHost), nullptr), 1);
+    EXPECT_EQ(withoutHost.progress, &alone);
+    EXPECT_FALSE(withoutHost.windowOpen);
+    EXPECT_EQ(CurrentThreadProgress(), nullptr);
+}
+
 }  // namespace calc_worker_test
 }  // namespace platform

@@ -29,11 +29,14 @@ struct StubLoads : pier::calc::ColumnLevel2Loads {
     double perMetre = 200.0;
     double reaction = 2000.0;
     double caseMoment = 0.0;
-    double earthV = 0.0, earthH = 0.0, earthM = 0.0;  // at the base, falling linearly to 0 at the top
+    // At the base, falling linearly to 0 at the top; H and M in the step direction only.
+    double earthV = 0.0, earthH = 0.0, earthM = 0.0;
+    int stepDirection = 0;
     std::size_t cases = 3;
     int failAt = -1;  // a case index whose loads cannot be read
 
     std::size_t CaseCount(int) const override { return cases; }
+    bool IsStepDirection(int direction) const override { return direction == stepDirection; }
     int DeadLoadsAt(int, int caseIndex, double z, int, int withReactions, double& V, double& M) override {
         if (caseIndex == failAt && caseIndex >= 0) return 0;
         V = top + perMetre * (Hc - z);
@@ -44,11 +47,12 @@ struct StubLoads : pier::calc::ColumnLevel2Loads {
         }
         return 1;
     }
-    void StepEarthPressureAt(int, int, int, double z, double& V, double& H, double& M) override {
+    void StepEarthPressureAt(int direction, int, int, double z, double& V, double& H, double& M) override {
         const double w = (Hc - z) / Hc;
         V = earthV * w;
-        H = earthH * w;
-        M = earthM * w;
+        const bool step = IsStepDirection(direction);
+        H = step ? earthH * w : 0.0;
+        M = step ? earthM * w : 0.0;
     }
 };
 

@@ -35,7 +35,7 @@ protected:
             if (cancelAfter > 0 && static_cast<int>(texts.size()) == cancelAfter) progressPtr->RequestCancel();
         });
         progressPtr = &progress;
-        return RunColumnLevel2Check(check, progress);
+        return RunColumnLevel2Check(check, progress, nullptr);
     }
 
     int PresentCount() {

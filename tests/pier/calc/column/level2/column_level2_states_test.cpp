@@ -91,17 +91,43 @@ TEST_F(ColumnLevel2States, EccentricMomentOnTheSafeSideOnly) {
     EXPECT_DOUBLE_EQ(cracking.m_dPWithoutMe, cracking.m_dM / cracking.m_dY);
 }
 
-// The inertia force 1 m below the column top: the points above it have no lever arm and the
-// ratio −1, so the highest of them governs every state with the capacity 0.
+// The inertia force 1 m below the column top (h = 9): the points at z = 10, 9.5 and 9 have no lever
+// arm (y = −1, −0.5, 0) and the ratio −1. A state's force is stored as max(P, 0) = 0, and each of
+// them, with P = −1 below it, takes the state from the one above: the lowest of them, at the level
+// of the inertia force, governs every state with the capacity 0.
 TEST_F(ColumnLevel2States, PointsAboveTheInertiaForceGovern) {
     column.m_superWeight[0].m_dHU = {-1.0, -1.0};
     const CColumnLevel2Result& r = Compute();
     for (int state : {kLevel2Cracking, kLevel2FirstYield, kLevel2Ultimate}) {
         const CColumnLV2MomentResult& record = r.m_states[static_cast<std::size_t>(state)];
-        EXPECT_EQ(record.m_nGoverningPoint, 0);
-        EXPECT_DOUBLE_EQ(record.m_dY, -1.0);
+        EXPECT_EQ(record.m_nGoverningPoint, 2);
+        EXPECT_DOUBLE_EQ(record.m_dHeight, 9.0);
+        EXPECT_DOUBLE_EQ(record.m_dY, 0.0);
         EXPECT_EQ(record.m_dP, 0.0);
         EXPECT_EQ(record.m_dPWithoutMe, -1.0);
+    }
+}
+
+// An eccentric moment of 50000 kN·m, beyond every moment the section reaches (its ultimate moment
+// is some thousands of kN·m), leaves P = (M − M0)/y negative at every point, least so at the base
+// where y is largest. Compared with the stored force max(P, 0) = 0, every lower point takes the
+// state from the one above: the base governs, with the capacity 0 (on the unclipped P the top
+// point, the most negative, would have).
+TEST_F(ColumnLevel2States, TheStoredForceDecidesWhichPointGoverns) {
+    loads.caseMoment = 50000.0;
+    column.m_eqBasic.m_nEccentricMoment = 2;
+    const CColumnLevel2Result& r = Compute();
+    const std::size_t base = r.GetItemCount() - 1;
+    for (int state : {kLevel2Cracking, kLevel2FirstYield, kLevel2Ultimate}) {
+        SCOPED_TRACE(state);
+        for (std::size_t i = 0; i < r.GetItemCount(); ++i)
+            ASSERT_LT(r.GetItem(static_cast<std::ptrdiff_t>(i))->m_answers[static_cast<std::size_t>(state)].m_dP, 0.0);
+        const CColumnLV2MomentResult& record = r.m_states[static_cast<std::size_t>(state)];
+        EXPECT_EQ(record.m_nGoverningPoint, static_cast<std::int32_t>(base));
+        EXPECT_EQ(record.m_dHeight, 0.0);
+        EXPECT_DOUBLE_EQ(record.m_dY, 11.5);  // h = 10 + 1.5
+        EXPECT_EQ(record.m_dP, 0.0);
+        EXPECT_DOUBLE_EQ(record.m_dMe, 50000.0);
     }
 }
 

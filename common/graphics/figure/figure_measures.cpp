@@ -1,0 +1,63 @@
+#include "common/graphics/figure/figure_measures.h"
+
+#include "common/graphics/figure/figure_context.h"
+#include "common/graphics/surface/coordinates.h"
+#include "common/graphics/surface/drawing_surface.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace graphics {
+
+bool MeasureFigure(DrawingSurface& surface, FigureMeasures& m) {
+    const double mmPerUnit = GetMillimetresPerLogicalUnit(surface.GetMapMode(), surface.GetPixelsPerInch());
+    if (!(mmPerUnit > 0.0)) return false;
+    m.unitsPerMm = 1.0 / mmPerUnit;
+    m.lineHeight = MeasureFigureLineHeight(surface, m.unitsPerMm);
+    m.m15 = ToCoordinate(1.5 * m.lineHeight);
+    m.m25 = ToCoordinate(2.5 * m.unitsPerMm);
+    m.m1 = ToCoordinate(m.unitsPerMm);
+    return true;
+}
+
+bool LayoutFigureHeight(int frameTop, int frameBottom, const FigureMeasures& m, double H, double& verticalScale,
+                        int& yTop, int& yBase) {
+    if (!(H > 0.0)) return false;
+    const int A = std::abs(frameBottom - frameTop) - 2 * (m.lineHeight + m.m1);
+    verticalScale = (A - m.m15) / H;
+    if (!(verticalScale > 0.0)) return false;
+    const int h = ToCoordinate(verticalScale * H);
+    yTop = (A - h - m.m15) / 2 + m.lineHeight + m.m1 + m.m15;
+    yBase = yTop + h;
+    return true;
+}
+
+bool LayoutShearDiagram(int frameLeft, int frameRight, const FigureMeasures& m, double V, double& horizontalScale,
+                        int& xLeft, int& xAxis) {
+    if (!(V > 0.0)) return false;
+    const double S = 1.2 * V;
+    const int W = std::abs(frameRight - frameLeft) - 2 * (m.m1 + m.m15) - m.m25;
+    horizontalScale = W / (2.0 * S);
+    if (!(horizontalScale > 0.0)) return false;
+    const int w = ToCoordinate(2.0 * S * horizontalScale);
+    xLeft = (W - w) / 2 + m.m1 + m.m15;
+    xAxis = ToCoordinate(S * horizontalScale) + xLeft + m.m25 + m.m15;
+    return true;
+}
+
+void ChooseAxisTicks(double S, int& tickCount, double& tickStep) {
+    double decade = 1.0;
+    while (S >= 10.0) {
+        S *= 0.1;
+        decade *= 10.0;
+    }
+    if (S > 5.0) {
+        tickCount = 4;
+        tickStep = 0.5 * decade;
+    } else {
+        tickCount = 5;
+        tickStep = 0.2 * decade;
+    }
+}
+
+}  // namespace graphics

@@ -1,0 +1,377 @@
+#include "common/graphics/pdf/pdf_surface.h"
+
+#include "common/graphics/surface/arc_geometry.h"
+#include "common/graphics/surface/font_faces.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <tuple>
+
+namespace graphics {
+
+struct PdfSurface::Cairo {
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    // Font descriptions by (family, cell height in 1/64 pixel, weight, italic): the size whose line
+    // is that high.
+    std::map<std::tuple<std::string, long, int, bool>, PangoFontDescription*> fonts;
+
+    ~Cairo() {
+        for (auto& [key, description] : fonts) pango_font_description_free(description);
+        if (cr) cairo_destroy(cr);
+        if (surface) cairo_surface_destroy(surface);
+    }
+};
+
+namespace {
+
+double ToPoints(double mm) { return mm / 25.4 * 72.0; }
+
+void SetColour(cairo_t* cr, Colour c) { cairo_set_source_rgb(cr, c.red / 255.0, c.green / 255.0, c.blue / 255.0); }
+
+PangoLayout* MakeLayout(cairo_t* cr, PangoFontDescription* description, std::string_view text, const Font& font) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
+    cairo_font_options_destroy(options);
+    pango_layout_context_changed(layout);
+    pango_layout_set_font_description(layout, description);
+    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+    if (font.underline || font.strikeOut) {
+        PangoAttrList* attributes = pango_attr_list_new();
+        if (font.underline) pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        if (font.strikeOut) pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
+        pango_layout_set_attributes(layout, attributes);
+        pango_attr_list_unref(attributes);
+    }
+    return layout;
+}
+
+// The description of the font whose line (ascent + descent) is `cell` device pixels high: measured
+// once at that size, then scaled by the ratio.
+PangoFontDescription* Describe(PdfSurface::Cairo& c, const Font& font, double cell) {
+    const std::string family = MapFontFace(font.face);
+    const auto key = std::tuple{family, std::lround(cell * 64), font.weight, font.italic};
+    if (auto found = c.fonts.find(key); found != c.fonts.end()) return found->second;
+    PangoFontDescription* description = pango_font_description_new();
+    pango_font_description_set_family(description, family.c_str());
+    pango_font_description_set_weight(description, static_cast<PangoWeight>(std::clamp(font.weight, 100, 1000)));
+    pango_font_description_set_style(description, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_absolute_size(description, cell * PANGO_SCALE);
+    PangoLayout* layout = MakeLayout(c.cr, description, "あ", Font{});
+    PangoRectangle logical{};
+    pango_layout_get_extents(layout, nullptr, &logical);
+    g_object_unref(layout);
+    if (logical.height > 0)
+        pango_font_description_set_absolute_size(description, cell * cell * PANGO_SCALE * PANGO_SCALE / logical.height);
+    c.fonts.emplace(key, description);
+    return description;
+}
+
+}  // namespace
+
+PdfSurface::PdfSurface(const std::string& path, const PdfPaper& paper, MapMode mode)
+    : paper_(paper), mode_(mode), cairo_(std::make_unique<Cairo>()) {
+    SetMapMode(mode);
+    cairo_->surface = cairo_pdf_surface_create(path.c_str(), ToPoints(paper.widthMm), ToPoints(paper.heightMm));
+    if (cairo_surface_status(cairo_->surface) != CAIRO_STATUS_SUCCESS) {
+        error_ = cairo_status_to_string(cairo_surface_status(cairo_->surface));
+        return;
+    }
+    cairo_->cr = cairo_create(cairo_->surface);
+    // Device pixels of the printer, from the corner of its printable area.
+    const double points = 72.0 / paper.dotsPerInch;
+    cairo_scale(cairo_->cr, points, points);
+    const double edge = paper.edgeMm / 25.4 * paper.dotsPerInch;
+    cairo_translate(cairo_->cr, edge, edge);
+}
+
+PdfSurface::~PdfSurface() { Close(); }
+
+bool PdfSurface::IsOpen() const { return cairo_ && cairo_->cr != nullptr; }
+
+void PdfSurface::SetMapMode(MapMode mode) {
+    mode_ = mode;
+    scale_ = GetDevicePixelsPerLogicalUnit(mode, paper_.dotsPerInch);
+    if (!(scale_ > 0.0)) scale_ = 1.0;
+}
+
+PdfSurface::DevicePoint PdfSurface::ToDevice(Point logical) const {
+    const double ySign = IsYUp(mode_) ? -1.0 : 1.0;
+    return {origin_.x + logical.x * scale_, origin_.y + ySign * logical.y * scale_};
+}
+
+double PdfSurface::CellHeight() const {
+    const Font& font = GetFont();
+    const double cell = font.height > 0 ? font.height * scale_ : font.size * paper_.dotsPerInch / 720.0;
+    return std::max(cell, 1.0);
+}
+
+void PdfSurface::BeginPage() {
+    if (!IsOpen() || inPage_) return;
+    inPage_ = true;
+    cairo_save(cairo_->cr);
+}
+
+void PdfSurface::EndPage() {
+    if (!IsOpen() || !inPage_) return;
+    cairo_restore(cairo_->cr);
+    cairo_show_page(cairo_->cr);
+    inPage_ = false;
+    ++pages_;
+}
+
+bool PdfSurface::Close() {
+    if (!IsOpen()) return error_.empty();
+    if (inPage_) EndPage();
+    cairo_surface_finish(cairo_->surface);
+    const cairo_status_t status = cairo_surface_status(cairo_->surface);
+    if (status != CAIRO_STATUS_SUCCESS) error_ = cairo_status_to_string(status);
+    cairo_destroy(cairo_->cr);
+    cairo_->cr = nullptr;
+    return error_.empty();
+}
+
+Size PdfSurface::GetTextExtent(std::string_view text) const {
+    const double cell = CellHeight();
+    const int height = static_cast<int>(std::lround(cell / scale_));
+    if (!IsOpen()) return {0, height};
+    PangoLayout* layout = MakeLayout(cairo_->cr, Describe(*cairo_, GetFont(), cell), text, GetFont());
+    int width = 0;
+    pango_layout_get_size(layout, &width, nullptr);
+    g_object_unref(layout);
+    return {static_cast<int>(std::lround(static_cast<double>(width) / PANGO_SCALE / scale_)), height};
+}
+
+std::optional<FontMetrics> PdfSurface::GetFontMetrics() const {
+    if (!IsOpen()) return std::nullopt;
+    const double cell = CellHeight();
+    PangoLayout* layout = MakeLayout(cairo_->cr, Describe(*cairo_, GetFont(), cell), "x", GetFont());
+    FontMetrics m;
+    m.height = static_cast<int>(std::lround(cell / scale_));
+    m.ascent = static_cast<int>(std::lround(static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE / scale_));
+    m.descent = m.height - m.ascent;
+    int width = 0;
+    pango_layout_get_size(layout, &width, nullptr);
+    m.averageCharWidth = static_cast<int>(std::lround(static_cast<double>(width) / PANGO_SCALE / scale_));
+    g_object_unref(layout);
+    return m;
+}
+
+void PdfSurface::DrawText(std::string_view text, Point topLeft) {
+    if (!IsOpen() || text.empty()) return;
+    cairo_t* cr = cairo_->cr;
+    const Font& font = GetFont();
+    PangoLayout* layout = MakeLayout(cr, Describe(*cairo_, font, CellHeight()), text, font);
+    const DevicePoint at = ToDevice(topLeft);
+    cairo_save(cr);
+    cairo_translate(cr, at.x, at.y);
+    // The escapement turns the base line counter-clockwise as seen on the page.
+    if (font.angle != 0) cairo_rotate(cr, -font.angle / 10.0 * std::numbers::pi / 180.0);
+    if (const std::optional<Colour> background = GetTextBackground()) {
+        int width = 0;
+        int height = 0;
+        pango_layout_get_size(layout, &width, &height);
+        SetColour(cr, *background);
+        cairo_rectangle(cr, 0, 0, static_cast<double>(width) / PANGO_SCALE, static_cast<double>(height) / PANGO_SCALE);
+        cairo_fill(cr);
+    }
+    SetColour(cr, GetTextColour());
+    cairo_move_to(cr, 0, 0);
+    pango_cairo_update_layout(cr, layout);
+    pango_cairo_show_layout(cr, layout);
+    cairo_restore(cr);
+    g_object_unref(layout);
+}
+
+void PdfSurface::PathOf(std::span<const Point> points) const {
+    cairo_new_path(cairo_->cr);
+    for (const Point& p : points) {
+        const DevicePoint d = ToDevice(p);
+        cairo_line_to(cairo_->cr, d.x, d.y);
+    }
+}
+
+void PdfSurface::Stroke() const {
+    cairo_t* cr = cairo_->cr;
+    const Pen& pen = GetPen();
+    if (pen.style == LineStyle::None) {
+        cairo_new_path(cr);
+        return;
+    }
+    SetColour(cr, pen.colour);
+    // Width 0 and the broken styles: one device pixel.
+    const bool broken = pen.style != LineStyle::Solid;
+    cairo_set_line_width(cr, broken || pen.width <= 0 ? 1.0 : std::max(1.0, pen.width * scale_));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    // Broken styles in steps of 1/100 inch, so that a leader reads as dots on paper.
+    const double s = paper_.dotsPerInch / 100.0;
+    const double dot[] = {s, s};
+    const double dash[] = {3 * s, s};
+    const double dashDot[] = {3 * s, s, s, s};
+    const double dashDotDot[] = {3 * s, s, s, s, s, s};
+    switch (pen.style) {
+    case LineStyle::Dot: cairo_set_dash(cr, dot, 2, 0); break;
+    case LineStyle::Dash: cairo_set_dash(cr, dash, 2, 0); break;
+    case LineStyle::DashDot: cairo_set_dash(cr, dashDot, 4, 0); break;
+    case LineStyle::DashDotDot: cairo_set_dash(cr, dashDotDot, 6, 0); break;
+    default: cairo_set_dash(cr, nullptr, 0, 0); break;
+    }
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+void PdfSurface::FillAndStroke() const {
+    cairo_t* cr = cairo_->cr;
+    cairo_close_path(cr);
+    if (GetBrush().style == FillStyle::Solid) {
+        SetColour(cr, GetBrush().colour);
+        cairo_set_fill_rule(cr, GetFillMode() == FillMode::Winding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill_preserve(cr);
+    }
+    Stroke();
+}
+
+void PdfSurface::DrawLine(Point from, Point to) {
+    if (!IsOpen()) return;
+    const Point points[] = {from, to};
+    PathOf(points);
+    Stroke();
+}
+
+void PdfSurface::DrawPolyline(std::span<const Point> points) {
+    if (!IsOpen() || points.size() < 2) return;
+    PathOf(points);
+    Stroke();
+}
+
+void PdfSurface::DrawPolygon(std::span<const Point> points) {
+    if (!IsOpen() || points.size() < 2) return;
+    PathOf(points);
+    FillAndStroke();
+}
+
+void PdfSurface::DrawRectangle(const Rect& rect) {
+    const Point corners[] = {{rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}};
+    DrawPolygon(corners);
+}
+
+void PdfSurface::DrawEllipse(const Rect& bounds) {
+    if (!IsOpen()) return;
+    const DevicePoint a = ToDevice({bounds.left, bounds.top});
+    const DevicePoint b = ToDevice({bounds.right, bounds.bottom});
+    const double width = std::abs(b.x - a.x);
+    const double height = std::abs(b.y - a.y);
+    if (width == 0 || height == 0) return;
+    cairo_t* cr = cairo_->cr;
+    cairo_new_path(cr);
+    cairo_save(cr);
+    cairo_translate(cr, (a.x + b.x) / 2, (a.y + b.y) / 2);
+    cairo_scale(cr, width / 2, height / 2);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+    cairo_restore(cr);
+    FillAndStroke();
+}
+
+namespace {
+
+// The arc's points in device pixels: FlattenArc works on whole pixels, y downward.
+std::vector<PointF> DeviceArc(const Rect& bounds, Point start, Point end, const auto& toDevice) {
+    const auto pixel = [&](Point p) {
+        const auto d = toDevice(p);
+        return Point{static_cast<int>(std::lround(d.x)), static_cast<int>(std::lround(d.y))};
+    };
+    const Point a = pixel({bounds.left, bounds.top});
+    const Point b = pixel({bounds.right, bounds.bottom});
+    const Rect device{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    return FlattenArc(device, pixel(start), pixel(end));
+}
+
+}  // namespace
+
+void PdfSurface::DrawArc(const Rect& bounds, Point start, Point end) {
+    if (!IsOpen()) return;
+    const std::vector<PointF> arc = DeviceArc(bounds, start, end, [this](Point p) { return ToDevice(p); });
+    if (arc.size() < 2) return;
+    cairo_new_path(cairo_->cr);
+    for (const PointF& p : arc) cairo_line_to(cairo_->cr, p.x, p.y);
+    Stroke();
+}
+
+void PdfSurface::DrawChord(const Rect& bounds, Point start, Point end) {
+    if (!IsOpen()) return;
+    const std::vector<PointF> arc = DeviceArc(bounds, start, end, [this](Point p) { return ToDevice(p); });
+    if (arc.size() < 2) return;
+    cairo_new_path(cairo_->cr);
+    for (const PointF& p : arc) cairo_line_to(cairo_->cr, p.x, p.y);
+    FillAndStroke();
+}
+
+void PdfSurface::FillRectangle(const Rect& rect, Colour colour) {
+    if (!IsOpen()) return;
+    const DevicePoint a = ToDevice({rect.left, rect.top});
+    const DevicePoint b = ToDevice({rect.right, rect.bottom});
+    SetColour(cairo_->cr, colour);
+    cairo_rectangle(cairo_->cr, std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    cairo_fill(cairo_->cr);
+}
+
+void PdfSurface::DrawBitmap(const Image& image, const Rect& target) {
+    if (!IsOpen() || image.IsEmpty() || image.rgb.size() < static_cast<std::size_t>(image.width) * image.height * 3)
+        return;
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.width, image.height);
+    if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(picture);
+        return;
+    }
+    cairo_surface_flush(picture);
+    unsigned char* data = cairo_image_surface_get_data(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    for (int y = 0; y < image.height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < image.width; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 3;
+            row[x] = static_cast<std::uint32_t>(image.rgb[i]) << 16 | static_cast<std::uint32_t>(image.rgb[i + 1]) << 8 |
+                     image.rgb[i + 2];
+        }
+    }
+    cairo_surface_mark_dirty(picture);
+    const DevicePoint a = ToDevice({target.left, target.top});
+    const DevicePoint b = ToDevice({target.right, target.bottom});
+    const double width = std::abs(b.x - a.x);
+    const double height = std::abs(b.y - a.y);
+    cairo_t* cr = cairo_->cr;
+    if (width > 0 && height > 0) {
+        cairo_save(cr);
+        cairo_translate(cr, std::min(a.x, b.x), std::min(a.y, b.y));
+        cairo_scale(cr, width / image.width, height / image.height);
+        cairo_set_source_surface(cr, picture, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    cairo_surface_destroy(picture);
+}
+
+void PdfSurface::SetClipRect(const Rect& rect) {
+    if (!IsOpen()) return;
+    const DevicePoint a = ToDevice({rect.left, rect.top});
+    const DevicePoint b = ToDevice({rect.right, rect.bottom});
+    cairo_reset_clip(cairo_->cr);
+    cairo_rectangle(cairo_->cr, std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    cairo_clip(cairo_->cr);
+}
+
+void PdfSurface::ResetClip() {
+    if (IsOpen()) cairo_reset_clip(cairo_->cr);
+}
+
+}  // namespace graphics

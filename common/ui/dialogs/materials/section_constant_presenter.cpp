@@ -1,0 +1,38 @@
+#include "common/ui/dialogs/materials/section_constant_presenter.h"
+
+#include "common/ui/dialogs/materials/material_fields.h"
+
+namespace {
+fields::FieldSpec Spec(int id, double upper, const char* format) {
+    fields::FieldSpec spec;
+    spec.id = id;
+    spec.range = {0.0, upper, fields::kBothOpen};
+    spec.family = fields::RangeFamily::B;
+    spec.format = format;
+    return spec;
+}
+}  // namespace
+
+SectionConstantPresenter::SectionConstantPresenter(const SectionConstantIds& ids) : ids_(ids) {
+    fields_.AddField(Spec(ids_.modularRatio, 100000.0, "%8.2f"), material_.m_dModularRatio);
+    fields_.AddField(Spec(ids_.concreteModulus, 1e20, "%10.2e"), material_.m_dConcreteModulus);
+    fields_.AddField(Spec(ids_.steelModulus, 1e20, "%10.2e"), material_.m_dSteelModulus);
+    fields_.AddField(Spec(ids_.ultimateStrain, 100.0, "%10.4f"), material_.m_dUltimateStrain);
+}
+
+void SectionConstantPresenter::CopyIn(const CRcMaterial& material, std::int32_t unitSystem, std::int32_t edition) {
+    material_.Copy(material);
+    unitSystem_ = unitSystem;
+    edition_ = edition;
+}
+
+void SectionConstantPresenter::AutoSet() {
+    {
+        const materials::SettingsScope settings(unitSystem_, edition_);
+        material_.CalcConcreteModulus(kConcreteMember);
+        material_.SetDefaultSteelModulus();
+        material_.SetDefaultModularRatio(kConcreteMember);
+        material_.CalcUltimateStrain();
+    }
+    for (const int id : fields_.FieldIds()) fields_.ExchangeField(id, false);
+}

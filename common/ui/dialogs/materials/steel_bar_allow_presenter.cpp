@@ -1,0 +1,68 @@
+#include "common/ui/dialogs/materials/steel_bar_allow_presenter.h"
+
+#include "common/rc/materials/steel_bar_table.h"
+#include "common/ui/dialogs/materials/material_fields.h"
+
+SteelBarAllowPresenter::SteelBarAllowPresenter(const SteelBarAllowIds& ids) : ids_(ids) {
+    for (int kind = 0; kind < CSteelBarAllowInfo::kKindCount; ++kind)
+        fields_.AddField(materials::StressFieldSpec(ids_.kinds[static_cast<std::size_t>(kind)]),
+                         values_[static_cast<std::size_t>(kind)]);
+}
+
+void SteelBarAllowPresenter::CopyIn(const CRcMaterial& material, std::int32_t unitSystem) {
+    material_.Copy(material);
+    unitSystem_ = unitSystem;
+    fields_.SetDefaultFormat(materials::StressFormat(unitSystem_));
+    LoadValues();
+}
+
+void SteelBarAllowPresenter::LoadValues() {
+    for (int kind = 0; kind < CSteelBarAllowInfo::kKindCount; ++kind)
+        values_[static_cast<std::size_t>(kind)] = material_.m_rebarAllow.GetValue(kind);
+}
+
+const CRcMaterial& SteelBarAllowPresenter::Result() {
+    for (int kind = 0; kind < CSteelBarAllowInfo::kKindCount; ++kind)
+        material_.m_rebarAllow.SetValue(kind, values_[static_cast<std::size_t>(kind)]);
+    return material_;
+}
+
+void SteelBarAllowPresenter::FillGrades() {
+    grades_.clear();
+    for (SteelGradePosition position = SteelBarTableFirstGrade(); position;) {
+        std::string name;
+        SteelBarTableNextGradeName(position, name);
+        grades_.push_back(name);
+    }
+    selected_ = -1;
+    // Without a grade in the table there is nothing to select: the material keeps its grade.
+    if (grades_.empty()) return;
+    selected_ = 0;
+    for (std::size_t i = 0; i < grades_.size(); ++i) {
+        if (grades_[i] == material_.m_strSteelGrade) {
+            selected_ = static_cast<int>(i);
+            break;
+        }
+    }
+    material_.m_strSteelGrade = grades_[static_cast<std::size_t>(selected_)];
+}
+
+void SteelBarAllowPresenter::SelectGrade(int index) {
+    if (index < 0 || index >= static_cast<int>(grades_.size())) return;
+    selected_ = index;
+    material_.m_strSteelGrade = grades_[static_cast<std::size_t>(index)];
+}
+
+void SteelBarAllowPresenter::AutoSet() {
+    // A table that is not there (its message is shown) or holds no grade sets nothing.
+    if (!theSteelBarTable.IsReady() || theSteelBarTable.GetGrades().empty()) return;
+    CSteelBarAllowInfo allowables;
+    {
+        const materials::SettingsScope settings(unitSystem_, g_CodeEdition);
+        // For a grade the table lacks, the table answers with its first grade's values.
+        SteelBarTableGetAllowInfo(material_.m_strSteelGrade, allowables);
+    }
+    for (int kind = 0; kind < CSteelBarAllowInfo::kKindCount; ++kind)
+        values_[static_cast<std::size_t>(kind)] = allowables.GetValue(kind);
+    for (const int id : fields_.FieldIds()) fields_.ExchangeField(id, false);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// What the unit-weight sheet ("単位重量の設定") decides: the ten unit weights of the pier on three
+// pages, "コンクリート", "水" and "土" (soils wet "一般" and submerged "水中"). Every value: family B,
+// 0 ≤ γ ≤ 1000, "%10.1f" in SI units (kN/m³) and "%10.2f" in gravitational units (tf/m³); a refused
+// value brings its page to the front. Cancel never asks.
+//
+// Opener contract (pier): CopyIn(the model's CUnitWeight, the unit system); run; on OK hand Result()
+// to CTarvoPCalc::SetUnitWeight, mark the document modified and clear kPierClearMask (every result
+// up to and including the stability ground reaction).
+
+#include "common/model/loads/unit_weight.h"
+#include "common/ui/fields/edit_sheet.h"
+#include "common/ui/fields/field_editor.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One edit of a page.
+struct UnitWeightRow {
+    const char* label;  // row label (the soil page: the soil, its two edits wet then submerged)
+    int editId;
+    double CUnitWeight::*member;
+    int unitId;  // unit caption beside the edit; -1 none
+};
+
+struct UnitWeightPageLayout {
+    const char* tab;
+    int templateId;
+    std::vector<UnitWeightRow> rows;
+};
+
+class UnitWeightSheetPresenter {
+public:
+    static constexpr const char* kCaption = "単位重量の設定";
+    static constexpr int kWidth = 300;
+    static constexpr std::int32_t kPierClearMask = 0xFFF;
+    static constexpr int kUnitWeightKind = 31;  // CUnitLabel's quantity kind
+    // The soil page: column headings and the unit caption at its top left.
+    static constexpr int kIdWetHeading = 1321, kIdSubmergedHeading = 1322, kIdSoilUnit = 1316;
+
+    UnitWeightSheetPresenter();
+
+    static const std::array<UnitWeightPageLayout, 3>& Pages();
+    fields::FieldEditor& Page(int index) { return pages_.at(static_cast<std::size_t>(index)); }
+    fields::EditSheet& Sheet() { return sheet_; }
+
+    // The weights and the unit system (1 SI); the display format follows the unit system.
+    void CopyIn(const CUnitWeight& weights, std::int32_t unitSystem);
+    const CUnitWeight& Result() const { return weights_; }
+    std::int32_t UnitSystem() const { return unitSystem_; }
+    std::string Format() const { return unitSystem_ == 1 ? "%10.1f" : "%10.2f"; }
+
+    // The unit in markup ("kN/@RU[m][3]") and the soil page's caption "(単位：kN/@RU[m][3])".
+    std::string UnitMarkup() const;
+    std::string SoilUnitCaption() const;
+
+private:
+    CUnitWeight weights_;
+    std::int32_t unitSystem_ = 1;
+    std::array<fields::FieldEditor, 3> pages_;
+    fields::EditSheet sheet_;
+};

@@ -1,0 +1,266 @@
+#include "common/ui/fields/field_editor.h"
+
+#include "common/ui/fields/field_text.h"
+#include "platform/core/message_service.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fields {
+
+namespace {
+// Sets a guard for a scope and puts back what it was.
+class GuardScope {
+public:
+    explicit GuardScope(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
+    ~GuardScope() { flag_ = previous_; }
+    GuardScope(const GuardScope&) = delete;
+    GuardScope& operator=(const GuardScope&) = delete;
+
+private:
+    bool& flag_;
+    bool previous_;
+};
+
+std::string TrimLeadingBlanks(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+}  // namespace
+
+bool AskDiscardChanges() {
+    return platform::Messages().Show(kDiscardChangesQuestion, platform::DefaultCaption(),
+                                     platform::MessageIcon::Question,
+                                     platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes;
+}
+
+void FieldEditor::AddField(const FieldSpec& spec, double& member) {
+    Field f;
+    f.spec = spec;
+    f.real = &member;
+    f.accepted = member;
+    fields_.push_back(f);
+}
+
+void FieldEditor::AddField(const FieldSpec& spec, std::int32_t& member) {
+    Field f;
+    f.spec = spec;
+    f.integer = &member;
+    f.accepted = ShownValue(f);
+    fields_.push_back(f);
+}
+
+std::vector<int> FieldEditor::FieldIds() const {
+    std::vector<int> ids;
+    for (const Field& f : fields_) ids.push_back(f.spec.id);
+    return ids;
+}
+
+FieldEditor::Field* FieldEditor::Find(int id) {
+    if (id < 0) return nullptr;
+    auto it = std::find_if(fields_.begin(), fields_.end(), [id](const Field& f) { return f.spec.id == id; });
+    return it == fields_.end() ? nullptr : &*it;
+}
+
+const FieldEditor::Field* FieldEditor::Find(int id) const { return const_cast<FieldEditor*>(this)->Find(id); }
+
+const FieldSpec* FieldEditor::Spec(int id) const {
+    const Field* f = Find(id);
+    return f ? &f->spec : nullptr;
+}
+
+void FieldEditor::SetFieldFormat(int id, const std::string& format) {
+    if (Field* f = Find(id)) f->spec.format = format;
+}
+
+std::string FieldEditor::FormatOf(int id) const {
+    const Field* f = Find(id);
+    if (f == nullptr || f->spec.format.empty()) return defaultFormat_;
+    return f->spec.format;
+}
+
+void FieldEditor::SetFieldRange(int id, const Range& range) {
+    if (Field* f = Find(id)) f->spec.range = range;
+}
+
+double FieldEditor::ShownValue(const Field& f) const {
+    if (f.real != nullptr) return *f.real;
+    const double index = static_cast<double>(*f.integer);
+    return f.spec.oneBased ? index + 1.0 : index;
+}
+
+double FieldEditor::CheckedValue(const Field& f) const { return f.holding ? f.held : ShownValue(f); }
+
+void FieldEditor::StoreShownValue(Field& f, double value) {
+    if (f.real != nullptr) {
+        *f.real = value;
+        return;
+    }
+    const std::int32_t n = TruncateToInt(value);
+    *f.integer = f.spec.oneBased ? (n == INT32_MIN ? n : n - 1) : n;
+}
+
+void FieldEditor::Show(Field& f) {
+    const double value = f.holding ? f.held : ShownValue(f);
+    WriteText(f.spec.id, NumberText(FormatOf(f.spec.id), value));
+}
+
+void FieldEditor::WriteText(int id, const std::string& text) {
+    if (host_ == nullptr) return;
+    GuardScope writing(writing_);
+    host_->SetFieldText(id, text);
+}
+
+void FieldEditor::Warn(const std::string& text, const std::string& caption) {
+    platform::Messages().Show(text, caption.empty() ? platform::DefaultCaption() : caption,
+                              platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+}
+
+void FieldEditor::Open() {
+    pending_ = -1;
+    closing_ = false;
+    GuardScope writing(writing_);
+    GuardScope checking(checking_);
+    for (Field& f : fields_) {
+        f.holding = false;
+        Accept(f);
+        if (f.inUse) Show(f);
+    }
+}
+
+void FieldEditor::OnTextChanged(int id) {
+    if (writing_ || !HasField(id)) return;
+    pending_ = id;
+}
+
+void FieldEditor::OnFieldLeft(int id) {
+    if (checking_ || closing_) return;
+    ExchangeField(id, true);
+}
+
+void FieldEditor::ExchangeField(int id, bool read) {
+    Field* f = Find(id);
+    // A field out of use keeps its member; its control may show a placeholder.
+    if (f == nullptr || host_ == nullptr || !f->inUse) return;
+    if (read) {
+        const std::string text = TrimLeadingBlanks(host_->FieldText(id));
+        if (f->spec.family == RangeFamily::Held) {
+            f->held = (f->spec.range.flags & kIntegerBounds) ? static_cast<double>(ReadIntegerText(text))
+                                                               : ReadNumberText(text);
+            f->holding = true;
+        } else {
+            StoreShownValue(*f, ReadNumberText(text));
+        }
+        // A field read without a change of its text only takes its own value back.
+        if (pending_ != id && !f->holding) Accept(*f);
+    }
+    Show(*f);
+}
+
+bool FieldEditor::ValidateField(int id) {
+    Field* f = Find(id);
+    if (f == nullptr) return true;
+    GuardScope checking(checking_);
+    const double value = CheckedValue(*f);
+    if (InRange(value, f->spec.range)) {
+        if (f->holding) {
+            f->holding = false;
+            StoreShownValue(*f, value);
+            Show(*f);
+        }
+        Accept(*f);
+        if (onAccepted_) onAccepted_(id);
+        return true;
+    }
+    Warn(RangeMessage(f->spec.family, f->spec.range, FormatOf(id), f->spec.integerFormat), caption_);
+    if (f->holding) {
+        // The member never takes a refused held value: the field shows the member again.
+        f->holding = false;
+        Show(*f);
+    }
+    if (host_ != nullptr) host_->FocusField(id);
+    return false;
+}
+
+bool FieldEditor::ValidatePendingEdit(int id) {
+    if (pending_ < 0) return true;
+    if (id > 0) {
+        if (checking_ || closing_) return true;
+        const FocusPlace place = host_ != nullptr ? host_->WhereIsFocus() : FocusPlace{};
+        switch (place.kind) {
+        case FocusPlace::Nowhere:
+        case FocusPlace::Self:
+        case FocusPlace::CancelButton:
+        case FocusPlace::SheetOwner:
+            return true;
+        case FocusPlace::Control:
+            // Back in the field being corrected (the toolkit may deliver focus changes late).
+            if (place.id == pending_) return true;
+            break;
+        case FocusPlace::Elsewhere:
+            break;
+        }
+    }
+    if (!ValidateField(pending_)) return false;
+    pending_ = -1;
+    return true;
+}
+
+bool FieldEditor::CheckRange(double value, const Range& range, const std::string& format, const std::string& caption) {
+    if (InRange(value, range)) return true;
+    GuardScope checking(checking_);
+    Warn(RangeMessageA(range, format), caption);
+    return false;
+}
+
+bool FieldEditor::CheckSpacedRange(double value, const Range& range, const std::string& format) {
+    if (InSpacedRange(value, range)) return true;
+    GuardScope checking(checking_);
+    Warn(RangeMessageSpaced(range, format), std::string());
+    return false;
+}
+
+bool FieldEditor::OnOk() {
+    if (pending_ >= 0) ExchangeField(pending_, true);
+    return ValidatePendingEdit(-1);
+}
+
+bool FieldEditor::OnCancel() {
+    closing_ = true;
+    if (!modified_ || AskDiscardChanges()) return true;
+    closing_ = false;
+    return false;
+}
+
+bool FieldEditor::OnQueryCancel() {
+    if (OnCancel()) return true;
+    OnOk();
+    return false;
+}
+
+void FieldEditor::SetFieldInUse(int id, bool inUse) {
+    Field* f = Find(id);
+    if (f == nullptr || f->inUse == inUse) return;
+    f->inUse = inUse;
+    if (!inUse) {
+        // An edit not yet checked is kept when it would pass and dropped when it would not; a value
+        // that was refused goes back to the last one accepted.
+        if (pending_ == id || f->holding) {
+            const double value = CheckedValue(*f);
+            if (InRange(value, f->spec.range)) StoreShownValue(*f, value);
+            else StoreShownValue(*f, f->accepted);
+            f->holding = false;
+            Accept(*f);
+        }
+        if (pending_ == id) pending_ = -1;
+        return;
+    }
+    Show(*f);
+}
+
+bool FieldEditor::IsFieldInUse(int id) const {
+    const Field* f = Find(id);
+    return f != nullptr && f->inUse;
+}
+
+}  // namespace fields

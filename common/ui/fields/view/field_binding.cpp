@@ -1,0 +1,79 @@
+#include "common/ui/fields/view/field_binding.h"
+
+#include <wx/nonownedwnd.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+#include <wx/window.h>
+
+namespace fields {
+
+FieldBinding::FieldBinding(wxWindow& window, FieldEditor& editor) : window_(window), editor_(editor) {}
+
+void FieldBinding::BindControls() {
+    editor_.SetHost(this);
+    if (bound_) return;
+    bound_ = true;
+    for (const int id : editor_.FieldIds()) {
+        wxWindow* control = window_.FindWindow(id);
+        if (control == nullptr) continue;
+        control->Bind(wxEVT_TEXT, &FieldBinding::OnText, this);
+        control->Bind(wxEVT_KILL_FOCUS, &FieldBinding::OnKillFocus, this);
+    }
+}
+
+std::string FieldBinding::FieldText(int id) {
+    auto* text = dynamic_cast<wxTextCtrl*>(window_.FindWindow(id));
+    return text ? text->GetValue().utf8_string() : std::string();
+}
+
+void FieldBinding::SetFieldText(int id, const std::string& value) {
+    if (auto* text = dynamic_cast<wxTextCtrl*>(window_.FindWindow(id))) text->ChangeValue(wxString::FromUTF8(value));
+}
+
+wxWindow* FieldBinding::TopWindow() const { return wxGetTopLevelParent(&window_); }
+
+FocusPlace FieldBinding::WhereIsFocus() {
+    wxWindow* focus = wxWindow::FindFocus();
+    if (focus == nullptr) return {FocusPlace::Nowhere, -1};
+    wxWindow* top = TopWindow();
+    if (focus == &window_ || focus == top) return {FocusPlace::Self, -1};
+    if (top != nullptr && focus == top->FindWindow(wxID_CANCEL)) return {FocusPlace::CancelButton, wxID_CANCEL};
+    // A page's sheet is owned by the window that opened or embeds it.
+    if (top != nullptr && top != &window_ && focus == top->GetParent()) return {FocusPlace::SheetOwner, -1};
+    for (wxWindow* w = focus->GetParent(); w != nullptr; w = w->GetParent()) {
+        if (w == &window_) return {FocusPlace::Control, focus->GetId()};
+    }
+    return {FocusPlace::Elsewhere, focus->GetId()};
+}
+
+void FieldBinding::FocusField(int id) {
+    if (activate_) activate_();
+    if (wxWindow* control = window_.FindWindow(id)) control->SetFocus();
+}
+
+void FieldBinding::OnText(wxCommandEvent& event) {
+    event.Skip();
+    editor_.OnTextChanged(event.GetId());
+}
+
+void FieldBinding::OnKillFocus(wxFocusEvent& event) {
+    event.Skip();
+    if (editor_.IsChecking() || editor_.IsClosing()) return;
+    editor_.OnFieldLeft(event.GetId());
+    CheckLater(event.GetId());
+}
+
+void FieldBinding::CheckLater(int id) {
+    if (checkQueued_) return;
+    checkQueued_ = true;
+    window_.CallAfter([this, id] {
+        checkQueued_ = false;
+        if (editor_.IsChecking() || editor_.IsClosing()) return;
+        // A dialog or sheet that has ended checks nothing (a page behind another tab still does).
+        wxWindow* top = TopWindow();
+        if (top == nullptr || !top->IsShown()) return;
+        editor_.ValidatePendingEdit(id);
+    });
+}
+
+}  // namespace fields

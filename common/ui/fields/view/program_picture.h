@@ -1,0 +1,11 @@
+#pragma once
+// A picture that ships beside the program (bitmaps/...): empty when the file is missing, so a
+// dialog then shows its place blank.
+
+#include <wx/bitmap.h>
+
+namespace fields {
+
+wxBitmap LoadProgramPicture(const char* relativePath);
+
+}  // namespace fields

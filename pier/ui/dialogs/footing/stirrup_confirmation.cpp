@@ -1,0 +1,43 @@
+#include "pier/ui/dialogs/footing/stirrup_confirmation.h"
+
+#include "common/rc/check/rc_shear_arrangement.h"
+#include "common/rc/design/rc_shear_arrange_design.h"
+#include "common/ui/dialogs/shear/stirrup_select_presenter.h"
+
+namespace pier {
+
+namespace {
+// Points the design at another arrangement for a scope.
+class ArrangementSwap {
+public:
+    ArrangementSwap(CRcShearArrangeDesign& design, CRcShearStArrInfo* arrangement)
+        : design_(design), previous_(design.m_data.m_pArrangement) {
+        design_.m_data.m_pArrangement = arrangement;
+    }
+    ~ArrangementSwap() { design_.m_data.m_pArrangement = previous_; }
+    ArrangementSwap(const ArrangementSwap&) = delete;
+    ArrangementSwap& operator=(const ArrangementSwap&) = delete;
+
+private:
+    CRcShearArrangeDesign& design_;
+    CRcShearStArrInfo* previous_;
+};
+}  // namespace
+
+int ConfirmFootingStirrups(calc::StirrupChoice& choice, StirrupSelectPresenter& selection, std::int32_t unitSystem,
+                           const std::function<bool()>& runSelection) {
+    if (choice.design == nullptr || choice.stirrups == nullptr) return 0;
+    CRcShearStArrInfo working;
+    working.Copy(*choice.stirrups);
+    ArrangementSwap swap(*choice.design, &working);
+    if (selection.Prepare(*choice.design, unitSystem) == 0) return 0;
+    if (!runSelection()) return 0;
+    // The position keeps its own section; the choice and the cases that govern it come over.
+    choice.stirrups->m_nRequiredIndices = working.m_nRequiredIndices;
+    choice.stirrups->m_nMinimumIndices = working.m_nMinimumIndices;
+    choice.stirrups->m_dStoredValue = working.m_dStoredValue;
+    choice.stirrups->CopyArrangementValues(working);
+    return 1;
+}
+
+}  // namespace pier

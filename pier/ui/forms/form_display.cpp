@@ -1,0 +1,21 @@
+#include "pier/ui/forms/form_display.h"
+
+#include "common/model/text/text_format.h"
+
+namespace pier::ui {
+
+void FormDisplay::SetNumber(int controlId, const char* format, double value, bool trimmed) {
+    SetText(controlId, trimmed ? FormatNumberTrimmed(format, value) : FormatNumber(format, value));
+}
+
+std::string FormDisplay::Text(int controlId) const {
+    auto it = m_texts.find(controlId);
+    return it != m_texts.end() ? it->second : std::string();
+}
+
+bool FormDisplay::IsEnabled(int controlId) const {
+    auto it = m_enabled.find(controlId);
+    return it == m_enabled.end() || it->second;
+}
+
+}  // namespace pier::ui

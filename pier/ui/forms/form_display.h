@@ -1,0 +1,37 @@
+#pragma once
+// What a form's display routine shows, without the toolkit: per control id of the form's template
+// its text and whether it is enabled, and the summary grid. The form's view copies it into its
+// controls after every call into the form (see FormView).
+
+#include <map>
+#include <string>
+
+#include "pier/ui/forms/grid_cells.h"
+
+namespace pier::ui {
+
+class FormDisplay {
+public:
+    // The control's text: a static's caption, an edit control's value.
+    void SetText(int controlId, const std::string& text) { m_texts[controlId] = text; }
+    // The value with one printf format ("%10.2f"): trimmed of the blanks in front, or as the
+    // field width leaves it (for a right-aligned static).
+    void SetNumber(int controlId, const char* format, double value, bool trimmed);
+    void Enable(int controlId, bool enabled) { m_enabled[controlId] = enabled; }
+
+    // "" for a control never written; a control never disabled is enabled.
+    std::string Text(int controlId) const;
+    bool IsEnabled(int controlId) const;
+    const std::map<int, std::string>& Texts() const { return m_texts; }
+    const std::map<int, bool>& Enables() const { return m_enabled; }
+
+    GridCells& Grid() { return m_grid; }
+    const GridCells& Grid() const { return m_grid; }
+
+private:
+    std::map<int, std::string> m_texts;
+    std::map<int, bool> m_enabled;
+    GridCells m_grid;
+};
+
+}  // namespace pier::ui

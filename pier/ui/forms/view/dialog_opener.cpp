@@ -1,0 +1,26 @@
+#include "pier/ui/forms/view/dialog_opener.h"
+
+namespace pier::ui {
+
+DialogRunners& DialogRunners::Instance() {
+    static DialogRunners runners;
+    return runners;
+}
+
+bool DialogRunners::Register(const std::string& className, DialogRunner runner) {
+    if (!runner) return false;
+    return m_runners.emplace(className, std::move(runner)).second;
+}
+
+const DialogRunner* DialogRunners::Find(const std::string& className) const {
+    auto it = m_runners.find(className);
+    return it != m_runners.end() ? &it->second : nullptr;
+}
+
+int WxFormOpener::DoModal(const DialogKey& dialog, DialogBlock block) {
+    const DialogRunner* runner = DialogRunners::Instance().Find(dialog.className != nullptr ? dialog.className : "");
+    if (runner == nullptr) return kIdCancel;
+    return (*runner)(m_parent, dialog.id, block) == kIdOk ? kIdOk : kIdCancel;
+}
+
+}  // namespace pier::ui

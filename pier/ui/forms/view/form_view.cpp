@@ -1,0 +1,61 @@
+#include "pier/ui/forms/view/form_view.h"
+
+#include <wx/button.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "pier/ui/forms/view/grid_view.h"
+#include "platform/ui/dialog_units.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/wx_text.h"
+
+namespace pier::ui {
+
+FormView::FormView(wxWindow* parent, CFormBase& form)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL), m_form(form) {}
+
+void FormView::OnInitialUpdate() {
+    if (m_form.IsFirstDisplay()) OnFirstDisplay();
+    m_form.OnInitialUpdate();
+    ApplyDisplay();
+}
+
+void FormView::OnUpdate(PaneView* /*sender*/) {
+    m_form.OnUpdate();
+    ApplyDisplay();
+    Refresh();
+}
+
+void FormView::ApplyDisplay() {
+    const FormDisplay& shown = m_form.Shown();
+    for (const auto& [id, text] : shown.Texts()) {
+        wxWindow* control = FindWindow(id);
+        if (control == nullptr) continue;
+        if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) {
+            if (edit->GetValue() != U(text)) edit->ChangeValue(U(text));
+        } else if (auto* label = dynamic_cast<wxStaticText*>(control)) {
+            if (label->GetLabelText() != U(text)) label->SetLabelText(U(text));
+        } else if (control->GetLabel() != U(text)) {
+            control->SetLabel(U(text));
+        }
+    }
+    for (const auto& [id, enabled] : shown.Enables()) {
+        if (wxWindow* control = FindWindow(id)) control->Enable(enabled);
+    }
+    if (m_grid != nullptr) ApplyGridCells(shown.Grid(), *m_grid);
+    Layout();
+}
+
+void FormView::BindButton(int controlId, std::function<void()> handler) {
+    Bind(
+        wxEVT_BUTTON,
+        [this, handler = std::move(handler)](wxCommandEvent&) {
+            handler();
+            ApplyDisplay();
+        },
+        controlId);
+}
+
+wxSize FormView::DialogUnits(int width, int height) const { return platform::DialogSizeToPixels(*this, width, height); }
+
+}  // namespace pier::ui

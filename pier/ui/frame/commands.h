@@ -1,0 +1,46 @@
+#pragma once
+// The commands of the main window's menu and toolbar 85: the framework's document and print
+// commands by their framework ids (the wx view maps them onto the toolkit's own ids), and the
+// program's own commands. The toolbar's buttons in their order, with the status-bar prompt and
+// the tool tip of each.
+
+#include <span>
+
+namespace pier::ui {
+
+// The framework's commands.
+inline constexpr int kCmdFileNew = 57600;
+inline constexpr int kCmdFileOpen = 57601;
+inline constexpr int kCmdFileSave = 57603;
+inline constexpr int kCmdFilePrint = 57607;
+inline constexpr int kCmdFilePrintPreview = 57609;
+inline constexpr int kCmdAppAbout = 57664;
+
+// The program's own commands.
+inline constexpr int kCmdOptions = 32773;
+inline constexpr int kCmdViewFit = 32784;
+inline constexpr int kCmdViewEnlarge = 32785;
+inline constexpr int kCmdViewReduce = 32786;
+inline constexpr int kCmdStabilityResults = 32788;
+inline constexpr int kCmdBeamResults = 32789;
+inline constexpr int kCmdColumnLevel2Results = 32790;
+inline constexpr int kCmdColumnResults = 32791;
+inline constexpr int kCmdFootingResults = 32792;
+inline constexpr int kCmdFootingLevel2Results = 32793;
+inline constexpr int kCmdPrintOrder = 32794;
+inline constexpr int kCmdPageFormat = 32795;
+inline constexpr int kCmdQuantityResults = 32796;
+inline constexpr int kCmdCostResults = 32797;
+
+// One place of toolbar 85: a button, or a separator (command 0).
+struct ToolbarButton {
+    int command;
+    const char* prompt;   // the status bar's text while the pointer is over the button
+    const char* toolTip;
+};
+
+// The 21 places of toolbar 85 (17 buttons, 4 separators), left to right. Button n is the n-th
+// 16 x 15 image of the toolbar bitmap.
+std::span<const ToolbarButton> ToolbarButtons();
+
+}  // namespace pier::ui

@@ -1,0 +1,15 @@
+#include "pier/ui/frame/row_ratio.h"
+
+namespace pier::ui {
+
+double StoreRowRatio(int upperHeight, int lowerHeight) {
+    if (upperHeight <= 0) return kCollapsedRowRatio;
+    return static_cast<double>(lowerHeight) / static_cast<double>(upperHeight);
+}
+
+int KeepRowRatio(int total, double ratio) {
+    if (total <= 0 || ratio < 0.0) return 0;
+    return static_cast<int>(static_cast<double>(total) / (ratio + 1.0));
+}
+
+}  // namespace pier::ui

@@ -1,0 +1,129 @@
+#pragma once
+// CMainFrame: the pier program's main window, 600 x 420 at first. Its menu (File and Help), the
+// recent-file list, documents dropped on it and the help book's path; toolbar 85 and a status bar
+// with the lock-key indicators; and three panes in two splitters: the tab frame with the trees on
+// the left, and on the right the structure overview above the form pane, which holds one input
+// form at a time. The frame replaces the form (ShowForm), keeps the division of the right-hand
+// column when it is resized, and passes the document's updates to the panes.
+//
+// The document's view (CVelquinView) attaches the pier document when a document is created or
+// opened, passes its updates, and detaches it before the document goes.
+
+#include <filesystem>
+#include <memory>
+
+#include "pier/ui/forms/form_base.h"
+#include "pier/ui/forms/view/form_registry.h"
+#include "platform/ui/sdi_frame.h"
+
+class wxMenu;
+class wxPanel;
+class wxSplitterWindow;
+
+namespace pier {
+
+class CVelquinDoc;
+
+namespace ui {
+class CLockSplitterWnd;
+class CMainTabFrame;
+class FormView;
+class PaneView;
+}  // namespace ui
+
+// The toolkit's id of a command of commands.h: the framework's document, print and about commands
+// are the toolkit's own (wxID_NEW, ...); the program's commands 32768 and above are moved below the
+// toolkit's limit of 32767 (to wxID_HIGHEST + 100 and on). Menus and toolbar use the same ids.
+int ToolkitCommand(int command);
+
+class CMainFrame : public platform::SdiFrame, public ui::FormContext {
+public:
+    static constexpr int kWidth = 600, kHeight = 420;
+
+    explicit CMainFrame(std::unique_ptr<platform::SdiDocManager> manager);
+    ~CMainFrame() override;
+
+    wxMenu* FileMenu() const { return m_fileMenu; }
+    // The help book beside the program (its path with the extension chm).
+    const std::filesystem::path& HelpFilePath() const { return m_helpFilePath; }
+
+    // --- The document ---
+    void AttachDocument(CVelquinDoc& document);
+    void DetachDocument();
+    CVelquinDoc* PierDocument() const { return m_doc; }
+    // The document updated its views: the first time after it was attached every pane has its
+    // initial update and the selected item is dispatched for it; afterwards every pane is updated.
+    void OnDocumentUpdate();
+    // Every pane but the sender is updated (the tab frame, the structure overview, the form).
+    void UpdatePanes(ui::PaneView* sender);
+
+    // --- The panes ---
+    // The tab frame while a document is attached, else null.
+    ui::CMainTabFrame* FindTabFrame() const { return m_doc != nullptr ? m_tabFrame : nullptr; }
+    ui::CMainTabFrame* TabFrame() const { return m_tabFrame; }
+    wxSplitterWindow* OuterSplitter() const;
+    wxSplitterWindow* InnerSplitter() const;
+    wxWindow* StructurePane() const { return m_structure; }
+    // The form in the form pane; null while no document is attached.
+    ui::FormView* CurrentForm() const { return m_form; }
+    // The form id the pane was last asked to show (its view may be the empty form's); -1 for none.
+    int CurrentFormId() const { return m_form != nullptr ? m_formId : -1; }
+
+    // A new form of the id in the form pane, the initial update of every pane meanwhile (with the
+    // document's swap flag at 1). Asked while a form's handler updates the views, the swap waits
+    // until that handler has returned: a form is never destroyed under its own handler.
+    void ShowForm(int formId);
+    // The view of the form id: its registered view, the empty form for any other id.
+    static ui::FormFactory GetFormClass(int formId) { return ui::FormRegistry::Instance().Find(formId); }
+
+    // The division of the right-hand column: height of the form pane / height of the structure
+    // overview, 1e10 while the overview is collapsed.
+    double RowRatio() const { return m_rowRatio; }
+    void StoreRowRatio();
+    void KeepRowRatio();
+
+    // The dialogs that the forms open; null: the program's own (see forms/view/dialog_opener.h).
+    void SetFormOpener(ui::FormOpener* opener) { m_testOpener = opener; }
+
+    // Print and print preview through the tab frame; the report driver prints once it exists.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+
+    // --- ui::FormContext, for the form in the form pane ---
+    CVelquinDoc& Document() override { return *m_doc; }
+    ui::FormOpener& Opener() override;
+    void UpdateAllViews() override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+
+private:
+    void CreateToolbar();
+    void CreateStatusIndicators();
+    void CreatePanes();
+    void ReplaceForm(int formId);
+    void RunPendingSwap();
+    void ShowEmptyFormPane();
+    void UpdateKeyIndicators();
+
+    wxMenu* m_fileMenu = nullptr;
+    std::filesystem::path m_helpFilePath;
+    ui::CLockSplitterWnd* m_outer = nullptr;
+    ui::CLockSplitterWnd* m_inner = nullptr;
+    ui::CMainTabFrame* m_tabFrame = nullptr;
+    wxPanel* m_structure = nullptr;
+    ui::PaneView* m_structureView = nullptr;
+    ui::FormView* m_form = nullptr;
+    int m_formId = -1;
+    double m_rowRatio = -1.0;
+
+    CVelquinDoc* m_doc = nullptr;
+    bool m_needsInitialUpdate = false;
+    int m_formUpdating = 0;
+    int m_pendingForm = -1;
+    bool m_swapPosted = false;
+    std::unique_ptr<ui::FormOpener> m_opener;
+    ui::FormOpener* m_testOpener = nullptr;
+    wxString m_keyStates[3];
+};
+
+}  // namespace pier

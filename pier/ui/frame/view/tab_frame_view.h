@@ -1,0 +1,85 @@
+#pragma once
+// CMainTabFrame: the left pane of the main window. Two tabs, "ﾃﾞｰﾀ入力/実行" with the input tree
+// (control 1001) and "計算結果" with the result tree (control 1004), on the tab control 1002; both
+// trees share one image list of five 16 x 16 bitmaps. Selecting an item dispatches it (see
+// CTabNavigation); every update of the document dispatches the items whose form depends on other
+// input again and refreshes the result images.
+//
+// The same class is the print view of the program: its report driver (pagination, printing, the
+// preview's pages) comes with the report framework; here are the two print commands' output mode.
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include <wx/panel.h>
+#include <wx/treectrl.h>
+
+#include "pier/ui/frame/tab_navigation.h"
+#include "pier/ui/frame/view/pane_view.h"
+
+class wxImageList;
+class wxNotebook;
+class wxBookCtrlEvent;
+
+namespace pier {
+class CVelquinDoc;
+}
+
+namespace pier::ui {
+
+class CMainTabFrame : public wxPanel, public PaneView, public NavigationView {
+public:
+    static constexpr int kTabControl = 1002, kInputTree = 1001, kResultTree = 1004;
+
+    // `showForm` is the main frame's ShowForm.
+    CMainTabFrame(wxWindow* parent, std::function<void(int formId)> showForm);
+    ~CMainTabFrame() override;
+
+    // The document whose items are dispatched; null while there is none.
+    void SetDocument(CVelquinDoc* document) { m_navigation.SetDocument(document); }
+
+    // The first initial update builds the tabs, the trees and their images; every initial update
+    // then runs the update.
+    void OnInitialUpdate() override;
+    void OnUpdate(PaneView* sender) override;
+
+    // The width at which both tabs show their captions side by side.
+    int TabsWidth() const;
+
+    // The selected item of the selected tab, dispatched again (a document opened anew).
+    void DispatchSelection() { m_navigation.OnSelectTab(); }
+
+    // Print (1) or preview (0) in its output mode; the report driver prints in `print`.
+    void OnFilePrint(const std::function<void()>& print) { m_navigation.RunWithOutputMode(1, print); }
+    void OnFilePrintPreview(const std::function<void()>& preview) { m_navigation.RunWithOutputMode(0, preview); }
+
+    CTabNavigation& Navigation() { return m_navigation; }
+    wxNotebook* Tabs() const { return m_tabs; }
+    wxTreeCtrl* InputTree() const { return m_inputTree; }
+    wxTreeCtrl* ResultTree() const { return m_resultTree; }
+    wxTreeItemId InputItem(int index) const { return m_inputItems[static_cast<std::size_t>(index)]; }
+    wxTreeItemId ResultItem(int index) const { return m_resultItems[static_cast<std::size_t>(index)]; }
+
+    // NavigationView
+    int SelectedTab() const override;
+    int SelectedInputItem() const override;
+    int SelectedResultItem() const override;
+    void SetResultImage(int item, TreeImage image) override;
+    void ShowForm(int formId) override { m_showForm(formId); }
+
+private:
+    void BuildTrees();
+    void OnSelectTab(wxBookCtrlEvent& event);
+
+    std::function<void(int)> m_showForm;
+    CTabNavigation m_navigation{*this};
+    wxNotebook* m_tabs = nullptr;
+    wxTreeCtrl* m_inputTree = nullptr;
+    wxTreeCtrl* m_resultTree = nullptr;
+    std::unique_ptr<wxImageList> m_images;
+    std::array<wxTreeItemId, kInputItemCount> m_inputItems;
+    std::array<wxTreeItemId, kResultItemCount> m_resultItems;
+};
+
+}  // namespace pier::ui

@@ -1,0 +1,74 @@
+// Figure files in a report box: a placeable metafile whose box is 600 × 300 (left, top 0) drawn
+// into a box 100 units high fills the height and is 200 wide, whatever the box's own width.
+
+#include "common/graphics/surface/recording_surface.h"
+#include "common/report/layout/report_page.h"
+#include "platform/core/message_service.h"
+#include "platform/core/program_folder.h"
+#include "support/le_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using graphics::RecordingSurface;
+using Kind = RecordingSurface::CallKind;
+namespace fs = std::filesystem;
+
+// A placeable metafile of the box (0, 0)-(right, bottom) holding one line and the end record.
+std::vector<std::uint8_t> Figure(std::int16_t right, std::int16_t bottom) {
+    test_support::LeBytes b;
+    b.U32(0x9AC6CDD7).U16(0).U16(0).U16(0).U16(static_cast<unsigned>(right)).U16(static_cast<unsigned>(bottom));
+    b.U16(1440).U32(0).U16(0);
+    b.U16(1).U16(9).U16(0x300).U32(9 + 5 + 3).U16(0).U32(5).U16(0);  // header: one record of 5 words
+    b.U32(5).U16(0x0213).U16(100).U16(100);                           // LineTo(100, 100)
+    b.U32(3).U16(0);
+    return b.bytes();
+}
+
+class FigureFile : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::path(testing::TempDir()) / "zw_report_figures";
+        fs::create_directories(folder);
+        Write("FigWide.wmf", Figure(600, 300));
+        Write("FigFlat.wmf", Figure(600, 0));
+        platform::OverrideProgramFolder(folder);
+    }
+    void TearDown() override { platform::OverrideProgramFolder({}); }
+    void Write(const char* name, const std::vector<std::uint8_t>& bytes) {
+        std::ofstream out(folder / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    fs::path folder;
+    RecordingSurface surface;
+    report::ReportPage page;  // one unit a millimetre, origin (0, 0) before a run
+};
+
+TEST_F(FigureFile, FillsTheBoxHeightAtItsOwnProportions) {
+    EXPECT_TRUE(page.DrawFigureFile(&surface, {10, 20, 50, 120}, "FigWide.wmf"));
+    const auto played = surface.CallsOf(Kind::PlayMetafile);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].rect, (graphics::Rect{10, 20, 10 + 200, 120}));  // wider than the box
+}
+
+TEST_F(FigureFile, AFigureWithoutHeightDrawsNothingAndCountsAsDrawn) {
+    EXPECT_TRUE(page.DrawFigureFile(&surface, {10, 20, 50, 120}, "FigFlat.wmf"));
+    EXPECT_TRUE(page.DrawFigureFile(&surface, {10, 20, 50, 20}, "FigWide.wmf"));
+    EXPECT_TRUE(surface.CallsOf(Kind::PlayMetafile).empty());
+}
+
+TEST_F(FigureFile, NoSurfaceNoNameOrNoFileIsFalse) {
+    EXPECT_FALSE(page.DrawFigureFile(nullptr, {0, 0, 10, 10}, "FigWide.wmf"));
+    EXPECT_FALSE(page.DrawFigureFile(&surface, {0, 0, 10, 10}, ""));
+    EXPECT_FALSE(page.DrawFigureFile(&surface, {0, 0, 10, 10}, "FigMissing.wmf"));
+    EXPECT_TRUE(surface.Calls().empty());
+}
+
+}  // namespace

@@ -1,0 +1,153 @@
+// The PDF surface: a 600-dpi printer's page on A4, Japanese text in the IPA faces.
+
+#include "common/graphics/pdf/pdf_surface.h"
+#include "pdf_tools.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+
+namespace {
+
+std::filesystem::path OutputFolder() {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zw_pdf_surface";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+graphics::Font FontOf(const char* face, int tenthsOfPoint) {
+    graphics::Font font;
+    font.face = face;
+    font.size = tenthsOfPoint;
+    return font;
+}
+
+TEST(PdfSurface, MeasuresTextsAtTheCellHeightOfTheFont) {
+    graphics::PdfSurface surface((OutputFolder() / "measure.pdf").string());
+    ASSERT_TRUE(surface.IsOpen());
+    EXPECT_EQ(surface.GetMapMode(), graphics::MapMode::Text);
+    EXPECT_EQ(surface.GetPixelsPerInch(), 600);
+    surface.SetFont(FontOf("ＭＳ ゴシック", 120));  // 12 points: 100 units at 600 dpi
+    const graphics::Size one = surface.GetTextExtent("あ");
+    EXPECT_EQ(one.height, 100);
+    // A full-width character of the fixed-pitch Gothic face is nearly a cell high, a half-width one
+    // half of that.
+    EXPECT_GT(one.width, 70);
+    EXPECT_LT(one.width, 110);
+    EXPECT_NEAR(surface.GetTextExtent("ab").width, one.width, 2);
+    EXPECT_NEAR(surface.GetTextExtent("あいう").width, 3 * one.width, 3);
+    const auto metrics = surface.GetFontMetrics();
+    ASSERT_TRUE(metrics);
+    EXPECT_EQ(metrics->height, 100);
+    EXPECT_GT(metrics->ascent, 50);
+    EXPECT_EQ(metrics->ascent + metrics->descent, 100);
+    EXPECT_TRUE(surface.Close());
+}
+
+TEST(PdfSurface, WritesItsPagesWithTheJapaneseFacesEmbedded) {
+    if (!HavePdfTools()) GTEST_SKIP() << "poppler-utils not installed";
+    const std::string path = (OutputFolder() / "pages.pdf").string();
+    {
+        graphics::PdfSurface surface(path, {210.0, 297.0, 600, 5.0});
+        for (int page = 0; page < 2; ++page) {
+            surface.BeginPage();
+            surface.SetFont(FontOf("ＭＳ 明朝", 100));
+            surface.DrawText("橋脚の設計計算書", {100, 100});
+            surface.SetFont(FontOf("ＭＳ ゴシック", 100));
+            surface.DrawText("底版中心作用力", {100, 300});
+            surface.SetPen({{0, 0, 0}, 5, graphics::LineStyle::Solid});
+            surface.DrawRectangle({50, 50, 2000, 500});
+            surface.EndPage();
+        }
+        EXPECT_EQ(surface.PageCount(), 2);
+        ASSERT_TRUE(surface.Close());
+    }
+    std::string info;
+    ASSERT_EQ(RunPdfTool({"pdfinfo", path}, info), 0);
+    const std::size_t pages = info.find("Pages:");
+    ASSERT_NE(pages, std::string::npos) << info;
+    EXPECT_EQ(std::stoi(info.substr(pages + 6)), 2) << info;
+    EXPECT_NE(info.find("595.276 x 841.89 pts"), std::string::npos) << info;  // A4
+    std::string fonts;
+    ASSERT_EQ(RunPdfTool({"pdffonts", path}, fonts), 0);
+    EXPECT_NE(fonts.find("IPAMincho"), std::string::npos) << fonts;
+    EXPECT_NE(fonts.find("IPAGothic"), std::string::npos) << fonts;
+}
+
+TEST(PdfSurface, AFileThatCannotBeWrittenSaysSo) {
+    graphics::PdfSurface surface("/nonexistent-folder/x.pdf");
+    if (surface.IsOpen()) {
+        surface.BeginPage();
+        surface.EndPage();
+        EXPECT_FALSE(surface.Close());
+    }
+    EXPECT_FALSE(surface.Error().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A page rendered by pdftoppm as a PPM picture: width, height, three bytes a pixel.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+    graphics::Colour At(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
+        return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+};
+
+Picture Render(const std::string& pdf, int dpi) {
+    std::string ppm;
+    EXPECT_EQ(RunPdfTool({"pdftoppm", "-r", std::to_string(dpi), "-f", "1", "-l", "1", pdf}, ppm), 0);
+    Picture picture;
+    std::size_t at = 0;
+    const auto next = [&]() {
+        while (at < ppm.size() && std::isspace(static_cast<unsigned char>(ppm[at]))) ++at;
+        std::size_t end = at;
+        while (end < ppm.size() && !std::isspace(static_cast<unsigned char>(ppm[end]))) ++end;
+        std::string word = ppm.substr(at, end - at);
+        at = end;
+        return word;
+    };
+    if (next() != "P6") return picture;
+    picture.width = std::stoi(next());
+    picture.height = std::stoi(next());
+    next();  // maximum value
+    ++at;
+    picture.rgb.assign(ppm.begin() + static_cast<std::ptrdiff_t>(at), ppm.end());
+    return picture;
+}
+
+TEST(PdfSurface, MapsEveryModeAndStretchesBitmaps) {
+    if (!HavePdfTools()) GTEST_SKIP() << "poppler-utils not installed";
+    const std::string path = (OutputFolder() / "modes.pdf").string();
+    {
+        graphics::PdfSurface surface(path);
+        surface.BeginPage();
+        // 0.1 mm upward from a device origin 6000 pixels down: a 10 mm square 10 mm right of it.
+        surface.SetMapMode(graphics::MapMode::LoMetric);
+        surface.SetDeviceOrigin({600, 6000});
+        surface.FillRectangle({100, 200, 200, 100}, {0, 0, 0});
+        // Pixels again: a picture of a red and a blue pixel stretched over 200 × 100 pixels.
+        surface.SetMapMode(graphics::MapMode::Text);
+        surface.SetDeviceOrigin({0, 0});
+        surface.DrawBitmap({2, 1, {255, 0, 0, 0, 0, 255}}, {1000, 1000, 1200, 1100});
+        surface.EndPage();
+        ASSERT_TRUE(surface.Close());
+    }
+    // At 60 dpi a pixel of the picture is 10 of the surface's.
+    const Picture page = Render(path, 60);
+    ASSERT_GT(page.width, 0);
+    // The square: device x 600 + 236 .. 600 + 472, y 6000 − 472 .. 6000 − 236.
+    EXPECT_EQ(page.At(95, 565), (graphics::Colour{0, 0, 0}));
+    EXPECT_EQ(page.At(75, 565), (graphics::Colour{255, 255, 255}));
+    EXPECT_EQ(page.At(95, 585), (graphics::Colour{255, 255, 255}));
+    EXPECT_EQ(page.At(104, 105), (graphics::Colour{255, 0, 0}));
+    EXPECT_EQ(page.At(115, 105), (graphics::Colour{0, 0, 255}));
+}
+
+}  // namespace

@@ -1,0 +1,414 @@
+// The field core of the input dialogs: range messages of every family, reading typed text, and the
+// protocol of leaving a field, OK and Cancel, driven through a stand-in for the controls.
+
+#include "common/ui/fields/edit_sheet.h"
+#include "common/ui/fields/field_editor.h"
+#include "common/ui/fields/field_text.h"
+#include "common/ui/fields/range_check.h"
+#include "fake_field_host.h"
+#include "platform/core/message_service.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using fields::FieldEditor;
+using fields::FieldSpec;
+using fields::FocusPlace;
+using fields::Range;
+using fields::RangeFamily;
+using fields_test::FakeFieldHost;
+
+// ---- messages ----
+
+struct MessageCase {
+    const char* what;
+    std::string message;
+    const char* expected;
+};
+
+TEST(RangeMessage, EachFamilyWritesTheBoundsInTheFieldsFormatWithItsWords) {
+    const MessageCase cases[] = {
+        {"A, both open", fields::RangeMessageA({0, 1000, 0x05}, "%10.2f"),
+         "0.00より大1000.00より小 の範囲で入力してください"},
+        {"A, integer bounds", fields::RangeMessageA({1, 30, 0x1A}, "%10.2f"), "1以上30以下 の範囲で入力してください"},
+        {"A, integer bounds truncated", fields::RangeMessageA({1.9, 30.7, 0x1A}, "%10.2f"),
+         "1以上30以下 の範囲で入力してください"},
+        {"A, lower closed upper open", fields::RangeMessageA({0, 5, 0x09}, "%10.3f"),
+         "0.000以上5.000より小 の範囲で入力してください"},
+        {"A, comma-joined", fields::RangeMessageCommaJoined({0, 5, 0x05}, "%10.3f"),
+         "0.000より大 , 5.000より小 の範囲で入力してください"},
+        {"B, open bounds", fields::RangeMessageB({0, 100, 0x05}, "%10.2f"), "0.00 から 100.00 の範囲で入力してください"},
+        {"B, closed bounds", fields::RangeMessageB({0, 10000, 0x0A}, "%10.3f"),
+         "0.000 から 10000.000 の範囲で入力してください"},
+        {"A-held", fields::RangeMessageHeld({0, 100, 0x0A}, "%10.3f"), "0.000以上100.000以下の範囲で入力してください"},
+        {"A-spaced, closed", fields::RangeMessageSpaced({0, 100, 0x03}, "%10.2f"),
+         "0.00 以上 100.00 以下の範囲で入力してください"},
+        {"A-spaced, open", fields::RangeMessageSpaced({0, 100, 0x00}, "%10.2f"),
+         "0.00 より大きく 100.00 より小の範囲で入力してください"},
+    };
+    for (const MessageCase& c : cases) EXPECT_EQ(c.message, c.expected) << c.what;
+}
+
+TEST(RangeCheck, AnOpenBoundRefusesItsOwnValueAClosedOneAcceptsIt) {
+    struct Case {
+        double value;
+        int flags;
+        bool passes;
+    };
+    // Bounds 0 and 10.
+    const Case cases[] = {
+        {10.0, 0x01, false}, {10.0, 0x02, true}, {10.0, 0x00, true},   // upper open / closed / default closed
+        {0.0, 0x04, false},  {0.0, 0x08, true},  {0.0, 0x00, true},    // lower
+        {10.000001, 0x0A, false}, {-0.000001, 0x0A, false}, {5.0, 0x05, true},
+        {NAN, 0x0A, false},  {INFINITY, 0x0A, false}, {-INFINITY, 0x0A, false},  // "nan", "inf" typed
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fields::InRange(c.value, {0.0, 10.0, c.flags}), c.passes) << c.value << " flags " << c.flags;
+    }
+    // A-spaced: 0x01 lower closed, 0x02 upper closed.
+    EXPECT_TRUE(fields::InSpacedRange(0.0, {0, 10, 0x01}));
+    EXPECT_FALSE(fields::InSpacedRange(0.0, {0, 10, 0x02}));
+    EXPECT_TRUE(fields::InSpacedRange(10.0, {0, 10, 0x02}));
+    EXPECT_FALSE(fields::InSpacedRange(10.0, {0, 10, 0x01}));
+}
+
+TEST(FieldText, TypedTextReadsAsAtofDoesInTheCLocale) {
+    EXPECT_EQ(fields::ReadNumberText("abc"), 0.0);
+    EXPECT_EQ(fields::ReadNumberText("12abc"), 12.0);
+    EXPECT_EQ(fields::ReadNumberText("   2.5"), 2.5);
+    EXPECT_EQ(fields::ReadNumberText("-1e3"), -1000.0);
+    EXPECT_EQ(fields::ReadNumberText("1,5"), 1.0);  // a comma is no decimal sign
+    EXPECT_EQ(fields::ReadNumberText(""), 0.0);
+    EXPECT_EQ(fields::ReadIntegerText("12.9"), 12);
+    EXPECT_EQ(fields::ReadIntegerText("99999999999"), INT32_MAX);
+}
+
+TEST(FieldText, TextLimitsCountTheBytesOfTheShiftJisForm) {
+    std::string full;
+    for (int i = 0; i < 25; ++i) full += "あ";
+    EXPECT_TRUE(fields::FitsByteLimit(full, 50));  // 25 full-width characters fill 50 bytes
+    EXPECT_FALSE(fields::FitsByteLimit(full + "a", 50));
+    EXPECT_EQ(fields::ClipToByteLimit(full + "a", 50), full);  // the 51st byte is refused
+    // A full-width character that would straddle the limit is refused whole.
+    EXPECT_EQ(fields::ClipToByteLimit("a" + full, 50), "a" + full.substr(0, 24 * 3));
+    // Half-width katakana count one byte each.
+    std::string kana;
+    for (int i = 0; i < 50; ++i) kana += "ｱ";
+    EXPECT_TRUE(fields::FitsByteLimit(kana, 50));
+    EXPECT_EQ(fields::ClipToByteLimit(kana + "ｲ", 50), kana);
+    EXPECT_TRUE(fields::FitsByteLimit("", 50));
+}
+
+// ---- the protocol ----
+
+constexpr int kIdA = 1001;   // family A, 0 < x < 1000, "%10.2f"
+constexpr int kIdB = 1002;   // family B, 0 <= x <= 100
+constexpr int kIdNo = 1003;  // 1-based number, 1..30 as integers
+constexpr int kIdHeld = 1004;  // family Held, 0..100, "%10.3f"
+constexpr int kIdOk = 1;
+
+class FieldProtocol : public ::testing::Test {
+protected:
+    FieldProtocol() : host(editor), scope(messages) {
+        editor.AddField(FieldSpec{kIdA, {0, 1000, 0x05}, RangeFamily::A, "%10.2f"}, a);
+        editor.AddField(FieldSpec{kIdB, {0, 100, 0x0A}, RangeFamily::B, "%10.2f"}, b);
+        FieldSpec number{kIdNo, {1, 30, 0x1A}, RangeFamily::A, "%10.0f"};
+        number.oneBased = true;
+        editor.AddField(number, index);
+        editor.AddField(FieldSpec{kIdHeld, {0, 100, 0x0A}, RangeFamily::Held, "%10.3f"}, held);
+        platform::SetDefaultCaption("Velquin");
+        editor.Open();
+    }
+    std::size_t Shown() const { return messages.Shown().size(); }
+    std::string LastText() const { return messages.Shown().empty() ? std::string() : messages.Shown().back().text; }
+
+    double a = 12.5, b = 0.2, held = 7.0;
+    std::int32_t index = 0;
+    FieldEditor editor;
+    FakeFieldHost host;
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scope;
+};
+
+TEST_F(FieldProtocol, OpeningShowsEveryFieldInItsFormatAndLeavesNothingPending) {
+    EXPECT_EQ(host.texts[kIdA], "12.50");
+    EXPECT_EQ(host.texts[kIdB], "0.20");
+    EXPECT_EQ(host.texts[kIdNo], "1");  // index 0 shows as 1
+    EXPECT_EQ(host.texts[kIdHeld], "7.000");
+    EXPECT_EQ(editor.PendingEdit(), -1);
+    EXPECT_FALSE(editor.IsWriting());
+    EXPECT_FALSE(editor.IsChecking());
+}
+
+TEST_F(FieldProtocol, AFieldNeverTypedInIsNotCheckedButIsReformatted) {
+    host.texts[kIdB] = "   0.2000";  // as if the control still held such text
+    EXPECT_TRUE(host.LeaveTo(kIdB, kIdA));
+    EXPECT_EQ(host.texts[kIdB], "0.20");
+    EXPECT_EQ(Shown(), 0u);
+}
+
+TEST_F(FieldProtocol, LeadingBlanksAndExcessDecimalsDisappearWhenTheFieldIsLeft) {
+    host.Type(kIdA, "   3.14159");
+    EXPECT_TRUE(host.LeaveTo(kIdA, kIdB));
+    EXPECT_EQ(a, 3.14159);
+    EXPECT_EQ(host.texts[kIdA], "3.14");
+    EXPECT_EQ(editor.PendingEdit(), -1);
+}
+
+TEST_F(FieldProtocol, ARefusedValueStaysInTheMemberAndTheFieldStaysPendingUntilCorrected) {
+    host.Type(kIdA, "1000");  // equal to the open upper bound
+    EXPECT_FALSE(host.LeaveTo(kIdA, kIdB));
+    ASSERT_EQ(Shown(), 1u);
+    EXPECT_EQ(LastText(), "0.00より大1000.00より小 の範囲で入力してください");
+    EXPECT_EQ(messages.Shown()[0].caption, "Velquin");
+    EXPECT_EQ(messages.Shown()[0].icon, platform::MessageIcon::Warning);
+    EXPECT_EQ(messages.Shown()[0].buttons, platform::MessageButtons::Ok);
+    EXPECT_EQ(host.focusedFields, std::vector<int>{kIdA});
+    EXPECT_EQ(a, 1000.0);
+    EXPECT_EQ(editor.PendingEdit(), kIdA);
+
+    // OK checks it again and refuses; corrected, OK passes.
+    EXPECT_FALSE(editor.OnOk());
+    EXPECT_EQ(Shown(), 2u);
+    host.Type(kIdA, "999.99");
+    EXPECT_TRUE(editor.OnOk());
+    EXPECT_EQ(a, 999.99);
+    EXPECT_EQ(Shown(), 2u);
+}
+
+TEST_F(FieldProtocol, LeavingForCancelTheDialogOrNowhereChecksNothing) {
+    for (const FocusPlace::Kind place : {FocusPlace::CancelButton, FocusPlace::Self, FocusPlace::Nowhere,
+                                         FocusPlace::SheetOwner}) {
+        host.Type(kIdB, "-5");
+        EXPECT_TRUE(host.Leave(kIdB, {place, -1}));
+        EXPECT_EQ(b, -5.0);  // read back all the same
+        EXPECT_EQ(editor.PendingEdit(), kIdB);
+    }
+    EXPECT_EQ(Shown(), 0u);
+    // Cancel closes without a message: the dialog has no modified flag.
+    EXPECT_TRUE(editor.OnCancel());
+    EXPECT_EQ(Shown(), 0u);
+}
+
+TEST_F(FieldProtocol, TheCheckIsOfThePendingFieldNotOfTheFieldLeft) {
+    host.Type(kIdB, "101");
+    EXPECT_TRUE(host.Leave(kIdB, {FocusPlace::CancelButton, -1}));  // no check yet
+    // The user then goes from A to another control: B, still pending, is checked.
+    EXPECT_FALSE(host.LeaveTo(kIdA, kIdNo));
+    EXPECT_EQ(LastText(), "0.00 から 100.00 の範囲で入力してください");
+    EXPECT_EQ(host.focusedFields, std::vector<int>{kIdB});
+}
+
+TEST_F(FieldProtocol, FocusComingBackIntoThePendingFieldChecksNothing) {
+    host.Type(kIdB, "101");
+    EXPECT_FALSE(host.LeaveTo(kIdB, kIdA));
+    // The toolkit reports another control's focus loss late, the focus already back in B.
+    EXPECT_TRUE(host.LeaveTo(kIdA, kIdB));
+    EXPECT_EQ(Shown(), 1u);
+}
+
+TEST_F(FieldProtocol, AFocusChangeWhileTheMessageShowsChecksNothingMore) {
+    // The message box takes the focus: the control loses it again while the first check runs.
+    class Reentering : public platform::MessageService {
+    public:
+        explicit Reentering(FakeFieldHost& host) : host_(host) {}
+        platform::MessageAnswer Show(const std::string&, const std::string&, platform::MessageIcon,
+                                     platform::MessageButtons) override {
+            ++count;
+            host_.Leave(kIdB, {FocusPlace::Elsewhere, -1});
+            return platform::MessageAnswer::Ok;
+        }
+        int count = 0;
+
+    private:
+        FakeFieldHost& host_;
+    } reentering(host);
+    platform::ScopedMessageService use(reentering);
+    host.Type(kIdB, "200");
+    EXPECT_FALSE(host.LeaveTo(kIdB, kIdA));
+    EXPECT_EQ(reentering.count, 1);
+}
+
+TEST_F(FieldProtocol, AOneBasedFieldStoresTheTruncatedNumberLessOne) {
+    host.Type(kIdNo, "2.7");
+    EXPECT_TRUE(host.LeaveTo(kIdNo, kIdA));
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(host.texts[kIdNo], "2");
+    host.Type(kIdNo, "31");
+    EXPECT_FALSE(host.LeaveTo(kIdNo, kIdA));
+    EXPECT_EQ(LastText(), "1以上30以下 の範囲で入力してください");
+    host.Type(kIdNo, "abc");  // reads 0: number 0 is below 1
+    EXPECT_FALSE(editor.OnOk());
+    EXPECT_EQ(index, -1);
+}
+
+TEST_F(FieldProtocol, AHeldValueReachesTheMemberOnlyOnceItPasses) {
+    host.Type(kIdHeld, "100.5");
+    EXPECT_FALSE(host.LeaveTo(kIdHeld, kIdA));
+    EXPECT_EQ(LastText(), "0.000以上100.000以下の範囲で入力してください");
+    EXPECT_EQ(held, 7.0);                   // never changed by a failed check
+    EXPECT_EQ(host.texts[kIdHeld], "7.000");  // the refused text disappears
+    EXPECT_EQ(host.focusedFields, std::vector<int>{kIdHeld});
+    host.Type(kIdHeld, "100");
+    EXPECT_TRUE(host.LeaveTo(kIdHeld, kIdA));
+    EXPECT_EQ(held, 100.0);
+    EXPECT_EQ(host.texts[kIdHeld], "100.000");
+}
+
+TEST_F(FieldProtocol, TypedTextThatIsNoNumberReadsZeroAndIsCheckedLikeAnyValue) {
+    host.Type(kIdA, "abc");  // 0 is not above the open lower bound 0
+    EXPECT_FALSE(host.LeaveTo(kIdA, kIdB));
+    EXPECT_EQ(host.texts[kIdA], "0.00");
+    host.Type(kIdA, "12abc");
+    EXPECT_TRUE(host.LeaveTo(kIdA, kIdB));
+    EXPECT_EQ(a, 12.0);
+    host.Type(kIdA, "nan");  // a number of no size never passes
+    EXPECT_FALSE(host.LeaveTo(kIdA, kIdB));
+    EXPECT_TRUE(std::isnan(a));
+}
+
+TEST_F(FieldProtocol, CancelWithChangesAsksAndNoKeepsTheDialogWithItsEdits) {
+    editor.SetModified(true);
+    host.Type(kIdB, "50");
+    messages.Script(platform::MessageAnswer::No);
+    EXPECT_FALSE(editor.OnCancel());
+    ASSERT_EQ(Shown(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "変更を無効にしてよろしいですか");
+    EXPECT_EQ(messages.Shown()[0].buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(messages.Shown()[0].icon, platform::MessageIcon::Question);
+    EXPECT_EQ(messages.Shown()[0].caption, "Velquin");
+    EXPECT_FALSE(editor.IsClosing());
+    EXPECT_EQ(host.texts[kIdB], "50");
+    messages.Script(platform::MessageAnswer::Yes);
+    EXPECT_TRUE(editor.OnCancel());
+    EXPECT_TRUE(editor.IsClosing());
+}
+
+TEST_F(FieldProtocol, APageAnsweringNoToItsCancelQuestionChecksItsPendingFieldAgain) {
+    editor.SetModified(true);
+    host.Type(kIdB, "150");
+    messages.Script(platform::MessageAnswer::No);
+    EXPECT_FALSE(editor.OnQueryCancel());
+    ASSERT_EQ(Shown(), 2u);
+    EXPECT_EQ(LastText(), "0.00 から 100.00 の範囲で入力してください");
+}
+
+TEST_F(FieldProtocol, AFieldTakenOutOfUseDropsARefusedValueAndKeepsAGoodOne) {
+    // Refused, then taken out of use: back to the value it opened with.
+    host.Type(kIdB, "150");
+    EXPECT_FALSE(host.LeaveTo(kIdB, kIdA));
+    editor.SetFieldInUse(kIdB, false);
+    EXPECT_EQ(b, 0.2);
+    EXPECT_EQ(editor.PendingEdit(), -1);
+    EXPECT_TRUE(editor.OnOk());
+    // Typed but not yet checked when it went out of use: kept when it would pass.
+    editor.SetFieldInUse(kIdB, true);
+    EXPECT_EQ(host.texts[kIdB], "0.20");
+    host.Type(kIdB, "30");
+    editor.OnFieldLeft(kIdB);
+    editor.SetFieldInUse(kIdB, false);
+    EXPECT_EQ(b, 30.0);
+    // A passed value stays the accepted one.
+    editor.SetFieldInUse(kIdB, true);
+    host.Type(kIdB, "-1");
+    editor.OnFieldLeft(kIdB);
+    editor.SetFieldInUse(kIdB, false);
+    EXPECT_EQ(b, 30.0);
+    // Out of use, leaving the control reads nothing from the placeholder it shows.
+    editor.WriteText(kIdB, "*****");
+    editor.OnFieldLeft(kIdB);
+    EXPECT_EQ(b, 30.0);
+}
+
+TEST_F(FieldProtocol, CheckRangeTellsWithTheCallersCaptionAndMovesNoFocus) {
+    EXPECT_TRUE(editor.CheckRange(5.0, {0, 5, 0x0A}, "%10.2f", "配筋の設定"));
+    EXPECT_FALSE(editor.CheckRange(5.0, {0, 5, 0x09}, "%10.2f", "配筋の設定"));
+    ASSERT_EQ(Shown(), 1u);
+    EXPECT_EQ(messages.Shown()[0].caption, "配筋の設定");
+    EXPECT_EQ(LastText(), "0.00以上5.00より小 の範囲で入力してください");
+    EXPECT_FALSE(editor.CheckSpacedRange(-1.0, {0, 100, 0x03}, "%10.2f"));
+    EXPECT_EQ(messages.Shown()[1].caption, "Velquin");
+    EXPECT_TRUE(host.focusedFields.empty());
+}
+
+// ---- a sheet of pages ----
+
+TEST(EditSheetProtocol, OkAppliesEveryPageAndTheFailingOneTakesTheFocus) {
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scope(messages);
+    double v0 = 1, v1 = 2;
+    FieldEditor page0, page1;
+    page0.AddField(FieldSpec{10, {0, 10, 0x0A}, RangeFamily::B, "%10.1f"}, v0);
+    page1.AddField(FieldSpec{20, {0, 10, 0x0A}, RangeFamily::B, "%10.1f"}, v1);
+    FakeFieldHost host0(page0), host1(page1);
+    fields::EditSheet sheet;
+    sheet.AddPage(page0);
+    sheet.AddPage(page1);
+    page0.Open();
+    page1.Open();
+
+    // A value typed on the second page, the user then on the first page's tab.
+    host1.Type(20, "11");
+    EXPECT_TRUE(host1.Leave(20, {FocusPlace::SheetOwner, -1}));
+    EXPECT_FALSE(sheet.OnOk());
+    EXPECT_EQ(host1.focusedFields, std::vector<int>{20});
+    EXPECT_TRUE(host0.focusedFields.empty());
+    EXPECT_EQ(messages.Shown().size(), 1u);
+
+    // Cancel asks only once a page told the sheet that data changed.
+    EXPECT_TRUE(sheet.OnCancel(0));
+    EXPECT_EQ(messages.Shown().size(), 1u);
+    page0.SetClosing(false);
+    page1.SetClosing(false);
+    sheet.NotifyModified();
+    messages.Script(platform::MessageAnswer::No);
+    EXPECT_FALSE(sheet.OnCancel(0));
+    EXPECT_EQ(messages.Shown().back().text, "変更を無効にしてよろしいですか");
+
+    host1.Type(20, "10");
+    EXPECT_TRUE(sheet.OnOk());
+    EXPECT_EQ(v1, 10.0);
+}
+
+}  // namespace
+
+namespace {
+TEST(FieldText, ALimitedEditTakesOnlyWhatFitsOfAnInsertion) {
+    std::string full;
+    for (int i = 0; i < 24; ++i) full += "あ";  // 48 bytes
+    EXPECT_EQ(fields::LimitTypedText(full, full + "い", 50), full + "い");
+    EXPECT_EQ(fields::LimitTypedText(full + "い", full + "いう", 50), full + "い");  // the 51st and 52nd bytes
+    EXPECT_EQ(fields::LimitTypedText(full, full + "ab", 50), full + "ab");
+    // Typed in the middle, the text after the caret stays.
+    EXPECT_EQ(fields::LimitTypedText("x" + full + "y", "xう" + full + "y", 50), "x" + full + "y");
+    EXPECT_EQ(fields::LimitTypedText("x" + full, "xz" + full, 50), "xz" + full);
+    // A paste is cut to the room left.
+    EXPECT_EQ(fields::LimitTypedText("", full + full, 50), full + "あ");
+}
+}  // namespace
+
+namespace {
+
+// A dialog recomputes what follows from a value once the value has passed: never for a refused one,
+// and for a held value only once it stands in the member.
+TEST_F(FieldProtocol, OnlyAValueThatPassedIsReportedAccepted) {
+    std::vector<std::pair<int, double>> accepted;
+    editor.SetOnAccepted([&](int id) { accepted.emplace_back(id, id == kIdHeld ? held : a); });
+    host.Type(kIdA, "0");
+    EXPECT_FALSE(host.LeaveTo(kIdA, kIdB));
+    host.Type(kIdHeld, "200");
+    EXPECT_FALSE(host.LeaveTo(kIdHeld, kIdA));
+    EXPECT_TRUE(accepted.empty());
+    host.Type(kIdHeld, "50");
+    EXPECT_TRUE(host.LeaveTo(kIdHeld, kIdA));
+    host.Type(kIdA, "25");
+    EXPECT_TRUE(editor.OnOk());  // OK checks the pending field and reports it too
+    const std::vector<std::pair<int, double>> expected{{kIdHeld, 50.0}, {kIdA, 25.0}};
+    EXPECT_EQ(accepted, expected);
+}
+
+}  // namespace

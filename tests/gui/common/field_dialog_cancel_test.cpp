@@ -1,0 +1,64 @@
+// The field core's Cancel on the screen, in a dialog built the way every input dialog is (a
+// presenter's field editor bound by FieldDialog): with changes made, Cancel asks
+// "変更を無効にしてよろしいですか"; No keeps the dialog with its edits, Yes closes it.
+
+#include "common/ui/fields/view/field_controls.h"
+#include "common/ui/fields/view/field_dialog.h"
+#include "gui/common/user_actions.h"
+
+#include <gtest/gtest.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+constexpr int kIdValue = 3001;
+
+// A list-editing dialog in miniature: one checked field, and the modified flag its list edits set.
+class ListEditingDialog : public fields::FieldDialog {
+public:
+    ListEditingDialog() : fields::FieldDialog(nullptr, "list", m_fields) {
+        m_fields.AddField(fields::FieldSpec{kIdValue, {0, 10, fields::kBothClosed}, fields::RangeFamily::B, "%10.1f"},
+                          m_value);
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        column->Add(fields::NewNumberEdit(this, kIdValue), 0, wxALL, 8);
+        column->Add(fields::NewOkCancelRow(this), 0, wxALIGN_CENTRE_HORIZONTAL);
+        SetSizerAndFit(column);
+    }
+    bool TransferDataToWindow() override {
+        OpenFields();
+        m_fields.SetModified(true);  // as after an add or delete in its list
+        return true;
+    }
+    double m_value = 5.0;
+
+private:
+    fields::FieldEditor m_fields;
+};
+
+TEST(FieldDialogCancel, WithChangesCancelAsksAndNoKeepsTheDialog) {
+    auto* dialog = new ListEditingDialog;
+    guitest::DialogRun run;
+    run.AnswerBoxes({wxID_NO, wxID_YES});
+    bool openAfterNo = false;
+    std::string textAfterNo;
+    const int result = run.Run(*dialog, [&] {
+        auto& edit = *static_cast<wxTextCtrl*>(dialog->FindWindow(kIdValue));
+        ASSERT_TRUE(guitest::FocusOn(edit));
+        guitest::TypeInto(edit, "7");
+        guitest::Click(*dialog->FindWindow(wxID_CANCEL));
+        guitest::PumpUntil([&] { return run.Messages().size() >= 1; });
+        guitest::PumpEvents();
+        openAfterNo = dialog->IsModal();
+        textAfterNo = edit.GetValue().utf8_string();
+        guitest::Click(*dialog->FindWindow(wxID_CANCEL));
+    });
+    EXPECT_TRUE(openAfterNo);
+    EXPECT_EQ(textAfterNo, "7.0");
+    ASSERT_EQ(run.Messages().size(), 2u);
+    EXPECT_EQ(run.Messages()[0], "変更を無効にしてよろしいですか");
+    EXPECT_EQ(result, wxID_CANCEL);
+    dialog->Destroy();
+}
+
+}  // namespace

@@ -1,0 +1,210 @@
+// Editing in place on a bare grid, as the input dialogs' tables use it: a cell's edit refused before
+// it opens, a typed value refused by the validation (the editor stays open with the text it was
+// reset to), the events of the current cell, a double click and Enter, a drop-down column returning
+// its items' numbers, a cell button, and colours written as the tables' 0xBBGGRR numbers.
+
+#include "gui/common/user_actions.h"
+#include "platform/ui/flex_grid.h"
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/uiaction.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using platform::FlexCellEdit;
+using platform::FlexGrid;
+
+class FlexGridEditing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame = new wxFrame(nullptr, wxID_ANY, "grid", wxPoint(0, 0), wxSize(520, 300));
+        grid = new FlexGrid(frame);
+        grid->SetRows(5);
+        grid->SetCols(4);
+        grid->SetFixedRows(1);
+        grid->SetFixedCols(1);
+        for (int col = 0; col < 4; ++col) grid->SetColWidthTwips(col, 1500);
+        for (int row = 1; row < 5; ++row) grid->SetTextMatrix(row, 1, "1.00");
+        grid->SetEditable(true);
+        frame->Show();
+        guitest::PumpEvents();
+        grid->SetFocus();
+        guitest::PumpEvents();
+    }
+    void TearDown() override {
+        frame->Destroy();
+        guitest::PumpEvents();
+    }
+
+    // The middle of a cell on the screen (x from its left edge when given).
+    wxPoint CellOnScreen(int row, int col, int fromRight = -1) const {
+        const wxRect cell = grid->CellToRect(row, col);
+        int x = 0, y = 0;
+        grid->CalcScrolledPosition(cell.x, cell.y, &x, &y);
+        const int cx = fromRight < 0 ? x + cell.width / 2 : x + cell.width - fromRight;
+        return grid->GetGridWindow()->ClientToScreen(wxPoint(cx, y + cell.height / 2));
+    }
+    void ClickAt(const wxPoint& at, bool twice = false) {
+        wxUIActionSimulator sim;
+        sim.MouseMove(at);
+        guitest::PumpEvents();
+        if (twice) sim.MouseDblClick();
+        else sim.MouseClick();
+        guitest::PumpEvents();
+        guitest::PumpEvents();
+    }
+    void Type(const std::string& keys) {
+        wxUIActionSimulator sim;
+        sim.Text(keys.c_str());
+        guitest::PumpEvents();
+    }
+    void Key(int key) {
+        wxUIActionSimulator sim;
+        sim.Char(key);
+        guitest::PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+    }
+
+    wxFrame* frame = nullptr;
+    FlexGrid* grid = nullptr;
+};
+
+TEST_F(FlexGridEditing, ABeforeEditVetoKeepsTheEditorClosedAndHeadingsAreNeverEdited) {
+    std::vector<std::pair<int, int>> asked;
+    grid->OnBeforeEdit([&](int row, int col, bool& cancel) {
+        asked.emplace_back(row, col);
+        cancel = col == 2;  // a derived column
+    });
+    grid->SetGridCursor(1, 2);
+    grid->EnableCellEditControl();
+    EXPECT_FALSE(grid->IsEditing());
+    grid->SetGridCursor(1, 1);
+    grid->EnableCellEditControl();
+    EXPECT_TRUE(grid->IsEditing());
+    grid->DisableCellEditControl();
+    grid->SetGridCursor(0, 1);
+    grid->EnableCellEditControl();
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{1, 2}, {1, 1}}));
+}
+
+TEST_F(FlexGridEditing, ARefusedValueKeepsTheEditorOpenWithItsResetTextAndAPassingOneIsTaken) {
+    std::vector<std::string> validated;
+    std::vector<std::pair<int, int>> after;
+    grid->OnValidateEdit([&](FlexCellEdit& edit) {
+        validated.push_back(edit.text);
+        if (std::stod(edit.text) > 10.0) {
+            edit.cancel = true;
+            edit.text = "10";
+        }
+    });
+    grid->OnAfterEdit([&](int row, int col) { after.emplace_back(row, col); });
+
+    ClickAt(CellOnScreen(2, 1));
+    Type("50");
+    EXPECT_TRUE(grid->IsEditing());
+    EXPECT_EQ(grid->EditText(), "50");
+    Key(WXK_RETURN);
+    guitest::PumpUntil([&] { return !validated.empty(); });
+    guitest::PumpEvents();
+    EXPECT_TRUE(grid->IsEditing());
+    EXPECT_EQ(grid->GetGridCursorRow(), 2);
+    EXPECT_EQ(grid->EditText(), "10");
+    EXPECT_EQ(grid->TextMatrix(2, 1), "1.00");
+    EXPECT_TRUE(after.empty());
+
+    grid->SetEditText("7.5");
+    EXPECT_TRUE(grid->CommitEdit());
+    EXPECT_FALSE(grid->IsEditing());
+    EXPECT_EQ(grid->TextMatrix(2, 1), "7.5");
+    EXPECT_EQ(validated, (std::vector<std::string>{"50", "7.5"}));
+    EXPECT_EQ(after, (std::vector<std::pair<int, int>>{{2, 1}}));
+}
+
+// A click on a dialog's OK right after typing: the focus has closed the editor, but the check of the
+// typed value still waits in the event queue. Committing runs it at once, and once only.
+TEST_F(FlexGridEditing, CommitRunsAValidationStillWaitingInTheQueue) {
+    std::vector<std::string> validated;
+    grid->OnValidateEdit([&](FlexCellEdit& edit) {
+        validated.push_back(edit.text);
+        edit.cancel = std::stod(edit.text) > 10.0;
+    });
+    grid->SetGridCursor(3, 1);
+    grid->EnableCellEditControl();
+    grid->SetEditText("50");
+    grid->DisableCellEditControl();  // as the focus leaving the editor does
+    EXPECT_TRUE(validated.empty());
+    EXPECT_FALSE(grid->CommitEdit());
+    EXPECT_TRUE(grid->IsEditing());
+    grid->SetEditText("5");
+    grid->DisableCellEditControl();
+    EXPECT_TRUE(grid->CommitEdit());
+    guitest::PumpEvents();
+    EXPECT_EQ(validated, (std::vector<std::string>{"50", "5"}));
+    EXPECT_EQ(grid->TextMatrix(3, 1), "5");
+    EXPECT_TRUE(grid->CommitEdit());  // nothing open or waiting
+}
+
+TEST_F(FlexGridEditing, CurrentCellDoubleClickAndEnterReachTheOwner) {
+    std::vector<std::string> seen;
+    auto record = [&](const char* what) {
+        return [&seen, what](int row, int col) { seen.push_back(std::string(what) + std::to_string(row) + std::to_string(col)); };
+    };
+    grid->OnCurrentCellChanged(record("cell"));
+    grid->OnDoubleClick(record("double"));
+    grid->OnEnterKey(record("enter"));
+    grid->OnBeforeEdit([](int, int, bool& cancel) { cancel = true; });  // a list: rows open dialogs
+    ClickAt(CellOnScreen(3, 2));
+    ClickAt(CellOnScreen(4, 2), true);
+    Key(WXK_RETURN);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "cell32"), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "double42"), seen.end());
+    EXPECT_EQ(seen.back(), "enter42");
+}
+
+TEST_F(FlexGridEditing, ADropDownColumnHandsTheItemsNumberToTheValidation) {
+    const std::string list = FlexGrid::MakeComboList({{13, "D13"}, {16, "D16"}, {19, "D19"}});
+    EXPECT_EQ(list, "#13;D13|#16;D16|#19;D19");
+    grid->SetColComboList(3, list);
+    EXPECT_EQ(grid->ColComboList(3), list);
+    EXPECT_EQ(grid->ComboItemNumber(3, "D19"), 19);
+    EXPECT_EQ(grid->ComboItemNumber(3, "D22"), -1);
+    FlexCellEdit seen;
+    grid->OnValidateEdit([&](FlexCellEdit& edit) { seen = edit; });
+    grid->SetTextMatrix(1, 3, "D13");
+    grid->SetGridCursor(1, 3);
+    grid->EnableCellEditControl();
+    ASSERT_TRUE(grid->IsEditing());
+    grid->SetEditText("D16");
+    EXPECT_TRUE(grid->CommitEdit());
+    EXPECT_EQ(seen.item, 16);
+    EXPECT_EQ(seen.text, "D16");
+    EXPECT_EQ(grid->TextMatrix(1, 3), "D16");
+}
+
+TEST_F(FlexGridEditing, ACellButtonReportsClicksOnItAlone) {
+    grid->SetColComboList(2, "...");
+    std::vector<std::pair<int, int>> clicked;
+    grid->OnCellButton([&](int row, int col) { clicked.emplace_back(row, col); });
+    ClickAt(CellOnScreen(2, 2, 5));  // on the button at the right end
+    ClickAt(CellOnScreen(3, 2));     // in the text part
+    EXPECT_EQ(clicked, (std::vector<std::pair<int, int>>{{2, 2}}));
+    guitest::SaveShot(*frame, "flex_grid_editing");
+}
+
+TEST_F(FlexGridEditing, ColoursAreTheTablesBgrNumbers) {
+    grid->SetCellBackColorBgr(1, 1, platform::kFlexColourDerived);
+    grid->SetCellForeColorBgr(2, 1, platform::kFlexColourOverLimit);
+    EXPECT_EQ(grid->GetCellBackgroundColour(1, 1), wxColour(0, 255, 255));  // cyan
+    EXPECT_EQ(grid->GetCellTextColour(2, 1), wxColour(255, 0, 0));          // red
+    EXPECT_EQ(grid->CellBackColorBgr(1, 1), 0xFFFF00);
+    EXPECT_EQ(grid->CellForeColorBgr(2, 1), 255);
+    EXPECT_EQ(platform::BgrFromColour(platform::ColourFromBgr(0x123456)), 0x123456);
+    EXPECT_EQ(platform::ColourFromBgr(0x123456), wxColour(0x56, 0x34, 0x12));
+}
+
+}  // namespace

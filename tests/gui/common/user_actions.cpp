@@ -1,0 +1,154 @@
+#include "gui/common/user_actions.h"
+
+#include <gtest/gtest.h>
+#include <dlfcn.h>
+
+#include <cstdlib>
+
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/window.h>
+
+#include "platform/core/message_service.h"
+
+namespace guitest {
+
+namespace {
+void Settle() {
+    for (int i = 0; i < 4; ++i) {
+        PumpEvents();
+        wxMilliSleep(5);
+    }
+}
+
+// GTK's response code of a message box's button.
+int GtkResponse(int answer) {
+    switch (answer) {
+    case wxID_YES: return kGtkYes;
+    case wxID_NO: return kGtkNo;
+    case wxID_CANCEL: return kGtkCancel;
+    default: return -5;  // GTK_RESPONSE_OK
+    }
+}
+}  // namespace
+
+void Click(wxWindow& window) {
+    wxUIActionSimulator sim;
+    const wxRect rect = window.GetScreenRect();
+    sim.MouseMove(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
+    Settle();
+    sim.MouseClick();
+    Settle();
+}
+
+void PressKey(int keyCode) {
+    wxUIActionSimulator sim;
+    sim.Char(keyCode);
+    Settle();
+}
+
+bool FocusOn(wxWindow& window) {
+    window.SetFocus();
+    return PumpUntil([&window] { return wxWindow::FindFocus() == &window; });
+}
+
+void TypeInto(wxWindow& edit, const std::string& text) {
+    if (auto* control = dynamic_cast<wxTextCtrl*>(&edit)) control->SetValue(wxString::FromUTF8(text));
+    Settle();
+}
+
+void SaveShot(wxWindow& window, const std::string& name) {
+    const char* folder = std::getenv("ZW_SHOTS");
+    if (folder == nullptr || *folder == '\0') return;
+    // Without a window manager a centred window's reported place may not be where it shows: the
+    // window goes to the corner of the screen for its picture.
+    window.Move(0, 0);
+    window.Raise();
+    window.Refresh();
+    window.Update();
+    // Let the window be mapped and painted before the screen is read.
+    // GTK paints on its frame clock; the toolkit's headers are not part of the build, so its
+    // function that paints what waits is looked up in the toolkit already loaded.
+    using ProcessUpdates = void (*)();
+    static const auto processUpdates =
+        reinterpret_cast<ProcessUpdates>(dlsym(RTLD_DEFAULT, "gdk_window_process_all_updates"));
+    for (int i = 0; i < 10; ++i) {
+        Settle();
+        if (processUpdates != nullptr) processUpdates();
+        wxMilliSleep(20);
+    }
+    const wxRect rect = window.GetScreenRect();
+    wxBitmap shot(rect.GetWidth(), rect.GetHeight());
+    {
+        wxScreenDC screen;
+        wxMemoryDC memory(shot);
+        memory.Blit(0, 0, rect.GetWidth(), rect.GetHeight(), &screen, rect.GetLeft(), rect.GetTop());
+    }
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
+    shot.SaveFile(wxString::FromUTF8(std::string(folder) + "/" + name + ".png"), wxBITMAP_TYPE_PNG);
+}
+
+DialogRun::DialogRun() : previous_(platform::SetMessageService(&boxes_)) {}
+
+DialogRun::~DialogRun() { platform::SetMessageService(previous_); }
+
+int DialogRun::Run(wxDialog& dialog, std::function<void()> user) {
+    ModalDialogScript script;
+    script.Then([](wxDialog&) { return wxID_NONE; });  // the dialog under test shows for real
+    // Enough answers for any box that may come; the count is checked by the caller on Messages().
+    for (int i = 0; i < 20; ++i) {
+        script.Then([this](wxDialog& box) {
+            // A dialog of the program that the one under test opens (a decision after a selection)
+            // is no message box: it shows for real, and the test drives it.
+            if (dynamic_cast<wxMessageDialogBase*>(&box) == nullptr) return wxID_NONE;
+            const MessageBoxSeen seen = Inspect(box);
+            messages_.push_back(seen.message.utf8_string());
+            captions_.push_back(seen.caption.utf8_string());
+            int answer = wxID_OK;
+            if (!answers_.empty()) {
+                answer = answers_.front();
+                answers_.erase(answers_.begin());
+            }
+            ClickWhenReady(box, GtkResponse(answer), [] { return true; });
+            return wxID_NONE;
+        });
+    }
+    dialog.CallAfter([&dialog, user] {
+        Settle();
+        user();
+        // A dialog the user left open is closed here, so the test cannot hang.
+        if (dialog.IsModal()) dialog.EndModal(wxID_ABORT);
+    });
+    const int result = dialog.ShowModal();
+    Settle();
+    return result;
+}
+
+NestedDialogUser::NestedDialogUser(wxDialog& outer, std::vector<std::function<void(wxDialog&)>> users)
+    : outer_(outer), users_(std::move(users)) {
+    Register();
+}
+
+NestedDialogUser::~NestedDialogUser() { Unregister(); }
+
+int NestedDialogUser::Enter(wxDialog* dialog) {
+    if (dialog == &outer_ || dynamic_cast<wxMessageDialogBase*>(dialog) != nullptr) return wxID_NONE;
+    if (used_ >= static_cast<int>(users_.size())) {
+        ADD_FAILURE() << "unexpected dialog \"" << dialog->GetTitle().utf8_string() << "\"";
+        return wxID_CANCEL;
+    }
+    std::function<void(wxDialog&)> user = users_[static_cast<std::size_t>(used_++)];
+    dialog->CallAfter([dialog, user] {
+        Settle();
+        user(*dialog);
+        if (dialog->IsModal()) dialog->EndModal(wxID_ABORT);
+    });
+    return wxID_NONE;
+}
+
+}  // namespace guitest

@@ -1,0 +1,73 @@
+#pragma once
+// A user at a dialog under Xvfb: clicks with the real pointer (XTest), keys, typing into the control
+// that has the focus, and the message boxes that come up, read and answered as the user would.
+
+#include "gui/gui_test_support.h"
+#include "platform/ui/wx_message_service.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
+
+class wxWindow;
+
+namespace guitest {
+
+// Clicks the middle of a window with the mouse, then lets the toolkit deliver what follows.
+void Click(wxWindow& window);
+// Presses a key (wxKeyCode) on the window that has the focus.
+void PressKey(int keyCode);
+// Gives the window the focus as a click or Tab would, and waits until the toolkit reports it.
+bool FocusOn(wxWindow& window);
+// Replaces the text of the edit with the focus as typing would (the control reports the change).
+void TypeInto(wxWindow& edit, const std::string& text);
+
+// With ZW_SHOTS naming a folder, saves a PNG of the window as it is on the screen there (name.png),
+// to look at what the test drove.
+void SaveShot(wxWindow& window, const std::string& name);
+
+// Runs a dialog modally; `user` runs inside its modal loop. Every message box that comes up while it
+// runs is shown for real, its text recorded and answered with OK (or the next scripted answer).
+// Another dialog that it opens shows for real too, for the test to drive (NestedDialogUser).
+class DialogRun {
+public:
+    DialogRun();
+    ~DialogRun();
+    // The answers (wxID_YES, wxID_NO, wxID_OK) of the next message boxes, in order.
+    void AnswerBoxes(std::vector<int> answers) { answers_ = std::move(answers); }
+    int Run(wxDialog& dialog, std::function<void()> user);
+
+    const std::vector<std::string>& Messages() const { return messages_; }
+    const std::vector<std::string>& Captions() const { return captions_; }
+
+private:
+    platform::WxMessageService boxes_;
+    platform::MessageService* previous_;
+    std::vector<int> answers_;
+    std::vector<std::string> messages_;
+    std::vector<std::string> captions_;
+};
+
+// While it exists, each further dialog (no message box) that opens modally while `outer` runs takes
+// the next of `users`, called inside that dialog's own modal loop; a dialog its user left open is
+// then closed with wxID_ABORT, so that the test cannot hang.
+class NestedDialogUser : public wxModalDialogHook {
+public:
+    NestedDialogUser(wxDialog& outer, std::vector<std::function<void(wxDialog&)>> users);
+    ~NestedDialogUser() override;
+    int Used() const { return used_; }
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog*) override {}
+
+private:
+    wxDialog& outer_;
+    std::vector<std::function<void(wxDialog&)>> users_;
+    int used_ = 0;
+};
+
+}  // namespace guitest

@@ -1,0 +1,374 @@
+// The pier program's main window as a user meets it: its toolbar, status bar and three panes; every
+// input item of the tree showing its form; the two tabs; the forms following the document after an
+// update; the result tree's images; and the division of the right-hand column on resizing.
+
+#include <clocale>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <gtest/gtest.h>
+#include <wx/notebook.h>
+#include <wx/splitter.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+#include <wx/weakref.h>
+
+#include "gui/gui_test_support.h"
+#include "pier/app/velquin_document.h"
+#include "pier/app/velquin_program.h"
+#include "pier/model/calc_status_bits.h"
+#include "pier/model/document/velquin_doc.h"
+#include "pier/model/structure/tarvo_body_option.h"
+#include "pier/ui/forms/f_data_nothing.h"
+#include "pier/ui/forms/view/form_registry.h"
+#include "pier/ui/forms/view/form_view.h"
+#include "pier/ui/frame/commands.h"
+#include "pier/ui/frame/input_dispatch.h"
+#include "pier/ui/frame/row_ratio.h"
+#include "pier/ui/frame/view/main_frame_view.h"
+#include "pier/ui/frame/view/splash_window.h"
+#include "pier/ui/frame/view/tab_frame_view.h"
+#include "platform/core/archive.h"
+#include "platform/ui/wx_text.h"
+#include "support/globals_scope.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using pier::CMainFrame;
+using pier::ui::CMainTabFrame;
+
+// A pier document on a pile foundation (or a direct one), written by the program's own code.
+fs::path WritePierDocument(const fs::path& folder, int foundationType) {
+    test_support::GlobalsScope keep;
+    pier::CVelquinDoc doc;
+    doc.GetModel().SetFoundationType(foundationType);
+    platform::Archive ar;
+    doc.Serialize(ar);
+    const fs::path file = folder / (foundationType != 0 ? "pile pier.zwd" : "direct pier.zwd");
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(ar.Bytes().data()), static_cast<std::streamsize>(ar.Bytes().size()));
+    return file;
+}
+
+class MainWindowPanes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::setlocale(LC_NUMERIC, "C.UTF-8");
+        char pattern[] = "/tmp/zw-main-window-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override {
+        if (Doc() != nullptr) Doc()->SetModifiedFlag(false);
+        // The documents opened here leave the user's recent-file list as it was.
+        while (frame_ && frame_->DocManager().GetHistoryFilesCount() > 0) frame_->DocManager().RemoveFileFromHistory(0);
+        if (frame_) frame_->Close(true);
+        guitest::PumpEvents();
+        fs::remove_all(folder_);
+    }
+
+    void Start(const fs::path& document = {}) {
+        wxArrayString args;
+        args.push_back("velquin");
+        if (!document.empty()) args.push_back(U(document.string()));
+        frame_ = pier::StartProgram(args);
+        ASSERT_TRUE(frame_);
+        guitest::PumpEvents();
+    }
+
+    pier::CVelquinDoc* Doc() const { return frame_ ? frame_->PierDocument() : nullptr; }
+    CMainTabFrame& Tabs() const { return *frame_->TabFrame(); }
+
+    // The user clicks an item of the input tree (the tab first, when it is not the selected one).
+    void SelectInput(int item) {
+        if (Tabs().Tabs()->GetSelection() != 0) Tabs().Tabs()->SetSelection(0);
+        Tabs().InputTree()->SelectItem(Tabs().InputItem(item));
+        guitest::PumpEvents();
+    }
+    void SelectResult(int item) {
+        if (Tabs().Tabs()->GetSelection() != 1) Tabs().Tabs()->SetSelection(1);
+        Tabs().ResultTree()->SelectItem(Tabs().ResultItem(item));
+        guitest::PumpEvents();
+    }
+    // What the document's own UpdateAllViews does after a change of the model.
+    void UpdateViews() {
+        frame_->DocManager().GetCurrentDocument()->UpdateAllViews();
+        guitest::PumpEvents();
+    }
+    wxString FormText(int controlId) const {
+        auto* text = dynamic_cast<wxStaticText*>(frame_->CurrentForm()->FindWindow(controlId));
+        return text != nullptr ? text->GetLabelText() : wxString("(none)");
+    }
+
+    fs::path folder_;
+    wxWeakRef<CMainFrame> frame_;
+};
+
+TEST_F(MainWindowPanes, TheWindowOpensWithItsToolbarStatusBarAndThreePanes) {
+    Start();
+    EXPECT_EQ(frame_->GetSize(), wxSize(600, 420));
+    EXPECT_EQ(pier::ui::CSplashWindow::Current(), nullptr) << "only the program's start-up enables the splash";
+
+    wxToolBar* toolbar = frame_->GetToolBar();
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(toolbar->GetToolBitmapSize(), wxSize(16, 15));
+    const auto places = pier::ui::ToolbarButtons();
+    ASSERT_EQ(toolbar->GetToolsCount(), places.size());
+    int buttons = 0;
+    for (size_t i = 0; i < places.size(); ++i) {
+        const wxToolBarToolBase* tool = toolbar->GetToolByPos(static_cast<int>(i));
+        ASSERT_NE(tool, nullptr);
+        EXPECT_EQ(tool->IsSeparator(), places[i].command == 0) << i;
+        if (tool->IsSeparator()) continue;
+        ++buttons;
+        EXPECT_EQ(tool->GetId(), pier::ToolkitCommand(places[i].command)) << i;
+        EXPECT_EQ(tool->GetShortHelp(), U(places[i].toolTip)) << i;
+        EXPECT_EQ(tool->GetLongHelp(), U(places[i].prompt)) << i;
+        EXPECT_TRUE(tool->GetNormalBitmap().IsOk());
+    }
+    EXPECT_EQ(buttons, 17);
+    EXPECT_EQ(toolbar->GetToolByPos(0)->GetId(), wxID_NEW);
+    EXPECT_EQ(toolbar->GetToolByPos(20)->GetId(), wxID_ABOUT);
+    EXPECT_EQ(toolbar->GetToolByPos(11)->GetShortHelp(), U("梁の照査結果"));
+
+    // The message pane and the caps, num and scroll lock indicators (no kana lock on Linux).
+    ASSERT_NE(frame_->GetStatusBar(), nullptr);
+    EXPECT_EQ(frame_->GetStatusBar()->GetFieldsCount(), 4);
+
+    // The tab frame on the left; the structure overview over the form pane on the right.
+    wxSplitterWindow* outer = frame_->OuterSplitter();
+    wxSplitterWindow* inner = frame_->InnerSplitter();
+    EXPECT_EQ(outer->GetSplitMode(), wxSPLIT_VERTICAL);
+    EXPECT_EQ(outer->GetWindow1(), frame_->TabFrame());
+    EXPECT_EQ(outer->GetWindow2(), inner);
+    EXPECT_EQ(inner->GetSplitMode(), wxSPLIT_HORIZONTAL);
+    EXPECT_EQ(inner->GetWindow1(), frame_->StructurePane());
+    EXPECT_EQ(inner->GetWindow2(), frame_->CurrentForm());
+    EXPECT_GE(outer->GetSashPosition(), 200);
+    EXPECT_DOUBLE_EQ(frame_->RowRatio(), 1.0);
+
+    // Nothing is selected yet: the empty form.
+    ASSERT_NE(frame_->CurrentForm(), nullptr);
+    EXPECT_EQ(frame_->CurrentForm()->FormId(), 158);
+    EXPECT_EQ(Tabs().SelectedInputItem(), -1);
+    EXPECT_EQ(Tabs().Tabs()->GetPageText(0), U("ﾃﾞｰﾀ入力/実行"));
+    EXPECT_EQ(Tabs().Tabs()->GetPageText(1), U("計算結果"));
+    EXPECT_EQ(Tabs().InputTree()->GetItemText(Tabs().InputItem(53)), U("曲げーメントに対する照査"));
+    EXPECT_EQ(Tabs().InputTree()->GetItemParent(Tabs().InputItem(53)), Tabs().InputItem(49));
+    EXPECT_EQ(Tabs().InputTree()->GetItemImage(Tabs().InputItem(9)), pier::ui::kImageCalc);
+    EXPECT_EQ(Tabs().ResultTree()->GetItemImage(Tabs().ResultItem(0)), pier::ui::kImageResults);
+    EXPECT_EQ(Tabs().ResultTree()->GetItemImage(Tabs().ResultItem(2)), pier::ui::kImageGroup);
+    EXPECT_EQ(Tabs().ResultTree()->GetItemImage(Tabs().ResultItem(60)), pier::ui::kImageNoResults);
+    EXPECT_EQ(Tabs().InputTree()->GetImageList()->GetImageCount(), 5);
+}
+
+TEST_F(MainWindowPanes, EveryInputItemOfAPileFoundationShowsItsForm) {
+    Start(WritePierDocument(folder_, 1));
+    ASSERT_NE(Doc(), nullptr);
+    ASSERT_EQ(Doc()->GetModel().GetFoundationType(), 1);
+    for (int item = 0; item < pier::ui::kInputItemCount; ++item) {
+        SCOPED_TRACE(item);
+        const int before = frame_->CurrentFormId();
+        const pier::ui::InputDispatch expected = pier::ui::DispatchInputItem(
+            item, pier::ui::ReadDispatchState(Doc()->GetModel()), Doc()->FormMemory());
+        SelectInput(item);
+        EXPECT_EQ(Tabs().SelectedInputItem(), item);
+        EXPECT_EQ(frame_->CurrentFormId(), expected.swap ? expected.formId : before);
+        const int shown = frame_->CurrentForm()->FormId();
+        if (frame_->CurrentFormId() == pier::ui::kNothingFormId) {
+            EXPECT_EQ(shown, pier::ui::kNothingFormId);
+            EXPECT_EQ(FormText(pier::ui::CFDataNothing::kMessageControl), U("※入力項目はありません"));
+        } else if (!pier::ui::FormRegistry::Instance().HasView(frame_->CurrentFormId())) {
+            EXPECT_EQ(shown, pier::ui::kDummyFormId) << "a form without its view yet shows the empty form";
+        }
+        EXPECT_EQ(Doc()->GetOutputMode(), pier::CVelquinDoc::kOutputNormal);
+    }
+    // The stability items of a pile foundation say that they do not apply.
+    SelectInput(83);
+    EXPECT_EQ(frame_->CurrentFormId(), pier::ui::kNothingFormId);
+    SelectInput(65);
+    EXPECT_EQ(frame_->CurrentFormId(), 695);
+    EXPECT_EQ(Doc()->m_nStepPressureLevel, 0);
+}
+
+TEST_F(MainWindowPanes, TheTabsSwitchBetweenInputFormsAndResultPreviews) {
+    Start(WritePierDocument(folder_, 0));
+    SelectInput(10);
+    EXPECT_EQ(frame_->CurrentFormId(), 150);
+    wxWeakRef<pier::ui::FormView> titleForm = frame_->CurrentForm();
+
+    // The result tab with nothing selected: the empty form, in result display mode.
+    Tabs().Tabs()->SetSelection(1);
+    guitest::PumpEvents();
+    EXPECT_EQ(frame_->CurrentFormId(), pier::ui::kDummyFormId);
+    EXPECT_EQ(Doc()->GetOutputMode(), pier::CVelquinDoc::kOutputResultPane);
+
+    SelectResult(0);
+    EXPECT_EQ(frame_->CurrentFormId(), pier::ui::kDisplayViewFormId);
+    EXPECT_EQ(Tabs().Navigation().CurrentResultItem(), 0);
+
+    // Back on the input tab the title's form is created anew.
+    Tabs().Tabs()->SetSelection(0);
+    guitest::PumpEvents();
+    EXPECT_EQ(frame_->CurrentFormId(), 150);
+    EXPECT_FALSE(titleForm) << "the form of before is gone";
+    EXPECT_EQ(Doc()->GetOutputMode(), pier::CVelquinDoc::kOutputNormal);
+    EXPECT_EQ(Tabs().Navigation().CurrentResultItem(), -1);
+}
+
+TEST_F(MainWindowPanes, AnUpdateOfTheDocumentReDispatchesTheItemAndRefreshesTheResultImages) {
+    Start(WritePierDocument(folder_, 0));
+    SelectInput(83);
+    EXPECT_EQ(frame_->CurrentFormId(), 378);
+
+    // The foundation becomes piles: at the next update the stability calculation does not apply.
+    Doc()->GetModel().SetFoundationType(1);
+    UpdateViews();
+    EXPECT_EQ(frame_->CurrentFormId(), pier::ui::kNothingFormId);
+    Doc()->GetModel().SetFoundationType(0);
+    UpdateViews();
+    EXPECT_EQ(frame_->CurrentFormId(), 378);
+
+    // The stability of the direct foundation is calculated: 3-1 to 3-7 and 9-1 to 9-4 have results.
+    Doc()->GetModel().SetCalcDone(pier::CalcBit::StabilityAll, 1);
+    UpdateViews();
+    for (int item : {11, 12, 13, 14, 15, 16, 17, 59, 60, 61, 62})
+        EXPECT_EQ(Tabs().ResultTree()->GetItemImage(Tabs().ResultItem(item)), pier::ui::kImageResults) << item;
+    EXPECT_EQ(Tabs().ResultTree()->GetItemImage(Tabs().ResultItem(18)), pier::ui::kImageNoResults);
+
+    // A section's preview is open when the soil changes: the images go back and the preview is
+    // created anew.
+    SelectResult(60);
+    wxWeakRef<pier::ui::FormView> preview = frame_->CurrentForm();
+    Doc()->GetModel().ClearCalcDone(3168);
+    UpdateViews();
+    EXPECT_EQ(Tabs().ResultTree()->GetItemImage(Tabs().ResultItem(60)), pier::ui::kImageNoResults);
+    EXPECT_EQ(frame_->CurrentFormId(), pier::ui::kDisplayViewFormId);
+    EXPECT_FALSE(preview) << "the preview of before is gone";
+    EXPECT_EQ(Tabs().Navigation().CurrentResultItem(), 60);
+}
+
+TEST_F(MainWindowPanes, TheStructureDimensionFormStaysWhileItsShapeHolds) {
+    Start(WritePierDocument(folder_, 0));
+    SelectInput(28);
+    EXPECT_EQ(frame_->CurrentFormId(), 325);
+    wxWeakRef<pier::ui::FormView> solid = frame_->CurrentForm();
+    UpdateViews();
+    EXPECT_TRUE(solid) << "re-dispatched with its shape unchanged: the same form";
+    EXPECT_EQ(frame_->CurrentForm(), solid.get());
+
+    pier::CTarvoBodyOption body;
+    Doc()->GetModel().GetBodyOption(body);
+    body.m_bHollow = 1;
+    Doc()->GetModel().SetBodyOption(body);
+    UpdateViews();
+    EXPECT_EQ(frame_->CurrentFormId(), 455);
+}
+
+// A stability form in the pattern of the program's forms whose button changes the foundation and
+// updates the views, as a settings handler does.
+constexpr int kCalcButton = 1834;
+std::function<void()> g_afterUpdate;
+int g_swapFlagAtFirstDisplay = -1;
+
+class UpdatingForm : public pier::ui::CFormBase {
+public:
+    explicit UpdatingForm(pier::ui::FormContext& context) : CFormBase(378, context) {}
+    void Display() override {
+        if (IsFirstDisplay()) g_swapFlagAtFirstDisplay = Document().m_nStructViewCreating;
+        Out().SetText(1000, "displayed " + std::to_string(++displays));
+    }
+    void OnButton() {
+        Model().SetFoundationType(1);
+        Context().UpdateAllViews();
+        if (g_afterUpdate) g_afterUpdate();
+        Display();  // the form is still there after its own update of the views
+    }
+    int displays = 0;
+};
+
+class UpdatingFormView : public pier::ui::FormView {
+public:
+    UpdatingFormView(wxWindow* parent, pier::ui::FormContext& context) : FormView(parent, m_form), m_form(context) {
+        new wxStaticText(this, 1000, wxString());
+        new wxButton(this, kCalcButton, U("計算実行"));
+        BindButton(kCalcButton, [this] { m_form.OnButton(); });
+    }
+
+private:
+    UpdatingForm m_form;
+};
+
+TEST_F(MainWindowPanes, AFormIsReplacedOnlyAfterItsHandlerThatUpdatedTheViewsHasReturned) {
+    auto factory = [](wxWindow* parent, pier::ui::FormContext& context) -> pier::ui::FormView* {
+        return new UpdatingFormView(parent, context);
+    };
+    pier::ui::FormFactory previous = pier::ui::FormRegistry::Instance().Override(378, factory);
+    Start(WritePierDocument(folder_, 0));
+    SelectInput(83);
+    ASSERT_EQ(frame_->CurrentFormId(), 378);
+    EXPECT_EQ(g_swapFlagAtFirstDisplay, 1) << "the document's swap flag is 1 during the initial update";
+    wxWeakRef<pier::ui::FormView> form = frame_->CurrentForm();
+    bool stillThere = false;
+    g_afterUpdate = [&] { stillThere = frame_->CurrentForm() == form.get(); };
+
+    wxWindow* button = form->FindWindow(kCalcButton);
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, kCalcButton);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+    EXPECT_TRUE(stillThere) << "the form survives its own update of the views";
+    ASSERT_TRUE(form);
+    EXPECT_EQ(FormText(1000), U("displayed 2"));
+
+    // Once the handler has returned, the item's new form replaces it.
+    EXPECT_TRUE(guitest::PumpUntil([&] { return frame_->CurrentFormId() == pier::ui::kNothingFormId; }));
+    EXPECT_FALSE(form);
+    EXPECT_EQ(Doc()->m_nStructViewCreating, 0) << "the swap flag is back to 0 after the swap";
+
+    g_afterUpdate = nullptr;
+    pier::ui::FormRegistry::Instance().Override(378, previous);
+}
+
+TEST_F(MainWindowPanes, TheRightColumnKeepsItsDivisionWhenTheWindowIsResized) {
+    Start();
+    wxSplitterWindow* inner = frame_->InnerSplitter();
+    auto total = [&] { return inner->GetClientSize().y - inner->GetSashSize(); };
+    auto release = [&] {
+        wxMouseEvent up(wxEVT_LEFT_UP);
+        up.SetEventObject(inner);
+        inner->GetEventHandler()->ProcessEvent(up);
+        guitest::PumpEvents();
+    };
+
+    // The bar at a third of the column, released: the form pane keeps two thirds.
+    inner->SetSashPosition(total() / 3);
+    guitest::PumpEvents();
+    release();
+    const double third = frame_->RowRatio();
+    EXPECT_NEAR(third, 2.0, 0.05);
+    frame_->SetSize(600, 700);
+    ASSERT_TRUE(guitest::PumpUntil([&] { return inner->GetSashPosition() > 150; }));
+    EXPECT_EQ(inner->GetSashPosition(), pier::ui::KeepRowRatio(total(), third));
+
+    // A click on the bar without moving it stores the ratio of the heights as they are.
+    const int upper = inner->GetSashPosition();
+    release();
+    EXPECT_DOUBLE_EQ(frame_->RowRatio(), pier::ui::StoreRowRatio(upper, total() - upper));
+
+    // The structure overview collapsed (the bar dragged to the top, where the splitter keeps its
+    // smallest pane) stays collapsed however the window grows.
+    inner->SetSashPosition(1);
+    guitest::PumpEvents();
+    release();
+    EXPECT_EQ(frame_->RowRatio(), pier::ui::kCollapsedRowRatio);
+    frame_->SetSize(600, 900);
+    guitest::PumpUntil([&] { return total() > 600; });
+    guitest::PumpEvents();
+    EXPECT_LE(inner->GetSashPosition(), 1);
+}
+
+}  // namespace
