@@ -27,7 +27,7 @@ void ShowValue(wxWindow* window, const std::string& text, bool failing) {
 
 }  // namespace
 
-CRcPPageChkDbl::CRcPPageChkDbl(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
+CRcPPageChkDbl::CRcPPageChkDbl(sheets::Sheet& sheet, int index) : sheets::PropertyPage(sheet, index) {
     auto* page = new wxBoxSizer(wxVERTICAL);
     m_summary = new wxStaticText(this, kIdSummary, wxString(), wxDefaultPosition, wxDefaultSize,
                                  wxST_NO_AUTORESIZE | wxALIGN_CENTRE_HORIZONTAL);

@@ -3,9 +3,8 @@
 // σc, σs and σs' beside their allowables with a mark between each pair, failing values on red, and
 // one summary line. The opener fills the values before the sheet is shown.
 
+#include "common/ui/sheets/view/property_sheet.h"
 #include "common/ui/stress_check_judgement.h"
-
-#include <wx/panel.h>
 
 #include <array>
 
@@ -14,7 +13,7 @@ class CMarkupStatic;
 class wxStaticText;
 class wxTextCtrl;
 
-class CRcPPageChkDbl : public wxPanel, public RcStressCheckPageValues {
+class CRcPPageChkDbl : public sheets::PropertyPage, public RcStressCheckPageValues {
 public:
     static constexpr int kTemplateId = 518;
     // Control ids of the template.
@@ -38,7 +37,7 @@ public:
     };
     static constexpr const char* kNote = "※σc は圧縮を＋, σs/σs' は引張を＋とします。";
 
-    explicit CRcPPageChkDbl(wxWindow* parent);
+    CRcPPageChkDbl(sheets::Sheet& sheet, int index);
 
     // What the page does when its sheet opens: the unit labels get the page's font and the stress
     // unit of the current unit system, the values are judged and shown, failing ones on red.
@@ -48,6 +47,7 @@ public:
     CRcArrangeDesign* m_pOwner = nullptr;  // the opener's design data; not read by the page
 
 private:
+    void AfterOpen() override { InitPage(); }
     wxTextCtrl* AddValue(wxSizer& row, const char* label, int id, int unitId);
 
     RcStressCheckTexts m_texts;

@@ -5,12 +5,12 @@
 
 #include "common/ui/rc_stress_check_page.h"
 
-#include <wx/propdlg.h>
+#include "common/ui/sheets/view/property_sheet.h"
 
 #include <string>
 #include <vector>
 
-class CRcPSheetChkBase : public wxPropertySheetDialog {
+class CRcPSheetChkBase : public sheets::PropertySheet {
 public:
     static constexpr const char* kCaption = "応力計算結果";
 
@@ -23,7 +23,7 @@ protected:
     CRcPSheetChkBase(wxWindow* parent, int pageCount, int firstPage);
 
 private:
-    void OnInitDialog(wxInitDialogEvent& event);
+    bool TransferDataToWindow() override;
 
     std::vector<CRcPPageChkDbl*> m_pages;  // owned by the sheet's notebook
 };

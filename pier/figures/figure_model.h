@@ -6,6 +6,7 @@
 // drawing thread.
 
 #include "pier/model/footing/footing_shape.h"
+#include "pier/model/pile/pile_draw_elements.h"
 #include "pier/model/structure/tarvo_body_option.h"
 #include "pier/model/structure/tarvo_struct_pier.h"
 
@@ -18,12 +19,23 @@ class CTarvoPileArrangement;
 
 namespace figures {
 
+// A copy of one of the model's pile drawing lists placed in figure coordinates (y upward): its
+// elements' points and row x, and the level of the footing's lowest underside that the pile heads
+// meet (the head level). Placed by the structure layout (structure_layout.h).
+struct FigurePileDrawing {
+    CPileDrawElementRoot list;
+    int headY = 0;
+};
+
 struct PierFigureModel {
     CTarvoBodyOption bodyOption;
     std::array<double, 2> columnOffsets{};  // along the bridge axis, across it
     CTarvoStructPier structure;
     CTarvoFootingShape footingShape;
     const CTarvoPileArrangement* pileArrangement = nullptr;  // the document's, not owned
+    // The pile drawing lists of view 1 (the bridge axis horizontal) and view 2, as the last structure
+    // layout placed them; empty for a direct foundation.
+    std::array<FigurePileDrawing, 2> pileDrawings;
 };
 
 PierFigureModel& GetPierFigureModel();

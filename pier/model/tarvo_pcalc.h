@@ -317,6 +317,9 @@ public:
     // Replaces load index by a copy of in; false, nothing changed, for an index out of range.
     bool SetAnyload(const CAnyloadInfo& in, std::ptrdiff_t index);
     void AddAnyload(const CAnyloadInfo& in);
+    std::size_t GetAnyloadCount() const { return m_anyloads.GetCount(); }
+    // Empties the list (the arbitrary-load form replaces it as a whole).
+    void RemoveAllAnyloads() { m_anyloads.RemoveAll(); }
 
     // --- Load cases of the stability and column design (tarvo_pcalc_loads.cpp) ---
     // Zero for a direction other than 0 or 1.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <wx/dc.h>
+#include <wx/renderer.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
 
@@ -11,6 +12,36 @@ namespace platform {
 
 namespace {
 constexpr int kTwipsPerInch = 1440;
+
+// A cell with a check box at its left, then its text (the cell's check state is the renderer's).
+class CheckBoxRenderer : public wxGridCellStringRenderer {
+public:
+    explicit CheckBoxRenderer(int state) : state_(state) {}
+    int State() const { return state_; }
+    static wxRect Box(const wxRect& cell) {
+        const int side = std::min(cell.height - 4, 13);
+        return wxRect(cell.x + 3, cell.y + (cell.height - side) / 2, side, side);
+    }
+    void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
+              bool isSelected) override {
+        const wxRect box = Box(rect);
+        wxRect text = rect;
+        text.x = box.GetRight() + 4;
+        text.width = std::max(rect.GetRight() - text.x, 0);
+        wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);  // the background
+        wxGridCellStringRenderer::Draw(grid, attr, dc, text, row, col, isSelected);
+        wxRendererNative::Get().DrawCheckBox(&grid, dc, box, state_ == FlexGrid::kFlexChecked ? static_cast<int>(wxCONTROL_CHECKED) : 0);
+    }
+    wxSize GetBestSize(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, int row, int col) override {
+        wxSize size = wxGridCellStringRenderer::GetBestSize(grid, attr, dc, row, col);
+        size.x += 20;
+        return size;
+    }
+    wxGridCellRenderer* Clone() const override { return new CheckBoxRenderer(state_); }
+
+private:
+    int state_;
+};
 constexpr const char* kCellButtonList = "...";
 
 // A cell with a "..." button at its right end (the cell button of a column whose list is "...").
@@ -317,6 +348,7 @@ void FlexGrid::BindEditingEvents() {
     Bind(wxEVT_GRID_CELL_LEFT_DCLICK, &FlexGrid::OnCellDoubleClick, this);
     Bind(wxEVT_GRID_CELL_LEFT_CLICK, &FlexGrid::OnCellLeftClick, this);
     Bind(wxEVT_KEY_DOWN, &FlexGrid::OnGridKeyDown, this);
+    Bind(wxEVT_GRID_EDITOR_CREATED, &FlexGrid::OnEditorCreated, this);
 }
 
 const FlexGrid::ColumnEditing* FlexGrid::Editing(int col) const {
@@ -444,6 +476,7 @@ void FlexGrid::OnEditorShown(wxGridEvent& event) {
         event.Veto();
         return;
     }
+    editorText_ = GetCellValue(event.GetRow(), event.GetCol()).utf8_string();
     if (!beforeEdit_) return;
     bool cancel = false;
     beforeEdit_(event.GetRow(), event.GetCol(), cancel);
@@ -502,6 +535,7 @@ void FlexGrid::OnCellDoubleClick(wxGridEvent& event) {
 
 void FlexGrid::OnCellLeftClick(wxGridEvent& event) {
     event.Skip();
+    if (ToggleCheckBox(event.GetRow(), event.GetCol())) return;
     const ColumnEditing* editing = Editing(event.GetCol());
     if (editing == nullptr || !editing->button || !cellButton_ || !IsBodyCell(event.GetRow(), event.GetCol())) return;
     // The click's place in the cell: on the button at its right end?
@@ -513,11 +547,73 @@ void FlexGrid::OnCellLeftClick(wxGridEvent& event) {
 
 void FlexGrid::OnGridKeyDown(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
+    if (key == WXK_SPACE && !IsCellEditControlEnabled() && ToggleCheckBox(GetGridCursorRow(), GetGridCursorCol())) return;
     if (enterKey_ && !IsCellEditControlEnabled() && (key == WXK_RETURN || key == WXK_NUMPAD_ENTER)) {
         enterKey_(GetGridCursorRow(), GetGridCursorCol());
         return;
     }
     event.Skip();
+}
+
+int FlexGrid::RowHeightTwips(int row) const {
+    if (row < 0 || row >= Rows()) return 0;
+    return static_cast<int>(std::lround(static_cast<double>(GetRowSize(row)) * kTwipsPerInch / Dpi()));
+}
+
+void FlexGrid::SetRowHeightTwips(int row, int twips) {
+    if (row < 0 || row >= Rows()) return;
+    SetRowSize(row, static_cast<int>(std::lround(static_cast<double>(std::max(twips, 0)) * Dpi() / kTwipsPerInch)));
+}
+
+void FlexGrid::SetCellChecked(int row, int col, int state) {
+    if (!IsCell(row, col)) return;
+    const bool box = state == kFlexChecked || state == kFlexUnchecked;
+    SetCellRenderer(row, col, box ? new CheckBoxRenderer(state) : new wxGridCellStringRenderer);
+    // The box is toggled by a click, never typed into.
+    SetReadOnly(row, col, box);
+    RefreshBlock(row, col, row, col);
+}
+
+int FlexGrid::CellChecked(int row, int col) const {
+    if (!IsCell(row, col)) return kFlexNoCheckbox;
+    wxGridCellRenderer* renderer = GetCellRenderer(row, col);
+    const auto* box = dynamic_cast<const CheckBoxRenderer*>(renderer);
+    const int state = box != nullptr ? box->State() : kFlexNoCheckbox;
+    if (renderer != nullptr) renderer->DecRef();
+    return state;
+}
+
+bool FlexGrid::ToggleCheckBox(int row, int col) {
+    const int state = CellChecked(row, col);
+    if (state == kFlexNoCheckbox || !IsEditable() || !IsBodyCell(row, col)) return false;
+    bool cancel = false;
+    if (beforeEdit_) beforeEdit_(row, col, cancel);
+    if (cancel) return true;
+    SetCellChecked(row, col, state == kFlexChecked ? kFlexUnchecked : kFlexChecked);
+    if (afterEdit_) afterEdit_(row, col);
+    return true;
+}
+
+void FlexGrid::OnEditorCreated(wxGridEditorCreatedEvent& event) {
+    event.Skip();
+    wxControl* control = event.GetControl();
+    if (control == nullptr) return;
+    control->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
+        e.Skip();
+        NoticeEditorChange();
+    });
+    control->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& e) {
+        e.Skip();
+        NoticeEditorChange();
+    });
+}
+
+void FlexGrid::NoticeEditorChange() {
+    if (!editorChange_ || !IsCellEditControlShown()) return;
+    const std::string text = EditText();
+    if (text == editorText_) return;
+    editorText_ = text;
+    editorChange_(GetGridCursorRow(), GetGridCursorCol());
 }
 
 void FlexGrid::SetGridCell(int row, int col, const std::string& text, FlexAlignment alignment) {

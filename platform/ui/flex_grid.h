@@ -76,6 +76,18 @@ public:
     // While off, changes are only collected; switching it on shows them (and merges) at once.
     void SetRedraw(bool on);
 
+    // ---- row heights and check boxes ----
+    int RowHeightTwips(int row) const;
+    void SetRowHeightTwips(int row, int twips);
+    // A body cell with a check box before its text: kFlexChecked or kFlexUnchecked; kFlexNoCheckbox
+    // makes it a plain cell again. In an editable grid a click on the cell (or Space on the current
+    // one) toggles it: the before-edit step may refuse, after edit follows.
+    static constexpr int kFlexNoCheckbox = 0, kFlexChecked = 1, kFlexUnchecked = 2;
+    void SetCellChecked(int row, int col, int state);
+    int CellChecked(int row, int col) const;
+    // The editor's text changed while a cell is being edited (typing, a drop-down item picked).
+    void OnEditorChange(std::function<void(int row, int col)> handler) { editorChange_ = std::move(handler); }
+
     // ---- colours in the tables' numbers (0xBBGGRR) ----
     void SetCellBackColorBgr(int row, int col, long bgr) { SetCellBackColour(row, col, ColourFromBgr(bgr)); }
     void SetCellForeColorBgr(int row, int col, long bgr) { SetCellForeColour(row, col, ColourFromBgr(bgr)); }
@@ -180,6 +192,12 @@ private:
     FlexCellEdit waitingEdit_;
     int currentRow_ = 0;
     int currentCol_ = 0;
+
+    bool ToggleCheckBox(int row, int col);
+    void OnEditorCreated(wxGridEditorCreatedEvent& event);
+    void NoticeEditorChange();
+    std::function<void(int, int)> editorChange_;
+    std::string editorText_;  // the editor's text last reported
 };
 
 }  // namespace platform

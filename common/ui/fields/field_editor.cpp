@@ -144,7 +144,7 @@ void FieldEditor::ExchangeField(int id, bool read) {
     if (f == nullptr || host_ == nullptr || !f->inUse) return;
     if (read) {
         const std::string text = TrimLeadingBlanks(host_->FieldText(id));
-        if (f->spec.family == RangeFamily::Held) {
+        if (f->spec.family == RangeFamily::Held || f->spec.holdTyped) {
             f->held = (f->spec.range.flags & kIntegerBounds) ? static_cast<double>(ReadIntegerText(text))
                                                                : ReadNumberText(text);
             f->holding = true;
@@ -201,7 +201,8 @@ bool FieldEditor::ValidatePendingEdit(int id) {
             break;
         }
     }
-    if (!ValidateField(pending_)) return false;
+    const int checked = pending_;
+    if (!ValidateField(checked)) return false;
     pending_ = -1;
     return true;
 }
@@ -256,6 +257,11 @@ void FieldEditor::SetFieldInUse(int id, bool inUse) {
         return;
     }
     Show(*f);
+}
+
+bool FieldEditor::AllInRange() const {
+    return std::all_of(fields_.begin(), fields_.end(),
+                       [this](const Field& f) { return !f.inUse || InRange(ShownValue(f), f.spec.range); });
 }
 
 bool FieldEditor::IsFieldInUse(int id) const {

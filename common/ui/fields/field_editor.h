@@ -73,6 +73,9 @@ struct FieldSpec {
     std::string format;  // display format ("%10.2f"); empty: the editor's default format
     bool oneBased = false;  // an int member holding a 0-based index shown as a 1-based number
     std::string integerFormat = "%d";  // bounds of kIntegerBounds fields
+    // Families A and B: the typed value is held apart as family Held holds it (stored only once it
+    // passes, the stored value shown again after a refusal), the message staying the family's own.
+    bool holdTyped = false;
 };
 
 class FieldEditor {
@@ -97,7 +100,8 @@ public:
 
     void SetHost(FieldHost* host) { host_ = host; }
     // Called with the field's id each time a typed value has passed its check and stands in the
-    // member (the field was left, or OK checked it), so that a dialog recomputes what follows from it.
+    // member (the field was left, or OK checked it), so that a dialog recomputes what follows from it
+    // or writes the accepted value straight into the model.
     void SetOnAccepted(std::function<void(int id)> handler) { onAccepted_ = std::move(handler); }
     // The caption of the range messages; empty: the program's title.
     void SetCaption(const std::string& caption) { caption_ = caption; }
@@ -138,6 +142,8 @@ public:
     // shows its member again.
     void SetFieldInUse(int id, bool inUse);
     bool IsFieldInUse(int id) const;
+    // True when every field in use holds a value within its range (the members, not values held).
+    bool AllInRange() const;
     // Writes a text into a control (a placeholder such as "*************") with the writing guard set.
     void WriteText(int id, const std::string& text);
 

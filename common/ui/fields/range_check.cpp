@@ -39,6 +39,12 @@ std::string TrimLeftBlanks(const std::string& text) {
 
 }  // namespace
 
+Range PageRange(double lower, double upper, int pageFlags) {
+    const int lowerFlag = (pageFlags & kPageLowerClosed) ? kLowerClosed : kLowerOpen;
+    const int upperFlag = (pageFlags & kPageUpperClosed) ? kUpperClosed : kUpperOpen;
+    return Range{lower, upper, lowerFlag | upperFlag};
+}
+
 bool InRange(double value, const Range& range) {
     if (!std::isfinite(value)) return false;
     const bool upperFails = (range.flags & kUpperOpen) ? value >= range.upper : value > range.upper;
@@ -88,8 +94,9 @@ std::string RangeMessageSpaced(const Range& r, const std::string& format) {
 }
 
 std::string RangeMessageB(const Range& r, const std::string& format) {
-    return FormatNumberTrimmed(format.c_str(), r.lower) + " から " + FormatNumberTrimmed(format.c_str(), r.upper) +
-           " " + kTail;
+    const bool marked = (r.flags & kMarkExcludedLower) && (r.flags & kLowerOpen);
+    return FormatNumberTrimmed(format.c_str(), r.lower) + (marked ? "(含まず)" : "") + " から " +
+           FormatNumberTrimmed(format.c_str(), r.upper) + " " + kTail;
 }
 
 std::string RangeMessage(RangeFamily family, const Range& range, const std::string& format,
@@ -98,6 +105,7 @@ std::string RangeMessage(RangeFamily family, const Range& range, const std::stri
     case RangeFamily::A: return RangeMessageA(range, format, integerFormat);
     case RangeFamily::Held: return RangeMessageHeld(range, format, integerFormat);
     case RangeFamily::B: return RangeMessageB(range, format);
+    case RangeFamily::CommaJoined: return RangeMessageCommaJoined(range, format);
     }
     return RangeMessageB(range, format);
 }

@@ -84,8 +84,9 @@ public:
     // True from construction to the end of the first display.
     bool IsFirstDisplay() const { return m_firstDisplay; }
 
-    // The first display: the display routine, then the first-display flag is cleared.
-    void OnInitialUpdate();
+    // The first display: the display routine, then the first-display flag is cleared. A form that
+    // takes copies of model values at its initial update overrides it and calls this one last.
+    virtual void OnInitialUpdate();
     // Another view updated the document. Here: nothing (the window is only repainted).
     virtual void OnUpdate() {}
     // The display routine.

@@ -18,4 +18,9 @@ bool FormDisplay::IsEnabled(int controlId) const {
     return it == m_enabled.end() || it->second;
 }
 
+bool FormDisplay::IsShown(int controlId) const {
+    auto it = m_shown.find(controlId);
+    return it == m_shown.end() || it->second;
+}
+
 }  // namespace pier::ui

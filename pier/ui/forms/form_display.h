@@ -18,12 +18,17 @@ public:
     // field width leaves it (for a right-aligned static).
     void SetNumber(int controlId, const char* format, double value, bool trimmed);
     void Enable(int controlId, bool enabled) { m_enabled[controlId] = enabled; }
+    // A control hidden or shown again (a row of a table that does not apply).
+    void Show(int controlId, bool shown) { m_shown[controlId] = shown; }
 
     // "" for a control never written; a control never disabled is enabled.
     std::string Text(int controlId) const;
     bool IsEnabled(int controlId) const;
+    // A control never hidden is shown.
+    bool IsShown(int controlId) const;
     const std::map<int, std::string>& Texts() const { return m_texts; }
     const std::map<int, bool>& Enables() const { return m_enabled; }
+    const std::map<int, bool>& Shows() const { return m_shown; }
 
     GridCells& Grid() { return m_grid; }
     const GridCells& Grid() const { return m_grid; }
@@ -31,6 +36,7 @@ public:
 private:
     std::map<int, std::string> m_texts;
     std::map<int, bool> m_enabled;
+    std::map<int, bool> m_shown;
     GridCells m_grid;
 };
 

@@ -49,6 +49,7 @@ CalcProgressCounts CalcProgress::GetCounts() const {
 }
 
 void CalcProgress::Notify() {
+    posts_.fetch_add(1);
     if (onPost_) onPost_();
 }
 

@@ -43,6 +43,9 @@ public:
     void PostCounts(const CalcProgressCounts& counts);
     std::string GetText() const;
     CalcProgressCounts GetCounts() const;
+    // How many posts were made so far: a window that looks from time to time sees whether anything
+    // new came (and, while it is 0, that nothing came yet).
+    unsigned PostCount() const { return posts_.load(); }
 
     // The window's Cancel button; the worker polls and stops at its next check.
     void RequestCancel() { cancelled_.store(true); }
@@ -60,6 +63,7 @@ private:
     std::atomic<bool> ready_{false};
     std::atomic<bool> cancelled_{false};
     std::atomic<bool> windowOpen_{false};
+    std::atomic<unsigned> posts_{0};
     mutable std::mutex mutex_;
     std::condition_variable readyChanged_;
     std::string text_;

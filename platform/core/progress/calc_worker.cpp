@@ -5,7 +5,15 @@ namespace platform {
 CalcWorker::CalcWorker(CalcProgress& progress, Body body, Completion onDone) : progress_(progress) {
     thread_ = std::thread([this, body = std::move(body), onDone = std::move(onDone)] {
         SetCurrentThreadProgress(&progress_);
-        const int result = body ? body(progress_) : 0;
+        int result = 0;
+        try {
+            if (body) result = body(progress_);
+        } catch (...) {
+            // An exception may not leave the thread (that would end the program); the run counts
+            // as failed and the window still learns that it has ended.
+            threw_.store(true);
+            result = 0;
+        }
         SetCurrentThreadProgress(nullptr);
         {
             std::lock_guard<std::mutex> lock(mutex_);

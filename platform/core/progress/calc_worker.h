@@ -16,7 +16,9 @@ namespace platform {
 
 class CalcWorker {
 public:
-    // The calculation; its return value is the worker's result.
+    // The calculation; its return value is the worker's result. Without a body, or when the body
+    // throws, the result is 0 (the calculations' failure) and the completion notice comes all the
+    // same, so that a window waiting for it never waits for ever.
     using Body = std::function<int(CalcProgress&)>;
     // Called on the worker's thread once the result is stored (a window closes itself on it).
     using Completion = std::function<void()>;
@@ -34,11 +36,14 @@ public:
     void Join();
     // The calculation's return value; 0 until it has finished.
     int Result() const { return result_.load(); }
+    // True when the calculation ended by an exception (its result is then 0).
+    bool Threw() const { return threw_.load(); }
 
 private:
     CalcProgress& progress_;
     std::atomic<int> result_{0};
     std::atomic<bool> finished_{false};
+    std::atomic<bool> threw_{false};
     std::mutex mutex_;
     std::condition_variable done_;
     std::thread thread_;

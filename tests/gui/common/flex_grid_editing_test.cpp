@@ -207,4 +207,62 @@ TEST_F(FlexGridEditing, ColoursAreTheTablesBgrNumbers) {
     EXPECT_EQ(platform::ColourFromBgr(0x123456), wxColour(0x56, 0x34, 0x12));
 }
 
+// Check-box cells as the option pages' tables use them: a click toggles the box, the before-edit
+// step may refuse it, after edit follows; Space toggles the current cell; a heading or a read-only
+// grid never toggles.
+TEST_F(FlexGridEditing, ACheckBoxCellTogglesOnAClickOrSpace) {
+    grid->SetCellChecked(2, 2, FlexGrid::kFlexChecked);
+    grid->SetCellChecked(3, 2, FlexGrid::kFlexUnchecked);
+    grid->SetTextMatrix(2, 2, "D13");
+    EXPECT_EQ(grid->CellChecked(2, 2), FlexGrid::kFlexChecked);
+    EXPECT_EQ(grid->CellChecked(1, 2), FlexGrid::kFlexNoCheckbox);
+    std::vector<std::pair<int, int>> after;
+    grid->OnAfterEdit([&](int row, int col) { after.emplace_back(row, col); });
+    grid->OnBeforeEdit([](int row, int, bool& cancel) { cancel = row == 3; });
+    ClickAt(CellOnScreen(2, 2));
+    EXPECT_EQ(grid->CellChecked(2, 2), FlexGrid::kFlexUnchecked);
+    EXPECT_EQ(grid->TextMatrix(2, 2), "D13");
+    ClickAt(CellOnScreen(3, 2));
+    EXPECT_EQ(grid->CellChecked(3, 2), FlexGrid::kFlexUnchecked) << "refused before the edit";
+    EXPECT_FALSE(grid->IsEditing());
+    guitest::SaveShot(*frame, "flex_grid_check_boxes");
+    grid->SetGridCursor(2, 2);
+    Key(WXK_SPACE);
+    EXPECT_EQ(grid->CellChecked(2, 2), FlexGrid::kFlexChecked);
+    EXPECT_EQ(after, (std::vector<std::pair<int, int>>{{2, 2}, {2, 2}}));
+    grid->SetEditable(false);
+    ClickAt(CellOnScreen(2, 2));
+    EXPECT_EQ(grid->CellChecked(2, 2), FlexGrid::kFlexChecked);
+    grid->SetCellChecked(2, 2, FlexGrid::kFlexNoCheckbox);
+    EXPECT_EQ(grid->CellChecked(2, 2), FlexGrid::kFlexNoCheckbox);
+}
+
+// The editor-change event reports each change of the open editor's text, not its opening.
+TEST_F(FlexGridEditing, TheEditorReportsEachChangeOfItsText) {
+    std::vector<std::string> changes;
+    grid->OnEditorChange([&](int row, int col) {
+        EXPECT_EQ(row, 2);
+        EXPECT_EQ(col, 1);
+        changes.push_back(grid->EditText());
+    });
+    grid->SetGridCursor(2, 1);
+    grid->EnableCellEditControl();
+    guitest::PumpEvents();
+    ASSERT_TRUE(grid->IsEditing());
+    EXPECT_TRUE(changes.empty());
+    grid->SetEditText("2.5");
+    grid->SetEditText("2.50");
+    grid->SetEditText("2.50");
+    EXPECT_EQ(changes, (std::vector<std::string>{"2.5", "2.50"}));
+    EXPECT_TRUE(grid->CommitEdit());
+}
+
+TEST_F(FlexGridEditing, RowHeightsAreInTwips) {
+    grid->SetRowHeightTwips(1, 600);
+    EXPECT_EQ(grid->RowHeightTwips(1), 600);
+    const int dpi = grid->GetDPI().y > 0 ? grid->GetDPI().x : 96;
+    EXPECT_EQ(grid->GetRowSize(1), 600 * dpi / 1440) << "600 twips are 5/12 inch";
+    EXPECT_EQ(grid->RowHeightTwips(9), 0);
+}
+
 }  // namespace

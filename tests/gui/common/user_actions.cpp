@@ -18,7 +18,6 @@
 
 namespace guitest {
 
-namespace {
 void Settle() {
     for (int i = 0; i < 4; ++i) {
         PumpEvents();
@@ -26,7 +25,6 @@ void Settle() {
     }
 }
 
-// GTK's response code of a message box's button.
 int GtkResponse(int answer) {
     switch (answer) {
     case wxID_YES: return kGtkYes;
@@ -35,7 +33,6 @@ int GtkResponse(int answer) {
     default: return -5;  // GTK_RESPONSE_OK
     }
 }
-}  // namespace
 
 void Click(wxWindow& window) {
     wxUIActionSimulator sim;
@@ -60,6 +57,24 @@ bool FocusOn(wxWindow& window) {
 void TypeInto(wxWindow& edit, const std::string& text) {
     if (auto* control = dynamic_cast<wxTextCtrl*>(&edit)) control->SetValue(wxString::FromUTF8(text));
     Settle();
+}
+
+void ClickAt(wxWindow& window, int x, int y, bool twice) {
+    wxUIActionSimulator sim;
+    const wxPoint screen = window.ClientToScreen(wxPoint(x, y));
+    sim.MouseMove(screen.x, screen.y);
+    Settle();
+    if (twice) sim.MouseDblClick();
+    else sim.MouseClick();
+    Settle();
+}
+
+void TypeAndClick(wxWindow& window, int editId, const std::string& text, wxWindow& next) {
+    wxWindow* edit = window.FindWindow(editId);
+    ASSERT_NE(edit, nullptr) << editId;
+    ASSERT_TRUE(FocusOn(*edit));
+    TypeInto(*edit, text);
+    Click(next);
 }
 
 void SaveShot(wxWindow& window, const std::string& name) {

@@ -16,6 +16,11 @@ class wxWindow;
 
 namespace guitest {
 
+// Lets the toolkit deliver what a user's action set going (a few rounds of events).
+void Settle();
+// GTK's response code of a message box's button (wxID_YES, wxID_NO, wxID_CANCEL, else OK).
+int GtkResponse(int answer);
+
 // Clicks the middle of a window with the mouse, then lets the toolkit deliver what follows.
 void Click(wxWindow& window);
 // Presses a key (wxKeyCode) on the window that has the focus.
@@ -24,6 +29,10 @@ void PressKey(int keyCode);
 bool FocusOn(wxWindow& window);
 // Replaces the text of the edit with the focus as typing would (the control reports the change).
 void TypeInto(wxWindow& edit, const std::string& text);
+// A click (twice: a double click) at a point of a window's client area, in its pixels.
+void ClickAt(wxWindow& window, int x, int y, bool twice = false);
+// The user types into the edit of that id (it takes the focus first) and then clicks `next`.
+void TypeAndClick(wxWindow& window, int editId, const std::string& text, wxWindow& next);
 
 // With ZW_SHOTS naming a folder, saves a PNG of the window as it is on the screen there (name.png),
 // to look at what the test drove.

@@ -7,12 +7,14 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/notebook.h>
 #include <wx/weakref.h>
 
+#include "common/ui/sheets/view/property_sheet.h"
+#include "common/ui/sheets/view/sheet_functions.h"
 #include "gui/gui_test_support.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/ui/forms/view/dialog_opener.h"
-#include "pier/ui/forms/view/embedded_sheet.h"
 #include "pier/ui/forms/view/form_view.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
@@ -72,15 +74,16 @@ public:
     }
     void OnFirstDisplay() override {
         ++firstDisplays;
-        sheet = AttachSheetAsChild(*this);
-        sheet->AddPage(new wxPanel(sheet), "page");
-        sheet->AddPage(new wxPanel(sheet), "page");
-        SetPageCaption(*sheet, 0, U("橋軸方向"));
-        SetPageCaption(*sheet, 1, U("橋軸直角方向"));
-        placed = PlaceSheetOverControl(*sheet, *this, kPlaceholder);
+        sheet = new sheets::EmbeddedSheet(this);
+        sheet->AddPage(new sheets::PropertyPage(*sheet, 0), "page");
+        sheet->AddPage(new sheets::PropertyPage(*sheet, 1), "page");
+        sheets::SetPageCaption(*sheet, 0, "橋軸方向");
+        sheets::SetPageCaption(*sheet, 1, "橋軸直角方向");
+        sheets::AttachSheetAsChild(*this, *sheet);
+        placed = sheets::PlaceSheetOverControl(*this, *sheet, kPlaceholder);
     }
     platform::FlexGrid* grid = nullptr;
-    wxNotebook* sheet = nullptr;
+    sheets::EmbeddedSheet* sheet = nullptr;
     bool placed = false;
     int firstDisplays = 0;
 
@@ -135,9 +138,9 @@ TEST_F(FormViews, TheEmbeddedSheetIsPlacedOnceOverItsPlaceholder) {
     EXPECT_FALSE(view_->FindWindow(kPlaceholder)->IsShown());
     EXPECT_TRUE(view_->sheet->IsShown());
     EXPECT_EQ(view_->sheet->GetParent(), view_);
-    EXPECT_EQ(view_->sheet->GetPageText(1), U("橋軸直角方向"));
+    EXPECT_EQ(view_->sheet->GetBookCtrl()->GetPageText(1), U("橋軸直角方向"));
     EXPECT_GE(view_->sheet->GetSize().x, 120);
-    EXPECT_FALSE(PlaceSheetOverControl(*view_->sheet, *view_, 4321));
+    EXPECT_FALSE(sheets::PlaceSheetOverControl(*view_, *view_->sheet, 4321));
 }
 
 TEST_F(FormViews, TheGridsSetGridCellWritesTheCellItSelects) {

@@ -15,6 +15,7 @@
 #include <wx/toolbar.h>
 #include <wx/weakref.h>
 
+#include "common/model/globals.h"
 #include "gui/gui_test_support.h"
 #include "pier/app/velquin_document.h"
 #include "pier/app/velquin_program.h"
@@ -30,6 +31,7 @@
 #include "pier/ui/frame/view/main_frame_view.h"
 #include "pier/ui/frame/view/splash_window.h"
 #include "pier/ui/frame/view/tab_frame_view.h"
+#include "pier/ui/sheets/sheet_commands.h"
 #include "platform/core/archive.h"
 #include "platform/ui/wx_text.h"
 #include "support/globals_scope.h"
@@ -369,6 +371,35 @@ TEST_F(MainWindowPanes, TheRightColumnKeepsItsDivisionWhenTheWindowIsResized) {
     guitest::PumpUntil([&] { return total() > 600; });
     guitest::PumpEvents();
     EXPECT_LE(inner->GetSashPosition(), 1);
+}
+
+// The options and page-setup commands open their sheets through the window's opener: an Apply of
+// the options reaches the document at once, an OK of the page format replaces the document's.
+TEST_F(MainWindowPanes, TheOptionsAndPageSetupCommandsOpenTheirSheets) {
+    test_support::GlobalsScope keep;
+    Start();
+    ASSERT_NE(Doc(), nullptr);
+    pier::ui::ScriptedOpener opener;
+    frame_->SetFormOpener(&opener);
+    opener.Answer<pier::ui::ProgramOptionsBlock>("CProSheetOption", [](pier::ui::ProgramOptionsBlock& block) {
+        block.values.unitSystem = 0;
+        block.apply(block.values);
+        return pier::ui::kIdCancel;
+    });
+    opener.Answer<pier::ui::PageFormatBlock>("CPSheetPageFormat", [](pier::ui::PageFormatBlock& block) {
+        EXPECT_EQ(block.paper.width, 10000.0) << "no printer's paper";
+        block.format.m_dLeftMargin = 25.0;
+        return pier::ui::kIdOk;
+    });
+    for (const int command : {pier::ui::kCmdOptions, pier::ui::kCmdPageFormat}) {
+        wxCommandEvent menu(wxEVT_MENU, pier::ToolkitCommand(command));
+        frame_->GetEventHandler()->ProcessEvent(menu);
+    }
+    ASSERT_EQ(opener.AskedFor().size(), 2u);
+    EXPECT_EQ(g_UnitSystem, 0);
+    EXPECT_EQ(Doc()->GetModel().GetPrintForm().m_dLeftMargin, 25.0);
+    EXPECT_TRUE(Doc()->IsModified());
+    frame_->SetFormOpener(nullptr);
 }
 
 }  // namespace

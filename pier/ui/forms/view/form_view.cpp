@@ -26,10 +26,9 @@ void FormView::OnUpdate(PaneView* /*sender*/) {
     Refresh();
 }
 
-void FormView::ApplyDisplay() {
-    const FormDisplay& shown = m_form.Shown();
+void ApplyDisplayTo(const FormDisplay& shown, wxWindow& root) {
     for (const auto& [id, text] : shown.Texts()) {
-        wxWindow* control = FindWindow(id);
+        wxWindow* control = root.FindWindow(id);
         if (control == nullptr) continue;
         if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) {
             if (edit->GetValue() != U(text)) edit->ChangeValue(U(text));
@@ -40,9 +39,18 @@ void FormView::ApplyDisplay() {
         }
     }
     for (const auto& [id, enabled] : shown.Enables()) {
-        if (wxWindow* control = FindWindow(id)) control->Enable(enabled);
+        if (wxWindow* control = root.FindWindow(id)) control->Enable(enabled);
     }
+    for (const auto& [id, visible] : shown.Shows()) {
+        if (wxWindow* control = root.FindWindow(id)) control->Show(visible);
+    }
+}
+
+void FormView::ApplyDisplay() {
+    const FormDisplay& shown = m_form.Shown();
+    ApplyDisplayTo(shown, *this);
     if (m_grid != nullptr) ApplyGridCells(shown.Grid(), *m_grid);
+    OnDisplayApplied();
     Layout();
 }
 

@@ -34,6 +34,11 @@ class FlexGrid;
 
 namespace pier::ui {
 
+class FormDisplay;
+
+// The texts and enable states of a display in the controls of `root` and its children, by id.
+void ApplyDisplayTo(const FormDisplay& display, wxWindow& root);
+
 class FormView : public wxPanel, public PaneView {
 public:
     // `form` is a member of the derived view, not yet constructed here: it is only stored.
@@ -54,8 +59,12 @@ public:
 protected:
     // The button's clicks run the handler; the controls show the form's display afterwards.
     void BindButton(int controlId, std::function<void()> handler);
-    // Once, before the first display: an embedded sheet is created and placed here.
+    // Once, before the first display: an embedded sheet is created and placed here
+    // (common/ui/sheets: a sheets::EmbeddedSheet, AttachSheetAsChild, PlaceSheetOverControl).
     virtual void OnFirstDisplay() {}
+    // After the controls took the display: a view with more than the form's own display (the pages
+    // of an embedded sheet, further grids, a picture) shows the rest here.
+    virtual void OnDisplayApplied() {}
     // The grid that shows the form's summary grid.
     void SetSummaryGrid(platform::FlexGrid* grid) { m_grid = grid; }
     // A size in the dialog units of this panel.

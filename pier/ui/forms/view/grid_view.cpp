@@ -27,6 +27,7 @@ void ApplyGridCells(const GridCells& cells, platform::FlexGrid& grid) {
     for (const auto& [row, merge] : cells.MergeRows()) grid.SetMergeRow(row, merge);
     for (const auto& [col, merge] : cells.MergeCols()) grid.SetMergeCol(col, merge);
     grid.SetRedraw(true);
+    grid.ForceRefresh();
 }
 
 }  // namespace pier::ui

@@ -14,12 +14,14 @@
 #include "pier/ui/frame/commands.h"
 #include "pier/ui/frame/program_bitmaps.h"
 #include "pier/ui/frame/row_ratio.h"
+#include "pier/ui/frame/view/body_struct_view.h"
 #include "pier/ui/frame/view/lock_splitter.h"
 #include "pier/ui/frame/view/pane_view.h"
 #include "pier/ui/frame/view/program_bitmap.h"
 #include "pier/ui/frame/view/splash_window.h"
 #include "pier/ui/frame/view/tab_frame_view.h"
 #include "pier/ui/frame/view/version_info_dlg.h"
+#include "pier/ui/sheets/sheet_commands.h"
 #include "platform/core/program_folder.h"
 #include "platform/ui/document_drop_target.h"
 #include "platform/ui/recent_files.h"
@@ -48,13 +50,6 @@ wxMenu* MakeHelpMenu() {
     help->Append(wxID_ABOUT, U("ﾊﾞｰｼﾞｮﾝ情報(&A)..."), U("ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示"));
     return help;
 }
-
-// The structure overview's pane, empty until the overview draws there.
-class StructureOverviewPane : public wxPanel, public ui::PaneView {
-public:
-    explicit StructureOverviewPane(wxWindow* parent) : wxPanel(parent, wxID_ANY) { SetBackgroundColour(*wxWHITE); }
-    void OnUpdate(ui::PaneView*) override { Refresh(); }
-};
 
 // The lock keys the status bar shows, in its order after the message pane. The kana lock of the
 // framework has no key on Linux keyboards: its indicator is left out.
@@ -93,6 +88,8 @@ CMainFrame::CMainFrame(std::unique_ptr<platform::SdiDocManager> manager)
     SetMenuBar(bar);
     DocManager().SetRecentFilesMenu(m_fileMenu);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowVersionInfo(this); }, wxID_ABOUT);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnOptions(); }, ToolkitCommand(ui::kCmdOptions));
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnPageFormat(); }, ToolkitCommand(ui::kCmdPageFormat));
     SetDropTarget(new platform::DocumentDropTarget(DocManager()));
 
     CreateToolbar();
@@ -160,9 +157,8 @@ void CMainFrame::CreatePanes() {
     m_outer = new ui::CLockSplitterWnd(this, wxID_ANY, kSplitterStyle);
     m_tabFrame = new ui::CMainTabFrame(m_outer, [this](int formId) { ShowForm(formId); });
     m_inner = new ui::CLockSplitterWnd(m_outer, wxID_ANY, kSplitterStyle | wxBORDER_SIMPLE);
-    auto* structure = new StructureOverviewPane(m_inner);
-    m_structure = structure;
-    m_structureView = structure;
+    m_structureView = new ui::CBodyStructView(m_inner);
+    m_structure = m_structureView;
     auto* formPane = new wxPanel(m_inner, wxID_ANY);
     m_inner->SplitHorizontally(m_structure, formPane);
     // 200 pixels, or as wide as both tabs need at the toolkit's font.
@@ -204,10 +200,12 @@ void CMainFrame::AttachDocument(CVelquinDoc& document) {
     m_needsInitialUpdate = true;
     m_pendingForm = -1;
     m_tabFrame->SetDocument(&document);
+    m_structureView->SetDocument(&document);
 }
 
 void CMainFrame::DetachDocument() {
     m_tabFrame->SetDocument(nullptr);
+    m_structureView->SetDocument(nullptr);
     m_pendingForm = -1;
     ShowEmptyFormPane();
     m_doc = nullptr;
@@ -308,6 +306,18 @@ void CMainFrame::OnFilePrint() {
 
 void CMainFrame::OnFilePrintPreview() {
     if (ui::CMainTabFrame* tabs = FindTabFrame()) tabs->OnFilePrintPreview({});
+}
+
+void CMainFrame::OnOptions() {
+    if (m_doc == nullptr) return;
+    ui::RunOptionsCommand(Opener(), *m_doc, [this] { UpdatePanes(nullptr); });
+}
+
+void CMainFrame::OnPageFormat() {
+    if (m_doc == nullptr) return;
+    ui::RunPageFormatCommand(Opener(), *m_doc, PaperMetrics(), [this] {
+        if (ui::CMainTabFrame* tabs = FindTabFrame()) tabs->Navigation().RequestRelayout();
+    });
 }
 
 }  // namespace pier

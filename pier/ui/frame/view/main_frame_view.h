@@ -25,6 +25,7 @@ namespace pier {
 class CVelquinDoc;
 
 namespace ui {
+class CBodyStructView;
 class CLockSplitterWnd;
 class CMainTabFrame;
 class FormView;
@@ -64,6 +65,7 @@ public:
     wxSplitterWindow* OuterSplitter() const;
     wxSplitterWindow* InnerSplitter() const;
     wxWindow* StructurePane() const { return m_structure; }
+    ui::CBodyStructView* StructureView() const { return m_structureView; }
     // The form in the form pane; null while no document is attached.
     ui::FormView* CurrentForm() const { return m_form; }
     // The form id the pane was last asked to show (its view may be the empty form's); -1 for none.
@@ -88,6 +90,11 @@ public:
     // Print and print preview through the tab frame; the report driver prints once it exists.
     void OnFilePrint();
     void OnFilePrintPreview();
+    // Command 32773: the program options sheet, each Apply into the document at once.
+    void OnOptions();
+    // Command 32795: the page-format sheet on the document's page format (without a printer's paper
+    // metrics: 10000 mm paper, no unprintable margins).
+    void OnPageFormat();
 
     // --- ui::FormContext, for the form in the form pane ---
     CVelquinDoc& Document() override { return *m_doc; }
@@ -110,8 +117,8 @@ private:
     ui::CLockSplitterWnd* m_outer = nullptr;
     ui::CLockSplitterWnd* m_inner = nullptr;
     ui::CMainTabFrame* m_tabFrame = nullptr;
-    wxPanel* m_structure = nullptr;
-    ui::PaneView* m_structureView = nullptr;
+    wxWindow* m_structure = nullptr;
+    ui::CBodyStructView* m_structureView = nullptr;
     ui::FormView* m_form = nullptr;
     int m_formId = -1;
     double m_rowRatio = -1.0;

@@ -44,6 +44,10 @@ TEST(RangeMessage, EachFamilyWritesTheBoundsInTheFieldsFormatWithItsWords) {
         {"B, open bounds", fields::RangeMessageB({0, 100, 0x05}, "%10.2f"), "0.00 から 100.00 の範囲で入力してください"},
         {"B, closed bounds", fields::RangeMessageB({0, 10000, 0x0A}, "%10.3f"),
          "0.000 から 10000.000 の範囲で入力してください"},
+        {"B, excluded lower bound marked", fields::RangeMessageB({0, 1000, 0x26}, "%10.3f"),
+         "0.000(含まず) から 1000.000 の範囲で入力してください"},
+        {"B, the mark only on an open lower bound", fields::RangeMessageB({0, 1000, 0x2A}, "%10.3f"),
+         "0.000 から 1000.000 の範囲で入力してください"},
         {"A-held", fields::RangeMessageHeld({0, 100, 0x0A}, "%10.3f"), "0.000以上100.000以下の範囲で入力してください"},
         {"A-spaced, closed", fields::RangeMessageSpaced({0, 100, 0x03}, "%10.2f"),
          "0.00 以上 100.00 以下の範囲で入力してください"},
@@ -271,6 +275,27 @@ TEST_F(FieldProtocol, TypedTextThatIsNoNumberReadsZeroAndIsCheckedLikeAnyValue) 
     EXPECT_TRUE(std::isnan(a));
 }
 
+// The column section range tells its two open bounds apart with " , ", and otherwise behaves as
+// family A: the refused value stays in the member and the field stays pending.
+TEST(FieldProtocolCommaJoined, ARefusedValueIsToldWithTheBoundsApartAndStaysPending) {
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scope(messages);
+    FieldEditor editor;
+    FakeFieldHost host(editor);
+    double bottom = 1.0;
+    editor.AddField(FieldSpec{kIdA, {0.5, 2.5, 0x05}, RangeFamily::CommaJoined, "%10.3f"}, bottom);
+    editor.Open();
+    host.Type(kIdA, "2.5");
+    EXPECT_FALSE(host.LeaveTo(kIdA, kIdB));
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "0.500より大 , 2.500より小 の範囲で入力してください");
+    EXPECT_EQ(bottom, 2.5);
+    EXPECT_EQ(editor.PendingEdit(), kIdA);
+    host.Type(kIdA, "2.499");
+    EXPECT_TRUE(host.LeaveTo(kIdA, kIdB));
+    EXPECT_EQ(editor.PendingEdit(), -1);
+}
+
 TEST_F(FieldProtocol, CancelWithChangesAsksAndNoKeepsTheDialogWithItsEdits) {
     editor.SetModified(true);
     host.Type(kIdB, "50");
@@ -322,6 +347,21 @@ TEST_F(FieldProtocol, AFieldTakenOutOfUseDropsARefusedValueAndKeepsAGoodOne) {
     editor.WriteText(kIdB, "*****");
     editor.OnFieldLeft(kIdB);
     EXPECT_EQ(b, 30.0);
+}
+
+TEST_F(FieldProtocol, TheAcceptedHandlerHearsOfEachPendingFieldThatPassesAndOfNoOther) {
+    std::vector<int> accepted;
+    editor.SetOnAccepted([&](int id) { accepted.push_back(id); });
+    host.Type(kIdB, "101");
+    EXPECT_FALSE(host.LeaveTo(kIdB, kIdA));  // refused: not told
+    host.Type(kIdB, "100");
+    EXPECT_TRUE(host.LeaveTo(kIdB, kIdA));
+    host.texts[kIdA] = "3";  // not typed: read back, never pending
+    EXPECT_TRUE(host.LeaveTo(kIdA, kIdB));
+    host.Type(kIdA, "4");
+    EXPECT_TRUE(host.Leave(kIdA, {FocusPlace::CancelButton, -1}));  // not checked yet
+    EXPECT_TRUE(editor.OnOk());
+    EXPECT_EQ(accepted, (std::vector<int>{kIdB, kIdA}));
 }
 
 TEST_F(FieldProtocol, CheckRangeTellsWithTheCallersCaptionAndMovesNoFocus) {
@@ -409,6 +449,28 @@ TEST_F(FieldProtocol, OnlyAValueThatPassedIsReportedAccepted) {
     EXPECT_TRUE(editor.OnOk());  // OK checks the pending field and reports it too
     const std::vector<std::pair<int, double>> expected{{kIdHeld, 50.0}, {kIdA, 25.0}};
     EXPECT_EQ(accepted, expected);
+}
+
+// A family-B field that holds the typed value apart: the message keeps the family's " から ", but
+// the member never takes a refused value and the field shows the stored one again, so that OK at
+// once passes with it.
+TEST_F(FieldProtocol, AFamilyBFieldHoldingItsTypedValueStoresItOnlyOncePassed) {
+    constexpr int kIdHeldB = 1005;
+    double coordinate = -1.25;
+    FieldSpec spec{kIdHeldB, {-2.5, 2.5, 0x0A}, RangeFamily::B, "%10.3f"};
+    spec.holdTyped = true;
+    editor.AddField(spec, coordinate);
+    editor.Open();
+    host.Type(kIdHeldB, "2.6");
+    EXPECT_FALSE(host.LeaveTo(kIdHeldB, kIdA));
+    EXPECT_EQ(LastText(), "-2.500 から 2.500 の範囲で入力してください");
+    EXPECT_EQ(coordinate, -1.25);
+    EXPECT_EQ(host.texts[kIdHeldB], "-1.250");
+    EXPECT_TRUE(editor.OnOk());
+    EXPECT_EQ(coordinate, -1.25);
+    host.Type(kIdHeldB, "2.5");
+    EXPECT_TRUE(host.LeaveTo(kIdHeldB, kIdA));
+    EXPECT_EQ(coordinate, 2.5);
 }
 
 }  // namespace

@@ -11,12 +11,13 @@
 #include "common/ui/dialogs/unit_weight_presenter.h"
 #include "pier/model/document/velquin_doc.h"
 #include "support/globals_scope.h"
+#include "support/result_bits.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr std::int32_t kEveryBit = 0x7FFF;
+constexpr std::int32_t kEveryBit = test_support::kEveryResultBit;
 
 class DialogOpeners : public ::testing::Test {
 protected:
@@ -28,13 +29,7 @@ protected:
         doc.SetModified();
         if (mask != 0) Model().ClearCalcDone(mask);
     }
-    // Every result bit outside the mask is still done, every one inside is not.
-    void ExpectCleared(std::int32_t mask) {
-        for (std::int32_t bit = 1; bit <= 0x4000; bit <<= 1) {
-            if (bit == 0x1000) continue;  // no calculation of its own
-            EXPECT_EQ(Model().IsCalcDone(bit, 1) != 0, (mask & bit) == 0) << std::hex << "bit 0x" << bit;
-        }
-    }
+    void ExpectCleared(std::int32_t mask) { test_support::ExpectOnlyCleared(Model(), mask); }
 
     test_support::GlobalsScope globals;
     pier::CVelquinDoc doc;

@@ -15,6 +15,7 @@
 #include "pier/ui/dialogs/column/natural_period_presenter.h"
 #include "pier/ui/dialogs/column/section_correction_presenter.h"
 #include "support/globals_scope.h"
+#include "support/result_bits.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr std::int32_t kAllResultBits = 0x7FFF;
+constexpr std::int32_t kAllResultBits = test_support::kEveryResultBit;
 const fields::FocusPlace kFocusInGrid{fields::FocusPlace::Control, 1525};
 
 class MemberDialogOpeners : public ::testing::Test {
@@ -42,12 +43,7 @@ protected:
         doc.SetModified();
         Model().ClearCalcDone(mask);
     }
-    void ExpectCleared(std::int32_t mask) {
-        for (std::int32_t bit = 1; bit <= 0x4000; bit <<= 1) {
-            if (bit == 0x1000) continue;  // no calculation of its own
-            EXPECT_EQ(Model().IsCalcDone(bit, 1) != 0, (mask & bit) == 0) << std::hex << "bit 0x" << bit;
-        }
-    }
+    void ExpectCleared(std::int32_t mask) { test_support::ExpectOnlyCleared(Model(), mask); }
     static void Type(editgrid::GridLogic& logic, int row, int col, const char* text) {
         editgrid::Edit edit{row, col, text, false};
         logic.ValidateEdit(edit, kFocusInGrid);

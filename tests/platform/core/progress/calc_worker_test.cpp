@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ TEST(CalcProgress, PostsReachTheListenerAndKeepTheLatest) {
     progress.PostText("橋軸方向 : 起点方向");
     progress.PostCounts({1, 4, 10, 0});
     EXPECT_EQ(notices, 2);
+    EXPECT_EQ(progress.PostCount(), 2u);
     EXPECT_EQ(progress.GetText(), "橋軸方向 : 起点方向");
     EXPECT_EQ(progress.GetCounts().caseIndex, 4);
     EXPECT_EQ(progress.GetCounts().caseCount, 10);
@@ -145,6 +147,32 @@ TEST(CalcWorker, TheWorkerKnowsWhetherAWindowCanAnswerIt) {
     EXPECT_EQ(withoutHost.progress, &alone);
     EXPECT_FALSE(withoutHost.windowOpen);
     EXPECT_EQ(CurrentThreadProgress(), nullptr);
+}
+
+// A window that waits for the completion notice must get it on every path: a run without a
+// calculation and a calculation that throws end with the notice and the failure result 0, and the
+// host returns (instead of waiting for ever, or the exception ending the program).
+TEST(CalcWorker, TheCompletionComesWithoutABodyAndWhenTheBodyThrows) {
+    const CalcWorker::Body none;
+    const CalcWorker::Body throwing = [](CalcProgress& p) -> int {
+        p.WaitUntilReady(10s);
+        throw std::runtime_error("bad section");
+    };
+    for (const CalcWorker::Body* body : {&none, &throwing}) {
+        SCOPED_TRACE(body == &none ? "no body" : "throwing body");
+        CalcProgress progress;
+        RecordingHost host;
+        EXPECT_EQ(RunOnWorker(progress, *body, &host), 0);
+        EXPECT_TRUE(host.finished);
+        EXPECT_EQ(host.events, (std::vector<std::string>{"shown", "closed"}));
+        EXPECT_EQ(progress.PostCount(), 0u);
+    }
+    CalcProgress progress;
+    CalcWorker worker(progress, throwing);
+    progress.SetReady();
+    worker.Join();
+    EXPECT_TRUE(worker.Threw());
+    EXPECT_EQ(worker.Result(), 0);
 }
 
 }  // namespace calc_worker_test

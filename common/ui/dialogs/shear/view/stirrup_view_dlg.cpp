@@ -2,6 +2,7 @@
 
 #include "common/model/text/unit_label.h"
 #include "common/ui/dialogs/shear/view/shear_controls.h"
+#include "common/ui/markup_static.h"
 #include "platform/ui/wx_text.h"
 
 #include <wx/button.h>

@@ -1,0 +1,82 @@
+#include "common/ui/page_format/page_format_pages.h"
+
+#include "common/ui/fields/field_text.h"
+#include "common/ui/page_format/page_format_sheet_presenter.h"
+#include "platform/core/message_service.h"
+
+namespace {
+
+fields::FieldSpec Spec(int id, fields::Range range, fields::RangeFamily family, const char* format) {
+    fields::FieldSpec spec;
+    spec.id = id;
+    spec.range = range;
+    spec.family = family;
+    spec.format = format;
+    return spec;
+}
+
+constexpr int kFromToFlags = fields::kLowerClosed | fields::kUpperOpen;
+
+// A margin check that failed: its message, as the margin page words it, and the refusal.
+bool Refuse(const char* what, double current, double minimum) {
+    const std::string text = std::string(what) + "\n現在値:" + fields::NumberText(MarginPage::kFormat, current) +
+                             "mm\n最小値:" + fields::NumberText(MarginPage::kFormat, minimum) + "mm(以上)";
+    platform::Messages().Show(text, platform::DefaultCaption(), platform::MessageIcon::Warning,
+                              platform::MessageButtons::Ok);
+    return false;
+}
+
+}  // namespace
+
+PageNumberPage::PageNumberPage() : PageFormatPage(0) {
+    for (auto [id, member] : {std::pair{kIdFirstPage, &firstPageNumber}, std::pair{kIdFirstChapter, &firstChapterNumber}}) {
+        fields_.AddField(Spec(id, {-10.0, 10000.0, kFromToFlags}, fields::RangeFamily::B, kFormat), *member);
+    }
+}
+
+MarginPage::MarginPage(PageFormatSheetPresenter& sheet) : PageFormatPage(1), sheet_(sheet) {
+    for (auto [id, member] : {std::pair{kIdTop, &top}, std::pair{kIdBottom, &bottom}, std::pair{kIdLeft, &left},
+                              std::pair{kIdRight, &right}}) {
+        fields_.AddField(Spec(id, {-1.0, 1000.0, kFromToFlags}, fields::RangeFamily::B, kFormat), *member);
+    }
+    SetPaper(paper);
+}
+
+void MarginPage::SetPaper(const PaperMetrics& metrics) {
+    paper = metrics;
+    for (auto [id, lower] : {std::pair{kIdTop, paper.top}, std::pair{kIdBottom, paper.bottom},
+                             std::pair{kIdLeft, paper.left}, std::pair{kIdRight, paper.right}}) {
+        fields_.SetFieldRange(id, {lower, 1000.0, kFromToFlags});
+    }
+}
+
+bool MarginPage::OnApply() {
+    if (!fields_.OnApply()) return false;
+    const double width = paper.width - left - right;
+    if (width < kMinPrintableWidth) return Refuse("横方向の印刷可能範囲が小さすぎます", width, kMinPrintableWidth);
+    const double height = paper.height - top - bottom;
+    if (height < kMinPrintableHeight) return Refuse("縦方向の印刷可能範囲が小さすぎます", height, kMinPrintableHeight);
+    sheet_.RecomputeMinimumMargins();
+    if (top < minTop) return Refuse("ﾍﾟｰｼﾞ番号/ﾍｯﾀﾞを考慮した上ﾏｰｼﾞﾝが小さすぎます", top, minTop);
+    if (bottom < minBottom) return Refuse("ﾍﾟｰｼﾞ番号/ﾌｯﾀを考慮した下ﾏｰｼﾞﾝが小さすぎます", bottom, minBottom);
+    return true;
+}
+
+HeaderFooterPage::HeaderFooterPage() : PageFormatPage(2) {
+    for (auto [id, member] : {std::pair{kIdHeaderDistance, &headerDistance}, std::pair{kIdFooterDistance, &footerDistance}}) {
+        fields_.AddField(Spec(id, {0.0, 100.0, fields::kBothClosed}, fields::RangeFamily::Held, kFormat), *member);
+    }
+}
+
+FontPage::FontPage() : PageFormatPage(4) {
+    fields_.AddField(Spec(kIdLinePitch, {3.0, 30.0, fields::kBothClosed}, fields::RangeFamily::Held, kFormat), linePitch);
+}
+
+void CoverContentsPage::SetPageGeometry(std::int32_t style, double topMargin, double bottomMargin, double leftMargin,
+                                        double rightMargin) {
+    frameStyle = style;
+    top = topMargin;
+    bottom = bottomMargin;
+    left = leftMargin;
+    right = rightMargin;
+}

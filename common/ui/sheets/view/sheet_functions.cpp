@@ -1,0 +1,75 @@
+#include "common/ui/sheets/view/sheet_functions.h"
+
+#include "common/ui/sheets/view/property_sheet.h"
+
+#include <wx/button.h>
+#include <wx/notebook.h>
+#include <wx/sizer.h>
+
+namespace sheets {
+
+void SetupPropertySheet(PropertySheet& sheet, int width, bool showOk, bool showCancel, bool showApply,
+                        const char* okCaption, const char* cancelCaption, const char* applyCaption,
+                        int placement) {
+    const struct {
+        int id;
+        const char* caption;
+    } buttons[] = {{wxID_OK, okCaption}, {wxID_CANCEL, cancelCaption}, {wxID_APPLY, applyCaption}};
+    for (const auto& button : buttons) {
+        if (button.caption == nullptr) continue;
+        if (auto* control = dynamic_cast<wxButton*>(sheet.FindWindow(button.id))) {
+            control->SetLabel(wxString::FromUTF8(button.caption));
+        }
+    }
+    PropertySheet::Setup setup;
+    setup.width = width;
+    setup.show[0] = showOk;
+    setup.show[1] = showCancel;
+    setup.show[2] = showApply;
+    setup.placement = placement;
+    sheet.ActivateEveryPage();
+    sheet.ApplySetup(setup);
+}
+
+void SetPageCaption(Sheet& sheet, int page, const std::string& caption) {
+    if (page < 0 || page >= sheet.PageCount()) return;
+    sheet.GetBookCtrl()->SetPageText(static_cast<std::size_t>(page), wxString::FromUTF8(caption));
+}
+
+bool AttachSheetAsChild(wxWindow& parent, EmbeddedSheet& sheet, bool visible) {
+    if (sheet.GetHandle() == nullptr) return false;
+    if (sheet.GetParent() != &parent) sheet.Reparent(&parent);
+    sheet.SetWindowStyleFlag(sheet.GetWindowStyleFlag() | wxTAB_TRAVERSAL);
+    parent.SetWindowStyleFlag(parent.GetWindowStyleFlag() | wxTAB_TRAVERSAL);
+    sheet.OpenPages();
+    sheet.Show(visible);
+    return true;
+}
+
+bool MoveEmbeddedSheet(wxWindow& parent, EmbeddedSheet& sheet, int left, int top, int right, int bottom) {
+    if (sheet.GetParent() != &parent) return false;
+    // The tab control fills the sheet, so it keeps its margins inside it as the sheet changes size.
+    sheet.SetSize(left, top, right - left, bottom - top);
+    sheet.Layout();
+    sheet.Refresh();
+    sheet.ActivateEveryPage();
+    return true;
+}
+
+bool PlaceSheetOverControl(wxWindow& parent, EmbeddedSheet& sheet, int controlId) {
+    wxWindow* placeholder = parent.FindWindow(controlId);
+    if (placeholder == nullptr || placeholder == &sheet) return false;
+    const wxRect rect = placeholder->GetRect();
+    placeholder->Hide();
+    sheet.SetMinSize(rect.GetSize());
+    if (wxSizer* sizer = placeholder->GetContainingSizer()) {
+        // In a laid-out window the sheet takes the placeholder's place in the layout.
+        sizer->Replace(placeholder, &sheet);
+        parent.Layout();
+        sheet.ActivateEveryPage();
+        return true;
+    }
+    return MoveEmbeddedSheet(parent, sheet, rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetBottom() + 1);
+}
+
+}  // namespace sheets

@@ -1,0 +1,22 @@
+#pragma once
+// What a table writer hands to an observer as it draws: every text line it prints outside a table
+// and every report table just before it is drawn, with the report offsets it stands at. The report
+// itself has no observer; the tests list what a writer printed through one (cells, flags and
+// lines), and so can any chapter's tests.
+
+#include <string_view>
+
+class CPrintTable;
+
+namespace pier {
+
+class TableObserver {
+public:
+    virtual ~TableObserver() = default;
+    // A line of text at report offset (x, y).
+    virtual void OnLine(int x, int y, std::string_view text) = 0;
+    // A table about to be drawn with its top-left corner at report offset (x, y).
+    virtual void OnTable(const CPrintTable& table, int x, int y) = 0;
+};
+
+}  // namespace pier

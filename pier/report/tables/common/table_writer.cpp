@@ -1,0 +1,135 @@
+#include "pier/report/tables/common/table_writer.h"
+
+#include "common/model/globals.h"
+#include "common/model/text/text_format.h"
+#include "common/model/text/unit_label.h"
+#include "common/report/layout/report_page.h"
+#include "common/report/table/print_table.h"
+#include "pier/model/document/velquin_doc.h"
+#include "pier/report/pier_report_context.h"
+#include "pier/report/tables/common/table_observer.h"
+
+#include <algorithm>
+#include <array>
+
+namespace pier {
+
+const report::ReportPage& TableWriter::Page() const { return context_.Page(); }
+
+CTarvoPCalc& TableWriter::Model() const { return context_.Model(); }
+
+CVelquinDoc& TableWriter::Document() const { return context_.Document(); }
+
+int TableWriter::Pitch() const { return Page().Metrics().linePitch; }
+
+int TableWriter::FontHeight() const { return Page().Metrics().bodyFontHeight; }
+
+int TableWriter::Blank() const { return Page().Metrics().blankWidth; }
+
+int TableWriter::Mm(double mm) const { return Page().MmToLogical(mm); }
+
+std::unique_ptr<CPrintTable> TableWriter::NewTable(int rows, int columns, int rowHeight, bool grid) const {
+    auto table = std::make_unique<CPrintTable>(rows, columns, Page().UnitsPerMm(), 1);
+    if (!grid) table->m_bGrid = 0;
+    Page().SetupReportTable(*table, rowHeight);
+    return table;
+}
+
+int TableWriter::TableHeight(const CPrintTable& table) {
+    std::array<int, 2> size{};
+    return table.GetTotalSize(size)[1];
+}
+
+int TableWriter::TableWidth(const CPrintTable& table) {
+    std::array<int, 2> size{};
+    return table.GetTotalSize(size)[0];
+}
+
+int TableWriter::TextWidth(graphics::DrawingSurface& surface, const CPrintTable& table, std::string_view text) {
+    if (text.find('\n') != std::string_view::npos || text.find('@') != std::string_view::npos) {
+        std::array<int, 2> size{};
+        return table.MeasureText(size, surface, 0, text)[0];
+    }
+    return TextWidth(surface, text);
+}
+
+int TableWriter::TextWidth(graphics::DrawingSurface& surface, std::string_view text) {
+    return text.empty() ? 0 : surface.GetTextExtent(text).width;
+}
+
+int TableWriter::Widest(graphics::DrawingSurface& surface, const CPrintTable& table,
+                        std::initializer_list<std::string_view> texts) {
+    int widest = 0;
+    for (std::string_view text : texts) widest = std::max(widest, TextWidth(surface, table, text));
+    return widest;
+}
+
+int TableWriter::ColumnTextWidth(graphics::DrawingSurface& surface, const CPrintTable& table, int column,
+                                 int firstRow, int lastRow) {
+    if (lastRow < 0) lastRow = table.GetRowCount() - 1;
+    int widest = 0;
+    for (int row = firstRow; row <= lastRow; ++row)
+        widest = std::max(widest, TextWidth(surface, table, table.Cell(row, column).m_strText));
+    return widest;
+}
+
+void TableWriter::FitColumn(graphics::DrawingSurface& surface, CPrintTable& table, int column, int least) const {
+    table.SetColumnWidth(column, std::max(least, ColumnTextWidth(surface, table, column)) + Mm(2.0));
+}
+
+void TableWriter::FitColumnsAlike(graphics::DrawingSurface& surface, CPrintTable& table, int first, int last,
+                                  int least) const {
+    int widest = least;
+    for (int column = first; column <= last; ++column)
+        widest = std::max(widest, ColumnTextWidth(surface, table, column));
+    for (int column = first; column <= last; ++column) table.SetColumnWidth(column, widest + Mm(2.0));
+}
+
+int TableWriter::DrawTable(graphics::DrawingSurface& surface, CPrintTable& table, int x, int y) const {
+    if (observer_) observer_->OnTable(table, x, y);
+    table.Draw(surface, Page().PageX(x), Page().PageY(y));
+    return TableHeight(table);
+}
+
+void TableWriter::TextLine(graphics::DrawingSurface* surface, int x, int y, std::string_view text) const {
+    if (!surface) return;
+    if (observer_) observer_->OnLine(x, y, text);
+    Page().TextOutAt(surface, x, y, text);
+}
+
+int TableWriter::Line(graphics::DrawingSurface* surface, graphics::Point& position, std::string_view text) const {
+    TextLine(surface, position.x, position.y, text);
+    if (surface) position.y += Pitch();
+    return Pitch();
+}
+
+void TableWriter::MarkupLine(graphics::DrawingSurface* surface, int x, int y, std::string_view text) const {
+    if (!surface) return;
+    if (observer_) observer_->OnLine(x, y, text);
+    Page().PrintMarkupLine(surface, x, y, text);
+}
+
+int TableWriter::LabelColonWord(graphics::DrawingSurface* surface, int x, int y, std::string_view label,
+                                std::string_view word) const {
+    if (!surface) return 0;
+    if (observer_) observer_->OnLine(x, y, std::string(label) + " : " + std::string(word));
+    const int colon = TextWidth(*surface, label) + Mm(1.0);
+    const int at = colon + TextWidth(*surface, ":") + Mm(1.0);
+    Page().TextOutAt(surface, x, y, label);
+    Page().TextOutAt(surface, x + colon, y, ":");
+    Page().TextOutAt(surface, x + at, y, word);
+    return at;
+}
+
+std::string TableWriter::UnitText(int kind) { return UnitText(kind, g_UnitSystem); }
+
+std::string TableWriter::UnitText(int kind, int unitSystem) {
+    CUnitLabel label(unitSystem, 0);
+    return label.GetPlainText(kind);
+}
+
+std::string TableWriter::Number(const char* format, double value) { return FormatNumberTrimmed(format, value); }
+
+bool TableWriter::IsSi() { return g_UnitSystem != 0; }
+
+}  // namespace pier

@@ -1,0 +1,125 @@
+#include "pier/report/tables/input/input_head_sections.h"
+
+#include "common/model/text/name_tables.h"
+#include "common/pile/stability/safety_results.h"
+#include "common/rc/materials/rc_member_names.h"
+#include "common/report/layout/report_page.h"
+#include "common/report/table/print_table.h"
+#include "common/report/text/report_text.h"
+#include "pier/model/document/velquin_doc.h"
+#include "pier/model/tarvo_pcalc.h"
+
+#include <algorithm>
+
+namespace pier {
+
+void InputHeadSections::PrintOptionLine(graphics::DrawingSurface* surface, int y,
+                                        std::optional<std::string_view> label, std::optional<std::string_view> value,
+                                        std::optional<std::string_view> unit, int x, int labelWidth, int valueWidth,
+                                        int flags) const {
+    if (!surface) return;
+    auto table = NewTable(1, unit ? 4 : 3, Pitch(), false);
+    table->SetColumnWidth(0, labelWidth > 0 ? labelWidth : 38 * Blank() + Mm(2.0));
+    table->SetColumnWidth(1, TextWidth(*surface, "=") + Mm(2.0));
+    if (label) {
+        table->SetCell(0, 0, std::string(*label), (flags & kRightLabel) ? cell::kRightMiddle : cell::kLeftMiddle);
+        const char* separator = (flags & kColon) ? ":" : (flags & kEquals) ? "=" : "";
+        table->SetCell(0, 1, separator, cell::kDefault);
+    }
+    int width = 0;
+    if (value) {
+        width = TextWidth(*surface, *table, *value);
+        table->SetCell(0, 2, std::string(*value), unit ? cell::kRightMiddle : cell::kLeftMiddle);
+    } else {
+        table->SetCell(0, 2, "*****", cell::kDefault);
+        width = TextWidth(*surface, "*****");
+    }
+    table->SetColumnWidth(2, valueWidth >= 0 ? valueWidth : width + Mm(2.0));
+    if (unit) {
+        table->SetCell(0, 3, std::string(*unit), cell::kLeftMiddle);
+        table->SetColumnWidth(3, TextWidth(*surface, *table, *unit) + Mm(2.0));
+    }
+    DrawTable(*surface, *table, x < 0 ? Mm(8.0) : x, y);
+}
+
+int InputHeadSections::PrintLabelValueTable(graphics::DrawingSurface* surface, int x, int y,
+                                            const std::vector<LabelValueRow>& rows, int valueWidth) const {
+    const int n = static_cast<int>(rows.size());
+    if (!surface || n == 0) return n * Pitch();
+    auto table = NewTable(n, 3, Pitch(), false);
+    for (int r = 0; r < n; ++r) {
+        table->SetCell(r, 0, rows[static_cast<std::size_t>(r)].label, cell::kLeftMiddle);
+        table->SetCell(r, 1, rows[static_cast<std::size_t>(r)].colon ? ":" : "", cell::kDefault);
+        table->SetCell(r, 2, rows[static_cast<std::size_t>(r)].value, cell::kLeftMiddle);
+    }
+    FitColumn(*surface, *table, 0);
+    table->SetColumnWidth(1, TextWidth(*surface, ":") + Mm(2.0));
+    if (valueWidth >= 0)
+        table->SetColumnWidth(2, valueWidth);
+    else
+        FitColumn(*surface, *table, 2);
+    return DrawTable(*surface, *table, x, y);
+}
+
+int InputHeadSections::PrintFileAndOptionsSection(graphics::DrawingSurface* surface, int y, int chapterNo,
+                                                  int sectionNo) const {
+    const int pitch = Pitch();
+    const int chapterHeight = Page().PrintChapterTitle(surface, y, chapterNo, GetChapterName(0, 1));
+    y += chapterHeight + pitch;
+    if (surface) {
+        // The room of the value column: the page body less the label and colon columns, the 8 mm
+        // indent and 2 mm.
+        const int labels = std::max(TextWidth(*surface, "ﾌｧｲﾙ名"), TextWidth(*surface, "表題")) + Mm(2.0);
+        const int colon = TextWidth(*surface, ":") + Mm(2.0);
+        const int room = Page().GetPageWidth() - (labels + colon) - Mm(8.0) - Mm(2.0);
+        std::string path = Page().Format().Run().documentPath;
+        std::string firstPart;
+        Page().CutTextToWidth(firstPart, *surface, path, room);
+        std::string title = Document().GetHeader().GetText();
+        std::string shownTitle;
+        Page().CutTextToWidth(shownTitle, *surface, title, room);
+        PrintLabelValueTable(surface, Mm(8.0), y,
+                             {{"ﾌｧｲﾙ名", firstPart, true}, {"", path, false}, {"表題", shownTitle, true}});
+    }
+    y += pitch + 3 * pitch;
+    const int sectionHeight = Page().PrintSectionTitle(surface, y, chapterNo, sectionNo, "オプション");
+    CTarvoOptionInfo options;
+    Model().GetOptionInfo(options);
+    PrintLabelValueTable(surface, Mm(8.0), y + sectionHeight + pitch,
+                         {{"適用道路橋示方書", GetEditionName(options.m_nCodeEdition)},
+                          {"使用単位系", GetUnitSystemName(options.m_nUnitSystem)},
+                          {"最小鉄筋量の計算方法", GetDesignStandardName(options.m_nMinRebarRule)}});
+    return chapterHeight + sectionHeight + 9 * pitch;
+}
+
+int InputHeadSections::PrintFoundationTypeSection(graphics::DrawingSurface* surface, int y, int chapterNo,
+                                                  int sectionNo, bool firstOnPage) const {
+    const int pitch = Pitch();
+    const int above = firstOnPage ? 0 : 2 * pitch;
+    y += above;
+    const int heading = Page().PrintSectionTitle(surface, y, chapterNo, sectionNo, "基礎の形式");
+    PrintLabelValueTable(surface, Mm(8.0), y + heading + pitch,
+                         {{"基礎の形式", GetFoundationTypeName(Model().GetFoundationType())}});
+    return above + heading + pitch + pitch;
+}
+
+int InputHeadSections::PrintBodyShapeSection(graphics::DrawingSurface* surface, int y, int chapterNo,
+                                             int sectionNo, bool firstOnPage) const {
+    const int pitch = Pitch();
+    const int above = firstOnPage ? 0 : 2 * pitch;
+    y += above;
+    const int heading = Page().PrintSectionTitle(surface, y, chapterNo, sectionNo, "躯体の形状");
+    CTarvoBodyOption body;
+    Model().GetBodyOption(body);
+    // The step position 0-3 names its side ("起点方向", "左側方向", "終点方向", "右側方向").
+    PrintLabelValueTable(
+        surface, Mm(8.0), y + heading + pitch,
+        {{"段差の形状", GetStepCountName(body.m_nStepCount)},
+         {"段差の方向", GetStepPositionName(body.m_nStepPosition)},
+         {"梁の形状", report::FormatText("%s (%s)", GetTopShapeName(body.m_nTopShape), GetSymmetryName(body.m_bSymmetric))},
+         {"柱の形状", report::FormatText("%s (%s)", GetSectionShapeName(body.m_nColumnShape),
+                                        GetHollowSectionName(body.m_bHollow))}});
+    return above + heading + 4 * pitch + pitch;
+}
+
+}  // namespace pier

@@ -1,0 +1,65 @@
+#include "pier/ui/dialogs/quantities/quantity_openers.h"
+
+#include "pier/model/calc_status_bits.h"
+#include "pier/model/document/velquin_doc.h"
+#include "pier/model/structure/tarvo_body_option.h"
+#include "pier/ui/forms/form_base.h"
+#include "platform/core/message_service.h"
+
+namespace pier::ui {
+
+VolumeDataValues VolumeDataOf(const CTarvoVolume& volume) {
+    VolumeDataValues values;
+    values.slopeAngle = volume.m_dSlopeAngle;
+    values.excavationDepth = volume.m_dExcavationDepth;
+    values.excavationMargin = volume.m_dExcavationMargin;
+    values.excavationSlope = volume.m_dExcavationSlope;
+    for (int part = 0; part < CTarvoVolume::kPartCount; ++part)
+        values.rebarPerConcrete[static_cast<std::size_t>(part)] = volume.m_dQuantity[CTarvoVolume::kRebarPerConcrete][part];
+    values.pileFoundation = volume.m_bPile;
+    values.pileCount = volume.m_nPileCount;
+    values.pileLength = volume.m_dPileLength;
+    values.totalPileLength = volume.m_dPileTotalLength;
+    return values;
+}
+
+void StoreVolumeData(const VolumeDataValues& values, CTarvoVolume& volume) {
+    volume.m_dSlopeAngle = values.slopeAngle;
+    volume.m_dExcavationDepth = values.excavationDepth;
+    volume.m_dExcavationMargin = values.excavationMargin;
+    volume.m_dExcavationSlope = values.excavationSlope;
+    for (int part = 0; part < CTarvoVolume::kPartCount; ++part)
+        volume.m_dQuantity[CTarvoVolume::kRebarPerConcrete][part] = values.rebarPerConcrete[static_cast<std::size_t>(part)];
+    volume.m_dPileTotalLength = values.totalPileLength;
+}
+
+bool EditVolumeData(FormContext& context) {
+    CTarvoPCalc& model = context.Document().GetModel();
+    VolumeDataValues values = VolumeDataOf(model.GetVolume());
+    if (OpenDialog(context.Opener(), kVolumeDataDialog, values) != kIdOk) return false;
+    StoreVolumeData(values, model.GetVolume());
+    context.Document().SetModified();
+    model.ClearCalcDone(VolumeDataPresenter::kPierClearMask);
+    return true;
+}
+
+bool CalculateCost(FormContext& context) {
+    CTarvoPCalc& model = context.Document().GetModel();
+    if (model.IsCalcDone(CalcBit::Volume, 0) == 0) {
+        platform::ShowMessage(kQuantitiesFirstMessage, platform::MessageIcon::Warning);
+        return false;
+    }
+    CostCalcBlock block;
+    block.volume.CopyFrom(model.GetVolume());
+    CTarvoBodyOption body;
+    model.GetBodyOption(body);
+    block.rectangularColumn = body.m_nColumnShape != 1;
+    block.hollowColumn = body.m_bHollow != 0;
+    if (OpenDialog(context.Opener(), kCostCalcDialog, block) != kIdOk) return false;
+    model.GetVolume().CopyFrom(block.volume);
+    model.SetCalcDone(kCostDoneMask, 1);
+    context.Document().SetModified();
+    return true;
+}
+
+}  // namespace pier::ui

@@ -1,0 +1,66 @@
+#include "pier/ui/dialogs/structure/view/dimension_controls.h"
+
+#include "common/ui/fields/view/field_controls.h"
+#include "pier/ui/dialogs/structure/column_dimension_presenter.h"
+#include "platform/ui/dialog_units.h"
+#include "platform/ui/wx_text.h"
+
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace pier::ui {
+
+namespace {
+// The unit of a field whose unit has no id of its own.
+int UnitIdOf(const DimensionField& field) { return field.unitId >= 0 ? field.unitId : wxID_ANY; }
+}  // namespace
+
+wxSizer* NewDimensionGroups(wxWindow* parent, const std::vector<DimensionField>& rows) {
+    auto* groups = new wxBoxSizer(wxHORIZONTAL);
+    wxFlexGridSizer* grid = nullptr;
+    int group = -1;
+    for (const DimensionField& field : rows) {
+        if (grid == nullptr || field.group != group) {
+            grid = new wxFlexGridSizer(3, wxSize(4, 4));
+            groups->Add(grid, 0, wxRIGHT, 10);
+            group = field.group;
+        }
+        auto* label = new wxStaticText(parent, field.labelId >= 0 ? field.labelId : wxID_ANY, U(field.label));
+        label->SetMinSize(platform::DialogSizeToPixels(*parent, 16, -1));
+        label->SetName(U("label" + std::to_string(field.id)));
+        grid->Add(label, 0, wxALIGN_CENTRE_VERTICAL);
+        grid->Add(fields::NewNumberEdit(parent, field.id), 0, wxALIGN_CENTRE_VERTICAL);
+        auto* unit = new wxStaticText(parent, UnitIdOf(field), "m");
+        unit->SetName(U("unit" + std::to_string(field.id)));
+        grid->Add(unit, 0, wxALIGN_CENTRE_VERTICAL);
+    }
+    return groups;
+}
+
+wxSizer* NewExplanationBox(wxWindow* parent, int lines) {
+    auto* box = new wxBoxSizer(wxVERTICAL);
+    box->Add(new wxStaticText(parent, wxID_ANY, U("説明")), 0, wxBOTTOM, 2);
+    auto* text = new wxTextCtrl(parent, ColumnDimensionPresenter::kIdExplanation, wxString(), wxDefaultPosition,
+                                wxDefaultSize, wxTE_MULTILINE | wxTE_READONLY);
+    text->SetMinSize(platform::DialogSizeToPixels(*parent, 200, 9 * lines + 4));
+    box->Add(text, 1, wxEXPAND);
+    return box;
+}
+
+void ShowExplanation(wxWindow& dialog, const std::string& text) {
+    auto* box = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(ColumnDimensionPresenter::kIdExplanation));
+    if (box == nullptr) return;
+    wxString shown = U(text);
+    shown.Replace("\r\n", "\n");
+    box->ChangeValue(shown);
+}
+
+void ShowField(wxWindow& dialog, const DimensionField& field, bool shown) {
+    for (const wxString& name : {U("label" + std::to_string(field.id)), U("unit" + std::to_string(field.id))}) {
+        if (wxWindow* w = dialog.FindWindowByName(name, &dialog)) w->Show(shown);
+    }
+    if (wxWindow* edit = dialog.FindWindow(field.id)) edit->Show(shown);
+}
+
+}  // namespace pier::ui

@@ -1,0 +1,126 @@
+#include "pier/ui/forms/loads/f_data_set_anyload.h"
+
+#include <array>
+#include <string>
+
+#include "common/model/globals.h"
+#include "common/model/loads/load_names.h"
+#include "common/model/text/name_tables.h"
+#include "pier/model/document/velquin_doc.h"
+#include "pier/ui/forms/loads/load_blocks.h"
+#include "platform/core/message_service.h"
+
+namespace pier::ui {
+
+const char* CFDataSetAnyload::LoadFormWord(int form) {
+    static constexpr std::array<const char*, 6> kWords{"鉛直集中", "水平集中", "ﾓｰﾒﾝﾄ集中",
+                                                       "水平分布", "鉛直分布-1", "鉛直分布-2"};
+    return NameAt(kWords, form);
+}
+
+const char* CFDataSetAnyload::InertiaWord(int rule) {
+    static constexpr std::array<const char*, 2> kWords{"非連動", "連動"};
+    return NameAt(kWords, rule);
+}
+
+const char* CFDataSetAnyload::WaterWord(int rule) {
+    static constexpr std::array<const char*, 3> kWords{"載荷", "考慮時", "無視時"};
+    return NameAt(kWords, rule);
+}
+
+const char* CFDataSetAnyload::LoadingWord(int condition) {
+    static constexpr std::array<const char*, 4> kWords{"任意に載荷", "橋軸死荷重", "直角死荷重", "死荷重"};
+    return NameAt(kWords, condition);
+}
+
+const char* CFDataSetAnyload::ColumnPartWord(int flag) { return flag != 0 ? "載荷する" : "控除する"; }
+
+void CFDataSetAnyload::Display() {
+    GridCells& grid = Out().Grid();
+    grid = GridCells();
+    grid.SetCols(8);
+    grid.SetRows(2);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(1);
+    static constexpr std::array<const char*, 8> kHeads{"No.",  "荷重名",   "荷重形態", "慣性力",
+                                                       "水位", "載荷条件", "柱部荷重", "計算対象"};
+    static constexpr std::array<int, 8> kWidths{300, 3000, 1200, 800, 800, 1200, 800, 1000};
+    for (int col = 0; col < 8; ++col) {
+        grid.SetColWidth(col, kWidths[static_cast<std::size_t>(col)]);
+        grid.SetGridCell(0, col, kHeads[static_cast<std::size_t>(col)], kAlignCentre);
+    }
+    const int count = static_cast<int>(Model().GetAnyloadCount());
+    Out().SetText(kCount, std::to_string(count));
+    grid.SetRows(count == 0 ? 1 : count + 1);
+    for (int i = 1; i <= count; ++i) {
+        CAnyloadInfo load;
+        if (!Model().GetAnyload(load, i - 1)) break;
+        const bool dead = load.m_nLoadingState == 3;
+        grid.SetGridCell(i, 0, std::to_string(i), kAlignCentre);
+        grid.SetGridCell(i, 1, load.m_strName, kAlignLeft);
+        grid.SetGridCell(i, 2, LoadFormWord(load.m_nLoadForm), kAlignCentre);
+        grid.SetGridCell(i, 3, dead ? "-" : InertiaWord(load.m_nDirectionRule), kAlignCentre);
+        grid.SetGridCell(i, 4, dead ? "-" : WaterWord(load.m_nWaterCondition), kAlignCentre);
+        grid.SetGridCell(i, 5, LoadingWord(load.m_nLoadingState), kAlignCentre);
+        grid.SetGridCell(i, 6, load.m_nLoadForm == 5 ? ColumnPartWord(load.m_nOnColumnPart) : "-", kAlignCentre);
+        grid.SetGridCell(i, 7, GetAnyloadTargetName(load.m_nTarget, 0), kAlignCentre);
+    }
+}
+
+void CFDataSetAnyload::OnSettings() {
+    AnyloadListBlock block;
+    block.unitSystem = g_UnitSystem;
+    for (std::size_t i = 0; i < Model().GetAnyloadCount(); ++i) {
+        CAnyloadInfo load;
+        if (!Model().GetAnyload(load, static_cast<std::ptrdiff_t>(i))) return;
+        // Numbered by position: the number the cases' assignments hold.
+        load.m_nReserved = static_cast<std::int32_t>(i);
+        block.loads.push_back(load);
+    }
+    if (OpenDialog(Opener(), kAnyloadListDialog, block) != kIdOk) return;
+    Model().RemoveAllAnyloads();
+    for (const CAnyloadInfo& load : block.loads) Model().AddAnyload(load);
+    RepointAssignments(0);
+    RepointAssignments(1);
+    Display();
+    MarkModified();
+    Model().ClearCalcDone(kClearMask);
+}
+
+void CFDataSetAnyload::RepointAssignments(int direction) {
+    const std::ptrdiff_t loads = static_cast<std::ptrdiff_t>(Model().GetAnyloadCount());
+    const std::size_t cases = Model().GetCalcCaseCount(direction);
+    for (std::size_t k = 0; k < cases; ++k) {
+        CTarvoCalcCaseBase* c = Model().GetCalcCase(direction, static_cast<std::ptrdiff_t>(k));
+        if (c == nullptr) continue;
+        for (std::ptrdiff_t a = c->GetAssignCount() - 1; a >= 0; --a) {
+            CAssignAnyloadInfo assignment;
+            const std::int32_t number = c->GetAssignedAnyload(a, assignment);
+            if (number == -1) continue;
+            if (loads == 0) {
+                c->RemoveAssignedAnyload(a);
+                continue;
+            }
+            std::ptrdiff_t found = -1;
+            for (std::ptrdiff_t j = 0; j < loads; ++j) {
+                CAnyloadInfo load;
+                if (!Model().GetAnyload(load, j)) {
+                    platform::ShowMessage(kBadNumber);
+                    return;
+                }
+                if (load.m_nReserved == number) {
+                    found = j;
+                    break;
+                }
+            }
+            if (found < 0) {
+                c->RemoveAssignedAnyload(a);
+                continue;
+            }
+            assignment.m_nLoadNumber = static_cast<std::int32_t>(found);
+            c->SetAssignedAnyload(a, assignment);
+        }
+    }
+}
+
+}  // namespace pier::ui

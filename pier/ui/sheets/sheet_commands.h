@@ -1,0 +1,70 @@
+#pragma once
+// The pier program's openers of the water-level, program-option and page-format sheets, without
+// their windows: what the water-level form and the main window's options and page-setup commands
+// hand to the sheets through the opener seam (forms/form_opener.h), and what they do with the answer.
+// The sheets' windows answer these keys (view/sheet_runners.cpp).
+//
+// The water-level form's settings button (CFDataWaterLevel), with the form protocol's exchange:
+//
+//     WaterLevelRecords copy = WaterLevelRecordsOf(Model());
+//     ExchangeSettings(kWaterLevelSheet, copy, [this](const WaterLevelRecords& edited) {
+//         StoreWaterLevel(Model(), edited);
+//     }, WaterLevelSheetPresenter::kPierClearMask, /*updateViews=*/true);
+
+#include "common/ui/option_sheets/program_options_presenter.h"
+#include "common/ui/option_sheets/water_level_presenter.h"
+#include "common/ui/page_format/page_format_pages.h"
+#include "common/report/format/print_form_info.h"
+#include "pier/ui/forms/form_opener.h"
+
+#include <functional>
+#include <string>
+
+namespace pier {
+class CTarvoPCalc;
+class CVelquinDoc;
+}  // namespace pier
+
+namespace pier::ui {
+
+inline constexpr DialogKey kWaterLevelSheet{"CPSheetWaterLevel", 138};
+inline constexpr DialogKey kProgramOptionsSheet{"CProSheetOption", 133};
+inline constexpr DialogKey kPageFormatSheet{"CPSheetPageFormat", 177};
+
+// ---- the water level (form 247) ----
+// The model's ordinary and seismic records.
+WaterLevelRecords WaterLevelRecordsOf(const CTarvoPCalc& model);
+// Both records back into the model (CTarvoPCalc::SetWaterLevel 0 and 1).
+void StoreWaterLevel(CTarvoPCalc& model, const WaterLevelRecords& records);
+
+// ---- the program options (command 32773) ----
+// What the options sheet works on: the document's three values, and what a page's Apply does.
+struct ProgramOptionsBlock {
+    ProgramOptions values;
+    ProgramOptionsSheetPresenter::Apply apply;
+};
+// The document's edition, unit system and minimum-rebar rule.
+ProgramOptions ProgramOptionsOf(const CTarvoPCalc& model);
+// The main window's ApplyOptions: the three values into the document's option record (and so into
+// the program-wide globals, CTarvoPCalc::SetOptionInfo), the document modified, the results 0xFFF
+// cleared, every view updated.
+void ApplyProgramOptions(CVelquinDoc& doc, const ProgramOptions& values, const std::function<void()>& updateAllViews);
+// The options command: the sheet runs on the document's values, every Apply applying them; its
+// result is not used.
+void RunOptionsCommand(FormOpener& opener, CVelquinDoc& doc, std::function<void()> updateAllViews);
+
+// ---- the page format (command 32795) ----
+struct PageFormatBlock {
+    CPrintFormInfo format;
+    PaperMetrics paper;
+    std::string coverTitle;
+};
+// The cover's title line: the document's title (表題), or the program's name when it has none.
+std::string CoverTitleOf(const CVelquinDoc& doc);
+// The page-setup command: the sheet on a copy of the document's page format with the printer's
+// paper; on OK the copy goes back, the document is modified and the report is laid out again
+// (relayout). True on OK; Cancel changes nothing.
+bool RunPageFormatCommand(FormOpener& opener, CVelquinDoc& doc, const PaperMetrics& paper,
+                          const std::function<void()>& relayout);
+
+}  // namespace pier::ui

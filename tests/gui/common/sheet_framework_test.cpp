@@ -1,0 +1,198 @@
+// The sheet framework on the screen: the button row where SetupPropertySheet puts it, OK reaching
+// pages the user never showed and bringing a failing one forward, Apply following the pages' marks,
+// Escape as Cancel on a sheet without Cancel, an embedded sheet placed over its placeholder or moved
+// with every page shown once, and the result static that paints "OUT" on red.
+
+#include "common/ui/sheets/view/property_sheet.h"
+#include "common/ui/sheets/view/sheet_functions.h"
+#include "common/ui/sheets/view/verdict_label.h"
+#include "gui/common/user_actions.h"
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/notebook.h>
+
+namespace {
+
+// A page that counts what its sheet asks of it and can refuse OK on its own.
+class CountingLogic : public fields::PageLogic {
+public:
+    fields::FieldEditor& Fields() override { return fields; }
+    bool OnApply() override {
+        ++applied;
+        return refuse == 0;
+    }
+    fields::FieldEditor fields;
+    int applied = 0;
+    int refuse = 0;
+};
+
+class CountingPage : public sheets::PropertyPage {
+public:
+    CountingPage(sheets::Sheet& sheet, int index, CountingLogic& logic) : sheets::PropertyPage(sheet, index, logic) {
+        SetMinSize(wxSize(200, 120));
+    }
+    int activations = 0;
+
+private:
+    void OnSetActive() override { ++activations; }
+};
+
+class TwoPageSheet : public sheets::PropertySheet {
+public:
+    TwoPageSheet(int width, bool ok, bool cancel, bool apply, const char* okCaption, int placement)
+        : sheets::PropertySheet(nullptr, "二頁") {
+        for (int i = 0; i < 2; ++i) {
+            pages[i] = new CountingPage(*this, i, logic[i]);
+            AddPage(pages[i], i == 0 ? "一" : "二");
+        }
+        sheets::SetupPropertySheet(*this, width, ok, cancel, apply, okCaption, nullptr, nullptr, placement);
+    }
+    CountingLogic logic[2];
+    CountingPage* pages[2] = {};
+};
+
+int ExpectedFirstX(const TwoPageSheet& sheet, int shown, int placement) {
+    return sheets::FirstButtonX(0, sheet.GetClientSize().x, sheet.ButtonWidth(), sheet.ButtonGap(), shown, placement);
+}
+
+TEST(SheetFramework, AResultSheetShowsOnlyItsClosingButtonAtTheRight) {
+    TwoPageSheet sheet(400, true, false, false, "閉じる", sheets::kSheetButtonsRight);
+    guitest::DialogRun run;
+    int okX = -1, expected = -2, width = 0;
+    const int result = run.Run(sheet, [&] {
+        width = sheet.GetSize().x;
+        wxWindow* ok = sheet.FindWindow(wxID_OK);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->GetLabel(), wxString::FromUTF8("閉じる"));
+        okX = ok->GetPosition().x;
+        expected = ExpectedFirstX(sheet, 1, sheets::kSheetButtonsRight);
+        EXPECT_EQ(expected, sheet.GetClientSize().x - sheet.ButtonWidth() - sheet.ButtonGap());
+        EXPECT_EQ(sheet.FindWindow(wxID_CANCEL), nullptr);
+        EXPECT_EQ(sheet.FindWindow(wxID_APPLY), nullptr);
+        EXPECT_EQ(sheet.FindWindow(wxID_HELP), nullptr);
+        guitest::SaveShot(sheet, "sheet_ok_at_the_right");
+        // Escape closes a sheet that shows no Cancel, as Cancel.
+        guitest::PressKey(WXK_ESCAPE);
+    });
+    EXPECT_EQ(width, 400);
+    EXPECT_EQ(okX, expected);
+    EXPECT_EQ(result, wxID_CANCEL);
+}
+
+// OK reaches the page never shown; its own refusal keeps the sheet open with it in front. Apply
+// follows the marks and leaves them cleared; the three buttons are centred.
+TEST(SheetFramework, OkReachesEveryPageAndApplyFollowsTheMarks) {
+    TwoPageSheet sheet(420, true, true, true, nullptr, sheets::kSheetButtonsCentre);
+    sheet.logic[1].refuse = 1;
+    guitest::DialogRun run;
+    int okX = -1, expected = -2, pageAfterRefusal = -1;
+    bool applyFirst = true, applyMarked = false, applyAfter = true, openAfterRefusal = false;
+    const int result = run.Run(sheet, [&] {
+        okX = sheet.FindWindow(wxID_OK)->GetPosition().x;
+        expected = ExpectedFirstX(sheet, 3, sheets::kSheetButtonsCentre);
+        EXPECT_EQ(sheet.FindWindow(wxID_CANCEL)->GetPosition().x, okX + sheet.ButtonWidth() + sheet.ButtonGap());
+        wxWindow& apply = *sheet.FindWindow(wxID_APPLY);
+        applyFirst = apply.IsEnabled();
+        sheet.pages[0]->SetModified();
+        applyMarked = apply.IsEnabled();
+        sheet.logic[1].refuse = 0;
+        guitest::Click(apply);
+        applyAfter = apply.IsEnabled();
+        sheet.logic[1].refuse = 1;
+        guitest::Click(*sheet.FindWindow(wxID_OK));
+        openAfterRefusal = sheet.IsModal();
+        pageAfterRefusal = sheet.ActivePage();
+        sheet.logic[1].refuse = 0;
+        guitest::Click(*sheet.FindWindow(wxID_OK));
+    });
+    EXPECT_EQ(okX, expected);
+    EXPECT_FALSE(applyFirst);
+    EXPECT_TRUE(applyMarked);
+    EXPECT_FALSE(applyAfter);
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(pageAfterRefusal, 1);
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(sheet.logic[0].applied, 3);
+    EXPECT_EQ(sheet.logic[1].applied, 3);
+}
+
+class Host : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame = new wxFrame(nullptr, wxID_ANY, "host", wxPoint(0, 0), wxSize(500, 360));
+        frame->Show();
+        guitest::PumpEvents();
+    }
+    void TearDown() override {
+        frame->Destroy();
+        guitest::PumpEvents();
+    }
+    wxFrame* frame = nullptr;
+};
+
+TEST_F(Host, AnEmbeddedSheetTakesItsPlaceholdersRectangleAndMoves) {
+    auto* placeholder = new wxWindow(frame, 1836, wxPoint(20, 30), wxSize(300, 200));
+    auto* sheet = new sheets::EmbeddedSheet(frame);
+    CountingLogic logic[3];
+    CountingPage* pages[3];
+    for (int i = 0; i < 3; ++i) {
+        pages[i] = new CountingPage(*sheet, i, logic[i]);
+        sheet->AddPage(pages[i], "頁");
+    }
+    sheets::SetPageCaption(*sheet, 1, "橋軸直角方向");
+    sheets::SetPageCaption(*sheet, 7, "none");
+    ASSERT_TRUE(sheets::AttachSheetAsChild(*frame, *sheet));
+    EXPECT_TRUE(sheet->HasFlag(wxTAB_TRAVERSAL));
+    EXPECT_TRUE(sheets::PlaceSheetOverControl(*frame, *sheet, 1836));
+    guitest::PumpEvents();
+    EXPECT_EQ(sheet->GetRect(), wxRect(20, 30, 300, 200));
+    EXPECT_FALSE(placeholder->IsShown());
+    for (CountingPage* page : pages) EXPECT_GE(page->activations, 1) << "every page shown once";
+    EXPECT_EQ(sheet->ActivePage(), 0);
+    EXPECT_EQ(sheet->GetBookCtrl()->GetPageText(1), wxString::FromUTF8("橋軸直角方向"));
+
+    sheet->ActivatePage(2);
+    ASSERT_TRUE(sheets::MoveEmbeddedSheet(*frame, *sheet, 10, 10, 410, 310));
+    guitest::PumpEvents();
+    EXPECT_EQ(sheet->GetRect(), wxRect(10, 10, 400, 300));
+    EXPECT_EQ(sheet->GetBookCtrl()->GetSize(), sheet->GetClientSize()) << "the tab control follows the sheet";
+    EXPECT_EQ(sheet->ActivePage(), 2) << "the page in front comes back";
+    EXPECT_FALSE(sheets::PlaceSheetOverControl(*frame, *sheet, 4321));
+    EXPECT_EQ(sheet->GetRect(), wxRect(10, 10, 400, 300));
+    guitest::SaveShot(*frame, "embedded_sheet");
+
+    // The host's OK runs every page's apply.
+    EXPECT_TRUE(sheet->ApplyPages(true));
+    for (const CountingLogic& l : logic) EXPECT_EQ(l.applied, 1);
+}
+
+// The colour at the left middle of what the label paints.
+wxString PaintedColour(const VerdictLabel& label) {
+    const wxSize size = label.GetClientSize();
+    wxBitmap picture(size.x, size.y);
+    {
+        wxMemoryDC memory(picture);
+        label.Draw(memory);
+    }
+    const wxImage image = picture.ConvertToImage();
+    const int y = size.y / 2;
+    return wxColour(image.GetRed(1, y), image.GetGreen(1, y), image.GetBlue(1, y)).GetAsString(wxC2S_HTML_SYNTAX);
+}
+
+TEST_F(Host, AResultStaticPaintsOutOnRed) {
+    auto* label = new VerdictLabel(frame, 1498, "OK");
+    label->SetSize(wxRect(20, 20, 60, 24));
+    guitest::PumpEvents();
+    EXPECT_FALSE(label->IsOnRed());
+    EXPECT_NE(PaintedColour(*label), "#FF0000");
+    label->SetLabel("OUT");
+    EXPECT_TRUE(label->IsOnRed());
+    EXPECT_EQ(PaintedColour(*label), "#FF0000");
+    EXPECT_EQ(label->GetLabel(), "OUT");
+    guitest::SaveShot(*frame, "verdict_label");
+}
+
+}  // namespace

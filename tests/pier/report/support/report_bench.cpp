@@ -1,0 +1,98 @@
+#include "pier/report/support/report_bench.h"
+
+#include "common/report/layout/report_page.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace report_test {
+
+ReportBench::ReportBench() : surface(graphics::MapMode::Text, 600) {
+    surface.SetMeasuresFollowFont(true);
+    context.Page().SetDevicePage(report::DevicePage::ForPaper(210, 297, 600, 5));
+}
+
+void ReportBench::Open(report_fixtures::Fixture fixture) {
+    ASSERT_TRUE(report_fixtures::Open(fixture, document)) << report_fixtures::FixturePath(fixture);
+    StartRun();
+}
+
+void ReportBench::StartRun() {
+    ASSERT_TRUE(context.Page().SetupPrintMetrics(surface, document.GetModel().GetPrintForm(), nullptr));
+    context.Page().Format().Run().documentPath = "/home/sekkei/橋脚/P1橋脚_詳細設計.zwd";
+    surface.SetFont(*context.Page().BodyFont());
+}
+
+int ReportBench::Pitch() const { return context.Page().Metrics().linePitch; }
+
+int ReportBench::Mm(double mm) const { return context.Page().MmToLogical(mm); }
+
+graphics::Point ReportBench::Start() const { return {Mm(8.0), context.Page().TopOfPage()}; }
+
+namespace {
+
+// The drawn extent of the recorder's calls, in surface y: top and bottom.
+struct Extent {
+    int top = 1 << 30;
+    int bottom = -(1 << 30);
+    void Add(int y) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+};
+
+Extent DrawnExtent(const graphics::RecordingSurface& surface) {
+    Extent extent;
+    for (const auto& call : surface.DrawingCalls()) {
+        for (const graphics::Point& point : call.points) extent.Add(point.y);
+        if (call.kind == graphics::RecordingSurface::CallKind::DrawText && !call.points.empty())
+            extent.Add(call.points.front().y + call.font.height);
+        if (call.kind == graphics::RecordingSurface::CallKind::DrawRectangle ||
+            call.kind == graphics::RecordingSurface::CallKind::FillRectangle) {
+            extent.Add(call.rect.top);
+            extent.Add(call.rect.bottom);
+        }
+    }
+    return extent;
+}
+
+}  // namespace
+
+int ExpectWriterContract(ReportBench& bench, const PositionedWriter& writer, YMove move, const std::string& what) {
+    SCOPED_TRACE(what);
+    const report::ReportPage& page = bench.context.Page();
+    const graphics::Point start = bench.Start();
+    graphics::Point measured = start;
+    const int height = writer(nullptr, measured);
+    EXPECT_GE(height, 0);
+    EXPECT_EQ(measured.y, start.y) << "measuring moved y";
+    EXPECT_EQ(measured.x, start.x);
+
+    bench.surface.Clear();
+    graphics::Point drawn = start;
+    const int drawnHeight = writer(&bench.surface, drawn);
+    EXPECT_EQ(drawnHeight, height) << "drawing takes another height than measuring";
+    EXPECT_EQ(drawn.y - start.y, move.byHeight ? height : move.units) << "y moved otherwise";
+    EXPECT_EQ(drawn.x, start.x);
+    if (height == 0) {
+        EXPECT_TRUE(bench.surface.DrawingCalls().empty()) << "drawn without height";
+        return drawnHeight == 0 ? 0 : -1;
+    }
+    const Extent extent = DrawnExtent(bench.surface);
+    EXPECT_FALSE(bench.surface.DrawingCalls().empty()) << "nothing drawn";
+    // A raised index of the formula markup stands 0.2 of its reduced font (0.6 T) above its line: in
+    // a first row one line pitch high it may reach that far above the table.
+    const int raised = page.Metrics().bodyFontHeight * 12 / 100 + 1;
+    EXPECT_GE(extent.top, page.PageY(start.y) - raised);
+    EXPECT_LE(extent.bottom, page.PageY(start.y + height)) << "drawn below the height";
+    return height == drawnHeight ? height : -1;
+}
+
+int ExpectSectionContract(ReportBench& bench, const SectionWriter& writer, const std::string& what) {
+    return ExpectWriterContract(
+        bench, [&](graphics::DrawingSurface* s, graphics::Point& p) { return writer(s, p.y); }, YMove::NotAtAll(),
+        what);
+}
+
+}  // namespace report_test

@@ -1,0 +1,121 @@
+// The input tables on PDF pages, one page per group of tables, for two fixtures (the direct SI pier
+// of the newest edition and the gravitational pile pier): zw_report_tables/<fixture>.pdf under the
+// test folder, to be turned into pictures (pdftoppm -png -r 80) and looked at.
+
+#include "common/graphics/pdf/pdf_surface.h"
+#include "common/report/layout/report_page.h"
+#include "pier/calc/earth/step_earth_pressure.h"
+#include "pier/report/tables/all_writers.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace report_test {
+namespace {
+
+using report_fixtures::Fixture;
+using graphics::DrawingSurface;
+using graphics::Point;
+
+struct Group {
+    const char* title;
+    std::vector<PositionedWriter> writers;
+};
+
+std::vector<Group> Groups(AllWriters& w, pier::CTarvoPCalc& model) {
+    const auto earth = [&w, &model](int member, int level) {
+        return [&w, &model, member, level](DrawingSurface* s, Point& p) {
+            const CEarthPressInfo* info = pier::calc::GetStepEarthPressInfo(model, member, level);
+            return w.earth.PrintEarthPressureCoefficientTable(s, p, member, level, *info, 0);
+        };
+    };
+    std::vector<Group> groups;
+    groups.push_back({"入力データ", {[&w](DrawingSurface* s, Point& p) { return w.input.PrintFileAndOptionsSection(s, p.y, 1, 1); },
+                                     [&w](DrawingSurface* s, Point& p) { return w.input.PrintFoundationTypeSection(s, p.y, 1, 2, false); },
+                                     [&w](DrawingSurface* s, Point& p) { return w.input.PrintBodyShapeSection(s, p.y, 1, 3, false); }}});
+    groups.push_back({"単位重量・震度・水位",
+                      {[&w](DrawingSurface* s, Point& p) { return w.weights.PrintUnitWeightTable(s, p); },
+                       [&w](DrawingSurface* s, Point& p) { return w.weights.PrintSeismicCoefficientTable(s, p); },
+                       [&w](DrawingSurface* s, Point& p) { return w.weights.PrintWaterLevelTable(s, p); }}});
+    groups.push_back({"土圧",
+                      {earth(3, 1), earth(3, 0),
+                       [&w, &model](DrawingSurface* s, Point& p) {
+                           return w.earth.PrintBackfillSoilTable(s, p, 3, 0, *pier::calc::GetStepEarthPressInfo(model, 3, 0), 1);
+                       },
+                       [&w, &model](DrawingSurface* s, Point& p) {
+                           return w.earth.PrintEarthPressureMethodTable(s, p, 3, 0, *pier::calc::GetStepEarthPressInfo(model, 3, 0), 1);
+                       },
+                       [&w](DrawingSurface* s, Point& p) { return w.earth.PrintEnteredEarthPressureTable(s, p, 1, 1); }}});
+    groups.push_back({"荷重ケース・上部構造",
+                      {[&w](DrawingSurface* s, Point& p) { return w.cases.PrintDesignLoadCaseTable(s, p, 0, 0, 2); },
+                       [&w](DrawingSurface* s, Point& p) { return w.cases.PrintBeamLoadCaseTable(s, p, 0, 0, 1); },
+                       [&w](DrawingSurface* s, Point& p) { return w.superstructure.PrintBearingPositionTable(s, p, 0, 0, 2); },
+                       [&w](DrawingSurface* s, Point& p) { return w.superstructure.PrintSuperloadPositionTable(s, p, 0); },
+                       [&w](DrawingSurface* s, Point& p) { return w.superstructure.PrintBearingReactionTables(s, p, 0, 0, 1); },
+                       [&w](DrawingSurface* s, Point& p) { return w.superstructure.PrintInertiaDataTable(s, p, 0, 0, 1); }}});
+    groups.push_back({"任意荷重・安定計算",
+                      {[&w](DrawingSurface* s, Point& p) { return w.anyloads.PrintCaseAnyloadTable(s, p, 0, 0, 0, -1); },
+                       [&w](DrawingSurface* s, Point& p) { return w.anyloads.PrintCaseAnyloadListTable(s, p, 0, 1, 0, 0, -1); },
+                       [&w](DrawingSurface* s, Point& p) { return w.stability.PrintStabilityAllowableTable(s, p); },
+                       [&w](DrawingSurface* s, Point& p) { return w.stability.PrintEmbedmentSlopeTable(s, p); },
+                       [&w](DrawingSurface* s, Point& p) { return w.bearing.PrintBearingCapacityTable(s, p, 1); }}});
+    groups.push_back({"材料・工費",
+                      {[&w](DrawingSurface* s, Point& p) { return w.materials.PrintConcreteAllowableTable(s, p, 1); },
+                       [&w](DrawingSurface* s, Point& p) { return w.materials.PrintRebarAllowableTable(s, p, 1); },
+                       [&w](DrawingSurface* s, Point& p) { return w.materials.PrintElasticModulusTable(s, p, 1); },
+                       [&w](DrawingSurface* s, Point& p) { return w.cost.PrintCostUnitPriceTable(s, p); }}});
+    const bool piles = model.GetFoundationType() != 0;
+    Group beam{"杭・梁の支承", {[&w](DrawingSurface* s, Point& p) { return w.piles.PrintPileRowTable(s, p, 0, 0, -1); }}};
+    if (piles) {
+        beam.writers.push_back([&w](DrawingSurface* s, Point& p) { return w.piles.PrintPileReactionTable(s, p, 0, 0, 0, 0, 3, 2, 1); });
+        beam.writers.push_back([&w](DrawingSurface* s, Point& p) { return w.piles.PrintPileReactionTable(s, p, 0, 0, 0, 0, 3, 2, 0); });
+    }
+    beam.writers.push_back([&w](DrawingSurface* s, Point& p) { return w.beam.PrintBearingReactionTable(s, p, 0, 0, 0, 0, 2, 1); });
+    beam.writers.push_back([&w](DrawingSurface* s, Point& p) { return w.beam.PrintLevel2SeismicCoefficientTable(s, p, 1); });
+    beam.writers.push_back([&w](DrawingSurface* s, Point& p) { return w.beam.PrintBearingHorizontalReactionTable(s, p, 0, 0, 2, 0); });
+    groups.push_back(beam);
+    return groups;
+}
+
+TEST(TablesPdf, OnePagePerGroupOfTablesForTwoFixtures) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zw_report_tables";
+    std::filesystem::create_directories(folder);
+    for (Fixture fixture : {Fixture::DirectSi4, Fixture::PileGravity4}) {
+        SCOPED_TRACE(report_fixtures::FixtureName(fixture));
+        ReportBench bench;
+        ASSERT_TRUE(report_fixtures::Open(fixture, bench.document));
+        const std::string path = (folder / (std::string(report_fixtures::FixtureName(fixture)) + ".pdf")).string();
+        graphics::PdfSurface pdf(path, {210.0, 297.0, 600, 5.0});
+        ASSERT_TRUE(pdf.IsOpen()) << pdf.Error();
+        report::ReportPage& page = bench.context.Page();
+        report::PrintJob job;
+        ASSERT_TRUE(page.SetupPrintMetrics(pdf, bench.document.GetModel().GetPrintForm(), &job));
+        page.Format().Run().documentPath = "/home/sekkei/橋脚/" + std::string(report_fixtures::FixtureName(fixture)) + ".zwd";
+        AllWriters writers(bench.context);
+        const std::vector<Group> groups = Groups(writers, bench.document.GetModel());
+        for (const Group& group : groups) {
+            pdf.BeginPage();
+            page.DrawPageFrame(pdf, false);
+            page.DrawHeaderFooter(pdf, &job, page.PageBox(), false);
+            pdf.SetFont(*page.BodyFont());
+            int y = page.TopOfPage();
+            y += page.PrintSectionTitle(&pdf, y, 1, 1, group.title) + page.Metrics().linePitch;
+            for (const PositionedWriter& writer : group.writers) {
+                Point at{page.MmToLogical(8.0), y};
+                const int height = writer(&pdf, at);
+                EXPECT_GE(height, 0);
+                EXPECT_LE(y + height, page.GetPageHeight()) << group.title << ": the group does not fit its page";
+                y += height + page.Metrics().linePitch;
+            }
+            pdf.EndPage();
+            ++job.currentPage;
+        }
+        EXPECT_EQ(pdf.PageCount(), static_cast<int>(groups.size()));
+        ASSERT_TRUE(pdf.Close()) << pdf.Error();
+        EXPECT_GT(std::filesystem::file_size(path), 10000u);
+    }
+}
+
+}  // namespace
+}  // namespace report_test
