@@ -115,6 +115,7 @@ int ComputeArbitraryLoadForce(const CTarvoPCalc& model, int direction, const CAn
         const double p = factor * Value(load);
         addH = p;
         addMy = RoundForce(delta * p);
+        contribution.height = RoundLength(delta);
         contribution.kindBits = AnyloadKindBits::Horizontal;
         break;
     }
@@ -155,7 +156,10 @@ int ComputeArbitraryLoadForce(const CTarvoPCalc& model, int direction, const CAn
             contribution.kindBits = AnyloadKindBits::Vertical;
         } else {
             addH = resultant;
-            if (hasCentroid) addMy = RoundForce(resultant * RoundLength(l.x1 + centroid - (cutLevel - footing)));
+            if (hasCentroid) {
+                contribution.height = RoundLength(l.x1 + centroid - (cutLevel - footing));
+                addMy = RoundForce(resultant * contribution.height);
+            }
             contribution.kindBits = AnyloadKindBits::HorizontalDistribution;
         }
         break;
@@ -279,6 +283,7 @@ int ComputeArbitraryLoadForDisplay(const CTarvoPCalc& model, int direction, cons
     const double cut = withFootingOffset != 0 ? model.GetStructPier().m_dColumnBaseLevel : 0.0;
     const int result = ComputeArbitraryLoadForce(model, direction, load, out, 1.0, 0.0, cut, c, 0, 0);
     kindBits = c.kindBits;
+    out.m_dValue1 = (c.kindBits & CForceTableAnyloadInfo::kColumnY) != 0 ? c.height : c.lever;
     return result;
 }
 
@@ -328,6 +333,19 @@ int FindAssignedArbitraryLoad(const CTarvoPCalc& model, int direction, int n, in
             assigned = loadCase != nullptr && CaseAssigns(model, *loadCase, i, load, target);
         }
         if (assigned && found++ == n) return i;
+    }
+    return -1;
+}
+
+int FindDirectionListLoad(const CTarvoPCalc& model, int direction, int position, int groupCount, int target) {
+    if (position < 0) return -1;
+    if (position >= groupCount) return FindAssignedArbitraryLoad(model, direction, position - groupCount, target);
+    int found = 0;
+    CAnyloadInfo load;
+    for (int i = 0; model.GetAnyload(load, i); ++i) {
+        if (load.m_nLoadingState != OwnDeadLoadCondition(direction) || !AssignmentTargetFits(load.m_nTarget, target))
+            continue;
+        if (found++ == position) return i;
     }
     return -1;
 }

@@ -39,6 +39,7 @@ int IsArbitraryLoadForTarget(int directionPass, int target, const CAnyloadInfo& 
 // What one load added.
 struct AnyloadContribution {
     double lever = 0.0;          // horizontal lever arm of a vertical load
+    double height = 0.0;         // lever arm of a horizontal load: its height above the cut
     int kindBits = 0;
     double momentAboutCut = 0.0; // of its vertical force about the cut level
 };
@@ -63,7 +64,8 @@ int CollectArbitraryLoadForces(const CTarvoPCalc& model, CForceTableRoot* table,
 int CollectDeadLoadArbitraryForces(const CTarvoPCalc& model, int direction, int caseIndex, int target, CForceList& out,
                                    CForceTableRoot* table, double cutLevel, int flag);
 // A load with factor 1 for the input figure and tables, about the footing underside or, with
-// withFootingOffset, about the column base.
+// withFootingOffset, about the column base; out.m_dValue1 receives its lever arm (X of a vertical
+// load, Y of a horizontal one).
 int ComputeArbitraryLoadForDisplay(const CTarvoPCalc& model, int direction, const CAnyloadInfo& load, CForceList& out,
                                    int& kindBits, int withFootingOffset);
 // Loads applying over the cases (direction -1: both, caseIndex -1: all); directionDeadLoads receives
@@ -73,5 +75,9 @@ int CountCaseAnyloads(const CTarvoPCalc& model, int direction, int caseIndex, in
 int FindDirectionDeadLoad(const CTarvoPCalc& model, int direction, int n, int target);
 // Index of the n-th load assigned to some case of the direction under the target and water rules.
 int FindAssignedArbitraryLoad(const CTarvoPCalc& model, int direction, int n, int target);
+// Index of the load at `position` of the direction's list as CountCaseAnyloads counts it under the
+// target: positions below groupCount are the direction's dead loads whose own target fits, the rest
+// the loads assigned to its cases (FindAssignedArbitraryLoad). -1 when there is none.
+int FindDirectionListLoad(const CTarvoPCalc& model, int direction, int position, int groupCount, int target);
 
 }  // namespace pier::calc

@@ -1,0 +1,81 @@
+#include "pier/report/tables/forces/force_table_writer.h"
+
+#include "common/model/text/design_rounding.h"
+#include "common/report/table/print_table.h"
+
+#include <algorithm>
+
+namespace pier {
+
+const char* ForceTableWriter::ForceFormat() { return IsSi() ? "%10.1f" : "%10.2f"; }
+
+namespace force_table_detail {
+
+// A value that prints as zero prints without a sign ("-0.0" of a negated zero reads "0.0").
+std::string WithoutNegativeZero(std::string text) {
+    if (text.starts_with('-') && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
+    return text;
+}
+
+}  // namespace force_table_detail
+
+std::string ForceTableWriter::ForceText(double value) {
+    return force_table_detail::WithoutNegativeZero(Number(ForceFormat(), value));
+}
+
+std::string ForceTableWriter::LengthText(double value) {
+    return force_table_detail::WithoutNegativeZero(Number("%10.3f", value));
+}
+
+double ForceTableWriter::RoundAsPrinted(double value) { return RoundDesignValue(value, IsSi() ? 1 : 2); }
+
+void ForceTableWriter::SetComponentHeads(CPrintTable& table, int row, int column) {
+    const std::string force = UnitText(17);
+    const std::string moment = UnitText(37);
+    table.SetCell(row, column, "V(" + force + ")", cell::kDefault);
+    table.SetCell(row, column + 1, "H(" + force + ")", cell::kDefault);
+    table.SetCell(row, column + 2, "Mx(" + moment + ")", cell::kDefault);
+    table.SetCell(row, column + 3, "My(" + moment + ")", cell::kDefault);
+}
+
+std::vector<ForceTableWriter::FormulaRow> ForceTableWriter::CorrectionRows(const char* label, const char* formula,
+                                                                           double mx, double v, double e,
+                                                                           double corrected) {
+    return {{{label, cell::kLeftMiddle}, {"="}, {formula, cell::kLeftMiddle}},
+            {{"", cell::kLeftMiddle},
+             {"="},
+             {ForceText(mx), cell::kRightMiddle},
+             {"+"},
+             {ForceText(v), cell::kRightMiddle},
+             {"@MM[][*]"},
+             {LengthText(e), cell::kRightMiddle},
+             {"="},
+             {ForceText(corrected), cell::kRightMiddle},
+             {UnitText(37), cell::kLeftMiddle}}};
+}
+
+int ForceTableWriter::DrawFormulaRows(graphics::DrawingSurface* surface, int x, int y,
+                                      const std::vector<FormulaRow>& rows, int alike) const {
+    const int height = static_cast<int>(rows.size()) * Pitch();
+    if (!surface || rows.empty()) return height;
+    std::vector<int> alikeWidths;
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const FormulaRow& cells = rows[static_cast<std::size_t>(row)];
+        auto table = NewTable(1, static_cast<int>(cells.size()), Pitch(), false);
+        for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+            const FormulaCell& cell = cells[static_cast<std::size_t>(c)];
+            table->SetCell(0, c, cell.text, cell.flags);
+            const int width = TextWidth(*surface, *table, cell.text) + Mm(2.0);
+            if (c < alike) {
+                if (row == 0) alikeWidths.push_back(width);
+                table->SetColumnWidth(c, alikeWidths[static_cast<std::size_t>(c)]);
+            } else {
+                table->SetColumnWidth(c, width);
+            }
+        }
+        DrawTable(*surface, *table, x, y + row * Pitch());
+    }
+    return height;
+}
+
+}  // namespace pier

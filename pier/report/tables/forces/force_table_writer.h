@@ -1,0 +1,57 @@
+#pragma once
+// The base of the force tables that the force chapters print at the centre of the footing's
+// underside and at the column base (self weight, buoyancy, superstructure reactions, arbitrary
+// loads, the force sum of a case): the number texts of forces, moments and lever arms, and the
+// formula rows under a table ("Ｍx'" | "=" | ... | unit), each a one-row table without rules one
+// line pitch high. Conventions of the writers: table_writer.h.
+
+#include "pier/report/tables/common/table_writer.h"
+
+#include <string>
+#include <vector>
+
+class CPrintTable;
+
+namespace pier {
+
+// A term of a totals row or a row of the buoyancy summary: the subtract flag (1: the term is taken
+// away; the summary does not read it), the value and a label (the totals row does not read it).
+struct CForceTotalsItem {
+    int m_nSubtract = 0;
+    double m_dValue = 0.0;
+    std::string m_strText;
+};
+
+class ForceTableWriter : public TableWriter {
+public:
+    using TableWriter::TableWriter;
+
+protected:
+    // "%10.1f" in SI units, "%10.2f" in gravitational units.
+    static const char* ForceFormat();
+    static std::string ForceText(double value);
+    // Lengths and lever arms: "%10.3f".
+    static std::string LengthText(double value);
+    // The value rounded to the decimals forces are printed with, as a printed formula uses it.
+    static double RoundAsPrinted(double value);
+
+    struct FormulaCell {
+        std::string text;
+        int flags = 0x12;  // cell::kDefault: centred
+    };
+    using FormulaRow = std::vector<FormulaCell>;
+    // "V(kN)", "H(kN)", "Mx(kN･m)", "My(kN･m)" (units of the run) centred in row `row` from `column` on.
+    static void SetComponentHeads(CPrintTable& table, int row, int column);
+    // The two rows of a correction of Mx for the lever arm e: "label | = | formula", then " | = | Mx
+    // | + | V | × | e | = | corrected | unit".
+    static std::vector<FormulaRow> CorrectionRows(const char* label, const char* formula, double mx, double v,
+                                                  double e, double corrected);
+
+    // Rows one under the other from (x, y), each a one-row table without rules one line pitch high;
+    // a cell is its text's width + 2 mm, except the first `alike` columns, which are as wide in every
+    // row as in the first one. Returns the rows' height (rows × L); draws only with a surface.
+    int DrawFormulaRows(graphics::DrawingSurface* surface, int x, int y, const std::vector<FormulaRow>& rows,
+                        int alike) const;
+};
+
+}  // namespace pier
