@@ -247,6 +247,7 @@ TEST_F(ReportDriverTest, APreviewAndAPdfOfTheSamePaperAndResolutionHaveTheSamePa
     SetOrder({0, 2});
     ASSERT_TRUE(Paginate(true));
     pier::PierReportDriver pdfDriver(document);
+    pdfDriver.SetDocumentNames({"/home/sekkei/P1.zwd", "P1.zwd", "P1橋脚 詳細設計"});
     const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "zw_report_driver.pdf";
     const pier::ReportPdfResult written = pier::WriteReportPdf(pdfDriver, path, {210.0, 297.0, 600, 0.0});
     ASSERT_TRUE(written.written) << written.error;
