@@ -1,0 +1,30 @@
+#include "pier/figures/members/member_frame.h"
+
+#include "common/graphics/figure/figure_context.h"
+#include "common/graphics/figure/figure_primitives.h"
+#include "common/graphics/surface/coordinates.h"
+#include "common/model/text/text_format.h"
+
+#include <cstdlib>
+
+namespace pier::figures {
+
+graphics::Size BeginMemberFigure(graphics::DrawingSurface& surface, const graphics::Rect& frame) {
+    graphics::FigureContext& c = graphics::GetFigureContext();
+    graphics::SetFigureScale(surface);
+    c.offsetX = frame.left;
+    c.offsetY = frame.top;
+    c.originX = 0;
+    // The frame's bottom edge is figure y 0: top − bottom where the surface's y grows downward.
+    c.originY = graphics::SaturateCoordinate((std::int64_t{frame.bottom} - frame.top) * c.ySign);
+    surface.SetFont(graphics::CreateFigureFont(8.0, 0.0));
+    surface.SetTextBackground(std::nullopt);
+    graphics::SetFigureLineHeight(surface);
+    return {std::abs(frame.right - frame.left), std::abs(frame.bottom - frame.top)};
+}
+
+std::string MillimetreText(double metres) { return FormatNumberTrimmed("%10.0f", metres * 1000.0); }
+
+int Mm(double mm) { return graphics::GetFigureContext().Mm(mm); }
+
+}  // namespace pier::figures
