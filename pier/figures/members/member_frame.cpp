@@ -4,6 +4,7 @@
 #include "common/graphics/figure/figure_primitives.h"
 #include "common/graphics/surface/coordinates.h"
 #include "common/model/text/text_format.h"
+#include "pier/figures/structure/structure_strokes.h"
 
 #include <cstdlib>
 
@@ -24,6 +25,16 @@ graphics::Size BeginMemberFigure(graphics::DrawingSurface& surface, const graphi
 }
 
 std::string MillimetreText(double metres) { return FormatNumberTrimmed("%10.0f", metres * 1000.0); }
+
+void DrawBreakLine(graphics::DrawingSurface& surface, int leftX, int rightX, int middleX, int y, int rise) {
+    const int u = Mm(1.0);
+    FigurePath path(surface, leftX - u, y);
+    path.LineTo(middleX - u, y);
+    path.LineTo(middleX - u, y + rise);
+    path.LineTo(middleX + u, y - rise);
+    path.LineTo(middleX + u, y);
+    path.LineTo(rightX + u, y);
+}
 
 int Mm(double mm) { return graphics::GetFigureContext().Mm(mm); }
 

@@ -9,6 +9,7 @@
 
 #include "common/graphics/figure/figure_primitives.h"
 #include "common/graphics/surface/drawing_surface.h"
+#include "pier/figures/structure/structure_dims.h"
 
 #include <string>
 
@@ -27,6 +28,11 @@ inline constexpr graphics::Colour kFigureGrey{192, 192, 192};
 
 // "%10.0f" of metres as millimetres, leading blanks removed: the dimension texts of the figures.
 std::string MillimetreText(double metres);
+
+// A column broken off at level y between its sides: a line from 1 mm left of the left side to 1 mm
+// left of the middle, `rise` up, across to 1 mm right of the middle as far below, back to y and on to
+// 1 mm right of the right side (1 mm is the units per millimetre truncated). Current pen.
+void DrawBreakLine(graphics::DrawingSurface& surface, int leftX, int rightX, int middleX, int y, int rise);
 
 // Line heights and structure lengths: LineHeights and ToFigure (structure/structure_dims.h).
 

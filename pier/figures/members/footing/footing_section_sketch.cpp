@@ -36,16 +36,6 @@ struct Sketch {
     int faceRight = 0;
 };
 
-void DrawBreakLine(graphics::DrawingSurface& surface, const Sketch& k) {
-    const int u = Mm(1.0);
-    FigurePath path(surface, k.faceLeft - u, k.stubY);
-    path.LineTo(k.columnX - u, k.stubY);
-    path.LineTo(k.columnX - u, k.stubY + 2 * u);
-    path.LineTo(k.columnX + u, k.stubY - 2 * u);
-    path.LineTo(k.columnX + u, k.stubY);
-    path.LineTo(k.faceRight + u, k.stubY);
-}
-
 // Along the steps: the column's sides down to the footing top at each face, and the closed outline
 // of the stepped profile (the structure figure's).
 void DrawAlongSteps(const CTarvoPCalc& model, graphics::DrawingSurface& surface, const Sketch& k,
@@ -200,7 +190,7 @@ void DrawFootingSectionSketch(const CTarvoPCalc& model, graphics::DrawingSurface
     surface.SetPen(CentreLinePen());
     DrawFigureLine(surface, k.columnX, size.height, k.columnX, 0);
     surface.SetPen(OutlinePen());
-    DrawBreakLine(surface, k);
+    DrawBreakLine(surface, k.faceLeft, k.faceRight, k.columnX, k.stubY, 2 * Mm(1.0));
     if (direction == model.GetStepDirection()) DrawAlongSteps(model, surface, k, d);
     else DrawAcrossSteps(model, surface, k, d);
 
