@@ -10,7 +10,7 @@
 
 namespace pier::figures {
 
-graphics::Size BeginMemberFigure(graphics::DrawingSurface& surface, const graphics::Rect& frame) {
+graphics::Size BeginMemberFigure(graphics::DrawingSurface& surface, const graphics::Rect& frame, bool selectFont) {
     graphics::FigureContext& c = graphics::GetFigureContext();
     graphics::SetFigureScale(surface);
     c.offsetX = frame.left;
@@ -18,7 +18,7 @@ graphics::Size BeginMemberFigure(graphics::DrawingSurface& surface, const graphi
     c.originX = 0;
     // The frame's bottom edge is figure y 0: top − bottom where the surface's y grows downward.
     c.originY = graphics::SaturateCoordinate((std::int64_t{frame.bottom} - frame.top) * c.ySign);
-    surface.SetFont(graphics::CreateFigureFont(8.0, 0.0));
+    if (selectFont) surface.SetFont(graphics::CreateFigureFont(8.0, 0.0));
     surface.SetTextBackground(std::nullopt);
     graphics::SetFigureLineHeight(surface);
     return {std::abs(frame.right - frame.left), std::abs(frame.bottom - frame.top)};

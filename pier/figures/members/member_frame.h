@@ -15,8 +15,9 @@
 
 namespace pier::figures {
 
-// The frame's width and height (positive whatever the mapping mode).
-graphics::Size BeginMemberFigure(graphics::DrawingSurface& surface, const graphics::Rect& frame);
+// The frame's width and height (positive whatever the mapping mode). Without selectFont the caller's
+// font stays, and the line height is that font's (the column's diagrams are laid out with it).
+graphics::Size BeginMemberFigure(graphics::DrawingSurface& surface, const graphics::Rect& frame, bool selectFont = true);
 
 // Paper millimetres in logical units of the figure context, truncated.
 int Mm(double mm);

@@ -256,7 +256,7 @@ void DrawColumnAxisTicks(graphics::DrawingSurface& surface, const ColumnFigureLa
 void DrawColumnMomentDiagram(graphics::DrawingSurface& surface, const CPierColumnInfo& column,
                              const ColumnFigureLayout& layout) {
     const graphics::SurfaceStateKeeper keep(surface);
-    const graphics::Size size = BeginMemberFigure(surface, FrameOf(layout));
+    const graphics::Size size = BeginMemberFigure(surface, FrameOf(layout), false);
     const MomentDiagramPlacement place = PlaceMomentDiagram(surface, column, layout);
     const int lh = layout.lineHeight, m1 = Mm(1.0);
 
@@ -279,7 +279,7 @@ void DrawColumnMomentDiagram(graphics::DrawingSurface& surface, const CPierColum
 void DrawColumnShearDiagram(graphics::DrawingSurface& surface, const CPierColumnInfo& column,
                             const ColumnFigureLayout& layout) {
     const graphics::SurfaceStateKeeper keep(surface);
-    const graphics::Size size = BeginMemberFigure(surface, FrameOf(layout));
+    const graphics::Size size = BeginMemberFigure(surface, FrameOf(layout), false);
     const int d = layout.direction;
     const int lh = layout.lineHeight, m1 = Mm(1.0);
     const int axis = layout.x0, labelX = layout.xLeft;
