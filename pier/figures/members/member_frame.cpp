@@ -4,6 +4,7 @@
 #include "common/graphics/figure/figure_primitives.h"
 #include "common/graphics/surface/coordinates.h"
 #include "common/model/text/text_format.h"
+#include "pier/figures/figure_model.h"
 #include "pier/figures/structure/structure_strokes.h"
 
 #include <cstdlib>
@@ -22,6 +23,22 @@ graphics::Size BeginMemberFigure(graphics::DrawingSurface& surface, const graphi
     surface.SetTextBackground(std::nullopt);
     graphics::SetFigureLineHeight(surface);
     return {std::abs(frame.right - frame.left), std::abs(frame.bottom - frame.top)};
+}
+
+graphics::Size BeginPierFigure(const CTarvoPCalc& model, graphics::DrawingSurface& surface, graphics::Rect& box) {
+    LoadFigureModel(model);
+    const graphics::Size size = BeginMemberFigure(surface, box);
+    box.left = 0;
+    box.top = 0;
+    return size;
+}
+
+void DrawFigureRectangle(graphics::DrawingSurface& surface, int x1, int y1, int x2, int y2) {
+    FigurePath path(surface, x1, y1);
+    path.LineTo(x2, y1);
+    path.LineTo(x2, y2);
+    path.LineTo(x1, y2);
+    path.LineTo(x1, y1);
 }
 
 std::string MillimetreText(double metres) { return FormatNumberTrimmed("%10.0f", metres * 1000.0); }

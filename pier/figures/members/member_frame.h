@@ -13,11 +13,22 @@
 
 #include <string>
 
+namespace pier {
+class CTarvoPCalc;
+}
+
 namespace pier::figures {
 
 // The frame's width and height (positive whatever the mapping mode). Without selectFont the caller's
 // font stays, and the line height is that font's (the column's diagrams are laid out with it).
 graphics::Size BeginMemberFigure(graphics::DrawingSurface& surface, const graphics::Rect& frame, bool selectFont = true);
+
+// A figure of the pier: LoadFigureModel, then BeginMemberFigure on the box, whose left and top
+// become 0 for the caller (as the report's figures leave them).
+graphics::Size BeginPierFigure(const CTarvoPCalc& model, graphics::DrawingSurface& surface, graphics::Rect& box);
+
+// The closed outline of the rectangle between two corners, with the current pen.
+void DrawFigureRectangle(graphics::DrawingSurface& surface, int x1, int y1, int x2, int y2);
 
 // Paper millimetres in logical units of the figure context, truncated.
 int Mm(double mm);

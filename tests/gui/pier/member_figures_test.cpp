@@ -21,7 +21,7 @@
 #include "pier/figures/members/footing/footing_slab_figure.h"
 #include "pier/figures/members/level2/level2_curves.h"
 #include "pier/figures/members/seat/shoe_seat_plan_figure.h"
-#include "pier/figures/structure/structure_fixtures.h"
+#include "pier/figures/members/member_fixtures.h"
 #include "pier/model/column/column_fixture.h"
 #include "pier/model/column/level2/column_level2_result.h"
 #include "pier/model/pile/pile_draw_elements.h"
@@ -175,6 +175,30 @@ TEST_F(MemberFigures, TheLevel2Curves) {
                 "σ-ε");
 }
 
+// A column diagram of the bridge-axis direction in a frame 150 × 130 mm, laid out and drawn with
+// the report's 8-point font selected as the report selects it.
+void RenderColumnDiagram(const std::string& name, const pier::CPierColumnInfo& column, bool shear) {
+    ExpectInked(Render(name, 150, 130,
+                       [&](graphics::DrawingSurface& s, graphics::Rect r) {
+                           graphics::Font font;
+                           font.face = "ＭＳ ゴシック";
+                           font.height = static_cast<int>(kDpi / 25.4 * 2.822222);
+                           s.SetFont(font);
+                           pier::ColumnFigureLayout layout;
+                           layout.direction = 0;
+                           layout.frameRight = r.right;
+                           layout.frameBottom = r.bottom;
+                           if (shear) {
+                               ASSERT_EQ(column.LayoutShearFigure(layout, s), 1);
+                               pier::figures::DrawColumnShearDiagram(s, column, layout);
+                           } else {
+                               ASSERT_EQ(column.LayoutMomentSectionFigure(layout, s), 1);
+                               pier::figures::DrawColumnMomentDiagram(s, column, layout);
+                           }
+                       }),
+                name);
+}
+
 TEST_F(MemberFigures, TheColumnDiagramsAndFigure) {
     pier::CPierColumnInfo column;
     auto base = column_test::Section(0x1, 0.0);
@@ -197,20 +221,7 @@ TEST_F(MemberFigures, TheColumnDiagramsAndFigure) {
             at.m_dCapacityMoment = 9000.0;
         }
     }
-    graphics::Font font;
-    font.face = "ＭＳ ゴシック";
-    ExpectInked(Render("column_moment_diagram", 150, 130,
-                       [&](graphics::DrawingSurface& s, graphics::Rect r) {
-                           font.height = static_cast<int>(kDpi / 25.4 * 2.822222);
-                           s.SetFont(font);
-                           pier::ColumnFigureLayout layout;
-                           layout.direction = 0;
-                           layout.frameRight = r.right;
-                           layout.frameBottom = r.bottom;
-                           ASSERT_EQ(column.LayoutMomentSectionFigure(layout, s), 1);
-                           pier::figures::DrawColumnMomentDiagram(s, column, layout);
-                       }),
-                "moment diagram");
+    RenderColumnDiagram("column_moment_diagram", column, false);
 
     ASSERT_EQ(column.BuildShearCases(), 1);
     pier::CColumnShearCaseInfo& shearCase = *column.GetShearCase(0, 0);
@@ -236,18 +247,7 @@ TEST_F(MemberFigures, TheColumnDiagramsAndFigure) {
     upper->m_dSpacing = 300.0;
     upper->m_dStoredValue = 4.5;
     column.InsertTie(0, std::move(upper), -1);
-    ExpectInked(Render("column_shear_diagram", 150, 130,
-                       [&](graphics::DrawingSurface& s, graphics::Rect r) {
-                           font.height = static_cast<int>(kDpi / 25.4 * 2.822222);
-                           s.SetFont(font);
-                           pier::ColumnFigureLayout layout;
-                           layout.direction = 0;
-                           layout.frameRight = r.right;
-                           layout.frameBottom = r.bottom;
-                           ASSERT_EQ(column.LayoutShearFigure(layout, s), 1);
-                           pier::figures::DrawColumnShearDiagram(s, column, layout);
-                       }),
-                "shear diagram");
+    RenderColumnDiagram("column_shear_diagram", column, true);
 
     pier::CTarvoPCalc model;
     structure_figure_test::BuildPierC(model);
@@ -273,19 +273,8 @@ TEST_F(MemberFigures, TheFootingPlansAndCheckFigures) {
     ExpectInked(Render("pile_layout", 120, 80,
                        [&](graphics::DrawingSurface& s, graphics::Rect r) { pier::figures::DrawPileLayoutFigure(model, s, r); }),
                 "pile layout");
-    for (const double distance : {0.8, 1.2, 2.3}) {
-        auto position = std::make_unique<CRcMomentPosition>();
-        position->m_dDistance = distance;
-        position->m_dH = 1800.0;
-        position->m_dB = 1000.0;
-        position->m_dD = 1650.0;
-        auto rc = std::make_unique<CRcRectangleSingle>(1800.0, 1000.0, 0.0, 0.0);
-        rc->SetLayerCount(0, 2);
-        rc->GetBarLayer(0, 0)->SetCover(150.0);
-        rc->GetBarLayer(0, 1)->SetCover(250.0);
-        position->m_arrangement.SetSection(std::move(rc));
-        model.GetMomentCheckRoot(2, 1)->InsertPosition(std::move(position), -1);
-    }
+    for (const double distance : {0.8, 1.2, 2.3})
+        member_test::AddFootingMomentPosition(model, 2, 1, distance, 1800.0, 1000.0, 1650.0, {150.0, 250.0});
     pier::CCalcPosDrawingData layout;
     layout.m_nCheckKind = 0;
     layout.m_nSection = 2;

@@ -137,10 +137,7 @@ void DrawBeamLoadPositionRow(graphics::DrawingSurface& surface, const CTarvoPCal
 
 void DrawBeamFigure(graphics::DrawingSurface& surface, graphics::Rect& box, const CTarvoPCalc& model) {
     const graphics::SurfaceStateKeeper keep(surface);
-    LoadFigureModel(model);
-    const graphics::Size size = BeginMemberFigure(surface, box);
-    box.left = 0;
-    box.top = 0;
+    const graphics::Size size = BeginPierFigure(model, surface, box);
     graphics::FigureContext& c = graphics::GetFigureContext();
     const StructureDims d = ReadStructureDims();
     const int m = LineHeights(1.5), mm3 = Mm(3.0), mm4 = Mm(4.0), mm15 = Mm(1.5), gap = Mm(0.8);

@@ -118,10 +118,7 @@ void DrawColumnElevation(graphics::DrawingSurface& surface, int centreX, int bas
 
 void DrawColumnFigure(graphics::DrawingSurface& surface, graphics::Rect& box, const CTarvoPCalc& model, int level2) {
     const graphics::SurfaceStateKeeper keep(surface);
-    LoadFigureModel(model);
-    const graphics::Size size = BeginMemberFigure(surface, box);
-    box.left = 0;
-    box.top = 0;
+    const graphics::Size size = BeginPierFigure(model, surface, box);
     graphics::FigureContext& c = graphics::GetFigureContext();
     const int dd = LineHeights(1.5), e = dd + Mm(3.0), f = Mm(0.8);
     const StructureDims d = ReadStructureDims();

@@ -64,11 +64,7 @@ void DrawFootingCheckSectionFigure(const CTarvoPCalc& model, graphics::DrawingSu
     const int x1 = x0 + ToCoordinate(b * s), y1 = y0 + ToCoordinate(h * s);
 
     surface.SetPen(OutlinePen());
-    FigurePath outline(surface, x0, y0);
-    outline.LineTo(x1, y0);
-    outline.LineTo(x1, y1);
-    outline.LineTo(x0, y1);
-    outline.LineTo(x0, y0);
+    DrawFigureRectangle(surface, x0, y0, x1, y1);
     for (int k = 0; k < bars->GetLayerCount(0); ++k) {
         const CRcSteelBarInfo* layer = bars->GetBarLayer(0, k);
         const double depth = layer != nullptr ? layer->GetCover() : 0.0;

@@ -142,10 +142,7 @@ void LayoutFootingPlanFigure(int width, int height) {
 
 void DrawFootingPlanFigure(const CTarvoPCalc& model, graphics::DrawingSurface& surface, graphics::Rect& box) {
     const graphics::SurfaceStateKeeper keep(surface);
-    const graphics::Size size = BeginMemberFigure(surface, box);
-    box.left = 0;
-    box.top = 0;
-    LoadFigureModel(model);
+    const graphics::Size size = BeginPierFigure(model, surface, box);
     LayoutFootingPlanFigure(size.width, size.height);
     const graphics::FigureContext& c = graphics::GetFigureContext();
     const double s = c.scale;
@@ -160,11 +157,7 @@ void DrawFootingPlanFigure(const CTarvoPCalc& model, graphics::DrawingSurface& s
     const int xL = xl - two - lh, xR = xr + two + lh, yT = yt + two + lh, yB = yb - two - lh;
 
     surface.SetPen(OutlinePen());
-    FigurePath outline(surface, xl, yt);
-    outline.LineTo(xl, yb);
-    outline.LineTo(xr, yb);
-    outline.LineTo(xr, yt);
-    outline.LineTo(xl, yt);
+    DrawFigureRectangle(surface, xl, yt, xr, yb);
     DrawStepLines(surface, d, d.stepAcross ? L.y : L.x, xl, xr, yt, yb);
 
     surface.SetPen(ThinPen());
@@ -216,11 +209,7 @@ void DrawPileLayoutPlan(graphics::DrawingSurface& surface, int centreX, int cent
     surface.SetPen(DottedPen());
     DrawColumnPlanMark(surface, mark, s);
     surface.SetPen(OutlinePen());
-    FigurePath outline(surface, xl, yt);
-    outline.LineTo(xr, yt);
-    outline.LineTo(xr, yb);
-    outline.LineTo(xl, yb);
-    outline.LineTo(xl, yt);
+    DrawFigureRectangle(surface, xl, yt, xr, yb);
 
     if (mark.foundationType == 1) {
         DrawPilePlanMarks(surface, centreX, centreY, s);
@@ -240,10 +229,7 @@ void DrawPileLayoutPlan(graphics::DrawingSurface& surface, int centreX, int cent
 
 void DrawPileLayoutFigure(const CTarvoPCalc& model, graphics::DrawingSurface& surface, graphics::Rect& box) {
     const graphics::SurfaceStateKeeper keep(surface);
-    LoadFigureModel(model);
-    const graphics::Size size = BeginMemberFigure(surface, box);
-    box.left = 0;
-    box.top = 0;
+    const graphics::Size size = BeginPierFigure(model, surface, box);
     graphics::FigureContext& c = graphics::GetFigureContext();
     const int t = ToCoordinate(4.5 * c.lineHeight), r = Mm(0.8);
     const double Lx = model.GetFootingLength(0), Ly = model.GetFootingLength(1);

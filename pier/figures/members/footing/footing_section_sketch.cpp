@@ -109,11 +109,7 @@ void DrawAcrossSteps(const CTarvoPCalc& model, graphics::DrawingSurface& surface
     Level(surface, yHigh, k.faceLeft, k.faceRight, dotted);
     Level(surface, yLow, k.faceLeft, k.faceRight, dotted);
     surface.SetPen(solid);
-    FigurePath outline(surface, xl, k.baseY);
-    outline.LineTo(xl, k.topY);
-    outline.LineTo(xr, k.topY);
-    outline.LineTo(xr, k.baseY);
-    outline.LineTo(xl, k.baseY);
+    DrawFigureRectangle(surface, xl, k.baseY, xr, k.topY);
     for (const double level : top)
         if (inside(level)) Level(surface, k.baseY + ToFigure(level), xl, xr, dotted);
     for (const double level : under)
@@ -165,11 +161,8 @@ std::vector<int> PlaceCheckNumbers(const std::vector<int>& tickX, const std::vec
 void DrawFootingSectionSketch(const CTarvoPCalc& model, graphics::DrawingSurface& surface, graphics::Rect& box,
                               CCalcPosDrawingData& layout, int level1) {
     const graphics::SurfaceStateKeeper keep(surface);
-    const graphics::Size size = BeginMemberFigure(surface, box);
-    box.left = 0;
-    box.top = 0;
+    const graphics::Size size = BeginPierFigure(model, surface, box);
     graphics::FigureContext& c = graphics::GetFigureContext();
-    LoadFigureModel(model);
     const calc::SketchBox sketchBox{size.width, size.height, c.lineHeight, Mm(2.0)};
     const calc::FootingSketchLayout sk = calc::LayoutFootingSketch(model, layout, sketchBox, 0);
     if (!sk.valid) return;

@@ -128,11 +128,7 @@ void DrawFootingSlabFigure(graphics::DrawingSurface& surface, const graphics::Re
     outline.LineTo(xc, yt);
     surface.SetPen(ThinPen());
     DrawFigureLine(surface, xc, 0, xc, size.height);
-    FigurePath column(surface, colLeft, colBottom);
-    column.LineTo(colRight, colBottom);
-    column.LineTo(colRight, colTop);
-    column.LineTo(colLeft, colTop);
-    column.LineTo(colLeft, colBottom);
+    DrawFigureRectangle(surface, colLeft, colBottom, colRight, colTop);
     ColumnPlanMark mark;
     mark.shape = GetPierFigureModel().bodyOption.m_nColumnShape;
     mark.centreX = xc;

@@ -26,11 +26,7 @@ void DrawColumnPlanShape(graphics::DrawingSurface& surface, const ColumnPlanMark
         return;
     }
     const int hx = ToCoordinate(mark.widthX * scale / 2.0), hy = ToCoordinate(mark.widthY * scale / 2.0);
-    FigurePath path(surface, mark.centreX - hx, mark.centreY + hy);
-    path.LineTo(mark.centreX + hx, mark.centreY + hy);
-    path.LineTo(mark.centreX + hx, mark.centreY - hy);
-    path.LineTo(mark.centreX - hx, mark.centreY - hy);
-    path.LineTo(mark.centreX - hx, mark.centreY + hy);
+    DrawFigureRectangle(surface, mark.centreX - hx, mark.centreY + hy, mark.centreX + hx, mark.centreY - hy);
 }
 
 void DrawColumnPlanMark(graphics::DrawingSurface& surface, const ColumnPlanMark& mark, double scale) {

@@ -67,11 +67,7 @@ void DrawShoeSeatPlanFigure(const CTarvoPCalc& model, graphics::DrawingSurface& 
     surface.SetPen(OutlinePen());
     const int xl = x0 - ToCoordinate(d.L1L * s), xr = x0 + ToCoordinate(d.L1R * s);
     const int yt = y0 + ToCoordinate(d.B1 / 2.0 * s), yb = y0 - ToCoordinate(d.B1 / 2.0 * s);
-    FigurePath beam(surface, xl, yb);
-    beam.LineTo(xr, yb);
-    beam.LineTo(xr, yt);
-    beam.LineTo(xl, yt);
-    beam.LineTo(xl, yb);
+    DrawFigureRectangle(surface, xl, yb, xr, yt);
     if (d.HT > 0.0 && (d.topShape == 1 || d.topShape == 2)) {
         const double at = d.topShape == 1 ? d.BT - d.B1 / 2.0 : d.B1 / 2.0 - d.BT;
         DrawFigureLine(surface, xl, y0 + ToCoordinate(at * s), xr, y0 + ToCoordinate(at * s));

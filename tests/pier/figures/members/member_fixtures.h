@@ -7,9 +7,13 @@
 
 #include "common/graphics/figure/figure_context.h"
 #include "common/graphics/surface/recording_surface.h"
+#include "common/rc/positions/moment_check_position.h"
+#include "common/rc/section/rc_rectangle.h"
+#include "common/rc/section/rc_steel_bar_info.h"
 #include "pier/figures/structure/structure_fixtures.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +33,22 @@ class MemberSurface : public RecordingSurface {
 public:
     MemberSurface() : RecordingSurface(graphics::MapMode::LoMetric) { SetMeasuresFollowFont(true); }
 };
+
+// A level-1 footing bending position at a distance from the column centre, holding its section of
+// height h, width b and effective depth d (mm) with a layer of bars at each cover.
+inline void AddFootingMomentPosition(pier::CTarvoPCalc& model, int section, int side, double distance, double h,
+                                     double b, double d, const std::vector<double>& covers) {
+    auto position = std::make_unique<CRcMomentPosition>();
+    position->m_dDistance = distance;
+    position->m_dH = h;
+    position->m_dB = b;
+    position->m_dD = d;
+    auto rc = std::make_unique<CRcRectangleSingle>(h, b, 0.0, 0.0);
+    rc->SetLayerCount(0, static_cast<int>(covers.size()));
+    for (std::size_t k = 0; k < covers.size(); ++k) rc->GetBarLayer(0, static_cast<int>(k))->SetCover(covers[k]);
+    position->m_arrangement.SetSection(std::move(rc));
+    model.GetMomentCheckRoot(section, side)->InsertPosition(std::move(position), -1);
+}
 
 // The calls of a kind drawn with a pen of the colour.
 inline std::vector<RecordingSurface::Call> CallsIn(const RecordingSurface& surface, Kind kind, graphics::Colour colour) {

@@ -24,18 +24,10 @@ namespace footing_check_figures_test {
 
 using namespace member_test;
 
-// A level-1 bending position at a distance from the column centre, with its section.
+// A level-1 bending position at a distance from the column centre: 1500 × 1000, d = 1300, its bars
+// 200 from the tension face.
 void AddMomentPosition(pier::CTarvoPCalc& model, int section, int side, double distance) {
-    auto position = std::make_unique<CRcMomentPosition>();
-    position->m_dDistance = distance;
-    position->m_dH = 1500.0;
-    position->m_dB = 1000.0;
-    position->m_dD = 1300.0;
-    auto rc = std::make_unique<CRcRectangleSingle>(1500.0, 1000.0, 0.0, 0.0);
-    rc->SetLayerCount(0, 1);
-    rc->GetBarLayer(0, 0)->SetCover(200.0);
-    position->m_arrangement.SetSection(std::move(rc));
-    model.GetMomentCheckRoot(section, side)->InsertPosition(std::move(position), -1);
+    AddFootingMomentPosition(model, section, side, distance, 1500.0, 1000.0, 1300.0, {200.0});
 }
 
 class FootingSketch : public ::testing::Test {
