@@ -17,6 +17,7 @@
 #include "gui/gui_test_support.h"
 #include "pier/app/velquin_document.h"
 #include "pier/app/velquin_program.h"
+#include "pier/ui/frame/commands.h"
 #include "platform/core/message_service.h"
 #include "platform/ui/recent_files.h"
 #include "platform/ui/sdi_frame.h"
@@ -46,11 +47,16 @@ const Program kVelquin{"velquin",
                        "Velquin for Windows Ver.4",
                        "Velquin for Windows Ver.4",
                        wxCLASSINFO(pier::VelquinDocument),
-                       {"ﾌｧｲﾙ(&F)", "ﾍﾙﾌﾟ(&H)"},
+                       {"ﾌｧｲﾙ(&F)", "表示(&V)", "ｵﾌﾟｼｮﾝ(&O)", "ﾍﾙﾌﾟ(&H)"},
                        {{wxID_NEW, "新規作成(&N)\tCtrl+N", true},
                         {wxID_OPEN, "開く(&O)...\tCtrl+O", true},
                         {wxID_SAVE, "上書き保存(&S)\tCtrl+S", true},
                         {wxID_SAVEAS, "名前を付けて保存(&A)...", true},
+                        {pier::ToolkitCommand(pier::ui::kCmdPrintOrder), "印刷項目/印刷順の設定(&I)...", true},
+                        {pier::ToolkitCommand(pier::ui::kCmdPageFormat), "ﾍﾟｰｼﾞの設定(&U)...", true},
+                        {wxID_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)...", true},
+                        {wxID_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", true},
+                        {wxID_PRINT, "印刷(&P)...\tCtrl+P", true},
                         // The recent-file list's place, greyed while the list is empty.
                         {platform::kRecentFilesPlaceholderId, "最近使ったﾌｧｲﾙ", false},
                         {platform::kExitCommandId, "終了(&X)", true}}};

@@ -59,6 +59,11 @@ void GridCells::SetFailureCountCell(int row, int col, int count, int alignment) 
     SetCellBackColour(count >= 1 ? kGridRed : kGridWhite);
 }
 
+int GridCells::RowHeight(int row) const {
+    auto it = m_rowHeights.find(row);
+    return it != m_rowHeights.end() ? it->second : 1;
+}
+
 const GridCell* GridCells::Cell(int row, int col) const {
     auto it = m_cells.find({row, col});
     return it != m_cells.end() ? &it->second : nullptr;

@@ -1,8 +1,8 @@
 #pragma once
-// The commands of the main window's menu and toolbar 85: the framework's document and print
-// commands by their framework ids (the wx view maps them onto the toolkit's own ids), and the
-// program's own commands. The toolbar's buttons in their order, with the status-bar prompt and
-// the tool tip of each.
+// The commands of the main window's menu and toolbar 85: the framework's document, print, view, help
+// and edit commands by their framework ids (the wx view maps them onto the toolkit's own ids), and
+// the program's own commands. The prompt of each command (the status bar's text and the tool tip),
+// and the toolbar's buttons in their order.
 
 #include <span>
 
@@ -12,9 +12,25 @@ namespace pier::ui {
 inline constexpr int kCmdFileNew = 57600;
 inline constexpr int kCmdFileOpen = 57601;
 inline constexpr int kCmdFileSave = 57603;
+inline constexpr int kCmdFileSaveAs = 57604;
+inline constexpr int kCmdFilePrintSetup = 57606;
 inline constexpr int kCmdFilePrint = 57607;
 inline constexpr int kCmdFilePrintPreview = 57609;
+inline constexpr int kCmdFileMruFirst = 57616;  // the recent-file list's place
+inline constexpr int kCmdEditCopy = 57634;
+inline constexpr int kCmdEditCut = 57635;
+inline constexpr int kCmdEditPaste = 57637;
+inline constexpr int kCmdEditUndo = 57643;
 inline constexpr int kCmdAppAbout = 57664;
+inline constexpr int kCmdAppExit = 57665;
+inline constexpr int kCmdHelpFinder = 57667;    // "ﾄﾋﾟｯｸの検索"
+inline constexpr int kCmdContextHelp = 57669;   // Shift+F1
+inline constexpr int kCmdHelp = 57670;          // F1
+inline constexpr int kCmdHelpUsing = 57671;
+inline constexpr int kCmdNextPane = 57680;
+inline constexpr int kCmdPrevPane = 57681;
+inline constexpr int kCmdViewToolbar = 59392;
+inline constexpr int kCmdViewStatusBar = 59393;
 
 // The program's own commands.
 inline constexpr int kCmdOptions = 32773;
@@ -31,6 +47,15 @@ inline constexpr int kCmdPrintOrder = 32794;
 inline constexpr int kCmdPageFormat = 32795;
 inline constexpr int kCmdQuantityResults = 32796;
 inline constexpr int kCmdCostResults = 32797;
+
+// The prompt of a command, its string-table text split at the line feed: what the status bar shows
+// while the command is highlighted, and the tool tip of its toolbar button. Both empty for a command
+// without a prompt.
+struct CommandPrompt {
+    const char* status;
+    const char* toolTip;
+};
+CommandPrompt GetCommandPrompt(int command);
 
 // One place of toolbar 85: a button, or a separator (command 0).
 struct ToolbarButton {

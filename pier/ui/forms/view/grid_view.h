@@ -9,8 +9,8 @@ namespace pier::ui {
 
 class GridCells;
 
-// Counts, fixed rows and columns, widths, merges and every written cell's text, alignment and
-// colours (0 gives the grid's default colour back).
+// Counts, fixed rows and columns, widths, row heights, merges and every written cell's text,
+// alignment and colours (0 gives the grid's default colour back).
 void ApplyGridCells(const GridCells& cells, platform::FlexGrid& grid);
 
 }  // namespace pier::ui

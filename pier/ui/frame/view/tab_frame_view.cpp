@@ -4,7 +4,9 @@
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 
+#include "pier/model/document/velquin_doc.h"
 #include "pier/ui/frame/view/program_bitmap.h"
+#include "pier/ui/preview/report_driver.h"
 #include "platform/ui/wx_text.h"
 
 namespace pier::ui {
@@ -96,6 +98,18 @@ int CMainTabFrame::TabsWidth() const {
     for (size_t page = 0; page < m_tabs->GetPageCount(); ++page)
         width += m_tabs->GetTextExtent(m_tabs->GetPageText(page)).x + kTabPadding;
     return width;
+}
+
+void CMainTabFrame::OnFilePrint() {
+    m_navigation.RunWithOutputMode(CVelquinDoc::kOutputPrinting, [this] {
+        if (m_driver != nullptr) m_driver->Print();
+    });
+}
+
+void CMainTabFrame::OnFilePrintPreview() {
+    m_navigation.RunWithOutputMode(CVelquinDoc::kOutputNormal, [this] {
+        if (m_driver != nullptr) m_driver->PrintPreview();
+    });
 }
 
 int CMainTabFrame::SelectedTab() const { return m_tabs->GetSelection() == 1 ? 1 : 0; }

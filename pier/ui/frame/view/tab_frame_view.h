@@ -5,8 +5,9 @@
 // CTabNavigation); every update of the document dispatches the items whose form depends on other
 // input again and refreshes the result images.
 //
-// The same class is the print view of the program: its report driver (pagination, printing, the
-// preview's pages) comes with the report framework; here are the two print commands' output mode.
+// The same class is the print view of the program: it holds the report driver (pagination, printing,
+// the preview's pages), which the report framework provides, and runs the two print commands in
+// their output mode.
 
 #include <array>
 #include <functional>
@@ -27,6 +28,8 @@ class CVelquinDoc;
 }
 
 namespace pier::ui {
+
+class ReportDriver;
 
 class CMainTabFrame : public wxPanel, public PaneView, public NavigationView {
 public:
@@ -50,9 +53,15 @@ public:
     // The selected item of the selected tab, dispatched again (a document opened anew).
     void DispatchSelection() { m_navigation.OnSelectTab(); }
 
-    // Print (1) or preview (0) in its output mode; the report driver prints in `print`.
-    void OnFilePrint(const std::function<void()>& print) { m_navigation.RunWithOutputMode(1, print); }
-    void OnFilePrintPreview(const std::function<void()>& preview) { m_navigation.RunWithOutputMode(0, preview); }
+    // The report driver; null (the default) while there is none: nothing prints and the report
+    // preview shows an empty page area.
+    void SetReportDriver(ReportDriver* driver) { m_driver = driver; }
+    ReportDriver* GetReportDriver() const { return m_driver; }
+    // Print (output mode 1) or preview (0) through the report driver; the output mode is restored.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    // The report's page format changed: an open report preview is laid out again.
+    void RequestRelayout() { m_navigation.RequestRelayout(); }
 
     CTabNavigation& Navigation() { return m_navigation; }
     wxNotebook* Tabs() const { return m_tabs; }
@@ -73,6 +82,7 @@ private:
     void OnSelectTab(wxBookCtrlEvent& event);
 
     std::function<void(int)> m_showForm;
+    ReportDriver* m_driver = nullptr;
     CTabNavigation m_navigation{*this};
     wxNotebook* m_tabs = nullptr;
     wxTreeCtrl* m_inputTree = nullptr;

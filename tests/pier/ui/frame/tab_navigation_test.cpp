@@ -7,6 +7,7 @@
 #include "pier/model/calc_status_bits.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/structure/tarvo_body_option.h"
+#include "pier/ui/frame/form_map.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,35 @@
+#pragma once
+// The default printer's paper as the page-format command and the report preview read it: the sheet
+// and its printable area in millimetres and the four unprintable margins. Where the paper comes from
+// is a seam: the toolkit's printer set-up plugs itself in; until then, and in tests that say so,
+// there is no printer.
+
+#include <functional>
+#include <optional>
+
+#include "common/ui/page_format/page_format_pages.h"
+
+namespace pier::ui {
+
+struct PrinterPaper {
+    double width = 0.0;             // the whole sheet
+    double height = 0.0;
+    double printableWidth = 0.0;    // the area the printer reaches
+    double printableHeight = 0.0;
+    double left = 0.0;              // unprintable margins
+    double top = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
+};
+
+// Empty: no printer.
+using PrinterPaperSource = std::function<std::optional<PrinterPaper>()>;
+// Replaces the source (null: no printer) and returns the one it replaces.
+PrinterPaperSource SetPrinterPaperSource(PrinterPaperSource source);
+std::optional<PrinterPaper> ReadDefaultPrinterPaper();
+
+// The paper that the page-format sheet is given: width, height and the margins rounded to 0.1 mm;
+// without a printer 10000.0 x 10000.0 with every margin -1.0 (PaperMetrics' own values).
+PaperMetrics ToPageFormatPaper(const std::optional<PrinterPaper>& printer);
+
+}  // namespace pier::ui

@@ -1,0 +1,90 @@
+#pragma once
+// The four read-only result dialogs: the quantities "数量計算結果" (437), the approximate cost
+// "概算工費計算結果" (438), and the bending and shear results of one footing check position (418,
+// 426). Each is its grid (control 1525) and an OK button; the opener fills the presenter
+// (Presenter().CopyIn(block)) before ShowModal. They register under their class names behind the
+// forms' dialog opener.
+
+#include <wx/dialog.h>
+
+#include "pier/ui/results/check_results.h"
+#include "pier/ui/results/volume_results.h"
+
+namespace platform {
+class FlexGrid;
+}
+
+namespace pier {
+
+namespace ui {
+class GridCells;
+}
+
+// The grid and the OK button; the grid is filled when the dialog is shown.
+class CResultGridDlg : public wxDialog {
+public:
+    static constexpr int kIdGrid = 1525;
+
+    platform::FlexGrid& Grid() const { return *m_grid; }
+
+protected:
+    CResultGridDlg(wxWindow* parent, int templateId, const char* caption);
+    void KeepCaseCellsApart();
+    bool TransferDataToWindow() override;
+    // The grid as the dialog's OnInitDialog fills it.
+    virtual void FillGrid(ui::GridCells& grid) const = 0;
+
+private:
+    platform::FlexGrid* m_grid = nullptr;
+};
+
+class CQuantityResultDlg : public CResultGridDlg {
+public:
+    explicit CQuantityResultDlg(wxWindow* parent)
+        : CResultGridDlg(parent, QuantityResultPresenter::kTemplateId, QuantityResultPresenter::kCaption) {}
+    QuantityResultPresenter& Presenter() { return m_presenter; }
+
+private:
+    void FillGrid(ui::GridCells& grid) const override { m_presenter.Fill(grid); }
+    QuantityResultPresenter m_presenter;
+};
+
+class CCostResultDlg : public CResultGridDlg {
+public:
+    explicit CCostResultDlg(wxWindow* parent)
+        : CResultGridDlg(parent, CostResultPresenter::kTemplateId, CostResultPresenter::kCaption) {}
+    CostResultPresenter& Presenter() { return m_presenter; }
+
+private:
+    void FillGrid(ui::GridCells& grid) const override { m_presenter.Fill(grid); }
+    CostResultPresenter m_presenter;
+};
+
+// In the check tables only the headings merge: two cases with equal values keep a cell each.
+class CMomentCheckResultDlg : public CResultGridDlg {
+public:
+    explicit CMomentCheckResultDlg(wxWindow* parent)
+        : CResultGridDlg(parent, MomentCheckResultPresenter::kTemplateId, MomentCheckResultPresenter::kCaption) {
+        KeepCaseCellsApart();
+    }
+    MomentCheckResultPresenter& Presenter() { return m_presenter; }
+
+private:
+    void FillGrid(ui::GridCells& grid) const override { m_presenter.Fill(grid); }
+    MomentCheckResultPresenter m_presenter;
+};
+
+class CShearCheckResultDlg : public CResultGridDlg {
+public:
+    explicit CShearCheckResultDlg(wxWindow* parent)
+        : CResultGridDlg(parent, ShearCheckResultPresenter::kTemplateId, ShearCheckResultPresenter::kCaption) {
+        KeepCaseCellsApart();
+    }
+    ShearCheckResultPresenter& Presenter() { return m_presenter; }
+
+private:
+    void FillGrid(ui::GridCells& grid) const override { m_presenter.Fill(grid); }
+    ShearCheckResultPresenter m_presenter;
+};
+
+}  // namespace pier
