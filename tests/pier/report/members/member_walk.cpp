@@ -78,11 +78,14 @@ bool SectionWalk::Runs(const std::string& name, const Probe& probe, const RunWri
     return Fail(name + ": the runs never end");
 }
 
-namespace {
+namespace member_walk_detail {
 
-constexpr int kBeam = 0, kColumn = 1, kFooting = 2;
+// The members of "材質/許容応力度".
+constexpr int kBeamMember = 0, kColumnMember = 1, kFootingMember = 2;
 
-}  // namespace
+}  // namespace member_walk_detail
+
+using namespace member_walk_detail;
 
 bool WalkMemberSections(pier::MemberSections& s, pier::CTarvoPCalc& model, SectionWalk& walk,
                         int chapterNumber, int firstHeading) {
@@ -103,7 +106,7 @@ bool WalkMemberSections(pier::MemberSections& s, pier::CTarvoPCalc& model, Secti
     };
 
     // The cap beam (its options and load cases come before these sections).
-    if (!materials(kBeam, 2)) return false;
+    if (!materials(kBeamMember, 2)) return false;
     for (int line = 0; line < 2; ++line)
         if (!walk.Runs("支承位置",
                        [&](int y, int first, bool fp) { return s.beamSuperload.NextBeamBearingPositionRun(y, line, first, fp); },
@@ -143,7 +146,7 @@ bool WalkMemberSections(pier::MemberSections& s, pier::CTarvoPCalc& model, Secti
             return s.columnOptions.PrintColumnOptionSection(surface, y, ch, heading, 1, p, first);
         }))
         return false;
-    if (!materials(kColumn, 2)) return false;
+    if (!materials(kColumnMember, 2)) return false;
     if (!walk.Place("慣性力作用位置", [&](DrawingSurface* surface, int y, bool first) {
             return s.columnHeights.PrintColumnInertiaPositionSection(surface, y, ch, heading, 3, first);
         }))
@@ -197,7 +200,7 @@ bool WalkMemberSections(pier::MemberSections& s, pier::CTarvoPCalc& model, Secti
             return s.footingOptions.PrintFootingOptionSection(surface, y, ch, heading, p, first);
         }))
         return false;
-    if (!materials(kFooting, 2)) return false;
+    if (!materials(kFootingMember, 2)) return false;
     sub = 3;
     const auto pileReactions = [&](pier::FoundationSections::ReactionLevel level) {
         const int level1 = static_cast<int>(level);
