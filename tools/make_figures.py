@@ -409,24 +409,31 @@ def superload_shoe_position():
     return mf
 
 
+def pier_across_axis(pens, footing, column, beam, bearing, superstructure, action_y, action_x):
+    """The pier seen across the bridge axis with the superstructure on its bearing (boxes as left,
+    top, right, bottom), the action line of the superstructure's inertia force dashed at action_y and
+    its arrow from action_x outward."""
+    mf = pens.mf
+    pens.body()
+    for box in (footing, column, beam, bearing):
+        mf.rectangle(*box)
+    mf.select(pens.hollow)
+    mf.rectangle(*superstructure)
+    mf.select(pens.dashed)
+    mf.line(superstructure[0] - 20, action_y, superstructure[2] + 30, action_y)
+    pens.lines()
+    mf.arrow(action_x, action_y, superstructure[2] + 45, action_y, 12)
+
+
 def column_superload_position():
     """The pier across the bridge axis, 60 × 35 mm: the superstructure on its bearing and the height
     Ho of its inertia force above the top of the cap beam."""
     mf = Metafile(600, 350)
     p = Pens(mf)
-    p.body()
-    mf.rectangle(170, 315, 430, 345)
-    mf.rectangle(260, 185, 340, 315)
-    mf.rectangle(190, 145, 410, 185)
-    mf.rectangle(285, 130, 315, 145)
-    mf.select(p.hollow)
-    mf.rectangle(60, 40, 540, 130)
-    mf.select(p.dashed)
-    mf.line(40, 75, 570, 75)
-    p.lines()
-    mf.line(70, 145, 185, 145)
-    mf.arrow(480, 75, 585, 75, 12)
+    pier_across_axis(p, (170, 315, 430, 345), (260, 185, 340, 315), (190, 145, 410, 185), (285, 130, 315, 145),
+                     (60, 40, 540, 130), 75, 480)
     p.label(540, 62, "H")
+    mf.line(70, 145, 185, 145)
     dimension(p, 110, 75, 110, 145, "Ho", 60, 122)
     p.delete()
     return mf
@@ -457,18 +464,11 @@ def eq_info_wu():
     acting at the height hU above the column's base, and the eccentric moment Me."""
     mf = Metafile(700, 450)
     p = Pens(mf)
-    p.body()
-    mf.rectangle(200, 380, 500, 430)
-    mf.rectangle(300, 170, 400, 380)
-    mf.rectangle(230, 130, 470, 170)
-    mf.rectangle(335, 120, 365, 130)
-    mf.select(p.hollow)
-    mf.rectangle(80, 60, 620, 120)
+    pier_across_axis(p, (200, 380, 500, 430), (300, 170, 400, 380), (230, 130, 470, 170), (335, 120, 365, 130),
+                     (80, 60, 620, 120), 95, 620)
     mf.select(p.dashed)
-    mf.line(60, 95, 640, 95)
     mf.line(120, 380, 295, 380)
     p.lines()
-    mf.arrow(620, 95, 690, 95, 12)
     mf.arrow(350, 10, 350, 56, 12)
     p.label(395, 40, "WU")
     dimension(p, 140, 95, 140, 380, "hU", 100, 250)
