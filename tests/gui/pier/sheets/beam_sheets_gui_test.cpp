@@ -13,7 +13,17 @@
 #include "gui/common/user_actions.h"
 #include "pier/model/calc_status_bits.h"
 #include "pier/ui/forms/beam/f_data_beam_option.h"
+#include "gui/common/grid_actions.h"
+#include "pier/model/loads/beam_calc_case_info.h"
+#include "pier/model/loads/shoe_load_info.h"
+#include "pier/ui/forms/beam/beam_pages.h"
+#include "pier/ui/forms/beam/f_data_beam_loads.h"
+#include "pier/ui/forms/beam/view/beam_views.h"
 #include "pier/ui/sheets/beam/view/beam_option_sheet_view.h"
+#include "pier/ui/sheets/beam/view/shoe_sheets.h"
+#include "platform/ui/flex_grid.h"
+
+#include <wx/textctrl.h>
 
 namespace formtest {
 namespace {
@@ -58,6 +68,95 @@ TEST_F(BeamSheetsFromForms, CancellingTheOptionsLeavesTheBeamAsItWas) {
     }));
     EXPECT_EQ(Model().GetBeamInfo().m_nVerticalRebar, 0);
     EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(BeamSheetsFromForms, TheBearingCountAndADistanceTypedReachTheModelAndTheCasesFollow) {
+    using P = pier::ShoePositionPagePresenter;
+    Show(CFDataBeamMakeShoePosition::kFormId);
+    bool secondDisabled = false;
+    std::string thirdRow;
+    ASSERT_TRUE(run.Run([&] { Click(CFDataBeamMakeShoePosition::kSettingsButton); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<pier::CPSheetSetShoePosition&>(dialog);
+        secondDisabled = !sheet.PositionPage(1).FindWindow(P::kCount)->IsEnabled();
+        pier::CPPageSetShoePosition& page = sheet.PositionPage(0);
+        auto& count = *static_cast<wxTextCtrl*>(page.FindWindow(P::kCount));
+        ASSERT_TRUE(guitest::FocusOn(count));
+        guitest::TypeInto(count, "3");
+        guitest::Click(*page.FindWindow(P::kChange));
+        guitest::PumpEvents();
+        thirdRow = page.Grid().TextMatrix(3, 1);
+        ASSERT_TRUE(guitest::EditCell(page.Grid(), 3, 2, "4.5"));  // bearing 3: 4.5 beyond bearing 2
+        guitest::PressKey(WXK_RETURN);
+        guitest::PumpEvents();
+        guitest::SaveShot(dialog, "121_bearing_positions");
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    }));
+    EXPECT_TRUE(secondDisabled);
+    EXPECT_EQ(thirdRow, "0.000");
+    const pier::CPierShoeLoadPositionArr& line = Model().GetShoeLoadPositions(0);
+    ASSERT_EQ(line.GetCount(), 3u);
+    pier::CShoeLoadPosition third;
+    line.GetPosition(2, third);
+    EXPECT_DOUBLE_EQ(third.m_dX, 7.0);  // 2.5 + 4.5
+    EXPECT_DOUBLE_EQ(third.m_dSpacing, 4.5);
+    const auto* c = dynamic_cast<const pier::CBeamCalcCaseInfo*>(Model().GetBeamInfo().GetCalcCase(0, 0));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->GetShoeLoadCount(0), 3u);
+    EXPECT_EQ(Model().IsCalcDone(pier::CalcBit::Beam, 0), 0);
+}
+
+TEST_F(BeamSheetsFromForms, ADecreasingXKeepsTheBearingSheetOpenAndARefusedValueNeverArrives) {
+    using P = pier::ShoePositionPagePresenter;
+    Show(CFDataBeamMakeShoePosition::kFormId);
+    run.AnswerBoxes({wxID_OK, wxID_OK, wxID_YES});
+    bool openAfterOk = false;
+    ASSERT_TRUE(run.Run([&] { Click(CFDataBeamMakeShoePosition::kSettingsButton); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<pier::CPSheetSetShoePosition&>(dialog);
+        pier::CPPageSetShoePosition& page = sheet.PositionPage(0);
+        ASSERT_TRUE(guitest::EditCell(page.Grid(), 2, 1, "2000000"));  // refused
+        guitest::PressKey(WXK_RETURN);
+        guitest::PumpEvents();
+        ASSERT_TRUE(guitest::EditCell(page.Grid(), 2, 1, "-3"));  // below bearing 1 at -2.5
+        guitest::PressKey(WXK_RETURN);
+        guitest::PumpEvents();
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+        guitest::PumpEvents();
+        openAfterOk = dialog.IsShown();
+        guitest::Click(*dialog.FindWindow(wxID_CANCEL));
+    }));
+    EXPECT_TRUE(openAfterOk);
+    ASSERT_GE(run.Messages().size(), 3u);
+    EXPECT_EQ(run.Messages()[0], "-1000000.000 から 1000000.000 の範囲で入力してください");
+    EXPECT_EQ(run.Messages()[1], P::kNotAscending);
+    EXPECT_EQ(run.Messages()[2], "変更を無効にしてよろしいですか");
+    pier::CShoeLoadPosition second;
+    Model().GetShoeLoadPositions(0).GetPosition(1, second);
+    EXPECT_DOUBLE_EQ(second.m_dX, 2.5);
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+TEST_F(BeamSheetsFromForms, TheReactionFormShowsACasesReactionsReadOnly) {
+    using P = pier::ShoeSuperloadPagePresenter;
+    auto* c = dynamic_cast<pier::CBeamCalcCaseInfo*>(Model().GetBeamInfo().GetCalcCase(0, 0));
+    ASSERT_NE(c, nullptr);
+    c->SetShoeLoadValue(0, 0, pier::CShoeLoadInfo::kDeadLoad, 1500.0);
+    c->SetShoeLoadValue(0, 1, pier::CShoeLoadInfo::kDeadLoad, 1250.0);
+    auto& view = ShowAs<CFDataBeamMakeSuperloadView>(CFDataBeamMakeSuperload::kFormId);
+    view.Pages().grids[0]->SetGridCursor(1, 1);
+    std::string total, cell;
+    bool editable = true;
+    ASSERT_TRUE(run.Run([&] { Click(kShowCaseButton); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<pier::CPSheetSetShoeSuperload&>(dialog);
+        guitest::PumpEvents();
+        total = sheet.ReactionPage(0).FindWindow(P::kTotal1)->GetLabel().utf8_string();
+        cell = sheet.ReactionPage(0).Grid().TextMatrix(3, 1);
+        editable = sheet.ReactionPage(0).Grid().IsEditable();
+        guitest::SaveShot(dialog, "129_bearing_reactions");
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    }));
+    EXPECT_EQ(total, "2750.0");
+    EXPECT_EQ(cell, "1250.0");
+    EXPECT_FALSE(editable);
 }
 
 }  // namespace

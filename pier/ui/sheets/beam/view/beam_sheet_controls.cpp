@@ -38,3 +38,41 @@ wxWindow* CheckBox(wxWindow& page, int id, const char* label, int& value, std::f
 }
 
 }  // namespace pier::beam_view
+
+#include "common/ui/dialogs/grid/edit_grid.h"
+#include "common/ui/dialogs/loads/view/load_grid.h"
+#include "common/ui/sheets/view/property_sheet.h"
+#include "platform/ui/flex_grid.h"
+
+namespace pier::beam_view {
+
+void BindGridEditing(sheets::PropertyPage& page, platform::FlexGrid& grid, std::function<bool(int row, int col)> canEdit,
+                     std::function<void(editgrid::Edit&, const fields::FocusPlace&)> validate,
+                     std::function<void()> afterChange) {
+    grid.OnBeforeEdit([canEdit](int row, int col, bool& cancel) { cancel = !canEdit(row, col); });
+    grid.OnValidateEdit([&page, validate, afterChange](platform::FlexCellEdit& cell) {
+        editgrid::Edit edit{cell.row, cell.col, cell.text, false};
+        fields::FocusPlace focus = load_dialogs::FocusPlaceFrom(page);
+        // A sheet being cancelled checks nothing: the cell shows its value again.
+        if (page.Fields().IsClosing() || !page.IsShownOnScreen()) focus = {fields::FocusPlace::CancelButton, wxID_CANCEL};
+        validate(edit, focus);
+        cell.text = edit.text;
+        cell.cancel = edit.cancel;
+        if (afterChange) page.CallAfter(afterChange);
+    });
+}
+
+void CommitGridsOnOk(sheets::PropertySheet& sheet, std::function<platform::FlexGrid*(int page)> grids) {
+    sheet.Bind(wxEVT_BUTTON, [&sheet, grids](wxCommandEvent& event) {
+        for (int i = 0; i < sheet.PageCount(); ++i) {
+            platform::FlexGrid* grid = grids(i);
+            if (grid != nullptr && !grid->CommitEdit()) {
+                sheet.ActivatePage(i);
+                return;
+            }
+        }
+        event.Skip();
+    }, wxID_OK);
+}
+
+}  // namespace pier::beam_view

@@ -26,3 +26,32 @@ wxSizer* RadioGroup(wxWindow& page, const char* title, std::initializer_list<Cho
 wxWindow* CheckBox(wxWindow& page, int id, const char* label, int& value, std::function<void()> changed = {});
 
 }  // namespace pier::beam_view
+
+namespace editgrid {
+struct Edit;
+}
+namespace fields {
+struct FocusPlace;
+}
+namespace platform {
+class FlexGrid;
+}
+namespace sheets {
+class PropertyPage;
+class PropertySheet;
+}  // namespace sheets
+
+namespace pier::beam_view {
+
+// A grid of a page edited in place by the page's logic: the edit vetoed unless canEdit; a committed
+// edit handed to validate with the place of the focus (as the Cancel button while the sheet is
+// being cancelled or is not on the screen); afterChange runs once the edit has ended (the page shows
+// what the edit changed elsewhere).
+void BindGridEditing(sheets::PropertyPage& page, platform::FlexGrid& grid, std::function<bool(int row, int col)> canEdit,
+                     std::function<void(editgrid::Edit&, const fields::FocusPlace&)> validate,
+                     std::function<void()> afterChange);
+// OK of the sheet first ends the edits still open in the grids of the pages; one that is refused
+// keeps the sheet open on its page. grids(i): the grid of page i (null: none).
+void CommitGridsOnOk(sheets::PropertySheet& sheet, std::function<platform::FlexGrid*(int page)> grids);
+
+}  // namespace pier::beam_view

@@ -4,7 +4,9 @@
 #include "common/model/globals.h"
 #include "pier/ui/forms/beam/beam_blocks.h"
 #include "pier/ui/forms/view/dialog_opener.h"
+#include "pier/model/loads/beam_calc_case_info.h"
 #include "pier/ui/sheets/beam/view/beam_option_sheet_view.h"
+#include "pier/ui/sheets/beam/view/shoe_sheets.h"
 
 namespace pier::ui {
 
@@ -17,6 +19,34 @@ ZW_REGISTER_DIALOG(kBeamOptionSheet.className, [](wxWindow* parent, int, DialogB
     if (sheet.ShowModal() != wxID_OK) return kIdCancel;
     *options = sheet.Presenter().Result();
     return kIdOk;
+});
+
+ZW_REGISTER_DIALOG(kShoePositionSheet.className, [](wxWindow* parent, int, DialogBlock block) {
+    ShoePositionSheetBlock* lines = block.As<ShoePositionSheetBlock>();
+    if (lines == nullptr) return kIdCancel;
+    CPSheetSetShoePosition sheet(parent);
+    for (int line = 0; line < 2; ++line) {
+        const ShoePositionSheetBlock::Page& page = lines->pages[static_cast<std::size_t>(line)];
+        sheet.Presenter(line).CopyIn(page.positions, line, page.editable, page.inUse);
+    }
+    if (sheet.ShowModal() != wxID_OK) return kIdCancel;
+    for (int line = 0; line < 2; ++line)
+        lines->pages[static_cast<std::size_t>(line)].positions.CopyFrom(sheet.Presenter(line).Positions());
+    return kIdOk;
+});
+
+// The bearing reactions of one case on the clone the opener hands over.
+int RunShoeSuperloadSheet(wxWindow* parent, CBeamCalcCaseInfo& calcCase, int kind, bool editable) {
+    CPSheetSetShoeSuperload sheet(parent);
+    sheet.Presenter().CopyIn(&calcCase, kind, editable, g_UnitSystem);
+    return sheet.ShowModal() == wxID_OK ? kIdOk : kIdCancel;
+}
+
+ZW_REGISTER_DIALOG(kShoeSuperloadSheet.className, [](wxWindow* parent, int, DialogBlock block) {
+    ShoeSuperloadSheetBlock* one = block.As<ShoeSuperloadSheetBlock>();
+    auto* calcCase = one != nullptr ? dynamic_cast<CBeamCalcCaseInfo*>(one->calcCase.get()) : nullptr;
+    if (calcCase == nullptr) return kIdCancel;
+    return RunShoeSuperloadSheet(parent, *calcCase, one->kind, one->editable);
 });
 
 }  // namespace
