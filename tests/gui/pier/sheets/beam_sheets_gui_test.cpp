@@ -14,11 +14,16 @@
 #include "pier/model/calc_status_bits.h"
 #include "pier/ui/forms/beam/f_data_beam_option.h"
 #include "gui/common/grid_actions.h"
+#include "support/globals_scope.h"
 #include "pier/model/loads/beam_calc_case_info.h"
 #include "pier/model/loads/shoe_load_info.h"
 #include "pier/ui/forms/beam/beam_pages.h"
 #include "pier/ui/forms/beam/f_data_beam_loads.h"
 #include "pier/ui/forms/beam/view/beam_views.h"
+#include "common/ui/dialogs/loads/calc_case_item_presenter.h"
+#include "common/ui/dialogs/loads/case_list_logic.h"
+#include "pier/ui/dialogs/beam/view/beam_calc_case_dlg.h"
+#include "pier/ui/sheets/beam/view/beam_case_sheets.h"
 #include "pier/ui/sheets/beam/view/beam_option_sheet_view.h"
 #include "pier/ui/sheets/beam/view/shoe_sheets.h"
 #include "platform/ui/flex_grid.h"
@@ -157,6 +162,101 @@ TEST_F(BeamSheetsFromForms, TheReactionFormShowsACasesReactionsReadOnly) {
     EXPECT_EQ(total, "2750.0");
     EXPECT_EQ(cell, "1250.0");
     EXPECT_FALSE(editable);
+}
+
+TEST_F(BeamSheetsFromForms, TheLoadCaseDialogEmbedsTheCaseSheetAndACaseDeletedThereIsGoneAfterOk) {
+    Show(CFDataBeamCalcCase::kFormId);
+    run.AnswerBoxes({wxID_YES});
+    std::string count, sigmaSa, emptyRow, countAfter;
+    ASSERT_TRUE(run.Run([&] { Click(CFDataBeamCalcCase::kSettingsButton); }, [&](wxDialog& dialog) {
+        auto& cases = dynamic_cast<pier::CBeamCalcCaseDlg&>(dialog);
+        auto* sheet = dynamic_cast<pier::CPSheetBeamCalcCase*>(&cases.SheetPort().Sheet());
+        ASSERT_NE(sheet, nullptr);
+        sheet->ActivatePage(1);
+        guitest::PumpEvents();
+        pier::CPPageBeamCalcCase& horizontal = sheet->CasePage(1);
+        count = horizontal.FindWindow(pier::BeamCaseListPage::kCount)->GetLabel().utf8_string();
+        sigmaSa = horizontal.Grid().TextMatrix(2, 4);
+        emptyRow = horizontal.Grid().TextMatrix(3, 1);
+        guitest::SaveShot(dialog, "620_beam_case_sheet");
+        guitest::ClickCell(horizontal.Grid(), 2, 1);
+        guitest::Click(*dialog.FindWindow(load_dialogs::CaseListLogic::kIdDelete));
+        guitest::PumpEvents();
+        countAfter = horizontal.FindWindow(pier::BeamCaseListPage::kCount)->GetLabel().utf8_string();
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    }));
+    EXPECT_EQ(count, "1");
+    EXPECT_EQ(sigmaSa, "-");
+    EXPECT_EQ(emptyRow, "");
+    EXPECT_EQ(countAfter, "0");
+    ASSERT_EQ(run.Messages().size(), 1u);
+    EXPECT_EQ(run.Messages()[0], "削除してもよろしいですか");
+    EXPECT_EQ(Model().GetBeamInfo().GetCalcCaseCount(1), 0u);
+    EXPECT_EQ(Model().GetBeamInfo().GetCalcCaseCount(0), 1u);
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(BeamSheetsFromForms, TheReactionCaseSheetListsTheCasesOfBothKinds) {
+    Show(CFDataBeamMakeSuperload::kFormId);
+    bool buttonEnabled = false;
+    std::string caption, name, tab;
+    ASSERT_TRUE(run.Run([&] { Click(CFDataBeamMakeSuperload::kSettingsButton); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<pier::CPSheetBeamSuperloadCase&>(dialog);
+        pier::CPPageBeamSuperloadCase& page = sheet.CasePage(1);
+        caption = page.FindWindow(pier::BeamSuperloadCasePagePresenter::kShowButton)->GetLabel().utf8_string();
+        buttonEnabled = page.FindWindow(pier::BeamSuperloadCasePagePresenter::kShowButton)->IsEnabled();
+        name = page.Grid().TextMatrix(1, 1);
+        tab = sheet.GetBookCtrl()->GetPageText(1).utf8_string();
+        guitest::SaveShot(dialog, "129_beam_superload_cases");
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    }));
+    EXPECT_EQ(caption, "設定");
+    EXPECT_TRUE(buttonEnabled);
+    EXPECT_EQ(name, "地震時");
+    EXPECT_EQ(tab, "水平方向");
+    EXPECT_EQ(Model().IsCalcDone(pier::CalcBit::Beam, 0), 0);
+}
+
+// The case sheet as the form runs it, with the bearing reaction sheet that its "設定" opens.
+TEST(BeamSuperloadCaseSheet, AReactionEditedInTheCasesSheetStaysOnlyAfterOkAndMakesCancelAsk) {
+    test_support::GlobalsScope globals;
+    g_UnitSystem = 1;
+    CCalcCaseRootBase cases[2];
+    for (CCalcCaseRootBase& list : cases) {
+        auto c = pier::CBeamCalcCaseInfo::CreateNew();
+        c->m_strName = "常時";
+        c->SetShoeLoadCount(0, 2);
+        list.InsertCase(std::move(c), -1);
+    }
+    pier::CPSheetBeamSuperloadCase sheet(nullptr);
+    for (int kind = 0; kind < 2; ++kind) sheet.Presenter().Page(kind).CopyIn(&cases[kind], true);
+    guitest::DialogRun dialogRun;
+    dialogRun.AnswerBoxes({wxID_NO});
+    bool openAfterCancel = false;
+    guitest::NestedDialogUser reactions(sheet, {[&](wxDialog& inner) {
+        auto& reactionSheet = dynamic_cast<pier::CPSheetSetShoeSuperload&>(inner);
+        ASSERT_TRUE(guitest::EditCell(reactionSheet.ReactionPage(0).Grid(), 3, 2, "210.5"));
+        guitest::PressKey(WXK_RETURN);
+        guitest::PumpEvents();
+        guitest::SaveShot(inner, "129_bearing_reactions_edit");
+        guitest::Click(*inner.FindWindow(wxID_OK));
+    }});
+    const int result = dialogRun.Run(sheet, [&] {
+        guitest::Click(*sheet.CasePage(0).FindWindow(pier::BeamSuperloadCasePagePresenter::kShowButton));
+        guitest::PumpEvents();
+        sheet.ActivatePage(1);
+        guitest::PumpEvents();
+        guitest::Click(*sheet.FindWindow(wxID_CANCEL));  // asked on the other page too: No
+        guitest::PumpEvents();
+        openAfterCancel = sheet.IsModal();
+        guitest::Click(*sheet.FindWindow(wxID_OK));
+    });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_TRUE(openAfterCancel);
+    ASSERT_EQ(dialogRun.Messages().size(), 1u);
+    EXPECT_EQ(dialogRun.Messages()[0], "変更を無効にしてよろしいですか");
+    const auto& c = dynamic_cast<const pier::CBeamCalcCaseInfo&>(*cases[0].GetCase(0));
+    EXPECT_EQ(c.GetShoeLoadValue(0, 1, pier::CShoeLoadInfo::kLiveLoad), 210.5);
 }
 
 }  // namespace

@@ -5,12 +5,13 @@
 #include "pier/ui/forms/beam/beam_blocks.h"
 #include "pier/ui/forms/view/dialog_opener.h"
 #include "pier/model/loads/beam_calc_case_info.h"
+#include "pier/ui/sheets/beam/view/beam_case_sheets.h"
 #include "pier/ui/sheets/beam/view/beam_option_sheet_view.h"
 #include "pier/ui/sheets/beam/view/shoe_sheets.h"
 
-namespace pier::ui {
-
-namespace {
+// A namespace of its own: the registrations are named by their lines, and a unity build joins
+// anonymous namespaces of several files.
+namespace pier::ui::beam_sheet_runners {
 
 ZW_REGISTER_DIALOG(kBeamOptionSheet.className, [](wxWindow* parent, int, DialogBlock block) {
     BeamOptionBlock* options = block.As<BeamOptionBlock>();
@@ -35,20 +36,19 @@ ZW_REGISTER_DIALOG(kShoePositionSheet.className, [](wxWindow* parent, int, Dialo
     return kIdOk;
 });
 
-// The bearing reactions of one case on the clone the opener hands over.
-int RunShoeSuperloadSheet(wxWindow* parent, CBeamCalcCaseInfo& calcCase, int kind, bool editable) {
-    CPSheetSetShoeSuperload sheet(parent);
-    sheet.Presenter().CopyIn(&calcCase, kind, editable, g_UnitSystem);
-    return sheet.ShowModal() == wxID_OK ? kIdOk : kIdCancel;
-}
-
 ZW_REGISTER_DIALOG(kShoeSuperloadSheet.className, [](wxWindow* parent, int, DialogBlock block) {
     ShoeSuperloadSheetBlock* one = block.As<ShoeSuperloadSheetBlock>();
     auto* calcCase = one != nullptr ? dynamic_cast<CBeamCalcCaseInfo*>(one->calcCase.get()) : nullptr;
     if (calcCase == nullptr) return kIdCancel;
-    return RunShoeSuperloadSheet(parent, *calcCase, one->kind, one->editable);
+    return RunShoeSuperloadSheet(parent, *calcCase, one->kind, one->editable) == wxID_OK ? kIdOk : kIdCancel;
 });
 
-}  // namespace
+ZW_REGISTER_DIALOG(kBeamSuperloadSheet.className, [](wxWindow* parent, int, DialogBlock block) {
+    BeamSuperloadSheetBlock* cases = block.As<BeamSuperloadSheetBlock>();
+    if (cases == nullptr) return kIdCancel;
+    CPSheetBeamSuperloadCase sheet(parent);
+    for (int kind = 0; kind < 2; ++kind) sheet.Presenter().Page(kind).CopyIn(&cases->cases[static_cast<std::size_t>(kind)], true);
+    return sheet.ShowModal() == wxID_OK ? kIdOk : kIdCancel;
+});
 
-}  // namespace pier::ui
+}  // namespace pier::ui::beam_sheet_runners

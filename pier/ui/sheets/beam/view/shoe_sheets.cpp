@@ -1,5 +1,6 @@
 #include "pier/ui/sheets/beam/view/shoe_sheets.h"
 
+#include "common/model/globals.h"
 #include "common/ui/dialogs/grid/view/styled_grid.h"
 #include "common/ui/fields/view/field_controls.h"
 #include "common/ui/sheets/view/sheet_functions.h"
@@ -143,6 +144,12 @@ CPSheetSetShoeSuperload::CPSheetSetShoeSuperload(wxWindow* parent)
     }
     sheets::SetupPropertySheet(*this, ShoeSuperloadSheetPresenter::kWidth, true, true, false);
     beam_view::CommitGridsOnOk(*this, [this](int i) { return &ReactionPage(i).Grid(); });
+}
+
+int RunShoeSuperloadSheet(wxWindow* parent, CBeamCalcCaseInfo& calcCase, int kind, bool editable) {
+    CPSheetSetShoeSuperload sheet(parent);
+    sheet.Presenter().CopyIn(&calcCase, kind, editable, g_UnitSystem);
+    return sheet.ShowModal();
 }
 
 }  // namespace pier

@@ -68,4 +68,8 @@ private:
     std::array<CPPageSetShoeSuperload*, 2> m_pages{};
 };
 
+// The bearing reaction sheet of one case (its clone), captioned "支承１" and "支承２": wxID_OK or
+// wxID_CANCEL.
+int RunShoeSuperloadSheet(wxWindow* parent, CBeamCalcCaseInfo& calcCase, int kind, bool editable);
+
 }  // namespace pier
