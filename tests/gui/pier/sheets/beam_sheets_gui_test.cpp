@@ -25,6 +25,8 @@
 #include "pier/ui/dialogs/beam/view/beam_calc_case_dlg.h"
 #include "pier/ui/sheets/beam/view/beam_case_sheets.h"
 #include "pier/ui/sheets/beam/view/beam_option_sheet_view.h"
+#include "pier/ui/sheets/beam/view/beam_yield_sheet.h"
+#include "pier/ui/forms/beam/f_data_beam_yield_data.h"
 #include "pier/ui/sheets/beam/view/shoe_sheets.h"
 #include "platform/ui/flex_grid.h"
 
@@ -215,6 +217,41 @@ TEST_F(BeamSheetsFromForms, TheReactionCaseSheetListsTheCasesOfBothKinds) {
     EXPECT_EQ(name, "地震時");
     EXPECT_EQ(tab, "水平方向");
     EXPECT_EQ(Model().IsCalcDone(pier::CalcBit::Beam, 0), 0);
+}
+
+TEST_F(BeamSheetsFromForms, TheLevel2DataTakeAKhWithinItsRangeAndLockTheTypeTheRangeExcludes) {
+    pier::CPierBeamInfo& beam = Model().GetBeamInfo();
+    beam.m_bLevel2 = 1;
+    beam.m_nLevel2Scope = 1;  // type I only
+    beam.m_yieldInfo.m_dKh = {0.55, 1.1};
+    Show(CFDataBeamYieldData::kFormId);
+    std::string typeTwo, typeTwoReaction;
+    bool typeTwoLocked = false;
+    ASSERT_TRUE(run.Run([&] { Click(CFDataBeamYieldData::kSettingsButton); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<pier::CPSheetBeamYieldData&>(dialog);
+        guitest::PumpEvents();
+        typeTwo = sheet.Grid(0).TextMatrix(2, 2);
+        typeTwoLocked = sheet.Grid(0).CellBackColorBgr(2, 2) == 0xFFFF00;
+        ASSERT_TRUE(guitest::EditCell(sheet.Grid(0), 2, 1, "10.01"));  // refused
+        guitest::PressKey(WXK_RETURN);
+        guitest::PumpEvents();
+        ASSERT_TRUE(guitest::EditCell(sheet.Grid(0), 2, 1, "0.8"));
+        guitest::PressKey(WXK_RETURN);
+        guitest::PumpEvents();
+        guitest::SaveShot(dialog, "119_beam_level2_data");
+        sheet.ActivatePage(1);
+        guitest::PumpEvents();
+        typeTwoReaction = sheet.Grid(1).TextMatrix(2, 3);
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    }));
+    EXPECT_EQ(typeTwo, "-");
+    EXPECT_TRUE(typeTwoLocked);
+    EXPECT_EQ(typeTwoReaction, "-");
+    ASSERT_GE(run.Messages().size(), 1u);
+    EXPECT_EQ(run.Messages()[0], "0.0 から 10.0 の範囲で入力してください");
+    EXPECT_DOUBLE_EQ(beam.m_yieldInfo.m_dKh[0], 0.8);
+    EXPECT_DOUBLE_EQ(beam.m_yieldInfo.m_dKh[1], 1.1);
+    EXPECT_TRUE(Doc().IsModified());
 }
 
 // The case sheet as the form runs it, with the bearing reaction sheet that its "設定" opens.

@@ -7,6 +7,7 @@
 #include "pier/model/loads/beam_calc_case_info.h"
 #include "pier/ui/sheets/beam/view/beam_case_sheets.h"
 #include "pier/ui/sheets/beam/view/beam_option_sheet_view.h"
+#include "pier/ui/sheets/beam/view/beam_yield_sheet.h"
 #include "pier/ui/sheets/beam/view/shoe_sheets.h"
 
 // A namespace of its own: the registrations are named by their lines, and a unity build joins
@@ -49,6 +50,22 @@ ZW_REGISTER_DIALOG(kBeamSuperloadSheet.className, [](wxWindow* parent, int, Dial
     CPSheetBeamSuperloadCase sheet(parent);
     for (int kind = 0; kind < 2; ++kind) sheet.Presenter().Page(kind).CopyIn(&cases->cases[static_cast<std::size_t>(kind)], true);
     return sheet.ShowModal() == wxID_OK ? kIdOk : kIdCancel;
+});
+
+ZW_REGISTER_DIALOG(kBeamYieldSheet.className, [](wxWindow* parent, int, DialogBlock block) {
+    BeamYieldSheetBlock* data = block.As<BeamYieldSheetBlock>();
+    if (data == nullptr) return kIdCancel;
+    CPSheetBeamYieldData sheet(parent, data->reactionCaptions);
+    sheet.KhPresenter().CopyIn(data->caseNames, data->kh, data->typeChecked, true);
+    for (int line = 0; line < 2; ++line)
+        sheet.ReactionPresenter(line).CopyIn(data->reactions[static_cast<std::size_t>(line)], data->typeChecked, true,
+                                             g_UnitSystem);
+    if (sheet.ShowModal() != wxID_OK) return kIdCancel;
+    data->caseNames = sheet.KhPresenter().Names();
+    data->kh = sheet.KhPresenter().Kh();
+    for (int line = 0; line < 2; ++line)
+        data->reactions[static_cast<std::size_t>(line)] = sheet.ReactionPresenter(line).Reactions();
+    return kIdOk;
 });
 
 }  // namespace pier::ui::beam_sheet_runners
