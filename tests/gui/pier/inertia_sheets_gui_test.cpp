@@ -6,6 +6,8 @@
 #include "common/model/globals.h"
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
+#include "gui/pier/forms/form_window.h"
+#include "pier/ui/forms/column/f_data_column_lv2_eq_info.h"
 #include "pier/ui/sheets/inertia/view/inertia_sheets.h"
 #include "platform/ui/wx_text.h"
 #include "support/globals_scope.h"
@@ -156,6 +158,41 @@ TEST_F(InertiaSheetsOnScreen, TheDisplaySheetSitsOverItsPlaceholderAndShowsNewDa
     EXPECT_EQ(Edit(page.TypeSheet().TypePage(0), EqInfoKhPagePresenter::kKhcF).GetValue(), "0.85");
     EXPECT_EQ(page.FindWindow(pier::InertiaHostPagePresenter::kCaseNumberShown)->GetLabel(), "2");
     EXPECT_EQ(page.FindWindow(pier::InertiaHostPagePresenter::kCaseNameShown)->GetLabel(), U("活荷重"));
+}
+
+// The column's level-2 inertia form opens the editable sheet through the program's own opener;
+// OK puts both directions' records back into the column.
+class InertiaSheetFromTheForm : public formtest::FormWindow {};
+
+TEST_F(InertiaSheetFromTheForm, TheColumnFormsSettingsOpenTheSheetOnItsRecords) {
+    g_UnitSystem = 1;
+    g_CodeEdition = 4;
+    pier::CPierColumnInfo& column = Model().GetColumnInfo();
+    column.m_superWeight[1].m_dWU = {3200.0, 3300.0};
+    Show(pier::ui::CFDataColumnLV2EqInfo::kFormId);
+    frame_->SetFormOpener(nullptr);
+    guitest::OpenerRun run;
+    std::vector<wxString> tabs;
+    std::string shownWeight;
+    ASSERT_TRUE(run.Run([&] { Click(pier::ui::CFDataColumnLV2EqInfo::kSettingsButton); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<pier::CPSheetFootingEqInfo&>(dialog);
+        for (int i = 0; i < 2; ++i) tabs.push_back(sheet.GetBookCtrl()->GetPageText(static_cast<std::size_t>(i)));
+        sheet.ActivatePage(1);
+        guitest::PumpEvents();
+        pier::CInertiaTypeSheet& types = sheet.DirectionPage(1).TypeSheet();
+        types.ActivatePage(1);
+        guitest::PumpEvents();
+        wxTextCtrl& weight = Edit(types.TypePage(1), EqInfoKhPagePresenter::kWeight);
+        shownWeight = weight.GetValue().utf8_string();
+        ASSERT_TRUE(guitest::FocusOn(weight));
+        guitest::TypeInto(weight, "3456.7");
+        guitest::Click(*sheet.FindWindow(wxID_OK));
+    }));
+    frame_->SetFormOpener(&opener_);
+    EXPECT_EQ(tabs, (std::vector<wxString>{U("橋軸方向"), U("橋軸直角方向")}));
+    EXPECT_EQ(shownWeight, "3300.0");
+    EXPECT_DOUBLE_EQ(column.m_superWeight[1].m_dWU[1], 3456.7);
+    EXPECT_TRUE(Doc().IsModified());
 }
 
 }  // namespace
