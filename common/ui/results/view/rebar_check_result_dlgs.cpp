@@ -2,6 +2,7 @@
 
 #include "common/model/globals.h"
 #include "common/model/text/unit_label.h"
+#include "common/ui/checked_value.h"
 #include "common/ui/fields/view/field_controls.h"
 #include "common/ui/markup_static.h"
 #include "common/ui/results/result_table.h"
@@ -11,6 +12,17 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+void ShowCheckedValue(wxWindow* window, const std::string& text, bool failing) {
+    if (window == nullptr) return;
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(window)) {
+        edit->ChangeValue(U(text));
+    } else {
+        window->SetLabel(U(text));
+    }
+    window->SetBackgroundColour(failing ? *wxRED : wxNullColour);
+    window->Refresh();
+}
 
 namespace {
 
@@ -26,15 +38,7 @@ wxTextCtrl* NewVerdict(wxWindow* parent, int id) {
 
 // A value's text, on red when it failed.
 void ShowValue(wxWindow& dialog, int id, const std::string& text, bool failing = false) {
-    wxWindow* window = dialog.FindWindow(id);
-    if (window == nullptr) return;
-    if (auto* edit = dynamic_cast<wxTextCtrl*>(window)) {
-        edit->ChangeValue(U(text));
-    } else {
-        window->SetLabel(U(text));
-    }
-    window->SetBackgroundColour(failing ? *wxRED : wxNullColour);
-    window->Refresh();
+    ShowCheckedValue(dialog.FindWindow(id), text, failing);
 }
 
 wxSizer* NewCloseRow(wxDialog& dialog) {
