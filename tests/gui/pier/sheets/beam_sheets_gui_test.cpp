@@ -6,6 +6,7 @@
 #include "beam_sheet_fixture.h"
 
 #include <wx/checkbox.h>
+#include <wx/notebook.h>
 #include <wx/radiobut.h>
 
 #include "common/model/globals.h"
