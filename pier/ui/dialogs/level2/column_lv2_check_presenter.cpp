@@ -81,7 +81,7 @@ void ColumnLv2CheckPresenter::CopyIn(CTarvoPCalc& model, const CTarvoStructPier&
     takeOver_ = takeOver != 0 && TakeOverPermitted() ? 1 : 0;
     if (!TakeOverPermitted()) column.m_eqBasic.m_bLevel2Mark = 0;
     current_ = 0;
-    modified_ = false;
+    fields_.SetModified(false);
     placement_ = {};
 }
 
@@ -153,7 +153,7 @@ ColumnLv2CheckPresenter::Buttons ColumnLv2CheckPresenter::ButtonStates() const {
 void ColumnLv2CheckPresenter::SelectSection(int index) { current_ = index; }
 
 void ColumnLv2CheckPresenter::Changed() {
-    modified_ = true;
+    fields_.SetModified();
     resultsEnabled_ = false;
     column_->SetLevel2Done(0);
 }
@@ -326,7 +326,7 @@ bool ColumnLv2CheckPresenter::Calculate() {
     cases.CopyIn(RequestedCasesOf(*column_));
     if (windows_ == nullptr || !windows_->SelectCases(cases)) return false;
     StoreRequestedCases(*column_, cases.Result());
-    modified_ = true;
+    fields_.SetModified();
     if (windows_->RunCheck(*model_, *column_) == 1) {
         resultsEnabled_ = true;
         ShowResults();
@@ -343,10 +343,10 @@ bool ColumnLv2CheckPresenter::ShowResults() {
     ColumnLv2ResultPresenter results;
     results.CopyIn(*column_);
     if (!windows_->ShowResults(results)) return false;
-    modified_ = true;
+    fields_.SetModified();
     return true;
 }
 
-bool ColumnLv2CheckPresenter::OnCancel() { return !modified_ || Ask("変更を無効にしてよろしいですか"); }
+bool ColumnLv2CheckPresenter::OnCancel() { return fields_.OnCancel(); }
 
 }  // namespace pier

@@ -26,6 +26,7 @@
 // results reset. Cancel asks "変更を無効にしてよろしいですか" once anything changed or ran.
 
 #include "common/ui/dialogs/rebar_detail/rebar_face_presenter.h"
+#include "common/ui/fields/field_editor.h"
 #include "pier/ui/dialogs/column/section_range_presenter.h"
 #include "pier/ui/dialogs/level2/level2_section_figure.h"
 
@@ -115,7 +116,9 @@ public:
     bool BarsAsCircles() const { return barsAsCircles_; }
     void SetBarsAsCircles(bool circles) { barsAsCircles_ = circles; }
     SectionFigurePlacement& Placement() { return placement_; }
-    bool IsModified() const { return modified_; }
+    bool IsModified() const { return fields_.IsModified(); }
+    // No edit fields: the modified flag and the question of Cancel.
+    fields::FieldEditor& Fields() { return fields_; }
 
     // ---- what the user does; true when the list, the section or the buttons changed ----
     void SelectSection(int index);
@@ -147,7 +150,7 @@ private:
     bool faceMode_ = true;
     int current_ = 0;
     bool resultsEnabled_ = false;
-    bool modified_ = false;
+    fields::FieldEditor fields_;
     bool barsAsCircles_ = true;
     SectionFigurePlacement placement_;
 };
