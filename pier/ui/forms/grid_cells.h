@@ -48,6 +48,9 @@ public:
     void SetMergeCol(int col, bool merge) { m_mergeCols[col] = merge; }
     const std::map<int, bool>& MergeRows() const { return m_mergeRows; }
     const std::map<int, bool>& MergeCols() const { return m_mergeCols; }
+    // Only heading cells merge: equal values in the data cells stay apart.
+    void SetMergeFixedOnly(bool fixedOnly) { m_mergeFixedOnly = fixedOnly; }
+    bool MergeFixedOnly() const { return m_mergeFixedOnly; }
     // Row heights as multiples of the grid's default row height (1 for a row never set).
     void SetRowHeight(int row, int times) { m_rowHeights[row] = times; }
     int RowHeight(int row) const;
@@ -84,6 +87,7 @@ private:
     std::map<int, int> m_colWidths;
     std::map<int, bool> m_mergeRows, m_mergeCols;
     std::map<int, int> m_rowHeights;
+    bool m_mergeFixedOnly = false;
     std::map<std::pair<int, int>, GridCell> m_cells;
 };
 
