@@ -20,6 +20,7 @@
 
 #include "common/ui/fields/edit_sheet.h"
 #include "common/ui/fields/field_editor.h"
+#include "pier/ui/forms/column/column_blocks.h"
 
 #include <array>
 #include <cstdint>
@@ -29,27 +30,8 @@
 namespace pier {
 
 // What the sheet edits: the column's level-2 basic data with the safety factors and damping
-// constants of both directions.
-struct ColumnLv2OptionValues {
-    std::int32_t divisions = 50;                         // 橋脚の高さ方向分割数
-    std::int32_t importance = 0;                         // 重要度の区分
-    std::int32_t residualCheck = 0;                      // 残留変位の照査
-    std::array<std::int32_t, 2> khcHandling{};           // 等価水平震度の取扱 [direction]
-    std::int32_t limitDuctility = 0;                     // 許容塑性率の制限
-    double muLimit = 8.0;                                // μaの上限
-    std::int32_t yieldInertiaCorrection = 0;             // 降伏断面二次ﾓｰﾒﾝﾄの取扱
-    std::int32_t khcFGHandling = 0;                      // khcF/khcGの取扱
-    std::array<std::int32_t, 2> beamStiffness{};         // 梁部の剛性 [direction]
-    std::int32_t safetyFactorHandling = 0;               // 安全係数の取扱
-    std::array<std::array<double, 2>, 2> safetyFactors{};  // [direction][type]
-    std::int32_t isolation = 0;                          // 免震設計
-    std::array<double, 2> damping{};                     // 減衰定数 [direction]
-    std::int32_t eccentricMoment = 0;                    // 偏心ﾓｰﾒﾝﾄの取扱
-    std::int32_t earthPressure = 0;                      // 土圧の取扱
-    std::int32_t equivalentWeight = 0;                   // 等価重量の計算
-    std::int32_t waterLevel = 0;                         // 水位の取扱
-    std::int32_t arbitraryDeadLoad = 0;                  // 任意死荷重の取扱
-};
+// constants of both directions, as the option form hands them.
+using ColumnLv2OptionValues = ui::ColumnLevel2OptionBlock;
 
 inline constexpr const char* kOptionPlaceholder = "*********************";
 
