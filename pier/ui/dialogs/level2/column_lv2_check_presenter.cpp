@@ -79,7 +79,7 @@ void ColumnLv2CheckPresenter::CopyIn(CTarvoPCalc& model, const CTarvoStructPier&
     pier_ = &pier;
     column_ = &column;
     takeOver_ = takeOver != 0 && TakeOverPermitted() ? 1 : 0;
-    if (!TakeOverPermitted()) column.m_eqBasic.m_bLevel2Mark = 0;
+    column.m_eqBasic.m_bLevel2Mark = takeOver_;
     current_ = 0;
     fields_.SetModified(false);
     placement_ = {};
