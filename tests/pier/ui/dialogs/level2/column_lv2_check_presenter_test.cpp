@@ -226,6 +226,12 @@ TEST_F(Level2CheckDialog, TheRunStopsAtTheFirstCheckThatFails) {
         {"a face without bars",
          [](pier::CPierColumnInfo& c) { c.GetLevel2Section(0)->GetSection()->GetBarLayout(kFaceLeft)->SetProvidedArea(0.0); },
          "第 1 断面の配筋が正しく配筋されていません"},
+        {"lateral ties used, none across the bridge axis",
+         [](pier::CPierColumnInfo& c) {
+             c.m_segment.m_nStressStrainLaw = 1;
+             c.ClearLevel2Ties(1);
+         },
+         "[橋軸直角方向]:せん断鉄筋(横拘束筋)が設定されていません"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
