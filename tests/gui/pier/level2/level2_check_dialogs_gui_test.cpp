@@ -112,7 +112,7 @@ TEST_F(Level2Windows, TheCalculationFormRunsTheFixtureColumnsCheckThrough802) {
 
 // The case selection and the verdicts after a run, as they show: the boxes of the cases, the
 // verdict words, "OUT" in red, the report button by the notes.
-TEST_F(Level2Windows, TheCaseSelectionAndTheVerdicts) {
+TEST_F(Level2Windows, TheCaseSelection) {
     pier::CheckCaseSelectPresenter cases;
     pier::Level2CaseValues flags{};
     flags[0][0] = {1, 1};
@@ -130,7 +130,9 @@ TEST_F(Level2Windows, TheCaseSelectionAndTheVerdicts) {
     });
     EXPECT_EQ(cases.Result()[1][1][1], 1);
     EXPECT_EQ(cases.Result()[0][0][0], 1);
+}
 
+TEST_F(Level2Windows, TheVerdictsAfterARun) {
     ASSERT_EQ(Model().RunColumnLevel2Check(Column(), nullptr), 1);
     Column().GetLevel2Result(1, 1, 1)->m_bOverallOk = 0;
     pier::ColumnLv2ResultPresenter results;

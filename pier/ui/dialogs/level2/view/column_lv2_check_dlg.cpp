@@ -103,9 +103,13 @@ CColumnLV2CheckDlg::CColumnLV2CheckDlg(wxWindow* parent)
                                    m_presenter.Placement());
         });
     auto* middle = new wxBoxSizer(wxHORIZONTAL);
-    middle->Add(new wxButton(box, P::kIdFace2, U("左\n側\n(&L)...")), 0, wxEXPAND | wxRIGHT, 4);
+    // The side buttons stand upright beside the picture, as narrow as their words.
+    const wxSize side(ConvertDialogToPixels(wxSize(20, 0)).x, -1);
+    middle->Add(new wxButton(box, P::kIdFace2, U("左\n側\n(&L)..."), wxDefaultPosition, side, wxBU_EXACTFIT), 0,
+                wxEXPAND | wxRIGHT, 4);
     middle->Add(m_picture, 0);
-    middle->Add(new wxButton(box, P::kIdFace3, U("右\n側\n(&R)...")), 0, wxEXPAND | wxLEFT, 4);
+    middle->Add(new wxButton(box, P::kIdFace3, U("右\n側\n(&R)..."), wxDefaultPosition, side, wxBU_EXACTFIT), 0,
+                wxEXPAND | wxLEFT, 4);
     rebar->Add(new wxButton(box, P::kIdFace0, U(P::kFace0Text)), 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, 4);
     rebar->Add(middle, 0, wxALIGN_CENTRE_HORIZONTAL | wxLEFT | wxRIGHT, 4);
     rebar->Add(new wxButton(box, P::kIdFace1, U("起点側(&B)...")), 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, 4);
