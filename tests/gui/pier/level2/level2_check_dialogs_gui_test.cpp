@@ -6,7 +6,6 @@
 // window (759). ZW_SHOTS=<folder> keeps a picture of each.
 
 #include "common/model/globals.h"
-#include "common/rc/materials/rc_material.h"
 #include "common/ui/figure_frame/view/figure_frame_panel.h"
 #include "common/ui/progress/view/calc_progress_dialog.h"
 #include "gui/common/nested_dialogs.h"
@@ -14,7 +13,7 @@
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "gui/pier/forms/form_window.h"
-#include "pier/calc/column/level2/model_level2_fixture.h"
+#include "pier/ui/dialogs/level2/level2_check_fixture.h"
 #include "pier/ui/dialogs/level2/view/check_case_select_dlg.h"
 #include "pier/ui/dialogs/level2/view/column_lv2_check_dlg.h"
 #include "pier/ui/dialogs/level2/view/level2_result_dlgs.h"
@@ -44,15 +43,7 @@ protected:
         frame_->SetFormOpener(nullptr);  // the program's own dialogs
         g_UnitSystem = 1;
         g_CodeEdition = 4;
-        pier_calc_test::PrepareLevel2Model(Model());
-        pier_calc_test::NarrowTheColumn(Model());
-        column_level2_test::GiveColumn(Column());
-        CRcMaterial& m = Column().m_member.m_material;
-        m.m_strSteelGrade = "SD345";
-        for (int k = 0; k < CConcreteAllowInfo::kValueCount; ++k)
-            if (!(m.m_concreteAllow.GetAllowableStress(k) > 0.0)) m.m_concreteAllow.SetAllowableStress(k, 1.0);
-        for (int k = 0; k < CSteelBarAllowInfo::kKindCount; ++k)
-            if (!(m.m_rebarAllow.GetValue(k) > 0.0)) m.m_rebarAllow.SetValue(k, 180.0);
+        level2_check_fixture::PrepareColumnCheck(Model());
     }
     pier::CPierColumnInfo& Column() { return Model().GetColumnInfo(); }
     void Press(wxWindow& dialog, int id) {

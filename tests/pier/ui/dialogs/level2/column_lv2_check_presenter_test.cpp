@@ -4,10 +4,9 @@
 // (the real calculation, without a window), its failure, and Cancel.
 
 #include "common/model/globals.h"
-#include "common/rc/materials/rc_material.h"
 #include "common/rc/section/rc_base.h"
 #include "pier/calc/column/column_heights.h"
-#include "pier/calc/column/level2/model_level2_fixture.h"
+#include "pier/ui/dialogs/level2/level2_check_fixture.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/ui/dialogs/level2/check_case_select_presenter.h"
@@ -64,16 +63,7 @@ protected:
     void SetUp() override {
         g_UnitSystem = 1;
         g_CodeEdition = 4;
-        pier_calc_test::PrepareLevel2Model(model);
-        pier_calc_test::NarrowTheColumn(model);
-        column_level2_test::GiveColumn(model.GetColumnInfo());
-        // The material complete, as the check's material test asks (values the run reads stay).
-        CRcMaterial& m = model.GetColumnInfo().m_member.m_material;
-        m.m_strSteelGrade = "SD345";
-        for (int k = 0; k < CConcreteAllowInfo::kValueCount; ++k)
-            if (!(m.m_concreteAllow.GetAllowableStress(k) > 0.0)) m.m_concreteAllow.SetAllowableStress(k, 1.0);
-        for (int k = 0; k < CSteelBarAllowInfo::kKindCount; ++k)
-            if (!(m.m_rebarAllow.GetValue(k) > 0.0)) m.m_rebarAllow.SetValue(k, 180.0);
+        level2_check_fixture::PrepareColumnCheck(model);
         copy.CopyFrom(model.GetColumnInfo());
         pier = model.GetStructPier();
     }
