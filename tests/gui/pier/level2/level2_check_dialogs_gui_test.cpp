@@ -209,23 +209,35 @@ TEST_F(Level2Windows, ACasesValuesOpenTheCurveWindow) {
             auto* curve = dynamic_cast<pier::CLoadDisplacementDlg*>(&curveDialog);
             sawCurve = curve != nullptr;
             if (curve == nullptr) return;
-            guitest::PumpEvents();
-            const wxSize opening = curve->GetSize();
-            const wxSize area = curve->Area().GetSize();
-            EXPECT_EQ(curve->GetMinSize(), opening);
-            curve->SetSize(opening + wxSize(120, 80));
-            guitest::PumpEvents();
-            EXPECT_EQ(curve->Area().GetSize(), area + wxSize(120, 80));
-            curve->SetSize(opening - wxSize(50, 50));
-            guitest::PumpEvents();
-            EXPECT_GE(curve->GetSize().x, opening.x);
-            guitest::SaveShot(curveDialog, "759_curve");
             curveDialog.EndModal(wxID_CANCEL);
         }});
         Press(dialog, pier::CheckResultViewPresenter::kIdCurve);
         Press(dialog, wxID_OK);
     });
     EXPECT_TRUE(sawCurve);
+}
+
+// The curve window alone (its picture in a run of its own): it never gets smaller than it opens, and
+// its drawing area grows with it.
+TEST_F(Level2Windows, TheCurveWindowKeepsItsOpeningSizeAsItsLeast) {
+    ASSERT_EQ(Model().RunColumnLevel2Check(Column(), nullptr), 1);
+    pier::CLoadDisplacementDlg curve(frame_, *Column().GetLevel2Result(0, 0, 0));
+    guitest::DialogRun run;
+    run.Run(curve, [&] {
+        guitest::PumpEvents();
+        const wxSize opening = curve.GetSize();
+        const wxSize area = curve.Area().GetSize();
+        EXPECT_EQ(curve.GetMinSize(), opening);
+        guitest::SaveShot(curve, "759_curve");
+        curve.SetSize(opening + wxSize(120, 80));
+        guitest::PumpEvents();
+        EXPECT_EQ(curve.Area().GetSize(), area + wxSize(120, 80));
+        curve.SetSize(opening - wxSize(50, 50));
+        guitest::PumpEvents();
+        EXPECT_GE(curve.GetSize().x, opening.x);
+        EXPECT_GE(curve.GetSize().y, opening.y);
+        curve.EndModal(wxID_CANCEL);
+    });
 }
 
 }  // namespace level2_gui_test

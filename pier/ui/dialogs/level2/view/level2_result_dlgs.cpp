@@ -4,7 +4,7 @@
 #include "common/ui/figure_frame/view/figure_frame_panel.h"
 #include "common/ui/sheets/view/verdict_label.h"
 #include "pier/model/column/pier_column_info.h"
-#include "pier/ui/dialogs/level2/load_displacement_curve.h"
+#include "pier/figures/members/level2/level2_curves.h"
 #include "pier/ui/dialogs/level2/view/level2_case_grid_view.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
@@ -195,7 +195,7 @@ CLoadDisplacementDlg::CLoadDisplacementDlg(wxWindow* parent, const CColumnLevel2
     m_area = new figureframe::FigureFramePanel(
         this, kIdArea, ConvertDialogToPixels(wxSize(261, 193)),
         [curve](graphics::DrawingSurface& surface, int width, int height) {
-            GetLoadDisplacementCurveDrawer()(surface, graphics::Rect{0, 0, width, height}, *curve);
+            pier::figures::DrawLoadDisplacementCurve(surface, graphics::Rect{0, 0, width, height}, *curve);
         },
         figureframe::FigureFramePanel::Units::Pixels);
     column->Add(m_area, 1, wxEXPAND | wxALL, 7);

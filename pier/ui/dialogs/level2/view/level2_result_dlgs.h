@@ -4,7 +4,8 @@
 //  - CCheckResultViewDlg (755): one case's values, verdicts on red, its print mode, the curve;
 //  - CCheckReportDlg (757): the notes of the calculation, read only;
 //  - CLoadDisplacementDlg (759): the P-δ curve in a window the user can make larger (never smaller
-//    than it opens), the drawing area following the window (load_displacement_curve.h draws it).
+//    than it opens), the drawing area following the window; the curve is the member figures'
+//    DrawLoadDisplacementCurve (pier/figures/members/level2/level2_curves.h), as the report draws it.
 // What they decide is the presenters' (../column_lv2_result_presenter.h,
 // ../check_result_view_presenter.h); the openers fill them before ShowModal.
 
