@@ -2,7 +2,6 @@
 // by edition and handling, its range checks (a refused value shown again, its page to the front),
 // isolation off keeping the damping constants; the hoop and tie sheet's pages on the column's
 // ranges, the 101st range refused, the first range deleted, the tie change mark and Cancel.
-// (The sheets live in pier/ui/sheets/column; their tests run with the level-2 dialogs'.)
 
 #include "common/model/globals.h"
 #include "common/ui/fields/fake_field_host.h"
