@@ -7,8 +7,10 @@
 #include "pier/calc/footing/level2_cases.h"
 #include "pier/report/members/member_walk.h"
 #include "pier/report/members/members_test.h"
+#include "platform/core/program_folder.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace report_test {
 namespace {
@@ -153,6 +155,25 @@ TEST_P(MemberContract, TheChapterOrderDrawsEveryUnitAtTheHeightItMeasured) {
     EXPECT_EQ(drawn.Log(), measured.Log());
     EXPECT_EQ(pages, measured.Pages());
     EXPECT_GE(measured.Pages(), 5);
+}
+
+TEST(MemberSectionFailures, AFigureThatCannotBeDrawnOrAMissingCaseStopsTheSection) {
+    ReportBench bench;
+    bench.Open(Fixture::PileSi4);
+    pier::MemberSections sections(bench.context);
+    // The measure pass reserves the figure's room; drawing without the figure file fails.
+    const std::filesystem::path empty = std::filesystem::path(testing::TempDir()) / "zw_no_figures";
+    std::filesystem::create_directories(empty);
+    platform::OverrideProgramFolder(empty);
+    const int measured = sections.stability.PrintQuantityDataSection(nullptr, 0, 1, 11, true);
+    EXPECT_GT(measured, 0);
+    EXPECT_EQ(sections.stability.PrintQuantityDataSection(&bench.surface, 0, 1, 11, true), -1);
+    EXPECT_EQ(sections.foundation.PrintPileLayoutSection(&bench.surface, 0, 1, 8, 3, 0, 0, 3, true), -1);
+    platform::OverrideProgramFolder({});
+    // A pile-reaction case that does not exist: the probe reports the error.
+    EXPECT_EQ(sections.foundation.NextPileReactionRun(0, 0, pier::FoundationSections::ReactionLevel::Level1, 99, 0,
+                                                      SectionUse::InputData, true).kind,
+              pier::RowRun::Kind::Error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, MemberContract, testing::ValuesIn(report_fixtures::kAllFixtures),
