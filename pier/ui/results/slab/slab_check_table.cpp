@@ -52,7 +52,7 @@ editgrid::StyledLayout SlabCheckTablePresenter::BuildLayout() const {
         layout.cells.push_back({row, 1, "記号", editgrid::kCentre});
         layout.cells.push_back({row, 2, "単位", editgrid::kCentre});
     }
-    CUnitLabel units(unitSystem_, 0);
+    CUnitLabel units(unitSystem_, 1);  // plain texts: the grid shows no markup
     for (int i = 0; i < 10; ++i) {
         const RowHead& head = kRowHeads[i];
         const int row = 3 + i;

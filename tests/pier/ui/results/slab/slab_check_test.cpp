@@ -256,6 +256,7 @@ TEST(SlabCheckTable, EveryCaseColumnRepeatsTheFaceSharesAndJudgesOnlyCheckedCase
     EXPECT_EQ(layout.Text(0, 0), "項目");
     EXPECT_EQ(layout.Text(12, 0), "判定");
     EXPECT_EQ(layout.Text(3, 2), "kN");
+    EXPECT_EQ(layout.Text(10, 2), "mm2");  // plain, the grid shows no markup
     EXPECT_EQ(layout.Text(1, 3), "浮力考慮");
     EXPECT_EQ(layout.Text(2, 3), "Ⅱ/低減無");
     for (int col = 3; col < 6; ++col) {
