@@ -11,6 +11,7 @@
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
 #include "pier/calc/footing/slab_fields.h"
+#include "pier/calc/footing/slab_preparation.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/footing/footing_slab_result.h"
 #include "pier/model/footing/footing_slab_root.h"
@@ -90,6 +91,8 @@ protected:
 };
 
 TEST_F(SlabCheckOnScreen, TheCheckDialogGivesARefusedRunsMessageAndOpensTheBarsOfAFailedSection) {
+    // As the slab form does first: the slab records' positions from the footing.
+    ASSERT_NE(calc::CalcFootingSlab(doc.GetModel()), 0);
     ui::SlabCheckBlock block;
     block.document = &doc;
     for (int k = 0; k < 4; ++k) {
