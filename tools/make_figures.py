@@ -4,8 +4,8 @@
     tools/make_figures.py [folder]    (default resources/figures)
 
 Writes FigVolumeData.wmf (the excavation around the footing: ground slope α, excavation depth H,
-margin d, slope 1:n) and ExpLevel2Lp.wmf (the ultimate displacement of the column with its plastic
-hinge). The files use only the records the programs' own player draws: window origin and extent,
+margin d, slope 1:n), ExpLevel2Lp.wmf (the ultimate displacement of the column with its plastic
+hinge) and the figures of the input data (input_data_figures.py). The files use only the records the programs' own player draws: window origin and extent,
 pens, brushes and fonts made, selected and deleted, text colour, background mode and alignment,
 lines, polylines, polygons, rectangles, ellipses, arcs and texts. Units are 0.1 mm (254 to the
 inch). Only the standard library is used, so the figures can be drawn again anywhere.
@@ -318,7 +318,10 @@ def level2_lp():
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources", "figures")
     os.makedirs(folder, exist_ok=True)
-    for name, figure in (("FigVolumeData.wmf", volume_data), ("ExpLevel2Lp.wmf", level2_lp)):
+    # The input data's figures (input_data_figures.py) draw with this module's records.
+    import input_data_figures
+    makers = [("FigVolumeData.wmf", volume_data), ("ExpLevel2Lp.wmf", level2_lp)] + input_data_figures.figures()
+    for name, figure in makers:
         with open(os.path.join(folder, name), "wb") as out:
             out.write(figure().bytes())
 

@@ -17,6 +17,9 @@ public:
     virtual void OnLine(int x, int y, std::string_view text) = 0;
     // A table about to be drawn with its top-left corner at report offset (x, y).
     virtual void OnTable(const CPrintTable& table, int x, int y) = 0;
+    // A figure about to be drawn into the box whose top-left corner stands at report offset (x, y):
+    // a figure file's name ("FigSoil1.wmf"), or what a figure drawn from the model shows.
+    virtual void OnFigure(int /*x*/, int /*y*/, std::string_view /*name*/) {}
 };
 
 }  // namespace pier

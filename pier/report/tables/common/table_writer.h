@@ -106,6 +106,8 @@ protected:
     static bool IsSi();
 
     PierReportContext& Context() const { return context_; }
+    // The observer set, or null.
+    TableObserver* Observer() const { return observer_; }
 
 private:
     PierReportContext& context_;
