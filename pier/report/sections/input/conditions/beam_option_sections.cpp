@@ -91,6 +91,7 @@ int BeamOptionSections::PrintDeadLoadSteelStress(graphics::DrawingSurface* surfa
 int BeamOptionSections::PrintBeamLoadCaseSection(graphics::DrawingSurface* surface, int y, int chapterNo,
                                                  int sectionNo, int subsectionNo, int kind, int start, int end,
                                                  bool firstOnPage) {
+    if (end < 0) end = static_cast<int>(Model().GetBeamInfo().GetCalcCaseCount(kind)) - 1;
     const int pitch = Pitch();
     graphics::Point at{Mm(8.0), y};
     int lines = 0, heading = 0;

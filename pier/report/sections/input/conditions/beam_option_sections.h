@@ -24,7 +24,7 @@ public:
                                int subsectionNo, bool firstOnPage);
     // "死荷重時の鉄筋の許容応力度 σsa = value unit": L (+ L).
     int PrintDeadLoadSteelStress(graphics::DrawingSurface* surface, int y, bool firstOnPage);
-    // Cases start..end of the kind (0 vertical, 1 horizontal): from case 0 the subsection heading
+    // Cases start..end (end < 0: the last) of the kind (0 vertical, 1 horizontal): from case 0 the subsection heading
     // (kind 0) and the direction line, then the cap-beam case table. Not first on its page the
     // vertical run leaves 2 L above, the horizontal 1 L.
     int PrintBeamLoadCaseSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,

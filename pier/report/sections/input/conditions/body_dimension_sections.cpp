@@ -34,11 +34,16 @@ std::string BodyDimensionSections::BeamColumnFigure(int topShape, int columnShap
     name += SectionLetter(columnShape);
     name += symmetric ? 'S' : 'U';
     if (hollow) name += 'V';
-    return name + ".wmf";
+    name += ".wmf";
+    return name;
 }
 
 std::string BodyDimensionSections::HollowFigure(int topShape, int columnShape) {
-    return std::string("FigVoidStruct") + TopShapeLetter(topShape) + SectionLetter(columnShape) + ".wmf";
+    std::string name = "FigVoidStruct";
+    name += TopShapeLetter(topShape);
+    name += SectionLetter(columnShape);
+    name += ".wmf";
+    return name;
 }
 
 int BodyDimensionSections::UnitFigure(graphics::DrawingSurface* surface, int y, const std::string& name) const {

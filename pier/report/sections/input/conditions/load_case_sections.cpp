@@ -38,6 +38,7 @@ void LoadCaseSections::SetObserver(TableObserver* observer) {
 
 int LoadCaseSections::PrintLoadCaseSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
                                            int direction, int start, int end, bool firstOnPage) {
+    if (end < 0) end = static_cast<int>(Model().GetCalcCaseCount(direction)) - 1;
     const int pitch = Pitch();
     graphics::Point at{Mm(8.0), y};
     int extra = 0;
@@ -69,6 +70,7 @@ int LoadCaseSections::PrintSuperloadSection(graphics::DrawingSurface* surface, i
                                             int direction, int start, int end, bool inputDataMode,
                                             bool firstOnPage) {
     CTarvoPCalc& model = Model();
+    if (end < 0) end = static_cast<int>(model.GetCalcCaseCount(direction)) - 1;
     const bool detailed = Detailed(inputDataMode ? kInputDataChapter : kDesignConditionsChapter);
     const int pitch = Pitch();
     graphics::Point at{Mm(8.0), y};

@@ -24,7 +24,7 @@ public:
     explicit LoadCaseSections(PierReportContext& context);
     void SetObserver(TableObserver* observer);
 
-    // Cases start..end of the direction: direction 0 from case 0 with the heading and the note on
+    // Cases start..end (end < 0: the last) of the direction: direction 0 from case 0 with the heading and the note on
     // the inertia force (3 L + heading), a first run (+ 2 L when not first on the page), then the
     // load-case table with its direction caption.
     int PrintLoadCaseSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo, int direction,
@@ -33,7 +33,7 @@ public:
     int NextLoadCaseRun(int direction, int& start, int& end, int& y, bool continueRuns,
                         bool firstOnPage);
 
-    // Cases start..end of the direction; with case 0 the heading (direction 0), "[direction](全nｹｰｽ)",
+    // Cases start..end (end < 0: the last) of the direction; with case 0 the heading (direction 0), "[direction](全nｹｰｽ)",
     // the input method (input data), in detailed print a figure of 80 × 30 mm (+ 33 mm): the
     // figure file "FigSuperload1.wmf" .. "FigSuperload4.wmf" in the input data, the model's figure in
     // the design conditions; the action positions of "V-X-H-Y" (+ L), or in summary print a blank

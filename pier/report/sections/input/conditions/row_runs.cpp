@@ -23,7 +23,8 @@ RowRun FitRowRun(int first, int last, int count, int room, bool pageEmpty, RowRu
 int WalkListRuns(int count, int& start, int& end, int& y, bool continueRuns, bool firstOnPage, RowRunRule rule,
                  const std::function<int(int y)>& roomBelow,
                  const std::function<int(int first, int last, bool firstOnPage)>& height) {
-    int last = end < 0 ? count - 1 : end;
+    // An end before the start is left from an earlier run: the list's end.
+    int last = end < start ? count - 1 : end;
     do {
         const bool first = firstOnPage;
         const RowRun run = FitRowRun(start, last, count, roomBelow(y), first, rule,

@@ -38,8 +38,8 @@ RowRun FitRowRun(int first, int last, int count, int room, bool pageEmpty, RowRu
                  const std::function<int(int first, int last)>& height);
 
 // The probe of a list as the chapters call it: (start in/out, end in/out, y in/out, continueRuns,
-// first on page) → 1 when a page break is needed, 0 when not, -1 on an error. end < 0 stands for
-// the list's last row. With continueRuns (the paginate pass) runs are placed, y moving past each,
+// first on page) → 1 when a page break is needed, 0 when not, -1 on an error. end < 0 (or an end
+// before start, left from an earlier run) stands for the list's last row. With continueRuns (the paginate pass) runs are placed, y moving past each,
 // until a shortened run was placed or the page is full (1: start is where the next page begins)
 // or the list is done (0). Without (the print pass) one run: 0 with end its last row, or 1 when
 // it does not start on this page.
