@@ -1,12 +1,12 @@
 """The figures of the pier report's input data (入力データ) as placeable metafiles, drawn with the
 records of make_figures.Metafile: each names the dimensions or values that the table beside it lists.
 
-    FigSoil1, FigSoil2          the surcharge soil, sloped or of constant height (Hd, θd)
-    FigSoilEQ1, FigSoilEQ2      the part of it whose seismic inertia counts (Hd')
-    FigWaterLevel               the water level above the footing's underside (Hw)
+    FigSoil1, FigSoil2          the surcharge soil, sloped or of constant height (Ｈd, θd)
+    FigSoilEQ1, FigSoilEQ2      the part of it whose seismic inertia counts (Ｈd')
+    FigWaterLevel               the water level above the footing's underside (Ｈw)
     FigTarvoEp, FigColumnEarthPress    the earth pressure behind the footing step and the column
-                                (q, α, φ, C, kH, δ, H, Ho)
-    FigEpInputP, FigEpColumnInputP     the entered pressures (pv, ph, y; Pv, Ph, y, H)
+                                (ｑ, α, φ, Ｃ, ｋH, δ, Ｈ, Ｈo)
+    FigEpInputP, FigEpColumnInputP     the entered pressures (ｐv, ｐh, ｙ; Ｐv, Ｐh, ｙ, Ｈ)
     FigSuperload1 .. 4          the superstructure reactions: along the bridge axis, across it; as
                                 resultants (V, H, M) or per bearing (V, H, X, Y)
     FigAnyloadV, H, M, QHC, QVC, QVF   the arbitrary loads by form (X, Y, Y1, Y2, X1, X2, W1, W2)
@@ -535,21 +535,20 @@ def soil_scene(shape, limit):
         if shape == 1:
             c.dashed_line(column_x, surface_at_column, x + 3, surface_at_column)
             c.line(right + 2, bottom, x + 3, bottom)
-            c.dim_v(x, bottom, surface_at_column, "Hd", "right")
+            c.dim_v(x, bottom, surface_at_column, "Ｈd", "right")
             x0 = left + 4
             y0 = surface_at(x0)
-            c.dashed_line(x0, y0, x0 + 30, y0)
-            c.arc(x0, y0, 24, 0, math.degrees(math.atan(rise)))
-            c.text(x0 + 26, y0 - 14, "θd")
+            c.dashed_line(x0, y0, x0 + 44, y0)
+            c.arc(x0, y0, 36, 0, math.degrees(math.atan(rise)))
+            c.text(x0 + 40, y0 - 16, "θd")
         else:
             c.line(right + 2, high_top, x + 3, high_top)
             c.line(right + 2, surface_at(right), x + 3, surface_at(right))
-            c.dim_v(x, high_top, surface_at(right), "Hd", "right")
+            c.dim_v(x, high_top, surface_at(right), "Ｈd", "right")
     else:
         c.dashed_line(left + 2, limit_y, right - 2, limit_y)
         c.line(right + 2, high_top, x + 3, high_top)
-        c.dim_v(x, high_top, limit_y, "Hd'", "right")
-        c.text(left + 4, limit_y + 2, "慣性力を考慮する範囲")
+        c.dim_v(x, high_top, limit_y, "Ｈd'", "right")
     return c
 
 
@@ -573,7 +572,7 @@ def water_level():
     x = 214
     c.line(cx + 46, footing_bottom, x + 4, footing_bottom)
     c.line(202, surface, x + 4, surface)
-    c.dim_v(x, surface, footing_bottom, "Hw", "right")
+    c.dim_v(x, surface, footing_bottom, "Ｈw", "right")
     c.text(cx + 48, footing_bottom - TEXT - 1, "ﾌｰﾁﾝｸﾞ下面")
     return c
 
@@ -622,21 +621,22 @@ def earth_pressure(column, entered):
             c.arrow(x, surface(x) - 14, x, surface(x) - 1)
         c.text(face + 84, surface(face + 84) - 28, "ｑ")
         c.dashed_line(face + 120, surface(face + 120), soil_right - 4, surface(face + 120))
-        c.arc(face + 120, surface(face + 120), 40, 0, math.degrees(math.atan(slope)))
+        c.arc(face + 120, surface(face + 120), 28, 0, math.degrees(math.atan(slope)))
         c.text(soil_right - 22, surface(face + 120) - TEXT - 1, "α")
-        c.text(face + 60, (top + lower) / 2 + 6, "φ, Ｃ, ｋH")
+        for k, symbol in enumerate(("φ", "Ｃ", "ｋH")):
+            c.text(face + 60 + 24 * k, (top + lower) / 2 + 6, symbol)
         # H from the lower end to the soil's top at the face, Ho from the underside to the lower end.
         x = soil_right + 8
         c.line(face + 2, top, x + 3, top)
         c.line(soil_right + 2, lower, x + 3, lower)
-        c.dim_v(x, top, lower, "H", "right")
+        c.dim_v(x, top, lower, "Ｈ", "right")
         if not column:
             c.line(soil_right + 2, base, x + 3, base)
-            c.dim_v(x, lower, base, "Ho", "right")
+            c.dim_v(x, lower, base, "Ｈo", "right")
     else:
         c.area([(face, lower), (soil_right, lower), (soil_right, top), (face, top)], SOIL)
         y = top + (lower - top) * 2 / 3
-        names = ("Pv", "Ph") if column else ("pv", "ph")
+        names = ("Ｐv", "Ｐh") if column else ("ｐv", "ｐh")
         c.arrow(face + 50, y, face + 2, y, c.outline)
         c.text(face + 54, y - TEXT / 2, names[1])
         c.arrow(face + 16, y - 40, face + 16, y - 2, c.outline)
@@ -644,10 +644,10 @@ def earth_pressure(column, entered):
         x = soil_right + 8
         c.line(face + 2, y, x + 3, y)
         c.line(soil_right + 2, base, x + 3, base)
-        c.dim_v(x, y, base, "y", "right")
+        c.dim_v(x, y, base, "ｙ", "right")
         if column:
             c.line(face + 2, top, x - 20, top)
-            c.dim_v(x - 22, top, lower, "H", "left")
+            c.dim_v(x - 22, top, lower, "Ｈ", "left")
     return c
 
 

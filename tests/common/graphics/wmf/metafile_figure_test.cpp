@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -238,14 +239,21 @@ std::optional<SvgSummary> ReadWithLibwmf(const fs::path& wmf, const fs::path& sv
     summary.width = std::stoi(size[1]);
     summary.height = std::stoi(size[2]);
     const std::regex element(R"(<(line|polyline|polygon|rect|ellipse|text|path)\b)");
-    for (std::sregex_iterator m(text.begin(), text.end(), element), end; m != end; ++m) summary.elements.push_back((*m)[1]);
+    // An arc comes as the ellipse it lies on or as a path along it.
+    for (std::sregex_iterator m(text.begin(), text.end(), element), end; m != end; ++m)
+        summary.elements.push_back((*m)[1] == "path" ? std::string("ellipse") : std::string((*m)[1]));
     return summary;
 }
 
 TEST_F(MetafileFigure, TheProgramsFiguresReadTheSameWithLibwmf) {
-    for (const char* name : {"FigVolumeData.wmf", "ExpLevel2Lp.wmf"}) {
-        SCOPED_TRACE(name);
-        const fs::path file = platform::ProgramFolder() / "figures" / name;
+    // Every figure file beside the program (tools/make_figures.py writes them).
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(platform::ProgramFolder() / "figures"))
+        if (entry.path().extension() == ".wmf") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    ASSERT_GE(files.size(), 2u);
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
         CMetafileFigure figure;
         ASSERT_EQ(figure.Load(file), 1);
         const graphics::Rect box = figure.GetBoundingBox();

@@ -71,4 +71,18 @@ TEST_F(FigureFile, NoSurfaceNoNameOrNoFileIsFalse) {
     EXPECT_TRUE(surface.Calls().empty());
 }
 
+TEST(ProgramFigureFile, TheProgramsFiguresAreFoundInTheFiguresFolderBesideIt) {
+    // The build (and the installation) put them into "figures" beside the program.
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    report::ReportPage page;
+    RecordingSurface surface;
+    std::filesystem::path path;
+    ASSERT_TRUE(page.GetFigurePath("FigVolumeData.wmf", path));
+    EXPECT_EQ(path, platform::ProgramFolder() / "figures" / "FigVolumeData.wmf");
+    EXPECT_TRUE(page.DrawFigureFile(&surface, {10, 20, 50, 120}, "FigVolumeData.wmf"));
+    EXPECT_EQ(surface.CallsOf(Kind::PlayMetafile).size(), 1u);
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
 }  // namespace
