@@ -200,35 +200,45 @@ class Canvas:
 
 # ---------------------------------------------------------------- the pier's body (12.115) ----
 
+# Levels of the elevations (pixels from the top), as the structure dialogs draw them.
+RAISED_TOP, BEAM_TOP, H1_BOTTOM, H2_BOTTOM, FOOTING_TOP = 33, 43, 59, 75, 136
+
+
+def draw_body(c, cx, w, along_axis, raised, circle):
+    """The cap beam and column of one view about the centre cx, with half widths w (beam top, haunch
+    foot, column; the overhangs left and right): the raised part over the whole top across the axis,
+    over a third of it on its side (1 the start, 2 the end) along it; a round column shaded."""
+    left, right = cx - w["left"], cx + w["right"]
+    c.area([(left, BEAM_TOP), (right, BEAM_TOP), (right, H1_BOTTOM), (cx + w["foot"], H2_BOTTOM),
+            (cx - w["foot"], H2_BOTTOM), (left, H1_BOTTOM)])
+    if raised:
+        if along_axis:
+            width = (right - left) / 3
+            start = left if raised == 1 else right - width
+            c.box(start, RAISED_TOP, start + width, BEAM_TOP)
+        else:
+            c.box(left, RAISED_TOP, right, BEAM_TOP)
+    c.box(cx - w["column"], H2_BOTTOM, cx + w["column"], FOOTING_TOP)
+    if circle:
+        c.line(cx - w["column"] / 2, H2_BOTTOM + 2, cx - w["column"] / 2, FOOTING_TOP - 2)
+        c.line(cx + w["column"] / 2, H2_BOTTOM + 2, cx + w["column"] / 2, FOOTING_TOP - 2)
+
+
 def column_struct(top, circle, symmetric, hollow):
     """The cap beam and column along the bridge axis (left) and across it (right), as the column
     dimension dialog pictures them: B1, BT, B2, B3 (D), H, H1, H2, HT on the left; L1 (L1L, L1R), L2,
     L3 on the right."""
     c = Canvas(300, 155)
     raised = {"H": 0, "F": 1, "B": 2}[top]
-    b1_line, bt_line, raised_top, beam_top, h1_bottom, h2_bottom, footing_top = 15, 29, 33, 43, 59, 75, 136
+    b1_line, bt_line = 15, 29
+    raised_top, beam_top, h1_bottom, h2_bottom, footing_top = RAISED_TOP, BEAM_TOP, H1_BOTTOM, H2_BOTTOM, FOOTING_TOP
     along = dict(top=37, foot=27, column=18, left=37, right=37)
     across = dict(top=56, foot=30, column=18, left=56, right=56)
     if not symmetric:
         across["left"], across["right"] = 48, 68
 
     def body(cx, w, along_axis):
-        left, right = cx - w["left"], cx + w["right"]
-        c.area([(left, beam_top), (right, beam_top), (right, h1_bottom), (cx + w["foot"], h2_bottom),
-                (cx - w["foot"], h2_bottom), (left, h1_bottom)])
-        if raised:
-            if along_axis:
-                width = (right - left) / 3
-                if raised == 1:
-                    c.box(left, raised_top, left + width, beam_top)
-                else:
-                    c.box(right - width, raised_top, right, beam_top)
-            else:
-                c.box(left, raised_top, right, beam_top)
-        c.box(cx - w["column"], h2_bottom, cx + w["column"], footing_top)
-        if circle:
-            c.line(cx - w["column"] / 2, h2_bottom + 2, cx - w["column"] / 2, footing_top - 2)
-            c.line(cx + w["column"] / 2, h2_bottom + 2, cx + w["column"] / 2, footing_top - 2)
+        draw_body(c, cx, w, along_axis, raised, circle)
         if not symmetric and not along_axis:
             c.centre_line(cx, b1_line - 5, cx, footing_top + 4)
 
@@ -311,24 +321,11 @@ def void_struct(top, circle):
     of a rectangular column."""
     c = Canvas(261, 155)
     raised = {"H": 0, "F": 1, "B": 2}[top]
-    raised_top, beam_top, h1_bottom, h2_bottom, footing_top = 33, 43, 59, 75, 136
+    beam_top, h2_bottom, footing_top = BEAM_TOP, H2_BOTTOM, FOOTING_TOP
     views = ((70, dict(top=45, foot=36, column=30, left=45, right=45), True),
              (180, dict(top=56, foot=40, column=30, left=56, right=56), False))
     for cx, w, along_axis in views:
-        left, right = cx - w["left"], cx + w["right"]
-        c.area([(left, beam_top), (right, beam_top), (right, h1_bottom), (cx + w["foot"], h2_bottom),
-                (cx - w["foot"], h2_bottom), (left, h1_bottom)])
-        if raised:
-            if along_axis:
-                width = (right - left) / 3
-                c.box(left if raised == 1 else right - width, raised_top, left + width if raised == 1 else right,
-                      beam_top)
-            else:
-                c.box(left, raised_top, right, beam_top)
-        c.box(cx - w["column"], h2_bottom, cx + w["column"], footing_top)
-        if circle:
-            c.line(cx - w["column"] / 2, h2_bottom + 2, cx - w["column"] / 2, footing_top - 2)
-            c.line(cx + w["column"] / 2, h2_bottom + 2, cx + w["column"] / 2, footing_top - 2)
+        draw_body(c, cx, w, along_axis, raised, circle)
     c.ground(2, 259, footing_top)
     c.centred_text(70, footing_top + 5, "橋軸方向")
     c.centred_text(180, footing_top + 5, "直角方向")

@@ -28,24 +28,27 @@ void WeightSoilSections::SetObserver(TableObserver* observer) {
     weights_.SetObserver(observer);
 }
 
+int WeightSoilSections::PrintHeadedTable(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
+                                         bool firstOnPage, std::string_view title,
+                                         int (UnitWeightTables::*table)(graphics::DrawingSurface*, graphics::Point&)) {
+    const int above = Above(firstOnPage);
+    const int heading = Page().PrintSectionTitle(surface, y + above, chapterNo, sectionNo, title);
+    graphics::Point at{Mm(8.0), y + above + heading + Pitch()};
+    const int height = (weights_.*table)(surface, at);
+    if (height < 0) return height;
+    return height + Pitch() + heading + above;
+}
+
 int WeightSoilSections::PrintUnitWeightSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
                                                bool firstOnPage) {
-    const int above = Above(firstOnPage);
-    const int heading = Page().PrintSectionTitle(surface, y + above, chapterNo, sectionNo, "単位重量");
-    graphics::Point at{Mm(8.0), y + above + heading + Pitch()};
-    const int table = weights_.PrintUnitWeightTable(surface, at);
-    if (table < 0) return table;
-    return table + Pitch() + heading + above;
+    return PrintHeadedTable(surface, y, chapterNo, sectionNo, firstOnPage, "単位重量",
+                            &UnitWeightTables::PrintUnitWeightTable);
 }
 
 int WeightSoilSections::PrintSeismicCoefficientSection(graphics::DrawingSurface* surface, int y, int chapterNo,
                                                        int sectionNo, bool firstOnPage) {
-    const int above = Above(firstOnPage);
-    const int heading = Page().PrintSectionTitle(surface, y + above, chapterNo, sectionNo, "水平震度");
-    graphics::Point at{Mm(8.0), y + above + heading + Pitch()};
-    const int table = weights_.PrintSeismicCoefficientTable(surface, at);
-    if (table < 0) return table;
-    return table + Pitch() + heading + above;
+    return PrintHeadedTable(surface, y, chapterNo, sectionNo, firstOnPage, "水平震度",
+                            &UnitWeightTables::PrintSeismicCoefficientTable);
 }
 
 int WeightSoilSections::PrintSurchargeSoilSection(graphics::DrawingSurface* surface, int y, int chapterNo,

@@ -7,6 +7,8 @@
 #include "pier/report/sections/input/conditions/condition_section_base.h"
 #include "pier/report/tables/loads/unit_weight_tables.h"
 
+#include <string_view>
+
 namespace pier {
 
 class WeightSoilSections : public ConditionSectionBase {
@@ -32,6 +34,11 @@ public:
     int PrintSurchargeInertiaBlock(graphics::DrawingSurface* surface, int y, bool firstOnPage);
 
 private:
+    // The section heading and the table a line below it: table + L + heading (+ 2 L).
+    int PrintHeadedTable(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo, bool firstOnPage,
+                         std::string_view title,
+                         int (UnitWeightTables::*table)(graphics::DrawingSurface*, graphics::Point&));
+
     UnitWeightTables weights_;
 };
 

@@ -6,9 +6,6 @@
 
 #include "common/model/loads/anyload_info.h"
 #include "common/model/loads/calc_case_base.h"
-#include "platform/core/program_folder.h"
-
-#include <filesystem>
 
 namespace anyload_sections_test {
 
@@ -88,20 +85,15 @@ TEST_F(AnyloadSections, TheCardOfAVerticalLoadWithItsValuesAndConditions) {
     EXPECT_EQ(head.x, Mm(8.0) + Mm(1.0));
     EXPECT_EQ(head.y, Top() + Mm(1.0));
     const DumpedTable& conditions = dump.Tables()[1];
-    EXPECT_EQ(conditions.RowText(0), "慣性力の方向と載荷方向の関係 | : | 関係なく一定方向");
-    EXPECT_EQ(conditions.RowText(1), "水位の有無と荷重載荷の関係 | : | 関係なく載荷");
-    EXPECT_EQ(conditions.RowText(2), "荷重の載荷状態 | : | 橋軸方向死荷重");
-    EXPECT_EQ(conditions.RowText(3), "計算対象範囲 | : | 全計算");
-    EXPECT_EQ(conditions.RowText(4), "柱部に載荷 | : |  - ");
+    ExpectRows(conditions, {"慣性力の方向と載荷方向の関係 | : | 関係なく一定方向", "水位の有無と荷重載荷の関係 | : | 関係なく載荷",
+                            "荷重の載荷状態 | : | 橋軸方向死荷重", "計算対象範囲 | : | 全計算", "柱部に載荷 | : |  - "});
     const int card = writers.anyloads.GetAnyloadCardHeight();
     EXPECT_EQ(conditions.y + conditions.Height(), Top() + card - Mm(1.0)) << "at the foot of the card";
     // The colons line up: the head's first two columns as wide as the conditions' first.
     EXPECT_EQ(head.widths[0] + head.widths[1], conditions.widths[0]);
     EXPECT_EQ(head.widths[2], conditions.widths[1]);
     const DumpedTable& values = Values();
-    EXPECT_EQ(values.RowText(0), "X | = | 1.500 | m");
-    EXPECT_EQ(values.RowText(1), "Y | = | 2.500 | m");
-    EXPECT_EQ(values.RowText(2), "V | = | 12.0 | kN");
+    ExpectRows(values, {"X | = | 1.500 | m", "Y | = | 2.500 | m", "V | = | 12.0 | kN"});
     EXPECT_EQ(values.x, Mm(8.0) + Mm(59.5));
     EXPECT_EQ(values.y, Top() + Mm(1.0) + head.Height() + Mm(2.5));
     EXPECT_EQ(FigureNames(), std::vector<std::string>{"FigAnyloadV.wmf"});
@@ -183,10 +175,8 @@ TEST_F(AnyloadSections, TheDesignConditionsClipAFootingLoadToTheFooting) {
     // A load from 1 to 5 m, 10 to 30 kN/m2, keeps 1 .. 3 m with 10 + (30 − 10) × 2 / 4 = 20 kN/m2.
     const int partly = AddLoad(5, {0.0, 10.0, 30.0, 1.0, 5.0, 0.0});
     ASSERT_EQ(Card(1, partly, false), 1);
-    EXPECT_EQ(Values().RowText(0), "X1 | = | 1.000 | m");
-    EXPECT_EQ(Values().RowText(1), "X2 | = | 3.000 | m");
-    EXPECT_EQ(Values().RowText(2), "W1 | = | 10.00 | kN/@RU[m][2]");
-    EXPECT_EQ(Values().RowText(3), "W2 | = | 20.00 | kN/@RU[m][2]");
+    ExpectRows(Values(), {"X1 | = | 1.000 | m", "X2 | = | 3.000 | m", "W1 | = | 10.00 | kN/@RU[m][2]",
+                          "W2 | = | 20.00 | kN/@RU[m][2]"});
     EXPECT_EQ(dump.Tables()[0].Text(0, 0), "(5)") << "numbered by the running number";
     EXPECT_EQ(FigureNames(), std::vector<std::string>{"任意荷重の図(4)"});
     EXPECT_TRUE(bench.surface.CallsOf(Kind::PlayMetafile).empty());
@@ -203,14 +193,11 @@ TEST_F(AnyloadSections, TheDesignConditionsClipAFootingLoadToTheFooting) {
 
 TEST_F(AnyloadSections, AMissingFigureFileStopsTheCardAndTheSection) {
     Open(Fixture::DirectSi4);
-    const std::filesystem::path empty = std::filesystem::path(testing::TempDir()) / "zw_no_card_figures";
-    std::filesystem::create_directories(empty);
-    platform::OverrideProgramFolder(empty);
+    const NoFigureFiles none;
     EXPECT_EQ(Card(0, 0, true), 0);
     EXPECT_EQ(dump.Tables().size(), 2u);
     EXPECT_TRUE(bench.surface.CallsOf(Kind::DrawRectangle).empty());
     EXPECT_EQ(Draw([&](graphics::DrawingSurface* s, int y) { return writers.anyloads.PrintAnyloadSection(s, y, 1, 11, 0, -1, true); }), -1);
-    platform::OverrideProgramFolder({});
     bench.messages.Clear();
 }
 

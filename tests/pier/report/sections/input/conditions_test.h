@@ -7,14 +7,35 @@
 #include "pier/report/support/table_dump.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "platform/core/program_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace report_test {
+
+// The table's rows as "a | b | c", in order.
+inline void ExpectRows(const DumpedTable& table, const std::vector<std::string>& rows) {
+    ASSERT_EQ(table.rows, static_cast<int>(rows.size()));
+    for (int r = 0; r < table.rows; ++r) EXPECT_EQ(table.RowText(r), rows[static_cast<std::size_t>(r)]) << "row " << r;
+}
+
+// While it lives the program's folder holds no figure file.
+class NoFigureFiles {
+public:
+    NoFigureFiles() {
+        const std::filesystem::path empty = std::filesystem::path(testing::TempDir()) / "zw_no_figure_files";
+        std::filesystem::create_directories(empty);
+        platform::OverrideProgramFolder(empty);
+    }
+    ~NoFigureFiles() { platform::OverrideProgramFolder({}); }
+    NoFigureFiles(const NoFigureFiles&) = delete;
+    NoFigureFiles& operator=(const NoFigureFiles&) = delete;
+};
 
 class ConditionsTest : public testing::Test {
 protected:

@@ -40,12 +40,8 @@ TEST_F(WaterEarthSections, EnteredPressuresPrintTheConditionsWithStarsAndTheEnte
     ASSERT_EQ(Record(3, 1).m_nInputMethod, 1);
     const int conditions = Part(0, 3, 1, false);
     EXPECT_TRUE(Drew("8 .段差背面土圧") || Drew("1-8 .段差背面土圧")) << "a section heading at level 1";
-    const DumpedTable& table = dump.Only();
-    ASSERT_EQ(table.rows, 4);
-    EXPECT_EQ(table.RowText(0), "常時土圧の水位による影響 | : | ****************");
-    EXPECT_EQ(table.RowText(1), "地震時土圧の水位による影響 | : | ****************");
-    EXPECT_EQ(table.RowText(2), "土圧の取扱 | : | 常に主働土圧として取扱う");
-    EXPECT_EQ(table.RowText(3), "土圧の種類 | : | 土圧力を入力する");
+    ExpectRows(dump.Only(), {"常時土圧の水位による影響 | : | ****************", "地震時土圧の水位による影響 | : | ****************",
+                             "土圧の取扱 | : | 常に主働土圧として取扱う", "土圧の種類 | : | 土圧力を入力する"});
     EXPECT_EQ(conditions, 2 * L() + SectionHeading() + L() + 4 * L());
 
     const int entered = Part(1, 3, 1, false);

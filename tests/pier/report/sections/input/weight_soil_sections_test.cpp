@@ -5,9 +5,6 @@
 #include "pier/report/sections/input/conditions_test.h"
 
 #include "common/model/soil/surcharge_soil.h"
-#include "platform/core/program_folder.h"
-
-#include <filesystem>
 
 namespace weight_soil_sections_test {
 
@@ -50,14 +47,9 @@ TEST_F(WeightSoilSections, ASlopedSoilWithLimitedInertiaTakesItsOwnBlockInDetail
     Soil(1, 2);
     // Summary print: six rows, no figure, no inertia block.
     EXPECT_EQ(Section(true), SectionHeading() + 7 * L());
-    const DumpedTable& all = dump.Only();
-    ASSERT_EQ(all.rows, 6);
-    EXPECT_EQ(all.RowText(0), "上載土の形状 | : | 一定勾配");
-    EXPECT_EQ(all.RowText(1), "計算に考慮する範囲 | : | つま先側考慮");
-    EXPECT_EQ(all.RowText(2), "上載土の高さ @RD[Ｈ][d] | : | 1.500 m");
-    EXPECT_EQ(all.RowText(3), "上載土の勾配 @RD[θ][d] | : | 10.00 度");
-    EXPECT_EQ(all.RowText(4), "地震時慣性力の考慮 | : | 考慮する範囲を制限する");
-    EXPECT_EQ(all.RowText(5), "制限高 @RD[Ｈ][d]' | : | 0.400 m");
+    ExpectRows(dump.Only(), {"上載土の形状 | : | 一定勾配", "計算に考慮する範囲 | : | つま先側考慮",
+                             "上載土の高さ @RD[Ｈ][d] | : | 1.500 m", "上載土の勾配 @RD[θ][d] | : | 10.00 度",
+                             "地震時慣性力の考慮 | : | 考慮する範囲を制限する", "制限高 @RD[Ｈ][d]' | : | 0.400 m"});
     EXPECT_TRUE(dump.Figures().empty());
     EXPECT_EQ(Inertia(false), 0);
 
@@ -74,8 +66,7 @@ TEST_F(WeightSoilSections, ASlopedSoilWithLimitedInertiaTakesItsOwnBlockInDetail
 
     EXPECT_EQ(Inertia(true), 2 * L() + Mm(38.0));
     EXPECT_EQ(Inertia(false), 3 * L() + Mm(38.0));  // one blank line, not two
-    EXPECT_EQ(dump.Only().RowText(0), "地震時慣性力の考慮 | : | 考慮する範囲を制限する");
-    EXPECT_EQ(dump.Only().RowText(1), "制限高 @RD[Ｈ][d]' | : | 0.400 m");
+    ExpectRows(dump.Only(), {"地震時慣性力の考慮 | : | 考慮する範囲を制限する", "制限高 @RD[Ｈ][d]' | : | 0.400 m"});
     EXPECT_EQ(FigureNames(), std::vector<std::string>{"FigSoilEQ1.wmf"});
     EXPECT_EQ(dump.Figures()[0].y, Top() + L() + 2 * L());
 }
@@ -84,11 +75,8 @@ TEST_F(WeightSoilSections, ASoilOfConstantHeightWithAllItsInertiaHasThreeRows) {
     Open(Fixture::DirectGravity2, 1);
     Soil(2, 1);
     EXPECT_EQ(Section(true), SectionHeading() + 4 * L() + Mm(38.0));
-    const DumpedTable& rows = dump.Only();
-    ASSERT_EQ(rows.rows, 3);
-    EXPECT_EQ(rows.RowText(0), "上載土の形状 | : | 一定高さ");
-    EXPECT_EQ(rows.RowText(1), "上載土の高さ @RD[Ｈ][d] | : | 1.500 m");
-    EXPECT_EQ(rows.RowText(2), "地震時慣性力の考慮 | : | 全て考慮する");
+    ExpectRows(dump.Only(), {"上載土の形状 | : | 一定高さ", "上載土の高さ @RD[Ｈ][d] | : | 1.500 m",
+                             "地震時慣性力の考慮 | : | 全て考慮する"});
     EXPECT_EQ(FigureNames(), std::vector<std::string>{"FigSoil2.wmf"});
     EXPECT_EQ(Inertia(false), 0);
     // A limited inertia on it: FigSoilEQ2.
@@ -102,16 +90,13 @@ TEST_F(WeightSoilSections, ASoilOfConstantHeightWithAllItsInertiaHasThreeRows) {
 TEST_F(WeightSoilSections, AMissingFigureStopsTheSectionAfterItsTable) {
     Open(Fixture::DirectSi4, 1);
     Soil(1, 2);
-    const std::filesystem::path empty = std::filesystem::path(testing::TempDir()) / "zw_no_figures";
-    std::filesystem::create_directories(empty);
-    platform::OverrideProgramFolder(empty);
+    const NoFigureFiles none;
     EXPECT_EQ(Section(true), -1);
     EXPECT_EQ(dump.Tables().size(), 1u);  // the table stays drawn
     EXPECT_EQ(Inertia(true), -1);
     // Measuring never draws, so it never fails.
     EXPECT_EQ(Measure([&](graphics::DrawingSurface* s, int y) { return writers.weights.PrintSurchargeSoilSection(s, y, 1, 6, true); }),
               SectionHeading() + 5 * L() + Mm(38.0));
-    platform::OverrideProgramFolder({});
     bench.messages.Clear();
 }
 
