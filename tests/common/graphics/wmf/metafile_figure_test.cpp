@@ -207,7 +207,7 @@ struct SvgSummary {
     std::vector<std::string> elements;  // the names of the drawn elements, in order
 };
 
-// The element libwmf writes for each of our drawing calls: an arc as the ellipse it lies on.
+// The element libwmf writes for each of our drawing calls (an arc: see ReadWithLibwmf).
 std::string SvgElementOf(Kind kind) {
     switch (kind) {
     case Kind::DrawLine: return "line";
@@ -239,19 +239,25 @@ std::optional<SvgSummary> ReadWithLibwmf(const fs::path& wmf, const fs::path& sv
     summary.width = std::stoi(size[1]);
     summary.height = std::stoi(size[2]);
     const std::regex element(R"(<(line|polyline|polygon|rect|ellipse|text|path)\b)");
-    // An arc comes as the ellipse it lies on or as a path along it.
+    // libwmf writes an arc as a path, or as the whole ellipse it lies on when its two rays nearly
+    // meet: both stand for the arc.
     for (std::sregex_iterator m(text.begin(), text.end(), element), end; m != end; ++m)
-        summary.elements.push_back((*m)[1] == "path" ? std::string("ellipse") : std::string((*m)[1]));
+        summary.elements.push_back((*m)[1] == "path" ? "ellipse" : std::string((*m)[1]));
     return summary;
 }
 
-TEST_F(MetafileFigure, TheProgramsFiguresReadTheSameWithLibwmf) {
-    // Every figure file beside the program (tools/make_figures.py writes them).
+// Every figure file the build puts beside the program.
+std::vector<fs::path> ProgramFigures() {
     std::vector<fs::path> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(platform::ProgramFolder() / "figures"))
+    for (const auto& entry : fs::directory_iterator(platform::ProgramFolder() / "figures"))
         if (entry.path().extension() == ".wmf") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    ASSERT_GE(files.size(), 2u);
+    return files;
+}
+
+TEST_F(MetafileFigure, TheProgramsFiguresReadTheSameWithLibwmf) {
+    const std::vector<fs::path> files = ProgramFigures();
+    EXPECT_GE(files.size(), 11u);
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
         CMetafileFigure figure;

@@ -33,14 +33,14 @@ class FigureFile : public testing::Test {
 protected:
     void SetUp() override {
         folder = fs::path(testing::TempDir()) / "zw_report_figures";
-        fs::create_directories(folder);
+        fs::create_directories(folder / "figures");
         Write("FigWide.wmf", Figure(600, 300));
         Write("FigFlat.wmf", Figure(600, 0));
         platform::OverrideProgramFolder(folder);
     }
     void TearDown() override { platform::OverrideProgramFolder({}); }
     void Write(const char* name, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream out(folder / name, std::ios::binary);
+        std::ofstream out(folder / "figures" / name, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 

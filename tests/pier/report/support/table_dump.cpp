@@ -22,9 +22,9 @@ void TableDump::OnLine(int x, int y, std::string_view text) {
     order_.push_back("line: " + std::string(text));
 }
 
-void TableDump::OnFigure(int x, int y, std::string_view name) {
-    figures_.push_back({x, y, std::string(name)});
-    order_.push_back("figure: " + std::string(name));
+void TableDump::OnFigure(int x, int y, std::string_view fileName) {
+    figures_.push_back({x, y, std::string(fileName)});
+    order_.push_back("figure: " + std::string(fileName));
 }
 
 void TableDump::OnTable(const CPrintTable& table, int x, int y) {

@@ -5,7 +5,7 @@
 #include "common/report/layout/report_page.h"
 #include "common/report/text/report_text.h"
 #include "pier/model/tarvo_pcalc.h"
-#include "pier/report/sections/input/conditions/row_runs.h"
+#include "pier/report/sections/input/members/row_run.h"
 
 #include <algorithm>
 
@@ -116,8 +116,8 @@ int AnyloadSections::NextAnyloadAssignRun(int direction, int& caseIndex, int& ru
                                          return PrintAnyloadAssignSection(nullptr, y, 0, 0, direction, c, first,
                                                                           last, onTop);
                                      });
-        if (run.kind == RowRun::Error) return -1;
-        if (run.kind == RowRun::PageFull) {
+        if (run.kind == RowRun::Kind::Error) return -1;
+        if (run.kind == RowRun::Kind::PageFull) {
             caseIndex = c;
             return 1;
         }

@@ -16,12 +16,6 @@ namespace beam_option_detail {
 
 constexpr int kBeamChapter = 3;
 
-struct OptionLine {
-    const char* label;
-    std::optional<std::string> value;  // none: "*****"
-    bool shown = true;
-};
-
 }  // namespace beam_option_detail
 
 using namespace beam_option_detail;
@@ -52,7 +46,7 @@ int BeamOptionSections::PrintBeamOptionSection(graphics::DrawingSurface* surface
         // increase or shear check within H/2.
         const bool older = g_CodeEdition < kFirstLevel2Edition;
         const auto olderOnly = [older](const char* word) { return older ? std::optional<std::string>(word) : std::nullopt; };
-        const OptionLine lines[kOptionLines] = {
+        std::vector<OptionLine> lines = {
             {"架け違い部の応力度照査断面", GetConsiderName(beam.m_bJointSection, 1)},
             {"鉛直方向の鉄筋の取扱", GetBeamRebarTypeName(beam.m_nVerticalRebar)},
             {"鉄筋応力度の照査位置", CoverReferenceName(material.m_nRebarCheckPosition)},
@@ -64,18 +58,13 @@ int BeamOptionSections::PrintBeamOptionSection(graphics::DrawingSurface* surface
             {"1/2H以内のせん断照査", olderOnly(GetDoName(beam.m_bHalfHShear))},
             {"1/2H以内の許容せん断応力度", GetIncreaseName(beam.m_bHalfHDouble)},
             {"許容せん断応力度の割増制限", GetDoName(beam.m_bLimitIncrease)},
-            {"ﾚﾍﾞﾙ2地震時に対する照査", GetDoName(beam.m_bLevel2), !older},
+            {"ﾚﾍﾞﾙ2地震時に対する照査", GetDoName(beam.m_bLevel2)},
             {"計算範囲",
-             beam.m_bLevel2 != 0 ? std::optional<std::string>(GetSeismicMotionName(beam.m_nLevel2Scope)) : std::nullopt,
-             !older},
+             beam.m_bLevel2 != 0 ? std::optional<std::string>(GetSeismicMotionName(beam.m_nLevel2Scope)) : std::nullopt},
         };
-        for (int i = 0; i < kOptionLines; ++i) {
-            const OptionLine& line = lines[i];
-            if (line.shown)
-                Head().PrintOptionLine(surface, y + i * pitch, line.label,
-                                       line.value ? std::optional<std::string_view>(*line.value) : std::nullopt,
-                                       std::nullopt, -1, -1, -1, InputHeadSections::kColon);
-        }
+        // The older editions have no level-2 lines; their room stays.
+        if (older) lines.erase(lines.end() - 2, lines.end());
+        Head().PrintOptionLines(surface, y, lines);
     }
     return heading + subsection + (count + 2) * pitch;
 }
@@ -115,7 +104,7 @@ int BeamOptionSections::PrintBeamLoadCaseSection(graphics::DrawingSurface* surfa
 
 RowRun BeamOptionSections::NextBeamLoadCaseRun(int kind, int firstRow, int y, bool firstOnPage) {
     const int count = static_cast<int>(Model().GetBeamInfo().GetCalcCaseCount(kind));
-    if (firstRow > 0 && firstRow >= count) return {RowRun::Done, firstRow - 1, 0};
+    if (firstRow > 0 && firstRow >= count) return RowRun::Done();
     return FitRowRun(firstRow, count - 1, count, Page().GetRoomBelow(y), firstOnPage, kAnyRun, [&](int first, int last) {
         return PrintBeamLoadCaseSection(nullptr, y, 0, 0, 0, kind, first, last, firstOnPage);
     });

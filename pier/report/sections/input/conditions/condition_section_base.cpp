@@ -15,10 +15,7 @@ bool ConditionSectionBase::Detailed(int chapter) const { return Context().IsDeta
 
 bool ConditionSectionBase::DrawFigureBox(graphics::DrawingSurface* surface, double xMm, int y, double widthMm,
                                          double heightMm, std::string_view fileName) const {
-    if (!surface) return true;
-    const int x = Mm(xMm);
-    if (Observer()) Observer()->OnFigure(x, y, fileName);
-    return Page().DrawFigureFile(surface, {x, y, Mm(xMm + widthMm), y + Mm(heightMm)}, fileName);
+    return FigureFile(surface, Mm(xMm), y, widthMm, heightMm, fileName);
 }
 
 void ConditionSectionBase::NoteFigure(int x, int y, std::string_view what) const {

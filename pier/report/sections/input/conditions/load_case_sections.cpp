@@ -7,7 +7,7 @@
 #include "common/report/text/report_text.h"
 #include "pier/figures/loads/superload_figure.h"
 #include "pier/model/tarvo_pcalc.h"
-#include "pier/report/sections/input/conditions/row_runs.h"
+#include "pier/report/sections/input/members/row_run.h"
 
 namespace pier {
 

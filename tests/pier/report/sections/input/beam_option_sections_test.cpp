@@ -109,23 +109,23 @@ TEST_F(BeamOptionSections, BeamCaseRunsFromTheFirstCaseThatFits) {
     const int page = bench.context.Page().GetPageHeight();
     // Both vertical cases fit; only the first; not even it.
     pier::RowRun run = writers.beam.NextBeamLoadCaseRun(0, 0, page - height(0, 0, 1, false), false);
-    EXPECT_EQ(run.kind, pier::RowRun::Placed);
+    EXPECT_EQ(run.kind, pier::RowRun::Kind::Run);
     EXPECT_EQ(run.last, 1);
     run = writers.beam.NextBeamLoadCaseRun(0, 0, page - height(0, 0, 0, false), false);
-    EXPECT_EQ(run.kind, pier::RowRun::Placed);
+    EXPECT_EQ(run.kind, pier::RowRun::Kind::Run);
     EXPECT_EQ(run.last, 0);
     EXPECT_EQ(run.height, height(0, 0, 0, false));
     EXPECT_EQ(writers.beam.NextBeamLoadCaseRun(0, 0, page - height(0, 0, 0, false) + 1, false).kind,
-              pier::RowRun::PageFull);
+              pier::RowRun::Kind::PageFull);
     // The rest on the next page; past the last case nothing is left.
     run = writers.beam.NextBeamLoadCaseRun(0, 1, Top(), true);
-    EXPECT_EQ(run.kind, pier::RowRun::Placed);
+    EXPECT_EQ(run.kind, pier::RowRun::Kind::Run);
     EXPECT_EQ(run.last, 1);
-    EXPECT_EQ(writers.beam.NextBeamLoadCaseRun(0, 2, Top(), true).kind, pier::RowRun::Done);
+    EXPECT_EQ(writers.beam.NextBeamLoadCaseRun(0, 2, Top(), true).kind, pier::RowRun::Kind::Done);
     // A kind without cases is one run: its note.
     Model().GetBeamInfo().m_cases[1].RemoveAllCases();
     run = writers.beam.NextBeamLoadCaseRun(1, 0, Top(), false);
-    EXPECT_EQ(run.kind, pier::RowRun::Placed);
+    EXPECT_EQ(run.kind, pier::RowRun::Kind::Run);
     EXPECT_EQ(run.last, -1);
 }
 

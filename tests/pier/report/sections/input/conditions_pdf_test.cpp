@@ -4,9 +4,10 @@
 // in summary print, as zw_input_conditions/<fixture>_<detail>.pdf under the test folder, to be turned
 // into pictures (pdftoppm -png -r 80) and looked at.
 
+#include "pier/report/members/member_walk.h"
 #include "pier/report/sections/input/condition_writers.h"
+#include "pier/report/support/pdf_pages.h"
 
-#include "common/graphics/pdf/pdf_surface.h"
 #include "common/report/layout/report_page.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -21,116 +22,39 @@ using report_fixtures::Fixture;
 using namespace report_test;
 using graphics::DrawingSurface;
 
-// Pages of one run: the page primitives of the bench's context on a PDF surface.
-class PdfPages {
-public:
-    PdfPages(ReportBench& bench, const std::string& path)
-        : bench_(bench), pdf_(path, {210.0, 297.0, 600, 5.0}) {
-        EXPECT_TRUE(pdf_.IsOpen()) << pdf_.Error();
-        EXPECT_TRUE(Page().SetupPrintMetrics(pdf_, bench.document.GetModel().GetPrintForm(), &job_));
-        Page().Format().Run().documentPath = path;
-        NewPage();
-    }
-    report::ReportPage& Page() { return bench_.context.Page(); }
-
-    // Places a unit: measured where y stands (a new page when it does not fit), then drawn.
-    void Place(const std::function<int(DrawingSurface*, int, bool)>& unit) {
-        int h = unit(nullptr, y_, first_);
-        ASSERT_GE(h, 0);
-        if (h == 0) return;
-        if (Page().GetRoomBelow(y_) < h && !first_) {
-            NewPage();
-            h = unit(nullptr, y_, true);
-        }
-        EXPECT_EQ(unit(&pdf_, y_, first_), h);
-        y_ += h;
-        first_ = false;
-    }
-    // A list split by its probe: probe(start in/out, end in/out, y in/out, first on page) placing
-    // runs as the paginate pass does, and the writer of a run.
-    void PlaceRuns(const std::function<int(int&, int&, int&, bool)>& probe,
-                   const std::function<int(DrawingSurface*, int, int, int, bool)>& writer) {
-        int start = 0;
-        for (int guard = 0; guard < 50; ++guard) {
-            const int from = start;
-            int end = -1, y = y_;
-            const int answer = probe(start, end, y, first_);
-            ASSERT_GE(answer, 0);
-            if (y == y_) {  // nothing placed: the rows begin the next page
-                ASSERT_EQ(answer, 1);
-                NewPage();
-                continue;
-            }
-            EXPECT_EQ(writer(&pdf_, y_, from, end, first_), y - y_);
-            y_ = y;
-            first_ = false;
-            if (answer == 0) return;
-            NewPage();
-        }
-        ADD_FAILURE() << "the runs never ended";
-    }
-    void Finish() {
-        pdf_.EndPage();
-        ASSERT_TRUE(pdf_.Close()) << pdf_.Error();
-    }
-    int Pages() const { return pdf_.PageCount(); }
-
-private:
-    void NewPage() {
-        if (started_) {
-            pdf_.EndPage();
-            ++job_.currentPage;
-        }
-        started_ = true;
-        pdf_.BeginPage();
-        Page().DrawPageFrame(pdf_, false);
-        Page().DrawHeaderFooter(pdf_, &job_, Page().PageBox(), false);
-        pdf_.SetFont(*Page().BodyFont());
-        y_ = Page().TopOfPage();
-        first_ = true;
-    }
-
-    ReportBench& bench_;
-    graphics::PdfSurface pdf_;
-    report::PrintJob job_;
-    int y_ = 0;
-    bool first_ = true;
-    bool started_ = false;
-};
-
-void PrintSections(ConditionWriters& w, pier::CTarvoPCalc& model, PdfPages& pages) {
+void PrintSections(ConditionWriters& w, pier::CTarvoPCalc& model, SectionWalk& walk) {
     int section = 3;
-    pages.Place([&](DrawingSurface* s, int y, bool f) { return w.weights.PrintUnitWeightSection(s, y, 1, section, f); });
-    pages.Place([&](DrawingSurface* s, int y, bool f) { return w.weights.PrintSeismicCoefficientSection(s, y, 1, section + 1, f); });
-    pages.Place([&](DrawingSurface* s, int y, bool f) { return w.weights.PrintSurchargeSoilSection(s, y, 1, section + 2, f); });
-    pages.Place([&](DrawingSurface* s, int y, bool f) { return w.weights.PrintSurchargeInertiaBlock(s, y, f); });
-    pages.Place([&](DrawingSurface* s, int y, bool f) { return w.earth.PrintWaterLevelSection(s, y, 1, section + 3, f); });
+    walk.Place("PrintUnitWeightSection", [&](DrawingSurface* s, int y, bool f) { return w.weights.PrintUnitWeightSection(s, y, 1, section, f); });
+    walk.Place("PrintSeismicCoefficientSection", [&](DrawingSurface* s, int y, bool f) { return w.weights.PrintSeismicCoefficientSection(s, y, 1, section + 1, f); });
+    walk.Place("PrintSurchargeSoilSection", [&](DrawingSurface* s, int y, bool f) { return w.weights.PrintSurchargeSoilSection(s, y, 1, section + 2, f); });
+    walk.Place("PrintSurchargeInertiaBlock", [&](DrawingSurface* s, int y, bool f) { return w.weights.PrintSurchargeInertiaBlock(s, y, f); });
+    walk.Place("PrintWaterLevelSection", [&](DrawingSurface* s, int y, bool f) { return w.earth.PrintWaterLevelSection(s, y, 1, section + 3, f); });
     for (int part = 0; part < 4; ++part)
-        pages.Place([&](DrawingSurface* s, int y, bool f) { return w.earth.PrintStepEarthPressureSection(s, y, 1, section + 4, 0, part, 3, 1, f); });
+        walk.Place("PrintStepEarthPressureSection", [&](DrawingSurface* s, int y, bool f) { return w.earth.PrintStepEarthPressureSection(s, y, 1, section + 4, 0, part, 3, 1, f); });
     for (int direction = 0; direction < 2; ++direction)
-        pages.PlaceRuns([&](int& start, int& end, int& y, bool f) { return w.cases.NextLoadCaseRun(direction, start, end, y, true, f); },
+        walk.ListRuns("PrintLoadCaseSection", [&](int& start, int& end, int& y, bool f) { return w.cases.NextLoadCaseRun(direction, start, end, y, true, f); },
                         [&](DrawingSurface* s, int y, int a, int b, bool f) { return w.cases.PrintLoadCaseSection(s, y, 1, section + 5, direction, a, b, f); });
     for (int direction = 0; direction < 2; ++direction)
-        pages.PlaceRuns([&](int& start, int& end, int& y, bool f) { return w.cases.NextSuperloadRun(direction, start, end, y, true, true, f); },
+        walk.ListRuns("PrintSuperloadSection", [&](int& start, int& end, int& y, bool f) { return w.cases.NextSuperloadRun(direction, start, end, y, true, true, f); },
                         [&](DrawingSurface* s, int y, int a, int b, bool f) { return w.cases.PrintSuperloadSection(s, y, 1, section + 6, direction, a, b, true, f); });
     const int loads = static_cast<int>(model.GetAnyloadCount());
     for (int i = 0; i < std::max(loads, 1); ++i)
-        pages.Place([&](DrawingSurface* s, int y, bool f) {
+        walk.Place("PrintAnyloadSection", [&](DrawingSurface* s, int y, bool f) {
             return w.anyloads.PrintAnyloadSection(s, y, 1, section + 7, loads ? i : 0, loads ? i : -1, f);
         });
     for (int direction = 0; direction < 2; ++direction)
         for (int c = 0; c < std::max(static_cast<int>(model.GetCalcCaseCount(direction)), 1); ++c)
-            pages.Place([&](DrawingSurface* s, int y, bool f) { return w.anyloads.PrintAnyloadAssignSection(s, y, 1, section + 7, direction, c, 0, -1, f); });
-    pages.Place([&](DrawingSurface* s, int y, bool f) { return w.body.PrintBodyDimensionSection(s, y, 1, section + 8, f); });
-    pages.Place([&](DrawingSurface* s, int y, bool f) { return w.body.PrintBeamColumnDimensions(s, y, 1, section + 8, f); });
-    pages.Place([&](DrawingSurface* s, int y, bool f) { return w.body.PrintHollowDimensions(s, y, f); });
-    pages.Place([&](DrawingSurface* s, int y, bool f) { return w.body.PrintFootingDimensions(s, y, 1, section + 8, f); });
-    pages.Place([&](DrawingSurface* s, int y, bool f) { return w.beam.PrintBeamOptionSection(s, y, 1, section + 9, 1, f); });
-    pages.Place([&](DrawingSurface* s, int y, bool f) { return w.beam.PrintDeadLoadSteelStress(s, y, f); });
+            walk.Place("PrintAnyloadAssignSection", [&](DrawingSurface* s, int y, bool f) { return w.anyloads.PrintAnyloadAssignSection(s, y, 1, section + 7, direction, c, 0, -1, f); });
+    walk.Place("PrintBodyDimensionSection", [&](DrawingSurface* s, int y, bool f) { return w.body.PrintBodyDimensionSection(s, y, 1, section + 8, f); });
+    walk.Place("PrintBeamColumnDimensions", [&](DrawingSurface* s, int y, bool f) { return w.body.PrintBeamColumnDimensions(s, y, 1, section + 8, f); });
+    walk.Place("PrintHollowDimensions", [&](DrawingSurface* s, int y, bool f) { return w.body.PrintHollowDimensions(s, y, f); });
+    walk.Place("PrintFootingDimensions", [&](DrawingSurface* s, int y, bool f) { return w.body.PrintFootingDimensions(s, y, 1, section + 8, f); });
+    walk.Place("PrintBeamOptionSection", [&](DrawingSurface* s, int y, bool f) { return w.beam.PrintBeamOptionSection(s, y, 1, section + 9, 1, f); });
+    walk.Place("PrintDeadLoadSteelStress", [&](DrawingSurface* s, int y, bool f) { return w.beam.PrintDeadLoadSteelStress(s, y, f); });
     for (int kind = 0; kind < 2; ++kind)
-        pages.Place([&](DrawingSurface* s, int y, bool f) { return w.beam.PrintBeamLoadCaseSection(s, y, 1, section + 9, 3, kind, 0, -1, f); });
+        walk.Place("PrintBeamLoadCaseSection", [&](DrawingSurface* s, int y, bool f) { return w.beam.PrintBeamLoadCaseSection(s, y, 1, section + 9, 3, kind, 0, -1, f); });
     for (int part = 0; part < 4; ++part)
-        pages.Place([&](DrawingSurface* s, int y, bool f) { return w.earth.PrintStepEarthPressureSection(s, y, 1, section + 10, 4, part, 1, 1, f); });
+        walk.Place("PrintStepEarthPressureSection", [&](DrawingSurface* s, int y, bool f) { return w.earth.PrintStepEarthPressureSection(s, y, 1, section + 10, 4, part, 1, 1, f); });
 }
 
 TEST(ConditionsPdf, TheSectionsOfTwoFixturesInDetailedAndSummaryPrint) {
@@ -150,11 +74,20 @@ TEST(ConditionsPdf, TheSectionsOfTwoFixturesInDetailedAndSummaryPrint) {
             variants[run.variant].apply(bench.document.GetModel());
             SetDetailedPrint(bench.document, detailed);
             ConditionWriters writers(bench.context);
-            const std::string path = (folder / (name + ".pdf")).string();
-            PdfPages pages(bench, path);
-            PrintSections(writers, bench.document.GetModel(), pages);
-            pages.Finish();
-            EXPECT_GE(pages.Pages(), detailed ? 4 : 3);
+            const std::filesystem::path path = folder / (name + ".pdf");
+            PdfPages pdf(bench, path);
+            ASSERT_TRUE(pdf.IsOpen()) << pdf.Error();
+            pdf.BeginPage();
+            SectionWalk walk(bench.context.Page(), &pdf.Surface(), [&] {
+                pdf.EndPage();
+                pdf.BeginPage();
+            });
+            PrintSections(writers, bench.document.GetModel(), walk);
+            pdf.EndPage();
+            EXPECT_TRUE(walk.Failure().empty()) << walk.Failure();
+            EXPECT_EQ(pdf.PageCount(), walk.Pages());
+            ASSERT_TRUE(pdf.Close()) << pdf.Error();
+            EXPECT_GE(walk.Pages(), detailed ? 4 : 3);
             EXPECT_GT(std::filesystem::file_size(path), 10000u);
             EXPECT_TRUE(bench.messages.Shown().empty());
         }
