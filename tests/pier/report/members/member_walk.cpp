@@ -7,6 +7,7 @@
 #include "pier/calc/print/member_input_queries.h"
 #include "pier/model/footing/footing_option.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "pier/report/support/pdf_pages.h"
 
 namespace report_test {
 
@@ -76,6 +77,26 @@ bool SectionWalk::Runs(const std::string& name, const Probe& probe, const RunWri
         first = run.next;
     }
     return Fail(name + ": the runs never end");
+}
+
+int WalkOntoPdf(ReportBench& bench, const std::filesystem::path& path,
+                const std::function<void(SectionWalk& walk)>& place, std::string& failure) {
+    PdfPages pdf(bench, path);
+    if (!pdf.IsOpen()) {
+        failure = pdf.Error();
+        return -1;
+    }
+    pdf.BeginPage();
+    SectionWalk walk(bench.context.Page(), &pdf.Surface(), [&] {
+        pdf.EndPage();
+        pdf.BeginPage();
+    });
+    place(walk);
+    pdf.EndPage();
+    failure = walk.Failure();
+    if (pdf.PageCount() != walk.Pages()) failure += " the file has another number of pages than the walk";
+    if (!pdf.Close()) failure += " " + pdf.Error();
+    return failure.empty() ? walk.Pages() : -1;
 }
 
 bool SectionWalk::ListRuns(const std::string& name, const ListProbe& probe, const RunWriter& writer) {

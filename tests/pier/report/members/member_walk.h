@@ -8,6 +8,7 @@
 #include "common/graphics/surface/drawing_surface.h"
 #include "pier/report/sections/input/members/member_sections.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@ class ReportPage;
 }
 
 namespace report_test {
+
+class ReportBench;
 
 class SectionWalk {
 public:
@@ -59,6 +62,11 @@ private:
     std::vector<std::string> log_;
     std::string failure_;
 };
+
+// The units that `place` places walked onto the pages of a PDF file at path (PdfPages): the number
+// of pages, or -1 with the walk's or the file's failure in `failure`.
+int WalkOntoPdf(ReportBench& bench, const std::filesystem::path& path,
+                const std::function<void(SectionWalk& walk)>& place, std::string& failure);
 
 // The sections from the cap beam's materials to the cost data, numbered as the input-data chapter
 // numbers them from heading `firstHeading` on.

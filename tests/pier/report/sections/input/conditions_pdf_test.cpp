@@ -6,7 +6,6 @@
 
 #include "pier/report/members/member_walk.h"
 #include "pier/report/sections/input/condition_writers.h"
-#include "pier/report/support/pdf_pages.h"
 
 #include "common/report/layout/report_page.h"
 #include "pier/model/document/velquin_doc.h"
@@ -75,19 +74,11 @@ TEST(ConditionsPdf, TheSectionsOfTwoFixturesInDetailedAndSummaryPrint) {
             SetDetailedPrint(bench.document, detailed);
             ConditionWriters writers(bench.context);
             const std::filesystem::path path = folder / (name + ".pdf");
-            PdfPages pdf(bench, path);
-            ASSERT_TRUE(pdf.IsOpen()) << pdf.Error();
-            pdf.BeginPage();
-            SectionWalk walk(bench.context.Page(), &pdf.Surface(), [&] {
-                pdf.EndPage();
-                pdf.BeginPage();
-            });
-            PrintSections(writers, bench.document.GetModel(), walk);
-            pdf.EndPage();
-            EXPECT_TRUE(walk.Failure().empty()) << walk.Failure();
-            EXPECT_EQ(pdf.PageCount(), walk.Pages());
-            ASSERT_TRUE(pdf.Close()) << pdf.Error();
-            EXPECT_GE(walk.Pages(), detailed ? 4 : 3);
+            std::string failure;
+            const int pages = WalkOntoPdf(
+                bench, path, [&](SectionWalk& walk) { PrintSections(writers, bench.document.GetModel(), walk); }, failure);
+            EXPECT_TRUE(failure.empty()) << failure;
+            EXPECT_GE(pages, detailed ? 4 : 3);
             EXPECT_GT(std::filesystem::file_size(path), 10000u);
             EXPECT_TRUE(bench.messages.Shown().empty());
         }
