@@ -72,3 +72,24 @@ TEST_F(FigureFile, NoSurfaceNoNameOrNoFileIsFalse) {
 }
 
 }  // namespace
+
+namespace {
+
+// The build and the installation copy the figures into the folder "figures" beside the program; a
+// file there is found first.
+TEST_F(FigureFile, FiguresAreReadFromTheFiguresFolderBesideTheProgram) {
+    fs::create_directories(folder / "figures");
+    Write("figures/FigTall.wmf", Figure(100, 200));
+    fs::path path;
+    ASSERT_TRUE(page.GetFigurePath("FigTall.wmf", path));
+    EXPECT_EQ(path, folder / "figures" / "FigTall.wmf");
+    EXPECT_TRUE(page.DrawFigureFile(&surface, {0, 0, 10, 100}, "FigTall.wmf"));
+    const auto played = surface.CallsOf(Kind::PlayMetafile);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].rect, (graphics::Rect{0, 0, 50, 100}));  // 100 × 200 into a box 100 high
+    // A file only beside the program is still found there.
+    ASSERT_TRUE(page.GetFigurePath("FigWide.wmf", path));
+    EXPECT_EQ(path, folder / "FigWide.wmf");
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// Chapter 2 "底版中心作用力" as PDF files for the direct SI pier of the newest edition and the
+// gravitational pile pier (entered earth pressures), printed in detail and as a summary:
+// zw_footing_forces/<fixture>_<detail|summary>.pdf under the test folder, to be turned into
+// pictures (pdftoppm -png -r 80) and looked at. The runs must write every page without a message.
+
+#include "pier/report/fixtures/report_fixtures.h"
+
+#include "pier/model/document/velquin_doc.h"
+#include "pier/model/tarvo_pcalc.h"
+#include "pier/report/driver/report_pdf.h"
+#include "platform/core/message_service.h"
+#include "support/globals_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace footing_forces_pdf_test {
+namespace {
+
+using report_fixtures::Fixture;
+
+struct PdfCase {
+    Fixture fixture;
+    bool detailed;
+};
+
+class FootingForcesPdf : public testing::TestWithParam<PdfCase> {};
+
+TEST_P(FootingForcesPdf, TheChapterIsWrittenAsPdf) {
+    test_support::GlobalsScope globals;
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    pier::CVelquinDoc document;
+    ASSERT_TRUE(report_fixtures::Open(GetParam().fixture, document));
+    // On piles the chapter prints after the footing's bending check, which the fixtures do not run;
+    // the chapter itself reads the stability forces only.
+    document.GetModel().SetCalcDone(0x20, 1);
+    PrintOrder& order = document.GetModel().GetPrintOrder();
+    order = PrintOrder();
+    order.Select(2);
+    order.GetRecord(2)->m_bDetail = GetParam().detailed ? 1 : 0;
+    CPrintFormInfo& format = document.GetModel().GetPrintForm();
+    format.m_bCoverPage = 0;
+    format.m_bContentsPages = 0;
+
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zw_footing_forces";
+    std::filesystem::create_directories(folder);
+    const std::string name =
+        std::string(report_fixtures::FixtureName(GetParam().fixture)) + (GetParam().detailed ? "_detail" : "_summary");
+    const pier::ReportPdfResult written =
+        pier::WriteReportPdf(document, folder / (name + ".pdf"), {210.0, 297.0, 300, 0.0},
+                             {"/home/sekkei/" + name + ".zwd", name + ".zwd", "P1橋脚"});
+    ASSERT_TRUE(written.written) << written.error;
+    EXPECT_GT(written.pages, GetParam().detailed ? 4 : 0);
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, FootingForcesPdf,
+                         testing::Values(PdfCase{Fixture::DirectSi4, true}, PdfCase{Fixture::DirectSi4, false},
+                                         PdfCase{Fixture::PileGravity4, true}, PdfCase{Fixture::PileGravity4, false}),
+                         [](const testing::TestParamInfo<PdfCase>& info) {
+                             return std::string(report_fixtures::FixtureName(info.param.fixture)) +
+                                    (info.param.detailed ? "_detail" : "_summary");
+                         });
+
+}  // namespace
+}  // namespace footing_forces_pdf_test
