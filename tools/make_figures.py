@@ -517,6 +517,13 @@ def coulomb(side, seismic):
     return Row(sub("K", name), R(" = "), Frac(top, Row(*bottom_items)))
 
 
+def fitting(item, height, width):
+    """The largest text height up to `height` at which the item is no wider than `width`."""
+    while height > 10 and item.measure(height)[0] > width:
+        height -= 1
+    return height
+
+
 def earth_pressure_formula(side, edition, variant=None, height=250):
     """One formula figure, 100 mm wide. edition 'H8' (θ0 in the coefficient, both states), 'H14'
     ordinary (Coulomb), or the seismic forms of the newest edition: 'table' (K = a0 + a1·kh),
@@ -532,11 +539,13 @@ def earth_pressure_formula(side, edition, variant=None, height=250):
         base = 58
         fig.line(intensity(side, edition == "H8"), x, base, h)
         coefficient = coulomb(side, edition == "H8")
-        _, ascent, _ = coefficient.measure(h)
-        fig.line(coefficient, x, base + 30 + ascent, h)
+        size = fitting(coefficient, h, 1000 - 2 * x)
+        _, ascent, _ = coefficient.measure(size)
+        fig.line(coefficient, x, base + 30 + ascent, size)
         if edition == "H8":
-            fig.line(Row(J("θ"), Script(R("0")), R(" = tan"), Script(R("-1"), up=True), sub("k", "h"),
-                         J("　（常時は θ"), Script(R("0")), J("＝０）")), 560, base, 30)
+            note = Row(J("θ"), Script(R("0")), R(" = tan"), Script(R("-1"), up=True), sub("k", "h"),
+                       J("（常時は θ"), Script(R("0")), J("＝０）"))
+            fig.line(note, 640, base, fitting(note, 30, 1000 - 640 - x))
     else:
         base = 45
         fig.line(intensity(side, True), x, base, h)
@@ -553,9 +562,10 @@ def earth_pressure_formula(side, edition, variant=None, height=250):
             fig.line(Row(k, R(" = "), Frac(top, bottom)), x, 98, 22)
         else:  # wedge-a
             fig.line(Row(k, R(" = "), sub("a", "0"), R(" + "), sub("a", "1"), R("·"), sub("k", "h")), 560, base, h)
-            fig.line(Row(sub("a", "0"), R(", "), sub("a", "1"), J("：ピーク強度 φ"), Script(R("peak")),
-                         J(" と残留強度 φ"), Script(R("res")), J(" を用いた試行くさび法による "), k,
-                         J(" から求める係数")), x, 120, 28)
+            note = Row(sub("a", "0"), R(", "), sub("a", "1"), J("：ピーク強度 φ"), Script(R("peak")),
+                       J(" と残留強度 φ"), Script(R("res")), J(" を用いた試行くさび法による "), k,
+                       J(" から求める係数"))
+            fig.line(note, x, 120, fitting(note, 28, 1000 - 2 * x))
     return fig.done()
 
 

@@ -243,7 +243,10 @@ std::optional<SvgSummary> ReadWithLibwmf(const fs::path& wmf, const fs::path& sv
 }
 
 TEST_F(MetafileFigure, TheProgramsFiguresReadTheSameWithLibwmf) {
-    for (const char* name : {"FigVolumeData.wmf", "ExpLevel2Lp.wmf"}) {
+    for (const char* name :
+         {"FigVolumeData.wmf", "ExpLevel2Lp.wmf", "ExpEpActive.wmf", "ExpEpActive2.wmf", "ExpEpActive3.wmf",
+          "ExpEpActive4.wmf", "ExpEpActive5.wmf", "ExpEpPassive.wmf", "ExpEpPassive2.wmf", "ExpEpPassive3.wmf",
+          "ExpEpPassive4.wmf", "ExpEpPassive5.wmf"}) {
         SCOPED_TRACE(name);
         const fs::path file = platform::ProgramFolder() / "figures" / name;
         CMetafileFigure figure;

@@ -5,6 +5,9 @@
 
 #include "pier/report/fixtures/report_fixtures.h"
 
+#include "common/graphics/pdf/pdf_surface.h"
+#include "common/graphics/wmf/metafile_figure.h"
+#include "common/report/layout/report_page.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/driver/report_pdf.h"
@@ -63,6 +66,69 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, FootingForcesPdf,
                              return std::string(report_fixtures::FixtureName(info.param.fixture)) +
                                     (info.param.detailed ? "_detail" : "_summary");
                          });
+
+}  // namespace
+}  // namespace footing_forces_pdf_test
+
+namespace footing_forces_pdf_test {
+namespace {
+
+// The ten formula figures of the earth pressure behind the step, each in the box the chapter gives
+// it (100 mm wide, 25, 18 or 12 mm high) with its box outlined: zw_footing_forces/formulas.pdf. A
+// figure fills its box's height and, drawn at its own proportions, exactly its width.
+TEST(FootingForcesFormulas, EveryFormulaFillsItsBox) {
+    test_support::GlobalsScope globals;
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zw_footing_forces";
+    std::filesystem::create_directories(folder);
+    graphics::PdfSurface pdf((folder / "formulas.pdf").string(), {210.0, 297.0, 300, 0.0});
+    ASSERT_TRUE(pdf.IsOpen()) << pdf.Error();
+    report::ReportPage page;
+    page.SetDevicePage(report::DevicePage::ForPaper(210.0, 297.0, 300, 0.0));
+    report::PrintJob job;
+    CPrintFormInfo format;
+    ASSERT_TRUE(page.SetupPrintMetrics(pdf, format, &job));
+    pdf.BeginPage();
+    pdf.SetFont(*page.BodyFont());
+    const struct {
+        const char* file;
+        double height;
+    } figures[] = {{"ExpEpActive.wmf", 25},  {"ExpEpActive2.wmf", 25},  {"ExpEpActive3.wmf", 12},
+                   {"ExpEpActive4.wmf", 12}, {"ExpEpActive5.wmf", 18},  {"ExpEpPassive.wmf", 25},
+                   {"ExpEpPassive2.wmf", 25}, {"ExpEpPassive3.wmf", 12}, {"ExpEpPassive4.wmf", 12},
+                   {"ExpEpPassive5.wmf", 18}};
+    double y = 5.0;
+    for (const auto& figure : figures) {
+        SCOPED_TRACE(figure.file);
+        if (y + figure.height > 240.0) {  // the passive ones on a page of their own
+            pdf.EndPage();
+            pdf.BeginPage();
+            pdf.SetFont(*page.BodyFont());
+            y = 5.0;
+        }
+        page.TextOutAt(&pdf, page.MmToLogical(8.0), page.MmToLogical(y), figure.file);
+        y += 5.0;
+        const graphics::Rect box{page.MmToLogical(8.0), page.MmToLogical(y), page.MmToLogical(108.0),
+                                 page.MmToLogical(y + figure.height)};
+        graphics::Rect outline = box;
+        page.ToPageRect(outline);
+        pdf.SetPen({{0, 160, 255}, 1});
+        pdf.SetBrush({});
+        pdf.DrawRectangle(outline);
+        EXPECT_TRUE(page.DrawFigureFile(&pdf, box, figure.file));
+        graphics::CMetafileFigure file;
+        std::filesystem::path path;
+        ASSERT_TRUE(page.GetFigurePath(figure.file, path));
+        ASSERT_EQ(file.Load(path), 1);
+        const graphics::Rect bounds = file.GetBoundingBox();
+        EXPECT_NEAR((bounds.right - bounds.left) * figure.height / (bounds.bottom - bounds.top), 100.0, 0.5);
+        y += figure.height + 6.0;
+    }
+    pdf.EndPage();
+    EXPECT_TRUE(pdf.Close());
+    EXPECT_TRUE(messages.Shown().empty());
+}
 
 }  // namespace
 }  // namespace footing_forces_pdf_test
