@@ -173,11 +173,9 @@ void ReportPage::PrintMarkupLine(graphics::DrawingSurface* surface, int x, int y
 bool ReportPage::GetFigurePath(std::string_view fileName, std::filesystem::path& path) const {
     const std::filesystem::path folder = platform::ProgramFolder();
     if (folder.empty()) return false;
-    // The build and the installation put the figures into the folder "figures" beside the program.
-    const std::filesystem::path name{std::string(fileName)};
-    std::error_code error;
-    path = folder / "figures" / name;
-    if (!std::filesystem::exists(path, error)) path = folder / name;
+    // The build and the installation put the figure files into the folder "figures" beside the
+    // program, with the tables.
+    path = folder / "figures" / std::filesystem::path(std::string(fileName));
     return true;
 }
 

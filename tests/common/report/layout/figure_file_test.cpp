@@ -33,14 +33,14 @@ class FigureFile : public testing::Test {
 protected:
     void SetUp() override {
         folder = fs::path(testing::TempDir()) / "zw_report_figures";
-        fs::create_directories(folder);
+        fs::create_directories(folder / "figures");
         Write("FigWide.wmf", Figure(600, 300));
         Write("FigFlat.wmf", Figure(600, 0));
         platform::OverrideProgramFolder(folder);
     }
     void TearDown() override { platform::OverrideProgramFolder({}); }
     void Write(const char* name, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream out(folder / name, std::ios::binary);
+        std::ofstream out(folder / "figures" / name, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
@@ -64,32 +64,25 @@ TEST_F(FigureFile, AFigureWithoutHeightDrawsNothingAndCountsAsDrawn) {
     EXPECT_TRUE(surface.CallsOf(Kind::PlayMetafile).empty());
 }
 
+// The program's own figures, where the build copies them beside the program.
+TEST(ProgramFigureFile, TheFiguresBesideTheProgramAreFound) {
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    RecordingSurface surface;
+    report::ReportPage page;
+    std::filesystem::path path;
+    ASSERT_TRUE(page.GetFigurePath("FigVolumeData.wmf", path));
+    EXPECT_EQ(path, platform::ProgramFolder() / "figures" / "FigVolumeData.wmf");
+    EXPECT_TRUE(page.DrawFigureFile(&surface, {0, 0, 600, 350}, "FigVolumeData.wmf"));
+    EXPECT_EQ(surface.CallsOf(Kind::PlayMetafile).size(), 1u);
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
 TEST_F(FigureFile, NoSurfaceNoNameOrNoFileIsFalse) {
     EXPECT_FALSE(page.DrawFigureFile(nullptr, {0, 0, 10, 10}, "FigWide.wmf"));
     EXPECT_FALSE(page.DrawFigureFile(&surface, {0, 0, 10, 10}, ""));
     EXPECT_FALSE(page.DrawFigureFile(&surface, {0, 0, 10, 10}, "FigMissing.wmf"));
     EXPECT_TRUE(surface.Calls().empty());
-}
-
-}  // namespace
-
-namespace {
-
-// The build and the installation copy the figures into the folder "figures" beside the program; a
-// file there is found first.
-TEST_F(FigureFile, FiguresAreReadFromTheFiguresFolderBesideTheProgram) {
-    fs::create_directories(folder / "figures");
-    Write("figures/FigTall.wmf", Figure(100, 200));
-    fs::path path;
-    ASSERT_TRUE(page.GetFigurePath("FigTall.wmf", path));
-    EXPECT_EQ(path, folder / "figures" / "FigTall.wmf");
-    EXPECT_TRUE(page.DrawFigureFile(&surface, {0, 0, 10, 100}, "FigTall.wmf"));
-    const auto played = surface.CallsOf(Kind::PlayMetafile);
-    ASSERT_EQ(played.size(), 1u);
-    EXPECT_EQ(played[0].rect, (graphics::Rect{0, 0, 50, 100}));  // 100 × 200 into a box 100 high
-    // A file only beside the program is still found there.
-    ASSERT_TRUE(page.GetFigurePath("FigWide.wmf", path));
-    EXPECT_EQ(path, folder / "FigWide.wmf");
 }
 
 }  // namespace
