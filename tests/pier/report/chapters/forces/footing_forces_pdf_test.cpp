@@ -1,13 +1,17 @@
 // Chapter 2 "底版中心作用力" as PDF files for the direct SI pier of the newest edition and the
-// gravitational pile pier (entered earth pressures), printed in detail and as a summary:
-// zw_footing_forces/<fixture>_<detail|summary>.pdf under the test folder, to be turned into
-// pictures (pdftoppm -png -r 80) and looked at. The runs must write every page without a message.
+// gravitational pile pier (entered earth pressures), printed in detail and as a summary, and the
+// direct pier with surcharge soil and water in both states: zw_footing_forces/<fixture>_<detail|
+// summary>[_soil].pdf under the test folder, to be turned into pictures (pdftoppm -png -r 80) and
+// looked at. The runs must write every page without a message.
 
 #include "pier/report/fixtures/report_fixtures.h"
 
 #include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/wmf/metafile_figure.h"
 #include "common/report/layout/report_page.h"
+#include "common/model/loads/kh_info.h"
+#include "common/model/soil/surcharge_soil.h"
+#include "common/model/soil/water_level_info.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/driver/report_pdf.h"
@@ -26,6 +30,7 @@ using report_fixtures::Fixture;
 struct PdfCase {
     Fixture fixture;
     bool detailed;
+    bool soil = false;  // with surcharge soil (its inertia limited) and water in both states
 };
 
 class FootingForcesPdf : public testing::TestWithParam<PdfCase> {};
@@ -39,6 +44,26 @@ TEST_P(FootingForcesPdf, TheChapterIsWrittenAsPdf) {
     // On piles the chapter prints after the footing's bending check, which the fixtures do not run;
     // the chapter itself reads the stability forces only.
     document.GetModel().SetCalcDone(0x20, 1);
+    if (GetParam().soil) {
+        pier::CTarvoPCalc& model = document.GetModel();
+        for (int d = 0; d < 2; ++d) {
+            CKhDirectionInfo kh = *model.GetKhInfo().GetDirection(d);
+            kh.m_dSurcharge = 0.2;
+            model.SetKhDirectionInfo(d, kh);
+        }
+        CTarvoSoilData soil = model.GetSoilData();
+        soil.m_nShape = 2;
+        soil.m_dHd = 2.5;
+        soil.m_nSeismicInertia = 2;
+        soil.m_dHdLimit = 1.0;
+        model.SetSoilData(soil);
+        CWaterLevelInfo water;
+        model.GetWaterLevel(water, 0);
+        water.m_dHw = 3.0;
+        water.m_nBuoyancy = 1;
+        model.SetWaterLevel(water, 0);
+        ASSERT_NE(model.CalcStability(), 0);
+    }
     PrintOrder& order = document.GetModel().GetPrintOrder();
     order = PrintOrder();
     order.Select(2);
@@ -49,8 +74,8 @@ TEST_P(FootingForcesPdf, TheChapterIsWrittenAsPdf) {
 
     const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zw_footing_forces";
     std::filesystem::create_directories(folder);
-    const std::string name =
-        std::string(report_fixtures::FixtureName(GetParam().fixture)) + (GetParam().detailed ? "_detail" : "_summary");
+    const std::string name = std::string(report_fixtures::FixtureName(GetParam().fixture)) +
+                             (GetParam().detailed ? "_detail" : "_summary") + (GetParam().soil ? "_soil" : "");
     const pier::ReportPdfResult written =
         pier::WriteReportPdf(document, folder / (name + ".pdf"), {210.0, 297.0, 300, 0.0},
                              {"/home/sekkei/" + name + ".zwd", name + ".zwd", "P1橋脚"});
@@ -61,10 +86,11 @@ TEST_P(FootingForcesPdf, TheChapterIsWrittenAsPdf) {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, FootingForcesPdf,
                          testing::Values(PdfCase{Fixture::DirectSi4, true}, PdfCase{Fixture::DirectSi4, false},
-                                         PdfCase{Fixture::PileGravity4, true}, PdfCase{Fixture::PileGravity4, false}),
+                                         PdfCase{Fixture::PileGravity4, true}, PdfCase{Fixture::PileGravity4, false},
+                                         PdfCase{Fixture::DirectSi4, true, true}),
                          [](const testing::TestParamInfo<PdfCase>& info) {
                              return std::string(report_fixtures::FixtureName(info.param.fixture)) +
-                                    (info.param.detailed ? "_detail" : "_summary");
+                                    (info.param.detailed ? "_detail" : "_summary") + (info.param.soil ? "_soil" : "");
                          });
 
 }  // namespace
