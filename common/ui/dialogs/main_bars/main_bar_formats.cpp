@@ -6,6 +6,7 @@
 #include "common/rc/design/section_arrangement.h"
 #include "common/rc/materials/rc_member.h"
 #include "common/rc/materials/steel_bar_table.h"
+#include "common/rc/section/rc_base.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -67,6 +68,15 @@ bool FindGradeBar(const CRcArrangeDesign& design, const std::string& name, CStee
 const std::string& FaceName(const CRcArrangeDesign& design, int face) {
     static const std::string none;
     return face >= 0 && face < 4 ? design.m_strTexts[static_cast<std::size_t>(face)] : none;
+}
+
+FaceTexts FaceTextsOf(const CRcBase* section, int face, const UnitFormats& formats, bool trimmed) {
+    if (section == nullptr) return {};
+    auto text = [trimmed](const char* format, double value) {
+        return trimmed ? FormatNumberTrimmed(format, value) : FormatNumber(format, value);
+    };
+    return {text(formats.area, section->GetRequiredRebarArea(face)), text(formats.area, section->GetFaceBarArea(face)),
+            text(kRatioFormat, section->GetFaceRebarRatio(face))};
 }
 
 int GoverningRecordIndex(const CRcArrangeDesign& design) {

@@ -48,6 +48,16 @@ bool FindGradeBar(const CRcArrangeDesign& design, const std::string& name, CStee
 // The face's name of the design ("" for a face outside 0..3).
 const std::string& FaceName(const CRcArrangeDesign& design, int face);
 
+// A face's areas and rebar ratio as the decision dialogs show them: the required area Asn and the
+// provided area As in the area format, the ratio p in "%10.3f"; trimmed on the left or as formatted.
+// Empty without a section.
+struct FaceTexts {
+    std::string asn;
+    std::string as;
+    std::string ratio;
+};
+FaceTexts FaceTextsOf(const CRcBase* section, int face, const UnitFormats& formats, bool trimmed);
+
 // The governing section record: Sections[ChosenSection[GoverningDirection]], the first when none
 // is chosen; null when the design holds none (or it has no section).
 int GoverningRecordIndex(const CRcArrangeDesign& design);

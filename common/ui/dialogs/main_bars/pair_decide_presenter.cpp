@@ -234,20 +234,8 @@ bool PairDecidePresenter::Check(CheckResultViewer& viewer) {
     return protocol_.CheckFaces(viewer, {0, 1}, {FaceName(*design, 0) + "側鉄筋", FaceName(*design, 1) + "側鉄筋"});
 }
 
-std::string PairDecidePresenter::AsnText() const {
-    const CRcBase* section = Section();
-    return section != nullptr ? FormatNumber(formats_.area, section->GetRequiredRebarArea(active_)) : std::string();
-}
 
-std::string PairDecidePresenter::AsText() const {
-    const CRcBase* section = Section();
-    return section != nullptr ? FormatNumber(formats_.area, section->GetFaceBarArea(active_)) : std::string();
-}
 
-std::string PairDecidePresenter::RatioText() const {
-    const CRcBase* section = Section();
-    return section != nullptr ? FormatNumber(kRatioFormat, section->GetFaceRebarRatio(active_)) : std::string();
-}
 
 std::string PairDecidePresenter::SectionText() const {
     const CRcBase* section = Section();

@@ -24,6 +24,7 @@
 #include "common/ui/dialogs/main_bars/pair_select_presenter.h"
 #include "common/ui/fields/field_editor.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -66,9 +67,8 @@ public:
     bool Check(CheckResultViewer& viewer);
 
     std::string Heading() const { return protocol_.Heading(); }
-    std::string AsnText() const;    // the active face's, area format (not trimmed)
-    std::string AsText() const;
-    std::string RatioText() const;
+    // The active face's areas and rebar ratio, as formatted.
+    FaceTexts Texts() const { return FaceTextsOf(Section(), std::max(active_, 0), formats_, false); }
     // "部材幅 B =", "部材高 H =", (hollow "中空幅 Bo =", "中空高 Ho ="), "有効高 d =" of the active face,
     // joined by "\r\n".
     std::string SectionText() const;

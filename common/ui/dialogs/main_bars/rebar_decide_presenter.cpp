@@ -239,20 +239,8 @@ bool RebarDecidePresenter::Check(CheckResultViewer& viewer) {
     });
 }
 
-std::string RebarDecidePresenter::AsnText() const {
-    const CRcBase* section = Section();
-    return section != nullptr ? FormatNumberTrimmed(formats_.area, section->GetRequiredRebarArea(kFace)) : std::string();
-}
 
-std::string RebarDecidePresenter::AsText() const {
-    const CRcBase* section = Section();
-    return section != nullptr ? FormatNumberTrimmed(formats_.area, section->GetFaceBarArea(kFace)) : std::string();
-}
 
-std::string RebarDecidePresenter::RatioText() const {
-    const CRcBase* section = Section();
-    return section != nullptr ? FormatNumberTrimmed(kRatioFormat, section->GetFaceRebarRatio(kFace)) : std::string();
-}
 
 std::string RebarDecidePresenter::DimensionText() const {
     const CRcBase* section = Section();

@@ -77,9 +77,8 @@ public:
     bool Check(CheckResultViewer& viewer);
 
     std::string Heading() const { return protocol_.Heading(); }
-    std::string AsnText() const;    // face 0's required area, trimmed
-    std::string AsText() const;     // its provided area, trimmed
-    std::string RatioText() const;  // its rebar ratio p "%10.3f", trimmed
+    // Face 0's areas and rebar ratio, trimmed.
+    FaceTexts Texts() const { return FaceTextsOf(Section(), 0, formats_, true); }
     // The dimension lines, joined by "\r\n": B, H (Bo, Ho), d for the rectangle and trapezoids; R
     // (Ro) and the bar radius Rs = d − R for the circle; nothing for other shapes.
     std::string DimensionText() const;

@@ -228,20 +228,8 @@ bool RingDecidePresenter::Check(CheckResultViewer& viewer) {
     return protocol_.CheckOneFace(viewer, std::max(design->m_nGoverningDirection, 0), false);
 }
 
-std::string RingDecidePresenter::AsnText() const {
-    const CRcBase* section = Section();
-    return section != nullptr ? FormatNumber(formats_.area, section->GetRequiredRebarArea(kRingFace)) : std::string();
-}
 
-std::string RingDecidePresenter::AsText() const {
-    const CRcBase* section = Section();
-    return section != nullptr ? FormatNumber(formats_.area, section->GetFaceBarArea(kRingFace)) : std::string();
-}
 
-std::string RingDecidePresenter::RatioText() const {
-    const CRcBase* section = Section();
-    return section != nullptr ? FormatNumber(kRatioFormat, section->GetFaceRebarRatio(kRingFace)) : std::string();
-}
 
 std::string RingDecidePresenter::DimensionText() const {
     const CRcBase* section = Section();

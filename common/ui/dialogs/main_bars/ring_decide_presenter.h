@@ -59,9 +59,8 @@ public:
     bool Check(CheckResultViewer& viewer);
 
     std::string Heading() const { return protocol_.Heading(); }
-    std::string AsnText() const;    // not trimmed
-    std::string AsText() const;     // not trimmed
-    std::string RatioText() const;  // not trimmed
+    // The layout's areas and rebar ratio, as formatted.
+    FaceTexts Texts() const { return FaceTextsOf(Section(), 0, formats_, false); }
     // "部材幅 B =", "部材高 H =", "半径 R =" (and the hollow's "中空幅 Bo =", "中空高 Ho =",
     // "中空半径 Ro ="), joined by "\r\n"; the oval dialog writes it for ovals only.
     std::string DimensionText() const;

@@ -135,6 +135,27 @@ double DrawTrapezoid(graphics::DrawingSurface& surface, int w, int h, const CRcB
     return p.s;
 }
 
+// A rectangle section (its member width by its height, a hollow part white) with the layers of one
+// face as lines 0.9 of the width long, do from the top (fromTop) or from the bottom.
+double DrawRectangleSection(graphics::DrawingSurface& surface, int w, int h, const CRcBase& section, int face,
+                            bool fromTop, bool layers) {
+    const double width = section.GetMemberWidth();
+    const double height = section.GetHeight();
+    const Place p{w / 2.0, h / 2.0, FigureScale(w, h, width, height)};
+    if (!(p.s > 0.0)) return 0.0;
+    ConcreteStyle(surface);
+    CentredRectangle(surface, p, width, height);
+    if (section.GetHollowWidth() > 0.0 && section.GetHollowHeight() > 0.0) {
+        HollowStyle(surface);
+        CentredRectangle(surface, p, section.GetHollowWidth(), section.GetHollowHeight());
+    }
+    if (!layers) return p.s;
+    BarStyle(surface);
+    for (const double cover : LayerCovers(section, face))
+        HorizontalBar(surface, p, fromTop ? height / 2.0 - cover : cover - height / 2.0, 0.9 * width);
+    return p.s;
+}
+
 }  // namespace
 
 double FigureScale(int frameWidth, int frameHeight, double width, double height) {
@@ -161,21 +182,7 @@ double DrawOneFaceSection(graphics::DrawingSurface& surface, int w, int h, const
             rebardetail::DrawRing(surface, Point{p.X(0.0), p.Y(0.0)}, Units((R - cover) * p.s));
         return p.s;
     }
-    const double width = section.GetMemberWidth();
-    const double height = section.GetHeight();
-    const Place p{w / 2.0, h / 2.0, FigureScale(w, h, width, height)};
-    if (!(p.s > 0.0)) return 0.0;
-    ConcreteStyle(surface);
-    CentredRectangle(surface, p, width, height);
-    if (section.GetHollowWidth() > 0.0 && section.GetHollowHeight() > 0.0) {
-        HollowStyle(surface);
-        CentredRectangle(surface, p, section.GetHollowWidth(), section.GetHollowHeight());
-    }
-    BarStyle(surface);
-    const bool upper = signFilter == 1;
-    for (const double cover : LayerCovers(section, 0))
-        HorizontalBar(surface, p, upper ? height / 2.0 - cover : cover - height / 2.0, 0.9 * width);
-    return p.s;
+    return DrawRectangleSection(surface, w, h, section, 0, signFilter == 1, true);
 }
 
 double DrawRingSection(graphics::DrawingSurface& surface, int w, int h, const CRcBase& section) {
@@ -206,21 +213,7 @@ double DrawTwoFaceSection(graphics::DrawingSurface& surface, int w, int h, const
     DrawFrame(surface, w, h);
     const int face = activeFace == 1 ? 1 : 0;
     if (section.GetShapeKind() == kRcVTrapezoid) return DrawTrapezoid(surface, w, h, section, face, face == 0);
-    const double width = section.GetMemberWidth();
-    const double height = section.GetHeight();
-    const Place p{w / 2.0, h / 2.0, FigureScale(w, h, width, height)};
-    if (!(p.s > 0.0)) return 0.0;
-    ConcreteStyle(surface);
-    CentredRectangle(surface, p, width, height);
-    if (section.GetHollowWidth() > 0.0 && section.GetHollowHeight() > 0.0) {
-        HollowStyle(surface);
-        CentredRectangle(surface, p, section.GetHollowWidth(), section.GetHollowHeight());
-    }
-    if (activeFace < 0) return p.s;
-    BarStyle(surface);
-    for (const double cover : LayerCovers(section, face))
-        HorizontalBar(surface, p, face == 0 ? height / 2.0 - cover : cover - height / 2.0, 0.9 * width);
-    return p.s;
+    return DrawRectangleSection(surface, w, h, section, face, face == 0, activeFace >= 0);
 }
 
 }  // namespace mainbars

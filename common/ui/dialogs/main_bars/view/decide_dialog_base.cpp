@@ -79,11 +79,10 @@ bool CRebarDecideBaseDlg::TransferDataToWindow() {
     return true;
 }
 
-void CRebarDecideBaseDlg::ShowTotals(const std::string& asn, const std::string& as, const std::string& ratio,
-                                     const std::string& text) {
-    shear_view::ShowText(*this, m_ids.asn, asn);
-    shear_view::ShowText(*this, m_ids.as, as);
-    shear_view::ShowText(*this, m_ids.ratio, ratio);
+void CRebarDecideBaseDlg::ShowTotals(const mainbars::FaceTexts& texts, const std::string& text) {
+    shear_view::ShowText(*this, m_ids.asn, texts.asn);
+    shear_view::ShowText(*this, m_ids.as, texts.as);
+    shear_view::ShowText(*this, m_ids.ratio, texts.ratio);
     // The lines are joined by CR LF; the toolkit's multi-line text takes LF.
     std::string lines = text;
     for (std::size_t at = lines.find("\r\n"); at != std::string::npos; at = lines.find("\r\n", at)) lines.erase(at, 1);

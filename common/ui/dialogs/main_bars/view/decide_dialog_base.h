@@ -12,6 +12,7 @@
 
 #include "common/graphics/surface/drawing_surface.h"
 #include "common/ui/dialogs/main_bars/decision_protocol.h"
+#include "common/ui/dialogs/main_bars/main_bar_formats.h"
 #include "common/ui/dialogs/main_bars/view/main_bar_program.h"
 
 #include <string>
@@ -37,7 +38,7 @@ protected:
     // below, the buttons at the foot. `modeButton` (may be null) goes above the text.
     void BuildFrame(wxSizer* grids, wxButton* modeButton, const std::vector<std::string>& notes);
     // Writes the areas, the ratio and the text, and repaints the figure.
-    void ShowTotals(const std::string& asn, const std::string& as, const std::string& ratio, const std::string& text);
+    void ShowTotals(const mainbars::FaceTexts& texts, const std::string& text);
     void UpdateOk();
 
     virtual void ShowValues() = 0;

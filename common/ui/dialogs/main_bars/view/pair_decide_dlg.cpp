@@ -41,7 +41,7 @@ void CRebarDecide721Dlg::ShowValues() {
 }
 
 void CRebarDecide721Dlg::ShowActiveFace() {
-    ShowTotals(m_presenter.AsnText(), m_presenter.AsText(), m_presenter.RatioText(), m_presenter.SectionText());
+    ShowTotals(m_presenter.Texts(), m_presenter.SectionText());
 }
 
 void CRebarDecide721Dlg::OnMode(wxCommandEvent&) {

@@ -29,7 +29,7 @@ void CRebarDecideDlg::ShowValues() {
     m_mode->SetLabel(U(m_presenter.ModeCaption()));
     m_mode->Enable(!m_presenter.NoStandardPitch());
     mainbars_view::ShowLayerGrid(*m_grid, m_presenter.BuildLayout());
-    ShowTotals(m_presenter.AsnText(), m_presenter.AsText(), m_presenter.RatioText(), m_presenter.DimensionText());
+    ShowTotals(m_presenter.Texts(), m_presenter.DimensionText());
 }
 
 void CRebarDecideDlg::OnMode(wxCommandEvent&) {

@@ -23,5 +23,5 @@ CRebarRingDecideDlg::CRebarRingDecideDlg(wxWindow* parent, mainbars::RingDecideP
 
 void CRebarRingDecideDlg::ShowValues() {
     mainbars_view::ShowLayerGrid(*m_grid, m_presenter.BuildLayout());
-    ShowTotals(m_presenter.AsnText(), m_presenter.AsText(), m_presenter.RatioText(), m_presenter.DimensionText());
+    ShowTotals(m_presenter.Texts(), m_presenter.DimensionText());
 }

@@ -54,7 +54,7 @@ TEST_F(PairDecide, SevenBarsInALayerAndAHalfAreFourAndTwo) {
     // Areas rounded to 0.1 mm²: 387.1 × 14/3 = 1806.47 → 1806.5, 387.1 × 7/3 = 903.23 → 903.2.
     EXPECT_DOUBLE_EQ(Layer(0, 0).GetLayerArea(), RoundDesignValue(1806.5, 1));
     EXPECT_DOUBLE_EQ(Layer(0, 1).GetLayerArea(), RoundDesignValue(903.2, 1));
-    EXPECT_EQ(decide.AsText(), "    2709.7");
+    EXPECT_EQ(decide.Texts().as, "    2709.7");
     const editgrid::StyledLayout grid = decide.BuildLayout(0);
     EXPECT_EQ(grid.rows, 4);
     EXPECT_EQ(grid.cols, 8);
@@ -123,11 +123,11 @@ TEST_F(PairDecide, EditsAreCheckedAndARefusalIgnoresTheNextFocusNotice) {
 
 TEST_F(PairDecide, FocusingTheOtherGridShowsItsFace) {
     Open();
-    EXPECT_EQ(decide.AsText(), "    2322.6");
+    EXPECT_EQ(decide.Texts().as, "    2322.6");
     EXPECT_TRUE(decide.OnGridFocus(1));
     EXPECT_EQ(decide.ActiveFace(), 1);
     // 2 × 4 / 2 = 4 bars of D22.
-    EXPECT_EQ(decide.AsText(), "    1548.4");
+    EXPECT_EQ(decide.Texts().as, "    1548.4");
     EXPECT_FALSE(decide.OnGridFocus(1));
     // d of the lower face: 1000 − 100.
     EXPECT_EQ(decide.SectionText(), "部材幅 B =     800.0 mm\r\n部材高 H =    1000.0 mm\r\n有効高 d =     900.0 mm");

@@ -58,8 +58,8 @@ TEST_F(RectDecide, OneAndAHalfLayersOfFifteenBarsAreTenAndFive) {
     // Pitch over the 800 mm width: 80.0 and 160.0; the standard pitch the same.
     EXPECT_NEAR(Layer(0).GetSpacing(), 80.0, 1e-9);
     EXPECT_NEAR(Layer(1).GetStandardSpacing(), 160.0, 1e-9);
-    EXPECT_EQ(decide.AsText(), "7600.5");
-    EXPECT_EQ(decide.AsnText(), "3000.0");
+    EXPECT_EQ(decide.Texts().as, "7600.5");
+    EXPECT_EQ(decide.Texts().asn, "3000.0");
     EXPECT_EQ(decide.Heading(), "A-A断面 下側鉄筋");
     EXPECT_FALSE(decide.Protocol().OkEnabled());
 

@@ -62,7 +62,7 @@ TEST_F(RingDecide, AHorizontalOvalOfOneAndAHalfLayers) {
     // Areas: layer 1 2 × 11a (arcs) + 2 × 11a (straight parts) = 44a, layer 2 2 × 5a + 2 × 6a = 22a.
     EXPECT_NEAR(Ring(0).GetLayerArea(), 44 * kD25Area, 1e-6);
     EXPECT_NEAR(Ring(1).GetLayerArea(), 22 * kD25Area, 1e-6);
-    EXPECT_EQ(decide.AsText(), "   33442.2");
+    EXPECT_EQ(decide.Texts().as, "   33442.2");
 
     const editgrid::StyledLayout grid = decide.BuildLayout();
     EXPECT_EQ(grid.rows, 5);
