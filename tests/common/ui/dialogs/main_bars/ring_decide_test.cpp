@@ -176,4 +176,40 @@ TEST_F(RingDecide, TheFigureDrawsEachRingTakenInByItsCover) {
     EXPECT_EQ(top, 1000 + 432);
 }
 
+TEST_F(RingDecide, TheTextAndFigureTakeTheGoverningRecordsSection) {
+    RingDecidePresenter decide(RingDecidePresenter::Kind::Oval);
+    UseSection(std::make_unique<CRcHKoban>(1000.0, 2500.0, 0.0, 0.0));
+    // The second record, an oval of 3000 × 1200, governs.
+    UseSection(std::make_unique<CRcHKoban>(1200.0, 3000.0, 0.0, 0.0), true);
+    design.m_nChosenSection = {1, 1};
+    FillTable(0, 2, 1, kD25, [](int, int) { return RingCandidate(24, 10, 0); });
+    decide.Open(&design, 0, 1, 1);
+    EXPECT_EQ(Section(1).GetLayerCount(0), 2);
+    EXPECT_EQ(Section(0).GetLayerCount(0), 0) << "the first record is left alone";
+    EXPECT_EQ(decide.Heading(), "B-B断面 下側鉄筋");
+    EXPECT_EQ(decide.DimensionText(), "部材幅 B =    3000.0 mm\r\n部材高 H =    1200.0 mm\r\n半径 R =     600.0 mm");
+    RecordingSurface surface(graphics::MapMode::LoMetric);
+    // 3000 × 1200 in 3000 × 2000: min(0.9·2000/1200, 0.9·3000/3000) = 0.9 (the first record's 2500 × 1000
+    // would give 1.08).
+    EXPECT_DOUBLE_EQ(decide.DrawFigure(surface, 3000, 2000), 0.9);
+    std::vector<graphics::Point> ring;
+    for (const auto& call : surface.Calls())
+        if (call.kind == RecordingSurface::CallKind::DrawPolygon && call.pen.colour == mainbars::kBarRed && ring.empty())
+            ring = call.points;
+    ASSERT_FALSE(ring.empty());
+    // The outer ring spans (3000 − 200) × 0.9 = 2520 about x 1500 and (1200 − 200) × 0.9 = 900 about y 1000
+    // (coordinates truncated).
+    int left = 1 << 20, right = -left, bottom = 1 << 20, top = -bottom;
+    for (const auto& p : ring) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        bottom = std::min(bottom, p.y);
+        top = std::max(top, p.y);
+    }
+    EXPECT_NEAR(left, 1500 - 1260, 1);
+    EXPECT_NEAR(right, 1500 + 1260, 1);
+    EXPECT_NEAR(bottom, 1000 - 450, 1);
+    EXPECT_NEAR(top, 1000 + 450, 1);
+}
+
 }  // namespace
