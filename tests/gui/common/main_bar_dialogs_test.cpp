@@ -365,4 +365,27 @@ TEST_F(DecisionOnScreen, TheTwoFaceDecisionShowsBothFaces) {
     EXPECT_EQ(lowerPlace, "下");
 }
 
+TEST_F(DecisionOnScreen, TheRectangleSwitchesBetweenPitchAndCountInput) {
+    Sections<CRcRectangleSingle>(1000.0, 1000.0, 0.0, 0.0);
+    rc_test::AddCases(cases[0][0], {300.0});
+    design.m_nPitchPriority = 1;
+    std::string atOpen, afterClick, text;
+    direct.open = [&](CRcArrangeDesign& d) {
+        CRebarDecideDlg decide(nullptr);
+        decide.Presenter().Open(&d, 6, 1, 1);  // D25, 1.5段
+        return run.Run(decide, [&] {
+            atOpen = TextOf(decide, 1998);
+            text = TextOf(decide, 1012);
+            guitest::SaveShot(decide, "main_bar_decide_416_rect");
+            guitest::Click(*decide.FindWindow(1998));
+            afterClick = TextOf(decide, 1998);
+            decide.EndModal(wxID_CANCEL);
+        }) == wxID_OK ? 1 : 0;
+    };
+    EXPECT_EQ(design.SelectArrangement(&cancelled), 0);
+    EXPECT_EQ(atOpen, "本数入力に変更") << "pitch priority opens on pitch input";
+    EXPECT_EQ(afterClick, "ﾋﾟｯﾁ入力に変更");
+    EXPECT_EQ(text.rfind("部材幅 B =    1000.0 mm\n部材高 H =    1000.0 mm\n有効高 d =", 0), 0u) << text;
+}
+
 }  // namespace
