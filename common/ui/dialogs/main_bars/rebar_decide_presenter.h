@@ -21,7 +21,7 @@
 //   truncated to whole counts.
 // - Totals after every change: each layer's As = bar area × count used, the face's As their sum,
 //   the bar centroid the section's own offset plus the As-weighted mean do, the rebar ratio p.
-// - Check: Part of DecisionProtocol::CheckOneFace, the layers first normalised for the input mode
+// - Check: DecisionProtocol::CheckOneFace, the layers first normalised for the input mode
 //   when the design has an effective-width rule; the stresses in the governing direction for a
 //   circle, else direction 0 (or the yield moment when the design asks for it).
 //
