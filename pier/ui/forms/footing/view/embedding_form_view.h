@@ -1,0 +1,38 @@
+#pragma once
+// The view of a form that shows a sheet of another part of the program embedded over a placeholder
+// of its template (../../view/embedded_sheets.h), with its settings button: the sheet is embedded at
+// the first display on the form's block and shows the block again after every display.
+
+#include "pier/ui/forms/form_opener.h"
+#include "pier/ui/forms/view/form_view.h"
+
+class wxSizer;
+
+namespace pier::ui {
+
+class EmbeddedSheetView;
+
+class EmbeddingFormView : public FormView {
+public:
+    // The embedded sheet; null while none has registered under the sheet's class name.
+    EmbeddedSheetView* Sheet() const { return m_sheet; }
+
+protected:
+    // `form` is a member of the derived view (only stored).
+    EmbeddingFormView(wxWindow* parent, CFormBase& form, int placeholderId);
+    // The button at the top left, the rows `between` (if any) beside it, and below the placeholder
+    // of width × height dialog units: hidden, or a visible frame.
+    void LayOut(int buttonId, wxSizer* between, int width, int height, bool frame);
+    // The form's sheet and the block that it shows.
+    virtual const DialogKey& SheetKey() = 0;
+    virtual DialogBlock SheetBlock() = 0;
+
+private:
+    void OnFirstDisplay() override;
+    void OnDisplayApplied() override;
+
+    int m_placeholderId;
+    EmbeddedSheetView* m_sheet = nullptr;
+};
+
+}  // namespace pier::ui

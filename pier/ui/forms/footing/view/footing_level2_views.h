@@ -1,0 +1,42 @@
+#pragma once
+// The views of the footing's level-2 data forms: the superstructure inertia data (456) and the
+// level-2 foundation reactions (682, 793), each "設定(&S)" over its embedded sheet.
+
+#include "pier/ui/forms/footing/footing_level2_forms.h"
+#include "pier/ui/forms/footing/view/embedding_form_view.h"
+
+namespace pier::ui {
+
+class CFDataFootingEqInfoView : public EmbeddingFormView {
+public:
+    CFDataFootingEqInfoView(wxWindow* parent, FormContext& context);
+    CFDataFootingEqInfo& Logic() { return m_form; }
+
+private:
+    const DialogKey& SheetKey() override { return kFootingEqInfoDisplay; }
+    DialogBlock SheetBlock() override { return DialogBlock(m_form.Sheet()); }
+
+    CFDataFootingEqInfo m_form;
+};
+
+template <class TForm>
+class CFootingFoundReactView : public EmbeddingFormView {
+public:
+    CFootingFoundReactView(wxWindow* parent, FormContext& context)
+        : EmbeddingFormView(parent, m_form, TForm::kSheetPlaceholder), m_form(context) {
+        LayOut(TForm::kSettingsButton, nullptr, 300, 160, false);
+        BindButton(TForm::kSettingsButton, [this] { m_form.OnSettings(); });
+    }
+    TForm& Logic() { return m_form; }
+
+private:
+    const DialogKey& SheetKey() override { return m_form.DisplaySheet(); }
+    DialogBlock SheetBlock() override { return DialogBlock(m_form.Sheet()); }
+
+    TForm m_form;
+};
+
+using CFDataFootingLV2FoundReactView = CFootingFoundReactView<CFDataFootingLV2FoundReact>;
+using CFDataFootingLV2FoundReactH14View = CFootingFoundReactView<CFDataFootingLV2FoundReactH14>;
+
+}  // namespace pier::ui
