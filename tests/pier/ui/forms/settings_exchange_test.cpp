@@ -110,7 +110,7 @@ std::function<void(FakeFormContext&)> Mode(int member, int level) {
 const auto kNoPreparation = [](FakeFormContext&) {};
 
 // A footing 8 m by 6 m: the pile rows have their spans.
-void PlanFooting(FakeFormContext& context) {
+void PlanPileFooting(FakeFormContext& context) {
     CTarvoFootingShape shape;
     shape.m_dWidth = 6.0;
     shape.m_dTop[StepProfile::H1] = 1.5;
@@ -219,7 +219,7 @@ std::vector<Row> Rows() {
          Answers<SafeOptionSheetBlock>("CPSheetSafeOption",
                                        [](SafeOptionSheetBlock& b) { b.options.m_nSlidingBaseWidth = 0; }),
          Press<CFDataSafeOption>([](CFDataSafeOption& f) { f.OnSettings(); })},
-        {"pile arrangement", 0x3E0, PlanFooting,
+        {"pile arrangement", 0x3E0, PlanPileFooting,
          Answers<CTarvoPileArrangement>("CPileArrangementDlg", [](CTarvoPileArrangement& p) { p.m_dDiameter = 1.2; }),
          Press<CFDataSafetyPileArrangement>([](CFDataSafetyPileArrangement& f) { f.OnSettings(); })},
         {"quantity data", 0x6000, kNoPreparation,
