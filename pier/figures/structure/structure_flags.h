@@ -5,7 +5,9 @@
 namespace pier::figures {
 
 // One view only: the footing (and, with kStructurePiles, the piles) of the view along the step,
-// laid out and placed at the view-1 anchors; the load figures draw beside it.
+// laid out and placed at the view-1 anchors; the load figures draw beside it. Its profile always
+// runs to the right from the thin end, whichever side that lies on, so that the soil behind the
+// step stands on its right, where the earth-pressure figure draws it.
 inline constexpr int kStructureSingleView = 0x001;
 // With the single view or the column figure: 1.5 line heights more room on the right.
 inline constexpr int kStructureWideMargin = 0x002;

@@ -3,6 +3,7 @@
 #include "common/graphics/figure/figure_context.h"
 #include "common/graphics/surface/coordinates.h"
 #include "common/model/geometry/angles.h"
+#include "pier/calc/earth/step_earth_cases.h"
 #include "pier/calc/earth/step_earth_pressure.h"
 #include "pier/figures/figure_model.h"
 #include "pier/figures/structure/pile_drawing.h"
@@ -62,7 +63,7 @@ int LayoutColumnFigure(CTarvoPCalc& model, const StructureDims& d, int W, int Hg
     double Hn = d.Hb - d.columnBase;
     double X = w;
     int mx = 0;
-    if (ep.inputKind == 0) {
+    if (!ep.pressuresEntered) {
         const double soil = ep.earthHeight - d.columnBase;
         Hn = std::max(Hn, soil);
         X = 0.3 * soil + w;
@@ -70,7 +71,7 @@ int LayoutColumnFigure(CTarvoPCalc& model, const StructureDims& d, int W, int Hg
         mx = ToCoordinate(2.5 * lh) + ((flags & kStructureWideMargin) ? ToCoordinate(1.5 * lh) : 0);
     } else {
         mx = ToCoordinate(6.0 * lh + 0.5);
-        Hn = std::max(Hn, GetStepEarthPressMaxHeight(model, member, EarthLevel(flags)));
+        Hn = std::max(Hn, calc::GetStepEarthPressMaxHeight(model, member, EarthLevel(flags)));
     }
     const int my = ToCoordinate(3.0 * lh);
     const double sx = X > 0.0 ? std::min((W - mx) / X, kLargestColumnScale) : -1.0;
@@ -93,7 +94,7 @@ int LayoutSingleView(CTarvoPCalc& model, const StructureDims& d, const ViewExten
     double Wv = d.stepAcross ? e.ymax - e.ymin : e.xmax - e.xmin;
     double Hn = 0.0;
     int mx = 0, leftMargin = 0;
-    if (ep.inputKind == 0) {
+    if (!ep.pressuresEntered) {
         Hn = std::max(d.T, ep.earthHeight + ep.additionalHeight);
         if (ep.slopeAngle > 0.0) Hn += std::tan(ep.slopeAngle * kRadiansPerDegree) * Wv / 3.0;
         Wv += 0.3 * ep.earthHeight;
@@ -101,7 +102,7 @@ int LayoutSingleView(CTarvoPCalc& model, const StructureDims& d, const ViewExten
         leftMargin = ToCoordinate(0.5 * lh);
     } else {
         mx = ToCoordinate(6.0 * lh);
-        Hn = std::max(d.T, GetStepEarthPressMaxHeight(model, member, EarthLevel(flags)));
+        Hn = std::max(d.T, calc::GetStepEarthPressMaxHeight(model, member, EarthLevel(flags)));
     }
     const int my = ToCoordinate(2.0 * lh);
     const double sx = Wv > 0.0 ? (W - mx) / Wv : -1.0;

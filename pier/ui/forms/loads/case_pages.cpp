@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/ui/dialogs/loads/calc_case_page.h"
 #include "pier/model/tarvo_pcalc.h"
 
 namespace pier::ui {
@@ -34,6 +35,23 @@ void FillCaseRows(const CTarvoPCalc& model, int direction, FormDisplay& page, in
         grid.SetGridCell(r + 1, 2, std::to_string(c->GetAssignCount()), kAlignCentre);
     }
     if (count > 0) grid.SetRow(first + 1);
+}
+
+void ShowCalcCasePage(const CTarvoPCalc& model, int direction, FormDisplay& page) {
+    const int count = static_cast<int>(model.GetCalcCaseCount(direction));
+    const editgrid::Layout layout = load_dialogs::CalcCaseLayout(
+        count, [&model, direction](int i) { return model.GetCalcCase(direction, i); }, false);
+    page.SetText(kCaseCountControl, std::to_string(count));
+    GridCells& grid = page.Grid();
+    grid = GridCells();
+    grid.SetCols(layout.cols);
+    grid.SetRows(layout.rows);
+    grid.SetFixedRows(layout.fixedRows);
+    grid.SetFixedCols(layout.fixedCols);
+    for (int col = 0; col < layout.cols; ++col) grid.SetColWidth(col, layout.colWidths[static_cast<std::size_t>(col)]);
+    for (const int row : layout.mergeRows) grid.SetMergeRow(row, true);
+    for (const int col : layout.mergeCols) grid.SetMergeCol(col, true);
+    for (const editgrid::Cell& cell : layout.cells) grid.SetGridCell(cell.row, cell.col, cell.text, cell.align);
 }
 
 }  // namespace pier::ui

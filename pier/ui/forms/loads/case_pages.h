@@ -21,6 +21,10 @@ void SetupCaseGrid(GridCells& grid);
 // direction has cases.
 void FillCaseRows(const CTarvoPCalc& model, int direction, FormDisplay& page, int first = -1, int last = -1);
 
+// The load-case form's page of a direction: the cases of the model in the grid of the load-case
+// dialog's page ("荷重ケース数", then 11 columns under two heading rows), read-only.
+void ShowCalcCasePage(const CTarvoPCalc& model, int direction, FormDisplay& page);
+
 // What both forms show: the two pages.
 using CasePages = std::array<FormDisplay, 2>;
 

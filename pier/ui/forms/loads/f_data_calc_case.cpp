@@ -11,8 +11,7 @@ void CFDataCalcCase::Display() {
     for (int direction = 0; direction < 2; ++direction) {
         FormDisplay& page = m_pages[static_cast<std::size_t>(direction)];
         page = FormDisplay();
-        SetupCaseGrid(page.Grid());
-        FillCaseRows(Model(), direction, page);
+        ShowCalcCasePage(Model(), direction, page);
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "common/model/globals.h"
 #include "common/model/loads/load_names.h"
+#include "common/ui/dialogs/loads/anyload_words.h"
 #include "common/model/text/name_tables.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/ui/forms/loads/load_blocks.h"
@@ -12,28 +14,15 @@
 
 namespace pier::ui {
 
-const char* CFDataSetAnyload::LoadFormWord(int form) {
-    static constexpr std::array<const char*, 6> kWords{"鉛直集中", "水平集中", "ﾓｰﾒﾝﾄ集中",
-                                                       "水平分布", "鉛直分布-1", "鉛直分布-2"};
-    return NameAt(kWords, form);
-}
+const char* CFDataSetAnyload::LoadFormWord(int form) { return load_dialogs::AnyloadFormWord(form); }
 
-const char* CFDataSetAnyload::InertiaWord(int rule) {
-    static constexpr std::array<const char*, 2> kWords{"非連動", "連動"};
-    return NameAt(kWords, rule);
-}
+const char* CFDataSetAnyload::InertiaWord(int rule) { return load_dialogs::DirectionRuleWord(rule); }
 
-const char* CFDataSetAnyload::WaterWord(int rule) {
-    static constexpr std::array<const char*, 3> kWords{"載荷", "考慮時", "無視時"};
-    return NameAt(kWords, rule);
-}
+const char* CFDataSetAnyload::WaterWord(int rule) { return load_dialogs::WaterRuleWord(rule); }
 
-const char* CFDataSetAnyload::LoadingWord(int condition) {
-    static constexpr std::array<const char*, 4> kWords{"任意に載荷", "橋軸死荷重", "直角死荷重", "死荷重"};
-    return NameAt(kWords, condition);
-}
+const char* CFDataSetAnyload::LoadingWord(int condition) { return load_dialogs::LoadingStateWord(condition); }
 
-const char* CFDataSetAnyload::ColumnPartWord(int flag) { return flag != 0 ? "載荷する" : "控除する"; }
+const char* CFDataSetAnyload::ColumnPartWord(int flag) { return load_dialogs::ColumnLoadingWord(flag); }
 
 void CFDataSetAnyload::Display() {
     GridCells& grid = Out().Grid();
@@ -55,15 +44,13 @@ void CFDataSetAnyload::Display() {
     for (int i = 1; i <= count; ++i) {
         CAnyloadInfo load;
         if (!Model().GetAnyload(load, i - 1)) break;
-        const bool dead = load.m_nLoadingState == 3;
+        // The words of the list dialog's rows.
+        const load_dialogs::AnyloadRowWords words = load_dialogs::RowWordsOf(load, 0);
         grid.SetGridCell(i, 0, std::to_string(i), kAlignCentre);
         grid.SetGridCell(i, 1, load.m_strName, kAlignLeft);
-        grid.SetGridCell(i, 2, LoadFormWord(load.m_nLoadForm), kAlignCentre);
-        grid.SetGridCell(i, 3, dead ? "-" : InertiaWord(load.m_nDirectionRule), kAlignCentre);
-        grid.SetGridCell(i, 4, dead ? "-" : WaterWord(load.m_nWaterCondition), kAlignCentre);
-        grid.SetGridCell(i, 5, LoadingWord(load.m_nLoadingState), kAlignCentre);
-        grid.SetGridCell(i, 6, load.m_nLoadForm == 5 ? ColumnPartWord(load.m_nOnColumnPart) : "-", kAlignCentre);
-        grid.SetGridCell(i, 7, GetAnyloadTargetName(load.m_nTarget, 0), kAlignCentre);
+        for (const auto& [col, word] : {std::pair{2, words.form}, {3, words.direction}, {4, words.water},
+                                        {5, words.state}, {6, words.columnPart}, {7, words.target}})
+            grid.SetGridCell(i, col, word, kAlignCentre);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "common/model/text/name_tables.h"
 #include "common/model/text/text_format.h"
 #include "common/model/text/unit_label.h"
+#include "common/ui/dialogs/loads/superload_sheet_presenter.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/loads/calc_case_info.h"
 #include "pier/ui/forms/loads/case_copies.h"
@@ -18,27 +19,9 @@ namespace pier::ui {
 namespace {
 constexpr int kForceKind = 17, kMomentKind = 37;
 
-// The reactions of one bearing in the order of the grid's columns.
-struct ValueColumn {
-    const char* group;
-    const char* symbol;
-    bool moment;
-    int quantity;
-};
-constexpr std::array<ValueColumn, 3> kByBearing{{{"死荷重", "ＶD", false, SuperloadQuantity::DeadLoadV},
-                                                 {"活荷重", "ＶL", false, SuperloadQuantity::LiveLoadV},
-                                                 {"水平反力", "Ｈ", false, SuperloadQuantity::Horizontal}}};
-constexpr std::array<ValueColumn, 6> kVhm{{{"死荷重", "ＶD", false, SuperloadQuantity::DeadLoadV},
-                                           {"死荷重", "Ｍ", true, SuperloadQuantity::DeadLoadMoment},
-                                           {"活荷重", "ＶL", false, SuperloadQuantity::LiveLoadV},
-                                           {"活荷重", "Ｍ", true, SuperloadQuantity::LiveLoadMoment},
-                                           {"水平反力", "Ｈ", false, SuperloadQuantity::Horizontal},
-                                           {"水平反力", "Ｍ", true, SuperloadQuantity::HorizontalMoment}}};
+using ValueColumn = load_dialogs::SuperloadColumn;
 
-std::span<const ValueColumn> ColumnsOf(int method) {
-    if (method != 0) return kByBearing;
-    return kVhm;
-}
+std::span<const ValueColumn> ColumnsOf(int method) { return load_dialogs::SuperloadColumnsOf(method); }
 
 void TakeMethod(CFDataSuperload::PageState& state, int method, double x1, double y1, double x2, double y2) {
     state.method = method;

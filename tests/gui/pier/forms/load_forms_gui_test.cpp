@@ -50,15 +50,15 @@ TEST_F(LoadForms, TheCaseFormListsTheCasesOfBothDirections) {
     auto& view = ShowAs<CFDataCalcCaseView>(CFDataCalcCase::kFormId);
     ASSERT_NE(view.Pages().sheet, nullptr);
     EXPECT_EQ(view.Pages().Book()->GetPageText(0), U("橋軸方向"));
-    EXPECT_EQ(view.Pages().grids[0]->Rows(), 3);
-    EXPECT_EQ(view.Pages().grids[0]->TextMatrix(2, 1), "地震時");
-    EXPECT_EQ(view.Pages().grids[1]->TextMatrix(1, 2), "1");
+    EXPECT_EQ(view.Pages().grids[0]->Rows(), 4);
+    EXPECT_EQ(view.Pages().grids[0]->TextMatrix(3, 1), "地震時");
+    EXPECT_EQ(view.Pages().grids[1]->TextMatrix(2, 2), "1") << "the perpendicular dead-load case, from 1";
     opener_.Answer<CalcCaseListBlock>("CCalcCaseListDlg", [](CalcCaseListBlock& b) {
         b.cases[1].RemoveAllCases();
         return kIdOk;
     });
     Click(CFDataCalcCase::kSettingsButton);
-    EXPECT_EQ(view.Pages().grids[1]->Rows(), 1);
+    EXPECT_EQ(view.Pages().grids[1]->Rows(), 2);
     wxWindow* count = view.Pages().pages[1]->FindWindow(kCaseCountControl);
     EXPECT_EQ(static_cast<wxTextCtrl*>(count)->GetValue(), "0");
     Picture("260_load_cases");

@@ -1,6 +1,7 @@
 #include "common/ui/dialogs/quantities/view/cost_calc_dlg.h"
 
 #include "common/ui/dialogs/grid/view/styled_grid.h"
+#include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
 
 CCostCalcDlg::CCostCalcDlg(wxWindow* parent, CostCalcPresenter& presenter)

@@ -1,6 +1,7 @@
 #include "pier/ui/dialogs/footing/view/slab_stirrup_dlg.h"
 
 #include "common/ui/dialogs/shear/view/shear_controls.h"
+#include "common/ui/markup_static.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"

@@ -19,6 +19,14 @@ wxNotebook* DirectionPages::Book() const { return sheet != nullptr ? sheet->GetB
 
 namespace {
 
+// A grid of the load forms: equal headings join; equal cells of the cases (two cases of one name)
+// stay apart.
+platform::FlexGrid* MakeLoadGrid(wxWindow* parent, int id, int width, int height) {
+    platform::FlexGrid* grid = MakeSummaryGrid(parent, id, width, height);
+    grid->SetMergeFixedOnly(true);
+    return grid;
+}
+
 // The two direction pages of a case sheet: "荷重ケース数" with its count over the case grid.
 void MakeCasePages(wxWindow& form, DirectionPages& pages, int gridId, int placeholder) {
     pages.sheet = new DisplaySheet(&form);
@@ -29,7 +37,7 @@ void MakeCasePages(wxWindow& form, DirectionPages& pages, int gridId, int placeh
         count->Add(MakeLabel(page, "荷重ケース数"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
         count->Add(MakeField(page, kCaseCountControl, 30));
         sizer->Add(count, 0, wxALL, 4);
-        pages.grids[direction] = MakeSummaryGrid(page, gridId, 170, 80);
+        pages.grids[direction] = MakeLoadGrid(page, gridId, 170, 80);
         sizer->Add(pages.grids[direction], 1, wxALL | wxEXPAND, 4);
         page->SetSizer(sizer);
         pages.pages[direction] = page;
@@ -77,7 +85,7 @@ CFDataAssignAnyloadView::CFDataAssignAnyloadView(wxWindow* parent, FormContext& 
     : FormView(parent, m_form), m_form(context) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(MakePlaceholder(this, CFDataAssignAnyload::kSheetPlaceholder, 150, 130), 1, wxEXPAND | wxRIGHT, 8);
-    m_assigned = MakeSummaryGrid(this, CFDataAssignAnyload::kAssignedGrid, 170, 130);
+    m_assigned = MakeLoadGrid(this, CFDataAssignAnyload::kAssignedGrid, 170, 130);
     row->Add(m_assigned, 1, wxEXPAND);
     SetSummaryGrid(m_assigned);
     LayOutOverButton(*this, row, CFDataAssignAnyload::kSettingsButton, DialogUnitsX(7), true);
@@ -141,7 +149,7 @@ void CFDataSuperloadView::OnFirstDisplay() {
             bearings->Add(MakeLabel(page, "m", f.unit), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
         }
         sizer->Add(bearings, 0, wxALL, 4);
-        m_pages.grids[direction] = MakeSummaryGrid(page, CFDataSuperload::kGrid, 290, 90);
+        m_pages.grids[direction] = MakeLoadGrid(page, CFDataSuperload::kGrid, 290, 90);
         sizer->Add(m_pages.grids[direction], 1, wxALL | wxEXPAND, 4);
         page->SetSizer(sizer);
         m_pages.pages[direction] = page;
@@ -162,7 +170,7 @@ CFDataSetAnyloadView::CFDataSetAnyloadView(wxWindow* parent, FormContext& contex
     count->Add(MakeLabel(this, "任意荷重数"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
     count->Add(MakeField(this, CFDataSetAnyload::kCount, 30));
     sizer->Add(count, 0, wxBOTTOM, 4);
-    m_grid = MakeSummaryGrid(this, CFDataSetAnyload::kGrid, 300, 110);
+    m_grid = MakeLoadGrid(this, CFDataSetAnyload::kGrid, 300, 110);
     sizer->Add(m_grid, 1, wxEXPAND);
     SetSummaryGrid(m_grid);
     LayOutOverButton(*this, sizer, CFDataSetAnyload::kSettingsButton, DialogUnitsX(7), true);

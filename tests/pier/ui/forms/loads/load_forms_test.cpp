@@ -54,17 +54,22 @@ TEST(CalcCaseForm, ADirectionWithoutCasesShowsItsHeaderAndZero) {
     context.Model().AddCalcCase(0, Case("常時"));
     context.Model().AddCalcCase(0, Case("地震時"));
     Assign(*context.Model().GetCalcCase(0, 1), -1);
+    context.Model().GetCalcCase(0, 1)->m_nStabilitySituation = 1;
     CFDataCalcCase form(context);
     form.OnInitialUpdate();
+    // The load-case page's grid, read-only: two heading rows and a row per case, no empty row.
     const GridCells& axis = form.Page(0).Grid();
-    EXPECT_EQ(axis.Rows(), 3);
+    EXPECT_EQ(axis.Rows(), 4);
+    EXPECT_EQ(axis.Cols(), 11);
     EXPECT_EQ(axis.Text(0, 1), "荷重ケース名");
-    EXPECT_EQ(axis.Text(0, 2), "割当数");
-    EXPECT_EQ(axis.Text(2, 0), "2");
-    EXPECT_EQ(axis.Text(2, 1), "地震時");
-    EXPECT_EQ(axis.Text(2, 2), "1");
+    EXPECT_EQ(axis.Text(0, 3), "計算対象");
+    EXPECT_EQ(axis.Text(1, 3), "柱");
+    EXPECT_EQ(axis.Text(3, 0), "2");
+    EXPECT_EQ(axis.Text(3, 1), "地震時");
+    EXPECT_EQ(axis.Text(3, 9), "地震");
+    EXPECT_EQ(axis.Text(3, 10), "1.00");
     EXPECT_EQ(form.Page(0).Text(kCaseCountControl), "2");
-    EXPECT_EQ(form.Page(1).Grid().Rows(), 1);
+    EXPECT_EQ(form.Page(1).Grid().Rows(), 2);
     EXPECT_EQ(form.Page(1).Grid().Text(0, 0), "No.");
     EXPECT_EQ(form.Page(1).Text(kCaseCountControl), "0");
 }
@@ -88,7 +93,7 @@ TEST(CalcCaseForm, OkTakesTheDialogsCasesAndRecordsTheWindOfTheirTargets) {
     EXPECT_EQ(context.Model().GetCalcCase(1, 0)->m_strName, "風荷重時");
     EXPECT_EQ(context.Model().GetWindForceInfo().m_nOption1, 0) << "no case with wind designs the column";
     EXPECT_EQ(context.Model().GetWindForceInfo().m_nOption2, 1);
-    EXPECT_EQ(form.Page(1).Grid().Text(1, 1), "風荷重時");
+    EXPECT_EQ(form.Page(1).Grid().Text(2, 1), "風荷重時");
     EXPECT_EQ(context.opener.AskedFor()[0].id, 266);
 }
 

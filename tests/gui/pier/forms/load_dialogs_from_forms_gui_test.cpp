@@ -1,0 +1,148 @@
+// The load forms open the program's own dialogs on their blocks, and what the user does there reaches
+// the model after OK: a case deleted in "荷重ケースの設定", a load deleted in "任意荷重の作成" (its
+// assignment going with it), an assignment deleted in "任意荷重の割当", a reaction typed and the
+// method switched in "上部工反力の設定". Without arbitrary loads the assignment form refuses.
+
+#include <memory>
+
+#include <wx/dialog.h>
+#include <wx/notebook.h>
+#include <wx/radiobut.h>
+
+#include "common/model/loads/superload_quantity.h"
+#include "common/ui/dialogs/loads/view/assign_anyload_dlgs.h"
+#include "common/ui/dialogs/loads/view/case_list_dlg.h"
+#include "common/ui/dialogs/loads/view/superload_sheet.h"
+#include "form_window.h"
+#include "gui/common/grid_actions.h"
+#include "gui/common/opener_run.h"
+#include "gui/common/user_actions.h"
+#include "pier/model/loads/calc_case_info.h"
+#include "pier/ui/forms/loads/f_data_assign_anyload.h"
+#include "pier/ui/forms/loads/f_data_calc_case.h"
+#include "pier/ui/forms/loads/f_data_set_anyload.h"
+#include "pier/ui/forms/loads/f_data_superload.h"
+#include "platform/ui/flex_grid.h"
+
+namespace formtest {
+namespace {
+
+using namespace pier::ui;
+
+std::unique_ptr<pier::CTarvoCalcCaseInfo> NamedPierCase(const char* name, int load = -1) {
+    auto c = std::make_unique<pier::CTarvoCalcCaseInfo>();
+    c->m_strName = name;
+    if (load >= 0) {
+        CAssignAnyloadInfo a;
+        a.m_nLoadNumber = load;
+        c->InsertAssignedAnyload(0, a);
+    }
+    return c;
+}
+
+class LoadDialogsFromForms : public FormWindow {
+protected:
+    void SetUp() override {
+        FormWindow::SetUp();
+        frame_->SetFormOpener(nullptr);  // the program's dialogs
+    }
+    void AddLoads() {
+        CAnyloadInfo a, b;
+        a.m_strName = "添架物";
+        b.m_strName = "雪荷重";
+        Model().AddAnyload(a);
+        Model().AddAnyload(b);
+    }
+    guitest::OpenerRun run;
+};
+
+TEST_F(LoadDialogsFromForms, ACaseDeletedInTheListIsGoneAfterOk) {
+    Model().AddCalcCase(0, NamedPierCase("常時"));
+    Model().AddCalcCase(0, NamedPierCase("地震時"));
+    Show(CFDataCalcCase::kFormId);
+    Doc().SetModifiedFlag(false);
+    run.AnswerBoxes({wxID_YES});
+    std::string caption;
+    ASSERT_TRUE(run.Run([&] { Click(CFDataCalcCase::kSettingsButton); }, [&](wxDialog& dialog) {
+        caption = dialog.GetTitle().utf8_string();
+        auto& list = dynamic_cast<load_dialogs::CCalcCaseListDlg&>(dialog);
+        guitest::ClickCell(list.Sheet().CasePage(0).Grid(), 2, 1);
+        guitest::Click(*dialog.FindWindow(load_dialogs::CaseListLogic::kIdDelete));
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    }));
+    EXPECT_EQ(caption, "荷重ケースの設定");
+    ASSERT_EQ(run.Messages().size(), 1u);
+    EXPECT_EQ(run.Messages()[0], "削除してもよろしいですか");
+    ASSERT_EQ(Model().GetCalcCaseCount(0), 1u);
+    EXPECT_EQ(Model().GetCalcCase(0, 0)->m_strName, "地震時");
+    EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(LoadDialogsFromForms, ALoadDeletedInTheListTakesItsAssignmentWithIt) {
+    AddLoads();
+    Model().AddCalcCase(0, NamedPierCase("常時", 0));
+    Model().AddCalcCase(1, NamedPierCase("直角常時", 1));
+    Show(CFDataSetAnyload::kFormId);
+    run.AnswerBoxes({wxID_YES});
+    ASSERT_TRUE(run.Run([&] { Click(CFDataSetAnyload::kSettingsButton); }, [&](wxDialog& dialog) {
+        auto& grid = *static_cast<platform::FlexGrid*>(dialog.FindWindow(1473));
+        guitest::ClickCell(grid, 1, 1);
+        guitest::Click(*dialog.FindWindow(1464));
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    }));
+    ASSERT_EQ(Model().GetAnyloadCount(), 1u);
+    EXPECT_EQ(Model().GetCalcCase(0, 0)->GetAssignCount(), 0) << "its load is gone";
+    CAssignAnyloadInfo a;
+    EXPECT_EQ(Model().GetCalcCase(1, 0)->GetAssignedAnyload(0, a), 0) << "雪荷重 is the first load now";
+}
+
+TEST_F(LoadDialogsFromForms, TheAssignmentFormRefusesWithoutLoadsAndTakesADeletionAfterOk) {
+    Model().AddCalcCase(0, NamedPierCase("常時", 1));
+    Show(CFDataAssignAnyload::kFormId);
+    EXPECT_FALSE(run.Run([&] { Click(CFDataAssignAnyload::kSettingsButton); }, [](wxDialog&) {}));
+    ASSERT_EQ(run.Messages().size(), 1u);
+    EXPECT_EQ(run.Messages()[0], "任意荷重が設定されていません");
+
+    AddLoads();
+    UpdateViews();
+    guitest::OpenerRun again;
+    again.AnswerBoxes({wxID_YES});
+    std::string assignedName;
+    ASSERT_TRUE(again.Run([&] { Click(CFDataAssignAnyload::kSettingsButton); }, [&](wxDialog& dialog) {
+        auto& assign = dynamic_cast<load_dialogs::CAssignAnyloadDlg&>(dialog);
+        assignedName = assign.AssignGrid().TextMatrix(2, 2);
+        guitest::ClickCell(assign.AssignGrid(), 2, 1);
+        guitest::Click(*dialog.FindWindow(load_dialogs::AssignAnyloadPresenter::kIdDelete));
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    }));
+    EXPECT_EQ(assignedName, "雪荷重");
+    EXPECT_EQ(Model().GetCalcCase(0, 0)->GetAssignCount(), 0);
+}
+
+TEST_F(LoadDialogsFromForms, AReactionTypedAndTheMethodSwitchedReachTheModel) {
+    Model().AddCalcCase(1, NamedPierCase("直角常時"));
+    Show(CFDataSuperload::kFormId);
+    std::string tab;
+    ASSERT_TRUE(run.Run([&] { Click(CFDataSuperload::kSettingsButton); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<load_dialogs::CDataSuperloadPropSheet&>(dialog);
+        sheet.ActivatePage(1);
+        guitest::PumpEvents();
+        tab = sheet.GetBookCtrl()->GetPageText(1).utf8_string();
+        load_dialogs::CDataSuperloadPG1& page = sheet.ReactionPage(1);
+        ASSERT_TRUE(guitest::EditCell(page.Grid(), 3, 2, "321.5"));
+        guitest::PressKey(WXK_RETURN);
+        guitest::PumpEvents();
+        guitest::Click(*page.FindWindow(load_dialogs::SuperloadPagePresenter::kIdMethodVxhy));
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    }));
+    EXPECT_EQ(tab, "橋軸直角方向");
+    const auto* c = dynamic_cast<const pier::CTarvoCalcCaseInfo*>(Model().GetCalcCase(1, 0));
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->m_superload.GetValue(SuperloadQuantity::DeadLoadV, 0), 321.5);
+    pier::CSuperloadMethod method;
+    Model().GetSuperloadMethod(method, 1);
+    EXPECT_EQ(method.m_nInputMethod, 1);
+}
+
+}  // namespace
+}  // namespace formtest
