@@ -48,6 +48,10 @@ public:
     void SetMergeCol(int col, bool merge) { m_mergeCols[col] = merge; }
     const std::map<int, bool>& MergeRows() const { return m_mergeRows; }
     const std::map<int, bool>& MergeCols() const { return m_mergeCols; }
+    // Only heading cells (fixed rows and columns) merge; equal body cells stay apart (a grid once
+    // set so stays so).
+    void SetMergeFixedOnly(bool fixedOnly) { m_mergeFixedOnly = fixedOnly; }
+    bool MergeFixedOnly() const { return m_mergeFixedOnly; }
     // Row heights as multiples of the grid's default row height (1 for a row never set).
     void SetRowHeight(int row, int times) { m_rowHeights[row] = times; }
     int RowHeight(int row) const;
@@ -83,6 +87,7 @@ private:
     int m_row = 0, m_col = 0;
     std::map<int, int> m_colWidths;
     std::map<int, bool> m_mergeRows, m_mergeCols;
+    bool m_mergeFixedOnly = false;
     std::map<int, int> m_rowHeights;
     std::map<std::pair<int, int>, GridCell> m_cells;
 };

@@ -31,6 +31,9 @@ void ShowCheckCountGrid(const CTarvoPCalc& model, int shear, int level1, GridCel
     grid.SetCols(6);
     grid.SetFixedRows(1);
     grid.SetFixedCols(2);
+    // The headings merge ("断面" over two columns, each side's name over its two rows); the counts
+    // stay apart.
+    grid.SetMergeFixedOnly(true);
     grid.SetMergeRow(0, true);
     for (int col = 0; col < 6; ++col) {
         grid.SetMergeCol(col, true);

@@ -28,6 +28,7 @@ void ApplyGridCells(const GridCells& cells, platform::FlexGrid& grid) {
         grid.SetCellBackColour(at.first, at.second, GridColour(cell.backColour));
         grid.SetCellForeColour(at.first, at.second, GridColour(cell.foreColour));
     }
+    if (cells.MergeFixedOnly()) grid.SetMergeFixedOnly(true);
     for (const auto& [row, merge] : cells.MergeRows()) grid.SetMergeRow(row, merge);
     for (const auto& [col, merge] : cells.MergeCols()) grid.SetMergeCol(col, merge);
     grid.SetRedraw(true);

@@ -26,9 +26,13 @@ void EmbeddingFormView::LayOut(int buttonId, wxSizer* between, int width, int he
     SetSizer(column);
 }
 
-void EmbeddingFormView::OnFirstDisplay() {
+void EmbeddingFormView::OnInitialUpdate() {
+    const bool first = Form().IsFirstDisplay();
+    FormView::OnInitialUpdate();
+    if (!first) return;
     Layout();
     m_sheet = EmbedSheet(*this, SheetKey(), m_placeholderId, SheetBlock());
+    if (m_sheet != nullptr) m_sheet->RefreshPages();
 }
 
 void EmbeddingFormView::OnDisplayApplied() {

@@ -1,7 +1,8 @@
 #pragma once
 // The view of a form that shows a sheet of another part of the program embedded over a placeholder
-// of its template (../../view/embedded_sheets.h), with its settings button: the sheet is embedded at
-// the first display on the form's block and shows the block again after every display.
+// of its template (../../view/embedded_sheets.h), with its settings button: the sheet is embedded on
+// the form's block once the form's first display has filled it (the pages take their captions from
+// it), and shows the block again after every later display.
 
 #include "pier/ui/forms/form_opener.h"
 #include "pier/ui/forms/view/form_view.h"
@@ -16,6 +17,8 @@ class EmbeddingFormView : public FormView {
 public:
     // The embedded sheet; null while none has registered under the sheet's class name.
     EmbeddedSheetView* Sheet() const { return m_sheet; }
+    // The form's first display, then the sheet embedded and shown.
+    void OnInitialUpdate() override;
 
 protected:
     // `form` is a member of the derived view (only stored).
@@ -28,7 +31,6 @@ protected:
     virtual DialogBlock SheetBlock() = 0;
 
 private:
-    void OnFirstDisplay() override;
     void OnDisplayApplied() override;
 
     int m_placeholderId;

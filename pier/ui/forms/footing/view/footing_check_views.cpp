@@ -11,8 +11,8 @@
 namespace pier::ui {
 
 platform::FlexGrid* LayOutCheckForm(FormView& view, int buttonId, int gridId) {
-    // The grid is as wide as its six columns (5200 twips) and as high as its five rows.
-    platform::FlexGrid* grid = MakeSummaryGrid(&view, gridId, 240, 72);
+    // The grid is about as wide as its six columns (5200 twips) and as high as its five rows.
+    platform::FlexGrid* grid = MakeSummaryGrid(&view, gridId, 180, 64);
     auto* column = new wxBoxSizer(wxVERTICAL);
     const int margin = view.ConvertDialogToPixels(wxSize(7, 0)).x;
     column->Add(new wxButton(&view, buttonId, U("計算実行")), 0, wxALL, margin);

@@ -14,12 +14,16 @@ namespace pier::ui {
 
 namespace {
 
-// Width of the option words, dialog units: the longest ("はりとしての照査を参照する", the 32
-// asterisks) fits.
+// Widths of the labels (the longest, "版の照査に用いるせん断鉄筋の設定方法", fits; the words line up
+// across the group boxes) and of the option words (the longest, "はりとしての照査を参照する", and the 32
+// asterisks fit), dialog units.
+constexpr int kLabelWidth = 150;
 constexpr int kWordWidth = 130;
 
 void AddRow(wxWindow* parent, wxFlexGridSizer* rows, const FootingOptionRow& row) {
-    rows->Add(MakeLabel(parent, row.label, row.labelId >= 0 ? row.labelId : wxID_ANY), 0, wxALIGN_CENTER_VERTICAL);
+    wxWindow* label = MakeLabel(parent, row.label, row.labelId >= 0 ? row.labelId : wxID_ANY);
+    label->SetMinSize(wxSize(parent->ConvertDialogToPixels(wxSize(kLabelWidth, 0)).x, -1));
+    rows->Add(label, 0, wxALIGN_CENTER_VERTICAL);
     rows->Add(MakeField(parent, row.valueId, kWordWidth, false), 0, wxALIGN_CENTER_VERTICAL);
 }
 

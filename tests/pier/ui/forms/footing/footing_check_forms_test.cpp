@@ -413,6 +413,7 @@ TEST(FootingCheckGrid, HeadingsMergeAndEveryCellIsCentred) {
     EXPECT_EQ(grid.FixedRows(), 1);
     EXPECT_EQ(grid.FixedCols(), 2);
     EXPECT_TRUE(grid.MergeRows().at(0));
+    EXPECT_TRUE(grid.MergeFixedOnly()) << "equal counts stay apart";
     for (int col = 0; col < 6; ++col) {
         EXPECT_TRUE(grid.MergeCols().at(col));
         EXPECT_EQ(grid.ColWidths().at(col), col < 2 ? 800 : 900);
