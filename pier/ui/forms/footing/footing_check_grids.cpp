@@ -1,5 +1,6 @@
 #include "pier/ui/forms/footing/footing_check_grids.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "common/model/text/name_tables.h"
@@ -21,6 +22,20 @@ void Centred(GridCells& grid, int row, int col, const std::string& text) { grid.
 // The section headings from column `first` on.
 void SectionHeadings(GridCells& grid, int first) {
     for (int s = 0; s < kSections; ++s) Centred(grid, 0, first + s, GetFootingSectionName(s, 1));
+}
+
+// A grid of one heading row and one heading column over the four sections: its size, the column
+// widths (the first, then the sections'), the row headings from row 0 down and the section headings.
+void SectionVerdictGrid(GridCells& grid, std::initializer_list<const char*> rowHeadings, int firstWidth, int width) {
+    grid = GridCells();
+    grid.SetRows(static_cast<int>(rowHeadings.size()));
+    grid.SetCols(1 + kSections);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(1);
+    for (int col = 0; col <= kSections; ++col) grid.SetColWidth(col, col == 0 ? firstWidth : width);
+    int row = 0;
+    for (const char* heading : rowHeadings) Centred(grid, row++, 0, heading);
+    SectionHeadings(grid, 1);
 }
 
 }  // namespace
@@ -67,17 +82,9 @@ void ShowCheckCountGrid(const CTarvoPCalc& model, int shear, int level1, GridCel
 }
 
 void ShowEqMomentGrid(const CTarvoPCalc& model, GridCells& grid) {
-    grid = GridCells();
-    grid.SetRows(3);
-    grid.SetCols(5);
-    grid.SetFixedRows(1);
-    grid.SetFixedCols(1);
-    for (int col = 0; col < 5; ++col) grid.SetColWidth(col, col == 0 ? 800 : 900);
-    Centred(grid, 0, 0, "断面");
-    SectionHeadings(grid, 1);
+    SectionVerdictGrid(grid, {"断面", GetRebarSideName(0), GetRebarSideName(1)}, 800, 900);
     for (int side = 0; side < 2; ++side) {
         const int row = 1 + side;
-        Centred(grid, row, 0, GetRebarSideName(side));
         for (int s = 0; s < kSections; ++s) {
             const CCheckPositionRoot* root = calc::GetFootingCheckRoot(model, 0, s, side, 0);
             if (root == nullptr || root->m_nCalculated == 0) {
@@ -96,15 +103,7 @@ void ShowEqMomentGrid(const CTarvoPCalc& model, GridCells& grid) {
 }
 
 void ShowSlabGrid(const CTarvoPCalc& model, GridCells& grid) {
-    grid = GridCells();
-    grid.SetRows(2);
-    grid.SetCols(5);
-    grid.SetFixedRows(1);
-    grid.SetFixedCols(1);
-    for (int col = 0; col < 5; ++col) grid.SetColWidth(col, 850);
-    Centred(grid, 0, 0, "計算位置");
-    Centred(grid, 1, 0, "判定");
-    SectionHeadings(grid, 1);
+    SectionVerdictGrid(grid, {"計算位置", "判定"}, 850, 850);
     for (int s = 0; s < kSections; ++s) {
         const CFootingSlabRoot* slab = model.GetFootingSlabRoot(s);
         if (slab == nullptr || calc::slab::Needed(*slab) == 0) {

@@ -54,6 +54,31 @@ void ExpectRows(const Form& form, const std::map<int, std::string>& expected) {
     }
 }
 
+// A document set up by foundation type, edition and options, and what the form then shows.
+struct SummaryRow {
+    const char* name;
+    int foundationType;
+    int edition;
+    std::function<void(CTarvoPCalc&)> prepare;
+    std::map<int, std::string> expected;
+};
+
+const auto kDefaults = [](CTarvoPCalc&) {};
+
+template <class Form>
+void ExpectSummaries(const std::vector<SummaryRow>& rows) {
+    for (const SummaryRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeFormContext context;
+        g_CodeEdition = row.edition;
+        context.Model().SetFoundationType(row.foundationType);
+        row.prepare(context.Model());
+        Form form(context);
+        form.OnInitialUpdate();
+        ExpectRows(form, row.expected);
+    }
+}
+
 TEST(FootingOptionForm, ANewDocumentShowsTheDefaultWords) {
     FakeFormContext context;
     CFDataFootingOption form(context);
@@ -76,20 +101,12 @@ TEST(FootingOptionForm, ANewDocumentShowsTheDefaultWords) {
 }
 
 TEST(FootingOptionForm, RowsThatApplyByFoundationAndEdition) {
-    struct Row {
-        const char* name;
-        int foundationType;
-        int edition;
-        std::function<void(CTarvoPCalc&)> prepare;
-        std::map<int, std::string> expected;
-    };
-    const auto none = [](CTarvoPCalc&) {};
-    const std::vector<Row> rows = {
-        {"direct, edition 4", 0, 4, none, {{1764, "考慮する"}, {1785, "行う"}}},
+    ExpectSummaries<CFDataFootingOption>({
+        {"direct, edition 4", 0, 4, kDefaults, {{1764, "考慮する"}, {1785, "行う"}}},
         {"direct without the ground reaction", 0, 4, [](CTarvoPCalc& m) { SetOption(m, kFootGroundReaction, 0); },
          {{1764, "考慮しない"}}},
-        {"piles: the ground reaction always acts", 1, 4, none, {{1764, kStars}}},
-        {"edition 3: no upper limit of the shear span", 0, 3, none, {{1785, kStars}}},
+        {"piles: the ground reaction always acts", 1, 4, kDefaults, {{1764, kStars}}},
+        {"edition 3: no upper limit of the shear span", 0, 3, kDefaults, {{1785, kStars}}},
         {"edition 4 without the shear-span correction", 0, 4,
          [](CTarvoPCalc& m) { SetOption(m, kFootShearSpanCorrection, 0); }, {{1755, "行わない"}, {1785, kStars}}},
         {"edition 4, the limit off", 0, 4, [](CTarvoPCalc& m) { SetOption(m, kFootLevel1SpanLimit, 0); },
@@ -102,17 +119,7 @@ TEST(FootingOptionForm, RowsThatApplyByFoundationAndEdition) {
              SetOption(m, kFootCoverReference, 1);
          },
          {{1851, "水中部材"}, {1852, "鉄筋図心位置"}}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        FakeFormContext context;
-        g_CodeEdition = row.edition;
-        context.Model().SetFoundationType(row.foundationType);
-        row.prepare(context.Model());
-        CFDataFootingOption form(context);
-        form.OnInitialUpdate();
-        ExpectRows(form, row.expected);
-    }
+    });
 }
 
 TEST(FootingOptionForm, TheSheetKnowsTheFoundationAndItsOkReachesTheFootingMember) {
@@ -138,16 +145,8 @@ TEST(FootingOptionForm, TheSheetKnowsTheFoundationAndItsOkReachesTheFootingMembe
 }
 
 TEST(FootingLv2OptionForm, RowsThatApplyByFoundationEditionAndOptions) {
-    struct Row {
-        const char* name;
-        int foundationType;
-        int edition;
-        std::function<void(CTarvoPCalc&)> prepare;
-        std::map<int, std::string> expected;
-    };
-    const auto none = [](CTarvoPCalc&) {};
-    const std::vector<Row> rows = {
-        {"direct, edition 4, defaults", 0, 4, none,
+    ExpectSummaries<CFDataFootingLV2Option>({
+        {"direct, edition 4, defaults", 0, 4, kDefaults,
          {{1767, "全方向"},
           {1779, "ﾀｲﾌﾟⅠ/ﾀｲﾌﾟⅡ"},
           {1769, kStars},
@@ -169,7 +168,7 @@ TEST(FootingLv2OptionForm, RowsThatApplyByFoundationEditionAndOptions) {
           {1787, "参照する"},
           {1785, "行う"},
           {1211, kStars}}},
-        {"piles, edition 4, defaults", 1, 4, none,
+        {"piles, edition 4, defaults", 1, 4, kDefaults,
          {{1767, "両方向を考慮する"},
           {1769, "低減しない"},
           {1460, kStars},
@@ -212,17 +211,7 @@ TEST(FootingLv2OptionForm, RowsThatApplyByFoundationEditionAndOptions) {
              SetOption(m, kFootTotalVBuoyancy, 1);
          },
          {{1789, "考慮しない"}, {1791, kStars}, {1217, "考慮する"}, {1219, "考慮しない"}}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        FakeFormContext context;
-        g_CodeEdition = row.edition;
-        context.Model().SetFoundationType(row.foundationType);
-        row.prepare(context.Model());
-        CFDataFootingLV2Option form(context);
-        form.OnInitialUpdate();
-        ExpectRows(form, row.expected);
-    }
+    });
 }
 
 TEST(FootingLv2OptionForm, TheInertiaDirectionLivesInTheOptionsOrInTheCaseSettings) {
