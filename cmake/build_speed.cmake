@@ -34,6 +34,53 @@ function(zw_reuse_precompiled_headers target)
   target_precompile_headers(${target} REUSE_FROM ${ARG_FROM})
 endfunction()
 
+# ZW_PCH_AS_INCLUDES: no precompiled headers; each source includes the headers its target would
+# precompile first instead, so that it sees what it would see with the precompiled header. For clang:
+# CMake hands it a precompiled header by absolute paths behind -Xclang, which ccache hashes as they
+# stand, so that a second clone of the tree would miss the cache for every source that uses one.
+# (The instrumented clang build, tools/instrumented_build.sh, turns it on.)
+option(ZW_PCH_AS_INCLUDES "Include the headers of each precompiled header first in every source instead" OFF)
+if(ZW_PCH_AS_INCLUDES)
+  set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
+  cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL zw_include_precompiled_headers)
+endif()
+
+function(zw_targets_below directory result)
+  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    zw_targets_below(${subdirectory} below)
+    list(APPEND targets ${below})
+  endforeach()
+  set(${result} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Every target that has or reuses a precompiled header includes a header of its headers instead.
+function(zw_include_precompiled_headers)
+  zw_targets_below(${PROJECT_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(origin ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+    if(NOT origin)
+      set(origin ${target})
+    endif()
+    get_target_property(headers ${origin} PRECOMPILE_HEADERS)
+    if(NOT headers)
+      continue()
+    endif()
+    set(text "// The headers of ${origin}'s precompiled header, included first in every source that would use it.\n")
+    foreach(header IN LISTS headers)
+      if(header MATCHES "^<.*>$")
+        string(APPEND text "#include ${header}\n")
+      else()
+        string(APPEND text "#include \"${header}\"\n")
+      endif()
+    endforeach()
+    set(file ${PROJECT_BINARY_DIR}/precompiled_as_includes/${origin}.h)
+    file(CONFIGURE OUTPUT ${file} CONTENT "${text}" @ONLY)
+    target_compile_options(${target} PRIVATE "SHELL:-include \"${file}\"")
+  endforeach()
+endfunction()
+
 # gold links in about half the time of the default linker (the test suites link every library they
 # test, statically, with its debug information).
 include(CheckLinkerFlag)

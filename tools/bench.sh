@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release in their own build folder (build-bench/) and prints their table.
+# Times the calculations: builds the benchmarks in Release in their own build folder (build-bench/)
+# and prints their table.
 #   tools/bench.sh           every benchmark, five runs each in random order, the median time per call
-#   tools/bench.sh --smoke   every benchmark once with a minimal time: that each still builds and
-#                            runs (CI); the figures of such a run mean nothing
+#   tools/bench.sh --smoke   every benchmark once with a minimal time, from the plain build (build/,
+#                            where ./test.sh builds the benchmark program too): that each still
+#                            builds and runs (CI); the figures of such a run mean nothing
 # Other arguments go to the benchmark program (Google Benchmark's flags, e.g.
 # --benchmark_filter=level2). The exit status is nonzero when a benchmark fails.
 set -euo pipefail
@@ -15,12 +17,17 @@ for arg in "$@"; do
     *) args+=("$arg") ;;
   esac
 done
+if [ "$smoke" -eq 1 ]; then
+  # A build folder configured before the benchmarks joined the plain build is told to build them.
+  if [ -f build/CMakeCache.txt ] && ! grep -qx 'ZW_BUILD_BENCH:BOOL=ON' build/CMakeCache.txt; then
+    cmake build -DZW_BUILD_BENCH=ON >/dev/null
+  fi
+  tools/build.sh --target zw_bench
+  exec build/bin/zw_bench --benchmark_min_time=0 "${args[@]}"
+fi
 # Without unity batches: a source file's code is compiled the same whatever files join its library,
 # so that a change in the figures belongs to the change that caused it.
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=OFF -DZW_BUILD_BENCH=ON \
   -DZW_BUILD_TESTS=OFF >/dev/null
 cmake --build build-bench --target zw_bench
-if [ "$smoke" -eq 1 ]; then
-  exec build-bench/bin/zw_bench --benchmark_min_time=0 "${args[@]}"
-fi
 exec build-bench/bin/zw_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true "${args[@]}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Fuzzes every reader of outside bytes: builds the libFuzzer targets with clang (AddressSanitizer and
-# UndefinedBehaviorSanitizer) in build-fuzz/ and runs each for the given seconds (default 60) from
-# its corpus tests/fuzz/corpus/<target>/.
+# Fuzzes every reader of outside bytes: builds the libFuzzer targets in the clang build that the
+# sanitized suites share (tools/instrumented_build.sh, build-sanitize/: AddressSanitizer,
+# UndefinedBehaviorSanitizer) and runs each for the given seconds (default 60) from its corpus
+# tests/fuzz/corpus/<target>/; what the runs find and keep goes to build-fuzz/.
 #   tools/fuzz.sh [seconds] [target...]
 # A finding (crash, sanitizer report, broken round trip, hang over 10 s, allocation over 256 MB) is
 # saved in the target's corpus folder as finding-<kind>-<hash> and the script fails; the corpus
@@ -13,35 +14,20 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 [ $# -gt 0 ] && shift
+bin=build-sanitize/bin
 build=build-fuzz
 corpus=tests/fuzz/corpus
 
-# clang and its fuzzer and sanitizer run-times, installed only when missing (the plain build and
-# the tests do not use them).
-need=()
-for p in clang libclang-rt-14-dev; do dpkg -s "$p" >/dev/null 2>&1 || need+=("$p"); done
-if [ ${#need[@]} -gt 0 ]; then
-  echo "Installing: ${need[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${need[@]}"
-fi
-
-if [ ! -f "$build/build.ninja" ]; then
-  # The default linker: gold warns on every sanitizer symbol of the run-time.
-  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DZW_FUZZ=ON -DZW_HAVE_GOLD=OFF \
-    "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-fi
-cmake --build "$build" --target fuzzers ${BUILD_JOBS:+-j "$BUILD_JOBS"}
+tools/instrumented_build.sh fuzzers
 # Each program registers its own records under names the other's share: a seed generator each.
-for seeds in "$build"/bin/fuzz_*seeds; do "$seeds" "$corpus" "$build/dict"; done
+mkdir -p "$build"
+for seeds in "$bin"/fuzz_*seeds; do "$seeds" "$corpus" "$build/dict"; done
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  for exe in "$build"/bin/fuzz_*; do
+  for exe in "$bin"/fuzz_*; do
     name=${exe##*/fuzz_}
-    [[ $name == *seeds ]] || targets+=("$name")
+    [[ $name == *seeds || $name == *_tests ]] || targets+=("$name")  # not the replay suites
   done
 fi
 
@@ -53,7 +39,7 @@ merge_corpus() {
   cp "$corpus/$t"/seed-* "$merged/" 2>/dev/null || true
   cp "$corpus/$t"/finding-* "$merged/" 2>/dev/null || true
   ls "$merged" >"$build/merge/$t.kept"
-  "$build/bin/fuzz_$t" -merge=1 -use_counters=0 -timeout=10 -malloc_limit_mb=256 "$merged" "$corpus/$t" "$build/corpus/$t"
+  "$bin/fuzz_$t" -merge=1 -use_counters=0 -timeout=10 -malloc_limit_mb=256 "$merged" "$corpus/$t" "$build/corpus/$t"
   rm -f "$corpus/$t"/cov-*
   for f in "$merged"/*; do
     grep -qxF "${f##*/}" "$build/merge/$t.kept" || cp "$f" "$corpus/$t/cov-${f##*/}"
@@ -69,7 +55,7 @@ run_target() {
   local status=0 before
   : >"$log.minimise"
   before=$(ls "$corpus/$t" | grep '^finding-' || true)
-  "$build/bin/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
+  "$bin/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=256 \
     -artifact_prefix="$corpus/$t/finding-" -print_final_stats=1 "${dict[@]}" "$work" "$corpus/$t" >"$log" 2>&1 || status=$?
   # A new finding is cut down to the fewest bytes that still fail, and named by them.
   local f kind small
@@ -77,7 +63,7 @@ run_target() {
     [ -e "$f" ] && ! grep -qxF "${f##*/}" <<<"$before" || continue
     kind=${f##*/finding-}; kind=${kind%%-*}
     small="$build/logs/$t.minimised"
-    if "$build/bin/fuzz_$t" -minimize_crash=1 -max_total_time=60 -timeout=10 -malloc_limit_mb=256 \
+    if "$bin/fuzz_$t" -minimize_crash=1 -max_total_time=60 -timeout=10 -malloc_limit_mb=256 \
          -exact_artifact_path="$small" "$f" >>"$log.minimise" 2>&1 && [ -s "$small" ]; then
       rm -f "$f"
       f="$corpus/$t/finding-$kind-$(sha1sum "$small" | cut -c1-40)"

@@ -34,6 +34,7 @@ int CTarvoPCalc::CheckDirectFoundation() {
     return calc::CheckDirectFoundation(*this, &bearing);
 }
 void CTarvoPCalc::ResetSafetyBasicInfos() { calc::ResetSafetyBasicInfos(*this); }
+int CTarvoPCalc::UsesSlopeFactors(int direction) const { return calc::IsSlopeBearingDirection(*this, direction); }
 int CTarvoPCalc::CheckCalcPreconditions(int type) { return calc::CheckCalcPreconditions(*this, type); }
 
 void CTarvoPCalc::ResetShapes() { calc::ResetShapes(*this); }

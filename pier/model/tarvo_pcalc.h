@@ -438,6 +438,10 @@ public:
     int CalcStabilityForces(int direction);
     int CheckDirectFoundation();
     void ResetSafetyBasicInfos();
+    // 1 when the primed bearing-capacity factors Nc' and Nγ' apply in the direction: a slope method
+    // of the ultimate bearing capacity is chosen, the direction is the step direction or the slope
+    // lies across the step, and the direction's slope angle β exceeds 0.00001 degrees; else 0.
+    int UsesSlopeFactors(int direction) const;
     // 1 when a calculation of the type (0 cap beam ... 6 quantities) may run; else its message.
     int CheckCalcPreconditions(int type);
     // The solid table as the weight builders left it, for the report's body-weight tables.

@@ -40,6 +40,9 @@ int main(int argc, char** argv) {
     setenv("GSETTINGS_BACKEND", "memory", 1);
     // GTK's list of recently used files, which its file dialogs add to, lives under the data folder.
     setenv("XDG_DATA_HOME", folder, 1);
+    // The suites' shards run at once, each in a process of its own: the files a test makes in the
+    // temporary folder are its process's own.
+    setenv("TMPDIR", folder, 1);
 
     wxApp::SetInstance(new GuiTestApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {

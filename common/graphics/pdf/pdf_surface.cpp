@@ -2,6 +2,7 @@
 
 #include "common/graphics/surface/arc_geometry.h"
 #include "common/graphics/surface/font_faces.h"
+#include "common/graphics/surface/text_decoration.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -35,7 +36,8 @@ double ToPoints(double mm) { return mm / 25.4 * 72.0; }
 
 void SetColour(cairo_t* cr, Colour c) { cairo_set_source_rgb(cr, c.red / 255.0, c.green / 255.0, c.blue / 255.0); }
 
-PangoLayout* MakeLayout(cairo_t* cr, PangoFontDescription* description, std::string_view text, const Font& font) {
+// The text in the font; underline and strike-out are DrawText's own bars (text_decoration.h).
+PangoLayout* MakeLayout(cairo_t* cr, PangoFontDescription* description, std::string_view text) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -45,13 +47,6 @@ PangoLayout* MakeLayout(cairo_t* cr, PangoFontDescription* description, std::str
     pango_layout_context_changed(layout);
     pango_layout_set_font_description(layout, description);
     pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
-    if (font.underline || font.strikeOut) {
-        PangoAttrList* attributes = pango_attr_list_new();
-        if (font.underline) pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-        if (font.strikeOut) pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
-        pango_layout_set_attributes(layout, attributes);
-        pango_attr_list_unref(attributes);
-    }
     return layout;
 }
 
@@ -66,7 +61,7 @@ PangoFontDescription* Describe(PdfSurface::Cairo& c, const Font& font, double ce
     pango_font_description_set_weight(description, static_cast<PangoWeight>(std::clamp(font.weight, 100, 1000)));
     pango_font_description_set_style(description, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_font_description_set_absolute_size(description, cell * PANGO_SCALE);
-    PangoLayout* layout = MakeLayout(c.cr, description, "あ", Font{});
+    PangoLayout* layout = MakeLayout(c.cr, description, "あ");
     PangoRectangle logical{};
     pango_layout_get_extents(layout, nullptr, &logical);
     g_object_unref(layout);
@@ -144,7 +139,7 @@ Size PdfSurface::GetTextExtent(std::string_view text) const {
     const double cell = CellHeight();
     const int height = static_cast<int>(std::lround(cell / scale_));
     if (!IsOpen()) return {0, height};
-    PangoLayout* layout = MakeLayout(cairo_->cr, Describe(*cairo_, GetFont(), cell), text, GetFont());
+    PangoLayout* layout = MakeLayout(cairo_->cr, Describe(*cairo_, GetFont(), cell), text);
     int width = 0;
     pango_layout_get_size(layout, &width, nullptr);
     g_object_unref(layout);
@@ -154,7 +149,7 @@ Size PdfSurface::GetTextExtent(std::string_view text) const {
 std::optional<FontMetrics> PdfSurface::GetFontMetrics() const {
     if (!IsOpen()) return std::nullopt;
     const double cell = CellHeight();
-    PangoLayout* layout = MakeLayout(cairo_->cr, Describe(*cairo_, GetFont(), cell), "x", GetFont());
+    PangoLayout* layout = MakeLayout(cairo_->cr, Describe(*cairo_, GetFont(), cell), "x");
     FontMetrics m;
     m.height = static_cast<int>(std::lround(cell / scale_));
     m.ascent = static_cast<int>(std::lround(static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE / scale_));
@@ -170,7 +165,7 @@ void PdfSurface::DrawText(std::string_view text, Point topLeft) {
     if (!IsOpen() || text.empty()) return;
     cairo_t* cr = cairo_->cr;
     const Font& font = GetFont();
-    PangoLayout* layout = MakeLayout(cr, Describe(*cairo_, font, CellHeight()), text, font);
+    PangoLayout* layout = MakeLayout(cr, Describe(*cairo_, font, CellHeight()), text);
     const DevicePoint at = ToDevice(topLeft);
     cairo_save(cr);
     cairo_translate(cr, at.x, at.y);
@@ -188,6 +183,16 @@ void PdfSurface::DrawText(std::string_view text, Point topLeft) {
     cairo_move_to(cr, 0, 0);
     pango_cairo_update_layout(cr, layout);
     pango_cairo_show_layout(cr, layout);
+    if (font.underline || font.strikeOut) {
+        int width = 0;
+        pango_layout_get_size(layout, &width, nullptr);
+        const double ascent = static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE;
+        const TextDecorationBars bars = DecorationBarsOf(CellHeight(), ascent);
+        const double length = static_cast<double>(width) / PANGO_SCALE;
+        if (font.underline) cairo_rectangle(cr, 0, bars.underlineTop, length, bars.thickness);
+        if (font.strikeOut) cairo_rectangle(cr, 0, bars.strikeOutTop, length, bars.thickness);
+        cairo_fill(cr);
+    }
     cairo_restore(cr);
     g_object_unref(layout);
 }

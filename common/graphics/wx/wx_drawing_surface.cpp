@@ -2,6 +2,7 @@
 
 #include "common/graphics/surface/arc_geometry.h"
 #include "common/graphics/surface/font_faces.h"
+#include "common/graphics/surface/text_decoration.h"
 
 #include <wx/dc.h>
 #include <wx/image.h>
@@ -154,7 +155,10 @@ void WxDrawingSurface::ApplyBrush(const Brush& brush) {
 
 void WxDrawingSurface::ApplyFont(const Font& font) {
     const double cell = font.height > 0 ? font.height * scale_ : font.size * pixelsPerInch_ / 720.0;
-    dc_.SetFont(MakeDeviceFont(dc_, font, ClampDevice(cell)));
+    // Upright text draws its underline and strike-out as bars of its own (DrawText).
+    Font device = font;
+    if (font.angle == 0) device.underline = device.strikeOut = false;
+    dc_.SetFont(MakeDeviceFont(dc_, device, ClampDevice(cell)));
 }
 
 void WxDrawingSurface::ApplyTextColour(Colour colour) { dc_.SetTextForeground(ToWx(colour)); }
@@ -186,8 +190,26 @@ void WxDrawingSurface::DrawText(std::string_view text, Point topLeft) {
     // The escapement runs counter-clockwise on a page whose y grows downward; where y grows upward
     // the same number turns the other way on the page.
     const double degrees = GetFont().angle / 10.0 * (IsYUp(mode_) ? -1.0 : 1.0);
-    if (degrees == 0.0) dc_.DrawText(ToWxText(text), at.x, at.y);
-    else dc_.DrawRotatedText(ToWxText(text), at.x, at.y, degrees);
+    if (degrees != 0.0) {
+        dc_.DrawRotatedText(ToWxText(text), at.x, at.y, degrees);
+        return;
+    }
+    const wxString wxText = ToWxText(text);
+    dc_.DrawText(wxText, at.x, at.y);
+    const Font& font = GetFont();
+    if (!font.underline && !font.strikeOut) return;
+    wxCoord width = 0, height = 0, descent = 0;
+    dc_.GetTextExtent(wxText, &width, &height, &descent);
+    const TextDecorationBars bars = DecorationBarsOf(height, height - descent);
+    const wxPen pen = dc_.GetPen();
+    const wxBrush brush = dc_.GetBrush();
+    dc_.SetPen(*wxTRANSPARENT_PEN);
+    dc_.SetBrush(wxBrush(dc_.GetTextForeground()));
+    const int thickness = std::max(1, static_cast<int>(std::lround(bars.thickness)));
+    if (font.underline) dc_.DrawRectangle(at.x, at.y + static_cast<int>(std::lround(bars.underlineTop)), width, thickness);
+    if (font.strikeOut) dc_.DrawRectangle(at.x, at.y + static_cast<int>(std::lround(bars.strikeOutTop)), width, thickness);
+    dc_.SetPen(pen);
+    dc_.SetBrush(brush);
 }
 
 void WxDrawingSurface::DrawLine(Point from, Point to) {

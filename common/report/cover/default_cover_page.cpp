@@ -27,11 +27,17 @@ std::unique_ptr<CTextElement> CoverLine(std::string text, std::int32_t size, dou
     return line;
 }
 
-// "平成%d年%d月" in full-width digits; blanks in place of the numbers without a date.
-std::string HeiseiMonthText(const std::optional<CoverDate>& today) {
-    if (!today) return "平成　　年　　月";
+// The month in the Japanese era of the date: "令和%d年%d月" from May 2019 (the first month of the
+// era), "平成%d年%d月" before, in full-width digits; without a date the present era with blanks in
+// place of the numbers.
+std::string EraMonthText(const std::optional<CoverDate>& today) {
+    if (!today) return "令和　　年　　月";
+    const bool reiwa = today->year > 2019 || (today->year == 2019 && today->month >= 5);
     char text[64];
-    std::snprintf(text, sizeof text, "平成%d年%d月", today->year - 1988, today->month);
+    if (reiwa)
+        std::snprintf(text, sizeof text, "令和%d年%d月", today->year - 2018, today->month);
+    else
+        std::snprintf(text, sizeof text, "平成%d年%d月", today->year - 1988, today->month);
     return ToFullWidthText(text);
 }
 
@@ -57,7 +63,7 @@ void CTextElementRoot::BuildDefaultCoverPage(graphics::DrawingSurface& surface, 
     auto title = CoverLine(m_strTitleText, 300, top + RoundDesignValue(height * 0.25, 1));
     title->m_font.m_bUnderline = 1;
     AddHead(std::move(title));
-    AddHead(CoverLine(HeiseiMonthText(today), 200, top + RoundDesignValue(height * 0.5, 1)));
+    AddHead(CoverLine(EraMonthText(today), 200, top + RoundDesignValue(height * 0.5, 1)));
 
     // The client no lower than leaves room for two 16 pt lines, a 3 mm gap and 5 mm above the
     // bottom margin.

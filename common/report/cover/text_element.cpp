@@ -1,9 +1,12 @@
 #include "common/report/cover/text_element.h"
 
+#include "common/graphics/surface/coordinates.h"
 #include "common/model/text/design_rounding.h"
+#include "common/report/text/report_text.h"
 #include "platform/core/archive.h"
 
 #include <cmath>
+#include <vector>
 
 ZW_IMPLEMENT_PERSISTENT(CTextElement, CTextElementBase, 0)
 
@@ -79,4 +82,74 @@ bool CTextElement::FitToArea(graphics::DrawingSurface& surface, const CoverArea&
 
 void CTextElement::AlignHorizontally(graphics::DrawingSurface& surface, double a, double b, bool centre) {
     m_dX = AlignedX(GetWidthMm(surface, MillimetresPerUnit(surface)), a, b, centre);
+}
+
+graphics::Font CTextElement::MakeDrawingFont(graphics::DrawingSurface& surface, int plain) {
+    m_previousTextColour = surface.GetTextColour();
+    return m_font.CreateDeviceFont(surface, 0, plain);
+}
+
+graphics::Font CTextElement::CreateDisplayFont(graphics::DrawingSurface& surface) {
+    return MakeDrawingFont(surface, 0);
+}
+
+void CTextElement::Draw(graphics::DrawingSurface& surface, int originX, int originY, double fontScale,
+                        double unitsPerMm, bool drawContent, bool showSelection) {
+    graphics::SurfaceStateKeeper keep(surface);
+    surface.SetTextBackground(std::nullopt);
+    const std::int32_t storedSize = m_font.m_nSize;
+    m_font.m_nSize = graphics::ToCoordinate(storedSize * fontScale);
+    const int scaledSize = m_font.m_nSize;
+    surface.SetFont(MakeDrawingFont(surface, m_bSpread));
+    m_font.m_nSize = storedSize;
+
+    const graphics::Point corner = DrawnCorner(originX, originY, unitsPerMm);
+    const graphics::Size extent = surface.GetTextExtent(m_strText);
+    const int width = m_bSpread != 0 ? ToDevice(unitsPerMm, m_dSpreadWidth) : extent.width;
+    m_drawnRect = {corner.x, corner.y, graphics::SaturateCoordinate(std::int64_t{corner.x} + width),
+                   graphics::SaturateCoordinate(std::int64_t{corner.y} + extent.height)};
+
+    if (drawContent) {
+        if (m_bSpread == 0) {
+            surface.DrawText(m_strText, corner);
+        } else {
+            DrawSpread(surface, m_drawnRect, extent.width);
+            DrawSpreadBars(surface, m_drawnRect, scaledSize);
+        }
+    }
+    if (showSelection) DrawSelectionMark(surface);
+    if (m_previousTextColour) surface.SetTextColour(*m_previousTextColour);
+    m_previousTextColour.reset();
+}
+
+void CTextElement::DrawSpread(graphics::DrawingSurface& surface, const DrawnRect& rect, int textWidth) const {
+    const std::vector<std::string_view> characters = report::SplitChars(m_strText);
+    const int n = static_cast<int>(characters.size());
+    if (n == 0) return;
+    // What the spread width leaves beside the characters, shared out between them (truncated).
+    int gap = rect.right - rect.left - textWidth;
+    if (n > 2) gap /= n - 1;
+    int x = rect.left;
+    for (std::string_view character : characters) {
+        surface.DrawText(character, {x, rect.top});
+        x += surface.GetTextExtent(character).width + gap;
+    }
+}
+
+void CTextElement::DrawSpreadBars(graphics::DrawingSurface& surface, const DrawnRect& rect, int scaledSize) const {
+    if (m_font.m_bUnderline == 0 && m_font.m_bStrikeOut == 0) return;
+    const graphics::Colour colour = graphics::ColourFromRgbValue(static_cast<std::uint32_t>(m_font.m_nColour));
+    surface.SetPen({colour, 0, graphics::LineStyle::Solid});
+    surface.SetBrush({colour, graphics::FillStyle::Solid});
+    const int s = scaledSize;
+    if (m_font.m_bUnderline != 0) {
+        const int t = (s - 61) / 100 + 1;
+        surface.DrawRectangle({rect.left, rect.bottom - t, rect.right, rect.bottom});
+    }
+    if (m_font.m_bStrikeOut != 0) {
+        // The bar's thickness by steps of the size, as the font's own strike-out would be.
+        const int t = s <= 230 ? 1 : s <= 370 ? 2 : s <= 520 ? 3 : s <= 670 ? 4 : (s - 671) / 150 + 5;
+        const int y = rect.top + (rect.bottom - rect.top) * 6 / 10;
+        surface.DrawRectangle({rect.left, y, rect.right, y + t});
+    }
 }

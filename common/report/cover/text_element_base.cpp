@@ -1,5 +1,6 @@
 #include "common/report/cover/text_element_base.h"
 
+#include "common/graphics/surface/coordinates.h"
 #include "common/model/text/design_rounding.h"
 #include "platform/core/archive.h"
 
@@ -36,4 +37,20 @@ bool CTextElementBase::FitX(double width, const CoverArea& area) {
         return true;
     }
     return false;
+}
+
+void CTextElementBase::Draw(graphics::DrawingSurface&, int, int, double, double, bool, bool) {}
+
+int CTextElementBase::ToDevice(double unitsPerMm, double mm) { return graphics::ToCoordinate(unitsPerMm * mm); }
+
+graphics::Point CTextElementBase::DrawnCorner(int originX, int originY, double unitsPerMm) const {
+    return {graphics::SaturateCoordinate(std::int64_t{originX} + ToDevice(unitsPerMm, m_dX)),
+            graphics::SaturateCoordinate(std::int64_t{originY} + ToDevice(unitsPerMm, m_dY))};
+}
+
+void CTextElementBase::DrawSelectionMark(graphics::DrawingSurface& surface) const {
+    graphics::SurfaceStateKeeper keep(surface);
+    surface.SetPen({{0, 0, 0}, 0, graphics::LineStyle::Dot});
+    surface.SetBrush({});
+    surface.DrawRectangle({m_drawnRect.left, m_drawnRect.top, m_drawnRect.right, m_drawnRect.bottom});
 }

@@ -36,6 +36,17 @@ public:
     virtual bool FitToArea(graphics::DrawingSurface& surface, const CoverArea& area);
     // x := the element centred between b and b + a, or its right edge at a − b; rounded to 0.1 mm.
     virtual void AlignHorizontally(graphics::DrawingSurface& surface, double a, double b, bool centre);
+    // Draws the element with the paper's top-left corner at (originX, originY) on the surface: a
+    // length of v mm is trunc(unitsPerMm × v) units, font sizes are scaled by fontScale. The drawn
+    // rectangle is stored also when drawContent is false (the editor measures that way).
+    // showSelection marks the element as selected with a dotted frame over that rectangle; drawing
+    // the page again without it takes the mark away. The base draws nothing.
+    virtual void Draw(graphics::DrawingSurface& surface, int originX, int originY, double fontScale,
+                      double unitsPerMm, bool drawContent, bool showSelection);
+    // Before and after the drawings of one page: nothing to make or free on these surfaces (a
+    // bitmap's colours are its pixels'); both answer true.
+    virtual bool PrepareForDrawing() { return true; }
+    virtual bool ReleaseAfterDrawing() { return true; }
 
     std::int32_t m_nReserved = 0;
     double m_dX = 0.0;
@@ -47,4 +58,10 @@ protected:
     static double AlignedX(double width, double a, double b, bool centre);
     // The horizontal fit of an element w mm wide that cannot shrink: true when x moved.
     bool FitX(double width, const CoverArea& area);
+    // trunc(unitsPerMm × mm), the one conversion of the cover's drawing.
+    static int ToDevice(double unitsPerMm, double mm);
+    // The element's top-left corner on the surface.
+    graphics::Point DrawnCorner(int originX, int originY, double unitsPerMm) const;
+    // The selection mark over the drawn rectangle: a dotted frame one pixel wide.
+    void DrawSelectionMark(graphics::DrawingSurface& surface) const;
 };

@@ -1,6 +1,11 @@
 #include "common/report/cover/text_element_picture.h"
 
+#include "common/graphics/bitmap/dib_drawing.h"
+#include "common/graphics/surface/coordinates.h"
 #include "platform/core/archive.h"
+
+#include <cstdlib>
+#include <fstream>
 
 ZW_IMPLEMENT_PERSISTENT(CTextElementPicture, CTextElementBase, 0)
 
@@ -59,4 +64,28 @@ bool CTextElementPicture::FitToArea(graphics::DrawingSurface&, const CoverArea& 
 
 void CTextElementPicture::AlignHorizontally(graphics::DrawingSurface&, double a, double b, bool centre) {
     m_dX = AlignedX(m_dWidth, a, b, centre);
+}
+
+void CTextElementPicture::Draw(graphics::DrawingSurface& surface, int originX, int originY, double,
+                               double unitsPerMm, bool drawContent, bool showSelection) {
+    const graphics::Point corner = DrawnCorner(originX, originY, unitsPerMm);
+    const int width = ToDevice(unitsPerMm, m_dWidth);
+    const int height = ToDevice(unitsPerMm, m_dHeight);
+    m_drawnRect = {corner.x, corner.y, graphics::SaturateCoordinate(std::int64_t{corner.x} + width),
+                   graphics::SaturateCoordinate(std::int64_t{corner.y} + height)};
+    if (drawContent) graphics::DrawDib(surface, m_bitmap, corner.x, corner.y, width, height);
+    if (showSelection) DrawSelectionMark(surface);
+}
+
+int CTextElementPicture::LoadBitmapFile(graphics::DrawingSurface& surface, const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return 0;
+    CDib bitmap;
+    if (bitmap.Read(file) == 0) return 0;
+    const auto [pixelsWide, pixelsHigh] = bitmap.GetSize();
+    const double mmPerUnit = MillimetresPerUnit(surface);
+    m_bitmap = std::move(bitmap);
+    m_dWidth = std::abs(pixelsWide) * mmPerUnit;
+    m_dHeight = std::abs(pixelsHigh) * mmPerUnit;
+    return 1;
 }

@@ -66,3 +66,19 @@ bool CTextElementRoot::FitAll(graphics::DrawingSurface& surface, const CoverArea
     for (const auto& element : m_elements) changed = element->FitToArea(surface, area) || changed;
     return changed;
 }
+
+void CTextElementRoot::DrawAll(graphics::DrawingSurface& surface, int originX, int originY, double fontScale,
+                               double unitsPerMm, const CTextElementBase* selected) {
+    for (auto element = m_elements.rbegin(); element != m_elements.rend(); ++element)
+        (*element)->Draw(surface, originX, originY, fontScale, unitsPerMm, true, element->get() == selected);
+}
+
+int CTextElementRoot::PrepareAll() {
+    for (const auto& element : m_elements) element->PrepareForDrawing();
+    return 1;
+}
+
+int CTextElementRoot::ReleaseAll() {
+    for (const auto& element : m_elements) element->ReleaseAfterDrawing();
+    return 1;
+}

@@ -45,6 +45,14 @@ public:
     void AddHead(std::unique_ptr<CTextElementBase> element);
     void AddTail(std::unique_ptr<CTextElementBase> element);
 
+    // Draws every element from the tail to the head (the head ends on top) with the paper's corner
+    // at (originX, originY); the selected element (or none) carries the selection mark.
+    void DrawAll(graphics::DrawingSurface& surface, int originX, int originY, double fontScale, double unitsPerMm,
+                 const CTextElementBase* selected);
+    // PrepareForDrawing (ReleaseAfterDrawing) of every element from head to tail, around the
+    // drawings of a page; 1.
+    int PrepareAll();
+    int ReleaseAll();
     // FitToArea of every element from head to tail; true when any changed.
     bool FitAll(graphics::DrawingSurface& surface, const CoverArea& area);
     // Title line, date line, client and company, centred between the margins; the page then counts

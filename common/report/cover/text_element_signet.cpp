@@ -1,5 +1,6 @@
 #include "common/report/cover/text_element_signet.h"
 
+#include "common/graphics/surface/coordinates.h"
 #include "platform/core/archive.h"
 
 ZW_IMPLEMENT_PERSISTENT(CTextSignetInfo, platform::PersistentObject, 0)
@@ -113,4 +114,46 @@ void CTextElementSignet::SetAllColumnWidths(double width) {
 void CTextElementSignet::UpdateTotalWidth() {
     m_dTotalWidth = 0.0;
     for (const CTextSignetInfo& column : m_columns) m_dTotalWidth += column.m_dWidth;
+}
+
+void CTextElementSignet::Draw(graphics::DrawingSurface& surface, int originX, int originY, double fontScale,
+                              double unitsPerMm, bool drawContent, bool showSelection) {
+    graphics::SurfaceStateKeeper keep(surface);
+    surface.SetTextBackground(std::nullopt);
+    CUseFontInfo scaled = m_font;
+    scaled.m_nSize = graphics::ToCoordinate(m_font.m_nSize * fontScale);
+    surface.SetFont(scaled.CreateDeviceFont(surface));
+
+    const graphics::Point corner = DrawnCorner(originX, originY, unitsPerMm);
+    const auto add = [](int a, int b) { return graphics::SaturateCoordinate(std::int64_t{a} + b); };
+    m_drawnRect = {corner.x, corner.y, add(corner.x, ToDevice(unitsPerMm, m_dTotalWidth)),
+                   add(corner.y, ToDevice(unitsPerMm, m_dTitleHeight + m_dSealHeight))};
+    if (drawContent) DrawFrame(surface, unitsPerMm);
+    if (showSelection) DrawSelectionMark(surface);
+}
+
+void CTextElementSignet::DrawFrame(graphics::DrawingSurface& surface, double unitsPerMm) const {
+    const graphics::Colour colour = graphics::ColourFromRgbValue(static_cast<std::uint32_t>(m_font.m_nColour));
+    const DrawnRect& r = m_drawnRect;
+    const int a = ToDevice(unitsPerMm, 0.3);
+    // The outline lies inside the box: its middle runs half its width in from the edges.
+    surface.SetPen({colour, a, graphics::LineStyle::Solid});
+    surface.DrawRectangle({r.left + a / 2, r.top + a / 2, r.right - (a - a / 2), r.bottom - (a - a / 2)});
+
+    surface.SetPen({colour, 0, graphics::LineStyle::Solid});
+    const int titleHeight = ToDevice(unitsPerMm, m_dTitleHeight);
+    surface.DrawLine({r.left, r.top + titleHeight}, {r.right, r.top + titleHeight});
+    double before = 0.0;  // mm of the columns left of this one
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        const int x = r.left + ToDevice(unitsPerMm, before);
+        if (i > 0) surface.DrawLine({x, r.top}, {x, r.bottom});
+        // The outer columns' title cells begin inside the outline.
+        const bool outer = i == 0 || i + 1 == m_columns.size();
+        const int cellLeft = outer ? x + a : x;
+        const int cellWidth = ToDevice(unitsPerMm, m_columns[i].m_dWidth) - (outer ? a : 0);
+        const graphics::Size title = surface.GetTextExtent(m_columns[i].m_strTitle);
+        surface.DrawText(m_columns[i].m_strTitle, {cellLeft + (cellWidth - title.width) / 2,
+                                                   r.top + a + (titleHeight - a - title.height) / 2});
+        before += m_columns[i].m_dWidth;
+    }
 }

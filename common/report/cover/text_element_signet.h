@@ -46,6 +46,11 @@ public:
     bool FitToArea(graphics::DrawingSurface& surface, const CoverArea& area) override;
     void AlignHorizontally(graphics::DrawingSurface& surface, double a, double b, bool centre) override;
     virtual void CopyFrom(const CTextElementSignet& other);
+    // The frame: a 0.3 mm outline inside its box, the line under the title row, a line between
+    // every two columns, and each column's title centred in its title cell, in the frame's font and
+    // colour (underline and strike-out of the font apply to the titles).
+    void Draw(graphics::DrawingSurface& surface, int originX, int originY, double fontScale, double unitsPerMm,
+              bool drawContent, bool showSelection) override;
 
     // Columns count from 0, left to right. Out of range: 0 (or an empty title), nothing changed.
     int GetColumn(int index, CTextSignetInfo& out) const;
@@ -68,6 +73,7 @@ public:
     CUseFontInfo m_font;
 
 private:
+    void DrawFrame(graphics::DrawingSurface& surface, double unitsPerMm) const;
     bool IsColumnIndex(int index) const { return index >= 0 && static_cast<std::size_t>(index) < m_columns.size(); }
 
     std::vector<CTextSignetInfo> m_columns;

@@ -22,6 +22,8 @@
 #include <vector>
 
 class CPrintElementRoot;
+class CPrintPageManageInfo;
+class CPrintPageManageRoot;
 class CPrintTable;
 
 // The local date and time of now; empty when the clock cannot be read.
@@ -88,6 +90,40 @@ public:
     // The contents pages' table: the body face at its size, weight 400, upright, every row the given
     // height.
     void SetupContentsTable(CPrintTable& table, int rowHeight) const;
+
+    // ---- the cover page and the contents pages of a print run ----
+    // Appends the cover page's record (chapter index 12) to the active page list; 1.
+    int AddCoverPage(CPrintPageManageRoot& root) const;
+    // The paper of the default printer, mm, rounded to 0.1.
+    struct PaperSize {
+        double width = 210.0;
+        double height = 297.0;
+    };
+    // Draws the cover page: its elements are placed in millimetres from the paper's corner, one left
+    // and one top margin outside the page box. A cover page not laid out yet gets the default one
+    // first, on the printer's paper (none: A4) and this format's margins. 1.
+    int DrawCoverPage(graphics::DrawingSurface& surface, const CPrintPageManageInfo& record,
+                      const std::optional<PaperSize>& printerPaper);
+    // After all chapters: the contents entries of the active set cut into contents pages (chapter
+    // index 13: positions 1..3 hold the first entry, the last entry and the top-offset choice),
+    // inserted behind the cover page (or first without one); every entry's page number grows by
+    // their count; then the contents columns are measured in the surface's current font. Without
+    // entries, one page with the title only. Returns the result of the measuring (1).
+    int PaginateContents(graphics::DrawingSurface& surface, CPrintPageManageRoot& root) const;
+    // How many entries from `first` go on one contents page: `last` and the top-offset choice (0 the
+    // table 20 mm below the top of the page box; 1 at 2 mm, which only a page that takes all
+    // remaining entries gets). At least one entry goes on every page, even one that does not fit.
+    // 0 when `first` is past the last entry, else 1.
+    int FitContentsEntries(const CPrintPageManageRoot& root, int first, int& last, int& choice) const;
+    // Measures (no surface) or draws one contents page of entries first..last: the table centred in
+    // the page box, "目　次" over a first page (first 0), each entry's line and, with a page number,
+    // a dotted leader and the number. Returns the room left below the table (negative when it does
+    // not fit), or -1 when an entry cannot be fetched.
+    int DrawContentsPage(graphics::DrawingSurface* surface, const CPrintPageManageRoot& root, int first, int last,
+                         int choice) const;
+    // The contents page of a record; 1, or 0 when an entry cannot be fetched.
+    int DrawContentsPageRecord(graphics::DrawingSurface& surface, const CPrintPageManageRoot& root,
+                               const CPrintPageManageInfo& record) const;
 
     // ---- the run's values, in device units of the print device context ----
     struct PageBox {

@@ -18,5 +18,9 @@ const char* GetBeamDesignGuideName(int index);
 const char* GetCorbelCheckName(int index);
 // Level-2 計算範囲: 0 both ground-motion types, 1 type I only, 2 type II only.
 const char* GetSeismicMotionName(int index);
+// σsa of a cap-beam case ("σsa区分"): 0 "一般", 1 "死荷重" (the case takes σsa of dead load).
+const char* GetSteelAllowCaseName(int flag);
+// Bearing line 0 "支承１", 1 "支承２".
+const char* GetSuperloadBearingName(int line);
 
 }  // namespace pier

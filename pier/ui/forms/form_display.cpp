@@ -8,6 +8,13 @@ void FormDisplay::SetNumber(int controlId, const char* format, double value, boo
     SetText(controlId, trimmed ? FormatNumberTrimmed(format, value) : FormatNumber(format, value));
 }
 
+void FormDisplay::SetApplicable(int controlId, std::initializer_list<int> labels, bool applies, const std::string& text,
+                                const char* filler) {
+    SetText(controlId, applies ? text : std::string(filler));
+    Enable(controlId, applies);
+    for (int label : labels) Enable(label, applies);
+}
+
 std::string FormDisplay::Text(int controlId) const {
     auto it = m_texts.find(controlId);
     return it != m_texts.end() ? it->second : std::string();

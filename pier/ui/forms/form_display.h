@@ -3,6 +3,7 @@
 // its text and whether it is enabled, and the summary grid. The form's view copies it into its
 // controls after every call into the form (see FormView).
 
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -18,6 +19,10 @@ public:
     // field width leaves it (for a right-aligned static).
     void SetNumber(int controlId, const char* format, double value, bool trimmed);
     void Enable(int controlId, bool enabled) { m_enabled[controlId] = enabled; }
+    // An option's text where it applies, else the filler (a run of asterisks); the field and its
+    // labels enabled accordingly.
+    void SetApplicable(int controlId, std::initializer_list<int> labels, bool applies, const std::string& text,
+                       const char* filler);
     // A control hidden or shown again (a row of a table that does not apply).
     void Show(int controlId, bool shown) { m_shown[controlId] = shown; }
 

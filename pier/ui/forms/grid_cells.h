@@ -48,8 +48,7 @@ public:
     void SetMergeCol(int col, bool merge) { m_mergeCols[col] = merge; }
     const std::map<int, bool>& MergeRows() const { return m_mergeRows; }
     const std::map<int, bool>& MergeCols() const { return m_mergeCols; }
-    // Only heading cells (fixed rows and columns) merge; equal body cells stay apart (a grid once
-    // set so stays so).
+    // Only heading cells merge: equal values in the data cells stay apart.
     void SetMergeFixedOnly(bool fixedOnly) { m_mergeFixedOnly = fixedOnly; }
     bool MergeFixedOnly() const { return m_mergeFixedOnly; }
     // Row heights as multiples of the grid's default row height (1 for a row never set).
@@ -87,8 +86,8 @@ private:
     int m_row = 0, m_col = 0;
     std::map<int, int> m_colWidths;
     std::map<int, bool> m_mergeRows, m_mergeCols;
-    bool m_mergeFixedOnly = false;
     std::map<int, int> m_rowHeights;
+    bool m_mergeFixedOnly = false;
     std::map<std::pair<int, int>, GridCell> m_cells;
 };
 

@@ -205,4 +205,28 @@ TEST(WxDrawingSurface, AFigureLooksTheSameOnThePrinterAndInTheStructureView) {
     EXPECT_LT(differing, ink / 50) << "pixels inked in one picture and not in the other";
 }
 
+// An underlined line on a page scaled to printer pixels, as the print preview draws it (a tenth):
+// the bar lies in the text's descent; the toolkit's own underline fell a line below, too thick.
+TEST(WxDrawingSurface, AnUnderlineOnAScaledPageLiesJustUnderItsText) {
+    wxBitmap bitmap(200, 100);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetUserScale(0.1, 0.1);
+        graphics::WxDrawingSurface surface(dc, graphics::MapMode::Text, 600);
+        surface.SetFont({.face = "ＭＳ ゴシック", .height = 250, .underline = true});
+        surface.DrawText("橋脚", {100, 100});
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    Save(image, "scaled_underline.png");
+    // The cell: rows 10 to 35.
+    int lowest = -1;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 10; x < 60; ++x)
+            if (IsInk(image, x, y)) lowest = y;
+    EXPECT_GE(lowest, 28);
+    EXPECT_LE(lowest, 37);
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "pier/app/velquin_program.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/ui/frame/form_map.h"
+#include "gui/pier/printer_scope.h"
 #include "pier/ui/frame/printer_paper.h"
 #include "pier/ui/frame/view/main_frame_view.h"
 #include "pier/ui/frame/view/tab_frame_view.h"
@@ -56,15 +57,7 @@ private:
     int pages_;
 };
 
-class PrinterScope {
-public:
-    explicit PrinterScope(std::optional<PrinterPaper> paper)
-        : previous_(SetPrinterPaperSource([paper] { return paper; })) {}
-    ~PrinterScope() { SetPrinterPaperSource(previous_); }
-
-private:
-    PrinterPaperSource previous_;
-};
+using guitest::PrinterScope;
 
 class DisplayView : public ::testing::Test {
 protected:

@@ -17,6 +17,7 @@
 
 #include "common/model/globals.h"
 #include "gui/gui_test_support.h"
+#include "gui/pier/printer_scope.h"
 #include "pier/app/velquin_document.h"
 #include "pier/app/velquin_program.h"
 #include "pier/model/calc_status_bits.h"
@@ -383,6 +384,7 @@ TEST_F(MainWindowPanes, TheRightColumnKeepsItsDivisionWhenTheWindowIsResized) {
 TEST_F(MainWindowPanes, TheOptionsAndPageSetupCommandsOpenTheirSheets) {
     test_support::GlobalsScope keep;
     Start();
+    const guitest::PrinterScope noPrinter(std::nullopt);
     ASSERT_NE(Doc(), nullptr);
     pier::ui::ScriptedOpener opener;
     frame_->SetFormOpener(&opener);

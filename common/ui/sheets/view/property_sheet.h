@@ -107,6 +107,8 @@ protected:
     virtual void AfterOpen() {}
     // The page has come to the front.
     virtual void OnSetActive() {}
+    // Where the keyboard focus is, as the field core names the places (a grid's edit ends there).
+    fields::FocusPlace WhereIsFocus() { return binding_.WhereIsFocus(); }
 
 private:
     friend class Sheet;

@@ -3,6 +3,8 @@
 
 #include "pier/calc/column/level2/column_level2_check.h"
 
+#include "pier/calc/column/column_hollow_range.h"
+
 #include "common/model/globals.h"
 #include "common/model/text/name_tables.h"
 #include "platform/core/progress/calc_progress.h"
@@ -39,13 +41,7 @@ int ColumnLevel2Check::Prepare() {
 
 int ColumnLevel2Check::CalcColumnLevel2(CalcProgress* progress) {
     if (progress != nullptr) progress->WaitUntilReady(level2_run::kReadyLimit);
-    const double hollowTop = pier_.m_dHollowBottom + pier_.m_dHV;
-    if (pier_.m_bHollow != 0 && hollowTop > 0.0) {
-        column_.m_dHollowBottom = std::max(pier_.m_dHollowBottom, 0.0);
-        column_.m_dHollowTop = hollowTop;
-    } else {
-        column_.m_dHollowBottom = column_.m_dHollowTop = 0.0;
-    }
+    SetColumnHollowRange(column_, pier_);
     const bool newer = IsNewerEdition();
     for (int a = 0; a < 2; ++a) {
         if (PrepareColumnLevel2Direction(a) == 0 || SetupColumnLevel2Concrete(a) == 0) {

@@ -2,12 +2,15 @@
 
 #include <wx/button.h>
 #include <wx/dcclient.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "common/graphics/bitmap/resource_bitmap.h"
 #include "common/graphics/wx/image_bitmap.h"
+#include "common/ui/markup_static.h"
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/flex_grid.h"
@@ -48,6 +51,46 @@ void LayOutOverButton(wxWindow& form, wxSizer* content, int buttonId, int margin
     form.SetSizer(column);
 }
 
+void LayOutUnderButton(wxWindow& form, wxSizer* content, int buttonId, wxWindow* topRight, const char* caption,
+                       bool grow) {
+    const int margin = platform::DialogSizeToPixels(form, 7, 0).x;
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    top->Add(MakeSettingsButton(&form, buttonId, caption), 0, wxALIGN_CENTER_VERTICAL);
+    top->AddStretchSpacer();
+    if (topRight != nullptr) top->Add(topRight, 0, wxALIGN_CENTER_VERTICAL);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(top, 0, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, margin);
+    column->Add(content, grow ? 1 : 0, wxALL | wxEXPAND, margin);
+    form.SetSizer(column);
+}
+
+void LayOutSheetUnderButton(wxWindow& form, int placeholderId, int widthDu, int heightDu, int buttonId,
+                            const char* caption) {
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(MakePlaceholder(&form, placeholderId, widthDu, heightDu), 1, wxEXPAND);
+    LayOutUnderButton(form, sizer, buttonId, nullptr, caption, true);
+}
+
+wxWindow* MakeScrolledContent(wxWindow& form) {
+    auto* content = new wxScrolledWindow(&form, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                         wxHSCROLL | wxVSCROLL | wxTAB_TRAVERSAL);
+    content->SetScrollRate(8, 8);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(content, 1, wxEXPAND);
+    form.SetSizer(sizer);
+    return content;
+}
+
+CMarkupStatic* MakeUnitCaption(wxWindow& parent, int id) {
+    auto* caption = new CMarkupStatic(&parent, id);
+    caption->TakeFontOf(parent);
+    return caption;
+}
+
+wxStaticBoxSizer* MakeGroupBox(wxWindow* parent, int id, const char* label) {
+    return new wxStaticBoxSizer(new wxStaticBox(parent, id, U(label)), wxVERTICAL);
+}
+
 FieldRows::FieldRows(wxWindow* parent, int fieldWidth)
     : m_parent(parent), m_fieldWidth(fieldWidth), m_sizer(new wxFlexGridSizer(3, wxSize(8, 4))) {}
 
@@ -57,8 +100,8 @@ void FieldRows::Add(const char* label, int valueId, const char* unit, int labelI
     m_sizer->Add(MakeLabel(m_parent, unit, unitId), 0, wxALIGN_CENTER_VERTICAL);
 }
 
-void FieldRows::AddWord(const char* label, int valueId, int width) {
-    m_sizer->Add(MakeLabel(m_parent, label), 0, wxALIGN_CENTER_VERTICAL);
+void FieldRows::AddWord(const char* label, int valueId, int width, int labelId) {
+    m_sizer->Add(MakeLabel(m_parent, label, labelId), 0, wxALIGN_CENTER_VERTICAL);
     m_sizer->Add(MakeField(m_parent, valueId, width, false), 0, wxALIGN_CENTER_VERTICAL);
     m_sizer->Add(MakeLabel(m_parent, ""), 0, wxALIGN_CENTER_VERTICAL);
 }

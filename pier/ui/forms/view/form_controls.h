@@ -12,11 +12,13 @@
 
 #include "common/ui/sheets/view/property_sheet.h"
 
+class CMarkupStatic;
 class wxBoxSizer;
 class wxDC;
 class wxButton;
 class wxFlexGridSizer;
 class wxSizer;
+class wxStaticBoxSizer;
 class wxStaticText;
 class wxTextCtrl;
 
@@ -37,6 +39,24 @@ wxWindow* MakePlaceholder(wxWindow* parent, int id, int width, int height);
 // The form's sizer: its content over its settings button, `margin` pixels around; `grow`: the
 // content takes the height the pane gives.
 void LayOutOverButton(wxWindow& form, wxSizer* content, int buttonId, int margin, bool grow = false);
+// The form's sizer with its button at the top left (and `topRight`, a unit caption for instance, at
+// the top right) over the content; `grow`: the content takes the height the pane gives.
+void LayOutUnderButton(wxWindow& form, wxSizer* content, int buttonId, wxWindow* topRight = nullptr,
+                       const char* caption = "設定(&S)", bool grow = false);
+// The scrolled area of a form whose template is taller or wider than the pane may be: it fills the
+// form, which lays it out; the caller makes the form's controls on it (and lays them out with
+// LayOutUnderButton on it). The form's buttons bound on the form still hear their clicks.
+wxWindow* MakeScrolledContent(wxWindow& form);
+// The placeholder of a form's embedded sheet (widthDu × heightDu dialog units, growing with the pane)
+// under the form's button.
+void LayOutSheetUnderButton(wxWindow& form, int placeholderId, int widthDu, int heightDu, int buttonId,
+                            const char* caption = "設定(&S)");
+// A unit caption (the caption control that renders the unit markup) in the parent's font.
+CMarkupStatic* MakeUnitCaption(wxWindow& parent, int id);
+
+// A group box of the template with its id (so that a form can disable it); the caller makes the
+// group's controls on its static box (GetStaticBox()).
+wxStaticBoxSizer* MakeGroupBox(wxWindow* parent, int id, const char* label);
 
 // The lines of a form's table drawn in black onto `dc`: given in the dialog units of `form`, or
 // (inPixels) in its pixels.
@@ -49,7 +69,7 @@ public:
     // A labelled read-only number, right-aligned, with its unit.
     void Add(const char* label, int valueId, const char* unit = "", int labelId = wxID_ANY, int unitId = wxID_ANY);
     // A labelled read-only word, left-aligned and `width` dialog units wide.
-    void AddWord(const char* label, int valueId, int width);
+    void AddWord(const char* label, int valueId, int width, int labelId = wxID_ANY);
     wxFlexGridSizer* Sizer() const { return m_sizer; }
 
 private:

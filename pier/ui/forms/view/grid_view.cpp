@@ -28,7 +28,7 @@ void ApplyGridCells(const GridCells& cells, platform::FlexGrid& grid) {
         grid.SetCellBackColour(at.first, at.second, GridColour(cell.backColour));
         grid.SetCellForeColour(at.first, at.second, GridColour(cell.foreColour));
     }
-    if (cells.MergeFixedOnly()) grid.SetMergeFixedOnly(true);
+    grid.SetMergeFixedOnly(cells.MergeFixedOnly());
     for (const auto& [row, merge] : cells.MergeRows()) grid.SetMergeRow(row, merge);
     for (const auto& [col, merge] : cells.MergeCols()) grid.SetMergeCol(col, merge);
     grid.SetRedraw(true);

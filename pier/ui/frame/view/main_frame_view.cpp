@@ -33,6 +33,8 @@
 #include "pier/ui/frame/view/splash_window.h"
 #include "pier/ui/frame/view/tab_frame_view.h"
 #include "pier/ui/frame/view/version_info_dlg.h"
+#include "pier/ui/preview/view/page_setup_paper.h"
+#include "pier/ui/preview/view/printing_report_driver.h"
 #include "pier/ui/sheets/sheet_commands.h"
 #include "platform/core/program_folder.h"
 #include "platform/ui/document_drop_target.h"
@@ -140,7 +142,10 @@ CMainFrame::~CMainFrame() {
     EndHelpMode();
     // The panes go with the window; none of them may reach the document any more.
     m_doc = nullptr;
-    if (m_tabFrame != nullptr) m_tabFrame->SetDocument(nullptr);
+    if (m_tabFrame != nullptr) {
+        m_tabFrame->SetDocument(nullptr);
+        m_tabFrame->SetReportDriver(nullptr);
+    }
 }
 
 void CMainFrame::CreateToolbar() {
@@ -194,6 +199,10 @@ void CMainFrame::CreatePanes() {
     constexpr long kSplitterStyle = wxSP_3D | wxSP_LIVE_UPDATE;
     m_outer = new ui::CLockSplitterWnd(this, wxID_ANY, kSplitterStyle);
     m_tabFrame = new ui::CMainTabFrame(m_outer, [this](int formId) { ShowForm(formId); });
+    // The report prints on the page set-up's paper, through the toolkit's printing.
+    ui::InstallPageSetupPaperSource();
+    m_reportDriver = std::make_unique<ui::PrintingReportDriver>(*m_tabFrame);
+    m_tabFrame->SetReportDriver(m_reportDriver.get());
     m_inner = new ui::CLockSplitterWnd(m_outer, wxID_ANY, kSplitterStyle | wxBORDER_SIMPLE);
     m_structureView = new ui::CBodyStructView(m_inner);
     m_structure = m_structureView;

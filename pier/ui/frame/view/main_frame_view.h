@@ -38,6 +38,7 @@ namespace ui {
 class CBodyStructView;
 class CLockSplitterWnd;
 class CMainTabFrame;
+class ReportDriver;
 class FormView;
 class PaneView;
 }  // namespace ui
@@ -187,6 +188,8 @@ private:
     int m_formId = -1;
     double m_rowRatio = -1.0;
 
+    // The report's printing, preview and result pane, installed in the tab frame.
+    std::unique_ptr<ui::ReportDriver> m_reportDriver;
     CVelquinDoc* m_doc = nullptr;
     bool m_needsInitialUpdate = false;
     int m_formUpdating = 0;

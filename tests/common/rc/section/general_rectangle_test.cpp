@@ -214,7 +214,9 @@ struct SideBarCase {
 class SideBarAtTheTensionEnd : public GeneralRectangle, public ::testing::WithParamInterface<SideBarCase> {};
 
 TEST_P(SideBarAtTheTensionEnd, ActsAsATensionLayerAtItsDepth) {
-    const auto [direction, M] = GetParam();
+    // Plain variables, not a structured binding: the lambdas below capture them (clang 14 cannot).
+    const int direction = GetParam().direction;
+    const double M = GetParam().M;
     const bool negative = M < 0.0;
     // The bending faces of the direction at 1000 × 600 (direction 0) or 600 × 1000 (direction 1).
     const double H = direction == 0 ? 1000.0 : 600.0;
@@ -288,7 +290,7 @@ class RectangleLevel2 : public GeneralRectangle, public ::testing::WithParamInte
 // Compression face 1 (direction 0, M ≥ 0): its layers at their covers, face 0's at h − cover, and the
 // side faces' 1000 + 1500 mm² spread evenly from 60 (face 1's innermost) to 1000 − 140 (face 0's).
 TEST_P(RectangleLevel2, ThinPlateAndBarByBarAgainstBarSums) {
-    const auto [x, e] = GetParam();
+    const double x = GetParam().x, e = GetParam().e;  // captured below: no structured binding
     const double fy = 345.0, h = 1000.0;
     auto s = std::make_unique<CRcRectangle>(1000.0, 600.0, 0.0, 0.0);
     AddBars(*s, kFaceUpper, 70.0, 6, 500.0);

@@ -123,7 +123,7 @@ struct LawCase {
 class BarLawIntegrals : public ::testing::TestWithParam<LawCase> {};
 
 TEST_P(BarLawIntegrals, AlongADepthAgreeWithQuadrature) {
-    const auto [x, delta] = GetParam();
+    const double x = GetParam().x, delta = GetParam().delta;  // captured below: no structured binding
     const double fy = 345.0, arm = 600.0, y0 = 150.0, y1 = 1050.0;
     const BarLawIntegral r = IntegrateBarLawAlongDepth(y0, y1, x, delta, fy, arm);
     const double force = Quadrature([&](double y) { return LawStress(y, x, delta, fy); }, y0, y1);
@@ -133,7 +133,7 @@ TEST_P(BarLawIntegrals, AlongADepthAgreeWithQuadrature) {
 }
 
 TEST_P(BarLawIntegrals, AlongArcsAgreeWithQuadrature) {
-    const auto [x, delta] = GetParam();
+    const double x = GetParam().x, delta = GetParam().delta;  // captured below: no structured binding
     const double fy = 345.0, arm = 600.0;
     // Upper arcs about the depth 400 and lower ones about 800, radius 330 (cover 70 of R = 400).
     struct Arc {

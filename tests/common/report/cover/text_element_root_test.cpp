@@ -211,7 +211,7 @@ TEST(TextElementRoot, TheDefaultCoverPageStacksTitleDateClientAndCompany) {
     const Line lines[] = {
         {"株式会社○○○", 160, 0, 30 + (150 - 7 * 16 * 0.5) / 2, 240.1},  // 56 mm wide: x = 77
         {"国土交通省", 160, 0, 30 + (150 - 5 * 16 * 0.5) / 2, 231.5},    // 40 mm: 85
-        {"平成３７年６月", 200, 0, 30 + (150 - 7 * 20 * 0.5) / 2, 148.5},  // 70 mm: 70
+        {"令和７年６月", 200, 0, 30 + (150 - 6 * 20 * 0.5) / 2, 148.5},    // 60 mm: 75
         {"橋脚設計計算書", 300, 1, 30 + (150 - 7 * 30 * 0.5) / 2, 89.3},   // 105 mm: 52.5
     };
     ASSERT_EQ(root.Elements().size(), std::size(lines));
@@ -232,7 +232,7 @@ TEST(TextElementRoot, WithoutADateTheDateLineKeepsBlanksAndALongTitleShrinks) {
     ScalingSurface surface(5, 1);
     root.BuildDefaultCoverPage(surface, kA4Margins30, std::nullopt);
     const auto& date = dynamic_cast<const CTextElement&>(*root.Elements()[2]);
-    EXPECT_EQ(date.m_strText, "平成　　年　　月");
+    EXPECT_EQ(date.m_strText, "令和　　年　　月");
     const auto& title = dynamic_cast<const CTextElement&>(*root.Elements()[3]);
     // 1 + trunc((150/300 + 1) × 30 × 0.5) = 23 pt first, down to 15 pt: 20 × 15 × 0.5 = 150 mm.
     EXPECT_EQ(title.m_font.m_nSize, 150);

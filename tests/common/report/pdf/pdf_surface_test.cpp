@@ -150,4 +150,34 @@ TEST(PdfSurface, MapsEveryModeAndStretchesBitmaps) {
     EXPECT_EQ(page.At(115, 105), (graphics::Colour{0, 0, 255}));
 }
 
+// An underline lies in the descent of its text, a twentieth of the cell thick; pango's own, on a page
+// scaled to printer pixels, fell a whole line below the text and several times as thick.
+TEST(PdfSurface, AnUnderlineLiesJustUnderItsText) {
+    if (!HavePdfTools()) GTEST_SKIP() << "poppler-utils not installed";
+    const std::string path = (OutputFolder() / "underline.pdf").string();
+    {
+        graphics::PdfSurface surface(path);
+        surface.BeginPage();
+        surface.SetFont({.face = "ＭＳ ゴシック", .height = 250, .underline = true});
+        surface.DrawText("橋脚", {1000, 1000});
+        surface.EndPage();
+        ASSERT_TRUE(surface.Close());
+    }
+    // At 60 dpi the cell runs from row 100 to 125; the bar is 12.5 pixels (1.25 rows) thick.
+    const Picture page = Render(path, 60);
+    ASSERT_GT(page.width, 0);
+    int lowest = -1;
+    int darkRows = 0;
+    for (int y = 90; y < 250; ++y) {
+        bool dark = false;
+        for (int x = 100; x < 150; ++x) dark = dark || page.At(x, y).red < 128;
+        if (dark) lowest = y;
+    }
+    for (int y = 118; y <= 126; ++y) darkRows += page.At(125, y).red < 128;
+    EXPECT_GE(lowest, 118);
+    EXPECT_LE(lowest, 126) << "nothing drawn below the text's cell";
+    EXPECT_GE(darkRows, 1);
+    EXPECT_LE(darkRows, 3) << "a thin bar across the text";
+}
+
 }  // namespace

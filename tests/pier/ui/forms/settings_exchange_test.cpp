@@ -40,51 +40,13 @@
 #include "pier/ui/dialogs/structure/structure_edit_target.h"
 #include "pier/ui/forms/structure/structure_blocks.h"
 #include "pier/ui/sheets/sheet_commands.h"
+#include "exchange_script.h"
 #include "fake_form_context.h"
 
 namespace pier::ui::test {
 namespace {
 
-enum class Reply { OkChanged, OkUnchanged, Cancel };
-
-const char* Name(Reply r) {
-    switch (r) {
-        case Reply::OkChanged: return "OK changed";
-        case Reply::OkUnchanged: return "OK unchanged";
-        default: return "Cancel";
-    }
-}
-
-using Script = std::function<void(ScriptedOpener&, Reply)>;
-
-// The dialog `className` changes its block (unless told to leave it) and answers.
-template <class Block>
-Script Answers(const char* className, std::function<void(Block&)> change) {
-    return [className, change](ScriptedOpener& opener, Reply reply) {
-        opener.Answer<Block>(className, [reply, change](Block& block) {
-            if (reply != Reply::OkUnchanged) change(block);
-            return reply == Reply::Cancel ? kIdCancel : kIdOk;
-        });
-    };
-}
-
-// Runs the form's handler on the context.
-template <class Form>
-std::function<void(FakeFormContext&)> Press(std::function<void(Form&)> handler) {
-    return [handler](FakeFormContext& context) {
-        Form form(context);
-        form.OnInitialUpdate();
-        handler(form);
-    };
-}
-
-struct Row {
-    std::string form;
-    std::int32_t mask;  // cleared after OK; 0 for none
-    std::function<void(FakeFormContext&)> prepare;
-    Script script;
-    std::function<void(FakeFormContext&)> press;
-};
+using Row = ExchangeRow;
 
 std::unique_ptr<CTarvoCalcCaseInfo> Case(const char* name) {
     auto c = std::make_unique<CTarvoCalcCaseInfo>();
@@ -238,26 +200,14 @@ std::vector<Row> Rows() {
 }
 
 TEST(SettingsExchange, EveryFormMarksAndClearsOnlyOnOkAndOkWithoutAChangeStillDoes) {
-    for (const Row& row : Rows()) {
-        for (Reply reply : {Reply::OkChanged, Reply::OkUnchanged, Reply::Cancel}) {
-            SCOPED_TRACE(row.form + ", " + Name(reply));
-            FakeFormContext context;
-            // A surcharge soil, so that the earth-pressure form's own change of a missing soil's
-            // height does not come into it.
-            CTarvoSoilData soil = context.Model().GetSoilData();
-            soil.m_nShape = 2;
-            soil.m_dHd = 1.0;
-            context.Model().SetSoilData(soil);
-            row.prepare(context);
-            context.AllDone();
-            row.script(context.opener, reply);
-            row.press(context);
-            ASSERT_EQ(context.opener.AskedFor().size(), 1u) << "the dialog opens once";
-            const bool ok = reply != Reply::Cancel;
-            EXPECT_EQ(context.doc.IsModified(), ok);
-            EXPECT_EQ(context.ClearedBits(), ok ? Flagged(row.mask) : 0);
-        }
-    }
+    // A surcharge soil, so that the earth-pressure form's own change of a missing soil's height does
+    // not come into it.
+    ExpectExchanges(Rows(), [](FakeFormContext& context) {
+        CTarvoSoilData soil = context.Model().GetSoilData();
+        soil.m_nShape = 2;
+        soil.m_dHd = 1.0;
+        context.Model().SetSoilData(soil);
+    });
 }
 
 }  // namespace

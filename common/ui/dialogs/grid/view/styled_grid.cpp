@@ -78,4 +78,16 @@ void ApplyStyledLayout(platform::FlexGrid& grid, const StyledLayout& layout) {
     if (layout.currentRow >= 0 && layout.currentCol >= 0) grid.SetGridCursor(layout.currentRow, layout.currentCol);
 }
 
+void BindGridLogic(platform::FlexGrid& grid, GridLogic& logic, std::function<fields::FocusPlace()> focus,
+                   std::function<void()> afterEdit) {
+    grid.OnBeforeEdit([&logic](int row, int col, bool& cancel) { cancel = !logic.CanEdit(row, col); });
+    grid.OnValidateEdit([&logic, focus = std::move(focus)](platform::FlexCellEdit& cell) {
+        Edit edit{cell.row, cell.col, cell.text, false};
+        logic.ValidateEdit(edit, focus());
+        cell.text = edit.text;
+        cell.cancel = edit.cancel;
+    });
+    grid.OnAfterEdit([afterEdit = std::move(afterEdit)](int, int) { afterEdit(); });
+}
+
 }  // namespace editgrid

@@ -6,6 +6,8 @@
 
 #include "common/ui/dialogs/grid/styled_layout.h"
 
+#include <functional>
+
 namespace platform {
 class FlexGrid;
 }
@@ -13,5 +15,11 @@ class FlexGrid;
 namespace editgrid {
 
 void ApplyStyledLayout(platform::FlexGrid& grid, const StyledLayout& layout);
+
+// Hands a grid's in-place editing to its logic: the editor opens only where CanEdit allows, a
+// committed edit goes to ValidateEdit with the place of the focus that `focus` tells, and after an
+// edit the cell took, `afterEdit` runs (a dialog or page lays the grid out again there).
+void BindGridLogic(platform::FlexGrid& grid, GridLogic& logic, std::function<fields::FocusPlace()> focus,
+                   std::function<void()> afterEdit);
 
 }  // namespace editgrid

@@ -11,19 +11,16 @@ CStyledGridDlg::CStyledGridDlg(wxWindow* parent, const wxString& caption, editgr
 
 platform::FlexGrid* CStyledGridDlg::NewGrid(wxWindow* parent, int id) {
     m_grid = new platform::FlexGrid(parent, id);
-    m_grid->OnBeforeEdit([this](int row, int col, bool& cancel) { cancel = !m_logic.CanEdit(row, col); });
-    m_grid->OnValidateEdit([this](platform::FlexCellEdit& cell) {
-        editgrid::Edit edit{cell.row, cell.col, cell.text, false};
-        fields::FocusPlace focus = FocusPlace();
-        if (Fields().IsClosing() || !IsShown()) focus = {fields::FocusPlace::CancelButton, wxID_CANCEL};
-        m_logic.ValidateEdit(edit, focus);
-        cell.text = edit.text;
-        cell.cancel = edit.cancel;
-    });
-    m_grid->OnAfterEdit([this](int, int) {
-        RefreshGrid();
-        GridChanged();
-    });
+    editgrid::BindGridLogic(
+        *m_grid, m_logic,
+        [this] {
+            if (Fields().IsClosing() || !IsShown()) return fields::FocusPlace{fields::FocusPlace::CancelButton, wxID_CANCEL};
+            return FocusPlace();
+        },
+        [this] {
+            RefreshGrid();
+            GridChanged();
+        });
     return m_grid;
 }
 

@@ -14,7 +14,7 @@
 #include <wx/stattext.h>
 #include <wx/weakref.h>
 
-#include "../pier/model/document/old_document_bytes.h"
+#include "../../pier/model/document/old_document_bytes.h"
 #include "gui/gui_test_support.h"
 #include "pier/app/footing/changed_case_list_dlg.h"
 #include "pier/ui/frame/view/main_frame_view.h"

@@ -5,6 +5,7 @@
 #include <wx/weakref.h>
 
 #include "common/pile/catalogue/pile_product_table.h"
+#include "common/rc/materials/steel_bar_table.h"
 #include "gui/gui_test_support.h"
 #include "pier/app/velquin_program.h"
 #include "platform/core/program_folder.h"
@@ -16,7 +17,13 @@ namespace {
 
 class PileCatalogueAtStart : public ::testing::Test {
 protected:
-    void SetUp() override { thePileProductTable = CPileProductTable{}; }
+    void SetUp() override {
+        thePileProductTable = CPileProductTable{};
+        // The steel-bar table is read once per process, by the first model root: read from the
+        // program's own folder before a test moves the folder, only the pile table meets the
+        // missing one, whichever test the process runs first.
+        ASSERT_EQ(LoadSteelBarTable(), 1);
+    }
     void TearDown() override {
         if (frame_) frame_->Close(true);
         guitest::PumpEvents();

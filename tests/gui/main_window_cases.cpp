@@ -1,100 +1,39 @@
-// Both programs as a user meets them: the main window with its title and File menu, and what New,
-// Open, Exit and a document named on the command line do.
+// The main-window cases that each program's GUI suite runs on its own program (main_window_cases.h).
+
+#include "gui/main_window_cases.h"
 
 #include <clocale>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
-#include <wx/weakref.h>
 
-#include "platform/ui/wx_text.h"
-#include "abutment/app/tamsolo_doc.h"
-#include "abutment/app/tamsolo_program.h"
 #include "gui/gui_test_support.h"
-#include "pier/app/velquin_document.h"
-#include "pier/app/velquin_program.h"
-#include "pier/ui/frame/commands.h"
 #include "platform/core/message_service.h"
 #include "platform/ui/recent_files.h"
-#include "platform/ui/sdi_frame.h"
 #include "platform/ui/wx_message_service.h"
+#include "platform/ui/wx_text.h"
 
-namespace {
+namespace guitest {
 
+void MainWindow::SetUp() {
+    std::setlocale(LC_NUMERIC, "C.UTF-8");
+    wxArrayString args;
+    args.push_back(GetParam().name);
+    frame_ = GetParam().start(args);
+    ASSERT_NE(frame_, nullptr);
+    guitest::PumpEvents();
+}
 
-struct MenuItem {
-    int id;
-    const char* label;
-    bool enabled;
-};
+void MainWindow::TearDown() {
+    if (frame_) frame_->Close(true);
+    guitest::PumpEvents();
+    EXPECT_FALSE(frame_) << "the window outlived its closing";
+}
 
-struct Program {
-    const char* name;
-    std::function<platform::SdiFrame*(const wxArrayString&)> start;
-    const char* appTitle;
-    const char* windowTitle;
-    wxClassInfo* documentClass;
-    std::vector<const char*> menus;
-    std::vector<MenuItem> fileMenu;
-};
-
-const Program kVelquin{"velquin",
-                       [](const wxArrayString& args) { return pier::StartProgram(args); },
-                       "Velquin for Windows Ver.4",
-                       "Velquin for Windows Ver.4",
-                       wxCLASSINFO(pier::VelquinDocument),
-                       {"ﾌｧｲﾙ(&F)", "表示(&V)", "ｵﾌﾟｼｮﾝ(&O)", "ﾍﾙﾌﾟ(&H)"},
-                       {{wxID_NEW, "新規作成(&N)\tCtrl+N", true},
-                        {wxID_OPEN, "開く(&O)...\tCtrl+O", true},
-                        {wxID_SAVE, "上書き保存(&S)\tCtrl+S", true},
-                        {wxID_SAVEAS, "名前を付けて保存(&A)...", true},
-                        {pier::ToolkitCommand(pier::ui::kCmdPrintOrder), "印刷項目/印刷順の設定(&I)...", true},
-                        {pier::ToolkitCommand(pier::ui::kCmdPageFormat), "ﾍﾟｰｼﾞの設定(&U)...", true},
-                        {wxID_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)...", true},
-                        {wxID_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", true},
-                        {wxID_PRINT, "印刷(&P)...\tCtrl+P", true},
-                        // The recent-file list's place, greyed while the list is empty.
-                        {platform::kRecentFilesPlaceholderId, "最近使ったﾌｧｲﾙ", false},
-                        {platform::kExitCommandId, "終了(&X)", true}}};
-const Program kTamsolo{"tamsolo",
-                       [](const wxArrayString& args) { return abutment::StartProgram(args); },
-                       "Tamsolo for Windows Ver.4",
-                       "Tamsolo  for Windows Ver.4",
-                       wxCLASSINFO(abutment::CTamsoloDoc),
-                       {"ﾌｧｲﾙ(&F)"},
-                       {{wxID_NEW, "新規作成(&N)\tCtrl+N", true},
-                        {wxID_OPEN, "開く(&O)...\tCtrl+O", true},
-                        {platform::kExitCommandId, "終了(&X)", true}}};
-
-class MainWindow : public ::testing::TestWithParam<Program> {
-protected:
-    void SetUp() override {
-        std::setlocale(LC_NUMERIC, "C.UTF-8");
-        wxArrayString args;
-        args.push_back(GetParam().name);
-        frame_ = GetParam().start(args);
-        ASSERT_NE(frame_, nullptr);
-        guitest::PumpEvents();
-    }
-    void TearDown() override {
-        if (frame_) frame_->Close(true);
-        guitest::PumpEvents();
-        EXPECT_FALSE(frame_) << "the window outlived its closing";
-    }
-
-    platform::SdiDocManager& Manager() { return frame_->DocManager(); }
-    wxDocument* Document() { return Manager().GetCurrentDocument(); }
-    wxString Untitled() const { return U("無題 - ") + U(GetParam().windowTitle); }
-
-    // What a click on a menu item does: the frame runs the item's command (if it is enabled).
-    bool Choose(int command) { return frame_->ProcessCommand(command); }
-
-    wxWeakRef<platform::SdiFrame> frame_;
-};
+wxString MainWindow::Untitled() const { return U("無題 - ") + U(GetParam().windowTitle); }
 
 TEST_P(MainWindow, StartsWithAnEmptyDocumentUnderTheProgramsTitle) {
     EXPECT_TRUE(frame_->IsShown());
@@ -220,7 +159,4 @@ TEST_P(MainWindow, ADocumentOnTheCommandLineThatCannotBeReadEndsTheStart) {
     EXPECT_EQ(seen.caption, GetParam().appTitle);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, MainWindow, ::testing::Values(kVelquin, kTamsolo),
-                         [](const ::testing::TestParamInfo<Program>& info) { return std::string(info.param.name); });
-
-}  // namespace
+}  // namespace guitest

@@ -410,7 +410,7 @@ TEST_F(VelquinDocuments, TheAboutBoxShowsTheVersionOverItsPicture) {
 }
 
 TEST_F(VelquinDocuments, TheHelpBookIsTheProgramsPathWithTheExtensionChm) {
-    EXPECT_EQ(frame_->HelpFilePath().filename(), "gui_tests.chm");
+    EXPECT_EQ(frame_->HelpFilePath().filename(), "pier_gui_tests.chm");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void AddLayer(CRcBase& section, int face, double cover, double area) {
     layout->GetLayer(i)->SetLayerArea(area);
 }
 
-CForceList Case(double M) {
+CForceList ForceCase(double M) {
     CForceList forces;
     forces.m_dMx = M;
     return forces;
@@ -61,8 +61,8 @@ protected:
         AddLayer(*section, 0, 100.0, 2003.58);
         AddLayer(*section, 1, 100.0, 500.0);
         record.SetSection(std::move(section));
-        cases.AddForceList(Case(250.0));
-        cases.AddForceList(Case(-450.0));
+        cases.AddForceList(ForceCase(250.0));
+        cases.AddForceList(ForceCase(-450.0));
         design.m_pMember = &member;
         design.m_pSections[0] = &record;
         design.m_calc.m_caseLists[0] = &cases;

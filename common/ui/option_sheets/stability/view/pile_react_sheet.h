@@ -1,0 +1,56 @@
+#pragma once
+// "杭反力": the pile reactions of every load case, one page per direction (CPPagePileReact: the button
+// that opens the reactions of the current case above the grid of the cases); always embedded, in the
+// footing pile-reaction form (to look) and in the pile-reaction dialog 264 (to edit);
+// ../pile_react_presenter.h has what they decide.
+//
+//     auto* sheet = new CPSheetPileReact(host);
+//     sheet->SetRowDialog(open697Or698);                // how the pages open dialogs 697 and 698
+//     ...each page's presenter: SetUp, ClearReactionLists, AddCase, AddRecord...
+//     sheets::AttachSheetAsChild(*host, *sheet);
+//     sheets::PlaceSheetOverControl(*host, *sheet, 1836);
+//     ...after the records went back into the model: sheet->RefreshGrids()
+
+#include "common/ui/option_sheets/stability/pile_react_presenter.h"
+#include "common/ui/sheets/view/property_sheet.h"
+
+class wxButton;
+
+namespace platform {
+class FlexGrid;
+}
+
+class CPPagePileReact : public sheets::PropertyPage {
+public:
+    CPPagePileReact(sheets::Sheet& sheet, PileReactPagePresenter& presenter,
+                    const PileReactPagePresenter::RowDialog& rowDialog);
+    platform::FlexGrid& Grid() const { return *m_grid; }
+    wxButton& Button() const { return *m_button; }
+    // Writes every row again, keeping the current row; column 1 becomes current.
+    void RefreshGrid();
+
+private:
+    void AfterOpen() override;
+    void RunRowDialog();
+
+    PileReactPagePresenter& m_presenter;
+    const PileReactPagePresenter::RowDialog& m_rowDialog;
+    wxButton* m_button = nullptr;
+    platform::FlexGrid* m_grid = nullptr;
+};
+
+class CPSheetPileReact : public sheets::EmbeddedSheet {
+public:
+    explicit CPSheetPileReact(wxWindow* parent);
+    PileReactSheetPresenter& Presenter() { return m_presenter; }
+    CPPagePileReact& ReactPage(int direction) const {
+        return static_cast<CPPagePileReact&>(Page(direction != 0 ? 1 : 0));
+    }
+    void SetRowDialog(PileReactPagePresenter::RowDialog rowDialog) { m_rowDialog = std::move(rowDialog); }
+    // Both pages' buttons and grids from their presenters again.
+    void RefreshGrids();
+
+private:
+    PileReactSheetPresenter m_presenter;
+    PileReactPagePresenter::RowDialog m_rowDialog;
+};

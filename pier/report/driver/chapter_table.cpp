@@ -1,0 +1,61 @@
+#include "pier/report/driver/chapter_table.h"
+
+#include <array>
+#include <utility>
+
+namespace pier {
+
+namespace {
+
+using ChapterEntries = std::array<ChapterFactory, kReportChapterCount>;
+
+// The program's chapters. A chapter, once written, puts its factory in its line, for instance
+//     entries[0] = [](PierReportContext& c) { return std::make_unique<InputDataChapter>(c); };
+// with the include of its header above.
+ChapterEntries MakeProgramChapters() {
+    ChapterEntries entries;
+    // 0 入力データ
+
+    // 1 設計条件
+
+    // 2 底版中心作用力
+
+    // 3 梁の設計
+
+    // 4 柱の設計(レベル１地震時)
+
+    // 5 柱の設計(レベル２地震時)
+
+    // 6 フーチングの設計(レベル１地震時)
+
+    // 7 フーチングの設計(レベル２地震時)
+
+    // 8 安定計算
+
+    // 9 数量計算
+
+    // 10 概算工費
+
+    return entries;
+}
+
+ChapterEntries& Entries() {
+    static ChapterEntries entries = MakeProgramChapters();
+    return entries;
+}
+
+bool IsChapter(int chapter) { return chapter >= 0 && chapter < kReportChapterCount; }
+
+}  // namespace
+
+const ChapterFactory& GetChapterFactory(int chapter) {
+    static const ChapterFactory none;
+    return IsChapter(chapter) ? Entries()[static_cast<std::size_t>(chapter)] : none;
+}
+
+ChapterFactory SetChapterFactory(int chapter, ChapterFactory factory) {
+    if (!IsChapter(chapter)) return {};
+    return std::exchange(Entries()[static_cast<std::size_t>(chapter)], std::move(factory));
+}
+
+}  // namespace pier

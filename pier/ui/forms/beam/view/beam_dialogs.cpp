@@ -1,0 +1,26 @@
+// The cap beam's own dialog of its material forms answers the opener: "死荷重時の鉄筋許容応力度" on
+// the value of σsa.
+
+#include <wx/window.h>
+
+#include "pier/ui/dialogs/beam/view/dead_load_steel_allow_dlg.h"
+#include "pier/ui/forms/beam/beam_blocks.h"
+#include "pier/ui/forms/view/dialog_opener.h"
+
+namespace pier::ui {
+
+namespace {
+
+ZW_REGISTER_DIALOG(kDeadLoadSteelAllowDialog.className, [](wxWindow* parent, int, DialogBlock block) {
+    double* sigmaSa = block.As<double>();
+    if (sigmaSa == nullptr) return kIdCancel;
+    CDeadLoadSteelAllowDlg dialog(parent);
+    dialog.Presenter().CopyIn(*sigmaSa);
+    if (dialog.ShowModal() != wxID_OK) return kIdCancel;
+    *sigmaSa = dialog.Presenter().Result();
+    return kIdOk;
+});
+
+}  // namespace
+
+}  // namespace pier::ui

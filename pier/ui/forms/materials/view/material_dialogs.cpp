@@ -1,0 +1,39 @@
+// The material dialogs answer the member forms' opener under their class names, on a MaterialBlock:
+// "ｺﾝｸﾘｰﾄの許容応力度", "鉄筋の許容応力度" and "断面定数".
+
+#include <type_traits>
+
+#include <wx/window.h>
+
+#include "common/ui/dialogs/materials/view/material_dlgs.h"
+#include "pier/ui/forms/materials/material_blocks.h"
+#include "pier/ui/forms/view/dialog_opener.h"
+
+namespace pier::ui {
+
+namespace {
+
+// Runs the dialog on the block's material; on OK the block holds the result.
+template <class Dialog>
+DialogRunner MaterialRunner() {
+    return [](wxWindow* parent, int, DialogBlock block) {
+        auto* material = block.As<MaterialBlock>();
+        if (material == nullptr) return kIdCancel;
+        Dialog dialog(parent);
+        if constexpr (std::is_same_v<Dialog, CSteelBarAllowDlg>)
+            dialog.Presenter().CopyIn(material->material, material->unitSystem);
+        else
+            dialog.Presenter().CopyIn(material->material, material->unitSystem, material->edition);
+        if (dialog.ShowModal() != wxID_OK) return kIdCancel;
+        material->material = dialog.Presenter().Result();
+        return kIdOk;
+    };
+}
+
+ZW_REGISTER_DIALOG(kConcreteAllowDialog.className, MaterialRunner<CConcreteAllowDlg>());
+ZW_REGISTER_DIALOG(kSteelBarAllowDialog.className, MaterialRunner<CSteelBarAllowDlg>());
+ZW_REGISTER_DIALOG(kSectionConstantDialog.className, MaterialRunner<CSectionConstantDlg>());
+
+}  // namespace
+
+}  // namespace pier::ui

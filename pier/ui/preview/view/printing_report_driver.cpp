@@ -1,0 +1,152 @@
+#include "pier/ui/preview/view/printing_report_driver.h"
+
+#include <wx/docview.h>
+#include <wx/print.h>
+
+#include "pier/model/document/velquin_doc.h"
+#include "pier/ui/frame/view/tab_frame_view.h"
+#include "pier/ui/preview/display_page_info.h"
+#include "pier/ui/preview/view/page_setup_paper.h"
+#include "pier/ui/preview/view/report_printout.h"
+#include "pier/ui/sheets/sheet_commands.h"
+#include "platform/ui/file_path_text.h"
+#include "platform/ui/wx_text.h"
+
+#if defined(__WXGTK__) && wxUSE_GTKPRINT
+#include <dlfcn.h>
+
+#include <wx/gtk/print.h>
+#endif
+
+namespace pier::ui {
+
+namespace {
+
+#if defined(__WXGTK__) && wxUSE_GTKPRINT
+// Cancels the toolkit's print operation of the printer's job. The operation is GTK's (wx has no
+// call for it); its cancel function is looked up in the toolkit already loaded.
+void CancelPrintOperation(wxPrinter& printer) {
+    auto* native = wxDynamicCast(printer.GetPrintDialogData().GetPrintData().GetNativeData(), wxGtkPrintNativeData);
+    GtkPrintOperation* operation = native != nullptr ? native->GetPrintJob() : nullptr;
+    if (operation == nullptr) return;
+    using CancelFunction = void (*)(GtkPrintOperation*);
+    if (auto cancel = reinterpret_cast<CancelFunction>(dlsym(RTLD_DEFAULT, "gtk_print_operation_cancel")))
+        cancel(operation);
+}
+#else
+void CancelPrintOperation(wxPrinter&) {}
+#endif
+
+// The preview frame's caption: the command's own name.
+constexpr char kPreviewCaption[] = "印刷ﾌﾟﾚﾋﾞｭｰ";
+
+report::PanePaper PanePaperOf(const DisplayPageInfo& info) {
+    report::PanePaper paper;
+    paper.paperWidth = info.paperWidth;
+    paper.paperHeight = info.paperHeight;
+    paper.printableWidth = info.printableWidth;
+    paper.printableHeight = info.printableHeight;
+    paper.leftOffset = info.leftOffset;
+    paper.topOffset = info.topOffset;
+    paper.origin = {info.originX, info.originY};
+    return paper;
+}
+
+}  // namespace
+
+PrintingReportDriver::PrintingReportDriver(CMainTabFrame& tabs) : m_tabs(tabs) {}
+
+PrintingReportDriver::~PrintingReportDriver() = default;
+
+ReportDocumentNames PrintingReportDriver::DocumentNames() const {
+    ReportDocumentNames names;
+    if (const CVelquinDoc* doc = m_tabs.Navigation().Document()) names.coverTitle = CoverTitleOf(*doc);
+    wxDocManager* manager = wxDocManager::GetDocumentManager();
+    if (wxDocument* document = manager != nullptr ? manager->GetCurrentDocument() : nullptr) {
+        names.path = platform::PathForMessage(document->GetFilename());
+        names.title = platform::PathForMessage(document->GetUserReadableName());
+    }
+    return names;
+}
+
+std::optional<CPrintFormInfo::PaperSize> PrintingReportDriver::PrinterPaper() const {
+    const std::optional<ui::PrinterPaper> paper = ReadDefaultPrinterPaper();
+    if (!paper) return std::nullopt;
+    const PaperMetrics rounded = ToPageFormatPaper(paper);
+    return CPrintFormInfo::PaperSize{rounded.width, rounded.height};
+}
+
+PierReportDriver* PrintingReportDriver::PaneDriver() {
+    CVelquinDoc* doc = m_tabs.Navigation().Document();
+    if (doc == nullptr) return nullptr;
+    if (doc != m_paneDocument || !m_pane) {
+        m_pane = std::make_unique<PierReportDriver>(*doc);
+        m_paneDocument = doc;
+    }
+    m_pane->SetDocumentNames(DocumentNames());
+    m_pane->SetPrinterPaper(PrinterPaper());
+    m_pane->SetFirstChapterNumber(m_firstChapterNumber);
+    return m_pane.get();
+}
+
+void PrintingReportDriver::Print() {
+    CVelquinDoc* doc = m_tabs.Navigation().Document();
+    if (doc == nullptr) return;
+    ReportPrintout printout(*doc, DocumentNames(), PrinterPaper(), [this](int first) { m_firstChapterNumber = first; });
+    if (!printout.Driver().CheckPrintPrerequisites()) return;
+    wxPrintDialogData dialogData(ReportPrintData());
+    dialogData.EnablePageNumbers(true);
+    wxPrinter printer(&dialogData);
+    printout.SetStopPrinting([&printer] { CancelPrintOperation(printer); });
+    // The toolkit's dialog chooses the printer (its "Print to File" writes the user's PDF); the
+    // report is paginated once the printer and its paper are known.
+    if (printer.Print(wxGetTopLevelParent(&m_tabs), &printout, true))
+        ReportPrintData() = printer.GetPrintDialogData().GetPrintData();
+}
+
+void PrintingReportDriver::PrintPreview() {
+    CVelquinDoc* doc = m_tabs.Navigation().Document();
+    if (doc == nullptr) return;
+    const ReportDocumentNames names = DocumentNames();
+    const auto paper = PrinterPaper();
+    const auto remember = [this](int first) { m_firstChapterNumber = first; };
+    auto shown = std::make_unique<ReportPrintout>(*doc, names, paper, remember);
+    if (!shown->Driver().CheckPrintPrerequisites()) return;
+    auto printed = std::make_unique<ReportPrintout>(*doc, names, paper, remember);
+    // The preview owns both printouts.
+    auto* preview = new wxPrintPreview(shown.release(), printed.release(), &ReportPrintData());
+    if (!preview->IsOk()) {
+        delete preview;
+        return;
+    }
+    auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(&m_tabs), U(kPreviewCaption), wxDefaultPosition,
+                                     wxSize(800, 900));
+    frame->Initialize();
+    frame->Show();
+    m_previewFrame = frame;
+}
+
+int PrintingReportDriver::LayoutDisplayItem(graphics::DrawingSurface& surface, DisplayPageInfo& info) {
+    PierReportDriver* driver = PaneDriver();
+    if (driver == nullptr) return 0;
+    CTabNavigation& navigation = m_tabs.Navigation();
+    if (navigation.IsLayoutStale()) {
+        driver->MarkLayoutStale();
+        navigation.ClearLayoutStale();
+    }
+    driver->SetCurrentResultItem(navigation.CurrentResultItem());
+    DisplayItemPages pages{info.hasPages, info.pageCount};
+    if (!driver->LayoutDisplayItem(surface, PanePaperOf(info), pages)) return 0;
+    info.hasPages = pages.hasPages;
+    info.pageCount = pages.pageCount;
+    return 1;
+}
+
+int PrintingReportDriver::DrawDisplayPage(graphics::DrawingSurface& surface, DisplayPageInfo& info, int page) {
+    PierReportDriver* driver = PaneDriver();
+    if (driver == nullptr) return 0;
+    driver->SetCurrentResultItem(m_tabs.Navigation().CurrentResultItem());
+    return driver->DrawDisplayPage(surface, PanePaperOf(info), page) ? 1 : 0;
+}
+
+}  // namespace pier::ui

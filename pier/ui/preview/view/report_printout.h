@@ -1,0 +1,51 @@
+#pragma once
+// The pier report as the toolkit prints and previews it: a wxPrintout over a report driver of its
+// own. The toolkit asks for the page count before it begins printing, so the report is paginated in
+// OnPreparePrinting, on the printer's (or the preview's) paper and resolution; every page is then
+// drawn from its record. A pagination that stops (margins refused, a chapter that failed) cancels
+// a print job and closes a preview: nothing is printed.
+//
+// Logical units are the device's pixels (the preview's bitmap is scaled to them), so the pages of
+// the preview, the printer and a PDF at the same paper and resolution come from the same records.
+
+#include <functional>
+#include <optional>
+
+#include <wx/print.h>
+
+#include "pier/report/driver/pier_report_driver.h"
+
+namespace pier::ui {
+
+class ReportPrintout : public wxPrintout {
+public:
+    // `paginated` hears the first chapter number of every pagination that succeeded.
+    ReportPrintout(CVelquinDoc& document, const ReportDocumentNames& names,
+                   std::optional<CPrintFormInfo::PaperSize> printerPaper, std::function<void(int)> paginated);
+
+    void OnPreparePrinting() override;
+    void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override;
+    bool HasPage(int page) override;
+    bool OnPrintPage(int page) override;
+    void OnEndPrinting() override;
+
+    PierReportDriver& Driver() { return m_driver; }
+    // How a print job (not a preview) is stopped when its pagination stops.
+    void SetStopPrinting(std::function<void()> stop) { m_stopPrinting = std::move(stop); }
+    // True after a pagination that stopped the job.
+    bool Failed() const { return m_failed; }
+    // The print device's own measures as the printout knows them.
+    report::DevicePage DevicePage() const;
+
+private:
+    void StopJob();
+
+    PierReportDriver m_driver;
+    std::function<void(int)> m_paginated;
+    std::function<void()> m_stopPrinting;
+    bool m_prepared = false;
+    bool m_failed = false;
+    bool m_stopped = false;  // a page failed: the pages after it are not drawn
+};
+
+}  // namespace pier::ui

@@ -1,0 +1,394 @@
+// The report driver on the fixture documents, with the tests' chapter in the chapter table: print
+// runs (cover and contents pages, chapters in print order and their numbers, the checks before a
+// run, pages that end a job, the output mode around every step), the result pane (items, numbering,
+// pages beyond an item, a layout made anew after any change) and the PDF file.
+//
+// A4 printed to its edges at 600 dpi, the page format's 30 mm margins: the body is 5599 units high
+// and a line pitch 100, so a page takes about 55 lines of the test chapter.
+
+#include "pier/report/driver/test_chapter.h"
+
+#include "common/graphics/surface/recording_surface.h"
+#include "pier/model/document/velquin_doc.h"
+#include "pier/report/driver/pier_report_driver.h"
+#include "pier/report/driver/report_pdf.h"
+#include "pier/report/fixtures/report_fixtures.h"
+#include "platform/core/message_service.h"
+#include "support/globals_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace report_driver_test {
+
+using graphics::RecordingSurface;
+using report_fixtures::Fixture;
+using report_test::ScopedTestChapter;
+using Kind = RecordingSurface::CallKind;
+
+class ReportDriverTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(report_fixtures::Open(Fixture::DirectSi4, document));
+        driver.SetDocumentNames({"/home/sekkei/P1.zwd", "P1.zwd", "P1橋脚"});
+    }
+    PrintOrder& Order() { return document.GetModel().GetPrintOrder(); }
+    CPrintFormInfo& Format() { return document.GetModel().GetPrintForm(); }
+    void SetOrder(std::initializer_list<int> chapters) {
+        Order() = PrintOrder();
+        for (int chapter : chapters) Order().Select(chapter);
+    }
+    bool Paginate(bool preview = true) {
+        job = {};
+        job.preview = preview;
+        return driver.BeginPrinting(surface, device, job);
+    }
+    // The chapter index of every page record of the print set.
+    std::vector<int> PageKinds() {
+        driver.Context().Pages().SetPrintSetActive(true);
+        std::vector<int> kinds;
+        for (int n = 0; n < driver.Context().Pages().GetPageCount(); ++n) {
+            CPrintPageManageInfo record;
+            driver.Context().Pages().GetPage(n, record);
+            kinds.push_back(record.m_nChapterIndex);
+        }
+        return kinds;
+    }
+    std::vector<std::string> TextsOfPage(int page) {
+        surface.Clear();
+        job.currentPage = page;
+        EXPECT_TRUE(driver.PrintPage(surface, job)) << "page " << page;
+        std::vector<std::string> texts;
+        for (const auto& call : surface.CallsOf(Kind::DrawText)) texts.push_back(call.text);
+        return texts;
+    }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> texts;
+        for (const auto& record : messages.Shown()) texts.push_back(record.text);
+        return texts;
+    }
+    static bool Has(const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    test_support::GlobalsScope globals;
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    RecordingSurface surface{graphics::MapMode::Text, 600};
+    pier::CVelquinDoc document;
+    pier::PierReportDriver driver{document};
+    report::DevicePage device = report::DevicePage::ForPaper(210.0, 297.0, 600, 0.0);
+    report::PrintJob job;
+};
+
+TEST_F(ReportDriverTest, AnEmptyOrderWithTheCoverOnPrintsTheCoverAndContentsPagesOnly) {
+    SetOrder({});
+    Format().m_strHeaderOdd = "見出し";
+    ASSERT_TRUE(driver.CheckPrintPrerequisites());
+    ASSERT_TRUE(Paginate());
+    EXPECT_EQ(PageKinds(), (std::vector<int>{12, 13}));
+    EXPECT_EQ(driver.PageCount(), 2);
+    // The cover: its default layout with the cover title; no header text on either page.
+    const auto cover = TextsOfPage(1);
+    EXPECT_TRUE(Has(cover, "P1橋脚"));
+    EXPECT_TRUE(Has(cover, "国土交通省"));
+    EXPECT_FALSE(Has(cover, "見出し"));
+    const auto contents = TextsOfPage(2);
+    EXPECT_TRUE(Has(contents, "目　次"));
+    EXPECT_TRUE(Has(contents, "PAGE 2"));
+    EXPECT_FALSE(Has(contents, "見出し"));
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_EQ(Format().m_coverElements.m_bBuilt, 0) << "printing leaves the document's cover alone";
+}
+
+TEST_F(ReportDriverTest, ChaptersAreNumberedByTheirPlaceInThePrintOrder) {
+    ScopedTestChapter forces(2, 2, 3);
+    ScopedTestChapter input(0, 1, 2);
+    SetOrder({2, 0});
+    Format().m_nFirstChapterNumber = 1;
+    Format().m_strHeaderOdd = Format().m_strHeaderEven = "第$n章 $S";
+    ASSERT_TRUE(Paginate());
+    EXPECT_EQ(PageKinds(), (std::vector<int>{12, 13, 2, 0}));
+    EXPECT_EQ(driver.FirstChapterNumber(), 1);
+
+    const auto forcesPage = TextsOfPage(3);
+    EXPECT_TRUE(Has(forcesPage, "§1.底版中心作用力"));
+    EXPECT_TRUE(Has(forcesPage, "1-2 .テスト節2"));
+    EXPECT_TRUE(Has(forcesPage, "第1章 底版中心作用力"));
+    const auto inputPage = TextsOfPage(4);
+    EXPECT_TRUE(Has(inputPage, "§2.入力データ"));
+    EXPECT_TRUE(Has(inputPage, "第2章 入力データ"));
+
+    // The contents list the chapters by those numbers, on their pages after the two first ones.
+    const auto contents = TextsOfPage(2);
+    EXPECT_TRUE(Has(contents, "§１. 底版中心作用力"));
+    EXPECT_TRUE(Has(contents, "§２. 入力データ"));
+    EXPECT_TRUE(Has(contents, "3"));
+    EXPECT_TRUE(Has(contents, "4"));
+}
+
+TEST_F(ReportDriverTest, ARunIsRefusedWhenNothingIsListedOrAResultIsMissingWhateverPaneIsShown) {
+    SetOrder({});
+    Format().m_bCoverPage = 0;
+    Format().m_bContentsPages = 0;
+    EXPECT_FALSE(driver.CheckPrintPrerequisites());
+    SetOrder({0, 3});
+    document.SetOutputMode(pier::CVelquinDoc::kOutputResultPane);
+    EXPECT_FALSE(driver.CheckPrintPrerequisites()) << "the result pane shown checks too";
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"印刷項目が設定されていません",
+                                                         "[梁の設計]は梁の設計を終了しないと印刷できません"}));
+    EXPECT_EQ(document.GetOutputMode(), pier::CVelquinDoc::kOutputResultPane);
+}
+
+TEST_F(ReportDriverTest, AFailingChapterStopsTheRunAndIsNamed) {
+    ScopedTestChapter failing(1, 1, 1, true);
+    SetOrder({0, 1});
+    EXPECT_FALSE(Paginate(false));
+    EXPECT_FALSE(job.continuePrinting);
+    EXPECT_TRUE(job.aborted);
+    EXPECT_EQ(driver.PageCount(), 0);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"[設計条件]の印刷ﾍﾟｰｼﾞを作成できませんでした"}));
+}
+
+TEST_F(ReportDriverTest, APrintOrderThatRunsInACircleOrOutOfTheChaptersStopsTheRun) {
+    struct Case {
+        const char* what;
+        int next;
+    };
+    for (const Case c : {Case{"back to the head", 0}, Case{"past the last chapter", 11}}) {
+        SCOPED_TRACE(c.what);
+        messages.Clear();
+        SetOrder({0, 1});
+        Order().GetRecord(1)->m_nNext = c.next;
+        EXPECT_FALSE(Paginate());
+        EXPECT_EQ(Messages(), (std::vector<std::string>{"印刷順の設定が正しくありません"}));
+    }
+}
+
+TEST_F(ReportDriverTest, AChapterWithoutAnEntryPrintsNoPage) {
+    SetOrder({0, 1});
+    ASSERT_TRUE(Paginate());
+    EXPECT_EQ(PageKinds(), (std::vector<int>{12, 13}));
+    driver.Context().Pages().SetPrintSetActive(true);
+    EXPECT_EQ(driver.Context().Pages().GetContentsCount(), 0);
+}
+
+TEST_F(ReportDriverTest, APageOfAnUnknownKindOrMissingEndsTheJobAfterIt) {
+    SetOrder({});
+    ASSERT_TRUE(Paginate(false));
+    CPrintPageManageInfo unknown;
+    unknown.m_nChapterIndex = 11;
+    driver.Context().Pages().InsertPage(1, unknown);
+    job.currentPage = 1;
+    EXPECT_TRUE(driver.PrintPage(surface, job));
+    job.currentPage = 2;
+    EXPECT_FALSE(driver.PrintPage(surface, job));
+    EXPECT_FALSE(job.continuePrinting);
+    job = {};
+    job.currentPage = 9;
+    EXPECT_FALSE(driver.PrintPage(surface, job));
+    EXPECT_FALSE(job.continuePrinting);
+}
+
+// A chapter that notes the output mode each of its calls sees.
+class ModeChapter : public report_test::TestChapter {
+public:
+    ModeChapter(pier::PierReportContext& context, std::vector<int>& seen)
+        : TestChapter(context, 2, 1, 1, false), seen_(seen) {}
+    bool Paginate(graphics::DrawingSurface* s) override {
+        seen_.push_back(Context().OutputMode());
+        return TestChapter::Paginate(s);
+    }
+    bool PrintPage(graphics::DrawingSurface& s, const CPrintPageManageInfo& r) override {
+        seen_.push_back(Context().OutputMode());
+        return TestChapter::PrintPage(s, r);
+    }
+
+private:
+    std::vector<int>& seen_;
+};
+
+TEST_F(ReportDriverTest, EveryStepSetsItsOutputModeAndPutsThePreviousOneBack) {
+    std::vector<int> seen;
+    pier::ScopedChapterFactory chapter(2, [&seen](pier::PierReportContext& c) {
+        return std::make_unique<ModeChapter>(c, seen);
+    });
+    SetOrder({2});
+    Format().m_bCoverPage = 0;
+    Format().m_bContentsPages = 0;
+    for (const int before : {0, 2}) {
+        SCOPED_TRACE(before);
+        document.SetOutputMode(before);
+        seen.clear();
+        ASSERT_TRUE(Paginate(false));
+        EXPECT_EQ(document.GetOutputMode(), before);
+        TextsOfPage(1);
+        EXPECT_EQ(document.GetOutputMode(), before);
+        ASSERT_TRUE(Paginate(true));
+        TextsOfPage(1);
+        EXPECT_EQ(document.GetOutputMode(), before);
+        EXPECT_EQ(seen, (std::vector<int>{1, 1, 0, 0}));
+    }
+
+    document.DisplayItems()[2].m_nAvailable = 1;
+    driver.SetCurrentResultItem(2);
+    seen.clear();
+    pier::DisplayItemPages pages;
+    ASSERT_TRUE(driver.LayoutDisplayItem(surface, {}, pages));
+    EXPECT_EQ(seen, (std::vector<int>{2}));
+    EXPECT_EQ(document.GetOutputMode(), 2);
+}
+
+TEST_F(ReportDriverTest, APreviewAndAPdfOfTheSamePaperAndResolutionHaveTheSamePages) {
+    ScopedTestChapter input(0, 3, 40);
+    ScopedTestChapter forces(2, 2, 60);
+    SetOrder({0, 2});
+    ASSERT_TRUE(Paginate(true));
+    pier::PierReportDriver pdfDriver(document);
+    pdfDriver.SetDocumentNames({"/home/sekkei/P1.zwd", "P1.zwd", "P1橋脚 詳細設計"});
+    const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "zw_report_driver.pdf";
+    const pier::ReportPdfResult written = pier::WriteReportPdf(pdfDriver, path, {210.0, 297.0, 600, 0.0});
+    ASSERT_TRUE(written.written) << written.error;
+    ASSERT_GT(driver.PageCount(), 6);
+    EXPECT_EQ(written.pages, driver.PageCount());
+
+    CPrintPageManageRoot& preview = driver.Context().Pages();
+    CPrintPageManageRoot& pdf = pdfDriver.Context().Pages();
+    preview.SetPrintSetActive(true);
+    pdf.SetPrintSetActive(true);
+    ASSERT_EQ(pdf.GetPageCount(), preview.GetPageCount());
+    for (int n = 0; n < preview.GetPageCount(); ++n) {
+        CPrintPageManageInfo a, b;
+        preview.GetPage(n, a);
+        pdf.GetPage(n, b);
+        EXPECT_EQ(a, b) << "page " << n + 1;
+    }
+    ASSERT_EQ(pdf.GetContentsCount(), preview.GetContentsCount());
+    for (int n = 0; n < preview.GetContentsCount(); ++n) {
+        CContentsInfo a, b;
+        preview.GetContents(n, a);
+        pdf.GetContents(n, b);
+        EXPECT_EQ(a, b) << "entry " << n;
+    }
+}
+
+TEST_F(ReportDriverTest, APdfThatCannotBeWrittenLeavesTheFileThereAlone) {
+    SetOrder({});
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zw_report_pdf_refused";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "report.pdf";
+    std::ofstream(path) << "the report of yesterday";
+
+    EXPECT_FALSE(pier::WriteReportPdf(document, folder / "missing" / "report.pdf", {}, {}).written);
+    Format().m_bCoverPage = 0;
+    Format().m_bContentsPages = 0;
+    const pier::ReportPdfResult refused = pier::WriteReportPdf(document, path, {}, {});
+    EXPECT_FALSE(refused.written);
+    EXPECT_TRUE(refused.error.empty());
+    std::ifstream file(path);
+    std::string kept;
+    std::getline(file, kept);
+    EXPECT_EQ(kept, "the report of yesterday");
+    EXPECT_FALSE(std::filesystem::exists(folder / "report.pdf.part"));
+    std::filesystem::remove_all(folder);
+}
+
+// ---- the result pane ----
+
+class ResultPaneTest : public ReportDriverTest {
+protected:
+    void SetUp() override {
+        ReportDriverTest::SetUp();
+        document.SetOutputMode(pier::CVelquinDoc::kOutputResultPane);
+        for (auto& item : document.DisplayItems()) item.m_nAvailable = 0;
+    }
+    pier::DisplayItemPages Layout(int item) {
+        driver.SetCurrentResultItem(item);
+        pier::DisplayItemPages pages;
+        EXPECT_TRUE(driver.LayoutDisplayItem(surface, paper, pages));
+        return pages;
+    }
+    std::vector<std::string> TextsOfPaneScreen(int page) {
+        surface.Clear();
+        EXPECT_TRUE(driver.DrawDisplayPage(surface, paper, page));
+        std::vector<std::string> texts;
+        for (const auto& call : surface.CallsOf(Kind::DrawText)) texts.push_back(call.text);
+        return texts;
+    }
+    report::PanePaper paper;  // A4 without margins
+};
+
+TEST_F(ResultPaneTest, OnlyAvailableItemsHavePagesNumberedFromOneInChaptersNumberedByTheirIndex) {
+    ScopedTestChapter forces(2, 3, 70);
+    SetOrder({2});
+    Format().m_strHeaderOdd = Format().m_strHeaderEven = "第$n章";
+    driver.SetFirstChapterNumber(5);
+    for (int item : {2, 11, 13}) document.DisplayItems()[static_cast<std::size_t>(item)].m_nAvailable = 1;
+
+    const pier::DisplayItemPages node = Layout(2);
+    EXPECT_EQ(node.hasPages, 1);
+    EXPECT_GE(node.pageCount, 4);  // three sections of 70 lines
+    const auto first = TextsOfPaneScreen(1);
+    EXPECT_TRUE(Has(first, "§3.底版中心作用力")) << "chapter 2 is number 3 whatever the order";
+    EXPECT_TRUE(Has(first, "PAGE 1"));
+    EXPECT_TRUE(Has(first, "第5章")) << "the header's number is the last print run's";
+
+    // Part 3-1 (item 11) has the first section alone, on pages of its own from 1.
+    const pier::DisplayItemPages part = Layout(11);
+    EXPECT_EQ(part.hasPages, 1);
+    EXPECT_EQ(part.pageCount, 2);
+    const auto partPage = TextsOfPaneScreen(1);
+    EXPECT_TRUE(Has(partPage, "3-1 .テスト節1"));
+    EXPECT_TRUE(Has(partPage, "PAGE 1"));
+    EXPECT_FALSE(Has(partPage, "3-2 .テスト節2"));
+    // A page past the item's is none of its own, though the next item's pages follow in the list.
+    surface.Clear();
+    EXPECT_FALSE(driver.DrawDisplayPage(surface, paper, 3));
+
+    // Item 12 is not available: no pages.
+    const pier::DisplayItemPages missing = Layout(12);
+    EXPECT_EQ(missing.hasPages, 0);
+    EXPECT_EQ(missing.pageCount, 1);
+    EXPECT_FALSE(driver.DrawDisplayPage(surface, paper, 1));
+
+    // Outside the result pane both answer false.
+    document.SetOutputMode(pier::CVelquinDoc::kOutputNormal);
+    pier::DisplayItemPages pages;
+    EXPECT_FALSE(driver.LayoutDisplayItem(surface, paper, pages));
+    EXPECT_FALSE(driver.DrawDisplayPage(surface, paper, 1));
+}
+
+TEST_F(ResultPaneTest, AnyChangeOfTheDocumentLaysThePaneOutAnew) {
+    int paginations = 0;
+    pier::ScopedChapterFactory chapter(2, [&paginations](pier::PierReportContext& c) {
+        struct Counting : report_test::TestChapter {
+            Counting(pier::PierReportContext& c, int& n) : TestChapter(c, 2, 1, 5, false), n_(n) {}
+            bool Paginate(graphics::DrawingSurface* s) override {
+                ++n_;
+                return TestChapter::Paginate(s);
+            }
+            int& n_;
+        };
+        return std::make_unique<Counting>(c, paginations);
+    });
+    document.DisplayItems()[2].m_nAvailable = 1;
+    Layout(2);
+    EXPECT_EQ(paginations, 1);
+    Layout(2);
+    EXPECT_EQ(paginations, 1) << "nothing changed: the records stand";
+
+    // The data title changes no result, but the pages are made for the document as it is now.
+    document.GetHeader().SetText("P2橋脚");
+    Layout(2);
+    EXPECT_EQ(paginations, 2);
+    Layout(2);
+    EXPECT_EQ(paginations, 2);
+    // The page format changed: the tab frame asks for the layout anew.
+    driver.MarkLayoutStale();
+    Layout(2);
+    EXPECT_EQ(paginations, 3);
+}
+
+}  // namespace report_driver_test

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs a command under a virtual display of its own (Xvfb, 1280x1024 in 24 bits), started for it and
+# ended after it, so that any number of GUI test processes run at once. The X server takes a free
+# display number itself (-displayfd), which two xvfb-run -a starting together may not; only the
+# holder of this run's random cookie may connect to it.
+#   tools/with_display.sh command [arguments...]
+set -euo pipefail
+[ $# -gt 0 ] || { echo "usage: $0 command [arguments...]" >&2; exit 2; }
+
+dir=$(mktemp -d "${TMPDIR:-/tmp}/zw-display.XXXXXX")
+xvfb=
+finish() {
+  if [ -n "$xvfb" ]; then
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+  fi
+  rm -rf "$dir"
+}
+trap finish EXIT
+trap 'exit 143' TERM INT HUP
+
+cookie=$(mcookie)
+: >"$dir/server"
+: >"$dir/client"
+# The server reads every cookie of its file whatever display the entry names.
+xauth -q -f "$dir/server" add :0 . "$cookie"
+mkfifo "$dir/display"
+Xvfb -displayfd 3 -auth "$dir/server" -nolisten tcp -screen 0 1280x1024x24 3>"$dir/display" \
+  >"$dir/xvfb.log" 2>&1 &
+xvfb=$!
+# The server writes its display number once it accepts connections; should it fail to start, the
+# pipe closes without one.
+number=
+read -r number <"$dir/display" || true
+if [ -z "$number" ]; then
+  echo "Xvfb did not start:" >&2
+  cat "$dir/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=":$number" XAUTHORITY="$dir/client"
+xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
+
+status=0
+"$@" || status=$?
+exit "$status"
