@@ -10,6 +10,8 @@
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/seismic/eq_case_root.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "pier/ui/forms/foundation/foundation_blocks.h"
+#include "pier/ui/sheets/stability/pile_react_pages.h"
 #include "platform/core/message_service.h"
 
 namespace pier::ui {
@@ -17,15 +19,9 @@ namespace pier::ui {
 std::int32_t CFDataFootingPileReact::Level2() { return Document().m_nStepPressureLevel != 0 ? 1 : 0; }
 
 void CFDataFootingPileReact::ReadSettings(std::int32_t& pileHeadForces, std::int32_t& sameRow) {
-    if (Level2() != 0) {
-        const CEqCaseRoot& cases = Model().GetEqCaseRoot();
-        pileHeadForces = cases.m_nPileHeadForces;
-        sameRow = cases.m_nRowReaction;
-        return;
-    }
-    const CFootingOption options = calc::FootingOptionsOf(Model());
-    pileHeadForces = options.Get(kFootPileHeadForces);
-    sameRow = options.Get(kFootSameRowReaction);
+    const int level1 = Level2() != 0 ? 0 : 1;
+    pileHeadForces = calc::UsesStabilityPileReactions(Model(), level1);
+    sameRow = calc::ReactionsByPileRow(Model(), level1);
 }
 
 void CFDataFootingPileReact::WriteSettings(std::int32_t pileHeadForces, std::int32_t sameRow) {
@@ -41,43 +37,8 @@ void CFDataFootingPileReact::WriteSettings(std::int32_t pileHeadForces, std::int
     Model().SetFootingOption(options);
 }
 
-void CFDataFootingPileReact::Fill(PileReactSheetBlock& block, std::int32_t editable, bool first) {
-    CTarvoPCalc& model = Model();
-    const std::int32_t level2 = Level2();
-    block.document = &Document();
-    block.level2 = level2;
-    ReadSettings(block.pileHeadForces, block.sameRow);
-    for (int d = 0; d < 2; ++d) {
-        PileReactPage& page = block.pages[static_cast<std::size_t>(d)];
-        page.results.clear();
-        page.eqResults.clear();
-        if (first) page.cases.RemoveAllCases();
-        page.caption = GetDirectionName(d, 1);
-        page.level2 = level2;
-        page.direction = d;
-        page.editable = editable;
-        page.pileHeadForces = block.pileHeadForces;
-        page.sameRow = block.sameRow;
-        if (level2 != 0) {
-            const CEqCaseRoot& cases = model.GetEqCaseRoot();
-            for (int j = 0; j < cases.GetCaseCount(d); ++j) {
-                auto copy = std::make_unique<CTarvoSafetyLV2PileResult>();
-                if (const CTarvoSafetyLV2Base* eqCase = cases.GetCase(d, j)) copy->CopyFrom(*eqCase);
-                page.eqResults.push_back(std::move(copy));
-            }
-            continue;
-        }
-        if (first) {
-            for (std::size_t i = 0; i < model.GetCalcCaseCount(d); ++i)
-                if (const CTarvoCalcCaseBase* c = model.GetCalcCase(d, static_cast<std::ptrdiff_t>(i)))
-                    page.cases.InsertCase(c->Clone(), -1);
-        }
-        for (int j = 0; j < model.GetSafetyResultCount(d); ++j) {
-            auto copy = std::make_unique<CTarvoSafetyPileResult>();
-            if (const CTarvoSafetyBase* result = model.FindSafetyResult(d, j)) copy->CopyFrom(*result);
-            page.results.push_back(std::move(copy));
-        }
-    }
+void CFDataFootingPileReact::FillPages(PileReactSheetPresenter& sheet, std::int32_t editMode) {
+    FillPileReactPages(sheet, Model(), Level2(), editMode);
 }
 
 void CFDataFootingPileReact::OnInitialUpdate() {
@@ -90,7 +51,6 @@ void CFDataFootingPileReact::OnInitialUpdate() {
         else
             calc::PrepareFootingForces(model);
     }
-    Fill(m_sheet, 0, IsFirstDisplay());
     const bool first = IsFirstDisplay();
     CFormBase::OnInitialUpdate();
     const CTarvoPileArrangement& piles = model.GetPileArrangement();
@@ -105,33 +65,17 @@ void CFDataFootingPileReact::Display() {
     Out().SetText(kSameRow, GetPileReactionRuleName(sameRow));
 }
 
-void CFDataFootingPileReact::TakeRecords(const PileReactSheetBlock& block) {
-    CTarvoPCalc& model = Model();
-    for (int d = 0; d < 2; ++d) {
-        const PileReactPage& page = block.pages[static_cast<std::size_t>(d)];
-        if (block.level2 != 0) {
-            CEqCaseRoot& cases = model.GetEqCaseRoot();
-            for (int j = 0; j < cases.GetCaseCount(d); ++j) {
-                const auto index = static_cast<std::size_t>(j);
-                if (index < page.eqResults.size() && page.eqResults[index]) cases.GetCase(d, j)->CopyFrom(*page.eqResults[index]);
-            }
-            continue;
-        }
-        for (int j = 0; j < model.GetSafetyResultCount(d); ++j) {
-            const auto index = static_cast<std::size_t>(j);
-            CTarvoSafetyBase* result = model.GetSafetyResult(d, j);
-            if (result != nullptr && index < page.results.size() && page.results[index]) result->CopyFrom(*page.results[index]);
-        }
-    }
-}
-
 void CFDataFootingPileReact::OnSettings() {
-    PileReactSheetBlock block;
-    Fill(block, 1, true);
-    if (OpenDialog(Opener(), kPileReactDialog, block) != kIdOk) return;
     CTarvoPCalc& model = Model();
+    PileReactDialogBlock block;
+    block.document = &Document();
+    block.level2 = Level2();
+    ReadSettings(block.pileHeadForces, block.sameRow);
+    block.fillPages = [this](PileReactSheetPresenter& pages) { FillPages(pages, 1); };
+    // The records go into the model's objects of the same index.
+    block.takePages = [&model](PileReactSheetPresenter& pages) { return StorePileReactPages(pages, model); };
+    if (OpenDialog(Opener(), kPileReactDialog, block) != kIdOk) return;
     WriteSettings(block.pileHeadForces, block.sameRow);
-    TakeRecords(block);
     MarkModified();
     const CFootingOption options = calc::FootingOptionsOf(model);
     if (Level2() != 0) {
@@ -147,7 +91,7 @@ void CFDataFootingPileReact::OnSettings() {
             if (calc::RunAllEqShearChecks(model) == 0) model.ClearCalcDone(CalcBit::FootingShear2 | CalcBit::FootingSlab);
         }
     }
-    Fill(m_sheet, 0, false);
+    m_pagesStale = true;
     Display();
 }
 

@@ -20,13 +20,16 @@
 #include "pier/model/calc_status_bits.h"
 #include "pier/ui/dialogs/structure/shape_picker_presenter.h"
 #include "pier/ui/forms/footing/footing_blocks.h"
+#include "pier/ui/forms/footing/footing_material_forms.h"
 #include "pier/ui/forms/footing/view/footing_check_views.h"
 #include "pier/ui/forms/footing/view/footing_level2_views.h"
 #include "pier/ui/forms/footing/view/footing_option_views.h"
+#include "common/ui/option_sheets/stability/view/pile_react_sheet.h"
 #include "pier/ui/forms/foundation/foundation_blocks.h"
 #include "pier/ui/forms/foundation/view/foundation_views.h"
 #include "pier/ui/forms/view/embedded_sheets.h"
 #include "pier/ui/forms/view/form_controls.h"
+#include "pier/ui/sheets/stability/pile_react_pages.h"
 #include "pier/ui/forms/footing/footing_form_fixture.h"
 #include "platform/core/message_service.h"
 #include "platform/ui/flex_grid.h"
@@ -213,6 +216,17 @@ TEST_F(FootingFormWindow, TheOptionSummaries) {
     Picture("128_footing_options_level2");
 }
 
+TEST_F(FootingFormWindow, TheFootingMaterialForms) {
+    Open(kDirectFixture);
+    Show(CFDataFootingConcrete::kFormId);
+    EXPECT_EQ(Text(CMaterialForm::kDesignStrength), "     24.00");
+    Picture("387_footing_concrete");
+    Show(CFDataFootingSteelBar::kFormId);
+    EXPECT_EQ(Text(CMaterialForm::kGrade), "SD345");
+    Show(CFDataFootingMaterial::kFormId);
+    EXPECT_TRUE(Control(CMaterialForm::kSteelModulus)->IsShown());
+}
+
 TEST_F(FootingFormWindow, TheInertiaFormShowsItsEmbeddedPages) {
     StandIn<FootingInertiaSheetBlock> standIn(
         "CPSheetFootingEQInfoF2", [](const FootingInertiaSheetBlock& b, std::size_t page) {
@@ -265,34 +279,31 @@ TEST_F(FootingFormWindow, TheFoundationReactionFormTakesTheDialogsCases) {
 }
 
 TEST_F(FootingFormWindow, ThePileReactionsOfBothLevels) {
-    StandIn<PileReactSheetBlock> standIn("CPSheetPileReact", [](const PileReactSheetBlock& b, std::size_t page) {
-        std::vector<std::string> lines;
-        const PileReactPage& p = b.pages[page];
-        const auto first = [](CPileReactRoot* root) {
-            CPileReactInfo react;
-            if (root != nullptr) root->GetReact(0, 0, react);
-            return Number(react.m_dR);
-        };
-        for (std::size_t i = 0; i < p.results.size(); ++i)
-            lines.push_back(std::to_string(i + 1) + "  R " + first(p.results[i]->GetPileReactRoot()));
-        for (std::size_t i = 0; i < p.eqResults.size(); ++i)
-            lines.push_back(std::to_string(i + 1) + "  R " + first(p.eqResults[i]->GetPileReactRoot()));
-        return lines;
-    });
     Open(kPileFixture);
-    Show(CFDataFootingPileReact::kFormId);
-    ASSERT_NE(standIn.sheet, nullptr);
-    EXPECT_EQ(standIn.sheet->GetBookCtrl()->GetPageText(0), U("橋軸方向"));
+    auto& view = ShowAs<CFDataFootingPileReactView>(CFDataFootingPileReact::kFormId);
+    ASSERT_NE(view.Sheet(), nullptr);
+    CPSheetPileReact& sheet = *view.Sheet();
+    EXPECT_EQ(sheet.GetBookCtrl()->GetPageText(0), U("橋軸方向"));
+    EXPECT_EQ(sheet.GetBookCtrl()->GetPageText(1), U("橋軸直角方向"));
     EXPECT_EQ(Text(CFDataFootingPileReact::kSameRow), U("異なる杭反力とする"));
-    EXPECT_EQ(standIn.sheet->Line(0, 1), "2  R 1001.0");
-    opener_.Answer<PileReactSheetBlock>("CPileReactDlg", [](PileReactSheetBlock& b) {
-        EXPECT_EQ(b.pages[0].editable, 1);
+    // The level-1 rows: the stability results of the load cases, only to look at.
+    EXPECT_EQ(sheet.ReactPage(0).Button().GetLabel(), U("表示(&D)..."));
+    platform::FlexGrid& grid = sheet.ReactPage(0).Grid();
+    EXPECT_EQ(grid.Rows(), 1 + Model().GetSafetyResultCount(0));
+    EXPECT_EQ(grid.TextMatrix(0, 3), U("荷重ケース名").utf8_string());
+    EXPECT_EQ(grid.TextMatrix(1, 3), U("常時").utf8_string());
+    EXPECT_FALSE(Control(CFDataFootingPileReact::kSheetFrame)->IsShown()) << "the sheet covers the frame";
+    opener_.Answer<PileReactDialogBlock>("CPileReactDlg", [](PileReactDialogBlock& b) {
+        PileReactSheetPresenter pages;
+        b.fillPages(pages);
+        EXPECT_EQ(pages.Page(0).EditMode(), 1);
         b.sameRow = 1;
         return kIdOk;
     });
     Click(CFDataFootingPileReact::kSettingsButton);
     EXPECT_EQ(Text(CFDataFootingPileReact::kSameRow), U("同じ杭反力とする"));
-    EXPECT_GE(standIn.sheet->refreshes, 2);
+    EXPECT_TRUE(Doc().IsModified());
+    guitest::PumpEvents();
     Picture("695_pile_reactions");
 }
 
@@ -306,7 +317,7 @@ TEST_F(FootingFormWindow, WithoutPilesThePileReactionFormSaysSo) {
     // frame's initial update dispatches the item again), and each says it.
     ASSERT_FALSE(boxes.Shown().empty());
     for (const auto& box : boxes.Shown()) EXPECT_EQ(box.text, "杭が設定されていません");
-    EXPECT_TRUE(Control(CFDataFootingPileReact::kSheetFrame)->IsShown()) << "no sheet registered: the frame stays";
+
 }
 
 TEST_F(FootingFormWindow, TheFoundationTypeFormShowsItsPicture) {

@@ -7,8 +7,6 @@
 #include "pier/ui/forms/form_opener.h"
 #include "pier/ui/forms/view/form_view.h"
 
-class wxSizer;
-
 namespace pier::ui {
 
 class EmbeddedSheetView;
@@ -23,9 +21,6 @@ public:
 protected:
     // `form` is a member of the derived view (only stored).
     EmbeddingFormView(wxWindow* parent, CFormBase& form, int placeholderId);
-    // The button at the top left, the rows `between` (if any) beside it, and below the placeholder
-    // of width × height dialog units: hidden, or a visible frame.
-    void LayOut(int buttonId, wxSizer* between, int width, int height, bool frame);
     // The form's sheet and the block that it shows.
     virtual const DialogKey& SheetKey() = 0;
     virtual DialogBlock SheetBlock() = 0;

@@ -6,7 +6,7 @@ namespace pier::ui {
 
 CFDataFootingEqInfoView::CFDataFootingEqInfoView(wxWindow* parent, FormContext& context)
     : EmbeddingFormView(parent, m_form, CFDataFootingEqInfo::kSheetPlaceholder), m_form(context) {
-    LayOut(CFDataFootingEqInfo::kSettingsButton, nullptr, 300, 190, false);
+    LayOutSheetUnderButton(*this, CFDataFootingEqInfo::kSheetPlaceholder, 300, 190, CFDataFootingEqInfo::kSettingsButton);
     BindButton(CFDataFootingEqInfo::kSettingsButton, [this] { m_form.OnSettings(); });
 }
 

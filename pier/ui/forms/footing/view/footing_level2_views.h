@@ -4,6 +4,7 @@
 
 #include "pier/ui/forms/footing/footing_level2_forms.h"
 #include "pier/ui/forms/footing/view/embedding_form_view.h"
+#include "pier/ui/forms/view/form_controls.h"
 
 namespace pier::ui {
 
@@ -24,7 +25,7 @@ class CFootingFoundReactView : public EmbeddingFormView {
 public:
     CFootingFoundReactView(wxWindow* parent, FormContext& context)
         : EmbeddingFormView(parent, m_form, TForm::kSheetPlaceholder), m_form(context) {
-        LayOut(TForm::kSettingsButton, nullptr, 300, 160, false);
+        LayOutSheetUnderButton(*this, TForm::kSheetPlaceholder, 300, 160, TForm::kSettingsButton);
         BindButton(TForm::kSettingsButton, [this] { m_form.OnSettings(); });
     }
     TForm& Logic() { return m_form; }

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
@@ -27,19 +26,11 @@ void AddRow(wxWindow* parent, wxFlexGridSizer* rows, const FootingOptionRow& row
     rows->Add(MakeField(parent, row.valueId, kWordWidth, false), 0, wxALIGN_CENTER_VERTICAL);
 }
 
-// The content of the pane that scrolls, made by `fill` on the pane, over the settings button.
+// The rows made by `fill` on the form's scrolled content, under the settings button.
 template <class Fill>
 void LayOutScrolledRows(FormView& view, int buttonId, Fill fill) {
-    auto* pane = new wxScrolledWindow(&view, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
-    const int margin = view.ConvertDialogToPixels(wxSize(4, 0)).x;
-    auto* inner = new wxBoxSizer(wxVERTICAL);
-    inner->Add(fill(pane), 0, wxALL, margin);
-    pane->SetSizer(inner);
-    pane->SetScrollRate(0, 10);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(pane, 1, wxEXPAND | wxALL, margin);
-    column->Add(MakeSettingsButton(&view, buttonId), 0, wxLEFT | wxBOTTOM, view.ConvertDialogToPixels(wxSize(7, 0)).x);
-    view.SetSizer(column);
+    wxWindow& content = *MakeScrolledContent(view);
+    LayOutUnderButton(content, fill(&content), buttonId);
 }
 
 }  // namespace

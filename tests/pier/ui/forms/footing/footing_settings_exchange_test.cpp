@@ -2,7 +2,8 @@
 // button leaves behind after OK with a change, OK without one, and Cancel (after the dialog changed
 // its copy): the modified flag and the results cleared. The masks are the forms' own, with what the
 // reruns of dependent shear checks clear on a document without shear lists (a rerun that finds no
-// list leaves that check not done), and on piles the ground reaction, which is always done.
+// list leaves that check not done). The foundation type has a table of its own: on piles the
+// ground reaction always counts as done.
 
 #include <functional>
 #include <string>
@@ -14,49 +15,28 @@
 #include "pier/ui/dialogs/structure/shape_picker_presenter.h"
 #include "pier/ui/forms/footing/footing_blocks.h"
 #include "pier/ui/forms/footing/footing_level2_forms.h"
+#include "pier/ui/forms/footing/footing_material_forms.h"
 #include "pier/ui/forms/footing/footing_option_forms.h"
 #include "pier/ui/forms/foundation/f_data_footing_pile_react.h"
 #include "pier/ui/forms/foundation/f_data_found_type.h"
 #include "pier/ui/forms/foundation/foundation_blocks.h"
-#include "../fake_form_context.h"
+#include "pier/ui/forms/materials/material_blocks.h"
+#include "../exchange_script.h"
 
 namespace pier::ui::footing_test {
 namespace {
 
+using test::Answers;
+using test::ExchangeRow;
+using test::ExpectExchanges;
 using test::FakeFormContext;
 using test::Flagged;
-
-enum class Reply { OkChanged, OkUnchanged, Cancel };
-
-using Script = std::function<void(ScriptedOpener&, Reply)>;
-
-template <class Block>
-Script Dialog(const char* className, std::function<void(Block&)> change) {
-    return [className, change](ScriptedOpener& opener, Reply reply) {
-        opener.Answer<Block>(className, [reply, change](Block& block) {
-            if (reply != Reply::OkUnchanged) change(block);
-            return reply == Reply::Cancel ? kIdCancel : kIdOk;
-        });
-    };
-}
+using test::Reply;
 
 template <class Form>
 std::function<void(FakeFormContext&)> Settings() {
-    return [](FakeFormContext& context) {
-        Form form(context);
-        form.OnInitialUpdate();
-        form.OnSettings();
-    };
+    return test::Press<Form>([](Form& form) { form.OnSettings(); });
 }
-
-struct Row {
-    std::string form;
-    std::int32_t mask;           // cleared after OK with a change
-    std::int32_t unchangedMask;  // after OK without one
-    std::function<void(FakeFormContext&)> prepare;
-    Script script;
-    std::function<void(FakeFormContext&)> press;
-};
 
 const auto kNothing = [](FakeFormContext&) {};
 
@@ -69,56 +49,65 @@ std::function<void(FakeFormContext&)> OnPiles(int level) {
     };
 }
 
-std::vector<Row> Rows() {
-    const Script reactions = Dialog<FoundReactionSheetBlock>("CLV2FoundReactDlg", [](FoundReactionSheetBlock& b) {
-        b.pages[0].cases.push_back(std::make_unique<CTarvoSafetyLV2FoundResult>());
-    });
-    const Script reactionsH14 = Dialog<FoundReactionSheetBlock>("CLV2FoundReactH14Dlg", [](FoundReactionSheetBlock& b) {
-        b.pages[1].cases.push_back(std::make_unique<CTarvoSafetyLV2FoundResult>());
-    });
-    const Script pileReactions = Dialog<PileReactSheetBlock>("CPileReactDlg", [](PileReactSheetBlock& b) { b.sameRow = 0; });
-    constexpr std::int32_t kTypeMask = ShapePickerPresenter::kFoundationTypeClearMask;
-    return {
-        {"level-1 options", 0x3E0, 0x3E0, kNothing,
-         Dialog<FootingOptionSheetBlock>("CPSheetFootingOption",
-                                         [](FootingOptionSheetBlock& b) { b.options.Set(kFootMemberEnvironment, 1); }),
+TEST(FootingSettingsExchange, EveryFormMarksAndClearsOnlyOnOkAndOkWithoutAChangeStillDoes) {
+    const auto material = Answers<MaterialBlock>;
+    const auto pileReactions = Answers<PileReactDialogBlock>("CPileReactDlg", [](PileReactDialogBlock& b) { b.sameRow = 0; });
+    ExpectExchanges({
+        {"level-1 options", 0x3E0, kNothing,
+         Answers<FootingOptionSheetBlock>("CPSheetFootingOption",
+                                          [](FootingOptionSheetBlock& b) { b.options.Set(kFootMemberEnvironment, 1); }),
          Settings<CFDataFootingOption>()},
-        {"level-2 options", 0x380, 0x380, kNothing,
-         Dialog<FootingOptionLv2SheetBlock>("CPSheetFootingOptionLV2", [](FootingOptionLv2SheetBlock& b) { b.motionRule = 1; }),
+        {"footing concrete", 0x3E0, kNothing,
+         material("CConcreteAllowDlg", [](MaterialBlock& b) { b.material.m_dDesignStrength = 30.0; }),
+         Settings<CFDataFootingConcrete>()},
+        {"footing rebar", 0x3E0, kNothing,
+         material("CSteelBarAllowDlg", [](MaterialBlock& b) { b.material.m_strSteelGrade = "SD390"; }),
+         Settings<CFDataFootingSteelBar>()},
+        {"footing section constants", 0x3E0, kNothing,
+         material("CSectionConstantDlg", [](MaterialBlock& b) { b.material.m_dModularRatio = 10.0; }),
+         Settings<CFDataFootingMaterial>()},
+        {"level-2 options", 0x380, kNothing,
+         Answers<FootingOptionLv2SheetBlock>("CPSheetFootingOptionLV2", [](FootingOptionLv2SheetBlock& b) { b.motionRule = 1; }),
          Settings<CFDataFootingLV2Option>()},
         // With "せん断照査時のﾚﾍﾞﾙ2地震時の配筋" (on by default) the level-1 shear check runs again.
-        {"superstructure inertia", 0x3C0, 0x3C0, kNothing,
-         Dialog<FootingInertiaSheetBlock>("CPSheetFootingEqInfo2",
-                                          [](FootingInertiaSheetBlock& b) { b.pages[0].records[0].m_dWU[0] = 900.0; }),
+        {"superstructure inertia", 0x3C0, kNothing,
+         Answers<FootingInertiaSheetBlock>("CPSheetFootingEqInfo2",
+                                           [](FootingInertiaSheetBlock& b) { b.pages[0].records[0].m_dWU[0] = 900.0; }),
          Settings<CFDataFootingEqInfo>()},
-        {"level-2 foundation reactions", 0x380, 0x380, kNothing, reactions, Settings<CFDataFootingLV2FoundReact>()},
-        {"level-2 foundation reactions (H14)", 0x380, 0x380, kNothing, reactionsH14,
+        {"level-2 foundation reactions", 0x380, kNothing,
+         Answers<FoundReactionSheetBlock>("CLV2FoundReactDlg",
+                                          [](FoundReactionSheetBlock& b) {
+                                              b.pages[0].cases.push_back(std::make_unique<CTarvoSafetyLV2FoundResult>());
+                                          }),
+         Settings<CFDataFootingLV2FoundReact>()},
+        {"level-2 foundation reactions (H14)", 0x380, kNothing,
+         Answers<FoundReactionSheetBlock>("CLV2FoundReactH14Dlg",
+                                          [](FoundReactionSheetBlock& b) {
+                                              b.pages[1].cases.push_back(std::make_unique<CTarvoSafetyLV2FoundResult>());
+                                          }),
          Settings<CFDataFootingLV2FoundReactH14>()},
-        // Piles chosen: their ground reaction always counts as done.
-        {"foundation type", kTypeMask & ~CalcBit::GroundReaction, kTypeMask, kNothing,
-         Dialog<PickerValues>("CFoundationTypeDlg", [](PickerValues& p) { p.value = 1; }), Settings<CFDataFoundType>()},
         // "せん断照査時の震度法の配筋" on by default: the level-2 shear check runs again.
-        {"level-1 pile reactions", 0x360, 0x360, OnPiles(0), pileReactions, Settings<CFDataFootingPileReact>()},
-        {"level-2 pile reactions", 0x3C0, 0x3C0, OnPiles(1), pileReactions, Settings<CFDataFootingPileReact>()},
-    };
+        {"level-1 pile reactions", 0x360, OnPiles(0), pileReactions, Settings<CFDataFootingPileReact>()},
+        {"level-2 pile reactions", 0x3C0, OnPiles(1), pileReactions, Settings<CFDataFootingPileReact>()},
+    });
 }
 
-TEST(FootingSettingsExchange, EveryFormMarksAndClearsOnlyOnOkAndOkWithoutAChangeStillDoes) {
-    for (const Row& row : Rows()) {
-        for (Reply reply : {Reply::OkChanged, Reply::OkUnchanged, Reply::Cancel}) {
-            SCOPED_TRACE(row.form + ", " +
-                         (reply == Reply::OkChanged ? "OK changed" : reply == Reply::OkUnchanged ? "OK unchanged" : "Cancel"));
-            FakeFormContext context;
-            row.prepare(context);
-            context.AllDone();
-            row.script(context.opener, reply);
-            row.press(context);
-            ASSERT_EQ(context.opener.AskedFor().size(), 1u) << "the dialog opens once";
-            const bool ok = reply != Reply::Cancel;
-            EXPECT_EQ(context.doc.IsModified(), ok);
-            const std::int32_t mask = reply == Reply::OkChanged ? row.mask : row.unchangedMask;
-            EXPECT_EQ(context.ClearedBits(), ok ? Flagged(mask) : 0);
-        }
+// A direct foundation: piles chosen leave the ground reaction done (a pile foundation's always is),
+// the direct foundation chosen again clears it with the rest.
+TEST(FootingSettingsExchange, TheFoundationTypeClearsItsMaskWhateverIsChosen) {
+    constexpr std::int32_t kMask = ShapePickerPresenter::kFoundationTypeClearMask;
+    const struct {
+        Reply reply;
+        std::int32_t cleared;
+    } cases[] = {{Reply::OkChanged, kMask & ~CalcBit::GroundReaction}, {Reply::OkUnchanged, kMask}, {Reply::Cancel, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(test::ReplyName(c.reply));
+        FakeFormContext context;
+        context.AllDone();
+        Answers<PickerValues>("CFoundationTypeDlg", [](PickerValues& p) { p.value = 1; })(context.opener, c.reply);
+        Settings<CFDataFoundType>()(context);
+        EXPECT_EQ(context.doc.IsModified(), c.reply != Reply::Cancel);
+        EXPECT_EQ(context.ClearedBits(), Flagged(c.cleared));
     }
 }
 

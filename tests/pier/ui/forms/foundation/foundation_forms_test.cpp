@@ -18,6 +18,7 @@
 #include "pier/ui/forms/foundation/f_data_footing_pile_react.h"
 #include "pier/ui/forms/foundation/f_data_found_type.h"
 #include "pier/ui/forms/foundation/foundation_blocks.h"
+#include "pier/ui/sheets/stability/pile_react_pages.h"
 #include "../fake_form_context.h"
 #include "../footing/footing_form_fixture.h"
 
@@ -37,6 +38,27 @@ std::int32_t ValidBits(const CTarvoPCalc& model) {
     for (std::int32_t bit = 1; bit <= CalcBit::Cost; bit <<= 1)
         if (bit != CalcBit::ShoeSeat && model.IsCalcDone(bit, 0) != 0) valid |= bit;
     return valid;
+}
+
+// The first reaction of a page's record (a copy of it, through the pier's reaction lookup).
+double FirstReactionOf(const PileReactPagePresenter& page, int record) {
+    std::unique_ptr<CForceTableRoot> copy = page.Record(record).Clone();
+    CPileReactRoot* root = PierPileReacts(*copy);
+    if (root == nullptr || root->GetRowCount() == 0 || root->GetReactCount(0) == 0) return -1.0;
+    CPileReactInfo react;
+    root->GetReact(0, 0, react);
+    return react.m_dR;
+}
+
+// A reaction dialog (697, 698) of a page that sets the first reaction of its case to r.
+PileReactPagePresenter::RowDialog SetFirstReaction(double r) {
+    return [r](const char*, int, PileReactRowBlock& block) {
+        CPileReactInfo react;
+        block.reacts.GetReact(0, 0, react);
+        react.m_dR = r;
+        block.reacts.SetReact(0, 0, react);
+        return true;
+    };
 }
 
 double FirstReaction(CPileReactRoot* root) {
@@ -164,39 +186,34 @@ TEST_F(PileReactForm, Level1ShowsTheStabilityResultsOfTheLoadCases) {
     EXPECT_NE(Model().IsCalcDone(CalcBit::Stability, 0), 0) << "the forces prepared";
     EXPECT_EQ(form->Shown().Text(CFDataFootingPileReact::kPileHeadForces), "全ての作用力を使用する");
     EXPECT_EQ(form->Shown().Text(CFDataFootingPileReact::kSameRow), "異なる杭反力とする");
-    const PileReactSheetBlock& sheet = form->Sheet();
-    EXPECT_EQ(sheet.level2, 0);
+    PileReactSheetPresenter sheet;
+    form->FillPages(sheet, 0);
     for (int d = 0; d < 2; ++d) {
         SCOPED_TRACE(d);
-        const PileReactPage& page = sheet.pages[static_cast<std::size_t>(d)];
-        EXPECT_EQ(page.caption, d == 0 ? "橋軸方向" : "橋軸直角方向");
-        EXPECT_EQ(page.editable, 0);
-        EXPECT_EQ(page.sameRow, 0);
-        EXPECT_EQ(page.pileHeadForces, 1);
-        EXPECT_EQ(page.cases.GetCount(), Model().GetCalcCaseCount(d));
-        ASSERT_EQ(page.results.size(), static_cast<std::size_t>(Model().GetSafetyResultCount(d)));
-        EXPECT_TRUE(page.eqResults.empty());
+        const PileReactPagePresenter& page = sheet.Page(d);
+        EXPECT_EQ(page.Level2(), 0);
+        EXPECT_EQ(page.Direction(), d);
+        EXPECT_EQ(page.EditMode(), 0);
+        ASSERT_EQ(page.RecordCount(), Model().GetSafetyResultCount(d));
         // The first pile of row 0 in result n: 1000 + n kN.
-        for (std::size_t n = 0; n < page.results.size(); ++n)
-            EXPECT_DOUBLE_EQ(FirstReaction(page.results[n]->GetPileReactRoot()), 1000.0 + static_cast<double>(n));
+        for (int n = 0; n < page.RecordCount(); ++n) EXPECT_DOUBLE_EQ(FirstReactionOf(page, n), 1000.0 + n);
     }
-    EXPECT_EQ(sheet.pages[0].cases.GetCase(0)->m_strName, "常時");
+    EXPECT_EQ(sheet.Page(0).Title(0).find("常時") != std::string::npos, true) << sheet.Page(0).Title(0);
 }
 
 TEST_F(PileReactForm, Level2ShowsTheLevel2CasesWithTheirSettings) {
     Open(1);
     EXPECT_EQ(form->Shown().Text(CFDataFootingPileReact::kPileHeadForces), "鉛直反力のみ");
     EXPECT_EQ(form->Shown().Text(CFDataFootingPileReact::kSameRow), "同じ杭反力とする");
-    const PileReactPage& page = form->Sheet().pages[1];
-    EXPECT_EQ(page.level2, 1);
-    EXPECT_EQ(page.cases.GetCount(), 0u);
-    ASSERT_EQ(page.eqResults.size(), static_cast<std::size_t>(Model().GetEqCaseRoot().GetCaseCount(1)));
-    ASSERT_FALSE(page.eqResults.empty());
-    EXPECT_DOUBLE_EQ(FirstReaction(page.eqResults[1]->GetPileReactRoot()), 1501.0);
+    PileReactSheetPresenter sheet;
+    form->FillPages(sheet, 0);
+    const PileReactPagePresenter& page = sheet.Page(1);
+    EXPECT_EQ(page.Level2(), 1);
+    ASSERT_EQ(page.RecordCount(), Model().GetEqCaseRoot().GetCaseCount(1));
+    ASSERT_GT(page.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(FirstReactionOf(page, 1), 1501.0);
 }
 
-// The forces prepared at the first display fail (a load case that is no stability case): the
-// calculation has said so, and the form shows what there is.
 TEST(PileReactFormFailingForces, ShowsWhatThereIsAfterTheMessage) {
     calc::DocumentCalculations calculations;
     FakeFormContext context;
@@ -208,7 +225,9 @@ TEST(PileReactFormFailingForces, ShowsWhatThereIsAfterTheMessage) {
     form.OnInitialUpdate();
     ASSERT_EQ(context.recorder.Shown().size(), 1u);
     EXPECT_EQ(context.recorder.Shown()[0].text, "橋軸方向の作用力計算に失敗しました");
-    EXPECT_EQ(form.Sheet().pages[0].results.size(), static_cast<std::size_t>(results));
+    PileReactSheetPresenter sheet;
+    form.FillPages(sheet, 0);
+    EXPECT_EQ(sheet.Page(0).RecordCount(), results);
 }
 
 TEST(PileReactFormWithoutPiles, SaysSoOnceAndStaysUsable) {
@@ -226,17 +245,16 @@ TEST(PileReactFormWithoutPiles, SaysSoOnceAndStaysUsable) {
 
 TEST_F(PileReactForm, OkGivesTheSettingsAndTheReactionsBack) {
     Open(0);
-    context.opener.Answer<PileReactSheetBlock>("CPileReactDlg", [this](PileReactSheetBlock& b) {
+    context.opener.Answer<PileReactDialogBlock>("CPileReactDlg", [this](PileReactDialogBlock& b) {
         EXPECT_EQ(b.document, &context.doc);
-        EXPECT_EQ(b.pages[0].editable, 1);
-        EXPECT_GT(b.pages[0].cases.GetCount(), 0u) << "a first fill";
+        EXPECT_EQ(b.level2, 0);
+        PileReactSheetPresenter pages;
+        b.fillPages(pages);
+        EXPECT_EQ(pages.Page(0).EditMode(), 1);
+        EXPECT_EQ(pages.Page(1).RunRowDialog(1, SetFirstReaction(777.0)), PileReactPagePresenter::RowOutcome::Edited);
         b.sameRow = 1;
         b.pileHeadForces = 0;
-        CPileReactRoot* root = b.pages[1].results[0]->GetPileReactRoot();
-        CPileReactInfo react;
-        root->GetReact(0, 0, react);
-        react.m_dR = 777.0;
-        root->SetReact(0, 0, react);
+        EXPECT_TRUE(b.takePages(pages));
         return kIdOk;
     });
     form->OnSettings();
@@ -246,22 +264,20 @@ TEST_F(PileReactForm, OkGivesTheSettingsAndTheReactionsBack) {
     EXPECT_EQ(options.Get(kFootSameRowReaction), 1);
     EXPECT_EQ(options.Get(kFootPileHeadForces), 0);
     EXPECT_DOUBLE_EQ(FirstReaction(Model().GetSafetyResult(1, 0)->GetPileReactRoot()), 777.0);
-    EXPECT_DOUBLE_EQ(FirstReaction(form->Sheet().pages[1].results[0]->GetPileReactRoot()), 777.0) << "filled again";
-    EXPECT_EQ(form->Sheet().pages[1].editable, 0);
+    EXPECT_TRUE(form->PagesStale()) << "the view fills its pages again";
     EXPECT_EQ(form->Shown().Text(CFDataFootingPileReact::kSameRow), "同じ杭反力とする");
     EXPECT_TRUE(context.doc.IsModified());
 }
 
 TEST_F(PileReactForm, Level2OkGivesTheCaseReactionsBack) {
     Open(1);
-    context.opener.Answer<PileReactSheetBlock>("CPileReactDlg", [](PileReactSheetBlock& b) {
+    context.opener.Answer<PileReactDialogBlock>("CPileReactDlg", [](PileReactDialogBlock& b) {
         EXPECT_EQ(b.level2, 1);
+        PileReactSheetPresenter pages;
+        b.fillPages(pages);
+        pages.Page(0).RunRowDialog(1, SetFirstReaction(555.0));
+        b.takePages(pages);
         b.sameRow = 0;
-        CPileReactRoot* root = b.pages[0].eqResults[0]->GetPileReactRoot();
-        CPileReactInfo react;
-        root->GetReact(0, 0, react);
-        react.m_dR = 555.0;
-        root->SetReact(0, 0, react);
         return kIdOk;
     });
     form->OnSettings();
@@ -295,7 +311,7 @@ TEST_F(PileReactForm, OkClearsTheResultsOfItsLevelAndRerunsTheOtherLevelsShear) 
         CFDataFootingPileReact pileForm(local);
         pileForm.OnInitialUpdate();
         local.AllDone();
-        local.opener.AnswerOk<PileReactSheetBlock>("CPileReactDlg");
+        local.opener.AnswerOk<PileReactDialogBlock>("CPileReactDlg");
         pileForm.OnSettings();
         EXPECT_EQ(local.ClearedBits(), c.cleared);
     }
@@ -303,7 +319,7 @@ TEST_F(PileReactForm, OkClearsTheResultsOfItsLevelAndRerunsTheOtherLevelsShear) 
 
 TEST_F(PileReactForm, CancelChangesNothing) {
     Open(0);
-    context.opener.Answer<PileReactSheetBlock>("CPileReactDlg", [](PileReactSheetBlock& b) {
+    context.opener.Answer<PileReactDialogBlock>("CPileReactDlg", [](PileReactDialogBlock& b) {
         b.sameRow = 1;
         return kIdCancel;
     });
