@@ -23,12 +23,13 @@ class RowWriter {
 public:
     RowWriter(FormDisplay& out, std::span<const FootingOptionRow> rows) : m_out(out), m_rows(rows) {}
     void operator()(int valueId, bool applies, const std::string& text) const {
-        m_out.SetText(valueId, applies ? text : kOptionNotApplicable);
-        m_out.Enable(valueId, applies);
         const auto row = std::find_if(m_rows.begin(), m_rows.end(), [valueId](const FootingOptionRow& r) {
             return r.valueId == valueId;
         });
-        if (row != m_rows.end() && row->labelId >= 0) m_out.Enable(row->labelId, applies);
+        if (row != m_rows.end() && row->labelId >= 0)
+            m_out.SetApplicable(valueId, {row->labelId}, applies, text, kOptionNotApplicable);
+        else
+            m_out.SetApplicable(valueId, {}, applies, text, kOptionNotApplicable);
     }
     void operator()(int valueId, const std::string& text) const { (*this)(valueId, true, text); }
 

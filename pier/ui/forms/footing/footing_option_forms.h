@@ -20,8 +20,8 @@
 
 namespace pier::ui {
 
-// The text of a summary row whose option does not apply.
-inline const std::string kOptionNotApplicable(32, '*');
+// The text of a summary row whose option does not apply: 32 asterisks.
+inline constexpr const char* kOptionNotApplicable = "********************************";
 
 // A row of a summary: its label, the static of its value, and the id of the label where the form
 // disables it (-1: the row always applies); group: the group box of the row (-1 none).

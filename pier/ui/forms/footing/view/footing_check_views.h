@@ -2,6 +2,7 @@
 // The views of the footing check forms (390, 391, 458, 459, 692): the calculation button at the top
 // left, the summary grid 1525 below it.
 
+#include "pier/ui/forms/column/view/column_views.h"
 #include "pier/ui/forms/footing/footing_check_forms.h"
 #include "pier/ui/forms/view/form_view.h"
 
@@ -11,14 +12,12 @@ class FlexGrid;
 
 namespace pier::ui {
 
-// Lays the button (caption "計算実行") and the grid out on the view; the grid.
-platform::FlexGrid* LayOutCheckForm(FormView& view, int buttonId, int gridId);
-
 template <class TForm>
 class CFootingCheckView : public FormView {
 public:
     CFootingCheckView(wxWindow* parent, FormContext& context) : FormView(parent, m_form), m_form(context) {
-        m_grid = LayOutCheckForm(*this, TForm::kCalculateButton, TForm::kGrid);
+        // About as wide as the six columns (5200 twips) and as high as the five rows.
+        m_grid = LayOutGridForm(*this, TForm::kCalculateButton, "計算実行", 180, 64, nullptr);
         SetSummaryGrid(m_grid);
         BindButton(TForm::kCalculateButton, [this] { m_form.OnCalculate(); });
     }
