@@ -60,4 +60,38 @@ void ChooseAxisTicks(double S, int& tickCount, double& tickStep) {
     }
 }
 
+double NiceTickStep(double span, double base, int* multiplier) {
+    int chosen = 1;
+    double step = base;
+    if (std::isfinite(span) && span > 0.0 && std::isfinite(base) && base > 0.0) {
+        for (double r = base; std::isfinite(r); r *= 10.0) {
+            if (span <= 1.5 * r) {
+                step = r;
+                break;
+            }
+            if (span <= 3.5 * r) {
+                step = 2.0 * r, chosen = 2;
+                break;
+            }
+            if (span <= 7.5 * r) {
+                step = 5.0 * r, chosen = 5;
+                break;
+            }
+        }
+    }
+    if (multiplier != nullptr) *multiplier = chosen;
+    return step;
+}
+
+std::vector<int> TickPositions(int from, double spacing, int limit, int count) {
+    std::vector<int> ticks;
+    if (!std::isfinite(spacing) || spacing < 1.0) return ticks;
+    for (int k = 1; count < 0 || k <= count; ++k) {
+        const int at = SaturateCoordinate(std::int64_t{from} + ToCoordinate(k * spacing));
+        if (at >= limit) break;
+        ticks.push_back(at);
+    }
+    return ticks;
+}
+
 }  // namespace graphics

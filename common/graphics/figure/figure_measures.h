@@ -5,6 +5,7 @@
 // ticks of its axis.
 
 #include <cstdint>
+#include <vector>
 
 namespace graphics {
 
@@ -34,5 +35,17 @@ bool LayoutShearDiagram(int frameLeft, int frameRight, const FigureMeasures& m, 
 // The ticks of an axis of length S (1.2 times the largest value): four of 0.5 or five of 0.2 of its
 // decade.
 void ChooseAxisTicks(double S, int& tickCount, double& tickStep);
+
+// The step of the ticks of a graph's axis for a span of about one step: the first of 1, 2 or 5
+// times base, 10 base, 20 base ... whose 1.5, 3.5 or 7.5 fold (by multiplier) covers the span. The
+// multiplier chosen (1, 2 or 5) goes to `multiplier` when given. A span or base that is not finite
+// and positive (a graph without extent) gives base with the multiplier 1.
+double NiceTickStep(double span, double base, int* multiplier = nullptr);
+
+// Where the ticks of an axis lie: from + trunc(k × spacing) for k = 1, 2, … while below limit, and
+// at most count of them when count is not negative. None when the spacing is not finite or less than
+// one logical unit (a graph of no extent, a frame smaller than its margins, a step of 0), so that the
+// walk always ends.
+std::vector<int> TickPositions(int from, double spacing, int limit, int count = -1);
 
 }  // namespace graphics

@@ -221,4 +221,23 @@ void DrawFigureArcMark(DrawingSurface& surface, double scale, double size, int x
         DrawFigureArc(surface, arc.centre.x, arc.centre.y, mark->radius, arc.startAngle, arc.endAngle, 0);
 }
 
+void DrawFigureCircle(DrawingSurface& surface, int centreX, int centreY, int radius, int filled, Colour colour) {
+    const FigureContext& c = GetFigureContext();
+    const Point corner1 = c.ToSurface(Sum(centreX, -std::int64_t{radius}), Sum(centreY, radius));
+    const Point corner2 = c.ToSurface(Sum(centreX, radius), Sum(centreY, -std::int64_t{radius}));
+    const Point top = c.ToSurface(centreX, Sum(centreY, radius));
+    const Rect bounds{corner1.x, corner1.y, corner2.x, corner2.y};
+    if (filled == 0) {
+        surface.DrawArc(bounds, top, top);
+        return;
+    }
+    const Brush brush = surface.GetBrush();
+    const FillMode mode = surface.GetFillMode();
+    surface.SetBrush(Brush{colour, FillStyle::Solid});
+    surface.SetFillMode(FillMode::Winding);
+    surface.DrawChord(bounds, top, top);
+    surface.SetFillMode(mode);
+    surface.SetBrush(brush);
+}
+
 }  // namespace graphics

@@ -83,4 +83,13 @@ void DrawFigureArc(DrawingSurface& surface, int centreX, int centreY, int radius
 // DrawArcMark's three arcs in figure coordinates.
 void DrawFigureArcMark(DrawingSurface& surface, double scale, double size, int x, int y);
 
+// The full circle about the centre, drawn from its top point round to it again: with `filled` a
+// chord filled in the colour by the winding rule and outlined with the current pen (the brush and the
+// fill mode are put back), else the outline alone.
+void DrawFigureCircle(DrawingSurface& surface, int centreX, int centreY, int radius, int filled, Colour colour);
+// The filled dot of the member figures: DrawFigureCircle filled.
+inline void FillFigureCircle(DrawingSurface& surface, int centreX, int centreY, int radius, Colour colour) {
+    DrawFigureCircle(surface, centreX, centreY, radius, 1, colour);
+}
+
 }  // namespace graphics

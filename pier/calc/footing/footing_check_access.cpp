@@ -1,5 +1,6 @@
 #include "pier/calc/footing/footing_check_access.h"
 
+#include "pier/calc/footing/footing_section_geometry.h"
 #include "pier/model/calc_status_bits.h"
 #include "pier/model/tarvo_pcalc.h"
 
@@ -94,6 +95,19 @@ CRcPosition* GetEqMomentCheckPosition(const CTarvoPCalc& model, int section, int
 
 CRcPosition* GetShearCheckPosition(const CTarvoPCalc& model, int section, int side, std::ptrdiff_t index) {
     return GetFootingCheckPosition(model, 1, section, side, index, 1);
+}
+
+int GetFootingCheckRootCount(const CTarvoPCalc& model, int shear, int section, int side, int level1) {
+    return static_cast<int>(FootingPositionCount(model, shear, section, side, level1, 0));
+}
+
+double GetFootingCheckPositionValue(const CTarvoPCalc& model, int shear, int section, int side, std::ptrdiff_t index,
+                                    double& reference, double& overhang, int level1) {
+    const CRcPosition* position = GetFootingCheckPosition(model, shear, section, side, index, level1);
+    if (position == nullptr) return -1.0;
+    reference = position->m_dReference;
+    overhang = GetFootingOverhang(model, section);
+    return position->m_dDistance;
 }
 
 std::size_t GetMomentPositionCount(const CTarvoPCalc& model, int section, int side, int level1, int enabledOnly) {

@@ -38,6 +38,14 @@ CRcPosition* GetEqMomentCheckPosition(const CTarvoPCalc& model, int section, int
                                       int printableOnly);
 CRcPosition* GetShearCheckPosition(const CTarvoPCalc& model, int section, int side, std::ptrdiff_t index);
 
+// The number of positions of the list (the footing sketch numbers them), every position counted.
+int GetFootingCheckRootCount(const CTarvoPCalc& model, int shear, int section, int side, int level1);
+// The distance of position index from the column centre (m), with its reference offset in
+// reference and the section's overhang beyond the column face in overhang; -1.0 (the outputs
+// untouched) when the list has no such position.
+double GetFootingCheckPositionValue(const CTarvoPCalc& model, int shear, int section, int side, std::ptrdiff_t index,
+                                    double& reference, double& overhang, int level1);
+
 std::size_t GetMomentPositionCount(const CTarvoPCalc& model, int section, int side, int level1, int enabledOnly);
 std::size_t GetShearPositionCount(const CTarvoPCalc& model, int section, int side, int level1, int enabledOnly);
 // The list's count of calculated positions that are not satisfied (its active count).

@@ -347,6 +347,28 @@ TEST_F(FigurePrimitives, FilledPolygonsLeaveTheCallersPoints) {
     EXPECT_EQ(polygons[0].fillMode, graphics::FillMode::Winding);
 }
 
+TEST_F(FigurePrimitives, CirclesFilledOrOutlined) {
+    FigureContext& c = GetFigureContext();
+    c.offsetX = 0;
+    c.offsetY = 1000;
+    surface.SetBrush(graphics::Brush{{1, 2, 3}, graphics::FillStyle::None});
+    graphics::DrawFigureCircle(surface, 100, 100, 20, 0, {255, 0, 0});
+    graphics::FillFigureCircle(surface, 200, 100, 10, {255, 0, 0});
+    // The outline: an arc round from the top point (100, 120) = (100, 880) on the page to itself.
+    const auto arcs = surface.CallsOf(Kind::DrawArc);
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_EQ(arcs[0].rect, (graphics::Rect{80, 880, 120, 920}));
+    EXPECT_EQ(arcs[0].points, (std::vector<Point>{{100, 880}, {100, 880}}));
+    // The dot: a chord filled red by the winding rule; the brush and fill mode are put back.
+    const auto chords = surface.CallsOf(Kind::DrawChord);
+    ASSERT_EQ(chords.size(), 1u);
+    EXPECT_EQ(chords[0].rect, (graphics::Rect{190, 890, 210, 910}));
+    EXPECT_EQ(chords[0].brush, (graphics::Brush{{255, 0, 0}, graphics::FillStyle::Solid}));
+    EXPECT_EQ(chords[0].fillMode, graphics::FillMode::Winding);
+    EXPECT_EQ(surface.GetBrush(), (graphics::Brush{{1, 2, 3}, graphics::FillStyle::None}));
+    EXPECT_EQ(surface.GetFillMode(), graphics::FillMode::Alternate);
+}
+
 TEST_F(FigurePrimitives, ArrowLinesAndTheArcMarkInFigureCoordinates) {
     graphics::DrawFigureArrowLine(surface, 0, 0, 100, 0, 2);
     const auto lines = surface.CallsOf(Kind::DrawLine);

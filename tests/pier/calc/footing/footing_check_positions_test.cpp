@@ -3,6 +3,7 @@
 
 #include "pier/calc/footing/footing_check_access.h"
 #include "pier/calc/footing/footing_default_positions.h"
+#include "pier/calc/footing/footing_section_geometry.h"
 
 #include "common/model/forces/force_list.h"
 #include "footing_fixture.h"
@@ -74,6 +75,27 @@ TEST_F(FootingPositions, BendingDefaultsAtTheColumnFace) {
                 << "level 2 untouched";
         }
     EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(FootingPositions, TheSketchCountsAndMeasuresEveryPosition) {
+    CCheckPositionRoot& root = Root(1, 2, 0, 0);
+    for (const double distance : {2.5, 1.75}) {
+        auto p = MakeUserPosition(root, distance);
+        p->m_dReference = distance - 1.5;
+        root.InsertPosition(std::move(p), -1);
+    }
+    EXPECT_EQ(GetFootingCheckRootCount(model, 1, 2, 0, 0), 2);
+    EXPECT_EQ(GetFootingCheckRootCount(model, 1, 2, 0, 1), 0);
+    EXPECT_EQ(GetFootingCheckRootCount(model, 1, 4, 0, 0), 0);
+    // In distance order, with the offset from the column face and the section's overhang.
+    double reference = -9.0, overhang = -9.0;
+    EXPECT_DOUBLE_EQ(GetFootingCheckPositionValue(model, 1, 2, 0, 0, reference, overhang, 0), 1.75);
+    EXPECT_DOUBLE_EQ(reference, 0.25);
+    EXPECT_DOUBLE_EQ(overhang, GetFootingOverhang(model, 2));
+    EXPECT_DOUBLE_EQ(GetFootingCheckPositionValue(model, 1, 2, 0, 1, reference, overhang, 0), 2.5);
+    reference = overhang = -9.0;
+    EXPECT_DOUBLE_EQ(GetFootingCheckPositionValue(model, 1, 2, 0, 2, reference, overhang, 0), -1.0);
+    EXPECT_DOUBLE_EQ(reference, -9.0);
 }
 
 TEST_F(FootingPositions, NoOverhangDropsTheDefaultButKeepsTheUsersPositions) {
