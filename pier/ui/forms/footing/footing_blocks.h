@@ -16,9 +16,9 @@
 #include "pier/model/footing/footing_option.h"
 #include "pier/model/footing/footing_slab_root.h"
 #include "pier/model/pile/pile_draw_elements.h"
-#include "pier/model/seismic/eq_lv2_super_struct_weight_info.h"
 #include "pier/model/stability/safety_lv2_results.h"
 #include "pier/ui/forms/form_opener.h"
+#include "pier/ui/sheets/inertia/inertia_host_page.h"
 
 namespace pier {
 class CVelquinDoc;
@@ -97,29 +97,13 @@ struct FootingOptionLv2SheetBlock {
 
 // --- Level-2 superstructure inertia data ---
 
-// "上部構造の慣性力ﾃﾞｰﾀ" (caption string 132): embedded in the form read-only (CPSheetFootingEQInfoF2,
-// pages of dialog 2230) and opened by its settings button (CPSheetFootingEqInfo2, pages of dialog
-// 2229). Per direction page the two inertia records of the footing's sides, with the four inner tabs
-// in the order type I first side, type I second side, type II first side, type II second side.
-// After OK of the settings sheet the edited records.
-inline constexpr DialogKey kFootingEqInfoDisplay{"CPSheetFootingEQInfoF2", 132};
+// "上部構造の慣性力ﾃﾞｰﾀ" (CPSheetFootingEqInfo2, caption string 132; pier/ui/sheets/inertia): per
+// direction page the two inertia records of the footing's sides and how the page shows them (the
+// weights excluded on piles, khcF entered, khcG asked for, the ground-motion types, the dead-load
+// case needed) with the names of the direction's load cases. After OK the edited records.
 inline constexpr DialogKey kFootingEqInfoSheet{"CPSheetFootingEqInfo2", 132};
-struct FootingInertiaPage {
-    std::string caption;
-    std::int32_t direction = 0;
-    std::int32_t motionRule = 0;        // the ground-motion types of the level-2 cases
-    std::int32_t directFoundation = 1;  // 0 pile foundation
-    std::int32_t khcEntered = 0;        // khcF/khcG are entered
-    std::int32_t deadAnyloads = 0;      // "任意荷重(死荷重)の取扱" is "考慮する"
-    std::array<CEqLV2SuperStructWeightInfo, 2> records;
-    std::array<std::string, 4> tabCaptions;  // "%s(%s)": "ﾀｲﾌﾟⅠ(起点側)" ...
-    // Per inner tab: the footing's level-2 check asks for data of its own (khcG).
-    std::array<std::int32_t, 4> tabFlags{};
-    // The settings sheet: the names of the direction's level-1 load cases.
-    std::vector<std::string> caseNames;
-};
 struct FootingInertiaSheetBlock {
-    std::array<FootingInertiaPage, 2> pages;
+    std::array<InertiaPageInputs, 2> pages;
 };
 
 // --- Level-2 foundation reactions ---

@@ -17,7 +17,7 @@ namespace pier::ui {
 
 // --- 上部構造の慣性力データ ---
 
-void CFDataFootingEqInfo::Fill(FootingInertiaSheetBlock& block) {
+void CFDataFootingEqInfo::Fill(std::array<InertiaPageInputs, 2>& pages) {
     const CTarvoPCalc& model = Model();
     const CFootingOption options = calc::FootingOptionsOf(model);
     const bool direct = model.GetFoundationType() == 0;
@@ -26,49 +26,43 @@ void CFDataFootingEqInfo::Fill(FootingInertiaSheetBlock& block) {
     int asksInput = 0;
     calc::NeedsFootingLevel2Check(model, 0, &asksInput);
     for (int d = 0; d < 2; ++d) {
-        FootingInertiaPage& page = block.pages[static_cast<std::size_t>(d)];
-        page.caption = GetDirectionName(d, 1);
-        page.direction = d;
-        page.motionRule = model.GetEqCaseRoot().m_nMotionRule;
-        page.directFoundation = direct ? 1 : 0;
-        page.khcEntered = khcEntered ? 1 : 0;
-        page.deadAnyloads = options.Get(kFootDeadAnyloads) != 0 ? 1 : 0;
+        InertiaPageInputs& page = pages[static_cast<std::size_t>(d)];
         for (int side = 0; side < 2; ++side)
             page.records[static_cast<std::size_t>(side)].CopyFrom(model.GetLevel2SuperWeight(d, side));
-        // Type I of both sides, then type II.
-        for (int type = 0; type < 2; ++type) {
-            for (int side = 0; side < 2; ++side) {
-                const auto tab = static_cast<std::size_t>(2 * type + side);
-                page.tabCaptions[tab] = std::string(GetSeismicTypeName(type, 0)) + "(" + GetSideName(d, side) + ")";
-                page.tabFlags[tab] = asksInput;
-            }
-        }
+        page.typeChoice = model.GetEqCaseRoot().m_nMotionRule;
+        // A pile foundation takes no superstructure weight of its own; the dead-load case may still
+        // be needed for the arbitrary dead loads.
+        page.weightsExcluded = !direct;
+        page.meApplies = direct;
+        page.khcFApplies = khcEntered;
+        page.khcGApplies = {asksInput != 0, asksInput != 0};
+        page.caseNeeded = options.Get(kFootDeadAnyloads) != 0;
     }
 }
 
 void CFDataFootingEqInfo::OnInitialUpdate() {
-    Fill(m_sheet);
+    Fill(m_pages);
     CFormBase::OnInitialUpdate();
 }
 
 void CFDataFootingEqInfo::OnUpdate() {
-    Fill(m_sheet);
+    Fill(m_pages);
     Display();
 }
 
 void CFDataFootingEqInfo::OnSettings() {
     CTarvoPCalc& model = Model();
     FootingInertiaSheetBlock block;
-    Fill(block);
+    Fill(block.pages);
     for (int d = 0; d < 2; ++d) {
-        FootingInertiaPage& page = block.pages[static_cast<std::size_t>(d)];
+        InertiaPageInputs& page = block.pages[static_cast<std::size_t>(d)];
         for (std::size_t i = 0; i < model.GetCalcCaseCount(d); ++i)
             if (const CTarvoCalcCaseBase* c = model.GetCalcCase(d, static_cast<std::ptrdiff_t>(i)))
                 page.caseNames.push_back(c->m_strName);
     }
     if (OpenDialog(Opener(), kFootingEqInfoSheet, block) != kIdOk) return;
     for (int d = 0; d < 2; ++d) {
-        const FootingInertiaPage& page = block.pages[static_cast<std::size_t>(d)];
+        const InertiaPageInputs& page = block.pages[static_cast<std::size_t>(d)];
         CEqLV2SuperStructWeightInfo& first = model.GetLevel2SuperWeight(d, 0);
         CEqLV2SuperStructWeightInfo& second = model.GetLevel2SuperWeight(d, 1);
         first.CopyFrom(page.records[0]);
@@ -84,7 +78,7 @@ void CFDataFootingEqInfo::OnSettings() {
         WaitCursor wait(*this);
         calc::RunAllShearChecks(model);
     }
-    Fill(m_sheet);
+    Fill(m_pages);
     Display();
 }
 

@@ -3,14 +3,17 @@
 // template (../view/embedded_sheets.h) with one page per direction, and "設定(&S)" (1377):
 //
 //   CFDataFootingEqInfo            456  "上部構造の慣性力データ": the inertia data of the superstructure
-//                                       per direction and footing side
+//                                       per direction and footing side (CPSheetFootingEQInfoF2 of
+//                                       pier/ui/sheets/inertia, over 1221)
 //   CFDataFootingLV2FoundReact     682  "基礎反力データ" of a direct foundation, edition index 3
-//   CFDataFootingLV2FoundReactH14  793  the same under edition index 4
+//   CFDataFootingLV2FoundReactH14  793  the same under edition index 4 (both over 1836)
 //
-// Each keeps the block of its embedded sheet (footing_blocks.h) and fills it anew at its first
-// display, at every update and after a confirmed settings dialog; its view then has the sheet show
-// it again. A confirmed dialog invalidates the level-2 footing and slab results (0x380).
+// Each keeps what its embedded sheet shows (the inertia sheet's page inputs, the foundation-reaction
+// sheets' block of footing_blocks.h) and fills it anew at its first display, at every update and
+// after a confirmed settings dialog; its view then has the sheet show it again. A confirmed dialog
+// invalidates the level-2 footing and slab results (0x380).
 
+#include <array>
 #include <cstdint>
 
 #include "pier/ui/forms/footing/footing_blocks.h"
@@ -36,14 +39,14 @@ public:
     // filled again.
     void OnSettings();
 
-    // The pages of the embedded sheet.
-    FootingInertiaSheetBlock& Sheet() { return m_sheet; }
+    // What the pages of the embedded sheet show, per direction.
+    const std::array<InertiaPageInputs, 2>& Pages() const { return m_pages; }
 
 private:
-    // Every page: caption, direction, the flags, both records, the four inner captions and flags.
-    void Fill(FootingInertiaSheetBlock& block);
+    // Every page: both records and how they are shown (the flags of the foundation and the options).
+    void Fill(std::array<InertiaPageInputs, 2>& pages);
 
-    FootingInertiaSheetBlock m_sheet;
+    std::array<InertiaPageInputs, 2> m_pages;
 };
 
 // The two foundation-reaction forms differ only in their sheets and dialogs.

@@ -29,6 +29,7 @@
 #include "pier/ui/forms/foundation/view/foundation_views.h"
 #include "pier/ui/forms/view/embedded_sheets.h"
 #include "pier/ui/forms/view/form_controls.h"
+#include "pier/ui/sheets/inertia/view/inertia_sheets.h"
 #include "pier/ui/sheets/stability/pile_react_pages.h"
 #include "pier/ui/forms/footing/footing_form_fixture.h"
 #include "platform/core/message_service.h"
@@ -95,8 +96,6 @@ public:
 private:
     ScopedEmbeddedSheet m_scope;
 };
-
-std::string Number(double value) { return wxString::Format("%.1f", value).utf8_string(); }
 
 class FootingFormWindow : public FormWindow {
 protected:
@@ -227,28 +226,31 @@ TEST_F(FootingFormWindow, TheFootingMaterialForms) {
     EXPECT_TRUE(Control(CMaterialForm::kSteelModulus)->IsShown());
 }
 
+// The value of control `id` on an inner tab of a direction page of the inertia sheet.
+wxString InertiaValue(pier::CPSheetFootingEQInfoF2& sheet, int direction, int tab, int id) {
+    auto* edit = dynamic_cast<wxTextCtrl*>(sheet.DirectionPage(direction).TypeSheet().TypePage(tab).FindWindow(id));
+    return edit != nullptr ? edit->GetValue().Strip(wxString::both) : wxString("(none)");
+}
+
 TEST_F(FootingFormWindow, TheInertiaFormShowsItsEmbeddedPages) {
-    StandIn<FootingInertiaSheetBlock> standIn(
-        "CPSheetFootingEQInfoF2", [](const FootingInertiaSheetBlock& b, std::size_t page) {
-            std::vector<std::string> lines;
-            for (std::size_t tab = 0; tab < 4; ++tab) {
-                const auto& record = b.pages[page].records[tab % 2];
-                lines.push_back(b.pages[page].tabCaptions[tab] + "  WU " + Number(record.m_dWU[tab / 2]) + "  khcG " +
-                                Number(record.m_dKhcG[tab / 2]));
-            }
-            return lines;
-        });
     Open(kDirectFixture);
-    Show(CFDataFootingEqInfo::kFormId);
-    ASSERT_NE(standIn.sheet, nullptr);
-    EXPECT_EQ(standIn.sheet->GetBookCtrl()->GetPageText(1), U("橋軸直角方向"));
-    EXPECT_EQ(standIn.sheet->Line(1, 1), U("ﾀｲﾌﾟⅠ(右側)  WU 5000.0  khcG 0.5").utf8_string());
+    auto& view = ShowAs<CFDataFootingEqInfoView>(CFDataFootingEqInfo::kFormId);
+    ASSERT_NE(view.Sheet(), nullptr);
+    pier::CPSheetFootingEQInfoF2& sheet = *view.Sheet();
+    EXPECT_EQ(sheet.GetBookCtrl()->GetPageText(1), U("橋軸直角方向"));
+    EXPECT_EQ(sheet.DirectionPage(1).TypeSheet().GetBookCtrl()->GetPageText(1), U("ﾀｲﾌﾟⅠ(右側)"));
+    // khcG of the second side, type I: 0.5.
+    EXPECT_EQ(InertiaValue(sheet, 1, 1, 1400), "0.50");
+    EXPECT_EQ(InertiaValue(sheet, 1, 1, 1401), "5000.0");
     opener_.Answer<FootingInertiaSheetBlock>("CPSheetFootingEqInfo2", [](FootingInertiaSheetBlock& b) {
+        EXPECT_FALSE(b.pages[0].caseNames.empty());
         b.pages[1].records[1].m_dWU[0] = 4200.0;
         return kIdOk;
     });
     Click(CFDataFootingEqInfo::kSettingsButton);
-    EXPECT_EQ(standIn.sheet->Line(1, 1), U("ﾀｲﾌﾟⅠ(右側)  WU 4200.0  khcG 0.5").utf8_string());
+    EXPECT_DOUBLE_EQ(Model().GetLevel2SuperWeight(1, 1).m_dWU[0], 4200.0);
+    EXPECT_EQ(InertiaValue(sheet, 1, 1, 1401), "4200.0");
+    guitest::PumpEvents();
     Picture("456_footing_inertia");
 }
 

@@ -6,18 +6,25 @@
 #include "pier/ui/forms/footing/view/embedding_form_view.h"
 #include "pier/ui/forms/view/form_controls.h"
 
+namespace pier {
+class CPSheetFootingEQInfoF2;
+}
+
 namespace pier::ui {
 
-class CFDataFootingEqInfoView : public EmbeddingFormView {
+class CFDataFootingEqInfoView : public FormView {
 public:
     CFDataFootingEqInfoView(wxWindow* parent, FormContext& context);
     CFDataFootingEqInfo& Logic() { return m_form; }
+    CPSheetFootingEQInfoF2* Sheet() const { return m_sheet; }
+    // The form's first display, then the sheet given the pages and placed over 1221.
+    void OnInitialUpdate() override;
 
 private:
-    const DialogKey& SheetKey() override { return kFootingEqInfoDisplay; }
-    DialogBlock SheetBlock() override { return DialogBlock(m_form.Sheet()); }
+    void OnDisplayApplied() override;
 
     CFDataFootingEqInfo m_form;
+    CPSheetFootingEQInfoF2* m_sheet = nullptr;
 };
 
 template <class TForm>

@@ -15,6 +15,7 @@
 #include "pier/model/seismic/eq_case_root.h"
 #include "pier/ui/forms/footing/footing_blocks.h"
 #include "pier/ui/forms/footing/footing_level2_forms.h"
+#include "pier/ui/sheets/inertia/inertia_sheet.h"
 #include "../fake_form_context.h"
 #include "footing_form_fixture.h"
 
@@ -31,39 +32,42 @@ using test::FakeFormContext;
 
 TEST(FootingEqInfoForm, ThePagesOfTheEmbeddedSheet) {
     // The direct pier enters khcF/khcG under edition 4 and asks for its own khcG; the pile pier
-    // takes its level-2 data from the level-1 earth pressure and asks for none.
+    // takes its level-2 data from the level-1 earth pressure and asks for none, nor for weights.
     struct Case {
         const char* fixture;
-        std::int32_t direct, khcEntered, asksInput;
+        bool direct, khcEntered, asksInput;
     };
-    for (const Case& c : {Case{kDirectFixture, 1, 1, 1}, Case{kPileFixture, 0, 0, 0}}) {
+    for (const Case& c : {Case{kDirectFixture, true, true, true}, Case{kPileFixture, false, false, false}}) {
         SCOPED_TRACE(c.fixture);
         FakeFormContext context;
         ASSERT_TRUE(OpenFixture(c.fixture, context.doc));
         CFDataFootingEqInfo form(context);
         form.OnInitialUpdate();
-        const FootingInertiaSheetBlock& sheet = form.Sheet();
-        const char* sides[2][2] = {{"起点側", "終点側"}, {"左側", "右側"}};
         for (int d = 0; d < 2; ++d) {
             SCOPED_TRACE(d);
-            const FootingInertiaPage& page = sheet.pages[static_cast<std::size_t>(d)];
-            EXPECT_EQ(page.caption, d == 0 ? "橋軸方向" : "橋軸直角方向");
-            EXPECT_EQ(page.direction, d);
-            EXPECT_EQ(page.motionRule, context.Model().GetEqCaseRoot().m_nMotionRule);
-            EXPECT_EQ(page.directFoundation, c.direct);
-            EXPECT_EQ(page.khcEntered, c.khcEntered);
-            EXPECT_EQ(page.deadAnyloads, 1);
-            EXPECT_EQ(page.tabCaptions[0], std::string("ﾀｲﾌﾟⅠ(") + sides[d][0] + ")");
-            EXPECT_EQ(page.tabCaptions[1], std::string("ﾀｲﾌﾟⅠ(") + sides[d][1] + ")");
-            EXPECT_EQ(page.tabCaptions[2], std::string("ﾀｲﾌﾟⅡ(") + sides[d][0] + ")");
-            EXPECT_EQ(page.tabCaptions[3], std::string("ﾀｲﾌﾟⅡ(") + sides[d][1] + ")");
-            for (std::int32_t flag : page.tabFlags) EXPECT_EQ(flag, c.asksInput);
+            const InertiaPageInputs& page = form.Pages()[static_cast<std::size_t>(d)];
+            EXPECT_EQ(page.typeChoice, context.Model().GetEqCaseRoot().m_nMotionRule);
+            EXPECT_EQ(page.weightsExcluded, !c.direct);
+            EXPECT_EQ(page.meApplies, c.direct);
+            EXPECT_EQ(page.khcFApplies, c.khcEntered);
+            EXPECT_EQ(page.khcGApplies, (std::array<bool, 2>{c.asksInput, c.asksInput}));
+            EXPECT_TRUE(page.caseNeeded) << "the dead arbitrary loads are considered";
             // The fixture's khcG: 0.4 + 0.1·side + 0.3·type.
             EXPECT_DOUBLE_EQ(page.records[1].m_dKhcG[1], 0.8);
             EXPECT_DOUBLE_EQ(page.records[0].m_dKhcG[0], 0.4);
             EXPECT_TRUE(page.caseNames.empty()) << "only the settings sheet gets the load cases";
         }
     }
+}
+
+// The sheet's pages caption their inner tabs "%s(%s)" from the motion type and the footing side.
+TEST(FootingEqInfoForm, TheInnerTabsOfTheFootingsPages) {
+    SuperInertiaSheetPresenter sheet(InertiaHostKind::Footing, true);
+    const char* captions[2][4] = {{"ﾀｲﾌﾟⅠ(起点側)", "ﾀｲﾌﾟⅠ(終点側)", "ﾀｲﾌﾟⅡ(起点側)", "ﾀｲﾌﾟⅡ(終点側)"},
+                                  {"ﾀｲﾌﾟⅠ(左側)", "ﾀｲﾌﾟⅠ(右側)", "ﾀｲﾌﾟⅡ(左側)", "ﾀｲﾌﾟⅡ(右側)"}};
+    for (int d = 0; d < 2; ++d)
+        for (int tab = 0; tab < 4; ++tab) EXPECT_EQ(sheet.Page(d).ChildCaption(tab), captions[d][tab]);
+    EXPECT_EQ(SuperInertiaSheetPresenter::TabCaption(1), "橋軸直角方向");
 }
 
 TEST(FootingEqInfoForm, AnUpdateFillsThePagesAgain) {
@@ -73,7 +77,7 @@ TEST(FootingEqInfoForm, AnUpdateFillsThePagesAgain) {
     form.OnInitialUpdate();
     context.Model().GetLevel2SuperWeight(1, 1).m_dWU[0] = 1234.5;
     form.OnUpdate();
-    EXPECT_DOUBLE_EQ(form.Sheet().pages[1].records[1].m_dWU[0], 1234.5);
+    EXPECT_DOUBLE_EQ(form.Pages()[1].records[1].m_dWU[0], 1234.5);
 }
 
 TEST(FootingEqInfoForm, OkTakesTheRecordsAndTheSecondSideTheFirstSidesCase) {
@@ -83,7 +87,7 @@ TEST(FootingEqInfoForm, OkTakesTheRecordsAndTheSecondSideTheFirstSidesCase) {
     std::vector<std::string> names;
     context.opener.Answer<FootingInertiaSheetBlock>("CPSheetFootingEqInfo2", [&](FootingInertiaSheetBlock& b) {
         names = b.pages[0].caseNames;
-        FootingInertiaPage& page = b.pages[0];
+        InertiaPageInputs& page = b.pages[0];
         page.records[0].m_nDeadLoadCase = 2;
         page.records[0].m_strCaseName = "地震時 終点側慣性力";
         page.records[1].m_nDeadLoadCase = -1;
@@ -101,7 +105,7 @@ TEST(FootingEqInfoForm, OkTakesTheRecordsAndTheSecondSideTheFirstSidesCase) {
     EXPECT_EQ(model.GetLevel2SuperWeight(0, 1).m_strCaseName, "地震時 終点側慣性力");
     EXPECT_DOUBLE_EQ(model.GetLevel2SuperWeight(0, 1).m_dKhcF[1], 1.25);
     EXPECT_DOUBLE_EQ(model.GetLevel2SuperWeight(1, 0).m_dHU[0], 2.5);
-    EXPECT_DOUBLE_EQ(form.Sheet().pages[1].records[0].m_dHU[0], 2.5) << "the pages filled again";
+    EXPECT_DOUBLE_EQ(form.Pages()[1].records[0].m_dHU[0], 2.5) << "the pages filled again";
     EXPECT_TRUE(context.doc.IsModified());
 }
 
@@ -137,7 +141,7 @@ TEST(FootingEqInfoForm, CancelLeavesTheModelAndThePages) {
     const double before = context.Model().GetLevel2SuperWeight(0, 0).m_dWU[0];
     form.OnSettings();
     EXPECT_DOUBLE_EQ(context.Model().GetLevel2SuperWeight(0, 0).m_dWU[0], before);
-    EXPECT_DOUBLE_EQ(form.Sheet().pages[0].records[0].m_dWU[0], before);
+    EXPECT_DOUBLE_EQ(form.Pages()[0].records[0].m_dWU[0], before);
     EXPECT_FALSE(context.doc.IsModified());
 }
 
