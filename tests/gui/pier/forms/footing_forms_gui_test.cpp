@@ -295,6 +295,7 @@ TEST_F(FootingFormWindow, ThePileReactionsOfBothLevels) {
     EXPECT_EQ(grid.TextMatrix(0, 3), U("荷重ケース名").utf8_string());
     EXPECT_EQ(grid.TextMatrix(1, 3), U("常時").utf8_string());
     EXPECT_FALSE(Control(CFDataFootingPileReact::kSheetFrame)->IsShown()) << "the sheet covers the frame";
+    Picture("695_pile_reactions_first");
     opener_.Answer<PileReactDialogBlock>("CPileReactDlg", [](PileReactDialogBlock& b) {
         PileReactSheetPresenter pages;
         b.fillPages(pages);
@@ -304,6 +305,7 @@ TEST_F(FootingFormWindow, ThePileReactionsOfBothLevels) {
     });
     Click(CFDataFootingPileReact::kSettingsButton);
     EXPECT_EQ(Text(CFDataFootingPileReact::kSameRow), U("同じ杭反力とする"));
+    EXPECT_EQ(sheet.ReactPage(0).Button().GetLabel(), U("表示(&D)..."));
     EXPECT_TRUE(Doc().IsModified());
     guitest::PumpEvents();
     Picture("695_pile_reactions");

@@ -9,7 +9,6 @@
 #include <wx/dcmemory.h>
 #include <wx/notebook.h>
 #include <wx/docview.h>
-#include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
