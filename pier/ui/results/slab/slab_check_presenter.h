@@ -17,7 +17,7 @@
 // records hold the runs.
 
 #include "pier/ui/results/slab/slab_plan.h"
-#include "pier/ui/sheets/footing/footing_sheet_blocks.h"
+#include "pier/ui/forms/footing/footing_blocks.h"
 
 #include <functional>
 #include <string>

@@ -27,7 +27,7 @@
 
 #include "pier/model/footing/footing_option.h"
 #include "pier/ui/sheets/footing/footing_option_controls.h"
-#include "pier/ui/sheets/footing/footing_sheet_blocks.h"
+#include "pier/ui/forms/footing/footing_blocks.h"
 
 #include <array>
 #include <cstdint>

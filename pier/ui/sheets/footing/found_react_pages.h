@@ -30,7 +30,7 @@
 #include "common/ui/fields/edit_sheet.h"
 #include "common/ui/fields/field_editor.h"
 #include "pier/model/stability/safety_lv2_results.h"
-#include "pier/ui/sheets/footing/footing_sheet_blocks.h"
+#include "pier/ui/forms/footing/footing_blocks.h"
 
 #include <array>
 #include <cstdint>

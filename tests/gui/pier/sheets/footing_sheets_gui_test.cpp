@@ -9,7 +9,8 @@
 #include "gui/common/user_actions.h"
 #include "pier/model/stability/safety_lv2_results.h"
 #include "pier/ui/forms/view/dialog_opener.h"
-#include "pier/ui/sheets/footing/footing_sheet_blocks.h"
+#include "pier/ui/forms/view/embedded_sheets.h"
+#include "pier/ui/forms/footing/footing_blocks.h"
 #include "pier/ui/sheets/footing/view/footing_option_sheets.h"
 #include "pier/ui/sheets/footing/view/found_react_sheets.h"
 #include "platform/ui/flex_grid.h"
@@ -20,6 +21,9 @@
 #include <wx/checkbox.h>
 #include <wx/frame.h>
 #include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/radiobut.h>
 #include <wx/utils.h>
 
@@ -250,6 +254,35 @@ TEST_F(FootingSheetsOnScreen, TheH14DialogsMlBoxHidesTheValueAndCancelAsksAfterT
     EXPECT_EQ(run.Messages(), (std::vector<std::string>{"変更を無効にしてよろしいですか", "変更を無効にしてよろしいですか"}));
     // Cancel hands nothing back: the block keeps its own cases.
     EXPECT_EQ(dynamic_cast<const CTarvoSafetyLV2FoundResult&>(*block.pages[0].cases[0]).m_bMLEntered, 1);
+}
+
+TEST_F(FootingSheetsOnScreen, TheFormsDisplayIsReadOnlyAndShowsItsBlockAgainAfterAnUpdate) {
+    FoundReactionSheetBlock block = TwoCases();
+    for (FoundReactionPage& page : block.pages) page.editable = 0;
+    auto* panel = new wxPanel(frame);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* placeholder = new wxStaticText(panel, 1836, wxString());
+    placeholder->SetMinSize(wxSize(600, 220));
+    sizer->Add(placeholder, 1, wxEXPAND | wxALL, 8);
+    panel->SetSizer(sizer);
+    frame->SetClientSize(640, 260);
+    frame->Layout();
+    EmbeddedSheetView* view = EmbedSheet(*panel, kFoundReactDisplay, 1836, DialogBlock(block));
+    ASSERT_NE(view, nullptr);
+    auto& sheet = dynamic_cast<pier::CPSheetLV2FoundReact&>(*view);
+    view->RefreshPages();
+    guitest::Settle();
+    platform::FlexGrid& grid = sheet.ReactPage(0).Grid();
+    EXPECT_EQ(grid.TextMatrix(2, 4), "11000.0");
+    EXPECT_FALSE(sheet.Presenter().Page(0).CanEdit(1, 4));
+    guitest::SaveShot(*frame, "found_react_display");
+    // The form refilled its block: one case left, of another value.
+    block.pages[0].cases.pop_back();
+    dynamic_cast<CTarvoSafetyLV2FoundResult&>(*block.pages[0].cases[0]).m_dV = 9999.0;
+    view->RefreshPages();
+    guitest::Settle();
+    EXPECT_EQ(grid.TextMatrix(1, 4), "9999.0");
+    EXPECT_EQ(grid.TextMatrix(2, 4), "");
 }
 
 }  // namespace

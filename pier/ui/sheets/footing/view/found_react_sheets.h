@@ -13,6 +13,7 @@
 //        sheet->CommitEdits() and sheet->Presenter().TakeInto(block)
 
 #include "common/ui/sheets/view/property_sheet.h"
+#include "pier/ui/forms/view/embedded_sheets.h"
 #include "pier/ui/sheets/footing/found_react_pages.h"
 
 #include <wx/dialog.h>
@@ -38,9 +39,14 @@ private:
 };
 
 // CPSheetLV2FoundReact, and CPSheetLV2FoundReactH14 with the H14 variant.
-class CPSheetLV2FoundReact : public sheets::EmbeddedSheet {
+class CPSheetLV2FoundReact : public sheets::EmbeddedSheet, public ui::EmbeddedSheetView {
 public:
     CPSheetLV2FoundReact(wxWindow* parent, FoundReactVariant variant);
+    // A form's display sheet: the block it refills after every update, shown again by RefreshPages.
+    void ShowFromBlock(const ui::FoundReactionSheetBlock* block) { m_block = block; }
+    void RefreshPages() override {
+        if (m_block != nullptr) ShowBlock(*m_block);
+    }
     FoundReactSheetPresenter& Presenter() { return m_presenter; }
     CPPageLV2FoundReact& ReactPage(int direction) const {
         return static_cast<CPPageLV2FoundReact&>(Page(direction != 0 ? 1 : 0));
@@ -53,6 +59,7 @@ public:
 
 private:
     FoundReactSheetPresenter m_presenter;
+    const ui::FoundReactionSheetBlock* m_block = nullptr;
 };
 
 // The sheet of the variant made a child of `host` over its control `placeholderId`, showing the
