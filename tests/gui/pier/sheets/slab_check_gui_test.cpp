@@ -10,6 +10,10 @@
 #include "gui/common/nested_dialogs.h"
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
+#include "common/rc/design/section_arrangement.h"
+#include "pier/calc/footing/footing_check_access.h"
+#include "pier/calc/footing/footing_default_positions.h"
+#include "pier/calc/footing/footing_fixture.h"
 #include "pier/calc/footing/slab_fields.h"
 #include "pier/calc/footing/slab_preparation.h"
 #include "pier/model/document/velquin_doc.h"
@@ -244,6 +248,81 @@ TEST_F(SlabCheckOnScreen, TheCaseTableMarksTheFailedCaseAndRepeatsTheFaceShares)
     EXPECT_EQ(second, "OK");
     EXPECT_EQ(shared, "300.0");
     EXPECT_EQ(firstBack, SlabCheckTablePresenter::kRed);
+}
+
+// The pile footing of the slab calculation's tests with A-A's faces given their bending sections.
+void ShapeSlabFooting(CTarvoPCalc& model) {
+    g_CodeEdition = 4;
+    pier_footing_test::ShapeSteppedFooting(model);
+    pier_footing_test::PlacePiles(model);
+    CTarvoPileArrangement& piles = model.GetPileArrangement();
+    piles.SetRowCount(0, 2);
+    piles.SetRowPosition(0, 0, -3.0);
+    piles.SetRowPosition(0, 1, 3.0);
+    piles.SetAllPresent();
+    piles.CountPiles();
+    calc::SetFootingShearCheckPositions(model, 0, -1, nullptr, nullptr, 1);
+    for (int section : {0, 2, 3}) {
+        CCheckPositionRoot& bending = *calc::GetFootingCheckRoot(model, 0, section, 1, 0);
+        auto position = bending.CreatePosition();
+        CRcBase* s = position->GetBentBarArrangement()->GetSection();
+        s->SetHeight(1500.0);
+        s->SetWidth(1000.0);
+        s->SetFaceBarCentroid(0, 150.0);
+        s->SetFaceBarArea(0, 5000.0);
+        position->SetEnabled(1, 0);
+        bending.InsertPosition(std::move(position), -1);
+        bending.UpdateEnabled();
+    }
+    pier_footing_test::SetFootingOptionValue(model, kFootSlabBarSource, 1);
+}
+
+TEST_F(SlabCheckOnScreen, ARunShowsItsResultAndCancelAsksBeforeDiscardingIt) {
+    CVelquinDoc footing;
+    ShapeSlabFooting(footing.GetModel());
+    ASSERT_NE(calc::CalcFootingSlab(footing.GetModel()), 0);
+    ui::SlabCheckBlock block;
+    block.document = &footing;
+    for (int k = 0; k < 4; ++k) {
+        block.slabs[static_cast<std::size_t>(k)] = std::make_unique<CFootingSlabRoot>();
+        block.slabs[static_cast<std::size_t>(k)]->CopyFrom(*footing.GetModel().GetFootingSlabRoot(k));
+    }
+    calc::slab::Ready(*block.slabs[0]) = 1;
+    guitest::OpenerRun run;
+    run.AnswerBoxes({wxID_NO, wxID_YES});
+    std::string status;
+    bool resultShown = false, barsButton = false, openAfterNo = false;
+    int result = 0;
+    ASSERT_TRUE(run.Run(
+        [&] {
+            ui::WxFormOpener opener(frame);
+            result = ui::OpenDialog(opener, ui::kSlabCheckDialog, block);
+        },
+        [&](wxDialog& dialog) {
+            auto& check = dynamic_cast<CSlabCheckDlg&>(dialog);
+            {
+                guitest::NestedDialogs nested;
+                nested.ComeFirst();
+                nested.Answer<CCheckResultDlg>([&](CCheckResultDlg& shown) {
+                    resultShown = true;
+                    barsButton = shown.FindWindow(SlabCaseResultPresenter::kIdBars)->IsShown();
+                    return wxID_OK;
+                });
+                guitest::Click(check.Lines().SectionButton(0));
+                guitest::Settle();
+            }
+            status = check.Lines().Verdict(0).GetLabel().utf8_string();
+            guitest::Click(*dialog.FindWindow(wxID_CANCEL));
+            guitest::Settle();
+            openAfterNo = dialog.IsModal();
+            guitest::Click(*dialog.FindWindow(wxID_CANCEL));
+        }));
+    EXPECT_TRUE(resultShown);
+    EXPECT_TRUE(barsButton);
+    EXPECT_EQ(status, "OK");
+    EXPECT_TRUE(openAfterNo);
+    EXPECT_EQ(result, ui::kIdCancel);
+    EXPECT_EQ(run.Messages(), (std::vector<std::string>{"変更を無効にしてよろしいですか", "変更を無効にしてよろしいですか"}));
 }
 
 }  // namespace
