@@ -22,6 +22,15 @@ void SlabResultPagePresenter::CopyIn(const CTarvoPCalc& model) {
     }
 }
 
+void SlabResultPagePresenter::CopyIn(const CTarvoPCalc& model, const std::array<CFootingSlabRoot, 4>& slabs) {
+    model_ = &model;
+    for (std::size_t k = 0; k < slabs.size(); ++k) {
+        auto copy = std::make_unique<CFootingSlabRoot>();
+        copy->CopyFrom(slabs[k]);
+        slabs_[k] = std::move(copy);
+    }
+}
+
 SlabSectionStatus SlabResultPagePresenter::Status(int section) const {
     const CFootingSlabRoot& slab = Slab(section);
     SlabSectionStatus status;

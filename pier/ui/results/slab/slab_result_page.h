@@ -28,6 +28,8 @@ public:
     ~SlabResultPagePresenter();
     // Copies of the model's records (an empty record where the model has none).
     void CopyIn(const CTarvoPCalc& model);
+    // Copies of the records the level-2 result command hands its sheet (FootingLevel2ResultBlock).
+    void CopyIn(const CTarvoPCalc& model, const std::array<CFootingSlabRoot, 4>& slabs);
     const CTarvoPCalc& Model() const { return *model_; }
     CFootingSlabRoot& Slab(int section) const { return *slabs_.at(static_cast<std::size_t>(section)); }
 

@@ -237,6 +237,17 @@ void CSlabCheckDlg::ShowStatus() {
 CPPageDispFootingSlabResult::CPPageDispFootingSlabResult(sheets::Sheet& sheet, int index, const CTarvoPCalc& model)
     : sheets::PropertyPage(sheet, index) {
     m_presenter.CopyIn(model);
+    Build();
+}
+
+CPPageDispFootingSlabResult::CPPageDispFootingSlabResult(sheets::Sheet& sheet, int index, const CTarvoPCalc& model,
+                                                         const std::array<CFootingSlabRoot, 4>& slabs)
+    : sheets::PropertyPage(sheet, index) {
+    m_presenter.CopyIn(model, slabs);
+    Build();
+}
+
+void CPPageDispFootingSlabResult::Build() {
     auto* column = new wxBoxSizer(wxVERTICAL);
     m_lines.Create(*this, *column, "...", [this] { return m_presenter.Plan(); });
     SetSizer(column);

@@ -76,11 +76,16 @@ private:
 
 class CPPageDispFootingSlabResult : public sheets::PropertyPage {
 public:
+    // The page on copies of the model's records.
     CPPageDispFootingSlabResult(sheets::Sheet& sheet, int index, const CTarvoPCalc& model);
+    // The page on copies of the records the level-2 result sheet was handed.
+    CPPageDispFootingSlabResult(sheets::Sheet& sheet, int index, const CTarvoPCalc& model,
+                                const std::array<CFootingSlabRoot, 4>& slabs);
     SlabResultPagePresenter& Presenter() { return m_presenter; }
     const SlabSectionLines& Lines() const { return m_lines; }
 
 private:
+    void Build();
     SlabResultPagePresenter m_presenter;
     SlabSectionLines m_lines;
 };

@@ -131,6 +131,16 @@ TEST(SlabVerdicts, ThePageOwnsItsCopiesAndTheSheetsOkWritesThemBack) {
     EXPECT_NE(doc.GetModel().GetFootingSlabRoot(2)->m_dAw, 777.0);
     page.StoreInto(doc.GetModel());
     EXPECT_EQ(doc.GetModel().GetFootingSlabRoot(2)->m_dAw, 777.0);
+    // From the copies the level-2 result command hands its sheet: the page's own copies again.
+    std::array<CFootingSlabRoot, 4> handed;
+    handed[1].m_dAw = 55.0;
+    calc::slab::Needed(handed[1]) = 1;
+    handed[1].m_nPositionOk = 1;
+    page.CopyIn(doc.GetModel(), handed);
+    handed[1].m_dAw = 0.0;
+    EXPECT_EQ(page.Slab(1).m_dAw, 55.0);
+    EXPECT_EQ(page.Status(1).text, "OK");
+    EXPECT_TRUE(page.Status(1).barsEnabled);
 }
 
 // ---- a run ----
