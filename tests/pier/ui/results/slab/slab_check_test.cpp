@@ -400,6 +400,17 @@ TEST(SlabPlanInputs, TheFixturesGivePilesOnlyToThePileFoundation) {
         EXPECT_EQ(plan.length, model.GetFootingLength(0));
         EXPECT_EQ(plan.piles.empty(), model.GetFoundationType() == 0);
     }
+    // The pile fixture's footing, 8 m × 6 m, in a frame of 800 × 500 units with lines of 28:
+    // sv = (500 − 151) / 6 = 58.1667 < sh = (800 − 151) / 8 = 81.125, so sv;
+    // x0 = 84 + (649 − 465.333) / 2 + 15 = 190.83 (truncated), y0 = 500 − 84 − 15 = 401.
+    CVelquinDoc doc;
+    Open(doc, "pile_si_ed4.zwd");
+    ASSERT_DOUBLE_EQ(doc.GetModel().GetFootingLength(0), 8.0);
+    ASSERT_DOUBLE_EQ(doc.GetModel().GetFootingLength(1), 6.0);
+    const SlabPlanLayout layout = LayOutSlabPlan(800, 500, 28, 10.0, 8.0, 6.0);
+    EXPECT_NEAR(layout.scale, 58.1667, 1e-4);
+    EXPECT_EQ(layout.left, 190);
+    EXPECT_EQ(layout.top, 401);
 }
 
 }  // namespace pier::slab_check_test
