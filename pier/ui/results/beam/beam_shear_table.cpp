@@ -2,6 +2,7 @@
 
 #include "common/rc/check/rc_shear_answer.h"
 #include "pier/model/beam/beam_shear_positions.h"
+#include "pier/ui/results/member/beam_shear_result_tables.h"
 
 namespace pier {
 
@@ -101,24 +102,8 @@ results::ResultTable BuildBeamShearTable(const BeamShearTableInputs& inputs, boo
             for (int row : {rows.d0, rows.a, rows.alpha, rows.cdc, rows.cds})
                 if (row >= 0) table.Dash(row, i);
         }
-        table.Value(rows.tauA1, i, f.stress, r->m_dTauA1);
-        table.Value(rows.tauA2, i, f.stress, r->m_dTauA2);
-        if (reduced || stirrups) {
-            table.Value(rows.aw, i, f.area, r->m_dAw);
-        } else {
-            table.Dash(rows.aw, i);
-        }
-        table.Value(rows.awn, i, f.area, r->m_dAwn);
-        const bool barsShort = r->m_dAwn > r->m_dAw;
-        if (r->m_dTauM > r->m_dTauA1) {
-            if (barsShort) {
-                table.MarkFailing(kRowTauM, i);
-            } else {
-                table.MarkCovered(kRowTauM, i);
-            }
-        }
-        if (barsShort) table.MarkFailing(rows.aw, i);
-        table.Verdict(i, r->m_nJudgement != 0);
+        PutBeamShearStirrupRows(table, i, *r, {kRowTauM, rows.tauA1, rows.tauA2, rows.aw, rows.awn}, reduced || stirrups,
+                                f.stress, f.area);
     }
     return table.Take();
 }
