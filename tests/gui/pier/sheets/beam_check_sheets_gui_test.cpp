@@ -27,6 +27,8 @@
 #include "pier/ui/sheets/beam/view/beam_check_sheets.h"
 #include "platform/ui/flex_grid.h"
 
+#include <optional>
+
 namespace formtest {
 namespace {
 
@@ -46,6 +48,7 @@ class BeamCheckSheets : public BeamSheetsFromForms {
 protected:
     void SetUp() override {
         BeamSheetsFromForms::SetUp();
+        chooserScope.emplace(chooser);  // after the program installed its own selection dialogs
         g_CodeEdition = 4;
         pier_calc_test::ShapeSmallPier(Model());
         pier::CPierBeamInfo& beam = Model().GetBeamInfo();
@@ -62,7 +65,7 @@ protected:
     }
 
     WritingChooser chooser;
-    ScopedRcArrangeChooser chooserScope{chooser};
+    std::optional<ScopedRcArrangeChooser> chooserScope;
 };
 
 TEST_F(BeamCheckSheets, ABendingRunShowsItsVerdictAndOkBringsTheResultsIntoTheModel) {
