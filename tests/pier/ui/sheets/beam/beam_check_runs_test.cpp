@@ -42,6 +42,7 @@ public:
         captions.push_back(d.m_strCaptions[0]);
         faces.push_back(d.m_strTexts[0] + "/" + d.m_strTexts[1]);
         signFilters.push_back(d.m_nSignFilter);
+        leverArms.push_back(d.m_calc.m_nLeverArm * 10 + d.m_calc.m_nFullHeightLever);
         CRcBase& section = *d.m_pSections[0]->GetSection();
         rc_test::AddLayer(section, 0, 100.0, 5067.0);  // D25 × ~10
         return answer;
@@ -49,6 +50,7 @@ public:
     std::vector<int> kinds;
     std::vector<std::string> captions, faces;
     std::vector<int> signFilters;
+    std::vector<int> leverArms;  // 10: 0.85·d, 11: 0.85·h, 0: none
     int answer = 1;
 };
 
@@ -95,6 +97,8 @@ protected:
         model.GetStructPierRecord().CopyFrom(pier);
         beam.m_member = rc_test::SectionMember();
         beam.m_member.m_material.m_strSteelGrade = "SD345";
+        beam.m_member.m_material.m_rebarAllow.SetValue(kSteelAllowGeneral, 180.0);
+        beam.m_member.m_material.m_rebarAllow.SetValue(kSteelAllowSeismic, 300.0);
         beam.m_nVerticalRebar = 1;
         for (int kind = 0; kind < 2; ++kind) beam.AddCalcCase(cap_beam_test::Case(3, 0), kind);
         sheet.CopyIn(model, beam, windows, true);
@@ -143,6 +147,22 @@ TEST_F(BeamCheckRuns, BendingRunStoresTheChosenBarsInTheCopy) {
     chooser.answer = 0;
     EXPECT_FALSE(sheet.Page(1).OnRun(0));
     EXPECT_EQ(beam.GetCheckFlag(1, 0), 0);
+}
+
+// A side computed as a corbel takes one tension face and the lever arm of its rule: 0.85·d by the
+// road-bridge specification, 0.85·h by the NEXCO manual.
+TEST_F(BeamCheckRuns, ACorbelSideTakesOneFaceAndTheLeverArmOfItsRule) {
+    beam.m_bCorbel = {1, 1};
+    beam.m_bJudgedCorbel = {1, 1};  // agreed: no question
+    beam.m_nCorbelRule = 1;
+    ASSERT_TRUE(sheet.Page(1).OnRun(0));
+    beam.m_nCorbelRule = 0;
+    ASSERT_TRUE(sheet.Page(0).OnRun(0));
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_EQ(chooser.captions, (std::vector<std::string>{"右側の梁･鉛直方向", "左側の梁･鉛直方向"}));
+    EXPECT_EQ(chooser.faces, (std::vector<std::string>{"/", "/"}));
+    EXPECT_EQ(chooser.leverArms, (std::vector<int>{11, 10}));
+    EXPECT_EQ(beam.GetCheckFlag(1, 0), 1);
 }
 
 TEST_F(BeamCheckRuns, ShearRunCarriesTheHaunchSlopeOutsideTheColumnFace) {
