@@ -16,7 +16,9 @@
 #include "common/rc/rc_section_fixture.h"
 #include "common/ui/figure_frame/view/figure_frame_panel.h"
 #include "common/ui/sheets/view/verdict_label.h"
+#include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
+#include "common/ui/sheets/view/property_sheet.h"
 #include "pier/calc/pier_fixture.h"
 #include "pier/model/beam/beam_shear_positions.h"
 #include "pier/model/calc_status_bits.h"
@@ -262,6 +264,97 @@ TEST_F(BeamShearDisplay, TheTablesOfThePositionByEdition) {
         EXPECT_EQ(reduced.Grid().TextMatrix(17, 3), "1013.4");
         guitest::Click(*reduced.FindWindow(wxID_OK));
     });
+}
+
+// The windows behind a page's buttons, as the program opens them.
+class BeamCheckWindowsOpen : public ::testing::Test {
+protected:
+    BeamCheckWindowsOpen() {
+        g_UnitSystem = 1;
+        g_CodeEdition = 4;
+        beam.GetMomentRoot(1, 0)->Assign(*beam_fixtures::CorbelSide());
+    }
+    ~BeamCheckWindowsOpen() override { guitest::PumpEvents(); }
+    static std::vector<std::string> Tabs(wxDialog& dialog) {
+        std::vector<std::string> tabs;
+        auto* sheet = dynamic_cast<sheets::Sheet*>(&dialog);
+        if (sheet == nullptr) return tabs;
+        for (size_t i = 0; i < sheet->GetBookCtrl()->GetPageCount(); ++i)
+            tabs.push_back(sheet->GetBookCtrl()->GetPageText(i).utf8_string());
+        return tabs;
+    }
+
+    test_support::GlobalsScope globals;
+    pier::CPierBeamInfo beam;
+    const std::vector<std::string> names = beam_fixtures::CaseNames();
+    pier::BeamCheckWindowsView windows{nullptr};
+    guitest::OpenerRun run;
+};
+
+TEST_F(BeamCheckWindowsOpen, TheResultSheetOfACorbelSideAndItsBars) {
+    std::string caption;
+    std::vector<std::string> tabs;
+    pier::BeamCheckWindows::MomentResults request;
+    request.sheet = pier::BeamCheckWindows::MomentSheet::CorbelType2;
+    request.beam = &beam;
+    request.side = 1;
+    request.caseNames = &names;
+    ASSERT_TRUE(run.Run([&] { windows.ShowMomentResults(request); }, [&](wxDialog& dialog) {
+        caption = dialog.GetTitle().utf8_string();
+        tabs = Tabs(dialog);
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    }));
+    EXPECT_EQ(caption, "曲げﾓｰﾒﾝﾄに対する照査結果");
+    EXPECT_EQ(tabs, (std::vector<std::string>{"ｺｰﾍﾞﾙに対する照査", "許容応力度法による照査", "最小鉄筋量に対する照査"}));
+
+    // One face: the bars of the section under its own caption; two faces: "上面配筋" and "下面配筋".
+    const CRcBase& section = *beam.GetMomentRoot(1, 0)->GetSection();
+    ASSERT_TRUE(run.Run([&] { windows.ShowMainBars(section); }, [&](wxDialog& dialog) {
+        caption = dialog.GetTitle().utf8_string();
+        tabs = Tabs(dialog);
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    }));
+    EXPECT_EQ(caption, "軸方向主鉄筋の配筋");
+    EXPECT_EQ(tabs.size(), 1u);
+    ASSERT_TRUE(run.Run([&] { windows.ShowFacePairBars(section); }, [&](wxDialog& dialog) {
+        tabs = Tabs(dialog);
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    }));
+    EXPECT_EQ(tabs, (std::vector<std::string>{"上面配筋", "下面配筋"}));
+}
+
+TEST_F(BeamCheckWindowsOpen, ShearResultsOpenTheTableOrTheHorizontalSheetOfTheEdition) {
+    const auto position = beam_fixtures::ShearPosition(0);
+    const struct {
+        pier::BeamCheckWindows::ShearTable table;
+        int rows;           // of the level-1 grid
+        size_t tabs;        // 0: a dialog of its own
+    } cases[] = {
+        {pier::BeamCheckWindows::ShearTable::Table739, 17, 0},
+        {pier::BeamCheckWindows::ShearTable::Table749, 20, 0},
+        {pier::BeamCheckWindows::ShearTable::HorizontalH8, 0, 2},
+    };
+    for (const auto& c : cases) {
+        pier::BeamCheckWindows::ShearResults request;
+        request.table = c.table;
+        request.beam = &beam;
+        request.position = position.get();
+        request.caseNames = &names;
+        request.deepBeam = 1;
+        int rows = 0;
+        size_t tabs = 9;
+        ASSERT_TRUE(run.Run([&] { windows.ShowShearResults(request); }, [&](wxDialog& dialog) {
+            if (auto* table = dynamic_cast<pier::CBeamShearTableDlgBase*>(&dialog)) {
+                rows = table->Grid().Rows();
+                // The deep-beam flag came through: α (739) or do (749) shows its value, not "-".
+                EXPECT_EQ(table->Grid().TextMatrix(11, 3), c.rows == 17 ? "1.000" : "0.0") << c.rows;
+            }
+            tabs = Tabs(dialog).size();
+            guitest::Click(*dialog.FindWindow(wxID_OK));
+        }));
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(tabs, c.tabs);
+    }
 }
 
 }  // namespace
