@@ -10,10 +10,7 @@
 #include "gui/common/nested_dialogs.h"
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
-#include "common/rc/design/section_arrangement.h"
-#include "pier/calc/footing/footing_check_access.h"
-#include "pier/calc/footing/footing_default_positions.h"
-#include "pier/calc/footing/footing_fixture.h"
+#include "pier/calc/footing/slab_footing_fixture.h"
 #include "pier/calc/footing/slab_fields.h"
 #include "pier/calc/footing/slab_preparation.h"
 #include "pier/model/document/velquin_doc.h"
@@ -252,28 +249,8 @@ TEST_F(SlabCheckOnScreen, TheCaseTableMarksTheFailedCaseAndRepeatsTheFaceShares)
 
 // The pile footing of the slab calculation's tests with A-A's faces given their bending sections.
 void ShapeSlabFooting(CTarvoPCalc& model) {
-    g_CodeEdition = 4;
-    pier_footing_test::ShapeSteppedFooting(model);
-    pier_footing_test::PlacePiles(model);
-    CTarvoPileArrangement& piles = model.GetPileArrangement();
-    piles.SetRowCount(0, 2);
-    piles.SetRowPosition(0, 0, -3.0);
-    piles.SetRowPosition(0, 1, 3.0);
-    piles.SetAllPresent();
-    piles.CountPiles();
-    calc::SetFootingShearCheckPositions(model, 0, -1, nullptr, nullptr, 1);
-    for (int section : {0, 2, 3}) {
-        CCheckPositionRoot& bending = *calc::GetFootingCheckRoot(model, 0, section, 1, 0);
-        auto position = bending.CreatePosition();
-        CRcBase* s = position->GetBentBarArrangement()->GetSection();
-        s->SetHeight(1500.0);
-        s->SetWidth(1000.0);
-        s->SetFaceBarCentroid(0, 150.0);
-        s->SetFaceBarArea(0, 5000.0);
-        position->SetEnabled(1, 0);
-        bending.InsertPosition(std::move(position), -1);
-        bending.UpdateEnabled();
-    }
+    pier_footing_test::ShapeSlabFooting(model);
+    pier_footing_test::GiveLowerBendingSections(model, {0, 2, 3});
     pier_footing_test::SetFootingOptionValue(model, kFootSlabBarSource, 1);
 }
 

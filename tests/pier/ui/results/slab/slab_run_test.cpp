@@ -3,10 +3,7 @@
 // bending sections, diagonal bars entered apart): the run shows its copy to dialog 334, the record
 // takes the run and its verdict, and Cancel then asks before the runs are discarded.
 
-#include "common/rc/design/section_arrangement.h"
-#include "pier/calc/footing/footing_check_access.h"
-#include "pier/calc/footing/footing_default_positions.h"
-#include "pier/calc/footing/footing_fixture.h"
+#include "pier/calc/footing/slab_footing_fixture.h"
 #include "pier/calc/footing/slab_fields.h"
 #include "pier/calc/footing/slab_preparation.h"
 #include "pier/model/document/velquin_doc.h"
@@ -24,36 +21,19 @@ class SlabRunOnFooting : public ::testing::Test {
 protected:
     SlabRunOnFooting() : scope(messages) {}
     void SetUp() override {
-        g_CodeEdition = 4;
         g_UnitSystem = 1;
         CTarvoPCalc& model = doc.GetModel();
-        pier_footing_test::ShapeSteppedFooting(model);
-        pier_footing_test::PlacePiles(model);
-        CTarvoPileArrangement& piles = model.GetPileArrangement();
-        piles.SetRowCount(0, 2);
-        piles.SetRowPosition(0, 0, -3.0);
-        piles.SetRowPosition(0, 1, 3.0);
-        piles.SetAllPresent();
-        piles.CountPiles();
-        calc::SetFootingShearCheckPositions(model, 0, -1, nullptr, nullptr, 1);
-        // A-A takes its faces from the lower level-2 bending lists of A-A, C-C and D-D.
+        pier_footing_test::ShapeSlabFooting(model);
+        // A-A takes its faces from the lower level-2 bending lists of A-A, C-C and D-D, whose shear
+        // positions are 1500 × 3000 mm.
         for (int section : {0, 2, 3}) {
             CCheckPositionRoot& shear = *calc::GetFootingCheckRoot(model, 1, section, 1, 0);
             for (std::ptrdiff_t i = 0; CRcPosition* p = shear.GetPosition(i); ++i) {
                 p->m_dH = 1500.0;
                 p->m_dB = 3000.0;
             }
-            CCheckPositionRoot& bending = *calc::GetFootingCheckRoot(model, 0, section, 1, 0);
-            auto position = bending.CreatePosition();
-            CRcBase* s = position->GetBentBarArrangement()->GetSection();
-            s->SetHeight(1500.0);
-            s->SetWidth(1000.0);
-            s->SetFaceBarCentroid(0, 150.0);
-            s->SetFaceBarArea(0, 5000.0);
-            position->SetEnabled(1, 0);
-            bending.InsertPosition(std::move(position), -1);
-            bending.UpdateEnabled();
         }
+        pier_footing_test::GiveLowerBendingSections(model, {0, 2, 3});
         CRcMaterial& material = model.GetFootingMemberRecord().m_material;
         material.m_concreteAllow.SetAllowableStress(3, 0.35);
         material.m_rebarAllow.SetValue(5, 345.0);
