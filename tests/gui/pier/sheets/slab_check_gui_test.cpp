@@ -60,6 +60,19 @@ void FillFailed(CFootingSlabRoot& slab) {
     pier::calc::slab::Ready(slab) = 1;
 }
 
+// As the slab form fills the dialog's block: the slab positions from the footing, copies of the
+// four records, A-A applicable.
+bool FillBlock(CVelquinDoc& doc, ui::SlabCheckBlock& block) {
+    if (calc::CalcFootingSlab(doc.GetModel()) == 0) return false;
+    block.document = &doc;
+    for (int k = 0; k < 4; ++k) {
+        block.slabs[static_cast<std::size_t>(k)] = std::make_unique<CFootingSlabRoot>();
+        block.slabs[static_cast<std::size_t>(k)]->CopyFrom(*doc.GetModel().GetFootingSlabRoot(k));
+    }
+    calc::slab::Ready(*block.slabs[0]) = 1;
+    return true;
+}
+
 // The level-2 footing result sheet reduced to the slab page.
 class SlabPageSheet : public sheets::PropertySheet {
 public:
@@ -92,15 +105,8 @@ protected:
 };
 
 TEST_F(SlabCheckOnScreen, TheCheckDialogGivesARefusedRunsMessageAndOpensTheBarsOfAFailedSection) {
-    // As the slab form does first: the slab records' positions from the footing.
-    ASSERT_NE(calc::CalcFootingSlab(doc.GetModel()), 0);
     ui::SlabCheckBlock block;
-    block.document = &doc;
-    for (int k = 0; k < 4; ++k) {
-        block.slabs[static_cast<std::size_t>(k)] = std::make_unique<CFootingSlabRoot>();
-        block.slabs[static_cast<std::size_t>(k)]->CopyFrom(*doc.GetModel().GetFootingSlabRoot(k));
-    }
-    calc::slab::Ready(*block.slabs[0]) = 1;
+    ASSERT_TRUE(FillBlock(doc, block));
     FillFailed(*block.slabs[1]);
     guitest::OpenerRun run;
     std::string statusA, statusB;
@@ -257,14 +263,8 @@ void ShapeSlabFooting(CTarvoPCalc& model) {
 TEST_F(SlabCheckOnScreen, ARunShowsItsResultAndCancelAsksBeforeDiscardingIt) {
     CVelquinDoc footing;
     ShapeSlabFooting(footing.GetModel());
-    ASSERT_NE(calc::CalcFootingSlab(footing.GetModel()), 0);
     ui::SlabCheckBlock block;
-    block.document = &footing;
-    for (int k = 0; k < 4; ++k) {
-        block.slabs[static_cast<std::size_t>(k)] = std::make_unique<CFootingSlabRoot>();
-        block.slabs[static_cast<std::size_t>(k)]->CopyFrom(*footing.GetModel().GetFootingSlabRoot(k));
-    }
-    calc::slab::Ready(*block.slabs[0]) = 1;
+    ASSERT_TRUE(FillBlock(footing, block));
     guitest::OpenerRun run;
     run.AnswerBoxes({wxID_NO, wxID_YES});
     std::string status;
