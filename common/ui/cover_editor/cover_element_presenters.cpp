@@ -89,6 +89,10 @@ void StampFramePresenter::Accepted(int id) {
         if (static_cast<std::size_t>(count_) != frame_->GetColumnCount()) {
             frame_->SetColumnCount(static_cast<std::size_t>(count_));
             gridChanged_ = true;
+            if (onGridChanged_) {
+                gridChanged_ = false;
+                onGridChanged_();
+            }
         }
         break;
     case kIdWidth: frame_->SetAllColumnWidths(width_); break;

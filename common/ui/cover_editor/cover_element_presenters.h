@@ -15,6 +15,7 @@
 #include "common/ui/fields/field_editor.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,8 +83,10 @@ public:
     static bool CanEditCell(int row, int column) { return row >= 1 && column >= 1; }
     // An edited title cell of row `row` (1-based) becomes that column's title.
     void TakeTitle(int row, const std::string& text);
-    // Set when an accepted count changed the number of columns: the grid is filled again.
+    // Set when an accepted count changed the number of columns: the grid is filled again (the view
+    // is told at once through SetOnGridChanged).
     bool TakeGridChanged();
+    void SetOnGridChanged(std::function<void()> handler) { onGridChanged_ = std::move(handler); }
 
     CUseFontInfo& Font();
     void FontChosen() { fields_.SetModified(); }
@@ -98,6 +101,7 @@ private:
     double titleHeight_ = 0.0;
     double sealHeight_ = 0.0;
     bool gridChanged_ = false;
+    std::function<void()> onGridChanged_;
 };
 
 // 705: width and height (both above 0.0 and below 300.0 mm); an accepted side sets the other by the
