@@ -25,6 +25,7 @@ wxWindow* NewSheetFrame(wxWindow* parent, int width, int height) {
 
 // The sheet takes the frame's place once the frame has its size.
 void PlaceSheet(wxWindow& host, sheets::EmbeddedSheet& sheet) {
+    host.Fit();
     host.Layout();
     sheets::AttachSheetAsChild(host, sheet);
     sheets::PlaceSheetOverControl(host, sheet, kFourFaceSheetFrame);
