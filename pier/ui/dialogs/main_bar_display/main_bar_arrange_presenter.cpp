@@ -15,13 +15,8 @@ namespace {
 using editgrid::kCentre;
 using editgrid::kRight;
 
-std::string Integer(int value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
 
-std::string LayerName(int layer) { return Integer(layer) + "段"; }
+std::string LayerName(int layer) { return std::to_string(layer) + "段"; }
 
 }  // namespace
 
@@ -99,7 +94,7 @@ editgrid::StyledLayout MainBarArrangePresenter::RoundLayerGrid() const {
         grid.cells.push_back({row, 0, LayerName(row), kCentre});
         grid.cells.push_back({row, 1, FormatNumber(formats_.length, layer->GetCover()), kRight});
         grid.cells.push_back({row, 2, layer->GetBarName(), kCentre});
-        grid.cells.push_back({row, 3, realCount_ ? FormatNumber("%10.1f", layer->GetRealCount()) : Integer(layer->GetBarCount()),
+        grid.cells.push_back({row, 3, realCount_ ? FormatNumber("%10.1f", layer->GetRealCount()) : std::to_string(layer->GetBarCount()),
                               kRight});
         grid.cells.push_back({row, 4, FormatNumber(mainbars::kPitchFormat, layer->GetSpacing()), kRight});
         grid.cells.push_back({row, 5, FormatNumber(mainbars::kPitchFormat, layer->GetStandardSpacing()), kRight});
@@ -148,17 +143,17 @@ editgrid::StyledLayout MainBarArrangePresenter::RingLayerGrid() const {
         grid.cells.push_back({row, 0, LayerName(i + 1), kCentre});
         grid.cells.push_back({row, 1, FormatNumber(formats_.length, ring->GetCover()), kRight});
         grid.cells.push_back({row, 2, ring->GetBarName(), kCentre});
-        grid.cells.push_back({row, 3, Integer(ring->m_nSpacesPerArc), kRight});
+        grid.cells.push_back({row, 3, std::to_string(ring->m_nSpacesPerArc), kRight});
         grid.cells.push_back({row, 4, FormatNumber(mainbars::kPitchFormat, ring->m_dArcSpacing * mm), kRight});
         // An oval lists the straight parts along its long axis; the rounded rectangle both.
         const bool firstVertical = !rounded && vertical;
-        grid.cells.push_back({row, 5, Integer(firstVertical ? ring->m_nVerticalBars : ring->m_nHorizontalBars), kRight});
+        grid.cells.push_back({row, 5, std::to_string(firstVertical ? ring->m_nVerticalBars : ring->m_nHorizontalBars), kRight});
         grid.cells.push_back({row, 6,
                               FormatNumber(mainbars::kPitchFormat,
                                            (firstVertical ? ring->m_dVerticalSpacing : ring->m_dHorizontalSpacing) * mm),
                               kRight});
         if (rounded) {
-            grid.cells.push_back({row, 7, Integer(ring->m_nVerticalBars), kRight});
+            grid.cells.push_back({row, 7, std::to_string(ring->m_nVerticalBars), kRight});
             grid.cells.push_back({row, 8, FormatNumber(mainbars::kPitchFormat, ring->m_dVerticalSpacing * mm), kRight});
         }
         grid.cells.push_back({row, grid.cols - 1, FormatNumberTrimmed(formats_.area, ring->GetLayerArea()), kRight});
