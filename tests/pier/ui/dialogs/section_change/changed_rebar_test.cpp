@@ -172,6 +172,8 @@ TEST_F(ChangedRebar479, ACountTakesZeroToThirtyThousandAndTheAreasFollow) {
     // 2 layers × 10 × 506.7 = 10134.0 mm² on both sides at first.
     EXPECT_EQ(dialog.AsText(0), "10134.0");
     EXPECT_EQ(dialog.AsText(1), "10134.0");
+    // p = As / (π R²) = 10134.0 / (π × 600²) = 10134.0 / 1130973.4 = 0.896 %.
+    EXPECT_EQ(dialog.RatioText(1), "0.896");
     const std::string ratioBefore = dialog.RatioText(1);
 
     editgrid::Edit edit = Commit(1, 3, "0");
@@ -180,6 +182,7 @@ TEST_F(ChangedRebar479, ACountTakesZeroToThirtyThousandAndTheAreasFollow) {
     EXPECT_EQ(dialog.AsText(1), "5067.0");  // 10 × 506.7 left in the second layer
     EXPECT_EQ(dialog.AsText(0), "10134.0") << "the section below is not changed";
     EXPECT_NE(dialog.RatioText(1), ratioBefore);
+    EXPECT_EQ(dialog.RatioText(1), "0.448");  // 5067.0 / 1130973.4
 
     edit = Commit(1, 3, "30001");
     EXPECT_TRUE(edit.cancel);
