@@ -12,7 +12,6 @@
 #include "common/ui/dialogs/main_bars/section_figures.h"
 #include "common/ui/dialogs/rebar_detail/rebar_detail_presenter.h"
 #include "common/ui/sheets/rebar/steel_arrange_pages.h"
-#include "platform/core/message_service.h"
 
 #include <algorithm>
 
@@ -250,21 +249,14 @@ bool FourFaceDecidePresenter::Detail(const ApplyPages& applyPages, const DetailR
     CRcBase* section = Section();
     if (section == nullptr || !DetailEnabled()) return false;
     if (applyPages && !applyPages()) return false;
-    rebardetail::RebarDetailPresenter detail;
-    detail.CopyIn(*section, StartEndMerged(), LeftRightMerged(), true);
-    if (!run || !run(detail)) return false;
-    detail.StoreInto(*section, true);
+    if (!rebardetail::EditDetailedPositions(*section, StartEndMerged(), LeftRightMerged(), run)) return false;
     protocol_.Changed();
     return true;
 }
 
 bool FourFaceDecidePresenter::DeleteDetail() {
     CRcBase* section = Section();
-    if (section == nullptr) return false;
-    if (platform::ShowMessage(kDeleteQuestion, platform::MessageIcon::Question, platform::MessageButtons::YesNo) !=
-        platform::MessageAnswer::Yes)
-        return false;
-    section->SetUseLevel2Layouts(0);
+    if (section == nullptr || !rebardetail::DeleteDetailedPositions(*section)) return false;
     protocol_.Changed();
     return true;
 }

@@ -93,8 +93,6 @@ private:
 
 class FourFaceDecidePresenter {
 public:
-    static constexpr const char* kDeleteQuestion = "詳細配筋ﾃﾞｰﾀを削除してもよろしいですか";
-
     using ApplyPages = std::function<bool()>;
     using DetailRunner = std::function<bool(rebardetail::RebarDetailPresenter&)>;
 

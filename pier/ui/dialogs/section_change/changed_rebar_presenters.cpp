@@ -70,21 +70,12 @@ bool ChangedSectionRebarPresenter::OnOk() const {
 bool ChangedSectionRebarPresenter::Detail(const DetailRunner& run) {
     CRcBase* section = AfterSection();
     if (section == nullptr || !detailAllowed_) return false;
-    rebardetail::RebarDetailPresenter detail;
-    detail.CopyIn(*section, startEndAlike_, leftRightAlike_, true);
-    if (!run || !run(detail)) return false;
-    detail.StoreInto(*section, true);
-    return true;
+    return rebardetail::EditDetailedPositions(*section, startEndAlike_, leftRightAlike_, run);
 }
 
 bool ChangedSectionRebarPresenter::DeleteDetail() {
     CRcBase* section = AfterSection();
-    if (section == nullptr) return false;
-    if (platform::ShowMessage(kDeleteQuestion, platform::MessageIcon::Question, platform::MessageButtons::YesNo) !=
-        platform::MessageAnswer::Yes)
-        return false;
-    section->SetUseLevel2Layouts(0);
-    return true;
+    return section != nullptr && rebardetail::DeleteDetailedPositions(*section);
 }
 
 // ---- 479 ----

@@ -46,7 +46,6 @@ inline constexpr double kChangedRebarNoArea = 0.001;
 class ChangedSectionRebarPresenter {
 public:
     static constexpr int kTemplateId = 476;
-    static constexpr const char* kDeleteQuestion = "詳細配筋ﾃﾞｰﾀを削除してもよろしいですか";
 
     using DetailRunner = std::function<bool(rebardetail::RebarDetailPresenter&)>;
 
