@@ -4,6 +4,7 @@
 
 #include "common/model/globals.h"
 #include "common/model/text/unit_label.h"
+#include "common/ui/checked_value.h"
 #include "common/ui/markup_static.h"
 
 #include <wx/sizer.h>
@@ -13,17 +14,6 @@
 namespace {
 
 constexpr int kStressUnitKind = 21;
-
-// Shows a value; a failing one on red.
-void ShowValue(wxWindow* window, const std::string& text, bool failing) {
-    if (auto* edit = dynamic_cast<wxTextCtrl*>(window)) {
-        edit->ChangeValue(U(text));
-    } else {
-        window->SetLabel(U(text));
-    }
-    window->SetBackgroundColour(failing ? *wxRED : wxNullColour);
-    window->Refresh();
-}
 
 }  // namespace
 
@@ -82,15 +72,15 @@ void CRcPPageChkDbl::InitPage() {
     }
 
     m_texts = JudgeStressCheck(*this, g_UnitSystem);
-    ShowValue(FindWindow(kIdSigmaC), m_texts.sigmaC, m_texts.sigmaCFailing);
-    ShowValue(FindWindow(kIdSigmaCa), m_texts.sigmaCa, false);
-    ShowValue(FindWindow(kIdMarkC), m_texts.markC, false);
-    ShowValue(FindWindow(kIdSigmaS), m_texts.sigmaS, m_texts.sigmaSFailing);
-    ShowValue(FindWindow(kIdSigmaSa), m_texts.sigmaSa, false);
-    ShowValue(FindWindow(kIdMarkS), m_texts.markS, false);
-    ShowValue(FindWindow(kIdSigmaSC), m_texts.sigmaSC, m_texts.sigmaSCFailing);
-    ShowValue(FindWindow(kIdSigmaSaC), m_texts.sigmaSaC, false);
-    ShowValue(FindWindow(kIdMarkSC), m_texts.markSC, false);
-    ShowValue(m_summary, m_texts.summary, m_texts.summaryFailing);
+    ShowCheckedValue(FindWindow(kIdSigmaC), m_texts.sigmaC, m_texts.sigmaCFailing);
+    ShowCheckedValue(FindWindow(kIdSigmaCa), m_texts.sigmaCa, false);
+    ShowCheckedValue(FindWindow(kIdMarkC), m_texts.markC, false);
+    ShowCheckedValue(FindWindow(kIdSigmaS), m_texts.sigmaS, m_texts.sigmaSFailing);
+    ShowCheckedValue(FindWindow(kIdSigmaSa), m_texts.sigmaSa, false);
+    ShowCheckedValue(FindWindow(kIdMarkS), m_texts.markS, false);
+    ShowCheckedValue(FindWindow(kIdSigmaSC), m_texts.sigmaSC, m_texts.sigmaSCFailing);
+    ShowCheckedValue(FindWindow(kIdSigmaSaC), m_texts.sigmaSaC, false);
+    ShowCheckedValue(FindWindow(kIdMarkSC), m_texts.markSC, false);
+    ShowCheckedValue(m_summary, m_texts.summary, m_texts.summaryFailing);
     Layout();
 }

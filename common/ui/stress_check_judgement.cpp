@@ -28,7 +28,7 @@ void RcStressCheckPageValues::FromAnswer(const CRcStressAnswerInfo& answer, int 
     m_dSigmaSaC = answer.m_dSigmaSaC;
 }
 
-RcStressCheckTexts JudgeStressCheck(const RcStressCheckPageValues& v, int unitSystem) {
+RcStressCheckTexts JudgeStressCheck(const RcStressCheckPageValues& v, int unitSystem, bool compressionBars) {
     const char* format = unitSystem == 1 ? "%10.3f" : "%10.2f";
     RcStressCheckTexts t;
     std::string failed;
@@ -45,13 +45,15 @@ RcStressCheckTexts JudgeStressCheck(const RcStressCheckPageValues& v, int unitSy
     t.sigmaS = FormatNumber(format, v.m_dSigmaS);
     t.sigmaSa = FormatNumber(format, v.m_dSigmaSa);
 
-    // Compression bars in tension are held to the tension allowable.
-    const double allowable = v.m_dSigmaSC > 0.0 ? v.m_dSigmaSa : v.m_dSigmaSaC;
-    t.sigmaSCFailing = !CompressionBarsWithin(v.m_dSigmaSC, v.m_dSigmaSa, v.m_dSigmaSaC);
-    if (t.sigmaSCFailing) AddFailure(failed, "σsa'");
-    t.markSC = t.sigmaSCFailing ? ">" : "<";
-    t.sigmaSC = FormatNumber(format, v.m_dSigmaSC);
-    t.sigmaSaC = FormatNumber(format, allowable);
+    if (compressionBars) {
+        // Compression bars in tension are held to the tension allowable.
+        const double allowable = v.m_dSigmaSC > 0.0 ? v.m_dSigmaSa : v.m_dSigmaSaC;
+        t.sigmaSCFailing = !CompressionBarsWithin(v.m_dSigmaSC, v.m_dSigmaSa, v.m_dSigmaSaC);
+        if (t.sigmaSCFailing) AddFailure(failed, "σsa'");
+        t.markSC = t.sigmaSCFailing ? ">" : "<";
+        t.sigmaSC = FormatNumber(format, v.m_dSigmaSC);
+        t.sigmaSaC = FormatNumber(format, allowable);
+    }
 
     t.summaryFailing = !failed.empty();
     if (t.summaryFailing) {

@@ -35,5 +35,7 @@ struct RcStressCheckTexts {
 };
 
 // Texts and judgements of a page; numbers "%10.3f" in SI (unitSystem 1), else "%10.2f". A value
-// that is not a number fails its check.
-RcStressCheckTexts JudgeStressCheck(const RcStressCheckPageValues& values, int unitSystem);
+// that is not a number fails its check. Without compression bars (a section whose compression bars
+// are ignored) σs' is neither judged nor named, and its texts stay empty.
+RcStressCheckTexts JudgeStressCheck(const RcStressCheckPageValues& values, int unitSystem,
+                                    bool compressionBars = true);

@@ -15,8 +15,13 @@ public:
 
     void SetLabel(const wxString& text) override;
     wxString GetLabel() const override { return m_text; }
-    // True while the label shows "OUT" on red.
-    bool IsOnRed() const { return m_text == kOut; }
+    // True while the label shows "OUT" on red, or while it is told to paint red whatever it reads (a
+    // relation "<" that is not satisfied).
+    bool IsOnRed() const { return m_text == kOut || m_red; }
+    void SetOnRed(bool red) {
+        m_red = red;
+        Refresh();
+    }
     // Paints the label, its background first, on a device context of its client size.
     void Draw(wxDC& dc) const;
 
@@ -28,4 +33,5 @@ private:
 
     wxString m_text;
     int m_align;
+    bool m_red = false;
 };

@@ -69,11 +69,16 @@ public:
     // unchanged, when α·(δy − δ0) is not positive.
     int UpdateComputedDuctility();
 
+    // How the report prints this case: 0 "印刷しない", 1 "概略印刷", 2 "詳細印刷" (the record keeps it
+    // in its reserved word, which the calculation leaves alone).
+    std::int32_t GetPrintMode() const { return m_nReserved; }
+    void SetPrintMode(std::int32_t mode) { m_nReserved = mode; }
+
     std::int32_t m_nVersion = kCurrentVersion;
     std::int32_t m_bRequested = 1;        // the user asked for this side and motion type
     std::int32_t m_bPresent = 0;          // a result is stored
     std::int32_t m_bOverallOk = 0;        // capacity and residual displacement both satisfied
-    std::int32_t m_nReserved = 2;
+    std::int32_t m_nReserved = 2;         // how the report prints the case (GetPrintMode)
     std::int32_t m_nMotionType = 0;
     std::int32_t m_nFailureMode = 0;      // 0 flexural, 1 shear after flexural damage, 2 shear
     std::int32_t m_bResidualChecked = 0;

@@ -50,6 +50,7 @@ private:
 
 #define ZW_DIALOG_JOIN2(a, b) a##b
 #define ZW_DIALOG_JOIN(a, b) ZW_DIALOG_JOIN2(a, b)
+// __COUNTER__ keeps the names apart where the build batches several sources into one.
 #define ZW_REGISTER_DIALOG(className, runner)                                            \
-    static const bool ZW_DIALOG_JOIN(zwDialogRegistered_, __LINE__) =                     \
+    static const bool ZW_DIALOG_JOIN(zwDialogRegistered_, __COUNTER__) =                  \
         ::pier::ui::DialogRunners::Instance().Register(className, runner)

@@ -7,6 +7,7 @@
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/notebook.h>
 #include <wx/docview.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>

@@ -2,6 +2,7 @@
 
 #include "common/ui/dialogs/shear/view/shear_controls.h"
 #include "pier/ui/dialogs/column/view/hoop_tie_dlg.h"
+#include "pier/ui/dialogs/column/view/shear_bar_grid.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
 
@@ -45,25 +46,7 @@ int CShearBarDlg::Selected() const { return m_presenter.RangeOfRow(m_grid->GetGr
 
 bool CShearBarDlg::TransferDataToWindow() {
     SetTitle(U(m_presenter.Caption()));
-    const int h = m_presenter.HeaderRows();
-    m_grid->SetRedraw(false);
-    m_grid->SetRows(m_presenter.Rows());
-    m_grid->SetCols(m_presenter.Cols());
-    m_grid->SetFixedRows(h);
-    m_grid->SetFixedCols(1);
-    m_grid->SetMergeFixedOnly(true);
-    for (int col = 0; col < m_presenter.Cols(); ++col) {
-        m_grid->SetColWidthTwips(col, m_presenter.ColWidthTwips(col));
-        m_grid->SetMergeCol(col, true);
-        for (int row = 0; row < h; ++row) {
-            m_grid->SetTextMatrix(row, col, m_presenter.HeaderText(row, col));
-            m_grid->SetCellAlign(row, col, platform::FlexAlignment::CenterCenter);
-        }
-    }
-    for (int row = 0; row < h; ++row) m_grid->SetMergeRow(row, true);
-    FillRows();
-    m_grid->SetRedraw(true);
-    if (m_grid->Rows() > h) m_grid->SetGridCursor(h, 1);
+    ShowShearBarGrid(*m_grid, m_presenter);
 
     if (!m_presenter.IsEditable()) {
         for (const int id : {int(ListIds::kIdAdd), int(ListIds::kIdModify), int(ListIds::kIdDelete)}) FindWindow(id)->Hide();
@@ -76,22 +59,7 @@ bool CShearBarDlg::TransferDataToWindow() {
     return true;
 }
 
-void CShearBarDlg::FillRows() {
-    const int h = m_presenter.HeaderRows();
-    const int row = m_grid->GetGridCursorRow();
-    const int col = m_grid->GetGridCursorCol();
-    m_grid->SetRedraw(false);
-    m_grid->SetRows(m_presenter.Rows());
-    for (int r = h; r < m_presenter.Rows(); ++r) {
-        for (int c = 0; c < m_presenter.Cols(); ++c) {
-            m_grid->SetTextMatrix(r, c, m_presenter.CellText(r, c));
-            m_grid->SetCellAlign(r, c, m_presenter.IsRightAligned(c) ? platform::FlexAlignment::RightCenter
-                                                                     : platform::FlexAlignment::CenterCenter);
-        }
-    }
-    m_grid->SetRedraw(true);
-    if (row >= 0 && row < m_grid->Rows() && col >= 0) m_grid->SetGridCursor(row, col);
-}
+void CShearBarDlg::FillRows() { FillShearBarRows(*m_grid, m_presenter); }
 
 void CShearBarDlg::UpdateButtons() {
     if (!m_presenter.IsEditable()) return;

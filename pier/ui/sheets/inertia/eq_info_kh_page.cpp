@@ -1,0 +1,67 @@
+#include "pier/ui/sheets/inertia/eq_info_kh_page.h"
+
+namespace pier {
+
+namespace {
+
+constexpr double kLimit = 1000000000.0;
+
+fields::FieldSpec Spec(int id, double lower, double upper, const char* format) {
+    fields::FieldSpec spec;
+    spec.id = id;
+    spec.range = {lower, upper, fields::kBothClosed};
+    spec.family = fields::RangeFamily::B;
+    spec.format = format;
+    // A refused value goes: the one from before the edit comes back.
+    spec.holdTyped = true;
+    return spec;
+}
+
+}  // namespace
+
+EqInfoKhPagePresenter::EqInfoKhPagePresenter() {
+    fields_.AddField(Spec(kWeight, 0.0, kLimit, "%10.1f"), values_.weight);
+    fields_.AddField(Spec(kMoment, -kLimit, kLimit, "%10.1f"), values_.eccentricMoment);
+    fields_.AddField(Spec(kHeight, -kLimit, kLimit, "%10.3f"), values_.height);
+    fields_.AddField(Spec(kKhcF, 0.0, 10.0, "%10.2f"), values_.khcF);
+    fields_.AddField(Spec(kKhcG, 0.0, 10.0, "%10.2f"), values_.khcG);
+}
+
+bool EqInfoKhPagePresenter::Applies(int id) const {
+    switch (id) {
+        case kWeight:
+        case kHeight: return WeightApplies();
+        case kMoment: return WeightApplies() && m_bMeApplies;
+        case kKhcF: return m_bDataApplies && m_bKhcFApplies;
+        case kKhcG: return m_bDataApplies && m_bKhcGApplies;
+        default: return false;
+    }
+}
+
+void EqInfoKhPagePresenter::Prepare(int unitSystem) {
+    const char* force = unitSystem == 1 ? "%10.1f" : "%10.2f";
+    fields_.SetFieldFormat(kWeight, force);
+    fields_.SetFieldFormat(kMoment, force);
+    for (const int id : fields_.FieldIds()) fields_.SetFieldInUse(id, Applies(id));
+}
+
+void EqInfoKhPagePresenter::Redisplay() {
+    for (const int id : fields_.FieldIds()) {
+        const bool applies = Applies(id);
+        if (applies && fields_.IsFieldInUse(id)) fields_.ExchangeField(id, false);
+        fields_.SetFieldInUse(id, applies);
+        if (!applies) fields_.WriteText(id, std::string());
+    }
+}
+
+EqInfoKhState EqInfoKhPagePresenter::State() const {
+    EqInfoKhState s;
+    s.weightEnabled = WeightApplies();
+    s.meEnabled = WeightApplies() && m_bMeApplies;
+    s.khcFEnabled = m_bDataApplies && m_bKhcFApplies;
+    s.khcGEnabled = m_bDataApplies && m_bKhcGApplies;
+    s.readOnly = !m_bEditable;
+    return s;
+}
+
+}  // namespace pier
