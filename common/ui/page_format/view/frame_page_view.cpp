@@ -35,7 +35,6 @@ CPPagePrintPageFormatPG4::CPPagePrintPageFormatPG4(sheets::Sheet& sheet, FramePa
         m_page.SetWidth(m_page.frameWidth + step);
         ShowWidth();
     });
-    m_spin->SetMinSize(wxSize(-1, m_width->GetBestSize().y));
     width->Add(m_spin, 0, wxALIGN_CENTRE_VERTICAL | wxLEFT, gap / 2);
     width->Add(new wxStaticText(this, wxID_ANY, U("×0.1mm")), 0, wxALIGN_CENTRE_VERTICAL | wxLEFT, gap);
     styles->Add(width, 0, wxALL, 2 * gap);

@@ -28,7 +28,6 @@ CPPagePrintPageFormatPG1::CPPagePrintPageFormatPG1(sheets::Sheet& sheet, PageNum
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         wxTextCtrl* edit = fields::NewNumberEdit(this, editId);
         wxSpinButton* spin = NewSpin(this, spinId, P::kSpinLower, P::kSpinUpper, [this, editId](int step) { Spin(editId, step); });
-        spin->SetMinSize(wxSize(-1, edit->GetBestSize().y));
         row->Add(edit, 0, wxALIGN_CENTRE_VERTICAL);
         row->Add(spin, 0, wxALIGN_CENTRE_VERTICAL | wxLEFT, gap / 2);
         group.push_back(edit);
@@ -102,6 +101,8 @@ void CPPagePrintPageFormatPG1::Spin(int editId, int step) {
     auto* edit = static_cast<wxTextCtrl*>(FindWindow(editId));
     if (edit == nullptr || !edit->IsEnabled()) return;
     const std::int32_t shown = fields::ReadIntegerText(edit->GetValue().utf8_string());
-    // Set as the user's typing: the edit becomes the pending field, checked when it is left or on OK.
+    // Set as the user's typing and taken at once, as the arrows set the number of their edit: the
+    // edit becomes the pending field, checked when it is left or on OK.
     edit->SetValue(U(fields::NumberText(PageNumberPage::kFormat, PageNumberPage::Spun(shown, step))));
+    Fields().ExchangeField(editId, true);
 }
