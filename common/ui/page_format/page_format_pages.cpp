@@ -9,7 +9,7 @@
 
 namespace {
 
-fields::FieldSpec Spec(int id, fields::Range range, fields::RangeFamily family, const char* format) {
+fields::FieldSpec FieldOf(int id, fields::Range range, fields::RangeFamily family, const char* format) {
     fields::FieldSpec spec;
     spec.id = id;
     spec.range = range;
@@ -33,7 +33,7 @@ bool Refuse(const char* what, double current, double minimum) {
 
 PageNumberPage::PageNumberPage() : PageFormatPage(0) {
     for (auto [id, member] : {std::pair{kIdFirstPage, &firstPageNumber}, std::pair{kIdFirstChapter, &firstChapterNumber}}) {
-        fields_.AddField(Spec(id, {-10.0, 10000.0, kFromToFlags}, fields::RangeFamily::B, kFormat), *member);
+        fields_.AddField(FieldOf(id, {-10.0, 10000.0, kFromToFlags}, fields::RangeFamily::B, kFormat), *member);
     }
 }
 
@@ -60,7 +60,7 @@ std::int32_t PageNumberPage::Spun(std::int32_t shown, int step) {
 MarginPage::MarginPage(PageFormatSheetPresenter& sheet) : PageFormatPage(1), sheet_(sheet) {
     for (auto [id, member] : {std::pair{kIdTop, &top}, std::pair{kIdBottom, &bottom}, std::pair{kIdLeft, &left},
                               std::pair{kIdRight, &right}}) {
-        fields_.AddField(Spec(id, {-1.0, 1000.0, kFromToFlags}, fields::RangeFamily::B, kFormat), *member);
+        fields_.AddField(FieldOf(id, {-1.0, 1000.0, kFromToFlags}, fields::RangeFamily::B, kFormat), *member);
     }
     SetPaper(paper);
 }
@@ -118,7 +118,7 @@ const char* MarginPage::PictureFile(int bitmapId) {
 
 HeaderFooterPage::HeaderFooterPage() : PageFormatPage(2) {
     for (auto [id, member] : {std::pair{kIdHeaderDistance, &headerDistance}, std::pair{kIdFooterDistance, &footerDistance}}) {
-        fields_.AddField(Spec(id, {0.0, 100.0, fields::kBothClosed}, fields::RangeFamily::Held, kFormat), *member);
+        fields_.AddField(FieldOf(id, {0.0, 100.0, fields::kBothClosed}, fields::RangeFamily::Held, kFormat), *member);
     }
 }
 
@@ -138,7 +138,7 @@ const char* FramePage::PictureFile(int bitmapId) {
 }
 
 FontPage::FontPage() : PageFormatPage(4) {
-    fields_.AddField(Spec(kIdLinePitch, {3.0, 30.0, fields::kBothClosed}, fields::RangeFamily::Held, kFormat), linePitch);
+    fields_.AddField(FieldOf(kIdLinePitch, {3.0, 30.0, fields::kBothClosed}, fields::RangeFamily::Held, kFormat), linePitch);
 }
 
 CUseFontInfo& FontPage::FontOf(int row) {
