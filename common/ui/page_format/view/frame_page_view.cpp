@@ -39,11 +39,7 @@ CPPagePrintPageFormatPG4::CPPagePrintPageFormatPG4(sheets::Sheet& sheet, FramePa
     width->Add(new wxStaticText(this, wxID_ANY, U("×0.1mm")), 0, wxALIGN_CENTRE_VERTICAL | wxLEFT, gap);
     styles->Add(width, 0, wxALL, 2 * gap);
 
-    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(styles, 0, wxALL, 3 * gap);
-    m_picture = NewPicture(this, FramePage::kPictureWidth, FramePage::kPictureHeight);
-    sizer->Add(m_picture, 0, wxTOP | wxRIGHT, 3 * gap + DuY(*this, 4));
-    SetSizer(sizer);
+    m_picture = LayOutWithPicture(*this, styles, FramePage::kPictureWidth, FramePage::kPictureHeight);
 }
 
 void CPPagePrintPageFormatPG4::AfterOpen() {

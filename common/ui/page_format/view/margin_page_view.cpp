@@ -32,11 +32,7 @@ CPPagePrintPageFormatPG2::CPPagePrintPageFormatPG2(sheets::Sheet& sheet, MarginP
     }
     box->Add(grid, 0, wxALL, 2 * gap);
 
-    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(box, 0, wxALL, 3 * gap);
-    m_picture = NewPicture(this, MarginPage::kPictureWidth, MarginPage::kPictureHeight);
-    sizer->Add(m_picture, 0, wxTOP | wxRIGHT, 3 * gap + DuY(*this, 4));
-    SetSizer(sizer);
+    m_picture = LayOutWithPicture(*this, box, MarginPage::kPictureWidth, MarginPage::kPictureHeight);
 }
 
 void CPPagePrintPageFormatPG2::AfterOpen() {

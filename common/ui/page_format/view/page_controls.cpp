@@ -7,6 +7,7 @@
 
 #include <wx/choice.h>
 #include <wx/spinbutt.h>
+#include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
 
@@ -53,6 +54,16 @@ wxSpinButton* NewSpin(wxWindow* parent, int id, int lower, int upper, std::funct
 wxStaticBitmap* NewPicture(wxWindow* parent, int width, int height) {
     auto* picture = new wxStaticBitmap(parent, wxID_ANY, wxBitmap(), wxDefaultPosition, wxSize(width, height));
     picture->SetMinSize(wxSize(width, height));
+    return picture;
+}
+
+wxStaticBitmap* LayOutWithPicture(wxWindow& page, wxSizer* group, int width, int height) {
+    const int gap = DuX(page, 4);
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(group, 0, wxALL, 3 * gap);
+    wxStaticBitmap* picture = NewPicture(&page, width, height);
+    sizer->Add(picture, 0, wxTOP | wxRIGHT, 3 * gap + DuY(page, 4));
+    page.SetSizer(sizer);
     return picture;
 }
 

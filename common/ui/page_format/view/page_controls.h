@@ -36,6 +36,9 @@ wxSpinButton* NewSpin(wxWindow* parent, int id, int lower, int upper, std::funct
 
 // A picture of a fixed size whose bitmap the page changes; blank where the file is missing.
 wxStaticBitmap* NewPicture(wxWindow* parent, int width, int height);
+// The page's layout: its group of controls on the left, the picture beside it at the top; the
+// page takes the row as its sizer.
+wxStaticBitmap* LayOutWithPicture(wxWindow& page, wxSizer* group, int width, int height);
 void ShowPicture(wxStaticBitmap& picture, const char* file);
 
 }  // namespace page_format
