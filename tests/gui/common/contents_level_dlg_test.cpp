@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace contents_level_dialog_view {
 
 using guitest::Click;
 using guitest::DialogRun;
@@ -99,4 +99,4 @@ TEST_F(ContentsLevelDialogView, ALevelPickedAndOkIsStoredAndCancelAsksFirst) {
     EXPECT_EQ(records, expected) << "Cancel leaves the records";
 }
 
-}  // namespace
+}  // namespace contents_level_dialog_view

@@ -25,7 +25,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-namespace {
+namespace page_format_sheet_view {
 
 using guitest::Click;
 using guitest::DialogRun;
@@ -402,4 +402,4 @@ TEST_F(PageFormatSheetView, OkWritesEveryPageBack) {
     EXPECT_EQ(format.GetContentsLevels()[3], CContentsLevelInfo(1, 3));
 }
 
-}  // namespace
+}  // namespace page_format_sheet_view

@@ -12,7 +12,7 @@
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
 
-namespace {
+namespace print_order_dialog_view {
 
 using guitest::Click;
 using guitest::DialogRun;
@@ -128,4 +128,4 @@ TEST_F(PrintOrderDialogView, CancelHandsNothingBack) {
     EXPECT_TRUE(order == before);
 }
 
-}  // namespace
+}  // namespace print_order_dialog_view
