@@ -55,9 +55,15 @@ public:
             AddPage(new sheets::PropertyPage(*this, static_cast<int>(i), *pages.back()), U(tabs[i]));
         }
         readOnly = request.readOnly;
+        record = request.record;
+        current = request.current;
+        member = request.member;
     }
     std::vector<std::unique_ptr<StandInPage>> pages;
     bool readOnly = true;
+    const CRcBentStArrInfo* record = nullptr;
+    const CRcBentStArrInfo* current = nullptr;
+    const CRcMember* member = nullptr;
 };
 
 std::string Shown(wxWindow& dialog, int id) {
@@ -117,6 +123,12 @@ TEST_F(ChangedRebarDialogs, AnOpenEditAndAFaceWithoutBarsStopNextAndTheRestGoesO
         for (int i = 0; i < sheets_[0]->PageCount(); ++i) leftTabs.push_back(sheets_[0]->GetBookCtrl()->GetPageText(i).utf8_string());
         for (int i = 0; i < sheets_[1]->PageCount(); ++i) rightTabs.push_back(sheets_[1]->GetBookCtrl()->GetPageText(i).utf8_string());
         leftReadOnly = sheets_[0]->readOnly && !sheets_[1]->readOnly;
+        // The left sheet shows the section below, the right one edits the new section; both count
+        // the layers of the section below and take the column's member.
+        EXPECT_EQ(sheets_[0]->record, &current);
+        EXPECT_EQ(sheets_[1]->record, &after);
+        EXPECT_EQ(sheets_[1]->current, &current);
+        EXPECT_EQ(sheets_[1]->member, &member);
         detailOn = dialog.FindWindow(1530)->IsEnabled();
         deleteOn = dialog.FindWindow(1532)->IsEnabled();
         guitest::SaveShot(dialog, "changed_section_rebar_476");
