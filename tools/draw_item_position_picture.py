@@ -9,25 +9,16 @@ Needs Pillow (Debian: python3-pil) and the IPA Gothic font (fonts-ipafont-gothic
 """
 import sys
 
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageDraw
+
+from draw_calc_range_picture import font  # the IPA Gothic of the dialogs' pictures
 
 WIDTH, HEIGHT = 120, 100
-FONT_PATHS = ["/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
-              "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf"]
 INK = (0, 0, 0)
 PAPER = (255, 255, 255)
 SHADOW = (128, 128, 128)
 DIM = (0, 0, 160)
 ELEMENT = (200, 220, 255)
-
-
-def font(size):
-    for path in FONT_PATHS:
-        try:
-            return ImageFont.truetype(path, size)
-        except OSError:
-            continue
-    raise SystemExit("IPA Gothic is not installed (fonts-ipafont-gothic)")
 
 
 def arrow(draw, start, end):

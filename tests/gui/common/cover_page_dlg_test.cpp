@@ -242,30 +242,22 @@ TEST_F(CoverPageDialog, OkHandsTheLayoutToTheOpenerAndCancelLeavesItsOwn) {
     CTextElementRoot mine = WithFrame(40.0, 50.0);
     bool changed = true;
     auto* top = new wxDialog(nullptr, wxID_ANY, "host");
-    guitest::NestedDialogUser user(*top, {
-        [&](wxDialog& d) {  // align the frame left, then Cancel with Yes
+    // The user clicks the frame, right-clicks it, takes the menu's command and leaves with `button`.
+    auto alignThen = [](int command, int button) {
+        return [command, button](wxDialog& d) {
             auto& cover = static_cast<CCoverPageDlg&>(d);
-            cover.SetMenuChooser([](wxMenu&) { return CCoverPageDlg::MenuItemId(kCmdAlignLeft); });
+            cover.SetMenuChooser([command](wxMenu&) { return CCoverPageDlg::MenuItemId(command); });
             guitest::PumpEvents();
             const wxPoint p = Middle(*cover.Editor().Elements().Elements()[0]);
             guitest::ClickAt(cover.DrawingArea(), p.x, p.y);
             wxUIActionSimulator sim;
             sim.MouseClick(wxMOUSE_BTN_RIGHT);
             guitest::PumpEvents();
-            guitest::Click(*d.FindWindow(wxID_CANCEL));
-        },
-        [&](wxDialog& d) {
-            auto& cover = static_cast<CCoverPageDlg&>(d);
-            cover.SetMenuChooser([](wxMenu&) { return CCoverPageDlg::MenuItemId(kCmdAlignRight); });
-            guitest::PumpEvents();
-            const wxPoint p = Middle(*cover.Editor().Elements().Elements()[0]);
-            guitest::ClickAt(cover.DrawingArea(), p.x, p.y);
-            wxUIActionSimulator sim;
-            sim.MouseClick(wxMOUSE_BTN_RIGHT);
-            guitest::PumpEvents();
-            guitest::Click(*d.FindWindow(wxID_OK));
-        },
-    });
+            guitest::Click(*d.FindWindow(button));
+        };
+    };
+    // Aligned left, then Cancel (asked, Yes); aligned right, then OK.
+    guitest::NestedDialogUser user(*top, {alignThen(kCmdAlignLeft, wxID_CANCEL), alignThen(kCmdAlignRight, wxID_OK)});
     run.AnswerBoxes({wxID_YES});
     run.Run(*top, [&] {
         changed = RunCoverPageDialog(top, mine, 2, 30, 30, 30, 30, std::nullopt);
