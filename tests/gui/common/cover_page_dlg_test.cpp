@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <tuple>
 #include <wx/checkbox.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
@@ -43,9 +44,19 @@ protected:
     const CTextElementBase& At(std::size_t i) { return *dialog->Editor().Elements().Elements().at(i); }
     std::size_t Count() { return dialog->Editor().Elements().Elements().size(); }
     // Waits until the page has been painted (the elements have their drawn rectangles).
+    // The window may still be placed and sized after it showed: the page counts as steady once its
+    // scale and place stayed the same over a few rounds of events.
     void WaitForPage() {
         guitest::PumpUntil([&] { return Count() == 0 || At(0).m_drawnRect.right > At(0).m_drawnRect.left; });
-        guitest::PumpEvents();
+        auto place = [&] {
+            const CoverPreviewScale& s = dialog->Editor().Scale();
+            return std::make_tuple(s.k, s.originX, s.originY, dialog->DrawingArea().GetScreenPosition());
+        };
+        for (int steady = 0, round = 0; steady < 3 && round < 50; ++round) {
+            const auto before = place();
+            guitest::Settle();
+            steady = place() == before ? steady + 1 : 0;
+        }
     }
     // A right click in the area; the menu's items are read and `command` chosen.
     void RightClick(wxPoint p, int command) {
@@ -126,7 +137,8 @@ TEST_F(CoverPageDialog, ADragWithTheMouseMovesTheElementByItsTravel) {
         sim.MouseDown();
         guitest::PumpEvents();
         for (int step = 1; step <= 5; ++step) {
-            sim.MouseMove(screen.x + 6 * step, screen.y + 4 * step);
+            const wxPoint to = dialog->DrawingArea().ClientToScreen(start + wxPoint(6 * step, 4 * step));
+            sim.MouseMove(to.x, to.y);
             guitest::PumpEvents();
         }
         // The toolkit may deliver the last move late: the button comes up once it arrived.
@@ -379,6 +391,33 @@ TEST_F(ElementDialog, TextSpreadWidthIsCheckedOnlyWhileTheBoxIsTicked) {
     EXPECT_FALSE(widthEnabled);
     EXPECT_EQ(item->Presenter().Spread(), 0);
     EXPECT_EQ(text.m_dSpreadWidth, 210.0);
+}
+
+TEST_F(ElementDialog, TheFontChooserConfirmedKeepsTheFaceAndHoldsTheSizeWithinItsLimits) {
+    CTextElement text;
+    text.m_strText = "設計";
+    text.m_font.m_nSize = 40;  // 4 pt, below the chooser's 6
+    auto* item = new CTextItemDlg(nullptr);
+    dialog = item;
+    item->Presenter().CopyIn(&text, 210.0, 0);
+    int used = 0;
+    run.AnswerBoxes({wxID_NO});
+    const int result = run.Run(*item, [&] {
+        // GTK's chooser, confirmed as it opens (GTK_RESPONSE_OK).
+        guitest::NestedDialogUser chooser(*item, {[](wxDialog& d) { guitest::RespondToNativeDialog(d, -5); }});
+        guitest::Click(*item->FindWindow(TextItemPresenter::kIdFont));
+        guitest::PumpEvents();
+        used = chooser.Used();
+        guitest::Click(*item->FindWindow(wxID_CANCEL));  // a font was chosen: asks, No
+        guitest::PumpUntil([&] { return run.Messages().size() >= 1; });
+        guitest::Click(*item->FindWindow(wxID_OK));
+    });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(used, 1);
+    EXPECT_EQ(text.m_font.m_nSize, 60);
+    EXPECT_EQ(text.m_font.m_strFace, "ＭＳ 明朝");
+    ASSERT_EQ(run.Messages().size(), 1u);
+    EXPECT_EQ(run.Messages()[0], "変更を無効にしてよろしいですか");
 }
 
 TEST_F(ElementDialog, PositionRefusesBeyondThePaperAndCancelAfterTypingSaysNothing) {

@@ -11,26 +11,27 @@ namespace cover_editor {
 
 bool ChooseCoverFont(wxWindow* parent, CUseFontInfo& record) {
     const ChosenCoverFont start = CoverFontToChoose(record);
-    wxFontInfo info(start.points);
-    info.FaceName(U(start.face)).Italic(start.italic).Underlined(start.underline).Strikethrough(start.strikeOut);
+    wxFontInfo info(start.font.points);
+    info.FaceName(U(start.font.face)).Italic(start.font.italic).Underlined(start.underline).Strikethrough(start.strikeOut);
+    info.Encoding(wxFONTENCODING_CP932);
     wxFont initial(info);
-    initial.SetNumericWeight(start.weight);
+    initial.SetNumericWeight(start.font.weight);
     wxFontData data;
     data.SetInitialFont(initial);
     const graphics::Colour colour = graphics::ColourFromRgbValue(start.colour);
     data.SetColour(wxColour(colour.red, colour.green, colour.blue));
     data.EnableEffects(true);
-    data.SetRange(static_cast<int>(kMinFontPoints), static_cast<int>(kMaxFontPoints));
+    data.SetRange(kMinFontPoints, kMaxFontPoints);
     wxFontDialog dialog(parent, data);
     if (dialog.ShowModal() != wxID_OK) return false;
     const wxFontData& result = dialog.GetFontData();
     const wxFont font = result.GetChosenFont();
     if (!font.IsOk()) return false;
     ChosenCoverFont chosen;
-    chosen.face = font.GetFaceName().utf8_string();
-    chosen.points = font.GetFractionalPointSize();
-    chosen.weight = font.GetNumericWeight();
-    chosen.italic = font.GetStyle() != wxFONTSTYLE_NORMAL;
+    chosen.font.face = font.GetFaceName().utf8_string();
+    chosen.font.points = font.GetFractionalPointSize();
+    chosen.font.weight = font.GetNumericWeight();
+    chosen.font.italic = font.GetStyle() != wxFONTSTYLE_NORMAL;
     chosen.underline = font.GetUnderlined();
     chosen.strikeOut = font.GetStrikethrough();
     const wxColour picked = result.GetColour();

@@ -218,21 +218,29 @@ TEST(CoverFontChoice, SizesAreHeldWithinSixToAHundredPointsAndStoredInTenths) {
     for (const Case c : {Case{12.0, 120}, Case{10.5, 105}, Case{6.0, 60}, Case{100.0, 1000}, Case{3.0, 60},
                          Case{144.0, 1000}}) {
         CUseFontInfo record;
-        ChosenCoverFont chosen;
-        chosen.face = "ＭＳ ゴシック";
-        chosen.points = c.points;
+        ChosenCoverFont chosen = CoverFontToChoose(record);
+        chosen.font.points = c.points;
         chosen.underline = true;
         chosen.colour = 0x0000FF;
         TakeChosenCoverFont(record, chosen);
         EXPECT_EQ(record.m_nSize, c.stored) << c.points;
-        EXPECT_EQ(record.m_strFace, "ＭＳ ゴシック");
+        // The installed face that stood in for "ＭＳ 明朝", confirmed, leaves the stored name.
+        EXPECT_EQ(record.m_strFace, "ＭＳ 明朝");
         EXPECT_EQ(record.m_bUnderline, 1);
         EXPECT_EQ(record.m_bStrikeOut, 0);
         EXPECT_EQ(record.m_nColour, 0x0000FF);
     }
     CUseFontInfo record;
     record.m_nSize = 300;
-    EXPECT_EQ(CoverFontToChoose(record).points, 30.0);
+    record.m_bStrikeOut = 1;
+    const ChosenCoverFont shown = CoverFontToChoose(record);
+    EXPECT_DOUBLE_EQ(shown.font.points, 30.0);
+    EXPECT_TRUE(shown.strikeOut);
+    ChosenCoverFont other = shown;
+    other.font.face = "IPAGothic";
+    TakeChosenCoverFont(record, other);
+    EXPECT_EQ(record.m_strFace, "IPAGothic");
+    EXPECT_EQ(record.m_bStrikeOut, 1);
 }
 
 }  // namespace
