@@ -77,8 +77,7 @@ CGroundDataDlg::CGroundDataDlg(wxWindow* parent, GroundDataPresenter::Variant va
                                          std::pair{int(P::kMuId), "μ="}}) {
             exponents->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, U(symbol)), 0,
                            wxALIGN_CENTRE_VERTICAL | wxLEFT | wxRIGHT, 3);
-            // The edits belong to the dialog so that the field binding finds them.
-            exponents->Add(fields::NewNumberEdit(this, id), 0, wxALIGN_CENTRE_VERTICAL);
+            exponents->Add(fields::NewNumberEdit(box->GetStaticBox(), id), 0, wxALIGN_CENTRE_VERTICAL);
         }
         box->Add(exponents, 0, wxALL, 4);
         right->Add(box, 0, wxEXPAND | wxALL, 4);
@@ -95,7 +94,7 @@ CGroundDataDlg::CGroundDataDlg(wxWindow* parent, GroundDataPresenter::Variant va
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(top);
     // The sheet goes over this frame.
-    auto* frame = new wxWindow(this, P::kSheetFrameId, wxDefaultPosition, platform::DialogSizeToPixels(*this, 230, 75));
+    auto* frame = new wxWindow(this, P::kSheetFrameId, wxDefaultPosition, platform::DialogSizeToPixels(*this, 230, m_presenter.SheetHasSlope() ? 100 : 70));
     column->Add(frame, 0, wxEXPAND | wxLEFT | wxRIGHT, 7);
     column->Add(fields::NewOkCancelRow(this), 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, 5);
     SetSizerAndFit(column);
