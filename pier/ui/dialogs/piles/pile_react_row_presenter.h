@@ -67,6 +67,11 @@ public:
 
     // The Enter key ended the edit: the next validated edit moves the current cell on.
     void PressEnter() { enterPressed_ = true; }
+    // An editor opened: an Enter that ended an unchanged edit before is forgotten.
+    void BeginEdit() {
+        enterPressed_ = false;
+        move_.reset();
+    }
     // Where the current cell goes after a passing edit that Enter ended (once), else nothing.
     std::optional<std::pair<int, int>> TakeMove();
     // The cell after (row, col) for Enter.
