@@ -168,6 +168,7 @@ TEST_F(PileReactDialogsGui, TheReactionDialogStoresItsOptionsAndAnEditedCase) {
     bool sameRowShown = false, importShown = true;
     int nestedUsed = 0;
     const int result = dialogRun.Run(dialog, [&] {
+        guitest::SaveShot(dialog, "pile_react_264");
         importShown = dialog.FindWindow(PileReactDialogPresenter::kImportButtonId)->IsShown();
         auto* sameRow = dynamic_cast<wxCheckBox*>(dialog.FindWindow(PileReactDialogPresenter::kSameRowBoxId));
         sameRowShown = sameRow->GetValue();
@@ -184,7 +185,6 @@ TEST_F(PileReactDialogsGui, TheReactionDialogStoresItsOptionsAndAnEditedCase) {
         }});
         guitest::Click(page.Button());
         nestedUsed = nested.Used();
-        guitest::SaveShot(dialog, "pile_react_264");
         guitest::Click(*dialog.FindWindow(wxID_OK));
     });
     ASSERT_EQ(result, wxID_OK);
