@@ -21,7 +21,7 @@ namespace formtest {
 namespace {
 
 using namespace pier::ui;
-using P = GroundDataPresenter;
+using Ground = GroundDataPresenter;
 
 class GroundDataDialogs : public FormWindow {
 protected:
@@ -55,13 +55,13 @@ TEST_F(GroundDataDialogs, The377DialogChecksItsFieldsAndPagesAndResetsAFixedCo) 
     ASSERT_TRUE(run.Run([&] { Click(CFDataSafeGraund3::kSettingsButton); }, [&](wxDialog& dialog) {
         auto& ground = dynamic_cast<CGroundDataDlg&>(dialog);
         EXPECT_EQ(dialog.GetTitle(), U("地盤ﾃﾞｰﾀ"));
-        coEnabled = dialog.FindWindow(P::kCoId)->IsEnabled();
-        coText = Shown(dialog, P::kCoId);
-        Type(dialog, P::kLambdaId, "-0.8", P::kMuId);
-        guitest::Click(*dialog.FindWindow(P::kInitialButtonId));
-        lambdaAfterReset = Shown(dialog, P::kLambdaId);
-        Type(dialog, P::kPhiId, "85.01", P::kTanPhiBId);
-        Type(dialog, P::kPhiId, "85", P::kTanPhiBId);
+        coEnabled = dialog.FindWindow(Ground::kCoId)->IsEnabled();
+        coText = Shown(dialog, Ground::kCoId);
+        Type(dialog, Ground::kLambdaId, "-0.8", Ground::kMuId);
+        guitest::Click(*dialog.FindWindow(Ground::kInitialButtonId));
+        lambdaAfterReset = Shown(dialog, Ground::kLambdaId);
+        Type(dialog, Ground::kPhiId, "85.01", Ground::kTanPhiBId);
+        Type(dialog, Ground::kPhiId, "85", Ground::kTanPhiBId);
         // A refused depth on the first page keeps the dialog open on OK.
         wxWindow& page = ground.Sheet().GroundPage(0);
         Type(page, SafeGroundPagePresenter::kH1Id, "-1", SafeGroundPagePresenter::kH2Id);
@@ -99,9 +99,9 @@ TEST_F(GroundDataDialogs, The638DialogShowsMinusOneThirdUntilTheExponentsAreEnte
     wxString lambda, c, lambdaEntered;
     bool editable = true;
     ASSERT_TRUE(run.Run([&] { Click(CFDataSafeGraund4::kSettingsButton); }, [&](wxDialog& dialog) {
-        lambda = Shown(dialog, P::kLambdaId);
-        c = Shown(dialog, P::kCId);
-        editable = Edit(dialog, P::kNuId).IsEditable();
+        lambda = Shown(dialog, Ground::kLambdaId);
+        c = Shown(dialog, Ground::kCId);
+        editable = Edit(dialog, Ground::kNuId).IsEditable();
         guitest::Click(*dialog.FindWindow(wxID_OK));
     }));
     EXPECT_EQ(lambda, "-1/3");
@@ -114,9 +114,9 @@ TEST_F(GroundDataDialogs, The638DialogShowsMinusOneThirdUntilTheExponentsAreEnte
 
     // "入力する(&I)" shows the stored exponents and takes a typed one.
     ASSERT_TRUE(run.Run([&] { Click(CFDataSafeGraund4::kSettingsButton); }, [&](wxDialog& dialog) {
-        guitest::Click(*dialog.FindWindow(P::kEnterRadioId));
-        lambdaEntered = Shown(dialog, P::kLambdaId);
-        Type(dialog, P::kNuId, "-0.5", P::kMuId);
+        guitest::Click(*dialog.FindWindow(Ground::kEnterRadioId));
+        lambdaEntered = Shown(dialog, Ground::kLambdaId);
+        Type(dialog, Ground::kNuId, "-0.5", Ground::kMuId);
         guitest::SaveShot(dialog, "ground_data_638");
         guitest::Click(*dialog.FindWindow(wxID_OK));
     }));
@@ -131,7 +131,7 @@ TEST_F(GroundDataDialogs, CancelLeavesTheModelAsItWas) {
     g_CodeEdition = 3;
     Show(CFDataSafeGraund::kFormId);
     ASSERT_TRUE(run.Run([&] { Click(CFDataSafeGraund::kSettingsButton); }, [&](wxDialog& dialog) {
-        Type(dialog, P::kTanPhiBId, "0.45", P::kPhiId);
+        Type(dialog, Ground::kTanPhiBId, "0.45", Ground::kPhiId);
         guitest::SaveShot(dialog, "ground_data_367");
         guitest::Click(*dialog.FindWindow(wxID_CANCEL));
     }));

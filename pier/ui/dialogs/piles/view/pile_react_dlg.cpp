@@ -15,28 +15,28 @@
 
 namespace pier::ui {
 
-using P = PileReactDialogPresenter;
+using ReactDlg = PileReactDialogPresenter;
 
-CPileReactDlg::CPileReactDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, U(P::kCaption)) {
+CPileReactDlg::CPileReactDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, U(ReactDlg::kCaption)) {
     m_sheet = new CPSheetPileReact(this);
-    m_presenter = std::make_unique<P>(m_sheet->Presenter());
+    m_presenter = std::make_unique<ReactDlg>(m_sheet->Presenter());
     m_opener = std::make_unique<WxFormOpener>(this);
     m_sheet->SetRowDialog(PileReactRowDialogs(*m_opener));
     for (int d = 0; d < 2; ++d) sheets::SetPageCaption(*m_sheet, d, GetDirectionName(d, 1));
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* boxes = new wxBoxSizer(wxHORIZONTAL);
-    m_pileHead = new wxCheckBox(this, P::kPileHeadBoxId, U("全杭頭作用力を使用する(&A)"));
-    m_sameRow = new wxCheckBox(this, P::kSameRowBoxId, U("同一列の杭反力を同じとする(&S)"));
+    m_pileHead = new wxCheckBox(this, ReactDlg::kPileHeadBoxId, U("全杭頭作用力を使用する(&A)"));
+    m_sameRow = new wxCheckBox(this, ReactDlg::kSameRowBoxId, U("同一列の杭反力を同じとする(&S)"));
     boxes->Add(m_pileHead, 0, wxRIGHT, 16);
     boxes->Add(m_sameRow, 0);
     column->Add(boxes, 0, wxALL, 8);
-    column->Add(new wxWindow(this, P::kSheetFrameId, wxDefaultPosition, platform::DialogSizeToPixels(*this, 260, 140)),
+    column->Add(new wxWindow(this, ReactDlg::kSheetFrameId, wxDefaultPosition, platform::DialogSizeToPixels(*this, 260, 140)),
                 1, wxEXPAND | wxLEFT | wxRIGHT, 8);
-    column->Add(new wxStaticText(this, wxID_ANY, U(P::kNote)), 0, wxALL, 8);
+    column->Add(new wxStaticText(this, wxID_ANY, U(ReactDlg::kNote)), 0, wxALL, 8);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     // The import of reactions from a file is not offered: its button never shows.
-    auto* import = new wxButton(this, P::kImportButtonId, U("ﾌｧｲﾙ読込(&R)..."));
+    auto* import = new wxButton(this, ReactDlg::kImportButtonId, U("ﾌｧｲﾙ読込(&R)..."));
     import->Hide();
     buttons->Add(import, 0, wxRIGHT, 8);
     buttons->AddStretchSpacer();
@@ -84,7 +84,7 @@ bool CPileReactDlg::TransferDataToWindow() {
     m_pileHead->SetValue(m_presenter->PileHeadForces() != 0);
     m_sameRow->SetValue(m_presenter->SameRowReaction() != 0);
     sheets::AttachSheetAsChild(*this, *m_sheet);
-    sheets::PlaceSheetOverControl(*this, *m_sheet, P::kSheetFrameId);
+    sheets::PlaceSheetOverControl(*this, *m_sheet, ReactDlg::kSheetFrameId);
     Fit();
     return true;
 }

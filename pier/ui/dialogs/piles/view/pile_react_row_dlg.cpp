@@ -14,7 +14,7 @@ namespace pier::ui {
 
 namespace {
 
-std::string PictureFile(int bitmapId) { return "bitmaps/pile_react_" + std::to_string(bitmapId) + ".png"; }
+std::string ReactPictureFile(int bitmapId) { return "bitmaps/pile_react_" + std::to_string(bitmapId) + ".png"; }
 
 }  // namespace
 
@@ -23,7 +23,7 @@ CPileReactRowDlg::CPileReactRowDlg(wxWindow* parent, PileReactRowPresenter::Kind
     : CEditGridDlg(parent, U(PileReactRowPresenter::kCaption), m_presenter, PileReactRowPresenter::kGridId),
       m_presenter(kind, block, unitSystem) {
     AddPicture(PileReactRowPresenter::kPictureFrameId,
-               fields::LoadProgramPicture(PictureFile(m_presenter.BitmapId()).c_str()));
+               fields::LoadProgramPicture(ReactPictureFile(m_presenter.BitmapId()).c_str()));
     auto* heading = new wxBoxSizer(wxHORIZONTAL);
     heading->Add(new wxStaticText(this, PileReactRowPresenter::kDirectionId, U(m_presenter.DirectionText())), 0,
                  wxRIGHT, 12);

@@ -17,7 +17,7 @@ using fields::FocusPlace;
 using pier::ui::EarthPressForceBlock;
 using pier::ui::EarthPressForcePresenter;
 using pier::ui::StepEarthPressBlock;
-using S = pier::ui::StepEarthPressPresenter;
+using StepDlg = pier::ui::StepEarthPressPresenter;
 using ForceKind = EarthPressForcePresenter::Kind;
 
 const FocusPlace kInGrid{FocusPlace::Control, EarthPressForcePresenter::kGridId};
@@ -34,25 +34,25 @@ TEST_F(StepEarthDialogs, AtLevelTwoOnlyAlwaysActiveCanBeChosenYetAStoredRuleStil
         StepEarthPressBlock block;
         block.level = 1;
         block.record.m_nActivePassiveRule = stored;
-        S dialog(block);
-        const int expected = stored == 0 ? S::kJudgeId : stored == 2 ? S::kActiveOnlyId : S::kLargerMomentId;
+        StepDlg dialog(block);
+        const int expected = stored == 0 ? StepDlg::kJudgeId : stored == 2 ? StepDlg::kActiveOnlyId : StepDlg::kLargerMomentId;
         EXPECT_EQ(dialog.TreatmentRadio(), expected) << stored;
         EXPECT_FALSE(dialog.IsEnabled(expected)) << stored;
-        EXPECT_TRUE(dialog.IsEnabled(S::kActiveId));
-        EXPECT_FALSE(dialog.IsEnabled(S::kWaterOrdinaryId));
-        EXPECT_TRUE(dialog.IsEnabled(S::kWaterSeismicId));
-        dialog.Click(S::kJudgeId, true);  // a disabled radio cannot change it
+        EXPECT_TRUE(dialog.IsEnabled(StepDlg::kActiveId));
+        EXPECT_FALSE(dialog.IsEnabled(StepDlg::kWaterOrdinaryId));
+        EXPECT_TRUE(dialog.IsEnabled(StepDlg::kWaterSeismicId));
+        dialog.Click(StepDlg::kJudgeId, true);  // a disabled radio cannot change it
         EXPECT_EQ(dialog.Record().m_nActivePassiveRule, stored);
-        dialog.Click(S::kActiveId, true);
+        dialog.Click(StepDlg::kActiveId, true);
         EXPECT_EQ(dialog.Record().m_nActivePassiveRule, 1);
     }
     StepEarthPressBlock level1;
-    S dialog(level1);
-    for (int id : {S::kJudgeId, S::kActiveId, S::kActiveOnlyId, S::kLargerMomentId, S::kWaterOrdinaryId})
+    StepDlg dialog(level1);
+    for (int id : {StepDlg::kJudgeId, StepDlg::kActiveId, StepDlg::kActiveOnlyId, StepDlg::kLargerMomentId, StepDlg::kWaterOrdinaryId})
         EXPECT_TRUE(dialog.IsEnabled(id)) << id;
-    dialog.Click(S::kLargerMomentId, true);
+    dialog.Click(StepDlg::kLargerMomentId, true);
     EXPECT_EQ(dialog.Record().m_nActivePassiveRule, 3);
-    dialog.Click(S::kJudgeId, false);  // a radio losing its check stores nothing
+    dialog.Click(StepDlg::kJudgeId, false);  // a radio losing its check stores nothing
     EXPECT_EQ(dialog.Record().m_nActivePassiveRule, 3);
 }
 
@@ -60,18 +60,18 @@ TEST_F(StepEarthDialogs, EnteringForcesDisablesBothWaterBoxesAndKeepsTheirFlags)
     StepEarthPressBlock block;
     block.record.m_bWaterOrdinary = 1;
     block.record.m_bWaterSeismic = 0;
-    S dialog(block);
-    dialog.Click(S::kWaterSeismicId, true);
+    StepDlg dialog(block);
+    dialog.Click(StepDlg::kWaterSeismicId, true);
     EXPECT_EQ(dialog.Record().m_bWaterSeismic, 1);
-    dialog.Click(S::kEnteredId, true);
-    EXPECT_EQ(dialog.KindRadio(), S::kEnteredId);
+    dialog.Click(StepDlg::kEnteredId, true);
+    EXPECT_EQ(dialog.KindRadio(), StepDlg::kEnteredId);
     EXPECT_EQ(dialog.Record().m_nInputMethod, 1);
-    EXPECT_FALSE(dialog.IsEnabled(S::kWaterOrdinaryId));
-    EXPECT_FALSE(dialog.IsEnabled(S::kWaterSeismicId));
-    dialog.Click(S::kComputedId, true);
-    EXPECT_TRUE(dialog.IsEnabled(S::kWaterOrdinaryId));
-    EXPECT_TRUE(dialog.IsWaterChecked(S::kWaterOrdinaryId));
-    EXPECT_TRUE(dialog.IsWaterChecked(S::kWaterSeismicId));
+    EXPECT_FALSE(dialog.IsEnabled(StepDlg::kWaterOrdinaryId));
+    EXPECT_FALSE(dialog.IsEnabled(StepDlg::kWaterSeismicId));
+    dialog.Click(StepDlg::kComputedId, true);
+    EXPECT_TRUE(dialog.IsEnabled(StepDlg::kWaterOrdinaryId));
+    EXPECT_TRUE(dialog.IsWaterChecked(StepDlg::kWaterOrdinaryId));
+    EXPECT_TRUE(dialog.IsWaterChecked(StepDlg::kWaterSeismicId));
 }
 
 TEST_F(StepEarthDialogs, DetailLeadsByKindMemberAndLevelAndOnlyItsOkReplacesTheRecord) {
@@ -102,7 +102,7 @@ TEST_F(StepEarthDialogs, DetailLeadsByKindMemberAndLevelAndOnlyItsOkReplacesTheR
         block.referenceHeight = 4.0;
         block.waterFlags = {0, 1};
         block.typeFlags = {1, 0};
-        S dialog(block);
+        StepDlg dialog(block);
         EXPECT_EQ(dialog.DetailKey().className, std::string(c.opens));
         EXPECT_EQ(dialog.DetailKey().id, c.templateId);
 

@@ -12,7 +12,7 @@ namespace {
 
 using fields_test::FakeFieldHost;
 using pier::ui::GroundDataBlock;
-using P = pier::ui::GroundDataPresenter;
+using Ground = pier::ui::GroundDataPresenter;
 
 class GroundData : public ::testing::Test {
 protected:
@@ -24,7 +24,7 @@ protected:
 
 // A dialog as it opens: the block copied in, shown, the input state set.
 struct OpenGround {
-    OpenGround(P::Variant variant, const GroundDataBlock& block, std::int32_t units)
+    OpenGround(Ground::Variant variant, const GroundDataBlock& block, std::int32_t units)
         : ground(variant), host(ground.Fields()) {
         ground.CopyIn(block, units);
         ground.Fields().Open();
@@ -32,9 +32,9 @@ struct OpenGround {
     }
     bool Enter(int id, const char* text) {
         host.Type(id, text);
-        return host.LeaveTo(id, P::kPhiId == id ? P::kCId : P::kPhiId);
+        return host.LeaveTo(id, Ground::kPhiId == id ? Ground::kCId : Ground::kPhiId);
     }
-    P ground;
+    Ground ground;
     FakeFieldHost host;
 };
 
@@ -46,16 +46,16 @@ TEST_F(GroundData, EveryBoundIsClosedAndTheMessageUsesTheFieldsFormat) {
         const char* message;
     };
     const Case cases[] = {
-        {P::kPhiId, "85", true, ""},
-        {P::kPhiId, "0", true, ""},
-        {P::kPhiId, "85.01", false, "0.00 から 85.00 の範囲で入力してください"},
-        {P::kTanPhiBId, "100", true, ""},
-        {P::kTanPhiBId, "-0.001", false, "0.000 から 100.000 の範囲で入力してください"},
-        {P::kCId, "10000", true, ""},
-        {P::kCBId, "10000.1", false, "0.0 から 10000.0 の範囲で入力してください"},
+        {Ground::kPhiId, "85", true, ""},
+        {Ground::kPhiId, "0", true, ""},
+        {Ground::kPhiId, "85.01", false, "0.00 から 85.00 の範囲で入力してください"},
+        {Ground::kTanPhiBId, "100", true, ""},
+        {Ground::kTanPhiBId, "-0.001", false, "0.000 から 100.000 の範囲で入力してください"},
+        {Ground::kCId, "10000", true, ""},
+        {Ground::kCBId, "10000.1", false, "0.0 から 10000.0 の範囲で入力してください"},
     };
     for (const Case& c : cases) {
-        OpenGround open(P::Variant::Plain367, GroundDataBlock{}, 1);
+        OpenGround open(Ground::Variant::Plain367, GroundDataBlock{}, 1);
         const std::size_t before = messages.Shown().size();
         EXPECT_EQ(open.Enter(c.id, c.typed), c.passes) << c.typed;
         if (!c.passes) {
@@ -73,17 +73,17 @@ TEST_F(GroundData, StressesShowOneDecimalInSiAndTwoInGravitationalUnits) {
     GroundDataBlock block;
     block.c = 12.345;
     block.cB = 3.0;
-    OpenGround si(P::Variant::Plain367, block, 1);
-    EXPECT_EQ(si.host.texts[P::kCId], "12.3");
-    EXPECT_EQ(si.host.texts[P::kCBId], "3.0");
-    EXPECT_EQ(si.host.texts[P::kPhiId], "30.00");
-    EXPECT_EQ(si.host.texts[P::kTanPhiBId], "0.600");
-    EXPECT_FALSE(si.Enter(P::kCId, "-1"));
+    OpenGround si(Ground::Variant::Plain367, block, 1);
+    EXPECT_EQ(si.host.texts[Ground::kCId], "12.3");
+    EXPECT_EQ(si.host.texts[Ground::kCBId], "3.0");
+    EXPECT_EQ(si.host.texts[Ground::kPhiId], "30.00");
+    EXPECT_EQ(si.host.texts[Ground::kTanPhiBId], "0.600");
+    EXPECT_FALSE(si.Enter(Ground::kCId, "-1"));
     EXPECT_EQ(LastText(), "0.0 から 10000.0 の範囲で入力してください");
 
-    OpenGround old(P::Variant::Plain367, block, 0);
-    EXPECT_EQ(old.host.texts[P::kCId], "12.35");
-    EXPECT_FALSE(old.Enter(P::kCBId, "20000"));
+    OpenGround old(Ground::Variant::Plain367, block, 0);
+    EXPECT_EQ(old.host.texts[Ground::kCId], "12.35");
+    EXPECT_FALSE(old.Enter(Ground::kCBId, "20000"));
     EXPECT_EQ(LastText(), "0.00 から 10000.00 の範囲で入力してください");
 }
 
@@ -93,16 +93,16 @@ TEST_F(GroundData, A377WithFixedReferenceValuesLeavesCoBlankYetResetsIt) {
     block.co = 4.5;
     block.lambda = -0.5;
     block.bo = 2.0;
-    OpenGround open(P::Variant::Reference377, block, 1);
+    OpenGround open(Ground::Variant::Reference377, block, 1);
     EXPECT_FALSE(open.ground.CoEnabled());
-    EXPECT_EQ(open.host.texts[P::kCoId], "");
-    EXPECT_EQ(open.host.texts[P::kLambdaId], "-0.500");
+    EXPECT_EQ(open.host.texts[Ground::kCoId], "");
+    EXPECT_EQ(open.host.texts[Ground::kLambdaId], "-0.500");
     open.ground.ResetToInitialValues();
     // λ, μ, Ｂo shown again; Ｃo reset (10 in SI) but its edit stays blank.
-    EXPECT_EQ(open.host.texts[P::kLambdaId], "-0.300");
-    EXPECT_EQ(open.host.texts[P::kMuId], "-0.300");
-    EXPECT_EQ(open.host.texts[P::kBoId], "1.000");
-    EXPECT_EQ(open.host.texts[P::kCoId], "");
+    EXPECT_EQ(open.host.texts[Ground::kLambdaId], "-0.300");
+    EXPECT_EQ(open.host.texts[Ground::kMuId], "-0.300");
+    EXPECT_EQ(open.host.texts[Ground::kBoId], "1.000");
+    EXPECT_EQ(open.host.texts[Ground::kCoId], "");
     EXPECT_EQ(open.ground.Co(), 10.0);
     ASSERT_TRUE(open.ground.Fields().OnOk());
     GroundDataBlock back;
@@ -117,7 +117,7 @@ TEST_F(GroundData, A377WithFixedReferenceValuesLeavesCoBlankYetResetsIt) {
     EXPECT_EQ(back.qo, 8.0);
 
     // In gravitational units the reference cohesion is 1.0.
-    OpenGround old(P::Variant::Reference377, block, 0);
+    OpenGround old(Ground::Variant::Reference377, block, 0);
     old.ground.ResetToInitialValues();
     EXPECT_EQ(old.ground.Co(), 1.0);
 }
@@ -128,8 +128,8 @@ TEST_F(GroundData, A638InMinusOneThirdModeKeepsTheExponentsThroughOk) {
     block.lambda = -0.25;
     block.nu = -0.2;
     block.mu = -0.1;
-    OpenGround open(P::Variant::SizeEffect638, block, 1);
-    for (int id : {P::kLambdaId, P::kNuId, P::kMuId}) EXPECT_EQ(open.host.texts[id], "-1/3") << id;
+    OpenGround open(Ground::Variant::SizeEffect638, block, 1);
+    for (int id : {Ground::kLambdaId, Ground::kNuId, Ground::kMuId}) EXPECT_EQ(open.host.texts[id], "-1/3") << id;
     EXPECT_FALSE(open.ground.ExponentsEditable());
     ASSERT_TRUE(open.ground.Fields().OnOk());
     GroundDataBlock back;
@@ -141,16 +141,16 @@ TEST_F(GroundData, A638InMinusOneThirdModeKeepsTheExponentsThroughOk) {
 
     // "入力する" shows the stored values; the initial values leave them and the mode alone.
     open.ground.SelectSizeMode(1);
-    EXPECT_EQ(open.host.texts[P::kLambdaId], "-0.250");
-    EXPECT_EQ(open.host.texts[P::kMuId], "-0.100");
-    EXPECT_TRUE(open.Enter(P::kNuId, "-100"));
-    EXPECT_FALSE(open.Enter(P::kMuId, "100.001"));
+    EXPECT_EQ(open.host.texts[Ground::kLambdaId], "-0.250");
+    EXPECT_EQ(open.host.texts[Ground::kMuId], "-0.100");
+    EXPECT_TRUE(open.Enter(Ground::kNuId, "-100"));
+    EXPECT_FALSE(open.Enter(Ground::kMuId, "100.001"));
     EXPECT_EQ(LastText(), "-100.000 から 100.000 の範囲で入力してください");
-    open.host.Type(P::kMuId, "-0.4");
+    open.host.Type(Ground::kMuId, "-0.4");
     open.ground.ResetToInitialValues();
-    EXPECT_EQ(open.host.texts[P::kCoId], "10.0");
-    EXPECT_EQ(open.host.texts[P::kQoId], "10.0");
-    EXPECT_EQ(open.host.texts[P::kBoId], "1.000");
+    EXPECT_EQ(open.host.texts[Ground::kCoId], "10.0");
+    EXPECT_EQ(open.host.texts[Ground::kQoId], "10.0");
+    EXPECT_EQ(open.host.texts[Ground::kBoId], "1.000");
     ASSERT_TRUE(open.ground.Fields().OnOk());
     open.ground.StoreInto(back);
     EXPECT_EQ(back.sizeEffectEntered, 1);
@@ -162,21 +162,21 @@ TEST_F(GroundData, A638InMinusOneThirdModeKeepsTheExponentsThroughOk) {
 TEST_F(GroundData, AnExponentRefusedInEntryModeDoesNotSurviveTheSwitchToMinusOneThird) {
     GroundDataBlock block;
     block.sizeEffectEntered = 1;
-    OpenGround open(P::Variant::SizeEffect638, block, 0);
-    EXPECT_FALSE(open.Enter(P::kLambdaId, "-200"));
+    OpenGround open(Ground::Variant::SizeEffect638, block, 0);
+    EXPECT_FALSE(open.Enter(Ground::kLambdaId, "-200"));
     open.ground.SelectSizeMode(0);
-    EXPECT_EQ(open.host.texts[P::kLambdaId], "-1/3");
+    EXPECT_EQ(open.host.texts[Ground::kLambdaId], "-1/3");
     ASSERT_TRUE(open.ground.Fields().OnOk());
     EXPECT_EQ(open.ground.Lambda(), -0.3);
 }
 
 TEST_F(GroundData, ThePlainDialogsGiveBackOnlyTheFourSoilConstants) {
     GroundDataBlock block;
-    OpenGround open(P::Variant::Slope373, block, 1);
+    OpenGround open(Ground::Variant::Slope373, block, 1);
     EXPECT_FALSE(open.ground.HasInitialButton());
     EXPECT_TRUE(open.ground.SheetHasSlope());
-    EXPECT_EQ(open.ground.FieldIds(), (std::vector<int>{P::kPhiId, P::kCId, P::kTanPhiBId, P::kCBId}));
-    EXPECT_TRUE(open.Enter(P::kPhiId, "35"));
+    EXPECT_EQ(open.ground.FieldIds(), (std::vector<int>{Ground::kPhiId, Ground::kCId, Ground::kTanPhiBId, Ground::kCBId}));
+    EXPECT_TRUE(open.Enter(Ground::kPhiId, "35"));
     GroundDataBlock back;
     back.lambda = 9.0;
     back.co = 9.0;
@@ -195,7 +195,7 @@ TEST(GroundDataVariants, EachTemplateHasItsSheetAndPicture) {
     };
     for (const Case c : {Case{367, false, 383, false}, Case{373, true, 379, false}, Case{377, true, 382, true},
                          Case{638, false, 383, true}}) {
-        const P ground(P::VariantOf(c.templateId));
+        const Ground ground(Ground::VariantOf(c.templateId));
         EXPECT_EQ(ground.TemplateId(), c.templateId);
         EXPECT_EQ(ground.SheetHasSlope(), c.slope) << c.templateId;
         EXPECT_EQ(ground.BitmapId(), c.bitmap) << c.templateId;
