@@ -10,6 +10,10 @@
   pile_react_300.png, _299.png  杭反力の設定 per pile (698), bridge axis / across it: the same with
                        the plan of the piles, rows N and the place M in a row
 
+  earth_force_810.png  土圧力の設定 of the column (808): the earth pressure behind the step on the
+                       column, triangular up to H, its forces Pv, Ph acting at y
+  earth_force_291.png  土圧力の設定 of stability and footing (644): pv, ph on the step at y
+
     tools/draw_ground_pile_pictures.py [folder]    (default resources/bitmaps)
 
 Only the standard library (bitmap_canvas.py and draw_stability_pictures.py beside this script).
@@ -27,6 +31,10 @@ GLYPHS.update({
     "b": ["10000", "10000", "10110", "11001", "10001", "10001", "11110"],
     "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
     "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+    "p": ["00000", "00000", "11110", "10001", "11110", "10000", "10000"],
+    "v": ["00000", "00000", "10001", "10001", "10001", "01010", "00100"],
+    "y": ["00000", "00000", "10001", "10001", "01111", "00001", "01110"],
     "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
     "N": ["10001", "11001", "10101", "10011", "10001", "10001", "10001"],
     "3": ["11110", "00001", "00001", "01110", "00001", "00001", "11110"],
@@ -152,7 +160,43 @@ def pile_299():
     return pile_plan(pile_elevation(275, 3, False), 190, 3, 3)
 
 
+def step_pressure(column):
+    """The stepped footing with the soil behind the step; the pressure on the column up to H
+    (column) or on the step (footing), the forces positive as drawn at the height y."""
+    c = canvas(196, 150)
+    c.add_colour("pressure", (255, 205, 150))
+    base, step_top = 130, 100
+    c.rect(90 if column else 120, 60 if column else step_top - 10, 196, base, "soil")
+    box(c, 20, step_top, 120, base)           # the lower part of the footing
+    box(c, 120, step_top + 15, 180, base)      # the raised side, the soil above it
+    box(c, 60, 10, 90, step_top)               # the column
+    top = 60 if column else step_top - 10
+    face = 90 if column else 120
+    bottom = step_top if column else base
+    c.polygon([(face, top), (face, bottom), (face + 26, bottom)], "pressure")
+    c.outline([(face, top), (face, bottom), (face + 26, bottom)], "force")
+    y_at = bottom - (bottom - top) // 3
+    arrow(c, face + 40, y_at, face + 2, y_at, "force")
+    c.text(face + 42, y_at - 10, "Ph" if column else "ph", 1, "force")
+    arrow(c, face + 12, y_at - 24, face + 12, y_at - 4, "force")
+    c.text(face + 16, y_at - 28, "Pv" if column else "pv", 1, "force")
+    vertical_dimension(c, 10 if column else 8, y_at, base, "y")
+    if column:
+        vertical_dimension(c, 48, top, step_top, "H")
+    return c
+
+
+def earth_810():
+    return step_pressure(True)
+
+
+def earth_291():
+    return step_pressure(False)
+
+
 PICTURES = {
+    "earth_force_810.png": earth_810,
+    "earth_force_291.png": earth_291,
     "ground_data_383.png": ground_383,
     "ground_data_379.png": ground_379,
     "ground_data_382.png": ground_382,
