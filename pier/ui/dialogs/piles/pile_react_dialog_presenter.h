@@ -8,28 +8,15 @@
 // Either box marks the dialog changed; Cancel asks "変更を無効にしてよろしいですか" once the dialog or
 // a page has changed. The import button "ﾌｧｲﾙ読込(&R)..." (2250) exists but is never shown.
 //
-// Opener contract (the footing pile-reaction form, EditPileReactions below): the model, the level
-// (0 the stability cases, 1 the level-2 cases) and the level's two options; on OK the options and every
-// case of both pages go back into the model, then the form marks the document modified and clears
-// PileReactClearMask(level2).
+// Opener contract: the footing pile-reaction form's PileReactDialogBlock
+// (pier/ui/forms/foundation/foundation_blocks.h): the level's two options, and the functions that fill
+// the pages from the model and take them back into it after OK.
 
 #include "common/ui/option_sheets/stability/pile_react_presenter.h"
-#include "pier/ui/forms/form_opener.h"
 
 #include <cstdint>
 
-namespace pier {
-class CTarvoPCalc;
-}
-
 namespace pier::ui {
-
-struct PileReactDialogBlock {
-    CTarvoPCalc* model = nullptr;
-    std::int32_t level2 = 0;
-    std::int32_t pileHeadForces = 1;   // "杭頭作用力の取扱": 1 all forces
-    std::int32_t sameRowReaction = 1;  // "同一列の杭反力の取扱": 1 the same for a row
-};
 
 class PileReactDialogPresenter {
 public:
@@ -61,17 +48,5 @@ private:
     std::int32_t sameRowReaction_ = 1;
     bool changed_ = false;
 };
-
-// The footing results a confirmed edit of the reactions invalidates: level 1 0x60, level 2 0x380.
-std::int32_t PileReactClearMask(std::int32_t level2);
-
-// The level's two options from the model, and back.
-PileReactDialogBlock PileReactDialogBlockOf(CTarvoPCalc& model, std::int32_t level2);
-void StorePileReactOptions(const PileReactDialogBlock& block, CTarvoPCalc& model);
-
-// What the pile-reaction form does with its settings button: opens dialog 264 through the seam
-// (the dialog stores the cases); after OK the options go into the model. True on OK: the form then
-// marks the document modified and clears PileReactClearMask(level2).
-bool EditPileReactions(FormOpener& opener, CTarvoPCalc& model, std::int32_t level2);
 
 }  // namespace pier::ui

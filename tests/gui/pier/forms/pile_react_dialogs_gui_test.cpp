@@ -15,6 +15,8 @@
 #include "pier/model/stability/safety_results.h"
 #include "pier/ui/dialogs/piles/view/pile_react_dlg.h"
 #include "pier/ui/dialogs/piles/view/pile_react_row_dlg.h"
+#include "pier/ui/forms/foundation/f_data_footing_pile_react.h"
+#include "pier/ui/forms/foundation/foundation_blocks.h"
 #include "pier/ui/forms/view/dialog_opener.h"
 #include "pier/ui/sheets/stability/pile_react_pages.h"
 #include "platform/core/archive.h"
@@ -154,14 +156,18 @@ TEST_F(PileReactDialogsGui, ALookOnlyRunClosesWithCloseAndEditsNothing) {
     EXPECT_EQ(R(block, 0, 0), 10.0);
 }
 
-// The dialog as its runner opens it, run here by the test so that the row dialog it opens shows
-// for real: one reaction per pile switched on, then the first pile's R of a case typed in 698.
-TEST_F(PileReactDialogsGui, TheReactionDialogStoresItsOptionsAndAnEditedCase) {
+// The dialog on the block the footing form hands it, run here by the test so that the row dialog it
+// opens shows for real: one reaction per pile switched on, then the first pile's R of a case typed
+// in 698.
+TEST_F(PileReactDialogsGui, TheReactionDialogTakesItsOptionsAndAnEditedCaseBack) {
     Load("pile_si_ed4.zwd");
     ASSERT_EQ(Model().GetFoundationType(), 1);
     ASSERT_GE(Model().GetSafetyResultCount(0), 2);
-    PileReactDialogBlock block = PileReactDialogBlockOf(Model(), 0);
-    block.sameRowReaction = 1;
+    PileReactDialogBlock block;
+    block.document = &Doc();
+    block.sameRow = 1;
+    block.fillPages = [this](PileReactSheetPresenter& pages) { FillPileReactPages(pages, Model(), 0, 1); };
+    block.takePages = [this](PileReactSheetPresenter& pages) { return StorePileReactPages(pages, Model()); };
     CPileReactDlg dialog(frame_.get());
     dialog.CopyIn(block);
     guitest::DialogRun dialogRun;
@@ -193,8 +199,7 @@ TEST_F(PileReactDialogsGui, TheReactionDialogStoresItsOptionsAndAnEditedCase) {
     EXPECT_FALSE(importShown);
     EXPECT_EQ(dialog.GetTitle(), U("杭反力の設定"));
     ASSERT_TRUE(dialog.StoreInto(block));
-    StorePileReactOptions(block, Model());
-    EXPECT_EQ(pier::calc::ReactionsByPileRow(Model(), 1), 0);
+    EXPECT_EQ(block.sameRow, 0);
     auto* second = const_cast<pier::CTarvoSafetyBase*>(Model().FindSafetyResult(0, 1));
     ASSERT_NE(second, nullptr);
     CPileReactInfo react;
@@ -206,31 +211,48 @@ TEST_F(PileReactDialogsGui, TheReactionDialogStoresItsOptionsAndAnEditedCase) {
     EXPECT_NE(other.m_dR, 1234.5);
 }
 
-// Through the program's opener as the footing form will open it: the options reach the model.
-TEST_F(PileReactDialogsGui, OkThroughTheOpenerStoresTheLevelsOptions) {
-    Load("pile_si_ed4.zwd");
+// Through the footing pile-reaction form and the program's opener.
+class PileReactFormGui : public PileReactDialogsGui {
+protected:
+    void ShowReactionForm() {
+        Load("pile_si_ed4.zwd");
+        frame_->SetFormOpener(real_.get());
+        frame_->ShowForm(CFDataFootingPileReact::kFormId);
+        guitest::PumpEvents();
+        ASSERT_EQ(frame_->CurrentFormId(), CFDataFootingPileReact::kFormId);
+    }
+    void TearDown() override {
+        if (frame_) frame_->SetFormOpener(&opener_);
+        PileReactDialogsGui::TearDown();
+    }
+};
+
+TEST_F(PileReactFormGui, OkOfTheDialogStoresTheOptionsOfTheFormsLevel) {
+    ShowReactionForm();
     const std::int32_t pileHead = pier::calc::UsesStabilityPileReactions(Model(), 1);
-    ASSERT_TRUE(run.Run([&] { EXPECT_TRUE(EditPileReactions(*real_, Model(), 0)); }, [&](wxDialog& dialog) {
+    ASSERT_TRUE(run.Run([&] { Click(CFDataFootingPileReact::kSettingsButton); }, [&](wxDialog& dialog) {
         guitest::Click(*dialog.FindWindow(PileReactDialogPresenter::kPileHeadBoxId));
         guitest::Click(*dialog.FindWindow(wxID_OK));
     }));
     EXPECT_EQ(pier::calc::UsesStabilityPileReactions(Model(), 1), pileHead != 0 ? 0 : 1);
+    EXPECT_TRUE(Doc().IsModified());
 }
 
-TEST_F(PileReactDialogsGui, CancelOfTheReactionDialogAsksOnlyAfterAChange) {
-    Load("pile_si_ed4.zwd");
+TEST_F(PileReactFormGui, CancelOfTheDialogAsksOnlyAfterAChange) {
+    ShowReactionForm();
     const std::int32_t pileHead = pier::calc::UsesStabilityPileReactions(Model(), 1);
-    ASSERT_TRUE(run.Run([&] { EXPECT_FALSE(EditPileReactions(*real_, Model(), 0)); }, [&](wxDialog& dialog) {
+    ASSERT_TRUE(run.Run([&] { Click(CFDataFootingPileReact::kSettingsButton); }, [&](wxDialog& dialog) {
         guitest::Click(*dialog.FindWindow(wxID_CANCEL));
     }));
     EXPECT_TRUE(run.Messages().empty());
     run.AnswerBoxes({wxID_YES});
-    ASSERT_TRUE(run.Run([&] { EXPECT_FALSE(EditPileReactions(*real_, Model(), 0)); }, [&](wxDialog& dialog) {
+    ASSERT_TRUE(run.Run([&] { Click(CFDataFootingPileReact::kSettingsButton); }, [&](wxDialog& dialog) {
         guitest::Click(*dialog.FindWindow(PileReactDialogPresenter::kPileHeadBoxId));
         guitest::Click(*dialog.FindWindow(wxID_CANCEL));
     }));
     EXPECT_EQ(run.Messages(), (std::vector<std::string>{"変更を無効にしてよろしいですか"}));
     EXPECT_EQ(pier::calc::UsesStabilityPileReactions(Model(), 1), pileHead);
+    EXPECT_FALSE(Doc().IsModified());
 }
 
 }  // namespace

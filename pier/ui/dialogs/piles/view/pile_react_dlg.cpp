@@ -69,14 +69,14 @@ CPileReactDlg::CPileReactDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, U(Re
 CPileReactDlg::~CPileReactDlg() = default;
 
 void CPileReactDlg::CopyIn(const PileReactDialogBlock& block) {
-    if (block.model != nullptr) FillPileReactPages(m_sheet->Presenter(), *block.model, block.level2, 1);
-    m_presenter->CopyIn(block.pileHeadForces, block.sameRowReaction);
+    if (block.fillPages) block.fillPages(m_sheet->Presenter());
+    m_presenter->CopyIn(block.pileHeadForces, block.sameRow);
 }
 
 bool CPileReactDlg::StoreInto(PileReactDialogBlock& block) {
-    if (block.model == nullptr || !StorePileReactPages(m_sheet->Presenter(), *block.model)) return false;
+    if (!block.takePages || !block.takePages(m_sheet->Presenter())) return false;
     block.pileHeadForces = m_presenter->PileHeadForces();
-    block.sameRowReaction = m_presenter->SameRowReaction();
+    block.sameRow = m_presenter->SameRowReaction();
     return true;
 }
 

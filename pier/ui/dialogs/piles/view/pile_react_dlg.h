@@ -4,10 +4,12 @@
 // (../pile_react_dialog_presenter.h).
 //
 //     CPileReactDlg dialog(parent);
-//     dialog.CopyIn(block);                       // the level's cases onto the pages, the options
-//     if (dialog.ShowModal() == wxID_OK && dialog.StoreInto(block)) ...the options into the model
+//     dialog.CopyIn(block);                       // the pages filled by the block, the options
+//     if (dialog.ShowModal() == wxID_OK && dialog.StoreInto(block)) ...the form stores the options
 
 #include "pier/ui/dialogs/piles/pile_react_dialog_presenter.h"
+#include "pier/ui/forms/foundation/foundation_blocks.h"
+#include "pier/ui/forms/form_opener.h"
 
 #include <memory>
 
@@ -25,10 +27,10 @@ public:
     explicit CPileReactDlg(wxWindow* parent);
     ~CPileReactDlg() override;
 
-    // Copies of the block's level of cases onto the pages, and the block's options.
+    // The pages filled by the block's form (its cases, editable), and the block's options.
     void CopyIn(const PileReactDialogBlock& block);
-    // After OK: every case of both pages into the model, the options into the block; false, with
-    // nothing stored, when the model no longer holds the cases.
+    // After OK: the pages handed to the block's form, which stores their cases, and the options into
+    // the block; false when the form could not store them.
     bool StoreInto(PileReactDialogBlock& block);
 
     CPSheetPileReact& Sheet() { return *m_sheet; }

@@ -1,5 +1,5 @@
 // The pile-reaction dialogs answer the opener seam under their class names:
-//   "CPileReactDlg" 264     PileReactDialogBlock (the footing pile-reaction form, EditPileReactions)
+//   "CPileReactDlg" 264     PileReactDialogBlock (the footing pile-reaction form)
 //   "CPileReact697Dlg" 697  PileReactRowBlock    (a page of the pile-reaction sheet, per pile row)
 //   "CPileReact698Dlg" 698  PileReactRowBlock    (likewise, per pile)
 
@@ -26,11 +26,11 @@ DialogRunner RowRunner(PileReactRowPresenter::Kind kind) {
 ZW_REGISTER_DIALOG(kPileReact697Dialog.className, RowRunner(PileReactRowPresenter::Kind::PerRow697));
 ZW_REGISTER_DIALOG(kPileReact698Dialog.className, RowRunner(PileReactRowPresenter::Kind::PerPile698));
 
-// The pages get copies of the level's cases; after OK every case goes back into the model and the
-// options into the block.
+// The form fills the pages with copies of its level's cases; after OK it takes them back and the
+// options come back in the block.
 ZW_REGISTER_DIALOG(kPileReactDialog.className, [](wxWindow* parent, int, DialogBlock block) {
     PileReactDialogBlock* request = block.As<PileReactDialogBlock>();
-    if (request == nullptr || request->model == nullptr) return kIdCancel;
+    if (request == nullptr) return kIdCancel;
     CPileReactDlg dialog(parent);
     dialog.CopyIn(*request);
     return dialog.ShowModal() == wxID_OK && dialog.StoreInto(*request) ? kIdOk : kIdCancel;

@@ -224,8 +224,6 @@ TEST_F(PileReactDialogs, TheTwoBoxesSetBothPagesAndCancelAsksOnlyAfterAChange) {
     EXPECT_FALSE(dialog.OnCancel());
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].text, "変更を無効にしてよろしいですか");
-    EXPECT_EQ(pier::ui::PileReactClearMask(0), 0x60);
-    EXPECT_EQ(pier::ui::PileReactClearMask(1), 0x380);
 }
 
 }  // namespace
