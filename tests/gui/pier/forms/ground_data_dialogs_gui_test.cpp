@@ -97,13 +97,21 @@ TEST_F(GroundDataDialogs, The638DialogShowsMinusOneThirdUntilTheExponentsAreEnte
     d.m_dC = 1.234;
     Show(CFDataSafeGraund4::kFormId);
     wxString lambda, c, lambdaEntered;
-    bool editable = true;
+    bool editable = true, openAfterRefusedDepth = false;
     ASSERT_TRUE(run.Run([&] { Click(CFDataSafeGraund4::kSettingsButton); }, [&](wxDialog& dialog) {
         lambda = Shown(dialog, Ground::kLambdaId);
         c = Shown(dialog, Ground::kCId);
         editable = Edit(dialog, Ground::kNuId).IsEditable();
+        // 638's OK checks the pages too: a refused depth never reaches the model.
+        wxWindow& page = dynamic_cast<CGroundDataDlg&>(dialog).Sheet().GroundPage(1);
+        Type(page, SafeGroundPagePresenter::kH2Id, "20000", SafeGroundPagePresenter::kH1Id);
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+        openAfterRefusedDepth = dialog.IsShown();
+        Type(page, SafeGroundPagePresenter::kH2Id, "2", SafeGroundPagePresenter::kH1Id);
         guitest::Click(*dialog.FindWindow(wxID_OK));
     }));
+    EXPECT_TRUE(openAfterRefusedDepth);
+    EXPECT_EQ(d.m_slopes[1].m_dH2, 2.0);
     EXPECT_EQ(lambda, "-1/3");
     EXPECT_EQ(c, "1.23");
     EXPECT_FALSE(editable);
