@@ -117,6 +117,13 @@ CEarthPressForceDlg::CEarthPressForceDlg(wxWindow* parent, EarthPressForcePresen
 bool CEarthPressForceDlg::TransferDataToWindow() {
     CEditGridDlg::TransferDataToWindow();
     Grid().SetEditable(m_presenter.IsEditable());
+    // The item column is at least as wide as its labels ("pv(kN/m)") in the toolkit's font.
+    platform::FlexGrid& grid = Grid();
+    const int width = grid.GetColSize(0);
+    grid.AutoSizeColumn(0, false);
+    if (grid.GetColSize(0) < width) grid.SetColSize(0, width);
+    grid.SetMinSize(grid.GetBestSize());
+    Fit();
     return true;
 }
 
