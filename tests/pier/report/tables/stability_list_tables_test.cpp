@@ -7,6 +7,9 @@
 #include "common/pile/stability/safety_results.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/loads/calc_case_info.h"
+#include "pier/report/members/member_walk.h"
+
+#include <filesystem>
 
 namespace report_test {
 namespace {
@@ -226,6 +229,60 @@ TEST(SafetyResultPrintState, StoredStateOutsideThePaneAndNothingMade) {
     EXPECT_EQ(model.GetSafetyResultCount(0), count);
     document.SetOutputMode(pier::CVelquinDoc::kOutputResultPane);
     EXPECT_EQ(document.GetSafetyResultPrintState(0, 0), 2);
+}
+
+}  // namespace
+}  // namespace report_test
+
+namespace report_test {
+namespace {
+
+// The three tables of both direct piers on PDF pages: zw_stability_lists/<fixture>.pdf under the test
+// folder, to be turned into pictures (pdftoppm -png -r 80) and looked at. Two step faces are set on
+// the first result so that the step-face tables have columns.
+TEST(StabilityListTablesPdf, TheTablesOfBothDirectPiersOnPages) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zw_stability_lists";
+    std::filesystem::create_directories(folder);
+    for (Fixture fixture : {Fixture::DirectSi4, Fixture::DirectGravity2}) {
+        SCOPED_TRACE(report_fixtures::FixtureName(fixture));
+        ReportBench bench;
+        ASSERT_TRUE(report_fixtures::Open(fixture, bench.document));
+        pier::CTarvoPCalc& model = bench.document.GetModel();
+        for (int d = 0; d < 2; ++d) {
+            auto* result = dynamic_cast<CTarvoSafetyFoundResult*>(model.GetSafetyResult(d, 0));
+            ASSERT_NE(result, nullptr);
+            result->m_checkRecord.m_nStepFaceCount = 2;
+            result->m_checkRecord.m_stepFaces[1] = result->m_checkRecord.m_stepFaces[0];
+        }
+        pier::StabilityListTables tables(bench.context);
+        const std::filesystem::path path = folder / (std::string(report_fixtures::FixtureName(fixture)) + ".pdf");
+        std::string failure;
+        const int pages = WalkOntoPdf(
+            bench, path,
+            [&](SectionWalk& walk) {
+                for (int d = 0; d < 2; ++d) {
+                    const int last = model.GetSafetyResultCount(d) - 1;
+                    const auto at = [&](auto table) {
+                        return [&, table](graphics::DrawingSurface* s, int y, bool) {
+                            graphics::Point p{bench.Mm(8.0), y};
+                            const int h = table(s, p);
+                            return h < 0 ? h : h + bench.Pitch();
+                        };
+                    };
+                    walk.Place("list", at([&, d, last](graphics::DrawingSurface* s, graphics::Point& p) {
+                                   return tables.PrintStabilityResultListTable(s, p, d, 0, last);
+                               }));
+                    walk.Place("step list", at([&, d, last](graphics::DrawingSurface* s, graphics::Point& p) {
+                                   return tables.PrintStepFaceShearListTable(s, p, d, 0, last);
+                               }));
+                    walk.Place("step table", at([&, d](graphics::DrawingSurface* s, graphics::Point& p) {
+                                   return tables.PrintStepFaceShearTable(s, p, d, 0);
+                               }));
+                }
+            },
+            failure);
+        EXPECT_GT(pages, 0) << failure;
+    }
 }
 
 }  // namespace
