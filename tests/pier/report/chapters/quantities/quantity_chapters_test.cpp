@@ -12,6 +12,7 @@
 #include "pier/report/driver/pier_report_driver.h"
 #include "pier/report/driver/report_pdf.h"
 #include "pier/report/fixtures/report_fixtures.h"
+#include "pier/report/support/report_bench.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
@@ -150,6 +151,31 @@ TEST_F(QuantityChaptersTest, TheResultPaneStampsTheItemsPages) {
         EXPECT_TRUE(Has(texts, item == 9 ? "§10.数量計算" : "§11.概算工費")) << ::testing::PrintToString(texts);
     }
 }
+
+// The blocks measure what they draw, heading and table: 2 lines of heading room and the table.
+class QuantityBlocks : public testing::TestWithParam<Fixture> {};
+
+TEST_P(QuantityBlocks, EachBlockDrawsTheHeightItMeasures) {
+    ReportBench bench;
+    bench.Open(GetParam());
+    pier::QuantityChapter quantities(bench.context);
+    pier::CostChapter cost(bench.context);
+    const bool piles = bench.document.GetModel().GetVolume().m_bPile != 0;
+    const report::ReportPage& page = bench.context.Page();
+    const int heading = page.PrintChapterTitle(nullptr, 0, 1, "数量計算");
+    const int row = page.Metrics().bodyFontHeight * 12 / 10;
+    EXPECT_EQ(ExpectSectionContract(bench, [&](graphics::DrawingSurface* s, int y) { return quantities.PrintBlock(s, y, 1); },
+                                    "quantities"),
+              heading + bench.Pitch() + (piles ? 18 : 17) * row);
+    EXPECT_EQ(ExpectSectionContract(bench, [&](graphics::DrawingSurface* s, int y) { return cost.PrintBlock(s, y, 1); },
+                                    "cost"),
+              heading + bench.Pitch() + (piles ? 20 : 19) * row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, QuantityBlocks, testing::ValuesIn(report_fixtures::kAllFixtures),
+                         [](const testing::TestParamInfo<Fixture>& info) {
+                             return std::string(report_fixtures::FixtureName(info.param));
+                         });
 
 class QuantityChaptersPdf : public testing::TestWithParam<Fixture> {};
 
