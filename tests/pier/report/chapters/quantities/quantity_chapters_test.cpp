@@ -199,6 +199,12 @@ TEST_P(QuantityChaptersPdf, BothChaptersAreWrittenAsPdf) {
     ASSERT_TRUE(written.written) << written.error;
     EXPECT_EQ(written.pages, 2);
     EXPECT_TRUE(messages.Shown().empty());
+    // A body font of 40 pt: the tables pass the page's foot and are cut at the body's edge.
+    document.GetModel().GetPrintForm().m_bodyFont.m_nSize = 400;
+    const pier::ReportPdfResult tall = pier::WriteReportPdf(
+        document, folder / (name + "_tall.pdf"), {210.0, 297.0, 300, 0.0}, {"/home/sekkei/" + name + ".zwd", name + ".zwd", "P1橋脚"});
+    ASSERT_TRUE(tall.written) << tall.error;
+    EXPECT_EQ(tall.pages, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, QuantityChaptersPdf, testing::ValuesIn(report_fixtures::kAllFixtures),
