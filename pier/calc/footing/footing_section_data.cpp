@@ -6,6 +6,7 @@
 #include "pier/calc/footing/footing_bending_reference.h"
 #include "pier/calc/footing/footing_check_access.h"
 #include "pier/calc/footing/footing_check_dialogs.h"
+#include "pier/calc/footing/footing_options_of.h"
 #include "pier/calc/footing/footing_section_geometry.h"
 #include "pier/calc/footing/level2_cases.h"
 #include "pier/model/footing/footing_option.h"
@@ -112,6 +113,8 @@ int EditCheckSectionData(const CTarvoPCalc& model, CRcPosition& position, int sh
         InitCheckSectionData(model, position, shear, section, side, level1);
         position.m_nNeedsSetup = 0;
     }
+    // Bending sections set automatically are not shown.
+    if (shear == 0 && FootingOptionsOf(model).Get(kFootDimensionInput) == 0) return 1;
     if (g_footingCheckDialogs == nullptr) return 0;
     CheckSectionData data = SectionDataOf(model, position, shear, section, side, level1);
     // "初期設定" fills the dialog from the geometry; the position changes only on OK.
