@@ -60,6 +60,9 @@ CheckSectionData SectionDataOf(const CTarvoPCalc& model, const CRcPosition& posi
     data.unitSystem = g_UnitSystem;
     data.reactionsFlag = model.GetFoundationType() != 0 ? (UsesStabilityPileReactions(model, level1) != 0 ? 1 : 0)
                                                         : (level1 == 0 ? 1 : 0);
+    const CFootingOption options = FootingOptionsOf(model);
+    data.dimensionOption = options.Get(kFootDimensionInput);
+    data.shearSpanCorrection = options.Get(kFootShearSpanCorrection);
     data.h = position.m_dH;
     data.b = position.m_dB;
     data.y = position.m_dY;
