@@ -63,8 +63,7 @@ bool MemberSectionPresenter::IsReadOnly(int id) const {
 
 void MemberSectionPresenter::UpdateInputState() {
     FollowHeight();
-    fields_.SetFieldInUse(kIdH, !IsReadOnly(kIdH));
-    fields_.SetFieldInUse(kIdB, !IsReadOnly(kIdB));
+    // Read-only H and B still show their values; disabled fields show none.
     fields_.SetFieldInUse(YId(), YEnabled());
     if (shear_ == 0) return;
     fields_.SetFieldInUse(kIdFactor, FactorEnabled());

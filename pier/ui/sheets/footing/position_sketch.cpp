@@ -42,7 +42,9 @@ int DrawPositionSketch(const CTarvoPCalc& model, graphics::DrawingSurface& surfa
     place.centreX = sketch.centreX + graphics::ToCoordinate(sketch.scale * model.GetColumnOffset(sketch.direction));
     place.topY = sketch.topY;
     place.height = sketch.baseY - sketch.topY;
-    place.side = section;
+    // Sections A-A and C-C lie on the start (left) side of the column centre, B-B and D-D on the
+    // end side; the marker draws its side 0 to the right.
+    place.side = section == 0 || section == 2 ? 1 : 0;
     place.arrowLength = graphics::ToCoordinate(kArrowMm * box.unitsPerMm);
     place.arrowHead = kHeadMm * box.unitsPerMm;
     for (const positions::SketchMark& mark : marks) {

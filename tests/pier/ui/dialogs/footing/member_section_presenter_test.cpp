@@ -105,7 +105,10 @@ TEST_F(MemberSection, WhatTheDimensionOptionLeavesEditable) {
         presenter.CopyIn(Data(c.shear, c.option), {});
         EXPECT_EQ(presenter.IsReadOnly(P::kIdH), c.hReadOnly);
         EXPECT_EQ(presenter.IsReadOnly(P::kIdB), c.bReadOnly);
-        EXPECT_EQ(presenter.Fields().IsFieldInUse(P::kIdB), !c.bReadOnly);
+        // Read-only, B still shows its value.
+        FakeFieldHost host(presenter.Fields());
+        presenter.Fields().Open();
+        EXPECT_EQ(host.texts[P::kIdB], c.shear != 0 ? "6000.00" : "6000.0");
     }
     // Y where it may be entered only; the factor at level 1 only; the lower bars' slopes without the
     // shear-span correction only.
