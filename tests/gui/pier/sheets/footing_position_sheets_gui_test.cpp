@@ -16,6 +16,8 @@
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
+#include "common/rc/positions/shear_recalc_points.h"
+#include "pier/app/footing/changed_case_list_dlg.h"
 #include "pier/calc/footing/footing_check_access.h"
 #include "pier/calc/footing/footing_default_positions.h"
 #include "pier/calc/footing/footing_section_geometry.h"
@@ -310,6 +312,53 @@ TEST_F(FootingPositionSheetsOnScreen, TheBendingSectionDialogKeepsBReadOnlyAndRe
     EXPECT_FALSE(bEditable);
     ASSERT_FALSE(run.Messages().empty());
     EXPECT_EQ(run.Messages()[0], "0.000 から 100000.000 の範囲で入力してください");
+}
+
+}  // namespace
+
+namespace {
+
+// Dialog 474: two points of one position share their first four cells, shown merged; the case
+// numbers of the points stay apart even where two neighbours are equal (a new position's first
+// point after the last of the previous one).
+TEST(ChangedCaseListGrid, HeadingColumnsMergeAndCaseNumbersStayApart) {
+    CShearCalcCheckRoot list;
+    list.AddPosition(1, 0, 0, 1);
+    list.SetPointValues(0, 2, 0, 1, 0);
+    list.SetPointValues(0, 3, 1, 0, 0);
+    list.AddPosition(1, 1, 0, 0);
+    list.SetPointValues(1, 3, 2, 0, 1);
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "host");
+    {
+        pier::CChangedCaseListDlg dialog(frame, list);
+        guitest::DialogRun run;
+        std::vector<std::vector<std::string>> rows;
+        int sectionSpan = 0, caseSpan = 0, currentRow = -1, currentCol = -1;
+        run.Run(dialog, [&] {
+            platform::FlexGrid& grid = *dialog.Grid();
+            for (int r = 2; r < grid.Rows(); ++r) {
+                std::vector<std::string> row;
+                for (int c = 0; c < grid.Cols(); ++c) row.push_back(grid.TextMatrix(r, c));
+                rows.push_back(row);
+            }
+            int spanCols = 0;
+            grid.GetCellSize(2, 1, &sectionSpan, &spanCols);
+            grid.GetCellSize(3, 4, &caseSpan, &spanCols);
+            currentRow = grid.GetGridCursorRow();
+            currentCol = grid.GetGridCursorCol();
+            guitest::Click(*dialog.FindWindow(wxID_CANCEL));
+        });
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[0], (std::vector<std::string>{"ﾚﾍﾞﾙ1", "B-B断面", "上側鉄筋", "1", "3", "-", "再計算", "-"}));
+        EXPECT_EQ(rows[1][5], "×");
+        EXPECT_EQ(rows[2], (std::vector<std::string>{"ﾚﾍﾞﾙ2", "B-B断面", "下側鉄筋", "1", "4", "○", "-", "再計算"}));
+        EXPECT_GE(sectionSpan, 2);  // B-B over the three rows
+        EXPECT_EQ(caseSpan, 1);     // "4" and "4" stay two cells
+        EXPECT_EQ(currentRow, 2);
+        EXPECT_EQ(currentCol, 4);
+    }
+    frame->Destroy();
+    guitest::PumpEvents();
 }
 
 }  // namespace
