@@ -16,6 +16,7 @@ public:
     ShearCapacityTablePresenter& Presenter() { return m_presenter; }
 
 private:
+    bool TransferDataToWindow() override;
     void FillGrid(ui::GridCells& grid) const override { m_presenter.Fill(grid); }
     ShearCapacityTablePresenter m_presenter;
 };
@@ -26,6 +27,7 @@ public:
     MomentCheckTablePresenter& Presenter() { return m_presenter; }
 
 private:
+    bool TransferDataToWindow() override;
     void FillGrid(ui::GridCells& grid) const override { m_presenter.Fill(grid); }
     MomentCheckTablePresenter m_presenter;
 };

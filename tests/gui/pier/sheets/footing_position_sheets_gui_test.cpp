@@ -33,6 +33,7 @@
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
@@ -182,67 +183,85 @@ TEST_F(FootingPositionSheetsOnScreen, TheLevel2BendingSheetOpensItsTableOnEnterI
     EXPECT_EQ(Asked(), std::vector<std::string>{pier::kMomentCheckTableDialog});
 }
 
-TEST_F(FootingPositionSheetsOnScreen, TheLevel2TablesShowTheirCases) {
-    g_UnitSystem = 1;
-    pier::CEqCaseRoot cases;
-    for (int k = 0; k < 4; ++k) {
-        auto eqCase = std::make_unique<pier::CTarvoSafetyLV2FoundResult>();
-        eqCase->m_nInertiaDirection = k / 2;
-        eqCase->m_nGroundMotion = k % 2;
-        cases.AddTail(0, std::move(eqCase));
+// Four level-2 cases of the bridge axis with a shear and a bending result each; the third shear
+// case and the fourth bending case fail.
+struct Level2Results {
+    Level2Results() {
+        for (int k = 0; k < 4; ++k) {
+            auto eqCase = std::make_unique<pier::CTarvoSafetyLV2FoundResult>();
+            eqCase->m_nInertiaDirection = k / 2;
+            eqCase->m_nGroundMotion = k % 2;
+            cases.AddTail(0, std::move(eqCase));
+            auto s = std::make_unique<CRcBeamShearResult>();
+            s->SetShear(1500.0 + 100.0 * k);
+            s->m_nCalculated = 1;
+            s->m_nJudgement = k != 2 ? 1 : 0;
+            s->m_dB = 6000.0;
+            s->m_dD = 1350.0;
+            s->m_dCapacityTotal = 2500.0;
+            s->m_dAw = 1200.0;
+            s->m_dAwn = k != 2 ? 900.0 : 1500.0;
+            shear.AddResult(std::move(s));
+            auto m = std::make_unique<CRcFootingYieldMomentInfo>();
+            m->SetMoment(-4000.0 - 100.0 * k);
+            m->m_nCalculated = 1;
+            m->m_nJudgement = m->m_nMomentOk = m->m_nRatioOk = k != 3 ? 1 : 0;
+            m->m_nStressState = 0;
+            m->m_dMy = 5200.0;
+            m->m_dX = 310.0;
+            m->m_dEpsC = 0.00123;
+            m->m_dPhiY = 0.0028;
+            m->m_dAs = 12000.0;
+            bending.AddResult(std::move(m));
+        }
     }
+    pier::CEqCaseRoot cases;
     CRcEqShearPosition shear;
     CRcEqMomentPosition bending;
-    for (int k = 0; k < 4; ++k) {
-        auto s = std::make_unique<CRcBeamShearResult>();
-        s->SetShear(1500.0 + 100.0 * k);
-        s->m_nCalculated = 1;
-        s->m_nJudgement = k != 2 ? 1 : 0;
-        s->m_dB = 6000.0;
-        s->m_dD = 1350.0;
-        s->m_dCapacityTotal = 2500.0;
-        s->m_dAw = 1200.0;
-        s->m_dAwn = k != 2 ? 900.0 : 1500.0;
-        shear.AddResult(std::move(s));
-        auto m = std::make_unique<CRcFootingYieldMomentInfo>();
-        m->SetMoment(-4000.0 - 100.0 * k);
-        m->m_nCalculated = 1;
-        m->m_nJudgement = m->m_nMomentOk = m->m_nRatioOk = k != 3 ? 1 : 0;
-        m->m_nStressState = 0;
-        m->m_dMy = 5200.0;
-        m->m_dX = 310.0;
-        m->m_dEpsC = 0.00123;
-        m->m_dPhiY = 0.0028;
-        m->m_dAs = 12000.0;
-        bending.AddResult(std::move(m));
-    }
-    pier::Level2TableBlock shearBlock{1, 0, 0, &shear, &cases};
-    pier::Level2TableBlock bendingBlock{0, 0, 0, &bending, &cases};
-    std::string close, verdict, strain;
-    {
-        pier::CShearCapacityTableDlg dialog(frame);
-        dialog.Presenter().CopyIn(shearBlock);
-        guitest::DialogRun run;
-        run.Run(dialog, [&] {
-            close = dialog.FindWindow(wxID_OK)->GetLabel().utf8_string();
-            verdict = dialog.Grid().TextMatrix(16, 5);
-            guitest::SaveShot(dialog, "footing_table_328");
-            guitest::Click(*dialog.FindWindow(wxID_OK));
-        });
-    }
-    {
-        pier::CMomentCheckTableDlg dialog(frame);
-        dialog.Presenter().CopyIn(bendingBlock);
-        guitest::DialogRun run;
-        run.Run(dialog, [&] {
-            strain = dialog.Grid().TextMatrix(6, 3);
-            guitest::SaveShot(dialog, "footing_table_699");
-            guitest::Click(*dialog.FindWindow(wxID_OK));
-        });
-    }
+};
+
+TEST_F(FootingPositionSheetsOnScreen, TheLevel2ShearTableShowsItsCases) {
+    g_UnitSystem = 1;
+    Level2Results results;
+    pier::Level2TableBlock block{1, 0, 0, &results.shear, &results.cases};
+    std::string close, verdict;
+    pier::CShearCapacityTableDlg dialog(frame);
+    dialog.Presenter().CopyIn(block);
+    guitest::DialogRun run;
+    run.Run(dialog, [&] {
+        close = dialog.FindWindow(wxID_OK)->GetLabel().utf8_string();
+        verdict = dialog.Grid().TextMatrix(16, 5);
+        guitest::SaveShot(dialog, "footing_table_328");
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    });
+    EXPECT_EQ(dialog.GetTitle().utf8_string(), "せん断力に対する照査");
     EXPECT_EQ(close, "閉じる");
     EXPECT_EQ(verdict, "OUT");
+}
+
+TEST_F(FootingPositionSheetsOnScreen, TheLevel2BendingTableShowsItsCases) {
+    g_UnitSystem = 1;
+    Level2Results results;
+    pier::Level2TableBlock block{0, 0, 0, &results.bending, &results.cases};
+    std::string strain, verdict;
+    bool strainFits = false;
+    pier::CMomentCheckTableDlg dialog(frame);
+    dialog.Presenter().CopyIn(block);
+    guitest::DialogRun run;
+    run.Run(dialog, [&] {
+        strain = dialog.Grid().TextMatrix(6, 3);
+        // Equal strains of all four cases each get the room they need.
+        wxClientDC dc(dialog.Grid().GetGridWindow());
+        dc.SetFont(dialog.Grid().GetDefaultCellFont());
+        strainFits = dialog.Grid().GetColSize(4) > dc.GetTextExtent(U(strain)).x;
+        verdict = dialog.Grid().TextMatrix(11, 6);
+        guitest::SaveShot(dialog, "footing_table_699");
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    });
+    EXPECT_EQ(dialog.GetTitle().utf8_string(), "曲げﾓｰﾒﾝﾄに対する照査");
     EXPECT_EQ(strain, "1.23000e-003");
+    EXPECT_TRUE(strainFits);
+    EXPECT_EQ(verdict, "OUT");
 }
 
 TEST_F(FootingPositionSheetsOnScreen, TheShearSectionDialogRefusesADepthAboveTheHeightOnOk) {
