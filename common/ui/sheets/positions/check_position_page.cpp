@@ -40,7 +40,7 @@ long TextColour(const CRcPosition& position) {
 }  // namespace
 
 CheckPositionPage::CheckPositionPage(CheckPositionHost& host, const CheckPositionPageSetup& setup)
-    : host_(host), setup_(setup) {
+    : PositionPageLogic(host, setup) {
     if (GridLayout().rows > 2) SetCurrentCell(2, 3);
 }
 
@@ -311,7 +311,5 @@ std::vector<SketchMark> CheckPositionPage::Marks() const {
         marks.push_back({marker_, 1});
     return marks;
 }
-
-bool CheckPositionPage::OnQueryCancel() { return !changed_ || AskDiscardChanges(); }
 
 }  // namespace positions

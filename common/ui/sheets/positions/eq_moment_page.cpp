@@ -17,7 +17,7 @@ constexpr double kSameDistance = 0.0001;
 }  // namespace
 
 EqMomentPage::EqMomentPage(CheckPositionHost& host, const CheckPositionPageSetup& setup)
-    : host_(host), setup_(setup) {
+    : PositionPageLogic(host, setup) {
     SetCurrentCell(2, 2);
 }
 
@@ -191,7 +191,5 @@ std::vector<SketchMark> EqMomentPage::Marks() const {
     if (marker_ > 0.0) return {{marker_, 1}};
     return {};
 }
-
-bool EqMomentPage::OnQueryCancel() { return !changed_ || AskDiscardChanges(); }
 
 }  // namespace positions

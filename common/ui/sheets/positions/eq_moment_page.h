@@ -8,54 +8,36 @@
 // be placed) shows "-" in all three cells, refuses the print edit and every command there with
 // "指定位置が不正です".
 
-#include "common/ui/dialogs/grid/edit_grid.h"
-#include "common/ui/dialogs/grid/styled_layout.h"
-#include "common/ui/fields/edit_sheet.h"
-#include "common/ui/sheets/positions/check_position_page.h"
+#include "common/ui/sheets/positions/position_page_logic.h"
 
 namespace positions {
 
-class EqMomentPage : public editgrid::GridLogic, public fields::PageLogic {
+class EqMomentPage : public PositionPageLogic {
 public:
     // The setup's shear, level and bending fields are not used (level-2 bending).
     EqMomentPage(CheckPositionHost& host, const CheckPositionPageSetup& setup);
 
-    fields::FieldEditor& Fields() override { return editgrid::GridLogic::Fields(); }
-    const CheckPositionPageSetup& Setup() const { return setup_; }
-
-    editgrid::StyledLayout GridLayout() const;
-    editgrid::Layout BuildLayout() const override { return GridLayout(); }
+    editgrid::StyledLayout GridLayout() const override;
     bool CanEdit(int row, int col) const override;
     void ValidateEdit(editgrid::Edit& edit, const fields::FocusPlace& focus) override;
 
-    void SetCurrentCell(int row, int col);
-    int CurrentRow() const { return currentRow_; }
-    int CurrentCol() const { return currentCol_; }
-    PositionButtons Buttons() const;
+    void SetCurrentCell(int row, int col) override;
+    PositionButtons Buttons() const override;
 
-    void Recalculate();  // 1834
-    void ShowBars();     // 1927
-    void ShowDetail();   // 1930, a double click, Enter (both modes)
-    void Reset();        // 1501
+    void Recalculate() override;
+    void ShowBars() override;
+    void ShowDetail() override;
+    void Reset() override;
+    void OnEnterKey() override { ShowDetail(); }
 
-    std::vector<SketchMark> Marks() const;
-    int SelectedSide() const { return selectedSide_; }
-    bool IsChanged() const { return changed_; }
-    bool OnQueryCancel() override;
+    // The first position of the selected side, highlighted.
+    std::vector<SketchMark> Marks() const override;
 
 private:
     CRcPosition* First(int side) const;
     // The side of the current column for 1927 and 1930 (with their messages); -1 when none.
     int ChosenSide() const;
     int Commit(int col, double centreDistance);
-
-    CheckPositionHost& host_;
-    CheckPositionPageSetup setup_;
-    int currentRow_ = 2;
-    int currentCol_ = 2;
-    int selectedSide_ = 0;
-    double marker_ = -1.0;
-    bool changed_ = false;
 };
 
 }  // namespace positions

@@ -1,4 +1,5 @@
 #include "common/ui/sheets/positions/position_cells.h"
+#include "common/ui/sheets/positions/position_page_logic.h"
 
 #include "common/model/text/name_tables.h"
 #include "common/model/text/text_format.h"
@@ -71,5 +72,7 @@ bool AskDiscardChanges() {
     return platform::ShowMessage(kDiscardChanges, platform::MessageIcon::Question, platform::MessageButtons::YesNo) ==
            platform::MessageAnswer::Yes;
 }
+
+bool PositionPageLogic::OnQueryCancel() { return !changed_ || AskDiscardChanges(); }
 
 }  // namespace positions

@@ -38,7 +38,7 @@ FootingPositionSheet::FootingPositionSheet(ui::CheckPositionSheetBlock& block, u
 
 FootingPositionSheet::~FootingPositionSheet() = default;
 
-fields::PageLogic& FootingPositionSheet::Logic(int section) {
+positions::PositionPageLogic& FootingPositionSheet::Logic(int section) {
     if (eq_) return EqPage(section);
     return Page(section);
 }

@@ -29,7 +29,7 @@ public:
     bool IsEqMoment() const { return eq_; }
     positions::CheckPositionPage& Page(int section) { return *pages_.at(static_cast<std::size_t>(section)); }
     positions::EqMomentPage& EqPage(int section) { return *eqPages_.at(static_cast<std::size_t>(section)); }
-    fields::PageLogic& Logic(int section);
+    positions::PositionPageLogic& Logic(int section);
     // "せん断力に対する照査" for a shear sheet, else "曲げﾓｰﾒﾝﾄに対する照査".
     const char* Title() const;
     FootingPositionHost& Host() { return host_; }

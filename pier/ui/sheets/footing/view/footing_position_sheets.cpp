@@ -12,7 +12,6 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
 
-#include <type_traits>
 
 #include <wx/button.h>
 #include <wx/dcclient.h>
@@ -41,14 +40,10 @@ const char* KeyPlanName(int section) {
     return section >= 0 && section < 4 ? names[section] : names[0];
 }
 
-template <class PageType>
-constexpr bool kHasDelete = std::is_same_v<PageType, positions::CheckPositionPage>;
-
 }  // namespace
 
-template <class PageType>
-CFootingPositionPage<PageType>::CFootingPositionPage(sheets::Sheet& sheet, int section, PageType& logic,
-                                                  const CTarvoPCalc& model)
+CFootingPositionPage::CFootingPositionPage(sheets::Sheet& sheet, int section, positions::PositionPageLogic& logic,
+                                           const CTarvoPCalc& model)
     : sheets::PropertyPage(sheet, section, logic), m_logic(logic), m_model(model), m_section(section) {
     const wxSize unit = ConvertDialogToPixels(wxSize(4, 4));
     m_grid = new platform::FlexGrid(this, kGridId);
@@ -70,7 +65,7 @@ CFootingPositionPage<PageType>::CFootingPositionPage(sheets::Sheet& sheet, int s
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     std::vector<std::pair<int, const char*>> row = {
         {kRecalculateId, "計算実行(&C)..."}, {kBarsId, "配筋表示(&S)..."}, {kDetailId, "詳細表示(&D)..."}};
-    if constexpr (kHasDelete<PageType>) row.push_back({kDeleteId, "削除"});
+    if (logic.HasRemove()) row.push_back({kDeleteId, "削除"});
     row.push_back({kResetId, "初期化(&I)"});
     for (const auto& [id, caption] : row) {
         auto* button = new wxButton(this, id, U(caption));
@@ -94,16 +89,10 @@ CFootingPositionPage<PageType>::CFootingPositionPage(sheets::Sheet& sheet, int s
         ShowState();
     });
     m_grid->OnDoubleClick([this](int, int) { m_logic.ShowDetail(); });
-    m_grid->OnEnterKey([this](int, int) {
-        if constexpr (kHasDelete<PageType>)
-            m_logic.OnEnterKey();
-        else
-            m_logic.ShowDetail();
-    });
+    m_grid->OnEnterKey([this](int, int) { m_logic.OnEnterKey(); });
 }
 
-template <class PageType>
-void CFootingPositionPage<PageType>::AfterOpen() {
+void CFootingPositionPage::AfterOpen() {
     m_initialised = false;
     m_grid->SetEditable(true);
     editgrid::ApplyStyledLayout(*m_grid, m_logic.GridLayout());
@@ -112,8 +101,7 @@ void CFootingPositionPage<PageType>::AfterOpen() {
     Layout();
 }
 
-template <class PageType>
-void CFootingPositionPage<PageType>::ShowState() {
+void CFootingPositionPage::ShowState() {
     const bool was = m_initialised;
     m_initialised = false;
     editgrid::ApplyStyledLayout(*m_grid, m_logic.GridLayout());
@@ -126,25 +114,21 @@ void CFootingPositionPage<PageType>::ShowState() {
     m_sketch->Refresh();
 }
 
-template <class PageType>
-void CFootingPositionPage<PageType>::OnButton(int id) {
+void CFootingPositionPage::OnButton(int id) {
     m_grid->CommitEdit();
     switch (id) {
     case kRecalculateId: m_logic.Recalculate(); break;
     case kBarsId: m_logic.ShowBars(); break;
     case kDetailId: m_logic.ShowDetail(); break;
     case kResetId: m_logic.Reset(); break;
-    case kDeleteId:
-        if constexpr (kHasDelete<PageType>) m_logic.Remove();
-        break;
+    case kDeleteId: m_logic.Remove(); break;
     default: break;
     }
     if (m_logic.IsChanged()) GetSheet().NotifySheetModified();
     ShowState();
 }
 
-template <class PageType>
-void CFootingPositionPage<PageType>::PaintSketch() {
+void CFootingPositionPage::PaintSketch() {
     wxPaintDC dc(m_sketch);
     graphics::WxDrawingSurface surface(dc, graphics::MapMode::Text);
     const wxSize size = m_sketch->GetClientSize();
@@ -152,20 +136,13 @@ void CFootingPositionPage<PageType>::PaintSketch() {
     DrawPositionSketch(m_model, surface, box, m_section, m_logic.Setup().shear, m_logic.Marks());
 }
 
-template class CFootingPositionPage<positions::CheckPositionPage>;
-template class CFootingPositionPage<positions::EqMomentPage>;
-
 namespace {
 
 template <class AddPage>
 void AddSectionPages(sheets::Sheet& sheet, FootingPositionSheet& logic, ui::CheckPositionSheetBlock& block,
                      AddPage add) {
     for (int s = 0; s < 4; ++s) {
-        sheets::PropertyPage* page = nullptr;
-        if (logic.IsEqMoment())
-            page = new CPPageEqMomentAA(sheet, s, logic.EqPage(s), logic.Model());
-        else
-            page = new CPPageMomentAA(sheet, s, logic.Page(s), logic.Model());
+        auto* page = new CFootingPositionPage(sheet, s, logic.Logic(s), logic.Model());
         const std::string& caption = block.pages[static_cast<std::size_t>(s)].caption;
         add(page, U(caption.empty() ? GetFootingSectionName(s, 1) : caption.c_str()));
     }

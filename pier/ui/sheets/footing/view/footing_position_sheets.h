@@ -27,14 +27,14 @@ class FlexGrid;
 namespace pier {
 
 // One section page over its logic (positions::CheckPositionPage or positions::EqMomentPage).
-template <class PageType>
 class CFootingPositionPage : public sheets::PropertyPage {
 public:
-    CFootingPositionPage(sheets::Sheet& sheet, int section, PageType& logic, const CTarvoPCalc& model);
+    CFootingPositionPage(sheets::Sheet& sheet, int section, positions::PositionPageLogic& logic,
+                         const CTarvoPCalc& model);
 
     platform::FlexGrid& Grid() const { return *m_grid; }
     wxWindow& Sketch() const { return *m_sketch; }
-    PageType& PageLogic() { return m_logic; }
+    positions::PositionPageLogic& PageLogic() { return m_logic; }
     // The grid and buttons shown again from the logic.
     void ShowState();
 
@@ -43,7 +43,7 @@ private:
     void OnButton(int id);
     void PaintSketch();
 
-    PageType& m_logic;
+    positions::PositionPageLogic& m_logic;
     const CTarvoPCalc& m_model;
     int m_section;
     bool m_initialised = false;
@@ -52,8 +52,8 @@ private:
     wxStaticBitmap* m_keyPlan = nullptr;
 };
 
-using CPPageMomentAA = CFootingPositionPage<positions::CheckPositionPage>;
-using CPPageEqMomentAA = CFootingPositionPage<positions::EqMomentPage>;
+using CPPageMomentAA = CFootingPositionPage;
+using CPPageEqMomentAA = CFootingPositionPage;
 
 // The modal sheet (width 585, OK and Cancel, buttons centred); its title "せん断力に対する照査" for
 // shear, else "曲げﾓｰﾒﾝﾄに対する照査". Tabs "A-A断面" .. "D-D断面".

@@ -47,11 +47,7 @@ protected:
         page.ValidateEdit(edit, kOnGrid);
         return edit.text;
     }
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> texts;
-        for (const auto& shown : messages.Shown()) texts.push_back(shown.text);
-        return texts;
-    }
+    std::vector<std::string> Texts() const { return TextsOf(messages); }
 
     CMomentCheckRoot upper, lower;
     FakeHost host;

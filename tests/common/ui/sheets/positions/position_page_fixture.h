@@ -6,6 +6,7 @@
 #include "common/rc/positions/check_position_root.h"
 #include "common/rc/positions/rc_position.h"
 #include "common/ui/sheets/positions/check_position_host.h"
+#include "platform/core/message_service.h"
 
 #include <memory>
 #include <string>
@@ -74,6 +75,13 @@ template <class Root>
 void Shape(Root& root, double half = 0.75, double overhang = 2.0) {
     root.m_dFaceOffset = half;
     root.m_dOverhang = overhang;
+}
+
+// The texts of the messages shown, in order.
+inline std::vector<std::string> TextsOf(const platform::RecordingMessageService& messages) {
+    std::vector<std::string> texts;
+    for (const auto& shown : messages.Shown()) texts.push_back(shown.text);
+    return texts;
 }
 
 }  // namespace positions_test
