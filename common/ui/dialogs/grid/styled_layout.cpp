@@ -30,7 +30,7 @@ long StyledLayout::ForeOf(int row, int col) const {
     for (const CellBack& fore : fores) {
         if (fore.row == row && fore.col == col) return fore.bgr;
     }
-    return kBlack;
+    return kBlackText;
 }
 
 void StyledLayout::SetFore(int row, int col, long bgr) {

@@ -16,7 +16,7 @@ namespace editgrid {
 // Colours as the grid's numbers (0xBBGGRR).
 inline constexpr long kWhite = 0xFFFFFF;
 inline constexpr long kCyan = 0xFFFF00;
-inline constexpr long kBlack = 0x000000;
+inline constexpr long kBlackText = 0x000000;
 
 struct CellBack {
     int row = 0;
@@ -40,7 +40,7 @@ struct StyledLayout : Layout {
     long BackOf(int row, int col) const;
     bool HasBack(int row, int col) const;
     void SetBack(int row, int col, long bgr);
-    // The cell's text colour; kBlack when none is set.
+    // The cell's text colour; kBlackText when none is set.
     long ForeOf(int row, int col) const;
     void SetFore(int row, int col, long bgr);
 };

@@ -23,7 +23,6 @@ using platform::MessageIcon;
 using positions::CheckPositionPage;
 using positions::CheckPositionPageSetup;
 
-const fields::FocusPlace kOnGrid{fields::FocusPlace::Control, 1525};
 
 class PositionPage : public ::testing::Test {
 protected:

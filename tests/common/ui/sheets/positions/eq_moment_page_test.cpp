@@ -21,7 +21,6 @@ using platform::MessageAnswer;
 using positions::CheckPositionPageSetup;
 using positions::EqMomentPage;
 
-const fields::FocusPlace kOnGrid{fields::FocusPlace::Control, 1525};
 
 class EqPage : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 
 #include "common/rc/positions/check_position_root.h"
 #include "common/rc/positions/rc_position.h"
+#include "common/ui/fields/field_editor.h"
 #include "common/ui/sheets/positions/check_position_host.h"
 #include "platform/core/message_service.h"
 
@@ -13,6 +14,9 @@
 #include <vector>
 
 namespace positions_test {
+
+// The grid has the focus when an edit ends.
+inline const fields::FocusPlace kOnGrid{fields::FocusPlace::Control, 1525};
 
 class FakeHost : public positions::CheckPositionHost {
 public:
