@@ -124,7 +124,6 @@ void CFootingPositionPage::OnButton(int id) {
     case kDeleteId: m_logic.Remove(); break;
     default: break;
     }
-    if (m_logic.IsChanged()) GetSheet().NotifySheetModified();
     ShowState();
 }
 
