@@ -1,6 +1,7 @@
 #include "pier/report/driver/chapter_table.h"
 
 #include "pier/report/chapters/forces/footing_forces_chapter.h"
+#include "pier/report/chapters/quantities/quantity_chapters.h"
 
 #include <array>
 #include <utility>
@@ -36,8 +37,10 @@ ChapterEntries MakeProgramChapters() {
     // 8 安定計算
 
     // 9 数量計算
+    entries[9] = [](PierReportContext& c) { return std::make_unique<QuantityChapter>(c, 9); };
 
     // 10 概算工費
+    entries[10] = [](PierReportContext& c) { return std::make_unique<CostChapter>(c, 10); };
 
     return entries;
 }
