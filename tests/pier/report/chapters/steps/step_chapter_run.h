@@ -22,6 +22,7 @@ namespace report_test {
 struct PrintedPage {
     CPrintPageManageInfo record;
     std::vector<std::string> texts;  // the body's texts in order, the figures' own texts left out
+    int firstY = -1;                 // report y of the topmost thing drawn on the page
 };
 
 class StepChapterRun {
@@ -40,9 +41,16 @@ public:
     ReportBench bench;
 };
 
+// Makers of the two chapters.
+std::unique_ptr<report::ChapterWriter> MakeInputData(pier::PierReportContext& context);
+std::unique_ptr<report::ChapterWriter> MakeDesignConditions(pier::PierReportContext& context);
+
 // The headings among the texts: "n .title", "n-m .title", "n-m-k .title" (level 2 and 3 with the
 // chapter number).
 std::vector<std::string> Headings(const std::vector<PrintedPage>& pages);
+// True when `part` is `whole` with texts left out (the pages of A4 repeat the head row of a table
+// that goes on): every text of part in whole, in order.
+bool IsSubsequence(const std::vector<std::string>& part, const std::vector<std::string>& whole);
 // All texts of all pages, in order.
 std::vector<std::string> AllTexts(const std::vector<PrintedPage>& pages);
 bool PageHas(const PrintedPage& page, const std::string& text);
