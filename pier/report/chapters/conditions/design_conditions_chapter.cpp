@@ -316,15 +316,21 @@ bool DesignConditionsChapter::WalkStep(StepWalk& walk, int step, int ch) {
 
 bool DesignConditionsChapter::Walk(report::PageFlow& flow, const CPrintPageManageInfo& from, bool measuring) {
     StepWalk walk(flow, from, measuring);
+    if (measuring) numbers_.fill({-1, -1});
     const int start = measuring ? 0 : from.m_nStartSection;
     if (start < 0) return false;
     for (int step = start; step < kStepCount; ++step) {
         const bool printed = IsStepPrinted(step);
         // A page that begins in its step has that step's numbers in its record.
         if (measuring || step != start) Enter(walk, step, printed);
+        if (printed && measuring) numbers_[static_cast<std::size_t>(step)] = {walk.heading, walk.sub};
         if (printed && !WalkStep(walk, step, from.m_nChapterNumber)) return !walk.Failed();
     }
     return true;
+}
+
+std::pair<int, int> DesignConditionsChapter::StepNumbers(int step) const {
+    return step >= 0 && step < kStepCount ? numbers_[static_cast<std::size_t>(step)] : std::pair<int, int>{-1, -1};
 }
 
 bool DesignConditionsChapter::Paginate(graphics::DrawingSurface*) {

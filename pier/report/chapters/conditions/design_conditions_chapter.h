@@ -27,7 +27,9 @@
 #include "pier/report/sections/input/conditions/weight_soil_sections.h"
 #include "pier/report/sections/input/members/member_sections.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 namespace pier {
 
@@ -49,6 +51,9 @@ public:
     bool IsStepPrinted(int step) const;
 
     void SetObserver(TableObserver* observer);
+    // The heading and sub-heading numbers step s printed with in the last measure pass; {-1, -1}
+    // when it did not print.
+    std::pair<int, int> StepNumbers(int step) const;
     DesignConditionSections& Sections() { return own_; }
 
 private:
@@ -60,6 +65,7 @@ private:
     bool ResultsExist(int mask) const;
 
     PierReportContext& pier_;
+    std::array<std::pair<int, int>, kStepCount> numbers_{};
     DesignConditionSections own_;
     WeightSoilSections weights_;
     LoadCaseSections loadCases_;

@@ -28,7 +28,9 @@
 #include "pier/report/sections/input/members/member_sections.h"
 #include "pier/report/tables/input/input_head_sections.h"
 
+#include <array>
 #include <string>
+#include <utility>
 
 namespace pier {
 
@@ -51,6 +53,9 @@ public:
     bool IsStepPrinted(int step) const;
 
     void SetObserver(TableObserver* observer);
+    // The heading and sub-heading numbers step s printed with in the last measure pass; {-1, -1}
+    // when it did not print.
+    std::pair<int, int> StepNumbers(int step) const;
 
 private:
     bool Walk(report::PageFlow& flow, const CPrintPageManageInfo& from, bool measuring);
@@ -61,6 +66,7 @@ private:
     bool IsPile() const;
 
     PierReportContext& pier_;
+    std::array<std::pair<int, int>, kStepCount> numbers_{};
     InputHeadSections head_;
     WeightSoilSections weights_;
     WaterEarthSections waterEarth_;

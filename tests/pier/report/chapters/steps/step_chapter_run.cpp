@@ -28,7 +28,7 @@ bool StepChapterRun::Run(const Factory& make, std::vector<PrintedPage>& pages, s
     root.SetPrintSetActive(true);
     root.RemoveAllPages();
     root.RemoveAllContents();
-    std::unique_ptr<report::ChapterWriter> chapter = make(bench.context);
+    chapter = make(bench.context);
     TableDump dump;
     if (auto* input = dynamic_cast<pier::InputDataChapter*>(chapter.get())) input->SetObserver(&dump);
     if (auto* conditions = dynamic_cast<pier::DesignConditionsChapter*>(chapter.get())) conditions->SetObserver(&dump);

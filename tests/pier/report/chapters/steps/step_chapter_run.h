@@ -39,6 +39,7 @@ public:
     bool Run(const Factory& make, std::vector<PrintedPage>& pages, std::string& failure);
 
     ReportBench bench;
+    std::unique_ptr<report::ChapterWriter> chapter;  // the last run's
 };
 
 // Makers of the two chapters.
