@@ -25,21 +25,26 @@ TEST(StepChapterPages, PagesTogetherPrintWhatOneTallPagePrints) {
     for (const Fixture fixture : report_fixtures::kAllFixtures)
         for (const ChapterCase& chapter : kChapters)
             for (const bool detailed : {true, false})
-                for (const double paper : {297.0, 230.0}) {
+                for (const double paper : {297.0, 230.0})
+                for (const bool members : {false, true}) {
                     SCOPED_TRACE(std::string(report_fixtures::FixtureName(fixture)) + " chapter " +
                                  std::to_string(chapter.chapter) + (detailed ? " detailed" : " summary") + " paper " +
-                                 std::to_string(paper));
+                                 std::to_string(paper) + (members ? " with member results" : ""));
                     std::vector<PrintedPage> cut, whole;
                     std::string failure;
                     StepChapterRun run(fixture, paper);
-                    run.SetDetail(chapter.chapter, detailed);
-                    ASSERT_TRUE(run.Run(chapter.make, cut, failure)) << failure;
                     StepChapterRun tall(fixture, 5000.0);
-                    tall.SetDetail(chapter.chapter, detailed);
+                    for (StepChapterRun* r : {&run, &tall}) {
+                        r->SetDetail(chapter.chapter, detailed);
+                        // The cap beam's, the column's and the footing's results, for their blocks.
+                        if (members) r->Model().SetCalcDone(0x3 | 0x1C | 0x3E0, 1);
+                    }
+                    ASSERT_TRUE(run.Run(chapter.make, cut, failure)) << failure;
                     ASSERT_TRUE(tall.Run(chapter.make, whole, failure)) << failure;
 
-                    // The tall page holds the chapter (the stability block of 設計条件 begins a page).
-                    ASSERT_LE(whole.size(), 2u);
+                    // The tall page holds the chapter (the footing and stability blocks of 設計条件
+                    // begin a page).
+                    ASSERT_LE(whole.size(), 3u);
                     ASSERT_GT(cut.size(), whole.size());
                     EXPECT_EQ(Headings(cut), Headings(whole));
                     // Every text once, in order; the pages add only the head rows of tables that go on.
@@ -50,7 +55,7 @@ TEST(StepChapterPages, PagesTogetherPrintWhatOneTallPagePrints) {
                         SCOPED_TRACE("page " + std::to_string(n + 1));
                         EXPECT_FALSE(cut[n].texts.empty());
                         // No blank lines above the first unit of a page.
-                        EXPECT_LT(cut[n].firstY, top + pitch) << cut[n].record.m_nStartSection << " " << cut[n].record.Position(3) << " " << cut[n].record.Position(4) << " " << cut[n].record.Position(5) << " " << (cut[n].texts.empty() ? "" : cut[n].texts[0]);
+                        EXPECT_LT(cut[n].firstY, top + pitch) << "step " << cut[n].record.m_nStartSection;
                         EXPECT_EQ(cut[n].record.m_nChapterIndex, chapter.chapter);
                         if (n > 0) EXPECT_GE(cut[n].record.m_nStartSection, cut[n - 1].record.m_nStartSection);
                     }
