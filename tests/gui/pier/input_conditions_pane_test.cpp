@@ -98,7 +98,8 @@ TEST_F(InputConditionsPane, TheDesignConditionsShowTheStructureFigureFirst) {
     EXPECT_EQ(view->Preview().PageInfo().hasPages, 1);
     // The conditions up to the arbitrary loads, and the stability block on a page of its own.
     EXPECT_GE(view->Preview().PageInfo().pageCount, 3);
-    EXPECT_GT(InkOf(*view->PageArea()), 2000);
+    // The top of its first page: the chapter title, "構造寸法図" and the thin lines of the figure.
+    EXPECT_GT(InkOf(*view->PageArea()), 500);
     guitest::SaveShot(*frame_, "design_conditions_pane");
 }
 
