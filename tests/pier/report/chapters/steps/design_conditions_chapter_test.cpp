@@ -9,7 +9,9 @@
 #include "common/report/layout/report_page.h"
 #include "pier/calc/checks/level2_queries.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "pier/report/chapters/conditions/column_level2_entry.h"
 #include "pier/report/chapters/conditions/design_conditions_chapter.h"
+#include "pier/report/pier_report_context.h"
 
 #include <algorithm>
 
@@ -169,6 +171,38 @@ TEST_F(DesignConditionsChapterTest, ACaseTableNeverLeavesOneOrTwoRowsForTheNextP
     }
     EXPECT_GT(runs, 0);
     EXPECT_GT(breaks, 0);
+}
+
+TEST_F(DesignConditionsChapterTest, TheColumnLevel2DataPrintThroughTheColumnChaptersWriter) {
+    Open(Fixture::DirectSi4);
+    Model().SetCalcDone(0x10, 1);  // a level-2 column result
+    // Without the column chapter's writer the step prints nothing.
+    Print();
+    const int section = Number(18);
+    EXPECT_EQ(section, Number(16));
+    const auto before = AllTexts(pages);
+    // The writer installed: its five items, one line each, under the column's section number.
+    std::vector<std::string> asked;
+    const pier::ColumnLevel2DataWriter previous = pier::SetColumnLevel2DataWriter(
+        [&](pier::PierReportContext& context, graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
+            int item, bool) {
+            const std::string text = "level-2 item " + std::to_string(item) + " of " + std::to_string(chapterNo) + "-" +
+                                     std::to_string(sectionNo);
+            if (surface) {
+                asked.push_back(text);
+                context.Page().TextOutAt(surface, 0, y, text);
+            }
+            return context.Page().Metrics().linePitch;
+        });
+    Print();
+    pier::SetColumnLevel2DataWriter(previous);
+    ASSERT_EQ(asked.size(), 5u);
+    for (int item = 0; item < 5; ++item)
+        EXPECT_EQ(asked[static_cast<std::size_t>(item)],
+                  "level-2 item " + std::to_string(item) + " of 1-" + std::to_string(section));
+    EXPECT_EQ(AllTexts(pages).size(), before.size() + 5);
+    EXPECT_EQ(pier::PrintColumnLevel2DataItem(run->bench.context, nullptr, 0, 1, 1, 5, true), -1);
+    EXPECT_EQ(pier::PrintColumnLevel2DataItem(run->bench.context, nullptr, 0, 1, 1, 0, true), 0);
 }
 
 }  // namespace
