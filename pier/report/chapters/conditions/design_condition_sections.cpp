@@ -128,9 +128,10 @@ int DesignConditionSections::PrintPileLayoutSection(graphics::DrawingSurface* su
                 figures::DrawPileLayoutFigure(Model(), *surface, box);
             }
             at += Mm(kPileFigureRoomMm);
-            TextLine(surface, Mm(8.0), at, "※杭傾斜角は杭軸から反時計回りに＋をとります。");
-            at += pitch;
         }
+        // The sign of the inclinations in the row list, with or without the figure.
+        TextLine(surface, Mm(8.0), at, "※杭傾斜角は杭軸から反時計回りに＋をとります。");
+        at += pitch;
     }
     graphics::Point list{Mm(8.0), at};
     const int table = piles_.PrintPileRowTable(surface, list, direction, first, last);

@@ -43,8 +43,8 @@ public:
                                        bool firstOnPage);
 
     // Pile rows first..last of the direction; the chapter's first run (direction 0 from row 0) with
-    // "杭配置", the pile summary, and in detailed print the layout figure (120 × 80 mm, + 83 mm) and
-    // the note on the pile inclination. -1 when the row list fails.
+    // "杭配置", the pile summary, in detailed print the layout figure (120 × 80 mm, + 83 mm), and the
+    // note on the sign of the pile inclination. -1 when the row list fails.
     int PrintPileLayoutSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo, int direction,
                                int first, int last, bool firstOnPage);
     // The run of pile rows from `first` that fits below y; a direction without rows is one run (its note).

@@ -118,9 +118,9 @@ TEST_F(DesignConditionSectionsTest, ThePileLayoutHeaderComesOnceAndItsFigureTake
     EXPECT_FALSE(Has("場所打ち杭 φ1200(n=12 本)"));
 
     run->SetDetail(1, false);
-    // Without the figure: its box and 3 mm, and the note's line.
-    EXPECT_EQ(Draw(layout(0), Top()), detailed - Mm(83.0) - L());
-    EXPECT_FALSE(Has("※杭傾斜角は杭軸から反時計回りに＋をとります。"));
+    // Without the figure: its box of 80 mm and 3 mm less; the note on the inclinations stays.
+    EXPECT_EQ(Draw(layout(0), Top()), detailed - Mm(83.0));
+    EXPECT_TRUE(Has("※杭傾斜角は杭軸から反時計回りに＋をとります。"));
 }
 
 TEST_F(DesignConditionSectionsTest, TheEarthPressureFigureTakes48MillimetresAndEnteredPressuresHaveOneBlock) {
