@@ -65,6 +65,23 @@ void StirrupSheetPresenter::CopyIn(const CPierColumnInfo& column, double columnH
     }
 }
 
+void StirrupSheetPresenter::CopyInLevel1(const CPierColumnInfo& column, double columnHeight, bool editable) {
+    editable_ = editable;
+    for (auto& page : pages_) {
+        ShearBarListPresenter& list = page->List();
+        list.DeleteRanges();
+        list.SetEditable(editable);
+        list.SetColumnHeight(columnHeight);
+        list.SetGrade(column.m_member.m_material.m_strSteelGrade);
+        list.CopyTiesIn(column, page->Direction());
+    }
+}
+
+void StirrupSheetPresenter::StoreLevel1Into(CPierColumnInfo& column) const {
+    column.ClearTies(-1);
+    for (const auto& page : pages_) page->List().StoreTiesIn(column, page->Direction());
+}
+
 void StirrupSheetPresenter::StoreInto(CPierColumnInfo& column) const {
     column.ClearLevel2Ties(-1);
     for (const auto& page : pages_) {
