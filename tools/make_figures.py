@@ -4,8 +4,10 @@
     tools/make_figures.py [folder]    (default resources/figures)
 
 Writes FigVolumeData.wmf (the excavation around the footing: ground slope α, excavation depth H,
-margin d, slope 1:n) and ExpLevel2Lp.wmf (the ultimate displacement of the column with its plastic
-hinge). The files use only the records the programs' own player draws: window origin and extent,
+margin d, slope 1:n), ExpLevel2Lp.wmf (the ultimate displacement of the column with its plastic
+hinge) and the figures of the input data of the members and the foundation (MEMBER_INPUT_FIGURES
+below: bearing positions on the cap beam, the heights of the column, the superstructure's inertia
+data, the pile inclination, the level-2 foundation reactions and the ground at the footing). The files use only the records the programs' own player draws: window origin and extent,
 pens, brushes and fonts made, selected and deleted, text colour, background mode and alignment,
 lines, polylines, polygons, rectangles, ellipses, arcs and texts. Units are 0.1 mm (254 to the
 inch). Only the standard library is used, so the figures can be drawn again anywhere.
@@ -315,10 +317,269 @@ def level2_lp():
     return mf
 
 
+# ---- figures of the input data of the members and the foundation ----
+
+class Pens:
+    """The pens, brushes and fonts the input-data figures share; delete() releases them."""
+
+    def __init__(self, mf):
+        self.mf = mf
+        self.outline = mf.pen(3)
+        self.thin = mf.pen(0)
+        self.dashed = mf.pen(0, style=2)
+        self.concrete = mf.brush(rgb(220, 220, 220))
+        self.hollow = mf.brush(0, style=1)
+        self.black = mf.brush(0)
+        self.italic = mf.font(40, "Times New Roman", ANSI_CHARSET, italic=True)
+        self.symbol = mf.font(40, "ＭＳ 明朝", SHIFTJIS_CHARSET)
+        mf.text_colour(0)
+        mf.text_align(TA_BASELINE | TA_CENTER)
+
+    def body(self):
+        """Outlined concrete."""
+        self.mf.select(self.outline)
+        self.mf.select(self.concrete)
+
+    def lines(self):
+        """Thin lines and solid arrow heads."""
+        self.mf.select(self.thin)
+        self.mf.select(self.black)
+
+    def label(self, x, y, string):
+        label(self.mf, x, y, string, self.italic, self.symbol)
+
+    def delete(self):
+        for slot in (self.outline, self.thin, self.dashed, self.concrete, self.hollow, self.black, self.italic,
+                     self.symbol):
+            self.mf.delete(slot)
+
+
+def dimension(pens, x1, y1, x2, y2, text, tx, ty, size=10):
+    """A dimension line with arrow heads at both ends and its label at (tx, ty)."""
+    mf = pens.mf
+    pens.lines()
+    mx, my = (x1 + x2) // 2, (y1 + y2) // 2
+    mf.arrow(mx, my, x1, y1, size)
+    mf.arrow(mx, my, x2, y2, size)
+    pens.label(tx, ty, text)
+
+
+def moment_arrow(pens, cx, cy, r, text, tx, ty):
+    """A moment about (cx, cy): three quarters of a circle ending in an arrow head."""
+    mf = pens.mf
+    pens.lines()
+    mf.arc(cx - r, cy - r, cx + r, cy + r, (cx + r, cy), (cx, cy + r))
+    mf.polygon([(cx, cy + r), (cx + 14, cy + r - 8), (cx + 14, cy + r + 8)])
+    pens.label(tx, ty, text)
+
+
+def ground_line(pens, x1, x2, y):
+    """The ground surface with short hatching below it."""
+    mf = pens.mf
+    pens.lines()
+    mf.line(x1, y, x2, y)
+    for x in range(x1 + 20, x2 - 10, 60):
+        mf.line(x, y, x - 16, y + 16)
+
+
+def superload_shoe_position():
+    """The bearings on the cap beam seen along the bridge axis, 80 × 30 mm: the bearing positions X
+    from the column centre and the distance d to the previous bearing, the reactions V and H."""
+    mf = Metafile(800, 300)
+    p = Pens(mf)
+    p.body()
+    mf.polygon([(60, 90), (740, 90), (740, 140), (520, 190), (280, 190), (60, 140)])
+    mf.line(300, 190, 300, 295)
+    mf.line(500, 190, 500, 295)
+    for x in (170, 400, 630):
+        mf.rectangle(x - 22, 72, x + 22, 90)
+    mf.select(p.dashed)
+    mf.line(400, 20, 400, 298)
+    # d from bearing 1 to bearing 2, X from the column centre to bearing 3.
+    p.lines()
+    for x in (170, 630):
+        mf.line(x, 22, x, 68)
+    dimension(p, 170, 35, 400, 35, "d", 285, 27)
+    dimension(p, 400, 35, 630, 35, "X", 515, 27)
+    mf.arrow(660, 44, 660, 70, 10)
+    p.label(682, 66, "V")
+    mf.arrow(760, 80, 655, 80, 10)
+    p.label(770, 72, "H")
+    p.delete()
+    return mf
+
+
+def pier_across_axis(pens, footing, column, beam, bearing, superstructure, action_y, action_x):
+    """The pier seen across the bridge axis with the superstructure on its bearing (boxes as left,
+    top, right, bottom), the action line of the superstructure's inertia force dashed at action_y and
+    its arrow from action_x outward."""
+    mf = pens.mf
+    pens.body()
+    for box in (footing, column, beam, bearing):
+        mf.rectangle(*box)
+    mf.select(pens.hollow)
+    mf.rectangle(*superstructure)
+    mf.select(pens.dashed)
+    mf.line(superstructure[0] - 20, action_y, superstructure[2] + 30, action_y)
+    pens.lines()
+    mf.arrow(action_x, action_y, superstructure[2] + 45, action_y, 12)
+
+
+def column_superload_position():
+    """The pier across the bridge axis, 60 × 35 mm: the superstructure on its bearing and the height
+    Ho of its inertia force above the top of the cap beam."""
+    mf = Metafile(600, 350)
+    p = Pens(mf)
+    pier_across_axis(p, (170, 315, 430, 345), (260, 185, 340, 315), (190, 145, 410, 185), (285, 130, 315, 145),
+                     (60, 40, 540, 130), 75, 480)
+    p.label(540, 62, "H")
+    mf.line(70, 145, 185, 145)
+    dimension(p, 110, 75, 110, 145, "Ho", 60, 122)
+    p.delete()
+    return mf
+
+
+def column_calc_range():
+    """The column between the cap beam and the stepped footing, 60 × 40 mm: the column height Hc
+    the calculation takes (here from the lowest part of the footing's top)."""
+    mf = Metafile(600, 400)
+    p = Pens(mf)
+    ground_line(p, 20, 580, 250)
+    p.body()
+    mf.polygon([(100, 300), (300, 300), (300, 320), (500, 320), (500, 370), (100, 370)])
+    mf.polygon([(230, 110), (370, 110), (370, 320), (300, 320), (300, 300), (230, 300)])
+    mf.polygon([(130, 60), (470, 60), (470, 90), (370, 110), (230, 110), (130, 90)])
+    mf.select(p.dashed)
+    mf.line(300, 40, 300, 390)
+    p.lines()
+    mf.line(375, 110, 450, 110)
+    mf.line(505, 320, 540, 320)
+    dimension(p, 440, 110, 440, 320, "Hc", 480, 225)
+    p.delete()
+    return mf
+
+
+def eq_info_wu():
+    """The superstructure's part in the level-2 check, 70 × 45 mm: its weight WU, the inertia force
+    acting at the height hU above the column's base, and the eccentric moment Me."""
+    mf = Metafile(700, 450)
+    p = Pens(mf)
+    pier_across_axis(p, (200, 380, 500, 430), (300, 170, 400, 380), (230, 130, 470, 170), (335, 120, 365, 130),
+                     (80, 60, 620, 120), 95, 620)
+    mf.select(p.dashed)
+    mf.line(120, 380, 295, 380)
+    p.lines()
+    mf.arrow(350, 10, 350, 56, 12)
+    p.label(395, 40, "WU")
+    dimension(p, 140, 95, 140, 380, "hU", 100, 250)
+    moment_arrow(p, 500, 95, 28, "Me", 560, 160)
+    p.delete()
+    return mf
+
+
+def pile_angle():
+    """The piles under the footing, 80 × 20 mm: the inclination θ of a pile from the vertical."""
+    mf = Metafile(800, 200)
+    p = Pens(mf)
+    p.body()
+    mf.rectangle(250, 20, 550, 70)
+    mf.rectangle(390, 70, 410, 195)
+    mf.polygon([(490, 70), (510, 70), (548, 195), (528, 195)])
+    mf.polygon([(290, 70), (310, 70), (272, 195), (252, 195)])
+    mf.select(p.dashed)
+    mf.line(500, 70, 500, 198)
+    mf.line(300, 70, 300, 198)
+    p.lines()
+    mf.arc(500 - 90, 70 - 90, 500 + 90, 70 + 90, (500, 160), (535, 153))
+    mf.arc(300 - 90, 70 - 90, 300 + 90, 70 + 90, (265, 153), (300, 160))
+    p.label(565, 165, "θ")
+    p.label(235, 165, "θ")
+    ground_line(p, 40, 240, 40)
+    p.delete()
+    return mf
+
+
+def foundation_reaction(ml):
+    """The level-2 forces at the underside of a direct foundation, 60 × 35 mm: the vertical load V
+    and the horizontal reaction H with the ground reaction (ml: the moment ML that the uplifting
+    footing takes and the width B, the figure of the newest edition)."""
+    mf = Metafile(600, 350)
+    p = Pens(mf)
+    p.body()
+    mf.rectangle(150, 180, 450, 260)
+    mf.rectangle(250, 40, 350, 180)
+    ground_line(p, 20, 145, 180)
+    ground_line(p, 455, 580, 180)
+    p.lines()
+    mf.arrow(300, 2, 300, 38, 12)
+    p.label(330, 30, "V")
+    if ml:
+        mf.polygon([(150, 262), (360, 262), (150, 320)])
+        moment_arrow(p, 300, 220, 26, "ML", 390, 235)
+        mf.arrow(420, 275, 320, 275, 10)
+        p.label(440, 290, "H")
+        mf.line(150, 265, 150, 345)
+        mf.line(450, 265, 450, 345)
+        dimension(p, 150, 335, 450, 335, "B", 300, 328)
+    else:
+        mf.polygon([(150, 262), (450, 262), (450, 320), (150, 295)])
+        mf.arrow(420, 335, 320, 335, 10)
+        p.label(440, 345, "H")
+        p.label(300, 300, "q")
+    p.delete()
+    return mf
+
+
+def ground_at_footing(slope):
+    """The footing in its ground, 80 × 35 mm: its embedment h1 in the soil above the supporting
+    ground and h2 in the supporting ground; on sloped ground the slope's inclination β and the margin
+    b in front of the footing's base to the slope."""
+    mf = Metafile(800, 350)
+    p = Pens(mf)
+    shoulder = 620
+    ground_line(p, 20, shoulder if slope else 780, 110)
+    mf.select(p.dashed)
+    mf.line(20, 190, 720 if slope else 780, 190)
+    if slope:
+        mf.line(shoulder, 110, 780, 110)
+    p.body()
+    mf.rectangle(240, 180, 560, 270)
+    mf.rectangle(360, 30, 440, 180)
+    p.lines()
+    mf.line(150, 270, 235, 270)
+    dimension(p, 190, 110, 190, 190, "h1", 150, 165)
+    dimension(p, 190, 190, 190, 270, "h2", 150, 245)
+    if slope:
+        # The slope falls from the shoulder at 1 : 0.83 (β 50°) and meets the base level at x 753.
+        mf.line(shoulder, 110, 780, 302)
+        mf.line(700, 206, 684, 222)
+        mf.arc(shoulder - 90, 110 - 90, shoulder + 90, 110 + 90, (678, 180), (710, 110))
+        p.label(700, 160, "β")
+        mf.line(560, 275, 560, 310)
+        mf.line(753, 275, 753, 310)
+        dimension(p, 560, 300, 753, 300, "b", 656, 292)
+    p.delete()
+    return mf
+
+
+MEMBER_INPUT_FIGURES = (
+    ("FigSuperloadShoePosition.wmf", superload_shoe_position),
+    ("FigColumnSuperloadPos.wmf", column_superload_position),
+    ("FigColumnCalcRange.wmf", column_calc_range),
+    ("FigEqInfoWu.wmf", eq_info_wu),
+    ("FigPileAngle.wmf", pile_angle),
+    ("FigLV2FoundReact.wmf", lambda: foundation_reaction(False)),
+    ("FigLV2FoundReactH14.wmf", lambda: foundation_reaction(True)),
+    ("FigGraundFlat.wmf", lambda: ground_at_footing(False)),
+    ("FigGraundSlope.wmf", lambda: ground_at_footing(True)),
+)
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources", "figures")
     os.makedirs(folder, exist_ok=True)
-    for name, figure in (("FigVolumeData.wmf", volume_data), ("ExpLevel2Lp.wmf", level2_lp)):
+    figures = (("FigVolumeData.wmf", volume_data), ("ExpLevel2Lp.wmf", level2_lp)) + MEMBER_INPUT_FIGURES
+    for name, figure in figures:
         with open(os.path.join(folder, name), "wb") as out:
             out.write(figure().bytes())
 

@@ -173,7 +173,9 @@ void ReportPage::PrintMarkupLine(graphics::DrawingSurface* surface, int x, int y
 bool ReportPage::GetFigurePath(std::string_view fileName, std::filesystem::path& path) const {
     const std::filesystem::path folder = platform::ProgramFolder();
     if (folder.empty()) return false;
-    path = folder / std::filesystem::path(std::string(fileName));
+    // The build and the installation put the figure files into the folder "figures" beside the
+    // program, with the tables.
+    path = folder / "figures" / std::filesystem::path(std::string(fileName));
     return true;
 }
 

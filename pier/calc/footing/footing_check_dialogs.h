@@ -39,10 +39,11 @@ struct CheckSectionData {
 // required, and the stirrups of the position, which the user may change.
 struct StirrupChoice {
     std::string title;
-    double requiredArea = 0.0;
+    double requiredArea = 0.0;  // per unit length of the member
     CRcShearStArrInfo* stirrups = nullptr;  // the position's; written only on OK
     // The candidate table of the stirrup design, prepared; the dialog applies its choice through it.
     CRcShearArrangeDesign* design = nullptr;
+    double distance = 0.0;  // of the position from the column face, m
 };
 
 class FootingCheckDialogs {
@@ -51,7 +52,8 @@ public:
     // Dialog 468 (bending) or 469 (shear) on the data; its "初期設定" button calls defaults, which
     // refills the data. 1 on OK with the data edited, anything else is a cancel.
     virtual int EditSection(CheckSectionData& data, const std::function<void(CheckSectionData&)>& defaults) = 0;
-    // Dialog 427: 1 on OK with the chosen stirrups applied, anything else cancels the run.
+    // Dialog 427: 1 on OK with the chosen stirrups applied ("配筋しない": none, the position's
+    // provided area 0), anything else cancels the run.
     virtual int ConfirmStirrups(StirrupChoice& choice) = 0;
 };
 

@@ -215,7 +215,8 @@ int RunPositionShear(CTarvoPCalc& model, int section, int side, CRcPosition& pos
             return 0;
         }
         FootingCheckDialogs* dialogs = GetFootingCheckDialogs();
-        StirrupChoice choice{design.m_strCaption, work.m_dMaxRequiredArea, stirrups, &design};
+        StirrupChoice choice{design.m_strCaption, work.m_dMaxRequiredArea, stirrups, &design,
+                             position.m_dDistance - GetColumnWidth(model, section) / 2.0};
         if (dialogs == nullptr || dialogs->ConfirmStirrups(choice) != 1) return 0;
     }
 

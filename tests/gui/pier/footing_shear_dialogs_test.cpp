@@ -138,20 +138,52 @@ TEST_F(FootingShearDialogs, TheFootingCheckReachesTheStirrupSelectionThroughTheP
     pier::InstallFootingCheckDialogs();
     pier::calc::FootingCheckDialogs* installed = pier::calc::GetFootingCheckDialogs();
     ASSERT_NE(installed, nullptr);
-    std::string caption;
-    int result = -1;
+    std::string requirementCaption, title, selectionCaption;
+    int cancelled = -1, withoutStirrups = -1;
+    arrangement.m_dAw = 3.0;
     {
+        // The requirement first, titled by the run; Cancel ends the run.
         guitest::ModalDialogScript script;
         script.Then([&](wxDialog& d) {
-            caption = d.GetTitle().utf8_string();
+            requirementCaption = d.GetTitle().utf8_string();
+            d.TransferDataToWindow();  // the hook answers before the dialog shows its values
+            title = FootingValueOf(d, 1971);
             return static_cast<int>(wxID_CANCEL);
         });
         pier::calc::StirrupChoice choice{"A-A断面:下側", 0.0, &arrangement, &design};
-        result = installed->ConfirmStirrups(choice);
+        cancelled = installed->ConfirmStirrups(choice);
+    }
+    EXPECT_EQ(arrangement.m_dAw, 3.0);
+    {
+        // "配筋しない": the run goes on without stirrups.
+        guitest::ModalDialogScript script;
+        script.ThenReturn(wxID_OK);
+        pier::calc::StirrupChoice choice{"A-A断面:下側", 0.0, &arrangement, &design};
+        withoutStirrups = installed->ConfirmStirrups(choice);
+    }
+    EXPECT_EQ(arrangement.m_dAw, 0.0);
+    {
+        // "ｽﾀｰﾗｯﾌﾟを配筋する(&A)..." opens the selection under its own caption.
+        guitest::ModalDialogScript script;
+        script.Then([&](wxDialog& d) {
+            wxCommandEvent click(wxEVT_BUTTON, 2006);
+            click.SetEventObject(d.FindWindow(2006));
+            d.FindWindow(2006)->GetEventHandler()->ProcessEvent(click);
+            return static_cast<int>(wxID_CANCEL);
+        });
+        script.Then([&](wxDialog& d) {
+            selectionCaption = d.GetTitle().utf8_string();
+            return static_cast<int>(wxID_CANCEL);
+        });
+        pier::calc::StirrupChoice choice{"A-A断面:下側", 0.0, &arrangement, &design};
+        installed->ConfirmStirrups(choice);
     }
     pier::calc::SetFootingCheckDialogs(before);
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(caption, "スターラップ配筋の選択 - A-A断面:下側");
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(withoutStirrups, 1);
+    EXPECT_EQ(requirementCaption, "せん断力に対する照査");
+    EXPECT_EQ(title, "A-A断面:下側");
+    EXPECT_EQ(selectionCaption, "スターラップ配筋の選択");
 }
 
 }  // namespace

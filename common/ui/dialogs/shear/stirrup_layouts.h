@@ -45,3 +45,17 @@ inline constexpr StirrupViewLayout kPierStirrupView{
     578, "スターラップの表示", 2031, 2032, 2033, 2034, 2010, 2019, 1983, 2035, 2026, 2037, 2027};
 inline constexpr StirrupViewLayout kAbutmentStirrupView{
     578, "スターラップの表示", 1701, 1702, 1703, 1704, 1680, 1686, 1646, 1705, 1706, 1707, 1694};
+
+// The stirrup requirement dialog ("せん断力に対する照査") of a shear check run: the pier's 427 and the
+// abutment's 409, the word of a position that is neither at the bridge seat nor at the root.
+struct ShearStirrupLayout {
+    int templateId;
+    const char* caption;
+    int title, reference, distance, awn, awnUnit, angle, arrange;
+    const char* faceWord;  // "柱端から" (pier), "壁端から" (abutment)
+};
+
+inline constexpr ShearStirrupLayout kPierShearStirrup{427,  "せん断力に対する照査", 1971, 1336, 1970, 2009, 2010, 2011,
+                                                      2006, "柱端から"};
+inline constexpr ShearStirrupLayout kAbutmentShearStirrup{409,  "せん断力に対する照査", 1640, 1336, 1639, 1679, 1680,
+                                                          1681, 1677, "壁端から"};

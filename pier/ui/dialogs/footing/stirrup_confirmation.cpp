@@ -2,6 +2,7 @@
 
 #include "common/rc/check/rc_shear_arrangement.h"
 #include "common/rc/design/rc_shear_arrange_design.h"
+#include "common/ui/dialogs/shear/shear_stirrup_presenter.h"
 #include "common/ui/dialogs/shear/stirrup_select_presenter.h"
 
 namespace pier {
@@ -37,6 +38,25 @@ int ConfirmFootingStirrups(calc::StirrupChoice& choice, StirrupSelectPresenter& 
     choice.stirrups->m_nMinimumIndices = working.m_nMinimumIndices;
     choice.stirrups->m_dStoredValue = working.m_dStoredValue;
     choice.stirrups->CopyArrangementValues(working);
+    return 1;
+}
+
+int ConfirmFootingShearStirrups(calc::StirrupChoice& choice, ShearStirrupPresenter& requirement,
+                                StirrupSelectPresenter& selection, std::int32_t unitSystem,
+                                const std::function<bool()>& runRequirement, const std::function<bool()>& runSelection) {
+    if (choice.design == nullptr || choice.stirrups == nullptr) return 0;
+    ShearStirrupInputs inputs;
+    inputs.title = choice.title;
+    inputs.distance = choice.distance;
+    inputs.angle = choice.design->m_data.m_dTheta;
+    inputs.requiredPerLength = choice.requiredArea;
+    requirement.CopyIn(inputs, unitSystem);
+    requirement.SetArrange([] { return true; }, [&] {
+        return ConfirmFootingStirrups(choice, selection, unitSystem, runSelection) == 1;
+    });
+    if (!runRequirement()) return 0;
+    // "配筋しない": the position is checked without stirrups.
+    if (!requirement.Arranged()) choice.stirrups->m_dAw = 0.0;
     return 1;
 }
 

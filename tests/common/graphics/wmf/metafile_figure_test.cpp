@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -206,7 +207,7 @@ struct SvgSummary {
     std::vector<std::string> elements;  // the names of the drawn elements, in order
 };
 
-// The element libwmf writes for each of our drawing calls: an arc as the ellipse it lies on.
+// The element libwmf writes for each of our drawing calls (an arc: see ReadWithLibwmf).
 std::string SvgElementOf(Kind kind) {
     switch (kind) {
     case Kind::DrawLine: return "line";
@@ -238,14 +239,27 @@ std::optional<SvgSummary> ReadWithLibwmf(const fs::path& wmf, const fs::path& sv
     summary.width = std::stoi(size[1]);
     summary.height = std::stoi(size[2]);
     const std::regex element(R"(<(line|polyline|polygon|rect|ellipse|text|path)\b)");
-    for (std::sregex_iterator m(text.begin(), text.end(), element), end; m != end; ++m) summary.elements.push_back((*m)[1]);
+    // libwmf writes an arc as a path, or as the whole ellipse it lies on when its two rays nearly
+    // meet: both stand for the arc.
+    for (std::sregex_iterator m(text.begin(), text.end(), element), end; m != end; ++m)
+        summary.elements.push_back((*m)[1] == "path" ? "ellipse" : std::string((*m)[1]));
     return summary;
 }
 
+// Every figure file the build puts beside the program.
+std::vector<fs::path> ProgramFigures() {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(platform::ProgramFolder() / "figures"))
+        if (entry.path().extension() == ".wmf") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 TEST_F(MetafileFigure, TheProgramsFiguresReadTheSameWithLibwmf) {
-    for (const char* name : {"FigVolumeData.wmf", "ExpLevel2Lp.wmf"}) {
-        SCOPED_TRACE(name);
-        const fs::path file = platform::ProgramFolder() / "figures" / name;
+    const std::vector<fs::path> files = ProgramFigures();
+    EXPECT_GE(files.size(), 11u);
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
         CMetafileFigure figure;
         ASSERT_EQ(figure.Load(file), 1);
         const graphics::Rect box = figure.GetBoundingBox();

@@ -33,14 +33,14 @@ class FigureFile : public testing::Test {
 protected:
     void SetUp() override {
         folder = fs::path(testing::TempDir()) / "zw_report_figures";
-        fs::create_directories(folder);
+        fs::create_directories(folder / "figures");
         Write("FigWide.wmf", Figure(600, 300));
         Write("FigFlat.wmf", Figure(600, 0));
         platform::OverrideProgramFolder(folder);
     }
     void TearDown() override { platform::OverrideProgramFolder({}); }
     void Write(const char* name, const std::vector<std::uint8_t>& bytes) {
-        std::ofstream out(folder / name, std::ios::binary);
+        std::ofstream out(folder / "figures" / name, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
@@ -62,6 +62,20 @@ TEST_F(FigureFile, AFigureWithoutHeightDrawsNothingAndCountsAsDrawn) {
     EXPECT_TRUE(page.DrawFigureFile(&surface, {10, 20, 50, 120}, "FigFlat.wmf"));
     EXPECT_TRUE(page.DrawFigureFile(&surface, {10, 20, 50, 20}, "FigWide.wmf"));
     EXPECT_TRUE(surface.CallsOf(Kind::PlayMetafile).empty());
+}
+
+// The program's own figures, where the build copies them beside the program.
+TEST(ProgramFigureFile, TheFiguresBesideTheProgramAreFound) {
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    RecordingSurface surface;
+    report::ReportPage page;
+    std::filesystem::path path;
+    ASSERT_TRUE(page.GetFigurePath("FigVolumeData.wmf", path));
+    EXPECT_EQ(path, platform::ProgramFolder() / "figures" / "FigVolumeData.wmf");
+    EXPECT_TRUE(page.DrawFigureFile(&surface, {0, 0, 600, 350}, "FigVolumeData.wmf"));
+    EXPECT_EQ(surface.CallsOf(Kind::PlayMetafile).size(), 1u);
+    EXPECT_TRUE(messages.Shown().empty());
 }
 
 TEST_F(FigureFile, NoSurfaceNoNameOrNoFileIsFalse) {

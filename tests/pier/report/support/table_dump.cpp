@@ -22,6 +22,11 @@ void TableDump::OnLine(int x, int y, std::string_view text) {
     order_.push_back("line: " + std::string(text));
 }
 
+void TableDump::OnFigure(int x, int y, std::string_view fileName) {
+    figures_.push_back({x, y, std::string(fileName)});
+    order_.push_back("figure: " + std::string(fileName));
+}
+
 void TableDump::OnTable(const CPrintTable& table, int x, int y) {
     DumpedTable copy;
     copy.x = x;
@@ -51,6 +56,7 @@ void TableDump::OnTable(const CPrintTable& table, int x, int y) {
 void TableDump::Clear() {
     tables_.clear();
     lines_.clear();
+    figures_.clear();
     order_.clear();
 }
 

@@ -43,14 +43,17 @@ class TableDump : public pier::TableObserver {
 public:
     void OnLine(int x, int y, std::string_view text) override;
     void OnTable(const CPrintTable& table, int x, int y) override;
+    void OnFigure(int x, int y, std::string_view fileName) override;
 
     void Clear();
     const std::vector<DumpedTable>& Tables() const { return tables_; }
     const std::vector<DumpedLine>& Lines() const { return lines_; }
+    // The figure files placed, with the top-left corners of their boxes.
+    const std::vector<DumpedLine>& Figures() const { return figures_; }
     // The only table (fails the test when there is not exactly one).
     const DumpedTable& Only() const;
-    // Every line and table in order: "line: text", then "table R×C" with one "0xFLAGS:text" row per
-    // table row.
+    // Every line, figure and table in order: "line: text", "figure: name", then "table R×C" with one
+    // "0xFLAGS:text" row per table row.
     std::string Text() const;
     // True when a printed line or a cell holds the text exactly.
     bool Contains(std::string_view text) const;
@@ -58,6 +61,7 @@ public:
 private:
     std::vector<DumpedTable> tables_;
     std::vector<DumpedLine> lines_;
+    std::vector<DumpedLine> figures_;
     std::vector<std::string> order_;  // the text form, in order
 };
 

@@ -1,6 +1,7 @@
 #include "pier/ui/dialogs/footing/view/footing_check_dialogs_view.h"
 
 #include "common/model/globals.h"
+#include "common/ui/dialogs/shear/view/shear_stirrup_dlg.h"
 #include "common/ui/dialogs/shear/view/stirrup_select_dlg.h"
 #include "pier/ui/dialogs/footing/stirrup_confirmation.h"
 
@@ -16,11 +17,12 @@ int FootingCheckDialogsView::EditSection(calc::CheckSectionData& data,
 
 int FootingCheckDialogsView::ConfirmStirrups(calc::StirrupChoice& choice) {
     wxWindow* parent = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
-    CStirrupSelectDlg dialog(parent);
-    if (!choice.title.empty()) dialog.SetTitle(dialog.GetTitle() + wxString::FromUTF8(" - " + choice.title));
-    return ConfirmFootingStirrups(choice, dialog.Presenter(), g_UnitSystem, [&dialog] {
-        return dialog.ShowModal() == wxID_OK;
-    });
+    CShearStirrupDlg requirement(parent);
+    CStirrupSelectDlg selection(&requirement);
+    return ConfirmFootingShearStirrups(
+        choice, requirement.Presenter(), selection.Presenter(), g_UnitSystem,
+        [&requirement] { return requirement.ShowModal() == wxID_OK; },
+        [&selection] { return selection.ShowModal() == wxID_OK; });
 }
 
 void InstallFootingCheckDialogs() {

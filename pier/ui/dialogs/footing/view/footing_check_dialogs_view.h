@@ -1,6 +1,7 @@
 #pragma once
 // The dialogs a footing check run opens, installed behind the calculation's seam when the program
-// starts: the stirrup step opens the stirrup selection (and decision) dialogs on the run's design.
+// starts: the stirrup step opens the stirrup requirement dialog (427), from whose
+// "ｽﾀｰﾗｯﾌﾟを配筋する(&A)..." the stirrup selection (and decision) dialogs run on the run's design.
 // The member-section step goes to the dialogs given for it (none yet: the run is cancelled there,
 // as without any dialogs).
 

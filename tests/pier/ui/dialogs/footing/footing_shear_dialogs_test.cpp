@@ -9,6 +9,7 @@
 #include "pier/model/footing/footing_slab_root.h"
 #include "pier/ui/dialogs/footing/diagonal_bar_presenter.h"
 #include "pier/ui/dialogs/footing/slab_stirrup_presenter.h"
+#include "common/ui/dialogs/shear/shear_stirrup_presenter.h"
 #include "pier/ui/dialogs/footing/stirrup_confirmation.h"
 #include "../shear_dialog_cases.h"
 
@@ -285,6 +286,51 @@ TEST_F(FootingStirrupStep, WithoutCandidatesNothingIsAskedAndTheRunIsCancelled) 
     choice.design = nullptr;
     EXPECT_EQ(pier::ConfirmFootingStirrups(choice, selection, 0, [&] { return ran = true; }), 0);
     EXPECT_FALSE(ran);
+}
+
+// ---- the requirement dialog before it (427) ----
+
+TEST_F(FootingStirrupStep, TheRequirementShowsThePositionAndNoStirrupsLeaveThePositionWithoutArea) {
+    arrangement.m_dAw = 3.0;
+    pier::calc::StirrupChoice choice = Choice();
+    choice.distance = 0.75;
+    choice.requiredArea = 0.5;  // cm²/cm: 5.000 cm² within 10 cm at 90°
+    ShearStirrupPresenter requirement;
+    int selections = 0;
+    EXPECT_EQ(pier::ConfirmFootingShearStirrups(
+                  choice, requirement, selection, 0,
+                  [&] {
+                      EXPECT_EQ(requirement.Title(), "A-A断面:下側");
+                      EXPECT_EQ(requirement.ReferenceWord(), "柱端から");
+                      EXPECT_EQ(requirement.DistanceText(), "   0.750 m");
+                      EXPECT_EQ(requirement.AwnText(), "5.000");
+                      return true;  // "配筋しない"
+                  },
+                  [&] { return ++selections > 0; }),
+              1);
+    EXPECT_EQ(selections, 0);
+    EXPECT_EQ(arrangement.m_dAw, 0.0);
+}
+
+TEST_F(FootingStirrupStep, ArrangingGoesThroughTheSelectionAndCancelEndsTheRun) {
+    pier::calc::StirrupChoice choice = Choice();
+    ShearStirrupPresenter requirement;
+    EXPECT_EQ(pier::ConfirmFootingShearStirrups(
+                  choice, requirement, selection, 0,
+                  [&] { return requirement.PrepareArrangement() && requirement.SelectArrangement(); },
+                  [&] {
+                      EXPECT_TRUE(selection.SelectCell(4, 2));
+                      return selection.ApplyCurrent();
+                  }),
+              1);
+    EXPECT_TRUE(requirement.Arranged());
+    EXPECT_EQ(arrangement.m_strBarName, "D16");
+    EXPECT_EQ(arrangement.m_nSets, 4);
+    arrangement.m_dAw = 7.0;
+    EXPECT_EQ(pier::ConfirmFootingShearStirrups(choice, requirement, selection, 0, [] { return false; },
+                                                [] { return true; }),
+              0);
+    EXPECT_EQ(arrangement.m_dAw, 7.0);
 }
 
 }  // namespace
