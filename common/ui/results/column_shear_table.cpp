@@ -10,14 +10,14 @@ namespace results {
 
 namespace {
 
-struct Formats {
+struct ShearFormats {
     const char* force;
     const char* length;
     const char* area;
     const char* stress;
 };
 
-Formats FormatsOf(int unitSystem) {
+ShearFormats FormatsOf(int unitSystem) {
     if (unitSystem == 1) return {"%10.1f", "%10.1f", "%10.1f", "%10.3f"};
     return {"%10.2f", "%10.2f", "%10.3f", "%10.2f"};
 }
@@ -52,7 +52,7 @@ ResultTable BuildColumnShearTable(const ColumnShearTableInputs& inputs, int unit
     table.Item(rowAw, "使用鉄筋量", "Ａw", kUnitArea);
     table.Item(rowAwn, "必要鉄筋量", "Ａwn", kUnitArea);
 
-    const Formats f = FormatsOf(unitSystem);
+    const ShearFormats f = FormatsOf(unitSystem);
     for (int i = 0; i < count; ++i) {
         const ShearTablePosition& p = inputs.positions[static_cast<std::size_t>(i)];
         table.Value(0, i, kHeightFormat, p.height);
