@@ -86,7 +86,8 @@ void ColumnOptionChangePage::SetMethod(int method) {
 }
 
 bool ColumnOptionChangePage::ClickMethod(int method) {
-    if (fields_.PendingEdit() >= 0 && !fields_.ValidatePendingEdit(0)) return false;
+    // The focus going to the radio button reads and checks the value typed.
+    if (fields_.PendingEdit() >= 0 && !fields_.OnOk()) return false;
     v_.sectionChangeMethod = method;
     return true;
 }
