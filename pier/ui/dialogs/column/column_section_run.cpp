@@ -62,6 +62,23 @@ bool MoveSectionTo(const CTarvoStructPier& pier, CRcBentStArrInfo& record, doubl
 
 }  // namespace
 
+ChangeHeights ChangeHeightsOf(const CColumnChangeInfo& C, bool newerEdition, int positionRule) {
+    // The governing face the change record names (slot k of the record is row k - 1).
+    const auto w = static_cast<std::size_t>(C.m_nWord1 >= 0 && C.m_nWord1 < CColumnChangeInfo::kFaces ? C.m_nWord1 : 0);
+    ChangeHeights h;
+    h.adopted = C.m_dValue1;
+    h.lap = C.m_dValues[3][w];
+    if (newerEdition) {
+        h.start = h.required = h.halfStress = h.adopted;
+        return h;
+    }
+    h.halfStress = C.m_dValues[5][w];
+    h.required = C.m_nFaceActive[w] != 0 ? C.m_dValues[2][w] : C.m_dValues[7][w];
+    const double hx = C.m_dValues[CColumnChangeInfo::kAnchorageRow][w];
+    h.start = positionRule == 1 ? h.adopted - (hx - h.required) : h.required;
+    return h;
+}
+
 std::optional<ui::DialogKey> MainBarArrangeDialogOf(int shapeKind) {
     switch (shapeKind) {
     case kRcRectangle:
@@ -284,21 +301,11 @@ bool ColumnSectionRun::ChangeForces() {
     CRcBentStArrInfo& P = *section_->GetBentRecord();
     const CColumnChangeInfo& C = *section_->GetChangeInfo();
     P.GetSection()->CompactBarLayers();
-    const auto w = static_cast<std::size_t>(C.m_nWord1 >= 0 && C.m_nWord1 < CColumnChangeInfo::kFaces ? C.m_nWord1 : 0);
-    const double adopted = C.m_dValue1;
-    P.m_dValues[3] = adopted;
-    P.m_dValues[4] = C.m_dValues[3][w];
     const bool newer = IsNewerEdition();
-    if (newer) {
-        P.m_dValues[0] = P.m_dValues[1] = P.m_dValues[2] = adopted;
-    } else {
-        P.m_dValues[2] = C.m_dValues[5][w];
-        const double required = C.m_nFaceActive[w] != 0 ? C.m_dValues[2][w] : C.m_dValues[7][w];
-        P.m_dValues[1] = required;
-        P.m_dValues[0] = column_.m_nChangePositionRule == 1 ? adopted - (C.m_dValues[CColumnChangeInfo::kAnchorageRow][w] - required)
-                                                           : required;
-    }
-    const double start = P.m_dValues[0];
+    const ChangeHeights heights = ChangeHeightsOf(C, newer, column_.m_nChangePositionRule);
+    const double adopted = heights.adopted;
+    P.m_dValues = {heights.start, heights.required, heights.halfStress, heights.adopted, heights.lap};
+    const double start = heights.start;
     if (column_.m_bHollow != 0 && std::fabs(start - pier.m_dHollowBottom) < kTolerance)
         section_->m_nSectionKind |= kHollowSection;
     if (!MoveSectionTo(pier, P, start)) return Fail(kForcesFailed);

@@ -67,6 +67,19 @@ public:
     virtual void SetBusy(bool) {}
 };
 
+class CColumnChangeInfo;
+
+// The five heights of a section change taken from its change record (m above the column base): the
+// start of the new section, the height the bars are no longer needed (ho' where the governing
+// face's flag is set, else ho"), where σs = 1/2·σsa, the adopted anchorage position and the lap
+// length. From edition index 3 the first three are the adopted position. With the handling "定着
+// 位置から逆算した位置" (1) the start lies as far below the adopted position as hx lies above the
+// required height.
+struct ChangeHeights {
+    double start = 0.0, required = 0.0, halfStress = 0.0, adopted = 0.0, lap = 0.0;
+};
+ChangeHeights ChangeHeightsOf(const CColumnChangeInfo& change, bool newerEdition, int positionRule);
+
 struct SectionRunResult {
     bool stored = false;            // the sections were replaced
     bool momentsComputed = true;    // false after a failed resisting-moment calculation
