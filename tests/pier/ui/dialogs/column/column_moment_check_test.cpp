@@ -254,6 +254,79 @@ TEST_F(MomentCheck, TheBaseSectionIsDesignedThroughTheSelectionAndReplacesEveryS
     EXPECT_EQ(dialog.Grid().rows, 3);
 }
 
+// The selection dialog stand-in: `bars` D25 on every face of each section offered.
+struct TenBarsChooser : CRcArrangeChooser {
+    int RunSelection(int, CRcArrangeDesign& design) override {
+        ++calls;
+        for (CRcBentStArrInfo* record : design.m_pSections) {
+            if (record == nullptr || record->GetSection() == nullptr) continue;
+            for (int face = 0; face < 4; ++face) {
+                rc_test::AddLayer(*record->GetSection(), face, 100.0, bars * 506.7);
+                record->GetSection()->GetBarLayer(face, 0)->SetBarCount(bars);
+            }
+        }
+        // As the dialog does after every change: the governing case of each face with these bars.
+        design.UpdateRequiredAreas();
+        return 1;
+    }
+    int calls = 0;
+    int bars = 10;
+};
+
+// A hollow part whose lower end lies above the base gets a section of its own there (kind 2, not
+// in the grid); one from the base (its lower end at most 0.0001 m up) makes the base kind 3.
+TEST_F(MomentCheck, TheBaseOfAHollowColumn) {
+    const struct {
+        double bottom;
+        int baseKind;
+        int all;
+    } cases[] = {{1.0, 1, 2}, {0.0002, 1, 2}, {0.0001, 3, 1}, {0.0, 3, 1}};
+    TenBarsChooser chooser;
+    ScopedRcArrangeChooser scope{chooser};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bottom);
+        Column().m_bHollow = 1;
+        model.GetStructPierRecord().m_dHollowBottom = c.bottom;
+        model.GetStructPierRecord().m_dHV = 3.0;
+        dialog.Open();
+        ASSERT_TRUE(dialog.RunCurrentSection()) << (Shown().empty() ? "" : Shown().front());
+        EXPECT_EQ(Column().GetSection(0, 1)->m_nSectionKind, c.baseKind);
+        ASSERT_EQ(Column().GetCheckSectionCount(1), c.all);
+        EXPECT_EQ(Column().GetCheckSectionCount(0), 1);
+        if (c.all == 2) {
+            EXPECT_EQ(Column().GetSection(1, 1)->m_nSectionKind, 2);
+            EXPECT_DOUBLE_EQ(Column().GetSection(1, 1)->GetStartHeight(), c.bottom);
+        }
+        EXPECT_EQ(dialog.Grid().rows, 3);
+    }
+}
+
+// A section change on the designed base whose change position cannot be found (the fixture's
+// forces never cross the reduced bars' capacity): the run says so and ends, and the column keeps
+// its designed base section and its bars as they were.
+TEST_F(MomentCheck, AFailedChangePositionEndsTheRunWithTheColumnAsItWas) {
+    TenBarsChooser chooser;
+    ScopedRcArrangeChooser scope{chooser};
+    dialog.Open();
+    ASSERT_TRUE(dialog.RunCurrentSection()) << (Shown().empty() ? "" : Shown().front());
+    const pier::CColumnMomentRoot* base = Column().GetSection(0, 1);
+    windows.onRebar = [](int, pier::ChangedSectionRebarBlock& block) {
+        CRcSteelBarInfo* layer = block.edited->GetSection()->GetBarLayer(1, 0);
+        layer->SetBarCount(5);
+        layer->SetLayerArea(5 * 506.7);
+        return true;
+    };
+    dialog.SetCurrentRow(2);
+    EXPECT_FALSE(dialog.RunCurrentSection());
+    EXPECT_EQ(Shown(), std::vector<std::string>{"断面変化位置の計算に失敗しました"});
+    EXPECT_EQ(windows.positionDialogs, 0);
+    EXPECT_EQ(dialog.SectionCount(), 1);
+    ASSERT_EQ(Column().GetCheckSectionCount(1), 1);
+    EXPECT_EQ(Column().GetSection(0, 1), base);
+    EXPECT_EQ(base->GetSection()->GetBarLayer(1, 0)->GetBarCount(), 10);
+    EXPECT_EQ(Column().m_momentPositions[0][0].m_nFace, 1);
+}
+
 // The heights a change takes from its record, slot k being row k - 1 of the governing face w.
 // Before H8.12 (worked by hand): ho' 3.2 with the face's flag set, ho" 3.5, hx 3.6, adopted 3.8:
 // the start is ho' = 3.2; "定着位置から逆算した位置" puts it at 3.8 - (3.6 - 3.2) = 3.4; with the flag
