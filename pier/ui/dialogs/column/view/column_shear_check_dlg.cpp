@@ -5,6 +5,8 @@
 #include "pier/ui/sheets/column/view/column_shear_case_sheet.h"
 #include "platform/ui/wx_text.h"
 
+#include <algorithm>
+
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -27,6 +29,9 @@ bool CColumnShearCheckDlg::TransferDataToWindow() {
         for (int tab = 0; tab < 2; ++tab) sheets::SetPageCaption(*m_sheet, tab, ColumnShearCaseSheetPresenter::TabCaption(tab));
         sheets::AttachSheetAsChild(*this, *m_sheet);
         sheets::PlaceSheetOverControl(*this, *m_sheet, kIdSheet);
+        // The pages' grids and buttons decide when they need more room than the placeholder had.
+        const wxSize placed = m_sheet->GetMinSize(), best = m_sheet->GetBestSize();
+        m_sheet->SetMinSize(wxSize(std::max(placed.x, best.x), std::max(placed.y, best.y)));
         m_firstInit = false;
     }
     OpenFields();
