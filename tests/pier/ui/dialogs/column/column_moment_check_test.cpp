@@ -327,6 +327,42 @@ TEST_F(MomentCheck, AFailedChangePositionEndsTheRunWithTheColumnAsItWas) {
     EXPECT_EQ(Column().m_momentPositions[0][0].m_nFace, 1);
 }
 
+// Moments that cannot be computed after the sections were stored (here bars of no area): each
+// failure is told, the new sections stay, and no figure of moments that were not computed is
+// offered. From H8.12 a hollow-bottom section also has its first-yield moments computed.
+TEST_F(MomentCheck, FailedMomentsAreToldAndTheSectionsStayWithoutFigures) {
+    const struct {
+        int edition;
+        double hollowBottom;  // 0: a solid column
+        std::vector<std::string> messages;
+    } cases[] = {
+        {2, 0.0, {"抵抗ﾓｰﾒﾝﾄの計算に失敗しました"}},
+        {3, 1.0, {"降伏ﾓｰﾒﾝﾄの計算に失敗しました", "抵抗ﾓｰﾒﾝﾄの計算に失敗しました"}},
+    };
+    TenBarsChooser chooser;
+    chooser.bars = 0;
+    ScopedRcArrangeChooser scope{chooser};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edition);
+        g_CodeEdition = c.edition;
+        Column().m_bHollow = c.hollowBottom > 0.0 ? 1 : 0;
+        model.GetStructPierRecord().m_dHollowBottom = c.hollowBottom;
+        model.GetStructPierRecord().m_dHV = c.hollowBottom > 0.0 ? 3.0 : 0.0;
+        messages.Clear();
+        windows.figures.clear();
+        dialog.Open();
+        EXPECT_TRUE(dialog.RunCurrentSection());
+        EXPECT_EQ(Shown(), c.messages);
+        EXPECT_EQ(Column().GetCheckSectionCount(0), 1);
+        EXPECT_TRUE(dialog.IsChanged());
+        EXPECT_FALSE(dialog.ButtonStates().figures);
+        messages.Clear();
+        dialog.ShowResistingMoments(0);
+        EXPECT_EQ(Shown(), std::vector<std::string>{"未だ計算をしていません"});
+        EXPECT_TRUE(windows.figures.empty());
+    }
+}
+
 // The heights a change takes from its record, slot k being row k - 1 of the governing face w.
 // Before H8.12 (worked by hand): ho' 3.2 with the face's flag set, ho" 3.5, hx 3.6, adopted 3.8:
 // the start is ho' = 3.2; "定着位置から逆算した位置" puts it at 3.8 - (3.6 - 3.2) = 3.4; with the flag
