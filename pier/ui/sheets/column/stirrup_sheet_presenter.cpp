@@ -49,14 +49,23 @@ StirrupSheetPresenter::StirrupSheetPresenter(bool withTies, std::int32_t unitSys
 
 std::string StirrupSheetPresenter::TabCaption(int direction) { return GetDirectionName(direction, 1); }
 
+namespace {
+
+// An empty list of the column's grade and height, editable or not.
+void StartList(ShearBarListPresenter& list, const CPierColumnInfo& column, double columnHeight, bool editable) {
+    list.DeleteRanges();
+    list.SetEditable(editable);
+    list.SetColumnHeight(columnHeight);
+    list.SetGrade(column.m_member.m_material.m_strSteelGrade);
+}
+
+}  // namespace
+
 void StirrupSheetPresenter::CopyIn(const CPierColumnInfo& column, double columnHeight, bool editable) {
     editable_ = editable;
     for (auto& page : pages_) {
         ShearBarListPresenter& list = page->List();
-        list.DeleteRanges();
-        list.SetEditable(editable);
-        list.SetColumnHeight(columnHeight);
-        list.SetGrade(column.m_member.m_material.m_strSteelGrade);
+        StartList(list, column, columnHeight, editable);
         for (int i = 0; i < column.GetLevel2TieCount(page->Direction()); ++i) {
             auto copy = std::make_unique<CRcShearConfinedArrInfo>();
             copy->Copy(*column.GetLevel2Tie(page->Direction(), i));
@@ -69,10 +78,7 @@ void StirrupSheetPresenter::CopyInLevel1(const CPierColumnInfo& column, double c
     editable_ = editable;
     for (auto& page : pages_) {
         ShearBarListPresenter& list = page->List();
-        list.DeleteRanges();
-        list.SetEditable(editable);
-        list.SetColumnHeight(columnHeight);
-        list.SetGrade(column.m_member.m_material.m_strSteelGrade);
+        StartList(list, column, columnHeight, editable);
         list.CopyTiesIn(column, page->Direction());
     }
 }

@@ -81,11 +81,6 @@ protected:
         for (const auto& m : messages.Shown()) texts.push_back(m.text);
         return texts;
     }
-    std::string Cell(const editgrid::StyledLayout& grid, int row, int col) const {
-        for (const auto& c : grid.cells)
-            if (c.row == row && c.col == col) return c.text;
-        return {};
-    }
 
     test_support::GlobalsScope globals;
     rc_test::SteelBarTableScope table{{}};
@@ -100,9 +95,9 @@ TEST_F(MomentCheck, WithoutSectionsOnlyTheRunIsOffered) {
     dialog.Open();
     const editgrid::StyledLayout grid = dialog.Grid();
     EXPECT_EQ(grid.rows, 2);
-    EXPECT_EQ(Cell(grid, 0, 1), "範囲");
-    EXPECT_EQ(Cell(grid, 1, 1), "(未計算)");
-    EXPECT_EQ(Cell(grid, 1, 2), "-");
+    EXPECT_EQ(grid.Text(0, 1), "範囲");
+    EXPECT_EQ(grid.Text(1, 1), "(未計算)");
+    EXPECT_EQ(grid.Text(1, 2), "-");
     const auto buttons = dialog.ButtonStates();
     EXPECT_TRUE(buttons.run);
     EXPECT_FALSE(buttons.bars);
@@ -119,15 +114,15 @@ TEST_F(MomentCheck, RangesRunFromTheBaseToTheBeamUndersideAndAFailingSectionIsRe
     dialog.Open();
     const editgrid::StyledLayout grid = dialog.Grid();
     ASSERT_EQ(grid.rows, 5);
-    EXPECT_EQ(Cell(grid, 1, 1), "柱基部 ～ 2.500 m");
-    EXPECT_EQ(Cell(grid, 2, 1), "2.500 m ～ 4.250 m");
-    EXPECT_EQ(Cell(grid, 3, 1), "4.250 m ～ 梁下端位置");
-    EXPECT_EQ(Cell(grid, 4, 1), "(未計算)");
-    EXPECT_EQ(Cell(grid, 1, 2), "OK");
-    EXPECT_EQ(Cell(grid, 2, 2), "OUT");
+    EXPECT_EQ(grid.Text(1, 1), "柱基部 ～ 2.500 m");
+    EXPECT_EQ(grid.Text(2, 1), "2.500 m ～ 4.250 m");
+    EXPECT_EQ(grid.Text(3, 1), "4.250 m ～ 梁下端位置");
+    EXPECT_EQ(grid.Text(4, 1), "(未計算)");
+    EXPECT_EQ(grid.Text(1, 2), "OK");
+    EXPECT_EQ(grid.Text(2, 2), "OUT");
     EXPECT_EQ(grid.BackOf(2, 2), 0x0000FF);
     EXPECT_NE(grid.BackOf(1, 2), 0x0000FF);
-    EXPECT_EQ(Cell(grid, 3, 0), "3");
+    EXPECT_EQ(grid.Text(3, 0), "3");
 
     dialog.SetCurrentRow(3);
     EXPECT_TRUE(dialog.ButtonStates().bars);

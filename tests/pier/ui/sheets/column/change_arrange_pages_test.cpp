@@ -55,11 +55,6 @@ protected:
         page.ValidateEdit(edit, kOnGrid);
         return edit;
     }
-    std::string Cell(const editgrid::StyledLayout& grid, int row, int col) const {
-        for (const auto& c : grid.cells)
-            if (c.row == row && c.col == col) return c.text;
-        return {};
-    }
 
     test_support::GlobalsScope globals;
     rc_test::SteelBarTableScope table{{}};
@@ -76,11 +71,11 @@ TEST_F(ChangeArrange, OneLayerShowsThreeRowsWithTheLowerTwoLocked) {
     EXPECT_EQ(page.Face(), 2);
     const editgrid::StyledLayout grid = page.Layout();
     EXPECT_EQ(grid.rows, 4);
-    EXPECT_EQ(Cell(grid, 0, 1), "do(mm)");
-    EXPECT_EQ(Cell(grid, 1, 0), "1段");
-    EXPECT_EQ(Cell(grid, 1, 1), "100.0");
-    EXPECT_EQ(Cell(grid, 1, 2), "D25");
-    EXPECT_EQ(Cell(grid, 1, 3), "10");
+    EXPECT_EQ(grid.Text(0, 1), "do(mm)");
+    EXPECT_EQ(grid.Text(1, 0), "1段");
+    EXPECT_EQ(grid.Text(1, 1), "100.0");
+    EXPECT_EQ(grid.Text(1, 2), "D25");
+    EXPECT_EQ(grid.Text(1, 3), "10");
     for (int row = 1; row <= 3; ++row) EXPECT_EQ(grid.BackOf(row, 1), editgrid::kCyan) << row;
     EXPECT_NE(grid.BackOf(1, 2), editgrid::kCyan);
     EXPECT_TRUE(page.CanEdit(1, 2));

@@ -80,14 +80,9 @@ protected:
         Column().SetSectionResult(0, 1);
         ASSERT_EQ(Column().BuildShearCases(), 1);
     }
-    std::string Cell(const editgrid::StyledLayout& grid, int row, int col) const {
-        for (const auto& c : grid.cells)
-            if (c.row == row && c.col == col) return c.text;
-        return {};
-    }
     Row GridRow(const editgrid::StyledLayout& grid, int row) const {
         Row texts;
-        for (int col = 0; col < 5; ++col) texts.push_back(Cell(grid, row, col));
+        for (int col = 0; col < 5; ++col) texts.push_back(grid.Text(row, col));
         return texts;
     }
     std::vector<std::string> Shown() const {
@@ -140,9 +135,9 @@ TEST_F(ShearCasePage, CasesWithTheirLoadCaseTitlesAndVerdicts) {
 TEST_F(ShearCasePage, ACaseWhoseLoadCaseIsMissingEndsTheList) {
     GiveCases(7);
     const editgrid::StyledLayout grid = sheet.Page(0).Grid();
-    EXPECT_EQ(Cell(grid, 2, 3), "地震時(左)");
-    EXPECT_EQ(Cell(grid, 3, 0), "");
-    EXPECT_EQ(Cell(grid, 3, 3), "");
+    EXPECT_EQ(grid.Text(2, 3), "地震時(左)");
+    EXPECT_EQ(grid.Text(3, 0), "");
+    EXPECT_EQ(grid.Text(3, 3), "");
 }
 
 // In the calculation form: no figure button, ties only where the direction has some. In the
