@@ -11,6 +11,9 @@
   it, stepping down towards the start side, the left, the end side and the right (an arrow points
   down the step).
 - pier_shape_178.bmp, _181 (87 x 82): the footing's section with one step and with two.
+- pier_shape_296.bmp, _295 (130 x 120): the pier standing in the ground on its footing (a direct
+  foundation), and the same on four piles (a pile foundation), as the foundation-type picker shows
+  them.
 
 The forms copy the pictures unscaled into their top-left corner.
 """
@@ -152,6 +155,24 @@ def step_shape(steps):
     return c
 
 
+def foundation(piles):
+    """The pier in the ground: cap beam, column and footing, and under the footing four piles."""
+    c = new(130, 120)
+    c.rect(2, 62, 128, 118, "soil")              # the ground from its surface down
+    for x in range(4, 126, 6):
+        c.line(x, 65, x + 3, 62, "soil_dark")
+    c.line(2, 62, 127, 62, "ink")                 # the ground surface
+    beam = [(35, 10), (95, 10), (95, 22), (80, 30), (50, 30), (35, 22)]
+    c.polygon(beam, "concrete")
+    c.outline(beam, "ink")
+    box(c, 54, 30, 77, 71, "concrete")           # column
+    box(c, 25, 70, 106, 87, "concrete")          # footing
+    if piles:
+        for x in (33, 53, 77, 97):
+            box(c, x - 4, 86, x + 5, 116, "concrete_dark")
+    return c
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources", "bitmaps")
     pictures = {
@@ -160,6 +181,7 @@ def main():
         189: step_direction(0, 106), 187: step_direction(1, 107), 188: step_direction(2, 107),
         186: step_direction(3, 107),
         178: step_shape(1), 181: step_shape(2),
+        296: foundation(False), 295: foundation(True),
     }
     for number, canvas in pictures.items():
         write_bmp4(canvas, os.path.join(folder, "pier_shape_%d.bmp" % number))

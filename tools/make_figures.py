@@ -5,9 +5,14 @@
 
 Writes FigVolumeData.wmf (the excavation around the footing: ground slope α, excavation depth H,
 margin d, slope 1:n), ExpLevel2Lp.wmf (the ultimate displacement of the column with its plastic
-hinge) and the figures of the input data of the members and the foundation (MEMBER_INPUT_FIGURES
+hinge), the figures of the input data of the members and the foundation (MEMBER_INPUT_FIGURES
 below: bearing positions on the cap beam, the heights of the column, the superstructure's inertia
-data, the pile inclination, the level-2 foundation reactions and the ground at the footing). The files use only the records the programs' own player draws: window origin and extent,
+data, the pile inclination, the level-2 foundation reactions and the ground at the footing) and the
+earth-pressure formulas behind the footing step that the forces chapter prints
+(EARTH_PRESSURE_FIGURES: ExpEpActive*.wmf, ExpEpPassive*.wmf, 100 mm wide and 25, 18 or 12 mm high,
+as their boxes) and the figures of the input data's design conditions (input_data_figures.py:
+surcharge soil, water level, earth pressure, superstructure reactions, arbitrary loads, the body's
+dimensions). The files use only the records the programs' own player draws: window origin and extent,
 pens, brushes and fonts made, selected and deleted, text colour, background mode and alignment,
 lines, polylines, polygons, rectangles, ellipses, arcs and texts. Units are 0.1 mm (254 to the
 inch). Only the standard library is used, so the figures can be drawn again anywhere.
@@ -575,10 +580,281 @@ MEMBER_INPUT_FIGURES = (
 )
 
 
+
+# ---- formulas: a small box layout of runs, sub- and superscripts, fractions and roots ----
+
+def advance(string, height):
+    """The width a run takes in the player's fonts: Greek and Japanese full width, narrow Latin
+    letters and punctuation a third, the rest of Latin six tenths (the serif faces are wide)."""
+    width = 0.0
+    for c in string:
+        if ord(c) >= 0x100 and c not in "−":
+            width += 1.0
+        elif c in "ijlt()[]{},.·:;' ":
+            width += 0.36
+        elif c in "−+=":
+            width += 0.75
+        else:
+            width += 0.6
+    return round(width * height)
+
+
+class Run:
+    """A text in one style: 'i' italic serif (symbols), 'r' upright serif (digits, operators,
+    functions), 'j' the Japanese face (Greek letters, Japanese words)."""
+
+    def __init__(self, string, style="i", scale=1.0):
+        self.string, self.style, self.scale = string, style, scale
+
+    def measure(self, h):
+        size = round(h * self.scale)
+        return advance(self.string, size), round(0.8 * size), round(0.25 * size)
+
+    def draw(self, fig, x, base, h):
+        fig.put(x, base, self.string, self.style, round(h * self.scale))
+
+
+class Row:
+    def __init__(self, *items, gap=0):
+        self.items = [Run(i) if isinstance(i, str) else i for i in items]
+        self.gap = gap
+
+    def measure(self, h):
+        width, ascent, descent = 0, 0, 0
+        for item in self.items:
+            w, a, d = item.measure(h)
+            width += w + self.gap
+            ascent, descent = max(ascent, a), max(descent, d)
+        return width - (self.gap if self.items else 0), ascent, descent
+
+    def draw(self, fig, x, base, h):
+        for item in self.items:
+            item.draw(fig, x, base, h)
+            x += item.measure(h)[0] + self.gap
+
+
+class Script:
+    """A subscript (down) or a superscript (up) at six tenths of the size."""
+
+    def __init__(self, item, up=False):
+        self.item = Run(item) if isinstance(item, str) else item
+        self.up = up
+
+    def shift(self, h):
+        return -round(0.45 * h) if self.up else round(0.25 * h)
+
+    def measure(self, h):
+        w, a, d = self.item.measure(round(0.6 * h))
+        s = self.shift(h)
+        return w + round(0.05 * h), max(0, a - s), max(0, d + s)
+
+    def draw(self, fig, x, base, h):
+        self.item.draw(fig, x + round(0.05 * h), base + self.shift(h), round(0.6 * h))
+
+
+class Frac:
+    """Numerator over denominator with a bar at the height of the operators' middle."""
+
+    def __init__(self, top, bottom):
+        self.top = Run(top) if isinstance(top, str) else top
+        self.bottom = Run(bottom) if isinstance(bottom, str) else bottom
+
+    def measure(self, h):
+        wt, at, dt = self.top.measure(h)
+        wb, ab, db = self.bottom.measure(h)
+        axis = round(0.3 * h)
+        gap = round(0.12 * h)
+        return max(wt, wb) + round(0.3 * h), axis + gap + dt + at, gap + ab + db - axis
+
+    def draw(self, fig, x, base, h):
+        width = self.measure(h)[0]
+        wt, _, dt = self.top.measure(h)
+        wb, ab, _ = self.bottom.measure(h)
+        axis = base - round(0.3 * h)
+        gap = round(0.12 * h)
+        fig.mf.line(x + round(0.1 * h), axis, x + width - round(0.1 * h), axis)
+        self.top.draw(fig, x + (width - wt) // 2, axis - gap - dt, h)
+        self.bottom.draw(fig, x + (width - wb) // 2, axis + gap + ab, h)
+
+
+class Root:
+    """A square root: the radical's hook and a bar over the item."""
+
+    def __init__(self, item):
+        self.item = Run(item) if isinstance(item, str) else item
+
+    def measure(self, h):
+        w, a, d = self.item.measure(h)
+        return w + round(0.7 * h), a + round(0.15 * h), d
+
+    def draw(self, fig, x, base, h):
+        w, a, d = self.item.measure(h)
+        top = base - a - round(0.12 * h)
+        hook = round(0.55 * h)
+        fig.mf.polyline([(x, base - round(0.3 * h)), (x + round(0.15 * h), base - round(0.38 * h)),
+                         (x + round(0.3 * h), base + d), (x + hook, top), (x + hook + w + round(0.1 * h), top)])
+        self.item.draw(fig, x + hook + round(0.1 * h), base, h)
+
+
+class Figure:
+    """A formula figure: fonts made once per size, text by baseline from the left."""
+
+    def __init__(self, width, height):
+        self.mf = Metafile(width, height)
+        self.pen = self.mf.pen(2)
+        self.fonts = {}
+        self.mf.select(self.pen)
+        self.mf.text_colour(0)
+        self.mf.text_align(TA_BASELINE)
+
+    def font(self, style, size):
+        key = (style, size)
+        if key not in self.fonts:
+            if style == "j":
+                self.fonts[key] = self.mf.font(size, "ＭＳ 明朝", SHIFTJIS_CHARSET)
+            else:
+                self.fonts[key] = self.mf.font(size, "Times New Roman", ANSI_CHARSET, italic=style == "i")
+        return self.fonts[key]
+
+    def put(self, x, base, string, style, size):
+        self.mf.select(self.font(style, size))
+        self.mf.text(x, base, string, "cp932" if style == "j" else "latin-1")
+
+    def line(self, item, x, base, h):
+        item.draw(self, x, base, h)
+        return item.measure(h)
+
+    def done(self):
+        for slot in [self.pen] + list(self.fonts.values()):
+            self.mf.delete(slot)
+        return self.mf
+
+
+def J(string):
+    return Run(string, "j")
+
+
+def R(string):
+    return Run(string, "r")
+
+
+def sub(symbol, index, style="i"):
+    """A symbol with an upright index: K_A, p_EA, a_0."""
+    return Row(Run(symbol, style), Script(R(index)))
+
+
+def cos2(argument):
+    return Row(R("cos"), Script(R("2"), up=True), argument)
+
+
+def paren(*items):
+    return Row(R("("), *items, R(")"))
+
+
+def intensity(side, seismic):
+    """p = K·γ·X ∓ 2·c·√K + K·q with the coefficient of the side and state."""
+    name = ("E" if seismic else "") + ("A" if side == 0 else "P")
+    k = sub("K", name)
+    sign = "−" if side == 0 else "+"
+    return Row(sub("p", name), R(" = "), k, R("·"), J("γ"), R("·"), "X", J(" " + sign + " "), R("2·"), "c",
+               R("·"), Root(k), R(" + "), k, R("·"), "q")
+
+
+def coulomb(side, seismic):
+    """The Coulomb (Mononobe-Okabe with θ0) coefficient of the side."""
+    name = ("E" if seismic else "") + ("A" if side == 0 else "P")
+    pm = "−" if side == 0 else "+"   # φ ∓ θ (active φ − θ, passive φ + θ)
+    mp = "+" if side == 0 else "−"
+    t0 = [J(" − "), J("θ"), Script(R("0"))] if seismic else []
+    t0_plus = [J(" + "), J("θ"), Script(R("0"))] if seismic else []
+    top = cos2(paren(J("φ"), *t0, J(" " + pm + " "), J("θ")))
+    inner_top = Row(R("sin"), paren(J("φ"), J(" " + ("+" if side == 0 else "−") + " "), J("δ")), R("·sin"),
+                    paren(J("φ"), J(" " + ("−" if side == 0 else "+") + " "), J("α"), *t0))
+    inner_bottom = Row(R("cos"), paren(J("θ"), *(t0_plus if side == 0 else t0), J(" " + mp + " "), J("δ")),
+                       R("·cos"), paren(J("θ"), J(" − "), J("α")))
+    braces = Row(R("{1"), J(" + " if side == 0 else " − "), Root(Frac(inner_top, inner_bottom)), R("}"),
+                 Script(R("2"), up=True))
+    bottom_items = []
+    if seismic:
+        bottom_items += [R("cos"), J("θ"), Script(R("0")), R("·")]
+    bottom_items += [cos2(J("θ")), R("·cos"),
+                     paren(J("θ"), *(t0_plus if side == 0 else t0), J(" " + mp + " "), J("δ")), R("·"), braces]
+    return Row(sub("K", name), R(" = "), Frac(top, Row(*bottom_items)))
+
+
+def fitting(item, height, width):
+    """The largest text height up to `height` at which the item is no wider than `width`."""
+    while height > 10 and item.measure(height)[0] > width:
+        height -= 1
+    return height
+
+
+def earth_pressure_formula(side, edition, variant=None, height=250):
+    """One formula figure, 100 mm wide. edition 'H8' (θ0 in the coefficient, both states), 'H14'
+    ordinary (Coulomb), or the seismic forms of the newest edition: 'table' (K = a0 + a1·kh),
+    'wedge' (the coefficient of the trial wedge with φpeak and φres) and 'wedge-a' (a0 and a1 from
+    that wedge)."""
+    fig = Figure(1000, height)
+    h = 34 if height >= 250 else 30
+    seismic = edition == "H8" or variant is not None
+    name = ("E" if seismic else "") + ("A" if side == 0 else "P")
+    k = sub("K", name)
+    x = 20
+    if variant is None:
+        base = 58
+        fig.line(intensity(side, edition == "H8"), x, base, h)
+        coefficient = coulomb(side, edition == "H8")
+        size = fitting(coefficient, h, 1000 - 2 * x)
+        _, ascent, _ = coefficient.measure(size)
+        fig.line(coefficient, x, base + 30 + ascent, size)
+        if edition == "H8":
+            note = Row(J("θ"), Script(R("0")), R(" = tan"), Script(R("-1"), up=True), sub("k", "h"),
+                       J("（常時は θ"), Script(R("0")), J("＝０）"))
+            fig.line(note, 640, base, fitting(note, 30, 1000 - 640 - x))
+    else:
+        base = 45
+        fig.line(intensity(side, True), x, base, h)
+        if variant == "table":
+            fig.line(Row(k, R(" = "), sub("a", "0"), R(" + "), sub("a", "1"), R("·"), sub("k", "h")), 560, base, h)
+        elif variant == "wedge":
+            omega = Row(J("ω"), R(" = "), J("θ"), Script(R("s")), J(" − "), J("φ"), Script(R("res")))
+            top = Row(paren(R("tan"), J("θ"), Script(R("0")), R(" + tan"), J("ω")), R("·cos"), J("ω"), R("·"),
+                      paren(R("1 + tan"), J("θ"), R("·tan"), J("α")), R("·"),
+                      paren(R("1 + tan"), J("θ"), Script(R("s")), R("·tan"), J("θ")))
+            bottom = Row(R("cos"), paren(J("ω"), J(" − "), J("θ"), J(" − "), J("δ"), Script(R("res"))), R("·"),
+                         paren(R("tan"), J("θ"), Script(R("s")), J(" − "), R("tan"), J("α")))
+            fig.line(omega, 620, base, 26)
+            fig.line(Row(k, R(" = "), Frac(top, bottom)), x, 98, 22)
+        else:  # wedge-a
+            fig.line(Row(k, R(" = "), sub("a", "0"), R(" + "), sub("a", "1"), R("·"), sub("k", "h")), 560, base, h)
+            note = Row(sub("a", "0"), R(", "), sub("a", "1"), J("：ピーク強度 φ"), Script(R("peak")),
+                       J(" と残留強度 φ"), Script(R("res")), J(" を用いた試行くさび法による "), k,
+                       J(" から求める係数"))
+            fig.line(note, x, 120, fitting(note, 28, 1000 - 2 * x))
+    return fig.done()
+
+
+EARTH_PRESSURE_FIGURES = (
+    ("ExpEpActive.wmf", lambda: earth_pressure_formula(0, "H8")),
+    ("ExpEpActive2.wmf", lambda: earth_pressure_formula(0, "H14")),
+    ("ExpEpActive3.wmf", lambda: earth_pressure_formula(0, "H14", "table", 120)),
+    ("ExpEpActive4.wmf", lambda: earth_pressure_formula(0, "H14", "wedge", 120)),
+    ("ExpEpActive5.wmf", lambda: earth_pressure_formula(0, "H14", "wedge-a", 180)),
+    ("ExpEpPassive.wmf", lambda: earth_pressure_formula(1, "H8")),
+    ("ExpEpPassive2.wmf", lambda: earth_pressure_formula(1, "H14")),
+    ("ExpEpPassive3.wmf", lambda: earth_pressure_formula(1, "H14", "table", 120)),
+    ("ExpEpPassive4.wmf", lambda: earth_pressure_formula(1, "H14", "wedge", 120)),
+    ("ExpEpPassive5.wmf", lambda: earth_pressure_formula(1, "H14", "wedge-a", 180)),
+)
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources", "figures")
     os.makedirs(folder, exist_ok=True)
-    figures = (("FigVolumeData.wmf", volume_data), ("ExpLevel2Lp.wmf", level2_lp)) + MEMBER_INPUT_FIGURES
+    # The design conditions' figures (input_data_figures.py) draw with this module's records.
+    import input_data_figures
+    figures = (("FigVolumeData.wmf", volume_data), ("ExpLevel2Lp.wmf", level2_lp)) + MEMBER_INPUT_FIGURES + \
+        EARTH_PRESSURE_FIGURES + tuple(input_data_figures.figures())
     for name, figure in figures:
         with open(os.path.join(folder, name), "wb") as out:
             out.write(figure().bytes())

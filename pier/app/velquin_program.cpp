@@ -6,6 +6,7 @@
 #include "pier/app/velquin_document.h"
 #include "pier/app/velquin_view.h"
 #include "pier/ui/dialogs/footing/view/footing_check_dialogs_view.h"
+#include "pier/ui/dialogs/main_bars/view/main_bar_dialogs_view.h"
 #include "platform/ui/program_start.h"
 
 namespace pier {
@@ -25,6 +26,8 @@ CMainFrame* StartProgram(const wxArrayString& args) {
     LoadPileProductTable();
     // The footing checks reach their dialogs (the stirrup choice) through the calculation's seam.
     InstallFootingCheckDialogs();
+    // The member checks reach the main-bar selection and decision through the arrangement design.
+    InstallMainBarDialogs();
     CMainFrame* frame = CreateMainFrame();
     return platform::ShowWithStartupDocument(*frame, args) ? frame : nullptr;
 }

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -29,6 +31,21 @@ Range SelectionRange(int selection) {
 }
 
 bool IsRoundKind(int kind) { return kind >= kRcCircle && kind <= kRcRRectangle; }
+
+// A section record as it stood before the dialogs: its section (all of it) and its pitch input.
+struct SectionSnapshot {
+    CRcBentStArrInfo* record = nullptr;
+    std::unique_ptr<CRcBase> section;
+    std::int32_t pitchInput = 0;
+
+    static SectionSnapshot Of(CRcBentStArrInfo& record) {
+        return {&record, record.GetSection()->Clone(), record.m_nPitchInput};
+    }
+    void PutBack() const {
+        record->m_nPitchInput = pitchInput;
+        if (section && record->GetSection() != nullptr) record->GetSection()->Copy(section.get());
+    }
+};
 
 }  // namespace
 
@@ -92,8 +109,13 @@ int CRcArrangeDesign::SelectArrangement(int* cancelled) {
 
     const int kind = GetDialogKind();
     CRcArrangeChooser* chooser = GetRcArrangeChooser();
+    // The dialogs edit the sections in place: each record under design is kept as it was, to be
+    // put back (in place, so that every pointer to a section stays good) unless the user confirms.
+    std::vector<SectionSnapshot> kept;
+    for (int j = sections.first; j <= sections.last; ++j) kept.push_back(SectionSnapshot::Of(*m_pSections[j]));
     if (kind < kArrangeDialogOneFace || kind > kArrangeDialogRect4 || chooser == nullptr ||
         chooser->RunSelection(kind, *this) != 1) {
+        for (const SectionSnapshot& snapshot : kept) snapshot.PutBack();
         isCancelled = 1;
         return 0;
     }

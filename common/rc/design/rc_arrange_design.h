@@ -33,6 +33,11 @@ public:
     // The whole design with the selection dialog: 1 when the user confirmed an arrangement; 0 with
     // *cancelled = 1 when the user cancelled (sections unchanged); 0 with *cancelled = 0 on a
     // failure (no load case, a table that cannot be built, missing member or sections).
+    //
+    // The dialogs edit the sections under design in place (layers, widths, the records' pitch
+    // input) while they are open; the design keeps a copy of every section record it designs and
+    // puts it back on any end of the dialog but a confirmed arrangement, so that a cancelled design
+    // leaves no half-edited layers behind. The sections keep their addresses.
     int SelectArrangement(int* cancelled);
 
     // ---- called by the selection dialogs while they are open ----
@@ -66,14 +71,14 @@ public:
     std::int32_t m_nDirectionSelection = 1;  // 0 both, 1 direction 0 only, 2 direction 1 only
     std::int32_t m_nSectionSelection = 1;    // 0 both sections, 1 the first only, 2 the second only
     std::array<std::int32_t, 2> m_nCallerInts{};  // kept for the callers
-    std::array<std::string, 2> m_strCaptions;     // texts of the dialogs (section and direction names)
-    std::array<std::string, 4> m_strTexts;        // further texts of the dialogs (face names)
+    std::array<std::string, 2> m_strCaptions;     // per section record: the decision dialogs' heading
+    std::array<std::string, 4> m_strTexts;        // per face: its name in labels, tabs and messages
     CRcSectionCalc m_calc;                        // direction, case lists, options and the four tables
     const CRcMember* m_pMember = nullptr;         // not owned
     std::array<CRcBentStArrInfo*, 2> m_pSections{};        // not owned; each owns its section
     const CRcEffectiveWidthInfo* m_pEffectiveWidth = nullptr;  // optional; not owned
-    std::int32_t m_nCallerInt3 = 1;
-    std::int32_t m_nCallerInt4 = 0;
+    std::int32_t m_nStressCheck = 1;   // the decision's check: 1 stresses ("応力計算結果"), 0 the yield moment
+    std::int32_t m_nPitchPriority = 0; // 1: the dialogs open on pitches (counts follow); 0: on bar counts
     std::int32_t m_nSignFilter = 0;     // 0 every case, 1 only M >= 0, 2 only M <= 0
     std::int32_t m_nGroupCount = 0;     // groups of the shown tables (9)
     std::int32_t m_nCandidateCount = 0; // candidates of their first group (bars of the grade)

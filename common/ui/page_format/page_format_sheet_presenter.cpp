@@ -2,7 +2,7 @@
 
 #include "common/report/format/print_form_info.h"
 
-PageFormatSheetPresenter::PageFormatSheetPresenter() : margins_(*this) {
+PageFormatSheetPresenter::PageFormatSheetPresenter() : margins_(*this), coverContents_(*this) {
     for (int tab = 0; tab < static_cast<int>(kTabs.size()); ++tab) sheet_.AddPage(Page(tab));
 }
 
@@ -34,6 +34,7 @@ void PageFormatSheetPresenter::CopyIn(const CPrintFormInfo& format, const PaperM
     margins_.bottom = format.m_dBottomMargin;
     margins_.left = format.m_dLeftMargin;
     margins_.right = format.m_dRightMargin;
+    margins_.lastFocused = MarginPage::kIdTop;
 
     HeaderFooterPage& texts = headerFooter_;
     texts.headerPosition = format.m_nHeaderPosition;

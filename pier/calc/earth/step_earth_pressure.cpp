@@ -48,7 +48,9 @@ double ActingWidth(const CTarvoPCalc& model, const CEarthPressInfo& record, int 
     }
 }
 
-// One trapezoid of the pressure diagram: its resultant and the level of the resultant.
+// One trapezoid of the pressure diagram from pTop down to pBottom over its height, its lower edge at
+// bottomLevel: the resultant and its level (a triangle, pTop = 0, acts at a third of its height; a
+// diagram without a positive sum at its lower edge).
 struct PressurePart {
     double force;
     double level;
@@ -56,8 +58,8 @@ struct PressurePart {
 
 PressurePart Trapezoid(double pTop, double pBottom, double height, double bottomLevel) {
     const double force = RoundIntensity((pTop + pBottom) * height / 2.0);
-    // Centroid of the trapezoid above its lower edge: a triangle with pTop = 0 acts at h/3.
-    const double arm = pTop + pBottom != 0.0 ? height * (2.0 * pTop + pBottom) / (3.0 * (pTop + pBottom)) : height / 2.0;
+    const double sum = pTop + pBottom;
+    const double arm = sum > 0.0 ? height / 3.0 * (pBottom + 2.0 * pTop) / sum : 0.0;
     return {force, RoundLength(bottomLevel + arm)};
 }
 
@@ -99,10 +101,12 @@ double StepEarthPressureIntensity(const StepPressureParameters& p, double z, dou
     return RoundIntensity(p.k * gamma * z - 2.0 * std::sqrt(p.k) * p.c * sigma + p.k * p.q);
 }
 
-void StepEarthPressureDiagram(const StepPressureParameters& p, CForceList& out) {
-    if (!(p.k > 0.0 && p.gamma > 0.0)) return;
+StepPressureProfile StepEarthPressureProfileOf(const StepPressureParameters& p) {
+    StepPressureProfile profile;
+    profile.base = p.lower;
+    if (!(p.k > 0.0 && p.gamma > 0.0)) return profile;
     const double zone = std::max(p.top - p.lower, 0.0);
-    if (zone <= 0.0) return;
+    if (zone <= 0.0) return profile;
     // Depth of the water level below the top: the soil below it weighs γ'.
     const bool water = p.water > 0.0 && p.water > p.lower;
     const double zw = water ? std::max(p.top - p.water, 0.0) : zone;
@@ -120,26 +124,42 @@ void StepEarthPressureDiagram(const StepPressureParameters& p, CForceList& out) 
             double z0 = needed / p.gamma;
             if (z0 > zw) z0 = p.gammaSub > 0.0 ? zw + (needed - p.gamma * zw) / p.gammaSub : zone;
             z0 = RoundLength(z0);
-            if (z0 >= zone) return;
+            if (z0 >= zone) return profile;
             start = z0;
         }
     }
-    PressurePart parts[2] = {};
-    int count = 0;
+    // The layers from the top: above the water level, then below it.
     const double pStart = start > 0.0 ? 0.0 : intensity(0.0);
+    const auto add = [&](double pTop, double pBottom, double height, double bottomLevel) {
+        const std::size_t i = static_cast<std::size_t>(profile.layers);
+        if (i == 0) profile.p[0] = pTop;
+        profile.p[i + 1] = pBottom;
+        profile.h[i] = height;
+        const PressurePart part = Trapezoid(pTop, pBottom, height, bottomLevel);
+        profile.resultant[i] = part.force;
+        profile.level[i] = part.level;
+        ++profile.layers;
+    };
     if (start < zw) {
         const double end = std::min(zw, zone);
-        parts[count++] = Trapezoid(pStart, intensity(end), end - start, p.top - end);
+        add(pStart, intensity(end), end - start, p.top - end);
     }
     if (zw < zone) {
         const double from = std::max(zw, start);
-        const double pFrom = from == start ? pStart : intensity(from);
-        parts[count++] = Trapezoid(pFrom, intensity(zone), zone - from, p.lower);
+        add(from == start ? pStart : intensity(from), intensity(zone), zone - from, p.lower);
     }
+    const bool triangle = profile.p[0] == 0.0;
+    profile.kind = profile.layers == 1 ? (triangle ? 1 : 2) : (triangle ? 3 : 4);
+    return profile;
+}
+
+void StepEarthPressureDiagram(const StepPressureParameters& p, CForceList& out) {
+    const StepPressureProfile profile = StepEarthPressureProfileOf(p);
+    if (profile.layers == 0) return;
     double force = 0.0, moment = 0.0;
-    for (int i = 0; i < count; ++i) {
-        force += parts[i].force;
-        moment += parts[i].force * parts[i].level;
+    for (int i = 0; i < profile.layers; ++i) {
+        force += profile.resultant[static_cast<std::size_t>(i)];
+        moment += profile.resultant[static_cast<std::size_t>(i)] * profile.level[static_cast<std::size_t>(i)];
     }
     const double delta = p.delta * kRadiansPerDegree;
     out.m_dH += RoundForce(force * std::cos(delta) * p.width);
@@ -149,29 +169,39 @@ void StepEarthPressureDiagram(const StepPressureParameters& p, CForceList& out) 
     out.m_dMx += RoundForce(v * p.lever);
 }
 
-void CalcStepEarthPressureFromInput(CTarvoPCalc& model, CForceList& out, int seismic, int side, int buoyancy,
-                                    int member, int level1) {
-    out.Clear();
+StepPressureDirectValues ComputeStepEarthPressureDirect(CTarvoPCalc& model, int side, int seismic, int buoyancy,
+                                                        int member, int level1) {
+    StepPressureDirectValues values;
     const CEarthPressInfo* record = GetStepEarthPressInfo(model, member, level1);
-    if (record == nullptr) return;
-    const CEpInputInfo& input = record->m_input[static_cast<std::size_t>((side != 0 ? 2 : 0) + (seismic != 0 ? 1 : 0))];
+    if (record == nullptr) return values;
+    const CEpInputInfo& input = record->m_input[static_cast<std::size_t>(CEarthPressInfo::KindOf(side, seismic))];
     const std::size_t variant = buoyancy != 0 ? 1 : 0;
     const double base = IsColumn(member) ? model.GetStructPier().m_dColumnBaseLevel : 0.0;
-    const double width = IsColumn(member) ? 1.0 : model.GetFootingShapeRecord().m_dWidth;
-    const double lever = IsColumn(member) ? ColumnWidthAlongStep(model) / 2.0 : model.GetFootingShapeRecord().m_dLength;
-    const double height = input.m_dY[variant] - base;
-    if ((IsColumn(member) && record->m_dH <= base) || height < 0.0) return;
-    out.m_dV = RoundForce(input.m_dPv[variant] * width);
-    out.m_dMx = RoundForce(out.m_dV * lever);
-    out.m_dH = RoundForce(input.m_dPh[variant] * width);
-    out.m_dMy = RoundForce(out.m_dH * height);
+    values.pv = input.m_dPv[variant];
+    values.ph = input.m_dPh[variant];
+    values.width = IsColumn(member) ? 1.0 : model.GetFootingShapeRecord().m_dWidth;
+    values.lever = IsColumn(member) ? ColumnWidthAlongStep(model) / 2.0 : model.GetFootingShapeRecord().m_dLength;
+    values.height = input.m_dY[variant] - base;
+    if ((IsColumn(member) && record->m_dH <= base) || values.height < 0.0) return values;
+    values.acts = true;
+    CForceList& out = values.forces;
+    out.m_dV = RoundForce(values.pv * values.width);
+    out.m_dMx = RoundForce(out.m_dV * values.lever);
+    out.m_dH = RoundForce(values.ph * values.width);
+    out.m_dMy = RoundForce(out.m_dH * values.height);
+    return values;
 }
 
-void CalcStepEarthPressureFromCoefficients(CTarvoPCalc& model, int side, int seismic, int /*buoyancy*/, int member,
-                                           int slot, int level1, double waterLevel, CForceList& out, int noSurcharge) {
-    out.Clear();
+void CalcStepEarthPressureFromInput(CTarvoPCalc& model, CForceList& out, int seismic, int side, int buoyancy,
+                                    int member, int level1) {
+    out = ComputeStepEarthPressureDirect(model, side, seismic, buoyancy, member, level1).forces;
+}
+
+bool MakeStepPressureParameters(CTarvoPCalc& model, int side, int seismic, int member, int slot, int level1,
+                                double waterLevel, int noSurcharge, StepPressureParameters& p) {
+    p = StepPressureParameters{};
     CEarthPressInfo* record = GetStepEarthPressInfo(model, member, level1);
-    if (record == nullptr) return;
+    if (record == nullptr) return false;
     const int situation = level1 == 0 ? 1 : seismic;
     const bool waterActs = situation != 0 ? record->m_bWaterSeismic != 0 : record->m_bWaterOrdinary != 0;
     const int kind = CEarthPressInfo::KindOf(side, seismic);
@@ -179,7 +209,6 @@ void CalcStepEarthPressureFromCoefficients(CTarvoPCalc& model, int side, int sei
         record->CalcCoefficient(side, seismic, slot, 1, level1);
 
     const double base = IsColumn(member) ? model.GetStructPier().m_dColumnBaseLevel : 0.0;
-    StepPressureParameters p;
     p.k = record->m_dK[static_cast<std::size_t>(kind)][static_cast<std::size_t>(slot)];
     p.gamma = record->m_dGamma;
     p.gammaSub = record->m_dGammaSubmerged;
@@ -192,7 +221,28 @@ void CalcStepEarthPressureFromCoefficients(CTarvoPCalc& model, int side, int sei
     p.lever = IsColumn(member) ? ColumnWidthAlongStep(model) / 2.0 : model.GetFootingShapeRecord().m_dLength;
     p.delta = record->GetWallFriction(side, seismic, 0, level1);
     p.passive = side;
-    StepEarthPressureDiagram(p, out);
+    return true;
+}
+
+void CalcStepEarthPressureFromCoefficients(CTarvoPCalc& model, int side, int seismic, int /*buoyancy*/, int member,
+                                           int slot, int level1, double waterLevel, CForceList& out, int noSurcharge) {
+    out.Clear();
+    StepPressureParameters p;
+    if (MakeStepPressureParameters(model, side, seismic, member, slot, level1, waterLevel, noSurcharge, p))
+        StepEarthPressureDiagram(p, out);
+}
+
+bool ComputeStepEarthPressureProfile(CTarvoPCalc& model, int side, int seismic, int buoyancy, int member, int slot,
+                                     int level1, double waterLevel, StepPressureCase& out) {
+    out = StepPressureCase{};
+    CEarthPressInfo* record = GetStepEarthPressInfo(model, member, level1);
+    if (record == nullptr) return false;
+    TakeUnitWeights(model, *record);
+    if (!MakeStepPressureParameters(model, side, seismic, member, slot, level1, waterLevel, 0, out.parameters))
+        return false;
+    out.profile = StepEarthPressureProfileOf(out.parameters);
+    CalcStepEarthPressureSide(model, side, seismic, buoyancy, member, slot, level1, waterLevel, out.forces, 0);
+    return true;
 }
 
 void CalcStepEarthPressureSide(CTarvoPCalc& model, int side, int seismic, int buoyancy, int member, int slot,

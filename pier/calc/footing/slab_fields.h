@@ -12,6 +12,7 @@ namespace pier::calc::slab {
 inline std::int32_t& Needed(CFootingSlabRoot& r) { return r.m_nSettings[0]; }
 inline std::int32_t Needed(const CFootingSlabRoot& r) { return r.m_nSettings[0]; }
 inline std::int32_t& Ready(CFootingSlabRoot& r) { return r.m_nSettings[1]; }
+inline std::int32_t Ready(const CFootingSlabRoot& r) { return r.m_nSettings[1]; }
 // Value 11: level of the footing's mid-height at the column centre (m).
 inline double& MidLevel(CFootingSlabRoot& r) { return r.m_dValue11; }
 // Values 19 to 22: thickness at the column face, at half the thickness beyond it, the average

@@ -105,21 +105,34 @@ int IsColumnBaseBelowLevel(const CTarvoPCalc& model, double level) {
     return model.GetFootingDepthAt(nearFace, 0) < level ? 1 : 0;
 }
 
+void CalcFootingBuoyancyForces(CTarvoPCalc& model, int direction, double waterLevel, CForceList& out) {
+    out.Clear();
+    BuildFootingShapes(model, direction, 0, 0.0, waterLevel, 0.0, 0.0, -1.0);
+    SumShapeForcesFullWidth(model, model.GetUnitWeight().m_dWater, 0.0, out);
+    DropWhenLight(out);
+}
+
+void CalcFootingVoidBuoyancyForces(CTarvoPCalc& model, int direction, double waterLevel, CForceList& out) {
+    out.Clear();
+    BuildFootingStepVoidShapes(model, direction, 1, waterLevel, -1.0);
+    SumShapeForcesFullWidth(model, model.GetUnitWeight().m_dWater, 0.0, out);
+    DropWhenLight(out);
+}
+
+void CalcColumnBuoyancyForces(CTarvoPCalc& model, int direction, double waterLevel, CForceList& out) {
+    out.Clear();
+    if (IsColumnBaseBelowLevel(model, waterLevel) == 0) return;
+    CalcColumnSoilForces(model, 0, direction, model.GetUnitWeight().m_dWater, waterLevel, out);
+    DropWhenLight(out);
+}
+
 void CalcBuoyancyForces(CTarvoPCalc& model, int direction, const CWaterLevelInfo& water, CForceList& out) {
     out.Clear();
     if (water.m_nBuoyancy != 1 || !(water.m_dHw > 0.0)) return;
-    const double gammaW = model.GetUnitWeight().m_dWater;
     CForceList footing, voidPart, column, soil;
-    BuildFootingShapes(model, direction, 0, 0.0, water.m_dHw, 0.0, 0.0, -1.0);
-    SumShapeForcesFullWidth(model, gammaW, 0.0, footing);
-    DropWhenLight(footing);
-    BuildFootingStepVoidShapes(model, direction, 1, water.m_dHw, -1.0);
-    SumShapeForcesFullWidth(model, gammaW, 0.0, voidPart);
-    DropWhenLight(voidPart);
-    if (IsColumnBaseBelowLevel(model, water.m_dHw) != 0) {
-        CalcColumnSoilForces(model, 0, direction, gammaW, water.m_dHw, column);
-        DropWhenLight(column);
-    }
+    CalcFootingBuoyancyForces(model, direction, water.m_dHw, footing);
+    CalcFootingVoidBuoyancyForces(model, direction, water.m_dHw, voidPart);
+    CalcColumnBuoyancyForces(model, direction, water.m_dHw, column);
     CalcSubmergedSoilForces(model, direction, water, soil);
     DropWhenLight(soil);
     out.m_dV = footing.m_dV - voidPart.m_dV + soil.m_dV + column.m_dV;

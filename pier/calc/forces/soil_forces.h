@@ -44,6 +44,13 @@ void CalcSurchargeSoilForces(CTarvoPCalc& model, int direction, CForceList& out)
 // The loss of weight of the soil below the water level: (wet - submerged) unit weight.
 void CalcSubmergedSoilForces(CTarvoPCalc& model, int direction, const CWaterLevelInfo& water, CForceList& out);
 
+// The parts of the buoyancy of a water level (m above the footing's lowest underside), each leaving
+// its solids in the model's solid table and cleared when it weighs less than 0.001: the footing
+// below the water, the void under its step below the water (deducted), the column below the water
+// (none unless the water stands above the footing top at the column).
+void CalcFootingBuoyancyForces(CTarvoPCalc& model, int direction, double waterLevel, CForceList& out);
+void CalcFootingVoidBuoyancyForces(CTarvoPCalc& model, int direction, double waterLevel, CForceList& out);
+void CalcColumnBuoyancyForces(CTarvoPCalc& model, int direction, double waterLevel, CForceList& out);
 // Buoyancy of one water-level record: footing less void, column and submerged soil below the water.
 void CalcBuoyancyForces(CTarvoPCalc& model, int direction, const CWaterLevelInfo& water, CForceList& out);
 // 1 when the footing's thickness at the column's near face lies below the level.

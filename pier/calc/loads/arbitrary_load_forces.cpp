@@ -350,4 +350,16 @@ int FindDirectionListLoad(const CTarvoPCalc& model, int direction, int position,
     return -1;
 }
 
+int CountDirectionListLoads(const CTarvoPCalc& model, int direction, int target, int& groupCount) {
+    groupCount = 0;
+    if (model.GetCalcCaseCount(direction) == 0) return 0;
+    CAnyloadInfo load;
+    for (int i = 0; model.GetAnyload(load, i); ++i)
+        if (load.m_nLoadingState == OwnDeadLoadCondition(direction) && AssignmentTargetFits(load.m_nTarget, target))
+            ++groupCount;
+    int assigned = 0;
+    while (FindAssignedArbitraryLoad(model, direction, assigned, target) >= 0) ++assigned;
+    return groupCount + assigned;
+}
+
 }  // namespace pier::calc

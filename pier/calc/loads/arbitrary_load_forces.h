@@ -79,5 +79,9 @@ int FindAssignedArbitraryLoad(const CTarvoPCalc& model, int direction, int n, in
 // target: positions below groupCount are the direction's dead loads whose own target fits, the rest
 // the loads assigned to its cases (FindAssignedArbitraryLoad). -1 when there is none.
 int FindDirectionListLoad(const CTarvoPCalc& model, int direction, int position, int groupCount, int target);
+// Number of positions of that list: the direction's dead loads under the target (groupCount
+// receives them), then each load assigned to some case of the direction once, however many cases
+// it is assigned to (CountCaseAnyloads counts every assignment); 0 for a direction without cases.
+int CountDirectionListLoads(const CTarvoPCalc& model, int direction, int target, int& groupCount);
 
 }  // namespace pier::calc

@@ -75,17 +75,22 @@ void ResetPositionPrintFlags(CTarvoPCalc& model) {
     }
 }
 
-void SyncMemberDimensions(CTarvoPCalc& model) {
+void SyncBeamDimensions(const CTarvoPCalc& model, CPierBeamInfo& beam) {
     CTarvoBodyOption options;
     model.GetBodyOption(options);
     const CTarvoStructPier& pier = model.GetStructPier();
-    CPierBeamInfo& beam = model.GetBeamInfo();
     beam.SetColumnShape(options.m_nColumnShape);
     beam.m_nColumnShape = options.m_nColumnShape;
     beam.m_dColumnRadius = options.m_nColumnShape == 1 ? pier.m_dB3 / 2.0 : 0.0;
     beam.m_dColumnWidth = pier.m_dL3;
     beam.m_dLeftLength = pier.m_dL1L;
     beam.m_dRightLength = pier.m_dL1R;
+}
+
+void SyncMemberDimensions(CTarvoPCalc& model) {
+    SyncBeamDimensions(model, model.GetBeamInfo());
+    CTarvoBodyOption options;
+    model.GetBodyOption(options);
     CPierColumnInfo& column = model.GetColumnInfo();
     column.m_nColumnShape = options.m_nColumnShape;
     column.m_bHollow = options.m_bHollow;

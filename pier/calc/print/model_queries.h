@@ -9,6 +9,7 @@
 
 namespace pier {
 class CTarvoPCalc;
+class CPierBeamInfo;
 }  // namespace pier
 
 namespace pier::calc {
@@ -46,5 +47,7 @@ void ResetPositionPrintFlags(CTarvoPCalc& model);
 // column width across the bridge axis and the beam's two overhangs; the column the shape and the
 // hollow flag.
 void SyncMemberDimensions(CTarvoPCalc& model);
+// The beam's part of it, into any cap-beam record (the check sheets' copy).
+void SyncBeamDimensions(const CTarvoPCalc& model, CPierBeamInfo& beam);
 
 }  // namespace pier::calc

@@ -115,7 +115,7 @@ int CPierBeamInfo::CheckMoment(const CForceListRoot& forces, int side, int direc
     return 1;
 }
 
-int CPierBeamInfo::CheckShear(CRcShearRebarData& work, int side, int direction) {
+int CPierBeamInfo::CheckShear(CRcShearRebarData& work, int side, int direction, CBeamShearCheckSteps* steps) {
     // Without shear bars the required area is shown per 100 mm (SI) or 10 cm of the member.
     const double u = IsSI() ? 100.0 : 10.0;
     CPierBeamShearRoot* root = GetShearRoot(side, direction);
@@ -141,6 +141,7 @@ int CPierBeamInfo::CheckShear(CRcShearRebarData& work, int side, int direction) 
         work.m_dAs = ShearSectionTensionArea(m_nRebarRatioRule, As0, *bars.GetSection(), momentSection);
         work.m_pArrangement = &bars;
         const bool withBars = position->m_bShearRebar != 0;
+        if (steps != nullptr) steps->BeforePosition(j, *position, work);
 
         std::int32_t computed = 0;
         std::int32_t failing = 0;
@@ -160,6 +161,7 @@ int CPierBeamInfo::CheckShear(CRcShearRebarData& work, int side, int direction) 
             work.m_dN = result->m_dAxialForce;
             work.m_dS = result->GetShear();
             work.m_nCurrentIndices[0] = result->GetCaseIndex();
+            if (steps != nullptr) steps->BeforeCase(j, k, work);
             if (work.CalcShearRebar(m_member, &values, result, withBars ? 1 : 0) == 0) return 0;
             result->SetCalculated(1);
             ++computed;

@@ -23,6 +23,18 @@ class CRcShearRebarData;
 
 namespace pier {
 
+// What a caller of the shear check sets before each position and each case of it, where these differ
+// (the span of the newer editions by the bearing at the position, the allowable of the shear bars by
+// the case). The check has already put the position's own values into the work record.
+class CBeamShearCheckSteps {
+public:
+    virtual ~CBeamShearCheckSteps() = default;
+    virtual void BeforePosition(std::size_t /*index*/, CPierBeamShearPosition& /*position*/,
+                                CRcShearRebarData& /*work*/) {}
+    // Before the check of result `result` of position `index`, with the case's forces in the work.
+    virtual void BeforeCase(std::size_t /*index*/, std::size_t /*result*/, CRcShearRebarData& /*work*/) {}
+};
+
 // Allowable rebar stress under dead load of a new beam: 120 N/mm² (SI) or 1200 kgf/cm².
 double GetDeadLoadSteelAllowDefault();
 
@@ -120,9 +132,9 @@ public:
     // root, in result order, with the design moment in Mx and the axial force in V.
     int CheckMoment(const CForceListRoot& forces, int side, int direction);
     // Allowable-stress shear check of every position of one root. The caller sets up work (its
-    // allowable of the shear bars, the cover of d, the shear-check options); the forces come from
-    // each result.
-    int CheckShear(CRcShearRebarData& work, int side, int direction);
+    // allowable of the shear bars, the cover of d, the shear-check options) and, through steps, what
+    // changes by position and case; the forces come from each result.
+    int CheckShear(CRcShearRebarData& work, int side, int direction, CBeamShearCheckSteps* steps = nullptr);
     // Level-2 ultimate bending moment of every level-2 result of a horizontal root.
     int CalcLevel2Moment(CPierBeamMomentRoot& root);
     // Level-2 shear capacity of every level-2 result of a horizontal shear position; bentBars holds

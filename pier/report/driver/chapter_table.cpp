@@ -1,5 +1,7 @@
 #include "pier/report/driver/chapter_table.h"
 
+#include "pier/report/chapters/forces/footing_forces_chapter.h"
+
 #include <array>
 #include <utility>
 
@@ -19,6 +21,7 @@ ChapterEntries MakeProgramChapters() {
     // 1 設計条件
 
     // 2 底版中心作用力
+    entries[2] = [](PierReportContext& c) { return std::make_unique<FootingForcesChapter>(c, 2); };
 
     // 3 梁の設計
 

@@ -34,12 +34,6 @@ CForceList ComputePart(CTarvoPCalc& model, int direction, int part) {
     return out;
 }
 
-bool IsCircularColumn(const CTarvoPCalc& model) {
-    CTarvoBodyOption body;
-    model.GetBodyOption(body);
-    return body.m_nColumnShape == 1;
-}
-
 }  // namespace self_weight_detail
 
 using namespace self_weight_detail;
@@ -84,7 +78,7 @@ int SelfWeightSection::PrintSelfWeightForces(graphics::DrawingSurface* surface, 
     if (sectionFirst) {
         at.y += page.PrintChapterTitle(surface, at.y, chapterNumber, GetChapterName(kFootingBottomChapter, 1)) + pitch;
         at.y += page.PrintSectionTitle(surface, at.y, chapterNumber, section, kTitle) + pitch;
-        at.y += notes_.PrintVolumeFormulaNotes(surface, at, IsCircularColumn(model) ? 2 : 0) + pitch;
+        at.y += notes_.PrintVolumeFormulaNotes(surface, at, IsCircularColumn() ? 2 : 0) + pitch;
     }
     if (directionFirst) {
         notes_.PrintBracketCaption(surface, at, GetDirectionName(direction, 0));
@@ -100,8 +94,7 @@ int SelfWeightSection::PrintSelfWeightForces(graphics::DrawingSurface* surface, 
         static constexpr std::array<double CUnitWeight::*, 4> kUnitWeights = {
             &CUnitWeight::m_dBeamConcrete, &CUnitWeight::m_dColumnConcrete, &CUnitWeight::m_dFootingConcrete,
             &CUnitWeight::m_dFootingConcrete};
-        const int layout = own == kColumn ? (IsCircularColumn(model) ? BodyWeightTables::kCircularParts
-                                                                     : BodyWeightTables::kColumnParts)
+        const int layout = own == kColumn ? ColumnPartsLayout()
                            : own == kBeam ? BodyWeightTables::kColumnParts
                                           : BodyWeightTables::kRectangularParts;
         height = tables_.PrintBodyVolumeTable(surface, table, kPartCaptions[own], weights.*kUnitWeights[own], layout);
@@ -111,26 +104,19 @@ int SelfWeightSection::PrintSelfWeightForces(graphics::DrawingSurface* surface, 
                                                     : kh.GetFootingKh(direction);
         height = tables_.PrintBodyWeightForceTable(surface, table, coefficient, mode);
     } else {
-        std::array<std::vector<CForceTotalsItem>, 4> terms;
+        const int rows = mode == BodyWeightTables::kVertical ? 2 : 4;
+        std::vector<ForceNotes::TotalsRow> totals(static_cast<std::size_t>(rows));
+        for (int row = 0; row < rows; ++row) totals[static_cast<std::size_t>(row)].kind = row;
+        static constexpr std::array<double CForceList::*, 4> kComponents = {&CForceList::m_dV, &CForceList::m_dMx,
+                                                                            &CForceList::m_dH, &CForceList::m_dMy};
         for (int part = kBeam; part <= kDeducted; ++part) {
             const CForceList& forces = parts[static_cast<std::size_t>(part)];
             if (!(forces.m_dV > 0.0)) continue;
             const int subtract = part == kDeducted ? 1 : 0;
-            terms[ForceNotes::kSumV].push_back({subtract, forces.m_dV, kPartCaptions[part]});
-            terms[ForceNotes::kSumMx].push_back({subtract, forces.m_dMx, kPartCaptions[part]});
-            terms[ForceNotes::kSumH].push_back({subtract, forces.m_dH, kPartCaptions[part]});
-            terms[ForceNotes::kSumMy].push_back({subtract, forces.m_dMy, kPartCaptions[part]});
+            for (ForceNotes::TotalsRow& row : totals)
+                row.terms.push_back({subtract, forces.*kComponents[static_cast<std::size_t>(row.kind)], kPartCaptions[part]});
         }
-        const int n = static_cast<int>(terms[0].size());
-        const int rows = mode == BodyWeightTables::kVertical ? 2 : 4;
-        auto totals = NewTable(rows, 2 * n + 4, pitch, false);
-        height = pitch + TableHeight(*totals);
-        if (surface) {
-            TextLine(surface, table.x, table.y, "■合計");
-            for (int c = 0; c < totals->GetColumnCount(); ++c) totals->SetColumnWidth(c, 0);
-            for (int row = 0; row < rows; ++row) notes_.PrintForceTotalsTable(*surface, *totals, row, terms[row], row);
-            DrawTable(*surface, *totals, table.x, table.y + pitch);
-        }
+        height = notes_.PrintTotalsBlock(surface, table, totals);
     }
     if (height < 0) return height;
     return at.y - y + height;

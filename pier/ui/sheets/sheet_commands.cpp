@@ -54,7 +54,7 @@ std::string CoverTitleOf(const CVelquinDoc& doc) {
 
 bool RunPageFormatCommand(FormOpener& opener, CVelquinDoc& doc, const PaperMetrics& paper,
                           const std::function<void()>& relayout) {
-    PageFormatBlock block{doc.GetModel().GetPrintForm(), paper, CoverTitleOf(doc)};
+    PageFormatBlock block{doc.GetModel().GetPrintForm(), paper, CoverTitleOf(doc), &opener};
     if (OpenDialog(opener, kPageFormatSheet, block) != kIdOk) return false;
     doc.GetModel().GetPrintForm().Copy(block.format);
     doc.SetModified();

@@ -30,6 +30,10 @@ namespace pier::ui {
 inline constexpr DialogKey kWaterLevelSheet{"CPSheetWaterLevel", 138};
 inline constexpr DialogKey kProgramOptionsSheet{"CProSheetOption", 133};
 inline constexpr DialogKey kPageFormatSheet{"CPSheetPageFormat", 177};
+// Opened from the page-format sheet's cover page on a CoverEditorBlock (page_format_pages.h).
+inline constexpr DialogKey kCoverPageDialog{"CCoverPageDlg", 253};
+// Opened by the main window's print-order command on a copy of the document's PrintOrder.
+inline constexpr DialogKey kPrintOrderDialog{"CPrintOrderDlg", 410};
 
 // ---- the water level (form 247) ----
 // The model's ordinary and seismic records.
@@ -58,6 +62,8 @@ struct PageFormatBlock {
     CPrintFormInfo format;
     PaperMetrics paper;
     std::string coverTitle;
+    // The seam the sheet opens the cover layout editor through (kCoverPageDialog): the command's own.
+    FormOpener* opener = nullptr;
 };
 // The cover's title line: the document's title (表題), or the program's name when it has none.
 std::string CoverTitleOf(const CVelquinDoc& doc);

@@ -34,6 +34,7 @@
 #include "pier/ui/frame/view/tab_frame_view.h"
 #include "pier/ui/sheets/sheet_commands.h"
 #include "platform/core/archive.h"
+#include "platform/core/message_service.h"
 #include "platform/ui/wx_text.h"
 #include "support/globals_scope.h"
 
@@ -170,6 +171,9 @@ TEST_F(MainWindowPanes, TheWindowOpensWithItsToolbarStatusBarAndThreePanes) {
 
 TEST_F(MainWindowPanes, EveryInputItemOfAPileFoundationShowsItsForm) {
     Start(WritePierDocument(folder_, 1));
+    // The document has no piles yet, which the pile-reaction form says when it opens.
+    platform::RecordingMessageService boxes;
+    platform::ScopedMessageService recordBoxes(boxes);
     ASSERT_NE(Doc(), nullptr);
     ASSERT_EQ(Doc()->GetModel().GetFoundationType(), 1);
     for (int item = 0; item < pier::ui::kInputItemCount; ++item) {
@@ -195,6 +199,7 @@ TEST_F(MainWindowPanes, EveryInputItemOfAPileFoundationShowsItsForm) {
     SelectInput(65);
     EXPECT_EQ(frame_->CurrentFormId(), 695);
     EXPECT_EQ(Doc()->m_nStepPressureLevel, 0);
+    for (const auto& box : boxes.Shown()) EXPECT_EQ(box.text, "杭が設定されていません");
 }
 
 TEST_F(MainWindowPanes, TheTabsSwitchBetweenInputFormsAndResultPreviews) {

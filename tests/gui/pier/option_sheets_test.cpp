@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -250,17 +251,26 @@ TEST_F(OptionSheets, ThePageFormatSheetRefusesATopMarginBelowTheHeaderAndStoresO
         for (std::size_t i = 0; i < sheet.GetBookCtrl()->GetPageCount(); ++i) tabs.push_back(sheet.GetBookCtrl()->GetPageText(i));
         coverTitle = sheet.Presenter().CoverContents().cover.m_strTitleText;
         guitest::SaveShot(sheet, "page_format_sheet");
-        // What the pages' controls would set: page numbers at the top centre, a top margin of 5 mm.
-        sheet.Presenter().PageNumbers().pageNumbering = 1;
-        sheet.Presenter().PageNumbers().pageNumberPosition = 1;
-        sheet.Presenter().Margins().top = 5.0;
+        // Page numbers at the top centre, a top margin of 5 mm, set on the pages' controls.
+        sheet.ActivatePage(0);
+        guitest::Settle();
+        wxWindow& numbers = sheet.Page(0);
+        if (!In<wxCheckBox>(numbers, 1939).GetValue()) guitest::Click(*numbers.FindWindow(1939));
+        auto& position = In<wxChoice>(numbers, 1940);
+        position.SetSelection(1);
+        wxCommandEvent chosen(wxEVT_CHOICE, 1940);
+        chosen.SetInt(1);
+        position.ProcessWindowEvent(chosen);
+        sheet.ActivatePage(1);
+        guitest::Settle();
+        wxWindow& margins = sheet.Page(1);
+        guitest::TypeAndClick(margins, 1954, "5", *margins.FindWindow(1957));
         guitest::Click(*sheet.FindWindow(wxID_OK));
         guitest::PumpUntil([&] { return !run.Messages().empty(); });
         guitest::PumpEvents();
         openAfterRefusal = sheet.IsModal();
         pageAfterRefusal = sheet.ActivePage();
-        sheet.Presenter().Margins().top = 25.0;
-        guitest::Click(*sheet.FindWindow(wxID_OK));
+        guitest::TypeAndClick(margins, 1954, "25", *sheet.FindWindow(wxID_OK));
     }));
     EXPECT_GE(width, 600);
     ASSERT_EQ(tabs.size(), 6u);
@@ -281,8 +291,9 @@ TEST_F(OptionSheets, ThePageFormatSheetRefusesATopMarginBelowTheHeaderAndStoresO
     doc.SetModifiedFlag(false);
     ASSERT_TRUE(run.Run([&] { RunPageFormatCommand(opener, doc, paper, [&] { ++relayouts; }); }, [&](wxDialog& dialog) {
         auto& sheet = dynamic_cast<CPSheetPageFormat&>(dialog);
-        sheet.Presenter().Margins().top = 40.0;
-        guitest::Click(*sheet.FindWindow(wxID_CANCEL));
+        sheet.ActivatePage(1);
+        guitest::Settle();
+        guitest::TypeAndClick(sheet.Page(1), 1954, "40", *sheet.FindWindow(wxID_CANCEL));
     }));
     EXPECT_EQ(Model().GetPrintForm().m_dTopMargin, 25.0);
     EXPECT_FALSE(doc.IsModified());

@@ -83,6 +83,8 @@ protected:
     void TearDown() override {
         // A document left changed would ask to be saved as the window closes.
         if (Document() != nullptr) Document()->Modify(false);
+        // The recent-file list is left empty, as the next test of the process expects it.
+        while (frame_ && Manager().GetHistoryFilesCount() > 0) Manager().RemoveFileFromHistory(0);
         if (frame_) frame_->Close(true);
         guitest::PumpEvents();
         fs::remove_all(folder_);

@@ -1,29 +1,31 @@
 #include "common/ui/page_format/view/page_format_sheet.h"
 
 #include "common/report/format/print_form_info.h"
+#include "common/ui/page_format/view/page_format_page_views.h"
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "platform/ui/wx_text.h"
 
-namespace {
-constexpr int kPageHeight = 260;  // pixels
-}
-
 CPSheetPageFormat::CPSheetPageFormat(wxWindow* parent)
     : sheets::PropertySheet(parent, U(PageFormatSheetPresenter::kCaption)) {
-    for (int tab = 0; tab < static_cast<int>(PageFormatSheetPresenter::kTabs.size()); ++tab) {
-        PageFormatPage& page = m_presenter.Page(tab);
-        auto* view = new sheets::PropertyPage(*this, page.OwnIndex(), page);
-        // The size of the pages' templates, until their controls come with the report framework.
-        view->SetMinSize(wxSize(-1, kPageHeight));
-        AddPage(view, U(PageFormatSheetPresenter::kTabs[tab]));
-    }
+    PageFormatSheetPresenter& p = m_presenter;
+    const auto& tabs = PageFormatSheetPresenter::kTabs;
+    AddPage(new CPPagePrintPageFormatPG1(*this, p.PageNumbers()), U(tabs[0]));
+    AddPage(new CPPagePrintPageFormatPG2(*this, p.Margins()), U(tabs[1]));
+    AddPage(new CPPagePrintPageFormatPG3(*this, p.HeaderFooter()), U(tabs[2]));
+    AddPage(new CPPagePrintPageFormatPG4(*this, p.Frame()), U(tabs[3]));
+    AddPage(new CPPagePrintPageFormatFont(*this, p.Fonts()), U(tabs[4]));
+    m_frontPage = new CPPagePrintPageFormatFrontPage(*this, p.CoverContents());
+    AddPage(m_frontPage, U(tabs[5]));
     sheets::SetupPropertySheet(*this, PageFormatSheetPresenter::kWidth, true, true, false);
 }
 
+void CPSheetPageFormat::SetCoverEditor(CoverEditor editor) { m_frontPage->SetCoverEditor(std::move(editor)); }
+
 int RunPageFormatSheet(wxWindow* parent, CPrintFormInfo& format, const PaperMetrics& paper,
-                       const std::string& coverTitle) {
+                       const std::string& coverTitle, CoverEditor coverEditor) {
     CPSheetPageFormat sheet(parent);
     sheet.Presenter().CopyIn(format, paper, coverTitle);
+    sheet.SetCoverEditor(std::move(coverEditor));
     const int result = sheet.ShowModal();
     if (result == wxID_OK) sheet.Presenter().CopyBack(format);
     return result;

@@ -103,6 +103,13 @@ int TableWriter::Line(graphics::DrawingSurface* surface, graphics::Point& positi
     return Pitch();
 }
 
+bool TableWriter::FigureFile(graphics::DrawingSurface* surface, int x, int y, double widthMm, double heightMm,
+                             std::string_view fileName) const {
+    if (!surface) return true;
+    if (observer_) observer_->OnFigure(x, y, fileName);
+    return Page().DrawFigureFile(surface, {x, y, x + Mm(widthMm), y + Mm(heightMm)}, fileName);
+}
+
 void TableWriter::MarkupLine(graphics::DrawingSurface* surface, int x, int y, std::string_view text) const {
     if (!surface) return;
     if (observer_) observer_->OnLine(x, y, text);

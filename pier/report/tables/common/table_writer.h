@@ -96,6 +96,11 @@ protected:
     // where the word starts, relative to x (0 without a surface).
     int LabelColonWord(graphics::DrawingSurface* surface, int x, int y, std::string_view label,
                        std::string_view word) const;
+    // The figure file beside the program in a box of width × height mm whose top-left corner stands
+    // at report offset (x, y), the observer told of it. True without a surface (measuring never
+    // fails); false when the file cannot be drawn.
+    bool FigureFile(graphics::DrawingSurface* surface, int x, int y, double widthMm, double heightMm,
+                    std::string_view fileName) const;
 
     // Unit text of quantity kind `kind` in report markup for the run's unit system (or the one given).
     static std::string UnitText(int kind);
@@ -106,6 +111,8 @@ protected:
     static bool IsSi();
 
     PierReportContext& Context() const { return context_; }
+    // The observer set, or null.
+    TableObserver* Observer() const { return observer_; }
 
 private:
     PierReportContext& context_;

@@ -40,12 +40,7 @@ int CaseForceSumTable::PrintCaseForceSumTable(graphics::DrawingSurface* surface,
     if (!surface) return height;
 
     int y = position.y;
-    std::string caption = report::FormatText("(%d)%s", caseIndex + 1,
-                                             calc::GetCaseName(model, direction, forces->GetCaseIndex()).c_str());
-    if (forces->GetInertiaDirection() > 0)
-        caption += report::FormatText(" (慣性力:%s)", GetInertiaDirectionMark(forces->GetInertiaDirection(), true).c_str());
-    caption += report::FormatText(" (浮力%s)", GetConsiderName(forces->GetBuoyancy(), 0));
-    TextLine(surface, position.x, y, caption);
+    TextLine(surface, position.x, y, CaseCaption(direction, caseIndex, *forces));
     y += pitch;
 
     const std::string moment = UnitText(37);

@@ -135,6 +135,23 @@ void ForceNotes::PrintForceTotalsTable(graphics::DrawingSurface& surface, CPrint
     widen(2 * n + 3, TextWidth(surface, table.Cell(row, 2 * n + 3).m_strText) + Mm(2.0));
 }
 
+int ForceNotes::PrintTotalsBlock(graphics::DrawingSurface* surface, graphics::Point position,
+                                 const std::vector<TotalsRow>& rows) {
+    const int pitch = Pitch();
+    const int n = rows.empty() ? 0 : static_cast<int>(rows.front().terms.size());
+    auto totals = NewTable(static_cast<int>(rows.size()), 2 * n + 4, pitch, false);
+    const int height = pitch + TableHeight(*totals);
+    if (!surface) return height;
+    TextLine(surface, position.x, position.y, "■合計");
+    for (int c = 0; c < totals->GetColumnCount(); ++c) totals->SetColumnWidth(c, 0);
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const TotalsRow& r = rows[static_cast<std::size_t>(row)];
+        PrintForceTotalsTable(*surface, *totals, row, r.terms, r.kind);
+    }
+    DrawTable(*surface, *totals, position.x, position.y + pitch);
+    return height;
+}
+
 int ForceNotes::PrintBracketCaption(graphics::DrawingSurface* surface, graphics::Point& position,
                                     const std::string& text) {
     return Line(surface, position, report::FormatText("[%s]", text.c_str()));

@@ -32,6 +32,16 @@ public:
     void PrintForceTotalsTable(graphics::DrawingSurface& surface, CPrintTable& table, int row,
                                const std::vector<CForceTotalsItem>& terms, int rowKind) const;
 
+    // One row of a totals block: its kind (kSumV ..) and its terms.
+    struct TotalsRow {
+        int kind = kSumV;
+        std::vector<CForceTotalsItem> terms;
+    };
+    // "■合計" at the position, one line, then a table without rules of one row a line pitch high
+    // per totals row (PrintForceTotalsTable), as many columns as the terms of the first row ask.
+    // The position does not move; returns L + the rows' height.
+    int PrintTotalsBlock(graphics::DrawingSurface* surface, graphics::Point position, const std::vector<TotalsRow>& rows);
+
     // "[text]" at the position; with a surface y moves down one line. Returns L.
     int PrintBracketCaption(graphics::DrawingSurface* surface, graphics::Point& position, const std::string& text);
     // "※橋軸方向は、段差つま先位置で作用力を求める。" (the short direction name; "底版中心" unless

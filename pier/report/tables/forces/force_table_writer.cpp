@@ -1,11 +1,37 @@
 #include "pier/report/tables/forces/force_table_writer.h"
 
+#include "common/model/forces/force_names.h"
+#include "common/model/forces/force_table.h"
 #include "common/model/text/design_rounding.h"
+#include "common/model/text/name_tables.h"
 #include "common/report/table/print_table.h"
+#include "common/report/text/report_text.h"
+#include "pier/calc/print/model_queries.h"
+#include "pier/model/tarvo_pcalc.h"
+#include "pier/report/tables/forces/body_weight_tables.h"
 
 #include <algorithm>
 
 namespace pier {
+
+bool ForceTableWriter::IsCircularColumn() const {
+    CTarvoBodyOption body;
+    Model().GetBodyOption(body);
+    return body.m_nColumnShape == 1;
+}
+
+int ForceTableWriter::ColumnPartsLayout() const {
+    return IsCircularColumn() ? BodyWeightTables::kCircularParts : BodyWeightTables::kColumnParts;
+}
+
+std::string ForceTableWriter::CaseCaption(int direction, int caseIndex, const CForceTableRoot& forces) const {
+    std::string caption = report::FormatText("(%d)%s", caseIndex + 1,
+                                             calc::GetCaseName(Model(), direction, forces.GetCaseIndex()).c_str());
+    if (forces.GetInertiaDirection() > 0)
+        caption += report::FormatText(" (慣性力:%s)", GetInertiaDirectionMark(forces.GetInertiaDirection(), true).c_str());
+    caption += report::FormatText(" (浮力%s)", GetConsiderName(forces.GetBuoyancy(), 0));
+    return caption;
+}
 
 const char* ForceTableWriter::ForceFormat() { return IsSi() ? "%10.1f" : "%10.2f"; }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class CForceTableRoot;
 class CPrintTable;
 
 namespace pier {
@@ -27,6 +28,14 @@ public:
     using TableWriter::TableWriter;
 
 protected:
+    // The model's column has a circular section.
+    bool IsCircularColumn() const;
+    // The layout of a body-part table of the column: circular parts or column parts.
+    int ColumnPartsLayout() const;
+    // "(n)case name[ (慣性力:←左)] (浮力考慮)": case n = caseIndex + 1 of the direction's force
+    // tables, named by its load case, with its inertia direction when it has one and its buoyancy.
+    std::string CaseCaption(int direction, int caseIndex, const CForceTableRoot& forces) const;
+
     // "%10.1f" in SI units, "%10.2f" in gravitational units.
     static const char* ForceFormat();
     static std::string ForceText(double value);

@@ -42,6 +42,23 @@ void InputHeadSections::PrintOptionLine(graphics::DrawingSurface* surface, int y
     DrawTable(*surface, *table, x < 0 ? Mm(8.0) : x, y);
 }
 
+int InputHeadSections::PrintOptionLines(graphics::DrawingSurface* surface, int y,
+                                        const std::vector<OptionLine>& lines) const {
+    const int pitch = Pitch();
+    if (surface) {
+        const int fixed = 7 * Blank() + Mm(2.0);
+        int at = y;
+        for (const OptionLine& line : lines) {
+            PrintOptionLine(surface, at, std::string_view(line.label),
+                            line.value ? std::optional<std::string_view>(*line.value) : std::nullopt,
+                            line.unit ? std::optional<std::string_view>(*line.unit) : std::nullopt, -1, 0,
+                            line.fixedValue ? fixed : -1, line.flags);
+            at += pitch;
+        }
+    }
+    return static_cast<int>(lines.size()) * pitch;
+}
+
 int InputHeadSections::PrintLabelValueTable(graphics::DrawingSurface* surface, int x, int y,
                                             const std::vector<LabelValueRow>& rows, int valueWidth) const {
     const int n = static_cast<int>(rows.size());

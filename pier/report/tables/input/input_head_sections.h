@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pier {
@@ -23,6 +24,8 @@ struct LabelValueRow {
     std::string value;
     bool colon = true;
 };
+
+struct OptionLine;
 
 class InputHeadSections : public TableWriter {
 public:
@@ -38,6 +41,9 @@ public:
     void PrintOptionLine(graphics::DrawingSurface* surface, int y, std::optional<std::string_view> label,
                          std::optional<std::string_view> value, std::optional<std::string_view> unit, int x,
                          int labelWidth, int valueWidth, int flags) const;
+    // The option lines one under the other from y (x 8 mm, label 38 blanks + 2 mm), one line pitch
+    // each; returns their height.
+    int PrintOptionLines(graphics::DrawingSurface* surface, int y, const std::vector<OptionLine>& lines) const;
     // The label-colon-value table without rules, rows L high, at (x, y): columns as wide as their
     // widest text + 2 mm; valueWidth >= 0 fixes the value column's width. Draws only with a
     // surface; returns n·L.
@@ -54,6 +60,21 @@ public:
     // "躯体の形状": steps, step direction, beam and column shapes; heading + 5 L (+ 2 L).
     int PrintBodyShapeSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
                               bool firstOnPage) const;
+};
+
+// One option line of the input data: label, separator, value and unit. A missing value prints
+// "*****": the option does not apply to this design.
+struct OptionLine {
+    OptionLine(std::string label_, std::optional<std::string> value_, int flags_ = InputHeadSections::kColon,
+               bool fixedValue_ = false, std::optional<std::string> unit_ = std::nullopt)
+        : label(std::move(label_)), value(std::move(value_)), flags(flags_), fixedValue(fixedValue_),
+          unit(std::move(unit_)) {}
+
+    std::string label;                 // an indented label (a sub-option) carries two blanks in front
+    std::optional<std::string> value;  // none: "*****"
+    int flags = InputHeadSections::kColon;
+    bool fixedValue = false;           // the value column 7 blanks + 2 mm wide
+    std::optional<std::string> unit;
 };
 
 }  // namespace pier

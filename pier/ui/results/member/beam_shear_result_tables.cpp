@@ -80,26 +80,33 @@ results::ResultTable BuildBeamShearResultTable(const BeamShearResultInputs& inpu
             table.Value(kRowCe, i, f.factor, r->m_dCe);
             table.Value(kRowCpt, i, f.factor, r->m_dCpt);
         }
-        table.Value(rowTauA1, i, f.stress, r->m_dTauA1);
-        table.Value(rowTauA2, i, f.stress, r->m_dTauA2);
-        if (h8 || stirrups) {
-            table.Value(rowAw, i, f.area, r->m_dAw);
-        } else {
-            table.Dash(rowAw, i);
-        }
-        table.Value(rowAwn, i, f.area, r->m_dAwn);
-        const bool barsShort = r->m_dAwn > r->m_dAw;
-        if (r->m_dTauA1 < r->m_dTauM) {
-            if (barsShort) {
-                table.MarkFailing(kRowTauM, i);
-            } else {
-                table.MarkCovered(kRowTauM, i);
-            }
-        }
-        if (barsShort) table.MarkFailing(rowAw, i);
-        table.Verdict(i, r->m_nJudgement != 0);
+        PutBeamShearStirrupRows(table, i, *r, {kRowTauM, rowTauA1, rowTauA2, rowAw, rowAwn}, h8 || stirrups, f.stress,
+                                f.area);
     }
     return table.Take();
+}
+
+void PutBeamShearStirrupRows(results::CaseTable& table, int i, const CRcShearAnswerInfo& r,
+                             const BeamShearStirrupRows& rows, bool showAw, const char* stressFormat,
+                             const char* areaFormat) {
+    table.Value(rows.tauA1, i, stressFormat, r.m_dTauA1);
+    table.Value(rows.tauA2, i, stressFormat, r.m_dTauA2);
+    if (showAw) {
+        table.Value(rows.aw, i, areaFormat, r.m_dAw);
+    } else {
+        table.Dash(rows.aw, i);
+    }
+    table.Value(rows.awn, i, areaFormat, r.m_dAwn);
+    const bool barsShort = r.m_dAwn > r.m_dAw;
+    if (r.m_dTauA1 < r.m_dTauM) {
+        if (barsShort) {
+            table.MarkFailing(rows.tauM, i);
+        } else {
+            table.MarkCovered(rows.tauM, i);
+        }
+    }
+    if (barsShort) table.MarkFailing(rows.aw, i);
+    table.Verdict(i, r.m_nJudgement != 0);
 }
 
 results::ResultTable BuildBeamLevel2ShearResultTable(const CPierBeamShearPosition* position,

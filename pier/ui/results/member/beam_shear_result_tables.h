@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class CRcShearAnswerInfo;
+
 namespace pier {
 
 class CPierBeamShearPosition;
@@ -25,6 +27,17 @@ struct BeamShearResultInputs {
 // per checked result of the position. τm above τa1 is red when Awn > Aw, else yellow; Aw is red
 // when Awn > Aw.
 results::ResultTable BuildBeamShearResultTable(const BeamShearResultInputs& inputs, bool h8, int unitSystem);
+
+// The foot of every level-1 shear table of a cap-beam position (this one and the tables of dialogs
+// 739 and 749): τa1, τa2, Aw (a "-" unless showAw) and Awn of result i in the given formats, τm on
+// yellow where it exceeds τa1 and the stirrups cover it, on red where Awn > Aw, Aw on red where
+// Awn > Aw, and the verdict.
+struct BeamShearStirrupRows {
+    int tauM, tauA1, tauA2, aw, awn;
+};
+void PutBeamShearStirrupRows(results::CaseTable& table, int i, const CRcShearAnswerInfo& r,
+                             const BeamShearStirrupRows& rows, bool showAw, const char* stressFormat,
+                             const char* areaFormat);
 
 // The level-2 table: one column per level-2 result, labelled by `caseNames` (the cap beam's two
 // level-2 case names) at the result's ground-motion type; no inertia or buoyancy marks. Ps is red

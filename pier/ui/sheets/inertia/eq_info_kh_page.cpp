@@ -46,6 +46,9 @@ void EqInfoKhPagePresenter::Prepare(int unitSystem) {
 }
 
 void EqInfoKhPagePresenter::Redisplay() {
+    // A display page edits nothing: what the focus read back from a field when it left it is not
+    // kept, the new values show.
+    if (!m_bEditable) fields_.Open();
     for (const int id : fields_.FieldIds()) {
         const bool applies = Applies(id);
         if (applies && fields_.IsFieldInUse(id)) fields_.ExchangeField(id, false);

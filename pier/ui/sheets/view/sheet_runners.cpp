@@ -1,6 +1,7 @@
-// The water-level, program-option and page-format sheets answer the opener seam under their class
-// names (../sheet_commands.h has the keys and the blocks they work on).
+// The water-level, program-option and page-format sheets and the print-order dialog answer the
+// opener seam under their class names (../sheet_commands.h has the keys and the blocks they work on).
 
+#include "common/ui/dialogs/print_order/view/print_order_dlg.h"
 #include "common/ui/option_sheets/view/program_options_sheet.h"
 #include "common/ui/option_sheets/view/water_level_sheet.h"
 #include "common/ui/page_format/view/page_format_sheet.h"
@@ -12,6 +13,15 @@ namespace pier::ui {
 namespace {
 
 int Answer(int result) { return result == wxID_OK ? kIdOk : kIdCancel; }
+
+// The cover page's "詳細..." of the page-format sheet: the cover layout editor through the command's
+// seam (or the program's, for a block that names none).
+CoverEditor CoverEditorThrough(FormOpener* opener, wxWindow* parent) {
+    return [opener, parent](CoverEditorBlock& cover) {
+        WxFormOpener own(parent);
+        return OpenDialog(opener != nullptr ? *opener : own, kCoverPageDialog, cover) == kIdOk;
+    };
+}
 
 ZW_REGISTER_DIALOG(kWaterLevelSheet.className, [](wxWindow* parent, int, DialogBlock block) {
     WaterLevelRecords* records = block.As<WaterLevelRecords>();
@@ -27,8 +37,14 @@ ZW_REGISTER_DIALOG(kProgramOptionsSheet.className, [](wxWindow* parent, int, Dia
 
 ZW_REGISTER_DIALOG(kPageFormatSheet.className, [](wxWindow* parent, int, DialogBlock block) {
     PageFormatBlock* format = block.As<PageFormatBlock>();
-    return format != nullptr ? Answer(RunPageFormatSheet(parent, format->format, format->paper, format->coverTitle))
-                             : kIdCancel;
+    if (format == nullptr) return kIdCancel;
+    return Answer(RunPageFormatSheet(parent, format->format, format->paper, format->coverTitle,
+                                     CoverEditorThrough(format->opener, parent)));
+});
+
+ZW_REGISTER_DIALOG(kPrintOrderDialog.className, [](wxWindow* parent, int, DialogBlock block) {
+    PrintOrder* order = block.As<PrintOrder>();
+    return order != nullptr ? Answer(RunPrintOrderDialog(parent, *order)) : kIdCancel;
 });
 
 }  // namespace

@@ -257,7 +257,7 @@ std::vector<fs::path> ProgramFigures() {
 
 TEST_F(MetafileFigure, TheProgramsFiguresReadTheSameWithLibwmf) {
     const std::vector<fs::path> files = ProgramFigures();
-    EXPECT_GE(files.size(), 11u);
+    EXPECT_GE(files.size(), 21u);
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
         CMetafileFigure figure;

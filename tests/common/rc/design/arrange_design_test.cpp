@@ -12,11 +12,15 @@
 #include "common/rc/check/rc_stress_answer.h"
 #include "common/rc/check/rc_yield_moment_info.h"
 #include "common/rc/design/section_arrangement.h"
+#include "common/rc/section/rc_koban.h"
+#include "common/rc/section/rc_vtrapezoid.h"
+#include "support/record_stream.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -162,6 +166,64 @@ TEST_F(ArrangeDesign, CancellingLeavesTheSectionsAlone) {
     EXPECT_EQ(Select(), 0);
     EXPECT_EQ(cancelled, 1);
     SetRcArrangeChooser(&chooser);
+}
+
+// The dialogs edit the sections in place; a design that ends without a confirmed arrangement puts
+// every designed record back as it was (the same bytes in the document, the same section objects),
+// whatever shape the section has; a confirmed one keeps the edits.
+TEST_F(ArrangeDesign, AnEndButOkPutsBackEverySectionUnderDesign) {
+    struct Row {
+        const char* shape;
+        std::function<std::unique_ptr<CRcBase>()> make;
+    };
+    const Row rows[] = {
+        {"rectangle", [] { return std::make_unique<CRcRectangleSingle>(1000.0, 1000.0, 0.0, 0.0); }},
+        {"double rectangle", [] { return std::make_unique<CRcRectangleDbl>(1000.0, 1000.0, 0.0, 0.0); }},
+        {"circle", [] { return std::make_unique<CRcCircle>(500.0, 0.0); }},
+        {"rounded rectangle", [] { return std::make_unique<CRcRRectangle>(1200.0, 900.0, 150.0, 0.0, 0.0, 0.0); }},
+        {"vertical trapezoid",
+         [] { return std::make_unique<CRcVTrapezoid>(200.0, 600.0, 200.0, 1200.0, 1000.0, 800.0, 0); }},
+    };
+    AddCases(cases[0][0], {300.0});
+    AddCases(cases[0][1], {450.0});
+    design.m_nSectionSelection = 0;
+    for (const Row& row : rows) {
+        for (auto& record : records) {
+            record.SetSection(row.make());
+            AddLayer(*record.GetSection(), 0, 90.0, 1520.1, "D22");
+            record.m_nPitchInput = 0;
+        }
+        const CRcBase* addresses[] = {records[0].GetSection(), records[1].GetSection()};
+        // As the dialog finds the records (the tables' calculation has set their depths), the user
+        // lays other bars, turns to pitch input, widens the section... and cancels.
+        std::vector<std::uint8_t> before[2];
+        chooser.act = [&before](CRcArrangeDesign& d) {
+            for (CRcBentStArrInfo* record : d.m_pSections) {
+                before[record == d.m_pSections[0] ? 0 : 1] = test_support::StoreRecord(*record);
+                CRcBase& section = *record->GetSection();
+                section.SetLayerCount(0, 2);
+                section.GetBarLayer(0, 0)->SetCover(150.0);
+                section.GetBarLayer(0, 1)->SetBarName("D32");
+                section.SetFaceBarCentroid(0, 175.0);
+                section.SetWidth(1400.0);
+                record->m_nPitchInput = 1;
+            }
+        };
+        for (const int answer : {2, 0}) {
+            chooser.answer = answer;
+            EXPECT_EQ(Select(), 0) << row.shape;
+            EXPECT_EQ(cancelled, 1);
+            for (int j = 0; j < 2; ++j) {
+                EXPECT_EQ(records[j].GetSection(), addresses[j]) << row.shape << ": the section object stays";
+                EXPECT_EQ(test_support::StoreRecord(records[j]), before[j]) << row.shape << " record " << j;
+                EXPECT_EQ(records[j].m_nPitchInput, 0);
+            }
+        }
+        chooser.answer = 1;
+        EXPECT_EQ(Select(), 1) << row.shape;
+        EXPECT_EQ(records[1].m_nPitchInput, 1) << row.shape << ": a confirmed design keeps the edits";
+        EXPECT_NE(test_support::StoreRecord(records[1]), before[1]) << row.shape;
+    }
 }
 
 TEST_F(ArrangeDesign, NoLoadCaseIsAFailureWithItsMessage) {

@@ -64,25 +64,25 @@ TEST_F(FigureFile, AFigureWithoutHeightDrawsNothingAndCountsAsDrawn) {
     EXPECT_TRUE(surface.CallsOf(Kind::PlayMetafile).empty());
 }
 
-// The program's own figures, where the build copies them beside the program.
-TEST(ProgramFigureFile, TheFiguresBesideTheProgramAreFound) {
-    platform::RecordingMessageService messages;
-    platform::ScopedMessageService installed{messages};
-    RecordingSurface surface;
-    report::ReportPage page;
-    std::filesystem::path path;
-    ASSERT_TRUE(page.GetFigurePath("FigVolumeData.wmf", path));
-    EXPECT_EQ(path, platform::ProgramFolder() / "figures" / "FigVolumeData.wmf");
-    EXPECT_TRUE(page.DrawFigureFile(&surface, {0, 0, 600, 350}, "FigVolumeData.wmf"));
-    EXPECT_EQ(surface.CallsOf(Kind::PlayMetafile).size(), 1u);
-    EXPECT_TRUE(messages.Shown().empty());
-}
-
 TEST_F(FigureFile, NoSurfaceNoNameOrNoFileIsFalse) {
     EXPECT_FALSE(page.DrawFigureFile(nullptr, {0, 0, 10, 10}, "FigWide.wmf"));
     EXPECT_FALSE(page.DrawFigureFile(&surface, {0, 0, 10, 10}, ""));
     EXPECT_FALSE(page.DrawFigureFile(&surface, {0, 0, 10, 10}, "FigMissing.wmf"));
     EXPECT_TRUE(surface.Calls().empty());
+}
+
+TEST(ProgramFigureFile, TheProgramsFiguresAreFoundInTheFiguresFolderBesideIt) {
+    // The build (and the installation) put them into "figures" beside the program.
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    report::ReportPage page;
+    RecordingSurface surface;
+    std::filesystem::path path;
+    ASSERT_TRUE(page.GetFigurePath("FigVolumeData.wmf", path));
+    EXPECT_EQ(path, platform::ProgramFolder() / "figures" / "FigVolumeData.wmf");
+    EXPECT_TRUE(page.DrawFigureFile(&surface, {10, 20, 50, 120}, "FigVolumeData.wmf"));
+    EXPECT_EQ(surface.CallsOf(Kind::PlayMetafile).size(), 1u);
+    EXPECT_TRUE(messages.Shown().empty());
 }
 
 }  // namespace

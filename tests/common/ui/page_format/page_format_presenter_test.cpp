@@ -1,6 +1,8 @@
 // The page-format sheet without its windows: the minimum top and bottom margins worked out by hand,
-// the margin page's refusals on OK with their texts, the number fields' ranges and messages, the
-// cover editor's geometry, the question of a changed cover page, and the copy in and back.
+// the margin page's refusals on OK with their texts, the number fields' ranges and messages, a
+// pending field checked on OK whatever has the focus, enable rules and pictures, the cover editor's
+// geometry and copy, the contents levels, the question of a changed cover page, and the copy in and
+// back.
 
 #include "../fields/fake_field_host.h"
 #include "common/report/format/print_form_info.h"
@@ -8,6 +10,8 @@
 #include "platform/core/message_service.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -232,6 +236,167 @@ TEST_F(PageFormatSheet, EveryValueGoesInAndComesBackAfterOk) {
     EXPECT_EQ(back.GetContentsLevels()[0], CContentsLevelInfo(1, 3));
     EXPECT_EQ(back.GetContentsLevels()[1], CContentsLevelInfo(0, 0));
     EXPECT_EQ(back.m_coverElements.m_strTitleText, "橋脚の設計");
+}
+
+}  // namespace
+
+namespace {
+
+// The page-number page's check boxes take their number fields out of use: a refused value typed
+// before the box was cleared goes back to the last accepted one and never reaches OK.
+TEST_F(PageFormatSheet, UncheckedNumberingTakesItsFieldsOutOfUse) {
+    format.m_bPageNumbering = 1;
+    format.m_bChapterNumbering = 1;
+    format.m_nFirstPageNumber = 3;
+    Open();
+    PageNumberPage& page = sheet.PageNumbers();
+    page.UpdateFieldsInUse();
+    EXPECT_TRUE(page.PageNumberControlsEnabled());
+    EXPECT_TRUE(page.ChapterControlsEnabled());
+
+    numbers.Type(PageNumberPage::kIdFirstPage, "20000");
+    page.SetPageNumbering(false);
+    EXPECT_FALSE(page.PageNumberControlsEnabled());
+    EXPECT_FALSE(sheet.PageNumbers().Fields().IsFieldInUse(PageNumberPage::kIdFirstPage));
+    EXPECT_TRUE(sheet.PageNumbers().Fields().IsFieldInUse(PageNumberPage::kIdFirstChapter));
+    EXPECT_EQ(page.firstPageNumber, 3);
+    page.SetChapterNumbering(false);
+    EXPECT_FALSE(page.ChapterControlsEnabled());
+    EXPECT_FALSE(sheet.PageNumbers().Fields().IsFieldInUse(PageNumberPage::kIdFirstChapter));
+    EXPECT_TRUE(sheet.Sheet().OnOk()) << LastText();
+    EXPECT_TRUE(messages.Shown().empty());
+
+    // The spins move the shown number by one within -10..10000.
+    EXPECT_EQ(PageNumberPage::Spun(1, +1), 2);
+    EXPECT_EQ(PageNumberPage::Spun(-10, -1), -10);
+    EXPECT_EQ(PageNumberPage::Spun(9999, +1), 10000) << "the spin reaches 10000; the edit's check refuses it";
+    EXPECT_EQ(PageNumberPage::Spun(10000, +1), 10000);
+}
+
+TEST_F(PageFormatSheet, TheMarginHintsAndPicturesFollowThePrinterAndTheFocus) {
+    paper.top = 5.0;
+    paper.bottom = 4.23;
+    paper.left = -1.0;
+    Open();
+    MarginPage& page = sheet.Margins();
+    EXPECT_EQ(page.HintText(MarginPage::kIdTop), "(≧5.0)");
+    EXPECT_EQ(page.HintText(MarginPage::kIdBottom), "(≧4.2)");
+    EXPECT_EQ(page.HintText(MarginPage::kIdLeft), "(≧-1.0)");
+    EXPECT_EQ(page.HintText(MarginPage::kIdRight), "(≧4.0)");
+
+    EXPECT_EQ(page.PictureId(), 439) << "the top margin before any edit had the focus";
+    const struct {
+        int focused, picture;
+    } cases[] = {{MarginPage::kIdBottom, 442}, {MarginPage::kIdLeft, 440}, {MarginPage::kIdRight, 441},
+                 {MarginPage::kIdTop, 439}, {1941, 439}};
+    for (const auto& c : cases) {
+        page.OnMarginFocused(c.focused);
+        EXPECT_EQ(page.PictureId(), c.picture) << c.focused;
+        EXPECT_EQ(MarginPage::PictureFile(c.picture), "bitmaps/page_format_" + std::to_string(c.picture) + ".png");
+    }
+    // A margin below the printer's edge is refused as it is left.
+    margins.Type(MarginPage::kIdTop, "4.9");
+    EXPECT_FALSE(margins.LeaveTo(MarginPage::kIdTop, MarginPage::kIdBottom));
+    EXPECT_EQ(LastText(), "5.0 から 1000.0 の範囲で入力してください");
+}
+
+TEST_F(PageFormatSheet, TheFramePictureFollowsTheStyleAndTheWidthStaysWithinItsSpin) {
+    Open();
+    FramePage& page = sheet.Frame();
+    const struct {
+        int style, picture;
+    } cases[] = {{0, 449}, {1, 447}, {2, 445}};
+    for (const auto& c : cases) {
+        page.ChooseStyle(c.style);
+        EXPECT_EQ(page.frameStyle, c.style);
+        EXPECT_EQ(page.PictureId(), c.picture);
+    }
+    page.frameStyle = 7;  // a stored style beyond 2 draws a box
+    EXPECT_EQ(page.PictureId(), 445);
+    page.SetWidth(101);
+    EXPECT_EQ(page.frameWidth, 100);
+    page.SetWidth(-1);
+    EXPECT_EQ(page.frameWidth, 0);
+}
+
+// A distance typed and confirmed with OK at once (the focus never left the edit) is checked like
+// every other page's pending field: refused, the sheet stays open on the header/footer page with
+// the old value; a good one reaches the page.
+TEST_F(PageFormatSheet, OkChecksAPendingDistanceWhateverHasTheFocus) {
+    Open();
+    texts.Type(HeaderFooterPage::kIdHeaderDistance, "100.1");
+    EXPECT_FALSE(sheet.Sheet().OnOk());
+    EXPECT_EQ(sheet.Sheet().FailedPage(), 2);
+    EXPECT_EQ(LastText(), "0.0以上100.0以下の範囲で入力してください");
+    EXPECT_EQ(sheet.HeaderFooter().headerDistance, 5.0);
+    EXPECT_EQ(texts.texts[HeaderFooterPage::kIdHeaderDistance], "5.0");
+
+    texts.Type(HeaderFooterPage::kIdFooterDistance, "12.5");
+    EXPECT_TRUE(sheet.Sheet().OnOk()) << LastText();
+    EXPECT_EQ(sheet.HeaderFooter().footerDistance, 12.5);
+    // The line pitch likewise.
+    PageFormatSheetPresenter other;
+    FakeFieldHost pitch(other.Fonts().Fields());
+    other.CopyIn(format, paper, "");
+    for (int tab = 0; tab < 6; ++tab) other.Page(tab).Fields().Open();
+    pitch.Type(FontPage::kIdLinePitch, "30.1");
+    EXPECT_FALSE(other.Sheet().OnOk());
+    EXPECT_EQ(other.Sheet().FailedPage(), 4);
+    EXPECT_EQ(LastText(), "3.0以上30.0以下の範囲で入力してください");
+}
+
+// Only the cover/contents page asks on Cancel: a value accepted on an edit page is given up silently.
+TEST_F(PageFormatSheet, CancelAsksOnlyAfterTheCoverOrTheContentsLevelsChanged) {
+    Open();
+    numbers.Type(PageNumberPage::kIdFirstPage, "5");
+    EXPECT_TRUE(numbers.LeaveTo(PageNumberPage::kIdFirstPage, PageNumberPage::kIdFirstChapter));
+    for (int tab = 0; tab < 5; ++tab) EXPECT_TRUE(sheet.Sheet().OnCancel(tab)) << tab;
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(PageFormatSheet, TheCoverEditorWorksOnACopyAndTheContentsLevelsInPlace) {
+    format.m_nFrameStyle = 1;
+    Open();
+    CoverContentsPage& page = sheet.CoverContents();
+    sheet.Margins().left = 22.5;
+    std::optional<CoverEditorBlock> seen;
+    // Cancelled: nothing comes back, nothing changed.
+    EXPECT_FALSE(page.EditCover([&](CoverEditorBlock& block) {
+        seen = block;
+        block.elements.m_bBuilt = 1;
+        return false;
+    }));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->frameStyle, 1);
+    EXPECT_EQ(seen->left, 22.5) << "the margins as they stand on the margin page";
+    EXPECT_EQ(seen->top, format.m_dTopMargin);
+    EXPECT_EQ(seen->elements.m_strTitleText, "橋脚の設計");
+    EXPECT_EQ(page.cover.m_bBuilt, 0);
+    EXPECT_FALSE(page.IsChanged());
+    EXPECT_FALSE(page.EditCover({})) << "no editor: nothing opens";
+
+    // OK: the edited layout comes back and the page counts as changed.
+    EXPECT_TRUE(page.EditCover([](CoverEditorBlock& block) {
+        block.elements.m_bBuilt = 1;
+        return true;
+    }));
+    EXPECT_EQ(page.cover.m_bBuilt, 1);
+    EXPECT_TRUE(page.IsChanged());
+
+    for (int chapter = 0; chapter < 11; ++chapter) format.AddContentsLevel(CContentsLevelInfo(3, 3));
+    PageFormatSheetPresenter other;
+    other.CopyIn(format, paper, "");
+    CoverContentsPage& levels = other.CoverContents();
+    const std::size_t count = levels.contentsLevels.size();
+    EXPECT_FALSE(levels.EditContentsLevels([](std::vector<CContentsLevelInfo>&) { return false; }));
+    EXPECT_FALSE(levels.IsChanged());
+    EXPECT_TRUE(levels.EditContentsLevels([](std::vector<CContentsLevelInfo>& list) {
+        list.at(3).m_nDisplayLevel = 0;
+        return true;
+    }));
+    EXPECT_TRUE(levels.IsChanged());
+    ASSERT_EQ(levels.contentsLevels.size(), count);
+    EXPECT_EQ(levels.contentsLevels[3].m_nDisplayLevel, 0);
 }
 
 }  // namespace

@@ -124,3 +124,61 @@ TEST(PassiveStepPressure, ScaledSoThatNeitherTheMomentNorTheVerticalForceTurnsRo
 
 }  // namespace
 }  // namespace pier::calc
+
+namespace pier::calc {
+namespace {
+
+// The profile the report writes out: the same diagram as the forces. Water at 0.5 cuts the
+// triangle of the test above (top 1.5) into a triangle of 1.0 over a trapezoid of 0.5 (kind 3):
+// p(1.0) = 0.3·18·1.0 = 5.4, p(1.5) = 0.3·(18 + 9·0.5) = 6.75; P1 = 5.4·1.0/2 = 2.70 at
+// 1.0/3 + 0.5 = 0.833, P2 = (5.4 + 6.75)·0.5/2 = 3.04 at 0.5/3·(6.75 + 2·5.4)/12.15 = 0.241.
+TEST_F(StepPressure, TheProfileOfACaseIsTheDiagramItsForcesIntegrate) {
+    StepPressureCase pressure;
+    ASSERT_TRUE(ComputeStepEarthPressureProfile(model, 0, 0, 1, StepPressureMember::Footing, 0, 1, 0.5, pressure));
+    const StepPressureProfile& f = pressure.profile;
+    ASSERT_EQ(f.kind, 3);
+    ASSERT_EQ(f.layers, 2);
+    EXPECT_DOUBLE_EQ(f.p[0], 0.0);
+    EXPECT_DOUBLE_EQ(f.p[1], 5.4);
+    EXPECT_DOUBLE_EQ(f.p[2], 6.75);
+    EXPECT_DOUBLE_EQ(f.h[0], 1.0);
+    EXPECT_DOUBLE_EQ(f.h[1], 0.5);
+    EXPECT_DOUBLE_EQ(f.resultant[0], 2.70);
+    EXPECT_DOUBLE_EQ(f.resultant[1], 3.04);
+    EXPECT_DOUBLE_EQ(f.level[0], 0.833);
+    EXPECT_DOUBLE_EQ(f.level[1], 0.241);
+    // Its forces are the side's: H = 5.74·6 = 34.4 as the forces of the case above give it.
+    EXPECT_DOUBLE_EQ(pressure.forces.m_dH, 34.4);
+    EXPECT_DOUBLE_EQ(pressure.forces.m_dH, Pressure(0.5).m_dH);
+    // With a surcharge the top is a trapezoid: kind 4.
+    model.GetStepEarthPressRecord(0)->m_dQ = 10.0;
+    ASSERT_TRUE(ComputeStepEarthPressureProfile(model, 0, 0, 1, StepPressureMember::Footing, 0, 1, 0.5, pressure));
+    EXPECT_EQ(pressure.profile.kind, 4);
+    EXPECT_DOUBLE_EQ(pressure.profile.p[0], 3.0);  // 0.3·10
+    // Without water: one trapezoid (kind 2).
+    ASSERT_TRUE(ComputeStepEarthPressureProfile(model, 0, 0, 0, StepPressureMember::Footing, 0, 1, -1.0, pressure));
+    EXPECT_EQ(pressure.profile.kind, 2);
+}
+
+// Entered pressures as their lines print them: V = pv·L, Mx = V·X, H = ph·L, My = H·y.
+TEST_F(StepPressure, EnteredPressuresAsTheirLinesTakeThem) {
+    CEarthPressInfo& record = *model.GetStepEarthPressRecord(0);
+    record.m_nInputMethod = 1;
+    record.m_input[1].m_dPv = {2.0, 3.0};
+    record.m_input[1].m_dPh = {5.0, 7.0};
+    record.m_input[1].m_dY = {1.0, 1.2};
+    const StepPressureDirectValues v = ComputeStepEarthPressureDirect(model, 0, 1, 1, StepPressureMember::Footing, 1);
+    ASSERT_TRUE(v.acts);
+    EXPECT_DOUBLE_EQ(v.width, 6.0);
+    EXPECT_DOUBLE_EQ(v.lever, model.GetFootingShapeRecord().m_dLength);
+    EXPECT_DOUBLE_EQ(v.forces.m_dV, 18.0);                                 // 3·6
+    EXPECT_DOUBLE_EQ(v.forces.m_dMx, std::round(18.0 * v.lever * 10.0) / 10.0);
+    EXPECT_DOUBLE_EQ(v.forces.m_dH, 42.0);                                 // 7·6
+    EXPECT_DOUBLE_EQ(v.forces.m_dMy, 50.4);                                // 42·1.2
+    CForceList side;
+    CalcStepEarthPressureSide(model, 0, 1, 1, StepPressureMember::Footing, 0, 1, -1.0, side, 0);
+    EXPECT_DOUBLE_EQ(side.m_dMy, v.forces.m_dMy);
+}
+
+}  // namespace
+}  // namespace pier::calc

@@ -93,6 +93,23 @@ TEST_F(SmallPierSoil, BuoyancyIsTheWaterDisplacedBelowTheWaterLevel) {
     EXPECT_NEAR(buoyancy.m_dMx, 2785.0 - 420.0 + 360.0, 1e-9);
 }
 
+// The parts the report prints one by one (each with its solids): at 3.0 the footing's 64.5 m³, the
+// void's 6 m³ (moment 60·7) and the column's 9 m³ (moment 90·4), times 10; at 1.2 the column is dry.
+TEST_F(SmallPierSoil, TheBuoyancysPartsAddUpToIt) {
+    CForceList footing, voidPart, column;
+    CalcFootingBuoyancyForces(model, 0, 3.0, footing);
+    CalcFootingVoidBuoyancyForces(model, 0, 3.0, voidPart);
+    CalcColumnBuoyancyForces(model, 0, 3.0, column);
+    EXPECT_NEAR(footing.m_dV, 645.0, 1e-9);
+    EXPECT_NEAR(voidPart.m_dV, 60.0, 1e-9);
+    EXPECT_NEAR(voidPart.m_dMx, 420.0, 1e-9);
+    EXPECT_NEAR(column.m_dV, 90.0, 1e-9);
+    EXPECT_NEAR(column.m_dMx, 360.0, 1e-9);
+    EXPECT_GT(model.GetShapeCount(), 0);  // the column's solids, computed last
+    CalcColumnBuoyancyForces(model, 0, 1.2, column);
+    EXPECT_EQ(column.m_dV, 0.0);
+}
+
 TEST_F(SmallPierSoil, NoBuoyancyWithoutItsSwitchOrWithTheWaterAtTheUnderside) {
     for (const auto& [on, level] : {std::pair{0, 3.0}, std::pair{1, 0.0}}) {
         CWaterLevelInfo water;

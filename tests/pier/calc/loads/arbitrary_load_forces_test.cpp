@@ -107,6 +107,38 @@ TEST_F(SmallPierLoads, DeadLoadsOfTheCaseAndOfTheDirectionMakeTheDeadLoadForces)
     EXPECT_EQ(FindAssignedArbitraryLoad(model, 0, 1, 0), 1);
 }
 
+// The list of a direction's loads names each load once: its dead load, then every load assigned to
+// some case, however many cases take it. Load 1 in both cases and load 2 in the second: four
+// assignments and the dead load make five, but the list has three positions, each a load of its own.
+TEST_F(SmallPierLoads, TheDirectionsListNamesALoadOfTwoCasesOnce) {
+    CAnyloadInfo axis = Load(AnyloadForm::VerticalConcentrated, 5.0, 0.0, 0.0);
+    axis.m_nLoadingState = 1;  // 橋軸方向死荷重
+    model.AddAnyload(axis);
+    Assign(Load(AnyloadForm::VerticalConcentrated, 70.0, 0.0, 0.0));
+    model.AddCalcCase(0, pier_calc_test::MakeCase(CaseInertiaDirection::Both, 0.0, 0.0, 0.0));
+    model.AddAnyload(Load(AnyloadForm::VerticalConcentrated, 20.0, 0.0, 0.0));
+    CTarvoCalcCaseBase* second = model.GetCalcCase(0, 1);
+    for (int n : {1, 2}) {
+        CAssignAnyloadInfo slot;
+        slot.m_nLoadNumber = n;
+        slot.m_nTarget = AnyloadTarget::All;
+        second->InsertAssignedAnyload(second->GetAssignCount(), slot);
+    }
+
+    int directionDead = 0;
+    EXPECT_EQ(CountCaseAnyloads(model, 0, -1, directionDead, 0), 4);  // 1 + 1 + 2 assignments
+    int group = 0;
+    ASSERT_EQ(CountDirectionListLoads(model, 0, 0, group), 3);
+    EXPECT_EQ(group, 1);
+    EXPECT_EQ(FindDirectionListLoad(model, 0, 0, group, 0), 0);
+    EXPECT_EQ(FindDirectionListLoad(model, 0, 1, group, 0), 1);
+    EXPECT_EQ(FindDirectionListLoad(model, 0, 2, group, 0), 2);
+    EXPECT_EQ(FindDirectionListLoad(model, 0, 3, group, 0), -1);
+    // The other direction has no case: no list, whatever its loads.
+    EXPECT_EQ(CountDirectionListLoads(model, 1, 0, group), 0);
+    EXPECT_EQ(group, 0);
+}
+
 TEST_F(SmallPierLoads, AMissingCaseIsReported) {
     CForceList out;
     EXPECT_EQ(CollectArbitraryLoadForces(model, nullptr, 0, 3, 0, 0, out, 0.0, 0, 0), -1);

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace pier {
 namespace {
@@ -153,6 +155,30 @@ TEST_F(BeamShearCheck, FailingLevel2CapacityFailsThePosition) {
     EXPECT_EQ(position.m_bLevel2Pass, 0);
     EXPECT_EQ(position.m_bPass, 0);
     EXPECT_EQ(beam.GetShearRoot(0, 1)->m_nFailing, 1);
+}
+
+// The caller's steps run before each position and each of its cases, in that order, and what they
+// put into the work record counts: σsa halved from 180 to 90 doubles the bars needed for
+// S = 450, 245.97 to 491.94 mm² per 100 mm (the case worked above).
+TEST_F(BeamShearCheck, StepsSetTheBarsAllowableByCase) {
+    struct Steps : CBeamShearCheckSteps {
+        std::vector<std::string> calls;
+        void BeforePosition(std::size_t index, CPierBeamShearPosition&, CRcShearRebarData&) override {
+            calls.push_back("P" + std::to_string(index));
+        }
+        void BeforeCase(std::size_t index, std::size_t result, CRcShearRebarData& w) override {
+            calls.push_back("C" + std::to_string(index) + std::to_string(result));
+            w.m_dSigmaSa = result == 0 ? 180.0 : 90.0;
+        }
+    } steps;
+    AddPosition(0, 0, {450.0, 450.0}, 0, 0.0);
+    AddPosition(0, 0, {450.0, 450.0}, 0, 0.0);
+    ASSERT_EQ(beam.CheckShear(work, 0, 0, &steps), 1);
+    EXPECT_EQ(steps.calls, (std::vector<std::string>{"P0", "C00", "C01", "P1", "C10", "C11"}));
+    const CPierBeamShearPosition& second = *beam.GetShearRoot(0, 0)->GetItem(1);
+    EXPECT_NEAR(Result(second, 0).m_dAwn, 245.97, 0.01);
+    EXPECT_NEAR(Result(second, 1).m_dAwn, 491.94, 0.01);
+    EXPECT_EQ(Result(second, 1).m_dSigmaSa, 90.0);
 }
 
 TEST_F(BeamShearCheck, PositionWithoutSectionFails) {

@@ -4,7 +4,6 @@
 // the test folder, to be turned into pictures (pdftoppm -png -r 80) and looked at.
 
 #include "pier/report/members/member_walk.h"
-#include "pier/report/support/pdf_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -23,18 +22,15 @@ TEST(MemberSectionsPdf, TheSectionsOfEachFixtureOnPages) {
         ReportBench bench;
         ASSERT_TRUE(report_fixtures::Open(fixture, bench.document));
         const std::filesystem::path path = folder / (std::string(report_fixtures::FixtureName(fixture)) + ".pdf");
-        PdfPages pdf(bench, path);
-        ASSERT_TRUE(pdf.IsOpen()) << pdf.Error();
-        pdf.BeginPage();
-        SectionWalk walk(bench.context.Page(), &pdf.Surface(), [&] {
-            pdf.EndPage();
-            pdf.BeginPage();
-        });
         pier::MemberSections sections(bench.context);
-        EXPECT_TRUE(WalkMemberSections(sections, bench.document.GetModel(), walk, 1, 5)) << walk.Failure();
-        pdf.EndPage();
-        EXPECT_EQ(pdf.PageCount(), walk.Pages());
-        ASSERT_TRUE(pdf.Close()) << pdf.Error();
+        std::string failure;
+        const int pages = WalkOntoPdf(
+            bench, path,
+            [&](SectionWalk& walk) {
+                EXPECT_TRUE(WalkMemberSections(sections, bench.document.GetModel(), walk, 1, 5)) << walk.Failure();
+            },
+            failure);
+        EXPECT_GT(pages, 0) << failure;
         EXPECT_GT(std::filesystem::file_size(path), 10000u);
     }
 }

@@ -7,6 +7,7 @@
 #include "pier/calc/print/member_input_queries.h"
 #include "pier/model/footing/footing_option.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "pier/report/support/pdf_pages.h"
 
 namespace report_test {
 
@@ -74,6 +75,54 @@ bool SectionWalk::Runs(const std::string& name, const Probe& probe, const RunWri
         y_ += h;
         first_ = false;
         first = run.next;
+    }
+    return Fail(name + ": the runs never end");
+}
+
+int WalkOntoPdf(ReportBench& bench, const std::filesystem::path& path,
+                const std::function<void(SectionWalk& walk)>& place, std::string& failure) {
+    PdfPages pdf(bench, path);
+    if (!pdf.IsOpen()) {
+        failure = pdf.Error();
+        return -1;
+    }
+    pdf.BeginPage();
+    SectionWalk walk(bench.context.Page(), &pdf.Surface(), [&] {
+        pdf.EndPage();
+        pdf.BeginPage();
+    });
+    place(walk);
+    pdf.EndPage();
+    failure = walk.Failure();
+    if (pdf.PageCount() != walk.Pages()) failure += " the file has another number of pages than the walk";
+    if (!pdf.Close()) failure += " " + pdf.Error();
+    return failure.empty() ? walk.Pages() : -1;
+}
+
+bool SectionWalk::ListRuns(const std::string& name, const ListProbe& probe, const RunWriter& writer) {
+    int start = 0;
+    for (int guard = 0; guard < 10000; ++guard) {
+        const int from = start;
+        int end = -1, y = y_;
+        const int answer = probe(start, end, y, first_);
+        if (answer < 0) return Fail(name + ": the probe failed");
+        if (y == y_) {  // nothing placed: the rows begin the next page
+            if (answer != 1) return Fail(name + ": nothing placed, yet done");
+            if (first_) return Fail(name + ": a page of its own is full");
+            NewPage();
+            continue;
+        }
+        const std::string unit = name + " " + std::to_string(from) + ".." + std::to_string(end);
+        if (surface_) {
+            const int drawn = writer(surface_, y_, from, end, first_);
+            if (drawn != y - y_)
+                return Fail(unit + ": drew " + std::to_string(drawn) + ", measured " + std::to_string(y - y_));
+        }
+        log_.push_back(unit);
+        y_ = y;
+        first_ = false;
+        if (answer == 0) return true;
+        NewPage();
     }
     return Fail(name + ": the runs never end");
 }

@@ -32,22 +32,29 @@ graphics::Point ReportBench::Start() const { return {Mm(8.0), context.Page().Top
 
 namespace {
 
-// The drawn extent of the recorder's calls, in surface y: top and bottom.
+// The drawn extent of the recorder's calls, in surface y: top and bottom; apart, the bottom of the
+// texts in the reduced font of the formula markup (smaller than 0.7 of the body font).
 struct Extent {
     int top = 1 << 30;
     int bottom = -(1 << 30);
+    int markupBottom = -(1 << 30);
     void Add(int y) {
         top = std::min(top, y);
         bottom = std::max(bottom, y);
     }
 };
 
-Extent DrawnExtent(const graphics::RecordingSurface& surface) {
+Extent DrawnExtent(const graphics::RecordingSurface& surface, int bodyFontHeight) {
     Extent extent;
     for (const auto& call : surface.DrawingCalls()) {
+        const bool text = call.kind == graphics::RecordingSurface::CallKind::DrawText && !call.points.empty();
+        if (text && call.font.height > 0 && call.font.height * 10 < bodyFontHeight * 7) {
+            extent.top = std::min(extent.top, call.points.front().y);
+            extent.markupBottom = std::max(extent.markupBottom, call.points.front().y + call.font.height);
+            continue;
+        }
         for (const graphics::Point& point : call.points) extent.Add(point.y);
-        if (call.kind == graphics::RecordingSurface::CallKind::DrawText && !call.points.empty())
-            extent.Add(call.points.front().y + call.font.height);
+        if (text) extent.Add(call.points.front().y + call.font.height);
         if (call.kind == graphics::RecordingSurface::CallKind::DrawRectangle ||
             call.kind == graphics::RecordingSurface::CallKind::FillRectangle) {
             extent.Add(call.rect.top);
@@ -79,13 +86,17 @@ int ExpectWriterContract(ReportBench& bench, const PositionedWriter& writer, YMo
         EXPECT_TRUE(bench.surface.DrawingCalls().empty()) << "drawn without height";
         return drawnHeight == 0 ? 0 : -1;
     }
-    const Extent extent = DrawnExtent(bench.surface);
+    const Extent extent = DrawnExtent(bench.surface, page.Metrics().bodyFontHeight);
     EXPECT_FALSE(bench.surface.DrawingCalls().empty()) << "nothing drawn";
     // A raised index of the formula markup stands 0.2 of its reduced font (0.6 T) above its line: in
     // a first row one line pitch high it may reach that far above the table.
     const int raised = page.Metrics().bodyFontHeight * 12 / 100 + 1;
     EXPECT_GE(extent.top, page.PageY(start.y) - raised);
     EXPECT_LE(extent.bottom, page.PageY(start.y + height)) << "drawn below the height";
+    // A lowered index (its top 0.85 of its reduced font above the foot of the base font) reaches
+    // 0.09 T below a line set at its top one line pitch high ("@RD[σ][sa]" of a markup line).
+    const int lowered = page.Metrics().bodyFontHeight * 9 / 100 + 1;
+    EXPECT_LE(extent.markupBottom, page.PageY(start.y + height) + lowered) << "an index drawn below the height";
     return height == drawnHeight ? height : -1;
 }
 

@@ -43,12 +43,12 @@ class TableDump : public pier::TableObserver {
 public:
     void OnLine(int x, int y, std::string_view text) override;
     void OnTable(const CPrintTable& table, int x, int y) override;
-    void OnFigure(int x, int y, std::string_view fileName) override;
+    void OnFigure(int x, int y, std::string_view name) override;
 
     void Clear();
     const std::vector<DumpedTable>& Tables() const { return tables_; }
     const std::vector<DumpedLine>& Lines() const { return lines_; }
-    // The figure files placed, with the top-left corners of their boxes.
+    // The figures drawn (file names, or what a figure of the model shows) with their boxes' corners.
     const std::vector<DumpedLine>& Figures() const { return figures_; }
     // The only table (fails the test when there is not exactly one).
     const DumpedTable& Only() const;

@@ -20,6 +20,7 @@
 #include "pier/ui/results/volume_results.h"
 #include "pier/ui/sheets/sheet_commands.h"
 #include "support/globals_scope.h"
+#include "support/record_stream.h"
 
 namespace pier::ui {
 namespace {
@@ -172,6 +173,37 @@ TEST_F(MenuCommands, ThePrintOrderIsCopiedInAndBackOnOk) {
     commands.Run(kCmdPrintOrder);
     EXPECT_EQ(Model().GetPrintOrder().Chapters(), (std::vector<int>{3, 0}));
     EXPECT_FALSE(doc.IsModified());
+}
+
+// What the dialogs changed before Cancel never reaches the document: its bytes stay as they were.
+// OK on the print order leaves every calculation result in place.
+TEST_F(MenuCommands, CancelLeavesTheDocumentsBytesAndOkOnTheOrderKeepsTheResults) {
+    Model().GetPrintOrder().Select(8);
+    Model().SetCalcDone(CalcBit::All, 1);
+    const std::vector<std::uint8_t> before = test_support::StoreRecord(Model());
+    host.opener.Answer<PrintOrder>("CPrintOrderDlg", [](PrintOrder& order) {
+        order.GetRecord(8)->m_bDetail = 0;
+        return kIdCancel;
+    });
+    commands.Run(kCmdPrintOrder);
+    host.opener.Answer<PageFormatBlock>("CPSheetPageFormat", [](PageFormatBlock& block) {
+        block.format.m_dTopMargin = 50.0;
+        block.format.RemoveAllContentsLevels();
+        return kIdCancel;
+    });
+    commands.Run(kCmdPageFormat);
+    EXPECT_EQ(test_support::StoreRecord(Model()), before);
+    EXPECT_FALSE(doc.IsModified());
+
+    host.opener.Answer<PrintOrder>("CPrintOrderDlg", [](PrintOrder& order) {
+        order.GetRecord(8)->m_bDetail = 0;
+        return kIdOk;
+    });
+    commands.Run(kCmdPrintOrder);
+    EXPECT_EQ(Model().GetPrintOrder().IsDetailed(8), 0);
+    for (std::int32_t bit = CalcBit::BeamMoment; bit <= CalcBit::Cost; bit <<= 1)
+        EXPECT_NE(Model().IsCalcDone(bit, 0), 0) << "result " << bit << " cleared";
+    EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(MenuCommands, ThePageFormatGetsThePrintersPaperOrTheNoPrinterValues) {

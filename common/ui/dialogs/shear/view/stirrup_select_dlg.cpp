@@ -3,6 +3,7 @@
 #include "common/ui/dialogs/shear/view/shear_controls.h"
 #include "common/ui/dialogs/shear/view/stirrup_decide_dlg.h"
 #include "common/ui/fields/view/field_controls.h"
+#include "common/ui/markup_static.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
 

@@ -25,7 +25,10 @@ CPPagePileReact::CPPagePileReact(sheets::Sheet& sheet, PileReactPagePresenter& p
 void CPPagePileReact::AfterOpen() { RefreshGrid(); }
 
 void CPPagePileReact::RefreshGrid() {
-    m_button->SetLabel(U(m_presenter.ButtonCaption()));
+    // On GTK a button given its caption again shows it blank until it is next laid out: an unchanged
+    // caption is not set again.
+    const wxString caption = U(m_presenter.ButtonCaption());
+    if (m_button->GetLabel() != caption) m_button->SetLabel(caption);
     const int row = m_grid->GetGridCursorRow();
     stability_view::ShowGrid(*m_grid, m_presenter.Layout(row));
     Layout();

@@ -45,27 +45,7 @@ void MemberSectionBase::TextAt(graphics::DrawingSurface* surface, int y, std::st
 
 bool MemberSectionBase::Figure(graphics::DrawingSurface* surface, int y, double widthMm, double heightMm,
                                std::string_view fileName) const {
-    if (!surface) return true;
-    const int x = Mm(8.0);
-    if (observer_) observer_->OnFigure(x, y, fileName);
-    return Page().DrawFigureFile(surface, {x, y, x + Mm(widthMm), y + Mm(heightMm)}, fileName);
-}
-
-int MemberSectionBase::PrintOptionLines(graphics::DrawingSurface* surface, int y,
-                                        const std::vector<OptionLine>& lines) const {
-    const int pitch = Pitch();
-    if (surface) {
-        const int fixed = 7 * Blank() + Mm(2.0);
-        int at = y;
-        for (const OptionLine& line : lines) {
-            PrintOptionLine(surface, at, std::string_view(line.label),
-                            line.value ? std::optional<std::string_view>(*line.value) : std::nullopt,
-                            line.unit ? std::optional<std::string_view>(*line.unit) : std::nullopt, -1, 0,
-                            line.fixedValue ? fixed : -1, line.flags);
-            at += pitch;
-        }
-    }
-    return static_cast<int>(lines.size()) * pitch;
+    return FigureFile(surface, Mm(8.0), y, widthMm, heightMm, fileName);
 }
 
 }  // namespace pier

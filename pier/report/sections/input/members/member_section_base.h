@@ -28,21 +28,6 @@ enum class SectionUse {
     StabilityChapter,  // "安定計算": the chapter's own title
 };
 
-// One option line of the input data: label, separator, value and unit. A missing value prints
-// "*****": the option does not apply to this design.
-struct OptionLine {
-    OptionLine(std::string label_, std::optional<std::string> value_, int flags_ = InputHeadSections::kColon,
-               bool fixedValue_ = false, std::optional<std::string> unit_ = std::nullopt)
-        : label(std::move(label_)), value(std::move(value_)), flags(flags_), fixedValue(fixedValue_),
-          unit(std::move(unit_)) {}
-
-    std::string label;                 // an indented label (a sub-option) carries two blanks in front
-    std::optional<std::string> value;  // none: "*****"
-    int flags = InputHeadSections::kColon;
-    bool fixedValue = false;           // the value column 7 blanks + 2 mm wide
-    std::optional<std::string> unit;
-};
-
 class MemberSectionBase : public InputHeadSections {
 public:
     explicit MemberSectionBase(PierReportContext& context) : InputHeadSections(context) {}
@@ -75,9 +60,6 @@ protected:
     // the file cannot be drawn.
     bool Figure(graphics::DrawingSurface* surface, int y, double widthMm, double heightMm,
                 std::string_view fileName) const;
-
-    // The lines one under the other from y, one line pitch each; returns their height.
-    int PrintOptionLines(graphics::DrawingSurface* surface, int y, const std::vector<OptionLine>& lines) const;
 
 private:
     TableObserver* observer_ = nullptr;

@@ -11,6 +11,13 @@
 //   - Error: the writer reported a negative height.
 // On a page of its own the first row always goes, even when it does not fit, so that a probe never
 // asks twice for a new page.
+//
+// The design-condition lists (load cases, superstructure reactions, arbitrary-load assignments,
+// cap-beam cases) add a rule: how short a run that is split off may become and whether a break may
+// leave one or two rows of the list for the next page. A run that cannot keep to it does not start
+// on this page (page full), unless the page is still empty: then the shortest run the rule allows
+// goes on the page whatever its height, so that a list too long for any page never asks for new
+// pages without end.
 
 #include <functional>
 
@@ -20,12 +27,24 @@ class ReportPage;
 
 namespace pier {
 
+struct RowRunRule {
+    int shortest = 1;          // rows a run must keep when it is shortened
+    bool noShortRest = false;  // a break never leaves one or two rows of the list
+};
+
+// Any run of at least one row (the member sections, the superstructure reactions, the cap-beam cases).
+inline constexpr RowRunRule kAnyRun{1, false};
+// The design load cases and the arbitrary-load assignments: runs of at least three rows, no break
+// that leaves one or two rows behind; a list of one or two rows never splits.
+inline constexpr RowRunRule kKeepThreeRows{3, true};
+
 struct RowRun {
     enum class Kind { Run, PageFull, Done, Error };
     Kind kind = Kind::Done;
     int first = 0;
     int last = -1;
-    int next = 0;  // the first row of the run after this one
+    int next = 0;    // the first row of the run after this one
+    int height = 0;  // Run: the height the writer measured for it
 
     static RowRun Done() { return {Kind::Done, 0, -1, 0}; }
     static RowRun Error() { return {Kind::Error, 0, -1, 0}; }
@@ -34,12 +53,27 @@ struct RowRun {
     bool IsRun() const { return kind == Kind::Run; }
 };
 
+// The run of rows first..k (k ≤ last, the list holding `count` rows, last ≤ count − 1) that fits
+// `room` by the rule; `height`(first, k) measures a run (negative: an error). A list without rows
+// (last = first − 1) is one run that prints its note.
+RowRun FitRowRun(int first, int last, int count, int room, bool pageEmpty, RowRunRule rule,
+                 const std::function<int(int first, int last)>& height);
 // The run of rows first..k (k ≤ last) that fits the room below y, `height`(first, k) being the height
-// its writer measures there (first on page as given).
+// its writer measures there (first on page as given); any run of at least one row.
 RowRun FitRowRun(const report::ReportPage& page, int y, int first, int last, bool firstOnPage,
                  const std::function<int(int first, int last)>& height);
 // The one run of a list without rows, measured by `height`: Empty when it fits (or opens its page),
 // else PageFull; Error on a negative height.
 RowRun FitEmptyRun(const report::ReportPage& page, int y, bool firstOnPage, const std::function<int()>& height);
+
+// The probe of a list as the chapters call it: (start in/out, end in/out, y in/out, continueRuns,
+// first on page) → 1 when a page break is needed, 0 when not, -1 on an error. end < 0 (or an end
+// before start, left from an earlier run) stands for the list's last row. With continueRuns (the
+// paginate pass) runs are placed, y moving past each, until a shortened run was placed or the page
+// is full (1: start is where the next page begins) or the list is done (0). Without (the print
+// pass) one run: 0 with end its last row, or 1 when it does not start on this page.
+int WalkListRuns(int count, int& start, int& end, int& y, bool continueRuns, bool firstOnPage, RowRunRule rule,
+                 const std::function<int(int y)>& roomBelow,
+                 const std::function<int(int first, int last, bool firstOnPage)>& height);
 
 }  // namespace pier

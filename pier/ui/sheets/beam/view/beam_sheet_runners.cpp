@@ -4,7 +4,9 @@
 #include "common/model/globals.h"
 #include "pier/ui/forms/beam/beam_blocks.h"
 #include "pier/ui/forms/view/dialog_opener.h"
+#include "pier/model/document/velquin_doc.h"
 #include "pier/model/loads/beam_calc_case_info.h"
+#include "pier/ui/sheets/beam/view/beam_check_sheets.h"
 #include "pier/ui/sheets/beam/view/beam_case_sheets.h"
 #include "pier/ui/sheets/beam/view/beam_option_sheet_view.h"
 #include "pier/ui/sheets/beam/view/beam_yield_sheet.h"
@@ -13,6 +15,24 @@
 // A namespace of its own: the registrations are named by their lines, and a unity build joins
 // anonymous namespaces of several files.
 namespace pier::ui::beam_sheet_runners {
+
+// The check sheets run on the block's copy of the cap-beam data; the form takes it back after OK.
+int RunBeamCheckSheet(wxWindow* parent, DialogBlock block, bool shear) {
+    BeamCheckSheetBlock* data = block.As<BeamCheckSheetBlock>();
+    if (data == nullptr || data->document == nullptr) return kIdCancel;
+    BeamCheckWindowsView windows(parent);
+    CPSheetBeamCheck sheet(parent, shear);
+    sheet.Presenter().CopyIn(data->document->GetModel(), data->beam, windows, true);
+    return sheet.ShowModal() == wxID_OK ? kIdOk : kIdCancel;
+}
+
+ZW_REGISTER_DIALOG(kBeamMomentCheckSheet.className, [](wxWindow* parent, int, DialogBlock block) {
+    return RunBeamCheckSheet(parent, block, false);
+});
+
+ZW_REGISTER_DIALOG(kBeamShearCheckSheet.className, [](wxWindow* parent, int, DialogBlock block) {
+    return RunBeamCheckSheet(parent, block, true);
+});
 
 ZW_REGISTER_DIALOG(kBeamOptionSheet.className, [](wxWindow* parent, int, DialogBlock block) {
     BeamOptionBlock* options = block.As<BeamOptionBlock>();

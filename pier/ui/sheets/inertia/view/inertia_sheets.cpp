@@ -205,6 +205,8 @@ CSuperInertiaSheet::CSuperInertiaSheet(wxWindow* parent, InertiaHostKind kind)
     sheets::SetupPropertySheet(*this, SuperInertiaSheetPresenter::kWidth, true, true, false);
 }
 
+CSuperInertiaSheet::~CSuperInertiaSheet() { DestroyChildren(); }
+
 int CSuperInertiaSheet::ShowModal() {
     for (int direction = 0; direction < 2; ++direction) {
         sheets::SetPageCaption(*this, direction, SuperInertiaSheetPresenter::TabCaption(direction));
@@ -221,6 +223,8 @@ CSuperInertiaDisplaySheet::CSuperInertiaDisplaySheet(wxWindow* parent, InertiaHo
     : sheets::EmbeddedSheet(parent), m_presenter(kind, true) {
     AddDirectionPages(*this, m_presenter, [this](sheets::PropertyPage* page, const wxString& tab) { AddPage(page, tab); });
 }
+
+CSuperInertiaDisplaySheet::~CSuperInertiaDisplaySheet() { DestroyChildren(); }
 
 bool CSuperInertiaDisplaySheet::PlaceOver(wxWindow& host, int placeholderId) {
     m_presenter.Prepare(g_UnitSystem);

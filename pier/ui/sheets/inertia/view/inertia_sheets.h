@@ -96,6 +96,9 @@ public:
 class CSuperInertiaSheet : public sheets::PropertySheet {
 public:
     CSuperInertiaSheet(wxWindow* parent, InertiaHostKind kind);
+    // The pages go first: their fields may still hear the focus leave them, and they work on the
+    // presenter.
+    ~CSuperInertiaSheet() override;
     SuperInertiaSheetPresenter& Presenter() { return m_presenter; }
     CInertiaHostPage& DirectionPage(int direction) const {
         return static_cast<CInertiaHostPage&>(Page(direction != 0 ? 1 : 0));
@@ -120,6 +123,8 @@ public:
 class CSuperInertiaDisplaySheet : public sheets::EmbeddedSheet {
 public:
     CSuperInertiaDisplaySheet(wxWindow* parent, InertiaHostKind kind);
+    // The pages go first (as for the editable sheets).
+    ~CSuperInertiaDisplaySheet() override;
     SuperInertiaSheetPresenter& Presenter() { return m_presenter; }
     CInertiaHostPage& DirectionPage(int direction) const {
         return static_cast<CInertiaHostPage&>(Page(direction != 0 ? 1 : 0));

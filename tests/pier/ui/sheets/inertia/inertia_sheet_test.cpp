@@ -246,4 +246,19 @@ TEST_F(InertiaSheets, ADisplaySheetShowsTheRecordAndItsNewValues) {
     EXPECT_EQ(page.CaseNameText(), std::string(45, '*'));
 }
 
+// The focus passing through a read-only field of a display page reads its text back; the page's
+// next values show all the same.
+TEST_F(InertiaSheets, ADisplayPageShowsNewValuesAfterTheFocusLeftAField) {
+    InertiaPageInputs inputs = Inputs({});
+    OpenSheet open(InertiaHostKind::Footing, true, inputs);
+    InertiaHostPagePresenter& page = open.sheet.Page(1);
+    // Type I of the second side: the second record's WU, 2000.0.
+    EqInfoKhPagePresenter& child = page.Child(page.ChildTab(0, 1));
+    EXPECT_EQ(open.ChildHost(1, 1).texts[EqInfoKhPagePresenter::kWeight], "2000.0");
+    child.Fields().OnFieldLeft(EqInfoKhPagePresenter::kWeight);
+    inputs.records[1].m_dWU[0] = 4200.0;
+    page.Redisplay(inputs);
+    EXPECT_EQ(open.ChildHost(1, 1).texts[EqInfoKhPagePresenter::kWeight], "4200.0");
+}
+
 }  // namespace

@@ -1,0 +1,342 @@
+#include "pier/report/chapters/forces/footing_forces_chapter.h"
+
+#include "common/model/text/name_tables.h"
+#include "common/report/layout/report_page.h"
+#include "pier/calc/earth/step_earth_cases.h"
+#include "pier/calc/earth/step_earth_pressure.h"
+#include "pier/model/tarvo_pcalc.h"
+#include "pier/report/pier_report_context.h"
+
+#include <algorithm>
+
+namespace pier {
+
+namespace footing_forces_detail {
+
+constexpr int kFooting = 1;  // the footing-bottom mode of the shared writers
+constexpr int kMember = calc::StepPressureMember::Footing;
+constexpr int kLevel1 = 1;
+
+constexpr const char* kTitles[] = {SelfWeightSection::kTitle,      SoilForceSections::kSurchargeTitle,
+                                   SoilForceSections::kBuoyancyTitle, StepEarthGeneralSection::kTitle,
+                                   LoadForceSections::kSuperstructureTitle, LoadForceSections::kAnyloadTitle,
+                                   ForceTotalsSection::kTitle};
+
+}  // namespace footing_forces_detail
+
+using namespace footing_forces_detail;
+
+// Where a print pass starts: the units before the page's own are passed over.
+class FootingForcesChapter::Resume {
+public:
+    explicit Resume(const CPrintPageManageInfo& from) : active_(from.m_nStartSection >= 0) {
+        key_[0] = from.m_nStartSection;
+        for (int k = 1; k < 6; ++k) key_[static_cast<std::size_t>(k)] = from.Position(k + 2);
+    }
+    // True while the walk has not reached the page's first unit and the key lies before it.
+    bool Before(const UnitKey& key) {
+        if (!active_) return false;
+        if (key < key_) return true;
+        active_ = false;
+        return false;
+    }
+    bool Active() const { return active_; }
+    const UnitKey& Key() const { return key_; }
+    void Reached() { active_ = false; }
+
+private:
+    bool active_;
+    UnitKey key_{};
+};
+
+struct FootingForcesChapter::WalkState {
+    report::PageFlow& flow;
+    Resume resume;
+    int chapterNumber;
+    bool measuring;
+    bool stopped = false;  // printing: the page is full
+    bool failed = false;
+};
+
+FootingForcesChapter::FootingForcesChapter(PierReportContext& context, int chapterIndex)
+    : report::ChapterWriter(context, chapterIndex), pier_(context), selfWeight_(context), soil_(context),
+      earthGeneral_(context), earthCases_(context), loads_(context), totals_(context) {}
+
+const char* FootingForcesChapter::SectionTitle(int section) {
+    return section >= 0 && section < kSectionCount ? kTitles[section] : "";
+}
+
+int FootingForcesChapter::SectionOfItem(int item) {
+    if (item == kChapter || item == 11) return kSelfWeight;
+    if (item >= 12 && item <= 17) return item - 11;
+    return -1;
+}
+
+std::string FootingForcesChapter::ChapterTitle() const { return GetChapterName(kChapter, 1); }
+
+void FootingForcesChapter::SetObserver(TableObserver* observer) {
+    selfWeight_.SetObserver(observer);
+    soil_.SetObserver(observer);
+    earthGeneral_.SetObserver(observer);
+    earthCases_.SetObserver(observer);
+    loads_.SetObserver(observer);
+    totals_.SetObserver(observer);
+}
+
+bool FootingForcesChapter::IsSectionPresent(int section) const {
+    CTarvoPCalc& model = pier_.Model();
+    switch (section) {
+    case kSurcharge: return soil_.HasSurchargeSoil();
+    case kBuoyancy: return soil_.HasBuoyancyCases();
+    case kStepEarthPressure: return calc::HasStepEarthPressCases(model, -1, -1, -1, kMember, kLevel1) != 0;
+    case kAnyload: {
+        int group = 0;
+        return loads_.DirectionLoadCount(0, group) + loads_.DirectionLoadCount(1, group) > 0;
+    }
+    default: return section >= 0 && section < kSectionCount;
+    }
+}
+
+int FootingForcesChapter::SectionNumber(int section) const {
+    if (Context().InResultPane()) return section + 1;
+    int number = 0;
+    for (int s = 0; s <= section; ++s) number += IsSectionPresent(s) ? 1 : 0;
+    return number;
+}
+
+bool FootingForcesChapter::PlaceUnit(WalkState& walk, const UnitKey& key, int number,
+                                     const report::SectionWriter& writer, bool& groupStart) {
+    if (walk.resume.Before(key)) return true;
+    report::UnitStart start;
+    start.section = key[0];
+    start.sectionCounter = number;
+    for (int k = 1; k < 6; ++k) start.positions[static_cast<std::size_t>(k + 1)] = key[static_cast<std::size_t>(k)];
+    switch (walk.flow.Place(start, writer, groupStart)) {
+    case report::Placement::Error: walk.failed = true; return false;
+    case report::Placement::PageFull: walk.stopped = true; return false;
+    case report::Placement::Placed: groupStart = false; return true;
+    case report::Placement::Skipped: return true;
+    }
+    return true;
+}
+
+bool FootingForcesChapter::WalkSummary(WalkState& walk) {
+    const int number = 1;
+    for (int d = 0; d < 2; ++d) {
+        bool group = true;
+        for (int c = 0; c < totals_.CaseCount(d, kFooting); ++c) {
+            const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
+                return totals_.PrintForceTotals(s, y, walk.chapterNumber, number, -1, d, c, kFooting, first ? 1 : 0);
+            };
+            if (!PlaceUnit(walk, {kSelfWeight, d, c, -1, -1, -1}, number, writer, group)) return false;
+        }
+    }
+    return true;
+}
+
+bool FootingForcesChapter::WalkStepEarthPressure(WalkState& walk, int number) {
+    CTarvoPCalc& model = pier_.Model();
+    const int cn = walk.chapterNumber;
+    const int section = kStepEarthPressure;
+    const auto cases = [&](int side, int state, int buoyancy) {
+        return calc::HasStepEarthPressCases(model, side, state, buoyancy, kMember, kLevel1) != 0;
+    };
+    if (calc::AreStepPressuresEntered(*calc::GetStepEarthPressInfo(model, kMember, kLevel1))) {
+        for (int state = 0; state < 2; ++state)
+            for (int buoyancy = 0; buoyancy < 2; ++buoyancy) {
+                if (!cases(0, state, buoyancy)) continue;
+                bool group = true;
+                for (int item = 0; item < StepEarthCaseSection::kDirectItemCount; ++item) {
+                    const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
+                        return earthCases_.PrintStepEarthPressureDirect(s, y, cn, number, state, buoyancy, item, kMember,
+                                                                        first ? 1 : 0);
+                    };
+                    if (!PlaceUnit(walk, {section, state, buoyancy, item, -1, -1}, number, writer, group)) return false;
+                }
+            }
+        return true;
+    }
+    bool group = true;
+    for (int item = 0; item < StepEarthGeneralSection::kItemCount; ++item) {
+        const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
+            return earthGeneral_.PrintStepEarthPressureGeneral(s, y, cn, number, -1, item, kMember, first ? 1 : 0);
+        };
+        if (!PlaceUnit(walk, {section, 0, item, -1, -1, -1}, number, writer, group)) return false;
+    }
+    for (int side = 0; side < 2; ++side)
+        for (int state = 0; state < 2; ++state)
+            for (int buoyancy = 0; buoyancy < 2; ++buoyancy) {
+                if (!cases(side, state, buoyancy)) continue;
+                group = true;
+                for (int item = 0; item < StepEarthCaseSection::kCaseItemCount; ++item) {
+                    const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
+                        return earthCases_.PrintStepEarthPressureCase(s, y, side, state, buoyancy, item, kMember, 0,
+                                                                      first ? 1 : 0);
+                    };
+                    if (!PlaceUnit(walk, {section, 1, side, state, buoyancy, item}, number, writer, group)) return false;
+                }
+            }
+    return true;
+}
+
+bool FootingForcesChapter::WalkAnyloads(WalkState& walk, int number) {
+    const int cn = walk.chapterNumber;
+    for (int d = 0; d < 2; ++d) {
+        int groupCount = 0;
+        const int loads = loads_.DirectionLoadCount(d, groupCount);
+        if (loads <= 0) continue;
+        // Part 0: each load by itself; its first load starts a page.
+        bool group = true;
+        for (int load = 0; load < loads; ++load) {
+            const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
+                return loads_.PrintAnyloadForces(s, y, cn, number, -1, d, groupCount, load, 0, kFooting, first ? 1 : 0);
+            };
+            if (!PlaceUnit(walk, {kAnyload, d, 0, load, -1, -1}, number, writer, group)) return false;
+        }
+        // Part 1: the loads of each case in runs that fit, running on below part 0.
+        const UnitKey caseKey{kAnyload, d, 1, -1, -1, -1};
+        for (int c = 0; c < loads_.CaseCount(d, kFooting); ++c) {
+            int first = 0;
+            if (walk.resume.Active()) {
+                const UnitKey& at = walk.resume.Key();
+                const bool sameCase = std::equal(at.begin(), at.begin() + 3, caseKey.begin()) && at[3] == c;
+                if (sameCase) {
+                    first = at[4];
+                    walk.resume.Reached();
+                } else if (UnitKey{kAnyload, d, 1, c, loads_.CaseLoadCount(d, c, kFooting), -1} < at) {
+                    continue;  // the whole case lies before the page
+                }
+            }
+            for (;;) {
+                int last = first;
+                const auto writer = [&](graphics::DrawingSurface* s, int y, bool firstOnPage) {
+                    int needsPage = 0, error = 0;
+                    const int on = firstOnPage ? 1 : 0;
+                    if (loads_.FitCaseAnyloadRange(y, d, c, first, last, needsPage, error, kFooting, on) == 0)
+                        return error != 0 ? -1 : 0;
+                    // Not even one load fits below y: ask for a page (on an empty page the load goes on).
+                    if (needsPage != 0 && !firstOnPage) return Page().GetRoomBelow(y) + 1;
+                    return loads_.PrintCaseAnyloadForces(s, y, cn, number, d, c, first, last, kFooting, on);
+                };
+                bool noPage = false;
+                const UnitKey key{kAnyload, d, 1, c, first, -1};
+                if (walk.resume.Before(key)) break;
+                report::UnitStart start;
+                start.section = kAnyload;
+                start.sectionCounter = number;
+                for (int k = 1; k < 6; ++k) start.positions[static_cast<std::size_t>(k + 1)] = key[static_cast<std::size_t>(k)];
+                const report::Placement placed = walk.flow.Place(start, writer, noPage);
+                if (placed == report::Placement::Error) {
+                    walk.failed = true;
+                    return false;
+                }
+                if (placed == report::Placement::PageFull) {
+                    walk.stopped = true;
+                    return false;
+                }
+                if (placed == report::Placement::Skipped) break;
+                first = last + 1;
+            }
+        }
+    }
+    return true;
+}
+
+bool FootingForcesChapter::WalkSection(WalkState& walk, int section) {
+    const int number = SectionNumber(section);
+    const int cn = walk.chapterNumber;
+    const auto directions = [&](int items, const auto& print) {
+        for (int d = 0; d < 2; ++d) {
+            bool group = true;
+            for (int item = 0; item < items; ++item) {
+                const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
+                    return print(s, y, d, item, first ? 1 : 0);
+                };
+                if (!PlaceUnit(walk, {section, d, item, -1, -1, -1}, number, writer, group)) return false;
+            }
+        }
+        return true;
+    };
+    switch (section) {
+    case kSelfWeight:
+        return directions(SelfWeightSection::kItemCount, [&](auto* s, int y, int d, int item, int first) {
+            return selfWeight_.PrintSelfWeightForces(s, y, cn, number, d, item, first);
+        });
+    case kSurcharge:
+        return directions(SoilForceSections::kSurchargeItemCount, [&](auto* s, int y, int d, int item, int first) {
+            return soil_.PrintSurchargeSoilForces(s, y, cn, number, d, item, first);
+        });
+    case kBuoyancy:
+        for (int d = 0; d < 2; ++d)
+            for (int state = 0; state < 2; ++state) {
+                bool group = true;
+                for (int item = 0; item < SoilForceSections::kBuoyancyItemCount; ++item) {
+                    const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
+                        return soil_.PrintBuoyancyForces(s, y, cn, number, d, state, item, first ? 1 : 0);
+                    };
+                    if (!PlaceUnit(walk, {section, d, state, item, -1, -1}, number, writer, group)) return false;
+                }
+            }
+        return true;
+    case kStepEarthPressure: return WalkStepEarthPressure(walk, number);
+    case kSuperstructure:
+        for (int d = 0; d < 2; ++d) {
+            bool group = true;
+            for (int c = 0; c < static_cast<int>(pier_.Model().GetCalcCaseCount(d)); ++c) {
+                const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
+                    return loads_.PrintSuperstructureForces(s, y, cn, number, d, c, first ? 1 : 0);
+                };
+                if (!PlaceUnit(walk, {section, d, c, -1, -1, -1}, number, writer, group)) return false;
+            }
+        }
+        return true;
+    case kAnyload: return WalkAnyloads(walk, number);
+    default:
+        for (int d = 0; d < 2; ++d) {
+            bool group = true;
+            for (int c = 0; c < totals_.CaseCount(d, kFooting); ++c) {
+                const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
+                    return totals_.PrintForceTotals(s, y, cn, number, -1, d, c, kFooting, first ? 1 : 0);
+                };
+                if (!PlaceUnit(walk, {section, d, c, -1, -1, -1}, number, writer, group)) return false;
+            }
+        }
+        return true;
+    }
+}
+
+bool FootingForcesChapter::Walk(report::PageFlow& flow, const CPrintPageManageInfo& from, bool measuring) {
+    WalkState walk{flow, Resume(from), from.m_nChapterNumber, measuring};
+    if (Context().IsDetailedPrint(kChapter) == 0) {
+        WalkSummary(walk);
+        return !walk.failed;
+    }
+    const bool pane = Context().InResultPane();
+    const int only = pane ? SectionOfItem(Context().CurrentResultItem()) : -1;
+    if (pane && only < 0) return true;
+    const int firstSection = std::max(0, from.m_nStartSection);
+    for (int section = firstSection; section < kSectionCount; ++section) {
+        if (only >= 0 && section != only) continue;
+        if (!IsSectionPresent(section)) continue;
+        // The section's contents entry: on the page its first unit opens (or the next one).
+        const int headingPage = Pages().GetPageCount();
+        if (!WalkSection(walk, section)) return !walk.failed;
+        if (measuring)
+            AddHeadingContents(1, walk.chapterNumber, SectionNumber(section), -1, -1, SectionTitle(section), headingPage);
+    }
+    return true;
+}
+
+bool FootingForcesChapter::Paginate(graphics::DrawingSurface*) {
+    const ChapterStart chapter = BeginChapter();
+    report::PageFlow flow = report::PageFlow::Paginate(Page(), Pages(), chapter.record);
+    if (!Walk(flow, chapter.record, true)) return false;
+    return EndChapter(chapter);
+}
+
+bool FootingForcesChapter::PrintPage(graphics::DrawingSurface& surface, const CPrintPageManageInfo& record) {
+    report::PageFlow flow = report::PageFlow::Print(Page(), surface);
+    return Walk(flow, record, false);
+}
+
+}  // namespace pier

@@ -1,0 +1,9 @@
+#include "pier/ui/dialogs/main_bars/view/main_bar_dialogs_view.h"
+
+#include "common/ui/dialogs/main_bars/view/main_bar_chooser.h"
+
+namespace pier {
+
+void InstallMainBarDialogs() { ::InstallMainBarDialogs(kPierMainBars); }
+
+}  // namespace pier

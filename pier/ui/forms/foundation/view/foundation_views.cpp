@@ -1,0 +1,81 @@
+#include "pier/ui/forms/foundation/view/foundation_views.h"
+
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "common/ui/option_sheets/stability/view/pile_react_sheet.h"
+#include "common/ui/sheets/view/sheet_functions.h"
+#include "pier/ui/forms/view/form_controls.h"
+#include "pier/ui/sheets/stability/pile_react_pages.h"
+#include "pier/ui/forms/view/form_registry.h"
+
+namespace pier::ui {
+
+// --- 基礎の形式 ---
+
+CFDataFoundTypeView::CFDataFoundTypeView(wxWindow* parent, FormContext& context)
+    : FormView(parent, m_form), m_form(context) {
+    const int margin = DialogUnitsX(7);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(MakeSettingsButton(this, CFDataFoundType::kSettingsButton), 0, wxALL, margin);
+    // The picture in its frame of 78 × 61 dialog units, the name centred below it.
+    auto* picture = new wxBoxSizer(wxVERTICAL);
+    picture->Add(new ShapePicture(this, CFDataFoundType::kPicture, DialogUnits(78, 61)), 0);
+    auto* name = new wxStaticText(this, CFDataFoundType::kTypeText, "", wxDefaultPosition, wxSize(DialogUnitsX(78), -1),
+                                  wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+    picture->Add(name, 0, wxTOP | wxEXPAND, 4);
+    column->Add(picture, 0, wxLEFT | wxRIGHT | wxBOTTOM, margin);
+    SetSizer(column);
+    BindButton(CFDataFoundType::kSettingsButton, [this] { m_form.OnSettings(); });
+}
+
+// --- 杭反力データ ---
+
+CFDataFootingPileReactView::CFDataFootingPileReactView(wxWindow* parent, FormContext& context)
+    : FormView(parent, m_form), m_opener(context.Opener()), m_form(context) {
+    auto* content = new wxBoxSizer(wxVERTICAL);
+    auto* settings = new wxFlexGridSizer(2, wxSize(8, 4));
+    settings->Add(MakeLabel(this, "杭頭作用力の取扱"), 0, wxALIGN_CENTER_VERTICAL);
+    settings->Add(MakeField(this, CFDataFootingPileReact::kPileHeadForces, 110, false));
+    settings->Add(MakeLabel(this, "同一列の杭反力の取扱"), 0, wxALIGN_CENTER_VERTICAL);
+    settings->Add(MakeField(this, CFDataFootingPileReact::kSameRow, 110, false));
+    content->Add(settings, 0, wxBOTTOM, DialogUnitsX(4));
+    // The black frame that the sheet covers.
+    content->Add(new wxWindow(this, CFDataFootingPileReact::kSheetFrame, wxDefaultPosition, DialogUnits(300, 150),
+                              wxBORDER_SIMPLE),
+                 1, wxEXPAND);
+    LayOutUnderButton(*this, content, CFDataFootingPileReact::kSettingsButton, nullptr, "設定(&S)", true);
+    BindButton(CFDataFootingPileReact::kSettingsButton, [this] { m_form.OnSettings(); });
+}
+
+void CFDataFootingPileReactView::OnInitialUpdate() {
+    const bool first = m_form.IsFirstDisplay();
+    FormView::OnInitialUpdate();
+    if (!first) return;
+    Layout();
+    m_sheet = new CPSheetPileReact(this);
+    // The pages open the reactions of a case (697, 698) through the form's opener.
+    m_sheet->SetRowDialog(PileReactRowDialogs(m_opener));
+    FillSheet();
+    for (int direction = 0; direction < 2; ++direction)
+        sheets::SetPageCaption(*m_sheet, direction, PileReactSheetPresenter::TabCaption(direction));
+    sheets::AttachSheetAsChild(*this, *m_sheet);
+    sheets::PlaceSheetOverControl(*this, *m_sheet, CFDataFootingPileReact::kSheetFrame);
+    m_sheet->RefreshGrids();
+}
+
+void CFDataFootingPileReactView::FillSheet() {
+    m_form.FillPages(m_sheet->Presenter(), 0);
+    m_form.PagesFilled();
+}
+
+void CFDataFootingPileReactView::OnDisplayApplied() {
+    if (m_sheet == nullptr || !m_form.PagesStale()) return;
+    FillSheet();
+    m_sheet->RefreshGrids();
+}
+
+ZW_REGISTER_FORM(CFDataFoundType::kFormId, CFDataFoundTypeView);
+ZW_REGISTER_FORM(CFDataFootingPileReact::kFormId, CFDataFootingPileReactView);
+
+}  // namespace pier::ui

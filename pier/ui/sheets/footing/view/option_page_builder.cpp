@@ -1,0 +1,77 @@
+#include "pier/ui/sheets/footing/view/option_page_builder.h"
+
+#include "common/ui/sheets/view/property_sheet.h"
+#include "platform/ui/wx_text.h"
+
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+
+namespace pier::footing_view {
+
+using footing_sheets::OptionChoice;
+using footing_sheets::OptionControl;
+
+namespace {
+
+wxSizer* RadioBox(wxWindow& page, const OptionControl& control, const OptionPageBinding& binding) {
+    auto* box = new wxStaticBox(&page, control.groupId >= 0 ? control.groupId : wxID_ANY, U(control.title));
+    auto* sizer = new wxStaticBoxSizer(box, wxVERTICAL);
+    for (int i = 0; i < control.count; ++i) {
+        const OptionChoice& choice = control.choices[static_cast<std::size_t>(i)];
+        auto* radio = new wxRadioButton(box, choice.id, U(binding.label(choice.id, choice.label)), wxDefaultPosition,
+                                        wxDefaultSize, i == 0 ? wxRB_GROUP : 0);
+        radio->Bind(wxEVT_RADIOBUTTON, [&control, &binding, i, id = choice.id](wxCommandEvent&) {
+            binding.value(control) = i;
+            if (binding.changed) binding.changed(id);
+        });
+        sizer->Add(radio, 0, wxALL, 3);
+    }
+    return sizer;
+}
+
+wxWindow* Check(wxWindow& page, const OptionControl& control, const OptionPageBinding& binding) {
+    const OptionChoice& choice = control.choices[0];
+    auto* box = new wxCheckBox(&page, choice.id, U(binding.label(choice.id, choice.label)));
+    box->Bind(wxEVT_CHECKBOX, [&control, &binding, box, id = choice.id](wxCommandEvent&) {
+        binding.value(control) = box->GetValue() ? 1 : 0;
+        if (binding.changed) binding.changed(id);
+    });
+    return box;
+}
+
+}  // namespace
+
+sheets::PropertyPage* BuildOptionPage(sheets::Sheet& sheet, int index, std::span<const OptionControl> table,
+                                      const OptionPageBinding& binding) {
+    auto* page = new sheets::PropertyPage(sheet, index);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    for (const OptionControl& control : table) {
+        if (control.page != index) continue;
+        if (control.IsCheckBox()) column->Add(Check(*page, control, binding), 0, wxLEFT | wxRIGHT | wxTOP, 8);
+        else column->Add(RadioBox(*page, control, binding), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
+    }
+    column->AddSpacer(6);
+    page->SetSizer(column);
+    ShowOptionValues(*page, index, table, binding);
+    return page;
+}
+
+void ShowOptionValues(wxWindow& page, int index, std::span<const OptionControl> table, const OptionPageBinding& binding) {
+    for (const OptionControl& control : table) {
+        if (control.page != index) continue;
+        const std::int32_t value = binding.value(control);
+        for (int i = 0; i < control.count; ++i) {
+            wxWindow* window = page.FindWindow(control.choices[static_cast<std::size_t>(i)].id);
+            if (auto* radio = dynamic_cast<wxRadioButton*>(window); radio != nullptr && i == value) radio->SetValue(true);
+            if (auto* box = dynamic_cast<wxCheckBox*>(window)) box->SetValue(value != 0);
+        }
+    }
+}
+
+void EnableControl(wxWindow& page, int id, bool enable) {
+    if (wxWindow* window = page.FindWindow(id)) window->Enable(enable);
+}
+
+}  // namespace pier::footing_view
