@@ -15,12 +15,14 @@
 #include "gui/common/user_actions.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "pier/ui/dialogs/column/shear_bar_list_presenter.h"
 #include "pier/ui/dialogs/column/view/column_moment_check_dlg.h"
 #include "pier/ui/dialogs/column/view/column_section_figure_dlg.h"
 #include "pier/ui/dialogs/column/view/column_shear_check_dlg.h"
 #include "pier/ui/dialogs/level2/level2_check_fixture.h"
 #include "pier/ui/sheets/column/column_shear_case_presenter.h"
 #include "pier/ui/sheets/column/view/column_option_sheet.h"
+#include "pier/ui/sheets/column/view/column_shear_case_sheet.h"
 #include "platform/ui/flex_grid.h"
 #include "support/globals_scope.h"
 
@@ -195,6 +197,48 @@ TEST_F(ColumnLevel1Windows, TheShearCheckDialogClosesAtOnceWithoutAChange) {
     EXPECT_TRUE(run.Messages().empty());
     EXPECT_EQ(firstRow, "(未計算)");
     EXPECT_GE(gridHeight, gridLeast);  // the sheet gives the case grid its room
+}
+
+// The tie dialog stand-in: the user adds a range and presses OK.
+struct AddOneTieRange : pier::ShearCaseWindows {
+    bool EditTies(bool withTies, const std::function<void(pier::ShearBarListPresenter&)>& fill,
+                  const std::function<void(const pier::ShearBarListPresenter&)>& take) override {
+        pier::ShearBarListPresenter list(withTies, 1);
+        fill(list);
+        auto range = std::make_unique<CRcShearConfinedArrInfo>();
+        range->m_dTieBarArea = 100.0;
+        list.InsertRange(std::move(range));
+        take(list);
+        return true;
+    }
+    void ShowShearCapacity(const pier::CPierColumnInfo&, int) override {}
+    void ShowShearTable(const results::ColumnShearTableInputs&, const std::string&) override {}
+};
+
+TEST_F(ColumnLevel1Windows, TheShearCheckDialogAsksOnCancelAfterATieChange) {
+    pier::CTarvoPCalc model;
+    level2_check_fixture::PrepareColumnCheck(model);
+    g_CodeEdition = 2;
+    pier::CPierColumnInfo copy;
+    copy.CopyFrom(model.GetColumnInfo());
+    pier::CColumnShearCheckDlg dialog(nullptr, model, copy);
+    dialog.Sheet().SetWindows(std::make_unique<AddOneTieRange>());
+    run.AnswerBoxes({wxID_NO, wxID_YES});
+    bool openAfterNo = false;
+    const int result = run.Run(dialog, [&] {
+        dialog.Sheet().ActivatePage(1);
+        guitest::Settle();
+        guitest::Click(*dialog.Sheet().Page(1).FindWindow(pier::ColumnShearCasePage::kIdTies));
+        guitest::Click(*dialog.FindWindow(wxID_CANCEL));  // asked: No
+        guitest::PumpEvents();
+        openAfterNo = dialog.IsModal();
+        guitest::Click(*dialog.FindWindow(wxID_CANCEL));  // asked: Yes
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_TRUE(openAfterNo);
+    EXPECT_EQ(run.Messages(), (std::vector<std::string>{"変更を無効にしてよろしいですか", "変更を無効にしてよろしいですか"}));
+    EXPECT_EQ(copy.GetTieCount(1), 1);  // the working copy; its form drops it after Cancel
+    EXPECT_EQ(model.GetColumnInfo().GetTieCount(1), 0);
 }
 
 TEST_F(ColumnLevel1Windows, TheSectionFigureWindowKeepsItsLeastSizeAndGivesTheFrameTheRoom) {
