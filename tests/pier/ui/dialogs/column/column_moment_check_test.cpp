@@ -296,30 +296,52 @@ TEST_F(MomentCheck, TheBaseOfAHollowColumn) {
     }
 }
 
-// A section change on the designed base whose change position cannot be found (the fixture's
-// forces never cross the reduced bars' capacity): the run says so and ends, and the column keeps
-// its designed base section and its bars as they were.
-TEST_F(MomentCheck, AFailedChangePositionEndsTheRunWithTheColumnAsItWas) {
+// A section change on the designed base (symmetric bars: the user edits the first face of each
+// pair): ten bars cut to five, back to the bars once from the position dialog (the five are still
+// there), then confirmed. The new section is stored at the height its change record gives, and a
+// further "(未計算)" row follows it.
+TEST_F(MomentCheck, ASectionChangeGoesBackToItsBarsAndIsStoredOnConfirmation) {
     TenBarsChooser chooser;
     ScopedRcArrangeChooser scope{chooser};
     dialog.Open();
     ASSERT_TRUE(dialog.RunCurrentSection()) << (Shown().empty() ? "" : Shown().front());
+    ASSERT_NE(Column().m_bSymmetricAxis, 0);
     const pier::CColumnMomentRoot* base = Column().GetSection(0, 1);
-    windows.onRebar = [](int, pier::ChangedSectionRebarBlock& block) {
-        CRcSteelBarInfo* layer = block.edited->GetSection()->GetBarLayer(1, 0);
-        layer->SetBarCount(5);
-        layer->SetLayerArea(5 * 506.7);
+    std::vector<int> seen;
+    windows.onRebar = [&seen](int call, pier::ChangedSectionRebarBlock& block) {
+        CRcSteelBarInfo* layer = block.edited->GetSection()->GetBarLayer(0, 0);
+        seen.push_back(layer->GetBarCount());
+        if (call == 1) {
+            layer->SetBarCount(5);
+            layer->SetLayerArea(5 * 506.7);
+        }
+        return call < 4;  // the stand-in gives up rather than loop
+    };
+    windows.onPosition = [this](pier::SectionChangePositionPresenter& position) {
+        if (windows.positionDialogs == 1) {
+            position.OnBackToRebar();
+            return false;
+        }
         return true;
     };
     dialog.SetCurrentRow(2);
-    EXPECT_FALSE(dialog.RunCurrentSection());
-    EXPECT_EQ(Shown(), std::vector<std::string>{"断面変化位置の計算に失敗しました"});
-    EXPECT_EQ(windows.positionDialogs, 0);
-    EXPECT_EQ(dialog.SectionCount(), 1);
-    ASSERT_EQ(Column().GetCheckSectionCount(1), 1);
+    ASSERT_TRUE(dialog.RunCurrentSection()) << (Shown().empty() ? "" : Shown().front());
+    EXPECT_EQ(seen, (std::vector<int>{10, 5}));
+    EXPECT_EQ(windows.positionDialogs, 2);
+    ASSERT_EQ(dialog.SectionCount(), 2);
     EXPECT_EQ(Column().GetSection(0, 1), base);
-    EXPECT_EQ(base->GetSection()->GetBarLayer(1, 0)->GetBarCount(), 10);
-    EXPECT_EQ(Column().m_momentPositions[0][0].m_nFace, 1);
+    EXPECT_EQ(base->GetSection()->GetBarLayer(0, 0)->GetBarCount(), 10);
+    const pier::CColumnMomentRoot* change = Column().GetSection(1, 0);
+    ASSERT_NE(change, nullptr);
+    EXPECT_EQ(change->m_nSectionKind, 4);
+    EXPECT_EQ(change->GetSection()->GetBarLayer(0, 0)->GetBarCount(), 5);
+    EXPECT_EQ(change->GetSection()->GetBarLayer(1, 0)->GetBarCount(), 5);  // the symmetric face follows
+    const pier::ChangeHeights h = pier::ChangeHeightsOf(*change->GetChangeInfo(), false, Column().m_nChangePositionRule);
+    EXPECT_DOUBLE_EQ(change->GetStartHeight(), h.start);
+    const editgrid::StyledLayout grid = dialog.Grid();
+    EXPECT_EQ(grid.rows, 4);
+    EXPECT_EQ(grid.Text(3, 1), "(未計算)");
+    EXPECT_TRUE(dialog.IsChanged());
 }
 
 // Moments that cannot be computed after the sections were stored (here bars of no area): each
