@@ -40,10 +40,16 @@ void ReplayOntoDc(wxDC& dc, const std::vector<Drawn>& drawn, const std::vector<g
         const auto key = std::tuple{graphics::ToRgbValue(p.colour), p.width, static_cast<int>(p.style)};
         auto found = pens.find(key);
         if (found == pens.end()) {
-            wxPen made(ToWx(p.colour), std::max(p.width, 1),
-                       p.style == graphics::LineStyle::None    ? wxPENSTYLE_TRANSPARENT
-                       : p.style == graphics::LineStyle::Solid ? wxPENSTYLE_SOLID
-                                                               : wxPENSTYLE_DOT);
+            wxPenStyle style = wxPENSTYLE_SOLID;
+            switch (p.style) {
+            case graphics::LineStyle::Dash: style = wxPENSTYLE_SHORT_DASH; break;
+            case graphics::LineStyle::Dot: style = wxPENSTYLE_DOT; break;
+            case graphics::LineStyle::DashDot:
+            case graphics::LineStyle::DashDotDot: style = wxPENSTYLE_DOT_DASH; break;
+            case graphics::LineStyle::None: style = wxPENSTYLE_TRANSPARENT; break;
+            default: break;
+            }
+            wxPen made(ToWx(p.colour), std::max(p.width, 1), style);
             found = pens.emplace(key, made).first;
         }
         return found->second;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <wx/app.h>
+#include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/toplevel.h>
@@ -35,7 +36,10 @@ GuiSession::GuiSession(int& argc, char** argv) {
     wxApp::SetInstance(new BenchApp);
     g_running = wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
     // A failed assertion or a logged error would open a dialog and stop the run.
-    if (g_running) wxLog::SetActiveTarget(new wxLogStderr);
+    if (!g_running) return;
+    wxLog::SetActiveTarget(new wxLogStderr);
+    // What a drawing benchmark leaves to be looked at is a PNG picture (bench_output.h).
+    wxImage::AddHandler(new wxPNGHandler);
 }
 
 GuiSession::~GuiSession() {

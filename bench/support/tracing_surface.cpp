@@ -82,7 +82,8 @@ void TracingSurface::DrawText(std::string_view text, graphics::Point topLeft) {
     d.family = graphics::MapFontFace(font.face);
     d.cell = std::max(1.0, font.height > 0 ? font.height * Scale() : font.size * GetPixelsPerInch() / 720.0);
     d.weight = font.weight;
-    d.angle = font.angle;
+    // On the device, whose y grows downward: the escapement turns the other way where y grows upward.
+    d.angle = graphics::IsYUp(GetMapMode()) ? -font.angle : font.angle;
     d.colour = GetTextColour();
 }
 

@@ -26,7 +26,7 @@ struct Drawn {
     std::string family;     // the installed face of a text's font
     double cell = 0.0;      // a text's cell height in device pixels
     int weight = 400;
-    int angle = 0;          // tenths of a degree
+    int angle = 0;          // tenths of a degree, counter-clockwise on the device
     graphics::Pen pen;      // width in device pixels
     graphics::Brush brush;
     graphics::Colour colour;  // text colour, fill colour

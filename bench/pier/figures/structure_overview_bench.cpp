@@ -6,6 +6,7 @@
 
 #include "bench/pier/pier_bench_scope.h"
 #include "bench/support/bare_replay.h"
+#include "bench/support/bench_output.h"
 #include "bench/support/bench_table.h"
 #include "bench/support/drawn_label.h"
 #include "bench/support/gui_session.h"
@@ -88,6 +89,7 @@ void Overview(benchmark::State& state) {
         return;
     }
     for (auto _ : state) DrawOverview(run.doc, run.bitmap);
+    if (const auto output = OutputFolder()) run.bitmap.SaveFile((*output / "overview.png").string(), wxBITMAP_TYPE_PNG);
     state.SetLabel(DrawnLabel(CountDrawn(run.traced.drawn)));
 }
 
@@ -101,6 +103,7 @@ void OverviewBaseline(benchmark::State& state) {
         wxMemoryDC memory(run.bitmap);
         ReplayOntoDc(memory, run.traced.drawn, run.traced.pictures);
     }
+    if (const auto output = OutputFolder()) run.bitmap.SaveFile((*output / "overview_bare.png").string(), wxBITMAP_TYPE_PNG);
 }
 
 // At most twice the bare loop. On the wall clock: the bitmap's drawing is the process's own, but a

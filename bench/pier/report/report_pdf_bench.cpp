@@ -6,6 +6,7 @@
 
 #include "bench/pier/pier_bench_scope.h"
 #include "bench/support/bare_replay.h"
+#include "bench/support/bench_output.h"
 #include "bench/support/bench_table.h"
 #include "bench/support/drawn_label.h"
 #include "bench/support/pdf_check.h"
@@ -94,6 +95,9 @@ struct ReportRun {
     }
     ~ReportRun() {
         std::error_code ignored;
+        if (const auto output = OutputFolder())
+            for (const char* name : {"report.pdf", "bare.pdf"})
+                if (fs::exists(folder / name)) fs::copy_file(folder / name, *output / name, fs::copy_options::overwrite_existing, ignored);
         fs::remove_all(folder, ignored);
     }
 };
