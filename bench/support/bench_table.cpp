@@ -10,7 +10,7 @@ std::vector<TableRow>& Rows() {
 }
 
 // By default the CPU time of the whole process: a calculation that runs on its worker thread counts too.
-void Add(const std::string& name, Routine routine, Clock clock = Clock::ProcessCpu) {
+void Add(const std::string& name, Routine routine, Clock clock = Clock::ProcessCpu, int calls = 0) {
     benchmark::internal::Benchmark* b =
         benchmark::RegisterBenchmark(name.c_str(), std::move(routine))->Unit(benchmark::kMicrosecond);
     switch (clock) {
@@ -18,6 +18,7 @@ void Add(const std::string& name, Routine routine, Clock clock = Clock::ProcessC
     case Clock::Wall: b->UseRealTime(); break;
     case Clock::Manual: b->UseManualTime(); break;
     }
+    if (calls > 0) b->Iterations(calls);
 }
 
 }  // namespace
@@ -31,9 +32,9 @@ void Register(const std::string& name, Routine routine) {
     Add(name, std::move(routine));
 }
 
-void RegisterWithLimit(const std::string& name, Routine routine, double limitSeconds, Clock clock) {
+void RegisterWithLimit(const std::string& name, Routine routine, double limitSeconds, Clock clock, int calls) {
     Rows().push_back({name, false, 0.0, limitSeconds, clock});
-    Add(name, std::move(routine), clock);
+    Add(name, std::move(routine), clock, calls);
 }
 
 void RegisterWithBaseline(const std::string& name, Routine routine, Routine baseline, double maxRatio, Clock clock) {

@@ -39,8 +39,10 @@ const std::vector<TableRow>& TableRows();
 // A row with no target.
 void Register(const std::string& name, Routine routine);
 // A row that should take less than limitSeconds per call.
+// Calls: a fixed number of calls per run (0: as many as Google Benchmark needs for its minimal
+// time), for a routine whose own measure is a small part of a long call.
 void RegisterWithLimit(const std::string& name, Routine routine, double limitSeconds,
-                       Clock clock = Clock::ProcessCpu);
+                       Clock clock = Clock::ProcessCpu, int calls = 0);
 // A calculation and the plain loop of the least arithmetic it needs, run one after the other (both
 // on the same clock).
 void RegisterWithBaseline(const std::string& name, Routine routine, Routine baseline, double maxRatio,

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -117,9 +118,11 @@ double MedianOf(std::vector<ItemTime> times) {
     return times.size() % 2 != 0 ? times[mid].seconds : (times[mid - 1].seconds + times[mid].seconds) / 2.0;
 }
 
-ItemTime WorstOf(const std::vector<ItemTime>& times) {
-    return *std::max_element(times.begin(), times.end(),
-                             [](const ItemTime& a, const ItemTime& b) { return a.seconds < b.seconds; });
+// The slowest items first.
+std::vector<ItemTime> SlowestOf(std::vector<ItemTime> times, std::size_t count) {
+    std::sort(times.begin(), times.end(), [](const ItemTime& a, const ItemTime& b) { return a.seconds > b.seconds; });
+    times.resize(std::min(count, times.size()));
+    return times;
 }
 
 // One row per figure of the walk: the median item's time or the worst item's.
@@ -130,24 +133,29 @@ void TreeClick(benchmark::State& state) {
         state.SkipWithError(walk.Error().c_str());
         return;
     }
-    int worstItem = 0;
+    std::vector<ItemTime> slowest;
     for (auto _ : state) {
         const std::vector<ItemTime> times = walk.Walk();
-        const ItemTime worst = WorstOf(times);
-        worstItem = worst.item;
-        state.SetIterationTime(kWorst ? worst.seconds : MedianOf(times));
+        slowest = SlowestOf(times, 3);
+        state.SetIterationTime(kWorst ? slowest.front().seconds : MedianOf(times));
     }
     if (walk.MessageShown()) {
         state.SkipWithError("a form showed a message");
         return;
     }
-    state.SetLabel("worst item: " + walk.ItemName(worstItem) + " (of " + std::to_string(pier::ui::kInputItemCount) +
-                   " items)");
+    // The last walk's slowest items.
+    std::string label = "slowest of " + std::to_string(pier::ui::kInputItemCount) + " items:";
+    for (const ItemTime& item : slowest)
+        label += " " + walk.ItemName(item.item) + " " + std::to_string(std::lround(item.seconds * 1e3)) + " ms;";
+    label.pop_back();
+    state.SetLabel(label);
 }
 
+// One walk per run: the time Google Benchmark reckons with is the median or worst item's, a small
+// part of the walk, and its minimal time would ask for dozens of walks.
 [[maybe_unused]] const bool registered =
-    (RegisterWithLimit("pier/tree_click/median_item", TreeClick<false>, 20e-3, Clock::Manual),
-     RegisterWithLimit("pier/tree_click/worst_item", TreeClick<true>, 100e-3, Clock::Manual), true);
+    (RegisterWithLimit("pier/tree_click/median_item", TreeClick<false>, 20e-3, Clock::Manual, 1),
+     RegisterWithLimit("pier/tree_click/worst_item", TreeClick<true>, 100e-3, Clock::Manual, 1), true);
 
 }  // namespace
 
