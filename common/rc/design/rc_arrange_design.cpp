@@ -119,9 +119,14 @@ int CRcArrangeDesign::SelectArrangement(int* cancelled) {
         isCancelled = 1;
         return 0;
     }
-    CRcBentStArrInfo* chosen = m_pSections[S];
+    // The four-face dialogs decide every face in the first record, whichever record governs: that
+    // one is kept and copied. The other shapes keep the governing record's layers.
+    CRcBentStArrInfo* chosen = kind >= kArrangeDialogRect2 ? m_pSections[0] : m_pSections[S];
     chosen->GetSection()->CompactBarLayers();
-    if (sections.first != sections.last) m_pSections[1 - S]->CopyArrangement(chosen);
+    if (sections.first != sections.last) {
+        CRcBentStArrInfo* other = chosen == m_pSections[0] ? m_pSections[1] : m_pSections[0];
+        other->CopyArrangement(chosen);
+    }
     return 1;
 }
 

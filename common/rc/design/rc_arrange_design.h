@@ -79,6 +79,7 @@ public:
     const CRcEffectiveWidthInfo* m_pEffectiveWidth = nullptr;  // optional; not owned
     std::int32_t m_nStressCheck = 1;   // the decision's check: 1 stresses ("応力計算結果"), 0 the yield moment
     std::int32_t m_nPitchPriority = 0; // 1: the dialogs open on pitches (counts follow); 0: on bar counts
+    std::int32_t m_nDetailAllowed = 0; // four-face sections: 1 lets the decision edit the bars' detailed positions
     std::int32_t m_nSignFilter = 0;     // 0 every case, 1 only M >= 0, 2 only M <= 0
     std::int32_t m_nGroupCount = 0;     // groups of the shown tables (9)
     std::int32_t m_nCandidateCount = 0; // candidates of their first group (bars of the grade)

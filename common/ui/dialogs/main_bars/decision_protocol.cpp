@@ -11,15 +11,24 @@
 
 namespace mainbars {
 
-void DecisionProtocol::Open(CRcArrangeDesign* design) {
+void DecisionProtocol::Open(CRcArrangeDesign* design, bool firstRecord) {
     design_ = design;
+    firstRecord_ = firstRecord;
     back_ = true;
     checkDone_ = false;
 }
 
-CRcBentStArrInfo* DecisionProtocol::Record() const { return design_ != nullptr ? GoverningRecord(*design_) : nullptr; }
+CRcBentStArrInfo* DecisionProtocol::Record() const {
+    if (design_ == nullptr) return nullptr;
+    if (!firstRecord_) return GoverningRecord(*design_);
+    CRcBentStArrInfo* first = design_->m_pSections[0];
+    return first != nullptr && first->GetSection() != nullptr ? first : nullptr;
+}
 
-CRcBase* DecisionProtocol::Section() const { return design_ != nullptr ? GoverningSection(*design_) : nullptr; }
+CRcBase* DecisionProtocol::Section() const {
+    const CRcBentStArrInfo* record = Record();
+    return record != nullptr ? record->GetSection() : nullptr;
+}
 
 std::string DecisionProtocol::Heading() const {
     return design_ != nullptr ? design_->m_strCaptions[static_cast<std::size_t>(GoverningRecordIndex(*design_))]

@@ -69,7 +69,9 @@ public:
     // A face holds bars when its provided area exceeds this.
     static constexpr double kNoArea = 1e-7;
 
-    void Open(CRcArrangeDesign* design);
+    // firstRecord: the dialog decides the first section record whichever governs (the four-face
+    // dialogs); else the governing record.
+    void Open(CRcArrangeDesign* design, bool firstRecord = false);
     CRcArrangeDesign* Design() const { return design_; }
     // The governing section record and its section (null when the design has none).
     CRcBentStArrInfo* Record() const;
@@ -115,6 +117,7 @@ public:
 
 private:
     CRcArrangeDesign* design_ = nullptr;
+    bool firstRecord_ = false;
     bool back_ = true;
     bool checkDone_ = false;
 };

@@ -216,4 +216,47 @@ double DrawTwoFaceSection(graphics::DrawingSurface& surface, int w, int h, const
     return DrawRectangleSection(surface, w, h, section, face, face == 0, activeFace >= 0);
 }
 
+double DrawFourFaceSection(graphics::DrawingSurface& surface, int w, int h, const CRcBase& section, int face,
+                           int layers, bool bothEdges) {
+    DrawFrame(surface, w, h);
+    const double width = section.GetShapeWidth();
+    const double height = section.GetShapeHeight();
+    const Place p{w / 2.0, h / 2.0, FigureScale(w, h, width, height)};
+    if (!(p.s > 0.0)) return 0.0;
+    const bool rounded = section.GetShapeKind() == kRcRRectZero;
+    auto outline = [&](double ow, double oh, double radius) {
+        const int corner = rounded ? Units(2.0 * radius * p.s) : 0;
+        rebardetail::DrawRoundedRectangle(surface, p.X(-ow / 2.0), p.Y(-oh / 2.0), p.X(ow / 2.0), p.Y(oh / 2.0), corner,
+                                          corner);
+    };
+    ConcreteStyle(surface);
+    outline(width, height, section.GetRadius());
+    if (section.IsHollow() != 0) {
+        HollowStyle(surface);
+        outline(section.GetShapeHollowWidth(), section.GetShapeHollowHeight(), section.GetHollowRadius());
+    }
+    if (face < 0 || face > 3) return p.s;
+    BarStyle(surface);
+    const int shown = std::min(layers, section.GetLayerCount(face));
+    for (int k = 0; k < shown; ++k) {
+        const CRcSteelBarInfo* layer = section.GetBarLayer(face, k);
+        if (layer == nullptr || !(layer->GetLayerArea() > 0.0)) continue;
+        const double cover = layer->GetCover();
+        if (face <= 1) {
+            const double inset = rounded ? section.GetRadius() : 0.03 * width;
+            const double x0 = -width / 2.0 + inset, x1 = width / 2.0 - inset;
+            auto line = [&](double y) { surface.DrawLine(Point{p.X(x0), p.Y(y)}, Point{p.X(x1), p.Y(y)}); };
+            if (face == 0 || bothEdges) line(height / 2.0 - cover);
+            if (face == 1 || bothEdges) line(-height / 2.0 + cover);
+        } else {
+            const double inset = rounded ? section.GetRadius() : 0.03 * height;
+            const double y0 = -height / 2.0 + inset, y1 = height / 2.0 - inset;
+            auto line = [&](double x) { surface.DrawLine(Point{p.X(x), p.Y(y0)}, Point{p.X(x), p.Y(y1)}); };
+            if (face == 2 || bothEdges) line(-width / 2.0 + cover);
+            if (face == 3 || bothEdges) line(width / 2.0 - cover);
+        }
+    }
+    return p.s;
+}
+
 }  // namespace mainbars

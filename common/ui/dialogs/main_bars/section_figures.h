@@ -16,6 +16,12 @@
 //  DrawTwoFaceSection   721: the rectangle (or the vertical trapezoid) with the layers of the active
 //                       face: face 0 above the centre and face 1 below for the rectangle, the
 //                       trapezoid's face 0 from its bottom and face 1 from its top.
+//  DrawFourFaceSection  713, 716, 717: the rectangle (rounded by its corner radius for shape 7,
+//                       its hollow part rounded by the hollow radius) with the first `layers`
+//                       layers of one face as lines at do from the face's edge (face 0 the top,
+//                       1 the bottom, 2 the left, 3 the right; a face that carries its partner's
+//                       bars from both edges of the pair), each line short of the corners by the
+//                       corner radius (shape 7) or 3 % of the drawn width or height.
 //
 // Each returns the scale it drew at (logical units per section length unit), 0 when none.
 
@@ -35,5 +41,7 @@ double DrawOneFaceSection(graphics::DrawingSurface& surface, int frameWidth, int
 double DrawRingSection(graphics::DrawingSurface& surface, int frameWidth, int frameHeight, const CRcBase& section);
 double DrawTwoFaceSection(graphics::DrawingSurface& surface, int frameWidth, int frameHeight, const CRcBase& section,
                           int activeFace);
+double DrawFourFaceSection(graphics::DrawingSurface& surface, int frameWidth, int frameHeight, const CRcBase& section,
+                           int face, int layers, bool bothEdges);
 
 }  // namespace mainbars

@@ -3,6 +3,7 @@
 #include "common/rc/section/rc_base.h"
 #include "common/ui/dialogs/rebar_detail/rebar_plan_figure.h"
 #include "common/ui/fields/field_editor.h"
+#include "platform/core/message_service.h"
 
 namespace rebardetail {
 
@@ -78,6 +79,23 @@ void RebarDetailPresenter::StoreInto(CRcBase& section, bool markDetailed) {
 
 void RebarDetailPresenter::DrawPlan(graphics::DrawingSurface& surface, int width, int height) const {
     if (section_ != nullptr) DrawSectionPlan(surface, width, height, *section_, Layouts());
+}
+
+bool EditDetailedPositions(CRcBase& section, bool startEndSame, bool leftRightSame,
+                           const std::function<bool(RebarDetailPresenter&)>& run) {
+    RebarDetailPresenter detail;
+    detail.CopyIn(section, startEndSame, leftRightSame, true);
+    if (!run || !run(detail)) return false;
+    detail.StoreInto(section, true);
+    return true;
+}
+
+bool DeleteDetailedPositions(CRcBase& section) {
+    if (platform::ShowMessage(kDeleteDetailQuestion, platform::MessageIcon::Question, platform::MessageButtons::YesNo) !=
+        platform::MessageAnswer::Yes)
+        return false;
+    section.SetUseLevel2Layouts(0);
+    return true;
 }
 
 }  // namespace rebardetail

@@ -86,4 +86,13 @@ private:
     fields::FieldEditor fields_;
 };
 
+// The openers' two buttons for a section's detailed positions. "配筋詳細(&S)...": dialog 722 run by
+// `run` on the section (editable, the merged partners without a layout of their own); on OK the
+// layouts are stored and put in force; true then. "詳細配筋削除(&R)": asks
+// "詳細配筋ﾃﾞｰﾀを削除してもよろしいですか" and on Yes drops the positions; true then.
+inline constexpr const char* kDeleteDetailQuestion = "詳細配筋ﾃﾞｰﾀを削除してもよろしいですか";
+bool EditDetailedPositions(CRcBase& section, bool startEndSame, bool leftRightSame,
+                           const std::function<bool(RebarDetailPresenter&)>& run);
+bool DeleteDetailedPositions(CRcBase& section);
+
 }  // namespace rebardetail

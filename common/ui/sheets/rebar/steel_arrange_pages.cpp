@@ -96,7 +96,10 @@ void SteelSelectPageLogic::OnSetActive() {
 
 // ---- decision page ----
 
-CRcBase* SteelDecidePageLogic::Section() const { return m_pDesign != nullptr ? m_pDesign->m_calc.m_pSection : nullptr; }
+CRcBase* SteelDecidePageLogic::Section() const {
+    if (m_pSection != nullptr) return m_pSection;
+    return m_pDesign != nullptr ? m_pDesign->m_calc.m_pSection : nullptr;
+}
 
 const CRcNeedAsRecord* SteelDecidePageLogic::ChosenEntry() const {
     if (m_pDesign == nullptr || m_nFace < 0 || m_nFace > 3) return nullptr;

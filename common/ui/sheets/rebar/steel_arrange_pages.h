@@ -100,6 +100,8 @@ public:
     int m_nChosenBar = -1;    // the row of the selection page, less one
     int m_nChosenGroup = -1;  // its column, less one
     std::string m_strTabCaption;
+    // The section whose face the page writes; none: the design's section in use.
+    CRcBase* m_pSection = nullptr;
     void SetNotify(SteelArrangeNotify notify) { notify_ = std::move(notify); }
 
     // The page opens: the chosen candidate goes into the section's face; false when there is none

@@ -84,7 +84,7 @@ void DrawBeamSideView(graphics::DrawingSurface& surface, const BeamSideView& vie
     const int yf = yt - at(view.jointStep + view.tipDepth + view.taperDepth);
     const int xc = x0 + at(view.sideLength);
     const int xt = x0 + at(view.taperLength);
-    graphics::SelectFigurePen(surface, 0, 1, kBlack);
+    graphics::SelectFigurePen(surface, 0, 1, check_figure::kBlack);
 
     // The beam and the column as one grey area.
     const std::array<graphics::Point, 7> outline{{{x0, yt}, {width, yt}, {width, 0}, {xc, 0}, {xc, yf}, {xt, yf}, {x0, yTip}}};

@@ -107,7 +107,7 @@ void CRebarDecideBaseDlg::OnBack(wxCommandEvent&) {
 }
 
 void CRebarDecideBaseDlg::OnOk(wxCommandEvent&) {
-    if (!Protocol().OkEnabled()) return;
+    if (!Protocol().OkEnabled() || !BeforeOk()) return;
     Protocol().Accept();
     fields::EndDialogWith(*this, wxID_OK);
 }

@@ -44,6 +44,8 @@ protected:
     virtual void ShowValues() = 0;
     virtual bool RunCheck(mainbars::CheckResultViewer& viewer) = 0;
     virtual double DrawFigure(graphics::DrawingSurface& surface, int width, int height) = 0;
+    // OK, once enabled: false keeps the dialog open (a page that refuses to apply).
+    virtual bool BeforeOk() { return true; }
 
     bool TransferDataToWindow() override;
 
