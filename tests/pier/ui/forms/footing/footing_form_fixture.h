@@ -4,12 +4,19 @@
 // foundation ("pile_si_ed4"), both SI units under edition index 4, with their stability results and
 // level-2 cases. The footing is 8 m along the bridge axis and 6 m across it, the column 2 m × 3 m.
 // The globals follow the document: keep a test_support::GlobalsScope.
+//
+// The saved documents also hold the footing's checks (the report prints them); the forms' tests
+// start from a footing not yet checked, so opening takes the footing's check lists, slab results
+// and their done flags back.
 
 #include <cstdint>
 #include <exception>
 #include <string>
 #include <vector>
 
+#include "common/rc/positions/check_position_root.h"
+#include "pier/calc/footing/footing_check_access.h"
+#include "pier/model/calc_status_bits.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/footing/footing_option.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -29,6 +36,16 @@ inline bool OpenFixture(const std::string& name, pier::CVelquinDoc& doc) {
     } catch (const std::exception&) {
         return false;
     }
+    pier::CTarvoPCalc& model = doc.GetModel();
+    for (int shear = 0; shear < 2; ++shear)
+        for (int section = 0; section < 4; ++section)
+            for (int side = 0; side < 2; ++side)
+                for (int level1 = 0; level1 < 2; ++level1)
+                    if (CCheckPositionRoot* root = pier::calc::GetFootingCheckRoot(model, shear, section, side, level1)) {
+                        root->SetEnabled(0);
+                        root->DeleteAllPositions();
+                    }
+    model.ClearCalcDone(pier::CalcBit::Footing1 | pier::CalcBit::Footing2 | pier::CalcBit::FootingSlab);
     return true;
 }
 
