@@ -14,7 +14,7 @@ namespace {
 
 using fields::FocusPlace;
 using pier::ui::PileReactRowPresenter;
-using Kind = PileReactRowPresenter::Kind;
+using RowKind = PileReactRowPresenter::Kind;
 
 // Reactions of rows of the given pile counts; pile j of row i has R = 100 i + j, H = R / 10, M = R / 100.
 PileReactRowBlock Block(std::vector<int> piles, std::int32_t pileHead = 1, std::int32_t editMode = 1) {
@@ -56,7 +56,7 @@ protected:
 
 TEST_F(PileReactDialogs, ThePerPileGridNamesEachPilesRowAndPlace) {
     PileReactRowBlock block = Block({3, 2});
-    PileReactRowPresenter p(Kind::PerPile698, block, 1);
+    PileReactRowPresenter p(RowKind::PerPile698, block, 1);
     const editgrid::Layout layout = p.BuildLayout();
     EXPECT_EQ(layout.rows, 6);
     EXPECT_EQ(layout.cols, 5);
@@ -85,7 +85,7 @@ TEST_F(PileReactDialogs, ThePerPileGridNamesEachPilesRowAndPlace) {
 
 TEST_F(PileReactDialogs, ThePerRowGridInGravitationalUnitsAndEnterOnItsLastLine) {
     PileReactRowBlock block = Block({2, 2, 2});
-    PileReactRowPresenter p(Kind::PerRow697, block, 0);
+    PileReactRowPresenter p(RowKind::PerRow697, block, 0);
     const editgrid::Layout layout = p.BuildLayout();
     EXPECT_EQ(layout.rows, 4);
     EXPECT_EQ(layout.colWidths, (std::vector<int>{600, 1200, 1200, 1200}));
@@ -112,7 +112,7 @@ TEST_F(PileReactDialogs, ThePerRowGridInGravitationalUnitsAndEnterOnItsLastLine)
 
 TEST_F(PileReactDialogs, WithoutPileHeadForcesHAndMShowDashesAndOnlyRIsEdited) {
     PileReactRowBlock block = Block({2}, /*pileHead=*/0);
-    for (Kind kind : {Kind::PerRow697, Kind::PerPile698}) {
+    for (RowKind kind : {RowKind::PerRow697, RowKind::PerPile698}) {
         PileReactRowPresenter p(kind, block, 1);
         const int r = p.FirstEntryColumn();
         const editgrid::Layout layout = p.BuildLayout();
@@ -125,13 +125,13 @@ TEST_F(PileReactDialogs, WithoutPileHeadForcesHAndMShowDashesAndOnlyRIsEdited) {
         EXPECT_FALSE(p.CanEdit(0, r)) << "the heading";
         EXPECT_FALSE(p.CanEdit(1, r - 1)) << "the row numbers";
         // Enter after R goes to the next line at once.
-        EXPECT_EQ(p.NextCell(1, r), kind == Kind::PerPile698 ? std::make_pair(2, r) : std::make_pair(1, r));
+        EXPECT_EQ(p.NextCell(1, r), kind == RowKind::PerPile698 ? std::make_pair(2, r) : std::make_pair(1, r));
     }
 }
 
 TEST_F(PileReactDialogs, AReactionIsCheckedAgainstTenMillionWhenTheFocusAllowsIt) {
     PileReactRowBlock block = Block({2, 1});
-    PileReactRowPresenter p(Kind::PerPile698, block, 1);
+    PileReactRowPresenter p(RowKind::PerPile698, block, 1);
     struct Case {
         const char* typed;
         bool passes;
@@ -151,7 +151,7 @@ TEST_F(PileReactDialogs, AReactionIsCheckedAgainstTenMillionWhenTheFocusAllowsIt
 
 TEST_F(PileReactDialogs, TheSameValueTypedAgainChangesNothing) {
     PileReactRowBlock block = Block({2});
-    PileReactRowPresenter p(Kind::PerRow697, block, 1);
+    PileReactRowPresenter p(RowKind::PerRow697, block, 1);
     editgrid::Edit edit{1, 1, " 100.00"};
     p.ValidateEdit(edit, kInGrid);
     EXPECT_FALSE(edit.cancel);
@@ -167,7 +167,7 @@ TEST_F(PileReactDialogs, AnUncheckedEditKeepsOnlyAValueWithinTheBounds) {
     for (const FocusPlace focus : {FocusPlace{FocusPlace::CancelButton, 2}, FocusPlace{FocusPlace::Self, -1},
                                    FocusPlace{FocusPlace::Nowhere, -1}}) {
         PileReactRowBlock block = Block({2});
-        PileReactRowPresenter p(Kind::PerRow697, block, 1);
+        PileReactRowPresenter p(RowKind::PerRow697, block, 1);
         editgrid::Edit beyond{1, 1, "99999999"};
         p.ValidateEdit(beyond, focus);
         EXPECT_FALSE(beyond.cancel);
@@ -184,14 +184,14 @@ TEST_F(PileReactDialogs, AnUncheckedEditKeepsOnlyAValueWithinTheBounds) {
 TEST_F(PileReactDialogs, ALookOnlyRunRefusesEveryEditAndClosesWithClose) {
     PileReactRowBlock block = Block({2, 2}, 1, /*editMode=*/0);
     block.direction = 1;
-    PileReactRowPresenter p(Kind::PerPile698, block, 1);
+    PileReactRowPresenter p(RowKind::PerPile698, block, 1);
     EXPECT_EQ(p.CancelCaption(), "閉じる");
     EXPECT_EQ(p.DirectionText(), "橋軸直角方向");
     EXPECT_EQ(p.BitmapId(), 299);
     for (int col = 0; col < 5; ++col) EXPECT_FALSE(p.CanEdit(1, col)) << col;
     PileReactRowBlock editable = Block({1});
-    EXPECT_EQ(PileReactRowPresenter(Kind::PerRow697, editable, 1).CancelCaption(), "キャンセル");
-    EXPECT_EQ(PileReactRowPresenter(Kind::PerRow697, editable, 1).BitmapId(), 290);
+    EXPECT_EQ(PileReactRowPresenter(RowKind::PerRow697, editable, 1).CancelCaption(), "キャンセル");
+    EXPECT_EQ(PileReactRowPresenter(RowKind::PerRow697, editable, 1).BitmapId(), 290);
 }
 
 TEST_F(PileReactDialogs, TheTwoBoxesSetBothPagesAndCancelAsksOnlyAfterAChange) {
