@@ -14,14 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "common/rc/positions/check_position_root.h"
-#include "pier/calc/footing/footing_check_access.h"
-#include "pier/model/calc_status_bits.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/footing/footing_option.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "platform/core/archive.h"
 #include "platform/core/document_file.h"
+#include "pier/report/fixtures/unchecked_footing.h"
 #include "support/test_paths.h"
 
 namespace footing_form_test {
@@ -36,16 +34,7 @@ inline bool OpenFixture(const std::string& name, pier::CVelquinDoc& doc) {
     } catch (const std::exception&) {
         return false;
     }
-    pier::CTarvoPCalc& model = doc.GetModel();
-    for (int shear = 0; shear < 2; ++shear)
-        for (int section = 0; section < 4; ++section)
-            for (int side = 0; side < 2; ++side)
-                for (int level1 = 0; level1 < 2; ++level1)
-                    if (CCheckPositionRoot* root = pier::calc::GetFootingCheckRoot(model, shear, section, side, level1)) {
-                        root->SetEnabled(0);
-                        root->DeleteAllPositions();
-                    }
-    model.ClearCalcDone(pier::CalcBit::Footing1 | pier::CalcBit::Footing2 | pier::CalcBit::FootingSlab);
+    report_fixtures::TakeFootingChecksBack(doc.GetModel());
     return true;
 }
 
