@@ -142,6 +142,11 @@ public:
     int PrintResidualDisplacementJudgement(graphics::DrawingSurface* surface, graphics::Point& position,
                                            const CColumnEqDirectionInfo& direction, const CColumnLevel2Result& result,
                                            int motionType, int printMode) const;
+
+private:
+    // khe (or khem) = khcm / √(2μ − 1) = value → adopted (採用値), two lines high.
+    void EquivalentCoefficientLine(graphics::DrawingSurface* surface, graphics::Point& q, const char* symbol,
+                                   const CColumnLevel2Result& result) const;
 };
 
 }  // namespace pier

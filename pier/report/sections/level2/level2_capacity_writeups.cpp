@@ -20,6 +20,17 @@ namespace {
 constexpr const char* kCoefficient = "%10.2f";
 }  // namespace
 
+void ColumnLevel2WriteUps::EquivalentCoefficientLine(graphics::DrawingSurface* surface, graphics::Point& q,
+                                                     const char* symbol, const CColumnLevel2Result& result) const {
+    // The adopted khcm (for other bridges khc) over √(2μ − 1), then the coefficient the check adopted.
+    using C = FormulaCell;
+    FormulaLine(surface, q, {C::Symbol(symbol), C::Equals(),
+                             C::Fraction(Number(kCoefficient, result.m_dKhDesign) + "\n( 2 @MM[][*] " +
+                                         Number("%20.5f", result.m_dMua) + " - 1 )@RU[][1/2]"),
+                             C::Equals(), C::Value(Number(kCoefficient, result.m_dKheComputed)), C::Centre("→"),
+                             C::Right(Number(kCoefficient, result.m_dKhUsed)), C::Left("(採用値)")}, 2);
+}
+
 int ColumnLevel2WriteUps::PrintStructureFactor(graphics::DrawingSurface* surface, graphics::Point& position,
                                                const CPierColumnInfo& column, const CColumnEqDirectionInfo& direction,
                                                const CColumnLevel2Result& result) const {
@@ -68,11 +79,7 @@ int ColumnLevel2WriteUps::PrintIsolatedCoefficientValues(graphics::DrawingSurfac
                                      Number(kCoefficient, result.m_dKhcBounded)),
                              C::Equals(), C::Value(Number(kCoefficient, result.m_dCdKhc)), C::Centre("→"),
                              C::Right(Number(kCoefficient, result.m_dKhDesign)), C::Left("(採用値)")});
-    FormulaLine(surface, q, {C::Symbol("@RD[ｋ][hem]"), C::Equals(),
-                             C::Fraction(Number(kCoefficient, result.m_dKhDesign) + "\n( 2 @MM[][*] " +
-                                         Number("%20.5f", result.m_dMua) + " - 1 )@RU[][1/2]"),
-                             C::Equals(), C::Value(Number(kCoefficient, result.m_dKheComputed)), C::Centre("→"),
-                             C::Right(Number(kCoefficient, result.m_dKhUsed)), C::Left("(採用値)")}, 2);
+    EquivalentCoefficientLine(surface, q, "@RD[ｋ][hem]", result);
     return Finish(surface, position, q);
 }
 
@@ -90,11 +97,7 @@ int ColumnLevel2WriteUps::PrintEquivalentCoefficient(graphics::DrawingSurface* s
                 {"@RD[μ][a]", "橋脚の許容塑性率"}});
     }
     Down(q, 1);
-    FormulaLine(surface, q, {C::Symbol("@RD[ｋ][he]"), C::Equals(),
-                             C::Fraction(Number(kCoefficient, result.m_dKhDesign) + "\n( 2 @MM[][*] " +
-                                         Number("%20.5f", result.m_dMua) + " - 1 )@RU[][1/2]"),
-                             C::Equals(), C::Value(Number(kCoefficient, result.m_dKheComputed)), C::Centre("→"),
-                             C::Right(Number(kCoefficient, result.m_dKhUsed)), C::Left("(採用値)")}, 2);
+    EquivalentCoefficientLine(surface, q, "@RD[ｋ][he]", result);
     return Finish(surface, position, q);
 }
 

@@ -119,18 +119,28 @@ double NumberIn(const std::string& text) {
     return at == std::string::npos ? std::nan("") : std::atof(text.c_str() + at);
 }
 
+// The fixture's first result block (bridge axis, side 0, type I) with writers that tell a dump.
+struct FirstBlock {
+    explicit FirstBlock(Fixture fixture) : opened(Open(bench, fixture)) { w.SetObserver(&dump); p = bench.Start(); }
+    static bool Open(report_test::ReportBench& bench, Fixture fixture) {
+        bench.Open(fixture);
+        return true;
+    }
+    report_test::ReportBench bench;
+    bool opened;
+    report_test::TableDump dump;
+    ColumnLevel2WriteUps w{bench.context};
+    CPierColumnInfo& column = bench.document.GetModel().GetColumnInfo();
+    const CColumnLevel2Result& r = *column.GetLevel2Result(0, 0, 0);
+    const CColumnEqDirectionInfo& dir = *column.GetLevel2Direction(0);
+    graphics::Point p;
+};
+
 TEST(Level2FixtureWriteUps, PrintedValuesAgreeWithTheFormulasWorkedByHand) {
     {
         // direct_si_ed4, H14: Lp 1.660 → 1.500, δu 0.20464 m, μa 5.80802, khc = cS·cZ·khc0 = 0.2148.
-        report_test::ReportBench bench;
-        bench.Open(Fixture::DirectSi4);
-        report_test::TableDump dump;
-        ColumnLevel2WriteUps w{bench.context};
-        w.SetObserver(&dump);
-        CPierColumnInfo& column = bench.document.GetModel().GetColumnInfo();
-        const CColumnLevel2Result& r = *column.GetLevel2Result(0, 0, 0);
-        const CColumnEqDirectionInfo& dir = *column.GetLevel2Direction(0);
-        graphics::Point p = bench.Start();
+        FirstBlock b(Fixture::DirectSi4);
+        auto& [bench, opened, dump, w, column, r, dir, p] = b;
         ASSERT_GT(w.PrintUltimateDisplacement(&bench.surface, p, dir, r, 0, 1), 0);
         ASSERT_EQ(dump.Tables().size(), 4u);
         EXPECT_EQ(dump.Tables()[0].Text(0, 4), "1.660");
@@ -147,15 +157,8 @@ TEST(Level2FixtureWriteUps, PrintedValuesAgreeWithTheFormulasWorkedByHand) {
     {
         // direct_gravity_ed2, before H8: Ky = Py/δy = 16849.5 tf/m, δ = WT/Ky = 0.06326 m, TEQ 0.5056 s,
         // khc = cZ·cI·cR·khc0 = 0.70.
-        report_test::ReportBench bench;
-        bench.Open(Fixture::DirectGravity2);
-        report_test::TableDump dump;
-        ColumnLevel2WriteUps w{bench.context};
-        w.SetObserver(&dump);
-        CPierColumnInfo& column = bench.document.GetModel().GetColumnInfo();
-        const CColumnLevel2Result& r = *column.GetLevel2Result(0, 0, 0);
-        const CColumnEqDirectionInfo& dir = *column.GetLevel2Direction(0);
-        graphics::Point p = bench.Start();
+        FirstBlock b(Fixture::DirectGravity2);
+        auto& [bench, opened, dump, w, column, r, dir, p] = b;
         ASSERT_GT(w.PrintEquivalentPeriodValues(&bench.surface, p, dir, r, dir.m_dT[0], 0), 0);
         ASSERT_EQ(dump.Tables().size(), 4u);
         EXPECT_NEAR(NumberIn(dump.Tables()[0].Text(0, 4)), 16849.5, 17.0);
