@@ -38,10 +38,13 @@ def formula(width, height, lines, size=None):
     fig = Figure(width, height)
     count = len(lines)
     h = size or min(40, int(height / count * 0.55))
+    slot = height / count
     for i, item in enumerate(lines):
         s = fitting(item, h, width - 2 * LEFT)
+        # Also as low as its slot, with a little room for the radicals' hooks.
+        while s > 10 and sum(item.measure(s)[1:]) > slot - 8:
+            s -= 1
         _, ascent, descent = item.measure(s)
-        slot = height / count
         base = round(slot * i + (slot + ascent - descent) / 2)
         fig.line(item, LEFT, base, s)
     return fig.done()
@@ -95,6 +98,7 @@ def khc_plain(older):
     if older:
         items += [sub("c", "I"), R("·"), sub("c", "R"), R("·")]
     items.append(sub("k", "hc0"))
+    items += [J("　（"), sub("c", "Z"), J("：地域別補正係数）")]
     return formula(600, 60, [Row(*items)], 30)
 
 
@@ -110,7 +114,9 @@ def khc_h8c():
 
 
 def judge(coefficient):
-    return formula(800, 60, [Row(sub("k", coefficient), R("·"), "W", op("≦"), sub("P", "a"))], 30)
+    """The capacity check with what each side is: the seismic force and the capacity."""
+    return formula(800, 60, [Row(sub("k", coefficient), R("·"), "W", op("≦"), sub("P", "a"), J("　（"), sub("k", coefficient),
+                                 R("·"), "W", J("：地震時慣性力、"), sub("P", "a"), J("：地震時保有水平耐力）"))], 30)
 
 
 def weight(extra):
@@ -119,6 +125,7 @@ def weight(extra):
         items += [op("+"), sub("c", "WP"), R("·"), sub("W", "WP")]
     elif extra == "earth":
         items += [op("+"), sub("W", "EP")]
+    items += [J("　（"), sub("c", "P"), J("：せん断破壊型 1.0、その他の破壊形態 0.5）")]
     return formula(800, 60, [Row(*items)], 30)
 
 
@@ -135,7 +142,8 @@ def pa(capped, eccentric):
 
 
 def judge_delta_r():
-    return formula(800, 60, [Row(d("R"), op("≦"), d("Ra"))], 30)
+    return formula(800, 60, [Row(d("R"), op("≦"), d("Ra"), J("　（"), d("R"), J("：残留変位、"), d("Ra"),
+                                 J("：許容残留変位＝ｈ／１００）"))], 30)
 
 
 def delta_r(newest):

@@ -6,6 +6,7 @@
 #include "pier/report/tables/tables_test.h"
 
 #include "common/model/globals.h"
+#include "common/report/layout/report_page.h"
 #include "pier/model/column/level2/column_eq_direction_info.h"
 #include "pier/model/column/level2/column_level2_result.h"
 #include "pier/model/column/pier_column_info.h"
@@ -430,6 +431,14 @@ TEST_F(Level2WriteUpsTest, ThePDeltaCurveIsCentredOrSpansANarrowPageBody) {
     ASSERT_EQ(dump.Figures().size(), 1u);
     EXPECT_EQ(dump.Figures()[0].x, (width - Mm(120.0)) / 2);
     EXPECT_EQ(dump.Figures()[0].y, bench.Start().y + Mm(5.0));
+    // A page body of 110 mm: the figure spans it from its left edge.
+    report::ReportPage& page = bench.context.Page();
+    page.Format().m_dLeftMargin = page.Format().m_dRightMargin = 50.0;
+    page.ComputePageBox(true);
+    ASSERT_LE(page.GetPageWidth(), Mm(120.0));
+    EXPECT_EQ(Draw(curve), Mm(65.0));
+    EXPECT_EQ(dump.Figures()[0].x, 0);
+    EXPECT_FALSE(bench.surface.DrawingCalls().empty());
 }
 
 }  // namespace level2_writeups_test
