@@ -31,9 +31,24 @@ inline constexpr int kUltimateCapacity = 3;
 // no judgement of it.
 inline constexpr double kElasticDuctilityLimit = 1.000001;
 
+// The items of a result block that these writers print, as the level-2 chapter numbers them.
+inline constexpr int kFirstWriteUpItem = 8;
+inline constexpr int kLastWriteUpItem = 35;
+
 class ColumnLevel2WriteUps : public FormulaWriter {
 public:
     using FormulaWriter::FormulaWriter;
+
+    // ---- the items of a result block (direction d, side s, motion type t) ----
+    // Whether item k (8..35) belongs to the block's write-up: by the edition, the print mode, the
+    // direction's coefficient setting (entered or 0.4·cZ leave out the period and coefficient
+    // items), the isolated bridge, the failure mode and the residual displacement check (asked for
+    // and run for the block). False for a block without a result or k outside 8..35.
+    bool IsItemShown(const CPierColumnInfo& column, int d, int s, int t, int k, int printMode) const;
+    // The body of item k (without its numbered title): the writer the item calls, with the block's
+    // records; -1 for k outside 8..35 or a block the column does not hold, else the writer's answer.
+    int PrintItem(graphics::DrawingSurface* surface, graphics::Point& position, const CPierColumnInfo& column, int d,
+                  int s, int t, int k, int printMode) const;
 
     // ---- yield and ultimate displacements, P-δ relation ----
     // "骨格曲線における降伏曲率および降伏変位の計算": φy, one line, then δy.

@@ -34,57 +34,60 @@ struct Item {
     bool movesY = true;
 };
 
-// The items of a result block in the chapter's order, under the conditions of the chapter's item
-// table (edition, print mode, the direction's coefficient setting, isolation, failure mode,
-// residual check).
+// The items of a result block that the write-ups show, in the chapter's order.
 std::vector<Item> BlockItems(ColumnLevel2WriteUps& w, CPierColumnInfo& column, int d, int s, int t, int printMode) {
-    CColumnLevel2Result& r = *column.GetLevel2Result(d, s, t);
-    CColumnEqDirectionInfo& dir = *column.GetLevel2Direction(d);
-    const int e = g_CodeEdition;
-    const int kind = d == 0 ? column.m_eqBasic.m_nKhcInputAxis : column.m_eqBasic.m_nKhcInputPerp;
-    const bool computed = kind != 1 && kind != 3;
-    const bool isolated = column.m_eqBasic.m_bIsolation != 0;
-    const bool hollow = column.m_bHollow != 0 && column.m_nHollowShearWidth == 1;
-    const bool residual = e >= 3 && r.m_bResidualChecked != 0;
     std::vector<Item> items;
-    const auto add = [&](bool shown, std::string name, PositionedWriter writer, bool moves = true) {
-        if (shown) items.push_back({std::move(name), std::move(writer), moves});
-    };
-    add(e >= 3, "8 yield", [&, &r](auto* x, auto& p) { return w.PrintYieldCurvatureDisplacement(x, p, r); });
-    add(e >= 3, "9 ultimate", [&, &r](auto* x, auto& p) { return w.PrintUltimateDisplacement(x, p, dir, r, t, printMode); });
-    add(true, "10 P-δ", [&, &r](auto* x, auto& p) { return w.PrintLoadDisplacementCurve(x, p, r); }, false);
-    add(printMode == 2, "11 Sc", [&, &r](auto* x, auto& p) { return w.PrintConcreteShearSection(x, p, r, hollow); });
-    add(printMode == 2, "12 Ss", [&, &r](auto* x, auto& p) { return w.PrintRebarShearCapacity(x, p, column.m_segment, r); });
-    add(true, "13 Ps", [&, &r](auto* x, auto& p) { return w.PrintShearCapacitySection(x, p, r, printMode); });
-    add(printMode == 2, "14 legend", [&, &r](auto* x, auto& p) { return w.PrintShearCapacityLegend(x, p, r); });
-    add(true, "15 failure", [&, &r](auto* x, auto& p) { return w.PrintFailureMode(x, p, dir, r, t, printMode); });
-    add(true, "16 μa", [&, &r](auto* x, auto& p) { return w.PrintAllowableDuctility(x, p, r, isolated, printMode); });
-    add(e < 3 && computed, "17 TEQ", [&, &r](auto* x, auto& p) { return w.PrintEquivalentPeriodFormula(x, p, d, column, r); });
-    add(printMode == 2 && e < 3 && computed, "18 TEQ legend",
-        [&, &r](auto* x, auto& p) { return w.PrintEquivalentPeriodLegend(x, p, r); });
-    add(e < 3 && computed, "19 TEQ values",
-        [&, &r](auto* x, auto& p) { return w.PrintEquivalentPeriodValues(x, p, dir, r, dir.m_dT[s == 1 ? 1 : 0], t); });
-    add(true, "20 khc", [&, &r](auto* x, auto& p) { return w.PrintDesignSeismicCoefficient(x, p, d, column, r, printMode); });
-    add(e == 4 && computed, "21 cS", [&, &r](auto* x, auto& p) { return w.PrintStructureFactor(x, p, column, dir, r); });
-    add(e < 4 && isolated && computed, "22 khem",
-        [&, &r](auto* x, auto& p) { return w.PrintIsolatedCoefficientFormula(x, p, dir, r, printMode); });
-    add(e < 4 && isolated && computed, "23 khem values",
-        [&, &r](auto* x, auto& p) { return w.PrintIsolatedCoefficientValues(x, p, dir, r); });
-    add(e < 4 && !isolated && computed, "24 khe", [&, &r](auto* x, auto& p) { return w.PrintEquivalentCoefficient(x, p, r, printMode); });
-    add(true, "25 judgement", [&, &r](auto* x, auto& p) { return w.PrintCapacityJudgementFormula(x, p, column, r, printMode); });
-    add(true, "26 W", [&, &r](auto* x, auto& p) { return w.PrintEquivalentWeight(x, p, column, dir, r, t, printMode); });
-    add(true, "27 Pa", [&, &r](auto* x, auto& p) { return w.PrintHorizontalCapacityFormula(x, p, r); });
-    add(printMode == 2, "28 Pa legend", [&, &r](auto* x, auto& p) { return w.PrintHorizontalCapacityLegend(x, p, r); });
-    add(e < 3 && r.m_nFailureMode == 0, "29 Pa values",
-        [&, &r](auto* x, auto& p) { return w.PrintHorizontalCapacityValues(x, p, dir, r, t, printMode); });
-    add(true, "30 safety", [&, &r](auto* x, auto& p) { return w.PrintSafetyJudgement(x, p, column, r); });
-    add(residual, "31 δR judgement", [&, &r](auto* x, auto& p) { return w.PrintResidualJudgementFormula(x, p, r, printMode); });
-    add(residual, "32 δR", [&, &r](auto* x, auto& p) { return w.PrintResidualDisplacementFormula(x, p, r, printMode); });
-    add(residual, "33 μR", [&, &r](auto* x, auto& p) { return w.PrintResponseDuctilityFormula(x, p, column, r, printMode); });
-    add(residual, "34 δR values", [&, &r](auto* x, auto& p) { return w.PrintResidualDisplacementValues(x, p, column, r); });
-    add(residual && r.m_dMuRForDeltaR > kElasticDuctilityLimit, "35 δRa",
-        [&, &r](auto* x, auto& p) { return w.PrintResidualDisplacementJudgement(x, p, dir, r, t, printMode); });
+    for (int k = kFirstWriteUpItem; k <= kLastWriteUpItem; ++k) {
+        if (!w.IsItemShown(column, d, s, t, k, printMode)) continue;
+        items.push_back({"item " + std::to_string(k),
+                         [&w, &column, d, s, t, k, printMode](graphics::DrawingSurface* x, graphics::Point& p) {
+                             return w.PrintItem(x, p, column, d, s, t, k, printMode);
+                         },
+                         k != 10});
+    }
     return items;
+}
+
+// The items each edition shows in print mode 2 for a block computed by formula, not isolated, with
+// flexural failure and without the residual check: the chapter's item table.
+TEST(Level2FixtureWriteUps, TheItemsOfABlockFollowTheEditionAndThePrintMode) {
+    report_test::ReportBench bench;
+    bench.Open(Fixture::DirectSi4);
+    ColumnLevel2WriteUps w{bench.context};
+    CPierColumnInfo& column = bench.document.GetModel().GetColumnInfo();
+    CColumnLevel2Result& r = *column.GetLevel2Result(0, 0, 0);
+    r.m_nFailureMode = 0;
+    r.m_bResidualChecked = 0;
+    r.m_dMuR = 2.0;
+    column.m_eqBasic.m_nKhcInputAxis = 0;
+    column.m_eqBasic.m_bIsolation = 0;
+    const auto shown = [&](int mode) {
+        std::vector<int> ks;
+        for (int k = 0; k <= 40; ++k)
+            if (w.IsItemShown(column, 0, 0, 0, k, mode)) ks.push_back(k);
+        return ks;
+    };
+    using V = std::vector<int>;
+    g_CodeEdition = 4;
+    EXPECT_EQ(shown(2), (V{8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21, 25, 26, 27, 28, 30}));
+    EXPECT_EQ(shown(1), (V{8, 9, 10, 13, 15, 16, 20, 21, 25, 26, 27, 30}));
+    g_CodeEdition = 3;
+    r.m_bResidualChecked = 1;
+    column.m_eqBasic.m_bResidualCheck = 1;
+    EXPECT_EQ(shown(1), (V{8, 9, 10, 13, 15, 16, 20, 24, 25, 26, 27, 30, 31, 32, 33, 34, 35}));
+    r.m_dMuR = 1.0;
+    column.m_eqBasic.m_bIsolation = 1;
+    EXPECT_EQ(shown(1), (V{8, 9, 10, 13, 15, 16, 20, 22, 23, 25, 26, 27, 30, 31, 32, 33, 34}));
+    g_CodeEdition = 2;
+    column.m_eqBasic.m_bIsolation = 0;
+    EXPECT_EQ(shown(2), (V{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 24, 25, 26, 27, 28, 29, 30}));
+    column.m_eqBasic.m_nKhcInputAxis = 3;  // 0.4·cZ: no period and no equivalent coefficient items
+    r.m_nFailureMode = 2;
+    EXPECT_EQ(shown(1), (V{10, 13, 15, 16, 20, 25, 26, 27, 30}));
+    graphics::Point p = bench.Start();
+    EXPECT_EQ(w.PrintItem(nullptr, p, column, 0, 0, 0, 7, 2), -1);
+    EXPECT_EQ(w.PrintItem(nullptr, p, column, 0, 0, 0, 36, 2), -1);
+    EXPECT_EQ(w.PrintItem(nullptr, p, column, 2, 0, 0, 10, 2), -1);
 }
 
 TEST(Level2FixtureWriteUps, EveryItemOfEveryBlockKeepsTheWriterContractInBothPrintModes) {
