@@ -35,6 +35,9 @@ struct FormulaCell {
         Plus4,     // the measured text + 4 mm, not a fraction
         WiderOf,   // the wider of the text and `other` + 5 mm
     };
+    FormulaCell(std::string t = {}, int f = kFormulaLeft, Width w = Width::Measured, int b = 0)
+        : text(std::move(t)), flags(f), width(w), blanks(b) {}
+
     std::string text;
     int flags = kFormulaLeft;
     Width width = Width::Measured;
@@ -58,6 +61,12 @@ struct FormulaCell {
     static FormulaCell Like(int column, std::string t = {}, int flags = kFormulaLeft) {
         FormulaCell c{std::move(t), flags, Width::SameAs};
         c.column = column;
+        return c;
+    }
+    // Left-aligned, as wide as the wider of the text and `other` + 5 mm.
+    static FormulaCell WiderOf(std::string t, std::string other) {
+        FormulaCell c{std::move(t), kFormulaLeft, Width::WiderOf};
+        c.other = std::move(other);
         return c;
     }
 };

@@ -85,7 +85,6 @@ int ColumnLevel2WriteUps::PrintIsolatedCoefficientValues(graphics::DrawingSurfac
 
 int ColumnLevel2WriteUps::PrintEquivalentCoefficient(graphics::DrawingSurface* surface, graphics::Point& position,
                                                      const CColumnLevel2Result& result, int printMode) const {
-    using C = FormulaCell;
     graphics::Point q = position;
     Text(surface, q, "地震時保有水平耐力法に用いる等価水平震度は、次式によって算出する。", 2);
     if (!Figure(surface, q, 60.0, 12.0, "ExpLevel2KhcH8C.wmf")) return -1;

@@ -183,16 +183,12 @@ int ColumnLevel2WriteUps::PrintFailureMode(graphics::DrawingSurface* surface, gr
     if (e3) {
         const std::string cc = "(@RD[Ｃ][c]=" + Number("%10.1f", result.m_ps.m_dCc) + ")";
         const std::string cc0 = "(@RD[Ｃ][c]=" + Number("%10.1f", result.m_ps0.m_dCc) + ")";
-        C first{cc, kFormulaLeft, C::Width::WiderOf};
-        first.other = cc0;
-        C second{cc0, kFormulaLeft, C::Width::SameAs};
-        second.column = 4;
-        cells.push_back(first);
+        cells.push_back(C::WiderOf(cc, cc0));
         cells.push_back(C::Like(0, "@RD[Ｐ][s0]", kFormulaLeft));
         cells.push_back(C::Like(1, "=", kFormulaCentre));
         cells.push_back(C::Like(2, Force(result.m_ps0.m_dPs), kFormulaRight));
         cells.push_back(C::Like(3, force, kFormulaLeft));
-        cells.push_back(second);
+        cells.push_back(C::Like(4, cc0));
     }
     FormulaLine(surface, q, cells);
     Down(q, 1);

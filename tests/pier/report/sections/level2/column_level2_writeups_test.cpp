@@ -92,7 +92,9 @@ protected:
         const int measured = Measure(writer);
         const int drawn = Draw(writer);
         EXPECT_EQ(drawn, measured);
-        if (drawn >= 0) EXPECT_EQ(Moved(), drawn);
+        if (drawn >= 0) {
+            EXPECT_EQ(Moved(), drawn);
+        }
         return drawn;
     }
     // Every table cell and line printed, joined.
@@ -161,7 +163,9 @@ TEST_F(Level2WriteUpsTest, TheUltimateDisplacementChoosesItsFigureAndLegendByThe
         ASSERT_EQ(dump.Figures().size(), 1u);
         EXPECT_EQ(dump.Figures()[0].text, c.figure);
         EXPECT_EQ(dump.Contains("ここに、"), c.printMode == 2);
-        if (c.legendRows > 0) EXPECT_EQ(Table(0).rows, c.legendRows);
+        if (c.legendRows > 0) {
+            EXPECT_EQ(Table(0).rows, c.legendRows);
+        }
         // Lp = 0.2·10 − 0.1·2 = 1.8 by the formula, the adopted 1.0 after the arrow.
         const DumpedTable& lp = Table(c.legendRows > 0 ? 1 : 0);
         EXPECT_EQ(lp.RowText(0), "@RD[Ｌ][p] | = |  0.2 @MM[][*] 10.000 - 0.1 @MM[][*] 2.000 | = | 1.800 | m → 1.000 m (採用値)");
@@ -245,7 +249,9 @@ TEST_F(Level2WriteUpsTest, TheFailureModeConcludesByModeAndRejectsAnUnknownOne) 
         bool found = false;
         for (const auto& line : dump.Lines()) found = found || line.text.rfind(c.relation, 0) == 0;
         EXPECT_TRUE(found) << All();
-        if (c.conclusion) EXPECT_NE(All().find(c.conclusion), std::string::npos) << All();
+        if (c.conclusion) {
+            EXPECT_NE(All().find(c.conclusion), std::string::npos) << All();
+        }
         EXPECT_EQ(dump.Contains("　 安全性を満足する。"), c.edition >= 3 && c.mode == 0);
         EXPECT_EQ(Table(0).columns, c.edition >= 3 ? 10 : 4);
     }
