@@ -3,6 +3,9 @@
 #include "common/report/layout/report_page.h"
 #include "pier/calc/earth/step_earth_pressure.h"
 #include "pier/calc/loads/arbitrary_load_forces.h"
+#include "common/rc/positions/moment_check_position.h"
+#include "pier/model/beam/pier_beam_info.h"
+#include "pier/model/beam/beam_moment_root.h"
 #include "pier/model/tarvo_pcalc.h"
 
 namespace report_test {
@@ -10,12 +13,12 @@ namespace report_test {
 AllWriters::AllWriters(pier::PierReportContext& context)
     : input(context), weights(context), earth(context), cases(context), superstructure(context), anyloads(context),
       stability(context), bearing(context), materials(context), cost(context), piles(context), beam(context),
-      quantities(context), stabilityLists(context), context_(context) {}
+      quantities(context), stabilityLists(context), bending(context), context_(context) {}
 
 void AllWriters::SetObserver(pier::TableObserver* observer) {
     for (pier::TableWriter* writer : std::initializer_list<pier::TableWriter*>{
              &input, &weights, &earth, &cases, &superstructure, &anyloads, &stability, &bearing, &materials, &cost,
-             &piles, &beam, &quantities, &stabilityLists})
+             &piles, &beam, &quantities, &stabilityLists, &bending})
         writer->SetObserver(observer);
 }
 
@@ -222,6 +225,45 @@ std::vector<WriterCall> AllWriters::Calls() {
             }
         }
     }
+    // The bending check tables of the member chapters: every computed position of the footing's
+    // moment check roots, and the cap beam's positions, in lines of case columns.
+    const int perLine = bending.GetBendingTableColumnsPerLine(context_.Page().MmToLogical(1.0));
+    for (int section = 0; section < 4; ++section)
+        for (int side = 0; side < 2; ++side) {
+            const CMomentCheckRoot* root = model.GetMomentCheckRoot(section, side);
+            if (root == nullptr) continue;
+            for (std::size_t i = 0; i < root->GetPositionCount(0); ++i) {
+                const CRcPosition* position = root->GetPosition(static_cast<std::ptrdiff_t>(i));
+                const int count = static_cast<int>(position->GetResultCount());
+                if (count == 0 || i > 1) continue;
+                const int last = std::min(count, perLine) - 1;
+                add("PrintFootingBendingTable section " + std::to_string(section) + " side " + std::to_string(side) +
+                        " position " + std::to_string(i),
+                    [this, &model, position, section, last](DrawingSurface* s, Point& p) {
+                        return bending.PrintFootingBendingTable(s, p, model.GetFootingMember(), *position, section, 0,
+                                                                last);
+                    },
+                    YMove::NotAtAll());
+            }
+        }
+    for (int side = 0; side < 2; ++side)
+        for (int direction = 0; direction < 2; ++direction) {
+            pier::CPierBeamMomentRoot* root = model.GetBeamInfo().GetMomentRoot(side, direction);
+            if (root == nullptr || root->GetResultCount() == 0) continue;
+            const int last = std::min(static_cast<int>(root->GetResultCount()), perLine) - 1;
+            const std::string tail = " side " + std::to_string(side) + " direction " + std::to_string(direction);
+            const CRcMember& member = model.GetBeamInfo().m_member;
+            add("PrintBeamBendingTable" + tail, [this, &member, root, direction, last](DrawingSurface* s, Point& p) {
+                return bending.PrintBeamBendingTable(s, p, member, *root, direction, 0, last);
+            }, YMove::NotAtAll());
+            for (int withMinimum = 0; withMinimum < 2; ++withMinimum)
+                add("PrintBeamRequiredRebarTable" + tail + (withMinimum ? " with minimum" : ""),
+                    [this, &member, root, direction, last, withMinimum](DrawingSurface* s, Point& p) {
+                        return bending.PrintBeamRequiredRebarTable(s, p, member, *root, direction, 0, last,
+                                                                   withMinimum != 0);
+                    },
+                    YMove::NotAtAll());
+        }
     return calls;
 }
 

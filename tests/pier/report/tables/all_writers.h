@@ -16,6 +16,7 @@
 #include "pier/report/tables/materials/material_tables.h"
 #include "pier/report/tables/piles/pile_tables.h"
 #include "pier/report/tables/quantities/quantity_tables.h"
+#include "pier/report/tables/rc/bending_check_tables.h"
 #include "pier/report/tables/stability/bearing_capacity_tables.h"
 #include "pier/report/tables/stability/stability_list_tables.h"
 #include "pier/report/tables/stability/stability_tables.h"
@@ -53,6 +54,7 @@ public:
     pier::BeamBearingTables beam;
     pier::QuantityTables quantities;
     pier::StabilityListTables stabilityLists;
+    pier::BendingCheckTables bending;
 
 private:
     pier::PierReportContext& context_;
