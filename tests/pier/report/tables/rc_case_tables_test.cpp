@@ -8,6 +8,8 @@
 #include "common/model/loads/calc_case_base.h"
 #include "common/rc/positions/moment_check_position.h"
 #include "common/rc/positions/rc_moment_results.h"
+#include "common/rc/materials/rc_member.h"
+#include "common/rc/materials/steel_bar_allow_info.h"
 #include "common/rc/section/rc_base.h"
 
 #include <memory>
@@ -248,6 +250,132 @@ TEST_F(RcCaseTablesTest, TheFixturesFootingAndCapBeamTablesAreComplete) {
         EXPECT_GT(footing, 0) << report_fixtures::FixtureName(fixture);
         EXPECT_GT(beam, 0) << report_fixtures::FixtureName(fixture);
     }
+}
+
+// The values of a minimum-rebar record: the products the rows print are worked by hand below.
+void SetRecord(CRcBeamMomentResult& r) {
+    r.m_dMoment = -50.0;      // |M| = 50.0, 1.7·|M| = 85.0
+    r.m_dAxialForce = 600.0;
+    r.m_dAc = 2'500'000.0;    // mm² → 2.5 m²
+    r.m_dZc = 1'250'000'000.0;  // mm³ → 1.25 m³
+    CRcNeedAs& n = r.m_needAs;
+    n.m_dAsTension = 2000.0;
+    n.m_dAsRequired = 300.0;  // 4/3·Asn = 400.0
+    n.m_dAsMin1 = 10.0;       // A' = 125 × 10 = 1250.0
+    n.m_dAsMin2 = 20.0;       // A2' = 125 × 20 = 2500.0
+    n.m_dAsMin = 30.0;
+    n.m_dMc = 120.0;          // 3/4·Mc = 90.0
+    n.m_dMu = 400.0;
+    n.m_dAsMinLast = 555.0;   // As5
+    n.m_dSigmaCaN = 2.25;     // σbt
+    n.m_dValue15 = 700.0;     // the first axial force
+    n.m_dValue16 = 800.0;     // the second axial force
+    n.m_nSatisfied = 1;
+}
+
+TEST_F(RcCaseTablesTest, MinimumRebarRowsPrintTheRecordAndItsProducts) {
+    Open(Fixture::DirectSi4);
+    CRcMember member;
+    member.m_material.m_dDesignStrength = 24.0;
+    member.m_material.m_rebarAllow.SetValue(kSteelAllowYield, 345.0);
+    SetRecord(AddResult(0, true));
+    AddResult(1, false);
+    CRcBeamMomentResult& failing = AddResult(2, true);
+    SetRecord(failing);
+    failing.m_needAs.m_nSatisfied = 0;
+
+    // Four-thirds: rows Ast, Asn, 4/3·Asn, 0.002·b·d, then the judgement.
+    auto four = Table(pier::MinRebarRows::kFourThirdsRows, 3);
+    Rc().FillMinRebarRowsFourThirds(*four, 0, "最\n小", position, -1, 0, 2, false);
+    EXPECT_EQ(four->Cell(2, 1).m_strText, "4/3･必要鉄筋量");
+    EXPECT_EQ(four->Cell(2, 4).m_strText, "400.0");
+    EXPECT_EQ(four->Cell(3, 1).m_strText, "0.005･b･d");
+    EXPECT_EQ(four->Cell(4, 1).m_strText, "判定:@RD[Ａ][St]≧@RD[Ａ][Smin]または、@RD[Ａ][St]≧4/3･@RD[Ａ][Sn]");
+    EXPECT_EQ(four->Cell(4, 4).m_strText, "OK");
+    EXPECT_EQ(four->Cell(4, 6).m_strText, "OUT");
+    for (int row = 0; row < 5; ++row) EXPECT_EQ(four->Cell(row, 5).m_strText, "-") << row;
+    EXPECT_EQ(four->Cell(0, 0).m_strText, "最\n小");
+
+    // Cracking moment: 3/4·Mc and Ac, Zc in m² and m³.
+    auto cracking = Table(pier::MinRebarRows::kCrackingMomentRows, 1);
+    Rc().FillMinRebarRowsCrackingMoment(*cracking, 0, "c", member, position, -1, 0, 0);
+    EXPECT_EQ(cracking->Cell(1, 4).m_strText, "50.0");
+    EXPECT_EQ(cracking->Cell(4, 2).m_strText, "@RD[σ][ck]'");
+    EXPECT_EQ(cracking->Cell(5, 4).m_strText, "2.5000");
+    EXPECT_EQ(cracking->Cell(6, 4).m_strText, "1.2500");
+    EXPECT_EQ(cracking->Cell(8, 4).m_strText, "90.0");
+    EXPECT_EQ(cracking->Cell(9, 1).m_strText, "0.002･b･d");
+
+    // Ultimate moment: 1.7·|M| = 85.0, As5 named in the unit system, a two-line judgement.
+    auto ultimate = Table(pier::MinRebarRows::kUltimateMomentRows, 1);
+    Rc().FillMinRebarRowsUltimateMoment(*ultimate, 0, "u", member, position, -1, 0, 0);
+    EXPECT_EQ(ultimate->Cell(2, 4).m_strText, "600.0");  // the result's N
+    EXPECT_EQ(ultimate->Cell(4, 2).m_strText, "@RD[σ][bt]");
+    EXPECT_EQ(ultimate->Cell(4, 4).m_strText, "2.250");
+    EXPECT_EQ(ultimate->Cell(5, 4).m_strText, "345.000");
+    EXPECT_EQ(ultimate->Cell(9, 4).m_strText, "85.0");
+    EXPECT_EQ(ultimate->Cell(11, 1).m_strText, "500@RU[mm][2]/m以上の鉄筋断面積");
+    EXPECT_EQ(ultimate->Cell(11, 4).m_strText, "555.0");
+    EXPECT_NE(ultimate->Cell(12, 1).m_strText.find('\n'), std::string::npos);
+
+    // Failure moment: the second axial force in the Nd row.
+    auto failure = Table(pier::MinRebarRows::kFailureMomentRows, 1);
+    Rc().FillMinRebarRowsFailureMoment(*failure, 0, "f", member, position, -1, 0, 0);
+    EXPECT_EQ(failure->Cell(0, 2).m_strText, "@RD[Ａ][st]");
+    EXPECT_EQ(failure->Cell(2, 4).m_strText, "800.0");
+    EXPECT_EQ(failure->Cell(10, 1).m_strText, "破壊抵抗曲げﾓｰﾒﾝﾄ");
+
+    // Axial, ultimate form: A' = 125 × the first minimum; A2' only when the member asks for it.
+    auto axial = Table(pier::MinRebarRows::kAxialUltimateRows, 1);
+    Rc().FillAxialMinRebarRowsUltimate(*axial, 0, 0, "a", member, position, -1, 0, 0);
+    EXPECT_EQ(axial->Cell(1, 4).m_strText, "700.0");
+    EXPECT_EQ(axial->Cell(2, 4).m_strText, "-");
+    EXPECT_EQ(axial->Cell(5, 4).m_strText, "1250.0");
+    EXPECT_TRUE(axial->Cell(5, 1).m_nFlags & cell::kMidLine);  // a fraction
+    EXPECT_EQ(axial->Cell(6, 4).m_strText, "-");
+    EXPECT_EQ(axial->Cell(6, 4).m_nFlags, cell::kDefault);
+    EXPECT_EQ(axial->Cell(7, 4).m_strText, "30.0");
+    member.m_nSecondColumnFormula = 1;
+    Rc().FillAxialMinRebarRowsUltimate(*axial, 0, 0, "a", member, position, -1, 0, 0);
+    EXPECT_EQ(axial->Cell(2, 4).m_strText, "800.0");
+    EXPECT_EQ(axial->Cell(6, 4).m_strText, "2500.0");
+
+    // Combined: 18 rows, the judgement last.
+    auto combined = Table(pier::MinRebarRows::kCombinedRows, 1);
+    Rc().FillCombinedMinRebarRows(*combined, 0, 0, "m", member, position, -1, 0, 0);
+    EXPECT_EQ(combined->Cell(14, 4).m_strText, "1250.0");
+    EXPECT_EQ(combined->Cell(16, 1).m_strText, "500@RU[mm][2]/m以上の鉄筋断面積");
+    EXPECT_EQ(combined->Cell(17, 4).m_strText, "OK");
+    EXPECT_EQ(combined->Cell(0, 0).m_strText, "m");
+}
+
+TEST_F(RcCaseTablesTest, SectionValuesPrintInSquareMetresInGravitationalUnits) {
+    Open(Fixture::DirectGravity2);
+    CRcBeamMomentResult& r = AddResult(0, true);
+    SetRecord(r);
+    r.m_dAc = 25'000.0;  // cm² → 2.5 m²
+    auto axial = Table(pier::MinRebarRows::kAxialRows, 1);
+    Rc().FillAxialMinRebarRows(*axial, 0, 0, "a", position, -1, 0, 0);
+    EXPECT_EQ(axial->Cell(4, 4).m_strText, "2.5000");
+    EXPECT_EQ(axial->Cell(6, 4).m_strText, "1250.000");  // areas with three decimals
+    EXPECT_EQ(axial->Cell(1, 4).m_strText, "700.00");
+}
+
+TEST_F(RcCaseTablesTest, AMissingRecordEndsTheBlockWithoutTheCaption) {
+    Open(Fixture::DirectSi4);
+    SetRecord(AddResult(0, true));
+    SetRecord(AddResult(1, true));
+    // A beam result keeps record 0 only: the axial writer asked for record 1 stops at the first case.
+    auto table = Table(pier::MinRebarRows::kAxialRows, 2);
+    Rc().FillAxialMinRebarRows(*table, 1, 0, "a", position, -1, 0, 1);
+    EXPECT_EQ(table->Cell(0, 4).m_strText, "");
+    EXPECT_EQ(table->Cell(0, 0).m_strText, "");
+    EXPECT_EQ(table->Cell(0, 1).m_strText, "全鉄筋量");  // the heads stand
+    // firstCase beyond lastCase: heads, judgement text and caption only.
+    auto empty = Table(pier::MinRebarRows::kAxialRows, 0);
+    Rc().FillAxialMinRebarRows(*empty, 0, 0, "a", position, -1, 1, 0);
+    EXPECT_EQ(empty->Cell(0, 0).m_strText, "a");
+    EXPECT_EQ(empty->Cell(8, 1).m_strText, "判定:Σ@RD[Ａ][S]≧0.0015･@RD[Ａ][c](0.008･Ａ')");
 }
 
 }  // namespace
