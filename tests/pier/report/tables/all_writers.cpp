@@ -6,6 +6,8 @@
 #include "common/rc/positions/moment_check_position.h"
 #include "pier/model/beam/pier_beam_info.h"
 #include "pier/model/beam/beam_moment_root.h"
+#include "pier/calc/checks/column_level2_status.h"
+#include "pier/model/column/pier_column_info.h"
 #include "pier/model/tarvo_pcalc.h"
 
 namespace report_test {
@@ -13,12 +15,12 @@ namespace report_test {
 AllWriters::AllWriters(pier::PierReportContext& context)
     : input(context), weights(context), earth(context), cases(context), superstructure(context), anyloads(context),
       stability(context), bearing(context), materials(context), cost(context), piles(context), beam(context),
-      quantities(context), stabilityLists(context), bending(context), context_(context) {}
+      quantities(context), stabilityLists(context), bending(context), conditions(context), context_(context) {}
 
 void AllWriters::SetObserver(pier::TableObserver* observer) {
     for (pier::TableWriter* writer : std::initializer_list<pier::TableWriter*>{
              &input, &weights, &earth, &cases, &superstructure, &anyloads, &stability, &bearing, &materials, &cost,
-             &piles, &beam, &quantities, &stabilityLists, &bending})
+             &piles, &beam, &quantities, &stabilityLists, &bending, &conditions})
         writer->SetObserver(observer);
 }
 
@@ -264,6 +266,27 @@ std::vector<WriterCall> AllWriters::Calls() {
                     },
                     YMove::NotAtAll());
         }
+    {
+        const CRcMember* members[] = {&model.GetBeamInfo().m_member, &model.GetColumnInfo().m_member,
+                                      &model.GetFootingMember()};
+        for (int m = 0; m < 3; ++m)
+            for (int level2 = 0; level2 < 2; ++level2)
+                add("PrintMemberDesignConditions member " + std::to_string(m) + " level " + std::to_string(level2 + 1),
+                    [this, member = members[m], level2](DrawingSurface* s, Point& p) {
+                        return conditions.PrintMemberDesignConditions(s, p, s ? member : nullptr, -1.0, -1.0,
+                                                                      level2 != 0);
+                    },
+                    YMove::ByHeight());
+        const pier::CPierColumnInfo& column = model.GetColumnInfo();
+        const bool active = pier::calc::IsColumnLevel2Active(model) != 0;
+        const auto data = [this, &column, active](DrawingSurface* s, Point& p) {
+            return conditions.PrintColumnLevel2SectionData(s, p, column.m_segment, column.m_eqBasic, active);
+        };
+        // The note below the table counts in the height but does not move y.
+        const bool note = column.m_eqBasic.m_bLimitDuctility != 0 || column.m_eqBasic.m_bIsolation != 0;
+        Point start{};
+        add("PrintColumnLevel2SectionData", data, note ? YMove::By(data(nullptr, start) - pitch) : YMove::ByHeight());
+    }
     return calls;
 }
 

@@ -17,6 +17,7 @@
 #include "pier/report/tables/piles/pile_tables.h"
 #include "pier/report/tables/quantities/quantity_tables.h"
 #include "pier/report/tables/rc/bending_check_tables.h"
+#include "pier/report/tables/rc/design_condition_tables.h"
 #include "pier/report/tables/stability/bearing_capacity_tables.h"
 #include "pier/report/tables/stability/stability_list_tables.h"
 #include "pier/report/tables/stability/stability_tables.h"
@@ -55,6 +56,7 @@ public:
     pier::QuantityTables quantities;
     pier::StabilityListTables stabilityLists;
     pier::BendingCheckTables bending;
+    pier::DesignConditionTables conditions;
 
 private:
     pier::PierReportContext& context_;
