@@ -7,6 +7,7 @@
 #include "pier/model/beam/pier_beam_info.h"
 #include "pier/model/beam/beam_moment_root.h"
 #include "pier/calc/checks/column_level2_status.h"
+#include "common/rc/section/rc_base.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/tarvo_pcalc.h"
 
@@ -15,12 +16,12 @@ namespace report_test {
 AllWriters::AllWriters(pier::PierReportContext& context)
     : input(context), weights(context), earth(context), cases(context), superstructure(context), anyloads(context),
       stability(context), bearing(context), materials(context), cost(context), piles(context), beam(context),
-      quantities(context), stabilityLists(context), bending(context), conditions(context), context_(context) {}
+      quantities(context), stabilityLists(context), bending(context), conditions(context), columnRebar(context), context_(context) {}
 
 void AllWriters::SetObserver(pier::TableObserver* observer) {
     for (pier::TableWriter* writer : std::initializer_list<pier::TableWriter*>{
              &input, &weights, &earth, &cases, &superstructure, &anyloads, &stability, &bearing, &materials, &cost,
-             &piles, &beam, &quantities, &stabilityLists, &bending, &conditions})
+             &piles, &beam, &quantities, &stabilityLists, &bending, &conditions, &columnRebar})
         writer->SetObserver(observer);
 }
 
@@ -286,6 +287,24 @@ std::vector<WriterCall> AllWriters::Calls() {
         const bool note = column.m_eqBasic.m_bLimitDuctility != 0 || column.m_eqBasic.m_bIsolation != 0;
         Point start{};
         add("PrintColumnLevel2SectionData", data, note ? YMove::By(data(nullptr, start) - pitch) : YMove::ByHeight());
+    }
+    // The rebar tables of the column's level-2 section, face by face.
+    if (model.GetColumnInfo().GetLevel2SectionCount() > 0) {
+        const pier::CColumnSteelArrangeInfoLevel2* arrangement = model.GetColumnInfo().GetLevel2Section(0);
+        CRcBase* section = arrangement->GetSection();
+        for (int face = 0; section != nullptr && face < 4; ++face) {
+            const std::string f = " face " + std::to_string(face);
+            add("PrintUsedRebarAndRatio" + f, [this, section, face](DrawingSurface* s, Point& p) {
+                return columnRebar.PrintUsedRebarAndRatio(s, p, *section, face);
+            }, YMove::ByHeight());
+            add("PrintRebarLayerTable" + f, [this, section, face](DrawingSurface* s, Point& p) {
+                return columnRebar.PrintRebarLayerTable(s, p, *section, face, face == 1);
+            }, YMove::ByHeight());
+            if (arrangement->GetSectionData(face) == nullptr) continue;
+            add("PrintBarPositionTable" + f, [this, arrangement, face](DrawingSurface* s, Point& p) {
+                return columnRebar.PrintBarPositionTable(s, p, *arrangement, face, 0, 9);
+            }, YMove::ByHeight());
+        }
     }
     return calls;
 }

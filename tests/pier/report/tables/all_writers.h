@@ -17,6 +17,7 @@
 #include "pier/report/tables/piles/pile_tables.h"
 #include "pier/report/tables/quantities/quantity_tables.h"
 #include "pier/report/tables/rc/bending_check_tables.h"
+#include "pier/report/tables/rc/column_rebar_tables.h"
 #include "pier/report/tables/rc/design_condition_tables.h"
 #include "pier/report/tables/stability/bearing_capacity_tables.h"
 #include "pier/report/tables/stability/stability_list_tables.h"
@@ -57,6 +58,7 @@ public:
     pier::StabilityListTables stabilityLists;
     pier::BendingCheckTables bending;
     pier::DesignConditionTables conditions;
+    pier::ColumnRebarTables columnRebar;
 
 private:
     pier::PierReportContext& context_;
