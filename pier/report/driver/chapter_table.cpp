@@ -1,5 +1,6 @@
 #include "pier/report/driver/chapter_table.h"
 
+#include "pier/report/chapters/column_level2/column_level2_chapter.h"
 #include "pier/report/chapters/conditions/design_conditions_chapter.h"
 #include "pier/report/chapters/forces/footing_forces_chapter.h"
 #include "pier/report/chapters/input/input_data_chapter.h"
@@ -33,6 +34,7 @@ ChapterEntries MakeProgramChapters() {
     // 4 柱の設計(レベル１地震時)
 
     // 5 柱の設計(レベル２地震時)
+    entries[5] = [](PierReportContext& c) { return std::make_unique<ColumnLevel2Chapter>(c, 5); };
 
     // 6 フーチングの設計(レベル１地震時)
 

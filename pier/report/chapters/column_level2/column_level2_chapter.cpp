@@ -1,0 +1,201 @@
+#include "pier/report/chapters/column_level2/column_level2_chapter.h"
+
+#include "common/model/globals.h"
+#include "common/model/text/name_tables.h"
+#include "common/report/text/report_text.h"
+#include "pier/calc/checks/column_level2_status.h"
+#include "pier/calc/earth/step_earth_cases.h"
+#include "pier/model/tarvo_pcalc.h"
+#include "pier/report/chapters/steps/step_walk.h"
+#include "pier/report/pier_report_context.h"
+
+namespace pier {
+
+namespace {
+
+using graphics::DrawingSurface;
+
+constexpr int kCol2Member = 1;   // the column's step earth pressure
+constexpr int kCol2Level2 = 0;   // level flag of the shared earth-pressure writer
+constexpr int kCol2Blocks = 1;   // detailed print: part of the result blocks (inner position 1)
+
+// The design-conditions chapter prints the column's level-2 data through this chapter's writers.
+const bool kCol2DataWriterInstalled = (InstallColumnLevel2DataWriter(), true);
+
+}  // namespace
+
+ColumnLevel2Chapter::ColumnLevel2Chapter(PierReportContext& context, int chapterIndex)
+    : StepChapter(context, chapterIndex, kStepCount), pier_(context), data_(context), block_(context),
+      conditions_(context) {
+    (void)kCol2DataWriterInstalled;
+}
+
+std::string ColumnLevel2Chapter::ChapterTitle() const { return GetChapterName(kChapter, 1); }
+
+void ColumnLevel2Chapter::SetObserver(TableObserver* observer) {
+    data_.SetObserver(observer);
+    conditions_.SetObserver(observer);
+}
+
+int ColumnLevel2Chapter::FirstStepOfItem(int item) {
+    switch (item) {
+    case 5:
+    case 29: return kDesignConditions;
+    case 30: return kDirection;
+    case 31: return kDirection + 1;
+    default: return -1;
+    }
+}
+
+bool ColumnLevel2Chapter::IsDetailed() const { return pier_.IsDetailedPrint(kChapter) != 0; }
+
+bool ColumnLevel2Chapter::InItem(int step) const {
+    if (!pier_.InResultPane()) return true;
+    const int first = FirstStepOfItem(pier_.CurrentResultItem());
+    if (first < 0) return false;
+    return first == kDesignConditions ? step < kDirection : step == first;
+}
+
+bool ColumnLevel2Chapter::IsStepPrinted(int step) const {
+    if (step < 0 || step >= kStepCount || !InItem(step)) return false;
+    CTarvoPCalc& model = const_cast<PierReportContext&>(pier_).Model();
+    switch (step) {
+    case kDesignConditions:
+    case kCalcConditions:
+    case kInertiaFigure: return true;
+    case kStepEarthPressure:
+        return calc::HasStepEarthPressCases(model, -1, -1, -1, kCol2Member, kCol2Level2) != 0;
+    case kLoadCases:
+    case kNaturalPeriod:
+    case kDamping:
+    case kSeismicCoefficients: return IsDetailed();
+    case kSections:
+    case kHoops: return false;
+    default:
+        // The summary print shows a direction by its result summaries alone.
+        return IsDetailed() && calc::HasColumnLevel2Result(model, step - kDirection) != 0;
+    }
+}
+
+bool ColumnLevel2Chapter::Paginate(graphics::DrawingSurface* surface) {
+    // An item of the result pane without anything to show lays out nothing and keeps no pages.
+    if (pier_.InResultPane()) {
+        const int first = FirstStepOfItem(pier_.CurrentResultItem());
+        if (first < 0 || (first >= kDirection && !IsStepPrinted(first))) return true;
+    }
+    return StepChapter::Paginate(surface);
+}
+
+void ColumnLevel2Chapter::Enter(StepWalk& walk, int step, bool printed) const {
+    walk.sub = 0;
+    if (step < kDirection) {
+        walk.heading = 1;
+        return;
+    }
+    const int d = step - kDirection;
+    if (pier_.InResultPane())
+        walk.heading = 2 + d;
+    else
+        walk.heading = d == 0 ? 2 : (IsStepPrinted(kDirection) ? 3 : 2);
+    (void)printed;
+}
+
+bool ColumnLevel2Chapter::WalkStep(StepWalk& walk, int step, int ch) {
+    const int sec = walk.heading;
+    const auto unit = [&](const StepKey& key, const auto& print, bool newPage = false) {
+        return walk.Place(key, [&](DrawingSurface* s, int y, bool first) { return print(s, y, first ? 1 : 0); },
+                          newPage);
+    };
+    switch (step) {
+    case kDesignConditions:
+        if (!unit({step, -1, -1, -1, -1},
+                  [&](DrawingSurface* s, int y, int first) {
+                      return data_.PrintColumnLevel2DesignConditions(s, y, ch, sec, first, 0);
+                  },
+                  true))
+            return false;
+        if (walk.measuring)
+            AddHeadingContents(1, ch, sec, -1, -1, ColumnLevel2DataSections::kConditionsTitle,
+                               walk.Flow().PageIndex());
+        return true;
+    case kCalcConditions:
+        return unit({step, -1, -1, -1, -1},
+                    [&](DrawingSurface* s, int y, int) { return data_.PrintColumnLevel2CalcConditions(s, y); });
+    case kStepEarthPressure:
+        for (int part = 0; part < 4; ++part)
+            if (!unit({step, part, -1, -1, -1}, [&](DrawingSurface* s, int y, int first) {
+                    return conditions_.PrintMemberEarthPressureItem(s, y, ch, sec, part, kCol2Member, kCol2Level2,
+                                                                    first != 0);
+                }))
+                return false;
+        return true;
+    case kInertiaFigure:
+        return unit({step, -1, -1, -1, -1},
+                    [&](DrawingSurface* s, int y, int) { return data_.PrintColumnLevel2InertiaFigure(s, y); });
+    case kLoadCases:
+        return unit({step, -1, -1, -1, -1}, [&](DrawingSurface* s, int y, int first) {
+            return data_.PrintColumnLevel2LoadCaseReference(s, y, first);
+        });
+    case kNaturalPeriod:
+        return unit({step, -1, -1, -1, -1}, [&](DrawingSurface* s, int y, int first) {
+            return data_.PrintColumnLevel2NaturalPeriod(s, y, first);
+        });
+    case kDamping:
+        return unit({step, -1, -1, -1, -1},
+                    [&](DrawingSurface* s, int y, int first) { return data_.PrintColumnLevel2Damping(s, y, first); });
+    case kSeismicCoefficients:
+        return unit({step, -1, -1, -1, -1}, [&](DrawingSurface* s, int y, int first) {
+            return data_.PrintColumnLevel2SeismicCoefficients(s, y, first, 0);
+        });
+    case kDirection:
+    case kDirection + 1: return WalkDirection(walk, step - kDirection, ch);
+    default: return true;
+    }
+}
+
+bool ColumnLevel2Chapter::WalkDirection(StepWalk& walk, int d, int ch) {
+    const int step = kDirection + d;
+    const int types = ColumnLevel2Block::MotionTypeCount();
+    int sub = 0;
+    bool entered = false;
+    for (int s = 0; s < 2; ++s)
+        for (int t = 0; t < types; ++t) {
+            const Level2Block block{d, s, t};
+            const int mode = block_.PrintModeOf(block);
+            if (mode == 0) continue;
+            walk.sub = ++sub;
+            if (!WalkBlock(walk, step, s * 3 + t, block, mode, ch, entered)) return false;
+        }
+    return true;
+}
+
+bool ColumnLevel2Chapter::WalkBlock(StepWalk& walk, int step, int key, const Level2Block& block, int mode, int ch,
+                                    bool& entered) {
+    const Level2Headings numbers{ch, walk.heading, walk.sub};
+    // The running number of the numbered titles: what an item is printed with follows from the items
+    // before it, so a page that opens inside the block continues the numbering.
+    int number = 1;
+    bool first = true;
+    for (int k = kFirstWriteUpItem; k <= kLastWriteUpItem; ++k) {
+        if (!block_.IsItemShown(block, k, mode)) continue;
+        const int before = number;
+        if (!walk.Place({step, kCol2Blocks, key, k, -1},
+                        [&](DrawingSurface* s, int y, bool firstOnPage) {
+                            int running = before;
+                            return block_.PrintColumnLevel2CheckItem(s, y, numbers, &running, block, k,
+                                                                     firstOnPage ? 1 : 0, mode);
+                        },
+                        first))
+            return false;
+        // The direction's entry stands on the page of its first unit.
+        if (!entered && walk.measuring)
+            AddHeadingContents(1, ch, walk.heading, -1, -1,
+                               report::FormatText("%sの照査", GetDirectionName(block.d, 1)), walk.Flow().PageIndex());
+        entered = true;
+        if (!ColumnLevel2Block::ItemTitle(k, mode, g_CodeEdition).empty() && number >= 1) ++number;
+        first = false;
+    }
+    return true;
+}
+
+}  // namespace pier
