@@ -5,6 +5,8 @@
 #include "common/report/text/report_text.h"
 #include "pier/calc/checks/column_level2_status.h"
 #include "pier/calc/earth/step_earth_cases.h"
+#include "pier/model/column/level2/column_eq_direction_info.h"
+#include "pier/model/column/pier_column_info.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/chapters/steps/step_walk.h"
 #include "pier/report/pier_report_context.h"
@@ -26,7 +28,7 @@ const bool kCol2DataWriterInstalled = (InstallColumnLevel2DataWriter(), true);
 
 ColumnLevel2Chapter::ColumnLevel2Chapter(PierReportContext& context, int chapterIndex)
     : StepChapter(context, chapterIndex, kStepCount), pier_(context), data_(context), block_(context),
-      conditions_(context) {
+      conditions_(context), summaries_(context) {
     (void)kCol2DataWriterInstalled;
 }
 
@@ -35,6 +37,7 @@ std::string ColumnLevel2Chapter::ChapterTitle() const { return GetChapterName(kC
 void ColumnLevel2Chapter::SetObserver(TableObserver* observer) {
     data_.SetObserver(observer);
     conditions_.SetObserver(observer);
+    summaries_.SetObserver(observer);
 }
 
 int ColumnLevel2Chapter::FirstStepOfItem(int item) {
@@ -72,8 +75,7 @@ bool ColumnLevel2Chapter::IsStepPrinted(int step) const {
     case kSections:
     case kHoops: return false;
     default:
-        // The summary print shows a direction by its result summaries alone.
-        return IsDetailed() && calc::HasColumnLevel2Result(model, step - kDirection) != 0;
+        return calc::HasColumnLevel2Result(model, step - kDirection) != 0;
     }
 }
 
@@ -156,16 +158,66 @@ bool ColumnLevel2Chapter::WalkStep(StepWalk& walk, int step, int ch) {
 bool ColumnLevel2Chapter::WalkDirection(StepWalk& walk, int d, int ch) {
     const int step = kDirection + d;
     const int types = ColumnLevel2Block::MotionTypeCount();
+    const CColumnEqDirectionInfo* direction = pier_.Model().GetColumnInfo().GetLevel2Direction(d);
+    if (direction == nullptr) return walk.Fail();
+    const bool detailed = IsDetailed();
     int sub = 0;
     bool entered = false;
-    for (int s = 0; s < 2; ++s)
+    for (int s = 0; s < 2; ++s) {
+        const bool any = direction->HasLevel2Result(s, -1) != 0;
+        if (!detailed) {
+            if (!any) continue;
+            walk.sub = ++sub;
+            if (!WalkSummaries(walk, {step, 0, s, -1, -1}, d, s, false, 0, ch, entered)) return false;
+            continue;
+        }
+        int printed = 0;
         for (int t = 0; t < types; ++t) {
             const Level2Block block{d, s, t};
             const int mode = block_.PrintModeOf(block);
             if (mode == 0) continue;
             walk.sub = ++sub;
+            ++printed;
             if (!WalkBlock(walk, step, s * 3 + t, block, mode, ch, entered)) return false;
         }
+        if (!any) continue;
+        // The summaries of a side without a printed block make a subsection of their own.
+        if (printed == 0) walk.sub = ++sub;
+        if (!WalkSummaries(walk, {step, kCol2Blocks, s * 3 + 2, -1, -1}, d, s, true, printed, ch, entered))
+            return false;
+    }
+    return true;
+}
+
+void ColumnLevel2Chapter::DirectionEntry(StepWalk& walk, int d, int ch, bool& entered) {
+    if (!entered && walk.measuring)
+        AddHeadingContents(1, ch, walk.heading, -1, -1, report::FormatText("%sの照査", GetDirectionName(d, 1)),
+                           walk.Flow().PageIndex());
+    entered = true;
+}
+
+bool ColumnLevel2Chapter::WalkSummaries(StepWalk& walk, StepKey key, int d, int s, bool detailed, int blocksPrinted,
+                                        int ch, bool& entered) {
+    const Level2Headings numbers{ch, walk.heading, walk.sub};
+    for (int m = 0; m < 4; ++m) {
+        key[3] = m;
+        const bool placed = walk.Place(
+            key,
+            [&](DrawingSurface* surface, int y, bool first) {
+                const int f = first ? 1 : 0;
+                switch (m) {
+                case 0:
+                    return summaries_.PrintLevel2ResultList(surface, y, numbers.chapter, numbers.section,
+                                                            numbers.subsection, d, s, detailed, blocksPrinted);
+                case 1: return summaries_.PrintResidualDisplacementSummary(surface, y, d, s, f);
+                case 2: return summaries_.PrintCapacityDisplacementSummary(surface, y, d, s, f);
+                default: return summaries_.PrintYieldStiffnessSummary(surface, y, d, s, f);
+                }
+            },
+            m == 0);
+        if (!placed) return false;
+        if (m == 0) DirectionEntry(walk, d, ch, entered);
+    }
     return true;
 }
 
@@ -188,10 +240,7 @@ bool ColumnLevel2Chapter::WalkBlock(StepWalk& walk, int step, int key, const Lev
                         first))
             return false;
         // The direction's entry stands on the page of its first unit.
-        if (!entered && walk.measuring)
-            AddHeadingContents(1, ch, walk.heading, -1, -1,
-                               report::FormatText("%sの照査", GetDirectionName(block.d, 1)), walk.Flow().PageIndex());
-        entered = true;
+        DirectionEntry(walk, block.d, ch, entered);
         if (!ColumnLevel2Block::ItemTitle(k, mode, g_CodeEdition).empty() && number >= 1) ++number;
         first = false;
     }

@@ -11,7 +11,7 @@
 //           damping, seismic coefficients
 //    8, 9   section layout and hoops       (written with the level-1 chapter's section writers)
 //   10, 11  2/3 "%sの照査" of direction 0/1 the direction holds level-2 results
-//           summary print:  side; summary 0..3
+//           summary print:  0; side; summary 0..3
 //           detailed print: part 0 (stress-strain, section j; 0 table, 1 curve) or
 //                           part 1 (side·3 + type, or side·3 + types for the summaries; item or summary)
 //
@@ -24,6 +24,8 @@
 
 #include "pier/report/chapters/column_level2/column_level2_block.h"
 #include "pier/report/chapters/column_level2/column_level2_data_sections.h"
+#include "pier/report/chapters/column_level2/column_level2_summaries.h"
+#include "pier/report/chapters/steps/step_walk.h"
 #include "pier/report/chapters/conditions/design_condition_sections.h"
 #include "pier/report/chapters/steps/step_chapter.h"
 
@@ -73,6 +75,12 @@ private:
     // entered: the direction's contents entry is made (on the page of its first unit).
     bool WalkBlock(StepWalk& walk, int step, int key, const Level2Block& block, int printMode, int chapterNumber,
                    bool& entered);
+    // The four summaries of a side from a page of their own (key: the first summary's, its inner
+    // position 3 taking the summary 0..3).
+    bool WalkSummaries(StepWalk& walk, StepKey key, int d, int s, bool detailed, int blocksPrinted, int chapterNumber,
+                       bool& entered);
+    // The direction's contents entry, on the page the walk stands on, once.
+    void DirectionEntry(StepWalk& walk, int d, int chapterNumber, bool& entered);
     bool IsDetailed() const;
     bool InItem(int step) const;
 
@@ -80,6 +88,7 @@ private:
     ColumnLevel2DataSections data_;
     ColumnLevel2Block block_;
     DesignConditionSections conditions_;
+    ColumnLevel2Summaries summaries_;
 };
 
 }  // namespace pier
