@@ -49,13 +49,12 @@ int ColumnCaseTables::PrintColumnSectionChangeStressTable(graphics::DrawingSurfa
                                                           graphics::Point& position, int direction, int number,
                                                           int firstCase, int lastCase) const {
     const CColumnMomentRoot* record = Model().GetColumnInfo().FindChangeSection(direction, number, 1);
-    // The first line of cases starts with the sign note; y moves past it (L + 2 mm) in both passes.
-    int noteHeight = 0;
-    if (firstCase == 0) {
+    // The first line of cases starts with the sign note: L + 2 mm counted in both passes, y moved
+    // past it only when drawn (measuring keeps the position, as every writer's does).
+    const int noteHeight = firstCase == 0 ? Pitch() + Mm(2.0) : 0;
+    if (firstCase == 0)
         MarkupLine(surface, position.x, position.y, "※@RD[σ][c]は圧縮を＋、@RD[σ][s]/@RD[σ][s]'は引張を＋とします。");
-        noteHeight = Pitch() + Mm(2.0);
-        position.y += noteHeight;
-    }
+    if (surface) position.y += noteHeight;
     const graphics::Point at = position;
     const bool anchorage = record != nullptr && !IsNewerEdition() && record->HasKind(kAnchoragePosition);
     const int extra = anchorage ? 10 : 0;

@@ -236,8 +236,9 @@ TEST_F(ShearCaseTablesTest, SectionChangeStressTableNoteAndAnchorageRows) {
     graphics::Point m = bench.Start();
     const int measured = line(0)(nullptr, m);
     EXPECT_EQ(measured, 14 * Row12() + L() + Mm(2.0));
-    EXPECT_EQ(m.y - bench.Start().y, L() + Mm(2.0));
+    EXPECT_EQ(m.y, bench.Start().y);  // measuring keeps the position
     EXPECT_EQ(Draw(line(0)), measured);
+    EXPECT_EQ(Moved(), L() + Mm(2.0));
     ASSERT_EQ(dump.Lines().size(), 1u);
     EXPECT_EQ(dump.Lines()[0].text, "※@RD[σ][c]は圧縮を＋、@RD[σ][s]/@RD[σ][s]'は引張を＋とします。");
     EXPECT_EQ(dump.Only().Text(4, 0), "曲\nげ\nに\n対\nす\nる\n照\n査");
