@@ -52,6 +52,7 @@ public:
     virtual std::int32_t GetStepFaceCount() const { return 0; }
     // The pile reactions of a pile foundation's result; null for others.
     virtual CPileReactRoot* GetPileReactRoot() { return nullptr; }
+    virtual const CPileReactRoot* GetPileReactRoot() const { return nullptr; }
     // Sizes a pile foundation's reaction rows to the arrangement's rows of a direction (null empties
     // them); others ignore it.
     virtual void MatchPileArrangement(const PileRowLayout*, int) {}
@@ -113,6 +114,7 @@ public:
     // The base part, then the V3 record's pile rows in their order.
     void ConvertFromV3(const CTarvoSafetyInfoV3& old) override;
     CPileReactRoot* GetPileReactRoot() override { return &m_pileReacts; }
+    const CPileReactRoot* GetPileReactRoot() const override { return &m_pileReacts; }
     void MatchPileArrangement(const PileRowLayout* arrangement, int direction) override {
         m_pileReacts.MatchArrangement(arrangement, direction);
     }

@@ -65,6 +65,12 @@ Placement PageFlow::Place(const UnitStart& start, const SectionWriter& writer, b
     return Placement::Placed;
 }
 
+Placement PageFlow::PlaceWithCompanion(const UnitStart& start, const SectionWriter& writer, int companionHeight) {
+    const int h = writer(nullptr, y_, pageEmpty_);
+    const bool together = h <= 0 || pageEmpty_ || page_.GetRoomBelow(y_) >= h + companionHeight;
+    return Place(start, writer, !together);
+}
+
 int FitRun(int first, int last, int room, bool pageEmpty, const std::function<int(int, int)>& height) {
     int fits = first - 1;
     for (int k = first; k <= last; ++k) {

@@ -61,6 +61,11 @@ public:
     // Places the next unit. `newPage`: the chapter starts a new page at this unit by its own rule
     // (ignored on an empty page).
     Placement Place(const UnitStart& start, const SectionWriter& writer, bool newPage = false);
+    // Places a unit that must not stand alone at the foot of a page (a heading, a caption): when it
+    // and its companion (`companionHeight`: what must follow it on the same page, such as the first
+    // rows of its table) do not fit the room together, it starts the next page. On an empty page it
+    // goes on whatever the room, as every unit does.
+    Placement PlaceWithCompanion(const UnitStart& start, const SectionWriter& writer, int companionHeight);
 
     // Report y of the next unit.
     int Y() const { return y_; }

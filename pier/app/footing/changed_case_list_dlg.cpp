@@ -59,6 +59,8 @@ void CChangedCaseListDlg::FillGrid() {
     for (int col = 0; col < kCols; ++col) grid.SetColWidthTwips(col, kWidthsTwips[static_cast<std::size_t>(col)]);
     for (int col = 0; col <= 4; ++col) grid.SetMergeCol(col, true);
     for (int row = 0; row < kHeadRows; ++row) grid.SetMergeRow(row, true);
+    // Only the headings merge: equal case numbers of neighbouring points stay apart.
+    grid.SetMergeFixedOnly(true);
 
     // Both heading rows carry the same text in the first five columns, so each shows as one cell.
     static const char* const kTopHeads[kCols] = {"地震時ﾚﾍﾞﾙ", "断面", "鉄筋位置", "照査番号", "計算ｹｰｽ",

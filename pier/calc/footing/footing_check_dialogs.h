@@ -25,6 +25,9 @@ struct CheckSectionData {
     // Pile foundation: the footing takes the stability's pile reactions at this level; direct
     // foundation: a level-2 check.
     int reactionsFlag = 0;
+    // "部材寸法の設定方法": 0 "自動設定", 1 "部材高のみ入力", 2 "全て入力"; "せん断ｽﾊﾟﾝによる補正を行う".
+    int dimensionOption = 0;
+    int shearSpanCorrection = 0;
     double h = 0.0;
     double b = 0.0;
     double y = 0.0;

@@ -6,6 +6,7 @@
 #include "pier/calc/footing/footing_bending_reference.h"
 #include "pier/calc/footing/footing_check_access.h"
 #include "pier/calc/footing/footing_check_dialogs.h"
+#include "pier/calc/footing/footing_options_of.h"
 #include "pier/calc/footing/footing_section_geometry.h"
 #include "pier/calc/footing/level2_cases.h"
 #include "pier/model/footing/footing_option.h"
@@ -59,6 +60,9 @@ CheckSectionData SectionDataOf(const CTarvoPCalc& model, const CRcPosition& posi
     data.unitSystem = g_UnitSystem;
     data.reactionsFlag = model.GetFoundationType() != 0 ? (UsesStabilityPileReactions(model, level1) != 0 ? 1 : 0)
                                                         : (level1 == 0 ? 1 : 0);
+    const CFootingOption options = FootingOptionsOf(model);
+    data.dimensionOption = options.Get(kFootDimensionInput);
+    data.shearSpanCorrection = options.Get(kFootShearSpanCorrection);
     data.h = position.m_dH;
     data.b = position.m_dB;
     data.y = position.m_dY;
@@ -112,6 +116,8 @@ int EditCheckSectionData(const CTarvoPCalc& model, CRcPosition& position, int sh
         InitCheckSectionData(model, position, shear, section, side, level1);
         position.m_nNeedsSetup = 0;
     }
+    // Bending sections set automatically are not shown.
+    if (shear == 0 && FootingOptionsOf(model).Get(kFootDimensionInput) == 0) return 1;
     if (g_footingCheckDialogs == nullptr) return 0;
     CheckSectionData data = SectionDataOf(model, position, shear, section, side, level1);
     // "初期設定" fills the dialog from the geometry; the position changes only on OK.

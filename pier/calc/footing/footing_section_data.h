@@ -22,7 +22,8 @@ void InitMomentSectionData(const CTarvoPCalc& model, CRcPosition& position, int 
 
 // Dialog 468 (bending) or 469 (shear) on a position's section data, the defaults computed first
 // when refresh or the position's needs-set-up flag is set. 1 on OK with the data written back, 0
-// on cancel (or without dialogs).
+// on cancel (or without dialogs). A bending position whose section data are set automatically
+// ("部材寸法の設定方法" 0) opens no dialog and answers 1.
 int EditCheckSectionData(const CTarvoPCalc& model, CRcPosition& position, int shear, int section, int side,
                          int refresh, int level1);
 

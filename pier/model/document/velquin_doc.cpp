@@ -1,6 +1,7 @@
 #include "pier/model/document/velquin_doc.h"
 
 #include "common/model/globals.h"
+#include "common/pile/stability/safety_results.h"
 #include "platform/core/archive.h"
 #include "platform/core/message_service.h"
 
@@ -109,6 +110,12 @@ std::int32_t CVelquinDoc::SetOutputMode(std::int32_t mode) {
 std::int32_t CVelquinDoc::IsDetailedPrint(int chapter) const {
     if (m_nOutputMode == kOutputResultPane) return 1;
     return m_model->GetPrintOrder().IsDetailed(chapter);
+}
+
+std::int32_t CVelquinDoc::GetSafetyResultPrintState(int direction, int index) const {
+    if (m_nOutputMode == kOutputResultPane) return 2;
+    const CTarvoSafetyBase* result = m_model->FindSafetyResult(direction, index);
+    return result ? result->m_caseRecord.m_nPrintSetting : 0;
 }
 
 }  // namespace pier

@@ -79,6 +79,10 @@ public:
     // 1 detailed, 0 summary print of the chapter (0..10); always 1 while a report section is on
     // screen.
     std::int32_t IsDetailedPrint(int chapter) const;
+    // How the stability result `index` of the direction prints: 0 not printed, 1 short form, 2 in
+    // full; always 2 while a report section is on screen; 0 for a result that does not exist (it is
+    // only looked up, never made).
+    std::int32_t GetSafetyResultPrintState(int direction, int index) const;
 
     // The variants of three option-dependent input forms that the tab frame last opened; -1 none.
     void ResetFormMemory() { m_formMemory.fill(-1); }

@@ -1,6 +1,9 @@
 #include "pier/report/driver/chapter_table.h"
 
+#include "pier/report/chapters/conditions/design_conditions_chapter.h"
 #include "pier/report/chapters/forces/footing_forces_chapter.h"
+#include "pier/report/chapters/input/input_data_chapter.h"
+#include "pier/report/chapters/quantities/quantity_chapters.h"
 
 #include <array>
 #include <utility>
@@ -17,8 +20,10 @@ using ChapterEntries = std::array<ChapterFactory, kReportChapterCount>;
 ChapterEntries MakeProgramChapters() {
     ChapterEntries entries;
     // 0 入力データ
+    entries[0] = [](PierReportContext& c) { return std::make_unique<InputDataChapter>(c, 0); };
 
     // 1 設計条件
+    entries[1] = [](PierReportContext& c) { return std::make_unique<DesignConditionsChapter>(c, 1); };
 
     // 2 底版中心作用力
     entries[2] = [](PierReportContext& c) { return std::make_unique<FootingForcesChapter>(c, 2); };
@@ -36,8 +41,10 @@ ChapterEntries MakeProgramChapters() {
     // 8 安定計算
 
     // 9 数量計算
+    entries[9] = [](PierReportContext& c) { return std::make_unique<QuantityChapter>(c, 9); };
 
     // 10 概算工費
+    entries[10] = [](PierReportContext& c) { return std::make_unique<CostChapter>(c, 10); };
 
     return entries;
 }

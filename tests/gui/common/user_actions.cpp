@@ -77,18 +77,58 @@ void TypeAndClick(wxWindow& window, int editId, const std::string& text, wxWindo
     Click(next);
 }
 
+namespace {
+
+// The toolkit's own drawing of a window into an image: what the window paints now, whatever the
+// screen last showed where it stands (under Xvfb without a compositor the screen can keep the
+// pixels of an earlier window). The toolkit's headers are not part of the build, so its functions
+// are looked up in the libraries already loaded; false when one is missing.
+bool DrawWindowToPng(wxWindow& window, const std::string& path) {
+    using DrawWidget = void (*)(void*, void*);
+    using AllocatedSize = int (*)(void*);
+    using ImageSurfaceCreate = void* (*)(int, int, int);
+    using Create = void* (*)(void*);
+    using Destroy = void (*)(void*);
+    using WritePng = int (*)(void*, const char*);
+    static const auto drawWidget = reinterpret_cast<DrawWidget>(dlsym(RTLD_DEFAULT, "gtk_widget_draw"));
+    static const auto width = reinterpret_cast<AllocatedSize>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_width"));
+    static const auto height = reinterpret_cast<AllocatedSize>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_height"));
+    static const auto surfaceCreate =
+        reinterpret_cast<ImageSurfaceCreate>(dlsym(RTLD_DEFAULT, "cairo_image_surface_create"));
+    static const auto create = reinterpret_cast<Create>(dlsym(RTLD_DEFAULT, "cairo_create"));
+    static const auto destroy = reinterpret_cast<Destroy>(dlsym(RTLD_DEFAULT, "cairo_destroy"));
+    static const auto surfaceDestroy = reinterpret_cast<Destroy>(dlsym(RTLD_DEFAULT, "cairo_surface_destroy"));
+    static const auto writePng = reinterpret_cast<WritePng>(dlsym(RTLD_DEFAULT, "cairo_surface_write_to_png"));
+    void* widget = window.GetHandle();
+    if (drawWidget == nullptr || width == nullptr || height == nullptr || surfaceCreate == nullptr ||
+        create == nullptr || destroy == nullptr || surfaceDestroy == nullptr || writePng == nullptr ||
+        widget == nullptr || width(widget) <= 1 || height(widget) <= 1)
+        return false;
+    constexpr int kCairoFormatRgb24 = 1;
+    void* surface = surfaceCreate(kCairoFormatRgb24, width(widget), height(widget));
+    void* cairo = create(surface);
+    drawWidget(widget, cairo);
+    destroy(cairo);
+    const bool written = writePng(surface, path.c_str()) == 0;  // CAIRO_STATUS_SUCCESS
+    surfaceDestroy(surface);
+    return written;
+}
+
+}  // namespace
+
 void SaveShot(wxWindow& window, const std::string& name) {
     const char* folder = std::getenv("ZW_SHOTS");
     if (folder == nullptr || *folder == '\0') return;
+    const std::string path = std::string(folder) + "/" + name + ".png";
     // Without a window manager a centred window's reported place may not be where it shows: the
     // window goes to the corner of the screen for its picture.
     window.Move(0, 0);
     window.Raise();
     window.Refresh();
     window.Update();
-    // Let the window be mapped and painted before the screen is read.
-    // GTK paints on its frame clock; the toolkit's headers are not part of the build, so its
-    // function that paints what waits is looked up in the toolkit already loaded.
+    // Let the window be mapped and laid out before it is drawn.
+    // GTK paints on its frame clock; its function that paints what waits is looked up in the
+    // toolkit already loaded.
     using ProcessUpdates = void (*)();
     static const auto processUpdates =
         reinterpret_cast<ProcessUpdates>(dlsym(RTLD_DEFAULT, "gdk_window_process_all_updates"));
@@ -97,6 +137,7 @@ void SaveShot(wxWindow& window, const std::string& name) {
         if (processUpdates != nullptr) processUpdates();
         wxMilliSleep(20);
     }
+    if (DrawWindowToPng(window, path)) return;
     const wxRect rect = window.GetScreenRect();
     wxBitmap shot(rect.GetWidth(), rect.GetHeight());
     {
@@ -105,7 +146,7 @@ void SaveShot(wxWindow& window, const std::string& name) {
         memory.Blit(0, 0, rect.GetWidth(), rect.GetHeight(), &screen, rect.GetLeft(), rect.GetTop());
     }
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-    shot.SaveFile(wxString::FromUTF8(std::string(folder) + "/" + name + ".png"), wxBITMAP_TYPE_PNG);
+    shot.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
 }
 
 DialogRun::DialogRun() : previous_(platform::SetMessageService(&boxes_)) {}

@@ -26,4 +26,21 @@ void StyledLayout::SetBack(int row, int col, long bgr) {
     backs.push_back({row, col, bgr});
 }
 
+long StyledLayout::ForeOf(int row, int col) const {
+    for (const CellBack& fore : fores) {
+        if (fore.row == row && fore.col == col) return fore.bgr;
+    }
+    return kBlackText;
+}
+
+void StyledLayout::SetFore(int row, int col, long bgr) {
+    for (CellBack& fore : fores) {
+        if (fore.row == row && fore.col == col) {
+            fore.bgr = bgr;
+            return;
+        }
+    }
+    fores.push_back({row, col, bgr});
+}
+
 }  // namespace editgrid

@@ -16,6 +16,7 @@ namespace editgrid {
 // Colours as the grid's numbers (0xBBGGRR).
 inline constexpr long kWhite = 0xFFFFFF;
 inline constexpr long kCyan = 0xFFFF00;
+inline constexpr long kBlackText = 0x000000;
 
 struct CellBack {
     int row = 0;
@@ -28,6 +29,7 @@ using DropDownItem = std::pair<int, std::string>;
 
 struct StyledLayout : Layout {
     std::vector<CellBack> backs;  // a body cell left out is white; a heading cell keeps the grid's own
+    std::vector<CellBack> fores;  // text colours; a body cell left out is black
     std::map<int, std::vector<DropDownItem>> dropDowns;    // by column
     std::vector<int> buttonCols;                           // columns whose body cells carry a "..." button
     // The merging of mergeCols applies to the heading rows only: a heading that stands in both
@@ -38,6 +40,9 @@ struct StyledLayout : Layout {
     long BackOf(int row, int col) const;
     bool HasBack(int row, int col) const;
     void SetBack(int row, int col, long bgr);
+    // The cell's text colour; kBlackText when none is set.
+    long ForeOf(int row, int col) const;
+    void SetFore(int row, int col, long bgr);
 };
 
 }  // namespace editgrid

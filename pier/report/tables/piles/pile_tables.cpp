@@ -51,8 +51,7 @@ const CPileReactRoot* PileTables::CaseReactions(int direction, int caseIndex, in
                                                 std::string& caption) const {
     CTarvoPCalc& model = Model();
     if (levelFlag != 0) {
-        if (caseIndex < 0 || caseIndex >= model.GetSafetyResultCount(direction)) return nullptr;
-        CTarvoSafetyBase* result = model.GetSafetyResult(direction, caseIndex);
+        const CTarvoSafetyBase* result = model.FindSafetyResult(direction, caseIndex);
         if (result == nullptr) return nullptr;
         caption = report::FormatText("(%d)%s [慣性力:%s][浮力:%s]", caseIndex + 1,
                                      calc::GetCaseName(model, direction, result->GetCaseIndex()).c_str(),

@@ -24,7 +24,7 @@ constexpr Colour kWhite{255, 255, 255};
 constexpr Colour kGrey{192, 192, 192};
 constexpr Colour kYellow{255, 255, 0};
 constexpr Colour kRed{255, 0, 0};
-constexpr Colour kBlack{0, 0, 0};
+constexpr Colour kPlanInk{0, 0, 0};
 
 // A filled rectangle with the current pen between two figure points.
 void FigureRectangle(graphics::DrawingSurface& surface, double x1, double y1, double x2, double y2,
@@ -116,7 +116,7 @@ void DrawSlabPlan(graphics::DrawingSurface& surface, const SlabPlanLayout& layou
                                    ToCoordinate(y0 - (pile[1] + plan.width / 2.0) * s), radius, kYellow);
     if (plan.roundColumn)
         graphics::DrawFigureCircle(surface, ToCoordinate(xc), ToCoordinate(yc), ToCoordinate(plan.columnSize[0] * s / 2.0), 0,
-                                   kBlack);
+                                   kPlanInk);
     else
         FigureRectangle(surface, xc - plan.columnSize[0] * s / 2.0, yc + plan.columnSize[1] * s / 2.0,
                         xc + plan.columnSize[0] * s / 2.0, yc - plan.columnSize[1] * s / 2.0, std::nullopt);

@@ -104,6 +104,10 @@ public:
     static const char* DialogCaption(FoundReactVariant variant) {
         return variant == FoundReactVariant::H8 ? "レベル2地震時の基礎反力" : "ﾚﾍﾞﾙ2地震時の基礎反力";
     }
+    // The host dialogs' figure of what V, H (and ML) mean on the footing: 820 in 307, 819 in 554;
+    // 554 adds the note under it.
+    static int PictureId(FoundReactVariant variant) { return variant == FoundReactVariant::H8 ? 820 : 819; }
+    static constexpr const char* kMlNote = "※MLは常に＋で設定します。";
 
     explicit FoundReactSheetPresenter(FoundReactVariant variant);
     FoundReactSheetPresenter(const FoundReactSheetPresenter&) = delete;

@@ -49,4 +49,14 @@ TEST_F(PrintMarkupLine, AnUnknownTagPrintsAsItStands) {
     EXPECT_EQ(texts[0].text, "@XY[a][b]");
 }
 
+TEST_F(PrintMarkupLine, PlainTextIsOneLeftTopTextWithoutRules) {
+    page.PrintMarkupLine(&surface, 0, 0, "荷重状態 (1)");
+    const auto texts = surface.CallsOf(Kind::DrawText);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "荷重状態 (1)");
+    EXPECT_EQ(texts[0].points[0], (graphics::Point{590 + 11, 590 + 11}));
+    EXPECT_TRUE(surface.CallsOf(Kind::DrawLine).empty());
+    EXPECT_TRUE(surface.CallsOf(Kind::DrawRectangle).empty());
+}
+
 }  // namespace

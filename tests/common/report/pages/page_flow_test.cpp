@@ -123,3 +123,41 @@ TEST(FitRun, PlacesTheRowsThatFitAndTheFirstOneOnAnEmptyPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// A heading of 100 followed by a table whose first run is 200: at y = 701 the heading alone fits
+// (room 299) but not with its table, so it opens the next page in both passes; at 700 both fit.
+class PageFlowCompanion : public PageFlow {
+protected:
+    std::vector<int> PaginateWithCompanion(int before) {
+        pages.RemoveAllPages();
+        report::PageFlow flow = report::PageFlow::Paginate(page, pages, record);
+        report::UnitStart start;
+        start.section = 0;
+        EXPECT_EQ(flow.Place(start, [before](graphics::DrawingSurface*, int, bool) { return before; }), Placement::Placed);
+        start.section = 1;
+        EXPECT_EQ(flow.PlaceWithCompanion(start, [](graphics::DrawingSurface*, int, bool) { return 100; }, 200),
+                  Placement::Placed);
+        std::vector<int> starts;
+        CPrintPageManageInfo p;
+        for (int n = 0; pages.GetPage(n, p); ++n) starts.push_back(p.m_nStartSection);
+        return starts;
+    }
+};
+
+TEST_F(PageFlowCompanion, AHeadingGoesOverWhenItsCompanionDoesNotFitWithIt) {
+    EXPECT_EQ(PaginateWithCompanion(690), (std::vector<int>{0}));     // 10 + 690 + 300 = 1000
+    EXPECT_EQ(PaginateWithCompanion(691), (std::vector<int>{0, 1}));
+    // The print pass breaks at the same unit.
+    report::PageFlow flow = report::PageFlow::Print(page, surface);
+    EXPECT_EQ(flow.Place({}, [](graphics::DrawingSurface*, int, bool) { return 691; }), Placement::Placed);
+    EXPECT_EQ(flow.PlaceWithCompanion({}, [](graphics::DrawingSurface*, int, bool) { return 100; }, 200),
+              Placement::PageFull);
+    // On an empty page the heading goes on whatever its companion.
+    report::PageFlow fresh = report::PageFlow::Print(page, surface);
+    EXPECT_EQ(fresh.PlaceWithCompanion({}, [](graphics::DrawingSurface*, int, bool) { return 100; }, 5000),
+              Placement::Placed);
+}
+
+}  // namespace

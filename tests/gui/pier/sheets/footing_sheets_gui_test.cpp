@@ -18,11 +18,15 @@
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <string>
+#include <vector>
 #include <wx/checkbox.h>
 #include <wx/frame.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/radiobut.h>
 #include <wx/utils.h>
@@ -254,6 +258,134 @@ TEST_F(FootingSheetsOnScreen, TheH14DialogsMlBoxHidesTheValueAndCancelAsksAfterT
     EXPECT_EQ(run.Messages(), (std::vector<std::string>{"変更を無効にしてよろしいですか", "変更を無効にしてよろしいですか"}));
     // Cancel hands nothing back: the block keeps its own cases.
     EXPECT_EQ(dynamic_cast<const CTarvoSafetyLV2FoundResult&>(*block.pages[0].cases[0]).m_bMLEntered, 1);
+}
+
+double H(const FoundReactionSheetBlock& block, int d, int i) {
+    return dynamic_cast<const CTarvoSafetyLV2FoundResult&>(*block.pages[static_cast<std::size_t>(d)].cases[static_cast<std::size_t>(i)]).m_dHN;
+}
+
+// Types `text` into a cell of the direction's page (its tab brought to the front) and ends it with Enter.
+void EnterReaction(pier::CLV2FoundReactDlg& host, int direction, int col, const std::string& text) {
+    host.Sheet().ActivatePage(direction);
+    guitest::Settle();
+    platform::FlexGrid& grid = host.Sheet().ReactPage(direction).Grid();
+    ASSERT_TRUE(guitest::EditCell(grid, 1, col, text));
+    guitest::PressKey(WXK_RETURN);
+    guitest::Settle();
+}
+
+// Beside the sheet: the picture of what V and H (307) or V, H and ML (554) mean on the footing, and
+// in 554 the note that ML is always entered positive.
+TEST_F(FootingSheetsOnScreen, EachReactionDialogShowsItsPictureAndOnlyTheMlOneItsNote) {
+    const std::string note = "※MLは常に＋で設定します。";
+    const struct {
+        DialogKey key;
+        int picture;
+        bool withNote;
+        const char* shot;
+    } cases[] = {{kFoundReactDialog, 820, false, "found_react_dialog_307_picture"},
+                 {kFoundReactH14Dialog, 819, true, "found_react_dialog_554_picture"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        FoundReactionSheetBlock block = TwoCases();
+        guitest::OpenerRun user;
+        wxSize pictureSize;
+        bool noteShown = false;
+        wxRect pictureRect, sheetRect;
+        ASSERT_TRUE(user.Run([&] { Open(c.key, block); }, [&](wxDialog& dialog) {
+            auto* figure = dynamic_cast<wxStaticBitmap*>(dialog.FindWindow(c.picture));
+            ASSERT_NE(figure, nullptr);
+            ASSERT_TRUE(figure->GetBitmap().IsOk()) << "the picture ships beside the program";
+            pictureSize = figure->GetBitmap().GetSize();
+            pictureRect = figure->GetRect();
+            sheetRect = dynamic_cast<pier::CLV2FoundReactDlg&>(dialog).Sheet().GetRect();
+            for (wxWindow* child : dialog.GetChildren())
+                if (auto* text = dynamic_cast<wxStaticText*>(child); text != nullptr && text->IsShown())
+                    noteShown = noteShown || text->GetLabel() == U(note);
+            guitest::SaveShot(dialog, c.shot);
+            guitest::Click(*dialog.FindWindow(wxID_CANCEL));
+        }));
+        // tools/draw_found_react_pictures.py draws both on a canvas of 180 x 160 pixels.
+        EXPECT_EQ(pictureSize, wxSize(180, 160));
+        EXPECT_FALSE(pictureRect.Intersects(sheetRect)) << "the sheet leaves the picture free";
+        EXPECT_EQ(noteShown, c.withNote);
+    }
+}
+
+// Cancel closes at once while nothing changed; one changed reaction on either tab makes it ask
+// first, and Yes leaves the block as it was.
+TEST_F(FootingSheetsOnScreen, ReactionDialogsCancelAsksOnlyAfterAChangeOnEitherTab) {
+    const struct {
+        const char* what;
+        DialogKey key;
+        int direction;  // the tab edited, -1 for none
+        int col;
+    } cases[] = {{"nothing changed (307)", kFoundReactDialog, -1, 0},
+                 {"nothing changed (554)", kFoundReactH14Dialog, -1, 0},
+                 {"V on the first tab", kFoundReactDialog, 0, 4},
+                 {"H on the second tab", kFoundReactDialog, 1, 5},
+                 {"ML on the second tab (554)", kFoundReactH14Dialog, 1, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FoundReactionSheetBlock block = TwoCases();
+        guitest::OpenerRun user;
+        user.AnswerBoxes({wxID_YES});
+        int result = 0;
+        ASSERT_TRUE(user.Run([&] { result = Open(c.key, block); }, [&](wxDialog& dialog) {
+            auto& host = dynamic_cast<pier::CLV2FoundReactDlg&>(dialog);
+            if (c.direction >= 0) EnterReaction(host, c.direction, c.col, "2345.6");
+            guitest::Click(*dialog.FindWindow(wxID_CANCEL));
+        }));
+        EXPECT_EQ(result, kIdCancel);
+        if (c.direction < 0)
+            EXPECT_TRUE(user.Messages().empty());
+        else
+            EXPECT_EQ(user.Messages(), (std::vector<std::string>{"変更を無効にしてよろしいですか"}));
+        EXPECT_DOUBLE_EQ(V(block, 0, 0), 12000.0);
+        EXPECT_DOUBLE_EQ(H(block, 1, 0), 3400.0);
+    }
+}
+
+// Opened again on the block the first run's OK handed back, each tab shows what was accepted on it;
+// a later run's changes thrown away with Cancel do not show in the next one.
+TEST_F(FootingSheetsOnScreen, AReopenedReactionDialogShowsTheValuesLastAcceptedPerDirection) {
+    FoundReactionSheetBlock block = TwoCases();
+    const auto openAndDo = [&](const std::function<void(pier::CLV2FoundReactDlg&)>& user) {
+        guitest::OpenerRun run;
+        run.AnswerBoxes({wxID_YES});
+        int result = 0;
+        EXPECT_TRUE(run.Run([&] { result = Open(kFoundReactDialog, block); },
+                            [&](wxDialog& dialog) { user(dynamic_cast<pier::CLV2FoundReactDlg&>(dialog)); }));
+        return result;
+    };
+    EXPECT_EQ(openAndDo([](pier::CLV2FoundReactDlg& host) {
+                  EnterReaction(host, 0, 4, "4321.5");
+                  EnterReaction(host, 1, 5, "210.5");
+                  guitest::Click(*host.FindWindow(wxID_OK));
+              }),
+              kIdOk);
+    EXPECT_EQ(openAndDo([](pier::CLV2FoundReactDlg& host) {
+                  EnterReaction(host, 0, 4, "1.0");
+                  EnterReaction(host, 1, 5, "2.0");
+                  guitest::Click(*host.FindWindow(wxID_CANCEL));
+              }),
+              kIdCancel);
+    std::string shown[2][2];
+    EXPECT_EQ(openAndDo([&](pier::CLV2FoundReactDlg& host) {
+                  for (int d = 0; d < 2; ++d) {
+                      platform::FlexGrid& grid = host.Sheet().ReactPage(d).Grid();
+                      shown[d][0] = grid.TextMatrix(1, 4);
+                      shown[d][1] = grid.TextMatrix(1, 5);
+                  }
+                  guitest::Click(*host.FindWindow(wxID_CANCEL));
+              }),
+              kIdCancel);
+    EXPECT_EQ(shown[0][0], "4321.5");
+    EXPECT_EQ(shown[0][1], "3400.0");
+    EXPECT_EQ(shown[1][0], "12000.0");
+    EXPECT_EQ(shown[1][1], "210.5");
+    EXPECT_DOUBLE_EQ(H(block, 1, 0), 210.5);
+    EXPECT_DOUBLE_EQ(V(block, 0, 0), 4321.5);
 }
 
 TEST_F(FootingSheetsOnScreen, TheFormsDisplayIsReadOnlyAndShowsItsBlockAgainAfterAnUpdate) {

@@ -168,6 +168,8 @@ TEST_F(ReportDriverTest, APrintOrderThatRunsInACircleOrOutOfTheChaptersStopsTheR
 }
 
 TEST_F(ReportDriverTest, AChapterWithoutAnEntryPrintsNoPage) {
+    // Chapters 0 and 1 with their entries taken out for the test.
+    const pier::ScopedChapterFactory none0(0, {}), none1(1, {});
     SetOrder({0, 1});
     ASSERT_TRUE(Paginate());
     EXPECT_EQ(PageKinds(), (std::vector<int>{12, 13}));

@@ -4,6 +4,7 @@
 // the test folder, to be turned into pictures (pdftoppm -png -r 80) and looked at.
 
 #include "pier/report/members/member_walk.h"
+#include "pier/report/support/report_bench.h"
 
 #include <gtest/gtest.h>
 

@@ -10,12 +10,12 @@ namespace report_test {
 AllWriters::AllWriters(pier::PierReportContext& context)
     : input(context), weights(context), earth(context), cases(context), superstructure(context), anyloads(context),
       stability(context), bearing(context), materials(context), cost(context), piles(context), beam(context),
-      context_(context) {}
+      quantities(context), stabilityLists(context), context_(context) {}
 
 void AllWriters::SetObserver(pier::TableObserver* observer) {
     for (pier::TableWriter* writer : std::initializer_list<pier::TableWriter*>{
              &input, &weights, &earth, &cases, &superstructure, &anyloads, &stability, &bearing, &materials, &cost,
-             &piles, &beam})
+             &piles, &beam, &quantities, &stabilityLists})
         writer->SetObserver(observer);
 }
 
@@ -183,6 +183,24 @@ std::vector<WriterCall> AllWriters::Calls() {
     }
     add("PrintCostUnitPriceTable", [this](DrawingSurface* s, Point& p) { return cost.PrintCostUnitPriceTable(s, p); },
         YMove::NotAtAll());
+    add("PrintQuantityTable", [this](DrawingSurface* s, Point& p) { return quantities.PrintQuantityTable(s, p); },
+        YMove::NotAtAll());
+    add("PrintCostTable", [this](DrawingSurface* s, Point& p) { return quantities.PrintCostTable(s, p); },
+        YMove::NotAtAll());
+    for (int direction = 0; direction < 2; ++direction) {
+        const int results = model.GetSafetyResultCount(direction);
+        if (model.GetFoundationType() != 0 || results == 0) continue;
+        const std::string d = " direction " + std::to_string(direction);
+        add("PrintStabilityResultListTable" + d, [this, direction, results](DrawingSurface* s, Point& p) {
+            return stabilityLists.PrintStabilityResultListTable(s, p, direction, 0, results - 1);
+        }, YMove::ByHeight());
+        add("PrintStepFaceShearListTable" + d, [this, direction, results](DrawingSurface* s, Point& p) {
+            return stabilityLists.PrintStepFaceShearListTable(s, p, direction, 0, results - 1);
+        }, YMove::ByHeight());
+        add("PrintStepFaceShearTable" + d, [this, direction](DrawingSurface* s, Point& p) {
+            return stabilityLists.PrintStepFaceShearTable(s, p, direction, 0);
+        }, YMove::ByHeight());
+    }
 
     if (model.GetFoundationType() != 0) {
         const pier::CTarvoPileArrangement& arrangement = model.GetPileArrangement();

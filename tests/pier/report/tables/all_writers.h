@@ -15,7 +15,9 @@
 #include "pier/report/tables/loads/unit_weight_tables.h"
 #include "pier/report/tables/materials/material_tables.h"
 #include "pier/report/tables/piles/pile_tables.h"
+#include "pier/report/tables/quantities/quantity_tables.h"
 #include "pier/report/tables/stability/bearing_capacity_tables.h"
+#include "pier/report/tables/stability/stability_list_tables.h"
 #include "pier/report/tables/stability/stability_tables.h"
 
 #include <string>
@@ -49,6 +51,8 @@ public:
     pier::CostTables cost;
     pier::PileTables piles;
     pier::BeamBearingTables beam;
+    pier::QuantityTables quantities;
+    pier::StabilityListTables stabilityLists;
 
 private:
     pier::PierReportContext& context_;

@@ -71,6 +71,10 @@ void ApplyStyledLayout(platform::FlexGrid& grid, const StyledLayout& layout) {
                 const long bgr = layout.BackOf(row, col);
                 if (grid.CellBackColorBgr(row, col) != bgr) grid.SetCellBackColorBgr(row, col, bgr);
             }
+            if (body && !layout.fores.empty()) {
+                const long fore = layout.ForeOf(row, col);
+                if (grid.CellForeColorBgr(row, col) != fore) grid.SetCellForeColorBgr(row, col, fore);
+            }
         }
     }
     grid.SetRedraw(true);

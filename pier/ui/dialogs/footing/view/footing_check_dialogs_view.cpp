@@ -4,6 +4,7 @@
 #include "common/ui/dialogs/shear/view/shear_stirrup_dlg.h"
 #include "common/ui/dialogs/shear/view/stirrup_select_dlg.h"
 #include "pier/ui/dialogs/footing/stirrup_confirmation.h"
+#include "pier/ui/dialogs/footing/view/member_section_dlgs.h"
 
 #include <wx/app.h>
 #include <wx/utils.h>
@@ -26,7 +27,8 @@ int FootingCheckDialogsView::ConfirmStirrups(calc::StirrupChoice& choice) {
 }
 
 void InstallFootingCheckDialogs() {
-    static FootingCheckDialogsView dialogs;
+    static MemberSectionDialogs sections;
+    static FootingCheckDialogsView dialogs(&sections);
     calc::SetFootingCheckDialogs(&dialogs);
 }
 

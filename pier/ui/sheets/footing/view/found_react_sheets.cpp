@@ -8,10 +8,14 @@
 #include "platform/ui/wx_text.h"
 
 #include "common/ui/fields/view/field_controls.h"
+#include "common/ui/fields/view/program_picture.h"
 #include "platform/ui/dialog_units.h"
 
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
+
+#include <string>
 
 namespace pier {
 
@@ -80,9 +84,20 @@ CLV2FoundReactDlg::CLV2FoundReactDlg(wxWindow* parent, FoundReactVariant variant
                                      const ui::FoundReactionSheetBlock& block)
     : wxDialog(parent, wxID_ANY, U(FoundReactSheetPresenter::DialogCaption(variant))) {
     auto* column = new wxBoxSizer(wxVERTICAL);
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    auto* figureColumn = new wxBoxSizer(wxVERTICAL);
+    const int pictureId = FoundReactSheetPresenter::PictureId(variant);
+    const wxBitmap picture = fields::LoadProgramPicture(("bitmaps/found_react_" + std::to_string(pictureId) + ".png").c_str());
+    auto* figure = new wxStaticBitmap(this, pictureId, picture);
+    if (!picture.IsOk()) figure->SetMinSize(platform::DialogSizeToPixels(*this, 100, 90));
+    figureColumn->Add(figure, 0);
+    if (variant == FoundReactVariant::H14)
+        figureColumn->Add(new wxStaticText(this, wxID_ANY, U(FoundReactSheetPresenter::kMlNote)), 0, wxTOP, 6);
+    top->Add(figureColumn, 0, wxLEFT | wxTOP | wxBOTTOM, 7);
     auto* frame = new wxStaticText(this, kIdFrame, wxString());
     frame->SetMinSize(platform::DialogSizeToPixels(*this, 330, 130));
-    column->Add(frame, 1, wxEXPAND | wxALL, 7);
+    top->Add(frame, 1, wxEXPAND | wxALL, 7);
+    column->Add(top, 1, wxEXPAND);
     column->Add(fields::NewOkCancelRow(this), 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 7);
     SetSizerAndFit(column);
     Layout();

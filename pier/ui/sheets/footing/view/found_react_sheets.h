@@ -68,7 +68,8 @@ CPSheetLV2FoundReact* EmbedFoundReactSheet(wxWindow& host, int placeholderId, Fo
                                            const ui::FoundReactionSheetBlock& block);
 
 // The dialogs 307 ("レベル2地震時の基礎反力", H8 pages) and 554 ("ﾚﾍﾞﾙ2地震時の基礎反力", H14 pages):
-// the editable sheet over the dialog's frame 1836, OK and Cancel. OK ends the grids' edits (a refused
+// the picture of the reactions on the footing (820 or 819, with 554's note "※MLは常に＋で設定します。"
+// under it), the editable sheet over the dialog's frame 1836, OK and Cancel. OK ends the grids' edits (a refused
 // value keeps the dialog open); Cancel asks "変更を無効にしてよろしいですか" when a page changed and
 // closes only on Yes.
 class CLV2FoundReactDlg : public wxDialog {

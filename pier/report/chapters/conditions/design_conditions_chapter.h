@@ -1,0 +1,75 @@
+#pragma once
+// Chapter 1 of the pier report, "設計条件": the input the member and foundation checks use, in the
+// order of the design, as a fixed table of 28 steps (design_conditions_steps.cpp holds the table):
+//
+//    0     chapter title, "構造寸法図" (section 1)          always
+//    1     "杭配置" and the pile rows of each direction      pile foundation
+//    2..4  "単位重量", "水平震度", "上載土"                  always (上載土: surcharge soil)
+//    5     "安定計算用土圧(レベル１地震時)"                  always
+//    6, 7  "荷重ケース", "上部工反力" per direction           always
+//    8, 9  "任意荷重": the cards, then each case's table    the model has arbitrary loads
+//   10..15 the cap beam (materials, load cases, reactions, level-2 data)   its results exist
+//   16..19 the column (materials, earth pressure, level-2 data)            its results exist
+//   20..24 the footing (materials, pile reactions, inertia data, earth pressure) its results exist;
+//          begins a page
+//   25..27 "安定計算": ground data, embedment, allowable values   direct foundation with results;
+//          begins a page
+//
+// Sections (steps 2..8, 10, 16, 20, 25) take the next number only when printed; the subsection
+// number starts at 1 with each member block and counts its printed subsection steps (step 22 also
+// when its inertia data print nothing). A page's record keeps its start step, the section number
+// (section counter), the subsection number (position 1) and the step's sub-indices (positions
+// 3..6: direction or item, case or row, bearing line or row, row).
+
+#include "common/report/chapter/chapter_writer.h"
+#include "pier/report/chapters/conditions/design_condition_sections.h"
+#include "pier/report/sections/input/conditions/load_case_sections.h"
+#include "pier/report/sections/input/conditions/weight_soil_sections.h"
+#include "pier/report/sections/input/members/member_sections.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+namespace pier {
+
+class PierReportContext;
+class StepWalk;
+
+class DesignConditionsChapter : public report::ChapterWriter {
+public:
+    explicit DesignConditionsChapter(PierReportContext& context, int chapterIndex = kChapter);
+
+    static constexpr int kChapter = 1;
+    static constexpr int kStepCount = 28;
+
+    std::string ChapterTitle() const override;
+    bool Paginate(graphics::DrawingSurface* surface) override;
+    bool PrintPage(graphics::DrawingSurface& surface, const CPrintPageManageInfo& record) override;
+
+    // Whether step s prints (its condition), the same in both passes.
+    bool IsStepPrinted(int step) const;
+
+    void SetObserver(TableObserver* observer);
+    // The heading and sub-heading numbers step s printed with in the last measure pass; {-1, -1}
+    // when it did not print.
+    std::pair<int, int> StepNumbers(int step) const;
+    DesignConditionSections& Sections() { return own_; }
+
+private:
+    bool Walk(report::PageFlow& flow, const CPrintPageManageInfo& from, bool measuring);
+    // The numbering of step s before its units and after them.
+    void Enter(StepWalk& walk, int step, bool printed) const;
+    bool WalkStep(StepWalk& walk, int step, int chapterNumber);
+    bool IsPile() const;
+    bool ResultsExist(int mask) const;
+
+    PierReportContext& pier_;
+    std::array<std::pair<int, int>, kStepCount> numbers_{};
+    DesignConditionSections own_;
+    WeightSoilSections weights_;
+    LoadCaseSections loadCases_;
+    MemberSections members_;
+};
+
+}  // namespace pier

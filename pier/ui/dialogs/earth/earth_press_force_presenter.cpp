@@ -1,0 +1,131 @@
+#include "pier/ui/dialogs/earth/earth_press_force_presenter.h"
+
+#include "common/model/text/text_format.h"
+#include "common/model/text/unit_label.h"
+#include "common/ui/fields/field_text.h"
+#include "common/ui/fields/range_check.h"
+#include "platform/core/message_service.h"
+
+namespace pier::ui {
+
+namespace {
+constexpr int kFirstRow = 2, kLastRow = 4;
+constexpr int kForceUnit = 17, kLineForceUnit = 29, kLengthUnit = 12;
+constexpr const char* kHeightFormat = "%10.3f";
+}  // namespace
+
+EarthPressForcePresenter::EarthPressForcePresenter(Kind kind, EarthPressForceBlock& block, std::int32_t unitSystem)
+    : kind_(kind), block_(block), unitSystem_(unitSystem) {
+    if (kind_ == Kind::ColumnHeight808) {
+        fields::FieldSpec h;
+        h.id = kHeightId;
+        h.range = {0.0, 1000.0, fields::kBothClosed};
+        h.family = fields::RangeFamily::B;
+        h.format = kHeightFormat;
+        Fields().AddField(h, block_.record.m_dH);
+    }
+}
+
+void EarthPressForcePresenter::UpdateInputState() {
+    if (kind_ == Kind::ColumnHeight808) Fields().SetFieldInUse(kHeightId, IsEditable());
+}
+
+bool EarthPressForcePresenter::IsColumnInUse(int col) const {
+    if (col < 1 || col > 4) return false;
+    const bool first = kind_ == Kind::ColumnHeight808 ? (col % 2 == 1) : (col <= 2);
+    return block_.caseFlags[first ? 0 : 1] != 0;
+}
+
+const char* EarthPressForcePresenter::Format(int row) const {
+    if (row == kLastRow) return kHeightFormat;
+    if (kind_ == Kind::ColumnHeight808) return unitSystem_ != 0 ? "%10.1f" : "%10.2f";
+    return unitSystem_ != 0 ? "%10.2f" : "%10.3f";
+}
+
+double EarthPressForcePresenter::Bound(int row) const {
+    if (row == kLastRow) return 1000.0;
+    return kind_ == Kind::ColumnHeight808 ? 10000000.0 : 1000000.0;
+}
+
+double& EarthPressForcePresenter::Value(int row, int col) {
+    CEpInputInfo& input = block_.record.m_input.at(static_cast<std::size_t>(col - 1));
+    if (row == kFirstRow) return input.m_dPv[0];
+    if (row == kFirstRow + 1) return input.m_dPh[0];
+    return input.m_dY[0];
+}
+
+double EarthPressForcePresenter::StoredValue(int row, int col) const {
+    return const_cast<EarthPressForcePresenter*>(this)->Value(row, col);
+}
+
+std::string EarthPressForcePresenter::Text(int row, int col) const {
+    return FormatNumberTrimmed(Format(row), StoredValue(row, col));
+}
+
+editgrid::Layout EarthPressForcePresenter::BuildLayout() const {
+    CUnitLabel units(unitSystem_, 1);
+    const bool column = kind_ == Kind::ColumnHeight808;
+    const bool level2 = block_.level != 0;
+    editgrid::Layout layout;
+    layout.rows = 5;
+    layout.cols = 5;
+    layout.fixedRows = 2;
+    layout.fixedCols = 1;
+    layout.colWidths = {830, 1000, 1000, 1000, 1000};
+    layout.mergeRows = {0, 1};
+    layout.mergeCols = {0};
+    auto cell = [&layout](int row, int col, std::string text, int align) {
+        layout.cells.push_back({row, col, std::move(text), align});
+    };
+    cell(0, 0, "項目", editgrid::kCentre);
+    cell(1, 0, "項目", editgrid::kCentre);
+    for (int col = 1; col <= 4; ++col) {
+        const bool first = col <= 2;
+        cell(0, col, first ? (level2 ? "ﾀｲﾌﾟⅠ地震動" : "常時") : (level2 ? "ﾀｲﾌﾟⅡ地震動" : "地震時"), editgrid::kCentre);
+        cell(1, col, col % 2 == 1 ? "浮力無視" : "浮力考慮", editgrid::kCentre);
+    }
+    const std::string force = units.GetText(column ? kForceUnit : kLineForceUnit, '(');
+    cell(2, 0, (column ? "Pv" : "pv") + force, editgrid::kCentre);
+    cell(3, 0, (column ? "Ph" : "ph") + force, editgrid::kCentre);
+    cell(4, 0, "y" + units.GetText(kLengthUnit, '('), editgrid::kCentre);
+    for (int row = kFirstRow; row <= kLastRow; ++row) {
+        for (int col = 1; col <= 4; ++col) {
+            if (IsColumnInUse(col))
+                cell(row, col, Text(row, col), editgrid::kRight);
+            else
+                cell(row, col, "-", editgrid::kCentre);
+        }
+    }
+    layout.currentRow = 2;
+    layout.currentCol = 1;
+    return layout;
+}
+
+bool EarthPressForcePresenter::CanEdit(int row, int col) const {
+    return IsEditable() && row >= kFirstRow && row <= kLastRow && IsColumnInUse(col);
+}
+
+void EarthPressForcePresenter::ValidateEdit(editgrid::Edit& edit, const fields::FocusPlace& focus) {
+    if (!CanEdit(edit.row, edit.col)) {
+        edit.text = IsColumnInUse(edit.col) ? Text(edit.row, edit.col) : "-";
+        return;
+    }
+    const double value = fields::ReadNumberText(edit.text);
+    double& stored = Value(edit.row, edit.col);
+    const std::string old = Text(edit.row, edit.col);
+    if (value != stored) {
+        const fields::Range range{edit.row == kLastRow ? 0.0 : -Bound(edit.row), Bound(edit.row), fields::kBothClosed};
+        const bool inRange = fields::InRange(value, range);
+        if (!inRange && !editgrid::FocusSkipsCheck(focus)) {
+            platform::ShowMessage(fields::RangeMessageB(range, Format(edit.row)), platform::MessageIcon::Warning);
+            edit.cancel = true;
+            edit.text = old;
+            return;
+        }
+        // Unchecked (the focus on Cancel, the dialog or outside): only a value within the bounds stays.
+        if (inRange) stored = value;
+    }
+    edit.text = Text(edit.row, edit.col);
+}
+
+}  // namespace pier::ui

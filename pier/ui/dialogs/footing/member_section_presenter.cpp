@@ -1,0 +1,104 @@
+#include "pier/ui/dialogs/footing/member_section_presenter.h"
+
+#include "common/model/text/name_tables.h"
+#include "common/model/text/text_format.h"
+#include "platform/core/message_service.h"
+
+namespace pier {
+
+namespace {
+
+fields::FieldSpec Spec(int id, double lower, double upper, int flags, const char* format) {
+    fields::FieldSpec spec;
+    spec.id = id;
+    spec.range = {lower, upper, flags};
+    spec.family = fields::RangeFamily::B;
+    spec.format = format;
+    return spec;
+}
+
+}  // namespace
+
+MemberSectionPresenter::MemberSectionPresenter(int shear) : shear_(shear != 0 ? 1 : 0) {
+    fields_.SetCaption(kCaption);
+    if (shear_ == 0) {
+        fields_.AddField(Spec(kIdH, 0.0, 100000.0, fields::kBothOpen, "%10.1f"), data_.h);
+        fields_.AddField(Spec(kIdB, 0.0, 100000.0, fields::kBothOpen, "%10.1f"), data_.b);
+        fields_.AddField(Spec(kIdYBending, 0.0, 100000.0, fields::kBothOpen, "%10.3f"), data_.y);
+        return;
+    }
+    fields_.AddField(Spec(kIdH, 0.0, 1000000.0, fields::kBothOpen, "%10.2f"), data_.h);
+    fields_.AddField(Spec(kIdB, 0.0, 1000000.0, fields::kBothOpen, "%10.2f"), data_.b);
+    fields_.AddField(Spec(kIdD, 0.0, 1000000.0, fields::kBothOpen, "%10.2f"), data_.d);
+    fields_.AddField(Spec(kIdTanGamma, -10000.0, 10000.0, fields::kBothOpen, "%10.3f"), data_.tanGamma);
+    fields_.AddField(Spec(kIdTanBeta, -10000.0, 10000.0, fields::kBothOpen, "%10.3f"), data_.tanBeta);
+    fields_.AddField(Spec(kIdYShear, 0.0, 100000.0, fields::kLowerClosed | fields::kUpperOpen, "%10.3f"), data_.y);
+    fields_.AddField(Spec(kIdFactor, 0.0, 10000.0, fields::kBothOpen, "%10.3f"), data_.increase);
+    // d stays below H as H stands when d is checked.
+    fields_.SetOnAccepted([this](int id) {
+        if (id == kIdH) FollowHeight();
+    });
+}
+
+void MemberSectionPresenter::CopyIn(const calc::CheckSectionData& data,
+                                    std::function<void(calc::CheckSectionData&)> defaults) {
+    data_ = data;
+    defaults_ = std::move(defaults);
+    UpdateInputState();
+}
+
+void MemberSectionPresenter::FollowHeight() {
+    if (shear_ == 0) return;
+    if (data_.dimensionOption != 0)
+        fields_.SetFieldRange(kIdD, {0.0, data_.h, fields::kLowerClosed | fields::kUpperOpen});
+    else
+        fields_.SetFieldRange(kIdD, {0.0, 1000000.0, fields::kBothOpen});
+}
+
+bool MemberSectionPresenter::IsReadOnly(int id) const {
+    if (id == kIdB) return data_.dimensionOption != 2;
+    if (id == kIdH) return shear_ != 0 && data_.dimensionOption == 0;
+    return false;
+}
+
+void MemberSectionPresenter::UpdateInputState() {
+    FollowHeight();
+    // Read-only H and B still show their values; disabled fields show none.
+    fields_.SetFieldInUse(YId(), YEnabled());
+    if (shear_ == 0) return;
+    fields_.SetFieldInUse(kIdFactor, FactorEnabled());
+    fields_.SetFieldInUse(kIdTanGamma, SlopesEnabled());
+    fields_.SetFieldInUse(kIdTanBeta, SlopesEnabled());
+}
+
+std::string MemberSectionPresenter::TitleText() const {
+    return std::string(GetFootingSectionName(data_.section, 1)) + ":" + GetRebarSideName(data_.side);
+}
+
+std::string MemberSectionPresenter::FromCentreText() const { return FormatNumberTrimmed("%8.3f", data_.distance) + " m"; }
+
+std::string MemberSectionPresenter::FromFaceText() const { return FormatNumberTrimmed("%8.3f", data_.offset) + " m"; }
+
+void MemberSectionPresenter::TakeDefaults() {
+    if (!defaults_) return;
+    calc::CheckSectionData fresh = data_;
+    defaults_(fresh);
+    data_.h = fresh.h;
+    data_.b = fresh.b;
+    data_.y = fresh.y;
+    if (shear_ != 0) {
+        data_.d = fresh.d;
+        data_.tanGamma = fresh.tanGamma;
+        data_.tanBeta = fresh.tanBeta;
+    }
+    UpdateInputState();
+    for (const int id : fields_.FieldIds()) fields_.ExchangeField(id, false);
+}
+
+bool MemberSectionPresenter::CheckOnOk() {
+    if (shear_ == 0 || data_.d <= data_.h) return true;
+    platform::ShowMessage(kDepthAboveHeight, platform::MessageIcon::Warning);
+    return false;
+}
+
+}  // namespace pier

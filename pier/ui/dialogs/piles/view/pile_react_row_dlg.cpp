@@ -1,0 +1,58 @@
+#include "pier/ui/dialogs/piles/view/pile_react_row_dlg.h"
+
+#include "common/ui/fields/view/program_picture.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/wx_text.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <string>
+
+namespace pier::ui {
+
+namespace {
+
+std::string ReactPictureFile(int bitmapId) { return "bitmaps/pile_react_" + std::to_string(bitmapId) + ".png"; }
+
+}  // namespace
+
+CPileReactRowDlg::CPileReactRowDlg(wxWindow* parent, PileReactRowPresenter::Kind kind, PileReactRowBlock& block,
+                                   std::int32_t unitSystem)
+    : CEditGridDlg(parent, U(PileReactRowPresenter::kCaption), m_presenter, PileReactRowPresenter::kGridId),
+      m_presenter(kind, block, unitSystem) {
+    AddPicture(PileReactRowPresenter::kPictureFrameId,
+               fields::LoadProgramPicture(ReactPictureFile(m_presenter.BitmapId()).c_str()));
+    auto* heading = new wxBoxSizer(wxHORIZONTAL);
+    heading->Add(new wxStaticText(this, PileReactRowPresenter::kDirectionId, U(m_presenter.DirectionText())), 0,
+                 wxRIGHT, 12);
+    heading->Add(new wxStaticText(this, PileReactRowPresenter::kTitleId, U(m_presenter.Title())), 1);
+    GetSizer()->Insert(0, heading, 0, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, 10);
+    GetSizer()->Insert(2, new wxStaticText(this, wxID_ANY, U(PileReactRowPresenter::kNote)), 0, wxLEFT | wxTOP, 10);
+    SetCancelLabel(U(m_presenter.CancelCaption()));
+    if (!m_presenter.IsEditable())
+        if (wxWindow* ok = FindWindow(wxID_OK)) ok->Disable();
+
+    // Enter that ends an edit moves the current cell on once the value has passed.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        const int key = event.GetKeyCode();
+        if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && Grid().IsEditing()) m_presenter.PressEnter();
+        event.Skip();
+    });
+    Grid().Bind(wxEVT_GRID_EDITOR_SHOWN, [this](wxGridEvent& event) {
+        m_presenter.BeginEdit();
+        event.Skip();
+    });
+    Grid().OnAfterEdit([this](int, int) {
+        if (const auto move = m_presenter.TakeMove()) Grid().SetGridCursor(move->first, move->second);
+    });
+}
+
+bool CPileReactRowDlg::TransferDataToWindow() {
+    CEditGridDlg::TransferDataToWindow();
+    Grid().SetEditable(m_presenter.IsEditable());
+    return true;
+}
+
+}  // namespace pier::ui

@@ -1,0 +1,102 @@
+#include "pier/ui/sheets/footing/footing_position_host.h"
+
+#include "common/model/globals.h"
+#include "common/rc/positions/check_position_root.h"
+#include "common/rc/positions/rc_position.h"
+#include "pier/calc/footing/footing_check_runs.h"
+#include "pier/calc/footing/footing_default_positions.h"
+#include "pier/calc/footing/footing_options_of.h"
+#include "pier/calc/footing/footing_section_data.h"
+#include "pier/calc/footing/footing_section_geometry.h"
+#include "pier/model/tarvo_option_info.h"
+#include "pier/model/tarvo_pcalc.h"
+#include "pier/ui/forms/form_opener.h"
+#include "pier/ui/results/check_results.h"
+#include "pier/ui/results/footing_level2_tables.h"
+#include "platform/core/message_service.h"
+
+namespace pier {
+
+FootingPositionHost::FootingPositionHost(CTarvoPCalc& model, ui::FormOpener& opener, int shear, int level1)
+    : model_(model), opener_(opener), shear_(shear), level1_(level1) {}
+
+void FootingPositionHost::SetCaseNames(int section, std::vector<std::string> names) {
+    caseNames_.at(static_cast<std::size_t>(section)) = std::move(names);
+}
+
+void FootingPositionHost::SetShearSpanFlag(int section, std::int32_t flag) {
+    shearSpanFlags_.at(static_cast<std::size_t>(section)) = flag;
+}
+
+int FootingPositionHost::DimensionOption() const {
+    return calc::FootingOptionsOf(model_).Get(kFootDimensionInput);
+}
+
+int FootingPositionHost::EditionIndex() const { return g_CodeEdition; }
+
+int FootingPositionHost::EditSection(CRcPosition& position, int section, int side, int isNew) {
+    return calc::EditCheckSectionData(model_, position, shear_, section, side, isNew, level1_);
+}
+
+int FootingPositionHost::RunCheck(int section, int side, std::ptrdiff_t, CRcPosition& position,
+                                  const CCheckPositionRoot* other) {
+    if (shear_ != 0)
+        return level1_ != 0 ? calc::RunShearCheck(model_, section, side, position, 0)
+                            : calc::RunEqShearCheck(model_, section, side, position, 0);
+    return level1_ != 0 ? calc::RunBendingCheck(model_, section, side, position, other)
+                        : calc::RunEqBendingCheck(model_, section, side, position, other, 0);
+}
+
+int FootingPositionHost::ResetPositions(int section, CCheckPositionRoot* upper, CCheckPositionRoot* lower) {
+    // Back to the default positions alone: the user's own positions go too.
+    for (CCheckPositionRoot* root : {upper, lower})
+        if (root != nullptr) root->DeleteAllPositions();
+    return shear_ != 0 ? calc::SetFootingShearCheckPositions(model_, level1_, section, upper, lower, 1)
+                       : calc::SetFootingMomentCheckPositions(model_, level1_, section, upper, lower, 1);
+}
+
+void FootingPositionHost::ShowResults(int section, int, const CRcPosition& position) {
+    const std::size_t s = static_cast<std::size_t>(section);
+    if (level1_ != 0) {
+        CTarvoOptionInfo options;
+        model_.GetOptionInfo(options);
+        CheckResultBlock block;
+        block.minRebarRule = options.m_nMinRebarRule;
+        block.position = &position;
+        block.caseNames = caseNames_.at(s);
+        block.modeFlag = shearSpanFlags_.at(s);
+        if (shear_ != 0)
+            ui::OpenDialog(opener_, {"CShearCheckResultDlg", ShearCheckResultPresenter::kTemplateId}, block);
+        else
+            ui::OpenDialog(opener_, {"CMomentCheckResultDlg", MomentCheckResultPresenter::kTemplateId}, block);
+        return;
+    }
+    Level2TableBlock block;
+    block.shearSpanCorrection = calc::FootingOptionsOf(model_).Get(kFootShearSpanCorrection);
+    block.direction = calc::GetFootingSectionDirection(section);
+    block.foundationType = model_.GetFoundationType() != 0 ? 1 : 0;
+    block.position = &position;
+    block.cases = &model_.GetEqCaseRoot();
+    if (shear_ != 0)
+        ui::OpenDialog(opener_, {kShearCapacityTableDialog, ShearCapacityTablePresenter::kTemplateId}, block);
+    else
+        ui::OpenDialog(opener_, {kMomentCheckTableDialog, MomentCheckTablePresenter::kTemplateId}, block);
+}
+
+void FootingPositionHost::ShowBars(int section, int side, const CRcPosition& position) {
+    if (shear_ != 0) {
+        CRcPosition& shown = const_cast<CRcPosition&>(position);
+        const CRcShearStArrInfo* stirrups = shown.GetShearArrangement();
+        if (stirrups == nullptr || position.GetPositionInt() == 0) {
+            platform::ShowMessage(kNoDiagonalBars, platform::MessageIcon::Warning);
+            return;
+        }
+        StirrupViewBlock block{stirrups};
+        ui::OpenDialog(opener_, {kStirrupViewDialog, 578}, block);
+        return;
+    }
+    MainBarArrangeBlock block{&position, section, side};
+    ui::OpenDialog(opener_, {kMainBarArrangeDialog, 737}, block);
+}
+
+}  // namespace pier
