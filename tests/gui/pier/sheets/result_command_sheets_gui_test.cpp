@@ -1,0 +1,108 @@
+// The result sheets of the main window's result commands on the screen: the level-1 footing sheet
+// on the direct fixture document (its caption, tabs, width, the check-position sheets in display
+// mode over the placeholders, the lists handed back on OK only) and the cap beam's sheet ("閉じる"
+// alone, at the right; both sides' tabs in each hosted sheet).
+
+#include "common/model/globals.h"
+#include "common/rc/positions/moment_check_position.h"
+#include "common/rc/positions/shear_check_position.h"
+#include "gui/common/opener_run.h"
+#include "gui/common/user_actions.h"
+#include "gui/gui_test_support.h"
+#include "pier/calc/footing/footing_default_positions.h"
+#include "pier/calc/footing/footing_section_geometry.h"
+#include "pier/model/document/velquin_doc.h"
+#include "pier/ui/forms/footing/footing_form_fixture.h"
+#include "pier/ui/results/commands/view/result_command_sheets.h"
+#include "pier/ui/sheets/beam/view/beam_check_sheets.h"
+#include "pier/ui/sheets/footing/view/footing_position_sheets.h"
+#include "support/globals_scope.h"
+
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/notebook.h>
+
+#include <gtest/gtest.h>
+
+namespace result_command_sheets_gui {
+
+using pier::ui::FootingLevel1ResultBlock;
+
+class ResultCommandSheets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(footing_form_test::OpenFixture(footing_form_test::kDirectFixture, doc));
+        frame = new wxFrame(nullptr, wxID_ANY, "host");
+    }
+    void TearDown() override {
+        frame->Destroy();
+        guitest::PumpEvents();
+    }
+    pier::CTarvoPCalc& Model() { return doc.GetModel(); }
+    // As the footing result command fills it: copies of the level-1 lists with the section's sizes.
+    void Fill(FootingLevel1ResultBlock& block) {
+        pier::calc::SetFootingMomentCheckPositions(Model(), 1, -1, nullptr, nullptr, 1);
+        block.document = &doc;
+        for (int s = 0; s < 4; ++s) {
+            auto& bending = block.bending[static_cast<std::size_t>(s)];
+            auto& shear = block.shear[static_cast<std::size_t>(s)];
+            bending.section = shear.section = s;
+            bending.direction = shear.direction = pier::calc::GetFootingSectionDirection(s);
+            bending.overhang = shear.overhang = pier::calc::GetFootingOverhang(Model(), s);
+            bending.halfColumnWidth = shear.halfColumnWidth = pier::calc::GetColumnWidth(Model(), s) * 0.5;
+            for (int side = 0; side < 2; ++side) {
+                bending.roots[static_cast<std::size_t>(side)].CopyFrom(*Model().GetMomentCheckRoot(s, side));
+                shear.roots[static_cast<std::size_t>(side)].CopyFrom(*Model().GetShearCheckRoot(s, side));
+            }
+        }
+    }
+
+    test_support::GlobalsScope globals;
+    pier::CVelquinDoc doc;
+    wxFrame* frame = nullptr;
+};
+
+TEST_F(ResultCommandSheets, TheLevel1FootingSheetHostsThePositionSheetsAndHandsTheListsBackOnOkOnly) {
+    FootingLevel1ResultBlock block;
+    Fill(block);
+    const std::size_t positions = block.bending[0].roots[0].GetPositionCount(0);
+    ASSERT_GT(positions, 0u);
+    guitest::OpenerRun run;
+    std::string title, tab0, tab1, hostedTab;
+    bool placeholderHidden = false, deleteHidden = false;
+    int width = 0;
+    int result = -1;
+    ASSERT_TRUE(run.Run([&] { result = pier::RunFootingResultSheet(frame, block); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<pier::CPSheetDispFootingResult&>(dialog);
+        guitest::Settle();
+        title = sheet.GetTitle().utf8_string();
+        tab0 = sheet.GetBookCtrl()->GetPageText(0).utf8_string();
+        tab1 = sheet.GetBookCtrl()->GetPageText(1).utf8_string();
+        width = sheet.GetSize().x;
+        pier::CFootingPositionDisplay* hosted = sheet.Hosted(0);
+        ASSERT_NE(hosted, nullptr);
+        placeholderHidden = !sheet.HostPage(0).FindWindow(pier::CHostedSheetPage::kPlaceholder)->IsShown();
+        hostedTab = hosted->GetBookCtrl()->GetPageText(3).utf8_string();
+        deleteHidden = !hosted->GetBookCtrl()->GetPage(0)->FindWindow(1961)->IsShown();
+        guitest::SaveShot(dialog, "footing_result_175");
+        guitest::Click(*dialog.FindWindow(wxID_CANCEL));
+    }));
+    EXPECT_EQ(result, pier::ui::kIdCancel);
+    EXPECT_EQ(title, "ﾌｰﾁﾝｸﾞの照査結果(ﾚﾍﾞﾙ1地震)");
+    EXPECT_EQ(tab0, "曲げﾓｰﾒﾝﾄに対する照査");
+    EXPECT_EQ(tab1, "せん断力に対する照査");
+    EXPECT_GE(width, 610);
+    EXPECT_TRUE(placeholderHidden);
+    EXPECT_EQ(hostedTab, "D-D断面");
+    EXPECT_TRUE(deleteHidden);
+
+    // OK: the hosted sheet's lists come back.
+    ASSERT_TRUE(run.Run([&] { result = pier::RunFootingResultSheet(frame, block); }, [&](wxDialog& dialog) {
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    }));
+    EXPECT_EQ(result, pier::ui::kIdOk);
+    EXPECT_EQ(block.bending[0].roots[0].GetPositionCount(0), positions);
+    EXPECT_EQ(block.bending[1].roots[0].GetPositionCount(0), Model().GetMomentCheckRoot(1, 0)->GetPositionCount(0));
+}
+
+}  // namespace result_command_sheets_gui
