@@ -11,6 +11,7 @@
 #include "gui/gui_test_support.h"
 #include "pier/calc/footing/footing_default_positions.h"
 #include "pier/calc/footing/footing_section_geometry.h"
+#include "pier/model/beam/pier_beam_info.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/ui/forms/footing/footing_form_fixture.h"
 #include "pier/ui/results/commands/view/result_command_sheets.h"
@@ -103,6 +104,44 @@ TEST_F(ResultCommandSheets, TheLevel1FootingSheetHostsThePositionSheetsAndHandsT
     EXPECT_EQ(result, pier::ui::kIdOk);
     EXPECT_EQ(block.bending[0].roots[0].GetPositionCount(0), positions);
     EXPECT_EQ(block.bending[1].roots[0].GetPositionCount(0), Model().GetMomentCheckRoot(1, 0)->GetPositionCount(0));
+}
+
+}  // namespace result_command_sheets_gui
+
+namespace result_command_sheets_gui {
+
+TEST_F(ResultCommandSheets, TheCapBeamSheetClosesWithItsOnlyButtonAndShowsBothSides) {
+    pier::ui::BeamResultBlock block;
+    block.document = &doc;
+    block.beam = &Model().GetBeamInfo();
+    block.caseNames = {pier::ui::CaseNames{"死荷重"}, pier::ui::CaseNames{"地震時"}};
+    guitest::OpenerRun run;
+    std::string title, tab1, sideTab, okLabel;
+    bool cancelShown = true, rightOfCentre = false;
+    int result = -1;
+    ASSERT_TRUE(run.Run([&] { result = pier::RunBeamResultSheet(frame, block); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<pier::CPSheetDispBeamResult&>(dialog);
+        guitest::Settle();
+        title = sheet.GetTitle().utf8_string();
+        tab1 = sheet.GetBookCtrl()->GetPageText(1).utf8_string();
+        pier::CBeamCheckDisplay* hosted = sheet.Hosted(0);
+        ASSERT_NE(hosted, nullptr);
+        sideTab = hosted->GetBookCtrl()->GetPageText(1).utf8_string();
+        wxWindow* ok = dialog.FindWindow(wxID_OK);
+        okLabel = ok->GetLabel().utf8_string();
+        wxWindow* cancel = dialog.FindWindow(wxID_CANCEL);
+        cancelShown = cancel != nullptr && cancel->IsShown();
+        rightOfCentre = ok->GetPosition().x > dialog.GetClientSize().x / 2;
+        guitest::SaveShot(dialog, "beam_result_116");
+        guitest::Click(*ok);
+    }));
+    EXPECT_EQ(result, pier::ui::kIdOk);
+    EXPECT_EQ(title, "梁の照査結果");
+    EXPECT_EQ(tab1, "せん断力に対する照査結果");
+    EXPECT_EQ(sideTab, "右側の梁");
+    EXPECT_EQ(okLabel, "閉じる");
+    EXPECT_FALSE(cancelShown);
+    EXPECT_TRUE(rightOfCentre);
 }
 
 }  // namespace result_command_sheets_gui
