@@ -4,7 +4,7 @@
 
 namespace pier {
 
-namespace {
+namespace seat_info_pages {
 
 using fields::RangeFamily;
 
@@ -23,7 +23,9 @@ std::string FirstCharacters(const std::string& text, std::size_t n) {
     return text;
 }
 
-}  // namespace
+}  // namespace seat_info_pages
+
+using namespace seat_info_pages;
 
 // ---- 座標 ----
 

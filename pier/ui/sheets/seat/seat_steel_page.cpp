@@ -11,14 +11,16 @@
 
 namespace pier {
 
-namespace {
+namespace seat_steel {
 
 constexpr double kLimit = 1000000.0;
 constexpr int kMaxBarCount = 30000;
 
 std::string IntText(int value) { return std::to_string(value); }
 
-}  // namespace
+}  // namespace seat_steel
+
+using seat_steel::IntText;
 
 SeatSteelPagePresenter::SeatSteelPagePresenter() {
     fields_.AddField({kCount, {0.0, static_cast<double>(kMaxGroups), fields::kBothClosed | fields::kIntegerBounds},
@@ -153,7 +155,7 @@ void SeatSteelPagePresenter::ValidateEdit(editgrid::Edit& edit, const fields::Fo
     switch (edit.col) {
         case kColH: {
             const double v = fields::ReadNumberText(edit.text);
-            const fields::Range range{0.0, kLimit, fields::kLowerClosed | fields::kUpperOpen};
+            const fields::Range range{0.0, seat_steel::kLimit, fields::kLowerClosed | fields::kUpperOpen};
             if (!fields_.CheckRange(v, range, hFormat_, kCellCaption)) return refuse();
             s.m_dH = v;
             break;
@@ -173,7 +175,7 @@ void SeatSteelPagePresenter::ValidateEdit(editgrid::Edit& edit, const fields::Fo
         }
         case kColBars: {
             const double v = fields::ReadNumberText(edit.text);
-            const fields::Range range{0.0, static_cast<double>(kMaxBarCount), fields::kBothClosed | fields::kIntegerBounds};
+            const fields::Range range{0.0, static_cast<double>(seat_steel::kMaxBarCount), fields::kBothClosed | fields::kIntegerBounds};
             if (!fields_.CheckRange(v, range, "%d", kCellCaption)) return refuse();
             const int n = static_cast<int>(v);
             if (n != s.m_nBars) {
@@ -184,7 +186,7 @@ void SeatSteelPagePresenter::ValidateEdit(editgrid::Edit& edit, const fields::Fo
         }
         default: {
             const double v = fields::ReadNumberText(edit.text);
-            const fields::Range range{1.0, kLimit, fields::kBothClosed};
+            const fields::Range range{1.0, seat_steel::kLimit, fields::kBothClosed};
             if (!fields_.CheckRange(v, range, asFormat_, kCellCaption)) return refuse();
             s.m_dAs = v;
             break;
