@@ -6,7 +6,13 @@
 #include "common/model/globals.h"
 #include "common/rc/positions/moment_check_position.h"
 #include "common/rc/positions/shear_check_position.h"
+#include "gui/common/nested_dialogs.h"
 #include "gui/common/opener_run.h"
+#include "pier/model/column/pier_column_info.h"
+#include "pier/model/column/sections/column_moment_root.h"
+#include "pier/ui/results/column/view/column_result_sheet.h"
+#include "common/ui/results/view/bending_result_sheets.h"
+#include "platform/ui/flex_grid.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "pier/calc/footing/footing_default_positions.h"
@@ -142,6 +148,95 @@ TEST_F(ResultCommandSheets, TheCapBeamSheetClosesWithItsOnlyButtonAndShowsBothSi
     EXPECT_EQ(okLabel, "閉じる");
     EXPECT_FALSE(cancelShown);
     EXPECT_TRUE(rightOfCentre);
+}
+
+}  // namespace result_command_sheets_gui
+
+namespace result_command_sheets_gui {
+
+// A stand-in for the column's shear sheet: two pages with captions of their own.
+class StandInShearSheet : public sheets::EmbeddedSheet {
+public:
+    explicit StandInShearSheet(wxWindow* parent) : sheets::EmbeddedSheet(parent) {
+        AddPage(new sheets::PropertyPage(*this, 0), "first");
+        AddPage(new sheets::PropertyPage(*this, 1), "second");
+    }
+};
+
+TEST_F(ResultCommandSheets, TheColumnSheetAsksForADirectionOnlyWhenItMustAndHostsTheShearSheet) {
+    pier::CPierColumnInfo& column = Model().GetColumnInfo();
+    column.ClearSections();
+    for (const auto& [height, kind, change] :
+         {std::tuple{0.0, 1, 0}, std::tuple{2.0, 2, 0}, std::tuple{5.0, 4, 1}}) {
+        auto section = pier::CPierColumnInfo::CreateSection(change);
+        section->SetStartHeight(height);
+        section->m_nSectionKind = kind;
+        column.AddSection(std::move(section));
+    }
+    pier::CColumnMomentRoot* base = column.GetSection(0, 1);
+    base->AddResult(1, base->CreateResult());  // the perpendicular direction only
+    column.m_member.m_nMinRebarRange = 2;
+    g_CodeEdition = 2;
+    pier::SetColumnResultWindows({{}, [](wxWindow& page, const pier::ui::ColumnResultBlock&) {
+                                      return static_cast<sheets::EmbeddedSheet*>(new StandInShearSheet(&page));
+                                  }, {}});
+    pier::ui::ColumnResultBlock block;
+    block.document = &doc;
+    block.column = &column;
+    guitest::OpenerRun run;
+    guitest::NestedDialogs nested;
+    std::string title, okLabel, range, shearTab0, shearTab1, changeTabs;
+    int rows = 0, asked = 0;
+    bool cancelShown = true;
+    std::vector<std::string> baseTabs;
+    nested.Answer<::CPSheetDispBendingBase>([&](::CPSheetDispBendingBase& sheet) {
+        for (std::size_t i = 0; i < sheet.GetBookCtrl()->GetPageCount(); ++i)
+            baseTabs.push_back(sheet.GetBookCtrl()->GetPageText(i).utf8_string());
+        EXPECT_EQ(sheet.AsminPage(1).m_nRecordSelector, 1);
+        EXPECT_EQ(sheet.MomentPage(0).m_nDirection, 1);
+        return wxID_OK;
+    });
+    nested.Answer<pier::CDirectionSelectDlg>([&](pier::CDirectionSelectDlg&) {
+        ++asked;
+        return wxID_CANCEL;
+    });
+    ASSERT_TRUE(run.Run([&] { pier::RunColumnResultSheet(frame, block); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<pier::CPSheetDispColumnResult&>(dialog);
+        guitest::Settle();
+        title = sheet.GetTitle().utf8_string();
+        okLabel = dialog.FindWindow(wxID_OK)->GetLabel().utf8_string();
+        wxWindow* cancel = dialog.FindWindow(wxID_CANCEL);
+        cancelShown = cancel != nullptr && cancel->IsShown();
+        platform::FlexGrid& grid = sheet.MomentPage().Grid();
+        rows = grid.Rows();
+        range = grid.TextMatrix(3, 1);
+        guitest::SaveShot(dialog, "column_result_117");
+        nested.ComeFirst();
+        sheet.MomentPage().ShowSection(0);  // one direction: no question
+        sheet.MomentPage().ShowSection(2);  // neither: asked, cancelled
+        sheet.GetBookCtrl()->SetSelection(1);
+        guitest::Settle();
+        sheets::EmbeddedSheet* hosted = sheet.ShearPage().Hosted();
+        ASSERT_NE(hosted, nullptr);
+        shearTab0 = hosted->GetBookCtrl()->GetPageText(0).utf8_string();
+        shearTab1 = hosted->GetBookCtrl()->GetPageText(1).utf8_string();
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    }));
+    pier::SetColumnResultWindows({{}, [](wxWindow&, const pier::ui::ColumnResultBlock&) {
+                                      return static_cast<sheets::EmbeddedSheet*>(nullptr);
+                                  }, {}});
+    EXPECT_EQ(title, "柱の照査結果");
+    EXPECT_EQ(okLabel, "閉じる");
+    EXPECT_FALSE(cancelShown);
+    EXPECT_EQ(rows, 4);
+    EXPECT_EQ(range, "5.000 m ～ 梁下端位置");
+    // The base of a column of both member kinds: two minimum-rebar tabs.
+    ASSERT_EQ(baseTabs.size(), 3u);
+    EXPECT_EQ(baseTabs[1], "最小鉄筋量に対する照査(梁部材)");
+    EXPECT_EQ(baseTabs[2], "最小鉄筋量に対する照査(柱部材)");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(shearTab0, "橋軸方向");
+    EXPECT_EQ(shearTab1, "橋軸直角方向");
 }
 
 }  // namespace result_command_sheets_gui
