@@ -4,13 +4,19 @@
 #include "common/model/globals.h"
 #include "common/rc/section/rc_circle.h"
 #include "common/rc/section/rc_general_rectangle.h"
+#include "common/rc/section/rc_rectangle.h"
 #include "common/rc/section/rc_steel_bar_info.h"
 #include "common/rc/materials/steel_bar_table.h"
+#include "common/rc/positions/moment_check_position.h"
+#include "gui/common/opener_run.h"
 #include "gui/common/nested_dialogs.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "pier/ui/dialogs/main_bar_display/view/main_bar_arrange_dlgs.h"
+#include "pier/ui/forms/form_opener.h"
+#include "pier/ui/forms/view/dialog_opener.h"
 #include "pier/ui/results/member/view/steel_arrange_rect_sheet.h"
+#include "pier/ui/sheets/footing/footing_position_host.h"
 #include "platform/ui/flex_grid.h"
 #include "support/globals_scope.h"
 
@@ -134,6 +140,46 @@ TEST_F(MainBarArrangeDialogs, TheCirclesDisplayNamesItsDiameterAndBarRadius) {
     EXPECT_EQ(radiusLabel, "鉄筋半径");
     EXPECT_FALSE(widthOn);
     EXPECT_EQ(rows, 4);
+}
+
+// "配筋表示(&S)..." of a calculated bending position of the footing, through the program's own
+// opener: 737 shows the rectangle's H, B and d of face 0 (d = 1500 − 150 by hand).
+TEST_F(MainBarArrangeDialogs, TheFootingsBendingPositionShowsItsRectangleThroughTheOpener) {
+    g_UnitSystem = 1;
+    CRcMomentPosition position;
+    auto slab = std::make_unique<CRcRectangleSingle>(1500.0, 8000.0, 0.0, 0.0);
+    slab->SetLayerCount(0, 1);
+    slab->GetBarLayer(0, 0)->SetBarName("D25");
+    slab->SetFaceBarCentroid(0, 150.0);
+    position.GetBentBarArrangement()->SetSection(std::move(slab));
+    pier::MainBarArrangeBlock block{&position, 0, 1};
+    pier::ui::WxFormOpener opener(nullptr);
+    int result = 0;
+    std::string title, height, width, depth;
+    guitest::OpenerRun opened;
+    ASSERT_TRUE(opened.Run([&] { result = pier::ui::OpenDialog(opener, {pier::kMainBarArrangeDialog, 737}, block); },
+                           [&](wxDialog& dialog) {
+                               title = dialog.GetTitle().utf8_string();
+                               height = Shown(dialog, 2042);
+                               width = Shown(dialog, 1827);
+                               depth = Shown(dialog, 2043);
+                               guitest::SaveShot(dialog, "main_bar_arrange_737_footing");
+                               guitest::Click(*dialog.FindWindow(wxID_OK));
+                           }));
+    EXPECT_EQ(result, pier::ui::kIdOk);
+    EXPECT_EQ(title, "軸方向主鉄筋の配筋");
+    EXPECT_EQ(height, "1500.0");
+    EXPECT_EQ(width, "8000.0");
+    EXPECT_EQ(depth, "1350.0");
+}
+
+// A position without a bar layout opens nothing.
+TEST_F(MainBarArrangeDialogs, AFootingPositionWithoutBarsOpensNothing) {
+    CRcMomentPosition position;
+    position.GetBentBarArrangement()->SetSection(nullptr);
+    pier::MainBarArrangeBlock block{&position, 0, 1};
+    pier::ui::WxFormOpener opener(nullptr);
+    EXPECT_EQ(pier::ui::OpenDialog(opener, {pier::kMainBarArrangeDialog, 737}, block), pier::ui::kIdCancel);
 }
 
 }  // namespace main_bar_arrange_gui
