@@ -240,3 +240,37 @@ TEST_F(ResultCommandSheets, TheColumnSheetAsksForADirectionOnlyWhenItMustAndHost
 }
 
 }  // namespace result_command_sheets_gui
+
+namespace result_command_sheets_gui {
+
+TEST_F(ResultCommandSheets, TheLevel2FootingSheetAddsTheSlabPage) {
+    pier::ui::FootingLevel2ResultBlock block;
+    block.document = &doc;
+    for (int s = 0; s < 4; ++s) {
+        block.bending[static_cast<std::size_t>(s)].section = s;
+        block.shear[static_cast<std::size_t>(s)].section = s;
+        for (int side = 0; side < 2; ++side) {
+            if (const auto* root = Model().GetEqMomentCheckRoot(s, side))
+                block.bending[static_cast<std::size_t>(s)].roots[static_cast<std::size_t>(side)].CopyFrom(*root);
+        }
+    }
+    guitest::OpenerRun run;
+    std::vector<std::string> tabs;
+    std::string title;
+    int result = -1;
+    ASSERT_TRUE(run.Run([&] { result = pier::RunFootingLevel2ResultSheet(frame, block); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<pier::CPSheetDispFootingLV2Result&>(dialog);
+        guitest::Settle();
+        title = sheet.GetTitle().utf8_string();
+        for (std::size_t i = 0; i < sheet.GetBookCtrl()->GetPageCount(); ++i)
+            tabs.push_back(sheet.GetBookCtrl()->GetPageText(i).utf8_string());
+        EXPECT_NE(sheet.Hosted(0), nullptr);
+        EXPECT_NE(sheet.SlabPage(), nullptr);
+        guitest::Click(*dialog.FindWindow(wxID_CANCEL));
+    }));
+    EXPECT_EQ(result, pier::ui::kIdCancel);
+    EXPECT_EQ(title, "ﾌｰﾁﾝｸﾞの照査結果(ﾚﾍﾞﾙ2地震)");
+    EXPECT_EQ(tabs, (std::vector<std::string>{"曲げﾓｰﾒﾝﾄに対する照査", "せん断力に対する照査", "版としての照査"}));
+}
+
+}  // namespace result_command_sheets_gui

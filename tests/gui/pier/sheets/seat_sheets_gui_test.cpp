@@ -22,6 +22,7 @@
 #include "pier/model/seat/pier_shoe_seat_info.h"
 #include "pier/ui/forms/seat/f_data_shoe_seat.h"
 #include "pier/ui/frame/view/main_frame_view.h"
+#include "common/ui/sheets/view/verdict_label.h"
 #include "pier/ui/results/seat/view/seat_result_dlg.h"
 #include "pier/ui/sheets/seat/view/calc_seat_sheet.h"
 #include "pier/ui/sheets/seat/view/seat_info_sheet_views.h"
@@ -229,6 +230,40 @@ TEST_F(CheckSheetInHost, DisplayModeGreysTheCalculationAndShowsACheckedSeatsResu
     EXPECT_TRUE(red);
     EXPECT_EQ(share, "※Ｐsの負担率 42 %");  // 300000 / 700000
     host.Destroy();
+}
+
+}  // namespace seat_sheets_gui
+}  // namespace formtest
+
+namespace formtest {
+namespace seat_sheets_gui {
+
+// The result of one seat on its own: α entered by the user (Rd greyed and empty), a failed verdict
+// on red, the share of the bars (300000 / 700000 → 42 %).
+TEST_F(CheckSheetInHost, TheSeatResultDialogGreysRdWhenAlphaIsEntered) {
+    seats.m_nAlphaRule = 1;
+    const pier::CShoeSeatInfo& seat = *seats.GetShoeSeat(0, 1);
+    guitest::OpenerRun dialogs;
+    bool rdEnabled = true, onRed = false;
+    std::string rd, relation;
+    ASSERT_TRUE(dialogs.Run(
+        [&] {
+            pier::CShoeSeatResultDlg dialog(frame_);
+            dialog.Presenter().CopyIn(seats, seat, 1);
+            dialog.ShowModal();
+        },
+        [&](wxDialog& dialog) {
+            rdEnabled = dialog.FindWindow(pier::SeatResultPresenter::kRd)->IsEnabled();
+            rd = TextOf(dialog, pier::SeatResultPresenter::kRd);
+            relation = TextOf(dialog, pier::SeatResultPresenter::kRelation);
+            onRed = static_cast<VerdictLabel*>(dialog.FindWindow(pier::SeatResultPresenter::kVerdict))->IsOnRed();
+            guitest::SaveShot(dialog, "seat_result_584");
+            guitest::Click(*dialog.FindWindow(wxID_OK));
+        }));
+    EXPECT_FALSE(rdEnabled);
+    EXPECT_EQ(rd, "");
+    EXPECT_EQ(relation, "＜");
+    EXPECT_TRUE(onRed);
 }
 
 }  // namespace seat_sheets_gui
