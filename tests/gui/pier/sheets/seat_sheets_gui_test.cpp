@@ -195,7 +195,6 @@ TEST_F(CheckSheetInHost, SeatsAreListedAddedThroughTheSeatSheetAndDeletedOnlyOnY
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text, "削除してもよろしいですか");
     EXPECT_EQ(boxes.Shown()[0].caption, "橋座の照査");
-    host.Destroy();
 }
 
 TEST_F(CheckSheetInHost, DisplayModeGreysTheCalculationAndShowsACheckedSeatsResult) {
@@ -229,7 +228,6 @@ TEST_F(CheckSheetInHost, DisplayModeGreysTheCalculationAndShowsACheckedSeatsResu
     EXPECT_EQ(verdict, "OUT");
     EXPECT_TRUE(red);
     EXPECT_EQ(share, "※Ｐsの負担率 42 %");  // 300000 / 700000
-    host.Destroy();
 }
 
 }  // namespace seat_sheets_gui
