@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Times the calculations: builds the benchmarks in Release in their own build folder (build-bench/)
-# and prints their table.
+# Times the calculations, the windows and the report: builds the benchmarks in Release in their own
+# build folder (build-bench/) and prints their table. The program runs under a virtual display of its
+# own (tools/with_display.sh): the window benchmarks start the pier program and draw on the screen.
 #   tools/bench.sh           every benchmark, five runs each in random order, the median time per call
 #   tools/bench.sh --smoke   every benchmark once with a minimal time, from the plain build (build/,
 #                            where ./test.sh builds the benchmark program too): that each still
@@ -23,11 +24,11 @@ if [ "$smoke" -eq 1 ]; then
     cmake build -DZW_BUILD_BENCH=ON >/dev/null
   fi
   tools/build.sh --target zw_bench
-  exec build/bin/zw_bench --benchmark_min_time=0 "${args[@]}"
+  exec tools/with_display.sh build/bin/zw_bench --benchmark_min_time=0 "${args[@]}"
 fi
 # Without unity batches: a source file's code is compiled the same whatever files join its library,
 # so that a change in the figures belongs to the change that caused it.
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=OFF -DZW_BUILD_BENCH=ON \
   -DZW_BUILD_TESTS=OFF >/dev/null
 cmake --build build-bench --target zw_bench
-exec build-bench/bin/zw_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true "${args[@]}"
+exec tools/with_display.sh build-bench/bin/zw_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true "${args[@]}"

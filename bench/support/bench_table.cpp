@@ -9,9 +9,16 @@ std::vector<TableRow>& Rows() {
     return rows;
 }
 
-// The CPU time of the whole process: a calculation that runs on its worker thread counts too.
-void Add(const std::string& name, Routine routine) {
-    benchmark::RegisterBenchmark(name.c_str(), std::move(routine))->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+// By default the CPU time of the whole process: a calculation that runs on its worker thread counts too.
+void Add(const std::string& name, Routine routine, Clock clock = Clock::ProcessCpu, int calls = 0) {
+    benchmark::internal::Benchmark* b =
+        benchmark::RegisterBenchmark(name.c_str(), std::move(routine))->Unit(benchmark::kMicrosecond);
+    switch (clock) {
+    case Clock::ProcessCpu: b->MeasureProcessCPUTime(); break;
+    case Clock::Wall: b->UseRealTime(); break;
+    case Clock::Manual: b->UseManualTime(); break;
+    }
+    if (calls > 0) b->Iterations(calls);
 }
 
 }  // namespace
@@ -25,15 +32,21 @@ void Register(const std::string& name, Routine routine) {
     Add(name, std::move(routine));
 }
 
-void RegisterWithLimit(const std::string& name, Routine routine, double limitSeconds) {
-    Rows().push_back({name, false, 0.0, limitSeconds});
-    Add(name, std::move(routine));
+void RegisterWithLimit(const std::string& name, Routine routine, double limitSeconds, Clock clock, int calls) {
+    Rows().push_back({name, false, 0.0, limitSeconds, clock});
+    Add(name, std::move(routine), clock, calls);
 }
 
-void RegisterWithBaseline(const std::string& name, Routine routine, Routine baseline, double maxRatio) {
-    Rows().push_back({name, true, maxRatio, 0.0});
-    Add(name, std::move(routine));
-    Add(BaselineName(name), std::move(baseline));
+void RegisterWithBaseline(const std::string& name, Routine routine, Routine baseline, double maxRatio, Clock clock) {
+    Rows().push_back({name, true, maxRatio, 0.0, clock});
+    Add(name, std::move(routine), clock);
+    Add(BaselineName(name), std::move(baseline), clock);
+}
+
+const TableRow* FindRow(const std::string& name) {
+    for (const TableRow& row : Rows())
+        if (row.name == name) return &row;
+    return nullptr;
 }
 
 }  // namespace zw_bench

@@ -6,7 +6,12 @@
 // Names are paths ("rc/level2_points/rectangle_1500x1200"); the table keeps the order of
 // registration. A baseline is registered as the row's name followed by "/baseline" and is printed
 // in its row, not on its own line. A baseline may report its evaluation counts as the counters
-// "strips" and "bars"; the table prints them under the row.
+// "strips" and "bars"; the table prints them under the row, and a routine's label too (what it
+// drew, which item was worst).
+//
+// Rows are timed by the CPU time of the whole process, unless they say otherwise: the wall clock
+// for what happens in other processes (a program's start-up, the display server drawing a
+// window), or the time the routine measures itself (a part of each call, such as one tree item).
 
 #include <benchmark/benchmark.h>
 
@@ -18,11 +23,14 @@ namespace zw_bench {
 
 using Routine = std::function<void(benchmark::State&)>;
 
+enum class Clock { ProcessCpu, Wall, Manual };
+
 struct TableRow {
     std::string name;
     bool hasBaseline = false;
     double maxRatio = 0.0;      // > 0: the routine should take at most this many baseline times
     double limitSeconds = 0.0;  // > 0: the routine should take less than this per call
+    Clock clock = Clock::ProcessCpu;
 };
 
 // The rows in registration order.
@@ -31,9 +39,16 @@ const std::vector<TableRow>& TableRows();
 // A row with no target.
 void Register(const std::string& name, Routine routine);
 // A row that should take less than limitSeconds per call.
-void RegisterWithLimit(const std::string& name, Routine routine, double limitSeconds);
-// A calculation and the plain loop of the least arithmetic it needs, run one after the other.
-void RegisterWithBaseline(const std::string& name, Routine routine, Routine baseline, double maxRatio);
+// Calls: a fixed number of calls per run (0: as many as Google Benchmark needs for its minimal
+// time), for a routine whose own measure is a small part of a long call.
+void RegisterWithLimit(const std::string& name, Routine routine, double limitSeconds,
+                       Clock clock = Clock::ProcessCpu, int calls = 0);
+// A calculation and the plain loop of the least arithmetic it needs, run one after the other (both
+// on the same clock).
+void RegisterWithBaseline(const std::string& name, Routine routine, Routine baseline, double maxRatio,
+                          Clock clock = Clock::ProcessCpu);
+// The row of a name, null for none.
+const TableRow* FindRow(const std::string& name);
 
 std::string BaselineName(const std::string& name);
 

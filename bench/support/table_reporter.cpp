@@ -57,9 +57,15 @@ void TableReporter::ReportRuns(const std::vector<Run>& runs) {
             continue;
         }
         if (run.iterations <= 0) continue;
-        measured.seconds.push_back(run.cpu_accumulated_time / static_cast<double>(run.iterations));
-        const long calls = static_cast<long>(run.iterations);
-        if (measured.seconds.size() == 1 || calls < measured.fewestCalls) measured.fewestCalls = calls;
+        const std::string& name = run.run_name.function_name;
+        const std::string suffix = "/baseline";
+        const bool isBaseline = name.size() > suffix.size() && name.ends_with(suffix);
+        const TableRow* row = FindRow(isBaseline ? name.substr(0, name.size() - suffix.size()) : name);
+        const bool onCpu = row == nullptr || row->clock == Clock::ProcessCpu;
+        const double seconds = onCpu ? run.cpu_accumulated_time : run.real_accumulated_time;
+        measured.seconds.push_back(seconds / static_cast<double>(run.iterations));
+        measured.calls += static_cast<long>(run.iterations);
+        if (!run.report_label.empty()) measured.label = run.report_label;
         for (const auto& [key, counter] : run.counters) measured.counters[key] = counter.value;
     }
 }
@@ -77,8 +83,9 @@ void TableReporter::Finalize() {
     for (const auto& [name, measured] : m_measured) repetitions = std::max(repetitions, measured.seconds.size());
 
     char line[512];
-    std::snprintf(line, sizeof line, "CPU time per call, median of %zu run(s); %d CPUs at %.0f MHz\n", repetitions,
-                  m_cpus, m_mhz);
+    std::snprintf(line, sizeof line,
+                  "CPU time of the process per call (w: wall clock), median of %zu run(s); %d CPUs at %.0f MHz\n",
+                  repetitions, m_cpus, m_mhz);
     out << line;
     std::snprintf(line, sizeof line, "%-*s  %10s  %10s  %7s  %-9s %s\n", static_cast<int>(width), "Benchmark",
                   "Time/call", "Baseline", "Ratio", "Target", "");
@@ -111,12 +118,24 @@ void TableReporter::Finalize() {
             target = "< " + FormatTime(row.limitSeconds);
             verdict = time < row.limitSeconds ? "met" : "missed";
         }
-        if (!verdict.empty() && (routine->fewestCalls < kVerdictCalls ||
-                                 (baseline != nullptr && baseline->fewestCalls < kVerdictCalls)))
+        if (!verdict.empty() &&
+            (routine->calls < kVerdictCalls || (baseline != nullptr && baseline->calls < kVerdictCalls)))
             verdict = "-";
+        const std::string clock = row.clock == Clock::ProcessCpu ? "" : " w";
         std::snprintf(line, sizeof line, "%-*s  %10s  %10s  %7s  %-9s %s\n", static_cast<int>(width), row.name.c_str(),
-                      FormatTime(time).c_str(), base.c_str(), ratio.c_str(), target.c_str(), verdict.c_str());
+                      (FormatTime(time) + clock).c_str(), (base.empty() ? base : base + clock).c_str(),
+                      ratio.c_str(), target.c_str(), verdict.c_str());
         out << line;
+        if (!routine->label.empty()) {
+            std::snprintf(line, sizeof line, "%-*s  %s\n", static_cast<int>(width), "", routine->label.c_str());
+            out << line;
+        }
+        if (routine->counters.count("pages") != 0 && routine->counters.at("pages") > 0) {
+            const double pages = routine->counters.at("pages");
+            std::snprintf(line, sizeof line, "%-*s  %.0f pages, %s per page\n", static_cast<int>(width), "", pages,
+                          FormatTime(time / pages).c_str());
+            out << line;
+        }
         if (routine->counters.count("bytes") != 0) {
             std::snprintf(line, sizeof line, "%-*s  a document of %.0f bytes\n", static_cast<int>(width), "",
                           routine->counters.at("bytes"));

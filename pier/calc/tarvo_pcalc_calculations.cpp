@@ -94,6 +94,34 @@ int CTarvoPCalc::CalcColumnSectionChange(CPierColumnInfo& column, int n,
     calc::ColumnSectionChange change(GetStructPier(), column, forces);
     return change.CalcColumnSectionChange(n, arrangement, record);
 }
+int CTarvoPCalc::CalcColumnSectionForces(CPierColumnInfo& column, const CColumnMomentRoot* base,
+                                         CColumnMomentRoot* results, CForceListRoot& forces, int direction, double z) {
+    calc::ModelColumnCaseForces caseForces(*this, column);
+    caseForces.SetBaseSection(base);
+    calc::ColumnSectionChange change(GetStructPier(), column, caseForces);
+    return change.CalcColumnCaseForces(forces, results, direction, z);
+}
+int CTarvoPCalc::CalcColumnChangeStresses(CPierColumnInfo& column, int direction,
+                                          const calc::ColumnChangeArrangement& arrangement, CColumnChangeInfo& record) {
+    calc::ModelColumnCaseForces forces(*this, column);
+    calc::ColumnSectionChange change(GetStructPier(), column, forces);
+    return change.CalcChangeStresses(direction, arrangement, record);
+}
+int CTarvoPCalc::CalcColumnSectionYieldMoments(CPierColumnInfo& column, int direction, CColumnMomentRoot& section) {
+    calc::ModelColumnCaseForces forces(*this, column);
+    calc::ColumnSectionChange change(GetStructPier(), column, forces);
+    return change.CalcSectionYieldMoments(direction, section);
+}
+int CTarvoPCalc::BuildColumnAnyloadPositions(CPierColumnInfo& column, int direction, CColumnMrListRoot& list) {
+    calc::ModelColumnCaseForces forces(*this, column);
+    calc::ColumnSectionChange change(GetStructPier(), column, forces);
+    return change.BuildColumnAnyloadPositions(direction, list);
+}
+int CTarvoPCalc::CalcColumnResistingMoments(CPierColumnInfo& column) {
+    calc::ModelColumnCaseForces forces(*this, column);
+    calc::ColumnSectionChange change(GetStructPier(), column, forces);
+    return change.CalcColumnMomentCapacities();
+}
 int CTarvoPCalc::RunColumnLevel2Check(CPierColumnInfo& column, platform::CalcProgressHost* host,
                                       std::string* failedCase) {
     calc::ModelColumnLevel2Loads loads(*this);

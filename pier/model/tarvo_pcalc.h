@@ -58,6 +58,8 @@ class CalcProgressHost;
 namespace pier {
 
 class CColumnChangeInfo;
+class CColumnMomentRoot;
+class CColumnMrListRoot;
 class CPierBeamMomentRoot;
 class CPierBeamShearPosition;
 
@@ -473,6 +475,20 @@ public:
     int CheckColumnWaterRelation();
     int CalcColumnSectionChange(CPierColumnInfo& column, int n, const calc::ColumnChangeArrangement& arrangement,
                                 CColumnChangeInfo& record);
+    // The steps of a check-section run of the bending check dialog, on the column given: the design
+    // forces of every case variant of the direction at height z into forces and, when results is
+    // given, into its case results of the direction (base: the base section whose case results tell
+    // whether the step earth pressure acts above the base, for a base section not yet stored; null:
+    // the column's first section); the stresses of a section change before H8.12; the first-yield
+    // moments of a check section's sides; the arbitrary-load heights of a bending list; the
+    // resisting (or first-yield) moments at every bending position.
+    int CalcColumnSectionForces(CPierColumnInfo& column, const CColumnMomentRoot* base, CColumnMomentRoot* results,
+                                CForceListRoot& forces, int direction, double z);
+    int CalcColumnChangeStresses(CPierColumnInfo& column, int direction,
+                                 const calc::ColumnChangeArrangement& arrangement, CColumnChangeInfo& record);
+    int CalcColumnSectionYieldMoments(CPierColumnInfo& column, int direction, CColumnMomentRoot& section);
+    int BuildColumnAnyloadPositions(CPierColumnInfo& column, int direction, CColumnMrListRoot& list);
+    int CalcColumnResistingMoments(CPierColumnInfo& column);
     int RunColumnLevel2Check(CPierColumnInfo& column, platform::CalcProgressHost* host,
                              std::string* failedCase = nullptr);
     // Every quantity of the pier into its quantity record, then the record's cost; 0 after the

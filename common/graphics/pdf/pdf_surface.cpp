@@ -13,8 +13,22 @@
 #include <map>
 #include <numbers>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 
 namespace graphics {
+
+// A text's width in pango units by its font description (kept as long as the surface) and text.
+struct MeasuredKey {
+    const PangoFontDescription* description;
+    std::string text;
+    friend bool operator==(const MeasuredKey&, const MeasuredKey&) = default;
+};
+struct MeasuredKeyHash {
+    std::size_t operator()(const MeasuredKey& key) const {
+        return std::hash<std::string>()(key.text) ^ std::hash<const void*>()(key.description) * 31;
+    }
+};
 
 struct PdfSurface::Cairo {
     cairo_surface_t* surface = nullptr;
@@ -22,8 +36,18 @@ struct PdfSurface::Cairo {
     // Font descriptions by (family, cell height in 1/64 pixel, weight, italic): the size whose line
     // is that high.
     std::map<std::tuple<std::string, long, int, bool>, PangoFontDescription*> fonts;
+    // One layout that measures and one that draws, made on first use: a layout of its own for every
+    // text made a pango context each time, which took a tenth of a report's time.
+    PangoLayout* measuring = nullptr;
+    PangoLayout* drawing = nullptr;
+    // The report measures the same texts in the same fonts again and again (pagination, then the
+    // printing pass, then each table cell as it is drawn): each text is shaped once per font.
+    std::unordered_map<MeasuredKey, int, MeasuredKeyHash> widths;
+    static constexpr std::size_t kMaxWidths = 50000;
 
     ~Cairo() {
+        if (measuring) g_object_unref(measuring);
+        if (drawing) g_object_unref(drawing);
         for (auto& [key, description] : fonts) pango_font_description_free(description);
         if (cr) cairo_destroy(cr);
         if (surface) cairo_surface_destroy(surface);
@@ -36,8 +60,8 @@ double ToPoints(double mm) { return mm / 25.4 * 72.0; }
 
 void SetColour(cairo_t* cr, Colour c) { cairo_set_source_rgb(cr, c.red / 255.0, c.green / 255.0, c.blue / 255.0); }
 
-// The text in the font; underline and strike-out are DrawText's own bars (text_decoration.h).
-PangoLayout* MakeLayout(cairo_t* cr, PangoFontDescription* description, std::string_view text) {
+// A layout for texts on the surface, unhinted (hinting would round widths to pixels of the screen).
+PangoLayout* NewLayout(cairo_t* cr) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
@@ -45,9 +69,23 @@ PangoLayout* MakeLayout(cairo_t* cr, PangoFontDescription* description, std::str
     pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
     cairo_font_options_destroy(options);
     pango_layout_context_changed(layout);
-    pango_layout_set_font_description(layout, description);
+    return layout;
+}
+
+// The text in the font on the layout; underline and strike-out are DrawText's own bars
+// (text_decoration.h).
+PangoLayout* SetLayout(PangoLayout* layout, const PangoFontDescription* description, std::string_view text) {
+    const PangoFontDescription* current = pango_layout_get_font_description(layout);
+    if (current == nullptr || !pango_font_description_equal(current, description))
+        pango_layout_set_font_description(layout, description);
     pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
     return layout;
+}
+
+// The measuring layout with the text in the font.
+PangoLayout* MeasuringLayout(PdfSurface::Cairo& c, const PangoFontDescription* description, std::string_view text) {
+    if (c.measuring == nullptr) c.measuring = NewLayout(c.cr);
+    return SetLayout(c.measuring, description, text);
 }
 
 // The description of the font whose line (ascent + descent) is `cell` device pixels high: measured
@@ -61,10 +99,9 @@ PangoFontDescription* Describe(PdfSurface::Cairo& c, const Font& font, double ce
     pango_font_description_set_weight(description, static_cast<PangoWeight>(std::clamp(font.weight, 100, 1000)));
     pango_font_description_set_style(description, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     pango_font_description_set_absolute_size(description, cell * PANGO_SCALE);
-    PangoLayout* layout = MakeLayout(c.cr, description, "あ");
+    PangoLayout* layout = MeasuringLayout(c, description, "あ");
     PangoRectangle logical{};
     pango_layout_get_extents(layout, nullptr, &logical);
-    g_object_unref(layout);
     if (logical.height > 0)
         pango_font_description_set_absolute_size(description, cell * cell * PANGO_SCALE * PANGO_SCALE / logical.height);
     c.fonts.emplace(key, description);
@@ -139,17 +176,24 @@ Size PdfSurface::GetTextExtent(std::string_view text) const {
     const double cell = CellHeight();
     const int height = static_cast<int>(std::lround(cell / scale_));
     if (!IsOpen()) return {0, height};
-    PangoLayout* layout = MakeLayout(cairo_->cr, Describe(*cairo_, GetFont(), cell), text);
-    int width = 0;
-    pango_layout_get_size(layout, &width, nullptr);
-    g_object_unref(layout);
+    Cairo& c = *cairo_;
+    const PangoFontDescription* description = Describe(c, GetFont(), cell);
+    MeasuredKey key{description, std::string(text)};
+    auto found = c.widths.find(key);
+    if (found == c.widths.end()) {
+        int measured = 0;
+        pango_layout_get_size(MeasuringLayout(c, description, text), &measured, nullptr);
+        if (c.widths.size() >= Cairo::kMaxWidths) c.widths.clear();
+        found = c.widths.emplace(std::move(key), measured).first;
+    }
+    const int width = found->second;
     return {static_cast<int>(std::lround(static_cast<double>(width) / PANGO_SCALE / scale_)), height};
 }
 
 std::optional<FontMetrics> PdfSurface::GetFontMetrics() const {
     if (!IsOpen()) return std::nullopt;
     const double cell = CellHeight();
-    PangoLayout* layout = MakeLayout(cairo_->cr, Describe(*cairo_, GetFont(), cell), "x");
+    PangoLayout* layout = MeasuringLayout(*cairo_, Describe(*cairo_, GetFont(), cell), "x");
     FontMetrics m;
     m.height = static_cast<int>(std::lround(cell / scale_));
     m.ascent = static_cast<int>(std::lround(static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE / scale_));
@@ -157,7 +201,6 @@ std::optional<FontMetrics> PdfSurface::GetFontMetrics() const {
     int width = 0;
     pango_layout_get_size(layout, &width, nullptr);
     m.averageCharWidth = static_cast<int>(std::lround(static_cast<double>(width) / PANGO_SCALE / scale_));
-    g_object_unref(layout);
     return m;
 }
 
@@ -165,7 +208,8 @@ void PdfSurface::DrawText(std::string_view text, Point topLeft) {
     if (!IsOpen() || text.empty()) return;
     cairo_t* cr = cairo_->cr;
     const Font& font = GetFont();
-    PangoLayout* layout = MakeLayout(cr, Describe(*cairo_, font, CellHeight()), text);
+    if (cairo_->drawing == nullptr) cairo_->drawing = NewLayout(cr);
+    PangoLayout* layout = SetLayout(cairo_->drawing, Describe(*cairo_, font, CellHeight()), text);
     const DevicePoint at = ToDevice(topLeft);
     cairo_save(cr);
     cairo_translate(cr, at.x, at.y);
@@ -194,7 +238,6 @@ void PdfSurface::DrawText(std::string_view text, Point topLeft) {
         cairo_fill(cr);
     }
     cairo_restore(cr);
-    g_object_unref(layout);
 }
 
 void PdfSurface::PathOf(std::span<const Point> points) const {

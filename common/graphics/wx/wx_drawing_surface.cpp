@@ -75,6 +75,25 @@ wxFont MakeDeviceFont(wxDC& dc, const Font& font, int cell) {
 
 }  // namespace
 
+// A figure turns its dimension texts and sets them upright again, font after font: each device font
+// is made (and measured on the DC) once per surface.
+struct WxDrawingSurface::DeviceFonts {
+    struct Made {
+        Font font;  // as made: angle 0, underline and strike-out as the device draws them
+        int cell = 0;
+        wxFont device;
+    };
+    std::vector<Made> made;
+
+    const wxFont& Find(wxDC& dc, Font font, int cell) {
+        font.angle = 0;  // the DC turns the text, not the font
+        for (const Made& m : made)
+            if (m.cell == cell && m.font == font) return m.device;
+        made.push_back({font, cell, MakeDeviceFont(dc, font, cell)});
+        return made.back().device;
+    }
+};
+
 struct WxDrawingSurface::Saved {
     wxPen pen;
     wxBrush brush;
@@ -158,7 +177,8 @@ void WxDrawingSurface::ApplyFont(const Font& font) {
     // Upright text draws its underline and strike-out as bars of its own (DrawText).
     Font device = font;
     if (font.angle == 0) device.underline = device.strikeOut = false;
-    dc_.SetFont(MakeDeviceFont(dc_, device, ClampDevice(cell)));
+    if (!fonts_) fonts_ = std::make_unique<DeviceFonts>();
+    dc_.SetFont(fonts_->Find(dc_, device, ClampDevice(cell)));
 }
 
 void WxDrawingSurface::ApplyTextColour(Colour colour) { dc_.SetTextForeground(ToWx(colour)); }

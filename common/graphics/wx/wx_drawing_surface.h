@@ -66,6 +66,8 @@ private:
     Point origin_;
     struct Saved;
     std::unique_ptr<Saved> saved_;  // the DC's objects before, put back at the end
+    struct DeviceFonts;
+    std::unique_ptr<DeviceFonts> fonts_;  // the device fonts made on this surface, by font and cell
 };
 
 }  // namespace graphics

@@ -732,4 +732,33 @@ int ColumnSectionChange::CalcChangeYieldMoments(int direction, const ColumnChang
     return 1;
 }
 
+int ColumnSectionChange::CalcSectionYieldMoments(int direction, CColumnMomentRoot& section) {
+    if ((direction != 0 && direction != 1) || section.GetSection() == nullptr) return 0;
+    const auto d = static_cast<std::size_t>(direction);
+    const double z = section.GetStartHeight();
+    for (int k = 0; k < 2; ++k) {
+        const CColumnMrListRoot& list = column_.m_momentPositions[d][static_cast<std::size_t>(k)];
+        if (list.m_nFace == -1) continue;
+        CForceList F;
+        if (section_change::ListForces(forces_, column_, list, direction, z, 1, F) == 0) return 0;
+        std::unique_ptr<CRcBase> copy = section.GetSection()->Clone();
+        if (copy == nullptr) return 0;
+        int face = 0;
+        double sign = 1.0;
+        GetColumnFaceAndSign(direction, k, face, sign);
+        copy->SetDirection(direction);
+        copy->CalcRebarSums(column_.m_member, sign);
+        CRcLevel2Calc calc;
+        calc.m_pSection = copy.get();
+        calc.m_nShapeKind = copy->GetShapeKind();
+        calc.m_nFace = face;
+        calc.m_dN = F.m_dVs;
+        calc.m_pTies = column_.FindTieAbove(direction, z);
+        if (calc.CalcSegment(column_.m_segment, section.m_stressData[d], section.m_answers[d][static_cast<std::size_t>(k)],
+                             1) == 0)
+            return 0;
+    }
+    return 1;
+}
+
 }  // namespace pier::calc

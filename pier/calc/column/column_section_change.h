@@ -67,6 +67,10 @@ public:
     int CalcChangeStresses(int direction, const ColumnChangeArrangement& arrangement, CColumnChangeInfo& record);
     // Its first-yield moment at the adopted position (from edition 3).
     int CalcChangeYieldMoments(int direction, const ColumnChangeArrangement& arrangement, CColumnChangeInfo& record);
+    // The first-yield moment of each side of the direction whose bending list has a case, for a
+    // check section at its start height (the section at the lower end of the hollow part), into the
+    // section's stress data and answers of the direction. 0 on failure.
+    int CalcSectionYieldMoments(int direction, CColumnMomentRoot& section);
 
     // La = Round(factor·max(largest bar of the face before and after)/u, 3); 0 without bars.
     double CalcLapLength(const CRcBase& previous, const CRcBase& reduced, int face) const;

@@ -160,6 +160,7 @@ int ModelColumnCaseForces::AddStepEarthPressure(int sectionIndex, const CTarvoCa
 
     // The case variant's result of the section (the column's first one by default).
     const auto sectionResult = [&] {
+        if (baseSection_ != nullptr) return FindCaseResult(baseSection_, F);
         return FindCaseResult(column_.GetSection(sectionIndex >= 0 ? sectionIndex : 0, 1), F);
     };
     // The pressure as the element of the table: V, H and My with the step's sign, Mx with its

@@ -14,6 +14,7 @@ class CEarthPressInfo;
 class CForceList;
 
 namespace pier {
+class CColumnMomentRoot;
 class CPierColumnInfo;
 class CTarvoPCalc;
 class CTarvoStructPier;
@@ -48,6 +49,11 @@ public:
     // column or a form's working copy).
     ModelColumnCaseForces(CTarvoPCalc& model, const CPierColumnInfo& column) : model_(model), column_(column) {}
 
+    // The base section whose case results say, above the base, whether the step earth pressure acts:
+    // a base section still being designed, not yet among the column's sections (null: the column's
+    // own sections, by the index the forces are asked with).
+    void SetBaseSection(const CColumnMomentRoot* section) { baseSection_ = section; }
+
     int ForcesAt(int sectionIndex, CForceList& F, double z, int anyloadFlag, CForceTableRoot* table) override;
     const CTarvoCalcCaseBase* Case(int direction, int index) const override;
     std::size_t CaseCount(int direction) const override;
@@ -63,6 +69,7 @@ private:
 
     CTarvoPCalc& model_;
     const CPierColumnInfo& column_;
+    const CColumnMomentRoot* baseSection_ = nullptr;
 };
 
 }  // namespace pier::calc

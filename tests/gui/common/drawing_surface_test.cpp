@@ -229,4 +229,35 @@ TEST(WxDrawingSurface, AnUnderlineOnAScaledPageLiesJustUnderItsText) {
     EXPECT_LE(lowest, 37);
 }
 
+// A figure sets one font after another on its surface (a turned dimension text, then upright again):
+// each setting measures as that font does on a surface of its own.
+TEST(WxDrawingSurface, FontsSetInTurnEachMeasureAsTheirOwn) {
+    wxBitmap bitmap(400, 200);
+    wxMemoryDC dc(bitmap);
+    const graphics::Font small{.face = "ＭＳ ゴシック", .height = 28};
+    const graphics::Font large{.face = "ＭＳ ゴシック", .height = 56};
+    graphics::Font turned = small;
+    turned.angle = 900;
+    graphics::Font mincho = small;
+    mincho.face = "ＭＳ 明朝";
+    const auto alone = [&](const graphics::Font& font) {
+        graphics::WxDrawingSurface surface(dc, graphics::MapMode::LoMetric, 96);
+        surface.SetFont(font);
+        return surface.GetTextExtent("橋脚 10000");
+    };
+    const graphics::Size smallAlone = alone(small), largeAlone = alone(large), minchoAlone = alone(mincho);
+    // 2.8 mm at 96 dpi is about 11 pixels, 5.6 mm about 21: the larger font near twice as wide.
+    EXPECT_NEAR(largeAlone.width, 2 * smallAlone.width, smallAlone.width / 5);
+
+    graphics::WxDrawingSurface surface(dc, graphics::MapMode::LoMetric, 96);
+    for (const graphics::Font* font : std::array<const graphics::Font*, 7>{&small, &large, &turned, &small, &mincho, &large, &small}) {
+        surface.SetFont(*font);
+        surface.DrawText("橋脚 10000", {100, -100});
+        const graphics::Size measured = surface.GetTextExtent("橋脚 10000");
+        // The turned font measures as its upright self.
+        const graphics::Size expected = font == &large ? largeAlone : font == &mincho ? minchoAlone : smallAlone;
+        EXPECT_EQ(measured, expected) << font->height << " " << font->angle << " " << font->face;
+    }
+}
+
 }  // namespace

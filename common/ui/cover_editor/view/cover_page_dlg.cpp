@@ -19,7 +19,7 @@
 namespace cover_editor {
 namespace {
 
-constexpr int kGap = 6;
+constexpr int kEditorGap = 6;
 // Where the menu's commands (32774 and on) lie among the toolkit's ids.
 constexpr int kMenuItemBase = wxID_HIGHEST + 2000;
 constexpr int kFirstCommand = 32768;
@@ -46,15 +46,15 @@ CCoverPageDlg::CCoverPageDlg(wxWindow* parent)
     m_area = new wxWindow(this, kIdArea, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);
     m_area->SetBackgroundStyle(wxBG_STYLE_PAINT);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(this, kIdReset, U("初期値に設定(&I)")), 0, wxRIGHT, kGap);
-    buttons->Add(new wxButton(this, kIdFit, U("自動調整(&F)")), 0, wxRIGHT, 4 * kGap);
+    buttons->Add(new wxButton(this, kIdReset, U("初期値に設定(&I)")), 0, wxRIGHT, kEditorGap);
+    buttons->Add(new wxButton(this, kIdFit, U("自動調整(&F)")), 0, wxRIGHT, 4 * kEditorGap);
     auto* ok = new wxButton(this, wxID_OK, U(fields::kOkLabel));
     ok->SetDefault();
-    buttons->Add(ok, 0, wxRIGHT, kGap);
+    buttons->Add(ok, 0, wxRIGHT, kEditorGap);
     buttons->Add(new wxButton(this, wxID_CANCEL, U(fields::kCancelLabel)));
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(m_area, 1, wxEXPAND | wxALL, kGap);
-    column->Add(buttons, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, kGap);
+    column->Add(m_area, 1, wxEXPAND | wxALL, kEditorGap);
+    column->Add(buttons, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, kEditorGap);
     SetSizer(column);
     SetSize(platform::DialogSizeToPixels(*this, 275, 251));
 

@@ -61,6 +61,9 @@ struct ColumnOptionBlock {
     bool hollow = false;
     bool rectangularArrangement = true;
     bool circularArrangement = false;
+    // The column's member as the sheet's pages read it (the bar grade of the weld bar list, the
+    // allowables of the lap length's 自動設定); not written back.
+    const CRcMember* member = nullptr;
 };
 
 // "断面補正係数" (CSectionCorrectionDlg): the four correction factors, shown (editable false) or

@@ -78,6 +78,7 @@ ColumnOptionBlock CFDataColumnOption::OptionsOfModel() {
     o.hollow = column.m_bHollow != 0;
     o.rectangularArrangement = column.m_nColumnShape == 0;
     o.circularArrangement = column.m_nColumnShape == kCircularColumn;
+    o.member = &member;
     return o;
 }
 

@@ -16,15 +16,18 @@ constexpr long kTreeStyle =
     wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_SUNKEN | wxTAB_TRAVERSAL;
 
 // Inserts the items of a table: the roots first, then the children parent by parent, each as the
-// last child of its parent, so that children show in index order.
-template <class Items, class Handles>
-void InsertItems(wxTreeCtrl& tree, const Items& items, Handles& handles) {
+// last child of its parent, so that children show in index order. Each item comes with its image:
+// setting an image afterwards measures the item anew on a DC of the tree's, which for the two trees
+// took a tenth of the start-up's own time.
+template <class Items, class Handles, class Image>
+void InsertItems(wxTreeCtrl& tree, const Items& items, Handles& handles, Image image) {
     const wxTreeItemId root = tree.AddRoot(wxString());
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].parent < 0) handles[i] = tree.AppendItem(root, U(items[i].label));
+        if (items[i].parent < 0) handles[i] = tree.AppendItem(root, U(items[i].label), image(i));
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i].parent >= 0)
-            handles[i] = tree.AppendItem(handles[static_cast<std::size_t>(items[i].parent)], U(items[i].label));
+            handles[i] =
+                tree.AppendItem(handles[static_cast<std::size_t>(items[i].parent)], U(items[i].label), image(i));
 }
 
 template <class Handles>
@@ -55,9 +58,6 @@ CMainTabFrame::~CMainTabFrame() {
 }
 
 void CMainTabFrame::BuildTrees() {
-    InsertItems(*m_inputTree, InputItems(), m_inputItems);
-    InsertItems(*m_resultTree, ResultItems(), m_resultItems);
-
     m_images = std::make_unique<wxImageList>(16, 16, true, kTreeImageCount);
     for (int bitmap : kTreeImageBitmaps) {
         wxBitmap image = LoadProgramBitmap(bitmap, *wxBLACK);
@@ -65,8 +65,9 @@ void CMainTabFrame::BuildTrees() {
     }
     m_inputTree->SetImageList(m_images.get());
     m_resultTree->SetImageList(m_images.get());
-    for (int i = 0; i < kInputItemCount; ++i)
-        m_inputTree->SetItemImage(m_inputItems[static_cast<std::size_t>(i)], InputItems()[static_cast<std::size_t>(i)].image);
+    InsertItems(*m_inputTree, InputItems(), m_inputItems, [](std::size_t i) { return int{InputItems()[i].image}; });
+    InsertItems(*m_resultTree, ResultItems(), m_resultItems,
+                [](std::size_t i) { return int{InitialResultImage(static_cast<int>(i))}; });
 
     m_tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CMainTabFrame::OnSelectTab, this);
     m_inputTree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent&) {
@@ -120,7 +121,8 @@ int CMainTabFrame::SelectedResultItem() const { return IndexOf(m_resultItems, m_
 
 void CMainTabFrame::SetResultImage(int item, TreeImage image) {
     if (item < 0 || item >= kResultItemCount || !m_resultItems[static_cast<std::size_t>(item)].IsOk()) return;
-    m_resultTree->SetItemImage(m_resultItems[static_cast<std::size_t>(item)], image);
+    const wxTreeItemId handle = m_resultItems[static_cast<std::size_t>(item)];
+    if (m_resultTree->GetItemImage(handle) != image) m_resultTree->SetItemImage(handle, image);
 }
 
 }  // namespace pier::ui

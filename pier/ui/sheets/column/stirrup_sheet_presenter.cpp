@@ -49,20 +49,43 @@ StirrupSheetPresenter::StirrupSheetPresenter(bool withTies, std::int32_t unitSys
 
 std::string StirrupSheetPresenter::TabCaption(int direction) { return GetDirectionName(direction, 1); }
 
+namespace {
+
+// An empty list of the column's grade and height, editable or not.
+void StartList(ShearBarListPresenter& list, const CPierColumnInfo& column, double columnHeight, bool editable) {
+    list.DeleteRanges();
+    list.SetEditable(editable);
+    list.SetColumnHeight(columnHeight);
+    list.SetGrade(column.m_member.m_material.m_strSteelGrade);
+}
+
+}  // namespace
+
 void StirrupSheetPresenter::CopyIn(const CPierColumnInfo& column, double columnHeight, bool editable) {
     editable_ = editable;
     for (auto& page : pages_) {
         ShearBarListPresenter& list = page->List();
-        list.DeleteRanges();
-        list.SetEditable(editable);
-        list.SetColumnHeight(columnHeight);
-        list.SetGrade(column.m_member.m_material.m_strSteelGrade);
+        StartList(list, column, columnHeight, editable);
         for (int i = 0; i < column.GetLevel2TieCount(page->Direction()); ++i) {
             auto copy = std::make_unique<CRcShearConfinedArrInfo>();
             copy->Copy(*column.GetLevel2Tie(page->Direction(), i));
             list.InsertRange(std::move(copy));
         }
     }
+}
+
+void StirrupSheetPresenter::CopyInLevel1(const CPierColumnInfo& column, double columnHeight, bool editable) {
+    editable_ = editable;
+    for (auto& page : pages_) {
+        ShearBarListPresenter& list = page->List();
+        StartList(list, column, columnHeight, editable);
+        list.CopyTiesIn(column, page->Direction());
+    }
+}
+
+void StirrupSheetPresenter::StoreLevel1Into(CPierColumnInfo& column) const {
+    column.ClearTies(-1);
+    for (const auto& page : pages_) page->List().StoreTiesIn(column, page->Direction());
 }
 
 void StirrupSheetPresenter::StoreInto(CPierColumnInfo& column) const {

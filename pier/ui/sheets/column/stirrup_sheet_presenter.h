@@ -9,7 +9,8 @@
 // A look-only sheet shows "閉じる" at the right and no buttons. Cancel after a change of either page
 // asks "変更を無効にしてよろしいですか".
 //
-// Opener contract (the column's level-2 check dialog, the section-change run of the bending check):
+// Opener contract (the column's level-2 check dialog; the level-1 bending check with the level-1
+// ties, CopyInLevel1 and StoreLevel1Into):
 // CopyIn(the column, its height, the editable flag) fills both pages with copies of the direction's
 // level-2 ties and the column's bar grade; run; on OK StoreInto(column) replaces the level-2 ties of
 // both directions by copies of the pages' ranges; IsTieChanged() tells whether a tie value or a range
@@ -78,6 +79,9 @@ public:
 
     void CopyIn(const CPierColumnInfo& column, double columnHeight, bool editable);
     void StoreInto(CPierColumnInfo& column) const;
+    // The same on the level-1 ties (the tie settings of the level-1 bending check).
+    void CopyInLevel1(const CPierColumnInfo& column, double columnHeight, bool editable);
+    void StoreLevel1Into(CPierColumnInfo& column) const;
     bool IsChanged() const;
     bool IsTieChanged() const;
     void DeleteRecords();

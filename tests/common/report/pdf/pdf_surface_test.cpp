@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <string_view>
 
 namespace {
 
@@ -42,6 +43,45 @@ TEST(PdfSurface, MeasuresTextsAtTheCellHeightOfTheFont) {
     EXPECT_EQ(metrics->height, 100);
     EXPECT_GT(metrics->ascent, 50);
     EXPECT_EQ(metrics->ascent + metrics->descent, 100);
+    EXPECT_TRUE(surface.Close());
+}
+
+// A text measured again answers from what the surface remembers: the answer must belong to the
+// font in force, the map mode in force, and match what a fresh surface measures.
+TEST(PdfSurface, ATextMeasuredAgainKeepsToTheFontAndModeInForce) {
+    const auto measure = [](graphics::PdfSurface& surface, const graphics::Font& font, std::string_view text) {
+        surface.SetFont(font);
+        return surface.GetTextExtent(text);
+    };
+    const graphics::Font gothic12 = FontOf("ＭＳ ゴシック", 120);
+    const graphics::Font gothic24 = FontOf("ＭＳ ゴシック", 240);
+    const graphics::Font mincho12 = FontOf("ＭＳ 明朝", 120);
+    graphics::PdfSurface fresh((OutputFolder() / "measure_fresh.pdf").string());
+    const graphics::Size small = measure(fresh, gothic12, "ΣV = 1004.5 kN");
+    graphics::PdfSurface fresh2((OutputFolder() / "measure_fresh2.pdf").string());
+    const graphics::Size large = measure(fresh2, gothic24, "ΣV = 1004.5 kN");
+    graphics::PdfSurface fresh3((OutputFolder() / "measure_fresh3.pdf").string());
+    const graphics::Size mincho = measure(fresh3, mincho12, "ΣV = 1004.5 kN");
+
+    graphics::PdfSurface surface((OutputFolder() / "measure_again.pdf").string());
+    ASSERT_TRUE(surface.IsOpen());
+    EXPECT_EQ(measure(surface, gothic12, "ΣV = 1004.5 kN"), small);
+    // Twice the size: near twice as wide (fixed pitch), the cell twice as high.
+    EXPECT_EQ(measure(surface, gothic24, "ΣV = 1004.5 kN"), large);
+    EXPECT_NEAR(large.width, 2 * small.width, 2);
+    EXPECT_EQ(large.height, 2 * small.height);
+    EXPECT_EQ(measure(surface, mincho12, "ΣV = 1004.5 kN"), mincho);
+    EXPECT_EQ(measure(surface, gothic12, "ΣV = 1004.5 kN"), small);
+    EXPECT_NE(measure(surface, gothic12, "ΣV = 1004.5 kN (合計)").width, small.width);
+    // The same text drawn between two measures does not change them.
+    surface.BeginPage();
+    surface.DrawText("ΣV = 1004.5 kN", {100, 100});
+    EXPECT_EQ(measure(surface, gothic24, "ΣV = 1004.5 kN"), large);
+    // In 0.1 mm a unit is 600 / 254 device pixels: the same text is that many times narrower.
+    surface.SetMapMode(graphics::MapMode::LoMetric);
+    const graphics::Size metric = measure(surface, gothic12, "ΣV = 1004.5 kN");
+    EXPECT_NEAR(metric.width, small.width * 254.0 / 600.0, 1);
+    surface.EndPage();
     EXPECT_TRUE(surface.Close());
 }
 

@@ -83,6 +83,7 @@ protected:
 
     test_support::GlobalsScope globals;
     pier::CVelquinDoc doc;
+    CheckPositionSheetBlock displayed;  // what a sheet embedded in the frame shows
     wxFrame* frame = nullptr;
     pier::ui::ScriptedOpener nested;
 };
@@ -128,7 +129,8 @@ TEST_F(FootingPositionSheetsOnScreen, TheFormsSheetRefusesADistanceBeyondTheOver
 }
 
 TEST_F(FootingPositionSheetsOnScreen, TheDisplaySheetHidesItsEditButtonsAndOpensResultsOnEnter) {
-    CheckPositionSheetBlock block;
+    // The embedded sheet paints from the block until the frame has gone, after the test's body.
+    CheckPositionSheetBlock& block = displayed;
     Fill(block, 0, 1);
     CRcPosition& shown = *block.pages[0].roots[1]->GetPosition(0);
     shown.SetEnabled(1, 0);

@@ -11,6 +11,7 @@
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
 #include "pier/calc/footing/slab_footing_fixture.h"
+#include "pier/report/fixtures/unchecked_footing.h"
 #include "pier/calc/footing/slab_fields.h"
 #include "pier/calc/footing/slab_preparation.h"
 #include "pier/model/document/velquin_doc.h"
@@ -92,6 +93,8 @@ protected:
         ASSERT_FALSE(platform::ReadWholeFile(test_support::FixtureFolder() / "report" / "pile_si_ed4.zwd", bytes).has_value());
         platform::Archive ar(bytes);
         doc.Serialize(ar);
+        // The fixture holds the footing's checks; these windows start from a footing not yet checked.
+        report_fixtures::TakeFootingChecksBack(doc.GetModel());
         frame = new wxFrame(nullptr, wxID_ANY, "host");
         frame->Show();
     }

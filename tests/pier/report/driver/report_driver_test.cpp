@@ -9,6 +9,7 @@
 #include "pier/report/driver/test_chapter.h"
 
 #include "common/graphics/surface/recording_surface.h"
+#include "pier/model/calc_status_bits.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/report/driver/pier_report_driver.h"
 #include "pier/report/driver/report_pdf.h"
@@ -134,6 +135,8 @@ TEST_F(ReportDriverTest, ARunIsRefusedWhenNothingIsListedOrAResultIsMissingWhate
     Format().m_bCoverPage = 0;
     Format().m_bContentsPages = 0;
     EXPECT_FALSE(driver.CheckPrintPrerequisites());
+    // The fixture holds the cap beam's checks: take them back, so that chapter 3 misses its result.
+    document.GetModel().ClearCalcDone(pier::CalcBit::Beam);
     SetOrder({0, 3});
     document.SetOutputMode(pier::CVelquinDoc::kOutputResultPane);
     EXPECT_FALSE(driver.CheckPrintPrerequisites()) << "the result pane shown checks too";

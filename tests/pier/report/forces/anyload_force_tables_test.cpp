@@ -181,6 +181,9 @@ TEST_F(AnyloadForceTablesTest, TheLoadsOfACaseWithTotalsAndTheCorrection) {
 
 TEST_F(AnyloadForceTablesTest, AtTheColumnBaseTheTotalsHaveNoCorrection) {
     Open(Fixture::DirectSi4);
+    // The fixture holds the column's level-1 check: without its sections there are no column
+    // results yet.
+    Model().GetColumnInfo().ClearSections();
     EXPECT_EQ(Totals(0, 0, 1, 0), -1);  // no column results yet
     AddColumnBaseResults(Model());
     const CForceTableRoot* base = pier::calc::GetColumnBaseResult(Model(), 0, 0);

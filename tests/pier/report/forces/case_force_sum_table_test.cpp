@@ -145,6 +145,9 @@ TEST_F(CaseForceSumTableTest, ANegativeSumOfMyIsWrittenWithAMinusAndNoCentreMome
 
 TEST_F(CaseForceSumTableTest, AtTheColumnBaseThereIsNoCentreMomentAndAMissingCaseIsAnError) {
     Open(Fixture::DirectSi4);
+    // The fixture holds the column's level-1 check: without its sections there are no column
+    // results yet.
+    Model().GetColumnInfo().ClearSections();
     EXPECT_EQ(Sum(0, 0, 0), -1);
     AddColumnBaseResults(Model());
     const int height = Sum(0, 0, 0);

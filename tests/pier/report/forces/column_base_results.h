@@ -1,7 +1,8 @@
 #pragma once
-// Case results at the column base as the column's level-1 check keeps them (the fixtures hold no
-// column check): a base section with one result per design load case of each direction (inertia
-// the case's first sense, without buoyancy), each the force table of the case at the column base.
+// Case results at the column base as the column's level-1 check keeps them: in place of the
+// fixture's own column check, a base section with one result per design load case of each direction
+// (inertia the case's first sense, without buoyancy), each the force table of the case at the
+// column base.
 
 #include "common/model/forces/force_list.h"
 #include "common/rc/positions/rc_result_base.h"
@@ -13,6 +14,7 @@ namespace report_test {
 
 inline void AddColumnBaseResults(pier::CTarvoPCalc& model) {
     pier::CPierColumnInfo& column = model.GetColumnInfo();
+    column.ClearSections();
     auto base = pier::CPierColumnInfo::CreateSection(0);
     base->m_nSectionKind = pier::ColumnSectionKind::kBaseSection;
     column.AddSection(std::move(base));

@@ -48,7 +48,9 @@ TEST_F(PileAndBeamTablesTest, PileRowsWithTheirHeadingOrTheNote) {
     // A continuation run has no heading; a last row beyond the end stands for the last row.
     EXPECT_EQ(Rows(1, 1, 99), 3 * row);
     EXPECT_TRUE(dump.Lines().empty());
-    EXPECT_EQ(dump.Only().RowText(2), "3 | 2.000 | 4 | 0.0");
+    // The outer rows across the bridge axis stand at ±2.25 m (beyond the column's reach, so that
+    // the fixture's footing is also checked as a slab).
+    EXPECT_EQ(dump.Only().RowText(2), "3 | 2.250 | 4 | 0.0");
     // A direction without pile rows: the heading and the note, two lines.
     Open(Fixture::DirectSi4);
     EXPECT_EQ(Rows(0, 0, -1), 2 * L());

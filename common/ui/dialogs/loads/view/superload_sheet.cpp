@@ -17,7 +17,7 @@
 namespace load_dialogs {
 
 namespace {
-using Ids = SuperloadPagePresenter;
+using SuperloadIds = SuperloadPagePresenter;
 constexpr int kPictureSize = 150;
 // The labels and units of the positions, beside their edits.
 struct PositionRow {
@@ -26,10 +26,10 @@ struct PositionRow {
     int edit;
     int unitId;
 };
-constexpr PositionRow kPositions[] = {{"支承1 Ｘ", 1474, Ids::kIdX1, 1475},
-                                      {"支承1 Ｙ", 1477, Ids::kIdY1, 1479},
-                                      {"支承2 Ｘ", 1481, Ids::kIdX2, 1486},
-                                      {"支承2 Ｙ", 1488, Ids::kIdY2, 1490}};
+constexpr PositionRow kPositions[] = {{"支承1 Ｘ", 1474, SuperloadIds::kIdX1, 1475},
+                                      {"支承1 Ｙ", 1477, SuperloadIds::kIdY1, 1479},
+                                      {"支承2 Ｘ", 1481, SuperloadIds::kIdX2, 1486},
+                                      {"支承2 Ｙ", 1488, SuperloadIds::kIdY2, 1490}};
 }  // namespace
 
 CDataSuperloadPG1::CDataSuperloadPG1(sheets::Sheet& sheet, SuperloadPagePresenter& presenter, PictureDrawer pictures)
@@ -38,13 +38,13 @@ CDataSuperloadPG1::CDataSuperloadPG1(sheets::Sheet& sheet, SuperloadPagePresente
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     auto* left = new wxBoxSizer(wxVERTICAL);
     auto* method = new wxStaticBoxSizer(wxVERTICAL, this, U("入力方法"));
-    auto* vhm = new wxRadioButton(method->GetStaticBox(), Ids::kIdMethodVhm, U("V-H-M を入力(&M)"), wxDefaultPosition,
+    auto* vhm = new wxRadioButton(method->GetStaticBox(), SuperloadIds::kIdMethodVhm, U("V-H-M を入力(&M)"), wxDefaultPosition,
                                   wxDefaultSize, wxRB_GROUP);
-    auto* vxhy = new wxRadioButton(method->GetStaticBox(), Ids::kIdMethodVxhy, U("V-X-H-Y を入力(&P)"));
+    auto* vxhy = new wxRadioButton(method->GetStaticBox(), SuperloadIds::kIdMethodVxhy, U("V-X-H-Y を入力(&P)"));
     method->Add(vhm, 0, wxALL, 3);
     method->Add(vxhy, 0, wxALL, 3);
     left->Add(method, 0, wxEXPAND | wxBOTTOM, 6);
-    auto* positions = new wxStaticBoxSizer(new wxStaticBox(this, Ids::kIdPositionGroup, U("作用位置")), wxVERTICAL);
+    auto* positions = new wxStaticBoxSizer(new wxStaticBox(this, SuperloadIds::kIdPositionGroup, U("作用位置")), wxVERTICAL);
     auto* rows = new wxFlexGridSizer(3, wxSize(6, 4));
     for (const PositionRow& p : kPositions) {
         rows->Add(new wxStaticText(positions->GetStaticBox(), p.labelId, U(p.label)), 0, wxALIGN_CENTRE_VERTICAL);
@@ -54,10 +54,10 @@ CDataSuperloadPG1::CDataSuperloadPG1(sheets::Sheet& sheet, SuperloadPagePresente
     positions->Add(rows, 0, wxALL, 4);
     left->Add(positions, 0, wxEXPAND);
     top->Add(left, 0, wxRIGHT, 10);
-    m_picture = new LoadPicture(this, Ids::kIdPicture, kPictureSize, kPictureSize, std::move(pictures));
+    m_picture = new LoadPicture(this, SuperloadIds::kIdPicture, kPictureSize, kPictureSize, std::move(pictures));
     top->Add(m_picture, 0);
     column->Add(top, 0, wxALL, 6);
-    m_grid = new platform::FlexGrid(this, Ids::kIdGrid);
+    m_grid = new platform::FlexGrid(this, SuperloadIds::kIdGrid);
     m_grid->SetMinSize(platform::DialogSizeToPixels(*this, 215, 90));
     m_grid->SetMergeFixedOnly(true);
     column->Add(m_grid, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
@@ -79,7 +79,7 @@ CDataSuperloadPG1::CDataSuperloadPG1(sheets::Sheet& sheet, SuperloadPagePresente
 
 void CDataSuperloadPG1::AfterOpen() {
     m_presenter.Open();
-    static_cast<wxRadioButton*>(FindWindow(m_presenter.Method() == 0 ? Ids::kIdMethodVhm : Ids::kIdMethodVxhy))
+    static_cast<wxRadioButton*>(FindWindow(m_presenter.Method() == 0 ? SuperloadIds::kIdMethodVhm : SuperloadIds::kIdMethodVxhy))
         ->SetValue(true);
     ShowLayout(*m_grid, m_presenter.BuildLayout());
     m_grid->SetEditable(true);
@@ -88,7 +88,7 @@ void CDataSuperloadPG1::AfterOpen() {
 
 void CDataSuperloadPG1::ShowPositions() {
     const bool first = m_presenter.PositionsEnabled(), second = m_presenter.SecondBearingEnabled();
-    FindWindow(Ids::kIdPositionGroup)->Enable(first);
+    FindWindow(SuperloadIds::kIdPositionGroup)->Enable(first);
     for (std::size_t i = 0; i < std::size(kPositions); ++i) {
         const PositionRow& p = kPositions[i];
         const bool enabled = i < 2 ? first : second;
@@ -101,7 +101,7 @@ void CDataSuperloadPG1::ShowPositions() {
 
 void CDataSuperloadPG1::OnMethod(int method) {
     if (!CommitEdit()) {
-        static_cast<wxRadioButton*>(FindWindow(m_presenter.Method() == 0 ? Ids::kIdMethodVhm : Ids::kIdMethodVxhy))
+        static_cast<wxRadioButton*>(FindWindow(m_presenter.Method() == 0 ? SuperloadIds::kIdMethodVhm : SuperloadIds::kIdMethodVxhy))
             ->SetValue(true);
         return;
     }

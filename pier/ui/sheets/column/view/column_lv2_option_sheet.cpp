@@ -1,4 +1,5 @@
 #include "pier/ui/sheets/column/view/column_lv2_option_sheet.h"
+#include "pier/ui/sheets/column/view/option_page_controls.h"
 
 #include "common/ui/fields/view/field_controls.h"
 #include "common/ui/sheets/view/sheet_functions.h"
@@ -14,32 +15,14 @@
 
 namespace pier {
 
+using namespace option_controls;
+
 namespace {
 
 wxChoice* NewList(wxWindow* parent, int id, const std::vector<std::string>& items) {
     auto* list = new wxChoice(parent, id);
     for (const std::string& item : items) list->Append(U(item));
     return list;
-}
-
-wxSizer* LabelledEdit(wxWindow* parent, int labelId, const char* label, int editId) {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(parent, labelId, U(label)), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 6);
-    row->Add(fields::NewNumberEdit(parent, editId), 0, wxALIGN_CENTRE_VERTICAL);
-    return row;
-}
-
-wxRadioButton* Radio(wxWindow* parent, int id, const char* text, bool first = false) {
-    return new wxRadioButton(parent, id, U(text), wxDefaultPosition, wxDefaultSize, first ? wxRB_GROUP : 0);
-}
-
-template <class T>
-T* Find(wxWindow& page, int id) {
-    return static_cast<T*>(page.FindWindow(id));
-}
-
-void EnableId(wxWindow& page, int id, bool enable) {
-    if (wxWindow* control = page.FindWindow(id)) control->Enable(enable);
 }
 
 }  // namespace

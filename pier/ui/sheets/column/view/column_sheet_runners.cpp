@@ -1,12 +1,20 @@
-// The column's level-2 option sheet answers the opener seam under its class name,
-// "CPSheetColumnLV2Option" on the block of the option form (pier/ui/forms/column/column_blocks.h).
+// The column's option sheets answer the opener seam under their class names, on the blocks of the
+// option forms (pier/ui/forms/column/column_blocks.h): "CPSheetColumnOption" (level 1) and
+// "CPSheetColumnLV2Option" (level 2).
 
 #include "pier/ui/forms/view/dialog_opener.h"
 #include "pier/ui/sheets/column/view/column_lv2_option_sheet.h"
+#include "pier/ui/sheets/column/view/column_option_sheet.h"
 
 namespace pier::ui {
 
 namespace {
+
+ZW_REGISTER_DIALOG(kColumnOptionSheet.className, [](wxWindow* parent, int, DialogBlock block) {
+    ColumnOptionBlock* options = block.As<ColumnOptionBlock>();
+    if (options == nullptr) return kIdCancel;
+    return RunColumnOptionSheet(parent, *options) == wxID_OK ? kIdOk : kIdCancel;
+});
 
 ZW_REGISTER_DIALOG(kColumnLevel2OptionSheet.className, [](wxWindow* parent, int, DialogBlock block) {
     ColumnLevel2OptionBlock* options = block.As<ColumnLevel2OptionBlock>();

@@ -4,6 +4,10 @@
 // foundation ("pile_si_ed4"), both SI units under edition index 4, with their stability results and
 // level-2 cases. The footing is 8 m along the bridge axis and 6 m across it, the column 2 m × 3 m.
 // The globals follow the document: keep a test_support::GlobalsScope.
+//
+// The saved documents also hold the footing's checks (the report prints them); the forms' tests
+// start from a footing not yet checked, so opening takes the footing's check lists, slab results
+// and their done flags back.
 
 #include <cstdint>
 #include <exception>
@@ -15,6 +19,7 @@
 #include "pier/model/tarvo_pcalc.h"
 #include "platform/core/archive.h"
 #include "platform/core/document_file.h"
+#include "pier/report/fixtures/unchecked_footing.h"
 #include "support/test_paths.h"
 
 namespace footing_form_test {
@@ -29,6 +34,7 @@ inline bool OpenFixture(const std::string& name, pier::CVelquinDoc& doc) {
     } catch (const std::exception&) {
         return false;
     }
+    report_fixtures::TakeFootingChecksBack(doc.GetModel());
     return true;
 }
 

@@ -22,6 +22,8 @@
 #include "support/globals_scope.h"
 #include "support/test_paths.h"
 
+#include "pier/report/fixtures/unchecked_footing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -150,6 +152,8 @@ protected:
     SlabRun() : scope(messages) {}
     void SetUp() override {
         Open(doc, "pile_si_ed4.zwd");
+        // The run below needs a footing without its bending checks.
+        report_fixtures::TakeFootingChecksBack(doc.GetModel());
         block.document = &doc;
         for (int k = 0; k < 4; ++k) {
             block.slabs[static_cast<std::size_t>(k)] = std::make_unique<CFootingSlabRoot>();
@@ -167,7 +171,7 @@ protected:
 };
 
 TEST_F(SlabRun, ASectionWithoutItsBendingChecksStopsWithItsMessageAndKeepsItsRecord) {
-    // The fixture has no member checks: the slab's faces find no bending section.
+    // The footing's checks taken back: the slab's faces find no bending section.
     block.slabs[0]->m_dAw = 123.0;
     bool shown = false;
     EXPECT_FALSE(dialog.Run(0, [&](CFootingSlabRoot&, int) { shown = true; }));

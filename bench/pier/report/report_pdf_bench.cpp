@@ -1,0 +1,148 @@
+// The whole report of the direct-foundation report fixture (tests/fixtures/report/direct_si_ed4.zwd)
+// written as a PDF file as the program writes it: every chapter the report driver has, in detail,
+// with the cover and contents pages the document asks for; pagination, the pages' drawing and the
+// file. The yardstick draws the same texts, lines, polygons and figures, traced from one run of the
+// program's, into a PDF by a bare cairo and pango loop (bench/support/bare_replay.h).
+
+#include "bench/pier/pier_bench_scope.h"
+#include "bench/support/bare_replay.h"
+#include "bench/support/bench_output.h"
+#include "bench/support/bench_table.h"
+#include "bench/support/drawn_label.h"
+#include "bench/support/pdf_check.h"
+#include "pier/model/document/velquin_doc.h"
+#include "pier/model/tarvo_pcalc.h"
+#include "pier/report/driver/chapter_table.h"
+#include "pier/report/driver/report_pdf.h"
+#include "pier/report/fixtures/report_fixtures.h"
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace zw_bench {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const graphics::PdfPaper kPaper{210.0, 297.0, 600, 0.0};
+const pier::ReportDocumentNames kNames{"/home/sekkei/direct_si_ed4.zwd", "direct_si_ed4.zwd", "P1橋脚"};
+
+// A folder of this process's own for the files written.
+fs::path Folder() {
+    const fs::path folder = fs::temp_directory_path() / ("zw_bench_report_" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    return folder;
+}
+
+// The fixture with every chapter that the driver has in the print order, in detail.
+bool OpenWholeReport(pier::CVelquinDoc& doc) {
+    if (!report_fixtures::Open(report_fixtures::Fixture::DirectSi4, doc)) return false;
+    PrintOrder& order = doc.GetModel().GetPrintOrder();
+    order = PrintOrder();
+    for (int chapter = 0; chapter < pier::kReportChapterCount; ++chapter) {
+        if (!pier::GetChapterFactory(chapter)) continue;
+        order.Select(chapter);
+        order.GetRecord(chapter)->m_bDetail = 1;
+    }
+    return !order.Chapters().empty();
+}
+
+// One print run of the program's on a surface that keeps what it drew; the page count.
+int TraceReport(pier::CVelquinDoc& doc, const fs::path& path, TracedPages& traced) {
+    pier::PierReportDriver driver(doc);
+    driver.SetDocumentNames(kNames);
+    if (!driver.CheckPrintPrerequisites()) return 0;
+    driver.SetPrinterPaper(CPrintFormInfo::PaperSize{kPaper.widthMm, kPaper.heightMm});
+    graphics::PdfSurface pdf(path.string(), kPaper);
+    TracingSurface surface(pdf);
+    report::PrintJob job;
+    const report::DevicePage device =
+        report::DevicePage::ForPaper(kPaper.widthMm, kPaper.heightMm, kPaper.dotsPerInch, kPaper.edgeMm);
+    if (!driver.BeginPrinting(surface, device, job)) return 0;
+    for (job.currentPage = 1; job.currentPage <= driver.PageCount() && job.continuePrinting; ++job.currentPage) {
+        pdf.BeginPage();
+        driver.PrintPage(surface, job);
+        pdf.EndPage();
+        traced.pageEnds.push_back(surface.Drawing().size());
+    }
+    driver.EndPrinting();
+    traced.drawn = surface.Drawing();
+    traced.pictures = surface.Pictures();
+    return pdf.Close() ? driver.PageCount() : 0;
+}
+
+struct ReportRun {
+    PierBenchScope scope;
+    pier::CVelquinDoc doc;
+    fs::path folder = Folder();
+    TracedPages traced;
+    int pages = 0;
+    std::string error;
+
+    ReportRun() {
+        if (!OpenWholeReport(doc)) {
+            error = "the report fixture could not be opened";
+            return;
+        }
+        pages = TraceReport(doc, folder / "traced.pdf", traced);
+        if (pages <= 0 || static_cast<int>(traced.pageEnds.size()) != pages) {
+            error = "the traced print run gave no pages";
+            return;
+        }
+        if (PdfPageCount(folder / "traced.pdf") != pages) error = "the traced print run's PDF does not read back";
+    }
+    ~ReportRun() {
+        std::error_code ignored;
+        if (const auto output = OutputFolder())
+            for (const char* name : {"report.pdf", "bare.pdf"})
+                if (fs::exists(folder / name)) fs::copy_file(folder / name, *output / name, fs::copy_options::overwrite_existing, ignored);
+        fs::remove_all(folder, ignored);
+    }
+};
+
+void WholeReport(benchmark::State& state) {
+    ReportRun run;
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    const fs::path path = run.folder / "report.pdf";
+    const pier::ReportPdfResult first = pier::WriteReportPdf(run.doc, path, kPaper, kNames);
+    if (!first.written || first.pages != run.pages || PdfPageCount(path) != run.pages || run.scope.MessageShown()) {
+        state.SkipWithError(("the report PDF is not written whole: " + first.error).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        if (!pier::WriteReportPdf(run.doc, path, kPaper, kNames).written) {
+            state.SkipWithError("the report PDF could not be written");
+            return;
+        }
+    }
+    state.counters["pages"] = run.pages;
+    state.SetLabel(DrawnLabel(CountDrawn(run.traced.drawn)));
+}
+
+void WholeReportBaseline(benchmark::State& state) {
+    ReportRun run;
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    const fs::path path = run.folder / "bare.pdf";
+    if (!ReplayOntoPdf(path.string(), kPaper.widthMm, kPaper.heightMm, kPaper.dotsPerInch, run.traced) ||
+        PdfPageCount(path) != run.pages) {
+        state.SkipWithError("the bare loop's PDF does not read back");
+        return;
+    }
+    for (auto _ : state) ReplayOntoPdf(path.string(), kPaper.widthMm, kPaper.heightMm, kPaper.dotsPerInch, run.traced);
+}
+
+// At most twice the bare loop.
+[[maybe_unused]] const bool registered =
+    (RegisterWithBaseline("pier/report/whole_pdf", WholeReport, WholeReportBaseline, 2.0), true);
+
+}  // namespace
+
+}  // namespace zw_bench

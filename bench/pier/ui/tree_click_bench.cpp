@@ -1,0 +1,162 @@
+// A click on each item of the input tree in turn, in the pier program's main window with the
+// direct-foundation report fixture (tests/fixtures/report/direct_si_ed4.zwd) open: the item
+// selected as a user's click selects it, then the events it causes handled (the form made, filled
+// from the model, laid out and painted). Each item is timed on the wall clock; a walk over all
+// items gives the median item (target under 20 ms) and the worst (under 100 ms, the table names it).
+// Before timing, each item must show the form the dispatch of the input tree names.
+
+#include "bench/pier/pier_bench_scope.h"
+#include "bench/support/bench_table.h"
+#include "bench/support/gui_session.h"
+#include "pier/app/velquin_program.h"
+#include "pier/model/document/velquin_doc.h"
+#include "pier/report/fixtures/report_fixtures.h"
+#include "pier/ui/frame/input_dispatch.h"
+#include "pier/ui/frame/tree_items.h"
+#include "pier/ui/frame/view/main_frame_view.h"
+#include "pier/ui/frame/view/tab_frame_view.h"
+#include "pier/ui/forms/view/form_view.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <wx/notebook.h>
+#include <wx/treectrl.h>
+#include <wx/weakref.h>
+
+namespace zw_bench {
+
+namespace {
+
+struct ItemTime {
+    int item = 0;
+    double seconds = 0.0;
+};
+
+class TreeWalk {
+public:
+    TreeWalk() {
+        if (!HasGui()) {
+            error_ = NoDisplayMessage();
+            return;
+        }
+        wxArrayString args;
+        args.push_back("velquin");
+        args.push_back(wxString::FromUTF8(report_fixtures::FixturePath(report_fixtures::Fixture::DirectSi4).string()));
+        frame_ = pier::StartProgram(args);
+        PumpEvents();
+        if (!frame_ || frame_->PierDocument() == nullptr || frame_->TabFrame() == nullptr) {
+            error_ = "the pier program did not open the report fixture";
+            return;
+        }
+        CheckEveryItem();
+    }
+    ~TreeWalk() {
+        if (!frame_) return;
+        if (frame_->PierDocument() != nullptr) frame_->PierDocument()->SetModifiedFlag(false);
+        frame_->Close(true);
+        PumpEvents();
+    }
+    TreeWalk(const TreeWalk&) = delete;
+    TreeWalk& operator=(const TreeWalk&) = delete;
+
+    const std::string& Error() const { return error_; }
+
+    // Every item clicked once, in order, each timed.
+    std::vector<ItemTime> Walk() {
+        std::vector<ItemTime> times;
+        for (int item = 0; item < pier::ui::kInputItemCount; ++item) {
+            const auto start = std::chrono::steady_clock::now();
+            Click(item);
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            times.push_back({item, took.count()});
+        }
+        return times;
+    }
+
+    std::string ItemName(int item) const {
+        pier::ui::CMainTabFrame& tabs = *frame_->TabFrame();
+        return std::to_string(item) + " " + tabs.InputTree()->GetItemText(tabs.InputItem(item)).utf8_string();
+    }
+
+    bool MessageShown() const { return scope_.MessageShown(); }
+
+private:
+    void Click(int item) {
+        pier::ui::CMainTabFrame& tabs = *frame_->TabFrame();
+        if (tabs.Tabs()->GetSelection() != 0) tabs.Tabs()->SetSelection(0);
+        tabs.InputTree()->SelectItem(tabs.InputItem(item));
+        PumpEvents();
+    }
+
+    // Each item shows the form that the tree's dispatch names for the document, on the screen.
+    void CheckEveryItem() {
+        pier::CVelquinDoc& doc = *frame_->PierDocument();
+        for (int item = 0; item < pier::ui::kInputItemCount && error_.empty(); ++item) {
+            const int before = frame_->CurrentFormId();
+            const pier::ui::InputDispatch expected =
+                pier::ui::DispatchInputItem(item, pier::ui::ReadDispatchState(doc.GetModel()), doc.FormMemory());
+            Click(item);
+            const int shown = frame_->CurrentFormId();
+            if (frame_->TabFrame()->SelectedInputItem() != item || shown != (expected.swap ? expected.formId : before) ||
+                frame_->CurrentForm() == nullptr || !frame_->CurrentForm()->IsShownOnScreen())
+                error_ = "the item " + ItemName(item) + " does not show its form";
+        }
+    }
+
+    PierBenchScope scope_;
+    wxWeakRef<pier::CMainFrame> frame_;
+    std::string error_;
+};
+
+double MedianOf(std::vector<ItemTime> times) {
+    std::sort(times.begin(), times.end(), [](const ItemTime& a, const ItemTime& b) { return a.seconds < b.seconds; });
+    const std::size_t mid = times.size() / 2;
+    return times.size() % 2 != 0 ? times[mid].seconds : (times[mid - 1].seconds + times[mid].seconds) / 2.0;
+}
+
+// The slowest items first.
+std::vector<ItemTime> SlowestOf(std::vector<ItemTime> times, std::size_t count) {
+    std::sort(times.begin(), times.end(), [](const ItemTime& a, const ItemTime& b) { return a.seconds > b.seconds; });
+    times.resize(std::min(count, times.size()));
+    return times;
+}
+
+// One row per figure of the walk: the median item's time or the worst item's.
+template <bool kWorst>
+void TreeClick(benchmark::State& state) {
+    TreeWalk walk;
+    if (!walk.Error().empty()) {
+        state.SkipWithError(walk.Error().c_str());
+        return;
+    }
+    std::vector<ItemTime> slowest;
+    for (auto _ : state) {
+        const std::vector<ItemTime> times = walk.Walk();
+        slowest = SlowestOf(times, 3);
+        state.SetIterationTime(kWorst ? slowest.front().seconds : MedianOf(times));
+    }
+    if (walk.MessageShown()) {
+        state.SkipWithError("a form showed a message");
+        return;
+    }
+    // The last walk's slowest items.
+    std::string label = "slowest of " + std::to_string(pier::ui::kInputItemCount) + " items:";
+    for (const ItemTime& item : slowest)
+        label += " " + walk.ItemName(item.item) + " " + std::to_string(std::lround(item.seconds * 1e3)) + " ms;";
+    label.pop_back();
+    state.SetLabel(label);
+}
+
+// One walk per run: the time Google Benchmark reckons with is the median or worst item's, a small
+// part of the walk, and its minimal time would ask for dozens of walks.
+[[maybe_unused]] const bool registered =
+    (RegisterWithLimit("pier/tree_click/median_item", TreeClick<false>, 20e-3, Clock::Manual, 1),
+     RegisterWithLimit("pier/tree_click/worst_item", TreeClick<true>, 100e-3, Clock::Manual, 1), true);
+
+}  // namespace
+
+}  // namespace zw_bench

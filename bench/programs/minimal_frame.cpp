@@ -1,0 +1,20 @@
+// The yardstick of the start-up benchmark: the least a wxWidgets program does to show a window,
+// one frame of the pier program's first size with a title, started the same way as the program.
+
+#include <wx/app.h>
+#include <wx/frame.h>
+
+namespace {
+
+class MinimalFrameApp : public wxApp {
+public:
+    bool OnInit() override {
+        auto* frame = new wxFrame(nullptr, wxID_ANY, "minimal frame", wxDefaultPosition, wxSize(600, 420));
+        frame->Show();
+        return true;
+    }
+};
+
+}  // namespace
+
+wxIMPLEMENT_APP(MinimalFrameApp);

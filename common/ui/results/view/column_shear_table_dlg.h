@@ -1,0 +1,31 @@
+#pragma once
+// "せん断力に対する照査" of one shear case, position by position (../column_shear_table.h): dialog 636
+// with the factor α, 635 with the three factors of the H8.12 rules; a read-only grid (1525) and
+// "閉じる". The caption is the case's, as the opener gives it.
+
+#include "common/ui/results/column_shear_table.h"
+
+#include <string>
+
+#include <wx/dialog.h>
+
+namespace platform {
+class FlexGrid;
+}
+
+class CColumnShearTableDlg : public wxDialog {
+public:
+    static constexpr int kIdGrid = 1525;
+    static constexpr const char* kCloseText = "閉じる";
+
+    CColumnShearTableDlg(wxWindow* parent, const results::ColumnShearTableInputs& inputs, const std::string& caption);
+    int TemplateId() const { return threeFactors_ ? 635 : 636; }
+    platform::FlexGrid& Grid() { return *m_grid; }
+
+private:
+    bool threeFactors_;
+    platform::FlexGrid* m_grid = nullptr;
+};
+
+// The three-factor table under its own name.
+using CColumnShearTableH8Dlg = CColumnShearTableDlg;
