@@ -154,16 +154,7 @@ TEST_F(ResultCommandSheets, TheCapBeamSheetClosesWithItsOnlyButtonAndShowsBothSi
 
 namespace result_command_sheets_gui {
 
-// A stand-in for the column's shear sheet: two pages with captions of their own.
-class StandInShearSheet : public sheets::EmbeddedSheet {
-public:
-    explicit StandInShearSheet(wxWindow* parent) : sheets::EmbeddedSheet(parent) {
-        AddPage(new sheets::PropertyPage(*this, 0), "first");
-        AddPage(new sheets::PropertyPage(*this, 1), "second");
-    }
-};
-
-TEST_F(ResultCommandSheets, TheColumnSheetAsksForADirectionOnlyWhenItMustAndHostsTheShearSheet) {
+TEST_F(ResultCommandSheets, TheColumnSheetAsksForADirectionOnlyWhenItMustAndHostsTheShearCheckSheet) {
     pier::CPierColumnInfo& column = Model().GetColumnInfo();
     column.ClearSections();
     for (const auto& [height, kind, change] :
@@ -177,9 +168,6 @@ TEST_F(ResultCommandSheets, TheColumnSheetAsksForADirectionOnlyWhenItMustAndHost
     base->AddResult(1, base->CreateResult());  // the perpendicular direction only
     column.m_member.m_nMinRebarRange = 2;
     g_CodeEdition = 2;
-    pier::SetColumnResultWindows({{}, [](wxWindow& page, const pier::ui::ColumnResultBlock&) {
-                                      return static_cast<sheets::EmbeddedSheet*>(new StandInShearSheet(&page));
-                                  }, {}});
     pier::ui::ColumnResultBlock block;
     block.document = &doc;
     block.column = &column;
@@ -222,9 +210,6 @@ TEST_F(ResultCommandSheets, TheColumnSheetAsksForADirectionOnlyWhenItMustAndHost
         shearTab1 = hosted->GetBookCtrl()->GetPageText(1).utf8_string();
         guitest::Click(*dialog.FindWindow(wxID_OK));
     }));
-    pier::SetColumnResultWindows({{}, [](wxWindow&, const pier::ui::ColumnResultBlock&) {
-                                      return static_cast<sheets::EmbeddedSheet*>(nullptr);
-                                  }, {}});
     EXPECT_EQ(title, "柱の照査結果");
     EXPECT_EQ(okLabel, "閉じる");
     EXPECT_FALSE(cancelShown);

@@ -1,5 +1,6 @@
 #include "pier/ui/results/column/view/column_result_sheet.h"
 
+#include "common/graphics/figure/figure_context.h"
 #include "common/model/globals.h"
 #include "common/model/text/name_tables.h"
 #include "common/ui/dialogs/grid/view/styled_grid.h"
@@ -10,6 +11,11 @@
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/column/sections/column_moment_root.h"
 #include "pier/model/document/velquin_doc.h"
+#include "pier/model/tarvo_pcalc.h"
+#include "pier/ui/dialogs/column/column_elevation_figure.h"
+#include "pier/ui/dialogs/column/column_section_figure_presenter.h"
+#include "pier/ui/dialogs/column/view/column_section_figure_dlg.h"
+#include "pier/ui/sheets/column/view/column_shear_case_sheet.h"
 #include "pier/ui/dialogs/main_bar_display/view/main_bar_arrange_dlgs.h"
 #include "pier/ui/forms/view/dialog_opener.h"
 #include "pier/ui/results/commands/result_command_blocks.h"
@@ -30,8 +36,41 @@ namespace pier {
 
 namespace {
 
+// The windows of the column's level-1 check: the elevation of its bending check dialog, its shear
+// sheet showing the results (ties not editable) and the resisting-moment figure 762.
+ColumnResultWindows CheckWindows() {
+    ColumnResultWindows windows;
+    windows.elevation = [](graphics::DrawingSurface& surface, const CTarvoPCalc& model, int width, int height) {
+        const graphics::FigureContext& context = graphics::GetFigureContext();
+        const ColumnElevationLayout layout =
+            LayOutMomentCheckElevation(model.GetStructPier(), width, height, context.unitsPerMm, context.lineHeight);
+        DrawMomentCheckElevation(surface, model, width, height, layout);
+    };
+    windows.shearSheet = [](wxWindow& page, const ui::ColumnResultBlock& block) -> sheets::EmbeddedSheet* {
+        if (block.document == nullptr || block.column == nullptr) return nullptr;
+        auto* sheet = new CPSheetColumnShearCase(&page);
+        // The pages show the results only: with the ties fixed nothing of the column changes.
+        sheet->Presenter().Setup(block.document->GetModel(), const_cast<CPierColumnInfo&>(*block.column));
+        for (int tab = 0; tab < 2; ++tab) {
+            ColumnShearCasePage& shear = sheet->Presenter().Page(tab);
+            shear.SetResultView(true);
+            shear.SetTiesEditable(false);
+            shear.SetCaseTitles(&block.caseNames[static_cast<std::size_t>(tab)]);
+        }
+        sheet->SetWindows(std::make_unique<ShearCaseDialogs>(&page));
+        return sheet;
+    };
+    windows.resistingMoment = [](wxWindow* parent, const CPierColumnInfo& column, int direction, bool yieldTitle) {
+        ColumnSectionFigurePresenter figure(ColumnSectionFigurePresenter::Kind::ResistingMoment, column, direction,
+                                            yieldTitle);
+        CColumnResistMomentDlg dialog(parent, figure);
+        dialog.ShowModal();
+    };
+    return windows;
+}
+
 ColumnResultWindows& Windows() {
-    static ColumnResultWindows windows;
+    static ColumnResultWindows windows = CheckWindows();
     return windows;
 }
 

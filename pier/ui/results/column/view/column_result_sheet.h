@@ -5,10 +5,9 @@
 // placeholder 1523 with the tabs "橋軸方向" and "橋軸直角方向". "表示方向の選択" (CDirectionSelectDlg, 766)
 // asks for the direction of a section.
 //
-// The windows that other parts of the program supply plug in through ColumnResultWindows: the
-// elevation of the column's bending check dialog, the hosted shear sheet and the resisting-moment
-// figure (762). Until one is installed the page draws the design-condition elevation, shows the
-// placeholder and opens nothing.
+// The windows it shares with the column's level-1 check (the elevation of the bending check dialog,
+// the shear check sheet showing its results, the resisting-moment figure 762) stand in
+// ColumnResultWindows; a test may install its own.
 
 #include "common/graphics/surface/drawing_surface.h"
 #include "common/ui/sheets/view/property_sheet.h"
@@ -35,7 +34,7 @@ struct ColumnResultWindows {
     // The resisting-moment figure of a direction.
     std::function<void(wxWindow* parent, const CPierColumnInfo& column, int direction, bool yieldTitle)> resistingMoment;
 };
-// Installs the windows (each member left empty keeps the default).
+// Installs the windows (each member left empty keeps the one in use).
 void SetColumnResultWindows(ColumnResultWindows windows);
 
 // "表示方向の選択": the direction chosen (0, 1), or −1 on Cancel.
