@@ -24,7 +24,12 @@
 #include "pier/ui/frame/view/main_frame_view.h"
 #include "common/ui/sheets/view/verdict_label.h"
 #include "pier/ui/results/seat/view/seat_result_dlg.h"
+#include "pier/ui/dialogs/seat/view/shoe_seat_sheet_port.h"
+#include "pier/ui/forms/seat/seat_result_opener.h"
+#include "pier/ui/forms/view/dialog_opener.h"
+#include "pier/model/tarvo_pcalc.h"
 #include "pier/ui/sheets/seat/view/calc_seat_sheet.h"
+#include "pier/ui/sheets/seat/view/calc_seat_sheet_port.h"
 #include "pier/ui/sheets/seat/view/seat_info_sheet_views.h"
 #include "platform/core/message_service.h"
 #include "platform/ui/flex_grid.h"
@@ -262,6 +267,46 @@ TEST_F(CheckSheetInHost, TheSeatResultDialogGreysRdWhenAlphaIsEntered) {
     EXPECT_EQ(rd, "");
     EXPECT_EQ(relation, "＜");
     EXPECT_TRUE(onRed);
+}
+
+}  // namespace seat_sheets_gui
+}  // namespace formtest
+
+namespace formtest {
+namespace seat_sheets_gui {
+
+// The main window's seat results: the seat check dialog (593) in display mode with the check sheet
+// installed as the program installs it; the print switch changed there reaches the document on OK.
+TEST_F(CheckSheetInHost, TheSeatResultsOpenTheCheckDialogWithTheSheetInDisplayMode) {
+    pier::InstallShoeSeatSheet();
+    Model().GetStructPierRecord() = pier;
+    Model().GetShoeSeatInfo() = seats;
+    Model().GetShoeSeatInfo().m_bDone = 1;
+    ASSERT_TRUE(pier::ui::CanShowShoeSeatResults(Model()));
+    pier::ui::WxFormOpener opener(frame_);
+    std::string editCaption, verdict;
+    bool addShown = true;
+    bool shown = false;
+    ASSERT_TRUE(run.Run([&] { shown = pier::ui::ShowShoeSeatResults(opener, Doc()); }, [&](wxDialog& dialog) {
+        guitest::Settle();
+        auto* sheet = dynamic_cast<pier::CPSheetCalcShoeSeat*>(dialog.FindWindow(pier::CalcSeatPagePresenter::kGrid)
+                                                                   ->GetParent()->GetParent()->GetParent());
+        ASSERT_NE(sheet, nullptr);
+        pier::CPPageCalcShoeSeat& page = sheet->Page(0);
+        editCaption = std::string(page.FindWindow(Page::kEdit)->GetLabel().utf8_str());
+        addShown = page.FindWindow(Page::kAdd)->IsShown();
+        verdict = page.Grid().TextMatrix(2, Page::kColVerdict);
+        guitest::ClickCell(page.Grid(), 1, Page::kColPrint);
+        guitest::SaveShot(dialog, "seat_check_593_display");
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    }));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(editCaption, "表示(&D)...");
+    EXPECT_FALSE(addShown);
+    EXPECT_EQ(verdict, "OUT");
+    EXPECT_EQ(Model().GetShoeSeatInfo().GetShoeSeat(0, 0)->m_bPrint, 0);
+    EXPECT_TRUE(Doc().IsModified());
+    pier::ui::SetShoeSeatSheetFactory(nullptr);
 }
 
 }  // namespace seat_sheets_gui
