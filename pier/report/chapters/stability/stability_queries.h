@@ -1,0 +1,36 @@
+#pragma once
+// What the stability chapter asks of the document and the model about the stability results of a
+// direct foundation. Results are only looked up, never made; a pile foundation's results are not
+// direct-foundation results and count as none here.
+
+#include <string>
+
+class CTarvoSafetyFoundResult;
+
+namespace pier {
+
+class CTarvoPCalc;
+class CVelquinDoc;
+
+namespace stability {
+
+// The direct-foundation result of case index `caseIndex` of the direction; null when it is missing
+// or is not a direct foundation's result.
+const CTarvoSafetyFoundResult* FindDirectResult(const CTarvoPCalc& model, int direction, int caseIndex);
+// The number of the direction's stability results when they are a direct foundation's, else 0.
+int DirectResultCount(const CTarvoPCalc& model, int direction);
+// The load case's name, two blanks, "[慣性力:mark]" when the case has an inertia direction and
+// "[浮力word]" with the buoyancy word ("考慮", "無視"). "" for a missing result.
+std::string FormatCaseTitle(const CTarvoPCalc& model, int direction, int caseIndex);
+// 0 without results; 1 in the result pane; else whether a result of the direction prints at all.
+bool IsSafetyDirectionPrinted(const CVelquinDoc& document, int direction);
+// The first result of the direction that prints (0 in the result pane); the last index when none.
+int FirstPrintedSafetyResult(const CVelquinDoc& document, int direction);
+// Whether the stepped rock face check applies: the option is on, the direction is the step
+// direction and its first result records step faces.
+bool HasRockFaceCheck(const CTarvoPCalc& model, int direction);
+// e = |M| / V, the eccentricity of the resultant; 0 without a vertical force.
+double Eccentricity(double moment, double vertical);
+
+}  // namespace stability
+}  // namespace pier
