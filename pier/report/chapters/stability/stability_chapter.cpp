@@ -146,7 +146,6 @@ bool StabilityChapter::WalkDirection(WalkState& walk, int direction, int number)
     const int count = stability::DirectResultCount(model, direction);
     const int cn = walk.chapterNumber;
     const bool rockFace = stability::HasRockFaceCheck(model, direction);
-    walk.caseCounter = 0;
     for (int c = 0; c < count; ++c) {
         const int state = document.GetSafetyResultPrintState(direction, c);
         if (state == 0) continue;
