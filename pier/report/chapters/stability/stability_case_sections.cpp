@@ -11,13 +11,14 @@
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/chapters/stability/stability_queries.h"
+#include "pier/report/chapters/stability/stability_write_up.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace pier {
 
-namespace {
+namespace stability_case_words {
 
 constexpr int kLeftWord = cell::kLeftMiddle;
 constexpr int kCentreWord = cell::kDefault;
@@ -25,14 +26,16 @@ constexpr int kRightWord = cell::kRightMiddle;
 constexpr int kJoinCentre = cell::kDefault | cell::kMergeRight;
 constexpr int kFraction = 0x2012;  // two lines with the fraction bar between
 
-constexpr int kUnitLength = 12;
-constexpr int kUnitForce = 17;
-constexpr int kUnitMoment = 37;
+constexpr int kUnitLength = StabilityWriteUp::kUnitLength;
+constexpr int kUnitForce = StabilityWriteUp::kUnitForce;
+constexpr int kUnitMoment = StabilityWriteUp::kUnitMoment;
 
 const char* ForceFormat() { return g_UnitSystem != 0 ? "%10.1f" : "%10.2f"; }
 const char* FractionFormat() { return g_UnitSystem != 0 ? "%8.1f" : "%8.2f"; }
 
-}  // namespace
+}  // namespace stability_case_words
+
+using namespace stability_case_words;
 
 StabilityCaseSections::StabilityCaseSections(PierReportContext& context) : TableWriter(context), lists_(context) {}
 
@@ -129,9 +132,10 @@ void StabilityCaseSections::EccentricityForces(const CTarvoSafetyFoundResult& re
     switch (kind) {
     case 0:
     case 1: {
-        // The case's forces when the check takes them, else the forces of the sliding and
-        // overturning checks.
-        const bool own = result.m_checkRecord.m_bEccentricityOrdinary != 0;
+        // The case's forces when the check takes them (overturning: kind 0; sliding: kind 1), else
+        // the forces of the sliding and overturning checks.
+        const bool own = kind == 0 ? result.m_checkRecord.m_bEccentricityOrdinary != 0
+                                   : result.m_checkRecord.m_nAreaChoice != 0;
         moment = own ? c.m_dM : c.m_dSlidingM;
         vertical = own ? c.m_dV : c.m_dSlidingV;
         return;

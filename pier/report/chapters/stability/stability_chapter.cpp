@@ -14,7 +14,7 @@
 
 namespace pier {
 
-namespace {
+namespace stability_chapter_items {
 
 constexpr int kConditionBlocks = 3;
 constexpr int kItemConditions = 59;
@@ -22,7 +22,9 @@ constexpr int kItemBridgeAxis = 60;
 constexpr int kItemAcross = 61;
 constexpr int kItemSummary = 62;
 
-}  // namespace
+}  // namespace stability_chapter_items
+
+using namespace stability_chapter_items;
 
 struct StabilityChapter::WalkState {
     report::PageFlow& flow;
@@ -44,12 +46,13 @@ struct StabilityChapter::WalkState {
 };
 
 StabilityChapter::StabilityChapter(PierReportContext& context, int chapterIndex)
-    : report::ChapterWriter(context, chapterIndex), pier_(context), data_(context), cases_(context), lists_(context) {}
+    : report::ChapterWriter(context, chapterIndex), pier_(context), data_(context), cases_(context), sliding_(context), lists_(context) {}
 
 std::string StabilityChapter::ChapterTitle() const { return GetChapterName(kChapter, 1); }
 
 void StabilityChapter::SetObserver(TableObserver* observer) {
     cases_.SetObserver(observer);
+    sliding_.SetObserver(observer);
     lists_.SetObserver(observer);
 }
 
@@ -163,6 +166,12 @@ bool StabilityChapter::WalkDirection(WalkState& walk, int direction, int number)
         };
         if (!PlaceUnit(walk, {kDirections, direction, c, kOverturningPart, 0}, number, overturning, false))
             return false;
+        for (int sub = state == 1 ? 5 : 0; sub < StabilitySlidingSections::kSubPartCount; ++sub) {
+            const auto sliding = [&](graphics::DrawingSurface* s, int y, bool first) {
+                return sliding_.PrintSlidingPart(s, y, direction, c, sub, first);
+            };
+            if (!PlaceUnit(walk, {kDirections, direction, c, kSlidingPart, sub}, number, sliding, false)) return false;
+        }
         if (rockFace) {
             const auto result = [&](graphics::DrawingSurface* s, int y, bool first) {
                 return cases_.PrintRockFaceResult(s, y, direction, c, first);

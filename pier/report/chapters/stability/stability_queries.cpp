@@ -4,10 +4,13 @@
 #include "common/model/stability/safety_direct_info.h"
 #include "common/model/text/name_tables.h"
 #include "common/pile/stability/safety_results.h"
+#include "pier/calc/calc_rounding.h"
 #include "pier/calc/print/model_queries.h"
+#include "pier/calc/stability/direct_foundation.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pier::stability {
@@ -52,6 +55,27 @@ bool HasRockFaceCheck(const CTarvoPCalc& model, int direction) {
     if (model.GetSafetyDirectInfo().m_bStepSurfaceCheck == 0 || direction != model.GetStepDirection()) return false;
     const CTarvoSafetyFoundResult* first = FindDirectResult(model, direction, 0);
     return first != nullptr && first->GetStepFaceCount() > 0;
+}
+
+int SkipsStepCorrection(const CTarvoPCalc& model, int direction, int caseIndex) {
+    if (direction != model.GetStepDirection()) return 1;
+    const CTarvoSafetyFoundResult* result = FindDirectResult(model, direction, caseIndex);
+    return result != nullptr ? SkipsStepCorrection(model, direction, *result) : 0;
+}
+
+int SkipsStepCorrection(const CTarvoPCalc& model, int direction, const CTarvoSafetyFoundResult& result) {
+    if (direction != model.GetStepDirection()) return 1;
+    return result.m_caseRecord.m_dM * model.GetStepSign(direction) < 0.0 ? 1 : 0;
+}
+
+FaceReaction ComputeFaceReaction(double x, double qMax, double qMin, double b, double distance, double width) {
+    FaceReaction face;
+    if (distance >= x) return face;
+    face.l = std::min(width, x - distance);
+    face.q1 = calc::RoundForce(calc::GroundPressureAt(x, qMax, qMin, b, distance));
+    face.q2 = calc::RoundForce(calc::GroundPressureAt(x, qMax, qMin, b, distance + face.l));
+    face.v = calc::RoundForce(face.l * (face.q1 + face.q2) / 2.0);
+    return face;
 }
 
 double Eccentricity(double moment, double vertical) {

@@ -29,6 +29,23 @@ int FirstPrintedSafetyResult(const CVelquinDoc& document, int direction);
 // Whether the stepped rock face check applies: the option is on, the direction is the step
 // direction and its first result records step faces.
 bool HasRockFaceCheck(const CTarvoPCalc& model, int direction);
+// 1 when the direction is not the step direction, or the case's moment acts away from the step
+// (M × step sign < 0): the step then plays no part in the case's sliding and ground reaction.
+int SkipsStepCorrection(const CTarvoPCalc& model, int direction, int caseIndex);
+int SkipsStepCorrection(const CTarvoPCalc& model, int direction, const CTarvoSafetyFoundResult& result);
+
+// The ground reaction on one horizontal face of the stepped base (distance d from the toe, width w)
+// under a reaction over X with the edge intensities q_max, q_min on a base B long: nothing when
+// d ≥ X; else l = w limited to X − d, q1 and q2 the intensities at both ends of l (triangle or
+// trapezoid as calc::GroundPressureAt), rounded to the force decimals, and v = l (q1 + q2) / 2
+// rounded alike (per metre across).
+struct FaceReaction {
+    double q1 = 0.0;
+    double q2 = 0.0;
+    double l = 0.0;
+    double v = 0.0;
+};
+FaceReaction ComputeFaceReaction(double x, double qMax, double qMin, double b, double distance, double width);
 // e = |M| / V, the eccentricity of the resultant; 0 without a vertical force.
 double Eccentricity(double moment, double vertical);
 

@@ -145,6 +145,8 @@ TEST_F(StabilityChapterTest, DetailedPrintStartsEveryCaseOnAPageAndRecordsTheCon
     EXPECT_EQ(Count(texts, SectionTitle(3, "橋軸直角方向の安定計算")), 1);
     EXPECT_EQ(Count(texts, SectionTitle(4, "安定計算結果一覧表")), 1);
     EXPECT_EQ(Count(texts, "1)転倒に対する安定"), counts[0] + counts[1]);
+    EXPECT_EQ(Count(texts, "2)滑動に対する安定"), counts[0] + counts[1]);
+    EXPECT_EQ(Count(texts, "滑動に対する安全率 f"), counts[0] + counts[1]);
     EXPECT_TRUE(HasPrefix(texts, "(1)" + pier::stability::FormatCaseTitle(Model(), 0, 0)));
 }
 
@@ -162,6 +164,10 @@ TEST_F(StabilityChapterTest, PrintStatesChooseTheCasesAndADirectionWithoutPrinte
     const auto texts = AllTexts();
     EXPECT_FALSE(HasPrefix(texts, "(1)" + pier::stability::FormatCaseTitle(Model(), 0, 0)));
     EXPECT_TRUE(HasPrefix(texts, "(2)" + pier::stability::FormatCaseTitle(Model(), 0, 1)));
+    // Print state 1: the sliding check is its safety factor alone, under the part's heading.
+    const int full = Model().GetSafetyResultCount(0) - 2;
+    EXPECT_EQ(Count(texts, "2)滑動に対する安定"), full + 1);
+    EXPECT_EQ(Count(texts, "滑動に対する安全率 f"), full);
     // The first printed case carries the direction's heading.
     EXPECT_EQ(Count(texts, SectionTitle(2, "橋軸方向の安定計算")), 1);
     EXPECT_FALSE(HasPrefix(texts, SectionTitle(3, "橋軸直角方向の安定計算")));
