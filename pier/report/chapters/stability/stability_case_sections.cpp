@@ -9,6 +9,7 @@
 #include "common/report/text/report_text.h"
 #include "common/report/table/print_table.h"
 #include "pier/model/document/velquin_doc.h"
+#include "pier/calc/stability/direct_foundation.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/chapters/stability/stability_queries.h"
 #include "pier/report/chapters/stability/stability_write_up.h"
@@ -154,11 +155,20 @@ int StabilityCaseSections::PrintEccentricityRow(graphics::DrawingSurface* surfac
     const int height = TableHeight(*table);
     if (!surface) return height;
 
-    static const char* const kSymbols[][2] = {
-        {"e", "M\nV"}, {"@RD[e][B]", "M\nV"}, {"@RD[e][L]", "@RD[M][L]\n@RD[V][L]"}, {"@RD[e][D]", "@RD[M][D]\n@RD[V][D]"}};
-    const int k = kind >= 0 && kind <= 3 ? kind : 0;
+    static const char* const kSymbols[][2] = {{"e", "M\nV"},
+                                              {"@RD[e][B]", "M\nV"},
+                                              {"@RD[e][L]", "@RD[M][L]\n@RD[V][L]"},
+                                              {"@RD[e][D]", "@RD[M][D]\n@RD[V][D]"},
+                                              {"e'", "M'\nV"}};
+    const int k = kind >= 0 && kind <= 4 ? kind : 0;
     double moment = 0.0, vertical = 0.0;
     EccentricityForces(result, kind >= 0 && kind <= 3 ? kind : -1, moment, vertical);
+    if (kind == 4) {
+        // M' of the correction across the step, with the case's V.
+        calc::StepCorrectionRecord record;
+        stability::ComputeStepCorrection(Model(), direction, result, record);
+        moment = record.mDash;
+    }
     moment = std::fabs(moment);
     CPrintTable& t = *table;
     t.SetCell(0, 0, kSymbols[k][0], kLeftWord);

@@ -26,8 +26,8 @@ public:
     // they are not the case's, and the eccentricity row with its check against B / n.
     int PrintOverturningCheck(graphics::DrawingSurface* surface, int y, int direction, int caseIndex,
                               bool firstOnPage);
-    // The eccentricity row: kind 0 e (with the check), 1 e_B, 2 e_L, 3 e_D; other kinds as 0 without
-    // the check. -1 when kind 0 finds no load case.
+    // The eccentricity row: kind 0 e (with the check), 1 e_B, 2 e_L, 3 e_D, 4 e' (M' of the
+    // correction across the step); other kinds as 0 without the check. -1 when kind 0 finds no load case.
     int PrintEccentricityRow(graphics::DrawingSurface* surface, int y, int direction,
                              const CTarvoSafetyFoundResult& result, int kind);
     // The stepped rock face's results of the case under "4)" ("5)" after the bearing capacity)

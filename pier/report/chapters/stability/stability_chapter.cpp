@@ -46,13 +46,14 @@ struct StabilityChapter::WalkState {
 };
 
 StabilityChapter::StabilityChapter(PierReportContext& context, int chapterIndex)
-    : report::ChapterWriter(context, chapterIndex), pier_(context), data_(context), cases_(context), sliding_(context), lists_(context) {}
+    : report::ChapterWriter(context, chapterIndex), pier_(context), data_(context), cases_(context), sliding_(context), reaction_(context), lists_(context) {}
 
 std::string StabilityChapter::ChapterTitle() const { return GetChapterName(kChapter, 1); }
 
 void StabilityChapter::SetObserver(TableObserver* observer) {
     cases_.SetObserver(observer);
     sliding_.SetObserver(observer);
+    reaction_.SetObserver(observer);
     lists_.SetObserver(observer);
 }
 
@@ -171,6 +172,15 @@ bool StabilityChapter::WalkDirection(WalkState& walk, int direction, int number)
                 return sliding_.PrintSlidingPart(s, y, direction, c, sub, first);
             };
             if (!PlaceUnit(walk, {kDirections, direction, c, kSlidingPart, sub}, number, sliding, false)) return false;
+        }
+        const int reactionParts = reaction_.SubPartCount(direction, c);
+        bool finished = false;
+        for (int sub = 0; sub < reactionParts && !finished; ++sub) {
+            const auto reaction = [&](graphics::DrawingSurface* s, int y, bool first) {
+                finished = false;
+                return reaction_.PrintGroundReactionPart(s, y, direction, c, sub, finished, first);
+            };
+            if (!PlaceUnit(walk, {kDirections, direction, c, kReactionPart, sub}, number, reaction, false)) return false;
         }
         if (rockFace) {
             const auto result = [&](graphics::DrawingSurface* s, int y, bool first) {

@@ -68,6 +68,14 @@ int SkipsStepCorrection(const CTarvoPCalc& model, int direction, const CTarvoSaf
     return result.m_caseRecord.m_dM * model.GetStepSign(direction) < 0.0 ? 1 : 0;
 }
 
+int ComputeStepCorrection(const CTarvoPCalc& model, int direction, const CTarvoSafetyFoundResult& result,
+                          calc::StepCorrectionRecord& record) {
+    if (result.m_checkRecord.m_bReactionComputed == 0) return 0;
+    DirectCheckRecord scratch = result.m_checkRecord;
+    const SafetyCaseRecord& c = result.m_caseRecord;
+    return calc::CalcCrossStepGroundReaction(model.GetSafetyBasicInfo(direction), c, scratch, c.m_dV, c.m_dM, &record);
+}
+
 FaceReaction ComputeFaceReaction(double x, double qMax, double qMin, double b, double distance, double width) {
     FaceReaction face;
     if (distance >= x) return face;

@@ -7,6 +7,10 @@
 
 class CTarvoSafetyFoundResult;
 
+namespace pier::calc {
+struct StepCorrectionRecord;
+}
+
 namespace pier {
 
 class CTarvoPCalc;
@@ -39,6 +43,12 @@ int SkipsStepCorrection(const CTarvoPCalc& model, int direction, const CTarvoSaf
 // d ≥ X; else l = w limited to X − d, q1 and q2 the intensities at both ends of l (triangle or
 // trapezoid as calc::GroundPressureAt), rounded to the force decimals, and v = l (q1 + q2) / 2
 // rounded alike (per metre across).
+// The correction of the ground reaction across the step for the case, run again from the stored
+// forces into `record` (the stored result is left as it is): 1, or 0 when the case's reaction
+// could not be computed.
+int ComputeStepCorrection(const CTarvoPCalc& model, int direction, const CTarvoSafetyFoundResult& result,
+                          calc::StepCorrectionRecord& record);
+
 struct FaceReaction {
     double q1 = 0.0;
     double q2 = 0.0;

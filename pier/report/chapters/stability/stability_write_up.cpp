@@ -9,7 +9,7 @@
 namespace pier {
 
 int StabilityWriteUp::FormulaRow(graphics::DrawingSurface* surface, int x, int y, const std::vector<Cell>& cells,
-                                 int lines, const std::vector<int>& widths) const {
+                                 int lines, const std::vector<int>& widths, std::vector<int>* used) const {
     const int columns = std::max<int>(1, static_cast<int>(cells.size()));
     auto table = NewTable(1, columns, lines * Pitch(), false);
     const int height = TableHeight(*table);
@@ -20,7 +20,9 @@ int StabilityWriteUp::FormulaRow(graphics::DrawingSurface* surface, int x, int y
         t.SetCell(0, c, cell.text, cell.flags);
         const int given = c < static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(c)] : 0;
         const int extra = cell.flags == kFraction ? Mm(4.0) : Mm(2.0);
-        t.SetColumnWidth(c, given > 0 ? given : ColumnTextWidth(*surface, t, c) + extra);
+        const int width = given > 0 ? given : ColumnTextWidth(*surface, t, c) + extra;
+        t.SetColumnWidth(c, width);
+        if (used != nullptr) used->push_back(width);
     }
     DrawTable(*surface, t, x, y);
     return height;

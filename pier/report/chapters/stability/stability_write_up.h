@@ -38,8 +38,9 @@ public:
     };
     // A formula row at (x, y), `lines` body lines high; `widths` the widths of its first columns
     // (0: by the text). Returns its height; draws only with a surface.
+    // `used` receives the widths the columns took.
     int FormulaRow(graphics::DrawingSurface* surface, int x, int y, const std::vector<Cell>& cells, int lines = 1,
-                   const std::vector<int>& widths = {}) const;
+                   const std::vector<int>& widths = {}, std::vector<int>* used = nullptr) const;
     // The width a formula column takes for the widest of these texts (+ 2 mm); 0 without a surface.
     int ColumnWidth(graphics::DrawingSurface* surface, const std::vector<std::string>& texts) const;
 
