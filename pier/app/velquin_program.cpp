@@ -7,6 +7,7 @@
 #include "pier/app/velquin_view.h"
 #include "pier/ui/dialogs/footing/view/footing_check_dialogs_view.h"
 #include "pier/ui/dialogs/main_bars/view/main_bar_dialogs_view.h"
+#include "pier/ui/dialogs/section_change/view/changed_rebar_runners.h"
 #include "platform/ui/program_start.h"
 
 namespace pier {
@@ -28,6 +29,8 @@ CMainFrame* StartProgram(const wxArrayString& args) {
     InstallFootingCheckDialogs();
     // The member checks reach the main-bar selection and decision through the arrangement design.
     InstallMainBarDialogs();
+    // The rebar dialog of a column's section change shows the column's face sheets.
+    InstallChangeArrangeSheets();
     CMainFrame* frame = CreateMainFrame();
     return platform::ShowWithStartupDocument(*frame, args) ? frame : nullptr;
 }

@@ -47,7 +47,7 @@ bool OpensDcMemberBlock(int step) { return step == 10 || step == 16 || step == 2
 }  // namespace
 
 DesignConditionsChapter::DesignConditionsChapter(PierReportContext& context, int chapterIndex)
-    : report::ChapterWriter(context, chapterIndex), pier_(context), own_(context), weights_(context),
+    : StepChapter(context, chapterIndex, kStepCount), pier_(context), own_(context), weights_(context),
       loadCases_(context), members_(context) {}
 
 std::string DesignConditionsChapter::ChapterTitle() const { return GetChapterName(kChapter, 1); }
@@ -312,39 +312,6 @@ bool DesignConditionsChapter::WalkStep(StepWalk& walk, int step, int ch) {
         });
     default: return true;
     }
-}
-
-bool DesignConditionsChapter::Walk(report::PageFlow& flow, const CPrintPageManageInfo& from, bool measuring) {
-    StepWalk walk(flow, from, measuring);
-    if (measuring) numbers_.fill({-1, -1});
-    const int start = measuring ? 0 : from.m_nStartSection;
-    if (start < 0) return false;
-    for (int step = start; step < kStepCount; ++step) {
-        const bool printed = IsStepPrinted(step);
-        // A page that begins in its step has that step's numbers in its record.
-        if (measuring || step != start) Enter(walk, step, printed);
-        if (printed && measuring) numbers_[static_cast<std::size_t>(step)] = {walk.heading, walk.sub};
-        if (printed && !WalkStep(walk, step, from.m_nChapterNumber)) return !walk.Failed();
-    }
-    return true;
-}
-
-std::pair<int, int> DesignConditionsChapter::StepNumbers(int step) const {
-    return step >= 0 && step < kStepCount ? numbers_[static_cast<std::size_t>(step)] : std::pair<int, int>{-1, -1};
-}
-
-bool DesignConditionsChapter::Paginate(graphics::DrawingSurface*) {
-    const ChapterStart chapter = BeginChapter();
-    if (Context().InResultPane())
-        Pages().AddContents(MakeContents(0, {chapter.record.m_nChapterNumber, -1, -1, -1}, ChapterTitle(), chapter.firstPage));
-    report::PageFlow flow = report::PageFlow::Paginate(Page(), Pages(), chapter.record);
-    if (!Walk(flow, chapter.record, true)) return false;
-    return EndChapter(chapter);
-}
-
-bool DesignConditionsChapter::PrintPage(graphics::DrawingSurface& surface, const CPrintPageManageInfo& record) {
-    report::PageFlow flow = report::PageFlow::Print(Page(), surface);
-    return Walk(flow, record, false);
 }
 
 }  // namespace pier

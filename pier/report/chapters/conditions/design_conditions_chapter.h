@@ -21,7 +21,7 @@
 // (section counter), the subsection number (position 1) and the step's sub-indices (positions
 // 3..6: direction or item, case or row, bearing line or row, row).
 
-#include "common/report/chapter/chapter_writer.h"
+#include "pier/report/chapters/steps/step_chapter.h"
 #include "pier/report/chapters/conditions/design_condition_sections.h"
 #include "pier/report/sections/input/conditions/load_case_sections.h"
 #include "pier/report/sections/input/conditions/weight_soil_sections.h"
@@ -36,7 +36,7 @@ namespace pier {
 class PierReportContext;
 class StepWalk;
 
-class DesignConditionsChapter : public report::ChapterWriter {
+class DesignConditionsChapter : public StepChapter {
 public:
     explicit DesignConditionsChapter(PierReportContext& context, int chapterIndex = kChapter);
 
@@ -44,28 +44,20 @@ public:
     static constexpr int kStepCount = 28;
 
     std::string ChapterTitle() const override;
-    bool Paginate(graphics::DrawingSurface* surface) override;
-    bool PrintPage(graphics::DrawingSurface& surface, const CPrintPageManageInfo& record) override;
 
-    // Whether step s prints (its condition), the same in both passes.
-    bool IsStepPrinted(int step) const;
+    bool IsStepPrinted(int step) const override;
 
     void SetObserver(TableObserver* observer);
-    // The heading and sub-heading numbers step s printed with in the last measure pass; {-1, -1}
-    // when it did not print.
-    std::pair<int, int> StepNumbers(int step) const;
     DesignConditionSections& Sections() { return own_; }
 
 private:
-    bool Walk(report::PageFlow& flow, const CPrintPageManageInfo& from, bool measuring);
     // The numbering of step s before its units and after them.
-    void Enter(StepWalk& walk, int step, bool printed) const;
-    bool WalkStep(StepWalk& walk, int step, int chapterNumber);
+    void Enter(StepWalk& walk, int step, bool printed) const override;
+    bool WalkStep(StepWalk& walk, int step, int chapterNumber) override;
     bool IsPile() const;
     bool ResultsExist(int mask) const;
 
     PierReportContext& pier_;
-    std::array<std::pair<int, int>, kStepCount> numbers_{};
     DesignConditionSections own_;
     WeightSoilSections weights_;
     LoadCaseSections loadCases_;

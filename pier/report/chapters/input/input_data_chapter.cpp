@@ -51,7 +51,7 @@ bool HasLevel2FootingBlock() { return g_CodeEdition > 2; }
 }  // namespace
 
 InputDataChapter::InputDataChapter(PierReportContext& context, int chapterIndex)
-    : report::ChapterWriter(context, chapterIndex), pier_(context), head_(context), weights_(context),
+    : StepChapter(context, chapterIndex, kStepCount), pier_(context), head_(context), weights_(context),
       waterEarth_(context), loadCases_(context), anyloads_(context), body_(context), beamOptions_(context),
       members_(context) {}
 
@@ -363,41 +363,6 @@ bool InputDataChapter::WalkStep(StepWalk& walk, int step, int ch) {
         return unit(-1, [&](DrawingSurface* s, int y, bool f) { return members_.stability.PrintCostDataSection(s, y, ch, h, f); });
     default: return true;
     }
-}
-
-bool InputDataChapter::Walk(report::PageFlow& flow, const CPrintPageManageInfo& from, bool measuring) {
-    StepWalk walk(flow, from, measuring);
-    if (measuring) numbers_.fill({-1, -1});
-    const int start = measuring ? 0 : from.m_nStartSection;
-    if (start < 0) return false;
-    for (int step = start; step < kStepCount; ++step) {
-        const bool printed = IsStepPrinted(step);
-        // A page that begins in its step has that step's numbers in its record.
-        if (measuring || step != start) Enter(walk, step, printed);
-        if (printed && measuring) numbers_[static_cast<std::size_t>(step)] = {walk.heading, walk.sub};
-        if (printed && !WalkStep(walk, step, from.m_nChapterNumber)) return !walk.Failed();
-        Leave(walk, step, printed);
-    }
-    return true;
-}
-
-std::pair<int, int> InputDataChapter::StepNumbers(int step) const {
-    return step >= 0 && step < kStepCount ? numbers_[static_cast<std::size_t>(step)] : std::pair<int, int>{-1, -1};
-}
-
-bool InputDataChapter::Paginate(graphics::DrawingSurface*) {
-    const ChapterStart chapter = BeginChapter();
-    if (Context().InResultPane())
-        Pages().AddContents(MakeContents(0, {chapter.record.m_nChapterNumber, -1, -1, -1}, ChapterTitle(), chapter.firstPage));
-    report::PageFlow flow = report::PageFlow::Paginate(Page(), Pages(), chapter.record);
-    if (!Walk(flow, chapter.record, true)) return false;
-    return EndChapter(chapter);
-}
-
-bool InputDataChapter::PrintPage(graphics::DrawingSurface& surface, const CPrintPageManageInfo& record) {
-    if (record.m_nStartSection >= kStepCount) return true;
-    report::PageFlow flow = report::PageFlow::Print(Page(), surface);
-    return Walk(flow, record, false);
 }
 
 }  // namespace pier

@@ -18,7 +18,7 @@
 // (section counter), the sub-heading number (position 1) and the inner positions 1..4 (positions
 // 3..6: part or direction, case or row, bearing line or row, row).
 
-#include "common/report/chapter/chapter_writer.h"
+#include "pier/report/chapters/steps/step_chapter.h"
 #include "pier/report/sections/input/conditions/anyload_sections.h"
 #include "pier/report/sections/input/conditions/beam_option_sections.h"
 #include "pier/report/sections/input/conditions/body_dimension_sections.h"
@@ -37,7 +37,7 @@ namespace pier {
 class PierReportContext;
 class StepWalk;
 
-class InputDataChapter : public report::ChapterWriter {
+class InputDataChapter : public StepChapter {
 public:
     explicit InputDataChapter(PierReportContext& context, int chapterIndex = kChapter);
 
@@ -45,28 +45,19 @@ public:
     static constexpr int kStepCount = 49;
 
     std::string ChapterTitle() const override;
-    bool Paginate(graphics::DrawingSurface* surface) override;
-    // A record whose start step is past the last draws nothing (true); a negative one fails.
-    bool PrintPage(graphics::DrawingSurface& surface, const CPrintPageManageInfo& record) override;
 
-    // Whether step s prints (its condition), the same in both passes.
-    bool IsStepPrinted(int step) const;
+    bool IsStepPrinted(int step) const override;
 
     void SetObserver(TableObserver* observer);
-    // The heading and sub-heading numbers step s printed with in the last measure pass; {-1, -1}
-    // when it did not print.
-    std::pair<int, int> StepNumbers(int step) const;
 
 private:
-    bool Walk(report::PageFlow& flow, const CPrintPageManageInfo& from, bool measuring);
     // The numbering of step s: before its units (a block's first sub-heading) and after them.
-    void Enter(StepWalk& walk, int step, bool printed) const;
-    void Leave(StepWalk& walk, int step, bool printed) const;
-    bool WalkStep(StepWalk& walk, int step, int chapterNumber);
+    void Enter(StepWalk& walk, int step, bool printed) const override;
+    void Leave(StepWalk& walk, int step, bool printed) const override;
+    bool WalkStep(StepWalk& walk, int step, int chapterNumber) override;
     bool IsPile() const;
 
     PierReportContext& pier_;
-    std::array<std::pair<int, int>, kStepCount> numbers_{};
     InputHeadSections head_;
     WeightSoilSections weights_;
     WaterEarthSections waterEarth_;

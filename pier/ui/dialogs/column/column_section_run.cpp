@@ -35,6 +35,10 @@ private:
     MomentCheckWindows& windows_;
 };
 
+// The four-face sections' detailed bar positions may be edited where the column takes its bar areas
+// bar by bar ("鉄筋断面積の取扱" "１本単位で計算"): only then do single bars enter its checks.
+std::int32_t DetailAllowed(const CPierColumnInfo& column) { return column.m_segment.m_nBarModel != 0 ? 1 : 0; }
+
 bool Symmetric(const CPierColumnInfo& column, int direction) {
     return (direction == 0 ? column.m_bSymmetricAxis : column.m_bSymmetricPerp) != 0;
 }
@@ -82,11 +86,11 @@ ChangeHeights ChangeHeightsOf(const CColumnChangeInfo& C, bool newerEdition, int
 std::optional<ui::DialogKey> MainBarArrangeDialogOf(int shapeKind) {
     switch (shapeKind) {
     case kRcRectangle:
-    case kRcRRectZero: return ui::DialogKey{"CMainBarArrange764Dlg", 764};
-    case kRcCircle: return ui::DialogKey{"CMainBarArrangeDlg", 737};
+    case kRcRRectZero: return kMainBarArrange764Dialog;
+    case kRcCircle: return kMainBarArrange737Dialog;
     case kRcHKoban:
-    case kRcVKoban: return ui::DialogKey{"CMainBarArrange758Dlg", 758};
-    case kRcRRectangle: return ui::DialogKey{"CMainBarArrange760Dlg", 760};
+    case kRcVKoban: return kMainBarArrange758Dialog;
+    case kRcRRectangle: return kMainBarArrange760Dialog;
     default: return std::nullopt;
     }
 }
@@ -137,8 +141,7 @@ bool ColumnSectionRun::DesignBase() {
     section_->m_nSectionKind = kBaseSection;
     CRcArrangeDesign design;
     design.m_nDirectionSelection = column_.m_nCalcDirection;
-    // Kept for the selection dialogs: the bars are counted one by one.
-    design.m_nCallerInts[0] = column_.m_segment.m_nBarModel != 0 ? 1 : 0;
+    design.m_nDetailAllowed = DetailAllowed(column_);
     design.m_nSectionSelection = 1;
     const double hollowBottom = pier.m_dHollowBottom;
     if (HasHollowPart(column_, pier)) {
@@ -245,7 +248,7 @@ bool ColumnSectionRun::EditChangeUntilConfirmed(int r, CColumnMomentRoot& previo
         block.columnShape = column_.m_nColumnShape;
         block.symmetricAxis = column_.m_bSymmetricAxis;
         block.symmetricPerp = column_.m_bSymmetricPerp;
-        block.barsOneByOne = column_.m_segment.m_nBarModel != 0 ? 1 : 0;
+        block.detailAllowed = DetailAllowed(column_);
         block.member = &column_.m_member;
         block.edited = &P;
         block.previous = &O;

@@ -3,6 +3,12 @@
 #include "common/report/layout/report_page.h"
 #include "pier/calc/earth/step_earth_pressure.h"
 #include "pier/calc/loads/arbitrary_load_forces.h"
+#include "common/rc/positions/moment_check_position.h"
+#include "pier/model/beam/pier_beam_info.h"
+#include "pier/model/beam/beam_moment_root.h"
+#include "pier/calc/checks/column_level2_status.h"
+#include "common/rc/section/rc_base.h"
+#include "pier/model/column/pier_column_info.h"
 #include "pier/model/tarvo_pcalc.h"
 
 namespace report_test {
@@ -10,12 +16,12 @@ namespace report_test {
 AllWriters::AllWriters(pier::PierReportContext& context)
     : input(context), weights(context), earth(context), cases(context), superstructure(context), anyloads(context),
       stability(context), bearing(context), materials(context), cost(context), piles(context), beam(context),
-      quantities(context), stabilityLists(context), context_(context) {}
+      quantities(context), stabilityLists(context), bending(context), conditions(context), columnRebar(context), context_(context) {}
 
 void AllWriters::SetObserver(pier::TableObserver* observer) {
     for (pier::TableWriter* writer : std::initializer_list<pier::TableWriter*>{
              &input, &weights, &earth, &cases, &superstructure, &anyloads, &stability, &bearing, &materials, &cost,
-             &piles, &beam, &quantities, &stabilityLists})
+             &piles, &beam, &quantities, &stabilityLists, &bending, &conditions, &columnRebar})
         writer->SetObserver(observer);
 }
 
@@ -220,6 +226,84 @@ std::vector<WriterCall> AllWriters::Calls() {
                     },
                     YMove::ByHeight());
             }
+        }
+    }
+    // The bending check tables of the member chapters: every computed position of the footing's
+    // moment check roots, and the cap beam's positions, in lines of case columns.
+    const int perLine = bending.GetBendingTableColumnsPerLine(context_.Page().MmToLogical(1.0));
+    for (int section = 0; section < 4; ++section)
+        for (int side = 0; side < 2; ++side) {
+            const CMomentCheckRoot* root = model.GetMomentCheckRoot(section, side);
+            if (root == nullptr) continue;
+            for (std::size_t i = 0; i < root->GetPositionCount(0); ++i) {
+                const CRcPosition* position = root->GetPosition(static_cast<std::ptrdiff_t>(i));
+                const int count = static_cast<int>(position->GetResultCount());
+                if (count == 0 || i > 1) continue;
+                const int last = std::min(count, perLine) - 1;
+                add("PrintFootingBendingTable section " + std::to_string(section) + " side " + std::to_string(side) +
+                        " position " + std::to_string(i),
+                    [this, &model, position, section, last](DrawingSurface* s, Point& p) {
+                        return bending.PrintFootingBendingTable(s, p, model.GetFootingMember(), *position, section, 0,
+                                                                last);
+                    },
+                    YMove::NotAtAll());
+            }
+        }
+    for (int side = 0; side < 2; ++side)
+        for (int direction = 0; direction < 2; ++direction) {
+            pier::CPierBeamMomentRoot* root = model.GetBeamInfo().GetMomentRoot(side, direction);
+            if (root == nullptr || root->GetResultCount() == 0) continue;
+            const int last = std::min(static_cast<int>(root->GetResultCount()), perLine) - 1;
+            const std::string tail = " side " + std::to_string(side) + " direction " + std::to_string(direction);
+            const CRcMember& member = model.GetBeamInfo().m_member;
+            add("PrintBeamBendingTable" + tail, [this, &member, root, direction, last](DrawingSurface* s, Point& p) {
+                return bending.PrintBeamBendingTable(s, p, member, *root, direction, 0, last);
+            }, YMove::NotAtAll());
+            for (int withMinimum = 0; withMinimum < 2; ++withMinimum)
+                add("PrintBeamRequiredRebarTable" + tail + (withMinimum ? " with minimum" : ""),
+                    [this, &member, root, direction, last, withMinimum](DrawingSurface* s, Point& p) {
+                        return bending.PrintBeamRequiredRebarTable(s, p, member, *root, direction, 0, last,
+                                                                   withMinimum != 0);
+                    },
+                    YMove::NotAtAll());
+        }
+    {
+        const CRcMember* members[] = {&model.GetBeamInfo().m_member, &model.GetColumnInfo().m_member,
+                                      &model.GetFootingMember()};
+        for (int m = 0; m < 3; ++m)
+            for (int level2 = 0; level2 < 2; ++level2)
+                add("PrintMemberDesignConditions member " + std::to_string(m) + " level " + std::to_string(level2 + 1),
+                    [this, member = members[m], level2](DrawingSurface* s, Point& p) {
+                        return conditions.PrintMemberDesignConditions(s, p, s ? member : nullptr, -1.0, -1.0,
+                                                                      level2 != 0);
+                    },
+                    YMove::ByHeight());
+        const pier::CPierColumnInfo& column = model.GetColumnInfo();
+        const bool active = pier::calc::IsColumnLevel2Active(model) != 0;
+        const auto data = [this, &column, active](DrawingSurface* s, Point& p) {
+            return conditions.PrintColumnLevel2SectionData(s, p, column.m_segment, column.m_eqBasic, active);
+        };
+        // The note below the table counts in the height but does not move y.
+        const bool note = column.m_eqBasic.m_bLimitDuctility != 0 || column.m_eqBasic.m_bIsolation != 0;
+        Point start{};
+        add("PrintColumnLevel2SectionData", data, note ? YMove::By(data(nullptr, start) - pitch) : YMove::ByHeight());
+    }
+    // The rebar tables of the column's level-2 section, face by face.
+    if (model.GetColumnInfo().GetLevel2SectionCount() > 0) {
+        const pier::CColumnSteelArrangeInfoLevel2* arrangement = model.GetColumnInfo().GetLevel2Section(0);
+        CRcBase* section = arrangement->GetSection();
+        for (int face = 0; section != nullptr && face < 4; ++face) {
+            const std::string f = " face " + std::to_string(face);
+            add("PrintUsedRebarAndRatio" + f, [this, section, face](DrawingSurface* s, Point& p) {
+                return columnRebar.PrintUsedRebarAndRatio(s, p, *section, face);
+            }, YMove::ByHeight());
+            add("PrintRebarLayerTable" + f, [this, section, face](DrawingSurface* s, Point& p) {
+                return columnRebar.PrintRebarLayerTable(s, p, *section, face, face == 1);
+            }, YMove::ByHeight());
+            if (arrangement->GetSectionData(face) == nullptr) continue;
+            add("PrintBarPositionTable" + f, [this, arrangement, face](DrawingSurface* s, Point& p) {
+                return columnRebar.PrintBarPositionTable(s, p, *arrangement, face, 0, 9);
+            }, YMove::ByHeight());
         }
     }
     return calls;

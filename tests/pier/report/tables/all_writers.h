@@ -16,6 +16,9 @@
 #include "pier/report/tables/materials/material_tables.h"
 #include "pier/report/tables/piles/pile_tables.h"
 #include "pier/report/tables/quantities/quantity_tables.h"
+#include "pier/report/tables/rc/bending_check_tables.h"
+#include "pier/report/tables/rc/column_rebar_tables.h"
+#include "pier/report/tables/rc/design_condition_tables.h"
 #include "pier/report/tables/stability/bearing_capacity_tables.h"
 #include "pier/report/tables/stability/stability_list_tables.h"
 #include "pier/report/tables/stability/stability_tables.h"
@@ -53,6 +56,9 @@ public:
     pier::BeamBearingTables beam;
     pier::QuantityTables quantities;
     pier::StabilityListTables stabilityLists;
+    pier::BendingCheckTables bending;
+    pier::DesignConditionTables conditions;
+    pier::ColumnRebarTables columnRebar;
 
 private:
     pier::PierReportContext& context_;

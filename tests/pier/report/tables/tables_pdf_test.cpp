@@ -4,11 +4,16 @@
 
 #include "common/graphics/pdf/pdf_surface.h"
 #include "common/report/layout/report_page.h"
+#include "common/rc/positions/moment_check_position.h"
 #include "pier/calc/earth/step_earth_pressure.h"
+#include "pier/model/beam/beam_moment_root.h"
+#include "pier/model/beam/pier_beam_info.h"
+#include "pier/model/column/pier_column_info.h"
 #include "pier/report/tables/all_writers.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace report_test {
@@ -75,6 +80,47 @@ std::vector<Group> Groups(AllWriters& w, pier::CTarvoPCalc& model) {
     beam.writers.push_back([&w](DrawingSurface* s, Point& p) { return w.beam.PrintLevel2SeismicCoefficientTable(s, p, 1); });
     beam.writers.push_back([&w](DrawingSurface* s, Point& p) { return w.beam.PrintBearingHorizontalReactionTable(s, p, 0, 0, 2, 0); });
     groups.push_back(beam);
+    // The RC tables of the member chapters.
+    const pier::CPierColumnInfo& column = model.GetColumnInfo();
+    groups.push_back({"設計条件",
+                      {[&w, &model](DrawingSurface* s, Point& p) {
+                           return w.conditions.PrintMemberDesignConditions(s, p, &model.GetFootingMember(), -1.0, -1.0, false);
+                       },
+                       [&w, &column](DrawingSurface* s, Point& p) {
+                           return w.conditions.PrintMemberDesignConditions(s, p, &column.m_member, -1.0, -1.0, true);
+                       },
+                       [&w, &column](DrawingSurface* s, Point& p) {
+                           return w.conditions.PrintColumnLevel2SectionData(s, p, column.m_segment, column.m_eqBasic, true);
+                       }}});
+    const int perLine = w.bending.GetBendingTableColumnsPerLine(0);
+    const CRcPosition* footing = model.GetMomentCheckRoot(0, 0)->GetPosition(0);
+    const int footingLast = std::min(static_cast<int>(footing->GetResultCount()), perLine) - 1;
+    groups.push_back({"フーチングの曲げ照査", {[&w, &model, footing, footingLast](DrawingSurface* s, Point& p) {
+                          return w.bending.PrintFootingBendingTable(s, p, model.GetFootingMember(), *footing, 0, 0,
+                                                                    footingLast);
+                      }}});
+    pier::CPierBeamMomentRoot* beamRoot = model.GetBeamInfo().GetMomentRoot(0, 0);
+    const int beamLast = std::min(static_cast<int>(beamRoot->GetResultCount()), perLine) - 1;
+    groups.push_back({"梁の曲げ照査",
+                      {[&w, &model, beamRoot, beamLast](DrawingSurface* s, Point& p) {
+                           return w.bending.PrintBeamBendingTable(s, p, model.GetBeamInfo().m_member, *beamRoot, 0, 0,
+                                                                  beamLast);
+                       },
+                       [&w, &model, beamRoot, beamLast](DrawingSurface* s, Point& p) {
+                           return w.bending.PrintBeamRequiredRebarTable(s, p, model.GetBeamInfo().m_member, *beamRoot, 0,
+                                                                        0, beamLast, false);
+                       }}});
+    const pier::CColumnSteelArrangeInfoLevel2* level2 = column.GetLevel2Section(0);
+    groups.push_back({"柱の鉄筋",
+                      {[&w, level2](DrawingSurface* s, Point& p) {
+                           return w.columnRebar.PrintUsedRebarAndRatio(s, p, *level2->GetSection(), 0);
+                       },
+                       [&w, level2](DrawingSurface* s, Point& p) {
+                           return w.columnRebar.PrintRebarLayerTable(s, p, *level2->GetSection(), 0, false);
+                       },
+                       [&w, level2](DrawingSurface* s, Point& p) {
+                           return w.columnRebar.PrintBarPositionTable(s, p, *level2, 0, 0, 9);
+                       }}});
     return groups;
 }
 

@@ -36,7 +36,7 @@ bool MomentCheckDialogs::ConfirmChangePosition(SectionChangePositionPresenter& p
 }
 
 void MomentCheckDialogs::ShowBarArrangement(const ui::DialogKey& dialog, const CRcBase& section) {
-    MainBarArrangeBlock block{&section};
+    MainBarSectionBlock block{&section};
     ui::OpenDialog(*opener_, dialog, block);
 }
 

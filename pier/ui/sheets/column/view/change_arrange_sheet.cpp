@@ -77,4 +77,10 @@ CPSheetColumnChangeArrange::CPSheetColumnChangeArrange(wxWindow* parent, ChangeA
         AddPage(new CPPageColumnChangeArrange(*this, presenter.Page(i)), U(presenter.Tabs()[static_cast<std::size_t>(i)].caption));
 }
 
+CPSheetColumnChangeArrange::CPSheetColumnChangeArrange(wxWindow* parent,
+                                                       std::unique_ptr<ChangeArrangeSheetPresenter> presenter)
+    : CPSheetColumnChangeArrange(parent, *presenter) {
+    m_owned = std::move(presenter);
+}
+
 }  // namespace pier

@@ -9,6 +9,8 @@
 #include "common/ui/sheets/view/property_sheet.h"
 #include "pier/ui/sheets/column/change_arrange_presenter.h"
 
+#include <memory>
+
 namespace platform {
 class FlexGrid;
 }
@@ -32,11 +34,14 @@ private:
 class CPSheetColumnChangeArrange : public sheets::EmbeddedSheet {
 public:
     CPSheetColumnChangeArrange(wxWindow* parent, ChangeArrangeSheetPresenter& presenter);
+    // The sheet keeps the presenter for as long as it lives (the rebar dialog 476 makes it so).
+    CPSheetColumnChangeArrange(wxWindow* parent, std::unique_ptr<ChangeArrangeSheetPresenter> presenter);
     CPPageColumnChangeArrange& FacePage(int i) const { return static_cast<CPPageColumnChangeArrange&>(Page(i)); }
     ChangeArrangeSheetPresenter& Presenter() { return m_presenter; }
 
 private:
     ChangeArrangeSheetPresenter& m_presenter;
+    std::unique_ptr<ChangeArrangeSheetPresenter> m_owned;
 };
 
 using CPSheetColumnChangeArrangeDouble = CPSheetColumnChangeArrange;

@@ -9,7 +9,6 @@
 #include "common/ui/dialogs/grid/view/styled_grid.h"
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "pier/ui/forms/footing/footing_blocks.h"
-#include "pier/ui/dialogs/main_bar_display/view/main_bar_arrange_dlgs.h"
 #include "pier/ui/forms/view/dialog_opener.h"
 #include "pier/ui/sheets/footing/position_sketch.h"
 #include "platform/ui/flex_grid.h"
@@ -201,22 +200,8 @@ int RunRegistered(wxWindow* parent, int, ui::DialogBlock block) {
     return data != nullptr ? RunFootingPositionSheet(parent, *data) : ui::kIdCancel;
 }
 
-// The axial bars of a calculated bending position: 737 for the footing's rectangle (face 0's H, B
-// and d), read only.
-int RunMainBarArrange(wxWindow* parent, int, ui::DialogBlock block) {
-    auto* data = block.As<MainBarArrangeBlock>();
-    if (data == nullptr || data->position == nullptr) return ui::kIdCancel;
-    CRcBentStArrInfo* bars = const_cast<CRcPosition*>(data->position)->GetBentBarArrangement();
-    if (bars == nullptr || bars->GetSection() == nullptr) return ui::kIdCancel;
-    CMainBarArrangeDlg dialog(parent);
-    dialog.m_pSection = bars->GetSection();
-    dialog.ShowModal();
-    return ui::kIdOk;
-}
-
 ZW_REGISTER_DIALOG(ui::kMomentPosSheet.className, RunRegistered);
 ZW_REGISTER_DIALOG(ui::kEqMomentSheet.className, RunRegistered);
-ZW_REGISTER_DIALOG(kMainBarArrangeDialog, RunMainBarArrange);
 
 }  // namespace
 

@@ -344,6 +344,37 @@ TEST_F(MomentCheck, ASectionChangeGoesBackToItsBarsAndIsStoredOnConfirmation) {
     EXPECT_TRUE(dialog.IsChanged());
 }
 
+// The detailed bar positions of the four-face sections are offered where the column takes its bar
+// areas bar by bar ("鉄筋断面積の取扱" "１本単位で計算"), and withheld for the thin-plate model: in the
+// decision of the base section and in the rebar dialog of a section change alike.
+TEST_F(MomentCheck, DetailedBarPositionsAreOfferedOnlyWhereBarsAreTakenOneByOne) {
+    struct Recording : TenBarsChooser {
+        int RunSelection(int kind, CRcArrangeDesign& design) override {
+            detailAllowed = design.m_nDetailAllowed;
+            return TenBarsChooser::RunSelection(kind, design);
+        }
+        int detailAllowed = -1;
+    };
+    for (const int barModel : {0, 1}) {
+        SCOPED_TRACE(barModel);
+        Column().m_segment.m_nBarModel = barModel;
+        Recording chooser;
+        ScopedRcArrangeChooser scope{chooser};
+        dialog.Open();
+        dialog.SetCurrentRow(1);
+        ASSERT_TRUE(dialog.RunCurrentSection()) << (Shown().empty() ? "" : Shown().front());
+        EXPECT_EQ(chooser.detailAllowed, barModel);
+        int blockDetail = -1;
+        windows.onRebar = [&blockDetail](int, pier::ChangedSectionRebarBlock& block) {
+            blockDetail = block.detailAllowed;
+            return false;
+        };
+        dialog.SetCurrentRow(2);
+        EXPECT_FALSE(dialog.RunCurrentSection());
+        EXPECT_EQ(blockDetail, barModel);
+    }
+}
+
 // Moments that cannot be computed after the sections were stored (here bars of no area): each
 // failure is told, the new sections stay, and no figure of moments that were not computed is
 // offered. From H8.12 a hollow-bottom section also has its first-yield moments computed.
