@@ -46,7 +46,7 @@ struct StabilityChapter::WalkState {
 };
 
 StabilityChapter::StabilityChapter(PierReportContext& context, int chapterIndex)
-    : report::ChapterWriter(context, chapterIndex), pier_(context), data_(context), cases_(context), sliding_(context), reaction_(context), lists_(context) {}
+    : report::ChapterWriter(context, chapterIndex), pier_(context), data_(context), cases_(context), sliding_(context), reaction_(context), bearing_(context), lists_(context) {}
 
 std::string StabilityChapter::ChapterTitle() const { return GetChapterName(kChapter, 1); }
 
@@ -54,6 +54,7 @@ void StabilityChapter::SetObserver(TableObserver* observer) {
     cases_.SetObserver(observer);
     sliding_.SetObserver(observer);
     reaction_.SetObserver(observer);
+    bearing_.SetObserver(observer);
     lists_.SetObserver(observer);
 }
 
@@ -181,6 +182,17 @@ bool StabilityChapter::WalkDirection(WalkState& walk, int direction, int number)
                 return reaction_.PrintGroundReactionPart(s, y, direction, c, sub, finished, first);
             };
             if (!PlaceUnit(walk, {kDirections, direction, c, kReactionPart, sub}, number, reaction, false)) return false;
+        }
+        if (model.GetSafetyDirectInfo().m_bBearingCapacityCheck != 0) {
+            const int slope = bearing_.UsesSlopeBearingCapacity(direction, c);
+            int split = 0;
+            const int parts = state == 1 ? 1 : bearing_.GetBearingCapacityPartCount(slope, split);
+            for (int sub = 0; sub < parts; ++sub) {
+                const auto bearing = [&](graphics::DrawingSurface* s, int y, bool first) {
+                    return bearing_.PrintBearingCapacityPart(s, y, direction, c, sub, slope, first);
+                };
+                if (!PlaceUnit(walk, {kDirections, direction, c, kBearingPart, sub}, number, bearing, false)) return false;
+            }
         }
         if (rockFace) {
             const auto result = [&](graphics::DrawingSurface* s, int y, bool first) {

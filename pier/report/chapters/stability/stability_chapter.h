@@ -7,7 +7,8 @@
 //                              not 0: part 0 the case's forces (starts a page), part 1 overturning,
 //                              part 2 sliding (sub-parts 0..5; print state 1: 5 alone), part 3
 //                              the ground reaction (1, 2 or 15 sub-parts, ending at a width that
-//                              is not positive), part 5
+//                              is not positive), part 4 the bearing capacity (with
+//                              "極限支持力度の照査"), part 5
 //                              the stepped rock face's result
 //   section 2 計算結果集計    per direction with results: the list of the checks (starts a page,
 //                              under "安定計算結果一覧表" once), then with the rock face check in the
@@ -22,6 +23,7 @@
 // sub-part. A pile foundation's results are not read: the chapter then prints its conditions only.
 
 #include "common/report/chapter/chapter_writer.h"
+#include "pier/report/chapters/stability/stability_bearing_sections.h"
 #include "pier/report/chapters/stability/stability_case_sections.h"
 #include "pier/report/chapters/stability/stability_reaction_sections.h"
 #include "pier/report/chapters/stability/stability_sliding_sections.h"
@@ -39,7 +41,7 @@ class StabilityChapter : public report::ChapterWriter {
 public:
     static constexpr int kChapter = 8;
     enum Section { kConditions = 0, kDirections = 1, kSummary = 2 };
-    enum Part { kForcesPart = 0, kOverturningPart = 1, kSlidingPart = 2, kReactionPart = 3, kRockFacePart = 5 };
+    enum Part { kForcesPart = 0, kOverturningPart = 1, kSlidingPart = 2, kReactionPart = 3, kBearingPart = 4, kRockFacePart = 5 };
 
     explicit StabilityChapter(PierReportContext& context, int chapterIndex = kChapter);
 
@@ -82,6 +84,7 @@ private:
     StabilityCaseSections cases_;
     StabilitySlidingSections sliding_;
     StabilityReactionSections reaction_;
+    StabilityBearingSections bearing_;
     StabilityListTables lists_;
 };
 

@@ -148,6 +148,7 @@ TEST_F(StabilityChapterTest, DetailedPrintStartsEveryCaseOnAPageAndRecordsTheCon
     EXPECT_EQ(Count(texts, "2)滑動に対する安定"), counts[0] + counts[1]);
     EXPECT_EQ(Count(texts, "滑動に対する安全率 f"), counts[0] + counts[1]);
     EXPECT_EQ(Count(texts, "3)地盤反力度"), counts[0] + counts[1]);
+    EXPECT_EQ(Count(texts, "4)地盤の許容支持力"), counts[0] + counts[1]);
     // Across the step the correction is written out for every case.
     EXPECT_EQ(Count(texts, "■補正しない場合の地盤反力度の計算"), counts[1 - Model().GetStepDirection()]);
     EXPECT_TRUE(HasPrefix(texts, "(1)" + pier::stability::FormatCaseTitle(Model(), 0, 0)));
