@@ -135,9 +135,10 @@ bool StabilityChapter::PlaceUnit(WalkState& walk, const UnitKey& key, int number
 bool StabilityChapter::WalkConditions(WalkState& walk, int number) {
     bool firstBlock = true;
     for (int block = 0; block < kConditionBlocks; ++block) {
+        // A block of height 0 is left out; a negative one (a figure that cannot be drawn) fails the
+        // chapter as in the other chapters.
         const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
-            const int height = PrintConditionBlock(s, y, walk.chapterNumber, number, block, first);
-            return std::max(0, height);  // a block that cannot print is left out
+            return PrintConditionBlock(s, y, walk.chapterNumber, number, block, first);
         };
         if (!PlaceUnit(walk, {kConditions, block, -1, -1, -1}, number, writer, firstBlock)) return false;
         firstBlock = false;

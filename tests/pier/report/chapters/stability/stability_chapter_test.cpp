@@ -199,6 +199,15 @@ TEST_F(StabilityChapterTest, SummaryPrintIsTheChapterTitleAndTheListsAlone) {
     EXPECT_FALSE(HasPrefix(texts, SectionTitle(1, "設計条件")));
 }
 
+// A writer's -1 (a result whose load case is gone) is not added as a height: the chapter fails.
+TEST_F(StabilityChapterTest, AMissingLoadCaseFailsThePagination) {
+    Open(Fixture::DirectSi4);
+    Model().GetSafetyResult(1, 0)->m_caseRecord.m_nCaseIndex = 999;
+    EXPECT_FALSE(Paginate());
+    ASSERT_FALSE(messages.Shown().empty());
+    EXPECT_NE(messages.Shown().back().text.find("安定計算"), std::string::npos) << messages.Shown().back().text;
+}
+
 TEST_F(StabilityChapterTest, APileFoundationsResultsAreNotReadAsADirectFoundations) {
     Open(Fixture::PileSi4);
     ASSERT_GT(Model().GetSafetyResultCount(0), 0);
