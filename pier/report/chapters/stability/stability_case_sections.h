@@ -30,9 +30,14 @@ public:
     // correction across the step); other kinds as 0 without the check. -1 when kind 0 finds no load case.
     int PrintEccentricityRow(graphics::DrawingSurface* surface, int y, int direction,
                              const CTarvoSafetyFoundResult& result, int kind);
-    // The stepped rock face's results of the case under "4)" ("5)" after the bearing capacity)
-    // "段切りされた岩盤面の安全度".
-    int PrintRockFaceResult(graphics::DrawingSurface* surface, int y, int direction, int caseIndex, bool firstOnPage);
+    // The stepped rock face, sub-parts 0..5: 0 the heading "4)" ("5)" after the bearing capacity)
+    // "段切りされた岩盤面の安全度", the faces (FigCutTarvo.wmf) and the judgement; 1..3 τa, τ1 and τ2
+    // with their formulas; 4 the other symbols with n and c; 5 the results table (in the short
+    // form under the heading). -1 when a figure cannot be drawn or the load case is missing.
+    static constexpr int kRockFaceSubParts = 6;
+    int PrintRockFacePart(graphics::DrawingSurface* surface, int y, int direction, int caseIndex, int subPart,
+                          bool firstOnPage);
+    std::string RockFaceHeading() const;
 
     // The M and V the eccentricity row of that kind divides.
     static void EccentricityForces(const CTarvoSafetyFoundResult& result, int kind, double& moment, double& vertical);

@@ -195,11 +195,11 @@ bool StabilityChapter::WalkDirection(WalkState& walk, int direction, int number)
                 if (!PlaceUnit(walk, {kDirections, direction, c, kBearingPart, sub}, number, bearing, false)) return false;
             }
         }
-        if (rockFace) {
-            const auto result = [&](graphics::DrawingSurface* s, int y, bool first) {
-                return cases_.PrintRockFaceResult(s, y, direction, c, first);
+        for (int sub = state == 1 ? 5 : 0; rockFace && sub < StabilityCaseSections::kRockFaceSubParts; ++sub) {
+            const auto rock = [&](graphics::DrawingSurface* s, int y, bool first) {
+                return cases_.PrintRockFacePart(s, y, direction, c, sub, first);
             };
-            if (!PlaceUnit(walk, {kDirections, direction, c, kRockFacePart, 5}, number, result, false)) return false;
+            if (!PlaceUnit(walk, {kDirections, direction, c, kRockFacePart, sub}, number, rock, false)) return false;
         }
     }
     return true;

@@ -312,6 +312,36 @@ TEST(StabilityCaseSectionsTest, TheEccentricityRowDividesTheAbsoluteMoment) {
     EXPECT_DOUBLE_EQ(pier::stability::Eccentricity(-150.0, 600.0), 0.25);
 }
 
+// The stepped rock face: every sub-part, with its figures, draws what it measures; the heading is
+// "5)" after the bearing capacity and "4)" without it; sub-part 0 is 39 mm and 3 lines high (one line
+// more below another unit).
+TEST(StabilityRockFace, SubPartsFiguresAndTheHeadingNumber) {
+    ReportBench bench;
+    bench.Open(Fixture::DirectSi4);
+    pier::CTarvoPCalc& model = bench.document.GetModel();
+    const int step = model.GetStepDirection();
+    ASSERT_TRUE(pier::stability::HasRockFaceCheck(model, step));
+    pier::StabilityCaseSections sections(bench.context);
+    for (int bearing : {1, 0}) {
+        model.GetSafetyDirectInfo().m_bBearingCapacityCheck = bearing;
+        for (int sub = 0; sub < pier::StabilityCaseSections::kRockFaceSubParts; ++sub)
+            for (bool first : {true, false}) {
+                const int h = report_test::ExpectSectionContract(
+                    bench, [&](graphics::DrawingSurface* s, int y) { return sections.PrintRockFacePart(s, y, step, 0, sub, first); },
+                    "rock face " + std::to_string(sub));
+                EXPECT_GT(h, 0) << sub;
+                if (sub == 0) {
+                    EXPECT_EQ(h, bench.Mm(39.0) + (first ? 3 : 4) * bench.Pitch());
+                    std::vector<std::string> texts;
+                    for (const auto& call : bench.surface.CallsOf(Kind::DrawText)) texts.push_back(call.text);
+                    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                                        bearing ? "5)段切りされた岩盤面の安全度" : "4)段切りされた岩盤面の安全度"),
+                              texts.end());
+                }
+            }
+    }
+}
+
 // Every writer of a case measures what it draws, on each fixture with direct-foundation results.
 class StabilityWriters : public testing::TestWithParam<Fixture> {};
 
