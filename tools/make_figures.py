@@ -870,7 +870,7 @@ def cut_rock_faces():
     mf.select(p.dashed)
     mf.line(420, 230, 700, 120)
     p.lines()
-    mf.arc(340, 150, 500, 310, (500, 199), (500, 230))
+    mf.arc(340, 150, 500, 310, (500, 230), (494, 201))
     p.label(515, 222, "βi")
     p.label(575, 190, "Li")
     mf.line(700, 120, 700, 100)
