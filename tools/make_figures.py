@@ -14,7 +14,7 @@ as their boxes), the stepped rock face check of the stability chapter (ROCK_FACE
 FigCutTarvo.wmf 90 × 30 mm and the formulas ExpCutTarvo1.wmf to ExpCutTarvo4.wmf, 90 mm wide and 6,
 6, 13, 13 mm high) and the figures of the input data's design conditions (input_data_figures.py:
 surcharge soil, water level, earth pressure, superstructure reactions, arbitrary loads, the body's
-dimensions). The files use only the records the programs' own player draws: window origin and extent,
+dimensions) and the formulas of the column's level-2 write-ups (level2_formula_figures.py). The files use only the records the programs' own player draws: window origin and extent,
 pens, brushes and fonts made, selected and deleted, text colour, background mode and alignment,
 lines, polylines, polygons, rectangles, ellipses, arcs and texts. Units are 0.1 mm (254 to the
 inch). Only the standard library is used, so the figures can be drawn again anywhere.
@@ -923,8 +923,10 @@ def main():
     os.makedirs(folder, exist_ok=True)
     # The design conditions' figures (input_data_figures.py) draw with this module's records.
     import input_data_figures
+    import level2_formula_figures
     figures = (("FigVolumeData.wmf", volume_data), ("ExpLevel2Lp.wmf", level2_lp)) + MEMBER_INPUT_FIGURES + \
-        EARTH_PRESSURE_FIGURES + ROCK_FACE_FIGURES + tuple(input_data_figures.figures())
+        EARTH_PRESSURE_FIGURES + ROCK_FACE_FIGURES + tuple(input_data_figures.figures()) + \
+        level2_formula_figures.figures()
     for name, figure in figures:
         with open(os.path.join(folder, name), "wb") as out:
             out.write(figure().bytes())
