@@ -890,9 +890,12 @@ def rock_face_formula(which, height):
     tau = lambda index: Row(J("τ"), Script(R(index)))
     beta = Row(J("β"), Script(R("i")))
     if which == 1:
-        item = Row(tau("1"), R(" + "), tau("2"), J(" ≦ "), tau("a"))
+        # Checked on every slip plane from the steepest β1 to the flattest β2.
+        item = Row(tau("1"), R(" + "), tau("2"), J(" ≦ "), tau("a"), J("　（"), J("β"), Script(R("1")), J(" ≦ "),
+                   J("β"), Script(R("i")), J(" ≦ "), J("β"), Script(R("2")), J(" のすべり面）"))
     elif which == 2:
-        item = Row(tau("a"), R(" = "), Frac(Row("c", R("·"), sub("L", "i")), Row("n")))
+        item = Row(tau("a"), R(" = "), Frac(Row("c", R("·"), sub("L", "i")), Row("n")), J("　（"), sub("L", "i"),
+                   R(" = "), Frac(Row("h"), Row(R("sin"), beta)), J("）"))
     elif which == 3:
         item = Row(tau("1"), R(" = "), "V", R("·sin"), beta, R(" + "), "H", R("·cos"), beta)
     else:
