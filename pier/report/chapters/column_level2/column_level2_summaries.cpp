@@ -52,8 +52,12 @@ const CColumnLevel2Result* ColumnLevel2Summaries::Block(int d, int s, int t) con
 
 int ColumnLevel2Summaries::Types() const { return g_CodeEdition >= 3 ? 2 : 1; }
 
-bool ColumnLevel2Summaries::HasResidualSummary() const {
-    return g_CodeEdition >= 3 && Model().GetColumnInfo().m_eqBasic.m_bResidualCheck != 0;
+bool ColumnLevel2Summaries::HasResidualSummary(int d, int s) const {
+    if (g_CodeEdition < 3 || Model().GetColumnInfo().m_eqBasic.m_bResidualCheck == 0) return false;
+    // The check asked for and run: a block of the side holds its result (as the write-up's items).
+    for (int t = 0; t < 2; ++t)
+        if (const CColumnLevel2Result* r = Block(d, s, t); r != nullptr && r->m_bResidualChecked != 0) return true;
+    return false;
 }
 
 int ColumnLevel2Summaries::CapacityRows() const {
@@ -205,7 +209,7 @@ int ColumnLevel2Summaries::PrintLevel2ResultList(graphics::DrawingSurface* surfa
 
 int ColumnLevel2Summaries::PrintResidualDisplacementSummary(graphics::DrawingSurface* surface, int y, int d, int s,
                                                             int firstOnPage) {
-    if (!HasResidualSummary()) return 0;
+    if (!HasResidualSummary(d, s)) return 0;
     const int pitch = Pitch();
     int at = y + (firstOnPage ? 0 : pitch);
     TextLine(surface, Mm(1.0), at, "■残留変位に対する照査");

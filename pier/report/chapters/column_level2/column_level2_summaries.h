@@ -30,7 +30,7 @@ public:
     // summary print's direction and side headings.
     int PrintLevel2ResultList(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
                               int subsectionNo, int d, int s, bool detailed, int blocksPrinted);
-    // 0 before H8 and without the residual displacement check.
+    // 0 before H8 and without the residual displacement check (HasResidualSummary).
     int PrintResidualDisplacementSummary(graphics::DrawingSurface* surface, int y, int d, int s, int firstOnPage);
     int PrintCapacityDisplacementSummary(graphics::DrawingSurface* surface, int y, int d, int s, int firstOnPage);
     int PrintYieldStiffnessSummary(graphics::DrawingSurface* surface, int y, int d, int s, int firstOnPage);
@@ -39,7 +39,8 @@ public:
     static int ResultListRows(int edition) { return edition >= 3 ? 19 : 15; }
     int CapacityRows() const;
     static int StiffnessRows(int edition) { return edition >= 3 ? 4 : 3; }
-    bool HasResidualSummary() const;
+    // From H8, the residual displacement check switched on and run for a block of the side.
+    bool HasResidualSummary(int d, int s) const;
 
     struct Row;
 

@@ -3,12 +3,15 @@
 #include "common/model/globals.h"
 #include "common/model/loads/calc_case_base.h"
 #include "common/model/stability/safety_direct_info.h"
+#include "common/report/layout/report_page.h"
 #include "common/pile/stability/safety_results.h"
 #include "common/report/text/report_text.h"
 #include "pier/calc/bearing/bearing_capacity.h"
 #include "pier/calc/print/model_queries.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
+
+#include <vector>
 
 namespace pier {
 

@@ -19,12 +19,17 @@
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/chapters/column_level2/column_level2_chapter.h"
 #include "pier/report/chapters/conditions/column_level2_entry.h"
+#include "common/report/order/print_order.h"
 #include "pier/report/driver/chapter_table.h"
+#include "pier/report/driver/report_pdf.h"
+#include "platform/core/message_service.h"
+#include "support/globals_scope.h"
 #include "pier/report/pier_report_context.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 namespace column_level2_chapter_test {
@@ -505,5 +510,41 @@ TEST(ColumnLevel2Data, TheDesignConditionsChapterPrintsTheDataThroughThisChapter
     EXPECT_GT(PrintColumnLevel2DataItem(bench.context, nullptr, 0, 2, 8, 4, true), 0);
     EXPECT_EQ(PrintColumnLevel2DataItem(bench.context, nullptr, 0, 2, 8, 5, true), -1);
 }
+
+}  // namespace column_level2_chapter_test
+
+namespace column_level2_chapter_test {
+
+// The chapter as PDF at editions H14 (DirectSi4) and H2 (DirectGravity2), under the test folder's
+// zw_column_level2/<fixture>.pdf, to be turned into pictures (pdftoppm -png -r 80) and looked at.
+class ColumnLevel2Pdf : public testing::TestWithParam<Fixture> {};
+
+TEST_P(ColumnLevel2Pdf, TheChapterIsWrittenAsPdf) {
+    test_support::GlobalsScope globals;
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    CVelquinDoc document;
+    ASSERT_TRUE(report_fixtures::Open(GetParam(), document));
+    PrintOrder& order = document.GetModel().GetPrintOrder();
+    order = PrintOrder();
+    order.Select(5);
+    document.GetModel().GetPrintForm().m_bCoverPage = 0;
+    document.GetModel().GetPrintForm().m_bContentsPages = 0;
+    // One block of each print mode on the bridge axis.
+    document.GetModel().GetColumnInfo().GetLevel2Result(0, 0, 0)->SetPrintMode(1);
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zw_column_level2";
+    std::filesystem::create_directories(folder);
+    const std::string name = report_fixtures::FixtureName(GetParam());
+    const ReportPdfResult written = WriteReportPdf(document, folder / (name + ".pdf"), {210.0, 297.0, 300, 0.0},
+                                                   {"/home/sekkei/" + name + ".zwd", name + ".zwd", "P1橋脚"});
+    ASSERT_TRUE(written.written) << written.error;
+    EXPECT_GT(written.pages, 3);
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ColumnLevel2Pdf, testing::Values(Fixture::DirectSi4, Fixture::DirectGravity2),
+                         [](const testing::TestParamInfo<Fixture>& info) {
+                             return std::string(report_fixtures::FixtureName(info.param));
+                         });
 
 }  // namespace column_level2_chapter_test

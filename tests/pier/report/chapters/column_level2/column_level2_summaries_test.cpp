@@ -61,10 +61,16 @@ TEST_F(Level2SummariesTest, RowsFollowTheEditionAndTheSwitches) {
     EXPECT_EQ(sums.PrintLevel2ResultList(nullptr, 0, 5, 2, 2, 0, 0, true, 1), 3 * pitch + 15 * row);
 
     Column().m_eqBasic.m_bResidualCheck = 1;
+    Column().GetLevel2Result(0, 0, 1)->m_bResidualChecked = 1;
     EXPECT_EQ(sums.PrintResidualDisplacementSummary(nullptr, 0, 0, 0, 0), 0);  // none below H8
     g_CodeEdition = 3;
     EXPECT_EQ(sums.PrintResidualDisplacementSummary(nullptr, 0, 0, 0, 0), 2 * pitch + 5 * row);
     EXPECT_EQ(sums.PrintResidualDisplacementSummary(nullptr, 0, 0, 0, 1), pitch + 5 * row);
+    // Not run for the side's blocks, or switched off: none.
+    Column().GetLevel2Result(0, 0, 1)->m_bResidualChecked = 0;
+    Column().GetLevel2Result(0, 0, 0)->m_bResidualChecked = 0;
+    EXPECT_EQ(sums.PrintResidualDisplacementSummary(nullptr, 0, 0, 0, 1), 0);
+    Column().GetLevel2Result(0, 0, 0)->m_bResidualChecked = 1;
     Column().m_eqBasic.m_bResidualCheck = 0;
     EXPECT_EQ(sums.PrintResidualDisplacementSummary(nullptr, 0, 0, 0, 1), 0);
 
@@ -87,6 +93,7 @@ TEST_F(Level2SummariesTest, ValuesWordsAndMissingMotionTypes) {
     g_CodeEdition = 4;
     Column().m_eqBasic.m_bResidualCheck = 1;
     CColumnLevel2Result& r = *Column().GetLevel2Result(0, 0, 0);
+    r.m_bResidualChecked = 1;
     // δRa = h/100 of a 4.567 m column: 0.04567 m, printed in mm as 45.67 (SI).
     r.m_dDeltaRa = 0.04567;
     r.m_dDeltaR = 0.0123;
@@ -141,6 +148,7 @@ TEST(Level2Summaries, EverySummaryDrawsTheHeightItMeasures) {
         report_test::ReportBench bench;
         bench.Open(fixture);
         bench.document.GetModel().GetColumnInfo().m_eqBasic.m_bResidualCheck = 1;
+        bench.document.GetModel().GetColumnInfo().GetLevel2Result(0, 0, 0)->m_bResidualChecked = 1;
         ColumnLevel2Summaries sums(bench.context);
         for (int d = 0; d < 2; ++d)
             for (int s = 0; s < 2; ++s) {
