@@ -72,6 +72,11 @@ std::string ColumnLevel2Block::NumberedTitle(int number, const std::string& titl
     return number >= 1 ? report::FormatText("%d)%s", number, title.c_str()) : title;
 }
 
+bool ColumnLevel2Block::OpensWithTables(const Level2Block& block, int printMode) const {
+    const CColumnLevel2Result* r = Result(block);
+    return printMode == 2 && r != nullptr && r->GetItemCount() > 0;
+}
+
 bool ColumnLevel2Block::IsItemShown(const Level2Block& block, int k, int printMode) const {
     return writeUps_.IsItemShown(context_.Model().GetColumnInfo(), block.d, block.s, block.t, k, printMode);
 }
@@ -108,7 +113,8 @@ int ColumnLevel2Block::PrintColumnLevel2CheckItem(graphics::DrawingSurface* surf
     const report::ReportPage& page = context_.Page();
     const int pitch = page.Metrics().linePitch;
     int at = y + (firstOnPage ? 0 : BlankLines(k, printMode) * pitch);
-    if (k == FirstWriteUpItem()) at += PrintBlockHeading(surface, at, numbers, block);
+    if (k == FirstWriteUpItem() && !OpensWithTables(block, printMode))
+        at += PrintBlockHeading(surface, at, numbers, block);
     const std::string title = ItemTitle(k, printMode, g_CodeEdition);
     if (!title.empty()) {
         const int number = titleNumber ? *titleNumber : 0;

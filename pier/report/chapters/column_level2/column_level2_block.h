@@ -61,6 +61,9 @@ public:
     // Whether the block is the type-II block after a printed type-I block of its side (no inertia
     // heading, block number 2).
     bool FollowsTypeOne(const Level2Block& block) const;
+    // Whether the block's section and displacement tables open it (print mode 2 with calculation
+    // positions): table 0 then writes the block heading, else the write-up's first item does.
+    bool OpensWithTables(const Level2Block& block, int printMode) const;
     // Whether item k is part of the block in the print mode.
     bool IsItemShown(const Level2Block& block, int k, int printMode) const;
 

@@ -28,7 +28,7 @@ const bool kCol2DataWriterInstalled = (InstallColumnLevel2DataWriter(), true);
 
 ColumnLevel2Chapter::ColumnLevel2Chapter(PierReportContext& context, int chapterIndex)
     : StepChapter(context, chapterIndex, kStepCount), pier_(context), data_(context), block_(context),
-      conditions_(context), summaries_(context) {
+      conditions_(context), summaries_(context), tables_(context, block_) {
     (void)kCol2DataWriterInstalled;
 }
 
@@ -38,6 +38,7 @@ void ColumnLevel2Chapter::SetObserver(TableObserver* observer) {
     data_.SetObserver(observer);
     conditions_.SetObserver(observer);
     summaries_.SetObserver(observer);
+    tables_.SetObserver(observer);
 }
 
 int ColumnLevel2Chapter::FirstStepOfItem(int item) {
@@ -224,9 +225,31 @@ bool ColumnLevel2Chapter::WalkSummaries(StepWalk& walk, StepKey key, int d, int 
 bool ColumnLevel2Chapter::WalkBlock(StepWalk& walk, int step, int key, const Level2Block& block, int mode, int ch,
                                     bool& entered) {
     const Level2Headings numbers{ch, walk.heading, walk.sub};
-    // The running number of the numbered titles: what an item is printed with follows from the items
-    // before it, so a page that opens inside the block continues the numbering.
+    // The running number of the numbered titles: the tables assign theirs by kind, and the write-up
+    // continues after them (mode 2) or from 1 (mode 1). What an item is printed with follows from
+    // the items before it, so a page that opens inside the block continues the numbering.
     int number = 1;
+    if (mode == 2) {
+        for (int k = 0; k < ColumnLevel2StateTables::kTables; ++k) {
+            const int rows = tables_.RowCount(block, k);
+            if (rows < 0) return walk.Fail();
+            if (rows == 0) continue;
+            if (!walk.Runs(
+                    {step, kCol2Blocks, key, k, 0}, 4,
+                    [&](int y, int first, bool firstOnPage) {
+                        return tables_.FitColumnLevel2StateTable(y, numbers, block, k, first, firstOnPage);
+                    },
+                    [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
+                        int running = 0;
+                        return tables_.PrintColumnLevel2StateTable(s, y, numbers, &running, block, k, first, last,
+                                                                   firstOnPage ? 1 : 0);
+                    },
+                    false, true))
+                return false;
+            DirectionEntry(walk, block.d, ch, entered);
+        }
+        number = tables_.NextTitleNumber(block);
+    }
     bool first = true;
     for (int k = kFirstWriteUpItem; k <= kLastWriteUpItem; ++k) {
         if (!block_.IsItemShown(block, k, mode)) continue;

@@ -19,11 +19,14 @@
 // or 3 in the result pane. Its subsections count the stress-strain part, every printed result
 // block, and the summaries of a side without a printed block. A result block of print mode 1 is
 // the write-up (items 8..35) from a page of its own; print mode 2 (every block in the result pane)
-// opens its write-up on a page of its own too. In the result pane items 5 and 29 show section 1,
+// begins with the section and displacement tables 0..7, each with rows on a page of its own and
+// split by rows over pages (part 1 positions: item 0..7, first row), then the write-up on a page
+// of its own. In the result pane items 5 and 29 show section 1,
 // 30 direction 0, 31 direction 1; an item without results lays out nothing.
 
 #include "pier/report/chapters/column_level2/column_level2_block.h"
 #include "pier/report/chapters/column_level2/column_level2_data_sections.h"
+#include "pier/report/chapters/column_level2/column_level2_state_tables.h"
 #include "pier/report/chapters/column_level2/column_level2_summaries.h"
 #include "pier/report/chapters/steps/step_walk.h"
 #include "pier/report/chapters/conditions/design_condition_sections.h"
@@ -89,6 +92,7 @@ private:
     ColumnLevel2Block block_;
     DesignConditionSections conditions_;
     ColumnLevel2Summaries summaries_;
+    ColumnLevel2StateTables tables_;
 };
 
 }  // namespace pier

@@ -51,10 +51,12 @@ bool StepWalk::Place(const StepKey& key, const report::SectionWriter& writer, bo
     return true;
 }
 
-bool StepWalk::Runs(StepKey key, int rowSlot, const RunProbe& probe, const RunWriter& writer, bool errorEndsList) {
+bool StepWalk::Runs(StepKey key, int rowSlot, const RunProbe& probe, const RunWriter& writer, bool errorEndsList,
+                    bool newPage) {
     if (failed_ || pageDone_) return false;
     const auto slot = static_cast<std::size_t>(rowSlot);
     int first = 0;
+    bool opening = newPage;
     if (resuming_) {
         bool same = true;
         for (std::size_t k = 0; k < slot; ++k) same = same && key[k] == resumeKey_[k];
@@ -81,7 +83,9 @@ bool StepWalk::Runs(StepKey key, int rowSlot, const RunProbe& probe, const RunWr
             }
             return writer(surface, y, chosen.first, chosen.last, firstOnPage);
         };
-        switch (flow_.Place(StartOf(key), unit)) {
+        const bool breakFirst = opening && first == 0;
+        opening = false;
+        switch (flow_.Place(StartOf(key), unit, breakFirst)) {
         case report::Placement::Error:
             if (!errorEndsList) return Fail();
             listError_ = true;
