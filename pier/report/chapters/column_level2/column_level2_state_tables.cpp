@@ -4,6 +4,7 @@
 #include "common/report/layout/report_page.h"
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
+#include "pier/calc/checks/column_level2_status.h"
 #include "pier/model/column/level2/column_level2_result.h"
 #include "pier/model/column/level2/column_lv2_segment_result.h"
 
@@ -49,7 +50,7 @@ int ColumnLevel2StateTables::RowCount(const Level2Block& block, int k) const {
     if (k < 0 || k >= kTables) return -1;
     const CColumnLevel2Result* r = Result(block);
     if (r == nullptr) return 0;
-    if (k == 4 && r->m_bEccentricPresent == 0) return 0;
+    if (k == 4 && calc::HasInitialDisplacement(Model(), block.d, block.s, block.t) == 0) return 0;
     if ((k == 5 || k == 7) && g_CodeEdition >= 3) return 0;
     return static_cast<int>(r->GetItemCount());
 }
@@ -81,11 +82,11 @@ std::string ColumnLevel2StateTables::TableTitle(int k, int edition) {
 }
 
 int ColumnLevel2StateTables::NextTitleNumber(const Level2Block& block) const {
-    const CColumnLevel2Result* r = Result(block);
+    const bool initial = calc::HasInitialDisplacement(Model(), block.d, block.s, block.t) != 0;
     int next = 0;
     for (int k = 0; k < kTables; ++k)
         if (RowCount(block, k) > 0)
-            next = TitleNumberOf(k, g_CodeEdition, r != nullptr && r->m_bEccentricPresent != 0) + 1;
+            next = TitleNumberOf(k, g_CodeEdition, initial) + 1;
     return next;
 }
 
@@ -101,7 +102,7 @@ int ColumnLevel2StateTables::PrintColumnLevel2StateTable(graphics::DrawingSurfac
     int at = y + (firstOnPage ? 0 : 2 * pitch);
     if (firstRow == 0) {
         if (k == 0) at += block_.PrintBlockHeading(surface, at, numbers, block);
-        int number = TitleNumberOf(k, g_CodeEdition, r.m_bEccentricPresent != 0);
+        int number = TitleNumberOf(k, g_CodeEdition, calc::HasInitialDisplacement(Model(), block.d, block.s, block.t) != 0);
         TextLine(surface, Mm(8.0), at, ColumnLevel2Block::NumberedTitle(number, TableTitle(k, g_CodeEdition)));
         at += pitch;
         MarkupLine(surface, Mm(8.0), at, "※@RD[ｙ][i]は、上部工慣性力作用位置からの距離");

@@ -6,6 +6,7 @@
 #include "common/report/layout/report_page.h"
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
+#include "pier/calc/checks/column_level2_status.h"
 #include "pier/model/column/level2/column_eq_direction_info.h"
 #include "pier/model/column/level2/column_level2_result.h"
 #include "pier/model/column/pier_column_info.h"
@@ -255,8 +256,8 @@ int ColumnLevel2Summaries::PrintCapacityDisplacementSummary(graphics::DrawingSur
     rows.push_back({"終局水平耐力", "@RD[Ｐ][u]", [=](const CColumnLevel2Result& r, int) { return force(r.m_states[3].m_dP); }});
     const int displacementsFrom = static_cast<int>(rows.size());
     if (eccentric)
-        rows.push_back({"初期変位", "@RD[δ][0]", [=](const CColumnLevel2Result& r, int) {
-                            return r.m_bEccentricPresent ? displacement(r.m_dDelta0) : Word("-");
+        rows.push_back({"初期変位", "@RD[δ][0]", [=, this](const CColumnLevel2Result& r, int t) {
+                            return calc::HasInitialDisplacement(Model(), d, s, t) ? displacement(r.m_dDelta0) : Word("-");
                         }});
     rows.push_back({"ひびわれ変位", "@RD[δ][c]", [=](const CColumnLevel2Result& r, int) { return displacement(r.GetStateDisplacement(0)); }});
     rows.push_back({e >= 3 ? "初降伏変位" : "降伏変位", e >= 3 ? "@RD[δ][y0]" : "@RD[δ][y]",
