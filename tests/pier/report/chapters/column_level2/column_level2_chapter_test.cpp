@@ -135,6 +135,29 @@ TEST(ColumnLevel2Items, EveryItemAppearsExactlyAsTheItemTableSays) {
     EXPECT_EQ(block.PrintColumnLevel2CheckItem(nullptr, 0, numbers, &n, {0, 0, 0}, 10, 1, 2), 0);
 }
 
+TEST(ColumnLevel2Items, EveryItemDrawsTheHeightItMeasuresWithItsHeadingAndTitle) {
+    for (Fixture fixture : report_fixtures::kAllFixtures) {
+        SCOPED_TRACE(report_fixtures::FixtureName(fixture));
+        report_test::ReportBench bench;
+        bench.Open(fixture);
+        ColumnLevel2Block block(bench.context);
+        for (int mode = 1; mode <= 2; ++mode)
+            for (int k = 8; k <= 35; ++k)
+                for (int first : {0, 1}) {
+                    if (!block.IsItemShown({0, 0, 0}, k, mode)) continue;
+                    EXPECT_GT(report_test::ExpectSectionContract(
+                                  bench,
+                                  [&](graphics::DrawingSurface* s, int y) {
+                                      int n = 3;
+                                      return block.PrintColumnLevel2CheckItem(s, y, {5, 2, 1}, &n, {0, 0, 0}, k, first,
+                                                                              mode);
+                                  },
+                                  "item " + std::to_string(k)),
+                              0);
+                }
+    }
+}
+
 // Texts drawn on the bench's recorder.
 std::vector<std::string> Drawn(report_test::ReportBench& bench) {
     std::vector<std::string> texts;
