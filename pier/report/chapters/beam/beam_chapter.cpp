@@ -24,9 +24,12 @@ struct FitAnswer {
     bool newPage = false;
     bool failed = false;
 };
-RowRun RunOf(const FitAnswer& a, int first) {
+// A single piece taller than an empty page goes on alone: the page flow gives it a page of its own,
+// drawn clipped, instead of asking for a new page forever.
+RowRun RunOf(const FitAnswer& a, int first, bool firstOnPage) {
     if (a.failed) return RowRun::Error();
     if (a.result == 0) return RowRun::Done();
+    if (a.newPage && firstOnPage) return {RowRun::Kind::Run, first, first, first + 1};
     if (a.newPage) return {RowRun::Kind::PageFull, first, first - 1, first};
     return {RowRun::Kind::Run, first, a.last, a.last + 1};
 }
@@ -210,7 +213,7 @@ bool BeamChapter::WalkBendingBlock(StepWalk& walk, const Plan& plan, BeamHeading
             [&](int y, int first, bool fp) {
                 FitAnswer a;
                 a.result = fit(y, first, a, fp);
-                return RunOf(a, first);
+                return RunOf(a, first, fp);
             },
             [&](DrawingSurface* s, int y, int a, int b, bool fp) { return print(s, y, a, b, fp); });
         FlushContents(walk.Flow());

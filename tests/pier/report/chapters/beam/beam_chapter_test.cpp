@@ -6,6 +6,7 @@
 
 #include "common/model/globals.h"
 #include "common/report/format/contents_level_info.h"
+#include "common/report/layout/page_device.h"
 #include "common/report/layout/report_page.h"
 #include "common/report/pages/print_page_manage_root.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -254,6 +255,31 @@ TEST_F(BeamChapterTest, ResultPaneItemsShowTheirSections) {
     Beam().SetMomentEnabled(1, 0, 0);
     ASSERT_TRUE(PrintItem(24));
     EXPECT_EQ(headings.front(), "1-3-2 .右側の梁");
+}
+
+}  // namespace
+}  // namespace report_test
+
+namespace report_test {
+namespace {
+
+// On a short page body the blocks split into many more pages, each resumed from its record: every
+// heading still prints once, in order, and every page prints something.
+TEST(BeamChapterShortPaper, ShortPagesResumeFromTheirRecords) {
+    StepChapterRun run(Fixture::DirectSi4);
+    // A body about 120 mm high on A4.
+    run.Model().GetPrintForm().m_dTopMargin = 80.0;
+    run.Model().GetPrintForm().m_dBottomMargin = 80.0;
+    run.bench.StartRun();
+    std::vector<PrintedPage> pages;
+    std::string failure;
+    ASSERT_TRUE(run.Run(MakeBeam, pages, failure)) << failure;
+    StepChapterRun tall(Fixture::DirectSi4, 2000.0);
+    std::vector<PrintedPage> one;
+    ASSERT_TRUE(tall.Run(MakeBeam, one, failure)) << failure;
+    EXPECT_GT(pages.size(), one.size());
+    EXPECT_EQ(AllHeadings(pages), AllHeadings(one));
+    for (const PrintedPage& p : pages) EXPECT_FALSE(p.texts.empty()) << p.record.m_nStartSection;
 }
 
 }  // namespace
