@@ -257,6 +257,31 @@ TEST_F(BeamChapterTest, ResultPaneItemsShowTheirSections) {
     EXPECT_EQ(headings.front(), "1-3-2 .右側の梁");
 }
 
+TEST_F(BeamChapterTest, ResultPaneDrawsWhatPrintDrawsForTheSameBlocks) {
+    // Print pages of (section, beam), then the pane's pages of the item that shows them.
+    struct ItemCase {
+        int item;
+        int section;
+        int beam;
+    };
+    for (const ItemCase& c : {ItemCase{18, 0, -1}, ItemCase{21, 1, 0}, ItemCase{22, 1, 1}, ItemCase{23, 2, 0},
+                              ItemCase{24, 2, 1}}) {
+        SCOPED_TRACE(c.item);
+        Open(Fixture::DirectSi4);
+        ASSERT_TRUE(Print());
+        std::vector<std::vector<std::string>> printed;
+        for (const PrintedPage& p : pages)
+            if (p.record.m_nStartSection == c.section && (c.beam < 0 || p.record.Position(3) == c.beam))
+                printed.push_back(p.texts);
+        ASSERT_FALSE(printed.empty());
+        ASSERT_TRUE(PrintItem(c.item));
+        std::vector<std::vector<std::string>> shown;
+        for (const PrintedPage& p : pages) shown.push_back(p.texts);
+        // The pane's first page of the conditions opens with the chapter title, as print does.
+        EXPECT_EQ(shown, printed);
+    }
+}
+
 }  // namespace
 }  // namespace report_test
 
