@@ -144,7 +144,7 @@ int BeamForceSections::PrintBeamSelfWeightForces(graphics::DrawingSurface* surfa
     }
     if (!first) at.y += pitch;
     if (!level2 || l2Case == 0) {
-        at.y += Headings(surface, at, numbers, beam, direction, level2);
+        Headings(surface, at, numbers, beam, direction, level2);
         TextLine(surface, at.x, at.y, report::FormatText("(%d)躯体自重による作用力", n));
         at.y += 2 * pitch;
         at.y += notes_.PrintVolumeFormulaNotes(surface, at, 0) + pitch;
