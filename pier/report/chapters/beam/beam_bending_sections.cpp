@@ -16,11 +16,13 @@
 
 namespace pier {
 
-BeamBendingSections::BeamBendingSections(PierReportContext& context) : TableWriter(context), tables_(context) {}
+BeamBendingSections::BeamBendingSections(PierReportContext& context)
+    : TableWriter(context), tables_(context), level2_(context) {}
 
 void BeamBendingSections::SetObserver(TableObserver* observer) {
     TableWriter::SetObserver(observer);
     tables_.SetObserver(observer);
+    level2_.SetObserver(observer);
 }
 
 bool BeamBendingSections::IsTwoSided(int beam, int direction) const {
@@ -176,6 +178,38 @@ int BeamBendingSections::FitBeamBendingCheck(int y, bool corbel, int beam, int d
     if (firstCase >= count) return 0;
     const int k = std::max(1, tables_.GetBendingTableColumnsPerLine(Mm(1.0)));
     const int h = PrintBeamBendingCheck(nullptr, y, corbel, beam, direction, firstCase, firstCase, first);
+    if (h < 0) {
+        failed = true;
+        return 0;
+    }
+    if (h > Page().GetRoomBelow(y)) {
+        newPage = true;
+        return 1;
+    }
+    lastCase = std::min(firstCase + k - 1, count - 1);
+    return 1;
+}
+
+int BeamBendingSections::PrintBeamLevel2BendingCheck(graphics::DrawingSurface* surface, int y, int beam, int firstCase,
+                                                     int lastCase, bool first) {
+    const CPierBeamMomentRoot* root = Model().GetBeamInfo().GetMomentRoot(beam, 1);
+    if (root == nullptr) return -1;
+    graphics::Point at{Mm(1.0), y + (first ? 0 : Pitch())};
+    const int top = at.y;
+    const int table = level2_.PrintUltimateMomentTable(surface, at, *root, firstCase, lastCase);
+    if (table < 0) return table;
+    return top - y + table;
+}
+
+int BeamBendingSections::FitBeamLevel2BendingCheck(int y, int beam, int firstCase, int& lastCase, bool& newPage,
+                                                   bool& failed, bool first) {
+    newPage = failed = false;
+    const CPierBeamMomentRoot* root = Model().GetBeamInfo().GetMomentRoot(beam, 1);
+    if (root == nullptr || Model().GetBeamInfo().GetCheckFlag(beam, 1) == 0) return 0;
+    const int count = static_cast<int>(root->GetLevel2ResultCount());
+    if (firstCase >= count) return 0;
+    const int k = std::max(1, level2_.GetUltimateTableColumnsPerLine(Mm(1.0)));
+    const int h = PrintBeamLevel2BendingCheck(nullptr, y, beam, firstCase, firstCase, first);
     if (h < 0) {
         failed = true;
         return 0;

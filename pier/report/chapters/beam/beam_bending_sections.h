@@ -5,6 +5,7 @@
 // their fit companions. Writers follow beam_force_sections.h.
 
 #include "pier/report/chapters/beam/beam_headings.h"
+#include "pier/report/tables/level2/level2_case_tables.h"
 #include "pier/report/tables/rc/bending_check_tables.h"
 
 namespace pier {
@@ -27,6 +28,13 @@ public:
     int FitBeamBendingCheck(int y, bool corbel, int beam, int direction, int firstCase, int& lastCase, bool& newPage,
                             bool& failed, bool first);
 
+    // The level-2 bending check of the beam's horizontal root, level-2 cases first..last at x = 1 mm,
+    // and its fit companion (blocks of the ultimate table's columns per line).
+    int PrintBeamLevel2BendingCheck(graphics::DrawingSurface* surface, int y, int beam, int firstCase, int lastCase,
+                                    bool first);
+    int FitBeamLevel2BendingCheck(int y, int beam, int firstCase, int& lastCase, bool& newPage, bool& failed,
+                                  bool first);
+
     // Both tension sides are listed: the vertical direction of a double-rebar beam not judged a corbel.
     bool IsTwoSided(int beam, int direction) const;
     // Height of the dimension and bar-layer tables of one side (measure), -1 without a section.
@@ -35,6 +43,7 @@ public:
 
 private:
     BendingCheckTables tables_;
+    Level2CaseTables level2_;
 };
 
 }  // namespace pier

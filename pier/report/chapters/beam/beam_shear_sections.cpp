@@ -4,7 +4,10 @@
 #include "common/report/layout/report_page.h"
 #include "common/report/text/report_text.h"
 #include "common/report/table/print_table.h"
+#include "common/model/globals.h"
+#include "common/rc/check/rc_shear_arrangement.h"
 #include "pier/calc/beam/beam_case_forces.h"
+#include "pier/calc/beam/beam_report_forces.h"
 #include "pier/figures/members/beam/beam_figures.h"
 #include "pier/model/beam/beam_names.h"
 #include "pier/model/loads/beam_calc_case_info.h"
@@ -23,6 +26,95 @@ constexpr int kCaptionRows = 3;
 const char* ForceFormatOf(bool si) { return si ? "%10.1f" : "%10.2f"; }
 
 }  // namespace
+
+BeamShearSections::BeamShearSections(PierReportContext& context) : TableWriter(context), writeUp_(context) {}
+
+void BeamShearSections::SetObserver(TableObserver* observer) {
+    TableWriter::SetObserver(observer);
+    writeUp_.SetObserver(observer);
+}
+
+bool BeamShearSections::IsWriteUpPartPrinted(int beam, int direction, int part) const {
+    const CTarvoPCalc& model = Model();
+    const int edition = g_CodeEdition;
+    // The deep-beam increase of the older editions; from H8 the horizontal direction goes without it.
+    const bool deepBeam = model.GetBeamInfo().m_bDeepBeam != 0 && !(direction == 1 && edition >= 3);
+    const bool varyingHeight = edition < 3 || !deepBeam;
+    switch (part) {
+    case 0:
+    case 3: return true;
+    case 1:
+    case 2: return varyingHeight;
+    case 4: return edition < 3 && deepBeam;
+    case 5: return calc::HasBeamDiagonalRebarResult(model, beam, direction, 0) != 0;
+    case 6:
+    case 7:
+    case 8:
+    case 9: return calc::HasBeamDiagonalRebar(model, beam, direction, 0) != 0;
+    default: return false;
+    }
+}
+
+int BeamShearSections::PrintBeamShearWriteUp(graphics::DrawingSurface* surface, int y, int beam, int direction,
+                                             int part, bool first) {
+    if (!IsWriteUpPartPrinted(beam, direction, part)) return 0;
+    static constexpr int kBlankLines[10] = {1, 0, 0, 1, 2, 2, 1, 0, 1, 1};
+    const int blanks = first ? 0 : kBlankLines[part] * Pitch();
+    graphics::Point at{Mm(8.0), y + blanks};
+    CPierBeamShearPosition* zero = Model().GetBeamInfo().GetShearPosition(beam, direction, 0);
+    if (zero == nullptr) return 0;
+    const CRcShearStArrInfo& bars = zero->GetShearBars();
+    const int edition = g_CodeEdition;
+    const bool varyingHeight = IsWriteUpPartPrinted(beam, direction, 1);
+    // The case and the position the bars were designed for (none recorded: the first).
+    const int governingCase = std::max(0, static_cast<int>(bars.m_nRequiredIndices[0]));
+    const int governingIndex = std::max(0, static_cast<int>(bars.m_nRequiredIndices[2]));
+    CPierBeamShearPosition* governing = Model().GetBeamInfo().GetShearPosition(beam, direction, governingIndex);
+    int height = 0;
+    switch (part) {
+    case 0: height = writeUp_.PrintShearStressFormula(surface, at, varyingHeight); break;
+    case 1: height = writeUp_.PrintEffectiveHeightShear(surface, at); break;
+    case 2: height = writeUp_.PrintEffectiveHeightShearLegend(surface, at); break;
+    case 3: height = writeUp_.PrintShearAllowableCorrection(surface, at, false); break;
+    case 4: height = writeUp_.PrintShearSpanIncreaseFactor(surface, at, beam, direction, 0, true); break;
+    case 5:
+        height = writeUp_.PrintDiagonalTensionRebar(surface, at, zero->m_bShearRebar != 0 ? &bars : nullptr, true,
+                                                    false, true, edition >= 3, false);
+        break;
+    case 6: height = writeUp_.PrintShearCapacityFormula(surface, at); break;
+    case 7:
+        height = writeUp_.PrintShearCapacityLegend(
+            surface, at, dynamic_cast<const CRcShearAnswerInfo*>(zero->GetResult(governingCase, 1)));
+        break;
+    case 8:
+        if (governing == nullptr) return 0;
+        height = writeUp_.PrintShearCapacityCheck(surface, at, *governing, governingIndex);
+        break;
+    case 9:
+        if (governing == nullptr) return 0;
+        height = writeUp_.PrintDiagonalRebarAreaTable(surface, at, *governing);
+        break;
+    default: return 0;
+    }
+    if (height <= 0) return height;
+    return blanks + height;
+}
+
+int BeamShearSections::PrintBeamLevel2ShearWriteUp(graphics::DrawingSurface* surface, int y,
+                                                   const BeamHeadingNumbers& numbers, int beam, int part, bool first) {
+    const int pitch = Pitch();
+    graphics::Point at{Mm(8.0), y};
+    if (part == 2) return writeUp_.PrintLevel2RebarShareLegend(surface, at, beam, 1, 0, true);
+    if (part != 0 && part != 1) return 0;
+    if (!first) at.y += pitch;
+    if (part == 0)
+        at.y += Page().PrintSubsubsectionTitle(surface, at.y, numbers.chapter, numbers.section, numbers.subsection,
+                                               numbers.subsubsection, kBeamLevel2Heading) + pitch;
+    const int lead = at.y - y;
+    const int height = part == 0 ? writeUp_.PrintLevel2ShearFormula(surface, at)
+                                 : writeUp_.PrintLevel2ConcreteShareLegend(surface, at, true);
+    return height < 0 ? height : lead + height;
+}
 
 int BeamShearSections::PositionCount(int beam, int direction) const {
     const CPierBeamShearRoot* root = Model().GetBeamInfo().GetShearRoot(beam, direction);

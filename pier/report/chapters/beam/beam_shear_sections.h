@@ -6,7 +6,7 @@
 // positions of a run fit below y). Writers follow beam_force_sections.h; texts at x = 8 mm.
 
 #include "pier/report/chapters/beam/beam_headings.h"
-#include "pier/report/tables/common/table_writer.h"
+#include "pier/report/tables/shear/level2_shear_write_up.h"
 
 class CPrintTable;
 
@@ -14,7 +14,20 @@ namespace pier {
 
 class BeamShearSections : public TableWriter {
 public:
-    using TableWriter::TableWriter;
+    explicit BeamShearSections(PierReportContext& context);
+    void SetObserver(TableObserver* observer);
+
+    // Write-up part 0..9 of the allowable-stress shear check (stress formula, effective-height
+    // shear and its legend, corrections of τa1, the deep-beam factor before H8, the diagonal bars of
+    // position 0, the capacity formula, legend, check and required bars); 0 when the part does not
+    // apply (its blank lines then count neither).
+    int PrintBeamShearWriteUp(graphics::DrawingSurface* surface, int y, int beam, int direction, int part, bool first);
+    // The level-2 write-up: part 0 the heading and the formula figure, 1 the concrete's share, 2 the
+    // diagonal bars' share of position 0 of the horizontal root.
+    int PrintBeamLevel2ShearWriteUp(graphics::DrawingSurface* surface, int y, const BeamHeadingNumbers& numbers,
+                                    int beam, int part, bool first);
+    // The write-up parts printed for (beam, direction) in the run's edition.
+    bool IsWriteUpPartPrinted(int beam, int direction, int part) const;
 
     // Headings when due, "照査位置数 : %d" and the check-position figure (55 mm high).
     int PrintBeamShearConditions(graphics::DrawingSurface* surface, int y, const BeamHeadingNumbers& numbers, int beam,
@@ -45,6 +58,8 @@ public:
     std::string CaseLine(int direction, int caseIndex, bool level2) const;
 
 private:
+    Level2ShearWriteUp writeUp_;
+
     // Rows 0-2 of a caption spanning the three caption rows.
     static void SpanCaption(CPrintTable& table, int column, const std::string& text);
     // The "No." and distance columns and, last, "判定" for the positions; the rows from 3.

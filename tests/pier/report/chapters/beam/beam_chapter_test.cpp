@@ -103,8 +103,10 @@ TEST_F(BeamChapterTest, EveryBlockOpensItsPageUnderItsHeadingsAndContents) {
                             "1-2-1-3 .レベル２地震時に対する照査(水平方向)", "1-2-2 .右側の梁",
                             "1-2-2-1 .鉛直方向の設計", "1-2-2-2 .水平方向の設計",
                             "1-2-2-3 .レベル２地震時に対する照査(水平方向)", "1-3 .せん断力に対する照査",
-                            "1-3-1 .左側の梁", "1-3-1-1 .鉛直方向の設計", "1-3-1-2 .水平方向の設計", "1-3-2 .右側の梁",
-                            "1-3-2-1 .鉛直方向の設計", "1-3-2-2 .水平方向の設計"}));
+                            "1-3-1 .左側の梁", "1-3-1-1 .鉛直方向の設計", "1-3-1-2 .水平方向の設計",
+                            "1-3-1-3 .レベル２地震時に対する照査(水平方向)", "1-3-2 .右側の梁",
+                            "1-3-2-1 .鉛直方向の設計", "1-3-2-2 .水平方向の設計",
+                            "1-3-2-3 .レベル２地震時に対する照査(水平方向)"}));
     // The chapter, each (beam, direction) block and the level-2 check begin a page; the first page
     // of a block carries section, beam, direction and item in its record.
     ASSERT_FALSE(pages.empty());
