@@ -12,6 +12,7 @@
 #include "pier/report/chapters/beam/beam_force_sections.h"
 #include "pier/report/chapters/beam/beam_shear_sections.h"
 #include "pier/report/tables/rc/rc_case_rows.h"
+#include "pier/report/tables/shear/level2_shear_write_up.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +273,115 @@ TEST_F(BeamWritersTest, MeasuredHeightsAreDrawnHeights) {
                     name + (first ? " first" : ""));
             }
     }
+}
+
+TEST_F(BeamWritersTest, ShearWriteUpPartsFollowEditionDeepBeamAndDiagonalBars) {
+    struct Case {
+        int edition;
+        int deepBeam;
+        int bars;  // position 0 has diagonal bars
+        int direction;
+        std::vector<int> parts;
+    };
+    const Case cases[] = {
+        {4, 0, 0, 0, {0, 1, 2, 3}},
+        {4, 1, 0, 0, {0, 3}},           // from H8 the deep beam drops the varying-height parts ...
+        {4, 1, 0, 1, {0, 1, 2, 3}},     // ... but not in the horizontal direction
+        {2, 1, 0, 0, {0, 1, 2, 4}},  // before H8 the deep-beam factor; no corrections of τa1
+        {4, 0, 1, 0, {0, 1, 2, 3, 5, 6, 7, 8, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edition * 1000 + c.deepBeam * 100 + c.bars * 10 + c.direction);
+        Open(Fixture::DirectSi4);
+        g_CodeEdition = c.edition;
+        Beam().m_bDeepBeam = c.deepBeam;
+        pier::CPierBeamShearPosition* zero = Beam().GetShearPosition(0, c.direction, 0);
+        ASSERT_NE(zero, nullptr);
+        zero->m_bShearRebar = c.bars;
+        if (c.bars == 0) zero->GetShearArrangement()->m_dRequiredArea = 0.0;
+        std::vector<int> printed;
+        for (int part = 0; part < 10; ++part) {
+            const int h = shear->PrintBeamShearWriteUp(nullptr, bench->Mm(2.0), 0, c.direction, part, false);
+            ASSERT_GE(h, 0) << part;
+            if (h > 0) printed.push_back(part);
+            if (h > 0)
+                ExpectSectionContract(
+                    *bench,
+                    [&](graphics::DrawingSurface* s, int y) {
+                        return shear->PrintBeamShearWriteUp(s, y, 0, c.direction, part, false);
+                    },
+                    "part " + std::to_string(part));
+        }
+        EXPECT_EQ(printed, c.parts);
+    }
+    g_CodeEdition = 4;
+}
+
+TEST_F(BeamWritersTest, Level2WriteUpLegendsInTheBeamForm) {
+    Open(Fixture::DirectSi4);
+    const pier::BeamHeadingNumbers numbers{1, 3, 1, 3};
+    Draw([&](graphics::DrawingSurface* s, int y, bool f) { return shear->PrintBeamLevel2ShearWriteUp(s, y, numbers, 0, 0, f); });
+    EXPECT_TRUE(dump.Contains("1-3-1-3 .レベル２地震時に対する照査(水平方向)") ||
+                dump.Contains("■せん断耐力の照査は次式にて行う。"));
+    ASSERT_EQ(dump.Figures().size(), 1u);
+    EXPECT_EQ(dump.Figures()[0].text, "ExpBeamLV2ShearCheck.wmf");
+    // The figure's box: 8 mm from the left, 25 mm + two lines high.
+    EXPECT_EQ(dump.Figures()[0].x, bench->Mm(8.0));
+
+    // Concrete share: six rows, no Cdc; τc of σck 24 N/mm² at H14 is 0.35 N/mm² (the specification's
+    // table), Cc 1.000.
+    Draw([&](graphics::DrawingSurface* s, int y, bool f) { return shear->PrintBeamLevel2ShearWriteUp(s, y, numbers, 0, 1, f); });
+    const DumpedTable& concrete = dump.Only();
+    EXPECT_EQ(concrete.rows, 6);
+    EXPECT_EQ(concrete.Text(2, 1), "@RD[τ][c]");
+    EXPECT_EQ(concrete.Text(2, 4), "0.350");
+    EXPECT_EQ(concrete.Text(2, 5), "(N/@RU[mm][2])");
+    EXPECT_EQ(concrete.Text(3, 4), "1.000");
+    EXPECT_FALSE(dump.Contains("@RD[Ｃ][dc]"));
+
+    // Diagonal bars: eight rows, no Cds, b and d without values; Aw, s, θ only with bars.
+    for (int bars : {0, 1}) {
+        Beam().GetShearPosition(0, 1, 0)->m_bShearRebar = bars;
+        Draw([&](graphics::DrawingSurface* s, int y, bool f) { return shear->PrintBeamLevel2ShearWriteUp(s, y, numbers, 0, 2, f); });
+        const DumpedTable& t = dump.Only();
+        EXPECT_EQ(t.rows, 8);
+        EXPECT_EQ(t.Text(0, 4), "");
+        EXPECT_EQ(t.Text(1, 4), "");
+        EXPECT_EQ(t.Text(4, 4).empty(), bars == 0);
+        EXPECT_EQ(t.Text(7, 4).empty(), bars == 0);
+        EXPECT_EQ(t.Text(5, 4).empty(), false);  // σsy always
+        EXPECT_FALSE(dump.Contains("@RD[Ｃ][ds]"));
+    }
+    // A missing position prints nothing.
+    EXPECT_EQ(Draw([&](graphics::DrawingSurface* s, int y, bool) {
+                  pier::Level2ShearWriteUp w(bench->context);
+                  graphics::Point p{0, y};
+                  return w.PrintLevel2RebarShareLegend(s, p, 0, 1, 99, true);
+              }),
+              0);
+    for (int part = 0; part < 3; ++part)
+        for (bool first : {true, false})
+            ExpectSectionContract(
+                *bench,
+                [&](graphics::DrawingSurface* s, int y) {
+                    return shear->PrintBeamLevel2ShearWriteUp(s, y, numbers, 0, part, first);
+                },
+                "level-2 part " + std::to_string(part));
+}
+
+TEST_F(BeamWritersTest, Level2BendingCheckInBlocksOfTheUltimateTable) {
+    Open(Fixture::DirectSi4);
+    int last = -1;
+    bool newPage = false, failed = false;
+    ASSERT_EQ(bending->FitBeamLevel2BendingCheck(bench->Mm(2.0), 0, 0, last, newPage, failed, true), 1);
+    const int count = static_cast<int>(Beam().GetMomentRoot(0, 1)->GetLevel2ResultCount());
+    EXPECT_EQ(last, count - 1);
+    EXPECT_EQ(bending->FitBeamLevel2BendingCheck(bench->Mm(2.0), 0, count, last, newPage, failed, true), 0);
+    for (bool first : {true, false})
+        ExpectSectionContract(
+            *bench,
+            [&](graphics::DrawingSurface* s, int y) { return bending->PrintBeamLevel2BendingCheck(s, y, 0, 0, 0, first); },
+            "level-2 bending");
 }
 
 }  // namespace
