@@ -384,5 +384,31 @@ TEST_F(BeamWritersTest, Level2BendingCheckInBlocksOfTheUltimateTable) {
             "level-2 bending");
 }
 
+TEST_F(BeamWritersTest, SecondLevel2CasePrintsItsCaseLineAndTableOnly) {
+    Open(Fixture::DirectSi4);
+    Beam().m_nLevel2Scope = 0;  // both ground-motion types: two level-2 cases
+    const pier::BeamHeadingNumbers numbers{1, 2, 1, 3};
+    Draw([&](graphics::DrawingSurface* s, int y, bool f) {
+        return forces->PrintBeamSelfWeightForces(s, y, numbers, 1, 0, 1, 0, 0, f);
+    });
+    EXPECT_TRUE(dump.Contains("(1)躯体自重による作用力"));
+    EXPECT_TRUE(dump.Contains("第 1 ｹｰｽ :ﾀｲﾌﾟⅠ 橋軸直角方向の水平反力ケース"));
+    Draw([&](graphics::DrawingSurface* s, int y, bool f) {
+        return forces->PrintBeamSelfWeightForces(s, y, numbers, 1, 0, 1, 0, 1, f);
+    });
+    EXPECT_FALSE(dump.Contains("(1)躯体自重による作用力"));
+    EXPECT_FALSE(dump.Contains("1-2-1-3 .レベル２地震時に対する照査(水平方向)"));
+    EXPECT_TRUE(dump.Contains("第 2 ｹｰｽ :ﾀｲﾌﾟⅡ 水平"));
+    EXPECT_EQ(dump.Tables().size(), 1u);  // the volume table
+    // Its force table takes the type II coefficient: the raised block weighs 1.0·2.5·3.5·24.5 =
+    // 214.4 kN, H = V·kH = 214.4 × 1.75 = 375.2 kN (by hand).
+    Draw([&](graphics::DrawingSurface* s, int y, bool f) {
+        return forces->PrintBeamSelfWeightForces(s, y, numbers, 1, 0, 1, 1, 1, f);
+    });
+    const DumpedTable& t = dump.Only();
+    EXPECT_EQ(t.Text(1, 1), "214.4");
+    EXPECT_EQ(t.Text(1, 2), "375.2");
+}
+
 }  // namespace
 }  // namespace report_test
