@@ -111,17 +111,8 @@ int BeamBendingSections::PrintBeamBendingSection(graphics::DrawingSurface* surfa
         TextLine(surface, at.x, at.y, report::FormatText("(%d)応力計算結果", n));
         at.y += 2 * pitch;
     } else {
-        if (!level2 && IsFirstBeamDirection(model, BeamCheck::Moment, beam, direction)) {
-            if (IsFirstCheckedBeam(model, BeamCheck::Moment, beam))
-                at.y += page.PrintSectionTitle(surface, at.y, numbers.chapter, numbers.section,
-                                               "曲げモーメントに対する照査") + pitch;
-            at.y += page.PrintSubsectionTitle(surface, at.y, numbers.chapter, numbers.section, numbers.subsection,
-                                              GetBeamOptionName(beam)) + pitch;
-        }
-        at.y += page.PrintSubsubsectionTitle(surface, at.y, numbers.chapter, numbers.section, numbers.subsection,
-                                             numbers.subsubsection,
-                                             level2 ? std::string(kBeamLevel2Heading) : BeamDirectionHeading(d)) +
-                pitch;
+        at.y += PrintBeamBlockHeadings(page, surface, at.y, numbers, model, BeamCheck::Moment, beam, direction, !level2,
+                                       level2 ? std::string(kBeamLevel2Heading) : BeamDirectionHeading(d));
     }
     const bool twoSided = IsTwoSided(beam, d);
     if (surface != nullptr) {

@@ -171,25 +171,35 @@ bool BeamChapter::WalkConditions(StepWalk& walk, int ch) {
     return true;
 }
 
-bool BeamChapter::WalkBending(StepWalk& walk, const Plan& plan, int ch) {
+bool BeamChapter::WalkBlocks(StepWalk& walk, const Plan& plan, int ch, int section, BeamCheck check,
+                             const BlockWalker& block) {
     const CTarvoPCalc& model = pier_.Model();
-    walk.heading = plan.bendingNumber;
-    BeamHeadingNumbers numbers{ch, plan.bendingNumber, 0, 0};
-    if (!pier_.InResultPane()) Contents(1, numbers, "曲げモーメントに対する照査");
+    walk.heading = section;
+    walk.sub = 0;
+    BeamHeadingNumbers numbers{ch, section, 0, 0};
+    const bool moment = check == BeamCheck::Moment;
+    if (!pier_.InResultPane()) Contents(1, numbers, moment ? "曲げモーメントに対する照査" : "せん断力に対する照査");
     for (int beam = 0; beam < 2; ++beam) {
         if (plan.onlyBeam >= 0 && beam != plan.onlyBeam) continue;
-        if (calc::HasBeamMomentCheck(model, beam) == 0) continue;
+        if ((moment ? calc::HasBeamMomentCheck(model, beam) : calc::HasBeamShearCheck(model, beam)) == 0) continue;
         numbers.subsection = plan.onlyBeam >= 0 ? beam + 1 : numbers.subsection + 1;
         numbers.subsubsection = 0;
         Contents(2, numbers, GetBeamOptionName(beam));
         for (int direction = 0; direction < 2; ++direction) {
-            if (!IsBeamCheckOn(model, BeamCheck::Moment, beam, direction)) continue;
+            if (!IsBeamCheckOn(model, check, beam, direction)) continue;
             ++numbers.subsubsection;
             if (!pier_.InResultPane()) Contents(3, numbers, GetBeamLoadDirectionName(direction));
-            if (!WalkBendingBlock(walk, plan, numbers, beam, direction)) return false;
+            if (!block(numbers, beam, direction)) return false;
         }
     }
     return true;
+}
+
+bool BeamChapter::WalkBending(StepWalk& walk, const Plan& plan, int ch) {
+    return WalkBlocks(walk, plan, ch, plan.bendingNumber, BeamCheck::Moment,
+                      [&](const BeamHeadingNumbers& numbers, int beam, int direction) {
+                          return WalkBendingBlock(walk, plan, numbers, beam, direction);
+                      });
 }
 
 bool BeamChapter::WalkBendingBlock(StepWalk& walk, const Plan& plan, BeamHeadingNumbers numbers, int beam,
@@ -299,25 +309,10 @@ bool BeamChapter::WalkBendingBlock(StepWalk& walk, const Plan& plan, BeamHeading
 }
 
 bool BeamChapter::WalkShear(StepWalk& walk, const Plan& plan, int ch) {
-    const CTarvoPCalc& model = pier_.Model();
-    walk.heading = plan.shearNumber;
-    walk.sub = 0;
-    BeamHeadingNumbers numbers{ch, plan.shearNumber, 0, 0};
-    if (!pier_.InResultPane()) Contents(1, numbers, "せん断力に対する照査");
-    for (int beam = 0; beam < 2; ++beam) {
-        if (plan.onlyBeam >= 0 && beam != plan.onlyBeam) continue;
-        if (calc::HasBeamShearCheck(model, beam) == 0) continue;
-        numbers.subsection = plan.onlyBeam >= 0 ? beam + 1 : numbers.subsection + 1;
-        numbers.subsubsection = 0;
-        Contents(2, numbers, GetBeamOptionName(beam));
-        for (int direction = 0; direction < 2; ++direction) {
-            if (!IsBeamCheckOn(model, BeamCheck::Shear, beam, direction)) continue;
-            ++numbers.subsubsection;
-            if (!pier_.InResultPane()) Contents(3, numbers, GetBeamLoadDirectionName(direction));
-            if (!WalkShearBlock(walk, plan, numbers, beam, direction)) return false;
-        }
-    }
-    return true;
+    return WalkBlocks(walk, plan, ch, plan.shearNumber, BeamCheck::Shear,
+                      [&](const BeamHeadingNumbers& numbers, int beam, int direction) {
+                          return WalkShearBlock(walk, plan, numbers, beam, direction);
+                      });
 }
 
 bool BeamChapter::WalkShearBlock(StepWalk& walk, const Plan& plan, BeamHeadingNumbers numbers, int beam,

@@ -31,6 +31,10 @@
 #include "pier/report/chapters/beam/beam_shear_sections.h"
 #include "pier/report/sections/input/members/beam/beam_level2_data_section.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace pier {
 
 class PierReportContext;
@@ -64,6 +68,10 @@ public:
 private:
     bool Walk(report::PageFlow& flow, const CPrintPageManageInfo& from, bool measuring);
     bool WalkConditions(StepWalk& walk, int chapterNumber);
+    // The (beam, direction) blocks of a section whose check is on, with their numbers and contents.
+    using BlockWalker = std::function<bool(const BeamHeadingNumbers& numbers, int beam, int direction)>;
+    bool WalkBlocks(StepWalk& walk, const Plan& plan, int chapterNumber, int section, BeamCheck check,
+                    const BlockWalker& block);
     bool WalkBending(StepWalk& walk, const Plan& plan, int chapterNumber);
     bool WalkShear(StepWalk& walk, const Plan& plan, int chapterNumber);
     bool WalkBendingBlock(StepWalk& walk, const Plan& plan, BeamHeadingNumbers numbers, int beam, int direction);

@@ -101,26 +101,6 @@ const CForceTableRoot* BeamForceSections::CaseForces(int beam, int direction, in
     return root->GetResult(caseIndex, 0);
 }
 
-int BeamForceSections::Headings(graphics::DrawingSurface* surface, graphics::Point& at,
-                                const BeamHeadingNumbers& numbers, int beam, int direction, bool level2) const {
-    const report::ReportPage& page = Page();
-    const int pitch = Pitch();
-    const int top = at.y;
-    const CTarvoPCalc& model = Model();
-    if (!level2 && IsFirstBeamDirection(model, BeamCheck::Moment, beam, direction)) {
-        if (IsFirstCheckedBeam(model, BeamCheck::Moment, beam))
-            at.y += page.PrintSectionTitle(surface, at.y, numbers.chapter, numbers.section,
-                                           "曲げモーメントに対する照査") + pitch;
-        at.y += page.PrintSubsectionTitle(surface, at.y, numbers.chapter, numbers.section, numbers.subsection,
-                                          GetBeamOptionName(beam)) + pitch;
-    }
-    at.y += page.PrintSubsubsectionTitle(surface, at.y, numbers.chapter, numbers.section, numbers.subsection,
-                                         numbers.subsubsection,
-                                         level2 ? std::string(kBeamLevel2Heading) : BeamDirectionHeading(direction)) +
-            pitch;
-    return at.y - top;
-}
-
 int BeamForceSections::PrintBeamSelfWeightForces(graphics::DrawingSurface* surface, int y,
                                                  const BeamHeadingNumbers& numbers, int n, int beam, int direction,
                                                  int part, int l2Case, bool first) {
@@ -144,7 +124,8 @@ int BeamForceSections::PrintBeamSelfWeightForces(graphics::DrawingSurface* surfa
     }
     if (!first) at.y += pitch;
     if (!level2 || l2Case == 0) {
-        Headings(surface, at, numbers, beam, direction, level2);
+        at.y += PrintBeamBlockHeadings(Page(), surface, at.y, numbers, Model(), BeamCheck::Moment, beam, direction,
+                                       !level2, level2 ? std::string(kBeamLevel2Heading) : BeamDirectionHeading(direction));
         TextLine(surface, at.x, at.y, report::FormatText("(%d)躯体自重による作用力", n));
         at.y += 2 * pitch;
         at.y += notes_.PrintVolumeFormulaNotes(surface, at, 0) + pitch;

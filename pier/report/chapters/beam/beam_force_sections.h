@@ -62,9 +62,6 @@ public:
     int Level2MotionType(int l2Case) const;
 
 private:
-    int Headings(graphics::DrawingSurface* surface, graphics::Point& at, const BeamHeadingNumbers& numbers, int beam,
-                 int direction, bool level2) const;
-
     BodyWeightTables bodies_;
     ForceNotes notes_;
     DesignConditionTables conditions_;

@@ -4,7 +4,13 @@
 // the beam heading when it is the first of its beam, counting only the blocks whose check (bending
 // or shear) is on.
 
+#include "common/graphics/surface/drawing_surface.h"
+
 #include <string>
+
+namespace report {
+class ReportPage;
+}
 
 namespace pier {
 
@@ -31,5 +37,13 @@ bool IsFirstCheckedBeam(const CTarvoPCalc& model, BeamCheck check, int beam);
 inline constexpr const char* kBeamLevel2Heading = "レベル２地震時に対する照査(水平方向)";
 // "%sの設計" with the direction's name.
 std::string BeamDirectionHeading(int direction);
+
+// The headings of a (beam, direction) block at y, each followed by a blank line: with `opening`,
+// the section heading (`sectionTitle`) when no earlier beam has the check on and the beam heading
+// when no earlier direction of the beam has; then always the sub-subsection heading `title`.
+// Returns their height.
+int PrintBeamBlockHeadings(const report::ReportPage& page, graphics::DrawingSurface* surface, int y,
+                           const BeamHeadingNumbers& numbers, const CTarvoPCalc& model, BeamCheck check, int beam,
+                           int direction, bool opening, const std::string& title);
 
 }  // namespace pier

@@ -142,14 +142,8 @@ int BeamShearSections::PrintBeamShearConditions(graphics::DrawingSurface* surfac
     const CTarvoPCalc& model = Model();
     const int pitch = Pitch();
     int at = y + (first ? 0 : pitch);
-    if (IsFirstBeamDirection(model, BeamCheck::Shear, beam, direction)) {
-        if (IsFirstCheckedBeam(model, BeamCheck::Shear, beam))
-            at += page.PrintSectionTitle(surface, at, numbers.chapter, numbers.section, "せん断力に対する照査") + pitch;
-        at += page.PrintSubsectionTitle(surface, at, numbers.chapter, numbers.section, numbers.subsection,
-                                        GetBeamOptionName(beam)) + pitch;
-    }
-    at += page.PrintSubsubsectionTitle(surface, at, numbers.chapter, numbers.section, numbers.subsection,
-                                       numbers.subsubsection, BeamDirectionHeading(direction)) + pitch;
+    at += PrintBeamBlockHeadings(page, surface, at, numbers, model, BeamCheck::Shear, beam, direction, true,
+                                 BeamDirectionHeading(direction));
     TextLine(surface, Mm(8.0), at, report::FormatText("照査位置数 : %d", PositionCount(beam, direction)));
     at += pitch + Mm(3.0);
     if (surface != nullptr) {

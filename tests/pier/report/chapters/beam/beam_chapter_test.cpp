@@ -121,8 +121,9 @@ TEST_F(BeamChapterTest, EveryBlockOpensItsPageUnderItsHeadingsAndContents) {
     EXPECT_EQ(PagesAt(1, 1, 1, 6), 1);
     for (const PrintedPage& p : pages) {
         const bool blockStart = p.record.m_nStartSection > 0 && p.record.Position(5) == 0;
-        if (blockStart) EXPECT_TRUE(std::regex_match(p.texts.front(), std::regex(R"(^1-[23][ -].*)")))
-            << p.texts.front();
+        if (blockStart) {
+            EXPECT_TRUE(std::regex_match(p.texts.front(), std::regex(R"(^1-[23][ -].*)"))) << p.texts.front();
+        }
     }
     EXPECT_EQ(ContentTitles(), (std::vector<std::string>{
                                    "0:梁の設計", "1:設計条件", "1:曲げモーメントに対する照査", "2:左側の梁", "3:鉛直方向",
@@ -130,9 +131,11 @@ TEST_F(BeamChapterTest, EveryBlockOpensItsPageUnderItsHeadingsAndContents) {
                                    "2:左側の梁", "3:鉛直方向", "3:水平方向", "2:右側の梁", "3:鉛直方向",
                                    "3:水平方向"}));
     // An entry stands on the page its heading prints on.
-    for (const CContentsInfo& c : Contents())
-        if (c.m_strTitle == "せん断力に対する照査")
+    for (const CContentsInfo& c : Contents()) {
+        if (c.m_strTitle == "せん断力に対する照査") {
             EXPECT_TRUE(PageHas(pages[static_cast<std::size_t>(c.m_nPageNumber - 1)], "1-3 .せん断力に対する照査"));
+        }
+    }
 }
 
 TEST_F(BeamChapterTest, ContentsGoAsDeepAsThePageFormatSays) {
