@@ -159,16 +159,13 @@ int BeamBendingSections::PrintBeamBendingCheck(graphics::DrawingSurface* surface
     return at.y - y + table;
 }
 
-int BeamBendingSections::FitBeamBendingCheck(int y, bool corbel, int beam, int direction, int firstCase,
-                                             int& lastCase, bool& newPage, bool& failed, bool first) {
+int BeamBendingSections::FitBlock(int y, int firstCase, int count, int columnsPerLine,
+                                  const std::function<int(int)>& measureOne, int& lastCase, bool& newPage,
+                                  bool& failed) const {
     newPage = failed = false;
-    const CPierBeamInfo& info = Model().GetBeamInfo();
-    const CPierBeamMomentRoot* root = info.GetMomentRoot(beam, direction);
-    if (info.GetCheckFlag(beam, direction) == 0 || root == nullptr) return 0;
-    const int count = static_cast<int>(root->GetResultCount());
     if (firstCase >= count) return 0;
-    const int k = std::max(1, tables_.GetBendingTableColumnsPerLine(Mm(1.0)));
-    const int h = PrintBeamBendingCheck(nullptr, y, corbel, beam, direction, firstCase, firstCase, first);
+    // A block's height does not depend on how many of its k columns it fills: one case decides.
+    const int h = measureOne(firstCase);
     if (h < 0) {
         failed = true;
         return 0;
@@ -177,8 +174,20 @@ int BeamBendingSections::FitBeamBendingCheck(int y, bool corbel, int beam, int d
         newPage = true;
         return 1;
     }
-    lastCase = std::min(firstCase + k - 1, count - 1);
+    lastCase = std::min(firstCase + std::max(1, columnsPerLine) - 1, count - 1);
     return 1;
+}
+
+int BeamBendingSections::FitBeamBendingCheck(int y, bool corbel, int beam, int direction, int firstCase,
+                                             int& lastCase, bool& newPage, bool& failed, bool first) {
+    newPage = failed = false;
+    const CPierBeamInfo& info = Model().GetBeamInfo();
+    const CPierBeamMomentRoot* root = info.GetMomentRoot(beam, direction);
+    if (info.GetCheckFlag(beam, direction) == 0 || root == nullptr) return 0;
+    return FitBlock(
+        y, firstCase, static_cast<int>(root->GetResultCount()), tables_.GetBendingTableColumnsPerLine(Mm(1.0)),
+        [&](int c) { return PrintBeamBendingCheck(nullptr, y, corbel, beam, direction, c, c, first); }, lastCase,
+        newPage, failed);
 }
 
 int BeamBendingSections::PrintBeamLevel2BendingCheck(graphics::DrawingSurface* surface, int y, int beam, int firstCase,
@@ -197,20 +206,9 @@ int BeamBendingSections::FitBeamLevel2BendingCheck(int y, int beam, int firstCas
     newPage = failed = false;
     const CPierBeamMomentRoot* root = Model().GetBeamInfo().GetMomentRoot(beam, 1);
     if (root == nullptr || Model().GetBeamInfo().GetCheckFlag(beam, 1) == 0) return 0;
-    const int count = static_cast<int>(root->GetLevel2ResultCount());
-    if (firstCase >= count) return 0;
-    const int k = std::max(1, level2_.GetUltimateTableColumnsPerLine(Mm(1.0)));
-    const int h = PrintBeamLevel2BendingCheck(nullptr, y, beam, firstCase, firstCase, first);
-    if (h < 0) {
-        failed = true;
-        return 0;
-    }
-    if (h > Page().GetRoomBelow(y)) {
-        newPage = true;
-        return 1;
-    }
-    lastCase = std::min(firstCase + k - 1, count - 1);
-    return 1;
+    return FitBlock(
+        y, firstCase, static_cast<int>(root->GetLevel2ResultCount()), level2_.GetUltimateTableColumnsPerLine(Mm(1.0)),
+        [&](int c) { return PrintBeamLevel2BendingCheck(nullptr, y, beam, c, c, first); }, lastCase, newPage, failed);
 }
 
 }  // namespace pier

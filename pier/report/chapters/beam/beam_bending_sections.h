@@ -8,6 +8,8 @@
 #include "pier/report/tables/level2/level2_case_tables.h"
 #include "pier/report/tables/rc/bending_check_tables.h"
 
+#include <functional>
+
 namespace pier {
 
 class BeamBendingSections : public TableWriter {
@@ -42,6 +44,10 @@ public:
                         int side);
 
 private:
+    // The block of up to columnsPerLine cases from firstCase among count, measured by one case.
+    int FitBlock(int y, int firstCase, int count, int columnsPerLine, const std::function<int(int)>& measureOne,
+                 int& lastCase, bool& newPage, bool& failed) const;
+
     BendingCheckTables tables_;
     Level2CaseTables level2_;
 };
