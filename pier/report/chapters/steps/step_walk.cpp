@@ -56,7 +56,6 @@ bool StepWalk::Runs(StepKey key, int rowSlot, const RunProbe& probe, const RunWr
     if (failed_ || pageDone_) return false;
     const auto slot = static_cast<std::size_t>(rowSlot);
     int first = 0;
-    bool opening = newPage;
     if (resuming_) {
         bool same = true;
         for (std::size_t k = 0; k < slot; ++k) same = same && key[k] == resumeKey_[k];
@@ -83,9 +82,7 @@ bool StepWalk::Runs(StepKey key, int rowSlot, const RunProbe& probe, const RunWr
             }
             return writer(surface, y, chosen.first, chosen.last, firstOnPage);
         };
-        const bool breakFirst = opening && first == 0;
-        opening = false;
-        switch (flow_.Place(StartOf(key), unit, breakFirst)) {
+        switch (flow_.Place(StartOf(key), unit, newPage && first == 0)) {
         case report::Placement::Error:
             if (!errorEndsList) return Fail();
             listError_ = true;
