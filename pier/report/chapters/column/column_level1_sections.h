@@ -1,0 +1,100 @@
+#pragma once
+// The section writers of the column's level-1 chapter that belong to the column alone: the design
+// conditions with the column figure, the superstructure reactions and the self weight at the column
+// base, and the bending check of each direction (the governing cases with the bending figure, each
+// check section's heading, section figure and main bars, the stress table and the minimum-rebar
+// table in blocks of case columns). The arbitrary-load, earth-pressure and totals writers are the
+// forces chapter's, called at the column base (footing flag 0).
+//
+// Writers (page_flow.h): (surface or null, y, ..., first on page) → height; 0 with nothing to print;
+// negative when a record is missing or a figure does not fit its box.
+
+#include "pier/report/tables/common/table_writer.h"
+#include "pier/report/tables/forces/body_weight_tables.h"
+#include "pier/report/tables/forces/force_notes.h"
+#include "pier/report/tables/forces/superload_force_tables.h"
+#include "pier/report/tables/rc/bending_check_tables.h"
+#include "pier/report/tables/rc/column_rebar_tables.h"
+#include "pier/report/tables/rc/design_condition_tables.h"
+
+
+namespace pier {
+
+class CColumnMomentRoot;
+
+class ColumnLevel1Sections : public TableWriter {
+public:
+    explicit ColumnLevel1Sections(PierReportContext& context);
+    void SetObserver(TableObserver* observer);
+
+    static constexpr const char* kConditionsTitle = "設計条件";
+    static constexpr const char* kForcesTitle = "柱基部の作用力";
+    static constexpr const char* kSuperstructureTitle = "上部工反力による作用力";
+    static constexpr const char* kSelfWeightTitle = "躯体自重による作用力";
+    static constexpr const char* kBendingTitle = "曲げモーメントに対する照査";
+    static constexpr const char* kShearTitle = "せん断力に対する照査";
+    static constexpr const char* kMinRebarLine = "最小鉄筋量に対する照査";
+    static constexpr const char* kNoCaseText = " -  ｹｰｽ";
+    static constexpr const char* kNoCaseStars = "******************";
+    // Height of the column figure and of the figure box of the bending and shear figures.
+    static constexpr double kColumnFigureMm = 101.0;
+    static constexpr double kFigureWidthMm = 150.0;
+    static constexpr double kFigureHeightMm = 130.0;
+
+    // Chapter title, "設計条件" and the column member's design-condition table.
+    int PrintColumnDesignConditions(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
+                                    int firstOnPage);
+    // The column with the inertia action position, 101 mm.
+    int PrintColumnFigure(graphics::DrawingSurface* surface, int y);
+    // Load case `caseIndex` of the direction's superstructure reactions at the column base; case 0
+    // of the first direction with cases brings the section and subsection headings and the sign note.
+    int PrintColumnSuperstructureForces(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
+                                        int subsectionNo, int direction, int caseIndex, int firstOnPage);
+    // Element 0..4 of the self weight: beam volume, beam forces, column volume, column forces, totals.
+    int PrintColumnSelfWeightForces(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
+                                    int subsectionNo, int direction, int element, int firstOnPage);
+
+    // The bending check's opening of a direction: headings, governing-case table, bending figure.
+    int PrintColumnBendingConditions(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
+                                     int subsectionNo, int direction);
+    // Rows of the governing-case table: 2 for a rectangular-like base section whose direction's bars
+    // are not symmetric, else 1.
+    int GoverningRowCount(int direction) const;
+    // The text of a side's governing case ("%s %s , 浮力%s" with inertia, else "%s , 浮力%s") and
+    // its number text; the no-case texts when the side has none.
+    std::pair<std::string, std::string> GoverningCaseTexts(int direction, int side) const;
+
+    // Check section c's title, section figure and (round and oval shapes) the used rebar.
+    int PrintColumnCheckSectionHeader(graphics::DrawingSurface* surface, int y, int direction, int section,
+                                      int firstOnPage);
+    // The main-bar tables of check section c (per side for rectangular shapes).
+    int PrintColumnMainBars(graphics::DrawingSurface* surface, int y, int direction, int section, int firstOnPage);
+    // Cases first..last of the stress table and of the minimum-rebar table of check section c.
+    int PrintColumnBendingCheck(graphics::DrawingSurface* surface, int y, int direction, int section, int first,
+                                int last, int firstOnPage);
+    int PrintColumnMinimumRebarCheck(graphics::DrawingSurface* surface, int y, int direction, int section, int first,
+                                     int last, int firstOnPage);
+    // Case columns of the check tables on one line, and the number of cases of a check section.
+    int CaseColumnsPerLine() const;
+    int CheckSectionCaseCount(int direction, int section) const;
+    // The title of check section c: "■柱基部", "■中空部下端位置(柱基部から %s m)" or
+    // "■第 %d 断面変化位置(柱基部から %s m)"; empty when the section does not exist.
+    std::string CheckSectionTitle(int direction, int section) const;
+
+private:
+    bool IsCircularColumn() const;
+    graphics::Font FigureFont() const;
+    CColumnMomentRoot* CheckSection(int direction, int section) const;
+    bool IsRectangularLike(int direction) const;
+    // The bending figure of the direction in a box below y; -1 when it does not fit.
+    int PrintBendingFigure(graphics::DrawingSurface* surface, int y, int direction);
+
+    DesignConditionTables conditions_;
+    SuperloadForceTables superloads_;
+    BodyWeightTables bodies_;
+    ForceNotes notes_;
+    BendingCheckTables bending_;
+    ColumnRebarTables rebar_;
+};
+
+}  // namespace pier
