@@ -26,6 +26,9 @@ constexpr int kCol1AtBase = 0;  // footing flag of the shared force writers
 // Part indices of the bending steps (inner position 1).
 constexpr int kCol1BendingOpening = 0;
 constexpr int kCol1BendingSections = 2;
+// Part indices of the shear steps (inner position 1).
+constexpr int kCol1ShearOpening = 0;
+constexpr int kCol1ShearHoops = 2;
 
 // The probe of a table printed in blocks of case columns: `count` columns, `perLine` to a block;
 // `height` measures the block that begins at a column (negative: an error). A block that does not
@@ -320,6 +323,36 @@ bool ColumnLevel1Chapter::WalkBending(StepWalk& walk, int direction, int ch) {
     return true;
 }
 
-bool ColumnLevel1Chapter::WalkShear(StepWalk&, int, int) { return true; }
+bool ColumnLevel1Chapter::WalkShear(StepWalk& walk, int direction, int ch) {
+    CTarvoPCalc& model = pier_.Model();
+    const int step = kShear + direction;
+    const int sec = walk.heading;
+    const int sub = walk.sub;
+    if (!walk.Place({step, kCol1ShearOpening, -1, -1, -1},
+                    [&](DrawingSurface* s, int y, bool) {
+                        return own_.PrintColumnShearConditions(s, y, ch, sec, sub, direction);
+                    },
+                    true))
+        return false;
+    if (direction == 0 || calc::GetColumnBaseResultCount(model, 0) <= 0)
+        Contents(walk, ch, 1, -1, ColumnLevel1Sections::kShearTitle);
+    Contents(walk, ch, 2, sub, std::string(GetDirectionName(direction, 1)) + "の照査");
+
+    if (calc::HasColumnTies(model, direction)) {
+        const int count = own_.HoopRowCount(direction);
+        if (!walk.Runs({step, kCol1ShearHoops, 0, -1, -1}, 2,
+                       [&](int y, int first, bool fp) {
+                           if (first >= count) return RowRun::Done();
+                           return FitRowRun(Page(), y, first, count - 1, fp, [&](int a, int b) {
+                               return own_.PrintHoopBarTable(nullptr, y, ch, sec, direction, a, b, 2, fp ? 1 : 0);
+                           });
+                       },
+                       [&](DrawingSurface* s, int y, int a, int b, bool fp) {
+                           return own_.PrintHoopBarTable(s, y, ch, sec, direction, a, b, 2, fp ? 1 : 0);
+                       }))
+            return false;
+    }
+    return true;
+}
 
 }  // namespace pier

@@ -61,7 +61,7 @@ bool Col1RoundOrOval(int shape) { return shape >= kRcCircle && shape <= kRcRRect
 
 ColumnLevel1Sections::ColumnLevel1Sections(PierReportContext& context)
     : TableWriter(context), conditions_(context), superloads_(context), bodies_(context), notes_(context),
-      bending_(context), rebar_(context) {}
+      bending_(context), rebar_(context), hoops_(context) {}
 
 void ColumnLevel1Sections::SetObserver(TableObserver* observer) {
     TableWriter::SetObserver(observer);
@@ -71,6 +71,7 @@ void ColumnLevel1Sections::SetObserver(TableObserver* observer) {
     notes_.SetObserver(observer);
     bending_.SetObserver(observer);
     rebar_.SetObserver(observer);
+    hoops_.SetObserver(observer);
 }
 
 int ColumnLevel1Sections::PrintColumnDesignConditions(graphics::DrawingSurface* surface, int y, int chapterNo,
@@ -200,7 +201,7 @@ CColumnMomentRoot* ColumnLevel1Sections::CheckSection(int direction, int section
 bool ColumnLevel1Sections::IsRectangularLike(int direction) const {
     const CColumnMomentRoot* base = CheckSection(direction, 0);
     const CRcBase* section = base ? base->GetSection() : nullptr;
-    return section != nullptr && !Col1RoundOrOval(section->GetShapeKind()) && section->GetShapeKind() != kRcRRectZero;
+    return section != nullptr && section->HasFourFaces() != 0;
 }
 
 int ColumnLevel1Sections::GoverningRowCount(int direction) const {
@@ -221,14 +222,23 @@ std::pair<std::string, std::string> ColumnLevel1Sections::GoverningCaseTexts(int
     return {number, text};
 }
 
-int ColumnLevel1Sections::PrintBendingFigure(graphics::DrawingSurface* surface, int y, int direction) {
+int ColumnLevel1Sections::FigureBoxHeight(int y) const {
+    return std::min(Mm(kFigureHeightMm), Page().GetRoomBelow(y));
+}
+
+graphics::Rect ColumnLevel1Sections::FigureFrame(int y) const {
     const report::ReportPage& page = Page();
-    const int bodyWidth = page.GetPageWidth();
-    const int width = std::min(Mm(kFigureWidthMm), bodyWidth);
-    const int height = std::min(Mm(kFigureHeightMm), page.GetRoomBelow(y));
-    if (!surface) return height;
-    graphics::Rect box{(bodyWidth - width) / 2, y, (bodyWidth - width) / 2 + width, y + height};
+    const int pageWidth = page.GetPageWidth();
+    const int width = std::min(Mm(kFigureWidthMm), pageWidth);
+    graphics::Rect box{(pageWidth - width) / 2, y, (pageWidth - width) / 2 + width, y + FigureBoxHeight(y)};
     page.ToPageRect(box);
+    return box;
+}
+
+int ColumnLevel1Sections::PrintBendingFigure(graphics::DrawingSurface* surface, int y, int direction) {
+    const int height = FigureBoxHeight(y);
+    if (!surface) return height;
+    const graphics::Rect box = FigureFrame(y);
     const graphics::SurfaceStateKeeper keep(*surface);
     surface->SetFont(FigureFont());
     ColumnFigureLayout layout;
@@ -243,6 +253,27 @@ int ColumnLevel1Sections::PrintBendingFigure(graphics::DrawingSurface* surface, 
     return height;
 }
 
+int ColumnLevel1Sections::PrintGoverningCaseTable(
+    graphics::DrawingSurface* surface, int y, int direction, int rows, bool sideColumn,
+    const std::function<std::pair<std::string, std::string>(int side)>& texts) {
+    auto table = NewTable(rows, 5, Row12(), false);
+    const int height = TableHeight(*table);
+    if (!surface) return height;
+    table->SetCell(0, 0, "柱基部作用力", 17);
+    for (int side = 0; side < rows; ++side) {
+        const auto [number, text] = texts(side);
+        if (sideColumn) table->SetCell(side, 1, std::string("[") + GetSideName(direction, side) + "]", 17);
+        table->SetCell(side, 2, number, 20);
+        table->SetCell(side, 3, ":", 18);
+        table->SetCell(side, 4, text, 17);
+    }
+    table->SetColumnWidth(0, TextWidth(*surface, "柱基部作用力") + Mm(8.0));
+    for (int column = 1; column < 5; ++column) FitColumn(*surface, *table, column);
+    if (!sideColumn) table->SetColumnWidth(1, 0);
+    DrawTable(*surface, *table, Mm(8.0), y);
+    return height;
+}
+
 int ColumnLevel1Sections::PrintColumnBendingConditions(graphics::DrawingSurface* surface, int y, int chapterNo,
                                                        int sectionNo, int subsectionNo, int direction) {
     const int pitch = Pitch();
@@ -252,27 +283,9 @@ int ColumnLevel1Sections::PrintColumnBendingConditions(graphics::DrawingSurface*
         at += page.PrintSectionTitle(surface, at, chapterNo, sectionNo, kBendingTitle) + pitch;
     const std::string subtitle = std::string(GetDirectionName(direction, 1)) + "の照査";
     at += page.PrintSubsectionTitle(surface, at, chapterNo, sectionNo, subsectionNo, subtitle) + pitch;
-
     const int rows = GoverningRowCount(direction);
-    auto table = NewTable(rows, 5, Row12(), false);
-    const int tableHeight = TableHeight(*table);
-    if (surface) {
-        table->SetCell(0, 0, "柱基部作用力", 17);
-        for (int side = 0; side < rows; ++side) {
-            const auto [number, text] = GoverningCaseTexts(direction, side);
-            if (rows == 2) table->SetCell(side, 1, std::string("[") + GetSideName(direction, side) + "]", 17);
-            table->SetCell(side, 2, number, 20);
-            table->SetCell(side, 3, ":", 18);
-            table->SetCell(side, 4, text, 17);
-        }
-        table->SetColumnWidth(0, TextWidth(*surface, "柱基部作用力") + Mm(8.0));
-        FitColumn(*surface, *table, 1);
-        FitColumn(*surface, *table, 2);
-        FitColumn(*surface, *table, 3);
-        FitColumn(*surface, *table, 4);
-        DrawTable(*surface, *table, Mm(8.0), at);
-    }
-    at += tableHeight;
+    at += PrintGoverningCaseTable(surface, at, direction, rows, rows == 2,
+                                  [&](int side) { return GoverningCaseTexts(direction, side); });
     const int figure = PrintBendingFigure(surface, at, direction);
     if (figure < 0) return figure;
     return at - y + figure;

@@ -15,7 +15,12 @@
 #include "pier/report/tables/forces/superload_force_tables.h"
 #include "pier/report/tables/rc/bending_check_tables.h"
 #include "pier/report/tables/rc/column_rebar_tables.h"
+#include "pier/report/tables/rc/column_hoop_tables.h"
 #include "pier/report/tables/rc/design_condition_tables.h"
+
+#include <functional>
+#include <string>
+#include <utility>
 
 
 namespace pier {
@@ -81,7 +86,27 @@ public:
     // "■第 %d 断面変化位置(柱基部から %s m)"; empty when the section does not exist.
     std::string CheckSectionTitle(int direction, int section) const;
 
+    // ---- the shear check (column_level1_shear.cpp) ----
+    // The shear check's opening of a direction: headings, governing-case table, shear figure.
+    int PrintColumnShearConditions(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
+                                   int subsectionNo, int direction);
+    // The governing shear case of a side: its number text and "%s %s , 浮力%s"; the no-case texts
+    // when the side has none.
+    std::pair<std::string, std::string> ShearCaseTexts(int direction, int side) const;
+    // Hoop rows first..last (last < 0: to the end) of the direction's level-1 ties, "帯鉄筋" above
+    // the first chunk: mode 0 a numbered subsection, 1 a line at 8 mm, 2 a line at 1 mm.
+    int PrintHoopBarTable(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo, int direction,
+                          int first, int last, int mode, int firstOnPage);
+    int HoopRowCount(int direction) const;
+
 private:
+    // The table "柱基部作用力" with a row per side: [side], "%d ｹｰｽ", ":", the case text; drawn at 8 mm.
+    int PrintGoverningCaseTable(graphics::DrawingSurface* surface, int y, int direction, int rows, bool sideColumn,
+                                const std::function<std::pair<std::string, std::string>(int side)>& texts);
+    // A figure box below y: 150 mm wide centred (the page width when narrower), 130 mm high or the
+    // room left; its frame in page units with the figure font selected.
+    int FigureBoxHeight(int y) const;
+    graphics::Rect FigureFrame(int y) const;
     bool IsCircularColumn() const;
     graphics::Font FigureFont() const;
     CColumnMomentRoot* CheckSection(int direction, int section) const;
@@ -95,6 +120,7 @@ private:
     ForceNotes notes_;
     BendingCheckTables bending_;
     ColumnRebarTables rebar_;
+    ColumnHoopTables hoops_;
 };
 
 }  // namespace pier

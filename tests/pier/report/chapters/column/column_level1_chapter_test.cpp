@@ -67,7 +67,8 @@ TEST_F(ColumnLevel1ChapterTest, SectionsKeepTheirNumbersInDetailedAndSummaryPrin
         ASSERT_GT(pier::calc::GetColumnBaseResultCount(Model(), 0), 0);
         Print();
         EXPECT_EQ(SectionHeadings(), (std::vector<std::string>{"1-1 .設計条件", "1-2 .柱基部の作用力",
-                                                                "1-3 .曲げモーメントに対する照査"}));
+                                                                "1-3 .曲げモーメントに対する照査",
+                                                                "1-4 .せん断力に対する照査"}));
         EXPECT_TRUE(HasHeading("1-2-1 .上部工反力による作用力"));
         EXPECT_TRUE(HasHeading("1-3-1 .橋軸方向の照査"));
 
@@ -75,7 +76,15 @@ TEST_F(ColumnLevel1ChapterTest, SectionsKeepTheirNumbersInDetailedAndSummaryPrin
         Open(fixture);
         run->SetDetail(4, false);
         Print();
-        EXPECT_EQ(SectionHeadings(), (std::vector<std::string>{"1-1 .設計条件", "1-3 .曲げモーメントに対する照査"}));
+        EXPECT_EQ(SectionHeadings(), (std::vector<std::string>{"1-1 .設計条件", "1-3 .曲げモーメントに対する照査",
+                                                                "1-4 .せん断力に対する照査"}));
+
+        // Shear not computed: no section 4.
+        Open(fixture);
+        Model().SetCalcDone(0x8, 0);
+        Print();
+        EXPECT_EQ(SectionHeadings(), (std::vector<std::string>{"1-1 .設計条件", "1-2 .柱基部の作用力",
+                                                                "1-3 .曲げモーメントに対する照査"}));
     }
 }
 

@@ -1,0 +1,86 @@
+// The shear check of the column's level-1 chapter: the governing cases with the shear figure and the
+// hoop listing.
+
+#include "pier/report/chapters/column/column_level1_sections.h"
+
+#include "common/model/forces/force_names.h"
+#include "common/model/loads/calc_case_base.h"
+#include "common/model/text/name_tables.h"
+#include "common/report/layout/report_page.h"
+#include "pier/calc/print/column_report_queries.h"
+#include "pier/figures/members/column/column_diagrams.h"
+#include "pier/model/column/column_figure_layout.h"
+#include "pier/model/column/pier_column_info.h"
+#include "pier/model/column/positions/column_shear_positions.h"
+#include "pier/model/tarvo_pcalc.h"
+
+#include <algorithm>
+
+namespace pier {
+
+std::pair<std::string, std::string> ColumnLevel1Sections::ShearCaseTexts(int direction, int side) const {
+    const CTarvoPCalc& model = Model();
+    if (!calc::HasColumnShearSide(model, direction, side)) return {kNoCaseText, kNoCaseStars};
+    const CColumnSrListRoot* governing = model.GetColumnInfo().GetGoverningShear(direction, side);
+    const CColumnShearCaseInfo* shearCase = model.GetColumnInfo().GetShearCase(direction, governing->m_nShearCase);
+    const CTarvoCalcCaseBase* loadCase = shearCase ? model.GetCalcCase(direction, shearCase->m_nCaseIndex) : nullptr;
+    if (!loadCase) return {kNoCaseText, kNoCaseStars};
+    return {std::to_string(governing->m_nShearCase + 1) + " ｹｰｽ",
+            loadCase->m_strName + " " + GetInertiaDirectionMark(shearCase->m_nInertiaDirection, true) + " , 浮力" +
+                GetConsiderName(shearCase->m_nBuoyancy, 0)};
+}
+
+int ColumnLevel1Sections::PrintColumnShearConditions(graphics::DrawingSurface* surface, int y, int chapterNo,
+                                                     int sectionNo, int subsectionNo, int direction) {
+    const int pitch = Pitch();
+    const report::ReportPage& page = Page();
+    int at = y;
+    if (direction == 0 || calc::GetColumnBaseResultCount(Model(), 0) < 1)
+        at += page.PrintSectionTitle(surface, at, chapterNo, sectionNo, kShearTitle) + pitch;
+    const std::string subtitle = std::string(GetDirectionName(direction, 1)) + "の照査";
+    at += page.PrintSubsectionTitle(surface, at, chapterNo, sectionNo, subsectionNo, subtitle) + pitch;
+    at += PrintGoverningCaseTable(surface, at, direction, 2, true,
+                                  [&](int side) { return ShearCaseTexts(direction, side); });
+    const int height = FigureBoxHeight(at);
+    if (surface) {
+        const graphics::Rect box = FigureFrame(at);
+        const graphics::SurfaceStateKeeper keep(*surface);
+        surface->SetFont(FigureFont());
+        ColumnFigureLayout layout;
+        layout.direction = direction;
+        layout.frameLeft = box.left;
+        layout.frameRight = box.right;
+        layout.frameTop = std::max(box.top, box.bottom);
+        layout.frameBottom = std::min(box.top, box.bottom);
+        const CPierColumnInfo& column = Model().GetColumnInfo();
+        if (column.LayoutShearFigure(layout, *surface) == 0) return -1;
+        figures::DrawColumnShearDiagram(*surface, column, layout);
+    }
+    return at - y + height;
+}
+
+int ColumnLevel1Sections::HoopRowCount(int direction) const { return Model().GetColumnInfo().GetTieCount(direction); }
+
+int ColumnLevel1Sections::PrintHoopBarTable(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
+                                            int direction, int first, int last, int mode, int firstOnPage) {
+    if (first < 0) return 0;
+    const int pitch = Pitch();
+    graphics::Point at{Mm(8.0), y};
+    if (!firstOnPage && first == 0) at.y += 2 * pitch;
+    if (first == 0) {
+        if (mode == 0) {
+            at.y += Page().PrintSubsectionTitle(surface, at.y, chapterNo, sectionNo, 4, "帯鉄筋") + pitch;
+        } else {
+            TextLine(surface, mode == 1 ? Mm(8.0) : Mm(1.0), at.y, "帯鉄筋");
+            at.y += 2 * pitch;
+        }
+    }
+    const std::vector<HoopRow> rows = Level1HoopRows(Model(), direction);
+    graphics::Point table = at;
+    const bool withTies = Model().GetColumnInfo().UsesLateralTies() != 0;
+    const int height = hoops_.PrintHoopTable(surface, table, rows, first, last, withTies);
+    if (height < 0) return height;
+    return at.y - y + height;
+}
+
+}  // namespace pier
