@@ -10,6 +10,7 @@
 #include "common/report/layout/report_page.h"
 #include "common/report/table/print_table.h"
 #include "pier/calc/print/column_report_queries.h"
+#include "common/graphics/figure/figure_context.h"
 #include "pier/figures/members/column/column_diagrams.h"
 #include "pier/figures/members/column/column_figure.h"
 #include "pier/figures/members/column/column_section_figure.h"
@@ -226,31 +227,36 @@ int ColumnLevel1Sections::FigureBoxHeight(int y) const {
     return std::min(Mm(kFigureHeightMm), Page().GetRoomBelow(y));
 }
 
-graphics::Rect ColumnLevel1Sections::FigureFrame(int y) const {
+ColumnFigureLayout ColumnLevel1Sections::BeginColumnFigure(graphics::DrawingSurface& surface, int y,
+                                                           int direction) const {
+    // The frame in page units, its top the box's upper edge whatever way y grows; the figure
+    // routines put figure y 0 on its bottom edge.
     const report::ReportPage& page = Page();
     const int pageWidth = page.GetPageWidth();
     const int width = std::min(Mm(kFigureWidthMm), pageWidth);
     graphics::Rect box{(pageWidth - width) / 2, y, (pageWidth - width) / 2 + width, y + FigureBoxHeight(y)};
     page.ToPageRect(box);
-    return box;
+    surface.SetFont(FigureFont());
+    ColumnFigureLayout layout;
+    layout.direction = direction;
+    layout.frameLeft = box.left;
+    layout.frameTop = box.top;
+    layout.frameRight = box.right;
+    layout.frameBottom = box.bottom;
+    return layout;
 }
 
 int ColumnLevel1Sections::PrintBendingFigure(graphics::DrawingSurface* surface, int y, int direction) {
     const int height = FigureBoxHeight(y);
     if (!surface) return height;
-    const graphics::Rect box = FigureFrame(y);
     const graphics::SurfaceStateKeeper keep(*surface);
-    surface->SetFont(FigureFont());
-    ColumnFigureLayout layout;
-    layout.direction = direction;
-    layout.frameLeft = box.left;
-    layout.frameRight = box.right;
-    layout.frameTop = std::max(box.top, box.bottom);
-    layout.frameBottom = std::min(box.top, box.bottom);
+    const graphics::FigureContext saved = graphics::GetFigureContext();
+    ColumnFigureLayout layout = BeginColumnFigure(*surface, y, direction);
     const CPierColumnInfo& column = Model().GetColumnInfo();
-    if (column.LayoutMomentSectionFigure(layout, *surface) == 0) return -1;
-    figures::DrawColumnMomentDiagram(*surface, column, layout);
-    return height;
+    const bool fits = column.LayoutMomentSectionFigure(layout, *surface) != 0;
+    if (fits) figures::DrawColumnMomentDiagram(*surface, column, layout);
+    graphics::GetFigureContext() = saved;
+    return fits ? height : -1;
 }
 
 int ColumnLevel1Sections::PrintGoverningCaseTable(

@@ -9,6 +9,7 @@
 // Writers (page_flow.h): (surface or null, y, ..., first on page) → height; 0 with nothing to print;
 // negative when a record is missing or a figure does not fit its box.
 
+#include "pier/model/column/column_figure_layout.h"
 #include "pier/report/tables/common/table_writer.h"
 #include "pier/report/tables/forces/body_weight_tables.h"
 #include "pier/report/tables/forces/force_notes.h"
@@ -106,7 +107,9 @@ private:
     // A figure box below y: 150 mm wide centred (the page width when narrower), 130 mm high or the
     // room left; its frame in page units with the figure font selected.
     int FigureBoxHeight(int y) const;
-    graphics::Rect FigureFrame(int y) const;
+    // The figure font selected and the figure context set for a column figure in that box; the
+    // layout's frame is the box with its origin at the bottom-left corner, y upward.
+    ColumnFigureLayout BeginColumnFigure(graphics::DrawingSurface& surface, int y, int direction) const;
     bool IsCircularColumn() const;
     graphics::Font FigureFont() const;
     CColumnMomentRoot* CheckSection(int direction, int section) const;

@@ -3,6 +3,7 @@
 
 #include "pier/report/chapters/column/column_level1_sections.h"
 
+#include "common/graphics/figure/figure_context.h"
 #include "common/model/forces/force_names.h"
 #include "common/model/loads/calc_case_base.h"
 #include "common/model/text/name_tables.h"
@@ -43,18 +44,14 @@ int ColumnLevel1Sections::PrintColumnShearConditions(graphics::DrawingSurface* s
                                   [&](int side) { return ShearCaseTexts(direction, side); });
     const int height = FigureBoxHeight(at);
     if (surface) {
-        const graphics::Rect box = FigureFrame(at);
         const graphics::SurfaceStateKeeper keep(*surface);
-        surface->SetFont(FigureFont());
-        ColumnFigureLayout layout;
-        layout.direction = direction;
-        layout.frameLeft = box.left;
-        layout.frameRight = box.right;
-        layout.frameTop = std::max(box.top, box.bottom);
-        layout.frameBottom = std::min(box.top, box.bottom);
+        const graphics::FigureContext saved = graphics::GetFigureContext();
+        ColumnFigureLayout layout = BeginColumnFigure(*surface, at, direction);
         const CPierColumnInfo& column = Model().GetColumnInfo();
-        if (column.LayoutShearFigure(layout, *surface) == 0) return -1;
-        figures::DrawColumnShearDiagram(*surface, column, layout);
+        const bool fits = column.LayoutShearFigure(layout, *surface) != 0;
+        if (fits) figures::DrawColumnShearDiagram(*surface, column, layout);
+        graphics::GetFigureContext() = saved;
+        if (!fits) return -1;
     }
     return at - y + height;
 }

@@ -5,7 +5,6 @@
 
 #include "pier/report/chapters/steps/step_chapter_run.h"
 
-#include "pier/report/chapters/column/column_bending_lists.h"
 
 #include "common/report/layout/report_page.h"
 #include "pier/calc/print/column_report_queries.h"
@@ -29,10 +28,7 @@ std::unique_ptr<report::ChapterWriter> MakeColumnChapter(pier::PierReportContext
 
 class ColumnLevel1ChapterTest : public testing::Test {
 protected:
-    void Open(Fixture fixture, double paper = 297.0) {
-        run = std::make_unique<StepChapterRun>(fixture, paper);
-        ASSERT_TRUE(GiveColumnBendingLists(Model()));
-    }
+    void Open(Fixture fixture, double paper = 297.0) { run = std::make_unique<StepChapterRun>(fixture, paper); }
     pier::CTarvoPCalc& Model() { return run->Model(); }
     void Print() {
         std::string failure;
