@@ -28,7 +28,10 @@ constexpr int kCol1BendingOpening = 0;
 constexpr int kCol1BendingSections = 2;
 // Part indices of the shear steps (inner position 1).
 constexpr int kCol1ShearOpening = 0;
+constexpr int kCol1ShearResisting = 1;
 constexpr int kCol1ShearHoops = 2;
+constexpr int kCol1ShearWriteUp = 3;
+constexpr int kCol1ShearResults = 4;
 
 // The probe of a table printed in blocks of case columns: `count` columns, `perLine` to a block;
 // `height` measures the block that begins at a column (negative: an error). A block that does not
@@ -338,6 +341,25 @@ bool ColumnLevel1Chapter::WalkShear(StepWalk& walk, int direction, int ch) {
         Contents(walk, ch, 1, -1, ColumnLevel1Sections::kShearTitle);
     Contents(walk, ch, 2, sub, std::string(GetDirectionName(direction, 1)) + "の照査");
 
+    const bool detailed = IsDetailed();
+    const int perLine = own_.ShearColumnsPerLine();
+    // Part 1: the resisting shear of each side that has a governing case, in blocks of positions.
+    if (detailed)
+        for (int side = 0; side < 2; ++side) {
+            if (!calc::HasColumnShearSide(model, direction, side)) continue;
+            const int count = own_.ResistingShearPositions(direction, side);
+            const auto print = [&](DrawingSurface* s, int y, int a, int b, bool fp) {
+                return own_.PrintColumnResistingShear(s, y, direction, side, a, b, fp ? 1 : 0);
+            };
+            if (!walk.Runs({step, kCol1ShearResisting, side, 0, -1}, 3,
+                           [&](int y, int first, bool fp) {
+                               return Col1BlockRun(Page(), y, first, count, perLine, fp,
+                                                   [&](int a, int b) { return print(nullptr, y, a, b, fp); });
+                           },
+                           print))
+                return false;
+        }
+    // Part 2: the hoops, in blocks of rows.
     if (calc::HasColumnTies(model, direction)) {
         const int count = own_.HoopRowCount(direction);
         if (!walk.Runs({step, kCol1ShearHoops, 0, -1, -1}, 2,
@@ -350,6 +372,27 @@ bool ColumnLevel1Chapter::WalkShear(StepWalk& walk, int direction, int ch) {
                        [&](DrawingSurface* s, int y, int a, int b, bool fp) {
                            return own_.PrintHoopBarTable(s, y, ch, sec, direction, a, b, 2, fp ? 1 : 0);
                        }))
+            return false;
+    }
+    // Part 3: the write-up.
+    if (detailed)
+        for (int item = 0; item < ColumnLevel1Sections::kShearWriteUpItems; ++item)
+            if (!walk.Place({step, kCol1ShearWriteUp, item, -1, -1}, [&](DrawingSurface* s, int y, bool first) {
+                    return own_.PrintColumnShearWriteUp(s, y, direction, item, first ? 1 : 0);
+                }))
+                return false;
+    // Part 4: the shear table of every case, in blocks of positions.
+    for (int k = 0; k < own_.ShearCaseCount(direction); ++k) {
+        const int count = own_.ShearCasePositions(direction, k);
+        const auto print = [&](DrawingSurface* s, int y, int a, int b, bool fp) {
+            return own_.PrintColumnShearResults(s, y, direction, k, a, b, fp ? 1 : 0);
+        };
+        if (!walk.Runs({step, kCol1ShearResults, k, 0, -1}, 3,
+                       [&](int y, int first, bool fp) {
+                           return Col1BlockRun(Page(), y, first, count, perLine, fp,
+                                               [&](int a, int b) { return print(nullptr, y, a, b, fp); });
+                       },
+                       print))
             return false;
     }
     return true;

@@ -62,7 +62,8 @@ bool Col1RoundOrOval(int shape) { return shape >= kRcCircle && shape <= kRcRRect
 
 ColumnLevel1Sections::ColumnLevel1Sections(PierReportContext& context)
     : TableWriter(context), conditions_(context), superloads_(context), bodies_(context), notes_(context),
-      bending_(context), rebar_(context), hoops_(context) {}
+      bending_(context), rebar_(context), hoops_(context), shearTables_(context),
+      shearWriteUp_(context) {}
 
 void ColumnLevel1Sections::SetObserver(TableObserver* observer) {
     TableWriter::SetObserver(observer);
@@ -73,6 +74,8 @@ void ColumnLevel1Sections::SetObserver(TableObserver* observer) {
     bending_.SetObserver(observer);
     rebar_.SetObserver(observer);
     hoops_.SetObserver(observer);
+    shearTables_.SetObserver(observer);
+    shearWriteUp_.SetObserver(observer);
 }
 
 int ColumnLevel1Sections::PrintColumnDesignConditions(graphics::DrawingSurface* surface, int y, int chapterNo,

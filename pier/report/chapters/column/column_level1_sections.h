@@ -18,6 +18,8 @@
 #include "pier/report/tables/rc/column_rebar_tables.h"
 #include "pier/report/tables/rc/column_hoop_tables.h"
 #include "pier/report/tables/rc/design_condition_tables.h"
+#include "pier/report/tables/shear/shear_case_tables.h"
+#include "pier/report/tables/shear/shear_write_up.h"
 
 #include <functional>
 #include <string>
@@ -99,6 +101,25 @@ public:
     int PrintHoopBarTable(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo, int direction,
                           int first, int last, int mode, int firstOnPage);
     int HoopRowCount(int direction) const;
+    // Check positions first..last of the resisting shear of a side's governing case, under
+    // "抵抗せん断力計算結果" (above side 0, or above side 1 when side 0 has no governing case) and
+    // "[side]" on the first block.
+    int PrintColumnResistingShear(graphics::DrawingSurface* surface, int y, int direction, int side, int first,
+                                  int last, int firstOnPage);
+    // Item 0..6 of the allowable-stress shear write-up (0 when the item does not apply: editions
+    // from H8 leave out 1 and 2, a direction without hoop ties 4 to 6); -1 for an unknown item.
+    int PrintColumnShearWriteUp(graphics::DrawingSurface* surface, int y, int direction, int item, int firstOnPage);
+    static constexpr int kShearWriteUpItems = 7;
+    // Check positions first..last of the shear table of shear case k, under its case line.
+    int PrintColumnShearResults(graphics::DrawingSurface* surface, int y, int direction, int caseIndex, int first,
+                                int last, int firstOnPage);
+    // "(%dｹｰｽ)%s, %s浮力%s" of shear case k ("慣性力%s, " only with an inertia direction).
+    std::string ShearCaseLine(int direction, int caseIndex) const;
+    // Check positions of a side's governing case and of shear case k; position columns on a line.
+    int ResistingShearPositions(int direction, int side) const;
+    int ShearCasePositions(int direction, int caseIndex) const;
+    int ShearCaseCount(int direction) const;
+    int ShearColumnsPerLine() const;
 
 private:
     // The table "柱基部作用力" with a row per side: [side], "%d ｹｰｽ", ":", the case text; drawn at 8 mm.
@@ -124,6 +145,8 @@ private:
     BendingCheckTables bending_;
     ColumnRebarTables rebar_;
     ColumnHoopTables hoops_;
+    ShearCaseTables shearTables_;
+    ShearWriteUp shearWriteUp_;
 };
 
 }  // namespace pier

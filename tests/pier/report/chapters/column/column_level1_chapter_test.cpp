@@ -28,7 +28,11 @@ std::unique_ptr<report::ChapterWriter> MakeColumnChapter(pier::PierReportContext
 
 class ColumnLevel1ChapterTest : public testing::Test {
 protected:
-    void Open(Fixture fixture, double paper = 297.0) { run = std::make_unique<StepChapterRun>(fixture, paper); }
+    // The last run ends first: its globals go back before the next document sets its own.
+    void Open(Fixture fixture, double paper = 297.0) {
+        run.reset();
+        run = std::make_unique<StepChapterRun>(fixture, paper);
+    }
     pier::CTarvoPCalc& Model() { return run->Model(); }
     void Print() {
         std::string failure;
@@ -191,6 +195,76 @@ TEST_F(ColumnLevel1ChapterTest, GoverningCaseTableHasARowPerSideOnlyForAsymmetri
     const auto [number, text] = sections.GoverningCaseTexts(0, 1);
     EXPECT_EQ(number, " -  ｹｰｽ");
     EXPECT_EQ(text, "******************");
+}
+
+}  // namespace column_level1_test
+}  // namespace report_test
+
+namespace report_test {
+namespace column_level1_test {
+
+TEST_F(ColumnLevel1ChapterTest, TheShearCheckPrintsItsSidesWriteUpAndCases) {
+    Open(Fixture::DirectSi4);
+    Print();
+    auto& sections = Printed().Sections();
+    // Bridge axis: the start side has no governing case, so the title stands above the end side.
+    ASSERT_FALSE(pier::calc::HasColumnShearSide(Model(), 0, 0));
+    ASSERT_TRUE(pier::calc::HasColumnShearSide(Model(), 0, 1));
+    EXPECT_EQ(sections.ShearCaseTexts(0, 0), (std::pair<std::string, std::string>{" -  ｹｰｽ", "******************"}));
+    const std::vector<std::string> texts = AllTexts(pages);
+    EXPECT_EQ(Count("抵抗せん断力計算結果"), 2);  // once in each direction
+    const auto title = std::find(texts.begin(), texts.end(), "抵抗せん断力計算結果");
+    ASSERT_NE(title, texts.end());
+    EXPECT_EQ(*(title + 1), "[終点側]");
+    // Every shear case of both directions has its case line.
+    for (int d = 0; d < 2; ++d)
+        for (int k = 0; k < sections.ShearCaseCount(d); ++k) EXPECT_EQ(Count(sections.ShearCaseLine(d, k)), 1) << d << k;
+
+    // Summary print: the shear check keeps its opening and case tables only.
+    Open(Fixture::DirectSi4);
+    run->SetDetail(4, false);
+    Print();
+    EXPECT_EQ(Count("抵抗せん断力計算結果"), 0);
+    EXPECT_EQ(Count("■せん断応力度の照査は次式にて行う。"), 0);
+    EXPECT_GT(Count(Printed().Sections().ShearCaseLine(0, 0)), 0);
+}
+
+TEST_F(ColumnLevel1ChapterTest, ACaseLineWithoutInertiaLeavesTheInertiaOut) {
+    Open(Fixture::DirectSi4);
+    pier::CPierColumnInfo& column = Model().GetColumnInfo();
+    ASSERT_GT(column.GetShearCaseCount(0), 0u);
+    column.GetShearCase(0, 0)->m_nInertiaDirection = 0;
+    column.GetShearCase(0, 0)->m_nBuoyancy = 0;
+    pier::ColumnLevel1Sections own(run->bench.context);
+    const std::string line = own.ShearCaseLine(0, 0);
+    EXPECT_EQ(line.find("慣性力"), std::string::npos) << line;
+    EXPECT_EQ(line.rfind("(1ｹｰｽ)", 0), 0u) << line;
+    EXPECT_NE(line.find(", 浮力無視"), std::string::npos) << line;
+    column.GetShearCase(0, 0)->m_nInertiaDirection = 1;
+    EXPECT_NE(own.ShearCaseLine(0, 0).find("慣性力←, "), std::string::npos) << own.ShearCaseLine(0, 0);
+}
+
+TEST_F(ColumnLevel1ChapterTest, TheWriteUpItemsFollowTheEditionAndTheTies) {
+    struct Row {
+        Fixture fixture;
+        bool effectiveHeightItems;  // 1 and 2: before H8 only
+    };
+    for (const Row& row : {Row{Fixture::DirectSi4, false}, Row{Fixture::DirectGravity2, true}}) {
+        Open(row.fixture);
+        pier::ColumnLevel1Sections own(run->bench.context);
+        const int y = run->bench.Start().y;
+        EXPECT_GT(own.PrintColumnShearWriteUp(nullptr, y, 0, 0, 1), 0);
+        EXPECT_EQ(own.PrintColumnShearWriteUp(nullptr, y, 0, 1, 1) > 0, row.effectiveHeightItems);
+        EXPECT_EQ(own.PrintColumnShearWriteUp(nullptr, y, 0, 2, 1) > 0, row.effectiveHeightItems);
+        EXPECT_EQ(own.PrintColumnShearWriteUp(nullptr, y, 0, 7, 1), -1);
+        // Without hoop ties in the direction: no diagonal-bar and capacity items.
+        const bool ties = pier::calc::HasColumnTies(Model(), 0);
+        for (int item = 4; item <= 6; ++item)
+            if (!ties) EXPECT_EQ(own.PrintColumnShearWriteUp(nullptr, y, 0, item, 1), 0) << item;
+        // A blank line above item 0 unless it opens its page.
+        EXPECT_EQ(own.PrintColumnShearWriteUp(nullptr, y, 0, 0, 0) - own.PrintColumnShearWriteUp(nullptr, y, 0, 0, 1),
+                  run->bench.Pitch());
+    }
 }
 
 }  // namespace column_level1_test
