@@ -7,6 +7,8 @@
 #include "common/model/loads/unit_weight.h"
 #include "common/model/text/name_tables.h"
 #include "common/rc/section/rc_base.h"
+#include "common/rc/section/rc_steel_bar_dan.h"
+#include "common/rc/section/rc_steel_bar_info.h"
 #include "common/report/layout/report_page.h"
 #include "common/report/table/print_table.h"
 #include "pier/calc/print/column_report_queries.h"
@@ -33,6 +35,7 @@ namespace pier {
 namespace {
 
 constexpr int kCol1Chapter = 4;
+constexpr int kCol1LengthUnit = 4;  // cm, or mm in SI units
 
 std::string Col1HeightText(double metres) {
     char text[64];
@@ -249,8 +252,21 @@ ColumnFigureLayout ColumnLevel1Sections::BeginColumnFigure(graphics::DrawingSurf
     return layout;
 }
 
+bool ColumnLevel1Sections::HasBendingFigureData(int direction) const {
+    // What the layout needs besides the measures of the surface: a governing side with the column's
+    // height and a moment to scale.
+    const CPierColumnInfo& column = Model().GetColumnInfo();
+    if (direction < 0 || direction > 1) return false;
+    const auto& lists = column.m_momentPositions[static_cast<std::size_t>(direction)];
+    bool any = false;
+    for (const CColumnMrListRoot& list : lists)
+        any = any || (list.m_nFace >= 0 && list.m_dValues[CColumnMrListRoot::kMaxMoment] != 0.0);
+    return any && lists[0].m_dValues[CColumnMrListRoot::kHeight] > 0.0;
+}
+
 int ColumnLevel1Sections::PrintBendingFigure(graphics::DrawingSurface* surface, int y, int direction) {
     const int height = FigureBoxHeight(y);
+    if (!HasBendingFigureData(direction)) return -1;
     if (!surface) return height;
     const graphics::SurfaceStateKeeper keep(*surface);
     const graphics::FigureContext saved = graphics::GetFigureContext();
@@ -333,6 +349,8 @@ int ColumnLevel1Sections::PrintColumnCheckSectionHeader(graphics::DrawingSurface
         figures::DrawColumnSectionFigure(*surface, box, shape, direction, 0);
     }
     at.y += Mm(51.0);
+    const int dimensions = PrintDimensionTable(surface, {Mm(18.0), at.y}, shape, direction);
+    at.y += dimensions;
     int used = 0;
     if (Col1RoundOrOval(shape.GetShapeKind())) {
         graphics::Point p = at;
@@ -340,6 +358,59 @@ int ColumnLevel1Sections::PrintColumnCheckSectionHeader(graphics::DrawingSurface
         if (used < 0) return used;
     }
     return at.y - y + used;
+}
+
+std::vector<ColumnLevel1Sections::DimensionRow> ColumnLevel1Sections::DimensionRows(const CRcBase& shape,
+                                                                                   int direction) {
+    int kind = shape.GetShapeKind();
+    // Across the bridge axis the lying and the standing oval change places.
+    if (direction == 1 && (kind == kRcHKoban || kind == kRcVKoban)) kind = kind == kRcHKoban ? kRcVKoban : kRcHKoban;
+    const bool hollow = shape.IsHollow() != 0;
+    std::vector<DimensionRow> rows;
+    if (kind == kRcCircle) {
+        const CRcSteelBarDan* bars = shape.GetBarLayout(0);
+        const CRcSteelBarInfo* layer = bars != nullptr ? bars->GetLayer(0) : nullptr;
+        const double cover = layer != nullptr ? layer->GetCover() : 0.0;
+        rows.push_back({"半径", "Ｒ", shape.GetRadius()});
+        if (hollow) rows.push_back({"中空部半径", "@RD[Ｒ][o]", shape.GetHollowRadius()});
+        rows.push_back({"鉄筋半径", "@RD[Ｒ][s]", shape.GetRadius() - cover});
+        return rows;
+    }
+    rows.push_back({"部材高", "Ｈ", shape.GetHeight()});
+    rows.push_back({"部材幅", "Ｂ", shape.GetWidth()});
+    const bool rounded = kind >= kRcHKoban && kind <= kRcRRectZero;
+    if (rounded) rows.push_back({"半径", "Ｒ", shape.GetRadius()});
+    if (hollow) {
+        rows.push_back({"中空部高", "@RD[Ｈ][o]", shape.GetHollowHeight()});
+        rows.push_back({"中空部幅", "@RD[Ｂ][o]", shape.GetHollowWidth()});
+        if (rounded) rows.push_back({"中空部半径", "@RD[Ｒ][o]", shape.GetHollowRadius()});
+    }
+    return rows;
+}
+
+int ColumnLevel1Sections::PrintDimensionTable(graphics::DrawingSurface* surface, graphics::Point at,
+                                              const CRcBase& shape, int direction) {
+    const std::vector<DimensionRow> rows = DimensionRows(shape, direction);
+    auto table = NewTable(static_cast<int>(rows.size()), 5, Pitch(), false);
+    const int height = TableHeight(*table);
+    if (!surface) return height;
+    const std::string unit = UnitText(kCol1LengthUnit);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int row = static_cast<int>(r);
+        table->SetCell(row, 0, rows[r].name, 17);
+        table->SetCell(row, 1, rows[r].symbol, 17);
+        table->SetCell(row, 2, "=", 18);
+        table->SetCell(row, 3, Number(IsSi() ? "%10.1f" : "%10.2f", rows[r].value), 20);
+        table->SetCell(row, 4, unit, 17);
+    }
+    const int cw = Blank();
+    table->SetColumnWidth(0, 11 * cw + Mm(2.0));
+    table->SetColumnWidth(1, 4 * cw + Mm(2.0));
+    table->SetColumnWidth(2, TextWidth(*surface, "=") + Mm(2.0));
+    table->SetColumnWidth(3, 9 * cw + Mm(2.0));
+    table->SetColumnWidth(4, 4 * cw + Mm(2.0));
+    DrawTable(*surface, *table, at.x, at.y);
+    return height;
 }
 
 int ColumnLevel1Sections::PrintColumnMainBars(graphics::DrawingSurface* surface, int y, int direction, int section,

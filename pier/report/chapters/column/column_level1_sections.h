@@ -24,6 +24,9 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
+
+class CRcBase;
 
 
 namespace pier {
@@ -72,7 +75,17 @@ public:
     // its number text; the no-case texts when the side has none.
     std::pair<std::string, std::string> GoverningCaseTexts(int direction, int side) const;
 
-    // Check section c's title, section figure and (round and oval shapes) the used rebar.
+    // The dimension rows of a check section's shape in the direction: circle R (Ro) Rs; ovals and
+    // rounded rectangles H B R (Ho Bo Ro); rectangles H B (Ho Bo).
+    struct DimensionRow {
+        std::string name;
+        std::string symbol;
+        double value = 0.0;
+    };
+    static std::vector<DimensionRow> DimensionRows(const CRcBase& shape, int direction);
+
+    // Check section c's title, section figure, dimension table and (round and oval shapes) the used
+    // rebar.
     int PrintColumnCheckSectionHeader(graphics::DrawingSurface* surface, int y, int direction, int section,
                                       int firstOnPage);
     // The main-bar tables of check section c (per side for rectangular shapes).
@@ -132,10 +145,13 @@ private:
     // layout's frame is the box with its origin at the bottom-left corner, y upward.
     ColumnFigureLayout BeginColumnFigure(graphics::DrawingSurface& surface, int y, int direction) const;
     bool IsCircularColumn() const;
+    int PrintDimensionTable(graphics::DrawingSurface* surface, graphics::Point at, const CRcBase& shape, int direction);
     graphics::Font FigureFont() const;
     CColumnMomentRoot* CheckSection(int direction, int section) const;
     bool IsRectangularLike(int direction) const;
-    // The bending figure of the direction in a box below y; -1 when it does not fit.
+    // The bending figure of the direction in a box below y; -1 when it does not fit (measuring: when
+    // the direction has no governing bending case with moments to draw).
+    bool HasBendingFigureData(int direction) const;
     int PrintBendingFigure(graphics::DrawingSurface* surface, int y, int direction);
 
     DesignConditionTables conditions_;

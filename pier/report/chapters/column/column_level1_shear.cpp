@@ -44,6 +44,13 @@ int ColumnLevel1Sections::PrintColumnShearConditions(graphics::DrawingSurface* s
     at += PrintGoverningCaseTable(surface, at, direction, 2, true,
                                   [&](int side) { return ShearCaseTexts(direction, side); });
     const int height = FigureBoxHeight(at);
+    // The figure scales to the largest governing shear: none, and it cannot be laid out.
+    bool anyShear = false;
+    for (int side = 0; side < 2; ++side) {
+        const CColumnSrListRoot* governing = Model().GetColumnInfo().GetGoverningShear(direction, side);
+        anyShear = anyShear || (governing && governing->m_nShearCase >= 0 && governing->m_dSecondValue > 0.0);
+    }
+    if (!anyShear) return -1;
     if (surface) {
         const graphics::SurfaceStateKeeper keep(*surface);
         const graphics::FigureContext saved = graphics::GetFigureContext();
