@@ -230,7 +230,8 @@ std::pair<std::string, std::string> ColumnLevel1Sections::GoverningCaseTexts(int
 }
 
 int ColumnLevel1Sections::FigureBoxHeight(int y) const {
-    return std::min(Mm(kFigureHeightMm), Page().GetRoomBelow(y));
+    // Measured low on a page (before the chapter opens the unit's own page) the room may be gone.
+    return std::max(0, std::min(Mm(kFigureHeightMm), Page().GetRoomBelow(y)));
 }
 
 ColumnFigureLayout ColumnLevel1Sections::BeginColumnFigure(graphics::DrawingSurface& surface, int y,

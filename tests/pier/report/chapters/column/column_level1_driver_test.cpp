@@ -100,6 +100,27 @@ TEST_F(ColumnLevel1DriverTest, EachResultItemShowsItsOwnSection) {
     EXPECT_TRUE(messages.Shown().empty());
 }
 
+// A body font so large that a check table, a hoop table or a write-up item is taller than a page:
+// each goes on a page of its own, clipped, and the chapter still prints every page.
+TEST_F(ColumnLevel1DriverTest, UnitsTallerThanAPageStandClippedOnTheirOwnPages) {
+    Open(Fixture::DirectSi4);
+    document.GetModel().GetPrintForm().m_bodyFont.m_nSize = 600;  // 60 pt
+    report::PrintJob job;
+    job.preview = true;
+    const report::DevicePage device = report::DevicePage::ForPaper(210.0, 297.0, 600, 0.0);
+    ASSERT_TRUE(driver.BeginPrinting(surface, device, job));
+    ASSERT_GT(driver.PageCount(), 10);
+    bool clipped = false;
+    for (int page = 1; page <= driver.PageCount(); ++page) {
+        surface.Clear();
+        job.currentPage = page;
+        ASSERT_TRUE(driver.PrintPage(surface, job)) << page;
+        clipped = clipped || !surface.CallsOf(Kind::SetClipRect).empty();
+    }
+    EXPECT_TRUE(clipped);
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
 class ColumnLevel1Pdf : public testing::TestWithParam<Fixture> {};
 
 TEST_P(ColumnLevel1Pdf, TheChapterIsWrittenAsPdf) {
