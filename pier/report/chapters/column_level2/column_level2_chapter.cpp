@@ -73,8 +73,8 @@ bool ColumnLevel2Chapter::IsStepPrinted(int step) const {
     case kNaturalPeriod:
     case kDamping:
     case kSeismicCoefficients: return IsDetailed();
-    case kSections:
-    case kHoops: return false;
+    case kSections: return false;
+    case kHoops: return data_.Level2HoopCount(0) > 0 || data_.Level2HoopCount(1) > 0;
     default:
         return calc::HasColumnLevel2Result(model, step - kDirection) != 0;
     }
@@ -150,6 +150,24 @@ bool ColumnLevel2Chapter::WalkStep(StepWalk& walk, int step, int ch) {
         return unit({step, -1, -1, -1, -1}, [&](DrawingSurface* s, int y, int first) {
             return data_.PrintColumnLevel2SeismicCoefficients(s, y, first, 0);
         });
+    case kHoops:
+        for (int d = 0; d < 2; ++d) {
+            const int count = data_.Level2HoopCount(d);
+            if (count <= 0) continue;
+            if (!walk.Runs(
+                    {step, d, 0, -1, -1}, 2,
+                    [&](int y, int first, bool fp) {
+                        if (first >= count) return RowRun::Done();
+                        return FitRowRun(Page(), y, first, count - 1, fp, [&](int a, int b) {
+                            return data_.PrintColumnLevel2Hoops(nullptr, y, d, a, b, fp ? 1 : 0);
+                        });
+                    },
+                    [&](DrawingSurface* s, int y, int a, int b, bool fp) {
+                        return data_.PrintColumnLevel2Hoops(s, y, d, a, b, fp ? 1 : 0);
+                    }))
+                return false;
+        }
+        return true;
     case kDirection:
     case kDirection + 1: return WalkDirection(walk, step - kDirection, ch);
     default: return true;

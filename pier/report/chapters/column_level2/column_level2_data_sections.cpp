@@ -39,11 +39,36 @@ bool NeedsSeismicInput(const CTarvoPCalc& model, int d) { return calc::NeedsLeve
 }  // namespace
 
 ColumnLevel2DataSections::ColumnLevel2DataSections(PierReportContext& context)
-    : TableWriter(context), conditions_(context) {}
+    : TableWriter(context), conditions_(context), hoops_(context) {}
 
 void ColumnLevel2DataSections::SetObserver(TableObserver* observer) {
     TableWriter::SetObserver(observer);
     conditions_.SetObserver(observer);
+    hoops_.SetObserver(observer);
+}
+
+int ColumnLevel2DataSections::Level2HoopCount(int d) const { return Model().GetColumnInfo().GetLevel2TieCount(d); }
+
+int ColumnLevel2DataSections::PrintColumnLevel2Hoops(graphics::DrawingSurface* surface, int y, int d, int first,
+                                                     int last, int firstOnPage) {
+    first = std::max(first, 0);
+    const int pitch = Pitch();
+    int at = y;
+    if (first == 0) {
+        if (!firstOnPage) at += 2 * pitch;
+        if (d == 0) {
+            TextLine(surface, Mm(8.0), at, "帯鉄筋");
+            at += 2 * pitch;
+        }
+        TextLine(surface, Mm(8.0), at, std::string("■") + GetDirectionName(d, 1));
+        at += 2 * pitch;
+    }
+    const std::vector<HoopRow> rows = Level2HoopRows(Model(), d);
+    graphics::Point position{Mm(1.0), at};
+    const int table = hoops_.PrintHoopTable(surface, position, rows, first, last,
+                                            Model().GetColumnInfo().UsesLateralTies() != 0);
+    if (table < 0) return table;
+    return at - y + table;
 }
 
 const char* ColumnLevel2DataSections::PageTitle(int edition) {

@@ -12,6 +12,7 @@
 // above itself. Texts stand at 8 mm, the tables at 8 mm (the materials and conditions at 13 mm).
 
 #include "pier/report/tables/common/table_writer.h"
+#include "pier/report/tables/rc/column_hoop_tables.h"
 #include "pier/report/tables/rc/design_condition_tables.h"
 
 namespace pier {
@@ -59,6 +60,12 @@ public:
     // Rows of the tables, as they depend on the model and the edition.
     int LoadCaseTableRows() const;
     int SeismicCoefficientTableRows() const;
+    // The hoops of the level-2 check positions of direction d, rows first..last (last < 0: to the
+    // end): the first chunk with its blank lines, "帯鉄筋" (d = 0) and "■<direction>"; the table at
+    // 1 mm, with the lateral ties when the column uses them.
+    int PrintColumnLevel2Hoops(graphics::DrawingSurface* surface, int y, int d, int first, int last, int firstOnPage);
+    int Level2HoopCount(int d) const;
+
     // Item 0..4 of the design-conditions chapter's column level-2 data; -1 for another item.
     int PrintDataItem(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo, int item,
                       bool firstOnPage);
@@ -71,6 +78,7 @@ private:
                     int (ColumnLevel2DataSections::*table)(graphics::DrawingSurface*, graphics::Point&));
 
     DesignConditionTables conditions_;
+    ColumnHoopTables hoops_;
 };
 
 // Installs the design-conditions chapter's column level-2 data writer (once, at start-up or before a

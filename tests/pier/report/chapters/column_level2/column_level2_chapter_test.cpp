@@ -25,6 +25,8 @@
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 #include "pier/report/pier_report_context.h"
+#include "pier/report/tables/rc/column_hoop_tables.h"
+#include "common/rc/check/rc_shear_arrangement.h"
 
 #include <gtest/gtest.h>
 
@@ -401,6 +403,15 @@ TEST_F(ColumnLevel2ChapterTest, TheProgramTableMakesThisChapter) {
 
 // ---- the design data ----
 
+// The shared hoop table measured alone.
+struct ColumnHoopTablesProbe : ColumnHoopTables {
+    using ColumnHoopTables::ColumnHoopTables;
+    int Height(const std::vector<HoopRow>& rows, int first, int last, bool ties) const {
+        graphics::Point p{0, 0};
+        return PrintHoopTable(nullptr, p, rows, first, last, ties);
+    }
+};
+
 TEST(ColumnLevel2Data, TablesHaveTheirRowsByEditionAndSwitches) {
     report_test::ReportBench bench;
     bench.Open(Fixture::DirectSi4);
@@ -511,6 +522,42 @@ TEST(ColumnLevel2Data, EveryWriterDrawsTheHeightItMeasures) {
             for (const auto& [name, writer] : writers) EXPECT_GE(report_test::ExpectSectionContract(bench, writer, name), 0);
         }
     }
+}
+
+TEST(ColumnLevel2Data, TheHoopsOfTheLevel2PositionsOpenWithTheirTitlesOnTheFirstChunkOnly) {
+    report_test::ReportBench bench;
+    bench.Open(Fixture::DirectSi4);
+    ColumnLevel2DataSections data(bench.context);
+    // A second range above the fixture's one, from 3 m.
+    CPierColumnInfo& column = bench.document.GetModel().GetColumnInfo();
+    ASSERT_EQ(data.Level2HoopCount(0), 1);
+    auto upper = std::make_unique<CRcShearConfinedArrInfo>();
+    upper->m_dStoredValue = 3.0;
+    upper->m_strBarName = "D16";
+    upper->m_nSets = 2;
+    column.InsertLevel2Tie(0, std::move(upper), 1);
+    ASSERT_EQ(data.Level2HoopCount(0), 2);
+    const int pitch = bench.Pitch();
+    // The table's own part: from the shared hoop table, measured alone.
+    ColumnHoopTablesProbe probe(bench.context);
+    const int table = probe.Height(Level2HoopRows(bench.document.GetModel(), 0), 0, -1,
+                                   bench.document.GetModel().GetColumnInfo().UsesLateralTies() != 0);
+    // Not first on the page: 2 blank lines, "帯鉄筋" (2), "■橋軸方向" (2).
+    EXPECT_EQ(data.PrintColumnLevel2Hoops(nullptr, 0, 0, 0, -1, 0), 6 * pitch + table);
+    EXPECT_EQ(data.PrintColumnLevel2Hoops(nullptr, 0, 0, 0, -1, 1), 4 * pitch + table);
+    // The perpendicular direction has no "帯鉄筋" title; a continuation no title at all.
+    if (data.Level2HoopCount(1) > 0) {
+        const int across = probe.Height(Level2HoopRows(bench.document.GetModel(), 1), 0, -1,
+                                        bench.document.GetModel().GetColumnInfo().UsesLateralTies() != 0);
+        EXPECT_EQ(data.PrintColumnLevel2Hoops(nullptr, 0, 1, 0, -1, 1), 2 * pitch + across);
+    }
+    const int rest = probe.Height(Level2HoopRows(bench.document.GetModel(), 0), 1, -1,
+                                  bench.document.GetModel().GetColumnInfo().UsesLateralTies() != 0);
+    EXPECT_EQ(data.PrintColumnLevel2Hoops(nullptr, 0, 0, 1, -1, 0), rest);
+    EXPECT_EQ(report_test::ExpectSectionContract(
+                  bench, [&](graphics::DrawingSurface* s, int y) { return data.PrintColumnLevel2Hoops(s, y, 0, 0, -1, 0); },
+                  "hoops"),
+              6 * pitch + table);
 }
 
 TEST(ColumnLevel2Data, TheDesignConditionsChapterPrintsTheDataThroughThisChapter) {
