@@ -28,7 +28,7 @@ const bool kCol2DataWriterInstalled = (InstallColumnLevel2DataWriter(), true);
 
 ColumnLevel2Chapter::ColumnLevel2Chapter(PierReportContext& context, int chapterIndex)
     : StepChapter(context, chapterIndex, kStepCount), pier_(context), data_(context), block_(context),
-      conditions_(context), summaries_(context), tables_(context, block_) {
+      conditions_(context), summaries_(context), tables_(context, block_), stressStrain_(context) {
     (void)kCol2DataWriterInstalled;
 }
 
@@ -39,6 +39,7 @@ void ColumnLevel2Chapter::SetObserver(TableObserver* observer) {
     conditions_.SetObserver(observer);
     summaries_.SetObserver(observer);
     tables_.SetObserver(observer);
+    stressStrain_.SetObserver(observer);
 }
 
 int ColumnLevel2Chapter::FirstStepOfItem(int item) {
@@ -182,6 +183,26 @@ bool ColumnLevel2Chapter::WalkDirection(StepWalk& walk, int d, int ch) {
     const bool detailed = IsDetailed();
     int sub = 0;
     bool entered = false;
+    // Part 0: the stress-strain curves of the level-2 sections, the first under the direction's
+    // heading on a page of its own.
+    const int sections = detailed ? stressStrain_.SectionCount(d) : 0;
+    if (sections > 0) {
+        walk.sub = ++sub;
+        const int sec = walk.heading;
+        for (int j = 0; j < sections; ++j) {
+            if (!walk.Place({step, 0, j, 0, -1},
+                            [&](DrawingSurface* surface, int y, bool first) {
+                                return stressStrain_.PrintStressStrainSection(surface, y, ch, sec, d, j, first ? 1 : 0);
+                            },
+                            j == 0))
+                return false;
+            DirectionEntry(walk, d, ch, entered);
+            if (!walk.Place({step, 0, j, 1, -1}, [&](DrawingSurface* surface, int y, bool first) {
+                    return stressStrain_.PrintStressStrainFigure(surface, y, d, j, first ? 1 : 0);
+                }))
+                return false;
+        }
+    }
     for (int s = 0; s < 2; ++s) {
         const bool any = direction->HasLevel2Result(s, -1) != 0;
         if (!detailed) {

@@ -9,7 +9,8 @@
 //    3      inertia-force position figure  always (its height depends on y)
 //    4..7   load cases, natural period,    detailed print
 //           damping, seismic coefficients
-//    8, 9   section layout and hoops       (written with the level-1 chapter's section writers)
+//    8      section figures and rebar      (not printed yet)
+//    9      hoops of the level-2 positions the column has them   direction; first row
 //   10, 11  2/3 "%sの照査" of direction 0/1 the direction holds level-2 results
 //           summary print:  0; side; summary 0..3
 //           detailed print: part 0 (stress-strain, section j; 0 table, 1 curve) or
@@ -27,6 +28,7 @@
 #include "pier/report/chapters/column_level2/column_level2_block.h"
 #include "pier/report/chapters/column_level2/column_level2_data_sections.h"
 #include "pier/report/chapters/column_level2/column_level2_state_tables.h"
+#include "pier/report/chapters/column_level2/column_level2_stress_strain.h"
 #include "pier/report/chapters/column_level2/column_level2_summaries.h"
 #include "pier/report/chapters/steps/step_walk.h"
 #include "pier/report/chapters/conditions/design_condition_sections.h"
@@ -93,6 +95,7 @@ private:
     DesignConditionSections conditions_;
     ColumnLevel2Summaries summaries_;
     ColumnLevel2StateTables tables_;
+    ColumnLevel2StressStrain stressStrain_;
 };
 
 }  // namespace pier

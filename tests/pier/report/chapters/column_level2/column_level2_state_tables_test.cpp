@@ -151,11 +151,14 @@ TEST(StateTablesChapter, APrintModeTwoBlockOpensWithItsTablesAndTheWriteUpContin
         return std::find(texts.begin(), texts.end(), text) - texts.begin();
     };
     const auto end = static_cast<long>(texts.size());
-    EXPECT_LT(at("1-2-1 .慣性力方向 [橋軸方向 - 起点方向]"), at("1)各計算位置の断面性能"));
+    // The direction's heading and its stress-strain curves (subsection 1) come first.
+    EXPECT_LT(at("1-2 .橋軸方向の照査"), at("1-2-1 .応力ひずみ曲線"));
+    EXPECT_LT(at("1-2-1 .応力ひずみ曲線"), at("1-2-2 .慣性力方向 [橋軸方向 - 起点方向]"));
+    EXPECT_LT(at("1-2-2 .慣性力方向 [橋軸方向 - 起点方向]"), at("1)各計算位置の断面性能"));
     EXPECT_LT(at("1)各計算位置の断面性能"), at("5)初降伏時の変位の計算"));
     EXPECT_LT(at("5)初降伏時の変位の計算"), at("6)骨格曲線における降伏曲率および降伏変位の計算"));
     EXPECT_LT(at("6)骨格曲線における降伏曲率および降伏変位の計算"), end);
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("1-2-1 .慣性力方向 [橋軸方向 - 起点方向]")), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("1-2-2 .慣性力方向 [橋軸方向 - 起点方向]")), 1);
     // Every table begins a page: its title is the page's first text.
     for (const char* title : {"1)各計算位置の断面性能", "2)ひびわれ時の曲げモーメントおよび曲率の計算",
                               "5)初降伏時の変位の計算", "6)骨格曲線における降伏曲率および降伏変位の計算"}) {

@@ -13,6 +13,8 @@
 #include "pier/model/column/level2/column_level2_result.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "common/rc/level2/rc_segment_records.h"
+#include "pier/report/chapters/column_level2/column_level2_stress_strain.h"
 #include "pier/report/chapters/column_level2/column_level2_summaries.h"
 #include "pier/report/chapters/steps/step_chapter_run.h"
 #include "pier/report/chapters/column_level2/column_level2_chapter.h"
@@ -191,3 +193,44 @@ TEST(Level2SummaryPrint, EachSideGetsAPageOfSummaries) {
 }
 
 }  // namespace column_level2_summaries_test
+
+namespace column_level2_stress_strain_test {
+
+using report_fixtures::Fixture;
+using namespace pier;
+
+// The stress-strain part: its table's rows by lateral ties and edition, the direction heading on
+// the first section only, and every writer drawing the height it measures.
+TEST(Level2StressStrain, RowsHeadingsAndHeights) {
+    report_test::ReportBench bench;
+    bench.Open(Fixture::DirectSi4);
+    ColumnLevel2StressStrain ss(bench.context);
+    const CRcSegmentStressData data;
+    graphics::Point p = bench.Start();
+    const int pitch = bench.Pitch();
+    // Lateral ties: the "n =" row is two lines high.
+    EXPECT_EQ(ss.PrintStressStrainTable(nullptr, p, true, data), (12 + 1) * pitch);
+    EXPECT_EQ(ss.PrintStressStrainTable(nullptr, p, false, data), 5 * pitch);
+    g_CodeEdition = 2;
+    EXPECT_EQ(ss.PrintStressStrainTable(nullptr, p, true, data), (9 + 1) * pitch);
+    EXPECT_EQ(ss.PrintStressStrainTable(nullptr, p, false, data), 4 * pitch);
+    g_CodeEdition = 4;
+    const int sections = ss.SectionCount(0);
+    ASSERT_GE(sections, 1);
+    const int table = ss.PrintStressStrainTable(nullptr, p,
+                                                bench.document.GetModel().GetColumnInfo().UsesLateralTies() != 0, data);
+    const report::ReportPage& page = bench.context.Page();
+    const int headings = page.PrintSectionTitle(nullptr, 0, 5, 2, "x") + page.PrintSubsectionTitle(nullptr, 0, 5, 2, 1, "x");
+    EXPECT_EQ(ss.PrintStressStrainSection(nullptr, 0, 5, 2, 0, 0, 1), headings + 2 * pitch + 2 * pitch + table);
+    EXPECT_EQ(ss.PrintStressStrainSection(nullptr, 0, 5, 2, 0, sections, 1), -1);
+    EXPECT_EQ(ss.PrintStressStrainFigure(nullptr, 0, 0, 0, 0), bench.Mm(65));
+    EXPECT_EQ(ss.PrintStressStrainFigure(nullptr, 0, 0, 0, 1), bench.Mm(60));
+    for (int first : {0, 1}) {
+        EXPECT_GT(report_test::ExpectSectionContract(bench, [&](graphics::DrawingSurface* s, int y) {
+            return ss.PrintStressStrainSection(s, y, 5, 2, 0, 0, first); }, "section"), 0);
+        EXPECT_GT(report_test::ExpectSectionContract(bench, [&](graphics::DrawingSurface* s, int y) {
+            return ss.PrintStressStrainFigure(s, y, 0, 0, first); }, "figure"), 0);
+    }
+}
+
+}  // namespace column_level2_stress_strain_test
