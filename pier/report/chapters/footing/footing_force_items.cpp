@@ -1,0 +1,141 @@
+#include "pier/report/chapters/footing/footing_force_items.h"
+
+#include "common/model/forces/force_kind.h"
+#include "common/model/forces/force_list.h"
+#include "common/model/forces/force_names.h"
+#include "common/model/forces/force_table.h"
+#include "common/model/text/design_rounding.h"
+#include "common/model/text/name_tables.h"
+#include "common/rc/positions/rc_result_base.h"
+#include "common/report/table/print_table.h"
+#include "common/report/text/report_text.h"
+#include "pier/calc/footing/footing_check_access.h"
+#include "pier/calc/footing/footing_section_geometry.h"
+#include "pier/calc/print/model_queries.h"
+#include "pier/model/stability/safety_results.h"
+#include "pier/model/tarvo_pcalc.h"
+
+#include <algorithm>
+
+namespace pier {
+
+namespace footing_force_detail {
+
+// Load kinds of the force elements of a check position's cases.
+constexpr std::int32_t kSurchargeLoad = 3, kStepEarthLoad = 9, kBuoyancyLoad = 11, kGroundReactionLoad = 14,
+                       kPileReactionLoad = 15, kAnyloadLoad = 16;
+// The force kinds a table of the pier names (the longest name among them sizes the item column).
+constexpr int kNamedKinds = 17;
+
+}  // namespace footing_force_detail
+
+int FootingForceItems::GetFootingForceItemCount(int kind, int section, int side, std::ptrdiff_t position,
+                                                int forceKind, int level1) const {
+    using namespace footing_force_detail;
+    const CTarvoPCalc& model = Model();
+    const auto has = [&](std::int32_t load) {
+        return calc::PositionHasLoadKind(model, kind, section, side, position, level1, load) != 0;
+    };
+    switch (forceKind) {
+    case kSelfWeight: return 5;
+    case kSurcharge: return has(kSurchargeLoad) ? 5 : 0;
+    case kBuoyancy: return has(kBuoyancyLoad) ? (level1 != 0 ? 22 : 11) : 0;
+    case kStepEarth: return has(kStepEarthLoad) ? 1 : 0;
+    case kReaction:
+        if (model.GetFoundationType() == 1) return has(kPileReactionLoad) ? 1 : 0;
+        if (!has(kGroundReactionLoad)) return 0;
+        if (level1 == 0) return 10;
+        return model.ConsidersGroundReaction() != 0 ? 1 : 0;
+    case kAnyloads: return has(kAnyloadLoad) ? 1 : 0;
+    case kTotals: return 1;
+    default: return 0;
+    }
+}
+
+double FootingForceItems::UniformPartLever(double lengthBeyond) { return RoundDesignValue(lengthBeyond * 0.5, 3); }
+
+int FootingForceItems::PrintLeverArmMomentLine(graphics::DrawingSurface* surface, const graphics::Point& position,
+                                               const CForceList& forces, double lever) const {
+    const FormulaRow row = {{"Mx", cell::kLeftMiddle},
+                            {"="},
+                            {"V ･ X"},
+                            {"="},
+                            {ForceText(forces.m_dV)},
+                            {"@MM[][*]"},
+                            {LengthText(lever)},
+                            {"="},
+                            {ForceText(forces.m_dMx), cell::kRightMiddle},
+                            {UnitText(37), cell::kLeftMiddle}};
+    return DrawFormulaRows(surface, position.x, position.y, {row}, 0);
+}
+
+int FootingForceItems::PrintFootingForceTotals(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
+                                               int section, int side, std::ptrdiff_t position, int caseIndex,
+                                               bool firstOnPage) const {
+    const int pitch = Pitch();
+    int lines = firstOnPage ? 0 : 2;
+    graphics::Point at{Mm(8.0), y + lines * pitch};
+    if (caseIndex < 1) {
+        TextLine(surface, at.x, at.y, report::FormatText("(%d)作用力の集計", itemNumber));
+        TextLine(surface, at.x, at.y + 2 * pitch,
+                 "※せん断力は下向きを、曲げモーメントは上側鉄筋が引張となる方向を＋とする。");
+        at.y += 4 * pitch;
+        lines += 4;
+    }
+    const int table = PrintCaseForceTotalsTable(surface, at, kind, section, side, position, caseIndex);
+    // A failing table is passed on, not counted as a smaller height.
+    if (table < 0) return table;
+    return table + lines * pitch;
+}
+
+int FootingForceItems::PrintCaseForceTotalsTable(graphics::DrawingSurface* surface, graphics::Point& position,
+                                                 int kind, int section, int side, std::ptrdiff_t checkPosition,
+                                                 int caseIndex) const {
+    using namespace footing_force_detail;
+    const CTarvoPCalc& model = Model();
+    const int direction = calc::GetFootingSectionDirection(section);
+    const CRcResultBase* result = kind == 0 ? calc::GetMomentCheckResult(model, section, side, checkPosition, caseIndex)
+                                            : calc::GetShearCheckResult(model, section, side, checkPosition, caseIndex);
+    const CTarvoSafetyBase* stability = model.FindSafetyResult(direction, caseIndex);
+    if (result == nullptr || stability == nullptr) return -1;
+
+    const int elements = static_cast<int>(result->GetElementCount(false));
+    auto table = NewTable(elements + 2, 3, Row12());
+    table->SetRowHeight(0, 2 * Pitch());
+    const int height = Pitch() + TableHeight(*table);
+    if (surface == nullptr) return height;
+
+    std::string caption = report::FormatText("[%dｹｰｽ]%s", caseIndex + 1,
+                                             calc::GetCaseName(model, direction, stability->GetCaseIndex()).c_str());
+    if (stability->GetInertiaDirection() != 0)
+        caption += report::FormatText(" (慣性力:%s)", GetInertiaDirectionMark(stability->GetInertiaDirection(), true).c_str());
+    caption += report::FormatText(" (浮力%s)", GetConsiderName(stability->GetBuoyancy(), 0));
+    TextLine(surface, position.x, position.y, caption);
+
+    table->SetCell(0, 0, "項　目", cell::kDefault);
+    table->SetCell(0, 1, "S\n(" + UnitText(17) + ")", cell::kDefault);
+    table->SetCell(0, 2, "M\n(" + UnitText(37) + ")", cell::kDefault);
+    double sumS = 0.0, sumM = 0.0;
+    for (int i = 0; i < elements; ++i) {
+        const CForceTableElement* e = result->GetElement(i, false);
+        if (e == nullptr) return -1;
+        table->SetCell(i + 1, 0, GetForceKindName(e->m_nKind, false), cell::kLeftMiddle);
+        table->SetCell(i + 1, 1, ForceText(e->m_dV), cell::kRightMiddle);
+        table->SetCell(i + 1, 2, ForceText(e->m_dMx), cell::kRightMiddle);
+        sumS += e->m_dV;
+        sumM += e->m_dMx;
+    }
+    table->SetCell(elements + 1, 0, "合　計", cell::kDefault);
+    table->SetCell(elements + 1, 1, ForceText(sumS), cell::kRightMiddle);
+    table->SetCell(elements + 1, 2, ForceText(sumM), cell::kRightMiddle);
+
+    int names = Widest(*surface, *table, {"項　目", "段差背面土圧"});
+    for (int k = 0; k < kNamedKinds; ++k) names = std::max(names, TextWidth(*surface, GetForceKindName(k, false)));
+    table->SetColumnWidth(0, names + Mm(2.0));
+    FitColumnsAlike(*surface, *table, 1, 2, TextWidth(*surface, "88888888.8"));
+    position.y += Pitch();
+    position.y += DrawTable(*surface, *table, position.x, position.y);
+    return height;
+}
+
+}  // namespace pier

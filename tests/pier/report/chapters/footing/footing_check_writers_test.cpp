@@ -1,0 +1,222 @@
+// The writers of the footing chapters on the fixtures: every block measures what it draws, the
+// count of force items by kind, the lever-arm line and the totals of a case worked by hand, a
+// failing totals table passed on, the plan shrunk to the room left, and the print states.
+
+#include "pier/report/support/report_bench.h"
+
+#include "common/model/forces/force_list.h"
+#include "common/rc/positions/rc_position.h"
+#include "common/report/layout/report_page.h"
+#include "pier/calc/footing/footing_check_access.h"
+#include "pier/model/document/velquin_doc.h"
+#include "pier/model/tarvo_pcalc.h"
+#include "pier/report/chapters/footing/footing_check_sections.h"
+#include "pier/report/chapters/footing/footing_force_items.h"
+#include "pier/report/chapters/footing/footing_print_states.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace footing_check_writers_test {
+
+using report_fixtures::Fixture;
+using report_test::ReportBench;
+using graphics::DrawingSurface;
+
+class FootingWriters : public testing::TestWithParam<Fixture> {
+protected:
+    void SetUp() override { bench.Open(GetParam()); }
+    std::vector<std::string> DrawnTexts(const std::function<int(DrawingSurface*)>& draw) {
+        bench.surface.Clear();
+        EXPECT_GT(draw(&bench.surface), 0);
+        std::vector<std::string> texts;
+        for (const auto& call : bench.surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText))
+            texts.push_back(call.text);
+        return texts;
+    }
+    ReportBench bench;
+    pier::FootingCheckSections sections{bench.context};
+    pier::FootingForceItems forces{bench.context};
+};
+
+TEST_P(FootingWriters, EveryBlockMeasuresWhatItDraws) {
+    const int top = bench.context.Page().TopOfPage();
+    const auto contract = [&](const report_test::SectionWriter& writer, const std::string& what) {
+        report_test::ExpectSectionContract(bench, writer, what);
+    };
+    for (int first = 0; first < 2; ++first) {
+        contract([&](DrawingSurface* s, int y) { return sections.PrintFootingDesignConditions(s, y, 6, 1, first, 1); },
+                 "design conditions");
+        for (int kind = 0; kind < 2; ++kind) {
+            contract([&](DrawingSurface* s, int y) { return sections.PrintFootingCheckHeading(s, y, 6, 2, 1, kind, 1, 0, 1); },
+                     "heading");
+            contract([&](DrawingSurface* s, int y) {
+                         return sections.PrintFootingStressResults(s, y, 6, 2, 1, 3, kind, 1, 1, 0, first, 1);
+                     },
+                     "stress results");
+            for (int c = 0; c < 2; ++c)
+                contract([&](DrawingSurface* s, int y) {
+                             return forces.PrintFootingForceTotals(s, y, 1, kind, 1, 0, 0, c, first);
+                         },
+                         "totals");
+        }
+        contract([&](DrawingSurface* s, int y) { return sections.PrintFootingBendingResultTable(s, y, 0, 1, 0, 0, 1, first); },
+                 "bending table");
+    }
+    contract([&](DrawingSurface* s, int y) { return sections.PrintFootingCheckSectionFigure(s, y); }, "plan");
+    (void)top;
+}
+
+TEST_P(FootingWriters, PlanShrinksToTheRoomLeft) {
+    const report::ReportPage& page = bench.context.Page();
+    const int top = page.TopOfPage();
+    EXPECT_EQ(sections.PrintFootingCheckSectionFigure(nullptr, top), bench.Mm(3.0) + bench.Mm(100.0));
+    // 50 mm left below y: the box takes the 47 mm below its 3 mm gap.
+    const int y = page.GetPageHeight() - bench.Mm(50.0);
+    EXPECT_EQ(sections.PrintFootingCheckSectionFigure(nullptr, y), page.GetRoomBelow(y));
+}
+
+TEST_P(FootingWriters, MissingPositionOrCaseFails) {
+    EXPECT_EQ(sections.PrintFootingStressResults(nullptr, 0, 6, 2, 1, 1, 0, 0, 0, 99, true, 1), -1);
+    EXPECT_EQ(sections.PrintFootingBendingResultTable(nullptr, 0, 0, 0, 99, 0, 0, true), -1);
+    EXPECT_EQ(sections.NextBendingResultRun(0, 0, 0, 99, 0, true).kind, pier::RowRun::Kind::Error);
+    // The totals of a case the position does not have: the table's failure is passed on, not
+    // counted as four lines less one unit.
+    EXPECT_EQ(forces.PrintFootingForceTotals(nullptr, 0, 1, 0, 0, 0, 0, 99, false), -1);
+    EXPECT_EQ(forces.PrintFootingForceTotals(&bench.surface, 0, 1, 0, 0, 0, 0, 99, false), -1);
+}
+
+TEST_P(FootingWriters, CaseColumnsRunToTheEndWithAtLeastOnePerLine) {
+    const int cases = static_cast<int>(pier::calc::GetFootingCheckPosition(bench.document.GetModel(), 0, 0, 1, 0, 1)
+                                           ->GetResultCount());
+    ASSERT_GT(cases, 0);
+    int first = 0, runs = 0;
+    const int y = bench.context.Page().TopOfPage();
+    for (;;) {
+        const pier::RowRun run = sections.NextBendingResultRun(y, 0, 1, 0, first, true);
+        if (run.kind == pier::RowRun::Kind::Done) break;
+        ASSERT_EQ(run.kind, pier::RowRun::Kind::Run);
+        EXPECT_GE(run.last, run.first);
+        EXPECT_LE(run.last - run.first + 1, sections.BendingColumnsPerLine());
+        first = run.last + 1;
+        ASSERT_LT(++runs, 100);
+    }
+    EXPECT_EQ(first, cases);
+    // At the foot of the page not even one column fits: a new page.
+    const int foot = bench.context.Page().GetPageHeight() - bench.Mm(5.0);
+    EXPECT_EQ(sections.NextBendingResultRun(foot, 0, 1, 0, 0, false).kind, pier::RowRun::Kind::PageFull);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, FootingWriters, testing::Values(Fixture::DirectSi4, Fixture::PileSi4));
+
+// Force kinds of the fixtures' positions: section A-A holds body, buoyancy and ground (pile)
+// reactions; B-B also the step earth pressure and an arbitrary load; no surcharge soil anywhere.
+TEST(FootingForceItemCount, ByKindAndFoundation) {
+    struct Case {
+        Fixture fixture;
+        int section, forceKind, level1, expected;
+    };
+    const Case cases[] = {
+        {Fixture::DirectSi4, 0, 0, 1, 5},   {Fixture::DirectSi4, 0, 1, 1, 0},   {Fixture::DirectSi4, 0, 2, 1, 22},
+        {Fixture::DirectSi4, 0, 0, 0, 5},  {Fixture::DirectSi4, 0, 3, 1, 0},   {Fixture::DirectSi4, 1, 3, 1, 1},
+        {Fixture::DirectSi4, 0, 5, 1, 0},   {Fixture::DirectSi4, 1, 5, 1, 1},   {Fixture::DirectSi4, 0, 6, 1, 1},
+        {Fixture::DirectSi4, 0, 7, 1, 0},   {Fixture::DirectSi4, 0, -1, 1, 0},  {Fixture::PileSi4, 0, 4, 1, 1},
+        {Fixture::PileSi4, 0, 2, 1, 22},    {Fixture::PileSi4, 0, 6, 1, 1},
+    };
+    for (const Case& c : cases) {
+        ReportBench bench;
+        bench.Open(c.fixture);
+        pier::FootingForceItems forces(bench.context);
+        EXPECT_EQ(forces.GetFootingForceItemCount(0, c.section, 0, 0, c.forceKind, c.level1), c.expected)
+            << "section " << c.section << " kind " << c.forceKind << " level1 " << c.level1;
+    }
+}
+
+TEST(FootingForceItemCount, GroundReactionOfADirectFoundation) {
+    ReportBench bench;
+    bench.Open(Fixture::DirectSi4);
+    pier::FootingForceItems forces(bench.context);
+    const int considered = bench.document.GetModel().ConsidersGroundReaction() != 0 ? 1 : 0;
+    EXPECT_EQ(forces.GetFootingForceItemCount(0, 0, 0, 0, 4, 1), considered);
+    // Level 2 of a direct foundation: ten items per case whenever the ground reaction acts.
+    const bool groundAtLevel2 = pier::calc::PositionHasLoadKind(bench.document.GetModel(), 0, 0, 0, 0, 0, 14) != 0;
+    EXPECT_EQ(forces.GetFootingForceItemCount(0, 0, 0, 0, 4, 0), groundAtLevel2 ? 10 : 0);
+}
+
+// Worked by hand: a part of V = 250.0 kN whose length beyond the section is 2.4686 m has its centroid
+// at X = 2.4686 / 2 = 1.2343 → 1.234 m (3 decimals), so Mx = 250.0 × 1.234 = 308.5 kN･m.
+TEST(FootingLeverArm, LineOfAPartWorkedByHand) {
+    ReportBench bench;
+    bench.Open(Fixture::DirectSi4);
+    pier::FootingForceItems forces(bench.context);
+    const double lever = pier::FootingForceItems::UniformPartLever(2.4686);
+    EXPECT_DOUBLE_EQ(lever, 1.234);
+    CForceList part;
+    part.m_dV = 250.0;
+    part.m_dMx = 250.0 * lever;
+    bench.surface.Clear();
+    const graphics::Point at = bench.Start();
+    EXPECT_EQ(forces.PrintLeverArmMomentLine(nullptr, at, part, lever), bench.Pitch());
+    EXPECT_EQ(forces.PrintLeverArmMomentLine(&bench.surface, at, part, lever), bench.Pitch());
+    std::vector<std::string> texts;
+    for (const auto& call : bench.surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText)) texts.push_back(call.text);
+    const std::vector<std::string> expected = {"Mx", "=", "V ･ X", "=", "250.0", "1.234", "=", "308.5", "kN･m"};
+    std::size_t k = 0;
+    for (const std::string& t : texts)
+        if (k < expected.size() && t == expected[k]) ++k;
+    EXPECT_EQ(k, expected.size()) << testing::PrintToString(texts);
+}
+
+// Worked by hand from the case's force elements (section A-A, upper bars, case 1 of the direct
+// fixture): S = 477.8 − 2792.1 = −2314.3 kN, M = 673.8 − 4210.5 = −3536.7 kN･m.
+TEST(FootingTotals, CaseTotalsAddTheElements) {
+    ReportBench bench;
+    bench.Open(Fixture::DirectSi4);
+    pier::FootingForceItems forces(bench.context);
+    bench.surface.Clear();
+    graphics::Point at = bench.Start();
+    ASSERT_GT(forces.PrintCaseForceTotalsTable(&bench.surface, at, 0, 0, 0, 0, 0), 0);
+    std::vector<std::string> texts;
+    for (const auto& call : bench.surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText)) texts.push_back(call.text);
+    const auto total = std::find(texts.begin(), texts.end(), "合　計");
+    ASSERT_NE(total, texts.end());
+    ASSERT_GE(texts.end() - total, 3);
+    EXPECT_EQ(*(total + 1), "-2314.3");
+    EXPECT_EQ(*(total + 2), "-3536.7");
+    EXPECT_EQ(texts.front(), "[1ｹｰｽ]常時 (浮力無視)");
+}
+
+TEST(FootingPrintStates, ByPrintSettingAndOutputMode) {
+    ReportBench bench;
+    bench.Open(Fixture::DirectSi4);
+    pier::CVelquinDoc& doc = bench.document;
+    CRcPosition* bending = pier::calc::GetFootingCheckPosition(doc.GetModel(), 0, 0, 0, 0, 1);
+    ASSERT_NE(bending, nullptr);
+    struct Case {
+        int printMode, outputMode, state;
+    };
+    for (const Case c : {Case{2, 0, 2}, Case{1, 0, 1}, Case{0, 0, 0}, Case{1, 2, 2}, Case{0, 2, 2}}) {
+        bending->m_nPrintMode = c.printMode;
+        doc.SetOutputMode(c.outputMode);
+        EXPECT_EQ(pier::GetCheckPrintState(doc, 0, 0, 0, 0, 1), c.state) << c.printMode << "/" << c.outputMode;
+    }
+    doc.SetOutputMode(0);
+    EXPECT_EQ(pier::GetCheckPrintState(doc, 0, 0, 0, 99, 1), 0);
+
+    // A-A upper off: the first printed list of bending is A-A lower.
+    bending->m_nPrintMode = 0;
+    EXPECT_EQ(pier::IsAnyCheckPositionPrintable(doc, 0, 0, 0, 1), 0);
+    EXPECT_EQ(pier::IsFirstPrintableCheck(doc, 0, 0, 1, 1), 1);
+    EXPECT_EQ(pier::IsFirstPrintableCheck(doc, 0, 1, 0, 1), 0);
+    EXPECT_EQ(pier::IsFirstPrintableCheck(doc, 0, -1, -1, 1), 0);
+    EXPECT_EQ(pier::IsAnyFootingCheckPrintable(doc, 0, 1), 1);
+    // A position that is not computed never prints, even in the pane.
+    bending->m_nPrintMode = 2;
+    bending->SetEnabled(0, 0);
+    doc.SetOutputMode(2);
+    EXPECT_EQ(pier::GetCheckPrintState(doc, 0, 0, 0, 0, 1), 0);
+    EXPECT_EQ(pier::IsFirstPrintablePosition(doc, 0, 0, 0, 1, 1), 1);
+}
+
+}  // namespace footing_check_writers_test
