@@ -2,10 +2,15 @@
 
 #include "common/model/forces/force_kind.h"
 #include "common/model/forces/force_list.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/model/loads/load_names.h"
+#include "common/report/layout/report_page.h"
+#include "common/report/pages/page_flow.h"
 #include "common/model/forces/force_names.h"
 #include "common/model/forces/force_table.h"
 #include "common/model/text/design_rounding.h"
 #include "common/model/text/name_tables.h"
+#include "common/rc/positions/rc_position.h"
 #include "common/rc/positions/rc_result_base.h"
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
@@ -67,6 +72,132 @@ int FootingForceItems::PrintLeverArmMomentLine(graphics::DrawingSurface* surface
                             {ForceText(forces.m_dMx), cell::kRightMiddle},
                             {UnitText(37), cell::kLeftMiddle}};
     return DrawFormulaRows(surface, position.x, position.y, {row}, 0);
+}
+
+int FootingForceItems::GetAnyloadRowCount(int kind, int section, int side, std::ptrdiff_t position, int level1) const {
+    return static_cast<int>(calc::SumAnyloadEntries(Model(), kind, section, side, position, level1));
+}
+
+int FootingForceItems::PrintFootingAnyloadForces(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
+                                                 int section, int side, std::ptrdiff_t position, int firstRow,
+                                                 int lastRow, int level1, bool firstOnPage) const {
+    const int pitch = Pitch();
+    int lines = firstOnPage ? 0 : 2;
+    graphics::Point at{Mm(8.0), y + lines * pitch};
+    if (firstRow <= 0) {
+        TextLine(surface, at.x, at.y, report::FormatText("(%d)任意荷重による作用力", itemNumber));
+        TextLine(surface, at.x, at.y + 2 * pitch, "※Vは下向きを、Mxは上側鉄筋が引張となる方向を＋とする。");
+        at.y += 4 * pitch;
+        lines += 4;
+    }
+    at.x = Mm(1.0);
+    const int table = PrintAnyloadForceTable(surface, at, kind, section, side, position, firstRow, lastRow, level1);
+    if (table < 0) return table;
+    return table + lines * pitch;
+}
+
+RowRun FootingForceItems::NextAnyloadRun(int y, int kind, int section, int side, std::ptrdiff_t position,
+                                         int firstRow, int level1, bool firstOnPage) const {
+    if (calc::GetFootingCheckPosition(Model(), kind, section, side, position, level1) == nullptr) return RowRun::Error();
+    const int count = GetAnyloadRowCount(kind, section, side, position, level1);
+    if (firstRow >= count) return RowRun::Done();
+    bool failed = false;
+    const int last = report::FitRun(firstRow, count - 1, Page().GetRoomBelow(y), firstOnPage, [&](int a, int b) {
+        const int h = PrintFootingAnyloadForces(nullptr, y, 0, kind, section, side, position, a, b, level1, firstOnPage);
+        failed = failed || h < 0;
+        return h;
+    });
+    if (failed) return RowRun::Error();
+    if (last < firstRow) return {RowRun::Kind::PageFull, firstRow, firstRow - 1, firstRow};
+    return {RowRun::Kind::Run, firstRow, last, last + 1};
+}
+
+int FootingForceItems::PrintAnyloadForceTable(graphics::DrawingSurface* surface, graphics::Point& position, int kind,
+                                              int section, int side, std::ptrdiff_t checkPosition, int firstRow,
+                                              int lastRow, int level1) const {
+    using namespace footing_force_detail;
+    const CTarvoPCalc& model = Model();
+    const CRcPosition* p = calc::GetFootingCheckPosition(model, kind, section, side, checkPosition, level1);
+    if (p == nullptr) return -1;
+    calc::AnyloadRowSpan span;
+    const int rows = calc::LocateAnyloadRows(model, kind, section, side, checkPosition, firstRow, lastRow, span, level1);
+    auto table = NewTable(rows + 1, 7, Pitch() * 12 / 10);
+    table->SetRowHeight(0, 2 * Pitch());
+    const int height = TableHeight(*table);
+    if (surface == nullptr) return height;
+
+    const int direction = calc::GetFootingSectionDirection(section);
+    const char* heads[7] = {"ｹｰｽ", "計算ｹｰｽ名", "荷重名", "荷重形態", "V\n(%s)", "X\n(%s)", "Mx\n(%s)"};
+    const int units[7] = {-1, -1, -1, -1, 17, 12, 37};
+    for (int c = 0; c < 7; ++c)
+        table->SetCell(0, c, units[c] < 0 ? std::string(heads[c]) : report::FormatText(heads[c], UnitText(units[c]).c_str()),
+                       cell::kDefault);
+    const int nameWidth = std::max(Mm(25.0), TextWidth(*surface, "計算ｹｰｽ名") + Mm(1.0));
+    const int loadWidth = std::max(Mm(37.0), TextWidth(*surface, "荷重名") + Mm(1.0));
+    constexpr int kDownFlags = cell::kMergeDown | cell::kKeepTextDown;
+    int row = 1;
+    for (std::ptrdiff_t r = span.firstResult; r <= span.lastResult && row <= rows; ++r) {
+        const CRcResultBase* result = p->GetResult(r, 0);
+        if (result == nullptr) return -1;
+        const auto entries = static_cast<std::ptrdiff_t>(result->GetAnyloadCount());
+        const std::ptrdiff_t from = r == span.firstResult ? span.firstRowInResult : 0;
+        const std::ptrdiff_t to = r == span.lastResult ? span.lastRowInResult : entries - 1;
+        const bool sumRow = entries > 1 && to == entries - 1;
+        for (std::ptrdiff_t k = from; k <= to; ++k, ++row) {
+            const CForceTableAnyloadInfo* entry = result->GetAnyloadEntry(k);
+            CAnyloadInfo load;
+            if (entry == nullptr || !model.GetAnyload(load, entry->m_nLoadNumber)) return -1;
+            const bool firstShown = k == from;
+            const bool lastShown = k == to;
+            const bool down0 = !lastShown || sumRow;
+            table->SetCell(row, 0, firstShown ? report::FormatText("%d", static_cast<int>(r) + 1) : std::string(),
+                           cell::kDefault | (down0 ? kDownFlags : 0));
+            std::string name;
+            if (firstShown) {
+                std::string rest = calc::GetCaseName(model, direction, result->GetCaseIndex());
+                Page().CutTextToWidth(name, *surface, rest, nameWidth - Mm(1.0));
+            }
+            table->SetCell(row, 1, name, cell::kLeftMiddle | (lastShown ? 0 : kDownFlags));
+            std::string loadName;
+            std::string rest = load.m_strName;
+            Page().CutTextToWidth(loadName, *surface, rest, loadWidth - Mm(1.0));
+            table->SetCell(row, 2, loadName, cell::kLeftMiddle);
+            table->SetCell(row, 3, GetAnyloadFormName(load.m_nLoadForm, 0), cell::kLeftMiddle);
+            const int bits = entry->m_nComponentMask;
+            const auto put = [&](int column, int bit, const std::string& text) {
+                if ((bits & bit) != 0)
+                    table->SetCell(row, column, text, cell::kRightMiddle);
+                else
+                    table->SetCell(row, column, "-", cell::kDefault);
+            };
+            put(4, CForceTableAnyloadInfo::kColumnV, ForceText(entry->m_dV));
+            put(5, CForceTableAnyloadInfo::kColumnX, LengthText(entry->m_dLever));
+            put(6, CForceTableAnyloadInfo::kColumnMx, ForceText(entry->m_dMx));
+        }
+        if (sumRow && row <= rows) {
+            const CForceTableElement* sum = result->FindElement(kAnyloadLoad);
+            if (sum == nullptr) return -1;
+            table->SetCell(row, 0, "", cell::kDefault);
+            table->SetCell(row, 1, "合計", cell::kDefault | cell::kMergeRight);
+            table->SetCell(row, 2, "", cell::kDefault | cell::kMergeRight);
+            table->SetCell(row, 3, "", cell::kDefault);
+            table->SetCell(row, 4, ForceText(sum->m_dV), cell::kRightMiddle);
+            table->SetCell(row, 5, "-", cell::kDefault);
+            table->SetCell(row, 6, ForceText(sum->m_dMx), cell::kRightMiddle);
+            ++row;
+        }
+    }
+    FitColumn(*surface, *table, 0);
+    table->SetColumnWidth(1, nameWidth);
+    table->SetColumnWidth(2, loadWidth);
+    int forms = TextWidth(*surface, "荷重形態");
+    for (int f = 0; f < 6; ++f) forms = std::max(forms, TextWidth(*surface, GetAnyloadFormName(f, 0)));
+    table->SetColumnWidth(3, forms + Mm(1.0));
+    FitColumn(*surface, *table, 5);
+    FitColumn(*surface, *table, 4, table->GetColumnWidth(5) - Mm(2.0));
+    FitColumn(*surface, *table, 6, table->GetColumnWidth(5) - Mm(2.0));
+    position.y += DrawTable(*surface, *table, position.x, position.y);
+    return height;
 }
 
 int FootingForceItems::PrintFootingForceTotals(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,

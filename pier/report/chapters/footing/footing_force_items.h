@@ -9,6 +9,7 @@
 // Sign rule printed with the totals: shear forces positive downward, moments positive when the
 // upper bars are in tension.
 
+#include "pier/report/sections/input/members/row_run.h"
 #include "pier/report/tables/forces/force_table_writer.h"
 
 #include <cstddef>
@@ -38,6 +39,23 @@ public:
                                 const CForceList& forces, double lever) const;
     // The lever of a uniform part: half its length beyond the section, to 3 decimals.
     static double UniformPartLever(double lengthBeyond);
+
+    // Arbitrary loads: the entries of all cases of the position counted case after case, printed in
+    // runs firstRow..lastRow (x 8 mm): 2 lines of gap unless first on the page; with the run that
+    // starts the list the heading "(n)任意荷重による作用力" and the sign note (4 lines); then the table
+    // at 1 mm. -1 for a missing position, case, entry or load.
+    int GetAnyloadRowCount(int kind, int section, int side, std::ptrdiff_t position, int level1) const;
+    int PrintFootingAnyloadForces(graphics::DrawingSurface* surface, int y, int itemNumber, int kind, int section,
+                                  int side, std::ptrdiff_t position, int firstRow, int lastRow, int level1,
+                                  bool firstOnPage) const;
+    // The longest run from firstRow that fits below y (at least one row on an empty page).
+    RowRun NextAnyloadRun(int y, int kind, int section, int side, std::ptrdiff_t position, int firstRow, int level1,
+                          bool firstOnPage) const;
+    // ｹｰｽ | 計算ｹｰｽ名 | 荷重名 | 荷重形態 | V | X | Mx, a case's number and name on its first row of the
+    // run, "合計" after the last load of a case of several loads (V and Mx of its arbitrary-load
+    // force); drawn at the position, y moved by the height.
+    int PrintAnyloadForceTable(graphics::DrawingSurface* surface, graphics::Point& position, int kind, int section,
+                               int side, std::ptrdiff_t checkPosition, int firstRow, int lastRow, int level1) const;
 
     // Level 1: the totals of one stability case at a check position (x 8 mm): 2 lines of gap unless
     // first on the page; before case 0 the heading "(n)作用力の集計" and the sign note (4 lines);

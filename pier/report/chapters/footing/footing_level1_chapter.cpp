@@ -142,6 +142,23 @@ bool FootingLevel1Chapter::WalkCheck(StepWalk& walk, int step, int ch) {
         int itemNo = 0;
         if (detailed && state == 2) {
             // The forces beyond the position, kind by kind; a kind takes a number only when it prints.
+            const int anyloads = FootingForceItems::kAnyloads;
+            if (forces_.GetFootingForceItemCount(kind, section, side, p, anyloads, kLevel1) > 0 &&
+                forces_.GetAnyloadRowCount(kind, section, side, p, kLevel1) > 0) {
+                const int number = ++itemNo;
+                // As the position's first unit the list opens its page.
+                const bool opens = pageStart;
+                pageStart = false;
+                const auto probe = [&](int y, int first, bool firstOnPage) {
+                    if (opens && first == 0 && !firstOnPage) return RowRun{RowRun::Kind::PageFull, 0, -1, 0};
+                    return forces_.NextAnyloadRun(y, kind, section, side, p, first, kLevel1, firstOnPage);
+                };
+                const auto writer = [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
+                    return forces_.PrintFootingAnyloadForces(s, y, number, kind, section, side, p, first, last, kLevel1,
+                                                             firstOnPage);
+                };
+                if (!walk.Runs({step, p, kForcePhase + anyloads, 0, -1}, 3, probe, writer)) return false;
+            }
             const int totals = FootingForceItems::kTotals;
             if (forces_.GetFootingForceItemCount(kind, section, side, p, totals, kLevel1) > 0) {
                 const int cases = pier_.Model().GetSafetyResultCount(direction);

@@ -63,6 +63,13 @@ TEST_P(FootingWriters, EveryBlockMeasuresWhatItDraws) {
         }
         contract([&](DrawingSurface* s, int y) { return sections.PrintFootingBendingResultTable(s, y, 0, 1, 0, 0, 1, first); },
                  "bending table");
+        const int loads = forces.GetAnyloadRowCount(0, 1, 0, 0, 1);
+        ASSERT_GT(loads, 0);
+        for (int firstRow = 0; firstRow < loads; ++firstRow)
+            contract([&](DrawingSurface* s, int y) {
+                         return forces.PrintFootingAnyloadForces(s, y, 1, 0, 1, 0, 0, firstRow, loads - 1, 1, first);
+                     },
+                     "arbitrary loads");
     }
     contract([&](DrawingSurface* s, int y) { return sections.PrintFootingCheckSectionFigure(s, y); }, "plan");
     (void)top;
@@ -185,6 +192,30 @@ TEST(FootingTotals, CaseTotalsAddTheElements) {
     EXPECT_EQ(*(total + 1), "-2314.3");
     EXPECT_EQ(*(total + 2), "-3536.7");
     EXPECT_EQ(texts.front(), "[1ｹｰｽ]常時 (浮力無視)");
+}
+
+// Section B-B of the direct fixture carries one arbitrary load in its ordinary case: V = 12.0 kN at
+// X = 0.5 m beyond the section, Mx = 12.0 × 0.5 = 6.0 kN･m; a case with one load has no "合計".
+TEST(FootingAnyloads, OneLoadPerCaseHasNoSumRow) {
+    ReportBench bench;
+    bench.Open(Fixture::DirectSi4);
+    pier::FootingForceItems forces(bench.context);
+    const int rows = forces.GetAnyloadRowCount(0, 1, 0, 0, 1);
+    ASSERT_EQ(rows, 1);
+    bench.surface.Clear();
+    graphics::Point at = bench.Start();
+    ASSERT_GT(forces.PrintAnyloadForceTable(&bench.surface, at, 0, 1, 0, 0, 0, rows - 1, 1), 0);
+    std::vector<std::string> texts;
+    for (const auto& call : bench.surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText)) texts.push_back(call.text);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "合計"), 0);
+    const auto v = std::find(texts.begin(), texts.end(), "12.0");
+    ASSERT_NE(v, texts.end());
+    EXPECT_NE(std::find(v, texts.end(), "0.500"), texts.end());
+    EXPECT_NE(std::find(v, texts.end(), "6.0"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "1"), texts.end());  // the case number
+    // Past the last row the list is done; a missing position is an error.
+    EXPECT_EQ(forces.NextAnyloadRun(0, 0, 1, 0, 0, rows, 1, true).kind, pier::RowRun::Kind::Done);
+    EXPECT_EQ(forces.NextAnyloadRun(0, 0, 1, 0, 99, 0, 1, true).kind, pier::RowRun::Kind::Error);
 }
 
 TEST(FootingPrintStates, ByPrintSettingAndOutputMode) {

@@ -93,9 +93,13 @@ TEST_P(FootingLevel1ChapterTest, DetailedFormOpensEveryPositionOnItsOwnPage) {
         EXPECT_LE(at - page.texts.begin(), 1) << *at;
     }
     EXPECT_EQ(opened, kPrintedLists);
-    // In full: the totals before the stress block, numbered (1) and (2).
-    EXPECT_EQ(Count("(1)作用力の集計"), PrintedPositions());
-    EXPECT_EQ(Count("(2)応力計算結果"), PrintedPositions());
+    // In full: the forces before the stress block under running numbers; section B-B carries an
+    // arbitrary load, which comes first.
+    EXPECT_EQ(CountMatching(std::regex(R"(^\([12]\)作用力の集計$)")), PrintedPositions());
+    EXPECT_EQ(CountMatching(std::regex(R"(^\([23]\)応力計算結果$)")), PrintedPositions());
+    EXPECT_EQ(Count("(1)任意荷重による作用力"), Count("(3)応力計算結果"));
+    EXPECT_EQ(Count("(2)作用力の集計"), Count("(3)応力計算結果"));
+    EXPECT_GT(Count("(1)任意荷重による作用力"), 0);
     EXPECT_EQ(CountMatching(std::regex("^照査位置 .*")), 0);
 }
 
