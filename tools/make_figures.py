@@ -12,7 +12,7 @@ earth-pressure formulas behind the footing step that the forces chapter prints
 (EARTH_PRESSURE_FIGURES: ExpEpActive*.wmf, ExpEpPassive*.wmf, 100 mm wide and 25, 18 or 12 mm high,
 as their boxes) and the figures of the input data's design conditions (input_data_figures.py:
 surcharge soil, water level, earth pressure, superstructure reactions, arbitrary loads, the body's
-dimensions). The files use only the records the programs' own player draws: window origin and extent,
+dimensions) and the formulas of the column's level-2 write-ups (level2_formula_figures.py). The files use only the records the programs' own player draws: window origin and extent,
 pens, brushes and fonts made, selected and deleted, text colour, background mode and alignment,
 lines, polylines, polygons, rectangles, ellipses, arcs and texts. Units are 0.1 mm (254 to the
 inch). Only the standard library is used, so the figures can be drawn again anywhere.
@@ -853,8 +853,9 @@ def main():
     os.makedirs(folder, exist_ok=True)
     # The design conditions' figures (input_data_figures.py) draw with this module's records.
     import input_data_figures
+    import level2_formula_figures
     figures = (("FigVolumeData.wmf", volume_data), ("ExpLevel2Lp.wmf", level2_lp)) + MEMBER_INPUT_FIGURES + \
-        EARTH_PRESSURE_FIGURES + tuple(input_data_figures.figures())
+        EARTH_PRESSURE_FIGURES + tuple(input_data_figures.figures()) + level2_formula_figures.figures()
     for name, figure in figures:
         with open(os.path.join(folder, name), "wb") as out:
             out.write(figure().bytes())

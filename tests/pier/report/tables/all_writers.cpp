@@ -16,12 +16,13 @@ namespace report_test {
 AllWriters::AllWriters(pier::PierReportContext& context)
     : input(context), weights(context), earth(context), cases(context), superstructure(context), anyloads(context),
       stability(context), bearing(context), materials(context), cost(context), piles(context), beam(context),
-      quantities(context), stabilityLists(context), bending(context), conditions(context), columnRebar(context), context_(context) {}
+      quantities(context), stabilityLists(context), bending(context), conditions(context), columnRebar(context),
+      shear(context), shearCases(context), columnCases(context), level2(context), context_(context) {}
 
 void AllWriters::SetObserver(pier::TableObserver* observer) {
     for (pier::TableWriter* writer : std::initializer_list<pier::TableWriter*>{
              &input, &weights, &earth, &cases, &superstructure, &anyloads, &stability, &bearing, &materials, &cost,
-             &piles, &beam, &quantities, &stabilityLists, &bending, &conditions, &columnRebar})
+             &piles, &beam, &quantities, &stabilityLists, &bending, &conditions, &columnRebar, &shear, &shearCases, &columnCases, &level2})
         writer->SetObserver(observer);
 }
 
@@ -306,6 +307,7 @@ std::vector<WriterCall> AllWriters::Calls() {
             }, YMove::ByHeight());
         }
     }
+    AddShearCalls(calls);
     return calls;
 }
 

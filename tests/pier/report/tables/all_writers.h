@@ -16,9 +16,13 @@
 #include "pier/report/tables/materials/material_tables.h"
 #include "pier/report/tables/piles/pile_tables.h"
 #include "pier/report/tables/quantities/quantity_tables.h"
+#include "pier/report/tables/level2/level2_case_tables.h"
 #include "pier/report/tables/rc/bending_check_tables.h"
+#include "pier/report/tables/rc/column_case_tables.h"
 #include "pier/report/tables/rc/column_rebar_tables.h"
 #include "pier/report/tables/rc/design_condition_tables.h"
+#include "pier/report/tables/shear/shear_case_tables.h"
+#include "pier/report/tables/shear/shear_write_up.h"
 #include "pier/report/tables/stability/bearing_capacity_tables.h"
 #include "pier/report/tables/stability/stability_list_tables.h"
 #include "pier/report/tables/stability/stability_tables.h"
@@ -59,8 +63,15 @@ public:
     pier::BendingCheckTables bending;
     pier::DesignConditionTables conditions;
     pier::ColumnRebarTables columnRebar;
+    pier::ShearWriteUp shear;
+    pier::ShearCaseTables shearCases;
+    pier::ColumnCaseTables columnCases;
+    pier::Level2CaseTables level2;
 
 private:
+    // The shear write-up and the shear and level-2 case tables (all_shear_writers.cpp).
+    void AddShearCalls(std::vector<WriterCall>& calls);
+
     pier::PierReportContext& context_;
 };
 

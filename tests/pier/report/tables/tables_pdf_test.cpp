@@ -9,7 +9,12 @@
 #include "pier/model/beam/beam_moment_root.h"
 #include "pier/model/beam/pier_beam_info.h"
 #include "pier/model/column/pier_column_info.h"
+#include "pier/model/column/positions/column_shear_positions.h"
+#include "pier/model/column/sections/column_moment_root.h"
 #include "pier/report/tables/all_writers.h"
+#include "common/rc/check/rc_shear_answer.h"
+#include "common/rc/positions/level2_check_roots.h"
+#include "common/rc/positions/shear_check_position.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +126,101 @@ std::vector<Group> Groups(AllWriters& w, pier::CTarvoPCalc& model) {
                        [&w, level2](DrawingSurface* s, Point& p) {
                            return w.columnRebar.PrintBarPositionTable(s, p, *level2, 0, 0, 9);
                        }}});
+    // The shear write-up and the shear and level-2 case tables.
+    CRcPosition* shear = nullptr;
+    int shearSection = 0, shearSide = 0, shearIndex = 0;
+    for (int section = 0; section < 4 && shear == nullptr; ++section)
+        for (int side = 0; side < 2 && shear == nullptr; ++side) {
+            CShearCheckRoot* root = model.GetShearCheckRoot(section, side);
+            for (std::size_t i = 0; root != nullptr && i < root->GetPositionCount(0) && shear == nullptr; ++i) {
+                CRcPosition* p = root->GetPosition(static_cast<std::ptrdiff_t>(i));
+                if (p != nullptr && p->GetResultCount() > 0) {
+                    shear = p;
+                    shearSection = section;
+                    shearSide = side;
+                    shearIndex = static_cast<int>(i);
+                }
+            }
+        }
+    if (shear != nullptr) {
+        groups.push_back({"せん断照査の記述",
+                          {[&w](DrawingSurface* s, Point& p) { return w.shear.PrintShearStressFormula(s, p, true); },
+                           [&w](DrawingSurface* s, Point& p) { return w.shear.PrintEffectiveHeightShear(s, p); },
+                           [&w](DrawingSurface* s, Point& p) { return w.shear.PrintEffectiveHeightShearLegend(s, p); },
+                           [&w](DrawingSurface* s, Point& p) { return w.shear.PrintShearAllowableCorrection(s, p, true); },
+                           [&w, shearSection, shearSide, shearIndex](DrawingSurface* s, Point& p) {
+                               return w.shear.PrintShearSpanIncreaseFactor(s, p, shearSection, shearSide, shearIndex, false);
+                           }}});
+        groups.push_back({"斜引張鉄筋",
+                          {[&w](DrawingSurface* s, Point& p) {
+                               return w.shear.PrintDiagonalTensionRebar(s, p, nullptr, true, true, true, true, false);
+                           },
+                           [&w](DrawingSurface* s, Point& p) { return w.shear.PrintShearCapacityFormula(s, p); },
+                           [&w, shear](DrawingSurface* s, Point& p) {
+                               return w.shear.PrintShearCapacityLegend(
+                                   s, p, dynamic_cast<const CRcShearAnswerInfo*>(shear->GetResult(0, 1)));
+                           },
+                           [&w, shear](DrawingSurface* s, Point& p) { return w.shear.PrintShearCapacityCheck(s, p, *shear, -1); },
+                           [&w, shear](DrawingSurface* s, Point& p) {
+                               return w.shear.PrintDiagonalTensionRebar(s, p, shear->GetShearArrangement(), false, false, true,
+                                                                        false, false);
+                           },
+                           [&w, shear](DrawingSurface* s, Point& p) { return w.shear.PrintDiagonalRebarAreaTable(s, p, *shear); }}});
+        const int last = std::min(static_cast<int>(shear->GetResultCount()),
+                                  w.level2.GetInertiaCaseTableColumnsPerLine(0)) - 1;
+        groups.push_back({"フーチングのせん断照査表", {[&w, shear, shearSection, shearSide, last](DrawingSurface* s, Point& p) {
+                              return w.shearCases.PrintShearCaseTable(s, p, shear, shearSection, shearSide, 0, last);
+                          }}});
+    }
+    const int columnPositions = column.GetShearCaseCount(0) > 0 ? std::min(4, column.GetShearCase(0, 0)->m_nNumberedCount) : 0;
+    // The resisting shear of the first side with a governing case.
+    int governingSide = -1, governingPositions = 0;
+    for (int side = 1; side >= 0; --side) {
+        const pier::CColumnSrListRoot* governing = column.GetGoverningShear(0, side);
+        if (governing == nullptr || governing->m_nShearCase < 0) continue;
+        governingSide = side;
+        governingPositions = std::min(4, column.GetShearCase(0, governing->m_nShearCase)->m_nNumberedCount);
+    }
+    Group columnShear{"柱のせん断照査表", {[&w, columnPositions](DrawingSurface* s, Point& p) {
+                          return w.shearCases.PrintColumnShearCheckTable(s, p, 0, 0, 0, columnPositions - 1);
+                      }}};
+    if (governingSide >= 0)
+        columnShear.writers.push_back([&w, governingSide, governingPositions](DrawingSurface* s, Point& p) {
+            return w.shearCases.PrintColumnResistingShearTable(s, p, 0, governingSide, 0, governingPositions - 1);
+        });
+    groups.push_back(columnShear);
+    const pier::CColumnMomentRoot* base = column.FindChangeSection(0, 0, 1);
+    const int baseCases = std::min(4, static_cast<int>(base->GetResultCount(0)));
+    groups.push_back({"柱の応力度・最小鉄筋量",
+                      {[&w, baseCases](DrawingSurface* s, Point& p) {
+                           return w.columnCases.PrintColumnSectionChangeStressTable(s, p, 0, 0, 0, baseCases - 1);
+                       },
+                       [&w, &column, baseCases](DrawingSurface* s, Point& p) {
+                           return w.columnCases.PrintColumnMinRebarTable(s, p, column.m_member, 0, 0, 1, 0, baseCases - 1);
+                       }}});
+    Group level2Tables{"レベル２の照査表", {}};
+    const pier::CPierBeamMomentRoot* beamMoments = model.GetBeamInfo().GetMomentRoot(0, 0);
+    if (beamMoments != nullptr && beamMoments->GetLevel2ResultCount() > 0)
+        level2Tables.writers.push_back([&w, beamMoments](DrawingSurface* s, Point& p) {
+            return w.level2.PrintUltimateMomentTable(s, p, *beamMoments, 0,
+                                                     static_cast<int>(beamMoments->GetLevel2ResultCount()) - 1);
+        });
+    for (int section = 0; section < 4; ++section) {
+        CEqShearCheckRoot* eq = model.GetEqShearCheckRoot(section, 0);
+        if (eq == nullptr || eq->GetPositionCount(0) == 0 || eq->GetPosition(0)->GetResultCount() == 0) continue;
+        const CRcPosition* position = eq->GetPosition(0);
+        const int last = std::min(static_cast<int>(position->GetResultCount()), 4) - 1;
+        level2Tables.writers.push_back([&w, position, section, last](DrawingSurface* s, Point& p) {
+            return w.level2.PrintLevel2ShearCapacityTable(s, p, position, section, 0, 0, last);
+        });
+        CEqMomentCheckRoot* moments = model.GetEqMomentCheckRoot(section, 0);
+        if (moments != nullptr && moments->GetPositionCount(0) > 0 && moments->GetPosition(0)->GetResultCount() > 0)
+            level2Tables.writers.push_back([&w, section](DrawingSurface* s, Point& p) {
+                return w.level2.PrintFootingLevel2YieldCheck(s, p.y, section, 0, 0, 0, 1, true);
+            });
+        break;
+    }
+    groups.push_back(level2Tables);
     return groups;
 }
 
@@ -150,7 +250,7 @@ TEST(TablesPdf, OnePagePerGroupOfTablesForTwoFixtures) {
             for (const PositionedWriter& writer : group.writers) {
                 Point at{page.MmToLogical(8.0), y};
                 const int height = writer(&pdf, at);
-                EXPECT_GE(height, 0);
+                EXPECT_GE(height, 0) << group.title << " writer " << (&writer - group.writers.data());
                 EXPECT_LE(y + height, page.GetPageHeight()) << group.title << ": the group does not fit its page";
                 y += height + page.Metrics().linePitch;
             }
