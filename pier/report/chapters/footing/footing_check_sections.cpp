@@ -1,6 +1,9 @@
 #include "pier/report/chapters/footing/footing_check_sections.h"
 
+#include "common/model/globals.h"
 #include "common/model/text/name_tables.h"
+#include "common/rc/check/rc_shear_answer.h"
+#include "common/rc/check/rc_shear_arrangement.h"
 #include "common/rc/design/section_arrangement.h"
 #include "common/rc/positions/rc_position.h"
 #include "common/rc/section/rc_base.h"
@@ -48,7 +51,7 @@ const CRcBase* BarSection(const CTarvoPCalc& model, CRcPosition& position, int k
 }  // namespace footing_check_detail
 
 FootingCheckSections::FootingCheckSections(PierReportContext& context)
-    : TableWriter(context), conditions_(context), bending_(context) {}
+    : TableWriter(context), conditions_(context), bending_(context), shearCases_(context), writeUp_(context) {}
 
 std::string FootingCheckSections::CheckTitle(int section, int side) {
     const int direction = calc::GetFootingSectionDirection(section);
@@ -302,6 +305,92 @@ RowRun FootingCheckSections::NextBendingResultRun(int y, int section, int side, 
     if (Page().GetRoomBelow(y) < single) return {RowRun::Kind::PageFull, firstCase, firstCase - 1, firstCase};
     const int last = std::min(firstCase + BendingColumnsPerLine() - 1, count - 1);
     return {RowRun::Kind::Run, firstCase, last, last + 1};
+}
+
+int FootingCheckSections::PrintFootingShearResultTable(graphics::DrawingSurface* surface, int y, int section,
+                                                       int side, std::ptrdiff_t position, int firstCase, int lastCase,
+                                                       bool firstOnPage) {
+    const CRcPosition* p = calc::GetFootingCheckPosition(Model(), 1, section, side, position, 1);
+    if (p == nullptr) return -1;
+    const int gap = firstOnPage ? 0 : Pitch();
+    graphics::Point at{Mm(3.0), y + gap};
+    const int table = shearCases_.PrintShearCaseTable(surface, at, p, section, side, firstCase, lastCase);
+    return table < 0 ? table : table + gap;
+}
+
+RowRun FootingCheckSections::NextShearResultRun(int y, int section, int side, std::ptrdiff_t position, int firstCase,
+                                                bool firstOnPage) {
+    const int count = CaseCount(1, section, side, position, 1);
+    if (count < 0) return RowRun::Error();
+    if (firstCase >= count) return RowRun::Done();
+    const int single =
+        PrintFootingShearResultTable(nullptr, y, section, side, position, firstCase, firstCase, firstOnPage);
+    if (single < 0) return RowRun::Error();
+    if (Page().GetRoomBelow(y) < single) return {RowRun::Kind::PageFull, firstCase, firstCase - 1, firstCase};
+    const int last = std::min(firstCase + BendingColumnsPerLine() - 1, count - 1);
+    return {RowRun::Kind::Run, firstCase, last, last + 1};
+}
+
+const CRcShearStArrInfo* FootingCheckSections::GetFootingShearRebarData(int section, int side,
+                                                                        std::ptrdiff_t position) const {
+    CRcPosition* p = calc::GetFootingCheckPosition(Model(), 1, section, side, position, 1);
+    return p != nullptr ? p->GetShearArrangement() : nullptr;
+}
+
+bool FootingCheckSections::HasFootingShearRebarCapacity(int section, int side, std::ptrdiff_t position) const {
+    const CRcShearStArrInfo* bars = GetFootingShearRebarData(section, side, position);
+    return bars != nullptr && bars->m_dAw > 0.0;
+}
+
+bool FootingCheckSections::ShearSpanCorrection(int side) const {
+    return g_CodeEdition >= 3 && shearCases_.FootingSpanRows(side);
+}
+
+int FootingCheckSections::PrintFootingShearWriteUpItem(graphics::DrawingSurface* surface, int y, int section, int side,
+                                                       std::ptrdiff_t position, int item, bool firstOnPage) {
+    CRcPosition* p = calc::GetFootingCheckPosition(Model(), 1, section, side, position, 1);
+    if (p == nullptr) return 0;
+    const bool span = ShearSpanCorrection(side);
+    const bool capacity = HasFootingShearRebarCapacity(section, side, position);
+    const bool gapItem = item == 0 || item == 3 || item == 7 || item == 8 || item == 10 || item == 11;
+    const int gap = gapItem && !firstOnPage ? Pitch() : 0;
+    graphics::Point at{Mm(8.0), y + gap};
+    const int positions = calc::GetFootingCheckRootCount(Model(), 1, section, side, 1);
+    int height = 0;
+    switch (item) {
+    case 0: height = writeUp_.PrintShearStressFormula(surface, at, span); break;
+    case 1: height = span ? 0 : writeUp_.PrintEffectiveHeightShear(surface, at); break;
+    case 2: height = span ? 0 : writeUp_.PrintEffectiveHeightShearLegend(surface, at); break;
+    case 3: height = writeUp_.PrintShearAllowableCorrection(surface, at, false); break;
+    case 4: height = writeUp_.PrintShearSpanIncreaseFactor(surface, at, section, side, static_cast<int>(position), false); break;
+    case 5: height = writeUp_.PrintShearSpanLegend(surface, at, section, side, static_cast<int>(position)); break;
+    case 6: height = writeUp_.PrintShearSpanReductionFactor(surface, at, section, side, static_cast<int>(position)); break;
+    case 7: {
+        const CRcShearStArrInfo* bars = GetFootingShearRebarData(section, side, position);
+        if (bars == nullptr) return 0;
+        height = writeUp_.PrintDiagonalTensionRebar(surface, at, capacity ? nullptr : bars, capacity, g_CodeEdition > 2,
+                                                    true, true, false);
+        break;
+    }
+    case 8: height = capacity ? writeUp_.PrintShearCapacityFormula(surface, at) : 0; break;
+    case 9: {
+        if (!capacity) return 0;
+        const CRcShearStArrInfo* bars = GetFootingShearRebarData(section, side, position);
+        const int governing = bars->m_nRequiredIndices[2] >= 0 ? bars->m_nRequiredIndices[2] : 0;
+        const auto* result = dynamic_cast<const CRcShearAnswerInfo*>(p->GetResult(governing, 1));
+        if (result == nullptr) return 0;
+        height = writeUp_.PrintShearCapacityLegend(surface, at, result);
+        break;
+    }
+    case 10:
+        height = capacity ? writeUp_.PrintShearCapacityCheck(surface, at, *p, positions > 1 ? static_cast<int>(position) : -1)
+                          : 0;
+        break;
+    case 11: height = capacity ? writeUp_.PrintDiagonalRebarAreaTable(surface, at, *p) : 0; break;
+    default: return 0;
+    }
+    if (height < 0) return height;
+    return height > 0 || item == 0 ? height + gap : 0;
 }
 
 }  // namespace pier

@@ -12,6 +12,8 @@
 #include "pier/report/sections/input/members/row_run.h"
 #include "pier/report/tables/rc/bending_check_tables.h"
 #include "pier/report/tables/rc/design_condition_tables.h"
+#include "pier/report/tables/shear/shear_case_tables.h"
+#include "pier/report/tables/shear/shear_write_up.h"
 
 #include <cstddef>
 #include <string>
@@ -48,6 +50,26 @@ public:
     RowRun NextBendingResultRun(int y, int section, int side, std::ptrdiff_t position, int firstCase,
                                 bool firstOnPage);
 
+    // The level-1 shear table of a position, and its runs of case columns, as for bending.
+    int PrintFootingShearResultTable(graphics::DrawingSurface* surface, int y, int section, int side,
+                                     std::ptrdiff_t position, int firstCase, int lastCase, bool firstOnPage);
+    RowRun NextShearResultRun(int y, int section, int side, std::ptrdiff_t position, int firstCase, bool firstOnPage);
+    static constexpr int kWriteUpItems = 12;
+    // Item 0..11 of the level-1 shear write-up of a position (x 8 mm): the stress formula, the shear
+    // with the varying effective height and its legend (without the shear-span correction), the
+    // corrections of τa1, the shear-span factors, the diagonal bars, and with bars of area Aw > 0 the
+    // capacity formula, its legend, the check and the bar-area table. A line of gap above items 0, 3,
+    // 7, 8, 10 and 11 unless first on the page. 0 when the item does not apply.
+    int PrintFootingShearWriteUpItem(graphics::DrawingSurface* surface, int y, int section, int side,
+                                     std::ptrdiff_t position, int item, bool firstOnPage);
+    // The diagonal bars of a level-1 shear position; null when none (or no such position).
+    const CRcShearStArrInfo* GetFootingShearRebarData(int section, int side, std::ptrdiff_t position) const;
+    // Those bars exist and their area Aw is above 0.
+    bool HasFootingShearRebarCapacity(int section, int side, std::ptrdiff_t position) const;
+    // The shear-span correction applies to the side: from H8 with the footing option on, at H8 only
+    // to the lower bars.
+    bool ShearSpanCorrection(int side) const;
+
     // "A-A断面 (橋軸方向 起点側)[上側鉄筋]".
     static std::string CheckTitle(int section, int side);
     // Case columns per table line at x: at least 1.
@@ -58,6 +80,8 @@ private:
 
     DesignConditionTables conditions_;
     BendingCheckTables bending_;
+    ShearCaseTables shearCases_;
+    ShearWriteUp writeUp_;
 };
 
 }  // namespace pier

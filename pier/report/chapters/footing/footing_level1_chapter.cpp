@@ -15,7 +15,7 @@ namespace footing_level1_detail {
 constexpr int kLevel1 = 1;
 constexpr const char* kKindTitles[2] = {"曲げモーメントに対する照査", "せん断力に対する照査"};
 // Phases of a check position's units.
-constexpr int kHeadingPhase = 0, kForcePhase = 1, kStressPhase = 8, kTablePhase = 10;
+constexpr int kHeadingPhase = 0, kForcePhase = 1, kStressPhase = 8, kWriteUpPhase = 9, kTablePhase = 10;
 
 }  // namespace footing_level1_detail
 
@@ -180,6 +180,22 @@ bool FootingLevel1Chapter::WalkCheck(StepWalk& walk, int step, int ch) {
             }))
             return false;
 
+        if (kind == 1 && detailed && state == 2)
+            for (int item = 0; item < FootingCheckSections::kWriteUpItems; ++item)
+                if (!unit(kWriteUpPhase, item, [&](DrawingSurface* s, int y, bool first) {
+                        return sections_.PrintFootingShearWriteUpItem(s, y, section, side, p, item, first);
+                    }))
+                    return false;
+
+        if (kind == 1) {
+            const auto probe = [&](int y, int first, bool firstOnPage) {
+                return sections_.NextShearResultRun(y, section, side, p, first, firstOnPage);
+            };
+            const auto writer = [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
+                return sections_.PrintFootingShearResultTable(s, y, section, side, p, first, last, firstOnPage);
+            };
+            if (!walk.Runs({step, p, kTablePhase, 0, -1}, 3, probe, writer)) return false;
+        }
         if (kind == 0) {
             const auto probe = [&](int y, int first, bool firstOnPage) {
                 return sections_.NextBendingResultRun(y, section, side, p, first, firstOnPage);

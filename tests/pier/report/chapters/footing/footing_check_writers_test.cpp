@@ -63,6 +63,15 @@ TEST_P(FootingWriters, EveryBlockMeasuresWhatItDraws) {
         }
         contract([&](DrawingSurface* s, int y) { return sections.PrintFootingBendingResultTable(s, y, 0, 1, 0, 0, 1, first); },
                  "bending table");
+        contract([&](DrawingSurface* s, int y) { return sections.PrintFootingShearResultTable(s, y, 0, 1, 0, 0, 1, first); },
+                 "shear table");
+        for (int side = 0; side < 2; ++side)
+            for (int item = 0; item < pier::FootingCheckSections::kWriteUpItems; ++item)
+                if (sections.PrintFootingShearWriteUpItem(nullptr, 0, 0, side, 0, item, first) > 0)
+                    contract([&](DrawingSurface* s, int y) {
+                                 return sections.PrintFootingShearWriteUpItem(s, y, 0, side, 0, item, first);
+                             },
+                             "shear write-up item " + std::to_string(item));
         const int loads = forces.GetAnyloadRowCount(0, 1, 0, 0, 1);
         ASSERT_GT(loads, 0);
         for (int firstRow = 0; firstRow < loads; ++firstRow)
@@ -216,6 +225,32 @@ TEST(FootingAnyloads, OneLoadPerCaseHasNoSumRow) {
     // Past the last row the list is done; a missing position is an error.
     EXPECT_EQ(forces.NextAnyloadRun(0, 0, 1, 0, 0, rows, 1, true).kind, pier::RowRun::Kind::Done);
     EXPECT_EQ(forces.NextAnyloadRun(0, 0, 1, 0, 99, 0, 1, true).kind, pier::RowRun::Kind::Error);
+}
+
+// The shear write-up by the diagonal bars: without bars of area Aw > 0 only items 0 to 7 can
+// print (the capacity items 8 to 11 give 0); with them all four capacity items print. Item 0 always
+// prints; numbers beyond 11 give 0.
+TEST_P(FootingWriters, ShearWriteUpItemsFollowTheBars) {
+    pier::CTarvoPCalc& model = bench.document.GetModel();
+    for (int section = 0; section < 4; ++section)
+        for (int side = 0; side < 2; ++side) {
+            if (pier::calc::GetFootingCheckPosition(model, 1, section, side, 0, 1) == nullptr) continue;
+            const bool capacity = sections.HasFootingShearRebarCapacity(section, side, 0);
+            EXPECT_GT(sections.PrintFootingShearWriteUpItem(nullptr, 0, section, side, 0, 0, false), 0);
+            for (int item = 8; item < 12; ++item) {
+                const int h = sections.PrintFootingShearWriteUpItem(nullptr, 0, section, side, 0, item, false);
+                if (capacity)
+                    EXPECT_GT(h, 0) << section << side << item;
+                else
+                    EXPECT_EQ(h, 0) << section << side << item;
+            }
+            EXPECT_EQ(sections.PrintFootingShearWriteUpItem(nullptr, 0, section, side, 0, 12, false), 0);
+            // The shear with the varying effective height only without the shear-span correction.
+            const bool span = sections.ShearSpanCorrection(side);
+            EXPECT_EQ(sections.PrintFootingShearWriteUpItem(nullptr, 0, section, side, 0, 1, false) > 0, !span);
+        }
+    EXPECT_EQ(sections.PrintFootingShearWriteUpItem(nullptr, 0, 0, 0, 99, 0, false), 0);
+    EXPECT_EQ(sections.PrintFootingShearResultTable(nullptr, 0, 0, 0, 99, 0, 0, true), -1);
 }
 
 TEST(FootingPrintStates, ByPrintSettingAndOutputMode) {

@@ -100,6 +100,8 @@ TEST_P(FootingLevel1ChapterTest, DetailedFormOpensEveryPositionOnItsOwnPage) {
     EXPECT_EQ(Count("(1)任意荷重による作用力"), Count("(3)応力計算結果"));
     EXPECT_EQ(Count("(2)作用力の集計"), Count("(3)応力計算結果"));
     EXPECT_GT(Count("(1)任意荷重による作用力"), 0);
+    // Every shear position in full carries its write-up.
+    EXPECT_EQ(Count("■せん断応力度の照査は次式にて行う。"), PrintedPositions(1));
     EXPECT_EQ(CountMatching(std::regex("^照査位置 .*")), 0);
 }
 
@@ -132,6 +134,11 @@ TEST_P(FootingLevel1ChapterTest, ResultsOnlyPositionsPrintTheirLineWithoutForces
     EXPECT_EQ(Count("(1)作用力の集計"), PrintedPositions(1));  // the shear positions only
     EXPECT_EQ(CountMatching(std::regex("^照査位置 [0-9]+ : 柱中心から .*")), PrintedPositions(0));
     EXPECT_EQ(Count("1-2-1 .A-A断面 (橋軸方向 起点側)[上側鉄筋]"), 1);
+    // Shear positions printed with their results only have no write-up.
+    SetPrintMode(1, 1);
+    Print();
+    EXPECT_EQ(Count("■せん断応力度の照査は次式にて行う。"), 0);
+    EXPECT_EQ(Count("(1)作用力の集計"), 0);
 }
 
 TEST_P(FootingLevel1ChapterTest, ShearTakesTheFirstCheckNumberWithoutPrintedBending) {
