@@ -294,17 +294,23 @@ int FootingCheckSections::PrintFootingBendingResultTable(graphics::DrawingSurfac
     return table < 0 ? table : table + gap;
 }
 
-RowRun FootingCheckSections::NextBendingResultRun(int y, int section, int side, std::ptrdiff_t position,
-                                                  int firstCase, bool firstOnPage) {
-    const int count = CaseCount(0, section, side, position, 1);
+RowRun FootingCheckSections::NextResultRun(int kind, int y, int section, int side, std::ptrdiff_t position,
+                                           int firstCase, bool firstOnPage) {
+    const int count = CaseCount(kind, section, side, position, 1);
     if (count < 0) return RowRun::Error();
     if (firstCase >= count) return RowRun::Done();
-    const int single = PrintFootingBendingResultTable(nullptr, y, section, side, position, firstCase, firstCase,
-                                                      firstOnPage);
+    const int single = PrintFootingResultTable(kind, nullptr, y, section, side, position, firstCase, firstCase, firstOnPage);
     if (single < 0) return RowRun::Error();
     if (Page().GetRoomBelow(y) < single) return {RowRun::Kind::PageFull, firstCase, firstCase - 1, firstCase};
     const int last = std::min(firstCase + BendingColumnsPerLine() - 1, count - 1);
     return {RowRun::Kind::Run, firstCase, last, last + 1};
+}
+
+int FootingCheckSections::PrintFootingResultTable(int kind, graphics::DrawingSurface* surface, int y, int section,
+                                                  int side, std::ptrdiff_t position, int firstCase, int lastCase,
+                                                  bool firstOnPage) {
+    return kind == 0 ? PrintFootingBendingResultTable(surface, y, section, side, position, firstCase, lastCase, firstOnPage)
+                     : PrintFootingShearResultTable(surface, y, section, side, position, firstCase, lastCase, firstOnPage);
 }
 
 int FootingCheckSections::PrintFootingShearResultTable(graphics::DrawingSurface* surface, int y, int section,
@@ -318,18 +324,6 @@ int FootingCheckSections::PrintFootingShearResultTable(graphics::DrawingSurface*
     return table < 0 ? table : table + gap;
 }
 
-RowRun FootingCheckSections::NextShearResultRun(int y, int section, int side, std::ptrdiff_t position, int firstCase,
-                                                bool firstOnPage) {
-    const int count = CaseCount(1, section, side, position, 1);
-    if (count < 0) return RowRun::Error();
-    if (firstCase >= count) return RowRun::Done();
-    const int single =
-        PrintFootingShearResultTable(nullptr, y, section, side, position, firstCase, firstCase, firstOnPage);
-    if (single < 0) return RowRun::Error();
-    if (Page().GetRoomBelow(y) < single) return {RowRun::Kind::PageFull, firstCase, firstCase - 1, firstCase};
-    const int last = std::min(firstCase + BendingColumnsPerLine() - 1, count - 1);
-    return {RowRun::Kind::Run, firstCase, last, last + 1};
-}
 
 const CRcShearStArrInfo* FootingCheckSections::GetFootingShearRebarData(int section, int side,
                                                                         std::ptrdiff_t position) const {

@@ -44,16 +44,17 @@ public:
     // first on the page); -1 when the position is missing.
     int PrintFootingBendingResultTable(graphics::DrawingSurface* surface, int y, int section, int side,
                                        std::ptrdiff_t position, int firstCase, int lastCase, bool firstOnPage);
-    // The run of case columns from firstCase that goes on the page below y: Done when no case is left,
-    // PageFull when not even one column fits, Error for a missing position or a failing table. At
-    // least one column per line, whatever the width.
-    RowRun NextBendingResultRun(int y, int section, int side, std::ptrdiff_t position, int firstCase,
-                                bool firstOnPage);
 
-    // The level-1 shear table of a position, and its runs of case columns, as for bending.
+    // The level-1 shear table of a position, as for bending.
     int PrintFootingShearResultTable(graphics::DrawingSurface* surface, int y, int section, int side,
                                      std::ptrdiff_t position, int firstCase, int lastCase, bool firstOnPage);
-    RowRun NextShearResultRun(int y, int section, int side, std::ptrdiff_t position, int firstCase, bool firstOnPage);
+    // The bending (kind 0) or shear table, and the run of its case columns from firstCase that goes
+    // on the page below y: Done when no case is left, PageFull when not even one column fits, Error
+    // for a missing position or a failing table. At least one column per line, whatever the width.
+    int PrintFootingResultTable(int kind, graphics::DrawingSurface* surface, int y, int section, int side,
+                                std::ptrdiff_t position, int firstCase, int lastCase, bool firstOnPage);
+    RowRun NextResultRun(int kind, int y, int section, int side, std::ptrdiff_t position, int firstCase,
+                         bool firstOnPage);
     static constexpr int kWriteUpItems = 12;
     // Item 0..11 of the level-1 shear write-up of a position (x 8 mm): the stress formula, the shear
     // with the varying effective height and its legend (without the shear-span correction), the

@@ -187,24 +187,13 @@ bool FootingLevel1Chapter::WalkCheck(StepWalk& walk, int step, int ch) {
                     }))
                     return false;
 
-        if (kind == 1) {
-            const auto probe = [&](int y, int first, bool firstOnPage) {
-                return sections_.NextShearResultRun(y, section, side, p, first, firstOnPage);
-            };
-            const auto writer = [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
-                return sections_.PrintFootingShearResultTable(s, y, section, side, p, first, last, firstOnPage);
-            };
-            if (!walk.Runs({step, p, kTablePhase, 0, -1}, 3, probe, writer)) return false;
-        }
-        if (kind == 0) {
-            const auto probe = [&](int y, int first, bool firstOnPage) {
-                return sections_.NextBendingResultRun(y, section, side, p, first, firstOnPage);
-            };
-            const auto writer = [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
-                return sections_.PrintFootingBendingResultTable(s, y, section, side, p, first, last, firstOnPage);
-            };
-            if (!walk.Runs({step, p, kTablePhase, 0, -1}, 3, probe, writer)) return false;
-        }
+        const auto probe = [&](int y, int first, bool firstOnPage) {
+            return sections_.NextResultRun(kind, y, section, side, p, first, firstOnPage);
+        };
+        const auto writer = [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
+            return sections_.PrintFootingResultTable(kind, s, y, section, side, p, first, last, firstOnPage);
+        };
+        if (!walk.Runs({step, p, kTablePhase, 0, -1}, 3, probe, writer)) return false;
     }
     return true;
 }

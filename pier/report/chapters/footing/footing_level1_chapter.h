@@ -9,7 +9,8 @@
 //
 // Every printed position of a section and side starts a page. Detailed print: the heading block
 // (before its first position), the forces beyond the position under numbered headings (print state
-// 2 only), the stress block, the shear write-up (shear, print state 2) and the result table in runs
+// 2 only: the arbitrary loads in runs of rows, then the totals case by case; a kind takes a number
+// only when it prints), the stress block, the shear write-up (shear, print state 2) and the result table in runs
 // of case columns. Summary print: for each position the stress block (which carries the titles
 // itself) and the result table; no "設計条件", no contents entries below the chapter.
 //

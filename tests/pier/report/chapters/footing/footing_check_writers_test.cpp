@@ -96,7 +96,7 @@ TEST_P(FootingWriters, PlanShrinksToTheRoomLeft) {
 TEST_P(FootingWriters, MissingPositionOrCaseFails) {
     EXPECT_EQ(sections.PrintFootingStressResults(nullptr, 0, 6, 2, 1, 1, 0, 0, 0, 99, true, 1), -1);
     EXPECT_EQ(sections.PrintFootingBendingResultTable(nullptr, 0, 0, 0, 99, 0, 0, true), -1);
-    EXPECT_EQ(sections.NextBendingResultRun(0, 0, 0, 99, 0, true).kind, pier::RowRun::Kind::Error);
+    EXPECT_EQ(sections.NextResultRun(0, 0, 0, 0, 99, 0, true).kind, pier::RowRun::Kind::Error);
     // The totals of a case the position does not have: the table's failure is passed on, not
     // counted as four lines less one unit.
     EXPECT_EQ(forces.PrintFootingForceTotals(nullptr, 0, 1, 0, 0, 0, 0, 99, false), -1);
@@ -110,7 +110,7 @@ TEST_P(FootingWriters, CaseColumnsRunToTheEndWithAtLeastOnePerLine) {
     int first = 0, runs = 0;
     const int y = bench.context.Page().TopOfPage();
     for (;;) {
-        const pier::RowRun run = sections.NextBendingResultRun(y, 0, 1, 0, first, true);
+        const pier::RowRun run = sections.NextResultRun(0, y, 0, 1, 0, first, true);
         if (run.kind == pier::RowRun::Kind::Done) break;
         ASSERT_EQ(run.kind, pier::RowRun::Kind::Run);
         EXPECT_GE(run.last, run.first);
@@ -121,7 +121,7 @@ TEST_P(FootingWriters, CaseColumnsRunToTheEndWithAtLeastOnePerLine) {
     EXPECT_EQ(first, cases);
     // At the foot of the page not even one column fits: a new page.
     const int foot = bench.context.Page().GetPageHeight() - bench.Mm(5.0);
-    EXPECT_EQ(sections.NextBendingResultRun(foot, 0, 1, 0, 0, false).kind, pier::RowRun::Kind::PageFull);
+    EXPECT_EQ(sections.NextResultRun(0, foot, 0, 1, 0, 0, false).kind, pier::RowRun::Kind::PageFull);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, FootingWriters, testing::Values(Fixture::DirectSi4, Fixture::PileSi4));
