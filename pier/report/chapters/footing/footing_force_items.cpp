@@ -16,6 +16,7 @@
 #include "common/report/text/report_text.h"
 #include "pier/calc/footing/footing_check_access.h"
 #include "pier/calc/footing/footing_section_geometry.h"
+#include "pier/calc/footing/section_overhang.h"
 #include "pier/calc/print/model_queries.h"
 #include "pier/model/stability/safety_results.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -72,6 +73,110 @@ int FootingForceItems::PrintLeverArmMomentLine(graphics::DrawingSurface* surface
                             {ForceText(forces.m_dMx), cell::kRightMiddle},
                             {UnitText(37), cell::kLeftMiddle}};
     return DrawFormulaRows(surface, position.x, position.y, {row}, 0);
+}
+
+int FootingForceItems::PrintStepEarthPressureForces(graphics::DrawingSurface* surface, int y, int itemNumber,
+                                                    int kind, int section, int side, std::ptrdiff_t position,
+                                                    int firstCase, int lastCase, bool firstOnPage) const {
+    const int pitch = Pitch();
+    double fromFace = 0.0, overhang = 0.0;
+    const double fromCentre =
+        calc::GetFootingCheckPositionValue(Model(), kind, section, side, position, fromFace, overhang, 1);
+    int at = y + (firstOnPage ? 0 : 2 * pitch);
+    const int x = Mm(8.0);
+    if (firstCase <= 0) {
+        TextLine(surface, x, at, report::FormatText("(%d)段差背面土圧による作用力", itemNumber));
+        at += 2 * pitch;
+        if (!FigureFile(surface, x, at, 100.0, 35.0, "FigEpForFooting.wmf")) return -1;
+        at += Mm(35.0) + Mm(3.0);
+        TextLine(surface, x, at, "ここで、");
+        at += pitch;
+        auto symbols = NewTable(3, 5, pitch, false);
+        if (surface != nullptr) {
+            const char* rows[3][2] = {{"Pv", "段差背面土圧の鉛直成分"},
+                                      {"X", "柱付け根から計算位置までの距離"},
+                                      {"b", "鉛直土圧の作用幅"}};
+            const std::string values[3] = {"", LengthText(fromFace), LengthText(overhang - fromFace)};
+            const int units[3] = {17, 12, 12};
+            for (int r = 0; r < 3; ++r) {
+                symbols->SetCell(r, 0, rows[r][0], cell::kLeftMiddle);
+                symbols->SetCell(r, 1, ":", cell::kDefault);
+                symbols->SetCell(r, 2, rows[r][1], cell::kLeftMiddle);
+                symbols->SetCell(r, 3, values[r], cell::kRightMiddle);
+                symbols->SetCell(r, 4, "(" + UnitText(units[r]) + ")", cell::kLeftMiddle);
+            }
+            for (int c = 0; c < 5; ++c) FitColumn(*surface, *symbols, c);
+            DrawTable(*surface, *symbols, Mm(11.0), at);
+        }
+        at += TableHeight(*symbols) + pitch;
+    }
+    graphics::Point table{Mm(1.0), at};
+    const int rows = PrintStepEarthPressureTable(surface, table, section, firstCase, lastCase, fromCentre);
+    if (rows < 0) return rows;
+    return at - y + rows;
+}
+
+RowRun FootingForceItems::NextStepEarthRun(int y, int kind, int section, int side, std::ptrdiff_t position,
+                                           int firstCase, bool firstOnPage) const {
+    const int count = Model().GetSafetyResultCount(calc::GetFootingSectionDirection(section));
+    if (firstCase >= count) return RowRun::Done();
+    bool failed = false;
+    const int last = report::FitRun(firstCase, count - 1, Page().GetRoomBelow(y), firstOnPage, [&](int a, int b) {
+        const int h = PrintStepEarthPressureForces(nullptr, y, 0, kind, section, side, position, a, b, firstOnPage);
+        failed = failed || h < 0;
+        return h;
+    });
+    if (failed) return RowRun::Error();
+    if (last < firstCase) return {RowRun::Kind::PageFull, firstCase, firstCase - 1, firstCase};
+    return {RowRun::Kind::Run, firstCase, last, last + 1};
+}
+
+int FootingForceItems::PrintStepEarthPressureTable(graphics::DrawingSurface* surface, graphics::Point& position,
+                                                   int section, int firstCase, int lastCase, double fromCentre) const {
+    CTarvoPCalc& model = Model();
+    const int direction = calc::GetFootingSectionDirection(section);
+    auto table = NewTable(lastCase - firstCase + 2, 8, Pitch() * 12 / 10);
+    table->SetRowHeight(0, 2 * Pitch());
+    const int height = TableHeight(*table);
+    for (int c = firstCase; c <= lastCase; ++c)
+        if (model.FindSafetyResult(direction, c) == nullptr) return -1;
+    if (surface == nullptr) return height;
+
+    const char* heads[8] = {"ｹｰｽ", "計算ｹｰｽ名", "Pv\n(%s)", "@RD[q][1]\n(%s)", "@RD[q][2]\n(%s)", "@RD[L][x]\n(%s)",
+                            "S\n(%s)", "M\n(%s)"};
+    const int units[8] = {-1, -1, 17, 29, 29, 12, 17, 37};
+    for (int c = 0; c < 8; ++c)
+        table->SetCell(0, c, units[c] < 0 ? std::string(heads[c]) : report::FormatText(heads[c], UnitText(units[c]).c_str()),
+                       cell::kDefault);
+    const int nameWidth = std::max(Mm(25.0), TextWidth(*surface, "計算ｹｰｽ名")) + Mm(2.0);
+    for (int c = firstCase; c <= lastCase; ++c) {
+        const int row = c - firstCase + 1;
+        const CTarvoSafetyBase* result = model.FindSafetyResult(direction, c);
+        table->SetCell(row, 0, report::FormatText("%d", c + 1), cell::kDefault);
+        std::string name, rest = calc::GetCaseName(model, direction, result->GetCaseIndex());
+        Page().CutTextToWidth(name, *surface, rest, nameWidth - Mm(2.0));
+        table->SetCell(row, 1, name, cell::kLeftMiddle);
+        calc::StepPressureAtSection v;
+        if (calc::CalcStepEarthPressureAtSection(model, section, fromCentre, *result, v)) {
+            table->SetCell(row, 2, ForceText(v.pv), cell::kRightMiddle);
+            table->SetCell(row, 3, ForceText(v.q1), cell::kRightMiddle);
+            table->SetCell(row, 4, ForceText(v.q2), cell::kRightMiddle);
+            table->SetCell(row, 5, LengthText(v.lever), cell::kRightMiddle);
+            table->SetCell(row, 6, ForceText(v.s), cell::kRightMiddle);
+            table->SetCell(row, 7, ForceText(v.m), cell::kRightMiddle);
+        } else {
+            for (int col = 2; col < 8; ++col) table->SetCell(row, col, "-", cell::kDefault);
+        }
+    }
+    FitColumn(*surface, *table, 0);
+    table->SetColumnWidth(1, nameWidth);
+    FitColumnsAlike(*surface, *table, 3, 5);
+    const int common = table->GetColumnWidth(3);
+    FitColumn(*surface, *table, 2, common - Mm(2.0));
+    FitColumn(*surface, *table, 6, common + Mm(3.0) - Mm(2.0));
+    FitColumn(*surface, *table, 7, common + Mm(3.0) - Mm(2.0));
+    position.y += DrawTable(*surface, *table, position.x, position.y);
+    return height;
 }
 
 int FootingForceItems::GetAnyloadRowCount(int kind, int section, int side, std::ptrdiff_t position, int level1) const {

@@ -40,6 +40,21 @@ public:
     // The lever of a uniform part: half its length beyond the section, to 3 decimals.
     static double UniformPartLever(double lengthBeyond);
 
+    // Step earth pressure, level 1: the stability cases of the section's direction in runs
+    // firstCase..lastCase (x 8 mm): 2 lines of gap unless first on the page; with the run from case 0
+    // the heading "(n)段差背面土圧による作用力", the figure "FigEpForFooting.wmf" (100 × 35 mm) and the
+    // symbols Pv, X, b; then the case table at 1 mm. -1 when the figure cannot be drawn or a case is
+    // missing.
+    int PrintStepEarthPressureForces(graphics::DrawingSurface* surface, int y, int itemNumber, int kind, int section,
+                                     int side, std::ptrdiff_t position, int firstCase, int lastCase,
+                                     bool firstOnPage) const;
+    RowRun NextStepEarthRun(int y, int kind, int section, int side, std::ptrdiff_t position, int firstCase,
+                            bool firstOnPage) const;
+    // ｹｰｽ | 計算ｹｰｽ名 | Pv | q1 | q2 | Lx | S | M per case, "-" where the case has no step earth
+    // pressure; drawn at the position, y moved by the height.
+    int PrintStepEarthPressureTable(graphics::DrawingSurface* surface, graphics::Point& position, int section,
+                                    int firstCase, int lastCase, double fromCentre) const;
+
     // Arbitrary loads: the entries of all cases of the position counted case after case, printed in
     // runs firstRow..lastRow (x 8 mm): 2 lines of gap unless first on the page; with the run that
     // starts the list the heading "(n)任意荷重による作用力" and the sign note (4 lines); then the table

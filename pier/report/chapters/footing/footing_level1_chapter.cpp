@@ -142,6 +142,22 @@ bool FootingLevel1Chapter::WalkCheck(StepWalk& walk, int step, int ch) {
         int itemNo = 0;
         if (detailed && state == 2) {
             // The forces beyond the position, kind by kind; a kind takes a number only when it prints.
+            const int stepEarth = FootingForceItems::kStepEarth;
+            if (forces_.GetFootingForceItemCount(kind, section, side, p, stepEarth, kLevel1) > 0 &&
+                pier_.Model().GetSafetyResultCount(direction) > 0) {
+                const int number = ++itemNo;
+                const bool opens = pageStart;
+                pageStart = false;
+                const auto probe = [&](int y, int first, bool firstOnPage) {
+                    if (opens && first == 0 && !firstOnPage) return RowRun{RowRun::Kind::PageFull, 0, -1, 0};
+                    return forces_.NextStepEarthRun(y, kind, section, side, p, first, firstOnPage);
+                };
+                const auto writer = [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
+                    return forces_.PrintStepEarthPressureForces(s, y, number, kind, section, side, p, first, last,
+                                                                firstOnPage);
+                };
+                if (!walk.Runs({step, p, kForcePhase + stepEarth, 0, -1}, 3, probe, writer)) return false;
+            }
             const int anyloads = FootingForceItems::kAnyloads;
             if (forces_.GetFootingForceItemCount(kind, section, side, p, anyloads, kLevel1) > 0 &&
                 forces_.GetAnyloadRowCount(kind, section, side, p, kLevel1) > 0) {

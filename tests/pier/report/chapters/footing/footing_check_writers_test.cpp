@@ -72,6 +72,12 @@ TEST_P(FootingWriters, EveryBlockMeasuresWhatItDraws) {
                                  return sections.PrintFootingShearWriteUpItem(s, y, 0, side, 0, item, first);
                              },
                              "shear write-up item " + std::to_string(item));
+        const int cases = bench.document.GetModel().GetSafetyResultCount(0);
+        for (int firstCase = 0; firstCase < cases; ++firstCase)
+            contract([&](DrawingSurface* s, int y) {
+                         return forces.PrintStepEarthPressureForces(s, y, 1, 0, 1, 0, 0, firstCase, cases - 1, first);
+                     },
+                     "step earth pressure");
         const int loads = forces.GetAnyloadRowCount(0, 1, 0, 0, 1);
         ASSERT_GT(loads, 0);
         for (int firstRow = 0; firstRow < loads; ++firstRow)
@@ -251,6 +257,50 @@ TEST_P(FootingWriters, ShearWriteUpItemsFollowTheBars) {
         }
     EXPECT_EQ(sections.PrintFootingShearWriteUpItem(nullptr, 0, 0, 0, 99, 0, false), 0);
     EXPECT_EQ(sections.PrintFootingShearResultTable(nullptr, 0, 0, 0, 99, 0, 0, true), -1);
+}
+
+// The step earth pressure Pv spread over the overhang e = X + b from the column face, 2Pv/e there and
+// nothing at the edge: the part beyond the section (length b) takes q1 = 2Pv/e, q2 = q1·(e − b)/e,
+// S = (q1 + q2)/2·b at Lx = (q2 + 2q1)/(q1 + q2)·b/3, M = S·Lx. Checked on case 1 of section B-B,
+// from the printed values (each rounded to 0.1 kN or 1 mm).
+TEST(FootingStepEarth, PartBeyondTheSectionWorkedByHand) {
+    ReportBench bench;
+    bench.Open(Fixture::DirectSi4);
+    pier::FootingForceItems forces(bench.context);
+    bench.surface.Clear();
+    ASSERT_GT(forces.PrintStepEarthPressureForces(&bench.surface, 0, 1, 0, 1, 0, 0, 0, 0, true), 0);
+    std::vector<std::string> texts;
+    for (const auto& call : bench.surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText)) texts.push_back(call.text);
+    const auto after = [&](const std::string& label, int k) {
+        const auto at = std::find(texts.begin(), texts.end(), label);
+        EXPECT_NE(at, texts.end()) << label;
+        return at != texts.end() && texts.end() - at > k ? std::stod(*(at + k)) : 0.0;
+    };
+    // Symbols: "X", ":", caption, value; the case row follows the table's head row.
+    const double x = after("柱付け根から計算位置までの距離", 1);
+    const double b = after("鉛直土圧の作用幅", 1);
+    // The row: case number, name ("常時"), then the six values.
+    const auto name = std::find(texts.begin(), texts.end(), "常時");
+    ASSERT_NE(name, texts.end());
+    ASSERT_EQ(*(name - 1), "1");
+    ASSERT_GE(texts.end() - name, 7);
+    const auto row = name - 1;
+    const double pv = std::stod(*(row + 2)), q1 = std::stod(*(row + 3)), q2 = std::stod(*(row + 4));
+    const double lx = std::stod(*(row + 5)), s = std::stod(*(row + 6)), m = std::stod(*(row + 7));
+    const double e = x + b;
+    ASSERT_GT(e, 0.0);
+    EXPECT_NEAR(q1, 2.0 * pv / e, 0.1);
+    EXPECT_NEAR(q2, q1 * (e - b) / e, 0.1);
+    EXPECT_NEAR(s, (q1 + q2) / 2.0 * b, 0.2);
+    EXPECT_NEAR(lx, (q2 + 2.0 * q1) / (q1 + q2) * b / 3.0, 0.002);
+    EXPECT_NEAR(m, s * lx, 0.2);
+    // Section A-A does not carry the step's pressure: its cases print "-".
+    bench.surface.Clear();
+    graphics::Point at = bench.Start();
+    ASSERT_GT(forces.PrintStepEarthPressureTable(&bench.surface, at, 0, 0, 0, 1.0), 0);
+    int dashes = 0;
+    for (const auto& call : bench.surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText)) dashes += call.text == "-";
+    EXPECT_EQ(dashes, 6);
 }
 
 TEST(FootingPrintStates, ByPrintSettingAndOutputMode) {

@@ -93,13 +93,14 @@ TEST_P(FootingLevel1ChapterTest, DetailedFormOpensEveryPositionOnItsOwnPage) {
         EXPECT_LE(at - page.texts.begin(), 1) << *at;
     }
     EXPECT_EQ(opened, kPrintedLists);
-    // In full: the forces before the stress block under running numbers; section B-B carries an
-    // arbitrary load, which comes first.
-    EXPECT_EQ(CountMatching(std::regex(R"(^\([12]\)作用力の集計$)")), PrintedPositions());
-    EXPECT_EQ(CountMatching(std::regex(R"(^\([23]\)応力計算結果$)")), PrintedPositions());
-    EXPECT_EQ(Count("(1)任意荷重による作用力"), Count("(3)応力計算結果"));
-    EXPECT_EQ(Count("(2)作用力の集計"), Count("(3)応力計算結果"));
-    EXPECT_GT(Count("(1)任意荷重による作用力"), 0);
+    // In full: the forces before the stress block under running numbers. Section B-B (on the step's
+    // toe side) carries the step earth pressure (1), an arbitrary load (2), then the totals (3).
+    EXPECT_EQ(CountMatching(std::regex(R"(^\([123]\)作用力の集計$)")), PrintedPositions());
+    EXPECT_EQ(CountMatching(std::regex(R"(^\([234]\)応力計算結果$)")), PrintedPositions());
+    EXPECT_GT(Count("(1)段差背面土圧による作用力"), 0);
+    EXPECT_EQ(Count("(2)任意荷重による作用力"), Count("(4)応力計算結果"));
+    EXPECT_EQ(Count("(3)作用力の集計"), Count("(4)応力計算結果"));
+    EXPECT_GT(Count("(2)任意荷重による作用力"), 0);
     // Every shear position in full carries its write-up.
     EXPECT_EQ(Count("■せん断応力度の照査は次式にて行う。"), PrintedPositions(1));
     EXPECT_EQ(CountMatching(std::regex("^照査位置 .*")), 0);
@@ -131,7 +132,7 @@ TEST_P(FootingLevel1ChapterTest, ResultsOnlyPositionsPrintTheirLineWithoutForces
     Open(GetParam());
     SetPrintMode(0, 1);
     Print();
-    EXPECT_EQ(Count("(1)作用力の集計"), PrintedPositions(1));  // the shear positions only
+    EXPECT_EQ(CountMatching(std::regex(R"(^\([123]\)作用力の集計$)")), PrintedPositions(1));  // shear only
     EXPECT_EQ(CountMatching(std::regex("^照査位置 [0-9]+ : 柱中心から .*")), PrintedPositions(0));
     EXPECT_EQ(Count("1-2-1 .A-A断面 (橋軸方向 起点側)[上側鉄筋]"), 1);
     // Shear positions printed with their results only have no write-up.
