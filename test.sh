@@ -5,4 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 tools/build.sh
+# The files the tests write (PDFs, pictures) go to a folder of this run's own, so that two checkouts
+# testing at once do not write over each other's; a folder given in TEST_TMPDIR is kept.
+if [ -z "${TEST_TMPDIR:-}" ]; then
+  TEST_TMPDIR=$(mktemp -d "${TMPDIR:-/tmp}/zw-tests.XXXXXX")
+  trap 'rm -rf "$TEST_TMPDIR"' EXIT
+fi
+export TEST_TMPDIR
 cd build && ctest --output-on-failure -j "$(nproc)"

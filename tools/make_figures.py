@@ -10,7 +10,9 @@ below: bearing positions on the cap beam, the heights of the column, the superst
 data, the pile inclination, the level-2 foundation reactions and the ground at the footing) and the
 earth-pressure formulas behind the footing step that the forces chapter prints
 (EARTH_PRESSURE_FIGURES: ExpEpActive*.wmf, ExpEpPassive*.wmf, 100 mm wide and 25, 18 or 12 mm high,
-as their boxes) and the figures of the input data's design conditions (input_data_figures.py:
+as their boxes), the stepped rock face check of the stability chapter (ROCK_FACE_FIGURES:
+FigCutTarvo.wmf 90 × 30 mm and the formulas ExpCutTarvo1.wmf to ExpCutTarvo4.wmf, 90 mm wide and 6,
+6, 13, 13 mm high) and the figures of the input data's design conditions (input_data_figures.py:
 surcharge soil, water level, earth pressure, superstructure reactions, arbitrary loads, the body's
 dimensions) and the formulas of the column's level-2 write-ups (level2_formula_figures.py). The files use only the records the programs' own player draws: window origin and extent,
 pens, brushes and fonts made, selected and deleted, text colour, background mode and alignment,
@@ -881,6 +883,77 @@ EARTH_PRESSURE_FIGURES = (
 )
 
 
+def cut_rock_faces():
+    """The stepped rock face under the footing, 90 × 30 mm: a step of height h and offset u, the
+    ground reaction q over the tread, a slip plane from the foot of the step at the angle βi and
+    length Li that meets the tread where the reaction is qi, and the shares H and V on it."""
+    mf = Metafile(900, 300)
+    p = Pens(mf)
+    p.body()
+    # Footing underside: lower tread to the left, the step rising at the right.
+    mf.polyline([(60, 230), (420, 230), (480, 120), (860, 120)])
+    p.lines()
+    # The reaction under the upper tread, larger at the toe of the step.
+    mf.polyline([(480, 120), (480, 60), (860, 95), (860, 120)])
+    for x in range(520, 861, 60):
+        top = 60 + (x - 480) * 35 // 380
+        mf.arrow(x, top, x, 118, 10)
+    p.label(560, 50, "q")
+    # The slip plane from the foot of the step to the tread.
+    mf.select(p.dashed)
+    mf.line(420, 230, 700, 120)
+    p.lines()
+    mf.arc(340, 150, 500, 310, (500, 230), (494, 201))
+    p.label(515, 222, "βi")
+    p.label(575, 190, "Li")
+    mf.line(700, 120, 700, 100)
+    p.label(690, 95, "qi")
+    dimension(p, 380, 120, 380, 230, "h", 350, 180)
+    dimension(p, 420, 260, 480, 260, "u", 440, 290)
+    mf.arrow(640, 40, 740, 40, 12)
+    p.label(760, 48, "H")
+    p.delete()
+    return mf
+
+
+def rock_face_formula(which, height):
+    """The formulas of the stepped rock face check, 90 mm wide: 1 the judgement, 2 τa, 3 τ1, 4 τ2."""
+    fig = Figure(900, height)
+    h = 32
+    tau = lambda index: Row(J("τ"), Script(R(index)))
+    beta = Row(J("β"), Script(R("i")))
+    if which == 1:
+        # Checked on every slip plane from the steepest β1 to the flattest β2.
+        item = Row(tau("1"), R(" + "), tau("2"), J(" ≦ "), tau("a"), J("　（"), J("β"), Script(R("1")), J(" ≦ "),
+                   J("β"), Script(R("i")), J(" ≦ "), J("β"), Script(R("2")), J(" のすべり面）"))
+    elif which == 2:
+        item = Row(tau("a"), R(" = "), Frac(Row("c", R("·"), sub("L", "i")), Row("n")), J("　（"), sub("L", "i"),
+                   R(" = "), Frac(Row("h"), Row(R("sin"), beta)), J("）"))
+    elif which == 3:
+        item = Row(tau("1"), R(" = "), "V", R("·sin"), beta, R(" + "), "H", R("·cos"), beta)
+    else:
+        weight = Row(Frac(R("1"), R("2")), R("·"), J("γ"), R("·"), "h", R("·"),
+                     paren(Frac(Row("h"), Row(R("tan"), beta)), J(" − "), Run("u")))
+        item = Row(tau("2"), R(" = "), weight, R("·sin"), beta)
+    size = fitting(item, h, 860)
+    _, ascent, descent = item.measure(size)
+    while size > 10 and ascent + descent > height - 6:
+        size -= 1
+        _, ascent, descent = item.measure(size)
+    # Centred in the height, so that nothing reaches past the figure's box.
+    fig.line(item, 20, (height + ascent - descent) // 2, size)
+    return fig.done()
+
+
+ROCK_FACE_FIGURES = (
+    ("FigCutTarvo.wmf", cut_rock_faces),
+    ("ExpCutTarvo1.wmf", lambda: rock_face_formula(1, 60)),
+    ("ExpCutTarvo2.wmf", lambda: rock_face_formula(2, 60)),
+    ("ExpCutTarvo3.wmf", lambda: rock_face_formula(3, 130)),
+    ("ExpCutTarvo4.wmf", lambda: rock_face_formula(4, 130)),
+)
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources", "figures")
     os.makedirs(folder, exist_ok=True)
@@ -888,7 +961,8 @@ def main():
     import input_data_figures
     import level2_formula_figures
     figures = (("FigVolumeData.wmf", volume_data), ("ExpLevel2Lp.wmf", level2_lp)) + MEMBER_INPUT_FIGURES + \
-        EARTH_PRESSURE_FIGURES + tuple(input_data_figures.figures()) + level2_formula_figures.figures()
+        EARTH_PRESSURE_FIGURES + ROCK_FACE_FIGURES + tuple(input_data_figures.figures()) + \
+        level2_formula_figures.figures()
     for name, figure in figures:
         with open(os.path.join(folder, name), "wb") as out:
             out.write(figure().bytes())

@@ -8,6 +8,7 @@
 #include "pier/ui/dialogs/footing/view/footing_check_dialogs_view.h"
 #include "pier/ui/dialogs/main_bars/view/main_bar_dialogs_view.h"
 #include "pier/ui/dialogs/section_change/view/changed_rebar_runners.h"
+#include "pier/ui/sheets/seat/view/calc_seat_sheet_port.h"
 #include "platform/ui/program_start.h"
 
 namespace pier {
@@ -31,6 +32,8 @@ CMainFrame* StartProgram(const wxArrayString& args) {
     InstallMainBarDialogs();
     // The rebar dialog of a column's section change shows the column's face sheets.
     InstallChangeArrangeSheets();
+    // The bridge-seat check dialog embeds the bearing-line sheet.
+    InstallShoeSeatSheet();
     CMainFrame* frame = CreateMainFrame();
     return platform::ShowWithStartupDocument(*frame, args) ? frame : nullptr;
 }

@@ -30,7 +30,9 @@ public:
         text.width = std::max(rect.GetRight() - text.x, 0);
         wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);  // the background
         wxGridCellStringRenderer::Draw(grid, attr, dc, text, row, col, isSelected);
-        wxRendererNative::Get().DrawCheckBox(&grid, dc, box, state_ == FlexGrid::kFlexChecked ? static_cast<int>(wxCONTROL_CHECKED) : 0);
+        int flags = state_ == FlexGrid::kFlexChecked ? static_cast<int>(wxCONTROL_CHECKED) : 0;
+        if (state_ == FlexGrid::kFlexGreyed) flags = wxCONTROL_UNDETERMINED | wxCONTROL_DISABLED;
+        wxRendererNative::Get().DrawCheckBox(&grid, dc, box, flags);
     }
     wxSize GetBestSize(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, int row, int col) override {
         wxSize size = wxGridCellStringRenderer::GetBestSize(grid, attr, dc, row, col);
@@ -567,7 +569,7 @@ void FlexGrid::SetRowHeightTwips(int row, int twips) {
 
 void FlexGrid::SetCellChecked(int row, int col, int state) {
     if (!IsCell(row, col)) return;
-    const bool box = state == kFlexChecked || state == kFlexUnchecked;
+    const bool box = state == kFlexChecked || state == kFlexUnchecked || state == kFlexGreyed;
     SetCellRenderer(row, col, box ? new CheckBoxRenderer(state) : new wxGridCellStringRenderer);
     // The box is toggled by a click, never typed into.
     SetReadOnly(row, col, box);

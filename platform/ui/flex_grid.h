@@ -82,7 +82,8 @@ public:
     // A body cell with a check box before its text: kFlexChecked or kFlexUnchecked; kFlexNoCheckbox
     // makes it a plain cell again. In an editable grid a click on the cell (or Space on the current
     // one) toggles it: the before-edit step may refuse, after edit follows.
-    static constexpr int kFlexNoCheckbox = 0, kFlexChecked = 1, kFlexUnchecked = 2;
+    // kFlexGreyed: a box shown greyed (a switch that cannot be changed here); a toggle checks it.
+    static constexpr int kFlexNoCheckbox = 0, kFlexChecked = 1, kFlexUnchecked = 2, kFlexGreyed = 3;
     void SetCellChecked(int row, int col, int state);
     int CellChecked(int row, int col) const;
     // The editor's text changed while a cell is being edited (typing, a drop-down item picked).

@@ -137,7 +137,9 @@ void CoverPageEditor::MouseMove(int x, int y, bool leftDown) {
     host_.MarkChanged();
 }
 
-void CoverPageEditor::LeftUp(int, int) {
+void CoverPageEditor::LeftUp(int x, int y) {
+    // The element ends where the button comes up: a busy system may coalesce or drop the last moves.
+    if (dragging_ && selected_ != nullptr && (x != last_.x || y != last_.y)) MouseMove(x, y, true);
     dragging_ = false;
     if (selected_ == nullptr) return;
     selected_ = nullptr;

@@ -145,7 +145,9 @@ double CalcHorizontalFaceForce(const CTarvoPCalc& model, const DirectCheckRecord
 }
 
 int CalcCrossStepGroundReaction(const CTarvoSafetyBasicInfo& summary, const SafetyCaseRecord& caseRecord,
-                                DirectCheckRecord& check, double v, double m) {
+                                DirectCheckRecord& check, double v, double m, StepCorrectionRecord* record) {
+    StepCorrectionRecord unused;
+    StepCorrectionRecord& out = record != nullptr ? *record : unused;
     const double w = summary.m_dB, l = summary.m_dWidthAcross;
     const double vdStep = caseRecord.m_dPermanentVAcross, mdStep = std::fabs(caseRecord.m_dPermanentMAcross);
     const double vd = caseRecord.m_dPermanentV, md = caseRecord.m_dPermanentM;
@@ -159,6 +161,11 @@ int CalcCrossStepGroundReaction(const CTarvoSafetyBasicInfo& summary, const Safe
     }
     const double qs1 = alongStep.q1, qs2 = alongStep.q2;
     const double qm = RoundForce((qs1 + qs2) / 2.0);
+    out.eL = Eccentricity(vdStep, mdStep);
+    out.xL = xs;
+    out.q1 = qs1;
+    out.q2 = qs2;
+    out.qo = qm;
 
     // The dead load's pressure in this direction, with the sign of its moment.
     const double xd = RoundLength(3.0 * (w / 2.0 - Eccentricity(vd, md)));
@@ -169,6 +176,10 @@ int CalcCrossStepGroundReaction(const CTarvoSafetyBasicInfo& summary, const Safe
     }
     const double p1 = RoundForce(inDirection.q1);
     const double p2 = RoundForce(inDirection.q2);
+    out.eD = Eccentricity(vd, md);
+    out.xD = xd;
+    out.q3 = p1;
+    out.q4 = p2;
 
     double a = qs2, b = qs1;
     const bool sameSense = m * md >= 0.0;
@@ -176,12 +187,16 @@ int CalcCrossStepGroundReaction(const CTarvoSafetyBasicInfo& summary, const Safe
         a = qs1;
         b = qs2;
     }
+    out.pairing = b == qs1 ? 1 : 0;
     double lever;
     if (xd <= w) {
         const double xDash = RoundLength(qm * xd / qs1);
+        out.xDDash = xDash;
         lever = md >= 0.0 ? w / 2.0 - xDash / 3.0 : xDash / 3.0 - w / 2.0;
     } else {
         const double p1Dash = RoundForce(b * p1 / qm), p2Dash = RoundForce(a * p2 / qm);
+        out.q3Dash = p1Dash;
+        out.q4Dash = p2Dash;
         lever = (0.5 - (2.0 * p2Dash + p1Dash) / (p2Dash + p1Dash) / 3.0) * w;
     }
     lever = RoundLength(lever);
@@ -189,6 +204,10 @@ int CalcCrossStepGroundReaction(const CTarvoSafetyBasicInfo& summary, const Safe
     if (!std::isfinite(mdCorrected)) return 0;
 
     const double mk = std::fabs(m - md + mdCorrected);
+    out.eDDash = lever;
+    out.mDDash = mdCorrected;
+    out.mDash = mk;
+    out.eDash = Eccentricity(v, mk);
     const Reaction corrected = ReactionOf(v, mk, w, l);
     const Reaction plain = ReactionOf(v, m, w, l);
     check.m_dX = corrected.x;

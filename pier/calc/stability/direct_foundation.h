@@ -37,10 +37,23 @@ void CheckDirectFoundationCase(CTarvoPCalc& model, int direction, const CTarvoSa
 double CalcGroundReactionAndSliding(CTarvoPCalc& model, int direction, const CTarvoSafetyDirectInfo& direct,
                                     const CTarvoSafetyBasicInfo& summary, const SafetyCaseRecord& caseRecord,
                                     DirectCheckRecord& check, double v, double m);
+// The intermediate values of the correction across the step, for the report's write-up: the
+// dead load along the step (e_L, X_L, its edge pressures q1, q2 and their mean q_o), the dead load
+// in this direction (e_D, X_D, q3, q4), the pairing (1: q1 goes with q3), the corrected dead-load
+// pressures q3', q4' (full width) or width X_D' (part width), the corrected lever e_D', the moment
+// M_D' = e_D'·V_D, the corrected moment M' = |M − M_D + M_D'| and e' = M'/V.
+struct StepCorrectionRecord {
+    double eL = 0.0, xL = 0.0, q1 = 0.0, q2 = 0.0, qo = 0.0;
+    double eD = 0.0, xD = 0.0, q3 = 0.0, q4 = 0.0;
+    int pairing = 1;
+    double q3Dash = 0.0, q4Dash = 0.0, xDDash = 0.0;
+    double eDDash = 0.0, mDDash = 0.0, mDash = 0.0, eDash = 0.0;
+};
 // The ground reaction across the step corrected by the dead-load distribution along it; 0 (with a
-// message when a dead-load eccentricity is too large) when it cannot be computed.
+// message when a dead-load eccentricity is too large) when it cannot be computed. With `record`
+// the intermediate values go there too.
 int CalcCrossStepGroundReaction(const CTarvoSafetyBasicInfo& summary, const SafetyCaseRecord& caseRecord,
-                                DirectCheckRecord& check, double v, double m);
+                                DirectCheckRecord& check, double v, double m, StepCorrectionRecord* record = nullptr);
 // Both summaries back to "not calculated".
 void ResetSafetyBasicInfos(CTarvoPCalc& model);
 // The summary of a direction before its checks.

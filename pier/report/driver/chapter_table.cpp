@@ -5,6 +5,7 @@
 #include "pier/report/chapters/forces/footing_forces_chapter.h"
 #include "pier/report/chapters/input/input_data_chapter.h"
 #include "pier/report/chapters/quantities/quantity_chapters.h"
+#include "pier/report/chapters/stability/stability_chapter.h"
 
 #include <array>
 #include <utility>
@@ -41,6 +42,7 @@ ChapterEntries MakeProgramChapters() {
     // 7 フーチングの設計(レベル２地震時)
 
     // 8 安定計算
+    entries[8] = [](PierReportContext& c) { return std::make_unique<StabilityChapter>(c, 8); };
 
     // 9 数量計算
     entries[9] = [](PierReportContext& c) { return std::make_unique<QuantityChapter>(c, 9); };

@@ -67,41 +67,45 @@ bool CFootingCheckForm::Level2Preconditions() {
 }
 
 void CFootingCheckForm::FillPages(CheckPositionSheetBlock& block) {
-    const CTarvoPCalc& model = Model();
+    FillCheckPositionPages(Document(), m_shear, m_level1, block);
+}
+
+void FillCheckPositionPages(CVelquinDoc& document, int shear, int level1, CheckPositionSheetBlock& block) {
+    const CTarvoPCalc& model = document.GetModel();
     const CFootingOption options = calc::FootingOptionsOf(model);
     const bool piles = model.GetFoundationType() != 0;
-    block.document = &Document();
-    block.mode = m_shear;
-    block.level1 = m_level1;
+    block.document = &document;
+    block.mode = shear;
+    block.level1 = level1;
     for (int s = 0; s < 4; ++s) {
         CheckPositionPage& page = block.pages[static_cast<std::size_t>(s)];
         page.caption = GetFootingSectionName(s, 1);
         page.section = s;
         page.direction = calc::GetFootingSectionDirection(s);
         // The level-2 bending pages work on the level-2 cases, not on the load cases.
-        if (m_shear != 0 || m_level1 != 0) {
+        if (shear != 0 || level1 != 0) {
             for (std::size_t i = 0; i < model.GetCalcCaseCount(page.direction); ++i)
                 if (const CTarvoCalcCaseBase* c = model.GetCalcCase(page.direction, static_cast<std::ptrdiff_t>(i)))
                     page.caseNames.push_back(c->m_strName);
         }
         for (int side = 0; side < 2; ++side) {
-            const CCheckPositionRoot* root = calc::GetFootingCheckRoot(model, m_shear, s, side, m_level1);
+            const CCheckPositionRoot* root = calc::GetFootingCheckRoot(model, shear, s, side, level1);
             std::unique_ptr<CCheckPositionRoot> copy = root != nullptr ? root->Duplicate() : nullptr;
             if (copy) {
                 copy->m_dOverhang = calc::GetFootingOverhang(model, s);
                 copy->m_dFaceOffset = calc::GetColumnWidth(model, s) * 0.5;
             }
             page.roots[static_cast<std::size_t>(side)] = std::move(copy);
-            if (m_shear == 0) continue;
+            if (shear == 0) continue;
             // The bars of a shear check come from a bending check of the same level, or of the
             // other level where the option says so.
-            const bool sameLevel = m_level1 != 0 ? HasBendingPositions(model, s, side, 1) : IsBendingChecked(model, s, side, 0);
-            const bool otherLevel = m_level1 != 0
+            const bool sameLevel = level1 != 0 ? HasBendingPositions(model, s, side, 1) : IsBendingChecked(model, s, side, 0);
+            const bool otherLevel = level1 != 0
                                         ? options.Get(kFootLevel1RefersLevel2Bars) != 0 && IsBendingChecked(model, s, side, 0)
                                         : options.Get(kFootLevel2RefersLevel1Bars) != 0 && HasBendingPositions(model, s, side, 1);
             page.bendingReferences[static_cast<std::size_t>(side)] = sameLevel || otherLevel ? 1 : 0;
         }
-        if (m_shear == 0) {
+        if (shear == 0) {
             page.memberWidthFlag = options.Get(kFootUpperTensionWidth) == footing::kWidthWithEffectiveDepth ? 1 : 0;
         } else {
             page.shearSpanFlag =

@@ -25,6 +25,11 @@ namespace pier::ui {
 
 struct CheckPositionSheetBlock;
 
+// The pages of a check-position sheet as the check forms list them: the section, its direction and
+// cases, copies of the model's lists of the kind (shear 0 bending, 1 shear) and level (level1 1 or
+// 0) with the section's overhang and half column width, the option flags and the piles.
+void FillCheckPositionPages(CVelquinDoc& document, int shear, int level1, CheckPositionSheetBlock& block);
+
 // The messages of the preconditions.
 inline constexpr const char* kNoGroundReactionResult = "安定計算(地盤反力度)を行っていません\n先に安定計算を行ってください";
 inline constexpr const char* kNoStabilityResult = "安定計算を行っていません\n先に安定計算を行ってください";

@@ -215,6 +215,15 @@ TEST_F(CoverEditor, DragStoresTheCornerPlusTheTravelInMillimetresUnrounded) {
     EXPECT_EQ(host.pageChanges, 2);
     EXPECT_TRUE(editor.IsModified());
 
+    // Moves lost on the way: the element still ends where the button came up. Pressed (18, 15) inside
+    // the drawn corner (152, 122), which this host does not draw again, released at (190, 147):
+    // x = (190 - 18 - 58) / k, y = (147 - 15 - 5) / k.
+    editor.LeftDown(170, 137);
+    editor.MouseMove(175, 139, true);
+    editor.LeftUp(190, 147);
+    EXPECT_DOUBLE_EQ(frame.m_dX, 114.0 * 297.0 / 700.0);
+    EXPECT_DOUBLE_EQ(frame.m_dY, 127.0 * 297.0 / 700.0);
+
     // A move without the button, or over nothing, moves nothing.
     const double x = frame.m_dX;
     editor.MouseMove(300, 300, false);

@@ -153,6 +153,9 @@ TEST_F(FootingPositionSheetsOnScreen, TheDisplaySheetHidesItsEditButtonsAndOpens
     guitest::PressKey(WXK_RETURN);
     guitest::Settle();
     EXPECT_EQ(Asked(), std::vector<std::string>{"CMomentCheckResultDlg"});
+    // The display paints from the block: it goes before the block does.
+    display->Destroy();
+    guitest::PumpEvents();
 }
 
 TEST_F(FootingPositionSheetsOnScreen, TheLevel2BendingSheetOpensItsTableOnEnterInEditMode) {

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kFootingLevel1Chapter = 6;
 constexpr int kFootingLevel2Chapter = 7;
-constexpr const char* kNotApplicable = "**********";
+constexpr const char* kOptionNotApplicable = "**********";
 constexpr const char* kLevel1WidestLabel = "せん断照査時のﾚﾍﾞﾙ2地震時の配筋";
 constexpr const char* kLevel2WidestLabel = "版の照査に用いるせん断鉄筋の設定方法";
 constexpr int kSeparateLevel2EarthPressure = 3;  // "別途ﾚﾍﾞﾙ2用の土圧ﾃﾞｰﾀを用いる"
@@ -127,7 +127,7 @@ int FootingOptionSections::PrintPart(graphics::DrawingSurface* surface, int y, i
             const OptionLine& row = rows[static_cast<std::size_t>(r)];
             table->SetCell(r, 0, row.label, cell::kLeftMiddle);
             table->SetCell(r, 1, ":", cell::kDefault);
-            table->SetCell(r, 2, row.value.value_or(kNotApplicable), cell::kLeftMiddle);
+            table->SetCell(r, 2, row.value.value_or(kOptionNotApplicable), cell::kLeftMiddle);
         }
         table->SetColumnWidth(0, TextWidth(*surface, widestLabel) + Mm(2.0));
         table->SetColumnWidth(1, TextWidth(*surface, ":") + Mm(2.0));
