@@ -23,7 +23,7 @@ public:
     int DimensionOption() const override { return dimensionOption; }
     int EditionIndex() const override { return edition; }
     int EditSection(CRcPosition& position, int, int side, int isNew) override {
-        sections.push_back({side, isNew, position.m_dDistance, position.m_nNeedsSetup});
+        sections.push_back({side, isNew, position.m_dDistance, 0.0, position.m_nNeedsSetup});
         return sectionAnswer;
     }
     int RunCheck(int, int side, std::ptrdiff_t index, CRcPosition& position, const CCheckPositionRoot*) override {
