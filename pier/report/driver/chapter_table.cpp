@@ -1,5 +1,6 @@
 #include "pier/report/driver/chapter_table.h"
 
+#include "pier/report/chapters/beam/beam_chapter.h"
 #include "pier/report/chapters/conditions/design_conditions_chapter.h"
 #include "pier/report/chapters/footing/footing_level1_chapter.h"
 #include "pier/report/chapters/forces/footing_forces_chapter.h"
@@ -31,6 +32,7 @@ ChapterEntries MakeProgramChapters() {
     entries[2] = [](PierReportContext& c) { return std::make_unique<FootingForcesChapter>(c, 2); };
 
     // 3 梁の設計
+    entries[3] = [](PierReportContext& c) { return std::make_unique<BeamChapter>(c, 3); };
 
     // 4 柱の設計(レベル１地震時)
 

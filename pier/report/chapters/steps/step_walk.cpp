@@ -51,7 +51,8 @@ bool StepWalk::Place(const StepKey& key, const report::SectionWriter& writer, bo
     return true;
 }
 
-bool StepWalk::Runs(StepKey key, int rowSlot, const RunProbe& probe, const RunWriter& writer, bool errorEndsList) {
+bool StepWalk::Runs(StepKey key, int rowSlot, const RunProbe& probe, const RunWriter& writer, bool errorEndsList,
+                    bool newPage) {
     if (failed_ || pageDone_) return false;
     const auto slot = static_cast<std::size_t>(rowSlot);
     int first = 0;
@@ -81,7 +82,7 @@ bool StepWalk::Runs(StepKey key, int rowSlot, const RunProbe& probe, const RunWr
             }
             return writer(surface, y, chosen.first, chosen.last, firstOnPage);
         };
-        switch (flow_.Place(StartOf(key), unit)) {
+        switch (flow_.Place(StartOf(key), unit, newPage && first == 0)) {
         case report::Placement::Error:
             if (!errorEndsList) return Fail();
             listError_ = true;

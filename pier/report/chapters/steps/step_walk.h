@@ -43,7 +43,9 @@ public:
     // Places the runs of a list from its first row (or, resuming, the recorded row) until the probe
     // says done; the row stands in inner position `rowSlot` (1..4) of the key. errorEndsList: an
     // error of the probe or writer only ends the list (TakeListError() tells) instead of the walk.
-    bool Runs(StepKey key, int rowSlot, const RunProbe& probe, const RunWriter& writer, bool errorEndsList = false);
+    // newPage: the list's first run begins a page of its own.
+    bool Runs(StepKey key, int rowSlot, const RunProbe& probe, const RunWriter& writer, bool errorEndsList = false,
+              bool newPage = false);
     // True once after a list that ended on an error by errorEndsList.
     bool TakeListError() { return std::exchange(listError_, false); }
 
