@@ -47,6 +47,12 @@ TEST_F(FootingLevel1Pane, EachCheckSectionShowsItsPages) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Preview().PageInfo().hasPages, 1);
     EXPECT_GE(view->Preview().PageInfo().pageCount, 2);
+
+    // Back to the design conditions. (The pane tests read their ink from the screen, which under
+    // Xvfb can keep a closed window's pixels for the next test's window: leave the fuller page.)
+    view = ShowResultItem(32);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Preview().PageInfo().pageCount, 1);
 }
 
 }  // namespace footing_level1_pane_test

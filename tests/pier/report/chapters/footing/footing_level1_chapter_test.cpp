@@ -28,7 +28,11 @@ std::unique_ptr<report::ChapterWriter> MakeChapter(pier::PierReportContext& cont
 
 class FootingLevel1ChapterTest : public testing::TestWithParam<Fixture> {
 protected:
-    void Open(Fixture fixture, double paper = 297.0) { run = std::make_unique<StepChapterRun>(fixture, paper); }
+    // The run before goes first: its globals scope restores what it found before the next one opens.
+    void Open(Fixture fixture, double paper = 297.0) {
+        run.reset();
+        run = std::make_unique<StepChapterRun>(fixture, paper);
+    }
     pier::CTarvoPCalc& Model() { return run->Model(); }
     void Print() {
         std::string failure;
