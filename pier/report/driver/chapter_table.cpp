@@ -1,6 +1,7 @@
 #include "pier/report/driver/chapter_table.h"
 
 #include "pier/report/chapters/beam/beam_chapter.h"
+#include "pier/report/chapters/column/column_level1_chapter.h"
 #include "pier/report/chapters/conditions/design_conditions_chapter.h"
 #include "pier/report/chapters/footing/footing_level1_chapter.h"
 #include "pier/report/chapters/forces/footing_forces_chapter.h"
@@ -35,6 +36,7 @@ ChapterEntries MakeProgramChapters() {
     entries[3] = [](PierReportContext& c) { return std::make_unique<BeamChapter>(c, 3); };
 
     // 4 柱の設計(レベル１地震時)
+    entries[4] = [](PierReportContext& c) { return std::make_unique<ColumnLevel1Chapter>(c, 4); };
 
     // 5 柱の設計(レベル２地震時)
 

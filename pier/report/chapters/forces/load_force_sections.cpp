@@ -1,5 +1,8 @@
 #include "pier/report/chapters/forces/load_force_sections.h"
 
+#include "common/model/loads/anyload_number_set.h"
+#include "pier/model/column/pier_column_info.h"
+
 #include "common/model/forces/force_table.h"
 #include "common/model/loads/anyload_info.h"
 #include "common/model/text/name_tables.h"
@@ -77,9 +80,20 @@ int LoadForceSections::PrintAnyloadForces(graphics::DrawingSurface* surface, int
     const int pitch = Pitch();
     graphics::Point at{Mm(8.0), y};
     if (firstOnPage == 0) at.y += 2 * pitch;
+    // At the column base `load` is a position in the column's loads of the direction (its dead
+    // loads, then the live ones): the table takes the load's own number and form.
+    int tableLoad = load;
+    if (footing == 0) {
+        const CAnyloadNumberSet* set = Model().GetColumnInfo().GetAnyloadSet(direction);
+        bool fromFirst = false;
+        tableLoad = set != nullptr ? set->GetListItemOfTwo(load, &fromFirst) : -1;
+        if (tableLoad < 0) return -1;
+        deadLoad = fromFirst ? 1 : 0;
+    }
     if (load == 0) {
         int group = 0;
-        if (direction == 0 || DirectionLoadCount(0, group) == 0) {
+        const int loadsBefore = footing != 0 ? DirectionLoadCount(0, group) : Model().GetColumnInfo().CountAnyloadNumbers(0);
+        if (direction == 0 || loadsBefore == 0) {
             if (footing != 0)
                 at.y += Page().PrintSectionTitle(surface, at.y, chapterNumber, section, kAnyloadTitle);
             else
@@ -95,7 +109,7 @@ int LoadForceSections::PrintAnyloadForces(graphics::DrawingSurface* surface, int
         at.y += 2 * pitch;
     }
     graphics::Point table{at.x + Mm(5.0), at.y};
-    const int height = anyloads_.PrintAnyloadForceTable(surface, table, direction, groupCount, load, deadLoad, footing);
+    const int height = anyloads_.PrintAnyloadForceTable(surface, table, direction, groupCount, tableLoad, deadLoad, footing);
     if (height < 0) return height;
     return at.y - y + height;
 }

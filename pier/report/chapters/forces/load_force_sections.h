@@ -34,8 +34,8 @@ public:
     int PrintSuperstructureForces(graphics::DrawingSurface* surface, int y, int chapterNumber, int section,
                                   int direction, int caseIndex, int firstOnPage);
 
-    // Load `load` of the direction's list by itself (at the column base: the load's index, with
-    // deadLoad choosing its form). Load 0 of the first direction with loads brings the heading and
+    // Load `load` of the direction's list by itself (at the column base: position `load` of the
+    // column's loads of the direction, dead loads first, which give the load and its form). Load 0 of the first direction with loads brings the heading and
     // the sign note; load 0 of each direction "[direction]" and "■各荷重の柱中心、...位置の作用力".
     int PrintAnyloadForces(graphics::DrawingSurface* surface, int y, int chapterNumber, int section, int subsection,
                            int direction, int groupCount, int load, int deadLoad, int footing, int firstOnPage);

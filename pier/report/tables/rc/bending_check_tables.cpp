@@ -67,6 +67,34 @@ int BendingCheckTables::PrintFootingBendingTable(graphics::DrawingSurface* surfa
     return height;
 }
 
+int BendingCheckTables::PrintColumnStressTable(graphics::DrawingSurface* surface, graphics::Point& position,
+                                               const CRcResultRootBase& checkSection, int direction, int firstCase,
+                                               int lastCase) {
+    constexpr int kHeaderRows = 4;
+    auto table = CaseTable(kHeaderRows + kAxialStressRows, firstCase, lastCase, false);
+    const int height = TableHeight(*table);
+    if (!surface) return height;
+    if (!FillCaseHeaderRows(*surface, checkSection, direction, firstCase, lastCase, *table, 1, -1)) return -1;
+    if (!FillStressRows(checkSection, kBendingCaption, direction, firstCase, lastCase, *table, kHeaderRows, true, 1))
+        return -1;
+    DrawTable(*surface, *table, position.x, position.y);
+    return height;
+}
+
+int BendingCheckTables::PrintColumnMinRebarTable(graphics::DrawingSurface* surface, graphics::Point& position,
+                                                 const CRcMember& member, const CRcResultRootBase& checkSection,
+                                                 int direction, int firstCase, int lastCase) {
+    constexpr int kHeaderRows = 4;
+    const BendingTableShape shape = GetBendingTableShape(member, true, false);
+    auto table = CaseTable(kHeaderRows + shape.minRows, firstCase, lastCase, shape.twoLineJudgement);
+    const int height = TableHeight(*table);
+    if (!surface) return height;
+    if (!FillCaseHeaderRows(*surface, checkSection, direction, firstCase, lastCase, *table, 1, -1)) return -1;
+    FillMinRebarBlock(*table, shape, kHeaderRows, member, checkSection, direction, firstCase, lastCase);
+    DrawTable(*surface, *table, position.x, position.y);
+    return height;
+}
+
 int BendingCheckTables::PrintBeamBendingTable(graphics::DrawingSurface* surface, graphics::Point& position,
                                               const CRcMember& member, const CRcResultRootBase& checkPosition,
                                               int kind, int firstCase, int lastCase) {

@@ -34,6 +34,14 @@ public:
                                     const CRcMember& member, CRcResultRootBase& checkPosition, int kind,
                                     int firstCase, int lastCase, bool withMinimum);
 
+    // The column's tables of a check section in direction `direction` (results from the direction's
+    // list, cases from the pier's list, four header rows): the stress rows with the axial force, and
+    // the minimum-rebar block of the member's rule by itself.
+    int PrintColumnStressTable(graphics::DrawingSurface* surface, graphics::Point& position,
+                               const CRcResultRootBase& checkSection, int direction, int firstCase, int lastCase);
+    int PrintColumnMinRebarTable(graphics::DrawingSurface* surface, graphics::Point& position, const CRcMember& member,
+                                 const CRcResultRootBase& checkSection, int direction, int firstCase, int lastCase);
+
     // Fills the minimum-rebar block of the shape's form from firstRow (the writer the shape names).
     void FillMinRebarBlock(CPrintTable& table, const BendingTableShape& shape, int firstRow,
                            const CRcMember& member, const CRcResultRootBase& checkPosition, int list, int firstCase,

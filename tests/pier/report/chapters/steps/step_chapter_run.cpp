@@ -1,5 +1,7 @@
 #include "pier/report/chapters/steps/step_chapter_run.h"
 
+#include "pier/report/chapters/column/column_level1_chapter.h"
+
 #include "common/report/layout/report_page.h"
 #include "common/report/order/print_order.h"
 #include "common/report/pages/print_page_manage_root.h"
@@ -32,6 +34,7 @@ bool StepChapterRun::Run(const Factory& make, std::vector<PrintedPage>& pages, s
     TableDump dump;
     if (auto* input = dynamic_cast<pier::InputDataChapter*>(chapter.get())) input->SetObserver(&dump);
     if (auto* conditions = dynamic_cast<pier::DesignConditionsChapter*>(chapter.get())) conditions->SetObserver(&dump);
+    if (auto* column = dynamic_cast<pier::ColumnLevel1Chapter*>(chapter.get())) column->SetObserver(&dump);
     if (!chapter->Paginate(nullptr)) {
         failure = "the measure pass failed";
         return false;

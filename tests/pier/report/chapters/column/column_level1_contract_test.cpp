@@ -1,0 +1,147 @@
+// Every section writer of the column's level-1 chapter measures what it draws, draws only between its
+// y and y + height, and fails (-1) where the Part of the report says: on the fixtures, for every
+// direction, side, element, check section, block and item the chapter calls them with.
+
+#include "pier/report/support/report_bench.h"
+
+#include "common/rc/section/rc_circle.h"
+#include "common/rc/section/rc_general_rectangle.h"
+#include "common/rc/section/rc_steel_bar_dan.h"
+#include "common/rc/section/rc_steel_bar_info.h"
+#include "pier/calc/print/column_report_queries.h"
+#include "pier/model/column/pier_column_info.h"
+#include "pier/model/column/positions/column_moment_positions.h"
+#include "pier/model/tarvo_pcalc.h"
+#include "pier/report/chapters/column/column_level1_chapter.h"
+#include "pier/report/chapters/column/column_level1_sections.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace report_test {
+namespace column_level1_contract_test {
+
+using report_fixtures::Fixture;
+
+class ColumnLevel1Contract : public testing::TestWithParam<Fixture> {};
+
+TEST_P(ColumnLevel1Contract, EveryWriterDrawsTheHeightItMeasures) {
+    ReportBench bench;
+    bench.Open(GetParam());
+    pier::ColumnLevel1Sections own(bench.context);
+    pier::CTarvoPCalc& model = bench.document.GetModel();
+    const auto section = [&](const std::string& what, auto write) {
+        for (int first = 0; first < 2; ++first)
+            ExpectSectionContract(bench, [&](graphics::DrawingSurface* s, int y) { return write(s, y, first); },
+                                  what + (first ? " first on page" : ""));
+    };
+    section("design conditions", [&](auto* s, int y, int f) { return own.PrintColumnDesignConditions(s, y, 1, 1, f); });
+    section("column figure", [&](auto* s, int y, int) { return own.PrintColumnFigure(s, y); });
+    for (int d = 0; d < 2; ++d) {
+        const std::string dir = " d" + std::to_string(d);
+        for (int c = 0; c < static_cast<int>(model.GetCalcCaseCount(d)); ++c)
+            section("superstructure" + dir, [&](auto* s, int y, int f) {
+                return own.PrintColumnSuperstructureForces(s, y, 1, 2, 1, d, c, f);
+            });
+        for (int e = 0; e < 5; ++e)
+            section("self weight " + std::to_string(e) + dir,
+                    [&](auto* s, int y, int f) { return own.PrintColumnSelfWeightForces(s, y, 1, 2, 2, d, e, f); });
+        if (pier::calc::GetColumnBaseResultCount(model, d) <= 0) continue;
+        section("bending opening" + dir,
+                [&](auto* s, int y, int) { return own.PrintColumnBendingConditions(s, y, 1, 3, 1, d); });
+        for (int c = 0; c < model.GetColumnInfo().CountChangeSections(d, 1); ++c) {
+            section("check section" + dir, [&](auto* s, int y, int f) { return own.PrintColumnCheckSectionHeader(s, y, d, c, f); });
+            section("main bars" + dir, [&](auto* s, int y, int f) { return own.PrintColumnMainBars(s, y, d, c, f); });
+            const int cases = own.CheckSectionCaseCount(d, c);
+            for (int a = 0; a < cases; a += own.CaseColumnsPerLine()) {
+                const int b = std::min(a + own.CaseColumnsPerLine() - 1, cases - 1);
+                section("stress block" + dir, [&](auto* s, int y, int f) { return own.PrintColumnBendingCheck(s, y, d, c, a, b, f); });
+                section("minimum block" + dir,
+                        [&](auto* s, int y, int f) { return own.PrintColumnMinimumRebarCheck(s, y, d, c, a, b, f); });
+            }
+        }
+        section("shear opening" + dir, [&](auto* s, int y, int) { return own.PrintColumnShearConditions(s, y, 1, 4, 1, d); });
+        for (int side = 0; side < 2; ++side) {
+            const int positions = own.ResistingShearPositions(d, side);
+            for (int a = 0; a < positions; a += own.ShearColumnsPerLine()) {
+                const int b = std::min(a + own.ShearColumnsPerLine() - 1, positions - 1);
+                section("resisting shear" + dir, [&](auto* s, int y, int f) {
+                    return own.PrintColumnResistingShear(s, y, d, side, a, b, f);
+                });
+            }
+        }
+        for (int item = 0; item < pier::ColumnLevel1Sections::kShearWriteUpItems; ++item)
+            section("write-up " + std::to_string(item) + dir,
+                    [&](auto* s, int y, int f) { return own.PrintColumnShearWriteUp(s, y, d, item, f); });
+        for (int k = 0; k < own.ShearCaseCount(d); ++k) {
+            const int positions = own.ShearCasePositions(d, k);
+            for (int a = 0; a < positions; a += own.ShearColumnsPerLine()) {
+                const int b = std::min(a + own.ShearColumnsPerLine() - 1, positions - 1);
+                section("shear case" + dir, [&](auto* s, int y, int f) { return own.PrintColumnShearResults(s, y, d, k, a, b, f); });
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ColumnLevel1Contract, testing::ValuesIn(report_fixtures::kAllFixtures),
+                         [](const testing::TestParamInfo<Fixture>& info) {
+                             return std::string(report_fixtures::FixtureName(info.param));
+                         });
+
+// A bending figure that cannot be laid out (no governing bending case) fails its writer, measured or
+// drawn, and stops the chapter's pagination.
+TEST(ColumnLevel1Failures, ABendingFigureThatDoesNotFitFails) {
+    ReportBench bench;
+    bench.Open(Fixture::DirectSi4);
+    pier::ColumnLevel1Sections own(bench.context);
+    pier::CPierColumnInfo& column = bench.document.GetModel().GetColumnInfo();
+    for (auto& direction : column.m_momentPositions)
+        for (pier::CColumnMrListRoot& list : direction) list.m_nFace = -1;
+    const int y = bench.Start().y;
+    EXPECT_EQ(own.PrintColumnBendingConditions(nullptr, y, 1, 3, 1, 0), -1);
+    EXPECT_EQ(own.PrintColumnBendingConditions(&bench.surface, y, 1, 3, 1, 0), -1);
+    pier::ColumnLevel1Chapter chapter(bench.context, 4);
+    EXPECT_FALSE(chapter.Paginate(nullptr));
+}
+
+}  // namespace column_level1_contract_test
+}  // namespace report_test
+
+namespace report_test {
+namespace column_level1_contract_test {
+
+// The dimension rows of a check section by its shape: a solid rectangle H, B; a hollow one also Ho,
+// Bo; a hollow circle R, Ro and the bar radius Rs = R − cover (1000 − 100 = 900, worked by hand).
+TEST(ColumnLevel1Dimensions, RowsFollowTheShape) {
+    using pier::ColumnLevel1Sections;
+    const auto names = [](const std::vector<ColumnLevel1Sections::DimensionRow>& rows) {
+        std::vector<std::string> out;
+        for (const auto& row : rows) out.push_back(row.name);
+        return out;
+    };
+    CRcRectangle solid(3000.0, 2000.0, 0.0, 0.0);
+    EXPECT_EQ(names(ColumnLevel1Sections::DimensionRows(solid, 0)), (std::vector<std::string>{"部材高", "部材幅"}));
+    CRcRectangle hollow(3000.0, 2000.0, 1500.0, 800.0);
+    hollow.SetHollowFlag(1);
+    const auto rows = ColumnLevel1Sections::DimensionRows(hollow, 0);
+    EXPECT_EQ(names(rows), (std::vector<std::string>{"部材高", "部材幅", "中空部高", "中空部幅"}));
+    EXPECT_DOUBLE_EQ(rows[2].value, 1500.0);
+    EXPECT_DOUBLE_EQ(rows[3].value, 800.0);
+
+    CRcCircle ring(1000.0, 600.0);
+    ring.SetHollowFlag(1);
+    if (CRcSteelBarDan* bars = ring.GetBarLayout(0)) {
+        bars->SetLayerCount(1);
+        bars->GetLayer(0)->SetCover(100.0);
+    }
+    const auto circle = ColumnLevel1Sections::DimensionRows(ring, 0);
+    EXPECT_EQ(names(circle), (std::vector<std::string>{"半径", "中空部半径", "鉄筋半径"}));
+    EXPECT_DOUBLE_EQ(circle[0].value, 1000.0);
+    EXPECT_DOUBLE_EQ(circle[1].value, 600.0);
+    if (ring.GetBarLayout(0) != nullptr) EXPECT_DOUBLE_EQ(circle[2].value, 900.0);
+}
+
+}  // namespace column_level1_contract_test
+}  // namespace report_test
