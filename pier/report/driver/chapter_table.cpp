@@ -3,6 +3,7 @@
 #include "pier/report/chapters/beam/beam_chapter.h"
 #include "pier/report/chapters/column/column_level1_chapter.h"
 #include "pier/report/chapters/conditions/design_conditions_chapter.h"
+#include "pier/report/chapters/footing/footing_level1_chapter.h"
 #include "pier/report/chapters/forces/footing_forces_chapter.h"
 #include "pier/report/chapters/input/input_data_chapter.h"
 #include "pier/report/chapters/quantities/quantity_chapters.h"
@@ -40,6 +41,7 @@ ChapterEntries MakeProgramChapters() {
     // 5 柱の設計(レベル２地震時)
 
     // 6 フーチングの設計(レベル１地震時)
+    entries[6] = [](PierReportContext& c) { return std::make_unique<FootingLevel1Chapter>(c, 6); };
 
     // 7 フーチングの設計(レベル２地震時)
 
