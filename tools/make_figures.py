@@ -569,7 +569,40 @@ def ground_at_footing(slope):
     return mf
 
 
+def step_pressure_on_footing():
+    """The vertical earth pressure behind the step on the footing's overhang, 100 × 35 mm: the column
+    stub, the footing, the pressure spread from the column face to the footing's edge, its vertical
+    component Pv, the check section at X from the column face and the width b beyond it."""
+    mf = Metafile(1000, 350)
+    p = Pens(mf)
+    p.body()
+    mf.rectangle(60, 20, 180, 170)
+    mf.rectangle(60, 170, 900, 270)
+    p.lines()
+    # The pressure: 90 high at the column face, nothing at the edge.
+    mf.select(p.hollow)
+    mf.polygon([(180, 170), (180, 80), (900, 170)])
+    for x in range(240, 880, 80):
+        top = 80 + round(90 * (x - 180) / 720)
+        if 170 - top > 18:
+            mf.arrow(x, top, x, 168, 12)
+    p.lines()
+    mf.arrow(300, 30, 300, 90, 14)
+    p.label(340, 50, "Pv")
+    # The check section.
+    mf.select(p.dashed)
+    mf.line(420, 60, 420, 320)
+    p.lines()
+    mf.line(180, 275, 180, 320)
+    mf.line(900, 275, 900, 320)
+    dimension(p, 180, 305, 420, 305, "X", 300, 295)
+    dimension(p, 420, 305, 900, 305, "b", 660, 295)
+    p.delete()
+    return mf
+
+
 MEMBER_INPUT_FIGURES = (
+    ("FigEpForFooting.wmf", step_pressure_on_footing),
     ("FigSuperloadShoePosition.wmf", superload_shoe_position),
     ("FigColumnSuperloadPos.wmf", column_superload_position),
     ("FigColumnCalcRange.wmf", column_calc_range),

@@ -161,8 +161,10 @@ int IsStepPressureSection(const CTarvoPCalc& model, int section) {
     return (position >= 0 && position < 4 && kToeSection[position] == section) ? 1 : 0;
 }
 
-void SpreadStepPressure(CTarvoPCalc& model, int section, double offset, double p, CForceList& out) {
+void SpreadStepPressure(CTarvoPCalc& model, int section, double offset, double p, CForceList& out,
+                        StepPressureAtSection* values) {
     out.Clear();
+    if (values != nullptr) *values = StepPressureAtSection{};
     CFootingOption options;
     model.GetFootingOption(options);
     const bool negativeUsed = options.Get(kFootPassiveLeftOut) == 0;
@@ -175,6 +177,19 @@ void SpreadStepPressure(CTarvoPCalc& model, int section, double offset, double p
     out.m_dV = RoundForce((q0 + qs) / 2.0 * f);
     const double lever = std::fabs(q0 + qs) < 0.00001 ? 0.0 : RoundLength((qs + 2.0 * q0) / (q0 + qs) * f / 3.0);
     out.m_dMx = RoundForce(out.m_dV * lever);
+    if (values != nullptr) *values = StepPressureAtSection{p, q0, qs, lever, out.m_dV, out.m_dMx};
+}
+
+bool CalcStepEarthPressureAtSection(CTarvoPCalc& model, int section, double offset, const CTarvoSafetyBase& result,
+                                    StepPressureAtSection& values) {
+    values = StepPressureAtSection{};
+    if (IsStepPressureSection(model, section) == 0) return false;
+    const CForceTableElement* pressure = result.FindElement(ForceKind::StepEarthPressure);
+    if (pressure == nullptr) return false;
+    CForceList part;
+    SpreadStepPressure(model, section, offset, pressure->m_dV, part, &values);
+    values.pv = pressure->m_dV;
+    return true;
 }
 
 void CalcOverhangStepPressureForces(CTarvoPCalc& model, int section, double offset, const CTarvoSafetyBase& result,

@@ -48,10 +48,22 @@ void CalcOverhangBuoyancyForces(CTarvoPCalc& model, int section, int withSoil, d
                                 const CWaterLevelInfo& water, CForceList& out);
 // 1 for the section on the step's toe side (the one that carries the step earth pressure).
 int IsStepPressureSection(const CTarvoPCalc& model, int section);
+// The values of a spread step earth pressure on the part beyond a section: the vertical component
+// Pv, the intensities q1 at the column face and q2 at the section's end of the part (force per
+// length), the lever Lx of the part and its force S and moment M.
+struct StepPressureAtSection {
+    double pv = 0.0, q1 = 0.0, q2 = 0.0, lever = 0.0, s = 0.0, m = 0.0;
+};
 // A vertical step earth pressure p spread linearly over the overhang from the column face (2p/e
 // there, 0 at the edge), its part beyond the section; a negative (passive) p only when the footing
-// options keep the passive pressure.
-void SpreadStepPressure(CTarvoPCalc& model, int section, double offset, double p, CForceList& out);
+// options keep the passive pressure. With `values` the figures of the spread too (left at 0 when
+// nothing acts).
+void SpreadStepPressure(CTarvoPCalc& model, int section, double offset, double p, CForceList& out,
+                        StepPressureAtSection* values = nullptr);
+// The step earth pressure of a level-1 stability result on the part beyond the section at offset:
+// false when the section does not carry it or the result has none.
+bool CalcStepEarthPressureAtSection(CTarvoPCalc& model, int section, double offset, const CTarvoSafetyBase& result,
+                                    StepPressureAtSection& values);
 // The vertical step earth pressure of the result spread over the overhang from the column face.
 void CalcOverhangStepPressureForces(CTarvoPCalc& model, int section, double offset, const CTarvoSafetyBase& result,
                                     CForceList& out);

@@ -4,6 +4,7 @@
 #include "pier/report/chapters/column/column_level1_chapter.h"
 #include "pier/report/chapters/column_level2/column_level2_chapter.h"
 #include "pier/report/chapters/conditions/design_conditions_chapter.h"
+#include "pier/report/chapters/footing/footing_level1_chapter.h"
 #include "pier/report/chapters/forces/footing_forces_chapter.h"
 #include "pier/report/chapters/input/input_data_chapter.h"
 #include "pier/report/chapters/quantities/quantity_chapters.h"
@@ -42,6 +43,7 @@ ChapterEntries MakeProgramChapters() {
     entries[5] = [](PierReportContext& c) { return std::make_unique<ColumnLevel2Chapter>(c, 5); };
 
     // 6 フーチングの設計(レベル１地震時)
+    entries[6] = [](PierReportContext& c) { return std::make_unique<FootingLevel1Chapter>(c, 6); };
 
     // 7 フーチングの設計(レベル２地震時)
 

@@ -5,6 +5,7 @@
 #include "common/model/stability/safety_direct_info.h"
 #include "common/report/layout/report_page.h"
 #include "common/pile/stability/safety_results.h"
+#include "common/report/layout/report_page.h"
 #include "common/report/text/report_text.h"
 #include "pier/calc/bearing/bearing_capacity.h"
 #include "pier/calc/print/model_queries.h"

@@ -16,7 +16,7 @@ namespace pier {
 
 namespace {
 
-constexpr int kSpanH8 = 3;
+constexpr int kSpanBlocksH8 = 3;
 constexpr int kH14 = 4;
 
 }  // namespace
@@ -73,7 +73,7 @@ int ShearWriteUp::PrintShearSpanIncreaseFactor(graphics::DrawingSurface* surface
     if (!beam && edition < kH14 && !option) return 0;
     const graphics::Point start = position;
     graphics::Point at = position;
-    if (edition < kSpanH8) {
+    if (edition < kSpanBlocksH8) {
         const CRcShearAnswerInfo* result = nullptr;
         if (surface) {
             result = SpanResult(index1, index2, positionIndex, beam);
@@ -105,11 +105,11 @@ int ShearWriteUp::PrintShearSpanIncreaseFactor(graphics::DrawingSurface* surface
         position = surface ? at : start;
         return 13 * Pitch();
     }
-    if (!beam && edition == kSpanH8 && index2 != 1) return 0;
+    if (!beam && edition == kSpanBlocksH8 && index2 != 1) return 0;
     Legend(surface, at,
            {{"@RD[Ｃ][dc]", "せん断スパン比によるｺﾝｸﾘｰﾄの負担するせん断耐力の", "", -1}, {"", "割増係数", "", -1}});
     int height = 2 * Pitch();
-    if (edition == kSpanH8) {
+    if (edition == kSpanBlocksH8) {
         Formula(surface, at, false, 2 * Pitch(),
                 {{"@RD[Ｃ][dc]", cell::kLeftMiddle},
                  {"=", cell::kDefault},

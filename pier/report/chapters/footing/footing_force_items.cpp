@@ -1,0 +1,377 @@
+#include "pier/report/chapters/footing/footing_force_items.h"
+
+#include "common/model/forces/force_kind.h"
+#include "common/model/forces/force_list.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/model/loads/load_names.h"
+#include "common/report/layout/report_page.h"
+#include "common/report/pages/page_flow.h"
+#include "common/model/forces/force_names.h"
+#include "common/model/forces/force_table.h"
+#include "common/model/text/design_rounding.h"
+#include "common/model/text/name_tables.h"
+#include "common/rc/positions/rc_position.h"
+#include "common/rc/positions/rc_result_base.h"
+#include "common/report/table/print_table.h"
+#include "common/report/text/report_text.h"
+#include "pier/calc/footing/footing_check_access.h"
+#include "pier/calc/footing/footing_section_geometry.h"
+#include "pier/calc/footing/section_overhang.h"
+#include "pier/calc/print/model_queries.h"
+#include "pier/model/stability/safety_results.h"
+#include "pier/model/tarvo_pcalc.h"
+
+#include <algorithm>
+
+namespace pier {
+
+namespace footing_force_detail {
+
+// Load kinds of the force elements of a check position's cases.
+constexpr std::int32_t kSurchargeLoad = 3, kStepEarthLoad = 9, kBuoyancyLoad = 11, kGroundReactionLoad = 14,
+                       kPileReactionLoad = 15, kAnyloadLoad = 16;
+// The force kinds a table of the pier names (the longest name among them sizes the item column).
+constexpr int kNamedKinds = 17;
+
+}  // namespace footing_force_detail
+
+int FootingForceItems::GetFootingForceItemCount(int kind, int section, int side, std::ptrdiff_t position,
+                                                int forceKind, int level1) const {
+    using namespace footing_force_detail;
+    const CTarvoPCalc& model = Model();
+    const auto has = [&](std::int32_t load) {
+        return calc::PositionHasLoadKind(model, kind, section, side, position, level1, load) != 0;
+    };
+    switch (forceKind) {
+    case kSelfWeight: return 5;
+    case kSurcharge: return has(kSurchargeLoad) ? 5 : 0;
+    case kBuoyancy: return has(kBuoyancyLoad) ? (level1 != 0 ? 22 : 11) : 0;
+    case kStepEarth: return has(kStepEarthLoad) ? 1 : 0;
+    case kReaction:
+        if (model.GetFoundationType() == 1) return has(kPileReactionLoad) ? 1 : 0;
+        if (!has(kGroundReactionLoad)) return 0;
+        if (level1 == 0) return 10;
+        return model.ConsidersGroundReaction() != 0 ? 1 : 0;
+    case kAnyloads: return has(kAnyloadLoad) ? 1 : 0;
+    case kTotals: return 1;
+    default: return 0;
+    }
+}
+
+double FootingForceItems::UniformPartLever(double lengthBeyond) { return RoundDesignValue(lengthBeyond * 0.5, 3); }
+
+int FootingForceItems::PrintLeverArmMomentLine(graphics::DrawingSurface* surface, const graphics::Point& position,
+                                               const CForceList& forces, double lever) const {
+    const FormulaRow row = {{"Mx", cell::kLeftMiddle},
+                            {"="},
+                            {"V ･ X"},
+                            {"="},
+                            {ForceText(forces.m_dV)},
+                            {"@MM[][*]"},
+                            {LengthText(lever)},
+                            {"="},
+                            {ForceText(forces.m_dMx), cell::kRightMiddle},
+                            {UnitText(37), cell::kLeftMiddle}};
+    return DrawFormulaRows(surface, position.x, position.y, {row}, 0);
+}
+
+int FootingForceItems::PrintStepEarthPressureForces(graphics::DrawingSurface* surface, int y, int itemNumber,
+                                                    int kind, int section, int side, std::ptrdiff_t position,
+                                                    int firstCase, int lastCase, bool firstOnPage) const {
+    const int pitch = Pitch();
+    double fromFace = 0.0, overhang = 0.0;
+    const double fromCentre =
+        calc::GetFootingCheckPositionValue(Model(), kind, section, side, position, fromFace, overhang, 1);
+    int at = y + (firstOnPage ? 0 : 2 * pitch);
+    const int x = Mm(8.0);
+    if (firstCase <= 0) {
+        TextLine(surface, x, at, report::FormatText("(%d)段差背面土圧による作用力", itemNumber));
+        at += 2 * pitch;
+        if (!FigureFile(surface, x, at, 100.0, 35.0, "FigEpForFooting.wmf")) return -1;
+        at += Mm(35.0) + Mm(3.0);
+        TextLine(surface, x, at, "ここで、");
+        at += pitch;
+        auto symbols = NewTable(3, 5, pitch, false);
+        if (surface != nullptr) {
+            const char* rows[3][2] = {{"Pv", "段差背面土圧の鉛直成分"},
+                                      {"X", "柱付け根から計算位置までの距離"},
+                                      {"b", "鉛直土圧の作用幅"}};
+            const std::string values[3] = {"", LengthText(fromFace), LengthText(overhang - fromFace)};
+            const int units[3] = {17, 12, 12};
+            for (int r = 0; r < 3; ++r) {
+                symbols->SetCell(r, 0, rows[r][0], cell::kLeftMiddle);
+                symbols->SetCell(r, 1, ":", cell::kDefault);
+                symbols->SetCell(r, 2, rows[r][1], cell::kLeftMiddle);
+                symbols->SetCell(r, 3, values[r], cell::kRightMiddle);
+                symbols->SetCell(r, 4, "(" + UnitText(units[r]) + ")", cell::kLeftMiddle);
+            }
+            for (int c = 0; c < 5; ++c) FitColumn(*surface, *symbols, c);
+            DrawTable(*surface, *symbols, Mm(11.0), at);
+        }
+        at += TableHeight(*symbols) + pitch;
+    }
+    graphics::Point table{Mm(1.0), at};
+    const int rows = PrintStepEarthPressureTable(surface, table, section, firstCase, lastCase, fromCentre);
+    if (rows < 0) return rows;
+    return at - y + rows;
+}
+
+RowRun FootingForceItems::NextStepEarthRun(int y, int kind, int section, int side, std::ptrdiff_t position,
+                                           int firstCase, bool firstOnPage) const {
+    const int count = Model().GetSafetyResultCount(calc::GetFootingSectionDirection(section));
+    if (firstCase >= count) return RowRun::Done();
+    bool failed = false;
+    const int last = report::FitRun(firstCase, count - 1, Page().GetRoomBelow(y), firstOnPage, [&](int a, int b) {
+        const int h = PrintStepEarthPressureForces(nullptr, y, 0, kind, section, side, position, a, b, firstOnPage);
+        failed = failed || h < 0;
+        return h;
+    });
+    if (failed) return RowRun::Error();
+    if (last < firstCase) return {RowRun::Kind::PageFull, firstCase, firstCase - 1, firstCase};
+    return {RowRun::Kind::Run, firstCase, last, last + 1};
+}
+
+int FootingForceItems::PrintStepEarthPressureTable(graphics::DrawingSurface* surface, graphics::Point& position,
+                                                   int section, int firstCase, int lastCase, double fromCentre) const {
+    CTarvoPCalc& model = Model();
+    const int direction = calc::GetFootingSectionDirection(section);
+    auto table = NewTable(lastCase - firstCase + 2, 8, Pitch() * 12 / 10);
+    table->SetRowHeight(0, 2 * Pitch());
+    const int height = TableHeight(*table);
+    for (int c = firstCase; c <= lastCase; ++c)
+        if (model.FindSafetyResult(direction, c) == nullptr) return -1;
+    if (surface == nullptr) return height;
+
+    const char* heads[8] = {"ｹｰｽ", "計算ｹｰｽ名", "Pv\n(%s)", "@RD[q][1]\n(%s)", "@RD[q][2]\n(%s)", "@RD[L][x]\n(%s)",
+                            "S\n(%s)", "M\n(%s)"};
+    const int units[8] = {-1, -1, 17, 29, 29, 12, 17, 37};
+    for (int c = 0; c < 8; ++c)
+        table->SetCell(0, c, units[c] < 0 ? std::string(heads[c]) : report::FormatText(heads[c], UnitText(units[c]).c_str()),
+                       cell::kDefault);
+    const int nameWidth = std::max(Mm(25.0), TextWidth(*surface, "計算ｹｰｽ名")) + Mm(2.0);
+    for (int c = firstCase; c <= lastCase; ++c) {
+        const int row = c - firstCase + 1;
+        const CTarvoSafetyBase* result = model.FindSafetyResult(direction, c);
+        table->SetCell(row, 0, report::FormatText("%d", c + 1), cell::kDefault);
+        std::string name, rest = calc::GetCaseName(model, direction, result->GetCaseIndex());
+        Page().CutTextToWidth(name, *surface, rest, nameWidth - Mm(2.0));
+        table->SetCell(row, 1, name, cell::kLeftMiddle);
+        calc::StepPressureAtSection v;
+        if (calc::CalcStepEarthPressureAtSection(model, section, fromCentre, *result, v)) {
+            table->SetCell(row, 2, ForceText(v.pv), cell::kRightMiddle);
+            table->SetCell(row, 3, ForceText(v.q1), cell::kRightMiddle);
+            table->SetCell(row, 4, ForceText(v.q2), cell::kRightMiddle);
+            table->SetCell(row, 5, LengthText(v.lever), cell::kRightMiddle);
+            table->SetCell(row, 6, ForceText(v.s), cell::kRightMiddle);
+            table->SetCell(row, 7, ForceText(v.m), cell::kRightMiddle);
+        } else {
+            for (int col = 2; col < 8; ++col) table->SetCell(row, col, "-", cell::kDefault);
+        }
+    }
+    FitColumn(*surface, *table, 0);
+    table->SetColumnWidth(1, nameWidth);
+    FitColumnsAlike(*surface, *table, 3, 5);
+    const int common = table->GetColumnWidth(3);
+    FitColumn(*surface, *table, 2, common - Mm(2.0));
+    FitColumn(*surface, *table, 6, common + Mm(3.0) - Mm(2.0));
+    FitColumn(*surface, *table, 7, common + Mm(3.0) - Mm(2.0));
+    position.y += DrawTable(*surface, *table, position.x, position.y);
+    return height;
+}
+
+int FootingForceItems::GetAnyloadRowCount(int kind, int section, int side, std::ptrdiff_t position, int level1) const {
+    return static_cast<int>(calc::SumAnyloadEntries(Model(), kind, section, side, position, level1));
+}
+
+int FootingForceItems::PrintFootingAnyloadForces(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
+                                                 int section, int side, std::ptrdiff_t position, int firstRow,
+                                                 int lastRow, int level1, bool firstOnPage) const {
+    const int pitch = Pitch();
+    int lines = firstOnPage ? 0 : 2;
+    graphics::Point at{Mm(8.0), y + lines * pitch};
+    if (firstRow <= 0) {
+        TextLine(surface, at.x, at.y, report::FormatText("(%d)任意荷重による作用力", itemNumber));
+        TextLine(surface, at.x, at.y + 2 * pitch, "※Vは下向きを、Mxは上側鉄筋が引張となる方向を＋とする。");
+        at.y += 4 * pitch;
+        lines += 4;
+    }
+    at.x = Mm(1.0);
+    const int table = PrintAnyloadForceTable(surface, at, kind, section, side, position, firstRow, lastRow, level1);
+    if (table < 0) return table;
+    return table + lines * pitch;
+}
+
+RowRun FootingForceItems::NextAnyloadRun(int y, int kind, int section, int side, std::ptrdiff_t position,
+                                         int firstRow, int level1, bool firstOnPage) const {
+    if (calc::GetFootingCheckPosition(Model(), kind, section, side, position, level1) == nullptr) return RowRun::Error();
+    const int count = GetAnyloadRowCount(kind, section, side, position, level1);
+    if (firstRow >= count) return RowRun::Done();
+    bool failed = false;
+    const int last = report::FitRun(firstRow, count - 1, Page().GetRoomBelow(y), firstOnPage, [&](int a, int b) {
+        const int h = PrintFootingAnyloadForces(nullptr, y, 0, kind, section, side, position, a, b, level1, firstOnPage);
+        failed = failed || h < 0;
+        return h;
+    });
+    if (failed) return RowRun::Error();
+    if (last < firstRow) return {RowRun::Kind::PageFull, firstRow, firstRow - 1, firstRow};
+    return {RowRun::Kind::Run, firstRow, last, last + 1};
+}
+
+int FootingForceItems::PrintAnyloadForceTable(graphics::DrawingSurface* surface, graphics::Point& position, int kind,
+                                              int section, int side, std::ptrdiff_t checkPosition, int firstRow,
+                                              int lastRow, int level1) const {
+    using namespace footing_force_detail;
+    const CTarvoPCalc& model = Model();
+    const CRcPosition* p = calc::GetFootingCheckPosition(model, kind, section, side, checkPosition, level1);
+    if (p == nullptr) return -1;
+    calc::AnyloadRowSpan span;
+    const int rows = calc::LocateAnyloadRows(model, kind, section, side, checkPosition, firstRow, lastRow, span, level1);
+    auto table = NewTable(rows + 1, 7, Pitch() * 12 / 10);
+    table->SetRowHeight(0, 2 * Pitch());
+    const int height = TableHeight(*table);
+    if (surface == nullptr) return height;
+
+    const int direction = calc::GetFootingSectionDirection(section);
+    const char* heads[7] = {"ｹｰｽ", "計算ｹｰｽ名", "荷重名", "荷重形態", "V\n(%s)", "X\n(%s)", "Mx\n(%s)"};
+    const int units[7] = {-1, -1, -1, -1, 17, 12, 37};
+    for (int c = 0; c < 7; ++c)
+        table->SetCell(0, c, units[c] < 0 ? std::string(heads[c]) : report::FormatText(heads[c], UnitText(units[c]).c_str()),
+                       cell::kDefault);
+    const int nameWidth = std::max(Mm(25.0), TextWidth(*surface, "計算ｹｰｽ名") + Mm(1.0));
+    const int loadWidth = std::max(Mm(37.0), TextWidth(*surface, "荷重名") + Mm(1.0));
+    constexpr int kDownFlags = cell::kMergeDown | cell::kKeepTextDown;
+    int row = 1;
+    for (std::ptrdiff_t r = span.firstResult; r <= span.lastResult && row <= rows; ++r) {
+        const CRcResultBase* result = p->GetResult(r, 0);
+        if (result == nullptr) return -1;
+        const auto entries = static_cast<std::ptrdiff_t>(result->GetAnyloadCount());
+        const std::ptrdiff_t from = r == span.firstResult ? span.firstRowInResult : 0;
+        const std::ptrdiff_t to = r == span.lastResult ? span.lastRowInResult : entries - 1;
+        const bool sumRow = entries > 1 && to == entries - 1;
+        for (std::ptrdiff_t k = from; k <= to; ++k, ++row) {
+            const CForceTableAnyloadInfo* entry = result->GetAnyloadEntry(k);
+            CAnyloadInfo load;
+            if (entry == nullptr || !model.GetAnyload(load, entry->m_nLoadNumber)) return -1;
+            const bool firstShown = k == from;
+            const bool lastShown = k == to;
+            const bool down0 = !lastShown || sumRow;
+            table->SetCell(row, 0, firstShown ? report::FormatText("%d", static_cast<int>(r) + 1) : std::string(),
+                           cell::kDefault | (down0 ? kDownFlags : 0));
+            std::string name;
+            if (firstShown) {
+                std::string rest = calc::GetCaseName(model, direction, result->GetCaseIndex());
+                Page().CutTextToWidth(name, *surface, rest, nameWidth - Mm(1.0));
+            }
+            table->SetCell(row, 1, name, cell::kLeftMiddle | (lastShown ? 0 : kDownFlags));
+            std::string loadName;
+            std::string rest = load.m_strName;
+            Page().CutTextToWidth(loadName, *surface, rest, loadWidth - Mm(1.0));
+            table->SetCell(row, 2, loadName, cell::kLeftMiddle);
+            table->SetCell(row, 3, GetAnyloadFormName(load.m_nLoadForm, 0), cell::kLeftMiddle);
+            const int bits = entry->m_nComponentMask;
+            const auto put = [&](int column, int bit, const std::string& text) {
+                if ((bits & bit) != 0)
+                    table->SetCell(row, column, text, cell::kRightMiddle);
+                else
+                    table->SetCell(row, column, "-", cell::kDefault);
+            };
+            put(4, CForceTableAnyloadInfo::kColumnV, ForceText(entry->m_dV));
+            put(5, CForceTableAnyloadInfo::kColumnX, LengthText(entry->m_dLever));
+            put(6, CForceTableAnyloadInfo::kColumnMx, ForceText(entry->m_dMx));
+        }
+        if (sumRow && row <= rows) {
+            const CForceTableElement* sum = result->FindElement(kAnyloadLoad);
+            if (sum == nullptr) return -1;
+            table->SetCell(row, 0, "", cell::kDefault);
+            table->SetCell(row, 1, "合計", cell::kDefault | cell::kMergeRight);
+            table->SetCell(row, 2, "", cell::kDefault | cell::kMergeRight);
+            table->SetCell(row, 3, "", cell::kDefault);
+            table->SetCell(row, 4, ForceText(sum->m_dV), cell::kRightMiddle);
+            table->SetCell(row, 5, "-", cell::kDefault);
+            table->SetCell(row, 6, ForceText(sum->m_dMx), cell::kRightMiddle);
+            ++row;
+        }
+    }
+    FitColumn(*surface, *table, 0);
+    table->SetColumnWidth(1, nameWidth);
+    table->SetColumnWidth(2, loadWidth);
+    int forms = TextWidth(*surface, "荷重形態");
+    for (int f = 0; f < 6; ++f) forms = std::max(forms, TextWidth(*surface, GetAnyloadFormName(f, 0)));
+    table->SetColumnWidth(3, forms + Mm(1.0));
+    FitColumn(*surface, *table, 5);
+    FitColumn(*surface, *table, 4, table->GetColumnWidth(5) - Mm(2.0));
+    FitColumn(*surface, *table, 6, table->GetColumnWidth(5) - Mm(2.0));
+    position.y += DrawTable(*surface, *table, position.x, position.y);
+    return height;
+}
+
+int FootingForceItems::PrintFootingForceTotals(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
+                                               int section, int side, std::ptrdiff_t position, int caseIndex,
+                                               bool firstOnPage) const {
+    const int pitch = Pitch();
+    int lines = firstOnPage ? 0 : 2;
+    graphics::Point at{Mm(8.0), y + lines * pitch};
+    if (caseIndex < 1) {
+        TextLine(surface, at.x, at.y, report::FormatText("(%d)作用力の集計", itemNumber));
+        TextLine(surface, at.x, at.y + 2 * pitch,
+                 "※せん断力は下向きを、曲げモーメントは上側鉄筋が引張となる方向を＋とする。");
+        at.y += 4 * pitch;
+        lines += 4;
+    }
+    const int table = PrintCaseForceTotalsTable(surface, at, kind, section, side, position, caseIndex);
+    // A failing table is passed on, not counted as a smaller height.
+    if (table < 0) return table;
+    return table + lines * pitch;
+}
+
+int FootingForceItems::PrintCaseForceTotalsTable(graphics::DrawingSurface* surface, graphics::Point& position,
+                                                 int kind, int section, int side, std::ptrdiff_t checkPosition,
+                                                 int caseIndex) const {
+    using namespace footing_force_detail;
+    const CTarvoPCalc& model = Model();
+    const int direction = calc::GetFootingSectionDirection(section);
+    const CRcResultBase* result = kind == 0 ? calc::GetMomentCheckResult(model, section, side, checkPosition, caseIndex)
+                                            : calc::GetShearCheckResult(model, section, side, checkPosition, caseIndex);
+    const CTarvoSafetyBase* stability = model.FindSafetyResult(direction, caseIndex);
+    if (result == nullptr || stability == nullptr) return -1;
+
+    const int elements = static_cast<int>(result->GetElementCount(false));
+    auto table = NewTable(elements + 2, 3, Row12());
+    table->SetRowHeight(0, 2 * Pitch());
+    const int height = Pitch() + TableHeight(*table);
+    if (surface == nullptr) return height;
+
+    std::string caption = report::FormatText("[%dｹｰｽ]%s", caseIndex + 1,
+                                             calc::GetCaseName(model, direction, stability->GetCaseIndex()).c_str());
+    if (stability->GetInertiaDirection() != 0)
+        caption += report::FormatText(" (慣性力:%s)", GetInertiaDirectionMark(stability->GetInertiaDirection(), true).c_str());
+    caption += report::FormatText(" (浮力%s)", GetConsiderName(stability->GetBuoyancy(), 0));
+    TextLine(surface, position.x, position.y, caption);
+
+    table->SetCell(0, 0, "項　目", cell::kDefault);
+    table->SetCell(0, 1, "S\n(" + UnitText(17) + ")", cell::kDefault);
+    table->SetCell(0, 2, "M\n(" + UnitText(37) + ")", cell::kDefault);
+    double sumS = 0.0, sumM = 0.0;
+    for (int i = 0; i < elements; ++i) {
+        const CForceTableElement* e = result->GetElement(i, false);
+        if (e == nullptr) return -1;
+        table->SetCell(i + 1, 0, GetForceKindName(e->m_nKind, false), cell::kLeftMiddle);
+        table->SetCell(i + 1, 1, ForceText(e->m_dV), cell::kRightMiddle);
+        table->SetCell(i + 1, 2, ForceText(e->m_dMx), cell::kRightMiddle);
+        sumS += e->m_dV;
+        sumM += e->m_dMx;
+    }
+    table->SetCell(elements + 1, 0, "合　計", cell::kDefault);
+    table->SetCell(elements + 1, 1, ForceText(sumS), cell::kRightMiddle);
+    table->SetCell(elements + 1, 2, ForceText(sumM), cell::kRightMiddle);
+
+    int names = Widest(*surface, *table, {"項　目", "段差背面土圧"});
+    for (int k = 0; k < kNamedKinds; ++k) names = std::max(names, TextWidth(*surface, GetForceKindName(k, false)));
+    table->SetColumnWidth(0, names + Mm(2.0));
+    FitColumnsAlike(*surface, *table, 1, 2, TextWidth(*surface, "88888888.8"));
+    position.y += Pitch();
+    position.y += DrawTable(*surface, *table, position.x, position.y);
+    return height;
+}
+
+}  // namespace pier
