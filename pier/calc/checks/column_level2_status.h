@@ -18,4 +18,8 @@ int IsColumnLevel2Active(const CTarvoPCalc& model);
 // inertia force: type I, and from edition index 3 type II too. 0 for another direction.
 int HasColumnLevel2Result(const CTarvoPCalc& model, int direction);
 
+// 1 when the result of the direction, side of the inertia force and motion type is present and
+// carries an initial displacement (an eccentric moment acts on its points: δ0 applies).
+int HasInitialDisplacement(const CTarvoPCalc& model, int direction, int side, int motionType);
+
 }  // namespace pier::calc

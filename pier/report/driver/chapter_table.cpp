@@ -2,6 +2,7 @@
 
 #include "pier/report/chapters/beam/beam_chapter.h"
 #include "pier/report/chapters/column/column_level1_chapter.h"
+#include "pier/report/chapters/column_level2/column_level2_chapter.h"
 #include "pier/report/chapters/conditions/design_conditions_chapter.h"
 #include "pier/report/chapters/footing/footing_level1_chapter.h"
 #include "pier/report/chapters/forces/footing_forces_chapter.h"
@@ -39,6 +40,7 @@ ChapterEntries MakeProgramChapters() {
     entries[4] = [](PierReportContext& c) { return std::make_unique<ColumnLevel1Chapter>(c, 4); };
 
     // 5 柱の設計(レベル２地震時)
+    entries[5] = [](PierReportContext& c) { return std::make_unique<ColumnLevel2Chapter>(c, 5); };
 
     // 6 フーチングの設計(レベル１地震時)
     entries[6] = [](PierReportContext& c) { return std::make_unique<FootingLevel1Chapter>(c, 6); };

@@ -3,6 +3,7 @@
 #include "common/model/globals.h"
 #include "common/model/loads/calc_case_base.h"
 #include "common/model/stability/safety_direct_info.h"
+#include "common/report/layout/report_page.h"
 #include "common/pile/stability/safety_results.h"
 #include "common/report/layout/report_page.h"
 #include "common/report/text/report_text.h"
@@ -10,6 +11,8 @@
 #include "pier/calc/print/model_queries.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
+
+#include <vector>
 
 namespace pier {
 

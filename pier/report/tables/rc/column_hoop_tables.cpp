@@ -40,6 +40,14 @@ std::vector<HoopRow> Level1HoopRows(const CTarvoPCalc& model, int direction) {
     return rows;
 }
 
+std::vector<HoopRow> Level2HoopRows(const CTarvoPCalc& model, int direction) {
+    std::vector<HoopRow> rows;
+    const CPierColumnInfo& column = model.GetColumnInfo();
+    for (int i = 0; i < column.GetLevel2TieCount(direction); ++i)
+        if (const CRcShearConfinedArrInfo* tie = column.GetLevel2Tie(direction, i)) rows.push_back(HoopRowOf(*tie));
+    return rows;
+}
+
 std::string ColumnHoopTables::RangeText(const std::vector<HoopRow>& rows, int i) {
     const auto heightText = [](double h) { return Number("%10.3f", h) + " m"; };
     const std::string start = i == 0 ? std::string("柱基部") : heightText(rows[static_cast<std::size_t>(i)].height);

@@ -36,6 +36,8 @@ struct HoopRow {
 // The rows of a hoop record; the level-1 ties of a direction as rows.
 HoopRow HoopRowOf(const CRcShearConfinedArrInfo& tie);
 std::vector<HoopRow> Level1HoopRows(const CTarvoPCalc& model, int direction);
+// The level-2 check positions of a direction as rows.
+std::vector<HoopRow> Level2HoopRows(const CTarvoPCalc& model, int direction);
 
 class ColumnHoopTables : public TableWriter {
 public:

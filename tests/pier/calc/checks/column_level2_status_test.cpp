@@ -3,6 +3,7 @@
 #include "pier/calc/checks/column_level2_status.h"
 
 #include "common/model/globals.h"
+#include "pier/model/column/level2/column_level2_result.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "support/globals_scope.h"
@@ -56,6 +57,21 @@ TEST(ColumnLevel2Status, ADirectionHasResultsFromEitherSideAndTypeIIOnlyInTheNew
     model.GetColumnInfo().GetLevel2Direction(0)->GetLevel2Result(0, 0)->m_bPresent = 1;
     g_CodeEdition = 0;
     EXPECT_EQ(HasColumnLevel2Result(model, 0), 1);
+}
+
+TEST(ColumnLevel2Status, AnInitialDisplacementBelongsToAPresentResultWithAnEccentricMoment) {
+    test_support::GlobalsScope globals;
+    g_CodeEdition = 4;
+    CTarvoPCalc model;
+    CColumnLevel2Result& result = *model.GetColumnInfo().GetLevel2Result(1, 0, 1);
+    result.m_bEccentricPresent = 1;
+    EXPECT_EQ(HasInitialDisplacement(model, 1, 0, 1), 0) << "no result stored";
+    result.m_bPresent = 1;
+    EXPECT_EQ(HasInitialDisplacement(model, 1, 0, 1), 1);
+    EXPECT_EQ(HasInitialDisplacement(model, 1, 0, 0), 0);
+    EXPECT_EQ(HasInitialDisplacement(model, 2, 0, 1), 0);
+    result.m_bEccentricPresent = 0;
+    EXPECT_EQ(HasInitialDisplacement(model, 1, 0, 1), 0);
 }
 
 }  // namespace

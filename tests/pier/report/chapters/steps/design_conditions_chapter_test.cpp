@@ -176,7 +176,8 @@ TEST_F(DesignConditionsChapterTest, ACaseTableNeverLeavesOneOrTwoRowsForTheNextP
 TEST_F(DesignConditionsChapterTest, TheColumnLevel2DataPrintThroughTheColumnChaptersWriter) {
     Open(Fixture::DirectSi4);
     Model().SetCalcDone(0x10, 1);  // a level-2 column result
-    // Without the column chapter's writer the step prints nothing.
+    // Without the column chapter's writer (which the column chapter installs) the step prints nothing.
+    const pier::ColumnLevel2DataWriter chapters = pier::SetColumnLevel2DataWriter({});
     Print();
     const int section = Number(18);
     EXPECT_EQ(section, Number(16));
@@ -203,6 +204,7 @@ TEST_F(DesignConditionsChapterTest, TheColumnLevel2DataPrintThroughTheColumnChap
     EXPECT_EQ(AllTexts(pages).size(), before.size() + 5);
     EXPECT_EQ(pier::PrintColumnLevel2DataItem(run->bench.context, nullptr, 0, 1, 1, 5, true), -1);
     EXPECT_EQ(pier::PrintColumnLevel2DataItem(run->bench.context, nullptr, 0, 1, 1, 0, true), 0);
+    pier::SetColumnLevel2DataWriter(chapters);
 }
 
 }  // namespace
