@@ -10,12 +10,12 @@ namespace {
 
 // A length field of the element dialogs: checked when left and on OK, a refused value held apart.
 fields::FieldSpec LengthField(int id, double lower, double upper, int flags) {
-    fields::FieldSpec spec;
-    spec.id = id;
-    spec.range = {lower, upper, flags};
-    spec.family = fields::RangeFamily::Held;
-    spec.format = kLengthFormat;
-    return spec;
+    fields::FieldSpec setup;
+    setup.id = id;
+    setup.range = {lower, upper, flags};
+    setup.family = fields::RangeFamily::Held;
+    setup.format = kLengthFormat;
+    return setup;
 }
 
 }  // namespace

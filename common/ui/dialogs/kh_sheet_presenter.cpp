@@ -9,12 +9,12 @@ constexpr std::array<double CKhDirectionInfo::*, 6> kKhMembers{
 
 KhPagePresenter::KhPagePresenter(const KhSheetLayout& layout) {
     for (std::size_t i = 0; i < layout.rows.size(); ++i) {
-        fields::FieldSpec spec;
-        spec.id = layout.rows[i].editId;
-        spec.range = {0.0, 100.0, fields::kBothClosed};
-        spec.family = fields::RangeFamily::B;
-        spec.format = kFormat;
-        fields_.AddField(spec, values_[i]);
+        fields::FieldSpec setup;
+        setup.id = layout.rows[i].editId;
+        setup.range = {0.0, 100.0, fields::kBothClosed};
+        setup.family = fields::RangeFamily::B;
+        setup.format = kFormat;
+        fields_.AddField(setup, values_[i]);
     }
 }
 

@@ -25,11 +25,11 @@ const std::array<UnitWeightPageLayout, 3>& UnitWeightSheetPresenter::Pages() {
 UnitWeightSheetPresenter::UnitWeightSheetPresenter() {
     for (std::size_t p = 0; p < pages_.size(); ++p) {
         for (const UnitWeightRow& row : Pages()[p].rows) {
-            fields::FieldSpec spec;
-            spec.id = row.editId;
-            spec.range = {0.0, 1000.0, fields::kBothClosed};
-            spec.family = fields::RangeFamily::B;
-            pages_[p].AddField(spec, weights_.*row.member);
+            fields::FieldSpec setup;
+            setup.id = row.editId;
+            setup.range = {0.0, 1000.0, fields::kBothClosed};
+            setup.family = fields::RangeFamily::B;
+            pages_[p].AddField(setup, weights_.*row.member);
         }
         sheet_.AddPage(pages_[p]);
     }

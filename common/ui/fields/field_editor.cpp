@@ -34,17 +34,17 @@ bool AskDiscardChanges() {
                                      platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes;
 }
 
-void FieldEditor::AddField(const FieldSpec& spec, double& member) {
+void FieldEditor::AddField(const FieldSpec& setup, double& member) {
     Field f;
-    f.spec = spec;
+    f.setup = setup;
     f.real = &member;
     f.accepted = member;
     fields_.push_back(f);
 }
 
-void FieldEditor::AddField(const FieldSpec& spec, std::int32_t& member) {
+void FieldEditor::AddField(const FieldSpec& setup, std::int32_t& member) {
     Field f;
-    f.spec = spec;
+    f.setup = setup;
     f.integer = &member;
     f.accepted = ShownValue(f);
     fields_.push_back(f);
@@ -52,13 +52,13 @@ void FieldEditor::AddField(const FieldSpec& spec, std::int32_t& member) {
 
 std::vector<int> FieldEditor::FieldIds() const {
     std::vector<int> ids;
-    for (const Field& f : fields_) ids.push_back(f.spec.id);
+    for (const Field& f : fields_) ids.push_back(f.setup.id);
     return ids;
 }
 
 FieldEditor::Field* FieldEditor::Find(int id) {
     if (id < 0) return nullptr;
-    auto it = std::find_if(fields_.begin(), fields_.end(), [id](const Field& f) { return f.spec.id == id; });
+    auto it = std::find_if(fields_.begin(), fields_.end(), [id](const Field& f) { return f.setup.id == id; });
     return it == fields_.end() ? nullptr : &*it;
 }
 
@@ -66,27 +66,27 @@ const FieldEditor::Field* FieldEditor::Find(int id) const { return const_cast<Fi
 
 const FieldSpec* FieldEditor::Spec(int id) const {
     const Field* f = Find(id);
-    return f ? &f->spec : nullptr;
+    return f ? &f->setup : nullptr;
 }
 
 void FieldEditor::SetFieldFormat(int id, const std::string& format) {
-    if (Field* f = Find(id)) f->spec.format = format;
+    if (Field* f = Find(id)) f->setup.format = format;
 }
 
 std::string FieldEditor::FormatOf(int id) const {
     const Field* f = Find(id);
-    if (f == nullptr || f->spec.format.empty()) return defaultFormat_;
-    return f->spec.format;
+    if (f == nullptr || f->setup.format.empty()) return defaultFormat_;
+    return f->setup.format;
 }
 
 void FieldEditor::SetFieldRange(int id, const Range& range) {
-    if (Field* f = Find(id)) f->spec.range = range;
+    if (Field* f = Find(id)) f->setup.range = range;
 }
 
 double FieldEditor::ShownValue(const Field& f) const {
     if (f.real != nullptr) return *f.real;
     const double index = static_cast<double>(*f.integer);
-    return f.spec.oneBased ? index + 1.0 : index;
+    return f.setup.oneBased ? index + 1.0 : index;
 }
 
 double FieldEditor::CheckedValue(const Field& f) const { return f.holding ? f.held : ShownValue(f); }
@@ -97,12 +97,12 @@ void FieldEditor::StoreShownValue(Field& f, double value) {
         return;
     }
     const std::int32_t n = TruncateToInt(value);
-    *f.integer = f.spec.oneBased ? (n == INT32_MIN ? n : n - 1) : n;
+    *f.integer = f.setup.oneBased ? (n == INT32_MIN ? n : n - 1) : n;
 }
 
 void FieldEditor::Show(Field& f) {
     const double value = f.holding ? f.held : ShownValue(f);
-    WriteText(f.spec.id, NumberText(FormatOf(f.spec.id), value));
+    WriteText(f.setup.id, NumberText(FormatOf(f.setup.id), value));
 }
 
 void FieldEditor::WriteText(int id, const std::string& text) {
@@ -144,8 +144,8 @@ void FieldEditor::ExchangeField(int id, bool read) {
     if (f == nullptr || host_ == nullptr || !f->inUse) return;
     if (read) {
         const std::string text = TrimLeadingBlanks(host_->FieldText(id));
-        if (f->spec.family == RangeFamily::Held || f->spec.holdTyped) {
-            f->held = (f->spec.range.flags & kIntegerBounds) ? static_cast<double>(ReadIntegerText(text))
+        if (f->setup.family == RangeFamily::Held || f->setup.holdTyped) {
+            f->held = (f->setup.range.flags & kIntegerBounds) ? static_cast<double>(ReadIntegerText(text))
                                                                : ReadNumberText(text);
             f->holding = true;
         } else {
@@ -162,7 +162,7 @@ bool FieldEditor::ValidateField(int id) {
     if (f == nullptr) return true;
     GuardScope checking(checking_);
     const double value = CheckedValue(*f);
-    if (InRange(value, f->spec.range)) {
+    if (InRange(value, f->setup.range)) {
         if (f->holding) {
             f->holding = false;
             StoreShownValue(*f, value);
@@ -172,7 +172,7 @@ bool FieldEditor::ValidateField(int id) {
         if (onAccepted_) onAccepted_(id);
         return true;
     }
-    Warn(RangeMessage(f->spec.family, f->spec.range, FormatOf(id), f->spec.integerFormat), caption_);
+    Warn(RangeMessage(f->setup.family, f->setup.range, FormatOf(id), f->setup.integerFormat), caption_);
     if (f->holding) {
         // The member never takes a refused held value: the field shows the member again.
         f->holding = false;
@@ -248,7 +248,7 @@ void FieldEditor::SetFieldInUse(int id, bool inUse) {
         // that was refused goes back to the last one accepted.
         if (pending_ == id || f->holding) {
             const double value = CheckedValue(*f);
-            if (InRange(value, f->spec.range)) StoreShownValue(*f, value);
+            if (InRange(value, f->setup.range)) StoreShownValue(*f, value);
             else StoreShownValue(*f, f->accepted);
             f->holding = false;
             Accept(*f);
@@ -261,7 +261,7 @@ void FieldEditor::SetFieldInUse(int id, bool inUse) {
 
 bool FieldEditor::AllInRange() const {
     return std::all_of(fields_.begin(), fields_.end(),
-                       [this](const Field& f) { return !f.inUse || InRange(ShownValue(f), f.spec.range); });
+                       [this](const Field& f) { return !f.inUse || InRange(ShownValue(f), f.setup.range); });
 }
 
 bool FieldEditor::IsFieldInUse(int id) const {

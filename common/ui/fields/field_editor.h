@@ -86,13 +86,13 @@ public:
     FieldEditor& operator=(const FieldEditor&) = delete;
 
     // ---- the table ----
-    void AddField(const FieldSpec& spec, double& member);
-    // An int member: a 1-based field (spec.oneBased) or a count; the typed value is truncated.
-    void AddField(const FieldSpec& spec, std::int32_t& member);
+    void AddField(const FieldSpec& setup, double& member);
+    // An int member: a 1-based field (setup.oneBased) or a count; the typed value is truncated.
+    void AddField(const FieldSpec& setup, std::int32_t& member);
     bool HasField(int id) const { return Find(id) != nullptr; }
     std::vector<int> FieldIds() const;
     const FieldSpec* Spec(int id) const;
-    // The format of fields whose spec has none (chosen when the dialog opens, by the unit system).
+    // The format of fields whose setup has none (chosen when the dialog opens, by the unit system).
     void SetDefaultFormat(const std::string& format) { defaultFormat_ = format; }
     void SetFieldFormat(int id, const std::string& format);
     std::string FormatOf(int id) const;
@@ -159,7 +159,7 @@ public:
 
 private:
     struct Field {
-        FieldSpec spec;
+        FieldSpec setup;
         double* real = nullptr;
         std::int32_t* integer = nullptr;
         bool inUse = true;

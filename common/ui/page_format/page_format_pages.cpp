@@ -10,12 +10,12 @@
 namespace {
 
 fields::FieldSpec FieldOf(int id, fields::Range range, fields::RangeFamily family, const char* format) {
-    fields::FieldSpec spec;
-    spec.id = id;
-    spec.range = range;
-    spec.family = family;
-    spec.format = format;
-    return spec;
+    fields::FieldSpec setup;
+    setup.id = id;
+    setup.range = range;
+    setup.family = family;
+    setup.format = format;
+    return setup;
 }
 
 constexpr int kFromToFlags = fields::kLowerClosed | fields::kUpperOpen;

@@ -5,12 +5,12 @@
 
 namespace {
 fields::FieldSpec AngleLimit(int id) {
-    fields::FieldSpec spec;
-    spec.id = id;
-    spec.range = {0.0, 90.0, fields::kBothClosed};
-    spec.family = fields::RangeFamily::B;
-    spec.format = PassiveEpLimitPresenter::kFormat;
-    return spec;
+    fields::FieldSpec setup;
+    setup.id = id;
+    setup.range = {0.0, 90.0, fields::kBothClosed};
+    setup.family = fields::RangeFamily::B;
+    setup.format = PassiveEpLimitPresenter::kFormat;
+    return setup;
 }
 }  // namespace
 

@@ -5,12 +5,12 @@
 
 namespace {
 fields::FieldSpec Angle(int id, double lower, double upper) {
-    fields::FieldSpec spec;
-    spec.id = id;
-    spec.range = {lower, upper, fields::kBothClosed};
-    spec.family = fields::RangeFamily::B;
-    spec.format = PeakResidualFrictionPresenter::kFormat;
-    return spec;
+    fields::FieldSpec setup;
+    setup.id = id;
+    setup.range = {lower, upper, fields::kBothClosed};
+    setup.family = fields::RangeFamily::B;
+    setup.format = PeakResidualFrictionPresenter::kFormat;
+    return setup;
 }
 }  // namespace
 

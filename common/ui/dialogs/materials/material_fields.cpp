@@ -11,11 +11,11 @@ constexpr int kStressUnitKind = 21;
 const char* StressFormat(std::int32_t unitSystem) { return unitSystem != 0 ? "%10.2f" : "%10.1f"; }
 
 fields::FieldSpec StressFieldSpec(int id) {
-    fields::FieldSpec spec;
-    spec.id = id;
-    spec.range = {0.0, 10000.0, fields::kBothOpen};
-    spec.family = fields::RangeFamily::B;
-    return spec;
+    fields::FieldSpec setup;
+    setup.id = id;
+    setup.range = {0.0, 10000.0, fields::kBothOpen};
+    setup.family = fields::RangeFamily::B;
+    return setup;
 }
 
 std::string StressUnitMarkup(std::int32_t unitSystem, bool inCaption) {

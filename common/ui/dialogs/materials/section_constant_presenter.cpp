@@ -4,12 +4,12 @@
 
 namespace {
 fields::FieldSpec Spec(int id, double upper, const char* format) {
-    fields::FieldSpec spec;
-    spec.id = id;
-    spec.range = {0.0, upper, fields::kBothOpen};
-    spec.family = fields::RangeFamily::B;
-    spec.format = format;
-    return spec;
+    fields::FieldSpec setup;
+    setup.id = id;
+    setup.range = {0.0, upper, fields::kBothOpen};
+    setup.family = fields::RangeFamily::B;
+    setup.format = format;
+    return setup;
 }
 }  // namespace
 

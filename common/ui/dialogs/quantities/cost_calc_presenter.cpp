@@ -12,12 +12,12 @@ constexpr const char* kTotal = "合　計";
 
 }  // namespace
 
-CostCalcPresenter::CostCalcPresenter(CostData& data, CostGridSpec spec) : data_(data), spec_(std::move(spec)) {}
+CostCalcPresenter::CostCalcPresenter(CostData& data, CostGridSpec setup) : data_(data), setup_(std::move(setup)) {}
 
 const CostRow* CostCalcPresenter::RowAt(int row) const {
     const int index = row - kFirstItemRow;
-    if (index < 0 || index >= static_cast<int>(spec_.rows.size())) return nullptr;
-    return &spec_.rows[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= static_cast<int>(setup_.rows.size())) return nullptr;
+    return &setup_.rows[static_cast<std::size_t>(index)];
 }
 
 int CostCalcPresenter::RowToItem(int row) const {
@@ -31,7 +31,7 @@ editgrid::StyledLayout CostCalcPresenter::Grid() const {
     grid.cols = 7;
     grid.fixedRows = 2;
     grid.fixedCols = 2;
-    grid.colWidths.assign(spec_.colWidths.begin(), spec_.colWidths.end());
+    grid.colWidths.assign(setup_.colWidths.begin(), setup_.colWidths.end());
     for (int row = 0; row < grid.rows; ++row) grid.mergeRows.push_back(row);
     grid.mergeCols = {0, 1, 3, 5, 6};
     const char* headings[2][7] = {{"項　目", "項　目", "数　量", "数　量", "単　価", "単　価", "工費(千円)"},
@@ -59,7 +59,7 @@ editgrid::StyledLayout CostCalcPresenter::Grid() const {
 }
 
 void CostCalcPresenter::AddValues(editgrid::StyledLayout& grid) const {
-    const char* money = spec_.moneyFormat.c_str();
+    const char* money = setup_.moneyFormat.c_str();
     for (int row = kFirstItemRow; row < TotalRow(); ++row) {
         const CostRow& item = *RowAt(row);
         if (!item.shown) {
@@ -67,7 +67,7 @@ void CostCalcPresenter::AddValues(editgrid::StyledLayout& grid) const {
             continue;
         }
         grid.cells.push_back(
-            {row, 2, FormatNumberTrimmed(spec_.quantityFormat.c_str(), data_.Quantity(item.item)), editgrid::kRight});
+            {row, 2, FormatNumberTrimmed(setup_.quantityFormat.c_str(), data_.Quantity(item.item)), editgrid::kRight});
         grid.cells.push_back({row, 4, FormatNumberTrimmed(money, data_.UnitPrice(item.item)), editgrid::kRight});
         grid.cells.push_back({row, 6, FormatNumberTrimmed(money, data_.Cost(item.item)), editgrid::kRight});
     }
@@ -84,7 +84,7 @@ bool CostCalcPresenter::CanEdit(int row, int col) const {
 bool CostCalcPresenter::CheckPrice(double price) const {
     const fields::Range range{0.0, kMaxPrice, fields::kBothClosed};
     if (fields::InRange(price, range)) return true;
-    platform::Messages().Show(fields::RangeMessageB(range, spec_.moneyFormat), platform::DefaultCaption(),
+    platform::Messages().Show(fields::RangeMessageB(range, setup_.moneyFormat), platform::DefaultCaption(),
                               platform::MessageIcon::Warning, platform::MessageButtons::Ok);
     return false;
 }
@@ -95,7 +95,7 @@ void CostCalcPresenter::ValidateEdit(editgrid::Edit& edit, const fields::FocusPl
     const CostRow* item = RowAt(edit.row);
     if (!CanEdit(edit.row, edit.col) || editgrid::FocusSkipsCheck(focus)) {
         // The cell shows what it showed before.
-        edit.text = item != nullptr && item->shown ? FormatNumberTrimmed(spec_.moneyFormat.c_str(), data_.UnitPrice(item->item))
+        edit.text = item != nullptr && item->shown ? FormatNumberTrimmed(setup_.moneyFormat.c_str(), data_.UnitPrice(item->item))
                                                     : kDash;
         return;
     }
@@ -104,6 +104,6 @@ void CostCalcPresenter::ValidateEdit(editgrid::Edit& edit, const fields::FocusPl
         edit.cancel = true;
         return;
     }
-    edit.text = FormatNumberTrimmed(spec_.moneyFormat.c_str(), price);
+    edit.text = FormatNumberTrimmed(setup_.moneyFormat.c_str(), price);
     data_.PriceItem(item->item, price);
 }

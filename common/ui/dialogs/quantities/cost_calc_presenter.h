@@ -58,7 +58,7 @@ public:
     static constexpr int kFirstItemRow = 2;
     static constexpr int kPriceColumn = 4;
     static constexpr double kMaxPrice = 10000000.0;
-    CostCalcPresenter(CostData& data, CostGridSpec spec);
+    CostCalcPresenter(CostData& data, CostGridSpec setup);
 
     // The grid as it is now: its headings and items (SetupGrid), columns 2, 3, 5 and 6 below the
     // headings cyan (derived values), the quantities, prices, costs and total (FillValues), and the
@@ -70,7 +70,7 @@ public:
     // current. A commit while the focus went to Cancel (or nowhere) stores nothing.
     void ValidateEdit(editgrid::Edit& edit, const fields::FocusPlace& focus) override;
 
-    int TotalRow() const { return kFirstItemRow + static_cast<int>(spec_.rows.size()); }
+    int TotalRow() const { return kFirstItemRow + static_cast<int>(setup_.rows.size()); }
     // The item of a grid row; -1 for the headings and the total.
     int RowToItem(int row) const;
     // The range check of a price, with its message.
@@ -81,7 +81,7 @@ private:
     void AddValues(editgrid::StyledLayout& grid) const;
 
     CostData& data_;
-    CostGridSpec spec_;
+    CostGridSpec setup_;
     int currentRow_ = kFirstItemRow;
     int currentCol_ = kPriceColumn;
 };

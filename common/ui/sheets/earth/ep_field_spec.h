@@ -4,10 +4,10 @@
 #include "common/ui/fields/field_editor.h"
 
 inline fields::FieldSpec EpFieldSpec(int id, double upper, const char* format) {
-    fields::FieldSpec spec;
-    spec.id = id;
-    spec.range = {0.0, upper, fields::kBothClosed};
-    spec.family = fields::RangeFamily::B;
-    spec.format = format;
-    return spec;
+    fields::FieldSpec setup;
+    setup.id = id;
+    setup.range = {0.0, upper, fields::kBothClosed};
+    setup.family = fields::RangeFamily::B;
+    setup.format = format;
+    return setup;
 }

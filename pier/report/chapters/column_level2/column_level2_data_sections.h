@@ -26,7 +26,7 @@ public:
     // Page heading of the chapter: the newest edition names the check by the earthquake level.
     static const char* PageTitle(int edition);
 
-    // Chapter form (dataSpecForm 0): chapter title, "設計条件" and the materials; data-spec form: the
+    // Chapter form (dataSpecForm 0): chapter title, "設計条件" and the materials; data-listing form (chapter 1): the
     // title of the level-2 data alone, then the materials.
     int PrintColumnLevel2DesignConditions(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
                                           int firstOnPage, int dataSpecForm);

@@ -272,11 +272,11 @@ int SuperstructureTables::PrintInertiaDataTable(graphics::DrawingSurface* surfac
     const int motionRule = model.GetEqCaseRoot().m_nMotionRule;
     for (std::size_t k = 0; k < printed.size(); ++k) {
         const int i = printed[k];
-        const RowSpec& spec = specs[i];
+        const RowSpec& setup = specs[i];
         const int r = headerRows + static_cast<int>(k);
-        table->SetCell(r, 0, spec.label, 0x911);
-        table->SetCell(r, 1, spec.symbol, cell::kLeftMiddle);
-        table->SetCell(r, 2, spec.unitKind != 0 ? UnitText(spec.unitKind) : std::string("-"), cell::kDefault);
+        table->SetCell(r, 0, setup.label, 0x911);
+        table->SetCell(r, 1, setup.symbol, cell::kLeftMiddle);
+        table->SetCell(r, 2, setup.unitKind != 0 ? UnitText(setup.unitKind) : std::string("-"), cell::kDefault);
         for (int type = 0; type < 2; ++type)
             for (std::size_t s = 0; s < records.size(); ++s) {
                 const int c = 3 + type * static_cast<int>(records.size()) + static_cast<int>(s);
@@ -285,7 +285,7 @@ int SuperstructureTables::PrintInertiaDataTable(graphics::DrawingSurface* surfac
                 if (!on[static_cast<std::size_t>(i)] || typeOff)
                     table->SetCell(r, c, "-", cell::kRightMiddle);
                 else
-                    table->SetCell(r, c, Number(spec.format, (records[s]->*spec.values)[static_cast<std::size_t>(type)]),
+                    table->SetCell(r, c, Number(setup.format, (records[s]->*setup.values)[static_cast<std::size_t>(type)]),
                                    cell::kRightMiddle);
             }
     }

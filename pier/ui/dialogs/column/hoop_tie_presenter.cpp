@@ -28,21 +28,21 @@ HoopTiePresenter::HoopTiePresenter(bool withTies) : withTies_(withTies) {
 }
 
 void HoopTiePresenter::AddField(int id, const fields::Range& range, const std::string& format, double& member) {
-    fields::FieldSpec spec;
-    spec.id = id;
-    spec.range = range;
-    spec.family = fields::RangeFamily::Held;
-    spec.format = format;
-    fields_.AddField(spec, member);
+    fields::FieldSpec setup;
+    setup.id = id;
+    setup.range = range;
+    setup.family = fields::RangeFamily::Held;
+    setup.format = format;
+    fields_.AddField(setup, member);
 }
 
 void HoopTiePresenter::AddCount(int id, std::int32_t& member) {
-    fields::FieldSpec spec;
-    spec.id = id;
-    spec.range = {0.0, 10000.0, fields::kBothOpen | fields::kIntegerBounds};
-    spec.family = fields::RangeFamily::Held;
-    spec.format = kCountFormat;
-    fields_.AddField(spec, member);
+    fields::FieldSpec setup;
+    setup.id = id;
+    setup.range = {0.0, 10000.0, fields::kBothOpen | fields::kIntegerBounds};
+    setup.family = fields::RangeFamily::Held;
+    setup.format = kCountFormat;
+    fields_.AddField(setup, member);
 }
 
 std::string HoopTiePresenter::Caption() const {

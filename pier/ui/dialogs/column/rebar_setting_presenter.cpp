@@ -194,17 +194,17 @@ editgrid::StyledLayout RebarSettingPresenter::Grid() const {
     grid.fixedRows = fixed;
     grid.fixedCols = 1;
     for (int col = 0; col < grid.cols; ++col) {
-        const ColumnSpec& spec = columns[static_cast<std::size_t>(col)];
-        grid.colWidths.push_back(spec.width);
-        const std::string header = HeaderText(spec.header);
+        const ColumnSpec& setup = columns[static_cast<std::size_t>(col)];
+        grid.colWidths.push_back(setup.width);
+        const std::string header = HeaderText(setup.header);
         if (fixed == 1) {
             grid.cells.push_back({0, col, header, editgrid::kCentre});
         } else {
             // A single column's heading stands in both heading rows, a group's name over its columns.
-            grid.cells.push_back({0, col, spec.group != nullptr ? spec.group : header, editgrid::kCentre});
+            grid.cells.push_back({0, col, setup.group != nullptr ? setup.group : header, editgrid::kCentre});
             grid.cells.push_back({1, col, header, editgrid::kCentre});
         }
-        if (col >= 1 && spec.derived) {
+        if (col >= 1 && setup.derived) {
             for (int row = fixed; row < grid.rows; ++row) grid.SetBack(row, col, editgrid::kCyan);
         }
     }

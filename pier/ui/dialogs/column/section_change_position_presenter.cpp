@@ -108,14 +108,14 @@ void SectionChangePositionPresenter::AddValueRows(editgrid::StyledLayout& grid, 
     grid.cells.push_back({1, col, BarJointTypeName(record_->m_nChangeType[f], 0), editgrid::kCentre});
     const std::string momentFormat = input_.unitSystem == 1 ? "%20.1f" : "%20.2f";
     int row = 2;
-    for (const RowSpec& spec : Rows(input_)) {
+    for (const RowSpec& setup : Rows(input_)) {
         if (unchanged) {
             grid.cells.push_back({row++, col, "-", editgrid::kCentre});
             continue;
         }
-        const double value = record_->m_dValues[static_cast<std::size_t>(spec.slot)][f];
+        const double value = record_->m_dValues[static_cast<std::size_t>(setup.slot)][f];
         grid.cells.push_back(
-            {row++, col, fields::NumberText(spec.moment ? momentFormat : kHeightFormat, value), editgrid::kRight});
+            {row++, col, fields::NumberText(setup.moment ? momentFormat : kHeightFormat, value), editgrid::kRight});
     }
 }
 
@@ -143,20 +143,20 @@ editgrid::StyledLayout SectionChangePositionPresenter::Grid() const {
     }
     const std::string momentUnit = input_.unitSystem == 1 ? "kN･m" : "tf･m";
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const RowSpec& spec = rows[i];
+        const RowSpec& setup = rows[i];
         const int row = 2 + static_cast<int>(i);
-        std::string label = spec.label;
+        std::string label = setup.label;
         if (label == kLapLabel) label = report::FormatText(kLapLabel, fields::NumberText("%10.1f", input_.lapFactor).c_str());
-        if (spec.span == Span::None) {
+        if (setup.span == Span::None) {
             grid.cells.push_back({row, 0, label, editgrid::kLeft});
-            grid.cells.push_back({row, 1, spec.symbol, editgrid::kCentre});
+            grid.cells.push_back({row, 1, setup.symbol, editgrid::kCentre});
         } else {
-            const int align = spec.span == Span::Right ? editgrid::kRight : editgrid::kLeft;
+            const int align = setup.span == Span::Right ? editgrid::kRight : editgrid::kLeft;
             grid.cells.push_back({row, 0, label, align});
             grid.cells.push_back({row, 1, label, align});
             grid.mergeRows.push_back(row);
         }
-        grid.cells.push_back({row, 2, spec.moment ? momentUnit : "m", editgrid::kCentre});
+        grid.cells.push_back({row, 2, setup.moment ? momentUnit : "m", editgrid::kCentre});
     }
     const int last = grid.rows - 1;
     if (IsOlder(input_.edition))

@@ -34,11 +34,11 @@ void StoreInSlabRoot(CFootingSlabRoot& root, const DiagonalBarData& bars) {
 
 DiagonalBarPresenter::DiagonalBarPresenter() {
     auto add = [this](int id, fields::Range range, double& member) {
-        fields::FieldSpec spec;
-        spec.id = id;
-        spec.range = range;
-        spec.family = fields::RangeFamily::B;
-        fields_.AddField(spec, member);
+        fields::FieldSpec setup;
+        setup.id = id;
+        setup.range = range;
+        setup.family = fields::RangeFamily::B;
+        fields_.AddField(setup, member);
     };
     add(kIdTheta, {0.0, 180.0, fields::kBothClosed}, data_.theta);
     add(kIdCount, {0.0, 100000.0, fields::kBothClosed}, data_.count);

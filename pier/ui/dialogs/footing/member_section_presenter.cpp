@@ -9,12 +9,12 @@ namespace pier {
 namespace {
 
 fields::FieldSpec Spec(int id, double lower, double upper, int flags, const char* format) {
-    fields::FieldSpec spec;
-    spec.id = id;
-    spec.range = {lower, upper, flags};
-    spec.family = fields::RangeFamily::B;
-    spec.format = format;
-    return spec;
+    fields::FieldSpec setup;
+    setup.id = id;
+    setup.range = {lower, upper, flags};
+    setup.family = fields::RangeFamily::B;
+    setup.format = format;
+    return setup;
 }
 
 }  // namespace

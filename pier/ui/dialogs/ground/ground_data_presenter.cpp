@@ -31,14 +31,14 @@ GroundDataPresenter::GroundDataPresenter(Variant variant) : variant_(variant) {
 }
 
 void GroundDataPresenter::AddField(int id, double upper, const char* format, double& member) {
-    fields::FieldSpec spec;
-    spec.id = id;
+    fields::FieldSpec setup;
+    setup.id = id;
     // The size-effect exponents are negative as a rule.
     const bool exponent = id == kLambdaId || id == kMuId || id == kNuId;
-    spec.range = {exponent ? -100.0 : 0.0, upper, fields::kBothClosed};
-    spec.family = fields::RangeFamily::B;
-    spec.format = format;
-    fields_.AddField(spec, member);
+    setup.range = {exponent ? -100.0 : 0.0, upper, fields::kBothClosed};
+    setup.family = fields::RangeFamily::B;
+    setup.format = format;
+    fields_.AddField(setup, member);
 }
 
 GroundDataPresenter::Variant GroundDataPresenter::VariantOf(int templateId) {

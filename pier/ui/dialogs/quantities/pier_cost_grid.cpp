@@ -53,8 +53,8 @@ CostGridSpec PierCostGrid(bool rectangularColumn, bool hollowColumn, bool piles)
     const auto row = [&](int item, const char* group, const char* part, int unitKind, bool applies) {
         return CostRow{item, group, part, units.GetPlainText(unitKind), applies, applies};
     };
-    CostGridSpec spec;
-    spec.rows = {
+    CostGridSpec setup;
+    setup.rows = {
         row(0, "ｺﾝｸﾘｰﾄ", GetFormworkName(0), kVolumeKind, true),
         row(1, "ｺﾝｸﾘｰﾄ", GetFormworkName(1), kVolumeKind, true),
         row(2, "ｺﾝｸﾘｰﾄ", GetFormworkName(2), kVolumeKind, true),
@@ -69,11 +69,11 @@ CostGridSpec PierCostGrid(bool rectangularColumn, bool hollowColumn, bool piles)
         row(CTarvoVolume::kPileItem, GetFormworkName(12), GetFormworkName(12), kLengthKind, piles),
     };
     // A price for the piles may be typed before there are any.
-    spec.rows.back().editable = true;
-    spec.colWidths = {700, 1000, 1000, 700, 1000, 800, 1000};
-    spec.quantityFormat = "%20.1f";
-    spec.moneyFormat = "%20.0f";
-    return spec;
+    setup.rows.back().editable = true;
+    setup.colWidths = {700, 1000, 1000, 700, 1000, 800, 1000};
+    setup.quantityFormat = "%20.1f";
+    setup.moneyFormat = "%20.0f";
+    return setup;
 }
 
 }  // namespace pier::ui

@@ -24,10 +24,10 @@ FootingDimensionPresenter::FootingDimensionPresenter(bool twoSteps) {
     if (twoSteps) members.emplace_back(kIdSB2, &v.sb2);
     members.emplace_back(kIdLF, &v.lf);
     for (const auto& [id, member] : members) {
-        fields::FieldSpec spec = DimensionFieldSpec(id);
+        fields::FieldSpec setup = DimensionFieldSpec(id);
         // The footing's width must not be 0: the message says the bound is excluded.
-        if (id == kIdLF) spec.range.flags = fields::kLowerOpen | fields::kUpperClosed | fields::kMarkExcludedLower;
-        fields_.AddField(spec, *member);
+        if (id == kIdLF) setup.range.flags = fields::kLowerOpen | fields::kUpperClosed | fields::kMarkExcludedLower;
+        fields_.AddField(setup, *member);
     }
     fields_.SetOnAccepted([this](int) { ApplyToModel(); });
 }

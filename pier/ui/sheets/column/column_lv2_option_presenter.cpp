@@ -13,9 +13,9 @@ using fields::RangeFamily;
 
 // A refused value is told in family A and the field shows the value it had before.
 FieldSpec Spec(int id, double lower, double upper, int flags, const char* format) {
-    FieldSpec spec{id, {lower, upper, flags}, RangeFamily::A, format};
-    spec.holdTyped = true;
-    return spec;
+    FieldSpec setup{id, {lower, upper, flags}, RangeFamily::A, format};
+    setup.holdTyped = true;
+    return setup;
 }
 
 // Takes the field in or out of use; out of use it shows the stars.

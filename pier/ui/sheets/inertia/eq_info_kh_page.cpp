@@ -7,14 +7,14 @@ namespace {
 constexpr double kLimit = 1000000000.0;
 
 fields::FieldSpec Spec(int id, double lower, double upper, const char* format) {
-    fields::FieldSpec spec;
-    spec.id = id;
-    spec.range = {lower, upper, fields::kBothClosed};
-    spec.family = fields::RangeFamily::B;
-    spec.format = format;
+    fields::FieldSpec setup;
+    setup.id = id;
+    setup.range = {lower, upper, fields::kBothClosed};
+    setup.family = fields::RangeFamily::B;
+    setup.format = format;
     // A refused value goes: the one from before the edit comes back.
-    spec.holdTyped = true;
-    return spec;
+    setup.holdTyped = true;
+    return setup;
 }
 
 }  // namespace

@@ -457,9 +457,9 @@ TEST_F(FieldProtocol, OnlyAValueThatPassedIsReportedAccepted) {
 TEST_F(FieldProtocol, AFamilyBFieldHoldingItsTypedValueStoresItOnlyOncePassed) {
     constexpr int kIdHeldB = 1005;
     double coordinate = -1.25;
-    FieldSpec spec{kIdHeldB, {-2.5, 2.5, 0x0A}, RangeFamily::B, "%10.3f"};
-    spec.holdTyped = true;
-    editor.AddField(spec, coordinate);
+    FieldSpec setup{kIdHeldB, {-2.5, 2.5, 0x0A}, RangeFamily::B, "%10.3f"};
+    setup.holdTyped = true;
+    editor.AddField(setup, coordinate);
     editor.Open();
     host.Type(kIdHeldB, "2.6");
     EXPECT_FALSE(host.LeaveTo(kIdHeldB, kIdA));

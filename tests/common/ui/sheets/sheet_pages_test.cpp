@@ -42,12 +42,12 @@ TEST(SheetButtonRow, StartsWhereThePlacementPutsIt) {
 class NumberPage : public fields::PageLogic {
 public:
     NumberPage(int id, fields::Range range, fields::RangeFamily family, const char* format) : id_(id) {
-        fields::FieldSpec spec;
-        spec.id = id;
-        spec.range = range;
-        spec.family = family;
-        spec.format = format;
-        fields_.AddField(spec, value);
+        fields::FieldSpec setup;
+        setup.id = id;
+        setup.range = range;
+        setup.family = family;
+        setup.format = format;
+        fields_.AddField(setup, value);
     }
     fields::FieldEditor& Fields() override { return fields_; }
     bool OnApply() override {

@@ -34,21 +34,21 @@ struct CaseSpec {
     double sigmaSa = 180.0;
 };
 
-inline std::unique_ptr<CRcResultBase> CaseResult(const CaseSpec& spec) {
+inline std::unique_ptr<CRcResultBase> CaseResult(const CaseSpec& setup) {
     auto result = std::make_unique<CRcColumnMomentResult>();
-    result->m_nCaseIndex = spec.caseIndex;
-    result->m_nInertiaDirection = spec.inertia;
-    result->m_nBuoyancy = spec.buoyancy;
-    result->m_dSigmaSa = spec.sigmaSa;
-    result->SetAuxInt1(spec.stepEarthPress);
-    result->SetAuxInt2(spec.group);
-    if (spec.waterPressure) {
+    result->m_nCaseIndex = setup.caseIndex;
+    result->m_nInertiaDirection = setup.inertia;
+    result->m_nBuoyancy = setup.buoyancy;
+    result->m_dSigmaSa = setup.sigmaSa;
+    result->SetAuxInt1(setup.stepEarthPress);
+    result->SetAuxInt2(setup.group);
+    if (setup.waterPressure) {
         auto element = std::make_unique<CForceTableElement>();
         element->m_nKind = ForceKind::WaterPressure;
         element->m_dH = 12.0;
         result->AddOrReplaceForce(std::move(element));
     }
-    if (spec.anyload >= 0) result->AddAnyloadEntry(spec.anyload, 4, spec.anyloadFlag, CForceList{}, 0.0);
+    if (setup.anyload >= 0) result->AddAnyloadEntry(setup.anyload, 4, setup.anyloadFlag, CForceList{}, 0.0);
     return result;
 }
 
