@@ -16,6 +16,7 @@
 #include "common/report/text/report_text.h"
 #include "pier/calc/footing/footing_check_access.h"
 #include "pier/calc/footing/footing_section_geometry.h"
+#include "pier/calc/footing/level2_foundation.h"
 #include "pier/calc/footing/section_overhang.h"
 #include "pier/calc/print/model_queries.h"
 #include "pier/model/stability/safety_results.h"
@@ -237,6 +238,9 @@ int FootingForceItems::PrintAnyloadForceTable(graphics::DrawingSurface* surface,
     if (surface == nullptr) return height;
 
     const int direction = calc::GetFootingSectionDirection(section);
+    // Level 2 names every case by the load case the level-2 superstructure data refer to.
+    int sourceDirection = direction, level2Case = -1;
+    calc::GetLevel2CaseSource(model, section, sourceDirection, level2Case);
     const char* heads[7] = {"ｹｰｽ", "計算ｹｰｽ名", "荷重名", "荷重形態", "V\n(%s)", "X\n(%s)", "Mx\n(%s)"};
     const int units[7] = {-1, -1, -1, -1, 17, 12, 37};
     for (int c = 0; c < 7; ++c)
@@ -264,7 +268,7 @@ int FootingForceItems::PrintAnyloadForceTable(graphics::DrawingSurface* surface,
                            cell::kDefault | (down0 ? kDownFlags : 0));
             std::string name;
             if (firstShown) {
-                std::string rest = calc::GetCaseName(model, direction, result->GetCaseIndex());
+                std::string rest = calc::GetCaseName(model, direction, level1 != 0 ? result->GetCaseIndex() : level2Case);
                 Page().CutTextToWidth(name, *surface, rest, nameWidth - Mm(1.0));
             }
             table->SetCell(row, 1, name, cell::kLeftMiddle | (lastShown ? 0 : kDownFlags));

@@ -14,6 +14,8 @@
 #include "common/report/layout/report_page.h"
 #include "pier/calc/footing/footing_check_access.h"
 #include "pier/calc/footing/footing_part_forces.h"
+#include "pier/calc/footing/level2_foundation.h"
+#include "pier/calc/print/model_queries.h"
 #include "pier/calc/footing/section_overhang.h"
 #include "pier/calc/shapes/footing_profile.h"
 #include "pier/model/stability/safety_results.h"
@@ -303,6 +305,26 @@ TEST_P(FootingForceKindWriters, BuoyancyHasOneHeadingForBothWaterLevels) {
     EXPECT_NE(std::find(all.begin(), all.end(), "[浮力による作用力集計]"), all.end());
     // Level 2: the seismic group alone (items 0..10), nothing beyond.
     EXPECT_EQ(weights.PrintFootingWeightForceItem(nullptr, 0, 2, 0, 0, 0, 0, 2, 11, true, 0), 0);
+}
+
+// Level 2 names the cases of the arbitrary-load table by the load case the level-2 superstructure data
+// refer to ("上部構造部分の重量および死荷重等を参照する荷重ケース"), not by the level-1 case index.
+TEST(FootingAnyloadNames, Level2NamesTheReferredCase) {
+    ReportBench bench;
+    bench.Open(Fixture::DirectSi4);
+    pier::CTarvoPCalc& model = bench.document.GetModel();
+    pier::FootingForceItems forces(bench.context);
+    const int rows = forces.GetAnyloadRowCount(0, 1, 0, 0, 0);
+    if (rows < 1) GTEST_SKIP() << "no level-2 arbitrary load at B-B";
+    int direction = 0, referred = -1;
+    pier::calc::GetLevel2CaseSource(model, 1, direction, referred);
+    const std::string name = pier::calc::GetCaseName(model, 0, referred);
+    ASSERT_FALSE(name.empty());
+    bench.surface.Clear();
+    graphics::Point at = bench.Start();
+    ASSERT_GT(forces.PrintAnyloadForceTable(&bench.surface, at, 0, 1, 0, 0, 0, rows - 1, 0), 0);
+    const auto texts = Texts(bench);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end()) << name << testing::PrintToString(texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, FootingForceKindWriters, testing::Values(Fixture::DirectSi4, Fixture::PileSi4));

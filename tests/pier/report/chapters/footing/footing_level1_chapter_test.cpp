@@ -9,6 +9,7 @@
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/chapters/footing/footing_level1_chapter.h"
 #include "pier/report/pier_report_context.h"
+#include "common/model/soil/water_level_info.h"
 #include "common/rc/positions/rc_position.h"
 #include "common/report/pages/contents_info.h"
 #include "common/report/pages/print_page_manage_root.h"
@@ -114,6 +115,25 @@ TEST_P(FootingLevel1ChapterTest, DetailedFormOpensEveryPositionOnItsOwnPage) {
     EXPECT_GT(Count("(5)任意荷重による作用力"), 0);
     // Every shear position in full carries its write-up.
     EXPECT_EQ(Count("■せん断応力度の照査は次式にて行う。"), PrintedPositions(1));
+}
+
+// A kind that is counted but prints nothing takes no number: without water the cases still hold
+// their buoyancy force (the count gives 22 items) but no item shows, so the reactions follow the self
+// weight as (2) and no number is skipped.
+TEST_P(FootingLevel1ChapterTest, AKindThatPrintsNothingTakesNoNumber) {
+    Open(GetParam());
+    pier::FootingForceItems forces(run->bench.context);
+    ASSERT_GT(forces.GetFootingForceItemCount(0, 0, 0, 0, pier::FootingForceItems::kBuoyancy, 1), 0);
+    for (int w = 0; w < 2; ++w) {
+        CWaterLevelInfo water;
+        Model().GetWaterLevel(water, w);
+        water.m_dHw = 0.0;
+        Model().SetWaterLevel(water, w);
+    }
+    Print();
+    EXPECT_EQ(CountMatching(std::regex(R"(^\([0-9]+\)浮力による作用力$)")), 0);
+    EXPECT_EQ(CountMatching(std::regex(R"(^\(2\)(段差背面土圧|地盤反力|杭反力)による作用力$)")), PrintedPositions());
+    EXPECT_EQ(CountMatching(std::regex(R"(^\([456]\)応力計算結果$)")), PrintedPositions());
 }
 
 TEST_P(FootingLevel1ChapterTest, SummaryFormHasOnlyTheStressBlocksAndTables) {
