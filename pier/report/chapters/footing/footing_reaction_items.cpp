@@ -51,6 +51,26 @@ void FootingReactionItems::SetObserver(TableObserver* observer) {
     symbols_.SetObserver(observer);
 }
 
+void FootingReactionItems::SetEntryCells(CPrintTable& table, int row, const calc::CPileRowSectionForce& f, int part, int& previousPileRow) {
+    if (f.row == previousPileRow) {
+        JoinDown(table, row - 1, 1);
+        table.SetCell(row, 1, "", cell::kDefault);
+    } else {
+        table.SetCell(row, 1, report::FormatText("%d", f.row + 1), cell::kDefault);
+    }
+    previousPileRow = f.row;
+    table.SetCell(row, 2, ForceText(f.reaction), cell::kRightMiddle);
+    table.SetCell(row, 3, report::FormatText("%d", f.piles), cell::kRightMiddle);
+    if (part == 2) {
+        table.SetCell(row, 4, "-", cell::kDefault);
+        table.SetCell(row, 5, "-", cell::kDefault);
+    } else {
+        table.SetCell(row, 4, ForceText(f.force), cell::kRightMiddle);
+        table.SetCell(row, 5, LengthText(f.distance), cell::kRightMiddle);
+    }
+    table.SetCell(row, 6, ForceText(f.moment), cell::kRightMiddle);
+}
+
 // ---- ground reaction ----
 
 int FootingReactionItems::GroundHeadLines(bool twoWidths) const { return twoWidths ? 5 : 4; }
@@ -126,7 +146,7 @@ RowRun FootingReactionItems::NextGroundReactionRun(int y, int kind, int section,
     for (;;) {
         const int h = PrintGroundReactionForces(nullptr, y, 0, kind, section, side, position, firstCase, last, firstOnPage);
         if (h < 0) return RowRun::Error();
-        if (h <= room || firstOnPage && last == firstCase) return {RowRun::Kind::Run, firstCase, last, last + 1, h};
+        if (h <= room || (firstOnPage && last == firstCase)) return {RowRun::Kind::Run, firstCase, last, last + 1, h};
         if (last == firstCase) return {RowRun::Kind::PageFull, firstCase, firstCase - 1, firstCase};
         --last;
     }
@@ -289,18 +309,7 @@ int FootingReactionItems::PrintPileReactionTable(graphics::DrawingSurface* surfa
             calc::CPileRowSectionForce f;
             if (calc::CalcPileRowSectionForce(model, section, c, fromCentre, depth, e, 0, f, level1) == 0) return -1;
             table->SetCell(row, 0, e == from ? report::FormatText("%d", c + 1) : std::string(), cell::kDefault | kDownFlags);
-            if (f.row == previousPileRow) {
-                JoinDown(*table, row - 1, 1);
-                table->SetCell(row, 1, "", cell::kDefault);
-            } else {
-                table->SetCell(row, 1, report::FormatText("%d", f.row + 1), cell::kDefault);
-            }
-            previousPileRow = f.row;
-            table->SetCell(row, 2, ForceText(f.reaction), cell::kRightMiddle);
-            table->SetCell(row, 3, report::FormatText("%d", f.piles), cell::kRightMiddle);
-            table->SetCell(row, 4, ForceText(f.force), cell::kRightMiddle);
-            table->SetCell(row, 5, LengthText(f.distance), cell::kRightMiddle);
-            table->SetCell(row, 6, ForceText(f.moment), cell::kRightMiddle);
+            SetEntryCells(*table, row, f, 0, previousPileRow);
         }
         if (to == n - 1) {
             const CForceTableElement* e = p->GetResult(c, 0)->FindElement(kPileReactionLoad);
@@ -474,23 +483,7 @@ int FootingReactionItems::PrintPileReactionPartTable(graphics::DrawingSurface* s
         if (calc::CalcPileRowSectionForce(model, section, caseIndex, fromCentre, depth, e, part, f, level1) == 0)
             return -1;
         table->SetCell(row, 0, e == firstRow ? kPartLabels[part] : "", cell::kDefault | kDownFlags);
-        if (f.row == previousPileRow) {
-            JoinDown(*table, row - 1, 1);
-            table->SetCell(row, 1, "", cell::kDefault);
-        } else {
-            table->SetCell(row, 1, report::FormatText("%d", f.row + 1), cell::kDefault);
-        }
-        previousPileRow = f.row;
-        table->SetCell(row, 2, ForceText(f.reaction), cell::kRightMiddle);
-        table->SetCell(row, 3, report::FormatText("%d", f.piles), cell::kRightMiddle);
-        if (part == 2) {
-            table->SetCell(row, 4, "-", cell::kDefault);
-            table->SetCell(row, 5, "-", cell::kDefault);
-        } else {
-            table->SetCell(row, 4, ForceText(f.force), cell::kRightMiddle);
-            table->SetCell(row, 5, LengthText(f.distance), cell::kRightMiddle);
-        }
-        table->SetCell(row, 6, ForceText(f.moment), cell::kRightMiddle);
+        SetEntryCells(*table, row, f, part, previousPileRow);
     }
     if (sumRow) {
         CForceList sum;

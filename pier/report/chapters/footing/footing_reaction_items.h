@@ -23,6 +23,12 @@
 
 #include <cstddef>
 
+class CPrintTable;
+
+namespace pier::calc {
+struct CPileRowSectionForce;
+}
+
 namespace pier {
 
 class FootingReactionItems : public ForceTableWriter {
@@ -79,6 +85,11 @@ private:
     // the case is missing.
     std::string PileCaseLine(int section, int caseIndex, int level1, bool& failed) const;
     int GroundHeadLines(bool twoWidths) const;
+    // Columns 1 to 6 of an entry row: the pile row (empty below an entry of the same row, whose cell
+    // then loses its rule), the reaction per pile, the piles, force, distance and moment ("-" for
+    // the force and distance of the pile-head moments, part 2).
+    static void SetEntryCells(CPrintTable& table, int row, const calc::CPileRowSectionForce& f, int part,
+                              int& previousPileRow);
 
     FootingForceItems symbols_;
 };

@@ -116,53 +116,64 @@ int FootingWeightItems::PrintPartTotal(graphics::DrawingSurface* surface, graphi
     return height;
 }
 
+int FootingWeightItems::PrintCompositeItem(graphics::DrawingSurface* surface, graphics::Point& position, int section,
+                                           int k, const CompositePart& part, double lengthBeyond) {
+    CForceList gross, deduction;
+    const int start = position.y;
+    switch (k) {
+    case 0: {
+        if (part.before) part.before();
+        part.gross(gross);
+        if (!Present(gross)) return 0;
+        if (part.after) part.after();
+        const int table =
+            bodies_.PrintBodyVolumeTable(surface, position, "", part.gamma, BodyWeightTables::kRectangularParts);
+        if (table <= 0) return 0;
+        return position.y - start + (surface == nullptr ? table : 0);
+    }
+    case 1:
+        part.gross(gross);
+        return Present(gross) ? PrintPartForce(surface, position, section, gross, lengthBeyond) : 0;
+    case 2:
+        part.deduction(deduction);
+        return Present(deduction) ? bodies_.PrintBodyVolumeTable(surface, position, part.deductionTitle, part.gamma,
+                                                                 BodyWeightTables::kRectangularParts)
+                                  : 0;
+    case 3:
+        part.deduction(deduction);
+        return Present(deduction) ? PrintPartForce(surface, position, section, deduction, lengthBeyond) : 0;
+    case 4:
+        part.gross(gross);
+        if (part.totalNeedsGross && !Present(gross)) return 0;
+        part.deduction(deduction);
+        if (!Present(deduction)) return 0;
+        return PrintPartTotal(surface, position, Present(gross) ? &gross : nullptr, deduction);
+    default: return 0;
+    }
+}
+
 int FootingWeightItems::PrintSelfWeightForceItem(graphics::DrawingSurface* surface, graphics::Point& position,
                                                  int itemNumber, int section, std::ptrdiff_t checkPosition, int item,
                                                  double fromCentre, double fromFace, double overhang) {
     CTarvoPCalc& model = Model();
     const double gamma = model.GetUnitWeight().m_dFootingConcrete;
-    const double beyond = overhang - fromFace;
-    CForceList gross, deduction;
-    const auto computeGross = [&] { calc::CalcFootingPartWeight(model, section, fromCentre, -1.0, gamma, gross); };
-    const auto computeDeduction = [&] {
-        calc::CalcFootingPartDeduction(model, section, fromCentre, -1.0, gamma, deduction);
+    CompositePart part;
+    part.gamma = gamma;
+    part.deductionTitle = "控除部";
+    part.gross = [&](CForceList& out) { calc::CalcFootingPartWeight(model, section, fromCentre, -1.0, gamma, out); };
+    part.deduction = [&](CForceList& out) {
+        calc::CalcFootingPartDeduction(model, section, fromCentre, -1.0, gamma, out);
     };
-    const int start = position.y;
-    switch (item) {
-    case 0: {
-        const int pitch = Pitch();
+    part.before = [&] {
         TextLine(surface, position.x, position.y,
                  report::FormatText("照査位置 %d : 柱中心から %s m (柱端から %s m)", static_cast<int>(checkPosition) + 1,
                                     Number("%10.3f", fromCentre).c_str(), Number("%10.3f", fromFace).c_str()));
-        position.y += 2 * pitch;
+        position.y += 2 * Pitch();
         TextLine(surface, position.x, position.y, report::FormatText("(%d)躯体自重による作用力", itemNumber));
-        position.y += 2 * pitch;
+        position.y += 2 * Pitch();
         PrintFormulaNotes(surface, position);
-        computeGross();
-        if (!Present(gross)) return 0;
-        const int table =
-            bodies_.PrintBodyVolumeTable(surface, position, "", gamma, BodyWeightTables::kRectangularParts);
-        if (table <= 0) return 0;
-        return position.y - start + (surface == nullptr ? table : 0);
-    }
-    case 1:
-        computeGross();
-        return Present(gross) ? PrintPartForce(surface, position, section, gross, beyond) : 0;
-    case 2:
-        computeDeduction();
-        return Present(deduction) ? bodies_.PrintBodyVolumeTable(surface, position, "控除部", gamma,
-                                                                 BodyWeightTables::kRectangularParts)
-                                  : 0;
-    case 3:
-        computeDeduction();
-        return Present(deduction) ? PrintPartForce(surface, position, section, deduction, beyond) : 0;
-    case 4:
-        computeDeduction();
-        if (!Present(deduction)) return 0;
-        computeGross();
-        return PrintPartTotal(surface, position, Present(gross) ? &gross : nullptr, deduction);
-    default: return 0;
-    }
+    };
+    return PrintCompositeItem(surface, position, section, item, part, overhang - fromFace);
 }
 
 int FootingWeightItems::PrintSurchargeSoilForceItem(graphics::DrawingSurface* surface, graphics::Point& position,
@@ -171,43 +182,20 @@ int FootingWeightItems::PrintSurchargeSoilForceItem(graphics::DrawingSurface* su
     CTarvoPCalc& model = Model();
     if (model.GetSoilData().m_nShape == 0 || calc::SurchargeActsOnSide(model, side, level1) == 0) return 0;
     const double gamma = model.GetUnitWeight().m_dSurcharge;
-    CForceList block, deduction;
-    const auto computeBlock = [&] { calc::CalcSurchargeSoilWeight(model, section, fromCentre, gamma, -1.0, block); };
-    const auto computeDeduction = [&] {
-        calc::CalcSurchargeSoilDeduction(model, section, fromCentre, gamma, -1.0, deduction);
+    CompositePart part;
+    part.gamma = gamma;
+    part.deductionTitle = "控除:底版部";
+    part.totalNeedsGross = true;
+    part.gross = [&](CForceList& out) { calc::CalcSurchargeSoilWeight(model, section, fromCentre, gamma, -1.0, out); };
+    part.deduction = [&](CForceList& out) {
+        calc::CalcSurchargeSoilDeduction(model, section, fromCentre, gamma, -1.0, out);
     };
-    const int start = position.y;
-    switch (item) {
-    case 0: {
+    part.before = [&] {
         TextLine(surface, position.x, position.y, report::FormatText("(%d)上載土による作用力", itemNumber));
         position.y += 2 * Pitch();
         PrintFormulaNotes(surface, position);
-        computeBlock();
-        if (!Present(block)) return 0;
-        const int table =
-            bodies_.PrintBodyVolumeTable(surface, position, "", gamma, BodyWeightTables::kRectangularParts);
-        if (table <= 0) return 0;
-        return position.y - start + (surface == nullptr ? table : 0);
-    }
-    case 1:
-        computeBlock();
-        return Present(block) ? PrintPartForce(surface, position, section, block, lengthBeyond) : 0;
-    case 2:
-        computeDeduction();
-        return Present(deduction) ? bodies_.PrintBodyVolumeTable(surface, position, "控除:底版部", gamma,
-                                                                 BodyWeightTables::kRectangularParts)
-                                  : 0;
-    case 3:
-        computeDeduction();
-        return Present(deduction) ? PrintPartForce(surface, position, section, deduction, lengthBeyond) : 0;
-    case 4:
-        computeBlock();
-        if (!Present(block)) return 0;
-        computeDeduction();
-        if (!Present(deduction)) return 0;
-        return PrintPartTotal(surface, position, &block, deduction);
-    default: return 0;
-    }
+    };
+    return PrintCompositeItem(surface, position, section, item, part, lengthBeyond);
 }
 
 bool FootingWeightItems::ShowsBuoyancyGroup(int section, int w, int level1) const {
@@ -230,107 +218,69 @@ int FootingWeightItems::PrintBuoyancyForceItem(graphics::DrawingSurface* surface
     const double gammaW = weights.m_dWater;
     const double gammaB = weights.m_dSurcharge - weights.m_dSurchargeSubmerged;
     const int pitch = Pitch();
-    const int start = position.y;
 
-    CForceList part, deduction, net;
-    const auto computePart = [&] { calc::CalcFootingPartWeight(model, section, fromCentre, hw, gammaW, part); };
-    const auto computeDeduction = [&] {
-        calc::CalcFootingPartDeduction(model, section, fromCentre, hw, gammaW, deduction);
-    };
-    const auto computeBlock = [&] { calc::CalcSurchargeSoilWeight(model, section, fromCentre, gammaB, hw, part); };
-    const auto computeSoilDeduction = [&] {
-        calc::CalcSurchargeSoilDeduction(model, section, fromCentre, gammaB, hw, deduction);
-    };
+    CForceList net;
     const auto computeNet = [&] { calc::CalcSurchargeSoilBuoyancy(model, section, side, fromCentre, gammaB, hw, net); };
-    if (k >= 5 && k <= 9) {
-        computeNet();
-        if (!Present(net)) return 0;
-    }
-    switch (k) {
-    case 0: {
-        double ordinary = 0.0;
-        const bool heading = w == 0 || level1 == 0 || !WaterApplies(model, 0, ordinary);
-        if (heading) {
+    CompositePart body;
+    body.gamma = gammaW;
+    body.deductionTitle = "控除:底版部";
+    body.gross = [&](CForceList& out) { calc::CalcFootingPartWeight(model, section, fromCentre, hw, gammaW, out); };
+    body.deduction = [&](CForceList& out) {
+        calc::CalcFootingPartDeduction(model, section, fromCentre, hw, gammaW, out);
+    };
+    if (k < 5) {
+        body.before = [&] {
+            double ordinary = 0.0;
+            if (w != 0 && level1 != 0 && WaterApplies(model, 0, ordinary)) return;
             TextLine(surface, position.x, position.y, report::FormatText("(%d)浮力による作用力", itemNumber));
             position.y += 2 * pitch;
             PrintFormulaNotes(surface, position);
-        }
-        computePart();
-        if (!Present(part)) return 0;
-        TextLine(surface, position.x, position.y,
-                 report::FormatText("《%s》 (Hw=%8.3f m)", GetLoadStateName(w, 1), hw));
-        position.y += 2 * pitch;
-        TextLine(surface, position.x, position.y, "[躯体の浮力]");
-        position.y += pitch;
-        const int table =
-            bodies_.PrintBodyVolumeTable(surface, position, "", gammaW, BodyWeightTables::kRectangularParts);
-        if (table <= 0) return 0;
-        return position.y - start + (surface == nullptr ? table : 0);
+        };
+        body.after = [&] {
+            TextLine(surface, position.x, position.y,
+                     report::FormatText("《%s》 (Hw=%8.3f m)", GetLoadStateName(w, 1), hw));
+            position.y += 2 * pitch;
+            TextLine(surface, position.x, position.y, "[躯体の浮力]");
+            position.y += pitch;
+        };
+        return PrintCompositeItem(surface, position, section, k, body, lengthBeyond);
     }
-    case 1:
-        computePart();
-        return Present(part) ? PrintPartForce(surface, position, section, part, lengthBeyond) : 0;
-    case 2:
-        computeDeduction();
-        return Present(deduction) ? bodies_.PrintBodyVolumeTable(surface, position, "控除:底版部", gammaW,
-                                                                 BodyWeightTables::kRectangularParts)
-                                  : 0;
-    case 3:
-        computeDeduction();
-        return Present(deduction) ? PrintPartForce(surface, position, section, deduction, lengthBeyond) : 0;
-    case 4:
-        computeDeduction();
-        if (!Present(deduction)) return 0;
-        computePart();
-        return PrintPartTotal(surface, position, Present(part) ? &part : nullptr, deduction);
-    case 5: {
-        computeBlock();
-        if (!Present(part)) return 0;
-        TextLine(surface, position.x, position.y, "[上載土の浮力]");
-        position.y += pitch;
-        const int table =
-            bodies_.PrintBodyVolumeTable(surface, position, "", gammaB, BodyWeightTables::kRectangularParts);
-        if (table <= 0) return 0;
-        return position.y - start + (surface == nullptr ? table : 0);
-    }
-    case 6:
-        computeBlock();
-        return Present(part) ? PrintPartForce(surface, position, section, part, lengthBeyond) : 0;
-    case 7:
-        computeSoilDeduction();
-        return Present(deduction) ? bodies_.PrintBodyVolumeTable(surface, position, "控除:底版部", gammaB,
-                                                                 BodyWeightTables::kRectangularParts)
-                                  : 0;
-    case 8:
-        computeSoilDeduction();
-        return Present(deduction) ? PrintPartForce(surface, position, section, deduction, lengthBeyond) : 0;
-    case 9:
-        computeSoilDeduction();
-        if (!Present(deduction)) return 0;
-        computeBlock();
-        return PrintPartTotal(surface, position, Present(part) ? &part : nullptr, deduction);
-    default: {
-        // The summary: the footing less its deduction, and the soil's net buoyancy.
-        computePart();
-        computeDeduction();
+    if (k < 10) {
         computeNet();
-        std::vector<CForceTotalsItem> v, mx;
-        if (Present(part)) {
-            v.push_back({0, part.m_dV - deduction.m_dV, "躯体"});
-            mx.push_back({0, part.m_dMx - deduction.m_dMx, "躯体"});
-        }
-        if (Present(net)) {
-            v.push_back({0, net.m_dV, "上載土"});
-            mx.push_back({0, net.m_dMx, "上載土"});
-        }
-        if (v.empty()) return 0;
-        const int caption = notes_.PrintBracketCaption(surface, position, "浮力による作用力集計");
-        if (surface == nullptr) position.y += caption;
-        const int table = summary_.PrintBuoyancySummaryTable(surface, position, v, mx);
-        if (table <= 0) return 0;
-        return caption + table;
+        if (!Present(net)) return 0;
+        CompositePart soil;
+        soil.gamma = gammaB;
+        soil.deductionTitle = "控除:底版部";
+        soil.gross = [&](CForceList& out) { calc::CalcSurchargeSoilWeight(model, section, fromCentre, gammaB, hw, out); };
+        soil.deduction = [&](CForceList& out) {
+            calc::CalcSurchargeSoilDeduction(model, section, fromCentre, gammaB, hw, out);
+        };
+        soil.after = [&] {
+            TextLine(surface, position.x, position.y, "[上載土の浮力]");
+            position.y += pitch;
+        };
+        return PrintCompositeItem(surface, position, section, k - 5, soil, lengthBeyond);
     }
+    // The summary: the footing less its deduction, and the soil's net buoyancy.
+    CForceList part, deduction;
+    body.gross(part);
+    body.deduction(deduction);
+    computeNet();
+    std::vector<CForceTotalsItem> v, mx;
+    if (Present(part)) {
+        v.push_back({0, part.m_dV - deduction.m_dV, "躯体"});
+        mx.push_back({0, part.m_dMx - deduction.m_dMx, "躯体"});
     }
+    if (Present(net)) {
+        v.push_back({0, net.m_dV, "上載土"});
+        mx.push_back({0, net.m_dMx, "上載土"});
+    }
+    if (v.empty()) return 0;
+    const int caption = notes_.PrintBracketCaption(surface, position, "浮力による作用力集計");
+    if (surface == nullptr) position.y += caption;
+    const int table = summary_.PrintBuoyancySummaryTable(surface, position, v, mx);
+    if (table <= 0) return 0;
+    return caption + table;
 }
 
 }  // namespace pier

@@ -25,6 +25,7 @@
 #include "pier/report/tables/forces/superload_force_tables.h"
 
 #include <cstddef>
+#include <functional>
 
 class CForceList;
 
@@ -62,6 +63,21 @@ public:
     bool ShowsBuoyancyGroup(int section, int w, int level1) const;
 
 private:
+    // A part made of a gross body and a deduction, printed as five items: 0 the gross volumes (after
+    // `before`; `after` once the gross body is known to weigh something), 1 its force, 2 the
+    // deduction's volumes, 3 its force, 4 "■合計" (nothing without a deduction, nor without the gross
+    // body where totalNeedsGross).
+    struct CompositePart {
+        std::function<void(CForceList&)> gross;
+        std::function<void(CForceList&)> deduction;
+        std::function<void()> before;
+        std::function<void()> after;
+        double gamma = 0.0;
+        const char* deductionTitle = "";
+        bool totalNeedsGross = false;
+    };
+    int PrintCompositeItem(graphics::DrawingSurface* surface, graphics::Point& position, int section, int k,
+                           const CompositePart& part, double lengthBeyond);
     int PrintPartForce(graphics::DrawingSurface* surface, graphics::Point& position, int section,
                        const CForceList& part, double lengthBeyond);
     int PrintPartTotal(graphics::DrawingSurface* surface, graphics::Point& position, const CForceList* gross,
