@@ -11,7 +11,16 @@
 #include "pier/report/fixtures/report_fixtures.h"
 #include "pier/report/support/report_bench.h"
 
+#include "pier/model/document/velquin_doc.h"
+#include "pier/report/driver/report_pdf.h"
+#include "platform/core/message_service.h"
+#include "support/globals_scope.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
 
 namespace stability_bearing_test {
 namespace {
@@ -96,10 +105,163 @@ TEST_P(StabilityBearingWriters, EachSubPartDrawsTheHeightItMeasures) {
     }
 }
 
+// On a slope, every sub-part of every pair of slope method and method on a slope, on both editions'
+// formulas, draws the height it measures.
+TEST_P(StabilityBearingWriters, EachSubPartOnASlopeDrawsTheHeightItMeasures) {
+    ReportBench bench;
+    bench.Open(GetParam());
+    pier::CTarvoPCalc& model = bench.document.GetModel();
+    if (pier::stability::DirectResultCount(model, 0) == 0) GTEST_SKIP() << "a pile foundation";
+    pier::StabilityBearingSections sections(bench.context);
+    CTarvoSafetyDirectInfo& direct = model.GetSafetyDirectInfo();
+    for (int edition : {3, 4})
+        for (int slopeMethod = 1; slopeMethod < 5; ++slopeMethod)
+            for (int method = 0; method < 5; ++method) {
+                g_CodeEdition = edition;
+                direct.m_nSlopeCapacityMethod = slopeMethod;
+                direct.m_nLevelOnSlopeMethod = method;
+                int split = 0;
+                const int count = sections.GetBearingCapacityPartCount(1, split);
+                for (int d = 0; d < 2; ++d)
+                    for (int k = 0; k < count; ++k)
+                        EXPECT_GE(report_test::ExpectSectionContract(
+                                      bench,
+                                      [&](graphics::DrawingSurface* s, int y) {
+                                          return sections.PrintBearingCapacityPart(s, y, d, 1, k, 1, k % 3 == 0);
+                                      },
+                                      "slope " + std::to_string(slopeMethod) + "/" + std::to_string(method) + "/" +
+                                          std::to_string(k)),
+                                  0);
+            }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, StabilityBearingWriters, testing::ValuesIn(report_fixtures::kAllFixtures),
                          [](const testing::TestParamInfo<Fixture>& info) {
                              return std::string(report_fixtures::FixtureName(info.param));
                          });
+
+class StabilityBearingSectionTest : public testing::Test {
+protected:
+    void SetUp() override { bench.Open(Fixture::DirectSi4); }
+    pier::CTarvoPCalc& Model() { return bench.document.GetModel(); }
+    CTarvoSafetyDirectInfo& Direct() { return Model().GetSafetyDirectInfo(); }
+    std::string Drawn(int d, int i, int k, int slope, bool first = false) {
+        pier::StabilityBearingSections sections(bench.context);
+        report_test::ExpectSectionContract(
+            bench, [&](graphics::DrawingSurface* s, int y) { return sections.PrintBearingCapacityPart(s, y, d, i, k, slope, first); },
+            "bearing " + std::to_string(k));
+        std::string all = "|";
+        for (const auto& call : bench.surface.CallsOf(Kind::DrawText)) all += call.text + "|";
+        return all;
+    }
+    static bool Contains(const std::string& all, const std::string& text) { return all.find(text) != std::string::npos; }
+
+    ReportBench bench;
+};
+
+// The fixture's first bridge-axis case, road-bridge formula of the newest edition (its stored
+// values): q_d = κ･α･c･Nc･Sc + κ･q･Nq･Sq + 1/2･γ･β･B_e･Nγ･Sγ with κ = 1 + 0.3 × 1.5 / 7.888 = 1.057,
+// α = 1.3, β = 0.6 (B_e / D_e taken as 1), c = 10, Nc = 45.52, Sc = 1, q = 18 × 0.5 + 20 × 1.5 = 39,
+// Nq = 32.92, Sq = 3.9^(-1/3) = 0.63530, γ = 20, B_e = 7.888, Nγ = 33.19, Sγ = 7.888^(-1/3) = 0.50236:
+//   1.057 × 1.3 × 10 × 45.52 = 625.49; 1.057 × 39 × 32.92 × 0.63530 = 862.14;
+//   0.5 × 20 × 0.6 × 7.888 × 33.19 × 0.50236 = 789.11; q_d = 2276.74, printed 2276.7.
+// A_e = 7.888 × 5.906 = 46.5865; R_u = 46.5865 × 2276.7 = 106063.5; Q_a = 106063.5 / 3 = 35354.5.
+TEST_F(StabilityBearingSectionTest, UltimateBearingCapacityOfTheFixtureWorkedByHand) {
+    const CTarvoSafetyFoundResult& result = dynamic_cast<CTarvoSafetyFoundResult&>(*Model().GetSafetyResult(0, 0));
+    EXPECT_NEAR(result.m_checkRecord.m_dQd, 2276.74, 0.05);
+    std::string all = Drawn(0, 0, 2, 0);
+    EXPECT_TRUE(Contains(all, "|2276.7|")) << all;
+    all = Drawn(0, 0, 0, 0);
+    EXPECT_TRUE(Contains(all, " 1/ 3.0 ")) << all;
+    EXPECT_TRUE(Contains(all, " 106063.5 = 35354.5 kN ≧ V = 7256.7 kN ･･･ OK")) << all;
+    all = Drawn(0, 0, 1, 0);
+    EXPECT_TRUE(Contains(all, "|46.5865|")) << all;
+    all = Drawn(0, 0, 4, 0);  // κ
+    EXPECT_TRUE(Contains(all, "|1.057|")) << all;
+    all = Drawn(0, 0, 6, 0);  // B_e and D_e
+    EXPECT_TRUE(Contains(all, "|7.888|")) << all;
+    EXPECT_TRUE(Contains(all, "|5.906|")) << all;
+}
+
+// Slope method 2 (16 sub-parts) and the S55 manual on level ground: sub-part 16 starts the
+// horizontal part with its line and the q_d formula of that manual.
+TEST_F(StabilityBearingSectionTest, TheHorizontalPartAfterASlopePartStartsWithItsLine) {
+    Direct().m_nSlopeCapacityMethod = 2;
+    Direct().m_nLevelOnSlopeMethod = 1;
+    std::string all = Drawn(0, 0, 16, 1);
+    EXPECT_TRUE(Contains(all, "|■水平地盤における極限支持力度 q|d|")) << all;
+    EXPECT_TRUE(Contains(all, "|α･ｃ･N|")) << all;   // α･ｃ･Nc + 1/2･γ･β･B'･Nγ
+    EXPECT_FALSE(Contains(all, "κ")) << all;
+    EXPECT_FALSE(Contains(all, "(C")) << all;
+    all = Drawn(0, 0, 15, 1);  // the last of the slope part: η
+    EXPECT_TRUE(Contains(all, "段切り基礎を用いる場合の補正係数")) << all;
+    all = Drawn(0, 0, 5, 1);
+    EXPECT_TRUE(Contains(all, "|■斜面上の基礎において荷重端が法肩にある状態での極限支持力度 q|bo|")) << all;
+    EXPECT_TRUE(Contains(all, "|η･{α･ｃ･N|")) << all;
+    all = Drawn(0, 0, 17, 1);  // then the list of the S55 formula
+    EXPECT_TRUE(Contains(all, "|ここで、|")) << all;
+    EXPECT_TRUE(Contains(all, "形状係数")) << all;
+    // Nothing past the last sub-part.
+    EXPECT_EQ(Drawn(0, 0, 23, 1), "|");
+}
+
+// A sub-part that opens a block has a blank line above it unless it starts a page; the other rows
+// of a list follow the row above directly, at the top of a page or not.
+TEST_F(StabilityBearingSectionTest, OnlyBlocksHaveABlankLineAbove) {
+    pier::StabilityBearingSections sections(bench.context);
+    const struct {
+        int edition, slopeMethod, method, slope;
+        std::vector<int> opening;
+    } cases[] = {
+        {4, 0, 0, 0, {0, 1, 2, 3}},
+        {3, 0, 2, 0, {0, 1, 2, 3}},
+        {4, 1, 0, 1, {0, 1, 2, 3, 5, 6, 13, 14}},   // 13 parts of the slope part, then q_d and its list
+        {4, 3, 4, 1, {0, 1, 2, 3, 5, 6, 16, 17}},
+    };
+    for (const auto& c : cases) {
+        g_CodeEdition = c.edition;
+        Direct().m_nSlopeCapacityMethod = c.slopeMethod;
+        Direct().m_nLevelOnSlopeMethod = c.method;
+        Direct().m_nLevelCapacityMethod = c.method;
+        int split = 0;
+        const int count = sections.GetBearingCapacityPartCount(c.slope, split);
+        for (int k = 0; k < count; ++k) {
+            SCOPED_TRACE(::testing::Message() << c.slopeMethod << "/" << c.method << " sub-part " << k);
+            const int first = sections.PrintBearingCapacityPart(nullptr, 0, 0, 0, k, c.slope, true);
+            const int later = sections.PrintBearingCapacityPart(nullptr, 0, 0, 0, k, c.slope, false);
+            EXPECT_GT(first, 0);
+            const bool opens = std::find(c.opening.begin(), c.opening.end(), k) != c.opening.end();
+            EXPECT_EQ(later - first, opens ? bench.Pitch() : 0);
+        }
+    }
+}
+
+// The sloped gravitational fixture with its ultimate-bearing check switched on and the checks run
+// again, written as PDF (zw_stability_chapter/direct_gravity_ed2_slope.pdf under the test folder).
+TEST(StabilityBearingPdf, TheSlopeDerivationIsWrittenAsPdf) {
+    test_support::GlobalsScope globals;
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    pier::CVelquinDoc document;
+    ASSERT_TRUE(report_fixtures::Open(Fixture::DirectGravity2, document));
+    pier::CTarvoPCalc& model = document.GetModel();
+    model.GetSafetyDirectInfo().m_bBearingCapacityCheck = 1;
+    model.GetSafetyDirectInfo().m_nSlopeCapacityMethod = 2;
+    model.GetSafetyDirectInfo().m_nLevelOnSlopeMethod = 0;
+    model.CheckDirectFoundation();
+    PrintOrder& order = model.GetPrintOrder();
+    order = PrintOrder();
+    order.Select(8);
+    model.GetPrintForm().m_bCoverPage = 0;
+    model.GetPrintForm().m_bContentsPages = 0;
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zw_stability_chapter";
+    std::filesystem::create_directories(folder);
+    const pier::ReportPdfResult written = pier::WriteReportPdf(document, folder / "direct_gravity_ed2_slope.pdf",
+                                                               {210.0, 297.0, 300, 0.0},
+                                                               {"/home/sekkei/P2.zwd", "P2.zwd", "P2橋脚"});
+    ASSERT_TRUE(written.written) << written.error;
+    EXPECT_GT(written.pages, 4);
+}
 
 }  // namespace
 }  // namespace stability_bearing_test
