@@ -11,6 +11,7 @@
 #include "common/pile/stability/safety_results.h"
 #include "pier/model/stability/safety_basic_info.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "pier/report/chapters/stability/stability_test_support.h"
 #include "pier/report/fixtures/report_fixtures.h"
 #include "pier/report/support/report_bench.h"
 
@@ -38,21 +39,16 @@ protected:
     }
     // The texts drawn, after the contract check (measured height = drawn height).
     std::vector<Call> Draw(const Writer& writer, int* height = nullptr) {
-        const int h = report_test::ExpectSectionContract(bench, writer, "bearing rows");
-        if (height != nullptr) *height = h;
+        stability_test::DrawnTexts(bench, writer, "bearing rows", height);
         return bench.surface.CallsOf(Kind::DrawText);
     }
-    static std::string Joined(const std::vector<Call>& calls) {
-        std::string all = "|";
-        for (const Call& call : calls) all += call.text + "|";
-        return all;
-    }
+    static std::string Joined(const std::vector<Call>& calls) { return stability_test::JoinTexts(calls); }
     static const Call* Find(const std::vector<Call>& calls, const std::string& text) {
         for (const Call& call : calls)
             if (call.text == text) return &call;
         return nullptr;
     }
-    static bool Contains(const std::string& all, const std::string& text) { return all.find(text) != std::string::npos; }
+    static bool Contains(const std::string& all, const std::string& text) { return stability_test::Contains(all, text); }
     static int Count(const std::string& all, const std::string& text) {
         int n = 0;
         for (std::size_t at = all.find(text); at != std::string::npos; at = all.find(text, at + text.size())) ++n;

@@ -8,18 +8,17 @@
 #include "common/pile/stability/safety_results.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/chapters/stability/stability_queries.h"
+#include "pier/report/chapters/stability/stability_test_support.h"
 #include "pier/report/fixtures/report_fixtures.h"
 #include "pier/report/support/report_bench.h"
 
 #include "pier/model/document/velquin_doc.h"
-#include "pier/report/driver/report_pdf.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 namespace stability_bearing_test {
@@ -147,14 +146,11 @@ protected:
     CTarvoSafetyDirectInfo& Direct() { return Model().GetSafetyDirectInfo(); }
     std::string Drawn(int d, int i, int k, int slope, bool first = false) {
         pier::StabilityBearingSections sections(bench.context);
-        report_test::ExpectSectionContract(
+        return stability_test::DrawnTexts(
             bench, [&](graphics::DrawingSurface* s, int y) { return sections.PrintBearingCapacityPart(s, y, d, i, k, slope, first); },
             "bearing " + std::to_string(k));
-        std::string all = "|";
-        for (const auto& call : bench.surface.CallsOf(Kind::DrawText)) all += call.text + "|";
-        return all;
     }
-    static bool Contains(const std::string& all, const std::string& text) { return all.find(text) != std::string::npos; }
+    static bool Contains(const std::string& all, const std::string& text) { return stability_test::Contains(all, text); }
 
     ReportBench bench;
 };
@@ -249,16 +245,7 @@ TEST(StabilityBearingPdf, TheSlopeDerivationIsWrittenAsPdf) {
     model.GetSafetyDirectInfo().m_nSlopeCapacityMethod = 2;
     model.GetSafetyDirectInfo().m_nLevelOnSlopeMethod = 0;
     model.CheckDirectFoundation();
-    PrintOrder& order = model.GetPrintOrder();
-    order = PrintOrder();
-    order.Select(8);
-    model.GetPrintForm().m_bCoverPage = 0;
-    model.GetPrintForm().m_bContentsPages = 0;
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zw_stability_chapter";
-    std::filesystem::create_directories(folder);
-    const pier::ReportPdfResult written = pier::WriteReportPdf(document, folder / "direct_gravity_ed2_slope.pdf",
-                                                               {210.0, 297.0, 300, 0.0},
-                                                               {"/home/sekkei/P2.zwd", "P2.zwd", "P2橋脚"});
+    const pier::ReportPdfResult written = stability_test::WriteChapterPdf(document, "direct_gravity_ed2_slope");
     ASSERT_TRUE(written.written) << written.error;
     EXPECT_GT(written.pages, 4);
 }

@@ -10,6 +10,7 @@
 #include "pier/model/stability/safety_basic_info.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/chapters/stability/stability_queries.h"
+#include "pier/report/chapters/stability/stability_test_support.h"
 #include "pier/report/fixtures/report_fixtures.h"
 #include "pier/report/support/report_bench.h"
 
@@ -29,13 +30,8 @@ protected:
     CTarvoSafetyFoundResult& ResultAt(int d, int i) {
         return dynamic_cast<CTarvoSafetyFoundResult&>(*Model().GetSafetyResult(d, i));
     }
-    std::string Drawn(const std::function<int(graphics::DrawingSurface*, int)>& writer) {
-        report_test::ExpectSectionContract(bench, writer, "reaction");
-        std::string all = "|";
-        for (const auto& call : bench.surface.CallsOf(Kind::DrawText)) all += call.text + "|";
-        return all;
-    }
-    static bool Contains(const std::string& all, const std::string& text) { return all.find(text) != std::string::npos; }
+    std::string Drawn(const report_test::SectionWriter& writer) { return stability_test::DrawnTexts(bench, writer, "reaction"); }
+    static bool Contains(const std::string& all, const std::string& text) { return stability_test::Contains(all, text); }
 
     ReportBench bench;
 };
