@@ -232,6 +232,66 @@ TEST_F(StabilityBearingSectionTest, OnlyBlocksHaveABlankLineAbove) {
     }
 }
 
+// The first row of Q_a by method, slope flag and edition; method 4 (H21) gives R_a and, after a
+// blank line, R_u' = R_u / γ and R_u = A'･q (5 lines against 2). With γ = 1.0 the R_u' row shows
+// R_u twice. The slope flag goes before the newest formula.
+TEST_F(StabilityBearingSectionTest, AllowableCapacityRowsByMethod) {
+    pier::StabilityBearingSections sections(bench.context);
+    const CTarvoSafetyFoundResult& result = dynamic_cast<CTarvoSafetyFoundResult&>(*Model().GetSafetyResult(0, 0));
+    Direct().m_dGamma = 1.0;
+    const struct {
+        int edition, method;
+        bool slope;
+        const char* symbol;   // the first cell, as drawn before its subscript
+        const char* formula;  // the start of the formula, as drawn before its first subscript
+        int lines;
+    } cases[] = {
+        {4, 0, false, "|Q|a|", "|1/n ･ A|e|", 2},
+        {3, 0, false, "|Q|a|", "|1/n ･ A' ･ q|d|", 2},
+        {4, 0, true, "|Q|a|", "|1/n ･ A' ･ q|f|", 2},
+        {4, 3, false, "|Q|a|", "|1/n ･ A' ･ q|d|", 2},
+        {4, 4, false, "|R|a|", "| 1/n ･ R|u|'|", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.edition << "/" << c.method << "/" << c.slope);
+        g_CodeEdition = c.edition;
+        int height = 0;
+        const std::string all = stability_test::DrawnTexts(
+            bench,
+            [&](graphics::DrawingSurface* s, int y) { return sections.PrintAllowableBearingRows(s, y, 0, result, c.method, c.slope); },
+            "allowable", &height);
+        EXPECT_EQ(height, c.lines * bench.Pitch());
+        EXPECT_TRUE(Contains(all, c.symbol)) << all;
+        EXPECT_TRUE(Contains(all, c.formula)) << all;
+        if (c.method == 4) EXPECT_TRUE(Contains(all, " 1/γ ･ R")) << all;
+        if (c.method == 4) EXPECT_TRUE(Contains(all, "= 1/ 1.0 ")) << all;
+        if (c.method == 4) EXPECT_TRUE(Contains(all, " 106063.5 = 106063.5 kN")) << all;
+    }
+}
+
+// A result whose load case is gone: the sub-parts that read the case (n of the heading and the
+// symbol list, the seismic flag of the slope angle) answer -1, measuring and drawing.
+TEST_F(StabilityBearingSectionTest, AMissingLoadCaseFailsTheSubPartsThatReadIt) {
+    pier::StabilityBearingSections sections(bench.context);
+    Direct().m_nSlopeCapacityMethod = 1;
+    auto& result = dynamic_cast<CTarvoSafetyFoundResult&>(*Model().GetSafetyResult(0, 0));
+    result.m_caseRecord.m_nCaseIndex = 99;
+    const struct {
+        int k, slope, expected;  // expected: -1, or 1 for a positive height
+    } cases[] = {{0, 0, -1}, {1, 0, -1}, {2, 0, 1}, {1, 1, -1}, {12, 1, -1}, {11, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.k << "/" << c.slope);
+        for (graphics::DrawingSurface* s : {static_cast<graphics::DrawingSurface*>(nullptr),
+                                            static_cast<graphics::DrawingSurface*>(&bench.surface)}) {
+            const int h = sections.PrintBearingCapacityPart(s, 0, 0, 0, c.k, c.slope, false);
+            if (c.expected < 0)
+                EXPECT_EQ(h, -1);
+            else
+                EXPECT_GT(h, 0);
+        }
+    }
+}
+
 // The sloped gravitational fixture with its ultimate-bearing check switched on and the checks run
 // again, written as PDF (zw_stability_chapter/direct_gravity_ed2_slope.pdf under the test folder).
 TEST(StabilityBearingPdf, TheSlopeDerivationIsWrittenAsPdf) {
