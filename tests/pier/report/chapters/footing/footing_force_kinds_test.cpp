@@ -9,9 +9,12 @@
 #include "common/model/forces/force_list.h"
 #include "common/model/forces/force_table.h"
 #include "common/model/loads/unit_weight.h"
+#include "common/model/soil/surcharge_soil.h"
+#include "pier/model/footing/footing_option.h"
 #include "common/rc/positions/rc_position.h"
 #include "common/rc/positions/rc_result_base.h"
 #include "common/report/layout/report_page.h"
+#include "common/report/text/report_text.h"
 #include "pier/calc/footing/footing_check_access.h"
 #include "pier/calc/footing/footing_part_forces.h"
 #include "pier/calc/footing/level2_foundation.h"
@@ -132,6 +135,50 @@ TEST(FootingSelfWeight, PartsWorkedByHand) {
     const auto first = texts(0, 0);
     EXPECT_TRUE(has(first, "照査位置 1 : 柱中心から 1.000 m (柱端から 0.000 m)") && has(first, "(1)躯体自重による作用力"))
         << testing::PrintToString(first);
+}
+
+// Soil of constant height Hd = 1.0 m over the direct fixture's footing, γs as the fixture's surcharge
+// weight. Section C-C (across the step), 1.5 m beyond the position: the block from the underside to
+// 1.0 m above the top has the cross-section 10.75 + 8.0 × 1.0 = 18.75 m², the footing inside it
+// 10.75 m² (see above), so the block weighs γs × 18.75 × 1.5, the footing inside γs × 10.75 × 1.5,
+// and their total γs × 8.0 × 1.5, each to one decimal. On the lower bars the soil prints only with
+// "下側引張時の上載土による作用力を考慮する".
+TEST(FootingSurchargeSoil, BlockLessTheFootingWorkedByHand) {
+    ReportBench bench;
+    bench.Open(Fixture::DirectSi4);
+    pier::CTarvoPCalc& model = bench.document.GetModel();
+    CTarvoSoilData soil = model.GetSoilData();
+    soil.m_nShape = 2;
+    soil.m_dHd = 1.0;
+    model.SetSoilData(soil);
+    const double gamma = model.GetUnitWeight().m_dSurcharge;
+    ASSERT_GT(gamma, 0.0);
+    CForceList block, inside;
+    pier::calc::CalcSurchargeSoilWeight(model, 2, 1.5, gamma, -1.0, block);
+    pier::calc::CalcSurchargeSoilDeduction(model, 2, 1.5, gamma, -1.0, inside);
+    EXPECT_NEAR(block.m_dV, gamma * 18.75 * 1.5, 0.051);
+    EXPECT_NEAR(inside.m_dV, gamma * 10.75 * 1.5, 0.051);
+    EXPECT_NEAR(block.m_dMx, block.m_dV * 0.75, 0.051);
+
+    pier::FootingWeightItems items(bench.context);
+    const auto item = [&](int side, int k, DrawingSurface* s) {
+        return items.PrintFootingWeightForceItem(s, bench.Start().y, 2, 0, 2, side, 0, 1, k, true, 1);
+    };
+    for (int k = 0; k < 5; ++k) EXPECT_GT(item(0, k, nullptr), 0) << k;
+    bench.surface.Clear();
+    ASSERT_GT(item(0, 4, &bench.surface), 0);
+    const auto texts = Texts(bench);
+    const std::string net = report::FormatText("%.1f", block.m_dV - inside.m_dV);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), net), texts.end()) << net << testing::PrintToString(texts);
+
+    pier::CFootingOption options;
+    model.GetFootingOption(options);
+    options.Set(pier::kFootLowerSurcharge, 0);
+    model.SetFootingOption(options);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(item(1, k, nullptr), 0) << k;
+    options.Set(pier::kFootLowerSurcharge, 1);
+    model.SetFootingOption(options);
+    EXPECT_GT(item(1, 0, nullptr), 0);
 }
 
 // The pile fixture, section A-A (start side, s = −1) at 1.0 m from the centre (column offset 0): pile
