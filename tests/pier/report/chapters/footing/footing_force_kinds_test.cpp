@@ -374,6 +374,39 @@ TEST(FootingAnyloadNames, Level2NamesTheReferredCase) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end()) << name << testing::PrintToString(texts);
 }
 
+// The level-2 chapter calls the same writers with level1 = 0: the seismic water level alone, the
+// level-2 cases of the position and their reactions.
+TEST_P(FootingForceKindWriters, Level2ItemsAndRunsMeasureWhatTheyDraw) {
+    pier::CTarvoPCalc& model = bench.document.GetModel();
+    int printed = 0, pileSections = 0;
+    for (int section = 0; section < 4; ++section) {
+        if (pier::calc::GetFootingCheckPosition(model, 0, section, 0, 0, 0) == nullptr) continue;
+        for (int item = 0; item < 11; ++item)
+            Contract([&](DrawingSurface* s, int y) {
+                const int h = weights.PrintFootingWeightForceItem(s, y, 2, 0, section, 0, 0, 2, item, false, 0);
+                printed += s != nullptr && h > 0 ? 1 : 0;
+                return h;
+            }, "level-2 buoyancy");
+        Contract([&](DrawingSurface* s, int y) {
+            return weights.PrintFootingWeightForceItem(s, y, 1, 0, section, 0, 0, 0, 0, false, 0);
+        }, "level-2 self weight");
+        if (model.GetFoundationType() != 1) continue;
+        const int n = reactions.EntryCount(0, section, 0, 0, 0);
+        const int cases = reactions.CaseCount(0, section, 0, 0, 0);
+        if (n < 1 || cases < 1) continue;
+        ++pileSections;
+        Contract([&](DrawingSurface* s, int y) {
+            return reactions.PrintPileReactionForces(s, y, 3, 0, section, 0, 0, 0, n * cases - 1, 0, false);
+        }, "level-2 pile reactions");
+        for (int part = 0; part < 3; ++part)
+            Contract([&](DrawingSurface* s, int y) {
+                return reactions.PrintCaseWisePileReactionForces(s, y, 3, 0, section, 0, 0, 0, part, 0, n - 1, 0, false);
+            }, "level-2 case-wise pile reactions");
+    }
+    EXPECT_GT(printed, 0);
+    EXPECT_EQ(pileSections > 0, model.GetFoundationType() == 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, FootingForceKindWriters, testing::Values(Fixture::DirectSi4, Fixture::PileSi4));
 
 }  // namespace footing_force_kinds_test
