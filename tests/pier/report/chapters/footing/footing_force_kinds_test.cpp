@@ -74,6 +74,42 @@ TEST(FootingGroundReaction, ValuesPerWidthWorkedByHand) {
     EXPECT_NEAR(stored->m_dMx, -sum.m_dMx, 0.05);
 }
 
+// Across the step (section C-C) with "段差直角方向の地盤反力度の補正" on, the reaction acts over two
+// widths: B1 the lowest tread along the step, 8.0 − 0 − 2.0 = 6.000 m from the toe, and B2 = 8.0 −
+// 6.0 = 2.000 m. Both take the corrected pressures, so S1 : S2 = 6 : 2 and M1 : M2 likewise, and S1
+// + S2 is the force the check stored; the table gives a case three rows (B1, B2, "合計").
+TEST(FootingGroundReaction, TwoWidthsAcrossTheStep) {
+    ReportBench bench;
+    bench.Open(Fixture::DirectSi4);
+    pier::CTarvoPCalc& model = bench.document.GetModel();
+    ASSERT_TRUE(pier::calc::HasTwoGroundReactionWidths(model, 1));
+    EXPECT_DOUBLE_EQ(pier::calc::GetGroundReactionWidth(model, 1, 1), 6.0);
+    EXPECT_DOUBLE_EQ(pier::calc::GetGroundReactionWidth(model, 1, 0), 2.0);
+    const CRcPosition* p = pier::calc::GetFootingCheckPosition(model, 0, 2, 0, 0, 1);
+    ASSERT_NE(p, nullptr);
+    const pier::CTarvoSafetyBase* result = model.FindSafetyResult(1, 0);
+    ASSERT_NE(result, nullptr);
+    CForceList sum;
+    pier::calc::GroundReactionValues b1, b2;
+    ASSERT_TRUE(pier::calc::CalcGroundReactionAtSection(model, 2, p->m_dDistance, *result, sum, b1, b2));
+    EXPECT_NEAR(b1.s, 3.0 * b2.s, 0.2);
+    EXPECT_NEAR(b1.s, (b1.q1 + b1.q2) / 2.0 * b1.length * 6.0, 0.05);
+    EXPECT_NEAR(b2.s, (b2.q1 + b2.q2) / 2.0 * b2.length * 2.0, 0.05);
+    const CRcResultBase* stored = pier::calc::GetMomentCheckResult(model, 2, 0, 0, 0);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_NE(stored->FindElement(ForceKind::GroundReaction), nullptr);
+    EXPECT_NEAR(-stored->FindElement(ForceKind::GroundReaction)->m_dV, b1.s + b2.s, 0.15);
+
+    pier::FootingReactionItems reactions(bench.context);
+    bench.surface.Clear();
+    graphics::Point at = bench.Start();
+    ASSERT_GT(reactions.PrintGroundReactionTable(&bench.surface, at, 2, 0, 0, p->m_dDistance, true), 0);
+    const auto texts = Texts(bench);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "合計"), 1);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), report::FormatText("%.1f", b1.s + b2.s)), texts.end())
+        << testing::PrintToString(texts);
+}
+
 // The direct fixture's footing, along the step direction (section direction 0) from the toe: the top
 // 1.0 m thick over 2.0 m, rising 0.5 m over 1.0 m, then 1.5 m thick over 5.0 m (L = 8.0 m); the
 // underside steps up 0.5 m for the last 2.0 m (the void under the step); 6.0 m wide; γ = 24.5 kN/m³.
