@@ -427,6 +427,26 @@ TEST_F(ColumnLevel2ChapterTest, TheLevel2SectionsStandInTheDesignConditionsFaceB
     EXPECT_EQ(report_test::PageOf(pages, "配筋断面"), -1);
 }
 
+TEST_F(ColumnLevel2ChapterTest, ABarRowTallerThanThePageStillEnds) {
+    // The shortest paper with a body font of 150 points: table rows 1.2 × 52.9 mm high, so one
+    // bar-position row under its caption and its two head rows is taller than the page body; it
+    // takes a page of its own, drawn clipped, each further row too, and the chapter ends with every
+    // bar printed once.
+    Open(Fixture::DirectSi4, 200.0);
+    g_CodeEdition = 4;
+    SetAllPrintModes(0);
+    Model().GetPrintForm().m_bodyFont.m_nSize = 1500;
+    run->bench.StartRun();
+    ColumnLevel2SectionLayout layout(run->bench.context);
+    ASSERT_GT(layout.PrintColumnLevel2BarPositions(nullptr, 0, 0, 0, 0, 0, 1), run->bench.context.Page().GetPageHeight());
+    Print();
+    EXPECT_LT(pages.size(), 2000u);
+    const auto texts = report_test::AllTexts(pages);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("配筋断面")), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("-700.0")), 2);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("-1200.0")), 2);
+}
+
 TEST_F(ColumnLevel2ChapterTest, TheProgramTableMakesThisChapter) {
     Open(Fixture::DirectSi4);
     const ChapterFactory& make = GetChapterFactory(5);
