@@ -27,7 +27,6 @@ namespace column_level2_section_layout_test {
 
 using namespace pier;
 using report_fixtures::Fixture;
-using Kind = graphics::RecordingSurface::CallKind;
 
 // A circle of the base section's width with one layer of 24 bars, from `height` m above the base.
 void AddCircleSection(CTarvoPCalc& model, double height) {
@@ -53,14 +52,8 @@ protected:
         pitch = bench.Pitch();
         row = bench.context.Page().Metrics().bodyFontHeight * 12 / 10;
     }
-    // The texts a writer draws at the top of a page.
     std::vector<std::string> Draw(const report_test::SectionWriter& writer) {
-        bench.surface.Clear();
-        bench.surface.SetFont(*bench.context.Page().BodyFont());
-        writer(&bench.surface, 0);
-        std::vector<std::string> texts;
-        for (const auto& call : bench.surface.CallsOf(Kind::DrawText)) texts.push_back(call.text);
-        return texts;
+        return report_test::TextsDrawn(bench, writer);
     }
     static bool Has(const std::vector<std::string>& texts, const std::string& text) {
         return std::find(texts.begin(), texts.end(), text) != texts.end();
