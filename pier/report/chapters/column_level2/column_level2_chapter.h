@@ -9,9 +9,9 @@
 //    3      inertia-force position figure  always (its height depends on y)
 //    4..7   load cases, natural period,    detailed print
 //           damping, seismic coefficients
-//    8      level-2 sections: figure, then the column has level-2         section n; 0 figure, 1 faces;
-//           per face the bar layers and    sections                          face k·2 + (0 layers,
-//           the bar positions (layered)                                      1 positions); first row
+//    8      each level-2 section: figure,  the column has level-2 sections    section n; 0 figure or 1
+//           per face its bar layers and                                       faces; face k·2 + 0 layers
+//           bar positions (layered shapes)                                    or 1 positions; first row
 //    9      hoops of the level-2 positions the column has them   direction; first row
 //   10, 11  2/3 "%sの照査" of direction 0/1 the direction holds level-2 results
 //           summary print:  0; side; summary 0..3
