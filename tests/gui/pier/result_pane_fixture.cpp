@@ -25,11 +25,14 @@ void ResultPaneTest::SetUp() {
 
 void ResultPaneTest::TearDown() { CloseProgram(); }
 
+std::string ResultPaneTest::DocumentPath() const {
+    return (test_support::FixtureFolder() / "report" / (fixture_ + ".zwd")).string();
+}
+
 void ResultPaneTest::OpenProgram() {
-    const std::filesystem::path document = test_support::FixtureFolder() / "report" / (fixture_ + ".zwd");
     wxArrayString args;
     args.push_back("velquin");
-    args.push_back(U(document.string()));
+    args.push_back(U(DocumentPath()));
     frame_ = pier::StartProgram(args);
     ASSERT_TRUE(frame_);
     frame_->SetSize(1000, 800);

@@ -33,6 +33,9 @@ protected:
     // Dark pixels of the page area as it paints itself: the report's ink.
     static int InkOf(wxWindow& area);
 
+    // The fixture document's path.
+    std::string DocumentPath() const;
+
     wxWeakRef<pier::CMainFrame> frame_;
 
 private:
