@@ -370,6 +370,36 @@ TEST(FootingPileRuns, RunsStartingInsideACaseHaveNoHead) {
     for (const std::string& t : texts) EXPECT_EQ(t.rfind("■", 0), std::string::npos) << t;
 }
 
+// The vertical form over pages: with room for the head and a few rows the first run stops inside the
+// case list, the next one (first on a new page, no head) goes on from the row after, and the runs
+// together cover every row of every case once.
+TEST(FootingPileRuns, VerticalRowsRunOverPages) {
+    ReportBench bench;
+    bench.Open(Fixture::PileGravity4);
+    pier::FootingReactionItems reactions(bench.context);
+    ASSERT_FALSE(reactions.IsCaseWise(0, 0, 1));
+    const int n = reactions.EntryCount(0, 0, 0, 0, 1);
+    const int rows = n * reactions.CaseCount(0, 0, 0, 0, 1);
+    ASSERT_GE(rows, 3);
+    const int head = reactions.PrintPileReactionForces(nullptr, 0, 3, 0, 0, 0, 0, 0, 0, 1, false);
+    const int bottom = bench.context.Page().GetRoomBelow(0);
+    const int y = bottom - head - bench.Pitch();  // the head, its first row and a little
+    std::vector<int> covered;
+    pier::RowRun run = reactions.NextPileReactionRun(y, 0, 0, 0, 0, 0, 1, false);
+    ASSERT_TRUE(run.IsRun());
+    EXPECT_LT(run.last, rows - 1);
+    for (int r = run.first; r <= run.last; ++r) covered.push_back(r);
+    EXPECT_LE(reactions.PrintPileReactionForces(nullptr, y, 3, 0, 0, 0, 0, run.first, run.last, 1, false), bottom - y);
+    while (run.next < rows) {
+        run = reactions.NextPileReactionRun(bench.Start().y, 0, 0, 0, 0, run.next, 1, true);
+        ASSERT_TRUE(run.IsRun());
+        for (int r = run.first; r <= run.last; ++r) covered.push_back(r);
+    }
+    ASSERT_EQ(static_cast<int>(covered.size()), rows);
+    for (int r = 0; r < rows; ++r) EXPECT_EQ(covered[static_cast<std::size_t>(r)], r);
+    EXPECT_EQ(reactions.NextPileReactionRun(bench.Start().y, 0, 0, 0, 0, rows, 1, true).kind, pier::RowRun::Kind::Done);
+}
+
 // Both water levels: one heading "(n)浮力による作用力" for the two groups, each group with its
 // water-level line; the seismic group's first item carries no heading of its own.
 TEST_P(FootingForceKindWriters, BuoyancyHasOneHeadingForBothWaterLevels) {
