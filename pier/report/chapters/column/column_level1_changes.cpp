@@ -108,12 +108,16 @@ std::optional<ColumnLevel1Changes::Table> ColumnLevel1Changes::PositionTable(int
         types.values.push_back(BarJointTypeName(change->m_nChangeType[static_cast<std::size_t>(side.face)], 0));
     table.rows.push_back(types);
 
+    // The adopted value a row shows: ho and hx of the calculation, and the height at which the
+    // resisting moment is checked.
+    enum Adopted { kNone, kAdoptedHo, kAdoptedHx, kCheckHeight };
     struct Spec {
         std::string caption;
         const char* symbol;
         int slot;  // -1: no side values
         bool moment = false;
         bool formula = false;
+        Adopted adopted = kNone;
     };
     std::vector<Spec> specs;
     if (IsNewerEdition()) {
@@ -122,11 +126,11 @@ std::optional<ColumnLevel1Changes::Table> ColumnLevel1Changes::PositionTable(int
                  {"段落し位置の降伏曲げﾓｰﾒﾝﾄ", "Myi", kChgMyi, true},
                  {"柱基部の降伏曲げﾓｰﾒﾝﾄ", "MyB", kChgMyB, true},
                  {"hi = h･(1-Myi/(2･MyB)) + D", "", kChgHi, false, true},
-                 {"計算から求めた定着位置", "hx", kChgHx}};
+                 {"計算から求めた定着位置", "hx", kChgHx, false, false, kAdoptedHx}};
     } else {
         const std::string lap =
             report::FormatText("継手長(%sφ)", Number("%10.1f", column.m_member.m_dLapLength).c_str());
-        specs = {{"計算上不要となる位置", "ho", kChgHo},
+        specs = {{"計算上不要となる位置", "ho", kChgHo, false, false, kAdoptedHo},
                  {"@RD[τ][m]<2/3･@RD[τ][a1]", "ho1", kChgHo1},
                  {"hoとho1の内,大きい方", "ho'", kChgHoMax1},
                  {lap, "la", kChgLap},
@@ -137,18 +141,17 @@ std::optional<ColumnLevel1Changes::Table> ColumnLevel1Changes::PositionTable(int
                                        {"hoとho2の内,大きい方", "ho\"", kChgHoMax2},
                                        {"断面変化後の有効高", "d", kChgDepth},
                                        {"ho\" + d + la", "", kChgHoDepthLap, false, true}});
-        specs.push_back({"計算から求めた定着位置", "hx", kChgHx});
-        specs.push_back({"抵抗ﾓｰﾒﾝﾄ計算位置", "", -1});
+        specs.push_back({"計算から求めた定着位置", "hx", kChgHx, false, false, kAdoptedHx});
+        specs.push_back({"抵抗ﾓｰﾒﾝﾄ計算位置", "", -1, false, false, kCheckHeight});
     }
     for (const Spec& spec : specs) {
         Table::Row row{spec.caption, spec.symbol, spec.moment ? UnitText(kChgMomentUnit) : "m", {}, spec.formula};
-        // The adopted values: ho and hx of the calculation, and where the resisting moment is checked.
-        std::string adopted;
-        if (spec.slot == kChgHx) adopted = Number(kChgLength, change->m_dValue1);
-        if (!IsNewerEdition() && spec.slot == kChgHo)
-            adopted = Number(kChgLength, change->m_dValue0);
-        if (spec.slot < 0) adopted = Number(kChgLength, record->GetStartHeight());
-        row.values.push_back(adopted);
+        switch (spec.adopted) {
+        case kAdoptedHo: row.values.push_back(Number(kChgLength, change->m_dValue0)); break;
+        case kAdoptedHx: row.values.push_back(Number(kChgLength, change->m_dValue1)); break;
+        case kCheckHeight: row.values.push_back(Number(kChgLength, record->GetStartHeight())); break;
+        default: row.values.push_back(""); break;
+        }
         for (const Side& side : sides) {
             const auto face = static_cast<std::size_t>(side.face);
             if (change->m_nChangeType[face] == 0)

@@ -12,6 +12,7 @@
 //   yield state of the section [d][k]: My = 2000 + 10 d + k, N 600, X 50.5, φy 0.0021, εsy 0.0018
 
 #include "common/rc/check/rc_stress_answer.h"
+#include "common/rc/level2/rc_segment_records.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/column/positions/column_change_info.h"
 #include "pier/model/column/sections/column_moment_root.h"
@@ -24,6 +25,26 @@
 namespace report_test::column_changes {
 
 inline double ChangeValue(int row, int face) { return 1.0 + row + face / 10.0; }
+
+// Confined-concrete parameters of a check section for σck 24, σsy 345 N/mm², ρs 0.0026, α 0.2,
+// β 0.4, Ec 25000 N/mm², worked by hand from the level-2 rules:
+//   σcc = σck + 3.8 α ρs σsy = 24 + 0.6817 = 24.682;  εcc = 0.002 + 0.033 β ρs σsy / σck = 0.002493;
+//   Edes = 11.2 σck² / (ρs σsy) = 7192.0;  n = Ec εcc / (Ec εcc − σcc) = 62.325 / 37.643 = 1.6557;
+//   εcu: type I εcc, type II εcc + 0.2 σcc / Edes = 0.003179.
+inline void SetConfinedConcrete(CRcSegmentStressData& data) {
+    data.m_dTieArea = 198.6;
+    data.m_dTieSpacing = 150.0;
+    data.m_dTieLength = 2000.0;
+    data.m_dAlpha = 0.2;
+    data.m_dBeta = 0.4;
+    data.m_dRhoS = 0.0026;
+    data.m_dSigmaCc = 24.682;
+    data.m_dEpsCc = 0.002493;
+    data.m_dEdes = 7192.0;
+    data.m_dCurveExponent = 1.6557;
+    data.m_dEpsCu1 = 0.002493;
+    data.m_dEpsCu2 = 0.003179;
+}
 
 // Change types per face (0 none, 1 定着, 2 圧接, 3 重ね継手). Returns the new section.
 inline pier::CColumnMomentRoot& AddSectionChange(pier::CTarvoPCalc& model, double height,
@@ -68,6 +89,7 @@ inline pier::CColumnMomentRoot& AddSectionChange(pier::CTarvoPCalc& model, doubl
             answer.m_dPhi = 0.0021;
             answer.m_dEpsS = 0.0018;
         }
+    for (CRcSegmentStressData& data : section->m_stressData) SetConfinedConcrete(data);
     pier::CColumnMomentRoot& added = *section;
     column.AddSection(std::move(section));
     return added;
@@ -76,6 +98,7 @@ inline pier::CColumnMomentRoot& AddSectionChange(pier::CTarvoPCalc& model, doubl
 // Two section changes: at 3 m the start side's bars are anchored, the end side's do not change and
 // both perpendicular sides are lapped; at 5.5 m every face is pressure-welded.
 inline void AddTwoSectionChanges(pier::CTarvoPCalc& model) {
+    for (CRcSegmentStressData& data : model.GetColumnInfo().GetSection(0, 1)->m_stressData) SetConfinedConcrete(data);
     AddSectionChange(model, 3.0, {0, 1, 3, 3});
     AddSectionChange(model, 5.5, {2, 2, 2, 2});
 }

@@ -98,7 +98,9 @@ TEST_F(ColumnChangeBench, PositionCellsOfEachSideAndTheAdoptedValues) {
     const Table::Row* myi = RowOf(*table, "段落し位置の降伏曲げﾓｰﾒﾝﾄ");
     EXPECT_EQ(myi->values, (std::vector<std::string>{"", "2.1", "-", "2.2", "2.3"}));
     EXPECT_EQ(myi->unit, "kN･m");
-    EXPECT_TRUE(RowOf(*table, "hi = h･(1-Myi/(2･MyB)) + D")->formula);
+    const Table::Row* hi = RowOf(*table, "hi = h･(1-Myi/(2･MyB)) + D");
+    EXPECT_TRUE(hi->formula);
+    EXPECT_EQ(hi->values, (std::vector<std::string>{"", "11.100", "-", "11.200", "11.300"}));
     EXPECT_EQ(RowOf(*table, "計算から求めた定着位置")->values,
               (std::vector<std::string>{"3.250", "11.100", "-", "11.200", "11.300"}));
 
