@@ -165,3 +165,47 @@ TEST(ColumnChangesPdf, TheChapterWithSectionChangesIsWrittenAsPdf) {
 
 }  // namespace column_level1_changes_chapter_test
 }  // namespace report_test
+
+#include "common/graphics/surface/recording_surface.h"
+#include "pier/report/driver/pier_report_driver.h"
+
+namespace report_test {
+namespace column_level1_changes_chapter_test {
+
+// In the result pane the bending item (27) shows the write-up of the section changes too: the pane
+// counts as detailed print.
+TEST(ColumnChangesPane, TheBendingItemShowsTheWriteUp) {
+    test_support::GlobalsScope globals;
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    pier::CVelquinDoc document;
+    ASSERT_TRUE(report_fixtures::Open(Fixture::DirectSi4, document));
+    column_changes::AddTwoSectionChanges(document.GetModel());
+    document.GetModel().GetPrintOrder().GetRecord(4)->m_bDetail = 0;
+    pier::PierReportDriver driver{document};
+    driver.SetDocumentNames({"/home/sekkei/P1.zwd", "P1.zwd", "P1橋脚"});
+    document.SetOutputMode(pier::CVelquinDoc::kOutputResultPane);
+    for (auto& item : document.DisplayItems()) item.m_nAvailable = 0;
+    document.DisplayItems()[27].m_nAvailable = 1;
+    driver.SetCurrentResultItem(27);
+    graphics::RecordingSurface surface{graphics::MapMode::Text, 600};
+    report::PanePaper paper;
+    pier::DisplayItemPages pages;
+    ASSERT_TRUE(driver.LayoutDisplayItem(surface, paper, pages));
+    ASSERT_NE(pages.hasPages, 0);
+    std::vector<std::string> texts;
+    for (int page = 1; page <= pages.pageCount; ++page) {
+        surface.Clear();
+        ASSERT_TRUE(driver.DrawDisplayPage(surface, paper, page)) << page;
+        for (const auto& call : surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText))
+            texts.push_back(call.text);
+    }
+    const auto count = [&](const std::string& text) { return std::count(texts.begin(), texts.end(), text); };
+    EXPECT_EQ(count("第 1 断面変化位置(柱基部から 3.000 m)"), 2);
+    EXPECT_EQ(count("断面変化位置の降伏曲げモーメント照査結果"), 4);
+    EXPECT_EQ(count("■応力ひずみ曲線"), 6);
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+}  // namespace column_level1_changes_chapter_test
+}  // namespace report_test
