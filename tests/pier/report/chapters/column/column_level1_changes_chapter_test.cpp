@@ -209,3 +209,51 @@ TEST(ColumnChangesPane, TheBendingItemShowsTheWriteUp) {
 
 }  // namespace column_level1_changes_chapter_test
 }  // namespace report_test
+
+#include "common/report/layout/page_device.h"
+
+namespace report_test {
+namespace column_level1_changes_chapter_test {
+
+// A body font so large that the write-up's tables and the stress-strain table are taller than a page:
+// each stands clipped on a page of its own, and every page of the chapter prints.
+TEST(ColumnChangesPdf, UnitsTallerThanAPageStandClippedOnTheirOwnPages) {
+    test_support::GlobalsScope globals;
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    pier::CVelquinDoc document;
+    ASSERT_TRUE(report_fixtures::Open(Fixture::DirectSi4, document));
+    column_changes::AddTwoSectionChanges(document.GetModel());
+    document.GetModel().GetColumnInfo().m_segment.m_nStressStrainLaw = 1;
+    PrintOrder& order = document.GetModel().GetPrintOrder();
+    order = PrintOrder();
+    order.Select(4);
+    document.GetModel().GetPrintForm().m_bCoverPage = 0;
+    document.GetModel().GetPrintForm().m_bContentsPages = 0;
+    document.GetModel().GetPrintForm().m_bodyFont.m_nSize = 900;  // 90 pt
+    document.GetModel().GetPrintForm().m_dLinePitch = 60.0;         // points
+    pier::PierReportDriver driver{document};
+    driver.SetDocumentNames({"/home/sekkei/P1.zwd", "P1.zwd", "P1橋脚"});
+    graphics::RecordingSurface surface{graphics::MapMode::Text, 600};
+    report::PrintJob job;
+    job.preview = true;
+    const report::DevicePage device = report::DevicePage::ForPaper(210.0, 297.0, 600, 0.0);
+    ASSERT_TRUE(driver.BeginPrinting(surface, device, job));
+    int writeUpPages = 0, titles = 0, clippedPages = 0;
+    for (int page = 1; page <= driver.PageCount(); ++page) {
+        surface.Clear();
+        job.currentPage = page;
+        ASSERT_TRUE(driver.PrintPage(surface, job)) << page;
+        bool clipped = !surface.CallsOf(graphics::RecordingSurface::CallKind::SetClipRect).empty();
+        for (const auto& call : surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText))
+            if (call.text == "■応力ひずみ曲線" && clipped) ++writeUpPages;
+        for (const auto& call : surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText))
+            if (call.text == "■応力ひずみ曲線") ++titles;
+        clippedPages += clipped ? 1 : 0;
+    }
+    EXPECT_GT(writeUpPages, 0) << driver.PageCount() << " " << titles << " " << clippedPages;
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+}  // namespace column_level1_changes_chapter_test
+}  // namespace report_test
