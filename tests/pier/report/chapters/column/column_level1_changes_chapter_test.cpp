@@ -7,11 +7,20 @@
 #include "pier/report/chapters/steps/step_chapter_run.h"
 
 #include "column_change_fixture.h"
+#include "common/graphics/surface/recording_surface.h"
+#include "common/report/layout/page_device.h"
+#include "common/report/order/print_order.h"
+#include "pier/model/document/velquin_doc.h"
+#include "pier/report/driver/pier_report_driver.h"
+#include "pier/report/driver/report_pdf.h"
+#include "platform/core/message_service.h"
+#include "support/globals_scope.h"
 #include "pier/calc/print/column_report_queries.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/report/chapters/column/column_level1_chapter.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace report_test {
 namespace column_level1_changes_chapter_test {
@@ -123,34 +132,43 @@ TEST_F(ColumnChangesChapterTest, PagesOfA4PrintWhatOneTallPagePrints) {
 }  // namespace column_level1_changes_chapter_test
 }  // namespace report_test
 
-#include "common/report/order/print_order.h"
-#include "pier/model/document/velquin_doc.h"
-#include "pier/report/driver/report_pdf.h"
-#include "platform/core/message_service.h"
-#include "support/globals_scope.h"
-
-#include <filesystem>
-
 namespace report_test {
 namespace column_level1_changes_chapter_test {
 
-// The chapter with its section changes as PDF (zw_column_level1/<fixture>_changes.pdf under the test
-// folder, to be turned into pictures with pdftoppm -png -r 80 and looked at).
-TEST(ColumnChangesPdf, TheChapterWithSectionChangesIsWrittenAsPdf) {
-    for (Fixture fixture : {Fixture::DirectSi4, Fixture::DirectGravity2}) {
-        test_support::GlobalsScope globals;
-        platform::RecordingMessageService messages;
-        platform::ScopedMessageService installed{messages};
-        pier::CVelquinDoc document;
+// A fixture document with the two section changes, printing chapter 4 alone, through the driver.
+class ColumnChangesDocument : public testing::Test {
+protected:
+    void Open(Fixture fixture) {
         ASSERT_TRUE(report_fixtures::Open(fixture, document));
         column_changes::AddTwoSectionChanges(document.GetModel());
-        document.GetModel().GetColumnInfo().m_bSymmetricAxis = 0;
         document.GetModel().GetColumnInfo().m_segment.m_nStressStrainLaw = 1;
         PrintOrder& order = document.GetModel().GetPrintOrder();
         order = PrintOrder();
         order.Select(4);
         document.GetModel().GetPrintForm().m_bCoverPage = 0;
         document.GetModel().GetPrintForm().m_bContentsPages = 0;
+        driver.SetDocumentNames({"/home/sekkei/P1.zwd", "P1.zwd", "P1橋脚"});
+    }
+    static bool HasText(const graphics::RecordingSurface& surface, const std::string& text) {
+        for (const auto& call : surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText))
+            if (call.text == text) return true;
+        return false;
+    }
+
+    test_support::GlobalsScope globals;
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    pier::CVelquinDoc document;
+    pier::PierReportDriver driver{document};
+    graphics::RecordingSurface surface{graphics::MapMode::Text, 600};
+};
+
+// The chapter with its section changes as PDF (zw_column_level1/<fixture>_changes.pdf under the test
+// folder, to be turned into pictures with pdftoppm -png -r 80 and looked at).
+TEST_F(ColumnChangesDocument, TheChapterWithSectionChangesIsWrittenAsPdf) {
+    for (Fixture fixture : {Fixture::DirectSi4, Fixture::DirectGravity2}) {
+        Open(fixture);
+        document.GetModel().GetColumnInfo().m_bSymmetricAxis = 0;
         const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zw_column_level1";
         std::filesystem::create_directories(folder);
         const std::string name = std::string(report_fixtures::FixtureName(fixture)) + "_changes";
@@ -159,36 +177,19 @@ TEST(ColumnChangesPdf, TheChapterWithSectionChangesIsWrittenAsPdf) {
                                  {"/home/sekkei/" + name + ".zwd", name + ".zwd", "P1橋脚"});
         ASSERT_TRUE(written.written) << written.error;
         EXPECT_GT(written.pages, 10);
-        EXPECT_TRUE(messages.Shown().empty());
     }
+    EXPECT_TRUE(messages.Shown().empty());
 }
-
-}  // namespace column_level1_changes_chapter_test
-}  // namespace report_test
-
-#include "common/graphics/surface/recording_surface.h"
-#include "pier/report/driver/pier_report_driver.h"
-
-namespace report_test {
-namespace column_level1_changes_chapter_test {
 
 // In the result pane the bending item (27) shows the write-up of the section changes too: the pane
 // counts as detailed print.
-TEST(ColumnChangesPane, TheBendingItemShowsTheWriteUp) {
-    test_support::GlobalsScope globals;
-    platform::RecordingMessageService messages;
-    platform::ScopedMessageService installed{messages};
-    pier::CVelquinDoc document;
-    ASSERT_TRUE(report_fixtures::Open(Fixture::DirectSi4, document));
-    column_changes::AddTwoSectionChanges(document.GetModel());
+TEST_F(ColumnChangesDocument, TheBendingItemOfTheResultPaneShowsTheWriteUp) {
+    Open(Fixture::DirectSi4);
     document.GetModel().GetPrintOrder().GetRecord(4)->m_bDetail = 0;
-    pier::PierReportDriver driver{document};
-    driver.SetDocumentNames({"/home/sekkei/P1.zwd", "P1.zwd", "P1橋脚"});
     document.SetOutputMode(pier::CVelquinDoc::kOutputResultPane);
     for (auto& item : document.DisplayItems()) item.m_nAvailable = 0;
     document.DisplayItems()[27].m_nAvailable = 1;
     driver.SetCurrentResultItem(27);
-    graphics::RecordingSurface surface{graphics::MapMode::Text, 600};
     report::PanePaper paper;
     pier::DisplayItemPages pages;
     ASSERT_TRUE(driver.LayoutDisplayItem(surface, paper, pages));
@@ -207,51 +208,27 @@ TEST(ColumnChangesPane, TheBendingItemShowsTheWriteUp) {
     EXPECT_TRUE(messages.Shown().empty());
 }
 
-}  // namespace column_level1_changes_chapter_test
-}  // namespace report_test
-
-#include "common/report/layout/page_device.h"
-
-namespace report_test {
-namespace column_level1_changes_chapter_test {
-
-// A body font so large that the write-up's tables and the stress-strain table are taller than a page:
-// each stands clipped on a page of its own, and every page of the chapter prints.
-TEST(ColumnChangesPdf, UnitsTallerThanAPageStandClippedOnTheirOwnPages) {
-    test_support::GlobalsScope globals;
-    platform::RecordingMessageService messages;
-    platform::ScopedMessageService installed{messages};
-    pier::CVelquinDoc document;
-    ASSERT_TRUE(report_fixtures::Open(Fixture::DirectSi4, document));
-    column_changes::AddTwoSectionChanges(document.GetModel());
-    document.GetModel().GetColumnInfo().m_segment.m_nStressStrainLaw = 1;
-    PrintOrder& order = document.GetModel().GetPrintOrder();
-    order = PrintOrder();
-    order.Select(4);
-    document.GetModel().GetPrintForm().m_bCoverPage = 0;
-    document.GetModel().GetPrintForm().m_bContentsPages = 0;
+// A body font and a line pitch so large that the write-up's tables and the stress-strain table are
+// taller than a page: each stands clipped on a page of its own, and every page of the chapter prints.
+TEST_F(ColumnChangesDocument, UnitsTallerThanAPageStandClippedOnTheirOwnPages) {
+    Open(Fixture::DirectSi4);
     document.GetModel().GetPrintForm().m_bodyFont.m_nSize = 900;  // 90 pt
     document.GetModel().GetPrintForm().m_dLinePitch = 60.0;         // points
-    pier::PierReportDriver driver{document};
-    driver.SetDocumentNames({"/home/sekkei/P1.zwd", "P1.zwd", "P1橋脚"});
-    graphics::RecordingSurface surface{graphics::MapMode::Text, 600};
     report::PrintJob job;
     job.preview = true;
     const report::DevicePage device = report::DevicePage::ForPaper(210.0, 297.0, 600, 0.0);
     ASSERT_TRUE(driver.BeginPrinting(surface, device, job));
-    int writeUpPages = 0, titles = 0, clippedPages = 0;
+    int clippedStressStrain = 0, clippedPositions = 0;
     for (int page = 1; page <= driver.PageCount(); ++page) {
         surface.Clear();
         job.currentPage = page;
         ASSERT_TRUE(driver.PrintPage(surface, job)) << page;
-        bool clipped = !surface.CallsOf(graphics::RecordingSurface::CallKind::SetClipRect).empty();
-        for (const auto& call : surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText))
-            if (call.text == "■応力ひずみ曲線" && clipped) ++writeUpPages;
-        for (const auto& call : surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText))
-            if (call.text == "■応力ひずみ曲線") ++titles;
-        clippedPages += clipped ? 1 : 0;
+        if (surface.CallsOf(graphics::RecordingSurface::CallKind::SetClipRect).empty()) continue;
+        clippedStressStrain += HasText(surface, "■応力ひずみ曲線") ? 1 : 0;
+        clippedPositions += HasText(surface, "第 1 断面変化位置(柱基部から 3.000 m)") ? 1 : 0;
     }
-    EXPECT_GT(writeUpPages, 0) << driver.PageCount() << " " << titles << " " << clippedPages;
+    EXPECT_EQ(clippedStressStrain, 6);
+    EXPECT_EQ(clippedPositions, 2);
     EXPECT_TRUE(messages.Shown().empty());
 }
 
