@@ -9,11 +9,13 @@
 #include "pier/report/support/report_bench.h"
 
 #include "column_change_fixture.h"
+#include "common/rc/section/rc_circle.h"
 #include "pier/model/column/positions/column_moment_positions.h"
 #include "pier/report/chapters/column/column_level1_changes.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,14 @@ TEST_F(ColumnChangeBench, PositionCellsOfEachSideAndTheAdoptedValues) {
     table = changes.PositionTable(0, 1);
     EXPECT_EQ(table->heads, (std::vector<std::string>{"採用値", "橋軸方向", "左側", "右側"}));
     EXPECT_EQ(RowOf(*table, "断面変化タイプ")->values[1], "定着");
+
+    // A round section has no sides: one column per direction, whatever the bars' symmetry, and one
+    // side column in the stress tables.
+    Column().m_bSymmetricAxis = 0;
+    Column().FindChangeSection(0, 1, 0)->GetBentRecord()->SetSection(std::make_unique<CRcCircle>(1000.0, 0.0));
+    table = changes.PositionTable(0, 1);
+    EXPECT_EQ(table->heads, (std::vector<std::string>{"採用値", "橋軸方向", "直角方向"}));
+    EXPECT_EQ(changes.StressTable(0, 1, 0)->heads.front(), "起・終点側\n柱基部から\n11.100 m");
 
     // Before H8 (gravitational units): adopted ho = 3 − 0.25 and the resisting moment checked at the
     // change's own height; the sides that change have no value in that row.
