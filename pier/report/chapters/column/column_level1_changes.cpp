@@ -12,6 +12,7 @@
 #include "pier/calc/print/column_report_queries.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/column/positions/column_change_info.h"
+#include "pier/model/column/positions/column_moment_positions.h"
 #include "pier/model/column/sections/column_moment_root.h"
 #include "pier/model/tarvo_pcalc.h"
 
@@ -191,6 +192,12 @@ std::optional<ColumnLevel1Changes::Table> ColumnLevel1Changes::ChangeStressTable
             const std::string at = shown ? ChgHeightText(change->m_dValues[static_cast<std::size_t>(slot)][face]) : "-";
             table.heads.push_back(side.title + "\n柱基部から\n" + at);
             const CRcColumnMomentResult0& r = change->m_results[face][slot == kChgHo ? 0 : 1];
+            // The allowables are those of the side's governing case, which the calculation checked
+            // against, when the stored answer has none of its own.
+            const CColumnMrListRoot* list = calc::GetColumnBendingSide(Model(), direction, side.side);
+            const auto allowable = [&](double own, int value) {
+                return own > 0.0 || list == nullptr ? own : list->m_dValues[static_cast<std::size_t>(value)];
+            };
             const std::array<std::string, 7> values = {
                 Number(ChgForceFormat(), r.GetMoment()),
                 Number(ChgForceFormat(), r.m_dAxialForce),
@@ -198,8 +205,8 @@ std::optional<ColumnLevel1Changes::Table> ColumnLevel1Changes::ChangeStressTable
                                                               : std::string(StressStateName(r.m_nStressState)),
                 Number(ChgStressFormat(), r.m_dSigmaC),
                 Number(ChgStressFormat(), r.m_dSigmaS),
-                Number(ChgStressFormat(), r.m_dSigmaCa),
-                Number(ChgStressFormat(), r.m_dSigmaSa)};
+                Number(ChgStressFormat(), allowable(r.m_dSigmaCa, CColumnMrListRoot::kSigmaCa)),
+                Number(ChgStressFormat(), allowable(r.m_dSigmaSa, CColumnMrListRoot::kSigmaSa))};
             for (std::size_t i = 0; i < values.size(); ++i) table.rows[i].values.push_back(shown ? values[i] : "-");
         }
     }
