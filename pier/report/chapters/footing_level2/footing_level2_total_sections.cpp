@@ -259,9 +259,14 @@ int FootingLevel2TotalSections::PrintFootingLevel2ShearDataTable(graphics::Drawi
                                                                  std::ptrdiff_t checkPosition) const {
     const CRcPosition* p = calc::GetFootingCheckPosition(Model(), 1, section, side, checkPosition, 0);
     if (p == nullptr) return -1;
-    // The stored result of case 0 gives a, σsy and the effective-height note; a position not yet
-    // computed has none, and its values print "-".
-    const auto* r = dynamic_cast<const CRcShearAnswerInfo*>(p->GetResult(0, 1));
+    // The section values (b, d, pt, a, σsy and the effective-height note) are those the check used,
+    // the same in every case: read from the first case the check worked (its tension on the side,
+    // so that it holds an effective depth). A position without one prints "-".
+    const CRcShearAnswerInfo* r = nullptr;
+    for (std::size_t i = 0; i < p->GetResultCount() && r == nullptr; ++i) {
+        const auto* c = dynamic_cast<const CRcShearAnswerInfo*>(p->GetResult(static_cast<std::ptrdiff_t>(i), 1));
+        if (c != nullptr && c->m_dD > 0.0) r = c;
+    }
     const bool corrected = r != nullptr && r->m_nDepthChange != 0;
     auto table = NewTable(10, 6, Pitch(), false);
     const int height = TableHeight(*table) + (corrected ? Pitch() : 0);

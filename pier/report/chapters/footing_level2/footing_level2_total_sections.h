@@ -47,9 +47,10 @@ public:
     // b, d, pt (two lines), Ss, Aw, σsy, θ, s, (Cds).
     int PrintFootingLevel2HoopLegend(graphics::DrawingSurface* surface, graphics::Point& position) const;
     // d, b, Ast = pt·b·d·0.01, pt, a (or a_max = d/1.15), τc, Aw, σsy, θ, s, and the note when the
-    // design shear was corrected for the effective height. A position without a stored result of
-    // case 0 prints "-" for the values the result gives (a, σsy and the note left out); -1 when the
-    // position is missing.
+    // design shear was corrected for the effective height. The section values come from the first
+    // case the check worked (the same in every case; a case whose tension is on the other side holds
+    // none); a position without one, or without results, prints "-" for them (and no note); -1 when
+    // the position is missing.
     int PrintFootingLevel2ShearDataTable(graphics::DrawingSurface* surface, graphics::Point& position, int section,
                                          int side, std::ptrdiff_t checkPosition) const;
 
