@@ -21,9 +21,9 @@ from level2_formula_figures import formula, greek, op
 def indexed(pens, small, x, y, symbol, index):
     """A symbol with a small upright index below its baseline, centred on x."""
     mf = pens.mf
-    pens.label(x - 8, y, symbol)
+    pens.label(x - 10, y, symbol)
     mf.select(small)
-    mf.text(x + 12, y + 8, index, "latin-1")
+    mf.text(x + 18, y + 8, index, "latin-1")
 
 
 def ground_reaction_figure(surcharge):
@@ -61,12 +61,12 @@ def ground_reaction_figure(surcharge):
         mf.line(40, y, col_left, y)
     mf.line(20, base, left, base)
     p.lines()
-    for x, y, index in ((50, 80, "U"), (80, 200, "P"), (110, 365, "F")):
+    for x, y, index in ((40, 80, "U"), (75, 200, "P"), (110, 365, "F")):
         mf.arrow(x, (y + base) // 2, x, y, 10)
         mf.arrow(x, (y + base) // 2, x, base, 10)
-        indexed(p, small, x + 14, (y + base) // 2 + 40, "h", index)
+        indexed(p, small, x - (14 if index == "U" else 24), (y + base) // 2 - (24 if index == "F" else 0), "h", index)
     if surcharge:
-        indexed(p, small, 180, 322, "W", "S")
+        indexed(p, small, 370, 322, "W", "S")
     # The ground reaction: a triangle under the footing, the resultant V and the shear H_N.
     mf.select(p.thin)
     mf.select(p.hollow)
@@ -141,14 +141,14 @@ def uplift():
         mf.arrow(x, base + depth, x, base + 2, 8)
     centre, resultant = (left + right) // 2, right - width // 3
     mf.select(p.dashed)
-    mf.line(centre, 20, centre, 250)
-    mf.line(resultant, base, resultant, 250)
-    span(p, centre, resultant, 235)
-    indexed(p, small, (centre + resultant) // 2, 225, "e", "N")
-    dimension(p, left, 275, right, 275, "B", (left + right) // 2, 268, 8)
-    span(p, right - width, right, 190)
+    mf.line(centre, 20, centre, 200)
+    mf.line(resultant, base, resultant, 200)
+    span(p, centre, resultant, 190)
+    indexed(p, small, (centre + resultant) // 2, 180, "e", "N")
+    span(p, right - width, right, 236)
+    dimension(p, left, 286, right, 286, "B", (left + right) // 2, 278, 8)
     mf.select(small)
-    mf.text(right - width // 2, 182, "3(B/2-eN)", "latin-1")
+    mf.text(right - width // 2, 228, "3(B/2-eN)", "latin-1")
     mf.delete(small)
     p.delete()
     # The formulas on the right, left-aligned on their baselines.
