@@ -184,7 +184,23 @@ def shear_capacity(corrected):
     bars.append(Frac(Row(sub("A", "w"), R("·"), greek("σ", "sy"), R("·d·(sin"), J("θ"), op("+"), R("cos"), J("θ"),
                          R(")")),
                      Row(R("1.15·"), "s")))
-    return formula(800, 250, [capacity, Row(*concrete), Row(*bars)], 28)
+    return even_formula(800, 250, [capacity, Row(*concrete), Row(*bars)], 40)
+
+
+def even_formula(width, height, lines, size):
+    """Lines of formulas spread over the height, all in the size that the largest of them allows."""
+    fig = Figure(width, height)
+    slot = height / len(lines)
+    h = size
+    for item in lines:
+        s = fitting(item, size, width - 40)
+        while s > 10 and sum(item.measure(s)[1:]) > slot - 8:
+            s -= 1
+        h = min(h, s)
+    for i, item in enumerate(lines):
+        _, ascent, descent = item.measure(h)
+        fig.line(item, 20, round(slot * i + (slot + ascent - descent) / 2), h)
+    return fig.done()
 
 
 def figures():

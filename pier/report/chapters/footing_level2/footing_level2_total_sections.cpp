@@ -302,12 +302,12 @@ int FootingLevel2TotalSections::PrintFootingLevel2ShearDataTable(graphics::Drawi
                   : Row{"最大せん断スパン", "@RD[ａ][max]", value(have, kLengthFormat, MaximumShearSpan(d)), kMemberLength,
                         spanNote ? "(=d/1.15)" : ""},
             {"平均せん断応力度", "@RD[τ][c]", Number(StressFormat(), tauC), kStress, ""},
-            {"帯鉄筋の断面積", "@RD[Ａ][w]", value(bars != nullptr, AreaFormat(), bars != nullptr ? bars->m_dAw : 0.0),
+            {"帯鉄筋の断面積", "@RD[Ａ][w]", value(arranged, AreaFormat(), arranged ? bars->m_dAw : 0.0),
              kArea, barNote},
             {"帯鉄筋の降伏点", "@RD[σ][sy]", value(have, StressFormat(), have ? r->m_dSigmaSa : 0.0), kStress, ""},
-            {"帯鉄筋の配置角度", "θ", value(bars != nullptr, "%10.2f", bars != nullptr ? bars->m_dTheta : 0.0), kAngle,
+            {"帯鉄筋の配置角度", "θ", value(arranged, "%10.2f", arranged ? bars->m_dTheta : 0.0), kAngle,
              ""},
-            {"帯鉄筋の間隔", "ｓ", value(bars != nullptr, kLengthFormat, bars != nullptr ? bars->m_dSpacing : 0.0),
+            {"帯鉄筋の間隔", "ｓ", value(arranged, kLengthFormat, arranged ? bars->m_dSpacing : 0.0),
              kMemberLength, ""},
         };
         for (int i = 0; i < 10; ++i) {

@@ -49,8 +49,8 @@ public:
     // d, b, Ast = pt·b·d·0.01, pt, a (or a_max = d/1.15), τc, Aw, σsy, θ, s, and the note when the
     // design shear was corrected for the effective height. The section values come from the first
     // case the check worked (the same in every case; a case whose tension is on the other side holds
-    // none); a position without one, or without results, prints "-" for them (and no note); -1 when
-    // the position is missing.
+    // none); a position without one, or without results, prints "-" for them (and no note), and one
+    // without its own hoops "-" for A_w, θ and s; -1 when the position is missing.
     int PrintFootingLevel2ShearDataTable(graphics::DrawingSurface* surface, graphics::Point& position, int section,
                                          int side, std::ptrdiff_t checkPosition) const;
 
