@@ -14,6 +14,7 @@
 #include "common/rc/positions/rc_result_base.h"
 #include "pier/calc/footing/footing_check_access.h"
 #include "pier/calc/footing/level2_foundation.h"
+#include "pier/calc/footing/section_overhang.h"
 #include "pier/model/footing/footing_option.h"
 #include "pier/model/seismic/eq_case_root.h"
 #include "pier/model/stability/safety_lv2_results.h"
@@ -335,6 +336,52 @@ TEST_F(ReactionSections, EverySubItemMeasuresWhatItDrawsAndAMissingCaseFails) {
         EXPECT_LT(Item(nullptr, 9, 6), 0);
         EXPECT_LT(Item(nullptr, 9, 9), 0);
     }
+}
+
+}  // namespace footing_level2_reaction_test
+
+namespace footing_level2_reaction_test {
+
+// The queries the level-2 chapter asks of the calculation: the cases of a position, the two
+// distances its forces were worked with, and the level-2 step earth pressure beyond a section, each
+// against what the check stored.
+TEST_F(ReactionSections, TheCalculationsQueriesAgreeWithTheStoredForces) {
+    Open(Fixture::DirectSi4);
+    pier::CTarvoPCalc& model = Model();
+    EXPECT_EQ(pier::calc::GetEqCheckPositionCaseCount(model, 0, 0, 0, 0), 4);
+    EXPECT_EQ(pier::calc::GetEqCheckPositionCaseCount(model, 1, 0, 0, 7), 0);
+    double first = -1.0, second = -1.0;
+    EXPECT_FALSE(pier::calc::GetEqCheckPositionDistances(model, 0, 0, 7, 1, first, second));
+    EXPECT_EQ(first, -1.0);
+    ASSERT_TRUE(pier::calc::GetEqCheckPositionDistances(model, 0, 0, 0, 1, first, second));
+    const CRcPosition* shear = pier::calc::GetFootingCheckPosition(model, 1, 0, 0, 0, 0);
+    EXPECT_DOUBLE_EQ(first, shear->m_dDistance);  // 1.75 m from the column centre
+    // y: the level of the first level-2 bending position at the column face.
+    EXPECT_DOUBLE_EQ(second, pier::calc::GetFootingCheckPosition(model, 0, 0, 0, 0, 0)->m_dY);
+
+    // The step earth pressure of the level-2 cases: the section that carries it holds the spread
+    // part as its stored force; the others none.
+    int carried = 0;
+    for (int section = 0; section < 4; ++section) {
+        SCOPED_TRACE(section);
+        const int direction = section < 2 ? 0 : 1;
+        const CRcPosition* p = pier::calc::GetFootingCheckPosition(model, 0, section, 0, 0, 0);
+        CForceList out;
+        pier::calc::StepPressureAtSection values;
+        const bool acts = pier::calc::CalcStepEarthPressureAtSectionLV2(
+            model, section, p->m_dDistance, *model.GetEqCaseRoot().GetCase(direction, 0), out, values);
+        const CForceTableElement* stored = p->GetResult(0, 1)->FindElement(9);
+        if (!acts) {
+            EXPECT_TRUE(stored == nullptr || std::fabs(stored->m_dV) < 0.0001);
+            continue;
+        }
+        ++carried;
+        EXPECT_NEAR(values.pv, 20.8, 1e-9);  // the companion row of the case's vertical loads
+        ASSERT_NE(stored, nullptr);
+        EXPECT_NEAR(out.m_dV, stored->m_dV, 0.05);
+        EXPECT_NEAR(values.s, out.m_dV, 1e-9);
+    }
+    EXPECT_EQ(carried, 1);
 }
 
 }  // namespace footing_level2_reaction_test
