@@ -11,7 +11,7 @@ from level2_formula_figures import formula, op
 
 def slab_check():
     check = Row(sub("S", "d"), op("≦"), sub("P", "s"), op("="), J("Σ"), sub("S", "c"), op("+"), sub("S", "s"))
-    words = Row(J("設計せん断力"), op("≦"), J("せん断耐力"), op("="), J("ｺﾝｸﾘｰﾄのせん断耐力"), op("+"),
+    words = Row(J("設計せん断力"), op("≦"), J("せん断耐力"), op("="), J("コンクリートのせん断耐力"), op("+"),
                 J("鉄筋のせん断耐力"))
     return formula(1200, 200, [check, words], 40)
 
