@@ -114,6 +114,21 @@ TEST_F(FootingLevel2ChapterTest, APileFootingAddsItsSlabsAfterTheTwoChecks) {
     EXPECT_EQ(Count("■照査結果"), 4);
 }
 
+// Measured as drawn: the pages of A4 print what one tall page prints (the head rows of a table that
+// goes on repeated).
+TEST_F(FootingLevel2ChapterTest, PagesOfA4PrintWhatOneTallPagePrints) {
+    for (Fixture fixture : {Fixture::PileGravity4, Fixture::DirectSi4}) {
+        Open(fixture, 3000.0);
+        ASSERT_TRUE(Print());
+        const auto tall = all;
+        const std::size_t tallPages = pages.size();
+        Open(fixture);
+        ASSERT_TRUE(Print());
+        EXPECT_GT(pages.size(), tallPages);
+        EXPECT_TRUE(report_test::IsSubsequence(tall, all)) << report_fixtures::FixtureName(fixture);
+    }
+}
+
 TEST_F(FootingLevel2ChapterTest, ASlabWhoseCheckIsOffIsLeftOutWithoutTakingANumber) {
     Open(Fixture::PileGravity4);
     Model().GetFootingSlabRoot(0)->SetEnabled(0, 0);
