@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 
 namespace pier {
 
@@ -218,13 +219,19 @@ int FootingSlabSections::PrintSlabRebarShareLegend(graphics::DrawingSurface* sur
     return writeUp_.PrintLevel2RebarShareLegend(surface, at, 0, 0, 0, false);
 }
 
-int FootingSlabSections::PrintSlabConcreteShare(graphics::DrawingSurface* surface, int y, int slab, bool pageTop) const {
+int FootingSlabSections::PrintTitledTable(graphics::DrawingSurface* surface, int y, bool pageTop, const char* title,
+                                          const std::function<int(graphics::Point&)>& table) const {
     const int pitch = Pitch();
     const int blank = pageTop ? 0 : 2 * pitch;
-    TextLine(surface, Mm(1.0), y + blank, "■コンクリートが負担するせん断耐力");
+    TextLine(surface, Mm(1.0), y + blank, title);
     graphics::Point at{Mm(1.0), y + blank + 2 * pitch};
-    const int table = PrintSlabConcreteShareTable(surface, at, slab);
-    return table <= 0 ? 0 : table + blank + 2 * pitch;
+    const int height = table(at);
+    return height <= 0 ? 0 : height + blank + 2 * pitch;
+}
+
+int FootingSlabSections::PrintSlabConcreteShare(graphics::DrawingSurface* surface, int y, int slab, bool pageTop) const {
+    return PrintTitledTable(surface, y, pageTop, "■コンクリートが負担するせん断耐力",
+                            [&](graphics::Point& at) { return PrintSlabConcreteShareTable(surface, at, slab); });
 }
 
 int FootingSlabSections::PrintSlabDiagonalBarRange(graphics::DrawingSurface* surface, int y, int slab,
@@ -239,12 +246,8 @@ int FootingSlabSections::PrintSlabDiagonalBarRange(graphics::DrawingSurface* sur
 
 int FootingSlabSections::PrintSlabDiagonalBarShare(graphics::DrawingSurface* surface, int y, int slab,
                                                    bool pageTop) const {
-    const int pitch = Pitch();
-    const int blank = pageTop ? 0 : 2 * pitch;
-    TextLine(surface, Mm(1.0), y + blank, "■斜引張鉄筋が負担するせん断耐力");
-    graphics::Point at{Mm(1.0), y + blank + 2 * pitch};
-    const int table = PrintSlabDiagonalBarTable(surface, at, slab);
-    return table <= 0 ? 0 : table + blank + 2 * pitch;
+    return PrintTitledTable(surface, y, pageTop, "■斜引張鉄筋が負担するせん断耐力",
+                            [&](graphics::Point& at) { return PrintSlabDiagonalBarTable(surface, at, slab); });
 }
 
 int FootingSlabSections::PrintSlabBlock(graphics::DrawingSurface* surface, int y, int slab, int subItem,
@@ -276,19 +279,10 @@ int FootingSlabSections::PrintSlabCheckResults(graphics::DrawingSurface* surface
 int FootingSlabSections::FitSlabCheckResults(int y, int columnsPerLine, int slab, int firstCase, RunFit& fit,
                                              bool pageTop) const {
     fit.newPage = fit.failed = false;
-    const int stored = GetFootingSlabCaseCount(Model(), slab);
-    if (firstCase >= stored) return 0;
-    const int height = PrintSlabCheckResults(nullptr, y, slab, firstCase, firstCase, pageTop);
-    if (height < 0) {
-        fit.failed = true;
-        return 0;
-    }
-    if (Page().GetRoomBelow(y) < height) {
-        fit.newPage = true;
-        return 1;
-    }
-    fit.lastCase = std::min(firstCase + std::max(1, columnsPerLine) - 1, stored - 1);
-    return 1;
+    const CFootingSlabRoot* root = footing_slab_detail::SlabOf(Model(), slab);
+    if (firstCase >= GetFootingSlabCaseCount(Model(), slab)) return 0;
+    return FitRun(y, columnsPerLine, root, firstCase, fit,
+                  PrintSlabCheckResults(nullptr, y, slab, firstCase, firstCase, pageTop));
 }
 
 int FootingSlabSections::PrintSlabConcreteShareTable(graphics::DrawingSurface* surface, graphics::Point& position,

@@ -14,6 +14,7 @@
 #include "pier/report/tables/shear/level2_shear_write_up.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace pier {
@@ -122,6 +123,10 @@ private:
     // The slab figure (variant 1 under the heading, 0 the bar zone) in the box 8 mm from the left,
     // 70 mm high, its top at y.
     void DrawSlabFigure(graphics::DrawingSurface* surface, int y, int slab, int variant) const;
+    // Two lines of gap unless at the page top, the title at 1 mm, two lines, then the table at 1 mm;
+    // 0 when the table has no positive height.
+    int PrintTitledTable(graphics::DrawingSurface* surface, int y, bool pageTop, const char* title,
+                         const std::function<int(graphics::Point&)>& table) const;
     int PrintBarListTable(graphics::DrawingSurface& surface, graphics::Point& position,
                           const SlabBarValues& bars) const;
     int PrintBarShareLine(graphics::DrawingSurface& surface, graphics::Point& position,
