@@ -9,6 +9,8 @@
 #include "pier/report/chapters/steps/step_walk.h"
 #include "pier/report/pier_report_context.h"
 
+#include <utility>
+
 namespace pier {
 
 namespace footing_level2_detail {
@@ -18,7 +20,7 @@ constexpr int kPileFoundation = 1;
 constexpr int kSlabDone = 0x200;
 constexpr const char* kKindTitles[2] = {"曲げモーメントに対する照査", "せん断力に対する照査"};
 // Phases of a check position's units.
-constexpr int kHeadingPhase = 0, kForcePhase = 1, kStressPhase = 8, kTablePhase = 10;
+constexpr int kHeadingPhase = 0, kForcePhase = 1, kStressPhase = 8, kWriteUpPhase = 9, kTablePhase = 10;
 // Sub-items of a slab.
 constexpr int kSlabHeading = 0, kSlabTotals = 1, kSlabFirstBlock = 2, kSlabLastBlock = 7, kSlabTable = 8;
 
@@ -163,14 +165,11 @@ bool FootingLevel2Chapter::WalkCheck(StepWalk& walk, int step, int ch) {
         const int state = GetCheckPrintState(doc, kind, section, side, p, kLevel2);
         if (state == 0) continue;
         bool pageStart = true;
-        const auto unit = [&](int phase, int a, const auto& print) {
-            const bool newPage = pageStart;
-            pageStart = false;
-            return walk.Place({step, p, phase, a, -1},
-                              [&](DrawingSurface* s, int y, bool first) { return print(s, y, first); }, newPage);
-        };
+        int itemNo = 0;
+        PositionUnits at{walk, step, kind, section, side, p, pageStart, itemNo,
+                         static_cast<int>(calc::GetEqPositionResultCount(pier_.Model(), kind, section, side, p))};
         if (detailed && firstOfGroup) {
-            const bool placed = unit(kHeadingPhase, -1, [&](DrawingSurface* s, int y, bool) {
+            const bool placed = PlaceUnit(at, kHeadingPhase, -1, -1, [&](DrawingSurface* s, int y, bool) {
                 return sections_.PrintFootingCheckHeading(s, y, ch, sec, sub, kind, section, side, kLevel2);
             });
             if (walk.measuring && !pane) {
@@ -183,43 +182,36 @@ bool FootingLevel2Chapter::WalkCheck(StepWalk& walk, int step, int ch) {
         }
         firstOfGroup = false;
 
-        int itemNo = 0;
         if (detailed && state == 2) {
-            if (!PlaceWeightForcesHook(walk, step, kind, section, side, p, itemNo)) return false;
-            if (!PlaceStepEarthForcesHook(walk, step, kind, section, side, p, itemNo)) return false;
             const bool piles = pier_.Model().GetFoundationType() == kPileFoundation;
-            if (!(piles ? PlacePileReactionsHook(walk, step, kind, section, side, p, itemNo)
-                        : PlaceGroundReactionHook(walk, step, kind, section, side, p, itemNo)))
+            if (!PlaceWeightForces(at) || !PlaceStepEarthForces(at) ||
+                !(piles ? PlacePileReactions(at) : PlaceGroundReaction(at)))
                 return false;
             const int anyloads = FootingForceItems::kAnyloads;
             if (forces_.GetFootingForceItemCount(kind, section, side, p, anyloads, kLevel2) > 0 &&
                 forces_.GetAnyloadRowCount(kind, section, side, p, kLevel2) > 0) {
                 const int number = ++itemNo;
-                const bool opens = pageStart;
-                pageStart = false;
                 const auto probe = [&](int y, int first, bool firstOnPage) {
-                    if (opens && first == 0 && !firstOnPage) return RowRun{RowRun::Kind::PageFull, 0, -1, 0};
                     return forces_.NextAnyloadRun(y, kind, section, side, p, first, kLevel2, firstOnPage);
                 };
                 const auto writer = [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
                     return forces_.PrintFootingAnyloadForces(s, y, number, kind, section, side, p, first, last, kLevel2,
                                                              firstOnPage);
                 };
-                if (!walk.Runs({step, p, kForcePhase + anyloads, 0, -1}, 3, probe, writer)) return false;
+                if (!PlaceRuns(at, kForcePhase + anyloads, probe, writer)) return false;
             }
-            if (!PlaceLevel2TotalsHook(walk, step, kind, section, side, p, itemNo)) return false;
+            if (!PlaceLevel2Totals(at)) return false;
         }
 
         ++itemNo;
         const int stressNumber = itemNo;
-        if (!unit(kStressPhase, -1, [&](DrawingSurface* s, int y, bool first) {
+        if (!PlaceUnit(at, kStressPhase, -1, -1, [&](DrawingSurface* s, int y, bool first) {
                 return sections_.PrintFootingStressResults(s, y, ch, sec, sub, stressNumber, kind, section, side, p,
                                                            first, kLevel2);
             }))
             return false;
 
-        if (kind == 1 && detailed && state == 2 && !PlaceLevel2ShearWriteUpHook(walk, step, section, side, p))
-            return false;
+        if (kind == 1 && detailed && state == 2 && !PlaceLevel2ShearWriteUp(at)) return false;
         if (!PlaceResultTable(walk, step, kind, section, side, p)) return false;
     }
     return true;
@@ -304,20 +296,147 @@ bool FootingLevel2Chapter::WalkSlab(StepWalk& walk, int step, int ch) {
     return walk.Runs({step, kSlabTable, 0, -1, -1}, 2, probe, writer);
 }
 
-bool FootingLevel2Chapter::PlaceWeightForcesHook(StepWalk&, int, int, int, int, std::ptrdiff_t, int&) { return true; }
+bool FootingLevel2Chapter::PlaceUnit(PositionUnits& at, int phase, int a, int b, const report::SectionWriter& writer) {
+    const bool newPage = std::exchange(at.pageStart, false);
+    return at.walk.Place({at.step, static_cast<int>(at.position), phase, a, b}, writer, newPage);
+}
 
-bool FootingLevel2Chapter::PlaceStepEarthForcesHook(StepWalk&, int, int, int, int, std::ptrdiff_t, int&) {
+bool FootingLevel2Chapter::PlaceRuns(PositionUnits& at, int phase, const StepWalk::RunProbe& probe,
+                                     const StepWalk::RunWriter& writer) {
+    // As the position's first unit the list opens its page.
+    const bool opens = std::exchange(at.pageStart, false);
+    const auto opening = [&](int y, int first, bool firstOnPage) {
+        if (opens && first == 0 && !firstOnPage) return RowRun{RowRun::Kind::PageFull, 0, -1, 0};
+        return probe(y, first, firstOnPage);
+    };
+    return at.walk.Runs({at.step, static_cast<int>(at.position), phase, 0, -1}, 3, opening, writer);
+}
+
+bool FootingLevel2Chapter::PlaceWeightForces(PositionUnits& at) {
+    using namespace footing_level2_detail;
+    for (int forceKind = FootingForceItems::kSelfWeight; forceKind <= FootingForceItems::kBuoyancy; ++forceKind) {
+        const int count =
+            forces_.GetFootingForceItemCount(at.kind, at.section, at.side, at.position, forceKind, kLevel2);
+        // Measured alone, before any unit, the same in both passes: the kind prints.
+        bool prints = false;
+        for (int item = 0; item < count && !prints; ++item)
+            prints = WeightForceItemHook(nullptr, 0, at.itemNo + 1, at, forceKind, item, true) > 0;
+        if (!prints) continue;
+        const int number = ++at.itemNo;
+        for (int item = 0; item < count; ++item)
+            if (!PlaceUnit(at, kForcePhase + forceKind, item, -1, [&](graphics::DrawingSurface* s, int y, bool first) {
+                    return WeightForceItemHook(s, y, number, at, forceKind, item, first);
+                }))
+                return false;
+    }
     return true;
 }
 
-bool FootingLevel2Chapter::PlacePileReactionsHook(StepWalk&, int, int, int, int, std::ptrdiff_t, int&) { return true; }
+bool FootingLevel2Chapter::PlaceStepEarthForces(PositionUnits& at) {
+    using namespace footing_level2_detail;
+    const int stepEarth = FootingForceItems::kStepEarth;
+    if (forces_.GetFootingForceItemCount(at.kind, at.section, at.side, at.position, stepEarth, kLevel2) <= 0 ||
+        !StepEarthRunHook(0, at, 0, true).IsRun())
+        return true;
+    const int number = ++at.itemNo;
+    return PlaceRuns(
+        at, kForcePhase + stepEarth,
+        [&](int y, int first, bool firstOnPage) { return StepEarthRunHook(y, at, first, firstOnPage); },
+        [&](graphics::DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
+            return StepEarthForcesHook(s, y, number, at, first, last, firstOnPage);
+        });
+}
 
-bool FootingLevel2Chapter::PlaceGroundReactionHook(StepWalk&, int, int, int, int, std::ptrdiff_t, int&) {
+bool FootingLevel2Chapter::PlacePileReactions(PositionUnits& at) {
+    using namespace footing_level2_detail;
+    const int reaction = FootingForceItems::kReaction;
+    if (forces_.GetFootingForceItemCount(at.kind, at.section, at.side, at.position, reaction, kLevel2) <= 0 ||
+        !PileReactionRunHook(0, at, 0, true).IsRun())
+        return true;
+    const int number = ++at.itemNo;
+    return PlaceRuns(
+        at, kForcePhase + reaction,
+        [&](int y, int first, bool firstOnPage) { return PileReactionRunHook(y, at, first, firstOnPage); },
+        [&](graphics::DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
+            return PileReactionForcesHook(s, y, number, at, first, last, firstOnPage);
+        });
+}
+
+bool FootingLevel2Chapter::PlaceGroundReaction(PositionUnits& at) {
+    using namespace footing_level2_detail;
+    const int reaction = FootingForceItems::kReaction;
+    constexpr int kSubItems = 10;
+    if (forces_.GetFootingForceItemCount(at.kind, at.section, at.side, at.position, reaction, kLevel2) <= 0) return true;
+    bool prints = false;
+    for (int sub = 0; sub < kSubItems && !prints && at.level2Cases > 0; ++sub)
+        prints = GroundReactionItemHook(nullptr, 0, at.itemNo + 1, at, 0, sub, true) > 0;
+    if (!prints) return true;
+    const int number = ++at.itemNo;
+    for (int c = 0; c < at.level2Cases; ++c)
+        for (int sub = 0; sub < kSubItems; ++sub)
+            if (!PlaceUnit(at, kForcePhase + reaction, c, sub, [&](graphics::DrawingSurface* s, int y, bool first) {
+                    return GroundReactionItemHook(s, y, number, at, c, sub, first);
+                }))
+                return false;
     return true;
 }
 
-bool FootingLevel2Chapter::PlaceLevel2TotalsHook(StepWalk&, int, int, int, int, std::ptrdiff_t, int&) { return true; }
+bool FootingLevel2Chapter::PlaceLevel2Totals(PositionUnits& at) {
+    using namespace footing_level2_detail;
+    const int totals = FootingForceItems::kTotals;
+    if (forces_.GetFootingForceItemCount(at.kind, at.section, at.side, at.position, totals, kLevel2) <= 0 ||
+        at.level2Cases <= 0 || Level2TotalsHook(nullptr, 0, at.itemNo + 1, at, 0, true) <= 0)
+        return true;
+    const int number = ++at.itemNo;
+    for (int c = 0; c < at.level2Cases; ++c)
+        if (!PlaceUnit(at, kForcePhase + totals, c, -1, [&](graphics::DrawingSurface* s, int y, bool first) {
+                return Level2TotalsHook(s, y, number, at, c, first);
+            }))
+            return false;
+    return true;
+}
 
-bool FootingLevel2Chapter::PlaceLevel2ShearWriteUpHook(StepWalk&, int, int, int, std::ptrdiff_t) { return true; }
+bool FootingLevel2Chapter::PlaceLevel2ShearWriteUp(PositionUnits& at) {
+    using namespace footing_level2_detail;
+    constexpr int kWriteUpItems = 4;
+    for (int item = 0; item < kWriteUpItems; ++item)
+        if (!PlaceUnit(at, kWriteUpPhase, item, -1, [&](graphics::DrawingSurface* s, int y, bool first) {
+                return Level2ShearWriteUpHook(s, y, at, item, first);
+            }))
+            return false;
+    return true;
+}
+
+int FootingLevel2Chapter::WeightForceItemHook(graphics::DrawingSurface*, int, int, const PositionUnits&, int, int,
+                                              bool) {
+    return 0;
+}
+
+RowRun FootingLevel2Chapter::StepEarthRunHook(int, const PositionUnits&, int, bool) { return RowRun::Done(); }
+
+int FootingLevel2Chapter::StepEarthForcesHook(graphics::DrawingSurface*, int, int, const PositionUnits&, int, int,
+                                              bool) {
+    return 0;
+}
+
+RowRun FootingLevel2Chapter::PileReactionRunHook(int, const PositionUnits&, int, bool) { return RowRun::Done(); }
+
+int FootingLevel2Chapter::PileReactionForcesHook(graphics::DrawingSurface*, int, int, const PositionUnits&, int, int,
+                                                 bool) {
+    return 0;
+}
+
+int FootingLevel2Chapter::GroundReactionItemHook(graphics::DrawingSurface*, int, int, const PositionUnits&, int, int,
+                                                 bool) {
+    return 0;
+}
+
+int FootingLevel2Chapter::Level2TotalsHook(graphics::DrawingSurface*, int, int, const PositionUnits&, int, bool) {
+    return 0;
+}
+
+int FootingLevel2Chapter::Level2ShearWriteUpHook(graphics::DrawingSurface*, int, const PositionUnits&, int, bool) {
+    return 0;
+}
 
 }  // namespace pier

@@ -32,6 +32,7 @@
 #include "pier/report/chapters/footing/footing_force_items.h"
 #include "pier/report/chapters/footing_level2/footing_slab_sections.h"
 #include "pier/report/chapters/steps/step_chapter.h"
+#include "pier/report/chapters/steps/step_walk.h"
 #include "pier/report/tables/level2/level2_case_tables.h"
 
 #include <cstddef>
@@ -74,29 +75,55 @@ private:
     bool PlaceResultTable(StepWalk& walk, int step, int kind, int section, int side, std::ptrdiff_t position);
     bool IsFirstPrintedOf(int step, int from) const;
 
-    // The force kinds and the write-up that other writers fill in; each places its units through
-    // the walk (raising itemNo when its kind prints a numbered heading) and returns false when the
-    // walk stops. Until wired they place nothing.
-    //  - self weight, surcharge soil and buoyancy beyond the position (force kinds 0..2, item by
-    //    item): FootingForceItems' weight writers at level 2;
-    bool PlaceWeightForcesHook(StepWalk& walk, int step, int kind, int section, int side, std::ptrdiff_t position,
-                               int& itemNo);
-    //  - step-back earth pressure (force kind 3) over the position's level-2 cases;
-    bool PlaceStepEarthForcesHook(StepWalk& walk, int step, int kind, int section, int side,
-                                  std::ptrdiff_t position, int& itemNo);
-    //  - pile reactions of a pile foundation (force kind 4, the level-1 form over (case, row) or the
-    //    case-wise form over (case, part, row)), when the position has pile rows;
-    bool PlacePileReactionsHook(StepWalk& walk, int step, int kind, int section, int side, std::ptrdiff_t position,
-                                int& itemNo);
-    //  - ground reaction of a direct foundation (force kind 4): sub-items 0..9 of each level-2 case
-    //    (the level-2 ground-reaction writer);
-    bool PlaceGroundReactionHook(StepWalk& walk, int step, int kind, int section, int side,
-                                 std::ptrdiff_t position, int& itemNo);
-    //  - the totals (force kind 6), one level-2 case at a time (the level-2 totals writer);
-    bool PlaceLevel2TotalsHook(StepWalk& walk, int step, int kind, int section, int side, std::ptrdiff_t position,
-                               int& itemNo);
-    //  - the level-2 shear write-up, items 0..3 (stage 3), shear positions in full only.
-    bool PlaceLevel2ShearWriteUpHook(StepWalk& walk, int step, int section, int side, std::ptrdiff_t position);
+    // Where a check position's units go: its step and address, whether its next unit opens its page,
+    // and the running number of its force headings.
+    struct PositionUnits {
+        StepWalk& walk;
+        int step, kind, section, side;
+        std::ptrdiff_t position;
+        bool& pageStart;
+        int& itemNo;
+        int level2Cases;
+    };
+    // One unit of the position (newPage while it is the position's first), a run list likewise.
+    bool PlaceUnit(PositionUnits& at, int phase, int a, int b, const report::SectionWriter& writer);
+    bool PlaceRuns(PositionUnits& at, int phase, const StepWalk::RunProbe& probe, const StepWalk::RunWriter& writer);
+
+    // The force kinds and the write-up placed by the walk below; each kind takes a number only when
+    // its first unit prints. Self weight, surcharge soil, buoyancy (kinds 0..2) item by item; the
+    // step-back earth pressure (3) and the pile reactions (4) in runs; the ground reaction of a
+    // direct foundation (4) in sub-items 0..9 of each level-2 case; the totals (6) case by case;
+    // the level-2 shear write-up in items 0..3.
+    bool PlaceWeightForces(PositionUnits& at);
+    bool PlaceStepEarthForces(PositionUnits& at);
+    bool PlacePileReactions(PositionUnits& at);
+    bool PlaceGroundReaction(PositionUnits& at);
+    bool PlaceLevel2Totals(PositionUnits& at);
+    bool PlaceLevel2ShearWriteUp(PositionUnits& at);
+
+    // Hooks of the writers other chapters' work provides: each is one call of its writer, and until
+    // that writer is wired in it prints nothing and takes no room (0, or Done for a run probe).
+    //  - FootingWeightItems::PrintFootingWeightForceItem(…, forceKind, item, …, level1 0);
+    int WeightForceItemHook(graphics::DrawingSurface* surface, int y, int number, const PositionUnits& at,
+                            int forceKind, int item, bool firstOnPage);
+    //  - the step-back earth pressure of the level-2 cases: its run probe and writer;
+    RowRun StepEarthRunHook(int y, const PositionUnits& at, int first, bool firstOnPage);
+    int StepEarthForcesHook(graphics::DrawingSurface* surface, int y, int number, const PositionUnits& at, int first,
+                            int last, bool firstOnPage);
+    //  - FootingReactionItems' pile reactions at level 2 (NextPileReactionRun / PrintPileReactionForces,
+    //    or the case-wise pair, level1 0);
+    RowRun PileReactionRunHook(int y, const PositionUnits& at, int first, bool firstOnPage);
+    int PileReactionForcesHook(graphics::DrawingSurface* surface, int y, int number, const PositionUnits& at,
+                               int first, int last, bool firstOnPage);
+    //  - FootingLevel2ReactionSections::PrintFootingLevel2GroundReactionItem(…, case, subItem, …);
+    int GroundReactionItemHook(graphics::DrawingSurface* surface, int y, int number, const PositionUnits& at,
+                               int caseIndex, int subItem, bool firstOnPage);
+    //  - FootingLevel2TotalSections::PrintFootingLevel2ForceTotals(…, case, …);
+    int Level2TotalsHook(graphics::DrawingSurface* surface, int y, int number, const PositionUnits& at, int caseIndex,
+                         bool firstOnPage);
+    //  - FootingLevel2TotalSections::PrintFootingLevel2ShearWriteUpItem(…, item, …).
+    int Level2ShearWriteUpHook(graphics::DrawingSurface* surface, int y, const PositionUnits& at, int item,
+                               bool firstOnPage);
 
     PierReportContext& pier_;
     FootingCheckSections sections_;

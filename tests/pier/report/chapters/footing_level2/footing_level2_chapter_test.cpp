@@ -275,7 +275,9 @@ TEST_F(FootingLevel2ChapterTest, ANarrowPageTakesOneCaseColumnPerLineAndEnds) {
     EXPECT_EQ(SlabTitles(), 4);
     int tables = 0;
     for (const PrintedPage& p : pages) {
-        if (p.record.m_nStartSection >= Chapter::kFirstCheckStep) EXPECT_EQ(p.record.Extra(3), 1);
+        if (p.record.m_nStartSection >= Chapter::kFirstCheckStep) {
+            EXPECT_EQ(p.record.Extra(3), 1);
+        }
         tables += report_test::PageHas(p, "■照査結果") ? 1 : 0;
     }
     EXPECT_EQ(tables, 4);
@@ -294,8 +296,9 @@ TEST_F(FootingLevel2ChapterTest, ABlockTallerThanAnEmptyPageGetsAPageOfItsOwn) {
     EXPECT_EQ(Count("■照査結果"), 4);
     // Such a block opens its page alone.
     for (const PrintedPage& p : pages)
-        if (report_test::PageHas(p, "■コンクリートが負担するせん断耐力"))
+        if (report_test::PageHas(p, "■コンクリートが負担するせん断耐力")) {
             EXPECT_EQ(p.texts.front(), "■コンクリートが負担するせん断耐力");
+        }
 }
 
 // Whether some text is the heading "<chapter>-<rest>", whatever the chapter number of the run.
