@@ -10,8 +10,6 @@
 #include "pier/model/column/positions/column_shear_positions.h"
 #include "pier/model/tarvo_pcalc.h"
 
-#include <algorithm>
-
 namespace pier::calc {
 
 int GetColumnBaseResultCount(const CTarvoPCalc& model, int direction) { return GetColumnCaseCount(model, direction); }
@@ -47,6 +45,6 @@ void CalcColumnSelfWeightForces(CTarvoPCalc& model, int direction, CForceList& o
     CalcColumnWeightForces(model, direction, out, 1, ColumnBaseLevel(model));
 }
 
-int ClampFaceIndex(int face) { return std::clamp(face, 0, 3); }
+int ClampFaceIndex(int face) { return face >= 1 && face <= 3 ? face : 0; }
 
 }  // namespace pier::calc

@@ -28,7 +28,7 @@ bool HasColumnEarthPress(const CTarvoPCalc& model, int level1);
 // direction; the part's solids stay in the model's solid table for the report's body tables.
 void CalcBeamPartWeightForces(CTarvoPCalc& model, int direction, CForceList& out);
 void CalcColumnSelfWeightForces(CTarvoPCalc& model, int direction, CForceList& out);
-// A bar face index kept within 0..3.
+// A bar face index 1..3 as it is; any other index is face 0.
 int ClampFaceIndex(int face);
 
 }  // namespace pier::calc

@@ -1,7 +1,7 @@
 #include "pier/calc/print/report_queries.h"
 
 #include "common/model/soil/earth_press_info.h"
-#include "common/model/text/text_format.h"
+#include "pier/calc/bearing/bearing_capacity.h"
 #include "pier/calc/checks/column_level2_status.h"
 #include "pier/calc/checks/level2_queries.h"
 #include "pier/calc/earth/step_earth_pressure.h"
@@ -34,8 +34,6 @@ int UsesLevel2StepEarthPress(const CTarvoPCalc& model, int member, int side, int
     return record != nullptr && record->m_nActivePassiveRule == 0 ? 1 : 0;
 }
 
-std::string FormatTanTheta(double value, int entered) {
-    return entered != 0 ? FormatNumberTrimmed("%10.3f", value) : "-1/3";
-}
+std::string FormatTanTheta(double value, int entered) { return FormatScaleExponent(value, entered); }
 
 }  // namespace pier::calc

@@ -25,7 +25,8 @@ int HasSlopeInDirection(const CTarvoPCalc& model, int direction);
 //    とする地震動ﾀｲﾌﾟ"), and the passive side only where the record judges active and passive.
 int UsesLevel2StepEarthPress(const CTarvoPCalc& model, int member, int side, int motionType);
 
-// "%10.3f" of an exponent, left-trimmed, or "-1/3" when the exponents are not entered.
+// "%10.3f" of an exponent, left-trimmed, or "-1/3" when the exponents are not entered: the
+// bearing capacity's own text of it (FormatScaleExponent), under the name the report's tables use.
 std::string FormatTanTheta(double value, int entered);
 
 }  // namespace pier::calc

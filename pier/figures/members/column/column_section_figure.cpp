@@ -53,7 +53,8 @@ double LayerDepth(const CRcBase& section, int face, int layer) {
 }
 
 // The bar coordinates of a layer (from the section's centre line), when the section places its bars
-// one by one; empty otherwise.
+// one by one (the level-2 layout a section keeps beside its layers, or the layers of a level-2
+// section themselves); empty otherwise.
 struct BarSpan {
     bool known = false;
     double first = 0.0, last = 0.0;
@@ -61,7 +62,9 @@ struct BarSpan {
 BarSpan LayerBarSpan(const CRcBase& section, int face, int layer) {
     // The layout of single bars is an accessor of the section that does not change it.
     auto* layout = const_cast<CRcBase&>(section).GetFaceLevel2Layout(face);
-    const CRcSteelBarSuitePosition* bars = layout != nullptr ? layout->GetLayer(layer) : nullptr;
+    const CRcSteelBarSuitePosition* bars =
+        layout != nullptr ? layout->GetLayer(layer)
+                          : dynamic_cast<const CRcSteelBarSuitePosition*>(section.GetBarLayer(face, layer));
     if (bars == nullptr || bars->GetBarCount() <= 0) return {};
     return {true, bars->GetBarPosition(0), bars->GetBarPosition(bars->GetBarCount() - 1)};
 }

@@ -4,6 +4,7 @@
 #include "common/model/text/name_tables.h"
 #include "common/report/text/report_text.h"
 #include "pier/calc/checks/column_level2_status.h"
+#include "pier/calc/column/column_section_queries.h"
 #include "pier/calc/earth/step_earth_cases.h"
 #include "pier/model/column/level2/column_eq_direction_info.h"
 #include "pier/model/column/pier_column_info.h"
@@ -27,7 +28,7 @@ const bool kCol2DataWriterInstalled = (InstallColumnLevel2DataWriter(), true);
 }  // namespace
 
 ColumnLevel2Chapter::ColumnLevel2Chapter(PierReportContext& context, int chapterIndex)
-    : StepChapter(context, chapterIndex, kStepCount), pier_(context), data_(context), block_(context),
+    : StepChapter(context, chapterIndex, kStepCount), pier_(context), data_(context), sections_(context), block_(context),
       conditions_(context), summaries_(context), tables_(context, block_), stressStrain_(context) {
     (void)kCol2DataWriterInstalled;
 }
@@ -36,6 +37,7 @@ std::string ColumnLevel2Chapter::ChapterTitle() const { return GetChapterName(kC
 
 void ColumnLevel2Chapter::SetObserver(TableObserver* observer) {
     data_.SetObserver(observer);
+    sections_.SetObserver(observer);
     conditions_.SetObserver(observer);
     summaries_.SetObserver(observer);
     tables_.SetObserver(observer);
@@ -74,7 +76,7 @@ bool ColumnLevel2Chapter::IsStepPrinted(int step) const {
     case kNaturalPeriod:
     case kDamping:
     case kSeismicCoefficients: return IsDetailed();
-    case kSections: return false;
+    case kSections: return sections_.SectionCount() > 0;
     case kHoops: return data_.Level2HoopCount(0) > 0 || data_.Level2HoopCount(1) > 0;
     default:
         return calc::HasColumnLevel2Result(model, step - kDirection) != 0;
@@ -151,6 +153,7 @@ bool ColumnLevel2Chapter::WalkStep(StepWalk& walk, int step, int ch) {
         return unit({step, -1, -1, -1, -1}, [&](DrawingSurface* s, int y, int first) {
             return data_.PrintColumnLevel2SeismicCoefficients(s, y, first, 0);
         });
+    case kSections: return WalkSections(walk);
     case kHoops:
         for (int d = 0; d < 2; ++d) {
             const int count = data_.Level2HoopCount(d);
@@ -173,6 +176,37 @@ bool ColumnLevel2Chapter::WalkStep(StepWalk& walk, int step, int ch) {
     case kDirection + 1: return WalkDirection(walk, step - kDirection, ch);
     default: return true;
     }
+}
+
+bool ColumnLevel2Chapter::WalkSections(StepWalk& walk) {
+    for (int n = 0; n < sections_.SectionCount(); ++n) {
+        if (!walk.Place({kSections, n, 0, -1, -1}, [&](DrawingSurface* s, int y, bool first) {
+                return sections_.PrintColumnLevel2SectionFigure(s, y, n, first ? 1 : 0);
+            }))
+            return false;
+        const bool layered = calc::IsLevel2LayerSection(pier_.Model(), n) != 0;
+        for (int k = 0; k < 4; ++k) {
+            if (!walk.Place({kSections, n, 1, 2 * k, -1}, [&](DrawingSurface* s, int y, bool first) {
+                    return sections_.PrintColumnLevel2RebarTable(s, y, n, k, first ? 1 : 0);
+                }))
+                return false;
+            if (!layered) continue;
+            const int rows = sections_.BarRowCount(n, k);
+            if (!walk.Runs(
+                    {kSections, n, 1, 2 * k + 1, 0}, 4,
+                    [&](int y, int first, bool fp) {
+                        if (first >= rows) return RowRun::Done();
+                        return FitRowRun(Page(), y, first, rows - 1, fp, [&](int a, int b) {
+                            return sections_.PrintColumnLevel2BarPositions(nullptr, y, n, k, a, b, fp ? 1 : 0);
+                        });
+                    },
+                    [&](DrawingSurface* s, int y, int a, int b, bool fp) {
+                        return sections_.PrintColumnLevel2BarPositions(s, y, n, k, a, b, fp ? 1 : 0);
+                    }))
+                return false;
+        }
+    }
+    return true;
 }
 
 bool ColumnLevel2Chapter::WalkDirection(StepWalk& walk, int d, int ch) {

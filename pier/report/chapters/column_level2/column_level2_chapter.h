@@ -9,7 +9,9 @@
 //    3      inertia-force position figure  always (its height depends on y)
 //    4..7   load cases, natural period,    detailed print
 //           damping, seismic coefficients
-//    8      section figures and rebar      (not printed yet)
+//    8      each level-2 section: figure,  the column has level-2 sections    section n; 0 figure or 1
+//           per face its bar layers and                                       faces; face k·2 + 0 layers
+//           bar positions (layered shapes)                                    or 1 positions; first row
 //    9      hoops of the level-2 positions the column has them   direction; first row
 //   10, 11  2/3 "%sの照査" of direction 0/1 the direction holds level-2 results
 //           summary print:  0; side; summary 0..3
@@ -27,6 +29,7 @@
 
 #include "pier/report/chapters/column_level2/column_level2_block.h"
 #include "pier/report/chapters/column_level2/column_level2_data_sections.h"
+#include "pier/report/chapters/column_level2/column_level2_section_layout.h"
 #include "pier/report/chapters/column_level2/column_level2_state_tables.h"
 #include "pier/report/chapters/column_level2/column_level2_stress_strain.h"
 #include "pier/report/chapters/column_level2/column_level2_summaries.h"
@@ -70,12 +73,15 @@ public:
 
     void SetObserver(TableObserver* observer);
     ColumnLevel2DataSections& Data() { return data_; }
+    ColumnLevel2SectionLayout& Sections() { return sections_; }
     ColumnLevel2Block& Block() { return block_; }
 
 private:
     void Enter(StepWalk& walk, int step, bool printed) const override;
     bool WalkStep(StepWalk& walk, int step, int chapterNumber) override;
     bool WalkDirection(StepWalk& walk, int d, int chapterNumber);
+    // Step 8: each level-2 section's figure, then face by face its bar layers and bar positions.
+    bool WalkSections(StepWalk& walk);
     // The write-up of a block from its first item; the first shown item opens a page.
     // entered: the direction's contents entry is made (on the page of its first unit).
     bool WalkBlock(StepWalk& walk, int step, int key, const Level2Block& block, int printMode, int chapterNumber,
@@ -91,6 +97,7 @@ private:
 
     PierReportContext& pier_;
     ColumnLevel2DataSections data_;
+    ColumnLevel2SectionLayout sections_;
     ColumnLevel2Block block_;
     DesignConditionSections conditions_;
     ColumnLevel2Summaries summaries_;

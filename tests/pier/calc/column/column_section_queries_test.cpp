@@ -1,9 +1,13 @@
 // The bar-count questions of the column report on the check sections of one column.
 
+#include "common/rc/level2/rc_section_level2_rectangle.h"
+#include "common/rc/level2/rc_section_level2_rzero_rectangle.h"
 #include "common/rc/section/rc_circle.h"
 #include "common/rc/section/rc_rectangle.h"
 #include "common/rc/section/rc_rounded_rectangle.h"
 #include "pier/calc/column/column_section_queries.h"
+#include "pier/calc/print/column_report_queries.h"
+#include "pier/model/column/level2/column_level2_sections.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/tarvo_pcalc.h"
 
@@ -51,6 +55,43 @@ TEST_F(ColumnSectionQueries, OnlyFaceByFaceSectionsAnswerTheirMostBarsInALayer) 
         EXPECT_EQ(IsColumnSectionKind27(model, c.section), c.kind27) << c.section;
         EXPECT_EQ(GetColumnSectionMaxItem(model, c.section, c.face), c.most) << c.section << " face " << c.face;
     }
+}
+
+// The level-2 sections: the bars of a layered section are placed one by one, and its bar-position
+// table has as many rows as the fullest layer of the face.
+TEST_F(ColumnSectionQueries, Level2SectionsAnswerByTheirOwnShapeAndLayers) {
+    const auto addLevel2 = [&](std::unique_ptr<CRcBase> rc) {
+        SetLayers(*rc, {8, 12, 10});
+        if (CRcSteelBarDan* lower = rc->GetBarLayout(1); lower != nullptr && lower->GetLayerCount() == 0) {
+            lower->SetLayerCount(1);
+            lower->GetLayer(0)->SetBarCount(5);
+        }
+        auto record = std::make_unique<CColumnSteelArrangeInfoLevel2>();
+        record->SetSection(std::move(rc));
+        model.GetColumnInfo().AddLevel2Section(std::move(record));
+    };
+    addLevel2(std::make_unique<CRcSectionLevel2Rectangle>(1500.0, 1200.0, 0.0, 0.0));
+    addLevel2(std::make_unique<CRcCircle>(1000.0, 0.0));
+    addLevel2(std::make_unique<CRcSectionLevel2RZeroRectangle>(1500.0, 1200.0, 300.0, 0.0, 0.0, 0.0));
+    // A record without a section.
+    model.GetColumnInfo().AddLevel2Section(std::make_unique<CColumnSteelArrangeInfoLevel2>());
+    // The level-1 check sections are not asked: none is held.
+    ASSERT_EQ(IsColumnSectionKind27(model, 0), 0);
+    struct Case {
+        int section, face, layered, rows;
+    };
+    for (const Case& c : {Case{0, 0, 1, 12}, Case{0, 1, 1, 5}, Case{0, 2, 1, 0}, Case{0, 4, 1, 0}, Case{0, -1, 1, 0},
+                          Case{1, 0, 0, 0}, Case{2, 0, 1, 12}, Case{2, 1, 1, 5}, Case{3, 0, 0, 0}, Case{4, 0, 0, 0},
+                          Case{-1, 0, 0, 0}}) {
+        EXPECT_EQ(IsLevel2LayerSection(model, c.section), c.layered) << c.section;
+        EXPECT_EQ(GetLevel2BarRowCount(model, c.section, c.face), c.rows) << c.section << " face " << c.face;
+    }
+}
+
+TEST(ColumnFaceIndex, FacesOneToThreeStandAndAnyOtherIndexIsFaceZero) {
+    for (const auto& [face, clamped] :
+         std::initializer_list<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 0}, {7, 0}, {-1, 0}})
+        EXPECT_EQ(ClampFaceIndex(face), clamped) << face;
 }
 
 }  // namespace

@@ -106,4 +106,14 @@ int ExpectSectionContract(ReportBench& bench, const SectionWriter& writer, const
         what);
 }
 
+std::vector<std::string> TextsDrawn(ReportBench& bench, const SectionWriter& writer) {
+    bench.surface.Clear();
+    bench.surface.SetFont(*bench.context.Page().BodyFont());
+    writer(&bench.surface, 0);
+    std::vector<std::string> texts;
+    for (const auto& call : bench.surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText))
+        texts.push_back(call.text);
+    return texts;
+}
+
 }  // namespace report_test

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace report_test {
 
@@ -65,5 +66,9 @@ using SectionWriter = std::function<int(graphics::DrawingSurface* surface, int y
 // move it; everything drawn lies between y and y + height. Returns the height (-1 after a failure).
 int ExpectWriterContract(ReportBench& bench, const PositionedWriter& writer, YMove move, const std::string& what);
 int ExpectSectionContract(ReportBench& bench, const SectionWriter& writer, const std::string& what);
+
+// The texts a section writer draws at y = 0 on the bench's recorder (cleared first, body font), in
+// the order drawn.
+std::vector<std::string> TextsDrawn(ReportBench& bench, const SectionWriter& writer);
 
 }  // namespace report_test

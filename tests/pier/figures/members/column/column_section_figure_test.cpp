@@ -5,6 +5,8 @@
 
 #include "pier/figures/members/column/column_section_figure.h"
 
+#include "common/rc/level2/level2_bar_layout.h"
+#include "common/rc/level2/rc_section_level2_rectangle.h"
 #include "common/rc/section/rc_circle.h"
 #include "common/rc/section/rc_general_rectangle.h"
 #include "common/rc/section/rc_koban.h"
@@ -103,6 +105,37 @@ TEST_F(ColumnSectionFigure, ThePerpendicularDirectionStandsALyingOval) {
     const auto arcs = CallsIn(surface, Kind::DrawArc, {0, 0, 0});
     EXPECT_EQ(arcs[0].points[0].y, ArcCentre(arcs[0]).y);
     EXPECT_GT(arcs[0].points[0].x, ArcCentre(arcs[0]).x);
+}
+
+// One layer of bars placed one by one on a face of a level-2 section.
+void PlaceBars(CRcBase& section, int face, double cover, std::initializer_list<double> at) {
+    auto* layout = static_cast<CRcSteelBarRectangleLevel2*>(section.GetBarLayout(face));
+    layout->SetLayerCount(1);
+    CRcSteelBarSuitePosition* layer = layout->GetLayer(0);
+    layer->SetCover(cover);
+    layer->SetBarCount(static_cast<int>(at.size()));
+    int j = 0;
+    for (double x : at) layer->SetBarPosition(j++, x, 0);
+}
+
+TEST_F(ColumnSectionFigure, ALevel2SectionWithBarDetailDrawsEveryFacesBarsFromFirstToLast) {
+    // With bar detail the frame leaves 5p beside the section: c = min((752 − 6p) / 1000,
+    // (1400 − 5p − 8) / 1000) = 0.5, centre x 2p + (1400 − 5p − 500 − 8) / 2 + 250 = 675, y 376.
+    CRcSectionLevel2Rectangle section(1000.0, 1000.0, 0.0, 0.0);
+    PlaceBars(section, kFaceUpper, 100.0, {-200.0, 0.0, 200.0});
+    PlaceBars(section, kFaceLeft, 100.0, {-300.0, 0.0, 300.0});
+    PlaceBars(section, kFaceRight, 50.0, {-400.0, 400.0});
+    DrawColumnSectionFigure(surface, kFrame, section, 0, 1);
+    // The upper face 100 deep: y 376 + 0.5·(500 − 100) = 576, x 675 ± 0.5·200.
+    EXPECT_TRUE(HasLine(surface, {575, 576}, {775, 576}));
+    // The left face 100 in: x 675 − 0.5·400 = 475, y 376 ± 0.5·300; the right face 50 in:
+    // x 675 + 0.5·450 = 900, y 376 ± 0.5·400.
+    EXPECT_TRUE(HasLine(surface, {475, 226}, {475, 526}));
+    EXPECT_TRUE(HasLine(surface, {900, 176}, {900, 576}));
+    // The sides across the direction are named beside the section.
+    const auto texts = SortedTexts(surface);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "左側"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "右側"), texts.end());
 }
 
 TEST_F(ColumnSectionFigure, ASectionWithoutSizeDrawsNothing) {

@@ -392,6 +392,61 @@ TEST_F(ColumnLevel2ChapterTest, APageTooShortForABlockStillEnds) {
     EXPECT_LT(pages.size(), 2000u);
 }
 
+TEST_F(ColumnLevel2ChapterTest, TheLevel2SectionsStandInTheDesignConditionsFaceByFace) {
+    // A4 short enough that the bar positions of the base section run over pages.
+    Open(Fixture::DirectSi4, 200.0);
+    g_CodeEdition = 4;
+    Print();
+    const auto& chapter = dynamic_cast<ColumnLevel2Chapter&>(*run->chapter);
+    EXPECT_TRUE(chapter.IsStepPrinted(ColumnLevel2Chapter::kSections));
+    const auto texts = report_test::AllTexts(pages);
+    // The figure's heading, then faces 0..3 in order, each named by the side it holds.
+    std::vector<std::string> order{"配筋断面", "■柱基部", "[終点側]", "[起点側]", "[左側]", "[右側]", "帯鉄筋"};
+    EXPECT_TRUE(report_test::IsSubsequence(order, texts)) << testing::PrintToString(texts);
+    // Every bar of every face once, whatever the pages: only faces 0 and 1 hold -700 mm (their bars
+    // stand 200 mm apart from -900 mm), only faces 2 and 3 -1200 mm; each face's caption once.
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("-700.0")), 2);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("-1200.0")), 2);
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("[左側(1) ～", 0) == 0; }), 2);
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.rfind("[起点側(1) ～", 0) == 0; }), 2);
+    // A page that opens inside a bar-position table begins with its head rows ("段", "1 段", "No."),
+    // without the caption; the rows go on from where the page before stopped.
+    bool continued = false;
+    for (const PrintedPage& page : pages)
+        if (page.record.m_nStartSection == ColumnLevel2Chapter::kSections && page.texts.size() > 4 &&
+            page.texts[0] == "段" && page.texts[2] == "No.") {
+            continued = true;
+            EXPECT_NE(page.texts[3], "1");
+        }
+    EXPECT_TRUE(continued);
+
+    // Without level-2 sections the step is left out.
+    while (Model().GetColumnInfo().GetLevel2SectionCount() > 0) Model().GetColumnInfo().RemoveLevel2Section(0);
+    Print();
+    EXPECT_FALSE(dynamic_cast<ColumnLevel2Chapter&>(*run->chapter).IsStepPrinted(ColumnLevel2Chapter::kSections));
+    EXPECT_EQ(report_test::PageOf(pages, "配筋断面"), -1);
+}
+
+TEST_F(ColumnLevel2ChapterTest, ABarRowTallerThanThePageStillEnds) {
+    // The shortest paper with a body font of 150 points: table rows 1.2 × 52.9 mm high, so one
+    // bar-position row under its caption and its two head rows is taller than the page body; it
+    // takes a page of its own, drawn clipped, each further row too, and the chapter ends with every
+    // bar printed once.
+    Open(Fixture::DirectSi4, 200.0);
+    g_CodeEdition = 4;
+    SetAllPrintModes(0);
+    Model().GetPrintForm().m_bodyFont.m_nSize = 1500;
+    run->bench.StartRun();
+    ColumnLevel2SectionLayout layout(run->bench.context);
+    ASSERT_GT(layout.PrintColumnLevel2BarPositions(nullptr, 0, 0, 0, 0, 0, 1), run->bench.context.Page().GetPageHeight());
+    Print();
+    EXPECT_LT(pages.size(), 2000u);
+    const auto texts = report_test::AllTexts(pages);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("配筋断面")), 1);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("-700.0")), 2);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("-1200.0")), 2);
+}
+
 TEST_F(ColumnLevel2ChapterTest, TheProgramTableMakesThisChapter) {
     Open(Fixture::DirectSi4);
     const ChapterFactory& make = GetChapterFactory(5);

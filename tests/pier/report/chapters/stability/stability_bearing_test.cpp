@@ -8,10 +8,18 @@
 #include "common/pile/stability/safety_results.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/chapters/stability/stability_queries.h"
+#include "pier/report/chapters/stability/stability_test_support.h"
 #include "pier/report/fixtures/report_fixtures.h"
 #include "pier/report/support/report_bench.h"
 
+#include "pier/model/document/velquin_doc.h"
+#include "platform/core/message_service.h"
+#include "support/globals_scope.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace stability_bearing_test {
 namespace {
@@ -96,10 +104,211 @@ TEST_P(StabilityBearingWriters, EachSubPartDrawsTheHeightItMeasures) {
     }
 }
 
+// On a slope, every sub-part of every pair of slope method and method on a slope, on both editions'
+// formulas, draws the height it measures.
+TEST_P(StabilityBearingWriters, EachSubPartOnASlopeDrawsTheHeightItMeasures) {
+    ReportBench bench;
+    bench.Open(GetParam());
+    pier::CTarvoPCalc& model = bench.document.GetModel();
+    if (pier::stability::DirectResultCount(model, 0) == 0) GTEST_SKIP() << "a pile foundation";
+    pier::StabilityBearingSections sections(bench.context);
+    CTarvoSafetyDirectInfo& direct = model.GetSafetyDirectInfo();
+    for (int edition : {3, 4})
+        for (int slopeMethod = 1; slopeMethod < 5; ++slopeMethod)
+            for (int method = 0; method < 5; ++method) {
+                g_CodeEdition = edition;
+                direct.m_nSlopeCapacityMethod = slopeMethod;
+                direct.m_nLevelOnSlopeMethod = method;
+                int split = 0;
+                const int count = sections.GetBearingCapacityPartCount(1, split);
+                for (int d = 0; d < 2; ++d)
+                    for (int k = 0; k < count; ++k)
+                        EXPECT_GE(report_test::ExpectSectionContract(
+                                      bench,
+                                      [&](graphics::DrawingSurface* s, int y) {
+                                          return sections.PrintBearingCapacityPart(s, y, d, 1, k, 1, k % 3 == 0);
+                                      },
+                                      "slope " + std::to_string(slopeMethod) + "/" + std::to_string(method) + "/" +
+                                          std::to_string(k)),
+                                  0);
+            }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, StabilityBearingWriters, testing::ValuesIn(report_fixtures::kAllFixtures),
                          [](const testing::TestParamInfo<Fixture>& info) {
                              return std::string(report_fixtures::FixtureName(info.param));
                          });
+
+class StabilityBearingSectionTest : public testing::Test {
+protected:
+    void SetUp() override { bench.Open(Fixture::DirectSi4); }
+    pier::CTarvoPCalc& Model() { return bench.document.GetModel(); }
+    CTarvoSafetyDirectInfo& Direct() { return Model().GetSafetyDirectInfo(); }
+    std::string Drawn(int d, int i, int k, int slope, bool first = false) {
+        pier::StabilityBearingSections sections(bench.context);
+        return stability_test::DrawnTexts(
+            bench, [&](graphics::DrawingSurface* s, int y) { return sections.PrintBearingCapacityPart(s, y, d, i, k, slope, first); },
+            "bearing " + std::to_string(k));
+    }
+    static bool Contains(const std::string& all, const std::string& text) { return stability_test::Contains(all, text); }
+
+    ReportBench bench;
+};
+
+// The fixture's first bridge-axis case, road-bridge formula of the newest edition (its stored
+// values): q_d = κ･α･c･Nc･Sc + κ･q･Nq･Sq + 1/2･γ･β･B_e･Nγ･Sγ with κ = 1 + 0.3 × 1.5 / 7.888 = 1.057,
+// α = 1.3, β = 0.6 (B_e / D_e taken as 1), c = 10, Nc = 45.52, Sc = 1, q = 18 × 0.5 + 20 × 1.5 = 39,
+// Nq = 32.92, Sq = 3.9^(-1/3) = 0.63530, γ = 20, B_e = 7.888, Nγ = 33.19, Sγ = 7.888^(-1/3) = 0.50236:
+//   1.057 × 1.3 × 10 × 45.52 = 625.49; 1.057 × 39 × 32.92 × 0.63530 = 862.14;
+//   0.5 × 20 × 0.6 × 7.888 × 33.19 × 0.50236 = 789.11; q_d = 2276.74, printed 2276.7.
+// A_e = 7.888 × 5.906 = 46.5865; R_u = 46.5865 × 2276.7 = 106063.5; Q_a = 106063.5 / 3 = 35354.5.
+TEST_F(StabilityBearingSectionTest, UltimateBearingCapacityOfTheFixtureWorkedByHand) {
+    const CTarvoSafetyFoundResult& result = dynamic_cast<CTarvoSafetyFoundResult&>(*Model().GetSafetyResult(0, 0));
+    EXPECT_NEAR(result.m_checkRecord.m_dQd, 2276.74, 0.05);
+    std::string all = Drawn(0, 0, 2, 0);
+    EXPECT_TRUE(Contains(all, "|2276.7|")) << all;
+    all = Drawn(0, 0, 0, 0);
+    EXPECT_TRUE(Contains(all, " 1/ 3.0 ")) << all;
+    EXPECT_TRUE(Contains(all, " 106063.5 = 35354.5 kN ≧ V = 7256.7 kN ･･･ OK")) << all;
+    all = Drawn(0, 0, 1, 0);
+    EXPECT_TRUE(Contains(all, "|46.5865|")) << all;
+    all = Drawn(0, 0, 4, 0);  // κ
+    EXPECT_TRUE(Contains(all, "|1.057|")) << all;
+    all = Drawn(0, 0, 6, 0);  // B_e and D_e
+    EXPECT_TRUE(Contains(all, "|7.888|")) << all;
+    EXPECT_TRUE(Contains(all, "|5.906|")) << all;
+}
+
+// Slope method 2 (16 sub-parts) and the S55 manual on level ground: sub-part 16 starts the
+// horizontal part with its line and the q_d formula of that manual.
+TEST_F(StabilityBearingSectionTest, TheHorizontalPartAfterASlopePartStartsWithItsLine) {
+    Direct().m_nSlopeCapacityMethod = 2;
+    Direct().m_nLevelOnSlopeMethod = 1;
+    std::string all = Drawn(0, 0, 16, 1);
+    EXPECT_TRUE(Contains(all, "|■水平地盤における極限支持力度 q|d|")) << all;
+    EXPECT_TRUE(Contains(all, "|α･ｃ･N|")) << all;   // α･ｃ･Nc + 1/2･γ･β･B'･Nγ
+    EXPECT_FALSE(Contains(all, "κ")) << all;
+    EXPECT_FALSE(Contains(all, "(C")) << all;
+    all = Drawn(0, 0, 15, 1);  // the last of the slope part: η
+    EXPECT_TRUE(Contains(all, "段切り基礎を用いる場合の補正係数")) << all;
+    all = Drawn(0, 0, 5, 1);
+    EXPECT_TRUE(Contains(all, "|■斜面上の基礎において荷重端が法肩にある状態での極限支持力度 q|bo|")) << all;
+    EXPECT_TRUE(Contains(all, "|η･{α･ｃ･N|")) << all;
+    all = Drawn(0, 0, 17, 1);  // then the list of the S55 formula
+    EXPECT_TRUE(Contains(all, "|ここで、|")) << all;
+    EXPECT_TRUE(Contains(all, "形状係数")) << all;
+    // Nothing past the last sub-part.
+    EXPECT_EQ(Drawn(0, 0, 23, 1), "|");
+}
+
+// A sub-part that opens a block has a blank line above it unless it starts a page; the other rows
+// of a list follow the row above directly, at the top of a page or not.
+TEST_F(StabilityBearingSectionTest, OnlyBlocksHaveABlankLineAbove) {
+    pier::StabilityBearingSections sections(bench.context);
+    const struct {
+        int edition, slopeMethod, method, slope;
+        std::vector<int> opening;
+    } cases[] = {
+        {4, 0, 0, 0, {0, 1, 2, 3}},
+        {3, 0, 2, 0, {0, 1, 2, 3}},
+        {4, 1, 0, 1, {0, 1, 2, 3, 5, 6, 13, 14}},   // 13 parts of the slope part, then q_d and its list
+        {4, 3, 4, 1, {0, 1, 2, 3, 5, 6, 16, 17}},
+    };
+    for (const auto& c : cases) {
+        g_CodeEdition = c.edition;
+        Direct().m_nSlopeCapacityMethod = c.slopeMethod;
+        Direct().m_nLevelOnSlopeMethod = c.method;
+        Direct().m_nLevelCapacityMethod = c.method;
+        int split = 0;
+        const int count = sections.GetBearingCapacityPartCount(c.slope, split);
+        for (int k = 0; k < count; ++k) {
+            SCOPED_TRACE(::testing::Message() << c.slopeMethod << "/" << c.method << " sub-part " << k);
+            const int first = sections.PrintBearingCapacityPart(nullptr, 0, 0, 0, k, c.slope, true);
+            const int later = sections.PrintBearingCapacityPart(nullptr, 0, 0, 0, k, c.slope, false);
+            EXPECT_GT(first, 0);
+            const bool opens = std::find(c.opening.begin(), c.opening.end(), k) != c.opening.end();
+            EXPECT_EQ(later - first, opens ? bench.Pitch() : 0);
+        }
+    }
+}
+
+// The first row of Q_a by method, slope flag and edition; method 4 (H21) gives R_a and, after a
+// blank line, R_u' = R_u / γ and R_u = A'･q (5 lines against 2). With γ = 1.0 the R_u' row shows
+// R_u twice. The slope flag goes before the newest formula.
+TEST_F(StabilityBearingSectionTest, AllowableCapacityRowsByMethod) {
+    pier::StabilityBearingSections sections(bench.context);
+    const CTarvoSafetyFoundResult& result = dynamic_cast<CTarvoSafetyFoundResult&>(*Model().GetSafetyResult(0, 0));
+    Direct().m_dGamma = 1.0;
+    const struct {
+        int edition, method;
+        bool slope;
+        const char* symbol;   // the first cell, as drawn before its subscript
+        const char* formula;  // the start of the formula, as drawn before its first subscript
+        int lines;
+    } cases[] = {
+        {4, 0, false, "|Q|a|", "|1/n ･ A|e|", 2},
+        {3, 0, false, "|Q|a|", "|1/n ･ A' ･ q|d|", 2},
+        {4, 0, true, "|Q|a|", "|1/n ･ A' ･ q|f|", 2},
+        {4, 3, false, "|Q|a|", "|1/n ･ A' ･ q|d|", 2},
+        {4, 4, false, "|R|a|", "| 1/n ･ R|u|'|", 5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.edition << "/" << c.method << "/" << c.slope);
+        g_CodeEdition = c.edition;
+        int height = 0;
+        const std::string all = stability_test::DrawnTexts(
+            bench,
+            [&](graphics::DrawingSurface* s, int y) { return sections.PrintAllowableBearingRows(s, y, 0, result, c.method, c.slope); },
+            "allowable", &height);
+        EXPECT_EQ(height, c.lines * bench.Pitch());
+        EXPECT_TRUE(Contains(all, c.symbol)) << all;
+        EXPECT_TRUE(Contains(all, c.formula)) << all;
+        if (c.method == 4) EXPECT_TRUE(Contains(all, " 1/γ ･ R")) << all;
+        if (c.method == 4) EXPECT_TRUE(Contains(all, "= 1/ 1.0 ")) << all;
+        if (c.method == 4) EXPECT_TRUE(Contains(all, " 106063.5 = 106063.5 kN")) << all;
+    }
+}
+
+// A result whose load case is gone: the sub-parts that read the case (n of the heading and the
+// symbol list, the seismic flag of the slope angle) answer -1, measuring and drawing.
+TEST_F(StabilityBearingSectionTest, AMissingLoadCaseFailsTheSubPartsThatReadIt) {
+    pier::StabilityBearingSections sections(bench.context);
+    Direct().m_nSlopeCapacityMethod = 1;
+    auto& result = dynamic_cast<CTarvoSafetyFoundResult&>(*Model().GetSafetyResult(0, 0));
+    result.m_caseRecord.m_nCaseIndex = 99;
+    const struct {
+        int k, slope, expected;  // expected: -1, or 1 for a positive height
+    } cases[] = {{0, 0, -1}, {1, 0, -1}, {2, 0, 1}, {1, 1, -1}, {12, 1, -1}, {11, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.k << "/" << c.slope);
+        for (graphics::DrawingSurface* s : {static_cast<graphics::DrawingSurface*>(nullptr),
+                                            static_cast<graphics::DrawingSurface*>(&bench.surface)}) {
+            const int h = sections.PrintBearingCapacityPart(s, 0, 0, 0, c.k, c.slope, false);
+            if (c.expected < 0)
+                EXPECT_EQ(h, -1);
+            else
+                EXPECT_GT(h, 0);
+        }
+    }
+}
+
+// The sloped gravitational fixture with its ultimate-bearing check switched on and the checks run
+// again, written as PDF (zw_stability_chapter/direct_gravity_ed2_slope.pdf under the test folder).
+TEST(StabilityBearingPdf, TheSlopeDerivationIsWrittenAsPdf) {
+    test_support::GlobalsScope globals;
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    pier::CVelquinDoc document;
+    ASSERT_TRUE(report_fixtures::Open(Fixture::DirectGravity2, document));
+    pier::CTarvoPCalc& model = document.GetModel();
+    model.GetSafetyDirectInfo().m_bBearingCapacityCheck = 1;
+    model.GetSafetyDirectInfo().m_nSlopeCapacityMethod = 2;
+    model.GetSafetyDirectInfo().m_nLevelOnSlopeMethod = 0;
+    model.CheckDirectFoundation();
+    const pier::ReportPdfResult written = stability_test::WriteChapterPdf(document, "direct_gravity_ed2_slope");
+    ASSERT_TRUE(written.written) << written.error;
+    EXPECT_GT(written.pages, 4);
+}
 
 }  // namespace
 }  // namespace stability_bearing_test

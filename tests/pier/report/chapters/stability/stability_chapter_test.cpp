@@ -13,6 +13,7 @@
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/chapters/stability/stability_case_sections.h"
 #include "pier/report/chapters/stability/stability_queries.h"
+#include "pier/report/chapters/stability/stability_test_support.h"
 #include "pier/report/driver/pier_report_driver.h"
 #include "pier/report/driver/report_pdf.h"
 #include "pier/report/fixtures/report_fixtures.h"
@@ -23,7 +24,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace stability_chapter_test {
 namespace {
@@ -383,15 +383,7 @@ TEST(StabilityChapterPdf, TheChapterIsWrittenAsPdf) {
     platform::ScopedMessageService installed{messages};
     pier::CVelquinDoc document;
     ASSERT_TRUE(report_fixtures::Open(Fixture::DirectSi4, document));
-    PrintOrder& order = document.GetModel().GetPrintOrder();
-    order = PrintOrder();
-    order.Select(8);
-    document.GetModel().GetPrintForm().m_bCoverPage = 0;
-    document.GetModel().GetPrintForm().m_bContentsPages = 0;
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zw_stability_chapter";
-    std::filesystem::create_directories(folder);
-    const pier::ReportPdfResult written = pier::WriteReportPdf(
-        document, folder / "direct_si_ed4.pdf", {210.0, 297.0, 300, 0.0}, {"/home/sekkei/P1.zwd", "P1.zwd", "P1橋脚"});
+    const pier::ReportPdfResult written = stability_test::WriteChapterPdf(document, "direct_si_ed4");
     ASSERT_TRUE(written.written) << written.error;
     EXPECT_GT(written.pages, 4);
 }

@@ -10,6 +10,7 @@
 #include "pier/model/stability/safety_basic_info.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/chapters/stability/stability_queries.h"
+#include "pier/report/chapters/stability/stability_test_support.h"
 #include "pier/report/fixtures/report_fixtures.h"
 #include "pier/report/support/report_bench.h"
 
@@ -29,13 +30,8 @@ protected:
     CTarvoSafetyFoundResult& ResultAt(int d, int i) {
         return dynamic_cast<CTarvoSafetyFoundResult&>(*Model().GetSafetyResult(d, i));
     }
-    std::string Drawn(const std::function<int(graphics::DrawingSurface*, int)>& writer) {
-        report_test::ExpectSectionContract(bench, writer, "reaction");
-        std::string all = "|";
-        for (const auto& call : bench.surface.CallsOf(Kind::DrawText)) all += call.text + "|";
-        return all;
-    }
-    static bool Contains(const std::string& all, const std::string& text) { return all.find(text) != std::string::npos; }
+    std::string Drawn(const report_test::SectionWriter& writer) { return stability_test::DrawnTexts(bench, writer, "reaction"); }
+    static bool Contains(const std::string& all, const std::string& text) { return stability_test::Contains(all, text); }
 
     ReportBench bench;
 };
@@ -119,6 +115,44 @@ TEST_F(StabilityReactionTest, LargerIntensityFirstAndEqualToTheAllowableIsOk) {
 TEST(StabilityReactionFormulas, CorrectedMomentKeepsItsSign) {
     EXPECT_DOUBLE_EQ(pier::StabilityReactionSections::CorrectedMoment(100.0, 30.0, -50.0), 20.0);
     EXPECT_DOUBLE_EQ(pier::StabilityReactionSections::CorrectedMoment(-100.0, 30.0, 10.0), -120.0);
+}
+
+// The dead-load moment after the correction when the dead load acts over part of the base
+// (X_D = 3 (B/2 - |M_D|/V_D) = 3B/4 with |M_D| = V_D･B/4): M_D' = (B/2 - X_D'/3)･V_D, and for a
+// negative M_D the fractions change places, M_D' = (X_D'/3 - B/2)･V_D, negative since X_D' ≦ B.
+TEST_F(StabilityReactionTest, NegativeDeadLoadMomentSwapsThePartialWidthFractions) {
+    pier::StabilityReactionSections sections(bench.context);
+    const int d = 1 - Model().GetStepDirection();
+    Model().GetSafetyDirectInfo().m_bStepReactionCorrection = 1;
+    CTarvoSafetyFoundResult& result = ResultAt(d, 0);
+    result.m_caseRecord.m_nPrintSetting = 2;
+    ASSERT_EQ(sections.SubPartCount(d, 0), pier::StabilityReactionSections::kCorrectedSubParts);
+    const double b = Model().GetSafetyBasicInfo(d).m_dB;
+    const std::string bText = pier::StabilityWriteUp::Length(b);
+    for (double sign : {1.0, -1.0}) {
+        SCOPED_TRACE(sign);
+        result.m_caseRecord.m_dPermanentM = sign * result.m_caseRecord.m_dPermanentV * b / 4.0;
+        pier::calc::StepCorrectionRecord r;
+        ASSERT_EQ(pier::stability::ComputeStepCorrection(Model(), d, result, r), 1);
+        ASSERT_LE(r.xD, b);
+        ASSERT_FALSE(sections.IsReactionFullWidth(d, result, 4));
+        const std::string xText = pier::StabilityWriteUp::Length(r.xDDash);
+        ASSERT_NE(xText, bText);
+        bool finished = false;
+        const std::string all = Drawn([&](graphics::DrawingSurface* s, int y) {
+            return sections.PrintGroundReactionPart(s, y, d, 0, 8, finished, false);
+        });
+        int bX = -1, xX = -1;
+        for (const auto& call : bench.surface.CallsOf(Kind::DrawText)) {
+            if (call.text == bText && bX < 0) bX = call.points[0].x;
+            if (call.text == xText && xX < 0) xX = call.points[0].x;
+        }
+        ASSERT_GE(bX, 0) << all;
+        ASSERT_GE(xX, 0) << all;
+        EXPECT_EQ(bX < xX, sign > 0) << all;
+        EXPECT_EQ(r.mDDash < 0.0, sign < 0);
+        EXPECT_TRUE(Contains(all, "|" + pier::StabilityWriteUp::Force(r.mDDash) + "|")) << all;
+    }
 }
 
 // Every sub-part of every case, corrected or plain, short or full, draws the height it measures.
