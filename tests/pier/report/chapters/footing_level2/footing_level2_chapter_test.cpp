@@ -88,6 +88,31 @@ protected:
     std::vector<std::string> all;
 };
 
+// The forces before a position's stress block take running numbers, a kind only when it prints, and
+// the stress block the next: "(k)応力計算結果" after k − 1 numbered force headings of its position.
+TEST_F(FootingLevel2ChapterTest, TheStressBlockTakesTheNumberAfterThePrintedForces) {
+    static const std::regex force(R"(^\(([0-9]+)\)(.+による作用力|作用力の集計)$)");
+    static const std::regex stress(R"(^\(([0-9]+)\)応力計算結果$)");
+    for (Fixture fixture : {Fixture::DirectSi4, Fixture::PileSi4}) {
+        Open(fixture);
+        ASSERT_TRUE(Print());
+        int forces = 0, blocks = 0, numbered = 0;
+        std::smatch m;
+        for (const std::string& t : all) {
+            if (std::regex_match(t, m, force)) {
+                EXPECT_EQ(std::stoi(m[1]), ++forces) << t;
+                ++numbered;
+            } else if (std::regex_match(t, m, stress)) {
+                EXPECT_EQ(std::stoi(m[1]), forces + 1) << t;
+                forces = 0;
+                ++blocks;
+            }
+        }
+        EXPECT_GE(blocks, 16) << report_fixtures::FixtureName(fixture);  // one position per list
+        EXPECT_GT(numbered, 0) << "the fixtures' arbitrary loads print at level 2";
+    }
+}
+
 // The pile fixtures check all four sides as a slab.
 TEST_F(FootingLevel2ChapterTest, APileFootingAddsItsSlabsAfterTheTwoChecks) {
     Open(Fixture::PileSi4);
