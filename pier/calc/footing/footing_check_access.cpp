@@ -1,5 +1,7 @@
 #include "pier/calc/footing/footing_check_access.h"
 
+#include "pier/calc/footing/footing_section_data.h"
+#include "pier/calc/footing/section_overhang.h"
 #include "pier/calc/footing/footing_section_geometry.h"
 #include "pier/model/calc_status_bits.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -172,6 +174,19 @@ std::size_t GetEqPositionResultCount(const CTarvoPCalc& model, int shear, int se
                                      std::ptrdiff_t position) {
     const CRcPosition* p = GetFootingCheckPosition(model, shear, section, side, position, 0);
     return p != nullptr ? p->GetResultCount() : 0;
+}
+
+int GetEqCheckPositionCaseCount(const CTarvoPCalc& model, int shear, int section, int side, std::ptrdiff_t position) {
+    return static_cast<int>(GetEqPositionResultCount(model, shear, section, side, position));
+}
+
+bool GetEqCheckPositionDistances(const CTarvoPCalc& model, int section, int side, std::ptrdiff_t position, int shear,
+                                 double& first, double& second) {
+    const CRcPosition* p = GetFootingCheckPosition(model, shear, section, side, position, 0);
+    if (p == nullptr) return false;
+    first = SectionDistance(model, section, p->m_dDistance);
+    second = GetMomentCollectLevel(model, section, side, -1.0, 0, 1);
+    return true;
 }
 
 std::size_t SumAnyloadEntries(const CTarvoPCalc& model, int shear, int section, int side, std::ptrdiff_t position,

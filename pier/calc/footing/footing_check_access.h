@@ -73,6 +73,14 @@ std::int32_t GetFootingCheckResultKind(const CTarvoPCalc& model, int shear, int 
                                        std::ptrdiff_t position, int level1);
 std::size_t GetEqPositionResultCount(const CTarvoPCalc& model, int shear, int section, int side,
                                      std::ptrdiff_t position);
+// The level-2 cases of a level-2 check position (its stored results); 0 when the position is missing.
+int GetEqCheckPositionCaseCount(const CTarvoPCalc& model, int shear, int section, int side, std::ptrdiff_t position);
+// The two distances the level-2 forces of a check position were worked with: first the section's
+// distance from the column centre, second the lever arm y of the horizontal ground reaction (the
+// level where the section forces are collected). False (outputs untouched) when the position is
+// missing.
+bool GetEqCheckPositionDistances(const CTarvoPCalc& model, int section, int side, std::ptrdiff_t position, int shear,
+                                 double& first, double& second);
 // Arbitrary-load entries over the position's results; 0 when the position is missing.
 std::size_t SumAnyloadEntries(const CTarvoPCalc& model, int shear, int section, int side, std::ptrdiff_t position,
                               int level1);

@@ -288,15 +288,43 @@ int CalcLevel2OverhangGroundForces(CTarvoPCalc& model, int section, int directio
     return 1;
 }
 
-int CalcLevel2StepPressureForces(CTarvoPCalc& model, int section, double offset, CForceList& out,
-                                 const CTarvoSafetyLV2Base& result) {
+namespace level2_foundation_detail {
+
+// The case's step earth pressure spread beyond the section; false when none acts there.
+bool SpreadLevel2StepPressure(CTarvoPCalc& model, int section, double offset, CForceList& out,
+                              const CTarvoSafetyLV2Base& result, StepPressureAtSection* values) {
     out.Clear();
-    if (IsStepPressureSection(model, section) == 0) return 1;
+    if (values != nullptr) *values = StepPressureAtSection{};
+    if (IsStepPressureSection(model, section) == 0) return false;
     const auto* found = dynamic_cast<const CTarvoSafetyLV2FoundResult*>(&result);
     const CForceTableRoot* rows = found != nullptr ? found->GetCompanionTable() : nullptr;
     const CForceTableElement* pressure = rows != nullptr ? rows->FindElement(Level2Row::StepPressure) : nullptr;
-    if (pressure != nullptr) SpreadStepPressure(model, section, offset, pressure->m_dV, out);
+    if (pressure == nullptr) return false;
+    SpreadStepPressure(model, section, offset, pressure->m_dV, out, values);
+    if (values != nullptr) values->pv = pressure->m_dV;
+    return true;
+}
+
+}  // namespace level2_foundation_detail
+
+int CalcLevel2StepPressureForces(CTarvoPCalc& model, int section, double offset, CForceList& out,
+                                 const CTarvoSafetyLV2Base& result, StepPressureAtSection* values) {
+    SpreadLevel2StepPressure(model, section, offset, out, result, values);
     return 1;
+}
+
+bool CalcStepEarthPressureAtSectionLV2(CTarvoPCalc& model, int section, double offset,
+                                       const CTarvoSafetyLV2Base& eqCase, CForceList& out,
+                                       StepPressureAtSection& values) {
+    return SpreadLevel2StepPressure(model, section, offset, out, eqCase, &values);
+}
+
+int CalcLevel2GroundReactionAtPosition(CTarvoPCalc& model, int section, int caseIndex,
+                                       CTarvoSafetyLV2FoundResult& eqCase, double distance, CForceList& out,
+                                       Level2GroundRecord& record, int /*kind*/) {
+    const int direction = (section == 0 || section == 1) ? 0 : 1;
+    return CalcLevel2OverhangGroundForces(model, section, direction, eqCase, distance, record.depth, out, record, 0,
+                                          caseIndex);
 }
 
 void GetLevel2CaseSource(const CTarvoPCalc& model, int section, int& direction, int& index) {

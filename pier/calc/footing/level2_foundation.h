@@ -19,6 +19,7 @@ namespace pier::calc {
 
 class SectionForceTables;
 struct SectionForceOptions;
+struct StepPressureAtSection;
 
 // Rows of the companion table by component.
 namespace Level2Row {
@@ -43,26 +44,41 @@ void CalcLevel2ResultantHeight(const CTarvoSafetyLV2FoundResult& result, double 
 int CalcLevel2FoundationForces(CTarvoPCalc& model, int direction, CTarvoSafetyLV2FoundResult& result, double ml,
                                int caseIndex);
 
-// The level-2 ground reaction on an overhang.
+// The level-2 ground reaction on an overhang. The moment about the section is
+// mx = V·x − H·y (+ H·y for the far case's single force), so that the report writes M = −mx as
+// "Ｈ･y - Ｖ･x" with H negated when farSideForce is set.
 struct Level2GroundRecord {
-    int valid = 1;
-    int horizontalTaken = 0;
+    int valid = 1;          // 0: no ground reaction beyond the section
+    int horizontalTaken = 0;  // the moment includes H·y
     int farSideForce = 0;   // the single force of the far case takes its horizontal moment the other way
     int farSide = 1;
-    double horizontal = 0.0;
-    double depth = 0.0;
-    double v = 0.0;
-    double lever = 0.0;
+    double horizontal = 0.0;  // H
+    double depth = 0.0;     // y, the lever arm of H (the level where the section forces are collected)
+    double v = 0.0;         // V beyond the section
+    double lever = 0.0;     // x, the lever arm of V
     double mx = 0.0;
-    double width = 0.0;     // of the reaction's triangle
-    double loaded = 0.0;    // loaded length within the overhang
+    double width = 0.0;     // L, of the reaction's triangle (or block)
+    double loaded = 0.0;    // L', loaded length within the overhang
 };
 int CalcLevel2OverhangGroundForces(CTarvoPCalc& model, int section, int direction, CTarvoSafetyLV2FoundResult& result,
                                    double offset, double depth, CForceList& out, Level2GroundRecord& record,
                                    int withoutHorizontal, int caseIndex);
-// The step earth pressure of the case (its row 4) spread over the toe-side overhang.
+// The ground reaction of level-2 case caseIndex beyond a check position at `distance` from the
+// column centre, as the level-2 section forces take it: the overhang calculation with the record's
+// preset lever arm y (record.depth). 1, or 0 when the stability calculation is not done or the
+// case's foundation forces cannot be worked out. The kind (0 bending, 1 shear) does not change the
+// forces: the level-2 section forces of both kinds keep the horizontal reaction.
+int CalcLevel2GroundReactionAtPosition(CTarvoPCalc& model, int section, int caseIndex,
+                                       CTarvoSafetyLV2FoundResult& eqCase, double distance, CForceList& out,
+                                       Level2GroundRecord& record, int kind);
+// The step earth pressure of the case (its row 4) spread over the toe-side overhang; with values
+// the figures of the spread (Pv, q1, q2, the lever, S, M). Always 1 (nothing when it does not act).
 int CalcLevel2StepPressureForces(CTarvoPCalc& model, int section, double offset, CForceList& out,
-                                 const CTarvoSafetyLV2Base& result);
+                                 const CTarvoSafetyLV2Base& result, StepPressureAtSection* values = nullptr);
+// The same for the report: true when the level-2 step earth pressure acts beyond the section.
+bool CalcStepEarthPressureAtSectionLV2(CTarvoPCalc& model, int section, double offset,
+                                       const CTarvoSafetyLV2Base& eqCase, CForceList& out,
+                                       StepPressureAtSection& values);
 // The level-1 case whose arbitrary loads a level-2 section takes.
 void GetLevel2CaseSource(const CTarvoPCalc& model, int section, int& direction, int& index);
 int CalcLevel2FootingSectionForces(CTarvoPCalc& model, SectionForceTables* tables, int section,

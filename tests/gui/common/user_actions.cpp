@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <dlfcn.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 #include <wx/app.h>
@@ -77,44 +78,74 @@ void TypeAndClick(wxWindow& window, int editId, const std::string& text, wxWindo
     Click(next);
 }
 
-namespace {
-
-// The toolkit's own drawing of a window into an image: what the window paints now, whatever the
-// screen last showed where it stands (under Xvfb without a compositor the screen can keep the
-// pixels of an earlier window). The toolkit's headers are not part of the build, so its functions
-// are looked up in the libraries already loaded; false when one is missing.
-bool DrawWindowToPng(wxWindow& window, const std::string& path) {
+wxImage DrawWindow(wxWindow& window) {
     using DrawWidget = void (*)(void*, void*);
+    using WidgetWindow = void* (*)(void*);
     using AllocatedSize = int (*)(void*);
+    using SimilarSurface = void* (*)(void*, int, int, int);
     using ImageSurfaceCreate = void* (*)(int, int, int);
+    using SurfaceData = unsigned char* (*)(void*);
+    using SurfaceStride = int (*)(void*);
     using Create = void* (*)(void*);
+    using SetSource = void (*)(void*, void*, double, double);
     using Destroy = void (*)(void*);
-    using WritePng = int (*)(void*, const char*);
-    static const auto drawWidget = reinterpret_cast<DrawWidget>(dlsym(RTLD_DEFAULT, "gtk_widget_draw"));
-    static const auto width = reinterpret_cast<AllocatedSize>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_width"));
-    static const auto height = reinterpret_cast<AllocatedSize>(dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_height"));
-    static const auto surfaceCreate =
-        reinterpret_cast<ImageSurfaceCreate>(dlsym(RTLD_DEFAULT, "cairo_image_surface_create"));
-    static const auto create = reinterpret_cast<Create>(dlsym(RTLD_DEFAULT, "cairo_create"));
-    static const auto destroy = reinterpret_cast<Destroy>(dlsym(RTLD_DEFAULT, "cairo_destroy"));
-    static const auto surfaceDestroy = reinterpret_cast<Destroy>(dlsym(RTLD_DEFAULT, "cairo_surface_destroy"));
-    static const auto writePng = reinterpret_cast<WritePng>(dlsym(RTLD_DEFAULT, "cairo_surface_write_to_png"));
+    // The toolkit's headers are not part of the build: its functions are looked up in the libraries
+    // already loaded.
+    const auto find = [](const char* name) { return dlsym(RTLD_DEFAULT, name); };
+    static const auto drawWidget = reinterpret_cast<DrawWidget>(find("gtk_widget_draw"));
+    static const auto widgetWindow = reinterpret_cast<WidgetWindow>(find("gtk_widget_get_window"));
+    static const auto width = reinterpret_cast<AllocatedSize>(find("gtk_widget_get_allocated_width"));
+    static const auto height = reinterpret_cast<AllocatedSize>(find("gtk_widget_get_allocated_height"));
+    static const auto similarSurface = reinterpret_cast<SimilarSurface>(find("gdk_window_create_similar_surface"));
+    static const auto imageCreate = reinterpret_cast<ImageSurfaceCreate>(find("cairo_image_surface_create"));
+    static const auto surfaceFlush = reinterpret_cast<Destroy>(find("cairo_surface_flush"));
+    static const auto surfaceData = reinterpret_cast<SurfaceData>(find("cairo_image_surface_get_data"));
+    static const auto surfaceStride = reinterpret_cast<SurfaceStride>(find("cairo_image_surface_get_stride"));
+    static const auto create = reinterpret_cast<Create>(find("cairo_create"));
+    static const auto setSource = reinterpret_cast<SetSource>(find("cairo_set_source_surface"));
+    static const auto paint = reinterpret_cast<Destroy>(find("cairo_paint"));
+    static const auto destroy = reinterpret_cast<Destroy>(find("cairo_destroy"));
+    static const auto surfaceDestroy = reinterpret_cast<Destroy>(find("cairo_surface_destroy"));
     void* widget = window.GetHandle();
-    if (drawWidget == nullptr || width == nullptr || height == nullptr || surfaceCreate == nullptr ||
-        create == nullptr || destroy == nullptr || surfaceDestroy == nullptr || writePng == nullptr ||
-        widget == nullptr || width(widget) <= 1 || height(widget) <= 1)
-        return false;
-    constexpr int kCairoFormatRgb24 = 1;
-    void* surface = surfaceCreate(kCairoFormatRgb24, width(widget), height(widget));
-    void* cairo = create(surface);
+    if (drawWidget == nullptr || widgetWindow == nullptr || width == nullptr || height == nullptr ||
+        similarSurface == nullptr || imageCreate == nullptr || surfaceFlush == nullptr || surfaceData == nullptr ||
+        surfaceStride == nullptr || create == nullptr || setSource == nullptr || paint == nullptr ||
+        destroy == nullptr || surfaceDestroy == nullptr || widget == nullptr || widgetWindow(widget) == nullptr ||
+        width(widget) <= 1 || height(widget) <= 1)
+        return {};
+    const int w = width(widget), h = height(widget);
+    // The widget draws onto a surface of the kind its window has (on X, a pixmap of the display),
+    // so that its text and lines come out as on the screen (the display's antialiasing), then the
+    // pixmap is copied into memory.
+    constexpr int kCairoContentColour = 0x1000;
+    void* drawn = similarSurface(widgetWindow(widget), kCairoContentColour, w, h);
+    void* cairo = create(drawn);
     drawWidget(widget, cairo);
     destroy(cairo);
-    const bool written = writePng(surface, path.c_str()) == 0;  // CAIRO_STATUS_SUCCESS
-    surfaceDestroy(surface);
-    return written;
+    constexpr int kCairoFormatRgb24 = 1;
+    void* copy = imageCreate(kCairoFormatRgb24, w, h);
+    cairo = create(copy);
+    setSource(cairo, drawn, 0, 0);
+    paint(cairo);
+    destroy(cairo);
+    surfaceDestroy(drawn);
+    surfaceFlush(copy);
+    // Each pixel of the copy is a 32-bit word 0x00RRGGBB in the machine's byte order.
+    const unsigned char* data = surfaceData(copy);
+    const int stride = surfaceStride(copy);
+    wxImage image(w, h, false);
+    unsigned char* rgb = image.GetData();
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            *rgb++ = static_cast<unsigned char>(row[x] >> 16);
+            *rgb++ = static_cast<unsigned char>(row[x] >> 8);
+            *rgb++ = static_cast<unsigned char>(row[x]);
+        }
+    }
+    surfaceDestroy(copy);
+    return image;
 }
-
-}  // namespace
 
 void SaveShot(wxWindow& window, const std::string& name) {
     const char* folder = std::getenv("ZW_SHOTS");
@@ -137,7 +168,12 @@ void SaveShot(wxWindow& window, const std::string& name) {
         if (processUpdates != nullptr) processUpdates();
         wxMilliSleep(20);
     }
-    if (DrawWindowToPng(window, path)) return;
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
+    const wxImage drawn = DrawWindow(window);
+    if (drawn.IsOk()) {
+        drawn.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
+        return;
+    }
     const wxRect rect = window.GetScreenRect();
     wxBitmap shot(rect.GetWidth(), rect.GetHeight());
     {
@@ -145,7 +181,6 @@ void SaveShot(wxWindow& window, const std::string& name) {
         wxMemoryDC memory(shot);
         memory.Blit(0, 0, rect.GetWidth(), rect.GetHeight(), &screen, rect.GetLeft(), rect.GetTop());
     }
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
     shot.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG);
 }
 

@@ -12,6 +12,7 @@
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
 
+class wxImage;
 class wxWindow;
 
 namespace guitest {
@@ -33,6 +34,13 @@ void TypeInto(wxWindow& edit, const std::string& text);
 void ClickAt(wxWindow& window, int x, int y, bool twice = false);
 // The user types into the edit of that id (it takes the focus first) and then clicks `next`.
 void TypeAndClick(wxWindow& window, int editId, const std::string& text, wxWindow& next);
+
+// The toolkit's own drawing of a window as it paints now (its children too), as the display renders
+// it, whatever the screen shows where it stands: under Xvfb without a compositor the screen can keep
+// an earlier window's pixels, and a read of the screen (wxScreenDC) can hand back the pixels of an
+// earlier read of the same process. An invalid image when the toolkit's drawing functions are not
+// loaded.
+wxImage DrawWindow(wxWindow& window);
 
 // With ZW_SHOTS naming a folder, saves a PNG of the window as it is on the screen there (name.png),
 // to look at what the test drove.

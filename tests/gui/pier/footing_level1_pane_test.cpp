@@ -48,8 +48,7 @@ TEST_F(FootingLevel1Pane, EachCheckSectionShowsItsPages) {
     EXPECT_EQ(view->Preview().PageInfo().hasPages, 1);
     EXPECT_GE(view->Preview().PageInfo().pageCount, 2);
 
-    // Back to the design conditions. (The pane tests read their ink from the screen, which under
-    // Xvfb can keep a closed window's pixels for the next test's window: leave the fuller page.)
+    // Back to the design conditions: the pane lays out the item picked again, its one page.
     view = ShowResultItem(32);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Preview().PageInfo().pageCount, 1);

@@ -3,8 +3,7 @@
 #include <clocale>
 #include <filesystem>
 
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
+#include <wx/image.h>
 #include <wx/notebook.h>
 
 #include "gui/common/user_actions.h"
@@ -21,17 +20,26 @@ using namespace pier::ui;
 
 void ResultPaneTest::SetUp() {
     std::setlocale(LC_NUMERIC, "C.UTF-8");
-    const std::filesystem::path document = test_support::FixtureFolder() / "report" / (fixture_ + ".zwd");
+    OpenProgram();
+}
+
+void ResultPaneTest::TearDown() { CloseProgram(); }
+
+std::string ResultPaneTest::DocumentPath() const {
+    return (test_support::FixtureFolder() / "report" / (fixture_ + ".zwd")).string();
+}
+
+void ResultPaneTest::OpenProgram() {
     wxArrayString args;
     args.push_back("velquin");
-    args.push_back(U(document.string()));
+    args.push_back(U(DocumentPath()));
     frame_ = pier::StartProgram(args);
     ASSERT_TRUE(frame_);
     frame_->SetSize(1000, 800);
     guitest::PumpEvents();
 }
 
-void ResultPaneTest::TearDown() {
+void ResultPaneTest::CloseProgram() {
     if (frame_ && frame_->PierDocument() != nullptr) frame_->PierDocument()->SetModifiedFlag(false);
     // The document opened here leaves the user's recent-file list as it was.
     while (frame_ && frame_->DocManager().GetHistoryFilesCount() > 0) frame_->DocManager().RemoveFileFromHistory(0);
@@ -54,14 +62,11 @@ CDisplayViewFormView* ResultPaneTest::ShowResultItem(int item) {
 }
 
 int ResultPaneTest::InkOf(wxWindow& area) {
-    const wxRect rect = area.GetScreenRect();
-    wxBitmap shot(rect.GetWidth(), rect.GetHeight());
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(shot);
-        memory.Blit(0, 0, rect.GetWidth(), rect.GetHeight(), &screen, rect.GetLeft(), rect.GetTop());
-    }
-    const wxImage image = shot.ConvertToImage();
+    // The pane as it paints itself, not the screen: a read of the screen (wxScreenDC) goes through
+    // the one surface the toolkit keeps for the screen's root window all the process long, and that
+    // can hand back the pixels of an earlier read: another page's, or a closed window's.
+    const wxImage image = guitest::DrawWindow(area);
+    if (!image.IsOk()) return -1;
     int ink = 0;
     for (int y = 0; y < image.GetHeight(); ++y)
         for (int x = 0; x < image.GetWidth(); ++x)

@@ -24,10 +24,17 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The program started on the fixture document (SetUp does so), and closed (TearDown does so):
+    // the user quits, the document unchanged.
+    void OpenProgram();
+    void CloseProgram();
     // Picks result item `item` in the result tree and returns the pane that shows it, painted.
     pier::ui::CDisplayViewFormView* ShowResultItem(int item);
-    // Dark pixels of the page area as the screen shows it: the report's ink.
+    // Dark pixels of the page area as it paints itself: the report's ink.
     static int InkOf(wxWindow& area);
+
+    // The fixture document's path.
+    std::string DocumentPath() const;
 
     wxWeakRef<pier::CMainFrame> frame_;
 

@@ -25,6 +25,7 @@ constexpr int kCol1AtBase = 0;  // footing flag of the shared force writers
 
 // Part indices of the bending steps (inner position 1).
 constexpr int kCol1BendingOpening = 0;
+constexpr int kCol1BendingChanges = 1;
 constexpr int kCol1BendingSections = 2;
 // Part indices of the shear steps (inner position 1).
 constexpr int kCol1ShearOpening = 0;
@@ -50,13 +51,15 @@ RowRun Col1BlockRun(const report::ReportPage& page, int y, int first, int count,
 }  // namespace
 
 ColumnLevel1Chapter::ColumnLevel1Chapter(PierReportContext& context, int chapterIndex)
-    : StepChapter(context, chapterIndex, kStepCount), pier_(context), own_(context), conditions_(context),
+    : StepChapter(context, chapterIndex, kStepCount), pier_(context), own_(context), changes_(context),
+      conditions_(context),
       loads_(context), earthGeneral_(context), earthCases_(context), totals_(context) {}
 
 std::string ColumnLevel1Chapter::ChapterTitle() const { return GetChapterName(kChapter, 1); }
 
 void ColumnLevel1Chapter::SetObserver(TableObserver* observer) {
     own_.SetObserver(observer);
+    changes_.SetObserver(observer);
     conditions_.SetObserver(observer);
     loads_.SetObserver(observer);
     earthGeneral_.SetObserver(observer);
@@ -309,6 +312,19 @@ bool ColumnLevel1Chapter::WalkBending(StepWalk& walk, int direction, int ch) {
         Contents(walk, ch, 1, -1, ColumnLevel1Sections::kBendingTitle);
     Contents(walk, ch, 2, sub, std::string(GetDirectionName(direction, 1)) + "の照査");
 
+    // Part 1: how each section change's position was found.
+    if (IsDetailed())
+        for (int l = 1; l < changes_.ChangeCount(direction); ++l) {
+            if (!walk.Place({step, kCol1BendingChanges, l, 0, -1}, [&](DrawingSurface* s, int y, bool first) {
+                    return changes_.PrintSectionChangePositions(s, y, direction, l, first ? 1 : 0);
+                }))
+                return false;
+            if (!walk.Place({step, kCol1BendingChanges, l, 1, -1}, [&](DrawingSurface* s, int y, bool first) {
+                    return changes_.PrintSectionChangeStresses(s, y, direction, l, 0, first ? 1 : 0);
+                }))
+                return false;
+        }
+
     const int sections = model.GetColumnInfo().CountChangeSections(direction, 1);
     for (int c = 0; c < sections; ++c) {
         if (!walk.Place({step, kCol1BendingSections, c, 0, -1},
@@ -322,6 +338,12 @@ bool ColumnLevel1Chapter::WalkBending(StepWalk& walk, int direction, int ch) {
             }))
             return false;
         if (!WalkCheckTable(walk, step, direction, c, 2) || !WalkCheckTable(walk, step, direction, c, 3)) return false;
+        for (int part = ColumnLevel1Changes::kFirstStressStrainPart; part <= ColumnLevel1Changes::kLastStressStrainPart;
+             ++part)
+            if (!walk.Place({step, kCol1BendingSections, c, part, -1}, [&](DrawingSurface* s, int y, bool first) {
+                    return changes_.PrintColumnStressStrainPart(s, y, direction, c, part, first ? 1 : 0);
+                }))
+                return false;
     }
     return true;
 }

@@ -11,6 +11,10 @@
 //    5      作用力の集計                     detailed print                     direction; case
 //    6, 7 3 曲げモーメントに対する照査, per direction with results
 //                                                                               part; check section; element; column
+//             part 0 the opening; part 1 (detailed print) per section change its position table
+//             (element 0) and its stresses or yield state (1); part 2 per check section its heading,
+//             main bars, stress and minimum-rebar tables (elements 0..3) and, from H8 with more
+//             than one check section, its stress-strain table, curve and yield moments (4..6)
 //    8, 9 4 せん断力に対する照査, per direction with results, shear computed
 //                                                                               part; side, item or case; column
 //
@@ -22,6 +26,7 @@
 // block. In the result pane item 4 and 25 show the design conditions, 26 the forces, 27 the
 // bending check, 28 the shear check.
 
+#include "pier/report/chapters/column/column_level1_changes.h"
 #include "pier/report/chapters/column/column_level1_sections.h"
 #include "pier/report/chapters/conditions/design_condition_sections.h"
 #include "pier/report/chapters/forces/force_totals_section.h"
@@ -64,6 +69,7 @@ public:
 
     void SetObserver(TableObserver* observer);
     ColumnLevel1Sections& Sections() { return own_; }
+    ColumnLevel1Changes& Changes() { return changes_; }
 
 private:
     void Enter(StepWalk& walk, int step, bool printed) const override;
@@ -82,6 +88,7 @@ private:
 
     PierReportContext& pier_;
     ColumnLevel1Sections own_;
+    ColumnLevel1Changes changes_;
     DesignConditionSections conditions_;
     LoadForceSections loads_;
     StepEarthGeneralSection earthGeneral_;

@@ -144,6 +144,12 @@ int ColumnLevel2StressStrain::PrintStressStrainFigure(graphics::DrawingSurface* 
     const CColumnEqDirectionInfo* dir = column.GetLevel2Direction(d);
     const CColumnStressStrainLineInfo* record = dir ? dir->GetItem(j) : nullptr;
     if (record == nullptr) return -1;
+    return PrintStressStrainCurve(surface, y, record->m_stressData, firstOnPage);
+}
+
+int ColumnLevel2StressStrain::PrintStressStrainCurve(graphics::DrawingSurface* surface, int y,
+                                                     const CRcSegmentStressData& data, int firstOnPage) {
+    const CPierColumnInfo& column = Model().GetColumnInfo();
     const int gap = firstOnPage ? 0 : Mm(5.0);
     const int height = gap + Mm(60.0);
     if (!surface) return height;
@@ -153,7 +159,7 @@ int ColumnLevel2StressStrain::PrintStressStrainFigure(graphics::DrawingSurface* 
     graphics::Rect box{left, y + gap, left + width, y + gap + Mm(60.0)};
     page.ToPageRect(box);
     const graphics::SurfaceStateKeeper keep(*surface);
-    figures::DrawConcreteStressStrainCurve(*surface, box, column.m_segment, record->m_stressData);
+    figures::DrawConcreteStressStrainCurve(*surface, box, column.m_segment, data);
     return height;
 }
 

@@ -24,6 +24,10 @@ public:
     int PrintStressStrainTable(graphics::DrawingSurface* surface, graphics::Point& position, bool lateralTies,
                                const CRcSegmentStressData& data);
     int PrintStressStrainFigure(graphics::DrawingSurface* surface, int y, int d, int j, int firstOnPage);
+    // The curve of a stress-strain record in its box (5 mm below y unless first on the page, 60 mm
+    // high, 100 mm wide and centred), drawn with the column's level-2 segment data.
+    int PrintStressStrainCurve(graphics::DrawingSurface* surface, int y, const CRcSegmentStressData& data,
+                               int firstOnPage);
     // Rows of the table: 12 / 9 with lateral ties from / before H8, else 5 / 4.
     static int TableRows(bool lateralTies, int edition);
 };

@@ -6,6 +6,7 @@
 
 #include "pier/report/chapters/column/column_level1_chapter.h"
 
+#include "common/graphics/surface/recording_surface.h"
 #include "common/report/order/print_order.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
