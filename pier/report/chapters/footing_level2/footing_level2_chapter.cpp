@@ -28,7 +28,7 @@ constexpr int kSlabHeading = 0, kSlabTotals = 1, kSlabFirstBlock = 2, kSlabLastB
 
 FootingLevel2Chapter::FootingLevel2Chapter(PierReportContext& context, int chapterIndex)
     : StepChapter(context, chapterIndex, kStepCount), pier_(context), sections_(context), forces_(context),
-      tables_(context), slabs_(context) {}
+      tables_(context), reactions_(context), totals_(context), slabs_(context) {}
 
 std::string FootingLevel2Chapter::ChapterTitle() const { return GetChapterName(kChapter, 1); }
 
@@ -36,6 +36,8 @@ void FootingLevel2Chapter::SetObserver(TableObserver* observer) {
     sections_.SetObserver(observer);
     forces_.SetObserver(observer);
     tables_.SetObserver(observer);
+    reactions_.SetObserver(observer);
+    totals_.SetObserver(observer);
     slabs_.SetObservers(observer);
 }
 
@@ -167,7 +169,7 @@ bool FootingLevel2Chapter::WalkCheck(StepWalk& walk, int step, int ch) {
         bool pageStart = true;
         int itemNo = 0;
         PositionUnits at{walk, step, kind, section, side, p, pageStart, itemNo,
-                         static_cast<int>(calc::GetEqPositionResultCount(pier_.Model(), kind, section, side, p))};
+                         calc::GetEqCheckPositionCaseCount(pier_.Model(), kind, section, side, p)};
         if (detailed && firstOfGroup) {
             const bool placed = PlaceUnit(at, kHeadingPhase, -1, -1, [&](DrawingSurface* s, int y, bool) {
                 return sections_.PrintFootingCheckHeading(s, y, ch, sec, sub, kind, section, side, kLevel2);
@@ -365,7 +367,7 @@ bool FootingLevel2Chapter::PlacePileReactions(PositionUnits& at) {
 bool FootingLevel2Chapter::PlaceGroundReaction(PositionUnits& at) {
     using namespace footing_level2_detail;
     const int reaction = FootingForceItems::kReaction;
-    constexpr int kSubItems = 10;
+    constexpr int kSubItems = FootingLevel2ReactionSections::kSubItemCount;
     if (forces_.GetFootingForceItemCount(at.kind, at.section, at.side, at.position, reaction, kLevel2) <= 0) return true;
     bool prints = false;
     for (int sub = 0; sub < kSubItems && !prints && at.level2Cases > 0; ++sub)
@@ -398,8 +400,7 @@ bool FootingLevel2Chapter::PlaceLevel2Totals(PositionUnits& at) {
 
 bool FootingLevel2Chapter::PlaceLevel2ShearWriteUp(PositionUnits& at) {
     using namespace footing_level2_detail;
-    constexpr int kWriteUpItems = 4;
-    for (int item = 0; item < kWriteUpItems; ++item)
+    for (int item = 0; item < FootingLevel2TotalSections::kShearWriteUpItems; ++item)
         if (!PlaceUnit(at, kWriteUpPhase, item, -1, [&](graphics::DrawingSurface* s, int y, bool first) {
                 return Level2ShearWriteUpHook(s, y, at, item, first);
             }))
@@ -426,17 +427,21 @@ int FootingLevel2Chapter::PileReactionForcesHook(graphics::DrawingSurface*, int,
     return 0;
 }
 
-int FootingLevel2Chapter::GroundReactionItemHook(graphics::DrawingSurface*, int, int, const PositionUnits&, int, int,
-                                                 bool) {
-    return 0;
+int FootingLevel2Chapter::GroundReactionItemHook(graphics::DrawingSurface* surface, int y, int number,
+                                                 const PositionUnits& at, int caseIndex, int subItem, bool firstOnPage) {
+    return reactions_.PrintFootingLevel2GroundReactionItem(surface, y, number, at.kind, at.section, at.side, at.position,
+                                                           caseIndex, subItem, firstOnPage);
 }
 
-int FootingLevel2Chapter::Level2TotalsHook(graphics::DrawingSurface*, int, int, const PositionUnits&, int, bool) {
-    return 0;
+int FootingLevel2Chapter::Level2TotalsHook(graphics::DrawingSurface* surface, int y, int number,
+                                           const PositionUnits& at, int caseIndex, bool firstOnPage) {
+    return totals_.PrintFootingLevel2ForceTotals(surface, y, number, at.kind, at.section, at.side, at.position, caseIndex,
+                                                 firstOnPage);
 }
 
-int FootingLevel2Chapter::Level2ShearWriteUpHook(graphics::DrawingSurface*, int, const PositionUnits&, int, bool) {
-    return 0;
+int FootingLevel2Chapter::Level2ShearWriteUpHook(graphics::DrawingSurface* surface, int y, const PositionUnits& at,
+                                                 int item, bool firstOnPage) {
+    return totals_.PrintFootingLevel2ShearWriteUpItem(surface, y, at.section, at.side, at.position, item, firstOnPage);
 }
 
 }  // namespace pier

@@ -30,6 +30,8 @@
 
 #include "pier/report/chapters/footing/footing_check_sections.h"
 #include "pier/report/chapters/footing/footing_force_items.h"
+#include "pier/report/chapters/footing_level2/footing_level2_reaction_sections.h"
+#include "pier/report/chapters/footing_level2/footing_level2_total_sections.h"
 #include "pier/report/chapters/footing_level2/footing_slab_sections.h"
 #include "pier/report/chapters/steps/step_chapter.h"
 #include "pier/report/chapters/steps/step_walk.h"
@@ -101,8 +103,8 @@ private:
     bool PlaceLevel2Totals(PositionUnits& at);
     bool PlaceLevel2ShearWriteUp(PositionUnits& at);
 
-    // Hooks of the writers other chapters' work provides: each is one call of its writer, and until
-    // that writer is wired in it prints nothing and takes no room (0, or Done for a run probe).
+    // The writers of the force kinds and the write-up, one call each. Those not wired in yet print
+    // nothing and take no room (0, or Done for a run probe).
     //  - FootingWeightItems::PrintFootingWeightForceItem(…, forceKind, item, …, level1 0);
     int WeightForceItemHook(graphics::DrawingSurface* surface, int y, int number, const PositionUnits& at,
                             int forceKind, int item, bool firstOnPage);
@@ -115,13 +117,13 @@ private:
     RowRun PileReactionRunHook(int y, const PositionUnits& at, int first, bool firstOnPage);
     int PileReactionForcesHook(graphics::DrawingSurface* surface, int y, int number, const PositionUnits& at,
                                int first, int last, bool firstOnPage);
-    //  - FootingLevel2ReactionSections::PrintFootingLevel2GroundReactionItem(…, case, subItem, …);
+    //  - the level-2 ground reaction, sub-item by sub-item (wired);
     int GroundReactionItemHook(graphics::DrawingSurface* surface, int y, int number, const PositionUnits& at,
                                int caseIndex, int subItem, bool firstOnPage);
-    //  - FootingLevel2TotalSections::PrintFootingLevel2ForceTotals(…, case, …);
+    //  - the level-2 totals, case by case (wired);
     int Level2TotalsHook(graphics::DrawingSurface* surface, int y, int number, const PositionUnits& at, int caseIndex,
                          bool firstOnPage);
-    //  - FootingLevel2TotalSections::PrintFootingLevel2ShearWriteUpItem(…, item, …).
+    //  - the level-2 shear write-up, item by item (wired).
     int Level2ShearWriteUpHook(graphics::DrawingSurface* surface, int y, const PositionUnits& at, int item,
                                bool firstOnPage);
 
@@ -129,6 +131,8 @@ private:
     FootingCheckSections sections_;
     FootingForceItems forces_;
     Level2CaseTables tables_;
+    FootingLevel2ReactionSections reactions_;
+    FootingLevel2TotalSections totals_;
     FootingSlabSections slabs_;
 };
 

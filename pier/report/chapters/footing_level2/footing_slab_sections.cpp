@@ -30,15 +30,15 @@ namespace pier {
 
 namespace footing_slab_detail {
 
-constexpr int kLevel2 = 0;
-constexpr int kChapter = 7;
-constexpr double kSlabFigureMm = 70.0;
-constexpr int kLengthUnit = 4, kAreaUnit = 5, kSquareMetres = 13, kForceUnit = 17, kAngleUnit = 41, kPercent = 45;
+constexpr int kSlabLevel2 = 0;
+constexpr int kSlabChapter = 7;
+constexpr double kSlabFigureHeightMm = 70.0;
+constexpr int kSlabLengthUnit = 4, kSlabAreaUnit = 5, kSlabSquareMetres = 13, kSlabForceUnit = 17, kSlabAngleUnit = 41, kSlabPercent = 45;
 
-const char* LengthFormat() { return g_UnitSystem != 0 ? "%10.1f" : "%10.2f"; }
-const char* AreaFormat() { return g_UnitSystem != 0 ? "%10.1f" : "%10.3f"; }
-const char* ForceFormat() { return g_UnitSystem != 0 ? "%10.1f" : "%10.2f"; }
-const char* SigmaFormat() { return g_UnitSystem != 0 ? "%10.3f" : "%10.1f"; }
+const char* SlabLengthFormat() { return g_UnitSystem != 0 ? "%10.1f" : "%10.2f"; }
+const char* SlabAreaFormat() { return g_UnitSystem != 0 ? "%10.1f" : "%10.3f"; }
+const char* SlabForceFormat() { return g_UnitSystem != 0 ? "%10.1f" : "%10.2f"; }
+const char* SlabSigmaFormat() { return g_UnitSystem != 0 ? "%10.3f" : "%10.1f"; }
 
 const CFootingSlabRoot* SlabOf(const CTarvoPCalc& model, int slab) {
     return slab >= 0 && slab < 4 ? model.GetFootingSlabRoot(slab) : nullptr;
@@ -95,7 +95,7 @@ SlabBarValues SlabBarValuesOf(const CTarvoPCalc& model, int slab) {
         v.af += face.m_dRange * face.m_dB / u;
         SlabBarFace& out = v.faces[static_cast<std::size_t>(i)];
         const int section = MapSlabFaceIndex(slab, i);
-        const CCheckPositionRoot* shear = calc::GetFootingCheckRoot(model, 1, section, 1, kLevel2);
+        const CCheckPositionRoot* shear = calc::GetFootingCheckRoot(model, 1, section, 1, kSlabLevel2);
         CRcPosition* position = shear != nullptr ? shear->GetPosition(shear->FindPositionAt(0.0)) : nullptr;
         const CRcShearStArrInfo* bars = position != nullptr ? position->GetShearArrangement() : nullptr;
         out.arranged = bars != nullptr && bars->m_dAw > 0.0 && face.m_dBarArea > 0.0;
@@ -113,11 +113,13 @@ SlabBarValues SlabBarValuesOf(const CTarvoPCalc& model, int slab) {
     return v;
 }
 
-FootingSlabSections::FootingSlabSections(PierReportContext& context) : Level2CaseTables(context), writeUp_(context) {}
+FootingSlabSections::FootingSlabSections(PierReportContext& context)
+    : Level2CaseTables(context), writeUp_(context), totals_(context) {}
 
 void FootingSlabSections::SetObservers(TableObserver* observer) {
     SetObserver(observer);
     writeUp_.SetObserver(observer);
+    totals_.SetObserver(observer);
 }
 
 int FootingSlabSections::SlabColumnsPerLine(int bodyWidth, int blank, int margin) {
@@ -147,7 +149,7 @@ void FootingSlabSections::DrawSlabFigure(graphics::DrawingSurface* surface, int 
     const report::ReportPage& page = Page();
     int width = 0, height = 0;
     page.GetPageSize(width, height);
-    graphics::Rect box{Mm(8.0), y, Mm(8.0) + std::min(Mm(140.0), width - Mm(8.0)), y + Mm(kSlabFigureMm)};
+    graphics::Rect box{Mm(8.0), y, Mm(8.0) + std::min(Mm(140.0), width - Mm(8.0)), y + Mm(kSlabFigureHeightMm)};
     if (Observer() != nullptr)
         Observer()->OnFigure(box.left, box.top, variant != 0 ? "footing slab" : "footing slab bar zone");
     page.ToPageRect(box);
@@ -163,23 +165,22 @@ int FootingSlabSections::PrintFootingSlabHeading(graphics::DrawingSurface* surfa
     int at = y;
     if (IsFirstCheckedSlab(slab)) {
         // The design conditions of the detailed print carry the chapter title already.
-        const bool conditionsPrinted = Context().IsDetailedPrint(kChapter) != 0 && !Context().InResultPane();
-        if (!conditionsPrinted && IsFirstPrintableCheck(Document(), 0, -1, -1, kLevel2) != 0 &&
-            IsFirstPrintableCheck(Document(), 1, -1, -1, kLevel2) != 0)
-            at += page.PrintChapterTitle(surface, at, chapterNo, GetChapterName(kChapter, 1)) + pitch;
+        const bool conditionsPrinted = Context().IsDetailedPrint(kSlabChapter) != 0 && !Context().InResultPane();
+        if (!conditionsPrinted && IsFirstPrintableCheck(Document(), 0, -1, -1, kSlabLevel2) != 0 &&
+            IsFirstPrintableCheck(Document(), 1, -1, -1, kSlabLevel2) != 0)
+            at += page.PrintChapterTitle(surface, at, chapterNo, GetChapterName(kSlabChapter, 1)) + pitch;
         at += page.PrintSectionTitle(surface, at, chapterNo, sectionNo, kSectionTitle) + pitch;
     }
     at += page.PrintSubsectionTitle(surface, at, chapterNo, sectionNo, subsectionNo, SlabTitle(slab, true)) + pitch;
     DrawSlabFigure(surface, at, slab, 1);
-    at += Mm(kSlabFigureMm + 3.0);
+    at += Mm(kSlabFigureHeightMm + 3.0);
     return at - y;
 }
 
-int FootingSlabSections::PrintSlabTotalsTableHook(graphics::DrawingSurface*, graphics::Point&, int, int) const {
-    // The level-2 totals table (項目 | S | M per load kind) of the slab's stored result of the case,
-    // written by the level-2 totals writer in its slab mode (kind -1, the slab as section, side and
-    // position 0), goes here.
-    return 0;
+int FootingSlabSections::PrintSlabTotalsTable(graphics::DrawingSurface* surface, graphics::Point& position, int slab,
+                                              int caseIndex) const {
+    // The level-2 totals table in its slab mode: kind -1, the slab as section, side and position 0.
+    return totals_.PrintLevel2ForceTotalsTable(surface, position, -1, slab, 0, 0, caseIndex, true);
 }
 
 int FootingSlabSections::PrintFootingSlabForceTotals(graphics::DrawingSurface* surface, int y, int slab, int caseIndex,
@@ -193,9 +194,8 @@ int FootingSlabSections::PrintFootingSlabForceTotals(graphics::DrawingSurface* s
         lines += 2;
     }
     at.y = y + lines * pitch;
-    const int table = PrintSlabTotalsTableHook(surface, at, slab, caseIndex);
-    if (table <= 0) return table;
-    return table + lines * pitch;
+    const int table = PrintSlabTotalsTable(surface, at, slab, caseIndex);
+    return table < 0 ? table : table + lines * pitch;
 }
 
 int FootingSlabSections::PrintSlabShearCheckFormula(graphics::DrawingSurface* surface, int y, bool pageTop) const {
@@ -241,7 +241,7 @@ int FootingSlabSections::PrintSlabDiagonalBarRange(graphics::DrawingSurface* sur
     const int blank = pageTop ? 0 : 2 * pitch;
     TextLine(surface, Mm(1.0), y + blank, "■計算に考慮する斜引張鉄筋の設置範囲");
     DrawSlabFigure(surface, y + blank + 2 * pitch, slab, 0);
-    return blank + 2 * pitch + Mm(kSlabFigureMm + 3.0);
+    return blank + 2 * pitch + Mm(kSlabFigureHeightMm + 3.0);
 }
 
 int FootingSlabSections::PrintSlabDiagonalBarShare(graphics::DrawingSurface* surface, int y, int slab,
@@ -304,10 +304,10 @@ int FootingSlabSections::PrintSlabConcreteShareTable(graphics::DrawingSurface* s
         int unit;  // -1: "-"
     };
     static constexpr Row kRows[] = {
-        {"部材幅", "ｂ", kLengthUnit},        {"部材の有効高", "ｄ", kLengthUnit},     {"せん断スパン", "ａ", kLengthUnit},
-        {"引張主鉄筋量", "@RD[Ａ][pt]", kAreaUnit}, {"引張主鉄筋比", "@RD[ｐ][t]", kPercent}, {"補正係数", "@RD[Ｃ][c]", -1},
+        {"部材幅", "ｂ", kSlabLengthUnit},        {"部材の有効高", "ｄ", kSlabLengthUnit},     {"せん断スパン", "ａ", kSlabLengthUnit},
+        {"引張主鉄筋量", "@RD[Ａ][pt]", kSlabAreaUnit}, {"引張主鉄筋比", "@RD[ｐ][t]", kSlabPercent}, {"補正係数", "@RD[Ｃ][c]", -1},
         {"補正係数", "@RD[Ｃ][e]", -1},      {"補正係数", "@RD[Ｃ][pt]", -1},        {"割増係数", "@RD[Ｃ][dc]", -1},
-        {"ｺﾝｸﾘｰﾄのせん断耐力", "@RD[Ｓ][c]", kForceUnit},
+        {"ｺﾝｸﾘｰﾄのせん断耐力", "@RD[Ｓ][c]", kSlabForceUnit},
     };
     for (int i = 0; i < 10; ++i) {
         t.SetCell(1 + i, 0, kRows[i].name, cell::kLeftMiddle);
@@ -322,14 +322,14 @@ int FootingSlabSections::PrintSlabConcreteShareTable(graphics::DrawingSurface* s
         const double span = u * face.m_dL - (face.m_dH - face.m_dD);
         const double values[10] = {face.m_dB, face.m_dD,  span,       face.m_dAs,  face.m_dPt,
                                    face.m_dCc, face.m_dCe, face.m_dCpt, face.m_dCdc, face.m_dSc};
-        const char* formats[10] = {LengthFormat(), LengthFormat(), LengthFormat(), AreaFormat(), "%10.3f",
-                                   "%10.3f",       "%10.3f",       "%10.3f",       "%10.3f",     ForceFormat()};
+        const char* formats[10] = {SlabLengthFormat(), SlabLengthFormat(), SlabLengthFormat(), SlabAreaFormat(), "%10.3f",
+                                   "%10.3f",       "%10.3f",       "%10.3f",       "%10.3f",     SlabForceFormat()};
         for (int i = 0; i < 10; ++i) t.SetCell(1 + i, c, Number(formats[i], values[i]), cell::kRightMiddle);
     }
     t.SetCell(11, 0, "@RD[ΣＳ][c]", cell::kDefault | cell::kMergeRight);
     t.SetCell(11, 1, "", cell::kDefault);
-    t.SetCell(11, 2, UnitText(kForceUnit), cell::kDefault);
-    t.SetCell(11, 3, Number(ForceFormat(), root->m_dSc), cell::kDefault | cell::kMergeRight);
+    t.SetCell(11, 2, UnitText(kSlabForceUnit), cell::kDefault);
+    t.SetCell(11, 3, Number(SlabForceFormat(), root->m_dSc), cell::kDefault | cell::kMergeRight);
     t.SetCell(11, 4, "", cell::kDefault | cell::kMergeRight);
     t.SetCell(11, 5, "", cell::kDefault);
 
@@ -338,7 +338,7 @@ int FootingSlabSections::PrintSlabConcreteShareTable(graphics::DrawingSurface* s
     const int head = TextWidth(*surface, t, "項　目") + Mm(2.0);
     t.SetColumnWidth(0, std::max(name, head - symbol));
     t.SetColumnWidth(1, symbol);
-    t.SetColumnWidth(2, Widest(*surface, t, {"単位", UnitText(kAreaUnit), UnitText(kForceUnit)}) + Mm(2.0));
+    t.SetColumnWidth(2, Widest(*surface, t, {"単位", UnitText(kSlabAreaUnit), UnitText(kSlabForceUnit)}) + Mm(2.0));
     int faceWidth = TextWidth(*surface, t, "888888.8");
     for (int f = 0; f < 3; ++f) {
         faceWidth = std::max(faceWidth, TextWidth(*surface, t, kFaceHeads[f]));
@@ -367,23 +367,23 @@ int FootingSlabSections::PrintBarListTable(graphics::DrawingSurface& surface, gr
         t.SetCell(row, 5, note, cell::kLeftMiddle);
         ++row;
     };
-    put("斜引張鉄筋の設置範囲", "@RD[Ａ][f]", Number("%10.4f", bars.af), UnitText(kSquareMetres), "");
-    put("斜引張鉄筋が部材軸となす角度", "θ", Number("%10.2f", bars.theta), UnitText(kAngleUnit),
+    put("斜引張鉄筋の設置範囲", "@RD[Ａ][f]", Number("%10.4f", bars.af), UnitText(kSlabSquareMetres), "");
+    put("斜引張鉄筋が部材軸となす角度", "θ", Number("%10.2f", bars.theta), UnitText(kSlabAngleUnit),
         bars.enteredApart ? "" : "(必要鉄筋量計算用)");
-    put("必要斜引張鉄筋断面積", "@RD[Ａ][wn]", Number(AreaFormat(), bars.awn), UnitText(kAreaUnit), "");
+    put("必要斜引張鉄筋断面積", "@RD[Ａ][wn]", Number(SlabAreaFormat(), bars.awn), UnitText(kSlabAreaUnit), "");
     if (bars.enteredApart) {
         std::string text = bars.countOnly
                                ? report::FormatText("%s - %s 本", bars.bar.c_str(), Number("%10.3f", bars.count).c_str())
                                : report::FormatText("%s - %s 本 ＠ %s %s", bars.bar.c_str(),
                                                     Number("%10.3f", bars.count).c_str(),
-                                                    Number(LengthFormat(), bars.spacing).c_str(),
-                                                    UnitText(kLengthUnit).c_str());
+                                                    Number(SlabLengthFormat(), bars.spacing).c_str(),
+                                                    UnitText(kSlabLengthUnit).c_str());
         if (bars.perMetre) text += "/m";
         t.SetCell(row, 0, "使用鉄筋", cell::kLeftMiddle);
         t.SetCell(row, 1, text, cell::kLeftMiddle);
         ++row;
     }
-    put("使用斜引張鉄筋断面積", "@RD[Ａ][w]", Number(AreaFormat(), bars.aw), UnitText(kAreaUnit), "");
+    put("使用斜引張鉄筋断面積", "@RD[Ａ][w]", Number(SlabAreaFormat(), bars.aw), UnitText(kSlabAreaUnit), "");
     for (int c = 0; c < 6; ++c) {
         // The used-bar text runs on over the columns after the symbol: it sets no width.
         const int last = bars.enteredApart && c == 1 ? 2 : -1;
@@ -405,12 +405,12 @@ int FootingSlabSections::PrintBarShareLine(graphics::DrawingSurface& surface, gr
     t.SetCell(0, 0, "@RD[Ｓ][s]", cell::kLeftMiddle);
     t.SetCell(0, 1, "=", cell::kDefault);
     t.SetCell(0, 2,
-              report::FormatText("%s @MM[][*] %s / 1000", Number(AreaFormat(), bars.aw).c_str(),
-                                 Number(SigmaFormat(), bars.sigma).c_str()),
+              report::FormatText("%s @MM[][*] %s / 1000", Number(SlabAreaFormat(), bars.aw).c_str(),
+                                 Number(SlabSigmaFormat(), bars.sigma).c_str()),
               cell::kLeftMiddle);
     t.SetCell(0, 3, "=", cell::kDefault);
-    t.SetCell(0, 4, Number(ForceFormat(), bars.ss), cell::kRightMiddle);
-    t.SetCell(0, 5, UnitText(kForceUnit), cell::kLeftMiddle);
+    t.SetCell(0, 4, Number(SlabForceFormat(), bars.ss), cell::kRightMiddle);
+    t.SetCell(0, 5, UnitText(kSlabForceUnit), cell::kLeftMiddle);
     for (int c = 0; c < 6; ++c) FitColumn(surface, t, c);
     const int height = DrawTable(surface, t, Mm(11.0), position.y);
     position.y += height;
@@ -423,15 +423,15 @@ int FootingSlabSections::PrintFaceBarTable(graphics::DrawingSurface& surface, gr
     auto table = NewTable(5, 8, Row12());
     CPrintTable& t = *table;
     t.SetRowHeight(0, 2 * Row12());
-    const std::string length = UnitText(kLengthUnit), area = UnitText(kAreaUnit), m2 = UnitText(kSquareMetres);
+    const std::string length = UnitText(kSlabLengthUnit), area = UnitText(kSlabAreaUnit), m2 = UnitText(kSlabSquareMetres);
     const std::string heads[8] = {"断面",
                                   "配筋",
                                   "配置間隔\n(" + length + ")",
-                                  "配置角度\n(" + UnitText(kAngleUnit) + ")",
+                                  "配置角度\n(" + UnitText(kSlabAngleUnit) + ")",
                                   "断面積\n(" + area + "/" + m2 + ")",
                                   "設置面積\n(" + m2 + ")",
                                   "全断面積\n(" + area + ")",
-                                  "@RD[Ｓ][s]\n(" + UnitText(kForceUnit) + ")"};
+                                  "@RD[Ｓ][s]\n(" + UnitText(kSlabForceUnit) + ")"};
     for (int c = 0; c < 8; ++c) t.SetCell(0, c, heads[c], cell::kDefault);
     for (int f = 0; f < 3; ++f) {
         const SlabBarFace& face = bars.faces[static_cast<std::size_t>(f)];
@@ -442,17 +442,17 @@ int FootingSlabSections::PrintFaceBarTable(graphics::DrawingSurface& surface, gr
             continue;
         }
         t.SetCell(r, 1, report::FormatText("%s - %d 本", face.bar.c_str(), face.count), cell::kLeftMiddle);
-        t.SetCell(r, 2, Number(LengthFormat(), face.spacing), cell::kRightMiddle);
+        t.SetCell(r, 2, Number(SlabLengthFormat(), face.spacing), cell::kRightMiddle);
         t.SetCell(r, 3, Number("%10.2f", face.theta), cell::kRightMiddle);
-        t.SetCell(r, 4, Number(AreaFormat(), face.areaPerUnit), cell::kRightMiddle);
+        t.SetCell(r, 4, Number(SlabAreaFormat(), face.areaPerUnit), cell::kRightMiddle);
         t.SetCell(r, 5, Number("%10.4f", face.installed), cell::kRightMiddle);
-        t.SetCell(r, 6, Number(AreaFormat(), face.barArea), cell::kRightMiddle);
-        t.SetCell(r, 7, Number(ForceFormat(), face.ss), cell::kRightMiddle);
+        t.SetCell(r, 6, Number(SlabAreaFormat(), face.barArea), cell::kRightMiddle);
+        t.SetCell(r, 7, Number(SlabForceFormat(), face.ss), cell::kRightMiddle);
     }
     t.SetCell(4, 0, "合計", cell::kDefault);
     for (int c = 1; c <= 5; ++c) t.SetCell(4, c, "-", cell::kDefault);
-    t.SetCell(4, 6, Number(AreaFormat(), bars.aw), cell::kRightMiddle);
-    t.SetCell(4, 7, Number(ForceFormat(), bars.ss), cell::kRightMiddle);
+    t.SetCell(4, 6, Number(SlabAreaFormat(), bars.aw), cell::kRightMiddle);
+    t.SetCell(4, 7, Number(SlabForceFormat(), bars.ss), cell::kRightMiddle);
     for (int c = 0; c < 8; ++c) FitColumn(surface, t, c);
     const int height = DrawTable(surface, t, position.x, position.y);
     position.y += height;
@@ -493,7 +493,7 @@ int FootingSlabSections::PrintSlabCheckResultTable(graphics::DrawingSurface* sur
         {"断面(R)のせん断耐力", "@RD[Ｓ][c]"},   {"ｺﾝｸﾘｰﾄのせん断耐力", "@RD[ΣＳ][c]"}, {"鉄筋のせん断耐力", "@RD[Ｓ][s]"},
         {"せん断耐力", "@RD[Ｐ][s]"},
     };
-    for (int i = 0; i < 7; ++i) SetCaseConditionRow(t, 4 + i, kRows[i][0], kRows[i][1], kForceUnit, false);
+    for (int i = 0; i < 7; ++i) SetCaseConditionRow(t, 4 + i, kRows[i][0], kRows[i][1], kSlabForceUnit, false);
     t.SetCell(11, 0, "判定", cell::kDefault | cell::kMergeRight);
     t.SetCell(11, 1, "", cell::kDefault | cell::kMergeRight);
     t.SetCell(11, 2, "", cell::kDefault);
@@ -512,14 +512,14 @@ int FootingSlabSections::PrintSlabCheckResultTable(graphics::DrawingSurface* sur
                                      GetReduceName(r->GetSoilConstantCase(), 0)),
                   cell::kDefault);
         if (checked)
-            t.SetCell(4, c, Number(ForceFormat(), r->GetResultValueB()), cell::kRightMiddle);
+            t.SetCell(4, c, Number(SlabForceFormat(), r->GetResultValueB()), cell::kRightMiddle);
         else
             t.SetCell(4, c, "-", cell::kDefault);
         for (int f = 0; f < 3; ++f)
-            t.SetCell(5 + f, c, Number(ForceFormat(), root->m_faces[static_cast<std::size_t>(f)].m_dSc), cell::kRightMiddle);
-        t.SetCell(8, c, Number(ForceFormat(), r->m_dR[0]), cell::kRightMiddle);
-        t.SetCell(9, c, Number(ForceFormat(), r->m_dR[1]), cell::kRightMiddle);
-        t.SetCell(10, c, Number(ForceFormat(), r->m_dR[2]), cell::kRightMiddle);
+            t.SetCell(5 + f, c, Number(SlabForceFormat(), root->m_faces[static_cast<std::size_t>(f)].m_dSc), cell::kRightMiddle);
+        t.SetCell(8, c, Number(SlabForceFormat(), r->m_dR[0]), cell::kRightMiddle);
+        t.SetCell(9, c, Number(SlabForceFormat(), r->m_dR[1]), cell::kRightMiddle);
+        t.SetCell(10, c, Number(SlabForceFormat(), r->m_dR[2]), cell::kRightMiddle);
         t.SetCell(11, c, checked ? (r->m_nJudgement != 0 ? "OK" : "OUT") : "-", cell::kDefault);
     }
     t.SetColumnWidth(0, 22 * Blank());

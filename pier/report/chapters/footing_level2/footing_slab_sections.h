@@ -10,6 +10,7 @@
 // out the blank lines above the block. Negative when a stored result, a level-2 case or a figure
 // is missing. Sub-items are never split; the result table goes in runs of case columns.
 
+#include "pier/report/chapters/footing_level2/footing_level2_total_sections.h"
 #include "pier/report/tables/level2/level2_case_tables.h"
 #include "pier/report/tables/shear/level2_shear_write_up.h"
 
@@ -80,7 +81,7 @@ public:
     int PrintFootingSlabHeading(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
                                 int subsectionNo, int slab) const;
     // Sub-item 1, one level-2 case: on case 0 of the first slab written "■作用力の集計(上側引張を＋とする)",
-    // then the case's totals table. 0 while the totals table prints nothing.
+    // then the case's totals table.
     int PrintFootingSlabForceTotals(graphics::DrawingSurface* surface, int y, int slab, int caseIndex,
                                     bool pageTop) const;
     // Sub-item 2: "■せん断耐力の照査は次式にて行う。" and the figure (120 × 20 mm); -1 when it fails.
@@ -116,9 +117,9 @@ public:
 private:
     // The slab that comes first among those whose check flag is set.
     bool IsFirstCheckedSlab(int slab) const;
-    // The totals table of one case of the slab (the level-2 totals writer in slab mode); prints
-    // nothing and takes no room until that writer is wired in here.
-    int PrintSlabTotalsTableHook(graphics::DrawingSurface* surface, graphics::Point& position, int slab,
+    // The case line and the totals table of one case of the slab (the level-2 totals writer in slab
+    // mode); -1 when the case's result or a force element is missing.
+    int PrintSlabTotalsTable(graphics::DrawingSurface* surface, graphics::Point& position, int slab,
                                  int caseIndex) const;
     // The slab figure (variant 1 under the heading, 0 the bar zone) in the box 8 mm from the left,
     // 70 mm high, its top at y.
@@ -135,6 +136,7 @@ private:
                           const SlabBarValues& bars) const;
 
     Level2ShearWriteUp writeUp_;
+    FootingLevel2TotalSections totals_;
 };
 
 }  // namespace pier
