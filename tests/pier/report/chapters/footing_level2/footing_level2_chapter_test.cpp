@@ -137,6 +137,15 @@ TEST_F(FootingLevel2ChapterTest, APileFootingAddsItsSlabsAfterTheTwoChecks) {
     EXPECT_EQ(Count("■コンクリートが負担するせん断耐力"), 4);
     EXPECT_EQ(Count("■計算に考慮する斜引張鉄筋の設置範囲"), 4);
     EXPECT_EQ(Count("■照査結果"), 4);
+    // The slab totals' heading stands once, before case 0 of the first slab; every case of every
+    // slab has its case line.
+    EXPECT_EQ(Count("■作用力の集計(上側引張を＋とする)"), 1);
+    static const std::regex caseLine(R"(^[0-9]+ ｹｰｽ \[慣性力方向:.+\] \[浮力.+\] \[地震動.+\] \[土質常数.+\]$)");
+    int caseLines = 0, cases = 0;
+    for (const std::string& t : all) caseLines += std::regex_match(t, caseLine) ? 1 : 0;
+    for (int s = 0; s < 4; ++s) cases += pier::GetFootingSlabCaseCount(Model(), s);
+    EXPECT_GE(caseLines, cases);
+    EXPECT_GT(cases, 0);
 }
 
 // Measured as drawn: the pages of A4 print what one tall page prints (the head rows of a table that
