@@ -83,6 +83,16 @@ protected:
         }
     }
 
+    // A table writer of slab A-A drawn on the bench at (1 mm, 2 mm), what it printed in the dump.
+    graphics::Point TableStart() const { return {run->bench.Mm(1.0), run->bench.Mm(2.0)}; }
+    using SlabTable = int (pier::FootingSlabSections::*)(graphics::DrawingSurface*, graphics::Point&, int) const;
+    int DrawSlabTable(report_test::TableDump& dump, SlabTable table) {
+        pier::FootingSlabSections slabs(run->bench.context);
+        slabs.SetObservers(&dump);
+        graphics::Point at = TableStart();
+        return (slabs.*table)(&run->bench.surface, at, 0);
+    }
+
     std::unique_ptr<StepChapterRun> run;
     std::vector<PrintedPage> pages;
     std::vector<std::string> all;
@@ -400,10 +410,7 @@ TEST_F(FootingLevel2ChapterTest, BarsEnteredApartShowTheirRowAndTheShareFormula)
         Open(Fixture::PileSi4);
         EnterSlabBars(c.perMetre, c.countOnly);
         report_test::TableDump dump;
-        pier::FootingSlabSections slabs(run->bench.context);
-        slabs.SetObservers(&dump);
-        graphics::Point at{run->bench.Mm(1.0), run->bench.Mm(2.0)};
-        ASSERT_GT(slabs.PrintSlabDiagonalBarTable(&run->bench.surface, at, 0), 0);
+        ASSERT_GT(DrawSlabTable(dump, &pier::FootingSlabSections::PrintSlabDiagonalBarTable), 0);
         ASSERT_EQ(dump.Tables().size(), 2u);
         const auto& list = dump.Tables()[0];
         EXPECT_EQ(list.rows, 5);
@@ -421,10 +428,7 @@ TEST_F(FootingLevel2ChapterTest, BarsEnteredApartShowTheirRowAndTheShareFormula)
 TEST_F(FootingLevel2ChapterTest, BarsFromTheBeamCheckShowTheFaceTable) {
     Open(Fixture::PileSi4);
     report_test::TableDump dump;
-    pier::FootingSlabSections slabs(run->bench.context);
-    slabs.SetObservers(&dump);
-    graphics::Point at{run->bench.Mm(1.0), run->bench.Mm(2.0)};
-    ASSERT_GT(slabs.PrintSlabDiagonalBarTable(&run->bench.surface, at, 0), 0);
+    ASSERT_GT(DrawSlabTable(dump, &pier::FootingSlabSections::PrintSlabDiagonalBarTable), 0);
     ASSERT_EQ(dump.Tables().size(), 2u);
     EXPECT_EQ(dump.Tables()[0].rows, 4);
     EXPECT_EQ(dump.Tables()[0].Text(1, 5), "(必要鉄筋量計算用)");
@@ -458,7 +462,7 @@ TEST_F(FootingLevel2ChapterTest, TheResultTableDashesACaseNotComputed) {
     report_test::TableDump dump;
     pier::FootingSlabSections slabs(run->bench.context);
     slabs.SetObservers(&dump);
-    graphics::Point at{run->bench.Mm(1.0), run->bench.Mm(2.0)};
+    graphics::Point at = TableStart();
     ASSERT_GT(slabs.PrintSlabCheckResultTable(&run->bench.surface, at, 0, 0, 1), 0);
     const auto& table = dump.Only();
     ASSERT_EQ(table.rows, 12);
