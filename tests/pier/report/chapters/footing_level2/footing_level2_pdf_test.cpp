@@ -1,6 +1,6 @@
 // Chapter 7 "フーチングの設計(レベル２地震時)" as PDF files: the direct SI pier at edition 4 and the
 // pile piers read at edition 3 (the slab check prints above edition 2), in detail and as a summary:
-// zw_footing_level2/<fixture>_<detail|summary>.pdf under the test folder, to be turned into pictures
+// zw_footing_level2/<fixture>_read_at_ed<n>_<detail|summary>.pdf under the test folder, to be turned into pictures
 // (pdftoppm -png -r 80) and looked at. The runs must write every page without a message.
 
 #include "pier/report/fixtures/report_fixtures.h"
@@ -47,8 +47,8 @@ TEST_P(FootingLevel2Pdf, TheChapterIsWrittenAsPdf) {
 
     const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zw_footing_level2";
     std::filesystem::create_directories(folder);
-    const std::string name =
-        std::string(report_fixtures::FixtureName(GetParam().fixture)) + (GetParam().detailed ? "_detail" : "_summary");
+    const std::string name = std::string(report_fixtures::FixtureName(GetParam().fixture)) + "_read_at_ed" +
+                             std::to_string(GetParam().edition) + (GetParam().detailed ? "_detail" : "_summary");
     const pier::ReportPdfResult written = pier::WriteReportPdf(document, folder / (name + ".pdf"), {210.0, 297.0, 300, 0.0},
                                                                {"/home/sekkei/" + name + ".zwd", name + ".zwd", "P1橋脚"});
     ASSERT_TRUE(written.written) << written.error;
