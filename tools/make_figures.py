@@ -601,8 +601,93 @@ def step_pressure_on_footing():
     return mf
 
 
+def footing_overhang(p, width, column_right=180):
+    """The column stub and the footing of the reaction figures; the check section dashed at x 420."""
+    mf = p.mf
+    p.body()
+    mf.rectangle(60, 20, column_right, 110)
+    mf.rectangle(60, 110, width, 190)
+    mf.select(p.dashed)
+    mf.line(420, 40, 420, 215)
+    p.lines()
+
+
+def ground_reaction_on_footing(two_widths):
+    """The ground reaction on the footing's overhang beyond the check section, 100 × 35 mm: the
+    pressure q1 at the section to q2 at the edge over the loaded length L, its resultant S at X from
+    the section, and on the right the plan of the width across the direction (B, or B1 and B2)."""
+    mf = Metafile(1000, 350)
+    p = Pens(mf)
+    footing_overhang(p, 700)
+    # The pressure under the part beyond the section: q1 at the section, q2 at the edge.
+    mf.select(p.hollow)
+    mf.polygon([(420, 190), (420, 270), (700, 240), (700, 190)])
+    p.lines()
+    for x in range(460, 700, 60):
+        depth = 270 - round(30 * (x - 420) / 280)
+        mf.arrow(x, depth, x, 194, 10)
+    p.label(395, 262, "q1")
+    p.label(735, 238, "q2")
+    mf.arrow(530, 320, 530, 200, 14)
+    p.label(560, 335, "S")
+    dimension(p, 420, 300, 530, 300, "X", 470, 292)
+    dimension(p, 420, 340, 700, 340, "L", 640, 332)
+    # The plan across the direction.
+    p.body()
+    mf.rectangle(800, 40, 900, 300)
+    p.lines()
+    if two_widths:
+        mf.select(p.dashed)
+        mf.line(800, 150, 900, 150)
+        p.lines()
+        dimension(p, 940, 40, 940, 150, "B1", 975, 105)
+        dimension(p, 940, 150, 940, 300, "B2", 975, 235)
+    else:
+        dimension(p, 940, 40, 940, 300, "B", 970, 180)
+    mf.line(900, 40, 950, 40)
+    mf.line(900, 300, 950, 300)
+    p.delete()
+    return mf
+
+
+def pile_reaction_on_footing(level2):
+    """The pile reactions beyond the check section, 120 × 35 mm: the column stub, the footing and its
+    piles, the reaction PV of a pile at X from the section, Xo from the column face to the section;
+    with the horizontal reactions also PH, the pile-head moment Mt and the level Y about which the
+    moments are summed."""
+    mf = Metafile(1200, 350)
+    p = Pens(mf)
+    footing_overhang(p, 1000)
+    p.body()
+    for x in (120, 560, 860):
+        mf.rectangle(x - 25, 190, x + 25, 300)
+    p.lines()
+    for x in (560, 860):
+        mf.arrow(x, 320, x, 196, 12)
+    p.label(600, 340, "PV")
+    mf.line(180, 20, 180, 40)
+    dimension(p, 180, 30, 420, 30, "Xo", 300, 22)
+    dimension(p, 420, 60, 560, 60, "X", 490, 52)
+    dimension(p, 420, 95, 860, 95, "X", 700, 87)
+    if level2:
+        mf.arrow(860, 250, 960, 250, 12)
+        p.label(985, 262, "PH")
+        moment_arrow(p, 560, 250, 45, "Mt", 640, 262)
+        mf.line(1000, 190, 1060, 190)
+        mf.select(p.dashed)
+        mf.line(380, 150, 1060, 150)
+        p.lines()
+        dimension(p, 1040, 150, 1040, 190, "Y", 1080, 182)
+    p.delete()
+    return mf
+
+
 MEMBER_INPUT_FIGURES = (
     ("FigEpForFooting.wmf", step_pressure_on_footing),
+    ("FigFootingGReact1.wmf", lambda: ground_reaction_on_footing(True)),
+    ("FigFootingGReact2.wmf", lambda: ground_reaction_on_footing(False)),
+    ("FigFootingPileReact.wmf", lambda: pile_reaction_on_footing(False)),
+    ("FigFootingPileReactLV2.wmf", lambda: pile_reaction_on_footing(True)),
     ("FigSuperloadShoePosition.wmf", superload_shoe_position),
     ("FigColumnSuperloadPos.wmf", column_superload_position),
     ("FigColumnCalcRange.wmf", column_calc_range),

@@ -36,6 +36,8 @@ bool PileAt(const CTarvoPileArrangement& piles, int axis, int row, int crossing)
 
 using namespace pile_rows_detail;
 
+int CountsPileHeadForces(const CTarvoPCalc& model, int level1) { return HorizontalReactionsCount(model, level1) != 0 ? 1 : 0; }
+
 int IsPileGridIrregular(const CTarvoPCalc& model, int sectionDirection, int level1) {
     if (ReactionsByRow(model, level1) == 0) return 1;
     const CTarvoPileArrangement& piles = model.GetPileArrangement();
@@ -47,8 +49,10 @@ int IsPileGridIrregular(const CTarvoPCalc& model, int sectionDirection, int leve
 }
 
 int CalcPileRowSectionForces(const CTarvoPCalc& model, int section, const CPileReactRoot& reactions, double offset,
-                             double depth, CForceList& out, PileRowSums& sums, int level1, int withHorizontalInSum) {
+                             double depth, CForceList& out, PileRowSums& sums, int level1, int withHorizontalInSum,
+                             std::vector<PileRowEntry>* entries) {
     out.Clear();
+    if (entries != nullptr) entries->clear();
     sums = PileRowSums{};
     if (!(GetSectionOverhang(model, section, offset).length > 0.0001)) return 0;
     const int axis = (section == 0 || section == 1) ? 0 : 1;
@@ -73,6 +77,7 @@ int CalcPileRowSectionForces(const CTarvoPCalc& model, int section, const CPileR
             const double f = RoundForce(n * reaction.m_dR);
             out.m_dV += f;
             const double g = RoundForce(f * v);
+            PileRowEntry entry{row, n, reaction.m_dR, 0.0, 0.0, f, v, g};
             out.m_dMx += g;
             out.m_dSum1 += g;
             out.m_dSum2 += g;
@@ -87,7 +92,14 @@ int CalcPileRowSectionForces(const CTarvoPCalc& model, int section, const CPileR
                 out.m_dMx += head;
                 sums.headMoment -= head;
                 if (withHorizontalInSum != 0) out.m_dSum2 -= m - head;
+                entry.ph = reaction.m_dH;
+                entry.mt = reaction.m_dM;
+                entry.h = -hn;
+                entry.y = depth - rowDepth;
+                entry.mh = m;
+                entry.mtSum = -head;
             }
+            if (entries != nullptr) entries->push_back(entry);
             counted += n;
             return true;
         };

@@ -109,30 +109,49 @@ void CalcOverhangNetForces(CTarvoPCalc& model, int section, double offset, CForc
     out.m_dMx = footing.m_dMx - voidPart.m_dMx;
 }
 
-void CalcOverhangSoilForces(CTarvoPCalc& model, int section, int withSoil, double offset, CForceList& out,
-                            double gamma, double level) {
+namespace section_overhang_detail {
+
+bool OverhangSoilPart(CTarvoPCalc& model, int section, double offset, double gamma, double level, bool footingPart,
+                      CForceList& out) {
     out.Clear();
     const CTarvoSoilData& soil = model.GetSoilData();
-    if (withSoil == 0 || soil.m_nShape == 0) return;
+    if (soil.m_nShape == 0) return false;
     const SectionOverhang o = GetSectionOverhang(model, section, offset);
-    if (o.length <= 0.0) return;
+    if (o.length <= 0.0) return false;
     // Soil of constant height: the raised footing body; of constant slope: the stretches under its
     // ground line. From either the footing inside it.
     const OverhangRange r = RangeOf(model, o);
+    if (soil.m_nShape == 2) {
+        CalcOverhangFootingForces(model, section, offset, gamma, 0.0, out, level, footingPart ? 0.0 : soil.m_dHd);
+    } else {
+        if (footingPart)
+            BuildFootingShapesUnderSoil(model, o.direction, r.reference, level, r.from, r.to);
+        else
+            BuildSlopeSoilShapes(model, o.direction, r.reference, level, r.from, r.to);
+        SumOverhang(model, o, gamma, 0.0, out);
+    }
+    return true;
+}
+
+}  // namespace section_overhang_detail
+
+void CalcOverhangSoilBlock(CTarvoPCalc& model, int section, double offset, double gamma, double level, CForceList& out) {
+    OverhangSoilPart(model, section, offset, gamma, level, false, out);
+}
+
+void CalcOverhangSoilFooting(CTarvoPCalc& model, int section, double offset, double gamma, double level,
+                             CForceList& out) {
+    OverhangSoilPart(model, section, offset, gamma, level, true, out);
+}
+
+void CalcOverhangSoilForces(CTarvoPCalc& model, int section, int withSoil, double offset, CForceList& out,
+                            double gamma, double level) {
+    out.Clear();
+    if (withSoil == 0) return;
     CForceList block, footing;
-    if (soil.m_nShape == 2) {
-        CalcOverhangFootingForces(model, section, offset, gamma, 0.0, block, level, soil.m_dHd);
-    } else {
-        BuildSlopeSoilShapes(model, o.direction, r.reference, level, r.from, r.to);
-        SumOverhang(model, o, gamma, 0.0, block);
-    }
+    CalcOverhangSoilBlock(model, section, offset, gamma, level, block);
     if (!(block.m_dV > 0.001)) return;
-    if (soil.m_nShape == 2) {
-        CalcOverhangFootingForces(model, section, offset, gamma, 0.0, footing, level, 0.0);
-    } else {
-        BuildFootingShapesUnderSoil(model, o.direction, r.reference, level, r.from, r.to);
-        SumOverhang(model, o, gamma, 0.0, footing);
-    }
+    CalcOverhangSoilFooting(model, section, offset, gamma, level, footing);
     out.m_dV = std::max(block.m_dV - footing.m_dV, 0.0);
     out.m_dMx = std::max(block.m_dMx - footing.m_dMx, 0.0);
 }
@@ -200,8 +219,10 @@ void CalcOverhangStepPressureForces(CTarvoPCalc& model, int section, double offs
     if (pressure != nullptr) SpreadStepPressure(model, section, offset, pressure->m_dV, out);
 }
 
-void LinearPressureOnOverhang(double p0, double p1, double b, double across, double lo, CForceList& out) {
+void LinearPressureOnOverhang(double p0, double p1, double b, double across, double lo, CForceList& out,
+                              OverhangPressure* values) {
     out.Clear();
+    if (values != nullptr) *values = OverhangPressure{};
     if (!(lo > 0.0) || !(b > 0.0)) return;
     const auto p = [&](double u) { return p0 + (p1 - p0) * u / b; };
     // The loaded part of [0, lo]: where the pressure is positive.
@@ -217,23 +238,25 @@ void LinearPressureOnOverhang(double p0, double p1, double b, double across, dou
     const double centroid = pa + pb > 0.0 ? w * (pa + 2.0 * pb) / (3.0 * (pa + pb)) : w / 2.0;
     const double lever = RoundLength(lo - (ua + centroid));
     out.m_dMx = RoundForce(lever * out.m_dV);
+    // Seen from the section: q1 at the loaded end nearer the section (u = ub), q2 at the far end.
+    if (values != nullptr) *values = OverhangPressure{pb, pa, w, lever};
 }
 
-void CalcOverhangGroundForces(CTarvoPCalc& model, int section, double offset, const CTarvoSafetyBase& result,
-                              CForceList& out) {
-    out.Clear();
-    if (model.ConsidersGroundReaction() == 0) return;
+namespace section_overhang_detail {
+
+// The ground pressure of a direct foundation's result along the section's direction: at the edge
+// on the section's side and at the far edge of the footing, b long; false when it does not act.
+bool GroundPressureEnds(CTarvoPCalc& model, int section, const CTarvoSafetyBase& result, int direction,
+                        double& atEdge, double& atFar, double& b) {
+    if (model.ConsidersGroundReaction() == 0) return false;
     const auto* found = dynamic_cast<const CTarvoSafetyFoundResult*>(&result);
-    if (found == nullptr) return;
+    if (found == nullptr) return false;
     const DirectCheckRecord& check = found->m_checkRecord;
-    if (check.m_bReactionComputed == 0) return;
-    const SectionOverhang o = GetSectionOverhang(model, section, offset);
-    const double b = model.GetFootingLength(o.direction);
-    const double across = model.GetFootingLength(o.direction == 0 ? 1 : 0);
+    if (check.m_bReactionComputed == 0) return false;
+    b = model.GetFootingLength(direction);
     // The larger pressure q1 lies at the edge towards which the resultant moves: the start or left
     // side (sections 0 and 2) for a moment not below 0.
     const bool nearSide = (result.m_caseRecord.m_dM >= 0.0) == (section == 0 || section == 2);
-    double atEdge, atFar;
     if (check.m_dX > b) {
         atEdge = nearSide ? check.m_dQ1 : check.m_dQ2;
         atFar = nearSide ? check.m_dQ2 : check.m_dQ1;
@@ -243,7 +266,20 @@ void CalcOverhangGroundForces(CTarvoPCalc& model, int section, double offset, co
         atEdge = nearSide ? check.m_dQ1 : check.m_dQ1 - slope * b;
         atFar = nearSide ? check.m_dQ1 - slope * b : check.m_dQ1;
     }
-    LinearPressureOnOverhang(atEdge, atFar, b, across, o.length, out);
+    return true;
+}
+
+}  // namespace section_overhang_detail
+
+void CalcOverhangGroundForces(CTarvoPCalc& model, int section, double offset, const CTarvoSafetyBase& result,
+                              CForceList& out, double across, OverhangPressure* values) {
+    out.Clear();
+    if (values != nullptr) *values = OverhangPressure{};
+    const SectionOverhang o = GetSectionOverhang(model, section, offset);
+    double atEdge = 0.0, atFar = 0.0, b = 0.0;
+    if (!GroundPressureEnds(model, section, result, o.direction, atEdge, atFar, b)) return;
+    if (across < 0.0) across = model.GetFootingLength(o.direction == 0 ? 1 : 0);
+    LinearPressureOnOverhang(atEdge, atFar, b, across, o.length, out, values);
 }
 
 }  // namespace pier::calc

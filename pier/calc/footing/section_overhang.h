@@ -40,6 +40,12 @@ void CalcOverhangVoidForces(CTarvoPCalc& model, int section, double offset, doub
 void CalcOverhangNetForces(CTarvoPCalc& model, int section, double offset, CForceList& out);
 // Soil on the overhang: its block less the footing inside it, each part not below 0; nothing
 // without soil or when withSoil is 0.
+// The soil block on the overhang below level (-1: its whole height), and the footing inside that
+// block, each summed with gamma; both leave their solids as the model's solid table. Nothing without
+// soil.
+void CalcOverhangSoilBlock(CTarvoPCalc& model, int section, double offset, double gamma, double level, CForceList& out);
+void CalcOverhangSoilFooting(CTarvoPCalc& model, int section, double offset, double gamma, double level,
+                             CForceList& out);
 void CalcOverhangSoilForces(CTarvoPCalc& model, int section, int withSoil, double offset, CForceList& out,
                             double gamma, double level);
 // The water displaced below the water level on the overhang: footing less void, plus the weight
@@ -67,12 +73,20 @@ bool CalcStepEarthPressureAtSection(CTarvoPCalc& model, int section, double offs
 // The vertical step earth pressure of the result spread over the overhang from the column face.
 void CalcOverhangStepPressureForces(CTarvoPCalc& model, int section, double offset, const CTarvoSafetyBase& result,
                                     CForceList& out);
-// The ground reaction of a direct foundation's result on the overhang; nothing when the ground
+// What a linear pressure leaves on the overhang: q1 at the loaded end nearer the section, q2 at the
+// far end, the loaded length and the lever of its resultant from the section (all 0 when nothing
+// acts).
+struct OverhangPressure {
+    double q1 = 0.0, q2 = 0.0, length = 0.0, lever = 0.0;
+};
+// The ground reaction of a direct foundation's result on the overhang over the width across
+// (negative: the footing's whole width across the section's direction); nothing when the ground
 // reaction does not act or was not computed.
 void CalcOverhangGroundForces(CTarvoPCalc& model, int section, double offset, const CTarvoSafetyBase& result,
-                              CForceList& out);
+                              CForceList& out, double across = -1.0, OverhangPressure* values = nullptr);
 // V and Mx about the section of a linear pressure p0 at the edge of the section's side to p1 at
 // the far edge over the footing length b, times the width across, within the overhang of length lo.
-void LinearPressureOnOverhang(double p0, double p1, double b, double across, double lo, CForceList& out);
+void LinearPressureOnOverhang(double p0, double p1, double b, double across, double lo, CForceList& out,
+                              OverhangPressure* values = nullptr);
 
 }  // namespace pier::calc

@@ -16,6 +16,7 @@
 #include "common/report/text/report_text.h"
 #include "pier/calc/footing/footing_check_access.h"
 #include "pier/calc/footing/footing_section_geometry.h"
+#include "pier/calc/footing/level2_foundation.h"
 #include "pier/calc/footing/section_overhang.h"
 #include "pier/calc/print/model_queries.h"
 #include "pier/model/stability/safety_results.h"
@@ -75,6 +76,24 @@ int FootingForceItems::PrintLeverArmMomentLine(graphics::DrawingSurface* surface
     return DrawFormulaRows(surface, position.x, position.y, {row}, 0);
 }
 
+int FootingForceItems::PrintSymbolTable(graphics::DrawingSurface* surface, int x, int y,
+                                        const std::vector<SymbolRow>& rows) const {
+    auto symbols = NewTable(static_cast<int>(rows.size()), 5, Pitch(), false);
+    if (surface != nullptr) {
+        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+            const SymbolRow& row = rows[static_cast<std::size_t>(r)];
+            symbols->SetCell(r, 0, row.symbol, cell::kLeftMiddle);
+            symbols->SetCell(r, 1, ":", cell::kDefault);
+            symbols->SetCell(r, 2, row.description, cell::kLeftMiddle);
+            symbols->SetCell(r, 3, row.value, cell::kRightMiddle);
+            symbols->SetCell(r, 4, "(" + UnitText(row.unitKind) + ")", cell::kLeftMiddle);
+        }
+        for (int c = 0; c < 5; ++c) FitColumn(*surface, *symbols, c);
+        DrawTable(*surface, *symbols, x, y);
+    }
+    return TableHeight(*symbols);
+}
+
 int FootingForceItems::PrintStepEarthPressureForces(graphics::DrawingSurface* surface, int y, int itemNumber,
                                                     int kind, int section, int side, std::ptrdiff_t position,
                                                     int firstCase, int lastCase, bool firstOnPage) const {
@@ -91,24 +110,11 @@ int FootingForceItems::PrintStepEarthPressureForces(graphics::DrawingSurface* su
         at += Mm(35.0) + Mm(3.0);
         TextLine(surface, x, at, "ここで、");
         at += pitch;
-        auto symbols = NewTable(3, 5, pitch, false);
-        if (surface != nullptr) {
-            const char* rows[3][2] = {{"Pv", "段差背面土圧の鉛直成分"},
-                                      {"X", "柱付け根から計算位置までの距離"},
-                                      {"b", "鉛直土圧の作用幅"}};
-            const std::string values[3] = {"", LengthText(fromFace), LengthText(overhang - fromFace)};
-            const int units[3] = {17, 12, 12};
-            for (int r = 0; r < 3; ++r) {
-                symbols->SetCell(r, 0, rows[r][0], cell::kLeftMiddle);
-                symbols->SetCell(r, 1, ":", cell::kDefault);
-                symbols->SetCell(r, 2, rows[r][1], cell::kLeftMiddle);
-                symbols->SetCell(r, 3, values[r], cell::kRightMiddle);
-                symbols->SetCell(r, 4, "(" + UnitText(units[r]) + ")", cell::kLeftMiddle);
-            }
-            for (int c = 0; c < 5; ++c) FitColumn(*surface, *symbols, c);
-            DrawTable(*surface, *symbols, Mm(11.0), at);
-        }
-        at += TableHeight(*symbols) + pitch;
+        at += PrintSymbolTable(surface, Mm(11.0), at,
+                               {{"Pv", "段差背面土圧の鉛直成分", "", 17},
+                                {"X", "柱付け根から計算位置までの距離", LengthText(fromFace), 12},
+                                {"b", "鉛直土圧の作用幅", LengthText(overhang - fromFace), 12}}) +
+              pitch;
     }
     graphics::Point table{Mm(1.0), at};
     const int rows = PrintStepEarthPressureTable(surface, table, section, firstCase, lastCase, fromCentre);
@@ -232,6 +238,9 @@ int FootingForceItems::PrintAnyloadForceTable(graphics::DrawingSurface* surface,
     if (surface == nullptr) return height;
 
     const int direction = calc::GetFootingSectionDirection(section);
+    // Level 2 names every case by the load case the level-2 superstructure data refer to.
+    int sourceDirection = direction, level2Case = -1;
+    calc::GetLevel2CaseSource(model, section, sourceDirection, level2Case);
     const char* heads[7] = {"ｹｰｽ", "計算ｹｰｽ名", "荷重名", "荷重形態", "V\n(%s)", "X\n(%s)", "Mx\n(%s)"};
     const int units[7] = {-1, -1, -1, -1, 17, 12, 37};
     for (int c = 0; c < 7; ++c)
@@ -259,7 +268,7 @@ int FootingForceItems::PrintAnyloadForceTable(graphics::DrawingSurface* surface,
                            cell::kDefault | (down0 ? kDownFlags : 0));
             std::string name;
             if (firstShown) {
-                std::string rest = calc::GetCaseName(model, direction, result->GetCaseIndex());
+                std::string rest = calc::GetCaseName(model, direction, level1 != 0 ? result->GetCaseIndex() : level2Case);
                 Page().CutTextToWidth(name, *surface, rest, nameWidth - Mm(1.0));
             }
             table->SetCell(row, 1, name, cell::kLeftMiddle | (lastShown ? 0 : kDownFlags));

@@ -13,6 +13,8 @@
 #include "pier/report/tables/forces/force_table_writer.h"
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 class CForceList;
 
@@ -39,6 +41,17 @@ public:
                                 const CForceList& forces, double lever) const;
     // The lever of a uniform part: half its length beyond the section, to 3 decimals.
     static double UniformPartLever(double lengthBeyond);
+
+    // A table of symbols without rules, one line pitch a row: symbol, ":", description, value (right;
+    // may be empty) and "(unit)" of the quantity kind, each column its widest text + 2 mm. Drawn at
+    // (x, y) with a surface; returns its height.
+    struct SymbolRow {
+        std::string symbol;
+        std::string description;
+        std::string value;
+        int unitKind = 12;
+    };
+    int PrintSymbolTable(graphics::DrawingSurface* surface, int x, int y, const std::vector<SymbolRow>& rows) const;
 
     // Step earth pressure, level 1: the stability cases of the section's direction in runs
     // firstCase..lastCase (x 8 mm): 2 lines of gap unless first on the page; with the run from case 0

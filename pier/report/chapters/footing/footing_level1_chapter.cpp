@@ -20,13 +20,20 @@ constexpr int kHeadingPhase = 0, kForcePhase = 1, kStressPhase = 8, kWriteUpPhas
 }  // namespace footing_level1_detail
 
 FootingLevel1Chapter::FootingLevel1Chapter(PierReportContext& context, int chapterIndex)
-    : StepChapter(context, chapterIndex, kStepCount), pier_(context), sections_(context), forces_(context) {}
+    : StepChapter(context, chapterIndex, kStepCount),
+      pier_(context),
+      sections_(context),
+      forces_(context),
+      weights_(context),
+      reactions_(context) {}
 
 std::string FootingLevel1Chapter::ChapterTitle() const { return GetChapterName(kChapter, 1); }
 
 void FootingLevel1Chapter::SetObserver(TableObserver* observer) {
     sections_.SetObserver(observer);
     forces_.SetObserver(observer);
+    weights_.SetObserver(observer);
+    reactions_.SetObserver(observer);
 }
 
 bool FootingLevel1Chapter::ItemSelects(int item, int& kind, int& section) {
@@ -142,6 +149,18 @@ bool FootingLevel1Chapter::WalkCheck(StepWalk& walk, int step, int ch) {
         int itemNo = 0;
         if (detailed && state == 2) {
             // The forces beyond the position, kind by kind; a kind takes a number only when it prints.
+            for (int weightKind = FootingForceItems::kSelfWeight; weightKind <= FootingForceItems::kBuoyancy;
+                 ++weightKind) {
+                const int items = forces_.GetFootingForceItemCount(kind, section, side, p, weightKind, kLevel1);
+                if (!weights_.KindPrints(kind, section, side, p, weightKind, items, kLevel1)) continue;
+                const int number = ++itemNo;
+                for (int item = 0; item < items; ++item)
+                    if (!unit(kForcePhase + weightKind, item, [&](DrawingSurface* s, int y, bool first) {
+                            return weights_.PrintFootingWeightForceItem(s, y, number, kind, section, side, p,
+                                                                        weightKind, item, first, kLevel1);
+                        }))
+                        return false;
+            }
             const int stepEarth = FootingForceItems::kStepEarth;
             if (forces_.GetFootingForceItemCount(kind, section, side, p, stepEarth, kLevel1) > 0 &&
                 pier_.Model().GetSafetyResultCount(direction) > 0) {
@@ -158,6 +177,10 @@ bool FootingLevel1Chapter::WalkCheck(StepWalk& walk, int step, int ch) {
                 };
                 if (!walk.Runs({step, p, kForcePhase + stepEarth, 0, -1}, 3, probe, writer)) return false;
             }
+            const int reaction = FootingForceItems::kReaction;
+            if (forces_.GetFootingForceItemCount(kind, section, side, p, reaction, kLevel1) > 0 &&
+                !WalkReactions(walk, step, kind, section, side, p, ++itemNo, pageStart))
+                return false;
             const int anyloads = FootingForceItems::kAnyloads;
             if (forces_.GetFootingForceItemCount(kind, section, side, p, anyloads, kLevel1) > 0 &&
                 forces_.GetAnyloadRowCount(kind, section, side, p, kLevel1) > 0) {
@@ -212,6 +235,48 @@ bool FootingLevel1Chapter::WalkCheck(StepWalk& walk, int step, int ch) {
         if (!walk.Runs({step, p, kTablePhase, 0, -1}, 3, probe, writer)) return false;
     }
     return true;
+}
+
+bool FootingLevel1Chapter::WalkReactions(StepWalk& walk, int step, int kind, int section, int side, int p, int number,
+                                         bool& pageStart) {
+    using namespace footing_level1_detail;
+    using graphics::DrawingSurface;
+    const int phase = kForcePhase + FootingForceItems::kReaction;
+    const bool opens = pageStart;
+    pageStart = false;
+    const auto opening = [&](int first, bool firstOnPage) { return opens && first == 0 && !firstOnPage; };
+    if (pier_.Model().GetFoundationType() != 1) {
+        const auto probe = [&](int y, int first, bool firstOnPage) {
+            if (opening(first, firstOnPage)) return RowRun{RowRun::Kind::PageFull, 0, -1, 0};
+            return reactions_.NextGroundReactionRun(y, kind, section, side, p, first, firstOnPage);
+        };
+        const auto writer = [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
+            return reactions_.PrintGroundReactionForces(s, y, number, kind, section, side, p, first, last, firstOnPage);
+        };
+        return walk.Runs({step, p, phase, 0, -1}, 3, probe, writer);
+    }
+    if (reactions_.EntryCount(kind, section, side, p, kLevel1) < 1) return true;
+    if (!reactions_.IsCaseWise(kind, section, kLevel1)) {
+        const auto probe = [&](int y, int first, bool firstOnPage) {
+            if (opening(first, firstOnPage)) return RowRun{RowRun::Kind::PageFull, 0, -1, 0};
+            return reactions_.NextPileReactionRun(y, kind, section, side, p, first, kLevel1, firstOnPage);
+        };
+        const auto writer = [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
+            return reactions_.PrintPileReactionForces(s, y, number, kind, section, side, p, first, last, kLevel1,
+                                                      firstOnPage);
+        };
+        return walk.Runs({step, p, phase, 0, -1}, 3, probe, writer);
+    }
+    const int n = reactions_.EntryCount(kind, section, side, p, kLevel1);
+    const auto probe = [&](int y, int first, bool firstOnPage) {
+        if (opening(first, firstOnPage)) return RowRun{RowRun::Kind::PageFull, 0, -1, 0};
+        return reactions_.NextCaseWisePileRun(y, kind, section, side, p, first, kLevel1, firstOnPage);
+    };
+    const auto writer = [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
+        return reactions_.PrintCaseWisePileReactionForces(s, y, number, kind, section, side, p, first / (3 * n),
+                                                          first / n % 3, first % n, last % n, kLevel1, firstOnPage);
+    };
+    return walk.Runs({step, p, phase, 0, -1}, 3, probe, writer);
 }
 
 }  // namespace pier

@@ -9,7 +9,8 @@
 //
 // Every printed position of a section and side starts a page. Detailed print: the heading block
 // (before its first position), the forces beyond the position under numbered headings (print state
-// 2 only: the arbitrary loads in runs of rows, then the totals case by case; a kind takes a number
+// 2 only: self weight, surcharge soil and buoyancy item by item, the step earth pressure, the ground
+// or pile reactions and the arbitrary loads in runs, then the totals case by case; a kind takes a number
 // only when it prints), the stress block, the shear write-up (shear, print state 2) and the result table in runs
 // of case columns. Summary print: for each position the stress block (which carries the titles
 // itself) and the result table; no "設計条件", no contents entries below the chapter.
@@ -24,6 +25,8 @@
 
 #include "pier/report/chapters/footing/footing_check_sections.h"
 #include "pier/report/chapters/footing/footing_force_items.h"
+#include "pier/report/chapters/footing/footing_reaction_items.h"
+#include "pier/report/chapters/footing/footing_weight_items.h"
 #include "pier/report/chapters/steps/step_chapter.h"
 
 #include <string>
@@ -52,16 +55,23 @@ public:
     void SetObserver(TableObserver* observer);
     FootingCheckSections& Sections() { return sections_; }
     FootingForceItems& Forces() { return forces_; }
+    FootingWeightItems& Weights() { return weights_; }
+    FootingReactionItems& Reactions() { return reactions_; }
 
 private:
     void Enter(StepWalk& walk, int step, bool printed) const override;
     bool WalkStep(StepWalk& walk, int step, int chapterNumber) override;
     bool WalkCheck(StepWalk& walk, int step, int chapterNumber);
     bool IsFirstPrintedOfKind(int step) const;
+    // Force kind 4 of a position: the ground reaction, or the pile reactions in their form.
+    bool WalkReactions(StepWalk& walk, int step, int kind, int section, int side, int position, int number,
+                       bool& pageStart);
 
     PierReportContext& pier_;
     FootingCheckSections sections_;
     FootingForceItems forces_;
+    FootingWeightItems weights_;
+    FootingReactionItems reactions_;
 };
 
 }  // namespace pier

@@ -9,6 +9,7 @@
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/chapters/footing/footing_level1_chapter.h"
 #include "pier/report/pier_report_context.h"
+#include "common/model/soil/water_level_info.h"
 #include "common/rc/positions/rc_position.h"
 #include "common/report/pages/contents_info.h"
 #include "common/report/pages/print_page_manage_root.h"
@@ -97,17 +98,42 @@ TEST_P(FootingLevel1ChapterTest, DetailedFormOpensEveryPositionOnItsOwnPage) {
         EXPECT_LE(at - page.texts.begin(), 1) << *at;
     }
     EXPECT_EQ(opened, kPrintedLists);
-    // In full: the forces before the stress block under running numbers. Section B-B (on the step's
-    // toe side) carries the step earth pressure (1), an arbitrary load (2), then the totals (3).
-    EXPECT_EQ(CountMatching(std::regex(R"(^\([123]\)作用力の集計$)")), PrintedPositions());
-    EXPECT_EQ(CountMatching(std::regex(R"(^\([234]\)応力計算結果$)")), PrintedPositions());
-    EXPECT_GT(Count("(1)段差背面土圧による作用力"), 0);
-    EXPECT_EQ(Count("(2)任意荷重による作用力"), Count("(4)応力計算結果"));
-    EXPECT_EQ(Count("(3)作用力の集計"), Count("(4)応力計算結果"));
-    EXPECT_GT(Count("(2)任意荷重による作用力"), 0);
+    // In full: the forces before the stress block under running numbers. Every position begins with
+    // its line and the self weight (1); the fixtures' footings stand in water (2); section B-B (on
+    // the step's toe side) carries the step earth pressure (3), the reactions (4), an arbitrary load
+    // (5), then the totals (6).
+    EXPECT_EQ(Count("(1)躯体自重による作用力"), PrintedPositions());
+    EXPECT_EQ(CountMatching(std::regex("^照査位置 [0-9]+ : 柱中心から [0-9.]+ m \\(柱端から [0-9.]+ m\\)$")),
+              PrintedPositions());
+    EXPECT_EQ(Count("(2)浮力による作用力"), PrintedPositions());
+    EXPECT_EQ(CountMatching(std::regex(R"(^\([456]\)作用力の集計$)")), PrintedPositions());
+    EXPECT_EQ(CountMatching(std::regex(R"(^\([567]\)応力計算結果$)")), PrintedPositions());
+    EXPECT_EQ(CountMatching(std::regex(R"(^\([34]\)(地盤|杭)反力による作用力$)")), PrintedPositions());
+    EXPECT_GT(Count("(3)段差背面土圧による作用力"), 0);
+    EXPECT_EQ(Count("(5)任意荷重による作用力"), Count("(7)応力計算結果"));
+    EXPECT_EQ(Count("(6)作用力の集計"), Count("(7)応力計算結果"));
+    EXPECT_GT(Count("(5)任意荷重による作用力"), 0);
     // Every shear position in full carries its write-up.
     EXPECT_EQ(Count("■せん断応力度の照査は次式にて行う。"), PrintedPositions(1));
-    EXPECT_EQ(CountMatching(std::regex("^照査位置 .*")), 0);
+}
+
+// A kind that is counted but prints nothing takes no number: without water the cases still hold
+// their buoyancy force (the count gives 22 items) but no item shows, so the reactions follow the self
+// weight as (2) and no number is skipped.
+TEST_P(FootingLevel1ChapterTest, AKindThatPrintsNothingTakesNoNumber) {
+    Open(GetParam());
+    pier::FootingForceItems forces(run->bench.context);
+    ASSERT_GT(forces.GetFootingForceItemCount(0, 0, 0, 0, pier::FootingForceItems::kBuoyancy, 1), 0);
+    for (int w = 0; w < 2; ++w) {
+        CWaterLevelInfo water;
+        Model().GetWaterLevel(water, w);
+        water.m_dHw = 0.0;
+        Model().SetWaterLevel(water, w);
+    }
+    Print();
+    EXPECT_EQ(CountMatching(std::regex(R"(^\([0-9]+\)浮力による作用力$)")), 0);
+    EXPECT_EQ(CountMatching(std::regex(R"(^\(2\)(段差背面土圧|地盤反力|杭反力)による作用力$)")), PrintedPositions());
+    EXPECT_EQ(CountMatching(std::regex(R"(^\([456]\)応力計算結果$)")), PrintedPositions());
 }
 
 TEST_P(FootingLevel1ChapterTest, SummaryFormHasOnlyTheStressBlocksAndTables) {
@@ -136,8 +162,9 @@ TEST_P(FootingLevel1ChapterTest, ResultsOnlyPositionsPrintTheirLineWithoutForces
     Open(GetParam());
     SetPrintMode(0, 1);
     Print();
-    EXPECT_EQ(CountMatching(std::regex(R"(^\([123]\)作用力の集計$)")), PrintedPositions(1));  // shear only
-    EXPECT_EQ(CountMatching(std::regex("^照査位置 [0-9]+ : 柱中心から .*")), PrintedPositions(0));
+    EXPECT_EQ(CountMatching(std::regex(R"(^\([456]\)作用力の集計$)")), PrintedPositions(1));  // shear only
+    // Bending from its stress block, shear from its self weight.
+    EXPECT_EQ(CountMatching(std::regex("^照査位置 [0-9]+ : 柱中心から .*")), PrintedPositions(0) + PrintedPositions(1));
     EXPECT_EQ(Count("1-2-1 .A-A断面 (橋軸方向 起点側)[上側鉄筋]"), 1);
     // Shear positions printed with their results only have no write-up.
     SetPrintMode(1, 1);
@@ -167,7 +194,10 @@ TEST_P(FootingLevel1ChapterTest, PagesOfA4PrintWhatOneTallPagePrints) {
     Open(GetParam());
     Print();
     EXPECT_GT(pages.size(), tallPages);
-    EXPECT_EQ(report_test::AllTexts(pages), tall);
+    // The same texts in the same order; a table split over pages repeats its header row.
+    const auto a4 = report_test::AllTexts(pages);
+    EXPECT_TRUE(report_test::IsSubsequence(tall, a4));
+    EXPECT_EQ(std::count(a4.begin(), a4.end(), "合計"), std::count(tall.begin(), tall.end(), "合計"));
 }
 
 TEST_P(FootingLevel1ChapterTest, ResultItemsShowTheirOwnSection) {

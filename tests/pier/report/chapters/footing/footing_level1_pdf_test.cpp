@@ -56,6 +56,7 @@ TEST_P(FootingLevel1Pdf, TheChapterIsWrittenAsPdf) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, FootingLevel1Pdf,
                          testing::Values(Level1PdfCase{Fixture::DirectSi4, true}, Level1PdfCase{Fixture::DirectSi4, false},
                                          Level1PdfCase{Fixture::PileGravity4, true},
+                                         Level1PdfCase{Fixture::PileSi4, true},
                                          Level1PdfCase{Fixture::PileGravity4, false}),
                          [](const testing::TestParamInfo<Level1PdfCase>& info) {
                              return std::string(report_fixtures::FixtureName(info.param.fixture)) +
