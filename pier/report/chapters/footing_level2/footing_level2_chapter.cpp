@@ -28,7 +28,8 @@ constexpr int kSlabHeading = 0, kSlabTotals = 1, kSlabFirstBlock = 2, kSlabLastB
 
 FootingLevel2Chapter::FootingLevel2Chapter(PierReportContext& context, int chapterIndex)
     : StepChapter(context, chapterIndex, kStepCount), pier_(context), sections_(context), forces_(context),
-      tables_(context), reactions_(context), totals_(context), slabs_(context) {}
+      tables_(context), weights_(context), reactions1_(context), reactions_(context), totals_(context),
+      slabs_(context) {}
 
 std::string FootingLevel2Chapter::ChapterTitle() const { return GetChapterName(kChapter, 1); }
 
@@ -36,6 +37,8 @@ void FootingLevel2Chapter::SetObserver(TableObserver* observer) {
     sections_.SetObserver(observer);
     forces_.SetObserver(observer);
     tables_.SetObserver(observer);
+    weights_.SetObserver(observer);
+    reactions1_.SetObserver(observer);
     reactions_.SetObserver(observer);
     totals_.SetObserver(observer);
     slabs_.SetObservers(observer);
@@ -408,9 +411,10 @@ bool FootingLevel2Chapter::PlaceLevel2ShearWriteUp(PositionUnits& at) {
     return true;
 }
 
-int FootingLevel2Chapter::WeightForceItemHook(graphics::DrawingSurface*, int, int, const PositionUnits&, int, int,
-                                              bool) {
-    return 0;
+int FootingLevel2Chapter::WeightForceItemHook(graphics::DrawingSurface* surface, int y, int number,
+                                              const PositionUnits& at, int forceKind, int item, bool firstOnPage) {
+    return weights_.PrintFootingWeightForceItem(surface, y, number, at.kind, at.section, at.side, at.position, forceKind,
+                                                item, firstOnPage, footing_level2_detail::kLevel2);
 }
 
 RowRun FootingLevel2Chapter::StepEarthRunHook(int, const PositionUnits&, int, bool) { return RowRun::Done(); }
@@ -420,11 +424,27 @@ int FootingLevel2Chapter::StepEarthForcesHook(graphics::DrawingSurface*, int, in
     return 0;
 }
 
-RowRun FootingLevel2Chapter::PileReactionRunHook(int, const PositionUnits&, int, bool) { return RowRun::Done(); }
+RowRun FootingLevel2Chapter::PileReactionRunHook(int y, const PositionUnits& at, int first, bool firstOnPage) {
+    using footing_level2_detail::kLevel2;
+    if (reactions1_.EntryCount(at.kind, at.section, at.side, at.position, kLevel2) < 1) return RowRun::Done();
+    return reactions1_.IsCaseWise(at.kind, at.section, kLevel2)
+               ? reactions1_.NextCaseWisePileRun(y, at.kind, at.section, at.side, at.position, first, kLevel2,
+                                                 firstOnPage)
+               : reactions1_.NextPileReactionRun(y, at.kind, at.section, at.side, at.position, first, kLevel2,
+                                                 firstOnPage);
+}
 
-int FootingLevel2Chapter::PileReactionForcesHook(graphics::DrawingSurface*, int, int, const PositionUnits&, int, int,
-                                                 bool) {
-    return 0;
+int FootingLevel2Chapter::PileReactionForcesHook(graphics::DrawingSurface* surface, int y, int number,
+                                                 const PositionUnits& at, int first, int last, bool firstOnPage) {
+    using footing_level2_detail::kLevel2;
+    if (!reactions1_.IsCaseWise(at.kind, at.section, kLevel2))
+        return reactions1_.PrintPileReactionForces(surface, y, number, at.kind, at.section, at.side, at.position, first,
+                                                   last, kLevel2, firstOnPage);
+    // Case-wise runs count through (case × 3 + part) × n + row; a run ends with its case's part.
+    const int n = reactions1_.EntryCount(at.kind, at.section, at.side, at.position, kLevel2);
+    return reactions1_.PrintCaseWisePileReactionForces(surface, y, number, at.kind, at.section, at.side, at.position,
+                                                       first / (3 * n), first / n % 3, first % n, last % n, kLevel2,
+                                                       firstOnPage);
 }
 
 int FootingLevel2Chapter::GroundReactionItemHook(graphics::DrawingSurface* surface, int y, int number,

@@ -30,6 +30,8 @@
 
 #include "pier/report/chapters/footing/footing_check_sections.h"
 #include "pier/report/chapters/footing/footing_force_items.h"
+#include "pier/report/chapters/footing/footing_reaction_items.h"
+#include "pier/report/chapters/footing/footing_weight_items.h"
 #include "pier/report/chapters/footing_level2/footing_level2_reaction_sections.h"
 #include "pier/report/chapters/footing_level2/footing_level2_total_sections.h"
 #include "pier/report/chapters/footing_level2/footing_slab_sections.h"
@@ -105,15 +107,14 @@ private:
 
     // The writers of the force kinds and the write-up, one call each. Those not wired in yet print
     // nothing and take no room (0, or Done for a run probe).
-    //  - FootingWeightItems::PrintFootingWeightForceItem(…, forceKind, item, …, level1 0);
+    //  - self weight, surcharge soil and buoyancy, item by item (wired);
     int WeightForceItemHook(graphics::DrawingSurface* surface, int y, int number, const PositionUnits& at,
                             int forceKind, int item, bool firstOnPage);
     //  - the step-back earth pressure of the level-2 cases: its run probe and writer;
     RowRun StepEarthRunHook(int y, const PositionUnits& at, int first, bool firstOnPage);
     int StepEarthForcesHook(graphics::DrawingSurface* surface, int y, int number, const PositionUnits& at, int first,
                             int last, bool firstOnPage);
-    //  - FootingReactionItems' pile reactions at level 2 (NextPileReactionRun / PrintPileReactionForces,
-    //    or the case-wise pair, level1 0);
+    //  - the pile reactions at level 2, in the vertical or the case-wise form (wired);
     RowRun PileReactionRunHook(int y, const PositionUnits& at, int first, bool firstOnPage);
     int PileReactionForcesHook(graphics::DrawingSurface* surface, int y, int number, const PositionUnits& at,
                                int first, int last, bool firstOnPage);
@@ -131,6 +132,8 @@ private:
     FootingCheckSections sections_;
     FootingForceItems forces_;
     Level2CaseTables tables_;
+    FootingWeightItems weights_;
+    FootingReactionItems reactions1_;  // the pile reactions, shared with the level-1 chapter
     FootingLevel2ReactionSections reactions_;
     FootingLevel2TotalSections totals_;
     FootingSlabSections slabs_;
