@@ -110,7 +110,8 @@ private:
     //  - self weight, surcharge soil and buoyancy, item by item (wired);
     int WeightForceItemHook(graphics::DrawingSurface* surface, int y, int number, const PositionUnits& at,
                             int forceKind, int item, bool firstOnPage);
-    //  - the step-back earth pressure of the level-2 cases: its run probe and writer;
+    //  - the step-back earth pressure over the level-2 cases: its run probe and writer (no level-2
+    //    writer exists yet; the level-1 one runs over the stability cases);
     RowRun StepEarthRunHook(int y, const PositionUnits& at, int first, bool firstOnPage);
     int StepEarthForcesHook(graphics::DrawingSurface* surface, int y, int number, const PositionUnits& at, int first,
                             int last, bool firstOnPage);
