@@ -1047,11 +1047,13 @@ def main():
     import level2_formula_figures
     import beam_formula_figures
     import footing_level2_figures
+    import slab_formula_figures
     figures = (("FigVolumeData.wmf", volume_data), ("ExpLevel2Lp.wmf", level2_lp)) + MEMBER_INPUT_FIGURES + \
         EARTH_PRESSURE_FIGURES + ROCK_FACE_FIGURES + tuple(input_data_figures.figures()) + \
         level2_formula_figures.figures() + \
         beam_formula_figures.figures() + \
-        footing_level2_figures.figures()
+        footing_level2_figures.figures() + \
+        slab_formula_figures.figures()
     for name, figure in figures:
         with open(os.path.join(folder, name), "wb") as out:
             out.write(figure().bytes())

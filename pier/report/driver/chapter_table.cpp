@@ -5,6 +5,7 @@
 #include "pier/report/chapters/column_level2/column_level2_chapter.h"
 #include "pier/report/chapters/conditions/design_conditions_chapter.h"
 #include "pier/report/chapters/footing/footing_level1_chapter.h"
+#include "pier/report/chapters/footing_level2/footing_level2_chapter.h"
 #include "pier/report/chapters/forces/footing_forces_chapter.h"
 #include "pier/report/chapters/input/input_data_chapter.h"
 #include "pier/report/chapters/quantities/quantity_chapters.h"
@@ -46,6 +47,7 @@ ChapterEntries MakeProgramChapters() {
     entries[6] = [](PierReportContext& c) { return std::make_unique<FootingLevel1Chapter>(c, 6); };
 
     // 7 フーチングの設計(レベル２地震時)
+    entries[7] = [](PierReportContext& c) { return std::make_unique<FootingLevel2Chapter>(c, 7); };
 
     // 8 安定計算
     entries[8] = [](PierReportContext& c) { return std::make_unique<StabilityChapter>(c, 8); };

@@ -20,6 +20,7 @@ StepWalk::StepWalk(report::PageFlow& flow, const CPrintPageManageInfo& from, boo
         for (int k = 1; k <= 4; ++k) resumeKey_[static_cast<std::size_t>(k)] = from.Position(k + 2);
         heading = from.m_nSectionCounter;
         sub = from.Position(1);
+        columnsPerLine = from.Extra(3);
     }
 }
 
@@ -36,6 +37,7 @@ report::UnitStart StepWalk::StartOf(const StepKey& key) const {
     start.sectionCounter = heading;
     start.positions[0] = sub;
     for (std::size_t k = 1; k <= 4; ++k) start.positions[k + 1] = key[k];
+    start.extras[2] = columnsPerLine;
     return start;
 }
 

@@ -35,6 +35,9 @@ public:
     // The numbers the next unit is printed with, and what the record of a page opening there keeps.
     int heading = 1;
     int sub = 1;
+    // Case columns per line of the result tables of the pages that open from now on (0: none); a
+    // page's record keeps it (extra 3), and the print pass starts with the record's.
+    int columnsPerLine = 0;
     const bool measuring;
 
     // Places one unit (newPage: it begins a page of its own). False when the walk stops: the page is

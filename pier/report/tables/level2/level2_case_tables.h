@@ -69,7 +69,8 @@ public:
     int FitFootingLevel2ShearResultTable(int y, int columnsPerLine, int section, int side, int index, int firstCase,
                                          RunFit& fit, bool pageTop) const;
 
-private:
+protected:
+    // The run of a table of checkPosition's stored results measured `height` for one case below y.
     int FitRun(int y, int columnsPerLine, const CRcResultRootBase* checkPosition, int firstCase, RunFit& fit,
                int height) const;
 };
