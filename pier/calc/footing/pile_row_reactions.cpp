@@ -69,6 +69,11 @@ int CalcPileRowSectionForces(const CTarvoPCalc& model, int section, const CPileR
         const int pilesInRow = piles.GetPileCountInRow(axis, row);
         if (pilesInRow <= 0) continue;
         if (sums.firstRow < 0) sums.firstRow = row;
+        // The row's pile-head level above the lowest underside, as the arrangement holds it: the
+        // pile drawing lists set it from the stepped underside (SetPileHeadLevels) whenever the
+        // footing or the piles change and after a document is read. A model shaped in code must
+        // build them before its checks run, or a row under a raised underside takes its horizontal
+        // reactions' lever from the lowest underside.
         const double rowDepth = piles.GetRowHeadLevel(axis, row);
         // Each pile of an irregular grid on its own (its index within the row), else the row at once.
         const auto add = [&](int index, int n) {

@@ -10,6 +10,7 @@
 #include "pier/calc/footing/footing_section_forces.h"
 #include "pier/calc/footing/pile_row_reactions.h"
 #include "pier/calc/footing/section_overhang.h"
+#include "pier/calc/sketch/pile_draw_build.h"
 #include "pier/calc/stability/direct_foundation.h"
 #include "pier/calc/stability/stability_fixture.h"
 #include "pier/calc/stability/stability_forces.h"
@@ -150,6 +151,27 @@ TEST_F(PileRows, HorizontalReactionsAndHeadMomentsWhenTheyCount) {
     EXPECT_DOUBLE_EQ(out.m_dMx, 1280.0);
     EXPECT_DOUBLE_EQ(sums.horizontalMoment, -60.0);
     EXPECT_DOUBLE_EQ(sums.headMoment, -20.0);
+}
+
+TEST_F(PileRows, HorizontalReactionsActAtTheirRowsPileHeads) {
+    // The small pier's underside is raised by 0.5 m over its last 2 m (x 6 to 8, +2.0 to +4.0 from
+    // the centre), so once the pile-head levels follow the underside the row at +3 has its heads
+    // 0.5 m up, 1.0 m below the level 1.5 where the moments are taken, and the row at +1 stays at 0. Per row H 2·10 = 20 and head moments 2·5:
+    // row at 1: (1.5 − 0)·20 + 10 = 40; row at 3: (1.5 − 0.5)·20 + 10 = 30; Mx = 1200 + 40 + 30.
+    CFootingOption options;
+    model.GetFootingOption(options);
+    options.m_nOptions[kFootPileHeadForces] = 1;
+    model.SetFootingOption(options);
+    ASSERT_EQ(BuildPileDrawElements(model), 1);
+    ASSERT_DOUBLE_EQ(model.GetPileArrangement().GetRowHeadLevel(0, 1), 0.0);
+    ASSERT_DOUBLE_EQ(model.GetPileArrangement().GetRowHeadLevel(0, 2), 0.5);
+    CForceList out;
+    PileRowSums sums;
+    ASSERT_EQ(CalcPileRowSectionForces(model, 1, reacts, 1.0, 1.5, out, sums, 1, 0), 4);
+    EXPECT_DOUBLE_EQ(out.m_dMx, 1270.0);
+    EXPECT_DOUBLE_EQ(sums.horizontalMoment, -50.0);
+    EXPECT_DOUBLE_EQ(sums.headMoment, -20.0);
+    EXPECT_DOUBLE_EQ(sums.verticalMoment, 1200.0);
 }
 
 TEST_F(PileRows, ASectionBeyondAllRowsHasNoPilesAndAnEmptyOverhangNone) {

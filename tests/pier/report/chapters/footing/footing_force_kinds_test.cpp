@@ -274,6 +274,98 @@ TEST(FootingPileRows, EntriesAndSumsWorkedByHand) {
         << testing::PrintToString(texts);
 }
 
+// Section B-B (end side, s = +1) of the pile fixture at 1.0 m: only pile row 4 (at +3.000 m, three
+// piles) stands beyond it, X = 3.000 − 1.000 = 2.000 m. The footing's underside is raised by 0.5 m
+// over its last 2 m (+2.0 to +4.0 from the centre), so row 4's pile heads sit 0.500 m above the
+// lowest underside and its horizontal reactions act 0.750 − 0.500 = 0.250 m below the level Y where
+// the moments are collected. Case 1 (per pile, pile j = 0..2): PV = 1300 + 10 j = 1300.0, 1310.0,
+// 1320.0 kN → M = 2600.0 + 2620.0 + 2640.0 = 7860.0; PH = 130.0, 131.0, 132.0 kN, H = −PH towards
+// the section → MY = 0.250 × H = −32.5, −32.8 (−32.75), −33.0, ΣMY = −98.3; ΣMT = −(65.0 + 65.5 +
+// 66.0) = −196.5. The section takes Mx = 7860.0 + 98.3 + 196.5 = 8154.8 kN･m away (stored
+// −8154.8; the report's ΣM = −7860.0 − 98.3 − 196.5). With the heads taken at the lowest underside
+// (0.750 × PH: 97.5 + 98.3 + 99.0 = 294.8) it would be 8351.3, which is what a footing check run
+// before the pile-head levels were set gave.
+TEST(FootingPileRows, RowUnderTheRaisedUndersideTakesItsHeadLevelWorkedByHand) {
+    ReportBench bench;
+    bench.Open(Fixture::PileSi4);
+    pier::CTarvoPCalc& model = bench.document.GetModel();
+    ASSERT_DOUBLE_EQ(model.GetPileArrangement().GetRowHeadLevel(0, 3), 0.5);
+    ASSERT_DOUBLE_EQ(model.GetPileArrangement().GetRowHeadLevel(0, 0), 0.0);
+    const CRcPosition* p = pier::calc::GetFootingCheckPosition(model, 0, 1, 0, 0, 1);
+    ASSERT_NE(p, nullptr);
+    ASSERT_NEAR(p->m_dDistance, 1.0, 1e-9);
+    const double depth = pier::calc::GetPileMomentLevel(model, 0, 1, 0, 0, 1);
+    ASSERT_DOUBLE_EQ(depth, 0.75);
+    ASSERT_EQ(pier::calc::GetFootingCheckPileRowCount(model, 0, 1, 0, 0, 1), 3);
+    const double horizontal[3] = {-32.5, -32.8, -33.0};
+    for (int pile = 0; pile < 3; ++pile) {
+        pier::calc::CPileRowSectionForce f;
+        ASSERT_EQ(pier::calc::CalcPileRowSectionForce(model, 1, 0, 1.0, depth, pile, 1, f, 1), 1);
+        EXPECT_EQ(f.row, 3);
+        EXPECT_NEAR(f.force, -(130.0 + pile), 1e-9) << pile;
+        EXPECT_NEAR(f.distance, 0.25, 1e-9) << pile;
+        EXPECT_NEAR(f.moment, horizontal[pile], 1e-9) << pile;
+    }
+    CForceList sum;
+    int firstRow = -1;
+    double mx = 0.0, my = 0.0, mt = 0.0;
+    ASSERT_EQ(pier::calc::CalcPileReactionSectionTotals(model, 1, 0, 1.0, depth, sum, firstRow, 1, mx, my, mt), 3);
+    EXPECT_EQ(firstRow, 3);
+    EXPECT_NEAR(sum.m_dV, 3930.0, 1e-9);
+    EXPECT_NEAR(mx, 7860.0, 1e-9);
+    EXPECT_NEAR(my, -98.3, 1e-9);
+    EXPECT_NEAR(mt, -196.5, 1e-9);
+    EXPECT_NEAR(sum.m_dMx, 8154.8, 1e-9);
+    const CForceTableElement* stored = StoredElement(model, 1, 0, 0, ForceKind::PileReaction);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_NEAR(stored->m_dV, -3930.0, 1e-9);
+    EXPECT_NEAR(stored->m_dMx, -8154.8, 1e-9);
+}
+
+// The pile reactions the report recomputes row by row are the very ones every footing check of the
+// pile fixtures stored, at every position, case and level: the saved checks ran on the document's
+// pile-head levels, not on levels set only after them.
+TEST(FootingPileRows, EveryStoredPileReactionIsWhatTheReportRecomputes) {
+    for (const Fixture fixture : {Fixture::PileSi4, Fixture::PileGravity4}) {
+        ReportBench bench;
+        bench.Open(fixture);
+        pier::CTarvoPCalc& model = bench.document.GetModel();
+        int compared = 0;
+        for (int level1 = 0; level1 < 2; ++level1)
+            for (int kind = 0; kind < 2; ++kind)
+                for (int section = 0; section < 4; ++section)
+                    for (int side = 0; side < 2; ++side)
+                        for (std::ptrdiff_t i = 0;; ++i) {
+                            const CRcPosition* p =
+                                pier::calc::GetFootingCheckPosition(model, kind, section, side, i, level1);
+                            if (p == nullptr) break;
+                            const double depth = pier::calc::GetPileMomentLevel(model, kind, section, side, i, level1);
+                            for (std::size_t c = 0; c < p->GetResultCount(); ++c) {
+                                const CRcResultBase* r = p->GetResult(static_cast<std::ptrdiff_t>(c), 0);
+                                const CForceTableElement* stored =
+                                    r != nullptr ? r->FindElement(ForceKind::PileReaction) : nullptr;
+                                if (stored == nullptr) continue;
+                                CForceList sum;
+                                int firstRow = -1;
+                                double mx = 0.0, my = 0.0, mt = 0.0;
+                                ASSERT_GE(pier::calc::CalcPileReactionSectionTotals(model, section, static_cast<int>(c),
+                                                                                    p->m_dDistance, depth, sum, firstRow,
+                                                                                    level1, mx, my, mt),
+                                          1);
+                                const std::string where = std::string(report_fixtures::FixtureName(fixture)) +
+                                                          " level1 " + std::to_string(level1) + " kind " +
+                                                          std::to_string(kind) + " section " + std::to_string(section) +
+                                                          " side " + std::to_string(side) + " position " +
+                                                          std::to_string(i) + " case " + std::to_string(c);
+                                EXPECT_NEAR(stored->m_dV, -sum.m_dV, 1e-6) << where;
+                                EXPECT_NEAR(stored->m_dMx, -sum.m_dMx, 1e-6) << where;
+                                ++compared;
+                            }
+                        }
+        EXPECT_GT(compared, 0) << report_fixtures::FixtureName(fixture);
+    }
+}
+
 // The arithmetic fit of the ground-reaction table, worked by hand: a run from case 2 (no head) first
 // on the page has room R below y; with one width a case is one row of 1.2 L (truncated); when R is
 // 2 L + 2.5 rows, k = (R − 2 L) / row = 2 cases fit: cases 2 and 3. With the whole room it takes the
