@@ -4,8 +4,6 @@
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/pier_report_context.h"
 
-#include <utility>
-
 namespace pier {
 
 namespace footing_level1_detail {
@@ -16,7 +14,6 @@ constexpr int kPileFoundation = 1;
 constexpr FootingChapterBase::ResultItems kItems{32, 33, 35};
 
 }  // namespace footing_level1_detail
-
 
 FootingLevel1Chapter::FootingLevel1Chapter(PierReportContext& context, int chapterIndex)
     : FootingChapterBase(context, chapterIndex, kStepCount, kChapter, footing_level1_detail::kLevel1,

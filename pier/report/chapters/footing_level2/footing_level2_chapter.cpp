@@ -1,15 +1,10 @@
 #include "pier/report/chapters/footing_level2/footing_level2_chapter.h"
 
 #include "common/model/globals.h"
-#include "common/model/text/name_tables.h"
 #include "common/report/layout/report_page.h"
-#include "pier/calc/footing/footing_check_access.h"
 #include "pier/model/tarvo_pcalc.h"
-#include "pier/report/chapters/footing/footing_print_states.h"
 #include "pier/report/chapters/steps/step_walk.h"
 #include "pier/report/pier_report_context.h"
-
-#include <utility>
 
 namespace pier {
 
