@@ -18,6 +18,16 @@ constexpr FootingChapterBase::ResultItems kItems{43, 44, 47};
 // Sub-items of a slab.
 constexpr int kSlabHeading = 0, kSlabTotals = 1, kSlabFirstBlock = 2, kSlabLastBlock = 7, kSlabTable = 8;
 
+// The run of case columns a table's fit from `first` gives (`more` 0: none left). A column taller
+// than an empty page goes on by itself, clipped.
+RowRun CaseColumnRun(int more, const Level2CaseTables::RunFit& fit, int first, bool firstOnPage) {
+    if (fit.failed) return RowRun::Error();
+    if (more == 0) return RowRun::Done();
+    if (fit.newPage && !firstOnPage) return RowRun{RowRun::Kind::PageFull, first, first - 1, first};
+    const int last = fit.newPage ? first : fit.lastCase;
+    return RowRun{RowRun::Kind::Run, first, last, last + 1};
+}
+
 }  // namespace footing_level2_detail
 
 FootingLevel2Chapter::FootingLevel2Chapter(PierReportContext& context, int chapterIndex)
@@ -104,12 +114,7 @@ bool FootingLevel2Chapter::PlaceResultTable(PositionUnits& at) {
                              ? tables_.FitFootingLevel2YieldCheck(y, perLine, section, side, index, first, fit, firstOnPage)
                              : tables_.FitFootingLevel2ShearResultTable(y, perLine, section, side, index, first, fit,
                                                                         firstOnPage);
-        if (fit.failed) return RowRun::Error();
-        if (more == 0) return RowRun::Done();
-        // A column taller than an empty page goes on by itself, clipped.
-        if (fit.newPage && !firstOnPage) return RowRun{RowRun::Kind::PageFull, first, first - 1, first};
-        const int last = fit.newPage ? first : fit.lastCase;
-        return RowRun{RowRun::Kind::Run, first, last, last + 1};
+        return CaseColumnRun(more, fit, first, firstOnPage);
     };
     const auto writer = [&](graphics::DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
         return kind == 0 ? tables_.PrintFootingLevel2YieldCheck(s, y, section, side, index, first, last, firstOnPage)
@@ -160,11 +165,7 @@ bool FootingLevel2Chapter::WalkSlab(StepWalk& walk, int step, int ch) {
     const auto probe = [&](int y, int first, bool firstOnPage) {
         Level2CaseTables::RunFit fit;
         const int more = slabs_.FitSlabCheckResults(y, perLine, slab, first, fit, firstOnPage);
-        if (fit.failed) return RowRun::Error();
-        if (more == 0) return RowRun::Done();
-        if (fit.newPage && !firstOnPage) return RowRun{RowRun::Kind::PageFull, first, first - 1, first};
-        const int last = fit.newPage ? first : fit.lastCase;
-        return RowRun{RowRun::Kind::Run, first, last, last + 1};
+        return CaseColumnRun(more, fit, first, firstOnPage);
     };
     const auto writer = [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
         return slabs_.PrintSlabCheckResults(s, y, slab, first, last, firstOnPage);
