@@ -212,14 +212,14 @@ bool FootingLevel2Chapter::PlacePileReactions(PositionUnits& at) {
     using namespace footing_level2_detail;
     const int reaction = FootingForceItems::kReaction;
     if (forces_.GetFootingForceItemCount(at.kind, at.section, at.side, at.position, reaction, kLevel2) <= 0 ||
-        !NextPileReactionRun(0, at, 0, true).IsRun())
+        !PileReactionRunHook(0, at, 0, true).IsRun())
         return true;
     const int number = ++at.itemNo;
     return PlaceRuns(
         at, kForcePhase + reaction,
-        [&](int y, int first, bool firstOnPage) { return NextPileReactionRun(y, at, first, firstOnPage); },
+        [&](int y, int first, bool firstOnPage) { return PileReactionRunHook(y, at, first, firstOnPage); },
         [&](graphics::DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
-            return PrintPileReactions(s, y, number, at, first, last, firstOnPage);
+            return PileReactionForcesHook(s, y, number, at, first, last, firstOnPage);
         });
 }
 
@@ -278,6 +278,15 @@ RowRun FootingLevel2Chapter::StepEarthRunHook(int, const PositionUnits&, int, bo
 int FootingLevel2Chapter::StepEarthForcesHook(graphics::DrawingSurface*, int, int, const PositionUnits&, int, int,
                                               bool) {
     return 0;
+}
+
+RowRun FootingLevel2Chapter::PileReactionRunHook(int y, const PositionUnits& at, int first, bool firstOnPage) {
+    return NextPileReactionRun(y, at, first, firstOnPage);
+}
+
+int FootingLevel2Chapter::PileReactionForcesHook(graphics::DrawingSurface* surface, int y, int number,
+                                                 const PositionUnits& at, int first, int last, bool firstOnPage) {
+    return PrintPileReactions(surface, y, number, at, first, last, firstOnPage);
 }
 
 int FootingLevel2Chapter::GroundReactionItemHook(graphics::DrawingSurface* surface, int y, int number,

@@ -93,8 +93,10 @@ private:
     RowRun StepEarthRunHook(int y, const PositionUnits& at, int first, bool firstOnPage);
     int StepEarthForcesHook(graphics::DrawingSurface* surface, int y, int number, const PositionUnits& at, int first,
                             int last, bool firstOnPage);
-    //  - the pile reactions at level 2, in the vertical or the case-wise form (wired: the shared
-    //    NextPileReactionRun and PrintPileReactions);
+    //  - the pile reactions at level 2, in the vertical or the case-wise form (wired);
+    RowRun PileReactionRunHook(int y, const PositionUnits& at, int first, bool firstOnPage);
+    int PileReactionForcesHook(graphics::DrawingSurface* surface, int y, int number, const PositionUnits& at,
+                               int first, int last, bool firstOnPage);
     //  - the level-2 ground reaction, sub-item by sub-item (wired);
     int GroundReactionItemHook(graphics::DrawingSurface* surface, int y, int number, const PositionUnits& at,
                                int caseIndex, int subItem, bool firstOnPage);
