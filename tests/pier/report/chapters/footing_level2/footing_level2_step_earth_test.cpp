@@ -2,12 +2,13 @@
 // section B-B (the step's toe side) carries the pressure of every level-2 case: the cases are the
 // position's level-2 cases, named "地震時(ﾀｲﾌﾟⅠ|Ⅱ)" by their seismic motion in a column that widens
 // to the name; the part beyond the section worked by hand; a section without the pressure dashed;
-// measured height = drawn height; runs over a short page; the chapter's numbered heading.
+// measured height = drawn height; runs over the room of a page; the block in the chapter.
 
 #include "pier/report/chapters/steps/step_chapter_run.h"
-#include "pier/report/support/report_bench.h"
 #include "pier/report/support/table_dump.h"
 
+#include "common/rc/positions/rc_position.h"
+#include "common/report/layout/report_page.h"
 #include "pier/calc/footing/footing_check_access.h"
 #include "pier/model/seismic/eq_case_root.h"
 #include "pier/model/stability/safety_lv2_results.h"
@@ -92,34 +93,47 @@ TEST_F(Level2StepEarth, CasesAreThePositionsLevel2CasesNamedByTheirMotion) {
     EXPECT_EQ(CaseTable().widths[1], bench.surface.MeasureWidth("地震時(ﾀｲﾌﾟⅡ)") + bench.Mm(2.0));
 }
 
-// Shear position 0 of B-B lies 1.750 m from the column centre, X = 0.750 m from the column face,
-// on an overhang e = 3.000 m, so the part beyond it is b = e − X = 2.250 m long. The fixture's
-// level-2 cases hold Pv = 20.8 kN/m of step earth pressure, spread linearly from 2·Pv/e at the
-// column face to 0 at the footing's edge. By hand:
-//   q1 = 2·20.8/3.0 = 13.867 → 13.9 kN/m (at the column face, rounded to 0.1)
-//   q2 = 13.867·(e − b)/e = 13.867·0.75/3.0 = 3.467 → 3.5
-//   S  = (q1 + q2)/2·b = (13.9 + 3.5)/2·2.25 = 19.575 → 19.6 kN
-//   Lx = (q2 + 2·q1)/(q1 + q2)·b/3 = (3.5 + 27.8)/17.4·0.75 = 1.3491 → 1.349 m
-//   M  = S·Lx = 19.6·1.349 = 26.44 → 26.4 kN·m
+// The fixture's level-2 cases hold Pv = 20.8 kN of step earth pressure behind the step, spread
+// linearly over the overhang e = 3.000 m from q0 = 2·Pv/e = 13.867 → 13.9 kN/m at the column face to
+// 0 at the footing's edge. A section X from the column face leaves the part b = e − X beyond it:
+//   q1 = 13.9 (at the column face), q2 = q0·X/e (at the section), S = (q1 + q2)/2·b,
+//   Lx = (q2 + 2·q1)/(q1 + q2)·b/3, M = S·Lx, each rounded to 0.1 kN or 1 mm. By hand:
+//   - bending position 0 of B-B at the column face: X = 0, b = 3.000: q2 = 0, S = 13.9/2·3 = 20.85
+//     → 20.9, Lx = 27.8/13.9·1 = 2.000, M = 20.9·2.000 = 41.8;
+//   - shear position 0 of B-B, 1.750 m from the column centre: X = 0.750, b = 2.250:
+//     q2 = 13.867·0.25 = 3.467 → 3.5, S = 17.4/2·2.25 = 19.575 → 19.6,
+//     Lx = 31.3/17.4·0.75 = 1.3491 → 1.349, M = 19.6·1.349 = 26.44 → 26.4;
+//   - the same position moved to 2.500 m (its level-2 list only): X = 1.500, b = 1.500:
+//     q2 = 13.867·0.5 = 6.933 → 6.9, S = 20.8/2·1.5 = 15.6, Lx = 34.7/20.8·0.5 = 0.8341 → 0.834,
+//     M = 15.6·0.834 = 13.01 → 13.0.
 TEST_F(Level2StepEarth, ThePartBeyondTheSectionWorkedByHand) {
-    ASSERT_GT(Draw(0, 0), 0);
-    ASSERT_TRUE(dump.Tables().size() >= 2);
-    const auto& symbols = dump.Tables()[dump.Tables().size() - 2];
-    EXPECT_EQ(symbols.Text(1, 3), "0.750");  // X
-    EXPECT_EQ(symbols.Text(2, 3), "2.250");  // b
-    const auto& row = CaseTable();
-    EXPECT_EQ(row.Text(1, 2), "20.8");   // Pv
-    EXPECT_EQ(row.Text(1, 3), "13.9");   // q1
-    EXPECT_EQ(row.Text(1, 4), "3.5");    // q2
-    EXPECT_EQ(row.Text(1, 5), "1.349");  // Lx
-    EXPECT_EQ(row.Text(1, 6), "19.6");   // S
-    EXPECT_EQ(row.Text(1, 7), "26.4");   // M
-    // Bending position 0 of B-B at the column face (X = 0, b = e = 3.0): q2 = 0,
-    // S = 13.9/2·3.0 = 20.85 → 20.9, Lx = 2·13.9/13.9·3.0/3 = 2.000, M = 20.9·2.0 = 41.8.
-    dump.Clear();
-    ASSERT_GT(forces.PrintStepEarthPressureForces(&bench.surface, 0, 3, 0, kSectionB, kUpper, 0, 0, 0, true, kLevel2),
-              0);
-    EXPECT_EQ(CaseTable().RowText(1), "1 | 地震時(ﾀｲﾌﾟⅠ) | 20.8 | 13.9 | 0.0 | 2.000 | 20.9 | 41.8");
+    struct Row {
+        int kind;
+        double moveTo;  // new distance from the column centre, 0: as stored
+        const char* x;
+        const char* b;
+        const char* values;
+    };
+    const Row rows[] = {{0, 0.0, "0.000", "3.000", "20.8 | 13.9 | 0.0 | 2.000 | 20.9 | 41.8"},
+                        {kShear, 0.0, "0.750", "2.250", "20.8 | 13.9 | 3.5 | 1.349 | 19.6 | 26.4"},
+                        {kShear, 2.5, "1.500", "1.500", "20.8 | 13.9 | 6.9 | 0.834 | 15.6 | 13.0"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "kind " << r.kind << " at " << r.moveTo);
+        if (r.moveTo > 0.0) {
+            CRcPosition* p = pier::calc::GetFootingCheckPosition(Model(), r.kind, kSectionB, kUpper, 0, kLevel2);
+            ASSERT_NE(p, nullptr);
+            p->m_dReference += r.moveTo - p->m_dDistance;
+            p->m_dDistance = r.moveTo;
+        }
+        dump.Clear();
+        ASSERT_GT(forces.PrintStepEarthPressureForces(&bench.surface, 0, 3, r.kind, kSectionB, kUpper, 0, 0, 0, true,
+                                                      kLevel2),
+                  0);
+        ASSERT_EQ(dump.Tables().size(), 2u);
+        EXPECT_EQ(dump.Tables()[0].Text(1, 3), r.x);
+        EXPECT_EQ(dump.Tables()[0].Text(2, 3), r.b);
+        EXPECT_EQ(CaseTable().RowText(1), std::string("1 | 地震時(ﾀｲﾌﾟⅠ) | ") + r.values);
+    }
 }
 
 // A-A does not carry the step's pressure: every value of its level-2 cases is "-"; a case the
@@ -155,6 +169,8 @@ TEST_F(Level2StepEarth, MeasuredHeightIsDrawnHeight) {
 // a page not even the head fits.
 TEST_F(Level2StepEarth, RunsFitTheRoomAndTakeEveryLevel2Case) {
     const int cases = Cases(kShear, kSectionB);
+    // The direction has another number of stability cases, which level 1 would run over.
+    ASSERT_NE(Model().GetSafetyResultCount(0), cases);
     const report::ReportPage& page = bench.context.Page();
     const int top = page.TopOfPage();
     const int twoRows = forces.PrintStepEarthPressureForces(nullptr, 0, 3, kShear, kSectionB, kUpper, 0, 0, 1, false,
@@ -174,17 +190,22 @@ TEST_F(Level2StepEarth, RunsFitTheRoomAndTakeEveryLevel2Case) {
     ASSERT_EQ(run.kind, RowRun::Kind::Run);
     EXPECT_EQ(run.first, 2);
     EXPECT_EQ(run.last, cases - 1);
+    // That run is the case table alone: no heading, figure or symbols.
+    ASSERT_GT(Draw(run.first, run.last), 0);
+    EXPECT_TRUE(dump.Lines().empty());
+    EXPECT_TRUE(dump.Figures().empty());
+    ASSERT_EQ(dump.Tables().size(), 1u);
+    EXPECT_EQ(CaseTable().rows, cases - 2 + 1);
+    EXPECT_EQ(CaseTable().Text(1, 0), "3");
     EXPECT_EQ(forces.NextStepEarthRun(top, kShear, kSectionB, kUpper, 0, cases, true, kLevel2).kind,
               RowRun::Kind::Done);
     const int foot = page.GetPageHeight() - bench.Mm(5.0);
     EXPECT_EQ(forces.NextStepEarthRun(foot, kShear, kSectionB, kUpper, 0, 0, false, kLevel2).kind,
               RowRun::Kind::PageFull);
-    // Level 1 runs over the stability cases, whatever their number.
-    EXPECT_NE(Model().GetSafetyResultCount(0), cases);
 }
 
-// In the chapter the block prints on B-B's positions only, numbered among the position's forces,
-// with a row per level-2 case; the pile fixture has no step pressure at level 2.
+// In the chapter the block prints on B-B's positions only, with a row per level-2 case; the pile
+// fixture has no step pressure at level 2.
 TEST(Level2StepEarthChapter, PrintsOnTheStepSectionsPositions) {
     const auto make = [](pier::PierReportContext& context) -> std::unique_ptr<report::ChapterWriter> {
         return std::make_unique<pier::FootingLevel2Chapter>(context);
