@@ -313,9 +313,9 @@ TEST_F(MainMenu, F6MovesTheFocusFromPaneToPane) {
         {wxMOD_NONE, [&] { return static_cast<wxWindow*>(&Tabs()); }},
         {wxMOD_SHIFT, [&] { return static_cast<wxWindow*>(frame_->CurrentForm()); }},
     };
-    for (const auto& [modifiers, pane] : steps) {
-        Keys(WXK_F6, modifiers);
-        EXPECT_TRUE(guitest::PumpUntil([&] { return inside(pane()); }, std::chrono::milliseconds(1000)))
+    for (const auto& step : steps) {
+        Keys(WXK_F6, step.first);
+        EXPECT_TRUE(guitest::PumpUntil([&] { return inside(step.second()); }, std::chrono::milliseconds(1000)))
             << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetClassInfo()->GetClassName() : L"none");
     }
 }

@@ -19,6 +19,8 @@
 #include "pier/calc/footing/level2_foundation.h"
 #include "pier/calc/footing/section_overhang.h"
 #include "pier/calc/print/model_queries.h"
+#include "pier/model/seismic/eq_case_root.h"
+#include "pier/model/stability/safety_lv2_results.h"
 #include "pier/model/stability/safety_results.h"
 #include "pier/model/tarvo_pcalc.h"
 
@@ -96,11 +98,11 @@ int FootingForceItems::PrintSymbolTable(graphics::DrawingSurface* surface, int x
 
 int FootingForceItems::PrintStepEarthPressureForces(graphics::DrawingSurface* surface, int y, int itemNumber,
                                                     int kind, int section, int side, std::ptrdiff_t position,
-                                                    int firstCase, int lastCase, bool firstOnPage) const {
+                                                    int firstCase, int lastCase, bool firstOnPage, int level1) const {
     const int pitch = Pitch();
     double fromFace = 0.0, overhang = 0.0;
     const double fromCentre =
-        calc::GetFootingCheckPositionValue(Model(), kind, section, side, position, fromFace, overhang, 1);
+        calc::GetFootingCheckPositionValue(Model(), kind, section, side, position, fromFace, overhang, level1);
     int at = y + (firstOnPage ? 0 : 2 * pitch);
     const int x = Mm(8.0);
     if (firstCase <= 0) {
@@ -117,18 +119,20 @@ int FootingForceItems::PrintStepEarthPressureForces(graphics::DrawingSurface* su
               pitch;
     }
     graphics::Point table{Mm(1.0), at};
-    const int rows = PrintStepEarthPressureTable(surface, table, section, firstCase, lastCase, fromCentre);
+    const int rows = PrintStepEarthPressureTable(surface, table, section, firstCase, lastCase, fromCentre, level1);
     if (rows < 0) return rows;
     return at - y + rows;
 }
 
 RowRun FootingForceItems::NextStepEarthRun(int y, int kind, int section, int side, std::ptrdiff_t position,
-                                           int firstCase, bool firstOnPage) const {
-    const int count = Model().GetSafetyResultCount(calc::GetFootingSectionDirection(section));
+                                           int firstCase, bool firstOnPage, int level1) const {
+    const int count = level1 != 0 ? Model().GetSafetyResultCount(calc::GetFootingSectionDirection(section))
+                                   : calc::GetEqCheckPositionCaseCount(Model(), kind, section, side, position);
     if (firstCase >= count) return RowRun::Done();
     bool failed = false;
     const int last = report::FitRun(firstCase, count - 1, Page().GetRoomBelow(y), firstOnPage, [&](int a, int b) {
-        const int h = PrintStepEarthPressureForces(nullptr, y, 0, kind, section, side, position, a, b, firstOnPage);
+        const int h =
+            PrintStepEarthPressureForces(nullptr, y, 0, kind, section, side, position, a, b, firstOnPage, level1);
         failed = failed || h < 0;
         return h;
     });
@@ -138,14 +142,22 @@ RowRun FootingForceItems::NextStepEarthRun(int y, int kind, int section, int sid
 }
 
 int FootingForceItems::PrintStepEarthPressureTable(graphics::DrawingSurface* surface, graphics::Point& position,
-                                                   int section, int firstCase, int lastCase, double fromCentre) const {
+                                                   int section, int firstCase, int lastCase, double fromCentre,
+                                                   int level1) const {
     CTarvoPCalc& model = Model();
     const int direction = calc::GetFootingSectionDirection(section);
     auto table = NewTable(lastCase - firstCase + 2, 8, Pitch() * 12 / 10);
     table->SetRowHeight(0, 2 * Pitch());
     const int height = TableHeight(*table);
+    // A case: the stability result of the direction at level 1, the level-2 case at level 2.
+    const CTarvoSafetyBase* result = nullptr;
+    const CTarvoSafetyLV2Base* eqCase = nullptr;
+    const auto take = [&](int c) {
+        if (level1 != 0) return (result = model.FindSafetyResult(direction, c)) != nullptr;
+        return (eqCase = model.GetEqCaseRoot().GetCase(direction, c)) != nullptr;
+    };
     for (int c = firstCase; c <= lastCase; ++c)
-        if (model.FindSafetyResult(direction, c) == nullptr) return -1;
+        if (!take(c)) return -1;
     if (surface == nullptr) return height;
 
     const char* heads[8] = {"ｹｰｽ", "計算ｹｰｽ名", "Pv\n(%s)", "@RD[q][1]\n(%s)", "@RD[q][2]\n(%s)", "@RD[L][x]\n(%s)",
@@ -154,16 +166,27 @@ int FootingForceItems::PrintStepEarthPressureTable(graphics::DrawingSurface* sur
     for (int c = 0; c < 8; ++c)
         table->SetCell(0, c, units[c] < 0 ? std::string(heads[c]) : report::FormatText(heads[c], UnitText(units[c]).c_str()),
                        cell::kDefault);
-    const int nameWidth = std::max(Mm(25.0), TextWidth(*surface, "計算ｹｰｽ名")) + Mm(2.0);
+    int nameWidth = std::max(Mm(25.0), TextWidth(*surface, "計算ｹｰｽ名"));
     for (int c = firstCase; c <= lastCase; ++c) {
         const int row = c - firstCase + 1;
-        const CTarvoSafetyBase* result = model.FindSafetyResult(direction, c);
+        take(c);
         table->SetCell(row, 0, report::FormatText("%d", c + 1), cell::kDefault);
-        std::string name, rest = calc::GetCaseName(model, direction, result->GetCaseIndex());
-        Page().CutTextToWidth(name, *surface, rest, nameWidth - Mm(2.0));
-        table->SetCell(row, 1, name, cell::kLeftMiddle);
         calc::StepPressureAtSection v;
-        if (calc::CalcStepEarthPressureAtSection(model, section, fromCentre, *result, v)) {
+        bool acts = false;
+        if (level1 != 0) {
+            std::string name, rest = calc::GetCaseName(model, direction, result->GetCaseIndex());
+            Page().CutTextToWidth(name, *surface, rest, nameWidth);
+            table->SetCell(row, 1, name, cell::kLeftMiddle);
+            acts = calc::CalcStepEarthPressureAtSection(model, section, fromCentre, *result, v);
+        } else {
+            const std::string name =
+                report::FormatText("地震時(%s)", GetSeismicTypeName(eqCase->GetGroundMotionType(), 0));
+            nameWidth = std::max(nameWidth, TextWidth(*surface, name));
+            table->SetCell(row, 1, name, cell::kLeftMiddle);
+            CForceList part;
+            acts = calc::CalcStepEarthPressureAtSectionLV2(model, section, fromCentre, *eqCase, part, v);
+        }
+        if (acts) {
             table->SetCell(row, 2, ForceText(v.pv), cell::kRightMiddle);
             table->SetCell(row, 3, ForceText(v.q1), cell::kRightMiddle);
             table->SetCell(row, 4, ForceText(v.q2), cell::kRightMiddle);
@@ -175,7 +198,7 @@ int FootingForceItems::PrintStepEarthPressureTable(graphics::DrawingSurface* sur
         }
     }
     FitColumn(*surface, *table, 0);
-    table->SetColumnWidth(1, nameWidth);
+    table->SetColumnWidth(1, nameWidth + Mm(2.0));
     FitColumnsAlike(*surface, *table, 3, 5);
     const int common = table->GetColumnWidth(3);
     FitColumn(*surface, *table, 2, common - Mm(2.0));

@@ -53,20 +53,23 @@ public:
     };
     int PrintSymbolTable(graphics::DrawingSurface* surface, int x, int y, const std::vector<SymbolRow>& rows) const;
 
-    // Step earth pressure, level 1: the stability cases of the section's direction in runs
-    // firstCase..lastCase (x 8 mm): 2 lines of gap unless first on the page; with the run from case 0
-    // the heading "(n)段差背面土圧による作用力", the figure "FigEpForFooting.wmf" (100 × 35 mm) and the
-    // symbols Pv, X, b; then the case table at 1 mm. -1 when the figure cannot be drawn or a case is
-    // missing.
+    // Step earth pressure over the cases of a check position, in runs firstCase..lastCase (x 8 mm):
+    // at level 1 the stability cases of the section's direction, at level 2 the level-2 cases of the
+    // position. 2 lines of gap unless first on the page; with the run from case 0 the heading
+    // "(n)段差背面土圧による作用力", the figure "FigEpForFooting.wmf" (100 × 35 mm) and the symbols Pv,
+    // X, b; then the case table at 1 mm. -1 when the figure cannot be drawn or a case is missing.
     int PrintStepEarthPressureForces(graphics::DrawingSurface* surface, int y, int itemNumber, int kind, int section,
                                      int side, std::ptrdiff_t position, int firstCase, int lastCase,
-                                     bool firstOnPage) const;
+                                     bool firstOnPage, int level1 = 1) const;
+    // The longest run from firstCase that fits below y (at least one case on an empty page).
     RowRun NextStepEarthRun(int y, int kind, int section, int side, std::ptrdiff_t position, int firstCase,
-                            bool firstOnPage) const;
+                            bool firstOnPage, int level1 = 1) const;
     // ｹｰｽ | 計算ｹｰｽ名 | Pv | q1 | q2 | Lx | S | M per case, "-" where the case has no step earth
-    // pressure; drawn at the position, y moved by the height.
+    // pressure beyond the section; level 1 names a case by its load case (cut to the column), level 2
+    // "地震時(ﾀｲﾌﾟⅠ)" or "地震時(ﾀｲﾌﾟⅡ)" by its seismic motion (the column widens to it). Drawn at the
+    // position, y moved by the height; -1 for a missing case.
     int PrintStepEarthPressureTable(graphics::DrawingSurface* surface, graphics::Point& position, int section,
-                                    int firstCase, int lastCase, double fromCentre) const;
+                                    int firstCase, int lastCase, double fromCentre, int level1 = 1) const;
 
     // Arbitrary loads: the entries of all cases of the position counted case after case, printed in
     // runs firstRow..lastRow (x 8 mm): 2 lines of gap unless first on the page; with the run that

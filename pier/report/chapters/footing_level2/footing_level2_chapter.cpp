@@ -273,11 +273,15 @@ int FootingLevel2Chapter::WeightForceItemHook(graphics::DrawingSurface* surface,
                                                 item, firstOnPage, footing_level2_detail::kLevel2);
 }
 
-RowRun FootingLevel2Chapter::StepEarthRunHook(int, const PositionUnits&, int, bool) { return RowRun::Done(); }
+RowRun FootingLevel2Chapter::StepEarthRunHook(int y, const PositionUnits& at, int first, bool firstOnPage) {
+    return forces_.NextStepEarthRun(y, at.kind, at.section, at.side, at.position, first, firstOnPage,
+                                    footing_level2_detail::kLevel2);
+}
 
-int FootingLevel2Chapter::StepEarthForcesHook(graphics::DrawingSurface*, int, int, const PositionUnits&, int, int,
-                                              bool) {
-    return 0;
+int FootingLevel2Chapter::StepEarthForcesHook(graphics::DrawingSurface* surface, int y, int number,
+                                              const PositionUnits& at, int first, int last, bool firstOnPage) {
+    return forces_.PrintStepEarthPressureForces(surface, y, number, at.kind, at.section, at.side, at.position, first,
+                                                last, firstOnPage, footing_level2_detail::kLevel2);
 }
 
 RowRun FootingLevel2Chapter::PileReactionRunHook(int y, const PositionUnits& at, int first, bool firstOnPage) {

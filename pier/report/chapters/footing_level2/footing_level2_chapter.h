@@ -83,13 +83,11 @@ private:
     bool PlaceLevel2Totals(PositionUnits& at);
     bool PlaceLevel2ShearWriteUp(PositionUnits& at);
 
-    // The writers of the force kinds and the write-up, one call each. Those not wired in yet print
-    // nothing and take no room (0, or Done for a run probe).
+    // The writers of the force kinds and the write-up, one call each.
     //  - self weight, surcharge soil and buoyancy, item by item (wired);
     int WeightForceItemHook(graphics::DrawingSurface* surface, int y, int number, const PositionUnits& at,
                             int forceKind, int item, bool firstOnPage);
-    //  - the step-back earth pressure over the level-2 cases: its run probe and writer (no level-2
-    //    writer exists yet; the level-1 one runs over the stability cases);
+    //  - the step-back earth pressure over the level-2 cases of the position: its run probe and writer;
     RowRun StepEarthRunHook(int y, const PositionUnits& at, int first, bool firstOnPage);
     int StepEarthForcesHook(graphics::DrawingSurface* surface, int y, int number, const PositionUnits& at, int first,
                             int last, bool firstOnPage);

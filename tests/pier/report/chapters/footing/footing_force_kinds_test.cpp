@@ -425,18 +425,20 @@ TEST_P(FootingForceKindWriters, EveryItemAndRunMeasuresWhatItDraws) {
                     return weights.PrintFootingWeightForceItem(s, y, 2, 0, section, 0, 0, 2, item, first, 1);
                 }, "buoyancy " + std::to_string(section) + "/" + std::to_string(item));
             if (bench.document.GetModel().GetFoundationType() != 1) {
-                for (const auto& [a, b] : {std::pair{0, 4}, std::pair{2, 3}})
+                for (const auto& cases : {std::pair{0, 4}, std::pair{2, 3}})
                     Contract([&](DrawingSurface* s, int y) {
-                        return reactions.PrintGroundReactionForces(s, y, 3, 0, section, 0, 0, a, b, first);
+                        return reactions.PrintGroundReactionForces(s, y, 3, 0, section, 0, 0, cases.first,
+                                                                   cases.second, first);
                     }, "ground reaction");
                 continue;
             }
             const int n = reactions.EntryCount(0, section, 0, 0, 1);
             const int rows = n * reactions.CaseCount(0, section, 0, 0, 1);
             ASSERT_GT(rows, 1);
-            for (const auto& [a, b] : {std::pair{0, rows - 1}, std::pair{1, rows - 2}})
+            for (const auto& span : {std::pair{0, rows - 1}, std::pair{1, rows - 2}})
                 Contract([&](DrawingSurface* s, int y) {
-                    return reactions.PrintPileReactionForces(s, y, 3, 0, section, 0, 0, a, b, 1, first);
+                    return reactions.PrintPileReactionForces(s, y, 3, 0, section, 0, 0, span.first, span.second, 1,
+                                                             first);
                 }, "pile reactions");
             for (int part = 0; part < 3; ++part)
                 for (int c = 0; c < 2; ++c)
