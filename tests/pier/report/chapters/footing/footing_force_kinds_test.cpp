@@ -76,7 +76,8 @@ TEST(FootingGroundReaction, ValuesPerWidthWorkedByHand) {
     pier::CTarvoPCalc& model = bench.document.GetModel();
     GroundReactionAtSection at;
     ASSERT_TRUE(ComputeGroundReaction(model, 0, at));
-    const auto& [distance, sum, b1, b2] = at;
+    const CForceList& sum = at.sum;
+    const pier::calc::GroundReactionValues &b1 = at.b1, &b2 = at.b2;
     const double b = pier::calc::GetGroundReactionWidth(model, 0, 1);
     // S = (q1 + q2) / 2 · L · B and M = X · S, by hand from the printed q1, q2, L, X and B.
     EXPECT_NEAR(b1.s, (b1.q1 + b1.q2) / 2.0 * b1.length * b, 0.05);
@@ -102,7 +103,7 @@ TEST(FootingGroundReaction, TwoWidthsAcrossTheStep) {
     EXPECT_DOUBLE_EQ(pier::calc::GetGroundReactionWidth(model, 1, 0), 2.0);
     GroundReactionAtSection at;
     ASSERT_TRUE(ComputeGroundReaction(model, 2, at));
-    const auto& [distance, sum, b1, b2] = at;
+    const pier::calc::GroundReactionValues &b1 = at.b1, &b2 = at.b2;
     EXPECT_NEAR(b1.s, 3.0 * b2.s, 0.2);
     EXPECT_NEAR(b1.s, (b1.q1 + b1.q2) / 2.0 * b1.length * 6.0, 0.05);
     EXPECT_NEAR(b2.s, (b2.q1 + b2.q2) / 2.0 * b2.length * 2.0, 0.05);
@@ -114,7 +115,7 @@ TEST(FootingGroundReaction, TwoWidthsAcrossTheStep) {
     pier::FootingReactionItems reactions(bench.context);
     bench.surface.Clear();
     graphics::Point start = bench.Start();
-    ASSERT_GT(reactions.PrintGroundReactionTable(&bench.surface, start, 2, 0, 0, distance, true), 0);
+    ASSERT_GT(reactions.PrintGroundReactionTable(&bench.surface, start, 2, 0, 0, at.distance, true), 0);
     const auto texts = Texts(bench);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "合計"), 1);
     EXPECT_NE(std::find(texts.begin(), texts.end(), report::FormatText("%.1f", b1.s + b2.s)), texts.end())
