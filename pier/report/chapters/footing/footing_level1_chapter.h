@@ -1,6 +1,6 @@
 #pragma once
 // Chapter 6 of the pier report, "フーチングの設計(レベル１地震時)": the footing checked against the
-// level-1 earthquake by allowable stresses, as a fixed table of 18 steps:
+// level-1 earthquake by allowable stresses, as a fixed table of 18 steps (FootingChapterBase):
 //
 //    0       chapter title, "設計条件" and the footing's design conditions    detailed print
 //    1       the plan with the check sections A to D                         detailed print
@@ -19,59 +19,30 @@
 // number counts the printed sections and sides of the kind. In the result pane item 6 and 32 show
 // the design conditions and the plan, 33 and 35..38 the bending check of section 0..3, 34 and 39..42
 // the shear check (bending numbered 2, shear 3).
-//
-// Units of a check step: {step, position, phase, a, b} with phase 0 heading, 1 + force kind (a the
-// case or item), 8 stress block, 9 write-up item a, 10 table (a the first case column).
 
-#include "pier/report/chapters/footing/footing_check_sections.h"
-#include "pier/report/chapters/footing/footing_force_items.h"
-#include "pier/report/chapters/footing/footing_reaction_items.h"
-#include "pier/report/chapters/footing/footing_weight_items.h"
-#include "pier/report/chapters/steps/step_chapter.h"
-
-#include <string>
+#include "pier/report/chapters/footing/footing_chapter_base.h"
 
 namespace pier {
 
 class PierReportContext;
 
-class FootingLevel1Chapter : public StepChapter {
+class FootingLevel1Chapter : public FootingChapterBase {
 public:
     explicit FootingLevel1Chapter(PierReportContext& context, int chapterIndex = kChapter);
 
     static constexpr int kChapter = 6;
     static constexpr int kStepCount = 18;
-    static constexpr int kFirstCheckStep = 2;
 
-    std::string ChapterTitle() const override;
-    bool IsStepPrinted(int step) const override;
-
-    // The step of a kind, section and side, and back.
-    static int CheckStep(int kind, int section, int side) { return kFirstCheckStep + kind * 8 + section * 2 + side; }
     // The kind and section a result-pane item shows; false for the items of the design conditions
     // and for items of other chapters.
     static bool ItemSelects(int item, int& kind, int& section);
 
-    void SetObserver(TableObserver* observer);
-    FootingCheckSections& Sections() { return sections_; }
-    FootingForceItems& Forces() { return forces_; }
-    FootingWeightItems& Weights() { return weights_; }
-    FootingReactionItems& Reactions() { return reactions_; }
-
 private:
-    void Enter(StepWalk& walk, int step, bool printed) const override;
-    bool WalkStep(StepWalk& walk, int step, int chapterNumber) override;
-    bool WalkCheck(StepWalk& walk, int step, int chapterNumber);
-    bool IsFirstPrintedOfKind(int step) const;
+    bool PlaceForces(PositionUnits& at) override;
+    bool PlaceShearWriteUp(PositionUnits& at) override;
+    bool PlaceResultTable(PositionUnits& at) override;
     // Force kind 4 of a position: the ground reaction, or the pile reactions in their form.
-    bool WalkReactions(StepWalk& walk, int step, int kind, int section, int side, int position, int number,
-                       bool& pageStart);
-
-    PierReportContext& pier_;
-    FootingCheckSections sections_;
-    FootingForceItems forces_;
-    FootingWeightItems weights_;
-    FootingReactionItems reactions_;
+    bool PlaceReactions(PositionUnits& at);
 };
 
 }  // namespace pier

@@ -225,6 +225,17 @@ bool FootingReactionItems::IsCaseWise(int kind, int section, int level1) const {
     return calc::UsesCaseWisePileReactions(Model(), kind, calc::GetFootingSectionDirection(section), level1) != 0;
 }
 
+bool FootingReactionItems::PrintPileHead(graphics::DrawingSurface* surface, int x, int& y, int itemNumber,
+                                         const char* figure) const {
+    TextLine(surface, x, y, report::FormatText("(%d)杭反力による作用力", itemNumber));
+    y += 2 * Pitch();
+    if (!FigureFile(surface, x, y, 120.0, 35.0, figure)) return false;
+    y += Mm(38.0);
+    TextLine(surface, x, y, "ここで、");
+    y += Pitch();
+    return true;
+}
+
 int FootingReactionItems::PrintPileReactionForces(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
                                                   int section, int side, std::ptrdiff_t position, int firstRow,
                                                   int lastRow, int level1, bool firstOnPage) const {
@@ -237,12 +248,7 @@ int FootingReactionItems::PrintPileReactionForces(graphics::DrawingSurface* surf
     int at = y + (firstOnPage ? 0 : 2 * pitch);
     const int x = Mm(8.0);
     if (firstRow <= 0) {
-        TextLine(surface, x, at, report::FormatText("(%d)杭反力による作用力", itemNumber));
-        at += 2 * pitch;
-        if (!FigureFile(surface, x, at, 120.0, 35.0, "FigFootingPileReact.wmf")) return -1;
-        at += Mm(38.0);
-        TextLine(surface, x, at, "ここで、");
-        at += pitch;
+        if (!PrintPileHead(surface, x, at, itemNumber, "FigFootingPileReact.wmf")) return -1;
         at += symbols_.PrintSymbolTable(surface, Mm(11.0), at,
                                         {{"@RD[P][V]", "杭反力", "", 36},
                                          {"Xo", "柱付け根から計算位置までの距離", LengthText(fromFace), 12},
@@ -378,12 +384,7 @@ int FootingReactionItems::PrintCaseWisePileReactionForces(graphics::DrawingSurfa
     const int x = Mm(8.0);
     if (part == 0 && firstRow == 0) {
         if (caseIndex == 0) {
-            TextLine(surface, x, at, report::FormatText("(%d)杭反力による作用力", itemNumber));
-            at += 2 * pitch;
-            if (!FigureFile(surface, x, at, 120.0, 35.0, "FigFootingPileReactLV2.wmf")) return -1;
-            at += Mm(38.0);
-            TextLine(surface, x, at, "ここで、");
-            at += pitch;
+            if (!PrintPileHead(surface, x, at, itemNumber, "FigFootingPileReactLV2.wmf")) return -1;
             const double level = calc::GetPileMomentLevel(model, kind, section, side, position, level1);
             at += symbols_.PrintSymbolTable(surface, Mm(11.0), at,
                                             {{"@RD[P][V]", "鉛直杭反力", "", 36},

@@ -85,6 +85,9 @@ private:
     // the case is missing.
     std::string PileCaseLine(int section, int caseIndex, int level1, bool& failed) const;
     int GroundHeadLines(bool twoWidths) const;
+    // The head both pile forms open with at x, y moved below it: "(n)杭反力による作用力", the figure
+    // 120 × 35 mm and "ここで、"; false when the figure cannot be drawn.
+    bool PrintPileHead(graphics::DrawingSurface* surface, int x, int& y, int itemNumber, const char* figure) const;
     // Columns 1 to 6 of an entry row: the pile row (empty below an entry of the same row, whose cell
     // then loses its rule), the reaction per pile, the piles, force, distance and moment ("-" for
     // the force and distance of the pile-head moments, part 2).

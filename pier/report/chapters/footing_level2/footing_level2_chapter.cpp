@@ -1,15 +1,10 @@
 #include "pier/report/chapters/footing_level2/footing_level2_chapter.h"
 
 #include "common/model/globals.h"
-#include "common/model/text/name_tables.h"
 #include "common/report/layout/report_page.h"
-#include "pier/calc/footing/footing_check_access.h"
 #include "pier/model/tarvo_pcalc.h"
-#include "pier/report/chapters/footing/footing_print_states.h"
 #include "pier/report/chapters/steps/step_walk.h"
 #include "pier/report/pier_report_context.h"
-
-#include <utility>
 
 namespace pier {
 
@@ -18,44 +13,38 @@ namespace footing_level2_detail {
 constexpr int kLevel2 = 0;
 constexpr int kPileFoundation = 1;
 constexpr int kSlabDone = 0x200;
-constexpr const char* kKindTitles[2] = {"曲げモーメントに対する照査", "せん断力に対する照査"};
-// Phases of a check position's units.
-constexpr int kHeadingPhase = 0, kForcePhase = 1, kStressPhase = 8, kWriteUpPhase = 9, kTablePhase = 10;
+// Items 43 (design conditions), 44/45 (section 0), 47..54 (sections 0..3, bending then shear).
+constexpr FootingChapterBase::ResultItems kItems{43, 44, 47};
 // Sub-items of a slab.
 constexpr int kSlabHeading = 0, kSlabTotals = 1, kSlabFirstBlock = 2, kSlabLastBlock = 7, kSlabTable = 8;
+
+// The run of case columns a table's fit from `first` gives (`more` 0: none left). A column taller
+// than an empty page goes on by itself, clipped.
+RowRun CaseColumnRun(int more, const Level2CaseTables::RunFit& fit, int first, bool firstOnPage) {
+    if (fit.failed) return RowRun::Error();
+    if (more == 0) return RowRun::Done();
+    if (fit.newPage && !firstOnPage) return RowRun{RowRun::Kind::PageFull, first, first - 1, first};
+    const int last = fit.newPage ? first : fit.lastCase;
+    return RowRun{RowRun::Kind::Run, first, last, last + 1};
+}
 
 }  // namespace footing_level2_detail
 
 FootingLevel2Chapter::FootingLevel2Chapter(PierReportContext& context, int chapterIndex)
-    : StepChapter(context, chapterIndex, kStepCount), pier_(context), sections_(context), forces_(context),
-      tables_(context), weights_(context), reactions1_(context), reactions_(context), totals_(context),
-      slabs_(context) {}
-
-std::string FootingLevel2Chapter::ChapterTitle() const { return GetChapterName(kChapter, 1); }
+    : FootingChapterBase(context, chapterIndex, kStepCount, kChapter, footing_level2_detail::kLevel2,
+                         footing_level2_detail::kItems),
+      tables_(context), groundReactions_(context), totals_(context), slabs_(context) {}
 
 void FootingLevel2Chapter::SetObserver(TableObserver* observer) {
-    sections_.SetObserver(observer);
-    forces_.SetObserver(observer);
+    FootingChapterBase::SetObserver(observer);
     tables_.SetObserver(observer);
-    weights_.SetObserver(observer);
-    reactions1_.SetObserver(observer);
-    reactions_.SetObserver(observer);
+    groundReactions_.SetObserver(observer);
     totals_.SetObserver(observer);
     slabs_.SetObservers(observer);
 }
 
 bool FootingLevel2Chapter::ItemSelects(int item, int& kind, int& section) {
-    if (item == 44 || item == 45) {
-        kind = item - 44;
-        section = 0;
-        return true;
-    }
-    if (item >= 47 && item <= 54) {
-        kind = item >= 51 ? 1 : 0;
-        section = (item - 47) % 4;
-        return true;
-    }
-    return false;
+    return SelectsCheckItem(footing_level2_detail::kItems, item, kind, section);
 }
 
 int FootingLevel2Chapter::ItemSlab(int item) {
@@ -69,25 +58,11 @@ bool FootingLevel2Chapter::HasSlabPart() const {
 
 bool FootingLevel2Chapter::IsStepPrinted(int step) const {
     using namespace footing_level2_detail;
-    const bool pane = Context().InResultPane();
-    const int item = Context().CurrentResultItem();
-    const bool detailed = Context().IsDetailedPrint(kChapter) != 0;
-    if (step == 0 || step == 1) return detailed && (!pane || item == kChapter || item == 43);
-    if (step >= kFirstSlabStep && step < kStepCount) {
-        const int slab = step - kFirstSlabStep;
-        if (!HasSlabPart() || GetFootingSlabFlag(pier_.Model(), slab) == 0) return false;
-        if (!detailed && pier_.Model().IsCalcDone(kSlabDone, 0) == 0) return false;
-        return !pane || ItemSlab(item) == slab;
-    }
-    if (step < kFirstCheckStep) return false;
-    const int kind = (step - kFirstCheckStep) / 8;
-    const int section = (step - kFirstCheckStep) % 8 / 2;
-    const int side = (step - kFirstCheckStep) % 2;
-    if (pane) {
-        int itemKind = -1, itemSection = -1;
-        if (!ItemSelects(item, itemKind, itemSection) || itemKind != kind || itemSection != section) return false;
-    }
-    return IsAnyCheckPositionPrintable(pier_.Document(), kind, section, side, kLevel2) != 0;
+    if (step < kFirstSlabStep || step >= kStepCount) return FootingChapterBase::IsStepPrinted(step);
+    const int slab = step - kFirstSlabStep;
+    if (!HasSlabPart() || GetFootingSlabFlag(pier_.Model(), slab) == 0) return false;
+    if (!IsDetailed() && pier_.Model().IsCalcDone(kSlabDone, 0) == 0) return false;
+    return !Context().InResultPane() || ItemSlab(Context().CurrentResultItem()) == slab;
 }
 
 bool FootingLevel2Chapter::Paginate(graphics::DrawingSurface* surface) {
@@ -97,155 +72,56 @@ bool FootingLevel2Chapter::Paginate(graphics::DrawingSurface* surface) {
     return StepChapter::Paginate(surface);
 }
 
-bool FootingLevel2Chapter::IsFirstPrintedOf(int step, int from) const {
-    for (int s = from; s < step; ++s)
-        if (IsStepPrinted(s)) return false;
-    return true;
-}
-
 void FootingLevel2Chapter::Enter(StepWalk& walk, int step, bool printed) const {
-    if (step == 0) {
-        walk.heading = printed ? 1 : 0;
-        walk.sub = 0;
-        return;
-    }
-    if (step < kFirstCheckStep || !printed) return;
-    const bool pane = Context().InResultPane();
-    if (step >= kFirstSlabStep) {
-        if (IsFirstPrintedOf(step, kFirstSlabStep)) {
-            walk.heading = pane ? 4 : walk.heading + 1;
-            walk.sub = pane ? step - kFirstSlabStep : 0;
-        }
-        ++walk.sub;
-        return;
-    }
-    const int kindStart = step < kFirstCheckStep + 8 ? kFirstCheckStep : kFirstCheckStep + 8;
-    if (IsFirstPrintedOf(step, kindStart)) {
-        const int kind = (step - kFirstCheckStep) / 8;
-        const int section = (step - kFirstCheckStep) % 8 / 2;
-        walk.heading = pane ? 2 + kind : walk.heading + 1;
-        walk.sub = pane ? section : 0;
+    if (step < kFirstSlabStep) return FootingChapterBase::Enter(walk, step, printed);
+    if (!printed) return;
+    if (IsFirstPrintedOf(step, kFirstSlabStep)) {
+        const bool pane = Context().InResultPane();
+        walk.heading = pane ? 4 : walk.heading + 1;
+        walk.sub = pane ? step - kFirstSlabStep : 0;
     }
     ++walk.sub;
 }
 
 bool FootingLevel2Chapter::WalkStep(StepWalk& walk, int step, int ch) {
-    using namespace footing_level2_detail;
-    const bool pane = Context().InResultPane();
-    if (step == 0) {
-        const int sec = walk.heading;
-        const bool placed = walk.Place({0, -1, -1, -1, -1}, [&](graphics::DrawingSurface* s, int y, bool first) {
-            return sections_.PrintFootingDesignConditions(s, y, ch, sec, first, kLevel2);
-        });
-        if (walk.measuring && !pane) AddHeadingContents(1, ch, sec, -1, -1, "設計条件", walk.Flow().PageIndex());
-        return placed;
-    }
-    if (step == 1)
-        return walk.Place({1, -1, -1, -1, -1}, [&](graphics::DrawingSurface* s, int y, bool) {
-            return sections_.PrintFootingCheckSectionFigure(s, y);
-        });
     if (step >= kFirstSlabStep) return WalkSlab(walk, step, ch);
-    return WalkCheck(walk, step, ch);
+    return FootingChapterBase::WalkStep(walk, step, ch);
 }
 
-bool FootingLevel2Chapter::WalkCheck(StepWalk& walk, int step, int ch) {
-    using namespace footing_level2_detail;
-    using graphics::DrawingSurface;
-    CVelquinDoc& doc = pier_.Document();
-    const int kind = (step - kFirstCheckStep) / 8;
-    const int section = (step - kFirstCheckStep) % 8 / 2;
-    const int side = (step - kFirstCheckStep) % 2;
-    const int sec = walk.heading;
-    const int sub = walk.sub;
-    const bool detailed = Context().IsDetailedPrint(kChapter) != 0;
-    const bool pane = Context().InResultPane();
-    const int count = calc::GetFootingCheckRootCount(pier_.Model(), kind, section, side, kLevel2);
+void FootingLevel2Chapter::BeginCheckStep(StepWalk& walk, int kind) {
     // Worked out once per kind; the print pass keeps the record's.
     if (walk.measuring)
         walk.columnsPerLine = kind == 0 ? tables_.GetUltimateTableColumnsPerLine(Context().Page().MmToLogical(1.0))
                                         : tables_.GetInertiaCaseTableColumnsPerLine(Context().Page().MmToLogical(1.0));
-
-    bool firstOfGroup = true;
-    for (int p = 0; p < count; ++p) {
-        const int state = GetCheckPrintState(doc, kind, section, side, p, kLevel2);
-        if (state == 0) continue;
-        bool pageStart = true;
-        int itemNo = 0;
-        PositionUnits at{walk, step, kind, section, side, p, pageStart, itemNo,
-                         calc::GetEqCheckPositionCaseCount(pier_.Model(), kind, section, side, p)};
-        if (detailed && firstOfGroup) {
-            const bool placed = PlaceUnit(at, kHeadingPhase, -1, -1, [&](DrawingSurface* s, int y, bool) {
-                return sections_.PrintFootingCheckHeading(s, y, ch, sec, sub, kind, section, side, kLevel2);
-            });
-            if (walk.measuring && !pane) {
-                const int page = walk.Flow().PageIndex();
-                if (IsFirstPrintedOf(step, kind == 0 ? kFirstCheckStep : kFirstCheckStep + 8))
-                    AddHeadingContents(1, ch, sec, -1, -1, kKindTitles[kind], page);
-                AddHeadingContents(2, ch, sec, sub, -1, FootingCheckSections::CheckTitle(section, side), page);
-            }
-            if (!placed) return false;
-        }
-        firstOfGroup = false;
-
-        if (detailed && state == 2) {
-            const bool piles = pier_.Model().GetFoundationType() == kPileFoundation;
-            if (!PlaceWeightForces(at) || !PlaceStepEarthForces(at) ||
-                !(piles ? PlacePileReactions(at) : PlaceGroundReaction(at)))
-                return false;
-            const int anyloads = FootingForceItems::kAnyloads;
-            if (forces_.GetFootingForceItemCount(kind, section, side, p, anyloads, kLevel2) > 0 &&
-                forces_.GetAnyloadRowCount(kind, section, side, p, kLevel2) > 0) {
-                const int number = ++itemNo;
-                const auto probe = [&](int y, int first, bool firstOnPage) {
-                    return forces_.NextAnyloadRun(y, kind, section, side, p, first, kLevel2, firstOnPage);
-                };
-                const auto writer = [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
-                    return forces_.PrintFootingAnyloadForces(s, y, number, kind, section, side, p, first, last, kLevel2,
-                                                             firstOnPage);
-                };
-                if (!PlaceRuns(at, kForcePhase + anyloads, probe, writer)) return false;
-            }
-            if (!PlaceLevel2Totals(at)) return false;
-        }
-
-        ++itemNo;
-        const int stressNumber = itemNo;
-        if (!PlaceUnit(at, kStressPhase, -1, -1, [&](DrawingSurface* s, int y, bool first) {
-                return sections_.PrintFootingStressResults(s, y, ch, sec, sub, stressNumber, kind, section, side, p,
-                                                           first, kLevel2);
-            }))
-            return false;
-
-        if (kind == 1 && detailed && state == 2 && !PlaceLevel2ShearWriteUp(at)) return false;
-        if (!PlaceResultTable(walk, step, kind, section, side, p)) return false;
-    }
-    return true;
 }
 
-bool FootingLevel2Chapter::PlaceResultTable(StepWalk& walk, int step, int kind, int section, int side,
-                                            std::ptrdiff_t position) {
+bool FootingLevel2Chapter::PlaceForces(PositionUnits& at) {
+    const bool piles = pier_.Model().GetFoundationType() == footing_level2_detail::kPileFoundation;
+    return PlaceWeightForces(at) && PlaceStepEarthForces(at) &&
+           (piles ? PlacePileReactions(at) : PlaceGroundReaction(at)) && PlaceAnyloads(at) && PlaceLevel2Totals(at);
+}
+
+bool FootingLevel2Chapter::PlaceShearWriteUp(PositionUnits& at) { return PlaceLevel2ShearWriteUp(at); }
+
+bool FootingLevel2Chapter::PlaceResultTable(PositionUnits& at) {
     using namespace footing_level2_detail;
-    const int index = static_cast<int>(position);
-    const int perLine = walk.columnsPerLine;
+    const int kind = at.kind, section = at.section, side = at.side;
+    const int index = static_cast<int>(at.position);
+    const int perLine = at.walk.columnsPerLine;
     const auto probe = [&](int y, int first, bool firstOnPage) {
         Level2CaseTables::RunFit fit;
         const int more = kind == 0
                              ? tables_.FitFootingLevel2YieldCheck(y, perLine, section, side, index, first, fit, firstOnPage)
                              : tables_.FitFootingLevel2ShearResultTable(y, perLine, section, side, index, first, fit,
                                                                         firstOnPage);
-        if (fit.failed) return RowRun::Error();
-        if (more == 0) return RowRun::Done();
-        // A column taller than an empty page goes on by itself, clipped.
-        if (fit.newPage && !firstOnPage) return RowRun{RowRun::Kind::PageFull, first, first - 1, first};
-        const int last = fit.newPage ? first : fit.lastCase;
-        return RowRun{RowRun::Kind::Run, first, last, last + 1};
+        return CaseColumnRun(more, fit, first, firstOnPage);
     };
     const auto writer = [&](graphics::DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
         return kind == 0 ? tables_.PrintFootingLevel2YieldCheck(s, y, section, side, index, first, last, firstOnPage)
                          : tables_.PrintFootingLevel2ShearResultTable(s, y, section, side, index, first, last,
                                                                       firstOnPage);
     };
-    return walk.Runs({step, index, kTablePhase, 0, -1}, 3, probe, writer);
+    return at.walk.Runs({at.step, index, kTablePhase, 0, -1}, 3, probe, writer);
 }
 
 bool FootingLevel2Chapter::WalkSlab(StepWalk& walk, int step, int ch) {
@@ -254,7 +130,7 @@ bool FootingLevel2Chapter::WalkSlab(StepWalk& walk, int step, int ch) {
     const int slab = step - kFirstSlabStep;
     const int sec = walk.heading;
     const int sub = walk.sub;
-    const bool detailed = Context().IsDetailedPrint(kChapter) != 0;
+    const bool detailed = IsDetailed();
     const bool pane = Context().InResultPane();
     if (walk.measuring) walk.columnsPerLine = slabs_.GetSlabTableColumnsPerLine(Context().Page().MmToLogical(1.0));
 
@@ -289,32 +165,12 @@ bool FootingLevel2Chapter::WalkSlab(StepWalk& walk, int step, int ch) {
     const auto probe = [&](int y, int first, bool firstOnPage) {
         Level2CaseTables::RunFit fit;
         const int more = slabs_.FitSlabCheckResults(y, perLine, slab, first, fit, firstOnPage);
-        if (fit.failed) return RowRun::Error();
-        if (more == 0) return RowRun::Done();
-        if (fit.newPage && !firstOnPage) return RowRun{RowRun::Kind::PageFull, first, first - 1, first};
-        const int last = fit.newPage ? first : fit.lastCase;
-        return RowRun{RowRun::Kind::Run, first, last, last + 1};
+        return CaseColumnRun(more, fit, first, firstOnPage);
     };
     const auto writer = [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
         return slabs_.PrintSlabCheckResults(s, y, slab, first, last, firstOnPage);
     };
     return walk.Runs({step, kSlabTable, 0, -1, -1}, 2, probe, writer);
-}
-
-bool FootingLevel2Chapter::PlaceUnit(PositionUnits& at, int phase, int a, int b, const report::SectionWriter& writer) {
-    const bool newPage = std::exchange(at.pageStart, false);
-    return at.walk.Place({at.step, static_cast<int>(at.position), phase, a, b}, writer, newPage);
-}
-
-bool FootingLevel2Chapter::PlaceRuns(PositionUnits& at, int phase, const StepWalk::RunProbe& probe,
-                                     const StepWalk::RunWriter& writer) {
-    // As the position's first unit the list opens its page.
-    const bool opens = std::exchange(at.pageStart, false);
-    const auto opening = [&](int y, int first, bool firstOnPage) {
-        if (opens && first == 0 && !firstOnPage) return RowRun{RowRun::Kind::PageFull, 0, -1, 0};
-        return probe(y, first, firstOnPage);
-    };
-    return at.walk.Runs({at.step, static_cast<int>(at.position), phase, 0, -1}, 3, opening, writer);
 }
 
 bool FootingLevel2Chapter::PlaceWeightForces(PositionUnits& at) {
@@ -429,31 +285,17 @@ int FootingLevel2Chapter::StepEarthForcesHook(graphics::DrawingSurface* surface,
 }
 
 RowRun FootingLevel2Chapter::PileReactionRunHook(int y, const PositionUnits& at, int first, bool firstOnPage) {
-    using footing_level2_detail::kLevel2;
-    if (reactions1_.EntryCount(at.kind, at.section, at.side, at.position, kLevel2) < 1) return RowRun::Done();
-    return reactions1_.IsCaseWise(at.kind, at.section, kLevel2)
-               ? reactions1_.NextCaseWisePileRun(y, at.kind, at.section, at.side, at.position, first, kLevel2,
-                                                 firstOnPage)
-               : reactions1_.NextPileReactionRun(y, at.kind, at.section, at.side, at.position, first, kLevel2,
-                                                 firstOnPage);
+    return NextPileReactionRun(y, at, first, firstOnPage);
 }
 
 int FootingLevel2Chapter::PileReactionForcesHook(graphics::DrawingSurface* surface, int y, int number,
                                                  const PositionUnits& at, int first, int last, bool firstOnPage) {
-    using footing_level2_detail::kLevel2;
-    if (!reactions1_.IsCaseWise(at.kind, at.section, kLevel2))
-        return reactions1_.PrintPileReactionForces(surface, y, number, at.kind, at.section, at.side, at.position, first,
-                                                   last, kLevel2, firstOnPage);
-    // Case-wise runs count through (case × 3 + part) × n + row; a run ends with its case's part.
-    const int n = reactions1_.EntryCount(at.kind, at.section, at.side, at.position, kLevel2);
-    return reactions1_.PrintCaseWisePileReactionForces(surface, y, number, at.kind, at.section, at.side, at.position,
-                                                       first / (3 * n), first / n % 3, first % n, last % n, kLevel2,
-                                                       firstOnPage);
+    return PrintPileReactions(surface, y, number, at, first, last, firstOnPage);
 }
 
 int FootingLevel2Chapter::GroundReactionItemHook(graphics::DrawingSurface* surface, int y, int number,
                                                  const PositionUnits& at, int caseIndex, int subItem, bool firstOnPage) {
-    return reactions_.PrintFootingLevel2GroundReactionItem(surface, y, number, at.kind, at.section, at.side, at.position,
+    return groundReactions_.PrintFootingLevel2GroundReactionItem(surface, y, number, at.kind, at.section, at.side, at.position,
                                                            caseIndex, subItem, firstOnPage);
 }
 

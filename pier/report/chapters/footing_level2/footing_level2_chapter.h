@@ -1,6 +1,6 @@
 #pragma once
 // Chapter 7 of the pier report, "フーチングの設計(レベル２地震時)": the footing checked against the
-// level-2 earthquake, built like the level-1 chapter (FootingLevel1Chapter: the same steps, the same
+// level-2 earthquake, walked like the level-1 chapter (FootingChapterBase: the same steps, the same
 // numbering and page per printed position) with these differences:
 //
 //    0       chapter title, "設計条件" and the footing's design conditions (level 2)  detailed print
@@ -28,39 +28,30 @@
 // case or item), 8 stress block, 9 write-up item a, 10 table (a the first case column). Units of a
 // slab step: {step, sub-item, a, -1, -1} with a the case (sub-item 1) or first case column (8).
 
-#include "pier/report/chapters/footing/footing_check_sections.h"
-#include "pier/report/chapters/footing/footing_force_items.h"
-#include "pier/report/chapters/footing/footing_reaction_items.h"
-#include "pier/report/chapters/footing/footing_weight_items.h"
+#include "pier/report/chapters/footing/footing_chapter_base.h"
 #include "pier/report/chapters/footing_level2/footing_level2_reaction_sections.h"
 #include "pier/report/chapters/footing_level2/footing_level2_total_sections.h"
 #include "pier/report/chapters/footing_level2/footing_slab_sections.h"
-#include "pier/report/chapters/steps/step_chapter.h"
-#include "pier/report/chapters/steps/step_walk.h"
 #include "pier/report/tables/level2/level2_case_tables.h"
 
-#include <cstddef>
 #include <string>
 
 namespace pier {
 
 class PierReportContext;
 
-class FootingLevel2Chapter : public StepChapter {
+class FootingLevel2Chapter : public FootingChapterBase {
 public:
     explicit FootingLevel2Chapter(PierReportContext& context, int chapterIndex = kChapter);
 
     static constexpr int kChapter = 7;
     static constexpr int kStepCount = 22;
-    static constexpr int kFirstCheckStep = 2;
     static constexpr int kFirstSlabStep = 18;
 
-    std::string ChapterTitle() const override;
     bool IsStepPrinted(int step) const override;
     // The result pane's slab item whose slab is not checked fails; else as every step chapter.
     bool Paginate(graphics::DrawingSurface* surface) override;
 
-    static int CheckStep(int kind, int section, int side) { return kFirstCheckStep + kind * 8 + section * 2 + side; }
     // The kind and section a result-pane item of the check part shows; false for other items.
     static bool ItemSelects(int item, int& kind, int& section);
     // The slab a result-pane item shows; -1 for other items.
@@ -74,24 +65,11 @@ public:
 private:
     void Enter(StepWalk& walk, int step, bool printed) const override;
     bool WalkStep(StepWalk& walk, int step, int chapterNumber) override;
-    bool WalkCheck(StepWalk& walk, int step, int chapterNumber);
     bool WalkSlab(StepWalk& walk, int step, int chapterNumber);
-    bool PlaceResultTable(StepWalk& walk, int step, int kind, int section, int side, std::ptrdiff_t position);
-    bool IsFirstPrintedOf(int step, int from) const;
-
-    // Where a check position's units go: its step and address, whether its next unit opens its page,
-    // and the running number of its force headings.
-    struct PositionUnits {
-        StepWalk& walk;
-        int step, kind, section, side;
-        std::ptrdiff_t position;
-        bool& pageStart;
-        int& itemNo;
-        int level2Cases;
-    };
-    // One unit of the position (newPage while it is the position's first), a run list likewise.
-    bool PlaceUnit(PositionUnits& at, int phase, int a, int b, const report::SectionWriter& writer);
-    bool PlaceRuns(PositionUnits& at, int phase, const StepWalk::RunProbe& probe, const StepWalk::RunWriter& writer);
+    void BeginCheckStep(StepWalk& walk, int kind) override;
+    bool PlaceForces(PositionUnits& at) override;
+    bool PlaceShearWriteUp(PositionUnits& at) override;
+    bool PlaceResultTable(PositionUnits& at) override;
 
     // The force kinds and the write-up placed by the walk below; each kind takes a number only when
     // its first unit prints. Self weight, surcharge soil, buoyancy (kinds 0..2) item by item; the
@@ -127,13 +105,8 @@ private:
     int Level2ShearWriteUpHook(graphics::DrawingSurface* surface, int y, const PositionUnits& at, int item,
                                bool firstOnPage);
 
-    PierReportContext& pier_;
-    FootingCheckSections sections_;
-    FootingForceItems forces_;
     Level2CaseTables tables_;
-    FootingWeightItems weights_;
-    FootingReactionItems reactions1_;  // the pile reactions, shared with the level-1 chapter
-    FootingLevel2ReactionSections reactions_;
+    FootingLevel2ReactionSections groundReactions_;
     FootingLevel2TotalSections totals_;
     FootingSlabSections slabs_;
 };

@@ -7,14 +7,11 @@
 
 #include "common/report/layout/report_page.h"
 #include "pier/model/document/velquin_doc.h"
-#include "pier/model/tarvo_pcalc.h"
-#include "pier/report/driver/report_pdf.h"
+#include "pier/report/support/chapter_pdf.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace beam_chapter_pdf_test {
 namespace {
@@ -34,21 +31,10 @@ TEST_P(BeamChapterPdf, TheChapterIsWrittenAsPdf) {
     platform::ScopedMessageService installed{messages};
     pier::CVelquinDoc document;
     ASSERT_TRUE(report_fixtures::Open(GetParam().fixture, document));
-    PrintOrder& order = document.GetModel().GetPrintOrder();
-    order = PrintOrder();
-    order.Select(3);
-    order.GetRecord(3)->m_bDetail = GetParam().detailed ? 1 : 0;
-    CPrintFormInfo& format = document.GetModel().GetPrintForm();
-    format.m_bCoverPage = 0;
-    format.m_bContentsPages = 0;
-
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zw_beam_chapter";
-    std::filesystem::create_directories(folder);
     const std::string name =
         std::string(report_fixtures::FixtureName(GetParam().fixture)) + (GetParam().detailed ? "_detail" : "_summary");
     const pier::ReportPdfResult written =
-        pier::WriteReportPdf(document, folder / (name + ".pdf"), {210.0, 297.0, 300, 0.0},
-                             {"/home/sekkei/" + name + ".zwd", name + ".zwd", "P1橋脚"});
+        report_test::WriteChapterPdf(document, {3}, "zw_beam_chapter", name, GetParam().detailed);
     ASSERT_TRUE(written.written) << written.error;
     EXPECT_GT(written.pages, GetParam().detailed ? 12 : 6);
     EXPECT_TRUE(messages.Shown().empty());

@@ -11,15 +11,14 @@
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/driver/pier_report_driver.h"
-#include "pier/report/driver/report_pdf.h"
 #include "pier/report/fixtures/report_fixtures.h"
+#include "pier/report/support/chapter_pdf.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace report_test {
 namespace column_level1_driver_test {
@@ -130,17 +129,8 @@ TEST_P(ColumnLevel1Pdf, TheChapterIsWrittenAsPdf) {
     platform::ScopedMessageService installed{messages};
     pier::CVelquinDoc document;
     ASSERT_TRUE(report_fixtures::Open(GetParam(), document));
-    PrintOrder& order = document.GetModel().GetPrintOrder();
-    order = PrintOrder();
-    order.Select(4);
-    document.GetModel().GetPrintForm().m_bCoverPage = 0;
-    document.GetModel().GetPrintForm().m_bContentsPages = 0;
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zw_column_level1";
-    std::filesystem::create_directories(folder);
-    const std::string name = report_fixtures::FixtureName(GetParam());
-    const pier::ReportPdfResult written = pier::WriteReportPdf(
-        document, folder / (name + ".pdf"), {210.0, 297.0, 300, 0.0},
-        {"/home/sekkei/" + name + ".zwd", name + ".zwd", "P1橋脚"});
+    const pier::ReportPdfResult written =
+        report_test::WriteChapterPdf(document, {4}, "zw_column_level1", report_fixtures::FixtureName(GetParam()));
     ASSERT_TRUE(written.written) << written.error;
     EXPECT_GT(written.pages, 5);
     EXPECT_TRUE(messages.Shown().empty());

@@ -21,7 +21,7 @@
 #include "pier/report/chapters/conditions/column_level2_entry.h"
 #include "common/report/order/print_order.h"
 #include "pier/report/driver/chapter_table.h"
-#include "pier/report/driver/report_pdf.h"
+#include "pier/report/support/chapter_pdf.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 #include "pier/report/pier_report_context.h"
@@ -31,7 +31,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 
 namespace column_level2_chapter_test {
@@ -650,18 +649,10 @@ TEST_P(ColumnLevel2Pdf, TheChapterIsWrittenAsPdf) {
     platform::ScopedMessageService installed{messages};
     CVelquinDoc document;
     ASSERT_TRUE(report_fixtures::Open(GetParam(), document));
-    PrintOrder& order = document.GetModel().GetPrintOrder();
-    order = PrintOrder();
-    order.Select(5);
-    document.GetModel().GetPrintForm().m_bCoverPage = 0;
-    document.GetModel().GetPrintForm().m_bContentsPages = 0;
     // One block of each print mode on the bridge axis.
     document.GetModel().GetColumnInfo().GetLevel2Result(0, 0, 0)->SetPrintMode(1);
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zw_column_level2";
-    std::filesystem::create_directories(folder);
-    const std::string name = report_fixtures::FixtureName(GetParam());
-    const ReportPdfResult written = WriteReportPdf(document, folder / (name + ".pdf"), {210.0, 297.0, 300, 0.0},
-                                                   {"/home/sekkei/" + name + ".zwd", name + ".zwd", "P1橋脚"});
+    const ReportPdfResult written =
+        report_test::WriteChapterPdf(document, {5}, "zw_column_level2", report_fixtures::FixtureName(GetParam()));
     ASSERT_TRUE(written.written) << written.error;
     EXPECT_GT(written.pages, 3);
     EXPECT_TRUE(messages.Shown().empty());

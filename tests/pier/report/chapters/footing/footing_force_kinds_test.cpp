@@ -51,17 +51,33 @@ const CForceTableElement* StoredElement(const pier::CTarvoPCalc& model, int sect
     return result != nullptr ? result->FindElement(load) : nullptr;
 }
 
+// The ground reaction at the first bending position of a section (level 1, its near side) in the
+// first stability case of the section's direction, as the report computes it.
+struct GroundReactionAtSection {
+    double distance = 0.0;
+    CForceList sum;
+    pier::calc::GroundReactionValues b1, b2;
+};
+
+testing::AssertionResult ComputeGroundReaction(pier::CTarvoPCalc& model, int section, GroundReactionAtSection& at) {
+    const CRcPosition* p = pier::calc::GetFootingCheckPosition(model, 0, section, 0, 0, 1);
+    if (p == nullptr) return testing::AssertionFailure() << "no position on section " << section;
+    const pier::CTarvoSafetyBase* result = model.FindSafetyResult(section < 2 ? 0 : 1, 0);
+    if (result == nullptr) return testing::AssertionFailure() << "no stability case for section " << section;
+    at.distance = p->m_dDistance;
+    if (!pier::calc::CalcGroundReactionAtSection(model, section, at.distance, *result, at.sum, at.b1, at.b2))
+        return testing::AssertionFailure() << "no ground reaction at section " << section;
+    return testing::AssertionSuccess();
+}
+
 TEST(FootingGroundReaction, ValuesPerWidthWorkedByHand) {
     ReportBench bench;
     bench.Open(Fixture::DirectSi4);
     pier::CTarvoPCalc& model = bench.document.GetModel();
-    const CRcPosition* p = pier::calc::GetFootingCheckPosition(model, 0, 0, 0, 0, 1);
-    ASSERT_NE(p, nullptr);
-    const pier::CTarvoSafetyBase* result = model.FindSafetyResult(0, 0);
-    ASSERT_NE(result, nullptr);
-    CForceList sum;
-    pier::calc::GroundReactionValues b1, b2;
-    ASSERT_TRUE(pier::calc::CalcGroundReactionAtSection(model, 0, p->m_dDistance, *result, sum, b1, b2));
+    GroundReactionAtSection at;
+    ASSERT_TRUE(ComputeGroundReaction(model, 0, at));
+    const CForceList& sum = at.sum;
+    const pier::calc::GroundReactionValues &b1 = at.b1, &b2 = at.b2;
     const double b = pier::calc::GetGroundReactionWidth(model, 0, 1);
     // S = (q1 + q2) / 2 · L · B and M = X · S, by hand from the printed q1, q2, L, X and B.
     EXPECT_NEAR(b1.s, (b1.q1 + b1.q2) / 2.0 * b1.length * b, 0.05);
@@ -85,13 +101,9 @@ TEST(FootingGroundReaction, TwoWidthsAcrossTheStep) {
     ASSERT_TRUE(pier::calc::HasTwoGroundReactionWidths(model, 1));
     EXPECT_DOUBLE_EQ(pier::calc::GetGroundReactionWidth(model, 1, 1), 6.0);
     EXPECT_DOUBLE_EQ(pier::calc::GetGroundReactionWidth(model, 1, 0), 2.0);
-    const CRcPosition* p = pier::calc::GetFootingCheckPosition(model, 0, 2, 0, 0, 1);
-    ASSERT_NE(p, nullptr);
-    const pier::CTarvoSafetyBase* result = model.FindSafetyResult(1, 0);
-    ASSERT_NE(result, nullptr);
-    CForceList sum;
-    pier::calc::GroundReactionValues b1, b2;
-    ASSERT_TRUE(pier::calc::CalcGroundReactionAtSection(model, 2, p->m_dDistance, *result, sum, b1, b2));
+    GroundReactionAtSection at;
+    ASSERT_TRUE(ComputeGroundReaction(model, 2, at));
+    const pier::calc::GroundReactionValues &b1 = at.b1, &b2 = at.b2;
     EXPECT_NEAR(b1.s, 3.0 * b2.s, 0.2);
     EXPECT_NEAR(b1.s, (b1.q1 + b1.q2) / 2.0 * b1.length * 6.0, 0.05);
     EXPECT_NEAR(b2.s, (b2.q1 + b2.q2) / 2.0 * b2.length * 2.0, 0.05);
@@ -102,8 +114,8 @@ TEST(FootingGroundReaction, TwoWidthsAcrossTheStep) {
 
     pier::FootingReactionItems reactions(bench.context);
     bench.surface.Clear();
-    graphics::Point at = bench.Start();
-    ASSERT_GT(reactions.PrintGroundReactionTable(&bench.surface, at, 2, 0, 0, p->m_dDistance, true), 0);
+    graphics::Point start = bench.Start();
+    ASSERT_GT(reactions.PrintGroundReactionTable(&bench.surface, start, 2, 0, 0, at.distance, true), 0);
     const auto texts = Texts(bench);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "合計"), 1);
     EXPECT_NE(std::find(texts.begin(), texts.end(), report::FormatText("%.1f", b1.s + b2.s)), texts.end())

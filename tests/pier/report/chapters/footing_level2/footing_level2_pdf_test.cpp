@@ -8,14 +8,11 @@
 #include "common/model/globals.h"
 #include "common/report/layout/report_page.h"
 #include "pier/model/document/velquin_doc.h"
-#include "pier/model/tarvo_pcalc.h"
-#include "pier/report/driver/report_pdf.h"
+#include "pier/report/support/chapter_pdf.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace footing_level2_pdf_test {
 
@@ -37,20 +34,10 @@ TEST_P(FootingLevel2Pdf, TheChapterIsWrittenAsPdf) {
     pier::CVelquinDoc document;
     ASSERT_TRUE(report_fixtures::Open(GetParam().fixture, document));
     g_CodeEdition = GetParam().edition;
-    PrintOrder& order = document.GetModel().GetPrintOrder();
-    order = PrintOrder();
-    order.Select(7);
-    order.GetRecord(7)->m_bDetail = GetParam().detailed ? 1 : 0;
-    CPrintFormInfo& format = document.GetModel().GetPrintForm();
-    format.m_bCoverPage = 0;
-    format.m_bContentsPages = 0;
-
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zw_footing_level2";
-    std::filesystem::create_directories(folder);
     const std::string name = std::string(report_fixtures::FixtureName(GetParam().fixture)) + "_read_at_ed" +
                              std::to_string(GetParam().edition) + (GetParam().detailed ? "_detail" : "_summary");
-    const pier::ReportPdfResult written = pier::WriteReportPdf(document, folder / (name + ".pdf"), {210.0, 297.0, 300, 0.0},
-                                                               {"/home/sekkei/" + name + ".zwd", name + ".zwd", "P1橋脚"});
+    const pier::ReportPdfResult written =
+        report_test::WriteChapterPdf(document, {7}, "zw_footing_level2", name, GetParam().detailed);
     ASSERT_TRUE(written.written) << written.error;
     // Every printed position a page of its own, and the slabs of the pile piers theirs.
     EXPECT_GE(written.pages, GetParam().leastPages);

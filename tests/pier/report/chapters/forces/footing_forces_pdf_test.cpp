@@ -14,7 +14,7 @@
 #include "common/model/soil/water_level_info.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
-#include "pier/report/driver/report_pdf.h"
+#include "pier/report/support/chapter_pdf.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
@@ -64,21 +64,10 @@ TEST_P(FootingForcesPdf, TheChapterIsWrittenAsPdf) {
         model.SetWaterLevel(water, 0);
         ASSERT_NE(model.CalcStability(), 0);
     }
-    PrintOrder& order = document.GetModel().GetPrintOrder();
-    order = PrintOrder();
-    order.Select(2);
-    order.GetRecord(2)->m_bDetail = GetParam().detailed ? 1 : 0;
-    CPrintFormInfo& format = document.GetModel().GetPrintForm();
-    format.m_bCoverPage = 0;
-    format.m_bContentsPages = 0;
-
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zw_footing_forces";
-    std::filesystem::create_directories(folder);
     const std::string name = std::string(report_fixtures::FixtureName(GetParam().fixture)) +
                              (GetParam().detailed ? "_detail" : "_summary") + (GetParam().soil ? "_soil" : "");
     const pier::ReportPdfResult written =
-        pier::WriteReportPdf(document, folder / (name + ".pdf"), {210.0, 297.0, 300, 0.0},
-                             {"/home/sekkei/" + name + ".zwd", name + ".zwd", "P1橋脚"});
+        report_test::WriteChapterPdf(document, {2}, "zw_footing_forces", name, GetParam().detailed);
     ASSERT_TRUE(written.written) << written.error;
     EXPECT_GT(written.pages, GetParam().detailed ? 4 : 0);
     EXPECT_TRUE(messages.Shown().empty());

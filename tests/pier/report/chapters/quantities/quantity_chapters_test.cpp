@@ -10,8 +10,8 @@
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/driver/pier_report_driver.h"
-#include "pier/report/driver/report_pdf.h"
 #include "pier/report/fixtures/report_fixtures.h"
+#include "pier/report/support/chapter_pdf.h"
 #include "pier/report/support/report_bench.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace report_test {
 namespace {
@@ -185,24 +184,16 @@ TEST_P(QuantityChaptersPdf, BothChaptersAreWrittenAsPdf) {
     platform::ScopedMessageService installed{messages};
     pier::CVelquinDoc document;
     ASSERT_TRUE(report_fixtures::Open(GetParam(), document));
-    PrintOrder& order = document.GetModel().GetPrintOrder();
-    order = PrintOrder();
-    order.Select(9);
-    order.Select(10);
-    document.GetModel().GetPrintForm().m_bCoverPage = 0;
-    document.GetModel().GetPrintForm().m_bContentsPages = 0;
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zw_quantity_chapters";
-    std::filesystem::create_directories(folder);
     const std::string name = report_fixtures::FixtureName(GetParam());
-    const pier::ReportPdfResult written = pier::WriteReportPdf(
-        document, folder / (name + ".pdf"), {210.0, 297.0, 300, 0.0}, {"/home/sekkei/" + name + ".zwd", name + ".zwd", "P1橋脚"});
+    const pier::ReportPdfResult written =
+        report_test::WriteChapterPdf(document, {9, 10}, "zw_quantity_chapters", name);
     ASSERT_TRUE(written.written) << written.error;
     EXPECT_EQ(written.pages, 2);
     EXPECT_TRUE(messages.Shown().empty());
     // A body font of 40 pt: the tables pass the page's foot and are cut at the body's edge.
     document.GetModel().GetPrintForm().m_bodyFont.m_nSize = 400;
-    const pier::ReportPdfResult tall = pier::WriteReportPdf(
-        document, folder / (name + "_tall.pdf"), {210.0, 297.0, 300, 0.0}, {"/home/sekkei/" + name + ".zwd", name + ".zwd", "P1橋脚"});
+    const pier::ReportPdfResult tall =
+        report_test::WriteChapterPdf(document, {9, 10}, "zw_quantity_chapters", name + "_tall", std::nullopt, name);
     ASSERT_TRUE(tall.written) << tall.error;
     EXPECT_EQ(tall.pages, 2);
 }

@@ -13,6 +13,7 @@
 #include "pier/report/support/report_bench.h"
 
 #include "pier/model/document/velquin_doc.h"
+#include "pier/report/support/chapter_pdf.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
@@ -305,7 +306,8 @@ TEST(StabilityBearingPdf, TheSlopeDerivationIsWrittenAsPdf) {
     model.GetSafetyDirectInfo().m_nSlopeCapacityMethod = 2;
     model.GetSafetyDirectInfo().m_nLevelOnSlopeMethod = 0;
     model.CheckDirectFoundation();
-    const pier::ReportPdfResult written = stability_test::WriteChapterPdf(document, "direct_gravity_ed2_slope");
+    const pier::ReportPdfResult written = report_test::WriteChapterPdf(
+        document, {8}, "zw_stability_chapter", "direct_gravity_ed2_slope", std::nullopt, "P1");
     ASSERT_TRUE(written.written) << written.error;
     EXPECT_GT(written.pages, 4);
 }

@@ -15,8 +15,8 @@
 #include "pier/report/chapters/stability/stability_queries.h"
 #include "pier/report/chapters/stability/stability_test_support.h"
 #include "pier/report/driver/pier_report_driver.h"
-#include "pier/report/driver/report_pdf.h"
 #include "pier/report/fixtures/report_fixtures.h"
+#include "pier/report/support/chapter_pdf.h"
 #include "pier/report/support/report_bench.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
@@ -383,7 +383,8 @@ TEST(StabilityChapterPdf, TheChapterIsWrittenAsPdf) {
     platform::ScopedMessageService installed{messages};
     pier::CVelquinDoc document;
     ASSERT_TRUE(report_fixtures::Open(Fixture::DirectSi4, document));
-    const pier::ReportPdfResult written = stability_test::WriteChapterPdf(document, "direct_si_ed4");
+    const pier::ReportPdfResult written =
+        report_test::WriteChapterPdf(document, {8}, "zw_stability_chapter", "direct_si_ed4", std::nullopt, "P1");
     ASSERT_TRUE(written.written) << written.error;
     EXPECT_GT(written.pages, 4);
 }

@@ -1,16 +1,11 @@
 #pragma once
 // What the stability chapter's tests share: the texts a section writer draws (after the contract
-// check) joined as "|text|text|", and the chapter alone written as PDF for looking at.
+// check) joined as "|text|text|".
 
-#include "pier/report/driver/report_pdf.h"
 #include "pier/report/support/report_bench.h"
 
 #include <string>
 #include <vector>
-
-namespace pier {
-class CVelquinDoc;
-}
 
 namespace stability_test {
 
@@ -23,9 +18,5 @@ std::string JoinTexts(const std::vector<DrawCall>& calls);
 std::string DrawnTexts(report_test::ReportBench& bench, const report_test::SectionWriter& writer,
                        const std::string& what, int* height = nullptr);
 bool Contains(const std::string& all, const std::string& text);
-
-// Chapter 8 alone (no cover, no contents) of the document on A4 at 300 dpi, written to
-// zw_stability_chapter/<name>.pdf under the test folder.
-pier::ReportPdfResult WriteChapterPdf(pier::CVelquinDoc& document, const std::string& name);
 
 }  // namespace stability_test

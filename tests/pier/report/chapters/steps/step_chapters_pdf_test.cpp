@@ -10,13 +10,11 @@
 #include "common/report/layout/report_page.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
-#include "pier/report/driver/report_pdf.h"
+#include "pier/report/support/chapter_pdf.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace step_chapters_pdf_test {
 namespace {
@@ -37,22 +35,10 @@ TEST_P(StepChaptersPdf, BothChaptersAreWrittenAsPdf) {
     pier::CVelquinDoc document;
     ASSERT_TRUE(report_fixtures::Open(GetParam().fixture, document));
     document.GetModel().SetCalcDone(0x3 | 0x1C | 0x3E0, 1);
-    PrintOrder& order = document.GetModel().GetPrintOrder();
-    order = PrintOrder();
-    order.Select(0);
-    order.Select(1);
-    for (const int chapter : {0, 1}) order.GetRecord(chapter)->m_bDetail = GetParam().detailed ? 1 : 0;
-    CPrintFormInfo& format = document.GetModel().GetPrintForm();
-    format.m_bCoverPage = 0;
-    format.m_bContentsPages = 0;
-
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "zw_step_chapters";
-    std::filesystem::create_directories(folder);
     const std::string name =
         std::string(report_fixtures::FixtureName(GetParam().fixture)) + (GetParam().detailed ? "_detail" : "_summary");
     const pier::ReportPdfResult written =
-        pier::WriteReportPdf(document, folder / (name + ".pdf"), {210.0, 297.0, 300, 0.0},
-                             {"/home/sekkei/" + name + ".zwd", name + ".zwd", "P1橋脚"});
+        report_test::WriteChapterPdf(document, {0, 1}, "zw_step_chapters", name, GetParam().detailed);
     ASSERT_TRUE(written.written) << written.error;
     EXPECT_GT(written.pages, 15);
     EXPECT_TRUE(messages.Shown().empty());
