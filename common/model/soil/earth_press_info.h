@@ -4,8 +4,10 @@
 // the surcharge, and the computed coefficients (active and passive, ordinary and seismic, for two
 // seismic-motion slots) with the components of the active coefficient.
 //
-// Angles are held in degrees. Slot 0 serves level-1 work and the level-2 Type I motion, slot 1 the
-// level-2 Type II motion.
+// Angles are held in degrees. At level 2 the ordinary/seismic index carries the motion type (type I
+// where level 1 keeps the ordinary situation, type II where it keeps the seismic one), both for the
+// coefficients and for the entered pressures; the slot is the footing's block (the column keeps
+// slot 0 only). Level-1 work uses slot 0.
 
 #include "platform/core/persistent_object.h"
 
@@ -134,10 +136,11 @@ public:
     double m_dThetaS2 = 0.0;                // secondary active failure plane
     std::array<std::array<double, 2>, 4> m_dK{};  // [kind][slot]
     double m_dKhCrossing = 0.0;             // kH where the two level-2 coefficients meet
-    double m_dH = 0.0;                      // height over which the pressure acts above Ho, m (the column: level of its top)
+    double m_dH = 0.0;                      // acting height above Ho, m (the column: level of its top)
     std::array<double, 2> m_dKH{};          // horizontal component of the active coefficient, [seismic]
     std::array<double, 2> m_dKV{};          // vertical component, [seismic]
-    // Entered pressures: active ordinary, active seismic, passive ordinary, passive seismic.
+    // Entered pressures: active ordinary, active seismic, passive ordinary, passive seismic (at
+    // level 2 type I in place of ordinary, type II in place of seismic).
     std::array<CEpInputInfo, 4> m_input;
     std::array<CEpBlockInfo, 5> m_blocks;
 

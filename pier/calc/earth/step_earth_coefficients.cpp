@@ -78,6 +78,8 @@ int CalcStepEarthPressures(CTarvoPCalc& model, int member, int level1, CEarthPre
 
     if (column && levelTwo && columnData.m_eqBasic.m_bEarthPressure != 0) {
         if (CEarthPressInfo* r = Pending(model, record, StepPressureMember::Column, 0)) {
+            // The motion type stands where level 1 has the situation: type I at K[KA|KP][0],
+            // type II at K[KEA|KEP][0].
             for (int passive = 0; passive < 2; ++passive)
                 for (int type = 0; type < 2; ++type) {
                     r->m_dKh[0] = GetStepEarthPressKh(model, stepDirection, StepPressureMember::Column, type, 0);

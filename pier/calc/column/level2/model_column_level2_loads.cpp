@@ -18,6 +18,16 @@ namespace level2_loads {
 constexpr double kTolerance = 0.0001;
 constexpr int kEnteredForces = 1;  // the set's pressures are entered, not computed
 
+// The column's level-2 set keeps each motion type where a level-1 set keeps a situation: type I
+// in the first (ordinary) place, type II in the second, both in the first slot; so the type is
+// passed as the situation, its coefficient K[kind of type][0] and its entered forces m_input[type]
+// (the second slot of the coefficients stays unused by the column).
+void ActivePressure(CTarvoPCalc& model, int motionType, int waterFlag, double waterLevel, CForceList& out) {
+    constexpr int kActive = 0, kFirstSlot = 0, kLevel2 = 0, kNoSurcharge = 1;
+    CalcStepEarthPressureSide(model, kActive, motionType, waterFlag, StepPressureMember::Column, kFirstSlot, kLevel2,
+                              waterLevel, out, kNoSurcharge);
+}
+
 }  // namespace level2_loads
 
 std::size_t ModelColumnLevel2Loads::CaseCount(int direction) const { return model_.GetCalcCaseCount(direction); }
@@ -70,13 +80,11 @@ void ModelColumnLevel2Loads::StepEarthPressureAt(int direction, int motionType, 
         // Computed pressures are computed again for the soil above the cut.
         const double cut = z < level2_loads::kTolerance ? 0.0 : z;
         const ScopedColumnCut raised(model_, cut);
-        CalcStepEarthPressureSide(model_, 0, 1, waterFlag, StepPressureMember::Column, motionType, 0,
-                                  water < 0.0 ? -1.0 : water - cut, pressure, 1);
+        level2_loads::ActivePressure(model_, motionType, waterFlag, water < 0.0 ? -1.0 : water - cut, pressure);
     } else {
         // Entered forces hold their values at the base only: they fall off linearly to nothing at
         // the earth top g.
-        CalcStepEarthPressureSide(model_, 0, 1, waterFlag, StepPressureMember::Column, motionType, 0, water, pressure,
-                                  1);
+        level2_loads::ActivePressure(model_, motionType, waterFlag, water, pressure);
         const double g = record->m_dH - base;
         const double u = g > 0.0 && g > z ? (g - z) / g : 0.0;
         pressure.m_dV = RoundForce(pressure.m_dV * u);

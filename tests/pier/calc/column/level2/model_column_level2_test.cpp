@@ -61,16 +61,21 @@ TEST_F(Level2OfTheModel, DeadLoadsAboveAHeight) {
     EXPECT_EQ(loads.DeadLoadsAt(0, 3, 0.0, 1, 1, V, M), 0);
 }
 
-// The level-2 set: K 0.5 entered for the seismic active pressure of both motion types, γ 18, δ 20°,
-// its top 2 m above the column base, on the column's 3 m width with the lever 1.0. At the base:
-// resultant 0.5·18·2·2/2 = 18.0 kN/m at 0.667: H = 18·cos20°·3 = 50.7, V = 18·sin20°·3 = 18.5,
-// moment 18·0.667·cos20°·3 (33.8) − 18.5 = 15.3. At z = 1 the soil above the cut stands 1 m:
-// resultant 4.5 at 0.333, H 12.7, V 4.6, moment 4.2 − 4.6 = −0.4. Across the bridge axis (not the
-// step direction) only V acts.
+// The level-2 set with entered coefficients, kept as the coefficient sheet and the report keep
+// them: type I at K[KA][0] = 0.5, type II at K[KEA][0] = 0.25 (K[KEA][1] = 0.9 is never the
+// column's); γ 18, δ 20°, its top 2 m above the column base, on the column's 3 m width with the
+// lever 1.0. Type I at the base: resultant 0.5·18·2·2/2 = 18.0 kN/m at 0.667: H = 18·cos20°·3 =
+// 50.7, V = 18·sin20°·3 = 18.5, moment 18·0.667·cos20°·3 (33.8) − 18.5 = 15.3. At z = 1 the soil
+// above the cut stands 1 m: resultant 4.5 at 0.333, H 12.7, V 4.6, moment 4.2 − 4.6 = −0.4.
+// Type II at the base: 0.25·18·2·2/2 = 9.0 kN/m at 0.667: H = 9·cos20°·3 = 25.37 → 25.4,
+// V = 9·sin20°·3 = 9.23 → 9.2, moment 9·0.667·cos20°·3 = 16.92 → 16.9, less 9.2·1.0: 7.7; at z = 1
+// 0.25·18·1·1/2 = 2.25 at 0.333: H = 6.34 → 6.3, V = 2.31 → 2.3, 2.25·0.333·cos20°·3 = 2.11 → 2.1,
+// less 2.3: −0.2. Across the bridge axis (not the step direction) only V acts.
 TEST_F(Level2OfTheModel, StepEarthPressureOnTheColumnAboveAHeight) {
     CEarthPressInfo& record = model.GetColumnInfo().m_earthPressLevel2;
     record.m_nInputMethod = 2;
-    record.m_dK[1] = {0.5, 0.5};
+    record.m_dK[CEarthPressInfo::kKA] = {0.5, 0.0};
+    record.m_dK[CEarthPressInfo::kKEA] = {0.25, 0.9};
     record.m_dDeltaActiveSeismic = 20.0;
     record.m_dQSeismic = 0.0;
     record.m_dH = 3.5;
@@ -80,9 +85,11 @@ TEST_F(Level2OfTheModel, StepEarthPressureOnTheColumnAboveAHeight) {
         double z, V, H, M;
     } cases[] = {
         {0, 0, 0.0, 18.5, 50.7, 15.3},
-        {0, 1, 0.0, 18.5, 50.7, 15.3},
+        {0, 1, 0.0, 9.2, 25.4, 7.7},
         {0, 0, 1.0, 4.6, 12.7, -0.4},
+        {0, 1, 1.0, 2.3, 6.3, -0.2},
         {1, 0, 0.0, 18.5, 0.0, 0.0},
+        {1, 1, 0.0, 9.2, 0.0, 0.0},
         {0, -1, 0.0, 0.0, 0.0, 0.0},  // no motion type: no pressure
         {0, 0, 2.5, 0.0, 0.0, 0.0},   // above the earth top
     };
@@ -95,6 +102,51 @@ TEST_F(Level2OfTheModel, StepEarthPressureOnTheColumnAboveAHeight) {
         EXPECT_NEAR(M, c.M, 1e-9);
     }
     EXPECT_DOUBLE_EQ(model.GetStructPier().m_dColumnBaseLevel, 1.5);
+}
+
+// Entered forces of the level-2 set: the first record holds type I, the second type II, each with
+// the value without buoyancy first and with buoyancy second (the water flag); the column's forces
+// are V = Pv, Mx = V·1.0 (half the 2 m width along the step), H = Ph, My = Ph·(y − 1.5), the
+// moment My − Mx. Above the base they fall off by (g − z)/g with g = 3.5 − 1.5 = 2.
+//   type I, dry:  Pv 2, Ph 5 at y 2.5:  V 2, H 5, M 5·1.0 − 2 = 3
+//   type I, wet:  Pv 3, Ph 7 at y 2.0:  V 3, H 7, M 7·0.5 − 3 = 0.5
+//   type II, dry: Pv 4, Ph 8 at y 3.0:  V 4, H 8, M 8·1.5 − 4 = 8; at z 1 half: V 2, H 4, M 6 − 2 = 4
+//   type II, wet: Pv 6, Ph 9 at y 3.5:  V 6, H 9, M 9·2.0 − 6 = 12
+// The passive records (the third and fourth) are never the column's.
+TEST_F(Level2OfTheModel, EnteredStepEarthForcesOfEachMotionType) {
+    CEarthPressInfo& record = model.GetColumnInfo().m_earthPressLevel2;
+    record.m_nInputMethod = 1;
+    record.m_dH = 3.5;
+    record.m_input[0].m_dPv = {2.0, 3.0};
+    record.m_input[0].m_dPh = {5.0, 7.0};
+    record.m_input[0].m_dY = {2.5, 2.0};
+    record.m_input[1].m_dPv = {4.0, 6.0};
+    record.m_input[1].m_dPh = {8.0, 9.0};
+    record.m_input[1].m_dY = {3.0, 3.5};
+    for (std::size_t i = 2; i < 4; ++i) {
+        record.m_input[i].m_dPv = {50.0, 50.0};
+        record.m_input[i].m_dPh = {50.0, 50.0};
+        record.m_input[i].m_dY = {3.0, 3.0};
+    }
+    ModelColumnLevel2Loads loads(model);
+    const struct {
+        int motionType, water;
+        double z, V, H, M;
+    } cases[] = {
+        {0, 0, 0.0, 2.0, 5.0, 3.0},
+        {0, 1, 0.0, 3.0, 7.0, 0.5},
+        {1, 0, 0.0, 4.0, 8.0, 8.0},
+        {1, 0, 1.0, 2.0, 4.0, 4.0},
+        {1, 1, 0.0, 6.0, 9.0, 12.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.motionType << ", water " << c.water << ", z " << c.z);
+        double V = -1.0, H = -1.0, M = -1.0;
+        loads.StepEarthPressureAt(0, c.motionType, c.water, c.z, V, H, M);
+        EXPECT_NEAR(V, c.V, 1e-9);
+        EXPECT_NEAR(H, c.H, 1e-9);
+        EXPECT_NEAR(M, c.M, 1e-9);
+    }
 }
 
 // The whole check from the model root, without a window, on the column of the level-2 runs
@@ -137,6 +189,46 @@ TEST_F(Level2OfTheModel, RunsFromTheModelRootWithoutAWindow) {
     EXPECT_EQ(column.IsLevel2Done(), 0);
     EXPECT_EQ(column.GetLevel2Result(0, 0, 0)->m_bPresent, 0);
     ASSERT_EQ(messages.Shown().size(), 1u);
+}
+
+// The run keeps each motion type's step earth pressure at the base in its direction data: on the
+// narrowed column (1.2 m along the step, lever 0.6; 1.5 m across, the acting width) with the entered
+// coefficients of type I 0.5 and type II 0.25 (the rest as above):
+//   type I:  18.0 kN/m at 0.667: V = 18·sin20°·1.5 = 9.23 → 9.2, My = 18·0.667·cos20°·1.5 = 16.9,
+//            Mx = 9.2·0.6 = 5.5, M = 11.4
+//   type II:  9.0 kN/m at 0.667: V = 9·sin20°·1.5 = 4.62 → 4.6, My = 9·0.667·cos20°·1.5 = 8.5,
+//            Mx = 4.6·0.6 = 2.8, M = 5.7
+// Across the step only V acts.
+TEST_F(Level2OfTheModel, TheRunTakesEachMotionTypesOwnStepEarthPressure) {
+    pier_calc_test::NarrowTheColumn(model);
+    CPierColumnInfo& column = model.GetColumnInfo();
+    column_level2_test::GiveColumn(column);
+    column.m_eqBasic.m_bEarthPressure = 1;
+    CEarthPressInfo& record = column.m_earthPressLevel2;
+    record.m_nInputMethod = 2;
+    record.m_dK[CEarthPressInfo::kKA] = {0.5, 0.0};
+    record.m_dK[CEarthPressInfo::kKEA] = {0.25, 0.9};
+    record.m_dDeltaActiveSeismic = 20.0;
+    record.m_dQSeismic = 0.0;
+    record.m_dH = 3.5;
+
+    std::string failed;
+    ASSERT_EQ(model.RunColumnLevel2Check(column, nullptr, &failed), 1) << failed;
+    const struct {
+        int direction, motionType;
+        double V, M;
+    } cases[] = {
+        {0, 0, 9.2, 11.4},
+        {0, 1, 4.6, 5.7},
+        {1, 0, 9.2, 0.0},
+        {1, 1, 4.6, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "direction " << c.direction << ", type " << c.motionType);
+        const CColumnEqDirectionInfo& dir = *column.GetLevel2Direction(c.direction);
+        EXPECT_NEAR(dir.GetStepEarthPressureV(c.motionType), c.V, 1e-9);
+        EXPECT_NEAR(dir.GetStepEarthPressureM(c.motionType), c.M, 1e-9);
+    }
 }
 
 }  // namespace

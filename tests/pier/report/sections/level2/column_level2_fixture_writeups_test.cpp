@@ -141,17 +141,19 @@ struct FirstBlock {
 
 TEST(Level2FixtureWriteUps, PrintedValuesAgreeWithTheFormulasWorkedByHand) {
     {
-        // direct_si_ed4, H14: Lp 1.660 → 1.500, δu 0.20464 m, μa 5.80802, khc = cS·cZ·khc0 = 0.2148.
+        // direct_si_ed4, H14: Lp 1.660 → 1.500; δu = 0.01655 + (0.0146792 − 0.0008190)·1.5·(9.8 − 0.75)
+        // = 0.01655 + 0.0138602·13.575 = 0.20470 m; μa = 1 + (204.70 − 16.55)/(2.4·(16.55 − 0.25))
+        // = 1 + 188.15/39.12 = 5.8096 from the printed terms; khc = cS·cZ·khc0 = 0.2148.
         FirstBlock b(Fixture::DirectSi4);
         auto& [bench, opened, dump, w, column, r, dir, p] = b;
         ASSERT_GT(w.PrintUltimateDisplacement(&bench.surface, p, dir, r, 0, 1), 0);
         ASSERT_EQ(dump.Tables().size(), 4u);
         EXPECT_EQ(dump.Tables()[0].Text(0, 4), "1.660");
         EXPECT_EQ(dump.Tables()[0].Text(0, 5), "m → 1.500 m (採用値)");
-        EXPECT_NEAR(NumberIn(dump.Tables()[3].Text(0, 2)), 0.20464, 0.00002);
+        EXPECT_NEAR(NumberIn(dump.Tables()[3].Text(0, 2)), 0.20470, 0.00002);
         dump.Clear();
         ASSERT_GT(w.PrintAllowableDuctility(&bench.surface, p, r, false, 1), 0);
-        EXPECT_NEAR(NumberIn(dump.Tables().back().Text(0, 5)), 5.80802, 0.002);
+        EXPECT_NEAR(NumberIn(dump.Tables().back().Text(0, 5)), 5.8096, 0.002);
         dump.Clear();
         ASSERT_GT(w.PrintStructureFactor(&bench.surface, p, column, dir, r), 0);
         EXPECT_EQ(dump.Tables()[0].Text(0, 4), "0.307");
