@@ -180,9 +180,10 @@ TEST_F(ReactionSections, TheMLTableSumsTheRoundedMomentsOfItsRows) {
 // h_G with the seismic coefficients (式-2), from the stored values:
 //   (0.70·5000.0·11.300 + 0.70·1886.5·6.707 + 0.40·1433.3·0.735) / (0.70·5000.0 + 0.70·1886.5 + 0.40·1433.3)
 //   = (39550.0 + 8856.93 + 421.39) / (3500.0 + 1320.55 + 573.32) = 48828.32 / 5393.87 = 9.0526 → 9.053;
-// e_N from M_L = 48828.3, M_O = B·V/6 = 8·6352.6/6 = 8470.1:
-//   [3 − 12/(4 + √(6·(48828.3/8470.1)² − 2))]·8470.1/6352.6 = [3 − 12/18.0498]·1.33333 = 3.114;
-// H_N = V·e_N/h_G = 6352.6·3.114/9.053 = 2185.1.
+// e_N from M_L = 48828.3 and V = 6393.8 (with the step earth pressure of soil H = 3.0 standing on
+// Ho = 1.0), M_O = B·V/6 = 8·6393.8/6 = 8525.1:
+//   [3 − 12/(4 + √(6·(48828.3/8525.1)² − 2))]·8525.1/6393.8 = [3 − 12/17.9582]·1.33334 = 3.109;
+// H_N = V·e_N/h_G = 6393.8·3.109/9.053 = 2195.8.
 TEST_F(ReactionSections, HGENAndHNAreWorkedFromTheStoredWeightsHeightsAndCoefficients) {
     Open(Fixture::DirectSi4);
     const auto& c = Case(0, 0);
@@ -194,9 +195,9 @@ TEST_F(ReactionSections, HGENAndHNAreWorkedFromTheStoredWeightsHeightsAndCoeffic
     EXPECT_NEAR(c.m_dMO, mo, 0.05);
     const double ratio = c.m_dML / c.m_dMO;
     const double en = (3.0 - 12.0 / (4.0 + std::sqrt(6.0 * ratio * ratio - 2.0))) * c.m_dMO / c.m_dV;
-    EXPECT_NEAR(en, 3.114, 0.0005);
-    EXPECT_DOUBLE_EQ(c.m_dEN, 3.114);
-    EXPECT_NEAR(c.m_dHN, 6352.6 * 3.114 / 9.053, 0.005);
+    EXPECT_NEAR(en, 3.109, 0.0005);
+    EXPECT_DOUBLE_EQ(c.m_dEN, 3.109);
+    EXPECT_NEAR(c.m_dHN, 6393.8 * 3.109 / 9.053, 0.005);
 
     SetOption(pier::kFootHgFormula, 1);
     Draw(0, 8);
@@ -205,14 +206,14 @@ TEST_F(ReactionSections, HGENAndHNAreWorkedFromTheStoredWeightsHeightsAndCoeffic
               "5000.0 @MM[][*] 0.70 @MM[][*] 11.300 + 1886.5 @MM[][*] 0.70 @MM[][*] 6.707 + 1433.3 @MM[][*] 0.40 "
               "@MM[][*]0.735\n5000.0 @MM[][*] 0.70 + 1886.5 @MM[][*] 0.70 + 1433.3 @MM[][*] 0.40");
     EXPECT_EQ(dump.Tables()[1].Text(0, 2), "9.053");
-    EXPECT_EQ(dump.Tables()[2].Text(0, 2), "6352.6 @MM[][*] 3.114\n9.053");
-    EXPECT_EQ(dump.Tables()[2].Text(0, 4), "2185.1");
+    EXPECT_EQ(dump.Tables()[2].Text(0, 2), "6393.8 @MM[][*] 3.109\n9.053");
+    EXPECT_EQ(dump.Tables()[2].Text(0, 4), "2195.8");
 
     Draw(0, 7);
     ASSERT_EQ(dump.Tables().size(), 2u);
-    EXPECT_EQ(dump.Tables()[0].Text(0, 3), "12\n4 + { 6 @MM[][*] (48828.3/8470.1)@RU[][2] - 2 }@RU[][1/2]");
-    EXPECT_EQ(dump.Tables()[0].Text(0, 5), "8470.1\n6352.6");
-    EXPECT_EQ(dump.Tables()[1].Text(0, 2), "3.114");
+    EXPECT_EQ(dump.Tables()[0].Text(0, 3), "12\n4 + { 6 @MM[][*] (48828.3/8525.1)@RU[][2] - 2 }@RU[][1/2]");
+    EXPECT_EQ(dump.Tables()[0].Text(0, 5), "8525.1\n6393.8");
+    EXPECT_EQ(dump.Tables()[1].Text(0, 2), "3.109");
 
     // M_L = M_O: the resultant stands at the kern's edge, e_N = [3 − 12/(4 + 2)]·M_O/V = B/6 = 1.333.
     auto& entered = Case(0, 0);
@@ -251,7 +252,7 @@ TEST_F(ReactionSections, OlderEditionsShowHFromTheTenthOfTheFootingLength) {
 
 // The moment of the ground reaction at the position is the force the check stored for it; a case
 // whose reaction does not reach the position prints the note instead. By hand for case 0 of the
-// SI fixture: M = Ｈ･y - Ｖ･x = 2185.1 × 0.750 - 6352.6 × 2.114 = 1638.8 - 13429.4 = -11790.6.
+// SI fixture: M = Ｈ･y - Ｖ･x = 2195.8 × 0.750 - 6393.8 × 2.109 = 1646.85 - 13484.52 = -11837.7.
 TEST_F(ReactionSections, TheMomentAtThePositionIsTheStoredGroundReactionForce) {
     for (Fixture fixture : {Fixture::DirectSi4, Fixture::DirectGravity2}) {
         SCOPED_TRACE(report_fixtures::FixtureName(fixture));
@@ -282,8 +283,8 @@ TEST_F(ReactionSections, TheMomentAtThePositionIsTheStoredGroundReactionForce) {
     Draw(0, 9);
     EXPECT_EQ(dump.Tables()[0].Text(0, 2), "Ｈ･y - Ｖ･x");
     EXPECT_EQ(dump.Tables()[1].RowText(0),
-              " | = | 2185.1 | @MM[][*] | 0.750 | - | 6352.6 | @MM[][*] | 2.114 | = | -11790.6 | kN･m");
-    EXPECT_NEAR(2185.1 * 0.750 - 6352.6 * 2.114, -11790.6, 0.05);
+              " | = | 2195.8 | @MM[][*] | 0.750 | - | 6393.8 | @MM[][*] | 2.109 | = | -11837.7 | kN･m");
+    EXPECT_NEAR(2195.8 * 0.750 - 6393.8 * 2.109, -11837.7, 0.05);
 }
 
 TEST_F(ReactionSections, APositionWithoutAReactionBeyondItPrintsTheNoteLine) {
@@ -376,7 +377,7 @@ TEST_F(ReactionSections, TheCalculationsQueriesAgreeWithTheStoredForces) {
             continue;
         }
         ++carried;
-        EXPECT_NEAR(values.pv, 20.8, 1e-9);  // the companion row of the case's vertical loads
+        EXPECT_NEAR(values.pv, 62.0, 1e-9);  // the companion row of the case's vertical loads
         ASSERT_NE(stored, nullptr);
         EXPECT_NEAR(out.m_dV, stored->m_dV, 0.05);
         EXPECT_NEAR(values.s, out.m_dV, 1e-9);

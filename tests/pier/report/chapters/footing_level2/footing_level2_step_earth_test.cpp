@@ -93,19 +93,20 @@ TEST_F(Level2StepEarth, CasesAreThePositionsLevel2CasesNamedByTheirMotion) {
     EXPECT_EQ(CaseTable().widths[1], bench.surface.MeasureWidth("地震時(ﾀｲﾌﾟⅡ)") + bench.Mm(2.0));
 }
 
-// The fixture's level-2 cases hold Pv = 20.8 kN of step earth pressure behind the step, spread
-// linearly over the overhang e = 3.000 m from q0 = 2·Pv/e = 13.867 → 13.9 kN/m at the column face to
-// 0 at the footing's edge. A section X from the column face leaves the part b = e − X beyond it:
-//   q1 = 13.9 (at the column face), q2 = q0·X/e (at the section), S = (q1 + q2)/2·b,
+// The fixture's level-2 cases hold Pv = 62.0 kN of step earth pressure behind the step (the soil
+// standing H = 3.0 on Ho = 1.0), spread linearly over the overhang e = 3.000 m from
+// q0 = 2·Pv/e = 41.333 → 41.3 kN/m at the column face to 0 at the footing's edge. A section X from
+// the column face leaves the part b = e − X beyond it:
+//   q1 = 41.3 (at the column face), q2 = q0·X/e (at the section), S = (q1 + q2)/2·b,
 //   Lx = (q2 + 2·q1)/(q1 + q2)·b/3, M = S·Lx, each rounded to 0.1 kN or 1 mm. By hand:
-//   - bending position 0 of B-B at the column face: X = 0, b = 3.000: q2 = 0, S = 13.9/2·3 = 20.85
-//     → 20.9, Lx = 27.8/13.9·1 = 2.000, M = 20.9·2.000 = 41.8;
+//   - bending position 0 of B-B at the column face: X = 0, b = 3.000: q2 = 0, S = 41.3/2·3 = 61.95
+//     → 62.0, Lx = 82.6/41.3·1 = 2.000, M = 62.0·2.000 = 124.0;
 //   - shear position 0 of B-B, 1.750 m from the column centre: X = 0.750, b = 2.250:
-//     q2 = 13.867·0.25 = 3.467 → 3.5, S = 17.4/2·2.25 = 19.575 → 19.6,
-//     Lx = 31.3/17.4·0.75 = 1.3491 → 1.349, M = 19.6·1.349 = 26.44 → 26.4;
+//     q2 = 41.333·0.25 = 10.333 → 10.3, S = 51.6/2·2.25 = 58.05 → 58.1,
+//     Lx = 92.9/51.6·0.75 = 1.3503 → 1.350, M = 58.1·1.350 = 78.44 → 78.4;
 //   - the same position moved to 2.500 m (its level-2 list only): X = 1.500, b = 1.500:
-//     q2 = 13.867·0.5 = 6.933 → 6.9, S = 20.8/2·1.5 = 15.6, Lx = 34.7/20.8·0.5 = 0.8341 → 0.834,
-//     M = 15.6·0.834 = 13.01 → 13.0.
+//     q2 = 41.333·0.5 = 20.667 → 20.7, S = 62.0/2·1.5 = 46.5, Lx = 103.3/62.0·0.5 = 0.8331 → 0.833,
+//     M = 46.5·0.833 = 38.73 → 38.7.
 TEST_F(Level2StepEarth, ThePartBeyondTheSectionWorkedByHand) {
     struct Row {
         int kind;
@@ -114,9 +115,9 @@ TEST_F(Level2StepEarth, ThePartBeyondTheSectionWorkedByHand) {
         const char* b;
         const char* values;
     };
-    const Row rows[] = {{0, 0.0, "0.000", "3.000", "20.8 | 13.9 | 0.0 | 2.000 | 20.9 | 41.8"},
-                        {kShear, 0.0, "0.750", "2.250", "20.8 | 13.9 | 3.5 | 1.349 | 19.6 | 26.4"},
-                        {kShear, 2.5, "1.500", "1.500", "20.8 | 13.9 | 6.9 | 0.834 | 15.6 | 13.0"}};
+    const Row rows[] = {{0, 0.0, "0.000", "3.000", "62.0 | 41.3 | 0.0 | 2.000 | 62.0 | 124.0"},
+                        {kShear, 0.0, "0.750", "2.250", "62.0 | 41.3 | 10.3 | 1.350 | 58.1 | 78.4"},
+                        {kShear, 2.5, "1.500", "1.500", "62.0 | 41.3 | 20.7 | 0.833 | 46.5 | 38.7"}};
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "kind " << r.kind << " at " << r.moveTo);
         if (r.moveTo > 0.0) {
