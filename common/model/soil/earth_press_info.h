@@ -136,7 +136,7 @@ public:
     double m_dThetaS2 = 0.0;                // secondary active failure plane
     std::array<std::array<double, 2>, 4> m_dK{};  // [kind][slot]
     double m_dKhCrossing = 0.0;             // kH where the two level-2 coefficients meet
-    double m_dH = 0.0;                      // height over which the pressure acts, m
+    double m_dH = 0.0;                      // acting height above Ho, m (the column: level of its top)
     std::array<double, 2> m_dKH{};          // horizontal component of the active coefficient, [seismic]
     std::array<double, 2> m_dKV{};          // vertical component, [seismic]
     // Entered pressures: active ordinary, active seismic, passive ordinary, passive seismic (at

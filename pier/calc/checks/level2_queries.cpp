@@ -40,9 +40,11 @@ int NeedsFootingLevel2Check(const CTarvoPCalc& model, int flag, int* asksInput) 
     if (flag == 0 && options.Get(kFootColumnLevel2Data) != 0) return 0;
     const bool khcComputed = flag == 0 && options.Get(kFootKhcInput) == 0;
     if (model.GetFoundationType() != 0) {
+        // The separate level-2 data need the footing's k_hcG only when their coefficients are
+        // computed from it (input method 0); entered pressures or coefficients do not.
         const CEarthPressInfo* level2Record = model.GetStepEarthPressRecord(1);
         if (options.Get(kFootLevel2EarthPressure) != kSeparateLevel2EarthPressure ||
-            (level2Record != nullptr && level2Record->m_nOption1 != 0) || khcComputed)
+            (level2Record != nullptr && level2Record->m_nInputMethod != 0) || khcComputed)
             return options.Get(kFootDeadAnyloads) != 0 ? 1 : 0;
     } else if ((g_CodeEdition < kNewestEdition && options.Get(kFootHgFormula) == 0) || khcComputed) {
         return 1;

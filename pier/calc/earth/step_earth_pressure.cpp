@@ -214,8 +214,15 @@ bool MakeStepPressureParameters(CTarvoPCalc& model, int side, int seismic, int m
     p.gammaSub = record->m_dGammaSubmerged;
     p.c = record->m_dC;
     p.q = noSurcharge != 0 ? 0.0 : (seismic != 0 ? record->m_dQSeismic : record->m_dQ);
-    p.top = record->m_dH - base;
-    p.lower = std::max(record->m_blocks[0].m_dValue2 - base, 0.0);
+    // The column's H is the level of the soil's top above the footing underside; the step set's H is
+    // the height of soil over which the pressure acts, standing on its lower end Ho.
+    if (IsColumn(member)) {
+        p.top = record->m_dH - base;
+        p.lower = std::max(record->m_blocks[0].m_dValue2 - base, 0.0);
+    } else {
+        p.lower = std::max(record->m_blocks[0].m_dValue2, 0.0);
+        p.top = p.lower + record->m_dH;
+    }
     p.water = waterActs ? waterLevel : -1.0;
     p.width = ActingWidth(model, *record, member);
     p.lever = IsColumn(member) ? ColumnWidthAlongStep(model) / 2.0 : model.GetFootingShapeRecord().m_dLength;

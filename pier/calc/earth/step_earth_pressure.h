@@ -87,7 +87,7 @@ struct StepPressureParameters {
     double gammaSub = 0.0;   // submerged unit weight
     double c = 0.0;          // cohesion
     double q = 0.0;          // surcharge
-    double top = 0.0;        // level of the pressure's top
+    double top = 0.0;        // level of the pressure's top (the step set: Ho + H)
     double lower = 0.0;      // level of its lower end
     double water = -1.0;     // water level, negative: none
     double width = 0.0;      // acting width

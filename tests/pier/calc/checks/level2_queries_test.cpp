@@ -56,22 +56,26 @@ TEST_F(FootingLevel2Queries, PileFoundationByItsEarthPressureData) {
     model.SetFoundationType(1);
     g_CodeEdition = 4;
     SetOption(kFootKhcInput, 1);
+    // The separate level-2 data ask for the footing's k_hcG when they compute their coefficients
+    // (input method 0) whatever the record's stored option word holds (1 by default, set by nothing).
     struct Case {
         const char* name;
-        int earthPressure, recordOption, deadAnyloads;
+        int earthPressure, inputMethod, deadAnyloads;
         int needed, asksInput;
     };
     const Case cases[] = {
         {"level-1 earth pressure, no dead arbitrary loads", 1, 0, 0, 0, 0},
         {"level-1 earth pressure, dead arbitrary loads", 1, 0, 1, 1, 0},
-        {"separate data whose first option is set", 3, 1, 0, 0, 0},
-        {"separate data of its own", 3, 0, 0, 1, 1},
+        {"separate data with entered pressures", 3, 1, 0, 0, 0},
+        {"separate data with entered coefficients, dead arbitrary loads", 3, 2, 1, 1, 0},
+        {"separate data computing their coefficients", 3, 0, 0, 1, 1},
     };
+    ASSERT_EQ(model.GetStepEarthPressRecord(1)->m_nOption1, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetOption(kFootLevel2EarthPressure, c.earthPressure);
         SetOption(kFootDeadAnyloads, c.deadAnyloads);
-        model.GetStepEarthPressRecord(1)->m_nOption1 = c.recordOption;
+        model.GetStepEarthPressRecord(1)->m_nInputMethod = c.inputMethod;
         int asksInput = -1;
         EXPECT_EQ(NeedsFootingLevel2Check(model, 1, &asksInput), c.needed);
         EXPECT_EQ(asksInput, c.asksInput);

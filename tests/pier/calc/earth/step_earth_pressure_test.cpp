@@ -64,6 +64,32 @@ TEST_F(StepPressure, BelowTheWaterLevelTheSoilWeighsItsSubmergedWeight) {
     EXPECT_DOUBLE_EQ(Pressure(0.5).m_dH, 36.5);
 }
 
+// The step set's H is the height of soil over which the pressure acts, standing on its lower end
+// Ho: with Ho = 1.0 and H = 1.5 the triangle of the first test (P = 6.08 per metre) runs from the
+// level 1.0 up to 2.5 and its resultant sits at 1.0 + 1.5/3 = 1.5 above the underside:
+// H = 6.08·6 = 36.48 → 36.5, My = 6.08·1.5·6 = 54.72 → 54.7. With water at the level 1.5 (1.0 below
+// the top) the diagram of the water test: P1 = 2.70 at 1.5 + 1.0/3 = 1.833, P2 = 3.04 at
+// 1.0 + 0.5/3·(6.75 + 2·5.4)/12.15 = 1.241; H = 5.74·6 = 34.44 → 34.4,
+// My = (2.70·1.833 + 3.04·1.241)·6 = 8.7217·6 = 52.33 → 52.3.
+TEST_F(StepPressure, TheHeightStandsOnTheLowerEnd) {
+    struct Case {
+        const char* name;
+        double water, h, my;
+    };
+    const Case cases[] = {
+        {"dry", -1.0, 36.5, 54.7},
+        {"water at the level 1.5", 1.5, 34.4, 52.3},
+    };
+    model.GetStepEarthPressRecord(0)->m_blocks[0].m_dValue2 = 1.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CForceList out = Pressure(c.water);
+        EXPECT_EQ(result.acts, 1);
+        EXPECT_DOUBLE_EQ(out.m_dH, c.h);
+        EXPECT_DOUBLE_EQ(out.m_dMy, c.my);
+    }
+}
+
 TEST_F(StepPressure, CohesionDeepEnoughLeavesNoPressure) {
     CEarthPressInfo& record = *model.GetStepEarthPressRecord(0);
     record.m_dK[CEarthPressInfo::kKA][0] = 0.25;

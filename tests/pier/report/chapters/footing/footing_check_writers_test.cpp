@@ -191,7 +191,8 @@ TEST(FootingLeverArm, LineOfAPartWorkedByHand) {
 }
 
 // Worked by hand from the case's force elements (section A-A, upper bars, case 1 of the direct
-// fixture): S = 477.8 − 2792.1 = −2314.3 kN, M = 673.8 − 4210.5 = −3536.7 kN･m.
+// fixture; the ground reaction under the earth pressure of soil H = 3.0 standing on Ho = 1.0):
+// S = 477.8 − 2806.8 = −2329.0 kN, M = 673.8 − 4232.7 = −3558.9 kN･m.
 TEST(FootingTotals, CaseTotalsAddTheElements) {
     ReportBench bench;
     bench.Open(Fixture::DirectSi4);
@@ -204,8 +205,8 @@ TEST(FootingTotals, CaseTotalsAddTheElements) {
     const auto total = std::find(texts.begin(), texts.end(), "合　計");
     ASSERT_NE(total, texts.end());
     ASSERT_GE(texts.end() - total, 3);
-    EXPECT_EQ(*(total + 1), "-2314.3");
-    EXPECT_EQ(*(total + 2), "-3536.7");
+    EXPECT_EQ(*(total + 1), "-2329.0");
+    EXPECT_EQ(*(total + 2), "-3558.9");
     EXPECT_EQ(texts.front(), "[1ｹｰｽ]常時 (浮力無視)");
 }
 

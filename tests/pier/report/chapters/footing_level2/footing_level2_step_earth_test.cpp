@@ -93,23 +93,22 @@ TEST_F(Level2StepEarth, CasesAreThePositionsLevel2CasesNamedByTheirMotion) {
     EXPECT_EQ(CaseTable().widths[1], bench.surface.MeasureWidth("地震時(ﾀｲﾌﾟⅡ)") + bench.Mm(2.0));
 }
 
-// The fixture's level-2 case 1 (type I) holds Pv = 11.8 kN of step earth pressure behind the step,
-// from type I's own coefficient of the level-2 data, K_A = 0.544 (stored), γ 18, c 5, δ 15°, from
-// 3.0 down to 1.0 over the footing width 6: z0 = 2c/(γ√K) = 10/(18·0.73756) = 0.753,
-// p(2.0) = 0.544·18·2 − 2·0.73756·5 = 12.21, P = 12.21·(2.0 − 0.753)/2 = 7.61,
-// Pv = 7.61·sin 15°·6 = 11.82 → 11.8. It is spread linearly over the overhang e = 3.000 m from
-// q0 = 2·Pv/e = 7.867 → 7.9 kN/m at the column face to 0 at the footing's edge. A section X from the
-// column face leaves the part b = e − X beyond it:
-//   q1 = 7.9 (at the column face), q2 = q0·X/e (at the section), S = (q1 + q2)/2·b,
+// The fixture's level-2 case 1 (type I) holds Pv = 38.4 kN of step earth pressure behind the step,
+// from type I's own coefficient of the level-2 data, K_A = 0.544 (stored), γ 18, c 5, δ 15°, the
+// soil standing H = 3.0 on Ho = 1.0, over the footing width 6: z0 = 2c/(γ√K) = 10/(18·0.73756)
+// = 0.753, p(3.0) = 0.544·18·3 − 2·0.73756·5 = 22.00, P = 22.00·(3.0 − 0.753)/2 = 24.72,
+// Pv = 24.72·sin 15°·6 = 38.39 → 38.4. It is spread linearly over the overhang e = 3.000 m from
+// q0 = 2·Pv/e = 25.6 kN/m at the column face to 0 at the footing's edge. A section X from the column
+// face leaves the part b = e − X beyond it:
+//   q1 = 25.6 (at the column face), q2 = q0·X/e (at the section), S = (q1 + q2)/2·b,
 //   Lx = (q2 + 2·q1)/(q1 + q2)·b/3, M = S·Lx, each rounded to 0.1 kN or 1 mm. By hand:
-//   - bending position 0 of B-B at the column face: X = 0, b = 3.000: q2 = 0, S = 7.9/2·3 = 11.85
-//     → 11.9, Lx = 15.8/7.9·1 = 2.000, M = 11.9·2.000 = 23.8;
+//   - bending position 0 of B-B at the column face: X = 0, b = 3.000: q2 = 0, S = 25.6/2·3 = 38.4,
+//     Lx = 51.2/25.6·1 = 2.000, M = 38.4·2.000 = 76.8;
 //   - shear position 0 of B-B, 1.750 m from the column centre: X = 0.750, b = 2.250:
-//     q2 = 7.867·0.25 = 1.967 → 2.0, S = 9.9/2·2.25 = 11.14 → 11.1,
-//     Lx = 17.8/9.9·0.75 = 1.3485 → 1.348, M = 11.1·1.348 = 14.96 → 15.0;
+//     q2 = 25.6·0.25 = 6.4, S = 32.0/2·2.25 = 36.0, Lx = 57.6/32.0·0.75 = 1.350, M = 36.0·1.350 = 48.6;
 //   - the same position moved to 2.500 m (its level-2 list only): X = 1.500, b = 1.500:
-//     q2 = 7.867·0.5 = 3.933 → 3.9, S = 11.8/2·1.5 = 8.85 → 8.9, Lx = 19.7/11.8·0.5 = 0.8347 → 0.835,
-//     M = 8.9·0.835 = 7.43 → 7.4.
+//     q2 = 25.6·0.5 = 12.8, S = 38.4/2·1.5 = 28.8, Lx = 64.0/38.4·0.5 = 0.8333 → 0.833,
+//     M = 28.8·0.833 = 23.99 → 24.0.
 TEST_F(Level2StepEarth, ThePartBeyondTheSectionWorkedByHand) {
     struct Row {
         int kind;
@@ -118,9 +117,9 @@ TEST_F(Level2StepEarth, ThePartBeyondTheSectionWorkedByHand) {
         const char* b;
         const char* values;
     };
-    const Row rows[] = {{0, 0.0, "0.000", "3.000", "11.8 | 7.9 | 0.0 | 2.000 | 11.9 | 23.8"},
-                        {kShear, 0.0, "0.750", "2.250", "11.8 | 7.9 | 2.0 | 1.348 | 11.1 | 15.0"},
-                        {kShear, 2.5, "1.500", "1.500", "11.8 | 7.9 | 3.9 | 0.835 | 8.9 | 7.4"}};
+    const Row rows[] = {{0, 0.0, "0.000", "3.000", "38.4 | 25.6 | 0.0 | 2.000 | 38.4 | 76.8"},
+                        {kShear, 0.0, "0.750", "2.250", "38.4 | 25.6 | 6.4 | 1.350 | 36.0 | 48.6"},
+                        {kShear, 2.5, "1.500", "1.500", "38.4 | 25.6 | 12.8 | 0.833 | 28.8 | 24.0"}};
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "kind " << r.kind << " at " << r.moveTo);
         if (r.moveTo > 0.0) {

@@ -178,17 +178,19 @@ TEST_F(StepEarthSections, TheLinesOfEveryCaseEndOnItsSums) {
                 ++checked;
             }
     EXPECT_GE(checked, 3);
-    // The ordinary active case by hand: p = 8.21 at the bottom of a triangle 1.536 high (the
-    // cohesion's tension depth above it): P = 8.21·1.536/2 = 6.31 per metre; δ = 20°, L = 6 m:
-    // Pv = 6.31·sin 20°·6 = 12.9, Ph = 6.31·cos 20°·6 = 35.6; Mpv = 12.9·8.000 = 103.2.
+    // The ordinary active case by hand: the soil stands H = 3.0 on Ho = 1.0; KA = 0.297 (Coulomb,
+    // φ = 30°, δ = 20°), γ = 18, c = 5, q = 10: p(z) = 0.297·18·z − 2·√0.297·5 + 0.297·10
+    // = 5.346·z − 2.480, zero at z0 = 0.464, so a triangle 3.0 − 0.464 = 2.536 high with
+    // p(3.0) = 13.56 at its bottom: P = 13.56·2.536/2 = 17.19 per metre; δ = 20°, L = 6 m:
+    // Pv = 17.19·sin 20°·6 = 35.3, Ph = 17.19·cos 20°·6 = 96.9; Mpv = 35.3·8.000 = 282.4.
     ASSERT_GT(Case(0, 0, 0, 2), 0);
-    EXPECT_EQ(dump.Tables().back().RowText(0), "@RD[P][a] | = | 8.21@MM[][*]1.536 / 2 | = | 6.31 | kN/m");
+    EXPECT_EQ(dump.Tables().back().RowText(0), "@RD[P][a] | = | 13.56@MM[][*]2.536 / 2 | = | 17.19 | kN/m");
     ASSERT_GT(Case(0, 0, 0, 3), 0);
-    EXPECT_EQ(LineResult(), "12.9");
+    EXPECT_EQ(LineResult(), "35.3");
     ASSERT_GT(Case(0, 0, 0, 4), 0);
-    EXPECT_EQ(dump.Tables().back().RowText(0), " | = | 12.9 | @MM[][*] | 8.000 | = | 103.2 | kN･m");
+    EXPECT_EQ(dump.Tables().back().RowText(0), " | = | 35.3 | @MM[][*] | 8.000 | = | 282.4 | kN･m");
     ASSERT_GT(Case(0, 0, 0, 7), 0);
-    EXPECT_EQ(LineResult(), "35.6");
+    EXPECT_EQ(LineResult(), "96.9");
 }
 
 TEST_F(StepEarthSections, TheSeismicConditionsShowTheAngleOfTheSeismicCoefficient) {

@@ -157,26 +157,28 @@ protected:
 };
 
 // The fixture's first bridge-axis case, road-bridge formula of the newest edition (its stored
-// values): q_d = κ･α･c･Nc･Sc + κ･q･Nq･Sq + 1/2･γ･β･B_e･Nγ･Sγ with κ = 1 + 0.3 × 1.5 / 7.888 = 1.057,
-// α = 1.3, β = 0.6 (B_e / D_e taken as 1), c = 10, Nc = 45.52, Sc = 1, q = 18 × 0.5 + 20 × 1.5 = 39,
-// Nq = 32.92, Sq = 3.9^(-1/3) = 0.63530, γ = 20, B_e = 7.888, Nγ = 33.19, Sγ = 7.888^(-1/3) = 0.50236:
-//   1.057 × 1.3 × 10 × 45.52 = 625.49; 1.057 × 39 × 32.92 × 0.63530 = 862.14;
-//   0.5 × 20 × 0.6 × 7.888 × 33.19 × 0.50236 = 789.11; q_d = 2276.74, printed 2276.7.
-// A_e = 7.888 × 5.906 = 46.5865; R_u = 46.5865 × 2276.7 = 106063.5; Q_a = 106063.5 / 3 = 35354.5.
+// values; the earth pressure behind the step acts over H = 3.0 above Ho = 1.0, so tanθ = 0.0143
+// gives the chart's factors below): q_d = κ･α･c･Nc･Sc + κ･q･Nq･Sq + 1/2･γ･β･B_e･Nγ･Sγ with
+// κ = 1 + 0.3 × 1.5 / 7.878 = 1.057, α = 1.3, β = 0.6 (B_e / D_e taken as 1), c = 10, Nc = 44.72,
+// Sc = 1, q = 18 × 0.5 + 20 × 1.5 = 39, Nq = 32.38, Sq = 3.9^(-1/3) = 0.63530, γ = 20, B_e = 7.878,
+// Nγ = 32.22, Sγ = 7.878^(-1/3) = 0.50257:
+//   1.057 × 1.3 × 10 × 44.72 = 614.50; 1.057 × 39 × 32.38 × 0.63530 = 848.00;
+//   0.5 × 20 × 0.6 × 7.878 × 32.22 × 0.50257 = 765.40; q_d = 2227.90, printed 2227.9.
+// A_e = 7.878 × 5.906 = 46.5275; R_u = 46.5275 × 2227.9 = 103658.5; Q_a = 103658.5 / 3 = 34552.8.
 TEST_F(StabilityBearingSectionTest, UltimateBearingCapacityOfTheFixtureWorkedByHand) {
     const CTarvoSafetyFoundResult& result = dynamic_cast<CTarvoSafetyFoundResult&>(*Model().GetSafetyResult(0, 0));
-    EXPECT_NEAR(result.m_checkRecord.m_dQd, 2276.74, 0.05);
+    EXPECT_NEAR(result.m_checkRecord.m_dQd, 2227.90, 0.05);
     std::string all = Drawn(0, 0, 2, 0);
-    EXPECT_TRUE(Contains(all, "|2276.7|")) << all;
+    EXPECT_TRUE(Contains(all, "|2227.9|")) << all;
     all = Drawn(0, 0, 0, 0);
     EXPECT_TRUE(Contains(all, " 1/ 3.0 ")) << all;
-    EXPECT_TRUE(Contains(all, " 106063.5 = 35354.5 kN ≧ V = 7256.7 kN ･･･ OK")) << all;
+    EXPECT_TRUE(Contains(all, " 103658.5 = 34552.8 kN ≧ V = 7279.1 kN ･･･ OK")) << all;
     all = Drawn(0, 0, 1, 0);
-    EXPECT_TRUE(Contains(all, "|46.5865|")) << all;
+    EXPECT_TRUE(Contains(all, "|46.5275|")) << all;
     all = Drawn(0, 0, 4, 0);  // κ
     EXPECT_TRUE(Contains(all, "|1.057|")) << all;
     all = Drawn(0, 0, 6, 0);  // B_e and D_e
-    EXPECT_TRUE(Contains(all, "|7.888|")) << all;
+    EXPECT_TRUE(Contains(all, "|7.878|")) << all;
     EXPECT_TRUE(Contains(all, "|5.906|")) << all;
 }
 
@@ -266,7 +268,7 @@ TEST_F(StabilityBearingSectionTest, AllowableCapacityRowsByMethod) {
         EXPECT_TRUE(Contains(all, c.formula)) << all;
         if (c.method == 4) EXPECT_TRUE(Contains(all, " 1/γ ･ R")) << all;
         if (c.method == 4) EXPECT_TRUE(Contains(all, "= 1/ 1.0 ")) << all;
-        if (c.method == 4) EXPECT_TRUE(Contains(all, " 106063.5 = 106063.5 kN")) << all;
+        if (c.method == 4) EXPECT_TRUE(Contains(all, " 103658.5 = 103658.5 kN")) << all;
     }
 }
 
