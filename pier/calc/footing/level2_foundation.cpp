@@ -28,6 +28,14 @@ namespace level2_foundation_detail {
 
 const char* kENFailed = "eNの計算に失敗しました";
 
+// The situation (0 ordinary or type I, 1 seismic or type II), slot and level flag of the step
+// earth-pressure coefficients a level-2 case reads.
+struct StepPressureChoice {
+    int situation;
+    int slot;
+    int level1;
+};
+
 // Height of a part's inertia: its moment of W·1.0 over W.
 double HeightOf(const CForceList& part) { return part.m_dH > 0.0001 ? part.m_dMy / part.m_dH : 0.0; }
 
@@ -36,6 +44,18 @@ const CEqLV2SuperStructWeightInfo& SuperWeightOf(CTarvoPCalc& model, int directi
 }
 
 int MotionType(const CTarvoSafetyLV2Base& result) { return result.m_nGroundMotion != 0 ? 1 : 0; }
+
+// The step earth pressure a level-2 case takes, by the footing's level-2 earth-pressure handling:
+// 1 and 2 the ordinary and the seismic pressure of the level-1 data, as at level 1 (their
+// coefficients are the level-1 ones, in the first slot); 3 the separate level-2 data, which keeps
+// each motion type where level 1 keeps a situation (type I with the ordinary coefficients, type II
+// with the seismic ones).
+StepPressureChoice StepPressureChoiceOf(int handling, int motionType) {
+    constexpr int kSeparateLevel2Data = 3;
+    if (handling != kSeparateLevel2Data) return {handling == 2 ? 1 : 0, 0, 1};
+    // The block stays the motion type's index: which of the two blocks a case takes is not settled.
+    return {motionType, motionType, 0};
+}
 
 }  // namespace level2_foundation_detail
 
@@ -107,8 +127,9 @@ int CalcLevel2FoundationForces(CTarvoPCalc& model, int direction, CTarvoSafetyLV
     if (options.Get(kFootLevel2EarthPressure) != 0) {
         CForceList caseForces;
         caseForces.m_dV = rows.GetTotal(ForceComponent::V);
-        CalcStepEarthPressureForces(model, d, 1, result.m_nBuoyancy, StepPressureMember::Footing, t, 0,
-                                    result.m_nBuoyancy != 0 ? water.m_dHw : -1.0, caseForces, pressure,
+        const StepPressureChoice set = StepPressureChoiceOf(options.Get(kFootLevel2EarthPressure), t);
+        CalcStepEarthPressureForces(model, d, set.situation, result.m_nBuoyancy, StepPressureMember::Footing, set.slot,
+                                    set.level1, result.m_nBuoyancy != 0 ? water.m_dHw : -1.0, caseForces, pressure,
                                     StepPressureMode::Case, 0);
         AddLevel2Element(rows, Level2Row::StepPressure, pressure);
     }

@@ -48,10 +48,15 @@ double EarthPressForcePresenter::Bound(int row) const {
 }
 
 double& EarthPressForcePresenter::Value(int row, int col) {
-    CEpInputInfo& input = block_.record.m_input.at(static_cast<std::size_t>(col - 1));
-    if (row == kFirstRow) return input.m_dPv[0];
-    if (row == kFirstRow + 1) return input.m_dPh[0];
-    return input.m_dY[0];
+    // The record keeps the entered active pressures by situation (ordinary or type I, seismic or
+    // type II), each with its two cases (buoyancy ignored, considered): where the calculations, the
+    // reports and the file read them.
+    const int situation = (col - 1) / 2;
+    const auto buoyancy = static_cast<std::size_t>((col - 1) % 2);
+    CEpInputInfo& input = block_.record.m_input.at(static_cast<std::size_t>(CEarthPressInfo::KindOf(0, situation)));
+    if (row == kFirstRow) return input.m_dPv[buoyancy];
+    if (row == kFirstRow + 1) return input.m_dPh[buoyancy];
+    return input.m_dY[buoyancy];
 }
 
 double EarthPressForcePresenter::StoredValue(int row, int col) const {

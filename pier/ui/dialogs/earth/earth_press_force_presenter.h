@@ -7,11 +7,13 @@
 //  - CEarthPressForceDlg (644), stability and footing: pv, ph per unit width (tf/m or kN/m, "%10.2f"
 //    in SI, "%10.3f" otherwise, -1000000 to 1000000) and y; columns 1 and 2 (常時, or ﾀｲﾌﾟⅠ地震動 at
 //    level 2) by the first flag, 3 and 4 (地震時, or ﾀｲﾌﾟⅡ地震動) by the second.
-// Column c edits the first values of the record's entered block c − 1. A column not in use shows "-"
-// and is not edited. A typed value equal to the stored one is taken without a check; another is
-// checked with closed bounds ("<lower> から <upper> の範囲で入力してください") and refused with the
-// old text back in the editor. An edit ending while the focus is on Cancel, on the dialog or outside
-// the program asks nothing: a value within the bounds is stored, one outside them dropped.
+// Column c edits the active pressures of its situation (columns 1-2 ordinary or type I, 3-4 seismic
+// or type II) in the case of its buoyancy (odd columns ignored, even considered). A column not in
+// use shows "-" and is not edited. A typed value equal to the stored one is taken without a check;
+// another is checked with closed bounds ("<lower> から <upper> の範囲で入力してください") and
+// refused with the old text back in the editor. An edit ending while the focus is on Cancel, on the
+// dialog or outside the program asks nothing: a value within the bounds is stored, one outside them
+// dropped.
 // Read-only use: "閉じる", OK disabled, no edits, H not checked.
 //
 // Opener contract: EarthPressForceBlock (record, member kind, level, the two column flags,

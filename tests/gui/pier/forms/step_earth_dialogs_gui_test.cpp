@@ -111,7 +111,9 @@ TEST_F(StepEarthDialogsGui, TheColumnForceTableRefusesBeyondTenMillionAndUnusedC
     EXPECT_EQ(pv, "10000000.0");
     EXPECT_EQ(run.Messages(), (std::vector<std::string>{"-10000000.0 から 10000000.0 の範囲で入力してください",
                                                          "0.000 から 1000.000 の範囲で入力してください"}));
-    EXPECT_EQ(block.record.m_input[1].m_dPv[0], 10000000.0);
+    // Column 2 is type I with buoyancy considered: the type I record's second case.
+    EXPECT_EQ(block.record.m_input[0].m_dPv[1], 10000000.0);
+    EXPECT_EQ(block.record.m_input[1].m_dPv[0], 0.0);
     EXPECT_EQ(block.record.m_dH, 12.5);
 }
 
@@ -119,7 +121,7 @@ TEST_F(StepEarthDialogsGui, TheFootingForceTableLookedAtClosesWithClose) {
     EarthPressForceBlock block;
     block.kind = 3;
     block.editable = 0;
-    block.record.m_input[2].m_dPh[0] = 1.25;
+    block.record.m_input[1].m_dPh[0] = 1.25;  // seismic, buoyancy ignored: column 3
     wxString cancel, ph;
     bool okEnabled = true, editing = true;
     ASSERT_TRUE(run.Run([&] { OpenDialog(*real_, kEarthPressForceDialog, block); }, [&](wxDialog& dialog) {
@@ -135,7 +137,7 @@ TEST_F(StepEarthDialogsGui, TheFootingForceTableLookedAtClosesWithClose) {
     EXPECT_FALSE(okEnabled);
     EXPECT_EQ(ph, "1.25");
     EXPECT_FALSE(editing);
-    EXPECT_EQ(block.record.m_input[2].m_dPh[0], 1.25);
+    EXPECT_EQ(block.record.m_input[1].m_dPh[0], 1.25);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // uplift formula for eN, and the ground reaction's triangle on an overhang, worked by hand.
 
 #include "common/model/forces/force_kind.h"
+#include "common/model/soil/earth_press_info.h"
 #include "pier/calc/footing/footing_fixture.h"
 #include "pier/calc/footing/footing_section_forces.h"
 #include "pier/calc/footing/footing_check_access.h"
@@ -86,6 +87,54 @@ TEST_F(Level2Foundation, WithoutAWeightOfTheInertiaForcesTheCaseFailsInsteadOfDi
     EXPECT_TRUE(std::isfinite(result.m_dHN));
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].text, "eNの計算に失敗しました");
+}
+
+// The step earth pressure of a level-2 case (row 4 keeps its V) by the footing's level-2
+// earth-pressure handling and the case's motion type. Each coefficient of the two data sets differs,
+// so the row tells which one was read. Worked by hand: the step is 1.5 high, γ = 18, no water, no
+// surcharge, δ = 30° (sin δ = 0.5), width 6: p(1.5) = K·18·1.5 (2 decimals), P = p·1.5/2
+// (2 decimals), V = P·0.5·6 (1 decimal). K = 0.32: p 8.64, P 6.48, V 19.44 → 19.4; K = 0.48:
+// 12.96, 9.72, 29.16 → 29.2; K = 0.40: 10.8, 8.1, 24.3; K = 0.64: 17.28, 12.96, 38.88 → 38.9.
+TEST_F(Level2Foundation, TheStepEarthPressureTakesTheCoefficientOfTheHandlingAndTheMotionType) {
+    const auto prepare = [](CEarthPressInfo& record, double ka0, double kea0, double ka1, double kea1) {
+        record.m_nInputMethod = 2;  // coefficients entered
+        record.m_nActivePassiveRule = 1;
+        record.m_dH = 1.5;
+        record.m_dDeltaActive = record.m_dDeltaActiveSeismic = 30.0;
+        record.m_dK[CEarthPressInfo::kKA] = {ka0, ka1};
+        record.m_dK[CEarthPressInfo::kKEA] = {kea0, kea1};
+    };
+    // Level-1 data: ordinary 0.32, seismic 0.48 in the first slot; its second slot (0.80, 0.72) is
+    // not the level-1 coefficient. Separate level-2 data: type I 0.40, type II 0.56 in the first
+    // block, 0.36 and 0.64 in the second.
+    prepare(*model.GetStepEarthPressRecord(0), 0.32, 0.48, 0.80, 0.72);
+    prepare(*model.GetStepEarthPressRecord(1), 0.40, 0.56, 0.36, 0.64);
+    struct Case {
+        int handling;
+        int motionType;
+        double v;
+    };
+    const Case cases[] = {
+        {1, 0, 19.4},  // "常時土圧(ﾚﾍﾞﾙ1地震時)": the level-1 ordinary coefficient for both types
+        {1, 1, 19.4},
+        {2, 0, 29.2},  // "地震時土圧(ﾚﾍﾞﾙ1地震時)": the level-1 seismic coefficient for both types
+        {2, 1, 29.2},
+        {3, 0, 24.3},  // separate level-2 data: type I's own coefficient
+        {3, 1, 38.9},  // type II's, in the block of its index as before
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "handling " << c.handling << ", type " << c.motionType);
+        CFootingOption options;
+        model.GetFootingOption(options);
+        options.m_nOptions[kFootLevel2EarthPressure] = c.handling;
+        model.SetFootingOption(options);
+        CTarvoSafetyLV2FoundResult one;
+        one.m_nGroundMotion = c.motionType;
+        ASSERT_EQ(CalcLevel2FoundationForces(model, 0, one, 100000.0, 0), 1);
+        const CForceTableElement* row = one.GetCompanionTable()->FindElement(Level2Row::StepPressure);
+        ASSERT_NE(row, nullptr);
+        EXPECT_DOUBLE_EQ(row->m_dV, c.v);
+    }
 }
 
 TEST_F(Level2Foundation, TheGroundReactionsTriangleOnTheOverhang) {

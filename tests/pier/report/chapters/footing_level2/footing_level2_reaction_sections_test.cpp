@@ -134,8 +134,8 @@ TEST_F(ReactionSections, EnteredReactionsPrintTheirOwnHeadingCaseLineAndTable) {
     EXPECT_TRUE(dump.Contains("(3)地盤反力による作用力")) << dump.Text();
     EXPECT_NE(dump.Text().find("line: ■ 1 ｹｰｽ [慣性力方向:"), std::string::npos) << dump.Text();
     // The entered reactions: V and H_N of the case in gravitational units.
-    EXPECT_TRUE(dump.Contains("3820.95")) << dump.Text();
-    EXPECT_TRUE(dump.Contains("2332.22")) << dump.Text();
+    EXPECT_TRUE(dump.Contains("3845.24")) << dump.Text();
+    EXPECT_TRUE(dump.Contains("2347.04")) << dump.Text();
     const int later = Draw(1, 9);
     EXPECT_FALSE(dump.Contains("(3)地盤反力による作用力"));
     // Case 0 adds the blank line and the heading's two lines.
@@ -180,10 +180,10 @@ TEST_F(ReactionSections, TheMLTableSumsTheRoundedMomentsOfItsRows) {
 // h_G with the seismic coefficients (式-2), from the stored values:
 //   (0.70·5000.0·11.300 + 0.70·1886.5·6.707 + 0.40·1433.3·0.735) / (0.70·5000.0 + 0.70·1886.5 + 0.40·1433.3)
 //   = (39550.0 + 8856.93 + 421.39) / (3500.0 + 1320.55 + 573.32) = 48828.32 / 5393.87 = 9.0526 → 9.053;
-// e_N from M_L = 48828.3 and V = 6393.8 (with the step earth pressure of soil H = 3.0 standing on
-// Ho = 1.0), M_O = B·V/6 = 8·6393.8/6 = 8525.1:
-//   [3 − 12/(4 + √(6·(48828.3/8525.1)² − 2))]·8525.1/6393.8 = [3 − 12/17.9582]·1.33334 = 3.109;
-// H_N = V·e_N/h_G = 6393.8·3.109/9.053 = 2195.8.
+// e_N from M_L = 48828.3 and V = 6370.2 (with type I's step earth pressure 38.4 of soil H = 3.0
+// standing on Ho = 1.0, worked in footing_level2_step_earth_test), M_O = B·V/6 = 8·6370.2/6 = 8493.6:
+//   [3 − 12/(4 + √(6·(48828.3/8493.6)² − 2))]·8493.6/6370.2 = [3 − 12/18.0105]·1.33333 = 3.1116 → 3.112;
+// H_N = V·e_N/h_G = 6370.2·3.112/9.053 = 2189.8.
 TEST_F(ReactionSections, HGENAndHNAreWorkedFromTheStoredWeightsHeightsAndCoefficients) {
     Open(Fixture::DirectSi4);
     const auto& c = Case(0, 0);
@@ -195,9 +195,9 @@ TEST_F(ReactionSections, HGENAndHNAreWorkedFromTheStoredWeightsHeightsAndCoeffic
     EXPECT_NEAR(c.m_dMO, mo, 0.05);
     const double ratio = c.m_dML / c.m_dMO;
     const double en = (3.0 - 12.0 / (4.0 + std::sqrt(6.0 * ratio * ratio - 2.0))) * c.m_dMO / c.m_dV;
-    EXPECT_NEAR(en, 3.109, 0.0005);
-    EXPECT_DOUBLE_EQ(c.m_dEN, 3.109);
-    EXPECT_NEAR(c.m_dHN, 6393.8 * 3.109 / 9.053, 0.005);
+    EXPECT_NEAR(en, 3.1116, 0.0001);
+    EXPECT_DOUBLE_EQ(c.m_dEN, 3.112);
+    EXPECT_NEAR(c.m_dHN, 6370.2 * 3.112 / 9.053, 0.005);
 
     SetOption(pier::kFootHgFormula, 1);
     Draw(0, 8);
@@ -206,14 +206,14 @@ TEST_F(ReactionSections, HGENAndHNAreWorkedFromTheStoredWeightsHeightsAndCoeffic
               "5000.0 @MM[][*] 0.70 @MM[][*] 11.300 + 1886.5 @MM[][*] 0.70 @MM[][*] 6.707 + 1433.3 @MM[][*] 0.40 "
               "@MM[][*]0.735\n5000.0 @MM[][*] 0.70 + 1886.5 @MM[][*] 0.70 + 1433.3 @MM[][*] 0.40");
     EXPECT_EQ(dump.Tables()[1].Text(0, 2), "9.053");
-    EXPECT_EQ(dump.Tables()[2].Text(0, 2), "6393.8 @MM[][*] 3.109\n9.053");
-    EXPECT_EQ(dump.Tables()[2].Text(0, 4), "2195.8");
+    EXPECT_EQ(dump.Tables()[2].Text(0, 2), "6370.2 @MM[][*] 3.112\n9.053");
+    EXPECT_EQ(dump.Tables()[2].Text(0, 4), "2189.8");
 
     Draw(0, 7);
     ASSERT_EQ(dump.Tables().size(), 2u);
-    EXPECT_EQ(dump.Tables()[0].Text(0, 3), "12\n4 + { 6 @MM[][*] (48828.3/8525.1)@RU[][2] - 2 }@RU[][1/2]");
-    EXPECT_EQ(dump.Tables()[0].Text(0, 5), "8525.1\n6393.8");
-    EXPECT_EQ(dump.Tables()[1].Text(0, 2), "3.109");
+    EXPECT_EQ(dump.Tables()[0].Text(0, 3), "12\n4 + { 6 @MM[][*] (48828.3/8493.6)@RU[][2] - 2 }@RU[][1/2]");
+    EXPECT_EQ(dump.Tables()[0].Text(0, 5), "8493.6\n6370.2");
+    EXPECT_EQ(dump.Tables()[1].Text(0, 2), "3.112");
 
     // M_L = M_O: the resultant stands at the kern's edge, e_N = [3 − 12/(4 + 2)]·M_O/V = B/6 = 1.333.
     auto& entered = Case(0, 0);
@@ -230,29 +230,36 @@ TEST_F(ReactionSections, HGENAndHNAreWorkedFromTheStoredWeightsHeightsAndCoeffic
     EXPECT_EQ(dump.Tables()[1].Text(0, 2), "1.333");
 }
 
-// Older editions: H = V × (B/2 − B/20) / h_G = 3820.95 × (4.000 − 0.400) / 5.898 = 2332.22 (tf).
+// Older editions: H = V × (B/2 − B/20) / h_G = 3845.24 × (4.000 − 0.400) / 5.898 = 2347.04 (tf).
+// V holds the ordinary step earth pressure (handling "常時土圧"): K_A = 0.308 (φ 30, δ = φ/3 = 10),
+// γ 18, c 0.5, soil H = 3.0 on Ho = 1.0: z0 = 2c/(γ√K) = 0.100, p(3.0) = 0.308·18·3 − 2·√0.308·0.5
+// = 16.077, P = 16.077·2.900/2 = 23.312, V = 23.312·sin 10°·6 = 24.29.
 TEST_F(ReactionSections, OlderEditionsShowHFromTheTenthOfTheFootingLength) {
     Open(Fixture::DirectGravity2);
     const auto& c = Case(0, 0);
-    EXPECT_NEAR(c.m_dV * (c.m_dB / 2.0 - c.m_dB / 20.0) / c.m_dHG, 2332.22, 0.005);
-    EXPECT_NEAR(c.m_dHN, 2332.22, 0.005);
+    EXPECT_NEAR(c.m_dV * (c.m_dB / 2.0 - c.m_dB / 20.0) / c.m_dHG, 2347.04, 0.005);
+    EXPECT_NEAR(c.m_dHN, 2347.04, 0.005);
+    const CForceTableElement* step = c.GetCompanionTable()->FindElement(pier::calc::Level2Row::StepPressure);
+    ASSERT_NE(step, nullptr);
+    EXPECT_DOUBLE_EQ(step->m_dV, 24.29);
     Draw(0, 8);
     ASSERT_EQ(dump.Tables().size(), 3u);
     const auto& h = dump.Tables()[2];
     EXPECT_EQ(h.rows, 3);
     EXPECT_EQ(h.columns, 12);
-    EXPECT_EQ(h.Text(0, 2), "3820.95");
+    EXPECT_EQ(h.Text(0, 2), "3845.24");
     EXPECT_EQ(h.Text(0, 5), "8.000\n2");
     EXPECT_EQ(h.Text(0, 7), "8.000\n20");
     EXPECT_EQ(h.Text(1, 0), "Ｈ");
-    EXPECT_EQ(h.Text(1, 10), "2332.22");
+    EXPECT_EQ(h.Text(1, 10), "2347.04");
     EXPECT_EQ(h.Text(2, 2), "5.898");
     EXPECT_EQ(h.Flags(1, 2) & 0x20000, 0x20000);  // the fraction bar
 }
 
 // The moment of the ground reaction at the position is the force the check stored for it; a case
 // whose reaction does not reach the position prints the note instead. By hand for case 0 of the
-// SI fixture: M = Ｈ･y - Ｖ･x = 2195.8 × 0.750 - 6393.8 × 2.109 = 1646.85 - 13484.52 = -11837.7.
+// SI fixture (x = e_N − 1.000 = 2.112): M = Ｈ･y - Ｖ･x = 2189.8 × 0.750 - 6370.2 × 2.112
+// = 1642.35 - 13453.86 = -11811.5.
 TEST_F(ReactionSections, TheMomentAtThePositionIsTheStoredGroundReactionForce) {
     for (Fixture fixture : {Fixture::DirectSi4, Fixture::DirectGravity2}) {
         SCOPED_TRACE(report_fixtures::FixtureName(fixture));
@@ -283,8 +290,8 @@ TEST_F(ReactionSections, TheMomentAtThePositionIsTheStoredGroundReactionForce) {
     Draw(0, 9);
     EXPECT_EQ(dump.Tables()[0].Text(0, 2), "Ｈ･y - Ｖ･x");
     EXPECT_EQ(dump.Tables()[1].RowText(0),
-              " | = | 2195.8 | @MM[][*] | 0.750 | - | 6393.8 | @MM[][*] | 2.109 | = | -11837.7 | kN･m");
-    EXPECT_NEAR(2195.8 * 0.750 - 6393.8 * 2.109, -11837.7, 0.05);
+              " | = | 2189.8 | @MM[][*] | 0.750 | - | 6370.2 | @MM[][*] | 2.112 | = | -11811.5 | kN･m");
+    EXPECT_NEAR(2189.8 * 0.750 - 6370.2 * 2.112, -11811.5, 0.05);
 }
 
 TEST_F(ReactionSections, APositionWithoutAReactionBeyondItPrintsTheNoteLine) {
@@ -377,7 +384,7 @@ TEST_F(ReactionSections, TheCalculationsQueriesAgreeWithTheStoredForces) {
             continue;
         }
         ++carried;
-        EXPECT_NEAR(values.pv, 62.0, 1e-9);  // the companion row of the case's vertical loads
+        EXPECT_NEAR(values.pv, 38.4, 1e-9);  // the companion row of the case's vertical loads
         ASSERT_NE(stored, nullptr);
         EXPECT_NEAR(out.m_dV, stored->m_dV, 0.05);
         EXPECT_NEAR(values.s, out.m_dV, 1e-9);

@@ -93,20 +93,22 @@ TEST_F(Level2StepEarth, CasesAreThePositionsLevel2CasesNamedByTheirMotion) {
     EXPECT_EQ(CaseTable().widths[1], bench.surface.MeasureWidth("地震時(ﾀｲﾌﾟⅡ)") + bench.Mm(2.0));
 }
 
-// The fixture's level-2 cases hold Pv = 62.0 kN of step earth pressure behind the step (the soil
-// standing H = 3.0 on Ho = 1.0), spread linearly over the overhang e = 3.000 m from
-// q0 = 2·Pv/e = 41.333 → 41.3 kN/m at the column face to 0 at the footing's edge. A section X from
-// the column face leaves the part b = e − X beyond it:
-//   q1 = 41.3 (at the column face), q2 = q0·X/e (at the section), S = (q1 + q2)/2·b,
+// The fixture's level-2 case 1 (type I) holds Pv = 38.4 kN of step earth pressure behind the step,
+// from type I's own coefficient of the level-2 data, K_A = 0.544 (stored), γ 18, c 5, δ 15°, the
+// soil standing H = 3.0 on Ho = 1.0, over the footing width 6: z0 = 2c/(γ√K) = 10/(18·0.73756)
+// = 0.753, p(3.0) = 0.544·18·3 − 2·0.73756·5 = 22.00, P = 22.00·(3.0 − 0.753)/2 = 24.72,
+// Pv = 24.72·sin 15°·6 = 38.39 → 38.4. It is spread linearly over the overhang e = 3.000 m from
+// q0 = 2·Pv/e = 25.6 kN/m at the column face to 0 at the footing's edge. A section X from the column
+// face leaves the part b = e − X beyond it:
+//   q1 = 25.6 (at the column face), q2 = q0·X/e (at the section), S = (q1 + q2)/2·b,
 //   Lx = (q2 + 2·q1)/(q1 + q2)·b/3, M = S·Lx, each rounded to 0.1 kN or 1 mm. By hand:
-//   - bending position 0 of B-B at the column face: X = 0, b = 3.000: q2 = 0, S = 41.3/2·3 = 61.95
-//     → 62.0, Lx = 82.6/41.3·1 = 2.000, M = 62.0·2.000 = 124.0;
+//   - bending position 0 of B-B at the column face: X = 0, b = 3.000: q2 = 0, S = 25.6/2·3 = 38.4,
+//     Lx = 51.2/25.6·1 = 2.000, M = 38.4·2.000 = 76.8;
 //   - shear position 0 of B-B, 1.750 m from the column centre: X = 0.750, b = 2.250:
-//     q2 = 41.333·0.25 = 10.333 → 10.3, S = 51.6/2·2.25 = 58.05 → 58.1,
-//     Lx = 92.9/51.6·0.75 = 1.3503 → 1.350, M = 58.1·1.350 = 78.44 → 78.4;
+//     q2 = 25.6·0.25 = 6.4, S = 32.0/2·2.25 = 36.0, Lx = 57.6/32.0·0.75 = 1.350, M = 36.0·1.350 = 48.6;
 //   - the same position moved to 2.500 m (its level-2 list only): X = 1.500, b = 1.500:
-//     q2 = 41.333·0.5 = 20.667 → 20.7, S = 62.0/2·1.5 = 46.5, Lx = 103.3/62.0·0.5 = 0.8331 → 0.833,
-//     M = 46.5·0.833 = 38.73 → 38.7.
+//     q2 = 25.6·0.5 = 12.8, S = 38.4/2·1.5 = 28.8, Lx = 64.0/38.4·0.5 = 0.8333 → 0.833,
+//     M = 28.8·0.833 = 23.99 → 24.0.
 TEST_F(Level2StepEarth, ThePartBeyondTheSectionWorkedByHand) {
     struct Row {
         int kind;
@@ -115,9 +117,9 @@ TEST_F(Level2StepEarth, ThePartBeyondTheSectionWorkedByHand) {
         const char* b;
         const char* values;
     };
-    const Row rows[] = {{0, 0.0, "0.000", "3.000", "62.0 | 41.3 | 0.0 | 2.000 | 62.0 | 124.0"},
-                        {kShear, 0.0, "0.750", "2.250", "62.0 | 41.3 | 10.3 | 1.350 | 58.1 | 78.4"},
-                        {kShear, 2.5, "1.500", "1.500", "62.0 | 41.3 | 20.7 | 0.833 | 46.5 | 38.7"}};
+    const Row rows[] = {{0, 0.0, "0.000", "3.000", "38.4 | 25.6 | 0.0 | 2.000 | 38.4 | 76.8"},
+                        {kShear, 0.0, "0.750", "2.250", "38.4 | 25.6 | 6.4 | 1.350 | 36.0 | 48.6"},
+                        {kShear, 2.5, "1.500", "1.500", "38.4 | 25.6 | 12.8 | 0.833 | 28.8 | 24.0"}};
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << "kind " << r.kind << " at " << r.moveTo);
         if (r.moveTo > 0.0) {

@@ -5,6 +5,8 @@
 // use, bounds and the edits that cannot be checked.
 
 #include "common/model/text/text_format.h"
+#include "pier/calc/earth/step_earth_pressure.h"
+#include "pier/model/tarvo_pcalc.h"
 #include "pier/ui/dialogs/earth/earth_press_force_presenter.h"
 #include "pier/ui/dialogs/earth/step_earth_press_presenter.h"
 #include "platform/core/message_service.h"
@@ -143,10 +145,14 @@ EarthPressForceBlock ForceBlock(std::int32_t level, std::array<std::int32_t, 2> 
     block.level = level;
     block.caseFlags = flags;
     block.editable = editable;
+    // Column c (1 to 4) holds 100·c + 0.25, 10·c and 1.5 in the entered active pressures of its
+    // situation, in the case of its buoyancy.
     for (int i = 0; i < 4; ++i) {
-        block.record.m_input[static_cast<std::size_t>(i)].m_dPv[0] = 100.0 * (i + 1) + 0.25;
-        block.record.m_input[static_cast<std::size_t>(i)].m_dPh[0] = 10.0 * (i + 1);
-        block.record.m_input[static_cast<std::size_t>(i)].m_dY[0] = 1.5;
+        CEpInputInfo& input = block.record.m_input[static_cast<std::size_t>(i / 2)];
+        const auto buoyancy = static_cast<std::size_t>(i % 2);
+        input.m_dPv[buoyancy] = 100.0 * (i + 1) + 0.25;
+        input.m_dPh[buoyancy] = 10.0 * (i + 1);
+        input.m_dY[buoyancy] = 1.5;
     }
     return block;
 }
@@ -171,7 +177,7 @@ TEST_F(StepEarthDialogs, TheColumnForceGridWithTheBuoyancyOptionUsesColumnsTwoAn
         EXPECT_FALSE(grid.CanEdit(row, 3));
         EXPECT_TRUE(grid.CanEdit(row, 2));
     }
-    // Block 2 (column 2): Pv 200.25 in "%10.1f" (printf rounds the tie to even:
+    // Column 2: Pv 200.25 in "%10.1f" (printf rounds the tie to even:
     // 200.2), y "%10.3f".
     EXPECT_EQ(layout.Text(2, 2), FormatNumberTrimmed("%10.1f", 200.25));
     EXPECT_EQ(layout.Text(3, 4), "40.0");
@@ -204,6 +210,38 @@ TEST_F(StepEarthDialogs, TheFootingForceGridShowsThreeDecimalsInGravitationalUni
     EXPECT_EQ(messages.Shown().back().text, "-1000000.00 から 1000000.00 の範囲で入力してください");
 }
 
+TEST_F(StepEarthDialogs, AForceEnteredForTypeOneWithBuoyancyIsWhatTheCalculationReadsForThatCase) {
+    // The column's level-2 grid with the buoyancy option: only the "浮力考慮" columns are in use.
+    EarthPressForceBlock block = ForceBlock(1, {0, 1});
+    EarthPressForcePresenter grid(ForceKind::ColumnHeight808, block, 1);
+    for (const editgrid::Edit& typed :
+         {editgrid::Edit{2, 2, "12.5"}, editgrid::Edit{3, 2, "3.5"}, editgrid::Edit{4, 2, "2.25"}}) {
+        editgrid::Edit edit = typed;
+        grid.ValidateEdit(edit, kInGrid);
+        EXPECT_FALSE(edit.cancel);
+    }
+    // OK hands the record to the column's level-2 data; the calculation reads the entered forces of
+    // type I with buoyancy from there, and the other cases keep theirs.
+    pier::CTarvoPCalc model;
+    model.GetColumnInfo().m_earthPressLevel2.CopyFrom(grid.Record());
+    namespace calc = pier::calc;
+    struct Case {
+        int type;
+        int buoyancy;
+        double pv, ph;
+    };
+    for (const Case c : {Case{0, 1, 12.5, 3.5}, Case{0, 0, 100.25, 10.0}, Case{1, 0, 300.25, 30.0},
+                         Case{1, 1, 400.25, 40.0}}) {
+        const calc::StepPressureDirectValues values =
+            calc::ComputeStepEarthPressureDirect(model, 0, c.type, c.buoyancy, calc::StepPressureMember::Column, 0);
+        EXPECT_EQ(values.pv, c.pv) << "type " << c.type << ", buoyancy " << c.buoyancy;
+        EXPECT_EQ(values.ph, c.ph) << "type " << c.type << ", buoyancy " << c.buoyancy;
+    }
+    CEpInputInfo typeOne;
+    ASSERT_TRUE(calc::GetStepEarthPressInput(model, 0, 0, calc::StepPressureMember::Column, 0, typeOne));
+    EXPECT_EQ(typeOne.m_dY[1], 2.25);
+}
+
 TEST_F(StepEarthDialogs, ForcesAreCheckedAgainstClosedBoundsUnlessTheSameValueIsTyped) {
     EarthPressForceBlock block = ForceBlock(0, {1, 1});
     EarthPressForcePresenter grid(ForceKind::ColumnHeight808, block, 1);
@@ -224,7 +262,7 @@ TEST_F(StepEarthDialogs, ForcesAreCheckedAgainstClosedBoundsUnlessTheSameValueIs
     EXPECT_EQ(grid.Record().m_input[0].m_dPv[0], 10000000.0);
     EXPECT_EQ(grid.Record().m_input[0].m_dY[0], 0.0);
     // The same value as stored: no check even where the bounds would refuse it.
-    block.record.m_input[1].m_dPv[0] = 20000000.0;
+    block.record.m_input[0].m_dPv[1] = 20000000.0;
     editgrid::Edit same{2, 2, "20000000"};
     grid.ValidateEdit(same, kInGrid);
     EXPECT_FALSE(same.cancel);
@@ -241,10 +279,10 @@ TEST_F(StepEarthDialogs, AnUncheckedForceEditKeepsOnlyAValueWithinTheBounds) {
         grid.ValidateEdit(beyond, focus);
         EXPECT_FALSE(beyond.cancel);
         EXPECT_EQ(beyond.text, "20.00");
-        EXPECT_EQ(grid.Record().m_input[1].m_dPh[0], 20.0);
+        EXPECT_EQ(grid.Record().m_input[0].m_dPh[1], 20.0);
         editgrid::Edit within{3, 2, "-7"};
         grid.ValidateEdit(within, focus);
-        EXPECT_EQ(grid.Record().m_input[1].m_dPh[0], -7.0);
+        EXPECT_EQ(grid.Record().m_input[0].m_dPh[1], -7.0);
     }
     EXPECT_TRUE(messages.Shown().empty());
 }
