@@ -33,7 +33,7 @@ struct AsminLayoutInfo {
     int gridHeight;  // dialog units
 };
 
-// The layout of the member's minimum-rebar method (0 the road-bridge specification of the edition,
+// The layout of the member's minimum-rebar method (0 the highway-bridge design code of the edition,
 // 1 ministry S55, 2 to 4 expressway guideline S55, H2, H9) at the design-code edition (0 S55.5 to
 // 4 H14.3).
 AsminLayout ChooseAsminLayout(int columnLayout, int method, int edition);

@@ -112,7 +112,7 @@ std::optional<ColumnLevel1Changes::Table> ColumnLevel1Changes::PositionTable(int
     // The adopted value a row shows: ho and hx of the calculation, and the height at which the
     // resisting moment is checked.
     enum Adopted { kNone, kAdoptedHo, kAdoptedHx, kCheckHeight };
-    struct Spec {
+    struct RowSource {
         std::string caption;
         const char* symbol;
         int slot;  // -1: no side values
@@ -120,9 +120,9 @@ std::optional<ColumnLevel1Changes::Table> ColumnLevel1Changes::PositionTable(int
         bool formula = false;
         Adopted adopted = kNone;
     };
-    std::vector<Spec> specs;
+    std::vector<RowSource> rowSources;
     if (IsNewerEdition()) {
-        specs = {{"上部構造慣性力作用位置", "h", kChgInertiaHeight},
+        rowSources = {{"上部構造慣性力作用位置", "h", kChgInertiaHeight},
                  {"橋脚幅", "D", kChgWidth},
                  {"段落し位置の降伏曲げﾓｰﾒﾝﾄ", "Myi", kChgMyi, true},
                  {"柱基部の降伏曲げﾓｰﾒﾝﾄ", "MyB", kChgMyB, true},
@@ -131,23 +131,23 @@ std::optional<ColumnLevel1Changes::Table> ColumnLevel1Changes::PositionTable(int
     } else {
         const std::string lap =
             report::FormatText("継手長(%sφ)", Number("%10.1f", column.m_member.m_dLapLength).c_str());
-        specs = {{"計算上不要となる位置", "ho", kChgHo, false, false, kAdoptedHo},
+        rowSources = {{"計算上不要となる位置", "ho", kChgHo, false, false, kAdoptedHo},
                  {"@RD[τ][m]<2/3･@RD[τ][a1]", "ho1", kChgHo1},
                  {"hoとho1の内,大きい方", "ho'", kChgHoMax1},
                  {lap, "la", kChgLap},
                  {"ho' + la", "", kChgHoLap, false, true},
                  {"@RD[σ][s] = 1/2･@RD[σ][sa]となる位置", "", kChgHalfStress}};
         if (column.m_member.m_nSectionChangeMethod == 1)
-            specs.insert(specs.end(), {{"@RD[τ][m]<2/3･@RD[τ][a2]", "ho2", kChgHo2},
+            rowSources.insert(rowSources.end(), {{"@RD[τ][m]<2/3･@RD[τ][a2]", "ho2", kChgHo2},
                                        {"hoとho2の内,大きい方", "ho\"", kChgHoMax2},
                                        {"断面変化後の有効高", "d", kChgDepth},
                                        {"ho\" + d + la", "", kChgHoDepthLap, false, true}});
-        specs.push_back({"計算から求めた定着位置", "hx", kChgHx, false, false, kAdoptedHx});
-        specs.push_back({"抵抗ﾓｰﾒﾝﾄ計算位置", "", -1, false, false, kCheckHeight});
+        rowSources.push_back({"計算から求めた定着位置", "hx", kChgHx, false, false, kAdoptedHx});
+        rowSources.push_back({"抵抗ﾓｰﾒﾝﾄ計算位置", "", -1, false, false, kCheckHeight});
     }
-    for (const Spec& spec : specs) {
-        Table::Row row{spec.caption, spec.symbol, spec.moment ? UnitText(kChgMomentUnit) : "m", {}, spec.formula};
-        switch (spec.adopted) {
+    for (const RowSource& source : rowSources) {
+        Table::Row row{source.caption, source.symbol, source.moment ? UnitText(kChgMomentUnit) : "m", {}, source.formula};
+        switch (source.adopted) {
         case kAdoptedHo: row.values.push_back(Number(kChgLength, change->m_dValue0)); break;
         case kAdoptedHx: row.values.push_back(Number(kChgLength, change->m_dValue1)); break;
         case kCheckHeight: row.values.push_back(Number(kChgLength, record->GetStartHeight())); break;
@@ -157,11 +157,11 @@ std::optional<ColumnLevel1Changes::Table> ColumnLevel1Changes::PositionTable(int
             const auto face = static_cast<std::size_t>(side.face);
             if (change->m_nChangeType[face] == 0)
                 row.values.push_back("-");
-            else if (spec.slot < 0)
+            else if (source.slot < 0)
                 row.values.push_back("");
             else
-                row.values.push_back(Number(spec.moment ? ChgMomentCellFormat() : kChgLength,
-                                            change->m_dValues[static_cast<std::size_t>(spec.slot)][face]));
+                row.values.push_back(Number(source.moment ? ChgMomentCellFormat() : kChgLength,
+                                            change->m_dValues[static_cast<std::size_t>(source.slot)][face]));
         }
         table.rows.push_back(std::move(row));
     }

@@ -15,7 +15,7 @@ MinRebarForm MinRebarFormOf(int rule, int edition) {
     case 4: return MinRebarForm::UltimateMoment;
     default: break;
     }
-    // The road-bridge specification by its edition: S55, then H2 and H6, then from H8.
+    // The highway-bridge design code by its edition: S55, then H2 and H6, then from H8.
     if (edition <= 0) return MinRebarForm::FourThirds;
     if (edition <= 2) return MinRebarForm::CrackingMoment;
     return MinRebarForm::UltimateMoment;

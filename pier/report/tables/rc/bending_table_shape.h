@@ -1,7 +1,7 @@
 #pragma once
 // The shape of a bending check table: header rows, where the minimum-rebar block starts, its rows
 // and whether its judgement takes two lines. The member's minimum-rebar rule (and, for the
-// road-bridge specification, the design-standard edition) picks the form of the block; the same
+// highway-bridge design code, the design-standard edition) picks the form of the block; the same
 // choice picks the writer that fills it.
 
 class CRcMember;
@@ -24,7 +24,7 @@ struct BendingTableShape {
     MinRebarForm form = MinRebarForm::FourThirds;
 };
 
-// The form of the minimum-rebar block for a rule (0 the road-bridge specification, 1 the national
+// The form of the minimum-rebar block for a rule (0 the highway-bridge design code, 1 the national
 // ministry's guide, 2 to 4 the expressway manual of S55, H2, H9) and an edition index (0 S55 .. 4 H14).
 MinRebarForm MinRebarFormOf(int rule, int edition);
 int MinRebarRowsOf(MinRebarForm form);

@@ -16,7 +16,7 @@ constexpr int kH8 = 3;
 constexpr int kColumnMemberKind = 1;
 constexpr std::int32_t kAnchoragePosition = 0x4;
 
-// The rule the road-bridge specification (0, or any value outside 1..4) stands for in an edition.
+// The rule the highway-bridge design code (0, or any value outside 1..4) stands for in an edition.
 int EffectiveRule(int rule, int edition) {
     if (rule >= 1 && rule <= 4) return rule;
     if (edition >= kH8) return 4;

@@ -41,7 +41,7 @@ public:
                                std::optional<std::string_view> symbol, std::optional<std::string_view> value,
                                std::optional<std::string_view> unit, bool equals) const;
 
-    // The two lines naming the minimum-rebar rule (0 the road-bridge specification of the edition,
+    // The two lines naming the minimum-rebar rule (0 the highway-bridge design code of the edition,
     // 1 the national ministry's guide, 2 to 4 the expressway manual of S55, H2, H9).
     static std::string_view MinRebarRuleFirstLine(int rule);
     static std::string_view MinRebarRuleSecondLine(int rule, int edition);

@@ -8,7 +8,7 @@ namespace pier {
 
 namespace {
 
-fields::FieldSpec Spec(int id, double lower, double upper, int flags, const char* format) {
+fields::FieldSpec SizeField(int id, double lower, double upper, int flags, const char* format) {
     fields::FieldSpec setup;
     setup.id = id;
     setup.range = {lower, upper, flags};
@@ -22,18 +22,18 @@ fields::FieldSpec Spec(int id, double lower, double upper, int flags, const char
 MemberSectionPresenter::MemberSectionPresenter(int shear) : shear_(shear != 0 ? 1 : 0) {
     fields_.SetCaption(kCaption);
     if (shear_ == 0) {
-        fields_.AddField(Spec(kIdH, 0.0, 100000.0, fields::kBothOpen, "%10.1f"), data_.h);
-        fields_.AddField(Spec(kIdB, 0.0, 100000.0, fields::kBothOpen, "%10.1f"), data_.b);
-        fields_.AddField(Spec(kIdYBending, 0.0, 100000.0, fields::kBothOpen, "%10.3f"), data_.y);
+        fields_.AddField(SizeField(kIdH, 0.0, 100000.0, fields::kBothOpen, "%10.1f"), data_.h);
+        fields_.AddField(SizeField(kIdB, 0.0, 100000.0, fields::kBothOpen, "%10.1f"), data_.b);
+        fields_.AddField(SizeField(kIdYBending, 0.0, 100000.0, fields::kBothOpen, "%10.3f"), data_.y);
         return;
     }
-    fields_.AddField(Spec(kIdH, 0.0, 1000000.0, fields::kBothOpen, "%10.2f"), data_.h);
-    fields_.AddField(Spec(kIdB, 0.0, 1000000.0, fields::kBothOpen, "%10.2f"), data_.b);
-    fields_.AddField(Spec(kIdD, 0.0, 1000000.0, fields::kBothOpen, "%10.2f"), data_.d);
-    fields_.AddField(Spec(kIdTanGamma, -10000.0, 10000.0, fields::kBothOpen, "%10.3f"), data_.tanGamma);
-    fields_.AddField(Spec(kIdTanBeta, -10000.0, 10000.0, fields::kBothOpen, "%10.3f"), data_.tanBeta);
-    fields_.AddField(Spec(kIdYShear, 0.0, 100000.0, fields::kLowerClosed | fields::kUpperOpen, "%10.3f"), data_.y);
-    fields_.AddField(Spec(kIdFactor, 0.0, 10000.0, fields::kBothOpen, "%10.3f"), data_.increase);
+    fields_.AddField(SizeField(kIdH, 0.0, 1000000.0, fields::kBothOpen, "%10.2f"), data_.h);
+    fields_.AddField(SizeField(kIdB, 0.0, 1000000.0, fields::kBothOpen, "%10.2f"), data_.b);
+    fields_.AddField(SizeField(kIdD, 0.0, 1000000.0, fields::kBothOpen, "%10.2f"), data_.d);
+    fields_.AddField(SizeField(kIdTanGamma, -10000.0, 10000.0, fields::kBothOpen, "%10.3f"), data_.tanGamma);
+    fields_.AddField(SizeField(kIdTanBeta, -10000.0, 10000.0, fields::kBothOpen, "%10.3f"), data_.tanBeta);
+    fields_.AddField(SizeField(kIdYShear, 0.0, 100000.0, fields::kLowerClosed | fields::kUpperOpen, "%10.3f"), data_.y);
+    fields_.AddField(SizeField(kIdFactor, 0.0, 10000.0, fields::kBothOpen, "%10.3f"), data_.increase);
     // d stays below H as H stands when d is checked.
     fields_.SetOnAccepted([this](int id) {
         if (id == kIdH) FollowHeight();

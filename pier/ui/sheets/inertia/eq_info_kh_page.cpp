@@ -6,7 +6,7 @@ namespace {
 
 constexpr double kLimit = 1000000000.0;
 
-fields::FieldSpec Spec(int id, double lower, double upper, const char* format) {
+fields::FieldSpec RangedField(int id, double lower, double upper, const char* format) {
     fields::FieldSpec setup;
     setup.id = id;
     setup.range = {lower, upper, fields::kBothClosed};
@@ -20,11 +20,11 @@ fields::FieldSpec Spec(int id, double lower, double upper, const char* format) {
 }  // namespace
 
 EqInfoKhPagePresenter::EqInfoKhPagePresenter() {
-    fields_.AddField(Spec(kWeight, 0.0, kLimit, "%10.1f"), values_.weight);
-    fields_.AddField(Spec(kMoment, -kLimit, kLimit, "%10.1f"), values_.eccentricMoment);
-    fields_.AddField(Spec(kHeight, -kLimit, kLimit, "%10.3f"), values_.height);
-    fields_.AddField(Spec(kKhcF, 0.0, 10.0, "%10.2f"), values_.khcF);
-    fields_.AddField(Spec(kKhcG, 0.0, 10.0, "%10.2f"), values_.khcG);
+    fields_.AddField(RangedField(kWeight, 0.0, kLimit, "%10.1f"), values_.weight);
+    fields_.AddField(RangedField(kMoment, -kLimit, kLimit, "%10.1f"), values_.eccentricMoment);
+    fields_.AddField(RangedField(kHeight, -kLimit, kLimit, "%10.3f"), values_.height);
+    fields_.AddField(RangedField(kKhcF, 0.0, 10.0, "%10.2f"), values_.khcF);
+    fields_.AddField(RangedField(kKhcG, 0.0, 10.0, "%10.2f"), values_.khcG);
 }
 
 bool EqInfoKhPagePresenter::Applies(int id) const {

@@ -70,7 +70,7 @@ TEST_F(DesignConditionTablesTest, LevelOneRowsNameTheRuleAndTheMember) {
 }
 
 TEST_F(DesignConditionTablesTest, RulesNameTheirEditions) {
-    Open(Fixture::DirectSi4);  // road-bridge specification of H14
+    Open(Fixture::DirectSi4);  // highway-bridge design code of H14
     const struct {
         int rule;
         const char* first;

@@ -150,7 +150,7 @@ TEST_F(BeamCheckRuns, BendingRunStoresTheChosenBarsInTheCopy) {
 }
 
 // A side computed as a corbel takes one tension face and the lever arm of its rule: 0.85·d by the
-// road-bridge specification, 0.85·h by the NEXCO manual.
+// highway-bridge design code, 0.85·h by the NEXCO manual.
 TEST_F(BeamCheckRuns, ACorbelSideTakesOneFaceAndTheLeverArmOfItsRule) {
     beam.m_bCorbel = {1, 1};
     beam.m_bJudgedCorbel = {1, 1};  // agreed: no question
