@@ -137,27 +137,23 @@ RowRun ColumnLevel2StateTables::FitColumnLevel2StateTable(int y, const Level2Hea
     });
 }
 
-namespace {
-
-// A state table: a two-line heading row, then rows first..last (plus a sum row).
-struct StateColumn {
-    std::string heading;
-    int leastBlanks;
-};
-
-}  // namespace
+// Every state table: a two-line heading row, then the segments first..last (plus `extraRows`, the sum
+// row). A segment without its result fails the table whether it is measured or drawn.
+std::unique_ptr<CPrintTable> ColumnLevel2StateTables::NewStateTable(const CColumnLevel2Result& r, int first, int last,
+                                                                  int columns, int extraRows) const {
+    for (int i = first; i <= last; ++i)
+        if (r.GetItem(i) == nullptr) return nullptr;
+    auto table = NewTable(last - first + 2 + extraRows, columns, Row12());
+    table->SetRowHeight(0, 2 * Row12());
+    return table;
+}
 
 int ColumnLevel2StateTables::PrintSegmentSectionTable(graphics::DrawingSurface* surface, graphics::Point& position,
                                                       const CColumnLevel2Result& r, int first, int last) {
-    const int rows = last - first + 1;
-    auto table = NewTable(rows + 1, 5, Row12());
-    table->SetRowHeight(0, 2 * Row12());
+    auto table = NewStateTable(r, first, last, 5, 0);
+    if (!table) return -1;
     const int height = TableHeight(*table);
-    if (!surface) {
-        for (int i = first; i <= last; ++i)
-            if (r.GetItem(i) == nullptr) return -1;
-        return height;
-    }
+    if (!surface) return height;
     const std::string heads[] = {"No.", "作用位置\n@RD[ｙ][i](m)",
                                  report::FormatText("断面積\nＡ(%s)", UnitText(kStateArea).c_str()),
                                  report::FormatText("断面係数\nＺ(%s)", UnitText(kStateModulus).c_str()),
@@ -165,7 +161,6 @@ int ColumnLevel2StateTables::PrintSegmentSectionTable(graphics::DrawingSurface* 
     for (int c = 0; c < 5; ++c) table->SetCell(0, c, heads[c], cell::kDefault);
     for (int i = first; i <= last; ++i) {
         const CColumnLV2SegmentResult* p = r.GetItem(i);
-        if (p == nullptr) return -1;
         const int row = i - first + 1;
         table->SetCell(row, 0, std::to_string(i + 1), cell::kRightMiddle);
         table->SetCell(row, 1, Number("%10.3f", p->m_dY), cell::kRightMiddle);
@@ -185,15 +180,10 @@ int ColumnLevel2StateTables::PrintSegmentSectionTable(graphics::DrawingSurface* 
 
 int ColumnLevel2StateTables::PrintCrackMomentTable(graphics::DrawingSurface* surface, graphics::Point& position,
                                                    const CColumnLevel2Result& r, int first, int last) {
-    const int rows = last - first + 1;
-    auto table = NewTable(rows + 1, 6, Row12());
-    table->SetRowHeight(0, 2 * Row12());
+    auto table = NewStateTable(r, first, last, 6, 0);
+    if (!table) return -1;
     const int height = TableHeight(*table);
-    if (!surface) {
-        for (int i = first; i <= last; ++i)
-            if (r.GetItem(i) == nullptr) return -1;
-        return height;
-    }
+    if (!surface) return height;
     const char* f = IsSi() ? "%10.1f" : "%10.2f";
     const std::string heads[] = {"No.", "作用位置\n@RD[ｙ][i](m)",
                                  report::FormatText("作用軸力\nＮ(%s)", UnitText(kStateForce).c_str()),
@@ -203,7 +193,6 @@ int ColumnLevel2StateTables::PrintCrackMomentTable(graphics::DrawingSurface* sur
     for (int c = 0; c < 6; ++c) table->SetCell(0, c, heads[c], cell::kDefault);
     for (int i = first; i <= last; ++i) {
         const CColumnLV2SegmentResult* p = r.GetItem(i);
-        if (p == nullptr) return -1;
         const int row = i - first + 1;
         const auto& crack = p->m_answers[0];
         table->SetCell(row, 0, std::to_string(i + 1), cell::kRightMiddle);
@@ -226,15 +215,10 @@ int ColumnLevel2StateTables::PrintCrackMomentTable(graphics::DrawingSurface* sur
 
 int ColumnLevel2StateTables::PrintMomentCurvatureTable(graphics::DrawingSurface* surface, graphics::Point& position,
                                                        const CColumnLevel2Result& r, int state, int first, int last) {
-    const int rows = last - first + 1;
-    auto table = NewTable(rows + 1, 8, Row12());
-    table->SetRowHeight(0, 2 * Row12());
+    auto table = NewStateTable(r, first, last, 8, 0);
+    if (!table) return -1;
     const int height = TableHeight(*table);
-    if (!surface) {
-        for (int i = first; i <= last; ++i)
-            if (r.GetItem(i) == nullptr) return -1;
-        return height;
-    }
+    if (!surface) return height;
     const bool si = IsSi();
     const char* f = si ? "%10.1f" : "%10.2f";
     const char* g = si ? "%10.2f" : "%10.3f";
@@ -251,7 +235,6 @@ int ColumnLevel2StateTables::PrintMomentCurvatureTable(graphics::DrawingSurface*
     for (int c = 0; c < 8; ++c) table->SetCell(0, c, heads[c], cell::kDefault);
     for (int i = first; i <= last; ++i) {
         const CColumnLV2SegmentResult* p = r.GetItem(i);
-        if (p == nullptr) return -1;
         const int row = i - first + 1;
         const auto& a = p->m_answers[static_cast<std::size_t>(state)];
         table->SetCell(row, 0, std::to_string(i + 1), cell::kRightMiddle);
@@ -279,15 +262,10 @@ int ColumnLevel2StateTables::PrintDisplacementTable(graphics::DrawingSurface* su
                                                     const CColumnLevel2Result& r, int state, int first, int last) {
     const int count = static_cast<int>(r.GetItemCount());
     const bool sum = last + 1 >= count;
-    const int rows = last - first + 1;
-    auto table = NewTable(rows + 1 + (sum ? 1 : 0), 7, Row12());
-    table->SetRowHeight(0, 2 * Row12());
+    auto table = NewStateTable(r, first, last, 7, sum ? 1 : 0);
+    if (!table) return -1;
     const int height = TableHeight(*table);
-    if (!surface) {
-        for (int i = first; i <= last; ++i)
-            if (r.GetItem(i) == nullptr) return -1;
-        return height;
-    }
+    if (!surface) return height;
     const char* f = IsSi() ? "%10.1f" : "%10.2f";
     const std::string s = StateSubscript(state, true, g_CodeEdition);
     const std::string heads[] = {
@@ -301,7 +279,6 @@ int ColumnLevel2StateTables::PrintDisplacementTable(graphics::DrawingSurface* su
     for (int c = 0; c < 7; ++c) table->SetCell(0, c, heads[c], cell::kDefault);
     for (int i = first; i <= last; ++i) {
         const CColumnLV2SegmentResult* p = r.GetItem(i);
-        if (p == nullptr) return -1;
         const int row = i - first + 1;
         const CColumnLV2StatusResult& rec = p->GetStateRecord(state);
         table->SetCell(row, 0, std::to_string(i + 1), cell::kRightMiddle);
@@ -313,7 +290,7 @@ int ColumnLevel2StateTables::PrintDisplacementTable(graphics::DrawingSurface* su
         table->SetCell(row, 6, Number("%13.5e", rec.m_dDeltaDelta), cell::kRightMiddle);
     }
     if (sum) {
-        const int row = rows + 1;
+        const int row = last - first + 2;
         table->SetCell(row, 0, report::FormatText("@RD[Σδ][%s]", s.c_str()), cell::kDefault | cell::kMergeRight);
         for (int c = 1; c < 6; ++c) table->SetCell(row, c, "", cell::kDefault | (c < 5 ? cell::kMergeRight : 0));
         table->SetCell(row, 6, Number("%13.5e", r.GetStateDisplacement(state)), cell::kRightMiddle);

@@ -46,6 +46,8 @@ public:
 
 private:
     const CColumnLevel2Result* Result(const Level2Block& block) const;
+    std::unique_ptr<CPrintTable> NewStateTable(const CColumnLevel2Result& r, int first, int last, int columns,
+                                               int extraRows) const;
     int PrintSegmentSectionTable(graphics::DrawingSurface* surface, graphics::Point& position,
                                  const CColumnLevel2Result& r, int first, int last);
     int PrintCrackMomentTable(graphics::DrawingSurface* surface, graphics::Point& position,

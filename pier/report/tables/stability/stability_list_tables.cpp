@@ -71,6 +71,20 @@ const CTarvoSafetyFoundResult* StabilityListTables::Result(int direction, int ca
     return dynamic_cast<const CTarvoSafetyFoundResult*>(Model().FindSafetyResult(direction, caseIndex));
 }
 
+// A list of cases firstCase..lastCase under its two heading rows; null when a case has no result or
+// no load case.
+std::unique_ptr<CPrintTable> StabilityListTables::NewListTable(int direction, int firstCase, int lastCase,
+                                                             int columns) const {
+    for (int i = firstCase; i <= lastCase; ++i) {
+        const CTarvoSafetyFoundResult* result = Result(direction, i);
+        if (!result || !Model().GetCalcCase(direction, result->GetCaseIndex())) return nullptr;
+    }
+    auto table = NewTable(lastCase - firstCase + 3, columns, 3 * Pitch());
+    table->SetRowHeight(0, Pitch());
+    table->SetRowHeight(1, 2 * Pitch());
+    return table;
+}
+
 bool StabilityListTables::HasGoverningReaction(int direction) const {
     const CTarvoSafetyDirectInfo& direct = Model().GetSafetyDirectInfo();
     if (direction < 0 || direction > 1 || direct.m_nSlopeCapacityMethod == 0) return false;
@@ -97,14 +111,8 @@ int StabilityListTables::PrintStabilityResultListTable(graphics::DrawingSurface*
     const bool bearing = direct.m_bBearingCapacityCheck != 0;
     const int columns = bearing ? 12 : 10;
     const int judgement = columns - 1;
-    const int rows = lastCase - firstCase + 3;
-    auto table = NewTable(rows, columns, 3 * Pitch());
-    table->SetRowHeight(0, Pitch());
-    table->SetRowHeight(1, 2 * Pitch());
-    for (int i = firstCase; i <= lastCase; ++i) {
-        const CTarvoSafetyFoundResult* result = Result(direction, i);
-        if (!result || !Model().GetCalcCase(direction, result->GetCaseIndex())) return -1;
-    }
+    auto table = NewListTable(direction, firstCase, lastCase, columns);
+    if (!table) return -1;
     const int height = TableHeight(*table);
     if (!surface) return height;
 
@@ -212,13 +220,8 @@ int StabilityListTables::PrintStepFaceShearListTable(graphics::DrawingSurface* s
     const int steps = std::clamp(head->GetStepFaceCount(), 0, 2);
     const int columns = 2 * steps + 2;
     const int last = columns - 1;
-    auto table = NewTable(lastCase - firstCase + 3, columns, 3 * Pitch());
-    table->SetRowHeight(0, Pitch());
-    table->SetRowHeight(1, 2 * Pitch());
-    for (int i = firstCase; i <= lastCase; ++i) {
-        const CTarvoSafetyFoundResult* result = Result(direction, i);
-        if (!result || !Model().GetCalcCase(direction, result->GetCaseIndex())) return -1;
-    }
+    auto table = NewListTable(direction, firstCase, lastCase, columns);
+    if (!table) return -1;
     const int height = TableHeight(*table);
     if (!surface) return height;
 

@@ -40,6 +40,7 @@ public:
 
 private:
     const CTarvoSafetyFoundResult* Result(int direction, int caseIndex) const;
+    std::unique_ptr<CPrintTable> NewListTable(int direction, int firstCase, int lastCase, int columns) const;
     // A force, or an allowable value, in the unit system's format; values at or beyond the overflow
     // bounds without decimals.
     static std::string Force(double value);
