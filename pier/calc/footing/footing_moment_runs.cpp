@@ -46,12 +46,16 @@ struct PositionForces {
     CForceListRoot design;  // per case M (the moment about the section) with no axial force
 };
 
+// The design lists act on the position's section in its own axes (height = the footing's thickness,
+// width across the section): they carry direction 0 whatever the section's direction, for the RC
+// routines turn a rectangle to the direction of the forces they are given.
 void BuildDesignForces(PositionForces& forces, double factor) {
     forces.design.RemoveAll();
     for (std::ptrdiff_t i = 0; const CForceList* list = forces.lists.GetAt(i); ++i) {
         CForceList design = *list;
         design.m_dMx = list->m_dMx * factor;
         design.m_dV = 0.0;
+        design.m_nDirection = 0;
         forces.design.AddForceList(design);
     }
 }
@@ -94,8 +98,8 @@ std::string DesignName(int section, int side) {
 }
 
 // The arrangement design of a position's bars on its section of the position's height and the
-// given width; the chosen section's height and effective depth go back to the position. 0 when
-// cancelled or failed.
+// given width; the chosen section's height, width and effective depth (in the section's own axes)
+// go back to the position. 0 when cancelled or failed.
 int ArrangePositionBars(CTarvoPCalc& model, CRcBentStArrInfo& bars, PositionForces& forces, int section, int side,
                         CRcPosition& position, double width, const CRcEffectiveWidthInfo* widthRule) {
     CRcBase& bendingSection = *bars.GetSection();
@@ -113,8 +117,13 @@ int ArrangePositionBars(CTarvoPCalc& model, CRcBentStArrInfo& bars, PositionForc
     design.m_pEffectiveWidth = widthRule;
     int cancelled = 0;
     if (design.SelectArrangement(&cancelled) == 0) return 0;
+    // The section goes back to its own axes before its height is read: a dialog may have turned it.
+    bendingSection.SetDirection(0);
     position.m_dH = bendingSection.GetHeight();
     position.m_dD = bendingSection.GetEffectiveDepth(side == 0 ? 0 : 1);
+    // The width the stresses are computed on (an effective width follows the chosen bars), so that
+    // the position's B is the width its checks used.
+    position.m_dB = bendingSection.GetMemberWidth();
     return 1;
 }
 

@@ -44,7 +44,11 @@ void ShowShearFailure(const char* text, int silent) {
     ShowCalcMessage(text);
 }
 
-bool ShearTensionOnSide(int side, double moment) { return side == 0 ? moment >= 0.0 : moment <= 0.0; }
+// Whether a case's shear is carried by the side's bars: the moment at the column face (the sign
+// value the forces' pages print in brackets) tells which face the shear puts in tension. The
+// moment at the position itself does not: at a pile row it is the small moment of what lies beyond
+// the row, often of the other sign, although the pile reactions bend the footing the face's way.
+bool ShearTensionOnSide(int side, double faceMoment) { return side == 0 ? faceMoment >= 0.0 : faceMoment <= 0.0; }
 
 // The forces of one case into the shear work record, with the bars' allowable stress of the case
 // (level 1, sigmaSy < 0) or the yield stress sigmaSy (level 2).
@@ -194,8 +198,10 @@ int RunPositionShear(CTarvoPCalc& model, int section, int side, CRcPosition& pos
         result->m_dIncreaseFactor = caseForces->m_dCaseFactor;
         const CForceList* face = faceForces.GetAt(i);
         result->SetSignValue(face != nullptr ? face->m_dMx : caseForces->m_dMx);
+        // The design shear of the case stands on every case, checked on this side or not.
+        result->SetShear(std::fabs(caseForces->m_dV));
         position.AddResult(std::move(made));
-        if (!ShearTensionOnSide(side, caseForces->m_dMx)) continue;
+        if (!ShearTensionOnSide(side, result->GetSignValue())) continue;
         LoadShearCase(member, *caseForces, level1 ? -1.0 : sigmaSy, work);
         work.m_nCurrentIndices[0] = caseForces->m_nCaseIndex;
         if (work.CalcShearRebar(member, &values, result, 0) == 0) {
@@ -226,7 +232,7 @@ int RunPositionShear(CTarvoPCalc& model, int section, int side, CRcPosition& pos
         auto* result = dynamic_cast<CRcBeamShearResult*>(position.GetResult(i, 0));
         if (result == nullptr) return 0;
         result->SetCalculated(0);
-        if (!ShearTensionOnSide(side, caseForces->m_dMx)) continue;
+        if (!ShearTensionOnSide(side, result->GetSignValue())) continue;
         LoadShearCase(member, *caseForces, level1 ? -1.0 : sigmaSy, work);
         result->m_dAw = stirrups->m_dAw;
         if (work.CalcShearRebar(member, &values, result, 1) == 0) {

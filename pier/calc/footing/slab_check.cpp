@@ -119,9 +119,13 @@ int CheckFootingSlab(CTarvoPCalc& model, int side, CFootingSlabRoot& root) {
     for (std::size_t i = 0; i < root.GetResultCount(); ++i) {
         CRcResultBase* result = root.GetResult(static_cast<std::ptrdiff_t>(i), 0);
         result->m_nJudgement = 1;
+        result->SetCalculated(0);
         if (CalcSlabShearCapacity(model, side, root, static_cast<std::ptrdiff_t>(i)) == 0) return 0;
+        // Every case is judged: one whose shear the concrete carries alone passes without diagonal
+        // bars; the others are counted and pass when the capacity Sc + Ss carries the shear.
+        result->SetCalculated(1);
         const double shear = result->GetResultValueB();
-        if (shear <= root.m_dSc) continue;  // no diagonal bars needed
+        if (shear <= root.m_dSc) continue;
         ++checked;
         if (shear > root.m_dPs) {
             result->m_nJudgement = 0;

@@ -44,9 +44,8 @@ const CFootingSlabRoot* SlabOf(const CTarvoPCalc& model, int slab) {
     return slab >= 0 && slab < 4 ? model.GetFootingSlabRoot(slab) : nullptr;
 }
 
-// A case whose moment is positive is skipped by the check (no shear toward the column face), as
-// the slab check's result page shows it.
-bool IsSlabCaseChecked(const CRcResultBase& result) { return result.IsCalculated() != 0 || result.GetResultValueA() <= 0.0; }
+// A case prints as the slab check judged it: its design shear and verdict once the check has run.
+bool IsSlabCaseChecked(const CRcResultBase& result) { return result.IsCalculated() != 0; }
 
 // The area of one bar of the footing's grade by its name; 0 when the table has no such bar.
 double OneBarArea(const CTarvoPCalc& model, const std::string& name) {
@@ -314,12 +313,12 @@ int FootingSlabSections::PrintSlabConcreteShareTable(graphics::DrawingSurface* s
         t.SetCell(1 + i, 1, kRows[i].symbol, cell::kDefault);
         t.SetCell(1 + i, 2, kRows[i].unit < 0 ? std::string("-") : UnitText(kRows[i].unit), cell::kDefault);
     }
-    const double u = g_UnitSystem != 0 ? 1000.0 : 100.0;
     for (int f = 0; f < 3; ++f) {
         const CFootingSlabFace& face = root->m_faces[static_cast<std::size_t>(f)];
         const int c = 3 + f;
-        // The shear span the concrete share takes: u·L − (h − d).
-        const double span = u * face.m_dL - (face.m_dH - face.m_dD);
+        // The shear span the concrete share takes: the distance from the column face to the pile row
+        // (the second argument of Cdc; u·L − (h − d) is the effective depth it is divided by).
+        const double span = face.m_dLimit;
         const double values[10] = {face.m_dB, face.m_dD,  span,       face.m_dAs,  face.m_dPt,
                                    face.m_dCc, face.m_dCe, face.m_dCpt, face.m_dCdc, face.m_dSc};
         const char* formats[10] = {SlabLengthFormat(), SlabLengthFormat(), SlabLengthFormat(), SlabAreaFormat(), "%10.3f",

@@ -78,8 +78,8 @@ editgrid::StyledLayout SlabCheckTablePresenter::BuildLayout() const {
                                 std::string(GetSeismicTypeName(result->GetGroundMotionType(), 1)) + "/" +
                                     GetReduceName(result->GetSoilConstantCase(), 0),
                                 editgrid::kCentre});
-        // A case with a positive moment is not checked.
-        const bool checked = result->GetResultValueA() <= 0.0;
+        // Each case as the slab check judged it.
+        const bool checked = result->IsCalculated() != 0;
         const bool ok = result->m_nJudgement != 0;
         const double awn = result->m_dR[3];
         if (checked) layout.cells.push_back({3, col, number(f1, result->GetResultValueB()), editgrid::kRight});

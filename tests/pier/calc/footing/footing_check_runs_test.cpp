@@ -208,6 +208,54 @@ TEST_F(FootingRuns, LevelTwoBendingJudgesTheYieldMoment) {
     EXPECT_DOUBLE_EQ(position.GetBentBarArrangement()->GetSection()->GetFaceBarArea(1), area);
 }
 
+// C-C runs across the step (along the bridge axis): its section is the footing's own, H = the
+// thinnest footing over the profile, 1.0 m, and the width across the section along the axis, before
+// and after the bars are chosen at both levels; the RC routines must not turn it to the forces'
+// direction (once H = the width, d = H − 100 = 7900). By hand, bars at 100 mm: d = 900 mm;
+// upper bars "柱幅のみ": b = the column's 2000 mm along the axis; level-2 lower bars:
+// b = 2000 + 2·min(3000, 1000) = 4000 mm; Zc = b·1000²/6 on the width the check used.
+TEST_F(FootingRuns, AcrossTheAxisTheSectionIsTheFootingsOwnAtBothLevels) {
+    for (int index = 0; index < 2; ++index) {
+        CEqLV2SuperStructWeightInfo& super = model.GetLevel2SuperWeight(1, index);
+        super.m_dKhcF = {0.5, 0.5};
+        super.m_dKhcG = {0.5, 0.5};
+    }
+    ASSERT_EQ(BuildLevel2Cases(model), 1);
+    struct Run {
+        int side, level1;
+        double width;  // mm; 0: the width the lower bars' rule gives
+    };
+    for (const Run& run : {Run{0, 1, 2000.0}, Run{1, 1, 0.0}, Run{1, 0, 4000.0}}) {
+        SCOPED_TRACE(testing::Message() << "side " << run.side << ", level " << (run.level1 ? 1 : 2));
+        CRcPosition& position = AddPosition(0, 2, run.side, run.level1, 1.5);
+        EXPECT_DOUBLE_EQ(position.m_dH, 1000.0);
+        const int done = run.level1 != 0 ? RunBendingCheck(model, 2, run.side, position, nullptr)
+                                         : RunEqBendingCheck(model, 2, run.side, position, nullptr, 0);
+        ASSERT_EQ(done, 1) << (messages.Shown().empty() ? "" : messages.Shown().back().text);
+        const CRcBase& section = *position.GetBentBarArrangement()->GetSection();
+        EXPECT_DOUBLE_EQ(position.m_dH, 1000.0);
+        EXPECT_DOUBLE_EQ(position.m_dD, 900.0);
+        EXPECT_DOUBLE_EQ(section.GetHeight(), 1000.0);
+        EXPECT_DOUBLE_EQ(section.GetWidth(), position.m_dB) << "the position records the width it was checked on";
+        if (run.width > 0.0) EXPECT_DOUBLE_EQ(position.m_dB, run.width);
+        // Evaluated once more on the stored bars (a document read), the section stays as it is.
+        if (run.level1 == 0) {
+            ASSERT_EQ(RunEqBendingCheck(model, 2, run.side, position, nullptr, kEqBendingKeepBars), 1);
+            EXPECT_DOUBLE_EQ(section.GetHeight(), 1000.0);
+        }
+        int judged = 0;
+        for (std::size_t i = 0; i < position.GetResultCount(); ++i) {
+            const CRcResultBase* r = position.GetResult(static_cast<std::ptrdiff_t>(i), 0);
+            if (r->IsCalculated() == 0) continue;
+            ++judged;
+            if (const auto* stress = dynamic_cast<const CRcBeamMomentResult*>(r))
+                EXPECT_NEAR(stress->m_dZc, position.m_dB * 1000.0 * 1000.0 / 6.0, 1.0);
+            if (const auto* yield = dynamic_cast<const CRcFootingYieldMomentInfo*>(r)) EXPECT_DOUBLE_EQ(yield->m_dD, 900.0);
+        }
+        if (run.side == 1) EXPECT_GT(judged, 0);
+    }
+}
+
 TEST_F(FootingRuns, ShearRunsOnTheBarsOfTheBendingPosition) {
     // Without a bending position the shear check has no bars: 0, silently.
     CRcPosition& shear = AddPosition(1, 1, 1, 1, 1.75);

@@ -3,6 +3,7 @@
 // failing totals table passed on, the plan shrunk to the room left, and the print states.
 
 #include "pier/report/support/report_bench.h"
+#include "pier/report/support/table_dump.h"
 
 #include "common/model/forces/force_list.h"
 #include "common/rc/positions/rc_position.h"
@@ -134,6 +135,41 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, FootingWriters, testing::Values(Fixture::Dire
 
 // Force kinds of the fixtures' positions: section A-A holds body, buoyancy and ground (pile)
 // reactions; B-B also the step earth pressure and an arbitrary load; no surcharge soil anywhere.
+// The width the stresses of A-A's lower bars were computed on is the one printed: "柱幅＋2･有効高"
+// following the bars, 3000 + 2·min(1500, 1400) = 5800 mm (never the footing's 6000). By hand, with
+// D25 at 125 mm over that width (46 bars, As = 46 × 506.7 = 23308.2 mm², d = 1400):
+// p = 23308.2 / (5800 × 1400) = 0.287 %, and the minimum-bar rows Ac = 5.8 × 1.5 = 8.7000 m²,
+// Zc = 5.8 × 1.5²/6 = 2.1750 m³.
+TEST(FootingWidthPrinted, TheLowerBarsEffectiveWidthStandsInTheSectionData) {
+    for (Fixture fixture : {Fixture::DirectSi4, Fixture::PileSi4}) {
+        SCOPED_TRACE(report_fixtures::FixtureName(fixture));
+        ReportBench bench;
+        bench.Open(fixture);
+        pier::FootingCheckSections sections{bench.context};
+        report_test::TableDump dump;
+        sections.SetObserver(&dump);
+        ASSERT_GT(sections.PrintFootingStressResults(&bench.surface, bench.Mm(2.0), 6, 2, 2, 3, 0, 0, 1, 0, true, 1), 0);
+        const report_test::DumpedTable* dims = nullptr;
+        for (const auto& t : dump.Tables())
+            if (t.columns == 5 && t.Text(0, 0) == "部材高") dims = &t;
+        ASSERT_NE(dims, nullptr) << dump.Text();
+        EXPECT_EQ(dims->Text(0, 3), "1500.0");
+        EXPECT_EQ(dims->Text(1, 0), "部材幅");
+        EXPECT_EQ(dims->Text(1, 3), "5800.0");
+        EXPECT_EQ(dims->Text(2, 3), "1400.0");
+        EXPECT_EQ(dims->Text(3, 3), "0.287");
+        EXPECT_NEAR(23308.2 / (5800.0 * 1400.0) * 100.0, 0.287, 0.0005);
+        EXPECT_EQ(dims->Text(4, 3), "23308.2");
+        bench.surface.Clear();
+        ASSERT_GT(sections.PrintFootingBendingResultTable(&bench.surface, bench.Mm(2.0), 0, 1, 0, 0, 0, true), 0);
+        std::vector<std::string> drawn;
+        for (const auto& call : bench.surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText))
+            drawn.push_back(call.text);
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), "8.7000"), drawn.end());
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), "2.1750"), drawn.end());
+    }
+}
+
 TEST(FootingForceItemCount, ByKindAndFoundation) {
     struct Case {
         Fixture fixture;

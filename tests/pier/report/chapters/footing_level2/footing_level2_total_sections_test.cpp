@@ -178,7 +178,8 @@ TEST_F(TotalSections, TheShearDataTableGivesTheMaximumShearSpanAndTheTensionBars
     dump.Clear();
     sections.PrintFootingLevel2ShearDataTable(&bench.surface, at, 3, 0, 0);
     EXPECT_EQ(dump.Only().Text(4, 5), "");
-    EXPECT_EQ(dump.Only().Text(4, 3), "339.1");  // 390 / 1.15 = 339.13
+    // D-D is 100 cm thick at the column face, the bars at 10 cm: d = 90 cm, 90 / 1.15 = 78.26.
+    EXPECT_EQ(dump.Only().Text(4, 3), "78.3");
 }
 
 // A position without stored results has no section values to print: "-" in their places and no

@@ -4,10 +4,13 @@
 #include "pier/report/support/report_bench.h"
 #include "pier/report/support/table_dump.h"
 
+#include "pier/model/footing/footing_slab_root.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/chapters/footing_level2/footing_slab_sections.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace footing_slab_writers_test {
 
@@ -50,6 +53,64 @@ TEST_P(FootingSlabWriters, EveryWriterMeasuresWhatItDraws) {
     ASSERT_EQ(dump.Figures().size(), 1u);
     EXPECT_EQ(dump.Figures()[0].text, "ExpLV2SlabCheck.wmf");
     EXPECT_TRUE(bench.messages.Shown().empty());
+}
+
+// The concrete share of slab A-A on the SI pile pier as the table prints it (the faces C = A-A,
+// L = D-D, R = C-C): each face's own section and its shear span, the distance from the column face
+// to the outer pile row, never d: A-A b = 6000, d = 1500 − 100 = 1400, a = 3.0 − 1.0 m = 2000;
+// D-D and C-C b = 8000, d = 1000 − 100 = 900, a = 2.25 − 1.5 m = 750. Cdc = 6.3/(0.8·(a/d)² + 1.3):
+// 2.148 and 3.395; Sc by hand 5874.75 and 10405.19 (fixture_results_test), ΣSc = 26685.1.
+TEST(FootingSlabTables, TheConcreteSharePrintsEachFacesSectionAndShearSpan) {
+    report_test::ReportBench bench;
+    bench.Open(Fixture::PileSi4);
+    pier::FootingSlabSections slabs(bench.context);
+    report_test::TableDump dump;
+    slabs.SetObservers(&dump);
+    graphics::Point at{bench.Mm(1.0), bench.Mm(2.0)};
+    ASSERT_GT(slabs.PrintSlabConcreteShareTable(&bench.surface, at, 0), 0);
+    const auto& t = dump.Only();
+    const char* expected[3][4] = {{"6000.0", "1400.0", "2000.0", "2.148"},
+                                  {"8000.0", "900.0", "750.0", "3.395"},
+                                  {"8000.0", "900.0", "750.0", "3.395"}};
+    for (int f = 0; f < 3; ++f) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(t.Text(1, 3 + f), expected[f][0]);
+        EXPECT_EQ(t.Text(2, 3 + f), expected[f][1]);
+        EXPECT_EQ(t.Text(3, 0), "せん断スパン");
+        EXPECT_EQ(t.Text(3, 3 + f), expected[f][2]);
+        EXPECT_EQ(t.Text(9, 3 + f), expected[f][3]);
+    }
+    EXPECT_EQ(t.Text(10, 3), "5874.8");
+    EXPECT_EQ(t.Text(10, 4), "10405.2");
+    EXPECT_EQ(t.Text(11, 3), "26685.1");
+}
+
+// Every case of every slab prints its design shear and its verdict as the check judged it, those
+// with a positive moment too (C-C and D-D once printed "-" throughout): Sd against ΣSc + Ss.
+TEST(FootingSlabTables, EveryCasePrintsItsShearAndVerdict) {
+    report_test::ReportBench bench;
+    bench.Open(Fixture::PileSi4);
+    pier::FootingSlabSections slabs(bench.context);
+    report_test::TableDump dump;
+    slabs.SetObservers(&dump);
+    const pier::CTarvoPCalc& model = bench.document.GetModel();
+    for (int slab = 0; slab < 4; ++slab) {
+        SCOPED_TRACE(slab);
+        const pier::CFootingSlabRoot& root = *model.GetFootingSlabRoot(slab);
+        const int cases = pier::GetFootingSlabCaseCount(model, slab);
+        ASSERT_GT(cases, 0);
+        dump.Clear();
+        graphics::Point at{bench.Mm(1.0), bench.Mm(2.0)};
+        ASSERT_GT(slabs.PrintSlabCheckResultTable(&bench.surface, at, slab, 0, cases - 1), 0);
+        const auto& t = dump.Only();
+        for (int c = 0; c < cases; ++c) {
+            const CRcResultBase& r = *const_cast<pier::CFootingSlabRoot&>(root).GetResult(c, 0);
+            char shear[32];
+            std::snprintf(shear, sizeof shear, "%.1f", r.GetResultValueB());
+            EXPECT_EQ(t.Text(4, 3 + c), shear) << c;
+            EXPECT_EQ(t.Text(11, 3 + c), r.GetResultValueB() <= root.m_dPs ? "OK" : "OUT") << c;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, FootingSlabWriters, testing::Values(Fixture::PileSi4, Fixture::PileGravity4),

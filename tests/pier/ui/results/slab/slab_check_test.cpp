@@ -258,6 +258,11 @@ TEST(SlabCaseResult, BarsSetInDialog700RecomputeAwAndTheCapacity) {
 TEST(SlabCheckTable, EveryCaseColumnRepeatsTheFaceSharesAndJudgesOnlyCheckedCases) {
     CFootingSlabRoot slab;
     FillChecked(slab, 1200.0);  // the first case fails
+    // As the slab check leaves them: the first two cases judged, the second (a positive moment,
+    // S = 1500 > Ps = 1000) failing; the third never judged.
+    slab.GetResult(0, 0)->SetCalculated(1);
+    slab.GetResult(1, 0)->SetCalculated(1);
+    slab.GetResult(1, 0)->m_nJudgement = 0;
     SlabCheckTablePresenter table;
     table.CopyIn(slab, 0, 1);
     const editgrid::StyledLayout layout = table.BuildLayout();
@@ -283,13 +288,16 @@ TEST(SlabCheckTable, EveryCaseColumnRepeatsTheFaceSharesAndJudgesOnlyCheckedCase
     EXPECT_EQ(layout.Text(12, 3), "OUT");
     EXPECT_EQ(layout.BackOf(12, 3), SlabCheckTablePresenter::kRed);
     EXPECT_EQ(layout.BackOf(9, 3), SlabCheckTablePresenter::kRed);
-    // The case with a positive moment was not checked.
-    EXPECT_EQ(layout.Text(3, 4), "-");
-    EXPECT_EQ(layout.Text(12, 4), "-");
-    EXPECT_EQ(layout.Text(12, 5), "OK");
-    EXPECT_EQ(layout.BackOf(12, 5), editgrid::kCyan);
+    // The case with a positive moment shows its shear and its verdict as judged: a failing case is
+    // never hidden behind "-".
+    EXPECT_EQ(layout.Text(3, 4), "1500.0");
+    EXPECT_EQ(layout.Text(12, 4), "OUT");
+    EXPECT_EQ(layout.BackOf(12, 4), SlabCheckTablePresenter::kRed);
+    EXPECT_EQ(layout.AlignOf(3, 4), editgrid::kRight);
+    // A case the check has not judged has no verdict.
+    EXPECT_EQ(layout.Text(3, 5), "-");
+    EXPECT_EQ(layout.Text(12, 5), "-");
     EXPECT_EQ(layout.BackOf(9, 5), editgrid::kWhite);
-    EXPECT_EQ(layout.AlignOf(3, 5), editgrid::kRight);
 }
 
 // ---- the plan ----
