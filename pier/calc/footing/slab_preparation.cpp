@@ -229,6 +229,7 @@ int CalcFootingSlab(CTarvoPCalc& model) {
         if (towardA / 2.0 >= GetFootingOverhang(model, c) || towardC / 2.0 >= GetFootingOverhang(model, a)) needed = false;
         if (needed && !NoPileBesideTheColumn(model, side, m, hc, ha, towardA, towardC)) needed = false;
         if (needed && LastSlabPileRowPosition(model, side, m - kSlabTolerance) == nullptr) needed = false;
+        std::array<const CRcPosition*, CFootingSlabRoot::kFaceCount> rows{};
         if (needed) {
             for (int face = 0; face < static_cast<int>(CFootingSlabRoot::kFaceCount); ++face) {
                 const CRcPosition* p = LastSlabPileRowPosition(model, MapSlabFaceIndex(side, face), -1.0e300);
@@ -236,13 +237,21 @@ int CalcFootingSlab(CTarvoPCalc& model) {
                     needed = false;
                     break;
                 }
-                CFootingSlabFace& record = root.m_faces[static_cast<std::size_t>(face)];
-                record.m_dH = p->m_dH;
-                record.m_dB = p->m_dB;
-                record.m_dD = p->m_dD;
-                record.m_dL = p->m_dH / u;
-                record.m_dLimit = p->m_dReference * u;
+                rows[static_cast<std::size_t>(face)] = p;
             }
+        }
+        // A root that keeps its results keeps the section its shares were computed on (the column
+        // face's, set by the check): only its width and shear span are the pile row's, as ever.
+        const bool keeps = needed && !changed && root.IsEnabled() != 0;
+        for (std::size_t face = 0; needed && face < rows.size(); ++face) {
+            const CRcPosition& p = *rows[face];
+            CFootingSlabFace& record = root.m_faces[face];
+            record.m_dB = p.m_dB;
+            record.m_dLimit = p.m_dReference * u;
+            if (keeps) continue;
+            record.m_dH = p.m_dH;
+            record.m_dD = p.m_dD;
+            record.m_dL = p.m_dH / u;
         }
         slab::Needed(root) = needed ? 1 : 0;
         if (changed || !needed) {

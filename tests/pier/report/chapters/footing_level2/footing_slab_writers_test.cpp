@@ -4,6 +4,7 @@
 #include "pier/report/support/report_bench.h"
 #include "pier/report/support/table_dump.h"
 
+#include "pier/calc/footing/slab_preparation.h"
 #include "pier/model/footing/footing_slab_root.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/chapters/footing_level2/footing_slab_sections.h"
@@ -63,6 +64,9 @@ TEST_P(FootingSlabWriters, EveryWriterMeasuresWhatItDraws) {
 TEST(FootingSlabTables, TheConcreteSharePrintsEachFacesSectionAndShearSpan) {
     report_test::ReportBench bench;
     bench.Open(Fixture::PileSi4);
+    // As a print run does, the slabs are prepared again first: a slab that keeps its results keeps
+    // the section its shares were computed on.
+    ASSERT_EQ(pier::calc::CalcFootingSlab(bench.document.GetModel()), 1);
     pier::FootingSlabSections slabs(bench.context);
     report_test::TableDump dump;
     slabs.SetObservers(&dump);
