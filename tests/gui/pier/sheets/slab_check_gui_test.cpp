@@ -42,6 +42,7 @@ std::unique_ptr<CFootingSlabResult> Result(double moment, double shear, double p
     result->SetResultValueB(shear);
     result->m_dR = {ps - 100.0, 100.0, ps, 0.0};
     result->m_nJudgement = ok;
+    result->SetCalculated(1);  // judged by the slab check
     return result;
 }
 
