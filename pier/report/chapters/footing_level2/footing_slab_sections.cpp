@@ -215,7 +215,9 @@ int FootingSlabSections::PrintSlabConcreteShareLegend(graphics::DrawingSurface* 
 
 int FootingSlabSections::PrintSlabRebarShareLegend(graphics::DrawingSurface* surface, int y) const {
     graphics::Point at{Mm(1.0), y};
-    return writeUp_.PrintLevel2RebarShareLegend(surface, at, 0, 0, 0, false);
+    // Without a shear position's b and d: they would be A-A's upper bars', not the slab's, whose
+    // faces print their own in the concrete-share table.
+    return writeUp_.PrintLevel2RebarShareLegend(surface, at, 0, 0, -1, false);
 }
 
 int FootingSlabSections::PrintTitledTable(graphics::DrawingSurface* surface, int y, bool pageTop, const char* title,

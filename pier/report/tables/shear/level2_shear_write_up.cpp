@@ -55,17 +55,20 @@ int Level2ShearWriteUp::PrintLevel2ConcreteShareLegend(graphics::DrawingSurface*
 
 int Level2ShearWriteUp::PrintLevel2RebarShareLegend(graphics::DrawingSurface* surface, graphics::Point& position,
                                                     int index1, int index2, int positionIndex, bool beam) const {
+    // A negative index asks for the symbols alone (the slab's faces print their own b and d).
+    const bool symbolsOnly = !beam && positionIndex < 0;
     CRcResultRootBase* checkPosition =
-        beam ? static_cast<CRcResultRootBase*>(Model().GetBeamInfo().GetShearPosition(index1, index2, positionIndex))
-             : calc::GetFootingCheckPosition(Model(), 1, index1, index2, positionIndex, 0);
-    if (checkPosition == nullptr) return 0;
+        symbolsOnly ? nullptr
+        : beam      ? static_cast<CRcResultRootBase*>(Model().GetBeamInfo().GetShearPosition(index1, index2, positionIndex))
+                    : calc::GetFootingCheckPosition(Model(), 1, index1, index2, positionIndex, 0);
+    if (checkPosition == nullptr && !symbolsOnly) return 0;
     const int count = beam ? 8 : 9;
     const int height = count * Pitch();
     if (surface == nullptr) return height;
     const bool si = IsSi();
     const char* lengthFormat = si ? "%10.1f" : "%10.2f";
-    const CRcShearStArrInfo* bars = checkPosition->GetShearArrangement();
-    const bool arranged = checkPosition->GetPositionInt() != 0 && bars != nullptr;
+    const CRcShearStArrInfo* bars = checkPosition != nullptr ? checkPosition->GetShearArrangement() : nullptr;
+    const bool arranged = checkPosition != nullptr && checkPosition->GetPositionInt() != 0 && bars != nullptr;
     std::string b, d;
     if (!beam && bars != nullptr && bars->GetSection() != nullptr) {
         b = Number(lengthFormat, bars->GetSection()->GetWidth());

@@ -27,7 +27,8 @@ public:
     // The rows b, d (values in the footing form), pt, Ss, Aw, σsy (the member's yield point), s, θ
     // (Aw, s, θ only where bars are arranged), Cds (footing form): 8 or 9 lines; 0 without the
     // position. Beam: index1, index2 the side and direction of the shear root; footing: the section
-    // and side of the level-2 shear positions.
+    // and side of the level-2 shear positions; a negative footing position index: the legend without
+    // a position's values.
     int PrintLevel2RebarShareLegend(graphics::DrawingSurface* surface, graphics::Point& position, int index1,
                                     int index2, int positionIndex, bool beam) const;
 

@@ -87,6 +87,15 @@ TEST(FootingSlabTables, TheConcreteSharePrintsEachFacesSectionAndShearSpan) {
     EXPECT_EQ(t.Text(10, 3), "5874.8");
     EXPECT_EQ(t.Text(10, 4), "10405.2");
     EXPECT_EQ(t.Text(11, 3), "26685.1");
+    // The legend above names b and d without values: another section's (A-A's upper shear position,
+    // 1125 thick) once stood there.
+    dump.Clear();
+    ASSERT_GT(slabs.PrintSlabRebarShareLegend(&bench.surface, bench.Mm(2.0)), 0);
+    ASSERT_FALSE(dump.Tables().empty());
+    const auto& legend = dump.Tables().front();
+    for (int row = 0; row < 2; ++row)
+        for (int col = 2; col < legend.columns; ++col)
+            EXPECT_EQ(legend.Text(row, col).find_first_of("0123456789"), std::string::npos) << legend.RowText(row);
 }
 
 // Every case of every slab prints its design shear and its verdict as the check judged it, those
