@@ -162,6 +162,11 @@ TEST_P(ReportOnPaper, PaperHasTheExportsLinesTextsAndFills) {
     const fs::path file = Export("export.pdf", exported);
     const fs::path paper = folder_ / "paper.pdf";
     ASSERT_EQ(PrintToFile(paper), exported.PageCount());
+    if (const char* shots = std::getenv("ZW_SHOTS")) {
+        std::error_code ignored;
+        fs::copy_file(paper, fs::path(shots) / ("report_paper_" + std::string(GetParam()) + ".pdf"),
+                      fs::copy_options::overwrite_existing, ignored);
+    }
 
     const std::vector<std::string> paperTexts = PageTexts(paper);
     const std::vector<std::string> fileTexts = PageTexts(file);
