@@ -15,6 +15,10 @@
 #include "pier/report/driver/chapter_table.h"
 #include "pier/report/driver/report_pdf.h"
 #include "pier/report/fixtures/report_fixtures.h"
+#include "pier/ui/preview/view/report_printout.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
 
 #include <filesystem>
 #include <string>
@@ -139,9 +143,54 @@ void WholeReportBaseline(benchmark::State& state) {
     for (auto _ : state) ReplayOntoPdf(path.string(), kPaper.widthMm, kPaper.heightMm, kPaper.dotsPerInch, run.traced);
 }
 
-// At most twice the bare loop.
+// The whole report as the print dialog prints it on GTK: the printout lays the report out for the
+// printer's A4 sheet and draws every page onto the printer's cairo context, here a PDF file's set up
+// as GTK's print-to-file printer sets it up (points, scaled to the printer's 1200 dpi each page).
+int PrintReport(pier::CVelquinDoc& doc, const fs::path& path) {
+    pier::ui::ReportPrintout printout(doc, kNames, CPrintFormInfo::PaperSize{kPaper.widthMm, kPaper.heightMm}, {});
+    if (!printout.Driver().CheckPrintPrerequisites() || !printout.Paginate(kPaper, false)) return 0;
+    constexpr int kPrinterDpi = 1200;
+    cairo_surface_t* file = cairo_pdf_surface_create(path.c_str(), kPaper.widthMm / 25.4 * 72.0, kPaper.heightMm / 25.4 * 72.0);
+    cairo_t* cr = cairo_create(file);
+    int pages = 0;
+    for (int page = 1; page <= printout.Driver().PageCount(); ++page) {
+        cairo_save(cr);
+        cairo_scale(cr, 72.0 / kPrinterDpi, 72.0 / kPrinterDpi);
+        pages += printout.DrawPageOnPrinter(cr, kPrinterDpi, page) ? 1 : 0;
+        cairo_restore(cr);
+        cairo_show_page(cr);
+    }
+    printout.Driver().EndPrinting();
+    cairo_destroy(cr);
+    cairo_surface_finish(file);
+    const bool written = cairo_surface_status(file) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(file);
+    return written ? pages : 0;
+}
+
+void WholeReportPrinted(benchmark::State& state) {
+    ReportRun run;
+    if (!run.error.empty()) {
+        state.SkipWithError(run.error.c_str());
+        return;
+    }
+    const fs::path path = run.folder / "printed.pdf";
+    if (PrintReport(run.doc, path) != run.pages || PdfPageCount(path) != run.pages || run.scope.MessageShown()) {
+        state.SkipWithError("the printed report does not have the export's pages");
+        return;
+    }
+    for (auto _ : state)
+        if (PrintReport(run.doc, path) != run.pages) {
+            state.SkipWithError("the report could not be printed");
+            return;
+        }
+    state.counters["pages"] = run.pages;
+}
+
+// The export at most 1.3 times the bare loop; the print dialog's path at most 1.5 times the export.
 [[maybe_unused]] const bool registered =
-    (RegisterWithBaseline("pier/report/whole_pdf", WholeReport, WholeReportBaseline, 2.0), true);
+    (RegisterWithBaseline("pier/report/whole_pdf", WholeReport, WholeReportBaseline, 1.3),
+     RegisterWithBaseline("pier/report/whole_print", WholeReportPrinted, WholeReport, 1.5), true);
 
 }  // namespace
 

@@ -33,6 +33,10 @@ struct MeasuredKeyHash {
 struct PdfSurface::Cairo {
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
+    // Where texts are measured when the surface draws on another owner's context (or nowhere): a
+    // context of its own scaled as the file's is, so that every text measures as on a PDF page.
+    cairo_surface_t* measureSurface = nullptr;
+    cairo_t* measureCr = nullptr;
     // Font descriptions by (family, cell height in 1/64 pixel, weight, italic): the size whose line
     // is that high.
     std::map<std::tuple<std::string, long, int, bool>, PangoFontDescription*> fonts;
@@ -51,6 +55,8 @@ struct PdfSurface::Cairo {
         for (auto& [key, description] : fonts) pango_font_description_free(description);
         if (cr) cairo_destroy(cr);
         if (surface) cairo_surface_destroy(surface);
+        if (measureCr) cairo_destroy(measureCr);
+        if (measureSurface) cairo_surface_destroy(measureSurface);
     }
 };
 
@@ -84,7 +90,7 @@ PangoLayout* SetLayout(PangoLayout* layout, const PangoFontDescription* descript
 
 // The measuring layout with the text in the font.
 PangoLayout* MeasuringLayout(PdfSurface::Cairo& c, const PangoFontDescription* description, std::string_view text) {
-    if (c.measuring == nullptr) c.measuring = NewLayout(c.cr);
+    if (c.measuring == nullptr) c.measuring = NewLayout(c.measureCr != nullptr ? c.measureCr : c.cr);
     return SetLayout(c.measuring, description, text);
 }
 
@@ -126,6 +132,16 @@ PdfSurface::PdfSurface(const std::string& path, const PdfPaper& paper, MapMode m
     cairo_translate(cairo_->cr, edge, edge);
 }
 
+PdfSurface::PdfSurface(cairo_t* context, const PdfPaper& paper, MapMode mode)
+    : paper_(paper), mode_(mode), cairo_(std::make_unique<Cairo>()), ownsPages_(false) {
+    SetMapMode(mode);
+    cairo_->measureSurface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_->measureCr = cairo_create(cairo_->measureSurface);
+    const double points = 72.0 / paper.dotsPerInch;
+    cairo_scale(cairo_->measureCr, points, points);
+    cairo_->cr = cairo_reference(context != nullptr ? context : cairo_->measureCr);
+}
+
 PdfSurface::~PdfSurface() { Close(); }
 
 bool PdfSurface::IsOpen() const { return cairo_ && cairo_->cr != nullptr; }
@@ -156,7 +172,7 @@ void PdfSurface::BeginPage() {
 void PdfSurface::EndPage() {
     if (!IsOpen() || !inPage_) return;
     cairo_restore(cairo_->cr);
-    cairo_show_page(cairo_->cr);
+    if (ownsPages_) cairo_show_page(cairo_->cr);
     inPage_ = false;
     ++pages_;
 }
@@ -164,9 +180,11 @@ void PdfSurface::EndPage() {
 bool PdfSurface::Close() {
     if (!IsOpen()) return error_.empty();
     if (inPage_) EndPage();
-    cairo_surface_finish(cairo_->surface);
-    const cairo_status_t status = cairo_surface_status(cairo_->surface);
-    if (status != CAIRO_STATUS_SUCCESS) error_ = cairo_status_to_string(status);
+    if (ownsPages_) {
+        cairo_surface_finish(cairo_->surface);
+        const cairo_status_t status = cairo_surface_status(cairo_->surface);
+        if (status != CAIRO_STATUS_SUCCESS) error_ = cairo_status_to_string(status);
+    }
     cairo_destroy(cairo_->cr);
     cairo_->cr = nullptr;
     return error_.empty();
@@ -422,4 +440,72 @@ void PdfSurface::ResetClip() {
     if (IsOpen()) cairo_reset_clip(cairo_->cr);
 }
 
+namespace {
+
+// Draws the page on the context, whose user space has been set to the paper's device pixels.
+bool DrawPageOn(cairo_t* cr, const PdfPaper& paper, const PageDrawer& draw) {
+    PdfSurface surface(cr, paper);
+    surface.BeginPage();
+    const bool drawn = draw(surface);
+    surface.EndPage();
+    return drawn;
+}
+
+}  // namespace
+
+bool DrawPageOnContext(cairo_t* context, int contextDotsPerInch, const PdfPaper& paper, const PageDrawer& draw) {
+    if (context == nullptr || contextDotsPerInch <= 0 || paper.dotsPerInch <= 0) return false;
+    cairo_save(context);
+    const double scale = static_cast<double>(contextDotsPerInch) / paper.dotsPerInch;
+    cairo_scale(context, scale, scale);
+    const double edge = paper.edgeMm / 25.4 * paper.dotsPerInch;
+    cairo_translate(context, edge, edge);
+    // Every primitive sets its own colour, width and dashes; the context starts from a known path.
+    cairo_new_path(context);
+    const bool drawn = DrawPageOn(context, paper, draw);
+    cairo_restore(context);
+    return drawn;
+}
+
+Image DrawPagePicture(int width, int height, const PdfPaper& paper, const PageDrawer& draw, bool* drawn) {
+    Image picture;
+    if (drawn != nullptr) *drawn = false;
+    if (width <= 0 || height <= 0 || paper.widthMm <= 0 || paper.heightMm <= 0 || paper.dotsPerInch <= 0)
+        return picture;
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(target) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(target);
+        return picture;
+    }
+    cairo_t* cr = cairo_create(target);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    const double sheetWidth = paper.widthMm / 25.4 * paper.dotsPerInch;
+    const double sheetHeight = paper.heightMm / 25.4 * paper.dotsPerInch;
+    cairo_scale(cr, width / sheetWidth, height / sheetHeight);
+    const double edge = paper.edgeMm / 25.4 * paper.dotsPerInch;
+    cairo_translate(cr, edge, edge);
+    const bool ok = DrawPageOn(cr, paper, draw);
+    if (drawn != nullptr) *drawn = ok;
+    cairo_destroy(cr);
+    cairo_surface_flush(target);
+    const unsigned char* data = cairo_image_surface_get_data(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    picture.width = width;
+    picture.height = height;
+    picture.rgb.resize(static_cast<std::size_t>(width) * height * 3);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 3;
+            picture.rgb[i] = static_cast<std::uint8_t>(row[x] >> 16);
+            picture.rgb[i + 1] = static_cast<std::uint8_t>(row[x] >> 8);
+            picture.rgb[i + 2] = static_cast<std::uint8_t>(row[x]);
+        }
+    }
+    cairo_surface_destroy(target);
+    return picture;
+}
+
 }  // namespace graphics
+

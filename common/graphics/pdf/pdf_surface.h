@@ -9,11 +9,19 @@
 // Pages: BeginPage, draw, EndPage, as often as needed; Close finishes the file (the destructor
 // closes too). Measuring needs no page. A report run lays its pages out for the same paper with
 // report::DevicePage::ForPaper(widthMm, heightMm, dotsPerInch, edgeMm).
+//
+// The same drawing goes onto a cairo context that another owner made (a printer's page, the picture
+// of a preview page): texts, lines and fills reach paper exactly as they reach the PDF file, and a
+// text measures the same everywhere, so that paper, preview and file share one pagination. Without
+// a context the surface only measures.
 
 #include "common/graphics/surface/drawing_surface.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+
+typedef struct _cairo cairo_t;
 
 namespace graphics {
 
@@ -28,6 +36,11 @@ class PdfSurface : public DrawingSurface {
 public:
     // Opens the file for writing; IsOpen() tells whether that worked, Error() why not.
     explicit PdfSurface(const std::string& path, const PdfPaper& paper = {}, MapMode mode = MapMode::Text);
+    // Draws on `context`, whose user space must be the device pixels of `paper` (paper.dotsPerInch)
+    // from the corner of the printable area; the owner ends its pages (BeginPage and EndPage only
+    // keep the context's state around a page, Close draws nothing). A null context: a surface that
+    // measures texts as the PDF pages do and draws nowhere.
+    PdfSurface(cairo_t* context, const PdfPaper& paper, MapMode mode = MapMode::Text);
     ~PdfSurface() override;
 
     bool IsOpen() const;
@@ -81,7 +94,18 @@ private:
     std::unique_ptr<Cairo> cairo_;
     int pages_ = 0;
     bool inPage_ = false;
+    bool ownsPages_ = true;  // a file of its own (not a context lent by its owner)
     std::string error_;
 };
+
+// One page drawn by `draw` on a surface laid out for `paper`, onto another owner's cairo context:
+// a printer's page, whose user space is its device pixels at `contextDotsPerInch` from the sheet's
+// corner. The context's state is kept. False when there is no context or `draw` failed.
+using PageDrawer = std::function<bool(DrawingSurface&)>;
+bool DrawPageOnContext(cairo_t* context, int contextDotsPerInch, const PdfPaper& paper, const PageDrawer& draw);
+
+// One page drawn by `draw` on a surface laid out for `paper`, as a picture of the whole sheet
+// `width` × `height` pixels on white (the print preview's page). `drawn` hears what `draw` said.
+Image DrawPagePicture(int width, int height, const PdfPaper& paper, const PageDrawer& draw, bool* drawn = nullptr);
 
 }  // namespace graphics

@@ -46,6 +46,12 @@ void CPrintPageManageRoot::AddContents(const CContentsInfo& entry) { Contents().
 
 void CPrintPageManageRoot::RemoveAllContents() { Contents().clear(); }
 
+void CPrintPageManageRoot::TruncateTo(int pages, int contents) {
+    if (pages >= 0 && static_cast<std::size_t>(pages) < Pages().size()) Pages().resize(static_cast<std::size_t>(pages));
+    if (contents >= 0 && static_cast<std::size_t>(contents) < Contents().size())
+        Contents().resize(static_cast<std::size_t>(contents));
+}
+
 void CPrintPageManageRoot::ShiftContentsPages(int n) {
     if (n <= 0) return;
     for (CContentsInfo& entry : Contents()) {

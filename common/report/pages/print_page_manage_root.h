@@ -44,6 +44,9 @@ public:
     void SetContents(int n, const CContentsInfo& entry);
     void AddContents(const CContentsInfo& entry);
     void RemoveAllContents();
+    // Drops the pages and the contents entries of the active set beyond the first `pages` and
+    // `contents` (what a chapter added before it failed).
+    void TruncateTo(int pages, int contents);
     // Adds n (only when above 0) to the page number and the first page of every entry.
     void ShiftContentsPages(int n);
 

@@ -70,19 +70,29 @@ bool PierReportDriver::PaginateChapters(graphics::DrawingSurface& surface) {
     const PrintOrder& order = document_.GetModel().GetPrintOrder();
     CPrintPageManageRoot& pages = context_.Pages();
     int walked = 0;
+    int failed = 0;
+    int paginated = 0;
     for (int chapter = order.GetHead(); chapter >= 0; chapter = order.GetRecord(chapter)->m_nNext) {
         // A chain of more chapters than there are, or to an index beyond them, is a damaged order.
         if (chapter >= kReportChapterCount || ++walked > kReportChapterCount) {
             calc::ShowCalcMessage("印刷順の設定が正しくありません");
             return false;
         }
+        const int pageCount = pages.GetPageCount();
+        const int contentsCount = pages.GetContentsCount();
         if (!PaginateChapter(chapter, surface)) {
+            // The chapter is named and left out, its pages and contents entries with it; the
+            // chapters after it take its number and the report prints without it.
+            pages.TruncateTo(pageCount, contentsCount);
             calc::ShowCalcMessage(std::string("[") + GetChapterName(chapter, 0) + "]の印刷ﾍﾟｰｼﾞを作成できませんでした");
-            return false;
+            ++failed;
+            continue;
         }
         ++pages.m_nChapterCounter;
+        ++paginated;
     }
-    return true;
+    // Nothing of the report is left when every listed chapter failed.
+    return failed == 0 || paginated > 0;
 }
 
 void PierReportDriver::ApplyRunNames() {

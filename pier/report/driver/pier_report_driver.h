@@ -106,7 +106,8 @@ private:
     report::ChapterWriter* Chapter(int chapter);
     // Paginate of one chapter (an empty entry paginates nothing); false when it failed.
     bool PaginateChapter(int chapter, graphics::DrawingSurface& surface);
-    // Walks the print order; false after a chapter failed or the order is broken (told).
+    // Walks the print order. A chapter that fails is named and left out, the others paginate; false
+    // when every listed chapter failed or the order is broken (told).
     bool PaginateChapters(graphics::DrawingSurface& surface);
     void ApplyRunNames();
     void RefreshFootingChecks();

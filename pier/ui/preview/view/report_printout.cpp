@@ -1,13 +1,20 @@
 #include "pier/ui/preview/view/report_printout.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include <wx/dcprint.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/weakref.h>
 
+#include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/wx/wx_drawing_surface.h"
 #include "platform/ui/wx_text.h"
 
+#if defined(__WXGTK__) && wxUSE_GTKPRINT
+#include <wx/gtk/print.h>
+#endif
 
 namespace pier::ui {
 
@@ -16,7 +23,7 @@ ReportPrintout::ReportPrintout(CVelquinDoc& document, const ReportDocumentNames&
                                std::optional<CPrintFormInfo::PaperSize> printerPaper,
                                std::function<void(int)> paginated)
     : wxPrintout(U(names.title.empty() ? names.coverTitle : names.title)), m_driver(document),
-      m_paginated(std::move(paginated)) {
+      m_printerPaper(printerPaper), m_paginated(std::move(paginated)) {
     m_driver.SetDocumentNames(names);
     m_driver.SetPrinterPaper(printerPaper);
 }
@@ -42,6 +49,25 @@ report::DevicePage ReportPrintout::DevicePage() const {
     return device;
 }
 
+graphics::PdfPaper ReportPrintout::LayoutPaper() const {
+    const report::DevicePage device = DevicePage();
+    // The sheet to a tenth of a millimetre (the device's pixels round it), at the resolution of the
+    // PDF export: paper, preview and file share one pagination.
+    const auto mm = [](int pixels, int ppi) { return ppi > 0 ? std::round(pixels * 254.0 / ppi) / 10.0 : 0.0; };
+    graphics::PdfPaper paper;
+    paper.widthMm = mm(device.physicalWidth, device.pixelsPerInchX);
+    paper.heightMm = mm(device.physicalHeight, device.pixelsPerInchY);
+    paper.edgeMm = mm(std::max(device.physicalOffsetX, device.physicalOffsetY), device.pixelsPerInchX);
+    // The toolkit's preview measures its sheet in whole points: the page set-up's paper is the same
+    // sheet, to the millimetre, and its exact size is the export's.
+    if (m_printerPaper && std::abs(m_printerPaper->width - paper.widthMm) < 1.0 &&
+        std::abs(m_printerPaper->height - paper.heightMm) < 1.0) {
+        paper.widthMm = m_printerPaper->width;
+        paper.heightMm = m_printerPaper->height;
+    }
+    return paper;
+}
+
 void ReportPrintout::StopJob() {
     m_failed = true;
     if (!IsPreview()) {
@@ -60,14 +86,27 @@ void ReportPrintout::OnPreparePrinting() {
     m_prepared = true;
     wxDC* dc = GetDC();
     if (dc == nullptr) return StopJob();
-    // One logical unit a device pixel, also on the preview's bitmap.
-    MapScreenSizeToDevice();
-    const report::DevicePage device = DevicePage();
-    graphics::WxDrawingSurface surface(*dc, graphics::MapMode::Text, device.pixelsPerInchY);
-    report::PrintJob job;
-    job.preview = IsPreview();
-    if (!m_driver.BeginPrinting(surface, device, job)) return StopJob();
+    // The pages are laid out as the PDF export lays them out for the same sheet: texts measured by
+    // the same text engine at the same resolution.
+    if (!Paginate(LayoutPaper(), IsPreview())) return StopJob();
     if (m_paginated) m_paginated(m_driver.FirstChapterNumber());
+}
+
+bool ReportPrintout::Paginate(const graphics::PdfPaper& paper, bool preview) {
+    m_paper = paper;
+    const report::DevicePage device =
+        report::DevicePage::ForPaper(m_paper.widthMm, m_paper.heightMm, m_paper.dotsPerInch, m_paper.edgeMm);
+    graphics::PdfSurface measuring(nullptr, m_paper);
+    report::PrintJob job;
+    job.preview = preview;
+    return m_driver.BeginPrinting(measuring, device, job);
+}
+
+bool ReportPrintout::DrawPageOnPrinter(cairo_t* context, int contextDotsPerInch, int page) {
+    report::PrintJob job;
+    job.currentPage = page;
+    return graphics::DrawPageOnContext(context, contextDotsPerInch, m_paper,
+                                       [&](graphics::DrawingSurface& surface) { return m_driver.PrintPage(surface, job); });
 }
 
 void ReportPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {
@@ -83,16 +122,59 @@ bool ReportPrintout::HasPage(int page) {
     return m_prepared && !m_failed && !m_stopped && page >= 1 && page <= m_driver.PageCount();
 }
 
+namespace {
+
+// The printer's own drawing context when it is a cairo context (GTK's printing), else null.
+cairo_t* PrinterContext([[maybe_unused]] wxDC& dc) {
+#if defined(__WXGTK__) && wxUSE_GTKPRINT
+    if (wxDynamicCast(dc.GetImpl(), wxGtkPrinterDCImpl) != nullptr) return static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
+#endif
+    return nullptr;
+}
+
+// The picture of a page drawn over the whole device of the DC, pixel for pixel.
+void BlitPicture(wxDC& dc, const graphics::Image& picture) {
+    if (picture.IsEmpty()) return;
+    wxImage image(picture.width, picture.height, const_cast<unsigned char*>(picture.rgb.data()), true);
+    double scaleX = 1.0, scaleY = 1.0;
+    dc.GetUserScale(&scaleX, &scaleY);
+    const wxPoint deviceOrigin = dc.GetDeviceOrigin();
+    const wxPoint logicalOrigin = dc.GetLogicalOrigin();
+    dc.SetUserScale(1.0, 1.0);
+    dc.SetDeviceOrigin(0, 0);
+    dc.SetLogicalOrigin(0, 0);
+    dc.DrawBitmap(wxBitmap(image), 0, 0);
+    dc.SetUserScale(scaleX, scaleY);
+    dc.SetDeviceOrigin(deviceOrigin.x, deviceOrigin.y);
+    dc.SetLogicalOrigin(logicalOrigin.x, logicalOrigin.y);
+}
+
+}  // namespace
+
 bool ReportPrintout::OnPrintPage(int page) {
     if (!HasPage(page) || GetDC() == nullptr) return false;
-    MapScreenSizeToDevice();
-    const report::DevicePage device = DevicePage();
-    graphics::WxDrawingSurface surface(*GetDC(), graphics::MapMode::Text, device.pixelsPerInchY);
+    wxDC& dc = *GetDC();
     report::PrintJob job;
     job.preview = IsPreview();
     job.currentPage = page;
+    const graphics::PageDrawer draw = [&](graphics::DrawingSurface& surface) { return m_driver.PrintPage(surface, job); };
+    bool drawn = false;
+    if (cairo_t* printer = IsPreview() ? nullptr : PrinterContext(dc)) {
+        // On paper as in the PDF export: the same drawing through the same cairo calls.
+        drawn = DrawPageOnPrinter(printer, DevicePage().pixelsPerInchX, page);
+    } else if (IsPreview()) {
+        // The preview's page: the export's drawing as a picture of the preview's size.
+        const wxSize size = dc.GetSize();
+        BlitPicture(dc, graphics::DrawPagePicture(size.x, size.y, m_paper, draw, &drawn));
+    } else {
+        // A printer of another toolkit: its own device context, one logical unit a device pixel.
+        MapScreenSizeToDevice();
+        const report::DevicePage device = DevicePage();
+        graphics::WxDrawingSurface surface(dc, graphics::MapMode::Text, device.pixelsPerInchY);
+        drawn = draw(surface);
+    }
     // A page that could not be drawn ends the job: the pages after it stay blank.
-    if (!m_driver.PrintPage(surface, job)) m_stopped = true;
+    if (!drawn) m_stopped = true;
     return !m_stopped;
 }
 

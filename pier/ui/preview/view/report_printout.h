@@ -5,14 +5,17 @@
 // drawn from its record. A pagination that stops (margins refused, a chapter that failed) cancels
 // a print job and closes a preview: nothing is printed.
 //
-// Logical units are the device's pixels (the preview's bitmap is scaled to them), so the pages of
-// the preview, the printer and a PDF at the same paper and resolution come from the same records.
+// The pages are laid out and drawn as the PDF export lays out and draws them (PdfSurface): measured
+// at the export's resolution for the printer's sheet, drawn onto the printer's cairo context (GTK)
+// or, in the preview, into a picture of the preview's page. Paper, preview and PDF of the same
+// sheet share one pagination and one drawing.
 
 #include <functional>
 #include <optional>
 
 #include <wx/print.h>
 
+#include "common/graphics/pdf/pdf_surface.h"
 #include "pier/report/driver/pier_report_driver.h"
 
 namespace pier::ui {
@@ -36,11 +39,20 @@ public:
     bool Failed() const { return m_failed; }
     // The print device's own measures as the printout knows them.
     report::DevicePage DevicePage() const;
+    // The sheet the pages are laid out for: the device's, at the PDF export's resolution.
+    graphics::PdfPaper LayoutPaper() const;
+    // The report laid out for the sheet (OnPreparePrinting's work); false when it stopped.
+    bool Paginate(const graphics::PdfPaper& paper, bool preview);
+    // Page `page` (1-based) of the laid-out report on a printer's cairo context, whose user space is
+    // its device pixels at `contextDotsPerInch` from the sheet's corner (OnPrintPage's work on GTK).
+    bool DrawPageOnPrinter(cairo_t* context, int contextDotsPerInch, int page);
 
 private:
     void StopJob();
 
     PierReportDriver m_driver;
+    std::optional<CPrintFormInfo::PaperSize> m_printerPaper;
+    graphics::PdfPaper m_paper;
     std::function<void(int)> m_paginated;
     std::function<void()> m_stopPrinting;
     bool m_prepared = false;

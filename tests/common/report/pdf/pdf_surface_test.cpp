@@ -221,3 +221,45 @@ TEST(PdfSurface, AnUnderlineLiesJustUnderItsText) {
 }
 
 }  // namespace
+
+namespace {
+
+// Paper and preview measure every text as the PDF file does (one pagination for all three), and a
+// page drawn on another owner's context takes none of that context's colour or line width.
+TEST(PdfSurface, PaperAndPreviewMeasureAndDrawAsTheFileDoes) {
+    graphics::PdfSurface file((OutputFolder() / "measure_file.pdf").string());
+    graphics::PdfSurface measuring(nullptr, graphics::PdfPaper{});
+    ASSERT_TRUE(measuring.IsOpen());
+    for (const graphics::Font& font : {FontOf("ＭＳ ゴシック", 120), FontOf("ＭＳ 明朝", 105), FontOf("ＭＳ 明朝", 240)})
+        for (const char* text : {"ΣV = 1004.5 kN", "フーチングの設計(レベル１地震時)", "ｹｰｽ 1 [慣性力方向:起点方向]"}) {
+            file.SetFont(font);
+            measuring.SetFont(font);
+            EXPECT_EQ(measuring.GetTextExtent(text), file.GetTextExtent(text)) << text;
+        }
+
+    // A picture of an A4 page 210 × 297 pixels (1 pixel a millimetre): a black line across a grey
+    // filled square, drawn after the fill.
+    const graphics::PdfPaper a4{};
+    bool drawn = false;
+    const graphics::Image picture = graphics::DrawPagePicture(210, 297, a4, [](graphics::DrawingSurface& s) {
+        const double unitsPerMm = 600 / 25.4;
+        const auto mm = [&](double v) { return static_cast<int>(v * unitsPerMm); };
+        s.SetBrush(graphics::Brush{graphics::Colour{222, 222, 222}, graphics::FillStyle::Solid});
+        s.SetPen(graphics::Pen{graphics::Colour{222, 222, 222}, 1, graphics::LineStyle::Solid});
+        const graphics::Point square[] = {{mm(50), mm(50)}, {mm(150), mm(50)}, {mm(150), mm(150)}, {mm(50), mm(150)}};
+        s.DrawPolygon(square);
+        s.SetPen(graphics::Pen{graphics::Colour{0, 0, 0}, mm(3), graphics::LineStyle::Solid});
+        s.DrawLine({mm(20), mm(100)}, {mm(180), mm(100)});
+        return true;
+    }, &drawn);
+    ASSERT_TRUE(drawn);
+    ASSERT_EQ(picture.width, 210);
+    ASSERT_EQ(picture.height, 297);
+    const auto grey = [&](int x, int y) { return picture.rgb[(static_cast<std::size_t>(y) * 210 + x) * 3]; };
+    EXPECT_LT(grey(30, 100), 100) << "the line outside the square";
+    EXPECT_LT(grey(100, 100), 100) << "the line over the fill is black, not the fill's grey";
+    EXPECT_NEAR(grey(100, 70), 222, 2) << "the fill";
+    EXPECT_EQ(grey(10, 10), 255) << "the paper";
+}
+
+}  // namespace

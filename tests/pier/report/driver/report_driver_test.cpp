@@ -145,14 +145,35 @@ TEST_F(ReportDriverTest, ARunIsRefusedWhenNothingIsListedOrAResultIsMissingWhate
     EXPECT_EQ(document.GetOutputMode(), pier::CVelquinDoc::kOutputResultPane);
 }
 
-TEST_F(ReportDriverTest, AFailingChapterStopsTheRunAndIsNamed) {
+TEST_F(ReportDriverTest, AFailingChapterIsNamedAndLeftOutAndTheOthersPrint) {
+    ScopedTestChapter input(0, 1, 2);
+    ScopedTestChapter failing(1, 1, 1, true);
+    ScopedTestChapter forces(2, 1, 2);
+    SetOrder({0, 1, 2});
+    Format().m_nFirstChapterNumber = 1;
+    ASSERT_TRUE(Paginate(false));
+    EXPECT_TRUE(job.continuePrinting);
+    EXPECT_FALSE(job.aborted);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"[設計条件]の印刷ﾍﾟｰｼﾞを作成できませんでした"}));
+    // Cover, contents, then the two chapters that paginated, numbered one after the other.
+    EXPECT_EQ(PageKinds(), (std::vector<int>{12, 13, 0, 2}));
+    EXPECT_TRUE(Has(TextsOfPage(4), "§2.底版中心作用力"));
+    const auto contents = TextsOfPage(2);
+    EXPECT_TRUE(Has(contents, "§１. 入力データ"));
+    EXPECT_TRUE(Has(contents, "§２. 底版中心作用力"));
+    for (const std::string& text : contents) EXPECT_EQ(text.find("設計条件"), std::string::npos) << text;
+}
+
+TEST_F(ReportDriverTest, ARunWhoseEveryChapterFailsStopsAndNamesThem) {
+    ScopedTestChapter input(0, 1, 1, true);
     ScopedTestChapter failing(1, 1, 1, true);
     SetOrder({0, 1});
     EXPECT_FALSE(Paginate(false));
     EXPECT_FALSE(job.continuePrinting);
     EXPECT_TRUE(job.aborted);
     EXPECT_EQ(driver.PageCount(), 0);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"[設計条件]の印刷ﾍﾟｰｼﾞを作成できませんでした"}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"[入力ﾃﾞｰﾀ]の印刷ﾍﾟｰｼﾞを作成できませんでした",
+                                                    "[設計条件]の印刷ﾍﾟｰｼﾞを作成できませんでした"}));
 }
 
 TEST_F(ReportDriverTest, APrintOrderThatRunsInACircleOrOutOfTheChaptersStopsTheRun) {

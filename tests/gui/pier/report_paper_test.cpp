@@ -1,0 +1,242 @@
+// The report as the user prints it: through the toolkit's printing into GTK's "Print to File"
+// printer (PDF, A4, as the print dialog's choice writes it), through the print preview, and through
+// the program's PDF export, on the report fixtures (tests/fixtures/report). Paper, preview and file
+// must have the same pages, and paper the same ink and texts as the file.
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/print.h>
+
+#include <cairo/cairo-pdf.h>
+#include <cairo/cairo.h>
+
+#include "gui/common/user_actions.h"
+#include "gui/pier/result_pane_fixture.h"
+#include "pier/model/document/velquin_doc.h"
+#include "pier/model/tarvo_pcalc.h"
+#include "pier/report/driver/chapter_table.h"
+#include "pier/report/driver/report_pdf.h"
+#include "pier/ui/frame/commands.h"
+#include "pier/ui/frame/view/tab_frame_view.h"
+#include "pier/ui/preview/view/printing_report_driver.h"
+#include "pier/ui/preview/view/report_printout.h"
+
+namespace report_paper_test {
+
+namespace fs = std::filesystem;
+using namespace pier::ui;
+
+const pier::ReportDocumentNames kNames{"/home/sekkei/P1.zwd", "P1.zwd", "P1橋脚"};
+
+// The standard output of a command.
+std::string Run(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+// The texts of every page of a PDF (pdftotext), page by page.
+std::vector<std::string> PageTexts(const fs::path& pdf) {
+    std::vector<std::string> pages;
+    std::string text = Run("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find('\f', from)) != std::string::npos; from = at + 1)
+        pages.push_back(text.substr(from, at - from));
+    return pages;
+}
+
+// A page's first line of text: its heading (the page's header line comes first on every page).
+std::string FirstLines(const std::string& page, int lines) {
+    std::string out;
+    std::size_t from = 0;
+    for (int n = 0; n < lines && from < page.size(); ++n) {
+        const std::size_t end = page.find('\n', from);
+        out += page.substr(from, end == std::string::npos ? std::string::npos : end - from + 1);
+        if (end == std::string::npos) break;
+        from = end + 1;
+    }
+    return out;
+}
+
+// A page as grey pixels at 40 dpi (pdftoppm), row by row.
+struct Grey {
+    int width = 0, height = 0;
+    std::vector<unsigned char> pixels;
+};
+Grey PageGrey(const fs::path& pdf, int page) {
+    const fs::path out = pdf.parent_path() / ("grey_" + pdf.stem().string());
+    Run("pdftoppm -gray -r 40 -f " + std::to_string(page) + " -l " + std::to_string(page) + " -singlefile '" +
+        pdf.string() + "' '" + out.string() + "'");
+    Grey grey;
+    std::ifstream in(out.string() + ".pgm", std::ios::binary);
+    std::string magic;
+    int maxValue = 0;
+    in >> magic >> grey.width >> grey.height >> maxValue;
+    in.get();
+    grey.pixels.resize(static_cast<std::size_t>(grey.width) * grey.height);
+    in.read(reinterpret_cast<char*>(grey.pixels.data()), static_cast<std::streamsize>(grey.pixels.size()));
+    return grey;
+}
+
+class ReportOnPaper : public result_pane_test::ResultPaneTest, public testing::WithParamInterface<const char*> {
+protected:
+    ReportOnPaper() : ResultPaneTest(GetParam()) {}
+    void SetUp() override {
+        ResultPaneTest::SetUp();
+        folder_ = fs::temp_directory_path() / ("zw_report_paper_" + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+        ResultPaneTest::TearDown();
+    }
+    pier::CVelquinDoc& Doc() { return *frame_->PierDocument(); }
+    // The chapters in the print order, in detail.
+    void Order(const std::vector<int>& chapters) {
+        PrintOrder& order = Doc().GetModel().GetPrintOrder();
+        order = PrintOrder();
+        for (int chapter : chapters) {
+            order.Select(chapter);
+            order.GetRecord(chapter)->m_bDetail = 1;
+        }
+    }
+    void WholeReport() {
+        std::vector<int> chapters;
+        for (int chapter = 0; chapter < pier::kReportChapterCount; ++chapter)
+            if (pier::GetChapterFactory(chapter)) chapters.push_back(chapter);
+        Order(chapters);
+    }
+    // The report as the printout prints it on GTK: laid out for the printer's A4 sheet, every page
+    // drawn onto the printer's cairo context, here that of a PDF file set up as GTK's print-to-file
+    // printer sets it up for the toolkit (points, scaled to the printer's 1200 dpi at each page).
+    int PrintToFile(const fs::path& path) {
+        ReportPrintout printout(Doc(), kNames, CPrintFormInfo::PaperSize{210.0, 297.0}, {});
+        if (!printout.Paginate(graphics::PdfPaper{210.0, 297.0, 600, 0.0}, false)) return 0;
+        constexpr int kPrinterDpi = 1200;
+        cairo_surface_t* file = cairo_pdf_surface_create(path.c_str(), 210.0 / 25.4 * 72.0, 297.0 / 25.4 * 72.0);
+        cairo_t* cr = cairo_create(file);
+        int pages = 0;
+        for (int page = 1; page <= printout.Driver().PageCount(); ++page) {
+            cairo_save(cr);
+            cairo_scale(cr, 72.0 / kPrinterDpi, 72.0 / kPrinterDpi);
+            // What the toolkit's own drawing left on the context before the page.
+            cairo_set_source_rgb(cr, 0.87, 0.87, 0.87);
+            cairo_set_line_width(cr, 9);
+            pages += printout.DrawPageOnPrinter(cr, kPrinterDpi, page) ? 1 : 0;
+            cairo_restore(cr);
+            cairo_show_page(cr);
+        }
+        cairo_destroy(cr);
+        cairo_surface_finish(file);
+        cairo_surface_destroy(file);
+        return pages;
+    }
+    fs::path Export(const std::string& name, pier::PierReportDriver& driver) {
+        const fs::path path = folder_ / name;
+        driver.SetDocumentNames(kNames);
+        const pier::ReportPdfResult written = pier::WriteReportPdf(driver, path, {210.0, 297.0, 600, 0.0});
+        EXPECT_TRUE(written.written) << written.error;
+        return path;
+    }
+    fs::path folder_;
+};
+
+// The input data's figures and the footing's level-2 figures (a filled triangle among their
+// lines) reach paper as they reach the PDF export: every page has the export's texts and ink.
+TEST_P(ReportOnPaper, PaperHasTheExportsLinesTextsAndFills) {
+    Order({0, 7});
+    pier::PierReportDriver exported(Doc());
+    const fs::path file = Export("export.pdf", exported);
+    const fs::path paper = folder_ / "paper.pdf";
+    ASSERT_EQ(PrintToFile(paper), exported.PageCount());
+    if (const char* shots = std::getenv("ZW_SHOTS")) {
+        std::error_code ignored;
+        fs::copy_file(paper, fs::path(shots) / ("report_paper_" + std::string(GetParam()) + ".pdf"),
+                      fs::copy_options::overwrite_existing, ignored);
+    }
+
+    const std::vector<std::string> paperTexts = PageTexts(paper);
+    const std::vector<std::string> fileTexts = PageTexts(file);
+    ASSERT_EQ(paperTexts.size(), static_cast<std::size_t>(exported.PageCount()));
+    ASSERT_EQ(paperTexts.size(), fileTexts.size());
+    for (std::size_t n = 0; n < paperTexts.size(); ++n) EXPECT_EQ(paperTexts[n], fileTexts[n]) << "page " << n + 1;
+
+    for (int page = 1; page <= exported.PageCount(); ++page) {
+        const Grey a = PageGrey(paper, page), b = PageGrey(file, page);
+        ASSERT_EQ(a.width, b.width);
+        ASSERT_EQ(a.height, b.height);
+        ASSERT_GT(a.width, 0);
+        // Ink (below half grey) on paper and in the file: a line drawn in a fill's grey or lost
+        // shows as ink missing on paper.
+        int paperInk = 0, fileInk = 0, differing = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+            paperInk += a.pixels[i] < 128;
+            fileInk += b.pixels[i] < 128;
+            differing += std::abs(int(a.pixels[i]) - int(b.pixels[i])) > 96;
+        }
+        EXPECT_NEAR(paperInk, fileInk, 2 + fileInk / 200) << "page " << page;
+        EXPECT_LE(differing, 2 + fileInk / 100) << "page " << page;
+    }
+}
+
+// Paper, preview and PDF export of the whole report (every chapter in detail) have the same pages:
+// the same count, each page with the same heading and texts, the preview's page records the export's.
+TEST_P(ReportOnPaper, PaperPreviewAndExportPaginateAlike) {
+    WholeReport();
+    pier::PierReportDriver exported(Doc());
+    const fs::path file = Export("export.pdf", exported);
+    const fs::path paper = folder_ / "paper.pdf";
+    ASSERT_EQ(PrintToFile(paper), exported.PageCount());
+
+    const std::vector<std::string> paperTexts = PageTexts(paper);
+    const std::vector<std::string> fileTexts = PageTexts(file);
+    ASSERT_EQ(static_cast<int>(fileTexts.size()), exported.PageCount());
+    ASSERT_EQ(paperTexts.size(), fileTexts.size());
+    for (std::size_t n = 0; n < paperTexts.size(); ++n)
+        ASSERT_EQ(FirstLines(paperTexts[n], 4), FirstLines(fileTexts[n], 4)) << "page " << n + 1;
+
+    // The preview as the user opens it (ファイル → 印刷ﾌﾟﾚﾋﾞｭｰ).
+    frame_->RunCommand(kCmdFilePrintPreview);
+    auto* driver = dynamic_cast<PrintingReportDriver*>(frame_->TabFrame()->GetReportDriver());
+    ASSERT_NE(driver, nullptr);
+    auto* previewFrame = dynamic_cast<wxPreviewFrame*>(driver->PreviewFrame());
+    ASSERT_NE(previewFrame, nullptr);
+    wxPrintPreviewBase* preview = previewFrame->GetControlBar()->GetPrintPreview();
+    guitest::PumpUntil([&] { return preview->GetMaxPage() > 1; });
+    guitest::PumpEvents();
+    auto* shown = dynamic_cast<ReportPrintout*>(preview->GetPrintout());
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->Driver().PageCount(), exported.PageCount());
+    EXPECT_EQ(preview->GetMaxPage(), exported.PageCount());
+    guitest::SaveShot(*previewFrame, std::string("report_preview_") + GetParam());
+    CPrintPageManageRoot& a = shown->Driver().Context().Pages();
+    CPrintPageManageRoot& b = exported.Context().Pages();
+    a.SetPrintSetActive(true);
+    b.SetPrintSetActive(true);
+    for (int n = 0; n < exported.PageCount(); ++n) {
+        CPrintPageManageInfo ra, rb;
+        a.GetPage(n, ra);
+        b.GetPage(n, rb);
+        ASSERT_EQ(ra, rb) << "page " << n + 1;
+    }
+    previewFrame->Close(true);
+    guitest::PumpEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ReportOnPaper,
+                         testing::Values("direct_si_ed4", "direct_gravity_ed2", "pile_si_ed4", "pile_gravity_ed4"));
+
+}  // namespace report_paper_test
