@@ -114,7 +114,8 @@ int TableWriter::DrawTable(graphics::DrawingSurface& surface, CPrintTable& table
     return TableHeight(table);
 }
 
-int TableWriter::DrawTableWithinBody(graphics::DrawingSurface& surface, CPrintTable& table, int x, int y) const {
+int TableWriter::DrawTableWithinBody(graphics::DrawingSurface& surface, CPrintTable& table, int x, int y,
+                                     int cutColumn) const {
     const int body = Page().GetPageWidth();
     int width = TableWidth(table);
     if (x + width > body) x = std::max(0, body - width);
@@ -130,14 +131,15 @@ int TableWriter::DrawTableWithinBody(graphics::DrawingSurface& surface, CPrintTa
                 const bool runsOn = (entry.m_nFlags & cell::kMergeRight) != 0 && (entry.m_nFlags & cell::kKeepTextRight) == 0;
                 if (!runsOn) widest = std::max(widest, TextWidth(surface, table, entry.m_strText));
             }
-            slack[static_cast<std::size_t>(c)] = std::max(0, table.GetColumnWidth(c) - widest);
+            // A cell keeps 1 mm beside its text: an aligned text stands 1 mm in from its rule.
+            slack[static_cast<std::size_t>(c)] = std::max(0, table.GetColumnWidth(c) - widest - Mm(1.0));
         }
         for (int c = 0; c + 1 < columns; ++c)
             for (int r = 0; r < table.GetRowCount(); ++r) {
                 const CPrintTableCell& entry = table.Cell(r, c);
                 if ((entry.m_nFlags & cell::kMergeRight) == 0 || (entry.m_nFlags & cell::kKeepTextRight) != 0) continue;
                 const int spare = std::max(0, table.GetColumnWidth(c) + table.GetColumnWidth(c + 1) -
-                                                  TextWidth(surface, table, entry.m_strText));
+                                                  TextWidth(surface, table, entry.m_strText) - Mm(1.0));
                 int& here = slack[static_cast<std::size_t>(c)];
                 int& next = slack[static_cast<std::size_t>(c + 1)];
                 if (here + next > spare) {
@@ -155,6 +157,7 @@ int TableWriter::DrawTableWithinBody(graphics::DrawingSurface& surface, CPrintTa
             table.SetColumnWidth(c, table.GetColumnWidth(c) - share);
             given += share;
         }
+        if (cutColumn >= 0 && cutColumn < columns) CutColumnToBody(surface, table, cutColumn, x, 1.0);
     }
     return DrawTable(surface, table, x, y);
 }

@@ -97,8 +97,10 @@ protected:
     int DrawTable(graphics::DrawingSurface& surface, CPrintTable& table, int x, int y) const;
     // The same for a wide table that must stay inside the page body: one that would reach past its
     // right edge moves left (not beyond the body's left edge), and one still wider than the body
-    // gives up the room its columns keep beside their widest texts, each column alike in share.
-    int DrawTableWithinBody(graphics::DrawingSurface& surface, CPrintTable& table, int x, int y) const;
+    // gives up the room its columns keep beside their widest texts, each column alike in share; a
+    // table still too wide has the texts of `cutColumn` (when given) cut to the room left.
+    int DrawTableWithinBody(graphics::DrawingSurface& surface, CPrintTable& table, int x, int y,
+                            int cutColumn = -1) const;
     // A plain line of text at report offset (x, y); nothing without a surface.
     void TextLine(graphics::DrawingSurface* surface, int x, int y, std::string_view text) const;
     // The same, cut where it would reach past the right edge of the page body.

@@ -327,8 +327,8 @@ int SuperstructureTables::PrintInertiaDataTable(graphics::DrawingSurface* surfac
     int widest = 6 * Blank();
     for (int c = 3; c < columns; ++c) widest = std::max(widest, ColumnTextWidth(*surface, *table, c, headerRows));
     for (int c = 3; c < columns; ++c) table->SetColumnWidth(c, widest + Mm(1.5));
-    CutColumnToBody(*surface, *table, 0, Mm(2.0), 1.5);
-    y += DrawTable(*surface, *table, Mm(2.0), y);
+    // A table wider than the body moves left and narrows; only then are the labels cut.
+    y += DrawTableWithinBody(*surface, *table, Mm(2.0), y, 0);
     position.y = y;
     return height;
 }
