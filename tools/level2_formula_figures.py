@@ -123,7 +123,7 @@ def khc_plain(older):
     if older:
         items += [sub("c", "I"), R("·"), sub("c", "R"), R("·")]
     items.append(sub("k", "hc0"))
-    return with_note(600, Row(*items), Row(J("（"), sub("c", "Z"), J("：地域別補正係数）")), 30, 60)
+    return with_note(600, Row(*items), Row(J("（"), sub("c", "Z"), J("：地域別補正係数）")), NOTE_SIZE, 60)
 
 
 def khc_h8b():
@@ -141,7 +141,7 @@ def judge(coefficient):
     """The capacity check with what each side is: the seismic force and the capacity."""
     return with_note(1000, Row(sub("k", coefficient), R("·"), "W", op("≦"), sub("P", "a")),
                      Row(J("（"), sub("k", coefficient), R("·"), "W", J("：地震時慣性力、"), sub("P", "a"),
-                         J("：地震時保有水平耐力）")), 30, 60)
+                         J("：地震時保有水平耐力）")), NOTE_SIZE, 60)
 
 
 def weight(extra):
@@ -151,7 +151,7 @@ def weight(extra):
     elif extra == "earth":
         items += [op("+"), sub("W", "EP")]
     return with_note(1000, Row(*items), Row(J("（"), sub("c", "P"), J("：せん断破壊型 1.0、その他の破壊形態 0.5）")),
-                     30, 60)
+                     NOTE_SIZE, 60)
 
 
 def pa(capped, eccentric):
@@ -168,7 +168,7 @@ def pa(capped, eccentric):
 
 def judge_delta_r():
     return with_note(1000, Row(d("R"), op("≦"), d("Ra")),
-                     Row(J("（"), d("R"), J("：残留変位、"), d("Ra"), J("：許容残留変位＝ｈ／１００）")), 30, 60)
+                     Row(J("（"), d("R"), J("：残留変位、"), d("Ra"), J("：許容残留変位＝ｈ／１００）")), NOTE_SIZE, 60)
 
 
 def delta_r(newest):
