@@ -417,6 +417,13 @@ TEST(StabilityChapterPdf, TheChapterIsWrittenAsPdf) {
         report_test::WriteChapterPdf(document, {8}, "zw_stability_chapter", "direct_si_ed4", std::nullopt, "P1");
     ASSERT_TRUE(written.written) << written.error;
     EXPECT_GT(written.pages, 4);
+    // A pile pier's chapter: its title and note on one page.
+    pier::CVelquinDoc pile;
+    ASSERT_TRUE(report_fixtures::Open(Fixture::PileSi4, pile));
+    const pier::ReportPdfResult piles =
+        report_test::WriteChapterPdf(pile, {8}, "zw_stability_chapter", "pile_si_ed4", std::nullopt, "P2");
+    ASSERT_TRUE(piles.written) << piles.error;
+    EXPECT_EQ(piles.pages, 1);
 }
 
 }  // namespace
