@@ -1,4 +1,4 @@
-// Every chapter of every report fixture, printed in detail on the recorder with texts measured as
+// Every chapter of every report fixture and the contents pages, printed in detail on the recorder with texts measured as
 // the report's Japanese fonts set them (a full-width character as wide as the font is high): no
 // text, line, table rule or figure of a chapter page reaches beyond the page body box. Header,
 // footer and page number are switched off, so that whatever is drawn belongs to the body.
@@ -98,7 +98,7 @@ TEST_P(PageBodyTest, NothingOfAnyChapterReachesBeyondThePageBody) {
     ASSERT_TRUE(report_fixtures::Open(GetParam(), document));
     CPrintFormInfo& format = document.GetModel().GetPrintForm();
     format.m_bCoverPage = 0;
-    format.m_bContentsPages = 0;
+    format.m_bContentsPages = 1;
     format.m_bPageNumbering = 0;
     format.m_strHeaderOdd = format.m_strHeaderEven = format.m_strFooterOdd = format.m_strFooterEven = "";
     PrintOrder& order = document.GetModel().GetPrintOrder();

@@ -237,7 +237,7 @@ TEST_F(StabilityChapterTest, APileFoundationPrintsItsTitleAndNoteWithoutDirectFo
     }
 }
 
-TEST_F(StabilityChapterTest, ADirectFoundationWithoutResultsHasNoEmptySummarySection) {
+TEST_F(StabilityChapterTest, ADirectFoundationWithResultsKeepsItsSummarySectionAndEntry) {
     Open(Fixture::DirectSi4);
     Model().GetPrintForm().m_bContentsPages = 1;
     SetDetail(1);
