@@ -6,15 +6,19 @@ roots). Each file is as large as the box the report draws it in (0.1 mm units):
     ExpLevel2MyuA1, A2, A1H2, A2H2  60 × 11   μa = 1 + (δu − δy)/(α·δy), with (δy − δ0); μ before H8
     ExpLevel2TEQ1, TEQ2             100 × 35  T_EQ = 2.01√δ, δ = W_T/Ky, W_T, Ky (with δ0)
     ExpLevel2Khc1, Khc2             60 × 17   khc = cS·cZ·khc0, cS = 1/√(2μa − 1) (isolated cE/√(2μm − 1))
-    ExpLevel2KhcH8A, Khc3           60 × 6    khc = cZ·khc0; cZ·cI·cR·khc0
+    ExpLevel2KhcH8A, Khc3           60 × 11   khc = cZ·khc0; cZ·cI·cR·khc0, the note on cZ below
     ExpLevel2KhcH8B                 60 × 17   khcm = cE·khc, khem = khcm/√(2μm − 1)
     ExpLevel2KhcH8C                 60 × 12   khe = khc/√(2μa − 1)
-    ExpLevel2JudgeH14, H8A, H8B     80 × 6    khc·W, khe·W, khem·W ≦ Pa
-    ExpLevel2W1, W2, WEP            80 × 6    W = WU + cP·WP (+ cWP·WWP, + WEP)
+    ExpLevel2JudgeH14, H8A, H8B     100 × 11  khc·W, khe·W, khem·W ≦ Pa, what each side is below
+    ExpLevel2W1, W2, WEP            100 × 11  W = WU + cP·WP (+ cWP·WWP, + WEP), cP below
     ExpLevel2Pa1 .. Pa4             80 × 12   Pa by the safety factor or the capped ductility, PuE, PyE
-    ExpLevel2JudgeDeltaR            80 × 6    δR ≦ δRa
+    ExpLevel2JudgeDeltaR            100 × 11  δR ≦ δRa, what each side is below
     ExpLevel2DeltaRH8, DeltaRH14    80 × 6    δR = cR(μR − 1)(1 − r)δy (μr at H14)
-    ExpLevel2MyuRH8, MyuRH14        80 × 14   μR = ½{(khc·W/Pa)² + 1} (cZ·khc0 at H14)
+    ExpLevel2MyuRH8, MyuRH14        100 × 14  μR = ½{(khc·W/Pa)² + 1} (cZ·khc0 at H14), the note on
+                                              isolated bridges below (H8)
+
+The explanatory notes in parentheses stand on a line of their own, their characters at least as
+high as the report's body text (10 point, NOTE_SIZE).
 """
 import make_figures as mfg
 from make_figures import Figure, Frac, J, R, Root, Row, Run, Script, fitting, sub
@@ -47,6 +51,27 @@ def formula(width, height, lines, size=None):
         _, ascent, descent = item.measure(s)
         base = round(slot * i + (slot + ascent - descent) / 2)
         fig.line(item, LEFT, base, s)
+    return fig.done()
+
+
+# The notes' character height (0.1 mm): the body text's 10 point is 3.53 mm.
+NOTE_SIZE = 36
+NOTE_SLOT = 50
+
+
+def with_note(width, item, note, size, slot):
+    """A formula line `slot` high in at most `size`, and below it its note in NOTE_SIZE."""
+    fig = Figure(width, slot + NOTE_SLOT)
+    s = fitting(item, size, width - 2 * LEFT)
+    while s > 10 and sum(item.measure(s)[1:]) > slot - 8:
+        s -= 1
+    _, ascent, descent = item.measure(s)
+    fig.line(item, LEFT, round((slot + ascent - descent) / 2), s)
+    n = fitting(note, NOTE_SIZE, width - 2 * LEFT)
+    if n < NOTE_SIZE:
+        raise ValueError("a note does not fit its figure at the body text's height")
+    _, ascent, descent = note.measure(n)
+    fig.line(note, LEFT, round(slot + (NOTE_SLOT + ascent - descent) / 2), n)
     return fig.done()
 
 
@@ -98,8 +123,7 @@ def khc_plain(older):
     if older:
         items += [sub("c", "I"), R("·"), sub("c", "R"), R("·")]
     items.append(sub("k", "hc0"))
-    items += [J("　（"), sub("c", "Z"), J("：地域別補正係数）")]
-    return formula(600, 60, [Row(*items)], 30)
+    return with_note(600, Row(*items), Row(J("（"), sub("c", "Z"), J("：地域別補正係数）")), NOTE_SIZE, 60)
 
 
 def khc_h8b():
@@ -115,8 +139,9 @@ def khc_h8c():
 
 def judge(coefficient):
     """The capacity check with what each side is: the seismic force and the capacity."""
-    return formula(800, 60, [Row(sub("k", coefficient), R("·"), "W", op("≦"), sub("P", "a"), J("　（"), sub("k", coefficient),
-                                 R("·"), "W", J("：地震時慣性力、"), sub("P", "a"), J("：地震時保有水平耐力）"))], 30)
+    return with_note(1000, Row(sub("k", coefficient), R("·"), "W", op("≦"), sub("P", "a")),
+                     Row(J("（"), sub("k", coefficient), R("·"), "W", J("：地震時慣性力、"), sub("P", "a"),
+                         J("：地震時保有水平耐力）")), NOTE_SIZE, 60)
 
 
 def weight(extra):
@@ -125,8 +150,8 @@ def weight(extra):
         items += [op("+"), sub("c", "WP"), R("·"), sub("W", "WP")]
     elif extra == "earth":
         items += [op("+"), sub("W", "EP")]
-    items += [J("　（"), sub("c", "P"), J("：せん断破壊型 1.0、その他の破壊形態 0.5）")]
-    return formula(800, 60, [Row(*items)], 30)
+    return with_note(1000, Row(*items), Row(J("（"), sub("c", "P"), J("：せん断破壊型 1.0、その他の破壊形態 0.5）")),
+                     NOTE_SIZE, 60)
 
 
 def pa(capped, eccentric):
@@ -142,8 +167,8 @@ def pa(capped, eccentric):
 
 
 def judge_delta_r():
-    return formula(800, 60, [Row(d("R"), op("≦"), d("Ra"), J("　（"), d("R"), J("：残留変位、"), d("Ra"),
-                                 J("：許容残留変位＝ｈ／１００）"))], 30)
+    return with_note(1000, Row(d("R"), op("≦"), d("Ra")),
+                     Row(J("（"), d("R"), J("：残留変位、"), d("Ra"), J("：許容残留変位＝ｈ／１００）")), NOTE_SIZE, 60)
 
 
 def delta_r(newest):
@@ -157,10 +182,10 @@ def myu_r(newest):
     k = Row(sub("c", "Z"), R("·"), sub("k", "hc0")) if newest else sub("k", "hc")
     item = Row(m, op("="), Frac(R("1"), R("2")), R("·"), R("{"), R("("), Frac(Row(k, R("·"), "W"), sub("P", "a")), R(")"),
                Script(R("2"), up=True), op("+"), R("1"), R("}"))
-    lines = [item]
     if not newest:
-        lines.append(Row(J("（免震橋の場合は "), sub("k", "hc"), J(" に代えて "), sub("k", "hcm"), J(" を用いる）")))
-    return formula(800, 140, lines, 30)
+        return with_note(1000, item, Row(J("（免震橋の場合は "), sub("k", "hc"), J(" に代えて "), sub("k", "hcm"),
+                                         J(" を用いる）")), 30, 90)
+    return formula(1000, 140, [item], 30)
 
 
 def figures():

@@ -313,7 +313,7 @@ int BeamShearSections::PrintBeamShearStressTable(graphics::DrawingSurface* surfa
     FitColumnsAlike(*surface, *table, 1, 4, least(8));
     FitColumnsAlike(*surface, *table, 5, 7, least(7));
     FitColumn(*surface, *table, 8, least(4));
-    return DrawTable(*surface, *table, position.x, position.y);
+    return DrawTableWithinBody(*surface, *table, position.x, position.y);
 }
 
 int BeamShearSections::PrintBeamShearCapacityTable(graphics::DrawingSurface* surface, const graphics::Point& position,
@@ -354,7 +354,7 @@ int BeamShearSections::PrintBeamShearCapacityTable(graphics::DrawingSurface* sur
     FitColumnsAlike(*surface, *table, 1, 4, least(8));
     FitColumnsAlike(*surface, *table, 5, 8, least(7));
     FitColumn(*surface, *table, 9, least(4));
-    return DrawTable(*surface, *table, position.x, position.y);
+    return DrawTableWithinBody(*surface, *table, position.x, position.y);
 }
 
 }  // namespace pier

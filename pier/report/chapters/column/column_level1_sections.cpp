@@ -296,7 +296,7 @@ int ColumnLevel1Sections::PrintGoverningCaseTable(
     table->SetColumnWidth(0, TextWidth(*surface, "柱基部作用力") + Mm(8.0));
     for (int column = 1; column < 5; ++column) FitColumn(*surface, *table, column);
     if (!sideColumn) table->SetColumnWidth(1, 0);
-    DrawTable(*surface, *table, Mm(8.0), y);
+    DrawTableWithinBody(*surface, *table, Mm(8.0), y, 4);
     return height;
 }
 

@@ -171,7 +171,7 @@ int ColumnLevel1Sections::PrintColumnShearResults(graphics::DrawingSurface* surf
     if (first == 0) {
         const std::string line = ShearCaseLine(direction, caseIndex);
         if (line.empty()) return -1;
-        TextLine(surface, at.x, at.y, line);
+        TextLineWithinBody(surface, at.x, at.y, line);
         at.y += pitch;
     }
     graphics::Point table = at;

@@ -240,7 +240,7 @@ int ColumnLevel2DataSections::PrintLoadCaseReferenceTable(graphics::DrawingSurfa
         table->SetColumnWidth(c, value);
         table->SetColumnWidth(c + 1, unit);
     }
-    const int drawn = DrawTable(*surface, *table, position.x, position.y);
+    const int drawn = DrawTableWithinBody(*surface, *table, position.x, position.y);
     position.y += drawn;
     if (eccentric) MarkupLine(surface, position.x, position.y, "※@RD[Ｍ][e]は、柱中心から起点側または左側に回転する方向をプラスとします。");
     return height;
@@ -273,7 +273,7 @@ int ColumnLevel2DataSections::PrintNaturalPeriodTable(graphics::DrawingSurface* 
     table->SetColumnWidth(0, two + Widest(*surface, *table, {"慣性力の方向", "固有周期(s)"}) + 2 * Blank());
     for (int c = 1; c < 5; ++c)
         table->SetColumnWidth(c, std::max(8 * Blank(), ColumnTextWidth(*surface, *table, c, 1)) + two);
-    position.y += DrawTable(*surface, *table, position.x, position.y);
+    position.y += DrawTableWithinBody(*surface, *table, position.x, position.y);
     return height;
 }
 
@@ -299,7 +299,7 @@ int ColumnLevel2DataSections::PrintDampingTable(graphics::DrawingSurface* surfac
         table->SetColumnWidth(c, names);
         table->SetColumnWidth(c + 1, std::max(6 * Blank(), ColumnTextWidth(*surface, *table, c, 1, 1)) + two);
     }
-    position.y += DrawTable(*surface, *table, position.x, position.y);
+    position.y += DrawTableWithinBody(*surface, *table, position.x, position.y);
     return height;
 }
 
@@ -351,7 +351,7 @@ int ColumnLevel2DataSections::PrintLevel2SeismicCoefficientTable(graphics::Drawi
         for (int c = 1 + 2 * d; c < 3 + 2 * d; ++c)
             table->SetColumnWidth(c, std::max(std::max(6 * Blank(), ColumnTextWidth(*surface, *table, c, 1)) + two, half));
     }
-    position.y += DrawTable(*surface, *table, position.x, position.y);
+    position.y += DrawTableWithinBody(*surface, *table, position.x, position.y);
     return height;
 }
 

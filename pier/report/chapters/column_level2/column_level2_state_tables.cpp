@@ -174,7 +174,7 @@ int ColumnLevel2StateTables::PrintSegmentSectionTable(graphics::DrawingSurface* 
     table->SetColumnWidth(1, std::max(8 * cw, TextWidth(*surface, *table, heads[1])) + two);
     const int wide = std::max(13 * cw, TextWidth(*surface, *table, heads[4])) + two;
     for (int c = 2; c < 5; ++c) table->SetColumnWidth(c, wide);
-    position.y += DrawTable(*surface, *table, position.x, position.y);
+    position.y += DrawTableWithinBody(*surface, *table, position.x, position.y);
     return height;
 }
 
@@ -209,7 +209,7 @@ int ColumnLevel2StateTables::PrintCrackMomentTable(graphics::DrawingSurface* sur
     table->SetColumnWidth(1, std::max(8 * cw, TextWidth(*surface, *table, heads[1])) + two);
     for (int c : {2, 3, 5}) table->SetColumnWidth(c, w1);
     table->SetColumnWidth(4, std::max(13 * cw, TextWidth(*surface, *table, heads[4])) + two);
-    position.y += DrawTable(*surface, *table, position.x, position.y);
+    position.y += DrawTableWithinBody(*surface, *table, position.x, position.y);
     return height;
 }
 
@@ -254,7 +254,7 @@ int ColumnLevel2StateTables::PrintMomentCurvatureTable(graphics::DrawingSurface*
     for (int c : {2, 4, 5, 7}) table->SetColumnWidth(c, w2);
     table->SetColumnWidth(3, std::max(10 * cw, TextWidth(*surface, *table, heads[3])) + two);
     table->SetColumnWidth(6, std::max(13 * cw, TextWidth(*surface, *table, heads[6])) + two);
-    position.y += DrawTable(*surface, *table, position.x, position.y);
+    position.y += DrawTableWithinBody(*surface, *table, position.x, position.y);
     return height;
 }
 
@@ -303,7 +303,7 @@ int ColumnLevel2StateTables::PrintDisplacementTable(graphics::DrawingSurface* su
     table->SetColumnWidth(1, w3);
     table->SetColumnWidth(2, w3);
     for (int c = 3; c < 7; ++c) table->SetColumnWidth(c, w4);
-    position.y += DrawTable(*surface, *table, position.x, position.y);
+    position.y += DrawTableWithinBody(*surface, *table, position.x, position.y);
     return height;
 }
 

@@ -101,7 +101,7 @@ int ColumnLevel2StressStrain::PrintStressStrainTable(graphics::DrawingSurface* s
     table->SetColumnWidth(3, two + TextWidth(*surface, "="));
     table->SetColumnWidth(4, two + 10 * cw);
     table->SetColumnWidth(5, ColumnTextWidth(*surface, *table, 5) + two);
-    position.y += DrawTable(*surface, *table, position.x, position.y);
+    position.y += DrawTableWithinBody(*surface, *table, position.x, position.y);
     return height;
 }
 

@@ -130,7 +130,7 @@ int ColumnLevel2Summaries::SummaryTable(graphics::DrawingSurface* surface, int y
         table->SetColumnWidth(labels + 2 * t, w.wv);
         table->SetColumnWidth(labels + 2 * t + 1, w.wu);
     }
-    DrawTable(*surface, *table, Mm(1.0), y);
+    DrawTableWithinBody(*surface, *table, Mm(1.0), y);
     return height;
 }
 

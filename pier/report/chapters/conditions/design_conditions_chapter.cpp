@@ -285,6 +285,9 @@ bool DesignConditionsChapter::WalkStep(StepWalk& walk, int step, int ch) {
         // The subsection counts even when the footing's level-2 check does not apply; its items
         // then print nothing (height 0, left out).
         if (calc::NeedsFootingLevel2Check(model, 0) == 0) return true;
+        // Nor do they print when none of the footing's rows applies (a pile foundation's footing
+        // without entered coefficients): no title over an empty table.
+        if (!members_.seismic.HasFootingInertiaRows()) return true;
         for (int d = 0; d < 2; ++d)
             if (!unit({22, d, -1, -1, -1}, [&](DrawingSurface* s, int y, bool first) {
                     return members_.seismic.PrintSuperstructureInertiaSection(

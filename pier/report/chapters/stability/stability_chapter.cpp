@@ -254,6 +254,18 @@ bool StabilityChapter::Walk(report::PageFlow& flow, const CPrintPageManageInfo& 
     const int cn = walk.chapterNumber;
     const auto done = [&] { return !walk.failed; };
     int number = 0;
+    if (pier_.Model().GetFoundationType() != 0) {
+        // A pile foundation has no direct-foundation checks: the chapter says so under its title,
+        // without the direct foundation's data and without sections.
+        const auto note = [&](graphics::DrawingSurface* s, int y, bool) {
+            const int pitch = Page().Metrics().linePitch;
+            const int title = Page().PrintChapterTitle(s, y, cn, ChapterTitle()) + pitch;
+            Page().TextOutAt(s, Page().MmToLogical(8.0), y + title, kPileFoundationNote);
+            return title + pitch;
+        };
+        PlaceUnit(walk, {kConditions, 0, -1, -1, -1}, 1, note, true);
+        return done();
+    }
     if (Context().IsDetailedPrint(kChapter) == 0) {
         WalkSummary(walk, kConditions, ++number);
         return done();
@@ -282,8 +294,10 @@ bool StabilityChapter::Walk(report::PageFlow& flow, const CPrintPageManageInfo& 
         }
         if (pane) return true;
     }
-    // 計算結果集計
-    if (!pane || item == kItemSummary) {
+    // 計算結果集計, only over results to list
+    const bool listed = stability::DirectResultCount(pier_.Model(), 0) > 0 ||
+                        stability::DirectResultCount(pier_.Model(), 1) > 0;
+    if ((!pane && listed) || (pane && item == kItemSummary)) {
         number = pane ? 4 : number + 1;
         const int page = Pages().GetPageCount();
         if (measuring) AddHeadingContents(1, cn, number, -1, -1, "計算結果集計", page);

@@ -41,6 +41,8 @@ class StabilityChapter : public report::ChapterWriter {
 public:
     static constexpr int kChapter = 8;
     enum Section { kConditions = 0, kDirections = 1, kSummary = 2 };
+    // What the chapter prints under its title for a pile foundation.
+    static constexpr const char* kPileFoundationNote = "※杭基礎のため、直接基礎としての安定照査は行いません";
     enum Part { kForcesPart = 0, kOverturningPart = 1, kSlidingPart = 2, kReactionPart = 3, kBearingPart = 4, kRockFacePart = 5 };
 
     explicit StabilityChapter(PierReportContext& context, int chapterIndex = kChapter);

@@ -47,7 +47,7 @@ int FormulaWriter::FormulaLine(graphics::DrawingSurface* surface, graphics::Poin
             }
             table->SetColumnWidth(c, width);
         }
-        DrawTable(*surface, *table, position.x + Mm(5.0), position.y);
+        DrawTableWithinBody(*surface, *table, position.x + Mm(5.0), position.y);
     }
     position.y += height;
     return height;
@@ -72,7 +72,7 @@ int FormulaWriter::Legend(graphics::DrawingSurface* surface, graphics::Point& po
         table->SetColumnWidth(0, 4 * Blank() + Mm(2.0));
         table->SetColumnWidth(1, TextWidth(*surface, ":") + Mm(2.0));
         table->SetColumnWidth(2, widest + Mm(2.0));
-        DrawTable(*surface, *table, position.x + Mm(5.0), position.y);
+        DrawTableWithinBody(*surface, *table, position.x + Mm(5.0), position.y);
     }
     position.y += TableHeight(*table);
     return position.y - start;

@@ -109,7 +109,7 @@ int ColumnLevel2WriteUps::PrintCapacityJudgementFormula(graphics::DrawingSurface
     const char* figure = g_CodeEdition == 4 ? "ExpLevel2JudgeH14.wmf"
                          : isolated         ? "ExpLevel2JudgeH8B.wmf"
                                             : "ExpLevel2JudgeH8A.wmf";
-    if (!Figure(surface, q, 80.0, 6.0, figure)) return -1;
+    if (!Figure(surface, q, 100.0, 11.0, figure)) return -1;
     if (printMode != 1) {
         Down(q, 1);
         const std::string force = UnitText(kForceKind);
@@ -138,7 +138,7 @@ int ColumnLevel2WriteUps::PrintEquivalentWeight(graphics::DrawingSurface* surfac
     const bool earth = column.m_eqBasic.m_bEarthPressure != 0 && column.m_eqBasic.m_bEquivalentWeight != 0 && wep > 0.0;
     const std::string force = UnitText(kForceKind);
     Text(surface, q, "地震時保有水平耐力法に用いる等価重量　Ｗ", 2);
-    if (!Figure(surface, q, 80.0, 6.0, water ? "ExpLevel2W2.wmf" : earth ? "ExpLevel2WEP.wmf" : "ExpLevel2W1.wmf"))
+    if (!Figure(surface, q, 100.0, 11.0, water ? "ExpLevel2W2.wmf" : earth ? "ExpLevel2WEP.wmf" : "ExpLevel2W1.wmf"))
         return -1;
     if (printMode != 1) {
         Down(q, 1);

@@ -198,7 +198,7 @@ int ColumnLevel2WriteUps::PrintDesignSeismicCoefficient(graphics::DrawingSurface
     }
     const bool h8 = g_CodeEdition == 3;
     Text(surface, q, "地震時保有水平耐力法に用いる設計水平震度は、次式によって算出する。", 2);
-    if (!Figure(surface, q, 60.0, 6.0, h8 ? "ExpLevel2KhcH8A.wmf" : "ExpLevel2Khc3.wmf")) return -1;
+    if (!Figure(surface, q, 60.0, 11.0, h8 ? "ExpLevel2KhcH8A.wmf" : "ExpLevel2Khc3.wmf")) return -1;
     if (printMode != 1) {
         Down(q, 1);
         std::vector<LegendRow> rows{{"@RD[ｋ][hc]", "地震時保有水平耐力法に用いる設計水平震度"},

@@ -21,7 +21,7 @@ int ColumnLevel2WriteUps::PrintResidualJudgementFormula(graphics::DrawingSurface
                                                         const CColumnLevel2Result&, int printMode) const {
     graphics::Point q = position;
     Text(surface, q, "残留変位の判定は、次式によって行う。", 2);
-    if (!Figure(surface, q, 80.0, 6.0, "ExpLevel2JudgeDeltaR.wmf")) return -1;
+    if (!Figure(surface, q, 100.0, 11.0, "ExpLevel2JudgeDeltaR.wmf")) return -1;
     if (printMode != 1) {
         Down(q, 1);
         const std::string unit = DisplacementUnit();
@@ -52,7 +52,7 @@ int ColumnLevel2WriteUps::PrintResponseDuctilityFormula(graphics::DrawingSurface
                                                         int printMode) const {
     graphics::Point q = position;
     Text(surface, q, Newest() ? "橋脚の最大応答塑性率　@RD[μ][r]" : "橋脚の応答塑性率　@RD[μ][R]", 2, true);
-    if (!Figure(surface, q, 80.0, 14.0, Newest() ? "ExpLevel2MyuRH14.wmf" : "ExpLevel2MyuRH8.wmf")) return -1;
+    if (!Figure(surface, q, 100.0, 14.0, Newest() ? "ExpLevel2MyuRH14.wmf" : "ExpLevel2MyuRH8.wmf")) return -1;
     if (printMode != 1) {
         Down(q, 1);
         const std::string force = UnitText(kForceKind);

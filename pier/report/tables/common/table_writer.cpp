@@ -10,6 +10,7 @@
 #include "pier/report/tables/common/table_observer.h"
 
 #include <algorithm>
+#include <vector>
 #include <array>
 
 namespace pier {
@@ -77,6 +78,28 @@ void TableWriter::FitColumn(graphics::DrawingSurface& surface, CPrintTable& tabl
     table.SetColumnWidth(column, std::max(least, ColumnTextWidth(surface, table, column)) + Mm(2.0));
 }
 
+void TableWriter::FitColumnWithinBody(graphics::DrawingSurface& surface, CPrintTable& table, int column, int x,
+                                      int least) const {
+    FitColumn(surface, table, column, least);
+    CutColumnToBody(surface, table, column, x);
+}
+
+void TableWriter::CutColumnToBody(graphics::DrawingSurface& surface, CPrintTable& table, int column, int x,
+                                  double paddingMm) const {
+    const int room = Page().GetPageWidth() - x - (TableWidth(table) - table.GetColumnWidth(column));
+    const int text = room - Mm(paddingMm);
+    if (table.GetColumnWidth(column) <= room || text <= 0) return;
+    for (int row = 0; row < table.GetRowCount(); ++row) {
+        const CPrintTableCell& entry = table.Cell(row, column);
+        if (TextWidth(surface, table, entry.m_strText) <= text) continue;
+        std::string rest = entry.m_strText;
+        std::string head;
+        Page().CutTextToWidth(head, surface, rest, text);
+        table.SetCell(row, column, head, entry.m_nFlags);
+    }
+    table.SetColumnWidth(column, room);
+}
+
 void TableWriter::FitColumnsAlike(graphics::DrawingSurface& surface, CPrintTable& table, int first, int last,
                                   int least) const {
     int widest = least;
@@ -89,6 +112,64 @@ int TableWriter::DrawTable(graphics::DrawingSurface& surface, CPrintTable& table
     if (observer_) observer_->OnTable(table, x, y);
     table.Draw(surface, Page().PageX(x), Page().PageY(y));
     return TableHeight(table);
+}
+
+int TableWriter::DrawTableWithinBody(graphics::DrawingSurface& surface, CPrintTable& table, int x, int y,
+                                     int cutColumn) const {
+    const int body = Page().GetPageWidth();
+    int width = TableWidth(table);
+    if (x + width > body) x = std::max(0, body - width);
+    if (width > body) {
+        // What each column can give: its width less its widest text; a text running on into the
+        // next column keeps the room of both.
+        const int columns = table.GetColumnCount();
+        std::vector<int> slack(static_cast<std::size_t>(columns));
+        for (int c = 0; c < columns; ++c) {
+            int widest = 0;
+            for (int r = 0; r < table.GetRowCount(); ++r) {
+                const CPrintTableCell& entry = table.Cell(r, c);
+                const bool runsOn = (entry.m_nFlags & cell::kMergeRight) != 0 && (entry.m_nFlags & cell::kKeepTextRight) == 0;
+                if (!runsOn) widest = std::max(widest, TextWidth(surface, table, entry.m_strText));
+            }
+            // A cell keeps 1 mm beside its text: an aligned text stands 1 mm in from its rule.
+            slack[static_cast<std::size_t>(c)] = std::max(0, table.GetColumnWidth(c) - widest - Mm(1.0));
+        }
+        for (int c = 0; c + 1 < columns; ++c)
+            for (int r = 0; r < table.GetRowCount(); ++r) {
+                const CPrintTableCell& entry = table.Cell(r, c);
+                if ((entry.m_nFlags & cell::kMergeRight) == 0 || (entry.m_nFlags & cell::kKeepTextRight) != 0) continue;
+                const int spare = std::max(0, table.GetColumnWidth(c) + table.GetColumnWidth(c + 1) -
+                                                  TextWidth(surface, table, entry.m_strText) - Mm(1.0));
+                int& here = slack[static_cast<std::size_t>(c)];
+                int& next = slack[static_cast<std::size_t>(c + 1)];
+                if (here + next > spare) {
+                    here = std::min(here, spare);
+                    next = spare - here;
+                }
+            }
+        int total = 0;
+        for (const int s : slack) total += s;
+        const int excess = std::min(width - body, total);
+        for (int c = 0, given = 0; c < columns && total > 0; ++c) {
+            // Shares rounded up, the last columns giving no more than is left to give.
+            const long long part = static_cast<long long>(excess) * slack[static_cast<std::size_t>(c)];
+            const int share = std::min(excess - given, static_cast<int>((part + total - 1) / total));
+            table.SetColumnWidth(c, table.GetColumnWidth(c) - share);
+            given += share;
+        }
+        if (cutColumn >= 0 && cutColumn < columns) CutColumnToBody(surface, table, cutColumn, x, 1.0);
+    }
+    return DrawTable(surface, table, x, y);
+}
+
+void TableWriter::TextLineWithinBody(graphics::DrawingSurface* surface, int x, int y, std::string_view text) const {
+    if (!surface) return;
+    const int room = Page().GetPageWidth() - x;
+    if (room <= 0 || TextWidth(*surface, text) <= room) return TextLine(surface, x, y, text);
+    std::string rest(text);
+    std::string head;
+    Page().CutTextToWidth(head, *surface, rest, room);
+    TextLine(surface, x, y, head);
 }
 
 void TableWriter::TextLine(graphics::DrawingSurface* surface, int x, int y, std::string_view text) const {

@@ -80,14 +80,31 @@ protected:
                                int firstRow = 0, int lastRow = -1);
     // Widest text of the column's cells + 2 mm (at least `least` + 2 mm).
     void FitColumn(graphics::DrawingSurface& surface, CPrintTable& table, int column, int least = 0) const;
+    // FitColumn for a table drawn at report offset x, but never past the right edge of the page
+    // body: a column that would reach beyond it takes the room left there and its texts are cut to
+    // it (plain texts only; the other columns' widths must be set before).
+    void FitColumnWithinBody(graphics::DrawingSurface& surface, CPrintTable& table, int column, int x,
+                             int least = 0) const;
+    // The same for a column already sized: narrowed to the room right of the other columns when the
+    // table would reach past the body, its texts cut to that room less `paddingMm`.
+    void CutColumnToBody(graphics::DrawingSurface& surface, CPrintTable& table, int column, int x,
+                         double paddingMm = 2.0) const;
     // One width for columns first..last: their widest text + 2 mm (at least `least` + 2 mm).
     void FitColumnsAlike(graphics::DrawingSurface& surface, CPrintTable& table, int first, int last,
                          int least = 0) const;
 
     // Draws the table with its top-left corner at report offset (x, y); returns its height.
     int DrawTable(graphics::DrawingSurface& surface, CPrintTable& table, int x, int y) const;
+    // The same for a wide table that must stay inside the page body: one that would reach past its
+    // right edge moves left (not beyond the body's left edge), and one still wider than the body
+    // gives up the room its columns keep beside their widest texts, each column alike in share; a
+    // table still too wide has the texts of `cutColumn` (when given) cut to the room left.
+    int DrawTableWithinBody(graphics::DrawingSurface& surface, CPrintTable& table, int x, int y,
+                            int cutColumn = -1) const;
     // A plain line of text at report offset (x, y); nothing without a surface.
     void TextLine(graphics::DrawingSurface* surface, int x, int y, std::string_view text) const;
+    // The same, cut where it would reach past the right edge of the page body.
+    void TextLineWithinBody(graphics::DrawingSurface* surface, int x, int y, std::string_view text) const;
     // A plain line at the position that, drawn, moves y down by one line pitch; returns L.
     int Line(graphics::DrawingSurface* surface, graphics::Point& position, std::string_view text) const;
     // A line with formula markup, one line pitch high; nothing without a surface.

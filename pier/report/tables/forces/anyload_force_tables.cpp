@@ -71,7 +71,7 @@ int AnyloadForceTables::PrintAnyloadForceTable(graphics::DrawingSurface* surface
     }
     propertyTable->SetColumnWidth(0, TextWidth(*surface, kLongestLabel) + Mm(2.0));
     propertyTable->SetColumnWidth(1, TextWidth(*surface, ":") + Mm(2.0));
-    FitColumn(*surface, *propertyTable, 2);
+    FitColumnWithinBody(*surface, *propertyTable, 2, position.x);
     y += DrawTable(*surface, *propertyTable, position.x, y);
 
     CForceList force;

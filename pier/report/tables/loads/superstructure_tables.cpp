@@ -166,8 +166,17 @@ int SuperstructureTables::PrintBearingReactionTables(graphics::DrawingSurface* s
     return height;
 }
 
-int SuperstructureTables::PrintInertiaDataTable(graphics::DrawingSurface* surface, graphics::Point& position,
-                                                int direction, int column, int allRows) {
+// The records of the table, which rows carry values (W_U, M_e, h_U, k_hcF, k_hcG), which rows are
+// printed and whether the lines of the dead-load case stand above the table.
+struct SuperstructureTables::InertiaRows {
+    std::vector<const CEqLV2SuperStructWeightInfo*> records;
+    std::array<bool, 5> on{};
+    std::vector<int> printed;
+    bool caseLines = true;
+};
+
+SuperstructureTables::InertiaRows SuperstructureTables::SelectInertiaRows(int direction, int column,
+                                                                         int allRows) const {
     CTarvoPCalc& model = Model();
     const int d = direction != 0 ? 1 : 0;
     const bool direct = model.GetFoundationType() == 0;
@@ -185,12 +194,10 @@ int SuperstructureTables::PrintInertiaDataTable(graphics::DrawingSurface* surfac
                               calc::UsesLevel2EarthPressData(model) != 0 &&
                               calculated(calc::StepPressureMember::Footing);
 
-    // Which rows carry values: W_U, M_e, h_U, k_hcF, k_hcG.
-    std::array<bool, 5> on{};
-    std::vector<const CEqLV2SuperStructWeightInfo*> records;
-    bool caseLines = true;
+    InertiaRows rows;
+    std::array<bool, 5>& on = rows.on;
     if (column != 0) {
-        records.push_back(&columnData.m_superWeight[static_cast<std::size_t>(d)]);
+        rows.records.push_back(&columnData.m_superWeight[static_cast<std::size_t>(d)]);
         on[0] = on[2] = true;
         on[1] = columnData.m_eqBasic.m_nEccentricMoment != 0;
         const bool khcF = direct && edition >= kFirstLevel2Edition && newFormula && refersColumn;
@@ -204,15 +211,35 @@ int SuperstructureTables::PrintInertiaDataTable(graphics::DrawingSurface* surfac
                     footingEarth;
         }
     } else {
-        records.push_back(&model.GetLevel2SuperWeight(d, 0));
-        records.push_back(&model.GetLevel2SuperWeight(d, 1));
-        caseLines = direct || footing.Get(kFootDeadAnyloads) != 0;
+        rows.records.push_back(&model.GetLevel2SuperWeight(d, 0));
+        rows.records.push_back(&model.GetLevel2SuperWeight(d, 1));
+        rows.caseLines = direct || footing.Get(kFootDeadAnyloads) != 0;
         on[0] = on[1] = on[2] = direct;
         on[3] = direct && newFormula && (allRows == 0 || footing.Get(kFootKhcInput) != 0);
         int asksInput = 0;
         calc::NeedsFootingLevel2Check(model, allRows == 0 ? 1 : 0, &asksInput);
         on[4] = asksInput != 0;
     }
+    for (int i = 0; i < 5; ++i)
+        if (allRows != 0 || on[static_cast<std::size_t>(i)]) rows.printed.push_back(i);
+    return rows;
+}
+
+bool SuperstructureTables::HasInertiaRows(int direction, int column, int allRows) const {
+    const InertiaRows rows = SelectInertiaRows(direction, column, allRows);
+    return !rows.printed.empty() || rows.caseLines;
+}
+
+int SuperstructureTables::PrintInertiaDataTable(graphics::DrawingSurface* surface, graphics::Point& position,
+                                                int direction, int column, int allRows) {
+    CTarvoPCalc& model = Model();
+    const int d = direction != 0 ? 1 : 0;
+    const InertiaRows selected = SelectInertiaRows(direction, column, allRows);
+    const std::array<bool, 5>& on = selected.on;
+    const std::vector<const CEqLV2SuperStructWeightInfo*>& records = selected.records;
+    const std::vector<int>& printed = selected.printed;
+    const bool caseLines = selected.caseLines;
+    if (printed.empty() && !caseLines) return 0;
 
     const char* forceFormat = IsSi() ? "%10.1f" : "%10.2f";
     struct RowSpec {
@@ -230,15 +257,12 @@ int SuperstructureTables::PrintInertiaDataTable(graphics::DrawingSurface* surfac
         {"@RD[Ｗ][U],@RD[Ｗ][P]に乗じる設計水平震度", "@RD[ｋ][hcF]", 0, "%10.2f", &CEqLV2SuperStructWeightInfo::m_dKhcF},
         {"@RD[Ｗ][F]/土圧に用いる設計水平震度", "@RD[ｋ][hcG]", 0, "%10.2f", &CEqLV2SuperStructWeightInfo::m_dKhcG},
     };
-    std::vector<int> printed;
-    for (int i = 0; i < 5; ++i)
-        if (allRows != 0 || on[static_cast<std::size_t>(i)]) printed.push_back(i);
-
     const int headerRows = column != 0 ? 1 : 2;
     const int columns = column != 0 ? 5 : 7;
     auto table = NewTable(headerRows + static_cast<int>(printed.size()), columns, Row15());
     const int pitch = Pitch();
-    const int height = TableHeight(*table) + pitch * (caseLines ? 3 : 1);
+    // Without a row the table is left out and only the lines above it stand.
+    const int height = (printed.empty() ? 0 : TableHeight(*table)) + pitch * (caseLines ? 3 : 1);
     if (!surface) return height;
 
     int y = position.y;
@@ -251,6 +275,10 @@ int SuperstructureTables::PrintInertiaDataTable(graphics::DrawingSurface* surfac
         const std::string name = first.m_nDeadLoadCase < 0 ? std::string("********************") : first.m_strCaseName;
         TextLine(surface, position.x + Mm(5.0), y, report::FormatText("%2d ｹｰｽ :%s", first.m_nDeadLoadCase + 1, name.c_str()));
         y += pitch;
+    }
+    if (printed.empty()) {
+        position.y = y;
+        return height;
     }
 
     if (column != 0) {
@@ -299,7 +327,8 @@ int SuperstructureTables::PrintInertiaDataTable(graphics::DrawingSurface* surfac
     int widest = 6 * Blank();
     for (int c = 3; c < columns; ++c) widest = std::max(widest, ColumnTextWidth(*surface, *table, c, headerRows));
     for (int c = 3; c < columns; ++c) table->SetColumnWidth(c, widest + Mm(1.5));
-    y += DrawTable(*surface, *table, Mm(2.0), y);
+    // A table wider than the body moves left and narrows; only then are the labels cut.
+    y += DrawTableWithinBody(*surface, *table, Mm(2.0), y, 0);
     position.y = y;
     return height;
 }

@@ -28,6 +28,14 @@ public:
     // the page body. With a surface y moves past all of it.
     int PrintInertiaDataTable(graphics::DrawingSurface* surface, graphics::Point& position, int direction, int column,
                               int allRows);
+    // Whether that table has anything to print: a row (with allRows 1 always) or the lines of the
+    // dead-load case. With allRows 0 the footing of a pile foundation may have no row: the table
+    // is then left out below the lines, and without the lines nothing of the data is printed.
+    bool HasInertiaRows(int direction, int column, int allRows) const;
+
+private:
+    struct InertiaRows;
+    InertiaRows SelectInertiaRows(int direction, int column, int allRows) const;
 };
 
 }  // namespace pier

@@ -291,4 +291,51 @@ TEST_F(MetafileFigure, TheProgramsFiguresReadTheSameWithLibwmf) {
     EXPECT_TRUE(messages.Shown().empty());
 }
 
+// The level-2 formula figures with explanatory notes, drawn at their own size (0.1 mm units): every
+// Japanese text (the notes; the formulas' Greek letters aside) is at least as high as the report's
+// body text of 10 point (3.53 mm), and wmf2svg reads the same size.
+TEST_F(MetafileFigure, TheNotesOfTheLevel2FormulaFiguresAreAsHighAsTheBodyText) {
+    const struct {
+        const char* file;
+        int width, height;  // 0.1 mm, as the report draws them
+    } figures[] = {{"ExpLevel2JudgeH14.wmf", 1000, 110}, {"ExpLevel2JudgeH8A.wmf", 1000, 110},
+                   {"ExpLevel2JudgeH8B.wmf", 1000, 110}, {"ExpLevel2W1.wmf", 1000, 110},
+                   {"ExpLevel2W2.wmf", 1000, 110},       {"ExpLevel2WEP.wmf", 1000, 110},
+                   {"ExpLevel2JudgeDeltaR.wmf", 1000, 110}, {"ExpLevel2KhcH8A.wmf", 600, 110},
+                   {"ExpLevel2Khc3.wmf", 600, 110},      {"ExpLevel2MyuRH8.wmf", 1000, 140}};
+    const auto japanese = [](const std::string& text) {
+        // A kana or kanji (UTF-8 lead bytes E3 81..E3 83 and E4..E9) or a full-width colon.
+        for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+            const auto b = static_cast<unsigned char>(text[i]);
+            if ((b >= 0xE4 && b <= 0xE9) || (b == 0xE3 && static_cast<unsigned char>(text[i + 1]) >= 0x81 &&
+                                             static_cast<unsigned char>(text[i + 1]) <= 0x83) ||
+                text.compare(i, 3, "：") == 0)
+                return true;
+        }
+        return false;
+    };
+    for (const auto& f : figures) {
+        SCOPED_TRACE(f.file);
+        const fs::path file = platform::ProgramFolder() / "figures" / f.file;
+        CMetafileFigure figure;
+        ASSERT_EQ(figure.Load(file), 1);
+        const graphics::Rect box = figure.GetBoundingBox();
+        EXPECT_EQ(box.right - box.left, f.width);
+        EXPECT_EQ(box.bottom - box.top, f.height);
+        RecordingSurface surface;
+        ASSERT_EQ(figure.Play(surface, {0, 0, f.width, f.height}), 1);
+        int notes = 0;
+        for (const auto& call : surface.CallsOf(Kind::DrawText)) {
+            if (!japanese(call.text)) continue;
+            ++notes;
+            EXPECT_GE(std::abs(call.font.height), 35) << call.text;
+        }
+        EXPECT_GT(notes, 0);
+        const auto libwmf = ReadWithLibwmf(file, folder / "note.svg");
+        ASSERT_TRUE(libwmf);
+        EXPECT_EQ(libwmf->width, f.width);
+        EXPECT_EQ(libwmf->height, f.height);
+    }
+}
+
 }  // namespace metafile_figure_test

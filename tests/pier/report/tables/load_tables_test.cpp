@@ -163,14 +163,14 @@ TEST_F(LoadTablesTest, BearingReactionsByInputMethodAndBearingLines) {
 
 TEST_F(LoadTablesTest, InertiaDataOfAPileFoundationsFooting) {
     Open(Fixture::PileSi4);
-    // Only the R_D lines apply (the dead arbitrary loads are taken), no value row.
-    EXPECT_EQ(Inertia(0, 0, 0), 3 * L() + 2 * Row15());
+    // Only the R_D lines apply (the dead arbitrary loads are taken), no value row: the lines stand
+    // without a table (no header over no rows).
+    EXPECT_EQ(Inertia(0, 0, 0), 3 * L());
     EXPECT_EQ(dump.Lines()[0].text, "■橋軸方向");
     EXPECT_EQ(dump.Lines()[1].text, "RD/任意死荷重を計算する荷重ｹｰｽ");
     EXPECT_EQ(dump.Lines()[2].text, " 1 ｹｰｽ :常時");
     EXPECT_EQ(dump.Lines()[2].x, bench.Start().x + Mm(5.0));
-    EXPECT_EQ(dump.Only().rows, 2);
-    EXPECT_EQ(dump.Only().x, Mm(2.0));
+    EXPECT_TRUE(dump.Tables().empty());
     // All five rows with "-".
     EXPECT_EQ(Inertia(1, 0, 1), 3 * L() + 7 * Row15());
     EXPECT_EQ(dump.Lines()[2].text, " 0 ｹｰｽ :********************");
@@ -181,12 +181,16 @@ TEST_F(LoadTablesTest, InertiaDataOfAPileFoundationsFooting) {
     for (int r = 2; r < 7; ++r) EXPECT_EQ(all.RowText(r).substr(all.RowText(r).rfind(" | - | - | - | -")), " | - | - | - | -");
     EXPECT_EQ(all.Text(2, 2), "kN");
     EXPECT_EQ(all.Text(5, 2), "-");
-    // Without the dead arbitrary loads a pile footing has no R_D lines.
+    // Without the dead arbitrary loads a pile footing has no R_D lines and so nothing to print, not
+    // even the direction line; the input-data chapter's table (all rows) still prints.
     pier::CFootingOption options;
     Model().GetFootingOption(options);
     options.Set(pier::kFootDeadAnyloads, 0);
     Model().SetFootingOption(options);
-    EXPECT_EQ(Inertia(0, 0, 0), L() + 2 * Row15());
+    EXPECT_EQ(Inertia(0, 0, 0), 0);
+    EXPECT_TRUE(dump.Lines().empty());
+    EXPECT_TRUE(dump.Tables().empty());
+    EXPECT_EQ(Inertia(0, 0, 1), L() + 7 * Row15());
 }
 
 TEST_F(LoadTablesTest, InertiaDataOfTheColumnAndOfADirectFooting) {

@@ -103,7 +103,7 @@ int AnyloadSections::PrintAnyloadCard(graphics::DrawingSurface* surface, graphic
     FitColumn(*surface, *head, 1);
     head->SetColumnWidth(2, TextWidth(*surface, ":") + Mm(2.0));
     // The value column: as wide as every word a card can show, or a longer name.
-    int words = std::max(20 * Blank(), TextWidth(*surface, load.m_strName));
+    int words = 20 * Blank();
     for (int i = 0; i < 6; ++i) words = std::max(words, TextWidth(*surface, GetAnyloadFormName(i, 0)));
     for (int i = 0; i < 2; ++i) words = std::max(words, TextWidth(*surface, GetAnyloadDirectionRuleName(i)));
     for (int i = 0; i < 3; ++i) words = std::max(words, TextWidth(*surface, GetAnyloadWaterConditionName(i)));
@@ -132,6 +132,20 @@ int AnyloadSections::PrintAnyloadCard(graphics::DrawingSurface* surface, graphic
     const int conditionLabels = std::max(ColumnTextWidth(*surface, *conditions, 0) + Mm(2.0), headLabels);
     if (headLabels < conditionLabels) head->SetColumnWidth(1, conditionLabels - head->GetColumnWidth(0));
     conditions->SetColumnWidth(0, conditionLabels);
+    // A longer name widens the card up to the right edge of the page body and is cut there.
+    const int room = Page().GetPageWidth() - position.x - Mm(2.0) - head->GetColumnWidth(0) - head->GetColumnWidth(1) -
+                     head->GetColumnWidth(2) - Mm(2.0);
+    const int nameWidth = TextWidth(*surface, load.m_strName);
+    if (nameWidth > words) {
+        words = std::max(words, std::min(nameWidth, room));
+        if (nameWidth > words) {
+            std::string rest = load.m_strName;
+            std::string name;
+            Page().CutTextToWidth(name, *surface, rest, words);
+            head->SetCell(0, 3, name, cell::kLeftMiddle);
+        }
+        head->SetColumnWidth(3, words + Mm(2.0));
+    }
     conditions->SetColumnWidth(1, head->GetColumnWidth(2));
     conditions->SetColumnWidth(2, head->GetColumnWidth(3));
 

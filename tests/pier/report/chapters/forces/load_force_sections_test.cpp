@@ -87,7 +87,9 @@ TEST_F(LoadSections, ALoadAssignedToTwoCasesIsListedOnce) {
             << n;
         names.push_back(dump.Tables().front().Text(0, 2));
     }
-    EXPECT_EQ(std::ranges::count(names, "添架荷重(歩道橋の将来設置予定の添架物を含む上部工からの伝達荷重)"), 1);
+    // The name is cut at the right edge of the page body.
+    const std::string name = "添架荷重(歩道橋の将来設置予定の添架物を含む上部工からの伝達荷重)";
+    EXPECT_EQ(std::ranges::count_if(names, [&](const std::string& n) { return n.size() > 12 && name.starts_with(n); }), 1);
     // Both cases list it among their loads.
     for (int c = 0; c < 2; ++c) EXPECT_GE(loads.CaseLoadCount(0, c, 1), 2) << c;
 }

@@ -217,6 +217,36 @@ TEST_F(StabilityChapterTest, APileFoundationsResultsAreNotReadAsADirectFoundatio
     for (const CPrintPageManageInfo& r : Records()) EXPECT_EQ(r.m_nStartSection, 0);
 }
 
+TEST_F(StabilityChapterTest, APileFoundationPrintsItsTitleAndNoteWithoutDirectFoundationDataOrEmptySections) {
+    for (Fixture fixture : {Fixture::PileSi4, Fixture::PileGravity4}) {
+        SCOPED_TRACE(report_fixtures::FixtureName(fixture));
+        for (int detail : {1, 0}) {
+            Open(fixture);
+            SetDetail(detail);
+            Model().GetPrintForm().m_bContentsPages = 1;
+            ASSERT_TRUE(Paginate());
+            Pages().SetPrintSetActive(true);
+            EXPECT_EQ(Records().size(), 1u);
+            const auto texts = AllTexts();
+            EXPECT_EQ(Count(texts, pier::StabilityChapter::kPileFoundationNote), 1) << ::testing::PrintToString(texts);
+            for (const char* direct : {"設計条件", "計算結果集計", "安定計算結果一覧表", "許容支持力度", "地盤データ"})
+                EXPECT_FALSE(HasPrefix(texts, SectionTitle(1, direct)) || HasPrefix(texts, direct)) << direct;
+            // The contents hold the chapter alone: no entry of a section with nothing under it.
+            for (const CContentsInfo& entry : Contents()) EXPECT_EQ(entry.m_nLevel, 0) << entry.m_strTitle;
+        }
+    }
+}
+
+TEST_F(StabilityChapterTest, ADirectFoundationWithResultsKeepsItsSummarySectionAndEntry) {
+    Open(Fixture::DirectSi4);
+    Model().GetPrintForm().m_bContentsPages = 1;
+    SetDetail(1);
+    ASSERT_TRUE(Paginate());
+    bool summaryListed = false;
+    for (const CContentsInfo& entry : Contents()) summaryListed = summaryListed || entry.m_strTitle == "計算結果集計";
+    EXPECT_TRUE(summaryListed) << "with results the summary keeps its entry";
+}
+
 TEST_F(StabilityChapterTest, TheResultPaneShowsEachItemUnderItsFixedNumber) {
     Open(Fixture::DirectSi4);
     document.SetOutputMode(pier::CVelquinDoc::kOutputResultPane);
@@ -387,6 +417,13 @@ TEST(StabilityChapterPdf, TheChapterIsWrittenAsPdf) {
         report_test::WriteChapterPdf(document, {8}, "zw_stability_chapter", "direct_si_ed4", std::nullopt, "P1");
     ASSERT_TRUE(written.written) << written.error;
     EXPECT_GT(written.pages, 4);
+    // A pile pier's chapter: its title and note on one page.
+    pier::CVelquinDoc pile;
+    ASSERT_TRUE(report_fixtures::Open(Fixture::PileSi4, pile));
+    const pier::ReportPdfResult piles =
+        report_test::WriteChapterPdf(pile, {8}, "zw_stability_chapter", "pile_si_ed4", std::nullopt, "P2");
+    ASSERT_TRUE(piles.written) << piles.error;
+    EXPECT_EQ(piles.pages, 1);
 }
 
 }  // namespace

@@ -164,9 +164,21 @@ TEST_F(AnyloadSections, ALongNameWidensItsOwnCardOnly) {
     // Load 1's name is wider than every option word; loads 0 and 2 share the column's width.
     EXPECT_EQ(widths[0], widths[2]);
     EXPECT_GT(widths[1], widths[0]);
-    Card(0, 1, true);
-    EXPECT_EQ(dump.Tables()[0].widths[3], Width(dump.Tables()[0].Text(0, 3)) + Mm(2.0));
     EXPECT_GE(widths[0], 20 * bench.context.Page().Metrics().blankWidth + Mm(2.0));
+    // It widens the card up to the right edge of the page body (the frame 1 mm right of the head
+    // table), where the name is cut.
+    Card(0, 1, true);
+    const DumpedTable& head = dump.Tables()[0];
+    CAnyloadInfo load;
+    ASSERT_TRUE(Model().GetAnyload(load, 1));
+    const std::string shown = head.Text(0, 3);
+    EXPECT_TRUE(load.m_strName.starts_with(shown));
+    EXPECT_LT(shown.size(), load.m_strName.size());
+    EXPECT_LE(Width(shown) + Mm(2.0), head.widths[3]);
+    int right = head.x + Mm(1.0);
+    for (int w : head.widths) right += w;
+    EXPECT_LE(right, bench.context.Page().GetPageWidth());
+    EXPECT_GT(right, bench.context.Page().GetPageWidth() - Width("あ"));
 }
 
 TEST_F(AnyloadSections, TheDesignConditionsClipAFootingLoadToTheFooting) {

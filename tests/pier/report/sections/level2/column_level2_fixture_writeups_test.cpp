@@ -185,13 +185,13 @@ TEST(Level2FixtureWriteUps, EveryFormulaFigureReadsAndFitsTheBoxItIsDrawnIn) {
         {"ExpLevel2Lp", 80, 12},     {"ExpLevel2Lp2", 80, 12},      {"ExpLevel2MyuA1", 60, 11},
         {"ExpLevel2MyuA2", 60, 11},  {"ExpLevel2MyuA1H2", 60, 11},  {"ExpLevel2MyuA2H2", 60, 11},
         {"ExpLevel2TEQ1", 100, 35},  {"ExpLevel2TEQ2", 100, 35},    {"ExpLevel2Khc1", 60, 17},
-        {"ExpLevel2Khc2", 60, 17},   {"ExpLevel2KhcH8A", 60, 6},    {"ExpLevel2Khc3", 60, 6},
-        {"ExpLevel2KhcH8B", 60, 17}, {"ExpLevel2KhcH8C", 60, 12},   {"ExpLevel2JudgeH14", 80, 6},
-        {"ExpLevel2JudgeH8A", 80, 6}, {"ExpLevel2JudgeH8B", 80, 6}, {"ExpLevel2W1", 80, 6},
-        {"ExpLevel2W2", 80, 6},      {"ExpLevel2WEP", 80, 6},       {"ExpLevel2Pa1", 80, 12},
+        {"ExpLevel2Khc2", 60, 17},   {"ExpLevel2KhcH8A", 60, 11},   {"ExpLevel2Khc3", 60, 11},
+        {"ExpLevel2KhcH8B", 60, 17}, {"ExpLevel2KhcH8C", 60, 12},   {"ExpLevel2JudgeH14", 100, 11},
+        {"ExpLevel2JudgeH8A", 100, 11}, {"ExpLevel2JudgeH8B", 100, 11}, {"ExpLevel2W1", 100, 11},
+        {"ExpLevel2W2", 100, 11},    {"ExpLevel2WEP", 100, 11},     {"ExpLevel2Pa1", 80, 12},
         {"ExpLevel2Pa2", 80, 12},    {"ExpLevel2Pa3", 80, 12},      {"ExpLevel2Pa4", 80, 12},
-        {"ExpLevel2JudgeDeltaR", 80, 6}, {"ExpLevel2DeltaRH8", 80, 6}, {"ExpLevel2DeltaRH14", 80, 6},
-        {"ExpLevel2MyuRH8", 80, 14}, {"ExpLevel2MyuRH14", 80, 14},
+        {"ExpLevel2JudgeDeltaR", 100, 11}, {"ExpLevel2DeltaRH8", 80, 6}, {"ExpLevel2DeltaRH14", 80, 6},
+        {"ExpLevel2MyuRH8", 100, 14}, {"ExpLevel2MyuRH14", 100, 14},
     };
     platform::RecordingMessageService messages;
     platform::ScopedMessageService installed{messages};

@@ -288,7 +288,7 @@ TEST_F(Level2WriteUpsTest, AllowableDuctilityAndCoefficientsShowTheAdoptedValues
     const int h = Both([&](auto* s, auto& p) {
         return writeups.PrintDesignSeismicCoefficient(s, p, 0, Column(), result, 1);
     });
-    EXPECT_EQ(h, Mm(6.0) + 3 * L() + L());
+    EXPECT_EQ(h, Mm(11.0) + 3 * L() + L());
     EXPECT_EQ(dump.Only().RowText(0), "@RD[ｋ][hc] | = |  0.85 @MM[][*] 1.75 | = | 1.50 | → | 1.50 | (採用値)");
     // An entered coefficient: the sentence and the coefficient alone, in both items.
     Column().m_eqBasic.m_nKhcInputAxis = 1;
@@ -398,12 +398,12 @@ TEST_F(Level2WriteUpsTest, FiguresAreChosenByEditionIsolationWaterAndDuctility) 
     const auto weight = [&](auto* s, auto& p) {
         return writeups.PrintEquivalentWeight(s, p, Column(), direction, result, 0, 2);
     };
-    EXPECT_EQ(Both(weight), Mm(6.0) + 5 * L() + 2 * L() + 4 * L());
+    EXPECT_EQ(Both(weight), Mm(11.0) + 5 * L() + 2 * L() + 4 * L());
     EXPECT_EQ(dump.Figures()[0].text, "ExpLevel2WEP.wmf");
     EXPECT_EQ(Table(1).Text(0, 2), " 3000.0 + 0.50 @MM[][*] 2000.0 + 120.0");
     direction.m_dExtraWeight = {0.25, 0.25};
     direction.m_dExtraWeightFactor = 400.0;
-    EXPECT_EQ(Both(weight), Mm(6.0) + 5 * L() + 2 * L() + 6 * L());
+    EXPECT_EQ(Both(weight), Mm(11.0) + 5 * L() + 2 * L() + 6 * L());
     EXPECT_EQ(dump.Figures()[0].text, "ExpLevel2W2.wmf");
     EXPECT_EQ(Table(1).Text(0, 2), " 3000.0 + 0.50 @MM[][*] 2000.0 + 0.250 @MM[][*] 400.0 + 120.0");
 }

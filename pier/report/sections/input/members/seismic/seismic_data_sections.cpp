@@ -31,6 +31,9 @@ int SeismicDataSections::PrintSuperstructureInertiaSection(graphics::DrawingSurf
                                                            int direction, InertiaData data, SectionUse use,
                                                            bool firstOnPage) {
     const int pitch = Pitch();
+    // Data with nothing to print (the footing of a pile foundation) print nothing, not even a title.
+    if (!superstructure_.HasInertiaRows(direction, static_cast<int>(data), use == SectionUse::InputData ? 1 : 0))
+        return 0;
     int at = y + Above(firstOnPage, direction == 0 ? 2 : 1);
     if (direction == 0) {
         if (use == SectionUse::InputData) {

@@ -32,6 +32,8 @@ public:
     int PrintSuperstructureInertiaSection(graphics::DrawingSurface* surface, int y, int chapterNumber, int section,
                                           int subsection, int direction, InertiaData data, SectionUse use,
                                           bool firstOnPage);
+    // Whether the design-conditions chapter has a row of the footing's inertia data to print.
+    bool HasFootingInertiaRows() const { return superstructure_.HasInertiaRows(0, 0, 0); }
     // "地域区分 : Ｂ (補正係数cZ=0.85)", before edition index 3 "重要度区分 : ２級 (補正係数cI=0.80)",
     // "地盤種別 : Ⅱ種".
     int PrintBridgeClassSection(graphics::DrawingSurface* surface, int y, int chapterNumber, int section,
