@@ -2,6 +2,7 @@
 
 #include "common/report/pages/contents_info.h"
 #include "platform/core/archive.h"
+#include "platform/core/checked_integer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -154,7 +155,7 @@ int CPrintFormInfo::GetContentsLevel(int chapter, CContentsLevelInfo& out) const
 }
 
 std::int32_t CPrintFormInfo::ToUnits(double mm) const {
-    return static_cast<std::int32_t>(std::trunc(mm * m_run.unitsPerMm));
+    return platform::TruncateToInteger<std::int32_t>(mm * m_run.unitsPerMm);
 }
 
 std::int32_t CPrintFormInfo::GetBodyHeight() const {

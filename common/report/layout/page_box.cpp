@@ -6,6 +6,7 @@
 #include "common/graphics/lines/page_text.h"
 #include "platform/core/archive.h"
 #include "platform/core/message_service.h"
+#include "platform/core/checked_integer.h"
 
 #include <cmath>
 #include <exception>
@@ -57,7 +58,7 @@ bool ReportPage::SetupPrintMetrics(graphics::DrawingSurface& surface, const CPri
     format_.Run().yDirection = yDirection_;
 
     const auto height = [this](int tenthsOfPoint) {
-        return static_cast<int>(std::trunc(tenthsOfPoint * unitsPerMm_ * kMmPerTenthPoint));
+        return platform::TruncateToInteger<int>(tenthsOfPoint * unitsPerMm_ * kMmPerTenthPoint);
     };
     metrics_.bodyFontHeight = height(format_.m_bodyFont.m_nSize);
     bodyFont_ = format_.m_bodyFont.NewFont(metrics_.bodyFontHeight);
@@ -67,7 +68,7 @@ bool ReportPage::SetupPrintMetrics(graphics::DrawingSurface& surface, const CPri
         metrics_.blankWidth = surface.GetTextExtent(" ").width;
     }
     format_.Run().bodyFontHeight = metrics_.bodyFontHeight;
-    metrics_.linePitch = static_cast<int>(std::trunc(format_.m_dLinePitch * unitsPerMm_ * kMmPerPoint));
+    metrics_.linePitch = platform::TruncateToInteger<int>(format_.m_dLinePitch * unitsPerMm_ * kMmPerPoint);
     metrics_.chapterHeadingHeight = height(format_.m_headingFonts[0].m_nSize);
     metrics_.sectionHeadingHeight = height(format_.m_headingFonts[1].m_nSize);
     metrics_.subsectionHeadingHeight = height(format_.m_headingFonts[2].m_nSize);

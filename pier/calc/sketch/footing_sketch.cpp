@@ -109,8 +109,8 @@ void DrawSketchFootingOutline(graphics::DrawingSurface& surface, const CTarvoPCa
 
 void DrawSketchPiles(graphics::DrawingSurface& surface, const CCalcPosDrawingData& layout, const FootingSketchLayout& s) {
     const CPileDrawElementRoot& piles = layout.m_piles;
-    const int bottomY = s.baseY + static_cast<int>(s.scale * s.pileDepth);
-    const int markWidth = static_cast<int>(s.scale * piles.m_dDiameterBySqrt3);
+    const int bottomY = s.baseY + platform::TruncateToInteger<int>(s.scale * s.pileDepth);
+    const int markWidth = platform::TruncateToInteger<int>(s.scale * piles.m_dDiameterBySqrt3);
     for (std::size_t i = 0; i < piles.GetElementCount(); ++i) {
         const CPileDrawElement& element = *piles.GetElement(static_cast<std::ptrdiff_t>(i));
         if (element.GetPointCount() == 0) continue;

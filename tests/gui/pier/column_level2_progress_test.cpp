@@ -112,7 +112,7 @@ TEST_F(Level2ThroughTheWindow, TheMainWindowStaysWhileTheCheckRuns) {
     frame->Show();
     bool closedDuringTheRun = true;
     bool runningSeen = false;
-    CalcProgressDialog window(frame, 1);
+    CalcProgressDialog window(nullptr, 1);  // not the frame's child: the frame goes first
     run.BeforeShow([&](wxDialog&) {
         runningSeen = platform::IsCalculationRunning();
         closedDuringTheRun = frame->Close();
