@@ -3,6 +3,7 @@
 #include "platform/core/cp932.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace platform {
 
@@ -54,6 +55,11 @@ void Archive::WriteRawString(const std::string& cp932) {
 }
 
 // The length prefix; `wide` tells that the characters that follow are UTF-16LE units.
+void Archive::ThrowNotStorable() {
+    // The saving shows this text under its failure message; the previous file stays as it was.
+    throw std::domain_error("数値でない値(NaN または無限大)が含まれているため保存できません");
+}
+
 std::uint32_t Archive::ReadStringLength(bool& wide) {
     wide = false;
     std::uint8_t byteLength = 0;

@@ -10,6 +10,7 @@
 #include "platform/core/archive_exception.h"
 #include "platform/core/persistent_object.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -50,8 +51,10 @@ public:
     Archive& operator<<(std::int32_t v) { return WriteValue(v); }
     Archive& operator<<(std::uint32_t v) { return WriteValue(v); }
     Archive& operator<<(std::int64_t v) { return WriteValue(v); }
-    Archive& operator<<(float v) { return WriteValue(v); }
-    Archive& operator<<(double v) { return WriteValue(v); }
+    // A document never holds a value that is not a finite number: none is written, and one read is
+    // damage (a NaN or an infinity would otherwise run through every calculation onto the report).
+    Archive& operator<<(float v) { return WriteValue(CheckedStored(v)); }
+    Archive& operator<<(double v) { return WriteValue(CheckedStored(v)); }
     Archive& operator<<(const std::string& utf8) { WriteString(utf8); return *this; }
 
     Archive& operator>>(std::int8_t& v) { return ReadValue(v); }
@@ -61,8 +64,8 @@ public:
     Archive& operator>>(std::int32_t& v) { return ReadValue(v); }
     Archive& operator>>(std::uint32_t& v) { return ReadValue(v); }
     Archive& operator>>(std::int64_t& v) { return ReadValue(v); }
-    Archive& operator>>(float& v) { return ReadValue(v); }
-    Archive& operator>>(double& v) { return ReadValue(v); }
+    Archive& operator>>(float& v) { ReadValue(v); CheckRead(std::isfinite(v)); return *this; }
+    Archive& operator>>(double& v) { ReadValue(v); CheckRead(std::isfinite(v)); return *this; }
     Archive& operator>>(std::string& utf8) { utf8 = ReadString(); return *this; }
 
     // Reads or writes one value by the archive's direction; the shape of most Serialize bodies.
@@ -109,6 +112,15 @@ private:
         return *this;
     }
     std::uint32_t ReadStringLength(bool& wide);
+    template <class T>
+    static T CheckedStored(T v) {
+        if (!std::isfinite(v)) ThrowNotStorable();
+        return v;
+    }
+    [[noreturn]] static void ThrowNotStorable();
+    static void CheckRead(bool finite) {
+        if (!finite) ThrowArchive(ArchiveException::Cause::Generic, "a number that is not finite");
+    }
 
     bool loading_;
     std::vector<std::uint8_t> buffer_;

@@ -1,6 +1,8 @@
 #include "platform/ui/archive_document.h"
 
+#include <chrono>
 #include <exception>
+#include <filesystem>
 #include <new>
 #include <string>
 #include <vector>
@@ -49,10 +51,33 @@ bool ArchiveDocument::DoOpenDocument(const wxString& file) {
         ShowFileFailure(file, "ﾃﾞｰﾀﾌｧｲﾙの読み込みに失敗しました", ArchiveFailureText(ArchiveException::Cause::Generic));
         return false;
     }
+    diskStamp_ = StampOf(file);
     return true;
 }
 
+std::optional<ArchiveDocument::DiskStamp> ArchiveDocument::StampOf(const wxString& file) {
+    std::error_code error;
+    const std::filesystem::path path = FilePathOf(file);
+    const auto modified = std::filesystem::last_write_time(path, error);
+    if (error) return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    return DiskStamp{path.string(),
+                     std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count(), size};
+}
+
 bool ArchiveDocument::DoSaveDocument(const wxString& file) {
+    // Over the file this document knows: changed on disk since (or gone) → ask before replacing it.
+    if (diskStamp_ && diskStamp_->path == FilePathOf(file).string()) {
+        const std::optional<DiskStamp> now = StampOf(file);
+        if (now && !(*now == *diskStamp_) &&
+            ShowMessage(PathForMessage(file) +
+                            "\nこのﾌｧｲﾙは開いた後(または前回の保存の後)に他で変更されています。\n"
+                            "上書きしますか?",
+                        MessageIcon::Warning, MessageButtons::YesNo) != MessageAnswer::Yes) {
+            return false;
+        }
+    }
     Archive ar;
     try {
         StoreDocument(ar);
@@ -64,6 +89,7 @@ bool ArchiveDocument::DoSaveDocument(const wxString& file) {
         ShowFileFailure(file, "ﾌｧｲﾙの保存に失敗しました", error->reason);
         return false;
     }
+    diskStamp_ = StampOf(file);
     return true;
 }
 

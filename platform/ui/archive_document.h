@@ -3,8 +3,15 @@
 // and saved by writing the whole stream first and then replacing the file safely. Failures show the
 // system's message: the file's path, what failed, and why. Closing a changed document asks
 // "<name> への変更を保存しますか?" with Yes, No and Cancel; Save As offers the template's files.
+// Saving over the file this document was opened from or last saved to asks first when the file on
+// disk has changed since (another program saved it meanwhile): the last writer would otherwise
+// replace that work without a word.
 
 #include <wx/docview.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace platform {
 
@@ -24,6 +31,20 @@ protected:
     // Throws the archive's exception when the stream cannot be read (a ReportedArchiveException
     // when the reader has told the user why); the document must then be as it was.
     virtual void LoadDocument(Archive& ar) = 0;
+
+public:
+    // What identifies one state of a file on disk: its modification time and size.
+    struct DiskStamp {
+        std::string path;
+        std::int64_t modified = 0;  // nanoseconds of the file clock
+        std::uintmax_t size = 0;
+        bool operator==(const DiskStamp&) const = default;
+    };
+    static std::optional<DiskStamp> StampOf(const wxString& file);
+
+private:
+    // The file as this document last read or wrote it.
+    std::optional<DiskStamp> diskStamp_;
 };
 
 }  // namespace platform

@@ -1,5 +1,9 @@
 #include "platform/ui/sdi_frame.h"
 
+#include "platform/core/progress/calc_worker.h"
+
+#include <wx/utils.h>
+
 namespace platform {
 
 SdiFrame::SdiFrame(std::unique_ptr<SdiDocManager> manager, const wxSize& size)
@@ -7,6 +11,17 @@ SdiFrame::SdiFrame(std::unique_ptr<SdiDocManager> manager, const wxSize& size)
       manager_(std::move(manager)) {
     manager_->SetMainFrame(this);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, kExitCommandId);
+    // While a calculation works on the document on its thread, closing would take the document
+    // from under it: the window stays (even a forced close leaves it), and the user closes it once
+    // the calculation has ended or been stopped.
+    Bind(wxEVT_CLOSE_WINDOW, [](wxCloseEvent& event) {
+        if (IsCalculationRunning()) {
+            if (event.CanVeto()) event.Veto();
+            wxBell();
+            return;
+        }
+        event.Skip();
+    });
 }
 
 SdiFrame::~SdiFrame() {

@@ -1,7 +1,8 @@
 #pragma once
 // The main frame of a single-document program. It owns the program's document manager, so the
 // manager (and with it the recent-file list) lives exactly as long as the window; New and Open go
-// to the manager, Exit closes the window, and closing the window closes the document.
+// to the manager, Exit closes the window, and closing the window closes the document (never while a
+// calculation runs on its thread).
 
 #include <memory>
 

@@ -6,6 +6,7 @@
 #include "common/graphics/surface/drawing_surface.h"
 #include "common/graphics/figure/figure_measures.h"
 #include "common/model/text/text_format.h"
+#include "platform/core/checked_integer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,7 @@ namespace abutment {
 
 namespace {
 
-int TruncWall(double v) { return static_cast<int>(std::trunc(v)); }
+int TruncWall(double v) { return platform::TruncateToInteger<int>(v); }
 
 // The steps both diagrams begin with: the measures and the wall's checked height in the frame.
 bool BeginWallDiagram(graphics::DrawingSurface& surface, const CWallMrListRoot& face0, CWallDiagramLayout& layout,

@@ -17,6 +17,7 @@
 #include "common/pile/results/safety_pile_result.h"
 #include "common/pile/stability/e0_alpha.h"
 #include "platform/core/message_service.h"
+#include "platform/core/checked_integer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -385,7 +386,7 @@ private:
         if (counted != nullptr) *counted = 0;
         if (!(step > 0.0) || !(length > 0.0)) return EvaluatePoint(points, stateAt, mark, 0.0, counted);
         double z = 0.0;
-        const auto bound = static_cast<long>(std::ceil(length / step)) + 2;
+        const auto bound = platform::CeilToInteger<long>(length / step) + 2;
         for (long i = 0; i <= bound; ++i) {
             if (!EvaluatePoint(points, stateAt, mark, std::min(z, length), counted)) return false;
             if (z >= length) return true;

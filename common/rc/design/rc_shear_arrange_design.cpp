@@ -12,6 +12,7 @@
 #include "common/rc/check/rc_stress_check_values.h"
 #include "common/rc/section/section_formulas.h"
 #include "common/rc/materials/steel_bar_table.h"
+#include "platform/core/checked_integer.h"
 
 #include <cmath>
 #include <climits>
@@ -36,7 +37,7 @@ std::optional<int> BarsNeeded(double area, double barArea) {
     if (!(barArea > 0.0)) return std::nullopt;
     const double q = area / barArea;
     if (!std::isfinite(q) || q >= INT_MAX) return std::nullopt;
-    int n = static_cast<int>(std::floor(q));
+    int n = platform::FloorToInteger<int>(q);
     if (q - n > 0.0001) ++n;
     return n < 1 ? 1 : n;
 }

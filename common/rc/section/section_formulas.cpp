@@ -10,6 +10,7 @@
 #include "common/rc/check/rc_stress_answer.h"
 #include "common/rc/materials/steel_bar_allow_info.h"
 #include "common/rc/section/section_root_search.h"
+#include "platform/core/checked_integer.h"
 
 #include <algorithm>
 #include <climits>
@@ -21,7 +22,7 @@ namespace {
 // Integer part plus 1 when it differs: the rounding-up of the arrangement rules.
 long long RoundUp(double v) {
     const double whole = std::trunc(v);
-    return static_cast<long long>(whole) + (whole != v ? 1 : 0);
+    return platform::TruncateToInteger<long long>(whole) + (whole != v ? 1 : 0);
 }
 
 // Both roots (−b ∓ √(b² − 4ac)) / 2a; empty when they are not real and finite.
@@ -160,7 +161,7 @@ int CRcBase::CalcSetCount(CRcNeedAsRecord* record, int group, double barArea, in
 }
 
 void CRcBase::StoreArrangement(const CRcMember& member, CRcNeedAsRecord* record, int group, double barArea, int sets) {
-    record->m_nBarCount = static_cast<int>(group * sets * 0.5);
+    record->m_nBarCount = platform::TruncateToInteger<int>(group * sets * 0.5);
     record->m_dProvidedArea =
         member.m_nBarGroupSetting != 0 ? barArea * record->m_dNeededBars : record->m_nBarCount * barArea;
     record->m_dPitchCopy = record->m_dPitch;

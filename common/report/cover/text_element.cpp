@@ -4,6 +4,7 @@
 #include "common/model/text/design_rounding.h"
 #include "common/report/text/report_text.h"
 #include "platform/core/archive.h"
+#include "platform/core/checked_integer.h"
 
 #include <cmath>
 #include <vector>
@@ -65,7 +66,7 @@ bool CTextElement::FitToArea(graphics::DrawingSurface& surface, const CoverArea&
     if (width > available) {
         // The first size tried is about the size at which the text would fit, from above.
         const int startPoints =
-            1 + static_cast<int>(std::trunc((available / width + 1.0) * m_font.m_nSize * 0.1 * 0.5));
+            1 + platform::TruncateToInteger<int>((available / width + 1.0) * m_font.m_nSize * 0.1 * 0.5);
         constexpr int kSmallestPoints = 6;
         if (startPoints >= kSmallestPoints) {
             for (int points = startPoints; points >= kSmallestPoints; --points) {

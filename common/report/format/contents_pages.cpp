@@ -3,6 +3,7 @@
 
 #include "common/report/format/print_form_info.h"
 #include "common/report/pages/print_page_manage_root.h"
+#include "common/report/pages/run_search.h"
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
 
@@ -78,7 +79,10 @@ int CPrintFormInfo::FitContentsEntries(const CPrintPageManageRoot& root, int fir
         return 1;
     }
     // The 20 mm offset with fewer entries, down to one.
-    while (last > first && DrawContentsPage(nullptr, root, first, last, 0) < 0) --last;
+    const report::RunSearch found = report::LongestFittingRun(first, last - 1, [&](int d) -> std::optional<long long> {
+        return -static_cast<long long>(DrawContentsPage(nullptr, root, first, d, 0));
+    });
+    last = std::max(found.last, first);
     return 1;
 }
 

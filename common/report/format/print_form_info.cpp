@@ -2,7 +2,9 @@
 
 #include "common/report/pages/contents_info.h"
 #include "platform/core/archive.h"
+#include "platform/core/checked_integer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -116,6 +118,29 @@ void CPrintFormInfo::Serialize(platform::Archive& ar) {
         for (CUseFontInfo& font : m_headingFonts) font.Copy(m_bodyFont);
     }
     m_nVersion = kCurrentVersion;
+    // A document written elsewhere may hold any value: a line pitch of 0 would divide by zero, a first
+    // page number near the integer's end overflow as the pages are counted.
+    if (ar.IsLoading()) HoldToSheetRanges();
+}
+
+void CPrintFormInfo::HoldToSheetRanges() {
+    for (std::int32_t* flag : {&m_bOddEven, &m_bPageNumbering, &m_bChapterNumbering, &m_bCoverPage, &m_bContentsPages})
+        *flag = *flag != 0 ? 1 : 0;
+    m_nFirstPageNumber = std::clamp(m_nFirstPageNumber, kLowestNumber, kHighestNumber);
+    m_nFirstChapterNumber = std::clamp(m_nFirstChapterNumber, kLowestNumber, kHighestNumber);
+    m_nPageNumberPosition = std::clamp(m_nPageNumberPosition, 0, 5);
+    for (double* margin : {&m_dLeftMargin, &m_dRightMargin, &m_dTopMargin, &m_dBottomMargin})
+        *margin = std::clamp(*margin, kLowestMargin, kHighestMargin);
+    m_nHeaderPosition = std::clamp(m_nHeaderPosition, 0, 2);
+    m_nFooterPosition = std::clamp(m_nFooterPosition, 0, 2);
+    m_nFrameStyle = std::clamp(m_nFrameStyle, 0, 2);
+    m_nFrameWidth = std::clamp(m_nFrameWidth, 0, kHighestFrameWidth);
+    m_dLinePitch = std::clamp(m_dLinePitch, kLowestPitch, kHighestPitch);
+    m_dHeaderDistance = std::clamp(m_dHeaderDistance, kLowestDistance, kHighestDistance);
+    m_dFooterDistance = std::clamp(m_dFooterDistance, kLowestDistance, kHighestDistance);
+    for (CUseFontInfo* font : {&m_bodyFont, &m_headerFont, &m_footerFont, &m_headingFonts[0], &m_headingFonts[1],
+                               &m_headingFonts[2]})
+        font->m_nSize = std::clamp(font->m_nSize, kLowestFontSize, kHighestFontSize);
 }
 
 int CPrintFormInfo::AddContentsLevel(const CContentsLevelInfo& level) {
@@ -130,7 +155,7 @@ int CPrintFormInfo::GetContentsLevel(int chapter, CContentsLevelInfo& out) const
 }
 
 std::int32_t CPrintFormInfo::ToUnits(double mm) const {
-    return static_cast<std::int32_t>(std::trunc(mm * m_run.unitsPerMm));
+    return platform::TruncateToInteger<std::int32_t>(mm * m_run.unitsPerMm);
 }
 
 std::int32_t CPrintFormInfo::GetBodyHeight() const {

@@ -38,6 +38,14 @@ public:
     // this many entries, so a longer stored list is a damaged one.
     static constexpr std::size_t kMaxContentsLevels = 22;
 
+    // The ranges the page-format sheet allows; a stored value outside them is held to them when read.
+    static constexpr std::int32_t kLowestNumber = -10, kHighestNumber = 9999;  // first page and chapter
+    static constexpr double kLowestMargin = 0.0, kHighestMargin = 1000.0;       // mm
+    static constexpr double kLowestPitch = 3.0, kHighestPitch = 30.0;           // points
+    static constexpr double kLowestDistance = 0.0, kHighestDistance = 100.0;    // header and footer, mm
+    static constexpr std::int32_t kHighestFrameWidth = 100;                     // 0.1 mm
+    static constexpr std::int32_t kLowestFontSize = 60, kHighestFontSize = 200; // tenths of a point
+
     CPrintFormInfo();
     CPrintFormInfo(const CPrintFormInfo& other);
     CPrintFormInfo& operator=(const CPrintFormInfo& other);
@@ -46,6 +54,8 @@ public:
     // distances; versions 0 and 1 lack the header and footer fonts and distances, version 0 the
     // heading fonts and the contents list. The version becomes 2 after reading.
     void Serialize(platform::Archive& ar) override;
+    // Holds every value to the sheet's ranges (switches to 0 or 1, choices to their list).
+    void HoldToSheetRanges();
     // Every stored field, the version included; the run's values stay.
     virtual void Copy(const CPrintFormInfo& other);
 

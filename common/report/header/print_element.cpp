@@ -2,11 +2,12 @@
 
 #include "common/report/fonts/use_font_info.h"
 #include "common/report/layout/report_font.h"
+#include "platform/core/checked_integer.h"
 
 #include <cmath>
 
 void CPrintElementRoot::CreateFonts(graphics::DrawingSurface& surface, const CUseFontInfo& font, double points) {
-    const int height = static_cast<int>(std::trunc(surface.GetPixelsPerInch() * points / 72.0));
+    const int height = platform::TruncateToInteger<int>(surface.GetPixelsPerInch() * points / 72.0);
     m_normalFont = report::FontOfHeight(font.m_strFace, height, font.m_nWeight, font.m_bItalic != 0, false);
     m_underlinedFont = report::FontOfHeight(font.m_strFace, height, font.m_nWeight, font.m_bItalic != 0, true);
 }

@@ -4,9 +4,12 @@
 #include "common/report/header/print_element.h"
 #include "common/report/layout/report_page.h"
 #include "common/graphics/lines/page_text.h"
+#include "platform/core/archive.h"
 #include "platform/core/message_service.h"
+#include "platform/core/checked_integer.h"
 
 #include <cmath>
+#include <exception>
 #include <utility>
 
 namespace report {
@@ -39,13 +42,23 @@ Paper PanePaperOf(const PanePaper& p) {
 bool ReportPage::SetupPrintMetrics(graphics::DrawingSurface& surface, const CPrintFormInfo& documentFormat,
                                    PrintJob* job) {
     format_.Copy(documentFormat);
+    // The format as the document holds it, before any margin is widened.
+    std::vector<std::uint8_t> formatBytes;
+    try {
+        platform::Archive stored;
+        CPrintFormInfo copy(documentFormat);
+        copy.Serialize(stored);
+        formatBytes = stored.Bytes();
+    } catch (const std::exception&) {
+        formatBytes.clear();  // unstorable: no key, the warning shows each time
+    }
     const double mmPerUnit = graphics::GetMillimetresPerLogicalUnit(surface.GetMapMode(), surface.GetPixelsPerInch());
     unitsPerMm_ = mmPerUnit > 0.0 ? 1.0 / mmPerUnit : 1.0;
     format_.Run().unitsPerMm = unitsPerMm_;
     format_.Run().yDirection = yDirection_;
 
     const auto height = [this](int tenthsOfPoint) {
-        return static_cast<int>(std::trunc(tenthsOfPoint * unitsPerMm_ * kMmPerTenthPoint));
+        return platform::TruncateToInteger<int>(tenthsOfPoint * unitsPerMm_ * kMmPerTenthPoint);
     };
     metrics_.bodyFontHeight = height(format_.m_bodyFont.m_nSize);
     bodyFont_ = format_.m_bodyFont.NewFont(metrics_.bodyFontHeight);
@@ -55,7 +68,7 @@ bool ReportPage::SetupPrintMetrics(graphics::DrawingSurface& surface, const CPri
         metrics_.blankWidth = surface.GetTextExtent(" ").width;
     }
     format_.Run().bodyFontHeight = metrics_.bodyFontHeight;
-    metrics_.linePitch = static_cast<int>(std::trunc(format_.m_dLinePitch * unitsPerMm_ * kMmPerPoint));
+    metrics_.linePitch = platform::TruncateToInteger<int>(format_.m_dLinePitch * unitsPerMm_ * kMmPerPoint);
     metrics_.chapterHeadingHeight = height(format_.m_headingFonts[0].m_nSize);
     metrics_.sectionHeadingHeight = height(format_.m_headingFonts[1].m_nSize);
     metrics_.subsectionHeadingHeight = height(format_.m_headingFonts[2].m_nSize);
@@ -76,11 +89,15 @@ bool ReportPage::SetupPrintMetrics(graphics::DrawingSurface& surface, const CPri
         platform::ShowMessage("範囲外のﾏｰｼﾞﾝを自動調整しました\n印刷を続行しますか", platform::MessageIcon::Question,
                               platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
         return fail();
+    const bool pane = OutputMode() == kOutputResultPane;
     if (!CheckPrintableArea(job)) {
-        platform::ShowMessage("印刷範囲が小さすぎます。ﾏｰｼﾞﾝを小さくするか大きな用紙を使用してください。",
-                              platform::MessageIcon::Warning);
+        if (!pane || formatBytes.empty() || paneWarnedFormat_ != formatBytes)
+            platform::ShowMessage("印刷範囲が小さすぎます。ﾏｰｼﾞﾝを小さくするか大きな用紙を使用してください。",
+                                  platform::MessageIcon::Warning);
+        if (pane) paneWarnedFormat_ = std::move(formatBytes);
         return fail();
     }
+    if (pane) paneWarnedFormat_.reset();
     return true;
 }
 

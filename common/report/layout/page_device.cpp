@@ -1,11 +1,12 @@
 #include "common/report/layout/page_device.h"
+#include "platform/core/checked_integer.h"
 
 #include <cmath>
 
 namespace report {
 
 DevicePage DevicePage::ForPaper(double widthMm, double heightMm, int dotsPerInch, double edgeMm) {
-    const auto units = [dotsPerInch](double mm) { return static_cast<int>(std::lround(mm / 25.4 * dotsPerInch)); };
+    const auto units = [dotsPerInch](double mm) { return platform::RoundToInteger<int>(mm / 25.4 * dotsPerInch); };
     DevicePage page;
     page.pixelsPerInchX = page.pixelsPerInchY = dotsPerInch;
     page.physicalWidth = units(widthMm);

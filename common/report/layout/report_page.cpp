@@ -5,6 +5,7 @@
 #include "common/graphics/lines/page_text.h"
 #include "common/report/text/report_text.h"
 #include "platform/core/program_folder.h"
+#include "platform/core/checked_integer.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -20,7 +21,7 @@ constexpr double kHeadingX[] = {2.0, 5.0, 8.0, 10.0};
 
 ReportPage::ReportPage() { format_.Run().unitsPerMm = unitsPerMm_; }
 
-int ReportPage::MmToLogical(double mm) const { return static_cast<int>(std::trunc(mm * unitsPerMm_)); }
+int ReportPage::MmToLogical(double mm) const { return platform::TruncateToInteger<int>(mm * unitsPerMm_); }
 
 graphics::Point ReportPage::MmToLogicalPoint(double xMm, double yMm) const {
     return {MmToLogical(xMm), MmToLogical(yMm) * yDirection_};
@@ -193,7 +194,7 @@ bool ReportPage::DrawFigureFile(graphics::DrawingSurface* surface, graphics::Rec
     if (figureHeight <= 0 || boxHeight <= 0) return true;
     const double scale = static_cast<double>(boxHeight) / figureHeight;
     const graphics::Rect frame{box.left, box.top,
-                               box.left + static_cast<int>(std::trunc(scale * (bounds.right - bounds.left))), box.bottom};
+                               box.left + platform::TruncateToInteger<int>(scale * (bounds.right - bounds.left)), box.bottom};
     figure.Play(*surface, frame);
     return true;
 }

@@ -22,11 +22,13 @@
 #include "common/report/format/print_form_info.h"
 #include "common/report/layout/page_device.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CPrintElementRoot;
 class CPrintTable;
@@ -77,6 +79,7 @@ public:
     // odd page. Widened margins ask "範囲外のﾏｰｼﾞﾝを自動調整しました\n印刷を続行しますか" (the result
     // pane widens without asking); paper too small for the margins shows "印刷範囲が小さすぎます。..."
     // Either failure stops the job (PrintJob: printing stops, the job is aborted) and returns false.
+    // The result pane shows the second message once, until the page format changes.
     bool SetupPrintMetrics(graphics::DrawingSurface& surface, const CPrintFormInfo& documentFormat, PrintJob* job);
     // The page body box of an odd or even page (even pages mirror with the odd/even distinction):
     // the margins against the unprintable edges and the header and footer room. Writes the box and
@@ -180,6 +183,9 @@ private:
     graphics::Rect box_;
     graphics::Point origin_;
     std::optional<graphics::Font> bodyFont_;
+    // The result pane: the stored form of the page format whose paper it last found too small. Each
+    // click in the result tree lays the pane out anew; the warning shows once per page format.
+    std::optional<std::vector<std::uint8_t>> paneWarnedFormat_;
     DevicePage device_;
     PanePaper pane_;
     int displayPageNumber_ = 1;

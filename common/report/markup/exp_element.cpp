@@ -1,5 +1,6 @@
 #include "common/report/markup/exp_format.h"
 #include "common/graphics/markup/markup_runs.h"
+#include "platform/core/checked_integer.h"
 
 #include <cmath>
 
@@ -50,12 +51,12 @@ graphics::Size CExpElement::DrawCross(graphics::DrawingSurface& surface, graphic
     const graphics::Size star = surface.GetTextExtent("*");
     const int w = star.width;
     const double mmPerUnit = graphics::GetMillimetresPerLogicalUnit(surface.GetMapMode(), surface.GetPixelsPerInch());
-    const int penWidth = mmPerUnit > 0.0 ? static_cast<int>(std::trunc(0.15 / mmPerUnit)) : 0;
+    const int penWidth = mmPerUnit > 0.0 ? platform::TruncateToInteger<int>(0.15 / mmPerUnit) : 0;
     graphics::SurfaceStateKeeper keep(surface);
     surface.SetPen({{0, 0, 0}, penWidth, graphics::LineStyle::Solid});
     const int cx = position.x + w / 2;
     const int cy = position.y + baseHeight / 2;
-    const int arm = static_cast<int>(std::trunc(w * 0.35));
+    const int arm = platform::TruncateToInteger<int>(w * 0.35);
     surface.DrawLine({cx - arm, cy - arm}, {cx + arm, cy + arm});
     surface.DrawLine({cx - arm, cy + arm}, {cx + arm, cy - arm});
     position.x += w;

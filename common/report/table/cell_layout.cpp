@@ -1,6 +1,7 @@
 #include "common/report/table/cell_layout.h"
 
 #include "common/report/table/print_table.h"
+#include "platform/core/checked_integer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -164,7 +165,7 @@ SymbolShape MakeSymbolShape(int kind, const graphics::Rect& box) {
     const int s = std::min(W, H);
     const int cx = box.left + W / 2;
     const int cy = box.top + H / 2;
-    const auto t = [](double v) { return static_cast<int>(std::trunc(v)); };
+    const auto t = [](double v) { return platform::TruncateToInteger<int>(v); };
     const auto square = [&](int side) {
         const int half = side / 2;
         return std::vector<Point>{{cx - half, cy - half}, {cx + half, cy - half}, {cx + half, cy + half}, {cx - half, cy + half}};

@@ -4,6 +4,7 @@
 #include "common/report/table/cell_layout.h"
 #include "common/report/table/print_cell_text.h"
 #include "common/report/text/report_text.h"
+#include "platform/core/checked_integer.h"
 
 #include <cmath>
 
@@ -28,11 +29,11 @@ void CPrintTable::Resize(int rows, int columns, double unitsPerMm, int grid) {
     m_nFontHeight = 0;
     m_nYDirection = 1;
     m_cells.assign(static_cast<std::size_t>(m_nRows * m_nColumns), CPrintTableCell{});
-    m_rowHeights.assign(static_cast<std::size_t>(m_nRows), static_cast<int>(std::trunc(5 * unitsPerMm)));
-    m_columnWidths.assign(static_cast<std::size_t>(m_nColumns), static_cast<int>(std::trunc(15 * unitsPerMm)));
+    m_rowHeights.assign(static_cast<std::size_t>(m_nRows), platform::TruncateToInteger<int>(5 * unitsPerMm));
+    m_columnWidths.assign(static_cast<std::size_t>(m_nColumns), platform::TruncateToInteger<int>(15 * unitsPerMm));
 }
 
-int CPrintTable::Mm(double mm) const { return static_cast<int>(std::trunc(mm * m_dUnitsPerMm)); }
+int CPrintTable::Mm(double mm) const { return platform::TruncateToInteger<int>(mm * m_dUnitsPerMm); }
 
 const std::string& CPrintTable::SetCell(int row, int column, std::string text, int flags) {
     CPrintTableCell& c = m_cells[static_cast<std::size_t>(row * m_nColumns + column)];

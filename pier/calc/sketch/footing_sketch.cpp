@@ -5,6 +5,7 @@
 #include "pier/calc/sketch/pile_draw_build.h"
 #include "pier/model/pile/pile_draw_elements.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "platform/core/checked_integer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,14 +20,14 @@ using graphics::Point;
 constexpr graphics::Colour kSketchBlack{0, 0, 0};
 constexpr graphics::Colour kSketchWhite{255, 255, 255};
 
-int RoundToDevice(double value) { return static_cast<int>(std::lround(value)); }
+int RoundToDevice(double value) { return platform::RoundToInteger<int>(value); }
 
 // Device coordinates of the sketch: x from the footing centre along the sketch, levels upward from
 // the lowest underside.
 struct SketchFrame {
     const FootingSketchLayout& s;
-    int X(double x) const { return s.centreX + static_cast<int>(s.scale * x); }
-    int Y(double level) const { return s.baseY - static_cast<int>(s.scale * level); }
+    int X(double x) const { return s.centreX + platform::TruncateToInteger<int>(s.scale * x); }
+    int Y(double level) const { return s.baseY - platform::TruncateToInteger<int>(s.scale * level); }
 };
 
 void UseSketchPen(graphics::DrawingSurface& surface, graphics::LineStyle style) {
@@ -108,8 +109,8 @@ void DrawSketchFootingOutline(graphics::DrawingSurface& surface, const CTarvoPCa
 
 void DrawSketchPiles(graphics::DrawingSurface& surface, const CCalcPosDrawingData& layout, const FootingSketchLayout& s) {
     const CPileDrawElementRoot& piles = layout.m_piles;
-    const int bottomY = s.baseY + static_cast<int>(s.scale * s.pileDepth);
-    const int markWidth = static_cast<int>(s.scale * piles.m_dDiameterBySqrt3);
+    const int bottomY = s.baseY + platform::TruncateToInteger<int>(s.scale * s.pileDepth);
+    const int markWidth = platform::TruncateToInteger<int>(s.scale * piles.m_dDiameterBySqrt3);
     for (std::size_t i = 0; i < piles.GetElementCount(); ++i) {
         const CPileDrawElement& element = *piles.GetElement(static_cast<std::ptrdiff_t>(i));
         if (element.GetPointCount() == 0) continue;

@@ -1,5 +1,7 @@
 #include "pier/model/pile/pile_draw_elements.h"
 
+#include "platform/core/checked_integer.h"
+
 #include <cmath>
 
 namespace pier {
@@ -70,7 +72,7 @@ CPileDrawElement* CPileDrawElementRoot::GetElement(std::ptrdiff_t index) const {
 }
 
 int TransformPileDrawElements(CPileDrawElementRoot& root, double scale, std::int32_t originX, std::int32_t originY) {
-    auto device = [scale](double length) { return static_cast<std::int32_t>(length * scale); };
+    auto device = [scale](double length) { return platform::TruncateToInteger<std::int32_t>(length * scale); };
     root.m_nTopY = originY - device(root.m_dSymbolHeight);
     for (std::size_t i = 0; i < root.GetElementCount(); ++i) {
         CPileDrawElement& element = *root.GetElement(static_cast<std::ptrdiff_t>(i));

@@ -1,5 +1,7 @@
 #include "platform/core/progress/calc_worker.h"
 
+#include <atomic>
+
 namespace platform {
 
 CalcWorker::CalcWorker(CalcProgress& progress, Body body, Completion onDone) : progress_(progress) {
@@ -39,7 +41,21 @@ void CalcWorker::Join() {
     if (thread_.joinable()) thread_.join();
 }
 
+namespace {
+std::atomic<int> g_running{0};
+
+struct RunningCalculation {
+    RunningCalculation() { ++g_running; }
+    ~RunningCalculation() { --g_running; }
+    RunningCalculation(const RunningCalculation&) = delete;
+    RunningCalculation& operator=(const RunningCalculation&) = delete;
+};
+}  // namespace
+
+bool IsCalculationRunning() { return g_running.load() > 0; }
+
 int RunOnWorker(CalcProgress& progress, CalcWorker::Body body, CalcProgressHost* host) {
+    const RunningCalculation running;
     if (host == nullptr) progress.SetReady();
     // The window can answer the worker's questions from before the worker starts until it closes;
     // without one, and while this thread waits for the worker, nobody can.

@@ -68,4 +68,9 @@ public:
 // is open to answer the worker's questions.
 int RunOnWorker(CalcProgress& progress, CalcWorker::Body body, CalcProgressHost* host);
 
+// True while RunOnWorker runs a calculation anywhere in the program: the document it works on must
+// stay, so the main window refuses to close meanwhile (a close request can reach it from the window
+// manager while the progress window is modal).
+bool IsCalculationRunning();
+
 }  // namespace platform

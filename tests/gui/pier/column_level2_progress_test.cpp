@@ -11,11 +11,14 @@
 #include "pier/calc/column/level2/column_level2_check.h"
 #include "pier/calc/column/level2/model_level2_fixture.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "platform/core/progress/calc_worker.h"
+#include "platform/ui/sdi_frame.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
 
+#include <memory>
 #include <set>
 
 namespace {
@@ -98,6 +101,36 @@ TEST_F(Level2ThroughTheWindow, TheCalculationsMessageShowsOnTheWindowsThreadWhil
     EXPECT_TRUE(run.BoxesOnMainThread());
     EXPECT_TRUE(windowOpenAtTheBox);
     EXPECT_FALSE(window.IsModal());
+}
+
+// A close request that reaches the main window while the check runs (the window manager's close
+// box, the Exit command) leaves the window and its document: the calculation works on them on its
+// thread. Once the check has ended the window closes as ever.
+TEST_F(Level2ThroughTheWindow, TheMainWindowStaysWhileTheCheckRuns) {
+    auto* frame = new platform::SdiFrame(std::make_unique<platform::SdiDocManager>("Velquin", "velquin-test"),
+                                        wxSize(400, 300));
+    frame->Show();
+    bool closedDuringTheRun = true;
+    bool runningSeen = false;
+    CalcProgressDialog window(nullptr, 1);  // not the frame's child: the frame goes first
+    run.BeforeShow([&](wxDialog&) {
+        runningSeen = platform::IsCalculationRunning();
+        closedDuringTheRun = frame->Close();
+        frame->Close(true);  // a forced close cannot be vetoed: the window still stays
+        wxCommandEvent exit(wxEVT_MENU, platform::kExitCommandId);
+        frame->GetEventHandler()->ProcessEvent(exit);
+    });
+    std::string failed;
+    EXPECT_EQ(Run(window, failed), 1);
+    EXPECT_TRUE(runningSeen);
+    EXPECT_FALSE(closedDuringTheRun);
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(Column().IsLevel2Done(), 1);
+    EXPECT_FALSE(platform::IsCalculationRunning());
+    EXPECT_TRUE(frame->Close());
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
 }
 
 }  // namespace

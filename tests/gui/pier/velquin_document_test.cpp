@@ -3,6 +3,7 @@
 // list in the File menu, a document named on the command line or dropped on the window, what a
 // damaged or foreign document shows, and the about box.
 
+#include <chrono>
 #include <clocale>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
 #include <wx/dcmemory.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
@@ -283,6 +285,48 @@ TEST_F(VelquinDocuments, AForeignDocumentShowsItsOwnMessageOnly) {
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].text, "本製品のﾃﾞｰﾀﾌｧｲﾙではありません");
     EXPECT_EQ(messages.Shown()[0].icon, platform::MessageIcon::None);
+}
+
+// Another program saved the same file after this one opened it: saving asks before replacing that
+// work; No keeps the other's file and this document changed, Yes replaces it. Once this program has
+// saved, saving again asks nothing.
+TEST_F(VelquinDocuments, SavingOverAFileChangedOnDiskAsksFirst) {
+    const fs::path file = folder_ / "shared.zwd";
+    WriteBytes(file, PierDocumentBytes());
+    Start({Path(file)});
+    ASSERT_EQ(Document()->GetFilename(), Path(file));
+    Document()->Pier().GetModel().GetPrintOrder().Select(2);
+    Document()->Pier().SetModified();
+    // The other program's save: the same bytes, written later.
+    WriteBytes(file, PierDocumentBytes());
+    fs::last_write_time(file, fs::last_write_time(file) + std::chrono::seconds(5));
+
+    for (const int answer : {wxID_NO, wxID_YES}) {
+        guitest::ModalDialogScript dialogs;
+        guitest::MessageBoxSeen seen;
+        dialogs.Then([&](wxDialog& box) {
+            seen = guitest::Inspect(box);
+            return answer;
+        });
+        Choose(wxID_SAVE);
+        guitest::PumpEvents();
+        EXPECT_EQ(dialogs.Shown(), 1) << answer;
+        EXPECT_NE(seen.message.utf8_string().find("他で変更されています"), std::string::npos) << seen.message;
+        EXPECT_NE(seen.message.utf8_string().find("上書きしますか?"), std::string::npos) << seen.message;
+        EXPECT_EQ(seen.style & (wxYES_NO | wxCANCEL), wxYES_NO);
+        if (answer == wxID_NO) {
+            EXPECT_EQ(PrintOrderInFile(file), std::vector<int>{8});
+            EXPECT_TRUE(Document()->IsModified());
+        } else {
+            EXPECT_EQ(PrintOrderInFile(file), (std::vector<int>{8, 2}));
+            EXPECT_FALSE(Document()->IsModified());
+        }
+    }
+    Document()->Pier().SetModified();
+    guitest::ModalDialogScript none;
+    ASSERT_TRUE(Choose(wxID_SAVE));
+    guitest::PumpEvents();
+    EXPECT_EQ(none.Shown(), 0);
 }
 
 TEST_F(VelquinDocuments, ASaveThatFailsSaysWhyAndKeepsTheDocumentChanged) {

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -167,6 +169,37 @@ TEST(ArchivePrimitives, WriteLittleEndianAndReadBack) {
     EXPECT_EQ(f, 1.5f);
     EXPECT_EQ(d, -2.25);
     EXPECT_EQ(in.Remaining(), 0u);
+}
+
+// A stream never carries a number that is not finite: reading one is damage, writing one stops.
+TEST(ArchivePrimitives, NumbersThatAreNotFiniteAreRefusedBothWays) {
+    const double doubles[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity()};
+    for (const double value : doubles) {
+        Archive out;
+        EXPECT_THROW(out << value, std::domain_error);
+        EXPECT_THROW(out << static_cast<float>(value), std::domain_error);
+        EXPECT_TRUE(out.Bytes().empty());
+        Archive raw;
+        raw.Write(&value, sizeof value);
+        const float single = static_cast<float>(value);
+        raw.Write(&single, sizeof single);
+        Archive in(raw.Bytes());
+        double d = 0.0;
+        float f = 0.0f;
+        try {
+            in >> d;
+            ADD_FAILURE() << value << " read";
+        } catch (const ArchiveException& e) {
+            EXPECT_EQ(e.cause(), ArchiveException::Cause::Generic);
+        }
+        try {
+            in >> f;
+            ADD_FAILURE() << value << " read as float";
+        } catch (const ArchiveException& e) {
+            EXPECT_EQ(e.cause(), ArchiveException::Cause::Generic);
+        }
+    }
 }
 
 TEST(ArchiveStrings, LengthPrefixTakesTheFormOfItsSize) {

@@ -1,4 +1,5 @@
 #include "common/pile/analysis/searches/depth_searches.h"
+#include "platform/core/checked_integer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,7 @@ constexpr int kMaxHalvings = 64;
 // Depths from `from` to `to` in steps of `step`, the last one ending at `to`.
 template <class Visit>
 bool WalkDepths(double from, double to, double step, Visit visit) {
-    const auto count = static_cast<long>(std::ceil((to - from) / step - 1e-9));
+    const auto count = platform::CeilToInteger<long>((to - from) / step - 1e-9);
     for (long i = 0; i <= count; ++i) {
         const double z = i == count ? to : from + static_cast<double>(i) * step;
         if (!visit(z)) return false;

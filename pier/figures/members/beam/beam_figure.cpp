@@ -10,6 +10,7 @@
 #include "pier/figures/structure/structure_strokes.h"
 #include "pier/model/loads/shoe_load_position.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "platform/core/checked_integer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,8 +29,8 @@ graphics::Pen DashedPen() { return graphics::Pen{kFigureBlack, 0, graphics::Line
 }  // namespace
 
 std::string BearingGroupText(std::size_t count, double spacing) {
-    const long each = static_cast<long>(std::floor(spacing * 1000.0 + 0.0001));
-    const long total = static_cast<long>(std::floor(spacing * static_cast<double>(count) * 1000.0 + 0.0001));
+    const long each = platform::FloorToInteger<long>(spacing * 1000.0 + 0.0001);
+    const long total = platform::FloorToInteger<long>(spacing * static_cast<double>(count) * 1000.0 + 0.0001);
     return std::to_string(count) + " @ " + std::to_string(each) + "=" + std::to_string(total);
 }
 

@@ -13,6 +13,7 @@
 #include "pier/figures/structure/structure_strokes.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/column/positions/column_change_info.h"
+#include "platform/core/checked_integer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -244,7 +245,7 @@ void DrawColumnAxisTicks(graphics::DrawingSurface& surface, const ColumnFigureLa
                          double columnHeight) {
     DrawFigureLine(surface, axisX, 0, axisX, height);
     if (!(columnHeight > 1.0) || !std::isfinite(columnHeight)) return;
-    const int count = static_cast<int>(std::ceil(columnHeight)) - 1;
+    const int count = platform::CeilToInteger<int>(columnHeight) - 1;
     const int top = layout.yTop + ToCoordinate(columnHeight * layout.verticalScale);
     int k = 1;
     for (const int y : graphics::TickPositions(layout.yTop, layout.verticalScale, top + 1, count)) {
@@ -326,7 +327,7 @@ void DrawColumnShearDiagram(graphics::DrawingSurface& surface, const CPierColumn
     // largest value of the axis; a step of 0 gives no ticks.
     const double step = layout.tickStep, largest = 1.2 * layout.maximumShear;
     if (step > 0.0 && std::isfinite(step) && std::isfinite(largest)) {
-        const int count = static_cast<int>(std::floor(largest / step + 1e-9));
+        const int count = platform::FloorToInteger<int>(largest / step + 1e-9);
         const int every = std::max(1, layout.marginB);
         int k = 1;
         for (const int offset : graphics::TickPositions(0, step * layout.horizontalScale, graphics::kCoordinateLimit, count)) {

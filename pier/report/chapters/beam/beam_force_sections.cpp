@@ -5,6 +5,7 @@
 #include "common/model/forces/force_table.h"
 #include "common/model/text/name_tables.h"
 #include "common/report/layout/report_page.h"
+#include "common/report/pages/run_search.h"
 #include "common/report/text/report_text.h"
 #include "common/report/table/print_table.h"
 #include "pier/calc/beam/beam_report_forces.h"
@@ -233,16 +234,19 @@ int BeamForceSections::FitBeamForceTotals(int y, int n, int beam, int direction,
     const int count = CaseCount(direction, level2);
     if (firstCase >= count) return 0;
     const int room = Page().GetRoomBelow(y);
-    for (int last = count - 1; last >= firstCase; --last) {
-        const int h = PrintBeamForceTotals(nullptr, y, n, beam, direction, firstCase, last, level2, first);
-        if (h < 0) {
-            failed = true;
-            return 0;
-        }
-        if (h <= room) {
-            lastCase = last;
-            return 1;
-        }
+    const report::RunSearch found =
+        report::LongestFittingRun(firstCase, count - 1, [&](int last) -> std::optional<long long> {
+            const int h = PrintBeamForceTotals(nullptr, y, n, beam, direction, firstCase, last, level2, first);
+            if (h < 0) return std::nullopt;
+            return static_cast<long long>(h) - room;
+        });
+    if (found.failed) {
+        failed = true;
+        return 0;
+    }
+    if (found.last >= firstCase) {
+        lastCase = found.last;
+        return 1;
     }
     newPage = true;
     return 1;

@@ -124,7 +124,7 @@ void FootingReactionItems::FitGroundReactionForces(int y, int direction, int fir
     if (firstCase < 1) y += GroundHeadLines(two) * pitch + Mm(35.0) + Mm(3.0);
     const int count = Model().GetSafetyResultCount(direction);
     const int room = Page().GetRoomBelow(y);
-    const int row = pitch * 12 / 10;
+    const int row = std::max(1, pitch * 12 / 10);  // a device too coarse for the pitch: one unit
     if (room < row * (count - firstCase) * r + 2 * pitch) {
         const int k = (room - 2 * pitch) / (r * row);
         lastCase = k < 1 ? firstCase : firstCase + k - 1;

@@ -7,6 +7,7 @@
 #include "common/model/loads/anyload_info.h"
 #include "common/model/text/name_tables.h"
 #include "common/report/layout/report_page.h"
+#include "common/report/pages/run_search.h"
 #include "common/report/text/report_text.h"
 #include "pier/calc/loads/arbitrary_load_forces.h"
 #include "pier/calc/print/force_queries.h"
@@ -155,18 +156,22 @@ int LoadForceSections::FitCaseAnyloadRange(int y, int direction, int caseIndex, 
     const int n = CaseLoadCount(direction, caseIndex, footing);
     if (first >= n) return 0;
     const int room = Page().GetRoomBelow(y);
-    for (last = n - 1;; --last) {
-        const int h = PrintCaseAnyloadForces(nullptr, y, 0, 0, direction, caseIndex, first, last, footing, firstOnPage);
-        if (h < 0) {
-            error = 1;
-            return 0;
-        }
-        if (h <= room) return 1;
-        if (last == first) {
-            needsPage = 1;
-            return 1;
-        }
+    const report::RunSearch found = report::LongestFittingRun(first, n - 1, [&](int d) -> std::optional<long long> {
+        const int h = PrintCaseAnyloadForces(nullptr, y, 0, 0, direction, caseIndex, first, d, footing, firstOnPage);
+        if (h < 0) return std::nullopt;
+        return static_cast<long long>(h) - room;
+    });
+    if (found.failed) {
+        error = 1;
+        return 0;
     }
+    if (found.last >= first) {
+        last = found.last;
+        return 1;
+    }
+    last = first;
+    needsPage = 1;
+    return 1;
 }
 
 }  // namespace pier

@@ -75,6 +75,77 @@ TEST(PrintFormInfo, AStoredFormatWithEveryFieldSetReadsBackUnchanged) {
     EXPECT_EQ(read.GetContentsLevels()[3], CContentsLevelInfo(3, 3));
 }
 
+// A stored page format is held to the ranges its sheet allows: a line pitch of 0 would divide the
+// report's line count by zero, a first page number near the integer's end overflow as pages count.
+TEST(PrintFormInfo, AStoredValueOutsideTheSheetsRangeIsHeldToIt) {
+    struct Case {
+        const char* what;
+        void (*set)(CPrintFormInfo&, double);
+        double (*get)(const CPrintFormInfo&);
+        double stored, read;
+    };
+    const auto pitch = [](CPrintFormInfo& f, double v) { f.m_dLinePitch = v; };
+    const auto getPitch = [](const CPrintFormInfo& f) { return f.m_dLinePitch; };
+    const auto page = [](CPrintFormInfo& f, double v) { f.m_nFirstPageNumber = static_cast<std::int32_t>(v); };
+    const auto getPage = [](const CPrintFormInfo& f) { return double(f.m_nFirstPageNumber); };
+    const auto chapter = [](CPrintFormInfo& f, double v) { f.m_nFirstChapterNumber = static_cast<std::int32_t>(v); };
+    const auto getChapter = [](const CPrintFormInfo& f) { return double(f.m_nFirstChapterNumber); };
+    const auto margin = [](CPrintFormInfo& f, double v) { f.m_dTopMargin = v; };
+    const auto getMargin = [](const CPrintFormInfo& f) { return f.m_dTopMargin; };
+    const auto distance = [](CPrintFormInfo& f, double v) { f.m_dFooterDistance = v; };
+    const auto getDistance = [](const CPrintFormInfo& f) { return f.m_dFooterDistance; };
+    const auto width = [](CPrintFormInfo& f, double v) { f.m_nFrameWidth = static_cast<std::int32_t>(v); };
+    const auto getWidth = [](const CPrintFormInfo& f) { return double(f.m_nFrameWidth); };
+    const auto style = [](CPrintFormInfo& f, double v) { f.m_nFrameStyle = static_cast<std::int32_t>(v); };
+    const auto getStyle = [](const CPrintFormInfo& f) { return double(f.m_nFrameStyle); };
+    const auto position = [](CPrintFormInfo& f, double v) { f.m_nPageNumberPosition = static_cast<std::int32_t>(v); };
+    const auto getPosition = [](const CPrintFormInfo& f) { return double(f.m_nPageNumberPosition); };
+    const auto header = [](CPrintFormInfo& f, double v) { f.m_nHeaderPosition = static_cast<std::int32_t>(v); };
+    const auto getHeader = [](const CPrintFormInfo& f) { return double(f.m_nHeaderPosition); };
+    const auto body = [](CPrintFormInfo& f, double v) { f.m_bodyFont.m_nSize = static_cast<std::int32_t>(v); };
+    const auto getBody = [](const CPrintFormInfo& f) { return double(f.m_bodyFont.m_nSize); };
+    const auto heading = [](CPrintFormInfo& f, double v) { f.m_headingFonts[1].m_nSize = static_cast<std::int32_t>(v); };
+    const auto getHeading = [](const CPrintFormInfo& f) { return double(f.m_headingFonts[1].m_nSize); };
+    const auto cover = [](CPrintFormInfo& f, double v) { f.m_bCoverPage = static_cast<std::int32_t>(v); };
+    const auto getCover = [](const CPrintFormInfo& f) { return double(f.m_bCoverPage); };
+    const Case cases[] = {
+        {"pitch 0", pitch, getPitch, 0.0, 3.0},
+        {"pitch below", pitch, getPitch, 2.9, 3.0},
+        {"pitch low end", pitch, getPitch, 3.0, 3.0},
+        {"pitch high end", pitch, getPitch, 30.0, 30.0},
+        {"pitch above", pitch, getPitch, 1e6, 30.0},
+        {"pitch negative", pitch, getPitch, -12.0, 3.0},
+        {"first page INT_MAX", page, getPage, 2147483647.0, 9999.0},
+        {"first page INT_MIN", page, getPage, -2147483648.0, -10.0},
+        {"first page -10", page, getPage, -10.0, -10.0},
+        {"first page 9999", page, getPage, 9999.0, 9999.0},
+        {"first chapter INT_MAX", chapter, getChapter, 2147483647.0, 9999.0},
+        {"first chapter -11", chapter, getChapter, -11.0, -10.0},
+        {"margin negative", margin, getMargin, -50.0, 0.0},
+        {"margin huge", margin, getMargin, 1e12, 1000.0},
+        {"margin kept", margin, getMargin, 25.5, 25.5},
+        {"footer distance", distance, getDistance, 101.0, 100.0},
+        {"frame width", width, getWidth, 5000.0, 100.0},
+        {"frame width negative", width, getWidth, -1.0, 0.0},
+        {"frame style", style, getStyle, 7.0, 2.0},
+        {"page number position", position, getPosition, -3.0, 0.0},
+        {"page number position high", position, getPosition, 6.0, 5.0},
+        {"header position", header, getHeader, 3.0, 2.0},
+        {"body font 0", body, getBody, 0.0, 60.0},
+        {"body font huge", body, getBody, 100000.0, 200.0},
+        {"heading font", heading, getHeading, 140.0, 140.0},
+        {"cover switch", cover, getCover, 5.0, 1.0},
+    };
+    for (const Case& c : cases) {
+        CPrintFormInfo format;
+        c.set(format, c.stored);
+        const auto stored = test_support::StoreRecord(format);
+        CPrintFormInfo read;
+        test_support::LoadRecord(read, stored);
+        EXPECT_EQ(c.get(read), c.read) << c.what;
+    }
+}
+
 TEST(PrintFormInfo, AVersionOneFormatGetsEightPointFiveHeaderFontsAndOneMillimetreDistances) {
     LeBytes stored;
     Head(stored, 1);

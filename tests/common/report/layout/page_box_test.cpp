@@ -100,6 +100,43 @@ TEST_F(PageBox, PaperLessMarginsOf140MillimetresPassesAnyLessFails) {
     EXPECT_FALSE(Setup());
 }
 
+// The result pane lays its page out on every click in the result tree: the paper that is too small
+// for the margins is told once, and again only once the page format has changed (a print run tells
+// it every time).
+TEST_F(PageBox, TheResultPaneTellsATooSmallPaperOncePerPageFormat) {
+    const std::string tooSmall = "印刷範囲が小さすぎます。ﾏｰｼﾞﾝを小さくするか大きな用紙を使用してください。";
+    page.SetPanePaper({210, 297, 200, 287, 5, 5, {0, 0}});
+    format.m_dLeftMargin = 40.0;  // with a right margin of 40 mm: 130 mm across
+    struct Step {
+        const char* what;
+        double right;
+        bool pane;
+        bool fits;
+        std::size_t shown;  // messages after the step
+    };
+    const Step steps[] = {
+        {"first click", 40.0, true, false, 1},
+        {"second click", 40.0, true, false, 1},
+        {"tenth click", 40.0, true, false, 1},
+        {"format changed, still too small", 45.0, true, false, 2},
+        {"and clicked again", 45.0, true, false, 2},
+        {"a print run tells it", 45.0, false, false, 3},
+        {"a print run tells it again", 45.0, false, false, 4},
+        {"the pane after the print runs", 45.0, true, false, 4},
+        {"a format that fits", 30.0, true, true, 4},
+        {"back to the small one", 45.0, true, false, 5},
+    };
+    bool pane = true;
+    page.SetOutputModeSource([&pane] { return pane ? report::kOutputResultPane : report::kOutputPrinting; });
+    for (const Step& step : steps) {
+        pane = step.pane;
+        format.m_dRightMargin = step.right;
+        EXPECT_EQ(Setup(), step.fits) << step.what;
+        EXPECT_EQ(messages.Shown().size(), step.shown) << step.what;
+        if (!messages.Shown().empty()) EXPECT_EQ(messages.Shown().back().text, tooSmall);
+    }
+}
+
 TEST_F(PageBox, EvenPagesMirrorWithTheOddEvenDistinction) {
     format.m_bOddEven = 1;
     format.m_dLeftMargin = 40.0;

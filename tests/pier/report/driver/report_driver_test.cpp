@@ -11,6 +11,7 @@
 #include "common/graphics/surface/recording_surface.h"
 #include "pier/model/calc_status_bits.h"
 #include "pier/model/document/velquin_doc.h"
+#include "pier/report/driver/chapter_table.h"
 #include "pier/report/driver/pier_report_driver.h"
 #include "pier/report/driver/report_pdf.h"
 #include "pier/report/fixtures/report_fixtures.h"
@@ -21,6 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 namespace report_driver_test {
 
@@ -415,6 +417,67 @@ TEST_F(ResultPaneTest, AnyChangeOfTheDocumentLaysThePaneOutAnew) {
     driver.MarkLayoutStale();
     Layout(2);
     EXPECT_EQ(paginations, 3);
+}
+
+// The pages of every fixture's whole report (each chapter the driver has, in detail), as a digest of
+// every page record: the row runs of long lists are fitted by a search, which must lay out the
+// pages the scan from a list's end laid out.
+TEST(ReportDriverFixtures, EveryFixturesWholeReportKeepsItsPages) {
+    struct Expected {
+        Fixture fixture;
+        int pages;
+        std::uint64_t digest;
+    };
+    const Expected expected[] = {
+        // Taken from the scan from each list's end, before the search replaced it.
+        {Fixture::DirectSi4, 421, 11676750642771552981ull},
+        {Fixture::DirectGravity2, 348, 12909480115790076130ull},
+        {Fixture::PileSi4, 436, 3393946863626464302ull},
+        {Fixture::PileGravity4, 405, 16594444452414184480ull},
+    };
+    for (const Expected& e : expected) {
+        test_support::GlobalsScope globals;
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService installed{messages};
+        // On the heap: the document and the driver are too large for the test's stack.
+        auto owned = std::make_unique<pier::CVelquinDoc>();
+        pier::CVelquinDoc& document = *owned;
+        ASSERT_TRUE(report_fixtures::Open(e.fixture, document));
+        PrintOrder& order = document.GetModel().GetPrintOrder();
+        order = PrintOrder();
+        for (int chapter = 0; chapter < pier::kReportChapterCount; ++chapter) {
+            if (!pier::GetChapterFactory(chapter)) continue;
+            order.Select(chapter);
+            order.GetRecord(chapter)->m_bDetail = 1;
+        }
+        auto ownedDriver = std::make_unique<pier::PierReportDriver>(document);
+        pier::PierReportDriver& driver = *ownedDriver;
+        driver.SetDocumentNames({"/home/sekkei/P1.zwd", "P1.zwd", "P1橋脚"});
+        auto ownedSurface = std::make_unique<RecordingSurface>(graphics::MapMode::Text, 600);
+        RecordingSurface& surface = *ownedSurface;
+        const report::DevicePage device = report::DevicePage::ForPaper(210.0, 297.0, 600, 0.0);
+        report::PrintJob job;
+        ASSERT_TRUE(driver.BeginPrinting(surface, device, job));
+        driver.Context().Pages().SetPrintSetActive(true);
+        std::uint64_t digest = 14695981039346656037ull;
+        const auto mix = [&digest](int value) {
+            for (int b = 0; b < 4; ++b) {
+                digest ^= static_cast<std::uint8_t>(static_cast<unsigned>(value) >> (8 * b));
+                digest *= 1099511628211ull;
+            }
+        };
+        const int count = driver.Context().Pages().GetPageCount();
+        for (int n = 0; n < count; ++n) {
+            CPrintPageManageInfo r;
+            driver.Context().Pages().GetPage(n, r);
+            for (int v : {r.m_nChapterIndex, r.m_nStartSection, r.m_nChapterNumber, r.m_nSectionCounter}) mix(v);
+            for (int v : r.m_nPositions) mix(v);
+            for (int v : r.m_nExtras) mix(v);
+            for (int v : r.m_nCounters) mix(v);
+        }
+        EXPECT_EQ(count, e.pages) << static_cast<int>(e.fixture);
+        EXPECT_EQ(digest, e.digest) << static_cast<int>(e.fixture);
+    }
 }
 
 }  // namespace report_driver_test

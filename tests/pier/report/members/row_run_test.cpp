@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace row_run_test {
 namespace {
 
@@ -44,6 +47,54 @@ TEST(RowRunRule, RunsKeepTheirRuleOrWaitForTheNextPage) {
         EXPECT_EQ(run.last, c.last);
         EXPECT_EQ(run.next, c.last + 1);
         EXPECT_EQ(run.height, Height(c.first, c.last));
+    }
+}
+
+// The search keeps the run a scan from the list's end keeps, on rows of uneven heights (a heading
+// of 5, rows 1..40 units high), every room and rule, and measures a run only a few times per page.
+TEST(RowRunRule, TheSearchPlacesTheRunTheScanFromTheEndPlaced) {
+    const auto scan = [](int first, int last, int count, int room, bool pageEmpty, pier::RowRunRule rule,
+                         const std::function<int(int, int)>& height) -> RowRun {
+        for (int d = last;; --d) {
+            const int h = height(first, d);
+            const int rows = d - first + 1;
+            const bool shortRest = rule.noShortRest && d + 1 < count && count - d - 1 <= 2;
+            if (h <= room && !shortRest) return {RowRun::Kind::Run, first, d, d + 1, h};
+            if (rows <= rule.shortest) {
+                if (pageEmpty) return {RowRun::Kind::Run, first, d, d + 1, h};
+                return {RowRun::Kind::PageFull, first, first - 1, first};
+            }
+        }
+    };
+    unsigned seed = 12345;
+    const auto random = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
+    };
+    for (int list = 0; list < 60; ++list) {
+        const int count = 1 + random(list < 30 ? 12 : 400);
+        std::vector<int> sums{5};
+        for (int i = 0; i < count; ++i) sums.push_back(sums.back() + 1 + random(list % 3 == 0 ? 2 : 40));
+        int measured = 0;
+        const auto height = [&](int first, int last) {
+            ++measured;
+            return sums[static_cast<std::size_t>(last + 1)] - sums[static_cast<std::size_t>(first)] + 5;
+        };
+        for (int trial = 0; trial < 20; ++trial) {
+            const int first = random(count);
+            const int room = random(sums.back() + 20);
+            const bool pageEmpty = random(2) == 1;
+            for (const pier::RowRunRule rule : {pier::kAnyRun, pier::kKeepThreeRows}) {
+                const RowRun expected = scan(first, count - 1, count, room, pageEmpty, rule, height);
+                measured = 0;
+                const RowRun run = pier::FitRowRun(first, count - 1, count, room, pageEmpty, rule, height);
+                EXPECT_EQ(run.kind, expected.kind) << list << " " << trial;
+                EXPECT_EQ(run.last, expected.last) << list << " " << trial;
+                EXPECT_EQ(run.next, expected.next) << list << " " << trial;
+                if (run.kind == RowRun::Kind::Run) EXPECT_EQ(run.height, expected.height);
+                EXPECT_LE(measured, 40) << "measurements of one run";
+            }
+        }
     }
 }
 

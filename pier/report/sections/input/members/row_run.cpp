@@ -1,27 +1,43 @@
 #include "pier/report/sections/input/members/row_run.h"
 
 #include "common/report/layout/report_page.h"
+#include "common/report/pages/run_search.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace pier {
 
 RowRun FitRowRun(int first, int last, int count, int room, bool pageEmpty, RowRunRule rule,
                  const std::function<int(int first, int last)>& height) {
-    // The run is measured to the list's end and shortened a row at a time from its end.
-    for (int d = last;;) {
+    // The run kept is the one a scan from the list's end would stop at: the longest that fits and
+    // leaves no short rest behind, else the shortest the rule allows (on an empty page whatever its
+    // height, else the page is full). Runs are measured from the first row outwards.
+    const auto next = [&](int d) { return d - first + 1 > 0 ? d + 1 : first + 1; };
+    const auto place = [&](int d) -> RowRun {
         const int h = height(first, d);
         if (h < 0) return RowRun::Error();
-        const int rows = d - first + 1;
-        const bool fits = h <= room;
-        const bool shortRest = rule.noShortRest && d + 1 < count && count - d - 1 <= 2;
-        // A list without rows is one run past its note.
-        const int next = rows > 0 ? d + 1 : first + 1;
-        if (fits && !shortRest) return {RowRun::Kind::Run, first, d, next, h};
-        if (rows <= rule.shortest) {
-            if (pageEmpty) return {RowRun::Kind::Run, first, d, next, h};
-            return {RowRun::Kind::PageFull, first, first - 1, first};
-        }
-        --d;
+        return {RowRun::Kind::Run, first, d, next(d), h};
+    };
+    if (last < first) {  // a list without rows: one run past its note
+        const int h = height(first, last);
+        if (h < 0) return RowRun::Error();
+        if (h <= room || pageEmpty) return {RowRun::Kind::Run, first, last, next(last), h};
+        return {RowRun::Kind::PageFull, first, first - 1, first};
     }
+    const report::RunSearch found = report::LongestFittingRun(first, last, [&](int d) -> std::optional<long long> {
+        const int h = height(first, d);
+        if (h < 0) return std::nullopt;
+        return static_cast<long long>(h) - room;
+    });
+    if (found.failed) return RowRun::Error();
+    int fitting = found.last;
+    const auto shortRest = [&](int d) { return rule.noShortRest && d + 1 < count && count - d - 1 <= 2; };
+    while (fitting >= first && shortRest(fitting)) --fitting;
+    const int shortest = std::min(last, first + std::max(rule.shortest, 1) - 1);
+    if (fitting >= first && fitting >= shortest) return place(fitting);
+    if (pageEmpty) return place(shortest);
+    return {RowRun::Kind::PageFull, first, first - 1, first};
 }
 
 RowRun FitRowRun(const report::ReportPage& page, int y, int first, int last, bool firstOnPage,
