@@ -10,8 +10,20 @@
 
 namespace launcher {
 
+std::string ProgramBesideLauncher(const std::filesystem::path& folder, const std::string& format_name) {
+    if (folder.empty() || !folder.is_absolute()) return {};
+    const char* name = format_name == "FT_ZWTARVOPIER"   ? "velquin"
+                       : format_name == "FT_ZWTARVOABUT" ? "tamsolo"
+                                                         : nullptr;
+    if (name == nullptr) return {};
+    std::error_code error;
+    const std::filesystem::path program = folder / name;
+    return std::filesystem::is_regular_file(program, error) ? program.string() : std::string();
+}
+
 std::optional<pid_t> LaunchDocument(std::span<const std::string> arguments,
-                                    const std::filesystem::path& settings_file) {
+                                    const std::filesystem::path& settings_file,
+                                    const std::filesystem::path& own_folder) {
     if (arguments.empty()) {
         platform::ShowMessage(kInvalidFileNameMessage);
         return std::nullopt;
@@ -28,7 +40,11 @@ std::optional<pid_t> LaunchDocument(std::span<const std::string> arguments,
 
     std::string setting;
     if (!format_name.empty()) {
-        setting = platform::MachineSettings::Load(settings_file).ReadSetting(kEnvironmentSection, format_name, {});
+        std::error_code error;
+        if (std::filesystem::exists(settings_file, error))
+            setting = platform::MachineSettings::Load(settings_file).ReadSetting(kEnvironmentSection, format_name, {});
+        else
+            setting = ProgramBesideLauncher(own_folder, format_name);
     }
     if (setting.empty()) {
         platform::ShowMessage(kUnsupportedFormatMessage);

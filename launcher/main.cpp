@@ -54,6 +54,6 @@ int main(int argc, char** argv) {
     platform::SetDefaultCaption(launcher::kProgramTitle);
 
     const auto started =
-        launcher::LaunchDocument(arguments, platform::MachineSettingsFile(InstalledSettings()));
+        launcher::LaunchDocument(arguments, platform::MachineSettingsFile(InstalledSettings()), platform::ProgramFolder());
     return started ? EXIT_SUCCESS : EXIT_FAILURE;
 }

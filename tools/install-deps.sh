@@ -21,3 +21,8 @@ if ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
   echo "Generating the locale de_DE.UTF-8"
   "${sudo_cmd[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi
+# The locale of a Japanese desktop: the GUI tests check that every field shows its whole value in it.
+if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
+  echo "Generating the locale ja_JP.UTF-8"
+  "${sudo_cmd[@]}" localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
+fi

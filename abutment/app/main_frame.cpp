@@ -24,6 +24,7 @@ wxMenuBar* MakeMenuBar() {
 CMainFrame::CMainFrame(std::unique_ptr<platform::SdiDocManager> manager)
     : platform::SdiFrame(std::move(manager), wxSize(600, 420)) {
     SetMenuBar(MakeMenuBar());
+    OpenAtKeptSize(wxSize(600, 420));
 }
 
 }  // namespace abutment

@@ -10,8 +10,9 @@ namespace abutment {
 // The application title: the caption of the program's message boxes.
 inline constexpr const char* kAppTitle = "Tamsolo for Windows Ver.4";
 // The window title of the document template, which the main window shows after the document's
-// name. It is the program's own text and differs from the application title by its double space.
-inline constexpr const char* kWindowTitle = "Tamsolo  for Windows Ver.4";
+// name. The original template text had a double space after the name, a slip the window showed
+// ("Tamsolo  for"): the window shows the application title.
+inline constexpr const char* kWindowTitle = kAppTitle;
 
 // The document manager with the program's one document template, and the main window on it (not
 // yet shown, without a document).

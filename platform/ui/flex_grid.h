@@ -133,6 +133,8 @@ public:
     void OnCurrentCellChanged(CellHandler handler) { currentCellChanged_ = std::move(handler); }
     void OnDoubleClick(CellHandler handler) { doubleClick_ = std::move(handler); }
     void OnEnterKey(CellHandler handler) { enterKey_ = std::move(handler); }
+    // Enter on a cell (not being edited) runs the grid's own action rather than the dialog's OK.
+    bool HasEnterKeyAction() const { return static_cast<bool>(enterKey_); }
     void OnCellButton(CellHandler handler) { cellButton_ = std::move(handler); }
     // The current cell, which SetGridCell selects.
     int CurrentRow() const { return currentRow_; }

@@ -5,10 +5,12 @@
 
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 #include "platform/core/message_service.h"
 #include "platform/ui/file_path_text.h"
 #include "platform/ui/sdi_frame.h"
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/wx_message_service.h"
 
 namespace platform {
@@ -38,6 +40,13 @@ void StartProgramServices(const std::string& title) {
     static WxMessageService boxes;
     SetMessageService(&boxes);
     SetDefaultCaption(title);
+    // Every dialog fits its fields to their values and takes Enter and Esc wherever the focus is.
+    InstallDialogKeys();
+#ifdef NDEBUG
+    // The toolkit's debugging messages ("... lost focus even though it didn't have it") are for
+    // debug builds; a built program keeps the user's terminal for what concerns the user.
+    wxLog::SetLogLevel(wxLOG_Info);
+#endif
 }
 
 wxString DocumentPathFromCommandLine(const wxArrayString& args) {

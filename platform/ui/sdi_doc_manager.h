@@ -28,6 +28,9 @@ public:
 
     const wxString& WindowTitle() const { return windowTitle_; }
 
+    // The user's settings of the program (the recent files, the main window's size).
+    UserSettings& Settings() { return settings_; }
+
     // The frame whose title follows the document; the views draw into it.
     wxFrame* MainFrame() const { return mainFrame_; }
     void SetMainFrame(wxFrame* frame) { mainFrame_ = frame; }

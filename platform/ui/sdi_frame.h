@@ -23,7 +23,13 @@ public:
 
     SdiDocManager& DocManager() const { return *manager_; }
 
+    // Sizes the window as the user left it at the last close, else at least `least` and wide
+    // enough for its toolbar, within the screen; the size is kept when the window closes.
+    void OpenAtKeptSize(const wxSize& least);
+
 private:
+    void KeepSize();
+
     std::unique_ptr<SdiDocManager> manager_;
 };
 

@@ -18,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+const std::string kUnsupportedFormat = launcher::kUnsupportedFormatMessage;
 using launcher_test::WriteFile;
 
 class LaunchDocumentTest : public testing::Test {
@@ -110,6 +111,33 @@ TEST_F(LaunchDocumentTest, QuotedSettingStartsThePathInsideTheQuotesWithoutTheSw
 TEST_F(LaunchDocumentTest, FormatNameIsLookedUpWithoutTrailingBlanks) {
     const fs::path document = Document("design.zwd", launcher_test::DocumentBytes("FT_ZWTARVOABUT  \t"));
     EXPECT_EQ(LaunchAndRecord({document}), (std::vector<std::string>{abutment_, document}));
+}
+
+// Run from the build folder, with no installation's settings file: the design program of the format
+// is the one beside the launcher; an installation's file, when there is one, still decides.
+TEST_F(LaunchDocumentTest, WithoutASettingsFileTheProgramBesideTheLauncherStarts) {
+    const fs::path apps = pier_.parent_path();
+    const fs::path pierDocument = Document("pier.zwd", launcher_test::DocumentBytes("FT_ZWTARVOPIER"));
+    const fs::path abutmentDocument = Document("abutment.zwd", launcher_test::DocumentBytes("FT_ZWTARVOABUT"));
+    const fs::path other = Document("other.zwd", launcher_test::DocumentBytes("FT_ZWOTHER"));
+    WriteSettings("FT_ZWTARVOPIER=" + abutment_.string() + "\n");
+    const std::optional<pid_t> installed = launcher::LaunchDocument(std::vector<std::string>{pierDocument.string()}, settings_, apps);
+    ASSERT_TRUE(installed.has_value());
+    EXPECT_EQ(launcher_test::WaitForExit(*installed), 0);
+    EXPECT_EQ(launcher_test::RecordedArguments(record_), (std::vector<std::string>{abutment_, pierDocument}));
+
+    fs::remove(settings_);
+    for (const auto& [document, program] : {std::pair{pierDocument, pier_}, std::pair{abutmentDocument, abutment_}}) {
+        const std::optional<pid_t> pid = launcher::LaunchDocument(std::vector<std::string>{document.string()}, settings_, apps);
+        ASSERT_TRUE(pid.has_value()) << document;
+        EXPECT_EQ(launcher_test::WaitForExit(*pid), 0);
+        EXPECT_EQ(launcher_test::RecordedArguments(record_), (std::vector<std::string>{program, document}));
+    }
+    EXPECT_TRUE(Shown().empty());
+    // A format no program of ours opens, or a folder without the program, starts nothing.
+    EXPECT_FALSE(launcher::LaunchDocument(std::vector<std::string>{other.string()}, settings_, apps).has_value());
+    EXPECT_FALSE(launcher::LaunchDocument(std::vector<std::string>{pierDocument.string()}, settings_, folder_ / "nothing here").has_value());
+    EXPECT_EQ(Shown(), (std::vector<std::string>{kUnsupportedFormat, kUnsupportedFormat}));
 }
 
 TEST_F(LaunchDocumentTest, RelativeProgramPathIsNotLookedUpInTheCurrentFolder) {

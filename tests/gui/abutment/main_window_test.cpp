@@ -13,7 +13,7 @@ namespace {
 const Program kTamsolo{"tamsolo",
                        [](const wxArrayString& args) { return abutment::StartProgram(args); },
                        "Tamsolo for Windows Ver.4",
-                       "Tamsolo  for Windows Ver.4",
+                       "Tamsolo for Windows Ver.4",
                        wxCLASSINFO(abutment::CTamsoloDoc),
                        {"ﾌｧｲﾙ(&F)"},
                        {{wxID_NEW, "新規作成(&N)\tCtrl+N", true},

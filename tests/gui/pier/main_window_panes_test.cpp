@@ -113,11 +113,12 @@ protected:
 
 TEST_F(MainWindowPanes, TheWindowOpensWithItsToolbarStatusBarAndThreePanes) {
     Start();
-    EXPECT_EQ(frame_->GetSize(), wxSize(600, 420));
     EXPECT_EQ(pier::ui::CSplashWindow::Current(), nullptr) << "only the program's start-up enables the splash";
 
     wxToolBar* toolbar = frame_->GetToolBar();
     ASSERT_NE(toolbar, nullptr);
+    // Every button shows on the toolbar, none in its overflow menu.
+    EXPECT_GE(frame_->GetClientSize().x, toolbar->GetBestSize().x);
     EXPECT_EQ(toolbar->GetToolBitmapSize(), wxSize(16, 15));
     const auto places = pier::ui::ToolbarButtons();
     ASSERT_EQ(toolbar->GetToolsCount(), places.size());
@@ -167,6 +168,18 @@ TEST_F(MainWindowPanes, TheWindowOpensWithItsToolbarStatusBarAndThreePanes) {
     EXPECT_EQ(Tabs().ResultTree()->GetItemImage(Tabs().ResultItem(2)), pier::ui::kImageGroup);
     EXPECT_EQ(Tabs().ResultTree()->GetItemImage(Tabs().ResultItem(60)), pier::ui::kImageNoResults);
     EXPECT_EQ(Tabs().InputTree()->GetImageList()->GetImageCount(), 5);
+}
+
+// The main window opens at the size the user left it at.
+TEST_F(MainWindowPanes, TheWindowOpensAtTheSizeItWasLeftAt) {
+    Start();
+    frame_->SetSize(wxSize(1010, 700));
+    guitest::PumpEvents();
+    const wxSize left = frame_->GetSize();
+    frame_->Close(true);
+    guitest::PumpEvents();
+    Start();
+    EXPECT_EQ(frame_->GetSize(), left);
 }
 
 TEST_F(MainWindowPanes, EveryInputItemOfAPileFoundationShowsItsForm) {
@@ -343,6 +356,9 @@ TEST_F(MainWindowPanes, AFormIsReplacedOnlyAfterItsHandlerThatUpdatedTheViewsHas
 
 TEST_F(MainWindowPanes, TheRightColumnKeepsItsDivisionWhenTheWindowIsResized) {
     Start();
+    frame_->SetSize(600, 420);
+    guitest::PumpUntil([&] { return frame_->GetSize() == wxSize(600, 420); });
+    guitest::PumpEvents();
     wxSplitterWindow* inner = frame_->InnerSplitter();
     auto total = [&] { return inner->GetClientSize().y - inner->GetSashSize(); };
     auto release = [&] {

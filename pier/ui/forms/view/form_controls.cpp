@@ -23,6 +23,7 @@ wxStaticText* MakeLabel(wxWindow* parent, const char* text, int id) { return new
 wxTextCtrl* MakeField(wxWindow* parent, int id, int width, bool rightAligned) {
     const long style = wxTE_READONLY | (rightAligned ? wxTE_RIGHT : wxTE_LEFT);
     auto* field = new wxTextCtrl(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, style);
+    // The template's width; a value wider than it widens the field when it is shown (FitFieldsToValues).
     field->SetMinSize(wxSize(platform::DialogSizeToPixels(*parent, width, 0).x, -1));
     return field;
 }

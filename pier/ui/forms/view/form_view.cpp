@@ -7,6 +7,7 @@
 #include "pier/ui/forms/view/grid_view.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/whole_values.h"
 #include "platform/ui/wx_text.h"
 
 namespace pier::ui {
@@ -31,7 +32,10 @@ void ApplyDisplayTo(const FormDisplay& shown, wxWindow& root) {
         wxWindow* control = root.FindWindow(id);
         if (control == nullptr) continue;
         if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) {
-            if (edit->GetValue() != U(text)) edit->ChangeValue(U(text));
+            // A number formatted to a fixed width ("%10.3f") shows without its leading blanks.
+            wxString value = U(text);
+            if (!edit->IsMultiLine()) value.Trim(true).Trim(false);
+            if (edit->GetValue() != value) edit->ChangeValue(value);
         } else if (auto* label = dynamic_cast<wxStaticText*>(control)) {
             if (label->GetLabelText() != U(text)) label->SetLabelText(U(text));
         } else if (control->GetLabel() != U(text)) {
@@ -52,6 +56,7 @@ void FormView::ApplyDisplay() {
     if (m_grid != nullptr) ApplyGridCells(shown.Grid(), *m_grid);
     OnDisplayApplied();
     Layout();
+    platform::FitFieldsToValues(*this);
 }
 
 void FormView::BindButton(int controlId, std::function<void()> handler) {

@@ -1,5 +1,7 @@
 #include "pier/ui/frame/view/main_frame_view.h"
 
+#include <wx/weakref.h>
+
 #include <algorithm>
 #include <cstring>
 #include <set>
@@ -135,6 +137,7 @@ CMainFrame::CMainFrame(std::unique_ptr<platform::SdiDocManager> manager)
     CreatePanes();
     BindCommands();
     m_opener = std::make_unique<ui::WxFormOpener>(this);
+    OpenAtKeptSize(wxSize(kWidth, kHeight));
     ui::CSplashWindow::ShowSplashScreen(this);
 }
 
@@ -302,6 +305,12 @@ void CMainFrame::RunPendingSwap() {
 }
 
 void CMainFrame::ReplaceForm(int formId) {
+    // A form chosen from a tree leaves the keyboard in the tree, whatever the new form's controls
+    // (a page book among them) take when they are made and shown.
+    wxWindow* focus = wxWindow::FindFocus();
+    wxWeakRef<wxWindow> keepFocus;
+    for (wxWindow* w = focus; w != nullptr && !w->IsTopLevel(); w = w->GetParent())
+        if (w == m_tabFrame) keepFocus = focus;
     wxWindow* old = m_inner->GetWindow2();
     ui::FormView* form = GetFormClass(formId)(m_inner, *this);
     // The form's window carries its form id, the context of its help topic.
@@ -325,6 +334,13 @@ void CMainFrame::ReplaceForm(int formId) {
     m_structureView->OnInitialUpdate();
     m_tabFrame->OnInitialUpdate();  // may replace the form again: `form` is not touched after it
     doc.m_nStructViewCreating = swapping;
+    if (keepFocus) {
+        if (wxWindow::FindFocus() != keepFocus.get()) keepFocus->SetFocus();
+        // The toolkit hands the keyboard to a page book once it is mapped, after this returns.
+        CallAfter([keepFocus] {
+            if (keepFocus && wxWindow::FindFocus() != keepFocus.get()) keepFocus->SetFocus();
+        });
+    }
 }
 
 void CMainFrame::ShowEmptyFormPane() {

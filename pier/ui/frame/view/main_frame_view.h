@@ -53,7 +53,9 @@ int CommandOfToolkitId(int id);
 
 class CMainFrame : public platform::SdiFrame, public ui::FormContext {
 public:
-    static constexpr int kWidth = 600, kHeight = 420;
+    // The size a first start opens at: the forms' fields in full beside the trees (the original's
+    // 600 x 420 cut the toolbar and the wider forms on GTK's larger controls).
+    static constexpr int kWidth = 900, kHeight = 640;
     // The frame's resource id (menu, toolbar and accelerators 85), the context of its help topic.
     static constexpr int kMainFrameResourceId = 85;
 

@@ -84,8 +84,8 @@ TEST_F(BeamForms, TheMaterialFormsShowTheStressesWithTheirUnit) {
     material.m_dDesignStrength = 24.0;
     material.m_concreteAllow.SetAllowableStress(0, 8.0);
     Show(CFDataBeamConcrete::kFormId);
-    EXPECT_EQ(Text(CMaterialForm::kDesignStrength), "     24.00");
-    EXPECT_EQ(Text(CMaterialForm::kConcreteKinds[0]), "      8.00");
+    EXPECT_EQ(Text(CMaterialForm::kDesignStrength), "24.00");
+    EXPECT_EQ(Text(CMaterialForm::kConcreteKinds[0]), "8.00");
     auto* unit = dynamic_cast<CMarkupStatic*>(Control(CMaterialForm::kUnitCaption));
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(unit->GetMarkup(), U("(単位：N/@RU[mm][2])"));
@@ -94,12 +94,12 @@ TEST_F(BeamForms, TheMaterialFormsShowTheStressesWithTheirUnit) {
         return kIdOk;
     });
     Click(CMaterialForm::kSettingsButton);
-    EXPECT_EQ(Text(CMaterialForm::kDesignStrength), "     30.00");
+    EXPECT_EQ(Text(CMaterialForm::kDesignStrength), "30.00");
     Picture("659_beam_concrete");
     Show(CFDataBeamSteelBar::kFormId);
     Picture("663_beam_rebar");
     Show(CFDataBeamMaterial::kFormId);
-    EXPECT_EQ(Text(CMaterialForm::kSteelModulus), U(" 2.00e+005"));
+    EXPECT_EQ(Text(CMaterialForm::kSteelModulus), U("2.00e+005"));
     Picture("660_beam_section_constants");
     Show(CFDataBeamDeadSigSa::kFormId);
     EXPECT_EQ(Text(CFDataBeamDeadSigSa::kValue), "120.00");

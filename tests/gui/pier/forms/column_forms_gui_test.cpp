@@ -73,7 +73,7 @@ TEST_F(ColumnForms, TheMaterialAndHeightForms) {
         return kIdOk;
     });
     Click(CMaterialForm::kSettingsButton);
-    EXPECT_EQ(Text(CMaterialForm::kDesignStrength), "     27.00");
+    EXPECT_EQ(Text(CMaterialForm::kDesignStrength), "27.00");
     Picture("664_column_concrete");
     Show(CFDataColumnSteelBar::kFormId);
     Picture("669_column_rebar");

@@ -43,8 +43,8 @@ TEST_F(FormWindow, TheUnitWeightFormShowsThreeTabsWithTheUnitsOfTheSystem) {
     ASSERT_EQ(view.Sheet()->GetPageCount(), 3u);
     EXPECT_EQ(view.Sheet()->GetPageText(2), U("土"));
     EXPECT_FALSE(Control(CFDataUnitWeight::kSheetPlaceholder)->IsShown());
-    EXPECT_EQ(Text(CFDataUnitWeight::kBeam), "      24.5");
-    EXPECT_EQ(Text(CFDataUnitWeight::kStepSoilSubmerged), "       9.0");
+    EXPECT_EQ(Text(CFDataUnitWeight::kBeam), "24.5");
+    EXPECT_EQ(Text(CFDataUnitWeight::kStepSoilSubmerged), "9.0");
     auto* unit = dynamic_cast<CMarkupStatic*>(Control(CFDataUnitWeight::kWaterUnit));
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(unit->GetMarkup(), "kN/@RU[m][3]");
@@ -55,27 +55,27 @@ TEST_F(FormWindow, TheUnitWeightFormShowsThreeTabsWithTheUnitsOfTheSystem) {
         return kIdOk;
     });
     Click(CFDataUnitWeight::kSettingsButton);
-    EXPECT_EQ(Text(CFDataUnitWeight::kSurcharge), "      19.0");
+    EXPECT_EQ(Text(CFDataUnitWeight::kSurcharge), "19.0");
     EXPECT_DOUBLE_EQ(Model().GetUnitWeight().m_dSurcharge, 19.0);
 
     // The program's units change: the captions follow.
     g_UnitSystem = 0;
     UpdateViews();
     EXPECT_EQ(unit->GetMarkup(), "tf/@RU[m][3]");
-    EXPECT_EQ(Text(CFDataUnitWeight::kSurcharge), "     19.00");
+    EXPECT_EQ(Text(CFDataUnitWeight::kSurcharge), "19.00");
 }
 
 TEST_F(FormWindow, TheSeismicCoefficientFormShowsBothDirections) {
     auto& view = ShowAs<CFDataHSCView>(CFDataHSC::kFormId);
     ASSERT_EQ(view.Sheet()->GetPageCount(), 2u);
     EXPECT_EQ(view.Sheet()->GetPageText(1), U("橋軸直角方向"));
-    EXPECT_EQ(Text(1343), "      0.20");
+    EXPECT_EQ(Text(1343), "0.20");
     opener_.Answer<KhSheetBlock>("CDataHSCPropSheet", [](KhSheetBlock& b) {
         b.directions[1].m_dFooting = 0.3;
         return kIdOk;
     });
     Click(CFDataHSC::kSettingsButton);
-    EXPECT_EQ(Text(789), "      0.30");
+    EXPECT_EQ(Text(789), "0.30");
     EXPECT_DOUBLE_EQ(Model().GetKhInfo().GetFootingKh(1), 0.3);
     view.Sheet()->SetSelection(1);
     guitest::PumpEvents();
@@ -95,7 +95,7 @@ TEST_F(FormWindow, TheSurchargeSoilFormEnablesWhatTheShapeUses) {
     });
     Click(CFDataSoil::kSettingsButton);
     EXPECT_EQ(Text(CFDataSoil::kShape), U("一定高さ"));
-    EXPECT_EQ(Text(CFDataSoil::kHeight), "     1.500");
+    EXPECT_EQ(Text(CFDataSoil::kHeight), "1.500");
     EXPECT_TRUE(Control(CFDataSoil::kHeight)->IsEnabled());
     EXPECT_FALSE(Control(CFDataSoil::kSlope)->IsEnabled());
     EXPECT_TRUE(Control(CFDataSoil::kInertiaRange)->IsEnabled());

@@ -218,7 +218,7 @@ TEST_F(FootingFormWindow, TheOptionSummaries) {
 TEST_F(FootingFormWindow, TheFootingMaterialForms) {
     Open(kDirectFixture);
     Show(CFDataFootingConcrete::kFormId);
-    EXPECT_EQ(Text(CMaterialForm::kDesignStrength), "     24.00");
+    EXPECT_EQ(Text(CMaterialForm::kDesignStrength), "24.00");
     Picture("387_footing_concrete");
     Show(CFDataFootingSteelBar::kFormId);
     EXPECT_EQ(Text(CMaterialForm::kGrade), "SD345");

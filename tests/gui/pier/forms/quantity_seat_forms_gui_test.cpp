@@ -38,7 +38,7 @@ TEST_F(QuantitySeatForms, TheQuantityFormsCalculateAndPrice) {
     pier_calc_test::ShapeSmallPier(Model());
     Model().GetVolume().m_dExcavationDepth = 3.0;
     Show(CFDataVolume::kFormId);
-    EXPECT_EQ(Text(2042), "               3.000");
+    EXPECT_EQ(Text(2042), "3.000");
     EXPECT_FALSE(Control(2049)->IsEnabled());
     auto* unit = dynamic_cast<CMarkupStatic*>(Control(2056));
     ASSERT_NE(unit, nullptr);
@@ -87,7 +87,7 @@ TEST_F(QuantitySeatForms, TheBridgeSeatFormsOpenByTheirIds) {
     auto& info = dynamic_cast<CFDataShoeSeatInfoView&>(ShowById(CFDataShoeSeatInfo::kFormId));
     EXPECT_EQ(info.Grid()->TextMatrix(0, 1), "hi(mm)");
     EXPECT_EQ(info.Grid()->TextMatrix(3, 2), "-");
-    EXPECT_EQ(Text(1273), "         0");
+    EXPECT_EQ(Text(1273), "0");
     EXPECT_EQ(Text(2038), wxString(27, '*'));
     Picture("564_seat_initial_values");
 

@@ -1,0 +1,134 @@
+#include "platform/ui/dialog_keys.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/grid.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/whole_values.h"
+
+namespace platform {
+
+namespace {
+
+bool IsInside(const wxWindow* window, const wxWindow& ancestor) {
+    for (; window != nullptr; window = window->GetParent()) {
+        if (window == &ancestor) return true;
+        if (window->IsTopLevel()) break;
+    }
+    return false;
+}
+
+bool CanTakeKeys(const wxWindow& window) {
+    return window.IsShownOnScreen() && window.IsEnabled() && window.AcceptsFocusFromKeyboard();
+}
+
+// The first control in tab order that edits a value: an editable entry first, else any control
+// that takes the keyboard other than a read-only text (an explanation, a report), else none.
+wxWindow* FirstEditable(wxWindow& window, bool entriesOnly) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (child->IsTopLevel() || !child->IsShownOnScreen() || !child->IsEnabled()) continue;
+        if (auto* entry = dynamic_cast<wxTextCtrl*>(child)) {
+            if (entry->IsEditable() && CanTakeKeys(*entry)) return entry;
+            continue;
+        }
+        if (!entriesOnly && CanTakeKeys(*child) && dynamic_cast<wxButton*>(child) == nullptr) return child;
+        if (wxWindow* inner = FirstEditable(*child, entriesOnly)) return inner;
+    }
+    return nullptr;
+}
+
+wxGrid* GridOf(wxWindow* window) {
+    for (; window != nullptr && !window->IsTopLevel(); window = window->GetParent()) {
+        if (auto* grid = dynamic_cast<wxGrid*>(window)) return grid;
+    }
+    return nullptr;
+}
+
+// Clicks a dialog's button as the mouse would; false when there is none to click.
+bool ClickButton(wxDialog& dialog, int id) {
+    auto* button = dynamic_cast<wxButton*>(dialog.FindWindow(id));
+    if (button == nullptr || !button->IsShownOnScreen() || !button->IsEnabled()) return false;
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+    return true;
+}
+
+class DialogKeys : public wxEventFilter {
+public:
+    int FilterEvent(wxEvent& event) override {
+        if (inside_) return Event_Skip;
+        if (event.GetEventType() == wxEVT_INIT_DIALOG) return OnInitDialog(event);
+        if (event.GetEventType() == wxEVT_CHAR_HOOK) return OnKey(static_cast<wxKeyEvent&>(event));
+        return Event_Skip;
+    }
+
+private:
+    // The dialog takes its init event first (its values go into the controls), then its fields are
+    // fitted and, unless the dialog put the keyboard somewhere itself, it goes to the first field.
+    int OnInitDialog(wxEvent& event) {
+        auto* dialog = dynamic_cast<wxDialog*>(event.GetEventObject());
+        if (dialog == nullptr) return Event_Skip;
+        inside_ = true;
+        dialog->GetEventHandler()->ProcessEvent(event);
+        inside_ = false;
+        FitFieldsToValues(*dialog);
+        wxWindow* focus = wxWindow::FindFocus();
+        if (focus == nullptr || !IsInside(focus, *dialog) || focus == dialog ||
+            (dynamic_cast<wxTextCtrl*>(focus) != nullptr && !static_cast<wxTextCtrl*>(focus)->IsEditable())) {
+            wxWindow* first = FirstEditable(*dialog, true);
+            if (first == nullptr) first = FirstEditable(*dialog, false);
+            if (first == nullptr) first = dialog->FindWindow(dialog->GetAffirmativeId());
+            if (first != nullptr) first->SetFocus();
+        }
+        return Event_Processed;
+    }
+
+    int OnKey(wxKeyEvent& key) {
+        const int code = key.GetKeyCode();
+        const bool enter = code == WXK_RETURN || code == WXK_NUMPAD_ENTER;
+        if ((!enter && code != WXK_ESCAPE) || key.HasAnyModifiers()) return Event_Skip;
+        wxWindow* focus = wxWindow::FindFocus();
+        if (focus == nullptr) return Event_Skip;
+        auto* dialog = dynamic_cast<wxDialog*>(wxGetTopLevelParent(focus));
+        if (dialog == nullptr) return Event_Skip;
+        // A cell being edited keeps Enter (the value goes in) and Esc (the edit is undone).
+        wxGrid* grid = GridOf(focus);
+        if (grid != nullptr && grid->IsCellEditControlShown()) return Event_Skip;
+        // A grid whose Enter opens the cell's details keeps it.
+        if (auto* flex = dynamic_cast<FlexGrid*>(grid); enter && flex != nullptr && flex->HasEnterKeyAction())
+            return Event_Skip;
+        if (!enter) {
+            const int escape = dialog->GetEscapeId();
+            if (escape == wxID_NONE) return Event_Skip;
+            const bool done = escape == wxID_ANY ? (ClickButton(*dialog, wxID_CANCEL) || ClickButton(*dialog, wxID_OK))
+                                                 : ClickButton(*dialog, escape);
+            return done ? Event_Processed : Event_Skip;
+        }
+        // A button pressed by Enter is that button; an editable box of lines takes the line break.
+        if (dynamic_cast<wxButton*>(focus) != nullptr) return Event_Skip;
+        if (auto* entry = dynamic_cast<wxTextCtrl*>(focus);
+            entry != nullptr && ((entry->IsMultiLine() && entry->IsEditable()) || entry->HasFlag(wxTE_PROCESS_ENTER)))
+            return Event_Skip;
+        const auto* preferred = dynamic_cast<wxButton*>(dialog->GetDefaultItem());
+        if (preferred != nullptr && ClickButton(*dialog, preferred->GetId())) return Event_Processed;
+        return ClickButton(*dialog, dialog->GetAffirmativeId()) ? Event_Processed : Event_Skip;
+    }
+
+    bool inside_ = false;
+};
+
+}  // namespace
+
+void InstallDialogKeys() {
+    static DialogKeys* filter = nullptr;
+    if (filter != nullptr) return;
+    filter = new DialogKeys;
+    wxEvtHandler::AddFilter(filter);
+}
+
+}  // namespace platform

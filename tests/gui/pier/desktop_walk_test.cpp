@@ -1,0 +1,186 @@
+// The pier program's windows as a user in a Japanese desktop meets them: every field of every form,
+// and of the dialogs the forms' buttons open, shows its whole number; each dialog opens with the
+// keyboard on its first field and Esc cancels it; the Down key alone walks the input tree. The
+// tests run again in ja_JP.UTF-8 (see tests/CMakeLists.txt), whose fonts are wider.
+
+#include <algorithm>
+#include <chrono>
+#include <clocale>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+#include <wx/weakref.h>
+
+#include "gui/common/opener_run.h"
+#include "gui/common/user_actions.h"
+#include "gui/gui_test_support.h"
+#include "pier/app/velquin_program.h"
+#include "pier/model/document/velquin_doc.h"
+#include "pier/ui/forms/view/form_view.h"
+#include "pier/ui/frame/view/main_frame_view.h"
+#include "pier/ui/frame/view/tab_frame_view.h"
+#include "platform/ui/wx_text.h"
+#include "platform/ui/whole_values.h"
+#include "support/test_paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using pier::CMainFrame;
+using pier::ui::CMainTabFrame;
+
+// A value of digits, a sign, a point, an exponent: a number the engineer reads.
+bool IsNumber(const wxString& value) {
+    const wxString trimmed = wxString(value).Trim(true).Trim(false);
+    return !trimmed.empty() && trimmed.find_first_not_of("0123456789+-.eE") == wxString::npos &&
+           trimmed.find_first_of("0123456789") != wxString::npos;
+}
+
+// The names of `window`'s single-line entries, shown on screen, that cut the number they hold.
+void CollectCutFields(const wxWindow& window, const std::string& where, std::vector<std::string>& cut) {
+    for (const wxWindow* child : window.GetChildren()) {
+        if (child->IsTopLevel()) continue;
+        if (const auto* entry = dynamic_cast<const wxTextCtrl*>(child)) {
+            if (entry->IsShownOnScreen() && IsNumber(entry->GetValue()) && !platform::ShowsWholeValue(*entry))
+                cut.push_back(where + " id " + std::to_string(entry->GetId()) + " \"" + entry->GetValue().utf8_string() +
+                              "\" " + std::to_string(platform::EntryTextWidth(*entry)) + " px in " +
+                              std::to_string(platform::EntryVisibleWidth(*entry)) + " px");
+            continue;
+        }
+        CollectCutFields(*child, where, cut);
+    }
+}
+
+void CollectButtons(wxWindow& window, std::vector<wxButton*>& buttons) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (auto* button = dynamic_cast<wxButton*>(child)) {
+            if (button->IsShownOnScreen() && button->IsEnabled()) buttons.push_back(button);
+            continue;
+        }
+        if (!child->IsTopLevel()) CollectButtons(*child, buttons);
+    }
+}
+
+class DesktopWalk : public ::testing::Test {
+protected:
+    void SetUp() override { std::setlocale(LC_NUMERIC, "C"); }
+    void TearDown() override {
+        if (frame_ != nullptr && frame_->PierDocument() != nullptr) frame_->PierDocument()->SetModifiedFlag(false);
+        while (frame_ && frame_->DocManager().GetHistoryFilesCount() > 0) frame_->DocManager().RemoveFileFromHistory(0);
+        if (frame_) frame_->Close(true);
+        guitest::PumpEvents();
+    }
+
+    void Start(const fs::path& document) {
+        wxArrayString args;
+        args.push_back("velquin");
+        args.push_back(U(document.string()));
+        frame_ = pier::StartProgram(args);
+        ASSERT_TRUE(frame_);
+        guitest::PumpEvents();
+    }
+    CMainTabFrame& Tabs() const { return *frame_->TabFrame(); }
+    void SelectInput(int item) {
+        if (Tabs().Tabs()->GetSelection() != 0) Tabs().Tabs()->SetSelection(0);
+        Tabs().InputTree()->SelectItem(Tabs().InputItem(item));
+        guitest::PumpEvents();
+    }
+
+    wxWeakRef<CMainFrame> frame_;
+};
+
+// Every input item of a document with every input filled in and results: the form's fields, and the
+// fields of each dialog that a button of the form opens (cancelled again), show their whole values.
+TEST_F(DesktopWalk, EveryFieldOfTheFormsAndTheirDialogsShowsItsWholeValue) {
+    Start(test_support::FixtureFolder() / "report" / "direct_si_ed4.zwd");
+    std::vector<std::string> cut;
+    int dialogs = 0;
+    for (int item = 0; item < pier::ui::kInputItemCount; ++item) {
+        SelectInput(item);
+        pier::ui::FormView* form = frame_->CurrentForm();
+        ASSERT_NE(form, nullptr);
+        const std::string where = "item " + std::to_string(item) + " form " + std::to_string(form->FormId());
+        CollectCutFields(*form, where, cut);
+        guitest::SaveShot(*frame_, "form_" + std::to_string(form->FormId()));
+        std::vector<wxButton*> buttons;
+        CollectButtons(*form, buttons);
+        for (wxButton* button : buttons) {
+            const std::string label = button->GetLabelText().utf8_string();
+            if (label.find("計算") != std::string::npos) continue;  // runs a calculation, opens no input
+            const std::string at = where + " button \"" + label + "\"";
+            guitest::OpenerRun run;
+            const bool modifiedBefore = frame_->PierDocument()->IsModified();
+            wxWeakRef<wxButton> pressed = button;
+            run.Run(
+                [pressed] {
+                    if (!pressed) return;
+                    wxCommandEvent click(wxEVT_BUTTON, pressed->GetId());
+                    click.SetEventObject(pressed.get());
+                    pressed->ProcessWindowEvent(click);
+                },
+                [&](wxDialog& dialog) {
+                    ++dialogs;
+                    guitest::SaveShot(dialog, "dialog_" + std::to_string(form->FormId()) + "_" + std::to_string(dialogs));
+                    CollectCutFields(dialog, at, cut);
+                    // The keyboard is in the dialog, on a field that can be edited when it has one;
+                    // Esc cancels it from there.
+                    wxWindow* focus = wxWindow::FindFocus();
+                    EXPECT_TRUE(focus != nullptr && wxGetTopLevelParent(focus) == &dialog) << at << ": no focus";
+                    if (auto* entry = dynamic_cast<wxTextCtrl*>(focus)) EXPECT_TRUE(entry->IsEditable()) << at;
+                    guitest::PressKey(WXK_ESCAPE);
+                    guitest::PumpUntil([&] { return !dialog.IsModal(); }, std::chrono::milliseconds(2000));
+                    EXPECT_FALSE(dialog.IsModal()) << at << ": Esc left it open";
+                    if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
+                });
+            EXPECT_EQ(frame_->PierDocument()->IsModified(), modifiedBefore) << at;
+            if (frame_->CurrentForm() != form) break;
+        }
+    }
+    EXPECT_GT(dialogs, 20);
+    EXPECT_TRUE(cut.empty()) << cut.size() << " fields cut, the first: " << (cut.empty() ? "" : cut.front());
+    for (const std::string& field : cut) ADD_FAILURE() << field;
+}
+
+// The user walks the input tree with the Down key alone: each key selects the next item, its form
+// shows, and the keyboard stays in the tree, forms with a sheet of their own among them.
+TEST_F(DesktopWalk, TheDownKeyAloneWalksEveryItemOfTheInputTree) {
+    Start(test_support::FixtureFolder() / "report" / "direct_si_ed4.zwd");
+    wxTreeCtrl* tree = Tabs().InputTree();
+    tree->ExpandAll();
+    SelectInput(0);
+    ASSERT_TRUE(guitest::FocusOn(*tree));
+    int steps = 0;
+    std::vector<int> formsSeen;
+    // The item under `item` in the tree as it is unfolded, whether scrolled into view or not.
+    const auto below = [tree](wxTreeItemId item) {
+        wxTreeItemIdValue cookie;
+        if (tree->ItemHasChildren(item) && tree->IsExpanded(item)) return tree->GetFirstChild(item, cookie);
+        for (; item.IsOk() && item != tree->GetRootItem(); item = tree->GetItemParent(item)) {
+            const wxTreeItemId sibling = tree->GetNextSibling(item);
+            if (sibling.IsOk()) return sibling;
+        }
+        return wxTreeItemId();
+    };
+    for (wxTreeItemId next = below(tree->GetSelection()); next.IsOk(); next = below(tree->GetSelection())) {
+        guitest::PressKey(WXK_DOWN);
+        guitest::PumpUntil([&] { return tree->GetSelection() == next; }, std::chrono::milliseconds(2000));
+        ASSERT_EQ(tree->GetSelection(), next) << "after " << steps << " steps, form " << frame_->CurrentFormId()
+                                              << " took the keyboard";
+        guitest::Settle();
+        ASSERT_EQ(wxWindow::FindFocus(), tree) << "form " << frame_->CurrentFormId();
+        formsSeen.push_back(frame_->CurrentFormId());
+        ++steps;
+    }
+    EXPECT_GT(steps, 80);
+    // The forms with a display sheet of their own were among those shown.
+    for (const int form : {215, 235, 260, 378})
+        EXPECT_NE(std::find(formsSeen.begin(), formsSeen.end(), form), formsSeen.end()) << form;
+}
+
+}  // namespace
