@@ -1,6 +1,7 @@
 // The field core of the input dialogs: range messages of every family, reading typed text, and the
 // protocol of leaving a field, OK and Cancel, driven through a stand-in for the controls.
 
+#include "common/ui/dialogs/grid/edit_grid.h"
 #include "common/ui/fields/edit_sheet.h"
 #include "common/ui/fields/field_editor.h"
 #include "common/ui/fields/field_text.h"
@@ -384,6 +385,45 @@ TEST(FieldTextKinds, EachFieldTypeTakesANumberAndRefusesTheRest) {
                 EXPECT_EQ(value(), before);
                 EXPECT_EQ(messages.Shown().size(), 1u);
             }
+        }
+    }
+}
+
+// A one-cell grid of a titled dialog, committing its cell through the shared step of value cells.
+class OneCellGrid : public editgrid::GridLogic {
+public:
+    editgrid::Layout BuildLayout() const override { return {}; }
+    bool CanEdit(int row, int col) const override { return row == 1 && col == 1; }
+    void ValidateEdit(editgrid::Edit& edit, const FocusPlace& focus) override {
+        const std::string shown = fields::NumberText("%10.3f", value);
+        double typed = 0.0;
+        if (!TakeValue(edit, focus, {-1000, 1000, 0x0A}, "%10.3f", "配筋の設定", shown, true, typed)) return;
+        value = typed;
+        edit.text = fields::NumberText("%10.3f", value);
+    }
+    double value = 2.5;
+};
+
+TEST(FieldTextKinds, AGridCellTakesANumberAndRefusesTheRestKeepingItsValue) {
+    for (const TextKind& k : kTextKinds) {
+        SCOPED_TRACE(k.what);
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService scope(messages);
+        OneCellGrid grid;
+        editgrid::Edit edit{1, 1, k.text, false};
+        grid.ValidateEdit(edit, {FocusPlace::Control, 1525});
+        if (k.value) {
+            EXPECT_FALSE(edit.cancel);
+            EXPECT_EQ(grid.value, *k.value);
+            EXPECT_TRUE(messages.Shown().empty());
+            EXPECT_EQ(edit.text.find('-'), *k.value < 0 ? 0u : std::string::npos);
+        } else {
+            EXPECT_TRUE(edit.cancel);
+            EXPECT_EQ(grid.value, 2.5);
+            EXPECT_EQ(edit.text, "2.500");
+            ASSERT_EQ(messages.Shown().size(), 1u);
+            EXPECT_EQ(messages.Shown()[0].text, "-1000.000以上1000.000以下 の範囲で入力してください");
+            EXPECT_EQ(messages.Shown()[0].caption, "配筋の設定");
         }
     }
 }
