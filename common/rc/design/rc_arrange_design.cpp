@@ -8,6 +8,8 @@
 #include "common/rc/section/rc_steel_bar_info.h"
 #include "common/rc/check/rc_stress_answer.h"
 #include "common/rc/check/rc_yield_moment_info.h"
+#include "common/rc/materials/steel_bar_table.h"
+#include "common/model/globals.h"
 #include "common/rc/design/section_arrangement.h"
 #include "platform/core/message_service.h"
 
@@ -48,6 +50,26 @@ struct SectionSnapshot {
 };
 
 }  // namespace
+
+// ---- bars that can be laid ----
+
+bool CRcArrangeDesign::PitchFitsBar(double pitchMm, const CSteelBar& bar) {
+    const double diameterMm = g_UnitSystem == 1 ? bar.m_dDiameter : bar.m_dDiameter * 10.0;
+    return pitchMm >= diameterMm - 1e-9;
+}
+
+int CRcArrangeDesign::FindOverlappingLayer(const CRcBase& section, int face) const {
+    if (m_pMember == nullptr) return -1;
+    const std::string& grade = m_pMember->m_material.m_strSteelGrade;
+    for (int i = 0; i < section.GetLayerCount(face); ++i) {
+        const CRcSteelBarInfo* layer = section.GetBarLayer(face, i);
+        if (layer == nullptr || layer->GetBarCount() <= 0 || layer->GetSpacing() <= 0.0) continue;
+        CSteelBar bar;
+        if (SteelBarTableFindBarIndex(grade, layer->GetBarName(), bar) < 0) continue;
+        if (!PitchFitsBar(layer->GetSpacing(), bar)) return i;
+    }
+    return -1;
+}
 
 // ---- selection ----
 
@@ -106,7 +128,6 @@ int CRcArrangeDesign::SelectArrangement(int* cancelled) {
     const CRcNeedAsTable& shown = m_calc.m_needAsTables[D == 1 ? 2 : 0];
     m_nGroupCount = shown.GetGroupCount();
     m_nCandidateCount = shown.GetFirstGroupSize();
-
     const int kind = GetDialogKind();
     CRcArrangeChooser* chooser = GetRcArrangeChooser();
     // The dialogs edit the sections in place: each record under design is kept as it was, to be

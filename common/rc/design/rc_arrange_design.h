@@ -21,10 +21,18 @@ class CRcEffectiveWidthInfo;
 class CRcFootingYieldMomentInfo;
 class CRcMember;
 class CRcStressAnswerInfo;
+class CSteelBar;
 
 class CRcArrangeDesign {
 public:
     static constexpr const char* kNoLoadCases = "荷重ｹｰｽが設定されていません";
+
+    // Bars laid at a pitch below their own diameter would overlap: no arrangement. The pitch in mm;
+    // the bar as the steel-bar table hands it out (diameter in mm under SI, else in cm).
+    static bool PitchFitsBar(double pitchMm, const CSteelBar& bar);
+    // The first layer of the face of the section whose pitch is below its bar's diameter, or -1
+    // (layers without bars, and shapes whose layers have no pitch, are not looked at).
+    int FindOverlappingLayer(const CRcBase& section, int face) const;
 
     CRcArrangeDesign() = default;
     CRcArrangeDesign(const CRcArrangeDesign&) = delete;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace fields {
 
@@ -21,11 +22,6 @@ private:
     bool& flag_;
     bool previous_;
 };
-
-std::string TrimLeadingBlanks(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    return first == std::string::npos ? std::string() : text.substr(first);
-}
 }  // namespace
 
 bool AskDiscardChanges() {
@@ -102,13 +98,22 @@ void FieldEditor::StoreShownValue(Field& f, double value) {
 
 void FieldEditor::Show(Field& f) {
     const double value = f.holding ? f.held : ShownValue(f);
-    WriteText(f.setup.id, NumberText(FormatOf(f.setup.id), value));
+    ShowText(f.setup.id, NumberText(FormatOf(f.setup.id), value));
 }
 
-void FieldEditor::WriteText(int id, const std::string& text) {
+void FieldEditor::ShowText(int id, const std::string& text) {
     if (host_ == nullptr) return;
     GuardScope writing(writing_);
     host_->SetFieldText(id, text);
+}
+
+void FieldEditor::WriteText(int id, const std::string& text) {
+    // The program's text replaces what was typed: a value held from it or a refused text goes.
+    if (Field* f = Find(id)) {
+        f->holding = false;
+        f->refused = false;
+    }
+    ShowText(id, text);
 }
 
 void FieldEditor::Warn(const std::string& text, const std::string& caption) {
@@ -143,16 +148,33 @@ void FieldEditor::ExchangeField(int id, bool read) {
     // A field out of use keeps its member; its control may show a placeholder.
     if (f == nullptr || host_ == nullptr || !f->inUse) return;
     if (read) {
-        const std::string text = TrimLeadingBlanks(host_->FieldText(id));
-        if (f->setup.family == RangeFamily::Held || f->setup.holdTyped) {
-            f->held = (f->setup.range.flags & kIntegerBounds) ? static_cast<double>(ReadIntegerText(text))
-                                                               : ReadNumberText(text);
+        const bool typed = pending_ == id;
+        const bool holds = f->setup.family == RangeFamily::Held || f->setup.holdTyped;
+        std::optional<double> value = ParseNumberText(host_->FieldText(id));
+        f->refused = false;
+        if (!value) {
+            // Not a number: nothing is read. A typed text stays until its check refuses it and the
+            // field shows the value it kept; a text never typed shows the member again.
+            f->holding = false;
+            if (typed) {
+                f->refused = true;
+                return;
+            }
+        } else if (!typed) {
+            // A field read without a change of its text only takes its own value back (a held field
+            // holds nothing: it would hold a copy that a later change of the member makes stale).
+            f->holding = false;
+            if (!holds) StoreShownValue(*f, *value);
+            Accept(*f);
+        } else if (holds) {
+            f->held = (f->setup.range.flags & kIntegerBounds) ? static_cast<double>(TruncateToInt(*value)) : *value;
             f->holding = true;
         } else {
-            StoreShownValue(*f, ReadNumberText(text));
+            StoreShownValue(*f, *value);
         }
-        // A field read without a change of its text only takes its own value back.
-        if (pending_ != id && !f->holding) Accept(*f);
+        // A value too large for its format (1e300 in "%10.2f") keeps the typed text until its
+        // check refuses it, never a text of hundreds of digits.
+        if (value && NumberText(FormatOf(id), *value).size() > kLongestShownNumber) return;
     }
     Show(*f);
 }
@@ -162,7 +184,7 @@ bool FieldEditor::ValidateField(int id) {
     if (f == nullptr) return true;
     GuardScope checking(checking_);
     const double value = CheckedValue(*f);
-    if (InRange(value, f->setup.range)) {
+    if (!f->refused && InRange(value, f->setup.range)) {
         if (f->holding) {
             f->holding = false;
             StoreShownValue(*f, value);
@@ -173,9 +195,11 @@ bool FieldEditor::ValidateField(int id) {
         return true;
     }
     Warn(RangeMessage(f->setup.family, f->setup.range, FormatOf(id), f->setup.integerFormat), caption_);
-    if (f->holding) {
-        // The member never takes a refused held value: the field shows the member again.
+    if (f->holding || f->refused) {
+        // The member never takes a refused held value nor a text that is no number: the field shows
+        // the member again.
         f->holding = false;
+        f->refused = false;
         Show(*f);
     }
     if (host_ != nullptr) host_->FocusField(id);
@@ -248,9 +272,10 @@ void FieldEditor::SetFieldInUse(int id, bool inUse) {
         // that was refused goes back to the last one accepted.
         if (pending_ == id || f->holding) {
             const double value = CheckedValue(*f);
-            if (InRange(value, f->setup.range)) StoreShownValue(*f, value);
+            if (!f->refused && InRange(value, f->setup.range)) StoreShownValue(*f, value);
             else StoreShownValue(*f, f->accepted);
             f->holding = false;
+            f->refused = false;
             Accept(*f);
         }
         if (pending_ == id) pending_ = -1;

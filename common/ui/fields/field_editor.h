@@ -8,7 +8,9 @@
 //  1. Opening: Open() shows every field in its display format (leading blanks trimmed) while both
 //     guards are set, so that nothing counts as typed and nothing is checked.
 //  2. Typing: OnTextChanged(id) makes the field the pending edit (unless the core itself is writing).
-//  3. Leaving a field: OnFieldLeft(id) reads the text back into the member at once (atof; the control
+//  3. Leaving a field: OnFieldLeft(id) reads the text back into the member at once (ParseNumberText:
+//     a typed text that is not wholly one number is read as nothing, keeps the member and is refused
+//     by the check with the field's range message, the field then showing the member again; the control
 //     shows it reformatted); the view then calls ValidatePendingEdit(id) once the control that now
 //     has the focus is known. That checks the pending field, unless the focus went nowhere, to the
 //     dialog or page itself, to Cancel, to the window owning a sheet, or back into the pending field.
@@ -29,6 +31,7 @@
 
 #include "common/ui/fields/range_check.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -36,6 +39,9 @@
 #include <vector>
 
 namespace fields {
+
+// The longest text a number field shows for a value read back; a larger value keeps its typed text.
+inline constexpr std::size_t kLongestShownNumber = 24;
 
 // Where the keyboard focus went when a field was left.
 struct FocusPlace {
@@ -144,7 +150,8 @@ public:
     bool IsFieldInUse(int id) const;
     // True when every field in use holds a value within its range (the members, not values held).
     bool AllInRange() const;
-    // Writes a text into a control (a placeholder such as "*************") with the writing guard set.
+    // Writes a text into a control (a placeholder such as "*************", or a value the program set)
+    // with the writing guard set; a value held from the user's typing, or a refused text, goes.
     void WriteText(int id, const std::string& text);
 
     // ---- state ----
@@ -166,6 +173,7 @@ private:
         double accepted = 0.0;  // the value shown (1-based) last accepted
         bool holding = false;   // family Held: a typed value waits in held
         double held = 0.0;
+        bool refused = false;   // the typed text is no number: the next check refuses it
     };
     Field* Find(int id);
     const Field* Find(int id) const;
@@ -173,6 +181,7 @@ private:
     double CheckedValue(const Field& f) const;
     void StoreShownValue(Field& f, double value);
     void Show(Field& f);
+    void ShowText(int id, const std::string& text);
     void Accept(Field& f) { f.accepted = ShownValue(f); }
     void Warn(const std::string& text, const std::string& caption);
 

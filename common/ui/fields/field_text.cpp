@@ -3,6 +3,7 @@
 #include "common/model/text/text_format.h"
 #include "platform/core/cp932.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -17,17 +18,107 @@ locale_t FieldCLocale() {
 }
 }  // namespace
 
+namespace {
+// The half-width form of a full-width character that a number may hold, or 0.
+char HalfWidthOf(std::string_view text, std::size_t at, std::size_t& length) {
+    length = 1;
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) return text[at];
+    // U+FF01..U+FF5E are EF BC 81..EF BD 9E; U+3000 (full-width blank) is E3 80 80; U+2212 (minus
+    // sign) is E2 88 92.
+    if (at + 3 > text.size()) return 0;
+    const unsigned char b1 = static_cast<unsigned char>(text[at + 1]), b2 = static_cast<unsigned char>(text[at + 2]);
+    length = 3;
+    if (lead == 0xE3 && b1 == 0x80 && b2 == 0x80) return ' ';
+    if (lead == 0xE2 && b1 == 0x88 && b2 == 0x92) return '-';
+    if (lead != 0xEF) return 0;
+    const unsigned code = b1 == 0xBC ? b2 - 0x80 + 0xFF00 : b1 == 0xBD ? b2 - 0x80 + 0xFF40 : 0;
+    if (code < 0xFF01 || code > 0xFF5E) return 0;
+    const char ascii = static_cast<char>(code - 0xFF01 + 0x21);
+    // Only what a number can hold; any other full-width character makes the text no number.
+    if ((ascii >= '0' && ascii <= '9') || ascii == '+' || ascii == '-' || ascii == '.' || ascii == 'e' ||
+        ascii == 'E')
+        return ascii;
+    return 0;
+}
+
+// The text in half-width characters with the blanks around it dropped; false when it holds a
+// character that no number holds.
+bool HalfWidthNumber(std::string_view text, std::string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t length = 1;
+        const char c = HalfWidthOf(text, i, length);
+        if (c == 0) return false;
+        out += c;
+        i += length;
+    }
+    const std::size_t first = out.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) {
+        out.clear();
+        return true;
+    }
+    out = out.substr(first, out.find_last_not_of(" \t\r\n") - first + 1);
+    return true;
+}
+
+// A decimal number and nothing else: sign, digits with at most one point (at least one digit),
+// optional exponent with its own sign and digits.
+bool IsDecimalNumber(const std::string& s) {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t start = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+        return i - start;
+    };
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t mantissa = digits();
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    return i == s.size();
+}
+
+bool HasNonZeroDigitBeforeExponent(const std::string& s) {
+    for (const char c : s) {
+        if (c == 'e' || c == 'E') break;
+        if (c >= '1' && c <= '9') return true;
+    }
+    return false;
+}
+}  // namespace
+
+std::optional<double> ParseNumberText(std::string_view text) {
+    std::string number;
+    if (!HalfWidthNumber(text, number) || !IsDecimalNumber(number)) return std::nullopt;
+    errno = 0;
+    char* end = nullptr;
+    const double value = strtod_l(number.c_str(), &end, FieldCLocale());
+    if (end != number.c_str() + number.size() || !std::isfinite(value)) return std::nullopt;
+    // Too small to be held: read as 0 or as a value that has lost its digits.
+    if (errno == ERANGE || (value == 0.0 && HasNonZeroDigitBeforeExponent(number))) return std::nullopt;
+    return value == 0.0 ? 0.0 : value;  // "-0" is 0
+}
+
 double ReadNumberText(std::string_view text) {
-    const std::string copy(text);
-    return strtod_l(copy.c_str(), nullptr, FieldCLocale());
+    return ParseNumberText(text).value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+std::optional<std::int32_t> ParseIntegerText(std::string_view text) {
+    const std::optional<double> value = ParseNumberText(text);
+    if (!value) return std::nullopt;
+    return TruncateToInt(*value);
 }
 
 std::int32_t ReadIntegerText(std::string_view text) {
-    const std::string copy(text);
-    const long long value = strtoll_l(copy.c_str(), nullptr, 10, FieldCLocale());
-    if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-    if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(value);
+    return ParseIntegerText(text).value_or(std::numeric_limits<std::int32_t>::min());
 }
 
 std::int32_t TruncateToInt(double value) {

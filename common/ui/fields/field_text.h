@@ -3,18 +3,29 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace fields {
 
-// The value of a field's text as the C library's atof reads it in the "C" locale whatever the
-// toolkit's locale: leading blanks skipped, then the longest number at the start; text that does
-// not start with a number reads 0 ("abc" gives 0, "12abc" gives 12, " 1e3" gives 1000).
+// The one reading of a number typed into a field, grid cell or page, in the "C" locale whatever the
+// toolkit's locale. Blanks around the number are dropped; full-width digits, signs, decimal point
+// and exponent letter (what a Japanese input method types: "１２３", "－１．５") read as the
+// half-width ones. The text must then be wholly one decimal number: an optional sign, digits with
+// at most one decimal point, and an optional exponent. Nothing is read (nullopt) from an empty
+// text, "1,5", "12abc", hex ("0x1p4"), "inf" or "nan", nor when the number is too large for a
+// double or so small that it would read as 0 or lose its digits ("1e-400"). "-0" reads as 0.
+std::optional<double> ParseNumberText(std::string_view text);
+
+// ParseNumberText, with NaN for a text that is not a number, so that every range check refuses it.
 double ReadNumberText(std::string_view text);
 
-// The same as an integer (atoi): digits after an optional sign, 0 when there are none; values
-// beyond the int range stop at its ends.
+// The number of a count or a 1-based number field: the number read as above, truncated toward zero
+// and held to the int range ("2.7" gives 2). Nothing is read from a text that is not a number.
+std::optional<std::int32_t> ParseIntegerText(std::string_view text);
+// ParseIntegerText, with the smallest int for a text that is not a number, so that any check against
+// a lower bound refuses it.
 std::int32_t ReadIntegerText(std::string_view text);
 
 // A double truncated toward zero into the int range (NaN gives the smallest int, so that any

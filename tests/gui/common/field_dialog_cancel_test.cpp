@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 namespace {
 
@@ -27,10 +28,11 @@ public:
     }
     bool TransferDataToWindow() override {
         OpenFields();
-        m_fields.SetModified(true);  // as after an add or delete in its list
+        m_fields.SetModified(listChanged);  // as after an add or delete in its list
         return true;
     }
     double m_value = 5.0;
+    bool listChanged = true;
 
 private:
     fields::FieldEditor m_fields;
@@ -57,6 +59,35 @@ TEST(FieldDialogCancel, WithChangesCancelAsksAndNoKeepsTheDialog) {
     EXPECT_EQ(textAfterNo, "7.0");
     ASSERT_EQ(run.Messages().size(), 2u);
     EXPECT_EQ(run.Messages()[0], "変更を無効にしてよろしいですか");
+    EXPECT_EQ(result, wxID_CANCEL);
+    dialog->Destroy();
+}
+
+// A slow click on Cancel: the button is pressed, held while the toolkit moves the focus and runs
+// the field's pending check, and only then released. The value typed out of range is not checked
+// (no message) and the dialog is cancelled, as with a quick click.
+TEST(FieldDialogCancel, ASlowClickOnCancelChecksNoField) {
+    auto* dialog = new ListEditingDialog;
+    dialog->listChanged = false;
+    guitest::DialogRun run;
+    const int result = run.Run(*dialog, [&] {
+        auto& edit = *static_cast<wxTextCtrl*>(dialog->FindWindow(kIdValue));
+        ASSERT_TRUE(guitest::FocusOn(edit));
+        guitest::TypeInto(edit, "11");
+        wxWindow& cancel = *dialog->FindWindow(wxID_CANCEL);
+        wxUIActionSimulator sim;
+        const wxRect rect = cancel.GetScreenRect();
+        sim.MouseMove(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
+        guitest::Settle();
+        sim.MouseDown();
+        for (int i = 0; i < 20; ++i) guitest::Settle();  // held: the focus has moved, the check ran
+        EXPECT_TRUE(run.Messages().empty());
+        EXPECT_EQ(wxWindow::FindFocus(), &cancel);
+        EXPECT_TRUE(dialog->IsModal());
+        sim.MouseUp();
+        guitest::Settle();
+    });
+    EXPECT_TRUE(run.Messages().empty()) << run.Messages().front();
     EXPECT_EQ(result, wxID_CANCEL);
     dialog->Destroy();
 }

@@ -6,8 +6,11 @@
 #include "common/rc/design/section_arrangement.h"
 #include "common/rc/materials/rc_member.h"
 #include "common/rc/section/rc_base.h"
+#include "common/rc/section/rc_steel_bar_info.h"
 #include "common/ui/dialogs/main_bars/main_bar_formats.h"
 #include "platform/core/message_service.h"
+
+#include <cstdio>
 
 namespace mainbars {
 
@@ -54,6 +57,19 @@ bool DecisionProtocol::FaceHasBars(int face) const {
     return false;
 }
 
+bool DecisionProtocol::FaceBarsFit(int face, bool named) const {
+    const CRcBase* section = Section();
+    if (section == nullptr) return false;
+    const int layer = design_->FindOverlappingLayer(*section, face);
+    if (layer < 0) return true;
+    const CRcSteelBarInfo& bars = *section->GetBarLayer(face, layer);
+    char text[256];
+    std::snprintf(text, sizeof text, kBarsOverlap, layer + 1, bars.GetSpacing(), bars.GetBarName().c_str());
+    platform::ShowMessage((named ? FaceName(*design_, face) + "側 " : std::string()) + text,
+                          platform::MessageIcon::Warning);
+    return false;
+}
+
 bool DecisionProtocol::StressResultOf(int face, int direction, StressResultValues& values) const {
     const CRcBase* section = Section();
     if (section == nullptr || design_->m_pMember == nullptr) return false;
@@ -93,6 +109,7 @@ bool DecisionProtocol::CheckOneFace(CheckResultViewer& viewer, int direction, bo
     const CRcBase* section = Section();
     if (section == nullptr || !HasBars(section->GetFaceBarArea(0))) return false;
     if (beforeRecalc) beforeRecalc();
+    if (!FaceBarsFit(0, false)) return false;
     if (design_->UpdateRequiredAreas() == 0) return false;
     if (yieldAllowed && design_->m_nStressCheck == 0) {
         YieldMomentValues values;
@@ -114,6 +131,9 @@ bool DecisionProtocol::CheckFaces(CheckResultViewer& viewer, const std::vector<i
         if (!FaceHasBars(face)) return false;
     }
     if (beforeRecalc) beforeRecalc();
+    for (const int face : faces) {
+        if (!FaceBarsFit(face, faces.size() > 1)) return false;
+    }
     if (design_->UpdateRequiredAreas() == 0) return false;
     std::vector<FaceStressPage> pages(faces.size());
     for (std::size_t i = 0; i < faces.size(); ++i) {

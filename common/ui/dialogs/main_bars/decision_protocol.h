@@ -66,6 +66,8 @@ public:
     static constexpr const char* kNoBars = "鉄筋が設定されていません";
     static constexpr const char* kNoFaceBars = "側鉄筋が設定されていません";
     static constexpr const char* kCancelQuestion = "中止してもよろしいですか";
+    // A layer whose pitch is below its bar's diameter: layer number, pitch in mm, bar name.
+    static constexpr const char* kBarsOverlap = "%d段目のﾋﾟｯﾁ %.1fmm は鉄筋径 %s より小さく配筋できません";
     // A face holds bars when its provided area exceeds this.
     static constexpr double kNoArea = 1e-7;
 
@@ -95,6 +97,9 @@ public:
     bool HasBars(double providedArea) const;
     // The face's name and "側鉄筋が設定されていません" unless the face's provided area exceeds kNoArea.
     bool FaceHasBars(int face) const;
+    // Refuses (with a message naming the layer, and the face when `named`) a face one of whose
+    // layers has its bars closer than their own diameter: such bars cannot be laid.
+    bool FaceBarsFit(int face, bool named) const;
     // The stress result of face `face` for its governing case in `direction` (-1: the face's own),
     // as dialog 140 shows it; false when the stresses cannot be computed.
     bool StressResultOf(int face, int direction, StressResultValues& values) const;

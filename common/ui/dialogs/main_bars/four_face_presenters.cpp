@@ -232,6 +232,9 @@ bool FourFaceDecidePresenter::Check(CheckResultViewer& viewer, const ApplyPages&
     if (design->UpdateRequiredAreas() == 0) return false;
     TakeRequirements();
     CopyToPartners();
+    for (const int face : faces_) {
+        if (!protocol_.FaceBarsFit(face, true)) return false;
+    }
     // 3. The detailed positions follow the layers.
     if (faces_.size() > 2 && Section()->GetUseLevel2Layouts() != 0 && !RefreshDetailLayouts()) return false;
     // 4. One stress page per face.

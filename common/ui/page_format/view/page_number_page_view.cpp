@@ -4,6 +4,8 @@
 #include "common/ui/page_format/view/page_format_page_views.h"
 #include "platform/ui/wx_text.h"
 
+#include <optional>
+
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
@@ -100,9 +102,11 @@ void CPPagePrintPageFormatPG1::ShowEnableStates() {
 void CPPagePrintPageFormatPG1::Spin(int editId, int step) {
     auto* edit = static_cast<wxTextCtrl*>(FindWindow(editId));
     if (edit == nullptr || !edit->IsEnabled()) return;
-    const std::int32_t shown = fields::ReadIntegerText(edit->GetValue().utf8_string());
+    // The arrows move a number only: a text that is no number stays for the check to refuse.
+    const std::optional<std::int32_t> shown = fields::ParseIntegerText(edit->GetValue().utf8_string());
+    if (!shown) return;
     // Set as the user's typing and taken at once, as the arrows set the number of their edit: the
     // edit becomes the pending field, checked when it is left or on OK.
-    edit->SetValue(U(fields::NumberText(PageNumberPage::kFormat, PageNumberPage::Spun(shown, step))));
+    edit->SetValue(U(fields::NumberText(PageNumberPage::kFormat, PageNumberPage::Spun(*shown, step))));
     Fields().ExchangeField(editId, true);
 }

@@ -124,7 +124,8 @@ void SafeResultListPresenter::ValidateEdit(editgrid::Edit& edit, const fields::F
 bool SafeResultListPresenter::OnApply() {
     if (!PageLogic::OnApply()) return false;
     for (std::size_t i = 0; i < results_.size(); ++i) {
-        if (results_[i] != nullptr) results_[i]->m_caseRecord.m_nPrintSetting = fields::ReadIntegerText(printTexts_[i]);
+        const std::optional<std::int32_t> setting = fields::ParseIntegerText(printTexts_[i]);
+        if (results_[i] != nullptr && setting) results_[i]->m_caseRecord.m_nPrintSetting = *setting;
     }
     return true;
 }

@@ -27,8 +27,8 @@ public:
     // the side not checked. 1 when every case was computed (results in the position).
     virtual int RunCheck(int section, int side, std::ptrdiff_t index, CRcPosition& position,
                          const CCheckPositionRoot* other) = 0;
-    // The default positions of the section on the two lists, every list reset. Non-zero when a
-    // default position was placed.
+    // The default positions of the section set again on the two lists (the user's own positions
+    // stay, with their results). Non-zero when a default position was placed.
     virtual int ResetPositions(int section, CCheckPositionRoot* upper, CCheckPositionRoot* lower) = 0;
     // The result display of a calculated position.
     virtual void ShowResults(int section, int side, const CRcPosition& position) = 0;

@@ -3,6 +3,7 @@
 #include "common/model/text/design_rounding.h"
 #include "common/model/text/name_tables.h"
 #include "common/rc/positions/check_position_root.h"
+#include "common/ui/fields/field_text.h"
 #include "common/ui/sheets/positions/position_cells.h"
 #include "platform/core/message_service.h"
 
@@ -115,8 +116,9 @@ void CheckPositionPage::EditDistance(editgrid::Edit& edit) {
         edit.text = oldText;
         return;
     }
-    const double old = std::atof(oldText.c_str());
-    const double value = RoundDesignValue(std::atof(edit.text.c_str()), 3);
+    const double old = fields::ReadNumberText(oldText);
+    // Text that is no number reads NaN: no position matches it and the range check refuses it.
+    const double value = RoundDesignValue(fields::ReadNumberText(edit.text), 3);
     edit.text = oldText;
     for (std::size_t i = 0; i < root.GetPositionCount(0); ++i) {
         if (static_cast<std::ptrdiff_t>(i) == index) continue;

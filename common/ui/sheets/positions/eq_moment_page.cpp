@@ -2,6 +2,7 @@
 
 #include "common/model/text/design_rounding.h"
 #include "common/rc/positions/check_position_root.h"
+#include "common/ui/fields/field_text.h"
 #include "common/ui/sheets/positions/position_cells.h"
 #include "platform/core/message_service.h"
 
@@ -74,11 +75,12 @@ void EqMomentPage::ValidateEdit(editgrid::Edit& edit, const fields::FocusPlace& 
         edit.text = oldText;
         return;
     }
-    const double old = std::atof(oldText.c_str());
-    const double value = RoundDesignValue(std::atof(edit.text.c_str()), 3);
+    const double old = fields::ReadNumberText(oldText);
+    const double value = RoundDesignValue(fields::ReadNumberText(edit.text), 3);
     edit.text = oldText;
     edit.cancel = false;
-    if (std::fabs(old - value) > kSameDistance) {
+    // Text that is no number reads NaN and goes to the range check, which refuses it.
+    if (!(std::fabs(old - value) <= kSameDistance)) {
         const CCheckPositionRoot& root = *setup_.roots[static_cast<std::size_t>(side)];
         const double lower = IsCentreColumn(edit.col) ? root.m_dFaceOffset : 0.0;
         if (!CheckDistanceRange(value, lower, lower + root.m_dOverhang)) return;

@@ -8,6 +8,7 @@
 #include "common/rc/section/rc_base.h"
 #include "common/rc/section/rc_steel_bar_info.h"
 #include "common/report/text/report_text.h"
+#include "common/ui/fields/field_text.h"
 #include "platform/core/message_service.h"
 
 #include <algorithm>
@@ -136,7 +137,7 @@ void ChangeArrangePage::ValidateEdit(editgrid::Edit& edit, const fields::FocusPl
         if (!TakeValue(edit, focus, {0.0, kMaxCount, fields::kBothClosed | fields::kIntegerBounds}, "%.0f", kCountCaption,
                        old, true, value))
             return;
-        const int count = std::atoi(edit.text.c_str());
+        const int count = fields::TruncateToInt(value);
         if (count != layer->GetBarCount()) {
             layer->SetBarCount(count);
             layer->SetLayerArea(count * layer->GetBarArea());

@@ -48,9 +48,8 @@ int FootingPositionHost::RunCheck(int section, int side, std::ptrdiff_t, CRcPosi
 }
 
 int FootingPositionHost::ResetPositions(int section, CCheckPositionRoot* upper, CCheckPositionRoot* lower) {
-    // Back to the default positions alone: the user's own positions go too.
-    for (CCheckPositionRoot* root : {upper, lower})
-        if (root != nullptr) root->DeleteAllPositions();
+    // The default positions are set again (those no longer generated go); the user's own positions
+    // stay with their results.
     return shear_ != 0 ? calc::SetFootingShearCheckPositions(model_, level1_, section, upper, lower, 1)
                        : calc::SetFootingMomentCheckPositions(model_, level1_, section, upper, lower, 1);
 }

@@ -1,6 +1,7 @@
 // The field core of the input dialogs: range messages of every family, reading typed text, and the
 // protocol of leaving a field, OK and Cancel, driven through a stand-in for the controls.
 
+#include "common/ui/dialogs/grid/edit_grid.h"
 #include "common/ui/fields/edit_sheet.h"
 #include "common/ui/fields/field_editor.h"
 #include "common/ui/fields/field_text.h"
@@ -10,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -80,15 +83,73 @@ TEST(RangeCheck, AnOpenBoundRefusesItsOwnValueAClosedOneAcceptsIt) {
     EXPECT_FALSE(fields::InSpacedRange(10.0, {0, 10, 0x01}));
 }
 
-TEST(FieldText, TypedTextReadsAsAtofDoesInTheCLocale) {
-    EXPECT_EQ(fields::ReadNumberText("abc"), 0.0);
-    EXPECT_EQ(fields::ReadNumberText("12abc"), 12.0);
-    EXPECT_EQ(fields::ReadNumberText("   2.5"), 2.5);
-    EXPECT_EQ(fields::ReadNumberText("-1e3"), -1000.0);
-    EXPECT_EQ(fields::ReadNumberText("1,5"), 1.0);  // a comma is no decimal sign
-    EXPECT_EQ(fields::ReadNumberText(""), 0.0);
+// The kinds of text a user or an input method puts into a number field, and what each reads as
+// (nothing: the text is refused).
+struct TextKind {
+    const char* what;
+    const char* text;
+    std::optional<double> value;
+};
+const TextKind kTextKinds[] = {
+    {"plain", "12.5", 12.5},
+    {"blanks around", "  -2.5\t ", -2.5},
+    {"exponent", "-1e1", -10.0},
+    {"full-width digits", "１２３", 123.0},
+    {"full-width sign and point", "－１．５", -1.5},
+    {"full-width plus, blank and exponent", "　＋１Ｅ１", 10.0},
+    {"minus sign", "−３０", -30.0},
+    {"point first", ".5", 0.5},
+    {"point last", "５．", 5.0},
+    {"minus zero", "-0", 0.0},
+    {"tiny but held", "1e-300", 1e-300},
+    {"empty", "", std::nullopt},
+    {"blanks only", "   ", std::nullopt},
+    {"decimal comma", "1,5", std::nullopt},
+    {"hex", "0x1p4", std::nullopt},
+    {"trailing letters", "12abc", std::nullopt},
+    {"full-width trailing letter", "１２ａ", std::nullopt},
+    {"letters", "abc", std::nullopt},
+    {"inf", "inf", std::nullopt},
+    {"nan", "nan", std::nullopt},
+    {"two points", "1.2.3", std::nullopt},
+    {"point alone", ".", std::nullopt},
+    {"sign alone", "-", std::nullopt},
+    {"exponent without digits", "1e", std::nullopt},
+    {"digits apart", "1 2", std::nullopt},
+    {"underflows to 0", "1e-400", std::nullopt},
+    {"loses its digits", "1e-310", std::nullopt},
+    {"too large", "1e400", std::nullopt},
+};
+
+TEST(FieldText, ATextReadsOnlyWhenItIsWhollyOneNumber) {
+    for (const TextKind& k : kTextKinds) {
+        SCOPED_TRACE(k.what);
+        const std::optional<double> read = fields::ParseNumberText(k.text);
+        ASSERT_EQ(read.has_value(), k.value.has_value());
+        if (!read) {
+            EXPECT_TRUE(std::isnan(fields::ReadNumberText(k.text)));  // refused by every range check
+            EXPECT_EQ(fields::ReadIntegerText(k.text), INT32_MIN);
+            continue;
+        }
+        EXPECT_EQ(*read, *k.value);
+        EXPECT_FALSE(std::signbit(*read) && *read == 0.0);  // "-0" is 0
+    }
     EXPECT_EQ(fields::ReadIntegerText("12.9"), 12);
+    EXPECT_EQ(fields::ReadIntegerText("－２．７"), -2);
     EXPECT_EQ(fields::ReadIntegerText("99999999999"), INT32_MAX);
+}
+
+// The program runs under a Japanese locale whose decimal sign may be a comma: the fields read a
+// point all the same.
+TEST(FieldText, AFieldReadsAPointWhateverTheProgramsLocale) {
+    const char* const previous = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = previous != nullptr ? previous : "C";
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ja_JP.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, name) == nullptr) continue;
+        EXPECT_EQ(fields::ParseNumberText("1.5"), 1.5) << name;
+        EXPECT_EQ(fields::ParseNumberText("1,5"), std::nullopt) << name;
+    }
+    std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST(FieldText, TextLimitsCountTheBytesOfTheShiftJisForm) {
@@ -245,7 +306,7 @@ TEST_F(FieldProtocol, AOneBasedFieldStoresTheTruncatedNumberLessOne) {
     host.Type(kIdNo, "31");
     EXPECT_FALSE(host.LeaveTo(kIdNo, kIdA));
     EXPECT_EQ(LastText(), "1以上30以下 の範囲で入力してください");
-    host.Type(kIdNo, "abc");  // reads 0: number 0 is below 1
+    host.Type(kIdNo, "0");  // number 0 is below 1
     EXPECT_FALSE(editor.OnOk());
     EXPECT_EQ(index, -1);
 }
@@ -263,16 +324,142 @@ TEST_F(FieldProtocol, AHeldValueReachesTheMemberOnlyOnceItPasses) {
     EXPECT_EQ(host.texts[kIdHeld], "100.000");
 }
 
-TEST_F(FieldProtocol, TypedTextThatIsNoNumberReadsZeroAndIsCheckedLikeAnyValue) {
-    host.Type(kIdA, "abc");  // 0 is not above the open lower bound 0
-    EXPECT_FALSE(host.LeaveTo(kIdA, kIdB));
-    EXPECT_EQ(host.texts[kIdA], "0.00");
+// Each kind of text in each kind of field: a number within the range is taken as it shows; a text
+// that is no number is refused with the field's own range message, the value it had is kept and
+// shown again, and OK then passes with that value.
+TEST(FieldTextKinds, EachFieldTypeTakesANumberAndRefusesTheRest) {
+    constexpr int kIdReal = 11, kIdCount = 12, kIdHeldReal = 13, kIdOneBased = 14, kIdOther = 20;
+    struct FieldType {
+        const char* what;
+        int id;
+        const char* message;
+        const char* keptText;
+    };
+    const FieldType types[] = {
+        {"family B real", kIdReal, "-1000.00 から 1000.00 の範囲で入力してください", "5.00"},
+        {"family A integer count", kIdCount, "-1000以上1000以下 の範囲で入力してください", "7"},
+        {"family Held real", kIdHeldReal, "-1000.000以上1000.000以下の範囲で入力してください", "-3.250"},
+        {"1-based number", kIdOneBased, "-1000以上1000以下 の範囲で入力してください", "3"},
+    };
+    for (const FieldType& type : types) {
+        for (const TextKind& k : kTextKinds) {
+            SCOPED_TRACE(std::string(type.what) + ", " + k.what);
+            platform::RecordingMessageService messages;
+            platform::ScopedMessageService scope(messages);
+            double real = 5.0, heldReal = -3.25;
+            std::int32_t count = 7, index = 2;
+            FieldEditor editor;
+            FakeFieldHost host(editor);
+            editor.AddField(FieldSpec{kIdReal, {-1000, 1000, 0x0A}, RangeFamily::B, "%10.2f"}, real);
+            editor.AddField(FieldSpec{kIdCount, {-1000, 1000, 0x1A}, RangeFamily::A, "%10.0f"}, count);
+            editor.AddField(FieldSpec{kIdHeldReal, {-1000, 1000, 0x0A}, RangeFamily::Held, "%10.3f"}, heldReal);
+            FieldSpec oneBased{kIdOneBased, {-1000, 1000, 0x1A}, RangeFamily::A, "%10.0f"};
+            oneBased.oneBased = true;
+            editor.AddField(oneBased, index);
+            editor.Open();
+            const auto value = [&]() -> double {
+                switch (type.id) {
+                case kIdReal: return real;
+                case kIdCount: return count;
+                case kIdHeldReal: return heldReal;
+                default: return index + 1.0;
+                }
+            };
+            const double before = value();
+            const bool integer = type.id == kIdCount || type.id == kIdOneBased;
+            host.Type(type.id, k.text);
+            const bool passed = host.LeaveTo(type.id, kIdOther);
+            if (k.value) {
+                EXPECT_TRUE(passed);
+                EXPECT_TRUE(messages.Shown().empty());
+                EXPECT_EQ(value(), integer ? std::trunc(*k.value) : *k.value);
+                EXPECT_EQ(host.texts[type.id].find('-'), *k.value < 0 ? 0u : std::string::npos);
+            } else {
+                EXPECT_FALSE(passed);
+                ASSERT_EQ(messages.Shown().size(), 1u);
+                EXPECT_EQ(messages.Shown()[0].text, type.message);
+                EXPECT_EQ(value(), before);
+                EXPECT_EQ(host.texts[type.id], type.keptText);
+                EXPECT_EQ(host.focusedFields, std::vector<int>{type.id});
+                EXPECT_TRUE(editor.OnOk());  // the kept value stands
+                EXPECT_EQ(value(), before);
+                EXPECT_EQ(messages.Shown().size(), 1u);
+            }
+        }
+    }
+}
+
+// A one-cell grid of a titled dialog, committing its cell through the shared step of value cells.
+class OneCellGrid : public editgrid::GridLogic {
+public:
+    editgrid::Layout BuildLayout() const override { return {}; }
+    bool CanEdit(int row, int col) const override { return row == 1 && col == 1; }
+    void ValidateEdit(editgrid::Edit& edit, const FocusPlace& focus) override {
+        const std::string shown = fields::NumberText("%10.3f", value);
+        double typed = 0.0;
+        if (!TakeValue(edit, focus, {-1000, 1000, 0x0A}, "%10.3f", "配筋の設定", shown, true, typed)) return;
+        value = typed;
+        edit.text = fields::NumberText("%10.3f", value);
+    }
+    double value = 2.5;
+};
+
+TEST(FieldTextKinds, AGridCellTakesANumberAndRefusesTheRestKeepingItsValue) {
+    for (const TextKind& k : kTextKinds) {
+        SCOPED_TRACE(k.what);
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService scope(messages);
+        OneCellGrid grid;
+        editgrid::Edit edit{1, 1, k.text, false};
+        grid.ValidateEdit(edit, {FocusPlace::Control, 1525});
+        if (k.value) {
+            EXPECT_FALSE(edit.cancel);
+            EXPECT_EQ(grid.value, *k.value);
+            EXPECT_TRUE(messages.Shown().empty());
+            EXPECT_EQ(edit.text.find('-'), *k.value < 0 ? 0u : std::string::npos);
+        } else {
+            EXPECT_TRUE(edit.cancel);
+            EXPECT_EQ(grid.value, 2.5);
+            EXPECT_EQ(edit.text, "2.500");
+            ASSERT_EQ(messages.Shown().size(), 1u);
+            EXPECT_EQ(messages.Shown()[0].text, "-1000.000以上1000.000以下 の範囲で入力してください");
+            EXPECT_EQ(messages.Shown()[0].caption, "配筋の設定");
+        }
+    }
+}
+
+TEST_F(FieldProtocol, ATextThatIsNoNumberWaitsForItsCheckWhereverTheFocusWent) {
     host.Type(kIdA, "12abc");
-    EXPECT_TRUE(host.LeaveTo(kIdA, kIdB));
-    EXPECT_EQ(a, 12.0);
-    host.Type(kIdA, "nan");  // a number of no size never passes
-    EXPECT_FALSE(host.LeaveTo(kIdA, kIdB));
-    EXPECT_TRUE(std::isnan(a));
+    EXPECT_TRUE(host.Leave(kIdA, {FocusPlace::Nowhere, -1}));  // another program took the focus
+    EXPECT_EQ(host.texts[kIdA], "12abc");                        // nothing read, nothing reformatted
+    EXPECT_EQ(a, 12.5);
+    EXPECT_FALSE(editor.OnOk());
+    EXPECT_EQ(LastText(), "0.00より大1000.00より小 の範囲で入力してください");
+    EXPECT_EQ(a, 12.5);
+    EXPECT_EQ(host.texts[kIdA], "12.50");
+    // Taken out of use meanwhile, the field keeps its value.
+    host.Type(kIdA, "abc");
+    editor.OnFieldLeft(kIdA);
+    editor.SetFieldInUse(kIdA, false);
+    EXPECT_EQ(a, 12.5);
+    EXPECT_EQ(editor.PendingEdit(), -1);
+}
+
+TEST_F(FieldProtocol, ARefusedHugeValueKeepsItsTypedTextNotHundredsOfDigits) {
+    for (const char* typed : {"1e300", "-1e308", "１ｅ３００"}) {
+        SCOPED_TRACE(typed);
+        host.Type(kIdA, typed);
+        EXPECT_FALSE(host.LeaveTo(kIdA, kIdB));
+        EXPECT_EQ(host.texts[kIdA], typed);
+        EXPECT_FALSE(editor.OnOk());
+        EXPECT_LE(host.texts[kIdA].size(), fields::kLongestShownNumber);
+        host.Type(kIdHeld, typed);  // a held field shows its stored value again
+        EXPECT_FALSE(host.LeaveTo(kIdHeld, kIdB));
+        EXPECT_EQ(host.texts[kIdHeld], "7.000");
+        EXPECT_EQ(held, 7.0);
+        host.Type(kIdA, "12.5");
+        EXPECT_TRUE(editor.OnOk());
+    }
 }
 
 // The column section range tells its two open bounds apart with " , ", and otherwise behaves as
@@ -471,6 +658,51 @@ TEST_F(FieldProtocol, AFamilyBFieldHoldingItsTypedValueStoresItOnlyOncePassed) {
     host.Type(kIdHeldB, "2.5");
     EXPECT_TRUE(host.LeaveTo(kIdHeldB, kIdA));
     EXPECT_EQ(coordinate, 2.5);
+}
+
+}  // namespace
+
+namespace {
+
+// A field that holds its typed value apart must never write a held copy back over a value that the
+// program set since (a "規定値" button), when a mode change then takes the field out of use: neither
+// a copy of an unchanged text read when the field was left, nor a typed value the program's text
+// replaced before it was checked.
+TEST_F(FieldProtocol, AHeldCopyNeverComesBackOverAValueTheProgramSetSince) {
+    constexpr int kIdHeldB = 1005;
+    double coordinate = 1.0;
+    FieldSpec setup{kIdHeldB, {-2.5, 2.5, 0x0A}, RangeFamily::B, "%10.3f"};
+    setup.holdTyped = true;
+    editor.AddField(setup, coordinate);
+    editor.Open();
+    struct Field {
+        int id;
+        double& member;
+        double programValue;
+    };
+    for (const Field& f : {Field{kIdHeld, held, 42.0}, Field{kIdHeldB, coordinate, -2.0}}) {
+        SCOPED_TRACE(f.id);
+        // Left without a change of its text.
+        EXPECT_TRUE(host.LeaveTo(f.id, kIdA));
+        f.member = f.programValue;
+        editor.WriteText(f.id, fields::NumberText("%10.3f", f.member));
+        editor.SetFieldInUse(f.id, false);
+        EXPECT_EQ(f.member, f.programValue);
+        editor.SetFieldInUse(f.id, true);
+        EXPECT_EQ(host.texts[f.id], fields::NumberText("%10.3f", f.programValue));
+
+        // Typed and left for Cancel (not checked), then the program sets its value.
+        host.Type(f.id, "1.5");
+        EXPECT_TRUE(host.Leave(f.id, {FocusPlace::CancelButton, -1}));
+        f.member = f.programValue / 2.0;
+        editor.WriteText(f.id, fields::NumberText("%10.3f", f.member));
+        editor.SetFieldInUse(f.id, false);
+        EXPECT_EQ(f.member, f.programValue / 2.0);
+        editor.SetFieldInUse(f.id, true);
+        EXPECT_TRUE(editor.OnOk());
+        EXPECT_EQ(f.member, f.programValue / 2.0);
+    }
+    EXPECT_EQ(Shown(), 0u);
 }
 
 }  // namespace

@@ -94,21 +94,22 @@ protected:
 
 TEST_F(EditFieldPages, AValueIsStoredBeforeItsCheckAndShownFormatted) {
     EXPECT_EQ(waterHost.texts[1410], "5.000");
-    // Text that is no number stores 0, shown in the field's format, and passes.
+    // Text that is no number is refused with the field's message; the value stays and shows again.
     waterHost.Type(1410, "abc");
-    EXPECT_TRUE(waterHost.LeaveTo(1410, 1414));
-    EXPECT_EQ(water.value, 0.0);
-    EXPECT_EQ(waterHost.texts[1410], "0.000");
+    EXPECT_FALSE(waterHost.LeaveTo(1410, 1414));
+    EXPECT_EQ(water.value, 5.0);
+    EXPECT_EQ(waterHost.texts[1410], "5.000");
     // Out of range: stored all the same, reported, the focus back in the field.
     waterHost.Type(1410, "-1");
     EXPECT_FALSE(waterHost.LeaveTo(1410, 1414));
     EXPECT_EQ(water.value, -1.0);
     EXPECT_EQ(waterHost.texts[1410], "-1.000");
-    EXPECT_EQ(waterHost.focusedFields, std::vector<int>{1410});
+    EXPECT_EQ(waterHost.focusedFields, (std::vector<int>{1410, 1410}));
     // The pages' own check with open bounds.
     ratioHost.Type(1520, "100");
     EXPECT_FALSE(ratioHost.LeaveTo(1520, 2));
     EXPECT_EQ(Texts(), (std::vector<std::string>{"0.000 から 10000.000 の範囲で入力してください",
+                                                 "0.000 から 10000.000 の範囲で入力してください",
                                                  "0.00より大100.00より小 の範囲で入力してください"}));
     EXPECT_EQ(messages.Shown()[0].icon, platform::MessageIcon::Warning);
 }

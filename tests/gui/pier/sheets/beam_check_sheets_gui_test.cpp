@@ -56,6 +56,9 @@ protected:
         pier::CPierBeamInfo& beam = Model().GetBeamInfo();
         beam.m_member = rc_test::SectionMember();
         beam.m_member.m_material.m_strSteelGrade = "SD345";
+        // σsa of the ordinary and the seismic cases: without them no bars could carry the moments.
+        beam.m_member.m_material.m_rebarAllow.SetValue(kSteelAllowGeneral, 180.0);
+        beam.m_member.m_material.m_rebarAllow.SetValue(kSteelAllowSeismic, 300.0);
         Model().SetCalcDone(pier::CalcBit::Beam, 0);
         Doc().SetModifiedFlag(false);
     }

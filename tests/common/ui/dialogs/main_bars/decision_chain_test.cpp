@@ -177,3 +177,36 @@ TEST_F(DecisionChain, TheTwoFaceCheckShowsAStressPagePerFace) {
 }
 
 }  // namespace
+
+namespace {
+
+// The check of the current arrangement refuses bars typed closer than their diameter: 1000 D25
+// bars over 1000 mm is a pitch of 1.0 mm, below its 25.4 mm; 40 bars (25.0 mm) are still too close,
+// 30 bars (33.3 mm) can be laid.
+TEST_F(DecisionChain, TheCheckRefusesBarsCloserThanTheirDiameter) {
+    Sections<CRcRectangleSingle>();
+    rc_test::AddCases(cases[0][0], {300.0});
+    chooser.run = [&](int, CRcArrangeDesign& d) {
+        mainbars::RebarDecidePresenter decide;
+        decide.Open(&d, 6, 0, 1);
+        EXPECT_EQ(d.m_pSections[0]->GetSection()->GetBarLayer(0, 0)->GetBarName(), "D25");
+        editgrid::Edit edit{1, 3, "1000", false};
+        decide.ValidateEdit(edit);
+        EXPECT_FALSE(decide.Check(viewer));
+        EXPECT_FALSE(decide.Protocol().OkEnabled());
+        edit = {1, 3, "40", false};
+        decide.ValidateEdit(edit);
+        EXPECT_FALSE(decide.Check(viewer));
+        edit = {1, 3, "30", false};
+        decide.ValidateEdit(edit);
+        EXPECT_TRUE(decide.Check(viewer));
+        return 1;
+    };
+    EXPECT_EQ(Select(), 1);
+    ASSERT_EQ(messages.Shown().size(), 2u);
+    EXPECT_EQ(messages.Shown()[0].text, "1段目のﾋﾟｯﾁ 1.0mm は鉄筋径 D25 より小さく配筋できません");
+    EXPECT_EQ(messages.Shown()[1].text, "1段目のﾋﾟｯﾁ 25.0mm は鉄筋径 D25 より小さく配筋できません");
+    EXPECT_EQ(viewer.stresses.size(), 1u);
+}
+
+}  // namespace

@@ -115,6 +115,15 @@ TEST_F(PositionPage, TypedDistancesAreRangeCheckedInTheColumnsMeasure) {
         {3, "0", true, nullptr},
         {3, "2.0", false, "0.000 から 2.000 の範囲で入力してください"},
         {5, "0.7", false, "0.750 から 2.750 の範囲で入力してください"},
+        // Full-width text as an input method types it reads as the number it shows.
+        {3, "１．５", true, nullptr},
+        {6, "－０", true, nullptr},
+        // Text that is no number is refused like a value out of range: no position at 0.
+        {3, "", false, "0.000 から 2.000 の範囲で入力してください"},
+        {2, "1,5", false, "0.750 から 2.750 の範囲で入力してください"},
+        {3, "0x1p0", false, "0.000 から 2.000 の範囲で入力してください"},
+        {6, "1.5m", false, "0.000 から 2.000 の範囲で入力してください"},
+        {3, "1e-400", false, "0.000 から 2.000 の範囲で入力してください"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " in column " + std::to_string(c.col));
@@ -149,6 +158,10 @@ TEST_F(PositionPage, ANewPositionIsRoundedToMillimetresAndBothDistancesFollow) {
     EXPECT_EQ(host.sections[0].flag, 1);  // a new entry
     EXPECT_EQ(upper.m_nCalculated, 1);
     EXPECT_EQ(page.GridLayout().Text(2, 2), "1.985");
+    // Typed full-width, 1.5 from the face is 2.25 from the centre.
+    EXPECT_EQ(Type(page, 3, 3, "１．５"), "1.500");
+    ASSERT_EQ(upper.GetPositionCount(0), 2u);
+    EXPECT_DOUBLE_EQ(upper.GetPosition(1)->m_dDistance, 2.25);
 }
 
 TEST_F(PositionPage, DuplicatesAreRefusedOnTheSameSideOnly) {

@@ -93,6 +93,9 @@ TEST_F(EqPage, AMovedPositionKeepsItsRangeInTheColumnsMeasure) {
         {3, "1.9996", 2.75, nullptr},  // rounds to 2.000: refused too
         {2, "1.2", 1.2, nullptr},
         {3, "0", 0.75, nullptr},       // back to the lower bound, accepted
+        {3, "abc", 0.75, "0.000 から 2.000 の範囲で入力してください"},  // no number: refused, kept
+        {2, "", 0.75, "0.750 から 2.750 の範囲で入力してください"},
+        {2, "１．２", 1.2, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

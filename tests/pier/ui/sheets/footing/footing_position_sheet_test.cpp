@@ -165,27 +165,39 @@ TEST_F(FootingPositionSheets, APileFoundationsShearPagesLockThePilePositions) {
     EXPECT_EQ(lockedAndPrintable, pileRows);
 }
 
-TEST_F(FootingPositionSheets, ResetBringsBackTheDefaultPositionsAlone) {
+// "初期化" sets the default positions again: a default position the user moved away comes back, and
+// the user's own positions stay with what was calculated for them.
+TEST_F(FootingPositionSheets, ResetBringsBackTheDefaultPositionsAndKeepsTheUsersOwn) {
     Open(kDirectFixture);
-    std::size_t upperAfter = 99;
-    double face = -1.0;
+    std::vector<double> faces;
+    std::vector<std::int32_t> kinds, calculated;
     OnSheet("CPSheetMomentPos", [&](FootingPositionSheet& sheet) {
         CCheckPositionRoot& upper = *sheet.Page(0).Setup().roots[0];
+        ASSERT_EQ(upper.GetPositionCount(0), 1u);
+        upper.RemovePosition(0);  // the default at the column face, gone
         std::unique_ptr<CRcPosition> own = upper.CreatePosition();
-        own->m_dDistance = 2.0;
+        own->m_dDistance = 2.0;  // 1.0 m from the face of A-A (half width 1.0 m)
         own->m_dReference = 1.0;
+        own->m_nKindBits = kPositionUser;
+        own->SetEnabled(1, 0);  // checked
         upper.InsertPosition(std::move(own), -1);
         context.recorder.Script(platform::MessageAnswer::Yes);
         sheet.Page(0).Reset();
-        upperAfter = upper.GetPositionCount(0);
-        face = upper.GetPosition(0)->m_dReference;
+        for (std::size_t i = 0; i < upper.GetPositionCount(0); ++i) {
+            const CRcPosition& p = *upper.GetPosition(static_cast<std::ptrdiff_t>(i));
+            faces.push_back(p.m_dReference);
+            kinds.push_back(p.m_nKindBits);
+            calculated.push_back(p.IsEnabled());
+        }
         EXPECT_TRUE(sheet.Page(0).IsChanged());
+        EXPECT_EQ(sheet.Page(0).GridLayout().Text(3, 3), "1.000");
     });
     CFDataFootingCalcMoment form(context);
     form.OnInitialUpdate();
     form.OnCalculate();
-    EXPECT_EQ(upperAfter, 1u);
-    EXPECT_DOUBLE_EQ(face, 0.0);
+    EXPECT_EQ(faces, (std::vector<double>{0.0, 1.0}));
+    EXPECT_EQ(kinds, (std::vector<std::int32_t>{kPositionDefault, kPositionUser}));
+    EXPECT_EQ(calculated[1], 1);
     EXPECT_EQ(Texts().at(0), "A-A断面の照査位置を既定位置に初期化します\nよろしいですか");
 }
 
