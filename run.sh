@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds and starts the pier program; "./run.sh tamsolo" starts the abutment program, and a path
-# argument opens that document. Without a display the program runs under Xvfb.
+# Builds the programs (build/, the plain build; the tests build in build-sanitize/, ./test.sh) and
+# starts the pier program; "./run.sh tamsolo" starts the abutment program, and a path argument opens
+# that document. Without a display the program runs under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
-tools/build.sh
+tools/build.sh --target velquin tamsolo orvane
 program=velquin
 if [ "${1:-}" = tamsolo ] || [ "${1:-}" = velquin ]; then
   program=$1

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds and runs every test: all suites in parallel, the GUI suites' shards each under a virtual
-# display of its own (tools/with_display.sh), so that nothing waits for a display another holds.
+# Builds and runs every test, in the one build that CI compiles (tools/instrumented_build.sh,
+# build-sanitize/: clang with AddressSanitizer and UndefinedBehaviorSanitizer), so that a memory
+# error, a leak or undefined behaviour fails the suite that meets it. All suites run in parallel, the
+# GUI suites' shards each under a virtual display of its own (tools/with_display.sh), so that nothing
+# waits for a display another holds. Arguments go to ctest (e.g. -R pier_gui_tests).
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/install-deps.sh
-tools/build.sh
+tools/instrumented_build.sh all
 # The files the tests write (PDFs, pictures) go to a folder of this run's own, so that two checkouts
 # testing at once do not write over each other's; a folder given in TEST_TMPDIR is kept.
 if [ -z "${TEST_TMPDIR:-}" ]; then
@@ -12,4 +14,5 @@ if [ -z "${TEST_TMPDIR:-}" ]; then
   trap 'rm -rf "$TEST_TMPDIR"' EXIT
 fi
 export TEST_TMPDIR
-cd build && ctest --output-on-failure -j "$(nproc)"
+source tools/sanitizer_env.sh
+cd build-sanitize && ctest --output-on-failure -j "$(nproc)" "$@"

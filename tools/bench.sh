@@ -3,9 +3,10 @@
 # build folder (build-bench/) and prints their table. The program runs under a virtual display of its
 # own (tools/with_display.sh): the window benchmarks start the pier program and draw on the screen.
 #   tools/bench.sh           every benchmark, five runs each in random order, the median time per call
-#   tools/bench.sh --smoke   every benchmark once with a minimal time, from the plain build (build/,
-#                            where ./test.sh builds the benchmark program too): that each still
-#                            builds and runs (CI); the figures of such a run mean nothing
+#   tools/bench.sh --smoke   every benchmark once with a minimal time, from the sanitized build that
+#                            the tests use (build-sanitize/, where ./test.sh builds the benchmark
+#                            program too): that each still builds and runs, without a memory error
+#                            or undefined behaviour (CI); the figures of such a run mean nothing
 # Other arguments go to the benchmark program (Google Benchmark's flags, e.g.
 # --benchmark_filter=level2). The exit status is nonzero when a benchmark fails.
 set -euo pipefail
@@ -19,12 +20,9 @@ for arg in "$@"; do
   esac
 done
 if [ "$smoke" -eq 1 ]; then
-  # A build folder configured before the benchmarks joined the plain build is told to build them.
-  if [ -f build/CMakeCache.txt ] && ! grep -qx 'ZW_BUILD_BENCH:BOOL=ON' build/CMakeCache.txt; then
-    cmake build -DZW_BUILD_BENCH=ON >/dev/null
-  fi
-  tools/build.sh --target zw_bench
-  exec tools/with_display.sh build/bin/zw_bench --benchmark_min_time=0 "${args[@]}"
+  tools/instrumented_build.sh zw_bench
+  source tools/sanitizer_env.sh
+  exec tools/with_display.sh build-sanitize/bin/zw_bench --benchmark_min_time=0 "${args[@]}"
 fi
 # Without unity batches: a source file's code is compiled the same whatever files join its library,
 # so that a change in the figures belongs to the change that caused it.

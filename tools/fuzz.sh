@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes every reader of outside bytes: builds the libFuzzer targets in the clang build that the
-# sanitized suites share (tools/instrumented_build.sh, build-sanitize/: AddressSanitizer,
-# UndefinedBehaviorSanitizer) and runs each for the given seconds (default 60) from its corpus
+# tests share (tools/instrumented_build.sh, build-sanitize/: AddressSanitizer,
+# UndefinedBehaviorSanitizer; after ./test.sh there is nothing left to build) and runs each for the given seconds (default 60) from its corpus
 # tests/fuzz/corpus/<target>/; what the runs find and keep goes to build-fuzz/.
 #   tools/fuzz.sh [seconds] [target...]
 # A finding (crash, sanitizer report, broken round trip, hang over 10 s, allocation over 256 MB) is

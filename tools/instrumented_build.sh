@@ -1,24 +1,16 @@
 #!/usr/bin/env bash
-# The one clang build that tools/sanitize.sh and tools/fuzz.sh share, in build-sanitize/: every library
-# compiled once with AddressSanitizer, UndefinedBehaviorSanitizer and libFuzzer's coverage
-# instrumentation; the headless suites link as plain test programs, the fuzz targets with libFuzzer's
-# main. Installs clang, its sanitizer and fuzzer run-times and lld when missing, configures the
-# folder (and refreshes it, so that suites added since are known), then builds the targets given.
+# The one clang build that the tests, the fuzz targets and the benchmarks' CI run share, in
+# build-sanitize/: every source compiled once, with AddressSanitizer, UndefinedBehaviorSanitizer and
+# libFuzzer's coverage instrumentation; the suites and the benchmark program link as plain programs,
+# the fuzz targets with libFuzzer's main. Installs what the build needs (with clang, its sanitizer and
+# fuzzer run-times and lld), configures the folder (and refreshes it, so that suites added since are
+# known), then builds the targets given (all: everything).
 #   tools/instrumented_build.sh [target...]      BUILD_JOBS=n builds with n jobs
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-sanitize
 
-# The plain build and the tests do not use these.
-need=()
-for p in clang libclang-rt-14-dev lld; do dpkg -s "$p" >/dev/null 2>&1 || need+=("$p"); done
-if [ ${#need[@]} -gt 0 ]; then
-  echo "Installing: ${need[*]}"
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${need[@]}"
-fi
+tools/install-deps.sh clang libclang-rt-14-dev lld
 
 # float-cast-overflow: a value read from a file that does not fit the integer it is cast to.
 # fuzzer-no-link: the coverage that guides libFuzzer; test programs link without its main.
@@ -26,13 +18,14 @@ fi
 # of -O2 with full debug information; a report still names file and line.
 # lld: links the instrumented programs in a fraction of the default linker's time (gold warns on
 # every symbol of the sanitizer run-time).
-# No precompiled headers but their headers included first (ZW_PCH_AS_INCLUDES): clang's would miss
-# the compiler cache in another clone; the unity batches keep most of what they would save (they
-# save about a tenth of this build's compile time).
+# No precompiled headers but their headers included first (ZW_PCH_AS_INCLUDES): a clang precompiled
+# header names the checkout's absolute paths inside it, so that a second clone of the tree would
+# miss the compiler cache for every source that uses one (or, served from the cache, would read a
+# header file of the first clone); the unity batches keep most of what they would save.
 settings=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only"
   "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined,float-cast-overflow -fsanitize=fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer"
-  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DZW_HAVE_GOLD=OFF -DZW_FUZZ=ON -DZW_BUILD_BENCH=OFF
+  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DZW_HAVE_GOLD=OFF -DZW_FUZZ=ON -DZW_BUILD_BENCH=ON
   -DZW_PCH_AS_INCLUDES=ON)
 # A folder configured otherwise (by an older version of this script) is configured anew.
 stamp="$build/instrumented-settings"
@@ -44,5 +37,5 @@ else
   cmake "$build" >/dev/null
 fi
 if [ $# -gt 0 ]; then
-  cmake --build "$build" --target "$@" ${BUILD_JOBS:+-j "$BUILD_JOBS"}
+  tools/build.sh --dir "$build" --target "$@" ${BUILD_JOBS:+-j "$BUILD_JOBS"}
 fi

@@ -16,7 +16,7 @@ namespace {
 constexpr int kIdValue = 3001;
 
 // A list-editing dialog in miniature: one checked field, and the modified flag its list edits set.
-class ListEditingDialog : public fields::FieldDialog {
+class ListEditingDialog : protected platform::FieldsFirst<fields::FieldEditor>, public fields::FieldDialog {
 public:
     ListEditingDialog() : fields::FieldDialog(nullptr, "list", m_fields) {
         m_fields.AddField(fields::FieldSpec{kIdValue, {0, 10, fields::kBothClosed}, fields::RangeFamily::B, "%10.1f"},
@@ -33,9 +33,6 @@ public:
     }
     double m_value = 5.0;
     bool listChanged = true;
-
-private:
-    fields::FieldEditor m_fields;
 };
 
 TEST(FieldDialogCancel, WithChangesCancelAsksAndNoKeepsTheDialog) {

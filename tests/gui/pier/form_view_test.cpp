@@ -58,9 +58,9 @@ public:
     bool locked = false;
 };
 
-class GridFormView : public FormView {
+class GridFormView : protected platform::FormFirst<GridForm>, public FormView {
 public:
-    GridFormView(wxWindow* parent, FormContext& context) : FormView(parent, m_form), m_form(context) {
+    GridFormView(wxWindow* parent, FormContext& context) : FormFirst(context), FormView(parent, m_form) {
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         sizer->Add(new wxStaticText(this, kLabel, wxString()));
         sizer->Add(new wxTextCtrl(this, kEdit, wxString()));
@@ -86,9 +86,6 @@ public:
     sheets::EmbeddedSheet* sheet = nullptr;
     bool placed = false;
     int firstDisplays = 0;
-
-private:
-    GridForm m_form;
 };
 
 class FormViews : public ::testing::Test {

@@ -311,16 +311,13 @@ public:
     int displays = 0;
 };
 
-class UpdatingFormView : public pier::ui::FormView {
+class UpdatingFormView : protected platform::FormFirst<UpdatingForm>, public pier::ui::FormView {
 public:
-    UpdatingFormView(wxWindow* parent, pier::ui::FormContext& context) : FormView(parent, m_form), m_form(context) {
+    UpdatingFormView(wxWindow* parent, pier::ui::FormContext& context) : FormFirst(context), FormView(parent, m_form) {
         new wxStaticText(this, 1000, wxString());
         new wxButton(this, kCalcButton, U("計算実行"));
         BindButton(kCalcButton, [this] { m_form.OnButton(); });
     }
-
-private:
-    UpdatingForm m_form;
 };
 
 TEST_F(MainWindowPanes, AFormIsReplacedOnlyAfterItsHandlerThatUpdatedTheViewsHasReturned) {

@@ -15,7 +15,7 @@ class FlexGrid;
 
 namespace cover_editor {
 
-class CTextItemDlg : public fields::FieldDialog {
+class CTextItemDlg : protected platform::PresenterFirst<TextItemPresenter>, public fields::FieldDialog {
 public:
     static constexpr int kTemplateId = 649;
     explicit CTextItemDlg(wxWindow* parent);
@@ -26,12 +26,11 @@ private:
     void AfterOpen() override;
     void UpdateSpreadControls();
 
-    TextItemPresenter m_presenter;
     wxTextCtrl* m_text = nullptr;
     wxCheckBox* m_spread = nullptr;
 };
 
-class CStampFrameDlg : public fields::FieldDialog {
+class CStampFrameDlg : protected platform::PresenterFirst<StampFramePresenter>, public fields::FieldDialog {
 public:
     static constexpr int kTemplateId = 702;
     explicit CStampFrameDlg(wxWindow* parent);
@@ -44,11 +43,10 @@ private:
     void SetupGrid();
     void FillGrid();
 
-    StampFramePresenter m_presenter;
     platform::FlexGrid* m_grid = nullptr;
 };
 
-class CFigureSizeDlg : public fields::FieldDialog {
+class CFigureSizeDlg : protected platform::PresenterFirst<FigureSizePresenter>, public fields::FieldDialog {
 public:
     static constexpr int kTemplateId = 705;
     explicit CFigureSizeDlg(wxWindow* parent);
@@ -56,11 +54,9 @@ public:
 
 private:
     bool TransferDataToWindow() override;
-
-    FigureSizePresenter m_presenter;
 };
 
-class CItemPositionDlg : public fields::FieldDialog {
+class CItemPositionDlg : protected platform::PresenterFirst<ItemPositionPresenter>, public fields::FieldDialog {
 public:
     static constexpr int kTemplateId = 255;
     static constexpr const char* kPictureFile = "bitmaps/item_position_288.png";
@@ -69,8 +65,6 @@ public:
 
 private:
     bool TransferDataToWindow() override;
-
-    ItemPositionPresenter m_presenter;
 };
 
 }  // namespace cover_editor

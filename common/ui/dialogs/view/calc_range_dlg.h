@@ -6,7 +6,7 @@
 #include "common/ui/dialogs/calc_range_presenter.h"
 #include "common/ui/fields/view/field_dialog.h"
 
-class CColumnCalcRangeDlg : public fields::FieldDialog {
+class CColumnCalcRangeDlg : protected platform::PresenterFirst<CalcRangePresenter>, public fields::FieldDialog {
 public:
     static constexpr int kTemplateId = 780;
 
@@ -20,6 +20,4 @@ private:
     void AfterOpen() override { UpdateInputState(); }
     void UpdateInputState();
     void OnMode(wxCommandEvent& event);
-
-    CalcRangePresenter m_presenter;
 };

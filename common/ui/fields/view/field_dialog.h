@@ -10,6 +10,7 @@
 // (typically from its constructor, after the layout), which binds the controls and shows the values.
 
 #include "common/ui/fields/view/field_binding.h"
+#include "platform/core/built_first.h"
 
 #include <wx/dialog.h>
 

@@ -10,8 +10,7 @@
 
 CContentsLevelDlg::CContentsLevelDlg(wxWindow* parent, std::vector<CContentsLevelInfo>& records,
                                      ContentsLevelPresenter::ChapterTitle title)
-    : fields::FieldDialog(parent, U(ContentsLevelPresenter::kCaption), m_presenter.Fields()),
-      m_presenter(records, title) {
+    : PresenterFirst(records, title), fields::FieldDialog(parent, U(ContentsLevelPresenter::kCaption), m_presenter.Fields()) {
     m_grid = new platform::FlexGrid(this, ContentsLevelPresenter::kIdGrid);
     editgrid::ApplyStyledLayout(*m_grid, m_presenter.Layout());
     m_grid->SetEditable(true);

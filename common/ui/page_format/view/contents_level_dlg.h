@@ -9,7 +9,7 @@ namespace platform {
 class FlexGrid;
 }
 
-class CContentsLevelDlg : public fields::FieldDialog {
+class CContentsLevelDlg : protected platform::PresenterFirst<ContentsLevelPresenter>, public fields::FieldDialog {
 public:
     static constexpr int kTemplateId = 706;
 
@@ -23,7 +23,6 @@ public:
 private:
     bool CheckOnOk() override;
 
-    ContentsLevelPresenter m_presenter;
     platform::FlexGrid* m_grid = nullptr;
 };
 

@@ -6,12 +6,9 @@
 
 namespace pier::ui {
 
-class CDummyFrameView : public FormView {
+class CDummyFrameView : protected platform::FormFirst<CDummyFrame>, public FormView {
 public:
-    CDummyFrameView(wxWindow* parent, FormContext& context) : FormView(parent, m_form), m_form(context) {}
-
-private:
-    CDummyFrame m_form;
+    CDummyFrameView(wxWindow* parent, FormContext& context) : FormFirst(context), FormView(parent, m_form){}
 };
 
 }  // namespace pier::ui

@@ -8,7 +8,7 @@
 namespace pier::ui {
 
 CFDataNothingView::CFDataNothingView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form) {
     // The template's control, by its id; the display routine writes its text.
     auto* message = new wxStaticText(this, CFDataNothing::kMessageControl, wxString());
     auto* sizer = new wxBoxSizer(wxVERTICAL);

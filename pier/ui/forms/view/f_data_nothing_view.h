@@ -6,12 +6,9 @@
 
 namespace pier::ui {
 
-class CFDataNothingView : public FormView {
+class CFDataNothingView : protected platform::FormFirst<CFDataNothing>, public FormView {
 public:
     CFDataNothingView(wxWindow* parent, FormContext& context);
-
-private:
-    CFDataNothing m_form;
 };
 
 }  // namespace pier::ui

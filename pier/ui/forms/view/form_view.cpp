@@ -13,16 +13,16 @@
 namespace pier::ui {
 
 FormView::FormView(wxWindow* parent, CFormBase& form)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL), m_form(form) {}
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL), m_shownForm(form) {}
 
 void FormView::OnInitialUpdate() {
-    if (m_form.IsFirstDisplay()) OnFirstDisplay();
-    m_form.OnInitialUpdate();
+    if (m_shownForm.IsFirstDisplay()) OnFirstDisplay();
+    m_shownForm.OnInitialUpdate();
     ApplyDisplay();
 }
 
 void FormView::OnUpdate(PaneView* /*sender*/) {
-    m_form.OnUpdate();
+    m_shownForm.OnUpdate();
     ApplyDisplay();
     Refresh();
 }
@@ -51,7 +51,7 @@ void ApplyDisplayTo(const FormDisplay& shown, wxWindow& root) {
 }
 
 void FormView::ApplyDisplay() {
-    const FormDisplay& shown = m_form.Shown();
+    const FormDisplay& shown = m_shownForm.Shown();
     ApplyDisplayTo(shown, *this);
     if (m_grid != nullptr) ApplyGridCells(shown.Grid(), *m_grid);
     OnDisplayApplied();

@@ -9,16 +9,15 @@
 //
 // A form's view, in the pattern of CFDataNothingView:
 //
-//     class CFDataTitleView : public FormView {
+//     class CFDataTitleView : protected platform::FormFirst<CFDataTitle>, public FormView {
 //     public:
 //         CFDataTitleView(wxWindow* parent, FormContext& context)
-//             : FormView(parent, m_form), m_form(context) {
+//             : FormFirst(context), FormView(parent, m_form) {
 //             ...controls with their template ids, in sizers...
 //             BindButton(1377, [this] { m_form.OnSettings(); });
 //         }
-//     private:
-//         CFDataTitle m_form;
 //     };
+// (the form is built before the view that holds it: platform/core/built_first.h)
 //     ZW_REGISTER_FORM(150, CFDataTitleView);   // in the .cpp (see form_registry.h)
 
 #include <functional>
@@ -26,6 +25,7 @@
 #include <wx/panel.h>
 
 #include "pier/ui/forms/form_base.h"
+#include "platform/core/built_first.h"
 #include "pier/ui/frame/view/pane_view.h"
 
 namespace platform {
@@ -44,8 +44,8 @@ public:
     // `form` is a member of the derived view, not yet constructed here: it is only stored.
     FormView(wxWindow* parent, CFormBase& form);
 
-    CFormBase& Form() { return m_form; }
-    int FormId() const { return m_form.FormId(); }
+    CFormBase& Form() { return m_shownForm; }
+    int FormId() const { return m_shownForm.FormId(); }
 
     // The first display: OnFirstDisplay while the form's first-display flag is set, then the form's
     // display routine, whose result the controls show.
@@ -72,7 +72,7 @@ protected:
     int DialogUnitsX(int x) const { return DialogUnits(x, 0).x; }
 
 private:
-    CFormBase& m_form;
+    CFormBase& m_shownForm;
     platform::FlexGrid* m_grid = nullptr;
 };
 

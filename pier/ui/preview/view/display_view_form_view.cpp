@@ -19,7 +19,7 @@ constexpr int kWheelLines = 3;
 }  // namespace
 
 CDisplayViewFormView::CDisplayViewFormView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_context(context), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form), m_context(context) {
     m_area = new wxWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                           wxVSCROLL | wxHSCROLL | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS);
     m_area->SetBackgroundStyle(wxBG_STYLE_PAINT);

@@ -10,7 +10,7 @@ namespace pier::ui {
 
 class ReportDriver;
 
-class CDisplayViewFormView : public FormView {
+class CDisplayViewFormView : protected platform::FormFirst<CDisplayViewForm>, public FormView {
 public:
     CDisplayViewFormView(wxWindow* parent, FormContext& context);
 
@@ -31,7 +31,6 @@ private:
     void OnPaint();
 
     FormContext& m_context;
-    CDisplayViewForm m_form;
     wxWindow* m_area = nullptr;
     int m_scrollX = 0;
     int m_scrollY = 0;

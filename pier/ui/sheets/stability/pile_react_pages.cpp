@@ -46,8 +46,12 @@ bool StorePileReactPages(PileReactSheetPresenter& sheet, CTarvoPCalc& model) {
     for (int d = 0; d < 2; ++d) {
         const PileReactPagePresenter& page = sheet.Page(d);
         for (int i = 0; i < page.RecordCount(); ++i) {
-            CForceTableRoot* to = target(page, d, i);
-            if (to == nullptr || typeid(*to) != typeid(page.Record(i))) return false;
+            const CForceTableRoot* to = target(page, d, i);
+            if (to == nullptr) return false;
+            // typeid of the objects themselves, not of the calls that find them.
+            const CForceTableRoot& held = *to;
+            const auto& record = page.Record(i);
+            if (typeid(held) != typeid(record)) return false;
         }
     }
     for (int d = 0; d < 2; ++d) {

@@ -385,7 +385,7 @@ TEST_F(FigurePrimitives, ArrowLinesAndTheArcMarkInFigureCoordinates) {
 
 TEST_F(FigurePrimitives, ScalesBeyondAnyPageLandOffTheFrame) {
     // Lengths of 1e10 and 1e20 logical units, and NaN, saturate: no overflow (UBSan watches this
-    // suite in tools/sanitize.sh), every point at the coordinate limit, off every frame.
+    // suite in ./test.sh), every point at the coordinate limit, off every frame.
     for (double scale : {1e10, 1e20, -1e20, std::nan("")}) {
         SCOPED_TRACE(scale);
         surface.Clear();

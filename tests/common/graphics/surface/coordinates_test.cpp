@@ -1,6 +1,6 @@
 // Every computed figure length becomes a coordinate through one saturating conversion: truncated
 // toward zero inside GDI's 27-bit range, at the range's end beyond it, and NaN off the frame too,
-// never an int overflow (run under UBSan by tools/sanitize.sh).
+// never an int overflow (run under UBSan by ./test.sh).
 
 #include "common/graphics/surface/coordinates.h"
 

@@ -34,7 +34,7 @@ wxTextCtrl* Edit(wxWindow& dialog, int id) { return static_cast<wxTextCtrl*>(dia
 // ---- 受働土圧係数計算時の制限 ----
 
 CPassiveEpLimitDlg::CPassiveEpLimitDlg(wxWindow* parent, const PassiveEpLimitIds& ids)
-    : fields::FieldDialog(parent, U(PassiveEpLimitPresenter::kCaption), m_presenter.Fields()), m_presenter(ids) {
+    : PresenterFirst(ids), fields::FieldDialog(parent, U(PassiveEpLimitPresenter::kCaption), m_presenter.Fields()) {
     auto* rows = new wxFlexGridSizer(3, wxSize(8, 6));
     AddRow(this, *rows, "壁面摩擦角δの上限値(&D)", ids.delta, kDegrees);
     AddRow(this, *rows, "地表面と水平面のなす角αの上限値(&A)", ids.alpha, kDegrees, ids.alphaLabel);
@@ -72,8 +72,7 @@ void CPassiveEpLimitDlg::AfterOpen() {
 
 CPeakResidualFrictionDlg::CPeakResidualFrictionDlg(wxWindow* parent, CEarthPressInfo& record, bool editable,
                                                    const PeakResidualFrictionIds& ids, const SeismicEpCoefIds& resultIds)
-    : fields::FieldDialog(parent, U(PeakResidualFrictionPresenter::kCaption), m_presenter.Fields()),
-      m_presenter(record, editable, ids),
+    : PresenterFirst(record, editable, ids), fields::FieldDialog(parent, U(PeakResidualFrictionPresenter::kCaption), m_presenter.Fields()),
       m_resultIds(resultIds) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* handling = new wxStaticBoxSizer(wxVERTICAL, this, U("土圧係数計算結果の取扱"));

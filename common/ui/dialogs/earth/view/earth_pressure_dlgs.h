@@ -11,7 +11,7 @@
 #include <wx/dialog.h>
 
 // The opener hands the limits in (Presenter().CopyIn) before ShowModal and reads them after wxID_OK.
-class CPassiveEpLimitDlg : public fields::FieldDialog {
+class CPassiveEpLimitDlg : protected platform::PresenterFirst<PassiveEpLimitPresenter>, public fields::FieldDialog {
 public:
     explicit CPassiveEpLimitDlg(wxWindow* parent, const PassiveEpLimitIds& ids = kPierPassiveEpLimitIds);
     PassiveEpLimitPresenter& Presenter() { return m_presenter; }
@@ -19,13 +19,11 @@ public:
 private:
     bool TransferDataToWindow() override;
     void AfterOpen() override;
-
-    PassiveEpLimitPresenter m_presenter;
 };
 
 // Edits the record in place; the opener restores what must not outlive the run
 // (FrictionDialogSnapshot).
-class CPeakResidualFrictionDlg : public fields::FieldDialog {
+class CPeakResidualFrictionDlg : protected platform::PresenterFirst<PeakResidualFrictionPresenter>, public fields::FieldDialog {
 public:
     CPeakResidualFrictionDlg(wxWindow* parent, CEarthPressInfo& record, bool editable,
                              const PeakResidualFrictionIds& ids = kPierPeakResidualFrictionIds,
@@ -41,7 +39,6 @@ private:
     void OnDefaults(wxCommandEvent& event);
     void OnCalculate(wxCommandEvent& event);
 
-    PeakResidualFrictionPresenter m_presenter;
     SeismicEpCoefIds m_resultIds;
 };
 

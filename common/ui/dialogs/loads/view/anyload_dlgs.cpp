@@ -62,8 +62,7 @@ bool DialogAnyloadFormEditor::EditForm(CAnyloadInfo& load) {
 
 CAnyloadListDlg::CAnyloadListDlg(wxWindow* parent, std::int32_t unitSystem, PictureDrawer pictures,
                                  const AnyloadListVariant& variant)
-    : fields::FieldDialog(parent, U(variant.caption), m_presenter.Fields()),
-      m_presenter(variant),
+    : PresenterFirst(variant), fields::FieldDialog(parent, U(variant.caption), m_presenter.Fields()),
       m_editor(std::make_unique<DialogAnyloadEditor>(this, unitSystem, std::move(pictures))) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* count = new wxBoxSizer(wxHORIZONTAL);
@@ -115,7 +114,7 @@ void CAnyloadListDlg::Apply(const AnyloadListPresenter::Outcome& outcome) {
 // ---- 271 ----
 
 CAnyloadEditDlg::CAnyloadEditDlg(wxWindow* parent, std::int32_t unitSystem, PictureDrawer pictures)
-    : fields::FieldDialog(parent, U(AnyloadEditPresenter::kCaption), m_noFields),
+    : fields::FieldDialog(parent, U(AnyloadEditPresenter::kCaption), m_fields),
       m_formEditor(std::make_unique<DialogAnyloadFormEditor>(this, unitSystem, pictures)) {
     using P = AnyloadEditPresenter;
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -223,8 +222,7 @@ bool CAnyloadEditDlg::CheckOnOk() {
 // ---- 272 ----
 
 CAnyloadFormDlg::CAnyloadFormDlg(wxWindow* parent, std::int32_t unitSystem, PictureDrawer pictures, int abutmentWords)
-    : fields::FieldDialog(parent, U(AnyloadFormPresenter::kCaption), m_presenter.Fields()),
-      m_presenter(unitSystem, abutmentWords) {
+    : PresenterFirst(unitSystem, abutmentWords), fields::FieldDialog(parent, U(AnyloadFormPresenter::kCaption), m_presenter.Fields()) {
     using P = AnyloadFormPresenter;
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* forms = new wxStaticBoxSizer(wxHORIZONTAL, this, U("荷重形態"));

@@ -23,7 +23,7 @@ class FlexGrid;
 
 namespace load_dialogs {
 
-class CAnyloadListDlg : public fields::FieldDialog {
+class CAnyloadListDlg : protected platform::PresenterFirst<AnyloadListPresenter>, public fields::FieldDialog {
 public:
     // unitSystem: the document's (nonzero SI); pictures: the program's drawings of the forms.
     CAnyloadListDlg(wxWindow* parent, std::int32_t unitSystem, PictureDrawer pictures,
@@ -38,13 +38,13 @@ private:
     void Apply(const AnyloadListPresenter::Outcome& outcome);
     int CurrentRow() const;
 
-    AnyloadListPresenter m_presenter;
     std::unique_ptr<AnyloadEditor> m_editor;
     platform::FlexGrid* m_grid = nullptr;
     wxStaticText* m_count = nullptr;
 };
 
-class CAnyloadEditDlg : public fields::FieldDialog {
+// Its fields hold nothing: Cancel closes without asking.
+class CAnyloadEditDlg : protected platform::FieldsFirst<fields::FieldEditor>, public fields::FieldDialog {
 public:
     CAnyloadEditDlg(wxWindow* parent, std::int32_t unitSystem, PictureDrawer pictures);
     // The opener calls Presenter().CopyIn before ShowModal.
@@ -59,14 +59,13 @@ private:
     void OnRadio(wxCommandEvent& event);
 
     AnyloadEditPresenter m_presenter;
-    fields::FieldEditor m_noFields;  // Cancel closes without asking
     std::unique_ptr<AnyloadFormEditor> m_formEditor;
     wxTextCtrl* m_name = nullptr;
     wxStaticText* m_formName = nullptr;
     LoadPicture* m_picture = nullptr;
 };
 
-class CAnyloadFormDlg : public fields::FieldDialog {
+class CAnyloadFormDlg : protected platform::PresenterFirst<AnyloadFormPresenter>, public fields::FieldDialog {
 public:
     CAnyloadFormDlg(wxWindow* parent, std::int32_t unitSystem, PictureDrawer pictures, int abutmentWords = 0);
     // The opener calls Presenter().CopyIn before ShowModal.
@@ -77,7 +76,6 @@ private:
     void ChooseForm(int form, bool byPicture);
     void ShowForm();
 
-    AnyloadFormPresenter m_presenter;
     std::array<CMarkupStatic*, AnyloadFormPresenter::kRows> m_units{};
     LoadPicture* m_large = nullptr;
     wxTextCtrl* m_description = nullptr;

@@ -61,8 +61,7 @@ CDataAssignAnyloadPropSheet::CDataAssignAnyloadPropSheet(wxWindow* parent, Assig
 // ---- 320 ----
 
 CAssignAnyloadDlg::CAssignAnyloadDlg(wxWindow* parent, int abutmentWords)
-    : fields::FieldDialog(parent, U(AssignIds::kCaption), m_presenter.Fields()),
-      m_presenter(abutmentWords),
+    : PresenterFirst(abutmentWords), fields::FieldDialog(parent, U(AssignIds::kCaption), m_presenter.Fields()),
       m_selector(std::make_unique<DialogAnyloadSelector>(this)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* body = new wxBoxSizer(wxHORIZONTAL);

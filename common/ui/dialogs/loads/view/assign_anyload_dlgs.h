@@ -47,7 +47,7 @@ public:
     CDataAssignAnyloadPG1& CasePage(int index) const { return static_cast<CDataAssignAnyloadPG1&>(Page(index)); }
 };
 
-class CAssignAnyloadDlg : public fields::FieldDialog {
+class CAssignAnyloadDlg : protected platform::PresenterFirst<AssignAnyloadPresenter>, public fields::FieldDialog {
 public:
     CAssignAnyloadDlg(wxWindow* parent, int abutmentWords = 0);
     // The opener fills Presenter() (loads, pages) and the tab captions before ShowModal.
@@ -65,7 +65,6 @@ private:
     void UpdateDeleteButton(int row);
     void Apply(int page, const AssignAnyloadPresenter::Outcome& outcome);
 
-    AssignAnyloadPresenter m_presenter;
     std::unique_ptr<AnyloadSelector> m_selector;
     CDataAssignAnyloadPropSheet* m_sheet = nullptr;
     platform::FlexGrid* m_assign = nullptr;

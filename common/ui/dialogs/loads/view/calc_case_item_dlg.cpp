@@ -40,7 +40,7 @@ wxSizer* RadioGroup(wxWindow* parent, const char* title, std::initializer_list<s
 }  // namespace
 
 CCalcCaseItemDlg::CCalcCaseItemDlg(wxWindow* parent, const CaseItemVariant& variant)
-    : fields::FieldDialog(parent, U(variant.caption), m_presenter.Fields()), m_presenter(variant) {
+    : PresenterFirst(variant), fields::FieldDialog(parent, U(variant.caption), m_presenter.Fields()) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* nameRow = new wxBoxSizer(wxHORIZONTAL);
     nameRow->Add(new wxStaticText(this, wxID_ANY, U("荷重ケース名(&N)")), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 6);

@@ -15,7 +15,7 @@ class FlexGrid;
 
 namespace load_dialogs {
 
-class CCalcCaseItemDlg : public fields::FieldDialog {
+class CCalcCaseItemDlg : protected platform::PresenterFirst<CalcCaseItemPresenter>, public fields::FieldDialog {
 public:
     // The opener calls Presenter().CopyIn before ShowModal.
     CCalcCaseItemDlg(wxWindow* parent, const CaseItemVariant& variant);
@@ -28,7 +28,6 @@ private:
     void ShowChoices();
     void OnRefer(wxCommandEvent& event);
 
-    CalcCaseItemPresenter m_presenter;
     wxTextCtrl* m_name = nullptr;
 };
 

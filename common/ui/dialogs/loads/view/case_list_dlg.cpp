@@ -26,8 +26,7 @@ bool DialogCaseItemEditor::EditCase(CTarvoCalcCaseBase& calcCase, int page, int 
 // ---- the list dialog ----
 
 CaseListDialog::CaseListDialog(wxWindow* parent, CaseListLogic::NewCase newCase, const CaseItemVariant& variant)
-    : fields::FieldDialog(parent, U(kCaption), m_logic.Fields()),
-      m_logic(std::move(newCase)),
+    : PresenterFirst(std::move(newCase)), fields::FieldDialog(parent, U(kCaption), m_presenter.Fields()),
       m_editor(std::make_unique<DialogCaseItemEditor>(this, variant)) {}
 
 void CaseListDialog::LayOut(sheets::EmbeddedSheet& sheet, int sheetWidth, int sheetHeight) {
@@ -51,18 +50,18 @@ void CaseListDialog::LayOut(sheets::EmbeddedSheet& sheet, int sheetWidth, int sh
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         const int page = ActivePage();
-        Apply(page, m_logic.Add(page, CurrentRow(page), *m_editor));
+        Apply(page, m_presenter.Add(page, CurrentRow(page), *m_editor));
     }, CaseListLogic::kIdAdd);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOpenCase(); }, CaseListLogic::kIdModify);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         const int page = ActivePage();
-        Apply(page, m_logic.Delete(page, CurrentRow(page)));
+        Apply(page, m_presenter.Delete(page, CurrentRow(page)));
     }, CaseListLogic::kIdDelete);
 }
 
 void CaseListDialog::OnOpenCase() {
     const int page = ActivePage();
-    Apply(page, m_logic.Modify(page, CurrentRow(page), *m_editor));
+    Apply(page, m_presenter.Modify(page, CurrentRow(page), *m_editor));
 }
 
 void CaseListDialog::Apply(int page, const CaseListLogic::Outcome& outcome) {
@@ -77,7 +76,7 @@ void CaseListDialog::OnCaseSelected(bool holdsCase) {
 
 void CaseListDialog::UpdateButtons() {
     const int page = ActivePage();
-    OnCaseSelected(page >= 0 && m_logic.HoldsCase(page, CurrentRow(page)));
+    OnCaseSelected(page >= 0 && m_presenter.HoldsCase(page, CurrentRow(page)));
 }
 
 // ---- a direction page ----

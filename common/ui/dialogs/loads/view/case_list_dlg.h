@@ -31,13 +31,13 @@ private:
     const CaseItemVariant& variant_;
 };
 
-class CaseListDialog : public fields::FieldDialog {
+class CaseListDialog : protected platform::PresenterFirst<CaseListLogic>, public fields::FieldDialog {
 public:
     static constexpr int kIdFrame = 1465;
     // Both list dialogs (the cap beam's item dialog says "荷重ｹｰｽの設定").
     static constexpr const char* kCaption = "荷重ケースの設定";
 
-    CaseListLogic& Logic() { return m_logic; }
+    CaseListLogic& Logic() { return m_presenter; }
     // The item dialog the buttons run (the real one unless a test gives another).
     void SetEditor(std::unique_ptr<CaseItemEditor> editor) { m_editor = std::move(editor); }
 
@@ -60,7 +60,6 @@ protected:
 private:
     void Apply(int page, const CaseListLogic::Outcome& outcome);
 
-    CaseListLogic m_logic;
     std::unique_ptr<CaseItemEditor> m_editor;
 };
 

@@ -44,7 +44,7 @@ wxSizer* NewButtonRow(wxWindow* dialog, int autoSetId) {
 // ---- ｺﾝｸﾘｰﾄの許容応力度 ----
 
 CConcreteAllowDlg::CConcreteAllowDlg(wxWindow* parent, const ConcreteAllowIds& ids)
-    : fields::FieldDialog(parent, U(ConcreteAllowPresenter::kCaption), m_presenter.Fields()), m_presenter(ids) {
+    : PresenterFirst(ids), fields::FieldDialog(parent, U(ConcreteAllowPresenter::kCaption), m_presenter.Fields()) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(new CMarkupStatic(this, ids.unitCaption), 0, wxLEFT | wxTOP, 8);
 
@@ -89,7 +89,7 @@ void CConcreteAllowDlg::OnAutoSet(wxCommandEvent&) { m_presenter.AutoSet(); }
 // ---- 鉄筋の許容応力度 ----
 
 CSteelBarAllowDlg::CSteelBarAllowDlg(wxWindow* parent, const SteelBarAllowIds& ids)
-    : fields::FieldDialog(parent, U(SteelBarAllowPresenter::kCaption), m_presenter.Fields()), m_presenter(ids) {
+    : PresenterFirst(ids), fields::FieldDialog(parent, U(SteelBarAllowPresenter::kCaption), m_presenter.Fields()) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(new CMarkupStatic(this, ids.unitCaption), 0, wxLEFT | wxTOP, 8);
 
@@ -143,7 +143,7 @@ void CSteelBarAllowDlg::OnAutoSet(wxCommandEvent&) { m_presenter.AutoSet(); }
 // ---- 断面定数 ----
 
 CSectionConstantDlg::CSectionConstantDlg(wxWindow* parent, const SectionConstantIds& ids)
-    : fields::FieldDialog(parent, U(SectionConstantPresenter::kCaption), m_presenter.Fields()), m_presenter(ids) {
+    : PresenterFirst(ids), fields::FieldDialog(parent, U(SectionConstantPresenter::kCaption), m_presenter.Fields()) {
     auto* rows = new wxFlexGridSizer(3, wxSize(8, 6));
     auto addRow = [&](const char* label, int editId, int unitId) {
         materials::AddFieldRow(this, *rows, label, editId);

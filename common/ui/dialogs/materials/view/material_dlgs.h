@@ -11,7 +11,7 @@
 
 class wxChoice;
 
-class CConcreteAllowDlg : public fields::FieldDialog {
+class CConcreteAllowDlg : protected platform::PresenterFirst<ConcreteAllowPresenter>, public fields::FieldDialog {
 public:
     // The unit caption follows the unit system handed in: the opener calls CopyIn before ShowModal.
     explicit CConcreteAllowDlg(wxWindow* parent, const ConcreteAllowIds& ids = kPierConcreteAllowIds);
@@ -21,11 +21,9 @@ private:
     bool TransferDataToWindow() override;
     void AfterOpen() override;
     void OnAutoSet(wxCommandEvent& event);
-
-    ConcreteAllowPresenter m_presenter;
 };
 
-class CSteelBarAllowDlg : public fields::FieldDialog {
+class CSteelBarAllowDlg : protected platform::PresenterFirst<SteelBarAllowPresenter>, public fields::FieldDialog {
 public:
     explicit CSteelBarAllowDlg(wxWindow* parent, const SteelBarAllowIds& ids = kPierSteelBarAllowIds);
     SteelBarAllowPresenter& Presenter() { return m_presenter; }
@@ -35,11 +33,10 @@ private:
     void OnGrade(wxCommandEvent& event);
     void OnAutoSet(wxCommandEvent& event);
 
-    SteelBarAllowPresenter m_presenter;
     wxChoice* m_grades = nullptr;
 };
 
-class CSectionConstantDlg : public fields::FieldDialog {
+class CSectionConstantDlg : protected platform::PresenterFirst<SectionConstantPresenter>, public fields::FieldDialog {
 public:
     explicit CSectionConstantDlg(wxWindow* parent, const SectionConstantIds& ids = kPierSectionConstantIds);
     SectionConstantPresenter& Presenter() { return m_presenter; }
@@ -47,6 +44,4 @@ public:
 private:
     bool TransferDataToWindow() override;
     void OnAutoSet(wxCommandEvent& event);
-
-    SectionConstantPresenter m_presenter;
 };

@@ -22,7 +22,7 @@ class PileLayout;
 class PilePlanArea;
 }  // namespace piles
 
-class CPileArrangementDlg : public fields::FieldDialog {
+class CPileArrangementDlg : protected platform::PresenterFirst<piles::PileArrangementPresenter>, public fields::FieldDialog {
 public:
     // The dialog edits the layout in place: the opener's copy.
     CPileArrangementDlg(wxWindow* parent, piles::PileLayout& layout);
@@ -46,7 +46,6 @@ private:
     void OpenRow(int direction, int gridRow);
     void OnScroll(int bar, wxScrollEvent& event);
 
-    piles::PileArrangementPresenter m_presenter;
     piles::PilePlanArea* m_plan = nullptr;
     std::array<platform::FlexGrid*, 2> m_grids{};
     std::array<wxScrollBar*, 2> m_bars{};  // horizontal, vertical

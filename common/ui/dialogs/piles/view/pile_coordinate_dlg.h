@@ -5,7 +5,7 @@
 #include "common/ui/dialogs/piles/pile_coordinate_presenter.h"
 #include "common/ui/fields/view/field_dialog.h"
 
-class CPileCoordinateDlg : public fields::FieldDialog {
+class CPileCoordinateDlg : protected platform::PresenterFirst<piles::PileCoordinatePresenter>, public fields::FieldDialog {
 public:
     // The opener hands the row in (Presenter().CopyIn) before ShowModal.
     explicit CPileCoordinateDlg(wxWindow* parent);
@@ -14,6 +14,4 @@ public:
 
 private:
     bool TransferDataToWindow() override;
-
-    piles::PileCoordinatePresenter m_presenter;
 };

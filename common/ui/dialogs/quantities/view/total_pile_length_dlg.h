@@ -5,7 +5,7 @@
 #include "common/ui/dialogs/quantities/total_pile_length_presenter.h"
 #include "common/ui/fields/view/field_dialog.h"
 
-class CTotalPileLengthDlg : public fields::FieldDialog {
+class CTotalPileLengthDlg : protected platform::PresenterFirst<TotalPileLengthPresenter>, public fields::FieldDialog {
 public:
     // The opener hands the count and the length in (Presenter().CopyIn) before ShowModal.
     explicit CTotalPileLengthDlg(wxWindow* parent);
@@ -14,6 +14,4 @@ public:
 
 private:
     bool TransferDataToWindow() override;
-
-    TotalPileLengthPresenter m_presenter;
 };

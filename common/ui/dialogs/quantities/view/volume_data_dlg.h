@@ -6,7 +6,7 @@
 #include "common/ui/dialogs/quantities/volume_data_presenter.h"
 #include "common/ui/fields/view/field_dialog.h"
 
-class CVolumeDataDlg : public fields::FieldDialog {
+class CVolumeDataDlg : protected platform::PresenterFirst<VolumeDataPresenter>, public fields::FieldDialog {
 public:
     // The opener hands the values in (Presenter().CopyIn) before ShowModal.
     explicit CVolumeDataDlg(wxWindow* parent);
@@ -16,6 +16,4 @@ public:
 private:
     bool TransferDataToWindow() override;
     void OnPileLength(wxCommandEvent& event);
-
-    VolumeDataPresenter m_presenter;
 };

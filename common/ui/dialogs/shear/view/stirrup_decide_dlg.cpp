@@ -23,7 +23,7 @@ wxSizer* Captioned(wxWindow* parent, int labelId, wxWindow* control) {
 }  // namespace
 
 CStirrupDecideDlg::CStirrupDecideDlg(wxWindow* parent, const StirrupDecideLayout& layout)
-    : fields::FieldDialog(parent, U(layout.caption), m_presenter.Fields()), m_presenter(layout) {
+    : PresenterFirst(layout), fields::FieldDialog(parent, U(layout.caption), m_presenter.Fields()) {
     const StirrupDecideLayout& ids = m_presenter.Layout();
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     m_bar = new wxChoice(this, ids.bar);

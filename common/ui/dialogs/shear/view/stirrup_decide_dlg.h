@@ -8,7 +8,7 @@
 
 class wxChoice;
 
-class CStirrupDecideDlg : public fields::FieldDialog {
+class CStirrupDecideDlg : protected platform::PresenterFirst<StirrupDecidePresenter>, public fields::FieldDialog {
 public:
     // The opener sets the design (Presenter().SetDesign) before ShowModal.
     explicit CStirrupDecideDlg(wxWindow* parent, const StirrupDecideLayout& layout = kPierStirrupDecide);
@@ -20,6 +20,5 @@ private:
     void ShowAreas();
     void OnBar(wxCommandEvent& event);
 
-    StirrupDecidePresenter m_presenter;
     wxChoice* m_bar = nullptr;
 };

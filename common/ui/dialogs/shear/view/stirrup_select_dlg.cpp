@@ -19,8 +19,7 @@ using shear_view::Row;
 
 CStirrupSelectDlg::CStirrupSelectDlg(wxWindow* parent, const StirrupSelectLayout& layout,
                                      const StirrupDecideLayout& decideLayout)
-    : fields::FieldDialog(parent, U(layout.caption), m_presenter.Fields()),
-      m_presenter(layout),
+    : PresenterFirst(layout), fields::FieldDialog(parent, U(layout.caption), m_presenter.Fields()),
       m_decideLayout(decideLayout) {
     const StirrupSelectLayout& ids = m_presenter.Layout();
     auto* body = new wxBoxSizer(wxHORIZONTAL);

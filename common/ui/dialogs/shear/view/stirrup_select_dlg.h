@@ -11,7 +11,7 @@ namespace platform {
 class FlexGrid;
 }
 
-class CStirrupSelectDlg : public fields::FieldDialog {
+class CStirrupSelectDlg : protected platform::PresenterFirst<StirrupSelectPresenter>, public fields::FieldDialog {
 public:
     // The opener prepares the candidates (Presenter().Prepare) before ShowModal.
     CStirrupSelectDlg(wxWindow* parent, const StirrupSelectLayout& layout = kPierStirrupSelect,
@@ -29,7 +29,6 @@ private:
     void ShowCurrent();
     void OnCellActivated(int row, int col);
 
-    StirrupSelectPresenter m_presenter;
     const StirrupDecideLayout& m_decideLayout;
     platform::FlexGrid* m_grid = nullptr;
     bool m_ready = false;

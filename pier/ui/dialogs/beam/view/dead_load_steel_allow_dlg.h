@@ -8,15 +8,13 @@
 
 namespace pier {
 
-class CDeadLoadSteelAllowDlg : public fields::FieldDialog {
+class CDeadLoadSteelAllowDlg : protected platform::PresenterFirst<DeadLoadSteelAllowPresenter>, public fields::FieldDialog {
 public:
     explicit CDeadLoadSteelAllowDlg(wxWindow* parent);
     DeadLoadSteelAllowPresenter& Presenter() { return m_presenter; }
 
 private:
     bool TransferDataToWindow() override;
-
-    DeadLoadSteelAllowPresenter m_presenter;
 };
 
 }  // namespace pier

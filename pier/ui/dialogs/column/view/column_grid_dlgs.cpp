@@ -18,9 +18,8 @@ CNaturalPeriodDlg::CNaturalPeriodDlg(wxWindow* parent)
 }
 
 CSectionCorrectionDlg::CSectionCorrectionDlg(wxWindow* parent, bool editable)
-    : CEditGridDlg(parent, U(SectionCorrectionPresenter::kCaption), m_presenter,
-                   SectionCorrectionPresenter::kIdGrid),
-      m_presenter(editable) {
+    : PresenterFirst(editable), CEditGridDlg(parent, U(SectionCorrectionPresenter::kCaption), m_presenter,
+                   SectionCorrectionPresenter::kIdGrid) {
     SetCancelLabel(U(kCancelLabel));
     if (!editable) {
         FindWindow(wxID_OK)->SetLabel(U(SectionCorrectionPresenter::kCloseLabel));

@@ -11,43 +11,32 @@
 
 namespace pier {
 
-class CNaturalPeriodDlg : public CEditGridDlg {
+class CNaturalPeriodDlg : protected platform::PresenterFirst<NaturalPeriodPresenter>, public CEditGridDlg {
 public:
     explicit CNaturalPeriodDlg(wxWindow* parent);
     NaturalPeriodPresenter& Presenter() { return m_presenter; }
-
-private:
-    NaturalPeriodPresenter m_presenter;
 };
 
-class CSectionCorrectionDlg : public CEditGridDlg {
+class CSectionCorrectionDlg : protected platform::PresenterFirst<SectionCorrectionPresenter>, public CEditGridDlg {
 public:
     // editable 0: the display mode of the column option form ("閉じる" alone).
     explicit CSectionCorrectionDlg(wxWindow* parent, bool editable = true);
     SectionCorrectionPresenter& Presenter() { return m_presenter; }
-
-private:
-    SectionCorrectionPresenter m_presenter;
 };
 
-class CInertiaPositionDlg : public CEditGridDlg {
+class CInertiaPositionDlg : protected platform::PresenterFirst<InertiaPositionPresenter>, public CEditGridDlg {
 public:
     explicit CInertiaPositionDlg(wxWindow* parent);
     InertiaPositionPresenter& Presenter() { return m_presenter; }
-
-private:
-    InertiaPositionPresenter m_presenter;
 };
 
-class CEquivalentKhDlg : public CEditGridDlg {
+class CEquivalentKhDlg : protected platform::PresenterFirst<EquivalentKhPresenter>, public CEditGridDlg {
 public:
     explicit CEquivalentKhDlg(wxWindow* parent);
     EquivalentKhPresenter& Presenter() { return m_presenter; }
 
 private:
     bool TransferDataToWindow() override;
-
-    EquivalentKhPresenter m_presenter;
 };
 
 }  // namespace pier

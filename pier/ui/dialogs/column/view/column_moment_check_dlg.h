@@ -41,7 +41,7 @@ private:
     ui::FormOpener* opener_;
 };
 
-class CColumnMomentCheckDlg : public fields::FieldDialog {
+class CColumnMomentCheckDlg : protected platform::PresenterFirst<ColumnMomentCheckPresenter>, public fields::FieldDialog {
 public:
     // The opener fills Presenter() (CopyIn) before ShowModal.
     explicit CColumnMomentCheckDlg(wxWindow* parent);
@@ -56,7 +56,6 @@ private:
     void ShowState();
     void Act(bool changed);
 
-    ColumnMomentCheckPresenter m_presenter;
     std::unique_ptr<MomentCheckWindows> m_windows;
     platform::FlexGrid* m_grid = nullptr;
     figureframe::FigureFramePanel* m_figure = nullptr;

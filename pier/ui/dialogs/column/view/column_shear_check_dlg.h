@@ -17,7 +17,7 @@ class CPierColumnInfo;
 class CPSheetColumnShearCase;
 class CTarvoPCalc;
 
-class CColumnShearCheckDlg : public fields::FieldDialog {
+class CColumnShearCheckDlg : protected platform::FieldsFirst<fields::FieldEditor>, public fields::FieldDialog {
 public:
     static constexpr int kTemplateId = 786;
     static constexpr const char* kCaption = "せん断に対する照査";
@@ -29,7 +29,6 @@ public:
 private:
     bool TransferDataToWindow() override;
 
-    fields::FieldEditor m_fields;  // no fields: the modified flag of Cancel's question
     CPSheetColumnShearCase* m_sheet = nullptr;
     bool m_firstInit = true;
 };

@@ -31,7 +31,7 @@ void AddLine(wxFlexGridSizer* grid, wxWindow* parent, const char* label, wxWindo
 }  // namespace
 
 CHoopTieDlg::CHoopTieDlg(wxWindow* parent, bool withTies)
-    : fields::FieldDialog(parent, wxString(), m_presenter.Fields()), m_presenter(withTies) {
+    : PresenterFirst(withTies), fields::FieldDialog(parent, wxString(), m_presenter.Fields()) {
     using shear_view::NewUnitLabel;
     using shear_view::NewValueField;
     auto* column = new wxBoxSizer(wxVERTICAL);

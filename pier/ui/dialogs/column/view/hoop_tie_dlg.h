@@ -11,7 +11,7 @@ class wxChoice;
 
 namespace pier {
 
-class CHoopTieDlg : public fields::FieldDialog {
+class CHoopTieDlg : protected platform::PresenterFirst<HoopTiePresenter>, public fields::FieldDialog {
 public:
     explicit CHoopTieDlg(wxWindow* parent, bool withTies = true);
     HoopTiePresenter& Presenter() { return m_presenter; }
@@ -22,8 +22,6 @@ private:
     bool TransferDataToWindow() override;
     bool CheckOnOk() override { return m_presenter.CheckEnds(); }
     wxChoice* FillBars(int id, int selected);
-
-    HoopTiePresenter m_presenter;
 };
 
 class CHoopDlg : public CHoopTieDlg {

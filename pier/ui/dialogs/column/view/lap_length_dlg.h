@@ -9,7 +9,7 @@ class wxRadioButton;
 
 namespace pier {
 
-class CLapLengthDlg : public fields::FieldDialog {
+class CLapLengthDlg : protected platform::PresenterFirst<LapLengthPresenter>, public fields::FieldDialog {
 public:
     explicit CLapLengthDlg(wxWindow* parent);
     LapLengthPresenter& Presenter() { return m_presenter; }
@@ -19,7 +19,6 @@ private:
     void OnChoice(wxCommandEvent& event);
     void ShowChoice();
 
-    LapLengthPresenter m_presenter;
     wxRadioButton* m_actual = nullptr;
     wxRadioButton* m_transformed = nullptr;
     wxRadioButton* m_neither = nullptr;

@@ -14,8 +14,7 @@ namespace pier {
 using ListIds = ShearBarListPresenter;
 
 CShearBarDlg::CShearBarDlg(wxWindow* parent, bool withTies, std::int32_t unitSystem)
-    : fields::FieldDialog(parent, U(ListIds::kEditCaption), m_presenter.Fields()),
-      m_presenter(withTies, unitSystem),
+    : PresenterFirst(withTies, unitSystem), fields::FieldDialog(parent, U(ListIds::kEditCaption), m_presenter.Fields()),
       m_editor(std::make_unique<HoopEditorDialogs>(this, withTies, unitSystem)) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     m_grid = new platform::FlexGrid(this, ListIds::kIdGrid);

@@ -15,7 +15,7 @@ class FlexGrid;
 
 namespace pier {
 
-class CShearBarDlg : public fields::FieldDialog {
+class CShearBarDlg : protected platform::PresenterFirst<ShearBarListPresenter>, public fields::FieldDialog {
 public:
     // withTies: dialog 355; else 761. The opener fills Presenter() before ShowModal.
     CShearBarDlg(wxWindow* parent, bool withTies, std::int32_t unitSystem);
@@ -31,7 +31,6 @@ private:
     int Selected() const;
     void Act(bool changed);
 
-    ShearBarListPresenter m_presenter;
     std::unique_ptr<RangeEditorOpener> m_editor;
     platform::FlexGrid* m_grid = nullptr;
 };

@@ -90,8 +90,7 @@ void CStepEarthPressDlg::ShowState() {
 
 CEarthPressForceDlg::CEarthPressForceDlg(wxWindow* parent, EarthPressForcePresenter::Kind kind,
                                          EarthPressForceBlock& block, std::int32_t unitSystem)
-    : CEditGridDlg(parent, U(EarthPressForcePresenter::kCaption), m_presenter, EarthPressForcePresenter::kGridId),
-      m_presenter(kind, block, unitSystem) {
+    : PresenterFirst(kind, block, unitSystem), CEditGridDlg(parent, U(EarthPressForcePresenter::kCaption), m_presenter, EarthPressForcePresenter::kGridId) {
     const std::string picture = "bitmaps/earth_force_" + std::to_string(m_presenter.BitmapId()) + ".png";
     AddPicture(m_presenter.BitmapId(), fields::LoadProgramPicture(picture.c_str()));
     // Below the grid (the picture and the grid come first): H, then the notes.

@@ -30,7 +30,7 @@ private:
     FormOpener* m_opener = nullptr;
 };
 
-class CEarthPressForceDlg : public CEditGridDlg {
+class CEarthPressForceDlg : protected platform::PresenterFirst<EarthPressForcePresenter>, public CEditGridDlg {
 public:
     // The block is edited in place.
     CEarthPressForceDlg(wxWindow* parent, EarthPressForcePresenter::Kind kind, EarthPressForceBlock& block,
@@ -41,8 +41,6 @@ public:
 private:
     bool TransferDataToWindow() override;
     void AfterOpen() override;
-
-    EarthPressForcePresenter m_presenter;
 };
 
 }  // namespace pier::ui

@@ -11,7 +11,7 @@ class wxChoice;
 
 namespace pier {
 
-class CDiagonalBarDlg : public fields::FieldDialog {
+class CDiagonalBarDlg : protected platform::PresenterFirst<DiagonalBarPresenter>, public fields::FieldDialog {
 public:
     explicit CDiagonalBarDlg(wxWindow* parent);
     DiagonalBarPresenter& Presenter() { return m_presenter; }
@@ -26,7 +26,6 @@ private:
 
     // The caption "配置間隔(&S)", shown with the spacing.
     static constexpr int kSpacingLabelId = 1254;
-    DiagonalBarPresenter m_presenter;
     wxCheckBox* m_direct = nullptr;
     wxCheckBox* m_perMetre = nullptr;
     wxChoice* m_bar = nullptr;

@@ -29,7 +29,7 @@ struct Row {
 }  // namespace
 
 CMemberSectionDlg::CMemberSectionDlg(wxWindow* parent, int shear)
-    : fields::FieldDialog(parent, U(P::kCaption), m_presenter.Fields()), m_presenter(shear) {
+    : PresenterFirst(shear), fields::FieldDialog(parent, U(P::kCaption), m_presenter.Fields()) {
     auto* info = new wxBoxSizer(wxVERTICAL);
     info->Add(new wxStaticText(this, P::kIdTitle, wxString()), 0, wxBOTTOM, 6);
     auto* distances = new wxFlexGridSizer(2, 4, 8);

@@ -10,7 +10,7 @@
 
 namespace pier {
 
-class CMemberSectionDlg : public fields::FieldDialog {
+class CMemberSectionDlg : protected platform::PresenterFirst<MemberSectionPresenter>, public fields::FieldDialog {
 public:
     // shear 0: dialog 468 (CMomentSectionDlg), else 469 (CShearSectionDlg). The opener calls
     // Presenter().CopyIn before ShowModal.
@@ -22,8 +22,6 @@ private:
     void AfterOpen() override;
     bool CheckOnOk() override { return m_presenter.CheckOnOk(); }
     void ShowStates();
-
-    MemberSectionPresenter m_presenter;
 };
 
 // The member-section step of the footing checks: the dialog of the position's kind on its data.

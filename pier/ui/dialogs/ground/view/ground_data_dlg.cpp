@@ -36,7 +36,7 @@ const char* GroundPictureFile(int bitmapId) {
 }  // namespace
 
 CGroundDataDlg::CGroundDataDlg(wxWindow* parent, GroundDataPresenter::Variant variant)
-    : fields::FieldDialog(parent, U(GroundDataPresenter::kCaption), m_presenter.Fields()), m_presenter(variant) {
+    : PresenterFirst(variant), fields::FieldDialog(parent, U(GroundDataPresenter::kCaption), m_presenter.Fields()) {
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     const wxBitmap picture = fields::LoadProgramPicture(GroundPictureFile(m_presenter.BitmapId()));
     auto* figure = new wxStaticBitmap(this, m_presenter.BitmapId(), picture);

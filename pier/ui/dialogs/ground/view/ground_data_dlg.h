@@ -20,7 +20,7 @@ class wxRadioButton;
 
 namespace pier::ui {
 
-class CGroundDataDlg : public fields::FieldDialog {
+class CGroundDataDlg : protected platform::PresenterFirst<GroundDataPresenter>, public fields::FieldDialog {
 public:
     CGroundDataDlg(wxWindow* parent, GroundDataPresenter::Variant variant);
 
@@ -35,7 +35,6 @@ private:
     void AddRow(wxSizer& grid, int id, const char* label, const char* symbol, int unitId, const char* unit,
                 int labelId = wxID_ANY, int symbolId = wxID_ANY);
 
-    GroundDataPresenter m_presenter;
     CPSheetSafeGraundBase* m_sheet = nullptr;
     std::vector<CMarkupStatic*> m_stressUnits;
     std::array<wxRadioButton*, 2> m_sizeModes{};

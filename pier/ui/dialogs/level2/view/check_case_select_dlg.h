@@ -13,7 +13,7 @@ class FlexGrid;
 
 namespace pier {
 
-class CCheckCaseSelectDlg : public fields::FieldDialog {
+class CCheckCaseSelectDlg : protected platform::FieldsFirst<fields::FieldEditor>, public fields::FieldDialog {
 public:
     CCheckCaseSelectDlg(wxWindow* parent, CheckCaseSelectPresenter& presenter);
     platform::FlexGrid& Grid() { return *m_grid; }
@@ -23,7 +23,6 @@ private:
     bool CheckOnOk() override;
 
     CheckCaseSelectPresenter& m_presenter;
-    fields::FieldEditor m_fields;
     platform::FlexGrid* m_grid = nullptr;
 };
 

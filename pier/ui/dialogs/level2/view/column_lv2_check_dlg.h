@@ -34,7 +34,7 @@ private:
     wxWindow* parent_;
 };
 
-class CColumnLV2CheckDlg : public fields::FieldDialog {
+class CColumnLV2CheckDlg : protected platform::PresenterFirst<ColumnLv2CheckPresenter>, public fields::FieldDialog {
 public:
     // The opener fills Presenter() (CopyIn) before ShowModal.
     explicit CColumnLV2CheckDlg(wxWindow* parent);
@@ -48,7 +48,6 @@ private:
     void ShowState();
     void Act(bool changed);
 
-    ColumnLv2CheckPresenter m_presenter;
     std::unique_ptr<Level2CheckWindows> m_windows;
     wxCheckBox* m_takeOver = nullptr;
     wxChoice* m_sections = nullptr;

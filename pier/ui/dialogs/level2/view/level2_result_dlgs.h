@@ -27,7 +27,7 @@ class FlexGrid;
 
 namespace pier {
 
-class CColumnLV2ResultDlg : public fields::FieldDialog {
+class CColumnLV2ResultDlg : protected platform::FieldsFirst<fields::FieldEditor>, public fields::FieldDialog {
 public:
     CColumnLV2ResultDlg(wxWindow* parent, ColumnLv2ResultPresenter& presenter);
     platform::FlexGrid& Grid() { return *m_grid; }
@@ -40,11 +40,10 @@ private:
 
     ColumnLv2ResultPresenter& m_presenter;
     ColumnLv2ResultPresenter::CaseRunner m_runCase;
-    fields::FieldEditor m_fields;
     platform::FlexGrid* m_grid = nullptr;
 };
 
-class CCheckResultViewDlg : public fields::FieldDialog {
+class CCheckResultViewDlg : protected platform::FieldsFirst<fields::FieldEditor>, public fields::FieldDialog {
 public:
     CCheckResultViewDlg(wxWindow* parent, CheckResultViewPresenter& presenter);
     // Runs dialog 755 over parent; true on OK (the presenter then holds the print mode chosen).
@@ -54,7 +53,6 @@ private:
     bool TransferDataToWindow() override;
 
     CheckResultViewPresenter& m_presenter;
-    fields::FieldEditor m_fields;
     wxChoice* m_printMode = nullptr;
 };
 

@@ -20,8 +20,7 @@ std::string ReactPictureFile(int bitmapId) { return "bitmaps/pile_react_" + std:
 
 CPileReactRowDlg::CPileReactRowDlg(wxWindow* parent, PileReactRowPresenter::Kind kind, PileReactRowBlock& block,
                                    std::int32_t unitSystem)
-    : CEditGridDlg(parent, U(PileReactRowPresenter::kCaption), m_presenter, PileReactRowPresenter::kGridId),
-      m_presenter(kind, block, unitSystem) {
+    : PresenterFirst(kind, block, unitSystem), CEditGridDlg(parent, U(PileReactRowPresenter::kCaption), m_presenter, PileReactRowPresenter::kGridId) {
     AddPicture(PileReactRowPresenter::kPictureFrameId,
                fields::LoadProgramPicture(ReactPictureFile(m_presenter.BitmapId()).c_str()));
     auto* heading = new wxBoxSizer(wxHORIZONTAL);

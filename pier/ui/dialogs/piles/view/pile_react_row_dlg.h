@@ -8,7 +8,7 @@
 
 namespace pier::ui {
 
-class CPileReactRowDlg : public CEditGridDlg {
+class CPileReactRowDlg : protected platform::PresenterFirst<PileReactRowPresenter>, public CEditGridDlg {
 public:
     // The block is edited in place; the page takes it back after OK.
     CPileReactRowDlg(wxWindow* parent, PileReactRowPresenter::Kind kind, PileReactRowBlock& block,
@@ -18,8 +18,6 @@ public:
 
 private:
     bool TransferDataToWindow() override;
-
-    PileReactRowPresenter m_presenter;
 };
 
 }  // namespace pier::ui

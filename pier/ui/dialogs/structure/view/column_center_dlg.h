@@ -10,7 +10,7 @@ namespace pier::ui {
 
 class PicturePanel;
 
-class CColumnCenterDlg : public fields::FieldDialog {
+class CColumnCenterDlg : protected platform::PresenterFirst<ColumnCenterPresenter>, public fields::FieldDialog {
 public:
     explicit CColumnCenterDlg(wxWindow* parent);
 
@@ -19,7 +19,6 @@ public:
 private:
     bool TransferDataToWindow() override;
 
-    ColumnCenterPresenter m_presenter;
     PicturePanel* m_picture = nullptr;
 };
 

@@ -16,7 +16,7 @@ namespace pier::ui {
 using P = ColumnDimensionPresenter;
 
 CColumnDimensionDlg::CColumnDimensionDlg(wxWindow* parent, ColumnDimensionVariant variant)
-    : fields::FieldDialog(parent, U(P::kCaption), m_presenter.Fields()), m_presenter(variant) {
+    : PresenterFirst(variant), fields::FieldDialog(parent, U(P::kCaption), m_presenter.Fields()) {
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     m_picture = new PicturePanel(this, P::kIdPicture, P::kPictureWidth, P::kPictureHeight,
                                  [this](graphics::DrawingSurface& surface) {

@@ -15,7 +15,7 @@ namespace pier::ui {
 class CHollowDimensionDlg;
 class PicturePanel;
 
-class CColumnDimensionDlg : public fields::FieldDialog {
+class CColumnDimensionDlg : protected platform::PresenterFirst<ColumnDimensionPresenter>, public fields::FieldDialog {
 public:
     // The opener then prepares Presenter() (ColumnDimensionSession::Prepare) before ShowModal.
     CColumnDimensionDlg(wxWindow* parent, ColumnDimensionVariant variant);
@@ -29,7 +29,6 @@ private:
     void AfterOpen() override;
     void OnHollow(wxCommandEvent& event);
 
-    ColumnDimensionPresenter m_presenter;
     PicturePanel* m_picture = nullptr;
     std::function<int(CHollowDimensionDlg&)> m_runHollow;
 };

@@ -27,7 +27,7 @@ void AddTotal(wxWindow* parent, wxFlexGridSizer* grid, int id, const char* label
 }  // namespace
 
 CFootingDimensionDlg::CFootingDimensionDlg(wxWindow* parent, bool twoSteps)
-    : fields::FieldDialog(parent, U(F::kCaption), m_presenter.Fields()), m_presenter(twoSteps) {
+    : PresenterFirst(twoSteps), fields::FieldDialog(parent, U(F::kCaption), m_presenter.Fields()) {
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     top->Add(new PicturePanel(this, wxID_ANY, F::kPictureWidth, F::kPictureHeight,
                               [twoSteps](graphics::DrawingSurface& surface) {

@@ -9,7 +9,7 @@
 
 namespace pier::ui {
 
-class CFootingDimensionDlg : public fields::FieldDialog {
+class CFootingDimensionDlg : protected platform::PresenterFirst<FootingDimensionPresenter>, public fields::FieldDialog {
 public:
     CFootingDimensionDlg(wxWindow* parent, bool twoSteps);
 
@@ -19,8 +19,6 @@ private:
     bool TransferDataToWindow() override;
     void AfterOpen() override { ShowTotals(); }
     void ShowTotals();
-
-    FootingDimensionPresenter m_presenter;
 };
 
 }  // namespace pier::ui

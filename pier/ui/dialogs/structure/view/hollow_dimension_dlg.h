@@ -10,7 +10,7 @@ namespace pier::ui {
 
 class PicturePanel;
 
-class CHollowDimensionDlg : public fields::FieldDialog {
+class CHollowDimensionDlg : protected platform::PresenterFirst<HollowDimensionPresenter>, public fields::FieldDialog {
 public:
     explicit CHollowDimensionDlg(wxWindow* parent);
 
@@ -20,7 +20,6 @@ private:
     bool TransferDataToWindow() override;
     void AfterOpen() override;
 
-    HollowDimensionPresenter m_presenter;
     PicturePanel* m_picture = nullptr;
 };
 

@@ -45,7 +45,7 @@ void AddPageNote(wxPanel& page, const char* note) {
 // ---- オプション ----
 
 CFDataBeamOptionView::CFDataBeamOptionView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form) {
     using F = CFDataBeamOption;
     wxWindow& content = *MakeScrolledContent(*this);
     auto* grid = new wxFlexGridSizer(2, wxSize(8, 8));
@@ -78,7 +78,7 @@ ZW_REGISTER_FORM(CFDataBeamOption::kFormId, CFDataBeamOptionView);
 // ---- 死荷重時の鉄筋の許容応力度 ----
 
 CFDataBeamDeadSigSaView::CFDataBeamDeadSigSaView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form) {
     using F = CFDataBeamDeadSigSa;
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(MakeLabel(this, "死荷重時の鉄筋の許容応力度σsa"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
@@ -174,7 +174,7 @@ ZW_REGISTER_FORM(CFDataBeamYieldData::kFormId, CFDataBeamYieldDataView);
 
 template <class CheckForm>
 CBeamCheckView<CheckForm>::CBeamCheckView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : platform::FormFirst<CheckForm>(context), FormView(parent, m_form) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     m_grid = MakeSummaryGrid(this, CFDataBeamCheckForm::kGrid, 140, 50);
     sizer->Add(m_grid, 0);

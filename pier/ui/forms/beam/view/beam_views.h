@@ -18,29 +18,26 @@ class FlexGrid;
 
 namespace pier::ui {
 
-class CFDataBeamOptionView : public FormView {
+class CFDataBeamOptionView : protected platform::FormFirst<CFDataBeamOption>, public FormView {
 public:
     CFDataBeamOptionView(wxWindow* parent, FormContext& context);
     CFDataBeamOption& Logic() { return m_form; }
-
-private:
-    CFDataBeamOption m_form;
 };
 
-class CFDataBeamDeadSigSaView : public FormView {
+class CFDataBeamDeadSigSaView : protected platform::FormFirst<CFDataBeamDeadSigSa>, public FormView {
 public:
     CFDataBeamDeadSigSaView(wxWindow* parent, FormContext& context);
     CFDataBeamDeadSigSa& Logic() { return m_form; }
-
-private:
-    CFDataBeamDeadSigSa m_form;
 };
 
 // A form with a display sheet of grid pages over its placeholder (widthDu × heightDu dialog units)
 // under its settings button; the pages are made at the first display (OnFirstDisplay of the form's
 // view) and show what the form wrote for each.
 template <class PagedForm>
-class CBeamPagedFormView : public FormView {
+class CBeamPagedFormView : protected platform::FormFirst<PagedForm>, public FormView {
+protected:
+    using platform::FormFirst<PagedForm>::m_form;
+
 public:
     PagedForm& Logic() { return m_form; }
     const GridPages& Pages() const { return m_pages; }
@@ -48,7 +45,7 @@ public:
 protected:
     CBeamPagedFormView(wxWindow* parent, FormContext& context, int widthDu, int heightDu,
                        const char* caption = "設定(&S)")
-        : FormView(parent, m_form), m_form(context) {
+        : platform::FormFirst<PagedForm>(context), FormView(parent, m_form) {
         LayOutSheetUnderButton(*this, PagedForm::kSheetPlaceholder, widthDu, heightDu, PagedForm::kSettingsButton,
                                caption);
         BindButton(PagedForm::kSettingsButton, [this] { m_form.OnSettings(); });
@@ -57,7 +54,6 @@ protected:
         m_pages.ApplyEach([this](int i) -> const FormDisplay& { return m_form.Page(i); });
     }
 
-    PagedForm m_form;
     GridPages m_pages;
 };
 
@@ -94,14 +90,16 @@ private:
 };
 
 template <class CheckForm>
-class CBeamCheckView : public FormView {
+class CBeamCheckView : protected platform::FormFirst<CheckForm>, public FormView {
+protected:
+    using platform::FormFirst<CheckForm>::m_form;
+
 public:
     CBeamCheckView(wxWindow* parent, FormContext& context);
     CheckForm& Logic() { return m_form; }
     platform::FlexGrid* Grid() const { return m_grid; }
 
 private:
-    CheckForm m_form;
     platform::FlexGrid* m_grid = nullptr;
 };
 using CFDataBeamMomentCalcView = CBeamCheckView<CFDataBeamMomentCalc>;

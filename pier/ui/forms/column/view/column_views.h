@@ -33,13 +33,16 @@ platform::FlexGrid* LayOutGridForm(wxWindow& view, int buttonId, const char* cap
 
 // A form whose view holds the form's logic and, where it has one, its summary grid.
 template <class FormClass>
-class CColumnFormView : public FormView {
+class CColumnFormView : protected platform::FormFirst<FormClass>, public FormView {
+protected:
+    using platform::FormFirst<FormClass>::m_form;
+
 public:
     FormClass& Logic() { return m_form; }
     platform::FlexGrid* Grid() const { return m_grid; }
 
 protected:
-    CColumnFormView(wxWindow* parent, FormContext& context) : FormView(parent, m_form), m_form(context) {}
+    CColumnFormView(wxWindow* parent, FormContext& context) : platform::FormFirst<FormClass>(context), FormView(parent, m_form){}
     // The form's summary grid (1525, widthDu × heightDu dialog units, a note under it) under its
     // button ("設定(&S)" or "計算実行").
     void LayOutGrid(int buttonId, const char* caption, int widthDu, int heightDu, const char* note = nullptr) {
@@ -47,7 +50,6 @@ protected:
         SetSummaryGrid(m_grid);
     }
 
-    FormClass m_form;
     platform::FlexGrid* m_grid = nullptr;
 };
 

@@ -21,7 +21,7 @@ namespace pier::ui {
 
 // --- 表題 ---
 
-CFDataTitleView::CFDataTitleView(wxWindow* parent, FormContext& context) : FormView(parent, m_form), m_form(context) {
+CFDataTitleView::CFDataTitleView(wxWindow* parent, FormContext& context) : FormFirst(context), FormView(parent, m_form) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(MakeLabel(this, "表題", CFDataTitle::kTitleLabel), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, DialogUnitsX(4));
     row->Add(MakeField(this, CFDataTitle::kTitleEdit, 200, false), 1, wxALIGN_CENTER_VERTICAL);
@@ -34,7 +34,7 @@ ZW_REGISTER_FORM(CFDataTitle::kFormId, CFDataTitleView);
 // --- 単位重量 ---
 
 CFDataUnitWeightView::CFDataUnitWeightView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(MakePlaceholder(this, CFDataUnitWeight::kSheetPlaceholder, 200, 100));
     LayOutOverButton(*this, sizer, CFDataUnitWeight::kSettingsButton, DialogUnitsX(7));
@@ -101,7 +101,7 @@ ZW_REGISTER_FORM(CFDataUnitWeight::kFormId, CFDataUnitWeightView);
 
 // --- 水平震度 ---
 
-CFDataHSCView::CFDataHSCView(wxWindow* parent, FormContext& context) : FormView(parent, m_form), m_form(context) {
+CFDataHSCView::CFDataHSCView(wxWindow* parent, FormContext& context) : FormFirst(context), FormView(parent, m_form) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(MakePlaceholder(this, CFDataHSC::kSheetPlaceholder, 180, 120));
     LayOutOverButton(*this, sizer, CFDataHSC::kSettingsButton, DialogUnitsX(7));
@@ -137,7 +137,7 @@ ZW_REGISTER_FORM(CFDataHSC::kFormId, CFDataHSCView);
 
 // --- 上載土 ---
 
-CFDataSoilView::CFDataSoilView(wxWindow* parent, FormContext& context) : FormView(parent, m_form), m_form(context) {
+CFDataSoilView::CFDataSoilView(wxWindow* parent, FormContext& context) : FormFirst(context), FormView(parent, m_form) {
     FieldRows rows(this, 70);
     rows.AddWord("上載土の入力", CFDataSoil::kShape, 100);
     rows.AddWord("計算に考慮する範囲", CFDataSoil::kRange, 100);
@@ -154,7 +154,7 @@ ZW_REGISTER_FORM(CFDataSoil::kFormId, CFDataSoilView);
 // --- 水位 ---
 
 CFDataWaterLevelView::CFDataWaterLevelView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form) {
     // Each text in its cell of the table: columns 10-120, 120-200, 200-280; rows 35-60, 60-85,
     // 85-110, 110-135.
     const auto place = [](wxWindow* control, int x0, int y0, int x1, int y1) {

@@ -20,16 +20,13 @@ class DisplaySheet;
 
 namespace pier::ui {
 
-class CFDataTitleView : public FormView {
+class CFDataTitleView : protected platform::FormFirst<CFDataTitle>, public FormView {
 public:
     CFDataTitleView(wxWindow* parent, FormContext& context);
     CFDataTitle& Logic() { return m_form; }
-
-private:
-    CFDataTitle m_form;
 };
 
-class CFDataUnitWeightView : public FormView {
+class CFDataUnitWeightView : protected platform::FormFirst<CFDataUnitWeight>, public FormView {
 public:
     CFDataUnitWeightView(wxWindow* parent, FormContext& context);
     CFDataUnitWeight& Logic() { return m_form; }
@@ -40,11 +37,10 @@ private:
     void OnFirstDisplay() override;
     void MakePage(int index, const char* tab);
 
-    CFDataUnitWeight m_form;
     DisplaySheet* m_sheet = nullptr;
 };
 
-class CFDataHSCView : public FormView {
+class CFDataHSCView : protected platform::FormFirst<CFDataHSC>, public FormView {
 public:
     CFDataHSCView(wxWindow* parent, FormContext& context);
     CFDataHSC& Logic() { return m_form; }
@@ -53,29 +49,23 @@ public:
 private:
     void OnFirstDisplay() override;
 
-    CFDataHSC m_form;
     DisplaySheet* m_sheet = nullptr;
 };
 
-class CFDataSoilView : public FormView {
+class CFDataSoilView : protected platform::FormFirst<CFDataSoil>, public FormView {
 public:
     CFDataSoilView(wxWindow* parent, FormContext& context);
     CFDataSoil& Logic() { return m_form; }
-
-private:
-    CFDataSoil m_form;
 };
 
 // The table's texts sit in the cells of the lines the form draws, placed in dialog units.
-class CFDataWaterLevelView : public FormView {
+class CFDataWaterLevelView : protected platform::FormFirst<CFDataWaterLevel>, public FormView {
 public:
     CFDataWaterLevelView(wxWindow* parent, FormContext& context);
     CFDataWaterLevel& Logic() { return m_form; }
 
 private:
     void OnPaint(wxPaintEvent& event);
-
-    CFDataWaterLevel m_form;
 };
 
 }  // namespace pier::ui

@@ -13,9 +13,12 @@ class FlexGrid;
 namespace pier::ui {
 
 template <class TForm>
-class CFootingCheckView : public FormView {
+class CFootingCheckView : protected platform::FormFirst<TForm>, public FormView {
+protected:
+    using platform::FormFirst<TForm>::m_form;
+
 public:
-    CFootingCheckView(wxWindow* parent, FormContext& context) : FormView(parent, m_form), m_form(context) {
+    CFootingCheckView(wxWindow* parent, FormContext& context) : platform::FormFirst<TForm>(context), FormView(parent, m_form) {
         // About as wide as the six columns (5200 twips) and as high as the five rows.
         m_grid = LayOutGridForm(*this, TForm::kCalculateButton, "計算実行", 180, 64, nullptr);
         SetSummaryGrid(m_grid);
@@ -25,7 +28,6 @@ public:
     platform::FlexGrid* Grid() const { return m_grid; }
 
 private:
-    TForm m_form;
     platform::FlexGrid* m_grid = nullptr;
 };
 

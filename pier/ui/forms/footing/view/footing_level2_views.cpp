@@ -6,7 +6,7 @@
 namespace pier::ui {
 
 CFDataFootingEqInfoView::CFDataFootingEqInfoView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form) {
     LayOutSheetUnderButton(*this, CFDataFootingEqInfo::kSheetPlaceholder, 300, 190, CFDataFootingEqInfo::kSettingsButton);
     BindButton(CFDataFootingEqInfo::kSettingsButton, [this] { m_form.OnSettings(); });
 }

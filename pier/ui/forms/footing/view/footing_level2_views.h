@@ -12,7 +12,7 @@ class CPSheetFootingEQInfoF2;
 
 namespace pier::ui {
 
-class CFDataFootingEqInfoView : public FormView {
+class CFDataFootingEqInfoView : protected platform::FormFirst<CFDataFootingEqInfo>, public FormView {
 public:
     CFDataFootingEqInfoView(wxWindow* parent, FormContext& context);
     CFDataFootingEqInfo& Logic() { return m_form; }
@@ -23,15 +23,17 @@ public:
 private:
     void OnDisplayApplied() override;
 
-    CFDataFootingEqInfo m_form;
     CPSheetFootingEQInfoF2* m_sheet = nullptr;
 };
 
 template <class TForm>
-class CFootingFoundReactView : public EmbeddingFormView {
+class CFootingFoundReactView : protected platform::FormFirst<TForm>, public EmbeddingFormView {
+protected:
+    using platform::FormFirst<TForm>::m_form;
+
 public:
     CFootingFoundReactView(wxWindow* parent, FormContext& context)
-        : EmbeddingFormView(parent, m_form, TForm::kSheetPlaceholder), m_form(context) {
+        : platform::FormFirst<TForm>(context), EmbeddingFormView(parent, m_form, TForm::kSheetPlaceholder) {
         LayOutSheetUnderButton(*this, TForm::kSheetPlaceholder, 300, 160, TForm::kSettingsButton);
         BindButton(TForm::kSettingsButton, [this] { m_form.OnSettings(); });
     }
@@ -40,8 +42,6 @@ public:
 private:
     const DialogKey& SheetKey() override { return m_form.DisplaySheet(); }
     DialogBlock SheetBlock() override { return DialogBlock(m_form.Sheet()); }
-
-    TForm m_form;
 };
 
 using CFDataFootingLV2FoundReactView = CFootingFoundReactView<CFDataFootingLV2FoundReact>;

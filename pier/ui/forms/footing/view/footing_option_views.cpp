@@ -36,7 +36,7 @@ void LayOutScrolledRows(FormView& view, int buttonId, Fill fill) {
 }  // namespace
 
 CFDataFootingOptionView::CFDataFootingOptionView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form) {
     LayOutScrolledRows(*this, CFDataFootingOption::kSettingsButton, [](wxWindow* pane) {
         auto* groups = new wxBoxSizer(wxVERTICAL);
         for (int g = 0; g < static_cast<int>(std::size(CFDataFootingOption::kGroups)); ++g) {
@@ -53,7 +53,7 @@ CFDataFootingOptionView::CFDataFootingOptionView(wxWindow* parent, FormContext& 
 }
 
 CFDataFootingLV2OptionView::CFDataFootingLV2OptionView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form) {
     LayOutScrolledRows(*this, CFDataFootingLV2Option::kSettingsButton, [](wxWindow* pane) {
         auto* rows = new wxFlexGridSizer(2, wxSize(8, 3));
         for (const FootingOptionRow& row : CFDataFootingLV2Option::Rows()) AddRow(pane, rows, row);

@@ -7,22 +7,16 @@
 
 namespace pier::ui {
 
-class CFDataFootingOptionView : public FormView {
+class CFDataFootingOptionView : protected platform::FormFirst<CFDataFootingOption>, public FormView {
 public:
     CFDataFootingOptionView(wxWindow* parent, FormContext& context);
     CFDataFootingOption& Logic() { return m_form; }
-
-private:
-    CFDataFootingOption m_form;
 };
 
-class CFDataFootingLV2OptionView : public FormView {
+class CFDataFootingLV2OptionView : protected platform::FormFirst<CFDataFootingLV2Option>, public FormView {
 public:
     CFDataFootingLV2OptionView(wxWindow* parent, FormContext& context);
     CFDataFootingLV2Option& Logic() { return m_form; }
-
-private:
-    CFDataFootingLV2Option m_form;
 };
 
 }  // namespace pier::ui

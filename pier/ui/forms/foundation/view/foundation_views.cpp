@@ -14,7 +14,7 @@ namespace pier::ui {
 // --- 基礎の形式 ---
 
 CFDataFoundTypeView::CFDataFoundTypeView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form) {
     const int margin = DialogUnitsX(7);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(MakeSettingsButton(this, CFDataFoundType::kSettingsButton), 0, wxALL, margin);
@@ -32,7 +32,7 @@ CFDataFoundTypeView::CFDataFoundTypeView(wxWindow* parent, FormContext& context)
 // --- 杭反力データ ---
 
 CFDataFootingPileReactView::CFDataFootingPileReactView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_opener(context.Opener()), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form), m_opener(context.Opener()) {
     auto* content = new wxBoxSizer(wxVERTICAL);
     auto* settings = new wxFlexGridSizer(2, wxSize(8, 4));
     settings->Add(MakeLabel(this, "杭頭作用力の取扱"), 0, wxALIGN_CENTER_VERTICAL);

@@ -11,16 +11,13 @@ class CPSheetPileReact;
 
 namespace pier::ui {
 
-class CFDataFoundTypeView : public FormView {
+class CFDataFoundTypeView : protected platform::FormFirst<CFDataFoundType>, public FormView {
 public:
     CFDataFoundTypeView(wxWindow* parent, FormContext& context);
     CFDataFoundType& Logic() { return m_form; }
-
-private:
-    CFDataFoundType m_form;
 };
 
-class CFDataFootingPileReactView : public FormView {
+class CFDataFootingPileReactView : protected platform::FormFirst<CFDataFootingPileReact>, public FormView {
 public:
     CFDataFootingPileReactView(wxWindow* parent, FormContext& context);
     CFDataFootingPileReact& Logic() { return m_form; }
@@ -33,7 +30,6 @@ private:
     void FillSheet();
 
     FormOpener& m_opener;
-    CFDataFootingPileReact m_form;
     CPSheetPileReact* m_sheet = nullptr;
 };
 

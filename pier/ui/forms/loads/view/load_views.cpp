@@ -64,7 +64,7 @@ void ApplyPages(const Form& form, DirectionPages& pages, bool selectRow) {
 // --- 荷重ケース ---
 
 CFDataCalcCaseView::CFDataCalcCaseView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(MakePlaceholder(this, CFDataCalcCase::kSheetPlaceholder, 190, 120), 1, wxEXPAND);
     LayOutOverButton(*this, sizer, CFDataCalcCase::kSettingsButton, DialogUnitsX(7));
@@ -82,7 +82,7 @@ ZW_REGISTER_FORM(CFDataCalcCase::kFormId, CFDataCalcCaseView);
 // --- 任意荷重の割当 ---
 
 CFDataAssignAnyloadView::CFDataAssignAnyloadView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(MakePlaceholder(this, CFDataAssignAnyload::kSheetPlaceholder, 150, 130), 1, wxEXPAND | wxRIGHT, 8);
     m_assigned = MakeLoadGrid(this, CFDataAssignAnyload::kAssignedGrid, 170, 130);
@@ -121,7 +121,7 @@ ZW_REGISTER_FORM(CFDataAssignAnyload::kFormId, CFDataAssignAnyloadView);
 // --- 上部工反力 ---
 
 CFDataSuperloadView::CFDataSuperloadView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(MakePlaceholder(this, CFDataSuperload::kSheetPlaceholder, 300, 150), 1, wxEXPAND);
     LayOutOverButton(*this, sizer, CFDataSuperload::kSettingsButton, DialogUnitsX(7));
@@ -164,7 +164,7 @@ ZW_REGISTER_FORM(CFDataSuperload::kFormId, CFDataSuperloadView);
 // --- 任意荷重の作成 ---
 
 CFDataSetAnyloadView::CFDataSetAnyloadView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* count = new wxBoxSizer(wxHORIZONTAL);
     count->Add(MakeLabel(this, "任意荷重数"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);

@@ -30,7 +30,7 @@ struct DirectionPages {
     std::array<platform::FlexGrid*, 2> grids{};
 };
 
-class CFDataCalcCaseView : public FormView {
+class CFDataCalcCaseView : protected platform::FormFirst<CFDataCalcCase>, public FormView {
 public:
     CFDataCalcCaseView(wxWindow* parent, FormContext& context);
     CFDataCalcCase& Logic() { return m_form; }
@@ -40,11 +40,10 @@ private:
     void OnFirstDisplay() override;
     void OnDisplayApplied() override;
 
-    CFDataCalcCase m_form;
     DirectionPages m_pages;
 };
 
-class CFDataAssignAnyloadView : public FormView {
+class CFDataAssignAnyloadView : protected platform::FormFirst<CFDataAssignAnyload>, public FormView {
 public:
     CFDataAssignAnyloadView(wxWindow* parent, FormContext& context);
     CFDataAssignAnyload& Logic() { return m_form; }
@@ -55,7 +54,6 @@ private:
     void OnFirstDisplay() override;
     void OnDisplayApplied() override;
 
-    CFDataAssignAnyload m_form;
     DirectionPages m_pages;
     platform::FlexGrid* m_assigned = nullptr;
     // The pages tell the form about a tab switch or a selected case only while they are ready: not
@@ -63,7 +61,7 @@ private:
     bool m_ready = false;
 };
 
-class CFDataSuperloadView : public FormView {
+class CFDataSuperloadView : protected platform::FormFirst<CFDataSuperload>, public FormView {
 public:
     CFDataSuperloadView(wxWindow* parent, FormContext& context);
     CFDataSuperload& Logic() { return m_form; }
@@ -73,18 +71,16 @@ private:
     void OnFirstDisplay() override;
     void OnDisplayApplied() override;
 
-    CFDataSuperload m_form;
     DirectionPages m_pages;
 };
 
-class CFDataSetAnyloadView : public FormView {
+class CFDataSetAnyloadView : protected platform::FormFirst<CFDataSetAnyload>, public FormView {
 public:
     CFDataSetAnyloadView(wxWindow* parent, FormContext& context);
     CFDataSetAnyload& Logic() { return m_form; }
     platform::FlexGrid* Grid() const { return m_grid; }
 
 private:
-    CFDataSetAnyload m_form;
     platform::FlexGrid* m_grid = nullptr;
 };
 

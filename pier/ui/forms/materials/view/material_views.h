@@ -12,16 +12,16 @@ namespace pier::ui {
 void BuildMaterialForm(FormView& view, CMaterialForm::Kind kind);
 
 template <class MaterialFormClass>
-class CMaterialFormView : public FormView {
+class CMaterialFormView : protected platform::FormFirst<MaterialFormClass>, public FormView {
+protected:
+    using platform::FormFirst<MaterialFormClass>::m_form;
+
 public:
-    CMaterialFormView(wxWindow* parent, FormContext& context) : FormView(parent, m_form), m_form(context) {
+    CMaterialFormView(wxWindow* parent, FormContext& context) : platform::FormFirst<MaterialFormClass>(context), FormView(parent, m_form) {
         BuildMaterialForm(*this, m_form.GetKind());
         BindButton(CMaterialForm::kSettingsButton, [this] { m_form.OnSettings(); });
     }
     MaterialFormClass& Logic() { return m_form; }
-
-private:
-    MaterialFormClass m_form;
 };
 
 using CFDataBeamConcreteView = CMaterialFormView<CFDataBeamConcrete>;

@@ -26,7 +26,7 @@ void LayOutGridUnderButton(wxWindow& form, wxWindow* button, platform::FlexGrid*
 
 // --- 数量データ ---
 
-CFDataVolumeView::CFDataVolumeView(wxWindow* parent, FormContext& context) : FormView(parent, m_form), m_form(context) {
+CFDataVolumeView::CFDataVolumeView(wxWindow* parent, FormContext& context) : FormFirst(context), FormView(parent, m_form) {
     auto* grid = new wxFlexGridSizer(3, wxSize(8, 3));
     const auto row = [this, grid](const char* label, int id, wxWindow* unit, int labelId = wxID_ANY) {
         grid->Add(MakeLabel(this, label, labelId), 0, wxALIGN_CENTER_VERTICAL);
@@ -55,7 +55,7 @@ ZW_REGISTER_FORM(CFDataVolume::kFormId, CFDataVolumeView);
 // --- 数量計算 計算実行 ---
 
 CFDataVolumeCalcView::CFDataVolumeCalcView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form) {
     m_grid = MakeSummaryGrid(this, CFDataVolumeCalc::kGrid, 200, 150);
     LayOutGridUnderButton(*this, new wxButton(this, CFDataVolumeCalc::kCalculateButton, U("計算実行")), m_grid,
                           DialogUnitsX(7));
@@ -68,7 +68,7 @@ ZW_REGISTER_FORM(CFDataVolumeCalc::kFormId, CFDataVolumeCalcView);
 // --- 概算工費 ---
 
 CFDataCostCalcView::CFDataCostCalcView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form) {
     m_grid = MakeSummaryGrid(this, CFDataCostCalc::kGrid, 330, 160);
     LayOutGridUnderButton(*this, new wxButton(this, CFDataCostCalc::kCalculateButton, U("計算実行")), m_grid,
                           DialogUnitsX(7));

@@ -13,34 +13,29 @@ class FlexGrid;
 
 namespace pier::ui {
 
-class CFDataVolumeView : public FormView {
+class CFDataVolumeView : protected platform::FormFirst<CFDataVolume>, public FormView {
 public:
     CFDataVolumeView(wxWindow* parent, FormContext& context);
     CFDataVolume& Logic() { return m_form; }
-
-private:
-    CFDataVolume m_form;
 };
 
-class CFDataVolumeCalcView : public FormView {
+class CFDataVolumeCalcView : protected platform::FormFirst<CFDataVolumeCalc>, public FormView {
 public:
     CFDataVolumeCalcView(wxWindow* parent, FormContext& context);
     CFDataVolumeCalc& Logic() { return m_form; }
     platform::FlexGrid* Grid() const { return m_grid; }
 
 private:
-    CFDataVolumeCalc m_form;
     platform::FlexGrid* m_grid = nullptr;
 };
 
-class CFDataCostCalcView : public FormView {
+class CFDataCostCalcView : protected platform::FormFirst<CFDataCostCalc>, public FormView {
 public:
     CFDataCostCalcView(wxWindow* parent, FormContext& context);
     CFDataCostCalc& Logic() { return m_form; }
     platform::FlexGrid* Grid() const { return m_grid; }
 
 private:
-    CFDataCostCalc m_form;
     platform::FlexGrid* m_grid = nullptr;
 };
 

@@ -17,7 +17,7 @@ namespace pier::ui {
 // --- ｵﾌﾟｼｮﾝ ---
 
 CFDataShoeSeatOptionView::CFDataShoeSeatOptionView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form) {
     auto* grid = new wxFlexGridSizer(2, wxSize(8, 3));
     const auto row = [this, grid](const char* label, int id, int labelId = wxID_ANY) {
         grid->Add(MakeLabel(this, label, labelId), 0, wxALIGN_CENTER_VERTICAL);
@@ -36,7 +36,7 @@ ZW_REGISTER_FORM(CFDataShoeSeatOption::kFormId, CFDataShoeSeatOptionView);
 // --- 初期値/補正係数 ---
 
 CFDataShoeSeatInfoView::CFDataShoeSeatInfoView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form) {
     using F = CFDataShoeSeatInfo;
     auto* content = new wxBoxSizer(wxHORIZONTAL);
     auto* left = new wxStaticBoxSizer(wxVERTICAL, this, U("橋座ﾃﾞｰﾀ初期値"));
@@ -92,7 +92,7 @@ ZW_REGISTER_FORM(CFDataShoeSeatInfo::kFormId, CFDataShoeSeatInfoView);
 // --- 橋座の照査 計算実行 ---
 
 CFDataShoeSeatCalcView::CFDataShoeSeatCalcView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form) {
     m_grid = MakeSummaryGrid(this, CFDataShoeSeatCalc::kGrid, 150, 50);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(new wxButton(this, CFDataShoeSeatCalc::kCalculateButton, U("計算実行")), 0, wxALL, DialogUnitsX(7));

@@ -11,34 +11,29 @@ class FlexGrid;
 
 namespace pier::ui {
 
-class CFDataShoeSeatOptionView : public FormView {
+class CFDataShoeSeatOptionView : protected platform::FormFirst<CFDataShoeSeatOption>, public FormView {
 public:
     CFDataShoeSeatOptionView(wxWindow* parent, FormContext& context);
     CFDataShoeSeatOption& Logic() { return m_form; }
-
-private:
-    CFDataShoeSeatOption m_form;
 };
 
-class CFDataShoeSeatInfoView : public FormView {
+class CFDataShoeSeatInfoView : protected platform::FormFirst<CFDataShoeSeatInfo>, public FormView {
 public:
     CFDataShoeSeatInfoView(wxWindow* parent, FormContext& context);
     CFDataShoeSeatInfo& Logic() { return m_form; }
     platform::FlexGrid* Grid() const { return m_grid; }
 
 private:
-    CFDataShoeSeatInfo m_form;
     platform::FlexGrid* m_grid = nullptr;
 };
 
-class CFDataShoeSeatCalcView : public FormView {
+class CFDataShoeSeatCalcView : protected platform::FormFirst<CFDataShoeSeatCalc>, public FormView {
 public:
     CFDataShoeSeatCalcView(wxWindow* parent, FormContext& context);
     CFDataShoeSeatCalc& Logic() { return m_form; }
     platform::FlexGrid* Grid() const { return m_grid; }
 
 private:
-    CFDataShoeSeatCalc m_form;
     platform::FlexGrid* m_grid = nullptr;
 };
 

@@ -10,7 +10,7 @@
 namespace pier::ui {
 
 CFDataTarvoEpView::CFDataTarvoEpView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form) {
     const int margin = DialogUnitsX(7);
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* kind = new wxStaticBoxSizer(wxVERTICAL, this, U("土圧の種類"));

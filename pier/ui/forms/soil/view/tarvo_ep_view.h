@@ -6,13 +6,10 @@
 
 namespace pier::ui {
 
-class CFDataTarvoEpView : public FormView {
+class CFDataTarvoEpView : protected platform::FormFirst<CFDataTarvoEp>, public FormView {
 public:
     CFDataTarvoEpView(wxWindow* parent, FormContext& context);
     CFDataTarvoEp& Logic() { return m_form; }
-
-private:
-    CFDataTarvoEp m_form;
 };
 
 }  // namespace pier::ui

@@ -120,19 +120,19 @@ void GroundDataView::OnDisplayApplied() {
 }
 
 CFDataSafeGraundView::CFDataSafeGraundView(wxWindow* parent, FormContext& context)
-    : GroundDataView(parent, m_form), m_form(context) {
+    : FormFirst(context), GroundDataView(parent, m_form) {
     Build();
 }
 CFDataSafeGraund2View::CFDataSafeGraund2View(wxWindow* parent, FormContext& context)
-    : GroundDataView(parent, m_form), m_form(context) {
+    : FormFirst(context), GroundDataView(parent, m_form) {
     Build();
 }
 CFDataSafeGraund3View::CFDataSafeGraund3View(wxWindow* parent, FormContext& context)
-    : GroundDataView(parent, m_form), m_form(context) {
+    : FormFirst(context), GroundDataView(parent, m_form) {
     Build();
 }
 CFDataSafeGraund4View::CFDataSafeGraund4View(wxWindow* parent, FormContext& context)
-    : GroundDataView(parent, m_form), m_form(context) {
+    : FormFirst(context), GroundDataView(parent, m_form) {
     Build();
 }
 

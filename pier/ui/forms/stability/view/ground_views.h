@@ -35,40 +35,28 @@ private:
     std::array<wxPanel*, 2> m_pages{};
 };
 
-class CFDataSafeGraundView : public GroundDataView {
+class CFDataSafeGraundView : protected platform::FormFirst<CFDataSafeGraund>, public GroundDataView {
 public:
     CFDataSafeGraundView(wxWindow* parent, FormContext& context);
     CFDataSafeGraund& Logic() { return m_form; }
-
-private:
-    CFDataSafeGraund m_form;
 };
 
-class CFDataSafeGraund2View : public GroundDataView {
+class CFDataSafeGraund2View : protected platform::FormFirst<CFDataSafeGraund2>, public GroundDataView {
 public:
     CFDataSafeGraund2View(wxWindow* parent, FormContext& context);
     CFDataSafeGraund2& Logic() { return m_form; }
-
-private:
-    CFDataSafeGraund2 m_form;
 };
 
-class CFDataSafeGraund3View : public GroundDataView {
+class CFDataSafeGraund3View : protected platform::FormFirst<CFDataSafeGraund3>, public GroundDataView {
 public:
     CFDataSafeGraund3View(wxWindow* parent, FormContext& context);
     CFDataSafeGraund3& Logic() { return m_form; }
-
-private:
-    CFDataSafeGraund3 m_form;
 };
 
-class CFDataSafeGraund4View : public GroundDataView {
+class CFDataSafeGraund4View : protected platform::FormFirst<CFDataSafeGraund4>, public GroundDataView {
 public:
     CFDataSafeGraund4View(wxWindow* parent, FormContext& context);
     CFDataSafeGraund4& Logic() { return m_form; }
-
-private:
-    CFDataSafeGraund4 m_form;
 };
 
 }  // namespace pier::ui

@@ -50,7 +50,7 @@ CFPSheetSafeResult::CFPSheetSafeResult(wxWindow* parent) : EmbeddedSheet(parent)
 // --- 安定計算 計算実行 ---
 
 CFDataSafeCalcView::CFDataSafeCalcView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form) {
     auto* button = new wxButton(this, CFDataSafeCalc::kCalculateButton, U("計算実行"));
     platform::PlaceInDialogUnits(*button, 7, 7, 50, 14);
     auto* placeholder = new wxWindow(this, CFDataSafeCalc::kSheetPlaceholder);
@@ -82,7 +82,7 @@ ZW_REGISTER_FORM(CFDataSafeCalc::kFormId, CFDataSafeCalcView);
 // --- 許容値 ---
 
 CFDataSafeAllowView::CFDataSafeAllowView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form) {
     // The texts sit in the cells of the table the form draws, in pixels: columns 20-160, 160-260,
     // 260-360; the heading row 25-45, then five rows of 30 from 45 to 195.
     const auto place = [](wxWindow* control, int x0, int y0, int x1, int y1) {
@@ -131,7 +131,7 @@ ZW_REGISTER_FORM(CFDataSafeAllow::kFormId, CFDataSafeAllowView);
 // --- 安定計算オプション ---
 
 CFDataSafeOptionView::CFDataSafeOptionView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form) {
     auto* rows = new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
     auto* grid = new wxFlexGridSizer(2, wxSize(8, 3));
     const auto word = [rows, grid](const char* label, int id, int labelId = wxID_ANY) {
@@ -164,7 +164,7 @@ ZW_REGISTER_FORM(CFDataSafeOption::kFormId, CFDataSafeOptionView);
 // --- 杭径／杭配置 ---
 
 CFDataSafetyPileArrangementView::CFDataSafetyPileArrangementView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : FormFirst(context), FormView(parent, m_form) {
     auto* content = new wxBoxSizer(wxVERTICAL);
     FieldRows fields(this, 50);
     fields.AddWord("名称", CFDataSafetyPileArrangement::kTitle, 120);

@@ -32,7 +32,7 @@ public:
     explicit CFPSheetSafeResult(wxWindow* parent);
 };
 
-class CFDataSafeCalcView : public FormView {
+class CFDataSafeCalcView : protected platform::FormFirst<CFDataSafeCalc>, public FormView {
 public:
     CFDataSafeCalcView(wxWindow* parent, FormContext& context);
     CFDataSafeCalc& Logic() { return m_form; }
@@ -44,32 +44,26 @@ private:
     void OnFirstDisplay() override;
     void OnDisplayApplied() override;
 
-    CFDataSafeCalc m_form;
     CFPSheetSafeResult* m_sheet = nullptr;
 };
 
-class CFDataSafeAllowView : public FormView {
+class CFDataSafeAllowView : protected platform::FormFirst<CFDataSafeAllow>, public FormView {
 public:
     CFDataSafeAllowView(wxWindow* parent, FormContext& context);
     CFDataSafeAllow& Logic() { return m_form; }
 
 private:
     void OnPaint(wxPaintEvent& event);
-
-    CFDataSafeAllow m_form;
 };
 
 // The 22 rows scroll inside the pane.
-class CFDataSafeOptionView : public FormView {
+class CFDataSafeOptionView : protected platform::FormFirst<CFDataSafeOption>, public FormView {
 public:
     CFDataSafeOptionView(wxWindow* parent, FormContext& context);
     CFDataSafeOption& Logic() { return m_form; }
-
-private:
-    CFDataSafeOption m_form;
 };
 
-class CFDataSafetyPileArrangementView : public FormView {
+class CFDataSafetyPileArrangementView : protected platform::FormFirst<CFDataSafetyPileArrangement>, public FormView {
 public:
     CFDataSafetyPileArrangementView(wxWindow* parent, FormContext& context);
     CFDataSafetyPileArrangement& Logic() { return m_form; }
@@ -78,7 +72,6 @@ public:
 private:
     void OnDisplayApplied() override;
 
-    CFDataSafetyPileArrangement m_form;
     std::array<platform::FlexGrid*, 2> m_grids{};
 };
 

@@ -109,7 +109,7 @@ void AddRows<CFDataStructFooting2>(wxWindow& form, wxSizer& sizer) {
 }  // namespace
 
 template <class TForm>
-ShapeFormView<TForm>::ShapeFormView(wxWindow* parent, FormContext& context) : FormView(parent, m_form), m_form(context) {
+ShapeFormView<TForm>::ShapeFormView(wxWindow* parent, FormContext& context) : platform::FormFirst<TForm>(context), FormView(parent, m_form) {
     const ShapeLayout layout = LayoutOf<TForm>();
     const int margin = DialogUnitsX(7);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -127,7 +127,7 @@ ShapeFormView<TForm>::ShapeFormView(wxWindow* parent, FormContext& context) : Fo
 
 template <class TForm>
 DimensionFormView<TForm>::DimensionFormView(wxWindow* parent, FormContext& context)
-    : FormView(parent, m_form), m_form(context) {
+    : platform::FormFirst<TForm>(context), FormView(parent, m_form) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     AddRows<TForm>(*this, *column);
     column->Add(MakeSettingsButton(this, TForm::kSettingsButton), 0, wxALL, DialogUnitsX(7));

@@ -10,13 +10,13 @@ namespace pier::ui {
 
 // A shape form: its picture, its words and its settings button.
 template <class TForm>
-class ShapeFormView : public FormView {
+class ShapeFormView : protected platform::FormFirst<TForm>, public FormView {
+protected:
+    using platform::FormFirst<TForm>::m_form;
+
 public:
     ShapeFormView(wxWindow* parent, FormContext& context);
     TForm& Logic() { return m_form; }
-
-private:
-    TForm m_form;
 };
 
 using CFDataBodyDirectView = ShapeFormView<CFDataBodyDirect>;
@@ -26,13 +26,13 @@ using CFDataTarvoFormView = ShapeFormView<CFDataTarvoForm>;
 
 // A dimension form: its rows of label, value and "m", and its settings button.
 template <class TForm>
-class DimensionFormView : public FormView {
+class DimensionFormView : protected platform::FormFirst<TForm>, public FormView {
+protected:
+    using platform::FormFirst<TForm>::m_form;
+
 public:
     DimensionFormView(wxWindow* parent, FormContext& context);
     TForm& Logic() { return m_form; }
-
-private:
-    TForm m_form;
 };
 
 using CFDataBodyStructPosView = DimensionFormView<CFDataBodyStructPos>;

@@ -72,7 +72,7 @@ CPPageColumnShearCase::CPPageColumnShearCase(sheets::Sheet& sheet, int index, Co
     });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         if (m_windows == nullptr || !m_presenter.EditTies(*m_windows)) return;
-        Refresh();
+        ShowPresenter();
         if (m_changed) m_changed();
     }, ShearCasePage::kIdTies);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
@@ -86,11 +86,11 @@ CPPageColumnShearCase::CPPageColumnShearCase(sheets::Sheet& sheet, int index, Co
 void CPPageColumnShearCase::AfterOpen() {
     FindWindow(ShearCasePage::kIdCapacity)->Show(m_presenter.CapacityShown());
     FindWindow(ShearCasePage::kIdResults)->Show(m_presenter.ResultsShown());
-    Refresh();
+    ShowPresenter();
     Layout();
 }
 
-void CPPageColumnShearCase::Refresh() {
+void CPPageColumnShearCase::ShowPresenter() {
     m_filling = true;
     editgrid::ApplyStyledLayout(*m_grid, m_presenter.Grid());
     m_filling = false;

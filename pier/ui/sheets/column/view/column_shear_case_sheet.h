@@ -40,7 +40,7 @@ public:
     // Told after the ties were stored (the embedding dialog's Cancel then asks).
     void SetOnChanged(std::function<void()> changed) { m_changed = std::move(changed); }
     // The grid and the buttons as the presenter has them now.
-    void Refresh();
+    void ShowPresenter();
 
 private:
     void AfterOpen() override;

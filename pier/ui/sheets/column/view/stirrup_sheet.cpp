@@ -66,7 +66,6 @@ void CPPageSetColumnStirrup::Act(bool changed) {
 
 CPSheetSetColumnStirrup::CPSheetSetColumnStirrup(wxWindow* parent, StirrupSheetPresenter& presenter)
     : sheets::PropertySheet(parent, U(presenter.Caption())),
-      m_presenter(presenter),
       m_editor(std::make_unique<EditorSlot>()) {
     *m_editor = std::make_unique<HoopEditorDialogs>(this, presenter.WithTies(), g_UnitSystem);
     for (int d = 0; d < 2; ++d)

@@ -59,7 +59,6 @@ private:
         std::unique_ptr<RangeEditorOpener> editor_;
     };
 
-    StirrupSheetPresenter& m_presenter;
     std::unique_ptr<EditorSlot> m_editor;
 };
 
