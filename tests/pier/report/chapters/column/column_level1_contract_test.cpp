@@ -218,6 +218,34 @@ TEST(ColumnLevel1MinimumRebar, TheColumnRulePrintsTheAxialBlock) {
         EXPECT_EQ(CellAfter(dump, "ｺﾝｸﾘｰﾄの曲げ引張強度", 4), "");
         EXPECT_EQ(CellAfter(dump, "ひびわれﾓｰﾒﾝﾄ", 4), "");
     }
+    // Along the bridge axis, A1' = Na/(0.008·σsa' + σca) with the axial allowable σca: case 1
+    // (ordinary) 5813.0 kN·1000/(0.008·200 + 6.5) = 5813000/8.1 = 717654.3 mm², case 2 (seismic,
+    // allowables ×1.5) 4898.5·1000/(0.008·300 + 9.75) = 4898500/12.15 = 403168.7 mm²; A2' =
+    // Nu/(0.008·σsy + σck) = 4901.0·1000/(0.008·345 + 24) = 4901000/26.76 = 183146.5 mm²; Asmin =
+    // 0.008·max(A1', A2') = 5741.2 and 3225.3 mm².
+    dump.Clear();
+    ASSERT_GT(own.PrintColumnMinimumRebarCheck(&bench.surface, bench.Start().y, 0, 0, 1, 0, 1, 1), 0);
+    const DumpedTable& table = dump.Tables().back();
+    const auto row = [&](const std::string& symbol) {
+        for (int r = 0; r < table.rows; ++r)
+            if (table.Text(r, 2) == symbol) return r;
+        return -1;
+    };
+    const int na = row("@RD[Ｎ][a]");
+    ASSERT_GE(na, 0);
+    EXPECT_EQ(table.Text(na, 4), "5813.0");
+    EXPECT_EQ(table.Text(na, 5), "4898.5");
+    const int a1 = row("@RD[Ａ][1]'");
+    ASSERT_GE(a1, 0);
+    EXPECT_EQ(table.Text(a1, 4), "717654.3");
+    EXPECT_EQ(table.Text(a1, 5), "403168.7");
+    const int a2 = row("@RD[Ａ][2]'");
+    ASSERT_GE(a2, 0);
+    EXPECT_EQ(table.Text(a2, 4), "183146.5");
+    const int minimum = row("@RD[Ａ][Smin]");
+    ASSERT_GE(minimum, 0);
+    EXPECT_EQ(table.Text(minimum, 4), "5741.2");
+    EXPECT_EQ(table.Text(minimum, 5), "3225.3");
 }
 
 // Run with both rules (range 2), the beam-member block of the bridge axis prints the cracking moment
