@@ -5,7 +5,14 @@
 #include "common/rc/section/rc_steel_bar_info.h"
 #include "pier/model/column/level2/column_level2_sections.h"
 #include "pier/model/column/pier_column_info.h"
+#include "pier/model/column/sections/column_moment_root.h"
+#include "pier/model/structure/tarvo_struct_pier.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "common/model/globals.h"
+#include "common/model/text/text_format.h"
+
+#include <cmath>
+#include <memory>
 
 #include <algorithm>
 
@@ -58,6 +65,58 @@ int IsLevel2LayerSection(const CTarvoPCalc& model, int section) {
 
 int GetLevel2BarRowCount(const CTarvoPCalc& model, int section, int face) {
     return MostBarsInALayer(Level2LayerSectionOf(model, section), face);
+}
+
+bool SameColumnOutline(const CRcBase& stored, const CRcBase& structure) {
+    if (stored.GetShapeKind() != structure.GetShapeKind()) return false;
+    const auto same = [](double a, double b) { return std::fabs(a - b) <= 0.01; };
+    if (stored.GetShapeKind() == kRcCircle)
+        return same(stored.GetRadius(), structure.GetRadius()) &&
+               same(stored.GetHollowRadius(), structure.GetHollowRadius());
+    return same(stored.GetShapeHeight(), structure.GetShapeHeight()) &&
+           same(stored.GetShapeWidth(), structure.GetShapeWidth()) &&
+           same(stored.GetShapeHollowHeight(), structure.GetShapeHollowHeight()) &&
+           same(stored.GetShapeHollowWidth(), structure.GetShapeHollowWidth());
+}
+
+namespace {
+
+std::string OutlineText(const CRcBase& section) {
+    const char* format = g_UnitSystem == 1 ? "%10.1f" : "%10.2f";
+    if (section.GetShapeKind() == kRcCircle) return "R = " + FormatNumberTrimmed(format, section.GetRadius());
+    std::string text = "H = " + FormatNumberTrimmed(format, section.GetShapeHeight()) +
+                       ", B = " + FormatNumberTrimmed(format, section.GetShapeWidth());
+    if (section.GetShapeHollowHeight() > 0.0 || section.GetShapeHollowWidth() > 0.0)
+        text += ", Ho = " + FormatNumberTrimmed(format, section.GetShapeHollowHeight()) +
+                ", Bo = " + FormatNumberTrimmed(format, section.GetShapeHollowWidth());
+    return text;
+}
+
+void CompareWithStructure(const CTarvoStructPier& pier, const CRcBase* stored, double height, const char* check,
+                          std::vector<std::string>& messages) {
+    if (stored == nullptr) return;
+    const std::unique_ptr<CRcBase> outline = pier.CreateColumnSection(height, stored->IsHollow() != 0 ? 1 : 0);
+    if (outline == nullptr || SameColumnOutline(*stored, *outline)) return;
+    messages.push_back(std::string("柱") + check + "の照査断面(柱基部から " + FormatNumberTrimmed("%10.3f", height) +
+                       " m)の寸法(" + OutlineText(*stored) + ")が構造寸法(" + OutlineText(*outline) +
+                       ")と一致しません");
+}
+
+}  // namespace
+
+std::vector<std::string> ColumnSectionsOffStructure(const CTarvoStructPier& pier, const CPierColumnInfo& column) {
+    std::vector<std::string> messages;
+    for (std::size_t i = 0; i < column.GetSectionCount(); ++i) {
+        const CColumnMomentRoot* section = column.GetSection(static_cast<int>(i), 1);
+        if (section != nullptr)
+            CompareWithStructure(pier, section->GetSection(), section->GetStartHeight(), "(ﾚﾍﾞﾙ1地震時)", messages);
+    }
+    for (std::size_t i = 0; i < column.GetLevel2SectionCount(); ++i) {
+        const CColumnSteelArrangeInfoLevel2* record = column.GetLevel2Section(static_cast<int>(i));
+        if (record != nullptr)
+            CompareWithStructure(pier, record->GetSection(), record->m_dStartHeight, "(ﾚﾍﾞﾙ2地震時)", messages);
+    }
+    return messages;
 }
 
 }  // namespace pier::calc

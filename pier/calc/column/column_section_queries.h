@@ -2,8 +2,15 @@
 // What the column report asks of a check section's bar arrangement (level 1) and of a level-2
 // section's bars before it lays out its tables.
 
+#include <string>
+#include <vector>
+
+class CRcBase;
+
 namespace pier {
 class CTarvoPCalc;
+class CTarvoStructPier;
+class CPierColumnInfo;
 }
 
 namespace pier::calc {
@@ -21,5 +28,14 @@ int IsLevel2LayerSection(const CTarvoPCalc& model, int section);
 // For such a section: the most bars in one layer of the face (the rows of its bar-position table);
 // 0 for other shapes, a face outside 0..3, or a section out of range.
 int GetLevel2BarRowCount(const CTarvoPCalc& model, int section, int face);
+
+// A column section takes its outline from the structure at its height (the bars are the
+// engineer's): one message per stored section, level 1 and level 2, whose height H, width B or
+// hollow is not the structure's there, naming the column, the check and the height, with both
+// sets of dimensions. Empty when every section agrees.
+std::vector<std::string> ColumnSectionsOffStructure(const CTarvoStructPier& pier, const CPierColumnInfo& column);
+// Whether a stored section has the outline of the structure's (same shape kind, H, B, radius and
+// hollow sizes within a hundredth of a millimetre or centimetre).
+bool SameColumnOutline(const CRcBase& stored, const CRcBase& structure);
 
 }  // namespace pier::calc

@@ -29,11 +29,14 @@ CRcStressAnswerInfo* OtherSideRecord(CRcStressAnswerInfo& record) {
     return other != &record ? other : nullptr;
 }
 
-// The second concrete allowable, σsa' and the required area into both required-rebar records.
+// The second concrete allowable, σsa' and the required area into both required-rebar records. The
+// second allowable is the concrete's axial compressive one: the column minimum A' = N/(0.008·σsa' +
+// σca) reads it as the record's σca.
 bool StoreNeedAs(CRcStressAnswerInfo& record, double sigmaCaN, double sigmaSaC, double area) {
     for (int which = 0; which < 2; ++which) {
         CRcNeedAs* needAs = record.GetNeedAs(which);
         if (needAs == nullptr) return false;
+        needAs->m_dSigmaCa = sigmaCaN;
         needAs->m_dSigmaCaN = sigmaCaN;
         needAs->m_dSigmaSaC = sigmaSaC;
         needAs->m_dAsRequired = area;

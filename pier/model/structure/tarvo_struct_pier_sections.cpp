@@ -33,7 +33,10 @@ std::unique_ptr<CRcBase> CTarvoStructPier::CreateColumnSection(double height, in
     // when the hollow has both dimensions.
     switch (m_nColumnShape) {
     case 0:
-        return std::make_unique<CRcRectangle>(depth, width, hollowDepth, hollowWidth);
+        // The section's height H is its depth in bending direction 0, the bridge axis (its faces 0
+        // and 1 are the end and the start side): the column's width along the bridge axis; its width
+        // B the column's width across it.
+        return std::make_unique<CRcRectangle>(width, depth, hollowWidth, hollowDepth);
     case 1:
         return std::make_unique<CRcCircle>(GetColumnRadiusAt(height, 0, 1) * u,
                                            hollowWidth > 0.0 && hollowDepth > 0.0 ? hollowRadius : 0.0);

@@ -61,8 +61,10 @@ inline std::unique_ptr<pier::CTarvoCalcCaseInfo> MakeCase(CaseInertiaDirection i
 // pier; it stands on the same flat footing top at level 1.5.
 inline void NarrowTheColumn(pier::CTarvoPCalc& model) {
     pier::CTarvoStructPier pier = model.GetStructPier();
-    pier.m_dB3 = 1.2;
-    pier.m_dL3 = 1.5;
+    // 1.5 m along the bridge axis, 1.2 m across it: the column section 1500 deep in the bridge-axis
+    // direction and 1200 wide.
+    pier.m_dB3 = 1.5;
+    pier.m_dL3 = 1.2;
     model.GetStructPierRecord().CopyFrom(pier);
     model.UpdateFootingShape();
 }

@@ -2,6 +2,7 @@
 // requested result in turn, and the end of the run.
 
 #include "pier/calc/column/level2/column_level2_check.h"
+#include "pier/calc/column/column_section_queries.h"
 
 #include "pier/calc/column/column_hollow_range.h"
 
@@ -33,6 +34,10 @@ std::string ColumnLevel2Check::ProgressText(int direction, int side, int motionT
 int ColumnLevel2Check::Prepare() {
     column_.SetLevel2Done(0);
     column_.m_eqBasic.ClearMessages();
+    // The points take the structure's outline at their heights; a stored level-2 section of other
+    // dimensions is named among the messages.
+    for (const std::string& text : ColumnSectionsOffStructure(pier_, column_))
+        if (text.find("ﾚﾍﾞﾙ2") != std::string::npos) column_.m_eqBasic.AddMessage(text + "。構造寸法で照査します。");
     failedCase_.clear();
     if (column_.PrepareLevel2Material() == 0) return 0;
     column_.UpdateDampingFactors();

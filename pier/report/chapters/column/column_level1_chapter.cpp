@@ -27,6 +27,12 @@ constexpr int kCol1AtBase = 0;  // footing flag of the shared force writers
 constexpr int kCol1BendingOpening = 0;
 constexpr int kCol1BendingChanges = 1;
 constexpr int kCol1BendingSections = 2;
+// A check section's elements in a page key: 0..2, the minimum-rebar tables of the beam-member and
+// the column-member rule, then the stress-strain parts.
+constexpr int kCol1MinimumElement = 3;
+constexpr int Col1ElementKey(int element, int rule) {
+    return element < kCol1MinimumElement ? element : element == kCol1MinimumElement ? element + rule : element + 1;
+}
 // Part indices of the shear steps (inner position 1).
 constexpr int kCol1ShearOpening = 0;
 constexpr int kCol1ShearResisting = 1;
@@ -281,15 +287,16 @@ bool ColumnLevel1Chapter::WalkStepEarthPressure(StepWalk& walk, int ch) {
     return true;
 }
 
-bool ColumnLevel1Chapter::WalkCheckTable(StepWalk& walk, int step, int direction, int section, int element) {
+bool ColumnLevel1Chapter::WalkCheckTable(StepWalk& walk, int step, int direction, int section, int element,
+                                         int rule) {
     const int count = own_.CheckSectionCaseCount(direction, section);
     const int perLine = own_.CaseColumnsPerLine();
-    const bool minimum = element == 3;
+    const bool minimum = element == kCol1MinimumElement;
     const auto print = [&](DrawingSurface* s, int y, int a, int b, bool fp) {
-        return minimum ? own_.PrintColumnMinimumRebarCheck(s, y, direction, section, a, b, fp ? 1 : 0)
+        return minimum ? own_.PrintColumnMinimumRebarCheck(s, y, direction, section, rule, a, b, fp ? 1 : 0)
                        : own_.PrintColumnBendingCheck(s, y, direction, section, a, b, fp ? 1 : 0);
     };
-    return walk.Runs({step, kCol1BendingSections, section, element, 0}, 4,
+    return walk.Runs({step, kCol1BendingSections, section, Col1ElementKey(element, rule), 0}, 4,
                      [&](int y, int first, bool fp) {
                          return Col1BlockRun(Page(), y, first, count, perLine, fp,
                                                [&](int a, int b) { return print(nullptr, y, a, b, fp); });
@@ -337,10 +344,14 @@ bool ColumnLevel1Chapter::WalkBending(StepWalk& walk, int direction, int ch) {
                 return own_.PrintColumnMainBars(s, y, direction, c, first ? 1 : 0);
             }))
             return false;
-        if (!WalkCheckTable(walk, step, direction, c, 2) || !WalkCheckTable(walk, step, direction, c, 3)) return false;
+        if (!WalkCheckTable(walk, step, direction, c, 2, 0)) return false;
+        const auto [firstRule, lastRule] = own_.GetMinRebarRules();
+        for (int rule = firstRule; rule <= lastRule; ++rule)
+            if (!WalkCheckTable(walk, step, direction, c, kCol1MinimumElement, rule)) return false;
         for (int part = ColumnLevel1Changes::kFirstStressStrainPart; part <= ColumnLevel1Changes::kLastStressStrainPart;
              ++part)
-            if (!walk.Place({step, kCol1BendingSections, c, part, -1}, [&](DrawingSurface* s, int y, bool first) {
+            if (!walk.Place({step, kCol1BendingSections, c, Col1ElementKey(part, 0), -1},
+                            [&](DrawingSurface* s, int y, bool first) {
                     return changes_.PrintColumnStressStrainPart(s, y, direction, c, part, first ? 1 : 0);
                 }))
                 return false;

@@ -79,7 +79,7 @@ private:
     bool WalkBending(StepWalk& walk, int direction, int chapterNumber);
     bool WalkShear(StepWalk& walk, int direction, int chapterNumber);
     // The check table of check section c in blocks of case columns (element 2 stress, 3 minimum rebar).
-    bool WalkCheckTable(StepWalk& walk, int step, int direction, int section, int element);
+    bool WalkCheckTable(StepWalk& walk, int step, int direction, int section, int element, int rule);
     // A level-1 contents entry of the section and, printing, level 2 of a direction, on the page
     // the walk stands on (measure pass only).
     void Contents(StepWalk& walk, int chapterNumber, int level, int subsection, const std::string& title);

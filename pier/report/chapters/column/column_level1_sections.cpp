@@ -25,6 +25,7 @@
 #include "pier/report/pier_report_context.h"
 
 #include <algorithm>
+#include <memory>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -65,7 +66,7 @@ bool Col1RoundOrOval(int shape) { return shape >= kRcCircle && shape <= kRcRRect
 
 ColumnLevel1Sections::ColumnLevel1Sections(PierReportContext& context)
     : TableWriter(context), conditions_(context), superloads_(context), bodies_(context), notes_(context),
-      bending_(context), rebar_(context), hoops_(context), shearTables_(context),
+      bending_(context), caseTables_(context), rebar_(context), hoops_(context), shearTables_(context),
       shearWriteUp_(context) {}
 
 void ColumnLevel1Sections::SetObserver(TableObserver* observer) {
@@ -75,6 +76,7 @@ void ColumnLevel1Sections::SetObserver(TableObserver* observer) {
     bodies_.SetObserver(observer);
     notes_.SetObserver(observer);
     bending_.SetObserver(observer);
+    caseTables_.SetObserver(observer);
     rebar_.SetObserver(observer);
     hoops_.SetObserver(observer);
     shearTables_.SetObserver(observer);
@@ -336,7 +338,12 @@ int ColumnLevel1Sections::PrintColumnCheckSectionHeader(graphics::DrawingSurface
                                                         int section, int firstOnPage) {
     CColumnMomentRoot* record = CheckSection(direction, section);
     if (!record || !record->GetSection()) return -1;
-    CRcBase& shape = *record->GetSection();
+    // The stored section keeps the dimensions in use of the direction it was last checked in: the
+    // figure and the table take a copy turned to the direction printed.
+    const std::unique_ptr<CRcBase> turned = record->GetSection()->Clone();
+    if (!turned) return -1;
+    turned->SetDirection(direction);
+    CRcBase& shape = *turned;
     const int pitch = Pitch();
     graphics::Point at{Mm(8.0), y + (firstOnPage ? 0 : pitch)};
     TextLine(surface, at.x, at.y, CheckSectionTitle(direction, section));
@@ -463,18 +470,26 @@ int ColumnLevel1Sections::PrintColumnBendingCheck(graphics::DrawingSurface* surf
     return blank + h + Pitch();
 }
 
+std::pair<int, int> ColumnLevel1Sections::GetMinRebarRules() const {
+    int first = 0, last = 0;
+    Model().GetColumnInfo().m_member.GetMinRebarFlags(first, last);
+    return {first, last};
+}
+
 int ColumnLevel1Sections::PrintColumnMinimumRebarCheck(graphics::DrawingSurface* surface, int y, int direction,
-                                                       int section, int first, int last, int firstOnPage) {
+                                                       int section, int rule, int first, int last, int firstOnPage) {
     CColumnMomentRoot* record = CheckSection(direction, section);
     if (!record) return -1;
     int at = y + (firstOnPage ? 0 : Pitch());
-    if (first == 0) {
+    if (first == 0 && rule == GetMinRebarRules().first) {
         TextLine(surface, Mm(1.0), at, kMinRebarLine);
         at += Pitch();
     }
     graphics::Point p{Mm(1.0), at};
-    const int h =
-        bending_.PrintColumnMinRebarTable(surface, p, Model().GetColumnInfo().m_member, *record, direction, first, last);
+    // Each rule prints the required-rebar record its check filled: a beam-member block the cracking
+    // and ultimate moments, a column-member block the axial-force minimum.
+    const int h = caseTables_.PrintColumnMinRebarTable(surface, p, Model().GetColumnInfo().m_member, direction,
+                                                       section, rule, first, last);
     if (h < 0) return h;
     return at - y + h;
 }

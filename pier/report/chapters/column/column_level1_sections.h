@@ -15,6 +15,7 @@
 #include "pier/report/tables/forces/force_notes.h"
 #include "pier/report/tables/forces/superload_force_tables.h"
 #include "pier/report/tables/rc/bending_check_tables.h"
+#include "pier/report/tables/rc/column_case_tables.h"
 #include "pier/report/tables/rc/column_rebar_tables.h"
 #include "pier/report/tables/rc/column_hoop_tables.h"
 #include "pier/report/tables/rc/design_condition_tables.h"
@@ -93,8 +94,13 @@ public:
     // Cases first..last of the stress table and of the minimum-rebar table of check section c.
     int PrintColumnBendingCheck(graphics::DrawingSurface* surface, int y, int direction, int section, int first,
                                 int last, int firstOnPage);
-    int PrintColumnMinimumRebarCheck(graphics::DrawingSurface* surface, int y, int direction, int section, int first,
-                                     int last, int firstOnPage);
+    // The minimum-rebar table of the rule read as `rule` (0 a beam member, 1 a column member: the
+    // member's range gives the rules, GetMinRebarRules); the heading above the first block of the
+    // first rule.
+    int PrintColumnMinimumRebarCheck(graphics::DrawingSurface* surface, int y, int direction, int section, int rule,
+                                     int first, int last, int firstOnPage);
+    // The first and the last rule the column's minimum-rebar check ran (0 beam member, 1 column member).
+    std::pair<int, int> GetMinRebarRules() const;
     // Case columns of the check tables on one line, and the number of cases of a check section.
     int CaseColumnsPerLine() const;
     int CheckSectionCaseCount(int direction, int section) const;
@@ -159,6 +165,7 @@ private:
     BodyWeightTables bodies_;
     ForceNotes notes_;
     BendingCheckTables bending_;
+    ColumnCaseTables caseTables_;
     ColumnRebarTables rebar_;
     ColumnHoopTables hoops_;
     ShearCaseTables shearTables_;

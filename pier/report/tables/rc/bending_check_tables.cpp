@@ -81,20 +81,6 @@ int BendingCheckTables::PrintColumnStressTable(graphics::DrawingSurface* surface
     return height;
 }
 
-int BendingCheckTables::PrintColumnMinRebarTable(graphics::DrawingSurface* surface, graphics::Point& position,
-                                                 const CRcMember& member, const CRcResultRootBase& checkSection,
-                                                 int direction, int firstCase, int lastCase) {
-    constexpr int kHeaderRows = 4;
-    const BendingTableShape shape = GetBendingTableShape(member, true, false);
-    auto table = CaseTable(kHeaderRows + shape.minRows, firstCase, lastCase, shape.twoLineJudgement);
-    const int height = TableHeight(*table);
-    if (!surface) return height;
-    if (!FillCaseHeaderRows(*surface, checkSection, direction, firstCase, lastCase, *table, 1, -1)) return -1;
-    FillMinRebarBlock(*table, shape, kHeaderRows, member, checkSection, direction, firstCase, lastCase);
-    DrawTable(*surface, *table, position.x, position.y);
-    return height;
-}
-
 int BendingCheckTables::PrintBeamBendingTable(graphics::DrawingSurface* surface, graphics::Point& position,
                                               const CRcMember& member, const CRcResultRootBase& checkPosition,
                                               int kind, int firstCase, int lastCase) {

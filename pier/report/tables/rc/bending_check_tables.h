@@ -34,13 +34,11 @@ public:
                                     const CRcMember& member, CRcResultRootBase& checkPosition, int kind,
                                     int firstCase, int lastCase, bool withMinimum);
 
-    // The column's tables of a check section in direction `direction` (results from the direction's
-    // list, cases from the pier's list, four header rows): the stress rows with the axial force, and
-    // the minimum-rebar block of the member's rule by itself.
+    // The column's stress table of a check section in direction `direction` (results from the
+    // direction's list, cases from the pier's list, four header rows, the stress rows with the axial
+    // force); its minimum-rebar tables are ColumnCaseTables', one per rule the member ran.
     int PrintColumnStressTable(graphics::DrawingSurface* surface, graphics::Point& position,
                                const CRcResultRootBase& checkSection, int direction, int firstCase, int lastCase);
-    int PrintColumnMinRebarTable(graphics::DrawingSurface* surface, graphics::Point& position, const CRcMember& member,
-                                 const CRcResultRootBase& checkSection, int direction, int firstCase, int lastCase);
 
     // Fills the minimum-rebar block of the shape's form from firstRow (the writer the shape names).
     void FillMinRebarBlock(CPrintTable& table, const BendingTableShape& shape, int firstRow,

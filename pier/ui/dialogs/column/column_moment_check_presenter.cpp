@@ -5,6 +5,7 @@
 #include "common/model/text/text_format.h"
 #include "common/rc/section/rc_base.h"
 #include "pier/calc/column/column_heights.h"
+#include "pier/calc/column/column_section_queries.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/ui/sheets/column/stirrup_sheet_presenter.h"
@@ -37,6 +38,12 @@ void ColumnMomentCheckPresenter::CopyIn(CTarvoPCalc& model) {
 }
 
 void ColumnMomentCheckPresenter::Open() {
+    // A check section whose outline is not the structure's (a section stored before the
+    // dimensions changed) is named before its results are shown: running the row again makes it anew.
+    std::string offStructure;
+    for (const std::string& text : calc::ColumnSectionsOffStructure(model_->GetStructPier(), *column_))
+        if (text.find("ﾚﾍﾞﾙ1") != std::string::npos) offStructure += text + "\n";
+    if (!offStructure.empty()) platform::ShowMessage(offStructure);
     tiesRequired_ = column_->UsesLateralTies() != 0;
     sectionCount_ = column_->GetCheckSectionCount(0);
     currentRow_ = 1;

@@ -60,8 +60,10 @@ struct StubForces : pier::calc::ColumnCaseForces {
 inline pier::CTarvoStructPier Pier() {
     pier::CTarvoStructPier p;
     p.m_dColumnHeight = 10.0;
-    p.m_dB3 = 1.2;
-    p.m_dL3 = 1.5;
+    // 1.5 m along the bridge axis (the sections' height, the depth of the bridge-axis check) and
+    // 1.2 m across it.
+    p.m_dB3 = 1.5;
+    p.m_dL3 = 1.2;
     return p;
 }
 

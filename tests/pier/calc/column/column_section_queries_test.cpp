@@ -9,12 +9,17 @@
 #include "pier/calc/print/column_report_queries.h"
 #include "pier/model/column/level2/column_level2_sections.h"
 #include "pier/model/column/pier_column_info.h"
+#include "pier/model/structure/tarvo_struct_pier.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "common/model/globals.h"
+#include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace pier::calc {
 namespace {
@@ -92,6 +97,34 @@ TEST(ColumnFaceIndex, FacesOneToThreeStandAndAnyOtherIndexIsFaceZero) {
     for (const auto& [face, clamped] :
          std::initializer_list<std::pair<int, int>>{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 0}, {7, 0}, {-1, 0}})
         EXPECT_EQ(ClampFaceIndex(face), clamped) << face;
+}
+
+// A stored section takes the structure's outline at its height: the column 1.5 m along the bridge
+// axis and 1.2 m across gives H 1500 (the depth along the bridge axis) and B 1200 (SI, mm). A section
+// stored turned (1200 × 1500), or of another width, is named with both outlines, level 1 and level 2
+// alike; one that agrees is not.
+TEST_F(ColumnSectionQueries, ASectionOffTheStructuresOutlineIsNamed) {
+    test_support::GlobalsScope globals;
+    g_UnitSystem = 1;
+    CTarvoStructPier pier;
+    pier.m_dColumnHeight = 10.0;
+    pier.m_dB3 = 1.5;
+    pier.m_dL3 = 1.2;
+    CPierColumnInfo& column = model.GetColumnInfo();
+    Add(std::make_unique<CRcRectangle>(1500.0, 1200.0, 0.0, 0.0));
+    EXPECT_TRUE(ColumnSectionsOffStructure(pier, column).empty());
+
+    Add(std::make_unique<CRcRectangle>(1200.0, 1500.0, 0.0, 0.0));
+    column.GetSection(1, 1)->SetStartHeight(2.5);
+    auto level2 = std::make_unique<CColumnSteelArrangeInfoLevel2>();
+    level2->SetSection(std::make_unique<CRcSectionLevel2Rectangle>(1500.0, 1000.0, 0.0, 0.0));
+    column.AddLevel2Section(std::move(level2));
+    const std::vector<std::string> messages = ColumnSectionsOffStructure(pier, column);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "柱(ﾚﾍﾞﾙ1地震時)の照査断面(柱基部から 2.500 m)の寸法(H = 1200.0, B = 1500.0)が"
+                           "構造寸法(H = 1500.0, B = 1200.0)と一致しません");
+    EXPECT_EQ(messages[1], "柱(ﾚﾍﾞﾙ2地震時)の照査断面(柱基部から 0.000 m)の寸法(H = 1500.0, B = 1000.0)が"
+                           "構造寸法(H = 1500.0, B = 1200.0)と一致しません");
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // model: the shear at each position is the superstructure's horizontal reaction 200 kN and, in a
 // seismic case, the inertia of the body above the position (kh 0.2).
 //
-// The column is that of the level-1 column tests (1.2 × 1.5 m, its RC section 1200 wide with the
-// bars 100 deep in 1500); on the small pier it stands 6 m high under the cap beam of 1004.5 kN
+// The column is that of the level-1 column tests (1.5 m along the bridge axis × 1.2 m across, its
+// RC section 1200 wide with the bars 100 deep in 1500); on the small pier it stands 6 m high under the cap beam of 1004.5 kN
 // (612.5 + 392.0). At the base the seismic case carries 200 + 0.2·612.5 (122.5) + 0.2·392.0 (78.4)
 // + 0.2·1.2·1.5·6·24.5 (52.9) = 453.8; τm = S/(b·d) = S·1000/(1200·1400):
 // 200 → 0.119, 453.8 → 0.270 (N/mm²), the latter above τa1 = 0.23.

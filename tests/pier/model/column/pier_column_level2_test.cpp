@@ -130,9 +130,11 @@ TEST(PierColumnLevel2, SectionsFromThePiersDimensions) {
     const CRcBase* hollow = column.GetLevel2Section(0)->GetSection();
     ASSERT_NE(dynamic_cast<const CRcSectionLevel2Rectangle*>(hollow), nullptr);
     EXPECT_EQ(column.GetLevel2Section(0)->m_dStartHeight, 4.0);
-    EXPECT_EQ(hollow->GetShapeWidth(), 2000.0);
-    EXPECT_EQ(hollow->GetShapeHeight(), 3000.0);
-    EXPECT_EQ(hollow->GetShapeHollowWidth(), 1200.0);
+    // Height along the bridge axis (B3 = 2.0 m, BV = 1.2 m), width across it (L3 = 3.0 m, LV = 2.0 m).
+    EXPECT_EQ(hollow->GetShapeHeight(), 2000.0);
+    EXPECT_EQ(hollow->GetShapeWidth(), 3000.0);
+    EXPECT_EQ(hollow->GetShapeHollowHeight(), 1200.0);
+    EXPECT_EQ(hollow->GetShapeHollowWidth(), 2000.0);
     EXPECT_EQ(hollow->IsHollow(), 1);
     EXPECT_EQ(column.GetLevel2Section(1)->GetSection()->IsHollow(), 0);
 
@@ -142,7 +144,8 @@ TEST(PierColumnLevel2, SectionsFromThePiersDimensions) {
     moved->GetBarLayout(kFaceUpper)->SetLayerCount(2);
     column.UpdateLevel2Section(1, 5.0, pier);
     EXPECT_EQ(column.GetLevel2Section(1)->m_dStartHeight, 5.0);
-    EXPECT_EQ(moved->GetShapeHollowHeight(), 2000.0);
+    EXPECT_EQ(moved->GetShapeHollowHeight(), 1200.0);
+    EXPECT_EQ(moved->GetShapeHollowWidth(), 2000.0);
     EXPECT_EQ(moved->IsHollow(), 1);
     EXPECT_EQ(moved->GetBarLayout(kFaceUpper)->GetLayerCount(), 2);
     column.UpdateLevel2Section(7, 5.0, pier);  // no such section: nothing

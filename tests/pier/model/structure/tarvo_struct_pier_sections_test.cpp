@@ -101,10 +101,19 @@ TEST(TarvoStructPierSections, RectangularColumnSection) {
     std::unique_ptr<CRcBase> section = pier.CreateColumnSection(4.0, 1);
     ASSERT_NE(section, nullptr);
     EXPECT_EQ(section->GetShapeKind(), kRcRectangle);
-    EXPECT_DOUBLE_EQ(section->GetShapeWidth(), 2000.0);  // B along the bridge axis, mm
-    EXPECT_DOUBLE_EQ(section->GetShapeHeight(), 3000.0);
-    EXPECT_DOUBLE_EQ(section->GetShapeHollowWidth(), 1200.0);
-    EXPECT_DOUBLE_EQ(section->GetShapeHollowHeight(), 2000.0);
+    // The height is the depth of the bridge-axis check: B3 = 2.0 m along the bridge axis; the width
+    // is L3 = 3.0 m across it; the hollow likewise BV = 1.2 m along and LV = 2.0 m across.
+    EXPECT_DOUBLE_EQ(section->GetShapeHeight(), 2000.0);
+    EXPECT_DOUBLE_EQ(section->GetShapeWidth(), 3000.0);
+    EXPECT_DOUBLE_EQ(section->GetShapeHollowHeight(), 1200.0);
+    EXPECT_DOUBLE_EQ(section->GetShapeHollowWidth(), 2000.0);
+    // Turned to each direction, the depth in use is the column's width in that direction.
+    section->SetDirection(0);
+    EXPECT_DOUBLE_EQ(section->GetHeight(), 2000.0);
+    EXPECT_DOUBLE_EQ(section->GetWidth(), 3000.0);
+    section->SetDirection(1);
+    EXPECT_DOUBLE_EQ(section->GetHeight(), 3000.0);
+    EXPECT_DOUBLE_EQ(section->GetWidth(), 2000.0);
     EXPECT_EQ(section->IsHollow(), 1);
 
     // Below the hollow, or asked without it, the section is solid.

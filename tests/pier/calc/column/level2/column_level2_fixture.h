@@ -56,8 +56,9 @@ struct StubLoads : pier::calc::ColumnLevel2Loads {
     }
 };
 
-// The column's outline of the level-1 tests, 10 m high: 1.2 m along the bridge axis and 1.5 m
-// across it, which the RC section of the column takes as its height 1500 and width 1200.
+// The column's outline of the level-1 tests, 10 m high: 1.5 m along the bridge axis and 1.2 m
+// across it, which the RC section of the column takes as its height 1500 (its depth in the
+// bridge-axis direction) and width 1200.
 inline pier::CTarvoStructPier Pier() { return column_test::Pier(); }
 
 // The level-2 column section; without side bars only the two faces across the bending direction 0

@@ -201,6 +201,12 @@ TEST_F(Level2OfTheModel, RunsFromTheModelRootWithoutAWindow) {
 // Across the step only V acts.
 TEST_F(Level2OfTheModel, TheRunTakesEachMotionTypesOwnStepEarthPressure) {
     pier_calc_test::NarrowTheColumn(model);
+    // 1.2 m along the step (the bridge axis) and 1.5 m across it.
+    CTarvoStructPier pier = model.GetStructPier();
+    pier.m_dB3 = 1.2;
+    pier.m_dL3 = 1.5;
+    model.GetStructPierRecord().CopyFrom(pier);
+    model.UpdateFootingShape();
     CPierColumnInfo& column = model.GetColumnInfo();
     column_level2_test::GiveColumn(column);
     column.m_eqBasic.m_bEarthPressure = 1;

@@ -100,9 +100,14 @@ TEST_F(ComputedChange, FromH8TheAnchoragePositionHoldsItsRule) {
         EXPECT_NEAR(hi, h * (1.0 - Myi / (2.0 * MyB)) + D, 0.0015) << side;
         EXPECT_DOUBLE_EQ(Value(*table, "計算から求めた定着位置", side), hi);
     }
-    // The adopted hx is the higher side's, and the change stands there.
-    EXPECT_DOUBLE_EQ(Value(*table, "計算から求めた定着位置", 0),
-                     std::max(Value(*table, "計算から求めた定着位置", 1), Value(*table, "計算から求めた定着位置", 2)));
+    // The adopted hx is the highest side's of both directions (across the bridge axis the column is
+    // 3 m deep: its side governs), and the change stands there.
+    double highest = 0.0;
+    for (const auto& row : table->rows)
+        if (row.caption == "計算から求めた定着位置")
+            for (std::size_t side = 1; side < row.values.size(); ++side)
+                if (row.values[side] != "-") highest = std::max(highest, std::stod(row.values[side]));
+    EXPECT_DOUBLE_EQ(Value(*table, "計算から求めた定着位置", 0), highest);
     EXPECT_EQ(table->title, "第 1 断面変化位置(柱基部から " + table->rows.back().values[0] + " m)");
 }
 

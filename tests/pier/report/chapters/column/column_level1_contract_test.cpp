@@ -3,11 +3,15 @@
 // direction, side, element, check section, block and item the chapter calls them with.
 
 #include "pier/report/support/report_bench.h"
+#include "pier/report/support/table_dump.h"
 
 #include "common/rc/section/rc_circle.h"
 #include "common/rc/section/rc_general_rectangle.h"
 #include "common/rc/section/rc_steel_bar_dan.h"
 #include "common/rc/section/rc_steel_bar_info.h"
+#include "common/model/forces/force_list.h"
+#include "pier/calc/column/column_section_change.h"
+#include "pier/calc/column/model_column_forces.h"
 #include "pier/calc/print/column_report_queries.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/column/positions/column_moment_positions.h"
@@ -58,8 +62,10 @@ TEST_P(ColumnLevel1Contract, EveryWriterDrawsTheHeightItMeasures) {
             for (int a = 0; a < cases; a += own.CaseColumnsPerLine()) {
                 const int b = std::min(a + own.CaseColumnsPerLine() - 1, cases - 1);
                 section("stress block" + dir, [&](auto* s, int y, int f) { return own.PrintColumnBendingCheck(s, y, d, c, a, b, f); });
-                section("minimum block" + dir,
-                        [&](auto* s, int y, int f) { return own.PrintColumnMinimumRebarCheck(s, y, d, c, a, b, f); });
+                for (int rule = own.GetMinRebarRules().first; rule <= own.GetMinRebarRules().second; ++rule)
+                    section("minimum block" + dir, [&](auto* s, int y, int f) {
+                        return own.PrintColumnMinimumRebarCheck(s, y, d, c, rule, a, b, f);
+                    });
             }
         }
         section("shear opening" + dir, [&](auto* s, int y, int) { return own.PrintColumnShearConditions(s, y, 1, 4, 1, d); });
@@ -141,6 +147,151 @@ TEST(ColumnLevel1Dimensions, RowsFollowTheShape) {
     EXPECT_DOUBLE_EQ(circle[0].value, 1000.0);
     EXPECT_DOUBLE_EQ(circle[1].value, 600.0);
     if (ring.GetBarLayout(0) != nullptr) EXPECT_DOUBLE_EQ(circle[2].value, 900.0);
+}
+
+}  // namespace column_level1_contract_test
+}  // namespace report_test
+
+namespace report_test {
+namespace column_level1_contract_test {
+
+// The row of a dumped table whose column-1 text is `name`, its value in the first case column (4)
+// or, for the dimension table, in column 3; empty when there is no such row.
+std::string CellAfter(const TableDump& dump, const std::string& name, int valueColumn) {
+    for (const DumpedTable& table : dump.Tables())
+        for (int r = 0; r < table.rows; ++r)
+            for (int c = 0; c + 1 < table.columns; ++c)
+                if (table.Text(r, c) == name && valueColumn < table.columns) return table.Text(r, valueColumn);
+    return {};
+}
+
+// Each direction's check-section header prints that direction's own section, whatever direction the
+// stored section was last turned to: the fixture's column is 2 m along the bridge axis and 3 m
+// across it, so the bridge axis prints H = 2000 (its depth), B = 3000, and across H = 3000, B = 2000
+// (SI, mm "%10.1f"; gravitational, cm "%10.2f": 200.00 and 300.00).
+TEST(ColumnLevel1Dimensions, EachDirectionPrintsItsOwnSection) {
+    const struct {
+        Fixture fixture;
+        const char* along;
+        const char* across;
+    } cases[] = {{Fixture::DirectSi4, "2000.0", "3000.0"}, {Fixture::DirectGravity2, "200.00", "300.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(report_fixtures::FixtureName(c.fixture));
+        ReportBench bench;
+        bench.Open(c.fixture);
+        pier::ColumnLevel1Sections own(bench.context);
+        TableDump dump;
+        own.SetObserver(&dump);
+        CRcBase* stored = bench.document.GetModel().GetColumnInfo().GetSection(0, 1)->GetSection();
+        for (int d = 0; d < 2; ++d)
+            for (int last = 0; last < 2; ++last) {
+                SCOPED_TRACE(testing::Message() << "direction " << d << ", last turned to " << last);
+                stored->SetDirection(last);
+                dump.Clear();
+                ASSERT_GT(own.PrintColumnCheckSectionHeader(&bench.surface, bench.Start().y, d, 0, 1), 0);
+                EXPECT_EQ(CellAfter(dump, "部材高", 3), d == 0 ? c.along : c.across);
+                EXPECT_EQ(CellAfter(dump, "部材幅", 3), d == 0 ? c.across : c.along);
+            }
+    }
+}
+
+// The minimum-rebar tables print the rule the check ran on the record it filled. The fixture's
+// column runs the column-member rule only (range 0): under H14 its block is the axial one, with
+// ΣAs = 64 × 794.2 = 50828.8 mm², σck 24, σsy 345, As5 = 0.5 mm²/mm × the perimeter
+// 2·(2000 + 3000) = 5000.0 mm², and no cracking moment (the beam rule's σbt and Mc rows belong to
+// a record it did not fill).
+TEST(ColumnLevel1MinimumRebar, TheColumnRulePrintsTheAxialBlock) {
+    ReportBench bench;
+    bench.Open(Fixture::DirectSi4);
+    pier::ColumnLevel1Sections own(bench.context);
+    ASSERT_EQ(own.GetMinRebarRules(), (std::pair<int, int>{1, 1}));
+    TableDump dump;
+    own.SetObserver(&dump);
+    for (int d = 0; d < 2; ++d) {
+        SCOPED_TRACE(d);
+        dump.Clear();
+        ASSERT_GT(own.PrintColumnMinimumRebarCheck(&bench.surface, bench.Start().y, d, 0, 1, 0, 0, 1), 0);
+        EXPECT_EQ(CellAfter(dump, "全鉄筋量", 4), "50828.8");
+        EXPECT_EQ(CellAfter(dump, "ｺﾝｸﾘｰﾄの設計基準強度", 4), "24.000");
+        EXPECT_EQ(CellAfter(dump, "鉄筋の降伏応力度", 4), "345.000");
+        EXPECT_EQ(CellAfter(dump, "500@RU[mm][2]/m以上の鉄筋断面積", 4), "5000.0");
+        EXPECT_EQ(CellAfter(dump, "ｺﾝｸﾘｰﾄの曲げ引張強度", 4), "");
+        EXPECT_EQ(CellAfter(dump, "ひびわれﾓｰﾒﾝﾄ", 4), "");
+    }
+    // Along the bridge axis, A1' = Na/(0.008·σsa' + σca) with the axial allowable σca: case 1
+    // (ordinary) 5813.0 kN·1000/(0.008·200 + 6.5) = 5813000/8.1 = 717654.3 mm², case 2 (seismic,
+    // allowables ×1.5) 4898.5·1000/(0.008·300 + 9.75) = 4898500/12.15 = 403168.7 mm²; A2' =
+    // Nu/(0.008·σsy + σck) = 4901.0·1000/(0.008·345 + 24) = 4901000/26.76 = 183146.5 mm²; Asmin =
+    // 0.008·max(A1', A2') = 5741.2 and 3225.3 mm².
+    dump.Clear();
+    ASSERT_GT(own.PrintColumnMinimumRebarCheck(&bench.surface, bench.Start().y, 0, 0, 1, 0, 1, 1), 0);
+    const DumpedTable& table = dump.Tables().back();
+    const auto row = [&](const std::string& symbol) {
+        for (int r = 0; r < table.rows; ++r)
+            if (table.Text(r, 2) == symbol) return r;
+        return -1;
+    };
+    const int na = row("@RD[Ｎ][a]");
+    ASSERT_GE(na, 0);
+    EXPECT_EQ(table.Text(na, 4), "5813.0");
+    EXPECT_EQ(table.Text(na, 5), "4898.5");
+    const int a1 = row("@RD[Ａ][1]'");
+    ASSERT_GE(a1, 0);
+    EXPECT_EQ(table.Text(a1, 4), "717654.3");
+    EXPECT_EQ(table.Text(a1, 5), "403168.7");
+    const int a2 = row("@RD[Ａ][2]'");
+    ASSERT_GE(a2, 0);
+    EXPECT_EQ(table.Text(a2, 4), "183146.5");
+    const int minimum = row("@RD[Ａ][Smin]");
+    ASSERT_GE(minimum, 0);
+    EXPECT_EQ(table.Text(minimum, 4), "5741.2");
+    EXPECT_EQ(table.Text(minimum, 5), "3225.3");
+}
+
+// Run with both rules (range 2), the beam-member block of the bridge axis prints the cracking moment
+// worked by hand: σbt = 0.23·σck^(2/3) = 0.23·24^(2/3) = 0.23·8.3203 = 1.914 N/mm²; the section
+// 3000 wide and 2000 deep along the bridge axis: Ac = 3.0·2.0 = 6.0000 m², Zc = b·h²/6 = 3.0·2.0²/6
+// = 2.0000 m³; Mc = (σbt + Nd/Ac)·Zc = (1.9137 + Nd·1000/6.0e6)·2.0e9/1e6 kN･m with the printed Nd.
+// Across it Zc = 2.0·3.0²/6 = 3.0000 m³.
+TEST(ColumnLevel1MinimumRebar, BothRulesPrintTheCrackingMomentWorkedByHand) {
+    ReportBench bench;
+    bench.Open(Fixture::DirectSi4);
+    pier::CTarvoPCalc& model = bench.document.GetModel();
+    pier::CPierColumnInfo& column = model.GetColumnInfo();
+    column.m_member.m_nMinRebarRange = 2;
+    pier::calc::ModelColumnCaseForces forces(model, column);
+    pier::calc::ColumnSectionChange change(model.GetStructPier(), column, forces);
+    for (int d = 0; d < 2; ++d) {
+        CForceListRoot lists;
+        ASSERT_EQ(change.CalcColumnCaseForces(lists, column.GetSection(0, 1), d, 0.0), 1);
+        ASSERT_EQ(column.CalcSectionMoment(d, lists, 0), 1);
+    }
+    pier::ColumnLevel1Sections own(bench.context);
+    ASSERT_EQ(own.GetMinRebarRules(), (std::pair<int, int>{0, 1}));
+    TableDump dump;
+    own.SetObserver(&dump);
+    const double sigmaBt = 0.23 * 8.32034;
+    for (int d = 0; d < 2; ++d) {
+        SCOPED_TRACE(d);
+        dump.Clear();
+        ASSERT_GT(own.PrintColumnMinimumRebarCheck(&bench.surface, bench.Start().y, d, 0, 0, 0, 0, 1), 0);
+        EXPECT_EQ(CellAfter(dump, "ｺﾝｸﾘｰﾄの曲げ引張強度", 4), "1.914");
+        EXPECT_EQ(CellAfter(dump, "ｺﾝｸﾘｰﾄ部材の断面積", 4), "6.0000");
+        const double Zc = d == 0 ? 2.0 : 3.0;
+        EXPECT_EQ(CellAfter(dump, "ｺﾝｸﾘｰﾄ部材の断面係数", 4), d == 0 ? "2.0000" : "3.0000");
+        const std::string nd = CellAfter(dump, "設計軸力(@RD[M][c],@RD[M][u]算出用)", 4);
+        ASSERT_FALSE(nd.empty());
+        const double N = std::stod(nd);
+        ASSERT_GT(N, 0.0);
+        const double Mc = (sigmaBt + N * 1000.0 / 6.0e6) * Zc * 1.0e9 / 1.0e6;
+        EXPECT_NEAR(std::stod(CellAfter(dump, "ひびわれﾓｰﾒﾝﾄ", 4)), Mc, 0.1 + 0.05 * Zc);
+        EXPECT_GT(std::stod(CellAfter(dump, "終局曲げﾓｰﾒﾝﾄ", 4)), 0.0);
+        // The column-member block of the same run follows with its own record.
+        dump.Clear();
+        ASSERT_GT(own.PrintColumnMinimumRebarCheck(&bench.surface, bench.Start().y, d, 0, 1, 0, 0, 1), 0);
+        EXPECT_EQ(CellAfter(dump, "全鉄筋量", 4), "50828.8");
+        EXPECT_EQ(CellAfter(dump, "ひびわれﾓｰﾒﾝﾄ", 4), "");
+    }
 }
 
 }  // namespace column_level1_contract_test

@@ -115,35 +115,38 @@ TEST_F(SectionLayoutTest, RebarTablesOfALayeredSectionAndOfACircle) {
 }
 
 TEST_F(SectionLayoutTest, BarPositionsOfALayeredSectionSplitByRows) {
-    EXPECT_EQ(layout.BarRowCount(0, 0), 10);
-    EXPECT_EQ(layout.BarRowCount(0, 2), 9);
+    // The fixture's section, 2 m along the bridge axis and 3 m across: nine bars on the 3 m faces 0
+    // and 1, ten on the 2 m faces 2 and 3.
+    EXPECT_EQ(layout.BarRowCount(0, 0), 9);
+    EXPECT_EQ(layout.BarRowCount(0, 2), 10);
     EXPECT_EQ(layout.BarRowCount(1, 0), 0);  // the circle has no bar-position table
     EXPECT_EQ(layout.PrintColumnLevel2BarPositions(nullptr, 0, 1, 0, 0, 9, 0), 0);
-    // Rows 0..9 of face 0: a blank line, the caption, the two head rows ("段", "No.") and ten rows.
-    EXPECT_EQ(layout.PrintColumnLevel2BarPositions(nullptr, 0, 0, 0, 0, 9, 0), 2 * pitch + 12 * row);
-    EXPECT_EQ(layout.PrintColumnLevel2BarPositions(nullptr, 0, 0, 0, 0, 9, 1), pitch + 12 * row);
+    // Rows 0..9 of face 2: a blank line, the caption, the two head rows ("段", "No.") and ten rows.
+    EXPECT_EQ(layout.PrintColumnLevel2BarPositions(nullptr, 0, 0, 2, 0, 9, 0), 2 * pitch + 12 * row);
+    EXPECT_EQ(layout.PrintColumnLevel2BarPositions(nullptr, 0, 0, 2, 0, 9, 1), pitch + 12 * row);
     // A continuation, rows 4..9: the head rows again, no caption.
-    EXPECT_EQ(layout.PrintColumnLevel2BarPositions(nullptr, 0, 0, 0, 4, 9, 1), 8 * row);
-    EXPECT_EQ(layout.PrintColumnLevel2BarPositions(nullptr, 0, 0, 0, 4, 9, 0), pitch + 8 * row);
+    EXPECT_EQ(layout.PrintColumnLevel2BarPositions(nullptr, 0, 0, 2, 4, 9, 1), 8 * row);
+    EXPECT_EQ(layout.PrintColumnLevel2BarPositions(nullptr, 0, 0, 2, 4, 9, 0), pitch + 8 * row);
 
     // The bars of faces 0 and 1 run from the left side to the right side, those of faces 2 and 3
     // from the start side to the end side.
-    const std::string across = "[左側(1) ～ 右側(10)] (※断面中心を０とし、左側を－に、右側を＋に取る)";
-    const std::string along = "[起点側(1) ～ 終点側(9)] (※断面中心を０とし、起点側を－に、終点側を＋に取る)";
-    EXPECT_EQ(ColumnLevel2SectionLayout::BarPositionCaption(1, 10), across);
-    EXPECT_EQ(ColumnLevel2SectionLayout::BarPositionCaption(3, 9), along);
+    const std::string across = "[左側(1) ～ 右側(9)] (※断面中心を０とし、左側を－に、右側を＋に取る)";
+    const std::string along = "[起点側(1) ～ 終点側(10)] (※断面中心を０とし、起点側を－に、終点側を＋に取る)";
+    EXPECT_EQ(ColumnLevel2SectionLayout::BarPositionCaption(1, 9), across);
+    EXPECT_EQ(ColumnLevel2SectionLayout::BarPositionCaption(3, 10), along);
     auto texts = Draw(
-        [&](graphics::DrawingSurface* s, int y) { return layout.PrintColumnLevel2BarPositions(s, y, 0, 0, 0, 9, 1); });
+        [&](graphics::DrawingSurface* s, int y) { return layout.PrintColumnLevel2BarPositions(s, y, 0, 0, 0, 8, 1); });
     EXPECT_TRUE(Has(texts, across));
+    EXPECT_TRUE(Has(texts, "-1200.0"));  // bar 1: -1200 mm
+    EXPECT_TRUE(Has(texts, "1200.0"));   // bar 9: -1200 + 8 × 300 = 1200 mm
+    texts = Draw(
+        [&](graphics::DrawingSurface* s, int y) { return layout.PrintColumnLevel2BarPositions(s, y, 0, 2, 0, 9, 1); });
+    EXPECT_TRUE(Has(texts, along));
     EXPECT_TRUE(Has(texts, "-900.0"));  // bar 1: -900 mm
     EXPECT_TRUE(Has(texts, "900.0"));   // bar 10: -900 + 9 × 200 = 900 mm
     texts = Draw(
-        [&](graphics::DrawingSurface* s, int y) { return layout.PrintColumnLevel2BarPositions(s, y, 0, 2, 0, 8, 1); });
-    EXPECT_TRUE(Has(texts, along));
-    EXPECT_TRUE(Has(texts, "1200.0"));  // bar 9: -1200 + 8 × 300 = 1200 mm
-    texts = Draw(
-        [&](graphics::DrawingSurface* s, int y) { return layout.PrintColumnLevel2BarPositions(s, y, 0, 0, 4, 9, 1); });
-    EXPECT_FALSE(Has(texts, across));
+        [&](graphics::DrawingSurface* s, int y) { return layout.PrintColumnLevel2BarPositions(s, y, 0, 2, 4, 9, 1); });
+    EXPECT_FALSE(Has(texts, along));
     EXPECT_TRUE(Has(texts, "No."));
     EXPECT_FALSE(Has(texts, "-900.0"));
     EXPECT_TRUE(Has(texts, "-100.0"));  // bar 5: -900 + 4 × 200 = -100 mm

@@ -141,35 +141,38 @@ struct FirstBlock {
 
 TEST(Level2FixtureWriteUps, PrintedValuesAgreeWithTheFormulasWorkedByHand) {
     {
-        // direct_si_ed4, H14: Lp 1.660 → 1.500; δu = 0.01655 + (0.0146792 − 0.0008190)·1.5·(9.8 − 0.75)
-        // = 0.01655 + 0.0138602·13.575 = 0.20470 m; μa = 1 + (204.70 − 16.55)/(2.4·(16.55 − 0.25))
-        // = 1 + 188.15/39.12 = 5.8096 from the printed terms; khc = cS·cZ·khc0 = 0.2148.
+        // direct_si_ed4, H14, the column 2.0 m deep along the bridge axis: Lp = 0.2·9.8 − 0.1·2.0 =
+        // 1.760 → 0.5·D = 1.000; δu = 0.02367 + (0.0220201 − 0.0012150)·1.000·(9.800 − 1.000/2)
+        // = 0.02367 + 0.0208051·9.3 = 0.21716 m; μa = 1 + (217.16 − 23.67)/(2.4·(23.67 − 0.57))
+        // = 1 + 193.49/55.44 = 4.4901 from the printed terms; cS = 1/√(2·4.4899 − 1) = 0.354,
+        // khc = cS·cZ·khc0 = 0.354·1.00·0.70 = 0.25.
         FirstBlock b(Fixture::DirectSi4);
         auto& [bench, opened, dump, w, column, r, dir, p] = b;
         ASSERT_GT(w.PrintUltimateDisplacement(&bench.surface, p, dir, r, 0, 1), 0);
         ASSERT_EQ(dump.Tables().size(), 4u);
-        EXPECT_EQ(dump.Tables()[0].Text(0, 4), "1.660");
-        EXPECT_EQ(dump.Tables()[0].Text(0, 5), "m → 1.500 m (採用値)");
-        EXPECT_NEAR(NumberIn(dump.Tables()[3].Text(0, 2)), 0.20470, 0.00002);
+        EXPECT_EQ(dump.Tables()[0].Text(0, 4), "1.760");
+        EXPECT_EQ(dump.Tables()[0].Text(0, 5), "m → 1.000 m (採用値)");
+        EXPECT_NEAR(NumberIn(dump.Tables()[3].Text(0, 2)), 0.21716, 0.00002);
         dump.Clear();
         ASSERT_GT(w.PrintAllowableDuctility(&bench.surface, p, r, false, 1), 0);
-        EXPECT_NEAR(NumberIn(dump.Tables().back().Text(0, 5)), 5.8096, 0.002);
+        EXPECT_NEAR(NumberIn(dump.Tables().back().Text(0, 5)), 4.4901, 0.002);
         dump.Clear();
         ASSERT_GT(w.PrintStructureFactor(&bench.surface, p, column, dir, r), 0);
-        EXPECT_EQ(dump.Tables()[0].Text(0, 4), "0.307");
-        EXPECT_EQ(dump.Tables()[1].Text(0, 4), "0.21");
+        EXPECT_EQ(dump.Tables()[0].Text(0, 4), "0.354");
+        EXPECT_EQ(dump.Tables()[1].Text(0, 4), "0.25");
     }
     {
-        // direct_gravity_ed2, before H8: Ky = Py/δy = 16849.5 tf/m, δ = WT/Ky = 0.06326 m, TEQ 0.5056 s,
+        // direct_gravity_ed2, before H8: Ky = Py/δy = 230.73/0.03157 = 7308.5 tf/m, WT = 500.00 +
+        // 0.3·1886.50 = 1065.95 tf, δ = WT/Ky = 0.14583 m, TEQ = 2.01·√0.14583 = 0.7676 s,
         // khc = cZ·cI·cR·khc0 = 0.70.
         FirstBlock b(Fixture::DirectGravity2);
         auto& [bench, opened, dump, w, column, r, dir, p] = b;
         ASSERT_GT(w.PrintEquivalentPeriodValues(&bench.surface, p, dir, r, dir.m_dT[0], 0), 0);
         ASSERT_EQ(dump.Tables().size(), 4u);
-        EXPECT_NEAR(NumberIn(dump.Tables()[0].Text(0, 4)), 16849.5, 17.0);
+        EXPECT_NEAR(NumberIn(dump.Tables()[0].Text(0, 4)), 7308.5, 2.0);
         EXPECT_EQ(dump.Tables()[1].Text(0, 4), "1065.95");
-        EXPECT_NEAR(NumberIn(dump.Tables()[2].Text(0, 4)), 0.06326, 0.00002);
-        EXPECT_EQ(dump.Tables()[3].Text(0, 4), "0.5056");
+        EXPECT_NEAR(NumberIn(dump.Tables()[2].Text(0, 4)), 0.14583, 0.00002);
+        EXPECT_EQ(dump.Tables()[3].Text(0, 4), "0.7676");
         dump.Clear();
         ASSERT_GT(w.PrintDesignSeismicCoefficient(&bench.surface, p, 0, column, r, 1), 0);
         EXPECT_EQ(dump.Tables().back().Text(0, 4), "0.70");
