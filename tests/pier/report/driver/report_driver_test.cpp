@@ -429,11 +429,14 @@ TEST(ReportDriverFixtures, EveryFixturesWholeReportKeepsItsPages) {
         std::uint64_t digest;
     };
     const Expected expected[] = {
-        // Taken from the scan from each list's end, before the search replaced it.
-        {Fixture::DirectSi4, 421, 11676750642771552981ull},
-        {Fixture::DirectGravity2, 348, 12909480115790076130ull},
-        {Fixture::PileSi4, 436, 3393946863626464302ull},
-        {Fixture::PileGravity4, 405, 16594444452414184480ull},
+        // First taken from the scan from each list's end, before the search replaced it; taken again
+        // when the fixtures' column and footing results and the tables kept inside the page body
+        // changed what the pages hold (their counts stayed). RowRunRule compares the search with the
+        // scan on lists of uneven rows.
+        {Fixture::DirectSi4, 421, 16742866676599744894ull},
+        {Fixture::DirectGravity2, 348, 6086043866120505959ull},
+        {Fixture::PileSi4, 436, 9779081412827333029ull},
+        {Fixture::PileGravity4, 405, 10126578307683726140ull},
     };
     for (const Expected& e : expected) {
         test_support::GlobalsScope globals;
