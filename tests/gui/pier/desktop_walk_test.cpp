@@ -132,7 +132,7 @@ TEST_F(DesktopWalk, EveryFieldOfTheFormsAndTheirDialogsShowsItsWholeValue) {
                     // Esc cancels it from there.
                     wxWindow* focus = wxWindow::FindFocus();
                     EXPECT_TRUE(focus != nullptr && wxGetTopLevelParent(focus) == &dialog) << at << ": no focus";
-                    if (auto* entry = dynamic_cast<wxTextCtrl*>(focus)) EXPECT_TRUE(entry->IsEditable()) << at;
+                    if (auto* entry = dynamic_cast<wxTextCtrl*>(focus)) { EXPECT_TRUE(entry->IsEditable()) << at; }
                     guitest::PressKey(WXK_ESCAPE);
                     guitest::PumpUntil([&] { return !dialog.IsModal(); }, std::chrono::milliseconds(2000));
                     EXPECT_FALSE(dialog.IsModal()) << at << ": Esc left it open";

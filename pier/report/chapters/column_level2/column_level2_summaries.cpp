@@ -19,6 +19,16 @@
 
 namespace pier {
 
+// A value of one motion type: a number with its unit, or a centred word over both columns. Named
+// outside the file's anonymous namespace: the summaries' row type, declared in the header, holds it.
+namespace level2_summaries {
+struct SumValue {
+    std::string text;
+    int unit = -1;  // -1: a word (centred over value and unit), -2: a number without unit
+};
+}  // namespace level2_summaries
+using level2_summaries::SumValue;
+
 namespace {
 
 constexpr int kSumForce = 17;
@@ -26,12 +36,6 @@ constexpr int kSumMetre = 12;
 constexpr int kSumMillimetre = 1;
 constexpr int kSumInertia = 15;
 constexpr int kSumStiffness = 29;
-
-// A value of one motion type: a number with its unit, or a centred word over both columns.
-struct SumValue {
-    std::string text;
-    int unit = -1;  // -1: a word (centred over value and unit), -2: a number without unit
-};
 
 SumValue Word(std::string text) { return {std::move(text), -1}; }
 

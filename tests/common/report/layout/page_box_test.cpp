@@ -133,7 +133,7 @@ TEST_F(PageBox, TheResultPaneTellsATooSmallPaperOncePerPageFormat) {
         format.m_dRightMargin = step.right;
         EXPECT_EQ(Setup(), step.fits) << step.what;
         EXPECT_EQ(messages.Shown().size(), step.shown) << step.what;
-        if (!messages.Shown().empty()) EXPECT_EQ(messages.Shown().back().text, tooSmall);
+        if (!messages.Shown().empty()) { EXPECT_EQ(messages.Shown().back().text, tooSmall); }
     }
 }
 

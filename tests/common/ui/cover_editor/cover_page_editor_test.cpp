@@ -176,7 +176,7 @@ TEST_F(CoverEditor, MarginGuideIsACyanBoxTwoBlackLinesOrABlackBoxByFrameStyle) {
         EXPECT_EQ(guide.pen.colour, c.colour);
         // Left margin: trunc(30 x 700 / 297) + 58 = 70 + 58; top: 70 + 5; right: trunc(180 k) + 58 = 482.
         EXPECT_EQ(guide.points[0], (graphics::Point{128, 75}));
-        if (c.boxes != 0) EXPECT_EQ(guide.points[2], (graphics::Point{482, 5 + 629}));
+        if (c.boxes != 0) { EXPECT_EQ(guide.points[2], (graphics::Point{482, 5 + 629})); }
     }
     // The white paper at the page rectangle, the elements clipped to it.
     const auto rects = page.CallsOf(Kind::DrawRectangle);

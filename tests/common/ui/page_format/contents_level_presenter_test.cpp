@@ -50,7 +50,7 @@ TEST(ContentsLevels, OnlyTheLevelColumnOfAChapterWithAChoiceOpensWithItsLevels) 
     EXPECT_EQ(list, "#0;ﾚﾍﾞﾙ1 (§１.)|#1;ﾚﾍﾞﾙ2 (1-2.)|#2;ﾚﾍﾞﾙ3 (1-2-3.)|#3;ﾚﾍﾞﾙ4 (1-2-3-4.)") << "梁の設計";
     EXPECT_TRUE(dialog.BeforeEdit(3, 1, list));
     EXPECT_EQ(list, "#0;ﾚﾍﾞﾙ1 (§１.)|#1;ﾚﾍﾞﾙ2 (1-2.)") << "底版中心作用力";
-    for (const auto [row, col] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{10, 1}, std::pair{11, 1},
+    for (const auto& [row, col] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{10, 1}, std::pair{11, 1},
                                   std::pair{4, 0}, std::pair{0, 1}, std::pair{12, 1}, std::pair{-1, 1}})
         EXPECT_FALSE(dialog.BeforeEdit(row, col, list)) << row << "," << col;
 }

@@ -238,7 +238,7 @@ TEST_F(FootingRuns, AcrossTheAxisTheSectionIsTheFootingsOwnAtBothLevels) {
         EXPECT_DOUBLE_EQ(position.m_dD, 900.0);
         EXPECT_DOUBLE_EQ(section.GetHeight(), 1000.0);
         EXPECT_DOUBLE_EQ(section.GetWidth(), position.m_dB) << "the position records the width it was checked on";
-        if (run.width > 0.0) EXPECT_DOUBLE_EQ(position.m_dB, run.width);
+        if (run.width > 0.0) { EXPECT_DOUBLE_EQ(position.m_dB, run.width); }
         // Evaluated once more on the stored bars (a document read), the section stays as it is.
         if (run.level1 == 0) {
             ASSERT_EQ(RunEqBendingCheck(model, 2, run.side, position, nullptr, kEqBendingKeepBars), 1);
@@ -249,11 +249,12 @@ TEST_F(FootingRuns, AcrossTheAxisTheSectionIsTheFootingsOwnAtBothLevels) {
             const CRcResultBase* r = position.GetResult(static_cast<std::ptrdiff_t>(i), 0);
             if (r->IsCalculated() == 0) continue;
             ++judged;
-            if (const auto* stress = dynamic_cast<const CRcBeamMomentResult*>(r))
+            if (const auto* stress = dynamic_cast<const CRcBeamMomentResult*>(r)) {
                 EXPECT_NEAR(stress->m_dZc, position.m_dB * 1000.0 * 1000.0 / 6.0, 1.0);
-            if (const auto* yield = dynamic_cast<const CRcFootingYieldMomentInfo*>(r)) EXPECT_DOUBLE_EQ(yield->m_dD, 900.0);
+            }
+            if (const auto* yield = dynamic_cast<const CRcFootingYieldMomentInfo*>(r)) { EXPECT_DOUBLE_EQ(yield->m_dD, 900.0); }
         }
-        if (run.side == 1) EXPECT_GT(judged, 0);
+        if (run.side == 1) { EXPECT_GT(judged, 0); }
     }
 }
 

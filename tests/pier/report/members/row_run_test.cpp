@@ -91,7 +91,7 @@ TEST(RowRunRule, TheSearchPlacesTheRunTheScanFromTheEndPlaced) {
                 EXPECT_EQ(run.kind, expected.kind) << list << " " << trial;
                 EXPECT_EQ(run.last, expected.last) << list << " " << trial;
                 EXPECT_EQ(run.next, expected.next) << list << " " << trial;
-                if (run.kind == RowRun::Kind::Run) EXPECT_EQ(run.height, expected.height);
+                if (run.kind == RowRun::Kind::Run) { EXPECT_EQ(run.height, expected.height); }
                 EXPECT_LE(measured, 40) << "measurements of one run";
             }
         }

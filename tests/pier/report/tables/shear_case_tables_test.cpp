@@ -54,7 +54,7 @@ TEST(MinRebarTableShape, FollowsRuleEditionAndMember) {
         EXPECT_EQ(shape.tallRows, c.tall);
         // The four header rows and the rows of the form filled under them.
         const pier::MinRebarForm form = pier::MinRebarFormOf(c.rule, c.edition);
-        if (c.member != 1) EXPECT_EQ(shape.rows, 4 + pier::MinRebarRowsOf(form));
+        if (c.member != 1) { EXPECT_EQ(shape.rows, 4 + pier::MinRebarRowsOf(form)); }
     }
 }
 
@@ -195,8 +195,8 @@ TEST_F(ShearCaseTablesTest, ColumnShearTablesRowsAndValues) {
             EXPECT_EQ(t.Text(rows - 2, 3), "123.4");
             EXPECT_NE(t.Text(rows - 1, 3), "-");
             EXPECT_EQ(t.Text(4, 1) == "@RD[Ｓ][h]", edition < 3);
-            if (axial) EXPECT_EQ(t.Text(rows - 7, 1), edition >= 3 ? "@RD[Ｃ][N]" : "α");
-            if (edition >= 3 && axial) EXPECT_EQ(rows - 3, 15);
+            if (axial) { EXPECT_EQ(t.Text(rows - 7, 1), edition >= 3 ? "@RD[Ｃ][N]" : "α"); }
+            if (edition >= 3 && axial) { EXPECT_EQ(rows - 3, 15); }
         }
 
     // Resisting shear of the governing case: 7 rows from H8, Sc + Ss summed.

@@ -290,9 +290,10 @@ TEST_F(ShearWriteUpTest, DiagonalTensionRebarHeights) {
         const DumpedTable& f = dump.Tables().back();
         EXPECT_EQ(f.Text(0, 2), "1.15･Σ@RD[Ｓ][h]'･ｓ\n@RD[σ][sa]･ｄ(sinθ+cosθ)");  // edition H14
         EXPECT_EQ(f.Text(2, 2), " @RD[Ｓ][h] - @RD[Ｓ][ca]");
-        if (c.note)
+        if (c.note) {
             EXPECT_EQ(f.Text(4, 0), c.pierHeight ? "※ｄ/1.15 ＞ ａ の場合は、ｄ/1.15の代わりに ａ(橋脚高) を用いる。"
                                                  : "※ｄ/1.15 ＞ ａ の場合は、ｄ/1.15の代わりに ａ(せん断スパン) を用いる。");
+        }
     }
 }
 

@@ -229,7 +229,7 @@ TEST_F(AnyloadForm, TheBoundsAreClosedAndAPositionExtentStartsAtZero) {
         const int id = Form::kEditIds[static_cast<std::size_t>(c.row)];
         open.host.Type(id, c.typed);
         EXPECT_EQ(open.host.LeaveTo(id, Form::kFormRadioIds[0]), c.passes);
-        if (!c.passes) EXPECT_EQ(LastText(), c.message);
+        if (!c.passes) { EXPECT_EQ(LastText(), c.message); }
     }
 }
 

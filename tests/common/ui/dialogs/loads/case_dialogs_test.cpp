@@ -202,7 +202,7 @@ TEST_F(CaseItem, TheFactorMustLieStrictlyBetween0And1000) {
         SCOPED_TRACE(t.typed);
         open.host.Type(CalcCaseItemPresenter::kIdFactor, t.typed);
         EXPECT_EQ(open.host.LeaveTo(CalcCaseItemPresenter::kIdFactor, CalcCaseItemPresenter::kIdName), t.passes);
-        if (!t.passes) EXPECT_EQ(LastText(), "0.00より大1000.00より小 の範囲で入力してください");
+        if (!t.passes) { EXPECT_EQ(LastText(), "0.00より大1000.00より小 の範囲で入力してください"); }
     }
     EXPECT_TRUE(open.item.Fields().OnOk());
     EXPECT_DOUBLE_EQ(open.item.factor, 0.01);

@@ -260,7 +260,7 @@ TEST_F(ColumnLevel1ChapterTest, TheWriteUpItemsFollowTheEditionAndTheTies) {
         // Without hoop ties in the direction: no diagonal-bar and capacity items.
         const bool ties = pier::calc::HasColumnTies(Model(), 0);
         for (int item = 4; item <= 6; ++item)
-            if (!ties) EXPECT_EQ(own.PrintColumnShearWriteUp(nullptr, y, 0, item, 1), 0) << item;
+            if (!ties) { EXPECT_EQ(own.PrintColumnShearWriteUp(nullptr, y, 0, item, 1), 0) << item; }
         // A blank line above item 0 unless it opens its page.
         EXPECT_EQ(own.PrintColumnShearWriteUp(nullptr, y, 0, 0, 0) - own.PrintColumnShearWriteUp(nullptr, y, 0, 0, 1),
                   run->bench.Pitch());

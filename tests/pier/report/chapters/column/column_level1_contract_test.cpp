@@ -146,7 +146,7 @@ TEST(ColumnLevel1Dimensions, RowsFollowTheShape) {
     EXPECT_EQ(names(circle), (std::vector<std::string>{"半径", "中空部半径", "鉄筋半径"}));
     EXPECT_DOUBLE_EQ(circle[0].value, 1000.0);
     EXPECT_DOUBLE_EQ(circle[1].value, 600.0);
-    if (ring.GetBarLayout(0) != nullptr) EXPECT_DOUBLE_EQ(circle[2].value, 900.0);
+    if (ring.GetBarLayout(0) != nullptr) { EXPECT_DOUBLE_EQ(circle[2].value, 900.0); }
 }
 
 }  // namespace column_level1_contract_test

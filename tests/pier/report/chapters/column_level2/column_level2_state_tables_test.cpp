@@ -123,8 +123,9 @@ TEST_F(StateTablesTest, ASplitTableKeepsItsTitleOnTheFirstChunkAndItsSumOnTheLas
     const int room = bench.context.Page().GetRoomBelow(0);
     const int whole = tables.PrintColumnLevel2StateTable(nullptr, 0, {5, 2, 1}, nullptr, {0, 0, 0}, 6, 0, all.last, 1);
     EXPECT_LE(whole, room);
-    if (all.last < last)
+    if (all.last < last) {
         EXPECT_GT(tables.PrintColumnLevel2StateTable(nullptr, 0, {5, 2, 1}, nullptr, {0, 0, 0}, 6, 0, all.last + 1, 1), room);
+    }
     const int nearBottom = room - row;
     const RowRun none = tables.FitColumnLevel2StateTable(nearBottom, {5, 2, 1}, {0, 0, 0}, 6, 0, false);
     EXPECT_EQ(none.kind, RowRun::Kind::PageFull);

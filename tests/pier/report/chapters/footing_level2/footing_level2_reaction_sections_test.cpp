@@ -121,9 +121,10 @@ TEST_F(ReactionSections, SubItemsLegendAndFiguresFollowCaseEditionReactionsAndFo
             ASSERT_EQ(dump.Figures().size(), 1u);
             EXPECT_EQ(dump.Figures()[0].text, row.formulaFigure);
         }
-        if (g_CodeEdition < 4 && row.reactions == 0 && row.caseIndex == 0)
+        if (g_CodeEdition < 4 && row.reactions == 0 && row.caseIndex == 0) {
             EXPECT_EQ(Item(nullptr, 0, 2), bench.Pitch());  // the blank line only
         EXPECT_TRUE(bench.messages.Shown().empty());
+        }
     }
 }
 

@@ -151,9 +151,10 @@ TEST_F(FootingForcesChapterTest, SectionsGetContentsEntriesOnlyWithAContentsDept
     for (int n = 0; n < Pages().GetContentsCount(); ++n) {
         CContentsInfo entry;
         Pages().GetContents(n, entry);
-        if (entry.m_nLevel == 1)
+        if (entry.m_nLevel == 1) {
             EXPECT_EQ(entry.m_nPageNumber, Model().GetPrintForm().GetPageNumberForContents(firstPage[entry.m_nNumbers[1]]))
                 << entry.m_strTitle;
+        }
     }
     std::vector<CContentsLevelInfo> levels = Model().GetPrintForm().GetContentsLevels();
     levels[2].m_nDisplayLevel = 0;
@@ -214,7 +215,7 @@ TEST_F(FootingForcesChapterTest, ADirectionWithoutCasesAddsNothing) {
     std::vector<CPrintPageManageInfo> after;
     for (const auto& r : Records()) {
         // Position 3 is the direction but in the earth pressure behind the step, which has none.
-        if (r.m_nStartSection != Chapter::kStepEarthPressure) EXPECT_NE(r.Position(3), 1) << "section " << r.m_nStartSection;
+        if (r.m_nStartSection != Chapter::kStepEarthPressure) { EXPECT_NE(r.Position(3), 1) << "section " << r.m_nStartSection; }
         if (r.m_nStartSection == Chapter::kSelfWeight && r.Position(3) == 0) after.push_back(r);
     }
     EXPECT_EQ(after, before);
@@ -282,7 +283,7 @@ TEST_F(FootingForcesPane, EachItemShowsItsSectionUnderItsFixedNumber) {
         // Its pages hold its own section only.
         for (int page = 1; page <= pages.pageCount; ++page)
             for (const auto& [other, otherHeading] : shown)
-                if (other != item) EXPECT_FALSE(Has(PaneTexts(page), otherHeading));
+                if (other != item) { EXPECT_FALSE(Has(PaneTexts(page), otherHeading)); }
     }
     // The chapter node shows the self weight, with the chapter's title.
     ASSERT_EQ(Layout(2).hasPages, 1);

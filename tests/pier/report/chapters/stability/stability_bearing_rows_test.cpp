@@ -88,8 +88,8 @@ TEST_F(BearingRowsTest, ItemAndTextRowsFillTheirCellsByWhatIsGiven) {
         const std::string all = Joined(calls);
         EXPECT_EQ(Contains(all, "|:|"), c.colon) << all;
         EXPECT_EQ(Contains(all, "|=|"), c.equals) << all;
-        if (*c.unitText != '\0') EXPECT_TRUE(Contains(all, std::string("|") + c.unitText + "|")) << all;
-        if (*c.note != '\0') EXPECT_TRUE(Contains(all, std::string("|") + c.note + "|")) << all;
+        if (*c.unitText != '\0') { EXPECT_TRUE(Contains(all, std::string("|") + c.unitText + "|")) << all; }
+        if (*c.note != '\0') { EXPECT_TRUE(Contains(all, std::string("|") + c.note + "|")) << all; }
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F(BearingRowsTest, SteppedBaseFactorRowsFollowTheStepAndTheLowestWidth) {
                                 &height);
         const std::string all = Joined(calls);
         EXPECT_TRUE(Contains(all, std::string("|") + c.line + "|")) << all;
-        if (*c.value != '\0') EXPECT_TRUE(Contains(all, std::string("|") + c.value + "|")) << all;
+        if (*c.value != '\0') { EXPECT_TRUE(Contains(all, std::string("|") + c.value + "|")) << all; }
         EXPECT_EQ(Contains(all, "|m = h / B = 1.000 / 8.000|"), c.mRows) << all;
         EXPECT_EQ(Contains(all, "|0.1250|"), c.mRows);
         EXPECT_TRUE(Contains(all, "|51.57|")) << all;

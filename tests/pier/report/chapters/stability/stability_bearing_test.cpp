@@ -266,9 +266,9 @@ TEST_F(StabilityBearingSectionTest, AllowableCapacityRowsByMethod) {
         EXPECT_EQ(height, c.lines * bench.Pitch());
         EXPECT_TRUE(Contains(all, c.symbol)) << all;
         EXPECT_TRUE(Contains(all, c.formula)) << all;
-        if (c.method == 4) EXPECT_TRUE(Contains(all, " 1/γ ･ R")) << all;
-        if (c.method == 4) EXPECT_TRUE(Contains(all, "= 1/ 1.0 ")) << all;
-        if (c.method == 4) EXPECT_TRUE(Contains(all, " 103658.5 = 103658.5 kN")) << all;
+        if (c.method == 4) { EXPECT_TRUE(Contains(all, " 1/γ ･ R")) << all; }
+        if (c.method == 4) { EXPECT_TRUE(Contains(all, "= 1/ 1.0 ")) << all; }
+        if (c.method == 4) { EXPECT_TRUE(Contains(all, " 103658.5 = 103658.5 kN")) << all; }
     }
 }
 

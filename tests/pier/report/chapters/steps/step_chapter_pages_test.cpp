@@ -57,7 +57,7 @@ TEST(StepChapterPages, PagesTogetherPrintWhatOneTallPagePrints) {
                         // No blank lines above the first unit of a page.
                         EXPECT_LT(cut[n].firstY, top + pitch) << "step " << cut[n].record.m_nStartSection;
                         EXPECT_EQ(cut[n].record.m_nChapterIndex, chapter.chapter);
-                        if (n > 0) EXPECT_GE(cut[n].record.m_nStartSection, cut[n - 1].record.m_nStartSection);
+                        if (n > 0) { EXPECT_GE(cut[n].record.m_nStartSection, cut[n - 1].record.m_nStartSection); }
                     }
                 }
 }

@@ -42,7 +42,7 @@ calc::CheckSectionData Data(int shear, int option) {
 class MemberSection : public ::testing::Test {
 protected:
     // Types text into the field and leaves it for the OK button's neighbour; true when accepted.
-    bool Enter(P& presenter, FakeFieldHost& host, int id, const std::string& text) {
+    bool Enter(P& /*presenter*/, FakeFieldHost& host, int id, const std::string& text) {
         messages.Clear();
         host.Type(id, text);
         return host.LeaveTo(id, P::kIdDefaults);

@@ -230,7 +230,7 @@ TEST_F(BeamCheckPages, DisplayModeOpensTheResultSheetOfTheBeam) {
         EXPECT_EQ(windows.moment.sheet, c.sheet) << c.direction << c.level2 << c.corbel << c.scope;
         EXPECT_EQ(windows.moment.side, 1);
         EXPECT_EQ(windows.moment.direction, c.direction);
-        if (c.sheet == S::AsminBeam) EXPECT_EQ(windows.moment.singleFace, c.singleFace);
+        if (c.sheet == S::AsminBeam) { EXPECT_EQ(windows.moment.singleFace, c.singleFace); }
         EXPECT_EQ(chooser.calls, runsBefore);  // nothing is calculated
         EXPECT_FALSE(right.IsChanged());
     }

@@ -263,7 +263,7 @@ TEST_F(SeatPages, CorrectionFieldsByMode) {
         EXPECT_EQ(page.ForcesShown(), c.pd) << c.what;
         EXPECT_EQ(page.Fields().IsFieldInUse(C::kRd), c.rd) << c.what;
         EXPECT_EQ(host.texts[C::kAlpha], c.alpha ? "1.200" : kSeatStars) << c.what;
-        if (c.pd) EXPECT_EQ(host.texts[C::kRd], c.rd ? "800.0" : kSeatStars) << c.what;
+        if (c.pd) { EXPECT_EQ(host.texts[C::kRd], c.rd ? "800.0" : kSeatStars) << c.what; }
     }
 }
 
