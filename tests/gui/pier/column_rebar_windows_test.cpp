@@ -235,6 +235,9 @@ TEST_F(ColumnRebarWindows, TheThinPlateModelOffersNoDetailedPositions) {
 // 16 × 506.7 = 8107.2 mm² (p 0.717 %) while the left keeps 20 × 506.7 = 10134.0 (by hand). Cancel leaves the
 // column as it was. Its bars then show in 737, the diameter 1200.0 and the bar radius.
 TEST_F(ColumnRebarWindows, ACircularSectionChangeOpensTheCirclesGridsAndItsBarsShowIn737) {
+    // The structure's column is the same circle (diameter 1.2 m), so the dialog names no section off it.
+    model.GetStructPierRecord().m_nColumnShape = 1;
+    model.GetStructPierRecord().m_dB3 = 1.2;
     auto base = pier::CPierColumnInfo::CreateSection(0);
     base->m_nSectionKind = 0x1;
     base->SetStartHeight(0.0);
