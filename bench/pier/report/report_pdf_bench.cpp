@@ -42,15 +42,7 @@ fs::path Folder() {
 
 // The fixture with every chapter that the driver has in the print order, in detail.
 bool OpenWholeReport(pier::CVelquinDoc& doc) {
-    if (!report_fixtures::Open(report_fixtures::Fixture::DirectSi4, doc)) return false;
-    PrintOrder& order = doc.GetModel().GetPrintOrder();
-    order = PrintOrder();
-    for (int chapter = 0; chapter < pier::kReportChapterCount; ++chapter) {
-        if (!pier::GetChapterFactory(chapter)) continue;
-        order.Select(chapter);
-        order.GetRecord(chapter)->m_bDetail = 1;
-    }
-    return !order.Chapters().empty();
+    return report_fixtures::Open(report_fixtures::Fixture::DirectSi4, doc) && report_fixtures::SelectWholeReport(doc);
 }
 
 // One print run of the program's on a surface that keeps what it drew; the page count.

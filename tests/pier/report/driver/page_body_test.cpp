@@ -101,13 +101,7 @@ TEST_P(PageBodyTest, NothingOfAnyChapterReachesBeyondThePageBody) {
     format.m_bContentsPages = 1;
     format.m_bPageNumbering = 0;
     format.m_strHeaderOdd = format.m_strHeaderEven = format.m_strFooterOdd = format.m_strFooterEven = "";
-    PrintOrder& order = document.GetModel().GetPrintOrder();
-    order = PrintOrder();
-    for (int chapter = 0; chapter < pier::kReportChapterCount; ++chapter) {
-        if (!pier::GetChapterFactory(chapter)) continue;
-        order.Select(chapter);
-        order.GetRecord(chapter)->m_bDetail = 1;
-    }
+    ASSERT_TRUE(report_fixtures::SelectWholeReport(document));
 
     pier::PierReportDriver driver(document);
     driver.SetDocumentNames({"/home/sekkei/P1.zwd", "P1.zwd", "P1橋脚"});

@@ -446,13 +446,7 @@ TEST(ReportDriverFixtures, EveryFixturesWholeReportKeepsItsPages) {
         auto owned = std::make_unique<pier::CVelquinDoc>();
         pier::CVelquinDoc& document = *owned;
         ASSERT_TRUE(report_fixtures::Open(e.fixture, document));
-        PrintOrder& order = document.GetModel().GetPrintOrder();
-        order = PrintOrder();
-        for (int chapter = 0; chapter < pier::kReportChapterCount; ++chapter) {
-            if (!pier::GetChapterFactory(chapter)) continue;
-            order.Select(chapter);
-            order.GetRecord(chapter)->m_bDetail = 1;
-        }
+        ASSERT_TRUE(report_fixtures::SelectWholeReport(document));
         auto ownedDriver = std::make_unique<pier::PierReportDriver>(document);
         pier::PierReportDriver& driver = *ownedDriver;
         driver.SetDocumentNames({"/home/sekkei/P1.zwd", "P1.zwd", "P1橋脚"});
