@@ -1,5 +1,7 @@
 #include "platform/core/persistent_object.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -38,6 +40,19 @@ std::vector<const RuntimeClass*> RuntimeClass::All() {
     return classes;
 }
 
-RuntimeClassRegistrar::RuntimeClassRegistrar(const RuntimeClass& rc) { Registry().emplace(rc.name, &rc); }
+RuntimeClassRegistrar::RuntimeClassRegistrar(const RuntimeClass& rc) {
+    // A document names its classes, so a name must stand for one layout. Both programs have records
+    // of the same names in layouts of their own; a process that registered both would read and write
+    // whichever came first. That is a fault of how the process was put together, found before any
+    // document is touched: say which class and stop.
+    const bool added = Registry().emplace(rc.name, &rc).second;
+    if (!added) {
+        std::fprintf(stderr,
+                     "The class %s is registered twice: one process holds the classes of one program only.\n",
+                     rc.name);
+        std::fflush(stderr);
+        std::abort();
+    }
+}
 
 }  // namespace platform

@@ -36,7 +36,9 @@ struct RuntimeClass {
     static std::vector<const RuntimeClass*> All();
 };
 
-// Registers a class record for lookup by name; used by ZW_IMPLEMENT_PERSISTENT.
+// Registers a class record for lookup by name; used by ZW_IMPLEMENT_PERSISTENT. A second record under
+// a name already registered ends the process at start-up with a message on standard error that
+// names the class: one process holds one program's classes.
 struct RuntimeClassRegistrar {
     explicit RuntimeClassRegistrar(const RuntimeClass& rc);
 };

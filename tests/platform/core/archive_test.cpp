@@ -128,6 +128,16 @@ TEST(RuntimeClassRegistry, ListsEveryClassOnceInNameOrder) {
     }
 }
 
+// A second class under a registered name (the other program's record of that name) stops the process
+// as it starts, naming the class, and never replaces the first record quietly.
+TEST(RuntimeClassRegistryDeathTest, ASecondClassOfARegisteredNameEndsTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    static const RuntimeClass otherColumn{"TestColumn", 1, &PersistentObject::runtimeClass,
+                                          &platform::CreatePersistent<TestPile>};
+    EXPECT_DEATH(platform::RuntimeClassRegistrar{otherColumn}, "The class TestColumn is registered twice");
+    EXPECT_EQ(RuntimeClass::Find("TestColumn"), &TestColumn::runtimeClass);
+}
+
 // ---- primitives, strings, counts ----
 
 TEST(ArchivePrimitives, WriteLittleEndianAndReadBack) {

@@ -2,6 +2,8 @@
 // object versions 0 to 2 and of documents before 3.00, and refused values.
 
 #include "abutment/model/footing/footing_option.h"
+#include "abutment/model/loads/calc_case_info.h"
+#include "abutment/model/structure/volume.h"
 
 #include "support/le_bytes.h"
 #include "support/record_stream.h"
@@ -28,6 +30,19 @@ LeBytes FootingInts(const std::vector<std::int32_t>& values) {
 // Field numbers in the order the current layout stores them.
 const std::vector<int> kStoredOrder{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 12, 13, 14,
                                     15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 11, 26};
+
+// The pier program has records of these names in its own layouts; in the abutment's process a name
+// read from a document creates the abutment's record.
+TEST(AbutmentClassRegistry, SharedNamesAreTheAbutmentsRecords) {
+    const platform::RuntimeClass* const records[] = {&CFootingOption::runtimeClass, &CTarvoVolume::runtimeClass,
+                                                     &CTarvoCalcCaseInfo::runtimeClass};
+    for (const platform::RuntimeClass* rc : records) {
+        SCOPED_TRACE(rc->name);
+        EXPECT_EQ(platform::RuntimeClass::Find(rc->name), rc);
+        ASSERT_NE(rc->create, nullptr);
+        EXPECT_EQ(&rc->create()->GetRuntimeClass(), rc);
+    }
+}
 
 TEST(AbutmentFootingOption, NewRecordWritesItsDefaultsInTheStoredOrder) {
     // Defaults by field 1..26 as the option table gives them.
