@@ -1,18 +1,8 @@
-# Installation: the three programs with their tables and figures beside them (they read them from
-# their own folder), the machine settings that tell the launcher which program opens which document
-# format, and the desktop entry and MIME type that open .zwd documents through the launcher.
+# Installation: the three programs (each program's tables, figures and bitmaps go into its folder
+# under the data folder: resources/CMakeLists.txt), the machine settings that tell the launcher which
+# program opens which document format, and the desktop entry and MIME type that open .zwd documents through the launcher.
 
 install(TARGETS velquin tamsolo orvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-
-# The same files the build copies beside the programs (resources/CMakeLists.txt).
-file(GLOB_RECURSE ZW_INSTALLED_RESOURCES CONFIGURE_DEPENDS
-     ${PROJECT_SOURCE_DIR}/resources/*.TBL ${PROJECT_SOURCE_DIR}/resources/figures/*
-     ${PROJECT_SOURCE_DIR}/resources/bitmaps/*)
-foreach(src IN LISTS ZW_INSTALLED_RESOURCES)
-  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/resources ${src})
-  cmake_path(GET rel PARENT_PATH rel_dir)
-  install(FILES ${src} DESTINATION ${CMAKE_INSTALL_BINDIR}/${rel_dir})
-endforeach()
 
 install(FILES ${PROJECT_SOURCE_DIR}/launcher/zelkamworks-document.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)

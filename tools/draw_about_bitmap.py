@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the pier program's about-box bitmap: 461 x 207 pixels, 256 colours, as a palette PNG.
 
-    tools/draw_about_bitmap.py [out.png]    (default resources/bitmaps/velquin_about.png)
+    tools/draw_about_bitmap.py [out.png]    (default: its place in resources/, as tools/resource_folders.py says)
 
 The picture: a pale sky, the program's name, and a pier on a stepped footing carrying a girder.
 The version text is not part of it: the about box writes it at (330, 50), so that corner stays
@@ -12,6 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from bitmap_canvas import Canvas  # noqa: E402
+from resource_folders import resource_path  # noqa: E402
 
 WIDTH, HEIGHT = 461, 207
 
@@ -85,4 +86,4 @@ def draw():
 
 if __name__ == "__main__":
     draw()
-    canvas.write_png(sys.argv[1] if len(sys.argv) > 1 else "resources/bitmaps/velquin_about.png")
+    canvas.write_png(sys.argv[1] if len(sys.argv) > 1 else resource_path("bitmaps", "velquin_about.png"))

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the cap beam's bearing sheets as 16-colour BMP files in resources/bitmaps:
+"""Draws the pictures of the cap beam's bearing sheets as 16-colour BMP files in resources/velquin/bitmaps:
 
-    tools/draw_beam_bearing_pictures.py [folder]    (default resources/bitmaps)
+    tools/draw_beam_bearing_pictures.py [folder]    (default: their places in resources/, as tools/resource_folders.py says)
 
 - beam_bearing_743.bmp (254 x 98): the bearing positions: the cap beam on its column with the bearings
   on its top, X of each bearing measured from the column centre (positive to the right, the end
@@ -20,6 +20,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bitmap_canvas  # noqa: E402
 from bitmap_canvas import Canvas  # noqa: E402
 from draw_shape_pictures import write_bmp4  # noqa: E402
+from resource_folders import resource_path  # noqa: E402
 
 WIDTH, HEIGHT = 254, 98
 
@@ -106,9 +107,9 @@ def vertical():
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources", "bitmaps")
+    folder = sys.argv[1] if len(sys.argv) > 1 else None
     for number, canvas in {743: positions(), 745: horizontal(), 746: vertical()}.items():
-        write_bmp4(canvas, os.path.join(folder, "beam_bearing_%d.bmp" % number))
+        write_bmp4(canvas, resource_path("bitmaps", "beam_bearing_%d.bmp" % number, folder))
 
 
 if __name__ == "__main__":

@@ -4,13 +4,14 @@ stands on a stepped footing, so that the column's foot is not at one level, with
 line "柱中心" and the heights from the top of the cap beam down to the footing: at its highest part
 (最高部高), at the column centre (柱中心高), at its lowest part (最低部高), and the entered height Hc.
 
-    tools/draw_calc_range_picture.py [out.png]    (default resources/bitmaps/column_calc_range.png)
+    tools/draw_calc_range_picture.py [out.png]    (default: its place in resources/, as tools/resource_folders.py says)
 
 Needs Pillow (Debian: python3-pil) and the IPA Gothic font (fonts-ipafont-gothic).
 """
 import sys
 
 from PIL import Image, ImageDraw, ImageFont
+from resource_folders import resource_path
 
 WIDTH, HEIGHT = 230, 250
 FONT_PATHS = ["/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
@@ -40,7 +41,7 @@ def arrow_v(draw, x, y0, y1, colour):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else "resources/bitmaps/column_calc_range.png"
+    out = sys.argv[1] if len(sys.argv) > 1 else resource_path("bitmaps", "column_calc_range.png")
     image = Image.new("RGB", (WIDTH, HEIGHT), (255, 255, 255))
     draw = ImageDraw.Draw(image)
     small = font(11)

@@ -10,7 +10,7 @@
   the right method B as two cases, (a) with d + La and (b) as method A. The click areas are
   (18, 2)-(123, 117) for method A and (153, 2)-(378, 117) for method B.
 
-    tools/draw_column_option_pictures.py [folder]    (default resources/bitmaps)
+    tools/draw_column_option_pictures.py [folder]    (default: their places in resources/, as tools/resource_folders.py says)
 
 Only the standard library is needed (bitmap_canvas.py beside this script).
 """
@@ -20,6 +20,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bitmap_canvas  # noqa: E402
 from bitmap_canvas import Canvas  # noqa: E402
+from resource_folders import resource_path  # noqa: E402
 
 # The letters these pictures need beyond the canvas's own.
 bitmap_canvas.GLYPHS.update({
@@ -118,9 +119,9 @@ def change_picture(path):
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else "resources/bitmaps"
-    moment_picture(os.path.join(folder, "column_option_774.png"))
-    change_picture(os.path.join(folder, "column_option_775.png"))
+    folder = sys.argv[1] if len(sys.argv) > 1 else None
+    moment_picture(resource_path("bitmaps", "column_option_774.png", folder))
+    change_picture(resource_path("bitmaps", "column_option_775.png", folder))
 
 
 if __name__ == "__main__":

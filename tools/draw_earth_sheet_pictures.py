@@ -9,7 +9,7 @@
 - superstructure_inertia.png: the superstructure's inertia data ("上部構造の慣性力ﾃﾞｰﾀ"): the weight WU
   acting hU above the cap-beam top with its horizontal force khcF·WU, and the eccentric moment Me.
 
-    tools/draw_earth_sheet_pictures.py [folder]    (default resources/bitmaps)
+    tools/draw_earth_sheet_pictures.py [folder]    (default: their places in resources/, as tools/resource_folders.py says)
 
 Needs Pillow (Debian: python3-pil) and the IPA Gothic font (fonts-ipafont-gothic).
 """
@@ -20,6 +20,7 @@ import sys
 from PIL import Image, ImageDraw
 
 from draw_calc_range_picture import CONCRETE, DIM, INK, SOIL, arrow_v, font
+from resource_folders import resource_path
 
 SIZE = 170
 PRESSURE = (200, 40, 40)
@@ -134,10 +135,10 @@ def inertia_picture(path):
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else "resources/bitmaps"
-    column_picture(os.path.join(folder, "earth_step_column.png"))
-    footing_picture(os.path.join(folder, "earth_step_footing.png"))
-    inertia_picture(os.path.join(folder, "superstructure_inertia.png"))
+    folder = sys.argv[1] if len(sys.argv) > 1 else None
+    column_picture(resource_path("bitmaps", "earth_step_column.png", folder))
+    footing_picture(resource_path("bitmaps", "earth_step_footing.png", folder))
+    inertia_picture(resource_path("bitmaps", "superstructure_inertia.png", folder))
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the footing check pages and the member-section dialogs into resources/bitmaps:
+"""Draws the pictures of the footing check pages and the member-section dialogs into resources/velquin/bitmaps:
 
-    tools/draw_footing_check_pictures.py [folder]    (default resources/bitmaps)
+    tools/draw_footing_check_pictures.py [folder]    (default: their places in resources/, as tools/resource_folders.py says)
 
 - footing_key_409.bmp, footing_key_407.bmp, footing_key_408.bmp, footing_key_405.bmp (131 x 81,
   16 colours): the key plans of the check sections A-A, B-B, C-C and D-D. The footing in plan (grey)
@@ -27,6 +27,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bitmap_canvas  # noqa: E402
 from bitmap_canvas import Canvas  # noqa: E402
 from draw_shape_pictures import write_bmp4  # noqa: E402
+from resource_folders import resource_path  # noqa: E402
 
 bitmap_canvas.GLYPHS.update({
     "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
@@ -149,12 +150,12 @@ def member_section(shear, with_y):
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources", "bitmaps")
+    folder = sys.argv[1] if len(sys.argv) > 1 else None
     for section, number in enumerate((409, 407, 408, 405)):
-        write_bmp4(key_plan(section), os.path.join(folder, "footing_key_%d.bmp" % number))
-    member_section(False, True).write_png(os.path.join(folder, "member_section_218.png"))
-    member_section(True, True).write_png(os.path.join(folder, "member_section_231.png"))
-    member_section(True, False).write_png(os.path.join(folder, "member_section_453.png"))
+        write_bmp4(key_plan(section), resource_path("bitmaps", "footing_key_%d.bmp" % number, folder))
+    member_section(False, True).write_png(resource_path("bitmaps", "member_section_218.png", folder))
+    member_section(True, True).write_png(resource_path("bitmaps", "member_section_231.png", folder))
+    member_section(True, False).write_png(resource_path("bitmaps", "member_section_453.png", folder))
 
 
 if __name__ == "__main__":

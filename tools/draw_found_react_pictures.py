@@ -7,7 +7,7 @@
   found_react_819.png  (554) the same with the moment ML of the ground reaction about the base's
                        centre, against the overturning of the inertia force; ML is always positive
 
-    tools/draw_found_react_pictures.py [folder]    (default resources/bitmaps)
+    tools/draw_found_react_pictures.py [folder]    (default: their places in resources/, as tools/resource_folders.py says)
 
 Only the standard library (bitmap_canvas.py and the picture scripts beside this script).
 """
@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from bitmap_canvas import GLYPHS  # noqa: E402
 from draw_stability_pictures import arrow, box, canvas, dashed  # noqa: E402
 import draw_ground_pile_pictures  # noqa: E402,F401  (its letters: M, H)
+from resource_folders import resource_path
 
 GLYPHS.update({
     "k": ["10000", "10000", "10010", "10100", "11000", "10100", "10010"],
@@ -84,9 +85,9 @@ PICTURES = {
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else "resources/bitmaps"
+    folder = sys.argv[1] if len(sys.argv) > 1 else None
     for name, draw in PICTURES.items():
-        draw().write_png(os.path.join(folder, name))
+        draw().write_png(resource_path("bitmaps", name, folder))
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@
                        column, triangular up to H, its forces Pv, Ph acting at y
   earth_force_291.png  土圧力の設定 of stability and footing (644): pv, ph on the step at y
 
-    tools/draw_ground_pile_pictures.py [folder]    (default resources/bitmaps)
+    tools/draw_ground_pile_pictures.py [folder]    (default: their places in resources/, as tools/resource_folders.py says)
 
 Only the standard library (bitmap_canvas.py and draw_stability_pictures.py beside this script).
 """
@@ -25,6 +25,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from bitmap_canvas import GLYPHS  # noqa: E402
 from draw_stability_pictures import arrow, box, canvas, dashed, dimension  # noqa: E402
+from resource_folders import resource_path  # noqa: E402
 
 GLYPHS.update({
     "h": ["10000", "10000", "10110", "11001", "10001", "10001", "10001"],
@@ -208,9 +209,9 @@ PICTURES = {
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else "resources/bitmaps"
+    folder = sys.argv[1] if len(sys.argv) > 1 else None
     for name, draw in PICTURES.items():
-        draw().write_png(os.path.join(folder, name))
+        draw().write_png(resource_path("bitmaps", name, folder))
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@ the footing, the superstructure's inertia force H acting at the height Ho above 
 beam, and beside the column the moment diagram that this force gives, from nothing at the point of
 action down to its largest value at the column's foot.
 
-    tools/draw_inertia_position_picture.py [out.png]    (default resources/bitmaps/inertia_position.png)
+    tools/draw_inertia_position_picture.py [out.png]    (default: its place in resources/, as tools/resource_folders.py says)
 
 Needs Pillow (Debian: python3-pil) and the IPA Gothic font (fonts-ipafont-gothic).
 """
@@ -17,6 +17,7 @@ from PIL import Image, ImageDraw
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from draw_calc_range_picture import arrow_v, font  # noqa: E402
+from resource_folders import resource_path  # noqa: E402
 
 WIDTH, HEIGHT = 300, 190
 
@@ -30,7 +31,7 @@ MOMENT_FILL = (200, 230, 200)
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else "resources/bitmaps/inertia_position.png"
+    out = sys.argv[1] if len(sys.argv) > 1 else resource_path("bitmaps", "inertia_position.png")
     image = Image.new("RGB", (WIDTH, HEIGHT), (255, 255, 255))
     draw = ImageDraw.Draw(image)
     small = font(11)

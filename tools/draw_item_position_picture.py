@@ -3,7 +3,7 @@
 paper, an element placed on it, and the distances X and Y from the paper's corner to the element's
 top-left corner.
 
-    tools/draw_item_position_picture.py [out.png]    (default resources/bitmaps/item_position_288.png)
+    tools/draw_item_position_picture.py [out.png]    (default: its place in resources/, as tools/resource_folders.py says)
 
 Needs Pillow (Debian: python3-pil) and the IPA Gothic font (fonts-ipafont-gothic).
 """
@@ -12,6 +12,7 @@ import sys
 from PIL import Image, ImageDraw
 
 from draw_calc_range_picture import font  # the IPA Gothic of the dialogs' pictures
+from resource_folders import resource_path
 
 WIDTH, HEIGHT = 120, 100
 INK = (0, 0, 0)
@@ -34,7 +35,7 @@ def arrow(draw, start, end):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else "resources/bitmaps/item_position_288.png"
+    out = sys.argv[1] if len(sys.argv) > 1 else resource_path("bitmaps", "item_position_288.png")
     image = Image.new("RGB", (WIDTH, HEIGHT), (192, 192, 192))
     draw = ImageDraw.Draw(image)
     # The paper's top-left part, with its shadow.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the pier program's main-window bitmaps as palette PNGs in resources/bitmaps:
+"""Draws the pier program's main-window bitmaps as palette PNGs in resources/velquin/bitmaps:
 
-    tools/draw_main_window_bitmaps.py [folder]    (default resources/bitmaps)
+    tools/draw_main_window_bitmaps.py [folder]    (default: their places in resources/, as tools/resource_folders.py says)
 
 - velquin_splash.png (bitmap 131, 560 x 300): the program's name and a pier on a stepped footing.
   The splash window writes "Version 4.11" at (380, 125), 30 pixels high, so that corner stays sky.
@@ -16,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from bitmap_canvas import Canvas  # noqa: E402
+from resource_folders import resource_path  # noqa: E402
 
 COLOURS = {
     "clear": (0, 0, 0),           # transparent in the tree images
@@ -133,7 +134,7 @@ def draw_tree_images(folder_path):
     images["velquin_tree_results.png"] = c
 
     for name, canvas in images.items():
-        canvas.write_png(os.path.join(folder_path, name))
+        canvas.write_png(resource_path("bitmaps", name, folder_path))
 
 
 def draw_toolbar(folder_path):
@@ -223,7 +224,7 @@ def draw_toolbar(folder_path):
     strip = Canvas(W * len(tools), H, COLOURS, background=COLOURS_INDEX["face"])
     for i, tool in enumerate(tools):
         strip.paste(tool, i * W, 0)
-    strip.write_png(os.path.join(folder_path, "velquin_toolbar.png"))
+    strip.write_png(resource_path("bitmaps", "velquin_toolbar.png", folder_path))
 
 
 def draw_splash(folder_path):
@@ -263,12 +264,11 @@ def draw_splash(folder_path):
     c.outline(girder, "ink")
 
     c.outline([(0, 0), (width - 1, 0), (width - 1, height - 1), (0, height - 1)], "rule")
-    c.write_png(os.path.join(folder_path, "velquin_splash.png"))
+    c.write_png(resource_path("bitmaps", "velquin_splash.png", folder_path))
 
 
 if __name__ == "__main__":
-    out = sys.argv[1] if len(sys.argv) > 1 else "resources/bitmaps"
-    os.makedirs(out, exist_ok=True)
+    out = sys.argv[1] if len(sys.argv) > 1 else None
     draw_tree_images(out)
     draw_toolbar(out)
     draw_splash(out)

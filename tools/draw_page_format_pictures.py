@@ -7,7 +7,7 @@
   page_format_449.png, _447.png, _445.png  枠線: the page with no frame, with a line above and below
                                    the page box, and with a box around it, 123 x 135 pixels
 
-    tools/draw_page_format_pictures.py [folder]    (default resources/bitmaps)
+    tools/draw_page_format_pictures.py [folder]    (default: their places in resources/, as tools/resource_folders.py says)
 
 Only the standard library (bitmap_canvas.py beside this script).
 """
@@ -16,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from bitmap_canvas import Canvas  # noqa: E402
+from resource_folders import resource_path  # noqa: E402
 
 PALETTE = {
     "face": (236, 236, 236),
@@ -122,11 +123,11 @@ def frame_picture(style):
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else "resources/bitmaps"
+    folder = sys.argv[1] if len(sys.argv) > 1 else None
     for number, side in ((439, "top"), (440, "left"), (441, "right"), (442, "bottom")):
-        margin_picture(side).write_png(os.path.join(folder, f"page_format_{number}.png"))
+        margin_picture(side).write_png(resource_path("bitmaps", f"page_format_{number}.png", folder))
     for number, style in ((449, "none"), (447, "lines"), (445, "box")):
-        frame_picture(style).write_png(os.path.join(folder, f"page_format_{number}.png"))
+        frame_picture(style).write_png(resource_path("bitmaps", f"page_format_{number}.png", folder))
 
 
 if __name__ == "__main__":

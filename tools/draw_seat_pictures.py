@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the bridge-seat data sheets as 16-colour BMP files in resources/bitmaps:
+"""Draws the pictures of the bridge-seat data sheets as 16-colour BMP files in resources/velquin/bitmaps:
 
-    tools/draw_seat_pictures.py [folder]    (default resources/bitmaps)
+    tools/draw_seat_pictures.py [folder]    (default: their places in resources/, as tools/resource_folders.py says)
 
 - seat_steel_588.bmp (150 x 110): the seat's reinforcement: bars in layers at the distances hi below
   the top of the seat, the bearing on it.
@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bitmap_canvas  # noqa: E402
 from bitmap_canvas import Canvas  # noqa: E402
 from draw_shape_pictures import write_bmp4  # noqa: E402
+from resource_folders import resource_path  # noqa: E402
 
 COLOURS = {
     "face": (212, 208, 200),
@@ -134,7 +135,7 @@ def both_types():
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources", "bitmaps")
+    folder = sys.argv[1] if len(sys.argv) > 1 else None
     pictures = {
         "seat_steel_588.bmp": steel(),
         "seat_type1_590.bmp": type_plan(1),
@@ -143,7 +144,7 @@ def main():
         "seat_types_821.bmp": both_types(),
     }
     for name, canvas in pictures.items():
-        write_bmp4(canvas, os.path.join(folder, name))
+        write_bmp4(canvas, resource_path("bitmaps", name, folder))
 
 
 if __name__ == "__main__":

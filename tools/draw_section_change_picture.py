@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the picture between the two sides of the rebar dialogs of a section change
-(断面変化後の配筋の設定) as a palette PNG in resources/bitmaps:
+(断面変化後の配筋の設定) as a palette PNG in resources/velquin/bitmaps:
 
-    tools/draw_section_change_picture.py [out.png]    (default resources/bitmaps/section_change_814.png)
+    tools/draw_section_change_picture.py [out.png]    (default: its place in resources/, as tools/resource_folders.py says)
 
 The column in elevation: its main bars run up from the base; at the section change (the dashed blue
 line) every other bar ends, carried past the change by its anchorage length, and the bars that go on
@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from bitmap_canvas import Canvas  # noqa: E402
+from resource_folders import resource_path  # noqa: E402
 
 WIDTH, HEIGHT = 96, 150
 
@@ -28,7 +29,7 @@ COLOURS = {
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else "resources/bitmaps/section_change_814.png"
+    out = sys.argv[1] if len(sys.argv) > 1 else resource_path("bitmaps", "section_change_814.png")
     canvas = Canvas(WIDTH, HEIGHT, COLOURS)
     left, right, top, bottom = 20, 76, 8, 142
     change = 80

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the pier's shape forms as 16-colour BMP files in resources/bitmaps:
+"""Draws the pictures of the pier's shape forms as 16-colour BMP files in resources/velquin/bitmaps:
 
-    tools/draw_shape_pictures.py [folder]    (default resources/bitmaps)
+    tools/draw_shape_pictures.py [folder]    (default: their places in resources/, as tools/resource_folders.py says)
 
 - pier_shape_141.bmp, _144, _146 (107 x 129): the pier with a level cap-beam top, with the top
   protruding on the start side (left), on the end side (right).
@@ -23,6 +23,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from bitmap_canvas import Canvas  # noqa: E402
+from resource_folders import resource_path  # noqa: E402
 
 # Sixteen colours at most: the palette of a 4-bit bitmap.
 COLOURS = {
@@ -174,7 +175,7 @@ def foundation(piles):
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources", "bitmaps")
+    folder = sys.argv[1] if len(sys.argv) > 1 else None
     pictures = {
         141: pier(0), 144: pier(1), 146: pier(2),
         152: column(True), 154: column(False),
@@ -184,7 +185,7 @@ def main():
         296: foundation(False), 295: foundation(True),
     }
     for number, canvas in pictures.items():
-        write_bmp4(canvas, os.path.join(folder, "pier_shape_%d.bmp" % number))
+        write_bmp4(canvas, resource_path("bitmaps", "pier_shape_%d.bmp" % number, folder))
 
 
 if __name__ == "__main__":

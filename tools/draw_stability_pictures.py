@@ -13,7 +13,7 @@
   safe_option_352.png base widths for sliding: full, by the load inclination, the lowest face, the
                       horizontal faces (click targets)
 
-    tools/draw_stability_pictures.py [folder]    (default resources/bitmaps)
+    tools/draw_stability_pictures.py [folder]    (default: their places in resources/, as tools/resource_folders.py says)
 
 Only the standard library (bitmap_canvas.py beside this script).
 """
@@ -23,6 +23,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from bitmap_canvas import GLYPHS, Canvas  # noqa: E402
+from resource_folders import resource_path  # noqa: E402
 
 # The letters these pictures add to the canvas font (5 x 7, drawn by hand).
 GLYPHS.update({
@@ -256,9 +257,9 @@ PICTURES = {
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else "resources/bitmaps"
+    folder = sys.argv[1] if len(sys.argv) > 1 else None
     for name, draw in PICTURES.items():
-        draw().write_png(os.path.join(folder, name))
+        draw().write_png(resource_path("bitmaps", name, folder))
 
 
 if __name__ == "__main__":

@@ -3,7 +3,7 @@
 water surface with its mark ▽, the water over the ground shaded, and the water level height Ｈw
 measured from the underside of the footing up to the surface.
 
-    tools/draw_water_level_picture.py [out.png]    (default resources/bitmaps/water_level.png)
+    tools/draw_water_level_picture.py [out.png]    (default: its place in resources/, as tools/resource_folders.py says)
 
 Needs Pillow (Debian: python3-pil) and the IPA Gothic font (fonts-ipafont-gothic).
 """
@@ -12,6 +12,7 @@ import sys
 from PIL import Image, ImageDraw
 
 from draw_calc_range_picture import CONCRETE, DIM, INK, SOIL, arrow_v, font
+from resource_folders import resource_path
 
 WIDTH, HEIGHT = 150, 150
 WATER = (190, 215, 245)
@@ -19,7 +20,7 @@ SURFACE = (0, 70, 190)
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else "resources/bitmaps/water_level.png"
+    out = sys.argv[1] if len(sys.argv) > 1 else resource_path("bitmaps", "water_level.png")
     image = Image.new("RGB", (WIDTH, HEIGHT), (255, 255, 255))
     draw = ImageDraw.Draw(image)
     small = font(11)

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the report's explanatory figures as placeable Windows metafiles (WMF).
 
-    tools/make_figures.py [folder]    (default resources/figures)
+    tools/make_figures.py [folder]    (default: their places in resources/, as tools/resource_folders.py says)
 
 Writes FigVolumeData.wmf (the excavation around the footing: ground slope α, excavation depth H,
 margin d, slope 1:n), ExpLevel2Lp.wmf (the ultimate displacement of the column with its plastic
@@ -23,6 +23,7 @@ import math
 import os
 import struct
 import sys
+from resource_folders import resource_path
 
 UNITS_PER_INCH = 254  # 0.1 mm
 
@@ -1040,8 +1041,7 @@ ROCK_FACE_FIGURES = (
 
 
 def main():
-    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "resources", "figures")
-    os.makedirs(folder, exist_ok=True)
+    folder = sys.argv[1] if len(sys.argv) > 1 else None
     # The design conditions' figures (input_data_figures.py) draw with this module's records.
     import input_data_figures
     import level2_formula_figures
@@ -1055,7 +1055,7 @@ def main():
         footing_level2_figures.figures() + \
         slab_formula_figures.figures()
     for name, figure in figures:
-        with open(os.path.join(folder, name), "wb") as out:
+        with open(resource_path("figures", name, folder), "wb") as out:
             out.write(figure().bytes())
 
 

@@ -13,7 +13,6 @@ std::filesystem::path& Override() {
 }  // namespace
 
 std::filesystem::path ProgramFolder() {
-    if (!Override().empty()) return Override();
     const std::filesystem::path exe = ProgramPath();
     std::error_code ec;
     if (exe.empty()) return std::filesystem::current_path(ec);
@@ -37,6 +36,19 @@ std::string VersionText(int major, int minor) {
     return text;
 }
 
-void OverrideProgramFolder(const std::filesystem::path& folder) { Override() = folder; }
+std::filesystem::path DataFolderFrom(const std::filesystem::path& programFolder, const std::filesystem::path& relativePath) {
+    std::filesystem::path folder = (programFolder / relativePath).lexically_normal();
+    if (!folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();  // a trailing separator
+    return folder;
+}
+
+std::filesystem::path DataFolder() { return DataFolderFrom(ProgramFolder(), ZW_DATA_FOLDER_FROM_PROGRAM); }
+
+std::filesystem::path ProgramDataFolder(std::string_view program) {
+    if (!Override().empty()) return Override();
+    return DataFolder() / std::filesystem::path(std::string(program));
+}
+
+void OverrideProgramDataFolder(const std::filesystem::path& folder) { Override() = folder; }
 
 }  // namespace platform

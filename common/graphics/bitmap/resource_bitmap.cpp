@@ -3,7 +3,7 @@
 #include "common/graphics/bitmap/dib_image.h"
 #include "common/graphics/surface/coordinates.h"
 #include "common/graphics/surface/little_endian.h"
-#include "platform/core/program_folder.h"
+#include "common/model/program_data.h"
 
 #include <fstream>
 #include <iterator>
@@ -19,7 +19,7 @@ constexpr std::uintmax_t kMaxResourceBitmapFile = 64u * 1024 * 1024;
 }  // namespace
 
 int CResourceBitmap::LoadFromResource(std::string_view name) {
-    return LoadFromFile(platform::ProgramFolder() / "bitmaps" / std::filesystem::path(std::string(name)));
+    return LoadFromFile(ProgramDataFolder() / "bitmaps" / std::filesystem::path(std::string(name)));
 }
 
 int CResourceBitmap::LoadFromFile(const std::filesystem::path& path) {

@@ -1,6 +1,6 @@
 #pragma once
 // One of the program's own bitmaps (the splash picture, the about box's, the tree and toolbar
-// pictures), read from its .bmp file in the bitmaps folder beside the program and drawn scaled.
+// pictures), read from its .bmp file in the bitmaps folder of the program's data folder and drawn scaled.
 // Depths of 1, 4, 8 and 24 bits per pixel; 16 and 32 bits are refused, and so is an indexed
 // bitmap without a colour table.
 
@@ -17,7 +17,7 @@ namespace graphics {
 
 class CResourceBitmap {
 public:
-    // bitmaps/<name> in the program's folder ("velquin_splash.bmp"). 1, or 0 without a message.
+    // bitmaps/<name> in the running program's data folder ("velquin_splash.bmp"). 1, or 0 without a message.
     int LoadFromResource(std::string_view name);
     int LoadFromFile(const std::filesystem::path& path);
     // A whole .bmp file's bytes.

@@ -1,5 +1,5 @@
 #pragma once
-// One explanatory figure of the report, read from its metafile beside the program
+// One explanatory figure of the report, read from its metafile in the program's data folder
 // ("FigVolumeData.wmf", "ExpLevel2Lp.wmf") for one drawing: load, read the box, play it into a frame
 // (which consumes it), free.
 

@@ -4,7 +4,7 @@
 #include "common/pile/sections/pile_kind.h"
 #include "common/rc/section/rc_base.h"
 #include "platform/core/message_service.h"
-#include "platform/core/program_folder.h"
+#include "common/model/program_data.h"
 
 #include <cstdio>
 #include <fstream>
@@ -27,7 +27,7 @@ std::string OpenFailedText(const char* fileName) {
 // Reads one table from the program's folder; false after its message.
 bool LoadTable(const char* fileName, const char* caption, const char* failedText,
                const std::function<bool(std::istream&)>& read) {
-    std::ifstream file(platform::ProgramFolder() / fileName, std::ios::binary);
+    std::ifstream file(ProgramDataFolder() / fileName, std::ios::binary);
     if (!file) {
         ShowTableMessage(OpenFailedText(fileName), caption);
         return false;

@@ -4,7 +4,7 @@
 #include "common/model/text/table_file_reader.h"
 #include "platform/core/archive.h"
 #include "platform/core/message_service.h"
-#include "platform/core/program_folder.h"
+#include "common/model/program_data.h"
 
 #include <fstream>
 #include <optional>
@@ -107,7 +107,7 @@ const std::vector<CSteelBar>& CSteelBarTable::GetBars(int kind) const {
 
 int CSteelBarTable::Load() {
     if (m_bLoaded) return 1;
-    std::ifstream file(platform::ProgramFolder() / kFileName, std::ios::binary);
+    std::ifstream file(ProgramDataFolder() / kFileName, std::ios::binary);
     if (!file) {
         m_grades.clear();
         m_roundBars.clear();

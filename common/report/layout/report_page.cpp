@@ -4,7 +4,7 @@
 #include "common/report/table/print_table.h"
 #include "common/graphics/lines/page_text.h"
 #include "common/report/text/report_text.h"
-#include "platform/core/program_folder.h"
+#include "common/model/program_data.h"
 #include "platform/core/checked_integer.h"
 
 #include <cmath>
@@ -172,10 +172,10 @@ void ReportPage::PrintMarkupLine(graphics::DrawingSurface* surface, int x, int y
 }
 
 bool ReportPage::GetFigurePath(std::string_view fileName, std::filesystem::path& path) const {
-    const std::filesystem::path folder = platform::ProgramFolder();
+    const std::filesystem::path folder = ProgramDataFolder();
     if (folder.empty()) return false;
-    // The build and the installation put the figure files into the folder "figures" beside the
-    // program, with the tables.
+    // The build and the installation put the figure files into the folder "figures" of the running
+    // program's folder under the data folder, with its tables.
     path = folder / "figures" / std::filesystem::path(std::string(fileName));
     return true;
 }

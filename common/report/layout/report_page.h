@@ -163,9 +163,9 @@ public:
     // The body font's face, weight and italic, its height (body size × 0.0352778 mm) and every row
     // `rowHeight` high.
     void SetupReportTable(CPrintTable& table, int rowHeight) const;
-    // The full path of a figure file beside the program (in its folder "figures").
+    // The full path of a figure file in the running program's data folder (in its folder "figures").
     bool GetFigurePath(std::string_view fileName, std::filesystem::path& path) const;
-    // Draws a figure file beside the program ("figures/FigVolumeData.wmf") into a box given in report
+    // Draws a figure file of the program's data folder ("figures/FigVolumeData.wmf") into a box given in report
     // offsets: the figure fills the box's height at its own proportions, so its width follows from
     // the height (the box's right edge is not used). False without a surface or a file name, without
     // the program's folder or when the file cannot be read (the reader has said why); a figure or box

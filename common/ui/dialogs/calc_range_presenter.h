@@ -22,7 +22,7 @@ struct CalcRangeTexts {
     const char* heightLabel;
     const char* note;
     int bitmapId;
-    const char* pictureFile;  // beside the program
+    const char* pictureFile;  // in the program's data folder
 };
 inline constexpr CalcRangeTexts kColumnCalcRangeTexts{"柱の計算範囲の設定", "柱中心高(&C)", "Hc=", "※架け違い高を含みません",
                                                       781, "bitmaps/column_calc_range.png"};

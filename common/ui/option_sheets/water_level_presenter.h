@@ -31,7 +31,7 @@ struct WaterLevelSheetLayout {
     int idWithoutBuoyancy;
     int idHw;
     int idPicture;
-    const char* picture;  // beside the program
+    const char* picture;  // in the program's data folder
 };
 
 inline constexpr WaterLevelSheetLayout kPierWaterLevelLayout{

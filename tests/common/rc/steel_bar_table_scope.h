@@ -16,14 +16,15 @@ inline std::filesystem::path FixtureFolder(const char* name) {
 
 class SteelBarTableScope {
 public:
-    // An empty folder path means the executable's own folder (where the build puts STEELBAR.TBL).
+    // An empty folder path means the running program's folder under the data folder (where the build
+    // puts its STEELBAR.TBL).
     explicit SteelBarTableScope(const std::filesystem::path& folder) {
         theSteelBarTable = CSteelBarTable{};
-        platform::OverrideProgramFolder(folder);
+        platform::OverrideProgramDataFolder(folder);
     }
     ~SteelBarTableScope() {
         theSteelBarTable = CSteelBarTable{};
-        platform::OverrideProgramFolder({});
+        platform::OverrideProgramDataFolder({});
     }
     SteelBarTableScope(const SteelBarTableScope&) = delete;
     SteelBarTableScope& operator=(const SteelBarTableScope&) = delete;

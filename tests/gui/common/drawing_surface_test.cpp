@@ -11,7 +11,7 @@
 #include "common/graphics/wx/wx_drawing_surface.h"
 #include "common/ui/markup_static.h"
 #include "gui/gui_test_support.h"
-#include "platform/core/program_folder.h"
+#include "common/model/program_data.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
@@ -150,7 +150,7 @@ TEST(WxDrawingSurface, TheReportsFigureFiles) {
     for (const char* name : {"FigVolumeData.wmf", "ExpLevel2Lp.wmf"}) {
         SCOPED_TRACE(name);
         graphics::CMetafileFigure figure;
-        ASSERT_EQ(figure.Load(platform::ProgramFolder() / "figures" / name), 1);
+        ASSERT_EQ(figure.Load(ProgramDataFolder() / "figures" / name), 1);
         const graphics::Rect box = figure.GetBoundingBox();
         // Three pixels a unit of the file (0.1 mm): the figure at about 76 dpi.
         const int width = (box.right - box.left) * 3 / 2, height = (box.bottom - box.top) * 3 / 2;

@@ -197,7 +197,7 @@ TEST_F(PageFormatSheetView, MarginsAreHeldToThePrinterAndThePrintableRange) {
         pictures.push_back(sheet.Presenter().Margins().PictureId());
         guitest::SaveShot(sheet, "page_format_pg2_right");
         const wxBitmap shownPicture = PictureOf(page).GetBitmap();
-        EXPECT_TRUE(shownPicture.IsOk()) << "the margin pictures ship beside the program";
+        EXPECT_TRUE(shownPicture.IsOk()) << "the margin pictures ship in the program's data folder";
         EXPECT_EQ(shownPicture.GetSize(), wxSize(128, 112));
         // 210 − 40 − 30.5 = 139.5 mm across: too narrow.
         guitest::TypeAndClick(page, 1959, "40", *page.FindWindow(1962));

@@ -27,7 +27,7 @@ protected:
     void TearDown() override {
         if (frame_) frame_->Close(true);
         guitest::PumpEvents();
-        platform::OverrideProgramFolder({});
+        platform::OverrideProgramDataFolder({});
         thePileProductTable = CPileProductTable{};
     }
     void Start() {
@@ -47,7 +47,7 @@ TEST_F(PileCatalogueAtStart, ThePierProgramReadsBothTables) {
 }
 
 TEST_F(PileCatalogueAtStart, AMissingTableShowsItsMessageAndTheProgramStarts) {
-    platform::OverrideProgramFolder(test_support::FixtureFolder() / "pile" / "no_such_folder");
+    platform::OverrideProgramDataFolder(test_support::FixtureFolder() / "pile" / "no_such_folder");
     guitest::ModalDialogScript dialogs;
     guitest::MessageBoxSeen seen;
     dialogs.Then([&](wxDialog& box) {

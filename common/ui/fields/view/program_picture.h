@@ -1,5 +1,5 @@
 #pragma once
-// A picture that ships beside the program (bitmaps/...): empty when the file is missing, so a
+// A picture that ships in the running program's data folder (bitmaps/...): empty when the file is missing, so a
 // dialog then shows its place blank.
 
 #include <wx/bitmap.h>

@@ -40,7 +40,7 @@ public:
         int templateId;
         const char* caption;
         const char* note;     // "" on tab 0
-        const char* picture;  // beside the program
+        const char* picture;  // in the program's data folder
     };
     static const Texts& TextsOf(int tab);
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the page-format pages build their controls with: dialog units, a text edit that keeps its
 // page's string member in step within a byte limit, a drop-down list of fixed items, a spin beside
-// an edit, and a picture that ships beside the program.
+// an edit, and a picture that ships in the program's data folder.
 
 #include <cstddef>
 #include <functional>

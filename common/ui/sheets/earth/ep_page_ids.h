@@ -53,7 +53,7 @@ struct EpPageIds {
     PassiveEpLimitIds passiveLimit;
     PeakResidualFrictionIds friction;
     SeismicEpCoefIds seismicCoef;
-    // The pictures of the common pages beside the program: column, step.
+    // The pictures of the common pages in the program's data folder: column, step.
     const char* columnPicture;
     const char* stepPicture;
 };

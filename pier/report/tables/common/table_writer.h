@@ -113,7 +113,7 @@ protected:
     // where the word starts, relative to x (0 without a surface).
     int LabelColonWord(graphics::DrawingSurface* surface, int x, int y, std::string_view label,
                        std::string_view word) const;
-    // The figure file beside the program in a box of width × height mm whose top-left corner stands
+    // The figure file in the program's data folder in a box of width × height mm whose top-left corner stands
     // at report offset (x, y), the observer told of it. True without a surface (measuring never
     // fails); false when the file cannot be drawn.
     bool FigureFile(graphics::DrawingSurface* surface, int x, int y, double widthMm, double heightMm,

@@ -4,7 +4,7 @@
 #include <wx/log.h>
 
 #include "pier/ui/frame/program_bitmaps.h"
-#include "platform/core/program_folder.h"
+#include "common/model/program_data.h"
 #include "platform/ui/wx_text.h"
 
 namespace pier::ui {
@@ -15,7 +15,7 @@ wxImage LoadProgramImage(int resourceId) {
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
     wxLogNull quiet;
     wxImage image;
-    if (!image.LoadFile(U((platform::ProgramFolder() / file).string()), wxBITMAP_TYPE_PNG)) return wxImage();
+    if (!image.LoadFile(U((ProgramDataFolder() / file).string()), wxBITMAP_TYPE_PNG)) return wxImage();
     return image;
 }
 

@@ -6,6 +6,7 @@
 #include "common/graphics/wmf/metafile.h"
 #include "common/graphics/wmf/metafile_figure.h"
 #include "common/graphics/wmf/metafile_player.h"
+#include "common/model/program_data.h"
 #include "platform/core/message_service.h"
 #include "platform/core/program_folder.h"
 #include "support/le_bytes.h"
@@ -246,11 +247,12 @@ std::optional<SvgSummary> ReadWithLibwmf(const fs::path& wmf, const fs::path& sv
     return summary;
 }
 
-// Every figure file the build puts beside the program.
+// Every figure file the build puts into the programs' folders under the data folder.
 std::vector<fs::path> ProgramFigures() {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(platform::ProgramFolder() / "figures"))
-        if (entry.path().extension() == ".wmf") files.push_back(entry.path());
+    for (const std::int32_t abutment : {0, 1})
+        for (const auto& entry : fs::directory_iterator(platform::DataFolder() / ProgramDataName(abutment) / "figures"))
+            if (entry.path().extension() == ".wmf") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -316,7 +318,7 @@ TEST_F(MetafileFigure, TheNotesOfTheLevel2FormulaFiguresAreAsHighAsTheBodyText) 
     };
     for (const auto& f : figures) {
         SCOPED_TRACE(f.file);
-        const fs::path file = platform::ProgramFolder() / "figures" / f.file;
+        const fs::path file = platform::DataFolder() / ProgramDataName(0) / "figures" / f.file;
         CMetafileFigure figure;
         ASSERT_EQ(figure.Load(file), 1);
         const graphics::Rect box = figure.GetBoundingBox();

@@ -19,11 +19,11 @@ public:
     // An empty path means the executable's own folder (where the build puts the tables).
     explicit PileProductTableScope(const std::filesystem::path& folder = {}) {
         thePileProductTable = CPileProductTable{};
-        platform::OverrideProgramFolder(folder);
+        platform::OverrideProgramDataFolder(folder);
     }
     ~PileProductTableScope() {
         thePileProductTable = CPileProductTable{};
-        platform::OverrideProgramFolder({});
+        platform::OverrideProgramDataFolder({});
     }
     PileProductTableScope(const PileProductTableScope&) = delete;
     PileProductTableScope& operator=(const PileProductTableScope&) = delete;

@@ -252,7 +252,7 @@ TEST_F(PileCatalogueLoad, AVersionAbsentKeepsThePreviousOne) {
     PileProductTableScope scope(PileFixtureFolder("version2"));
     ASSERT_EQ(LoadPileProductTable(), 1);
     EXPECT_EQ(thePileProductTable.GetVersion(), 2);
-    platform::OverrideProgramFolder(PileFixtureFolder("no_version"));
+    platform::OverrideProgramDataFolder(PileFixtureFolder("no_version"));
     ASSERT_EQ(LoadPileProductTable(), 1);
     EXPECT_EQ(thePileProductTable.GetVersion(), 2);
     ASSERT_EQ(thePileProductTable.GetPhcPiles().size(), 1u);  // the first load's records are gone

@@ -1,9 +1,12 @@
 // The steel-bar table read by the abutment program, whose keyword list has no VERSION: a table
 // with a VERSION section fails to give its grade list, and one without loads as in the pier program.
+// Each program's installed table is written for its own reader.
 
 #include "common/model/globals.h"
+#include "common/model/program_data.h"
 #include "common/rc/materials/steel_bar_table.h"
 #include "platform/core/message_service.h"
+#include "platform/core/program_folder.h"
 #include "../steel_bar_table_scope.h"
 #include "support/globals_scope.h"
 
@@ -59,6 +62,47 @@ TEST(AbutmentSteelBarTable, ATableWithoutVersionLoads) {
         EXPECT_EQ(theSteelBarTable.GetBars(kDeformedBar).size(), 1u);
     }
     std::filesystem::remove_all(folder);
+}
+
+// Each program reads the STEELBAR.TBL of its own folder under the data folder with its own keyword
+// list, and gets the grades and bars of the catalogue. The pier's table keeps its VERSION section,
+// which the abutment's reader refuses: the abutment program must never read it.
+TEST(InstalledSteelBarTables, EachProgramsTableLoadsWithItsOwnReader) {
+    const struct {
+        std::int32_t abutment;
+        const char* folder;
+    } programs[] = {{0, "velquin"}, {1, "tamsolo"}};
+    for (const auto& p : programs) {
+        SCOPED_TRACE(p.folder);
+        test_support::GlobalsScope globals;
+        g_AbutmentProgram = p.abutment;
+        g_UnitSystem = 0;
+        EXPECT_EQ(ProgramDataFolder(), platform::DataFolder() / p.folder);
+        RecordingMessageService messages;
+        ScopedMessageService scoped(messages);
+        rc_test::SteelBarTableScope table{{}};
+        ASSERT_EQ(LoadSteelBarTable(), 1);
+        EXPECT_TRUE(messages.Shown().empty());
+        EXPECT_EQ(theSteelBarTable.GetGrades().size(), 5u);
+        EXPECT_EQ(theSteelBarTable.GetBars(kDeformedBar).size(), 13u);
+        EXPECT_EQ(theSteelBarTable.GetBars(kRoundBar).size(), 8u);
+        // D13: 12.7 mm, 1.267 cm² (JIS G 3112); SD345 allows 1800 kgf/cm² in ordinary members.
+        CSteelBar bar;
+        ASSERT_EQ(SteelBarTableFindBarIndex("SD345", "D13", bar), 2);
+        EXPECT_DOUBLE_EQ(bar.m_dArea, 1.267);
+        CSteelBarAllowInfo allow;
+        ASSERT_EQ(SteelBarTableGetAllowInfo("SD345", allow), 1);
+        EXPECT_EQ(allow.GetValue(0), 1800.0);
+    }
+
+    test_support::GlobalsScope globals;
+    g_AbutmentProgram = 1;
+    RecordingMessageService messages;
+    ScopedMessageService scoped(messages);
+    rc_test::SteelBarTableScope pierTable{platform::DataFolder() / ProgramDataName(0)};
+    EXPECT_EQ(LoadSteelBarTable(), 0);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, CSteelBarTable::kGradeListFailed);
 }
 
 }  // namespace steel_bar_table_abutment_test

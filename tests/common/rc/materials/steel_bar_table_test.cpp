@@ -178,7 +178,7 @@ TEST_F(SmallSteelBarTable, LookupsKeepOrRestoreTheCurrentBarKind) {
 }
 
 TEST_F(SmallSteelBarTable, SecondLoadReadsNothing) {
-    platform::OverrideProgramFolder(FixtureFolder("no_such_folder"));
+    platform::OverrideProgramDataFolder(FixtureFolder("no_such_folder"));
     EXPECT_EQ(LoadSteelBarTable(), 1);
     EXPECT_TRUE(messages.Shown().empty());
     EXPECT_EQ(theSteelBarTable.GetGrades().size(), 4u);

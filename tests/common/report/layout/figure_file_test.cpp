@@ -2,9 +2,11 @@
 // into a box 100 units high fills the height and is 200 wide, whatever the box's own width.
 
 #include "common/graphics/surface/recording_surface.h"
+#include "common/model/globals.h"
 #include "common/report/layout/report_page.h"
 #include "platform/core/message_service.h"
 #include "platform/core/program_folder.h"
+#include "support/globals_scope.h"
 #include "support/le_bytes.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +38,9 @@ protected:
         fs::create_directories(folder / "figures");
         Write("FigWide.wmf", Figure(600, 300));
         Write("FigFlat.wmf", Figure(600, 0));
-        platform::OverrideProgramFolder(folder);
+        platform::OverrideProgramDataFolder(folder);
     }
-    void TearDown() override { platform::OverrideProgramFolder({}); }
+    void TearDown() override { platform::OverrideProgramDataFolder({}); }
     void Write(const char* name, const std::vector<std::uint8_t>& bytes) {
         std::ofstream out(folder / "figures" / name, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -71,18 +73,30 @@ TEST_F(FigureFile, NoSurfaceNoNameOrNoFileIsFalse) {
     EXPECT_TRUE(surface.Calls().empty());
 }
 
-TEST(ProgramFigureFile, TheProgramsFiguresAreFoundInTheFiguresFolderBesideIt) {
-    // The build (and the installation) put them into "figures" beside the program.
-    platform::RecordingMessageService messages;
-    platform::ScopedMessageService installed{messages};
-    report::ReportPage page;
-    RecordingSurface surface;
-    std::filesystem::path path;
-    ASSERT_TRUE(page.GetFigurePath("FigVolumeData.wmf", path));
-    EXPECT_EQ(path, platform::ProgramFolder() / "figures" / "FigVolumeData.wmf");
-    EXPECT_TRUE(page.DrawFigureFile(&surface, {10, 20, 50, 120}, "FigVolumeData.wmf"));
-    EXPECT_EQ(surface.CallsOf(Kind::PlayMetafile).size(), 1u);
-    EXPECT_TRUE(messages.Shown().empty());
+// Each program draws from its own folder under the data folder: a formula picture both programs
+// print is installed for both, a picture of the pier's structure for the pier program only.
+TEST(ProgramFigureFile, EachProgramsFiguresAreFoundInItsOwnFolder) {
+    const struct {
+        std::int32_t abutment;
+        const char* folder;
+        bool pierPicture;  // FigWallPos.wmf: the pier's column on its footing
+    } programs[] = {{0, "velquin", true}, {1, "tamsolo", false}};
+    for (const auto& p : programs) {
+        SCOPED_TRACE(p.folder);
+        test_support::GlobalsScope globals;
+        g_AbutmentProgram = p.abutment;
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService installed{messages};
+        report::ReportPage page;
+        RecordingSurface surface;
+        std::filesystem::path path;
+        ASSERT_TRUE(page.GetFigurePath("ExpEpActive.wmf", path));
+        EXPECT_EQ(path, platform::DataFolder() / p.folder / "figures" / "ExpEpActive.wmf");
+        EXPECT_TRUE(page.DrawFigureFile(&surface, {10, 20, 50, 120}, "ExpEpActive.wmf"));
+        EXPECT_TRUE(messages.Shown().empty());
+        EXPECT_EQ(page.DrawFigureFile(&surface, {10, 20, 50, 120}, "FigWallPos.wmf"), p.pierPicture);
+        EXPECT_EQ(surface.CallsOf(Kind::PlayMetafile).size(), p.pierPicture ? 2u : 1u);
+    }
 }
 
 }  // namespace

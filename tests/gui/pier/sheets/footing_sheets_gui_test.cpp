@@ -295,7 +295,7 @@ TEST_F(FootingSheetsOnScreen, EachReactionDialogShowsItsPictureAndOnlyTheMlOneIt
         ASSERT_TRUE(user.Run([&] { Open(c.key, block); }, [&](wxDialog& dialog) {
             auto* figure = dynamic_cast<wxStaticBitmap*>(dialog.FindWindow(c.picture));
             ASSERT_NE(figure, nullptr);
-            ASSERT_TRUE(figure->GetBitmap().IsOk()) << "the picture ships beside the program";
+            ASSERT_TRUE(figure->GetBitmap().IsOk()) << "the picture ships in the program's data folder";
             pictureSize = figure->GetBitmap().GetSize();
             pictureRect = figure->GetRect();
             sheetRect = dynamic_cast<pier::CLV2FoundReactDlg&>(dialog).Sheet().GetRect();

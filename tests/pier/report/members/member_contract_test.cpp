@@ -164,12 +164,12 @@ TEST(MemberSectionFailures, AFigureThatCannotBeDrawnOrAMissingCaseStopsTheSectio
     // The measure pass reserves the figure's room; drawing without the figure file fails.
     const std::filesystem::path empty = std::filesystem::path(testing::TempDir()) / "zw_no_figures";
     std::filesystem::create_directories(empty);
-    platform::OverrideProgramFolder(empty);
+    platform::OverrideProgramDataFolder(empty);
     const int measured = sections.stability.PrintQuantityDataSection(nullptr, 0, 1, 11, true);
     EXPECT_GT(measured, 0);
     EXPECT_EQ(sections.stability.PrintQuantityDataSection(&bench.surface, 0, 1, 11, true), -1);
     EXPECT_EQ(sections.foundation.PrintPileLayoutSection(&bench.surface, 0, 1, 8, 3, 0, 0, 3, true), -1);
-    platform::OverrideProgramFolder({});
+    platform::OverrideProgramDataFolder({});
     // A pile-reaction case that does not exist: the probe reports the error.
     EXPECT_EQ(sections.foundation.NextPileReactionRun(0, 0, pier::FoundationSections::ReactionLevel::Level1, 99, 0,
                                                       SectionUse::InputData, true).kind,

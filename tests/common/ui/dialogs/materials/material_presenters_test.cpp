@@ -132,7 +132,8 @@ TEST_F(MaterialPresenters, TheDesignStrengthAloneChangesNoAllowableAndEveryBound
     }
 }
 
-// The build copies STEELBAR.TBL beside the test program: SD345, SD295, SD390, SD490, SR235.
+// The pier program's STEELBAR.TBL in its folder under the data folder: SD345, SD295, SD390, SD490,
+// SR235.
 TEST_F(MaterialPresenters, TheGradeListIsTheTablesAndAnUnknownGradeBecomesTheFirst) {
     rc_test::SteelBarTableScope table({});
     ASSERT_EQ(LoadSteelBarTable(), 1);

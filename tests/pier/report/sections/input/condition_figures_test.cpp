@@ -1,11 +1,11 @@
 // The figure files of the input data name what their tables list: every file that a section of the
-// design conditions names lies beside the program, reads, and draws the symbols of its table.
+// design conditions names lies in the pier program's data folder, reads, and draws the symbols of its table.
 
 #include "common/graphics/surface/recording_surface.h"
 #include "common/graphics/wmf/metafile_figure.h"
+#include "common/model/program_data.h"
 #include "pier/report/sections/input/conditions/body_dimension_sections.h"
 #include "platform/core/message_service.h"
-#include "platform/core/program_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ using Labels = std::vector<std::string>;
 // The texts a figure file draws, played at its own size.
 std::set<std::string> TextsOf(const std::string& name) {
     graphics::CMetafileFigure figure;
-    EXPECT_EQ(figure.Load(platform::ProgramFolder() / "figures" / name), 1) << name;
+    EXPECT_EQ(figure.Load(ProgramDataFolder() / "figures" / name), 1) << name;
     const graphics::Rect box = figure.GetBoundingBox();
     EXPECT_GT(box.bottom - box.top, 0) << name;
     graphics::RecordingSurface surface;

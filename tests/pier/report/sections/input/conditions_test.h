@@ -30,9 +30,9 @@ public:
     NoFigureFiles() {
         const std::filesystem::path empty = std::filesystem::path(testing::TempDir()) / "zw_no_figure_files";
         std::filesystem::create_directories(empty);
-        platform::OverrideProgramFolder(empty);
+        platform::OverrideProgramDataFolder(empty);
     }
-    ~NoFigureFiles() { platform::OverrideProgramFolder({}); }
+    ~NoFigureFiles() { platform::OverrideProgramDataFolder({}); }
     NoFigureFiles(const NoFigureFiles&) = delete;
     NoFigureFiles& operator=(const NoFigureFiles&) = delete;
 };

@@ -13,7 +13,7 @@
 #include "pier/report/sections/level2/column_level2_writeups.h"
 #include "pier/report/support/report_bench.h"
 #include "pier/report/support/table_dump.h"
-#include "platform/core/program_folder.h"
+#include "common/model/program_data.h"
 
 #include <gtest/gtest.h>
 
@@ -201,7 +201,7 @@ TEST(Level2FixtureWriteUps, EveryFormulaFigureReadsAndFitsTheBoxItIsDrawnIn) {
     for (const auto& f : figures) {
         SCOPED_TRACE(f.name);
         graphics::CMetafileFigure figure;
-        ASSERT_EQ(figure.Load(platform::ProgramFolder() / "figures" / (std::string(f.name) + ".wmf")), 1);
+        ASSERT_EQ(figure.Load(ProgramDataFolder() / "figures" / (std::string(f.name) + ".wmf")), 1);
         const graphics::Rect box = figure.GetBoundingBox();
         const double width = box.right - box.left, height = box.bottom - box.top;
         ASSERT_GT(height, 0.0);

@@ -411,7 +411,7 @@ TEST_F(Level2WriteUpsTest, FiguresAreChosenByEditionIsolationWaterAndDuctility) 
 TEST_F(Level2WriteUpsTest, AMissingFigureFailsItsWriterWhenDrawingOnly) {
     const std::filesystem::path empty = std::filesystem::path(testing::TempDir()) / "zw_level2_no_figures";
     std::filesystem::create_directories(empty);
-    platform::OverrideProgramFolder(empty);
+    platform::OverrideProgramDataFolder(empty);
     const PositionedWriter writers[] = {
         [&](auto* s, auto& p) { return writeups.PrintUltimateDisplacement(s, p, direction, result, 0, 2); },
         [&](auto* s, auto& p) { return writeups.PrintAllowableDuctility(s, p, result, false, 2); },
@@ -425,7 +425,7 @@ TEST_F(Level2WriteUpsTest, AMissingFigureFailsItsWriterWhenDrawingOnly) {
         EXPECT_GT(Measure(writer), 0);
         EXPECT_EQ(Draw(writer), -1);
     }
-    platform::OverrideProgramFolder({});
+    platform::OverrideProgramDataFolder({});
 }
 
 TEST_F(Level2WriteUpsTest, ThePDeltaCurveIsCentredOrSpansANarrowPageBody) {
