@@ -8,6 +8,10 @@
 
 #include "common/model/units.h"
 #include "common/rc/check/rc_stress_answer.h"
+#include "common/rc/positions/check_position_root.h"
+#include "common/rc/positions/rc_position.h"
+#include "pier/calc/footing/footing_check_access.h"
+#include "pier/model/beam/pier_beam_info.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/column/sections/column_moment_root.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -23,13 +27,35 @@ namespace {
 
 using report_fixtures::Fixture;
 
-// One printed row: its label and the values the calculation holds for it, left to right (numbers,
-// or verdict words).
+// One printed value: a number shown to its printed digits, or a word ("OK", "OUT", "-").
+struct Cell {
+    Cell(double value) : number(value) {}
+    Cell(const char* text) : word(text) {}
+    double number = 0.0;
+    std::string word;
+};
+
+// One printed row: its label and the values the calculation holds for it, left to right.
 struct Expected {
     std::string label;
-    std::vector<double> numbers;
-    std::vector<std::string> words;
+    std::vector<Cell> cells;
 };
+
+::testing::AssertionResult RowMatches(const std::vector<std::string>& printed, const std::vector<Cell>& cells) {
+    std::string row;
+    for (const std::string& p : printed) row += " [" + p + "]";
+    if (printed.size() < cells.size())
+        return ::testing::AssertionFailure() << "the row prints" << row << ", fewer than " << cells.size() << " values";
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const bool ok = cells[i].word.empty() ? ShowsValue(printed[i], cells[i].number) : printed[i] == cells[i].word;
+        if (!ok) {
+            return ::testing::AssertionFailure() << "value " << i + 1 << " printed " << printed[i] << " where "
+                                                 << (cells[i].word.empty() ? std::to_string(cells[i].number) : cells[i].word)
+                                                 << " is (row" << row << ")";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
 
 // Each row's label is looked for from text `from` on (the block the rows belong to), and the values
 // beside it must show the expected ones.
@@ -38,37 +64,65 @@ void ExpectRows(const PrintedChapter& printed, int from, const std::vector<Expec
         SCOPED_TRACE(block + ": " + row.label);
         const int at = printed.Find(row.label, 0, from);
         ASSERT_GE(at, 0) << "not printed";
-        const std::vector<std::string> values = printed.ValuesRightOf(at);
-        if (!row.numbers.empty()) EXPECT_TRUE(RowShows(values, row.numbers));
-        if (!row.words.empty()) {
-            std::vector<std::string> head(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(std::min(values.size(), row.words.size())));
-            EXPECT_EQ(head, row.words);
-        }
+        EXPECT_TRUE(RowMatches(printed.ValuesRightOf(at), row.cells));
     }
 }
 
 const char* Verdict(bool ok) { return ok ? "OK" : "OUT"; }
 
-// The rows of a stress block (FillStressRows) for the stored answers, with or without the axial rows.
-std::vector<Expected> StressRows(const std::vector<const CRcStressAnswerInfo*>& answers, bool axial) {
+using Answers = std::vector<const CRcStressAnswerInfo*>;
+
+// The stored answers of a result record, part 1, for every case (side -1: the record's own list).
+Answers AnswersOf(const CRcResultRootBase& record, int side) {
+    Answers answers;
+    const std::size_t count = side < 0 ? record.GetResultCount() : record.GetResultCount(side);
+    for (std::size_t k = 0; k < count; ++k) {
+        const auto i = static_cast<std::ptrdiff_t>(k);
+        answers.push_back(dynamic_cast<const CRcStressAnswerInfo*>(side < 0 ? record.GetResult(i, 1) : record.GetResult(side, i, 1)));
+    }
+    return answers;
+}
+
+// The rows of a stress block (FillStressRows) for the stored answers, with or without the axial
+// rows; a case not calculated prints "-" below its moment (and axial force).
+std::vector<Expected> StressRows(const Answers& answers, bool axial, bool withMoment = true) {
     std::vector<Expected> rows;
-    auto row = [&](const char* label, const std::function<double(const CRcStressAnswerInfo&)>& value) {
-        Expected e{label, {}, {}};
-        for (const CRcStressAnswerInfo* a : answers) e.numbers.push_back(value(*a));
+    auto row = [&](const char* label, bool always, const std::function<double(const CRcStressAnswerInfo&)>& value) {
+        Expected e{label, {}};
+        for (const CRcStressAnswerInfo* a : answers) {
+            if (always || a->IsCalculated())
+                e.cells.emplace_back(value(*a));
+            else
+                e.cells.emplace_back("-");
+        }
         rows.push_back(e);
     };
-    row("曲げﾓｰﾒﾝﾄ", [](const CRcStressAnswerInfo& a) { return a.GetMoment(); });
-    if (axial) row("軸力", [](const CRcStressAnswerInfo& a) { return a.m_dAxialForce; });
-    row("ｺﾝｸﾘｰﾄ圧縮応力度", [](const CRcStressAnswerInfo& a) { return a.m_dSigmaC; });
-    row("鉄筋引張応力度", [](const CRcStressAnswerInfo& a) { return a.m_dSigmaS; });
-    if (axial) row("鉄筋圧縮応力度", [](const CRcStressAnswerInfo& a) { return a.m_dSigmaSC; });
-    row("ｺﾝｸﾘｰﾄ許容圧縮応力度", [](const CRcStressAnswerInfo& a) { return a.m_dSigmaCa; });
-    row("鉄筋許容引張応力度", [](const CRcStressAnswerInfo& a) { return a.m_dSigmaSa; });
-    if (axial) row("鉄筋許容圧縮応力度", [](const CRcStressAnswerInfo& a) { return a.m_dSigmaSaC; });
-    Expected verdicts{"判定", {}, {}};
-    for (const CRcStressAnswerInfo* a : answers) verdicts.words.push_back(Verdict(a->IsOk() != 0));
+    if (withMoment) row("曲げﾓｰﾒﾝﾄ", true, [](const CRcStressAnswerInfo& a) { return a.GetMoment(); });
+    if (axial) row("軸力", true, [](const CRcStressAnswerInfo& a) { return a.m_dAxialForce; });
+    row("ｺﾝｸﾘｰﾄ圧縮応力度", false, [](const CRcStressAnswerInfo& a) { return a.m_dSigmaC; });
+    row("鉄筋引張応力度", false, [](const CRcStressAnswerInfo& a) { return a.m_dSigmaS; });
+    if (axial) row("鉄筋圧縮応力度", false, [](const CRcStressAnswerInfo& a) { return a.m_dSigmaSC; });
+    row("ｺﾝｸﾘｰﾄ許容圧縮応力度", false, [](const CRcStressAnswerInfo& a) { return a.m_dSigmaCa; });
+    row("鉄筋許容引張応力度", false, [](const CRcStressAnswerInfo& a) { return a.m_dSigmaSa; });
+    if (axial) row("鉄筋許容圧縮応力度", false, [](const CRcStressAnswerInfo& a) { return a.m_dSigmaSaC; });
+    Expected verdicts{"判定", {}};
+    for (const CRcStressAnswerInfo* a : answers)
+        verdicts.cells.emplace_back(a->IsCalculated() ? Verdict(a->IsOk() != 0) : "-");
     rows.push_back(verdicts);
     return rows;
+}
+
+// The stress blocks of a chapter in print order: block b is found from its "計算ｹｰｽ名" row on, after
+// the block before it; its rows must show answers[b].
+void ExpectStressBlocks(const PrintedChapter& printed, const std::vector<Answers>& blocks, bool axial,
+                        const std::vector<std::string>& names) {
+    int from = 0;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        from = printed.Find("計算ｹｰｽ名", 0, from);
+        ASSERT_GE(from, 0) << names[b] << ": the chapter prints fewer blocks than " << blocks.size();
+        ExpectRows(printed, from, StressRows(blocks[b], axial), names[b]);
+        from = printed.Find("判定", 0, from) + 1;
+    }
 }
 
 class PrintedValues : public testing::TestWithParam<Fixture> {
@@ -90,9 +144,7 @@ TEST_P(PrintedValues, TheColumnsLevel1ChapterPrintsEachDirectionsSectionAndStres
         const std::string block = d == 0 ? "bridge axis" : "across the axis";
         const pier::CColumnMomentRoot* record = column.FindChangeSection(d, 0, 1);
         ASSERT_NE(record, nullptr);
-        std::vector<const CRcStressAnswerInfo*> answers;
-        for (std::size_t k = 0; k < record->GetResultCount(d); ++k)
-            answers.push_back(dynamic_cast<const CRcStressAnswerInfo*>(record->GetResult(d, static_cast<std::ptrdiff_t>(k), 1)));
+        const Answers answers = AnswersOf(*record, d);
         ASSERT_FALSE(answers.empty());
         for (const CRcStressAnswerInfo* a : answers) ASSERT_NE(a, nullptr);
         from = printed.Find("部材高", 0, from);
@@ -100,10 +152,51 @@ TEST_P(PrintedValues, TheColumnsLevel1ChapterPrintsEachDirectionsSectionAndStres
         // Worked by hand from the structure: the depth of the check is the column's side along the
         // direction's axis.
         const double H = d == 0 ? 2000.0 : 3000.0, B = d == 0 ? 3000.0 : 2000.0;
-        ExpectRows(printed, from, {{"部材高", {H * mm}, {}}, {"部材幅", {B * mm}, {}}}, block);
+        ExpectRows(printed, from, {{"部材高", {H * mm}}, {"部材幅", {B * mm}}}, block);
         ExpectRows(printed, from, StressRows(answers, true), block);
         ++from;
     }
+}
+
+// Chapter 3, the cap beam: the bending blocks of each overhang and direction (vertical, then
+// horizontal), every case's moment, stresses, allowables and verdict as stored.
+TEST_P(PrintedValues, TheCapBeamsChapterPrintsEachBlocksStresses) {
+    PrintedChapter printed(bench.document, 3);
+    ASSERT_GT(printed.Pages(), 0);
+    const pier::CPierBeamInfo& beam = Model().GetBeamInfo();
+    std::vector<Answers> blocks;
+    std::vector<std::string> names;
+    for (int side = 0; side < 2; ++side)
+        for (int d = 0; d < 2; ++d) {
+            const pier::CPierBeamMomentRoot* root = beam.GetMomentRoot(side, d);
+            if (root == nullptr || beam.GetCheckFlag(side, d) == 0) continue;
+            blocks.push_back(AnswersOf(*root, -1));
+            names.push_back("overhang " + std::to_string(side + 1) + (d == 0 ? ", vertical" : ", horizontal"));
+        }
+    ASSERT_EQ(blocks.size(), 4u);
+    ExpectStressBlocks(printed, blocks, false, names);
+}
+
+// Chapter 6, the footing at level 1: the bending blocks of every section (A-A to D-D), upper then
+// lower bars, at every position checked; an upper side in compression prints "-".
+TEST_P(PrintedValues, TheFootingsLevel1ChapterPrintsEveryPositionsStresses) {
+    PrintedChapter printed(bench.document, 6);
+    ASSERT_GT(printed.Pages(), 0);
+    std::vector<Answers> blocks;
+    std::vector<std::string> names;
+    for (int section = 0; section < 4; ++section)
+        for (int side = 0; side < 2; ++side) {
+            const CCheckPositionRoot* root = pier::calc::GetFootingCheckRoot(Model(), 0, section, side, 1);
+            if (root == nullptr || root->m_nCalculated == 0) continue;
+            for (std::ptrdiff_t i = 0; const CRcPosition* p = root->GetPosition(i); ++i) {
+                if (p->IsEnabled() == 0) continue;
+                blocks.push_back(AnswersOf(*p, -1));
+                names.push_back(std::string("ABCD").substr(static_cast<std::size_t>(section), 1) + (side == 0 ? " upper" : " lower") +
+                                " position " + std::to_string(i + 1));
+            }
+        }
+    ASSERT_GE(blocks.size(), 8u);
+    ExpectStressBlocks(printed, blocks, false, names);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, PrintedValues, testing::ValuesIn(report_fixtures::kAllFixtures),
