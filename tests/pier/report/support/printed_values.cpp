@@ -62,13 +62,19 @@ int PrintedChapter::Find(const std::string& label, int occurrence, int from) con
     return -1;
 }
 
+int PrintedChapter::FindPrefix(const std::string& prefix, int from) const {
+    for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < texts_.size(); ++i)
+        if (texts_[i].text.rfind(prefix, 0) == 0) return static_cast<int>(i);
+    return -1;
+}
+
 std::vector<std::string> PrintedChapter::ValuesRightOf(int index) const {
     if (index < 0 || index >= static_cast<int>(texts_.size())) return {};
     std::vector<std::string> values;
     for (const std::string& text : RightOf(static_cast<std::size_t>(index))) {
         const char c = text[0];
         const bool number = (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.';
-        if (number || text == "OK" || text == "OUT" || text == "NG") values.push_back(text);
+        if (number || text == "∞" || text == "OK" || text == "OUT" || text == "NG") values.push_back(text);
     }
     return values;
 }

@@ -7,6 +7,7 @@
 #include "pier/report/support/report_bench.h"
 
 #include "common/model/units.h"
+#include "common/pile/stability/safety_results.h"
 #include "common/rc/check/rc_stress_answer.h"
 #include "common/rc/positions/check_position_root.h"
 #include "common/rc/positions/rc_position.h"
@@ -197,6 +198,43 @@ TEST_P(PrintedValues, TheFootingsLevel1ChapterPrintsEveryPositionsStresses) {
         }
     ASSERT_GE(blocks.size(), 8u);
     ExpectStressBlocks(printed, blocks, false, names);
+}
+
+// Chapter 8, the stability of a direct foundation: the list of results of each direction, every
+// case's forces V, H, M, eccentricity e, sliding safety factor f and verdict as stored. A pile
+// foundation prints no list.
+TEST_P(PrintedValues, TheStabilityListPrintsEveryCasesForcesAndSafetyFactors) {
+    PrintedChapter printed(bench.document, 8);
+    int from = printed.FindPrefix("1-4 .安定計算結果一覧表");
+    if (Model().GetFoundationType() != 0) {
+        EXPECT_LT(from, 0);
+        return;
+    }
+    ASSERT_GE(from, 0) << printed.Dump();
+    for (int d = 0; d < 2; ++d)
+        for (int i = 0; i < Model().GetSafetyResultCount(d); ++i) {
+            const auto* result = dynamic_cast<const CTarvoSafetyFoundResult*>(Model().FindSafetyResult(d, i));
+            ASSERT_NE(result, nullptr);
+            const DirectCheckRecord& check = result->m_checkRecord;
+            const SafetyCaseRecord& forces = result->m_caseRecord;
+            const std::string block = (d == 0 ? "bridge axis case " : "across case ") + std::to_string(i + 1);
+            from = printed.Find("V=", 0, from);
+            ASSERT_GE(from, 0) << block;
+            const bool ok = check.m_bEccentricityOK && check.m_bSlidingOK && check.m_bReactionOK &&
+                            (check.m_bBearingOK || Model().GetSafetyDirectInfo().m_bBearingCapacityCheck == 0);
+            const Cell factor = check.m_dSlidingFactor >= 1000.0 ? Cell("∞") : Cell(check.m_dSlidingFactor);
+            ExpectRows(printed, from,
+                       {{"V=", {forces.m_dV}},
+                        {"H=", {forces.m_dH}},
+                        {"M=", {forces.m_dM}},
+                        {"e=", {check.m_dE}},
+                        {"f=", {factor}}},
+                       block);
+            const std::vector<std::string> line = printed.ValuesRightOf(printed.Find("H=", 0, from));
+            ASSERT_FALSE(line.empty()) << block;
+            EXPECT_EQ(line.back(), Verdict(ok)) << block;
+            ++from;
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, PrintedValues, testing::ValuesIn(report_fixtures::kAllFixtures),
