@@ -62,9 +62,9 @@ int PrintedChapter::Find(const std::string& label, int occurrence, int from) con
     return -1;
 }
 
-int PrintedChapter::FindPrefix(const std::string& prefix, int from) const {
+int PrintedChapter::FindContaining(const std::string& part, int from) const {
     for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < texts_.size(); ++i)
-        if (texts_[i].text.rfind(prefix, 0) == 0) return static_cast<int>(i);
+        if (texts_[i].text.find(part) != std::string::npos) return static_cast<int>(i);
     return -1;
 }
 

@@ -43,8 +43,8 @@ public:
     // The index in Texts() of the `occurrence`-th text equal to `label` at index `from` or later; -1
     // when there is none.
     int Find(const std::string& label, int occurrence = 0, int from = 0) const;
-    // The same for the first text starting with `prefix`.
-    int FindPrefix(const std::string& prefix, int from = 0) const;
+    // The index of the first text holding `part` at index `from` or later; -1 when there is none.
+    int FindContaining(const std::string& part, int from = 0) const;
     // The values printed right of text `index` on its line, in the order they stand: numbers, "-",
     // "∞", and verdicts ("OK", "OUT", "NG"); units and symbols left out. Empty for an index of -1.
     std::vector<std::string> ValuesRightOf(int index) const;

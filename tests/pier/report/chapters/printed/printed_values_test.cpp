@@ -14,6 +14,9 @@
 #include "pier/calc/footing/footing_check_access.h"
 #include "pier/model/beam/pier_beam_info.h"
 #include "pier/model/column/pier_column_info.h"
+#include "pier/model/column/level2/column_eq_direction_info.h"
+#include "pier/model/column/level2/column_level2_result.h"
+#include "common/model/globals.h"
 #include "pier/model/column/sections/column_moment_root.h"
 #include "pier/model/tarvo_pcalc.h"
 
@@ -205,7 +208,7 @@ TEST_P(PrintedValues, TheFootingsLevel1ChapterPrintsEveryPositionsStresses) {
 // foundation prints no list.
 TEST_P(PrintedValues, TheStabilityListPrintsEveryCasesForcesAndSafetyFactors) {
     PrintedChapter printed(bench.document, 8);
-    int from = printed.FindPrefix("1-4 .安定計算結果一覧表");
+    int from = printed.FindContaining("安定計算結果一覧表");
     if (Model().GetFoundationType() != 0) {
         EXPECT_LT(from, 0);
         return;
@@ -235,6 +238,56 @@ TEST_P(PrintedValues, TheStabilityListPrintsEveryCasesForcesAndSafetyFactors) {
             EXPECT_EQ(line.back(), Verdict(ok)) << block;
             ++from;
         }
+}
+
+// Chapter 5, the column at level 2: the list of results of each direction and inertia side, every
+// motion type's capacities, demand, weights, ductility and verdicts as stored.
+TEST_P(PrintedValues, TheColumnsLevel2ListsPrintEachSidesCapacitiesAndVerdicts) {
+    PrintedChapter printed(bench.document, 5);
+    ASSERT_GT(printed.Pages(), 0);
+    const int types = g_CodeEdition >= 3 ? 2 : 1;
+    int from = 0, lists = 0;
+    for (int d = 0; d < 2; ++d) {
+        const pier::CColumnEqDirectionInfo* dir = Model().GetColumnInfo().GetLevel2Direction(d);
+        ASSERT_NE(dir, nullptr);
+        for (int side = 0; side < 2; ++side) {
+            if (dir->HasLevel2Result(side, -1) == 0) continue;
+            ++lists;
+            const std::string block = std::string(d == 0 ? "bridge axis" : "across") + ", inertia side " + std::to_string(side);
+            from = printed.FindContaining("照査結果一覧表", from);
+            ASSERT_GE(from, 0) << block;
+            std::vector<Cell> pa, khw, kh, w, pu, ps0, ps, mua, pcPu, capacity;
+            for (int t = 0; t < types; ++t) {
+                const pier::CColumnLevel2Result* r = dir->HasLevel2Result(side, t) != 0 ? dir->GetLevel2Result(side, t) : nullptr;
+                auto value = [&](double v) { return r != nullptr ? Cell(v) : Cell("-"); };
+                pa.push_back(value(r ? r->m_dPa : 0.0));
+                khw.push_back(value(r ? r->m_dKhW : 0.0));
+                kh.push_back(value(r ? r->m_dKhUsed : 0.0));
+                w.push_back(value(r ? r->m_dW : 0.0));
+                pu.push_back(value(r ? r->m_dPu : 0.0));
+                ps0.push_back(value(r ? r->m_ps0.m_dPs : 0.0));
+                ps.push_back(value(r ? r->m_ps.m_dPs : 0.0));
+                mua.push_back(value(r ? r->m_dMua : 0.0));
+                pcPu.push_back(r ? Cell(Verdict(r->m_bPcBelowPu != 0)) : Cell("-"));
+                capacity.push_back(r ? Cell(Verdict(r->m_bCapacityOk != 0)) : Cell("-"));
+            }
+            std::vector<Expected> rows{{"地震時保有水平耐力", pa}, {"･Ｗ", khw},       {g_CodeEdition >= 4 ? "設計水平震度" : "等価水平震度", kh},
+                                       {"等価重量", w},           {"終局水平耐力", pu}, {"許容塑性率", mua}};
+            ExpectRows(printed, from, rows, block);
+            // The two shear capacities: Ps0 (failure mode) first from the third edition on, then Ps.
+            const int first = printed.Find("せん断耐力", 0, from);
+            if (g_CodeEdition >= 3) {
+                EXPECT_TRUE(RowMatches(printed.ValuesRightOf(first), ps0)) << block << ": Ps0";
+                EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.Find("せん断耐力", 0, first + 1)), ps)) << block << ": Ps";
+            } else {
+                EXPECT_TRUE(RowMatches(printed.ValuesRightOf(first), ps)) << block << ": Ps";
+            }
+            EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.FindContaining("判定 (Ｐ", from)), pcPu)) << block;
+            EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.FindContaining("判定 (ｋ", from)), capacity)) << block;
+            ++from;
+        }
+    }
+    EXPECT_GE(lists, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, PrintedValues, testing::ValuesIn(report_fixtures::kAllFixtures),
