@@ -7,6 +7,7 @@
 #include "pier/report/support/report_bench.h"
 
 #include "common/model/units.h"
+#include "common/rc/check/rc_shear_answer.h"
 #include "common/pile/stability/safety_results.h"
 #include "common/rc/check/rc_stress_answer.h"
 #include "common/rc/positions/check_position_root.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -288,6 +290,84 @@ TEST_P(PrintedValues, TheColumnsLevel2ListsPrintEachSidesCapacitiesAndVerdicts) 
         }
     }
     EXPECT_GE(lists, 2);
+}
+
+// Chapter 7, the footing at level 2: every shear table (each section, side and position checked)
+// prints each case's design shear, factors, concrete share, capacity and verdict as stored, and its
+// printed factors multiply to its printed Sc: Cc, Ce, Cpt and Cdc one each (not Cc as their product)
+// and τc the stress the calculation took. By hand on pile_si_ed4, A-A lower bars at the pile row
+// (a 2000, d 1400, b 6000): Sc = 1.000·0.940·0.9895·2.7143·0.230·6000·1400 = 4880.4 kN.
+TEST_P(PrintedValues, TheFootingsLevel2ShearTablesPrintFactorsThatGiveTheirConcreteShare) {
+    PrintedChapter printed(bench.document, 7);
+    ASSERT_GT(printed.Pages(), 0);
+    int from = 0, tables = 0;
+    for (int section = 0; section < 4; ++section)
+        for (int side = 0; side < 2; ++side) {
+            const CCheckPositionRoot* root = pier::calc::GetFootingCheckRoot(Model(), 1, section, side, 0);
+            if (root == nullptr || root->m_nCalculated == 0) continue;
+            for (std::ptrdiff_t i = 0; const CRcPosition* p = root->GetPosition(i); ++i) {
+                if (p->IsEnabled() == 0) continue;
+                const std::string block = std::string("ABCD").substr(static_cast<std::size_t>(section), 1) +
+                                          (side == 0 ? " upper" : " lower") + " position " + std::to_string(i + 1);
+                from = printed.Find("設計せん断力", 0, from);
+                ASSERT_GE(from, 0) << block;
+                const std::size_t shown = printed.ValuesRightOf(from).size();
+                ASSERT_GE(shown, 1u) << block;
+                // The factor rows print "-" in their unit column.
+                std::vector<Cell> sd, cc{"-"}, ce{"-"}, cpt{"-"}, tau, sc, ps, verdict;
+                for (std::size_t k = 0; k < shown && k < p->GetResultCount(); ++k) {
+                    const auto* r = dynamic_cast<const CRcShearAnswerInfo*>(p->GetResult(static_cast<std::ptrdiff_t>(k), 1));
+                    ASSERT_NE(r, nullptr) << block;
+                    sd.emplace_back(r->GetShear());
+                    if (!r->IsCalculated()) {
+                        for (auto* row : {&cc, &ce, &cpt, &tau, &sc, &ps, &verdict}) row->emplace_back("-");
+                        continue;
+                    }
+                    cc.emplace_back(r->m_dCc / (r->m_dCe * r->m_dCpt * r->m_dAlphaOrCdc * r->m_dCN));
+                    ce.emplace_back(r->m_dCe);
+                    cpt.emplace_back(r->m_dCpt);
+                    tau.emplace_back(r->m_dTauA / r->m_dCc);
+                    sc.emplace_back(r->m_dSc);
+                    ps.emplace_back(r->m_dCapacityTotal);
+                    verdict.emplace_back(Verdict(r->m_nJudgement != 0));
+                    // The printed factors and τc give the printed Sc (each factor printed to three
+                    // decimals: within 0.5 %).
+                    const double printedProduct = std::round(r->m_dCc / (r->m_dCe * r->m_dCpt * r->m_dAlphaOrCdc * r->m_dCN) * 1000) / 1000 *
+                                                  std::round(r->m_dCe * 1000) / 1000 * std::round(r->m_dCpt * 1000) / 1000 *
+                                                  std::round(r->m_dAlphaOrCdc * 1000) / 1000 *
+                                                  std::round(r->m_dTauA / r->m_dCc * 1000) / 1000;
+                    // N (kgf) per kN (tf); the editions before the third take half the concrete's share.
+                    const double fromPrinted = printedProduct * r->m_dBw * r->m_dD / 1000.0 * (IsNewerEdition() ? 1.0 : 0.5);
+                    EXPECT_NEAR(fromPrinted, r->m_dSc, 0.005 * r->m_dSc + 0.1) << block << " case " << k + 1;
+                }
+                ExpectRows(printed, from,
+                           {{"設計せん断力", sd},
+                            {"補正係数", cc},
+                            {"平均せん断応力度", tau},
+                            {"ｺﾝｸﾘｰﾄのせん断耐力", sc},
+                            {"せん断耐力", ps},
+                            {"判定", verdict}},
+                           block);
+                EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.Find("補正係数", 1, from)), ce)) << block << ": Ce";
+                EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.Find("補正係数", 2, from)), cpt)) << block << ": Cpt";
+                from = printed.Find("判定", 0, from) + 1;
+                ++tables;
+            }
+        }
+    EXPECT_GE(tables, 4);
+    if (GetParam() == Fixture::PileSi4) {
+        // The hand-worked case: A-A lower, the position at the pile row, case 1.
+        const CCheckPositionRoot* root = pier::calc::GetFootingCheckRoot(Model(), 1, 0, 1, 0);
+        ASSERT_NE(root, nullptr);
+        const auto* r = dynamic_cast<const CRcShearAnswerInfo*>(root->GetPosition(1)->GetResult(0, 1));
+        ASSERT_NE(r, nullptr);
+        EXPECT_NEAR(r->m_dA, 2000.0, 1e-6);
+        EXPECT_NEAR(r->m_dD, 1400.0, 1e-6);
+        EXPECT_NEAR(r->m_dBw, 6000.0, 1e-6);
+        EXPECT_NEAR(r->m_dCc / (r->m_dCe * r->m_dCpt * r->m_dAlphaOrCdc * r->m_dCN), 1.0, 1e-9);
+        EXPECT_NEAR(r->m_dTauA / r->m_dCc, 0.23, 0.0005);
+        EXPECT_NEAR(r->m_dSc, 4880.4, 0.05);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, PrintedValues, testing::ValuesIn(report_fixtures::kAllFixtures),
