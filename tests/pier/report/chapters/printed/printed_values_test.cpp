@@ -8,6 +8,7 @@
 
 #include "common/model/units.h"
 #include "common/rc/check/rc_shear_answer.h"
+#include "common/rc/materials/concrete_allow_info.h"
 #include "common/pile/stability/safety_results.h"
 #include "common/rc/check/rc_stress_answer.h"
 #include "common/rc/positions/check_position_root.h"
@@ -295,11 +296,14 @@ TEST_P(PrintedValues, TheColumnsLevel2ListsPrintEachSidesCapacitiesAndVerdicts) 
 // Chapter 7, the footing at level 2: every shear table (each section, side and position checked)
 // prints each case's design shear, factors, concrete share, capacity and verdict as stored, and its
 // printed factors multiply to its printed Sc: Cc, Ce, Cpt and Cdc one each (not Cc as their product)
-// and τc the stress the calculation took. By hand on pile_si_ed4, A-A lower bars at the pile row
-// (a 2000, d 1400, b 6000): Sc = 1.000·0.940·0.9895·2.7143·0.230·6000·1400 = 4880.4 kN.
+// and τc the stress the calculation took, which from the third edition on is the concrete's τc on
+// either inertia side (the start side took τa1 before). By hand on pile_si_ed4, A-A lower bars at
+// the pile row (a 2000, d 1400, b 6000; σck 24: τc 0.35): Cc·Ce·Cpt·Cdc·τc = 1.000·0.940·0.98954·
+// 2.71429·0.35 = 0.884 N/mm², Sc = 0.884·6000·1400 = 7425.6 kN.
 TEST_P(PrintedValues, TheFootingsLevel2ShearTablesPrintFactorsThatGiveTheirConcreteShare) {
     PrintedChapter printed(bench.document, 7);
     ASSERT_GT(printed.Pages(), 0);
+    const double tauC = Model().GetFootingMember().m_material.m_concreteAllow.GetAllowableStress(kConcreteShearTauC);
     int from = 0, tables = 0;
     for (int section = 0; section < 4; ++section)
         for (int side = 0; side < 2; ++side) {
@@ -327,6 +331,11 @@ TEST_P(PrintedValues, TheFootingsLevel2ShearTablesPrintFactorsThatGiveTheirConcr
                     ce.emplace_back(r->m_dCe);
                     cpt.emplace_back(r->m_dCpt);
                     tau.emplace_back(r->m_dTauA / r->m_dCc);
+                    if (IsNewerEdition()) {
+                        // τa = Cc·τc rounded to the stress's decimals.
+                        EXPECT_NEAR(r->m_dTauA / r->m_dCc, tauC, 0.0005 / r->m_dCc + 0.005 * (g_UnitSystem == 0))
+                            << block << " case " << k + 1 << " (inertia " << r->GetInertiaDirection() << ")";
+                    }
                     sc.emplace_back(r->m_dSc);
                     ps.emplace_back(r->m_dCapacityTotal);
                     verdict.emplace_back(Verdict(r->m_nJudgement != 0));
@@ -365,8 +374,9 @@ TEST_P(PrintedValues, TheFootingsLevel2ShearTablesPrintFactorsThatGiveTheirConcr
         EXPECT_NEAR(r->m_dD, 1400.0, 1e-6);
         EXPECT_NEAR(r->m_dBw, 6000.0, 1e-6);
         EXPECT_NEAR(r->m_dCc / (r->m_dCe * r->m_dCpt * r->m_dAlphaOrCdc * r->m_dCN), 1.0, 1e-9);
-        EXPECT_NEAR(r->m_dTauA / r->m_dCc, 0.23, 0.0005);
-        EXPECT_NEAR(r->m_dSc, 4880.4, 0.05);
+        EXPECT_NEAR(r->m_dTauA / r->m_dCc, 0.35, 0.0005);
+        EXPECT_NEAR(r->m_dTauA, 0.884, 1e-9);
+        EXPECT_NEAR(r->m_dSc, 7425.6, 0.05);
     }
 }
 
