@@ -20,6 +20,7 @@
 #include "pier/model/column/level2/column_level2_result.h"
 #include "common/model/globals.h"
 #include "pier/model/column/sections/column_moment_root.h"
+#include "pier/model/structure/tarvo_volume.h"
 #include "pier/model/tarvo_pcalc.h"
 
 #include <gtest/gtest.h>
@@ -377,6 +378,51 @@ TEST_P(PrintedValues, TheFootingsLevel2ShearTablesPrintFactorsThatGiveTheirConcr
         EXPECT_NEAR(r->m_dTauA / r->m_dCc, 0.35, 0.0005);
         EXPECT_NEAR(r->m_dTauA, 0.884, 1e-9);
         EXPECT_NEAR(r->m_dSc, 7425.6, 0.05);
+    }
+}
+
+// Chapters 9 and 10, the quantities and the cost: each part's concrete, formwork and reinforcement
+// and each item's quantity, unit price and cost as stored, in their rows. By hand (all four piers
+// share the footing): the footing's concrete 8·6·1.0 + 5·6·0.5 + ½·1·0.5·6 − 2·6·0.5 = 58.5 m³, its
+// reinforcement 0.08·58.5 = 4.68 → 4.7 tf; the cap beam's concrete at 15000.4 yen: 41.0·15000.4 = 615 thousand yen.
+TEST_P(PrintedValues, TheQuantitiesAndCostPrintEachPartsAmountsInTheirRows) {
+    const pier::CTarvoVolume& volume = Model().GetVolume();
+    const auto& q = volume.m_dQuantity;
+    {
+        PrintedChapter printed(bench.document, 9);
+        ASSERT_GT(printed.Pages(), 0);
+        const char* parts[] = {"梁部", "柱部", "底版部"};
+        // Concrete, normal formwork and reinforcement, in that order; the column's circular and hollow
+        // formwork rows stand between the formwork and the reinforcement.
+        const int occurrence[3][3] = {{0, 0, 0}, {1, 1, 1}, {2, 4, 2}};
+        const int rows[3] = {pier::CTarvoVolume::kConcrete, pier::CTarvoVolume::kNormalFormwork, pier::CTarvoVolume::kRebar};
+        for (int r = 0; r < 3; ++r)
+            for (int part = 0; part < 3; ++part) {
+                const std::vector<std::string> values = printed.ValuesRightOf(printed.Find(parts[part], occurrence[r][part]));
+                EXPECT_TRUE(RowMatches(values, {q[static_cast<std::size_t>(rows[r])][static_cast<std::size_t>(part)]}))
+                    << "quantity row " << rows[r] << ", " << parts[part];
+            }
+        EXPECT_NEAR(q[pier::CTarvoVolume::kConcrete][2], 58.5, 1e-6);
+        EXPECT_NEAR(q[pier::CTarvoVolume::kRebar][2], 4.7, 1e-6);  // 0.08·58.5 = 4.68, kept to 0.1 tf
+        EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.Find("掘　　削")), {volume.m_dExcavation}));
+    }
+    {
+        PrintedChapter printed(bench.document, 10);
+        ASSERT_GT(printed.Pages(), 0);
+        // Concrete of each part: quantity, unit price, cost (items 0..2); reinforcement (items 6..8).
+        const char* parts[] = {"梁部", "柱部", "底版部"};
+        for (int part = 0; part < 3; ++part) {
+            const auto p = static_cast<std::size_t>(part);
+            EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.Find(parts[part], 0)),
+                                   {q[pier::CTarvoVolume::kConcrete][p], volume.m_dUnitPrice[p], volume.m_dAmount[p]}))
+                << "concrete, " << parts[part];
+            const int rebar = part == 1 ? 4 : 2;
+            EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.Find(parts[part], rebar)),
+                                   {q[pier::CTarvoVolume::kRebar][p], volume.m_dUnitPrice[6 + p], volume.m_dAmount[6 + p]}))
+                << "reinforcement, " << parts[part];
+        }
+        EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.Find("合　計")), {"-", "-", "-", "-", volume.m_dTotalCost}));
+        EXPECT_NEAR(volume.m_dAmount[0], 41.0 * 15000.4 / 1000.0, 0.5);
     }
 }
 
