@@ -73,7 +73,7 @@ std::vector<std::string> PrintedChapter::ValuesRightOf(int index) const {
     std::vector<std::string> values;
     for (const std::string& text : RightOf(static_cast<std::size_t>(index))) {
         const char c = text[0];
-        const bool number = (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.';
+        const bool number = ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.') && text != "+";
         if (number || text == "∞" || text == "OK" || text == "OUT" || text == "NG") values.push_back(text);
     }
     return values;

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -379,6 +380,39 @@ TEST_P(PrintedValues, TheFootingsLevel2ShearTablesPrintFactorsThatGiveTheirConcr
         EXPECT_NEAR(r->m_dTauA, 0.884, 1e-9);
         EXPECT_NEAR(r->m_dSc, 7425.6, 0.05);
     }
+}
+
+// Chapter 2, the forces at the footing: the summary of every case of each direction prints the
+// case's total V and H as the stability result stores them, and the moment at the footing's centre
+// ΣM' = ΣM + ΣV·B/2 (along the bridge axis, where the table sums at the step's toe; across it ΣM is
+// already at the centre) equals the stored M.
+TEST_P(PrintedValues, TheFootingForcesSummaryPrintsEveryCasesTotals) {
+    PrintedChapter printed(bench.document, 2);
+    ASSERT_GT(printed.Pages(), 0);
+    int from = printed.FindContaining("作用力の集計");
+    ASSERT_GE(from, 0) << printed.Dump();
+    for (int d = 0; d < 2; ++d)
+        for (int i = 0; i < Model().GetSafetyResultCount(d); ++i) {
+            const CTarvoSafetyBase* result = Model().FindSafetyResult(d, i);
+            ASSERT_NE(result, nullptr);
+            const SafetyCaseRecord* forces = &result->m_caseRecord;
+            const std::string block = (d == 0 ? "bridge axis case " : "across case ") + std::to_string(i + 1);
+            from = printed.Find("合　計", 0, from);
+            ASSERT_GE(from, 0) << block;
+            const std::vector<std::string> totals = printed.ValuesRightOf(from);
+            EXPECT_TRUE(RowMatches(totals, {forces->m_dV})) << block << ": V";
+            ASSERT_GE(totals.size(), 2u) << block;
+            if (totals[1] != "-") {
+                EXPECT_TRUE(ShowsValue(totals[1], forces->m_dH)) << block << ": H printed " << totals[1] << ", stored " << forces->m_dH;
+            }
+            const std::vector<std::string> sum = printed.ValuesRightOf(printed.Find("ΣM", 0, from));
+            ASSERT_GE(sum.size(), 3u) << block;
+            // ΣMx, its sign, ΣMy, ΣM: the sum stands last on its line.
+            const double sigmaM = std::strtod(sum.back().c_str(), nullptr);
+            const double atCentre = d == 0 ? sigmaM + forces->m_dV * Model().GetFootingLength(0) / 2.0 : sigmaM;
+            EXPECT_NEAR(atCentre, forces->m_dM, 0.05 + 0.0005 * forces->m_dV * Model().GetFootingLength(0)) << block << ": ΣM'";
+            ++from;
+        }
 }
 
 // Chapters 9 and 10, the quantities and the cost: each part's concrete, formwork and reinforcement
