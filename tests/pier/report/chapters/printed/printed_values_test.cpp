@@ -8,6 +8,7 @@
 
 #include "common/model/units.h"
 #include "common/rc/check/rc_shear_answer.h"
+#include "common/rc/check/rc_yield_moment_info.h"
 #include "common/rc/materials/concrete_allow_info.h"
 #include "common/pile/stability/safety_results.h"
 #include "common/rc/check/rc_stress_answer.h"
@@ -380,6 +381,52 @@ TEST_P(PrintedValues, TheFootingsLevel2ShearTablesPrintFactorsThatGiveTheirConcr
         EXPECT_NEAR(r->m_dTauA, 0.884, 1e-9);
         EXPECT_NEAR(r->m_dSc, 7425.6, 0.05);
     }
+}
+
+// Chapter 7, the footing's level-2 bending: every yield-moment table (each section, side and
+// position checked) prints each case's design moment Md, yield moment My, bars used and the verdict
+// Md ≦ My as stored; a row of one position printed in another's place fails it.
+TEST_P(PrintedValues, TheFootingsLevel2YieldTablesPrintEachCasesMomentsAndVerdict) {
+    PrintedChapter printed(bench.document, 7);
+    ASSERT_GT(printed.Pages(), 0);
+    const std::vector<PrintedText>& texts = printed.Texts();
+    int from = 0, tables = 0;
+    for (int section = 0; section < 4; ++section)
+        for (int side = 0; side < 2; ++side) {
+            const CCheckPositionRoot* root = pier::calc::GetFootingCheckRoot(Model(), 0, section, side, 0);
+            if (root == nullptr || root->m_nCalculated == 0) continue;
+            for (std::ptrdiff_t i = 0; const CRcPosition* p = root->GetPosition(i); ++i) {
+                if (p->IsEnabled() == 0) continue;
+                const std::string block = std::string("ABCD").substr(static_cast<std::size_t>(section), 1) +
+                                          (side == 0 ? " upper" : " lower") + " position " + std::to_string(i + 1);
+                const int my = printed.Find("降伏曲げﾓｰﾒﾝﾄ", 0, from);
+                ASSERT_GE(my, 0) << block;
+                // The design moment's row stands just above.
+                int md = my;
+                while (md >= 0 && texts[static_cast<std::size_t>(md)].text != "設計曲げﾓｰﾒﾝﾄ") --md;
+                ASSERT_GE(md, from) << block;
+                const std::size_t shown = printed.ValuesRightOf(md).size();
+                ASSERT_GE(shown, 1u) << block;
+                std::vector<Cell> mdRow, myRow, asRow, verdict;
+                for (std::size_t k = 0; k < shown && k < p->GetResultCount(); ++k) {
+                    const auto* r = dynamic_cast<const CRcFootingYieldMomentInfo*>(p->GetResult(static_cast<std::ptrdiff_t>(k), 1));
+                    ASSERT_NE(r, nullptr) << block;
+                    mdRow.emplace_back(r->GetMoment());
+                    if (!r->IsCalculated()) {
+                        for (auto* row : {&myRow, &asRow, &verdict}) row->emplace_back("-");
+                        continue;
+                    }
+                    myRow.emplace_back(r->m_dMy);
+                    asRow.emplace_back(r->m_dAs);
+                    verdict.emplace_back(Verdict(r->m_nMomentOk != 0));
+                }
+                EXPECT_TRUE(RowMatches(printed.ValuesRightOf(md), mdRow)) << block << ": Md";
+                ExpectRows(printed, my, {{"降伏曲げﾓｰﾒﾝﾄ", myRow}, {"使用鉄筋量", asRow}, {"判定", verdict}}, block);
+                from = printed.Find("判定", 0, my) + 1;
+                ++tables;
+            }
+        }
+    EXPECT_GE(tables, 4);
 }
 
 // Chapter 2, the forces at the footing: the summary of every case of each direction prints the
