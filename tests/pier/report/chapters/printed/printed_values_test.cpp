@@ -22,6 +22,8 @@
 #include "common/model/globals.h"
 #include "pier/model/column/sections/column_moment_root.h"
 #include "pier/model/structure/tarvo_volume.h"
+#include "pier/model/footing/footing_slab_result.h"
+#include "pier/model/footing/footing_slab_root.h"
 #include "pier/model/tarvo_pcalc.h"
 
 #include <gtest/gtest.h>
@@ -427,6 +429,55 @@ TEST_P(PrintedValues, TheFootingsLevel2YieldTablesPrintEachCasesMomentsAndVerdic
             }
         }
     EXPECT_GE(tables, 4);
+}
+
+// Chapter 7, the footing as a slab (pile piers): each slab's result table prints every case's
+// design shear, the faces' concrete shares, ΣSc, Ss, Ps and the verdict as the check judged them,
+// and the verdict is Sd ≦ Ps.
+TEST_P(PrintedValues, TheSlabChecksPrintEachCasesShearCapacityAndVerdict) {
+    PrintedChapter printed(bench.document, 7);
+    ASSERT_GT(printed.Pages(), 0);
+    int from = printed.FindContaining("版としての照査");
+    int slabs = 0;
+    for (int i = 0; i < 4; ++i) {
+        const pier::CFootingSlabRoot* slab = Model().GetFootingSlabRoot(i);
+        if (slab == nullptr || slab->GetResultCount() == 0) continue;
+        const std::string block = std::string("slab ") + "ABCD"[i] + "-" + "ABCD"[i];
+        ASSERT_GE(from, 0) << block;
+        from = printed.Find("設計せん断力", 0, from);
+        ASSERT_GE(from, 0) << block;
+        const std::size_t shown = printed.ValuesRightOf(from).size();
+        std::vector<Cell> sd, faces[3], sum, ss, ps, verdict;
+        for (std::size_t k = 0; k < shown && k < slab->GetResultCount(); ++k) {
+            const auto* r = dynamic_cast<const pier::CFootingSlabResult*>(slab->GetResult(static_cast<std::ptrdiff_t>(k), 1));
+            ASSERT_NE(r, nullptr) << block;
+            const bool judged = r->IsCalculated() != 0;
+            sd.push_back(judged ? Cell(r->GetResultValueB()) : Cell("-"));
+            for (int f = 0; f < 3; ++f) faces[f].emplace_back(slab->m_faces[static_cast<std::size_t>(f)].m_dSc);
+            sum.emplace_back(r->m_dR[0]);
+            ss.emplace_back(r->m_dR[1]);
+            ps.emplace_back(r->m_dR[2]);
+            verdict.push_back(judged ? Cell(Verdict(r->m_nJudgement != 0)) : Cell("-"));
+            if (judged) {
+                EXPECT_EQ(r->m_nJudgement != 0, r->GetResultValueB() <= r->m_dR[2] + 1e-9) << block << " case " << k + 1;
+            }
+        }
+        ExpectRows(printed, from,
+                   {{"設計せん断力", sd},
+                    {"断面(C)のせん断耐力", faces[0]},
+                    {"断面(L)のせん断耐力", faces[1]},
+                    {"断面(R)のせん断耐力", faces[2]},
+                    {"ｺﾝｸﾘｰﾄのせん断耐力", sum},
+                    {"鉄筋のせん断耐力", ss},
+                    {"せん断耐力", ps},
+                    {"判定", verdict}},
+                   block);
+        from = printed.Find("判定", 0, from) + 1;
+        ++slabs;
+    }
+    if (Model().GetFoundationType() != 0) {
+        EXPECT_EQ(slabs, 4);
+    }
 }
 
 // Chapter 2, the forces at the footing: the summary of every case of each direction prints the
