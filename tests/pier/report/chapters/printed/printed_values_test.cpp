@@ -209,6 +209,15 @@ TEST_P(PrintedValues, TheFootingsLevel1ChapterPrintsEveryPositionsStresses) {
         }
     ASSERT_GE(blocks.size(), 8u);
     ExpectStressBlocks(printed, blocks, false, names);
+    // The shear write-ups: stirrups not arranged print no bar, no count and no pitch.
+    for (int at = printed.Find("使用鉄筋"); at >= 0; at = printed.Find("使用鉄筋", 0, at + 1)) {
+        std::string line;
+        for (const PrintedText& t : printed.Texts())
+            if (t.page == printed.Texts()[static_cast<std::size_t>(at)].page &&
+                std::fabs(t.y - printed.Texts()[static_cast<std::size_t>(at)].y) < 1.0)
+                line += t.text + " ";
+        EXPECT_EQ(line.find("本"), std::string::npos) << line;
+    }
 }
 
 // Chapter 8, the stability of a direct foundation: the list of results of each direction, every
