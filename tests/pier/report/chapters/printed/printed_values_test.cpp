@@ -10,6 +10,8 @@
 #include "common/rc/check/rc_shear_answer.h"
 #include "common/rc/check/rc_yield_moment_info.h"
 #include "common/rc/materials/concrete_allow_info.h"
+#include "common/rc/materials/rc_member.h"
+#include "common/rc/materials/steel_bar_allow_info.h"
 #include "common/pile/stability/safety_results.h"
 #include "common/rc/check/rc_stress_answer.h"
 #include "common/rc/positions/check_position_root.h"
@@ -486,6 +488,48 @@ TEST_P(PrintedValues, TheSlabChecksPrintEachCasesShearCapacityAndVerdict) {
     }
     if (Model().GetFoundationType() != 0) {
         EXPECT_EQ(slabs, 4);
+    }
+}
+
+// Chapter 1, the design conditions: each member's allowable stresses of concrete and reinforcement
+// beside their labels, as its material holds them; worked by hand for σck 24 N/mm² and SD345 (SI
+// fixtures): σca 8.0, σcaN 6.5, τa1 0.23, τc 0.35, τa2 1.70; σsa 180, in water 160, seismic 200,
+// compression 200, yield 345.
+TEST_P(PrintedValues, TheDesignConditionsPrintEachMembersAllowableStresses) {
+    PrintedChapter printed(bench.document, 1);
+    ASSERT_GT(printed.Pages(), 0);
+    struct Member {
+        const char* heading;
+        const CRcMember* member;
+    };
+    const Member members[] = {{"梁の設計", &Model().GetBeamInfo().m_member},
+                              {"柱の設計", &Model().GetColumnInfo().m_member},
+                              {"フーチングの設計", &Model().GetFootingMember()}};
+    for (const Member& m : members) {
+        const int from = printed.FindContaining(m.heading);
+        ASSERT_GE(from, 0) << m.heading;
+        const CConcreteAllowInfo& concrete = m.member->m_material.m_concreteAllow;
+        const auto& steel = m.member->m_material.m_rebarAllow;
+        auto c = [&](ConcreteAllowKind kind) { return std::vector<Cell>{concrete.GetAllowableStress(kind)}; };
+        auto r = [&](int kind) { return std::vector<Cell>{steel.GetValue(kind)}; };
+        // τc is a value of the third edition on.
+        if (IsNewerEdition()) ExpectRows(printed, from, {{"地震の影響考慮時(τ", c(kConcreteShearTauC)}}, m.heading);
+        ExpectRows(printed, from,
+                   {{"曲げ圧縮応力度", c(kConcreteBendingCompression)},
+                    {"軸圧縮応力度", c(kConcreteAxialCompression)},
+                    {"ｺﾝｸﾘｰﾄのみで負担(τ", c(kConcreteShearTauA1)},
+                    {"斜引張鉄筋と協同して負担(τ", c(kConcreteShearTauA2)},
+                    {"一般の部材", r(kSteelAllowGeneral)},
+                    {"水中に設ける部材", r(kSteelAllowInWater)},
+                    {"荷重の組合せに衝突、地震の影響を含む", r(kSteelAllowSeismic)},
+                    {"降伏応力度", r(kSteelAllowYield)}},
+                   m.heading);
+        if (g_UnitSystem != 0) {
+            const double byHand[] = {8.0, 6.5, 0.23, 0.35, 0.0, 1.70};
+            for (int kind : {0, 1, 2, 3, 5}) EXPECT_NEAR(concrete.GetAllowableStress(kind), byHand[kind], 1e-9) << m.heading << " " << kind;
+            const double steelByHand[] = {180.0, 160.0, 200.0, 200.0, 200.0, 345.0};
+            for (int kind = 0; kind < 6; ++kind) EXPECT_NEAR(steel.GetValue(kind), steelByHand[kind], 1e-9) << m.heading << " " << kind;
+        }
     }
 }
 
