@@ -7,6 +7,9 @@
 #include "pier/report/support/report_bench.h"
 
 #include "common/model/units.h"
+#include "common/model/loads/kh_info.h"
+#include "common/model/loads/unit_weight.h"
+#include "common/model/soil/water_level_info.h"
 #include "common/rc/check/rc_shear_answer.h"
 #include "common/rc/check/rc_yield_moment_info.h"
 #include "common/rc/materials/concrete_allow_info.h"
@@ -489,6 +492,32 @@ TEST_P(PrintedValues, TheSlabChecksPrintEachCasesShearCapacityAndVerdict) {
     if (Model().GetFoundationType() != 0) {
         EXPECT_EQ(slabs, 4);
     }
+}
+
+// Chapter 0, the input data: the unit weights of the concrete and the seismic coefficients of
+// each part, along the bridge axis and across it (0.20 / 0.25 as entered: a direction's value in the
+// other's place fails), the seismic water level.
+TEST_P(PrintedValues, TheInputDataPrintsEachPartsWeightAndSeismicCoefficients) {
+    PrintedChapter printed(bench.document, 0);
+    ASSERT_GT(printed.Pages(), 0);
+    const CUnitWeight& weights = Model().GetUnitWeight();
+    const CKhInfo& kh = Model().GetKhInfo();
+    ExpectRows(printed, 0,
+               {{"梁部", {weights.m_dBeamConcrete}}, {"柱部", {weights.m_dColumnConcrete}}, {"底版部", {weights.m_dFootingConcrete}}},
+               "unit weights");
+    const int seismic = printed.Find("梁部", 1);
+    ASSERT_GE(seismic, 0);
+    ExpectRows(printed, seismic,
+               {{"梁部", {kh.GetBeamKh(0), kh.GetBeamKh(1)}},
+                {"柱部", {kh.GetColumnKh(0), kh.GetColumnKh(1)}},
+                {"底版部", {kh.GetFootingKh(0), kh.GetFootingKh(1)}}},
+               "seismic coefficients");
+    EXPECT_NEAR(kh.GetBeamKh(1), 0.25, 1e-9);  // entered across the bridge axis
+    CWaterLevelInfo water;
+    Model().GetWaterLevel(water, 1);
+    const std::vector<std::string> level = printed.ValuesRightOf(printed.FindContaining("水位高"));
+    ASSERT_FALSE(level.empty());
+    EXPECT_TRUE(ShowsValue(level.back(), water.m_dHw)) << level.back();
 }
 
 // Chapter 1, the design conditions: each member's allowable stresses of concrete and reinforcement
