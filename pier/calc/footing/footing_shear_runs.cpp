@@ -203,6 +203,10 @@ int RunPositionShear(CTarvoPCalc& model, int section, int side, CRcPosition& pos
         position.AddResult(std::move(made));
         if (!ShearTensionOnSide(side, result->GetSignValue())) continue;
         LoadShearCase(member, *caseForces, level1 ? -1.0 : sigmaSy, work);
+        // Every level-2 case is seismic: from the third edition on its concrete takes τc on either
+        // inertia side. The start side is stored as direction 0, which the shear routine would read
+        // as an ordinary case and give τa1.
+        if (!level1 && g_CodeEdition >= 3) result->m_nIncrease = 1;
         work.m_nCurrentIndices[0] = caseForces->m_nCaseIndex;
         if (work.CalcShearRebar(member, &values, result, 0) == 0) {
             ShowShearFailure("せん断力に対する照査に失敗しました", silent);

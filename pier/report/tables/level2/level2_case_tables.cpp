@@ -197,7 +197,12 @@ int Level2CaseTables::PrintLevel2ShearCapacityTable(graphics::DrawingSurface* su
             Word(*table, 5, column, "-");
         Value(*table, 6, column, AreaFormat(), r->m_dAs);
         Value(*table, 7, column, factors, r->m_dPt);
-        Value(*table, 8, column, factors, r->m_dCc);
+        // The calculation keeps in m_dCc the whole factor on the concrete's shear stress
+        // (Cc·Ce·Cpt·Cdc), and in m_dTauA that stress with the factor: the row Cc prints the part
+        // that is neither Ce, Cpt nor Cdc, and the row τc the stress the calculation took, so that
+        // the printed factors multiply to the printed Sc.
+        const double others = r->m_dCe * r->m_dCpt * r->m_dAlphaOrCdc * r->m_dCN;
+        Value(*table, 8, column, factors, others > 0.0 ? r->m_dCc / others : r->m_dCc);
         Value(*table, 9, column, factors, r->m_dCe);
         Value(*table, 10, column, factors, r->m_dCpt);
         if (spanRows) {
@@ -207,7 +212,7 @@ int Level2CaseTables::PrintLevel2ShearCapacityTable(graphics::DrawingSurface* su
             Word(*table, 11, column, "-");
             Word(*table, 12, column, "-");
         }
-        Value(*table, 13, column, g_UnitSystem != 0 ? "%10.3f" : "%10.2f", tauC);
+        Value(*table, 13, column, g_UnitSystem != 0 ? "%10.3f" : "%10.2f", r->m_dCc > 0.0 ? r->m_dTauA / r->m_dCc : tauC);
         Value(*table, 14, column, ForceFormat(), r->m_dSc);
         Value(*table, 15, column, ForceFormat(), r->m_dSs);
         Value(*table, 16, column, ForceFormat(), r->m_dCapacityTotal);

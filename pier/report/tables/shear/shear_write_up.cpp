@@ -86,6 +86,8 @@ const char* ShearWriteUp::TauFormat() { return IsSi() ? "%10.3f" : "%10.2f"; }
 std::string ShearWriteUp::AreaUnit() { return UnitText(5); }
 
 std::string ShearWriteUp::BarText(const CRcShearStArrInfo& arrangement) {
+    // Stirrups not arranged ("配筋しない") hold no bar: there is nothing to count or space.
+    if (arrangement.m_strBarName.empty()) return "-";
     return report::FormatText("%s - %s 本 ＠ %s %s", arrangement.m_strBarName.c_str(),
                               report::FormatText("%d", arrangement.m_nSets).c_str(),
                               Number(LengthFormat(), arrangement.m_dSpacing).c_str(), UnitText(4).c_str());

@@ -110,7 +110,7 @@ protected:
     static const char* SigmaSaFormat();
     static const char* TauFormat();
     static std::string AreaUnit();
-    // The bar text "D13 - 2 本 ＠ 250.0 mm".
+    // The bar text "D13 - 2 本 ＠ 250.0 mm"; "-" when no bar is arranged.
     static std::string BarText(const CRcShearStArrInfo& arrangement);
 };
 

@@ -165,7 +165,10 @@ TEST_F(Level2CaseTablesTest, ShearCapacityTableRowsAndSpanOption) {
         EXPECT_EQ(t.Text(11, 3), option ? "1.250" : "-");
         EXPECT_EQ(t.Text(12, 3), option ? "0.600" : "-");
         EXPECT_EQ(t.Text(9, 3), "0.900");
-        EXPECT_EQ(t.Text(13, 3), FormatNumberTrimmed("%10.3f", tauC));
+        // Cc is the part of the calculation's whole factor that Ce, Cpt and Cdc leave, τc the stress
+        // the calculation took: the printed factors give the printed Sc.
+        EXPECT_EQ(t.Text(8, 3), FormatNumberTrimmed("%10.3f", r0.m_dCc / (r0.m_dCe * r0.m_dCpt * r0.m_dAlphaOrCdc * r0.m_dCN)));
+        EXPECT_EQ(t.Text(13, 3), FormatNumberTrimmed("%10.3f", r0.m_dCc > 0.0 ? r0.m_dTauA / r0.m_dCc : tauC));
         // A case not computed: its heads and S, "-" below.
         EXPECT_FALSE(t.Text(4, 4).empty());
         EXPECT_NE(t.Text(4, 4), "-");

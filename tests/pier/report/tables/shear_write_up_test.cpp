@@ -268,6 +268,13 @@ TEST_F(ShearWriteUpTest, DiagonalTensionRebarHeights) {
     EXPECT_EQ(t.Text(2, 4), "@RU[mm][2]");
     // The bar text fits in columns 1 to 4.
     EXPECT_GE(t.widths[1] + t.widths[2] + t.widths[3] + t.widths[4], Width("D13 - 4 本 ＠ 250.0 mm"));
+    // Stirrups not arranged: no bar, so no count and no pitch (it printed "- 1 本 ＠ 1.0 mm").
+    CRcShearStArrInfo none;
+    const auto notArranged = [&](auto* s, auto& p) {
+        return blocks.PrintDiagonalTensionRebar(s, p, &none, false, false, false, false, false);
+    };
+    Block(notArranged);
+    EXPECT_EQ(dump.Only().Text(1, 1), "-");
 
     struct Case {
         bool exceeds, note, heading, pierHeight;

@@ -1,0 +1,649 @@
+// What each chapter prints is what the calculation holds: every fixture's chapter is printed on the
+// recorder, and beside each label the values must be the stored (or recomputed) ones it names, in
+// their place — a row printed in another's place, or one direction's value in the other's, fails.
+// One table of label → values for each chapter.
+
+#include "pier/report/support/printed_values.h"
+#include "pier/report/support/report_bench.h"
+
+#include "common/model/units.h"
+#include "common/model/loads/kh_info.h"
+#include "common/model/loads/unit_weight.h"
+#include "common/model/soil/water_level_info.h"
+#include "common/rc/check/rc_shear_answer.h"
+#include "common/rc/check/rc_yield_moment_info.h"
+#include "common/rc/materials/concrete_allow_info.h"
+#include "common/rc/materials/rc_member.h"
+#include "common/rc/materials/steel_bar_allow_info.h"
+#include "common/pile/stability/safety_results.h"
+#include "common/rc/check/rc_stress_answer.h"
+#include "common/rc/positions/check_position_root.h"
+#include "common/rc/positions/rc_position.h"
+#include "pier/calc/footing/footing_check_access.h"
+#include "pier/model/beam/pier_beam_info.h"
+#include "pier/model/column/pier_column_info.h"
+#include "pier/model/column/level2/column_eq_direction_info.h"
+#include "pier/model/column/level2/column_level2_result.h"
+#include "common/model/globals.h"
+#include "pier/model/column/sections/column_moment_root.h"
+#include "pier/model/structure/tarvo_volume.h"
+#include "pier/model/footing/footing_slab_result.h"
+#include "pier/model/footing/footing_slab_root.h"
+#include "pier/model/tarvo_pcalc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace report_test {
+namespace {
+
+using report_fixtures::Fixture;
+
+// One printed value: a number shown to its printed digits, or a word ("OK", "OUT", "-").
+struct Cell {
+    Cell(double value) : number(value) {}
+    Cell(const char* text) : word(text) {}
+    double number = 0.0;
+    std::string word;
+};
+
+// One printed row: its label and the values the calculation holds for it, left to right.
+struct Expected {
+    std::string label;
+    std::vector<Cell> cells;
+};
+
+::testing::AssertionResult RowMatches(const std::vector<std::string>& printed, const std::vector<Cell>& cells) {
+    std::string row;
+    for (const std::string& p : printed) row += " [" + p + "]";
+    if (printed.size() < cells.size())
+        return ::testing::AssertionFailure() << "the row prints" << row << ", fewer than " << cells.size() << " values";
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const bool ok = cells[i].word.empty() ? ShowsValue(printed[i], cells[i].number) : printed[i] == cells[i].word;
+        if (!ok) {
+            return ::testing::AssertionFailure() << "value " << i + 1 << " printed " << printed[i] << " where "
+                                                 << (cells[i].word.empty() ? std::to_string(cells[i].number) : cells[i].word)
+                                                 << " is (row" << row << ")";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Each row's label is looked for from text `from` on (the block the rows belong to), and the values
+// beside it must show the expected ones.
+void ExpectRows(const PrintedChapter& printed, int from, const std::vector<Expected>& rows, const std::string& block) {
+    for (const Expected& row : rows) {
+        SCOPED_TRACE(block + ": " + row.label);
+        const int at = printed.Find(row.label, 0, from);
+        ASSERT_GE(at, 0) << "not printed";
+        EXPECT_TRUE(RowMatches(printed.ValuesRightOf(at), row.cells));
+    }
+}
+
+const char* Verdict(bool ok) { return ok ? "OK" : "OUT"; }
+
+using Answers = std::vector<const CRcStressAnswerInfo*>;
+
+// The stored answers of a result record, part 1, for every case (side -1: the record's own list).
+Answers AnswersOf(const CRcResultRootBase& record, int side) {
+    Answers answers;
+    const std::size_t count = side < 0 ? record.GetResultCount() : record.GetResultCount(side);
+    for (std::size_t k = 0; k < count; ++k) {
+        const auto i = static_cast<std::ptrdiff_t>(k);
+        answers.push_back(dynamic_cast<const CRcStressAnswerInfo*>(side < 0 ? record.GetResult(i, 1) : record.GetResult(side, i, 1)));
+    }
+    return answers;
+}
+
+// The rows of a stress block (FillStressRows) for the stored answers, with or without the axial
+// rows; a case not calculated prints "-" below its moment (and axial force).
+std::vector<Expected> StressRows(const Answers& answers, bool axial, bool withMoment = true) {
+    std::vector<Expected> rows;
+    auto row = [&](const char* label, bool always, const std::function<double(const CRcStressAnswerInfo&)>& value) {
+        Expected e{label, {}};
+        for (const CRcStressAnswerInfo* a : answers) {
+            if (always || a->IsCalculated())
+                e.cells.emplace_back(value(*a));
+            else
+                e.cells.emplace_back("-");
+        }
+        rows.push_back(e);
+    };
+    if (withMoment) row("曲げﾓｰﾒﾝﾄ", true, [](const CRcStressAnswerInfo& a) { return a.GetMoment(); });
+    if (axial) row("軸力", true, [](const CRcStressAnswerInfo& a) { return a.m_dAxialForce; });
+    row("ｺﾝｸﾘｰﾄ圧縮応力度", false, [](const CRcStressAnswerInfo& a) { return a.m_dSigmaC; });
+    row("鉄筋引張応力度", false, [](const CRcStressAnswerInfo& a) { return a.m_dSigmaS; });
+    if (axial) row("鉄筋圧縮応力度", false, [](const CRcStressAnswerInfo& a) { return a.m_dSigmaSC; });
+    row("ｺﾝｸﾘｰﾄ許容圧縮応力度", false, [](const CRcStressAnswerInfo& a) { return a.m_dSigmaCa; });
+    row("鉄筋許容引張応力度", false, [](const CRcStressAnswerInfo& a) { return a.m_dSigmaSa; });
+    if (axial) row("鉄筋許容圧縮応力度", false, [](const CRcStressAnswerInfo& a) { return a.m_dSigmaSaC; });
+    Expected verdicts{"判定", {}};
+    for (const CRcStressAnswerInfo* a : answers)
+        verdicts.cells.emplace_back(a->IsCalculated() ? Verdict(a->IsOk() != 0) : "-");
+    rows.push_back(verdicts);
+    return rows;
+}
+
+// The stress blocks of a chapter in print order: block b is found from its "計算ｹｰｽ名" row on, after
+// the block before it; its rows must show answers[b].
+void ExpectStressBlocks(const PrintedChapter& printed, const std::vector<Answers>& blocks, bool axial,
+                        const std::vector<std::string>& names) {
+    int from = 0;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        from = printed.Find("計算ｹｰｽ名", 0, from);
+        ASSERT_GE(from, 0) << names[b] << ": the chapter prints fewer blocks than " << blocks.size();
+        ExpectRows(printed, from, StressRows(blocks[b], axial), names[b]);
+        from = printed.Find("判定", 0, from) + 1;
+    }
+}
+
+class PrintedValues : public testing::TestWithParam<Fixture> {
+protected:
+    void SetUp() override { bench.Open(GetParam()); }
+    pier::CTarvoPCalc& Model() { return bench.document.GetModel(); }
+    ReportBench bench;
+};
+
+// Chapter 4, the column at level 1: each direction's section (its own H and B: 2 m along the bridge
+// axis, 3 m across it, as the structure has them) and the stresses of every case at the base.
+TEST_P(PrintedValues, TheColumnsLevel1ChapterPrintsEachDirectionsSectionAndStresses) {
+    PrintedChapter printed(bench.document, 4);
+    ASSERT_GT(printed.Pages(), 0);
+    const pier::CPierColumnInfo& column = Model().GetColumnInfo();
+    const double mm = LengthPerMetre() / 1000.0;  // section lengths per mm
+    int from = 0;
+    for (int d = 0; d < 2; ++d) {
+        const std::string block = d == 0 ? "bridge axis" : "across the axis";
+        const pier::CColumnMomentRoot* record = column.FindChangeSection(d, 0, 1);
+        ASSERT_NE(record, nullptr);
+        const Answers answers = AnswersOf(*record, d);
+        ASSERT_FALSE(answers.empty());
+        for (const CRcStressAnswerInfo* a : answers) ASSERT_NE(a, nullptr);
+        from = printed.Find("部材高", 0, from);
+        ASSERT_GE(from, 0) << block << "\n" << printed.Dump();
+        // Worked by hand from the structure: the depth of the check is the column's side along the
+        // direction's axis.
+        const double H = d == 0 ? 2000.0 : 3000.0, B = d == 0 ? 3000.0 : 2000.0;
+        ExpectRows(printed, from, {{"部材高", {H * mm}}, {"部材幅", {B * mm}}}, block);
+        ExpectRows(printed, from, StressRows(answers, true), block);
+        ++from;
+    }
+}
+
+// Chapter 3, the cap beam: the bending blocks of each overhang and direction (vertical, then
+// horizontal), every case's moment, stresses, allowables and verdict as stored.
+TEST_P(PrintedValues, TheCapBeamsChapterPrintsEachBlocksStresses) {
+    PrintedChapter printed(bench.document, 3);
+    ASSERT_GT(printed.Pages(), 0);
+    const pier::CPierBeamInfo& beam = Model().GetBeamInfo();
+    std::vector<Answers> blocks;
+    std::vector<std::string> names;
+    for (int side = 0; side < 2; ++side)
+        for (int d = 0; d < 2; ++d) {
+            const pier::CPierBeamMomentRoot* root = beam.GetMomentRoot(side, d);
+            if (root == nullptr || beam.GetCheckFlag(side, d) == 0) continue;
+            blocks.push_back(AnswersOf(*root, -1));
+            names.push_back("overhang " + std::to_string(side + 1) + (d == 0 ? ", vertical" : ", horizontal"));
+        }
+    ASSERT_EQ(blocks.size(), 4u);
+    ExpectStressBlocks(printed, blocks, false, names);
+}
+
+// Chapter 6, the footing at level 1: the bending blocks of every section (A-A to D-D), upper then
+// lower bars, at every position checked; an upper side in compression prints "-".
+TEST_P(PrintedValues, TheFootingsLevel1ChapterPrintsEveryPositionsStresses) {
+    PrintedChapter printed(bench.document, 6);
+    ASSERT_GT(printed.Pages(), 0);
+    std::vector<Answers> blocks;
+    std::vector<std::string> names;
+    for (int section = 0; section < 4; ++section)
+        for (int side = 0; side < 2; ++side) {
+            const CCheckPositionRoot* root = pier::calc::GetFootingCheckRoot(Model(), 0, section, side, 1);
+            if (root == nullptr || root->m_nCalculated == 0) continue;
+            for (std::ptrdiff_t i = 0; const CRcPosition* p = root->GetPosition(i); ++i) {
+                if (p->IsEnabled() == 0) continue;
+                blocks.push_back(AnswersOf(*p, -1));
+                names.push_back(std::string("ABCD").substr(static_cast<std::size_t>(section), 1) + (side == 0 ? " upper" : " lower") +
+                                " position " + std::to_string(i + 1));
+            }
+        }
+    ASSERT_GE(blocks.size(), 8u);
+    ExpectStressBlocks(printed, blocks, false, names);
+    // The shear write-ups: stirrups not arranged print no bar, no count and no pitch.
+    for (int at = printed.Find("使用鉄筋"); at >= 0; at = printed.Find("使用鉄筋", 0, at + 1)) {
+        std::string line;
+        for (const PrintedText& t : printed.Texts())
+            if (t.page == printed.Texts()[static_cast<std::size_t>(at)].page &&
+                std::fabs(t.y - printed.Texts()[static_cast<std::size_t>(at)].y) < 1.0)
+                line += t.text + " ";
+        EXPECT_EQ(line.find("本"), std::string::npos) << line;
+    }
+}
+
+// Chapter 8, the stability of a direct foundation: the list of results of each direction, every
+// case's forces V, H, M, eccentricity e, sliding safety factor f and verdict as stored. A pile
+// foundation prints no list.
+TEST_P(PrintedValues, TheStabilityListPrintsEveryCasesForcesAndSafetyFactors) {
+    PrintedChapter printed(bench.document, 8);
+    int from = printed.FindContaining("安定計算結果一覧表");
+    if (Model().GetFoundationType() != 0) {
+        EXPECT_LT(from, 0);
+        return;
+    }
+    ASSERT_GE(from, 0) << printed.Dump();
+    for (int d = 0; d < 2; ++d)
+        for (int i = 0; i < Model().GetSafetyResultCount(d); ++i) {
+            const auto* result = dynamic_cast<const CTarvoSafetyFoundResult*>(Model().FindSafetyResult(d, i));
+            ASSERT_NE(result, nullptr);
+            const DirectCheckRecord& check = result->m_checkRecord;
+            const SafetyCaseRecord& forces = result->m_caseRecord;
+            const std::string block = (d == 0 ? "bridge axis case " : "across case ") + std::to_string(i + 1);
+            from = printed.Find("V=", 0, from);
+            ASSERT_GE(from, 0) << block;
+            const bool ok = check.m_bEccentricityOK && check.m_bSlidingOK && check.m_bReactionOK &&
+                            (check.m_bBearingOK || Model().GetSafetyDirectInfo().m_bBearingCapacityCheck == 0);
+            const Cell factor = check.m_dSlidingFactor >= 1000.0 ? Cell("∞") : Cell(check.m_dSlidingFactor);
+            ExpectRows(printed, from,
+                       {{"V=", {forces.m_dV}},
+                        {"H=", {forces.m_dH}},
+                        {"M=", {forces.m_dM}},
+                        {"e=", {check.m_dE}},
+                        {"f=", {factor}}},
+                       block);
+            const std::vector<std::string> line = printed.ValuesRightOf(printed.Find("H=", 0, from));
+            ASSERT_FALSE(line.empty()) << block;
+            EXPECT_EQ(line.back(), Verdict(ok)) << block;
+            ++from;
+        }
+}
+
+// Chapter 5, the column at level 2: the list of results of each direction and inertia side, every
+// motion type's capacities, demand, weights, ductility and verdicts as stored.
+TEST_P(PrintedValues, TheColumnsLevel2ListsPrintEachSidesCapacitiesAndVerdicts) {
+    PrintedChapter printed(bench.document, 5);
+    ASSERT_GT(printed.Pages(), 0);
+    const int types = g_CodeEdition >= 3 ? 2 : 1;
+    int from = 0, lists = 0;
+    for (int d = 0; d < 2; ++d) {
+        const pier::CColumnEqDirectionInfo* dir = Model().GetColumnInfo().GetLevel2Direction(d);
+        ASSERT_NE(dir, nullptr);
+        for (int side = 0; side < 2; ++side) {
+            if (dir->HasLevel2Result(side, -1) == 0) continue;
+            ++lists;
+            const std::string block = std::string(d == 0 ? "bridge axis" : "across") + ", inertia side " + std::to_string(side);
+            from = printed.FindContaining("照査結果一覧表", from);
+            ASSERT_GE(from, 0) << block;
+            std::vector<Cell> pa, khw, kh, w, pu, ps0, ps, mua, pcPu, capacity;
+            for (int t = 0; t < types; ++t) {
+                const pier::CColumnLevel2Result* r = dir->HasLevel2Result(side, t) != 0 ? dir->GetLevel2Result(side, t) : nullptr;
+                auto value = [&](double v) { return r != nullptr ? Cell(v) : Cell("-"); };
+                pa.push_back(value(r ? r->m_dPa : 0.0));
+                khw.push_back(value(r ? r->m_dKhW : 0.0));
+                kh.push_back(value(r ? r->m_dKhUsed : 0.0));
+                w.push_back(value(r ? r->m_dW : 0.0));
+                pu.push_back(value(r ? r->m_dPu : 0.0));
+                ps0.push_back(value(r ? r->m_ps0.m_dPs : 0.0));
+                ps.push_back(value(r ? r->m_ps.m_dPs : 0.0));
+                mua.push_back(value(r ? r->m_dMua : 0.0));
+                pcPu.push_back(r ? Cell(Verdict(r->m_bPcBelowPu != 0)) : Cell("-"));
+                capacity.push_back(r ? Cell(Verdict(r->m_bCapacityOk != 0)) : Cell("-"));
+            }
+            std::vector<Expected> rows{{"地震時保有水平耐力", pa}, {"･Ｗ", khw},       {g_CodeEdition >= 4 ? "設計水平震度" : "等価水平震度", kh},
+                                       {"等価重量", w},           {"終局水平耐力", pu}, {"許容塑性率", mua}};
+            ExpectRows(printed, from, rows, block);
+            // The two shear capacities: Ps0 (failure mode) first from the third edition on, then Ps.
+            const int first = printed.Find("せん断耐力", 0, from);
+            if (g_CodeEdition >= 3) {
+                EXPECT_TRUE(RowMatches(printed.ValuesRightOf(first), ps0)) << block << ": Ps0";
+                EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.Find("せん断耐力", 0, first + 1)), ps)) << block << ": Ps";
+            } else {
+                EXPECT_TRUE(RowMatches(printed.ValuesRightOf(first), ps)) << block << ": Ps";
+            }
+            EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.FindContaining("判定 (Ｐ", from)), pcPu)) << block;
+            EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.FindContaining("判定 (ｋ", from)), capacity)) << block;
+            ++from;
+        }
+    }
+    EXPECT_GE(lists, 2);
+}
+
+// Chapter 7, the footing at level 2: every shear table (each section, side and position checked)
+// prints each case's design shear, factors, concrete share, capacity and verdict as stored, and its
+// printed factors multiply to its printed Sc: Cc, Ce, Cpt and Cdc one each (not Cc as their product)
+// and τc the stress the calculation took, which from the third edition on is the concrete's τc on
+// either inertia side (the start side took τa1 before). By hand on pile_si_ed4, A-A lower bars at
+// the pile row (a 2000, d 1400, b 6000; σck 24: τc 0.35): Cc·Ce·Cpt·Cdc·τc = 1.000·0.940·0.98954·
+// 2.71429·0.35 = 0.884 N/mm², Sc = 0.884·6000·1400 = 7425.6 kN.
+TEST_P(PrintedValues, TheFootingsLevel2ShearTablesPrintFactorsThatGiveTheirConcreteShare) {
+    PrintedChapter printed(bench.document, 7);
+    ASSERT_GT(printed.Pages(), 0);
+    const double tauC = Model().GetFootingMember().m_material.m_concreteAllow.GetAllowableStress(kConcreteShearTauC);
+    int from = 0, tables = 0;
+    for (int section = 0; section < 4; ++section)
+        for (int side = 0; side < 2; ++side) {
+            const CCheckPositionRoot* root = pier::calc::GetFootingCheckRoot(Model(), 1, section, side, 0);
+            if (root == nullptr || root->m_nCalculated == 0) continue;
+            for (std::ptrdiff_t i = 0; const CRcPosition* p = root->GetPosition(i); ++i) {
+                if (p->IsEnabled() == 0) continue;
+                const std::string block = std::string("ABCD").substr(static_cast<std::size_t>(section), 1) +
+                                          (side == 0 ? " upper" : " lower") + " position " + std::to_string(i + 1);
+                from = printed.Find("設計せん断力", 0, from);
+                ASSERT_GE(from, 0) << block;
+                const std::size_t shown = printed.ValuesRightOf(from).size();
+                ASSERT_GE(shown, 1u) << block;
+                // The factor rows print "-" in their unit column.
+                std::vector<Cell> sd, cc{"-"}, ce{"-"}, cpt{"-"}, tau, sc, ps, verdict;
+                for (std::size_t k = 0; k < shown && k < p->GetResultCount(); ++k) {
+                    const auto* r = dynamic_cast<const CRcShearAnswerInfo*>(p->GetResult(static_cast<std::ptrdiff_t>(k), 1));
+                    ASSERT_NE(r, nullptr) << block;
+                    sd.emplace_back(r->GetShear());
+                    if (!r->IsCalculated()) {
+                        for (auto* row : {&cc, &ce, &cpt, &tau, &sc, &ps, &verdict}) row->emplace_back("-");
+                        continue;
+                    }
+                    cc.emplace_back(r->m_dCc / (r->m_dCe * r->m_dCpt * r->m_dAlphaOrCdc * r->m_dCN));
+                    ce.emplace_back(r->m_dCe);
+                    cpt.emplace_back(r->m_dCpt);
+                    tau.emplace_back(r->m_dTauA / r->m_dCc);
+                    if (IsNewerEdition()) {
+                        // τa = Cc·τc rounded to the stress's decimals.
+                        EXPECT_NEAR(r->m_dTauA / r->m_dCc, tauC, 0.0005 / r->m_dCc + 0.005 * (g_UnitSystem == 0))
+                            << block << " case " << k + 1 << " (inertia " << r->GetInertiaDirection() << ")";
+                    }
+                    sc.emplace_back(r->m_dSc);
+                    ps.emplace_back(r->m_dCapacityTotal);
+                    verdict.emplace_back(Verdict(r->m_nJudgement != 0));
+                    // The printed factors and τc give the printed Sc (each factor printed to three
+                    // decimals: within 0.5 %).
+                    const double printedProduct = std::round(r->m_dCc / (r->m_dCe * r->m_dCpt * r->m_dAlphaOrCdc * r->m_dCN) * 1000) / 1000 *
+                                                  std::round(r->m_dCe * 1000) / 1000 * std::round(r->m_dCpt * 1000) / 1000 *
+                                                  std::round(r->m_dAlphaOrCdc * 1000) / 1000 *
+                                                  std::round(r->m_dTauA / r->m_dCc * 1000) / 1000;
+                    // N (kgf) per kN (tf); the editions before the third take half the concrete's share.
+                    const double fromPrinted = printedProduct * r->m_dBw * r->m_dD / 1000.0 * (IsNewerEdition() ? 1.0 : 0.5);
+                    EXPECT_NEAR(fromPrinted, r->m_dSc, 0.005 * r->m_dSc + 0.1) << block << " case " << k + 1;
+                }
+                ExpectRows(printed, from,
+                           {{"設計せん断力", sd},
+                            {"補正係数", cc},
+                            {"平均せん断応力度", tau},
+                            {"ｺﾝｸﾘｰﾄのせん断耐力", sc},
+                            {"せん断耐力", ps},
+                            {"判定", verdict}},
+                           block);
+                EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.Find("補正係数", 1, from)), ce)) << block << ": Ce";
+                EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.Find("補正係数", 2, from)), cpt)) << block << ": Cpt";
+                from = printed.Find("判定", 0, from) + 1;
+                ++tables;
+            }
+        }
+    EXPECT_GE(tables, 4);
+    if (GetParam() == Fixture::PileSi4) {
+        // The hand-worked case: A-A lower, the position at the pile row, case 1.
+        const CCheckPositionRoot* root = pier::calc::GetFootingCheckRoot(Model(), 1, 0, 1, 0);
+        ASSERT_NE(root, nullptr);
+        const auto* r = dynamic_cast<const CRcShearAnswerInfo*>(root->GetPosition(1)->GetResult(0, 1));
+        ASSERT_NE(r, nullptr);
+        EXPECT_NEAR(r->m_dA, 2000.0, 1e-6);
+        EXPECT_NEAR(r->m_dD, 1400.0, 1e-6);
+        EXPECT_NEAR(r->m_dBw, 6000.0, 1e-6);
+        EXPECT_NEAR(r->m_dCc / (r->m_dCe * r->m_dCpt * r->m_dAlphaOrCdc * r->m_dCN), 1.0, 1e-9);
+        EXPECT_NEAR(r->m_dTauA / r->m_dCc, 0.35, 0.0005);
+        EXPECT_NEAR(r->m_dTauA, 0.884, 1e-9);
+        EXPECT_NEAR(r->m_dSc, 7425.6, 0.05);
+    }
+}
+
+// Chapter 7, the footing's level-2 bending: every yield-moment table (each section, side and
+// position checked) prints each case's design moment Md, yield moment My, bars used and the verdict
+// Md ≦ My as stored; a row of one position printed in another's place fails it.
+TEST_P(PrintedValues, TheFootingsLevel2YieldTablesPrintEachCasesMomentsAndVerdict) {
+    PrintedChapter printed(bench.document, 7);
+    ASSERT_GT(printed.Pages(), 0);
+    const std::vector<PrintedText>& texts = printed.Texts();
+    int from = 0, tables = 0;
+    for (int section = 0; section < 4; ++section)
+        for (int side = 0; side < 2; ++side) {
+            const CCheckPositionRoot* root = pier::calc::GetFootingCheckRoot(Model(), 0, section, side, 0);
+            if (root == nullptr || root->m_nCalculated == 0) continue;
+            for (std::ptrdiff_t i = 0; const CRcPosition* p = root->GetPosition(i); ++i) {
+                if (p->IsEnabled() == 0) continue;
+                const std::string block = std::string("ABCD").substr(static_cast<std::size_t>(section), 1) +
+                                          (side == 0 ? " upper" : " lower") + " position " + std::to_string(i + 1);
+                const int my = printed.Find("降伏曲げﾓｰﾒﾝﾄ", 0, from);
+                ASSERT_GE(my, 0) << block;
+                // The design moment's row stands just above.
+                int md = my;
+                while (md >= 0 && texts[static_cast<std::size_t>(md)].text != "設計曲げﾓｰﾒﾝﾄ") --md;
+                ASSERT_GE(md, from) << block;
+                const std::size_t shown = printed.ValuesRightOf(md).size();
+                ASSERT_GE(shown, 1u) << block;
+                std::vector<Cell> mdRow, myRow, asRow, verdict;
+                for (std::size_t k = 0; k < shown && k < p->GetResultCount(); ++k) {
+                    const auto* r = dynamic_cast<const CRcFootingYieldMomentInfo*>(p->GetResult(static_cast<std::ptrdiff_t>(k), 1));
+                    ASSERT_NE(r, nullptr) << block;
+                    mdRow.emplace_back(r->GetMoment());
+                    if (!r->IsCalculated()) {
+                        for (auto* row : {&myRow, &asRow, &verdict}) row->emplace_back("-");
+                        continue;
+                    }
+                    myRow.emplace_back(r->m_dMy);
+                    asRow.emplace_back(r->m_dAs);
+                    verdict.emplace_back(Verdict(r->m_nMomentOk != 0));
+                }
+                EXPECT_TRUE(RowMatches(printed.ValuesRightOf(md), mdRow)) << block << ": Md";
+                ExpectRows(printed, my, {{"降伏曲げﾓｰﾒﾝﾄ", myRow}, {"使用鉄筋量", asRow}, {"判定", verdict}}, block);
+                from = printed.Find("判定", 0, my) + 1;
+                ++tables;
+            }
+        }
+    EXPECT_GE(tables, 4);
+}
+
+// Chapter 7, the footing as a slab (pile piers): each slab's result table prints every case's
+// design shear, the faces' concrete shares, ΣSc, Ss, Ps and the verdict as the check judged them,
+// and the verdict is Sd ≦ Ps.
+TEST_P(PrintedValues, TheSlabChecksPrintEachCasesShearCapacityAndVerdict) {
+    PrintedChapter printed(bench.document, 7);
+    ASSERT_GT(printed.Pages(), 0);
+    int from = printed.FindContaining("版としての照査");
+    int slabs = 0;
+    for (int i = 0; i < 4; ++i) {
+        const pier::CFootingSlabRoot* slab = Model().GetFootingSlabRoot(i);
+        if (slab == nullptr || slab->GetResultCount() == 0) continue;
+        const std::string block = std::string("slab ") + "ABCD"[i] + "-" + "ABCD"[i];
+        ASSERT_GE(from, 0) << block;
+        from = printed.Find("設計せん断力", 0, from);
+        ASSERT_GE(from, 0) << block;
+        const std::size_t shown = printed.ValuesRightOf(from).size();
+        std::vector<Cell> sd, faces[3], sum, ss, ps, verdict;
+        for (std::size_t k = 0; k < shown && k < slab->GetResultCount(); ++k) {
+            const auto* r = dynamic_cast<const pier::CFootingSlabResult*>(slab->GetResult(static_cast<std::ptrdiff_t>(k), 1));
+            ASSERT_NE(r, nullptr) << block;
+            const bool judged = r->IsCalculated() != 0;
+            sd.push_back(judged ? Cell(r->GetResultValueB()) : Cell("-"));
+            for (int f = 0; f < 3; ++f) faces[f].emplace_back(slab->m_faces[static_cast<std::size_t>(f)].m_dSc);
+            sum.emplace_back(r->m_dR[0]);
+            ss.emplace_back(r->m_dR[1]);
+            ps.emplace_back(r->m_dR[2]);
+            verdict.push_back(judged ? Cell(Verdict(r->m_nJudgement != 0)) : Cell("-"));
+            if (judged) {
+                EXPECT_EQ(r->m_nJudgement != 0, r->GetResultValueB() <= r->m_dR[2] + 1e-9) << block << " case " << k + 1;
+            }
+        }
+        ExpectRows(printed, from,
+                   {{"設計せん断力", sd},
+                    {"断面(C)のせん断耐力", faces[0]},
+                    {"断面(L)のせん断耐力", faces[1]},
+                    {"断面(R)のせん断耐力", faces[2]},
+                    {"ｺﾝｸﾘｰﾄのせん断耐力", sum},
+                    {"鉄筋のせん断耐力", ss},
+                    {"せん断耐力", ps},
+                    {"判定", verdict}},
+                   block);
+        from = printed.Find("判定", 0, from) + 1;
+        ++slabs;
+    }
+    if (Model().GetFoundationType() != 0) {
+        EXPECT_EQ(slabs, 4);
+    }
+}
+
+// Chapter 0, the input data: the unit weights of the concrete and the seismic coefficients of
+// each part, along the bridge axis and across it (0.20 / 0.25 as entered: a direction's value in the
+// other's place fails), the seismic water level.
+TEST_P(PrintedValues, TheInputDataPrintsEachPartsWeightAndSeismicCoefficients) {
+    PrintedChapter printed(bench.document, 0);
+    ASSERT_GT(printed.Pages(), 0);
+    const CUnitWeight& weights = Model().GetUnitWeight();
+    const CKhInfo& kh = Model().GetKhInfo();
+    ExpectRows(printed, 0,
+               {{"梁部", {weights.m_dBeamConcrete}}, {"柱部", {weights.m_dColumnConcrete}}, {"底版部", {weights.m_dFootingConcrete}}},
+               "unit weights");
+    const int seismic = printed.Find("梁部", 1);
+    ASSERT_GE(seismic, 0);
+    ExpectRows(printed, seismic,
+               {{"梁部", {kh.GetBeamKh(0), kh.GetBeamKh(1)}},
+                {"柱部", {kh.GetColumnKh(0), kh.GetColumnKh(1)}},
+                {"底版部", {kh.GetFootingKh(0), kh.GetFootingKh(1)}}},
+               "seismic coefficients");
+    EXPECT_NEAR(kh.GetBeamKh(1), 0.25, 1e-9);  // entered across the bridge axis
+    CWaterLevelInfo water;
+    Model().GetWaterLevel(water, 1);
+    const std::vector<std::string> level = printed.ValuesRightOf(printed.FindContaining("水位高"));
+    ASSERT_FALSE(level.empty());
+    EXPECT_TRUE(ShowsValue(level.back(), water.m_dHw)) << level.back();
+}
+
+// Chapter 1, the design conditions: each member's allowable stresses of concrete and reinforcement
+// beside their labels, as its material holds them; worked by hand for σck 24 N/mm² and SD345 (SI
+// fixtures): σca 8.0, σcaN 6.5, τa1 0.23, τc 0.35, τa2 1.70; σsa 180, in water 160, seismic 200,
+// compression 200, yield 345.
+TEST_P(PrintedValues, TheDesignConditionsPrintEachMembersAllowableStresses) {
+    PrintedChapter printed(bench.document, 1);
+    ASSERT_GT(printed.Pages(), 0);
+    struct Member {
+        const char* heading;
+        const CRcMember* member;
+    };
+    const Member members[] = {{"梁の設計", &Model().GetBeamInfo().m_member},
+                              {"柱の設計", &Model().GetColumnInfo().m_member},
+                              {"フーチングの設計", &Model().GetFootingMember()}};
+    for (const Member& m : members) {
+        const int from = printed.FindContaining(m.heading);
+        ASSERT_GE(from, 0) << m.heading;
+        const CConcreteAllowInfo& concrete = m.member->m_material.m_concreteAllow;
+        const auto& steel = m.member->m_material.m_rebarAllow;
+        auto c = [&](ConcreteAllowKind kind) { return std::vector<Cell>{concrete.GetAllowableStress(kind)}; };
+        auto r = [&](int kind) { return std::vector<Cell>{steel.GetValue(kind)}; };
+        // τc is a value of the third edition on.
+        if (IsNewerEdition()) ExpectRows(printed, from, {{"地震の影響考慮時(τ", c(kConcreteShearTauC)}}, m.heading);
+        ExpectRows(printed, from,
+                   {{"曲げ圧縮応力度", c(kConcreteBendingCompression)},
+                    {"軸圧縮応力度", c(kConcreteAxialCompression)},
+                    {"ｺﾝｸﾘｰﾄのみで負担(τ", c(kConcreteShearTauA1)},
+                    {"斜引張鉄筋と協同して負担(τ", c(kConcreteShearTauA2)},
+                    {"一般の部材", r(kSteelAllowGeneral)},
+                    {"水中に設ける部材", r(kSteelAllowInWater)},
+                    {"荷重の組合せに衝突、地震の影響を含む", r(kSteelAllowSeismic)},
+                    {"降伏応力度", r(kSteelAllowYield)}},
+                   m.heading);
+        if (g_UnitSystem != 0) {
+            const double byHand[] = {8.0, 6.5, 0.23, 0.35, 0.0, 1.70};
+            for (int kind : {0, 1, 2, 3, 5}) EXPECT_NEAR(concrete.GetAllowableStress(kind), byHand[kind], 1e-9) << m.heading << " " << kind;
+            const double steelByHand[] = {180.0, 160.0, 200.0, 200.0, 200.0, 345.0};
+            for (int kind = 0; kind < 6; ++kind) EXPECT_NEAR(steel.GetValue(kind), steelByHand[kind], 1e-9) << m.heading << " " << kind;
+        }
+    }
+}
+
+// Chapter 2, the forces at the footing: the summary of every case of each direction prints the
+// case's total V and H as the stability result stores them, and the moment at the footing's centre
+// ΣM' = ΣM + ΣV·B/2 (along the bridge axis, where the table sums at the step's toe; across it ΣM is
+// already at the centre) equals the stored M.
+TEST_P(PrintedValues, TheFootingForcesSummaryPrintsEveryCasesTotals) {
+    PrintedChapter printed(bench.document, 2);
+    ASSERT_GT(printed.Pages(), 0);
+    int from = printed.FindContaining("作用力の集計");
+    ASSERT_GE(from, 0) << printed.Dump();
+    for (int d = 0; d < 2; ++d)
+        for (int i = 0; i < Model().GetSafetyResultCount(d); ++i) {
+            const CTarvoSafetyBase* result = Model().FindSafetyResult(d, i);
+            ASSERT_NE(result, nullptr);
+            const SafetyCaseRecord* forces = &result->m_caseRecord;
+            const std::string block = (d == 0 ? "bridge axis case " : "across case ") + std::to_string(i + 1);
+            from = printed.Find("合　計", 0, from);
+            ASSERT_GE(from, 0) << block;
+            const std::vector<std::string> totals = printed.ValuesRightOf(from);
+            EXPECT_TRUE(RowMatches(totals, {forces->m_dV})) << block << ": V";
+            ASSERT_GE(totals.size(), 2u) << block;
+            if (totals[1] != "-") {
+                EXPECT_TRUE(ShowsValue(totals[1], forces->m_dH)) << block << ": H printed " << totals[1] << ", stored " << forces->m_dH;
+            }
+            const std::vector<std::string> sum = printed.ValuesRightOf(printed.Find("ΣM", 0, from));
+            ASSERT_GE(sum.size(), 3u) << block;
+            // ΣMx, its sign, ΣMy, ΣM: the sum stands last on its line.
+            const double sigmaM = std::strtod(sum.back().c_str(), nullptr);
+            const double atCentre = d == 0 ? sigmaM + forces->m_dV * Model().GetFootingLength(0) / 2.0 : sigmaM;
+            EXPECT_NEAR(atCentre, forces->m_dM, 0.05 + 0.0005 * forces->m_dV * Model().GetFootingLength(0)) << block << ": ΣM'";
+            ++from;
+        }
+}
+
+// Chapters 9 and 10, the quantities and the cost: each part's concrete, formwork and reinforcement
+// and each item's quantity, unit price and cost as stored, in their rows. By hand (all four piers
+// share the footing): the footing's concrete 8·6·1.0 + 5·6·0.5 + ½·1·0.5·6 − 2·6·0.5 = 58.5 m³, its
+// reinforcement 0.08·58.5 = 4.68 → 4.7 tf; the cap beam's concrete at 15000.4 yen: 41.0·15000.4 = 615 thousand yen.
+TEST_P(PrintedValues, TheQuantitiesAndCostPrintEachPartsAmountsInTheirRows) {
+    const pier::CTarvoVolume& volume = Model().GetVolume();
+    const auto& q = volume.m_dQuantity;
+    {
+        PrintedChapter printed(bench.document, 9);
+        ASSERT_GT(printed.Pages(), 0);
+        const char* parts[] = {"梁部", "柱部", "底版部"};
+        // Concrete, normal formwork and reinforcement, in that order; the column's circular and hollow
+        // formwork rows stand between the formwork and the reinforcement.
+        const int occurrence[3][3] = {{0, 0, 0}, {1, 1, 1}, {2, 4, 2}};
+        const int rows[3] = {pier::CTarvoVolume::kConcrete, pier::CTarvoVolume::kNormalFormwork, pier::CTarvoVolume::kRebar};
+        for (int r = 0; r < 3; ++r)
+            for (int part = 0; part < 3; ++part) {
+                const std::vector<std::string> values = printed.ValuesRightOf(printed.Find(parts[part], occurrence[r][part]));
+                EXPECT_TRUE(RowMatches(values, {q[static_cast<std::size_t>(rows[r])][static_cast<std::size_t>(part)]}))
+                    << "quantity row " << rows[r] << ", " << parts[part];
+            }
+        EXPECT_NEAR(q[pier::CTarvoVolume::kConcrete][2], 58.5, 1e-6);
+        EXPECT_NEAR(q[pier::CTarvoVolume::kRebar][2], 4.7, 1e-6);  // 0.08·58.5 = 4.68, kept to 0.1 tf
+        EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.Find("掘　　削")), {volume.m_dExcavation}));
+    }
+    {
+        PrintedChapter printed(bench.document, 10);
+        ASSERT_GT(printed.Pages(), 0);
+        // Concrete of each part: quantity, unit price, cost (items 0..2); reinforcement (items 6..8).
+        const char* parts[] = {"梁部", "柱部", "底版部"};
+        for (int part = 0; part < 3; ++part) {
+            const auto p = static_cast<std::size_t>(part);
+            EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.Find(parts[part], 0)),
+                                   {q[pier::CTarvoVolume::kConcrete][p], volume.m_dUnitPrice[p], volume.m_dAmount[p]}))
+                << "concrete, " << parts[part];
+            const int rebar = part == 1 ? 4 : 2;
+            EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.Find(parts[part], rebar)),
+                                   {q[pier::CTarvoVolume::kRebar][p], volume.m_dUnitPrice[6 + p], volume.m_dAmount[6 + p]}))
+                << "reinforcement, " << parts[part];
+        }
+        EXPECT_TRUE(RowMatches(printed.ValuesRightOf(printed.Find("合　計")), {"-", "-", "-", "-", volume.m_dTotalCost}));
+        EXPECT_NEAR(volume.m_dAmount[0], 41.0 * 15000.4 / 1000.0, 0.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, PrintedValues, testing::ValuesIn(report_fixtures::kAllFixtures),
+                         [](const testing::TestParamInfo<Fixture>& info) {
+                             return std::string(report_fixtures::FixtureName(info.param));
+                         });
+
+}  // namespace
+}  // namespace report_test
