@@ -20,6 +20,7 @@
 
 #include "gui/common/user_actions.h"
 #include "gui/pier/result_pane_fixture.h"
+#include "pier/calc/print/print_preconditions.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/driver/chapter_table.h"
@@ -113,10 +114,13 @@ protected:
             order.GetRecord(chapter)->m_bDetail = 1;
         }
     }
+    // Every chapter the print check lets print (not the stability chapter of a pile pier without a
+    // direct-foundation stability calculation).
     void WholeReport() {
         std::vector<int> chapters;
         for (int chapter = 0; chapter < pier::kReportChapterCount; ++chapter)
-            if (pier::GetChapterFactory(chapter)) chapters.push_back(chapter);
+            if (pier::GetChapterFactory(chapter) && pier::calc::IsChapterPrintReady(Doc().GetModel(), chapter) != 0)
+                chapters.push_back(chapter);
         Order(chapters);
     }
     // The report as the printout prints it on GTK: laid out for the printer's A4 sheet, every page
