@@ -2,6 +2,8 @@
 #include "pier/calc/print/print_preconditions.h"
 
 #include "common/model/text/name_tables.h"
+#include "common/rc/positions/check_position_root.h"
+#include "pier/calc/footing/footing_check_access.h"
 #include "pier/model/calc_status_bits.h"
 #include "pier/model/product_titles.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int kGateForcesChapter = 2;
 constexpr int kGateFootingLevel1Chapter = 6;
+constexpr int kGateFootingLevel2Chapter = 7;
 constexpr int kGateStabilityChapter = 8;
 
 // The calculation mask each chapter waits for (any bit done; 0 for none), and whether the
@@ -52,6 +55,24 @@ bool ForcesChapterReady(const CTarvoPCalc& model) {
                                           : model.IsCalcDone(CalcBit::FootingMoment1, 0) != 0;
 }
 
+// The footing chapters print each shear position with the bars of the bending position it names:
+// a printed shear result whose bending position is no longer listed (the bending list changed
+// since the shear check ran) cannot be printed until the check runs again.
+bool ShearBarsListed(const CTarvoPCalc& model, int level1) {
+    for (int section = 0; section < 4; ++section)
+        for (int side = 0; side < 2; ++side) {
+            const CCheckPositionRoot* root = GetFootingCheckRoot(model, 1, section, side, level1);
+            if (root == nullptr) continue;
+            for (std::ptrdiff_t i = 0; const CRcPosition* p = root->GetPosition(i); ++i) {
+                if (p->IsEnabled() == 0 || p->GetResultCount() == 0 || p->m_nPrintMode == 0) continue;
+                if (GetFootingCheckPosition(model, 0, section, side, p->GetBarPositionIndex(), p->GetBarPositionSide()) ==
+                    nullptr)
+                    return false;
+            }
+        }
+    return true;
+}
+
 // 1 when the chapter may print, else 0 after its message.
 int CheckPrintChapter(const CTarvoPCalc& model, int chapter) {
     if (IsChapterPrintReady(model, chapter) != 0) return 1;
@@ -70,7 +91,10 @@ int IsChapterPrintReady(const CTarvoPCalc& model, int chapter) {
     if (chapter < 0 || chapter >= PrintOrder::kChapterCount) return 0;
     if (chapter == kGateForcesChapter) return ForcesChapterReady(model) ? 1 : 0;
     const ChapterGate& gate = kGates[static_cast<std::size_t>(chapter)];
-    return gate.mask == 0 || model.IsCalcDone(gate.mask, gate.directFlag) != 0 ? 1 : 0;
+    if (gate.mask != 0 && model.IsCalcDone(gate.mask, gate.directFlag) == 0) return 0;
+    if (chapter == kGateFootingLevel1Chapter || chapter == kGateFootingLevel2Chapter)
+        return ShearBarsListed(model, chapter == kGateFootingLevel1Chapter ? 1 : 0) ? 1 : 0;
+    return 1;
 }
 
 void ShowPrintPrecondition(const char* chapterName, const char* calculationName) {
