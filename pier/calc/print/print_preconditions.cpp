@@ -2,6 +2,8 @@
 #include "pier/calc/print/print_preconditions.h"
 
 #include "common/model/text/name_tables.h"
+#include "common/rc/positions/check_position_root.h"
+#include "pier/calc/footing/footing_check_access.h"
 #include "pier/model/calc_status_bits.h"
 #include "pier/model/product_titles.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -17,47 +19,83 @@ namespace {
 
 constexpr int kGateForcesChapter = 2;
 constexpr int kGateFootingLevel1Chapter = 6;
+constexpr int kGateFootingLevel2Chapter = 7;
 constexpr int kGateStabilityChapter = 8;
 
-// The calculation mask each chapter waits for (any bit done); 0 for none.
-constexpr std::array<std::int32_t, PrintOrder::kChapterCount> kGateChapterMask = {
-    0,
-    0,
-    0,  // by the foundation type, below
-    CalcBit::BeamMoment,
-    CalcBit::ColumnMoment | CalcBit::ColumnShear,
-    CalcBit::ColumnLevel2,
-    CalcBit::FootingMoment1,
-    CalcBit::FootingMoment2 | CalcBit::FootingShear2 | CalcBit::FootingSlab,
-    CalcBit::Stability,
-    CalcBit::Volume,
-    CalcBit::Cost,
+// The calculation mask each chapter waits for (any bit done; 0 for none), and whether the
+// stability bit is read as the direct foundation's whatever the foundation type.
+struct ChapterGate {
+    std::int32_t mask;
+    std::int32_t directFlag;
 };
+constexpr std::array<ChapterGate, PrintOrder::kChapterCount> kGates = {{
+    {0, 0},
+    {0, 0},
+    {0, 0},  // by the foundation type, below
+    {CalcBit::BeamMoment, 0},
+    {CalcBit::ColumnMoment | CalcBit::ColumnShear, 0},
+    {CalcBit::ColumnLevel2, 0},
+    {CalcBit::FootingMoment1, 0},
+    {CalcBit::FootingMoment2 | CalcBit::FootingShear2 | CalcBit::FootingSlab, 0},
+    // The stability chapter is the direct foundation's: a pile pier prints it only when a
+    // direct-foundation stability calculation is done.
+    {CalcBit::Stability, 1},
+    {CalcBit::Volume, 0},
+    {CalcBit::Cost, 0},
+}};
 
 void ShowPrintGateMessage(const std::string& text) {
     ShowCalcMessage(text);
 }
 
+// The calculation the forces chapter waits for: the level-1 footing bending for piles, else the
+// stability calculation.
+bool ForcesChapterReady(const CTarvoPCalc& model) {
+    return model.GetFoundationType() == 0 ? model.IsCalcDone(CalcBit::Stability, 1) != 0
+                                          : model.IsCalcDone(CalcBit::FootingMoment1, 0) != 0;
+}
+
+// The footing chapters print each shear position with the bars of the bending position it names:
+// a printed shear result whose bending position is no longer listed (the bending list changed
+// since the shear check ran) cannot be printed until the check runs again.
+bool ShearBarsListed(const CTarvoPCalc& model, int level1) {
+    for (int section = 0; section < 4; ++section)
+        for (int side = 0; side < 2; ++side) {
+            const CCheckPositionRoot* root = GetFootingCheckRoot(model, 1, section, side, level1);
+            if (root == nullptr) continue;
+            for (std::ptrdiff_t i = 0; const CRcPosition* p = root->GetPosition(i); ++i) {
+                if (p->IsEnabled() == 0 || p->GetResultCount() == 0 || p->m_nPrintMode == 0) continue;
+                if (GetFootingCheckPosition(model, 0, section, side, p->GetBarPositionIndex(), p->GetBarPositionSide()) ==
+                    nullptr)
+                    return false;
+            }
+        }
+    return true;
+}
+
 // 1 when the chapter may print, else 0 after its message.
 int CheckPrintChapter(const CTarvoPCalc& model, int chapter) {
+    if (IsChapterPrintReady(model, chapter) != 0) return 1;
     const char* name = GetChapterName(chapter, 0);
-    if (chapter == kGateForcesChapter) {
-        if (model.GetFoundationType() == 0) {
-            if (model.IsCalcDone(CalcBit::Stability, 1) != 0) return 1;
-            ShowPrintPrecondition(name, GetChapterName(kGateStabilityChapter, 0));
-        } else {
-            if (model.IsCalcDone(CalcBit::FootingMoment1, 0) != 0) return 1;
-            ShowPrintPrecondition(name, GetChapterName(kGateFootingLevel1Chapter, 1));
-        }
-        return 0;
-    }
-    const std::int32_t mask = kGateChapterMask[static_cast<std::size_t>(chapter)];
-    if (mask == 0 || model.IsCalcDone(mask, 0) != 0) return 1;
-    ShowPrintPrecondition(name, name);
+    if (chapter == kGateForcesChapter)
+        ShowPrintPrecondition(name, model.GetFoundationType() == 0 ? GetChapterName(kGateStabilityChapter, 0)
+                                                                   : GetChapterName(kGateFootingLevel1Chapter, 1));
+    else
+        ShowPrintPrecondition(name, name);
     return 0;
 }
 
 }  // namespace
+
+int IsChapterPrintReady(const CTarvoPCalc& model, int chapter) {
+    if (chapter < 0 || chapter >= PrintOrder::kChapterCount) return 0;
+    if (chapter == kGateForcesChapter) return ForcesChapterReady(model) ? 1 : 0;
+    const ChapterGate& gate = kGates[static_cast<std::size_t>(chapter)];
+    if (gate.mask != 0 && model.IsCalcDone(gate.mask, gate.directFlag) == 0) return 0;
+    if (chapter == kGateFootingLevel1Chapter || chapter == kGateFootingLevel2Chapter)
+        return ShearBarsListed(model, chapter == kGateFootingLevel1Chapter ? 1 : 0) ? 1 : 0;
+    return 1;
+}
 
 void ShowPrintPrecondition(const char* chapterName, const char* calculationName) {
     ShowPrintGateMessage(std::string("[") + chapterName + "]は" + calculationName + "を終了しないと印刷できません");

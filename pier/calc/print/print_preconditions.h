@@ -14,6 +14,13 @@ namespace pier::calc {
 // chain, which ends at an index outside the chapters and at a chapter met a second time.
 int CheckPrintPreconditions(const CTarvoPCalc& model);
 
+// 1 when the chapter's calculation is done, without a message: the forces chapter waits for the
+// stability calculation (the level-1 footing bending for a pile foundation), the stability chapter
+// for the direct foundation's stability calculation whatever the foundation type, the others for
+// any bit of their mask; the two footing chapters besides need every printed shear result's
+// bending position (its bars) still listed. 0 for an index outside the chapters.
+int IsChapterPrintReady(const CTarvoPCalc& model, int chapter);
+
 // "[%s]は%sを終了しないと印刷できません" with the program's title, exclamation icon.
 void ShowPrintPrecondition(const char* chapterName, const char* calculationName);
 

@@ -1,9 +1,13 @@
 // The report as the user prints it: through the toolkit's printing into GTK's "Print to File"
 // printer (PDF, A4, as the print dialog's choice writes it), through the print preview, and through
 // the program's PDF export, on the report fixtures (tests/fixtures/report). Paper, preview and file
-// must have the same pages, and paper the same ink and texts as the file.
+// must have the same pages, and paper the same ink and texts as the file. The print command itself
+// runs once into GTK's "Print to File" printer, its dialog answered as a user answers it.
 
+#include <chrono>
 #include <cstdio>
+#include <dlfcn.h>
+#include <functional>
 #include <cstdlib>
 #include <unistd.h>
 #include <filesystem>
@@ -13,19 +17,24 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/gtk/print.h>
 #include <wx/print.h>
+#include <wx/timer.h>
 
 #include <cairo/cairo-pdf.h>
 #include <cairo/cairo.h>
 
 #include "gui/common/user_actions.h"
+#include "gui/gui_test_support.h"
 #include "gui/pier/result_pane_fixture.h"
+#include "pier/calc/print/print_preconditions.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/driver/chapter_table.h"
 #include "pier/report/driver/report_pdf.h"
 #include "pier/ui/frame/commands.h"
 #include "pier/ui/frame/view/tab_frame_view.h"
+#include "pier/ui/preview/view/page_setup_paper.h"
 #include "pier/ui/preview/view/printing_report_driver.h"
 #include "pier/ui/preview/view/report_printout.h"
 
@@ -90,6 +99,141 @@ Grey PageGrey(const fs::path& pdf, int page) {
     return grey;
 }
 
+// Each page of `paper` has the ink of the same page of `file` (below half grey): a line drawn in a
+// fill's grey or lost shows as ink missing on paper.
+void ExpectSameInk(const fs::path& paper, const fs::path& file, int pages) {
+    for (int page = 1; page <= pages; ++page) {
+        const Grey a = PageGrey(paper, page), b = PageGrey(file, page);
+        ASSERT_EQ(a.width, b.width);
+        ASSERT_EQ(a.height, b.height);
+        ASSERT_GT(a.width, 0);
+        int paperInk = 0, fileInk = 0, differing = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+            paperInk += a.pixels[i] < 128;
+            fileInk += b.pixels[i] < 128;
+            differing += std::abs(int(a.pixels[i]) - int(b.pixels[i])) > 96;
+        }
+        EXPECT_NEAR(paperInk, fileInk, 2 + fileInk / 200) << "page " << page;
+        EXPECT_LE(differing, 2 + fileInk / 100) << "page " << page;
+    }
+}
+
+// GTK's printing as the tests drive it; the toolkit's headers are not part of the build, its calls
+// are found in the toolkit already loaded by wx.
+namespace gtk {
+
+template <class Function>
+Function Find(const char* name) {
+    return reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+
+// The print back-ends GTK's print dialog loads ("gtk-print-backends"), while the scope lasts: the
+// file back-end alone, whose "Print to File" printer writes a PDF; the default list holds CUPS,
+// which under a virtual display without a print server waits for it without end.
+class FileBackendOnly {
+public:
+    FileBackendOnly() {
+        settings_ = Find<void* (*)()>("gtk_settings_get_default")();
+        get_ = Find<void (*)(void*, const char*, ...)>("g_object_get");
+        set_ = Find<void (*)(void*, const char*, ...)>("g_object_set");
+        if (settings_ == nullptr || get_ == nullptr || set_ == nullptr) return;
+        get_(settings_, "gtk-print-backends", &previous_, nullptr);
+        set_(settings_, "gtk-print-backends", "file", nullptr);
+    }
+    ~FileBackendOnly() {
+        if (settings_ == nullptr || get_ == nullptr || set_ == nullptr) return;
+        set_(settings_, "gtk-print-backends", previous_, nullptr);
+        if (auto release = Find<void (*)(void*)>("g_free")) release(previous_);
+    }
+    bool Ok() const { return settings_ != nullptr && get_ != nullptr && set_ != nullptr; }
+    FileBackendOnly(const FileBackendOnly&) = delete;
+    FileBackendOnly& operator=(const FileBackendOnly&) = delete;
+
+private:
+    void* settings_ = nullptr;
+    void (*get_)(void*, const char*, ...) = nullptr;
+    void (*set_)(void*, const char*, ...) = nullptr;
+    char* previous_ = nullptr;
+};
+
+// The file back-end's printer as GTK names it in the running language.
+wxString PrintToFileName() {
+    const auto translate = Find<const char* (*)(const char*, const char*)>("g_dgettext");
+    return wxString::FromUTF8(translate != nullptr ? translate("gtk30", "Print to File") : "Print to File");
+}
+
+// The file a print job to the "Print to File" printer writes, set in the print data's GTK settings
+// as the dialog reads them.
+bool SetOutputFile(wxPrintData& data, const fs::path& path) {
+    data.ConvertToNative();
+    auto* native = wxDynamicCast(data.GetNativeData(), wxGtkPrintNativeData);
+    const auto set = Find<void (*)(void*, const char*, const char*)>("gtk_print_settings_set");
+    if (native == nullptr || native->GetPrintConfig() == nullptr || set == nullptr) return false;
+    set(native->GetPrintConfig(), "output-uri", ("file://" + path.string()).c_str());
+    set(native->GetPrintConfig(), "output-file-format", "pdf");
+    return true;
+}
+
+// Presses "Print" in GTK's print dialog once it shows with a printer chosen, as a user does; false
+// while there is none of either. Giving up, it presses "Cancel" in a dialog without a printer, so
+// that the test fails instead of waiting.
+bool PressPrintOnceAPrinterIsChosen(bool giveUp) {
+    struct List {
+        void* data;
+        List* next;
+        List* previous;
+    };
+    static const auto toplevels = Find<List* (*)()>("gtk_window_list_toplevels");
+    static const auto release = Find<void (*)(List*)>("g_list_free");
+    static const auto typeName = Find<const char* (*)(void*)>("g_type_name_from_instance");
+    static const auto chosen = Find<void* (*)(void*)>("gtk_print_unix_dialog_get_selected_printer");
+    static const auto respond = Find<void (*)(void*, int)>("gtk_dialog_response");
+    if (toplevels == nullptr || typeName == nullptr || chosen == nullptr || respond == nullptr) return false;
+    constexpr int kGtkOk = -5;
+    List* windows = toplevels();
+    bool pressed = false;
+    for (List* w = windows; w != nullptr && !pressed; w = w->next) {
+        const char* type = typeName(w->data);
+        if (type == nullptr || std::string(type) != "GtkPrintUnixDialog") continue;
+        if (chosen(w->data) != nullptr) {
+            respond(w->data, kGtkOk);
+            pressed = true;
+        } else if (giveUp) {
+            respond(w->data, guitest::kGtkCancel);
+        }
+    }
+    if (release != nullptr) release(windows);
+    return pressed;
+}
+
+}  // namespace gtk
+
+// Calls `step` every tenth of a second until it answers true or the last time (its argument true).
+class Repeat : public wxTimer {
+public:
+    Repeat(std::function<bool(bool last)> step, int times) : step_(std::move(step)), left_(times) { Start(100); }
+    void Notify() override {
+        --left_;
+        if (step_(left_ <= 0) || left_ <= 0) Stop();
+    }
+
+private:
+    std::function<bool(bool)> step_;
+    int left_;
+};
+
+// A PDF that a print job has finished writing: it ends with its trailer.
+bool PdfComplete(const fs::path& pdf) {
+    std::error_code error;
+    const auto size = fs::file_size(pdf, error);
+    if (error || size < 16) return false;
+    std::ifstream in(pdf, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(size) - 16);
+    std::string tail(16, '\0');
+    in.read(tail.data(), 16);
+    return tail.find("%%EOF") != std::string::npos;
+}
+
 class ReportOnPaper : public result_pane_test::ResultPaneTest, public testing::WithParamInterface<const char*> {
 protected:
     ReportOnPaper() : ResultPaneTest(GetParam()) {}
@@ -113,10 +257,13 @@ protected:
             order.GetRecord(chapter)->m_bDetail = 1;
         }
     }
+    // Every chapter the print check lets print (not the stability chapter of a pile pier without a
+    // direct-foundation stability calculation).
     void WholeReport() {
         std::vector<int> chapters;
         for (int chapter = 0; chapter < pier::kReportChapterCount; ++chapter)
-            if (pier::GetChapterFactory(chapter)) chapters.push_back(chapter);
+            if (pier::GetChapterFactory(chapter) && pier::calc::IsChapterPrintReady(Doc().GetModel(), chapter) != 0)
+                chapters.push_back(chapter);
         Order(chapters);
     }
     // The report as the printout prints it on GTK: laid out for the printer's A4 sheet, every page
@@ -144,9 +291,10 @@ protected:
         cairo_surface_destroy(file);
         return pages;
     }
-    fs::path Export(const std::string& name, pier::PierReportDriver& driver) {
+    fs::path Export(const std::string& name, pier::PierReportDriver& driver,
+                    const pier::ReportDocumentNames& names = kNames) {
         const fs::path path = folder_ / name;
-        driver.SetDocumentNames(kNames);
+        driver.SetDocumentNames(names);
         const pier::ReportPdfResult written = pier::WriteReportPdf(driver, path, {210.0, 297.0, 600, 0.0});
         EXPECT_TRUE(written.written) << written.error;
         return path;
@@ -174,22 +322,7 @@ TEST_P(ReportOnPaper, PaperHasTheExportsLinesTextsAndFills) {
     ASSERT_EQ(paperTexts.size(), fileTexts.size());
     for (std::size_t n = 0; n < paperTexts.size(); ++n) EXPECT_EQ(paperTexts[n], fileTexts[n]) << "page " << n + 1;
 
-    for (int page = 1; page <= exported.PageCount(); ++page) {
-        const Grey a = PageGrey(paper, page), b = PageGrey(file, page);
-        ASSERT_EQ(a.width, b.width);
-        ASSERT_EQ(a.height, b.height);
-        ASSERT_GT(a.width, 0);
-        // Ink (below half grey) on paper and in the file: a line drawn in a fill's grey or lost
-        // shows as ink missing on paper.
-        int paperInk = 0, fileInk = 0, differing = 0;
-        for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-            paperInk += a.pixels[i] < 128;
-            fileInk += b.pixels[i] < 128;
-            differing += std::abs(int(a.pixels[i]) - int(b.pixels[i])) > 96;
-        }
-        EXPECT_NEAR(paperInk, fileInk, 2 + fileInk / 200) << "page " << page;
-        EXPECT_LE(differing, 2 + fileInk / 100) << "page " << page;
-    }
+    ExpectSameInk(paper, file, exported.PageCount());
 }
 
 // Paper, preview and PDF export of the whole report (every chapter in detail) have the same pages:
@@ -236,7 +369,49 @@ TEST_P(ReportOnPaper, PaperPreviewAndExportPaginateAlike) {
     guitest::PumpEvents();
 }
 
+// The print command as the user runs it (ファイル → 印刷, GTK's print dialog, its "Print to File"
+// printer chosen, "Print" pressed): the toolkit's own print job writes the file, and it has the
+// export's pages, texts and ink.
+class ReportPrintCommand : public ReportOnPaper {};
+
+TEST_P(ReportPrintCommand, ItsJobToAFileHasTheExportsPages) {
+    Order({7});
+    auto* command = dynamic_cast<PrintingReportDriver*>(frame_->TabFrame()->GetReportDriver());
+    ASSERT_NE(command, nullptr);
+    pier::PierReportDriver exported(Doc());
+    const fs::path file = Export("export.pdf", exported, command->DocumentNames());
+    ASSERT_GT(exported.PageCount(), 1);
+
+    gtk::FileBackendOnly backends;
+    ASSERT_TRUE(backends.Ok());
+    const fs::path job = folder_ / "job.pdf";
+    const wxPrintData before = ReportPrintData();
+    ReportPrintData().SetPrinterName(gtk::PrintToFileName());
+    ASSERT_TRUE(gtk::SetOutputFile(ReportPrintData(), job));
+    guitest::ModalDialogScript script;
+    std::unique_ptr<Repeat> user;
+    script.Then([&user](wxDialog&) {
+        user = std::make_unique<Repeat>(gtk::PressPrintOnceAPrinterIsChosen, 100);  // run by the dialog's loop
+        return wxID_NONE;
+    });
+    frame_->RunCommand(kCmdFilePrint);
+    ASSERT_TRUE(user);
+    EXPECT_FALSE(user->IsRunning()) << "the dialog ended before Print was pressed";
+    EXPECT_EQ(script.Shown(), 1);
+    EXPECT_TRUE(guitest::PumpUntil([&] { return PdfComplete(job); }, std::chrono::milliseconds(20000)));
+    ReportPrintData() = before;
+
+    const std::vector<std::string> jobTexts = PageTexts(job);
+    const std::vector<std::string> fileTexts = PageTexts(file);
+    ASSERT_EQ(static_cast<int>(fileTexts.size()), exported.PageCount());
+    ASSERT_EQ(jobTexts.size(), fileTexts.size());
+    for (std::size_t n = 0; n < jobTexts.size(); ++n) EXPECT_EQ(jobTexts[n], fileTexts[n]) << "page " << n + 1;
+    ExpectSameInk(job, file, exported.PageCount());
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, ReportOnPaper,
                          testing::Values("direct_si_ed4", "direct_gravity_ed2", "pile_si_ed4", "pile_gravity_ed4"));
+// One fixture: the job's path is the same for all.
+INSTANTIATE_TEST_SUITE_P(Fixture, ReportPrintCommand, testing::Values("direct_si_ed4"));
 
 }  // namespace report_paper_test

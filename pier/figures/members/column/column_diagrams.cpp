@@ -289,6 +289,7 @@ void DrawColumnShearDiagram(graphics::DrawingSurface& surface, const CPierColumn
     DrawLevelLines(surface, layout, size.width);
     DrawFigureTextInBox(surface, {labelX, layout.yBottom + m1 / 2 + lh}, {size.width, lh}, "梁下端", 0);
     DrawFigureTextInBox(surface, {labelX, layout.yTop - m1}, {size.width, lh}, "柱基部", 0);
+    const int baseLabelEnd = labelX + surface.GetTextExtent("柱基部").width + m1;
     const int nameTop = layout.yTop - lh - m1 - 5;
     DrawFigureTextInBox(surface, {0, nameTop}, {axis - m1, lh}, GetSideName(d, 0), 2);
     DrawFigureTextInBox(surface, {axis + m1, nameTop}, {size.width, lh}, GetSideName(d, 1), 0);
@@ -337,8 +338,12 @@ void DrawColumnShearDiagram(graphics::DrawingSurface& surface, const CPierColumn
                 for (const int x : {axis - offset, axis + offset}) DrawFigureLine(surface, x, y - half, x, y + half);
             if (labelled) {
                 const std::string text = FormatNumberTrimmed("%10.0f", k * step);
+                // A value on the left that would run into "柱基部" is left out: the same value
+                // stands under the tick on the right.
+                const int halfText = surface.GetTextExtent(text).width / 2;
                 for (const int x : {axis - offset, axis + offset})
-                    DrawFigureTextInBox(surface, {x - 50, layout.yTop - Mm(1.5)}, {100, lh}, text, 1);
+                    if (x > axis || x - halfText >= baseLabelEnd)
+                        DrawFigureTextInBox(surface, {x - 50, layout.yTop - Mm(1.5)}, {100, lh}, text, 1);
             }
             ++k;
         }

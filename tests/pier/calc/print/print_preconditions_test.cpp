@@ -122,6 +122,32 @@ TEST_F(PrintPreconditionsTest, ForcesChapterDependsOnTheFoundation) {
                            "[底版中心作用力]はフーチングの設計(レベル１地震時)を終了しないと印刷できません"}));
 }
 
+// The stability chapter prints the direct foundation's stability: a pile pier's own stability
+// calculation does not let it print; a direct-foundation one does, and the chapter then prints its
+// pile-foundation note.
+TEST_F(PrintPreconditionsTest, TheStabilityChapterWaitsForTheDirectFoundationsStabilityWhateverTheFoundation) {
+    model.SetFoundationType(1);
+    model.SetCalcDone(CalcBit::Stability, 1);  // the pile foundation's
+    ASSERT_NE(model.IsCalcDone(CalcBit::Stability, 0), 0);
+    EXPECT_EQ(IsChapterPrintReady(model, 8), 0);
+    EXPECT_EQ(Check({0, 8}), 0);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"[安定計算]は安定計算を終了しないと印刷できません"});
+
+    model.SetFoundationType(0);
+    model.SetCalcDone(CalcBit::Stability, 1);  // the direct foundation's, kept when the piles come
+    model.SetFoundationType(1);
+    EXPECT_EQ(IsChapterPrintReady(model, 8), 1);
+    EXPECT_EQ(Check({0, 8}), 1);
+    // A direct foundation reads its own flag either way.
+    model.SetFoundationType(0);
+    EXPECT_EQ(Check({8}), 1);
+    model.ClearCalcDone(CalcBit::Stability);
+    EXPECT_EQ(Check({8}), 0);
+    // No chapter outside the order's range is ready.
+    EXPECT_EQ(IsChapterPrintReady(model, -1), 0);
+    EXPECT_EQ(IsChapterPrintReady(model, PrintOrder::kChapterCount), 0);
+}
+
 TEST_F(PrintPreconditionsTest, DamagedOrderEndsTheWalk) {
     // A cycle 0 → 1 → 0 ends the walk: chapter 3 behind it is never reached.
     Chain({0, 1});

@@ -1,7 +1,8 @@
 // Every chapter of every report fixture and the contents pages, printed in detail on the recorder with texts measured as
 // the report's Japanese fonts set them (a full-width character as wide as the font is high): no
 // text, line, table rule or figure of a chapter page reaches beyond the page body box. Header,
-// footer and page number are switched off, so that whatever is drawn belongs to the body.
+// footer and page number are switched off, so that whatever is drawn belongs to the body. The column
+// base's name ("柱基部") of the column figures shares its line with no other text.
 
 #include "common/graphics/surface/recording_surface.h"
 #include "pier/model/document/velquin_doc.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace page_body_test {
 namespace {
@@ -75,6 +77,11 @@ bool BoundsOf(const RecordingSurface::Call& call, Bounds& b) {
     }
 }
 
+// How far two boxes reach into each other (the smaller of the two overlaps; negative: apart).
+double Overlap(const Bounds& a, const Bounds& b) {
+    return std::min(std::min(a.right, b.right) - std::max(a.left, b.left), std::min(a.bottom, b.bottom) - std::max(a.top, b.top));
+}
+
 const char* KindName(Kind kind) {
     switch (kind) {
     case Kind::DrawText: return "text";
@@ -124,6 +131,20 @@ TEST_P(PageBodyTest, NothingOfAnyChapterReachesBeyondThePageBody) {
         CPrintPageManageInfo record;
         driver.Context().Pages().GetPage(job.currentPage - 1, record);
         const graphics::Rect box = page.PageBox();
+        std::vector<Bounds> texts, columnBaseLabels;
+        for (const RecordingSurface::Call& call : surface.CallsOf(Kind::DrawText)) {
+            Bounds b;
+            if (!BoundsOf(call, b)) continue;
+            (call.text == "柱基部" ? columnBaseLabels : texts).push_back(b);
+        }
+        for (const Bounds& label : columnBaseLabels)
+            for (const Bounds& other : texts)
+                if (Overlap(label, other) > slack) {
+                    ++count;
+                    faults << "page " << job.currentPage << " (chapter " << record.m_nChapterIndex
+                           << ") \"柱基部\" overlaps a text [" << other.left << "," << other.top << "-" << other.right
+                           << "," << other.bottom << "]\n";
+                }
         for (const RecordingSurface::Call& call : surface.DrawingCalls()) {
             Bounds b;
             if (!BoundsOf(call, b)) continue;

@@ -212,7 +212,9 @@ TEST_F(ShearDiagram, TheForceScaleUpToTheLargestValue) {
     surface.Clear();
     pier::figures::DrawColumnShearDiagram(surface, column, layout);
     EXPECT_EQ(CountText(surface, "200"), 2);
-    EXPECT_EQ(CountText(surface, "600"), 2);
+    // The outermost value on the left would run into "柱基部" at the frame's left: it stands under
+    // the right tick only.
+    EXPECT_EQ(CountText(surface, "600"), 1);
     EXPECT_EQ(CountText(surface, "650"), 0);
     const int at600 = graphics::ToCoordinate(12 * 50.0 * layout.horizontalScale);
     EXPECT_TRUE(HasLine(surface, {layout.x0 + at600, layout.yTop - 15}, {layout.x0 + at600, layout.yTop + 15}));

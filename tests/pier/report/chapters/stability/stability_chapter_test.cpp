@@ -9,6 +9,7 @@
 #include "common/model/text/name_tables.h"
 #include "common/pile/stability/safety_results.h"
 #include "common/report/layout/report_page.h"
+#include "pier/model/calc_status_bits.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/chapters/stability/stability_case_sections.h"
@@ -417,9 +418,22 @@ TEST(StabilityChapterPdf, TheChapterIsWrittenAsPdf) {
         report_test::WriteChapterPdf(document, {8}, "zw_stability_chapter", "direct_si_ed4", std::nullopt, "P1");
     ASSERT_TRUE(written.written) << written.error;
     EXPECT_GT(written.pages, 4);
-    // A pile pier's chapter: its title and note on one page.
+    EXPECT_TRUE(messages.Shown().empty());
+    // A pile pier's chapter is the direct foundation's: its own stability calculation does not let
+    // it print.
     pier::CVelquinDoc pile;
     ASSERT_TRUE(report_fixtures::Open(Fixture::PileSi4, pile));
+    const pier::ReportPdfResult refused =
+        report_test::WriteChapterPdf(pile, {8}, "zw_stability_chapter", "pile_si_ed4", std::nullopt, "P2");
+    EXPECT_FALSE(refused.written);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "[安定計算]は安定計算を終了しないと印刷できません");
+    // A direct-foundation stability calculation done before the piles came: the chapter prints its
+    // title and note on one page.
+    pier::CTarvoPCalc& model = pile.GetModel();
+    model.SetFoundationType(0);
+    model.SetCalcDone(pier::CalcBit::Stability, 1);
+    model.SetFoundationType(1);
     const pier::ReportPdfResult piles =
         report_test::WriteChapterPdf(pile, {8}, "zw_stability_chapter", "pile_si_ed4", std::nullopt, "P2");
     ASSERT_TRUE(piles.written) << piles.error;
