@@ -1,6 +1,6 @@
 // The pier program's windows as a user in a Japanese desktop meets them: every field of every form,
-// and of the dialogs the forms' buttons open, shows its whole number; each dialog opens with the
-// keyboard on its first field and Esc cancels it; the Down key alone walks the input tree. The
+// and of the dialogs the forms' buttons open, shows its whole number; each dialog fits a laptop's
+// 1366 x 768 screen with its buttons, opens with the keyboard on its first field and Esc cancels it; the Down key alone walks the input tree. The
 // tests run again in ja_JP.UTF-8 (see tests/CMakeLists.txt), whose fonts are wider.
 
 #include <algorithm>
@@ -67,6 +67,22 @@ void CollectButtons(wxWindow& window, std::vector<wxButton*>& buttons) {
     }
 }
 
+// A laptop's screen of 1366 x 768, less a title bar and a desktop panel (68 px): a dialog fits
+// within it with every button it shows inside it.
+constexpr int kScreenWidth = 1366, kScreenHeight = 768 - 68;
+
+void CollectOffScreen(wxDialog& dialog, const std::string& where, std::vector<std::string>& off) {
+    const wxSize size = dialog.GetSize();
+    if (size.x > kScreenWidth || size.y > kScreenHeight)
+        off.push_back(where + ": " + std::to_string(size.x) + " x " + std::to_string(size.y) + " px");
+    std::vector<wxButton*> buttons;
+    CollectButtons(dialog, buttons);
+    const wxRect inside(dialog.ClientToScreen(wxPoint(0, 0)), dialog.GetClientSize());
+    for (wxButton* button : buttons)
+        if (!inside.Contains(button->GetScreenRect()))
+            off.push_back(where + ": button \"" + button->GetLabelText().utf8_string() + "\" outside");
+}
+
 class DesktopWalk : public ::testing::Test {
 protected:
     void SetUp() override { std::setlocale(LC_NUMERIC, "C"); }
@@ -99,7 +115,7 @@ protected:
 // fields of each dialog that a button of the form opens (cancelled again), show their whole values.
 TEST_F(DesktopWalk, EveryFieldOfTheFormsAndTheirDialogsShowsItsWholeValue) {
     Start(test_support::FixtureFolder() / "report" / "direct_si_ed4.zwd");
-    std::vector<std::string> cut;
+    std::vector<std::string> cut, offScreen;
     int dialogs = 0;
     for (int item = 0; item < pier::ui::kInputItemCount; ++item) {
         SelectInput(item);
@@ -128,6 +144,7 @@ TEST_F(DesktopWalk, EveryFieldOfTheFormsAndTheirDialogsShowsItsWholeValue) {
                     ++dialogs;
                     guitest::SaveShot(dialog, "dialog_" + std::to_string(form->FormId()) + "_" + std::to_string(dialogs));
                     CollectCutFields(dialog, at, cut);
+                    CollectOffScreen(dialog, at, offScreen);
                     // The keyboard is in the dialog, on a field that can be edited when it has one;
                     // Esc cancels it from there.
                     wxWindow* focus = wxWindow::FindFocus();
@@ -145,6 +162,7 @@ TEST_F(DesktopWalk, EveryFieldOfTheFormsAndTheirDialogsShowsItsWholeValue) {
     EXPECT_GT(dialogs, 20);
     EXPECT_TRUE(cut.empty()) << cut.size() << " fields cut, the first: " << (cut.empty() ? "" : cut.front());
     for (const std::string& field : cut) ADD_FAILURE() << field;
+    for (const std::string& dialog : offScreen) ADD_FAILURE() << "beyond a 1366 x 768 screen: " << dialog;
 }
 
 // The user walks the input tree with the Down key alone: each key selects the next item, its form
