@@ -1,8 +1,9 @@
 // The pier program's windows as a user in a Japanese desktop meets them: every field and grid cell
 // of every form, of the dialogs the forms' buttons open and of the windows those dialogs' "..."
-// buttons open, shows its whole number; each dialog fits a laptop's
-// 1366 x 768 screen with its buttons, opens with the keyboard on its first field and Esc cancels it; the Down key alone walks the input tree. The
-// tests run again in ja_JP.UTF-8 (see tests/CMakeLists.txt), whose fonts are wider.
+// buttons open, shows its whole number; each dialog fits a laptop's 1366 x 768 screen with its
+// buttons, opens with the keyboard on its first field and Esc cancels it; the Down key alone walks
+// the input tree. The tests run again in ja_JP.UTF-8 (see tests/CMakeLists.txt), whose fonts are
+// wider.
 
 #include <algorithm>
 #include <chrono>
