@@ -13,6 +13,30 @@ namespace platform {
 namespace {
 constexpr int kTwipsPerInch = 1440;
 
+// The grid's lines are the cells' own: each cell draws its right and bottom edge, a merged cell
+// those of its whole block, so that no line runs through a merged cell's text (the grid's own
+// lines, drawn after the cells, would cross it where its rows or columns meet). The cell's content
+// takes the rest of its area, as it would beside the grid's own lines.
+wxRect Inside(const wxRect& cell) { return wxRect(cell.x, cell.y, std::max(cell.width - 1, 0), std::max(cell.height - 1, 0)); }
+
+void DrawEdges(const wxGrid& grid, wxDC& dc, const wxRect& cell) {
+    if (cell.width <= 0 || cell.height <= 0) return;
+    dc.SetPen(wxPen(grid.GetGridLineColour()));
+    dc.DrawLine(cell.GetRight(), cell.GetTop(), cell.GetRight(), cell.GetBottom() + 1);
+    dc.DrawLine(cell.GetLeft(), cell.GetBottom(), cell.GetRight() + 1, cell.GetBottom());
+}
+
+// A cell of text, with its edges.
+class EdgedRenderer : public wxGridCellStringRenderer {
+public:
+    void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
+              bool isSelected) override {
+        wxGridCellStringRenderer::Draw(grid, attr, dc, Inside(rect), row, col, isSelected);
+        DrawEdges(grid, dc, rect);
+    }
+    wxGridCellRenderer* Clone() const override { return new EdgedRenderer; }
+};
+
 // A cell with a check box at its left, then its text (the cell's check state is the renderer's).
 class CheckBoxRenderer : public wxGridCellStringRenderer {
 public:
@@ -22,8 +46,9 @@ public:
         const int side = std::min(cell.height - 4, 13);
         return wxRect(cell.x + 3, cell.y + (cell.height - side) / 2, side, side);
     }
-    void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
+    void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& cell, int row, int col,
               bool isSelected) override {
+        const wxRect rect = Inside(cell);
         const wxRect box = Box(rect);
         wxRect text = rect;
         text.x = box.GetRight() + 4;
@@ -33,6 +58,7 @@ public:
         int flags = state_ == FlexGrid::kFlexChecked ? static_cast<int>(wxCONTROL_CHECKED) : 0;
         if (state_ == FlexGrid::kFlexGreyed) flags = wxCONTROL_UNDETERMINED | wxCONTROL_DISABLED;
         wxRendererNative::Get().DrawCheckBox(&grid, dc, box, flags);
+        DrawEdges(grid, dc, cell);
     }
     wxSize GetBestSize(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, int row, int col) override {
         wxSize size = wxGridCellStringRenderer::GetBestSize(grid, attr, dc, row, col);
@@ -50,12 +76,14 @@ constexpr const char* kCellButtonList = "...";
 class CellButtonRenderer : public wxGridCellStringRenderer {
 public:
     static int ButtonWidth(const wxRect& cell) { return std::min(cell.height, cell.width); }
-    void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
+    void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& cell, int row, int col,
               bool isSelected) override {
+        const wxRect rect = Inside(cell);
         // Heading rows show their text alone.
         const auto* flex = dynamic_cast<const FlexGrid*>(&grid);
         if (flex != nullptr && row < flex->FixedRows()) {
             wxGridCellStringRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
+            DrawEdges(grid, dc, cell);
             return;
         }
         wxRect text = rect;
@@ -67,6 +95,7 @@ public:
         dc.DrawRectangle(button);
         dc.SetTextForeground(*wxBLACK);
         dc.DrawLabel("...", button, wxALIGN_CENTRE);
+        DrawEdges(grid, dc, cell);
     }
     wxGridCellRenderer* Clone() const override { return new CellButtonRenderer; }
 };
@@ -99,6 +128,9 @@ std::vector<bool> Resized(std::vector<bool> flags, int count) {
 FlexGrid::FlexGrid(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxGrid(parent, id, pos, size) {
     CreateGrid(0, 0);
+    // The cells draw the lines (EdgedRenderer).
+    EnableGridLines(false);
+    SetDefaultRenderer(new EdgedRenderer);
     // The headings are cells of the grid itself, so the grid's own labels are not shown.
     HideRowLabels();
     HideColLabels();
@@ -570,7 +602,7 @@ void FlexGrid::SetRowHeightTwips(int row, int twips) {
 void FlexGrid::SetCellChecked(int row, int col, int state) {
     if (!IsCell(row, col)) return;
     const bool box = state == kFlexChecked || state == kFlexUnchecked || state == kFlexGreyed;
-    SetCellRenderer(row, col, box ? new CheckBoxRenderer(state) : new wxGridCellStringRenderer);
+    SetCellRenderer(row, col, box ? static_cast<wxGridCellRenderer*>(new CheckBoxRenderer(state)) : new EdgedRenderer);
     // The box is toggled by a click, never typed into.
     SetReadOnly(row, col, box);
     RefreshBlock(row, col, row, col);

@@ -1,5 +1,12 @@
 #include "pier/calc/print/model_queries.h"
 
+#include "common/model/globals.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/rc/positions/rc_position.h"
+#include "pier/calc/footing/footing_check_access.h"
+#include "pier/calc/footing/level2_cases.h"
+#include "pier/calc/footing/slab_preparation.h"
+#include "pier/calc/loads/arbitrary_load_forces.h"
 #include "pier/calc/stability/direct_foundation.h"
 #include "pier/calc/stability/stability_forces.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -94,6 +101,38 @@ void SyncMemberDimensions(CTarvoPCalc& model) {
     CPierColumnInfo& column = model.GetColumnInfo();
     column.m_nColumnShape = options.m_nColumnShape;
     column.m_bHollow = options.m_bHollow;
+}
+
+bool HasFootingForceSection(const CTarvoPCalc& model, int section) {
+    switch (section) {
+    case 1: return model.GetSoilData().m_nShape != 0;
+    case 2: return AnyFlagInTable(model, -1, -1, 1) != 0;
+    case 3: return HasStepEarthPressCases(model, -1, -1, -1, 1) != 0;
+    case 5: {
+        int groups = 0;
+        return CountDirectionListLoads(model, 0, AnyloadTarget::StabilityOnly, groups) +
+                   CountDirectionListLoads(model, 1, AnyloadTarget::StabilityOnly, groups) >
+               0;
+    }
+    default: return section >= 0 && section < 7;
+    }
+}
+
+int HasComputedFootingCheck(const CTarvoPCalc& model, int shear, int section, int side, int level1) {
+    for (int s = 0; s < 2; ++s) {
+        if (side >= 0 && side != s) continue;
+        for (std::ptrdiff_t i = 0;; ++i) {
+            const CRcPosition* p = GetFootingCheckPosition(model, shear, section, s, i, level1);
+            if (p == nullptr) break;
+            if (p->IsEnabled() != 0 && p->GetResultCount() != 0) return 1;
+        }
+    }
+    return 0;
+}
+
+int HasFootingSlabCheck(const CTarvoPCalc& model, int slab) {
+    if (model.GetFoundationType() != 1 || !IsNewerEdition() || slab < 0 || slab >= 4) return 0;
+    return IsSlabCheckEnabled(model, slab) != 0 ? 1 : 0;
 }
 
 }  // namespace pier::calc

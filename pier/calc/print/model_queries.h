@@ -38,6 +38,19 @@ std::int32_t GetBeamShearCheckFlag(const CTarvoPCalc& model, int beam, int side)
 int HasBeamMomentCheck(const CTarvoPCalc& model, int beam);
 int HasBeamShearCheck(const CTarvoPCalc& model, int beam);
 
+// Whether the report has something to show for a part of the model: the result tree marks an item
+// as having results only where its pages have content.
+// The sections of the chapter "底版中心の作用力" (0 self weight, 1 surcharge soil, 2 buoyancy, 3 step
+// earth pressure, 4 superstructure, 5 arbitrary loads, 6 totals): false for a section the model has
+// no such load for.
+bool HasFootingForceSection(const CTarvoPCalc& model, int section);
+// 1 when some position of the footing check list (shear 0 bending, 1 shear; section 0..3; side 0,
+// 1, or -1 for either) is on and holds results.
+int HasComputedFootingCheck(const CTarvoPCalc& model, int shear, int section, int side, int level1);
+// 1 when the pile footing's check as a slab is part of the level-2 footing design (edition index 3
+// on) and is on for the slab (0..3).
+int HasFootingSlabCheck(const CTarvoPCalc& model, int slab);
+
 // Every position of the 32 footing check roots and the four slab roots takes its section data
 // from the model again at its next check.
 void ResetPositionPrintFlags(CTarvoPCalc& model);

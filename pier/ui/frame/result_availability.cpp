@@ -20,14 +20,16 @@ bool ResultItemHasResults(int item, const CTarvoPCalc& model) {
     case ResultTest::FoundationForces:
         // The forces at the footing's underside come with the footing check on piles and with the
         // stability calculation on a direct foundation.
-        return model.IsCalcDone(model.GetFoundationType() != 0 ? CalcBit::FootingMoment1 : CalcBit::Stability, 0) != 0;
+        // A section without such loads (no surcharge soil, no arbitrary load...) has no page.
+        return model.IsCalcDone(model.GetFoundationType() != 0 ? CalcBit::FootingMoment1 : CalcBit::Stability, 0) != 0 &&
+               calc::HasFootingForceSection(model, entry.arg);
     case ResultTest::BeamMoment: return calc::HasBeamMomentCheck(model, entry.arg) != 0;
     case ResultTest::BeamShear: return calc::HasBeamShearCheck(model, entry.arg) != 0;
     case ResultTest::ColumnLevel2: return calc::HasColumnLevel2Result(model, entry.arg) != 0;
-    // GetFootingSectionCaseFlag and GetShearRootState: the last non-zero state of the section's roots.
-    case ResultTest::FootingMoment: return calc::IsMomentCheckEnabled(model, entry.arg, kBothSides, entry.flag) != 0;
-    case ResultTest::FootingShear: return calc::IsShearCheckEnabled(model, entry.arg, kBothSides, entry.flag) != 0;
-    case ResultTest::FootingSlab: return model.GetFootingSlabFlag(entry.arg) != 0;
+    // A section whose check is on but holds no results yet has nothing to show.
+    case ResultTest::FootingMoment: return calc::HasComputedFootingCheck(model, 0, entry.arg, kBothSides, entry.flag) != 0;
+    case ResultTest::FootingShear: return calc::HasComputedFootingCheck(model, 1, entry.arg, kBothSides, entry.flag) != 0;
+    case ResultTest::FootingSlab: return calc::HasFootingSlabCheck(model, entry.arg) != 0;
     }
     return false;
 }

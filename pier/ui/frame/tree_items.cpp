@@ -117,12 +117,12 @@ constexpr std::array<ResultItem, kResultItemCount> kResultItems{{
     {-1, "§11.数量計算", T::CalcDone, CalcBit::Volume, 0},                    // 9
     {-1, "§12.概算工費", T::CalcDone, CalcBit::Cost, 0},                      // 10
     {2, "3-1.躯体自重による作用力", T::FoundationForces, 0, kForcesFlag},     // 11
-    {2, "3-2.上載土による作用力", T::FoundationForces, 0, kForcesFlag},       // 12
-    {2, "3-3.浮力による作用力", T::FoundationForces, 0, kForcesFlag},         // 13
-    {2, "3-4.段差背面土圧による作用力", T::FoundationForces, 0, kForcesFlag}, // 14
-    {2, "3-5.上部工反力による作用力", T::FoundationForces, 0, kForcesFlag},   // 15
-    {2, "3-6.任意荷重による作用力", T::FoundationForces, 0, kForcesFlag},     // 16
-    {2, "3-7.作用力の集計", T::FoundationForces, 0, kForcesFlag},             // 17
+    {2, "3-2.上載土による作用力", T::FoundationForces, 1, kForcesFlag},       // 12
+    {2, "3-3.浮力による作用力", T::FoundationForces, 2, kForcesFlag},         // 13
+    {2, "3-4.段差背面土圧による作用力", T::FoundationForces, 3, kForcesFlag}, // 14
+    {2, "3-5.上部工反力による作用力", T::FoundationForces, 4, kForcesFlag},   // 15
+    {2, "3-6.任意荷重による作用力", T::FoundationForces, 5, kForcesFlag},     // 16
+    {2, "3-7.作用力の集計", T::FoundationForces, 6, kForcesFlag},             // 17
     {3, "4-1.設計条件", T::CalcDone, CalcBit::Beam, 0},                       // 18
     {3, "4-2.曲げモーメントに対する照査", T::Group, 0, 0},                    // 19
     {3, "4-3.せん断力に対する照査", T::Group, 0, 0},                          // 20

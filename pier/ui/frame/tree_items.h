@@ -70,20 +70,21 @@ enum class ResultTest {
     Always,         // the input data and design conditions
     Group,          // a group item: never
     CalcDone,       // IsCalcDone(mask, flag)
-    FoundationForces,  // IsCalcDone(0x20, 0) on piles, (0x400, 0) on a direct foundation
+    FoundationForces,  // IsCalcDone(0x20, 0) on piles, (0x400, 0) on a direct foundation, and the
+                       // model has loads of the section (arg)
     BeamMoment,     // HasBeamMomentCheck(beam)
     BeamShear,      // HasBeamShearCheck(beam)
     ColumnLevel2,   // HasColumnLevel2Result(direction)
-    FootingMoment,  // GetFootingSectionCaseFlag(section, both sides, level-1 flag)
-    FootingShear,   // GetShearRootState(section, both sides, level-1 flag)
-    FootingSlab,    // GetFootingSlabFlag(section)
+    FootingMoment,  // a position of the section's bending lists (either side, level-1 flag) computed
+    FootingShear,   // the same of the shear lists
+    FootingSlab,    // the pile footing's slab check of the section, from edition index 3
 };
 
 struct ResultItem {
     int parent;
     const char* label;
     ResultTest test;
-    std::int32_t arg;   // mask, beam, direction or section
+    std::int32_t arg;   // mask, beam, direction, section or section of the forces chapter
     std::int32_t flag;  // IsCalcDone's flag, or the level-1 flag of the footing tests
 };
 

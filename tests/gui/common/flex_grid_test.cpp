@@ -1,12 +1,15 @@
 // The result-table grid in a real window: size, headings, texts, widths, alignment, colours, merging.
 
+#include <chrono>
 #include <cmath>
 #include <memory>
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/settings.h>
 
+#include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "platform/ui/flex_grid.h"
 
@@ -259,6 +262,88 @@ TEST_F(FlexGridTest, RedrawOffDefersMergingUntilSwitchedOn) {
     grid_->SetRedraw(true);
     EXPECT_EQ(Span(0, 0), wxSize(3, 1));
     EXPECT_EQ(grid_->TextMatrix(0, 2), "ﾚﾍﾞﾙ1");
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of the grid-line colour along a line of `image` from (x0, y0) to (x1, y1), one of them
+// constant.
+int LinePixels(const wxImage& image, int x0, int y0, int x1, int y1, const wxColour& line) {
+    int count = 0;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (x >= 0 && y >= 0 && x < image.GetWidth() && y < image.GetHeight() && image.GetRed(x, y) == line.Red() &&
+                image.GetGreen(x, y) == line.Green() && image.GetBlue(x, y) == line.Blue())
+                ++count;
+    return count;
+}
+
+// The load-case list's heading: "荷重ケース名" down both heading rows, "上側鉄筋" across two columns.
+// Each merged heading shows its text once, whole, with no grid line through it; the lines around
+// the unmerged cells stay.
+TEST_F(FlexGridTest, AMergedHeadingIsDrawnWholeWithNoGridLineThroughIt) {
+    grid_->SetRows(4);
+    grid_->SetCols(4);
+    grid_->SetFixedRows(2);
+    grid_->SetFixedCols(1);
+    for (int col = 0; col < 4; ++col) grid_->SetColWidthTwips(col, 1500);
+    grid_->SetTextMatrix(0, 0, "荷重ケース名");
+    grid_->SetTextMatrix(1, 0, "荷重ケース名");
+    grid_->SetTextMatrix(0, 1, "上側鉄筋");
+    grid_->SetTextMatrix(0, 2, "上側鉄筋");
+    grid_->SetTextMatrix(0, 3, "下側");
+    grid_->SetTextMatrix(1, 1, "柱中心");
+    grid_->SetTextMatrix(1, 2, "柱端");
+    grid_->SetTextMatrix(1, 3, "柱端");
+    grid_->SetTextMatrix(2, 0, "常時");
+    grid_->SetTextMatrix(2, 1, "1.000");
+    for (int row = 0; row < 2; ++row) grid_->SetMergeRow(row, true);
+    grid_->SetMergeCol(0, true);
+    grid_->SetMergeFixedOnly(true);
+    for (int col = 0; col < 4; ++col) grid_->SetCellAlign(0, col, FlexAlignment::CenterCenter);
+    ASSERT_EQ(Span(0, 0), wxSize(1, 2));
+    ASSERT_EQ(Span(0, 1), wxSize(2, 1));
+    // Lines of a colour of their own, told apart from the headings' face.
+    grid_->SetGridLineColour(wxColour(255, 0, 0));
+    grid_->ForceRefresh();
+    guitest::PumpEvents();
+    guitest::SaveShot(*frame_, "flex_grid_merged_heading");
+    // The headings are drawn in the grid's frozen windows: the corner (rows 0-1 of column 0) and the
+    // heading row band (rows 0-1 of the columns right of it, from x 0 at column 1).
+    wxImage corner, band;
+    guitest::PumpUntil(
+        [&] {
+            corner = guitest::DrawWindow(*grid_->GetFrozenCornerGridWindow());
+            band = guitest::DrawWindow(*grid_->GetFrozenRowGridWindow());
+            return corner.IsOk() && band.IsOk();
+        },
+        std::chrono::milliseconds(3000));
+    ASSERT_TRUE(corner.IsOk() && band.IsOk());
+    const wxColour line = grid_->GetGridLineColour();
+    const wxRect name = grid_->CellToRect(0, 0);  // rows 0-1 of column 0
+    const int bandLeft = grid_->GetColSize(0);
+    wxRect bars = grid_->CellToRect(0, 1);  // columns 1-2 of row 0
+    bars.x -= bandLeft;
+    const int rowBoundary = grid_->GetRowSize(0) - 1;
+    const int colBoundary = bars.GetLeft() + grid_->GetColSize(1) - 1;
+    ASSERT_GT(name.height, rowBoundary + 2);
+    ASSERT_GT(bars.width, colBoundary - bars.GetLeft() + 2);
+    // No line across the merged cells where their rows or columns meet...
+    EXPECT_EQ(LinePixels(corner, name.GetLeft() + 2, rowBoundary, name.GetRight() - 2, rowBoundary, line), 0);
+    EXPECT_EQ(LinePixels(band, colBoundary, bars.GetTop() + 2, colBoundary, bars.GetBottom() - 2, line), 0);
+    // ...while the unmerged headings below keep theirs: the line between "柱中心" and "柱端".
+    const wxRect centre = grid_->CellToRect(1, 1);
+    const int unmerged = centre.GetRight() - bandLeft;
+    EXPECT_GT(LinePixels(band, unmerged, centre.GetTop() + 2, unmerged, centre.GetBottom() - 2, line), 0);
+    // The text "荷重ケース名" is there whole: its dark pixels on the rows where the two heading rows
+    // meet (the long sound mark "ー" lies across them).
+    int ink = 0;
+    for (int y = rowBoundary - 1; y <= rowBoundary + 1; ++y)
+        for (int x = name.GetLeft(); x <= name.GetRight(); ++x)
+            ink += corner.GetRed(x, y) < 100 && corner.GetGreen(x, y) < 100 && corner.GetBlue(x, y) < 100 ? 1 : 0;
+    EXPECT_GT(ink, 3);
 }
 
 }  // namespace

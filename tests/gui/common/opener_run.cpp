@@ -8,15 +8,24 @@
 
 namespace guitest {
 
-OpenerRun::OpenerRun() : previous_(platform::SetMessageService(&boxes_)) {}
+namespace {
+// The run that takes the dialogs now: the innermost of those running.
+OpenerRun* g_innermost = nullptr;
+}  // namespace
 
-OpenerRun::~OpenerRun() { platform::SetMessageService(previous_); }
+OpenerRun::OpenerRun() : outer_(g_innermost), previous_(platform::SetMessageService(&boxes_)) { g_innermost = this; }
+
+OpenerRun::~OpenerRun() {
+    g_innermost = outer_;
+    platform::SetMessageService(previous_);
+}
 
 bool OpenerRun::Run(const std::function<void()>& opener, std::function<void(wxDialog&)> user) {
     bool opened = false;
     ModalDialogScript script;
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < 200; ++i) {
         script.Then([this, &opened, user](wxDialog& dialog) {
+            if (g_innermost != this) return wxID_NONE;  // a nested run's
             if (dynamic_cast<wxMessageDialogBase*>(&dialog) == nullptr) {
                 if (opened) return wxID_CANCEL;  // only the first dialog is the user's
                 opened = true;

@@ -3,6 +3,8 @@
 // the first dialog that comes up modally, other than a message box, is handed to the user inside its
 // own modal loop; the message boxes that come up meanwhile show for real, their texts recorded and
 // answered with OK (or the next scripted answer), as DialogRun does for a dialog the test opens.
+// A run started inside the user's steps (a button of the user's dialog opening another) takes the
+// dialogs and boxes that come up while it lives: the user drives the nested dialog the same way.
 
 #include "platform/ui/wx_message_service.h"
 
@@ -36,6 +38,7 @@ public:
     bool BoxesOnMainThread() const { return boxesOnMainThread_; }
 
 private:
+    OpenerRun* outer_ = nullptr;
     platform::WxMessageService boxes_;
     platform::MessageService* previous_;
     std::vector<int> answers_;

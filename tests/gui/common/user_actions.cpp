@@ -9,6 +9,7 @@
 #include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
+#include <wx/grid.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
@@ -145,6 +146,56 @@ wxImage DrawWindow(wxWindow& window) {
     }
     surfaceDestroy(copy);
     return image;
+}
+
+namespace {
+void CollectCutGrids(wxWindow& window, bool wholeColumns, std::vector<std::string>& cut) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (child->IsTopLevel() || !child->IsShownOnScreen()) continue;
+        auto* grid = dynamic_cast<wxGrid*>(child);
+        if (grid == nullptr) {
+            CollectCutGrids(*child, wholeColumns, cut);
+            continue;
+        }
+        const std::string name = "grid " + std::to_string(grid->GetId()) + " (" +
+                                 std::to_string(grid->GetNumberCols()) + " columns)";
+        // The part of the grid inside every window it lies in, up to its dialog.
+        const wxRect area = grid->GetScreenRect();
+        wxRect seen = area;
+        for (wxWindow* w = grid->GetParent(); w != nullptr; w = w->GetParent()) {
+            const wxPoint origin = w->ClientToScreen(wxPoint(0, 0));
+            seen.Intersect(wxRect(origin, w->GetClientSize()));
+            if (w->IsTopLevel()) break;
+        }
+        if (seen.width < area.width || seen.height < area.height) {
+            cut.push_back(name + ": " + std::to_string(seen.width) + " x " + std::to_string(seen.height) + " px of " +
+                          std::to_string(area.width) + " x " + std::to_string(area.height) + " seen");
+            continue;
+        }
+        // A window beside it in its parent drawn over it.
+        std::string over;
+        for (wxWindow* sibling : grid->GetParent()->GetChildren())
+            if (sibling != grid && !sibling->IsTopLevel() && sibling->IsShownOnScreen() &&
+                sibling->GetScreenRect().Intersects(area))
+                over = std::to_string(sibling->GetId());
+        if (!over.empty()) {
+            cut.push_back(name + ": window " + over + " lies over it");
+            continue;
+        }
+        int columns = grid->GetRowLabelSize();
+        for (int c = 0; c < grid->GetNumberCols(); ++c) columns += grid->GetColSize(c);
+        const int client = grid->GetClientSize().x;
+        if (columns > client + 1 && (wholeColumns || !grid->IsScrollbarShown(wxHORIZONTAL)))
+            cut.push_back(name + ": columns " + std::to_string(columns) + " px in " + std::to_string(client) +
+                          " px, no scroll bar");
+    }
+}
+}  // namespace
+
+std::vector<std::string> CutGrids(wxWindow& window, bool wholeColumns) {
+    std::vector<std::string> cut;
+    CollectCutGrids(window, wholeColumns, cut);
+    return cut;
 }
 
 void SaveShot(wxWindow& window, const std::string& name) {

@@ -42,6 +42,12 @@ void TypeAndClick(wxWindow& window, int editId, const std::string& text, wxWindo
 // loaded.
 wxImage DrawWindow(wxWindow& window);
 
+// What the user cannot see of the grids in `window` (the grids among its children, shown on the
+// screen): a grid whose area reaches beyond a window it lies in, or whose columns are wider than
+// its area while it shows no horizontal scroll bar (with `wholeColumns`: whether it scrolls or not);
+// one line for each, empty when every grid shows whole or scrolls.
+std::vector<std::string> CutGrids(wxWindow& window, bool wholeColumns = false);
+
 // With ZW_SHOTS naming a folder, saves a PNG of the window as it is on the screen there (name.png),
 // to look at what the test drove.
 void SaveShot(wxWindow& window, const std::string& name);

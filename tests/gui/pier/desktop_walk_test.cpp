@@ -1,7 +1,9 @@
-// The pier program's windows as a user in a Japanese desktop meets them: every field of every form,
-// and of the dialogs the forms' buttons open, shows its whole number; each dialog opens with the
-// keyboard on its first field and Esc cancels it; the Down key alone walks the input tree. The
-// tests run again in ja_JP.UTF-8 (see tests/CMakeLists.txt), whose fonts are wider.
+// The pier program's windows as a user in a Japanese desktop meets them: every field and grid cell
+// of every form, of the dialogs the forms' buttons open and of the windows those dialogs' "..."
+// buttons open, shows its whole number; each dialog fits a laptop's 1366 x 768 screen with its
+// buttons, opens with the keyboard on its first field and Esc cancels it; the Down key alone walks
+// the input tree. The tests run again in ja_JP.UTF-8 (see tests/CMakeLists.txt), whose fonts are
+// wider.
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +14,8 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/dcclient.h>
+#include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
@@ -42,6 +46,26 @@ bool IsNumber(const wxString& value) {
            trimmed.find_first_of("0123456789") != wxString::npos;
 }
 
+// The cells of a grid that cut the number they hold: its text wider than the cell (a merged cell
+// counted whole).
+void CollectCutCells(const wxGrid& grid, const std::string& where, std::vector<std::string>& cut) {
+    wxClientDC dc(const_cast<wxGrid&>(grid).GetGridWindow());
+    for (int r = 0; r < std::min(grid.GetNumberRows(), 200); ++r)
+        for (int c = 0; c < grid.GetNumberCols(); ++c) {
+            int rows = 0, cols = 0;
+            if (grid.GetCellSize(r, c, &rows, &cols) == wxGrid::CellSpan_Inside) continue;
+            const wxString value = grid.GetCellValue(r, c);
+            if (!IsNumber(value) || grid.GetColSize(c) <= 0 || grid.GetRowSize(r) <= 0) continue;
+            dc.SetFont(grid.GetCellFont(r, c));
+            const int text = dc.GetTextExtent(wxString(value).Trim(true).Trim(false)).x;
+            const int room = grid.CellToRect(r, c).width - 2;
+            if (text > room)
+                cut.push_back(where + " grid " + std::to_string(grid.GetId()) + " cell " + std::to_string(r) + "," +
+                              std::to_string(c) + " \"" + value.utf8_string() + "\" " + std::to_string(text) +
+                              " px in " + std::to_string(room) + " px");
+        }
+}
+
 // The names of `window`'s single-line entries, shown on screen, that cut the number they hold.
 void CollectCutFields(const wxWindow& window, const std::string& where, std::vector<std::string>& cut) {
     for (const wxWindow* child : window.GetChildren()) {
@@ -51,6 +75,10 @@ void CollectCutFields(const wxWindow& window, const std::string& where, std::vec
                 cut.push_back(where + " id " + std::to_string(entry->GetId()) + " \"" + entry->GetValue().utf8_string() +
                               "\" " + std::to_string(platform::EntryTextWidth(*entry)) + " px in " +
                               std::to_string(platform::EntryVisibleWidth(*entry)) + " px");
+            continue;
+        }
+        if (const auto* grid = dynamic_cast<const wxGrid*>(child)) {
+            if (grid->IsShownOnScreen()) CollectCutCells(*grid, where, cut);
             continue;
         }
         CollectCutFields(*child, where, cut);
@@ -64,6 +92,56 @@ void CollectButtons(wxWindow& window, std::vector<wxButton*>& buttons) {
             continue;
         }
         if (!child->IsTopLevel()) CollectButtons(*child, buttons);
+    }
+}
+
+// A laptop's screen of 1366 x 768, less a title bar and a desktop panel (68 px): a dialog fits
+// within it with every button it shows inside it.
+constexpr int kScreenWidth = 1366, kScreenHeight = 768 - 68;
+
+void CollectOffScreen(wxDialog& dialog, const std::string& where, std::vector<std::string>& off) {
+    const wxSize size = dialog.GetSize();
+    if (size.x > kScreenWidth || size.y > kScreenHeight)
+        off.push_back(where + ": " + std::to_string(size.x) + " x " + std::to_string(size.y) + " px");
+    std::vector<wxButton*> buttons;
+    CollectButtons(dialog, buttons);
+    const wxRect inside(dialog.ClientToScreen(wxPoint(0, 0)), dialog.GetClientSize());
+    for (wxButton* button : buttons)
+        if (!inside.Contains(button->GetScreenRect()))
+            off.push_back(where + ": button \"" + button->GetLabelText().utf8_string() + "\" outside");
+}
+
+// Each button of `dialog` that opens a window of its own ("..."), but runs no calculation: the
+// dialog it opens shows its whole values, fits the screen, and Esc cancels it.
+void WalkNestedDialogs(wxDialog& dialog, const std::string& where, std::vector<std::string>& cut,
+                       std::vector<std::string>& off, int& count) {
+    std::vector<wxButton*> buttons;
+    CollectButtons(dialog, buttons);
+    for (wxButton* button : buttons) {
+        const std::string label = button->GetLabelText().utf8_string();
+        if (label.size() < 3 || label.compare(label.size() - 3, 3, "...") != 0 || label.find("計算") != std::string::npos)
+            continue;
+        const std::string at = where + " > \"" + label + "\"";
+        wxWeakRef<wxButton> pressed = button;
+        guitest::OpenerRun run;
+        run.Run(
+            [pressed] {
+                if (!pressed) return;
+                wxCommandEvent click(wxEVT_BUTTON, pressed->GetId());
+                click.SetEventObject(pressed.get());
+                pressed->ProcessWindowEvent(click);
+            },
+            [&](wxDialog& inner) {
+                ++count;
+                guitest::SaveShot(inner, "nested_" + std::to_string(count));
+                CollectCutFields(inner, at, cut);
+                CollectOffScreen(inner, at, off);
+                guitest::PressKey(WXK_ESCAPE);
+                guitest::PumpUntil([&] { return !inner.IsModal(); }, std::chrono::milliseconds(2000));
+                EXPECT_FALSE(inner.IsModal()) << at << ": Esc left it open";
+                if (inner.IsModal()) inner.EndModal(wxID_CANCEL);
+            });
+        if (!dialog.IsModal()) return;
     }
 }
 
@@ -99,8 +177,8 @@ protected:
 // fields of each dialog that a button of the form opens (cancelled again), show their whole values.
 TEST_F(DesktopWalk, EveryFieldOfTheFormsAndTheirDialogsShowsItsWholeValue) {
     Start(test_support::FixtureFolder() / "report" / "direct_si_ed4.zwd");
-    std::vector<std::string> cut;
-    int dialogs = 0;
+    std::vector<std::string> cut, offScreen;
+    int dialogs = 0, nested = 0;
     for (int item = 0; item < pier::ui::kInputItemCount; ++item) {
         SelectInput(item);
         pier::ui::FormView* form = frame_->CurrentForm();
@@ -128,11 +206,14 @@ TEST_F(DesktopWalk, EveryFieldOfTheFormsAndTheirDialogsShowsItsWholeValue) {
                     ++dialogs;
                     guitest::SaveShot(dialog, "dialog_" + std::to_string(form->FormId()) + "_" + std::to_string(dialogs));
                     CollectCutFields(dialog, at, cut);
+                    CollectOffScreen(dialog, at, offScreen);
                     // The keyboard is in the dialog, on a field that can be edited when it has one;
                     // Esc cancels it from there.
                     wxWindow* focus = wxWindow::FindFocus();
                     EXPECT_TRUE(focus != nullptr && wxGetTopLevelParent(focus) == &dialog) << at << ": no focus";
                     if (auto* entry = dynamic_cast<wxTextCtrl*>(focus)) { EXPECT_TRUE(entry->IsEditable()) << at; }
+                    // The dialogs its own buttons open ("...": a window of its own), cancelled again.
+                    WalkNestedDialogs(dialog, at, cut, offScreen, nested);
                     guitest::PressKey(WXK_ESCAPE);
                     guitest::PumpUntil([&] { return !dialog.IsModal(); }, std::chrono::milliseconds(2000));
                     EXPECT_FALSE(dialog.IsModal()) << at << ": Esc left it open";
@@ -143,8 +224,10 @@ TEST_F(DesktopWalk, EveryFieldOfTheFormsAndTheirDialogsShowsItsWholeValue) {
         }
     }
     EXPECT_GT(dialogs, 20);
+    EXPECT_GT(nested, 5);
     EXPECT_TRUE(cut.empty()) << cut.size() << " fields cut, the first: " << (cut.empty() ? "" : cut.front());
     for (const std::string& field : cut) ADD_FAILURE() << field;
+    for (const std::string& dialog : offScreen) ADD_FAILURE() << "beyond a 1366 x 768 screen: " << dialog;
 }
 
 // The user walks the input tree with the Down key alone: each key selects the next item, its form

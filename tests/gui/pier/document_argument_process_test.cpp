@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include "pier/model/document/velquin_doc.h"
 #include "platform/core/archive.h"
 #include "support/globals_scope.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -104,6 +107,30 @@ TEST_F(PierDocumentArgument, TheNamedFileOpensWhateverItsNameAndTheLocale) {
         ExpectEnded(program, 0);
         // The toolkit was given no argument: it tried to load no module.
         EXPECT_EQ(program.StandardError().find("module"), std::string::npos) << program.StandardError();
+    }
+}
+
+// The program started on a document with results, in the C locale and in a Japanese desktop's,
+// shows its window and ends without a word from the toolkit on its error output: no critical
+// message of a widget sized below its least, no size warning, no debug message.
+TEST_F(PierDocumentArgument, TheProgramStartsAndEndsWithoutAWordFromTheToolkit) {
+    const fs::path document = test_support::FixtureFolder() / "report" / "direct_si_ed4.zwd";
+    for (const char* locale : {"C.UTF-8", "ja_JP.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        auto environment = environment_;
+        environment.push_back({"LANG", locale});
+        environment.push_back({"LC_ALL", locale});
+        ProgramProcess program("velquin", {document.string()}, environment, scratch_.Path());
+        ASSERT_TRUE(program.Started());
+        const auto window = program.WaitForWindow();
+        ASSERT_TRUE(window) << "no window: " << program.StandardError();
+        // The window laid out and painted, its form shown.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        program.Close(window->id);
+        ExpectEnded(program, 0);
+        const std::string said = program.StandardError();
+        for (const char* word : {"Gtk-", "GLib-", "size_allocate", "lost focus", "Debug:"})
+            EXPECT_EQ(said.find(word), std::string::npos) << word << " in:\n" << said;
     }
 }
 

@@ -17,8 +17,11 @@
 #include "pier/ui/forms/view/dialog_opener.h"
 #include "pier/ui/results/member/view/steel_arrange_rect_sheet.h"
 #include "pier/ui/sheets/footing/footing_position_host.h"
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/flex_grid.h"
 #include "support/globals_scope.h"
+
+#include <chrono>
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -171,6 +174,37 @@ TEST_F(MainBarArrangeDialogs, TheFootingsBendingPositionShowsItsRectangleThrough
     EXPECT_EQ(height, "1500.0");
     EXPECT_EQ(width, "8000.0");
     EXPECT_EQ(depth, "1350.0");
+}
+
+// The user opens 737 from the footing's position and, without touching anything, leaves it by the
+// keyboard: Esc closes it at once, and so does Enter, wherever the dialog put the keyboard.
+TEST_F(MainBarArrangeDialogs, EscOrEnterClosesItAtOnce) {
+    platform::InstallDialogKeys();  // as the program's start does
+    g_UnitSystem = 1;
+    CRcMomentPosition position;
+    auto slab = std::make_unique<CRcRectangleSingle>(1500.0, 8000.0, 0.0, 0.0);
+    slab->SetLayerCount(0, 1);
+    slab->GetBarLayer(0, 0)->SetBarName("D25");
+    slab->SetFaceBarCentroid(0, 150.0);
+    position.GetBentBarArrangement()->SetSection(std::move(slab));
+    pier::MainBarArrangeBlock block{&position, 0, 1};
+    pier::ui::WxFormOpener opener(nullptr);
+    for (const int key : {WXK_ESCAPE, WXK_RETURN}) {
+        bool focusInside = false, closed = false;
+        guitest::OpenerRun opened;
+        ASSERT_TRUE(opened.Run([&] { pier::ui::OpenDialog(opener, {pier::kMainBarArrangeDialog, 737}, block); },
+                               [&](wxDialog& dialog) {
+                                   guitest::Settle();
+                                   wxWindow* focus = wxWindow::FindFocus();
+                                   focusInside = focus != nullptr && wxGetTopLevelParent(focus) == &dialog;
+                                   guitest::PressKey(key);
+                                   closed = guitest::PumpUntil([&] { return !dialog.IsModal(); },
+                                                               std::chrono::milliseconds(2000));
+                                   if (!closed) dialog.EndModal(wxID_CANCEL);
+                               }));
+        EXPECT_TRUE(focusInside) << key;
+        EXPECT_TRUE(closed) << (key == WXK_ESCAPE ? "Esc" : "Enter") << " left it open";
+    }
 }
 
 // A position without a bar layout opens nothing.

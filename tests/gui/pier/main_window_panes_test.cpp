@@ -253,11 +253,15 @@ TEST_F(MainWindowPanes, AnUpdateOfTheDocumentReDispatchesTheItemAndRefreshesTheR
     UpdateViews();
     EXPECT_EQ(frame_->CurrentFormId(), 378);
 
-    // The stability of the direct foundation is calculated: 3-1 to 3-7 and 9-1 to 9-4 have results.
+    // The stability of the direct foundation is calculated: 3-1, 3-5, 3-7 and 9-1 to 9-4 have
+    // results; the pier has no surcharge soil, buoyancy, step earth pressure or arbitrary load, whose
+    // sections 3-2, 3-3, 3-4 and 3-6 stay without.
     Doc()->GetModel().SetCalcDone(pier::CalcBit::StabilityAll, 1);
     UpdateViews();
-    for (int item : {11, 12, 13, 14, 15, 16, 17, 59, 60, 61, 62})
+    for (int item : {11, 15, 17, 59, 60, 61, 62})
         EXPECT_EQ(Tabs().ResultTree()->GetItemImage(Tabs().ResultItem(item)), pier::ui::kImageResults) << item;
+    for (int item : {12, 13, 14, 16})
+        EXPECT_EQ(Tabs().ResultTree()->GetItemImage(Tabs().ResultItem(item)), pier::ui::kImageNoResults) << item;
     EXPECT_EQ(Tabs().ResultTree()->GetItemImage(Tabs().ResultItem(18)), pier::ui::kImageNoResults);
 
     // A section's preview is open when the soil changes: the images go back and the preview is

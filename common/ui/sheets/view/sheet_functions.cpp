@@ -1,5 +1,7 @@
 #include "common/ui/sheets/view/sheet_functions.h"
 
+#include <algorithm>
+
 #include "common/ui/sheets/view/property_sheet.h"
 
 #include <wx/button.h>
@@ -61,14 +63,18 @@ bool PlaceSheetOverControl(wxWindow& parent, EmbeddedSheet& sheet, int controlId
     if (placeholder == nullptr || placeholder == &sheet) return false;
     const wxRect rect = placeholder->GetRect();
     placeholder->Hide();
-    sheet.SetMinSize(rect.GetSize());
     if (wxSizer* sizer = placeholder->GetContainingSizer()) {
+        // The placeholder's size, or more where the sheet's pages need it (a list with all its
+        // columns): the window around grows rather than cut the pages off.
+        const wxSize best = sheet.GetBestSize();
+        sheet.SetMinSize(wxSize(std::max(rect.width, best.x), std::max(rect.height, best.y)));
         // In a laid-out window the sheet takes the placeholder's place in the layout.
         sizer->Replace(placeholder, &sheet);
         parent.Layout();
         sheet.ActivateEveryPage();
         return true;
     }
+    sheet.SetMinSize(rect.GetSize());
     return MoveEmbeddedSheet(parent, sheet, rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetBottom() + 1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/model/globals.h"
 #include "common/report/layout/report_page.h"
+#include "pier/calc/print/model_queries.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/chapters/steps/step_walk.h"
 #include "pier/report/pier_report_context.h"
@@ -60,7 +61,7 @@ bool FootingLevel2Chapter::IsStepPrinted(int step) const {
     using namespace footing_level2_detail;
     if (step < kFirstSlabStep || step >= kStepCount) return FootingChapterBase::IsStepPrinted(step);
     const int slab = step - kFirstSlabStep;
-    if (!HasSlabPart() || GetFootingSlabFlag(pier_.Model(), slab) == 0) return false;
+    if (calc::HasFootingSlabCheck(pier_.Model(), slab) == 0) return false;
     if (!IsDetailed() && pier_.Model().IsCalcDone(kSlabDone, 0) == 0) return false;
     return !Context().InResultPane() || ItemSlab(Context().CurrentResultItem()) == slab;
 }

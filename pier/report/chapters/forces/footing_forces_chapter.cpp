@@ -4,6 +4,7 @@
 #include "common/report/layout/report_page.h"
 #include "pier/calc/earth/step_earth_cases.h"
 #include "pier/calc/earth/step_earth_pressure.h"
+#include "pier/calc/print/model_queries.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/pier_report_context.h"
 
@@ -84,17 +85,7 @@ void FootingForcesChapter::SetObserver(TableObserver* observer) {
 }
 
 bool FootingForcesChapter::IsSectionPresent(int section) const {
-    CTarvoPCalc& model = pier_.Model();
-    switch (section) {
-    case kSurcharge: return soil_.HasSurchargeSoil();
-    case kBuoyancy: return soil_.HasBuoyancyCases();
-    case kStepEarthPressure: return calc::HasStepEarthPressCases(model, -1, -1, -1, kMember, kLevel1) != 0;
-    case kAnyload: {
-        int group = 0;
-        return loads_.DirectionLoadCount(0, group) + loads_.DirectionLoadCount(1, group) > 0;
-    }
-    default: return section >= 0 && section < kSectionCount;
-    }
+    return calc::HasFootingForceSection(pier_.Model(), section);
 }
 
 int FootingForcesChapter::SectionNumber(int section) const {

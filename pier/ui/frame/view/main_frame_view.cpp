@@ -207,12 +207,18 @@ void CMainFrame::CreatePanes() {
     m_reportDriver = std::make_unique<ui::PrintingReportDriver>(*m_tabFrame);
     m_tabFrame->SetReportDriver(m_reportDriver.get());
     m_inner = new ui::CLockSplitterWnd(m_outer, wxID_ANY, kSplitterStyle | wxBORDER_SIMPLE);
+    // The panes take their places in the window's area at once: split at the splitters' first
+    // small size, the toolkit would be asked to fit the tabs and scroll bars into nothing.
+    // 200 pixels, or as wide as both tabs need at the toolkit's font.
+    const int tabsWidth = std::max(kTabFrameWidth, m_tabFrame->TabsWidth());
+    const wxSize area = GetClientSize();
+    m_outer->SetSize(area);
+    m_inner->SetSize(std::max(area.x - tabsWidth - m_outer->GetSashSize(), 1), area.y);
     m_structureView = new ui::CBodyStructView(m_inner);
     m_structure = m_structureView;
     auto* formPane = new wxPanel(m_inner, wxID_ANY);
     m_inner->SplitHorizontally(m_structure, formPane);
-    // 200 pixels, or as wide as both tabs need at the toolkit's font.
-    m_outer->SplitVertically(m_tabFrame, m_inner, std::max(kTabFrameWidth, m_tabFrame->TabsWidth()));
+    m_outer->SplitVertically(m_tabFrame, m_inner, tabsWidth);
     // Both rows start with the same height.
     m_rowRatio = 1.0;
 

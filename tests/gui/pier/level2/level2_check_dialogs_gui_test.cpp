@@ -23,8 +23,11 @@
 #include "pier/ui/forms/view/form_view.h"
 #include "pier/ui/sheets/column/view/column_lv2_option_sheet.h"
 #include "pier/ui/sheets/column/view/stirrup_sheet.h"
+#include "platform/ui/dialog_keys.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
+
+#include <chrono>
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -139,6 +142,32 @@ TEST_F(Level2Windows, TheVerdictsAfterARun) {
         guitest::SaveShot(verdicts, "754_level2_verdicts");
         Press(verdicts, wxID_CANCEL);
     });
+}
+
+// The user reads the verdicts in the grid and confirms with Enter, the keyboard still in the grid:
+// the dialog closes with OK, as its button would.
+TEST_F(Level2Windows, EnterInTheVerdictsGridConfirmsTheDialog) {
+    platform::InstallDialogKeys();  // as the program's start does
+    ASSERT_EQ(Model().RunColumnLevel2Check(Column(), nullptr), 1);
+    pier::ColumnLv2ResultPresenter results;
+    results.CopyIn(Column());
+    pier::CColumnLV2ResultDlg verdicts(frame_, results);
+    guitest::DialogRun verdictRun;
+    bool gridFocused = false, closed = false;
+    const int answer = verdictRun.Run(verdicts, [&] {
+        guitest::PumpEvents();
+        // A click on the first verdict.
+        guitest::ClickAt(*verdicts.Grid().GetGridWindow(), 5, 5);
+        guitest::Settle();
+        for (wxWindow* w = wxWindow::FindFocus(); w != nullptr && !gridFocused; w = w->GetParent())
+            gridFocused = w == &verdicts.Grid();
+        guitest::PressKey(WXK_RETURN);
+        closed = guitest::PumpUntil([&] { return !verdicts.IsModal(); }, std::chrono::milliseconds(2000));
+        if (!closed) verdicts.EndModal(wxID_CANCEL);
+    });
+    EXPECT_TRUE(gridFocused);
+    EXPECT_TRUE(closed) << "Enter left it open";
+    EXPECT_EQ(answer, wxID_OK);
 }
 
 // The option form's settings: the sheet's first page takes 80 divisions; OK hands them to the

@@ -112,6 +112,36 @@ TEST_F(ResultCommandSheets, TheLevel1FootingSheetHostsThePositionSheetsAndHandsT
     EXPECT_EQ(block.bending[1].roots[0].GetPositionCount(0), Model().GetMomentCheckRoot(1, 0)->GetPositionCount(0));
 }
 
+// The user looks through every section of both kinds in the level-1 and level-2 footing result
+// sheet: each list of check positions shows all its columns.
+TEST_F(ResultCommandSheets, EveryPositionListOfTheFootingResultSheetShowsAllItsColumns) {
+    FootingLevel1ResultBlock block;
+    Fill(block);
+    guitest::OpenerRun run;
+    std::vector<std::string> cut;
+    int lists = 0;
+    ASSERT_TRUE(run.Run([&] { pier::RunFootingResultSheet(frame, block); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<pier::CPSheetDispFootingResult&>(dialog);
+        guitest::Settle();
+        for (int kind = 0; kind < 2; ++kind) {
+            sheet.GetBookCtrl()->SetSelection(static_cast<std::size_t>(kind));
+            pier::CFootingPositionDisplay* hosted = sheet.Hosted(kind);
+            ASSERT_NE(hosted, nullptr);
+            for (std::size_t section = 0; section < hosted->GetBookCtrl()->GetPageCount(); ++section) {
+                hosted->GetBookCtrl()->SetSelection(section);
+                guitest::Settle();
+                ++lists;
+                for (const std::string& grid : guitest::CutGrids(dialog, true))
+                    cut.push_back("kind " + std::to_string(kind) + " section " + std::to_string(section) + ": " + grid);
+                if (kind == 0 && section == 1) guitest::SaveShot(dialog, "footing_result_175_bb");
+            }
+        }
+        guitest::Click(*dialog.FindWindow(wxID_CANCEL));
+    }));
+    EXPECT_EQ(lists, 8);
+    for (const std::string& grid : cut) ADD_FAILURE() << grid;
+}
+
 }  // namespace result_command_sheets_gui
 
 namespace result_command_sheets_gui {

@@ -178,15 +178,29 @@ TEST_F(TabNavigation, TheResultImagesFollowTheStabilityOfADirectFoundation) {
 
     doc.GetModel().SetCalcDone(CalcBit::StabilityAll, 1);
     navigation.OnUpdate();
-    for (int item : {11, 12, 13, 14, 15, 16, 17, 59, 60, 61, 62}) {
+    for (int item : {11, 15, 17, 59, 60, 61, 62}) {
         EXPECT_EQ(trees.images[static_cast<std::size_t>(item)], kImageResults) << item;
         EXPECT_EQ(doc.DisplayItems()[static_cast<std::size_t>(item)].m_nAvailable, 1) << item;
+    }
+    // The pier carries no surcharge soil, no buoyancy, no earth pressure behind a step and no
+    // arbitrary load: those sections of the forces have no page, and are not marked.
+    for (int item : {12, 13, 14, 16}) {
+        EXPECT_EQ(trees.images[static_cast<std::size_t>(item)], kImageNoResults) << item;
+        EXPECT_EQ(doc.DisplayItems()[static_cast<std::size_t>(item)].m_nAvailable, 0) << item;
     }
     EXPECT_EQ(trees.images[18], kImageNoResults);
     EXPECT_TRUE(navigation.IsLayoutStale());
     // The open preview is created anew: the empty form, then the same section.
     EXPECT_EQ(trees.shown, (std::vector<int>{kDummyFormId, kDisplayViewFormId}));
     EXPECT_EQ(navigation.CurrentResultItem(), 60);
+
+    // Surcharge soil on the footing: its section has loads, and its item is marked.
+    CTarvoSoilData soil = doc.GetModel().GetSoilData();
+    soil.m_nShape = 1;
+    doc.GetModel().SetSoilData(soil);
+    navigation.OnUpdate();
+    EXPECT_EQ(trees.images[12], kImageResults);
+    EXPECT_EQ(doc.DisplayItems()[12].m_nAvailable, 1);
 
     // A change of the soil clears the stability results: the sections go back to image 3.
     navigation.ClearLayoutStale();

@@ -20,6 +20,9 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
+#include <wx/settings.h>
+
+#include <algorithm>
 
 namespace pier {
 
@@ -98,6 +101,12 @@ void CFootingPositionPage::AfterOpen() {
     m_initialised = false;
     m_grid->SetEditable(true);
     editgrid::ApplyStyledLayout(*m_grid, m_logic.GridLayout());
+    // The list shows all its columns, with room for the vertical scroll bar of a long list.
+    int columns = m_grid->GetRowLabelSize() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_grid) + 2;
+    for (int c = 0; c < m_grid->GetNumberCols(); ++c) columns += m_grid->GetColSize(c);
+    const wxSize least = ConvertDialogToPixels(wxSize(200, 150));
+    m_grid->SetMinSize(wxSize(std::max(least.x, columns), least.y));
+    InvalidateBestSize();
     m_initialised = true;
     ShowState();
     Layout();

@@ -8,12 +8,18 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
+#include <vector>
+
 namespace pier::footing_view {
 
 using footing_sheets::OptionChoice;
 using footing_sheets::OptionControl;
 
 namespace {
+
+// The gap above each control, pixels, and the height a page's column may take, dialog units.
+constexpr int kPieceGap = 8;
+constexpr int kTallestColumnDlu = 240;
 
 wxSizer* RadioBox(wxWindow& page, const OptionControl& control, const OptionPageBinding& binding) {
     auto* box = new wxStaticBox(&page, control.groupId >= 0 ? control.groupId : wxID_ANY, U(control.title));
@@ -46,14 +52,44 @@ wxWindow* Check(wxWindow& page, const OptionControl& control, const OptionPageBi
 sheets::PropertyPage* BuildOptionPage(sheets::Sheet& sheet, int index, std::span<const OptionControl> table,
                                       const OptionPageBinding& binding) {
     auto* page = new sheets::PropertyPage(sheet, index);
-    auto* column = new wxBoxSizer(wxVERTICAL);
+    // The controls go down one column; a page taller than a small screen allows flows on into a
+    // second column beside the first, so that the sheet and its buttons fit the screen.
+    struct Piece {
+        wxWindow* window = nullptr;
+        wxSizer* sizer = nullptr;
+    };
+    std::vector<Piece> pieces;
+    int height = 0;
     for (const OptionControl& control : table) {
         if (control.page != index) continue;
-        if (control.IsCheckBox()) column->Add(Check(*page, control, binding), 0, wxLEFT | wxRIGHT | wxTOP, 8);
-        else column->Add(RadioBox(*page, control, binding), 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
+        Piece piece;
+        if (control.IsCheckBox()) piece.window = Check(*page, control, binding);
+        else piece.sizer = RadioBox(*page, control, binding);
+        height += (piece.window != nullptr ? piece.window->GetBestSize().y : piece.sizer->CalcMin().y) + kPieceGap;
+        pieces.push_back(piece);
     }
-    column->AddSpacer(6);
-    page->SetSizer(column);
+    const int tallest = page->ConvertDialogToPixels(wxSize(0, kTallestColumnDlu)).y;
+    const int columns = height > tallest ? 2 : 1;
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    wxBoxSizer* column = nullptr;
+    int filled = 0;
+    for (const Piece& piece : pieces) {
+        const int pieceHeight = (piece.window != nullptr ? piece.window->GetBestSize().y : piece.sizer->CalcMin().y) + kPieceGap;
+        // The second column starts with the control that would pass the half of the whole height.
+        if (column == nullptr || (columns == 2 && row->GetItemCount() == 1 && filled > 0 &&
+                                  filled + pieceHeight / 2 > height / 2)) {
+            column = new wxBoxSizer(wxVERTICAL);
+            row->Add(column, 1, wxEXPAND);
+            filled = 0;
+        }
+        if (piece.window != nullptr) column->Add(piece.window, 0, wxLEFT | wxRIGHT | wxTOP, 8);
+        else column->Add(piece.sizer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
+        filled += pieceHeight;
+    }
+    auto* whole = new wxBoxSizer(wxVERTICAL);
+    whole->Add(row, 0, wxEXPAND);
+    whole->AddSpacer(6);
+    page->SetSizer(whole);
     ShowOptionValues(*page, index, table, binding);
     return page;
 }
