@@ -280,6 +280,30 @@ TEST_F(BeamSheetsFromForms, ASlowClickOnTheLevel2SheetsCancelChecksNoCell) {
     EXPECT_DOUBLE_EQ(beam.m_yieldInfo.m_dKh[0], 0.55);
 }
 
+// The same slow click with a bearing count out of its range typed in the bearing sheet's text field:
+// no range message (Cancel may ask about the change: Yes), the sheet cancelled, the bearings kept.
+TEST_F(BeamSheetsFromForms, ASlowClickOnTheBearingSheetsCancelChecksNoField) {
+    using P = pier::ShoePositionPagePresenter;
+    Show(CFDataBeamMakeShoePosition::kFormId);
+    run.AnswerBoxes({wxID_YES});
+    const std::size_t bearings = Model().GetShoeLoadPositions(0).GetCount();
+    std::size_t messagesWhileHeld = 99;
+    int result = 0;
+    ASSERT_TRUE(run.Run([&] { Click(CFDataBeamMakeShoePosition::kSettingsButton); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<pier::CPSheetSetShoePosition&>(dialog);
+        auto& count = *static_cast<wxTextCtrl*>(sheet.PositionPage(0).FindWindow(P::kCount));
+        ASSERT_TRUE(guitest::FocusOn(count));
+        guitest::TypeInto(count, "-1");
+        guitest::SlowClick(*dialog.FindWindow(wxID_CANCEL), [&] { messagesWhileHeld = run.Messages().size(); });
+        guitest::PumpUntil([&] { return !dialog.IsModal(); });
+        result = dialog.GetReturnCode();
+    }));
+    EXPECT_EQ(messagesWhileHeld, 0u);
+    for (const std::string& m : run.Messages()) EXPECT_EQ(m.find("範囲"), std::string::npos) << m;
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_EQ(Model().GetShoeLoadPositions(0).GetCount(), bearings);
+}
+
 // The case sheet as the form runs it, with the bearing reaction sheet that its "設定" opens.
 TEST(BeamSuperloadCaseSheet, AReactionEditedInTheCasesSheetStaysOnlyAfterOkAndMakesCancelAsk) {
     test_support::GlobalsScope globals;
