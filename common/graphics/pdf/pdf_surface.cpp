@@ -3,6 +3,7 @@
 #include "common/graphics/surface/arc_geometry.h"
 #include "common/graphics/surface/font_faces.h"
 #include "common/graphics/surface/text_decoration.h"
+#include "platform/core/checked_integer.h"
 
 #include <cairo-pdf.h>
 #include <cairo.h>
@@ -98,7 +99,7 @@ PangoLayout* MeasuringLayout(PdfSurface::Cairo& c, const PangoFontDescription* d
 // once at that size, then scaled by the ratio.
 PangoFontDescription* Describe(PdfSurface::Cairo& c, const Font& font, double cell) {
     const std::string family = MapFontFace(font.face);
-    const auto key = std::tuple{family, std::lround(cell * 64), font.weight, font.italic};
+    const auto key = std::tuple{family, platform::RoundToInteger<long>(cell * 64), font.weight, font.italic};
     if (auto found = c.fonts.find(key); found != c.fonts.end()) return found->second;
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, family.c_str());
@@ -192,7 +193,7 @@ bool PdfSurface::Close() {
 
 Size PdfSurface::GetTextExtent(std::string_view text) const {
     const double cell = CellHeight();
-    const int height = static_cast<int>(std::lround(cell / scale_));
+    const int height = platform::RoundToInteger<int>(cell / scale_);
     if (!IsOpen()) return {0, height};
     Cairo& c = *cairo_;
     const PangoFontDescription* description = Describe(c, GetFont(), cell);
@@ -205,7 +206,7 @@ Size PdfSurface::GetTextExtent(std::string_view text) const {
         found = c.widths.emplace(std::move(key), measured).first;
     }
     const int width = found->second;
-    return {static_cast<int>(std::lround(static_cast<double>(width) / PANGO_SCALE / scale_)), height};
+    return {platform::RoundToInteger<int>(static_cast<double>(width) / PANGO_SCALE / scale_), height};
 }
 
 std::optional<FontMetrics> PdfSurface::GetFontMetrics() const {
@@ -213,12 +214,12 @@ std::optional<FontMetrics> PdfSurface::GetFontMetrics() const {
     const double cell = CellHeight();
     PangoLayout* layout = MeasuringLayout(*cairo_, Describe(*cairo_, GetFont(), cell), "x");
     FontMetrics m;
-    m.height = static_cast<int>(std::lround(cell / scale_));
-    m.ascent = static_cast<int>(std::lround(static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE / scale_));
+    m.height = platform::RoundToInteger<int>(cell / scale_);
+    m.ascent = platform::RoundToInteger<int>(static_cast<double>(pango_layout_get_baseline(layout)) / PANGO_SCALE / scale_);
     m.descent = m.height - m.ascent;
     int width = 0;
     pango_layout_get_size(layout, &width, nullptr);
-    m.averageCharWidth = static_cast<int>(std::lround(static_cast<double>(width) / PANGO_SCALE / scale_));
+    m.averageCharWidth = platform::RoundToInteger<int>(static_cast<double>(width) / PANGO_SCALE / scale_);
     return m;
 }
 
@@ -353,7 +354,7 @@ namespace {
 std::vector<PointF> DeviceArc(const Rect& bounds, Point start, Point end, const auto& toDevice) {
     const auto pixel = [&](Point p) {
         const auto d = toDevice(p);
-        return Point{static_cast<int>(std::lround(d.x)), static_cast<int>(std::lround(d.y))};
+        return Point{platform::RoundToInteger<int>(d.x), platform::RoundToInteger<int>(d.y)};
     };
     const Point a = pixel({bounds.left, bounds.top});
     const Point b = pixel({bounds.right, bounds.bottom});

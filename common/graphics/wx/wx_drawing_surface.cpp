@@ -3,6 +3,7 @@
 #include "common/graphics/surface/arc_geometry.h"
 #include "common/graphics/surface/font_faces.h"
 #include "common/graphics/surface/text_decoration.h"
+#include "platform/core/checked_integer.h"
 
 #include <wx/dc.h>
 #include <wx/image.h>
@@ -23,7 +24,7 @@ constexpr double kMaxBitmapPixels = 64.0 * 1024 * 1024;
 
 int ClampDevice(double v) {
     if (std::isnan(v)) return 0;
-    return static_cast<int>(std::lround(std::clamp(v, -kDeviceLimit, kDeviceLimit)));
+    return platform::RoundToInteger<int>(std::clamp(v, -kDeviceLimit, kDeviceLimit));
 }
 
 wxColour ToWx(Colour c) { return wxColour(c.red, c.green, c.blue); }
@@ -142,8 +143,8 @@ Point WxDrawingSurface::ToDevice(Point logical) const {
 
 Point WxDrawingSurface::ToLogical(Point device) const {
     const double ySign = IsYUp(mode_) ? -1.0 : 1.0;
-    return {static_cast<int>(std::lround((device.x - origin_.x) / scale_)),
-            static_cast<int>(std::lround(ySign * (device.y - origin_.y) / scale_))};
+    return {platform::RoundToInteger<int>((device.x - origin_.x) / scale_),
+            platform::RoundToInteger<int>(ySign * (device.y - origin_.y) / scale_)};
 }
 
 Rect WxDrawingSurface::ToDevice(const Rect& logical) const {
@@ -153,7 +154,7 @@ Rect WxDrawingSurface::ToDevice(const Rect& logical) const {
 }
 
 int WxDrawingSurface::ToLogicalLength(int devicePixels) const {
-    return static_cast<int>(std::lround(devicePixels / scale_));
+    return platform::RoundToInteger<int>(devicePixels / scale_);
 }
 
 void WxDrawingSurface::ApplyPen(const Pen& pen) {

@@ -8,6 +8,8 @@
 #include "common/rc/section/rc_steel_bar_info.h"
 #include "common/rc/check/rc_stress_answer.h"
 #include "common/rc/check/rc_yield_moment_info.h"
+#include "common/rc/check/rc_need_as.h"
+#include "common/rc/check/rc_need_as_table.h"
 #include "common/rc/materials/steel_bar_table.h"
 #include "common/model/globals.h"
 #include "common/rc/design/section_arrangement.h"
@@ -71,6 +73,25 @@ int CRcArrangeDesign::FindOverlappingLayer(const CRcBase& section, int face) con
     return -1;
 }
 
+namespace {
+// False when the face table holds candidates and the bars of none of them can be laid.
+bool TableHasArrangement(const CRcNeedAsTable& table, const std::string& grade) {
+    bool any = false;
+    for (int g = 0; g < table.GetGroupCount(); ++g) {
+        for (std::ptrdiff_t e = 0;; ++e) {
+            const CRcNeedAsRecord* candidate = table.GetEntry(g, e);
+            if (candidate == nullptr) break;
+            // A shape whose candidates carry no pitch, or a bar the table does not know, is not judged.
+            CSteelBar bar;
+            if (candidate->m_dPitch <= 0.0 || SteelBarTableGetBar(grade, candidate->m_nBarIndex, bar) == 0) return true;
+            if (CRcArrangeDesign::PitchFitsBar(candidate->m_dPitch, bar)) return true;
+            any = true;
+        }
+    }
+    return !any;
+}
+}  // namespace
+
 // ---- selection ----
 
 int CRcArrangeDesign::SelectArrangement(int* cancelled) {
@@ -128,6 +149,15 @@ int CRcArrangeDesign::SelectArrangement(int* cancelled) {
     const CRcNeedAsTable& shown = m_calc.m_needAsTables[D == 1 ? 2 : 0];
     m_nGroupCount = shown.GetGroupCount();
     m_nCandidateCount = shown.GetFirstGroupSize();
+    // A requirement no bar can meet (an allowable-stress factor near 0 asks for thousands of bars
+    // at a fraction of a millimetre): nothing is offered.
+    for (const CRcNeedAsTable& table : m_calc.m_needAsTables) {
+        if (!TableHasArrangement(table, m_pMember->m_material.m_strSteelGrade)) {
+            platform::ShowMessage(kNoArrangement, platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+            return 0;
+        }
+    }
+
     const int kind = GetDialogKind();
     CRcArrangeChooser* chooser = GetRcArrangeChooser();
     // The dialogs edit the sections in place: each record under design is kept as it was, to be

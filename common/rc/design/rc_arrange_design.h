@@ -26,6 +26,8 @@ class CSteelBar;
 class CRcArrangeDesign {
 public:
     static constexpr const char* kNoLoadCases = "荷重ｹｰｽが設定されていません";
+    // No candidate of a face can be laid: every pitch is below its bar's own diameter.
+    static constexpr const char* kNoArrangement = "鉄筋径以上のﾋﾟｯﾁで配筋できる組合せがありません";
 
     // Bars laid at a pitch below their own diameter would overlap: no arrangement. The pitch in mm;
     // the bar as the steel-bar table hands it out (diameter in mm under SI, else in cm).

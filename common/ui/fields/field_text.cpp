@@ -2,6 +2,7 @@
 
 #include "common/model/text/text_format.h"
 #include "platform/core/cp932.h"
+#include "platform/core/checked_integer.h"
 
 #include <cerrno>
 #include <cmath>
@@ -122,11 +123,7 @@ std::int32_t ReadIntegerText(std::string_view text) {
 }
 
 std::int32_t TruncateToInt(double value) {
-    if (std::isnan(value)) return std::numeric_limits<std::int32_t>::min();
-    const double t = std::trunc(value);
-    if (t <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
-    if (t >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(t);
+    return platform::TruncateToInteger<std::int32_t>(value, std::numeric_limits<std::int32_t>::min());
 }
 
 std::string NumberText(const std::string& format, double value) { return FormatNumberTrimmed(format.c_str(), value); }

@@ -1,4 +1,5 @@
 #include "pier/ui/frame/row_ratio.h"
+#include "platform/core/checked_integer.h"
 
 namespace pier::ui {
 
@@ -9,7 +10,7 @@ double StoreRowRatio(int upperHeight, int lowerHeight) {
 
 int KeepRowRatio(int total, double ratio) {
     if (total <= 0 || ratio < 0.0) return 0;
-    return static_cast<int>(static_cast<double>(total) / (ratio + 1.0));
+    return platform::TruncateToInteger<int>(static_cast<double>(total) / (ratio + 1.0));
 }
 
 }  // namespace pier::ui

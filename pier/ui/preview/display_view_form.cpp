@@ -6,6 +6,7 @@
 #include "common/graphics/surface/map_mode.h"
 #include "common/model/text/design_rounding.h"
 #include "pier/ui/preview/report_driver.h"
+#include "platform/core/checked_integer.h"
 
 namespace pier::ui {
 
@@ -16,7 +17,7 @@ constexpr double kA4PrintableWidth = 170.0, kA4PrintableHeight = 257.0, kA4Offse
 // The resolution laid out with when the screen reports none.
 constexpr int kFallbackPixelsPerInch = 96;
 
-int Truncate(double value) { return static_cast<int>(value); }
+int Truncate(double value) { return platform::TruncateToInteger<int>(value); }
 int Clamp(int value, int low, int high) { return std::min(std::max(value, low), high); }
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include <wx/textctrl.h>
 
 #include <array>
+#include <limits>
 #include <filesystem>
 
 namespace {
@@ -227,6 +228,19 @@ TEST(WxDrawingSurface, AnUnderlineOnAScaledPageLiesJustUnderItsText) {
             if (IsInk(image, x, y)) lowest = y;
     EXPECT_GE(lowest, 28);
     EXPECT_LE(lowest, 37);
+}
+
+// A device point beyond what logical units can hold (0.1 mm at 96 dpi: 0.378 pixels a
+// unit, so 2^31 pixels are 5.7e9 units) is held to the integers' end; a near one is 378/0.378 = 1000.
+TEST(WxDrawingSurface, ADevicePointBeyondTheLogicalRangeIsHeldToIt) {
+    wxBitmap bitmap(10, 10);
+    wxMemoryDC dc(bitmap);
+    graphics::WxDrawingSurface surface(dc, graphics::MapMode::LoMetric, 96);
+    constexpr int kMax = std::numeric_limits<int>::max();
+    EXPECT_EQ(surface.ToLogical({378, 0}).x, 1000);
+    const graphics::Point far = surface.ToLogical({kMax, std::numeric_limits<int>::min()});
+    EXPECT_EQ(far.x, kMax);
+    EXPECT_EQ(far.y, kMax);  // y grows upward in 0.1 mm
 }
 
 // A figure sets one font after another on its surface (a turned dimension text, then upright again):

@@ -72,17 +72,12 @@ TEST(FieldDialogCancel, ASlowClickOnCancelChecksNoField) {
         ASSERT_TRUE(guitest::FocusOn(edit));
         guitest::TypeInto(edit, "11");
         wxWindow& cancel = *dialog->FindWindow(wxID_CANCEL);
-        wxUIActionSimulator sim;
-        const wxRect rect = cancel.GetScreenRect();
-        sim.MouseMove(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
-        guitest::Settle();
-        sim.MouseDown();
-        for (int i = 0; i < 20; ++i) guitest::Settle();  // held: the focus has moved, the check ran
-        EXPECT_TRUE(run.Messages().empty());
-        EXPECT_EQ(wxWindow::FindFocus(), &cancel);
-        EXPECT_TRUE(dialog->IsModal());
-        sim.MouseUp();
-        guitest::Settle();
+        guitest::SlowClick(cancel, [&] {
+            // Held: the focus has moved, the check would have run.
+            EXPECT_TRUE(run.Messages().empty());
+            EXPECT_EQ(wxWindow::FindFocus(), &cancel);
+            EXPECT_TRUE(dialog->IsModal());
+        });
     });
     EXPECT_TRUE(run.Messages().empty()) << run.Messages().front();
     EXPECT_EQ(result, wxID_CANCEL);

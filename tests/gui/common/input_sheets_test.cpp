@@ -99,6 +99,32 @@ TEST(UnitWeightSheet, ARefusedSoilValueBringsTheSoilPageBackWhenAnotherTabIsClic
     sheet->Destroy();
 }
 
+// A slow click on the sheet's Cancel (pressed, held while the toolkit moves the focus off the field,
+// then released) with a value out of range typed on a page: no range message, the sheet cancelled.
+TEST(SeismicCoefficientSheet, ASlowClickOnCancelChecksNoField) {
+    auto* sheet = new CDataHSCPropSheet(nullptr);
+    CKhDirectionInfo fresh;
+    sheet->Presenter().CopyIn(0, fresh);
+    sheet->Presenter().CopyIn(1, fresh);
+    guitest::DialogRun run;
+    bool openWhileHeld = false;
+    const int result = run.Run(*sheet, [&] {
+        wxTextCtrl& step = Edit(sheet->Page(0), 1342);
+        ASSERT_TRUE(guitest::FocusOn(step));
+        guitest::TypeInto(step, "100.01");
+        wxWindow& cancel = *sheet->FindWindow(wxID_CANCEL);
+        guitest::SlowClick(cancel, [&] {
+            EXPECT_TRUE(run.Messages().empty());
+            openWhileHeld = sheet->IsModal();
+        });
+        guitest::PumpUntil([&] { return !sheet->IsModal(); });
+    });
+    EXPECT_TRUE(openWhileHeld);
+    EXPECT_TRUE(run.Messages().empty()) << run.Messages().front();
+    EXPECT_EQ(result, wxID_CANCEL);
+    sheet->Destroy();
+}
+
 TEST(UnitWeightSheet, GravitationalUnitsShowTwoDecimalsAndTheirUnit) {
     auto* sheet = new CDataUWPropSheet(nullptr);
     sheet->Presenter().CopyIn(CUnitWeight(), 0);

@@ -45,6 +45,18 @@ void Click(wxWindow& window) {
     Settle();
 }
 
+void SlowClick(wxWindow& window, const std::function<void()>& whileHeld) {
+    wxUIActionSimulator sim;
+    const wxRect rect = window.GetScreenRect();
+    sim.MouseMove(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
+    Settle();
+    sim.MouseDown();
+    for (int i = 0; i < 20; ++i) Settle();
+    if (whileHeld) whileHeld();
+    sim.MouseUp();
+    Settle();
+}
+
 void PressKey(int keyCode) {
     wxUIActionSimulator sim;
     sim.Char(keyCode);

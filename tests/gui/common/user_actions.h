@@ -24,6 +24,9 @@ int GtkResponse(int answer);
 
 // Clicks the middle of a window with the mouse, then lets the toolkit deliver what follows.
 void Click(wxWindow& window);
+// A slow click: the mouse pressed on the middle of a window and held while the toolkit delivers what
+// the press sets going (focus moves, field checks), `whileHeld` run then, and only then released.
+void SlowClick(wxWindow& window, const std::function<void()>& whileHeld = {});
 // Presses a key (wxKeyCode) on the window that has the focus.
 void PressKey(int keyCode);
 // Gives the window the focus as a click or Tab would, and waits until the toolkit reports it.

@@ -5,6 +5,7 @@
 #include "common/rc/materials/steel_bar_table.h"
 #include "common/rc/section/rc_base.h"
 #include "common/rc/section/rc_steel_bar_info.h"
+#include "platform/core/checked_integer.h"
 
 #include <cmath>
 
@@ -47,7 +48,7 @@ void FaceLayers::Fill(const CRcNeedAsRecord& candidate, int key, int layers, boo
         layer->SetBarName(bar.m_strName);
         layer->SetBarArea(bar.m_dArea);
         layer->SetCover(candidate.m_dFirstCover + i * candidate.m_dLayerPitch);
-        layer->SetBarCount(static_cast<int>(std::trunc(n)));
+        layer->SetBarCount(platform::TruncateToInteger<int>(n));
         layer->SetRealCount(n);
         layer->SetLayerArea(LayerArea(bar.m_dArea, n));
         section_.UpdateLayerSpacing(face_, i);
@@ -75,7 +76,7 @@ void FaceLayers::RecountFromPitch(int i) {
     if (layer == nullptr || !(layer->GetSpacing() > 0.0)) return;
     const double n = CountingWidthMm(i) / layer->GetSpacing();
     layer->SetRealCount(n);
-    layer->SetBarCount(static_cast<int>(std::trunc(n)));
+    layer->SetBarCount(platform::TruncateToInteger<int>(n));
 }
 
 void FaceLayers::ToPitchInput() {
@@ -90,7 +91,7 @@ void FaceLayers::ToPitchInput() {
 void FaceLayers::ToCountInput() {
     for (int i = 0; i < Count(); ++i) {
         if (Layer(i) == nullptr) continue;
-        SetCount(i, static_cast<int>(std::trunc(RealCount(i) + 0.00001)));
+        SetCount(i, platform::TruncateToInteger<int>(RealCount(i) + 0.00001));
     }
 }
 

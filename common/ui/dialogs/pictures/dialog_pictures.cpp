@@ -1,6 +1,7 @@
 #include "common/ui/dialogs/pictures/dialog_pictures.h"
 
 #include "common/graphics/lines/device_lines.h"
+#include "platform/core/checked_integer.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -71,8 +72,8 @@ private:
 // seen on the page, whose y grows downward).
 Point Towards(int x, int y, double degrees, double length) {
     const double radians = degrees * std::numbers::pi / 180.0;
-    return {x + static_cast<int>(std::lround(length * std::cos(radians))),
-            y - static_cast<int>(std::lround(length * std::sin(radians)))};
+    return {x + platform::RoundToInteger<int>(length * std::cos(radians)),
+            y - platform::RoundToInteger<int>(length * std::sin(radians))};
 }
 
 // One pile hanging from its head at (x, top), leaning `lean` degrees from the vertical (positive to

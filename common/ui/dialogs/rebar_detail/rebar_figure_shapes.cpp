@@ -1,4 +1,5 @@
 #include "common/ui/dialogs/rebar_detail/rebar_figure_shapes.h"
+#include "platform/core/checked_integer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,7 @@ namespace rebardetail {
 using graphics::Point;
 using graphics::Rect;
 
-int TruncUnits(double value) { return static_cast<int>(std::trunc(value)); }
+int TruncUnits(double value) { return platform::TruncateToInteger<int>(value); }
 
 int BarRadiusUnits(double barArea, double s, int smallest) {
     return std::max(TruncUnits(std::sqrt(barArea / std::numbers::pi) * s), smallest);
@@ -51,8 +52,8 @@ void DrawRoundedRectangle(graphics::DrawingSurface& surface, int left, int botto
     for (const auto& corner : corners) {
         for (int step = 0; step <= kSteps; ++step) {
             const double a = (corner.from + 90.0 * step / kSteps) * std::numbers::pi / 180.0;
-            outline.push_back({static_cast<int>(std::lround(corner.cx + rx * std::cos(a))),
-                               static_cast<int>(std::lround(corner.cy + ry * std::sin(a)))});
+            outline.push_back({platform::RoundToInteger<int>(corner.cx + rx * std::cos(a)),
+                               platform::RoundToInteger<int>(corner.cy + ry * std::sin(a))});
         }
     }
     surface.DrawPolygon(outline);

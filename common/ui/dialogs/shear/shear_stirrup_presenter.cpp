@@ -2,6 +2,7 @@
 
 #include "common/model/text/text_format.h"
 #include "common/model/text/unit_label.h"
+#include "platform/core/checked_integer.h"
 
 #include <cmath>
 
@@ -42,7 +43,7 @@ std::string ShearStirrupPresenter::UnitMarkup() const {
     CUnitLabel units(unitSystem_, 0);
     const std::string area = units.GetPlainText(5);
     const std::string length = units.GetPlainText(4);
-    return area + "@" + std::to_string(static_cast<int>(Spacing())) + length;
+    return area + "@" + std::to_string(platform::TruncateToInteger<int>(Spacing())) + length;
 }
 
 bool ShearStirrupPresenter::PrepareArrangement() { return prepare_ && prepare_(); }

@@ -8,6 +8,7 @@
 #include "common/graphics/wx/wx_drawing_surface.h"
 #include "pier/figures/structure/structure_figure.h"
 #include "pier/model/document/velquin_doc.h"
+#include "platform/core/checked_integer.h"
 
 namespace pier::ui {
 
@@ -50,8 +51,8 @@ void CBodyStructView::OnUpdate(PaneView* /*sender*/) { Refresh(); }
 
 void CBodyStructView::SetScrollSizes(StructExtent extent) {
     const double pixels = PixelsPerInch() / kTenthsOfMmPerInch;
-    const wxSize size(static_cast<int>(std::lround(extent.width * pixels)),
-                      static_cast<int>(std::lround(extent.height * pixels)));
+    const wxSize size(platform::RoundToInteger<int>(extent.width * pixels),
+                      platform::RoundToInteger<int>(extent.height * pixels));
     if (GetVirtualSize() != size) SetVirtualSize(size);
 }
 

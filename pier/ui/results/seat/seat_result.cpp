@@ -4,6 +4,7 @@
 #include "common/ui/fields/field_text.h"
 #include "pier/model/seat/pier_shoe_seat_info.h"
 #include "pier/model/seat/shoe_seat_info.h"
+#include "platform/core/checked_integer.h"
 
 #include <cmath>
 #include <cstdio>
@@ -12,7 +13,7 @@ namespace pier {
 
 int SeatResultPresenter::ReinforcementShare(double ps, double pbs) {
     if (!(pbs > 0.0)) return 0;
-    return static_cast<int>(ps / pbs * 100.0);
+    return platform::TruncateToInteger<int>(ps / pbs * 100.0);
 }
 
 void SeatResultPresenter::CopyIn(const CPierShoeSeatInfo& data, const CShoeSeatInfo& seat, int unitSystem) {

@@ -255,6 +255,55 @@ TEST_F(BeamSheetsFromForms, TheLevel2DataTakeAKhWithinItsRangeAndLockTheTypeTheR
     EXPECT_TRUE(Doc().IsModified());
 }
 
+// A slow click on the sheet's Cancel while a cell is being edited with a refused kh (10.01): pressed,
+// held while the toolkit moves the focus off the cell, then released. No range message; the sheet is
+// cancelled and the model keeps its kh.
+TEST_F(BeamSheetsFromForms, ASlowClickOnTheLevel2SheetsCancelChecksNoCell) {
+    pier::CPierBeamInfo& beam = Model().GetBeamInfo();
+    beam.m_bLevel2 = 1;
+    beam.m_nLevel2Scope = 1;
+    beam.m_yieldInfo.m_dKh = {0.55, 1.1};
+    Show(CFDataBeamYieldData::kFormId);
+    std::size_t messagesWhileHeld = 99;
+    int result = 0;
+    ASSERT_TRUE(run.Run([&] { Click(CFDataBeamYieldData::kSettingsButton); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<pier::CPSheetBeamYieldData&>(dialog);
+        guitest::PumpEvents();
+        ASSERT_TRUE(guitest::EditCell(sheet.Grid(0), 2, 1, "10.01"));
+        guitest::SlowClick(*dialog.FindWindow(wxID_CANCEL), [&] { messagesWhileHeld = run.Messages().size(); });
+        guitest::PumpUntil([&] { return !dialog.IsModal(); });
+        result = dialog.GetReturnCode();
+    }));
+    EXPECT_EQ(messagesWhileHeld, 0u);
+    EXPECT_TRUE(run.Messages().empty()) << run.Messages().front();
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_DOUBLE_EQ(beam.m_yieldInfo.m_dKh[0], 0.55);
+}
+
+// The same slow click with a bearing count out of its range typed in the bearing sheet's text field:
+// no range message (Cancel may ask about the change: Yes), the sheet cancelled, the bearings kept.
+TEST_F(BeamSheetsFromForms, ASlowClickOnTheBearingSheetsCancelChecksNoField) {
+    using P = pier::ShoePositionPagePresenter;
+    Show(CFDataBeamMakeShoePosition::kFormId);
+    run.AnswerBoxes({wxID_YES});
+    const std::size_t bearings = Model().GetShoeLoadPositions(0).GetCount();
+    std::size_t messagesWhileHeld = 99;
+    int result = 0;
+    ASSERT_TRUE(run.Run([&] { Click(CFDataBeamMakeShoePosition::kSettingsButton); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<pier::CPSheetSetShoePosition&>(dialog);
+        auto& count = *static_cast<wxTextCtrl*>(sheet.PositionPage(0).FindWindow(P::kCount));
+        ASSERT_TRUE(guitest::FocusOn(count));
+        guitest::TypeInto(count, "-1");
+        guitest::SlowClick(*dialog.FindWindow(wxID_CANCEL), [&] { messagesWhileHeld = run.Messages().size(); });
+        guitest::PumpUntil([&] { return !dialog.IsModal(); });
+        result = dialog.GetReturnCode();
+    }));
+    EXPECT_EQ(messagesWhileHeld, 0u);
+    for (const std::string& m : run.Messages()) EXPECT_EQ(m.find("範囲"), std::string::npos) << m;
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_EQ(Model().GetShoeLoadPositions(0).GetCount(), bearings);
+}
+
 // The case sheet as the form runs it, with the bearing reaction sheet that its "設定" opens.
 TEST(BeamSuperloadCaseSheet, AReactionEditedInTheCasesSheetStaysOnlyAfterOkAndMakesCancelAsk) {
     test_support::GlobalsScope globals;

@@ -4,8 +4,14 @@
 #include "pier/calc/beam/beam_case_forces.h"
 
 #include "common/model/globals.h"
+#include "common/rc/materials/concrete_allow_info.h"
+#include "common/rc/materials/rc_material.h"
+#include "common/rc/materials/steel_bar_allow_info.h"
 #include "common/rc/materials/rc_member.h"
+#include "common/rc/positions/rc_moment_results.h"
 #include "common/rc/positions/rc_result_base.h"
+#include "common/rc/rc_section_fixture.h"
+#include "common/rc/section/rc_vtrapezoid.h"
 #include "pier/calc/beam/cap_beam_fixture.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
@@ -92,6 +98,74 @@ TEST(BeamCaseForces, CaseForcesAndTheirComponents) {
     EXPECT_EQ(F.m_dCaseFactor, 1.25);
     EXPECT_EQ(result.m_nCollision, 1);
     EXPECT_EQ(result.m_dIncreaseFactor, 1.25);
+}
+
+// A case that uses the dead-load σsa is checked against, and asks for the bars of, the document's own
+// default in either unit system. One dead reaction at the right tip (5 m), the section at 1 m (arm
+// 4 m), the beam weightless: M = 120 kN × 4 = 480 kN·m, or 12 tf × 4 = 48 tf·m. A rectangle
+// b = 1000 mm, d = 900 mm (100 cm, 90 cm) with As = 5000 mm² (50 cm²), n = 15: nρ = 1/12,
+// k = −nρ + √((nρ)² + 2nρ) = 1/3, x = 300 mm, z = d − x/3 = 800 mm; σs = M/(As·z) =
+// 480e6/(5000·800) = 120 N/mm², or 4.8e6/(50·80) = 1200 kgf/cm², the default itself.
+// The bars asked for: the search assumes compression bars as many as the tension bars, here at the
+// top (no top layer, d' = 0). With As' = As: b·x²/2 + n·As·x = n·As·(d − x), I = b·x³/3 +
+// n·As·(d − x)² + n·As·x², σs = n·M·(d − x)/I. σs = 120 at As = 4711.49 mm² (x = 242.31 mm: I =
+// 4.7422e9 + 3.0570e10 + 4.1494e9 = 3.9462e10 mm⁴, 15·480e6·657.69/3.9462e10 = 120.0), and
+// 1200 kgf/cm² at 47.1149 cm². A gravitational beam that kept the SI number 120 would ask for
+// about twelve times as many.
+TEST(BeamCaseForces, TheDeadLoadCaseAsksForTheBarsOfItsOwnAllowableInEitherUnitSystem) {
+    const struct {
+        int unitSystem;
+        double length, reaction, moment, sigmaCa, sigmaSa, area, required;
+    } cases[] = {
+        {1, 1000.0, 120.0, 480.0, 8.0, 120.0, 5000.0, 4711.49},
+        {0, 100.0, 12.0, 48.0, 80.0, 1200.0, 50.0, 47.1149},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unitSystem);
+        test_support::GlobalsScope globals;
+        g_UnitSystem = c.unitSystem;
+        CPierBeamInfo beam;  // its defaults follow the unit system
+        EXPECT_EQ(beam.m_dDeadSigmaSa, c.sigmaSa);
+        CRcMaterial& material = beam.m_member.m_material;
+        // σck 24 N/mm², SD345, σca 8 (kgf/cm²: ten times the number).
+        const double k = c.unitSystem == 1 ? 1.0 : 10.0;
+        material.m_dModularRatio = 15.0;
+        material.m_dDesignStrength = 24.0 * k;
+        material.m_dUltimateStrain = 0.0035;
+        material.m_dSteelModulus = 200000.0 * k;
+        material.m_dConcreteModulus = 25000.0 * k;
+        material.m_strSteelGrade = "SD345";
+        material.m_rebarAllow.SetValue(kSteelAllowGeneral, 160.0 * k);
+        material.m_rebarAllow.SetValue(kSteelAllowCompression, 160.0 * k);
+        material.m_rebarAllow.SetValue(kSteelAllowYield, 345.0 * k);
+        material.m_concreteAllow.SetAllowableStress(kConcreteBendingCompression, c.sigmaCa);
+        material.m_concreteAllow.SetAllowableStress(kConcreteAxialCompression, 6.5 * k);
+        auto deadLoad = std::make_unique<CBeamCalcCaseInfo>();
+        deadLoad->SetUseDeadLoadSigmaSa(1);
+        deadLoad->SetShoeLoadCount(0, 1);
+        deadLoad->SetShoeLoadValue(0, 0, CShoeLoadInfo::kDeadLoad, c.reaction);
+        beam.AddCalcCase(std::move(deadLoad), 0);
+        const CTarvoStructPier pier = cap_beam_test::Pier();
+        const CShoeLoadPositionArr tip = cap_beam_test::Bearings({5.0});
+        const CapBeamModel model{pier, beam, {&tip, nullptr}, 0.0, 0.0};
+
+        CPierBeamMomentRoot& root = *beam.GetMomentRoot(1, 0);
+        dynamic_cast<CRcVTrapezoid&>(*root.GetSection())
+            .SetDimensions(0.0, c.length, 0.0, 0.0, c.length, c.length);
+        rc_test::AddLayer(*root.GetSection(), kFaceUpper, c.length / 10.0, c.area);
+        CForceListRoot forces;
+        ASSERT_EQ(CalcBeamMomentForces(model, 1, 0, 1.0, root, forces), 1);
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService scope(messages);
+        ASSERT_EQ(beam.CheckMoment(forces, 1, 0), 1) << (messages.Shown().empty() ? "" : messages.Shown()[0].text);
+        const auto& result = dynamic_cast<const CRcBeamMomentResult&>(*root.GetResult(0, 1));
+        EXPECT_NEAR(result.GetMoment(), c.moment, 1e-9);
+        EXPECT_EQ(result.m_dSigmaSa, c.sigmaSa);
+        EXPECT_EQ(result.m_dSigmaCa, c.sigmaCa);
+        EXPECT_NEAR(result.m_dSigmaS, c.sigmaSa, c.sigmaSa * 1e-6);
+        EXPECT_NEAR(result.m_needAs.m_dAsRequired, c.required, c.required * 1e-4);
+        EXPECT_EQ(result.m_nJudgement, 1);
+    }
 }
 
 TEST(BeamCaseForces, OneResultPerCaseAtTheSections) {

@@ -166,6 +166,22 @@ TEST_F(FootingRuns, CancelledArrangementLeavesTheResults) {
     ASSERT_EQ(messages.Shown().size(), 1u);
 }
 
+// An allowable-stress increase factor of 0.001 (the load-case dialog accepts (0, 1000)) divides the
+// allowable stresses by a thousand: the bars asked for would lie a fraction of a millimetre apart.
+// The design offers nothing, says so, and the position stays uncalculated.
+TEST_F(FootingRuns, AnArrangementNoBarsCanMeetIsNotOffered) {
+    for (int direction = 0; direction < 2; ++direction)
+        for (std::size_t i = 0; i < model.GetCalcCaseCount(direction); ++i)
+            model.GetCalcCase(direction, static_cast<std::ptrdiff_t>(i))->m_dIncreaseFactor = 0.001;
+    CRcPosition& position = AddPosition(0, 1, 1, 1, 1.0);
+    EXPECT_EQ(RunBendingCheck(model, 1, 1, position, nullptr), 0);
+    EXPECT_EQ(chooser.calls, 0);
+    EXPECT_EQ(position.IsEnabled(), 0);
+    std::vector<std::string> texts;
+    for (const auto& shown : messages.Shown()) texts.push_back(shown.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), CRcArrangeDesign::kNoArrangement), texts.end());
+}
+
 TEST_F(FootingRuns, UpperBarsOnlyCheckCasesThatPutThemInTension) {
     CRcPosition& position = AddPosition(0, 1, 0, 1, 1.0);
     ASSERT_EQ(RunBendingCheck(model, 1, 0, position, nullptr), 1);

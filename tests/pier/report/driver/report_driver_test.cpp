@@ -482,7 +482,8 @@ TEST(ReportDriverFixtures, EveryFixturesWholeReportKeepsItsPages) {
     const Expected expected[] = {
         // First taken from the scan from each list's end, before the search replaced it; taken again
         // when the fixtures' column and footing results and the tables kept inside the page body
-        // changed what the pages hold (their counts stayed). RowRunRule compares the search with the
+        // changed what the pages hold (their counts stayed), and again when the gravitational direct
+        // pier's weights came to tf/m3 (its count stayed). RowRunRule compares the search with the
         // scan on lists of uneven rows.
         {Fixture::DirectSi4, 421, 16742866676599744894ull},
         {Fixture::DirectGravity2, 348, 6086043866120505959ull},

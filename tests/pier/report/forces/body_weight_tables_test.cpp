@@ -42,8 +42,8 @@ protected:
 // The fixture pier by hand (README of tests/fixtures/report): beam H1 1.0 × B1 2.5 × L1 10, under
 // it a 1.0 high obelisk from 2.5 × 10 to 2.0 × 4; column 2 × 3 standing 6 m on the footing
 // (levels 1.5 to 7.5); footing 8 × 6: 1.0 thick, a 0.5 × 1.0 triangle on the slope, 0.5 over the
-// last 5 m; the void under the step 0.5 × 2 × 6. Volumes × 24.5 (kN/m³ or, on the gravitational
-// pier, the same number in tf/m³).
+// last 5 m; the void under the step 0.5 × 2 × 6. Volumes × 24.5 kN/m³, or 2.45 tf/m³ on the
+// gravitational pier.
 TEST_F(BodyWeightTablesTest, TheFixturePiersPrintTheVolumesOfTheirSolids) {
     const double box = 1.0 * 2.5 * 10.0;                                            // 25
     const double obelisk = 1.0 / 6.0 * (2 * 2.5 * 10 + 2.5 * 4.0 + 2.0 * 10 + 2 * 2.0 * 4.0);  // 16
@@ -54,30 +54,31 @@ TEST_F(BodyWeightTablesTest, TheFixturePiersPrintTheVolumesOfTheirSolids) {
         SCOPED_TRACE(report_fixtures::FixtureName(fixture));
         Open(fixture);
         const double half = fixture == Fixture::DirectSi4 ? 0.05 : 0.005;  // the printed decimals
+        const double gamma = fixture == Fixture::DirectSi4 ? kGamma : kGamma / 10.0;
         for (int d = 0; d < 2; ++d) {
             CForceList part;
             Model().CalcBeamWeightForces(d, part, 0, 0.0);
-            Volumes("梁部", kGamma, pier::BodyWeightTables::kColumnParts);
+            Volumes("梁部", gamma, pier::BodyWeightTables::kColumnParts);
             std::vector<double> v = PrintedV();
             ASSERT_EQ(v.size(), 2u);
-            EXPECT_NEAR(v[0], box * kGamma, half);
-            EXPECT_NEAR(v[1], obelisk * kGamma, half);
+            EXPECT_NEAR(v[0], box * gamma, half);
+            EXPECT_NEAR(v[1], obelisk * gamma, half);
             Model().CalcColumnWeightForces(d, part, 0, 0.0);
-            Volumes("柱部", kGamma, pier::BodyWeightTables::kColumnParts);
+            Volumes("柱部", gamma, pier::BodyWeightTables::kColumnParts);
             v = PrintedV();
             ASSERT_EQ(v.size(), 1u);
-            EXPECT_NEAR(v[0], column * kGamma, half);
+            EXPECT_NEAR(v[0], column * gamma, half);
             Model().CalcFootingWeightForces(d, part);
-            Volumes("底版部", kGamma, pier::BodyWeightTables::kRectangularParts);
+            Volumes("底版部", gamma, pier::BodyWeightTables::kRectangularParts);
             v = PrintedV();
             ASSERT_EQ(v.size(), 3u);
-            for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(v[i], footing[i] * kGamma, half) << i;
-            EXPECT_NEAR(Printed(dump.Only().Text(4, 5)), (48.0 + 1.5 + 15.0) * kGamma, 3 * half);
+            for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(v[i], footing[i] * gamma, half) << i;
+            EXPECT_NEAR(Printed(dump.Only().Text(4, 5)), (48.0 + 1.5 + 15.0) * gamma, 3 * half);
             Model().CalcFootingVoidWeightForces(d, part);
-            Volumes("控除部", kGamma, pier::BodyWeightTables::kRectangularParts);
+            Volumes("控除部", gamma, pier::BodyWeightTables::kRectangularParts);
             v = PrintedV();
             ASSERT_EQ(v.size(), 1u);
-            EXPECT_NEAR(v[0], hollow * kGamma, half);
+            EXPECT_NEAR(v[0], hollow * gamma, half);
         }
     }
 }
@@ -226,9 +227,12 @@ TEST_F(BodyWeightTablesTest, TheModesAndTheUnitSystemsChooseColumnsHeadsAndDecim
         Fixture fixture;
         const char* force;
         const char* moment;
-        const char* firstV;
+        const char* firstV;  // 48 m³ of footing × γ
+        double gamma;
+        const char* gammaText;
     };
-    for (const Case& c : {Case{Fixture::DirectSi4, "kN", "kN･m", "1176.0"}, Case{Fixture::DirectGravity2, "tf", "tf･m", "1176.00"}}) {
+    for (const Case& c : {Case{Fixture::DirectSi4, "kN", "kN･m", "1176.0", 24.5, "24.5"},
+                          Case{Fixture::DirectGravity2, "tf", "tf･m", "117.60", 2.45, "2.45"}}) {
         SCOPED_TRACE(c.force);
         Open(c.fixture);
         CForceList part;
@@ -253,9 +257,8 @@ TEST_F(BodyWeightTablesTest, TheModesAndTheUnitSystemsChooseColumnsHeadsAndDecim
         EXPECT_EQ(dump.Only().columns, 7);
         EXPECT_EQ(Moved(), L() + 5 * Row12());
         // The volume table's unit-weight line.
-        Volumes("底版部", 24.5, 0);
-        EXPECT_EQ(dump.Lines()[1].text, std::string("単位重量γ= ") + (c.fixture == Fixture::DirectSi4 ? "24.5" : "24.50") +
-                                             " " + c.force + "/@RU[m][3]");
+        Volumes("底版部", c.gamma, 0);
+        EXPECT_EQ(dump.Lines()[1].text, std::string("単位重量γ= ") + c.gammaText + " " + c.force + "/@RU[m][3]");
         EXPECT_EQ(dump.Only().Text(0, 5), std::string("V(") + c.force + ")");
     }
 }

@@ -17,7 +17,8 @@ protected:
     }
 };
 
-TEST_F(UnitWeightTablesTest, DefaultWeightsPrintWithOneDecimalInSiAndTwoInGravitationalUnits) {
+// The SI pier keeps the defaults (kN/m3); the gravitational pier carries the same weights in tf/m3.
+TEST_F(UnitWeightTablesTest, WeightsPrintWithOneDecimalInSiAndTwoInGravitationalUnits) {
     const struct {
         Fixture fixture;
         const char* unit;
@@ -25,7 +26,7 @@ TEST_F(UnitWeightTablesTest, DefaultWeightsPrintWithOneDecimalInSiAndTwoInGravit
     } cases[] = {
         {Fixture::DirectSi4, "(単位:kN/@RU[m][3])", {"24.5", "24.5", "24.5", "10.0", "20.0", "11.0", "18.0", "9.0", "18.0", "9.0"}},
         {Fixture::DirectGravity2, "(単位:tf/@RU[m][3])",
-         {"24.50", "24.50", "24.50", "10.00", "20.00", "11.00", "18.00", "9.00", "18.00", "9.00"}},
+         {"2.45", "2.45", "2.45", "1.00", "2.00", "1.10", "1.80", "0.90", "1.80", "0.90"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(report_fixtures::FixtureName(c.fixture));

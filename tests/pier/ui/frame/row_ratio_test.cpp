@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace pier::ui {
 namespace {
 
@@ -39,6 +41,13 @@ TEST(RowRatio, EqualRowsShareTheColumnAndNoColumnHasNoRow) {
     EXPECT_DOUBLE_EQ(StoreRowRatio(10, 10), 1.0);
     EXPECT_EQ(KeepRowRatio(401, 1.0), 200);
     EXPECT_EQ(KeepRowRatio(0, 1.0), 0);
+}
+
+// A ratio read back from the settings that is not a number, or infinite, gives the structure view no
+// row (the quotient of a NaN was cast as it stood).
+TEST(RowRatio, ARatioThatIsNoNumberGivesTheStructureViewNoRow) {
+    EXPECT_EQ(KeepRowRatio(400, std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(KeepRowRatio(400, std::numeric_limits<double>::infinity()), 0);
 }
 
 }  // namespace

@@ -180,6 +180,26 @@ TEST_F(DecisionChain, TheTwoFaceCheckShowsAStressPagePerFace) {
 
 namespace {
 
+// Bars closer than their own diameter cannot be laid. On 1000 × 1000 (counting width 1000 mm), a
+// requirement that would take D6 at a fraction of a millimetre finds no arrangement: nothing is
+// offered. By hand: 1,000,000 kN·m with σsa 180 N/mm² and a lever arm under 1 m needs more than
+// 1e12 / (180 × 1000) ≈ 5.6e6 mm² of steel; the largest bar (D51, 2027 mm²) in five layers would
+// need about 2,700 bars per layer, a pitch of 0.37 mm, below every bar's diameter.
+TEST_F(DecisionChain, ARequirementNoBarsCanMeetOffersNothing) {
+    Sections<CRcRectangleSingle>();
+    rc_test::AddCases(cases[0][0], {1.0e6});
+    bool offered = false;
+    chooser.run = [&](int, CRcArrangeDesign&) {
+        offered = true;
+        return 2;
+    };
+    EXPECT_EQ(Select(), 0);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_FALSE(offered);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, CRcArrangeDesign::kNoArrangement);
+}
+
 // The check of the current arrangement refuses bars typed closer than their diameter: 1000 D25
 // bars over 1000 mm is a pitch of 1.0 mm, below its 25.4 mm; 40 bars (25.0 mm) are still too close,
 // 30 bars (33.3 mm) can be laid.

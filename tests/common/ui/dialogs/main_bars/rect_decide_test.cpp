@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using graphics::RecordingSurface;
@@ -156,6 +158,16 @@ TEST_F(RectDecide, CountInputTruncatesTheRealCountsAfterAHundredThousandth) {
     decide.ToggleMode();
     EXPECT_DOUBLE_EQ(Layer(0).GetSpacing(), 88.9);
     EXPECT_NEAR(Layer(0).GetRealCount(), 800.0 / 88.9, 1e-9);
+}
+
+// A real count no whole count can hold (a pitch of 1e-300 mm read from a document) becomes the largest
+// count, not an undefined one; the check then refuses the layer as too close.
+TEST_F(RectDecide, ARealCountBeyondTheIntegersBecomesTheLargestCount) {
+    design.m_nPitchPriority = 1;
+    Open();
+    Section().GetBarLayer(0, 0)->SetRealCount(1e303);
+    decide.ToggleMode();
+    EXPECT_EQ(Layer(0).GetBarCount(), std::numeric_limits<int>::max());
 }
 
 TEST_F(RectDecide, OnlyTheStandardPitchLeavesTheCheckStanding) {

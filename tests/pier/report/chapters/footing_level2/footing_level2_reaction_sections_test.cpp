@@ -135,8 +135,8 @@ TEST_F(ReactionSections, EnteredReactionsPrintTheirOwnHeadingCaseLineAndTable) {
     EXPECT_TRUE(dump.Contains("(3)地盤反力による作用力")) << dump.Text();
     EXPECT_NE(dump.Text().find("line: ■ 1 ｹｰｽ [慣性力方向:"), std::string::npos) << dump.Text();
     // The entered reactions: V and H_N of the case in gravitational units.
-    EXPECT_TRUE(dump.Contains("3845.24")) << dump.Text();
-    EXPECT_TRUE(dump.Contains("2347.04")) << dump.Text();
+    EXPECT_TRUE(dump.Contains("834.33")) << dump.Text();
+    EXPECT_TRUE(dump.Contains("331.78")) << dump.Text();
     const int later = Draw(1, 9);
     EXPECT_FALSE(dump.Contains("(3)地盤反力による作用力"));
     // Case 0 adds the blank line and the heading's two lines.
@@ -231,29 +231,30 @@ TEST_F(ReactionSections, HGENAndHNAreWorkedFromTheStoredWeightsHeightsAndCoeffic
     EXPECT_EQ(dump.Tables()[1].Text(0, 2), "1.333");
 }
 
-// Older editions: H = V × (B/2 − B/20) / h_G = 3845.24 × (4.000 − 0.400) / 5.898 = 2347.04 (tf).
+// Older editions: H = V × (B/2 − B/20) / h_G = 834.33 × (4.000 − 0.400) / 9.053 = 331.78 (tf). h_G
+// is the SI pier's 9.053 (HGENAndHN... above): every weight of the gravitational pier is a tenth.
 // V holds the ordinary step earth pressure (handling "常時土圧"): K_A = 0.308 (φ 30, δ = φ/3 = 10),
-// γ 18, c 0.5, soil H = 3.0 on Ho = 1.0: z0 = 2c/(γ√K) = 0.100, p(3.0) = 0.308·18·3 − 2·√0.308·0.5
-// = 16.077, P = 16.077·2.900/2 = 23.312, V = 23.312·sin 10°·6 = 24.29.
+// γ 1.8, c 0.5, soil H = 3.0 on Ho = 1.0: z0 = 2c/(γ√K) = 1.001, p(3.0) = 0.308·1.8·3 − 2·√0.308·0.5
+// = 1.1082, P = 1.1082·1.999/2 = 1.1077, V = 1.1077·sin 10°·6 = 1.15.
 TEST_F(ReactionSections, OlderEditionsShowHFromTheTenthOfTheFootingLength) {
     Open(Fixture::DirectGravity2);
     const auto& c = Case(0, 0);
-    EXPECT_NEAR(c.m_dV * (c.m_dB / 2.0 - c.m_dB / 20.0) / c.m_dHG, 2347.04, 0.005);
-    EXPECT_NEAR(c.m_dHN, 2347.04, 0.005);
+    EXPECT_NEAR(c.m_dV * (c.m_dB / 2.0 - c.m_dB / 20.0) / c.m_dHG, 331.78, 0.005);
+    EXPECT_NEAR(c.m_dHN, 331.78, 0.005);
     const CForceTableElement* step = c.GetCompanionTable()->FindElement(pier::calc::Level2Row::StepPressure);
     ASSERT_NE(step, nullptr);
-    EXPECT_DOUBLE_EQ(step->m_dV, 24.29);
+    EXPECT_DOUBLE_EQ(step->m_dV, 1.15);
     Draw(0, 8);
     ASSERT_EQ(dump.Tables().size(), 3u);
     const auto& h = dump.Tables()[2];
     EXPECT_EQ(h.rows, 3);
     EXPECT_EQ(h.columns, 12);
-    EXPECT_EQ(h.Text(0, 2), "3845.24");
+    EXPECT_EQ(h.Text(0, 2), "834.33");
     EXPECT_EQ(h.Text(0, 5), "8.000\n2");
     EXPECT_EQ(h.Text(0, 7), "8.000\n20");
     EXPECT_EQ(h.Text(1, 0), "Ｈ");
-    EXPECT_EQ(h.Text(1, 10), "2347.04");
-    EXPECT_EQ(h.Text(2, 2), "5.898");
+    EXPECT_EQ(h.Text(1, 10), "331.78");
+    EXPECT_EQ(h.Text(2, 2), "9.053");
     EXPECT_EQ(h.Flags(1, 2) & 0x20000, 0x20000);  // the fraction bar
 }
 

@@ -162,17 +162,17 @@ TEST(Level2FixtureWriteUps, PrintedValuesAgreeWithTheFormulasWorkedByHand) {
         EXPECT_EQ(dump.Tables()[1].Text(0, 4), "0.25");
     }
     {
-        // direct_gravity_ed2, before H8: Ky = Py/δy = 230.73/0.03157 = 7308.5 tf/m, WT = 500.00 +
-        // 0.3·1886.50 = 1065.95 tf, δ = WT/Ky = 0.14583 m, TEQ = 2.01·√0.14583 = 0.7676 s,
+        // direct_gravity_ed2, before H8: Ky = Py/δy = 116.40/0.01222 = 9525.4 tf/m, WT = 500.00 +
+        // 0.3·188.65 = 556.60 tf, δ = WT/Ky = 0.05843 m, TEQ = 2.01·√0.05843 = 0.4859 s,
         // khc = cZ·cI·cR·khc0 = 0.70.
         FirstBlock b(Fixture::DirectGravity2);
         auto& [bench, opened, dump, w, column, r, dir, p] = b;
         ASSERT_GT(w.PrintEquivalentPeriodValues(&bench.surface, p, dir, r, dir.m_dT[0], 0), 0);
         ASSERT_EQ(dump.Tables().size(), 4u);
-        EXPECT_NEAR(NumberIn(dump.Tables()[0].Text(0, 4)), 7308.5, 2.0);
-        EXPECT_EQ(dump.Tables()[1].Text(0, 4), "1065.95");
-        EXPECT_NEAR(NumberIn(dump.Tables()[2].Text(0, 4)), 0.14583, 0.00002);
-        EXPECT_EQ(dump.Tables()[3].Text(0, 4), "0.7676");
+        EXPECT_NEAR(NumberIn(dump.Tables()[0].Text(0, 4)), 9525.4, 2.0);
+        EXPECT_EQ(dump.Tables()[1].Text(0, 4), "556.60");
+        EXPECT_NEAR(NumberIn(dump.Tables()[2].Text(0, 4)), 0.05843, 0.00002);
+        EXPECT_EQ(dump.Tables()[3].Text(0, 4), "0.4859");
         dump.Clear();
         ASSERT_GT(w.PrintDesignSeismicCoefficient(&bench.surface, p, 0, column, r, 1), 0);
         EXPECT_EQ(dump.Tables().back().Text(0, 4), "0.70");

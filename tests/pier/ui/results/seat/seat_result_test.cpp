@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace pier {
 namespace seat_result_test {
 
@@ -61,6 +63,10 @@ TEST_F(SeatResult, ShareOfNothingIsZero) {
     EXPECT_EQ(R::ReinforcementShare(300000.0, 0.0), 0);
     EXPECT_EQ(R::ReinforcementShare(300000.0, -1.0), 0);
     EXPECT_EQ(R::ReinforcementShare(1.0, 3.0), 33);
+    // A share beyond the integers, or of a value that is no number, is held to the range.
+    EXPECT_EQ(R::ReinforcementShare(1e300, 1e-300), std::numeric_limits<int>::max());
+    EXPECT_EQ(R::ReinforcementShare(std::numeric_limits<double>::infinity(), 1.0), std::numeric_limits<int>::max());
+    EXPECT_EQ(R::ReinforcementShare(std::numeric_limits<double>::quiet_NaN(), 1.0), 0);
     seat.m_dPbsRaw = 0.0;
     result.CopyIn(data, seat, 1);
     EXPECT_EQ(result.Text(R::kShare), "※Ｐsの負担率 0 %");
