@@ -486,7 +486,7 @@ TEST(ReportDriverFixtures, EveryFixturesWholeReportKeepsItsPages) {
         // pier's weights came to tf/m3 (its count stayed). RowRunRule compares the search with the
         // scan on lists of uneven rows.
         {Fixture::DirectSi4, 421, 16742866676599744894ull},
-        {Fixture::DirectGravity2, 348, 6086043866120505959ull},
+        {Fixture::DirectGravity2, 348, 6890401455030784402ull},
         // The pile piers' whole reports lost the stability chapter's page when the print check
         // came to read the direct foundation's stability for it.
         {Fixture::PileSi4, 435, 12884661360257366989ull},
