@@ -86,7 +86,7 @@ void CTarvoACalc::ResetToDefaults() {
     m_safetyDirectInfo.CopyFrom(CTarvoSafetyDirectInfo());
     // The whole record, not only its counts: a new document carries nothing of the one before.
     for (CTarvoSafetyBasicInfo& basic : m_safetyBasicInfo) basic.CopyFrom(CTarvoSafetyBasicInfo());
-    ClearStabilityResultLists();
+    ClearStabilityResults();
     m_footingOption.CopyFrom(CFootingOption());
     m_horizontEndurance.CopyFrom(CHorizontEnduranceInfo());
     m_footingMember.Copy(CRcMember());
@@ -145,7 +145,7 @@ void CTarvoACalc::ResetContentsLevels() {
     for (std::int32_t level : kAbutmentContentsLevels) m_printForm.AddContentsLevel(CContentsLevelInfo(level, level));
 }
 
-void CTarvoACalc::ClearStabilityResultLists() {
+void CTarvoACalc::ClearStabilityResults() {
     for (auto& results : m_safetyResults) results.clear();
     m_eqCaseRoot.RemoveAll();
 }
@@ -167,15 +167,17 @@ const CTarvoSafetyBase* CTarvoACalc::FindSafetyResult(int direction, std::ptrdif
 // --- Footing check roots ---
 
 CMomentCheckRoot* CTarvoACalc::GetMomentCheckRoot(int section, int side) {
-    return IsRootIndex(section, side, kFootingSectionCount) ? &m_momentRoots[static_cast<std::size_t>(section * 2 + side)]
-                                                            : nullptr;
+    return IsRootIndex(section, side, kFootingSectionCount)
+               ? &m_momentRoots[static_cast<std::size_t>(section * 2 + side)]
+               : nullptr;
 }
 const CMomentCheckRoot* CTarvoACalc::GetMomentCheckRoot(int section, int side) const {
     return const_cast<CTarvoACalc*>(this)->GetMomentCheckRoot(section, side);
 }
 CShearCheckRoot* CTarvoACalc::GetShearCheckRoot(int section, int side) {
-    return IsRootIndex(section, side, kFootingSectionCount) ? &m_shearRoots[static_cast<std::size_t>(section * 2 + side)]
-                                                            : nullptr;
+    return IsRootIndex(section, side, kFootingSectionCount)
+               ? &m_shearRoots[static_cast<std::size_t>(section * 2 + side)]
+               : nullptr;
 }
 const CShearCheckRoot* CTarvoACalc::GetShearCheckRoot(int section, int side) const {
     return const_cast<CTarvoACalc*>(this)->GetShearCheckRoot(section, side);

@@ -175,7 +175,7 @@ public:
     void ResetFootingMomentChecks(int section, int side, int level1);
     void ResetFootingShearChecks(int section, int side, int level1);
 
-    // --- Options and foundation (tarvo_acalc_states.cpp) ---
+    // --- Options and foundation ---
     const CTarvoOptionInfo& GetOptionRecord() const { return m_optionInfo; }
     const CTarvoBodyOption& GetBodyOptionRecord() const { return m_bodyOption; }
     // 0 direct foundation, 1 pile foundation.
@@ -221,19 +221,23 @@ public:
     // The page format's contents levels: ten, one per chapter, at the depth each chapter offers.
     void ResetContentsLevels();
 
+    // Deletes every stability result of both directions and the level-2 case root's cases.
+    void ClearStabilityResults();
     // The stability results of a direction that a reader may look at: null past the last one (never
     // appends, unlike GetSafetyResult of the record accessors).
     const CTarvoSafetyBase* FindSafetyResult(int direction, std::ptrdiff_t index) const;
 
-    // --- Steps after loading (tarvo_acalc_post_load.cpp), in the order loading runs them ---
+    // --- Steps after loading (tarvo_acalc_load.cpp), in the order loading runs them ---
+    // Steps 1, 3 and 7 are the calculations' (PostLoadCalculations); without them the derived data
+    // stay as they are. Steps 4 and 6 belong to documents before 4.00.
     void RunPostLoadSteps();
     // Step 1: the stability case flags per direction and the stored forces of each stability result.
-    void RefreshStabilityCaseFlags();
-    void RefreshStabilityResultForces();
+    void RebuildSafetyCaseFlags();
+    void RefreshSafetyResultForces();
     // Step 2: the pile arrangement's plan lengths from the footing shape and the step direction.
     void FitPileArrangementToFooting();
     // Step 3: the pile drawing of both directions.
-    void RebuildPileDrawing();
+    void BuildPileDrawElements();
     // Step 5: each footing check state set when a position of its roots is switched on, else
     // cleared with its roots emptied.
     void RefreshFootingCheckStates();
@@ -274,7 +278,6 @@ private:
     void ResetEarthPressRecords();
     void SeedWallAndParapet();
     void SeedFootingMember();
-    void ClearStabilityResultLists();
 
     static std::size_t Side(int direction) { return direction != 0 ? 1 : 0; }
     static bool IsRootIndex(int section, int side, int sections) {
@@ -330,9 +333,9 @@ private:
 class PostLoadCalculations {
 public:
     virtual ~PostLoadCalculations() = default;
-    virtual void RefreshStabilityCaseFlags(CTarvoACalc& model) = 0;
-    virtual void RefreshStabilityResultForces(CTarvoACalc& model) = 0;
-    virtual void RebuildPileDrawing(CTarvoACalc& model) = 0;
+    virtual void RebuildSafetyCaseFlags(CTarvoACalc& model) = 0;
+    virtual void RefreshSafetyResultForces(CTarvoACalc& model) = 0;
+    virtual void BuildPileDrawElements(CTarvoACalc& model) = 0;
     virtual void UpdateEarthPressCoefficients(CTarvoACalc& model, int selection) = 0;
 };
 
