@@ -111,6 +111,25 @@ public:
 
     static constexpr int kUnitWeightCount = 11;
     static constexpr int kSeismicCoefficientCount = 12;
+    // Unit weights by index: the ordinary weight of a soil, its submerged weight at the next index.
+    enum UnitWeightIndex {
+        kWeightWallConcrete = 0,
+        kWeightFootingConcrete = 1,
+        kWeightWater = 2,
+        kWeightBearingGround = 3,
+        kWeightSurchargeSoil = 5,
+        kWeightBackfill = 7,
+        kWeightStepBackSoil = 9,
+    };
+    // Seismic coefficient pairs by index (bridge axis at 2 × pair, across at 2 × pair + 1).
+    enum SeismicPairIndex {
+        kPairWallConcrete = 0,
+        kPairFootingConcrete = 1,
+        kPairBearingGround = 2,
+        kPairSurchargeSoil = 3,
+        kPairBackfill = 4,
+        kPairStepBackSoil = 5,
+    };
     static constexpr int kSoilSegmentCount = 4;
     static constexpr int kEarthPressCount = 4;
     static constexpr int kFootingSectionCount = 4;    // level-1 check sections A-A to D-D
@@ -278,6 +297,12 @@ private:
     void ResetEarthPressRecords();
     void SeedWallAndParapet();
     void SeedFootingMember();
+    // The soil's unit weights (ordinary, submerged) into an earth-pressure record.
+    void ApplySoilWeights(CEarthPressInfo& record, UnitWeightIndex soil) const;
+    // The bridge-axis value of a seismic coefficient pair.
+    double AxisSeismicCoefficient(SeismicPairIndex pair) const {
+        return m_dSeismicCoefficients[static_cast<std::size_t>(pair) * 2];
+    }
 
     static std::size_t Side(int direction) { return direction != 0 ? 1 : 0; }
     static bool IsRootIndex(int section, int side, int sections) {
