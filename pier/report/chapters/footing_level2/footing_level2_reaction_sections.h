@@ -26,10 +26,12 @@
 #include <string>
 #include <vector>
 
-namespace pier {
-
 class CTarvoSafetyLV2Base;
 class CTarvoSafetyLV2FoundResult;
+
+namespace pier {
+using ::CTarvoSafetyLV2Base;
+using ::CTarvoSafetyLV2FoundResult;
 
 namespace calc {
 struct Level2GroundRecord;
