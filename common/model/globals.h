@@ -13,6 +13,8 @@ extern std::int32_t g_CodeEdition;
 inline bool IsNewerEdition() { return g_CodeEdition >= 3; }
 // Gravitational acceleration used to convert between the two unit systems.
 extern double g_Gravity;
+// The three settings above from a document's options, as either program's options record applies them.
+void SetDesignGlobals(std::int32_t codeEdition, std::int32_t unitSystem, double gravity);
 
 // Nonzero in the abutment program (Tamsolo): the RC records of its documents keep that program's
 // layouts (each writes the object version it holds; CRcMember carries schema 1) and a few section

@@ -27,9 +27,7 @@ void CTarvoOptionInfo::ReadOldest(platform::Archive& ar) {
 }
 
 void CTarvoOptionInfo::ApplyToGlobals() const {
-    g_UnitSystem = m_nUnitSystem;
-    g_Gravity = m_dGravity;
-    g_CodeEdition = m_nCodeEdition;
+    SetDesignGlobals(m_nCodeEdition, m_nUnitSystem, m_dGravity);
 }
 
 }  // namespace pier

@@ -7,24 +7,9 @@
 // rises S1, B1 (and S2, B2) long, ending at the far edge. A sloped length of 0 is a vertical step.
 // Lengths in metres, heights upwards from the underside at the origin edge.
 
-#include <array>
+#include "common/model/geometry/step_footing_shape.h"
+
 #include <vector>
-
-// Index of a value in a step profile. The underside keeps no use for H3 and B3 (stored and copied
-// only).
-namespace StepProfile {
-inline constexpr int H1 = 0;  // top: HA1, height at the origin edge; underside: HB1, first rise
-inline constexpr int H2 = 1;  // top: HA2, first rise; underside: HB2, second rise
-inline constexpr int H3 = 2;  // top: HA3, second rise; underside: kept only
-inline constexpr int B1 = 3;  // top: BA1, flat at the origin; underside: BB1, flat after the first rise
-inline constexpr int B2 = 4;  // top: BA2, flat between the slopes; underside: BB2, flat after the second rise
-inline constexpr int B3 = 5;  // top: BA3, flat after the second slope; underside: kept only
-inline constexpr int S1 = 6;  // top: SA1, horizontal length of the first slope; underside: SB1
-inline constexpr int S2 = 7;  // top: SA2, horizontal length of the second slope; underside: SB2
-inline constexpr int Count = 8;
-}  // namespace StepProfile
-
-using StepProfileValues = std::array<double, StepProfile::Count>;
 
 // Height of the top face at x. At a vertical step's edge (within 1e-6) edgeFlag 0 answers the
 // higher value and any other edgeFlag the lower one; x below 0 answers H1, x beyond the profile

@@ -15,6 +15,13 @@ ZW_IMPLEMENT_PERSISTENT_PROGRAM_SCHEMA(CRcMember, platform::PersistentObject, Me
 
 CRcMember::CRcMember() { m_dLapLength = CalcLapLengthFactor(); }
 
+void SetFootingMaterialChoices(CRcMember& member, std::int32_t memberState, std::int32_t rebarCheckPosition,
+                               std::int32_t minRebarRule) {
+    member.m_material.m_nEnvironment = memberState;
+    member.m_material.m_nRebarCheckPosition = rebarCheckPosition;
+    member.m_material.m_nMinRebarStandard = minRebarRule;
+}
+
 void CRcMember::Serialize(platform::Archive& ar) {
     if (ar.IsStoring()) {
         m_nVersion = 1;

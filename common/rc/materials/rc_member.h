@@ -62,6 +62,11 @@ public:
     CRcMaterial m_material;
 };
 
+// The footing member's material choices that both programs take from their footing options and
+// general options: the member state (気中/水中), the rebar check position and the minimum-rebar rule.
+void SetFootingMaterialChoices(CRcMember& member, std::int32_t memberState, std::int32_t rebarCheckPosition,
+                               std::int32_t minRebarRule);
+
 // Where a load case's force list carries the attributes that its allowable stresses depend on.
 // The case evaluation writes them there; GetAllowableStresses reads them.
 struct CaseAllowFields {

@@ -5,14 +5,12 @@
 #include <algorithm>
 #include <string>
 
-namespace {
-bool IsChapterIndex(int chapter) { return chapter >= 0 && chapter < PrintOrder::kChapterCount; }
-}  // namespace
-
-PrintOrder::PrintOrder() {
-    for (int chapter : {kQuantityChapter, kCostChapter}) {
-        m_records[chapter].m_bDetail = 0;
-        m_records[chapter].m_bDetailChoice = 0;
+PrintOrder::PrintOrder(int chapterCount, int quantityChapter, int costChapter)
+    : m_records(static_cast<std::size_t>(std::clamp(chapterCount, 1, kChapterCount))) {
+    for (int chapter : {quantityChapter, costChapter}) {
+        if (!IsChapterIndex(chapter)) continue;
+        m_records[static_cast<std::size_t>(chapter)].m_bDetail = 0;
+        m_records[static_cast<std::size_t>(chapter)].m_bDetailChoice = 0;
     }
 }
 
@@ -22,7 +20,7 @@ void PrintOrder::Serialize(platform::Archive& ar) {
         for (CSequencePrintItem& record : m_records) record.Serialize(ar);
         return;
     }
-    PrintOrder loaded;
+    PrintOrder loaded = *this;
     ar >> loaded.m_nHead;
     for (CSequencePrintItem& record : loaded.m_records) record.Serialize(ar);
     loaded.CheckChain();
@@ -37,7 +35,7 @@ void PrintOrder::CheckChain() const {
     int steps = 0;
     for (int chapter = m_nHead; chapter != CSequencePrintItem::kNoChapter; chapter = m_records[chapter].m_nNext) {
         if (!IsChapterIndex(chapter)) platform::ThrowArchive(Cause::Generic, "print order: chapter out of range");
-        if (++steps > kChapterCount) platform::ThrowArchive(Cause::Generic, "print order: the chain runs in a circle");
+        if (++steps > GetChapterCount()) platform::ThrowArchive(Cause::Generic, "print order: the chain runs in a circle");
     }
 }
 
@@ -51,9 +49,10 @@ const CSequencePrintItem* PrintOrder::GetRecord(int chapter) const {
 
 std::vector<int> PrintOrder::Chapters() const {
     std::vector<int> chapters;
-    std::array<bool, kChapterCount> passed{};
-    for (int chapter = m_nHead; IsChapterIndex(chapter) && !passed[chapter]; chapter = m_records[chapter].m_nNext) {
-        passed[chapter] = true;
+    std::vector<bool> passed(m_records.size());
+    for (int chapter = m_nHead; IsChapterIndex(chapter) && !passed[static_cast<std::size_t>(chapter)];
+         chapter = m_records[static_cast<std::size_t>(chapter)].m_nNext) {
+        passed[static_cast<std::size_t>(chapter)] = true;
         chapters.push_back(chapter);
     }
     return chapters;

@@ -1,10 +1,11 @@
 #pragma once
 // The print order of a document: which chapters the report holds and in which order. Each chapter
-// has its record; the records are chained by their next-chapter indices from a head index.
+// has its record; the records are chained by their next-chapter indices from a head index. The
+// pier's report has eleven chapters (quantities 9, cost 10), the abutment's ten (quantities 8,
+// cost 9).
 
 #include "common/report/order/sequence_print_item.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -14,16 +15,21 @@ class Archive;
 
 class PrintOrder {
 public:
+    // The pier's chapters.
     static constexpr int kChapterCount = CSequencePrintItem::kLastChapter + 1;
     static constexpr int kQuantityChapter = 9;  // 数量計算
     static constexpr int kCostChapter = 10;     // 概算工費
 
     // The order of a new document: no chapter listed; every chapter prints in detail and offers the
     // choice, except quantities and cost, which print in summary and offer none.
-    PrintOrder();
+    PrintOrder() : PrintOrder(kChapterCount, kQuantityChapter, kCostChapter) {}
+    // The same for a report of chapterCount chapters (1..kChapterCount).
+    PrintOrder(int chapterCount, int quantityChapter, int costChapter);
 
-    // The head as int32, then the eleven records in chapter order. Reading refuses a head outside
-    // -1..10 and a chain that comes back to a chapter it has passed (a damaged file); nothing
+    int GetChapterCount() const { return static_cast<int>(m_records.size()); }
+
+    // The head as int32, then the records in chapter order. Reading refuses a head outside
+    // -1..count-1 and a chain that comes back to a chapter it has passed (a damaged file); nothing
     // changes then.
     void Serialize(platform::Archive& ar);
     // The same checks for a head and records set one by one (the readers of older layouts).
@@ -31,11 +37,11 @@ public:
 
     std::int32_t GetHead() const { return m_nHead; }
     void SetHead(std::int32_t head) { m_nHead = head; }
-    // Null for a chapter outside 0..10.
+    // Null for a chapter outside 0..count-1.
     CSequencePrintItem* GetRecord(int chapter);
     const CSequencePrintItem* GetRecord(int chapter) const;
 
-    // The chapters from the head along the chain. A chain that leaves 0..10 or comes back to a
+    // The chapters from the head along the chain. A chain that leaves 0..count-1 or comes back to a
     // chapter ends there.
     std::vector<int> Chapters() const;
     // The detail flag of the chapter's record (1 詳細印刷, 0 概略印刷); 0 for another chapter.
@@ -54,6 +60,8 @@ public:
     friend bool operator==(const PrintOrder&, const PrintOrder&) = default;
 
 private:
+    bool IsChapterIndex(int chapter) const { return chapter >= 0 && chapter < GetChapterCount(); }
+
     std::int32_t m_nHead = CSequencePrintItem::kNoChapter;
-    std::array<CSequencePrintItem, kChapterCount> m_records;
+    std::vector<CSequencePrintItem> m_records;
 };

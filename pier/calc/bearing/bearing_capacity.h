@@ -9,11 +9,8 @@
 
 // Shared with the abutment program.
 class CTarvoSafetyDirectInfo;
-class CTarvoSafetyFoundResult;
-
-namespace pier {
 class CTarvoSafetyBasicInfo;
-}  // namespace pier
+class CTarvoSafetyFoundResult;
 
 namespace pier::calc {
 

@@ -8,11 +8,11 @@
 #include "common/model/forces/force_list.h"
 
 class CForceTableRoot;
+class CTarvoSafetyLV2Base;
+class CTarvoSafetyLV2FoundResult;
 
 namespace pier {
 class CTarvoPCalc;
-class CTarvoSafetyLV2Base;
-class CTarvoSafetyLV2FoundResult;
 }  // namespace pier
 
 namespace pier::calc {

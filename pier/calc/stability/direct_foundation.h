@@ -7,13 +7,13 @@
 
 // Shared with the abutment program.
 class CTarvoSafetyDirectInfo;
+class CTarvoSafetyBasicInfo;
 class CTarvoSafetyFoundResult;
 struct DirectCheckRecord;
 struct SafetyCaseRecord;
 
 namespace pier {
 class CTarvoPCalc;
-class CTarvoSafetyBasicInfo;
 }  // namespace pier
 
 namespace pier::calc {

@@ -161,9 +161,8 @@ void CFootingOption::RepairAfterLoad(int fileVersion) {
 }
 
 void ApplyFootingOptions(CRcMember& member, const CFootingOption& options, const CTarvoOptionInfo& generalOptions) {
-    member.m_material.m_nEnvironment = options.Get(kFootMemberEnvironment);
-    member.m_material.m_nRebarCheckPosition = options.Get(kFootCoverReference);
-    member.m_material.m_nMinRebarStandard = generalOptions.m_nMinRebarRule;
+    SetFootingMaterialChoices(member, options.Get(kFootMemberEnvironment), options.Get(kFootCoverReference),
+                              generalOptions.m_nMinRebarRule);
 }
 
 CRcMember NewFootingMember() {

@@ -13,8 +13,10 @@
 
 class CRcPosition;
 
-namespace pier {
 class CEqCaseRoot;
+
+namespace pier {
+using ::CEqCaseRoot;
 }
 
 namespace pier::ui {

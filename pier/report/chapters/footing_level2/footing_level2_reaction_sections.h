@@ -26,10 +26,10 @@
 #include <string>
 #include <vector>
 
-namespace pier {
-
 class CTarvoSafetyLV2Base;
 class CTarvoSafetyLV2FoundResult;
+
+namespace pier {
 
 namespace calc {
 struct Level2GroundRecord;

@@ -12,9 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace pier {
 struct CTarvoFootingShape;
-}
 
 namespace pier::ui {
 

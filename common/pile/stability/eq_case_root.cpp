@@ -1,10 +1,8 @@
-#include "pier/model/seismic/eq_case_root.h"
+#include "common/pile/stability/eq_case_root.h"
 
 #include "common/model/text/name_tables.h"
-#include "pier/model/seismic/eq_case_info.h"
+#include "common/pile/stability/eq_case_info.h"
 #include "platform/core/archive.h"
-
-namespace pier {
 
 ZW_IMPLEMENT_PERSISTENT(CEqCaseRoot, platform::PersistentObject, 0)
 
@@ -175,5 +173,3 @@ const char* GetReductionName(int index) {
     static const char* const names[] = {"無視/考慮", "低減しない", "低減する"};
     return NameAt(names, index);
 }
-
-}  // namespace pier

@@ -1,8 +1,6 @@
-#include "pier/model/stability/safety_basic_info.h"
+#include "common/model/stability/safety_basic_info.h"
 
 #include "platform/core/archive.h"
-
-namespace pier {
 
 ZW_IMPLEMENT_PERSISTENT(CTarvoSafetyBasicInfo, platform::PersistentObject, 0)
 
@@ -29,5 +27,3 @@ void CTarvoSafetyBasicInfo::ResetCounts() {
                                 &m_nFailedBearing, &m_nFailedStepSurface})
         *count = -1;
 }
-
-}  // namespace pier

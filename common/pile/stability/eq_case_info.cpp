@@ -1,8 +1,6 @@
-#include "pier/model/seismic/eq_case_info.h"
+#include "common/pile/stability/eq_case_info.h"
 
 #include "platform/core/archive.h"
-
-namespace pier {
 
 ZW_IMPLEMENT_PERSISTENT(CEqCaseInfoV2, CCaseWithPileReactV2, 0)
 ZW_IMPLEMENT_PERSISTENT(CEqCaseInfo, CCaseWithPileReact, 0)
@@ -57,5 +55,3 @@ void CEqCaseInfo::CopyFromV2(const CEqCaseInfoV2& old) {
     m_nGroundMotion = old.m_nGroundMotion;
     m_nBuoyancy = old.m_nBuoyancy != 0 ? 1 : 0;
 }
-
-}  // namespace pier

@@ -1,13 +1,11 @@
-#include "pier/model/stability/safety_lv2_results.h"
+#include "common/pile/stability/safety_lv2_results.h"
 
 #include "common/model/text/design_rounding.h"
-#include "pier/model/seismic/eq_case_info.h"
+#include "common/pile/stability/eq_case_info.h"
 #include "platform/core/archive.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace pier {
 
 ZW_IMPLEMENT_ABSTRACT(CTarvoSafetyLV2Base, CForceTableRoot, 0)
 ZW_IMPLEMENT_PERSISTENT(CTarvoSafetyLV2FoundResult, CTarvoSafetyLV2Base, 0)
@@ -132,5 +130,3 @@ void CTarvoSafetyLV2PileResult::ConvertFromEqCase(const CEqCaseInfo& eqCase) {
     // The pile rows in their order, replacing those held.
     m_pileReacts.m_rows = eqCase.m_rows;
 }
-
-}  // namespace pier

@@ -1,0 +1,339 @@
+#pragma once
+// Model root of an abutment document: every input value, option, load case, stored result and
+// report setting of one abutment, as member records in the order the document file stores them.
+// The document owns one for the life of the process, resets it for a new document and lets it read
+// itself for an opened one. Forms, dialogs, calculations and report chapters reach the members
+// through the operations below.
+//
+// Directions: 0 the bridge axis, any other value the direction across it. Footing check sections:
+// 0 A-A (start side), 1 B-B (end side), 2 C-C (left), 3 D-D (right); bar sides 0 upper, 1 lower.
+
+#include "abutment/model/footing/footing_option.h"
+#include "abutment/model/footing/horizont_endurance.h"
+#include "abutment/model/loads/calc_case_lists.h"
+#include "abutment/model/loads/overload_info.h"
+#include "abutment/model/loads/superload_method.h"
+#include "abutment/model/parapet/parapet_info.h"
+#include "abutment/model/pile/pile_arrangement.h"
+#include "abutment/model/root/tarvo_body_option.h"
+#include "abutment/model/root/tarvo_option_info.h"
+#include "abutment/model/structure/struct_wall.h"
+#include "abutment/model/structure/volume.h"
+#include "abutment/model/wall/wall_info.h"
+#include "common/model/geometry/step_footing_shape.h"
+#include "common/model/loads/anyload_list.h"
+#include "common/model/soil/earth_press_info.h"
+#include "common/model/soil/water_level_info.h"
+#include "common/model/stability/safety_basic_info.h"
+#include "common/model/stability/safety_direct_info.h"
+#include "common/pile/stability/eq_case_root.h"
+#include "common/pile/stability/safety_results.h"
+#include "common/rc/materials/rc_member.h"
+#include "common/rc/positions/level2_check_roots.h"
+#include "common/rc/positions/moment_check_position.h"
+#include "common/rc/positions/shear_check_position.h"
+#include "common/report/format/print_form_info.h"
+#include "common/report/order/print_order.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+class Archive;
+}
+
+namespace abutment {
+
+class PostLoadCalculations;
+
+// The stored soil-on-footing block (上載土): the user's description of the soil resting on the
+// footing and the backfill slope, with the validity flag of the outline built from it.
+struct SoilOnFootingBlock {
+    std::int32_t m_nShape = 0;         // 0 "上載土なし", 1 "一定勾配", 2 "一定高さ"
+    std::int32_t m_nRange = 2;         // 0 "つま先側考慮", 1 "背面側考慮", 2 "全て考慮"
+    double m_dHd = 0.0;                // height at the wall centre, m
+    double m_dThetaD = 0.0;            // slope of the surface, degrees
+    std::int32_t m_nInertia = 0;       // 0 "考慮しない", 1 "全て考慮する", 2 "考慮する範囲を制限する"
+    double m_dHdLimit = 0.0;           // Hd', the limit height of inertia option 2, m
+    double m_dAlpha = 0.0;             // α, slope of the backfill, degrees
+    std::int32_t m_nOutlineValid = 0;  // 1 while the outline below is current
+
+    friend bool operator==(const SoilOnFootingBlock&, const SoilOnFootingBlock&) = default;
+};
+
+// One stretch of the soil surface over the footing: x along the step direction from the profile
+// origin, y in the frame of the footing's upper-face heights.
+struct SoilSegment {
+    std::int32_t m_nFlag = 0;  // 1 present and considered; 0 unused or not considered
+    double m_dXStart = 0.0;
+    double m_dYStart = 0.0;
+    double m_dXEnd = 0.0;
+    double m_dYEnd = 0.0;
+
+    friend bool operator==(const SoilSegment&, const SoilSegment&) = default;
+};
+
+class CTarvoACalc : public platform::PersistentObject {
+    ZW_DECLARE_PERSISTENT()
+
+public:
+    // Calculation groups by their mask bits. The parapet's (0x1, 0x2) and the wall's (0x4, 0x8) done
+    // flags live in their design data; the other groups in the nine state ints of the root.
+    static constexpr std::int32_t kParapetBending = 0x1;
+    static constexpr std::int32_t kParapetShear = 0x2;
+    static constexpr std::int32_t kWallBending = 0x4;
+    static constexpr std::int32_t kWallShear = 0x8;
+    static constexpr std::int32_t kFootingBending = 0x20;
+    static constexpr std::int32_t kFootingShear = 0x40;
+    static constexpr std::int32_t kFootingEqBending = 0x80;
+    static constexpr std::int32_t kFootingEqShear = 0x100;
+    static constexpr std::int32_t kStability = 0x200;
+    static constexpr std::int32_t kGroundReaction = 0x400;
+    static constexpr std::int32_t kQuantities = 0x800;
+    static constexpr std::int32_t kCost = 0x1000;
+
+    // The nine state ints in stored order.
+    enum CalcState {
+        kStateDirectStability = 0,
+        kStateGroundReaction,
+        kStateFootingBending,
+        kStateFootingShear,
+        kStateQuantities,
+        kStateCost,
+        kStateFootingEqBending,
+        kStateFootingEqShear,
+        kStatePileStability,
+        kCalcStateCount
+    };
+
+    static constexpr int kUnitWeightCount = 11;
+    static constexpr int kSeismicCoefficientCount = 12;
+    static constexpr int kSoilSegmentCount = 4;
+    static constexpr int kEarthPressCount = 4;
+    static constexpr int kFootingSectionCount = 4;    // level-1 check sections A-A to D-D
+    static constexpr int kFootingEqSectionCount = 2;  // level-2 check sections
+    static constexpr int kChapterCount = 10;          // report chapters 0 入力データ .. 9 概算工費
+    static constexpr int kQuantityChapter = 8;        // 数量計算
+    static constexpr int kCostChapter = 9;            // 概算工費
+
+    // --- Construction, reset and the document's stream (tarvo_acalc.cpp, tarvo_acalc_load.cpp) ---
+    // Every member constructed, the steel-bar table loaded once for the process, then the values of
+    // a new document.
+    CTarvoACalc();
+    ~CTarvoACalc() override;
+    CTarvoACalc(const CTarvoACalc&) = delete;
+    CTarvoACalc& operator=(const CTarvoACalc&) = delete;
+
+    // Every member to the values of a new document; the globals follow the default options.
+    void ResetToDefaults();
+    void Reset() { ResetToDefaults(); }
+
+    // The members in the document file's order. Storing writes the current layout whatever the
+    // file version held; loading reads the layout of the file version the document set, then runs
+    // the steps after loading (RunPostLoadSteps).
+    void Serialize(platform::Archive& ar) override;
+    // major × 100 + minor of the document being read (4.06 is 406); 0 after a reset.
+    std::int32_t GetFileVersion() const { return m_nFileVersion; }
+    void SetFileVersion(std::int32_t version) { m_nFileVersion = version; }
+
+    // The calculations that loading runs on the derived data (the stability case flags and stored
+    // forces, the pile drawing, the earth-pressure coefficients of older files). They live in the
+    // calculation library; the document hands them over. Null: those steps leave the data as read.
+    void SetPostLoadCalculations(PostLoadCalculations* calculations) { m_postLoad = calculations; }
+
+    static void SerializeSoilSegment(platform::Archive& ar, SoilSegment& segment);
+    static void SerializeStepProfile(platform::Archive& ar, StepProfileValues& profile);
+    // Seven ints and four doubles, without a version.
+    static void SerializeBasicDataRecord(platform::Archive& ar, CTarvoSafetyBasicInfo& record);
+
+    // --- Calculation states (tarvo_acalc_states.cpp) ---
+    // Marks the groups of the mask not done and empties their results; unknown bits are ignored.
+    void ClearCalcDone(std::int32_t mask);
+    // on nonzero marks the groups done (stability: the int of the foundation type); on = 0 clears.
+    void SetCalcDone(std::int32_t mask, std::int32_t on);
+    // Nonzero when a group of the mask is done; the first group of the mask in the checking order
+    // decides. 0x200 reads the direct-foundation int whatever the type when anyFoundation is
+    // nonzero; 0x400 is always done on piles.
+    std::int32_t IsCalcDone(std::int32_t mask, std::int32_t anyFoundation) const;
+    // The state int by its stored index; 0 for an index outside 0..8.
+    std::int32_t GetCalcState(int index) const;
+
+    // Footing check roots, bounds-checked: null for a section or side outside the range.
+    CMomentCheckRoot* GetMomentCheckRoot(int section, int side);
+    const CMomentCheckRoot* GetMomentCheckRoot(int section, int side) const;
+    CShearCheckRoot* GetShearCheckRoot(int section, int side);
+    const CShearCheckRoot* GetShearCheckRoot(int section, int side) const;
+    CEqMomentCheckRoot* GetEqMomentCheckRoot(int section, int side);
+    const CEqMomentCheckRoot* GetEqMomentCheckRoot(int section, int side) const;
+    CEqShearCheckRoot* GetEqShearCheckRoot(int section, int side);
+    const CEqShearCheckRoot* GetEqShearCheckRoot(int section, int side) const;
+    // Switch the chosen footing check roots off, deleting their positions (section or side −1: all)
+    // and clear the matching state int.
+    void ResetFootingMomentChecks(int section, int side, int level1);
+    void ResetFootingShearChecks(int section, int side, int level1);
+
+    // --- Options and foundation (tarvo_acalc_states.cpp) ---
+    const CTarvoOptionInfo& GetOptionRecord() const { return m_optionInfo; }
+    const CTarvoBodyOption& GetBodyOptionRecord() const { return m_bodyOption; }
+    // 0 direct foundation, 1 pile foundation.
+    std::int32_t GetFoundationType() const { return m_nFoundationType; }
+    // 1 once the stored footing shear checks agree with the current shear-span rule.
+    std::int32_t GetShearRecheckFlag() const { return m_nShearRecheckFlag; }
+    void SetShearRecheckFlag(std::int32_t flag) { m_nShearRecheckFlag = flag; }
+
+    // Read access for the forms, calculations and report; the setters of the record accessors keep
+    // the propagations into the earth-pressure records.
+    const CTarvoStructWall& GetStructWallRecord() const { return m_structWall; }
+    const CTarvoFootingShape& GetFootingShapeRecord() const { return m_footingShape; }
+    const SoilOnFootingBlock& GetSoilBlock() const { return m_soil; }
+    const std::array<SoilSegment, kSoilSegmentCount>& GetSoilSegments() const { return m_soilSegments; }
+    // Earth-pressure record 0..3 (1st/3rd backfill, 2nd/4th behind the step); null for another index.
+    const CEarthPressInfo* GetEarthPressRecord(int index) const;
+    CEarthPressInfo* GetEarthPressRecord(int index);
+    CalcCaseLists& GetCalcCases() { return m_calcCases; }
+    const CalcCaseLists& GetCalcCases() const { return m_calcCases; }
+    const CAnyloadList& GetAnyloadList() const { return m_anyloads; }
+    CAbutTWallInfo& GetWallInfo() { return m_wallInfo; }
+    const CAbutTWallInfo& GetWallInfo() const { return m_wallInfo; }
+    CParapetInfo& GetParapetInfo() { return m_parapetInfo; }
+    const CParapetInfo& GetParapetInfo() const { return m_parapetInfo; }
+    CFootingOption& GetFootingOptionRecord() { return m_footingOption; }
+    const CFootingOption& GetFootingOptionRecord() const { return m_footingOption; }
+    CRcMember& GetFootingMemberRecord() { return m_footingMember; }
+    const CRcMember& GetFootingMemberRecord() const { return m_footingMember; }
+    CHorizontEnduranceInfo& GetHorizontEnduranceInfo() { return m_horizontEndurance; }
+    const CHorizontEnduranceInfo& GetHorizontEnduranceInfo() const { return m_horizontEndurance; }
+    CTarvoVolume& GetVolume() { return m_volume; }
+    const CTarvoVolume& GetVolume() const { return m_volume; }
+    CPileArrangement& GetPileArrangement() { return m_pileArrangement; }
+    const CPileArrangement& GetPileArrangement() const { return m_pileArrangement; }
+    CEqCaseRoot& GetEqCaseRoot() { return m_eqCaseRoot; }
+    const CEqCaseRoot& GetEqCaseRoot() const { return m_eqCaseRoot; }
+    const CTarvoSafetyDirectInfo& GetSafetyDirectRecord() const { return m_safetyDirectInfo; }
+    CPrintFormInfo& GetPrintForm() { return m_printForm; }
+    const CPrintFormInfo& GetPrintForm() const { return m_printForm; }
+    // The head and the ten chapters' records (chapter 0..9; another index has no record).
+    PrintOrder& GetPrintOrder() { return m_printOrder; }
+    const PrintOrder& GetPrintOrder() const { return m_printOrder; }
+    // The page format's contents levels: ten, one per chapter, at the depth each chapter offers.
+    void ResetContentsLevels();
+
+    // The stability results of a direction that a reader may look at: null past the last one (never
+    // appends, unlike GetSafetyResult of the record accessors).
+    const CTarvoSafetyBase* FindSafetyResult(int direction, std::ptrdiff_t index) const;
+
+    // --- Steps after loading (tarvo_acalc_post_load.cpp), in the order loading runs them ---
+    void RunPostLoadSteps();
+    // Step 1: the stability case flags per direction and the stored forces of each stability result.
+    void RefreshStabilityCaseFlags();
+    void RefreshStabilityResultForces();
+    // Step 2: the pile arrangement's plan lengths from the footing shape and the step direction.
+    void FitPileArrangementToFooting();
+    // Step 3: the pile drawing of both directions.
+    void RebuildPileDrawing();
+    // Step 5: each footing check state set when a position of its roots is switched on, else
+    // cleared with its roots emptied.
+    void RefreshFootingCheckStates();
+    // Step 7: the coefficients of the earth-pressure records that compute them; selection 0 first.
+    void UpdateEarthPressCoefficients(int selection);
+
+    // Footing, step and wall geometry
+    // (declarations of the geometry accessors: tarvo_acalc_geometry*.cpp)
+    // 0 when the footing steps along the bridge axis (step option 0 or 2), else 1; an option outside
+    // 0..3 counts as 1.
+    int GetStepDirection() const;
+    // The derived footing and wall values from the footing shape, body options and wall offsets.
+    void UpdateFootingShape();
+
+    // Soil on the footing and the surcharge outline
+    // (declarations of the soil and outline accessors: tarvo_acalc_soil*.cpp)
+
+    // Record accessors
+    // (declarations of the get/set accessors of the general input: tarvo_acalc_accessors*.cpp)
+    // The member state and rebar check position of the footing options and the minimum-rebar rule of
+    // the options into the footing member's material.
+    void SyncFootingMaterial();
+
+private:
+    // Builds the test documents with every member filled.
+    friend struct TarvoACalcTestAccess;
+
+    // The oldest file version whose members all stand in the current layout.
+    static constexpr std::int32_t kFirstCurrentLayoutVersion = 400;
+
+    void Store(platform::Archive& ar);
+    void Load(platform::Archive& ar);
+    // The soil-on-footing block with its four segments, and the footing shape, in stored order.
+    void SerializeSoil(platform::Archive& ar);
+    void SerializeFootingShape(platform::Archive& ar);
+    // Defaults of the four earth-pressure records, the wall's and parapet's seeding and the footing
+    // member's material choices (shared by the reset and the conversion of older files).
+    void ResetEarthPressRecords();
+    void SeedWallAndParapet();
+    void SeedFootingMember();
+    void ClearStabilityResultLists();
+
+    static std::size_t Side(int direction) { return direction != 0 ? 1 : 0; }
+    static bool IsRootIndex(int section, int side, int sections) {
+        return section >= 0 && section < sections && (side == 0 || side == 1);
+    }
+
+    std::int32_t m_nFileVersion = 0;  // not stored
+
+    // Stored, in the file's order.
+    std::array<std::int32_t, kCalcStateCount> m_nCalcState{};                   // 1
+    CTarvoOptionInfo m_optionInfo;                                              // 2
+    std::int32_t m_nFoundationType = 0;                                         // 3
+    std::int32_t m_nShearRecheckFlag = 1;                                       // 4
+    CTarvoBodyOption m_bodyOption;                                              // 5
+    std::array<double, kUnitWeightCount> m_dUnitWeights{};                      // 6
+    std::array<double, kSeismicCoefficientCount> m_dSeismicCoefficients{};      // 7 (axis, across) × 6
+    SoilOnFootingBlock m_soil;                                                  // 8
+    std::array<SoilSegment, kSoilSegmentCount> m_soilSegments{};                // 9
+    std::array<CWaterLevelInfo, 2> m_waterLevel;                                // 10
+    std::array<CEarthPressInfo, kEarthPressCount> m_earthPress{                 // 11
+        CEarthPressInfo{0, 0, 10.0}, CEarthPressInfo{0, 0, 10.0}, CEarthPressInfo{0, 0, 10.0},
+        CEarthPressInfo{0, 0, 10.0}};
+    COverloadInfo m_overload;                                                   // 12
+    CalcCaseLists m_calcCases;                                                  // 13
+    std::array<CSuperloadMethod, 2> m_superloadMethod;                          // 14
+    CAnyloadList m_anyloads;                                                    // 15
+    std::array<double, 2> m_dWallOffset{};                                      // 16 X, Y
+    CTarvoStructWall m_structWall;                                              // 17
+    CTarvoFootingShape m_footingShape;                                          // 18
+    CTarvoSafetyDirectInfo m_safetyDirectInfo;                                  // 19
+    std::array<CTarvoSafetyBasicInfo, 2> m_safetyBasicInfo;                     // 20
+    CAbutTWallInfo m_wallInfo;                                                  // 21 (stored before 22)
+    CParapetInfo m_parapetInfo;                                                 // 22
+    CFootingOption m_footingOption;                                             // 23
+    CRcMember m_footingMember;                                                  // 24
+    CHorizontEnduranceInfo m_horizontEndurance;                                 // 25
+    CTarvoVolume m_volume;                                                      // 26
+    CPileArrangement m_pileArrangement;                                         // 27
+    CEqCaseRoot m_eqCaseRoot;                                                   // 28
+    std::array<std::vector<std::unique_ptr<CTarvoSafetyBase>>, 2> m_safetyResults;  // 29
+    // Index section × 2 + side.
+    std::array<CMomentCheckRoot, kFootingSectionCount * 2> m_momentRoots;       // 30
+    std::array<CShearCheckRoot, kFootingSectionCount * 2> m_shearRoots;         // 31
+    std::array<CEqMomentCheckRoot, kFootingEqSectionCount * 2> m_eqMomentRoots; // 32
+    std::array<CEqShearCheckRoot, kFootingEqSectionCount * 2> m_eqShearRoots;   // 33
+    CPrintFormInfo m_printForm;                                                 // 34
+    PrintOrder m_printOrder{kChapterCount, kQuantityChapter, kCostChapter};     // 35 head, 36 items
+
+    PostLoadCalculations* m_postLoad = nullptr;  // the document's, not owned
+};
+
+// The calculations that loading runs on a model root's derived data (see SetPostLoadCalculations).
+class PostLoadCalculations {
+public:
+    virtual ~PostLoadCalculations() = default;
+    virtual void RefreshStabilityCaseFlags(CTarvoACalc& model) = 0;
+    virtual void RefreshStabilityResultForces(CTarvoACalc& model) = 0;
+    virtual void RebuildPileDrawing(CTarvoACalc& model) = 0;
+    virtual void UpdateEarthPressCoefficients(CTarvoACalc& model, int selection) = 0;
+};
+
+}  // namespace abutment

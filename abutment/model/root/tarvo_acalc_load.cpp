@@ -1,0 +1,136 @@
+// Reading an abutment document's model root in the layout of its file version, and the steps that
+// bring a loaded model into a consistent state.
+
+#include "abutment/model/root/tarvo_acalc.h"
+
+#include "platform/core/archive.h"
+
+#include <algorithm>
+#include <string>
+
+namespace abutment {
+
+namespace {
+// 1 when a position of one of the roots is switched on for calculation.
+template <class Roots>
+bool AnyRootPositionOn(const Roots& roots) {
+    return std::any_of(roots.begin(), roots.end(),
+                       [](const CCheckPositionRoot& root) { return root.GetPositionCount(1) > 0; });
+}
+}  // namespace
+
+void CTarvoACalc::Load(platform::Archive& ar) {
+    const std::int32_t v = m_nFileVersion;
+    // Documents before 4.00 keep their members in older layouts, which this reader does not take.
+    if (v < kFirstCurrentLayoutVersion)
+        platform::ThrowArchive(platform::ArchiveException::Cause::BadSchema,
+                               "abutment document of file version " + std::to_string(v) + " (older layout)");
+
+    for (std::int32_t& state : m_nCalcState) ar >> state;
+    m_optionInfo.Serialize(ar);
+    ar >> m_nFoundationType >> m_nShearRecheckFlag;
+    m_optionInfo.ApplyToGlobals();
+    m_bodyOption.Serialize(ar);
+    for (double& weight : m_dUnitWeights) ar >> weight;
+    for (double& coefficient : m_dSeismicCoefficients) ar >> coefficient;
+    SerializeSoil(ar);
+    for (CWaterLevelInfo& level : m_waterLevel) level.Serialize(ar);
+    for (CEarthPressInfo& record : m_earthPress) record.Serialize(ar);
+    m_overload.Serialize(ar);
+    m_calcCases.ClearCalcCases();
+    m_calcCases.SerializeList(ar, 0);
+    m_calcCases.SerializeList(ar, 1);
+    for (CSuperloadMethod& method : m_superloadMethod) method.Serialize(ar);
+    m_anyloads.RemoveAll();
+    m_anyloads.Serialize(ar);
+    ar >> m_dWallOffset[0] >> m_dWallOffset[1];
+    m_structWall.Serialize(ar);
+    SerializeFootingShape(ar);
+    m_safetyDirectInfo.Serialize(ar);
+    for (CTarvoSafetyBasicInfo& basic : m_safetyBasicInfo) SerializeBasicDataRecord(ar, basic);
+    m_wallInfo.Serialize(ar);
+    m_parapetInfo.Serialize(ar);
+    UpdateFootingShape();
+    m_footingOption.Serialize(ar);
+    m_footingMember.Serialize(ar);
+    m_horizontEndurance.Serialize(ar);
+    m_volume.Serialize(ar);
+    ClearStabilityResultLists();
+    m_pileArrangement.Serialize(ar);
+    m_eqCaseRoot.Serialize(ar);
+    for (auto& results : m_safetyResults) platform::SerializeObjectList(ar, results);
+    if (m_nCalcState[kStateFootingBending] != 0)
+        for (CMomentCheckRoot& root : m_momentRoots) root.Serialize(ar);
+    else
+        ResetFootingMomentChecks(-1, -1, 1);
+    if (m_nCalcState[kStateFootingShear] != 0)
+        for (CShearCheckRoot& root : m_shearRoots) root.Serialize(ar);
+    else
+        ResetFootingShearChecks(-1, -1, 1);
+    for (CEqMomentCheckRoot& root : m_eqMomentRoots) root.Serialize(ar);
+    for (CEqShearCheckRoot& root : m_eqShearRoots) root.Serialize(ar);
+    // A direct foundation has no level-2 footing checks of its own.
+    if (m_nFoundationType == 0) {
+        ResetFootingMomentChecks(-1, -1, 0);
+        ResetFootingShearChecks(-1, -1, 0);
+    }
+    m_printForm.Serialize(ar);
+    m_printOrder.Serialize(ar);
+
+    RunPostLoadSteps();
+}
+
+void CTarvoACalc::RunPostLoadSteps() {
+    RefreshStabilityCaseFlags();
+    RefreshStabilityResultForces();
+    FitPileArrangementToFooting();
+    RebuildPileDrawing();
+    RefreshFootingCheckStates();
+    if (m_nFileVersion < kFirstCurrentLayoutVersion) {
+        UpdateEarthPressCoefficients(0);
+        UpdateEarthPressCoefficients(1);
+    }
+}
+
+void CTarvoACalc::RefreshStabilityCaseFlags() {
+    if (m_postLoad != nullptr) m_postLoad->RefreshStabilityCaseFlags(*this);
+}
+
+void CTarvoACalc::RefreshStabilityResultForces() {
+    if (m_postLoad != nullptr) m_postLoad->RefreshStabilityResultForces(*this);
+}
+
+void CTarvoACalc::RebuildPileDrawing() {
+    if (m_postLoad != nullptr) m_postLoad->RebuildPileDrawing(*this);
+}
+
+void CTarvoACalc::UpdateEarthPressCoefficients(int selection) {
+    if (m_postLoad != nullptr) m_postLoad->UpdateEarthPressCoefficients(*this, selection);
+}
+
+void CTarvoACalc::FitPileArrangementToFooting() {
+    const bool stepsAlongAxis = GetStepDirection() == 0;
+    m_pileArrangement.SetAxisLength(0, stepsAlongAxis ? m_footingShape.m_dLength : m_footingShape.m_dWidth);
+    m_pileArrangement.SetAxisLength(1, stepsAlongAxis ? m_footingShape.m_dWidth : m_footingShape.m_dLength);
+}
+
+void CTarvoACalc::RefreshFootingCheckStates() {
+    if (AnyRootPositionOn(m_momentRoots))
+        SetCalcDone(kFootingBending, 1);
+    else
+        ClearCalcDone(kFootingBending);
+    if (AnyRootPositionOn(m_shearRoots))
+        SetCalcDone(kFootingShear, 1);
+    else
+        ClearCalcDone(kFootingShear);
+    if (AnyRootPositionOn(m_eqMomentRoots))
+        SetCalcDone(kFootingEqBending, 1);
+    else
+        ClearCalcDone(kFootingEqBending);
+    if (AnyRootPositionOn(m_eqShearRoots))
+        SetCalcDone(kFootingEqShear, 1);
+    else
+        ClearCalcDone(kFootingEqShear);
+}
+
+}  // namespace abutment
