@@ -256,8 +256,9 @@ public:
     // Takes the shape, re-derives the totals and the wall values, then fits the pile rows to the
     // plan as it now stands.
     void SetFootingShape(const CTarvoFootingShape& in);
-    // 0 one step ("１段段差"), 1 two steps ("２段段差").
-    int GetStepCountOption() const { return m_bodyOption.m_nStepCount; }
+    // 0 one step ("１段段差"), 1 two steps ("２段段差"); the model takes any other stored value for
+    // two steps.
+    int GetStepCountOption() const { return m_bodyOption.m_nStepCount != 0 ? 1 : 0; }
     // 0 when the footing steps along the bridge axis (step option 0 or 2), else 1; an option outside
     // 0..3 counts as 1.
     int GetStepDirection() const;

@@ -288,6 +288,31 @@ TEST(AbutmentFootingGeometry, OverhangsAndEdgeDistancesAreMeasuredFromTheWall) {
     EXPECT_DOUBLE_EQ(s.model.GetWallCentreOffset(1), -4.4);  // -8 / 2 - 0.4
 }
 
+TEST(AbutmentFootingGeometry, OptionIntsOutsideTheirRangesTakeTheFallbacks) {
+    // As a damaged document could hold them: step count 5 is two steps, step position 9 steps
+    // across the bridge axis, wall-height option 9 keeps the wall height as entered, soil range 7
+    // considers what reaches the far edge.
+    Shaped s(TwoSteps(), 9, 5);
+    EXPECT_EQ(s.model.GetStepCountOption(), 1);
+    EXPECT_DOUBLE_EQ(s.model.GetFootingDepthAt(5.0, 0), 1.9);
+    EXPECT_EQ(s.model.GetStepDirection(), 1);
+    PlaceWall(s.model, 9);
+    CTarvoStructWall wall;
+    s.model.GetStructWall(wall);
+    EXPECT_EQ(wall.m_dHw, 0.0);
+    EXPECT_EQ(wall.m_dFootingTopLevel, 6.0);
+    SoilOnFootingBlock soil;
+    s.model.GetSoilOnFooting(soil);
+    soil.m_dHd = 2.5;
+    soil.m_nRange = 7;
+    s.model.SetSoilOnFooting(soil);
+    s.model.BuildSoilOutline();
+    CTarvoACalc::SoilOutline outline;
+    s.model.GetSoilOutline(outline);
+    EXPECT_EQ(outline.m_segments[0].m_nFlag, 1);
+    EXPECT_EQ(outline.m_segments[0].m_dXEnd, 8.0);
+}
+
 // --- The soil on the footing and its outline ---
 
 double DegreesOfSlope(double tangent) { return std::atan(tangent) / kRadiansPerDegree; }
