@@ -6,7 +6,8 @@
 #include "pier/model/tarvo_pcalc.h"
 
 #include "common/model/geometry/angles.h"
-#include "common/model/text/design_rounding.h"
+#include "common/model/geometry/footing_plan.h"
+#include "common/model/geometry/step_profile.h"
 
 #include <cmath>
 #include <optional>
@@ -57,15 +58,11 @@ void CTarvoPCalc::SetSoilData(const CTarvoSoilData& in) {
 }
 
 double CTarvoPCalc::GetFootingLength(int direction) const {
-    const int asked = direction == 0 ? 0 : 1;
-    return asked == GetStepDirection() ? m_footingShape.m_dLength : m_footingShape.m_dWidth;
+    return FootingLengthIn(m_footingShape, m_bodyOption.m_nStepPosition, direction);
 }
 
 double CTarvoPCalc::GetColumnCentreOffset(int direction) const {
-    const double offset = GetColumnOffset(direction);
-    const int asked = direction == 0 ? 0 : 1;
-    if (asked != GetStepDirection()) return offset;
-    return RoundDesignValue(GetStepSign(direction) * m_footingShape.m_dLength / 2.0 + offset, 3);
+    return BodyCentreOffsetIn(m_footingShape, m_bodyOption.m_nStepPosition, direction, GetColumnOffset(direction));
 }
 
 double CTarvoPCalc::GetFootingDepthAt(double x, int lowerSide) const {
@@ -79,51 +76,19 @@ double CTarvoPCalc::GetFootingUndersideAt(double x) const {
 double CTarvoPCalc::GetGroundLevelAt(double x) const {
     const int stepDirection = GetStepDirection();
     const double centre =
-        m_footingShape.m_dLength / 2.0 + GetStepSign(stepDirection) * GetColumnOffset(stepDirection);
+        BodyCentreOnProfile(m_footingShape.m_dLength, GetStepSign(stepDirection), GetColumnOffset(stepDirection));
     return std::tan(m_soil.m_dThetaD * kRadiansPerDegree) * (x - centre) + m_soil.m_dHd;
 }
 
-namespace {
-
-// Footing dimensions along (D0) and across (D1) the bridge axis.
-struct PlanDimensions {
-    double along;
-    double across;
-};
-
-PlanDimensions PlanOf(const CTarvoFootingShape& shape, int stepDirection) {
-    if (stepDirection == 1) return {shape.m_dWidth, shape.m_dLength};
-    return {shape.m_dLength, shape.m_dWidth};
-}
-
-}  // namespace
-
 double CTarvoPCalc::GetEdgeDistance(int side, int useCheckWidths) const {
-    const PlanDimensions plan = PlanOf(m_footingShape, GetStepDirection());
-    const double w0 = useCheckWidths != 0 ? m_struct.m_dCheckWidthB : m_struct.m_dB3;
-    const double w1 = useCheckWidths != 0 ? m_struct.m_dCheckWidthL : m_struct.m_dL3;
-    const double o0 = m_dColumnOffset[0], o1 = m_dColumnOffset[1];
-    double value;
-    switch (side) {
-    case 1: value = plan.across / 2.0 - o1 - w1 / 2.0; break;
-    case 3: value = plan.across / 2.0 + o1 - w1 / 2.0; break;
-    case 2: value = plan.along / 2.0 - o0 - w0 / 2.0; break;
-    default: value = plan.along / 2.0 + o0 - w0 / 2.0; break;
-    }
-    return RoundDesignValue(value, 3);
+    const BodyOnFooting column{m_dColumnOffset, useCheckWidths != 0 ? m_struct.m_dCheckWidthB : m_struct.m_dB3,
+                               useCheckWidths != 0 ? m_struct.m_dCheckWidthL : m_struct.m_dL3};
+    return FootingBeyondBody(FootingPlanOf(m_footingShape, GetStepDirection()), column, side);
 }
 
 double CTarvoPCalc::GetEdgeDistanceFrom(int section, double x) const {
-    const PlanDimensions plan = PlanOf(m_footingShape, GetStepDirection());
-    const double o0 = m_dColumnOffset[0], o1 = m_dColumnOffset[1];
-    double edge, width;
-    switch (section) {
-    case 1: edge = plan.along / 2.0 - o0; width = m_struct.m_dCheckWidthB; break;
-    case 2: edge = plan.across / 2.0 - o1; width = m_struct.m_dCheckWidthL; break;
-    case 3: edge = plan.across / 2.0 + o1; width = m_struct.m_dCheckWidthL; break;
-    default: edge = plan.along / 2.0 + o0; width = m_struct.m_dCheckWidthB; break;
-    }
-    return RoundDesignValue(x >= -0.0001 ? edge - x : edge - width / 2.0, 3);
+    const BodyOnFooting column{m_dColumnOffset, m_struct.m_dCheckWidthB, m_struct.m_dCheckWidthL};
+    return FootingEdgeFromBody(FootingPlanOf(m_footingShape, GetStepDirection()), column, section, x);
 }
 
 void CTarvoPCalc::BuildSoilPositions() {

@@ -20,6 +20,7 @@
 #include "abutment/model/structure/struct_wall.h"
 #include "abutment/model/structure/volume.h"
 #include "abutment/model/wall/wall_info.h"
+#include "common/model/geometry/footing_plan.h"
 #include "common/model/geometry/step_footing_shape.h"
 #include "common/model/loads/anyload_list.h"
 #include "common/model/soil/earth_press_info.h"
@@ -390,6 +391,8 @@ private:
     void ResetEarthPressRecords();
     void SeedWallAndParapet();
     void SeedFootingMember();
+    // The wall's offsets and widths (BW along the bridge axis, LW across) for the plan distances.
+    BodyOnFooting WallOnFooting() const;
     void ClearStabilityResultLists();
 
     static std::size_t Side(int direction) { return direction != 0 ? 1 : 0; }

@@ -4,26 +4,20 @@
 
 #include "abutment/model/root/tarvo_acalc.h"
 
+#include "common/model/geometry/footing_plan.h"
 #include "common/model/geometry/step_profile.h"
 #include "common/model/text/design_rounding.h"
 
 namespace abutment {
 
 namespace {
-// Step positions of the body options.
-constexpr std::int32_t kStepAtStart = 0;  // 起点方向
-constexpr std::int32_t kStepAtEnd = 2;    // 終点方向
-constexpr std::int32_t kStepAtRight = 3;  // 右側方向
-
 // Where the wall height is taken (竪壁の計算範囲).
 enum WallHeightOption : std::int32_t { kAtWallCentre = 0, kHighestPart = 1, kLowestPart = 2 };
-
-// Footing lengths along (x) and across (y) the bridge axis.
-struct FootingPlan {
-    double lx;
-    double ly;
-};
 }  // namespace
+
+BodyOnFooting CTarvoACalc::WallOnFooting() const {
+    return {m_dWallOffset, m_structWall.m_dBW, m_structWall.m_dLW};
+}
 
 void CTarvoACalc::SetBodyOption(const CTarvoBodyOption& in) {
     m_bodyOption.CopyFrom(in);
@@ -47,30 +41,20 @@ void CTarvoACalc::SetFootingShape(const CTarvoFootingShape& in) {
     FitPileArrangementToFooting();
 }
 
-int CTarvoACalc::GetStepDirection() const {
-    const std::int32_t option = m_bodyOption.m_nStepPosition;
-    return option == kStepAtStart || option == kStepAtEnd ? 0 : 1;
-}
+int CTarvoACalc::GetStepDirection() const { return StepDirectionOf(m_bodyOption.m_nStepPosition); }
 
-double CTarvoACalc::GetStepSign(int direction) const {
-    const std::int32_t option = m_bodyOption.m_nStepPosition;
-    const bool towardsEndOrRight = option == kStepAtEnd || option == kStepAtRight;
-    return Side(direction) == static_cast<std::size_t>(GetStepDirection()) && towardsEndOrRight ? -1.0 : 1.0;
-}
+double CTarvoACalc::GetStepSign(int direction) const { return StepSignOf(m_bodyOption.m_nStepPosition, direction); }
 
 double CTarvoACalc::GetWallOffset(int direction) const {
     return direction == 0 ? m_dWallOffset[0] : -m_dWallOffset[1];
 }
 
 double CTarvoACalc::GetWallCentreOffset(int direction) const {
-    const double offset = GetWallOffset(direction);
-    if (Side(direction) != static_cast<std::size_t>(GetStepDirection())) return offset;
-    return RoundDesignValue(GetStepSign(direction) * m_footingShape.m_dLength / 2.0 + offset, 3);
+    return BodyCentreOffsetIn(m_footingShape, m_bodyOption.m_nStepPosition, direction, GetWallOffset(direction));
 }
 
 double CTarvoACalc::GetFootingLength(int direction) const {
-    return Side(direction) == static_cast<std::size_t>(GetStepDirection()) ? m_footingShape.m_dLength
-                                                                           : m_footingShape.m_dWidth;
+    return FootingLengthIn(m_footingShape, m_bodyOption.m_nStepPosition, direction);
 }
 
 double CTarvoACalc::GetFootingDepthAt(double x, int edgeFlag) const {
@@ -82,38 +66,12 @@ double CTarvoACalc::GetStepHeightAt(double x) const {
                                   x);
 }
 
-namespace {
-FootingPlan PlanOf(const CTarvoFootingShape& shape, int stepDirection) {
-    if (stepDirection == 0) return {shape.m_dLength, shape.m_dWidth};
-    return {shape.m_dWidth, shape.m_dLength};
-}
-}  // namespace
-
 double CTarvoACalc::GetFootingOverhang(int side) const {
-    const FootingPlan plan = PlanOf(m_footingShape, GetStepDirection());
-    const double x = m_dWallOffset[0], y = m_dWallOffset[1];
-    const double bw = m_structWall.m_dBW, lw = m_structWall.m_dLW;
-    double value;
-    switch (side) {
-    case 1: value = plan.ly / 2.0 - y - lw / 2.0; break;
-    case 2: value = plan.lx / 2.0 - x - bw / 2.0; break;
-    case 3: value = plan.ly / 2.0 + y - lw / 2.0; break;
-    default: value = plan.lx / 2.0 + x - bw / 2.0; break;
-    }
-    return RoundDesignValue(value, 3);
+    return FootingBeyondBody(FootingPlanOf(m_footingShape, GetStepDirection()), WallOnFooting(), side);
 }
 
 double CTarvoACalc::GetWallToEdgeDistance(int section, double t) const {
-    const FootingPlan plan = PlanOf(m_footingShape, GetStepDirection());
-    const double x = m_dWallOffset[0], y = m_dWallOffset[1];
-    double edge, halfWall;
-    switch (section) {
-    case 1: edge = plan.lx / 2.0 - x; halfWall = m_structWall.m_dBW / 2.0; break;
-    case 2: edge = plan.ly / 2.0 - y; halfWall = m_structWall.m_dLW / 2.0; break;
-    case 3: edge = plan.ly / 2.0 + y; halfWall = m_structWall.m_dLW / 2.0; break;
-    default: edge = plan.lx / 2.0 + x; halfWall = m_structWall.m_dBW / 2.0; break;
-    }
-    return RoundDesignValue(t >= -0.0001 ? edge - t : edge - halfWall, 3);
+    return FootingEdgeFromBody(FootingPlanOf(m_footingShape, GetStepDirection()), WallOnFooting(), section, t);
 }
 
 void CTarvoACalc::UpdateFootingShape() {
@@ -140,7 +98,7 @@ void CTarvoACalc::UpdateFootingShape() {
 
     // The wall centre on the profile: the distance from the profile's origin edge.
     const int d = GetStepDirection();
-    const double xw = m_footingShape.m_dLength / 2.0 + GetStepSign(d) * GetWallOffset(d);
+    const double xw = BodyCentreOnProfile(m_footingShape.m_dLength, GetStepSign(d), GetWallOffset(d));
     const double halfWall = (d == 0 ? wall.m_dBW : wall.m_dLW) / 2.0;
     switch (m_wallInfo.m_nCalcRange) {
     case kAtWallCentre: wall.m_dFootingTopLevel = RoundDesignValue(GetFootingDepthAt(xw, 0), 3); break;

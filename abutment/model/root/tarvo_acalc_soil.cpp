@@ -5,6 +5,7 @@
 #include "abutment/model/root/tarvo_acalc.h"
 
 #include "common/model/geometry/angles.h"
+#include "common/model/geometry/footing_plan.h"
 #include "common/model/geometry/step_profile.h"
 
 #include <cmath>
@@ -39,7 +40,7 @@ void CTarvoACalc::GetSoilOutline(SoilOutline& out) const {
 
 double CTarvoACalc::GetSurchargeSurfaceHeight(double x) const {
     const int d = GetStepDirection();
-    const double xw = m_footingShape.m_dLength / 2.0 + GetStepSign(d) * GetWallOffset(d);
+    const double xw = BodyCentreOnProfile(m_footingShape.m_dLength, GetStepSign(d), GetWallOffset(d));
     return m_soil.m_dHd + (x - xw) * std::tan(m_soil.m_dThetaD * kRadiansPerDegree);
 }
 
