@@ -13,30 +13,14 @@ ZW_IMPLEMENT_PERSISTENT(CTarvoACalc, platform::PersistentObject, 1 | platform::k
 namespace {
 // Unit weights of a new document (kN/m³): wall and footing concrete, water, bearing ground,
 // surcharge soil, backfill and the soil behind the step (ordinary, submerged).
-constexpr std::array<double, CTarvoACalc::kUnitWeightCount> kDefaultUnitWeights{
+constexpr std::array<double, CTarvoACalc::kUnitWeightCount> kNewAbutmentUnitWeights{
     24.5, 24.5, 10.0, 20.0, 11.0, 18.0, 9.0, 18.0, 18.0, 18.0, 9.0};
 // Design horizontal seismic coefficients of a new document, (bridge axis, across) for the wall and
 // footing concrete, the bearing ground, the surcharge soil, the backfill and the soil behind the step.
-constexpr std::array<double, CTarvoACalc::kSeismicCoefficientCount> kDefaultSeismicCoefficients{
+constexpr std::array<double, CTarvoACalc::kSeismicCoefficientCount> kNewAbutmentSeismicCoefficients{
     0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.0, 0.0, 0.2, 0.2, 0.2, 0.2};
 // How deep each chapter's contents go, chapters 0 (入力データ) to 9 (概算工費).
 constexpr std::array<std::int32_t, CTarvoACalc::kChapterCount> kAbutmentContentsLevels{0, 0, 1, 2, 2, 2, 2, 2, 0, 0};
-
-// Index of a unit weight and of a seismic coefficient pair.
-enum RootUnitWeight { kWeightSurchargeSoil = 5, kWeightBackfill = 7, kWeightStepBackSoil = 9 };
-enum SeismicPair { kPairSurchargeSoil = 3, kPairBackfill = 4, kPairStepBackSoil = 5 };
-
-// Soil unit weights (ordinary, submerged) from the weight at index weight on into an earth-pressure
-// record.
-void SetRecordSoilWeights(CEarthPressInfo& record, const std::array<double, CTarvoACalc::kUnitWeightCount>& weights,
-                     int weight) {
-    record.m_dGamma = weights[static_cast<std::size_t>(weight)];
-    record.m_dGammaSubmerged = weights[static_cast<std::size_t>(weight) + 1];
-}
-
-double AxisSeismicCoefficient(const std::array<double, CTarvoACalc::kSeismicCoefficientCount>& coefficients, int pair) {
-    return coefficients[static_cast<std::size_t>(pair) * 2];
-}
 
 template <class Roots>
 void EmptyCheckRoots(Roots& roots, int sections, int section, int side) {
@@ -67,8 +51,8 @@ void CTarvoACalc::ResetToDefaults() {
     m_nFoundationType = 0;
     m_nShearRecheckFlag = 1;
     m_bodyOption.CopyFrom(CTarvoBodyOption());
-    m_dUnitWeights = kDefaultUnitWeights;
-    m_dSeismicCoefficients = kDefaultSeismicCoefficients;
+    m_dUnitWeights = kNewAbutmentUnitWeights;
+    m_dSeismicCoefficients = kNewAbutmentSeismicCoefficients;
     m_soil = SoilOnFootingBlock();
     m_soilSegments = {};
     for (CWaterLevelInfo& level : m_waterLevel) level.Copy(CWaterLevelInfo());
@@ -86,7 +70,7 @@ void CTarvoACalc::ResetToDefaults() {
     m_safetyDirectInfo.CopyFrom(CTarvoSafetyDirectInfo());
     // The whole record, not only its counts: a new document carries nothing of the one before.
     for (CTarvoSafetyBasicInfo& basic : m_safetyBasicInfo) basic.CopyFrom(CTarvoSafetyBasicInfo());
-    ClearStabilityResultLists();
+    ClearStabilityResults();
     m_footingOption.CopyFrom(CFootingOption());
     m_horizontEndurance.CopyFrom(CHorizontEnduranceInfo());
     m_footingMember.Copy(CRcMember());
@@ -120,18 +104,23 @@ void CTarvoACalc::ResetEarthPressRecords() {
         record.m_nLoadWidthRule = stepBack ? 1 : 0;
         record.m_bWaterOrdinary = 1;
         record.m_bWaterSeismic = 1;
-        SetRecordSoilWeights(record, m_dUnitWeights, stepBack ? kWeightStepBackSoil : kWeightBackfill);
+        ApplySoilWeights(record, stepBack ? kWeightStepBackSoil : kWeightBackfill);
     }
-    m_earthPress[0].m_dKh[0] = AxisSeismicCoefficient(m_dSeismicCoefficients, kPairBackfill);
+    m_earthPress[0].m_dKh[0] = AxisSeismicCoefficient(kPairBackfill);
 }
 
 void CTarvoACalc::SeedWallAndParapet() {
-    m_wallInfo.m_backfill.m_dKh[0] = AxisSeismicCoefficient(m_dSeismicCoefficients, kPairBackfill);
-    SetRecordSoilWeights(m_wallInfo.m_backfill, m_dUnitWeights, kWeightBackfill);
-    m_wallInfo.m_surcharge.m_dKh[0] = AxisSeismicCoefficient(m_dSeismicCoefficients, kPairSurchargeSoil);
-    SetRecordSoilWeights(m_wallInfo.m_surcharge, m_dUnitWeights, kWeightSurchargeSoil);
-    m_parapetInfo.m_earthPressure.m_dKh[0] = AxisSeismicCoefficient(m_dSeismicCoefficients, kPairBackfill);
-    SetRecordSoilWeights(m_parapetInfo.m_earthPressure, m_dUnitWeights, kWeightBackfill);
+    m_wallInfo.m_backfill.m_dKh[0] = AxisSeismicCoefficient(kPairBackfill);
+    ApplySoilWeights(m_wallInfo.m_backfill, kWeightBackfill);
+    m_wallInfo.m_surcharge.m_dKh[0] = AxisSeismicCoefficient(kPairSurchargeSoil);
+    ApplySoilWeights(m_wallInfo.m_surcharge, kWeightSurchargeSoil);
+    m_parapetInfo.m_earthPressure.m_dKh[0] = AxisSeismicCoefficient(kPairBackfill);
+    ApplySoilWeights(m_parapetInfo.m_earthPressure, kWeightBackfill);
+}
+
+void CTarvoACalc::ApplySoilWeights(CEarthPressInfo& record, UnitWeightIndex soil) const {
+    record.m_dGamma = m_dUnitWeights[static_cast<std::size_t>(soil)];
+    record.m_dGammaSubmerged = m_dUnitWeights[static_cast<std::size_t>(soil) + 1];
 }
 
 void CTarvoACalc::SeedFootingMember() {
@@ -145,7 +134,7 @@ void CTarvoACalc::ResetContentsLevels() {
     for (std::int32_t level : kAbutmentContentsLevels) m_printForm.AddContentsLevel(CContentsLevelInfo(level, level));
 }
 
-void CTarvoACalc::ClearStabilityResultLists() {
+void CTarvoACalc::ClearStabilityResults() {
     for (auto& results : m_safetyResults) results.clear();
     m_eqCaseRoot.RemoveAll();
 }
@@ -167,15 +156,17 @@ const CTarvoSafetyBase* CTarvoACalc::FindSafetyResult(int direction, std::ptrdif
 // --- Footing check roots ---
 
 CMomentCheckRoot* CTarvoACalc::GetMomentCheckRoot(int section, int side) {
-    return IsRootIndex(section, side, kFootingSectionCount) ? &m_momentRoots[static_cast<std::size_t>(section * 2 + side)]
-                                                            : nullptr;
+    return IsRootIndex(section, side, kFootingSectionCount)
+               ? &m_momentRoots[static_cast<std::size_t>(section * 2 + side)]
+               : nullptr;
 }
 const CMomentCheckRoot* CTarvoACalc::GetMomentCheckRoot(int section, int side) const {
     return const_cast<CTarvoACalc*>(this)->GetMomentCheckRoot(section, side);
 }
 CShearCheckRoot* CTarvoACalc::GetShearCheckRoot(int section, int side) {
-    return IsRootIndex(section, side, kFootingSectionCount) ? &m_shearRoots[static_cast<std::size_t>(section * 2 + side)]
-                                                            : nullptr;
+    return IsRootIndex(section, side, kFootingSectionCount)
+               ? &m_shearRoots[static_cast<std::size_t>(section * 2 + side)]
+               : nullptr;
 }
 const CShearCheckRoot* CTarvoACalc::GetShearCheckRoot(int section, int side) const {
     return const_cast<CTarvoACalc*>(this)->GetShearCheckRoot(section, side);

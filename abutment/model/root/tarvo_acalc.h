@@ -112,6 +112,25 @@ public:
 
     static constexpr int kUnitWeightCount = 11;
     static constexpr int kSeismicCoefficientCount = 12;
+    // Unit weights by index: the ordinary weight of a soil, its submerged weight at the next index.
+    enum UnitWeightIndex {
+        kWeightWallConcrete = 0,
+        kWeightFootingConcrete = 1,
+        kWeightWater = 2,
+        kWeightBearingGround = 3,
+        kWeightSurchargeSoil = 5,
+        kWeightBackfill = 7,
+        kWeightStepBackSoil = 9,
+    };
+    // Seismic coefficient pairs by index (bridge axis at 2 × pair, across at 2 × pair + 1).
+    enum SeismicPairIndex {
+        kPairWallConcrete = 0,
+        kPairFootingConcrete = 1,
+        kPairBearingGround = 2,
+        kPairSurchargeSoil = 3,
+        kPairBackfill = 4,
+        kPairStepBackSoil = 5,
+    };
     static constexpr int kSoilSegmentCount = 4;
     static constexpr int kEarthPressCount = 4;
     static constexpr int kFootingSectionCount = 4;    // level-1 check sections A-A to D-D
@@ -176,7 +195,7 @@ public:
     void ResetFootingMomentChecks(int section, int side, int level1);
     void ResetFootingShearChecks(int section, int side, int level1);
 
-    // --- Options and foundation (tarvo_acalc_states.cpp) ---
+    // --- Options and foundation ---
     const CTarvoOptionInfo& GetOptionRecord() const { return m_optionInfo; }
     const CTarvoBodyOption& GetBodyOptionRecord() const { return m_bodyOption; }
     // 0 direct foundation, 1 pile foundation.
@@ -222,19 +241,23 @@ public:
     // The page format's contents levels: ten, one per chapter, at the depth each chapter offers.
     void ResetContentsLevels();
 
+    // Deletes every stability result of both directions and the level-2 case root's cases.
+    void ClearStabilityResults();
     // The stability results of a direction that a reader may look at: null past the last one (never
     // appends, unlike GetSafetyResult of the record accessors).
     const CTarvoSafetyBase* FindSafetyResult(int direction, std::ptrdiff_t index) const;
 
-    // --- Steps after loading (tarvo_acalc_post_load.cpp), in the order loading runs them ---
+    // --- Steps after loading (tarvo_acalc_load.cpp), in the order loading runs them ---
+    // Steps 1, 3 and 7 are the calculations' (PostLoadCalculations); without them the derived data
+    // stay as they are. Steps 4 and 6 belong to documents before 4.00.
     void RunPostLoadSteps();
     // Step 1: the stability case flags per direction and the stored forces of each stability result.
-    void RefreshStabilityCaseFlags();
-    void RefreshStabilityResultForces();
+    void RebuildSafetyCaseFlags();
+    void RefreshSafetyResultForces();
     // Step 2: the pile arrangement's plan lengths from the footing shape and the step direction.
     void FitPileArrangementToFooting();
     // Step 3: the pile drawing of both directions.
-    void RebuildPileDrawing();
+    void BuildPileDrawElements();
     // Step 5: each footing check state set when a position of its roots is switched on, else
     // cleared with its roots emptied.
     void RefreshFootingCheckStates();
@@ -353,8 +376,6 @@ public:
     // 0 direct foundation, any other value a pile foundation (stored as 1). A direct foundation
     // empties the level-2 case lists; a change of type deletes the stability results.
     void SetFoundationType(std::int32_t type);
-    // Deletes the stability results of both directions and empties the level-2 case lists.
-    void ClearStabilityResults() { ClearStabilityResultLists(); }
     void GetSafetyBasicInfo(CTarvoSafetyBasicInfo& out, int direction) const {
         out.CopyFrom(m_safetyBasicInfo[Side(direction)]);
     }
@@ -393,7 +414,17 @@ private:
     void SeedFootingMember();
     // The wall's offsets and widths (BW along the bridge axis, LW across) for the plan distances.
     BodyOnFooting WallOnFooting() const;
-    void ClearStabilityResultLists();
+    // The step-back soil's seismic coefficient in the step direction (the step-back earth pressure's).
+    double StepBackSeismicCoefficient() const {
+        return m_dSeismicCoefficients[static_cast<std::size_t>(kPairStepBackSoil) * 2 +
+                                      static_cast<std::size_t>(GetStepDirection())];
+    }
+    // The soil's unit weights (ordinary, submerged) into an earth-pressure record.
+    void ApplySoilWeights(CEarthPressInfo& record, UnitWeightIndex soil) const;
+    // The bridge-axis value of a seismic coefficient pair.
+    double AxisSeismicCoefficient(SeismicPairIndex pair) const {
+        return m_dSeismicCoefficients[static_cast<std::size_t>(pair) * 2];
+    }
 
     static std::size_t Side(int direction) { return direction != 0 ? 1 : 0; }
     static bool IsRootIndex(int section, int side, int sections) {
@@ -449,9 +480,9 @@ private:
 class PostLoadCalculations {
 public:
     virtual ~PostLoadCalculations() = default;
-    virtual void RefreshStabilityCaseFlags(CTarvoACalc& model) = 0;
-    virtual void RefreshStabilityResultForces(CTarvoACalc& model) = 0;
-    virtual void RebuildPileDrawing(CTarvoACalc& model) = 0;
+    virtual void RebuildSafetyCaseFlags(CTarvoACalc& model) = 0;
+    virtual void RefreshSafetyResultForces(CTarvoACalc& model) = 0;
+    virtual void BuildPileDrawElements(CTarvoACalc& model) = 0;
     virtual void UpdateEarthPressCoefficients(CTarvoACalc& model, int selection) = 0;
 };
 

@@ -9,20 +9,6 @@
 
 namespace abutment {
 
-namespace {
-// Unit weights (ordinary; submerged follows) and seismic-coefficient pairs (bridge axis; across
-// follows) by their index.
-constexpr std::size_t kBackfillWeight = 7;
-constexpr std::size_t kStepBackWeight = 9;
-constexpr std::size_t kBackfillPair = 8;
-constexpr std::size_t kStepBackPair = 10;
-
-void SetSoilWeights(CEarthPressInfo& record, double ordinary, double submerged) {
-    record.m_dGamma = ordinary;
-    record.m_dGammaSubmerged = submerged;
-}
-}  // namespace
-
 void CTarvoACalc::SetOptionInfo(const CTarvoOptionInfo& in) {
     m_optionInfo.CopyFrom(in);
     m_optionInfo.ApplyToGlobals();
@@ -30,21 +16,17 @@ void CTarvoACalc::SetOptionInfo(const CTarvoOptionInfo& in) {
 
 void CTarvoACalc::SetUnitWeights(const std::array<double, kUnitWeightCount>& in) {
     m_dUnitWeights = in;
-    const double backfill = in[kBackfillWeight], backfillSubmerged = in[kBackfillWeight + 1];
-    const double stepBack = in[kStepBackWeight], stepBackSubmerged = in[kStepBackWeight + 1];
     for (CEarthPressInfo* record : {&m_earthPress[0], &m_earthPress[2], &m_parapetInfo.m_earthPressure,
                                     &m_wallInfo.m_backfill})
-        SetSoilWeights(*record, backfill, backfillSubmerged);
-    for (CEarthPressInfo* record : {&m_earthPress[1], &m_earthPress[3]})
-        SetSoilWeights(*record, stepBack, stepBackSubmerged);
+        ApplySoilWeights(*record, kWeightBackfill);
+    for (CEarthPressInfo* record : {&m_earthPress[1], &m_earthPress[3]}) ApplySoilWeights(*record, kWeightStepBackSoil);
 }
 
 void CTarvoACalc::SetSeismicCoefficients(const std::array<double, kSeismicCoefficientCount>& in) {
     m_dSeismicCoefficients = in;
-    const double backfill = in[kBackfillPair];
     for (CEarthPressInfo* record : {&m_earthPress[0], &m_parapetInfo.m_earthPressure, &m_wallInfo.m_backfill})
-        record->m_dKh[0] = backfill;
-    m_earthPress[1].m_dKh[0] = in[kStepBackPair + static_cast<std::size_t>(GetStepDirection())];
+        record->m_dKh[0] = AxisSeismicCoefficient(kPairBackfill);
+    m_earthPress[1].m_dKh[0] = StepBackSeismicCoefficient();
 }
 
 void CTarvoACalc::SetOverload(const COverloadInfo& in) {

@@ -25,7 +25,7 @@ void CTarvoACalc::SetBodyOption(const CTarvoBodyOption& in) {
     // The plan lengths of the pile rows follow the step direction, as reading the document sets them.
     FitPileArrangementToFooting();
     // The step-back earth pressure takes the step-back soil's coefficient of the step direction.
-    m_earthPress[1].m_dKh[0] = m_dSeismicCoefficients[10 + static_cast<std::size_t>(GetStepDirection())];
+    m_earthPress[1].m_dKh[0] = StepBackSeismicCoefficient();
 }
 
 void CTarvoACalc::SetWallOffsets(const std::array<double, 2>& in) {

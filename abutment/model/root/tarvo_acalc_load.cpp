@@ -55,7 +55,7 @@ void CTarvoACalc::Load(platform::Archive& ar) {
     m_footingMember.Serialize(ar);
     m_horizontEndurance.Serialize(ar);
     m_volume.Serialize(ar);
-    ClearStabilityResultLists();
+    ClearStabilityResults();
     m_pileArrangement.Serialize(ar);
     m_eqCaseRoot.Serialize(ar);
     for (auto& results : m_safetyResults) platform::SerializeObjectList(ar, results);
@@ -81,10 +81,10 @@ void CTarvoACalc::Load(platform::Archive& ar) {
 }
 
 void CTarvoACalc::RunPostLoadSteps() {
-    RefreshStabilityCaseFlags();
-    RefreshStabilityResultForces();
+    RebuildSafetyCaseFlags();
+    RefreshSafetyResultForces();
     FitPileArrangementToFooting();
-    RebuildPileDrawing();
+    BuildPileDrawElements();
     RefreshFootingCheckStates();
     if (m_nFileVersion < kFirstCurrentLayoutVersion) {
         UpdateEarthPressCoefficients(0);
@@ -92,16 +92,16 @@ void CTarvoACalc::RunPostLoadSteps() {
     }
 }
 
-void CTarvoACalc::RefreshStabilityCaseFlags() {
-    if (m_postLoad != nullptr) m_postLoad->RefreshStabilityCaseFlags(*this);
+void CTarvoACalc::RebuildSafetyCaseFlags() {
+    if (m_postLoad != nullptr) m_postLoad->RebuildSafetyCaseFlags(*this);
 }
 
-void CTarvoACalc::RefreshStabilityResultForces() {
-    if (m_postLoad != nullptr) m_postLoad->RefreshStabilityResultForces(*this);
+void CTarvoACalc::RefreshSafetyResultForces() {
+    if (m_postLoad != nullptr) m_postLoad->RefreshSafetyResultForces(*this);
 }
 
-void CTarvoACalc::RebuildPileDrawing() {
-    if (m_postLoad != nullptr) m_postLoad->RebuildPileDrawing(*this);
+void CTarvoACalc::BuildPileDrawElements() {
+    if (m_postLoad != nullptr) m_postLoad->BuildPileDrawElements(*this);
 }
 
 void CTarvoACalc::UpdateEarthPressCoefficients(int selection) {

@@ -13,6 +13,8 @@ class CTarvoSafetyLV2FoundResult;
 
 namespace pier {
 class CTarvoPCalc;
+using ::CTarvoSafetyLV2Base;
+using ::CTarvoSafetyLV2FoundResult;
 }  // namespace pier
 
 namespace pier::calc {

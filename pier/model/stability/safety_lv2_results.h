@@ -1,6 +1,6 @@
 #pragma once
-// Shared with the abutment program (common/pile/stability/safety_lv2_results.h); the pier's code names it in its namespace as
-// before.
+// Shared with the abutment program (common/pile/stability/safety_lv2_results.h); the pier's code
+// names it in its namespace as before.
 
 #include "common/pile/stability/safety_lv2_results.h"
 

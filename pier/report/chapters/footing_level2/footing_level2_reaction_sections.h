@@ -30,6 +30,8 @@ class CTarvoSafetyLV2Base;
 class CTarvoSafetyLV2FoundResult;
 
 namespace pier {
+using ::CTarvoSafetyLV2Base;
+using ::CTarvoSafetyLV2FoundResult;
 
 namespace calc {
 struct Level2GroundRecord;

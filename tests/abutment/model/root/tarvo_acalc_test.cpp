@@ -137,7 +137,9 @@ struct TarvoACalcTestAccess {
         root.SetEnabled(1);
     }
 
-    static CTarvoSafetyBasicInfo& Basic(CTarvoACalc& m, int direction) { return m.m_safetyBasicInfo[std::size_t(direction)]; }
+    static CTarvoSafetyBasicInfo& Basic(CTarvoACalc& m, int direction) {
+        return m.m_safetyBasicInfo[std::size_t(direction)];
+    }
     static std::int32_t& State(CTarvoACalc& m, int index) { return m.m_nCalcState[std::size_t(index)]; }
     static std::int32_t& FoundationType(CTarvoACalc& m) { return m.m_nFoundationType; }
     static CTarvoOptionInfo& Options(CTarvoACalc& m) { return m.m_optionInfo; }
@@ -146,7 +148,9 @@ struct TarvoACalcTestAccess {
     static const std::array<double, 11>& UnitWeights(const CTarvoACalc& m) { return m.m_dUnitWeights; }
     static const std::array<double, 12>& Coefficients(const CTarvoACalc& m) { return m.m_dSeismicCoefficients; }
     static const COverloadInfo& Overload(const CTarvoACalc& m) { return m.m_overload; }
-    static const CSuperloadMethod& Superload(const CTarvoACalc& m, int d) { return m.m_superloadMethod[std::size_t(d)]; }
+    static const CSuperloadMethod& Superload(const CTarvoACalc& m, int d) {
+        return m.m_superloadMethod[std::size_t(d)];
+    }
 };
 
 namespace {
@@ -366,9 +370,9 @@ TEST_F(AbutmentModelRoot, EveryMemberReadsBackToTheSameBytes) {
 // options, and the derived-data calculations run in their order.
 class StepRecorder : public PostLoadCalculations {
 public:
-    void RefreshStabilityCaseFlags(CTarvoACalc&) override { calls.push_back("case flags"); }
-    void RefreshStabilityResultForces(CTarvoACalc&) override { calls.push_back("result forces"); }
-    void RebuildPileDrawing(CTarvoACalc& m) override {
+    void RebuildSafetyCaseFlags(CTarvoACalc&) override { calls.push_back("case flags"); }
+    void RefreshSafetyResultForces(CTarvoACalc&) override { calls.push_back("result forces"); }
+    void BuildPileDrawElements(CTarvoACalc& m) override {
         calls.push_back("pile drawing");
         lengths = {m.GetPileArrangement().GetAxisLength(0), m.GetPileArrangement().GetAxisLength(1)};
     }
@@ -534,6 +538,31 @@ TEST_F(AbutmentModelRoot, OptionsOfVersion0GetRule0AndAreStoredAsVersion1) {
     expected.m_nWallThickness = 1;
     EXPECT_EQ(read, expected);
     EXPECT_EQ(test_support::StoreRecord(read), body.bytes());
+
+    // Documents before 3.00: options without a version, the legacy ints before the unit system.
+    test_support::LeBytes oldOptions;
+    oldOptions.I32(2).I32(5).I32(6).I32(7).I32(8).I32(0).F64(9.81);
+    CTarvoOptionInfo old;
+    old.m_nMinRebarRule = 2;
+    platform::Archive oldAr(oldOptions);
+    old.ReadOld(oldAr);
+    EXPECT_EQ(oldAr.Remaining(), 0u);
+    EXPECT_EQ(old.m_nCodeEdition, 2);
+    EXPECT_EQ(old.m_nLegacy, (std::array<std::int32_t, 4>{5, 6, 7, 8}));
+    EXPECT_EQ(old.m_nUnitSystem, 0);
+    EXPECT_EQ(old.m_dGravity, 9.81);
+    EXPECT_EQ(old.m_nMinRebarRule, 0);
+    EXPECT_EQ(old.m_nVersion, 1);
+    // Documents before 4.00: the body options without their first int.
+    test_support::LeBytes oldBody;
+    oldBody.I32(1).I32(3).I32(0).I32(1);
+    platform::Archive oldBodyAr(oldBody);
+    read.ReadOld(oldBodyAr);
+    EXPECT_EQ(oldBodyAr.Remaining(), 0u);
+    EXPECT_EQ(read.m_nReserved, 0);
+    EXPECT_EQ(read.m_nStepCount, 1);
+    EXPECT_EQ(read.m_nStepPosition, 3);
+    EXPECT_EQ(read.m_nWallThickness, 1);
 }
 
 // A new document after an edited one equals the new document of a fresh process, stability
@@ -595,6 +624,19 @@ TEST_F(AbutmentModelRoot, OutOfRangeOptionIntsReadWithoutAReadOutOfBounds) {
     EXPECT_EQ(read.FindSafetyResult(0, 1), nullptr);
     EXPECT_EQ(read.FindSafetyResult(7, -1), nullptr);
     EXPECT_EQ(read.GetPrintOrder().GetRecord(10), nullptr);
+}
+
+// The framework creates the model by its class name; the class record is versionable with schema 1.
+TEST_F(AbutmentModelRoot, TheRunTimeClassCreatesANewModel) {
+    const platform::RuntimeClass* record = platform::RuntimeClass::Find("CTarvoACalc");
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->IsVersionable());
+    EXPECT_EQ(record->schema & 0xFFFFu, 1u);
+    std::unique_ptr<platform::PersistentObject> created = record->create();
+    auto* model = dynamic_cast<CTarvoACalc*>(created.get());
+    ASSERT_NE(model, nullptr);
+    CTarvoACalc fresh;
+    EXPECT_EQ(Store(*model), Store(fresh));
 }
 
 TEST_F(AbutmentModelRoot, ADocumentCutShortOrOfAnOlderLayoutIsRefused) {

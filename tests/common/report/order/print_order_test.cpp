@@ -85,6 +85,45 @@ TEST(PrintOrder, CheckingAndUncheckingChaptersKeepsTheChainInTheOrderChecked) {
     EXPECT_EQ(order.FindPredecessor(8), -1);
 }
 
+// The abutment's report has ten chapters, quantities 8 and cost 9: ten records are stored, and a
+// head or a next chapter of 10, which the pier's report has, is refused.
+TEST(PrintOrder, TheAbutmentsTenChaptersStoreTenRecordsAndRefuseAnEleventh) {
+    PrintOrder order(10, 8, 9);
+    EXPECT_EQ(order.GetChapterCount(), 10);
+    EXPECT_EQ(order.GetRecord(10), nullptr);
+    order.Select(10);
+    EXPECT_TRUE(order.Chapters().empty());
+    order.Select(9);
+    order.Select(2);
+
+    LeBytes expected;
+    expected.I32(9);
+    for (int chapter = 0; chapter < 10; ++chapter) {
+        const bool summary = chapter >= 8;
+        if (chapter == 9)
+            Record(expected, 1, 0, 2, 0);
+        else if (chapter == 2)
+            Record(expected, 1, 1, -1, 1);
+        else
+            Record(expected, 0, summary ? 0 : 1, -1, summary ? 0 : 1);
+    }
+    EXPECT_EQ(test_support::StoreRecord(order), expected.bytes());
+    PrintOrder read(10, 8, 9);
+    test_support::LoadRecord(read, expected);
+    EXPECT_EQ(read, order);
+    EXPECT_EQ(read.Chapters(), (std::vector<int>{9, 2}));
+
+    for (auto [head, next9] : {std::pair{10, -1}, std::pair{9, 10}}) {
+        LeBytes bytes;
+        bytes.I32(head);
+        for (int chapter = 0; chapter < 10; ++chapter) Record(bytes, 0, 1, chapter == 9 ? next9 : -1, 1);
+        PrintOrder damaged(10, 8, 9);
+        platform::Archive ar(bytes);
+        EXPECT_THROW(damaged.Serialize(ar), platform::ArchiveException) << head << " " << next9;
+        EXPECT_EQ(damaged, PrintOrder(10, 8, 9));
+    }
+}
+
 TEST(PrintOrder, ADamagedChainIsRefusedAndTheOrderHeldStays) {
     struct Case {
         const char* what;
