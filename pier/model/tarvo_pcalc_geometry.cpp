@@ -6,24 +6,14 @@
 #include "pier/model/tarvo_pcalc.h"
 
 #include "common/model/geometry/angles.h"
-#include "common/model/text/design_rounding.h"
+#include "common/model/geometry/footing_plan.h"
+#include "common/model/geometry/step_profile.h"
 
 #include <cmath>
 #include <optional>
 #include <vector>
 
 namespace pier {
-
-namespace {
-
-constexpr double kProfileTolerance = 0.000001;
-
-struct ProfilePoint {
-    double x;
-    double y;
-};
-
-}  // namespace
 
 void CTarvoPCalc::SetFootingShape(const CTarvoFootingShape& in) {
     m_footingShape = in;
@@ -68,133 +58,60 @@ void CTarvoPCalc::SetSoilData(const CTarvoSoilData& in) {
 }
 
 double CTarvoPCalc::GetFootingLength(int direction) const {
-    const int asked = direction == 0 ? 0 : 1;
-    return asked == GetStepDirection() ? m_footingShape.m_dLength : m_footingShape.m_dWidth;
+    return FootingLengthIn(m_footingShape, m_bodyOption.m_nStepPosition, direction);
 }
 
 double CTarvoPCalc::GetColumnCentreOffset(int direction) const {
-    const double offset = GetColumnOffset(direction);
-    const int asked = direction == 0 ? 0 : 1;
-    if (asked != GetStepDirection()) return offset;
-    return RoundDesignValue(GetStepSign(direction) * m_footingShape.m_dLength / 2.0 + offset, 3);
+    return BodyCentreOffsetIn(m_footingShape, m_bodyOption.m_nStepPosition, direction, GetColumnOffset(direction));
 }
 
 double CTarvoPCalc::GetFootingDepthAt(double x, int lowerSide) const {
-    namespace P = StepProfile;
-    const StepProfileValues& top = m_footingShape.m_dTop;
-    const double ha1 = top[P::H1], ha2 = top[P::H2], ha3 = top[P::H3];
-    const double ba1 = top[P::B1], ba2 = top[P::B2];
-    const double sa1 = top[P::S1], sa2 = top[P::S2];
-    if (std::fabs(x - ba1) < kProfileTolerance) return (lowerSide != 0 || sa1 > 0.0) ? ha1 : ha1 + ha2;
-    if (x < ba1) return ha1;
-    const double d = x - ba1;
-    if (sa1 > 0.0 && d < sa1) return ha1 + d * ha2 / sa1;
-    const double e = d - sa1 - ba2;
-    if (std::fabs(e) < kProfileTolerance) return (lowerSide != 0 || sa2 > 0.0) ? ha1 + ha2 : ha1 + ha2 + ha3;
-    if (e < 0.0) return ha1 + ha2;
-    if (sa2 > 0.0 && e < sa2) return ha1 + ha2 + e * ha3 / sa2;
-    return m_footingShape.m_dThickness;
+    return StepProfileTopAt(m_footingShape.m_dTop, m_footingShape.m_dThickness, x, lowerSide);
 }
 
 double CTarvoPCalc::GetFootingUndersideAt(double x) const {
-    namespace P = StepProfile;
-    const StepProfileValues& bottom = m_footingShape.m_dBottom;
-    double start = m_footingShape.m_dLength - bottom[P::S1] - bottom[P::B1];
-    if (m_bodyOption.m_nStepCount != 0) start -= bottom[P::S2] + bottom[P::B2];
-    if (x < start) return 0.0;
-    const double e = x - start;
-    if (e < bottom[P::S1]) return e * bottom[P::H1] / bottom[P::S1];
-    const double f = e - bottom[P::S1] - bottom[P::B1];
-    if (f < 0.0) return bottom[P::H1];
-    if (f >= bottom[P::S2]) return bottom[P::H1] + bottom[P::H2];
-    return bottom[P::H1] + f * bottom[P::H2] / bottom[P::S2];
+    return StepProfileUndersideAt(m_footingShape.m_dBottom, m_footingShape.m_dLength, m_bodyOption.m_nStepCount != 0, x);
 }
 
 double CTarvoPCalc::GetGroundLevelAt(double x) const {
     const int stepDirection = GetStepDirection();
     const double centre =
-        m_footingShape.m_dLength / 2.0 + GetStepSign(stepDirection) * GetColumnOffset(stepDirection);
+        BodyCentreOnProfile(m_footingShape.m_dLength, GetStepSign(stepDirection), GetColumnOffset(stepDirection));
     return std::tan(m_soil.m_dThetaD * kRadiansPerDegree) * (x - centre) + m_soil.m_dHd;
 }
 
-namespace {
-
-// Footing dimensions along (D0) and across (D1) the bridge axis.
-struct PlanDimensions {
-    double along;
-    double across;
-};
-
-PlanDimensions PlanOf(const CTarvoFootingShape& shape, int stepDirection) {
-    if (stepDirection == 1) return {shape.m_dWidth, shape.m_dLength};
-    return {shape.m_dLength, shape.m_dWidth};
-}
-
-}  // namespace
-
 double CTarvoPCalc::GetEdgeDistance(int side, int useCheckWidths) const {
-    const PlanDimensions plan = PlanOf(m_footingShape, GetStepDirection());
-    const double w0 = useCheckWidths != 0 ? m_struct.m_dCheckWidthB : m_struct.m_dB3;
-    const double w1 = useCheckWidths != 0 ? m_struct.m_dCheckWidthL : m_struct.m_dL3;
-    const double o0 = m_dColumnOffset[0], o1 = m_dColumnOffset[1];
-    double value;
-    switch (side) {
-    case 1: value = plan.across / 2.0 - o1 - w1 / 2.0; break;
-    case 3: value = plan.across / 2.0 + o1 - w1 / 2.0; break;
-    case 2: value = plan.along / 2.0 - o0 - w0 / 2.0; break;
-    default: value = plan.along / 2.0 + o0 - w0 / 2.0; break;
-    }
-    return RoundDesignValue(value, 3);
+    const BodyOnFooting column{m_dColumnOffset, useCheckWidths != 0 ? m_struct.m_dCheckWidthB : m_struct.m_dB3,
+                               useCheckWidths != 0 ? m_struct.m_dCheckWidthL : m_struct.m_dL3};
+    return FootingBeyondBody(FootingPlanOf(m_footingShape, GetStepDirection()), column, side);
 }
 
 double CTarvoPCalc::GetEdgeDistanceFrom(int section, double x) const {
-    const PlanDimensions plan = PlanOf(m_footingShape, GetStepDirection());
-    const double o0 = m_dColumnOffset[0], o1 = m_dColumnOffset[1];
-    double edge, width;
-    switch (section) {
-    case 1: edge = plan.along / 2.0 - o0; width = m_struct.m_dCheckWidthB; break;
-    case 2: edge = plan.across / 2.0 - o1; width = m_struct.m_dCheckWidthL; break;
-    case 3: edge = plan.across / 2.0 + o1; width = m_struct.m_dCheckWidthL; break;
-    default: edge = plan.along / 2.0 + o0; width = m_struct.m_dCheckWidthB; break;
-    }
-    return RoundDesignValue(x >= -0.0001 ? edge - x : edge - width / 2.0, 3);
+    const BodyOnFooting column{m_dColumnOffset, m_struct.m_dCheckWidthB, m_struct.m_dCheckWidthL};
+    return FootingEdgeFromBody(FootingPlanOf(m_footingShape, GetStepDirection()), column, section, x);
 }
 
 void CTarvoPCalc::BuildSoilPositions() {
     if (HasSoilPositions() != 0) return;
-    namespace P = StepProfile;
-    const StepProfileValues& top = m_footingShape.m_dTop;
-    std::vector<ProfilePoint> points;
-    points.push_back({0.0, top[P::H1]});
-    points.push_back({top[P::B1], top[P::H1]});
-    points.push_back({top[P::B1] + top[P::S1], top[P::H1] + top[P::H2]});
-    points.push_back({points[2].x + top[P::B2], top[P::H1] + top[P::H2]});
-    if (m_bodyOption.m_nStepCount != 0) {
-        points.push_back({points[3].x + top[P::S2], top[P::H1] + top[P::H2] + top[P::H3]});
-        points.push_back({m_footingShape.m_dLength, m_footingShape.m_dThickness});
-    }
+    const std::vector<StepProfilePoint> points = StepProfileTopCorners(
+        m_footingShape.m_dTop, m_footingShape.m_dLength, m_footingShape.m_dThickness, m_bodyOption.m_nStepCount != 0);
 
     const double t = std::tan(m_soil.m_dThetaD * kRadiansPerDegree);
     const double g0 = GetGroundLevelAt(0.0);
     // Where the ground line meets the edge from a to b; an edge parallel to it (only within the
     // burial tolerance) is met at b.
-    const auto crossing = [&](const ProfilePoint& a, const ProfilePoint& b) {
-        const double u = (b.y - a.y) / (b.x - a.x);
-        const double x = (a.y - g0 - a.x * u) / (t - u);
-        return std::isfinite(x) ? x : b.x;
+    const auto crossing = [&](const StepProfilePoint& a, const StepProfilePoint& b) {
+        return StepProfileEdgeCrossing(a, b, g0, t);
     };
     // Where the ground line reaches level y; without a slope the level is reached at fallback.
-    const auto levelCrossing = [&](double y, double fallback) {
-        const double x = (y - g0) / t;
-        return std::isfinite(x) ? x : fallback;
-    };
-    const auto buried = [&](const ProfilePoint& p) { return GetGroundLevelAt(p.x) - p.y > 0.00001; };
+    const auto levelCrossing = [&](double y, double fallback) { return StepProfileLevelCrossing(y, g0, t, fallback); };
+    const auto buried = [&](const StepProfilePoint& p) { return GetGroundLevelAt(p.x) - p.y > 0.00001; };
 
     bool open = false;
     std::optional<CTarvoSoilPositionInfo> pending;
     const std::size_t last = points.size() - 1;
     for (std::size_t j = 0; j <= last; ++j) {
-        const ProfilePoint& p = points[j];
+        const StepProfilePoint& p = points[j];
         const bool isBuried = buried(p);
         if (j == 0) {
             if (!isBuried) continue;
@@ -205,7 +122,7 @@ void CTarvoPCalc::BuildSoilPositions() {
                 pending->m_dY1 = g0;
             }
         } else if (j < last) {
-            const ProfilePoint& previous = points[j - 1];
+            const StepProfilePoint& previous = points[j - 1];
             if (isBuried && !open) {
                 if (!pending) pending.emplace();
                 if (p.y - previous.y >= 0.0001) {

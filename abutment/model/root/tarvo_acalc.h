@@ -20,6 +20,7 @@
 #include "abutment/model/structure/struct_wall.h"
 #include "abutment/model/structure/volume.h"
 #include "abutment/model/wall/wall_info.h"
+#include "common/model/geometry/footing_plan.h"
 #include "common/model/geometry/step_footing_shape.h"
 #include "common/model/loads/anyload_list.h"
 #include "common/model/soil/earth_press_info.h"
@@ -263,19 +264,133 @@ public:
     // Step 7: the coefficients of the earth-pressure records that compute them; selection 0 first.
     void UpdateEarthPressCoefficients(int selection);
 
-    // Footing, step and wall geometry
-    // (declarations of the geometry accessors: tarvo_acalc_geometry*.cpp)
+    // Footing, step and wall geometry (tarvo_acalc_geometry.cpp). Lengths in metres; the profiles
+    // run along the step direction from the edge the step option names (x = 0) to the far edge.
+    void GetBodyOption(CTarvoBodyOption& out) const { out.CopyFrom(m_bodyOption); }
+    // Takes the options, re-derives the footing and wall values, fits the pile rows to the plan and
+    // gives the step-back earth pressure (record 2) the step-back coefficient of the step direction.
+    void SetBodyOption(const CTarvoBodyOption& in);
+    // The wall centre from the footing centre: X along the bridge axis, Y across it.
+    void GetWallOffsets(std::array<double, 2>& out) const { out = m_dWallOffset; }
+    void SetWallOffsets(const std::array<double, 2>& in);
+    // The whole wall record; setting it re-derives nothing (HW, Hw stay until UpdateFootingShape).
+    void GetStructWall(CTarvoStructWall& out) const { out.Copy(m_structWall); }
+    void SetStructWall(const CTarvoStructWall& in) { m_structWall.Copy(in); }
+    void GetFootingShape(CTarvoFootingShape& out) const { out = m_footingShape; }
+    // Takes the shape, re-derives the totals and the wall values, then fits the pile rows to the
+    // plan as it now stands.
+    void SetFootingShape(const CTarvoFootingShape& in);
+    // 0 one step ("１段段差"), 1 two steps ("２段段差"); the model takes any other stored value for
+    // two steps.
+    int GetStepCountOption() const { return m_bodyOption.m_nStepCount != 0 ? 1 : 0; }
     // 0 when the footing steps along the bridge axis (step option 0 or 2), else 1; an option outside
     // 0..3 counts as 1.
     int GetStepDirection() const;
-    // The derived footing and wall values from the footing shape, body options and wall offsets.
+    // -1.0 for the step direction when the step lies towards the end or the right side (option 2
+    // or 3); else 1.0. Any direction other than 0 is the one across.
+    double GetStepSign(int direction) const;
+    // X for direction 0, -Y for any other.
+    double GetWallOffset(int direction) const;
+    // In the step direction the wall centre from the profile origin's centre line, signed and
+    // rounded to 3 places; across it the plain offset.
+    double GetWallCentreOffset(int direction) const;
+    // The total width in the step direction, LF across it.
+    double GetFootingLength(int direction) const;
+    // Height of the footing's upper face (A profile) at x; at a vertical step's edge edgeFlag 0
+    // answers the higher value, any other the lower; HA1 below 0, the total height beyond the far
+    // edge.
+    double GetFootingDepthAt(double x, int edgeFlag) const;
+    // Rise of the footing's lower face (B profile) at x.
+    double GetStepHeightAt(double x) const;
+    // Footing beyond the wall face on a side numbered like the step option (1 left, 2 end, 3
+    // right, any other the start side), rounded to 3 places.
+    double GetFootingOverhang(int side) const;
+    // From the wall to the footing edge of a check section (1 B-B end side, 2 C-C left, 3 D-D right,
+    // any other A-A start side), rounded to 3 places: from the point t off the wall centre, or from
+    // the wall face when t < -0.0001.
+    double GetWallToEdgeDistance(int section, double t) const;
+    // The derived footing and wall values from the footing shape, body options and wall offsets:
+    // a one-step footing drops its second step, the totals, HW, the wall's thickness values, the
+    // footing top under the wall by the wall-height option, and Hw.
     void UpdateFootingShape();
 
-    // Soil on the footing and the surcharge outline
-    // (declarations of the soil and outline accessors: tarvo_acalc_soil*.cpp)
+    // Soil on the footing and the surcharge outline (tarvo_acalc_soil.cpp).
+    // The outline-valid flag and the four segments, as the figures and calculations read them.
+    struct SoilOutline {
+        std::int32_t m_nValid = 0;
+        std::array<SoilSegment, kSoilSegmentCount> m_segments{};
+    };
+    void GetSoilOnFooting(SoilOnFootingBlock& out) const { out = m_soil; }
+    // Takes the block but keeps the model's outline-valid flag; the backfill slope α goes into the
+    // backfill earth-pressure records (1st and 3rd, the parapet's, the wall's backfill record).
+    void SetSoilOnFooting(const SoilOnFootingBlock& in);
+    // 0 toe side, 1 back side, 2 all.
+    std::int32_t GetSoilRangeOption() const { return m_soil.m_nRange; }
+    void GetSoilOutline(SoilOutline& out) const;
+    // 0 marks the outline out of date (every change of the soil, the footing, the wall position or
+    // the body options); BuildSoilOutline sets 1.
+    void SetSoilOutlineMode(std::int32_t valid) { m_soil.m_nOutlineValid = valid; }
+    // Height of the soil surface at x along the step: Hd at the wall centre, sloping by θd.
+    double GetSurchargeSurfaceHeight(double x) const;
+    // Rebuilds the segments from the footing's upper face and the surface unless the outline is
+    // valid. Slots not used are all 0; a surface that falls below the footing ends where it meets
+    // the upper face.
+    void BuildSoilOutline();
 
-    // Record accessors
-    // (declarations of the get/set accessors of the general input: tarvo_acalc_accessors*.cpp)
+    // Record accessors (tarvo_acalc_accessors.cpp). Any direction other than 0 is the one across.
+    void GetOptionInfo(CTarvoOptionInfo& out) const { out.CopyFrom(m_optionInfo); }
+    // Takes the options; the edition, unit system and gravity become the program's.
+    void SetOptionInfo(const CTarvoOptionInfo& in);
+    // Unit weights in stored order: wall and footing concrete, water, then (ordinary, submerged) of
+    // the bearing ground, the surcharge soil, the backfill and the step-back soil.
+    void GetUnitWeights(std::array<double, kUnitWeightCount>& out) const { out = m_dUnitWeights; }
+    // Also the backfill pair into earth-pressure records 1 and 3, the parapet's and the wall's
+    // backfill record, the step-back pair into records 2 and 4.
+    void SetUnitWeights(const std::array<double, kUnitWeightCount>& in);
+    // Six pairs (bridge axis, across): wall, footing, bearing ground, surcharge soil, backfill,
+    // step-back soil.
+    void GetSeismicCoefficients(std::array<double, kSeismicCoefficientCount>& out) const {
+        out = m_dSeismicCoefficients;
+    }
+    // Also the backfill's bridge-axis value into record 1, the parapet's and the wall's backfill
+    // record, the step-back value of the step direction into record 2.
+    void SetSeismicCoefficients(const std::array<double, kSeismicCoefficientCount>& in);
+    // which 0 the first water level, any other the second.
+    void GetWaterLevel(CWaterLevelInfo& out, int which) const { out.Copy(m_waterLevel[Side(which)]); }
+    void SetWaterLevel(const CWaterLevelInfo& in, int which) { m_waterLevel[Side(which)].Copy(in); }
+    void GetOverload(COverloadInfo& out) const { out.CopyFrom(m_overload); }
+    // Also the intensities (ordinary, seismic) into the surcharge of earth-pressure record 1.
+    void SetOverload(const COverloadInfo& in);
+    // Copies load index (from 0): 1; 0, out untouched, for an index outside the list.
+    int GetAnyload(CAnyloadInfo& out, std::ptrdiff_t index) const;
+    // Overwrites load index: 1; 0, nothing changed, for an index outside the list.
+    int SetAnyload(const CAnyloadInfo& in, std::ptrdiff_t index);
+    void AddAnyload(const CAnyloadInfo& in) { m_anyloads.AddAnyload(in); }
+    std::size_t GetAnyloadCount() const { return m_anyloads.GetCount(); }
+    void GetSuperloadMethod(CSuperloadMethod& out, int direction) const {
+        out.Copy(m_superloadMethod[Side(direction)]);
+    }
+    void SetSuperloadMethod(const CSuperloadMethod& in, int direction) {
+        m_superloadMethod[Side(direction)].Copy(in);
+    }
+    // 0 direct foundation, any other value a pile foundation (stored as 1). A direct foundation
+    // empties the level-2 case lists; a change of type deletes the stability results.
+    void SetFoundationType(std::int32_t type);
+    void GetSafetyBasicInfo(CTarvoSafetyBasicInfo& out, int direction) const {
+        out.CopyFrom(m_safetyBasicInfo[Side(direction)]);
+    }
+    int GetSafetyResultCount(int direction) const;
+    // The result at index; index = count appends a new result of the foundation type (the writer's
+    // call: readers use FindSafetyResult); null for any other index.
+    CTarvoSafetyBase* GetSafetyResult(int direction, std::ptrdiff_t index);
+    // Appends the result, which the list then owns, and stores the new count in the direction's
+    // basic data: 1; 0 for a null result.
+    int AddSafetyResult(std::unique_ptr<CTarvoSafetyBase> result, int direction);
+    // Deletes the direction's results from index from on (a negative from: all); the basic data's
+    // count stays.
+    void RemoveSafetyResults(int direction, std::ptrdiff_t from);
+    // "段差直角方向の斜面位置" of the direct-foundation data.
+    std::int32_t GetDirectFoundationOption() const { return m_safetyDirectInfo.m_nSlopePosition; }
     // The member state and rebar check position of the footing options and the minimum-rebar rule of
     // the options into the footing member's material.
     void SyncFootingMaterial();
@@ -297,6 +412,13 @@ private:
     void ResetEarthPressRecords();
     void SeedWallAndParapet();
     void SeedFootingMember();
+    // The wall's offsets and widths (BW along the bridge axis, LW across) for the plan distances.
+    BodyOnFooting WallOnFooting() const;
+    // The step-back soil's seismic coefficient in the step direction (the step-back earth pressure's).
+    double StepBackSeismicCoefficient() const {
+        return m_dSeismicCoefficients[static_cast<std::size_t>(kPairStepBackSoil) * 2 +
+                                      static_cast<std::size_t>(GetStepDirection())];
+    }
     // The soil's unit weights (ordinary, submerged) into an earth-pressure record.
     void ApplySoilWeights(CEarthPressInfo& record, UnitWeightIndex soil) const;
     // The bridge-axis value of a seismic coefficient pair.

@@ -74,8 +74,8 @@ struct TarvoACalcTestAccess {
         m.m_footingShape.m_dThickness = shape.steps == 2 ? 3.0 : 2.0;
         m.m_footingShape.m_dLength = 6.0;
         m.m_footingShape.m_dWidth = 11.0;
-        m.m_footingShape.m_dTop = {1.0, 1.0, shape.steps == 2 ? 1.0 : 0.0, 2.0, 2.0, shape.steps == 2 ? 1.0 : 0.0,
-                                   1.0, 0.0};
+        m.m_footingShape.m_dTop = {1.0, 1.0, shape.steps == 2 ? 1.0 : 0.0, 2.0, shape.steps == 2 ? 2.0 : 3.0,
+                                   shape.steps == 2 ? 1.0 : 0.0, 1.0, 0.0};
         m.m_footingShape.m_dBottom = {0.5, 0.0, 0.0, 1.0, 0.0, 0.0, 0.5, 0.0};
         m.m_safetyDirectInfo.m_dPhi = 35.0;
         for (CTarvoSafetyBasicInfo& basic : m.m_safetyBasicInfo) {
@@ -122,7 +122,9 @@ struct TarvoACalcTestAccess {
         m.m_printForm.m_nFirstPageNumber = 3;
         m.m_printOrder.Select(4);
         m.m_printOrder.Select(1);
-        // As the footing form leaves it: the pile rows span the footing.
+        // As the footing form leaves it: the totals and the wall heights derived from the profile,
+        // the pile rows spanning the footing.
+        m.UpdateFootingShape();
         m.FitPileArrangementToFooting();
     }
 
