@@ -3,7 +3,8 @@
 # build folder (build-bench/) and prints their table. The program runs under a virtual display of its
 # own (tools/with_display.sh): the window benchmarks start the pier program and draw on the screen.
 #   tools/bench.sh           every benchmark, five runs each in random order, the median time per call
-#   tools/bench.sh --smoke   every benchmark once with a minimal time, from the sanitized build that
+#   tools/bench.sh --smoke   every benchmark's routine once with a minimal time (a row whose routine
+#                            another row runs already is left out), from the sanitized build that
 #                            the tests use (build-sanitize/, where ./test.sh builds the benchmark
 #                            program too): that each still builds and runs, without a memory error
 #                            or undefined behaviour (CI); the figures of such a run mean nothing
@@ -22,7 +23,11 @@ done
 if [ "$smoke" -eq 1 ]; then
   tools/instrumented_build.sh zw_bench
   source tools/sanitizer_env.sh
-  exec tools/with_display.sh build-sanitize/bin/zw_bench --benchmark_min_time=0 "${args[@]}"
+  # Each routine once: the print dialog's row measures against the export's routine, which its own
+  # row runs already, and the tree's two rows walk the same items (a whole report or a whole walk
+  # costs tens of seconds under the sanitizers). A filter given among the arguments replaces this one.
+  exec tools/with_display.sh build-sanitize/bin/zw_bench --benchmark_min_time=0 \
+    '--benchmark_filter=-^pier/(report/whole_print/baseline|tree_click/worst_item)/' "${args[@]}"
 fi
 # Without unity batches: a source file's code is compiled the same whatever files join its library,
 # so that a change in the figures belongs to the change that caused it.

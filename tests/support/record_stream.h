@@ -3,6 +3,7 @@
 // record cut short anywhere ends in the archive's end-of-file error.
 
 #include "platform/core/archive.h"
+#include "support/unwound_frames.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ void LoadRecord(Record& record, std::span<const std::uint8_t> bytes) {
 // Every proper prefix of a valid layout must be refused with the end-of-file error.
 template <class Record>
 void ExpectEveryTruncationRefused(std::span<const std::uint8_t> bytes) {
-    for (std::size_t length = 0; length < bytes.size(); ++length) {
+    ForEachLength(bytes.size(), [&](std::size_t length) {
         Record record;
         platform::Archive ar(bytes.first(length));
         try {
@@ -40,7 +41,7 @@ void ExpectEveryTruncationRefused(std::span<const std::uint8_t> bytes) {
         } catch (const platform::ArchiveException& e) {
             EXPECT_EQ(e.cause(), platform::ArchiveException::Cause::EndOfFile) << "cut at " << length;
         }
-    }
+    });
 }
 
 // A damaged layout must be refused with the archive's exception of the given cause.

@@ -50,10 +50,10 @@ void ExpectRootRefused(std::span<const std::uint8_t> bytes, int fileVersion,
 // Every proper prefix of an older list ends in the end-of-file error.
 template <class Root>
 void ExpectEveryRootTruncationRefused(std::span<const std::uint8_t> bytes, int fileVersion) {
-    for (std::size_t length = 0; length < bytes.size(); ++length) {
+    test_support::ForEachLength(bytes.size(), [&](std::size_t length) {
         SCOPED_TRACE("cut at " + std::to_string(length));
         ExpectRootRefused<Root>(bytes.first(length), fileVersion, platform::ArchiveException::Cause::EndOfFile);
-    }
+    });
 }
 
 }  // namespace rc_test

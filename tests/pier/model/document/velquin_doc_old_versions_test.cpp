@@ -11,6 +11,7 @@
 #include "platform/core/archive.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+#include "support/unwound_frames.h"
 
 #include <gtest/gtest.h>
 
@@ -336,7 +337,7 @@ TEST_F(OldDocuments, AnOldDocumentCutAnywhereEndsInTheEndOfFileError) {
         stored.axisCases = {"常時"};
         const std::vector<std::uint8_t> bytes = stored.Document();
         CVelquinDoc doc;
-        for (std::size_t length = 0; length < bytes.size(); ++length) {
+        test_support::ForEachLength(bytes.size(), [&](std::size_t length) {
             platform::Archive ar(std::span<const std::uint8_t>(bytes).first(length));
             try {
                 doc.Serialize(ar);
@@ -344,7 +345,8 @@ TEST_F(OldDocuments, AnOldDocumentCutAnywhereEndsInTheEndOfFileError) {
             } catch (const platform::ArchiveException& e) {
                 ASSERT_EQ(e.cause(), platform::ArchiveException::Cause::EndOfFile) << version << " cut at " << length;
             }
-        }
+        });
+        if (HasFatalFailure()) return;
     }
 }
 

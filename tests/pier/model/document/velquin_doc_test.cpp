@@ -11,6 +11,7 @@
 #include "old_document_bytes.h"
 #include "support/globals_scope.h"
 #include "support/le_bytes.h"
+#include "support/unwound_frames.h"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +157,7 @@ TEST(VelquinDoc, ADocumentCutAnywhereLeavesTheDocumentHeldAndTheGlobalsAsTheyWer
     CVelquinDoc doc;
     Fill(doc);
     const auto before = Save(doc);
-    for (std::size_t length = 0; length < bytes.size(); ++length) {
+    test_support::ForEachLength(bytes.size(), [&](std::size_t length) {
         platform::Archive ar(std::span<const std::uint8_t>(bytes).first(length));
         try {
             doc.Serialize(ar);
@@ -168,7 +169,7 @@ TEST(VelquinDoc, ADocumentCutAnywhereLeavesTheDocumentHeldAndTheGlobalsAsTheyWer
         ASSERT_EQ(g_CodeEdition, 2) << length;
         ASSERT_EQ(g_Gravity, 9.8) << length;
         ASSERT_EQ(Save(doc), before) << length;
-    }
+    });
 }
 
 TEST(VelquinDoc, OpeningStartsFromANewModelSoNothingOfTheDocumentHeldLeaksIn) {

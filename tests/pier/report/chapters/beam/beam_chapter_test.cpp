@@ -119,10 +119,11 @@ TEST_F(BeamChapterTest, EveryBlockOpensItsPageUnderItsHeadingsAndContents) {
         }
     EXPECT_EQ(PagesAt(1, 0, 1, 6), 1);  // the level-2 check of each beam
     EXPECT_EQ(PagesAt(1, 1, 1, 6), 1);
+    const std::regex blockHeading(R"(^1-[23][ -].*)");
     for (const PrintedPage& p : pages) {
         const bool blockStart = p.record.m_nStartSection > 0 && p.record.Position(5) == 0;
         if (blockStart) {
-            EXPECT_TRUE(std::regex_match(p.texts.front(), std::regex(R"(^1-[23][ -].*)"))) << p.texts.front();
+            EXPECT_TRUE(std::regex_match(p.texts.front(), blockHeading)) << p.texts.front();
         }
     }
     EXPECT_EQ(ContentTitles(), (std::vector<std::string>{

@@ -223,10 +223,9 @@ TEST_P(FootingLevel1ChapterTest, ResultItemsShowTheirOwnSection) {
     EXPECT_NE(std::find(shearA.begin(), shearA.end(), "1-3 .せん断力に対する照査"), shearA.end());
     // In the pane the subsection number of section D-D starts from its index 3.
     const auto shearD = itemTexts(42);
+    const std::regex headingD(R"(^[0-9]+-3-4 \.D-D断面 \(直角方向 右側\)\[上側鉄筋\]$)");
     EXPECT_NE(std::find_if(shearD.begin(), shearD.end(),
-                           [](const std::string& t) {
-                               return std::regex_match(t, std::regex(R"(^[0-9]+-3-4 \.D-D断面 \(直角方向 右側\)\[上側鉄筋\]$)"));
-                           }),
+                           [&](const std::string& t) { return std::regex_match(t, headingD); }),
               shearD.end());
 }
 

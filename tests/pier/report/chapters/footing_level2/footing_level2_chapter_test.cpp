@@ -61,8 +61,10 @@ protected:
         return found;
     }
     int SlabTitles() const {
+        // Built once: a pattern built for each of the thousands of texts took a minute a call.
+        static const std::regex title(R"(^1-[0-9]-[1-4] \.[A-D]-[A-D]断面 \(.+ .+側\)$)");
         int n = 0;
-        for (const std::string& t : all) n += std::regex_match(t, std::regex(R"(^1-[0-9]-[1-4] \.[A-D]-[A-D]断面 \(.+ .+側\)$)")) ? 1 : 0;
+        for (const std::string& t : all) n += std::regex_match(t, title) ? 1 : 0;
         return n;
     }
     // The slab check of the bars entered apart: Aw 1000 mm² at θ = 45° for every slab.
