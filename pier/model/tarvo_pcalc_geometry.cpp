@@ -24,15 +24,7 @@ void CTarvoPCalc::SetFootingShape(const CTarvoFootingShape& in) {
 }
 
 void CTarvoPCalc::UpdateFootingShape() {
-    namespace P = StepProfile;
-    StepProfileValues& top = m_footingShape.m_dTop;
-    StepProfileValues& bottom = m_footingShape.m_dBottom;
-    if (m_bodyOption.m_nStepCount == 0) {
-        top[P::H3] = top[P::B3] = top[P::S2] = 0.0;
-        bottom[P::H2] = bottom[P::B2] = bottom[P::S2] = 0.0;
-    }
-    m_footingShape.m_dLength = top[P::S2] + top[P::S1] + top[P::B3] + top[P::B2] + top[P::B1];
-    m_footingShape.m_dThickness = top[P::H3] + top[P::H2] + top[P::H1];
+    m_footingShape.DeriveTotals(m_bodyOption.m_nStepCount != 0);
 
     const int stepDirection = GetStepDirection();
     const ColumnFootingPlacement placement{m_column.m_nHeightBase, stepDirection, m_footingShape.m_dLength,

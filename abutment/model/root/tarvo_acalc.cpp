@@ -243,6 +243,24 @@ void CTarvoACalc::SerializeSoil(platform::Archive& ar) {
     for (SoilSegment& segment : m_soilSegments) SerializeSoilSegment(ar, segment);
 }
 
+void CTarvoACalc::SerializePilesAndResults(platform::Archive& ar) {
+    m_pileArrangement.Serialize(ar);
+    m_eqCaseRoot.Serialize(ar);
+    for (auto& results : m_safetyResults) platform::SerializeObjectList(ar, results);
+    // The level-1 roots travel only with their results; without them a reader empties its roots,
+    // and so does the model stored.
+    if (m_nCalcState[kStateFootingBending] != 0)
+        for (CMomentCheckRoot& root : m_momentRoots) root.Serialize(ar);
+    else
+        ResetFootingMomentChecks(-1, -1, 1);
+    if (m_nCalcState[kStateFootingShear] != 0)
+        for (CShearCheckRoot& root : m_shearRoots) root.Serialize(ar);
+    else
+        ResetFootingShearChecks(-1, -1, 1);
+    for (CEqMomentCheckRoot& root : m_eqMomentRoots) root.Serialize(ar);
+    for (CEqShearCheckRoot& root : m_eqShearRoots) root.Serialize(ar);
+}
+
 void CTarvoACalc::SerializeFootingShape(platform::Archive& ar) {
     ar.Transfer(m_footingShape.m_dThickness);
     ar.Transfer(m_footingShape.m_dLength);
@@ -277,21 +295,7 @@ void CTarvoACalc::Store(platform::Archive& ar) {
     m_footingMember.Serialize(ar);
     m_horizontEndurance.Serialize(ar);
     m_volume.Serialize(ar);
-    m_pileArrangement.Serialize(ar);
-    m_eqCaseRoot.Serialize(ar);
-    for (auto& results : m_safetyResults) platform::SerializeObjectList(ar, results);
-    // The level-1 roots travel only with their results; without them a reader empties its roots,
-    // and so does the model stored.
-    if (m_nCalcState[kStateFootingBending] != 0)
-        for (CMomentCheckRoot& root : m_momentRoots) root.Serialize(ar);
-    else
-        ResetFootingMomentChecks(-1, -1, 1);
-    if (m_nCalcState[kStateFootingShear] != 0)
-        for (CShearCheckRoot& root : m_shearRoots) root.Serialize(ar);
-    else
-        ResetFootingShearChecks(-1, -1, 1);
-    for (CEqMomentCheckRoot& root : m_eqMomentRoots) root.Serialize(ar);
-    for (CEqShearCheckRoot& root : m_eqShearRoots) root.Serialize(ar);
+    SerializePilesAndResults(ar);
     m_printForm.Serialize(ar);
     m_printOrder.Serialize(ar);
 }

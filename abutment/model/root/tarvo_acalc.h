@@ -407,6 +407,9 @@ private:
     // The soil-on-footing block with its four segments, and the footing shape, in stored order.
     void SerializeSoil(platform::Archive& ar);
     void SerializeFootingShape(platform::Archive& ar);
+    // The pile rows, the stability cases and results, and the footing check roots, stored and read
+    // alike.
+    void SerializePilesAndResults(platform::Archive& ar);
     // Defaults of the four earth-pressure records, the wall's and parapet's seeding and the footing
     // member's material choices (shared by the reset and the conversion of older files).
     void ResetEarthPressRecords();

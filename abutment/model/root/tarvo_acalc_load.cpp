@@ -56,19 +56,7 @@ void CTarvoACalc::Load(platform::Archive& ar) {
     m_horizontEndurance.Serialize(ar);
     m_volume.Serialize(ar);
     ClearStabilityResults();
-    m_pileArrangement.Serialize(ar);
-    m_eqCaseRoot.Serialize(ar);
-    for (auto& results : m_safetyResults) platform::SerializeObjectList(ar, results);
-    if (m_nCalcState[kStateFootingBending] != 0)
-        for (CMomentCheckRoot& root : m_momentRoots) root.Serialize(ar);
-    else
-        ResetFootingMomentChecks(-1, -1, 1);
-    if (m_nCalcState[kStateFootingShear] != 0)
-        for (CShearCheckRoot& root : m_shearRoots) root.Serialize(ar);
-    else
-        ResetFootingShearChecks(-1, -1, 1);
-    for (CEqMomentCheckRoot& root : m_eqMomentRoots) root.Serialize(ar);
-    for (CEqShearCheckRoot& root : m_eqShearRoots) root.Serialize(ar);
+    SerializePilesAndResults(ar);
     // A direct foundation has no level-2 footing checks of its own.
     if (m_nFoundationType == 0) {
         ResetFootingMomentChecks(-1, -1, 0);

@@ -27,5 +27,18 @@ struct CTarvoFootingShape {
     double m_dWidth = 1.0;      // W, across the step direction
     StepProfileValues m_dTop{};
     StepProfileValues m_dBottom{};
+
+    // A one-step footing keeps no second step, whatever the forms left in it; then the totals T
+    // and L from the profile. (The sums run from the heel end so that the pier's stored totals keep
+    // their last bits.)
+    void DeriveTotals(bool twoSteps) {
+        namespace P = StepProfile;
+        if (!twoSteps) {
+            m_dTop[P::H3] = m_dTop[P::B3] = m_dTop[P::S2] = 0.0;
+            m_dBottom[P::H2] = m_dBottom[P::B2] = m_dBottom[P::S2] = 0.0;
+        }
+        m_dLength = m_dTop[P::S2] + m_dTop[P::S1] + m_dTop[P::B3] + m_dTop[P::B2] + m_dTop[P::B1];
+        m_dThickness = m_dTop[P::H3] + m_dTop[P::H2] + m_dTop[P::H1];
+    }
 };
 
