@@ -1,14 +1,15 @@
 // The pier program's windows as a user in a Japanese desktop meets them: every field and grid cell
-// of every form, of the dialogs the forms' buttons open and of the windows those dialogs' "..."
-// buttons open, shows its whole number; each dialog fits a laptop's 1366 x 768 screen with its
-// buttons, opens with the keyboard on its first field and Esc cancels it; the Down key alone walks
-// the input tree. The tests run again in ja_JP.UTF-8 (see tests/CMakeLists.txt), whose fonts are
-// wider.
+// of every form, of the dialogs the forms' buttons, the menus and the toolbar open, and of the
+// windows those dialogs' "..." buttons open, shows its whole number; each dialog fits a laptop's
+// 1366 x 768 screen with its buttons, opens with the keyboard on its first field and Esc cancels it;
+// the Down key alone walks the input tree. The tests run again in ja_JP.UTF-8 (see
+// tests/CMakeLists.txt), whose fonts are wider.
 
 #include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/grid.h>
+#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
+#include <wx/toolbar.h>
 #include <wx/treectrl.h>
 #include <wx/weakref.h>
 
@@ -26,6 +29,7 @@
 #include "gui/gui_test_support.h"
 #include "pier/app/velquin_program.h"
 #include "pier/model/document/velquin_doc.h"
+#include "pier/ui/frame/commands.h"
 #include "pier/ui/forms/view/form_view.h"
 #include "pier/ui/frame/view/main_frame_view.h"
 #include "pier/ui/frame/view/tab_frame_view.h"
@@ -145,6 +149,44 @@ void WalkNestedDialogs(wxDialog& dialog, const std::string& where, std::vector<s
     }
 }
 
+// The commands of the menus and the toolbar that open no dialog of the program's own: the file
+// choosers and the document's new/save (a chooser or none), the recent files (they open a document), the toolkit's printer settings, print and
+// its preview (a print job), the exit, the help book's window, the overview's zoom and the bars'
+// switches (nothing opens).
+bool OpensNoDialogOfItsOwn(int command) {
+    using namespace pier::ui;
+    switch (command) {
+    case kCmdFileNew:
+    case kCmdFileOpen:
+    case kCmdFileSave:
+    case kCmdFileSaveAs:
+    case kCmdFilePrintSetup:
+    case kCmdFilePrint:
+    case kCmdFilePrintPreview:
+    case kCmdAppExit:
+    case kCmdHelpFinder:
+    case kCmdViewFit:
+    case kCmdViewEnlarge:
+    case kCmdViewReduce:
+    case kCmdViewToolbar:
+    case kCmdViewStatusBar:
+    case kCmdFileMruFirst: return true;
+    default: return false;
+    }
+}
+
+// The command items of `menu` and its submenus, with the path of their captions.
+void CollectMenuCommands(const wxMenu& menu, const std::string& path, std::vector<std::pair<int, std::string>>& items) {
+    for (const wxMenuItem* item : menu.GetMenuItems()) {
+        if (item->IsSeparator()) continue;
+        const std::string at = path + " > " + item->GetItemLabelText().utf8_string();
+        if (item->IsSubMenu())
+            CollectMenuCommands(*item->GetSubMenu(), at, items);
+        else
+            items.emplace_back(item->GetId(), at);
+    }
+}
+
 class DesktopWalk : public ::testing::Test {
 protected:
     void SetUp() override { std::setlocale(LC_NUMERIC, "C"); }
@@ -226,6 +268,86 @@ TEST_F(DesktopWalk, EveryFieldOfTheFormsAndTheirDialogsShowsItsWholeValue) {
     EXPECT_GT(dialogs, 20);
     EXPECT_GT(nested, 5);
     EXPECT_TRUE(cut.empty()) << cut.size() << " fields cut, the first: " << (cut.empty() ? "" : cut.front());
+    for (const std::string& field : cut) ADD_FAILURE() << field;
+    for (const std::string& dialog : offScreen) ADD_FAILURE() << "beyond a 1366 x 768 screen: " << dialog;
+}
+
+// Every command of the menus, of the options title and of the toolbar that opens a dialog of the
+// program's own, on a document with results: the dialog shows its whole values, fits the laptop's
+// screen with its buttons, and so do the windows its "..." buttons open; Esc cancels it and leaves
+// the document as it was.
+TEST_F(DesktopWalk, EveryDialogOfTheMenusAndTheToolbarFitsTheScreen) {
+    Start(test_support::FixtureFolder() / "report" / "direct_si_ed4.zwd");
+    // What the user can pick: the menu bar's items, the options title, the toolbar's buttons.
+    struct Pick {
+        int id;
+        std::string where;
+        bool tool;
+    };
+    std::vector<Pick> picks;
+    wxMenuBar& bar = *frame_->GetMenuBar();
+    for (std::size_t m = 0; m < bar.GetMenuCount(); ++m) {
+        const std::string title = bar.GetMenuLabelText(m).utf8_string();
+        std::vector<std::pair<int, std::string>> items;
+        CollectMenuCommands(*bar.GetMenu(m), title, items);
+        for (const auto& [id, where] : items) picks.push_back({id, where, false});
+        if (items.empty()) picks.push_back({pier::ToolkitCommand(pier::ui::kCmdOptions), title, false});
+    }
+    wxToolBar& toolbar = *frame_->GetToolBar();
+    for (std::size_t t = 0; t < toolbar.GetToolsCount(); ++t) {
+        const wxToolBarToolBase* tool = toolbar.GetToolByPos(static_cast<int>(t));
+        if (!tool->IsSeparator())
+            picks.push_back({tool->GetId(), "toolbar \"" + tool->GetShortHelp().utf8_string() + "\"", true});
+    }
+    std::vector<std::string> cut, offScreen, openedNothing;
+    int dialogs = 0, nested = 0, biggest = 0;
+    std::string biggestAt;
+    frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    for (const Pick& pick : picks) {
+        const bool recentFile = pick.id >= wxID_FILE1 && pick.id <= wxID_FILE9;
+        if (recentFile || OpensNoDialogOfItsOwn(pier::CommandOfToolkitId(pick.id))) continue;
+        const bool enabled = pick.tool ? toolbar.GetToolEnabled(pick.id)
+                                       : (bar.FindItem(pick.id) == nullptr || bar.IsEnabled(pick.id));
+        EXPECT_TRUE(enabled) << pick.where << ": not offered on a document with results";
+        if (!enabled) continue;
+        const bool modifiedBefore = frame_->PierDocument()->IsModified();
+        guitest::OpenerRun run;
+        const bool opened = run.Run(
+            [&] {
+                if (pick.tool) {
+                    wxCommandEvent click(wxEVT_TOOL, pick.id);
+                    click.SetEventObject(&toolbar);
+                    toolbar.ProcessWindowEvent(click);
+                } else {
+                    wxCommandEvent menu(wxEVT_MENU, pick.id);
+                    frame_->GetEventHandler()->ProcessEvent(menu);
+                }
+            },
+            [&](wxDialog& dialog) {
+                ++dialogs;
+                guitest::SaveShot(dialog, "menu_dialog_" + std::to_string(dialogs));
+                const wxSize size = dialog.GetSize();
+                if (size.x * size.y > biggest) {
+                    biggest = size.x * size.y;
+                    biggestAt = pick.where + " (" + std::to_string(size.x) + " x " + std::to_string(size.y) + ")";
+                    guitest::SaveShot(dialog, "menu_dialog_biggest");
+                }
+                CollectCutFields(dialog, pick.where, cut);
+                CollectOffScreen(dialog, pick.where, offScreen);
+                WalkNestedDialogs(dialog, pick.where, cut, offScreen, nested);
+                guitest::PressKey(WXK_ESCAPE);
+                guitest::PumpUntil([&] { return !dialog.IsModal(); }, std::chrono::milliseconds(2000));
+                EXPECT_FALSE(dialog.IsModal()) << pick.where << ": Esc left it open";
+                if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
+            });
+        if (!opened) openedNothing.push_back(pick.where);
+        EXPECT_EQ(frame_->PierDocument()->IsModified(), modifiedBefore) << pick.where;
+        guitest::PumpEvents();
+    }
+    std::cout << dialogs << " dialogs from the menus and the toolbar, " << nested << " opened from them; the largest: "
+              << biggestAt << "\n";
+    EXPECT_GE(dialogs, 21);  // 11 menu commands and the options title, 9 toolbar buttons
+    for (const std::string& where : openedNothing) ADD_FAILURE() << where << ": opened no dialog";
     for (const std::string& field : cut) ADD_FAILURE() << field;
     for (const std::string& dialog : offScreen) ADD_FAILURE() << "beyond a 1366 x 768 screen: " << dialog;
 }
