@@ -1,18 +1,15 @@
 #pragma once
-// Rounding of the pier calculations by the quantity: forces and moments to 1 decimal in SI units
-// and 2 in gravitational units (the unit rule), lengths, levels and lever arms to 3, intensities
-// to 2 or 3. All go through the one rounding rule of design values.
+// Rounding of the pier calculations by the quantity: the rules both programs share
+// (common/model/text/calc_rounding.h).
 
-#include "common/model/text/design_rounding.h"
-#include "common/model/units.h"
+#include "common/model/text/calc_rounding.h"
 
 namespace pier::calc {
 
 using ::ForceDecimals;  // the unit rule of common/model/units.h
-inline double RoundForce(double x) { return RoundDesignValue(x, ForceDecimals()); }
-inline double RoundLength(double x) { return RoundDesignValue(x, 3); }
-// Load and pressure intensities.
-inline int IntensityDecimals() { return IsSI() ? 2 : 3; }
-inline double RoundIntensity(double x) { return RoundDesignValue(x, IntensityDecimals()); }
+using ::IntensityDecimals;
+using ::RoundForce;
+using ::RoundIntensity;
+using ::RoundLength;
 
 }  // namespace pier::calc

@@ -233,6 +233,7 @@ public:
     CEqCaseRoot& GetEqCaseRoot() { return m_eqCaseRoot; }
     const CEqCaseRoot& GetEqCaseRoot() const { return m_eqCaseRoot; }
     const CTarvoSafetyDirectInfo& GetSafetyDirectRecord() const { return m_safetyDirectInfo; }
+    void SetSafetyDirectInfo(const CTarvoSafetyDirectInfo& in) { m_safetyDirectInfo.CopyFrom(in); }
     CPrintFormInfo& GetPrintForm() { return m_printForm; }
     const CPrintFormInfo& GetPrintForm() const { return m_printForm; }
     // The head and the ten chapters' records (chapter 0..9; another index has no record).

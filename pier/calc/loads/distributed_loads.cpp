@@ -12,29 +12,11 @@ namespace pier::calc {
 int ClipLoadToFooting(const CTarvoPCalc& model, int direction, LinearLoad& load) {
     const double length = model.GetFootingLength(direction);
     const double offset = model.GetColumnOffset(direction);
-    const double g = -(offset + length / 2.0), h = length / 2.0 - offset;
-    const LinearLoad given = load;
-    if (given.x1 < g) {
-        load.x1 = g;
-        load.q1 = RoundIntensity(given.q1 + (given.q2 - given.q1) / given.l * (g - given.x1));
-    }
-    if (given.x1 + given.l > h) {
-        load.q2 = RoundIntensity(given.q1 + (given.q2 - given.q1) / given.l * (h - given.x1));
-        load.l = h - load.x1;
-    } else {
-        load.l = given.x1 + given.l - load.x1;
-    }
-    return (load.l > 0.0 && (load.q1 != 0.0 || load.q2 != 0.0)) ? 1 : 0;
+    return ClipLinearLoad(load, -(offset + length / 2.0), length / 2.0 - offset);
 }
 
 int ClipLoadToLevel(const CTarvoPCalc& model, LinearLoad& load, double level) {
-    const double t = level - model.GetFootingThickness();
-    if (load.x1 < t) {
-        load.q1 = RoundIntensity(load.q1 + (t - load.x1) * (load.q2 - load.q1) / load.l);
-        load.l = load.x1 + load.l - t;
-        load.x1 = t;
-    }
-    return load.l > 0.0 ? 1 : 0;
+    return ClipLinearLoadFrom(load, level - model.GetFootingThickness());
 }
 
 ForcePair CalcColumnFootprintLoad(const CTarvoPCalc& model, int direction, const LinearLoad& load) {
@@ -43,7 +25,6 @@ ForcePair CalcColumnFootprintLoad(const CTarvoPCalc& model, int direction, const
     const CTarvoStructPier& pier = model.GetStructPier();
     const double u = (load.q2 - load.q1) / load.l;
     const double w = load.q1 - load.x1 * u;
-    const auto q = [&](double x) { return u * x + w; };
     if (pier.m_nColumnShape == 1) {
         const double r = RoundLength(pier.m_dB3 / 2.0);
         if (!(r > 0.0)) return out;
@@ -65,14 +46,7 @@ ForcePair CalcColumnFootprintLoad(const CTarvoPCalc& model, int direction, const
     }
     const double halfWidth = (direction == 0 ? pier.m_dB3 : pier.m_dL3) / 2.0;
     const double across = direction == 0 ? pier.m_dL3 : pier.m_dB3;
-    const double a = std::max(load.x1, -halfWidth), b = std::min(load.x1 + load.l, halfWidth);
-    const double l = b - a;
-    if (!(l > 0.0)) return out;
-    const double q1 = RoundIntensity(q(a)), q2 = RoundIntensity(q(b));
-    out.v = RoundForce((q1 + q2) * across * l / 2.0);
-    const double lever = RoundLength(q1 + q2 != 0.0 ? a + (q1 + 2.0 * q2) / (q1 + q2) * l / 3.0 : a + l / 2.0);
-    out.mx = RoundForce(out.v * lever);
-    return out;
+    return LinearLoadPartForce(load, -halfWidth, halfWidth, across);
 }
 
 ForcePair CalcFootingDistributedLoad(const CTarvoPCalc& model, int direction, const CAnyloadInfo& load, double factor) {
@@ -81,11 +55,7 @@ ForcePair CalcFootingDistributedLoad(const CTarvoPCalc& model, int direction, co
                  load.m_dValues[2] * factor};
     if (!(l.l > 0.0001) || !(std::fabs(l.q1) >= 0.0001 || std::fabs(l.q2) >= 0.0001)) return out;
     if (ClipLoadToFooting(model, direction, l) == 0) return out;
-    const double width = model.GetFootingLength(direction == 0 ? 1 : 0);
-    out.v = RoundForce(l.l * (width * (l.q1 + l.q2)) / 2.0);
-    const double lever = RoundLength(std::fabs(l.q1 + l.q2) > 0.0001 ? l.x1 + l.l * (l.q1 + 2.0 * l.q2) / (l.q1 + l.q2) / 3.0
-                                                                       : l.x1 + l.l / 2.0);
-    out.mx = RoundForce(lever * out.v);
+    out = LinearLoadForce(l, model.GetFootingLength(direction == 0 ? 1 : 0));
     if (load.m_nOnColumnPart == 0) {
         const ForcePair footprint = CalcColumnFootprintLoad(model, direction, l);
         out.v -= footprint.v;

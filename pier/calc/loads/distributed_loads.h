@@ -5,6 +5,8 @@
 // from the column centre along the load's direction (along the height for loads on the column,
 // from the footing top); intensities per metre of length and of width.
 
+#include "common/model/loads/linear_load.h"
+
 class CAnyloadInfo;
 
 namespace pier {
@@ -13,24 +15,14 @@ class CTarvoPCalc;
 
 namespace pier::calc {
 
-// A load from x1 over the length l with the intensities q1 at x1 and q2 at x1 + l.
-struct LinearLoad {
-    double x1 = 0.0;
-    double l = 0.0;
-    double q1 = 0.0;
-    double q2 = 0.0;
-};
+using ::LinearLoad;  // common/model/loads/linear_load.h
+using ::ForcePair;
 
 // Clips the load in place to the footing; 1 when a positive length with a non-zero end remains.
 int ClipLoadToFooting(const CTarvoPCalc& model, int direction, LinearLoad& load);
 // Clips a load along the height to the part above `level` (a level above the underside); 1 when a
 // positive length remains.
 int ClipLoadToLevel(const CTarvoPCalc& model, LinearLoad& load, double level);
-
-struct ForcePair {
-    double v = 0.0;
-    double mx = 0.0;
-};
 
 // The part of the load over the column's footprint: its vertical force and moment about the column
 // centre.
