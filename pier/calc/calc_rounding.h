@@ -7,9 +7,9 @@
 namespace pier::calc {
 
 using ::ForceDecimals;  // the unit rule of common/model/units.h
-using ::IntensityDecimals;
-using ::RoundForce;
-using ::RoundIntensity;
-using ::RoundLength;
+using calc_rounding::IntensityDecimals;
+using calc_rounding::RoundForce;
+using calc_rounding::RoundIntensity;
+using calc_rounding::RoundLength;
 
 }  // namespace pier::calc

@@ -84,7 +84,7 @@ int IsWallFootSubmerged(const CTarvoACalc& model, double hw) {
     const CTarvoStructWall& wall = model.GetStructWallRecord();
     const double width = d == 0 ? wall.m_dBW : wall.m_dLW;
     const double b = model.GetFootingLength(d);
-    const double x = RoundLength(b / 2.0 + model.GetStepSign(d) * model.GetWallOffset(d) - width / 2.0);
+    const double x = calc_rounding::RoundLength(b / 2.0 + model.GetStepSign(d) * model.GetWallOffset(d) - width / 2.0);
     return model.GetFootingDepthAt(x, 0) < hw ? 1 : 0;
 }
 

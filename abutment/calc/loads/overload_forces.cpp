@@ -60,14 +60,14 @@ void CalcBackOverload(const CTarvoACalc& model, int direction, int seismic, Over
         const bool fromLowEnd = (option == 0 && side == 0) || (option == 2 && side == 1);
         along = fromLowEnd ? t / 2.0 : model.GetFootingLength(0) - t / 2.0;
     }
-    along = RoundLength(along);
+    along = calc_rounding::RoundLength(along);
 
     out.q = Intensity(overload, seismic);
     out.length = t;
     out.width = loaded.width;
     out.lever = direction == 0 ? along : across;
-    out.v = RoundForce(t * out.q * loaded.width);
-    out.m = RoundForce(out.v * out.lever);
+    out.v = calc_rounding::RoundForce(t * out.q * loaded.width);
+    out.m = calc_rounding::RoundForce(out.v * out.lever);
 }
 
 void CalcParapetTopOverload(const CTarvoACalc& model, int seismic, OverloadForceRecord& out) {
@@ -80,9 +80,9 @@ void CalcParapetTopOverload(const CTarvoACalc& model, int seismic, OverloadForce
     out.q = Intensity(overload, seismic);
     out.length = wall.m_dBP;
     out.width = loaded.width;
-    out.v = RoundForce(out.q * loaded.width * out.length);
-    out.lever = RoundLength(wall.m_dBS + wall.m_dBP - wall.m_dBW / 2.0 - out.length / 2.0);
-    out.m = RoundForce(out.v * out.lever);
+    out.v = calc_rounding::RoundForce(out.q * loaded.width * out.length);
+    out.lever = calc_rounding::RoundLength(wall.m_dBS + wall.m_dBP - wall.m_dBW / 2.0 - out.length / 2.0);
+    out.m = calc_rounding::RoundForce(out.v * out.lever);
 }
 
 void CalcOverloadRecord(const CTarvoACalc& model, int direction, int seismic, OverloadForceRecord& out,

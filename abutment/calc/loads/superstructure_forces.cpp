@@ -59,21 +59,21 @@ int CalcSuperstructureReaction(const CTarvoACalc& model, int direction, int case
         const double t = aboutCentre ? 1.0 : (endSide ? -1.0 : 1.0);
         const double o = aboutCentre ? -1.0 : 1.0;
         out.eccentricity = e * t;
-        out.mv = o * RoundForce(e * t * out.v);
-        out.mvd = o * RoundForce(e * t * out.vd);
+        out.mv = o * calc_rounding::RoundForce(e * t * out.v);
+        out.mvd = o * calc_rounding::RoundForce(e * t * out.vd);
         out.leverY = method.m_dY + g;
-        out.mh = RoundForce(out.leverY * out.h);
+        out.mh = calc_rounding::RoundForce(out.leverY * out.h);
     } else {
         const double dead = load.GetValue(Q::DeadLoadMoment);
         out.mv = d * (load.GetValue(Q::LiveLoadMoment) + dead);
         out.mvd = d * dead;
-        out.mh = RoundForce(out.h * g) + d * load.GetValue(Q::HorizontalMoment);
+        out.mh = calc_rounding::RoundForce(out.h * g) + d * load.GetValue(Q::HorizontalMoment);
     }
     out.m = out.mv;
     if (aboutCentre) {
         const double v = model.GetWallCentreOffset(direction);
-        out.m = out.mv - RoundForce(v * out.v);
-        out.mvd -= RoundForce(out.vd * v);
+        out.m = out.mv - calc_rounding::RoundForce(v * out.v);
+        out.mvd -= calc_rounding::RoundForce(out.vd * v);
     }
     // "上部工活荷重の取扱" = "常に載荷する": the live load stays in the sliding and overturning checks.
     if (model.GetSafetyDirectRecord().m_nLiveLoadRule == 1) {
@@ -107,9 +107,9 @@ void CalcSuperstructureDeadLoad(const CTarvoACalc& model, int direction, int cas
     CSuperloadMethod method;
     model.GetSuperloadMethod(method, direction);
     const double v = load.GetValue(Q::DeadLoadV);
-    double m = AtBearing(method) ? -RoundForce(BearingEccentricity(model, direction, method) * v)
+    double m = AtBearing(method) ? -calc_rounding::RoundForce(BearingEccentricity(model, direction, method) * v)
                                  : load.GetValue(Q::DeadLoadMoment);
-    m -= RoundForce(model.GetWallCentreOffset(direction) * v);
+    m -= calc_rounding::RoundForce(model.GetWallCentreOffset(direction) * v);
     out.m_dV = v;
     out.m_dMx = m;
     out.m_dVs = v;

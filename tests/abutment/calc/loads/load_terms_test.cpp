@@ -18,6 +18,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace abutment::calc {
@@ -252,7 +253,9 @@ TEST(AbutmentSuperstructure, ForceListReversesTheHorizontalPartsForTheSecondIner
     SetMethod(model, 0);
     model.GetCalcCases().AddCalcCase(0, ReactionCase(CaseInertiaDirection::Both));
     model.GetCalcCases().AddCalcCase(0, ReactionCase(CaseInertiaDirection::Left));
-    for (const auto& [caseIndex, inertia, sign] : {std::tuple{0, 1, 1.0}, std::tuple{0, 2, -1.0}, std::tuple{1, 2, 1.0}}) {
+    // Case 0 has inertia both ways, case 1 one way only.
+    for (const auto& [caseIndex, inertia, sign] :
+         {std::tuple{0, 1, 1.0}, std::tuple{0, 2, -1.0}, std::tuple{1, 2, 1.0}}) {
         SCOPED_TRACE(caseIndex * 10 + inertia);
         CForceList f;
         ASSERT_EQ(CalcSuperstructureForce(model, 0, caseIndex, inertia, f, 0.0, 1), 1);
@@ -452,7 +455,9 @@ public:
     void SumStepUndersideBlocks(int, double level, double gamma, CForceList& out) override {
         Fill("step underside", stepUnderside, level, gamma, out);
     }
-    void SumWallBlocks(int, double level, double gamma, CForceList& out) override { Fill("wall", wall, level, gamma, out); }
+    void SumWallBlocks(int, double level, double gamma, CForceList& out) override {
+        Fill("wall", wall, level, gamma, out);
+    }
     void SumBackfillBlocks(int, double level, double gamma, CForceList& out) override {
         Fill("backfill", backfill, level, gamma, out);
     }
