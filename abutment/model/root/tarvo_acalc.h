@@ -310,6 +310,9 @@ public:
     double GetFootingDepthAt(double x, int edgeFlag) const;
     // Rise of the footing's lower face (B profile) at x.
     double GetStepHeightAt(double x) const;
+    // True when the footing steps down toward the abutment's own back: a start-side abutment
+    // stepping toward the start (option 0) or an end-side one toward the end (option 2).
+    bool IsStepOnBackSide() const;
     // Footing beyond the wall face on a side numbered like the step option (1 left, 2 end, 3
     // right, any other the start side), rounded to 3 places.
     double GetFootingOverhang(int side) const;
