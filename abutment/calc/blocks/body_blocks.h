@@ -28,7 +28,7 @@ double GetFootingXAtLevel(const CTarvoACalc& model, double level);
 // record 0, up to the level limit topLimit (< 0 or above the wall: the whole wall) and from
 // bottomLevel (< 0: 0). wallDesign nonzero: the wall alone above its base, levers from the wall
 // centre, as the wall design takes it; 0: the wall standing on the footing top, levers in d.
-// Returns the count of main wall blocks.
+// Every block it makes carries the wall's part marker 1. Returns the number of records written.
 int BuildWallBlocks(CTarvoACalc& model, int direction, double topLimit, double bottomLevel, int wallDesign);
 
 // CTarvoACalc::BuildWallOnFootingBlocks: the wall between xStart and xEnd from the footing top up
