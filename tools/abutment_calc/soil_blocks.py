@@ -197,6 +197,11 @@ case("surcharge height two steps level 2.3", s_h2, 18.0, 0.1,
 # 1.5 .. 2.5 over 3.6 .. 6.0, its lever from the section.
 case("surcharge height from a section", [rect(1.0, 2.4, 4.0, 1.2, 2.0)], 18.0, 0.0,
      [(0.0, 1.5), (2.4, 1.5), (2.4, 2.5), (0.0, 2.5)])
+# The constant slope from the same section: 3.6 .. 6.0 from 1.5 up to 7.5, less the triangle above
+# the surface (5.1 at 3.6), levers from the section, without inertia.
+s_ws = [rect(6.0, 2.4, 4.0, 1.2, 4.5), tri(2.4, 2.4, 4.0, 0.8, 6.7, ded=True)]
+case("surcharge over wall from a section", s_ws, 18.0, 0.0,
+     [(0.0, 1.5), (2.4, 1.5), (2.4, 7.5), (0.0, 5.1)])
 # Step across the axis toward the right, start-side abutment (wall 1.5 .. 5.5 along the step, the
 # wall centre 3.5): the whole footprint along the bridge axis runs from the wall's front face -0.4
 # to the back edge -3.5, 3.1 deep, its centre -1.95 the lever of every block along the axis.
@@ -210,6 +215,14 @@ s_xh = [rect(1.0, 0.5, 3.1, -1.95, 1.5), rect(1.0, 1.0, 3.1, -1.95, 1.75), rect(
 case("surcharge height across", s_xh, 18.0, 0.1)
 check("surcharge height across (section)", [dict(k, x=x) for k, x in zip(s_xh, (1.75, 2.5, 4.25))],
       [(1.5, 1.0), (2.0, 1.0), (3.0, 1.5), (5.5, 1.5), (5.5, 2.5), (3.0, 2.5), (2.0, 2.0), (1.5, 2.0)])
+
+# The footing raised by a surcharge height 0.5 (top 2.0 beyond the slope) on the first abutment,
+# over the full width 7.0: from 4.0 to the high end, levers from 4.0; from the low end to 1.0, levers
+# from the low end (the toe slab 1.5 high).
+case("footing for soil from 4.0", [rect(2.0, 2.0, 7.0, 1.0, 1.0)], 18.0, 0.1,
+     [(4.0, 0.0), (6.0, 0.0), (6.0, 2.0), (4.0, 2.0)], lambda x: x + 4.0)
+case("footing for soil up to 1.0", [rect(1.5, 1.0, 7.0, 0.5, 0.75)], 18.0, 0.1,
+     [(0.0, 0.0), (1.0, 0.0), (1.0, 1.5), (0.0, 1.5)])
 
 if __name__ == "__main__":
     for name, (V, H, Mv, Mh) in cases:

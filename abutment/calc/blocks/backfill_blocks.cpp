@@ -14,10 +14,10 @@
 
 namespace abutment::calc {
 
-namespace {
+namespace backfill_local {
 
-using soil::kTolerance;
-using soil::Round3;
+using soil_detail::kTolerance;
+using soil_detail::Round3;
 
 // The backfill region: along the step [xf, xl] with the depth across it, and along the bridge
 // axis from the back face: the start of the region delta and the heel length G.
@@ -30,7 +30,7 @@ struct BackfillRegion {
     double heel = 0.0;
 };
 
-BackfillRegion RegionOf(const CTarvoACalc& model, const soil::StepView& v, double position) {
+BackfillRegion RegionOf(const CTarvoACalc& model, const soil_detail::StepView& v, double position) {
     BackfillRegion r;
     const bool hasPosition = position >= 0.0;
     r.start = hasPosition ? position : v.wall.m_dBW / 2.0;
@@ -55,23 +55,25 @@ BackfillRegion RegionOf(const CTarvoACalc& model, const soil::StepView& v, doubl
 }
 
 // A block of the backfill with its lever x still measured as its builder left it.
-int PutSoilBlock(CTarvoACalc& model, int index, int type, double a, double b, double c, double x, double y,
-                 int marker, int deducted) {
+int PutSoilBlock(CTarvoACalc& model, int index, int type, double a, double b, double c, double x, double y, int marker,
+                 int deducted) {
     if (!(a * b > 0.0)) return index;
     CForceTotal block = MakeBlock(type, a, b, c, x, y, marker);
     block.m_bDeducted = deducted;
     return PutBodyBlock(model, index, block);
 }
 
-}  // namespace
+}  // namespace backfill_local
 
 int BuildBackfillBlocks(CTarvoACalc& model, int sectionMode, int direction, double position, double topLimit) {
+    using soil_detail::kTolerance;
+    using soil_detail::Round3;
     const int d = direction != 0 ? 1 : 0;
-    const soil::StepView v = soil::ViewAlongStep(model);
+    const soil_detail::StepView v = soil_detail::ViewAlongStep(model);
     const double sd = model.GetStepSign(d);
     const double backSign = v.startSide ? -1.0 : 1.0;  // toward the back along the bridge axis
     const CTarvoStructWall& w = v.wall;
-    const BackfillRegion r = RegionOf(model, v, position);
+    const backfill_local::BackfillRegion r = backfill_local::RegionOf(model, v, position);
 
     const bool levelGiven = topLimit >= 0.0;
     double z = topLimit;
@@ -97,25 +99,27 @@ int BuildBackfillBlocks(CTarvoACalc& model, int sectionMode, int direction, doub
         bt = 0.0;
     }
     const auto wallLever = [&](double xo) { return d == 1 ? 0.0 : Round3(Round3(xo) * sd) * backSign; };
-    if (bt - r.delta > kTolerance) {
+    // (A region starting inside the wall, delta < 0, deducts no more than the wall's own taper.)
+    if (bt > kTolerance && bt - r.delta > kTolerance) {
         const double overhang = bt - r.delta;
         const double taperTop = w.m_dH - w.m_dH1;
         const double hh = w.m_dH2 > kTolerance ? Round3(w.m_dH2 * overhang / bt) : 0.0;
         if (taperTop - hh < z) {
             const double lw = w.m_dLW;
             if (z > taperTop) {
-                n = PutSoilBlock(model, n, BlockType::Triangle, hh, overhang, lw,
-                                 wallLever(w.m_dBW / 2.0 + overhang / 3.0 + r.delta),
-                                 Round3(Round3(taperTop - hh / 3.0)), 1, 1);
+                n = backfill_local::PutSoilBlock(model, n, BlockType::Triangle, hh, overhang, lw,
+                                                 wallLever(w.m_dBW / 2.0 + overhang / 3.0 + r.delta),
+                                                 Round3(Round3(taperTop - hh / 3.0)), 1, 1);
                 const double a = z - taperTop;
-                n = PutSoilBlock(model, n, BlockType::Rectangle, a, overhang, lw,
-                                 wallLever((w.m_dBW + overhang) / 2.0 + r.delta), Round3(Round3(taperTop + a / 2.0)),
-                                 1, 1);
+                n = backfill_local::PutSoilBlock(model, n, BlockType::Rectangle, a, overhang, lw,
+                                                 wallLever((w.m_dBW + overhang) / 2.0 + r.delta),
+                                                 Round3(Round3(taperTop + a / 2.0)), 1, 1);
             } else {
                 const double a = hh + (z - taperTop);
                 const double b = w.m_dH2 > kTolerance ? Round3(bt * a / w.m_dH2) : 0.0;
-                n = PutSoilBlock(model, n, BlockType::Triangle, a, b, lw, wallLever(b / 3.0 + w.m_dBW / 2.0 + r.delta),
-                                 Round3(Round3(z - a / 3.0)), 1, 1);
+                n = backfill_local::PutSoilBlock(model, n, BlockType::Triangle, a, b, lw,
+                                                 wallLever(b / 3.0 + w.m_dBW / 2.0 + r.delta),
+                                                 Round3(Round3(z - a / 3.0)), 1, 1);
             }
         }
     }
@@ -133,15 +137,16 @@ int BuildBackfillBlocks(CTarvoACalc& model, int sectionMode, int direction, doub
         if (bt < r.delta) {
             const double h = tau * (r.delta - bt);
             const double a = heelLevel - w.m_dH - h;
-            n = PutSoilBlock(model, n, BlockType::Triangle, a, reach, lw, surfaceLever(r.delta + reach * 2.0 / 3.0),
-                             Round3(Round3(heelLevel - a * 2.0 / 3.0)), 0, 0);
-            n = PutSoilBlock(model, n, BlockType::Rectangle, h, reach, lw, 0.0, Round3(Round3(w.m_dH + h / 2.0)), 0,
-                             0);
+            n = backfill_local::PutSoilBlock(model, n, BlockType::Triangle, a, reach, lw,
+                                             surfaceLever(r.delta + reach * 2.0 / 3.0),
+                                             Round3(Round3(heelLevel - a * 2.0 / 3.0)), 0, 0);
+            n = backfill_local::PutSoilBlock(model, n, BlockType::Rectangle, h, reach, lw, 0.0,
+                                             Round3(Round3(w.m_dH + h / 2.0)), 0, 0);
         } else {
             const double a = heelLevel - w.m_dH;
             const double b = r.heel - bt;
-            n = PutSoilBlock(model, n, BlockType::Triangle, a, b, lw, surfaceLever(bt + b * 2.0 / 3.0),
-                             Round3(Round3(w.m_dH + a / 3.0)), 0, 0);
+            n = backfill_local::PutSoilBlock(model, n, BlockType::Triangle, a, b, lw, surfaceLever(bt + b * 2.0 / 3.0),
+                                             Round3(Round3(w.m_dH + a / 3.0)), 0, 0);
         }
     } else if (std::isfinite(tau) && alpha < 0.0 && tau < 0.0 && z > heelLevel) {
         const double top = std::min(w.m_dH, z);
@@ -149,15 +154,16 @@ int BuildBackfillBlocks(CTarvoACalc& model, int sectionMode, int direction, doub
         if (atStart >= top) {
             const double a = top - heelLevel;
             const double b = -a / tau;
-            n = PutSoilBlock(model, n, BlockType::Triangle, a, b, lw, surfaceLever(r.heel - b / 3.0),
-                             Round3(Round3(top - a / 3.0)), 0, 1);
+            n = backfill_local::PutSoilBlock(model, n, BlockType::Triangle, a, b, lw, surfaceLever(r.heel - b / 3.0),
+                                             Round3(Round3(top - a / 3.0)), 0, 1);
         } else {
             const double a = atStart - heelLevel;
-            n = PutSoilBlock(model, n, BlockType::Triangle, a, reach, lw, surfaceLever(r.delta + reach * 2.0 / 3.0),
-                             Round3(Round3(atStart - a / 3.0)), 0, 1);
+            n = backfill_local::PutSoilBlock(model, n, BlockType::Triangle, a, reach, lw,
+                                             surfaceLever(r.delta + reach * 2.0 / 3.0),
+                                             Round3(Round3(atStart - a / 3.0)), 0, 1);
             const double ar = top - atStart;
-            n = PutSoilBlock(model, n, BlockType::Rectangle, ar, reach, lw, 0.0, Round3(Round3(atStart + ar / 2.0)),
-                             0, 1);
+            n = backfill_local::PutSoilBlock(model, n, BlockType::Rectangle, ar, reach, lw, 0.0,
+                                             Round3(Round3(atStart + ar / 2.0)), 0, 1);
         }
     }
 
@@ -194,8 +200,8 @@ int BuildBackfillBlocks(CTarvoACalc& model, int sectionMode, int direction, doub
 
 void CalcBackfillForces(CTarvoACalc& model, int direction, CForceList& out) {
     BuildBackfillBlocks(model, 0, direction, -1.0, -1.0);
-    SumBodyBlocks(model, soil::SoilUnitWeight(model, CTarvoACalc::kWeightBackfill),
-                  soil::SoilSeismicCoefficient(model, CTarvoACalc::kPairBackfill, direction), out);
+    SumBodyBlocks(model, soil_detail::SoilUnitWeight(model, CTarvoACalc::kWeightBackfill),
+                  soil_detail::SoilSeismicCoefficient(model, CTarvoACalc::kPairBackfill, direction), out);
 }
 
 }  // namespace abutment::calc

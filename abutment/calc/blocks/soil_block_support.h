@@ -8,7 +8,7 @@
 
 #include <array>
 
-namespace abutment::calc::soil {
+namespace abutment::calc::soil_detail {
 
 // Lengths, levels and levers to 3 decimals.
 inline double Round3(double v) { return RoundDesignValue(v, 3); }
@@ -59,4 +59,4 @@ inline double SoilUnitWeight(const CTarvoACalc& model, CTarvoACalc::UnitWeightIn
     return gamma[static_cast<std::size_t>(soil)];
 }
 
-}  // namespace abutment::calc::soil
+}  // namespace abutment::calc::soil_detail

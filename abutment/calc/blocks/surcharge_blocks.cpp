@@ -15,10 +15,10 @@
 
 namespace abutment::calc {
 
-namespace {
+namespace surcharge_local {
 
-using soil::kTolerance;
-using soil::Round3;
+using soil_detail::kTolerance;
+using soil_detail::Round3;
 
 enum SurchargeShape : std::int32_t { kNoSurcharge = 0, kConstantSlope = 1, kConstantHeight = 2 };
 
@@ -27,11 +27,15 @@ double SurfaceSlope(const CTarvoACalc& model) {
 }
 
 // The footing top at a start of a range (the higher level at a vertical step) or at its end.
-double TopAtStart(const CTarvoACalc& model, double x) { return model.GetFootingDepthAt(x, 0); }
-double TopAtEnd(const CTarvoACalc& model, double x) { return model.GetFootingDepthAt(x, 1); }
+double TopAtStart(const CTarvoACalc& model, double x) {
+    return model.GetFootingDepthAt(x, 0);
+}
+double TopAtEnd(const CTarvoACalc& model, double x) {
+    return model.GetFootingDepthAt(x, 1);
+}
 
 double SurchargeKh(const CTarvoACalc& model, int direction) {
-    return soil::SoilSeismicCoefficient(model, CTarvoACalc::kPairSurchargeSoil, direction);
+    return soil_detail::SoilSeismicCoefficient(model, CTarvoACalc::kPairSurchargeSoil, direction);
 }
 
 // Writes a block into record index when its section has an area: the next free record.
@@ -53,7 +57,7 @@ struct Footprint {
     double start = 0.0;  // from the wall centre to the section (p, or the back face)
 };
 
-Footprint FootprintOf(const CTarvoACalc& model, const soil::StepView& v, int whole, int d, double p) {
+Footprint FootprintOf(const CTarvoACalc& model, const soil_detail::StepView& v, int whole, int d, double p) {
     Footprint f;
     const double bw = v.wall.m_dBW;
     const double lw = v.wall.m_dLW;
@@ -89,12 +93,16 @@ Footprint FootprintOf(const CTarvoACalc& model, const soil::StepView& v, int who
     return f;
 }
 
-bool IsEmpty(const Footprint& f) { return f.e1 - f.e0 <= kTolerance || f.depth <= kTolerance; }
+bool IsEmpty(const Footprint& f) {
+    return f.e1 - f.e0 <= kTolerance || f.depth <= kTolerance;
+}
 
-}  // namespace
+}  // namespace surcharge_local
 
 int AddSurchargeSlopeBlocks(CTarvoACalc& model, int block, double xReference, double xStart, double xEnd,
                             double topLimit) {
+    using soil_detail::kTolerance;
+    using soil_detail::Round3;
     const double c = xStart;
     const double e = xEnd;
     const double g = model.GetSurchargeSurfaceHeight(c);
@@ -110,24 +118,25 @@ int AddSurchargeSlopeBlocks(CTarvoACalc& model, int block, double xReference, do
     {
         const double a = Round3(std::min(z, g));
         const double b = Round3(e - c);
-        n = PutKept(model, n, BlockType::Rectangle, a, b, depth, Round3(Round3(b / 2.0 + c)), Round3(Round3(a / 2.0)));
+        n = surcharge_local::PutKept(model, n, BlockType::Rectangle, a, b, depth, Round3(Round3(b / 2.0 + c)),
+                                     Round3(Round3(a / 2.0)));
     }
     if (z > g) {
         double w = m - g;
         double reach = e;
-        const double slope = SurfaceSlope(model);
+        const double slope = surcharge_local::SurfaceSlope(model);
         if (m - z > kTolerance) {
             w = z - g;
             if (slope > 0.0) reach = std::min(e, c + (z - g) / slope);
         }
         const double a = Round3(w);
         const double b = Round3(reach - c);
-        n = PutKept(model, n, BlockType::Triangle, a, b, depth, Round3(Round3(c + b * 2.0 / 3.0)),
-                    Round3(Round3(w / 3.0 + g)));
+        n = surcharge_local::PutKept(model, n, BlockType::Triangle, a, b, depth, Round3(Round3(c + b * 2.0 / 3.0)),
+                                     Round3(Round3(w / 3.0 + g)));
         if (e - reach > kTolerance) {
             const double br = Round3(e - reach);
-            n = PutKept(model, n, BlockType::Rectangle, a, br, depth, Round3(Round3(e - br / 2.0)),
-                        Round3(Round3(w / 2.0 + g)));
+            n = surcharge_local::PutKept(model, n, BlockType::Rectangle, a, br, depth, Round3(Round3(e - br / 2.0)),
+                                         Round3(Round3(w / 2.0 + g)));
         }
     }
     auto& blocks = model.GetBodyBlocks();
@@ -173,23 +182,24 @@ int BuildSurchargeSlopeBlocks(CTarvoACalc& model, int direction, double xReferen
 void CalcSurchargeGrossForces(CTarvoACalc& model, int direction, double unitWeight, double level, CForceList& out) {
     out.Clear();
     const SoilOnFootingBlock& soilBlock = model.GetSoilBlock();
-    if (soilBlock.m_nShape == kConstantSlope) {
+    if (soilBlock.m_nShape == surcharge_local::kConstantSlope) {
         BuildSurchargeSlopeBlocks(model, direction, -1.0, level, -1.0, -1.0);
-    } else if (soilBlock.m_nShape == kConstantHeight) {
+    } else if (soilBlock.m_nShape == surcharge_local::kConstantHeight) {
         BuildFootingTopBlocks(model, direction, 0, 0.0, level, soilBlock.m_dHd, 0.0, -1.0);
     } else {
         ClearBodyBlocks(model);
         return;
     }
-    SumBodyBlocksFullDepth(model, unitWeight, SurchargeKh(model, direction), out);
+    SumBodyBlocksFullDepth(model, unitWeight, surcharge_local::SurchargeKh(model, direction), out);
 }
 
 void CalcSurchargeFootingPart(CTarvoACalc& model, int direction, double unitWeight, double level, CForceList& out) {
+    using soil_detail::Round3;
     out.Clear();
     // No block of an earlier builder may be summed when no segment adds one.
     ClearBodyBlocks(model);
     const SoilOnFootingBlock& soilBlock = model.GetSoilBlock();
-    if (soilBlock.m_nShape == kConstantSlope) {
+    if (soilBlock.m_nShape == surcharge_local::kConstantSlope) {
         model.BuildSoilOutline();
         int n = 0;
         for (const SoilSegment& segment : model.GetSoilSegments()) {
@@ -197,16 +207,18 @@ void CalcSurchargeFootingPart(CTarvoACalc& model, int direction, double unitWeig
             n = BuildFootingTopBlocks(model, direction, n, 0.0, level, 0.0, Round3(segment.m_dXStart),
                                       Round3(segment.m_dXEnd));
         }
-    } else if (soilBlock.m_nShape == kConstantHeight) {
+    } else if (soilBlock.m_nShape == surcharge_local::kConstantHeight) {
         BuildFootingTopBlocks(model, direction, 0, 0.0, level, 0.0, 0.0, -1.0);
     } else {
         return;
     }
-    SumBodyBlocksFullDepth(model, unitWeight, SurchargeKh(model, direction), out);
+    SumBodyBlocksFullDepth(model, unitWeight, surcharge_local::SurchargeKh(model, direction), out);
 }
 
 int AddSurchargeOverWallBlocks(CTarvoACalc& model, int direction, int block, double lever, double depth,
                                double topLimit, double xStart, double xEnd) {
+    using soil_detail::kTolerance;
+    using soil_detail::Round3;
     const int d = direction != 0 ? 1 : 0;
     const bool alongStep = d == model.GetStepDirection();
     const double x0 = xStart;
@@ -215,7 +227,7 @@ int AddSurchargeOverWallBlocks(CTarvoACalc& model, int direction, int block, dou
     const double atEnd = model.GetSurchargeSurfaceHeight(x1);
     double z = topLimit;
     if (z < 0.0 || z > atEnd) z = atEnd;
-    if (z - TopAtStart(model, x0) < kTolerance) return block;
+    if (z - surcharge_local::TopAtStart(model, x0) < kTolerance) return block;
 
     const int n = BuildWallOnFootingBlocks(model, d, block, z, x0, x1, depth);
     if (n < 0) return block;
@@ -227,7 +239,7 @@ int AddSurchargeOverWallBlocks(CTarvoACalc& model, int direction, int block, dou
 
     // The soil above the rising surface, deducted.
     const double rise = z - g;
-    const double slope = SurfaceSlope(model);
+    const double slope = surcharge_local::SurfaceSlope(model);
     if (model.GetSoilBlock().m_dThetaD > 0.0001 && slope > 0.0) {
         const double reach = x0 + rise / slope;
         if (reach <= x1) x1 = reach;
@@ -236,18 +248,20 @@ int AddSurchargeOverWallBlocks(CTarvoACalc& model, int direction, int block, dou
         const double a = Round3(rise);
         const double b = Round3(x1 - x0);
         const double x = alongStep ? Round3(Round3(b / 3.0 + x0)) : Round3(lever);
-        return PutKept(model, n, BlockType::Triangle, a, b, depth, x, Round3(Round3(z - a / 3.0)), 1);
+        return surcharge_local::PutKept(model, n, BlockType::Triangle, a, b, depth, x, Round3(Round3(z - a / 3.0)), 1);
     }
     return n;
 }
 
 int BuildSurchargeOverWallBlocks(CTarvoACalc& model, int fullWidth, int direction, double position, double topLimit) {
+    using soil_detail::kTolerance;
+    using soil_detail::Round3;
     const int d = direction != 0 ? 1 : 0;
     model.BuildSoilOutline();
     ClearBodyBlocks(model);
-    const soil::StepView v = soil::ViewAlongStep(model);
-    const Footprint f = FootprintOf(model, v, fullWidth, d, position);
-    if (IsEmpty(f)) return 0;
+    const soil_detail::StepView v = soil_detail::ViewAlongStep(model);
+    const surcharge_local::Footprint f = surcharge_local::FootprintOf(model, v, fullWidth, d, position);
+    if (surcharge_local::IsEmpty(f)) return 0;
 
     double z = topLimit;
     const double atEnd = model.GetSurchargeSurfaceHeight(f.e1);
@@ -274,6 +288,7 @@ int BuildSurchargeOverWallBlocks(CTarvoACalc& model, int fullWidth, int directio
 int AddSurchargeHeightBlocks(CTarvoACalc& model, int block, double xReference, double depth, double slopeStart,
                              double baseLevel, double slopeWidth, double rise, double level, double xStart,
                              double leverOrigin, double xEnd) {
+    using soil_detail::Round3;
     const double hs = model.GetSoilBlock().m_dHd;
     const double s = slopeStart;
     const double e = baseLevel;
@@ -285,7 +300,8 @@ int AddSurchargeHeightBlocks(CTarvoACalc& model, int block, double xReference, d
     int n = block;
     // A block with its centroid at (cx, cy).
     const auto put = [&](int type, double a, double b, double cx, double cy) {
-        n = PutKept(model, n, type, a, b, depth, Round3(Round3(cx - leverOrigin - xReference)), Round3(Round3(cy)));
+        n = surcharge_local::PutKept(model, n, type, a, b, depth, Round3(Round3(cx - leverOrigin - xReference)),
+                                     Round3(Round3(cy)));
     };
     const bool cut = e + hs >= z;
 
@@ -297,20 +313,20 @@ int AddSurchargeHeightBlocks(CTarvoACalc& model, int block, double xReference, d
     }
     if (!(u1 > s)) return n;
     const double s1 = std::max(s, u0);
-    const double e1 = u0 <= s ? e : TopAtStart(model, s1);
+    const double e1 = u0 <= s ? e : surcharge_local::TopAtStart(model, s1);
     if (cut) {
         // The level cuts the layer: the soil between the slope and the level.
         const bool beyond = u1 > s + w;
         if (w * g > 0.0) {
             const double o = beyond ? s + w : u1;
-            const double top = beyond ? std::min(z, e + g) : TopAtEnd(model, u1);
+            const double top = beyond ? std::min(z, e + g) : surcharge_local::TopAtEnd(model, u1);
             const double a = Round3(top - e1);
             const double b = o - s1;
             put(BlockType::Triangle, a, b, s1 + b / 3.0, e1 + 2.0 * a / 3.0);
         }
         if (w > 0.0) {
             const double o = beyond ? s + w : u1;
-            const double bottom = beyond ? e + g : TopAtEnd(model, u1);
+            const double bottom = beyond ? e + g : surcharge_local::TopAtEnd(model, u1);
             const double a = Round3(z - bottom);
             const double b = o - s1;
             put(BlockType::Rectangle, a, b, s1 + b / 2.0, bottom + a / 2.0);
@@ -328,10 +344,10 @@ int AddSurchargeHeightBlocks(CTarvoACalc& model, int block, double xReference, d
             j = s1;
         }
         if (reachLevel < slopeEnd && reachLevel < u1) {
-            const double low = TopAtStart(model, j);
+            const double low = surcharge_local::TopAtStart(model, j);
             double top = e + g;
             if (u1 < slopeEnd) {
-                top = TopAtEnd(model, u1);
+                top = surcharge_local::TopAtEnd(model, u1);
                 slopeEnd = u1;
             }
             const double b = slopeEnd - j;
@@ -349,17 +365,18 @@ int AddSurchargeHeightBlocks(CTarvoACalc& model, int block, double xReference, d
 }
 
 int BuildSurchargeHeightBlocks(CTarvoACalc& model, int fullWidth, int direction, double position, double topLimit) {
+    using soil_detail::Round3;
     const int d = direction != 0 ? 1 : 0;
     ClearBodyBlocks(model);
-    const soil::StepView v = soil::ViewAlongStep(model);
+    const soil_detail::StepView v = soil_detail::ViewAlongStep(model);
     const CTarvoFootingShape& shape = model.GetFootingShapeRecord();
     const double hs = model.GetSoilBlock().m_dHd;
     double z = topLimit;
     if (z < 0.0 || z > shape.m_dThickness + hs) z = shape.m_dThickness + hs;
 
-    Footprint f = FootprintOf(model, v, fullWidth, d, position);
-    if (IsEmpty(f)) return 0;
-    if (TopAtStart(model, f.e0) >= z) return 0;
+    surcharge_local::Footprint f = surcharge_local::FootprintOf(model, v, fullWidth, d, position);
+    if (surcharge_local::IsEmpty(f)) return 0;
+    if (surcharge_local::TopAtStart(model, f.e0) >= z) return 0;
     f.e1 = std::min(f.e1, GetFootingXAtLevel(model, z));
 
     namespace P = StepProfile;
@@ -388,8 +405,9 @@ int BuildSurchargeHeightBlocks(CTarvoACalc& model, int fullWidth, int direction,
         const double a = Round3(z - lastTop);
         const double b = Round3(f.e1 - start);
         if (a > 0.0 && b > 0.0) {
-            n = PutKept(model, n, BlockType::Rectangle, a, b, f.depth,
-                        Round3(Round3(start - f.e0 + b / 2.0 - xr)), Round3(Round3(lastTop + a / 2.0)));
+            n = surcharge_local::PutKept(model, n, BlockType::Rectangle, a, b, f.depth,
+                                         Round3(Round3(start - f.e0 + b / 2.0 - xr)),
+                                         Round3(Round3(lastTop + a / 2.0)));
         }
     }
 
@@ -416,15 +434,15 @@ void CalcSurchargeSoilForce(CTarvoACalc& model, int withInertia, int direction, 
                             double topLimit, CForceList& out) {
     out.Clear();
     const SoilOnFootingBlock& soilBlock = model.GetSoilBlock();
-    if (soilBlock.m_nShape == kConstantSlope) {
+    if (soilBlock.m_nShape == surcharge_local::kConstantSlope) {
         BuildSurchargeOverWallBlocks(model, withInertia, direction, position, topLimit);
-    } else if (soilBlock.m_nShape == kConstantHeight && soilBlock.m_dHd > 0.0) {
+    } else if (soilBlock.m_nShape == surcharge_local::kConstantHeight && soilBlock.m_dHd > 0.0) {
         BuildSurchargeHeightBlocks(model, withInertia, direction, position, topLimit);
     } else {
         ClearBodyBlocks(model);
         return;
     }
-    const double kh = withInertia != 0 ? SurchargeKh(model, direction) : 0.0;
+    const double kh = withInertia != 0 ? surcharge_local::SurchargeKh(model, direction) : 0.0;
     SumBodyBlocks(model, unitWeight, kh, out);
 }
 
