@@ -90,6 +90,7 @@ void CTarvoACalc::ResetToDefaults() {
     m_printForm.Copy(CPrintFormInfo());
     m_printOrder = PrintOrder(kChapterCount, kQuantityChapter, kCostChapter);
     ResetContentsLevels();
+    m_bodyBlocks.fill(CForceTotal{});
 }
 
 void CTarvoACalc::ResetEarthPressRecords() {

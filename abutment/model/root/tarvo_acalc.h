@@ -20,6 +20,7 @@
 #include "abutment/model/structure/struct_wall.h"
 #include "abutment/model/structure/volume.h"
 #include "abutment/model/wall/wall_info.h"
+#include "common/model/forces/force_total.h"
 #include "common/model/geometry/footing_plan.h"
 #include "common/model/geometry/step_footing_shape.h"
 #include "common/model/loads/anyload_list.h"
@@ -242,6 +243,13 @@ public:
     // The page format's contents levels: ten, one per chapter, at the depth each chapter offers.
     void ResetContentsLevels();
 
+    // --- Working records of the calculations, never stored ---
+    // The ten block records (prisms of the body, the soil, the water) that the block builders of
+    // the calculations overwrite and sum; the report reads the last blocks built.
+    static constexpr int kBodyBlockCount = 10;
+    std::array<CForceTotal, kBodyBlockCount>& GetBodyBlocks() { return m_bodyBlocks; }
+    const std::array<CForceTotal, kBodyBlockCount>& GetBodyBlocks() const { return m_bodyBlocks; }
+
     // Deletes every stability result of both directions and the level-2 case root's cases.
     void ClearStabilityResults();
     // The stability results of a direction that a reader may look at: null past the last one (never
@@ -303,6 +311,9 @@ public:
     double GetFootingDepthAt(double x, int edgeFlag) const;
     // Rise of the footing's lower face (B profile) at x.
     double GetStepHeightAt(double x) const;
+    // True when the footing steps down toward the abutment's own back: a start-side abutment
+    // stepping toward the start (option 0) or an end-side one toward the end (option 2).
+    bool IsStepOnBackSide() const;
     // Footing beyond the wall face on a side numbered like the step option (1 left, 2 end, 3
     // right, any other the start side), rounded to 3 places.
     double GetFootingOverhang(int side) const;
@@ -478,6 +489,7 @@ private:
     PrintOrder m_printOrder{kChapterCount, kQuantityChapter, kCostChapter};     // 35 head, 36 items
 
     PostLoadCalculations* m_postLoad = nullptr;  // the document's, not owned
+    std::array<CForceTotal, kBodyBlockCount> m_bodyBlocks{};  // not stored
 };
 
 // The calculations that loading runs on a model root's derived data (see SetPostLoadCalculations).

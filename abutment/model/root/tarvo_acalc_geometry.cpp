@@ -45,6 +45,11 @@ int CTarvoACalc::GetStepDirection() const { return StepDirectionOf(m_bodyOption.
 
 double CTarvoACalc::GetStepSign(int direction) const { return StepSignOf(m_bodyOption.m_nStepPosition, direction); }
 
+bool CTarvoACalc::IsStepOnBackSide() const {
+    const std::int32_t step = m_bodyOption.m_nStepPosition;
+    return m_bodyOption.m_nAbutmentSide == 0 ? step == 0 : step == 2;
+}
+
 double CTarvoACalc::GetWallOffset(int direction) const {
     return direction == 0 ? m_dWallOffset[0] : -m_dWallOffset[1];
 }

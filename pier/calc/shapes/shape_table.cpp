@@ -1,6 +1,5 @@
 #include "pier/calc/shapes/shape_table.h"
 
-#include "pier/calc/calc_rounding.h"
 #include "pier/calc/shapes/solid_primitives.h"
 #include "pier/model/tarvo_pcalc.h"
 
@@ -28,26 +27,7 @@ void SetShapeLengths(CTarvoPCalc& model, double length) {
 }
 
 void SumShapeForces(CTarvoPCalc& model, double gamma, double kh, CForceList& out) {
-    out.Clear();
-    for (CForceTotal& solid : model.GetShapeTable()) {
-        if (solid.m_nShapeKind == ShapeKind::None) continue;
-        if (solid.m_nShapeKind != ShapeKind::GivenWeight) solid.m_dV = RoundForce(ShapeVolumeWeight(solid, gamma));
-        if (solid.m_dV == 0.0) {
-            solid.m_dH = solid.m_dMx = solid.m_dMy = 0.0;
-            continue;
-        }
-        solid.m_dH = RoundForce(solid.m_dV * kh);
-        solid.m_dMx = RoundForce(solid.m_dV * solid.m_dX);
-        solid.m_dMy = RoundForce(solid.m_dH * solid.m_dY);
-        const double sign = solid.m_bDeducted != 0 ? -1.0 : 1.0;
-        out.m_dV += sign * solid.m_dV;
-        out.m_dH += sign * solid.m_dH;
-        out.m_dMx += sign * solid.m_dMx;
-        out.m_dMy += sign * solid.m_dMy;
-    }
-    // The body's own weight is all dead load.
-    out.m_dMs = out.m_dMx;
-    out.m_dVs = out.m_dV;
+    SumSolidForces(model.GetShapeTable().data(), model.GetShapeTable().size(), gamma, kh, out);
 }
 
 void SumShapeForcesFullWidth(CTarvoPCalc& model, double gamma, double kh, CForceList& out) {

@@ -1,13 +1,17 @@
-#include "pier/calc/shapes/solid_primitives.h"
+#include "common/model/forces/solid_primitives.h"
 
-#include "common/rc/section/section_formulas.h"
-#include "pier/calc/calc_rounding.h"
+#include "common/model/text/design_rounding.h"
+#include "common/model/units.h"
 
 #include <cmath>
 
-namespace pier {
-
 namespace solid_primitives_detail {
+
+// π as the RC section library takes it (its last digit is the stored weights' own).
+constexpr double kSolidPi = 3.141592653589796;
+
+double RoundForce(double x) { return RoundDesignValue(x, ForceDecimals()); }
+double RoundLength(double x) { return RoundDesignValue(x, 3); }
 
 constexpr double kPiOverThree = 1.0471975511965985;
 
@@ -45,7 +49,7 @@ double ShapeVolumeWeight(const CForceTotal& s, double gamma) {
     case ShapeKind::Prismoid:
         return d[0] / 6.0 * (2.0 * (d[1] * d[2] + d[3] * d[4]) + d[3] * d[2] + d[1] * d[4]) * gamma;
     case ShapeKind::Cylinder:
-        return kRcPi * d[0] * d[1] * d[1] * gamma;
+        return kSolidPi * d[0] * d[1] * d[1] * gamma;
     case ShapeKind::ConeFrustum:
         return d[0] * (d[3] * (d[1] + d[3]) + d[1] * d[1]) * kPiOverThree * gamma;
     case ShapeKind::SlopedBand:
@@ -57,10 +61,10 @@ double ShapeVolumeWeight(const CForceTotal& s, double gamma) {
     }
 }
 
-double PrismoidWeight(const CForceTotal& s, double gamma) { return calc::RoundForce(ShapeVolumeWeight(s, gamma)); }
-double ConeFrustumWeight(const CForceTotal& s, double gamma) { return calc::RoundForce(ShapeVolumeWeight(s, gamma)); }
-double CircleBandWeight(const CForceTotal& s, double gamma) { return calc::RoundForce(ShapeVolumeWeight(s, gamma)); }
-double SlopedBandWeight(const CForceTotal& s, double gamma) { return calc::RoundForce(ShapeVolumeWeight(s, gamma)); }
+double PrismoidWeight(const CForceTotal& s, double gamma) { return RoundForce(ShapeVolumeWeight(s, gamma)); }
+double ConeFrustumWeight(const CForceTotal& s, double gamma) { return RoundForce(ShapeVolumeWeight(s, gamma)); }
+double CircleBandWeight(const CForceTotal& s, double gamma) { return RoundForce(ShapeVolumeWeight(s, gamma)); }
+double SlopedBandWeight(const CForceTotal& s, double gamma) { return RoundForce(ShapeVolumeWeight(s, gamma)); }
 
 double PrismoidCentroidHeight(const CForceTotal& s) {
     const double h = s.m_dDimensions[0], b1 = s.m_dDimensions[1], l1 = s.m_dDimensions[2];
@@ -73,8 +77,8 @@ double PrismoidCentroidHeight(const CForceTotal& s) {
 
 double ConeFrustumCentroidHeight(const CForceTotal& s) {
     const double h = s.m_dDimensions[0], r1 = s.m_dDimensions[1], r2 = s.m_dDimensions[3];
-    if (std::fabs(r1 - r2) < 0.0001) return calc::RoundLength(h / 2.0);
-    return calc::RoundLength(h * (r2 * r2 + 2.0 * r1 * r2 + 3.0 * r1 * r1) / (4.0 * (r1 * r1 + r1 * r2 + r2 * r2)));
+    if (std::fabs(r1 - r2) < 0.0001) return RoundLength(h / 2.0);
+    return RoundLength(h * (r2 * r2 + 2.0 * r1 * r2 + 3.0 * r1 * r1) / (4.0 * (r1 * r1 + r1 * r2 + r2 * r2)));
 }
 
 void CircleBandLevers(CForceTotal& s) {
@@ -84,8 +88,8 @@ void CircleBandLevers(CForceTotal& s) {
     // A band without area weighs nothing: its lever arm stays at the centre.
     const double e = area != 0.0 ? 2.0 / 3.0 * r * (Cube(std::sin(phi2)) - Cube(std::sin(phi1))) / area : 0.0;
     const double y0 = s.m_dY;
-    s.m_dX = calc::RoundLength(-e);
-    s.m_dY = calc::RoundLength(calc::RoundLength(tanAlpha * (r * std::cos(phi1) - e) + h / 2.0) + y0);
+    s.m_dX = RoundLength(-e);
+    s.m_dY = RoundLength(RoundLength(tanAlpha * (r * std::cos(phi1) - e) + h / 2.0) + y0);
 }
 
 void SlopedBandLevers(CForceTotal& s) {
@@ -107,8 +111,29 @@ void SlopedBandLevers(CForceTotal& s) {
         return;
     }
     const double y0 = s.m_dY;
-    s.m_dX = -calc::RoundLength(calc::RoundLength(Cube(r) * (p1(phi2) - p1(phi1)) * 2.0 / v));
-    s.m_dY = calc::RoundLength(calc::RoundLength(r * r * (p2(phi2) - p2(phi1)) / v) + y0);
+    s.m_dX = -RoundLength(RoundLength(Cube(r) * (p1(phi2) - p1(phi1)) * 2.0 / v));
+    s.m_dY = RoundLength(RoundLength(r * r * (p2(phi2) - p2(phi1)) / v) + y0);
 }
 
-}  // namespace pier
+void SumSolidForces(CForceTotal* solids, std::size_t count, double gamma, double kh, CForceList& out) {
+    out.Clear();
+    for (std::size_t i = 0; i < count; ++i) {
+        CForceTotal& solid = solids[i];
+        if (solid.m_nShapeKind == ShapeKind::None) continue;
+        if (solid.m_nShapeKind != ShapeKind::GivenWeight) solid.m_dV = RoundForce(ShapeVolumeWeight(solid, gamma));
+        if (solid.m_dV == 0.0) {
+            solid.m_dH = solid.m_dMx = solid.m_dMy = 0.0;
+            continue;
+        }
+        solid.m_dH = RoundForce(solid.m_dV * kh);
+        solid.m_dMx = RoundForce(solid.m_dV * solid.m_dX);
+        solid.m_dMy = RoundForce(solid.m_dH * solid.m_dY);
+        const double sign = solid.m_bDeducted != 0 ? -1.0 : 1.0;
+        out.m_dV += sign * solid.m_dV;
+        out.m_dH += sign * solid.m_dH;
+        out.m_dMx += sign * solid.m_dMx;
+        out.m_dMy += sign * solid.m_dMy;
+    }
+    out.m_dMs = out.m_dMx;
+    out.m_dVs = out.m_dV;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Small abutments for the calculation tests, made through the model root's own setters, with round
+// dimensions that a test's expected values can be worked from by hand.
+//
+// Footing (profiles along the step direction, from its low end x = 0; B = 6.0, width across 7.0):
+//   one step   top:       t0 1.0, h1 0.5 over w1 1.0 after x1 2.0, then x2 3.0 (height 1.5)
+//              underside: level 0 to 4.5, d1 0.5 over g1 0.5, f1 1.0
+//   two steps  top:       t0 1.0, h1 0.5 over w1 1.0 after x1 2.0, x2 1.0, h2 0.4 over w2 0.5,
+//                         x3 1.5 (height 1.9)
+//              underside: level 0 to 4.0, d1 0.4 over g1 0.4, f1 0.6, d2 0.3 over g2 0.3, f2 0.7
+// Wall: H 7.0 from the underside to the parapet top, parapet HP 1.2 × BP 0.4, seat BS 0.8,
+//   LW 4.0 across the bridge axis; constant thickness BW = BP + BS = 1.2; varying thickness BW 1.0,
+//   H1 3.0, H2 1.0 (taper width BT 0.2).
+// Wall offsets from the footing centre: X = −1.0 along the bridge axis, Y = 0.5 across it.
+//   Step along the axis, toward the start (option 0, s = +1): the wall spans x 1.4 .. 2.6 (1.5 .. 2.5
+//   when varying), over the first slope; toward the end (option 2, s = −1): 3.4 .. 4.6 (3.5 .. 4.5),
+//   on the flat. Step across the axis (the wall's LW 4.0 along the step, offset −Y): toward the left
+//   (option 1, s = +1) x 0.5 .. 4.5; toward the right (option 3, s = −1) x 1.5 .. 5.5.
+// Unit weights and seismic coefficients stay at the model's defaults (24.5 concrete, kh 0.2).
+
+#include "abutment/model/root/tarvo_acalc.h"
+
+#include <memory>
+
+namespace abutment::test {
+
+struct SmallAbutmentOptions {
+    int steps = 1;             // 1 or 2 (top and underside alike)
+    int side = 0;              // abutment side: 0 start side ("起点側"), 1 end side ("終点側")
+    bool varyingWall = false;  // wall shape 1 "壁厚変化" instead of 0 "壁厚一定"
+    int stepPosition = 0;      // 0 起点方向, 1 左側方向, 2 終点方向, 3 右側方向
+};
+
+// The footing shape of the options (totals derived as the model derives them).
+CTarvoFootingShape SmallFootingShape(int steps);
+// The wall record as the form enters it (the model derives BW, HW, Hw from it).
+CTarvoStructWall SmallWall(bool varyingWall);
+
+// Sets the body options, the wall, the offsets and the footing shape of the options on model.
+void ConfigureSmallAbutment(CTarvoACalc& model, const SmallAbutmentOptions& options);
+// A new model root configured so.
+std::unique_ptr<CTarvoACalc> MakeSmallAbutment(const SmallAbutmentOptions& options);
+
+}  // namespace abutment::test
