@@ -104,3 +104,17 @@ Vw, Mw, lev = whole(4.0, 2.0, 10.0, 30.0, Bm['Bx'])
 Vp_, Mp_ = part(4.0, 2.0, 10.0, 30.0, -5.0, 5.0, wB)
 print("B dir1 width", wB, "whole", Vw, Mw, "lever", lev, "wall part", Vp_, Mp_, "net", round(Vw - Vp_, 6),
       round(Mw - Mp_, 6))
+
+print("== buoyancy of A from its blocks (water 10, backfill 19 - 10 = 9), levers from the start end")
+gw, gb = 10.0, 19.0 - 10.0
+for hw in (1.0, 3.0):
+    f_h = min(hw, A['T'])
+    V1 = F(A['B'] * f_h * A['W'] * gw)
+    M1 = F(V1 * A['B'] / 2)
+    wall_top = A['T']  # the wall foot stands on the footing top
+    V3 = F(A['BW'] * max(hw - wall_top, 0) * A['LW'] * gw) if hw > wall_top else 0.0
+    M3 = F(V3 * (A['B'] / 2 + A['X']))
+    heel = A['Bx'] / 2 + A['X'] - A['BW'] / 2
+    V4 = F(heel * max(hw - A['T'], 0) * A['W'] * gb)
+    M4 = F(V4 * heel / 2)
+    print("hw", hw, "V", V1 + V3 + V4, "M", round(M1 + M3 + M4, 6))

@@ -5,6 +5,7 @@
 
 #include "abutment/calc/loads/buoyancy_forces.h"
 #include "abutment/calc/loads/distributed_loads.h"
+#include "abutment/calc/loads/model_block_forces.h"
 #include "abutment/calc/loads/overload_forces.h"
 #include "abutment/calc/loads/superstructure_forces.h"
 #include "abutment/model/root/tarvo_acalc.h"
@@ -537,6 +538,30 @@ TEST(AbutmentBuoyancy, NoBuoyancyWithoutItsOptionOrAPositiveWaterHeight) {
         EXPECT_DOUBLE_EQ(f.m_dV, 0.0);
         EXPECT_DOUBLE_EQ(f.m_dMx, 0.0);
         EXPECT_TRUE(blocks.calls.empty());
+    }
+}
+
+TEST(AbutmentBuoyancy, OfAbutmentAFromItsOwnBlocks) {
+    // Abutment A has a flat footing 6 x 10 x 1.5 with no underside steps, the wall 2 x 10 from the
+    // footing top, the heel 0 .. 2.5 from the start edge, no surcharge soil; water 10, backfill
+    // 19 - 10 = 9; levers from the low (start) end.
+    // hw 1.0: the footing up to 1.0 alone: 6·1.0·10·10 = 600 at 3.0. The wall foot (1.5) and the
+    // backfill lie above the water.
+    // hw 3.0: footing 6·1.5·10·10 = 900 at 3.0; wall 2·1.5·10·10 = 300 at 3.5; backfill
+    // 2.5·1.5·10·9 = 337.5 at 1.25 (moment 421.875, kept to 421.9).
+    struct Row {
+        double hw, v, m;
+    };
+    for (const Row& row : {Row{1.0, 600.0, 1800.0}, Row{3.0, 1537.5, 4171.9}}) {
+        SCOPED_TRACE(row.hw);
+        CTarvoACalc model;
+        Shape(model, AbutmentA());
+        ModelBlockForces blocks(model);
+        CForceList f;
+        CalcBuoyancyForce(model, blocks, 0, Water(1, row.hw), f);
+        EXPECT_NEAR(f.m_dV, row.v, 1e-9);
+        EXPECT_NEAR(f.m_dMx, row.m, 1e-9);
+        EXPECT_DOUBLE_EQ(f.m_dH, 0.0);
     }
 }
 
