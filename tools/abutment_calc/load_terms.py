@@ -118,3 +118,12 @@ for hw in (1.0, 3.0):
     V4 = F(heel * max(hw - A['T'], 0) * A['W'] * gb)
     M4 = F(V4 * heel / 2)
     print("hw", hw, "V", V1 + V3 + V4, "M", round(M1 + M3 + M4, 6))
+
+print("== net surcharge of A, constant height 1.0, wet 18")
+g = 18.0
+hs = 1.0
+gross = F(A['B'] * (A['T'] + hs) * A['W'] * g)
+foot = F(A['B'] * A['T'] * A['W'] * g)
+front = A['B'] / 2 + A['X'] + A['BW'] / 2  # the wall's front face from the start end
+over = F(front * hs * A['LW'] * g)
+print("V", gross - foot - over, "M", F(gross * A['B'] / 2) - F(foot * A['B'] / 2) - F(over * front / 2))

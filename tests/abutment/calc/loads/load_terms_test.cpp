@@ -565,6 +565,24 @@ TEST(AbutmentBuoyancy, OfAbutmentAFromItsOwnBlocks) {
     }
 }
 
+TEST(AbutmentSurcharge, NetWeightOfAbutmentAFromItsOwnBlocks) {
+    // A constant height of 1.0 over abutment A's footing (top 1.5, 6 x 10), wet 18: gross
+    // 6·2.5·10 = 150 m3 at 3.0, the footing's 90 at 3.0, over the wall and heel (0 .. 4.5, the
+    // wall's front face at 3.5 + 1) 4.5·1.0·10 = 45 at 2.25: the toe's 15 m3 at 5.25 remain,
+    // V = 270, M = 2700·3 - 1620·3 - 810·2.25 = 1417.5.
+    CTarvoACalc model;
+    Shape(model, AbutmentA());
+    SoilOnFootingBlock soil;
+    soil.m_nShape = 2;
+    soil.m_dHd = 1.0;
+    model.SetSoilOnFooting(soil);
+    ModelBlockForces blocks(model);
+    CForceList f;
+    CalcSurchargeWeightForce(model, blocks, 0, f);
+    EXPECT_NEAR(f.m_dV, 270.0, 1e-9);
+    EXPECT_NEAR(f.m_dMx, 1417.5, 1e-9);
+}
+
 TEST(AbutmentSurcharge, NetWeightIsTheGrossRegionLessItsTwoParts) {
     CTarvoACalc model;
     Shape(model, AbutmentA());
