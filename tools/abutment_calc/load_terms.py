@@ -127,3 +127,7 @@ foot = F(A['B'] * A['T'] * A['W'] * g)
 front = A['B'] / 2 + A['X'] + A['BW'] / 2  # the wall's front face from the start end
 over = F(front * hs * A['LW'] * g)
 print("V", gross - foot - over, "M", F(gross * A['B'] / 2) - F(foot * A['B'] / 2) - F(over * front / 2))
+
+print("== A's overload with q 1.03: gravitational units (2 decimals), SI (1 decimal)")
+v = 2.5 * 1.03 * 10
+print("grav V", rnd(v, 2), "M", rnd(rnd(v, 2) * 1.25, 2), "SI V", rnd(v, 1), "M", rnd(rnd(v, 1) * 1.25, 1))

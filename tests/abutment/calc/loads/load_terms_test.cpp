@@ -149,6 +149,23 @@ TEST(AbutmentOverload, BehindTheAbutmentOnSmallAbutments) {
     }
 }
 
+TEST(AbutmentOverload, ForcesKeepTwoDecimalsInGravitationalUnits) {
+    // 2.5·1.03·10 = 25.75 at 1.25: 32.1875 kept as 32.19; in SI units 25.8 and 32.25 -> 32.3.
+    test_support::GlobalsScope globals;
+    for (const auto& [units, m] : {std::pair{0, 32.19}, std::pair{1, 32.3}}) {
+        CTarvoACalc model;  // its reset sets the units of the default options
+        Shape(model, AbutmentA());
+        g_UnitSystem = units;
+        COverloadInfo overload = Overload();
+        overload.m_dQ = 1.03;
+        model.SetOverload(overload);
+        OverloadForceRecord r;
+        CalcBackOverload(model, 0, 0, r);
+        EXPECT_DOUBLE_EQ(r.v, units == 0 ? 25.75 : 25.8);
+        EXPECT_DOUBLE_EQ(r.m, m);
+    }
+}
+
 TEST(AbutmentOverload, ABackOverhangWiderThanTheHeelLoadsNothing) {
     CTarvoACalc model;
     AbutmentShape s = AbutmentA();
