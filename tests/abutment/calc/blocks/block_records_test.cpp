@@ -2,6 +2,7 @@
 
 #include "abutment/calc/blocks/block_records.h"
 #include "abutment/calc/support/small_abutments.h"
+#include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,29 @@ TEST(AbutmentBlockRecords, ATriangleOfNoPositiveWidthWeighsNothing) {
         CopyBodyBlock(model, 0, block);
         EXPECT_EQ(block.m_dH, 0.0) << b;
         EXPECT_EQ(block.m_dMy, 0.0) << b;
+    }
+}
+
+// The force digits follow the unit system: 1 decimal in SI units, 2 in gravitational units. A cube of
+// 1 m³, γ 2.45, kh 0.2, x 0.333, y 0.5: W 2.45 (SI 2.5), Hk 0.49 (SI 0.5), Mv 0.81585 -> 0.82
+// (SI 2.5 × 0.333 = 0.8325 -> 0.8), Mh 0.245 -> 0.25 (SI 0.25 -> 0.3).
+TEST(AbutmentBlockRecords, TheWeightsAreRoundedToTheForceDigitsOfTheUnitSystem) {
+    const struct {
+        std::int32_t unitSystem;
+        double W, Hk, Mv, Mh;
+    } cases[] = {{1, 2.5, 0.5, 0.8, 0.3}, {0, 2.45, 0.49, 0.82, 0.25}};
+    for (const auto& c : cases) {
+        test_support::GlobalsScope restore;
+        CTarvoACalc model;  // applies its default options to the globals first
+        g_UnitSystem = c.unitSystem;
+        ClearBodyBlocks(model);
+        PutBodyBlock(model, 0, MakeBlock(BlockType::Rectangle, 1.0, 1.0, 1.0, 0.333, 0.5));
+        CForceList out;
+        SumBodyBlocks(model, 2.45, 0.2, out);
+        EXPECT_NEAR(out.m_dV, c.W, 1e-12) << c.unitSystem;
+        EXPECT_NEAR(out.m_dH, c.Hk, 1e-12) << c.unitSystem;
+        EXPECT_NEAR(out.m_dMx, c.Mv, 1e-12) << c.unitSystem;
+        EXPECT_NEAR(out.m_dMy, c.Mh, 1e-12) << c.unitSystem;
     }
 }
 
