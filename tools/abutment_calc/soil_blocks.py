@@ -216,6 +216,13 @@ case("surcharge height across", s_xh, 18.0, 0.1)
 check("surcharge height across (section)", [dict(k, x=x) for k, x in zip(s_xh, (1.75, 2.5, 4.25))],
       [(1.5, 1.0), (2.0, 1.0), (3.0, 1.5), (5.5, 1.5), (5.5, 2.5), (3.0, 2.5), (2.0, 2.0), (1.5, 2.0)])
 
+# The gross region of the constant slope between 2.0 and 5.0 only, levers re-based on a reference:
+# 1.0 (before the range: x - 1.0) and 4.0 (inside it: 4.0 - x).
+s_r = [rect(3.5, 3.0, 7.0, 2.5, 1.75), tri(3.0, 3.0, 7.0, 3.0, 4.5)]
+case("surcharge slope 2.0 .. 5.0 from 1.0", s_r, 18.0, 0.1,
+     [(2.0, 0.0), (5.0, 0.0), (5.0, 6.5), (2.0, 3.5)], lambda x: x + 1.0)
+case("surcharge slope 2.0 .. 5.0 from 4.0", [dict(s_r[0], x=0.5), dict(s_r[1], x=0.0)], 18.0, 0.1)
+
 # The footing raised by a surcharge height 0.5 (top 2.0 beyond the slope) on the first abutment,
 # over the full width 7.0: from 4.0 to the high end, levers from 4.0; from the low end to 1.0, levers
 # from the low end (the toe slab 1.5 high).

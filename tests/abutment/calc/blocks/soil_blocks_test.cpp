@@ -302,6 +302,26 @@ TEST(SurchargeBlocks, SurfaceBelowTheFootingAddsNothing) {
     EXPECT_EQ(BuildSurchargeOverWallBlocks(*model, 1, 0, -1.0, -1.0), 0);
 }
 
+// A range of the constant slope's gross region with its levers re-based on a reference position:
+// measured on from a reference before the range, back toward one inside it (values:
+// tools/abutment_calc/soil_blocks.py).
+TEST(SurchargeBlocks, SlopeRangeLeversFromAReference) {
+    struct Row {
+        double reference;
+        Forces expected;
+    };
+    const Row rows[] = {{1.0, {1890.0, 189.0, 5008.5, 486.7}}, {4.0, {1890.0, 189.0, 661.5, 486.7}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.reference);
+        auto model = MakeSmallAbutment(kEndSide);
+        SetSoil(*model, 1, 3.5, 45.0, 0.0);
+        EXPECT_EQ(BuildSurchargeSlopeBlocks(*model, 0, row.reference, -1.0, 2.0, 5.0), 2);
+        CForceList out;
+        SumBodyBlocks(*model, 18.0, 0.1, out);
+        ExpectForces(out, row.expected);
+    }
+}
+
 // The footing raised by the surcharge height, from a section to a footing end (values:
 // tools/abutment_calc/soil_blocks.py).
 TEST(SoilBlocks, FootingRaisedByTheSurchargeFromASection) {
