@@ -248,6 +248,7 @@ TEST_F(FootingCheckPositions, ShearPositionsByEditionLayerAndPileRows) {
                                        {3.0, 2.25, kPositionPileRow, 3},
                                        {4.5, 3.75, kPositionPileRow, 4}};
     const Case cases[] = {
+        {"edition 0, direct", 0, false, {{{aFace}, {aHalf}, {bFace}, {bHalf}, {cFace}, {}, {cFace}, {dHalf}}}},
         {"edition 3, direct", 3, false, {{{aFace}, {aHalf}, {bFace}, {bHalf}, {cFace}, {}, {cFace}, {dHalf}}}},
         {"edition 4, direct", 4, false, {{{aHalf}, {aHalf}, {bHalf}, {bHalf}, {}, {}, {dHalf}, {dHalf}}}},
         {"edition 3, piles below", 3, true, {{{aFace}, aPiles, {bFace}, bPiles, {cFace}, {}, {cFace}, {dHalf}}}},
