@@ -6,11 +6,11 @@
 
 #include <memory>
 
-int BeginPositionRegeneration(CCheckPositionRoot& root, int keep) {
-    int remove = root.GetPositionCount(0) > 0 ? keep : 1;
-    if (root.HasFlaggedPosition() == 0) remove = 1;
+int BeginPositionRegeneration(CCheckPositionRoot& root, int regenerate) {
+    // A list without positions has no default position either.
+    const int mode = root.HasFlaggedPosition() != 0 ? regenerate : 1;
     root.ClearKeepMarks();
-    return remove;
+    return mode;
 }
 
 void EndPositionRegeneration(CCheckPositionRoot& root, int removeDefaults) {

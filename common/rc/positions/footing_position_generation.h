@@ -9,9 +9,10 @@
 
 class CCheckPositionRoot;
 
-// Clears the kept marks of the list and answers whether unkept default positions go: keep when the
-// list holds positions, but 1 when it holds none or no default position (kind bit 0).
-int BeginPositionRegeneration(CCheckPositionRoot& root, int keep);
+// Clears the kept marks of the list and answers whether the default positions are made anew (and
+// unkept ones go): the caller's regenerate flag when the list holds a default position (kind bit 0),
+// else 1.
+int BeginPositionRegeneration(CCheckPositionRoot& root, int regenerate);
 // Removes the unkept pile-row positions (and with removeDefaults the unkept default positions),
 // then the list is on when any position is calculated, else off.
 void EndPositionRegeneration(CCheckPositionRoot& root, int removeDefaults);
