@@ -46,6 +46,18 @@ double FootingBeyondBody(const FootingPlan& plan, const BodyOnFooting& body, int
     return RoundDesignValue(value, 3);
 }
 
+double FootingBeyondBodyAtSection(const FootingPlan& plan, const BodyOnFooting& body, int section) {
+    const double x = body.offset[0], y = body.offset[1];
+    double edge, width;
+    switch (section) {
+    case 1: edge = plan.along / 2.0 - x; width = body.widthAlong; break;
+    case 2: edge = plan.across / 2.0 - y; width = body.widthAcross; break;
+    case 3: edge = plan.across / 2.0 + y; width = body.widthAcross; break;
+    default: edge = plan.along / 2.0 + x; width = body.widthAlong; break;
+    }
+    return edge - width / 2.0;
+}
+
 double FootingEdgeFromBody(const FootingPlan& plan, const BodyOnFooting& body, int section, double t) {
     const double x = body.offset[0], y = body.offset[1];
     double edge, width;

@@ -43,6 +43,9 @@ struct BodyOnFooting {
 // Footing beyond the body's face on a side (1 left, 2 end, 3 right, any other the start side),
 // rounded to 3 places.
 double FootingBeyondBody(const FootingPlan& plan, const BodyOnFooting& body, int side);
+// Footing beyond the body's face on the side of a check section (1 end side, 2 left, 3 right, any
+// other the start side), not rounded.
+double FootingBeyondBodyAtSection(const FootingPlan& plan, const BodyOnFooting& body, int section);
 // From the body to the footing edge of a check section (1 end side, 2 left, 3 right, any other the
 // start side), rounded to 3 places: from the point t off the body centre, or from the body's face
 // when t < -0.0001.

@@ -6,8 +6,6 @@
 #include "pier/model/calc_status_bits.h"
 #include "pier/model/tarvo_pcalc.h"
 
-#include <algorithm>
-
 namespace pier::calc {
 
 namespace {
@@ -45,20 +43,6 @@ std::int32_t FootingActiveCount(const CTarvoPCalc& model, int shear, int section
     return root != nullptr ? root->m_nNgPositions : 0;
 }
 
-CRcPosition* PrintableFootingPosition(const CCheckPositionRoot* root, std::ptrdiff_t& index, int printableOnly) {
-    if (root == nullptr) return nullptr;
-    if (printableOnly == 0) return root->GetPosition(index);
-    std::ptrdiff_t seen = 0;
-    for (std::ptrdiff_t i = 0; CRcPosition* position = root->GetPosition(i); ++i) {
-        if (position->IsEnabled() == 0) continue;
-        if (seen++ == index) {
-            index = i;
-            return position;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 int FootingCheckRootIndex(int shear, int section, int side, int level1) {
@@ -87,12 +71,12 @@ CRcPosition* GetFootingCheckPosition(const CTarvoPCalc& model, int shear, int se
 
 CRcPosition* GetMomentCheckPosition(const CTarvoPCalc& model, int section, int side, std::ptrdiff_t& index,
                                     int printableOnly) {
-    return PrintableFootingPosition(GetFootingCheckRoot(model, 0, section, side, 1), index, printableOnly);
+    return FindListedPosition(GetFootingCheckRoot(model, 0, section, side, 1), index, printableOnly);
 }
 
 CRcPosition* GetEqMomentCheckPosition(const CTarvoPCalc& model, int section, int side, std::ptrdiff_t& index,
                                       int printableOnly) {
-    return PrintableFootingPosition(GetFootingCheckRoot(model, 0, section, side, 0), index, printableOnly);
+    return FindListedPosition(GetFootingCheckRoot(model, 0, section, side, 0), index, printableOnly);
 }
 
 CRcPosition* GetShearCheckPosition(const CTarvoPCalc& model, int section, int side, std::ptrdiff_t index) {
@@ -203,37 +187,8 @@ int LocateAnyloadRows(const CTarvoPCalc& model, int shear, int section, int side
     const CCheckPositionRoot* root = GetFootingCheckRoot(model, shear, section, side, level1);
     if (root == nullptr || root->m_nCalculated == 0) return 0;
     const CRcPosition* p = root->GetPosition(position);
-    if (p == nullptr || p->GetResultCount() == 0) return 0;
-
-    int lines = 0;
-    std::ptrdiff_t before = 0;  // entries of the results before the current one
-    bool firstFound = false;
-    const auto count = static_cast<std::ptrdiff_t>(p->GetResultCount());
-    for (std::ptrdiff_t r = 0; r < count; ++r) {
-        const auto entries = static_cast<std::ptrdiff_t>(p->GetResult(r, 0)->GetAnyloadCount());
-        const std::ptrdiff_t end = before + entries;
-        if (!firstFound && firstRow < end) {
-            span.firstResult = r;
-            span.firstRowInResult = firstRow - before;
-            firstFound = true;
-        }
-        if (firstFound && entries > 0) {
-            const std::ptrdiff_t from = std::max(firstRow, before);
-            if (lastRow < end) {
-                span.lastResult = r;
-                span.lastRowInResult = lastRow - before;
-                lines += static_cast<int>(lastRow - from + 1);
-                if (entries >= 2 && span.lastRowInResult == entries - 1) ++lines;
-                return lines;
-            }
-            lines += static_cast<int>(end - from);
-            if (entries > 1) ++lines;
-            span.lastResult = r;
-            span.lastRowInResult = entries - 1;
-        }
-        before = end;
-    }
-    return lines;
+    if (p == nullptr) return 0;
+    return LocateResultLines(*p, firstRow, lastRow, span);
 }
 
 int PositionHasLoadKind(const CTarvoPCalc& model, int shear, int section, int side, std::ptrdiff_t position,

@@ -7,6 +7,8 @@
 // Across all 32 lists the index of a list is side + 2 × section + 8 × (1 for shear) + 16 × (1 for
 // level 2). Sections and sides out of range give null, 0 or -1 as stated.
 
+#include "common/rc/positions/position_result_lines.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -89,12 +91,7 @@ std::size_t SumAnyloadEntries(const CTarvoPCalc& model, int shear, int section, 
 // position) fall: the result and its line for each end; the return is the number of printed lines
 // between them, a result of more than one entry adding its total line once its last entry is
 // printed. 0 when the position's list is off or the position has no results.
-struct AnyloadRowSpan {
-    std::ptrdiff_t firstResult = 0;
-    std::ptrdiff_t firstRowInResult = 0;
-    std::ptrdiff_t lastResult = 0;
-    std::ptrdiff_t lastRowInResult = 0;
-};
+using AnyloadRowSpan = ResultLineSpan;
 int LocateAnyloadRows(const CTarvoPCalc& model, int shear, int section, int side, std::ptrdiff_t position,
                       std::ptrdiff_t firstRow, std::ptrdiff_t lastRow, AnyloadRowSpan& span, int level1);
 // 1 when a result of the position holds a force of the load kind.

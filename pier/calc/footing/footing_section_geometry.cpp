@@ -1,5 +1,7 @@
 #include "pier/calc/footing/footing_section_geometry.h"
 
+#include "common/model/geometry/footing_plan.h"
+#include "common/model/geometry/footing_section_thickness.h"
 #include "common/model/text/design_rounding.h"
 #include "common/model/units.h"
 #include "pier/calc/calc_rounding.h"
@@ -28,13 +30,6 @@ double ProfileThicknessAt(const CTarvoPCalc& model, double x) {
     return model.GetFootingDepthAt(x, 1) - model.GetFootingUndersideAt(x);
 }
 
-// Whether the section's footing edge is the profile's far end (x = L), for a section along the
-// step direction.
-bool EdgeIsProfileEnd(std::int32_t stepPosition, int section) {
-    return (stepPosition == 0 && section == 1) || (stepPosition == 2 && section == 0) ||
-           (stepPosition == 1 && section == 3) || (stepPosition == 3 && section == 2);
-}
-
 // Whether the section's footing edge is the profile's origin (x = 0).
 bool EdgeIsProfileOrigin(std::int32_t stepPosition, int section) {
     return (section == 0 && stepPosition == 0) || (section == 1 && stepPosition == 2) ||
@@ -53,49 +48,16 @@ double GetColumnWidth(const CTarvoPCalc& model, int section) {
 }
 
 double GetFootingOverhang(const CTarvoPCalc& model, int section) {
-    const double lengthAlong = model.GetFootingLength(0);
-    const double lengthAcross = model.GetFootingLength(1);
-    const std::array<double, 2>& offsets = model.GetColumnOffsets();
-    double edge = 0.0;
-    switch (section) {
-    case 0: edge = lengthAlong / 2.0 + offsets[0]; break;
-    case 1: edge = lengthAlong / 2.0 - offsets[0]; break;
-    case 2: edge = lengthAcross / 2.0 - offsets[1]; break;
-    default: edge = lengthAcross / 2.0 + offsets[1]; break;
-    }
-    return edge - GetColumnWidth(model, section) / 2.0;
+    const CTarvoStructPier& pier = model.GetStructPier();
+    const BodyOnFooting column{model.GetColumnOffsets(), pier.m_dCheckWidthB, pier.m_dCheckWidthL};
+    return FootingBeyondBodyAtSection({model.GetFootingLength(0), model.GetFootingLength(1)}, column, section);
 }
 
 double GetFootingSectionHeight(const CTarvoPCalc& model, int section, double x, double* midLevel, int scaled) {
-    const FootingProfile p = ReadFootingProfile(model);
-    double thickness = 0.0;
-    double mid = 0.0;
-    if (IsStepDirection(model, GetFootingSectionDirection(section))) {
-        const double e = model.GetEdgeDistanceFrom(section, x);
-        const double coordinate = EdgeIsProfileEnd(GeometryStepPosition(model), section) ? p.length - e : e;
-        const double top = model.GetFootingDepthAt(coordinate, 1);
-        const double underside = model.GetFootingUndersideAt(coordinate);
-        thickness = top - underside;
-        mid = RoundLength((top + underside) / 2.0);
-    } else {
-        std::vector<double> points = {0.0, p.f0, p.f0 + p.s1, p.f0 + p.s1 + p.f1};
-        if (p.twoSteps) {
-            points.push_back(p.f0 + p.s1 + p.f1 + p.s2);
-            points.push_back(p.length);
-        }
-        double stepStart = p.length - p.u1 - p.n1;
-        if (p.twoSteps) stepStart -= p.u2 + p.n2;
-        points.push_back(stepStart);
-        points.push_back(stepStart + p.u1);
-        points.push_back(stepStart + p.u1 + p.n1);
-        if (p.twoSteps) points.push_back(stepStart + p.u1 + p.n1 + p.u2);
-        thickness = p.thickness;
-        for (double point : points) thickness = std::min(thickness, ProfileThicknessAt(model, point));
-        mid = RoundLength(p.thickness / 2.0);
-    }
-    if (midLevel != nullptr) *midLevel = mid;
-    if (scaled == 0) return RoundLength(thickness);
-    return RoundDesignValue(thickness, IsSI() ? 4 : 3) * LengthPerMetre();
+    CTarvoBodyOption options;
+    model.GetBodyOption(options);
+    return StepFootingSectionThickness(model.GetFootingShapeRecord(), options.m_nStepPosition, options.m_nStepCount != 0,
+                                       section, model.GetEdgeDistanceFrom(section, x), midLevel, scaled);
 }
 
 double GetMinThicknessUpTo(const CTarvoPCalc& model, double x, double current) {
