@@ -67,6 +67,9 @@ int ArbitraryLoadForces::AddAnyloadForce(int direction, int mode, const CAnyload
     }
     const double t = model_.GetFootingShapeRecord().m_dThickness;
     if (outputs.mask != nullptr) *outputs.mask = AnyloadDisplayMask(form);
+    // A damaged record's value that is not a number acts nowhere rather than spoil the sums.
+    for (double value : load.m_dValues)
+        if (!std::isfinite(value)) return 0;
 
     // A concentrated load acts at or above the level (strictly above with strictLevel).
     const double v = anyterm::ConcentratedY(load) + t - level;

@@ -202,6 +202,10 @@ TEST_F(SmallAbutmentLoads, ALoadActsByItsKindConditionTargetAndLevel) {
          0, 0.0},
         {"a distributed load reaching above the level", with(lowBand, Kind::Assigned, Water::Always, 0), 0, 0, S, 1, 0,
          2.4, 0, 1, 0.5},
+        {"a value that is not a number", with(Distributed(Form::HorizontalOnColumn, NAN, 5.0, 0.0, 1.0),
+                                              Kind::Assigned, Water::Always, 0), 0, 0, S, 1, 0, 0.0, 0, 0, 0.0},
+        {"a position that is infinite", with(Concentrated(Form::VerticalConcentrated, 10.0, INFINITY, 2.0),
+                                             Kind::Assigned, Water::Always, 0), 0, 0, S, 1, 0, 0.0, 0, 0, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
