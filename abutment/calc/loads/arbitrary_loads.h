@@ -70,7 +70,7 @@ public:
     // case or an assignment naming a missing load (out and table then empty).
     int CollectCaseAnyloadForces(CForceTableRoot* table, int direction, int caseIndex, int inertiaIndex,
                                  int withBuoyancy, CForceList& out, double level, int mode, int strictLevel) const;
-    // The dead-load part: the direction's dead loads and the case's "死荷重" loads (no inertia, no
+    // The dead-load share: the direction's dead loads and the case's "死荷重" loads (no inertia, no
     // buoyancy), moment about the reference point. 1; 0 for a missing case or load.
     int CollectDeadAnyloadForces(int direction, int caseIndex, int mode, CForceList& out, CForceTableRoot* table,
                                  double level, int strictLevel) const;
