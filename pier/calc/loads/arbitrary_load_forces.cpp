@@ -34,59 +34,27 @@ bool IsDeadLoadShare(const CAnyloadInfo& load, int direction, int directionPass)
     return directionPass != 0 && load.m_nLoadingState == OwnDeadLoadCondition(direction);
 }
 
-// Whether a load with the given water rule acts in a case with the given water level: rule 1 only
-// with buoyancy, rule 2 only where a result without buoyancy exists.
-bool WaterRuleFits(int rule, const CWaterLevelInfo& water) {
-    if (rule == 1) return water.m_nBuoyancy != 0;
-    if (rule == 2) return water.m_nBuoyancy == 0 || water.m_nCalcWithoutBuoyancy != 0;
-    return true;
-}
-
-bool AssignmentTargetFits(int assigned, int target) { return assigned == 0 || assigned == target || target == 0; }
-
-// Whether some assignment of the case names the load under the target and the water rule.
-bool CaseAssigns(const CTarvoPCalc& model, const CTarvoCalcCaseBase& loadCase, int loadNumber,
-                 const CAnyloadInfo& load, int target) {
-    CWaterLevelInfo water;
-    model.GetWaterLevel(water, loadCase.m_nStabilitySituation);
-    if (!WaterRuleFits(load.m_nWaterCondition, water)) return false;
-    for (std::int32_t i = 0; i < loadCase.GetAssignCount(); ++i) {
-        CAssignAnyloadInfo slot;
-        if (loadCase.GetAssignedAnyload(i, slot) == loadNumber && AssignmentTargetFits(slot.m_nTarget, target))
-            return true;
+// The pier's loads and cases for the shared counting: a case's water record is that of its
+// stability situation.
+class PierAnyloadCases : public AnyloadCaseSource {
+public:
+    explicit PierAnyloadCases(const CTarvoPCalc& model) : model_(model) {}
+    bool GetAnyload(CAnyloadInfo& out, int index) const override { return model_.GetAnyload(out, index); }
+    int GetCaseCount(int direction) const override { return static_cast<int>(model_.GetCalcCaseCount(direction)); }
+    const CTarvoCalcCaseBase* GetCase(int direction, int index) const override {
+        return model_.GetCalcCase(direction, index);
     }
-    return false;
-}
+    void GetCaseWaterLevel(const CTarvoCalcCaseBase& loadCase, CWaterLevelInfo& out) const override {
+        model_.GetWaterLevel(out, loadCase.m_nStabilitySituation);
+    }
 
-int DirectionCount(const CTarvoPCalc& model, int direction) {
-    return static_cast<int>(model.GetCalcCaseCount(direction));
-}
-
-int LoadCount(const CTarvoPCalc& model) {
-    int count = 0;
-    CAnyloadInfo load;
-    while (model.GetAnyload(load, count)) ++count;
-    return count;
-}
+private:
+    const CTarvoPCalc& model_;
+};
 
 }  // namespace arbitrary_load_detail
 
 using namespace arbitrary_load_detail;
-
-int IsArbitraryLoadForTarget(int directionPass, int target, const CAnyloadInfo& load, int assignmentTarget) {
-    const int used = directionPass != 0 ? load.m_nTarget : assignmentTarget;
-    const auto targetIs = [&](int a) { return used == AnyloadTarget::All || used == a; };
-    switch (target) {
-    case AnyloadCalcTarget::Footing:
-        return (load.m_nLoadForm != AnyloadForm::VerticalOnColumn && targetIs(AnyloadTarget::FootingOnly)) ? 1 : 0;
-    case AnyloadCalcTarget::Column:
-        return (load.m_nLoadForm != AnyloadForm::VerticalOnFooting && targetIs(AnyloadTarget::ColumnOnly)) ? 1 : 0;
-    case AnyloadCalcTarget::Stability:
-        return targetIs(AnyloadTarget::StabilityOnly) ? 1 : 0;
-    default:
-        return 1;
-    }
-}
 
 int ComputeArbitraryLoadForce(const CTarvoPCalc& model, int direction, const CAnyloadInfo& load, CForceList& out,
                               double factor, double leverOffset, double cutLevel, AnyloadContribution& contribution,
@@ -288,28 +256,7 @@ int ComputeArbitraryLoadForDisplay(const CTarvoPCalc& model, int direction, cons
 }
 
 int CountCaseAnyloads(const CTarvoPCalc& model, int direction, int caseIndex, int& directionDeadLoads, int target) {
-    directionDeadLoads = 0;
-    int assigned = 0;
-    const int loads = LoadCount(model);
-    for (int d = 0; d < 2; ++d) {
-        if (direction >= 0 && d != (direction == 0 ? 0 : 1)) continue;
-        const int cases = DirectionCount(model, d);
-        if (cases == 0) continue;
-        if (caseIndex >= cases) return -1;
-        CAnyloadInfo load;
-        for (int n = 0; n < loads; ++n) {
-            if (!model.GetAnyload(load, n)) return -1;
-            if (load.m_nLoadingState == OwnDeadLoadCondition(d) && AssignmentTargetFits(load.m_nTarget, target))
-                ++directionDeadLoads;
-            for (int i = 0; i < cases; ++i) {
-                if (caseIndex >= 0 && i != caseIndex) continue;
-                const CTarvoCalcCaseBase* loadCase = model.GetCalcCase(d, i);
-                if (loadCase == nullptr) return -1;
-                if (CaseAssigns(model, *loadCase, n, load, target)) ++assigned;
-            }
-        }
-    }
-    return directionDeadLoads + assigned;
+    return ::CountCaseAnyloads(PierAnyloadCases(model), direction, caseIndex, directionDeadLoads, target);
 }
 
 int FindDirectionDeadLoad(const CTarvoPCalc& model, int direction, int n, int target) {
@@ -324,42 +271,15 @@ int FindDirectionDeadLoad(const CTarvoPCalc& model, int direction, int n, int ta
 }
 
 int FindAssignedArbitraryLoad(const CTarvoPCalc& model, int direction, int n, int target) {
-    int found = 0;
-    CAnyloadInfo load;
-    for (int i = 0; model.GetAnyload(load, i); ++i) {
-        bool assigned = false;
-        for (int c = 0; c < DirectionCount(model, direction) && !assigned; ++c) {
-            const CTarvoCalcCaseBase* loadCase = model.GetCalcCase(direction, c);
-            assigned = loadCase != nullptr && CaseAssigns(model, *loadCase, i, load, target);
-        }
-        if (assigned && found++ == n) return i;
-    }
-    return -1;
+    return ::FindAssignedArbitraryLoad(PierAnyloadCases(model), direction, n, target);
 }
 
 int FindDirectionListLoad(const CTarvoPCalc& model, int direction, int position, int groupCount, int target) {
-    if (position < 0) return -1;
-    if (position >= groupCount) return FindAssignedArbitraryLoad(model, direction, position - groupCount, target);
-    int found = 0;
-    CAnyloadInfo load;
-    for (int i = 0; model.GetAnyload(load, i); ++i) {
-        if (load.m_nLoadingState != OwnDeadLoadCondition(direction) || !AssignmentTargetFits(load.m_nTarget, target))
-            continue;
-        if (found++ == position) return i;
-    }
-    return -1;
+    return ::FindDirectionListLoad(PierAnyloadCases(model), direction, position, groupCount, target);
 }
 
 int CountDirectionListLoads(const CTarvoPCalc& model, int direction, int target, int& groupCount) {
-    groupCount = 0;
-    if (model.GetCalcCaseCount(direction) == 0) return 0;
-    CAnyloadInfo load;
-    for (int i = 0; model.GetAnyload(load, i); ++i)
-        if (load.m_nLoadingState == OwnDeadLoadCondition(direction) && AssignmentTargetFits(load.m_nTarget, target))
-            ++groupCount;
-    int assigned = 0;
-    while (FindAssignedArbitraryLoad(model, direction, assigned, target) >= 0) ++assigned;
-    return groupCount + assigned;
+    return ::CountDirectionListLoads(PierAnyloadCases(model), direction, target, groupCount);
 }
 
 }  // namespace pier::calc

@@ -7,6 +7,7 @@
 // Calculation targets: 0 stability, 1 footing design, 2 column design.
 
 #include "common/model/forces/force_list.h"
+#include "common/model/loads/anyload_rules.h"
 
 class CAnyloadInfo;
 class CForceTableRoot;
@@ -17,24 +18,13 @@ class CTarvoPCalc;
 
 namespace pier::calc {
 
-namespace AnyloadCalcTarget {
-inline constexpr int Stability = 0;
-inline constexpr int Footing = 1;
-inline constexpr int Column = 2;
-}  // namespace AnyloadCalcTarget
+namespace AnyloadCalcTarget = ::AnyloadCalcTarget;
 
 // Report columns a load fills, by its form.
-namespace AnyloadKindBits {
-inline constexpr int Vertical = 28;
-inline constexpr int Horizontal = 224;
-inline constexpr int Moment = 16;
-inline constexpr int FootingDistribution = 20;
-inline constexpr int HorizontalDistribution = 160;
-}  // namespace AnyloadKindBits
+namespace AnyloadKindBits = ::AnyloadKindBits;
 
-// Whether the load takes part in the calculation target; the load's own target counts in the
-// direction pass, the assignment's otherwise.
-int IsArbitraryLoadForTarget(int directionPass, int target, const CAnyloadInfo& load, int assignmentTarget);
+// Whether the load takes part in the calculation target (the rule both programs share).
+using ::IsArbitraryLoadForTarget;
 
 // What one load added.
 struct AnyloadContribution {
