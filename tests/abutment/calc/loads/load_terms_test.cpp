@@ -5,6 +5,7 @@
 
 #include "abutment/calc/loads/buoyancy_forces.h"
 #include "abutment/calc/loads/distributed_loads.h"
+#include "abutment/calc/loads/model_distributed_terms.h"
 #include "abutment/calc/loads/model_block_forces.h"
 #include "abutment/calc/loads/overload_forces.h"
 #include "abutment/calc/loads/superstructure_forces.h"
@@ -380,6 +381,20 @@ TEST(AbutmentDistributedLoad, ForceOnTheFootingLessTheWallAndHeel) {
         EXPECT_NEAR(v, row.v, 1e-9);
         EXPECT_NEAR(m, row.m, 1e-9);
     }
+}
+
+// The arbitrary-load forces of a calculation reach the footing's distributed-load term of the
+// model itself: the "A along" row above (183.3, worked by hand there) as a load of the stability.
+TEST(AbutmentDistributedLoad, TheArbitraryLoadForcesTakeTheFootingTermOfTheModel) {
+    CTarvoACalc model;
+    Shape(model, AbutmentA());
+    const ModelDistributedLoadTerms terms(model);
+    const ArbitraryLoadForces forces(model, terms);
+    CForceList out;
+    ASSERT_EQ(forces.AddAnyloadForce(0, AnyloadCalcTarget::Stability, FootingLoad(-1.0, 2.0, 10.0, 20.0), out, 1.0,
+                                     0.0, 0.0, {}, 0, 0),
+              1);
+    EXPECT_NEAR(out.m_dV, 183.3, 1e-9);
 }
 
 TEST(AbutmentDistributedLoad, ClippingKeepsTheInterpolatedIntensityAtTheFootingEdge) {
