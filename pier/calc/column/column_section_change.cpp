@@ -617,6 +617,9 @@ int ColumnSectionChange::CalcColumnCaseForces(CForceListRoot& forces, CColumnMom
                     result->SetBuoyancy(b);
                 }
                 if (GetColumnDesignForce(forces_, column_, 0, *F, z, 1, result.get()) == 0) return 0;
+                // The bar design of the section reads a case's design moment from Mx, as every member
+                // check's force list carries it.
+                F->m_dMx = F->m_dM;
                 if (result != nullptr) {
                     result->SetMoment(F->m_dM);
                     result->SetShear(F->m_dH);

@@ -273,6 +273,8 @@ TEST_F(ColumnSectionChangeTest, CaseForcesOfEveryVariant) {
         EXPECT_EQ(F.m_nCaseIndex, expected[i].caseIndex) << i;
         EXPECT_EQ(F.m_nInertiaDirection, expected[i].inertia) << i;
         EXPECT_EQ(F.m_nBuoyancy, expected[i].buoyancy) << i;
+        // The bar design of the section reads the design moment from Mx.
+        EXPECT_EQ(F.m_dMx, expected[i].M) << i;
         const CRcResultBase& r = *results->GetResult(0, static_cast<std::ptrdiff_t>(i), 1);
         EXPECT_EQ(r.GetMoment(), expected[i].M) << i;
         EXPECT_EQ(r.GetBuoyancy(), expected[i].buoyancy) << i;
