@@ -3,6 +3,7 @@
 
 #include "common/calc/bearing/bearing_factor_tables.h"
 #include "common/calc/bearing/bearing_factors.h"
+#include "common/model/globals.h"
 #include "platform/core/message_service.h"
 
 #include <gtest/gtest.h>
@@ -143,9 +144,13 @@ TEST_F(BearingFactors, TheAbutmentsNcReaderTakesTheBeta0GraphByTheGraphSet) {
 
 TEST_F(BearingFactors, TheAbutmentsBetaWarningIsAskedUntilAnsweredYes) {
     const CBCFactor factors(0);
+    const std::int32_t program = g_AbutmentProgram;
+    g_AbutmentProgram = 1;
     messages.Script(platform::MessageAnswer::No);
     const double beyond = factors.ReadNcGraph(60.5, 30.0, 0.0);
+    g_AbutmentProgram = program;
     ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].caption, "Tamsolo for Windows");
     EXPECT_EQ(messages.Shown()[0].text, "斜面の傾斜角βが適用範囲を越えました\n※以降,このﾒｯｾｰｼﾞを表示しない場合は「はい」をｸﾘｯｸ");
     EXPECT_EQ(messages.Shown()[0].buttons, platform::MessageButtons::YesNo);
     EXPECT_EQ(messages.Shown()[0].icon, platform::MessageIcon::Warning);
