@@ -2,6 +2,7 @@
 
 #include "pier/calc/calc_messages.h"
 
+#include "common/calc/bearing/bearing_formulas.h"
 #include "common/model/globals.h"
 #include "common/model/text/design_rounding.h"
 #include "common/model/text/name_tables.h"
@@ -51,43 +52,7 @@ void ShowBearingCaseMessage(int direction, int caseIndex, const char* text) {
 
 // The layers above the base (thickness, unit weight) from the top, γ1 at the base and q.
 double CalcOverburden(const BearingCaseInput& c, const SafetyCaseRecord& caseRecord) {
-    const CTarvoSafetySlopeBase& slope = c.info.m_slopes[c.direction != 0 ? 1 : 0];
-    const double h1 = slope.m_dH1;
-    const double h2 = slope.m_dH2;
-    const double d = caseRecord.m_dWaterLevel;
-    const CTarvoSafetyDirectInfo& info = c.info;
-    DirectCheckRecord& check = c.check;
-    const bool water = caseRecord.m_nBuoyancy != 0 && d >= 0.0;
-
-    using Layer = DirectCheckRecord::SurchargeLayer;
-    check.m_layers = {};
-    if (!water) {
-        check.m_layers[0] = Layer{h1, info.m_dSurchargeWeight};
-        check.m_layers[1] = Layer{h2, info.m_dBearingWeight};
-        check.m_nSurchargeLayerCount = 2;
-        check.m_dGamma = info.m_dBearingWeight;
-    } else {
-        if (d <= h2) {
-            check.m_layers[0] = Layer{h1, info.m_dSurchargeWeight};
-            check.m_layers[1] = Layer{h2 - d, info.m_dBearingWeight};
-            check.m_layers[2] = Layer{d, info.m_dBearingWeightSubmerged};
-            check.m_nSurchargeLayerCount = 3;
-        } else if (d < h1 + h2) {
-            check.m_layers[0] = Layer{h1 + h2 - d, info.m_dSurchargeWeight};
-            check.m_layers[1] = Layer{d - h2, info.m_dSurchargeWeightSubmerged};
-            check.m_layers[2] = Layer{h2, info.m_dBearingWeightSubmerged};
-            check.m_nSurchargeLayerCount = 3;
-        } else {
-            check.m_layers[0] = Layer{h1, info.m_dSurchargeWeightSubmerged};
-            check.m_layers[1] = Layer{h2, info.m_dBearingWeightSubmerged};
-            check.m_nSurchargeLayerCount = 2;
-        }
-        check.m_dGamma = info.m_dBearingWeightSubmerged;
-    }
-    double q = 0.0;
-    for (int i = 0; i < check.m_nSurchargeLayerCount; ++i) q += check.m_layers[i].m_dThickness * check.m_layers[i].m_dWeight;
-    check.m_dQ = RoundDesignValue(q, IsSI() ? 2 : 3);
-    return check.m_dQ;
+    return CalcOverburdenLayers(c.info, c.direction, caseRecord, c.check);
 }
 
 // 0 when Nq cannot be computed; the factors stay as entered with factor input 1.
@@ -119,23 +84,6 @@ int CalcBearingFactors(const BearingCaseInput& c, const SafetyCaseRecord& caseRe
         check.m_dNgammaSlope = 0.0;
     }
     return 1;
-}
-
-struct BearingShapeFactors {
-    double alpha;
-    double beta;
-};
-
-BearingShapeFactors CalcBearingShapeFactors(const CTarvoSafetyBasicInfo& basic, const DirectCheckRecord& check) {
-    const double widthDash = check.m_dBearingWidth;
-    const double lengthDash = check.m_dLDash;
-    double r = 1.0;
-    if (lengthDash > kBearingTiny && widthDash / lengthDash <= 1.0) r = widthDash / lengthDash;
-    switch (basic.m_nBaseShape) {
-    case 1: return {1.3, 0.6};
-    case 2: return {RoundDesignValue(1.0 + 0.3 * r, 3), RoundDesignValue(1.0 - 0.4 * r, 3)};
-    default: return {1.0, 1.0};
-    }
 }
 
 // Pass 0: qd on level ground; pass 1: qbo with the load edge at the slope shoulder.
@@ -197,21 +145,7 @@ double CalcUltimateBearingStress(const BearingCaseInput& c, double q, int pass) 
     return RoundBearingStress(stress);
 }
 
-void CalcStepFactor(const CTarvoSafetyBasicInfo& basic, DirectCheckRecord& check) {
-    const double a = basic.m_dLowestBaseWidth;
-    const double h = basic.m_dStepHeight;
-    const double widthDash = check.m_dBearingWidth;
-    const double omega = check.m_dOmega;
-    if (a >= widthDash || omega >= std::numbers::pi / 2.0 || h < kBearingTiny) {
-        check.m_dEtaFormula = check.m_dEta = 1.0;
-    } else if (omega < kBearingTiny) {
-        check.m_dEtaFormula = check.m_dEta = 0.0;
-    } else {
-        const double m = h / basic.m_dB;
-        check.m_dEtaFormula = RoundDesignValue(1.0 - m / std::tan(omega), 4);
-        check.m_dEta = a > check.m_dEtaFormula * widthDash ? RoundDesignValue(a / widthDash, 4) : check.m_dEtaFormula;
-    }
-}
+void CalcStepFactor(const CTarvoSafetyBasicInfo& basic, DirectCheckRecord& check) { CalcStepReduction(basic, check); }
 
 // qf between qbo at the shoulder and qd on level ground, by the margin over R·B'.
 void CalcSlopeBearing(DirectCheckRecord& check, double frontMargin, double slipRatio) {
@@ -224,8 +158,6 @@ void CalcSlopeBearing(DirectCheckRecord& check, double frontMargin, double slipR
 }
 
 }  // namespace
-
-int UsesH14BearingFormula(int flag) { return (flag == 0 && g_CodeEdition >= 4) ? 1 : 0; }
 
 std::string FormatScaleExponent(double value, int exponentsEntered) {
     return exponentsEntered != 0 ? FormatNumberTrimmed("%10.3f", value) : std::string("-1/3");

@@ -5,6 +5,8 @@
 // (qbo) and at the actual front margin (qf), and the capacity Ru' that the stability check divides by
 // its safety factor. Every value is written into the result's check record, which the report prints.
 
+#include "common/calc/bearing/bearing_formulas.h"
+
 #include <string>
 
 // Shared with the abutment program.
@@ -45,9 +47,8 @@ int CalcBearingCapacity(const CTarvoSafetyDirectInfo& info, int direction, const
                         CTarvoSafetyFoundResult& result, double frontMargin, int slopeCase,
                         BearingFactorGraphs& graphs);
 
-// 1 when flag is 0 and the edition index is 4 or more: the road-bridge formula then carries the
-// size-effect factors Sc, Sq, Sγ.
-int UsesH14BearingFormula(int flag);
+// 1 when flag is 0 and the edition index is 4 or more (shared with the abutment).
+using ::UsesH14BearingFormula;
 
 // A size-effect exponent as the forms and the report print it: "%10.3f" without its leading blanks
 // when the exponents are entered, else "-1/3".

@@ -1,6 +1,6 @@
 #include "pier/calc/bearing/direct_bearing_capacity.h"
 
-#include "pier/calc/bearing/bearing_factors.h"
+#include "common/calc/bearing/bearing_factors.h"
 #include "pier/calc/print/model_queries.h"
 #include "pier/model/tarvo_pcalc.h"
 
@@ -19,7 +19,7 @@ double DesignGraphBearingFactors::GetNq(double phi, double c, double q, double t
 }
 
 double DesignGraphBearingFactors::GetSlopeNgamma(double beta, double phi, double tanTheta) {
-    return pier::GetSlopeNgamma(beta, phi, tanTheta);
+    return ::GetSlopeNgamma(beta, phi, tanTheta);
 }
 
 double DesignGraphBearingFactors::GetSlipRatio(double phi) { return GetGammaBeta0Ratio(phi); }

@@ -121,11 +121,6 @@ int GetHorizontalFace(const CTarvoPCalc& model, int face, double* start, double*
     return count;
 }
 
-double GroundPressureAt(double x, double q1, double q2, double b0, double p) {
-    if (x <= b0) return p < x ? q1 * (x - p) / x : 0.0;
-    return q1 + p * (q2 - q1) / b0;
-}
-
 double GroundReactionOnFace(double x, double q1, double q2, double b0, double across, double start, double width) {
     if (!(start < x) || width <= 0.0) return 0.0;
     const double end = std::min(start + width, x);

@@ -5,6 +5,8 @@
 // direction, the stepped (cut) rock faces of the underside. Counts the failed checks per direction,
 // stores every value in the result and sets the stability bits 0x400 and 0x800.
 
+#include "common/calc/bearing/ground_reaction.h"
+
 // Shared with the abutment program.
 class CTarvoSafetyDirectInfo;
 class CTarvoSafetyBasicInfo;
@@ -65,10 +67,8 @@ double OtherDirectionDeadLoadEccentricity(const SafetyCaseRecord& caseRecord);
 // and, with two steps, the second tread. Returns their number; with face 0..2 also its start and
 // width.
 int GetHorizontalFace(const CTarvoPCalc& model, int face, double* start = nullptr, double* width = nullptr);
-// The ground pressure at p from the toe under a reaction compressed over X with the edge pressures
-// q1 and q2 on a base b0 long: the triangle q1·(X − p)/X (0 beyond X) when X ≤ b0, else the
-// trapezoid q1 + p·(q2 − q1)/b0.
-double GroundPressureAt(double x, double q1, double q2, double b0, double p);
+// The ground pressure at p from the toe (shared with the abutment).
+using ::GroundPressureAt;
 // The vertical force on one face of the ground reaction of compressed length X (edge pressures q1
 // and q2 over the footing length b0) over the width across.
 double GroundReactionOnFace(double x, double q1, double q2, double b0, double across, double start, double width);

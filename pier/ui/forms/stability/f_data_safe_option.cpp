@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/model/text/name_tables.h"
-#include "pier/calc/bearing/bearing_factors.h"
+#include "common/calc/bearing/bearing_factors.h"
 #include "pier/calc/bearing/bearing_option_names.h"
 #include "pier/model/structure/tarvo_body_option.h"
 #include "pier/model/tarvo_pcalc.h"

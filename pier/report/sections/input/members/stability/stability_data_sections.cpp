@@ -2,7 +2,7 @@
 
 #include "common/model/text/name_tables.h"
 #include "common/report/table/print_table.h"
-#include "pier/calc/bearing/bearing_factors.h"
+#include "common/calc/bearing/bearing_factors.h"
 #include "pier/calc/bearing/bearing_option_names.h"
 #include "pier/model/structure/tarvo_body_option.h"
 #include "pier/model/structure/tarvo_volume.h"

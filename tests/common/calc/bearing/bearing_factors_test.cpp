@@ -1,8 +1,9 @@
 // The bearing-capacity factors: Nq against the closed form worked here, the graph values that the
 // design graphs give (pinned as given), the reading of the graphs and the once-only warnings.
 
-#include "pier/calc/bearing/bearing_factor_tables.h"
-#include "pier/calc/bearing/bearing_factors.h"
+#include "common/calc/bearing/bearing_factor_tables.h"
+#include "common/calc/bearing/bearing_factors.h"
+#include "common/model/globals.h"
 #include "platform/core/message_service.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 #include <numbers>
 #include <vector>
 
-namespace pier {
 namespace {
 
 namespace T = bearing_tables;
@@ -116,6 +116,55 @@ TEST_F(BearingFactors, NcIsReadOffItsGraph) {
     EXPECT_TRUE(messages.Shown().empty());
 }
 
+// The abutment's reader: the β = 0 graph by the graph set alone. Values worked in
+// tools/abutment_calc/bearing.py (φ 32.5 halfway in log10 between the rows 30 (30.5) and 35 (46.1)).
+TEST_F(BearingFactors, TheAbutmentsNcReaderTakesTheBeta0GraphByTheGraphSet) {
+    struct Case {
+        int set;
+        double beta, phi, tanTheta, nc;
+    };
+    const Case cases[] = {
+        {0, 0.0, 30.0, 0.0, 30.5}, {1, 0.0, 30.0, 0.0, 30.0}, {0, 0.0, 0.0, 0.7, 0.0},
+        {0, 0.0, 32.5, 0.0, 37.5}, {0, 60.0, 30.0, 0.0, CBCFactor(0).GetNc(60.0, 30.0, 0.0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.set << " " << c.beta << " " << c.phi << " " << c.tanTheta);
+        EXPECT_DOUBLE_EQ(CBCFactor(c.set).ReadNcGraph(c.beta, c.phi, c.tanTheta), c.nc);
+    }
+    // From β = 10 on both sets read the same graphs.
+    for (double beta : {10.0, 25.0, 60.0})
+        EXPECT_EQ(CBCFactor(1).ReadNcGraph(beta, 30.0, 0.2), CBCFactor(0).ReadNcGraph(beta, 30.0, 0.2));
+    EXPECT_EQ(GetBearingGraphSetName(0), "新ｸﾞﾗﾌ値");
+    EXPECT_EQ(GetBearingGraphSetName(2), "旧ｸﾞﾗﾌ値");
+    // Neither β = 60 nor tanθ beyond 1.8 (held at the last column) warns.
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_EQ(CBCFactor(0).ReadNcGraph(0.0, 45.0, 5.0), 0.0);
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(BearingFactors, TheAbutmentsBetaWarningIsAskedUntilAnsweredYes) {
+    const CBCFactor factors(0);
+    const std::int32_t program = g_AbutmentProgram;
+    g_AbutmentProgram = 1;
+    messages.Script(platform::MessageAnswer::No);
+    const double beyond = factors.ReadNcGraph(60.5, 30.0, 0.0);
+    g_AbutmentProgram = program;
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].caption, "Tamsolo for Windows");
+    EXPECT_EQ(messages.Shown()[0].text, "斜面の傾斜角βが適用範囲を越えました\n※以降,このﾒｯｾｰｼﾞを表示しない場合は「はい」をｸﾘｯｸ");
+    EXPECT_EQ(messages.Shown()[0].buttons, platform::MessageButtons::YesNo);
+    EXPECT_EQ(messages.Shown()[0].icon, platform::MessageIcon::Warning);
+    EXPECT_EQ(beyond, factors.ReadNcGraph(60.0, 30.0, 0.0));  // held at the β = 60 graph
+    messages.Script(platform::MessageAnswer::Yes);
+    factors.ReadNcGraph(61.0, 30.0, 0.0);
+    EXPECT_EQ(messages.Shown().size(), 2u);
+    factors.ReadNcGraph(70.0, 30.0, 0.0);
+    EXPECT_EQ(messages.Shown().size(), 2u);  // "はい" silenced it
+    ResetBearingFactorWarnings();
+    factors.ReadNcGraph(60.5, 30.0, 0.0);
+    EXPECT_EQ(messages.Shown().size(), 3u);
+}
+
 TEST_F(BearingFactors, NgammaOnLevelGround) {
     const CBCFactor factors;
     EXPECT_DOUBLE_EQ(factors.GetNgamma(30.0, 0.1), 9.8);
@@ -197,4 +246,3 @@ TEST_F(BearingFactors, TheBeta0RatioAndTheGraphSetNames) {
 }
 
 }  // namespace
-}  // namespace pier

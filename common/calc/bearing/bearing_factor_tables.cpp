@@ -2,9 +2,9 @@
 // whose header says how every value that the graphs do not give was computed; the given values
 // are marked below and kept exactly.
 
-#include "pier/calc/bearing/bearing_factor_tables.h"
+#include "common/calc/bearing/bearing_factor_tables.h"
 
-namespace pier::bearing_tables {
+namespace bearing_tables {
 
 // Nc graphs for β = 0, 10, ..., 60 degrees. Given: the β = 0 boundary curve, the β = 0 row
 // φ = 30 (30.5 ... 1.3, then 0), the start 135.0, 101.0, 76.0 of the β = 0 row φ = 45 and the
@@ -270,4 +270,4 @@ const double kNqInclinationLimit[7][5] = {
     {0.9, 0.74, 0.67, 0.65, 0.625},
 };
 
-}  // namespace pier::bearing_tables
+}  // namespace bearing_tables

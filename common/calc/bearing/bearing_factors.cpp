@@ -1,13 +1,12 @@
-#include "pier/calc/bearing/bearing_factors.h"
+#include "common/calc/bearing/bearing_factors.h"
 
 #include "common/model/text/design_rounding.h"
-#include "pier/calc/bearing/bearing_factor_tables.h"
-#include "pier/calc/calc_messages.h"
+#include "common/calc/bearing/bearing_factor_tables.h"
+#include "common/model/globals.h"
+#include "platform/core/message_service.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace pier {
 
 ZW_IMPLEMENT_PERSISTENT(CBCFactor, platform::PersistentObject, 0)
 
@@ -33,9 +32,14 @@ const char* WarningText(Warning which) {
     }
 }
 
+// The caption of the running program's calculation messages.
+const char* WarningCaption() { return g_AbutmentProgram != 0 ? "Tamsolo for Windows" : "Velquin for Windows"; }
+
 void Warn(Warning which) {
     if (WarningSwitch(which) != 1) return;
-    if (calc::AskCalcQuestion(WarningText(which))) WarningSwitch(which) = 0;
+    const platform::MessageAnswer answer = platform::Messages().Show(
+        WarningText(which), WarningCaption(), platform::MessageIcon::Warning, platform::MessageButtons::YesNo);
+    if (answer == platform::MessageAnswer::Yes) WarningSwitch(which) = 0;
 }
 
 // floor(v) as an index of a table whose last index is last: clamped while it is still a double, so
@@ -143,11 +147,13 @@ void ResetBearingFactorWarnings() {
 
 std::string BearingGraphSetName(int flag) { return flag != 0 ? "旧ｸﾞﾗﾌ値" : "新ｸﾞﾗﾌ値"; }
 
-double CBCFactor::GetNc(double beta, double phi, double tanTheta, int secondTable) const {
+namespace bearing_factors_detail {
+
+double ReadNc(int graphSet, double beta, double phi, double tanTheta, int secondTable, bool warnTanTheta) {
     const GridPair b = BetaGrid(beta);
     const GridPair f = PhiGrid(phi);
     const int k = ClampedFloor(tanTheta * 10.0 + 0.000001, 18);
-    if (tanTheta * 10.0 > 18.000001) Warn(kTanTheta);
+    if (warnTanTheta && tanTheta * 10.0 > 18.000001) Warn(kTanTheta);
     const int k1 = std::min(k + 1, 18);
     const double tWeight = tanTheta * 10.0 - k;
     const double phiWeight = phi * 0.2 - f.lower;
@@ -155,7 +161,7 @@ double CBCFactor::GetNc(double beta, double phi, double tanTheta, int secondTabl
     double table[2] = {}, edge[2] = {};
     const int indices[2] = {b.lower, b.upper};
     for (int i = 0; i < 2; ++i) {
-        const bool second = indices[i] == 0 && (secondTable != 0 || m_nGraphSet != 0);
+        const bool second = indices[i] == 0 && (secondTable != 0 || graphSet != 0);
         const T::NcGraph& graph = second ? T::kNcSecondBeta0 : T::kNcGraphs[indices[i]];
         table[i] = NcTableValue(graph, f, phiWeight, k, k1, tWeight);
         edge[i] = NcBoundaryValue(graph, tanTheta);
@@ -165,6 +171,16 @@ double CBCFactor::GetNc(double beta, double phi, double tanTheta, int secondTabl
     const double boundary = edge[0] + (edge[1] - edge[0]) * betaWeight;
     if (boundary > value || value < 1.0) return 0.0;
     return RoundDesignValue(std::pow(10.0, value - 1.0), 2);
+}
+
+}  // namespace bearing_factors_detail
+
+double CBCFactor::GetNc(double beta, double phi, double tanTheta, int secondTable) const {
+    return ReadNc(m_nGraphSet, beta, phi, tanTheta, secondTable, true);
+}
+
+double CBCFactor::ReadNcGraph(double beta, double phi, double tanTheta) const {
+    return ReadNc(m_nGraphSet, beta, phi, tanTheta, 0, false);
 }
 
 double CBCFactor::GetNgamma(double phi, double tanTheta) const {
@@ -264,4 +280,3 @@ double GetGammaBeta0Ratio(double phi) {
     return T::kGammaBeta0Ratio[i] + (phi - 5.0 * i) * (T::kGammaBeta0Ratio[i + 1] - T::kGammaBeta0Ratio[i]) * 0.2;
 }
 
-}  // namespace pier

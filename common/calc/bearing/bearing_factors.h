@@ -11,8 +11,6 @@
 #include <cstdint>
 #include <string>
 
-namespace pier {
-
 // Which graphs a calculation reads: 0 the new graph values, 1 the older ones.
 class CBCFactor : public platform::PersistentObject {
     ZW_DECLARE_PERSISTENT()
@@ -21,8 +19,11 @@ public:
     explicit CBCFactor(std::int32_t graphSet = 0) : m_nGraphSet(graphSet) {}
 
     // Nc on a slope of angle β (the β = 0 graph of the older values with secondTable or the old
-    // set); rounded to 2 decimals, 0 outside the graph.
+    // set); rounded to 2 decimals, 0 outside the graph. tanθ beyond the graph warns.
     double GetNc(double beta, double phi, double tanTheta, int secondTable) const;
+    // Nc as the abutment reads it: the β = 0 graph by the graph set alone, and tanθ beyond 1.8 held
+    // at the graph's last column without a warning.
+    double ReadNcGraph(double beta, double phi, double tanTheta) const;
     // Nγ on level ground; rounded to 2 decimals, 0 outside the graph or above tanθ = 1.
     double GetNgamma(double phi, double tanTheta) const;
 
@@ -38,9 +39,10 @@ double CalcNq(double phi, double c, double x, double tanTheta);
 double GetGammaBeta0Ratio(double phi);
 // "旧ｸﾞﾗﾌ値" for a non-zero flag, else "新ｸﾞﾗﾌ値".
 std::string BearingGraphSetName(int flag);
+inline std::string GetBearingGraphSetName(int flag) { return BearingGraphSetName(flag); }
 
+// The warnings are Yes/No boxes with the warning icon and the running program's title as caption.
 // The four warnings the user may silence for the rest of the run (β, φ, tanθ, β = 0 ratio's φ);
 // the tests put them back.
 void ResetBearingFactorWarnings();
 
-}  // namespace pier
