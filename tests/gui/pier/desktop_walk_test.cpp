@@ -43,46 +43,21 @@ namespace fs = std::filesystem;
 using pier::CMainFrame;
 using pier::ui::CMainTabFrame;
 
-// A value of digits, a sign, a point, an exponent: a number the engineer reads.
-bool IsNumber(const wxString& value) {
-    const wxString trimmed = wxString(value).Trim(true).Trim(false);
-    return !trimmed.empty() && trimmed.find_first_not_of("0123456789+-.eE") == wxString::npos &&
-           trimmed.find_first_of("0123456789") != wxString::npos;
-}
-
-// The cells of a grid that cut the number they hold: its text wider than the cell (a merged cell
-// counted whole).
-void CollectCutCells(const wxGrid& grid, const std::string& where, std::vector<std::string>& cut) {
-    wxClientDC dc(const_cast<wxGrid&>(grid).GetGridWindow());
-    for (int r = 0; r < std::min(grid.GetNumberRows(), 200); ++r)
-        for (int c = 0; c < grid.GetNumberCols(); ++c) {
-            int rows = 0, cols = 0;
-            if (grid.GetCellSize(r, c, &rows, &cols) == wxGrid::CellSpan_Inside) continue;
-            const wxString value = grid.GetCellValue(r, c);
-            if (!IsNumber(value) || grid.GetColSize(c) <= 0 || grid.GetRowSize(r) <= 0) continue;
-            dc.SetFont(grid.GetCellFont(r, c));
-            const int text = dc.GetTextExtent(wxString(value).Trim(true).Trim(false)).x;
-            const int room = grid.CellToRect(r, c).width - 2;
-            if (text > room)
-                cut.push_back(where + " grid " + std::to_string(grid.GetId()) + " cell " + std::to_string(r) + "," +
-                              std::to_string(c) + " \"" + value.utf8_string() + "\" " + std::to_string(text) +
-                              " px in " + std::to_string(room) + " px");
-        }
-}
-
 // The names of `window`'s single-line entries, shown on screen, that cut the number they hold.
 void CollectCutFields(const wxWindow& window, const std::string& where, std::vector<std::string>& cut) {
     for (const wxWindow* child : window.GetChildren()) {
         if (child->IsTopLevel()) continue;
         if (const auto* entry = dynamic_cast<const wxTextCtrl*>(child)) {
-            if (entry->IsShownOnScreen() && IsNumber(entry->GetValue()) && !platform::ShowsWholeValue(*entry))
+            if (entry->IsShownOnScreen() && guitest::IsNumberText(entry->GetValue()) && !platform::ShowsWholeValue(*entry))
                 cut.push_back(where + " id " + std::to_string(entry->GetId()) + " \"" + entry->GetValue().utf8_string() +
                               "\" " + std::to_string(platform::EntryTextWidth(*entry)) + " px in " +
                               std::to_string(platform::EntryVisibleWidth(*entry)) + " px");
             continue;
         }
         if (const auto* grid = dynamic_cast<const wxGrid*>(child)) {
-            if (grid->IsShownOnScreen()) CollectCutCells(*grid, where, cut);
+            if (grid->IsShownOnScreen())
+                for (std::string& cell : guitest::CutCells(*grid, where, guitest::CellsToRead::Numbers))
+                    cut.push_back(std::move(cell));
             continue;
         }
         CollectCutFields(*child, where, cut);
