@@ -64,6 +64,21 @@ void CollectCutFields(const wxWindow& window, const std::string& where, std::vec
     }
 }
 
+// As CollectCutFields, once the window is laid out: on a busy machine a form or dialog can be
+// measured before the toolkit has handed its fields their sizes (a field 0 px wide), so a cut field
+// is measured again while the toolkit delivers its events, for up to two seconds, before it counts.
+void CollectCutFieldsWhenLaidOut(const wxWindow& window, const std::string& where, std::vector<std::string>& cut) {
+    std::vector<std::string> found;
+    guitest::PumpUntil(
+        [&] {
+            found.clear();
+            CollectCutFields(window, where, found);
+            return found.empty();
+        },
+        std::chrono::milliseconds(2000));
+    cut.insert(cut.end(), found.begin(), found.end());
+}
+
 void CollectButtons(wxWindow& window, std::vector<wxButton*>& buttons) {
     for (wxWindow* child : window.GetChildren()) {
         if (auto* button = dynamic_cast<wxButton*>(child)) {
@@ -113,7 +128,7 @@ void WalkNestedDialogs(wxDialog& dialog, const std::string& where, std::vector<s
             [&](wxDialog& inner) {
                 ++count;
                 guitest::SaveShot(inner, "nested_" + std::to_string(count));
-                CollectCutFields(inner, at, cut);
+                CollectCutFieldsWhenLaidOut(inner, at, cut);
                 CollectOffScreen(inner, at, off);
                 guitest::PressKey(WXK_ESCAPE);
                 guitest::PumpUntil([&] { return !inner.IsModal(); }, std::chrono::milliseconds(2000));
@@ -201,7 +216,7 @@ TEST_F(DesktopWalk, EveryFieldOfTheFormsAndTheirDialogsShowsItsWholeValue) {
         pier::ui::FormView* form = frame_->CurrentForm();
         ASSERT_NE(form, nullptr);
         const std::string where = "item " + std::to_string(item) + " form " + std::to_string(form->FormId());
-        CollectCutFields(*form, where, cut);
+        CollectCutFieldsWhenLaidOut(*form, where, cut);
         guitest::SaveShot(*frame_, "form_" + std::to_string(form->FormId()));
         std::vector<wxButton*> buttons;
         CollectButtons(*form, buttons);
@@ -222,7 +237,7 @@ TEST_F(DesktopWalk, EveryFieldOfTheFormsAndTheirDialogsShowsItsWholeValue) {
                 [&](wxDialog& dialog) {
                     ++dialogs;
                     guitest::SaveShot(dialog, "dialog_" + std::to_string(form->FormId()) + "_" + std::to_string(dialogs));
-                    CollectCutFields(dialog, at, cut);
+                    CollectCutFieldsWhenLaidOut(dialog, at, cut);
                     CollectOffScreen(dialog, at, offScreen);
                     // The keyboard is in the dialog, on a field that can be edited when it has one;
                     // Esc cancels it from there.
@@ -307,7 +322,7 @@ TEST_F(DesktopWalk, EveryDialogOfTheMenusAndTheToolbarFitsTheScreen) {
                     biggestAt = pick.where + " (" + std::to_string(size.x) + " x " + std::to_string(size.y) + ")";
                     guitest::SaveShot(dialog, "menu_dialog_biggest");
                 }
-                CollectCutFields(dialog, pick.where, cut);
+                CollectCutFieldsWhenLaidOut(dialog, pick.where, cut);
                 CollectOffScreen(dialog, pick.where, offScreen);
                 WalkNestedDialogs(dialog, pick.where, cut, offScreen, nested);
                 guitest::PressKey(WXK_ESCAPE);
