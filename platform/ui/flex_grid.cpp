@@ -7,6 +7,7 @@
 #include <wx/renderer.h>
 #include <wx/settings.h>
 #include <wx/textctrl.h>
+#include "platform/core/checked_integer.h"
 
 namespace platform {
 
@@ -191,12 +192,12 @@ int FlexGrid::Dpi() const {
 
 int FlexGrid::ColWidthTwips(int col) const {
     if (col < 0 || col >= Cols()) return 0;
-    return static_cast<int>(std::lround(static_cast<double>(GetColSize(col)) * kTwipsPerInch / Dpi()));
+    return platform::RoundToInteger<int>(static_cast<double>(GetColSize(col)) * kTwipsPerInch / Dpi());
 }
 
 void FlexGrid::SetColWidthTwips(int col, int twips) {
     if (col < 0 || col >= Cols()) return;
-    SetColSize(col, static_cast<int>(std::lround(static_cast<double>(std::max(twips, 0)) * Dpi() / kTwipsPerInch)));
+    SetColSize(col, platform::RoundToInteger<int>(static_cast<double>(std::max(twips, 0)) * Dpi() / kTwipsPerInch));
 }
 
 FlexAlignment FlexGrid::CellAlign(int row, int col) const {
@@ -591,12 +592,12 @@ void FlexGrid::OnGridKeyDown(wxKeyEvent& event) {
 
 int FlexGrid::RowHeightTwips(int row) const {
     if (row < 0 || row >= Rows()) return 0;
-    return static_cast<int>(std::lround(static_cast<double>(GetRowSize(row)) * kTwipsPerInch / Dpi()));
+    return platform::RoundToInteger<int>(static_cast<double>(GetRowSize(row)) * kTwipsPerInch / Dpi());
 }
 
 void FlexGrid::SetRowHeightTwips(int row, int twips) {
     if (row < 0 || row >= Rows()) return;
-    SetRowSize(row, static_cast<int>(std::lround(static_cast<double>(std::max(twips, 0)) * Dpi() / kTwipsPerInch)));
+    SetRowSize(row, platform::RoundToInteger<int>(static_cast<double>(std::max(twips, 0)) * Dpi() / kTwipsPerInch));
 }
 
 void FlexGrid::SetCellChecked(int row, int col, int state) {

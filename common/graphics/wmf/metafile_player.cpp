@@ -11,6 +11,7 @@
 #include <string>
 #include <variant>
 #include <vector>
+#include "platform/core/checked_integer.h"
 
 namespace graphics {
 
@@ -133,8 +134,8 @@ private:
 
     double ScaleX() const { return state_.windowExt.width == 0 ? 0.0 : double(frame_.right - frame_.left) / state_.windowExt.width; }
     double ScaleY() const { return state_.windowExt.height == 0 ? 0.0 : double(frame_.bottom - frame_.top) / state_.windowExt.height; }
-    int X(int x) const { return SaturateCoordinate(std::int64_t{frame_.left} + ToCoordinate(std::lround((x - state_.windowOrg.x) * ScaleX()))); }
-    int Y(int y) const { return SaturateCoordinate(std::int64_t{frame_.top} + ToCoordinate(std::lround((y - state_.windowOrg.y) * ScaleY()))); }
+    int X(int x) const { return SaturateCoordinate(std::int64_t{frame_.left} + ToCoordinate(platform::RoundToInteger<long>((x - state_.windowOrg.x) * ScaleX()))); }
+    int Y(int y) const { return SaturateCoordinate(std::int64_t{frame_.top} + ToCoordinate(platform::RoundToInteger<long>((y - state_.windowOrg.y) * ScaleY()))); }
     Point P(int x, int y) const { return {X(x), Y(y)}; }
     // Points given as (y, x) pairs, as most records give them.
     Point PointAt(const WmfParams& p, std::size_t word) const { return P(p.S(word + 1), p.S(word)); }
@@ -357,12 +358,12 @@ private:
         const double ux = std::cos(a), uy = -std::sin(a);  // along the base line
         const double down = yUp_ ? -1.0 : 1.0;              // across it, toward the descent
         const double vx = std::sin(a) * down, vy = std::cos(a) * down;
-        const Point topLeft{SaturateCoordinate(reference.x - std::lround(along * ux + across * vx)),
-                            SaturateCoordinate(reference.y - std::lround(along * uy + across * vy))};
+        const Point topLeft{SaturateCoordinate(reference.x - platform::RoundToInteger<long>(along * ux + across * vx)),
+                            SaturateCoordinate(reference.y - platform::RoundToInteger<long>(along * uy + across * vy))};
         surface_.DrawText(text, topLeft);
         if (state_.textAlign & kAlignUpdateCp)
-            surface_.MoveTo({SaturateCoordinate(reference.x + std::lround(extent.width * ux)),
-                             SaturateCoordinate(reference.y + std::lround(extent.width * uy))});
+            surface_.MoveTo({SaturateCoordinate(reference.x + platform::RoundToInteger<long>(extent.width * ux)),
+                             SaturateCoordinate(reference.y + platform::RoundToInteger<long>(extent.width * uy))});
     }
 
     DrawingSurface& surface_;

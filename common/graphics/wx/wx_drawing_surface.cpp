@@ -67,7 +67,7 @@ wxFont MakeDeviceFont(wxDC& dc, const Font& font, int cell) {
     dc.SetFont(made);
     const int reported = dc.GetCharHeight();
     if (reported > 0 && reported != cell) {
-        const int corrected = std::max(1, static_cast<int>(std::lround(double(cell) * cell / reported)));
+        const int corrected = std::max(1, platform::RoundToInteger<int>(double(cell) * cell / reported));
         made = make(corrected);
     }
     if (previous.IsOk()) dc.SetFont(previous);
@@ -226,9 +226,9 @@ void WxDrawingSurface::DrawText(std::string_view text, Point topLeft) {
     const wxBrush brush = dc_.GetBrush();
     dc_.SetPen(*wxTRANSPARENT_PEN);
     dc_.SetBrush(wxBrush(dc_.GetTextForeground()));
-    const int thickness = std::max(1, static_cast<int>(std::lround(bars.thickness)));
-    if (font.underline) dc_.DrawRectangle(at.x, at.y + static_cast<int>(std::lround(bars.underlineTop)), width, thickness);
-    if (font.strikeOut) dc_.DrawRectangle(at.x, at.y + static_cast<int>(std::lround(bars.strikeOutTop)), width, thickness);
+    const int thickness = std::max(1, platform::RoundToInteger<int>(bars.thickness));
+    if (font.underline) dc_.DrawRectangle(at.x, at.y + platform::RoundToInteger<int>(bars.underlineTop), width, thickness);
+    if (font.strikeOut) dc_.DrawRectangle(at.x, at.y + platform::RoundToInteger<int>(bars.strikeOutTop), width, thickness);
     dc_.SetPen(pen);
     dc_.SetBrush(brush);
 }

@@ -4,6 +4,7 @@
 #include "common/graphics/surface/map_mode.h"
 
 #include <cmath>
+#include "platform/core/checked_integer.h"
 
 namespace figureframe {
 
@@ -33,7 +34,7 @@ graphics::Size FrameInsideUnits(int clientWidth, int clientHeight, int pixelsPer
     if (w <= 0 || h <= 0 || pixelsPerInch <= 0) return {};
     const double pixelsPerUnit = graphics::GetDevicePixelsPerLogicalUnit(graphics::MapMode::LoMetric, pixelsPerInch);
     if (!(pixelsPerUnit > 0.0)) return {};
-    return {static_cast<int>(std::trunc(w / pixelsPerUnit)), static_cast<int>(std::trunc(h / pixelsPerUnit))};
+    return {platform::TruncateToInteger<int>(w / pixelsPerUnit), platform::TruncateToInteger<int>(h / pixelsPerUnit)};
 }
 
 }  // namespace figureframe

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "platform/core/checked_integer.h"
 
 namespace page_format {
 
@@ -21,7 +22,7 @@ ChosenFont FontToChoose(const CUseFontInfo& record) {
 void TakeChosenFont(CUseFontInfo& record, const ChosenFont& chosen, int minPoints, int maxPoints) {
     if (chosen.face != graphics::MapFontFace(record.m_strFace)) record.m_strFace = chosen.face;
     const double points = std::isfinite(chosen.points) ? chosen.points : minPoints;
-    const long tenths = std::lround(std::clamp(points, double(minPoints), double(maxPoints)) * 10.0);
+    const long tenths = platform::RoundToInteger<long>(std::clamp(points, double(minPoints), double(maxPoints)) * 10.0);
     record.m_nSize = static_cast<std::int32_t>(tenths);
     record.m_nWeight = chosen.weight;
     record.m_bItalic = chosen.italic ? 1 : 0;

@@ -94,7 +94,9 @@ TEST(DialogKeys, EnterConfirmsFromAFieldAndLeavesButtonsLinesAndEditedCellsTheir
             EXPECT_TRUE(editing);
             EXPECT_FALSE(dialog.grid->IsEditing()) << "Enter ends the edit";
         }
-        if (std::string(c.where) == "a box of lines") EXPECT_EQ(dialog.lines->GetNumberOfLines(), 2);
+        if (std::string(c.where) == "a box of lines") {
+            EXPECT_EQ(dialog.lines->GetNumberOfLines(), 2);
+        }
     }
 }
 

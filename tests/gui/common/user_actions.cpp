@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
 #include <wx/app.h>
+#include <wx/arrstr.h>
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/grid.h>
@@ -203,6 +206,41 @@ void CollectCutGrids(wxWindow& window, bool wholeColumns, std::vector<std::strin
     }
 }
 }  // namespace
+
+bool IsNumberText(const wxString& text) {
+    const wxString trimmed = wxString(text).Trim(true).Trim(false);
+    return !trimmed.empty() && trimmed.find_first_not_of("0123456789+-.eE") == wxString::npos &&
+           trimmed.find_first_of("0123456789") != wxString::npos;
+}
+
+std::vector<std::string> CutCells(const wxGrid& grid, const std::string& where, CellsToRead cells) {
+    std::vector<std::string> cut;
+    wxClientDC dc(const_cast<wxGrid&>(grid).GetGridWindow());
+    for (int r = 0; r < std::min(grid.GetNumberRows(), 200); ++r)
+        for (int c = 0; c < grid.GetNumberCols(); ++c) {
+            int rows = 0, cols = 0;
+            if (grid.GetCellSize(r, c, &rows, &cols) == wxGrid::CellSpan_Inside) continue;
+            const wxString value = grid.GetCellValue(r, c);
+            const bool read = cells == CellsToRead::Every ? !wxString(value).Trim().empty() : IsNumberText(value);
+            if (!read || grid.GetColSize(c) <= 0 || grid.GetRowSize(r) <= 0) continue;
+            dc.SetFont(grid.GetCellFont(r, c));
+            // Each line as it is drawn, the blanks around it left out.
+            wxString lines;
+            for (const wxString& line : wxSplit(value, '\n', '\0'))
+                lines += (lines.empty() ? "" : "\n") + wxString(line).Trim(true).Trim(false);
+            wxCoord width = 0, height = 0;
+            dc.GetMultiLineTextExtent(lines, &width, &height);
+            const wxRect rect = grid.CellToRect(r, c);
+            const int room = rect.width - 2;
+            const bool tooTall = cells == CellsToRead::Every && height > rect.height;
+            if (width > room || tooTall)
+                cut.push_back(where + " grid " + std::to_string(grid.GetId()) + " cell " + std::to_string(r) + "," +
+                              std::to_string(c) + " \"" + value.utf8_string() + "\" " + std::to_string(width) + " x " +
+                              std::to_string(height) + " px in " + std::to_string(room) + " x " +
+                              std::to_string(rect.height) + " px");
+        }
+    return cut;
+}
 
 std::vector<std::string> CutGrids(wxWindow& window, bool wholeColumns) {
     std::vector<std::string> cut;

@@ -12,7 +12,9 @@
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
 
+class wxGrid;
 class wxImage;
+class wxString;
 class wxWindow;
 
 namespace guitest {
@@ -50,6 +52,16 @@ wxImage DrawWindow(wxWindow& window);
 // its area while it shows no horizontal scroll bar (with `wholeColumns`: whether it scrolls or not);
 // one line for each, empty when every grid shows whole or scrolls.
 std::vector<std::string> CutGrids(wxWindow& window, bool wholeColumns = false);
+
+// Which cells of a grid CutCells reads: those holding a number the engineer reads (digits, a sign,
+// a point, an exponent), or every cell with text (headings and units too).
+enum class CellsToRead { Numbers, Every };
+// The cells of `grid` that cut what they hold: its text (each of its lines) wider than the cell, or
+// with `Every` its lines taller than the cell; a merged cell counted whole. One line for each cut
+// cell, beginning with `where`.
+std::vector<std::string> CutCells(const wxGrid& grid, const std::string& where, CellsToRead cells);
+// Whether a text is a number as CellsToRead::Numbers takes it.
+bool IsNumberText(const wxString& text);
 
 // With ZW_SHOTS naming a folder, saves a PNG of the window as it is on the screen there (name.png),
 // to look at what the test drove.

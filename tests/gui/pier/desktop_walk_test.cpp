@@ -43,50 +43,40 @@ namespace fs = std::filesystem;
 using pier::CMainFrame;
 using pier::ui::CMainTabFrame;
 
-// A value of digits, a sign, a point, an exponent: a number the engineer reads.
-bool IsNumber(const wxString& value) {
-    const wxString trimmed = wxString(value).Trim(true).Trim(false);
-    return !trimmed.empty() && trimmed.find_first_not_of("0123456789+-.eE") == wxString::npos &&
-           trimmed.find_first_of("0123456789") != wxString::npos;
-}
-
-// The cells of a grid that cut the number they hold: its text wider than the cell (a merged cell
-// counted whole).
-void CollectCutCells(const wxGrid& grid, const std::string& where, std::vector<std::string>& cut) {
-    wxClientDC dc(const_cast<wxGrid&>(grid).GetGridWindow());
-    for (int r = 0; r < std::min(grid.GetNumberRows(), 200); ++r)
-        for (int c = 0; c < grid.GetNumberCols(); ++c) {
-            int rows = 0, cols = 0;
-            if (grid.GetCellSize(r, c, &rows, &cols) == wxGrid::CellSpan_Inside) continue;
-            const wxString value = grid.GetCellValue(r, c);
-            if (!IsNumber(value) || grid.GetColSize(c) <= 0 || grid.GetRowSize(r) <= 0) continue;
-            dc.SetFont(grid.GetCellFont(r, c));
-            const int text = dc.GetTextExtent(wxString(value).Trim(true).Trim(false)).x;
-            const int room = grid.CellToRect(r, c).width - 2;
-            if (text > room)
-                cut.push_back(where + " grid " + std::to_string(grid.GetId()) + " cell " + std::to_string(r) + "," +
-                              std::to_string(c) + " \"" + value.utf8_string() + "\" " + std::to_string(text) +
-                              " px in " + std::to_string(room) + " px");
-        }
-}
-
 // The names of `window`'s single-line entries, shown on screen, that cut the number they hold.
 void CollectCutFields(const wxWindow& window, const std::string& where, std::vector<std::string>& cut) {
     for (const wxWindow* child : window.GetChildren()) {
         if (child->IsTopLevel()) continue;
         if (const auto* entry = dynamic_cast<const wxTextCtrl*>(child)) {
-            if (entry->IsShownOnScreen() && IsNumber(entry->GetValue()) && !platform::ShowsWholeValue(*entry))
+            if (entry->IsShownOnScreen() && guitest::IsNumberText(entry->GetValue()) && !platform::ShowsWholeValue(*entry))
                 cut.push_back(where + " id " + std::to_string(entry->GetId()) + " \"" + entry->GetValue().utf8_string() +
                               "\" " + std::to_string(platform::EntryTextWidth(*entry)) + " px in " +
                               std::to_string(platform::EntryVisibleWidth(*entry)) + " px");
             continue;
         }
         if (const auto* grid = dynamic_cast<const wxGrid*>(child)) {
-            if (grid->IsShownOnScreen()) CollectCutCells(*grid, where, cut);
+            if (grid->IsShownOnScreen())
+                for (std::string& cell : guitest::CutCells(*grid, where, guitest::CellsToRead::Numbers))
+                    cut.push_back(std::move(cell));
             continue;
         }
         CollectCutFields(*child, where, cut);
     }
+}
+
+// As CollectCutFields, once the window is laid out: on a busy machine a form or dialog can be
+// measured before the toolkit has handed its fields their sizes (a field 0 px wide), so a cut field
+// is measured again while the toolkit delivers its events, for up to two seconds, before it counts.
+void CollectCutFieldsWhenLaidOut(const wxWindow& window, const std::string& where, std::vector<std::string>& cut) {
+    std::vector<std::string> found;
+    guitest::PumpUntil(
+        [&] {
+            found.clear();
+            CollectCutFields(window, where, found);
+            return found.empty();
+        },
+        std::chrono::milliseconds(2000));
+    cut.insert(cut.end(), found.begin(), found.end());
 }
 
 void CollectButtons(wxWindow& window, std::vector<wxButton*>& buttons) {
@@ -138,7 +128,7 @@ void WalkNestedDialogs(wxDialog& dialog, const std::string& where, std::vector<s
             [&](wxDialog& inner) {
                 ++count;
                 guitest::SaveShot(inner, "nested_" + std::to_string(count));
-                CollectCutFields(inner, at, cut);
+                CollectCutFieldsWhenLaidOut(inner, at, cut);
                 CollectOffScreen(inner, at, off);
                 guitest::PressKey(WXK_ESCAPE);
                 guitest::PumpUntil([&] { return !inner.IsModal(); }, std::chrono::milliseconds(2000));
@@ -226,7 +216,7 @@ TEST_F(DesktopWalk, EveryFieldOfTheFormsAndTheirDialogsShowsItsWholeValue) {
         pier::ui::FormView* form = frame_->CurrentForm();
         ASSERT_NE(form, nullptr);
         const std::string where = "item " + std::to_string(item) + " form " + std::to_string(form->FormId());
-        CollectCutFields(*form, where, cut);
+        CollectCutFieldsWhenLaidOut(*form, where, cut);
         guitest::SaveShot(*frame_, "form_" + std::to_string(form->FormId()));
         std::vector<wxButton*> buttons;
         CollectButtons(*form, buttons);
@@ -247,7 +237,7 @@ TEST_F(DesktopWalk, EveryFieldOfTheFormsAndTheirDialogsShowsItsWholeValue) {
                 [&](wxDialog& dialog) {
                     ++dialogs;
                     guitest::SaveShot(dialog, "dialog_" + std::to_string(form->FormId()) + "_" + std::to_string(dialogs));
-                    CollectCutFields(dialog, at, cut);
+                    CollectCutFieldsWhenLaidOut(dialog, at, cut);
                     CollectOffScreen(dialog, at, offScreen);
                     // The keyboard is in the dialog, on a field that can be edited when it has one;
                     // Esc cancels it from there.
@@ -332,7 +322,7 @@ TEST_F(DesktopWalk, EveryDialogOfTheMenusAndTheToolbarFitsTheScreen) {
                     biggestAt = pick.where + " (" + std::to_string(size.x) + " x " + std::to_string(size.y) + ")";
                     guitest::SaveShot(dialog, "menu_dialog_biggest");
                 }
-                CollectCutFields(dialog, pick.where, cut);
+                CollectCutFieldsWhenLaidOut(dialog, pick.where, cut);
                 CollectOffScreen(dialog, pick.where, offScreen);
                 WalkNestedDialogs(dialog, pick.where, cut, offScreen, nested);
                 guitest::PressKey(WXK_ESCAPE);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <wx/dialog.h>
 #include <wx/sizer.h>
@@ -156,6 +158,8 @@ TEST(ResultGridDialogs, TheBendingResultsColourTheirVerdictsAndRaiseTheHeadingRo
         EXPECT_EQ(grid.CellBackColorBgr(10, 5), 255);
         EXPECT_EQ(grid.CellBackColorBgr(6, 5), 255);
         EXPECT_EQ(grid.GetRowSize(0), 2 * grid.GetDefaultRowSize());
+        // Every heading, unit and value whole in its cell, in either locale.
+        EXPECT_EQ(guitest::CutCells(grid, "418", guitest::CellsToRead::Every), std::vector<std::string>{});
         guitest::SaveShot(dialog, "moment_check_results_418");
     });
 }
@@ -190,6 +194,8 @@ TEST(ResultGridDialogs, TheShearResultsOfAnOlderEditionShowTheirTallVerdictRow) 
         EXPECT_EQ(grid.CellBackColorBgr(9, 4), 255);
         EXPECT_EQ(grid.GetRowSize(11), 4 * grid.GetDefaultRowSize());
         EXPECT_EQ(grid.GetRowSize(0), 4 * grid.GetDefaultRowSize());
+        // Every heading, unit and value whole in its cell, in either locale.
+        EXPECT_EQ(guitest::CutCells(grid, "426", guitest::CellsToRead::Every), std::vector<std::string>{});
         guitest::SaveShot(dialog, "shear_check_results_426");
     });
 }

@@ -91,8 +91,8 @@ void CBodyStructView::DrawStructure() {
     GetViewStart(&unitsX, &unitsY);
     GetScrollPixelsPerUnit(&lineX, &lineY);
     const double tenths = kTenthsOfMmPerInch / ppi;
-    const int shiftX = static_cast<int>(std::lround(unitsX * lineX * tenths));
-    const int shiftY = static_cast<int>(std::lround(unitsY * lineY * tenths));
+    const int shiftX = platform::RoundToInteger<int>(unitsX * lineX * tenths);
+    const int shiftY = platform::RoundToInteger<int>(unitsY * lineY * tenths);
     const graphics::Rect shifted{area.left - shiftX, area.top + shiftY, area.right - shiftX, area.bottom + shiftY};
 
     graphics::Font font;

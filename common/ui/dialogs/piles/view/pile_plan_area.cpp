@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include <wx/dcclient.h>
+#include "platform/core/checked_integer.h"
 
 namespace piles {
 
@@ -27,7 +28,7 @@ double PilePlanArea::PixelsPerUnit() const {
     return perUnit > 0.0 ? perUnit : 1.0;
 }
 
-int PilePlanArea::ToUnits(int pixels) const { return static_cast<int>(std::lround(pixels / PixelsPerUnit())); }
+int PilePlanArea::ToUnits(int pixels) const { return platform::RoundToInteger<int>(pixels / PixelsPerUnit()); }
 
 graphics::Size PilePlanArea::VisibleExtent() const {
     const wxSize client = GetClientSize();

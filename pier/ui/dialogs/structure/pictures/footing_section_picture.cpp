@@ -5,6 +5,7 @@
 #include "pier/ui/dialogs/structure/pictures/picture_canvas.h"
 
 #include <cmath>
+#include "platform/core/checked_integer.h"
 
 namespace pier::ui::pictures {
 
@@ -33,8 +34,8 @@ constexpr double kScale = 30.0;  // pixels per metre
 constexpr int kLeft = 66;        // x of the start-side end
 constexpr int kBase = 112;       // y of the underside's lowest level
 
-int X(double x) { return kLeft + static_cast<int>(std::lround(x * kScale)); }
-int Y(double y) { return kBase - static_cast<int>(std::lround(y * kScale)); }
+int X(double x) { return kLeft + platform::RoundToInteger<int>(x * kScale); }
+int Y(double y) { return kBase - platform::RoundToInteger<int>(y * kScale); }
 
 }  // namespace
 

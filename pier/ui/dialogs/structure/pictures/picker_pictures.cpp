@@ -5,6 +5,7 @@
 #include "pier/ui/dialogs/structure/shape_picker_presenter.h"
 
 #include <cmath>
+#include "platform/core/checked_integer.h"
 
 namespace pier::ui::pictures {
 
@@ -59,7 +60,7 @@ void ColumnShapes(PictureCanvas& c) {
 struct Oblique {
     int ox, oy;  // screen point of the plan's origin at height 0
     Point At(double x, double y, double z) const {
-        return {ox + static_cast<int>(std::lround(x + 0.5 * y)), oy - static_cast<int>(std::lround(z + 0.5 * y))};
+        return {ox + platform::RoundToInteger<int>(x + 0.5 * y), oy - platform::RoundToInteger<int>(z + 0.5 * y)};
     }
     // The faces seen from the front, right and top.
     void Box(PictureCanvas& c, double x0, double x1, double y0, double y1, double z0, double z1) const {
@@ -132,7 +133,7 @@ void StepSection(PictureCanvas& c, bool twoSteps) {
     const int left = 10, base = 76;
     std::vector<Point> outline;
     for (const auto& [x, y] : v.Outline())
-        outline.push_back({left + static_cast<int>(std::lround(x * scale)), base - static_cast<int>(std::lround(y * scale))});
+        outline.push_back({left + platform::RoundToInteger<int>(x * scale), base - platform::RoundToInteger<int>(y * scale)});
     c.Area(outline);
     // The column on the top at the section's middle.
     const double middle = v.TotalLength() / 2;
@@ -140,8 +141,8 @@ void StepSection(PictureCanvas& c, bool twoSteps) {
     for (const NamedSegment& s : v.TopSegments()) {
         if (middle >= s.segment.x0 && middle <= s.segment.x1) topAt = LineHeightAt(s.segment, middle);
     }
-    const int columnX = left + static_cast<int>(std::lround(middle * scale));
-    c.Box(columnX - 9, 6, columnX + 9, base - static_cast<int>(std::lround(topAt * scale)));
+    const int columnX = left + platform::RoundToInteger<int>(middle * scale);
+    c.Box(columnX - 9, 6, columnX + 9, base - platform::RoundToInteger<int>(topAt * scale));
 }
 
 // 296, 295: the pier in the ground, on its footing or on piles.

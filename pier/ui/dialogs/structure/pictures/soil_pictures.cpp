@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include "platform/core/checked_integer.h"
 
 namespace pier::ui::pictures {
 
@@ -45,7 +46,7 @@ void DrawScene(PictureCanvas& c, const Scene& s) {
     // The soil's surface at the column centre, and its slope (rising towards the back, y falling).
     const int surfaceAtColumn = f.highTop - h / 4;
     const double rise = s.shape == 1 ? 0.25 : 0.0;
-    const auto surfaceAt = [&](int x) { return surfaceAtColumn - static_cast<int>(std::lround((x - f.columnX) * rise)); };
+    const auto surfaceAt = [&](int x) { return surfaceAtColumn - platform::RoundToInteger<int>((x - f.columnX) * rise); };
 
     if (s.shape != 0) {
         const auto soil = [&](int from, int to) {
