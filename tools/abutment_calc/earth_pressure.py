@@ -50,3 +50,58 @@ rows = [
 for name, k in rows:
     kr = r(k, 3)
     print(f"{name}  K = {kr:.3f}   p(z = {Z}) = K*gamma*z = {r(kr * GAMMA * Z, 2):.2f}")
+
+
+# --- Pressure diagrams of one face (intensities to 2 decimals, forces and moments to 1) ---
+def part(pt, pb, hp, zp):
+    """Resultant per unit width and its level: a trapezoid from pt (top) to pb (bottom)."""
+    p = r((pt + pb) * hp * 0.5, 2)
+    y = r(zp + hp * (pb + 2 * pt) / (3 * (pt + pb)), 3)
+    return p, y
+
+
+def forces(parts, delta, b, x):
+    P = sum(p for p, _ in parts)
+    Py = sum(p * y for p, y in parts)
+    d = radians(delta)
+    return dict(H=r(cos(d) * P * b, 1), V=r(sin(d) * P * b, 1), Mh=r(cos(d) * b * Py, 1), Mv=r(sin(d) * P * x * b, 1))
+
+
+print("\nTrapezoid levels: uniform 10/10 over 4 from 0 ->", part(10, 10, 4, 0),
+      "; triangle 0/10 over 3 from 1 ->", part(0, 10, 3, 1), "; 10/20 over 3 from 0.5 ->", part(10, 20, 3, 0.5))
+
+# A: K 0.3, gamma 18, c 10, q 10, active, h 5, no water, delta 0, b 1, x 0.
+K, g, gs = 0.3, 18.0, 9.0
+z0 = r((2 * 10 * sqrt(K) - K * 10) / (g * K), 3)
+pa = part(0, r(g * K * (5 - z0), 2), 5 - z0, 0)
+print("A: z0 = (2c*sqrt(K) - Kq)/(gamma K) =", z0, " part", pa, forces([pa], 0, 1, 0))
+
+# B: K 0.3, c 0, q 10, h 5, water at 2 (Hw 3), delta 15, b 4, x 2.
+def p_at(z, gx, c=0.0, q=10.0, sigma=1.0):
+    return r(K * gx * z - 2 * c * sqrt(K) * sigma + K * q, 2)
+pw = p_at(3, g)
+b1 = part(p_at(0, g), pw, 3, 2)
+b2 = part(pw, r(gs * K * 2 + pw, 2), 2, 0)
+print("B: p0", p_at(0, g), "pw", pw, "parts", b1, b2, forces([b1, b2], 15, 4, 2))
+
+# C: K 0.3, c 10, q 0, h 5, water at 4 (Hw 1): z0 beyond the water level, submerged below.
+z0 = r(2 * 10 * sqrt(K) / (g * K), 3)
+pHw = p_at(1, g, c=10, q=0)
+z0c = 1 - r(pHw / (K * gs), 3)
+cc = part(0, r(gs * K * (5 - z0c), 2), 5 - z0c, 0)
+print("C: z0 dry", z0, "p(Hw)", pHw, "z0", z0c, "part", cc, forces([cc], 0, 1, 0))
+
+# D: entered coefficients Kh 0.3, Kv 0.1, q 10, h 5, gamma 18, no water, b 2, x 3.
+dh = part(r(0.3 * 10, 2), r(0.3 * (10 + 18 * 5), 2), 5, 0)
+dv = part(r(0.1 * 10, 2), r(0.1 * (10 + 18 * 5), 2), 5, 0)
+print("D: horizontal", dh, "H", r(dh[0] * 2, 1), "Mh", r(dh[0] * dh[1] * 2, 1),
+      " vertical", dv, "V", r(2 * dv[0], 1), "Mv", r(3 * 2 * dv[0], 1))
+
+# E: the small abutment's back (h 7, b 4), entered Kh 0.3, seismic case (q 0), gamma 18 / 9.
+#    Water at 3.0 (Hw 4) and without water.
+pw = r(0.3 * 18 * 4, 2)
+e1 = part(0, pw, 4, 3)
+e2 = part(pw, r(9 * 0.3 * 3 + pw, 2), 3, 0)
+ew = forces([e1, e2], 0, 4, 0)
+e0 = forces([part(0, r(0.3 * 18 * 7, 2), 7, 0)], 0, 4, 0)
+print("E: with water", e1, e2, ew, " dry", e0)
