@@ -105,3 +105,30 @@ e2 = part(pw, r(9 * 0.3 * 3 + pw, 2), 3, 0)
 ew = forces([e1, e2], 0, 4, 0)
 e0 = forces([part(0, r(0.3 * 18 * 7, 2), 7, 0)], 0, 4, 0)
 print("E: with water", e1, e2, ew, " dry", e0)
+
+
+# --- Sloped step faces: the lowest L of a face narrows linearly to 0 at its bottom ---
+def layer(z, hl, wa, wb, pa, pb):
+    """Resultant of a layer (widths wa top, wb bottom; intensities pa top, pb bottom) and its level:
+    the pressure p(t) and width w(t) vary linearly over the height, P = integral of p*w."""
+    n = 2000  # midpoint integration, apart from the closed form of the program
+    P = Py = 0.0
+    for i in range(n):
+        t = (i + 0.5) / n  # 0 at the top of the layer, 1 at its bottom
+        p = pa + (pb - pa) * t
+        w = wa + (wb - wa) * t
+        level = z + hl * (1 - t)
+        P += p * w * hl / n
+        Py += p * w * level * hl / n
+    return r(P, 1), r(Py / P, 3)
+
+
+# F: K 0.3, c 0, q 10, h 3 with its lowest L 1 sloped (R0 2), b 2, no water, delta 0.
+pR = r(0.3 * 18 * 2 + 0.3 * 10, 2)
+f1 = layer(0, 1, 2, 0, pR, r(pR + 18 * 0.3 * 1, 2))
+print("\nF: pR", pR, "layer", f1, "H", f1[0], "Mh", r(f1[0] * f1[1], 1))
+# G: the same with the water level at 0.5 (within the sloped part, width 1.0 there).
+pm = r(pR + r(18 * 0.3 * 0.5, 2), 2)
+g1 = layer(0.5, 0.5, 2, 1, pR, pm)
+g2 = layer(0, 0.5, 1, 0, pm, r(pm + r(9 * 0.3 * 0.5, 2), 2))
+print("G: pm", pm, "dry", g1, "wet", g2, "H", r(g1[0] + g2[0], 1), "Mh", r(g1[0] * g1[1], 1) + r(g2[0] * g2[1], 1))

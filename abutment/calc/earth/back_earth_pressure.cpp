@@ -212,6 +212,105 @@ void AddEpBlockForces(const EpFace& face, CForceList& out, int entered) {
     }
 }
 
+double EpTrapezoidResultant(const EpFace& face, const EpLayer& l, CForceList& out, int entered, int vertical) {
+    const double d = 2.0 * l.pTop * l.wTop + 2.0 * l.pBottom * l.wBottom + l.pTop * l.wBottom + l.pBottom * l.wTop;
+    const double p = RoundForce(l.hl * d / 6.0);
+    const double y = d > 0.0 ? Round3(l.z + l.hl * (3.0 * l.pTop * l.wTop + l.pBottom * l.wBottom +
+                                                      l.pTop * l.wBottom + l.pBottom * l.wTop) /
+                                                 (2.0 * d))
+                             : l.z;
+    if (entered == 0) {
+        const double delta = face.delta * kRadiansPerDegree;
+        out.m_dH += RoundForce(std::cos(delta) * p);
+        out.m_dV += RoundForce(std::sin(delta) * p);
+        out.m_dMy += RoundForce(std::cos(delta) * y * p);
+        out.m_dMx += RoundForce(std::sin(delta) * face.x * p);
+    } else if (vertical != 0) {
+        out.m_dV += p;
+        out.m_dMx += RoundForce(face.x * p);
+    } else {
+        out.m_dH += p;
+        out.m_dMy += RoundForce(y * p);
+    }
+    return p;
+}
+
+namespace {
+
+// The layers of the sloped part whose top intensity is pR (the pressure reaching down to the top
+// of the sloped part), with the coefficient k.
+void AddSlopedLayers(const EpFace& f, double pR, double k, CForceList& out, int entered, int vertical) {
+    const double hw = WaterDepth(f);
+    const double r0 = f.h - f.slope;
+    if (f.zw > f.zb && f.zw < f.zb + f.slope) {
+        const double ww = Round3(f.b * (f.zw - f.zb) / f.slope);
+        const double pm = pR + RoundPressure(f.gamma * k * (hw - r0));
+        EpTrapezoidResultant(f, {f.zw, hw - r0, f.b, ww, pR, pm}, out, entered, vertical);
+        EpTrapezoidResultant(f, {f.zb, f.zw - f.zb, ww, 0.0, pm, pm + RoundPressure(f.gammaSub * k * (f.zw - f.zb))},
+                             out, entered, vertical);
+    } else {
+        const double gx = f.zw > f.zb ? f.gammaSub : f.gamma;
+        EpTrapezoidResultant(f, {f.zb, f.slope, f.b, 0.0, pR, pR + RoundPressure(gx * k * f.slope)}, out, entered,
+                             vertical);
+    }
+}
+
+void AddEpLayerPressure(const EpFace& f, CForceList& out) {
+    double z0 = 0.0;
+    if (!EpZeroPressureDepth(f, z0)) return;
+    const double hw = WaterDepth(f);
+    const double r0 = f.h - f.slope;
+    const double k = f.k;
+    if (z0 > r0) {
+        // The pressure starts within the sloped part.
+        const double h0 = f.h - z0;
+        const double wz = Round3(f.b * h0 / f.slope);
+        if (f.zw > f.zb && f.zw < f.zb + h0) {
+            const double ww = Round3(f.b * (f.zw - f.zb) / f.slope);
+            const double pw = RoundPressure(f.gamma * k * (hw - z0));
+            EpTrapezoidResultant(f, {f.zw, hw - z0, wz, ww, 0.0, pw}, out, 0, 0);
+            EpTrapezoidResultant(f, {f.zb, f.zw - f.zb, ww, 0.0, pw, pw + RoundPressure(f.gammaSub * k * (f.zw - f.zb))},
+                                 out, 0, 0);
+        } else {
+            const double gx = f.zw > f.zb ? f.gammaSub : f.gamma;
+            EpTrapezoidResultant(f, {f.zb, h0, wz, 0.0, 0.0, RoundPressure(gx * k * h0)}, out, 0, 0);
+        }
+        return;
+    }
+    double pR = 0.0;
+    if (z0 > 0.0 && z0 < hw)
+        pR = hw > r0 ? RoundPressure(f.gamma * k * (r0 - z0))
+                     : RoundPressure(f.gamma * k * (hw - z0)) + RoundPressure(f.gammaSub * k * (r0 - hw));
+    else if (z0 > 0.0)
+        pR = RoundPressure(f.gammaSub * k * (r0 - z0));
+    else
+        pR = hw > r0 ? EpIntensity(f, r0, f.gamma) : EpIntensity(f, hw, f.gamma) + RoundPressure(f.gammaSub * k * (r0 - hw));
+    AddSlopedLayers(f, pR, k, out, 0, 0);
+}
+
+void AddEpLayerPressureSplit(const EpFace& f, CForceList& out, int vertical) {
+    const double kx = vertical != 0 ? f.kv : f.kh;
+    const double hw = WaterDepth(f);
+    const double r0 = f.h - f.slope;
+    const double pR = hw > r0 ? EpIntensity(f, r0, f.gamma, kx)
+                              : EpIntensity(f, hw, f.gamma, kx) + RoundPressure((r0 - hw) * f.gammaSub * kx);
+    AddSlopedLayers(f, pR, kx, out, 1, vertical);
+}
+
+}  // namespace
+
+void AddSteppedEpBlock(const EpFace& f, CForceList& out, int entered) {
+    // The width at a height divides by the slope height: without one there is no sloped part.
+    if (f.h <= 0.0 || f.b <= 0.0 || f.gamma <= 0.0 || f.slope <= 0.0) return;
+    if (f.zw > f.zb && f.gammaSub <= 0.0) return;
+    if (entered != 0) {
+        AddEpLayerPressureSplit(f, out, 1);
+        AddEpLayerPressureSplit(f, out, 0);
+    } else {
+        AddEpLayerPressure(f, out);
+    }
+}
+
 void CalcEnteredEarthPressure(CTarvoACalc& model, CForceList& out, int seismic, int k, int member, int level1,
                               int abutmentBack) {
     const CEarthPressInfo& record = GetEarthPressInfo(model, member, abutmentBack, level1);

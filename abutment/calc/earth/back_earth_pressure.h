@@ -33,6 +33,17 @@ struct EpFace {
     double k = 0.0;         // earth-pressure coefficient
     double b = 0.0;         // width of the face
     double x = 0.0;         // lever of the vertical component
+    double slope = 0.0;     // L: over the lowest L of a sloped step face its width shrinks to 0
+};
+
+// One layer of a sloped face: base level, height, widths and intensities at its top and bottom.
+struct EpLayer {
+    double z = 0.0;
+    double hl = 0.0;
+    double wTop = 0.0;
+    double wBottom = 0.0;
+    double pTop = 0.0;
+    double pBottom = 0.0;
 };
 
 // The intensity at depth z with unit weight gammaX, rounded to pressure digits: K·γx·z − 2·c·√K·σ
@@ -49,6 +60,15 @@ void AddEpBlockPressure(const EpFace& face, CForceList& out);
 void AddEpBlockPressureSplit(const EpFace& face, CForceList& out, int vertical);
 // Entered coefficients: the vertical pass, then the horizontal; else the computed mode.
 void AddEpBlockForces(const EpFace& face, CForceList& out, int entered);
+
+// Adds one layer: P = hl·D/6 with D = 2·pA·wA + 2·pB·wB + pA·wB + pB·wA, acting at
+// z + hl·(3·pA·wA + pB·wB + pA·wB + pB·wA)/(2·D); computed mode (entered 0) inclined by δ, else the
+// vertical or horizontal pass. Returns P.
+double EpTrapezoidResultant(const EpFace& face, const EpLayer& layer, CForceList& out, int entered, int vertical);
+// Adds the sloped part (the lowest L) of a step face, cut at the water level into at most two
+// layers: computed mode (AddEpLayerPressure), or the entered coefficients' vertical and horizontal
+// passes. Nothing without height, width, unit weight or slope height.
+void AddSteppedEpBlock(const EpFace& face, CForceList& out, int entered);
 
 // Entered pressures (土圧力を入力する) of the record of member, side and level for [seismic][k]: the
 // force per unit width times the loading width, its moments about the lever and the height above

@@ -126,6 +126,39 @@ TEST(EpBlockPressureSplit, EnteredCoefficientsStartAtTheTop) {
     ExpectForces(out, {55.0, 165.0, 165.0, 300.0});
 }
 
+TEST(SteppedEpBlock, IntegratesTheNarrowingSlopedPart) {
+    // Cases F and G of the script: K 0.3, q 10, h 3 whose lowest 1.0 narrows from b 2 to 0.
+    EpFace face = Face(0.3, 0.0, 10.0, 3.0, -1.0, 0.0, 2.0, 0.0);
+    face.slope = 1.0;
+    CForceList dry;
+    AddSteppedEpBlock(face, dry, 0);
+    ExpectForces(dry, {0.0, 15.6, 0.0, 10.1});
+    face.zw = 0.5;  // the water level within the sloped part, where the width is 1.0
+    CForceList wet;
+    AddSteppedEpBlock(face, wet, 0);
+    ExpectForces(wet, {0.0, 15.5, 0.0, 10.1});
+    // No slope height: nothing to narrow, nothing divided by zero.
+    face.slope = 0.0;
+    CForceList none;
+    AddSteppedEpBlock(face, none, 0);
+    ExpectForces(none, {0, 0, 0, 0});
+}
+
+TEST(EpTrapezoidResultant, UniformAndTriangularLayers) {
+    EpFace face;
+    face.x = 2.0;
+    CForceList out;
+    // A uniform layer acts at half its height; a width narrowing to 0 at its bottom at two thirds.
+    EXPECT_DOUBLE_EQ(EpTrapezoidResultant(face, {1.0, 2.0, 3.0, 3.0, 10.0, 10.0}, out, 1, 0), 60.0);
+    EXPECT_DOUBLE_EQ(out.m_dMy, 120.0);
+    CForceList narrowing;
+    EXPECT_DOUBLE_EQ(EpTrapezoidResultant(face, {0.0, 3.0, 2.0, 0.0, 10.0, 10.0}, narrowing, 1, 0), 30.0);
+    EXPECT_DOUBLE_EQ(narrowing.m_dMy, 60.0);
+    CForceList vertical;
+    EpTrapezoidResultant(face, {0.0, 3.0, 2.0, 0.0, 10.0, 10.0}, vertical, 1, 1);
+    ExpectForces(vertical, {30.0, 0.0, 60.0, 0.0});
+}
+
 // --- The backs of the small abutments ---
 
 TEST(BackEarthPressure, Level1TakesTheOrdinaryWaterFlagInSeismicCasesToo) {
