@@ -1,7 +1,11 @@
 #include "abutment/calc/earth/earth_press_selection.h"
 
 #include "abutment/model/root/tarvo_acalc.h"
+#include "common/model/geometry/angles.h"
 #include "common/model/soil/earth_press_info.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace abutment::calc {
 
@@ -73,6 +77,33 @@ double GetEarthPressWidth(const CTarvoACalc& model, int member, int level1) {
     const CTarvoFootingShape& footing = model.GetFootingShapeRecord();
     // Across the bridge axis: the width W when the footing steps along the axis, else its length.
     return model.GetStepDirection() == 0 ? footing.m_dWidth : footing.m_dLength;
+}
+
+double GetBackfillSlopeRise(const CTarvoACalc& model, int onlySloped) {
+    const double alpha = model.GetSoilBlock().m_dAlpha;
+    if (onlySloped != 0 && alpha <= 0.0) return 0.0;
+    const int side = AbutmentSide(model) != 0 ? 2 : 0;
+    const double x = model.GetFootingOverhang(side) - model.GetStructWallRecord().m_dThicknessDifference;
+    return x > 0.0 ? x * std::tan(alpha * kRadiansPerDegree) : 0.0;
+}
+
+double GetEarthPressHeight(const CTarvoACalc& model, int member) {
+    if (member == EarthPressMember::Parapet) return 0.0;
+    const CTarvoStructWall& wall = model.GetStructWallRecord();
+    if (member == EarthPressMember::Wall) return wall.m_dH - wall.m_dFootingTopLevel;
+    const CTarvoFootingShape& footing = model.GetFootingShapeRecord();
+    switch (model.GetSoilBlock().m_nShape) {
+    case 1: return model.GetSurchargeSurfaceHeight(footing.m_dLength);
+    case 2: return footing.m_dThickness + model.GetSoilBlock().m_dHd;
+    default: return footing.m_dThickness;
+    }
+}
+
+double GetEarthPressInputMax(const CTarvoACalc& model, int seismic, int member, int level1,
+                             const CEarthPressInfo* record) {
+    const CEarthPressInfo& r = record != nullptr ? *record : GetEarthPressInfo(model, member, 1, level1);
+    const CEpInputInfo& input = r.m_input[seismic != 0 ? 1 : 0];
+    return std::max(input.m_dY[0], input.m_dY[1]);
 }
 
 double GetEqEarthPressKh(const CTarvoACalc& model, int direction, int motionType) {

@@ -49,6 +49,22 @@ double GetStepBackHeight(const CTarvoACalc& model, int member, int level1);
 // the record's width option is 0, else the footing's width across the bridge axis.
 double GetEarthPressWidth(const CTarvoACalc& model, int member, int level1);
 
+// Rise of the backfill surface (at the soil block's backfill slope) over the back overhang of the
+// footing less the taper of a wall of varying thickness; 0 when that length is not positive, and
+// when onlySloped is set and the surface does not rise.
+double GetBackfillSlopeRise(const CTarvoACalc& model, int onlySloped);
+
+// Height over which the member's earth pressure acts: 0 for the parapet; the wall top above the
+// footing top at the wall; for the stability and the footing the total footing height, plus the
+// surcharge height of a constant-height surcharge, or the surcharge surface at the footing's far end
+// for a constant slope.
+double GetEarthPressHeight(const CTarvoACalc& model, int member);
+
+// The largest acting height of the record's entered pressures of the situation (both buoyancy
+// states); the record given, or the member's own.
+double GetEarthPressInputMax(const CTarvoACalc& model, int seismic, int member, int level1,
+                             const CEarthPressInfo* record);
+
 // khcG of the level-2 earth pressure of the direction and motion type (0 type I, 1 type II), from
 // the footing's level-2 data; 0 for a motion type outside 0 and 1.
 double GetEqEarthPressKh(const CTarvoACalc& model, int direction, int motionType);

@@ -160,6 +160,50 @@ TEST(EarthPressWidth, IsTheWallWidthOrTheFootingWidthAcrossTheAxis) {
     }
 }
 
+TEST(BackfillSlopeRise, IsTheOverhangBeyondTheTaperTimesTheSlope) {
+    // Start-side abutment stepping toward the start: the wall spans x 1.4 .. 2.6 (1.5 .. 2.5 when
+    // varying), its back toward x = 0, so the back overhang is 1.4 (1.5), less the taper 0.2.
+    struct Row {
+        bool varying;
+        double alpha;
+        int onlySloped;
+        double rise;
+    };
+    for (const Row& row : {Row{false, 0.0, 0, 0.0}, Row{false, 45.0, 1, 1.4}, Row{true, 45.0, 1, 1.3},
+                           Row{false, -45.0, 1, 0.0}, Row{false, -45.0, 0, -1.4}}) {
+        auto model = MakeSmallAbutment({1, 0, row.varying, 0});
+        SoilOnFootingBlock soil;
+        model->GetSoilOnFooting(soil);
+        soil.m_dAlpha = row.alpha;
+        model->SetSoilOnFooting(soil);
+        EXPECT_NEAR(GetBackfillSlopeRise(*model, row.onlySloped), row.rise, 1e-9) << row.alpha;
+    }
+}
+
+TEST(EarthPressHeight, FollowsTheMemberAndTheSurchargeShape) {
+    auto model = MakeSmallAbutment({});
+    EXPECT_DOUBLE_EQ(GetEarthPressHeight(*model, 0), 0.0);
+    // The one-step footing: total height 1.5; no surcharge, then a constant height 2.0.
+    EXPECT_DOUBLE_EQ(GetEarthPressHeight(*model, 3), 1.5);
+    SoilOnFootingBlock soil;
+    model->GetSoilOnFooting(soil);
+    soil.m_nShape = 2;
+    soil.m_dHd = 2.0;
+    model->SetSoilOnFooting(soil);
+    EXPECT_DOUBLE_EQ(GetEarthPressHeight(*model, 3), 3.5);
+    const CTarvoStructWall& wall = model->GetStructWallRecord();
+    EXPECT_DOUBLE_EQ(GetEarthPressHeight(*model, 1), wall.m_dH - wall.m_dFootingTopLevel);
+}
+
+TEST(EarthPressInputMax, IsTheHigherActingHeightOfTheSituation) {
+    auto model = MakeSmallAbutment({});
+    CEarthPressInfo& record = *model->GetEarthPressRecord(0);
+    record.m_input[0].m_dY = {1.5, 2.5};
+    record.m_input[1].m_dY = {3.0, 0.5};
+    EXPECT_DOUBLE_EQ(GetEarthPressInputMax(*model, 0, 3, 1, nullptr), 2.5);
+    EXPECT_DOUBLE_EQ(GetEarthPressInputMax(*model, 1, 3, 1, nullptr), 3.0);
+}
+
 TEST(EqEarthPressKh, ReadsKhcGOfDirectionAndMotionType) {
     auto model = MakeSmallAbutment({});
     auto& data = model->GetHorizontEnduranceInfo().m_data;
