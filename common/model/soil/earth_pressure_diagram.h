@@ -1,5 +1,5 @@
 #pragma once
-// Pieces of an earth-pressure diagram that the pier and the abutment compute alike: the resultant
+// The steps of an earth-pressure diagram that the pier and the abutment compute alike: the resultant
 // and level of one trapezoidal part of the diagram, and the limitation of a passive earth pressure
 // so that it never turns round the forces it resists.
 
