@@ -46,6 +46,7 @@ CTarvoACalc::~CTarvoACalc() = default;
 void CTarvoACalc::ResetToDefaults() {
     m_nFileVersion = 0;
     m_nCalcState.fill(0);
+    m_earthPressTables = EarthPressCaseTables{};
     m_optionInfo.CopyFrom(CTarvoOptionInfo());
     m_optionInfo.ApplyToGlobals();
     m_nFoundationType = 0;

@@ -15,6 +15,7 @@
 #include "abutment/model/loads/superload_method.h"
 #include "abutment/model/parapet/parapet_info.h"
 #include "abutment/model/pile/pile_arrangement.h"
+#include "abutment/model/root/earth_press_tables.h"
 #include "abutment/model/root/tarvo_body_option.h"
 #include "abutment/model/root/tarvo_option_info.h"
 #include "abutment/model/structure/struct_wall.h"
@@ -249,6 +250,10 @@ public:
     static constexpr int kBodyBlockCount = 10;
     std::array<CForceTotal, kBodyBlockCount>& GetBodyBlocks() { return m_bodyBlocks; }
     const std::array<CForceTotal, kBodyBlockCount>& GetBodyBlocks() const { return m_bodyBlocks; }
+    // The case-kind and earth-pressure tables of the stability and level-2 results (rebuilt by
+    // the calculations after every stability run and after loading).
+    EarthPressCaseTables& GetEarthPressTables() { return m_earthPressTables; }
+    const EarthPressCaseTables& GetEarthPressTables() const { return m_earthPressTables; }
 
     // Deletes every stability result of both directions and the level-2 case root's cases.
     void ClearStabilityResults();
@@ -490,6 +495,7 @@ private:
 
     PostLoadCalculations* m_postLoad = nullptr;  // the document's, not owned
     std::array<CForceTotal, kBodyBlockCount> m_bodyBlocks{};  // not stored
+    EarthPressCaseTables m_earthPressTables;                  // not stored
 };
 
 // The calculations that loading runs on a model root's derived data (see SetPostLoadCalculations).

@@ -2,6 +2,7 @@
 
 #include "common/model/geometry/angles.h"
 #include "common/model/soil/earth_press_info.h"
+#include "common/model/soil/earth_pressure_diagram.h"
 #include "pier/calc/calc_rounding.h"
 #include "pier/calc/shapes/footing_profile.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -48,19 +49,9 @@ double ActingWidth(const CTarvoPCalc& model, const CEarthPressInfo& record, int 
     }
 }
 
-// One trapezoid of the pressure diagram from pTop down to pBottom over its height, its lower edge at
-// bottomLevel: the resultant and its level (a triangle, pTop = 0, acts at a third of its height; a
-// diagram without a positive sum at its lower edge).
-struct PressurePart {
-    double force;
-    double level;
-};
-
-PressurePart Trapezoid(double pTop, double pBottom, double height, double bottomLevel) {
-    const double force = RoundIntensity((pTop + pBottom) * height / 2.0);
-    const double sum = pTop + pBottom;
-    const double arm = sum > 0.0 ? height / 3.0 * (pBottom + 2.0 * pTop) / sum : 0.0;
-    return {force, RoundLength(bottomLevel + arm)};
+// One trapezoid of the pressure diagram (common/model/soil/earth_pressure_diagram.h).
+EpTrapezoidPart Trapezoid(double pTop, double pBottom, double height, double bottomLevel) {
+    return CalcEpTrapezoidPart(pTop, pBottom, height, bottomLevel);
 }
 
 }  // namespace step_pressure_detail
@@ -135,7 +126,7 @@ StepPressureProfile StepEarthPressureProfileOf(const StepPressureParameters& p) 
         if (i == 0) profile.p[0] = pTop;
         profile.p[i + 1] = pBottom;
         profile.h[i] = height;
-        const PressurePart part = Trapezoid(pTop, pBottom, height, bottomLevel);
+        const EpTrapezoidPart part = Trapezoid(pTop, pBottom, height, bottomLevel);
         profile.resultant[i] = part.force;
         profile.level[i] = part.level;
         ++profile.layers;
@@ -276,21 +267,10 @@ double StepEarthPressureToeMoment(int member, const CForceList& pressure, double
 
 double LimitPassiveStepEarthPressure(double stepSign, double caseMoment, double pressureMoment, CForceList& pressure,
                                      const CForceList& caseForces, int withH) {
-    double f = 2.0;
-    if (caseMoment * (caseMoment + pressureMoment) < 0.0 && pressureMoment != 0.0)
-        f = std::min(f, std::fabs(caseMoment / pressureMoment));
-    const auto opposite = [](double a, double b) { return (a > 0.0001 && b < -0.0001) || (a < -0.0001 && b > 0.0001); };
-    if (opposite(caseForces.m_dV, caseForces.m_dV + pressure.m_dV) && pressure.m_dV != 0.0)
-        f = std::min(f, std::fabs(caseForces.m_dV / pressure.m_dV));
-    const double h = stepSign * pressure.m_dH;
-    if (withH != 0 && opposite(caseForces.m_dH, caseForces.m_dH + h) && h != 0.0)
-        f = std::min(f, std::fabs(caseForces.m_dH / h));
-    if (f >= 1.0) return f;
-    pressure.m_dV = RoundForce(pressure.m_dV * f);
-    if (withH != 0) pressure.m_dH = RoundForce(pressure.m_dH * f);
-    pressure.m_dMx = RoundForce(pressure.m_dMx * f);
-    pressure.m_dMy = RoundForce(pressure.m_dMy * f);
-    return f;
+    // The pier's rule: a force counts as turned round only once it is clearly negative, and the
+    // start value 2 comes back when nothing limits.
+    return LimitPassiveEarthPressure(stepSign, caseMoment, pressureMoment, pressure, caseForces, withH,
+                                     PassiveLimitRule{-0.0001, false});
 }
 
 StepPressureResult CalcStepEarthPressureForces(CTarvoPCalc& model, int direction, int seismic, int buoyancy,

@@ -1,0 +1,561 @@
+#include "abutment/calc/earth/back_earth_pressure.h"
+
+#include "abutment/calc/earth/earth_press_selection.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "common/model/geometry/angles.h"
+#include "common/model/soil/earth_press_info.h"
+#include "common/model/soil/earth_pressure_diagram.h"
+#include "common/model/text/design_rounding.h"
+#include "common/model/units.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace abutment::calc {
+
+namespace {
+
+constexpr int kDecideSide = 0;     // 主働/受働土圧を判定する
+constexpr int kAlwaysActive = 1;   // 常に主働土圧として取扱う
+constexpr int kActiveOnly = 2;     // 主働土圧時のみ考慮する
+constexpr int kLargerMoment = 3;   // 合計ﾓｰﾒﾝﾄが大となる場合
+constexpr int kInputPressures = 1;  // 土圧力を入力する
+
+// The abutment limits a passive pressure once the given force has fallen to zero.
+constexpr PassiveLimitRule kAbutmentLimit{0.0001, true};
+
+double RoundForce(double x) { return RoundDesignValue(x, ForceDecimals()); }
+double RoundPressure(double x) { return RoundDesignValue(x, IsSI() ? 2 : 3); }
+double Round3(double x) { return RoundDesignValue(x, 3); }
+
+// Depth of the water level below the top of the face (0 when the face lies wholly under water).
+double WaterDepth(const EpFace& f) { return std::max(f.zb + f.h - f.zw, 0.0); }
+bool WaterWithin(const EpFace& f) { return f.zw > f.zb && f.zw < f.zb + f.h; }
+
+// The diagram's parts, bottom level and intensities each.
+struct Part {
+    double pt, pb, hp, zp;
+};
+
+void AddComputedParts(const EpFace& f, const std::vector<Part>& parts, CForceList& out) {
+    double sumP = 0.0;
+    double sumPy = 0.0;
+    for (const Part& part : parts) {
+        const EpTrapezoidPart r = CalcEpTrapezoidPart(part.pt, part.pb, part.hp, part.zp);
+        sumP += r.force;
+        sumPy += r.force * r.level;
+    }
+    const double d = f.delta * kRadiansPerDegree;
+    out.m_dH += RoundForce(std::cos(d) * sumP * f.b);
+    out.m_dV += RoundForce(std::sin(d) * sumP * f.b);
+    out.m_dMy += RoundForce(std::cos(d) * f.b * sumPy);
+    out.m_dMx += RoundForce(std::sin(d) * sumP * f.x * f.b);
+}
+
+double DeadLoadSurchargeAllowed(const CTarvoACalc& model, int member, int level1) {
+    return member == EarthPressMember::Footing && level1 != 0 && model.GetSafetyDirectRecord().m_bDeadLoadOverload != 0;
+}
+
+// The water level the record lets act on the face: level 1 by the ordinary flag in every case,
+// level 2 by the flag of the situation.
+double FaceWaterLevel(const CEarthPressInfo& record, int seismic, int level1, double waterLevel) {
+    const int flag = level1 != 0 || seismic == 0 ? record.m_bWaterOrdinary : record.m_bWaterSeismic;
+    return flag != 0 ? waterLevel : -1.0;
+}
+
+// The back overhang of the footing less the taper of a wall of varying thickness, times tan αR.
+double BackfillRise(const CTarvoACalc& model, double alphaDegrees) {
+    const int side = model.GetBodyOptionRecord().m_nAbutmentSide != 0 ? 2 : 0;
+    const double m = model.GetFootingOverhang(side) - model.GetStructWallRecord().m_dThicknessDifference;
+    return Round3(std::max(m, 0.0) * std::tan(alphaDegrees * kRadiansPerDegree));
+}
+
+void SetUnitWeights(const CTarvoACalc& model, CEarthPressInfo& record, int firstIndex) {
+    std::array<double, CTarvoACalc::kUnitWeightCount> weights{};
+    model.GetUnitWeights(weights);
+    record.m_dGamma = weights[static_cast<std::size_t>(firstIndex)];
+    record.m_dGammaSubmerged = weights[static_cast<std::size_t>(firstIndex) + 1];
+}
+
+// Coefficient and wall friction of (state, seismic) of a record that computes them, the seismic
+// coefficient slot set first.
+void TakeComputedCoefficient(CEarthPressInfo& record, int state, int seismic, int level1, double kh, EpFace& face) {
+    record.m_dKh[0] = kh;
+    record.CalcCoefficient(state, seismic, 0, 1, level1);
+    face.k = record.GetCoefficient(CEarthPressInfo::KindOf(state, seismic), 0);
+    face.delta = record.GetWallFriction(state, seismic, 0, level1);
+}
+
+// The step-back face (the record's face height above its bottom level Ho) of a record computing
+// or entering coefficients.
+void CalcStepBackFace(CTarvoACalc& model, CEarthPressInfo& record, int state, int seismic, int level1,
+                      double waterLevel, CForceList& out) {
+    EpFace face;
+    face.state = state;
+    face.zw = FaceWaterLevel(record, seismic, level1, waterLevel);
+    face.gamma = record.m_dGamma;
+    face.gammaSub = record.m_dGammaSubmerged;
+    face.b = model.GetFootingShapeRecord().m_dWidth;
+    face.zb = record.m_blocks[0].m_dValue2;
+    face.h = record.m_dH;
+    face.x = model.GetFootingShapeRecord().m_dLength;
+    face.q = 0.0;  // the surcharge stays behind the abutment
+    if (record.m_nInputMethod == 2) {
+        face.kh = record.m_dKH[seismic != 0 ? 1 : 0];
+        face.kv = record.m_dKV[seismic != 0 ? 1 : 0];
+        AddEpBlockForces(face, out, 1);
+        return;
+    }
+    face.c = record.m_dC;
+    const double kh = level1 != 0 ? record.m_dKh[0] : GetEqEarthPressKh(model, model.GetStepDirection(), seismic);
+    TakeComputedCoefficient(record, state, seismic, level1, kh, face);
+    AddEpBlockPressure(face, out);
+}
+
+}  // namespace
+
+double EpIntensity(const EpFace& face, double z, double gammaX, double coefficient) {
+    if (coefficient >= 0.0) return RoundPressure(coefficient * (face.q + gammaX * z));
+    const double sigma = face.state == 0 ? 1.0 : -1.0;
+    const double k = std::max(face.k, 0.0);
+    return RoundPressure(k * gammaX * z - 2.0 * face.c * std::sqrt(k) * sigma + k * face.q);
+}
+
+bool EpZeroPressureDepth(const EpFace& f, double& z0) {
+    // z0 divides by γ·K: without a coefficient or a unit weight there is no pressure.
+    if (f.k <= 0.0 || f.gamma <= 0.0) return false;
+    const double sigma = f.state == 0 ? 1.0 : -1.0;
+    const double numerator = 2.0 * std::sqrt(f.k) * f.c * sigma - f.k * f.q;
+    const double hw = WaterDepth(f);
+    if (hw <= 0.0 && f.zw > f.zb) {
+        // The face lies wholly under water.
+        if (f.gammaSub <= 0.0) return false;
+        z0 = std::max(Round3(numerator / (f.gammaSub * f.k)), 0.0);
+        return z0 < f.h;
+    }
+    z0 = Round3(numerator / (f.gamma * f.k));
+    if (z0 < hw) {
+        z0 = std::max(z0, 0.0);
+    } else {
+        // Still no pressure at the water level: below it the submerged weight builds it up.
+        if (hw >= f.h || f.gammaSub <= 0.0) return false;
+        z0 = hw - Round3(EpIntensity(f, hw, f.gamma) / (f.k * f.gammaSub));
+    }
+    return z0 < f.h;
+}
+
+void AddEpBlockPressure(const EpFace& f, CForceList& out) {
+    if (f.b <= 0.0 || f.gamma <= 0.0 || f.h <= 0.0) return;
+    if (f.zw > f.zb && f.gammaSub <= 0.0) return;
+    double z0 = 0.0;
+    if (!EpZeroPressureDepth(f, z0)) return;
+    const double hw = WaterDepth(f);
+    const double k = f.k;
+    std::vector<Part> parts;
+    if (z0 > 0.0 && z0 <= hw && f.zw > f.zb) {
+        const double pw = RoundPressure(f.gamma * k * (hw - z0));
+        parts.push_back({0.0, pw, hw - z0, f.zw});
+        parts.push_back({pw, RoundPressure(f.gammaSub * k * (f.zw - f.zb) + pw), f.zw - f.zb, f.zb});
+    } else if (z0 > 0.0 && z0 <= hw) {
+        parts.push_back({0.0, RoundPressure(f.gamma * k * (f.h - z0)), f.h - z0, f.zb});
+    } else if (z0 <= 0.0 && !WaterWithin(f)) {
+        const double bottomGamma = f.zw > f.zb ? f.gammaSub : f.gamma;
+        parts.push_back({EpIntensity(f, 0.0, f.gamma), EpIntensity(f, f.h, bottomGamma), f.h, f.zb});
+    } else if (z0 <= 0.0) {
+        const double pw = EpIntensity(f, hw, f.gamma);
+        parts.push_back({EpIntensity(f, 0.0, f.gamma), pw, hw, f.zw});
+        parts.push_back({pw, RoundPressure(f.gammaSub * k * (f.zw - f.zb) + pw), f.zw - f.zb, f.zb});
+    } else {
+        parts.push_back({0.0, RoundPressure(f.gammaSub * k * (f.h - z0)), f.h - z0, f.zb});
+    }
+    AddComputedParts(f, parts, out);
+}
+
+void AddEpBlockPressureSplit(const EpFace& f, CForceList& out, int vertical) {
+    if (f.h <= 0.0 || f.b <= 0.0 || f.gamma <= 0.0) return;
+    if (f.zw > f.zb && f.gammaSub <= 0.0) return;
+    const double kx = vertical != 0 ? f.kv : f.kh;
+    const double p0 = RoundPressure(kx * f.q);
+    std::vector<Part> parts;
+    if (!WaterWithin(f)) {
+        parts.push_back({p0, EpIntensity(f, f.h, f.zw > f.zb ? f.gammaSub : f.gamma, kx), f.h, f.zb});
+    } else {
+        const double hw = WaterDepth(f);
+        const double pw = EpIntensity(f, hw, f.gamma, kx);
+        parts.push_back({p0, pw, hw, f.zw});
+        parts.push_back({pw, RoundPressure(f.gammaSub * kx * (f.zw - f.zb) + pw), f.zw - f.zb, f.zb});
+    }
+    double sumP = 0.0;
+    double sumPy = 0.0;
+    for (const Part& part : parts) {
+        if (part.pt + part.pb <= 0.0) continue;
+        const EpTrapezoidPart r = CalcEpTrapezoidPart(part.pt, part.pb, part.hp, part.zp);
+        sumP += r.force;
+        sumPy += r.force * r.level;
+    }
+    if (vertical != 0) {
+        out.m_dV += RoundForce(f.b * sumP);
+        out.m_dMx += RoundForce(f.x * f.b * sumP);
+    } else {
+        out.m_dH += RoundForce(sumP * f.b);
+        out.m_dMy += RoundForce(sumPy * f.b);
+    }
+}
+
+void AddEpBlockForces(const EpFace& face, CForceList& out, int entered) {
+    if (entered != 0) {
+        AddEpBlockPressureSplit(face, out, 1);
+        AddEpBlockPressureSplit(face, out, 0);
+    } else {
+        AddEpBlockPressure(face, out);
+    }
+}
+
+double EpTrapezoidResultant(const EpFace& face, const EpLayer& l, CForceList& out, int entered, int vertical) {
+    const double d = 2.0 * l.pTop * l.wTop + 2.0 * l.pBottom * l.wBottom + l.pTop * l.wBottom + l.pBottom * l.wTop;
+    const double p = RoundForce(l.hl * d / 6.0);
+    const double y = d > 0.0 ? Round3(l.z + l.hl * (3.0 * l.pTop * l.wTop + l.pBottom * l.wBottom +
+                                                      l.pTop * l.wBottom + l.pBottom * l.wTop) /
+                                                 (2.0 * d))
+                             : l.z;
+    if (entered == 0) {
+        const double delta = face.delta * kRadiansPerDegree;
+        out.m_dH += RoundForce(std::cos(delta) * p);
+        out.m_dV += RoundForce(std::sin(delta) * p);
+        out.m_dMy += RoundForce(std::cos(delta) * y * p);
+        out.m_dMx += RoundForce(std::sin(delta) * face.x * p);
+    } else if (vertical != 0) {
+        out.m_dV += p;
+        out.m_dMx += RoundForce(face.x * p);
+    } else {
+        out.m_dH += p;
+        out.m_dMy += RoundForce(y * p);
+    }
+    return p;
+}
+
+namespace {
+
+// The layers of the sloped part whose top intensity is pR (the pressure reaching down to the top
+// of the sloped part), with the coefficient k.
+void AddSlopedLayers(const EpFace& f, double pR, double k, CForceList& out, int entered, int vertical) {
+    const double hw = WaterDepth(f);
+    const double r0 = f.h - f.slope;
+    if (f.zw > f.zb && f.zw < f.zb + f.slope) {
+        const double ww = Round3(f.b * (f.zw - f.zb) / f.slope);
+        const double pm = pR + RoundPressure(f.gamma * k * (hw - r0));
+        EpTrapezoidResultant(f, {f.zw, hw - r0, f.b, ww, pR, pm}, out, entered, vertical);
+        EpTrapezoidResultant(f, {f.zb, f.zw - f.zb, ww, 0.0, pm, pm + RoundPressure(f.gammaSub * k * (f.zw - f.zb))},
+                             out, entered, vertical);
+    } else {
+        const double gx = f.zw > f.zb ? f.gammaSub : f.gamma;
+        EpTrapezoidResultant(f, {f.zb, f.slope, f.b, 0.0, pR, pR + RoundPressure(gx * k * f.slope)}, out, entered,
+                             vertical);
+    }
+}
+
+void AddEpLayerPressure(const EpFace& f, CForceList& out) {
+    double z0 = 0.0;
+    if (!EpZeroPressureDepth(f, z0)) return;
+    const double hw = WaterDepth(f);
+    const double r0 = f.h - f.slope;
+    const double k = f.k;
+    if (z0 > r0) {
+        // The pressure starts within the sloped part.
+        const double h0 = f.h - z0;
+        const double wz = Round3(f.b * h0 / f.slope);
+        if (f.zw > f.zb && f.zw < f.zb + h0) {
+            const double ww = Round3(f.b * (f.zw - f.zb) / f.slope);
+            const double pw = RoundPressure(f.gamma * k * (hw - z0));
+            EpTrapezoidResultant(f, {f.zw, hw - z0, wz, ww, 0.0, pw}, out, 0, 0);
+            EpTrapezoidResultant(f, {f.zb, f.zw - f.zb, ww, 0.0, pw, pw + RoundPressure(f.gammaSub * k * (f.zw - f.zb))},
+                                 out, 0, 0);
+        } else {
+            const double gx = f.zw > f.zb ? f.gammaSub : f.gamma;
+            EpTrapezoidResultant(f, {f.zb, h0, wz, 0.0, 0.0, RoundPressure(gx * k * h0)}, out, 0, 0);
+        }
+        return;
+    }
+    double pR = 0.0;
+    if (z0 > 0.0 && z0 < hw)
+        pR = hw > r0 ? RoundPressure(f.gamma * k * (r0 - z0))
+                     : RoundPressure(f.gamma * k * (hw - z0)) + RoundPressure(f.gammaSub * k * (r0 - hw));
+    else if (z0 > 0.0)
+        pR = RoundPressure(f.gammaSub * k * (r0 - z0));
+    else
+        pR = hw > r0 ? EpIntensity(f, r0, f.gamma) : EpIntensity(f, hw, f.gamma) + RoundPressure(f.gammaSub * k * (r0 - hw));
+    AddSlopedLayers(f, pR, k, out, 0, 0);
+}
+
+void AddEpLayerPressureSplit(const EpFace& f, CForceList& out, int vertical) {
+    const double kx = vertical != 0 ? f.kv : f.kh;
+    const double hw = WaterDepth(f);
+    const double r0 = f.h - f.slope;
+    const double pR = hw > r0 ? EpIntensity(f, r0, f.gamma, kx)
+                              : EpIntensity(f, hw, f.gamma, kx) + RoundPressure((r0 - hw) * f.gammaSub * kx);
+    AddSlopedLayers(f, pR, kx, out, 1, vertical);
+}
+
+}  // namespace
+
+void AddSteppedEpBlock(const EpFace& f, CForceList& out, int entered) {
+    // The width at a height divides by the slope height: without one there is no sloped part.
+    if (f.h <= 0.0 || f.b <= 0.0 || f.gamma <= 0.0 || f.slope <= 0.0) return;
+    if (f.zw > f.zb && f.gammaSub <= 0.0) return;
+    if (entered != 0) {
+        AddEpLayerPressureSplit(f, out, 1);
+        AddEpLayerPressureSplit(f, out, 0);
+    } else {
+        AddEpLayerPressure(f, out);
+    }
+}
+
+void CalcEnteredEarthPressure(CTarvoACalc& model, CForceList& out, int seismic, int k, int member, int level1,
+                              int abutmentBack) {
+    const CEarthPressInfo& record = GetEarthPressInfo(model, member, abutmentBack, level1);
+    const CEpInputInfo& input = record.m_input[seismic != 0 ? 1 : 0];
+    const std::size_t slot = k != 0 ? 1 : 0;
+    const double pv = input.m_dPv[slot];
+    const double ph = input.m_dPh[slot];
+    const double y = input.m_dY[slot];
+    const CTarvoFootingShape& footing = model.GetFootingShapeRecord();
+    double b = 0.0;
+    double x = 0.0;
+    double d = 0.0;
+    if (member == EarthPressMember::Wall) {
+        const CTarvoStructWall& wall = model.GetStructWallRecord();
+        b = GetEarthPressWidth(model, EarthPressMember::Wall, level1);
+        x = wall.m_dBW / 2.0;
+        d = wall.m_dFootingTopLevel;
+        if (wall.m_dH <= d) d = y + 1.0;  // no wall above the footing: nothing acts
+    } else if (abutmentBack != 0) {
+        b = GetEarthPressWidth(model, member, level1);
+        x = model.GetStepDirection() != 0 ? Round3(footing.m_dWidth / 2.0) : footing.m_dLength;
+    } else {
+        b = footing.m_dWidth;
+        x = footing.m_dLength;
+    }
+    if (y - d < 0.0) return;
+    out.m_dV = RoundForce(pv * b);
+    out.m_dMx = RoundForce(out.m_dV * x);
+    out.m_dH = RoundForce(ph * b);
+    out.m_dMy = RoundForce(out.m_dH * (y - d));
+}
+
+void CalcBackEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int member, int level1,
+                           double waterLevel, CForceList& out, int abutmentBack, int deadLoadMode,
+                           int caseOverload) {
+    const bool overloadLeftOut =
+        caseOverload == 0 || (deadLoadMode != 0 && !DeadLoadSurchargeAllowed(model, member, level1));
+    out.Clear();
+    CEarthPressInfo& record = GetEarthPressInfo(model, member, abutmentBack, level1);
+    if (abutmentBack != 0) {
+        SetUnitWeights(model, record, CTarvoACalc::kWeightBackfill);
+        if (record.m_nInputMethod == kInputPressures) {
+            CalcEnteredEarthPressure(model, out, seismic, k, member, level1, 1);
+        } else {
+            const CTarvoStructWall& wall = model.GetStructWallRecord();
+            EpFace face;
+            face.state = state;
+            face.zw = FaceWaterLevel(record, seismic, level1, waterLevel);
+            face.b = GetEarthPressWidth(model, member, level1);
+            face.gamma = record.m_dGamma;
+            face.gammaSub = record.m_dGammaSubmerged;
+            if (member == EarthPressMember::Wall) {
+                face.zb = 0.0;
+                face.h = record.m_dH;
+                face.x = Round3(wall.m_dBW / 2.0);
+            } else {
+                face.zb = GetStepBackHeight(model, member, level1);
+                face.x = model.IsStepOnBackSide() ? 0.0 : model.GetFootingShapeRecord().m_dLength;
+                face.h = wall.m_dH - face.zb + BackfillRise(model, record.m_dAlpha);
+            }
+            face.q = overloadLeftOut ? 0.0 : (seismic != 0 ? record.m_dQSeismic : record.m_dQ);
+            if (record.m_nInputMethod == 2) {
+                face.kh = record.m_dKH[seismic != 0 ? 1 : 0];
+                face.kv = record.m_dKV[seismic != 0 ? 1 : 0];
+                AddEpBlockForces(face, out, 1);
+            } else {
+                face.c = record.m_dC;
+                std::array<double, CTarvoACalc::kSeismicCoefficientCount> kh{};
+                model.GetSeismicCoefficients(kh);
+                const double slot = level1 == 0 ? GetEqEarthPressKh(model, 0, seismic)
+                                                : (seismic != 0 ? kh[CTarvoACalc::kPairBackfill * 2] : 0.0);
+                TakeComputedCoefficient(record, state, seismic, level1, slot, face);
+                AddEpBlockForces(face, out, 0);
+            }
+            if (member != EarthPressMember::Wall && member != EarthPressMember::Parapet) {
+                if (model.GetBodyOptionRecord().m_nAbutmentSide != 0) {
+                    out.m_dMx = -out.m_dMx;
+                } else {
+                    out.m_dH = -out.m_dH;
+                    out.m_dMy = -out.m_dMy;
+                }
+            }
+        }
+    } else {
+        SetUnitWeights(model, record, CTarvoACalc::kWeightStepBackSoil);
+        // Entered coefficients are coefficients, not pressures: only entered pressures are read
+        // from the input blocks.
+        if (record.m_nInputMethod == kInputPressures)
+            CalcEnteredEarthPressure(model, out, seismic, k, member, level1, 0);
+        else
+            CalcStepBackFace(model, record, state, seismic, level1, waterLevel, out);
+    }
+    if (state == 1 && record.m_nInputMethod != kInputPressures) {
+        out.m_dV = -out.m_dV;
+        out.m_dMx = -out.m_dMx;
+    }
+}
+
+namespace {
+
+// What the decision needs of one case.
+struct DecisionContext {
+    CTarvoACalc& model;
+    int seismic, k, member, level1;
+    double waterLevel;
+    int deadLoadMode, caseOverload;
+    int withH() const { return deadLoadMode != 0 ? 0 : 1; }
+    void Recompute(CForceList& out, int abutmentBack) const {
+        CalcBackEarthPressure(model, 1, seismic, k, member, level1, waterLevel, out, abutmentBack, deadLoadMode,
+                              caseOverload);
+    }
+};
+
+}  // namespace
+
+EarthPressDecision CalcEarthPressureTerms(CTarvoACalc& model, int direction, int seismic, int k, int member,
+                                          int level1, double waterLevel, const CForceList& given, CForceList& back,
+                                          CForceList* step, int deadLoadMode, int caseOverload) {
+    EarthPressDecision result;
+    const DecisionContext ctx{model, seismic, k, member, level1, waterLevel, deadLoadMode, caseOverload};
+    const bool stability = member != EarthPressMember::Wall && member != EarthPressMember::Parapet;
+    const bool stepDirection = direction == model.GetStepDirection();
+    back.Clear();
+    if (!(stability && direction != 0))
+        CalcBackEarthPressure(model, 0, seismic, k, member, level1, waterLevel, back, 1, deadLoadMode, caseOverload);
+    CForceList stepOwn;
+    CForceList& S = step != nullptr ? *step : stepOwn;
+    S.Clear();
+    if (step != nullptr && stepDirection)
+        CalcBackEarthPressure(model, 0, seismic, k, member, level1, waterLevel, S, 0, deadLoadMode, caseOverload);
+
+    const double s = model.GetStepSign(direction);
+    const int ru = GetEarthPressInfo(model, member, 1, level1).m_nActivePassiveRule;
+    const int rs = GetEarthPressInfo(model, member, 0, level1).m_nActivePassiveRule;
+    const bool endSide = model.GetBodyOptionRecord().m_nAbutmentSide != 0;
+    const double gm = given.m_dMy;
+    CForceList& U = back;
+
+    // Makes the abutment-back pressure passive, limited against the moment given and its own.
+    const auto passiveBack = [&](double sign, double givenMoment, auto pressureMoment, const CForceList& against) {
+        ctx.Recompute(U, 1);
+        LimitPassiveEarthPressure(sign, givenMoment, pressureMoment(), U, against, ctx.withH(), kAbutmentLimit);
+        result.abutmentPresent = 1;
+        result.abutmentState = 1;
+    };
+    const auto passiveStep = [&](double sign, double givenMoment, auto pressureMoment, const CForceList& against) {
+        ctx.Recompute(S, 0);
+        LimitPassiveEarthPressure(sign, givenMoment, pressureMoment(), S, against, ctx.withH(), kAbutmentLimit);
+        result.stepPresent = 1;
+        result.stepState = 1;
+    };
+
+    if (member == EarthPressMember::Wall) {
+        const double d = U.m_dMy - U.m_dMx + gm;
+        if (ru == kDecideSide || ru == kActiveOnly) {
+            if (d >= 0.0) result.abutmentPresent = 1;
+            else if (ru == kDecideSide) passiveBack(1.0, gm, [&] { return U.m_dMy - U.m_dMx; }, given);
+        } else if (ru == kLargerMoment) {
+            result.abutmentPresent = std::fabs(d) > std::fabs(gm) ? 1 : 0;
+        } else {
+            result.abutmentPresent = 1;
+        }
+        return result;
+    }
+    if (!stepDirection) {
+        if (direction != 0) return result;
+        const double d = U.m_dMy + U.m_dMx + gm;
+        if (ru == kDecideSide || ru == kActiveOnly) {
+            if (endSide ? d >= 0.0 : d <= 0.0) result.abutmentPresent = 1;
+            else if (ru == kDecideSide) passiveBack(1.0, gm, [&] { return U.m_dMy + U.m_dMx; }, given);
+        } else if (ru == kLargerMoment) {
+            result.abutmentPresent = std::fabs(d) > std::fabs(gm) ? 1 : 0;
+        } else {
+            result.abutmentPresent = 1;
+        }
+        return result;
+    }
+
+    const double length = model.GetFootingShapeRecord().m_dLength;
+    const double mo = s * RoundForce(given.m_dV * length * 0.5) + gm;
+    const auto um = [&] { return s * RoundForce(U.m_dV * length * 0.5) + U.m_dMy; };
+    const auto sm = [&] { return s * (S.m_dMy - RoundForce(S.m_dV * length * 0.5)); };
+
+    if (!UsesStepEarthPressure(model, level1)) {
+        const double d = U.m_dMy - s * RoundForce(U.m_dV * length * 0.5) + mo;
+        if (ru == kDecideSide || ru == kActiveOnly) {
+            if (endSide ? d >= 0.0 : d <= 0.0) result.abutmentPresent = 1;
+            else if (ru == kDecideSide) passiveBack(1.0, mo, um, given);
+        } else if (ru == kLargerMoment) {
+            result.abutmentPresent = std::fabs(d) > std::fabs(mo) ? 1 : 0;
+        } else {
+            result.abutmentPresent = 1;
+        }
+        return result;
+    }
+    if (direction != 0) {
+        const double c = sm() + mo;
+        if (rs == kDecideSide || rs == kActiveOnly) {
+            const bool active = model.GetBodyOptionRecord().m_nStepPosition == 1 ? c >= 0.0 : c <= 0.0;
+            if (active) result.stepPresent = 1;
+            else if (rs == kDecideSide) passiveStep(s, mo, sm, given);
+        } else if (rs == kLargerMoment) {
+            result.stepPresent = std::fabs(mo + sm()) > std::fabs(mo) ? 1 : 0;
+        } else {
+            result.stepPresent = 1;
+        }
+        return result;
+    }
+    // Both backs face the bridge axis.
+    switch (ru) {
+    case kDecideSide: {
+        result.abutmentPresent = result.stepPresent = 1;
+        const double w = um() + sm() + mo;
+        const bool stepPassive = endSide ? w >= 0.0 : w <= 0.0;
+        if (stepPassive) {
+            CForceList against = given;
+            against.m_dH += U.m_dH;
+            passiveStep(s, um() + mo, sm, against);
+        } else {
+            CForceList against = given;
+            against.m_dH += s * S.m_dH;
+            passiveBack(1.0, sm() + mo, um, against);
+        }
+        break;
+    }
+    case kActiveOnly: {
+        const double q = um() + sm() + mo;
+        if (endSide ? q >= 0.0 : q <= 0.0) result.abutmentPresent = 1;
+        else result.stepPresent = 1;
+        break;
+    }
+    case kLargerMoment: {
+        const double r = std::fabs(um() + mo);
+        const double s0 = std::fabs(mo);
+        const double t = std::fabs(mo + sm());
+        if (r <= s0) result.stepPresent = s0 < t ? 1 : 0;
+        else if (r >= t) result.abutmentPresent = 1;
+        else result.stepPresent = 1;
+        break;
+    }
+    default:
+        result.abutmentPresent = result.stepPresent = 1;
+        break;
+    }
+    return result;
+}
+
+}  // namespace abutment::calc

@@ -1,0 +1,102 @@
+#pragma once
+// The earth pressure on the abutment back (橋台背面土圧, the backfill side) and on the back face of the
+// footing step (段差背面土圧): the pressure diagram of one face integrated into V, H, Mv and Mh, the
+// entered pressures, and the decision whether each acts, as active pressure (主働土圧) or, where the
+// forces push the abutment the other way, as passive pressure (受働土圧) limited so that it never
+// turns those forces round.
+//
+// Levels are measured upward from the lowest underside, depths downward from the top of a face.
+// Missing pressure (a zero coefficient, width or height, a pressure that starts below the face)
+// gives empty lists, never a failure.
+
+#include "common/model/forces/force_list.h"
+
+namespace abutment {
+class CTarvoACalc;
+}
+
+namespace abutment::calc {
+
+// One face of the pressure diagram.
+struct EpFace {
+    int state = 0;          // 0 active, 1 passive (the sign of the cohesion term)
+    double gamma = 0.0;     // unit weight above the water level
+    double gammaSub = 0.0;  // below it
+    double zb = 0.0;        // level of the face's bottom
+    double h = 0.0;         // height of the face
+    double c = 0.0;         // cohesion
+    double q = 0.0;         // surcharge
+    double kv = 0.0;        // entered vertical coefficient
+    double kh = 0.0;        // entered horizontal coefficient
+    double delta = 0.0;     // wall friction angle, degrees
+    double zw = -1.0;       // water level; -1.0 when the water is not considered
+    double k = 0.0;         // earth-pressure coefficient
+    double b = 0.0;         // width of the face
+    double x = 0.0;         // lever of the vertical component
+    double slope = 0.0;     // L: over the lowest L of a sloped step face its width shrinks to 0
+};
+
+// One layer of a sloped face: base level, height, widths and intensities at its top and bottom.
+struct EpLayer {
+    double z = 0.0;
+    double hl = 0.0;
+    double wTop = 0.0;
+    double wBottom = 0.0;
+    double pTop = 0.0;
+    double pBottom = 0.0;
+};
+
+// The intensity at depth z with unit weight gammaX, rounded to pressure digits: K·γx·z − 2·c·√K·σ
+// + K·q (σ +1 active, −1 passive) with the computed coefficient (coefficient < 0), else
+// coefficient·(q + γx·z).
+double EpIntensity(const EpFace& face, double z, double gammaX, double coefficient = -1.0);
+// Depth below the top of the face at which a pressure with cohesion turns positive, as the diagram
+// takes it (see the .cpp); false when no pressure acts on the face (zero coefficient or unit
+// weight, or the zero-pressure depth at or below the bottom).
+bool EpZeroPressureDepth(const EpFace& face, double& z0);
+// Adds the computed-mode diagram of the face to out (AddEpBlockPressure).
+void AddEpBlockPressure(const EpFace& face, CForceList& out);
+// Adds one pass of the entered-coefficient diagram: vertical (kv → V, Mv) or horizontal (kh → H, Mh).
+void AddEpBlockPressureSplit(const EpFace& face, CForceList& out, int vertical);
+// Entered coefficients: the vertical pass, then the horizontal; else the computed mode.
+void AddEpBlockForces(const EpFace& face, CForceList& out, int entered);
+
+// Adds one layer: P = hl·D/6 with D = 2·pA·wA + 2·pB·wB + pA·wB + pB·wA, acting at
+// z + hl·(3·pA·wA + pB·wB + pA·wB + pB·wA)/(2·D); computed mode (entered 0) inclined by δ, else the
+// vertical or horizontal pass. Returns P.
+double EpTrapezoidResultant(const EpFace& face, const EpLayer& layer, CForceList& out, int entered, int vertical);
+// Adds the sloped part (the lowest L) of a step face, cut at the water level into at most two
+// layers: computed mode (AddEpLayerPressure), or the entered coefficients' vertical and horizontal
+// passes. Nothing without height, width, unit weight or slope height.
+void AddSteppedEpBlock(const EpFace& face, CForceList& out, int entered);
+
+// Entered pressures (土圧力を入力する) of the record of member, side and level for [seismic][k]: the
+// force per unit width times the loading width, its moments about the lever and the height above
+// the reference level; nothing when the point of action lies below that level.
+void CalcEnteredEarthPressure(CTarvoACalc& model, CForceList& out, int seismic, int k, int member, int level1,
+                              int abutmentBack);
+
+// One back's earth pressure of a state (0 active, 1 passive) into out (cleared first). The stability
+// member's signs follow the abutment side (an end-side abutment negates Mv, a start-side one H and
+// Mh); a passive pressure computed from the soil has V and Mv negated.
+void CalcBackEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int member, int level1,
+                           double waterLevel, CForceList& out, int abutmentBack, int deadLoadMode,
+                           int caseOverload);
+
+// What CalcEarthPressureTerms decided.
+struct EarthPressDecision {
+    int abutmentPresent = 0;
+    int abutmentState = 0;  // 0 active, 1 passive
+    int stepPresent = 0;
+    int stepState = 0;
+};
+
+// The abutment-back list U and (when step is given) the step-back list S of a case with the given
+// forces G (V, H and the moment M of all other terms, G.m_dMy), each decided by its record's
+// active/passive rule: 0 "主働/受働土圧を判定する", 1 "常に主働土圧として取扱う",
+// 2 "主働土圧時のみ考慮する", 3 "合計ﾓｰﾒﾝﾄが大となる場合".
+EarthPressDecision CalcEarthPressureTerms(CTarvoACalc& model, int direction, int seismic, int k, int member,
+                                          int level1, double waterLevel, const CForceList& given, CForceList& back,
+                                          CForceList* step, int deadLoadMode, int caseOverload);
+
+}  // namespace abutment::calc

@@ -1,0 +1,348 @@
+// The earth pressure on the abutment back and the step back: the diagrams of one face and the
+// backs of the small abutments against tools/abutment_calc/earth_pressure.py, the entered
+// pressures, the passive limitation, and the decision table of the active/passive rules.
+
+#include "abutment/calc/earth/back_earth_pressure.h"
+
+#include "abutment/calc/earth/earth_press_selection.h"
+#include "abutment/calc/support/small_abutments.h"
+#include "common/model/soil/earth_press_info.h"
+#include "common/model/soil/earth_pressure_diagram.h"
+#include "common/model/text/design_rounding.h"
+#include "common/model/units.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+#include <string>
+
+namespace abutment::calc::back_pressure_tests {
+namespace {
+
+using test::MakeSmallAbutment;
+
+struct Forces {
+    double V, H, Mv, Mh;
+};
+
+void ExpectForces(const CForceList& out, const Forces& e) {
+    EXPECT_NEAR(out.m_dV, e.V, 1e-9);
+    EXPECT_NEAR(out.m_dH, e.H, 1e-9);
+    EXPECT_NEAR(out.m_dMx, e.Mv, 1e-9);
+    EXPECT_NEAR(out.m_dMy, e.Mh, 1e-9);
+}
+
+TEST(EpTrapezoid, ActsAtTheCentroidOfItsPart) {
+    // Uniform: half the height; a triangle with zero top: a third; a trapezoid by its centroid.
+    const EpTrapezoidPart uniform = CalcEpTrapezoidPart(10.0, 10.0, 4.0, 0.0);
+    EXPECT_DOUBLE_EQ(uniform.force, 40.0);
+    EXPECT_DOUBLE_EQ(uniform.level, 2.0);
+    const EpTrapezoidPart triangle = CalcEpTrapezoidPart(0.0, 10.0, 3.0, 1.0);
+    EXPECT_DOUBLE_EQ(triangle.force, 15.0);
+    EXPECT_DOUBLE_EQ(triangle.level, 2.0);
+    const EpTrapezoidPart trapezoid = CalcEpTrapezoidPart(10.0, 20.0, 3.0, 0.5);
+    EXPECT_DOUBLE_EQ(trapezoid.force, 45.0);
+    EXPECT_DOUBLE_EQ(trapezoid.level, 1.833);
+    // No pressure: the lower edge, nothing divided by zero.
+    EXPECT_DOUBLE_EQ(CalcEpTrapezoidPart(0.0, 0.0, 3.0, 0.5).level, 0.5);
+}
+
+EpFace Face(double k, double c, double q, double h, double zw, double delta, double b, double x) {
+    EpFace f;
+    f.k = k;
+    f.gamma = 18.0;
+    f.gammaSub = 9.0;
+    f.c = c;
+    f.q = q;
+    f.h = h;
+    f.zw = zw;
+    f.delta = delta;
+    f.b = b;
+    f.x = x;
+    return f;
+}
+
+struct DiagramCase {
+    const char* name;
+    EpFace face;
+    double z0;  // -1: not asked
+    Forces forces;
+};
+
+std::ostream& operator<<(std::ostream& os, const DiagramCase& c) { return os << c.name; }
+
+class EpBlockPressure : public ::testing::TestWithParam<DiagramCase> {};
+
+TEST_P(EpBlockPressure, IntegratesTheDiagramAsWorkedByHand) {
+    ASSERT_TRUE(IsSI());
+    const DiagramCase& c = GetParam();
+    CForceList out;
+    AddEpBlockPressure(c.face, out);
+    ExpectForces(out, c.forces);
+    if (c.z0 >= 0.0) {
+        double z0 = -1.0;
+        ASSERT_TRUE(EpZeroPressureDepth(c.face, z0));
+        EXPECT_DOUBLE_EQ(z0, c.z0);
+    }
+}
+
+// Cases A, B and C of the script.
+INSTANTIATE_TEST_SUITE_P(
+    Table, EpBlockPressure,
+    ::testing::Values(
+        // Cohesion: the pressure starts at z0 = (2c√K − Kq)/(γK) = 1.473 and acts at a third.
+        DiagramCase{"cohesion", Face(0.3, 10.0, 10.0, 5.0, -1.0, 0.0, 1.0, 0.0), 1.473, {0.0, 33.6, 0.0, 39.5}},
+        // Water within the face: two trapezoids, γ′ below the water level; δ 15°, b 4, x 2.
+        DiagramCase{"water", Face(0.3, 0.0, 10.0, 5.0, 2.0, 15.0, 4.0, 2.0), 0.0, {79.8, 297.9, 159.6, 565.6}},
+        // No pressure down to the water level: it starts at 3.056 with γ′ below.
+        DiagramCase{"below water", Face(0.3, 10.0, 0.0, 5.0, 4.0, 0.0, 1.0, 0.0), 3.056, {0.0, 5.1, 0.0, 3.3}},
+        // Pressure starting below the face, zero coefficient, zero width: nothing.
+        DiagramCase{"z0 below the face", Face(0.3, 40.0, 0.0, 5.0, -1.0, 0.0, 1.0, 0.0), -1.0, {0, 0, 0, 0}},
+        DiagramCase{"zero coefficient", Face(0.0, 10.0, 10.0, 5.0, -1.0, 0.0, 1.0, 0.0), -1.0, {0, 0, 0, 0}},
+        DiagramCase{"zero width", Face(0.3, 0.0, 10.0, 5.0, -1.0, 0.0, 0.0, 0.0), -1.0, {0, 0, 0, 0}}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
+TEST(EpBlockPressure, ZeroCoefficientGivesNoZeroPressureDepth) {
+    double z0 = 0.0;
+    EXPECT_FALSE(EpZeroPressureDepth(Face(0.0, 10.0, 10.0, 5.0, -1.0, 0.0, 1.0, 0.0), z0));
+    EpFace noWeight = Face(0.3, 10.0, 10.0, 5.0, -1.0, 0.0, 1.0, 0.0);
+    noWeight.gamma = 0.0;
+    EXPECT_FALSE(EpZeroPressureDepth(noWeight, z0));
+}
+
+TEST(EpBlockPressureSplit, EnteredCoefficientsStartAtTheTop) {
+    // Case D: Kh 0.3, Kv 0.1, q 10, h 5, b 2, x 3; the cohesion is not used.
+    EpFace face = Face(0.0, 25.0, 10.0, 5.0, -1.0, 0.0, 2.0, 3.0);
+    face.kh = 0.3;
+    face.kv = 0.1;
+    CForceList out;
+    AddEpBlockForces(face, out, 1);
+    ExpectForces(out, {55.0, 165.0, 165.0, 300.0});
+}
+
+TEST(SteppedEpBlock, IntegratesTheNarrowingSlopedPart) {
+    // Cases F and G of the script: K 0.3, q 10, h 3 whose lowest 1.0 narrows from b 2 to 0.
+    EpFace face = Face(0.3, 0.0, 10.0, 3.0, -1.0, 0.0, 2.0, 0.0);
+    face.slope = 1.0;
+    CForceList dry;
+    AddSteppedEpBlock(face, dry, 0);
+    ExpectForces(dry, {0.0, 15.6, 0.0, 10.1});
+    face.zw = 0.5;  // the water level within the sloped part, where the width is 1.0
+    CForceList wet;
+    AddSteppedEpBlock(face, wet, 0);
+    ExpectForces(wet, {0.0, 15.5, 0.0, 10.1});
+    // No slope height: nothing to narrow, nothing divided by zero.
+    face.slope = 0.0;
+    CForceList none;
+    AddSteppedEpBlock(face, none, 0);
+    ExpectForces(none, {0, 0, 0, 0});
+}
+
+TEST(EpTrapezoidResultant, UniformAndTriangularLayers) {
+    EpFace face;
+    face.x = 2.0;
+    CForceList out;
+    // A uniform layer acts at half its height; a width narrowing to 0 at its bottom at two thirds.
+    EXPECT_DOUBLE_EQ(EpTrapezoidResultant(face, {1.0, 2.0, 3.0, 3.0, 10.0, 10.0}, out, 1, 0), 60.0);
+    EXPECT_DOUBLE_EQ(out.m_dMy, 120.0);
+    CForceList narrowing;
+    EXPECT_DOUBLE_EQ(EpTrapezoidResultant(face, {0.0, 3.0, 2.0, 0.0, 10.0, 10.0}, narrowing, 1, 0), 30.0);
+    EXPECT_DOUBLE_EQ(narrowing.m_dMy, 60.0);
+    CForceList vertical;
+    EpTrapezoidResultant(face, {0.0, 3.0, 2.0, 0.0, 10.0, 10.0}, vertical, 1, 1);
+    ExpectForces(vertical, {30.0, 0.0, 60.0, 0.0});
+}
+
+// --- The backs of the small abutments ---
+
+TEST(BackEarthPressure, Level1TakesTheOrdinaryWaterFlagInSeismicCasesToo) {
+    // Case E of the script: the start-side abutment stepping toward its back (the pressure runs down
+    // to the underside over the wall height 7.0), b = LW 4.0, entered Kh 0.3, a seismic case
+    // without seismic surcharge; the start side turns H and Mh negative.
+    auto model = MakeSmallAbutment({1, 0, false, 0});
+    std::array<double, CTarvoACalc::kUnitWeightCount> weights{};
+    model->GetUnitWeights(weights);
+    weights[CTarvoACalc::kWeightBackfill] = 18.0;
+    weights[CTarvoACalc::kWeightBackfill + 1] = 9.0;
+    model->SetUnitWeights(weights);
+    CEarthPressInfo& record = *model->GetEarthPressRecord(0);
+    record.m_nInputMethod = 2;
+    record.m_dKH = {0.3, 0.3};
+    record.m_dKV = {0.0, 0.0};
+    record.m_dQSeismic = 0.0;
+    record.m_bWaterOrdinary = 1;
+    record.m_bWaterSeismic = 0;
+    CForceList level1;
+    CalcBackEarthPressure(*model, 0, 1, 1, 3, 1, 3.0, level1, 1, 0, 1);
+    ExpectForces(level1, {0.0, -480.6, 0.0, -1186.1});
+    // Level 2 (the level-1 record, option 0) asks the seismic flag, which is off: no water.
+    CForceList level2;
+    CalcBackEarthPressure(*model, 0, 1, 1, 3, 0, 3.0, level2, 1, 0, 1);
+    ExpectForces(level2, {0.0, -529.2, 0.0, -1234.6});
+}
+
+TEST(EnteredEarthPressure, IsTheEnteredForceTimesTheLoadingWidth) {
+    auto model = MakeSmallAbutment({1, 0, false, 0});
+    CEarthPressInfo& back = *model->GetEarthPressRecord(0);
+    back.m_nInputMethod = 1;
+    back.m_input[1].m_dPv[1] = 5.0;
+    back.m_input[1].m_dPh[1] = 20.0;
+    back.m_input[1].m_dY[1] = 2.5;
+    CForceList out;
+    // Abutment back: b = LW 4.0, lever B = 6.0; whatever the water level.
+    CalcBackEarthPressure(*model, 0, 1, 1, 3, 1, 3.0, out, 1, 0, 1);
+    ExpectForces(out, {20.0, 80.0, 120.0, 200.0});
+    // Passive with entered pressures keeps the entered signs.
+    CalcBackEarthPressure(*model, 1, 1, 1, 3, 1, 3.0, out, 1, 0, 1);
+    ExpectForces(out, {20.0, 80.0, 120.0, 200.0});
+
+    CEarthPressInfo& step = *model->GetEarthPressRecord(1);
+    step.m_nInputMethod = 1;
+    step.m_input[0].m_dPv[0] = 1.0;
+    step.m_input[0].m_dPh[0] = 3.0;
+    step.m_input[0].m_dY[0] = 0.4;
+    // Step back: b = the footing width 7.0, lever B = 6.0.
+    CalcBackEarthPressure(*model, 0, 0, 0, 3, 1, -1.0, out, 0, 0, 1);
+    ExpectForces(out, {7.0, 21.0, 42.0, 8.4});
+    // A point of action below the reference level: nothing.
+    step.m_input[0].m_dY[0] = -0.1;
+    CalcBackEarthPressure(*model, 0, 0, 0, 3, 1, -1.0, out, 0, 0, 1);
+    ExpectForces(out, {0, 0, 0, 0});
+}
+
+// --- Passive limitation ---
+
+TEST(LimitPassiveEarthPressure, ScalesSoTheResistedForceJustReachesZero) {
+    struct Row {
+        const char* name;
+        double givenMoment, pressureMoment, givenV, givenH, pressureV, pressureH;
+        int withH;
+        double factor;
+    };
+    const PassiveLimitRule abutment{0.0001, true};
+    for (const Row& row : {
+             Row{"moment", 100.0, -160.0, 0.0, 0.0, 10.0, 10.0, 1, 0.625},
+             Row{"vertical", 0.0, 0.0, 50.0, 0.0, -200.0, 0.0, 1, 0.25},
+             Row{"horizontal", 0.0, 0.0, 0.0, 30.0, 0.0, -40.0, 1, 0.75},
+             Row{"horizontal unchecked", 0.0, 0.0, 0.0, 30.0, 0.0, -40.0, 0, 1.0},
+             Row{"nothing to limit", 100.0, 50.0, 10.0, 10.0, 5.0, 5.0, 1, 1.0},
+         }) {
+        CForceList pressure;
+        pressure.m_dV = row.pressureV;
+        pressure.m_dH = row.pressureH;
+        pressure.m_dMx = 8.0;
+        pressure.m_dMy = 40.0;
+        CForceList given;
+        given.m_dV = row.givenV;
+        given.m_dH = row.givenH;
+        const double f = LimitPassiveEarthPressure(1.0, row.givenMoment, row.pressureMoment, pressure, given,
+                                                   row.withH, abutment);
+        EXPECT_DOUBLE_EQ(f, row.factor) << row.name;
+        EXPECT_NEAR(pressure.m_dMy, RoundDesignValue(40.0 * row.factor, 1), 1e-9) << row.name;
+        EXPECT_NEAR(pressure.m_dH, row.withH != 0 ? RoundDesignValue(row.pressureH * row.factor, 1) : row.pressureH,
+                    1e-9)
+            << row.name;
+    }
+}
+
+// --- Which pressure acts, and how ---
+
+// Entered pressures, so that the lists are known: the abutment back V 0, H 10 × LW 4.0 = 40 at 2.0
+// (Mh 80); the step back H 5 × 7.0 = 35 at 1.0 (Mh 35). Given forces V 0, H 0 and the moment M.
+struct DecisionCase {
+    const char* name;
+    int side;          // 0 start-side abutment, 1 end-side
+    int stepPosition;  // 0 起点方向, 1 左側方向, 2 終点方向, 3 右側方向
+    int direction;
+    int ru, rs;
+    double m;
+    EarthPressDecision expected;  // back present, its state, step present, its state
+    double backH;      // H of the abutment-back list afterwards (a limited passive pressure shrinks)
+};
+
+std::ostream& operator<<(std::ostream& os, const DecisionCase& c) { return os << c.name; }
+
+class EarthPressureTerms : public ::testing::TestWithParam<DecisionCase> {};
+
+TEST_P(EarthPressureTerms, FollowTheActivePassiveRules) {
+    const DecisionCase& c = GetParam();
+    auto model = MakeSmallAbutment({1, c.side, false, c.stepPosition});
+    CEarthPressInfo& back = *model->GetEarthPressRecord(0);
+    back.m_nInputMethod = 1;
+    back.m_nActivePassiveRule = c.ru;
+    back.m_input[0].m_dPh[0] = 10.0;
+    back.m_input[0].m_dY[0] = 2.0;
+    CEarthPressInfo& step = *model->GetEarthPressRecord(1);
+    step.m_nInputMethod = 1;
+    step.m_nActivePassiveRule = c.rs;
+    step.m_input[0].m_dPh[0] = 5.0;
+    step.m_input[0].m_dY[0] = 1.0;
+    CForceList given;
+    given.m_dMy = c.m;
+    CForceList u;
+    CForceList s;
+    const EarthPressDecision d = CalcEarthPressureTerms(*model, c.direction, 0, 0, 3, 1, -1.0, given, u, &s, 0, 1);
+    EXPECT_EQ(d.abutmentPresent, c.expected.abutmentPresent);
+    EXPECT_EQ(d.abutmentState, c.expected.abutmentState);
+    EXPECT_EQ(d.stepPresent, c.expected.stepPresent);
+    EXPECT_EQ(d.stepState, c.expected.stepState);
+    EXPECT_NEAR(u.m_dH, c.backH, 1e-9);
+}
+
+// Hand values: Mo = M (V 0); Um = 80; Sm = s·35 (s +1 for options 0 and 1, −1 for 2 and 3).
+INSTANTIATE_TEST_SUITE_P(
+    Table, EarthPressureTerms,
+    ::testing::Values(
+        // Both backs along the axis (start side, step toward the start, s +1): W = Q = 115 + M.
+        DecisionCase{"both always", 0, 0, 0, 1, 0, -200.0, {1, 0, 1, 0}, 40.0},
+        DecisionCase{"both active only Q<=0 back", 0, 0, 0, 2, 0, -200.0, {1, 0, 0, 0}, 40.0},
+        DecisionCase{"both active only Q>0 step", 0, 0, 0, 2, 0, 0.0, {0, 0, 1, 0}, 40.0},
+        // RU 3: R = |80 + M|, S0 = |M|, T = |M + 35|.
+        DecisionCase{"both larger moment back", 0, 0, 0, 3, 0, 0.0, {1, 0, 0, 0}, 40.0},
+        DecisionCase{"both larger moment none", 0, 0, 0, 3, 0, -200.0, {0, 0, 0, 0}, 40.0},
+        // RU 0, start side: W = 15 > 0 turns the back passive, limited by |Sm + Mo| / Um = 65/80.
+        DecisionCase{"both decide back passive", 0, 0, 0, 0, 0, -100.0, {1, 1, 1, 0}, 32.5},
+        // W = −85 <= 0 turns the step passive; the back stays active.
+        DecisionCase{"both decide step passive", 0, 0, 0, 0, 0, -200.0, {1, 0, 1, 1}, 40.0},
+        // End side stepping toward the end (s −1): W = 45 + M; W >= 0 turns the step passive.
+        DecisionCase{"end side decide step passive", 1, 2, 0, 0, 0, 0.0, {1, 0, 1, 1}, 40.0},
+        // W = −55 < 0 turns the back passive, limited by the horizontal force: the given H with the
+        // step back's s·35 = −35 against the back's 40, f = 35/40.
+        DecisionCase{"end side decide back passive", 1, 2, 0, 0, 0, -100.0, {1, 1, 1, 0}, 35.0},
+        // Step across, left (s +1), the step direction: C = 35 + M, active when C >= 0.
+        DecisionCase{"across step active", 0, 1, 1, 1, 2, 0.0, {0, 0, 1, 0}, 0.0},
+        DecisionCase{"across step dropped", 0, 1, 1, 1, 2, -100.0, {0, 0, 0, 0}, 0.0},
+        DecisionCase{"across step passive", 0, 1, 1, 1, 0, -100.0, {0, 0, 1, 1}, 0.0},
+        DecisionCase{"across step larger moment", 0, 1, 1, 1, 3, 0.0, {0, 0, 1, 0}, 0.0},
+        DecisionCase{"across step larger moment none", 0, 1, 1, 1, 3, -100.0, {0, 0, 0, 0}, 0.0},
+        // Right (s −1): C = −35 + M, active when C <= 0.
+        DecisionCase{"across right active", 0, 3, 1, 1, 2, 0.0, {0, 0, 1, 0}, 0.0},
+        DecisionCase{"across right dropped", 0, 3, 1, 1, 2, 100.0, {0, 0, 0, 0}, 0.0},
+        // Step across, the bridge axis: D = 80 + M, active when D <= 0 for a start-side abutment.
+        DecisionCase{"across axis active", 0, 1, 0, 2, 1, -200.0, {1, 0, 0, 0}, 40.0},
+        DecisionCase{"across axis dropped", 0, 1, 0, 2, 1, 0.0, {0, 0, 0, 0}, 40.0},
+        DecisionCase{"across axis passive", 0, 1, 0, 0, 1, 0.0, {1, 1, 0, 0}, 40.0},
+        DecisionCase{"across axis end side active", 1, 1, 0, 2, 1, 0.0, {1, 0, 0, 0}, 40.0},
+        // No step pressure (start side, step toward the end, s −1): D = 80 + M.
+        DecisionCase{"no step pressure active", 0, 2, 0, 2, 1, -200.0, {1, 0, 0, 0}, 40.0},
+        DecisionCase{"no step pressure dropped", 0, 2, 0, 2, 1, 0.0, {0, 0, 0, 0}, 40.0},
+        DecisionCase{"no step pressure larger moment", 0, 2, 0, 3, 1, 0.0, {1, 0, 0, 0}, 40.0},
+        // The passive back limited: Mg = Mo = −60, Me = Um = 80, f = 60/80.
+        DecisionCase{"no step pressure passive", 0, 2, 0, 0, 1, -60.0, {1, 1, 0, 0}, 30.0},
+        // Across the step direction in direction 1: nothing acts.
+        DecisionCase{"direction across the step", 0, 0, 1, 1, 1, 0.0, {0, 0, 0, 0}, 0.0}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == ' ' || ch == '<' || ch == '=' || ch == '>') ch = '_';
+        return name;
+    });
+
+}  // namespace
+}  // namespace abutment::calc::back_pressure_tests

@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Hand values of the abutment's earth pressure, worked apart from the program.
+
+Coefficients: Mononobe-Okabe for a vertical wall back (theta = 0) under a level backfill
+(alpha = 0); with kh = 0 they are Coulomb's.
+    active   K = cos^2(phi - t0) / (cos t0 cos(d + t0) (1 + sqrt(sin(phi + d) sin(phi - t0) / cos(d + t0)))^2)
+    passive  K = cos^2(phi - t0) / (cos t0 cos(d - t0) (1 - sqrt(sin(phi - d) sin(phi - t0) / cos(d - t0)))^2)
+(the passive form of the Japanese highway code, whose wall friction enters as sin(phi - d),
+cos(d - t0): the wall friction lowers the passive resistance)
+with t0 = atan(kh). Coefficients to 3 decimals, intensities p = K * gamma * z to 2.
+
+The backfill of the tests: phi = 30 degrees; wall friction "soil on soil": delta = phi in the
+ordinary level-1 situation, phi / 2 in a seismic one and at level 2. Level-2 khcG: type I 0.12,
+type II 0.24; the level-1 seismic coefficient 0.2. gamma 18 kN/m3, depth z = 4.0 m.
+
+Run: python3 tools/abutment_calc/earth_pressure.py
+"""
+from math import atan, cos, radians, sin, sqrt
+
+
+def r(x, n):
+    """Half away from zero, as the program rounds."""
+    s = -1.0 if x < 0 else 1.0
+    return s * int(abs(x) * 10 ** n + 0.5 + 1e-9) / 10 ** n
+
+
+def mo_active(phi, delta, kh):
+    p, d, t0 = radians(phi), radians(delta), atan(kh)
+    root = sqrt(sin(p + d) * sin(p - t0) / cos(d + t0))
+    return cos(p - t0) ** 2 / (cos(t0) * cos(d + t0) * (1 + root) ** 2)
+
+
+def mo_passive(phi, delta, kh):
+    p, d, t0 = radians(phi), radians(delta), atan(kh)
+    root = sqrt(sin(p - d) * sin(p - t0) / cos(d - t0))
+    return cos(p - t0) ** 2 / (cos(t0) * cos(d - t0) * (1 - root) ** 2)
+
+
+PHI, GAMMA, Z = 30.0, 18.0, 4.0
+rows = [
+    ("level 2, type I   active ", mo_active(PHI, 15.0, 0.12)),
+    ("level 2, type I   passive", mo_passive(PHI, 15.0, 0.12)),
+    ("level 2, type II  active ", mo_active(PHI, 15.0, 0.24)),
+    ("level 2, type II  passive", mo_passive(PHI, 15.0, 0.24)),
+    ("level 1, ordinary active ", mo_active(PHI, 30.0, 0.0)),
+    ("level 1, ordinary passive", mo_passive(PHI, 30.0, 0.0)),
+    ("level 1, seismic  active ", mo_active(PHI, 15.0, 0.2)),
+    ("level 1, seismic  passive", mo_passive(PHI, 15.0, 0.2)),
+]
+for name, k in rows:
+    kr = r(k, 3)
+    print(f"{name}  K = {kr:.3f}   p(z = {Z}) = K*gamma*z = {r(kr * GAMMA * Z, 2):.2f}")
+
+
+# --- Pressure diagrams of one face (intensities to 2 decimals, forces and moments to 1) ---
+def part(pt, pb, hp, zp):
+    """Resultant per unit width and its level: a trapezoid from pt (top) to pb (bottom)."""
+    p = r((pt + pb) * hp * 0.5, 2)
+    y = r(zp + hp * (pb + 2 * pt) / (3 * (pt + pb)), 3)
+    return p, y
+
+
+def forces(parts, delta, b, x):
+    P = sum(p for p, _ in parts)
+    Py = sum(p * y for p, y in parts)
+    d = radians(delta)
+    return dict(H=r(cos(d) * P * b, 1), V=r(sin(d) * P * b, 1), Mh=r(cos(d) * b * Py, 1), Mv=r(sin(d) * P * x * b, 1))
+
+
+print("\nTrapezoid levels: uniform 10/10 over 4 from 0 ->", part(10, 10, 4, 0),
+      "; triangle 0/10 over 3 from 1 ->", part(0, 10, 3, 1), "; 10/20 over 3 from 0.5 ->", part(10, 20, 3, 0.5))
+
+# A: K 0.3, gamma 18, c 10, q 10, active, h 5, no water, delta 0, b 1, x 0.
+K, g, gs = 0.3, 18.0, 9.0
+z0 = r((2 * 10 * sqrt(K) - K * 10) / (g * K), 3)
+pa = part(0, r(g * K * (5 - z0), 2), 5 - z0, 0)
+print("A: z0 = (2c*sqrt(K) - Kq)/(gamma K) =", z0, " part", pa, forces([pa], 0, 1, 0))
+
+# B: K 0.3, c 0, q 10, h 5, water at 2 (Hw 3), delta 15, b 4, x 2.
+def p_at(z, gx, c=0.0, q=10.0, sigma=1.0):
+    return r(K * gx * z - 2 * c * sqrt(K) * sigma + K * q, 2)
+pw = p_at(3, g)
+b1 = part(p_at(0, g), pw, 3, 2)
+b2 = part(pw, r(gs * K * 2 + pw, 2), 2, 0)
+print("B: p0", p_at(0, g), "pw", pw, "parts", b1, b2, forces([b1, b2], 15, 4, 2))
+
+# C: K 0.3, c 10, q 0, h 5, water at 4 (Hw 1): z0 beyond the water level, submerged below.
+z0 = r(2 * 10 * sqrt(K) / (g * K), 3)
+pHw = p_at(1, g, c=10, q=0)
+z0c = 1 - r(pHw / (K * gs), 3)
+cc = part(0, r(gs * K * (5 - z0c), 2), 5 - z0c, 0)
+print("C: z0 dry", z0, "p(Hw)", pHw, "z0", z0c, "part", cc, forces([cc], 0, 1, 0))
+
+# D: entered coefficients Kh 0.3, Kv 0.1, q 10, h 5, gamma 18, no water, b 2, x 3.
+dh = part(r(0.3 * 10, 2), r(0.3 * (10 + 18 * 5), 2), 5, 0)
+dv = part(r(0.1 * 10, 2), r(0.1 * (10 + 18 * 5), 2), 5, 0)
+print("D: horizontal", dh, "H", r(dh[0] * 2, 1), "Mh", r(dh[0] * dh[1] * 2, 1),
+      " vertical", dv, "V", r(2 * dv[0], 1), "Mv", r(3 * 2 * dv[0], 1))
+
+# E: the small abutment's back (h 7, b 4), entered Kh 0.3, seismic case (q 0), gamma 18 / 9.
+#    Water at 3.0 (Hw 4) and without water.
+pw = r(0.3 * 18 * 4, 2)
+e1 = part(0, pw, 4, 3)
+e2 = part(pw, r(9 * 0.3 * 3 + pw, 2), 3, 0)
+ew = forces([e1, e2], 0, 4, 0)
+e0 = forces([part(0, r(0.3 * 18 * 7, 2), 7, 0)], 0, 4, 0)
+print("E: with water", e1, e2, ew, " dry", e0)
+
+
+# --- Sloped step faces: the lowest L of a face narrows linearly to 0 at its bottom ---
+def layer(z, hl, wa, wb, pa, pb):
+    """Resultant of a layer (widths wa top, wb bottom; intensities pa top, pb bottom) and its level:
+    the pressure p(t) and width w(t) vary linearly over the height, P = integral of p*w."""
+    n = 2000  # midpoint integration, apart from the closed form of the program
+    P = Py = 0.0
+    for i in range(n):
+        t = (i + 0.5) / n  # 0 at the top of the layer, 1 at its bottom
+        p = pa + (pb - pa) * t
+        w = wa + (wb - wa) * t
+        level = z + hl * (1 - t)
+        P += p * w * hl / n
+        Py += p * w * level * hl / n
+    return r(P, 1), r(Py / P, 3)
+
+
+# F: K 0.3, c 0, q 10, h 3 with its lowest L 1 sloped (R0 2), b 2, no water, delta 0.
+pR = r(0.3 * 18 * 2 + 0.3 * 10, 2)
+f1 = layer(0, 1, 2, 0, pR, r(pR + 18 * 0.3 * 1, 2))
+print("\nF: pR", pR, "layer", f1, "H", f1[0], "Mh", r(f1[0] * f1[1], 1))
+# G: the same with the water level at 0.5 (within the sloped part, width 1.0 there).
+pm = r(pR + r(18 * 0.3 * 0.5, 2), 2)
+g1 = layer(0.5, 0.5, 2, 1, pR, pm)
+g2 = layer(0, 0.5, 1, 0, pm, r(pm + r(9 * 0.3 * 0.5, 2), 2))
+print("G: pm", pm, "dry", g1, "wet", g2, "H", r(g1[0] + g2[0], 1), "Mh", r(g1[0] * g1[1], 1) + r(g2[0] * g2[1], 1))
