@@ -115,7 +115,8 @@ TEST_F(InputChecks, EachFailureShowsItsOneWarningInTheCheckingOrder) {
         {"surcharge soil", [](AbutmentInput& a) { a.weights[5] = -1.0; a.weights[8] = -1.0; },
          "上載土:単位重量の値が不正です"},
         {"backfill submerged", [](AbutmentInput& a) { a.weights[8] = -1.0; }, "裏込め土:単位重量の値が不正です"},
-        {"step-back soil", [](AbutmentInput& a) { a.weights[9] = -1.0; }, "段差背面土圧用:単位重量の値が不正です"},
+        {"step-back soil submerged not a number", [](AbutmentInput& a) { a.weights[10] = kNaN; },
+         "段差背面土圧用:単位重量の値が不正です"},
         // Level ground 0.4 m above the lowest underside, where the underside has risen 0.5 m.
         {"sloping surcharge's line below the underside, wall too wide",
          [](AbutmentInput& a) { a.soil.m_nShape = 1; a.soil.m_dHd = 0.4; a.wall.m_dLW = 9.0; },
