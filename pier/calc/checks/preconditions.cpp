@@ -1,11 +1,13 @@
 #include "pier/calc/checks/preconditions.h"
 
+#include "common/model/text/unit_weight_message.h"
 #include "pier/calc/calc_messages.h"
 #include "pier/calc/calc_rounding.h"
 #include "pier/calc/forces/soil_forces.h"
 #include "pier/calc/quantities/model_quantity_sources.h"
 #include "pier/calc/shapes/footing_profile.h"
 #include "pier/model/calc_status_bits.h"
+#include "pier/model/product_titles.h"
 #include "pier/model/tarvo_pcalc.h"
 
 #include <utility>
@@ -33,7 +35,7 @@ int StabilityDone(const CTarvoPCalc& model) {
 
 using namespace preconditions_detail;
 
-void ReportBadUnitWeight(const std::string& part) { ShowCalcMessage(part + ":単位重量の値が不正です"); }
+void ReportBadUnitWeight(const std::string& part) { ShowUnitWeightError(part, GetAppTitle()); }
 
 void UpdateColumnCheckWidths(CTarvoPCalc& model) {
     CTarvoStructPier& pier = model.GetStructPierRecord();

@@ -1,12 +1,10 @@
-#include "pier/calc/quantities/excavation.h"
+#include "common/model/geometry/excavation.h"
 
 #include "common/model/geometry/angles.h"
 #include "common/model/text/design_rounding.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace pier::calc {
 
 namespace excavation {
 
@@ -139,4 +137,3 @@ ExcavationResult CalcExcavation(const ExcavationFooting& f, const ExcavationLine
     return {Pit(f, line, t, v, r - t * (u + line.margin)).Volume(), nullptr};
 }
 
-}  // namespace pier::calc
