@@ -1,4 +1,5 @@
 #include "abutment/calc/bearing/bearing_capacity.h"
+#include "common/model/text/calc_rounding.h"
 
 #include "common/calc/bearing/bearing_factors.h"
 #include "common/model/globals.h"
@@ -22,8 +23,6 @@ constexpr double kTiny = 0.00001;
 constexpr int kNexcoS55 = 1;
 constexpr int kNexcoH2 = 2;
 constexpr int kNexcoH9 = 3;
-
-double RoundForce(double value) { return RoundDesignValue(value, ForceDecimals()); }
 
 // The older road-bridge formula (and B* without its lower limit) unless the slope method is 0 and
 // the edition has the H14 formula.
@@ -108,7 +107,7 @@ double CalcUltimateBearingIntensity(int direction, const CTarvoSafetyDirectInfo&
         }
     }
     if (!std::isfinite(qu)) qu = 0.0;
-    qu = RoundForce(qu);
+    qu = calc_rounding::RoundForce(qu);
     (slope ? check.m_dQbo : check.m_dQd) = qu;
     return qu;
 }
@@ -123,7 +122,7 @@ double InterpolateSlopeBearing(const CTarvoSafetyDirectInfo& settings, CTarvoSaf
     if (!(widthDash > kTiny)) return check.m_dQbo;
     if (b >= r * widthDash) return check.m_dQd;
     if (!(r > 0.0)) return check.m_dQbo;
-    return RoundForce(check.m_dQbo + (check.m_dQd - check.m_dQbo) / r * b / widthDash);
+    return calc_rounding::RoundForce(check.m_dQbo + (check.m_dQd - check.m_dQbo) / r * b / widthDash);
 }
 
 void CalcBearingCapacity(int direction, const CTarvoSafetyDirectInfo& settings, const CTarvoSafetyBasicInfo& summary,
@@ -151,7 +150,7 @@ void CalcBearingCapacity(int direction, const CTarvoSafetyDirectInfo& settings, 
         check.m_dEta = 0.0;
         check.m_dQf = check.m_dQd;
     }
-    check.m_dRu = check.m_dRuDash = RoundForce(check.m_dQf * check.m_dBearingArea);
+    check.m_dRu = check.m_dRuDash = calc_rounding::RoundForce(check.m_dQf * check.m_dBearingArea);
 }
 
 }  // namespace abutment::calc

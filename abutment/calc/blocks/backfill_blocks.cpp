@@ -3,6 +3,7 @@
 // with the wedge under a rising backfill surface or less the soil above a falling one.
 
 #include "abutment/calc/blocks/soil_blocks.h"
+#include "common/model/text/calc_rounding.h"
 
 #include "abutment/calc/blocks/block_records.h"
 #include "abutment/calc/blocks/body_blocks.h"
@@ -17,7 +18,6 @@ namespace abutment::calc {
 namespace backfill_local {
 
 using soil_detail::kTolerance;
-using soil_detail::Round3;
 
 // The backfill region: along the step [xf, xl] with the depth across it, and along the bridge
 // axis from the back face: the start of the region delta and the heel length G.
@@ -67,7 +67,6 @@ int PutSoilBlock(CTarvoACalc& model, int index, int type, double a, double b, do
 
 int BuildBackfillBlocks(CTarvoACalc& model, int sectionMode, int direction, double position, double topLimit) {
     using soil_detail::kTolerance;
-    using soil_detail::Round3;
     const int d = direction != 0 ? 1 : 0;
     const soil_detail::StepView v = soil_detail::ViewAlongStep(model);
     const double sd = model.GetStepSign(d);
@@ -98,28 +97,28 @@ int BuildBackfillBlocks(CTarvoACalc& model, int sectionMode, int direction, doub
         model.SetStructWall(constant);
         bt = 0.0;
     }
-    const auto wallLever = [&](double xo) { return d == 1 ? 0.0 : Round3(Round3(xo) * sd) * backSign; };
+    const auto wallLever = [&](double xo) { return d == 1 ? 0.0 : calc_rounding::RoundLength(calc_rounding::RoundLength(xo) * sd) * backSign; };
     // (A region starting inside the wall, delta < 0, deducts no more than the wall's own taper.)
     if (bt > kTolerance && bt - r.delta > kTolerance) {
         const double overhang = bt - r.delta;
         const double taperTop = w.m_dH - w.m_dH1;
-        const double hh = w.m_dH2 > kTolerance ? Round3(w.m_dH2 * overhang / bt) : 0.0;
+        const double hh = w.m_dH2 > kTolerance ? calc_rounding::RoundLength(w.m_dH2 * overhang / bt) : 0.0;
         if (taperTop - hh < z) {
             const double lw = w.m_dLW;
             if (z > taperTop) {
                 n = backfill_local::PutSoilBlock(model, n, BlockType::Triangle, hh, overhang, lw,
                                                  wallLever(w.m_dBW / 2.0 + overhang / 3.0 + r.delta),
-                                                 Round3(Round3(taperTop - hh / 3.0)), 1, 1);
+                                                 calc_rounding::RoundLength(calc_rounding::RoundLength(taperTop - hh / 3.0)), 1, 1);
                 const double a = z - taperTop;
                 n = backfill_local::PutSoilBlock(model, n, BlockType::Rectangle, a, overhang, lw,
                                                  wallLever((w.m_dBW + overhang) / 2.0 + r.delta),
-                                                 Round3(Round3(taperTop + a / 2.0)), 1, 1);
+                                                 calc_rounding::RoundLength(calc_rounding::RoundLength(taperTop + a / 2.0)), 1, 1);
             } else {
                 const double a = hh + (z - taperTop);
-                const double b = w.m_dH2 > kTolerance ? Round3(bt * a / w.m_dH2) : 0.0;
+                const double b = w.m_dH2 > kTolerance ? calc_rounding::RoundLength(bt * a / w.m_dH2) : 0.0;
                 n = backfill_local::PutSoilBlock(model, n, BlockType::Triangle, a, b, lw,
                                                  wallLever(b / 3.0 + w.m_dBW / 2.0 + r.delta),
-                                                 Round3(Round3(z - a / 3.0)), 1, 1);
+                                                 calc_rounding::RoundLength(calc_rounding::RoundLength(z - a / 3.0)), 1, 1);
             }
         }
     }
@@ -139,14 +138,14 @@ int BuildBackfillBlocks(CTarvoACalc& model, int sectionMode, int direction, doub
             const double a = heelLevel - w.m_dH - h;
             n = backfill_local::PutSoilBlock(model, n, BlockType::Triangle, a, reach, lw,
                                              surfaceLever(r.delta + reach * 2.0 / 3.0),
-                                             Round3(Round3(heelLevel - a * 2.0 / 3.0)), 0, 0);
+                                             calc_rounding::RoundLength(calc_rounding::RoundLength(heelLevel - a * 2.0 / 3.0)), 0, 0);
             n = backfill_local::PutSoilBlock(model, n, BlockType::Rectangle, h, reach, lw, 0.0,
-                                             Round3(Round3(w.m_dH + h / 2.0)), 0, 0);
+                                             calc_rounding::RoundLength(calc_rounding::RoundLength(w.m_dH + h / 2.0)), 0, 0);
         } else {
             const double a = heelLevel - w.m_dH;
             const double b = r.heel - bt;
             n = backfill_local::PutSoilBlock(model, n, BlockType::Triangle, a, b, lw, surfaceLever(bt + b * 2.0 / 3.0),
-                                             Round3(Round3(w.m_dH + a / 3.0)), 0, 0);
+                                             calc_rounding::RoundLength(calc_rounding::RoundLength(w.m_dH + a / 3.0)), 0, 0);
         }
     } else if (std::isfinite(tau) && alpha < 0.0 && tau < 0.0 && z > heelLevel) {
         const double top = std::min(w.m_dH, z);
@@ -155,15 +154,15 @@ int BuildBackfillBlocks(CTarvoACalc& model, int sectionMode, int direction, doub
             const double a = top - heelLevel;
             const double b = -a / tau;
             n = backfill_local::PutSoilBlock(model, n, BlockType::Triangle, a, b, lw, surfaceLever(r.heel - b / 3.0),
-                                             Round3(Round3(top - a / 3.0)), 0, 1);
+                                             calc_rounding::RoundLength(calc_rounding::RoundLength(top - a / 3.0)), 0, 1);
         } else {
             const double a = atStart - heelLevel;
             n = backfill_local::PutSoilBlock(model, n, BlockType::Triangle, a, reach, lw,
                                              surfaceLever(r.delta + reach * 2.0 / 3.0),
-                                             Round3(Round3(atStart - a / 3.0)), 0, 1);
+                                             calc_rounding::RoundLength(calc_rounding::RoundLength(atStart - a / 3.0)), 0, 1);
             const double ar = top - atStart;
             n = backfill_local::PutSoilBlock(model, n, BlockType::Rectangle, ar, reach, lw, 0.0,
-                                             Round3(Round3(atStart + ar / 2.0)), 0, 1);
+                                             calc_rounding::RoundLength(calc_rounding::RoundLength(atStart + ar / 2.0)), 0, 1);
         }
     }
 
@@ -176,23 +175,23 @@ int BuildBackfillBlocks(CTarvoACalc& model, int sectionMode, int direction, doub
         double& x = block.m_dX;
         if (sectionMode != 0) {
             if (marked) {
-                x = Round3(std::fabs(x) - r.start);
+                x = calc_rounding::RoundLength(std::fabs(x) - r.start);
             } else if (v.t == 1) {
-                x = Round3(x * backSign + Round3(r.depth / 2.0));
+                x = calc_rounding::RoundLength(x * backSign + calc_rounding::RoundLength(r.depth / 2.0));
             } else {
-                x = Round3(x * (v.backSide ? -1.0 : 1.0) + (r.xl - r.xf) / 2.0);
+                x = calc_rounding::RoundLength(x * (v.backSide ? -1.0 : 1.0) + (r.xl - r.xf) / 2.0);
             }
         } else if (d == v.t) {
             // The region's centre seen from the wall centre (none across the step: the region spans
             // the wall's width).
             const double x1 = x + v.length / 2.0 + v.st * model.GetWallOffset(d);
-            x = marked ? Round3(x1) : Round3(x1 + (v.t == 1 ? 0.0 : regionCentre - v.wallCentre));
+            x = marked ? calc_rounding::RoundLength(x1) : calc_rounding::RoundLength(x1 + (v.t == 1 ? 0.0 : regionCentre - v.wallCentre));
         } else if (d == 0) {
             // Across the step the region lies behind the wall, its centre start + depth / 2 off the
             // wall centre toward the back.
-            x = marked ? Round3(x + v.offsets[0]) : Round3(x + v.offsets[0] + backSign * (r.start + r.depth / 2.0));
+            x = marked ? calc_rounding::RoundLength(x + v.offsets[0]) : calc_rounding::RoundLength(x + v.offsets[0] + backSign * (r.start + r.depth / 2.0));
         } else {
-            x = Round3(x - v.offsets[1]);
+            x = calc_rounding::RoundLength(x - v.offsets[1]);
         }
     }
     return n;

@@ -1,4 +1,5 @@
 #include "abutment/calc/blocks/block_geometry.h"
+#include "common/model/text/calc_rounding.h"
 
 #include "abutment/calc/blocks/block_records.h"
 #include "abutment/model/root/tarvo_acalc.h"
@@ -8,8 +9,6 @@
 #include <initializer_list>
 
 namespace abutment::calc::blocks_detail {
-
-double Round3(double x) { return RoundDesignValue(x, 3); }
 
 FootingProfile ReadFootingProfile(const CTarvoACalc& model) {
     namespace P = StepProfile;

@@ -3,6 +3,7 @@
 // rounding of lengths and levels they share.
 
 #include "common/model/forces/force_total.h"
+#include "common/model/text/calc_rounding.h"
 
 namespace abutment {
 class CTarvoACalc;
@@ -11,7 +12,6 @@ class CTarvoACalc;
 namespace abutment::calc::blocks_detail {
 
 // Lengths, levels and lever arms to 3 decimals.
-double Round3(double x);
 
 // The footing along the step direction. Top: t0 at the low end, rises h1 over w1 after the flat x1
 // and h2 over w2 after x2, then x3. Underside: rises d1 over g1, flat f1, rises d2 over g2, flat

@@ -5,6 +5,7 @@
 #include "abutment/calc/blocks/block_records.h"
 #include "abutment/calc/blocks/body_blocks.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "common/model/text/calc_rounding.h"
 
 #include <algorithm>
 
@@ -27,13 +28,13 @@ struct BlockPlacer {
 
     void Add(int type, double height, double width, double base, double start, bool roundHeightForLever = true,
              bool roundWidth = true) {
-        const double a = Round3(height);
-        const double b = roundWidth ? Round3(width) : width;
+        const double a = calc_rounding::RoundLength(height);
+        const double b = roundWidth ? calc_rounding::RoundLength(width) : width;
         if (!(a * b > 0.0)) return;
         const double h = roundHeightForLever ? a : height;
-        const double y = Round3(base + (type == BlockType::Triangle ? h / 3.0 : h / 2.0));
+        const double y = calc_rounding::RoundLength(base + (type == BlockType::Triangle ? h / 3.0 : h / 2.0));
         const double centroid = start + (type == BlockType::Triangle ? b * 2.0 / 3.0 : b / 2.0);
-        const double x = Round3(measureBack ? reference - centroid : centroid - reference);
+        const double x = calc_rounding::RoundLength(measureBack ? reference - centroid : centroid - reference);
         next = PutBodyBlock(model, next, MakeBlock(type, a, b, 0.0, x, y));
     }
 };
@@ -152,10 +153,10 @@ void BuildStepUndersideBlocks(CTarvoACalc& model, int direction, int farEnd, dou
     int n = 0;
     // A block of the underside steps, kept when it has height and width.
     const auto add = [&](int type, double h, double w, double base, double lever) {
-        const double a = Round3(h), b = Round3(w);
+        const double a = calc_rounding::RoundLength(h), b = calc_rounding::RoundLength(w);
         if (!(a * b > 0.0)) return;
-        const double y = Round3(base + (type == BlockType::Triangle ? h / 3.0 : h / 2.0));
-        n = PutBodyBlock(model, n, MakeBlock(type, a, b, 0.0, Round3(lever), y));
+        const double y = calc_rounding::RoundLength(base + (type == BlockType::Triangle ? h / 3.0 : h / 2.0));
+        n = PutBodyBlock(model, n, MakeBlock(type, a, b, 0.0, calc_rounding::RoundLength(lever), y));
     };
 
     bool more = true;

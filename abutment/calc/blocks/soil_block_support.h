@@ -1,17 +1,15 @@
 #pragma once
-// What the soil block builders share: the footing and wall as seen along the step direction, the
-// rounding of lengths and the soil's unit weights and seismic coefficients.
+// What the soil block builders share: the footing and wall as seen along the step direction and the
+// soil's unit weights and seismic coefficients.
 
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/geometry/footing_plan.h"
+#include "common/model/text/calc_rounding.h"
 #include "common/model/text/design_rounding.h"
 
 #include <array>
 
 namespace abutment::calc::soil_detail {
-
-// Lengths, levels and levers to 3 decimals.
-inline double Round3(double v) { return RoundDesignValue(v, 3); }
 
 // Lengths and levels closer than this are one.
 inline constexpr double kTolerance = 0.0001;

@@ -5,6 +5,7 @@
 #include "abutment/calc/blocks/block_records.h"
 #include "abutment/calc/blocks/body_blocks.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "common/model/text/calc_rounding.h"
 
 namespace abutment::calc {
 
@@ -17,14 +18,14 @@ int AddSlopedFillBlocks(CTarvoACalc& model, int block, double xReference, const 
     const double xr = xReference;
     int i = block;
     const auto add = [&](int type, double a, double b, double x, double y) {
-        if (a * b > 0.0) i = PutBodyBlock(model, i, MakeBlock(type, a, b, 0.0, Round3(x), Round3(y)));
+        if (a * b > 0.0) i = PutBodyBlock(model, i, MakeBlock(type, a, b, 0.0, calc_rounding::RoundLength(x), calc_rounding::RoundLength(y)));
     };
-    double a = Round3(z1 - z2), b = Round3(s2 - s0);
+    double a = calc_rounding::RoundLength(z1 - z2), b = calc_rounding::RoundLength(s2 - s0);
     add(BlockType::Rectangle, a, b, b / 2.0 + s0 - xr, a / 2.0 + z2);
-    a = Round3(z0 - z1);
-    b = Round3(s1 - s0);
+    a = calc_rounding::RoundLength(z0 - z1);
+    b = calc_rounding::RoundLength(s1 - s0);
     add(BlockType::Triangle, a, b, b * 2.0 / 3.0 + s0 - xr, a / 3.0 + z1);
-    b = Round3(s2 - s1);
+    b = calc_rounding::RoundLength(s2 - s1);
     add(BlockType::Rectangle, a, b, b / 2.0 + s1 - xr, a / 2.0 + z1);
     return i;
 }

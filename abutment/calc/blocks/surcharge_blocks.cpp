@@ -4,6 +4,7 @@
 // of constant height ("一定高さ") on the footing top.
 
 #include "abutment/calc/blocks/soil_blocks.h"
+#include "common/model/text/calc_rounding.h"
 
 #include "abutment/calc/blocks/block_records.h"
 #include "abutment/calc/blocks/body_blocks.h"
@@ -18,7 +19,6 @@ namespace abutment::calc {
 namespace surcharge_local {
 
 using soil_detail::kTolerance;
-using soil_detail::Round3;
 
 enum SurchargeShape : std::int32_t { kNoSurcharge = 0, kConstantSlope = 1, kConstantHeight = 2 };
 
@@ -75,7 +75,7 @@ Footprint FootprintOf(const CTarvoACalc& model, const soil_detail::StepView& v, 
             f.h = (front + back) / 2.0;
         } else {
             f.depth = toBackEdge;
-            f.h = Round3(f.depth / 2.0);
+            f.h = calc_rounding::RoundLength(f.depth / 2.0);
         }
         return f;
     }
@@ -102,7 +102,6 @@ bool IsEmpty(const Footprint& f) {
 int AddSurchargeSlopeBlocks(CTarvoACalc& model, int block, double xReference, double xStart, double xEnd,
                             double topLimit) {
     using soil_detail::kTolerance;
-    using soil_detail::Round3;
     const double c = xStart;
     const double e = xEnd;
     const double g = model.GetSurchargeSurfaceHeight(c);
@@ -116,10 +115,10 @@ int AddSurchargeSlopeBlocks(CTarvoACalc& model, int block, double xReference, do
     // The depth is the footing's width across the step, as the sums over the full width take it.
     const double depth = model.GetFootingShapeRecord().m_dWidth;
     {
-        const double a = Round3(std::min(z, g));
-        const double b = Round3(e - c);
-        n = surcharge_local::PutKept(model, n, BlockType::Rectangle, a, b, depth, Round3(Round3(b / 2.0 + c)),
-                                     Round3(Round3(a / 2.0)));
+        const double a = calc_rounding::RoundLength(std::min(z, g));
+        const double b = calc_rounding::RoundLength(e - c);
+        n = surcharge_local::PutKept(model, n, BlockType::Rectangle, a, b, depth, calc_rounding::RoundLength(calc_rounding::RoundLength(b / 2.0 + c)),
+                                     calc_rounding::RoundLength(calc_rounding::RoundLength(a / 2.0)));
     }
     if (z > g) {
         double w = m - g;
@@ -129,23 +128,23 @@ int AddSurchargeSlopeBlocks(CTarvoACalc& model, int block, double xReference, do
             w = z - g;
             if (slope > 0.0) reach = std::min(e, c + (z - g) / slope);
         }
-        const double a = Round3(w);
-        const double b = Round3(reach - c);
-        n = surcharge_local::PutKept(model, n, BlockType::Triangle, a, b, depth, Round3(Round3(c + b * 2.0 / 3.0)),
-                                     Round3(Round3(w / 3.0 + g)));
+        const double a = calc_rounding::RoundLength(w);
+        const double b = calc_rounding::RoundLength(reach - c);
+        n = surcharge_local::PutKept(model, n, BlockType::Triangle, a, b, depth, calc_rounding::RoundLength(calc_rounding::RoundLength(c + b * 2.0 / 3.0)),
+                                     calc_rounding::RoundLength(calc_rounding::RoundLength(w / 3.0 + g)));
         if (e - reach > kTolerance) {
-            const double br = Round3(e - reach);
-            n = surcharge_local::PutKept(model, n, BlockType::Rectangle, a, br, depth, Round3(Round3(e - br / 2.0)),
-                                         Round3(Round3(w / 2.0 + g)));
+            const double br = calc_rounding::RoundLength(e - reach);
+            n = surcharge_local::PutKept(model, n, BlockType::Rectangle, a, br, depth, calc_rounding::RoundLength(calc_rounding::RoundLength(e - br / 2.0)),
+                                         calc_rounding::RoundLength(calc_rounding::RoundLength(w / 2.0 + g)));
         }
     }
     auto& blocks = model.GetBodyBlocks();
     for (int i = first; i < n && i < kBodyBlockCount; ++i) {
         double& x = blocks[static_cast<std::size_t>(i)].m_dX;
         if (xReference > c) {
-            x = Round3(xReference - x);
+            x = calc_rounding::RoundLength(xReference - x);
         } else if (xReference > 0.0) {
-            x = Round3(x - xReference);
+            x = calc_rounding::RoundLength(x - xReference);
         }
     }
     return n;
@@ -194,7 +193,6 @@ void CalcSurchargeGrossForces(CTarvoACalc& model, int direction, double unitWeig
 }
 
 void CalcSurchargeFootingPart(CTarvoACalc& model, int direction, double unitWeight, double level, CForceList& out) {
-    using soil_detail::Round3;
     out.Clear();
     // No block of an earlier builder may be summed when no segment adds one.
     ClearBodyBlocks(model);
@@ -204,8 +202,8 @@ void CalcSurchargeFootingPart(CTarvoACalc& model, int direction, double unitWeig
         int n = 0;
         for (const SoilSegment& segment : model.GetSoilSegments()) {
             if (segment.m_nFlag != 1) continue;
-            n = BuildFootingTopBlocks(model, direction, n, 0.0, level, 0.0, Round3(segment.m_dXStart),
-                                      Round3(segment.m_dXEnd));
+            n = BuildFootingTopBlocks(model, direction, n, 0.0, level, 0.0, calc_rounding::RoundLength(segment.m_dXStart),
+                                      calc_rounding::RoundLength(segment.m_dXEnd));
         }
     } else if (soilBlock.m_nShape == surcharge_local::kConstantHeight) {
         BuildFootingTopBlocks(model, direction, 0, 0.0, level, 0.0, 0.0, -1.0);
@@ -218,7 +216,6 @@ void CalcSurchargeFootingPart(CTarvoACalc& model, int direction, double unitWeig
 int AddSurchargeOverWallBlocks(CTarvoACalc& model, int direction, int block, double lever, double depth,
                                double topLimit, double xStart, double xEnd) {
     using soil_detail::kTolerance;
-    using soil_detail::Round3;
     const int d = direction != 0 ? 1 : 0;
     const bool alongStep = d == model.GetStepDirection();
     const double x0 = xStart;
@@ -234,7 +231,7 @@ int AddSurchargeOverWallBlocks(CTarvoACalc& model, int direction, int block, dou
     auto& blocks = model.GetBodyBlocks();
     for (int i = std::max(block, 0); i < n && i < kBodyBlockCount; ++i) {
         double& x = blocks[static_cast<std::size_t>(i)].m_dX;
-        x = alongStep ? Round3(Round3(x + (x0 + x1) / 2.0)) : Round3(lever);
+        x = alongStep ? calc_rounding::RoundLength(calc_rounding::RoundLength(x + (x0 + x1) / 2.0)) : calc_rounding::RoundLength(lever);
     }
 
     // The soil above the rising surface, deducted.
@@ -245,17 +242,16 @@ int AddSurchargeOverWallBlocks(CTarvoACalc& model, int direction, int block, dou
         if (reach <= x1) x1 = reach;
     }
     if (rise > kTolerance) {
-        const double a = Round3(rise);
-        const double b = Round3(x1 - x0);
-        const double x = alongStep ? Round3(Round3(b / 3.0 + x0)) : Round3(lever);
-        return surcharge_local::PutKept(model, n, BlockType::Triangle, a, b, depth, x, Round3(Round3(z - a / 3.0)), 1);
+        const double a = calc_rounding::RoundLength(rise);
+        const double b = calc_rounding::RoundLength(x1 - x0);
+        const double x = alongStep ? calc_rounding::RoundLength(calc_rounding::RoundLength(b / 3.0 + x0)) : calc_rounding::RoundLength(lever);
+        return surcharge_local::PutKept(model, n, BlockType::Triangle, a, b, depth, x, calc_rounding::RoundLength(calc_rounding::RoundLength(z - a / 3.0)), 1);
     }
     return n;
 }
 
 int BuildSurchargeOverWallBlocks(CTarvoACalc& model, int fullWidth, int direction, double position, double topLimit) {
     using soil_detail::kTolerance;
-    using soil_detail::Round3;
     const int d = direction != 0 ? 1 : 0;
     model.BuildSoilOutline();
     ClearBodyBlocks(model);
@@ -279,7 +275,7 @@ int BuildSurchargeOverWallBlocks(CTarvoACalc& model, int fullWidth, int directio
     if (fullWidth == 0 && v.t == 0 && d == v.t) {
         for (CForceTotal& block : model.GetBodyBlocks()) {
             if (block.m_nShapeKind == BlockType::Empty) continue;
-            block.m_dX = v.backSide ? Round3(f.e1 - block.m_dX) : Round3(block.m_dX - f.e0);
+            block.m_dX = v.backSide ? calc_rounding::RoundLength(f.e1 - block.m_dX) : calc_rounding::RoundLength(block.m_dX - f.e0);
         }
     }
     return n;
@@ -288,7 +284,6 @@ int BuildSurchargeOverWallBlocks(CTarvoACalc& model, int fullWidth, int directio
 int AddSurchargeHeightBlocks(CTarvoACalc& model, int block, double xReference, double depth, double slopeStart,
                              double baseLevel, double slopeWidth, double rise, double level, double xStart,
                              double leverOrigin, double xEnd) {
-    using soil_detail::Round3;
     const double hs = model.GetSoilBlock().m_dHd;
     const double s = slopeStart;
     const double e = baseLevel;
@@ -300,15 +295,15 @@ int AddSurchargeHeightBlocks(CTarvoACalc& model, int block, double xReference, d
     int n = block;
     // A block with its centroid at (cx, cy).
     const auto put = [&](int type, double a, double b, double cx, double cy) {
-        n = surcharge_local::PutKept(model, n, type, a, b, depth, Round3(Round3(cx - leverOrigin - xReference)),
-                                     Round3(Round3(cy)));
+        n = surcharge_local::PutKept(model, n, type, a, b, depth, calc_rounding::RoundLength(calc_rounding::RoundLength(cx - leverOrigin - xReference)),
+                                     calc_rounding::RoundLength(calc_rounding::RoundLength(cy)));
     };
     const bool cut = e + hs >= z;
 
     // The flat part before the slope.
     if (u0 < s) {
         const double right = std::min(u1, s);
-        const double a = cut ? Round3(z - e) : hs;
+        const double a = cut ? calc_rounding::RoundLength(z - e) : hs;
         put(BlockType::Rectangle, a, right - u0, (u0 + right) / 2.0, e + a / 2.0);
     }
     if (!(u1 > s)) return n;
@@ -320,14 +315,14 @@ int AddSurchargeHeightBlocks(CTarvoACalc& model, int block, double xReference, d
         if (w * g > 0.0) {
             const double o = beyond ? s + w : u1;
             const double top = beyond ? std::min(z, e + g) : surcharge_local::TopAtEnd(model, u1);
-            const double a = Round3(top - e1);
+            const double a = calc_rounding::RoundLength(top - e1);
             const double b = o - s1;
             put(BlockType::Triangle, a, b, s1 + b / 3.0, e1 + 2.0 * a / 3.0);
         }
         if (w > 0.0) {
             const double o = beyond ? s + w : u1;
             const double bottom = beyond ? e + g : surcharge_local::TopAtEnd(model, u1);
-            const double a = Round3(z - bottom);
+            const double a = calc_rounding::RoundLength(z - bottom);
             const double b = o - s1;
             put(BlockType::Rectangle, a, b, s1 + b / 2.0, bottom + a / 2.0);
         }
@@ -352,11 +347,11 @@ int AddSurchargeHeightBlocks(CTarvoACalc& model, int block, double xReference, d
             }
             const double b = slopeEnd - j;
             if (g > 0.0) {
-                const double a = Round3(top - low);
+                const double a = calc_rounding::RoundLength(top - low);
                 put(BlockType::Triangle, a, b, j + b / 3.0, low + 2.0 * a / 3.0);
             }
             if (top < z) {
-                const double a = Round3(z - top);
+                const double a = calc_rounding::RoundLength(z - top);
                 put(BlockType::Rectangle, a, b, j + b / 2.0, top + a / 2.0);
             }
         }
@@ -365,7 +360,6 @@ int AddSurchargeHeightBlocks(CTarvoACalc& model, int block, double xReference, d
 }
 
 int BuildSurchargeHeightBlocks(CTarvoACalc& model, int fullWidth, int direction, double position, double topLimit) {
-    using soil_detail::Round3;
     const int d = direction != 0 ? 1 : 0;
     ClearBodyBlocks(model);
     const soil_detail::StepView v = soil_detail::ViewAlongStep(model);
@@ -402,12 +396,12 @@ int BuildSurchargeHeightBlocks(CTarvoACalc& model, int fullWidth, int direction,
     // Beyond the last rise: from its top up to the level.
     {
         const double start = std::max(f.e0, lastEnd);
-        const double a = Round3(z - lastTop);
-        const double b = Round3(f.e1 - start);
+        const double a = calc_rounding::RoundLength(z - lastTop);
+        const double b = calc_rounding::RoundLength(f.e1 - start);
         if (a > 0.0 && b > 0.0) {
             n = surcharge_local::PutKept(model, n, BlockType::Rectangle, a, b, f.depth,
-                                         Round3(Round3(start - f.e0 + b / 2.0 - xr)),
-                                         Round3(Round3(lastTop + a / 2.0)));
+                                         calc_rounding::RoundLength(calc_rounding::RoundLength(start - f.e0 + b / 2.0 - xr)),
+                                         calc_rounding::RoundLength(calc_rounding::RoundLength(lastTop + a / 2.0)));
         }
     }
 
@@ -417,14 +411,14 @@ int BuildSurchargeHeightBlocks(CTarvoACalc& model, int fullWidth, int direction,
         double& x = block.m_dX;
         if (v.t == 1) {
             if (fullWidth != 0) {
-                x = d == 1 ? Round3(Round3(x + v.wallCentre)) : Round3(Round3(f.h));
+                x = d == 1 ? calc_rounding::RoundLength(calc_rounding::RoundLength(x + v.wallCentre)) : calc_rounding::RoundLength(calc_rounding::RoundLength(f.h));
             } else {
-                x = Round3(f.depth / 2.0);
+                x = calc_rounding::RoundLength(f.depth / 2.0);
             }
         } else if (fullWidth != 0) {
-            x = d == 1 ? Round3(-v.offsets[1]) : Round3(Round3(x + v.wallCentre));
+            x = d == 1 ? calc_rounding::RoundLength(-v.offsets[1]) : calc_rounding::RoundLength(calc_rounding::RoundLength(x + v.wallCentre));
         } else {
-            x = Round3(Round3(-f.start + (v.backSide ? -x : x)));
+            x = calc_rounding::RoundLength(calc_rounding::RoundLength(-f.start + (v.backSide ? -x : x)));
         }
     }
     return n;

@@ -5,6 +5,7 @@
 #include "abutment/calc/blocks/block_records.h"
 #include "abutment/calc/blocks/body_blocks.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "common/model/text/calc_rounding.h"
 
 #include <algorithm>
 
@@ -50,15 +51,15 @@ int AddWallSlopeBlocks(CTarvoACalc& model, int block, int direction, double wall
     if (xs < l) {
         double b = 0.0, tt = 0.0;
         if (l < xe) {
-            b = Round3(l - xs);
+            b = calc_rounding::RoundLength(l - xs);
             tt = std::min({T, F, f + g});
         } else {
-            b = Round3(xe - xs);
+            b = calc_rounding::RoundLength(xe - xs);
             tt = T;
         }
-        const double a = Round3(tt - f);
-        const double x = inStep ? Round3(Round3((b - e) * 0.5)) : 0.0;
-        const CForceTotal r = MakeBlock(BlockType::Rectangle, a, b, depth, x, Round3(Round3(a * 0.5 + f)));
+        const double a = calc_rounding::RoundLength(tt - f);
+        const double x = inStep ? calc_rounding::RoundLength(calc_rounding::RoundLength((b - e) * 0.5)) : 0.0;
+        const CForceTotal r = MakeBlock(BlockType::Rectangle, a, b, depth, x, calc_rounding::RoundLength(calc_rounding::RoundLength(a * 0.5 + f)));
         i = PutIf(model, i, r, depth * a * b > 0.0);
     }
     if (xe <= l) return i;
@@ -69,32 +70,32 @@ int AddWallSlopeBlocks(CTarvoACalc& model, int block, int direction, double wall
         const double K = TopLevelAt(model, xs, 0);
         double A = 0.0;
         if (xe >= E) {
-            b = Round3(E - xs);
+            b = calc_rounding::RoundLength(E - xs);
             A = f + g;
         } else {
-            b = Round3(xe - xs);
+            b = calc_rounding::RoundLength(xe - xs);
             A = F;
         }
-        a = Round3(A - K);
-        x = Round3(Round3(b / 3.0 - e / 2.0));
-        y = Round3(a * 2.0 / 3.0 + K);
+        a = calc_rounding::RoundLength(A - K);
+        x = calc_rounding::RoundLength(calc_rounding::RoundLength(b / 3.0 - e / 2.0));
+        y = calc_rounding::RoundLength(a * 2.0 / 3.0 + K);
     } else {
         if (xe >= E) {
             b = slopeWidth;
             a = g;
         } else {
-            b = Round3(xe - l);
-            a = Round3(F - f);
+            b = calc_rounding::RoundLength(xe - l);
+            a = calc_rounding::RoundLength(F - f);
         }
-        x = Round3(Round3(b / 3.0 + l - xs - e / 2.0));
-        y = Round3(a * 2.0 / 3.0 + f);
+        x = calc_rounding::RoundLength(calc_rounding::RoundLength(b / 3.0 + l - xs - e / 2.0));
+        y = calc_rounding::RoundLength(a * 2.0 / 3.0 + f);
     }
     i = PutBodyBlock(model, i, MakeBlock(BlockType::Triangle, a, b, depth, inStep ? x : 0.0, y));
 
     // Above the footing top at the wall's end, the wall's full width.
     if (xe <= E && T > F) {
-        const double ra = Round3(T - F);
-        const CForceTotal r = MakeBlock(BlockType::Rectangle, ra, e, depth, 0.0, Round3(Round3(ra * 0.5 + F)));
+        const double ra = calc_rounding::RoundLength(T - F);
+        const CForceTotal r = MakeBlock(BlockType::Rectangle, ra, e, depth, 0.0, calc_rounding::RoundLength(calc_rounding::RoundLength(ra * 0.5 + F)));
         i = PutIf(model, i, r, depth * ra * e > 0.0);
     }
     return i;
@@ -125,8 +126,8 @@ int BuildWallOnFootingBlocks(CTarvoACalc& model, int direction, int firstBlock, 
         lv += f.h2;
     }
     if (lv < T && xe >= u) {
-        const double a = T - lv, b = Round3(e);
-        const CForceTotal r = MakeBlock(BlockType::Rectangle, a, b, depth, 0.0, Round3(Round3(T - a * 0.5)));
+        const double a = T - lv, b = calc_rounding::RoundLength(e);
+        const CForceTotal r = MakeBlock(BlockType::Rectangle, a, b, depth, 0.0, calc_rounding::RoundLength(calc_rounding::RoundLength(T - a * 0.5)));
         n = PutIf(model, n, r, a * b * depth > 0.0);
     }
     return n;
@@ -160,7 +161,7 @@ int BuildWallBlocks(CTarvoACalc& model, int direction, double topLimit, double b
         const double mb = m - wall.m_dFootingTopLevel;
         if (mb < D)
             n = PutBodyBlock(model, 0,
-                             MakeBlock(BlockType::Rectangle, D - mb, BW, LW, 0.0, Round3(Round3((D - mb) * 0.5))));
+                             MakeBlock(BlockType::Rectangle, D - mb, BW, LW, 0.0, calc_rounding::RoundLength(calc_rounding::RoundLength((D - mb) * 0.5))));
     } else {
         n = BuildWallOnFootingBlocks(model, d, 0, std::min(C - HP, l), xs, xe, c);
         if (n < 0) {
@@ -172,8 +173,8 @@ int BuildWallBlocks(CTarvoACalc& model, int direction, double topLimit, double b
     // Lever of the taper and the parapet from their offset xo off the wall centre.
     const auto lever = [&](double xo) {
         if (d == 1) return 0.0;
-        if (wallDesign != 0) return -Round3(xo);
-        const double x = Round3(Round3(xo) * sd);
+        if (wallDesign != 0) return -calc_rounding::RoundLength(xo);
+        const double x = calc_rounding::RoundLength(calc_rounding::RoundLength(xo) * sd);
         return model.GetBodyOptionRecord().m_nAbutmentSide == 0 ? -x : x;
     };
 
@@ -185,20 +186,20 @@ int BuildWallBlocks(CTarvoACalc& model, int direction, double topLimit, double b
         if (l > Hb) {
             if (l <= Hb + H2) {
                 const double a = l - Hb;
-                const double b = Round3(BT * (l - Hb) / H2);
+                const double b = calc_rounding::RoundLength(BT * (l - Hb) / H2);
                 n = PutBodyBlock(model, n,
                                  MakeBlock(BlockType::Triangle, a, b, LW, lever(b / 3.0 + BW / 2.0),
-                                           Round3(Round3(a * 2.0 / 3.0 + Hb) - m)));
+                                           calc_rounding::RoundLength(calc_rounding::RoundLength(a * 2.0 / 3.0 + Hb) - m)));
             } else {
                 n = PutBodyBlock(model, n,
                                  MakeBlock(BlockType::Triangle, H2, BT, LW, lever(BT / 3.0 + BW / 2.0),
-                                           Round3(Round3(Hb + H2 * 2.0 / 3.0) - m)));
+                                           calc_rounding::RoundLength(calc_rounding::RoundLength(Hb + H2 * 2.0 / 3.0) - m)));
                 const double a = C - HP > l ? l - Hb - H2 : H1 - HP;
                 // A parapet as high as the upper part leaves no rectangle above the taper.
                 if (a > 0.0)
                     n = PutBodyBlock(model, n,
                                      MakeBlock(BlockType::Rectangle, a, BT, LW, lever((BW + BT) * 0.5),
-                                               Round3(Round3(Hb + H2 + a * 0.5) - m)));
+                                               calc_rounding::RoundLength(calc_rounding::RoundLength(Hb + H2 + a * 0.5) - m)));
             }
         }
     }
@@ -209,7 +210,7 @@ int BuildWallBlocks(CTarvoACalc& model, int direction, double topLimit, double b
         const double a = HP + (T - C);
         n = PutBodyBlock(model, n,
                          MakeBlock(BlockType::Rectangle, a, BP, LW, lever(BS + BP / 2.0 - BW / 2.0),
-                                   Round3(Round3(T - a * 0.5) - m)));
+                                   calc_rounding::RoundLength(calc_rounding::RoundLength(T - a * 0.5) - m)));
     }
 
     for (CForceTotal& block : model.GetBodyBlocks()) {
@@ -219,11 +220,11 @@ int BuildWallBlocks(CTarvoACalc& model, int direction, double topLimit, double b
         // The levers into direction d: from the footing's low end in the step direction, from the
         // footing centre across it.
         if (d == t)
-            block.m_dX = Round3(Round3(block.m_dX + f.length * 0.5 + od * st));
+            block.m_dX = calc_rounding::RoundLength(calc_rounding::RoundLength(block.m_dX + f.length * 0.5 + od * st));
         else if (d == 1)
-            block.m_dX = Round3(od);
+            block.m_dX = calc_rounding::RoundLength(od);
         else
-            block.m_dX = Round3(block.m_dX + od);
+            block.m_dX = calc_rounding::RoundLength(block.m_dX + od);
     }
     return n;
 }

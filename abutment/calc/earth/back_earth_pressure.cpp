@@ -1,4 +1,5 @@
 #include "abutment/calc/earth/back_earth_pressure.h"
+#include "common/model/text/calc_rounding.h"
 
 #include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/model/root/tarvo_acalc.h"
@@ -25,10 +26,6 @@ constexpr int kInputPressures = 1;  // 土圧力を入力する
 // The abutment limits a passive pressure once the given force has fallen to zero.
 constexpr PassiveLimitRule kAbutmentLimit{0.0001, true};
 
-double RoundForce(double x) { return RoundDesignValue(x, ForceDecimals()); }
-double RoundPressure(double x) { return RoundDesignValue(x, IsSI() ? 2 : 3); }
-double Round3(double x) { return RoundDesignValue(x, 3); }
-
 // Depth of the water level below the top of the face (0 when the face lies wholly under water).
 double WaterDepth(const EpFace& f) { return std::max(f.zb + f.h - f.zw, 0.0); }
 bool WaterWithin(const EpFace& f) { return f.zw > f.zb && f.zw < f.zb + f.h; }
@@ -47,10 +44,10 @@ void AddComputedParts(const EpFace& f, const std::vector<Part>& parts, CForceLis
         sumPy += r.force * r.level;
     }
     const double d = f.delta * kRadiansPerDegree;
-    out.m_dH += RoundForce(std::cos(d) * sumP * f.b);
-    out.m_dV += RoundForce(std::sin(d) * sumP * f.b);
-    out.m_dMy += RoundForce(std::cos(d) * f.b * sumPy);
-    out.m_dMx += RoundForce(std::sin(d) * sumP * f.x * f.b);
+    out.m_dH += calc_rounding::RoundForce(std::cos(d) * sumP * f.b);
+    out.m_dV += calc_rounding::RoundForce(std::sin(d) * sumP * f.b);
+    out.m_dMy += calc_rounding::RoundForce(std::cos(d) * f.b * sumPy);
+    out.m_dMx += calc_rounding::RoundForce(std::sin(d) * sumP * f.x * f.b);
 }
 
 double DeadLoadSurchargeAllowed(const CTarvoACalc& model, int member, int level1) {
@@ -68,7 +65,7 @@ double FaceWaterLevel(const CEarthPressInfo& record, int seismic, int level1, do
 double BackfillRise(const CTarvoACalc& model, double alphaDegrees) {
     const int side = model.GetBodyOptionRecord().m_nAbutmentSide != 0 ? 2 : 0;
     const double m = model.GetFootingOverhang(side) - model.GetStructWallRecord().m_dThicknessDifference;
-    return Round3(std::max(m, 0.0) * std::tan(alphaDegrees * kRadiansPerDegree));
+    return calc_rounding::RoundLength(std::max(m, 0.0) * std::tan(alphaDegrees * kRadiansPerDegree));
 }
 
 void SetUnitWeights(const CTarvoACalc& model, CEarthPressInfo& record, int firstIndex) {
@@ -116,10 +113,10 @@ void CalcStepBackFace(CTarvoACalc& model, CEarthPressInfo& record, int state, in
 }  // namespace
 
 double EpIntensity(const EpFace& face, double z, double gammaX, double coefficient) {
-    if (coefficient >= 0.0) return RoundPressure(coefficient * (face.q + gammaX * z));
+    if (coefficient >= 0.0) return calc_rounding::RoundIntensity(coefficient * (face.q + gammaX * z));
     const double sigma = face.state == 0 ? 1.0 : -1.0;
     const double k = std::max(face.k, 0.0);
-    return RoundPressure(k * gammaX * z - 2.0 * face.c * std::sqrt(k) * sigma + k * face.q);
+    return calc_rounding::RoundIntensity(k * gammaX * z - 2.0 * face.c * std::sqrt(k) * sigma + k * face.q);
 }
 
 bool EpZeroPressureDepth(const EpFace& f, double& z0) {
@@ -131,16 +128,16 @@ bool EpZeroPressureDepth(const EpFace& f, double& z0) {
     if (hw <= 0.0 && f.zw > f.zb) {
         // The face lies wholly under water.
         if (f.gammaSub <= 0.0) return false;
-        z0 = std::max(Round3(numerator / (f.gammaSub * f.k)), 0.0);
+        z0 = std::max(calc_rounding::RoundLength(numerator / (f.gammaSub * f.k)), 0.0);
         return z0 < f.h;
     }
-    z0 = Round3(numerator / (f.gamma * f.k));
+    z0 = calc_rounding::RoundLength(numerator / (f.gamma * f.k));
     if (z0 < hw) {
         z0 = std::max(z0, 0.0);
     } else {
         // Still no pressure at the water level: below it the submerged weight builds it up.
         if (hw >= f.h || f.gammaSub <= 0.0) return false;
-        z0 = hw - Round3(EpIntensity(f, hw, f.gamma) / (f.k * f.gammaSub));
+        z0 = hw - calc_rounding::RoundLength(EpIntensity(f, hw, f.gamma) / (f.k * f.gammaSub));
     }
     return z0 < f.h;
 }
@@ -154,20 +151,20 @@ void AddEpBlockPressure(const EpFace& f, CForceList& out) {
     const double k = f.k;
     std::vector<Part> parts;
     if (z0 > 0.0 && z0 <= hw && f.zw > f.zb) {
-        const double pw = RoundPressure(f.gamma * k * (hw - z0));
+        const double pw = calc_rounding::RoundIntensity(f.gamma * k * (hw - z0));
         parts.push_back({0.0, pw, hw - z0, f.zw});
-        parts.push_back({pw, RoundPressure(f.gammaSub * k * (f.zw - f.zb) + pw), f.zw - f.zb, f.zb});
+        parts.push_back({pw, calc_rounding::RoundIntensity(f.gammaSub * k * (f.zw - f.zb) + pw), f.zw - f.zb, f.zb});
     } else if (z0 > 0.0 && z0 <= hw) {
-        parts.push_back({0.0, RoundPressure(f.gamma * k * (f.h - z0)), f.h - z0, f.zb});
+        parts.push_back({0.0, calc_rounding::RoundIntensity(f.gamma * k * (f.h - z0)), f.h - z0, f.zb});
     } else if (z0 <= 0.0 && !WaterWithin(f)) {
         const double bottomGamma = f.zw > f.zb ? f.gammaSub : f.gamma;
         parts.push_back({EpIntensity(f, 0.0, f.gamma), EpIntensity(f, f.h, bottomGamma), f.h, f.zb});
     } else if (z0 <= 0.0) {
         const double pw = EpIntensity(f, hw, f.gamma);
         parts.push_back({EpIntensity(f, 0.0, f.gamma), pw, hw, f.zw});
-        parts.push_back({pw, RoundPressure(f.gammaSub * k * (f.zw - f.zb) + pw), f.zw - f.zb, f.zb});
+        parts.push_back({pw, calc_rounding::RoundIntensity(f.gammaSub * k * (f.zw - f.zb) + pw), f.zw - f.zb, f.zb});
     } else {
-        parts.push_back({0.0, RoundPressure(f.gammaSub * k * (f.h - z0)), f.h - z0, f.zb});
+        parts.push_back({0.0, calc_rounding::RoundIntensity(f.gammaSub * k * (f.h - z0)), f.h - z0, f.zb});
     }
     AddComputedParts(f, parts, out);
 }
@@ -176,7 +173,7 @@ void AddEpBlockPressureSplit(const EpFace& f, CForceList& out, int vertical) {
     if (f.h <= 0.0 || f.b <= 0.0 || f.gamma <= 0.0) return;
     if (f.zw > f.zb && f.gammaSub <= 0.0) return;
     const double kx = vertical != 0 ? f.kv : f.kh;
-    const double p0 = RoundPressure(kx * f.q);
+    const double p0 = calc_rounding::RoundIntensity(kx * f.q);
     std::vector<Part> parts;
     if (!WaterWithin(f)) {
         parts.push_back({p0, EpIntensity(f, f.h, f.zw > f.zb ? f.gammaSub : f.gamma, kx), f.h, f.zb});
@@ -184,7 +181,7 @@ void AddEpBlockPressureSplit(const EpFace& f, CForceList& out, int vertical) {
         const double hw = WaterDepth(f);
         const double pw = EpIntensity(f, hw, f.gamma, kx);
         parts.push_back({p0, pw, hw, f.zw});
-        parts.push_back({pw, RoundPressure(f.gammaSub * kx * (f.zw - f.zb) + pw), f.zw - f.zb, f.zb});
+        parts.push_back({pw, calc_rounding::RoundIntensity(f.gammaSub * kx * (f.zw - f.zb) + pw), f.zw - f.zb, f.zb});
     }
     double sumP = 0.0;
     double sumPy = 0.0;
@@ -195,11 +192,11 @@ void AddEpBlockPressureSplit(const EpFace& f, CForceList& out, int vertical) {
         sumPy += r.force * r.level;
     }
     if (vertical != 0) {
-        out.m_dV += RoundForce(f.b * sumP);
-        out.m_dMx += RoundForce(f.x * f.b * sumP);
+        out.m_dV += calc_rounding::RoundForce(f.b * sumP);
+        out.m_dMx += calc_rounding::RoundForce(f.x * f.b * sumP);
     } else {
-        out.m_dH += RoundForce(sumP * f.b);
-        out.m_dMy += RoundForce(sumPy * f.b);
+        out.m_dH += calc_rounding::RoundForce(sumP * f.b);
+        out.m_dMy += calc_rounding::RoundForce(sumPy * f.b);
     }
 }
 
@@ -214,23 +211,23 @@ void AddEpBlockForces(const EpFace& face, CForceList& out, int entered) {
 
 double EpTrapezoidResultant(const EpFace& face, const EpLayer& l, CForceList& out, int entered, int vertical) {
     const double d = 2.0 * l.pTop * l.wTop + 2.0 * l.pBottom * l.wBottom + l.pTop * l.wBottom + l.pBottom * l.wTop;
-    const double p = RoundForce(l.hl * d / 6.0);
-    const double y = d > 0.0 ? Round3(l.z + l.hl * (3.0 * l.pTop * l.wTop + l.pBottom * l.wBottom +
+    const double p = calc_rounding::RoundForce(l.hl * d / 6.0);
+    const double y = d > 0.0 ? calc_rounding::RoundLength(l.z + l.hl * (3.0 * l.pTop * l.wTop + l.pBottom * l.wBottom +
                                                       l.pTop * l.wBottom + l.pBottom * l.wTop) /
                                                  (2.0 * d))
                              : l.z;
     if (entered == 0) {
         const double delta = face.delta * kRadiansPerDegree;
-        out.m_dH += RoundForce(std::cos(delta) * p);
-        out.m_dV += RoundForce(std::sin(delta) * p);
-        out.m_dMy += RoundForce(std::cos(delta) * y * p);
-        out.m_dMx += RoundForce(std::sin(delta) * face.x * p);
+        out.m_dH += calc_rounding::RoundForce(std::cos(delta) * p);
+        out.m_dV += calc_rounding::RoundForce(std::sin(delta) * p);
+        out.m_dMy += calc_rounding::RoundForce(std::cos(delta) * y * p);
+        out.m_dMx += calc_rounding::RoundForce(std::sin(delta) * face.x * p);
     } else if (vertical != 0) {
         out.m_dV += p;
-        out.m_dMx += RoundForce(face.x * p);
+        out.m_dMx += calc_rounding::RoundForce(face.x * p);
     } else {
         out.m_dH += p;
-        out.m_dMy += RoundForce(y * p);
+        out.m_dMy += calc_rounding::RoundForce(y * p);
     }
     return p;
 }
@@ -243,14 +240,14 @@ void AddSlopedLayers(const EpFace& f, double pR, double k, CForceList& out, int 
     const double hw = WaterDepth(f);
     const double r0 = f.h - f.slope;
     if (f.zw > f.zb && f.zw < f.zb + f.slope) {
-        const double ww = Round3(f.b * (f.zw - f.zb) / f.slope);
-        const double pm = pR + RoundPressure(f.gamma * k * (hw - r0));
+        const double ww = calc_rounding::RoundLength(f.b * (f.zw - f.zb) / f.slope);
+        const double pm = pR + calc_rounding::RoundIntensity(f.gamma * k * (hw - r0));
         EpTrapezoidResultant(f, {f.zw, hw - r0, f.b, ww, pR, pm}, out, entered, vertical);
-        EpTrapezoidResultant(f, {f.zb, f.zw - f.zb, ww, 0.0, pm, pm + RoundPressure(f.gammaSub * k * (f.zw - f.zb))},
+        EpTrapezoidResultant(f, {f.zb, f.zw - f.zb, ww, 0.0, pm, pm + calc_rounding::RoundIntensity(f.gammaSub * k * (f.zw - f.zb))},
                              out, entered, vertical);
     } else {
         const double gx = f.zw > f.zb ? f.gammaSub : f.gamma;
-        EpTrapezoidResultant(f, {f.zb, f.slope, f.b, 0.0, pR, pR + RoundPressure(gx * k * f.slope)}, out, entered,
+        EpTrapezoidResultant(f, {f.zb, f.slope, f.b, 0.0, pR, pR + calc_rounding::RoundIntensity(gx * k * f.slope)}, out, entered,
                              vertical);
     }
 }
@@ -264,27 +261,27 @@ void AddEpLayerPressure(const EpFace& f, CForceList& out) {
     if (z0 > r0) {
         // The pressure starts within the sloped part.
         const double h0 = f.h - z0;
-        const double wz = Round3(f.b * h0 / f.slope);
+        const double wz = calc_rounding::RoundLength(f.b * h0 / f.slope);
         if (f.zw > f.zb && f.zw < f.zb + h0) {
-            const double ww = Round3(f.b * (f.zw - f.zb) / f.slope);
-            const double pw = RoundPressure(f.gamma * k * (hw - z0));
+            const double ww = calc_rounding::RoundLength(f.b * (f.zw - f.zb) / f.slope);
+            const double pw = calc_rounding::RoundIntensity(f.gamma * k * (hw - z0));
             EpTrapezoidResultant(f, {f.zw, hw - z0, wz, ww, 0.0, pw}, out, 0, 0);
-            EpTrapezoidResultant(f, {f.zb, f.zw - f.zb, ww, 0.0, pw, pw + RoundPressure(f.gammaSub * k * (f.zw - f.zb))},
+            EpTrapezoidResultant(f, {f.zb, f.zw - f.zb, ww, 0.0, pw, pw + calc_rounding::RoundIntensity(f.gammaSub * k * (f.zw - f.zb))},
                                  out, 0, 0);
         } else {
             const double gx = f.zw > f.zb ? f.gammaSub : f.gamma;
-            EpTrapezoidResultant(f, {f.zb, h0, wz, 0.0, 0.0, RoundPressure(gx * k * h0)}, out, 0, 0);
+            EpTrapezoidResultant(f, {f.zb, h0, wz, 0.0, 0.0, calc_rounding::RoundIntensity(gx * k * h0)}, out, 0, 0);
         }
         return;
     }
     double pR = 0.0;
     if (z0 > 0.0 && z0 < hw)
-        pR = hw > r0 ? RoundPressure(f.gamma * k * (r0 - z0))
-                     : RoundPressure(f.gamma * k * (hw - z0)) + RoundPressure(f.gammaSub * k * (r0 - hw));
+        pR = hw > r0 ? calc_rounding::RoundIntensity(f.gamma * k * (r0 - z0))
+                     : calc_rounding::RoundIntensity(f.gamma * k * (hw - z0)) + calc_rounding::RoundIntensity(f.gammaSub * k * (r0 - hw));
     else if (z0 > 0.0)
-        pR = RoundPressure(f.gammaSub * k * (r0 - z0));
+        pR = calc_rounding::RoundIntensity(f.gammaSub * k * (r0 - z0));
     else
-        pR = hw > r0 ? EpIntensity(f, r0, f.gamma) : EpIntensity(f, hw, f.gamma) + RoundPressure(f.gammaSub * k * (r0 - hw));
+        pR = hw > r0 ? EpIntensity(f, r0, f.gamma) : EpIntensity(f, hw, f.gamma) + calc_rounding::RoundIntensity(f.gammaSub * k * (r0 - hw));
     AddSlopedLayers(f, pR, k, out, 0, 0);
 }
 
@@ -293,7 +290,7 @@ void AddEpLayerPressureSplit(const EpFace& f, CForceList& out, int vertical) {
     const double hw = WaterDepth(f);
     const double r0 = f.h - f.slope;
     const double pR = hw > r0 ? EpIntensity(f, r0, f.gamma, kx)
-                              : EpIntensity(f, hw, f.gamma, kx) + RoundPressure((r0 - hw) * f.gammaSub * kx);
+                              : EpIntensity(f, hw, f.gamma, kx) + calc_rounding::RoundIntensity((r0 - hw) * f.gammaSub * kx);
     AddSlopedLayers(f, pR, kx, out, 1, vertical);
 }
 
@@ -331,16 +328,16 @@ void CalcEnteredEarthPressure(CTarvoACalc& model, CForceList& out, int seismic, 
         if (wall.m_dH <= d) d = y + 1.0;  // no wall above the footing: nothing acts
     } else if (abutmentBack != 0) {
         b = GetEarthPressWidth(model, member, level1);
-        x = model.GetStepDirection() != 0 ? Round3(footing.m_dWidth / 2.0) : footing.m_dLength;
+        x = model.GetStepDirection() != 0 ? calc_rounding::RoundLength(footing.m_dWidth / 2.0) : footing.m_dLength;
     } else {
         b = footing.m_dWidth;
         x = footing.m_dLength;
     }
     if (y - d < 0.0) return;
-    out.m_dV = RoundForce(pv * b);
-    out.m_dMx = RoundForce(out.m_dV * x);
-    out.m_dH = RoundForce(ph * b);
-    out.m_dMy = RoundForce(out.m_dH * (y - d));
+    out.m_dV = calc_rounding::RoundForce(pv * b);
+    out.m_dMx = calc_rounding::RoundForce(out.m_dV * x);
+    out.m_dH = calc_rounding::RoundForce(ph * b);
+    out.m_dMy = calc_rounding::RoundForce(out.m_dH * (y - d));
 }
 
 void CalcBackEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int member, int level1,
@@ -365,7 +362,7 @@ void CalcBackEarthPressure(CTarvoACalc& model, int state, int seismic, int k, in
             if (member == EarthPressMember::Wall) {
                 face.zb = 0.0;
                 face.h = record.m_dH;
-                face.x = Round3(wall.m_dBW / 2.0);
+                face.x = calc_rounding::RoundLength(wall.m_dBW / 2.0);
             } else {
                 face.zb = GetStepBackHeight(model, member, level1);
                 face.x = model.IsStepOnBackSide() ? 0.0 : model.GetFootingShapeRecord().m_dLength;
@@ -490,12 +487,12 @@ EarthPressDecision CalcEarthPressureTerms(CTarvoACalc& model, int direction, int
     }
 
     const double length = model.GetFootingShapeRecord().m_dLength;
-    const double mo = s * RoundForce(given.m_dV * length * 0.5) + gm;
-    const auto um = [&] { return s * RoundForce(U.m_dV * length * 0.5) + U.m_dMy; };
-    const auto sm = [&] { return s * (S.m_dMy - RoundForce(S.m_dV * length * 0.5)); };
+    const double mo = s * calc_rounding::RoundForce(given.m_dV * length * 0.5) + gm;
+    const auto um = [&] { return s * calc_rounding::RoundForce(U.m_dV * length * 0.5) + U.m_dMy; };
+    const auto sm = [&] { return s * (S.m_dMy - calc_rounding::RoundForce(S.m_dV * length * 0.5)); };
 
     if (!UsesStepEarthPressure(model, level1)) {
-        const double d = U.m_dMy - s * RoundForce(U.m_dV * length * 0.5) + mo;
+        const double d = U.m_dMy - s * calc_rounding::RoundForce(U.m_dV * length * 0.5) + mo;
         if (ru == kDecideSide || ru == kActiveOnly) {
             if (endSide ? d >= 0.0 : d <= 0.0) result.abutmentPresent = 1;
             else if (ru == kDecideSide) passiveBack(1.0, mo, um, given);

@@ -1,4 +1,5 @@
 #include "abutment/calc/loads/arbitrary_loads.h"
+#include "common/model/text/calc_rounding.h"
 
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/forces/force_table.h"
@@ -14,9 +15,6 @@ namespace abutment::calc {
 
 // Named, not anonymous: the library builds its files together.
 namespace anyterm {
-
-double RoundForce(double x) { return RoundDesignValue(x, ForceDecimals()); }
-double Round3(double x) { return RoundDesignValue(x, 3); }
 
 // The values of a load by their meaning (the layout of CAnyloadInfo::m_dValues).
 double Value(const CAnyloadInfo& load) { return load.m_dValues[0]; }       // P
@@ -82,19 +80,19 @@ int ArbitraryLoadForces::AddAnyloadForce(int direction, int mode, const CAnyload
         addV = factor * anyterm::Value(load);
         const double lever = (anyterm::ConcentratedX(load) - x0) * sx;
         anyterm::Set(outputs.lever, lever);
-        addMv = anyterm::RoundForce(addV * lever);
-        anyterm::Set(outputs.heightMoment, anyterm::RoundForce(v * addV));
+        addMv = calc_rounding::RoundForce(addV * lever);
+        anyterm::Set(outputs.heightMoment, calc_rounding::RoundForce(v * addV));
         break;
     }
     case AnyloadForm::HorizontalConcentrated:
         if (!concentratedActs) return 0;
         addH = factor * anyterm::Value(load) * sh;
         anyterm::Set(outputs.lever, v);
-        addMh = anyterm::RoundForce(v * addH);
+        addMh = calc_rounding::RoundForce(v * addH);
         break;
     case AnyloadForm::ConcentratedMoment:
         if (!concentratedActs) return 0;
-        addMv = -(anyterm::RoundForce(factor * anyterm::Value(load)) * sx);
+        addMv = -(calc_rounding::RoundForce(factor * anyterm::Value(load)) * sx);
         break;
     case AnyloadForm::VerticalOnFooting: {
         if (!(anyterm::DistributedLength(load) > 0.0001)) return 0;
@@ -109,24 +107,24 @@ int ArbitraryLoadForces::AddAnyloadForce(int direction, int mode, const CAnyload
         if (!(length > 0.0001) || !(start + length > level - t)) return 0;
         if (!(std::fabs(p1) >= 0.0001 || std::fabs(p2) >= 0.0001)) return 0;
         if (distributed_.ClipLoadAboveFooting(start, length, p1, p2, level) == 0 || !(length > 0.0)) return 0;
-        const double r = anyterm::RoundForce((p1 + p2) * length * 0.5);
+        const double r = calc_rounding::RoundForce((p1 + p2) * length * 0.5);
         if (form == AnyloadForm::VerticalOnColumn) {
             addV = r;
             const double lever = (anyterm::WallLoadX(load) - x0) * sx;
             anyterm::Set(outputs.lever, lever);
-            addMv = anyterm::RoundForce(lever * r);
+            addMv = calc_rounding::RoundForce(lever * r);
             if (p1 + p2 > 0.0) {
-                const double height = anyterm::Round3((p1 + 2.0 * p2) / (p1 + p2) * length / 3.0 + start - (level - t));
-                anyterm::Set(outputs.heightMoment, anyterm::RoundForce(height * r));
+                const double height = calc_rounding::RoundLength((p1 + 2.0 * p2) / (p1 + p2) * length / 3.0 + start - (level - t));
+                anyterm::Set(outputs.heightMoment, calc_rounding::RoundForce(height * r));
             }
         } else {
             addH = r;
             // The centroid of the trapezoid from its start; none when both ends vanish.
             if (std::fabs(p1 + p2) > 0.00001)
-                addMh = anyterm::RoundForce(
-                    anyterm::Round3(start + length * (p1 + 2.0 * p2) / (3.0 * (p1 + p2)) - (level - t)) * r);
+                addMh = calc_rounding::RoundForce(
+                    calc_rounding::RoundLength(start + length * (p1 + 2.0 * p2) / (3.0 * (p1 + p2)) - (level - t)) * r);
             else if (std::fabs(p1) > 0.00001)
-                addMh = anyterm::RoundForce(anyterm::Round3(start + length / 2.0 - (level - t)) * r);
+                addMh = calc_rounding::RoundForce(calc_rounding::RoundLength(start + length / 2.0 - (level - t)) * r);
         }
         break;
     }
@@ -205,7 +203,7 @@ int ArbitraryLoadForces::CollectCaseAnyloadForces(CForceTableRoot* table, int di
         add(0, slot.m_nTarget, number, inertiaIndex, withBuoyancy);
     }
     if (mode != AnyloadCalcTarget::Wall)
-        out.m_dMx += anyterm::RoundForce(model_.GetWallCentreOffset(direction) * out.m_dV);
+        out.m_dMx += calc_rounding::RoundForce(model_.GetWallCentreOffset(direction) * out.m_dV);
     return count;
 }
 
@@ -239,7 +237,7 @@ int ArbitraryLoadForces::CollectDeadAnyloadForces(int direction, int caseIndex, 
         if (model_.GetAnyload(load, number) == 0) return 0;
         if (load.m_nLoadingState == AnyloadLoadingState::DeadLoad) add(0, slot.m_nTarget, number);
     }
-    out.m_dMx += anyterm::RoundForce(model_.GetWallCentreOffset(direction) * out.m_dV);
+    out.m_dMx += calc_rounding::RoundForce(model_.GetWallCentreOffset(direction) * out.m_dV);
     return 1;
 }
 
