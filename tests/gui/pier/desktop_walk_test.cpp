@@ -5,11 +5,17 @@
 // the Down key alone walks the input tree. The tests run again in ja_JP.UTF-8 (see
 // tests/CMakeLists.txt), whose fonts are wider.
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cctype>
 #include <clocale>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -42,6 +48,79 @@ namespace {
 namespace fs = std::filesystem;
 using pier::CMainFrame;
 using pier::ui::CMainTabFrame;
+
+// The toolkit's critical messages and warnings (a widget laid out below its least size, a negative
+// size handed to a widget...) while it is alive, each with the place of the walk where it came; what
+// it records still reaches the error output. GLib hands every message, old style or structured, to
+// one writer per process, set once: the first recorder sets it, and it records for whichever
+// recorder is alive. The toolkit's headers are not part of the build: GLib's functions are looked
+// up in the libraries already loaded.
+class ToolkitMessages {
+public:
+    ToolkitMessages() {
+        static const bool installed = [] {
+            using SetWriter = void (*)(Writer, void*, void (*)(void*));
+            const auto set = reinterpret_cast<SetWriter>(dlsym(RTLD_DEFAULT, "g_log_set_writer_func"));
+            print_ = reinterpret_cast<Writer>(dlsym(RTLD_DEFAULT, "g_log_writer_default"));
+            if (set == nullptr || print_ == nullptr) return false;
+            set(&Write, nullptr, nullptr);
+            return true;
+        }();
+        if (installed) current_ = this;
+    }
+    ~ToolkitMessages() {
+        if (current_ == this) current_ = nullptr;
+    }
+    ToolkitMessages(const ToolkitMessages&) = delete;
+    ToolkitMessages& operator=(const ToolkitMessages&) = delete;
+
+    bool Listening() const { return current_ == this; }
+    // Where the walk is: the form or dialog it shows.
+    void At(const std::string& where) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        where_ = where;
+    }
+    std::vector<std::string> Said() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return said_;
+    }
+
+private:
+    struct Field {  // GLogField
+        const char* key;
+        const void* value;
+        std::ptrdiff_t length;
+    };
+    using Writer = int (*)(int, const Field*, std::size_t, void*);
+    static constexpr int kCritical = 1 << 3, kWarning = 1 << 4;  // G_LOG_LEVEL_CRITICAL, G_LOG_LEVEL_WARNING
+
+    static int Write(int level, const Field* fields, std::size_t count, void* data) {
+        ToolkitMessages* self = current_;
+        if (self != nullptr && (level & (kCritical | kWarning)) != 0) {
+            std::string domain, message;
+            for (std::size_t i = 0; i < count; ++i) {
+                const auto text = [&] {
+                    const auto* value = static_cast<const char*>(fields[i].value);
+                    if (value == nullptr) return std::string();
+                    return fields[i].length < 0 ? std::string(value) : std::string(value, fields[i].length);
+                };
+                if (std::strcmp(fields[i].key, "GLIB_DOMAIN") == 0) domain = text();
+                if (std::strcmp(fields[i].key, "MESSAGE") == 0) message = text();
+            }
+            if (domain == "Gtk" || domain == "Gdk" || domain == "GLib-GObject") {
+                std::lock_guard<std::mutex> lock(self->mutex_);
+                self->said_.push_back(self->where_ + ": " + domain + " " + message);
+            }
+        }
+        return print_(level, fields, count, data);
+    }
+
+    static inline std::atomic<ToolkitMessages*> current_{nullptr};
+    static inline Writer print_ = nullptr;
+    mutable std::mutex mutex_;
+    std::string where_ = "the start";
+    std::vector<std::string> said_;
+};
 
 // The names of `window`'s single-line entries, shown on screen, that cut the number they hold.
 void CollectCutFields(const wxWindow& window, const std::string& where, std::vector<std::string>& cut) {
@@ -108,7 +187,7 @@ void CollectOffScreen(wxDialog& dialog, const std::string& where, std::vector<st
 // Each button of `dialog` that opens a window of its own ("..."), but runs no calculation: the
 // dialog it opens shows its whole values, fits the screen, and Esc cancels it.
 void WalkNestedDialogs(wxDialog& dialog, const std::string& where, std::vector<std::string>& cut,
-                       std::vector<std::string>& off, int& count) {
+                       std::vector<std::string>& off, int& count, ToolkitMessages* messages = nullptr) {
     std::vector<wxButton*> buttons;
     CollectButtons(dialog, buttons);
     for (wxButton* button : buttons) {
@@ -127,6 +206,7 @@ void WalkNestedDialogs(wxDialog& dialog, const std::string& where, std::vector<s
             },
             [&](wxDialog& inner) {
                 ++count;
+                if (messages != nullptr) messages->At(at);
                 guitest::SaveShot(inner, "nested_" + std::to_string(count));
                 CollectCutFieldsWhenLaidOut(inner, at, cut);
                 CollectOffScreen(inner, at, off);
@@ -135,6 +215,7 @@ void WalkNestedDialogs(wxDialog& dialog, const std::string& where, std::vector<s
                 EXPECT_FALSE(inner.IsModal()) << at << ": Esc left it open";
                 if (inner.IsModal()) inner.EndModal(wxID_CANCEL);
             });
+        if (messages != nullptr) messages->At(where);
         if (!dialog.IsModal()) return;
     }
 }
@@ -177,10 +258,43 @@ void CollectMenuCommands(const wxMenu& menu, const std::string& path, std::vecto
     }
 }
 
+// The forms (and the dialogs they open) and the result display that still lay out a widget below
+// its least size as they open: form 799's and 798's scrolled pages and tabs, the tabs of 456, 637
+// and 695, the small buttons of 235, 260, 261, 488, 497, 666 and 747 and the check box of 667, the
+// list of 128 and 215, 672's scroll bar, the column's level-1 results.
+bool StillLaidOutBelowItsLeast(const std::string& said) {
+    static const char* const kForms[] = {"128", "215", "235", "260", "261", "456", "488", "497",
+                                         "637", "666", "667", "672", "695", "747", "798", "799"};
+    const std::string place = said.substr(0, said.find(": Gtk"));
+    if (place.find("柱の照査結果(ﾚﾍﾞﾙ1)") != std::string::npos) return true;
+    for (const char* form : kForms) {
+        const std::string key = std::string("form ") + form;
+        const std::size_t at = place.find(key);
+        if (at != std::string::npos && (at + key.size() == place.size() || !std::isdigit(static_cast<unsigned char>(place[at + key.size()]))))
+            return true;
+    }
+    return false;
+}
+
 class DesktopWalk : public ::testing::Test {
 protected:
-    void SetUp() override { std::setlocale(LC_NUMERIC, "C"); }
+    void SetUp() override {
+        std::setlocale(LC_NUMERIC, "C");
+        ASSERT_TRUE(messages_.Listening());
+    }
     void TearDown() override {
+        // Not a word from the toolkit while the walk ran: no widget laid out below its least size.
+        // The windows below still hand a scroll bar, a tab control or a button a size below its least
+        // for a moment as they open; their messages are counted, any other window's fails.
+        guitest::PumpEvents();
+        int stillToMend = 0;
+        for (const std::string& said : messages_.Said()) {
+            if (StillLaidOutBelowItsLeast(said))
+                ++stillToMend;
+            else
+                ADD_FAILURE() << "the toolkit said at " << said;
+        }
+        if (stillToMend > 0) std::cout << stillToMend << " toolkit messages from the windows still to mend\n";
         if (frame_ != nullptr && frame_->PierDocument() != nullptr) frame_->PierDocument()->SetModifiedFlag(false);
         while (frame_ && frame_->DocManager().GetHistoryFilesCount() > 0) frame_->DocManager().RemoveFileFromHistory(0);
         if (frame_) frame_->Close(true);
@@ -202,13 +316,18 @@ protected:
         guitest::PumpEvents();
     }
 
+    // Every input item of `document`: the form's fields, and the fields of each dialog that a button
+    // of the form opens (cancelled again), show their whole values.
+    void WalkEveryFormAndItsDialogs(const fs::path& document);
+
+    ToolkitMessages messages_;
     wxWeakRef<CMainFrame> frame_;
 };
 
 // Every input item of a document with every input filled in and results: the form's fields, and the
 // fields of each dialog that a button of the form opens (cancelled again), show their whole values.
-TEST_F(DesktopWalk, EveryFieldOfTheFormsAndTheirDialogsShowsItsWholeValue) {
-    Start(test_support::FixtureFolder() / "report" / "direct_si_ed4.zwd");
+void DesktopWalk::WalkEveryFormAndItsDialogs(const fs::path& document) {
+    Start(document);
     std::vector<std::string> cut, offScreen;
     int dialogs = 0, nested = 0;
     for (int item = 0; item < pier::ui::kInputItemCount; ++item) {
@@ -216,6 +335,7 @@ TEST_F(DesktopWalk, EveryFieldOfTheFormsAndTheirDialogsShowsItsWholeValue) {
         pier::ui::FormView* form = frame_->CurrentForm();
         ASSERT_NE(form, nullptr);
         const std::string where = "item " + std::to_string(item) + " form " + std::to_string(form->FormId());
+        messages_.At(where);
         CollectCutFieldsWhenLaidOut(*form, where, cut);
         guitest::SaveShot(*frame_, "form_" + std::to_string(form->FormId()));
         std::vector<wxButton*> buttons;
@@ -236,6 +356,7 @@ TEST_F(DesktopWalk, EveryFieldOfTheFormsAndTheirDialogsShowsItsWholeValue) {
                 },
                 [&](wxDialog& dialog) {
                     ++dialogs;
+                    messages_.At(at);
                     guitest::SaveShot(dialog, "dialog_" + std::to_string(form->FormId()) + "_" + std::to_string(dialogs));
                     CollectCutFieldsWhenLaidOut(dialog, at, cut);
                     CollectOffScreen(dialog, at, offScreen);
@@ -245,13 +366,14 @@ TEST_F(DesktopWalk, EveryFieldOfTheFormsAndTheirDialogsShowsItsWholeValue) {
                     EXPECT_TRUE(focus != nullptr && wxGetTopLevelParent(focus) == &dialog) << at << ": no focus";
                     if (auto* entry = dynamic_cast<wxTextCtrl*>(focus)) { EXPECT_TRUE(entry->IsEditable()) << at; }
                     // The dialogs its own buttons open ("...": a window of its own), cancelled again.
-                    WalkNestedDialogs(dialog, at, cut, offScreen, nested);
+                    WalkNestedDialogs(dialog, at, cut, offScreen, nested, &messages_);
                     guitest::PressKey(WXK_ESCAPE);
                     guitest::PumpUntil([&] { return !dialog.IsModal(); }, std::chrono::milliseconds(2000));
                     EXPECT_FALSE(dialog.IsModal()) << at << ": Esc left it open";
                     if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
                 });
             EXPECT_EQ(frame_->PierDocument()->IsModified(), modifiedBefore) << at;
+            messages_.At(where);
             if (frame_->CurrentForm() != form) break;
         }
     }
@@ -260,6 +382,16 @@ TEST_F(DesktopWalk, EveryFieldOfTheFormsAndTheirDialogsShowsItsWholeValue) {
     EXPECT_TRUE(cut.empty()) << cut.size() << " fields cut, the first: " << (cut.empty() ? "" : cut.front());
     for (const std::string& field : cut) ADD_FAILURE() << field;
     for (const std::string& dialog : offScreen) ADD_FAILURE() << "beyond a 1366 x 768 screen: " << dialog;
+}
+
+// A document of a spread footing with every input filled in and results.
+TEST_F(DesktopWalk, EveryFieldOfTheFormsAndTheirDialogsShowsItsWholeValue) {
+    WalkEveryFormAndItsDialogs(test_support::FixtureFolder() / "report" / "direct_si_ed4.zwd");
+}
+
+// A document of a pile foundation: the forms and dialogs of its piles show only for it.
+TEST_F(DesktopWalk, EveryFieldOfThePileFoundationsFormsAndTheirDialogsShowsItsWholeValue) {
+    WalkEveryFormAndItsDialogs(test_support::FixtureFolder() / "report" / "pile_si_ed4.zwd");
 }
 
 // Every command of the menus, of the options title and of the toolbar that opens a dialog of the
@@ -301,6 +433,7 @@ TEST_F(DesktopWalk, EveryDialogOfTheMenusAndTheToolbarFitsTheScreen) {
         EXPECT_TRUE(enabled) << pick.where << ": not offered on a document with results";
         if (!enabled) continue;
         const bool modifiedBefore = frame_->PierDocument()->IsModified();
+        messages_.At(pick.where);
         guitest::OpenerRun run;
         const bool opened = run.Run(
             [&] {
@@ -315,6 +448,7 @@ TEST_F(DesktopWalk, EveryDialogOfTheMenusAndTheToolbarFitsTheScreen) {
             },
             [&](wxDialog& dialog) {
                 ++dialogs;
+                messages_.At(pick.where);
                 guitest::SaveShot(dialog, "menu_dialog_" + std::to_string(dialogs));
                 const wxSize size = dialog.GetSize();
                 if (size.x * size.y > biggest) {
@@ -324,7 +458,7 @@ TEST_F(DesktopWalk, EveryDialogOfTheMenusAndTheToolbarFitsTheScreen) {
                 }
                 CollectCutFieldsWhenLaidOut(dialog, pick.where, cut);
                 CollectOffScreen(dialog, pick.where, offScreen);
-                WalkNestedDialogs(dialog, pick.where, cut, offScreen, nested);
+                WalkNestedDialogs(dialog, pick.where, cut, offScreen, nested, &messages_);
                 guitest::PressKey(WXK_ESCAPE);
                 guitest::PumpUntil([&] { return !dialog.IsModal(); }, std::chrono::milliseconds(2000));
                 EXPECT_FALSE(dialog.IsModal()) << pick.where << ": Esc left it open";
@@ -363,6 +497,7 @@ TEST_F(DesktopWalk, TheDownKeyAloneWalksEveryItemOfTheInputTree) {
         return wxTreeItemId();
     };
     for (wxTreeItemId next = below(tree->GetSelection()); next.IsOk(); next = below(tree->GetSelection())) {
+        messages_.At("the Down key from form " + std::to_string(frame_->CurrentFormId()));
         guitest::PressKey(WXK_DOWN);
         guitest::PumpUntil([&] { return tree->GetSelection() == next; }, std::chrono::milliseconds(2000));
         ASSERT_EQ(tree->GetSelection(), next) << "after " << steps << " steps, form " << frame_->CurrentFormId()

@@ -1,5 +1,7 @@
 #include "pier/ui/forms/view/form_controls.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/scrolwin.h>
@@ -114,8 +116,18 @@ wxPanel* DisplaySheet::NewPage(const std::string& tab) {
 }
 
 void DisplaySheet::PlaceIn(wxWindow& form, int placeholderId) {
-    sheets::AttachSheetAsChild(form, *this);
+    // The sheet stays hidden until it has its place and size: a tab control or a scroll bar shown
+    // at the sheet's first small size would be laid out in nothing. A page of a sheet not yet on the
+    // screen (a sheet within a sheet) takes the size its contents need until its own sheet sizes it.
+    sheets::AttachSheetAsChild(form, *this, false);
     sheets::PlaceSheetOverControl(form, *this, placeholderId);
+    Show();
+    if (!form.IsShownOnScreen()) {
+        const wxSize best = form.GetBestSize(), now = form.GetSize();
+        form.SetSize(wxSize(std::max(best.x, now.x), std::max(best.y, now.y)));
+    }
+    form.Layout();
+    Layout();
 }
 
 void DrawTableLines(wxDC& dc, const wxWindow& form, std::span<const TableLine> lines, bool inPixels) {

@@ -83,10 +83,11 @@ private:
 // sheets::PlaceSheetOverControl).
 class DisplaySheet : public sheets::EmbeddedSheet {
 public:
-    explicit DisplaySheet(wxWindow* parent) : EmbeddedSheet(parent) {}
+    // Hidden until it is placed: a tab control shown before it has its size is laid out at none.
+    explicit DisplaySheet(wxWindow* parent) : EmbeddedSheet(parent) { Hide(); }
     // A new page behind the others, on which the view makes the page's controls.
     wxPanel* NewPage(const std::string& tab);
-    // Attached to the form and placed over its placeholder control.
+    // Attached to the form, placed over its placeholder control, and only then shown.
     void PlaceIn(wxWindow& form, int placeholderId);
 };
 

@@ -28,7 +28,17 @@ CPileReactRowDlg::CPileReactRowDlg(wxWindow* parent, PileReactRowPresenter::Kind
                  wxRIGHT, 12);
     heading->Add(new wxStaticText(this, PileReactRowPresenter::kTitleId, U(m_presenter.Title())), 1);
     GetSizer()->Insert(0, heading, 0, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, 10);
-    GetSizer()->Insert(2, new wxStaticText(this, wxID_ANY, U(PileReactRowPresenter::kNote)), 0, wxLEFT | wxTOP, 10);
+    // The picture stands beside the note and the list of piles rather than above them: a row of
+    // many piles leaves the dialog within a laptop's screen.
+    wxSizer& column = *GetSizer();
+    auto* beside = new wxBoxSizer(wxHORIZONTAL);
+    if (wxWindow* picture = FindWindow(PileReactRowPresenter::kPictureFrameId); picture != nullptr && column.Detach(picture))
+        beside->Add(picture, 0, wxLEFT | wxTOP, 10);
+    auto* list = new wxBoxSizer(wxVERTICAL);
+    list->Add(new wxStaticText(this, wxID_ANY, U(PileReactRowPresenter::kNote)), 0, wxLEFT | wxTOP, 10);
+    if (column.Detach(&Grid())) list->Add(&Grid(), 0, wxALL, 10);
+    beside->Add(list, 0);
+    column.Insert(1, beside, 0);
     SetCancelLabel(U(m_presenter.CancelCaption()));
     if (!m_presenter.IsEditable())
         if (wxWindow* ok = FindWindow(wxID_OK)) ok->Disable();

@@ -221,6 +221,8 @@ bool CSuperInertiaSheet::TransferDataToWindow() {
 
 CSuperInertiaDisplaySheet::CSuperInertiaDisplaySheet(wxWindow* parent, InertiaHostKind kind)
     : sheets::EmbeddedSheet(parent), m_presenter(kind, true) {
+    // Hidden until it is placed: a tab control shown before it has its size is laid out at none.
+    Hide();
     AddDirectionPages(*this, m_presenter, [this](sheets::PropertyPage* page, const wxString& tab) { AddPage(page, tab); });
 }
 
@@ -231,8 +233,12 @@ bool CSuperInertiaDisplaySheet::PlaceOver(wxWindow& host, int placeholderId) {
     for (int direction = 0; direction < 2; ++direction) {
         sheets::SetPageCaption(*this, direction, SuperInertiaSheetPresenter::TabCaption(direction));
     }
-    sheets::AttachSheetAsChild(host, *this);
-    return sheets::PlaceSheetOverControl(host, *this, placeholderId);
+    sheets::AttachSheetAsChild(host, *this, false);
+    const bool placed = sheets::PlaceSheetOverControl(host, *this, placeholderId);
+    Show();
+    host.Layout();
+    Layout();
+    return placed;
 }
 
 int RunSuperInertiaSheet(wxWindow* parent, InertiaHostKind kind, std::array<InertiaPageInputs, 2>& pages) {
