@@ -1,11 +1,11 @@
 #include "abutment/calc/bearing/bearing_capacity.h"
-#include "common/model/text/calc_rounding.h"
 
 #include "common/calc/bearing/bearing_factors.h"
 #include "common/model/globals.h"
 #include "common/model/stability/safety_basic_info.h"
 #include "common/model/stability/safety_check_records.h"
 #include "common/model/stability/safety_direct_info.h"
+#include "common/model/text/calc_rounding.h"
 #include "common/model/text/design_rounding.h"
 #include "common/model/units.h"
 #include "common/pile/stability/safety_results.h"

@@ -3,12 +3,12 @@
 // with the wedge under a rising backfill surface or less the soil above a falling one.
 
 #include "abutment/calc/blocks/soil_blocks.h"
-#include "common/model/text/calc_rounding.h"
 
 #include "abutment/calc/blocks/block_records.h"
 #include "abutment/calc/blocks/body_blocks.h"
 #include "abutment/calc/blocks/soil_block_support.h"
 #include "common/model/geometry/angles.h"
+#include "common/model/text/calc_rounding.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,7 @@
 #include "abutment/calc/blocks/block_geometry.h"
-#include "common/model/text/calc_rounding.h"
 
 #include "abutment/calc/blocks/block_records.h"
 #include "abutment/model/root/tarvo_acalc.h"
-#include "common/model/text/design_rounding.h"
 
 #include <cmath>
 #include <initializer_list>

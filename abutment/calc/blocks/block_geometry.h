@@ -3,7 +3,6 @@
 // rounding of lengths and levels they share.
 
 #include "common/model/forces/force_total.h"
-#include "common/model/text/calc_rounding.h"
 
 namespace abutment {
 class CTarvoACalc;

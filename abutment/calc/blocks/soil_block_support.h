@@ -4,8 +4,6 @@
 
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/geometry/footing_plan.h"
-#include "common/model/text/calc_rounding.h"
-#include "common/model/text/design_rounding.h"
 
 #include <array>
 

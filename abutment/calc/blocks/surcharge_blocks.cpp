@@ -4,12 +4,12 @@
 // of constant height ("一定高さ") on the footing top.
 
 #include "abutment/calc/blocks/soil_blocks.h"
-#include "common/model/text/calc_rounding.h"
 
 #include "abutment/calc/blocks/block_records.h"
 #include "abutment/calc/blocks/body_blocks.h"
 #include "abutment/calc/blocks/soil_block_support.h"
 #include "common/model/geometry/angles.h"
+#include "common/model/text/calc_rounding.h"
 
 #include <algorithm>
 #include <cmath>

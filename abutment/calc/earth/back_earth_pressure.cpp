@@ -1,12 +1,11 @@
 #include "abutment/calc/earth/back_earth_pressure.h"
-#include "common/model/text/calc_rounding.h"
 
 #include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/geometry/angles.h"
 #include "common/model/soil/earth_press_info.h"
 #include "common/model/soil/earth_pressure_diagram.h"
-#include "common/model/text/design_rounding.h"
+#include "common/model/text/calc_rounding.h"
 #include "common/model/units.h"
 
 #include <array>

@@ -1,12 +1,11 @@
 #include "abutment/calc/loads/arbitrary_loads.h"
-#include "common/model/text/calc_rounding.h"
 
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/forces/force_table.h"
 #include "common/model/loads/anyload_info.h"
 #include "common/model/loads/calc_case_base.h"
 #include "common/model/soil/water_level_info.h"
-#include "common/model/text/design_rounding.h"
+#include "common/model/text/calc_rounding.h"
 #include "common/model/units.h"
 
 #include <cmath>
