@@ -18,6 +18,7 @@
 //   (option 1, s = +1) x 0.5 .. 4.5; toward the right (option 3, s = −1) x 1.5 .. 5.5.
 // Unit weights and seismic coefficients stay at the model's defaults (24.5 concrete, kh 0.2).
 
+#include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
 
 #include <memory>
@@ -40,5 +41,12 @@ CTarvoStructWall SmallWall(bool varyingWall);
 void ConfigureSmallAbutment(CTarvoACalc& model, const SmallAbutmentOptions& options);
 // A new model root configured so.
 std::unique_ptr<CTarvoACalc> MakeSmallAbutment(const SmallAbutmentOptions& options);
+
+// Appends a load case with the inertia option to the direction's list and returns it (the model
+// owns it): no superstructure reaction, the overload considered.
+CTarvoCalcCaseInfo& AddSmallCase(CTarvoACalc& model, int direction, CaseInertiaDirection inertia);
+// The stability's earth pressures on the abutment back and the step back (the level-1 records)
+// entered as zero forces and always taken as active: both act, with nothing.
+void EnterZeroEarthPressures(CTarvoACalc& model);
 
 }  // namespace abutment::test
