@@ -14,6 +14,7 @@
 #include "abutment/calc/stability/stability_result_fields.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/abutment_names.h"
+#include "common/calc/stability/stability_elements.h"
 #include "common/model/forces/force_kind.h"
 #include "common/model/forces/force_table.h"
 #include "common/model/loads/superload_quantity.h"
@@ -33,8 +34,6 @@ namespace abutment::calc {
 namespace stability_forces_detail {
 
 constexpr double kDegreesPerRadian = 57.29577951308227;
-// A term whose four forces add up to no more than this adds no element.
-constexpr double kNoForce = 0.00001;
 // "土圧力を入力する": the earth pressure entered as forces.
 constexpr int kEnteredPressures = 1;
 // "過載荷重の載荷方法" = "常に考慮": the second force set is the ordinary one.
@@ -50,10 +49,6 @@ double StabilityInertiaSign(int inertiaIndex) {
     return 0.0;
 }
 
-bool StabilityTermHasForces(const CForceList& l) {
-    return std::fabs(l.m_dV) + std::fabs(l.m_dH) + std::fabs(l.m_dMx) + std::fabs(l.m_dMy) > kNoForce;
-}
-
 // The inertia indices of a case: none; 1 then 2; 1; 2.
 std::vector<int> StabilityInertiaIndices(CaseInertiaDirection option) {
     switch (option) {
@@ -64,67 +59,9 @@ std::vector<int> StabilityInertiaIndices(CaseInertiaDirection option) {
     }
 }
 
-// The element of a kind by the rules of the stability forces, or null when the term adds none.
-// inertiaIndex is the result's; deadLoadMode leaves the inertia forces of the soil and body out.
-std::unique_ptr<CForceTableElement> MakeStabilityElement(int kind, const CForceList* l, double s, double t,
-                                                         int deadLoadMode, int inertiaIndex) {
-    auto e = std::make_unique<CForceTableElement>();
-    e->m_nKind = kind;
-    switch (kind) {
-    case ForceKind::SuperstructureReaction:
-    case ForceKind::Anyload:
-        if (l == nullptr) return nullptr;
-        e->m_dV = l->m_dV;
-        e->m_dH = l->m_dH;
-        e->m_dMx = kind == ForceKind::Anyload ? -l->m_dMx : l->m_dMx;
-        e->m_dMy = l->m_dMy;
-        break;
-    case ForceKind::Body:
-    case ForceKind::Backfill:
-    case ForceKind::SurchargeSoil:
-        if (l == nullptr || l->m_dV < kNoForce) return nullptr;
-        e->m_dV = l->m_dV;
-        e->m_dMx = -s * l->m_dMx;
-        if (deadLoadMode == 0 && inertiaIndex != 0) {
-            e->m_dH = t * l->m_dH;
-            e->m_dMy = t * l->m_dMy;
-        } else {
-            e->m_bUseH = e->m_bUseMy = 0;
-        }
-        break;
-    case ForceKind::AbutmentSurchargeLoad:
-        if (l == nullptr || !(std::fabs(l->m_dV) >= 0.0001 || std::fabs(l->m_dMx) >= 0.0001)) return nullptr;
-        e->m_dV = l->m_dV;
-        e->m_dMx = -s * l->m_dMx;
-        e->m_bUseH = e->m_bUseMy = 0;
-        break;
-    case ForceKind::AbutmentEarthPressure:
-    case ForceKind::StepEarthPressure:
-        if (l != nullptr) {
-            e->m_dV = l->m_dV;
-            e->m_dH = s * l->m_dH;
-            e->m_dMx = -s * l->m_dMx;
-            e->m_dMy = s * l->m_dMy;
-        }
-        break;
-    case ForceKind::Buoyancy:
-        if (l == nullptr || !(std::fabs(l->m_dV) >= 0.0001 || std::fabs(l->m_dMx) >= 0.0001)) return nullptr;
-        e->m_dV = -l->m_dV;
-        e->m_dMx = s * l->m_dMx;
-        e->m_bUseH = e->m_bUseMy = 0;
-        break;
-    default:
-        return nullptr;
-    }
-    return e;
-}
-
 int AddStabilityElement(CForceTableRoot& table, int kind, const CForceList* l, double s, double t, int deadLoadMode,
                         int inertiaIndex) {
-    if (l != nullptr && !StabilityTermHasForces(*l)) return 1;
-    std::unique_ptr<CForceTableElement> e = MakeStabilityElement(kind, l, s, t, deadLoadMode, inertiaIndex);
-    if (e) table.AddOrReplaceForce(std::move(e));
-    return 1;
+    return stability_elements::AddElement(table, kind, l, s, t, deadLoadMode, inertiaIndex);
 }
 
 // An element of a kind holding the four values given, all counted (created or overwritten).
@@ -466,7 +403,7 @@ using namespace stability_forces_detail;
 
 int AddForceElement(CTarvoSafetyBase& result, int kind, const CForceList* list, double stepSign, double inertiaSign,
                     int deadLoadMode) {
-    if (list != nullptr && !StabilityTermHasForces(*list)) return 1;
+    if (list != nullptr && !stability_elements::HasForces(*list)) return 1;
     if (kind == ForceKind::SuperstructureReaction && list != nullptr && deadLoadMode == 0) {
         result.m_dSlidingV0 = list->m_dVs;
         result.m_dSlidingM0 = list->m_dMs;
@@ -477,33 +414,24 @@ int AddForceElement(CTarvoSafetyBase& result, int kind, const CForceList* list, 
 void SumResultForces(CTarvoACalc& model, CTarvoSafetyBase& result, int direction, int mode, double* outV,
                      double* outH) {
     const bool second = mode == 2 || mode == 3;
-    double v = 0.0, h = 0.0, mv = 0.0, mh = 0.0;
-    for (std::size_t i = 0; i < result.GetElementCount(true); ++i) {
-        const CForceTableElement* e = result.GetElement(static_cast<std::ptrdiff_t>(i), true);
-        if (e == nullptr) continue;
-        const int kind = e->m_nKind;
-        const bool pressure = kind == ForceKind::AbutmentEarthPressure || kind == ForceKind::StepEarthPressure;
-        const bool sliding =
-            kind == ForceKind::AbutmentEarthPressureSliding || kind == ForceKind::StepEarthPressureSliding;
-        if (!second && (sliding || (mode == 1 && pressure))) continue;
-        if (second && (pressure || kind == ForceKind::AbutmentSurchargeLoad || (mode == 3 && sliding))) continue;
-        double ev = e->m_dV;
-        double emv = e->m_dMx;
-        if (second && kind == ForceKind::SuperstructureReaction) {
-            ev = result.m_dSlidingV0;
-            emv = result.m_dSlidingM0;
-        }
-        if (e->m_bUseV != 0) v += ev;
-        if (e->m_bUseH != 0) h += e->m_dH;
-        if (e->m_bUseMx != 0) mv += emv;
-        if (e->m_bUseMy != 0) mh += e->m_dMy;
-    }
-    const double raw = mv + mh;
+    const double dead[2] = {result.m_dSlidingV0, result.m_dSlidingM0};
+    const stability_elements::ElementSums sums = stability_elements::SumElements(
+        result,
+        [mode, second](int kind) {
+            const bool pressure = kind == ForceKind::AbutmentEarthPressure || kind == ForceKind::StepEarthPressure;
+            const bool sliding =
+                kind == ForceKind::AbutmentEarthPressureSliding || kind == ForceKind::StepEarthPressureSliding;
+            if (!second) return !(sliding || (mode == 1 && pressure));
+            return !(pressure || kind == ForceKind::AbutmentSurchargeLoad || (mode == 3 && sliding));
+        },
+        second ? dead : nullptr);
+    const double v = sums.v;
+    const double h = sums.h;
+    const double raw = sums.mv + sums.mh;
     const double length = model.GetFootingLength(direction);
     result.m_dB = length;
-    const double centre = direction == model.GetStepDirection()
-                              ? calc_rounding::RoundForce(raw + model.GetStepSign(direction) * length * v * 0.5)
-                              : raw;
+    const double centre = stability_elements::CentreMoment(raw, direction == model.GetStepDirection(),
+                                                           model.GetStepSign(direction), length, v);
     if (!second) {
         result.m_dSumM = raw;
         result.m_dSumMDash = centre;
