@@ -478,6 +478,34 @@ TEST(CalcStability, FailureNamesTheDirectionAndLeavesNoResults) {
     }
 }
 
+TEST(RefreshStabilityForces, RecomputesTheDirectionAndRebuildsTheTables) {
+    auto model = HandWorkedAbutment();
+    AddSmallCase(*model, 0, CaseInertiaDirection::Both);
+    AddSmallCase(*model, 1, CaseInertiaDirection::None);
+    ASSERT_EQ(CalcStability(*model), 1);
+    ASSERT_TRUE(AnyFlagInTable(*model, 0, 1, -1));
+
+    // The seismic case became an ordinary one: its seismic kind leaves the table with it.
+    model->GetCalcCases().GetCalcCase(0, 0)->m_inertiaDirection = CaseInertiaDirection::None;
+    model->GetCalcCases().GetCalcCase(0, 0)->m_nStabilitySituation = 0;
+    ASSERT_EQ(RefreshStabilityForces(*model, 0), 1);
+    EXPECT_EQ(model->GetSafetyResultCount(0), 1);
+    EXPECT_FALSE(AnyFlagInTable(*model, 0, 1, -1));
+    EXPECT_TRUE(AnyFlagInTable(*model, 0, 0, 0));
+    EXPECT_TRUE(AnyFlagInTable(*model, 1, 0, 0));
+    EXPECT_EQ(model->GetEarthPressTables().abutmentBack[0][1][0], 0);
+    EXPECT_EQ(model->GetEarthPressTables().abutmentBack[0][0][0], 1);
+
+    // A failed refresh leaves none of the direction's results and no kind of it in the table.
+    CAssignAnyloadInfo slot;
+    slot.m_nLoadNumber = 3;
+    ASSERT_TRUE(model->GetCalcCases().GetCalcCase(0, 0)->InsertAssignedAnyload(0, slot));
+    EXPECT_EQ(RefreshStabilityForces(*model, 0), 0);
+    EXPECT_EQ(model->GetSafetyResultCount(0), 0);
+    EXPECT_FALSE(AnyFlagInTable(*model, 0, -1, -1));
+    EXPECT_TRUE(AnyFlagInTable(*model, 1, 0, 0));
+}
+
 // --- Earth-pressure tables and the steps after loading ---
 
 using Table = EarthPressCaseTables::Table;
