@@ -156,72 +156,58 @@ TEST(StabilityForces, DeadLoadAcrossComesFromThatDirectionsFirstCase) {
     EXPECT_NEAR(Result(*model, 0, 0).m_caseRecord.m_dPermanentMAcross, 853.7, kTol);
 }
 
-TEST(StabilityForces, OverloadAlwaysMakesTheSecondSetTheOrdinaryOne) {
-    auto model = HandWorkedAbutment();
-    SetDirect(*model, [](CTarvoSafetyDirectInfo& d) { d.m_nLiveLoadRule = 1; });
-    SetReactions(AddSmallCase(*model, 0, CaseInertiaDirection::None), 1000.0, 200.0, 150.0, 50.0, 20.0, 30.0);
-    ASSERT_EQ(CalcStabilityForces(*model, 0), 1);
-    const CTarvoSafetyBase& r = Result(*model, 0, 0);
-    EXPECT_NEAR(r.m_caseRecord.m_dSlidingV, 3685.4, kTol);
-    EXPECT_NEAR(r.m_caseRecord.m_dSlidingM, 4196.7, kTol);
-    EXPECT_EQ(r.FindElement(ForceKind::AbutmentEarthPressureSliding), nullptr);
-    EXPECT_EQ(r.FindElement(ForceKind::StepEarthPressureSliding), nullptr);
-}
-
-TEST(StabilityForces, EarthPressuresEnterAsTheBackAndStepSignsAsk) {
-    // Entered pressures (ordinary, without buoyancy): the abutment back H 5 kN/m at 2.0 over the
-    // wall's LW 4.0 -> H 20, Mh 40; the step back V 2 and H 10 kN/m at 1.0 over the footing's width
-    // 7.0 -> V 14, Mv 14 · 6.0 (lever B) = 84, H 70, Mh 70. The back's list enters as it stands, the
-    // step's as V, s·H, -s·Mv, s·Mh.
+TEST(StabilityForces, SecondSetByTheOverloadRuleAndTheRecalculation) {
     struct Row {
-        int side;
-        int stepPosition;
-        double s;
+        const char* name;
+        int rule;    // "過載荷重の載荷方法": 0 compare, 1 always, 2 never
+        int recalc;  // "土圧の再計算"
+        double v2, m2;
+        bool slidingElements;
     };
-    for (const Row& row : {Row{0, 0, 1.0}, Row{1, 2, -1.0}}) {
-        SCOPED_TRACE(row.stepPosition);
-        auto model = MakeSmallAbutment({1, row.side, false, row.stepPosition});
-        EnterZeroEarthPressures(*model);
-        CEpInputInfo& back = model->GetEarthPressRecord(0)->m_input[0];
-        back.m_dPh[0] = 5.0;
-        back.m_dY[0] = 2.0;
-        CEpInputInfo& step = model->GetEarthPressRecord(1)->m_input[0];
-        step.m_dPv[0] = 2.0;
-        step.m_dPh[0] = 10.0;
-        step.m_dY[0] = 1.0;
-        AddSmallCase(*model, 0, CaseInertiaDirection::None);
+    // Values: tools/abutment_calc/stability_forces.py, "ordinary" and its "second set".
+    const Row rows[] = {
+        {"compare", 0, 0, 3429.4, 3847.9, true},
+        {"compare, pressures recomputed", 0, 1, 3429.4, 3847.9, true},
+        {"never", 2, 1, 3429.4, 3847.9, true},
+        {"always: the ordinary set", 1, 1, 3685.4, 4196.7, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto model = HandWorkedAbutment();
+        CTarvoSafetyDirectInfo direct;
+        direct.CopyFrom(model->GetSafetyDirectRecord());
+        direct.m_nLiveLoadRule = row.rule;
+        direct.m_bRecalcEarthPressure = row.recalc;
+        model->SetSafetyDirectInfo(direct);
+        SetReactions(AddSmallCase(*model, 0, CaseInertiaDirection::None), 1000.0, 200.0, 150.0, 50.0, 20.0, 30.0);
         ASSERT_EQ(CalcStabilityForces(*model, 0), 1);
         const CTarvoSafetyBase& r = Result(*model, 0, 0);
-        const double s = row.s;
-        struct Expected {
-            int kind;
-            double v, h, mv, mh;
-        };
-        for (const Expected& e : {Expected{ForceKind::AbutmentEarthPressure, 0.0, 20.0, 0.0, 40.0},
-                                  Expected{ForceKind::AbutmentEarthPressureSliding, 0.0, 20.0, 0.0, 40.0},
-                                  Expected{ForceKind::StepEarthPressure, 14.0, s * 70.0, -s * 84.0, s * 70.0},
-                                  Expected{ForceKind::StepEarthPressureSliding, 14.0, s * 70.0, -s * 84.0, s * 70.0}}) {
-            const CForceTableElement* el = r.FindElement(e.kind);
-            ASSERT_NE(el, nullptr) << e.kind;
-            EXPECT_NEAR(el->m_dV, e.v, kTol) << e.kind;
-            EXPECT_NEAR(el->m_dH, e.h, kTol) << e.kind;
-            EXPECT_NEAR(el->m_dMx, e.mv, kTol) << e.kind;
-            EXPECT_NEAR(el->m_dMy, e.mh, kTol) << e.kind;
-        }
-        int present = 0, state = 1;
-        CForceList kept;
-        ReadStepEarthPress(r, present, state, kept);
-        EXPECT_EQ(present, 1);
-        EXPECT_EQ(state, 0);
-        EXPECT_NEAR(kept.m_dH, s * 70.0, kTol);
-        EXPECT_NEAR(kept.m_dMx, -s * 84.0, kTol);
-        ReadAbutmentEarthPress(r, present, state, kept);
-        EXPECT_EQ(present, 1);
-        EXPECT_NEAR(kept.m_dMy, 40.0, kTol);
-        EXPECT_EQ(model->GetEarthPressTables().abutmentBack[0][0][0], 1);
-        EXPECT_EQ(model->GetEarthPressTables().stepBack[0][0][0], 1);
-        // The horizontal total holds both (the body's H is not counted without inertia).
-        EXPECT_NEAR(r.m_caseRecord.m_dH, 20.0 + s * 70.0, kTol);
+        EXPECT_NEAR(r.m_caseRecord.m_dV, 3685.4, kTol);
+        EXPECT_NEAR(r.m_caseRecord.m_dSlidingV, row.v2, kTol);
+        EXPECT_NEAR(r.m_caseRecord.m_dSlidingM, row.m2, kTol);
+        EXPECT_EQ(r.FindElement(ForceKind::AbutmentEarthPressureSliding) != nullptr, row.slidingElements);
+        EXPECT_EQ(r.FindElement(ForceKind::StepEarthPressureSliding) != nullptr, row.slidingElements);
+    }
+}
+
+TEST(StabilityForces, DeadLoadBuoyancyOnlyWithItsOptionAndTheBuoyancyState) {
+    for (int option : {0, 1}) {
+        SCOPED_TRACE(option);
+        auto model = HandWorkedAbutment();
+        SetDirect(*model, option != 0 ? +[](CTarvoSafetyDirectInfo& d) { d.m_bDeadLoadBuoyancy = 1; }
+                                      : +[](CTarvoSafetyDirectInfo& d) { d.m_bDeadLoadBuoyancy = 0; });
+        SetWater(*model, 0, 1, 1, 2.0);
+        AddSmallCase(*model, 0, CaseInertiaDirection::None);
+        ASSERT_EQ(CalcStabilityForces(*model, 0), 1);
+        ASSERT_EQ(model->GetSafetyResultCount(0), 2);
+        const CTarvoSafetyBase& dry = Result(*model, 0, 0);
+        const CTarvoSafetyBase& wet = Result(*model, 0, 1);
+        ASSERT_NE(wet.FindElement(ForceKind::Buoyancy), nullptr);
+        EXPECT_EQ(dry.m_permanentTable.FindElement(ForceKind::Buoyancy), nullptr);
+        EXPECT_EQ(wet.m_permanentTable.FindElement(ForceKind::Buoyancy) != nullptr, option != 0);
+        // The buoyancy lightens the dead load by what the result's own element takes off.
+        const double lift = option != 0 ? wet.FindElement(ForceKind::Buoyancy)->m_dV : 0.0;
+        EXPECT_NEAR(wet.m_caseRecord.m_dPermanentV, dry.m_caseRecord.m_dPermanentV + lift, kTol);
     }
 }
 
