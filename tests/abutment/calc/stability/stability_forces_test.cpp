@@ -211,6 +211,63 @@ TEST(StabilityForces, DeadLoadBuoyancyOnlyWithItsOptionAndTheBuoyancyState) {
     }
 }
 
+TEST(StabilityForces, EarthPressuresEnterAsTheBackAndStepSignsAsk) {
+    // Entered pressures (ordinary, without buoyancy): the abutment back H 5 kN/m at 2.0 over the
+    // wall's LW 4.0 -> H 20, Mh 40; the step back V 2 and H 10 kN/m at 1.0 over the footing's width
+    // 7.0 -> V 14, Mv 14 · 6.0 (lever B) = 84, H 70, Mh 70. The back's list enters as it stands, the
+    // step's as V, s·H, -s·Mv, s·Mh.
+    struct Row {
+        int side;
+        int stepPosition;
+        double s;
+    };
+    for (const Row& row : {Row{0, 0, 1.0}, Row{1, 2, -1.0}}) {
+        SCOPED_TRACE(row.stepPosition);
+        auto model = MakeSmallAbutment({1, row.side, false, row.stepPosition});
+        EnterZeroEarthPressures(*model);
+        CEpInputInfo& back = model->GetEarthPressRecord(0)->m_input[0];
+        back.m_dPh[0] = 5.0;
+        back.m_dY[0] = 2.0;
+        CEpInputInfo& step = model->GetEarthPressRecord(1)->m_input[0];
+        step.m_dPv[0] = 2.0;
+        step.m_dPh[0] = 10.0;
+        step.m_dY[0] = 1.0;
+        AddSmallCase(*model, 0, CaseInertiaDirection::None);
+        ASSERT_EQ(CalcStabilityForces(*model, 0), 1);
+        const CTarvoSafetyBase& r = Result(*model, 0, 0);
+        const double s = row.s;
+        struct Expected {
+            int kind;
+            double v, h, mv, mh;
+        };
+        for (const Expected& e : {Expected{ForceKind::AbutmentEarthPressure, 0.0, 20.0, 0.0, 40.0},
+                                  Expected{ForceKind::AbutmentEarthPressureSliding, 0.0, 20.0, 0.0, 40.0},
+                                  Expected{ForceKind::StepEarthPressure, 14.0, s * 70.0, -s * 84.0, s * 70.0},
+                                  Expected{ForceKind::StepEarthPressureSliding, 14.0, s * 70.0, -s * 84.0, s * 70.0}}) {
+            const CForceTableElement* el = r.FindElement(e.kind);
+            ASSERT_NE(el, nullptr) << e.kind;
+            EXPECT_NEAR(el->m_dV, e.v, kTol) << e.kind;
+            EXPECT_NEAR(el->m_dH, e.h, kTol) << e.kind;
+            EXPECT_NEAR(el->m_dMx, e.mv, kTol) << e.kind;
+            EXPECT_NEAR(el->m_dMy, e.mh, kTol) << e.kind;
+        }
+        int present = 0, state = 1;
+        CForceList kept;
+        ReadStepEarthPress(r, present, state, kept);
+        EXPECT_EQ(present, 1);
+        EXPECT_EQ(state, 0);
+        EXPECT_NEAR(kept.m_dH, s * 70.0, kTol);
+        EXPECT_NEAR(kept.m_dMx, -s * 84.0, kTol);
+        ReadAbutmentEarthPress(r, present, state, kept);
+        EXPECT_EQ(present, 1);
+        EXPECT_NEAR(kept.m_dMy, 40.0, kTol);
+        EXPECT_EQ(model->GetEarthPressTables().abutmentBack[0][0][0], 1);
+        EXPECT_EQ(model->GetEarthPressTables().stepBack[0][0][0], 1);
+        // The horizontal total holds both (the body's H is not counted without inertia).
+        EXPECT_NEAR(r.m_caseRecord.m_dH, 20.0 + s * 70.0, kTol);
+    }
+}
+
 // --- Order and count of the results ---
 
 struct OrderCase {
