@@ -1,6 +1,8 @@
 #include "abutment/calc/earth/back_earth_pressure.h"
 
 #include "abutment/calc/earth/earth_press_selection.h"
+#include "abutment/calc/earth/earth_press_tables.h"
+#include "abutment/calc/earth/step_face_segments.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/geometry/angles.h"
 #include "common/model/soil/earth_press_info.h"
@@ -60,13 +62,6 @@ double FaceWaterLevel(const CEarthPressInfo& record, int seismic, int level1, do
     return flag != 0 ? waterLevel : -1.0;
 }
 
-// The back overhang of the footing less the taper of a wall of varying thickness, times tan αR.
-double BackfillRise(const CTarvoACalc& model, double alphaDegrees) {
-    const int side = model.GetBodyOptionRecord().m_nAbutmentSide != 0 ? 2 : 0;
-    const double m = model.GetFootingOverhang(side) - model.GetStructWallRecord().m_dThicknessDifference;
-    return calc_rounding::RoundLength(std::max(m, 0.0) * std::tan(alphaDegrees * kRadiansPerDegree));
-}
-
 void SetUnitWeights(const CTarvoACalc& model, CEarthPressInfo& record, int firstIndex) {
     std::array<double, CTarvoACalc::kUnitWeightCount> weights{};
     model.GetUnitWeights(weights);
@@ -81,32 +76,6 @@ void TakeComputedCoefficient(CEarthPressInfo& record, int state, int seismic, in
     record.CalcCoefficient(state, seismic, 0, 1, level1);
     face.k = record.GetCoefficient(CEarthPressInfo::KindOf(state, seismic), 0);
     face.delta = record.GetWallFriction(state, seismic, 0, level1);
-}
-
-// The step-back face (the record's face height above its bottom level Ho) of a record computing
-// or entering coefficients.
-void CalcStepBackFace(CTarvoACalc& model, CEarthPressInfo& record, int state, int seismic, int level1,
-                      double waterLevel, CForceList& out) {
-    EpFace face;
-    face.state = state;
-    face.zw = FaceWaterLevel(record, seismic, level1, waterLevel);
-    face.gamma = record.m_dGamma;
-    face.gammaSub = record.m_dGammaSubmerged;
-    face.b = model.GetFootingShapeRecord().m_dWidth;
-    face.zb = record.m_blocks[0].m_dValue2;
-    face.h = record.m_dH;
-    face.x = model.GetFootingShapeRecord().m_dLength;
-    face.q = 0.0;  // the surcharge stays behind the abutment
-    if (record.m_nInputMethod == 2) {
-        face.kh = record.m_dKH[seismic != 0 ? 1 : 0];
-        face.kv = record.m_dKV[seismic != 0 ? 1 : 0];
-        AddEpBlockForces(face, out, 1);
-        return;
-    }
-    face.c = record.m_dC;
-    const double kh = level1 != 0 ? record.m_dKh[0] : GetEqEarthPressKh(model, model.GetStepDirection(), seismic);
-    TakeComputedCoefficient(record, state, seismic, level1, kh, face);
-    AddEpBlockPressure(face, out);
 }
 
 }  // namespace
@@ -251,7 +220,17 @@ void AddSlopedLayers(const EpFace& f, double pR, double k, CForceList& out, int 
     }
 }
 
+// Nothing to integrate: no height, width, unit weight or slope height (the width at a height
+// divides by it), or water above the bottom without a submerged weight.
+bool IsEmptySteppedFace(const EpFace& f) {
+    if (f.h <= 0.0 || f.b <= 0.0 || f.gamma <= 0.0 || f.slope <= 0.0) return true;
+    return f.zw > f.zb && f.gammaSub <= 0.0;
+}
+
+}  // namespace
+
 void AddEpLayerPressure(const EpFace& f, CForceList& out) {
+    if (IsEmptySteppedFace(f)) return;
     double z0 = 0.0;
     if (!EpZeroPressureDepth(f, z0)) return;
     const double hw = WaterDepth(f);
@@ -285,6 +264,7 @@ void AddEpLayerPressure(const EpFace& f, CForceList& out) {
 }
 
 void AddEpLayerPressureSplit(const EpFace& f, CForceList& out, int vertical) {
+    if (IsEmptySteppedFace(f)) return;
     const double kx = vertical != 0 ? f.kv : f.kh;
     const double hw = WaterDepth(f);
     const double r0 = f.h - f.slope;
@@ -293,12 +273,8 @@ void AddEpLayerPressureSplit(const EpFace& f, CForceList& out, int vertical) {
     AddSlopedLayers(f, pR, kx, out, 1, vertical);
 }
 
-}  // namespace
-
 void AddSteppedEpBlock(const EpFace& f, CForceList& out, int entered) {
-    // The width at a height divides by the slope height: without one there is no sloped part.
-    if (f.h <= 0.0 || f.b <= 0.0 || f.gamma <= 0.0 || f.slope <= 0.0) return;
-    if (f.zw > f.zb && f.gammaSub <= 0.0) return;
+    if (IsEmptySteppedFace(f)) return;
     if (entered != 0) {
         AddEpLayerPressureSplit(f, out, 1);
         AddEpLayerPressureSplit(f, out, 0);
@@ -339,6 +315,111 @@ void CalcEnteredEarthPressure(CTarvoACalc& model, CForceList& out, int seismic, 
     out.m_dMy = calc_rounding::RoundForce(out.m_dH * (y - d));
 }
 
+namespace {
+
+// The loading width is kept in the width slot of the record's first block (the abutment's records
+// enter no width of their own).
+void KeepLoadingWidth(CEarthPressInfo& record, double width) { record.m_blocks[0].m_dValue1 = width; }
+
+// Whether an earlier case of the run already computed the coefficient of (state, seismic): only at
+// level 1, whose tables are rebuilt by every stability run, and only while the coefficient is there.
+bool CoefficientStillCurrent(const CTarvoACalc& model, const CEarthPressInfo& record, int state, int seismic, int k,
+                             int member, int level1, int abutmentBack) {
+    if (level1 == 0) return false;
+    if (!(record.GetCoefficient(CEarthPressInfo::KindOf(state, seismic), 0) > 0.0)) return false;
+    return HasEarthPressCases(model, state != 0 ? 1 : 0, seismic != 0 ? 1 : 0, k != 0 ? 1 : 0, member, level1,
+                              abutmentBack);
+}
+
+// The stability member's signs follow the abutment side: an end-side abutment negates Mv, a
+// start-side one H and Mh.
+void ApplyAbutmentSideSigns(const CTarvoACalc& model, CForceList& out) {
+    if (model.GetBodyOptionRecord().m_nAbutmentSide != 0) {
+        out.m_dMx = -out.m_dMx;
+    } else {
+        out.m_dH = -out.m_dH;
+        out.m_dMy = -out.m_dMy;
+    }
+}
+
+}  // namespace
+
+double GetKeptLoadingWidth(const CEarthPressInfo& record) { return record.m_blocks[0].m_dValue1; }
+
+int CalcWallEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int segment, int member, int level1,
+                          double waterLevel, CForceList& out, int component, int overloadLeftOut,
+                          CEarthPressInfo* given) {
+    const int abutmentBack = given != nullptr ? 1 : 0;
+    CEarthPressInfo& record = given != nullptr ? *given : GetEarthPressInfo(model, member, 0, level1);
+    const CTarvoStructWall& wall = model.GetStructWallRecord();
+    const CTarvoFootingShape& footing = model.GetFootingShapeRecord();
+    EpFace face;
+    face.state = state;
+    face.zw = FaceWaterLevel(record, seismic, level1, waterLevel);
+    face.c = record.m_dC;
+    if (abutmentBack != 0) {
+        SetUnitWeights(model, record, CTarvoACalc::kWeightBackfill);
+        face.b = GetEarthPressWidth(model, member, level1);
+        face.zb = GetStepBackHeight(model, member, level1);
+        if (member == EarthPressMember::Wall) {
+            face.h = record.m_dH;
+            face.x = calc_rounding::RoundLength(wall.m_dBW / 2.0);
+        } else {
+            face.h = wall.m_dH - face.zb + GetBackfillRiseAt(model, record.m_dAlpha);
+            face.x = model.IsStepOnBackSide() ? 0.0 : footing.m_dLength;
+        }
+    } else {
+        SetUnitWeights(model, record, CTarvoACalc::kWeightStepBackSoil);
+        face.b = footing.m_dWidth;
+        face.zb = record.m_blocks[0].m_dValue2;
+        face.h = record.m_dH;
+        face.x = footing.m_dLength;
+    }
+    face.gamma = record.m_dGamma;
+    face.gammaSub = record.m_dGammaSubmerged;
+    KeepLoadingWidth(record, face.b);
+    if (overloadLeftOut == 0) face.q = (level1 == 0 || seismic != 0) ? record.m_dQSeismic : record.m_dQ;
+
+    const bool entered = record.m_nInputMethod == 2;
+    if (entered) {
+        face.c = 0.0;
+        face.kh = record.m_dKH[seismic != 0 ? 1 : 0];
+        face.kv = record.m_dKV[seismic != 0 ? 1 : 0];
+    } else {
+        if (level1 == 0) record.m_dKh[0] = GetEqEarthPressKh(model, model.GetStepDirection(), seismic);
+        if (!CoefficientStillCurrent(model, record, state, seismic, k, member, level1, abutmentBack))
+            record.CalcCoefficient(state, seismic, 0, 1, level1);
+        face.k = record.GetCoefficient(CEarthPressInfo::KindOf(state, seismic), 0);
+        face.delta = record.GetWallFriction(state, seismic, 0, level1);
+    }
+
+    int sloped = 0;
+    if (segment >= 0) {
+        StepFaceSegment geometry;
+        GetStepEarthPressSegment(model, member, level1, segment, geometry);
+        face.b = geometry.length;
+        face.zb = geometry.bottom;
+        face.h = geometry.depth;
+        face.slope = geometry.kind == 1 ? geometry.slope : 0.0;
+        face.x = geometry.lever;
+        sloped = geometry.kind == 1 ? 1 : 0;
+    }
+    if (!entered) {
+        if (sloped != 0) AddEpLayerPressure(face, out);
+        else AddEpBlockPressure(face, out);
+        return sloped;
+    }
+    const bool vertical = component != kEpHorizontalPass;
+    const bool horizontal = component == kEpBothPasses || component == kEpHorizontalPass;
+    const auto pass = [&](int isVertical) {
+        if (sloped != 0) AddEpLayerPressureSplit(face, out, isVertical);
+        else AddEpBlockPressureSplit(face, out, isVertical);
+    };
+    if (vertical) pass(1);
+    if (horizontal) pass(0);
+    return sloped;
+}
+
 void CalcBackEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int member, int level1,
                            double waterLevel, CForceList& out, int abutmentBack, int deadLoadMode,
                            int caseOverload) {
@@ -346,58 +427,67 @@ void CalcBackEarthPressure(CTarvoACalc& model, int state, int seismic, int k, in
         caseOverload == 0 || (deadLoadMode != 0 && !DeadLoadSurchargeAllowed(model, member, level1));
     out.Clear();
     CEarthPressInfo& record = GetEarthPressInfo(model, member, abutmentBack, level1);
-    if (abutmentBack != 0) {
-        SetUnitWeights(model, record, CTarvoACalc::kWeightBackfill);
-        if (record.m_nInputMethod == kInputPressures) {
-            CalcEnteredEarthPressure(model, out, seismic, k, member, level1, 1);
-        } else {
-            const CTarvoStructWall& wall = model.GetStructWallRecord();
-            EpFace face;
-            face.state = state;
-            face.zw = FaceWaterLevel(record, seismic, level1, waterLevel);
-            face.b = GetEarthPressWidth(model, member, level1);
-            face.gamma = record.m_dGamma;
-            face.gammaSub = record.m_dGammaSubmerged;
-            if (member == EarthPressMember::Wall) {
-                face.zb = 0.0;
-                face.h = record.m_dH;
-                face.x = calc_rounding::RoundLength(wall.m_dBW / 2.0);
-            } else {
-                face.zb = GetStepBackHeight(model, member, level1);
-                face.x = model.IsStepOnBackSide() ? 0.0 : model.GetFootingShapeRecord().m_dLength;
-                face.h = wall.m_dH - face.zb + BackfillRise(model, record.m_dAlpha);
-            }
-            face.q = overloadLeftOut ? 0.0 : (seismic != 0 ? record.m_dQSeismic : record.m_dQ);
-            if (record.m_nInputMethod == 2) {
-                face.kh = record.m_dKH[seismic != 0 ? 1 : 0];
-                face.kv = record.m_dKV[seismic != 0 ? 1 : 0];
-                AddEpBlockForces(face, out, 1);
-            } else {
-                face.c = record.m_dC;
-                std::array<double, CTarvoACalc::kSeismicCoefficientCount> kh{};
-                model.GetSeismicCoefficients(kh);
-                const double slot = level1 == 0 ? GetEqEarthPressKh(model, 0, seismic)
-                                                : (seismic != 0 ? kh[CTarvoACalc::kPairBackfill * 2] : 0.0);
-                TakeComputedCoefficient(record, state, seismic, level1, slot, face);
-                AddEpBlockForces(face, out, 0);
-            }
-            if (member != EarthPressMember::Wall && member != EarthPressMember::Parapet) {
-                if (model.GetBodyOptionRecord().m_nAbutmentSide != 0) {
-                    out.m_dMx = -out.m_dMx;
-                } else {
-                    out.m_dH = -out.m_dH;
-                    out.m_dMy = -out.m_dMy;
-                }
-            }
-        }
-    } else {
+    if (abutmentBack == 0) {
         SetUnitWeights(model, record, CTarvoACalc::kWeightStepBackSoil);
         // Entered coefficients are coefficients, not pressures: only entered pressures are read
         // from the input blocks.
         if (record.m_nInputMethod == kInputPressures)
             CalcEnteredEarthPressure(model, out, seismic, k, member, level1, 0);
         else
-            CalcStepBackFace(model, record, state, seismic, level1, waterLevel, out);
+            CalcWallEarthPressure(model, state, seismic, k, -1, member, level1, waterLevel, out, kEpBothPasses,
+                                  overloadLeftOut ? 1 : 0, nullptr);
+    } else if (record.m_nInputMethod == kInputPressures) {
+        SetUnitWeights(model, record, CTarvoACalc::kWeightBackfill);
+        CalcEnteredEarthPressure(model, out, seismic, k, member, level1, 1);
+    } else if (member == EarthPressMember::Wall) {
+        CalcWallEarthPressure(model, state, seismic, k, -1, member, level1, waterLevel, out, kEpBothPasses,
+                              overloadLeftOut ? 1 : 0, &record);
+    } else {
+        SetUnitWeights(model, record, CTarvoACalc::kWeightBackfill);
+        EpFace face;
+        face.state = state;
+        face.zw = FaceWaterLevel(record, seismic, level1, waterLevel);
+        face.b = GetEarthPressWidth(model, member, level1);
+        face.gamma = record.m_dGamma;
+        face.gammaSub = record.m_dGammaSubmerged;
+        face.zb = GetStepBackHeight(model, member, level1);
+        face.x = model.IsStepOnBackSide() ? 0.0 : model.GetFootingShapeRecord().m_dLength;
+        face.h = model.GetStructWallRecord().m_dH - face.zb + GetBackfillRiseAt(model, record.m_dAlpha);
+        face.q = overloadLeftOut ? 0.0 : (seismic != 0 ? record.m_dQSeismic : record.m_dQ);
+        const int entered = record.m_nInputMethod == 2 ? 1 : 0;
+        if (entered != 0) {
+            face.kh = record.m_dKH[seismic != 0 ? 1 : 0];
+            face.kv = record.m_dKV[seismic != 0 ? 1 : 0];
+        } else {
+            face.c = record.m_dC;
+            std::array<double, CTarvoACalc::kSeismicCoefficientCount> kh{};
+            model.GetSeismicCoefficients(kh);
+            const double slot = level1 == 0 ? GetEqEarthPressKh(model, 0, seismic)
+                                            : (seismic != 0 ? kh[CTarvoACalc::kPairBackfill * 2] : 0.0);
+            TakeComputedCoefficient(record, state, seismic, level1, slot, face);
+        }
+        if (model.GetStepDirection() != 0) {
+            // The underside steps across the back: one face per step face.
+            const int count = GetStepEarthPressSegmentCount(model, member, level1);
+            for (int i = 0; i < count; ++i) {
+                StepFaceSegment geometry;
+                GetStepEarthPressSegment(model, member, level1, i, geometry);
+                EpFace part = face;
+                part.b = geometry.length;
+                part.zb = geometry.bottom;
+                part.h = geometry.depth;
+                part.x = geometry.lever;
+                if (geometry.kind == 1) {
+                    part.slope = geometry.slope;
+                    AddSteppedEpBlock(part, out, entered);
+                } else {
+                    AddEpBlockForces(part, out, entered);
+                }
+            }
+        } else {
+            AddEpBlockForces(face, out, entered);
+        }
+        ApplyAbutmentSideSigns(model, out);
     }
     if (state == 1 && record.m_nInputMethod != kInputPressures) {
         out.m_dV = -out.m_dV;

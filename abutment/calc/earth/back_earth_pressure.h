@@ -11,6 +11,8 @@
 
 #include "common/model/forces/force_list.h"
 
+class CEarthPressInfo;
+
 namespace abutment {
 class CTarvoACalc;
 }
@@ -69,12 +71,38 @@ double EpTrapezoidResultant(const EpFace& face, const EpLayer& layer, CForceList
 // layers: computed mode (AddEpLayerPressure), or the entered coefficients' vertical and horizontal
 // passes. Nothing without height, width, unit weight or slope height.
 void AddSteppedEpBlock(const EpFace& face, CForceList& out, int entered);
+// The sloped part alone: computed mode, or one pass of the entered coefficients (vertical: kv → V,
+// Mv; else kh → H, Mh). Nothing without height, width, unit weight or slope height, nor with the
+// water above the bottom and no submerged weight.
+void AddEpLayerPressure(const EpFace& face, CForceList& out);
+void AddEpLayerPressureSplit(const EpFace& face, CForceList& out, int vertical);
 
 // Entered pressures (土圧力を入力する) of the record of member, side and level for [seismic][k]: the
 // force per unit width times the loading width, its moments about the lever and the height above
 // the reference level; nothing when the point of action lies below that level.
 void CalcEnteredEarthPressure(CTarvoACalc& model, CForceList& out, int seismic, int k, int member, int level1,
                               int abutmentBack);
+
+// Which passes of entered coefficients CalcWallEarthPressure adds: 0 both (vertical, then
+// horizontal), 5 the horizontal alone, any other value the vertical alone.
+inline constexpr int kEpBothPasses = 0;
+inline constexpr int kEpHorizontalPass = 5;
+
+// One face of a member into out (added to what it holds): with record (an abutment-back record,
+// whose backfill weights it takes) the wall's face (member 1: the record's height, lever BW/2) or the
+// abutment back down to the step-back level; without one the step back of the member and level
+// (the record's face height above its bottom level Ho, the footing width across the step, lever B).
+// The loading width is kept in the record for the report. Computed coefficients are recomputed for
+// (state, seismic), at level 2 from khcG of the step direction and motion type; entered
+// coefficients (input method 2) take the passes of component. With segment ≥ 0 the geometry is
+// that step face of the abutment back (GetStepEarthPressSegment). Returns 1 when the face was a
+// slope, else 0.
+int CalcWallEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int segment, int member, int level1,
+                          double waterLevel, CForceList& out, int component, int overloadLeftOut,
+                          CEarthPressInfo* record);
+
+// The loading width the last face of the record acted over (kept for the report).
+double GetKeptLoadingWidth(const CEarthPressInfo& record);
 
 // One back's earth pressure of a state (0 active, 1 passive) into out (cleared first). The stability
 // member's signs follow the abutment side (an end-side abutment negates Mv, a start-side one H and

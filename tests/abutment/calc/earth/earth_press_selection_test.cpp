@@ -24,6 +24,7 @@
 namespace abutment::calc::earth_selection_tests {
 namespace {
 
+using test::EditionGuard;
 using test::MakeSmallAbutment;
 using test::SmallAbutmentOptions;
 
@@ -231,17 +232,6 @@ void SetBackfill(CEarthPressInfo& record) {
     record.m_dKh = {0.2, 0.0};
     record.m_dK = {};
 }
-
-class EditionGuard {
-public:
-    explicit EditionGuard(int edition) : m_saved(g_CodeEdition) { g_CodeEdition = edition; }
-    ~EditionGuard() { g_CodeEdition = m_saved; }
-    EditionGuard(const EditionGuard&) = delete;
-    EditionGuard& operator=(const EditionGuard&) = delete;
-
-private:
-    std::int32_t m_saved;
-};
 
 struct CoefficientCase {
     int option;      // "土圧による作用力の取扱"

@@ -19,7 +19,9 @@
 // Unit weights and seismic coefficients stay at the model's defaults (24.5 concrete, kh 0.2).
 
 #include "abutment/model/root/tarvo_acalc.h"
+#include "common/model/globals.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace abutment::test {
@@ -40,5 +42,18 @@ CTarvoStructWall SmallWall(bool varyingWall);
 void ConfigureSmallAbutment(CTarvoACalc& model, const SmallAbutmentOptions& options);
 // A new model root configured so.
 std::unique_ptr<CTarvoACalc> MakeSmallAbutment(const SmallAbutmentOptions& options);
+
+// Holds the design-standard edition for a test (3: the Mononobe-Okabe coefficients of
+// tools/abutment_calc/earth_pressure.py) and restores the one before.
+class EditionGuard {
+public:
+    explicit EditionGuard(int edition) : m_saved(g_CodeEdition) { g_CodeEdition = edition; }
+    ~EditionGuard() { g_CodeEdition = m_saved; }
+    EditionGuard(const EditionGuard&) = delete;
+    EditionGuard& operator=(const EditionGuard&) = delete;
+
+private:
+    std::int32_t m_saved;
+};
 
 }  // namespace abutment::test
