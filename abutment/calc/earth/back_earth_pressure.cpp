@@ -319,11 +319,11 @@ namespace {
 
 // The loading width is kept in the width slot of the record's first block (the abutment's records
 // enter no width of their own).
-void KeepLoadingWidth(CEarthPressInfo& record, double width) { record.m_blocks[0].m_dValue1 = width; }
+void KeepEarthPressLoadingWidth(CEarthPressInfo& record, double width) { record.m_blocks[0].m_dValue1 = width; }
 
 // Whether an earlier case of the run already computed the coefficient of (state, seismic): only at
 // level 1, whose tables are rebuilt by every stability run, and only while the coefficient is there.
-bool CoefficientStillCurrent(const CTarvoACalc& model, const CEarthPressInfo& record, int state, int seismic, int k,
+bool EarthPressCoefficientStillCurrent(const CTarvoACalc& model, const CEarthPressInfo& record, int state, int seismic, int k,
                              int member, int level1, int abutmentBack) {
     if (level1 == 0) return false;
     if (!(record.GetCoefficient(CEarthPressInfo::KindOf(state, seismic), 0) > 0.0)) return false;
@@ -377,7 +377,7 @@ int CalcWallEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int
     }
     face.gamma = record.m_dGamma;
     face.gammaSub = record.m_dGammaSubmerged;
-    KeepLoadingWidth(record, face.b);
+    KeepEarthPressLoadingWidth(record, face.b);
     if (overloadLeftOut == 0) face.q = (level1 == 0 || seismic != 0) ? record.m_dQSeismic : record.m_dQ;
 
     const bool entered = record.m_nInputMethod == 2;
@@ -387,7 +387,7 @@ int CalcWallEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int
         face.kv = record.m_dKV[seismic != 0 ? 1 : 0];
     } else {
         if (level1 == 0) record.m_dKh[0] = GetEqEarthPressKh(model, model.GetStepDirection(), seismic);
-        if (!CoefficientStillCurrent(model, record, state, seismic, k, member, level1, abutmentBack))
+        if (!EarthPressCoefficientStillCurrent(model, record, state, seismic, k, member, level1, abutmentBack))
             record.CalcCoefficient(state, seismic, 0, 1, level1);
         face.k = record.GetCoefficient(CEarthPressInfo::KindOf(state, seismic), 0);
         face.delta = record.GetWallFriction(state, seismic, 0, level1);

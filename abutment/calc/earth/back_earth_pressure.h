@@ -104,9 +104,13 @@ int CalcWallEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int
 // The loading width the last face of the record acted over (kept for the report).
 double GetKeptLoadingWidth(const CEarthPressInfo& record);
 
-// One back's earth pressure of a state (0 active, 1 passive) into out (cleared first). The stability
-// member's signs follow the abutment side (an end-side abutment negates Mv, a start-side one H and
-// Mh); a passive pressure computed from the soil has V and Mv negated.
+// One back's earth pressure of a state (0 active, 1 passive) into out (cleared first): entered
+// pressures; the wall's face; the abutment back in one face, or face by face over a footing stepping
+// across the bridge axis (GetStepEarthPressSegment); the step back through CalcWallEarthPressure.
+// The surcharge is left out when the case takes no overload, and in dead-load mode unless the
+// stability's option for it is on. The stability member's signs follow the abutment side (an
+// end-side abutment negates Mv, a start-side one H and Mh); a passive pressure computed from the soil
+// has V and Mv negated.
 void CalcBackEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int member, int level1,
                            double waterLevel, CForceList& out, int abutmentBack, int deadLoadMode,
                            int caseOverload);

@@ -12,11 +12,11 @@ namespace abutment::calc {
 
 namespace {
 
-constexpr double kSlopeAngleTolerance = 0.0001;
+constexpr double kSlopeQueryAngleTolerance = 0.0001;
 
 // The slope sign of a direction: the step sign in the step direction; across it -1.0 when the slope
 // lies on the second side (slope position 2), else 1.0.
-double SlopeSignOfDirection(const CTarvoACalc& model, int direction) {
+double SlopeQuerySignOfDirection(const CTarvoACalc& model, int direction) {
     const int d = direction != 0 ? 1 : 0;
     if (d == model.GetStepDirection()) return model.GetStepSign(d);
     return model.GetSafetyDirectRecord().m_nSlopePosition == 2 ? -1.0 : 1.0;
@@ -28,7 +28,7 @@ int HasSlopeInDirection(const CTarvoACalc& model, int direction) {
     const int d = direction != 0 ? 1 : 0;
     const CTarvoSafetyDirectInfo& direct = model.GetSafetyDirectRecord();
     if (d != model.GetStepDirection() && direct.m_nSlopePosition == 0) return 0;
-    return direct.m_slopes[static_cast<std::size_t>(d)].m_dBeta > kSlopeAngleTolerance ? 1 : 0;
+    return direct.m_slopes[static_cast<std::size_t>(d)].m_dBeta > kSlopeQueryAngleTolerance ? 1 : 0;
 }
 
 int SlopeAppliesToResult(const CTarvoACalc& model, int direction, int resultIndex) {
@@ -37,7 +37,7 @@ int SlopeAppliesToResult(const CTarvoACalc& model, int direction, int resultInde
     const CTarvoSafetyBase* result = model.FindSafetyResult(direction != 0 ? 1 : 0, resultIndex);
     if (result == nullptr) return 0;
     if (direct.m_nStepBackSlope != 0) return 1;
-    return SlopeSignOfDirection(model, direction) * result->m_caseRecord.m_dH >= 0.0 ? 1 : 0;
+    return SlopeQuerySignOfDirection(model, direction) * result->m_caseRecord.m_dH >= 0.0 ? 1 : 0;
 }
 
 double GetCaseSuperloadValue(const CTarvoACalc& model, int direction, int caseIndex) {

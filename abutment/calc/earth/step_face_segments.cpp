@@ -15,15 +15,15 @@ namespace abutment::calc {
 namespace {
 
 constexpr double kStepFaceTolerance = 0.0001;
-constexpr int kStepTowardLeft = 1;  // 左側方向
+constexpr int kStepFaceLeftOption = 1;  // 左側方向
 
 // The underside steps: rises d, slope widths g and the flat widths f after them.
-struct UndersideSteps {
+struct StepFaceUnderside {
     double d1, g1, f1, d2, g2, f2;
     bool twoSteps;
 };
 
-UndersideSteps StepsOf(const CTarvoACalc& model) {
+StepFaceUnderside StepFaceUndersideSteps(const CTarvoACalc& model) {
     const StepProfileValues& b = model.GetFootingShapeRecord().m_dBottom;
     const bool two = model.GetStepCountOption() != 0;
     return {b[StepProfile::H1], b[StepProfile::S1], b[StepProfile::B1],
@@ -31,8 +31,8 @@ UndersideSteps StepsOf(const CTarvoACalc& model) {
 }
 
 // Where the lower profile's first rise starts.
-double FirstRiseStart(const CTarvoACalc& model) {
-    const UndersideSteps s = StepsOf(model);
+double StepFaceFirstRiseStart(const CTarvoACalc& model) {
+    const StepFaceUnderside s = StepFaceUndersideSteps(model);
     double t0 = model.GetFootingShapeRecord().m_dLength - s.g1 - s.f1;
     if (s.twoSteps) t0 -= s.g2 + s.f2;
     return t0;
@@ -46,7 +46,7 @@ void EmptyStepFace(StepFaceSegment& face) {
 
 // The faces of the full footing width, before counting: kind, length, bottom level, slope height.
 std::array<StepFaceSegment, 5> ProfileStepFaces(const CTarvoACalc& model, double t0) {
-    const UndersideSteps s = StepsOf(model);
+    const StepFaceUnderside s = StepFaceUndersideSteps(model);
     std::array<StepFaceSegment, 5> faces{};
     faces[0] = {0, t0, 0.0, 0.0, 0.0, 0.0};
     faces[1] = {1, s.g1, 0.0, 0.0, s.d1, 0.0};
@@ -59,13 +59,13 @@ std::array<StepFaceSegment, 5> ProfileStepFaces(const CTarvoACalc& model, double
 }  // namespace
 
 void SetStepBackBlockGeometry(const CTarvoACalc& model, int part, StepFaceSegment& face, double t0, int slope) {
-    const UndersideSteps s = StepsOf(model);
+    const StepFaceUnderside s = StepFaceUndersideSteps(model);
     const double length = model.GetFootingShapeRecord().m_dLength;
     const CTarvoStructWall& wall = model.GetStructWallRecord();
     std::array<double, 2> offsets{};
     model.GetWallOffsets(offsets);
     const double half = calc_rounding::RoundLength((length - wall.m_dLW) / 2.0);
-    const double l = model.GetBodyOptionRecord().m_nStepPosition == kStepTowardLeft ? half - offsets[1]
+    const double l = model.GetBodyOptionRecord().m_nStepPosition == kStepFaceLeftOption ? half - offsets[1]
                                                                                     : half + offsets[1];
     const double w = l + wall.m_dLW;
     const double u = length - w;
@@ -118,7 +118,7 @@ double GetBackfillRiseAt(const CTarvoACalc& model, double alphaDegrees) {
 
 int GetStepEarthPressSegment(const CTarvoACalc& model, int member, int level1, int index, StepFaceSegment& out) {
     const CEarthPressInfo& record = GetEarthPressInfo(model, member, 1, level1);
-    const double t0 = FirstRiseStart(model);
+    const double t0 = StepFaceFirstRiseStart(model);
     const double rise = GetBackfillRiseAt(model, record.m_dAlpha);
     const double height = model.GetStructWallRecord().m_dH;
     const double lever = calc_rounding::RoundLength(model.GetFootingShapeRecord().m_dWidth / 2.0);
