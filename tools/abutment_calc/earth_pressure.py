@@ -225,3 +225,8 @@ f1 = forces([flat1], d30, 1.0, 3.5)
 tot = {k: round(f0[k] + fs[k] + f1[k], 1) for k in f0}
 print("\nBack over the step faces: flat 0", flat0, f0, " slope", sl, fs, " flat 1", flat1, f1)
 print("  sum", tot, " as the start side gives it: V", tot["V"], "H", -tot["H"], "Mv", tot["Mv"], "Mh", -tot["Mh"])
+
+# Level 2 with the separate records: the step back of type I reads K 0.383 (khcG 0.12), type II
+# K 0.492 (khcG 0.24), delta 15, no surcharge, no water.
+print("\nStep back, level 2 type I:", step_back(0.383, 15.0, 0.0, -1.0))
+print("Step back, level 2 type II:", step_back(0.492, 15.0, 0.0, -1.0))

@@ -351,7 +351,8 @@ TEST(BackEarthPressure, OverTheStepFacesOfAFootingSteppingAcross) {
 
 struct StepBackCase {
     const char* name;
-    int seismic;
+    int level1;
+    int seismic;  // at level 2 the motion type (0 type I, 1 type II)
     double waterLevel;
     Forces forces;
 };
@@ -362,12 +363,18 @@ class StepBackEarthPressure : public ::testing::TestWithParam<StepBackCase> {};
 
 TEST_P(StepBackEarthPressure, TakesTheWaterLevelAsWorkedByHand) {
     // The step back of a start-side abutment stepping toward its back: the face Ho 0.5 .. 2.0 over
-    // the footing width 7.0, lever B 6.0, the record's own surcharge q 10 (seismic 0).
+    // the footing width 7.0, lever B 6.0, the record's own surcharge q 10 (seismic 0). Level 2 with
+    // the separate level-2 records ("別途ﾚﾍﾞﾙ2用の土圧ﾃﾞｰﾀを用いる"): khcG 0.12 for type I, 0.24 for
+    // type II, each motion type its own coefficient.
     const StepBackCase& c = GetParam();
     auto model = MakeSmallAbutment({1, 0, false, 0});
     EditionGuard edition(3);
     SetSoilWeights(*model);
-    CEarthPressInfo& record = *model->GetEarthPressRecord(1);
+    model->GetFootingOptionRecord().Set(kFootLevel2EarthPressure, kSeparateLevel2EarthPress);
+    auto& level2 = model->GetHorizontEnduranceInfo().m_data[0];
+    level2.SetValue(CHorizontEnduranceData::kKhcGRow, 0, 0.12);
+    level2.SetValue(CHorizontEnduranceData::kKhcGRow, 1, 0.24);
+    CEarthPressInfo& record = *model->GetEarthPressRecord(c.level1 != 0 ? 1 : 3);
     SetComputedSoil(record);
     record.m_dQ = 10.0;
     record.m_dQSeismic = 0.0;
@@ -375,7 +382,7 @@ TEST_P(StepBackEarthPressure, TakesTheWaterLevelAsWorkedByHand) {
     record.m_blocks[0].m_dValue2 = 0.5;
     record.m_dH = 1.5;
     CForceList out;
-    CalcBackEarthPressure(*model, 0, c.seismic, 0, 3, 1, c.waterLevel, out, 0, 0, 1);
+    CalcBackEarthPressure(*model, 0, c.seismic, 0, 3, c.level1, c.waterLevel, out, 0, 0, 1);
     ExpectForces(out, c.forces);
     EXPECT_DOUBLE_EQ(GetKeptLoadingWidth(record), 7.0);
 }
@@ -383,10 +390,12 @@ TEST_P(StepBackEarthPressure, TakesTheWaterLevelAsWorkedByHand) {
 // "Step back" rows of the script.
 INSTANTIATE_TEST_SUITE_P(
     Table, StepBackEarthPressure,
-    ::testing::Values(StepBackCase{"water below the face", 0, 0.3, {36.6, 63.5, 219.9, 70.2}},
-                      StepBackCase{"water above the face", 0, 3.0, {26.1, 45.2, 156.7, 52.0}},
-                      StepBackCase{"water within the face", 0, 1.2, {34.4, 59.5, 206.2, 67.4}},
-                      StepBackCase{"seismic without water", 1, -1.0, {16.6, 61.9, 99.5, 61.9}}),
+    ::testing::Values(StepBackCase{"water below the face", 1, 0, 0.3, {36.6, 63.5, 219.9, 70.2}},
+                      StepBackCase{"water above the face", 1, 0, 3.0, {26.1, 45.2, 156.7, 52.0}},
+                      StepBackCase{"water within the face", 1, 0, 1.2, {34.4, 59.5, 206.2, 67.4}},
+                      StepBackCase{"seismic without water", 1, 1, -1.0, {16.6, 61.9, 99.5, 61.9}},
+                      StepBackCase{"level 2 type I", 0, 0, -1.0, {14.1, 52.5, 84.4, 52.5}},
+                      StepBackCase{"level 2 type II", 0, 1, -1.0, {18.0, 67.3, 108.3, 67.3}}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name)
