@@ -386,9 +386,15 @@ int CalcWallEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int
         face.kh = record.m_dKH[seismic != 0 ? 1 : 0];
         face.kv = record.m_dKV[seismic != 0 ? 1 : 0];
     } else {
+        // At level 2 the slot takes khcG. A record that level 1 reads as well (no separate level-2
+        // records) gets its own seismic coefficient back, so that a later level-1 face does not
+        // take khcG for it.
+        const double levelOneSlot = record.m_dKh[0];
+        const bool sharedWithLevel1 = &record == &GetEarthPressInfo(model, member, abutmentBack, 1);
         if (level1 == 0) record.m_dKh[0] = GetEqEarthPressKh(model, model.GetStepDirection(), seismic);
         if (!EarthPressCoefficientStillCurrent(model, record, state, seismic, k, member, level1, abutmentBack))
             record.CalcCoefficient(state, seismic, 0, 1, level1);
+        if (level1 == 0 && sharedWithLevel1) record.m_dKh[0] = levelOneSlot;
         face.k = record.GetCoefficient(CEarthPressInfo::KindOf(state, seismic), 0);
         face.delta = record.GetWallFriction(state, seismic, 0, level1);
     }

@@ -447,6 +447,22 @@ TEST(WallEarthPressure, KeepsTheCoefficientOfAnEarlierCaseOfTheRun) {
     EXPECT_NEAR(record.GetCoefficient(CEarthPressInfo::kKA, 0), 0.4, 1e-9);
 }
 
+TEST(WallEarthPressure, Level2OnARecordOfLevel1TakesKhcGAndLeavesTheRecordItsOwn) {
+    // Without separate level-2 records the abutment back's level-2 face reads the level-1 record:
+    // type II computes K 0.492 from khcG 0.24 (the script), and the record keeps its kh 0.2.
+    auto model = MakeSmallAbutment({1, 0, false, 0});
+    EditionGuard edition(3);
+    SetSoilWeights(*model);
+    model->GetHorizontEnduranceInfo().m_data[0].SetValue(CHorizontEnduranceData::kKhcGRow, 1, 0.24);
+    CEarthPressInfo& back = *model->GetEarthPressRecord(0);
+    SetComputedSoil(back);
+    CForceList out;
+    CalcWallEarthPressure(*model, 0, 1, 0, -1, 3, 0, -1.0, out, kEpBothPasses, 1, &back);
+    EXPECT_NEAR(back.GetCoefficient(CEarthPressInfo::kKEA, 0), 0.492, 1e-9);
+    EXPECT_DOUBLE_EQ(back.m_dKh[0], 0.2);
+    EXPECT_GT(out.m_dH, 0.0);
+}
+
 // --- Passive limitation ---
 
 TEST(LimitPassiveEarthPressure, ScalesSoTheResistedForceJustReachesZero) {
