@@ -230,3 +230,11 @@ print("  sum", tot, " as the start side gives it: V", tot["V"], "H", -tot["H"], 
 # K 0.492 (khcG 0.24), delta 15, no surcharge, no water.
 print("\nStep back, level 2 type I:", step_back(0.383, 15.0, 0.0, -1.0))
 print("Step back, level 2 type II:", step_back(0.492, 15.0, 0.0, -1.0))
+
+# Diagram kinds for the report. H: K 0.3, c 10, q 0, h 5, water at 2 (Hw 3): the pressure starts at
+# z0 above the water level: a zero-top part to the water level, then a trapezoid below it (kind 3).
+z0 = r(2 * 10 * sqrt(0.3) / (18 * 0.3), 3)
+pw = r(18 * 0.3 * (3 - z0), 2)
+print("\nH: z0", z0, "pw", pw, "bottom", r(9 * 0.3 * 2 + pw, 2))
+print("A bottom", r(18 * 0.3 * (5 - 1.473), 2), " B bottom", r(9 * 0.3 * 2 + 19.2, 2),
+      " C bottom", r(9 * 0.3 * (5 - 3.056), 2), " G bottom", r(16.5 + r(9 * 0.3 * 0.5, 2), 2))

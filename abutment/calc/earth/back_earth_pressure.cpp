@@ -51,6 +51,28 @@ void AddComputedParts(const EpFace& f, const std::vector<Part>& parts, CForceLis
     out.m_dMx += calc_rounding::RoundForce(std::sin(d) * sumP * f.x * f.b);
 }
 
+// Hands the diagram to the report: its kind, where it starts and where the water cuts it, and its
+// parts (a plain face's with its full width).
+void DescribeEpDiagram(EpDiagramReport* report, int kind, double startDepth, double waterDepth,
+                       std::vector<EpLayer> parts) {
+    if (report == nullptr) return;
+    report->kind = kind;
+    report->startDepth = startDepth;
+    report->waterDepth = waterDepth;
+    report->pTop = parts.empty() ? 0.0 : parts.front().pTop;
+    report->pWater = parts.size() > 1 ? parts.front().pBottom : 0.0;
+    report->pBottom = parts.empty() ? 0.0 : parts.back().pBottom;
+    report->parts = std::move(parts);
+}
+
+void DescribeEpParts(EpDiagramReport* report, int kind, double startDepth, double waterDepth, const EpFace& f,
+                     const std::vector<Part>& parts) {
+    if (report == nullptr) return;
+    std::vector<EpLayer> layers;
+    for (const Part& part : parts) layers.push_back({part.zp, part.hp, f.b, f.b, part.pt, part.pb});
+    DescribeEpDiagram(report, kind, startDepth, waterDepth, std::move(layers));
+}
+
 double DeadLoadSurchargeAllowed(const CTarvoACalc& model, int member, int level1) {
     return member == EarthPressMember::Footing && level1 != 0 && model.GetSafetyDirectRecord().m_bDeadLoadOverload != 0;
 }
@@ -110,7 +132,8 @@ bool EpZeroPressureDepth(const EpFace& f, double& z0) {
     return z0 < f.h;
 }
 
-void AddEpBlockPressure(const EpFace& f, CForceList& out) {
+void AddEpBlockPressure(const EpFace& f, CForceList& out, EpDiagramReport* report) {
+    DescribeEpDiagram(report, 0, 0.0, -1.0, {});
     if (f.b <= 0.0 || f.gamma <= 0.0 || f.h <= 0.0) return;
     if (f.zw > f.zb && f.gammaSub <= 0.0) return;
     double z0 = 0.0;
@@ -118,26 +141,37 @@ void AddEpBlockPressure(const EpFace& f, CForceList& out) {
     const double hw = WaterDepth(f);
     const double k = f.k;
     std::vector<Part> parts;
+    int kind = 0;
+    double waterCut = -1.0;
     if (z0 > 0.0 && z0 <= hw && f.zw > f.zb) {
         const double pw = calc_rounding::RoundIntensity(f.gamma * k * (hw - z0));
         parts.push_back({0.0, pw, hw - z0, f.zw});
         parts.push_back({pw, calc_rounding::RoundIntensity(f.gammaSub * k * (f.zw - f.zb) + pw), f.zw - f.zb, f.zb});
+        kind = 3;
+        waterCut = hw;
     } else if (z0 > 0.0 && z0 <= hw) {
         parts.push_back({0.0, calc_rounding::RoundIntensity(f.gamma * k * (f.h - z0)), f.h - z0, f.zb});
+        kind = 1;
     } else if (z0 <= 0.0 && !WaterWithin(f)) {
         const double bottomGamma = f.zw > f.zb ? f.gammaSub : f.gamma;
         parts.push_back({EpIntensity(f, 0.0, f.gamma), EpIntensity(f, f.h, bottomGamma), f.h, f.zb});
+        kind = 2;
     } else if (z0 <= 0.0) {
         const double pw = EpIntensity(f, hw, f.gamma);
         parts.push_back({EpIntensity(f, 0.0, f.gamma), pw, hw, f.zw});
         parts.push_back({pw, calc_rounding::RoundIntensity(f.gammaSub * k * (f.zw - f.zb) + pw), f.zw - f.zb, f.zb});
+        kind = 4;
+        waterCut = hw;
     } else {
         parts.push_back({0.0, calc_rounding::RoundIntensity(f.gammaSub * k * (f.h - z0)), f.h - z0, f.zb});
+        kind = 1;
     }
     AddComputedParts(f, parts, out);
+    DescribeEpParts(report, kind, std::max(z0, 0.0), waterCut, f, parts);
 }
 
-void AddEpBlockPressureSplit(const EpFace& f, CForceList& out, int vertical) {
+void AddEpBlockPressureSplit(const EpFace& f, CForceList& out, int vertical, EpDiagramReport* report) {
+    DescribeEpDiagram(report, 0, 0.0, -1.0, {});
     if (f.h <= 0.0 || f.b <= 0.0 || f.gamma <= 0.0) return;
     if (f.zw > f.zb && f.gammaSub <= 0.0) return;
     const double kx = vertical != 0 ? f.kv : f.kh;
@@ -166,6 +200,7 @@ void AddEpBlockPressureSplit(const EpFace& f, CForceList& out, int vertical) {
         out.m_dH += calc_rounding::RoundForce(sumP * f.b);
         out.m_dMy += calc_rounding::RoundForce(sumPy * f.b);
     }
+    DescribeEpParts(report, parts.size() > 1 ? 4 : 2, 0.0, parts.size() > 1 ? WaterDepth(f) : -1.0, f, parts);
 }
 
 void AddEpBlockForces(const EpFace& face, CForceList& out, int entered) {
@@ -204,19 +239,30 @@ namespace {
 
 // The layers of the sloped part whose top intensity is pR (the pressure reaching down to the top
 // of the sloped part), with the coefficient k.
-void AddSlopedLayers(const EpFace& f, double pR, double k, CForceList& out, int entered, int vertical) {
+// Adds the layers (one or two) of a sloped part and hands them to the report, its pressure starting
+// at startDepth below the top of the face.
+void AddEpLayers(const EpFace& f, const std::vector<EpLayer>& layers, double startDepth, CForceList& out, int entered,
+                 int vertical, EpDiagramReport* report) {
+    for (const EpLayer& layer : layers) EpTrapezoidResultant(f, layer, out, entered, vertical);
+    const double waterCut = layers.size() > 1 ? WaterDepth(f) : -1.0;
+    DescribeEpDiagram(report, layers.size() > 1 ? 4 : 2, startDepth, waterCut, layers);
+}
+
+void AddSlopedLayers(const EpFace& f, double pR, double k, CForceList& out, int entered, int vertical,
+                     EpDiagramReport* report) {
     const double hw = WaterDepth(f);
     const double r0 = f.h - f.slope;
     if (f.zw > f.zb && f.zw < f.zb + f.slope) {
         const double ww = calc_rounding::RoundLength(f.b * (f.zw - f.zb) / f.slope);
         const double pm = pR + calc_rounding::RoundIntensity(f.gamma * k * (hw - r0));
-        EpTrapezoidResultant(f, {f.zw, hw - r0, f.b, ww, pR, pm}, out, entered, vertical);
-        EpTrapezoidResultant(f, {f.zb, f.zw - f.zb, ww, 0.0, pm, pm + calc_rounding::RoundIntensity(f.gammaSub * k * (f.zw - f.zb))},
-                             out, entered, vertical);
+        AddEpLayers(f,
+                    {{f.zw, hw - r0, f.b, ww, pR, pm},
+                     {f.zb, f.zw - f.zb, ww, 0.0, pm, pm + calc_rounding::RoundIntensity(f.gammaSub * k * (f.zw - f.zb))}},
+                    r0, out, entered, vertical, report);
     } else {
         const double gx = f.zw > f.zb ? f.gammaSub : f.gamma;
-        EpTrapezoidResultant(f, {f.zb, f.slope, f.b, 0.0, pR, pR + calc_rounding::RoundIntensity(gx * k * f.slope)}, out, entered,
-                             vertical);
+        AddEpLayers(f, {{f.zb, f.slope, f.b, 0.0, pR, pR + calc_rounding::RoundIntensity(gx * k * f.slope)}}, r0, out,
+                    entered, vertical, report);
     }
 }
 
@@ -229,7 +275,8 @@ bool IsEmptySteppedFace(const EpFace& f) {
 
 }  // namespace
 
-void AddEpLayerPressure(const EpFace& f, CForceList& out) {
+void AddEpLayerPressure(const EpFace& f, CForceList& out, EpDiagramReport* report) {
+    DescribeEpDiagram(report, 0, 0.0, -1.0, {});
     if (IsEmptySteppedFace(f)) return;
     double z0 = 0.0;
     if (!EpZeroPressureDepth(f, z0)) return;
@@ -243,12 +290,13 @@ void AddEpLayerPressure(const EpFace& f, CForceList& out) {
         if (f.zw > f.zb && f.zw < f.zb + h0) {
             const double ww = calc_rounding::RoundLength(f.b * (f.zw - f.zb) / f.slope);
             const double pw = calc_rounding::RoundIntensity(f.gamma * k * (hw - z0));
-            EpTrapezoidResultant(f, {f.zw, hw - z0, wz, ww, 0.0, pw}, out, 0, 0);
-            EpTrapezoidResultant(f, {f.zb, f.zw - f.zb, ww, 0.0, pw, pw + calc_rounding::RoundIntensity(f.gammaSub * k * (f.zw - f.zb))},
-                                 out, 0, 0);
+            AddEpLayers(f,
+                        {{f.zw, hw - z0, wz, ww, 0.0, pw},
+                         {f.zb, f.zw - f.zb, ww, 0.0, pw, pw + calc_rounding::RoundIntensity(f.gammaSub * k * (f.zw - f.zb))}},
+                        z0, out, 0, 0, report);
         } else {
             const double gx = f.zw > f.zb ? f.gammaSub : f.gamma;
-            EpTrapezoidResultant(f, {f.zb, h0, wz, 0.0, 0.0, calc_rounding::RoundIntensity(gx * k * h0)}, out, 0, 0);
+            AddEpLayers(f, {{f.zb, h0, wz, 0.0, 0.0, calc_rounding::RoundIntensity(gx * k * h0)}}, z0, out, 0, 0, report);
         }
         return;
     }
@@ -260,17 +308,18 @@ void AddEpLayerPressure(const EpFace& f, CForceList& out) {
         pR = calc_rounding::RoundIntensity(f.gammaSub * k * (r0 - z0));
     else
         pR = hw > r0 ? EpIntensity(f, r0, f.gamma) : EpIntensity(f, hw, f.gamma) + calc_rounding::RoundIntensity(f.gammaSub * k * (r0 - hw));
-    AddSlopedLayers(f, pR, k, out, 0, 0);
+    AddSlopedLayers(f, pR, k, out, 0, 0, report);
 }
 
-void AddEpLayerPressureSplit(const EpFace& f, CForceList& out, int vertical) {
+void AddEpLayerPressureSplit(const EpFace& f, CForceList& out, int vertical, EpDiagramReport* report) {
+    DescribeEpDiagram(report, 0, 0.0, -1.0, {});
     if (IsEmptySteppedFace(f)) return;
     const double kx = vertical != 0 ? f.kv : f.kh;
     const double hw = WaterDepth(f);
     const double r0 = f.h - f.slope;
     const double pR = hw > r0 ? EpIntensity(f, r0, f.gamma, kx)
                               : EpIntensity(f, hw, f.gamma, kx) + calc_rounding::RoundIntensity((r0 - hw) * f.gammaSub * kx);
-    AddSlopedLayers(f, pR, kx, out, 1, vertical);
+    AddSlopedLayers(f, pR, kx, out, 1, vertical, report);
 }
 
 void AddSteppedEpBlock(const EpFace& f, CForceList& out, int entered) {
@@ -348,7 +397,7 @@ double GetKeptLoadingWidth(const CEarthPressInfo& record) { return record.m_bloc
 
 int CalcWallEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int segment, int member, int level1,
                           double waterLevel, CForceList& out, int component, int overloadLeftOut,
-                          CEarthPressInfo* given) {
+                          CEarthPressInfo* given, EpDiagramReport* report) {
     const int abutmentBack = given != nullptr ? 1 : 0;
     CEarthPressInfo& record = given != nullptr ? *given : GetEarthPressInfo(model, member, 0, level1);
     const CTarvoStructWall& wall = model.GetStructWallRecord();
@@ -411,15 +460,15 @@ int CalcWallEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int
         sloped = geometry.kind == 1 ? 1 : 0;
     }
     if (!entered) {
-        if (sloped != 0) AddEpLayerPressure(face, out);
-        else AddEpBlockPressure(face, out);
+        if (sloped != 0) AddEpLayerPressure(face, out, report);
+        else AddEpBlockPressure(face, out, report);
         return sloped;
     }
     const bool vertical = component != kEpHorizontalPass;
     const bool horizontal = component == kEpBothPasses || component == kEpHorizontalPass;
     const auto pass = [&](int isVertical) {
-        if (sloped != 0) AddEpLayerPressureSplit(face, out, isVertical);
-        else AddEpBlockPressureSplit(face, out, isVertical);
+        if (sloped != 0) AddEpLayerPressureSplit(face, out, isVertical, report);
+        else AddEpBlockPressureSplit(face, out, isVertical, report);
     };
     if (vertical) pass(1);
     if (horizontal) pass(0);

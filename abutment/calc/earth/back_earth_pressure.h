@@ -11,6 +11,8 @@
 
 #include "common/model/forces/force_list.h"
 
+#include <vector>
+
 class CEarthPressInfo;
 
 namespace abutment {
@@ -48,6 +50,22 @@ struct EpLayer {
     double pBottom = 0.0;
 };
 
+// What a diagram function hands back for the report: the kind of the diagram (1 a triangle, 2 a
+// trapezoid, 3 a part with zero top intensity followed by a trapezoid below the water level, 4 two
+// trapezoids; a sloped face 2 for one layer and 4 for two; 0 nothing added), the depths below the
+// top of the face where the integrated pressure starts and where the water level cuts it (-1.0 when
+// it does not), the intensities at the top, at the water level and at the bottom, and the parts as
+// integrated (a plain face's parts with its full width at top and bottom).
+struct EpDiagramReport {
+    int kind = 0;
+    double startDepth = 0.0;
+    double waterDepth = -1.0;
+    double pTop = 0.0;
+    double pWater = 0.0;
+    double pBottom = 0.0;
+    std::vector<EpLayer> parts;
+};
+
 // The intensity at depth z with unit weight gammaX, rounded to pressure digits: K·γx·z − 2·c·√K·σ
 // + K·q (σ +1 active, −1 passive) with the computed coefficient (coefficient < 0), else
 // coefficient·(q + γx·z).
@@ -57,9 +75,9 @@ double EpIntensity(const EpFace& face, double z, double gammaX, double coefficie
 // weight, or the zero-pressure depth at or below the bottom).
 bool EpZeroPressureDepth(const EpFace& face, double& z0);
 // Adds the computed-mode diagram of the face to out (AddEpBlockPressure).
-void AddEpBlockPressure(const EpFace& face, CForceList& out);
+void AddEpBlockPressure(const EpFace& face, CForceList& out, EpDiagramReport* report = nullptr);
 // Adds one pass of the entered-coefficient diagram: vertical (kv → V, Mv) or horizontal (kh → H, Mh).
-void AddEpBlockPressureSplit(const EpFace& face, CForceList& out, int vertical);
+void AddEpBlockPressureSplit(const EpFace& face, CForceList& out, int vertical, EpDiagramReport* report = nullptr);
 // Entered coefficients: the vertical pass, then the horizontal; else the computed mode.
 void AddEpBlockForces(const EpFace& face, CForceList& out, int entered);
 
@@ -74,8 +92,8 @@ void AddSteppedEpBlock(const EpFace& face, CForceList& out, int entered);
 // The sloped part alone: computed mode, or one pass of the entered coefficients (vertical: kv → V,
 // Mv; else kh → H, Mh). Nothing without height, width, unit weight or slope height, nor with the
 // water above the bottom and no submerged weight.
-void AddEpLayerPressure(const EpFace& face, CForceList& out);
-void AddEpLayerPressureSplit(const EpFace& face, CForceList& out, int vertical);
+void AddEpLayerPressure(const EpFace& face, CForceList& out, EpDiagramReport* report = nullptr);
+void AddEpLayerPressureSplit(const EpFace& face, CForceList& out, int vertical, EpDiagramReport* report = nullptr);
 
 // Entered pressures (土圧力を入力する) of the record of member, side and level for [seismic][k]: the
 // force per unit width times the loading width, its moments about the lever and the height above
@@ -96,10 +114,10 @@ inline constexpr int kEpHorizontalPass = 5;
 // (state, seismic), at level 2 from khcG of the step direction and motion type; entered
 // coefficients (input method 2) take the passes of component. With segment ≥ 0 the geometry is
 // that step face of the abutment back (GetStepEarthPressSegment). Returns 1 when the face was a
-// slope, else 0.
+// slope, else 0. report (when given) receives the diagram of the last pass.
 int CalcWallEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int segment, int member, int level1,
                           double waterLevel, CForceList& out, int component, int overloadLeftOut,
-                          CEarthPressInfo* record);
+                          CEarthPressInfo* record, EpDiagramReport* report = nullptr);
 
 // The loading width the last face of the record acted over (kept for the report).
 double GetKeptLoadingWidth(const CEarthPressInfo& record);

@@ -121,6 +121,47 @@ TEST(EpBlockPressure, ZeroCoefficientGivesNoZeroPressureDepth) {
     EXPECT_FALSE(EpZeroPressureDepth(noWeight, z0));
 }
 
+TEST(EpDiagramReport, NamesTheKindAndTheIntensitiesAtTopWaterAndBottom) {
+    struct Row {
+        const char* name;
+        EpFace face;
+        int kind;
+        double start, water, pTop, pWater, pBottom;
+    };
+    EpFace sloped = Face(0.3, 0.0, 10.0, 3.0, -1.0, 0.0, 2.0, 0.0);
+    sloped.slope = 1.0;
+    EpFace slopedWet = sloped;
+    slopedWet.zw = 0.5;
+    // Cases A, B, C, H, F and G of the script; D-like entered coefficients are a trapezoid (2).
+    for (const Row& row : {
+             Row{"cohesion: a triangle from z0", Face(0.3, 10.0, 10.0, 5.0, -1.0, 0.0, 1.0, 0.0), 1, 1.473, -1.0, 0.0,
+                 0.0, 19.05},
+             Row{"water within: two trapezoids", Face(0.3, 0.0, 10.0, 5.0, 2.0, 15.0, 4.0, 2.0), 4, 0.0, 3.0, 3.0, 19.2,
+                 24.6},
+             Row{"below the water: a triangle", Face(0.3, 10.0, 0.0, 5.0, 4.0, 0.0, 1.0, 0.0), 1, 3.056, -1.0, 0.0, 0.0,
+                 5.25},
+             Row{"z0 above the water", Face(0.3, 10.0, 0.0, 5.0, 2.0, 0.0, 1.0, 0.0), 3, 2.029, 3.0, 0.0, 5.24, 10.64},
+             Row{"no water: a trapezoid", Face(0.3, 0.0, 10.0, 5.0, -1.0, 0.0, 1.0, 0.0), 2, 0.0, -1.0, 3.0, 0.0, 30.0},
+             Row{"nothing", Face(0.3, 0.0, 10.0, 5.0, -1.0, 0.0, 0.0, 0.0), 0, 0.0, -1.0, 0.0, 0.0, 0.0},
+             Row{"sloped, one layer", sloped, 2, 2.0, -1.0, 13.8, 0.0, 19.2},
+             Row{"sloped, two layers", slopedWet, 4, 2.0, 2.5, 13.8, 16.5, 17.85},
+         }) {
+        SCOPED_TRACE(row.name);
+        EpDiagramReport report;
+        report.kind = -1;
+        CForceList out;
+        if (row.face.slope > 0.0) AddEpLayerPressure(row.face, out, &report);
+        else AddEpBlockPressure(row.face, out, &report);
+        EXPECT_EQ(report.kind, row.kind);
+        EXPECT_NEAR(report.startDepth, row.start, 1e-9);
+        EXPECT_NEAR(report.waterDepth, row.water, 1e-9);
+        EXPECT_NEAR(report.pTop, row.pTop, 1e-9);
+        EXPECT_NEAR(report.pWater, row.pWater, 1e-9);
+        EXPECT_NEAR(report.pBottom, row.pBottom, 1e-9);
+        EXPECT_EQ(report.parts.size(), static_cast<std::size_t>(row.kind >= 3 ? 2 : (row.kind == 0 ? 0 : 1)));
+    }
+}
+
 TEST(EpBlockPressureSplit, EnteredCoefficientsStartAtTheTop) {
     // Case D: Kh 0.3, Kv 0.1, q 10, h 5, b 2, x 3; the cohesion is not used.
     EpFace face = Face(0.0, 25.0, 10.0, 5.0, -1.0, 0.0, 2.0, 3.0);
