@@ -132,3 +132,109 @@ pm = r(pR + r(18 * 0.3 * 0.5, 2), 2)
 g1 = layer(0.5, 0.5, 2, 1, pR, pm)
 g2 = layer(0, 0.5, 1, 0, pm, r(pm + r(9 * 0.3 * 0.5, 2), 2))
 print("G: pm", pm, "dry", g1, "wet", g2, "H", r(g1[0] + g2[0], 1), "Mh", r(g1[0] * g1[1], 1) + r(g2[0] * g2[1], 1))
+
+
+# --- Step faces of the abutment back when the footing steps across the bridge axis ---
+# The small abutments (tests/abutment/calc/support/small_abutments.h): B 6.0 along the step, wall
+# LW 4.0 along it, offset Y 0.5: the wall spans l = (B - LW)/2 -+ Y (left -, right +) to w = l + LW.
+# Worked apart from the program's table: each face is the wall's extent [l, w] intersected with the
+# stretch of the underside it stands on; a flat face's bottom is the underside level where it ends
+# (capped at the top of its rise), a rise's bottom the level where it starts and its slope height
+# the rise over its extent. Depth = H (7.0) - bottom (no backfill slope).
+def underside(x, prof):
+    """Level of the stepped underside at x: prof = [(start, rise width, rise height), ...]."""
+    level = 0.0
+    for start, g, d in prof:
+        if x >= start + g:
+            level += d
+        elif x > start:
+            level += d * (x - start) / g
+    return level
+
+
+def step_faces(B, prof, l, w, H=7.0):
+    faces = []
+    starts = [0.0] + [p[0] for p in prof]
+    for i, (start, g, d) in enumerate(prof):
+        # the flat face before rise i: from where the previous rise began (0 for the first) to start
+        lo = starts[i]
+        a, b_ = max(lo, l), min(start, w)
+        if b_ - a > 1e-4:
+            bottom = underside(a, prof) if i == 0 else underside(min(b_, lo + prof[i - 1][1]), prof)
+            faces.append(("flat", round(b_ - a, 3), round(bottom, 3), round(H - bottom, 3), 0.0))
+        a, b_ = max(start, l), min(start + g, w)
+        if b_ - a > 1e-4:
+            faces.append(("slope", round(b_ - a, 3), round(underside(a, prof), 3), round(H - underside(a, prof), 3),
+                          round(d * (b_ - a) / g, 3)))
+    lo = prof[-1][0]
+    a, b_ = max(lo, l), min(B, w)
+    if b_ - a > 1e-4:
+        bottom = underside(min(b_, lo + prof[-1][1]), prof)
+        faces.append(("flat", round(b_ - a, 3), round(bottom, 3), round(H - bottom, 3), 0.0))
+    return faces
+
+
+one = [(4.5, 0.5, 0.5)]
+two = [(4.0, 0.4, 0.4), (5.0, 0.3, 0.3)]
+print("\nStep faces (kind, length, bottom, depth, slope height):")
+print(" one step, right (1.5 .. 5.5):", step_faces(6.0, one, 1.5, 5.5))
+print(" one step, left  (0.5 .. 4.5):", step_faces(6.0, one, 0.5, 4.5))
+print(" two steps, right (1.5 .. 5.5):", step_faces(6.0, two, 1.5, 5.5))
+print(" two steps, left  (0.5 .. 4.5):", step_faces(6.0, two, 0.5, 4.5))
+print(" one step, full width (0 .. 6):", step_faces(6.0, one, 0.0, 6.0))
+print(" first rise from 1.2, wall from 1.5:", step_faces(6.0, [(1.2, 0.5, 0.5)], 1.5, 5.5))
+
+
+# --- The step back: K 0.297 (level 1 ordinary, delta 30), face Ho 0.5, h 1.5 over the footing
+#     width 7.0, lever B 6.0, gamma 18 / 9, the step-back record's surcharge q 10 ---
+def step_back(K, delta, q, zw, zb=0.5, h=1.5, b=7.0, x=6.0, g=18.0, gs=9.0):
+    top = zb + h
+    hw = max(top - zw, 0.0)
+    p = lambda z, gx: r(K * gx * z + K * q, 2)
+    if zw <= zb or zw >= top:  # the water level outside the face
+        parts = [part(p(0, g), p(h, gs if zw > zb else g), h, zb)]
+    else:
+        pw = p(hw, g)
+        parts = [part(p(0, g), pw, hw, zw), part(pw, r(gs * K * (zw - zb) + pw, 2), zw - zb, zb)]
+    return parts, forces(parts, delta, b, x)
+
+
+print("\nStep back, water below the face (0.3):", step_back(0.297, 30.0, 10.0, 0.3))
+print("Step back, water above the face (3.0):", step_back(0.297, 30.0, 10.0, 3.0))
+print("Step back, water within the face (1.2):", step_back(0.297, 30.0, 10.0, 1.2))
+print("Step back, seismic (K 0.452, delta 15, q 0), no water:", step_back(0.452, 15.0, 0.0, -1.0))
+
+# Entered coefficients Kh 0.3, Kv 0.1 on the step back of height 2.0 (q 0, no water): each pass alone.
+eh = part(0.0, r(0.3 * 18 * 2.0, 2), 2.0, 0.5)
+ev = part(0.0, r(0.1 * 18 * 2.0, 2), 2.0, 0.5)
+print("Step back entered: horizontal", eh, "H", r(eh[0] * 7, 1), "Mh", r(eh[0] * eh[1] * 7, 1),
+      " vertical", ev, "V", r(ev[0] * 7, 1), "Mv", r(ev[0] * 6 * 7, 1))
+
+
+# --- The abutment back over the faces of the one-step footing, stepping to the right (start-side
+#     abutment: H and Mh negative), K 0.297, delta 30, no surcharge, no water, lever 7.0/2 = 3.5 ---
+K, d30 = 0.297, 30.0
+flat0 = part(0.0, r(K * 18 * 7.0, 2), 7.0, 0.0)
+f0 = forces([flat0], d30, 3.0, 3.5)
+pR = r(K * 18 * 6.5, 2)
+sl = layer(0.0, 0.5, 0.5, 0.0, pR, r(pR + r(18 * K * 0.5, 2), 2))
+dd = radians(d30)
+fs = dict(H=r(cos(dd) * sl[0], 1), V=r(sin(dd) * sl[0], 1), Mh=r(cos(dd) * sl[1] * sl[0], 1), Mv=r(sin(dd) * 3.5 * sl[0], 1))
+flat1 = part(0.0, r(K * 18 * 6.5, 2), 6.5, 0.5)
+f1 = forces([flat1], d30, 1.0, 3.5)
+tot = {k: round(f0[k] + fs[k] + f1[k], 1) for k in f0}
+print("\nBack over the step faces: flat 0", flat0, f0, " slope", sl, fs, " flat 1", flat1, f1)
+print("  sum", tot, " as the start side gives it: V", tot["V"], "H", -tot["H"], "Mv", tot["Mv"], "Mh", -tot["Mh"])
+
+# Level 2 with the separate records: the step back of type I reads K 0.383 (khcG 0.12), type II
+# K 0.492 (khcG 0.24), delta 15, no surcharge, no water.
+print("\nStep back, level 2 type I:", step_back(0.383, 15.0, 0.0, -1.0))
+print("Step back, level 2 type II:", step_back(0.492, 15.0, 0.0, -1.0))
+
+# Diagram kinds for the report. H: K 0.3, c 10, q 0, h 5, water at 2 (Hw 3): the pressure starts at
+# z0 above the water level: a zero-top part to the water level, then a trapezoid below it (kind 3).
+z0 = r(2 * 10 * sqrt(0.3) / (18 * 0.3), 3)
+pw = r(18 * 0.3 * (3 - z0), 2)
+print("\nH: z0", z0, "pw", pw, "bottom", r(9 * 0.3 * 2 + pw, 2))
+print("A bottom", r(18 * 0.3 * (5 - 1.473), 2), " B bottom", r(9 * 0.3 * 2 + 19.2, 2),
+      " C bottom", r(9 * 0.3 * (5 - 3.056), 2), " G bottom", r(16.5 + r(9 * 0.3 * 0.5, 2), 2))

@@ -1,6 +1,8 @@
 #include "abutment/calc/earth/back_earth_pressure.h"
 
 #include "abutment/calc/earth/earth_press_selection.h"
+#include "abutment/calc/earth/earth_press_tables.h"
+#include "abutment/calc/earth/step_face_segments.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/geometry/angles.h"
 #include "common/model/soil/earth_press_info.h"
@@ -49,6 +51,28 @@ void AddComputedParts(const EpFace& f, const std::vector<Part>& parts, CForceLis
     out.m_dMx += calc_rounding::RoundForce(std::sin(d) * sumP * f.x * f.b);
 }
 
+// Hands the diagram to the report: its kind, where it starts and where the water cuts it, and its
+// parts (a plain face's with its full width).
+void DescribeEpDiagram(EpDiagramReport* report, int kind, double startDepth, double waterDepth,
+                       std::vector<EpLayer> parts) {
+    if (report == nullptr) return;
+    report->kind = kind;
+    report->startDepth = startDepth;
+    report->waterDepth = waterDepth;
+    report->pTop = parts.empty() ? 0.0 : parts.front().pTop;
+    report->pWater = parts.size() > 1 ? parts.front().pBottom : 0.0;
+    report->pBottom = parts.empty() ? 0.0 : parts.back().pBottom;
+    report->parts = std::move(parts);
+}
+
+void DescribeEpParts(EpDiagramReport* report, int kind, double startDepth, double waterDepth, const EpFace& f,
+                     const std::vector<Part>& parts) {
+    if (report == nullptr) return;
+    std::vector<EpLayer> layers;
+    for (const Part& part : parts) layers.push_back({part.zp, part.hp, f.b, f.b, part.pt, part.pb});
+    DescribeEpDiagram(report, kind, startDepth, waterDepth, std::move(layers));
+}
+
 double DeadLoadSurchargeAllowed(const CTarvoACalc& model, int member, int level1) {
     return member == EarthPressMember::Footing && level1 != 0 && model.GetSafetyDirectRecord().m_bDeadLoadOverload != 0;
 }
@@ -58,13 +82,6 @@ double DeadLoadSurchargeAllowed(const CTarvoACalc& model, int member, int level1
 double FaceWaterLevel(const CEarthPressInfo& record, int seismic, int level1, double waterLevel) {
     const int flag = level1 != 0 || seismic == 0 ? record.m_bWaterOrdinary : record.m_bWaterSeismic;
     return flag != 0 ? waterLevel : -1.0;
-}
-
-// The back overhang of the footing less the taper of a wall of varying thickness, times tan αR.
-double BackfillRise(const CTarvoACalc& model, double alphaDegrees) {
-    const int side = model.GetBodyOptionRecord().m_nAbutmentSide != 0 ? 2 : 0;
-    const double m = model.GetFootingOverhang(side) - model.GetStructWallRecord().m_dThicknessDifference;
-    return calc_rounding::RoundLength(std::max(m, 0.0) * std::tan(alphaDegrees * kRadiansPerDegree));
 }
 
 void SetUnitWeights(const CTarvoACalc& model, CEarthPressInfo& record, int firstIndex) {
@@ -81,32 +98,6 @@ void TakeComputedCoefficient(CEarthPressInfo& record, int state, int seismic, in
     record.CalcCoefficient(state, seismic, 0, 1, level1);
     face.k = record.GetCoefficient(CEarthPressInfo::KindOf(state, seismic), 0);
     face.delta = record.GetWallFriction(state, seismic, 0, level1);
-}
-
-// The step-back face (the record's face height above its bottom level Ho) of a record computing
-// or entering coefficients.
-void CalcStepBackFace(CTarvoACalc& model, CEarthPressInfo& record, int state, int seismic, int level1,
-                      double waterLevel, CForceList& out) {
-    EpFace face;
-    face.state = state;
-    face.zw = FaceWaterLevel(record, seismic, level1, waterLevel);
-    face.gamma = record.m_dGamma;
-    face.gammaSub = record.m_dGammaSubmerged;
-    face.b = model.GetFootingShapeRecord().m_dWidth;
-    face.zb = record.m_blocks[0].m_dValue2;
-    face.h = record.m_dH;
-    face.x = model.GetFootingShapeRecord().m_dLength;
-    face.q = 0.0;  // the surcharge stays behind the abutment
-    if (record.m_nInputMethod == 2) {
-        face.kh = record.m_dKH[seismic != 0 ? 1 : 0];
-        face.kv = record.m_dKV[seismic != 0 ? 1 : 0];
-        AddEpBlockForces(face, out, 1);
-        return;
-    }
-    face.c = record.m_dC;
-    const double kh = level1 != 0 ? record.m_dKh[0] : GetEqEarthPressKh(model, model.GetStepDirection(), seismic);
-    TakeComputedCoefficient(record, state, seismic, level1, kh, face);
-    AddEpBlockPressure(face, out);
 }
 
 }  // namespace
@@ -141,7 +132,8 @@ bool EpZeroPressureDepth(const EpFace& f, double& z0) {
     return z0 < f.h;
 }
 
-void AddEpBlockPressure(const EpFace& f, CForceList& out) {
+void AddEpBlockPressure(const EpFace& f, CForceList& out, EpDiagramReport* report) {
+    DescribeEpDiagram(report, 0, 0.0, -1.0, {});
     if (f.b <= 0.0 || f.gamma <= 0.0 || f.h <= 0.0) return;
     if (f.zw > f.zb && f.gammaSub <= 0.0) return;
     double z0 = 0.0;
@@ -149,26 +141,37 @@ void AddEpBlockPressure(const EpFace& f, CForceList& out) {
     const double hw = WaterDepth(f);
     const double k = f.k;
     std::vector<Part> parts;
+    int kind = 0;
+    double waterCut = -1.0;
     if (z0 > 0.0 && z0 <= hw && f.zw > f.zb) {
         const double pw = calc_rounding::RoundIntensity(f.gamma * k * (hw - z0));
         parts.push_back({0.0, pw, hw - z0, f.zw});
         parts.push_back({pw, calc_rounding::RoundIntensity(f.gammaSub * k * (f.zw - f.zb) + pw), f.zw - f.zb, f.zb});
+        kind = 3;
+        waterCut = hw;
     } else if (z0 > 0.0 && z0 <= hw) {
         parts.push_back({0.0, calc_rounding::RoundIntensity(f.gamma * k * (f.h - z0)), f.h - z0, f.zb});
+        kind = 1;
     } else if (z0 <= 0.0 && !WaterWithin(f)) {
         const double bottomGamma = f.zw > f.zb ? f.gammaSub : f.gamma;
         parts.push_back({EpIntensity(f, 0.0, f.gamma), EpIntensity(f, f.h, bottomGamma), f.h, f.zb});
+        kind = 2;
     } else if (z0 <= 0.0) {
         const double pw = EpIntensity(f, hw, f.gamma);
         parts.push_back({EpIntensity(f, 0.0, f.gamma), pw, hw, f.zw});
         parts.push_back({pw, calc_rounding::RoundIntensity(f.gammaSub * k * (f.zw - f.zb) + pw), f.zw - f.zb, f.zb});
+        kind = 4;
+        waterCut = hw;
     } else {
         parts.push_back({0.0, calc_rounding::RoundIntensity(f.gammaSub * k * (f.h - z0)), f.h - z0, f.zb});
+        kind = 1;
     }
     AddComputedParts(f, parts, out);
+    DescribeEpParts(report, kind, std::max(z0, 0.0), waterCut, f, parts);
 }
 
-void AddEpBlockPressureSplit(const EpFace& f, CForceList& out, int vertical) {
+void AddEpBlockPressureSplit(const EpFace& f, CForceList& out, int vertical, EpDiagramReport* report) {
+    DescribeEpDiagram(report, 0, 0.0, -1.0, {});
     if (f.h <= 0.0 || f.b <= 0.0 || f.gamma <= 0.0) return;
     if (f.zw > f.zb && f.gammaSub <= 0.0) return;
     const double kx = vertical != 0 ? f.kv : f.kh;
@@ -197,6 +200,7 @@ void AddEpBlockPressureSplit(const EpFace& f, CForceList& out, int vertical) {
         out.m_dH += calc_rounding::RoundForce(sumP * f.b);
         out.m_dMy += calc_rounding::RoundForce(sumPy * f.b);
     }
+    DescribeEpParts(report, parts.size() > 1 ? 4 : 2, 0.0, parts.size() > 1 ? WaterDepth(f) : -1.0, f, parts);
 }
 
 void AddEpBlockForces(const EpFace& face, CForceList& out, int entered) {
@@ -235,23 +239,45 @@ namespace {
 
 // The layers of the sloped part whose top intensity is pR (the pressure reaching down to the top
 // of the sloped part), with the coefficient k.
-void AddSlopedLayers(const EpFace& f, double pR, double k, CForceList& out, int entered, int vertical) {
+// Adds the layers (one or two) of a sloped part and hands them to the report, its pressure starting
+// at startDepth below the top of the face.
+void AddEpLayers(const EpFace& f, const std::vector<EpLayer>& layers, double startDepth, CForceList& out, int entered,
+                 int vertical, EpDiagramReport* report) {
+    for (const EpLayer& layer : layers) EpTrapezoidResultant(f, layer, out, entered, vertical);
+    const double waterCut = layers.size() > 1 ? WaterDepth(f) : -1.0;
+    DescribeEpDiagram(report, layers.size() > 1 ? 4 : 2, startDepth, waterCut, layers);
+}
+
+void AddSlopedLayers(const EpFace& f, double pR, double k, CForceList& out, int entered, int vertical,
+                     EpDiagramReport* report) {
     const double hw = WaterDepth(f);
     const double r0 = f.h - f.slope;
     if (f.zw > f.zb && f.zw < f.zb + f.slope) {
         const double ww = calc_rounding::RoundLength(f.b * (f.zw - f.zb) / f.slope);
         const double pm = pR + calc_rounding::RoundIntensity(f.gamma * k * (hw - r0));
-        EpTrapezoidResultant(f, {f.zw, hw - r0, f.b, ww, pR, pm}, out, entered, vertical);
-        EpTrapezoidResultant(f, {f.zb, f.zw - f.zb, ww, 0.0, pm, pm + calc_rounding::RoundIntensity(f.gammaSub * k * (f.zw - f.zb))},
-                             out, entered, vertical);
+        AddEpLayers(f,
+                    {{f.zw, hw - r0, f.b, ww, pR, pm},
+                     {f.zb, f.zw - f.zb, ww, 0.0, pm, pm + calc_rounding::RoundIntensity(f.gammaSub * k * (f.zw - f.zb))}},
+                    r0, out, entered, vertical, report);
     } else {
         const double gx = f.zw > f.zb ? f.gammaSub : f.gamma;
-        EpTrapezoidResultant(f, {f.zb, f.slope, f.b, 0.0, pR, pR + calc_rounding::RoundIntensity(gx * k * f.slope)}, out, entered,
-                             vertical);
+        AddEpLayers(f, {{f.zb, f.slope, f.b, 0.0, pR, pR + calc_rounding::RoundIntensity(gx * k * f.slope)}}, r0, out,
+                    entered, vertical, report);
     }
 }
 
-void AddEpLayerPressure(const EpFace& f, CForceList& out) {
+// Nothing to integrate: no height, width, unit weight or slope height (the width at a height
+// divides by it), or water above the bottom without a submerged weight.
+bool IsEmptySteppedFace(const EpFace& f) {
+    if (f.h <= 0.0 || f.b <= 0.0 || f.gamma <= 0.0 || f.slope <= 0.0) return true;
+    return f.zw > f.zb && f.gammaSub <= 0.0;
+}
+
+}  // namespace
+
+void AddEpLayerPressure(const EpFace& f, CForceList& out, EpDiagramReport* report) {
+    DescribeEpDiagram(report, 0, 0.0, -1.0, {});
+    if (IsEmptySteppedFace(f)) return;
     double z0 = 0.0;
     if (!EpZeroPressureDepth(f, z0)) return;
     const double hw = WaterDepth(f);
@@ -264,12 +290,13 @@ void AddEpLayerPressure(const EpFace& f, CForceList& out) {
         if (f.zw > f.zb && f.zw < f.zb + h0) {
             const double ww = calc_rounding::RoundLength(f.b * (f.zw - f.zb) / f.slope);
             const double pw = calc_rounding::RoundIntensity(f.gamma * k * (hw - z0));
-            EpTrapezoidResultant(f, {f.zw, hw - z0, wz, ww, 0.0, pw}, out, 0, 0);
-            EpTrapezoidResultant(f, {f.zb, f.zw - f.zb, ww, 0.0, pw, pw + calc_rounding::RoundIntensity(f.gammaSub * k * (f.zw - f.zb))},
-                                 out, 0, 0);
+            AddEpLayers(f,
+                        {{f.zw, hw - z0, wz, ww, 0.0, pw},
+                         {f.zb, f.zw - f.zb, ww, 0.0, pw, pw + calc_rounding::RoundIntensity(f.gammaSub * k * (f.zw - f.zb))}},
+                        z0, out, 0, 0, report);
         } else {
             const double gx = f.zw > f.zb ? f.gammaSub : f.gamma;
-            EpTrapezoidResultant(f, {f.zb, h0, wz, 0.0, 0.0, calc_rounding::RoundIntensity(gx * k * h0)}, out, 0, 0);
+            AddEpLayers(f, {{f.zb, h0, wz, 0.0, 0.0, calc_rounding::RoundIntensity(gx * k * h0)}}, z0, out, 0, 0, report);
         }
         return;
     }
@@ -281,24 +308,22 @@ void AddEpLayerPressure(const EpFace& f, CForceList& out) {
         pR = calc_rounding::RoundIntensity(f.gammaSub * k * (r0 - z0));
     else
         pR = hw > r0 ? EpIntensity(f, r0, f.gamma) : EpIntensity(f, hw, f.gamma) + calc_rounding::RoundIntensity(f.gammaSub * k * (r0 - hw));
-    AddSlopedLayers(f, pR, k, out, 0, 0);
+    AddSlopedLayers(f, pR, k, out, 0, 0, report);
 }
 
-void AddEpLayerPressureSplit(const EpFace& f, CForceList& out, int vertical) {
+void AddEpLayerPressureSplit(const EpFace& f, CForceList& out, int vertical, EpDiagramReport* report) {
+    DescribeEpDiagram(report, 0, 0.0, -1.0, {});
+    if (IsEmptySteppedFace(f)) return;
     const double kx = vertical != 0 ? f.kv : f.kh;
     const double hw = WaterDepth(f);
     const double r0 = f.h - f.slope;
     const double pR = hw > r0 ? EpIntensity(f, r0, f.gamma, kx)
                               : EpIntensity(f, hw, f.gamma, kx) + calc_rounding::RoundIntensity((r0 - hw) * f.gammaSub * kx);
-    AddSlopedLayers(f, pR, kx, out, 1, vertical);
+    AddSlopedLayers(f, pR, kx, out, 1, vertical, report);
 }
 
-}  // namespace
-
 void AddSteppedEpBlock(const EpFace& f, CForceList& out, int entered) {
-    // The width at a height divides by the slope height: without one there is no sloped part.
-    if (f.h <= 0.0 || f.b <= 0.0 || f.gamma <= 0.0 || f.slope <= 0.0) return;
-    if (f.zw > f.zb && f.gammaSub <= 0.0) return;
+    if (IsEmptySteppedFace(f)) return;
     if (entered != 0) {
         AddEpLayerPressureSplit(f, out, 1);
         AddEpLayerPressureSplit(f, out, 0);
@@ -339,6 +364,117 @@ void CalcEnteredEarthPressure(CTarvoACalc& model, CForceList& out, int seismic, 
     out.m_dMy = calc_rounding::RoundForce(out.m_dH * (y - d));
 }
 
+namespace {
+
+// The loading width is kept in the width slot of the record's first block (the abutment's records
+// enter no width of their own).
+void KeepEarthPressLoadingWidth(CEarthPressInfo& record, double width) { record.m_blocks[0].m_dValue1 = width; }
+
+// Whether an earlier case of the run already computed the coefficient of (state, seismic): only at
+// level 1, whose tables are rebuilt by every stability run, and only while the coefficient is there.
+bool EarthPressCoefficientStillCurrent(const CTarvoACalc& model, const CEarthPressInfo& record, int state, int seismic, int k,
+                             int member, int level1, int abutmentBack) {
+    if (level1 == 0) return false;
+    if (!(record.GetCoefficient(CEarthPressInfo::KindOf(state, seismic), 0) > 0.0)) return false;
+    return HasEarthPressCases(model, state != 0 ? 1 : 0, seismic != 0 ? 1 : 0, k != 0 ? 1 : 0, member, level1,
+                              abutmentBack);
+}
+
+// The stability member's signs follow the abutment side: an end-side abutment negates Mv, a
+// start-side one H and Mh.
+void ApplyAbutmentSideSigns(const CTarvoACalc& model, CForceList& out) {
+    if (model.GetBodyOptionRecord().m_nAbutmentSide != 0) {
+        out.m_dMx = -out.m_dMx;
+    } else {
+        out.m_dH = -out.m_dH;
+        out.m_dMy = -out.m_dMy;
+    }
+}
+
+}  // namespace
+
+double GetKeptLoadingWidth(const CEarthPressInfo& record) { return record.m_blocks[0].m_dValue1; }
+
+int CalcWallEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int segment, int member, int level1,
+                          double waterLevel, CForceList& out, int component, int overloadLeftOut,
+                          CEarthPressInfo* given, EpDiagramReport* report) {
+    const int abutmentBack = given != nullptr ? 1 : 0;
+    CEarthPressInfo& record = given != nullptr ? *given : GetEarthPressInfo(model, member, 0, level1);
+    const CTarvoStructWall& wall = model.GetStructWallRecord();
+    const CTarvoFootingShape& footing = model.GetFootingShapeRecord();
+    EpFace face;
+    face.state = state;
+    face.zw = FaceWaterLevel(record, seismic, level1, waterLevel);
+    face.c = record.m_dC;
+    if (abutmentBack != 0) {
+        SetUnitWeights(model, record, CTarvoACalc::kWeightBackfill);
+        face.b = GetEarthPressWidth(model, member, level1);
+        face.zb = GetStepBackHeight(model, member, level1);
+        if (member == EarthPressMember::Wall) {
+            face.h = record.m_dH;
+            face.x = calc_rounding::RoundLength(wall.m_dBW / 2.0);
+        } else {
+            face.h = wall.m_dH - face.zb + GetBackfillRiseAt(model, record.m_dAlpha);
+            face.x = model.IsStepOnBackSide() ? 0.0 : footing.m_dLength;
+        }
+    } else {
+        SetUnitWeights(model, record, CTarvoACalc::kWeightStepBackSoil);
+        face.b = footing.m_dWidth;
+        face.zb = record.m_blocks[0].m_dValue2;
+        face.h = record.m_dH;
+        face.x = footing.m_dLength;
+    }
+    face.gamma = record.m_dGamma;
+    face.gammaSub = record.m_dGammaSubmerged;
+    KeepEarthPressLoadingWidth(record, face.b);
+    if (overloadLeftOut == 0) face.q = (level1 == 0 || seismic != 0) ? record.m_dQSeismic : record.m_dQ;
+
+    const bool entered = record.m_nInputMethod == 2;
+    if (entered) {
+        face.c = 0.0;
+        face.kh = record.m_dKH[seismic != 0 ? 1 : 0];
+        face.kv = record.m_dKV[seismic != 0 ? 1 : 0];
+    } else {
+        // At level 2 the slot takes khcG. A record that level 1 reads as well (no separate level-2
+        // records) gets its own seismic coefficient back, so that a later level-1 face does not
+        // take khcG for it.
+        const double levelOneSlot = record.m_dKh[0];
+        const bool sharedWithLevel1 = &record == &GetEarthPressInfo(model, member, abutmentBack, 1);
+        if (level1 == 0) record.m_dKh[0] = GetEqEarthPressKh(model, model.GetStepDirection(), seismic);
+        if (!EarthPressCoefficientStillCurrent(model, record, state, seismic, k, member, level1, abutmentBack))
+            record.CalcCoefficient(state, seismic, 0, 1, level1);
+        if (level1 == 0 && sharedWithLevel1) record.m_dKh[0] = levelOneSlot;
+        face.k = record.GetCoefficient(CEarthPressInfo::KindOf(state, seismic), 0);
+        face.delta = record.GetWallFriction(state, seismic, 0, level1);
+    }
+
+    int sloped = 0;
+    if (segment >= 0) {
+        StepFaceSegment geometry;
+        GetStepEarthPressSegment(model, member, level1, segment, geometry);
+        face.b = geometry.length;
+        face.zb = geometry.bottom;
+        face.h = geometry.depth;
+        face.slope = geometry.kind == 1 ? geometry.slope : 0.0;
+        face.x = geometry.lever;
+        sloped = geometry.kind == 1 ? 1 : 0;
+    }
+    if (!entered) {
+        if (sloped != 0) AddEpLayerPressure(face, out, report);
+        else AddEpBlockPressure(face, out, report);
+        return sloped;
+    }
+    const bool vertical = component != kEpHorizontalPass;
+    const bool horizontal = component == kEpBothPasses || component == kEpHorizontalPass;
+    const auto pass = [&](int isVertical) {
+        if (sloped != 0) AddEpLayerPressureSplit(face, out, isVertical, report);
+        else AddEpBlockPressureSplit(face, out, isVertical, report);
+    };
+    if (vertical) pass(1);
+    if (horizontal) pass(0);
+    return sloped;
+}
+
 void CalcBackEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int member, int level1,
                            double waterLevel, CForceList& out, int abutmentBack, int deadLoadMode,
                            int caseOverload) {
@@ -346,58 +482,67 @@ void CalcBackEarthPressure(CTarvoACalc& model, int state, int seismic, int k, in
         caseOverload == 0 || (deadLoadMode != 0 && !DeadLoadSurchargeAllowed(model, member, level1));
     out.Clear();
     CEarthPressInfo& record = GetEarthPressInfo(model, member, abutmentBack, level1);
-    if (abutmentBack != 0) {
-        SetUnitWeights(model, record, CTarvoACalc::kWeightBackfill);
-        if (record.m_nInputMethod == kInputPressures) {
-            CalcEnteredEarthPressure(model, out, seismic, k, member, level1, 1);
-        } else {
-            const CTarvoStructWall& wall = model.GetStructWallRecord();
-            EpFace face;
-            face.state = state;
-            face.zw = FaceWaterLevel(record, seismic, level1, waterLevel);
-            face.b = GetEarthPressWidth(model, member, level1);
-            face.gamma = record.m_dGamma;
-            face.gammaSub = record.m_dGammaSubmerged;
-            if (member == EarthPressMember::Wall) {
-                face.zb = 0.0;
-                face.h = record.m_dH;
-                face.x = calc_rounding::RoundLength(wall.m_dBW / 2.0);
-            } else {
-                face.zb = GetStepBackHeight(model, member, level1);
-                face.x = model.IsStepOnBackSide() ? 0.0 : model.GetFootingShapeRecord().m_dLength;
-                face.h = wall.m_dH - face.zb + BackfillRise(model, record.m_dAlpha);
-            }
-            face.q = overloadLeftOut ? 0.0 : (seismic != 0 ? record.m_dQSeismic : record.m_dQ);
-            if (record.m_nInputMethod == 2) {
-                face.kh = record.m_dKH[seismic != 0 ? 1 : 0];
-                face.kv = record.m_dKV[seismic != 0 ? 1 : 0];
-                AddEpBlockForces(face, out, 1);
-            } else {
-                face.c = record.m_dC;
-                std::array<double, CTarvoACalc::kSeismicCoefficientCount> kh{};
-                model.GetSeismicCoefficients(kh);
-                const double slot = level1 == 0 ? GetEqEarthPressKh(model, 0, seismic)
-                                                : (seismic != 0 ? kh[CTarvoACalc::kPairBackfill * 2] : 0.0);
-                TakeComputedCoefficient(record, state, seismic, level1, slot, face);
-                AddEpBlockForces(face, out, 0);
-            }
-            if (member != EarthPressMember::Wall && member != EarthPressMember::Parapet) {
-                if (model.GetBodyOptionRecord().m_nAbutmentSide != 0) {
-                    out.m_dMx = -out.m_dMx;
-                } else {
-                    out.m_dH = -out.m_dH;
-                    out.m_dMy = -out.m_dMy;
-                }
-            }
-        }
-    } else {
+    if (abutmentBack == 0) {
         SetUnitWeights(model, record, CTarvoACalc::kWeightStepBackSoil);
         // Entered coefficients are coefficients, not pressures: only entered pressures are read
         // from the input blocks.
         if (record.m_nInputMethod == kInputPressures)
             CalcEnteredEarthPressure(model, out, seismic, k, member, level1, 0);
         else
-            CalcStepBackFace(model, record, state, seismic, level1, waterLevel, out);
+            CalcWallEarthPressure(model, state, seismic, k, -1, member, level1, waterLevel, out, kEpBothPasses,
+                                  overloadLeftOut ? 1 : 0, nullptr);
+    } else if (record.m_nInputMethod == kInputPressures) {
+        SetUnitWeights(model, record, CTarvoACalc::kWeightBackfill);
+        CalcEnteredEarthPressure(model, out, seismic, k, member, level1, 1);
+    } else if (member == EarthPressMember::Wall) {
+        CalcWallEarthPressure(model, state, seismic, k, -1, member, level1, waterLevel, out, kEpBothPasses,
+                              overloadLeftOut ? 1 : 0, &record);
+    } else {
+        SetUnitWeights(model, record, CTarvoACalc::kWeightBackfill);
+        EpFace face;
+        face.state = state;
+        face.zw = FaceWaterLevel(record, seismic, level1, waterLevel);
+        face.b = GetEarthPressWidth(model, member, level1);
+        face.gamma = record.m_dGamma;
+        face.gammaSub = record.m_dGammaSubmerged;
+        face.zb = GetStepBackHeight(model, member, level1);
+        face.x = model.IsStepOnBackSide() ? 0.0 : model.GetFootingShapeRecord().m_dLength;
+        face.h = model.GetStructWallRecord().m_dH - face.zb + GetBackfillRiseAt(model, record.m_dAlpha);
+        face.q = overloadLeftOut ? 0.0 : (seismic != 0 ? record.m_dQSeismic : record.m_dQ);
+        const int entered = record.m_nInputMethod == 2 ? 1 : 0;
+        if (entered != 0) {
+            face.kh = record.m_dKH[seismic != 0 ? 1 : 0];
+            face.kv = record.m_dKV[seismic != 0 ? 1 : 0];
+        } else {
+            face.c = record.m_dC;
+            std::array<double, CTarvoACalc::kSeismicCoefficientCount> kh{};
+            model.GetSeismicCoefficients(kh);
+            const double slot = level1 == 0 ? GetEqEarthPressKh(model, 0, seismic)
+                                            : (seismic != 0 ? kh[CTarvoACalc::kPairBackfill * 2] : 0.0);
+            TakeComputedCoefficient(record, state, seismic, level1, slot, face);
+        }
+        if (model.GetStepDirection() != 0) {
+            // The underside steps across the back: one face per step face.
+            const int count = GetStepEarthPressSegmentCount(model, member, level1);
+            for (int i = 0; i < count; ++i) {
+                StepFaceSegment geometry;
+                GetStepEarthPressSegment(model, member, level1, i, geometry);
+                EpFace part = face;
+                part.b = geometry.length;
+                part.zb = geometry.bottom;
+                part.h = geometry.depth;
+                part.x = geometry.lever;
+                if (geometry.kind == 1) {
+                    part.slope = geometry.slope;
+                    AddSteppedEpBlock(part, out, entered);
+                } else {
+                    AddEpBlockForces(part, out, entered);
+                }
+            }
+        } else {
+            AddEpBlockForces(face, out, entered);
+        }
+        ApplyAbutmentSideSigns(model, out);
     }
     if (state == 1 && record.m_nInputMethod != kInputPressures) {
         out.m_dV = -out.m_dV;

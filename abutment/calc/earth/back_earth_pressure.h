@@ -11,6 +11,10 @@
 
 #include "common/model/forces/force_list.h"
 
+#include <vector>
+
+class CEarthPressInfo;
+
 namespace abutment {
 class CTarvoACalc;
 }
@@ -46,6 +50,22 @@ struct EpLayer {
     double pBottom = 0.0;
 };
 
+// What a diagram function hands back for the report: the kind of the diagram (1 a triangle, 2 a
+// trapezoid, 3 a part with zero top intensity followed by a trapezoid below the water level, 4 two
+// trapezoids; a sloped face 2 for one layer and 4 for two; 0 nothing added), the depths below the
+// top of the face where the integrated pressure starts and where the water level cuts it (-1.0 when
+// it does not), the intensities at the top, at the water level and at the bottom, and the parts as
+// integrated (a plain face's parts with its full width at top and bottom).
+struct EpDiagramReport {
+    int kind = 0;
+    double startDepth = 0.0;
+    double waterDepth = -1.0;
+    double pTop = 0.0;
+    double pWater = 0.0;
+    double pBottom = 0.0;
+    std::vector<EpLayer> parts;
+};
+
 // The intensity at depth z with unit weight gammaX, rounded to pressure digits: K·γx·z − 2·c·√K·σ
 // + K·q (σ +1 active, −1 passive) with the computed coefficient (coefficient < 0), else
 // coefficient·(q + γx·z).
@@ -55,9 +75,9 @@ double EpIntensity(const EpFace& face, double z, double gammaX, double coefficie
 // weight, or the zero-pressure depth at or below the bottom).
 bool EpZeroPressureDepth(const EpFace& face, double& z0);
 // Adds the computed-mode diagram of the face to out (AddEpBlockPressure).
-void AddEpBlockPressure(const EpFace& face, CForceList& out);
+void AddEpBlockPressure(const EpFace& face, CForceList& out, EpDiagramReport* report = nullptr);
 // Adds one pass of the entered-coefficient diagram: vertical (kv → V, Mv) or horizontal (kh → H, Mh).
-void AddEpBlockPressureSplit(const EpFace& face, CForceList& out, int vertical);
+void AddEpBlockPressureSplit(const EpFace& face, CForceList& out, int vertical, EpDiagramReport* report = nullptr);
 // Entered coefficients: the vertical pass, then the horizontal; else the computed mode.
 void AddEpBlockForces(const EpFace& face, CForceList& out, int entered);
 
@@ -69,6 +89,11 @@ double EpTrapezoidResultant(const EpFace& face, const EpLayer& layer, CForceList
 // layers: computed mode (AddEpLayerPressure), or the entered coefficients' vertical and horizontal
 // passes. Nothing without height, width, unit weight or slope height.
 void AddSteppedEpBlock(const EpFace& face, CForceList& out, int entered);
+// The sloped part alone: computed mode, or one pass of the entered coefficients (vertical: kv → V,
+// Mv; else kh → H, Mh). Nothing without height, width, unit weight or slope height, nor with the
+// water above the bottom and no submerged weight.
+void AddEpLayerPressure(const EpFace& face, CForceList& out, EpDiagramReport* report = nullptr);
+void AddEpLayerPressureSplit(const EpFace& face, CForceList& out, int vertical, EpDiagramReport* report = nullptr);
 
 // Entered pressures (土圧力を入力する) of the record of member, side and level for [seismic][k]: the
 // force per unit width times the loading width, its moments about the lever and the height above
@@ -76,9 +101,34 @@ void AddSteppedEpBlock(const EpFace& face, CForceList& out, int entered);
 void CalcEnteredEarthPressure(CTarvoACalc& model, CForceList& out, int seismic, int k, int member, int level1,
                               int abutmentBack);
 
-// One back's earth pressure of a state (0 active, 1 passive) into out (cleared first). The stability
-// member's signs follow the abutment side (an end-side abutment negates Mv, a start-side one H and
-// Mh); a passive pressure computed from the soil has V and Mv negated.
+// Which passes of entered coefficients CalcWallEarthPressure adds: 0 both (vertical, then
+// horizontal), 5 the horizontal alone, any other value the vertical alone.
+inline constexpr int kEpBothPasses = 0;
+inline constexpr int kEpHorizontalPass = 5;
+
+// One face of a member into out (added to what it holds): with record (an abutment-back record,
+// whose backfill weights it takes) the wall's face (member 1: the record's height, lever BW/2) or the
+// abutment back down to the step-back level; without one the step back of the member and level
+// (the record's face height above its bottom level Ho, the footing width across the step, lever B).
+// The loading width is kept in the record for the report. Computed coefficients are recomputed for
+// (state, seismic), at level 2 from khcG of the step direction and motion type; entered
+// coefficients (input method 2) take the passes of component. With segment ≥ 0 the geometry is
+// that step face of the abutment back (GetStepEarthPressSegment). Returns 1 when the face was a
+// slope, else 0. report (when given) receives the diagram of the last pass.
+int CalcWallEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int segment, int member, int level1,
+                          double waterLevel, CForceList& out, int component, int overloadLeftOut,
+                          CEarthPressInfo* record, EpDiagramReport* report = nullptr);
+
+// The loading width the last face of the record acted over (kept for the report).
+double GetKeptLoadingWidth(const CEarthPressInfo& record);
+
+// One back's earth pressure of a state (0 active, 1 passive) into out (cleared first): entered
+// pressures; the wall's face; the abutment back in one face, or face by face over a footing stepping
+// across the bridge axis (GetStepEarthPressSegment); the step back through CalcWallEarthPressure.
+// The surcharge is left out when the case takes no overload, and in dead-load mode unless the
+// stability's option for it is on. The stability member's signs follow the abutment side (an
+// end-side abutment negates Mv, a start-side one H and Mh); a passive pressure computed from the soil
+// has V and Mv negated.
 void CalcBackEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int member, int level1,
                            double waterLevel, CForceList& out, int abutmentBack, int deadLoadMode,
                            int caseOverload);

@@ -99,6 +99,12 @@ double GetEarthPressHeight(const CTarvoACalc& model, int member) {
     }
 }
 
+void GetEarthPressInput(const CTarvoACalc& model, int seismic, int subCase, int member, int level1, CEpInputInfo& out,
+                        const CEarthPressInfo* record) {
+    const CEarthPressInfo& r = record != nullptr ? *record : GetEarthPressInfo(model, member, 1, level1);
+    out.CopyFrom(r.m_input[static_cast<std::size_t>(CEarthPressInfo::KindOf(subCase, seismic))]);
+}
+
 double GetEarthPressInputMax(const CTarvoACalc& model, int seismic, int member, int level1,
                              const CEarthPressInfo* record) {
     const CEarthPressInfo& r = record != nullptr ? *record : GetEarthPressInfo(model, member, 1, level1);

@@ -9,6 +9,7 @@
 // level 2, 3 step back for level 2.
 
 class CEarthPressInfo;
+class CEpInputInfo;
 
 namespace abutment {
 class CTarvoACalc;
@@ -59,6 +60,12 @@ double GetBackfillSlopeRise(const CTarvoACalc& model, int onlySloped);
 // surcharge height of a constant-height surcharge, or the surcharge surface at the footing's far end
 // for a constant slope.
 double GetEarthPressHeight(const CTarvoACalc& model, int member);
+
+// Copies the entered-pressure block of the situation (seismic) and sub-case (0 the active block, 1
+// the passive one; each holds both buoyancy states) of the record given, or of the member's
+// abutment-back record of the level.
+void GetEarthPressInput(const CTarvoACalc& model, int seismic, int subCase, int member, int level1, CEpInputInfo& out,
+                        const CEarthPressInfo* record);
 
 // The largest acting height of the record's entered pressures of the situation (both buoyancy
 // states); the record given, or the member's own.

@@ -1,10 +1,13 @@
 // The earth pressure on the abutment back and the step back: the diagrams of one face and the
-// backs of the small abutments against tools/abutment_calc/earth_pressure.py, the entered
-// pressures, the passive limitation, and the decision table of the active/passive rules.
+// backs of the small abutments against tools/abutment_calc/earth_pressure.py, the step faces of a
+// footing stepping across the bridge axis, the step back with the water below, above and within
+// its face, the entered pressures, the passive limitation, and the decision table of the
+// active/passive rules.
 
 #include "abutment/calc/earth/back_earth_pressure.h"
 
 #include "abutment/calc/earth/earth_press_selection.h"
+#include "abutment/calc/earth/step_face_segments.h"
 #include "abutment/calc/support/small_abutments.h"
 #include "common/model/soil/earth_press_info.h"
 #include "common/model/soil/earth_pressure_diagram.h"
@@ -16,10 +19,12 @@
 #include <array>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace abutment::calc::back_pressure_tests {
 namespace {
 
+using test::EditionGuard;
 using test::MakeSmallAbutment;
 
 struct Forces {
@@ -114,6 +119,47 @@ TEST(EpBlockPressure, ZeroCoefficientGivesNoZeroPressureDepth) {
     EpFace noWeight = Face(0.3, 10.0, 10.0, 5.0, -1.0, 0.0, 1.0, 0.0);
     noWeight.gamma = 0.0;
     EXPECT_FALSE(EpZeroPressureDepth(noWeight, z0));
+}
+
+TEST(EpDiagramReport, NamesTheKindAndTheIntensitiesAtTopWaterAndBottom) {
+    struct Row {
+        const char* name;
+        EpFace face;
+        int kind;
+        double start, water, pTop, pWater, pBottom;
+    };
+    EpFace sloped = Face(0.3, 0.0, 10.0, 3.0, -1.0, 0.0, 2.0, 0.0);
+    sloped.slope = 1.0;
+    EpFace slopedWet = sloped;
+    slopedWet.zw = 0.5;
+    // Cases A, B, C, H, F and G of the script; D-like entered coefficients are a trapezoid (2).
+    for (const Row& row : {
+             Row{"cohesion: a triangle from z0", Face(0.3, 10.0, 10.0, 5.0, -1.0, 0.0, 1.0, 0.0), 1, 1.473, -1.0, 0.0,
+                 0.0, 19.05},
+             Row{"water within: two trapezoids", Face(0.3, 0.0, 10.0, 5.0, 2.0, 15.0, 4.0, 2.0), 4, 0.0, 3.0, 3.0, 19.2,
+                 24.6},
+             Row{"below the water: a triangle", Face(0.3, 10.0, 0.0, 5.0, 4.0, 0.0, 1.0, 0.0), 1, 3.056, -1.0, 0.0, 0.0,
+                 5.25},
+             Row{"z0 above the water", Face(0.3, 10.0, 0.0, 5.0, 2.0, 0.0, 1.0, 0.0), 3, 2.029, 3.0, 0.0, 5.24, 10.64},
+             Row{"no water: a trapezoid", Face(0.3, 0.0, 10.0, 5.0, -1.0, 0.0, 1.0, 0.0), 2, 0.0, -1.0, 3.0, 0.0, 30.0},
+             Row{"nothing", Face(0.3, 0.0, 10.0, 5.0, -1.0, 0.0, 0.0, 0.0), 0, 0.0, -1.0, 0.0, 0.0, 0.0},
+             Row{"sloped, one layer", sloped, 2, 2.0, -1.0, 13.8, 0.0, 19.2},
+             Row{"sloped, two layers", slopedWet, 4, 2.0, 2.5, 13.8, 16.5, 17.85},
+         }) {
+        SCOPED_TRACE(row.name);
+        EpDiagramReport report;
+        report.kind = -1;
+        CForceList out;
+        if (row.face.slope > 0.0) AddEpLayerPressure(row.face, out, &report);
+        else AddEpBlockPressure(row.face, out, &report);
+        EXPECT_EQ(report.kind, row.kind);
+        EXPECT_NEAR(report.startDepth, row.start, 1e-9);
+        EXPECT_NEAR(report.waterDepth, row.water, 1e-9);
+        EXPECT_NEAR(report.pTop, row.pTop, 1e-9);
+        EXPECT_NEAR(report.pWater, row.pWater, 1e-9);
+        EXPECT_NEAR(report.pBottom, row.pBottom, 1e-9);
+        EXPECT_EQ(report.parts.size(), static_cast<std::size_t>(row.kind >= 3 ? 2 : (row.kind == 0 ? 0 : 1)));
+    }
 }
 
 TEST(EpBlockPressureSplit, EnteredCoefficientsStartAtTheTop) {
@@ -214,6 +260,248 @@ TEST(EnteredEarthPressure, IsTheEnteredForceTimesTheLoadingWidth) {
     step.m_input[0].m_dY[0] = -0.1;
     CalcBackEarthPressure(*model, 0, 0, 0, 3, 1, -1.0, out, 0, 0, 1);
     ExpectForces(out, {0, 0, 0, 0});
+}
+
+// --- Step faces of the abutment back over a footing stepping across the bridge axis ---
+
+struct FaceCase {
+    const char* name;
+    int steps, stepPosition, widthRule;
+    std::vector<StepFaceSegment> faces;  // kind, length, bottom, depth, slope height (lever 3.5)
+};
+
+std::ostream& operator<<(std::ostream& os, const FaceCase& c) { return os << c.name; }
+
+class StepFaces : public ::testing::TestWithParam<FaceCase> {};
+
+TEST_P(StepFaces, CoverTheWallOverTheSteppedUnderside) {
+    const FaceCase& c = GetParam();
+    auto model = MakeSmallAbutment({c.steps, 0, false, c.stepPosition});
+    model->GetEarthPressRecord(0)->m_nLoadWidthRule = c.widthRule;
+    ASSERT_EQ(GetStepEarthPressSegmentCount(*model, 3, 1), static_cast<int>(c.faces.size()));
+    for (std::size_t i = 0; i < c.faces.size(); ++i) {
+        StepFaceSegment face;
+        EXPECT_EQ(GetStepEarthPressSegment(*model, 3, 1, static_cast<int>(i), face), static_cast<int>(i));
+        const StepFaceSegment& e = c.faces[i];
+        EXPECT_EQ(face.kind, e.kind) << "face " << i;
+        EXPECT_NEAR(face.length, e.length, 1e-9) << "face " << i;
+        EXPECT_NEAR(face.bottom, e.bottom, 1e-9) << "face " << i;
+        EXPECT_NEAR(face.depth, e.depth, 1e-9) << "face " << i;
+        EXPECT_NEAR(face.slope, e.slope, 1e-9) << "face " << i;
+        EXPECT_NEAR(face.lever, 3.5, 1e-9) << "face " << i;
+    }
+    // Past the last face: an empty face.
+    StepFaceSegment beyond{1, 9.0, 9.0, 9.0, 9.0, 9.0};
+    EXPECT_EQ(GetStepEarthPressSegment(*model, 3, 1, static_cast<int>(c.faces.size()), beyond),
+              static_cast<int>(c.faces.size()));
+    EXPECT_EQ(beyond.length, 0.0);
+}
+
+// "Step faces" of tools/abutment_calc/earth_pressure.py: the wall spans 0.5 .. 4.5 to the left and
+// 1.5 .. 5.5 to the right; the one-step underside rises 0.5 over 4.5 .. 5.0, the two-step one 0.4
+// over 4.0 .. 4.4 and 0.3 over 5.0 .. 5.3.
+INSTANTIATE_TEST_SUITE_P(
+    Table, StepFaces,
+    ::testing::Values(
+        FaceCase{"one step right", 1, 3, 0, {{0, 3.0, 0.0, 7.0, 0.0}, {1, 0.5, 0.0, 7.0, 0.5}, {0, 1.0, 0.5, 6.5, 0.0}}},
+        // The wall ends where the rise begins: the rise and the flat after it lie outside it.
+        FaceCase{"one step left", 1, 1, 0, {{0, 4.0, 0.0, 7.0, 0.0}}},
+        FaceCase{"two steps right", 2, 3, 0,
+                 {{0, 2.5, 0.0, 7.0, 0.0}, {1, 0.4, 0.0, 7.0, 0.4}, {0, 1.0, 0.4, 6.6, 0.0}, {1, 0.3, 0.4, 6.6, 0.3},
+                  {0, 0.5, 0.7, 6.3, 0.0}}},
+        // The wall ends on the first upper flat: the second rise and flat are empty.
+        FaceCase{"two steps left", 2, 1, 0, {{0, 3.5, 0.0, 7.0, 0.0}, {1, 0.4, 0.0, 7.0, 0.4}, {0, 0.5, 0.4, 6.6, 0.0}}},
+        // The footing width: the profile itself, the upper flat over the rise as well.
+        FaceCase{"one step full width", 1, 1, 1,
+                 {{0, 4.5, 0.0, 7.0, 0.0}, {1, 0.5, 0.0, 7.0, 0.5}, {0, 1.5, 0.5, 6.5, 0.0}}}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
+TEST(StepBackBlockGeometry, ClipsARiseTheWallStartsOnAndEmptiesAPartBeyondIt) {
+    // Wall 1.5 .. 5.5 over a rise of 0.5 from t0 1.2 to 1.7: the rise from 1.5 (its bottom 0.3, its
+    // slope height 0.2 over 0.2) and the upper flat from 1.5 to 5.5 at 0.5 (the script's last row).
+    auto model = MakeSmallAbutment({1, 0, false, 3});
+    StepFaceSegment rise;
+    SetStepBackBlockGeometry(*model, 0, rise, 1.2, 1);
+    EXPECT_EQ(rise.kind, 1);
+    EXPECT_NEAR(rise.length, 0.2, 1e-9);
+    EXPECT_NEAR(rise.bottom, 0.3, 1e-9);
+    EXPECT_NEAR(rise.slope, 0.2, 1e-9);
+    StepFaceSegment flat;
+    SetStepBackBlockGeometry(*model, 1, flat, 1.2, 0);
+    EXPECT_NEAR(flat.length, 4.0, 1e-9);
+    EXPECT_NEAR(flat.bottom, 0.5, 1e-9);
+    // A third flat on a one-step footing lies beyond the footing end (6.0) and the wall (4.5, to the
+    // left): a negative length, emptied.
+    auto left = MakeSmallAbutment({1, 0, false, 1});
+    StepFaceSegment beyond{0, 9.0, 9.0, 9.0, 9.0, 9.0};
+    SetStepBackBlockGeometry(*left, 2, beyond, 4.5, 0);
+    EXPECT_EQ(beyond.length, 0.0);
+    EXPECT_EQ(beyond.bottom, 0.0);
+    EXPECT_EQ(beyond.slope, 0.0);
+}
+
+// φ 30°, soil-on-soil wall friction, level ground, no cohesion: at level 1 K 0.297 and δ 30° in the
+// ordinary situation, K 0.452 and δ 15° in the seismic one (kh 0.2).
+void SetComputedSoil(CEarthPressInfo& record) {
+    record.m_nInputMethod = 0;
+    record.m_nWallFrictionRule = 0;
+    record.m_dPhi = 30.0;
+    record.m_dC = 0.0;
+    record.m_dAlpha = 0.0;
+    record.m_dTheta = 0.0;
+    record.m_dKh = {0.2, 0.0};
+    record.m_dK = {};
+}
+
+void SetSoilWeights(CTarvoACalc& model) {
+    std::array<double, CTarvoACalc::kUnitWeightCount> weights{};
+    model.GetUnitWeights(weights);
+    weights[CTarvoACalc::kWeightBackfill] = 18.0;
+    weights[CTarvoACalc::kWeightBackfill + 1] = 9.0;
+    weights[CTarvoACalc::kWeightStepBackSoil] = 18.0;
+    weights[CTarvoACalc::kWeightStepBackSoil + 1] = 9.0;
+    model.SetUnitWeights(weights);
+}
+
+TEST(BackEarthPressure, OverTheStepFacesOfAFootingSteppingAcross) {
+    // "Back over the step faces" of the script: one step to the right, K 0.297, δ 30°, no surcharge
+    // (the case takes no overload), no water; the faces 3.0 wide flat, 0.5 wide rise, 1.0 wide flat;
+    // the start side turns H and Mh negative.
+    auto model = MakeSmallAbutment({1, 0, false, 3});
+    EditionGuard edition(3);
+    SetSoilWeights(*model);
+    SetComputedSoil(*model->GetEarthPressRecord(0));
+    CForceList out;
+    CalcBackEarthPressure(*model, 0, 0, 0, 3, 1, -1.0, out, 1, 0, 0);
+    ExpectForces(out, {255.3, -442.0, 893.1, -1056.1});
+    // The rise alone, through the one-face routine: a slope.
+    CForceList rise;
+    EXPECT_EQ(CalcWallEarthPressure(*model, 0, 0, 0, 1, 3, 1, -1.0, rise, kEpBothPasses, 1,
+                                    model->GetEarthPressRecord(0)),
+              1);
+    ExpectForces(rise, {2.3, 3.9, 7.9, 1.3});
+    EXPECT_DOUBLE_EQ(GetKeptLoadingWidth(*model->GetEarthPressRecord(0)), 4.0);
+}
+
+// --- The step back ---
+
+struct StepBackCase {
+    const char* name;
+    int level1;
+    int seismic;  // at level 2 the motion type (0 type I, 1 type II)
+    double waterLevel;
+    Forces forces;
+};
+
+std::ostream& operator<<(std::ostream& os, const StepBackCase& c) { return os << c.name; }
+
+class StepBackEarthPressure : public ::testing::TestWithParam<StepBackCase> {};
+
+TEST_P(StepBackEarthPressure, TakesTheWaterLevelAsWorkedByHand) {
+    // The step back of a start-side abutment stepping toward its back: the face Ho 0.5 .. 2.0 over
+    // the footing width 7.0, lever B 6.0, the record's own surcharge q 10 (seismic 0). Level 2 with
+    // the separate level-2 records ("別途ﾚﾍﾞﾙ2用の土圧ﾃﾞｰﾀを用いる"): khcG 0.12 for type I, 0.24 for
+    // type II, each motion type its own coefficient.
+    const StepBackCase& c = GetParam();
+    auto model = MakeSmallAbutment({1, 0, false, 0});
+    EditionGuard edition(3);
+    SetSoilWeights(*model);
+    model->GetFootingOptionRecord().Set(kFootLevel2EarthPressure, kSeparateLevel2EarthPress);
+    auto& level2 = model->GetHorizontEnduranceInfo().m_data[0];
+    level2.SetValue(CHorizontEnduranceData::kKhcGRow, 0, 0.12);
+    level2.SetValue(CHorizontEnduranceData::kKhcGRow, 1, 0.24);
+    CEarthPressInfo& record = *model->GetEarthPressRecord(c.level1 != 0 ? 1 : 3);
+    SetComputedSoil(record);
+    record.m_dQ = 10.0;
+    record.m_dQSeismic = 0.0;
+    record.m_bWaterOrdinary = 1;
+    record.m_blocks[0].m_dValue2 = 0.5;
+    record.m_dH = 1.5;
+    CForceList out;
+    CalcBackEarthPressure(*model, 0, c.seismic, 0, 3, c.level1, c.waterLevel, out, 0, 0, 1);
+    ExpectForces(out, c.forces);
+    EXPECT_DOUBLE_EQ(GetKeptLoadingWidth(record), 7.0);
+}
+
+// "Step back" rows of the script.
+INSTANTIATE_TEST_SUITE_P(
+    Table, StepBackEarthPressure,
+    ::testing::Values(StepBackCase{"water below the face", 1, 0, 0.3, {36.6, 63.5, 219.9, 70.2}},
+                      StepBackCase{"water above the face", 1, 0, 3.0, {26.1, 45.2, 156.7, 52.0}},
+                      StepBackCase{"water within the face", 1, 0, 1.2, {34.4, 59.5, 206.2, 67.4}},
+                      StepBackCase{"seismic without water", 1, 1, -1.0, {16.6, 61.9, 99.5, 61.9}},
+                      StepBackCase{"level 2 type I", 0, 0, -1.0, {14.1, 52.5, 84.4, 52.5}},
+                      StepBackCase{"level 2 type II", 0, 1, -1.0, {18.0, 67.3, 108.3, 67.3}}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
+TEST(WallEarthPressure, EnteredCoefficientsTakeThePassesOfTheComponent) {
+    // "Step back entered" of the script: Kh 0.3, Kv 0.1 over the face 0.5 .. 2.5, no surcharge.
+    auto model = MakeSmallAbutment({1, 0, false, 0});
+    SetSoilWeights(*model);
+    CEarthPressInfo& record = *model->GetEarthPressRecord(1);
+    record.m_nInputMethod = 2;
+    record.m_dKH = {0.3, 0.3};
+    record.m_dKV = {0.1, 0.1};
+    record.m_bWaterOrdinary = 0;
+    record.m_blocks[0].m_dValue2 = 0.5;
+    record.m_dH = 2.0;
+    const struct {
+        int component;
+        Forces forces;
+    } rows[] = {{kEpBothPasses, {25.2, 75.6, 151.2, 88.2}},
+                {kEpHorizontalPass, {0.0, 75.6, 0.0, 88.2}},
+                {1, {25.2, 0.0, 151.2, 0.0}}};
+    for (const auto& row : rows) {
+        CForceList out;
+        EXPECT_EQ(CalcWallEarthPressure(*model, 0, 0, 0, -1, 3, 1, -1.0, out, row.component, 1, nullptr), 0);
+        SCOPED_TRACE(row.component);
+        ExpectForces(out, row.forces);
+    }
+}
+
+TEST(WallEarthPressure, KeepsTheCoefficientOfAnEarlierCaseOfTheRun) {
+    auto model = MakeSmallAbutment({1, 0, false, 0});
+    EditionGuard edition(3);
+    SetSoilWeights(*model);
+    CEarthPressInfo& record = *model->GetEarthPressRecord(1);
+    SetComputedSoil(record);
+    record.m_dH = 1.5;
+    record.m_dK[CEarthPressInfo::kKA][0] = 0.4;
+    CForceList out;
+    // No earlier case of (active, ordinary, dry): recomputed.
+    CalcWallEarthPressure(*model, 0, 0, 0, -1, 3, 1, -1.0, out, kEpBothPasses, 1, nullptr);
+    EXPECT_NEAR(record.GetCoefficient(CEarthPressInfo::kKA, 0), 0.297, 1e-9);
+    // With one, the coefficient stands; at level 2 it is always recomputed.
+    record.m_dK[CEarthPressInfo::kKA][0] = 0.4;
+    model->GetEarthPressTables().stepBack[0][0][0] = 1;
+    CalcWallEarthPressure(*model, 0, 0, 0, -1, 3, 1, -1.0, out, kEpBothPasses, 1, nullptr);
+    EXPECT_NEAR(record.GetCoefficient(CEarthPressInfo::kKA, 0), 0.4, 1e-9);
+}
+
+TEST(WallEarthPressure, Level2OnARecordOfLevel1TakesKhcGAndLeavesTheRecordItsOwn) {
+    // Without separate level-2 records the abutment back's level-2 face reads the level-1 record:
+    // type II computes K 0.492 from khcG 0.24 (the script), and the record keeps its kh 0.2.
+    auto model = MakeSmallAbutment({1, 0, false, 0});
+    EditionGuard edition(3);
+    SetSoilWeights(*model);
+    model->GetHorizontEnduranceInfo().m_data[0].SetValue(CHorizontEnduranceData::kKhcGRow, 1, 0.24);
+    CEarthPressInfo& back = *model->GetEarthPressRecord(0);
+    SetComputedSoil(back);
+    CForceList out;
+    CalcWallEarthPressure(*model, 0, 1, 0, -1, 3, 0, -1.0, out, kEpBothPasses, 1, &back);
+    EXPECT_NEAR(back.GetCoefficient(CEarthPressInfo::kKEA, 0), 0.492, 1e-9);
+    EXPECT_DOUBLE_EQ(back.m_dKh[0], 0.2);
+    EXPECT_GT(out.m_dH, 0.0);
 }
 
 // --- Passive limitation ---

@@ -2,6 +2,7 @@
 // geometry of the abutment-back pressure, the coefficient refresh per level and motion type
 // (against tools/abutment_calc/earth_pressure.py) and the case-kind and earth-pressure tables.
 
+#include "abutment/calc/earth/case_queries.h"
 #include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/calc/earth/earth_press_tables.h"
 
@@ -24,6 +25,7 @@
 namespace abutment::calc::earth_selection_tests {
 namespace {
 
+using test::EditionGuard;
 using test::MakeSmallAbutment;
 using test::SmallAbutmentOptions;
 
@@ -231,17 +233,6 @@ void SetBackfill(CEarthPressInfo& record) {
     record.m_dKh = {0.2, 0.0};
     record.m_dK = {};
 }
-
-class EditionGuard {
-public:
-    explicit EditionGuard(int edition) : m_saved(g_CodeEdition) { g_CodeEdition = edition; }
-    ~EditionGuard() { g_CodeEdition = m_saved; }
-    EditionGuard(const EditionGuard&) = delete;
-    EditionGuard& operator=(const EditionGuard&) = delete;
-
-private:
-    std::int32_t m_saved;
-};
 
 struct CoefficientCase {
     int option;      // "土圧による作用力の取扱"
@@ -488,6 +479,92 @@ TEST(EarthPressFlagTables, SwitchedOffLevel2PositionsMarkNothing) {
     MarkEqEarthPressFlags(*model, -1, 1);
     MarkEqEarthPressFlags(*model, 2, 1);
     EXPECT_EQ(CountSet(model->GetEarthPressTables().eqAbutmentBack), 0);
+}
+
+// --- Entered-pressure blocks, the ground slope and the superstructure load of a case ---
+
+TEST(EarthPressInput, CopiesTheBlockOfSituationAndSubCase) {
+    auto model = MakeSmallAbutment({});
+    CEarthPressInfo& back = *model->GetEarthPressRecord(0);
+    back.m_input[CEarthPressInfo::KindOf(0, 1)].m_dPh = {4.0, 5.0};  // active, seismic
+    back.m_input[CEarthPressInfo::KindOf(1, 1)].m_dPh = {6.0, 7.0};  // passive, seismic
+    CEpInputInfo out;
+    GetEarthPressInput(*model, 1, 0, 3, 1, out, nullptr);
+    EXPECT_DOUBLE_EQ(out.m_dPh[1], 5.0);
+    GetEarthPressInput(*model, 1, 1, 3, 1, out, nullptr);
+    EXPECT_DOUBLE_EQ(out.m_dPh[0], 6.0);
+    // A record given is read instead of the member's.
+    CEarthPressInfo& step = *model->GetEarthPressRecord(1);
+    step.m_input[CEarthPressInfo::KindOf(0, 0)].m_dY = {0.25, 0.75};
+    GetEarthPressInput(*model, 0, 0, 3, 1, out, &step);
+    EXPECT_DOUBLE_EQ(out.m_dY[1], 0.75);
+}
+
+struct SlopeCase {
+    const char* name;
+    int stepPosition;   // 0 along the axis (step direction 0), 1 across it
+    int slopePosition;  // 0 none, 1 and 2 the two sides across the step
+    int method;         // "斜面上の極限支持力の計算方法"; 0 no slope treatment
+    int stepBackSlope;  // "段差背面転倒時の斜面の評価"
+    int direction;
+    double beta;        // of that direction
+    double h;           // horizontal force of the result
+    int hasSlope;       // HasSlopeInDirection
+    int applies;        // SlopeAppliesToResult
+};
+
+std::ostream& operator<<(std::ostream& os, const SlopeCase& c) { return os << c.name; }
+
+class GroundSlope : public ::testing::TestWithParam<SlopeCase> {};
+
+TEST_P(GroundSlope, LiesInTheDirectionAndAppliesByTheSignOfTheHorizontalForce) {
+    const SlopeCase& c = GetParam();
+    auto model = MakeSmallAbutment({1, 0, false, c.stepPosition});
+    CTarvoSafetyDirectInfo direct = model->GetSafetyDirectRecord();
+    direct.m_nSlopePosition = c.slopePosition;
+    direct.m_nSlopeCapacityMethod = c.method;
+    direct.m_nStepBackSlope = c.stepBackSlope;
+    direct.m_slopes[static_cast<std::size_t>(c.direction)].m_dBeta = c.beta;
+    model->SetSafetyDirectInfo(direct);
+    AddResult(*model, c.direction, 0, 0).m_caseRecord.m_dH = c.h;
+    EXPECT_EQ(HasSlopeInDirection(*model, c.direction), c.hasSlope);
+    EXPECT_EQ(SlopeAppliesToResult(*model, c.direction, 0), c.applies);
+    EXPECT_EQ(SlopeAppliesToResult(*model, c.direction, 1), 0) << "no such result";
+}
+
+// Slope signs: the step direction's step sign (+1 toward the start or the left, -1 toward the end
+// or the right); across the step -1 on the second side (slope position 2), else +1.
+INSTANTIATE_TEST_SUITE_P(
+    Table, GroundSlope,
+    ::testing::Values(
+        SlopeCase{"step direction pushed toward the slope", 0, 0, 1, 0, 0, 10.0, 50.0, 1, 1},
+        SlopeCase{"step direction pushed away", 0, 0, 1, 0, 0, 10.0, -50.0, 1, 0},
+        SlopeCase{"step direction no horizontal force", 0, 0, 1, 0, 0, 10.0, 0.0, 1, 1},
+        SlopeCase{"step toward the end pushed away", 2, 0, 1, 0, 0, 10.0, 50.0, 1, 0},
+        SlopeCase{"slope taken for every case", 0, 0, 1, 1, 0, 10.0, -50.0, 1, 1},
+        SlopeCase{"no slope treatment", 0, 0, 0, 1, 0, 10.0, 50.0, 1, 0},
+        SlopeCase{"beta at the tolerance", 0, 0, 1, 1, 0, 0.0001, 50.0, 0, 0},
+        SlopeCase{"beta just beyond it", 0, 0, 1, 1, 0, 0.0002, 50.0, 1, 1},
+        SlopeCase{"across without a slope position", 0, 0, 1, 1, 1, 10.0, 50.0, 0, 0},
+        SlopeCase{"across on the first side", 0, 1, 1, 0, 1, 10.0, -50.0, 1, 0},
+        SlopeCase{"across on the second side", 0, 2, 1, 0, 1, 10.0, -50.0, 1, 1}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
+TEST(CaseSuperloadValue, IsTheDeadLoadReactionOfTheCase) {
+    auto model = MakeSmallAbutment({});
+    auto calcCase = std::make_unique<CTarvoCalcCaseInfo>();
+    calcCase->m_superload.SetValue(0, 1234.5);
+    calcCase->m_superload.SetValue(1, 99.0);
+    model->GetCalcCases().AddCalcCase(1, std::move(calcCase));
+    EXPECT_DOUBLE_EQ(GetCaseSuperloadValue(*model, 1, 0), 1234.5);
+    EXPECT_DOUBLE_EQ(GetCaseSuperloadValue(*model, 1, 1), 0.0);
+    EXPECT_DOUBLE_EQ(GetCaseSuperloadValue(*model, 0, 0), 0.0);
+    EXPECT_DOUBLE_EQ(GetCaseSuperloadValue(*model, 1, -1), 0.0);
 }
 
 }  // namespace

@@ -20,7 +20,9 @@
 
 #include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "common/model/globals.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace abutment::test {
@@ -48,5 +50,18 @@ CTarvoCalcCaseInfo& AddSmallCase(CTarvoACalc& model, int direction, CaseInertiaD
 // The stability's earth pressures on the abutment back and the step back (the level-1 records)
 // entered as zero forces and always taken as active: both act, with nothing.
 void EnterZeroEarthPressures(CTarvoACalc& model);
+
+// Holds the design-standard edition for a test (3: the Mononobe-Okabe coefficients of
+// tools/abutment_calc/earth_pressure.py) and restores the one before.
+class EditionGuard {
+public:
+    explicit EditionGuard(int edition) : m_saved(g_CodeEdition) { g_CodeEdition = edition; }
+    ~EditionGuard() { g_CodeEdition = m_saved; }
+    EditionGuard(const EditionGuard&) = delete;
+    EditionGuard& operator=(const EditionGuard&) = delete;
+
+private:
+    std::int32_t m_saved;
+};
 
 }  // namespace abutment::test
