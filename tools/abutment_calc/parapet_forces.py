@@ -98,6 +98,8 @@ for edition, r in (("0-2", F(rf + T)), ("3+", F(rf + T / (W / 2)))):
     for name, lx in (("centroid", L3(BR + BP / 2)), ("bars off 0.1", L3(BR + BP - 0.1)),
                      ("bars 60 mm", L3(BR + BP - 0.06))):
         print(f"vertical edition {edition}: R {r} lx {name} {lx} M {-F(r * lx)}")
+r_grav = rnd(rf + 10.0, 2)  # gravitational units: T 10 tf, bars 6 cm from the front face, 2 decimals
+print(f"gravitational edition 0-2: R {r_grav} lx {L3(BR + BP - 6.0 / 100)} M {-rnd(r_grav * L3(BR + BP - 0.06), 2)}")
 rv = F(100.0 / LW)
 print("entered Rv 100: Rf", rv, "R edition 3", F(rv + T / (W / 2)), "M centroid", -F(F(rv + T / (W / 2)) * L3(BR + BP / 2)))
 

@@ -241,6 +241,34 @@ TEST(ParapetApproachSlab, FrontFaceTakesTheSeatReactionByEditionAndLever) {
     }
 }
 
+TEST(ParapetApproachSlab, GravitationalUnitsReadTheBarsInCentimetresAndKeepTwoDecimals) {
+    // T 10 tf, cover 6 cm: lx = 0.6 + 0.4 − 0.06 = 0.94, R = 23.1 + 10 = 33.1, M = −31.114 → −31.11;
+    // the device's width b = LW·100 = 400 cm.
+    test_support::GlobalsScope globals;
+    auto model = SmallParapet(true, 2);
+    g_UnitSystem = 0;
+    CParapetInfo& parapet = model->GetParapetInfo();
+    parapet.m_tLoad.m_dT = 10.0;
+    parapet.m_nMomentPosition = 1;
+    auto section = std::make_unique<CRcRectangleSingle>(40.0, 100.0, 0.0, 0.0);
+    rc_test::AddLayer(*section, 0, 6.0, 20.0);
+    parapet.GetMomentRoot(0).GetBentBarArrangement()->SetSection(std::move(section));
+    parapet.GetMomentRoot(0).SetEnabled(1, 0);
+    CForceList force;
+    CCushionSlabTerm term;
+    CalcParapetCushionSlabForce(*model, 0, force, 0.0, term);
+    EXPECT_DOUBLE_EQ(term.lever, 0.94);
+    EXPECT_DOUBLE_EQ(term.R, 33.1);
+    EXPECT_DOUBLE_EQ(force.m_dM, -31.11);
+
+    g_CodeEdition = 3;
+    parapet.m_nDevice = 1;
+    parapet.m_nDeviceForceMode = 1;
+    CFallingBridgeResult out;
+    CalcFallingBridgeForce(*model, out);
+    EXPECT_DOUBLE_EQ(out.m_dB, 400.0);
+}
+
 TEST(ParapetApproachSlab, EnteredForcesAreSpreadOverTheWidth) {
     // Rv 100 / LW 4 = 25.0, R = 25.0 + 100/1.375 = 97.7 at lx 0.8; Rh 36 / 4 = 9.0 at yR 0.9 and 0.4.
     test_support::GlobalsScope globals;
