@@ -90,3 +90,43 @@ void EnterZeroEarthPressures(CTarvoACalc& model) {
 }
 
 }  // namespace abutment::test
+
+namespace abutment::test {
+
+void ConfigureSmallParapet(CTarvoACalc& model, bool approachSlab) {
+    CParapetInfo& parapet = model.GetParapetInfo();
+    // The wall's copies that the parapet forms take before a check.
+    parapet.m_dHP = 1.2;
+    parapet.m_dBP = 0.4;
+    parapet.m_nEarthPressureMode = 1;
+    parapet.m_dKA = 0.3;
+    parapet.m_dDelta = 10.0;
+    parapet.m_dKEA = 0.5;
+    parapet.m_dDeltaE = 0.0;
+    CEarthPressInfo& record = parapet.m_earthPressure;
+    record.m_nInputMethod = 0;
+    record.m_nWallFrictionRule = 1;
+    record.m_dPhi = 30.0;
+    record.m_dAlpha = 0.0;
+    record.m_dTheta = 0.0;
+    parapet.m_tLoad.Reset();
+    parapet.m_nAnyloads = 1;
+    parapet.m_anyloads[0].m_dH = 8.0;
+    parapet.m_anyloads[0].m_dY = 0.5;
+    parapet.m_anyloads[1].m_dH = 20.0;
+    parapet.m_anyloads[1].m_dY = 1.0;
+    parapet.m_nApproachSlab = approachSlab ? 1 : 0;
+    parapet.m_nApproachSlabForces = 0;
+    parapet.m_dHR1 = 0.3;
+    parapet.m_dHR2 = 0.2;
+    parapet.m_dHR3 = 0.3;
+    parapet.m_dBR = 0.6;
+    parapet.m_dW1 = 3.2;
+    parapet.m_dW2 = 10.0;
+    parapet.m_dL = 3.5;
+    parapet.m_dKh = 0.2;
+    parapet.m_dRv = 100.0;
+    parapet.m_dRh = 36.0;
+}
+
+}  // namespace abutment::test

@@ -65,3 +65,15 @@ private:
 };
 
 }  // namespace abutment::test
+
+namespace abutment::test {
+
+// The parapet of the small abutment (HP 1.2, BP 0.4, LW 4.0) as tools/abutment_calc/parapet_forces.py
+// works it: coefficients entered (KA 0.3, δ 10°, KEA 0.5, δE 0°), the T-load's defaults (T 100, a 0.2,
+// W 2.75), the back arbitrary load H 20 at yA 1.0 (considered), the front one H 8 at yA 0.5; with
+// approachSlab the seat HR1 0.3, HR2 0.2, HR3 0.3, BR 0.6 and the slab w1 3.2, w2 10.0, L 3.5,
+// kH 0.2 computed from these dimensions (entered Rv 100, Rh 36 kept for the entered mode). The
+// parapet's own earth-pressure record is set for computing: φ 30°, level backfill, vertical back.
+void ConfigureSmallParapet(CTarvoACalc& model, bool approachSlab);
+
+}  // namespace abutment::test
