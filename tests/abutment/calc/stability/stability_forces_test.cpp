@@ -542,7 +542,9 @@ TEST(IsOverloadApplied, FollowsTheLiveLoadWhenLinked) {
         model->SetSuperloadMethod(method, 0);
         SetReactions(AddSmallCase(*model, 0, CaseInertiaDirection::None), 0.0, row.vl, 0.0, 0.0, row.ml, 0.0);
         EXPECT_EQ(IsOverloadApplied(*model, 0, 0), row.expected) << row.link << " " << row.vl << " " << row.ml;
-        if (row.link == 1) EXPECT_EQ(IsOverloadApplied(*model, 0, 5), 0);  // no such case
+        if (row.link == 1) {
+            EXPECT_EQ(IsOverloadApplied(*model, 0, 5), 0);  // no such case
+        }
     }
 }
 
@@ -639,7 +641,9 @@ TEST(StabilityPostLoad, RebuildsTheTablesTheRunSet) {
         ReadAbutmentEarthPress(r, present, state, values);
         const CForceTableElement* e7 = r.FindElement(ForceKind::AbutmentEarthPressure);
         ASSERT_EQ(present != 0, e7 != nullptr);
-        if (e7 != nullptr) EXPECT_DOUBLE_EQ(values.m_dH, e7->m_dH);
+        if (e7 != nullptr) {
+            EXPECT_DOUBLE_EQ(values.m_dH, e7->m_dH);
+        }
     }
     EXPECT_GT(abutmentCases, 0);
 
