@@ -21,6 +21,7 @@
 #include "abutment/model/root/tarvo_acalc.h"
 
 #include <memory>
+#include <string>
 
 namespace abutment::test {
 
@@ -40,5 +41,19 @@ CTarvoStructWall SmallWall(bool varyingWall);
 void ConfigureSmallAbutment(CTarvoACalc& model, const SmallAbutmentOptions& options);
 // A new model root configured so.
 std::unique_ptr<CTarvoACalc> MakeSmallAbutment(const SmallAbutmentOptions& options);
+
+// The forces of one stability result of a direct foundation as the stability forces leave them:
+// V, H, M at the centre of the underside, the second set V2, M2 (the first when not given), the
+// dead load of the direction Vd, Md and of the other direction Vdp, Mdp.
+struct DirectCaseForces {
+    double v = 0.0, h = 0.0, m = 0.0;
+    double v2 = -1.0, m2 = 0.0;  // v2 < 0: equal to V, M
+    double vd = 0.0, md = 0.0;
+    double vdp = 0.0, mdp = 0.0;
+};
+// Appends a load case of that name (seismic: stability state "地震") to the direction's list and a
+// direct-foundation result for it with the forces and θ = atan|H/V|; returns the result.
+CTarvoSafetyFoundResult& AddDirectCase(CTarvoACalc& model, int direction, const std::string& name, bool seismic,
+                                       const DirectCaseForces& forces);
 
 }  // namespace abutment::test
