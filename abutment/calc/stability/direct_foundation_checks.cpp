@@ -220,7 +220,9 @@ double CalcGroundReactionAndSliding(const CTarvoACalc& model, int direction, con
     const double adhesion = settings.m_dCB * check.m_dBearingArea;
     check.m_dHu = RoundForce(vs > 0.0 ? std::fabs(adhesion + vs * settings.m_dTanPhiB) : std::fabs(adhesion));
     const double h = caseRecord.m_dH;
-    check.m_dSlidingFactor = std::fabs(h) > 0.00001 ? std::fabs(check.m_dHu / h) : kNoSlidingForce;
+    // Only a horizontal force that is plainly none gives the sentinel; one that is not a number
+    // gives a factor that is not one either, which fails.
+    check.m_dSlidingFactor = !(std::fabs(h) <= 0.00001) ? std::fabs(check.m_dHu / h) : kNoSlidingForce;
     return check.m_dSlidingFactor;
 }
 

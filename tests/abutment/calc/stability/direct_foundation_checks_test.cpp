@@ -365,7 +365,7 @@ TEST_F(DirectFoundationChecks, SlidingFactorThatIsNotFiniteFails) {
         double h;
         int ok;
     };
-    const Row rows[] = {{kNan, 900.0, 0}, {kInf, 900.0, 0}, {0.6, 0.0, 1}};
+    const Row rows[] = {{kNan, 900.0, 0}, {kInf, 900.0, 0}, {0.6, kNan, 0}, {0.6, 0.0, 1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << "tan phiB " << row.tanPhiB << " H " << row.h);
         model = test::MakeSmallAbutment({});
