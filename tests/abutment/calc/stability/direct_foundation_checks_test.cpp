@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,28 @@ TEST_F(DirectFoundationChecks, StepDirectionCaseHoldsTheHandWorkedValues) {
     ResetSafetySummaries(*model);
     EXPECT_EQ(Summary(0).m_nResultCount, -1);
     EXPECT_EQ(Summary(1).m_nFailedSliding, -1);
+}
+
+TEST_F(DirectFoundationChecks, MissingLoadCaseOrPileResultEndsTheRunWithoutTheBits) {
+    for (int row = 0; row < 2; ++row) {
+        SCOPED_TRACE(row == 0 ? "load case missing" : "result of a pile foundation");
+        model = test::MakeSmallAbutment({});
+        AddDirectCase(*model, 0, "常時1", false, StepCase());
+        if (row == 0) {
+            static_cast<CTarvoSafetyFoundResult*>(model->GetSafetyResult(0, 0))->m_caseRecord.m_nCaseIndex = 7;
+        } else {
+            model->AddSafetyResult(std::make_unique<CTarvoSafetyPileResult>(), 1);
+        }
+        EXPECT_EQ(CheckDirectFoundation(*model), 0);
+        EXPECT_EQ(model->IsCalcDone(CTarvoACalc::kStability, 1), 0);
+        EXPECT_EQ(model->IsCalcDone(CTarvoACalc::kGroundReaction, 0), 0);
+        EXPECT_TRUE(messages.Shown().empty());
+    }
+    // The cases checked before the end keep their values and counts.
+    EXPECT_EQ(Summary(0).m_nResultCount, 1);
+    const auto* checked = dynamic_cast<const CTarvoSafetyFoundResult*>(model->FindSafetyResult(0, 0));
+    ASSERT_NE(checked, nullptr);
+    EXPECT_DOUBLE_EQ(checked->m_checkRecord.m_dQ1, 150.0);
 }
 
 TEST_F(DirectFoundationChecks, SlidingWidthAndItsVerticalForceFollowTheOption) {
