@@ -396,6 +396,10 @@ public:
     void GetSafetyBasicInfo(CTarvoSafetyBasicInfo& out, int direction) const {
         out.CopyFrom(m_safetyBasicInfo[Side(direction)]);
     }
+    // The direct-foundation checks write the direction's summary back.
+    void SetSafetyBasicInfo(const CTarvoSafetyBasicInfo& in, int direction) {
+        m_safetyBasicInfo[Side(direction)].CopyFrom(in);
+    }
     int GetSafetyResultCount(int direction) const;
     // The result at index; index = count appends a new result of the foundation type (the writer's
     // call: readers use FindSafetyResult); null for any other index.

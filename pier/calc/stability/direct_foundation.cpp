@@ -9,13 +9,11 @@
 #include "pier/model/tarvo_pcalc.h"
 
 #include <cmath>
+#include <string>
 
 namespace pier::calc {
 
 namespace direct_foundation_detail {
-
-constexpr double kNoValue = 1e10;
-constexpr double kNoReaction = 1e20;
 
 // Sliding base width rules.
 constexpr int kSlideLoadInclination = 1;  // 荷重傾斜を考慮
@@ -25,51 +23,12 @@ constexpr int kSlideHorizontalFaces = 3;  // 水平面のみ
 // A resultant that presses on the ground; without one the eccentricity has no value.
 bool CarriesVerticalLoad(double v) { return v > 0.00001; }
 
-double Eccentricity(double v, double m) { return CarriesVerticalLoad(v) ? RoundLength(std::fabs(m / v)) : kNoValue; }
-
-// The ground reaction under a base: its compressed length x and its edge pressures q1 (the larger)
-// and q2; not computed when the resultant lies outside the base so far that nothing is compressed.
-struct Reaction {
-    double x = 0.0;
-    double q1 = kNoReaction;
-    double q2 = kNoReaction;
-    bool computed = false;
-};
-
-// The edge pressures of V with the moment M about the centre of a base b long (in the direction of
-// M) and l wide, compressed over x: the trapezoid V/(b·l) ± 6M/(b·l·b) over the whole base when
-// x > b, the triangle 2V/(x·l) over x when 0 < x ≤ b. Unrounded.
-Reaction TrapezoidOrTriangle(double v, double m, double b, double l, double x) {
-    Reaction r;
-    r.x = x;
-    if (x > b) {
-        r.q1 = v / (b * l) + 6.0 * m / (b * l * b);
-        r.q2 = v / (b * l) - 6.0 * m / (b * l * b);
-        r.computed = true;
-    } else if (x > 0.0) {
-        r.q1 = 2.0 * v / (x * l);
-        r.q2 = 0.0;
-        r.computed = true;
-    }
-    return r;
-}
-
-// The ground reaction of V and M over the base b × l, X = 3·(b/2 − e), each value rounded.
-Reaction ReactionOf(double v, double m, double b, double l) {
-    Reaction r = TrapezoidOrTriangle(v, std::fabs(m), b, l, RoundLength(3.0 * (b / 2.0 - Eccentricity(v, m))));
-    if (r.computed) {
-        r.q1 = RoundForce(r.q1);
-        r.q2 = RoundForce(r.q2);
-    }
-    return r;
-}
-
 }  // namespace direct_foundation_detail
 
 using namespace direct_foundation_detail;
 
 double OtherDirectionDeadLoadEccentricity(const SafetyCaseRecord& caseRecord) {
-    return Eccentricity(caseRecord.m_dPermanentVAcross, caseRecord.m_dPermanentMAcross);
+    return GetLoadEccentricity(caseRecord.m_dPermanentVAcross, caseRecord.m_dPermanentMAcross);
 }
 
 void ResetSafetyBasicInfos(CTarvoPCalc& model) {
@@ -80,52 +39,21 @@ void ResetSafetyBasicInfos(CTarvoPCalc& model) {
 void InitSafetyBasicInfo(CTarvoPCalc& model, int direction) {
     const CTarvoSafetyDirectInfo& direct = model.GetSafetyDirectInfo();
     CTarvoSafetyBasicInfo& summary = model.GetSafetyBasicInfo(direction);
-    const FootingProfile p = ReadFootingProfile(model);
+    CTarvoBodyOption options;
+    model.GetBodyOption(options);
     summary.m_nResultCount = model.GetSafetyResultCount(direction);
     summary.m_nFailedReaction = summary.m_nFailedSliding = summary.m_nFailedEccentricity = 0;
     summary.m_nFailedBearing = 0;
     summary.m_nFailedStepSurface = direct.m_bStepSurfaceCheck != 0 ? 0 : -1;
     summary.m_nBaseShape = direct.m_nBaseShape;
-    if (!IsStepDirection(model, direction)) {
-        summary.m_dB = p.width;
-        summary.m_dWidthAcross = p.length;
-        summary.m_dStepHeight = 0.0;
-        summary.m_dLowestBaseWidth = p.width;
-        return;
-    }
-    summary.m_dB = p.length;
-    summary.m_dWidthAcross = p.width;
-    summary.m_dLowestBaseWidth = p.length;
-    if (p.twoSteps) {
-        summary.m_dStepHeight = p.h1 + p.h2;
-        if (summary.m_dStepHeight > 0.0)
-            summary.m_dLowestBaseWidth = p.length - p.u2 - p.n2 - (p.h1 > 0.0 ? p.u1 + p.n1 : 0.0);
-    } else {
-        summary.m_dStepHeight = p.h1;
-        if (p.h1 > 0.0) summary.m_dLowestBaseWidth = p.length - p.u1 - p.n1;
-    }
+    SetSummaryWidths(summary, model.GetFootingShapeRecord(), options.m_nStepCount != 0,
+                     IsStepDirection(model, direction));
 }
 
 int GetHorizontalFace(const CTarvoPCalc& model, int face, double* start, double* width) {
-    const FootingProfile p = ReadFootingProfile(model);
-    const double lowest = p.length - p.u1 - p.n1 - p.u2 - p.n2;
-    const struct {
-        double start;
-        double width;
-    } faces[3] = {{0.0, lowest}, {lowest + p.u1, p.n1}, {lowest + p.u1 + p.n1 + p.u2, p.n2}};
-    const int count = p.twoSteps ? 3 : 2;
-    if (face >= 0 && face < count) {
-        if (start != nullptr) *start = faces[face].start;
-        if (width != nullptr) *width = faces[face].width;
-    }
-    return count;
-}
-
-double GroundReactionOnFace(double x, double q1, double q2, double b0, double across, double start, double width) {
-    if (!(start < x) || width <= 0.0) return 0.0;
-    const double end = std::min(start + width, x);
-    const auto at = [&](double p) { return RoundForce(GroundPressureAt(x, q1, q2, b0, p)); };
-    return RoundForce((end - start) * (at(start) + at(end)) / 2.0 * across);
+    CTarvoBodyOption options;
+    model.GetBodyOption(options);
+    return ::GetHorizontalFace(model.GetFootingShapeRecord(), options.m_nStepCount != 0, face, start, width);
 }
 
 double CalcHorizontalFaceForce(const CTarvoPCalc& model, const DirectCheckRecord& check, double b0, double across) {
@@ -141,77 +69,9 @@ double CalcHorizontalFaceForce(const CTarvoPCalc& model, const DirectCheckRecord
 
 int CalcCrossStepGroundReaction(const CTarvoSafetyBasicInfo& summary, const SafetyCaseRecord& caseRecord,
                                 DirectCheckRecord& check, double v, double m, StepCorrectionRecord* record) {
-    StepCorrectionRecord unused;
-    StepCorrectionRecord& out = record != nullptr ? *record : unused;
-    const double w = summary.m_dB, l = summary.m_dWidthAcross;
-    const double vdStep = caseRecord.m_dPermanentVAcross, mdStep = std::fabs(caseRecord.m_dPermanentMAcross);
-    const double vd = caseRecord.m_dPermanentV, md = caseRecord.m_dPermanentM;
-
-    // The dead load's pressure along the step, and its mean.
-    const double xs = RoundLength(3.0 * (l / 2.0 - Eccentricity(vdStep, mdStep)));
-    const Reaction alongStep = TrapezoidOrTriangle(vdStep, mdStep, l, w, xs);
-    if (!alongStep.computed) {
-        ShowCalcMessage("段差方向死荷重による偏心が大きいため計算できません");
-        return 0;
-    }
-    const double qs1 = alongStep.q1, qs2 = alongStep.q2;
-    const double qm = RoundForce((qs1 + qs2) / 2.0);
-    out.eL = Eccentricity(vdStep, mdStep);
-    out.xL = xs;
-    out.q1 = qs1;
-    out.q2 = qs2;
-    out.qo = qm;
-
-    // The dead load's pressure in this direction, with the sign of its moment.
-    const double xd = RoundLength(3.0 * (w / 2.0 - Eccentricity(vd, md)));
-    const Reaction inDirection = TrapezoidOrTriangle(vd, md, w, l, xd);
-    if (!inDirection.computed) {
-        ShowCalcMessage("計算方向死荷重による偏心が大きいため計算できません");
-        return 0;
-    }
-    const double p1 = RoundForce(inDirection.q1);
-    const double p2 = RoundForce(inDirection.q2);
-    out.eD = Eccentricity(vd, md);
-    out.xD = xd;
-    out.q3 = p1;
-    out.q4 = p2;
-
-    double a = qs2, b = qs1;
-    const bool sameSense = m * md >= 0.0;
-    if (sameSense ? !(m > 0.0 || (m == 0.0 && md >= 0.0)) : !(md < 0.0)) {
-        a = qs1;
-        b = qs2;
-    }
-    out.pairing = b == qs1 ? 1 : 0;
-    double lever;
-    if (xd <= w) {
-        const double xDash = RoundLength(qm * xd / qs1);
-        out.xDDash = xDash;
-        lever = md >= 0.0 ? w / 2.0 - xDash / 3.0 : xDash / 3.0 - w / 2.0;
-    } else {
-        const double p1Dash = RoundForce(b * p1 / qm), p2Dash = RoundForce(a * p2 / qm);
-        out.q3Dash = p1Dash;
-        out.q4Dash = p2Dash;
-        lever = (0.5 - (2.0 * p2Dash + p1Dash) / (p2Dash + p1Dash) / 3.0) * w;
-    }
-    lever = RoundLength(lever);
-    const double mdCorrected = RoundForce(lever * vd);
-    if (!std::isfinite(mdCorrected)) return 0;
-
-    const double mk = std::fabs(m - md + mdCorrected);
-    out.eDDash = lever;
-    out.mDDash = mdCorrected;
-    out.mDash = mk;
-    out.eDash = Eccentricity(v, mk);
-    const Reaction corrected = ReactionOf(v, mk, w, l);
-    const Reaction plain = ReactionOf(v, m, w, l);
-    check.m_dX = corrected.x;
-    check.m_dQ1 = corrected.q1;
-    check.m_dQ2 = corrected.q2;
-    check.m_dXUncorrected = plain.x;
-    check.m_dQ1Uncorrected = plain.q1;
-    check.m_dQ2Uncorrected = plain.q2;
-    return (corrected.computed && plain.computed) ? 1 : 0;
+    // The pier takes the dead load's edge pressures along the step unrounded.
+    const CrossStepRules rules{false, [](const std::string& text) { ShowCalcMessage(text); }};
+    return ::CalcCrossStepGroundReaction(summary, caseRecord, check, v, m, rules, record);
 }
 
 double CalcGroundReactionAndSliding(CTarvoPCalc& model, int direction, const CTarvoSafetyDirectInfo& direct,
@@ -220,7 +80,7 @@ double CalcGroundReactionAndSliding(CTarvoPCalc& model, int direction, const CTa
     const double b = summary.m_dB, l = summary.m_dWidthAcross;
     const double s = model.GetStepSign(direction);
     const bool stepDirection = IsStepDirection(model, direction);
-    const double e = Eccentricity(v, m);
+    const double e = GetLoadEccentricity(v, m);
     check.m_dESliding = e;
     check.m_dBearingWidth = std::max(RoundLength(b - 2.0 * e), 0.0);
 
@@ -248,7 +108,7 @@ double CalcGroundReactionAndSliding(CTarvoPCalc& model, int direction, const CTa
     if (corrected) {
         check.m_bReactionComputed = CalcCrossStepGroundReaction(summary, caseRecord, check, v, m);
     } else {
-        const Reaction r = ReactionOf(v, m, b, l);
+        const BaseGroundReaction r = CalcBaseGroundReaction(v, m, b, l);
         check.m_dX = check.m_dXUncorrected = r.x;
         check.m_dQ1 = check.m_dQ1Uncorrected = r.q1;
         check.m_dQ2 = check.m_dQ2Uncorrected = r.q2;
@@ -278,13 +138,13 @@ void CheckDirectFoundationCase(CTarvoPCalc& model, int direction, const CTarvoSa
                                const CTarvoSafetyBasicInfo& summary, CTarvoSafetyFoundResult& result) {
     const SafetyCaseRecord& rec = result.m_caseRecord;
     DirectCheckRecord& check = result.m_checkRecord;
-    const double eAll = Eccentricity(rec.m_dV, rec.m_dM);
+    const double eAll = GetLoadEccentricity(rec.m_dV, rec.m_dM);
     check.m_dEOrdinary = eAll;
     check.m_dE = eAll;
     check.m_bEccentricityOrdinary = 1;
     const bool differ = (rec.m_dSlidingV != rec.m_dV || rec.m_dSlidingM != rec.m_dM) && rec.m_dSlidingV > 0.00001;
     if (differ) {
-        const double eOt = Eccentricity(rec.m_dSlidingV, rec.m_dSlidingM);
+        const double eOt = GetLoadEccentricity(rec.m_dSlidingV, rec.m_dSlidingM);
         if (eOt > eAll) {
             check.m_dE = eOt;
             check.m_bEccentricityOrdinary = 0;

@@ -6,6 +6,7 @@
 // stores every value in the result and sets the stability bits 0x400 and 0x800.
 
 #include "common/calc/bearing/ground_reaction.h"
+#include "common/calc/stability/direct_reaction.h"
 
 // Shared with the abutment program.
 class CTarvoSafetyDirectInfo;
@@ -39,18 +40,8 @@ void CheckDirectFoundationCase(CTarvoPCalc& model, int direction, const CTarvoSa
 double CalcGroundReactionAndSliding(CTarvoPCalc& model, int direction, const CTarvoSafetyDirectInfo& direct,
                                     const CTarvoSafetyBasicInfo& summary, const SafetyCaseRecord& caseRecord,
                                     DirectCheckRecord& check, double v, double m);
-// The intermediate values of the correction across the step, for the report's write-up: the
-// dead load along the step (e_L, X_L, its edge pressures q1, q2 and their mean q_o), the dead load
-// in this direction (e_D, X_D, q3, q4), the pairing (1: q1 goes with q3), the corrected dead-load
-// pressures q3', q4' (full width) or width X_D' (part width), the corrected lever e_D', the moment
-// M_D' = e_D'·V_D, the corrected moment M' = |M − M_D + M_D'| and e' = M'/V.
-struct StepCorrectionRecord {
-    double eL = 0.0, xL = 0.0, q1 = 0.0, q2 = 0.0, qo = 0.0;
-    double eD = 0.0, xD = 0.0, q3 = 0.0, q4 = 0.0;
-    int pairing = 1;
-    double q3Dash = 0.0, q4Dash = 0.0, xDDash = 0.0;
-    double eDDash = 0.0, mDDash = 0.0, mDash = 0.0, eDash = 0.0;
-};
+// The correction across the step and its write-up record (shared with the abutment).
+using ::StepCorrectionRecord;
 // The ground reaction across the step corrected by the dead-load distribution along it; 0 (with a
 // message when a dead-load eccentricity is too large) when it cannot be computed. With `record`
 // the intermediate values go there too.
@@ -67,11 +58,9 @@ double OtherDirectionDeadLoadEccentricity(const SafetyCaseRecord& caseRecord);
 // and, with two steps, the second tread. Returns their number; with face 0..2 also its start and
 // width.
 int GetHorizontalFace(const CTarvoPCalc& model, int face, double* start = nullptr, double* width = nullptr);
-// The ground pressure at p from the toe (shared with the abutment).
+// The ground pressure at p from the toe and the force on one face (shared with the abutment).
 using ::GroundPressureAt;
-// The vertical force on one face of the ground reaction of compressed length X (edge pressures q1
-// and q2 over the footing length b0) over the width across.
-double GroundReactionOnFace(double x, double q1, double q2, double b0, double across, double start, double width);
+using ::GroundReactionOnFace;
 // The vertical force carried by the horizontal faces.
 double CalcHorizontalFaceForce(const CTarvoPCalc& model, const DirectCheckRecord& check, double b0, double across);
 // 1 when the cut faces of the step direction hold.

@@ -6,9 +6,11 @@
 #include <string>
 
 class CTarvoSafetyFoundResult;
+// The write-up record of the correction across the step (common/calc/stability/direct_reaction.h).
+struct StepCorrectionRecord;
 
 namespace pier::calc {
-struct StepCorrectionRecord;
+using ::StepCorrectionRecord;
 }
 
 namespace pier {

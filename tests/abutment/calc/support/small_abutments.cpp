@@ -1,5 +1,7 @@
 #include "abutment/calc/support/small_abutments.h"
 
+#include <cmath>
+
 namespace abutment::test {
 
 namespace P = StepProfile;
@@ -127,6 +129,33 @@ void ConfigureSmallParapet(CTarvoACalc& model, bool approachSlab) {
     parapet.m_dKh = 0.2;
     parapet.m_dRv = 100.0;
     parapet.m_dRh = 36.0;
+}
+
+
+CTarvoSafetyFoundResult& AddDirectCase(CTarvoACalc& model, int direction, const std::string& name, bool seismic,
+                                       const DirectCaseForces& forces) {
+    auto loadCase = std::make_unique<CTarvoCalcCaseInfo>();
+    loadCase->m_strName = name;
+    loadCase->m_nStabilitySituation = seismic ? 1 : 0;
+    const int caseIndex = model.GetCalcCases().GetCalcCaseCount(direction);
+    model.GetCalcCases().AddCalcCase(direction, std::move(loadCase));
+    auto result = std::make_unique<CTarvoSafetyFoundResult>();
+    CTarvoSafetyFoundResult& out = *result;
+    SafetyCaseRecord& rec = out.m_caseRecord;
+    rec.m_nCaseIndex = caseIndex;
+    rec.m_dWaterLevel = -1.0;
+    rec.m_dV = forces.v;
+    rec.m_dH = forces.h;
+    rec.m_dM = forces.m;
+    rec.m_dSlidingV = forces.v2 < 0.0 ? forces.v : forces.v2;
+    rec.m_dSlidingM = forces.v2 < 0.0 ? forces.m : forces.m2;
+    rec.m_dPermanentV = forces.vd;
+    rec.m_dPermanentM = forces.md;
+    rec.m_dPermanentVAcross = forces.vdp;
+    rec.m_dPermanentMAcross = forces.mdp;
+    out.SetLoadInclination(forces.v > 0.00001 ? std::atan(std::fabs(forces.h / forces.v)) : 0.0);
+    model.AddSafetyResult(std::move(result), direction);
+    return out;
 }
 
 }  // namespace abutment::test

@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace abutment::test {
 
@@ -75,5 +76,19 @@ namespace abutment::test {
 // kH 0.2 computed from these dimensions (entered Rv 100, Rh 36 kept for the entered mode). The
 // parapet's own earth-pressure record is set for computing: φ 30°, level backfill, vertical back.
 void ConfigureSmallParapet(CTarvoACalc& model, bool approachSlab);
+
+// The forces of one stability result of a direct foundation as the stability forces leave them:
+// V, H, M at the centre of the underside, the second set V2, M2 (the first when not given), the
+// dead load of the direction Vd, Md and of the other direction Vdp, Mdp.
+struct DirectCaseForces {
+    double v = 0.0, h = 0.0, m = 0.0;
+    double v2 = -1.0, m2 = 0.0;  // v2 < 0: equal to V, M
+    double vd = 0.0, md = 0.0;
+    double vdp = 0.0, mdp = 0.0;
+};
+// Appends a load case of that name (seismic: stability state "地震") to the direction's list and a
+// direct-foundation result for it with the forces and θ = atan|H/V|; returns the result.
+CTarvoSafetyFoundResult& AddDirectCase(CTarvoACalc& model, int direction, const std::string& name, bool seismic,
+                                       const DirectCaseForces& forces);
 
 }  // namespace abutment::test

@@ -1,0 +1,374 @@
+#include "abutment/calc/stability/direct_foundation_checks.h"
+
+#include "abutment/calc/bearing/bearing_capacity.h"
+#include "abutment/calc/bearing/stepped_rock_face.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/text/abutment_names.h"
+#include "common/calc/bearing/bearing_factors.h"
+#include "common/calc/bearing/bearing_formulas.h"
+#include "common/model/stability/safety_allow_records.h"
+#include "common/model/stability/safety_basic_info.h"
+#include "common/model/stability/safety_check_records.h"
+#include "common/model/stability/safety_direct_info.h"
+#include "common/model/text/calc_rounding.h"
+#include "common/model/text/name_tables.h"
+#include "common/pile/stability/safety_results.h"
+#include "platform/core/message_service.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace abutment::calc {
+
+namespace direct_checks_detail {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kNoSlidingForce = 100000.0;
+
+// "滑動照査に用いる底面幅".
+constexpr int kSlideLoadInclination = 1;  // 荷重傾斜を考慮
+constexpr int kSlideLowestFace = 2;       // 最下面幅のみ
+constexpr int kSlideHorizontalFaces = 3;  // 水平面のみ
+
+bool IsStepDirectionOf(const CTarvoACalc& model, int direction) {
+    return (direction != 0 ? 1 : 0) == model.GetStepDirection();
+}
+
+const CTarvoSafetySlopeBase& SlopeOf(const CTarvoSafetyDirectInfo& settings, int direction) {
+    return settings.m_slopes[direction != 0 ? 1 : 0];
+}
+
+void ShowDirectCheckMessage(const std::string& text) {
+    platform::Messages().Show(text, GetProgramTitle(), platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+}
+
+// Nc, Nq, Nγ on level ground and Nc, Nγ on the slope of the case, read off the graphs at
+// tanθ = |H/V|; false when Nq is negative or not a number.
+bool ReadBearingFactors(const CBCFactor& graphs, const CTarvoSafetyDirectInfo& settings, bool onSlope,
+                        CTarvoSafetyFoundResult& result) {
+    DirectCheckRecord& check = result.m_checkRecord;
+    const SafetyCaseRecord& rec = result.m_caseRecord;
+    const double phi = settings.m_dPhi;
+    const double tanTheta = std::fabs(rec.m_dH / rec.m_dV);
+    if (!onSlope || settings.m_nSlopeFactorGraph == 1) {
+        check.m_dNc = graphs.ReadNcGraph(0.0, phi, tanTheta);
+        check.m_dNgamma = graphs.GetNgamma(phi, tanTheta);
+        check.m_dNq = CalcNq(phi, settings.m_dC, check.m_dQ, tanTheta);
+        if (!(check.m_dNq >= 0.0)) return false;
+    } else {
+        check.m_dNq = 0.0;
+        check.m_dNc = graphs.ReadNcGraph(0.0, phi, tanTheta);
+        check.m_dNgamma = GetSlopeNgamma(0.0, phi, tanTheta);
+    }
+    if (onSlope) {
+        check.m_dNcSlope = graphs.ReadNcGraph(rec.m_dSlopeAngle, phi, tanTheta);
+        check.m_dNgammaSlope = GetSlopeNgamma(rec.m_dSlopeAngle, phi, tanTheta);
+    } else {
+        check.m_dNcSlope = check.m_dNgammaSlope = 0.0;
+    }
+    return true;
+}
+
+}  // namespace direct_checks_detail
+
+using namespace direct_checks_detail;
+using calc_rounding::RoundForce;
+using calc_rounding::RoundLength;
+
+void CopyGroundUnitWeights(const CTarvoACalc& model, CTarvoSafetyDirectInfo& settings) {
+    std::array<double, CTarvoACalc::kUnitWeightCount> weights{};
+    model.GetUnitWeights(weights);
+    settings.m_dSurchargeWeight = weights[CTarvoACalc::kWeightSurchargeSoil];
+    settings.m_dSurchargeWeightSubmerged = weights[CTarvoACalc::kWeightSurchargeSoil + 1];
+    settings.m_dBearingWeight = weights[CTarvoACalc::kWeightBearingGround];
+    settings.m_dBearingWeightSubmerged = weights[CTarvoACalc::kWeightBearingGround + 1];
+}
+
+void PrepareDirectSettings(const CTarvoACalc& model, CTarvoSafetyDirectInfo& settings) {
+    if (settings.m_dPhi > 45.0) settings.m_dPhi = 45.0;
+    CopyGroundUnitWeights(model, settings);
+    // A reference cohesion of 0 (damaged data) leaves the ratio at its lower limit.
+    const double ratio = settings.m_dCo > 0.0 ? RoundLength(settings.m_dC / settings.m_dCo) : 1.0;
+    const double limited = std::clamp(ratio, 1.0, 10.0);
+    if (UsesH14BearingFormula(settings.m_nSlopeCapacityMethod) != 0)
+        settings.m_dCohesionRatio = limited;
+    else
+        settings.m_dCohesionRatio = settings.m_nSizeEffectFixed != 0 ? 1.0 : limited;
+}
+
+void InitSafetySummary(const CTarvoACalc& model, const CTarvoSafetyDirectInfo& settings, int direction,
+                       CTarvoSafetyBasicInfo& summary) {
+    summary.m_nResultCount = model.GetSafetyResultCount(direction);
+    summary.m_nFailedReaction = summary.m_nFailedSliding = summary.m_nFailedEccentricity = 0;
+    summary.m_nFailedBearing = 0;
+    summary.m_nFailedStepSurface = settings.m_bStepSurfaceCheck != 0 ? 0 : -1;
+    summary.m_nBaseShape = settings.m_nBaseShape;
+    SetSummaryWidths(summary, model.GetFootingShapeRecord(), model.GetStepCountOption() != 0,
+                     IsStepDirectionOf(model, direction));
+}
+
+void ResetSafetySummaries(CTarvoACalc& model) {
+    for (int d = 0; d < 2; ++d) {
+        CTarvoSafetyBasicInfo summary;
+        model.GetSafetyBasicInfo(summary, d);
+        summary.ResetCounts();
+        model.SetSafetyBasicInfo(summary, d);
+    }
+}
+
+double GetSlopeSign(const CTarvoACalc& model, int direction) {
+    if (IsStepDirectionOf(model, direction)) return model.GetStepSign(direction);
+    return model.GetDirectFoundationOption() == 2 ? -1.0 : 1.0;
+}
+
+int UsesSlopeBearing(const CTarvoACalc& model, int direction) {
+    const CTarvoSafetyDirectInfo& settings = model.GetSafetyDirectRecord();
+    const bool slopeSide = IsStepDirectionOf(model, direction) || settings.m_nSlopePosition != 0;
+    return settings.m_nSlopeCapacityMethod != 0 && slopeSide && SlopeOf(settings, direction).m_dBeta > 0.00001 ? 1 : 0;
+}
+
+bool SlopeRuleApplies(const CTarvoACalc& model, const CTarvoSafetyDirectInfo& settings, int direction,
+                      const CTarvoSafetyFoundResult& result) {
+    const bool slopeSide = IsStepDirectionOf(model, direction) || settings.m_nSlopePosition != 0;
+    if (settings.m_nSlopeCapacityMethod == 0 || !slopeSide || !(SlopeOf(settings, direction).m_dBeta > 0.0001))
+        return false;
+    return settings.m_nStepBackSlope == 1 || result.m_caseRecord.m_dM * GetSlopeSign(model, direction) >= 0.0;
+}
+
+int GetBaseFaceSegment(const CTarvoACalc& model, int index, double* start, double* width) {
+    return GetHorizontalFace(model.GetFootingShapeRecord(), model.GetStepCountOption() != 0, index, start, width);
+}
+
+double IntegrateReactionSegment(double x, double q1, double q2, double b0, double start, double width) {
+    return GroundReactionOnFace(x, q1, q2, b0, 1.0, start, width);
+}
+
+double SumReactionOnHorizontalFaces(const CTarvoACalc& model, double x, double q1, double q2, double b0) {
+    double sum = 0.0;
+    const int count = GetBaseFaceSegment(model, -1, nullptr, nullptr);
+    for (int face = 0; face < count; ++face) {
+        double start = 0.0, width = 0.0;
+        GetBaseFaceSegment(model, face, &start, &width);
+        sum += IntegrateReactionSegment(x, q1, q2, b0, start, width);
+    }
+    return RoundForce(sum);
+}
+
+int CalcBiaxialGroundReaction(const CTarvoSafetyBasicInfo& summary, const SafetyCaseRecord& caseRecord,
+                              DirectCheckRecord& check, double v, double m, StepCorrectionRecord* record) {
+    const CrossStepRules rules{true, ShowDirectCheckMessage};
+    return CalcCrossStepGroundReaction(summary, caseRecord, check, v, m, rules, record);
+}
+
+double CalcGroundReactionAndSliding(const CTarvoACalc& model, int direction, const CTarvoSafetyDirectInfo& settings,
+                                    const CTarvoSafetyBasicInfo& summary, const SafetyCaseRecord& caseRecord,
+                                    DirectCheckRecord& check, double v, double m) {
+    const double b = summary.m_dB, l = summary.m_dWidthAcross;
+    const double s = model.GetStepSign(direction);
+    const bool stepDirection = IsStepDirectionOf(model, direction);
+    const double e = GetLoadEccentricity(v, m);
+    check.m_dESliding = e;
+    check.m_dBearingWidth = std::max(RoundLength(b - 2.0 * e), 0.0);
+
+    // The sliding width w'.
+    double slideWidth = b;
+    check.m_dOmega = 0.0;
+    if (stepDirection) {
+        const double psi = settings.m_dPhi * kPi / 180.0 / 2.0 + kPi / 4.0 - check.m_dTheta;
+        check.m_dOmega = psi;
+        if (settings.m_nSlidingBaseWidth == kSlideLoadInclination) {
+            double d = b;
+            if (psi >= kPi / 2.0)
+                d = 0.0;
+            else if (psi > 0.0)
+                d = summary.m_dStepHeight / std::tan(psi);
+            // A plane so flat that it passes beyond the footing leaves no width (never a negative one).
+            slideWidth = std::max(RoundLength(b - d), 0.0);
+        } else if (settings.m_nSlidingBaseWidth == kSlideLowestFace) {
+            slideWidth = summary.m_dLowestBaseWidth;
+        }
+        if (m * s < 0.0) slideWidth = b;
+    }
+    check.m_dBs = slideWidth;
+    check.m_dBearingArea = check.m_dBearingWidth * check.m_dLDash;
+
+    if (!stepDirection && settings.m_bStepReactionCorrection != 0) {
+        // The values of a reaction that cannot be corrected mean nothing: no contact is assumed.
+        check.m_dX = check.m_dXUncorrected = 0.0;
+        check.m_dQ1 = check.m_dQ2 = check.m_dQ1Uncorrected = check.m_dQ2Uncorrected = 1.0e20;
+        if (CalcBiaxialGroundReaction(summary, caseRecord, check, v, m) == 0) check.m_bReactionComputed = 0;
+    } else {
+        const BaseGroundReaction r = CalcBaseGroundReaction(v, m, b, l);
+        check.m_dX = check.m_dXUncorrected = r.x;
+        check.m_dQ1 = check.m_dQ1Uncorrected = r.q1;
+        check.m_dQ2 = check.m_dQ2Uncorrected = r.q2;
+        if (!r.computed) check.m_bReactionComputed = 0;
+    }
+
+    // The vertical force on the sliding width: with the resultant toward the low end, only what
+    // presses on w' (or on the horizontal faces) from the low end.
+    double vs = v;
+    if (stepDirection && m * s >= 0.0) {
+        if (settings.m_nSlidingBaseWidth == kSlideHorizontalFaces) {
+            vs = RoundForce(l * SumReactionOnHorizontalFaces(model, check.m_dX, check.m_dQ1, check.m_dQ2, b));
+        } else if (check.m_dX > slideWidth) {
+            const double qw = RoundForce(GroundPressureAt(check.m_dX, check.m_dQ1, check.m_dQ2, b, slideWidth));
+            vs = RoundForce((qw + check.m_dQ1) * l * slideWidth / 2.0);
+        }
+    }
+    check.m_dVDash = vs;
+    const double adhesion = settings.m_dCB * check.m_dBearingArea;
+    check.m_dHu = RoundForce(vs > 0.0 ? std::fabs(adhesion + vs * settings.m_dTanPhiB) : std::fabs(adhesion));
+    const double h = caseRecord.m_dH;
+    // Only a horizontal force that is plainly none gives the sentinel; one that is not a number
+    // gives a factor that is not one either, which fails.
+    check.m_dSlidingFactor = !(std::fabs(h) <= 0.00001) ? std::fabs(check.m_dHu / h) : kNoSlidingForce;
+    return check.m_dSlidingFactor;
+}
+
+void CheckFoundationCase(const CTarvoACalc& model, int direction, const CTarvoSafetyDirectInfo& settings,
+                         const CTarvoSafetyBasicInfo& summary, CTarvoSafetyFoundResult& result) {
+    const SafetyCaseRecord& rec = result.m_caseRecord;
+    DirectCheckRecord& check = result.m_checkRecord;
+    const double eFirst = GetLoadEccentricity(rec.m_dV, rec.m_dM);
+    check.m_dEOrdinary = eFirst;
+    check.m_dE = eFirst;
+    check.m_bEccentricityOrdinary = 1;
+    const bool differ = (rec.m_dSlidingV != rec.m_dV || rec.m_dSlidingM != rec.m_dM) && rec.m_dSlidingV > 0.00001;
+    if (differ) {
+        const double eSecond = GetLoadEccentricity(rec.m_dSlidingV, rec.m_dSlidingM);
+        if (eSecond > eFirst) {
+            check.m_dE = eSecond;
+            check.m_bEccentricityOrdinary = 0;
+        }
+    }
+    const double eAcross =
+        settings.m_bCrossEccentricity != 0 ? GetLoadEccentricity(rec.m_dPermanentVAcross, rec.m_dPermanentMAcross) : 0.0;
+    check.m_dLDash = std::max(RoundLength(summary.m_dWidthAcross - 2.0 * eAcross), 0.0);
+
+    check.m_bReactionComputed = 1;
+    check.m_nAreaChoice = 1;
+    const double fsFirst =
+        CalcGroundReactionAndSliding(model, direction, settings, summary, rec, check, rec.m_dV, rec.m_dM);
+    check.m_dThetaSliding = check.m_dTheta;
+    check.m_dXSliding = check.m_dX;
+    check.m_dSlidingArea = check.m_dBearingArea;
+    check.m_dSlidingWidth = check.m_dBearingWidth;
+    check.m_dQ1Sliding = check.m_dQ1;
+    check.m_dQ2Sliding = check.m_dQ2;
+
+    if (!differ) return;
+    DirectCheckRecord scratch = check;
+    scratch.m_dTheta = std::atan(std::fabs(rec.m_dH / rec.m_dSlidingV));
+    const double fsSecond = CalcGroundReactionAndSliding(model, direction, settings, summary, rec, scratch,
+                                                         rec.m_dSlidingV, rec.m_dSlidingM);
+    if (!(fsSecond < fsFirst)) return;
+    check.m_dThetaSliding = scratch.m_dTheta;
+    check.m_dESliding = scratch.m_dESliding;
+    check.m_dSlidingWidth = scratch.m_dBearingWidth;
+    check.m_dSlidingArea = scratch.m_dBearingArea;
+    check.m_dBs = scratch.m_dBs;
+    check.m_dXSliding = scratch.m_dX;
+    check.m_dQ1Sliding = scratch.m_dQ1;
+    check.m_dQ2Sliding = scratch.m_dQ2;
+    check.m_dVDash = scratch.m_dVDash;
+    check.m_dHu = scratch.m_dHu;
+    check.m_dSlidingFactor = scratch.m_dSlidingFactor;
+    check.m_nAreaChoice = 0;
+}
+
+void ShowCaseFailure(const CTarvoACalc& model, int direction, int caseIndex, const std::string& text) {
+    std::string message = GetDirectionName(direction, 0);
+    if (const CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(direction, caseIndex))
+        message += " ｹｰｽ " + loadCase->m_strName;
+    if (!text.empty()) message += "\n" + text;
+    ShowDirectCheckMessage(message);
+}
+
+int CheckDirectFoundation(CTarvoACalc& model, const DirectFoundationHooks& hooks) {
+    model.ClearCalcDone(CTarvoACalc::kStability | CTarvoACalc::kGroundReaction);
+    CTarvoSafetyDirectInfo settings = model.GetSafetyDirectRecord();
+    PrepareDirectSettings(model, settings);
+    model.SetSafetyDirectInfo(settings);
+    const CBCFactor graphs(settings.m_nFactorGraph);
+    bool allReactions = true;
+    for (int d = 0; d < 2; ++d) {
+        const double margin = SlopeOf(settings, d).m_dB;
+        CTarvoSafetyBasicInfo summary;
+        model.GetSafetyBasicInfo(summary, d);
+        InitSafetySummary(model, settings, d, summary);
+        // The summary as far as the run got, whatever ends it.
+        struct KeepSummary {
+            CTarvoACalc& model;
+            const CTarvoSafetyBasicInfo& summary;
+            int direction;
+            ~KeepSummary() { model.SetSafetyBasicInfo(summary, direction); }
+        } keep{model, summary, d};
+        const int count = model.GetSafetyResultCount(d);
+        for (int j = 0; j < count; ++j) {
+            auto* result = dynamic_cast<CTarvoSafetyFoundResult*>(model.GetSafetyResult(d, j));
+            if (result == nullptr) return 0;
+            const CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(d, result->GetCaseIndex());
+            if (loadCase == nullptr) return 0;
+            const CTarvoSafetyDirectAllow& allow =
+                loadCase->m_nStabilitySituation != 0 ? settings.m_seismicAllow : settings.m_ordinaryAllow;
+            const bool onSlope = hooks.slopeAppliesToResult ? hooks.slopeAppliesToResult(model, d, *result)
+                                                            : SlopeRuleApplies(model, settings, d, *result);
+            DirectCheckRecord& check = result->m_checkRecord;
+            const double v = result->m_caseRecord.m_dV;
+
+            CheckFoundationCase(model, d, settings, summary, *result);
+
+            // A divisor that is not positive (damaged data) admits no eccentricity.
+            const double divisor = allow.m_dEccentricityDivisor;
+            check.m_dEAllow = divisor > 0.0 ? RoundLength(summary.m_dB / divisor) : 0.0;
+            check.m_bEccentricityOK = check.m_dEAllow >= check.m_dE ? 1 : 0;
+            if (check.m_bEccentricityOK == 0) ++summary.m_nFailedEccentricity;
+
+            check.m_dHuOverFs = allow.m_dFs > 0.0 ? RoundForce(check.m_dHu / allow.m_dFs) : 0.0;
+            const double fs = check.m_dSlidingFactor;
+            check.m_bSlidingOK = std::isfinite(fs) && !(allow.m_dFs > fs) ? 1 : 0;
+            if (check.m_bSlidingOK == 0) ++summary.m_nFailedSliding;
+
+            if (check.m_bReactionComputed != 0) {
+                check.m_bReactionOK = allow.m_dQa >= check.m_dQ1 ? 1 : 0;
+            } else {
+                // No contact or no correctable dead load: the case cannot pass its ground reaction.
+                check.m_bReactionOK = 0;
+                allReactions = false;
+            }
+            if (check.m_bReactionOK == 0) ++summary.m_nFailedReaction;
+
+            if (settings.m_bBearingCapacityCheck != 0) {
+                if (v > 0.00001) {
+                    const double q = CalcOverburdenPressure(d, settings, *result);
+                    if (settings.m_nBearingFactorInput == 0 && !ReadBearingFactors(graphs, settings, onSlope, *result)) {
+                        ShowCaseFailure(model, d, result->GetCaseIndex(), "Nqの計算に失敗しました");
+                        return 0;
+                    }
+                    CalcBearingCapacity(d, settings, summary, *result, q, margin, onSlope);
+                    check.m_dQa = allow.m_dFq > 0.0 ? RoundForce(check.m_dRuDash / allow.m_dFq) : 0.0;
+                    check.m_bBearingOK = check.m_dQa >= v ? 1 : 0;
+                } else {
+                    // Nothing presses on the ground (the case has failed its eccentricity and its
+                    // ground reaction): no inclination to read the factors at, nothing to carry.
+                    check.m_dQd = check.m_dQf = check.m_dRu = check.m_dRuDash = check.m_dQa = 0.0;
+                    check.m_bBearingOK = 1;
+                }
+                if (check.m_bBearingOK == 0) ++summary.m_nFailedBearing;
+            }
+
+            check.m_nGoverningFace = -1;
+            for (StepFaceRecord& row : check.m_stepFaces) row.m_dBetaI = row.m_dLi = row.m_dTauSum = -1.0;
+            if (IsStepDirectionOf(model, d) && settings.m_bStepSurfaceCheck != 0) {
+                if (CheckSteppedRockFace(model, settings, summary, allow, d, *result) == 0)
+                    ++summary.m_nFailedStepSurface;
+            }
+        }
+    }
+    model.SetCalcDone(CTarvoACalc::kStability, 1);
+    if (allReactions) model.SetCalcDone(CTarvoACalc::kGroundReaction, 1);
+    return 1;
+}
+
+}  // namespace abutment::calc
