@@ -14,15 +14,13 @@ namespace {
 
 constexpr double kSlopeQueryAngleTolerance = 0.0001;
 
-// The slope sign of a direction: the step sign in the step direction; across it -1.0 when the slope
-// lies on the second side (slope position 2), else 1.0.
-double SlopeQuerySignOfDirection(const CTarvoACalc& model, int direction) {
+}  // namespace
+
+double GetSlopeSign(const CTarvoACalc& model, int direction) {
     const int d = direction != 0 ? 1 : 0;
     if (d == model.GetStepDirection()) return model.GetStepSign(d);
     return model.GetSafetyDirectRecord().m_nSlopePosition == 2 ? -1.0 : 1.0;
 }
-
-}  // namespace
 
 int HasSlopeInDirection(const CTarvoACalc& model, int direction) {
     const int d = direction != 0 ? 1 : 0;
@@ -32,12 +30,15 @@ int HasSlopeInDirection(const CTarvoACalc& model, int direction) {
 }
 
 int SlopeAppliesToResult(const CTarvoACalc& model, int direction, int resultIndex) {
-    const CTarvoSafetyDirectInfo& direct = model.GetSafetyDirectRecord();
-    if (HasSlopeInDirection(model, direction) == 0 || direct.m_nSlopeCapacityMethod == 0) return 0;
     const CTarvoSafetyBase* result = model.FindSafetyResult(direction != 0 ? 1 : 0, resultIndex);
-    if (result == nullptr) return 0;
-    if (direct.m_nStepBackSlope != 0) return 1;
-    return SlopeQuerySignOfDirection(model, direction) * result->m_caseRecord.m_dH >= 0.0 ? 1 : 0;
+    return result != nullptr && SlopeAppliesToResult(model, direction, *result) ? 1 : 0;
+}
+
+bool SlopeAppliesToResult(const CTarvoACalc& model, int direction, const CTarvoSafetyBase& result) {
+    const CTarvoSafetyDirectInfo& direct = model.GetSafetyDirectRecord();
+    if (HasSlopeInDirection(model, direction) == 0 || direct.m_nSlopeCapacityMethod == 0) return false;
+    if (direct.m_nStepBackSlope != 0) return true;
+    return GetSlopeSign(model, direction) * result.m_caseRecord.m_dH >= 0.0;
 }
 
 double GetCaseSuperloadValue(const CTarvoACalc& model, int direction, int caseIndex) {

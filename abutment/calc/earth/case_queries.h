@@ -3,6 +3,8 @@
 // whether the ground slope of the direct foundation lies in a direction and applies to a result, and
 // the superstructure load a case carries.
 
+class CTarvoSafetyBase;
+
 namespace abutment {
 class CTarvoACalc;
 }
@@ -19,6 +21,12 @@ int HasSlopeInDirection(const CTarvoACalc& model, int direction);
 // when the slope sign of the direction times the result's horizontal force is not negative. A
 // missing result: 0.
 int SlopeAppliesToResult(const CTarvoACalc& model, int direction, int resultIndex);
+// The same for a result in hand (the direct-foundation checks walk the results themselves).
+bool SlopeAppliesToResult(const CTarvoACalc& model, int direction, const CTarvoSafetyBase& result);
+
+// The side of the slope in a direction: the step sign in the step direction; across it -1.0 when
+// the slope lies on the end or right side (slope position 2), else 1.0.
+double GetSlopeSign(const CTarvoACalc& model, int direction);
 
 // The first value (the dead-load reaction VD) of the superstructure load of case index of the
 // direction; 0.0 when the case is missing.

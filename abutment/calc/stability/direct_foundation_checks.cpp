@@ -2,6 +2,7 @@
 
 #include "abutment/calc/bearing/bearing_capacity.h"
 #include "abutment/calc/bearing/stepped_rock_face.h"
+#include "abutment/calc/earth/case_queries.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/abutment_names.h"
 #include "common/calc/bearing/bearing_factors.h"
@@ -116,23 +117,10 @@ void ResetSafetySummaries(CTarvoACalc& model) {
     }
 }
 
-double GetSlopeSign(const CTarvoACalc& model, int direction) {
-    if (IsStepDirectionOf(model, direction)) return model.GetStepSign(direction);
-    return model.GetDirectFoundationOption() == 2 ? -1.0 : 1.0;
-}
-
 int UsesSlopeBearing(const CTarvoACalc& model, int direction) {
     const CTarvoSafetyDirectInfo& settings = model.GetSafetyDirectRecord();
     const bool slopeSide = IsStepDirectionOf(model, direction) || settings.m_nSlopePosition != 0;
     return settings.m_nSlopeCapacityMethod != 0 && slopeSide && SlopeOf(settings, direction).m_dBeta > 0.00001 ? 1 : 0;
-}
-
-bool SlopeRuleApplies(const CTarvoACalc& model, const CTarvoSafetyDirectInfo& settings, int direction,
-                      const CTarvoSafetyFoundResult& result) {
-    const bool slopeSide = IsStepDirectionOf(model, direction) || settings.m_nSlopePosition != 0;
-    if (settings.m_nSlopeCapacityMethod == 0 || !slopeSide || !(SlopeOf(settings, direction).m_dBeta > 0.0001))
-        return false;
-    return settings.m_nStepBackSlope == 1 || result.m_caseRecord.m_dM * GetSlopeSign(model, direction) >= 0.0;
 }
 
 int GetBaseFaceSegment(const CTarvoACalc& model, int index, double* start, double* width) {
@@ -285,7 +273,7 @@ void ShowCaseFailure(const CTarvoACalc& model, int direction, int caseIndex, con
     ShowDirectCheckMessage(message);
 }
 
-int CheckDirectFoundation(CTarvoACalc& model, const DirectFoundationHooks& hooks) {
+int CheckDirectFoundation(CTarvoACalc& model) {
     model.ClearCalcDone(CTarvoACalc::kStability | CTarvoACalc::kGroundReaction);
     CTarvoSafetyDirectInfo settings = model.GetSafetyDirectRecord();
     PrepareDirectSettings(model, settings);
@@ -312,8 +300,7 @@ int CheckDirectFoundation(CTarvoACalc& model, const DirectFoundationHooks& hooks
             if (loadCase == nullptr) return 0;
             const CTarvoSafetyDirectAllow& allow =
                 loadCase->m_nStabilitySituation != 0 ? settings.m_seismicAllow : settings.m_ordinaryAllow;
-            const bool onSlope = hooks.slopeAppliesToResult ? hooks.slopeAppliesToResult(model, d, *result)
-                                                            : SlopeRuleApplies(model, settings, d, *result);
+            const bool onSlope = SlopeAppliesToResult(model, d, *result);
             DirectCheckRecord& check = result->m_checkRecord;
             const double v = result->m_caseRecord.m_dV;
 

@@ -14,7 +14,6 @@
 
 #include "common/calc/stability/direct_reaction.h"
 
-#include <functional>
 #include <string>
 
 class CTarvoSafetyBasicInfo;
@@ -29,19 +28,14 @@ class CTarvoACalc;
 
 namespace abutment::calc {
 
-// What the checks take from the earth-pressure selection of the stability: whether the slope values
-// of the bearing capacity apply to a result. Empty: SlopeRuleApplies below.
-struct DirectFoundationHooks {
-    std::function<bool(const CTarvoACalc& model, int direction, const CTarvoSafetyFoundResult& result)>
-        slopeAppliesToResult;
-};
-
 // All checks of both directions. 1 when every case was checked; 0 when a stability result (or one
 // of another foundation) or its load case is missing, or Nq cannot be computed (after the case's
 // message). A case whose reaction cannot be found (no contact, a dead-load eccentricity too large
 // for the correction across the step, nothing pressing on the ground) fails its ground reaction
 // and keeps 0x400 clear; the run goes on.
-int CheckDirectFoundation(CTarvoACalc& model, const DirectFoundationHooks& hooks = {});
+// Whether the slope values of the bearing capacity apply to a result is the earth-pressure
+// selection's `SlopeAppliesToResult` (by the sign of the result's horizontal force).
+int CheckDirectFoundation(CTarvoACalc& model);
 
 // φ above 45 held at 45; γ1, γ1' from the surcharge soil's and γ2, γ2' from the bearing ground's
 // unit weights of the model; c* = c/Co to 3 decimals within 1 to 10, or 1.0 under "1.0に固定"
@@ -84,16 +78,7 @@ int GetBaseFaceSegment(const CTarvoACalc& model, int index, double* start, doubl
 // with the reason on the next line, in a warning box with the program title.
 void ShowCaseFailure(const CTarvoACalc& model, int direction, int caseIndex, const std::string& text);
 
-// The side of the slope in a direction: the step sign in the step direction; across it -1 when the
-// slope lies on the end or right side (slope position 2), else 1.
-double GetSlopeSign(const CTarvoACalc& model, int direction);
 // 1 when the slope method is not 0, the direction is the step direction or a slope lies across the
 // step, and the direction's β exceeds 0.00001.
 int UsesSlopeBearing(const CTarvoACalc& model, int direction);
-// Whether a result stands on the slope: slope method not 0, the step direction or a slope across
-// it, β of the direction above 0.0001, and the slope counted behind the step ("斜面と見なす") or
-// M × the slope sign >= 0.
-bool SlopeRuleApplies(const CTarvoACalc& model, const CTarvoSafetyDirectInfo& settings, int direction,
-                      const CTarvoSafetyFoundResult& result);
-
 }  // namespace abutment::calc

@@ -3,6 +3,7 @@
 // 4.5 long), against the values worked by hand in tools/abutment_calc/direct_foundation.py.
 
 #include "abutment/calc/stability/direct_foundation_checks.h"
+#include "abutment/calc/earth/case_queries.h"
 
 #include "abutment/calc/support/small_abutments.h"
 #include "common/model/globals.h"
@@ -490,14 +491,14 @@ TEST_F(DirectFoundationChecks, SlopeValuesApplyOnTheSlopeSide) {
         int position;
         double beta;
         int behindStep;
-        double m;
+        double h;
         int uses;
         bool applies;
     };
     const Row rows[] = {
         {0, 0, 0, 20.0, 0, 100.0, 0, false},   // slope method 0: level ground
-        {1, 0, 0, 20.0, 0, 100.0, 1, true},    // step direction, s·M >= 0
-        {1, 0, 0, 20.0, 0, -100.0, 1, false},  // overturning toward the step back: level ground
+        {1, 0, 0, 20.0, 0, 100.0, 1, true},    // step direction, s·H >= 0
+        {1, 0, 0, 20.0, 0, -100.0, 1, false},  // pushed toward the step back: level ground
         {1, 0, 0, 20.0, 1, -100.0, 1, true},   // ... unless "斜面と見なす"
         {1, 1, 0, 20.0, 0, 100.0, 0, false},   // across without a slope position
         {1, 1, 2, 20.0, 0, -100.0, 1, true},   // slope on the right: sign −1
@@ -505,7 +506,7 @@ TEST_F(DirectFoundationChecks, SlopeValuesApplyOnTheSlopeSide) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(::testing::Message() << "method " << row.method << " dir " << row.direction << " pos "
-                                          << row.position << " beta " << row.beta << " M " << row.m);
+                                          << row.position << " beta " << row.beta << " H " << row.h);
         Edit([&](CTarvoSafetyDirectInfo& s) {
             s.m_nSlopeCapacityMethod = row.method;
             s.m_nSlopePosition = row.position;
@@ -513,9 +514,10 @@ TEST_F(DirectFoundationChecks, SlopeValuesApplyOnTheSlopeSide) {
             s.m_slopes[static_cast<std::size_t>(row.direction)].m_dBeta = row.beta;
         });
         CTarvoSafetyFoundResult result;
-        result.m_caseRecord.m_dM = row.m;
+        result.m_caseRecord.m_dH = row.h;
+        result.m_caseRecord.m_dM = -row.h;  // the rule reads H, not M
         EXPECT_EQ(UsesSlopeBearing(*model, row.direction), row.uses);
-        EXPECT_EQ(SlopeRuleApplies(*model, model->GetSafetyDirectRecord(), row.direction, result), row.applies);
+        EXPECT_EQ(SlopeAppliesToResult(*model, row.direction, result), row.applies);
     }
 }
 
