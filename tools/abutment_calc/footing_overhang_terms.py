@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Hand-worked loads on the footing beyond a check section of the small test abutments
+(tests/abutment/calc/support/small_abutments.h), in SI units: V (kN) and its moment M (kN·m) about
+the section, each piece rounded as the engineer rounds it (forces to 0.1, levers to 0.001).
+
+Footing B = 6.0 along the bridge axis, 7.0 across; wall 1.2 thick (1.0 when varying), centre
+1.0 m toward the start from the footing centre (x = 2.0 on the profile from the start end).
+Section 0 (start side, the heel of a start-side abutment) reaches 1.4 m beyond the wall face,
+section 1 (end side) 3.4 m.
+"""
+
+
+def rnd(x, n):
+    s = -1.0 if x < 0 else 1.0
+    return s * float("%.0f" % (abs(x) * 10 ** n + 0.000001)) / 10 ** n
+
+
+def force(x):
+    return rnd(x, 1)
+
+
+def length(x):
+    return rnd(x, 3)
+
+
+GAMMA_C, GAMMA_BACKFILL, WIDTH, LW = 24.5, 18.0, 7.0, 4.0
+
+
+def piece(area, lever, gamma=GAMMA_C, depth=WIDTH):
+    w = force(area * depth * gamma)
+    return w, force(w * length(lever))
+
+
+def total(pieces):
+    return round(sum(p[0] for p in pieces), 6), round(sum(p[1] for p in pieces), 6)
+
+
+def self_weight():
+    print("# self weight (kind 1), one step, step toward the start, start-side abutment")
+    # Section 0 at the face: the toe slab 1.0 high over 0..1.4, lever 0.7.
+    print("section0 face", total([piece(1.0 * 1.4, 0.7)]))
+    # Section 0 at x = 0.9: 1.1 m of the slab.
+    print("section0 x0.9", total([piece(1.0 * 1.1, 0.55)]))
+    # Section 1 at the face: 2.6..6.0; the top 1.3 high at 2.6 rising to 1.5 at 3.0, flat to 6.0:
+    # rectangle 1.3 x 3.4 (lever 1.7), triangle 0.2 high over 0.4 (lever 0.4*2/3), rectangle
+    # 0.2 x 3.0 from 3.0 (lever 1.9); less the void under the step: triangle 0.5 high over
+    # 4.5..5.0 (lever 4.5 + 0.5*2/3 - 2.6), rectangle 0.5 x 1.0 over 5.0..6.0 (lever 2.9).
+    top = total([piece(1.3 * 3.4, 1.7), piece(0.2 * 0.4 / 2, 0.4 * 2 / 3), piece(0.2 * 3.0, 1.9)])
+    void = total([piece(0.5 * 0.5 / 2, 4.5 + 0.5 * 2 / 3 - 2.6), piece(0.5 * 1.0, 2.9)])
+    print("section1 face top", top, "void", void, "net", (round(top[0] - void[0], 6), round(top[1] - void[1], 6)))
+
+
+def backfill():
+    print("# backfill (kind 2) on the heel, section 0 at the face: 6.0 high (footing top 1.0 to"
+          " the wall top 7.0) x 1.4 x LW 4.0")
+    print("section0 face", total([piece(6.0 * 1.4, 0.7, GAMMA_BACKFILL, LW)]))
+
+
+def overload():
+    print("# overload (kind 4), q = 10, width LW 4.0")
+    for name, d, half, x, reach in (("constant face", 1.4, 0.6, None, 1.4), ("constant x0.9", 1.4, 0.6, 0.9, 1.4),
+                                    ("varying face", 1.5, 0.5, None, 1.5 - 0.2)):
+        g = length(d if x is None else d + half - x)
+        h = max(min(g, reach), 0.0)
+        lever = length(g - h / 2)
+        v = force(h * LW * 10.0)
+        print(name, "h", h, "lever", lever, "V", v, "M", force(v * lever))
+
+
+def spread(pv, a, e):
+    qe = force(2 * pv / a)
+    qs = force(2 * pv / a * (a - e) / a)
+    v = force((qs + qe) * e / 2)
+    lever = length((qs + 2 * qe) / (qs + qe) * e / 3)
+    return qs, qe, v, lever, force(v * lever)
+
+
+def earth_pressure():
+    print("# earth pressure (kind 7), Pv = 70 spread over the heel a = 1.4")
+    print("face", spread(70.0, 1.4, 1.4))
+    print("x0.9", spread(70.0, 1.4, 1.1))
+
+
+def reaction(X, q1, q2, bd, a, w, at_q1):
+    offset = 0.0
+    if at_q1:
+        qe = q1
+        if X < a:
+            ln, qs, offset = X, 0.0, a - X
+        else:
+            ln = a
+            qs = (X - a) * q1 / X if X <= bd else q1 + (q2 - q1) * a / bd
+    else:
+        if X <= bd - a:
+            return 0.0, 0.0
+        if X <= bd:
+            qe, ln = 0.0, X - (bd - a)
+            qs = q1 * ln / X
+        else:
+            qe, ln = q2, a
+            qs = q2 + (q1 - q2) * a / bd
+    qs = force(qs)
+    v = force((qe + qs) * w * ln / 2)
+    lever = length(ln - ln * (qe + 2 * qs) / (3 * (qe + qs)) + offset)
+    return v, force(v * lever)
+
+
+def ground_reaction():
+    print("# ground reaction (kind 14), Bd 6.0, width across 7.0")
+    print("trapezoid at q1 edge", reaction(7.0, 200.0, 100.0, 6.0, 1.4, 7.0, True))
+    print("short triangle at q1 edge", reaction(1.0, 300.0, 0.0, 6.0, 1.4, 7.0, True))
+    print("triangle reaching far overhang", reaction(4.0, 300.0, 0.0, 6.0, 3.4, 7.0, False))
+    print("triangle ending before far overhang", reaction(2.5, 300.0, 0.0, 6.0, 3.4, 7.0, False))
+
+
+def piles():
+    print("# pile reactions (kind 15): rows at -2.4, -0.8, 0.8, 2.4 from the footing centre, 3 piles each")
+    # Section 0 (s = -1) at the face (0.6): only the row at -2.4, 0.8 beyond the section.
+    d = force(3 * 500.0)
+    print("section0 row", d, force(d * 0.8))
+    # Section 1 (s = +1): rows 0.8 (1.2 beyond) and 2.4 (2.8 beyond), 400 and 600 per pile.
+    v = force(3 * 400.0) + force(3 * 600.0)
+    m = force(force(3 * 400.0) * 1.2) + force(force(3 * 600.0) * 2.8)
+    print("section1 rows", v, m)
+    # One by one, each pile its own reaction.
+    own = [(400.0, 1.2), (410.0, 1.2), (420.0, 1.2), (600.0, 2.8), (610.0, 2.8), (620.0, 2.8)]
+    print("section1 one by one", sum(force(r) for r, _ in own), sum(force(force(r) * x) for r, x in own))
+    # Horizontal: Ph 50, Mp 20 per pile, reference level 0.75; heads at 0 (x 3.8) and 0.5 (x 5.4).
+    hp = force(3 * 50.0)
+    extra = force((0.75 - 0.0) * hp) + force(3 * 20.0) + force((0.75 - 0.5) * hp) + force(3 * 20.0)
+    print("section1 with heads H", -2 * hp, "M", m + extra)
+
+
+if __name__ == "__main__":
+    self_weight()
+    backfill()
+    overload()
+    earth_pressure()
+    ground_reaction()
+    piles()
