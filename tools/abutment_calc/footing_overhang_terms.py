@@ -50,6 +50,29 @@ def self_weight():
     print("section1 face top", top, "void", void, "net", (round(top[0] - void[0], 6), round(top[1] - void[1], 6)))
 
 
+def two_steps():
+    print("# two steps, section 1 at the face (2.6..6.0)")
+    # Top: 1.3 at 2.6 rising to 1.5 at 3.0, flat to 4.0, rising 0.4 to 1.9 at 4.5, flat to 6.0.
+    top = total([piece(1.3 * 3.4, 1.7), piece(0.2 * 0.4 / 2, 0.4 * 2 / 3), piece(0.2 * 3.0, 1.9),
+                 piece(0.4 * 0.5 / 2, 4.0 + 0.5 * 2 / 3 - 2.6), piece(0.4 * 1.5, 5.25 - 2.6)])
+    # Void: 0.4 over 4.0..4.4 then flat to 6.0; 0.3 more over 5.0..5.3 then flat to 6.0.
+    voids = [(0.4 * 0.4 / 2, 4.0 + 0.4 * 2 / 3 - 2.6), (0.4 * 1.6, 5.2 - 2.6), (0.3 * 0.3 / 2, 5.0 + 0.3 * 2 / 3 - 2.6),
+             (0.3 * 0.7, 5.65 - 2.6)]
+    void = total([piece(a, x) for a, x in voids])
+    print("self weight top", top, "void", void, "net", (round(top[0] - void[0], 6), round(top[1] - void[1], 6)))
+    # Buoyancy below hw = 1.2 (water 10): the top cut at 1.2 is one rectangle 1.2 x 3.4; the void
+    # lies wholly below it.
+    btop = total([piece(1.2 * 3.4, 1.7, 10.0)])
+    bvoid = total([piece(a, x, 10.0) for a, x in voids])
+    print("buoyancy top", btop, "void", bvoid, "net", (round(btop[0] - bvoid[0], 6), round(btop[1] - bvoid[1], 6)))
+
+
+def buoyancy_one_step():
+    print("# buoyancy (kind 11), one step, section 0 at the face, hw = 1.2: the slab 1.0 x 1.4 in water,"
+          " the backfill from 1.0 to 1.2 with 18 - 9")
+    print(total([piece(1.0 * 1.4, 0.7, 10.0), piece(0.2 * 1.4, 0.7, 9.0, LW)]))
+
+
 def backfill():
     print("# backfill (kind 2) on the heel, section 0 at the face: 6.0 high (footing top 1.0 to"
           " the wall top 7.0) x 1.4 x LW 4.0")
@@ -133,6 +156,8 @@ def piles():
 
 if __name__ == "__main__":
     self_weight()
+    two_steps()
+    buoyancy_one_step()
     backfill()
     overload()
     earth_pressure()

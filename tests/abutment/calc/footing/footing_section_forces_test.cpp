@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -138,6 +139,43 @@ TEST(FootingOverhangTerms, BodySoilAndOverloadBeyondTheSection) {
         EXPECT_NEAR(out.m_dV, c.expected.v, 1e-6);
         EXPECT_NEAR(out.m_dMx, c.expected.m, 1e-6);
         if (c.term == 2) EXPECT_NEAR(record.lever * out.m_dV, c.expected.m, 0.05);
+    }
+}
+
+TEST(FootingOverhangTerms, SelfWeightAndBuoyancyOverOneAndTwoSteps) {
+    Units units;
+    struct Case {
+        const char* name;
+        int steps;
+        int section;
+        double hw;  // < 0: the self weight, else the buoyancy below that water height
+        VM expected;
+    };
+    const Case cases[] = {
+        {"two steps, self weight at the far end", 2, 1, -1.0, {820.7, 1350.3}},
+        {"two steps, buoyancy at the far end below 1.2", 2, 1, 1.2, {217.3, 306.6}},
+        {"one step, buoyancy of the heel and its backfill below 1.2", 1, 0, 1.2, {108.1, 75.7}},
+        {"no water height, no buoyancy", 1, 0, 0.0, {0.0, 0.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{c.steps, 0, false, 0});
+        CWaterLevelInfo water;
+        water.m_nBuoyancy = 1;
+        water.m_dHw = c.hw;
+        model->SetWaterLevel(water, 0);
+        // The backfill's submerged weight 9 (the model's default keeps 18, as wet).
+        std::array<double, CTarvoACalc::kUnitWeightCount> weights{};
+        model->GetUnitWeights(weights);
+        weights[CTarvoACalc::kWeightBackfill + 1] = 9.0;
+        model->SetUnitWeights(weights);
+        CForceList out;
+        if (c.hw < 0.0)
+            CalcOverhangSelfWeight(*model, c.section, kFace, out);
+        else
+            CalcOverhangBuoyancy(*model, c.section, kFace, 0, out);
+        EXPECT_NEAR(out.m_dV, c.expected.v, 1e-6);
+        EXPECT_NEAR(out.m_dMx, c.expected.m, 1e-6);
     }
 }
 
