@@ -128,6 +128,16 @@ def reaction(X, q1, q2, bd, a, w, at_q1):
     return v, force(v * lever)
 
 
+def eq_earth_pressure():
+    print("# level-2 earth pressure's vertical part on the heel (section 0, x = 0.9): entered Kv,"
+          " p = Kv*gamma*z with gamma 18 down the wall height 7.0, loading width LW 4.0, no surcharge")
+    for name, kv in (("handling 1 (ordinary), either motion type", 0.1), ("handling 2 (seismic)", 0.2),
+                     ("handling 3, Type I", 0.3), ("handling 3, Type II", 0.4)):
+        p_bottom = rnd(kv * 18.0 * 7.0, 2)
+        pv = force(p_bottom * 7.0 / 2 * 4.0)
+        print(name, "Pv", pv, "spread", spread(pv, 1.4, 1.1))
+
+
 def ground_reaction():
     print("# ground reaction (kind 14), Bd 6.0, width across 7.0")
     print("trapezoid at q1 edge", reaction(7.0, 200.0, 100.0, 6.0, 1.4, 7.0, True))
@@ -161,5 +171,6 @@ if __name__ == "__main__":
     backfill()
     overload()
     earth_pressure()
+    eq_earth_pressure()
     ground_reaction()
     piles()

@@ -7,6 +7,7 @@
 #include "abutment/calc/support/small_abutments.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/forces/force_kind.h"
+#include "common/model/soil/earth_press_info.h"
 #include "common/model/soil/water_level_info.h"
 #include "common/pile/reactions/pile_react_info.h"
 #include "common/pile/stability/eq_case_root.h"
@@ -216,6 +217,51 @@ TEST(FootingOverhangTerms, EarthPressureSpreadOverTheHeel) {
     CForceList out;
     EXPECT_EQ(CalcOverhangEarthPressure(*model, 1, kFace, result, out), ForceKind::StepEarthPressure);
     EXPECT_GT(out.m_dV, 0.0);
+}
+
+TEST(FootingOverhangTerms, Level2EarthPressureByHandlingAndMotionType) {
+    // Entered vertical coefficients, different in every record and state, so that the force tells
+    // which one was read: the level-1 abutment back (record 0) Kv 0.1 ordinary, 0.2 seismic; the
+    // level-2 one (record 2) 0.3 for Type I, 0.4 for Type II.
+    Units units;
+    struct Case {
+        int handling;
+        int motionType;
+        int computed;
+        double pv;
+        VM expected;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 176.4, {168.3, 112.6}}, {1, 1, 1, 176.4, {168.3, 112.6}},
+        {2, 0, 1, 352.8, {336.6, 225.2}}, {2, 1, 1, 352.8, {336.6, 225.2}},
+        {3, 0, 1, 529.2, {504.9, 337.8}}, {3, 1, 1, 705.6, {673.2, 450.4}},
+        {0, 0, 0, 0.0, {0.0, 0.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "handling " << c.handling << ", motion type " << c.motionType);
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+        model->GetFootingOptionRecord().Set(kFootLevel2EarthPressure, c.handling);
+        const double kv[2][2] = {{0.1, 0.2}, {0.3, 0.4}};
+        for (int level = 0; level < 2; ++level) {
+            CEarthPressInfo& record = *model->GetEarthPressRecord(level * 2);
+            record.m_nInputMethod = 2;
+            record.m_dKV = {kv[level][0], kv[level][1]};
+            record.m_dKH = {0.0, 0.0};
+            record.m_dQ = record.m_dQSeismic = 0.0;
+            record.m_bWaterOrdinary = record.m_bWaterSeismic = 0;
+            record.m_nLoadWidthRule = 0;
+        }
+        CForceList out;
+        OverhangSpreadRecord spread;
+        EXPECT_EQ(CalcOverhangEqEarthPressure(*model, 0, 0.9, c.motionType, -1.0, out, &spread), c.computed);
+        EXPECT_NEAR(spread.pv, c.pv, 1e-6);
+        EXPECT_NEAR(out.m_dV, c.expected.v, 1e-6);
+        EXPECT_NEAR(out.m_dMx, c.expected.m, 1e-6);
+        if (c.computed != 0) EXPECT_EQ(spread.abutmentBack, 1);
+        // At the wall face nothing is spread.
+        CalcOverhangEqEarthPressure(*model, 0, kFace, c.motionType, -1.0, out);
+        EXPECT_EQ(out.m_dV, 0.0);
+    }
 }
 
 TEST(FootingOverhangTerms, GroundReactionOverTheOverhang) {
