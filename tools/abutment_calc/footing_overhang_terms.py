@@ -73,6 +73,15 @@ def buoyancy_one_step():
     print(total([piece(1.0 * 1.4, 0.7, 10.0), piece(0.2 * 1.4, 0.7, 9.0, LW)]))
 
 
+def surcharge():
+    print("# surcharge soil (kind 3), constant height 1.0, gamma 18, section 1 at the face (the toe side)")
+    # The footing raised by 1.0 over 2.6..6.0 less the footing: the rectangles 2.3 and 1.3 high
+    # under the first rise differ; the triangle and the rectangle above it cancel.
+    gross = total([piece(2.3 * 3.4, 1.7, 18.0), piece(0.2 * 0.4 / 2, 0.4 * 2 / 3, 18.0), piece(0.2 * 3.0, 1.9, 18.0)])
+    footing = total([piece(1.3 * 3.4, 1.7, 18.0), piece(0.2 * 0.4 / 2, 0.4 * 2 / 3, 18.0), piece(0.2 * 3.0, 1.9, 18.0)])
+    print("net", (round(gross[0] - footing[0], 6), round(gross[1] - footing[1], 6)))
+
+
 def backfill():
     print("# backfill (kind 2) on the heel, section 0 at the face: 6.0 high (footing top 1.0 to"
           " the wall top 7.0) x 1.4 x LW 4.0")
@@ -167,6 +176,7 @@ def piles():
 if __name__ == "__main__":
     self_weight()
     two_steps()
+    surcharge()
     buoyancy_one_step()
     backfill()
     overload()

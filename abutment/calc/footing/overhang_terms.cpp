@@ -39,7 +39,7 @@ int FootingField(const CTarvoACalc& model, FootingOptionField field) { return mo
 void SumOverhangBlocks(CTarvoACalc& model, const SectionOverhang& o, double gamma, CForceList& out) {
     out.Clear();
     const bool across = o.direction != model.GetStepDirection();
-    if (across) SetBodyBlockDepth(model, o.length);
+    SetBodyBlockDepth(model, across ? o.length : model.GetFootingShapeRecord().m_dWidth);
     SumBodyBlocks(model, gamma, 0.0, out);
     if (across) out.m_dMx = RoundForce(out.m_dV * RoundLength(o.length / 2.0));
     out.m_dH = out.m_dMy = 0.0;
@@ -135,6 +135,76 @@ void CalcOverhangBackfill(CTarvoACalc& model, int section, double x, CForceList&
     if (BuildBackfillBlocks(model, 1, GetFootingSectionDirection(section), x, -1.0) <= 0) return;
     SumBodyBlocks(model, OverhangUnitWeight(model, CTarvoACalc::kWeightBackfill), 0.0, out);
     out.m_dH = out.m_dMy = 0.0;
+}
+
+void CalcOverhangSurchargeTotal(CTarvoACalc& model, int section, double x, double gamma, double cap,
+                                CForceList& out) {
+    out.Clear();
+    const SoilOnFootingBlock& soil = model.GetSoilBlock();
+    const SectionOverhang o = GetSectionOverhang(model, section, x);
+    if (soil.m_nShape == 0 || !(o.length > kOverhangTolerance)) return;
+    const int step = model.GetStepDirection();
+    const double b = model.GetFootingLength(step);
+    const bool across = o.direction != step;
+    const double lo = across ? 0.0 : (o.farEnd != 0 ? b - o.length : 0.0);
+    const double hi = across ? -1.0 : (o.farEnd != 0 ? b : o.length);
+    const double reference = across ? 0.0 : (o.farEnd != 0 ? b - o.length : o.length);
+    if (soil.m_nShape == 1) {
+        // Levers forward from the reference: a low-end overhang turns them toward its edge below.
+        BuildSurchargeSlopeBlocks(model, step, reference, cap, lo, hi);
+        SumOverhangBlocks(model, o, gamma, out);
+        if (!across && o.farEnd == 0) out.m_dMx = -out.m_dMx;
+    } else {
+        BuildFootingTopBlocks(model, step, 0, reference, cap, soil.m_dHd, lo, hi);
+        SumOverhangBlocks(model, o, gamma, out);
+    }
+    if (out.m_dV < 0.001) out.Clear();
+}
+
+void CalcOverhangSoilOutline(CTarvoACalc& model, int section, double x, double gamma, double cap, CForceList& out) {
+    out.Clear();
+    const SoilOnFootingBlock& soil = model.GetSoilBlock();
+    const SectionOverhang o = GetSectionOverhang(model, section, x);
+    if (soil.m_nShape == 0 || !(o.length > kOverhangTolerance)) return;
+    if (soil.m_nShape != 1) {
+        CalcOverhangTopWeight(model, section, x, cap, gamma, out);
+        return;
+    }
+    const int step = model.GetStepDirection();
+    const double b = model.GetFootingLength(step);
+    const bool across = o.direction != step;
+    const double lo = across ? 0.0 : (o.farEnd != 0 ? b - o.length : 0.0);
+    const double hi = across ? b : (o.farEnd != 0 ? b : o.length);
+    const double reference = across ? 0.0 : (o.farEnd != 0 ? b - o.length : o.length);
+    model.BuildSoilOutline();
+    ClearBodyBlocks(model);
+    int next = 0;
+    for (const SoilSegment& segment : model.GetSoilSegments()) {
+        if (segment.m_nFlag != 1) continue;
+        const double start = std::max(segment.m_dXStart, lo);
+        const double end = std::min(segment.m_dXEnd, hi);
+        if (end - start <= kOverhangTolerance) continue;
+        // A first block index of 0 clears the records; later segments append.
+        next = BuildFootingTopBlocks(model, step, next, reference, cap, 0.0, start, end);
+    }
+    SumOverhangBlocks(model, o, gamma, out);
+}
+
+void CalcOverhangSurcharge(CTarvoACalc& model, int section, double x, double gamma, double cap, CForceList& out) {
+    out.Clear();
+    CForceList total, footing;
+    CalcOverhangSurchargeTotal(model, section, x, gamma, cap, total);
+    if (!(total.m_dV > 0.001)) return;
+    CalcOverhangSoilOutline(model, section, x, gamma, cap, footing);
+    SubtractVM(out, total, footing);
+    if (IsHeelSection(model, section) != 0) {
+        CForceList overWall;
+        CalcSurchargeSoilForce(model, 0, GetFootingSectionDirection(section), x, gamma, cap, overWall);
+        out.m_dV -= overWall.m_dV;
+        out.m_dMx -= overWall.m_dMx;
+    }
+    out.m_dV = std::max(RoundForce(out.m_dV), 0.0);
+    out.m_dMx = std::max(RoundForce(out.m_dMx), 0.0);
 }
 
 void CalcOverhangOverload(const CTarvoACalc& model, int section, double x, int seismic, CForceList& out,

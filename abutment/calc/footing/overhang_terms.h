@@ -50,6 +50,17 @@ void CalcOverhangSelfWeight(CTarvoACalc& model, int section, double x, CForceLis
 // section must be the heel (else nothing).
 void CalcOverhangBackfill(CTarvoACalc& model, int section, double x, CForceList& out);
 
+// Kind 3: the surcharge soil on the overhang with gamma up to cap (< 0: its whole height): the
+// soil region over the overhang (the constant slope's region under its surface, or the footing
+// raised by the constant height) less the footing inside it, on the heel also less the surcharge
+// over the wall and backfill beyond x; each of V and M not below 0, the region dropped below
+// 0.001. Nothing without surcharge soil. The lower-tension switch is the caller's (the tables').
+void CalcOverhangSurcharge(CTarvoACalc& model, int section, double x, double gamma, double cap, CForceList& out);
+// Its two parts: the region over the overhang, and the footing inside it.
+void CalcOverhangSurchargeTotal(CTarvoACalc& model, int section, double x, double gamma, double cap,
+                                CForceList& out);
+void CalcOverhangSoilOutline(CTarvoACalc& model, int section, double x, double gamma, double cap, CForceList& out);
+
 // The overload on the heel beyond x (kind 4), with what the report prints.
 struct OverhangOverloadRecord {
     double q = 0.0, length = 0.0, width = 0.0, v = 0.0, m = 0.0, lever = 0.0;

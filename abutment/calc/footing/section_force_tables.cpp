@@ -54,6 +54,14 @@ bool SurchargeActs(const CTarvoACalc& model, int lowerTension, FootingOptionFiel
     return lowerTension == 0 || model.GetFootingOptionRecord().Get(option) != 0;
 }
 
+// The hook's surcharge term, else the overhang's own.
+OverhangSurchargeTerm SurchargeTermOf(const FootingTableHooks& hooks) {
+    if (hooks.surcharge) return hooks.surcharge;
+    return [](CTarvoACalc& model, int section, double x, double gamma, double level, CForceList& out) {
+        CalcOverhangSurcharge(model, section, x, gamma, level, out);
+    };
+}
+
 }  // namespace section_tables_detail
 
 using namespace section_tables_detail;
@@ -79,11 +87,12 @@ int BuildFootingForceTables(CTarvoACalc& model, const SectionTableSource& tables
     CForceList s1, s2, s3;
     CalcOverhangSelfWeight(model, section, x, s1);
     if (heel) CalcOverhangBackfill(model, section, x, s2);
-    const bool withSurcharge = hooks.surcharge && SurchargeActs(model, request.lowerTension, kFootLowerSurcharge);
+    const OverhangSurchargeTerm surcharge = SurchargeTermOf(hooks);
+    const bool withSurcharge = SurchargeActs(model, request.lowerTension, kFootLowerSurcharge);
     if (withSurcharge) {
         std::array<double, CTarvoACalc::kUnitWeightCount> w{};
         model.GetUnitWeights(w);
-        hooks.surcharge(model, section, x, w[CTarvoACalc::kWeightSurchargeSoil], -1.0, s3);
+        surcharge(model, section, x, w[CTarvoACalc::kWeightSurchargeSoil], -1.0, s3);
     }
 
     const int count = model.GetSafetyResultCount(direction);
@@ -118,7 +127,7 @@ int BuildFootingForceTables(CTarvoACalc& model, const SectionTableSource& tables
         if (water) {
             CForceList buoyancy;
             const OverhangSurchargeTerm none;
-            CalcOverhangBuoyancy(model, section, x, seismic ? 1 : 0, buoyancy, withSurcharge ? hooks.surcharge : none);
+            CalcOverhangBuoyancy(model, section, x, seismic ? 1 : 0, buoyancy, withSurcharge ? surcharge : none);
             if (!sums.Add(ForceKind::Buoyancy, buoyancy)) return 0;
         }
         CForceList pressure;
@@ -190,7 +199,8 @@ int CalcFootingSectionForces(CTarvoACalc& model, const SectionTableSource& table
     if (hooks.prepareLevel2 && hooks.prepareLevel2(model, section) == 0) return 0;
     const bool heel = IsHeelSection(model, section) != 0;
     const CFootingOption& options = model.GetFootingOptionRecord();
-    const bool surchargeDry = hooks.surcharge && SurchargeActs(model, request.lowerTension, kFootLowerBarsSurcharge);
+    const OverhangSurchargeTerm surcharge = SurchargeTermOf(hooks);
+    const bool surchargeDry = SurchargeActs(model, request.lowerTension, kFootLowerBarsSurcharge);
     const bool surchargeWet = surchargeDry && options.Get(kFootBuoyancySurcharge) != 0;
 
     CForceList s1, s2, s3;
@@ -199,7 +209,7 @@ int CalcFootingSectionForces(CTarvoACalc& model, const SectionTableSource& table
     if (surchargeDry) {
         std::array<double, CTarvoACalc::kUnitWeightCount> w{};
         model.GetUnitWeights(w);
-        hooks.surcharge(model, section, x, w[CTarvoACalc::kWeightSurchargeSoil], -1.0, s3);
+        surcharge(model, section, x, w[CTarvoACalc::kWeightSurchargeSoil], -1.0, s3);
     }
     CWaterLevelInfo seismicWater;
     model.GetWaterLevel(seismicWater, 1);
@@ -230,7 +240,7 @@ int CalcFootingSectionForces(CTarvoACalc& model, const SectionTableSource& table
         if (water) {
             CForceList buoyancy;
             const OverhangSurchargeTerm none;
-            CalcOverhangBuoyancy(model, section, x, 1, buoyancy, surchargeWet ? hooks.surcharge : none);
+            CalcOverhangBuoyancy(model, section, x, 1, buoyancy, surchargeWet ? surcharge : none);
             if (!sums.Add(ForceKind::Buoyancy, buoyancy)) return 0;
         }
         CForceList pressure;

@@ -31,9 +31,10 @@ using SectionTableSource = std::function<CForceTableRoot*(std::size_t index)>;
 SectionTableSource TablesOf(SectionForceTables& tables, int reuse);
 
 // What the neighbouring calculations give the tables; a null member leaves its term out (the
-// overload: the case's own flag alone decides).
+// overload: the case's own flag alone decides), but for the surcharge.
 struct FootingTableHooks {
-    // Kind 3: the surcharge soil on the overhang with gamma up to level (-1 none).
+    // Kind 3: the surcharge soil on the overhang with gamma up to level (-1 none); null takes
+    // CalcOverhangSurcharge.
     OverhangSurchargeTerm surcharge;
     // Whether the overload behind the abutment acts in this stability result.
     std::function<bool(const CTarvoACalc& model, int direction, const CTarvoSafetyBase& result)> overloadApplied;

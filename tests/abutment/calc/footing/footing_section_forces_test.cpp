@@ -19,6 +19,7 @@
 
 #include <array>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace abutment::calc {
@@ -178,6 +179,27 @@ TEST(FootingOverhangTerms, SelfWeightAndBuoyancyOverOneAndTwoSteps) {
         EXPECT_NEAR(out.m_dV, c.expected.v, 1e-6);
         EXPECT_NEAR(out.m_dMx, c.expected.m, 1e-6);
     }
+}
+
+TEST(FootingOverhangTerms, SurchargeSoilOnTheToe) {
+    Units units;
+    auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+    SoilOnFootingBlock soil;
+    model->GetSoilOnFooting(soil);
+    soil.m_nShape = 2;  // "一定高さ"
+    soil.m_dHd = 1.0;
+    model->SetSoilOnFooting(soil);
+    CForceList out;
+    CalcOverhangSurcharge(*model, 1, kFace, 18.0, -1.0, out);
+    EXPECT_NEAR(out.m_dV, 428.4, 1e-6);
+    EXPECT_NEAR(out.m_dMx, 728.3, 1e-6);
+    // Without surcharge soil nothing; nothing beyond the footing edge.
+    CalcOverhangSurcharge(*model, 1, 5.0, 18.0, -1.0, out);
+    EXPECT_EQ(out.m_dV, 0.0);
+    soil.m_nShape = 0;
+    model->SetSoilOnFooting(soil);
+    CalcOverhangSurcharge(*model, 1, kFace, 18.0, -1.0, out);
+    EXPECT_EQ(out.m_dV, 0.0);
 }
 
 TEST(FootingOverhangTerms, EarthPressureSpreadOverTheHeel) {
@@ -398,6 +420,28 @@ TEST(FootingForceTables, Level1TablePerStabilityResult) {
     EXPECT_EQ(tables.GetAt(0)->FindElement(ForceKind::Backfill), nullptr);
     EXPECT_EQ(tables.GetAt(0)->FindElement(ForceKind::AbutmentSurchargeLoad), nullptr);
     EXPECT_NE(tables.GetAt(0)->FindElement(ForceKind::Body), nullptr);
+
+    // The surcharge soil on the toe: with the lower bars in tension only by "下側引張時の上載土".
+    SoilOnFootingBlock soil;
+    model->GetSoilOnFooting(soil);
+    soil.m_nShape = 2;
+    soil.m_dHd = 1.0;
+    model->SetSoilOnFooting(soil);
+    std::array<double, CTarvoACalc::kUnitWeightCount> weights{};
+    model->GetUnitWeights(weights);
+    weights[CTarvoACalc::kWeightSurchargeSoil] = 18.0;
+    model->SetUnitWeights(weights);
+    for (const auto& [lowerTension, option, present] : {std::tuple{0, 0, true}, {1, 0, false}, {1, 1, true}}) {
+        SCOPED_TRACE(testing::Message() << "lower tension " << lowerTension << ", option " << option);
+        model->GetFootingOptionRecord().Set(kFootLowerSurcharge, option);
+        request.lowerTension = lowerTension;
+        ASSERT_EQ(BuildFootingForceTables(*model, TablesOf(tables, 0), request, &summaries), 1);
+        const CForceTableElement* element = tables.GetAt(0)->FindElement(ForceKind::SurchargeSoil);
+        EXPECT_EQ(element != nullptr, present);
+        if (element != nullptr) EXPECT_NEAR(element->m_dV, 428.4, 1e-6);
+    }
+    soil.m_nShape = 0;
+    model->SetSoilOnFooting(soil);
 
     // A section beyond the footing edge: every force below 0.0001, an empty table.
     request.section = 0;
