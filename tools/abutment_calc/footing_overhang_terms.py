@@ -80,6 +80,9 @@ def surcharge():
     gross = total([piece(2.3 * 3.4, 1.7, 18.0), piece(0.2 * 0.4 / 2, 0.4 * 2 / 3, 18.0), piece(0.2 * 3.0, 1.9, 18.0)])
     footing = total([piece(1.3 * 3.4, 1.7, 18.0), piece(0.2 * 0.4 / 2, 0.4 * 2 / 3, 18.0), piece(0.2 * 3.0, 1.9, 18.0)])
     print("net", (round(gross[0] - footing[0], 6), round(gross[1] - footing[1], 6)))
+    print("# the constant-slope form with a level surface at 2.5: one rectangle 2.5 x 3.4 less the footing")
+    slope = total([piece(2.5 * 3.4, 1.7, 18.0)])
+    print("net", (round(slope[0] - footing[0], 6), round(slope[1] - footing[1], 6)))
 
 
 def backfill():

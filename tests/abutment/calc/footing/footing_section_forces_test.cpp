@@ -193,6 +193,17 @@ TEST(FootingOverhangTerms, SurchargeSoilOnTheToe) {
     CalcOverhangSurcharge(*model, 1, kFace, 18.0, -1.0, out);
     EXPECT_NEAR(out.m_dV, 428.4, 1e-6);
     EXPECT_NEAR(out.m_dMx, 728.3, 1e-6);
+    // A level surface of the constant-slope form at 2.5 over the same part.
+    soil.m_nShape = 1;
+    soil.m_dHd = 2.5;
+    soil.m_dThetaD = 0.0;
+    model->SetSoilOnFooting(soil);
+    CalcOverhangSurcharge(*model, 1, kFace, 18.0, -1.0, out);
+    EXPECT_NEAR(out.m_dV, 433.5, 1e-6);
+    EXPECT_NEAR(out.m_dMx, 729.1, 1e-6);
+    soil.m_nShape = 2;
+    soil.m_dHd = 1.0;
+    model->SetSoilOnFooting(soil);
     // Without surcharge soil nothing; nothing beyond the footing edge.
     CalcOverhangSurcharge(*model, 1, 5.0, 18.0, -1.0, out);
     EXPECT_EQ(out.m_dV, 0.0);
