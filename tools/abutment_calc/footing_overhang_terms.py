@@ -50,6 +50,15 @@ def self_weight():
     print("section1 face top", top, "void", void, "net", (round(top[0] - void[0], 6), round(top[1] - void[1], 6)))
 
 
+def across_the_step():
+    print("# self weight across the step: section 2 (left), overhang 3.5 - 0.5 - 2.0 = 1.0 as the depth of")
+    print("# the whole profile; M = V * 1.0/2")
+    top = sum(force(a * 1.0 * GAMMA_C) for a in (1.0 * 6.0, 0.5 * 1.0 / 2, 0.5 * 3.0))
+    void = sum(force(a * 1.0 * GAMMA_C) for a in (0.5 * 0.5 / 2, 0.5 * 1.0))
+    print("top", round(top, 6), "void", round(void, 6), "net", round(top - void, 6),
+          "M", round(force(top * 0.5) - force(void * 0.5), 6))
+
+
 def two_steps():
     print("# two steps, section 1 at the face (2.6..6.0)")
     # Top: 1.3 at 2.6 rising to 1.5 at 3.0, flat to 4.0, rising 0.4 to 1.9 at 4.5, flat to 6.0.
@@ -178,6 +187,7 @@ def piles():
 
 if __name__ == "__main__":
     self_weight()
+    across_the_step()
     two_steps()
     surcharge()
     buoyancy_one_step()

@@ -123,6 +123,7 @@ TEST(FootingOverhangTerms, BodySoilAndOverloadBeyondTheSection) {
         {"self weight, heel at the face uses the whole overhang", false, 0, kFace, 0, {240.1, 168.1}},
         {"self weight, heel 0.3 beyond the face", false, 0, 0.9, 0, {188.7, 103.8}},
         {"self weight, far end over the raised underside", false, 1, kFace, 0, {760.6, 1189.3}},
+        {"self weight across the step: the whole profile 1.0 deep", false, 2, kFace, 0, {174.5, 87.3}},
         {"backfill on the heel at the face", false, 0, kFace, 1, {604.8, 423.4}},
         {"backfill: section 1 of a start-side abutment is no heel", false, 1, kFace, 1, {0.0, 0.0}},
         {"overload at the face", false, 0, kFace, 2, {56.0, 39.2}},
