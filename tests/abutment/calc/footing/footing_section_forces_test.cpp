@@ -109,6 +109,30 @@ struct VM {
     double v, m;
 };
 
+TEST(FootingOverhangTerms, HeelStepBackAndFarEndOfEachSection) {
+    struct Case {
+        int side, stepOption;
+        int heel, stepBack;  // the section of each
+        int farEnds[4];
+    };
+    const Case cases[] = {
+        {0, 0, 0, 1, {0, 1, 0, 1}},
+        {1, 0, 1, 1, {0, 1, 0, 1}},
+        {0, 2, 0, 0, {1, 0, 0, 1}},
+        {1, 1, 1, 3, {0, 1, 0, 1}},
+        {0, 3, 0, 2, {0, 1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "side " << c.side << ", step option " << c.stepOption);
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{1, c.side, false, c.stepOption});
+        for (int section = 0; section < 4; ++section) {
+            EXPECT_EQ(IsHeelSection(*model, section), section == c.heel ? 1 : 0) << section;
+            EXPECT_EQ(IsStepBackSection(*model, section), section == c.stepBack ? 1 : 0) << section;
+            EXPECT_EQ(GetSectionOverhang(*model, section, kFace).farEnd, c.farEnds[section]) << section;
+        }
+    }
+}
+
 TEST(FootingOverhangTerms, BodySoilAndOverloadBeyondTheSection) {
     Units units;
     struct Case {
