@@ -123,6 +123,9 @@ def earth_pressure():
     print("# earth pressure (kind 7), Pv = 70 spread over the heel a = 1.4")
     print("face", spread(70.0, 1.4, 1.4))
     print("x0.9", spread(70.0, 1.4, 1.1))
+    # A section 0.3 inside the wall: the whole triangle, its lever lengthened by 0.3.
+    v = force(100.0 * 1.4 / 2)
+    print("x0.3 (inside the wall)", v, force(v * length(2 * 1.4 / 3 + 0.3)))
 
 
 def reaction(X, q1, q2, bd, a, w, at_q1):

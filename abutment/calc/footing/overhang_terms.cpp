@@ -237,14 +237,17 @@ void SpreadOverhangPressure(const CTarvoACalc& model, int section, double x, dou
     OverhangSpreadRecord r;
     r.pv = pv;
     const double a = model.GetWallToEdgeDistance(section, -1.0);
-    const double e = model.GetWallToEdgeDistance(section, x);
+    const double beyond = model.GetWallToEdgeDistance(section, x);
+    // A section inside the wall carries the whole triangle, its lever lengthened by the distance
+    // from the section to the face (the pressure never reaches under the wall).
+    const double e = std::min(beyond, a);
     if (a > kOverhangTolerance && e > kOverhangTolerance) {
         r.qe = RoundForce(2.0 * pv / a);
         r.qs = RoundForce(2.0 * pv / a * (a - e) / a);
         r.length = e;
         out.m_dV = RoundForce((r.qs + r.qe) * e / 2.0);
         const double sum = r.qs + r.qe;
-        r.lever = std::fabs(sum) < 0.00001 ? 0.0 : RoundLength((r.qs + 2.0 * r.qe) / sum * e / 3.0);
+        r.lever = std::fabs(sum) < 0.00001 ? 0.0 : RoundLength((r.qs + 2.0 * r.qe) / sum * e / 3.0 + (beyond - e));
         out.m_dMx = RoundForce(out.m_dV * r.lever);
     }
     if (record != nullptr) *record = r;
@@ -391,7 +394,9 @@ void CalcOverhangGroundReaction(const CTarvoACalc& model, int section, double x,
     const auto* direct = dynamic_cast<const CTarvoSafetyFoundResult*>(&result);
     if (direct == nullptr) return;
     const DirectCheckRecord& check = direct->m_checkRecord;
-    if (check.m_bReactionComputed == 0 || !std::isfinite(check.m_dQ1) || check.m_dQ1 >= 1.0e19) return;
+    if (check.m_bReactionComputed == 0 || !std::isfinite(check.m_dQ1) || !std::isfinite(check.m_dQ2) ||
+        !std::isfinite(check.m_dX) || check.m_dQ1 >= 1.0e19)
+        return;
     const int direction = GetFootingSectionDirection(section);
     const double a = model.GetWallToEdgeDistance(section, x);
     const double bd = model.GetFootingLength(direction);

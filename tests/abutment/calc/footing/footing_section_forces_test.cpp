@@ -252,6 +252,8 @@ TEST(FootingOverhangTerms, EarthPressureSpreadOverTheHeel) {
     const Case cases[] = {
         {"at the face: the whole triangle", 0, kFace, 70.0, 0, ForceKind::AbutmentEarthPressure, {70.0, 65.3}},
         {"0.3 beyond the face", 0, 0.9, 70.0, 0, ForceKind::AbutmentEarthPressure, {66.8, 44.7}},
+        {"inside the wall: the whole triangle, lever + 0.3", 0, 0.3, 70.0, 0, ForceKind::AbutmentEarthPressure,
+         {70.0, 86.3}},
         {"no vertical part", 0, kFace, 0.0, 0, 0, {0.0, 0.0}},
         {"passive part left out by option", 0, kFace, -70.0, 1, 0, {0.0, 0.0}},
         {"passive part taken", 0, kFace, -70.0, 0, ForceKind::AbutmentEarthPressure, {-70.0, -65.3}},
@@ -338,6 +340,7 @@ TEST(FootingOverhangTerms, GroundReactionOverTheOverhang) {
         {"triangle ending before the far overhang", 1, 1, 2.5, 300.0, 0.0, 10.0, {0.0, 0.0}},
         {"a negative moment puts q1 at section 1", 1, 1, 7.0, 200.0, 100.0, -10.0, {0.0, 0.0}},
         {"option off", 0, 0, 7.0, 200.0, 100.0, 10.0, {0.0, 0.0}},
+        {"reaction not computable", 1, 0, 7.0, 1.0e20, 100.0, 10.0, {0.0, 0.0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
