@@ -170,6 +170,20 @@ def ground_reaction():
     print("triangle ending before far overhang", reaction(2.5, 300.0, 0.0, 6.0, 3.4, 7.0, False))
 
 
+def anyloads():
+    print("# arbitrary loads (kind 16), section 1 at the face: from 0.6 to the edge 4.0 off the wall centre")
+    a = (force(100.0), force(100.0 * 1.4))           # P 100 at X 2.0: 1.4 beyond
+    c = (0.0, -30.0)                                  # moment 30 at X 3.0
+    q_edge = rnd(10.0 + 10.0 * (4.0 - 1.0) / 4.0, 2)  # 10 at 1.0 to 20 at 5.0, cut at 4.0
+    v = force(7.0 * (10.0 + q_edge) * 3.0 / 2)
+    lever = length(1.0 - 0.6 + 3.0 * (10.0 + 2 * q_edge) / (3 * (10.0 + q_edge)))
+    d = (v, force(v * lever))
+    print("distributed", d, "total", round(a[0] + c[0] + d[0], 6), round(a[1] + c[1] + d[1], 6))
+    print("# heel (section 0 at the face, 0.6 to 2.0): 10 uniform from X -1.0 to -2.0, width 7 - LW 4 = 3")
+    print("wall part left out", force(3.0 * 20.0 * 1.0 / 2), force(force(3.0 * 20.0 / 2) * 0.9))
+    print("wall part too", force(7.0 * 20.0 * 1.0 / 2), force(force(7.0 * 20.0 / 2) * 0.9))
+
+
 def piles():
     print("# pile reactions (kind 15): rows at -2.4, -0.8, 0.8, 2.4 from the footing centre, 3 piles each")
     # Section 0 (s = -1) at the face (0.6): only the row at -2.4, 0.8 beyond the section.
@@ -199,4 +213,5 @@ if __name__ == "__main__":
     earth_pressure()
     eq_earth_pressure()
     ground_reaction()
+    anyloads()
     piles()

@@ -8,6 +8,9 @@
 #include "abutment/calc/positions/footing_check_geometry.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/forces/force_kind.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/model/loads/anyload_rules.h"
+#include "common/model/loads/calc_case_base.h"
 #include "common/model/soil/water_level_info.h"
 #include "common/model/text/calc_rounding.h"
 #include "common/pile/reactions/pile_react_info.h"
@@ -477,6 +480,75 @@ int CalcOverhangPileReactions(const CTarvoACalc& model, int section, double x, c
     out.m_dVs = out.m_dV;
     out.m_dMs = out.m_dMx;
     return counted;
+}
+
+int CalcOverhangAnyloads(const CTarvoACalc& model, int section, double x, int caseIndex, int inertiaDirection,
+                         int buoyancy, CForceList& out) {
+    out.Clear();
+    const int direction = GetFootingSectionDirection(section);
+    const CTarvoCalcCaseBase* loadCase = model.GetCalcCases().GetCalcCase(direction, caseIndex);
+    if (loadCase == nullptr) return -1;
+    const SectionOverhang o = GetSectionOverhang(model, section, x);
+    if (!(o.length > kOverhangTolerance)) return 0;
+    const double s = (section == 1 || section == 3) ? 1.0 : -1.0;
+    const double from = GetSectionDistance(model, section, x);
+    const double edge = from + o.length;
+    const bool heel = IsHeelSection(model, section) != 0;
+    const double across = model.GetFootingLength(direction != 0 ? 0 : 1);
+    const double wallAcross = GetWallWidth(model, direction != 0 ? 0 : 1);
+    const auto beyond = [&](double u) { return u - from > -kOverhangTolerance && u - edge < kOverhangTolerance; };
+    int contributed = 0;
+    for (int slot = 0; slot < loadCase->GetAssignCount(); ++slot) {
+        const CAssignAnyloadInfo& assignment = loadCase->GetAssignments()[static_cast<std::size_t>(slot)];
+        CAnyloadInfo load;
+        if (model.GetAnyload(load, assignment.m_nLoadNumber) == 0) {
+            out.Clear();
+            return -1;
+        }
+        if (IsArbitraryLoadForTarget(0, AnyloadCalcTarget::Footing, load, assignment.m_nTarget) == 0) continue;
+        if ((load.m_nWaterCondition == 1 && buoyancy == 0) || (load.m_nWaterCondition == 2 && buoyancy != 0)) continue;
+        const double factor = load.m_nDirectionRule == 1 && inertiaDirection == 2 ? -1.0 : 1.0;
+        const auto& value = load.m_dValues;
+        if (load.m_nLoadForm == AnyloadForm::VerticalConcentrated) {
+            const double u = value[3] * s;
+            if (!beyond(u)) continue;
+            const double v = RoundForce(value[0] * factor);
+            out.m_dV += v;
+            out.m_dMx += RoundForce(v * RoundLength(u - from));
+            ++contributed;
+        } else if (load.m_nLoadForm == AnyloadForm::ConcentratedMoment) {
+            if (!beyond(value[3] * s)) continue;
+            out.m_dMx -= RoundForce(value[0] * factor);
+            ++contributed;
+        } else if (load.m_nLoadForm == AnyloadForm::VerticalOnFooting) {
+            // The load's ends in the section's outward coordinate, nearer end first.
+            double ua = value[3] * s, ub = value[4] * s;
+            double qa = value[1] * factor, qb = value[2] * factor;
+            if (ua > ub) {
+                std::swap(ua, ub);
+                std::swap(qa, qb);
+            }
+            const double span = ub - ua;
+            if (!(span > kOverhangTolerance)) continue;
+            const auto at = [&](double u) { return calc_rounding::RoundIntensity(qa + (qb - qa) * (u - ua) / span); };
+            const double start = std::max(ua, from), end = std::min(ub, edge);
+            const double length = end - start;
+            if (!(length > kOverhangTolerance)) continue;
+            const double q1 = start > ua ? at(start) : qa;
+            const double q2 = end < ub ? at(end) : qb;
+            const double width = heel && load.m_nOnColumnPart == 0 ? across - wallAcross : across;
+            const double sum = q1 + q2;
+            if (std::fabs(sum) <= 0.0001 || !(width > 0.0)) continue;
+            const double v = RoundForce(width * sum * length / 2.0);
+            const double lever = RoundLength(start - from + length * (q1 + 2.0 * q2) / (3.0 * sum));
+            out.m_dV += v;
+            out.m_dMx += RoundForce(v * lever);
+            ++contributed;
+        }
+    }
+    out.m_dVs = out.m_dV;
+    out.m_dMs = out.m_dMx;
+    return contributed;
 }
 
 }  // namespace abutment::calc

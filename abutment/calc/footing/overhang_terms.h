@@ -134,4 +134,15 @@ struct OverhangPileOptions {
 int CalcOverhangPileReactions(const CTarvoACalc& model, int section, double x, const CPileReactRoot& reactions,
                               const OverhangPileOptions& options, CForceList& out, int& firstRow);
 
+// Kind 16: the arbitrary loads assigned to case caseIndex of the section's direction on the
+// overhang, for the footing design ("底版の設計"): a load for the other buoyancy state is skipped, one
+// following the inertia acts reversed for inertia direction 2; a vertical concentrated load (form 0)
+// beyond the section gives V and V·distance, a concentrated moment (form 2) beyond it -M; a vertical
+// distributed load on the footing (form 5) is cut to the section and the footing edge, its trapezoid
+// over the footing's width across (less the wall's on the heel, unless the load acts on the wall part
+// too) with the lever of its centroid. Horizontal loads give no V or M here. The number of loads that
+// contributed; -1 when the case or an assigned load is missing.
+int CalcOverhangAnyloads(const CTarvoACalc& model, int section, double x, int caseIndex, int inertiaDirection,
+                         int buoyancy, CForceList& out);
+
 }  // namespace abutment::calc

@@ -62,6 +62,15 @@ OverhangSurchargeTerm SurchargeTermOf(const FootingTableHooks& hooks) {
     };
 }
 
+// The hook's arbitrary-load term, else the overhang's own.
+using AnyloadTerm = std::function<int(CTarvoACalc&, int, double, int, int, int, CForceList&)>;
+AnyloadTerm AnyloadTermOf(const FootingTableHooks& hooks) {
+    if (hooks.anyloads) return hooks.anyloads;
+    return [](CTarvoACalc& model, int section, double x, int caseIndex, int inertia, int buoyancy, CForceList& out) {
+        return CalcOverhangAnyloads(model, section, x, caseIndex, inertia, buoyancy, out);
+    };
+}
+
 }  // namespace section_tables_detail
 
 using namespace section_tables_detail;
@@ -171,10 +180,10 @@ int BuildFootingForceTables(CTarvoACalc& model, const SectionTableSource& tables
             if (!sums.Add(ForceKind::GroundReaction, ground)) return 0;
             summaryM -= ground.m_dMx;
         }
-        if (hooks.anyloads) {
+        {
             CForceList anyloads;
-            const int loads = hooks.anyloads(model, section, x, direction, result->GetCaseIndex(),
-                                             result->GetBuoyancy(), anyloads);
+            const int loads = AnyloadTermOf(hooks)(model, section, x, result->GetCaseIndex(),
+                                                   result->GetInertiaDirection(), result->GetBuoyancy(), anyloads);
             if (loads < 0) return 0;
             if (loads > 0) {
                 if (!sums.Add(ForceKind::Anyload, anyloads)) return 0;
@@ -266,10 +275,10 @@ int CalcFootingSectionForces(CTarvoACalc& model, const SectionTableSource& table
         if (CalcOverhangPileReactions(model, section, x, *reactions, pileOptions, piles, firstRow) < 0) return 0;
         if (!sums.Add(ForceKind::PileReaction, piles)) return 0;
         const int level1Case = deadLoadCase;
-        if (hooks.anyloads && options.Get(kFootDeadAnyloads) != 0 && level1Case >= 0 &&
+        if (options.Get(kFootDeadAnyloads) != 0 && level1Case >= 0 &&
             model.GetCalcCases().GetCalcCase(direction, level1Case) != nullptr) {
             CForceList anyloads;
-            const int loads = hooks.anyloads(model, section, x, direction, level1Case, eqCase->GetBuoyancy(), anyloads);
+            const int loads = AnyloadTermOf(hooks)(model, section, x, level1Case, 0, eqCase->GetBuoyancy(), anyloads);
             if (loads < 0) return 0;
             if (loads > 0 && !sums.Add(ForceKind::Anyload, anyloads)) return 0;
         }

@@ -31,7 +31,7 @@ using SectionTableSource = std::function<CForceTableRoot*(std::size_t index)>;
 SectionTableSource TablesOf(SectionForceTables& tables, int reuse);
 
 // What the neighbouring calculations give the tables; a null member leaves its term out (the
-// overload: the case's own flag alone decides), but for the surcharge.
+// overload: the case's own flag alone decides), but for the surcharge and the arbitrary loads.
 struct FootingTableHooks {
     // Kind 3: the surcharge soil on the overhang with gamma up to level (-1 none); null takes
     // CalcOverhangSurcharge.
@@ -39,8 +39,8 @@ struct FootingTableHooks {
     // Whether the overload behind the abutment acts in this stability result.
     std::function<bool(const CTarvoACalc& model, int direction, const CTarvoSafetyBase& result)> overloadApplied;
     // Kind 16: the arbitrary loads of a case on the overhang; the number of loads that contributed,
-    // below 0 on failure.
-    std::function<int(CTarvoACalc& model, int section, double x, int direction, int caseIndex, int buoyancy,
+    // below 0 on failure. Null takes CalcOverhangAnyloads.
+    std::function<int(CTarvoACalc& model, int section, double x, int caseIndex, int inertiaDirection, int buoyancy,
                       CForceList& out)>
         anyloads;
     // The level-2 preparation of the footing design: 0 stops the level-2 tables.

@@ -7,6 +7,8 @@
 #include "abutment/calc/support/small_abutments.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/forces/force_kind.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/model/loads/assign_anyload_info.h"
 #include "common/model/soil/earth_press_info.h"
 #include "common/model/soil/water_level_info.h"
 #include "common/pile/reactions/pile_react_info.h"
@@ -360,6 +362,74 @@ TEST(FootingOverhangTerms, GroundReactionOverTheOverhang) {
         }
         EXPECT_NEAR(out.m_dV, c.expected.v, 1e-6);
         EXPECT_NEAR(out.m_dMx, c.expected.m, 1e-6);
+    }
+}
+
+// A load of the form with its values (see CAnyloadInfo::m_dValues), target all.
+CAnyloadInfo Anyload(int form, std::array<double, 6> values, int water = 0, int onWallPart = 0) {
+    CAnyloadInfo load;
+    load.m_nLoadForm = form;
+    load.m_dValues = values;
+    load.m_nWaterCondition = water;
+    load.m_nOnColumnPart = onWallPart;
+    return load;
+}
+
+// The loads appended to the model and assigned to case 0 of direction 0.
+void AssignAnyloads(CTarvoACalc& model, const std::vector<CAnyloadInfo>& loads) {
+    CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(0, 0);
+    for (const CAnyloadInfo& load : loads) {
+        CAssignAnyloadInfo assignment;
+        assignment.m_nLoadNumber = static_cast<std::int32_t>(model.GetAnyloadCount());
+        model.AddAnyload(load);
+        const int slot = loadCase->GetAssignCount();
+        loadCase->SetAssignCount(slot + 1);
+        loadCase->SetAssignedAnyload(slot, assignment);
+    }
+}
+
+TEST(FootingOverhangTerms, ArbitraryLoadsOnTheOverhang) {
+    Units units;
+    {
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+        AddCaseAndResult(*model);
+        AssignAnyloads(*model, {
+                                   Anyload(AnyloadForm::VerticalConcentrated, {100.0, 0, 0, 2.0, 0, 0}),
+                                   Anyload(AnyloadForm::VerticalConcentrated, {50.0, 0, 0, -2.0, 0, 0}),
+                                   Anyload(AnyloadForm::ConcentratedMoment, {30.0, 0, 0, 3.0, 0, 0}),
+                                   Anyload(AnyloadForm::VerticalOnFooting, {0, 10.0, 20.0, 1.0, 5.0, 0}),
+                                   Anyload(AnyloadForm::VerticalConcentrated, {70.0, 0, 0, 2.0, 0, 0}, 1),
+                                   Anyload(AnyloadForm::VerticalOnColumn, {0, 10.0, 10.0, 0.0, 2.0, 1.0}),
+                               });
+        CForceList out;
+        // The one on the other side, the one for the buoyancy state and the wall load do not count.
+        EXPECT_EQ(CalcOverhangAnyloads(*model, 1, kFace, 0, 0, 0, out), 3);
+        EXPECT_NEAR(out.m_dV, 388.8, 1e-6);
+        EXPECT_NEAR(out.m_dMx, 698.0, 1e-6);
+        // With buoyancy the load marked for it joins: 100 more at 1.4.
+        EXPECT_EQ(CalcOverhangAnyloads(*model, 1, kFace, 0, 0, 1, out), 4);
+        EXPECT_NEAR(out.m_dV, 458.8, 1e-6);
+        // A missing case fails.
+        EXPECT_EQ(CalcOverhangAnyloads(*model, 1, kFace, 5, 0, 0, out), -1);
+        // The table takes them as kind 16 as they are.
+        SectionForceTables tables;
+        FootingTableRequest request;
+        request.section = 1;
+        request.x = kFace;
+        model->GetFootingOptionRecord().Set(kFootGroundReaction, 0);
+        ASSERT_EQ(BuildFootingForceTables(*model, TablesOf(tables, 0), request, nullptr), 1);
+        ASSERT_NE(tables.GetAt(0)->FindElement(ForceKind::Anyload), nullptr);
+        EXPECT_NEAR(tables.GetAt(0)->FindElement(ForceKind::Anyload)->m_dMx, 698.0, 1e-6);
+    }
+    for (const auto& [onWallPart, v, m] : {std::tuple{0, 30.0, 27.0}, std::tuple{1, 70.0, 63.0}}) {
+        SCOPED_TRACE(onWallPart);
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+        AddCaseAndResult(*model);
+        AssignAnyloads(*model, {Anyload(AnyloadForm::VerticalOnFooting, {0, 10.0, 10.0, -1.0, -2.0, 0}, 0, onWallPart)});
+        CForceList out;
+        EXPECT_EQ(CalcOverhangAnyloads(*model, 0, kFace, 0, 0, 0, out), 1);
+        EXPECT_NEAR(out.m_dV, v, 1e-6);
+        EXPECT_NEAR(out.m_dMx, m, 1e-6);
     }
 }
 
