@@ -168,6 +168,12 @@ def ground_reaction():
     print("short triangle at q1 edge", reaction(1.0, 300.0, 0.0, 6.0, 1.4, 7.0, True))
     print("triangle reaching far overhang", reaction(4.0, 300.0, 0.0, 6.0, 3.4, 7.0, False))
     print("triangle ending before far overhang", reaction(2.5, 300.0, 0.0, 6.0, 3.4, 7.0, False))
+    # Across the step (section 2, overhang 1.0, Bd 7.0): the width B 6.0 splits into the lowest face
+    # 4.5 plus half the slope 0.5 (4.75) with the corrected diagram and 1.25 with the uncorrected one.
+    p1 = reaction(8.0, 200.0, 100.0, 7.0, 1.0, 4.75, True)
+    p2 = reaction(8.0, 150.0, 50.0, 7.0, 1.0, 1.25, True)
+    print("across, two widths", p1, p2, "sum", round(p1[0] + p2[0], 6), round(p1[1] + p2[1], 6))
+    print("across, one width", reaction(8.0, 200.0, 100.0, 7.0, 1.0, 6.0, True))
 
 
 def anyloads():

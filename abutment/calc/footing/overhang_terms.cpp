@@ -1,5 +1,6 @@
 #include "abutment/calc/footing/overhang_terms.h"
 
+#include "abutment/calc/blocks/block_geometry.h"
 #include "abutment/calc/blocks/block_records.h"
 #include "abutment/calc/blocks/body_blocks.h"
 #include "abutment/calc/blocks/soil_blocks.h"
@@ -406,7 +407,30 @@ void CalcOverhangGroundReaction(const CTarvoACalc& model, int section, double x,
     const double w = model.GetFootingLength(direction != 0 ? 0 : 1);
     const bool nearSide = section == 0 || section == 2;
     const bool atQ1 = result.m_caseRecord.m_dM >= 0.0 ? nearSide : !nearSide;
-    IntegrateOverhangReaction(check.m_dX, check.m_dQ1, check.m_dQ2, bd, a, w, atQ1, out, record);
+    const double w1 = GetReactionWidthAcross(model, direction, 1);
+    IntegrateOverhangReaction(check.m_dX, check.m_dQ1, check.m_dQ2, bd, a, w1 > 0.0 ? w1 : w, atQ1, out, record);
+    if (w1 > 0.0) {
+        // The rest of the width takes the diagram before the correction across the step.
+        CForceList rest;
+        IntegrateOverhangReaction(check.m_dXUncorrected, check.m_dQ1Uncorrected, check.m_dQ2Uncorrected, bd, a,
+                                  w - w1, atQ1, rest);
+        out.m_dV += rest.m_dV;
+        out.m_dMx += rest.m_dMx;
+    }
+}
+
+double GetReactionWidthAcross(const CTarvoACalc& model, int direction, int part) {
+    const int step = model.GetStepDirection();
+    if ((direction != 0 ? 1 : 0) == step || model.GetSafetyDirectRecord().m_bStepReactionCorrection == 0)
+        return part != 0 ? -1.0 : 0.0;
+    const blocks_detail::FootingProfile f = blocks_detail::ReadFootingProfile(model);
+    if (!f.usable) return part != 0 ? -1.0 : 0.0;
+    // The lowest face plus half the slope of every step that has height.
+    double lowest = f.length - f.g1 - f.f1 - (f.twoSteps ? f.g2 + f.f2 : 0.0);
+    if (f.d1 > 0.0) lowest += f.g1 / 2.0;
+    if (f.twoSteps && f.d2 > 0.0) lowest += f.g2 / 2.0;
+    lowest = std::min(std::max(lowest, 0.0), f.length);
+    return part != 0 ? lowest : f.length - lowest;
 }
 
 int DefaultPilesOneByOne(const CTarvoACalc& model, int direction, int level1) {

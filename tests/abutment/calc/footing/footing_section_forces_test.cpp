@@ -10,6 +10,7 @@
 #include "common/model/loads/anyload_info.h"
 #include "common/model/loads/assign_anyload_info.h"
 #include "common/model/soil/earth_press_info.h"
+#include "common/model/stability/safety_direct_info.h"
 #include "common/model/soil/water_level_info.h"
 #include "common/pile/reactions/pile_react_info.h"
 #include "common/pile/stability/eq_case_root.h"
@@ -428,6 +429,31 @@ TEST(FootingOverhangTerms, ArbitraryLoadsOnTheOverhang) {
         AssignAnyloads(*model, {Anyload(AnyloadForm::VerticalOnFooting, {0, 10.0, 10.0, -1.0, -2.0, 0}, 0, onWallPart)});
         CForceList out;
         EXPECT_EQ(CalcOverhangAnyloads(*model, 0, kFace, 0, 0, 0, out), 1);
+        EXPECT_NEAR(out.m_dV, v, 1e-6);
+        EXPECT_NEAR(out.m_dMx, m, 1e-6);
+    }
+}
+
+TEST(FootingOverhangTerms, GroundReactionAcrossTheStepOverTwoWidths) {
+    // Section 2 across a step along the bridge axis: the width 6.0 splits into 4.75 (the lowest face
+    // 4.5 and half the slope 0.5) with the corrected diagram and 1.25 with the diagram before it.
+    Units units;
+    for (const auto& [correction, v, m] : {std::tuple{1, 1094.6, 554.2}, std::tuple{0, 1157.1, 585.5}}) {
+        SCOPED_TRACE(correction);
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+        model->GetFootingOptionRecord().Set(kFootGroundReaction, 1);
+        CTarvoSafetyDirectInfo direct;
+        direct.CopyFrom(model->GetSafetyDirectRecord());
+        direct.m_bStepReactionCorrection = correction;
+        model->SetSafetyDirectInfo(direct);
+        EXPECT_NEAR(GetReactionWidthAcross(*model, 1, 1), correction != 0 ? 4.75 : -1.0, 1e-9);
+        CTarvoSafetyFoundResult result;
+        SetReaction(result, 8.0, 200.0, 100.0, 10.0);
+        result.m_checkRecord.m_dXUncorrected = 8.0;
+        result.m_checkRecord.m_dQ1Uncorrected = 150.0;
+        result.m_checkRecord.m_dQ2Uncorrected = 50.0;
+        CForceList out;
+        CalcOverhangGroundReaction(*model, 2, kFace, result, out);
         EXPECT_NEAR(out.m_dV, v, 1e-6);
         EXPECT_NEAR(out.m_dMx, m, 1e-6);
     }
