@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace abutment::calc {
 
@@ -444,10 +445,14 @@ int DefaultPilesOneByOne(const CTarvoACalc& model, int direction, int level1) {
     return 0;
 }
 
-int CalcOverhangPileReactions(const CTarvoACalc& model, int section, double x, const CPileReactRoot& reactions,
-                              const OverhangPileOptions& options, CForceList& out, int& firstRow) {
+namespace overhang_detail {
+
+int WalkOverhangPileRows(const CTarvoACalc& model, int section, double x, const CPileReactRoot& reactions,
+                         const OverhangPileOptions& options, CForceList& out, int& firstRow,
+                         std::vector<CPileRowSectionForce>* rows) {
     out.Clear();
     firstRow = -1;
+    if (rows != nullptr) rows->clear();
     if (!(GetSectionOverhang(model, section, x).length > kOverhangTolerance)) return 0;
     const int axis = GetFootingSectionDirection(section);
     const double s = (section == 1 || section == 3) ? 1.0 : -1.0;
@@ -480,6 +485,16 @@ int CalcOverhangPileReactions(const CTarvoACalc& model, int section, double x, c
             const double v = RoundForce(n * reaction.m_dR);
             out.m_dV += v;
             out.m_dMx += RoundForce(v * distance);
+            if (rows != nullptr) {
+                CPileRowSectionForce entry;
+                entry.rowIndex = row;
+                entry.pileCount = n;
+                entry.reactionPerPile = reaction.m_dR;
+                entry.rowReaction = v;
+                entry.leverArm = distance;
+                entry.moment = RoundForce(v * distance);
+                rows->push_back(entry);
+            }
             if (horizontal) {
                 const double hp = s * RoundForce(n * reaction.m_dH);
                 out.m_dH -= hp;
@@ -503,6 +518,21 @@ int CalcOverhangPileReactions(const CTarvoACalc& model, int section, double x, c
     }
     out.m_dVs = out.m_dV;
     out.m_dMs = out.m_dMx;
+    return counted;
+}
+
+}  // namespace overhang_detail
+
+int CalcOverhangPileReactions(const CTarvoACalc& model, int section, double x, const CPileReactRoot& reactions,
+                              const OverhangPileOptions& options, CForceList& out, int& firstRow) {
+    return WalkOverhangPileRows(model, section, x, reactions, options, out, firstRow, nullptr);
+}
+
+int CollectOverhangPileReactions(const CTarvoACalc& model, int section, double x, const CPileReactRoot& reactions,
+                                 const OverhangPileOptions& options, CForceList& out, int& firstRow,
+                                 std::vector<CPileRowSectionForce>& rows) {
+    const int counted = WalkOverhangPileRows(model, section, x, reactions, options, out, firstRow, &rows);
+    if (counted < 0) rows.clear();
     return counted;
 }
 

@@ -7,8 +7,10 @@
 // (section_force_tables.h) add them up per load case.
 
 #include "common/model/forces/force_list.h"
+#include "common/model/forces/pile_row_section_force.h"
 
 #include <functional>
+#include <vector>
 
 class CTarvoSafetyBase;
 class CPileReactRoot;
@@ -138,6 +140,11 @@ struct OverhangPileOptions {
 // missing; firstRow the first counted row (-1 none).
 int CalcOverhangPileReactions(const CTarvoACalc& model, int section, double x, const CPileReactRoot& reactions,
                               const OverhangPileOptions& options, CForceList& out, int& firstRow);
+// The same with the report's list: one entry per row (or pile, when they count one by one) with its
+// piles, reaction per pile, vertical force, lever from the section and moment; empty on failure.
+int CollectOverhangPileReactions(const CTarvoACalc& model, int section, double x, const CPileReactRoot& reactions,
+                                 const OverhangPileOptions& options, CForceList& out, int& firstRow,
+                                 std::vector<CPileRowSectionForce>& rows);
 
 // Kind 16: the arbitrary loads assigned to case caseIndex of the section's direction on the
 // overhang, for the footing design ("底版の設計"): a load for the other buoyancy state is skipped, one

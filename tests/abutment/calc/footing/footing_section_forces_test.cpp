@@ -496,6 +496,26 @@ TEST(FootingOverhangTerms, PileReactionsBeyondTheSection) {
         EXPECT_NEAR(out.m_dMx, c.expected.m, 1e-6);
         EXPECT_NEAR(out.m_dH, c.h, 1e-6);
     }
+    // The report's list of section 1: the rows 2 and 3 with their piles, forces and levers.
+    {
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+        model->SetFoundationType(1);
+        SetPiles(*model);
+        model->GetFootingOptionRecord().Set(kFootSameRowReaction, 1);
+        model->GetFootingOptionRecord().Set(kFootPileHeadForces, 0);
+        std::vector<CPileRowSectionForce> rows;
+        CForceList out;
+        int firstRow = -1;
+        ASSERT_EQ(CollectOverhangPileReactions(*model, 1, kFace, Reactions({0.0, 0.0, 400.0, 600.0}, 0.0),
+                                               OverhangPileOptions{}, out, firstRow, rows),
+                  2);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1].rowIndex, 3);
+        EXPECT_EQ(rows[1].pileCount, 3);
+        EXPECT_NEAR(rows[1].rowReaction, 1800.0, 1e-6);
+        EXPECT_NEAR(rows[1].leverArm, 2.8, 1e-9);
+        EXPECT_NEAR(rows[0].moment + rows[1].moment, 6480.0, 1e-6);
+    }
     // A missing reaction record fails; a section beyond the footing edge counts nothing.
     auto model = MakeSmallAbutment(SmallAbutmentOptions{});
     model->SetFoundationType(1);
