@@ -674,6 +674,25 @@ TEST(FootingForceTables, Level2OnlyForPileFoundations) {
     EXPECT_NEAR(tables.GetAt(1)->FindElement(ForceKind::PileReaction)->m_dV, -1800.0, 1e-6);
     EXPECT_NEAR(summaries.GetAt(0)->m_dV, 240.1 + 604.8 - 1500.0, 1e-6);
 
+    // The level-1 ordinary earth pressure (handling 1) on the heel 0.3 beyond the face: kind 7 and
+    // the level-2 use flag of the abutment back, ordinary, without water.
+    model->GetFootingOptionRecord().Set(kFootLevel2EarthPressure, 1);
+    CEarthPressInfo& record = *model->GetEarthPressRecord(0);
+    record.m_nInputMethod = 2;
+    record.m_dKV = {0.1, 0.2};
+    record.m_dKH = {0.0, 0.0};
+    record.m_dQ = record.m_dQSeismic = 0.0;
+    record.m_bWaterOrdinary = record.m_bWaterSeismic = 0;
+    record.m_nLoadWidthRule = 0;
+    model->GetEarthPressTables() = EarthPressCaseTables{};
+    request.x = 0.9;
+    ASSERT_EQ(CalcFootingSectionForces(*model, TablesOf(tables, 0), request, &summaries), 1);
+    ASSERT_NE(tables.GetAt(0)->FindElement(ForceKind::AbutmentEarthPressure), nullptr);
+    EXPECT_NEAR(tables.GetAt(0)->FindElement(ForceKind::AbutmentEarthPressure)->m_dV, 168.3, 1e-6);
+    EXPECT_EQ(model->GetEarthPressTables().eqAbutmentBack[0][0][0], 1);
+    EXPECT_EQ(model->GetEarthPressTables().eqStepBack[0][0][0], 0);
+    request.x = kFace;
+
     // A failed level-2 preparation stops the tables.
     FootingTableHooks hooks;
     hooks.prepareLevel2 = [](CTarvoACalc&, int) { return 0; };
