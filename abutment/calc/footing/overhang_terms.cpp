@@ -298,7 +298,7 @@ int CalcOverhangEqEarthPressure(CTarvoACalc& model, int section, double x, int m
     CForceList pressure;
     CalcBackEarthPressure(model, 0, seismic, 0, EarthPressMember::Footing, level1, waterLevel, pressure, abutmentBack,
                           0, 1);
-    // The stability's sign of an end-side abutment's moment does not touch V: the vertical part
+    // The stability's sign of an end-side abutment's moment does not touch V: the vertical component
     // presses the overhang down as it stands.
     if (x >= 0.0) SpreadOverhangPressure(model, section, x, pressure.m_dV, out, record);
     if (record != nullptr) {
@@ -316,33 +316,33 @@ void CalcOverhangBuoyancy(CTarvoACalc& model, int section, double x, int waterRe
     const double hw = water.m_dHw;
     if (water.m_nBuoyancy != 1 || !(hw > 0.0)) return;
     const double gw = OverhangUnitWeight(model, CTarvoACalc::kWeightWater);
-    const auto take = [&](const CForceList& part, double sign) {
-        if (part.m_dV > 0.001) {
-            out.m_dV += sign * part.m_dV;
-            out.m_dMx += sign * part.m_dMx;
+    const auto take = [&](const CForceList& term, double sign) {
+        if (term.m_dV > 0.001) {
+            out.m_dV += sign * term.m_dV;
+            out.m_dMx += sign * term.m_dMx;
         }
     };
-    CForceList part;
-    CalcOverhangTopWeight(model, section, x, hw, gw, part);
-    take(part, 1.0);
-    CalcOverhangUndersideWeight(model, section, x, hw, gw, part);
-    take(part, -1.0);
+    CForceList share;
+    CalcOverhangTopWeight(model, section, x, hw, gw, share);
+    take(share, 1.0);
+    CalcOverhangUndersideWeight(model, section, x, hw, gw, share);
+    take(share, -1.0);
     if (surcharge) {
-        part.Clear();
+        share.Clear();
         surcharge(model, section, x,
                   OverhangUnitWeight(model, CTarvoACalc::kWeightSurchargeSoil) -
                       OverhangUnitWeight(model, CTarvoACalc::kWeightSurchargeSoil + 1),
-                  hw, part);
-        take(part, 1.0);
+                  hw, share);
+        take(share, 1.0);
     }
     if (IsHeelSection(model, section) != 0 &&
         BuildBackfillBlocks(model, 1, GetFootingSectionDirection(section), x, hw) > 0) {
-        part.Clear();
+        share.Clear();
         SumBodyBlocks(model,
                       OverhangUnitWeight(model, CTarvoACalc::kWeightBackfill) -
                           OverhangUnitWeight(model, CTarvoACalc::kWeightBackfill + 1),
-                      0.0, part);
-        take(part, 1.0);
+                      0.0, share);
+        take(share, 1.0);
     }
     out.m_dV = RoundForce(out.m_dV);
     out.m_dMx = RoundForce(out.m_dMx);
@@ -420,18 +420,18 @@ void CalcOverhangGroundReaction(const CTarvoACalc& model, int section, double x,
     }
 }
 
-double GetReactionWidthAcross(const CTarvoACalc& model, int direction, int part) {
+double GetReactionWidthAcross(const CTarvoACalc& model, int direction, int first) {
     const int step = model.GetStepDirection();
     if ((direction != 0 ? 1 : 0) == step || model.GetSafetyDirectRecord().m_bStepReactionCorrection == 0)
-        return part != 0 ? -1.0 : 0.0;
+        return first != 0 ? -1.0 : 0.0;
     const blocks_detail::FootingProfile f = blocks_detail::ReadFootingProfile(model);
-    if (!f.usable) return part != 0 ? -1.0 : 0.0;
+    if (!f.usable) return first != 0 ? -1.0 : 0.0;
     // The lowest face plus half the slope of every step that has height.
     double lowest = f.length - f.g1 - f.f1 - (f.twoSteps ? f.g2 + f.f2 : 0.0);
     if (f.d1 > 0.0) lowest += f.g1 / 2.0;
     if (f.twoSteps && f.d2 > 0.0) lowest += f.g2 / 2.0;
     lowest = std::min(std::max(lowest, 0.0), f.length);
-    return part != 0 ? lowest : f.length - lowest;
+    return first != 0 ? lowest : f.length - lowest;
 }
 
 int DefaultPilesOneByOne(const CTarvoACalc& model, int direction, int level1) {

@@ -111,11 +111,11 @@ struct OverhangReactionRecord {
 // Nothing with "地盤反力による作用力" off, without a computed reaction or for a pile result.
 void CalcOverhangGroundReaction(const CTarvoACalc& model, int section, double x, const CTarvoSafetyBase& result,
                                 CForceList& out, OverhangReactionRecord* record = nullptr);
-// The width across the section's direction over which the reaction acts, in two parts where the
-// section's direction is not the step direction and "段差直角方向の地盤反力度の補正" is on: part 1 (nonzero)
-// the lowest face plus half the slope of every step with height, with the corrected diagram; part 0 the
-// rest, with the diagram before the correction. Without two parts: -1 for part 1, 0 for part 0.
-double GetReactionWidthAcross(const CTarvoACalc& model, int direction, int part);
+// The width across the section's direction over which the reaction acts, split in two where the
+// section's direction is not the step direction and "段差直角方向の地盤反力度の補正" is on: first (nonzero)
+// the lowest face plus half the slope of every step with height, which takes the corrected diagram;
+// else the rest, which takes the diagram before the correction. Unsplit: -1 for first, 0 for the rest.
+double GetReactionWidthAcross(const CTarvoACalc& model, int direction, int first);
 // The reaction diagram (contact width X, q1 at the edge of the largest pressure, q2 the other) over
 // an overhang a of a footing Bd long, across width w; atQ1Edge: the overhang lies at q1's edge.
 void IntegrateOverhangReaction(double X, double q1, double q2, double Bd, double a, double w, bool atQ1Edge,
