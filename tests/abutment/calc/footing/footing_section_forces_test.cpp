@@ -168,7 +168,9 @@ TEST(FootingOverhangTerms, BodySoilAndOverloadBeyondTheSection) {
         if (c.term == 2) CalcOverhangOverload(*model, c.section, c.x, 0, out, &record);
         EXPECT_NEAR(out.m_dV, c.expected.v, 1e-6);
         EXPECT_NEAR(out.m_dMx, c.expected.m, 1e-6);
-        if (c.term == 2) EXPECT_NEAR(record.lever * out.m_dV, c.expected.m, 0.05);
+        if (c.term == 2) {
+            EXPECT_NEAR(record.lever * out.m_dV, c.expected.m, 0.05);
+        }
     }
 }
 
@@ -320,7 +322,9 @@ TEST(FootingOverhangTerms, Level2EarthPressureByHandlingAndMotionType) {
         EXPECT_NEAR(spread.pv, c.pv, 1e-6);
         EXPECT_NEAR(out.m_dV, c.expected.v, 1e-6);
         EXPECT_NEAR(out.m_dMx, c.expected.m, 1e-6);
-        if (c.computed != 0) EXPECT_EQ(spread.abutmentBack, 1);
+        if (c.computed != 0) {
+            EXPECT_EQ(spread.abutmentBack, 1);
+        }
         // At the wall face nothing is spread.
         CalcOverhangEqEarthPressure(*model, 0, kFace, c.motionType, -1.0, out);
         EXPECT_EQ(out.m_dV, 0.0);
@@ -593,7 +597,9 @@ TEST(FootingForceTables, Level1TablePerStabilityResult) {
         ASSERT_EQ(BuildFootingForceTables(*model, TablesOf(tables, 0), request, &summaries), 1);
         const CForceTableElement* element = tables.GetAt(0)->FindElement(ForceKind::SurchargeSoil);
         EXPECT_EQ(element != nullptr, present);
-        if (element != nullptr) EXPECT_NEAR(element->m_dV, 428.4, 1e-6);
+        if (element != nullptr) {
+            EXPECT_NEAR(element->m_dV, 428.4, 1e-6);
+        }
     }
     soil.m_nShape = 0;
     model->SetSoilOnFooting(soil);
