@@ -5,12 +5,11 @@
 // elements) and, when asked for, one force list per case with the running V and Mx about the
 // section.
 
+#include "common/calc/footing/section_force_elements.h"
 #include "common/model/forces/force_list.h"
 #include "common/model/forces/force_table.h"
 
 #include <cstddef>
-#include <memory>
-#include <vector>
 
 namespace pier {
 class CTarvoPCalc;
@@ -18,26 +17,13 @@ class CTarvoPCalc;
 
 namespace pier::calc {
 
-// The force tables of a section, one per case in the order of the cases.
-class SectionForceTables {
-public:
-    void Clear() { m_tables.clear(); }
-    std::size_t GetCount() const { return m_tables.size(); }
-    // The table at index; index = count appends a new one.
-    CForceTableRoot* GetOrCreate(std::size_t index);
-    CForceTableRoot* GetAt(std::size_t index) const { return index < m_tables.size() ? m_tables[index].get() : nullptr; }
-    void Truncate(std::size_t count) {
-        if (count < m_tables.size()) m_tables.resize(count);
-    }
+using ::SectionForceTables;
 
-private:
-    std::vector<std::unique_ptr<CForceTableRoot>> m_tables;
-};
-
-// The element of a kind from a list by the rules of the overhang (body, soil and step earth
-// pressure add; buoyancy, ground and pile reactions take away; arbitrary loads always): 1, also
-// when nothing was to be written.
-int AddSectionForceElement(CForceTableRoot* table, int kind, const CForceList& list);
+// The shared rule (common/calc/footing/section_force_elements.h) with the pier's kinds: one it does
+// not name adds like the body.
+inline int AddSectionForceElement(CForceTableRoot* table, int kind, const CForceList& list) {
+    return ::AddSectionForceElement(table, kind, list, UnlistedSectionKind::AddAsBody);
+}
 
 // Options of the section run.
 struct SectionForceOptions {

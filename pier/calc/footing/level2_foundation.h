@@ -17,9 +17,11 @@ using ::CTarvoSafetyLV2Base;
 using ::CTarvoSafetyLV2FoundResult;
 }  // namespace pier
 
+class SectionForceTables;
+
 namespace pier::calc {
 
-class SectionForceTables;
+using ::SectionForceTables;
 struct SectionForceOptions;
 struct StepPressureAtSection;
 

@@ -1,0 +1,729 @@
+// The loads on the footing beyond a check section and the force tables built from them, on the small
+// abutments of support/small_abutments.h (SI units). Expected values from
+// tools/abutment_calc/footing_overhang_terms.py, worked apart from the code.
+
+#include "abutment/calc/footing/overhang_terms.h"
+#include "abutment/calc/footing/section_force_tables.h"
+#include "abutment/calc/support/small_abutments.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "common/model/forces/force_kind.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/model/loads/assign_anyload_info.h"
+#include "common/model/soil/earth_press_info.h"
+#include "common/model/stability/safety_direct_info.h"
+#include "common/model/soil/water_level_info.h"
+#include "common/pile/reactions/pile_react_info.h"
+#include "common/pile/stability/eq_case_root.h"
+#include "common/pile/stability/safety_lv2_results.h"
+#include "common/pile/stability/safety_results.h"
+#include "support/globals_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+namespace abutment::calc {
+namespace {
+
+using test::MakeSmallAbutment;
+using test::SmallAbutmentOptions;
+
+constexpr double kFace = -1.0;  // a section at the wall face
+
+struct Units {
+    test_support::GlobalsScope globals;
+    Units() { g_UnitSystem = 1; }
+};
+
+void SetOverload(CTarvoACalc& model, double q) {
+    COverloadInfo overload;
+    model.GetOverload(overload);
+    overload.m_dQ = q;
+    overload.m_dQE = q;
+    model.SetOverload(overload);
+}
+
+// A load case of direction 0 and a stability result of it, of the model's foundation type.
+CTarvoSafetyBase& AddCaseAndResult(CTarvoACalc& model, int overload = 1) {
+    auto loadCase = std::make_unique<CTarvoCalcCaseInfo>();
+    loadCase->m_nOverload = overload;
+    const int index = model.GetCalcCases().GetCalcCaseCount(0);
+    model.GetCalcCases().AddCalcCase(0, std::move(loadCase));
+    std::unique_ptr<CTarvoSafetyBase> result;
+    if (model.GetFoundationType() != 0)
+        result = std::make_unique<CTarvoSafetyPileResult>();
+    else
+        result = std::make_unique<CTarvoSafetyFoundResult>();
+    result->SetCaseIndex(index);
+    CTarvoSafetyBase& kept = *result;
+    model.AddSafetyResult(std::move(result), 0);
+    return kept;
+}
+
+void SetReaction(CTarvoSafetyBase& result, double X, double q1, double q2, double m) {
+    auto& direct = dynamic_cast<CTarvoSafetyFoundResult&>(result);
+    direct.m_checkRecord.m_dX = X;
+    direct.m_checkRecord.m_dQ1 = q1;
+    direct.m_checkRecord.m_dQ2 = q2;
+    direct.m_checkRecord.m_bReactionComputed = 1;
+    direct.m_caseRecord.m_dM = m;
+}
+
+void AddVertical(CForceTableRoot& table, int kind, double v) {
+    auto e = std::make_unique<CForceTableElement>();
+    e->m_nKind = kind;
+    e->m_dV = v;
+    table.AddOrReplaceForce(std::move(e));
+}
+
+// Rows at -2.4, -0.8, 0.8 and 2.4 m along the bridge axis, three columns across, every pile there.
+void SetPiles(CTarvoACalc& model) {
+    CPileArrangement& piles = model.GetPileArrangement();
+    piles.SetRowCount(0, 4);
+    piles.SetRowCount(1, 3);
+    piles.ResetMask();
+    const double rows[] = {-2.4, -0.8, 0.8, 2.4};
+    for (int i = 0; i < 4; ++i) piles.SetRowPosition(0, i, rows[i]);
+    piles.CountPiles();
+}
+
+// Reactions per row: row r's piles r·base ... (the first, then +step per pile), Ph and Mp each.
+CPileReactRoot Reactions(const std::vector<double>& firstOfRow, double step, double ph = 0.0, double mp = 0.0) {
+    CPileReactRoot root;
+    for (double first : firstOfRow) {
+        CPileRowReactInfo row;
+        row.SetSize(3);
+        for (int i = 0; i < 3; ++i) {
+            CPileReactInfo r;
+            r.m_dR = first + step * i;
+            r.m_dH = ph;
+            r.m_dM = mp;
+            row.SetReact(i, r);
+        }
+        root.AddRow(row);
+    }
+    return root;
+}
+
+struct VM {
+    double v, m;
+};
+
+TEST(FootingOverhangTerms, HeelStepBackAndFarEndOfEachSection) {
+    struct Case {
+        int side, stepOption;
+        int heel, stepBack;  // the section of each
+        int farEnds[4];
+    };
+    const Case cases[] = {
+        {0, 0, 0, 1, {0, 1, 0, 1}},
+        {1, 0, 1, 1, {0, 1, 0, 1}},
+        {0, 2, 0, 0, {1, 0, 0, 1}},
+        {1, 1, 1, 3, {0, 1, 0, 1}},
+        {0, 3, 0, 2, {0, 1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "side " << c.side << ", step option " << c.stepOption);
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{1, c.side, false, c.stepOption});
+        for (int section = 0; section < 4; ++section) {
+            EXPECT_EQ(IsHeelSection(*model, section), section == c.heel ? 1 : 0) << section;
+            EXPECT_EQ(IsStepBackSection(*model, section), section == c.stepBack ? 1 : 0) << section;
+            EXPECT_EQ(GetSectionOverhang(*model, section, kFace).farEnd, c.farEnds[section]) << section;
+        }
+    }
+}
+
+TEST(FootingOverhangTerms, BodySoilAndOverloadBeyondTheSection) {
+    Units units;
+    struct Case {
+        const char* name;
+        bool varying;
+        int section;
+        double x;
+        int term;  // 0 self weight, 1 backfill, 2 overload q = 10
+        VM expected;
+    };
+    const Case cases[] = {
+        {"self weight, heel at the face uses the whole overhang", false, 0, kFace, 0, {240.1, 168.1}},
+        {"self weight, heel 0.3 beyond the face", false, 0, 0.9, 0, {188.7, 103.8}},
+        {"self weight, far end over the raised underside", false, 1, kFace, 0, {760.6, 1189.3}},
+        {"self weight across the step: the whole profile 1.0 deep", false, 2, kFace, 0, {174.5, 87.3}},
+        {"backfill on the heel at the face", false, 0, kFace, 1, {604.8, 423.4}},
+        {"backfill: section 1 of a start-side abutment is no heel", false, 1, kFace, 1, {0.0, 0.0}},
+        {"overload at the face", false, 0, kFace, 2, {56.0, 39.2}},
+        {"overload 0.3 beyond the face", false, 0, 0.9, 2, {44.0, 24.2}},
+        {"overload shorter than the heel: lever g - h/2", true, 0, kFace, 2, {52.0, 44.2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{1, 0, c.varying, 0});
+        SetOverload(*model, 10.0);
+        CForceList out;
+        if (c.term == 0) CalcOverhangSelfWeight(*model, c.section, c.x, out);
+        if (c.term == 1) CalcOverhangBackfill(*model, c.section, c.x, out);
+        OverhangOverloadRecord record;
+        if (c.term == 2) CalcOverhangOverload(*model, c.section, c.x, 0, out, &record);
+        EXPECT_NEAR(out.m_dV, c.expected.v, 1e-6);
+        EXPECT_NEAR(out.m_dMx, c.expected.m, 1e-6);
+        if (c.term == 2) {
+            EXPECT_NEAR(record.lever * out.m_dV, c.expected.m, 0.05);
+        }
+    }
+}
+
+TEST(FootingOverhangTerms, SelfWeightAndBuoyancyOverOneAndTwoSteps) {
+    Units units;
+    struct Case {
+        const char* name;
+        int steps;
+        int section;
+        double hw;  // < 0: the self weight, else the buoyancy below that water height
+        VM expected;
+    };
+    const Case cases[] = {
+        {"two steps, self weight at the far end", 2, 1, -1.0, {820.7, 1350.3}},
+        {"two steps, buoyancy at the far end below 1.2", 2, 1, 1.2, {217.3, 306.6}},
+        {"one step, buoyancy of the heel and its backfill below 1.2", 1, 0, 1.2, {108.1, 75.7}},
+        {"no water height, no buoyancy", 1, 0, 0.0, {0.0, 0.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{c.steps, 0, false, 0});
+        CWaterLevelInfo water;
+        water.m_nBuoyancy = 1;
+        water.m_dHw = c.hw;
+        model->SetWaterLevel(water, 0);
+        // The backfill's submerged weight 9 (the model's default keeps 18, as wet).
+        std::array<double, CTarvoACalc::kUnitWeightCount> weights{};
+        model->GetUnitWeights(weights);
+        weights[CTarvoACalc::kWeightBackfill + 1] = 9.0;
+        model->SetUnitWeights(weights);
+        CForceList out;
+        if (c.hw < 0.0)
+            CalcOverhangSelfWeight(*model, c.section, kFace, out);
+        else
+            CalcOverhangBuoyancy(*model, c.section, kFace, 0, out);
+        EXPECT_NEAR(out.m_dV, c.expected.v, 1e-6);
+        EXPECT_NEAR(out.m_dMx, c.expected.m, 1e-6);
+    }
+}
+
+TEST(FootingOverhangTerms, SurchargeSoilOnTheToe) {
+    Units units;
+    auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+    SoilOnFootingBlock soil;
+    model->GetSoilOnFooting(soil);
+    soil.m_nShape = 2;  // "一定高さ"
+    soil.m_dHd = 1.0;
+    model->SetSoilOnFooting(soil);
+    CForceList out;
+    CalcOverhangSurcharge(*model, 1, kFace, 18.0, -1.0, out);
+    EXPECT_NEAR(out.m_dV, 428.4, 1e-6);
+    EXPECT_NEAR(out.m_dMx, 728.3, 1e-6);
+    // A level surface of the constant-slope form at 2.5 over the same part.
+    soil.m_nShape = 1;
+    soil.m_dHd = 2.5;
+    soil.m_dThetaD = 0.0;
+    model->SetSoilOnFooting(soil);
+    CalcOverhangSurcharge(*model, 1, kFace, 18.0, -1.0, out);
+    EXPECT_NEAR(out.m_dV, 433.5, 1e-6);
+    EXPECT_NEAR(out.m_dMx, 729.1, 1e-6);
+    soil.m_nShape = 2;
+    soil.m_dHd = 1.0;
+    model->SetSoilOnFooting(soil);
+    // Without surcharge soil nothing; nothing beyond the footing edge.
+    CalcOverhangSurcharge(*model, 1, 5.0, 18.0, -1.0, out);
+    EXPECT_EQ(out.m_dV, 0.0);
+    soil.m_nShape = 0;
+    model->SetSoilOnFooting(soil);
+    CalcOverhangSurcharge(*model, 1, kFace, 18.0, -1.0, out);
+    EXPECT_EQ(out.m_dV, 0.0);
+}
+
+TEST(FootingOverhangTerms, EarthPressureSpreadOverTheHeel) {
+    Units units;
+    struct Case {
+        const char* name;
+        int section;
+        double x;
+        double pv;
+        int passiveLeftOut;
+        int kind;
+        VM expected;
+    };
+    const Case cases[] = {
+        {"at the face: the whole triangle", 0, kFace, 70.0, 0, ForceKind::AbutmentEarthPressure, {70.0, 65.3}},
+        {"0.3 beyond the face", 0, 0.9, 70.0, 0, ForceKind::AbutmentEarthPressure, {66.8, 44.7}},
+        {"inside the wall: the whole triangle, lever + 0.3", 0, 0.3, 70.0, 0, ForceKind::AbutmentEarthPressure,
+         {70.0, 86.3}},
+        {"no vertical part", 0, kFace, 0.0, 0, 0, {0.0, 0.0}},
+        {"passive part left out by option", 0, kFace, -70.0, 1, 0, {0.0, 0.0}},
+        {"passive part taken", 0, kFace, -70.0, 0, ForceKind::AbutmentEarthPressure, {-70.0, -65.3}},
+        {"a section on neither back", 2, kFace, 70.0, 0, 0, {0.0, 0.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+        model->GetFootingOptionRecord().Set(kFootPassiveEarthPressure, c.passiveLeftOut);
+        CTarvoSafetyFoundResult result;
+        AddVertical(result, ForceKind::AbutmentEarthPressure, c.pv);
+        CForceList out;
+        EXPECT_EQ(CalcOverhangEarthPressure(*model, c.section, c.x, result, out), c.kind);
+        EXPECT_NEAR(out.m_dV, c.expected.v, 1e-6);
+        EXPECT_NEAR(out.m_dMx, c.expected.m, 1e-6);
+    }
+    // The step back (step toward the start: section 1) takes the result's kind 9.
+    auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+    CTarvoSafetyFoundResult result;
+    AddVertical(result, ForceKind::StepEarthPressure, 70.0);
+    CForceList out;
+    EXPECT_EQ(CalcOverhangEarthPressure(*model, 1, kFace, result, out), ForceKind::StepEarthPressure);
+    EXPECT_GT(out.m_dV, 0.0);
+}
+
+TEST(FootingOverhangTerms, Level2EarthPressureByHandlingAndMotionType) {
+    // Entered vertical coefficients, different in every record and state, so that the force tells
+    // which one was read: the level-1 abutment back (record 0) Kv 0.1 ordinary, 0.2 seismic; the
+    // level-2 one (record 2) 0.3 for Type I, 0.4 for Type II.
+    Units units;
+    struct Case {
+        int handling;
+        int motionType;
+        int computed;
+        double pv;
+        VM expected;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 176.4, {168.3, 112.6}}, {1, 1, 1, 176.4, {168.3, 112.6}},
+        {2, 0, 1, 352.8, {336.6, 225.2}}, {2, 1, 1, 352.8, {336.6, 225.2}},
+        {3, 0, 1, 529.2, {504.9, 337.8}}, {3, 1, 1, 705.6, {673.2, 450.4}},
+        {0, 0, 0, 0.0, {0.0, 0.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "handling " << c.handling << ", motion type " << c.motionType);
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+        model->GetFootingOptionRecord().Set(kFootLevel2EarthPressure, c.handling);
+        const double kv[2][2] = {{0.1, 0.2}, {0.3, 0.4}};
+        for (int level = 0; level < 2; ++level) {
+            CEarthPressInfo& record = *model->GetEarthPressRecord(level * 2);
+            record.m_nInputMethod = 2;
+            record.m_dKV = {kv[level][0], kv[level][1]};
+            record.m_dKH = {0.0, 0.0};
+            record.m_dQ = record.m_dQSeismic = 0.0;
+            record.m_bWaterOrdinary = record.m_bWaterSeismic = 0;
+            record.m_nLoadWidthRule = 0;
+        }
+        CForceList out;
+        OverhangSpreadRecord spread;
+        EXPECT_EQ(CalcOverhangEqEarthPressure(*model, 0, 0.9, c.motionType, -1.0, out, &spread), c.computed);
+        EXPECT_NEAR(spread.pv, c.pv, 1e-6);
+        EXPECT_NEAR(out.m_dV, c.expected.v, 1e-6);
+        EXPECT_NEAR(out.m_dMx, c.expected.m, 1e-6);
+        if (c.computed != 0) {
+            EXPECT_EQ(spread.abutmentBack, 1);
+        }
+        // At the wall face nothing is spread.
+        CalcOverhangEqEarthPressure(*model, 0, kFace, c.motionType, -1.0, out);
+        EXPECT_EQ(out.m_dV, 0.0);
+    }
+}
+
+TEST(FootingOverhangTerms, GroundReactionOverTheOverhang) {
+    Units units;
+    struct Case {
+        const char* name;
+        int option;
+        int section;
+        double X, q1, q2, m;
+        VM expected;
+    };
+    const Case cases[] = {
+        {"trapezoid at the q1 edge", 1, 0, 7.0, 200.0, 100.0, 10.0, {1845.8, 1317.9}},
+        {"short triangle at the q1 edge: over X, lever + a - X", 1, 0, 1.0, 300.0, 0.0, 10.0, {1050.0, 1120.4}},
+        {"triangle reaching the far overhang", 1, 1, 4.0, 300.0, 0.0, 10.0, {514.5, 240.3}},
+        {"triangle ending before the far overhang", 1, 1, 2.5, 300.0, 0.0, 10.0, {0.0, 0.0}},
+        {"a negative moment puts q1 at section 1", 1, 1, 7.0, 200.0, 100.0, -10.0, {0.0, 0.0}},
+        {"option off", 0, 0, 7.0, 200.0, 100.0, 10.0, {0.0, 0.0}},
+        {"reaction not computable", 1, 0, 7.0, 1.0e20, 100.0, 10.0, {0.0, 0.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+        model->GetFootingOptionRecord().Set(kFootGroundReaction, c.option);
+        CTarvoSafetyFoundResult result;
+        SetReaction(result, c.X, c.q1, c.q2, c.m);
+        CForceList out;
+        CalcOverhangGroundReaction(*model, c.section, kFace, result, out);
+        if (c.m < 0.0) {
+            // q1 now at section 1's edge: the trapezoid over 3.4 m, larger than the far one.
+            CForceList far;
+            SetReaction(result, c.X, c.q1, c.q2, 10.0);
+            CalcOverhangGroundReaction(*model, c.section, kFace, result, far);
+            EXPECT_GT(out.m_dV, far.m_dV);
+            continue;
+        }
+        EXPECT_NEAR(out.m_dV, c.expected.v, 1e-6);
+        EXPECT_NEAR(out.m_dMx, c.expected.m, 1e-6);
+    }
+}
+
+// A load of the form with its values (see CAnyloadInfo::m_dValues), target all.
+CAnyloadInfo Anyload(int form, std::array<double, 6> values, int water = 0, int onWallPart = 0) {
+    CAnyloadInfo load;
+    load.m_nLoadForm = form;
+    load.m_dValues = values;
+    load.m_nWaterCondition = water;
+    load.m_nOnColumnPart = onWallPart;
+    return load;
+}
+
+// The loads appended to the model and assigned to case 0 of direction 0.
+void AssignAnyloads(CTarvoACalc& model, const std::vector<CAnyloadInfo>& loads) {
+    CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(0, 0);
+    for (const CAnyloadInfo& load : loads) {
+        CAssignAnyloadInfo assignment;
+        assignment.m_nLoadNumber = static_cast<std::int32_t>(model.GetAnyloadCount());
+        model.AddAnyload(load);
+        const int slot = loadCase->GetAssignCount();
+        loadCase->SetAssignCount(slot + 1);
+        loadCase->SetAssignedAnyload(slot, assignment);
+    }
+}
+
+TEST(FootingOverhangTerms, ArbitraryLoadsOnTheOverhang) {
+    Units units;
+    {
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+        AddCaseAndResult(*model);
+        AssignAnyloads(*model, {
+                                   Anyload(AnyloadForm::VerticalConcentrated, {100.0, 0, 0, 2.0, 0, 0}),
+                                   Anyload(AnyloadForm::VerticalConcentrated, {50.0, 0, 0, -2.0, 0, 0}),
+                                   Anyload(AnyloadForm::ConcentratedMoment, {30.0, 0, 0, 3.0, 0, 0}),
+                                   Anyload(AnyloadForm::VerticalOnFooting, {0, 10.0, 20.0, 1.0, 5.0, 0}),
+                                   Anyload(AnyloadForm::VerticalConcentrated, {70.0, 0, 0, 2.0, 0, 0}, 1),
+                                   Anyload(AnyloadForm::VerticalOnColumn, {0, 10.0, 10.0, 0.0, 2.0, 1.0}),
+                               });
+        CForceList out;
+        // The one on the other side, the one for the buoyancy state and the wall load do not count.
+        EXPECT_EQ(CalcOverhangAnyloads(*model, 1, kFace, 0, 0, 0, out), 3);
+        EXPECT_NEAR(out.m_dV, 388.8, 1e-6);
+        EXPECT_NEAR(out.m_dMx, 698.0, 1e-6);
+        // With buoyancy the load marked for it joins: 100 more at 1.4.
+        EXPECT_EQ(CalcOverhangAnyloads(*model, 1, kFace, 0, 0, 1, out), 4);
+        EXPECT_NEAR(out.m_dV, 458.8, 1e-6);
+        // A missing case fails.
+        EXPECT_EQ(CalcOverhangAnyloads(*model, 1, kFace, 5, 0, 0, out), -1);
+        // The table takes them as kind 16 as they are.
+        SectionForceTables tables;
+        FootingTableRequest request;
+        request.section = 1;
+        request.x = kFace;
+        model->GetFootingOptionRecord().Set(kFootGroundReaction, 0);
+        ASSERT_EQ(BuildFootingForceTables(*model, TablesOf(tables, 0), request, nullptr), 1);
+        ASSERT_NE(tables.GetAt(0)->FindElement(ForceKind::Anyload), nullptr);
+        EXPECT_NEAR(tables.GetAt(0)->FindElement(ForceKind::Anyload)->m_dMx, 698.0, 1e-6);
+    }
+    for (const auto& [onWallPart, v, m] : {std::tuple{0, 30.0, 27.0}, std::tuple{1, 70.0, 63.0}}) {
+        SCOPED_TRACE(onWallPart);
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+        AddCaseAndResult(*model);
+        AssignAnyloads(*model, {Anyload(AnyloadForm::VerticalOnFooting, {0, 10.0, 10.0, -1.0, -2.0, 0}, 0, onWallPart)});
+        CForceList out;
+        EXPECT_EQ(CalcOverhangAnyloads(*model, 0, kFace, 0, 0, 0, out), 1);
+        EXPECT_NEAR(out.m_dV, v, 1e-6);
+        EXPECT_NEAR(out.m_dMx, m, 1e-6);
+    }
+}
+
+TEST(FootingOverhangTerms, GroundReactionAcrossTheStepOverTwoWidths) {
+    // Section 2 across a step along the bridge axis: the width 6.0 splits into 4.75 (the lowest face
+    // 4.5 and half the slope 0.5) with the corrected diagram and 1.25 with the diagram before it.
+    Units units;
+    for (const auto& [correction, v, m] : {std::tuple{1, 1094.6, 554.2}, std::tuple{0, 1157.1, 585.5}}) {
+        SCOPED_TRACE(correction);
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+        model->GetFootingOptionRecord().Set(kFootGroundReaction, 1);
+        CTarvoSafetyDirectInfo direct;
+        direct.CopyFrom(model->GetSafetyDirectRecord());
+        direct.m_bStepReactionCorrection = correction;
+        model->SetSafetyDirectInfo(direct);
+        EXPECT_NEAR(GetReactionWidthAcross(*model, 1, 1), correction != 0 ? 4.75 : -1.0, 1e-9);
+        CTarvoSafetyFoundResult result;
+        SetReaction(result, 8.0, 200.0, 100.0, 10.0);
+        result.m_checkRecord.m_dXUncorrected = 8.0;
+        result.m_checkRecord.m_dQ1Uncorrected = 150.0;
+        result.m_checkRecord.m_dQ2Uncorrected = 50.0;
+        CForceList out;
+        CalcOverhangGroundReaction(*model, 2, kFace, result, out);
+        EXPECT_NEAR(out.m_dV, v, 1e-6);
+        EXPECT_NEAR(out.m_dMx, m, 1e-6);
+    }
+}
+
+TEST(FootingOverhangTerms, PileReactionsBeyondTheSection) {
+    Units units;
+    struct Case {
+        const char* name;
+        int section;
+        int sameRow;
+        int headForces;
+        CPileReactRoot reactions;
+        int count;
+        VM expected;
+        double h;
+    };
+    const std::vector<Case> cases = {
+        {"section 0: one row of three", 0, 1, 0, Reactions({500.0, 0.0, 0.0, 0.0}, 0.0), 1, {1500.0, 1200.0}, 0.0},
+        {"section 1: two rows", 1, 1, 0, Reactions({0.0, 0.0, 400.0, 600.0}, 0.0), 2, {3000.0, 6480.0}, 0.0},
+        {"different reactions in a row: pile by pile", 1, 0, 0, Reactions({0.0, 0.0, 400.0, 600.0}, 10.0), 6,
+         {3060.0, 6600.0}, 0.0},
+        {"head forces about the reference level", 1, 1, 1, Reactions({0.0, 0.0, 400.0, 600.0}, 0.0, 50.0, 20.0), 2,
+         {3000.0, 6750.0}, -300.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+        model->SetFoundationType(1);
+        SetPiles(*model);
+        model->GetFootingOptionRecord().Set(kFootSameRowReaction, c.sameRow);
+        model->GetFootingOptionRecord().Set(kFootPileHeadForces, c.headForces);
+        OverhangPileOptions options;
+        options.referenceLevel = 0.75;
+        CForceList out;
+        int firstRow = -1;
+        EXPECT_EQ(CalcOverhangPileReactions(*model, c.section, kFace, c.reactions, options, out, firstRow), c.count);
+        EXPECT_EQ(firstRow, c.section == 0 ? 0 : 2);
+        EXPECT_NEAR(out.m_dV, c.expected.v, 1e-6);
+        EXPECT_NEAR(out.m_dMx, c.expected.m, 1e-6);
+        EXPECT_NEAR(out.m_dH, c.h, 1e-6);
+    }
+    // The report's list of section 1: the rows 2 and 3 with their piles, forces and levers.
+    {
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+        model->SetFoundationType(1);
+        SetPiles(*model);
+        model->GetFootingOptionRecord().Set(kFootSameRowReaction, 1);
+        model->GetFootingOptionRecord().Set(kFootPileHeadForces, 0);
+        std::vector<CPileRowSectionForce> rows;
+        CForceList out;
+        int firstRow = -1;
+        ASSERT_EQ(CollectOverhangPileReactions(*model, 1, kFace, Reactions({0.0, 0.0, 400.0, 600.0}, 0.0),
+                                               OverhangPileOptions{}, out, firstRow, rows),
+                  2);
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1].rowIndex, 3);
+        EXPECT_EQ(rows[1].pileCount, 3);
+        EXPECT_NEAR(rows[1].rowReaction, 1800.0, 1e-6);
+        EXPECT_NEAR(rows[1].leverArm, 2.8, 1e-9);
+        EXPECT_NEAR(rows[0].moment + rows[1].moment, 6480.0, 1e-6);
+    }
+    // A missing reaction record fails; a section beyond the footing edge counts nothing.
+    auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+    model->SetFoundationType(1);
+    SetPiles(*model);
+    CForceList out;
+    int firstRow = -1;
+    EXPECT_EQ(CalcOverhangPileReactions(*model, 1, kFace, CPileReactRoot{}, OverhangPileOptions{}, out, firstRow), -1);
+    EXPECT_EQ(CalcOverhangPileReactions(*model, 0, 2.5, Reactions({1.0, 1.0, 1.0, 1.0}, 0.0), OverhangPileOptions{},
+                                        out, firstRow),
+              0);
+}
+
+// The kinds of a table in order.
+std::vector<int> KindsOf(const CForceTableRoot& table) {
+    std::vector<int> kinds;
+    for (std::size_t i = 0; i < table.GetElementCount(true); ++i)
+        kinds.push_back(table.GetElement(static_cast<std::ptrdiff_t>(i), true)->m_nKind);
+    return kinds;
+}
+
+TEST(FootingForceTables, Level1TablePerStabilityResult) {
+    Units units;
+    auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+    SetOverload(*model, 10.0);
+    model->GetFootingOptionRecord().Set(kFootGroundReaction, 0);
+    CTarvoSafetyBase& first = AddCaseAndResult(*model);
+    AddVertical(first, ForceKind::AbutmentEarthPressure, 70.0);
+    SetReaction(first, 7.0, 200.0, 100.0, 10.0);
+    AddCaseAndResult(*model, 0);
+
+    SectionForceTables tables;
+    CForceListRoot summaries;
+    FootingTableRequest request;
+    request.section = 0;
+    request.x = kFace;
+    ASSERT_EQ(BuildFootingForceTables(*model, TablesOf(tables, 0), request, &summaries), 1);
+    ASSERT_EQ(tables.GetCount(), 2u);
+    ASSERT_EQ(summaries.GetCount(), 2u);
+    // The heel: body, backfill, overload, earth pressure; no ground reaction with the option off.
+    EXPECT_EQ(KindsOf(*tables.GetAt(0)), (std::vector<int>{1, 2, 4, 7}));
+    EXPECT_EQ(KindsOf(*tables.GetAt(1)), (std::vector<int>{1, 2}));
+    EXPECT_NEAR(summaries.GetAt(0)->m_dV, 240.1 + 604.8 + 56.0 + 70.0, 1e-6);
+    EXPECT_NEAR(summaries.GetAt(0)->m_dMx, 168.1 + 423.4 + 39.2 + 65.3, 1e-6);
+
+    // With the reaction option the ground reaction enters negated.
+    model->GetFootingOptionRecord().Set(kFootGroundReaction, 1);
+    ASSERT_EQ(BuildFootingForceTables(*model, TablesOf(tables, 0), request, &summaries), 1);
+    const CForceTableElement* ground = tables.GetAt(0)->FindElement(ForceKind::GroundReaction);
+    ASSERT_NE(ground, nullptr);
+    EXPECT_NEAR(ground->m_dV, -1845.8, 1e-6);
+    EXPECT_NEAR(ground->m_dMx, -1317.9, 1e-6);
+    EXPECT_NEAR(summaries.GetAt(0)->m_dV, 240.1 + 604.8 + 56.0 + 70.0 - 1845.8, 1e-6);
+
+    // Section 1 of a start-side abutment is not the heel: no backfill, no overload.
+    request.section = 1;
+    ASSERT_EQ(BuildFootingForceTables(*model, TablesOf(tables, 0), request, &summaries), 1);
+    EXPECT_EQ(tables.GetAt(0)->FindElement(ForceKind::Backfill), nullptr);
+    EXPECT_EQ(tables.GetAt(0)->FindElement(ForceKind::AbutmentSurchargeLoad), nullptr);
+    EXPECT_NE(tables.GetAt(0)->FindElement(ForceKind::Body), nullptr);
+
+    // The surcharge soil on the toe: with the lower bars in tension only by "下側引張時の上載土".
+    SoilOnFootingBlock soil;
+    model->GetSoilOnFooting(soil);
+    soil.m_nShape = 2;
+    soil.m_dHd = 1.0;
+    model->SetSoilOnFooting(soil);
+    std::array<double, CTarvoACalc::kUnitWeightCount> weights{};
+    model->GetUnitWeights(weights);
+    weights[CTarvoACalc::kWeightSurchargeSoil] = 18.0;
+    model->SetUnitWeights(weights);
+    for (const auto& [lowerTension, option, present] : {std::tuple{0, 0, true}, {1, 0, false}, {1, 1, true}}) {
+        SCOPED_TRACE(testing::Message() << "lower tension " << lowerTension << ", option " << option);
+        model->GetFootingOptionRecord().Set(kFootLowerSurcharge, option);
+        request.lowerTension = lowerTension;
+        ASSERT_EQ(BuildFootingForceTables(*model, TablesOf(tables, 0), request, &summaries), 1);
+        const CForceTableElement* element = tables.GetAt(0)->FindElement(ForceKind::SurchargeSoil);
+        EXPECT_EQ(element != nullptr, present);
+        if (element != nullptr) {
+            EXPECT_NEAR(element->m_dV, 428.4, 1e-6);
+        }
+    }
+    soil.m_nShape = 0;
+    model->SetSoilOnFooting(soil);
+
+    // A section beyond the footing edge: every force below 0.0001, an empty table.
+    request.section = 0;
+    request.x = 2.5;
+    ASSERT_EQ(BuildFootingForceTables(*model, TablesOf(tables, 0), request, &summaries), 1);
+    EXPECT_EQ(tables.GetAt(0)->GetElementCount(true), 0u);
+    EXPECT_EQ(tables.GetAt(1)->GetElementCount(true), 0u);
+
+    // A result whose load case is missing fails.
+    AddCaseAndResult(*model).SetCaseIndex(7);
+    EXPECT_EQ(BuildFootingForceTables(*model, TablesOf(tables, 0), request, &summaries), 0);
+}
+
+TEST(FootingForceTables, Level1PileFoundationEntersTheReactionsNegated) {
+    Units units;
+    auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+    model->SetFoundationType(1);
+    SetPiles(*model);
+    model->GetFootingOptionRecord().Set(kFootSameRowReaction, 1);
+    model->GetFootingOptionRecord().Set(kFootPileHeadForces, 0);
+    CTarvoSafetyBase& result = AddCaseAndResult(*model, 0);
+    *result.GetPileReactRoot() = Reactions({500.0, 0.0, 0.0, 0.0}, 0.0);
+    SectionForceTables tables;
+    CForceListRoot summaries;
+    FootingTableRequest request;
+    request.section = 0;
+    request.x = kFace;
+    request.secondPosition = 0.5;
+    ASSERT_EQ(BuildFootingForceTables(*model, TablesOf(tables, 0), request, &summaries), 1);
+    const CForceTableRoot& table = *tables.GetAt(0);
+    const CForceTableElement* piles = table.FindElement(ForceKind::PileReaction);
+    ASSERT_NE(piles, nullptr);
+    EXPECT_NEAR(piles->m_dV, -1500.0, 1e-6);
+    EXPECT_NEAR(piles->m_dMx, -1200.0, 1e-6);
+    EXPECT_EQ(table.GetAttribute(), 0);   // the first row counted
+    EXPECT_EQ(table.GetAttribute2(), 1);  // rows counted
+    EXPECT_NEAR(summaries.GetAt(0)->m_dValue1, 1500.0, 1e-6);
+    EXPECT_NEAR(summaries.GetAt(0)->m_dValue2, 1500.0 * 0.5 + 1200.0, 1e-6);
+    // A direct foundation gets no kind 14 without the option.
+    EXPECT_EQ(table.FindElement(ForceKind::GroundReaction), nullptr);
+}
+
+TEST(FootingForceTables, Level2OnlyForPileFoundations) {
+    Units units;
+    auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+    AddCaseAndResult(*model);
+    int asked = 0;
+    const SectionTableSource source = [&](std::size_t) -> CForceTableRoot* {
+        ++asked;
+        return nullptr;
+    };
+    CForceListRoot summaries;
+    CForceList kept;
+    summaries.AddForceList(kept);
+    FootingTableRequest request;
+    request.x = kFace;
+    EXPECT_EQ(CalcFootingSectionForces(*model, source, request, &summaries), 0);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(summaries.GetCount(), 1u);  // nothing built, nothing emptied
+
+    // A pile foundation: one table per level-2 case, with the case's pile reactions.
+    model->SetFoundationType(1);
+    SetPiles(*model);
+    model->GetEqCaseRoot().m_nRowReaction = 1;
+    model->GetEqCaseRoot().m_nPileHeadForces = 0;
+    for (int i = 0; i < 2; ++i) {
+        auto eqCase = std::make_unique<CTarvoSafetyLV2PileResult>();
+        *eqCase->GetPileReactRoot() = Reactions({500.0 + 100.0 * i, 0.0, 0.0, 0.0}, 0.0);
+        model->GetEqCaseRoot().AddTail(0, std::move(eqCase));
+    }
+    SectionForceTables tables;
+    ASSERT_EQ(CalcFootingSectionForces(*model, TablesOf(tables, 0), request, &summaries), 1);
+    ASSERT_EQ(tables.GetCount(), 2u);
+    EXPECT_EQ(KindsOf(*tables.GetAt(0)), (std::vector<int>{1, 2, 15}));
+    EXPECT_NEAR(tables.GetAt(1)->FindElement(ForceKind::PileReaction)->m_dV, -1800.0, 1e-6);
+    EXPECT_NEAR(summaries.GetAt(0)->m_dV, 240.1 + 604.8 - 1500.0, 1e-6);
+
+    // The level-1 ordinary earth pressure (handling 1) on the heel 0.3 beyond the face: kind 7 and
+    // the level-2 use flag of the abutment back, ordinary, without water.
+    model->GetFootingOptionRecord().Set(kFootLevel2EarthPressure, 1);
+    CEarthPressInfo& record = *model->GetEarthPressRecord(0);
+    record.m_nInputMethod = 2;
+    record.m_dKV = {0.1, 0.2};
+    record.m_dKH = {0.0, 0.0};
+    record.m_dQ = record.m_dQSeismic = 0.0;
+    record.m_bWaterOrdinary = record.m_bWaterSeismic = 0;
+    record.m_nLoadWidthRule = 0;
+    model->GetEarthPressTables() = EarthPressCaseTables{};
+    request.x = 0.9;
+    ASSERT_EQ(CalcFootingSectionForces(*model, TablesOf(tables, 0), request, &summaries), 1);
+    ASSERT_NE(tables.GetAt(0)->FindElement(ForceKind::AbutmentEarthPressure), nullptr);
+    EXPECT_NEAR(tables.GetAt(0)->FindElement(ForceKind::AbutmentEarthPressure)->m_dV, 168.3, 1e-6);
+    EXPECT_EQ(model->GetEarthPressTables().eqAbutmentBack[0][0][0], 1);
+    EXPECT_EQ(model->GetEarthPressTables().eqStepBack[0][0][0], 0);
+    request.x = kFace;
+
+    // A failed level-2 preparation stops the tables.
+    FootingTableHooks hooks;
+    hooks.prepareLevel2 = [](CTarvoACalc&, int) { return 0; };
+    EXPECT_EQ(CalcFootingSectionForces(*model, TablesOf(tables, 0), request, &summaries, hooks), 0);
+}
+
+TEST(FootingForceTables, ElementRulesOfTheAbutment) {
+    CForceTableRoot table;
+    CForceList term;
+    term.m_dV = 0.00005;
+    term.m_dMx = 3.0;
+    // Kind 1 needs |V| >= 0.0001; kind 15 takes a moment alone, negated; kind 16 always.
+    EXPECT_EQ(AddSectionForceElement(&table, ForceKind::Body, term), 1);
+    EXPECT_EQ(table.GetElementCount(true), 0u);
+    EXPECT_EQ(AddSectionForceElement(&table, ForceKind::PileReaction, term), 1);
+    EXPECT_EQ(AddSectionForceElement(&table, ForceKind::Anyload, term), 1);
+    EXPECT_EQ(KindsOf(table), (std::vector<int>{15, 16}));
+    EXPECT_NEAR(table.FindElement(ForceKind::PileReaction)->m_dMx, -3.0, 1e-12);
+    EXPECT_NEAR(table.FindElement(ForceKind::Anyload)->m_dMx, 3.0, 1e-12);
+    EXPECT_EQ(table.FindElement(ForceKind::Anyload)->m_bUseH, 0);
+    // A kind no overhang term makes is refused; nothing to add is no failure.
+    EXPECT_EQ(AddSectionForceElement(&table, ForceKind::SuperstructureReaction, term), 0);
+    EXPECT_EQ(AddSectionForceElement(&table, ForceKind::SuperstructureReaction, CForceList{}), 1);
+    EXPECT_EQ(AddSectionForceElement(nullptr, ForceKind::Body, term), 1);
+}
+
+}  // namespace
+}  // namespace abutment::calc
