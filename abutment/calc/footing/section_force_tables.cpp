@@ -1,6 +1,7 @@
 #include "abutment/calc/footing/section_force_tables.h"
 
 #include "abutment/calc/positions/footing_check_geometry.h"
+#include "abutment/calc/stability/stability_forces.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/forces/force_kind.h"
 #include "common/pile/stability/eq_case_root.h"
@@ -127,8 +128,7 @@ int BuildFootingForceTables(CTarvoACalc& model, const SectionTableSource& tables
         if (!sums.Add(ForceKind::Body, s1)) return 0;
         if (heel && !sums.Add(ForceKind::Backfill, s2)) return 0;
         if (withSurcharge && !sums.Add(ForceKind::SurchargeSoil, s3)) return 0;
-        if (heel && loadCase->m_nOverload != 0 &&
-            (!hooks.overloadApplied || hooks.overloadApplied(model, direction, *result))) {
+        if (heel && loadCase->m_nOverload != 0 && IsOverloadApplied(model, direction, result->GetCaseIndex()) != 0) {
             CForceList overload;
             CalcOverhangOverload(model, section, x, seismic ? 1 : 0, overload);
             if (overload.m_dV > 0.0001 && !sums.Add(ForceKind::AbutmentSurchargeLoad, overload)) return 0;

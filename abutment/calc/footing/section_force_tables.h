@@ -36,8 +36,6 @@ struct FootingTableHooks {
     // Kind 3: the surcharge soil on the overhang with gamma up to level (-1 none); null takes
     // CalcOverhangSurcharge.
     OverhangSurchargeTerm surcharge;
-    // Whether the overload behind the abutment acts in this stability result.
-    std::function<bool(const CTarvoACalc& model, int direction, const CTarvoSafetyBase& result)> overloadApplied;
     // Kind 16: the arbitrary loads of a case on the overhang; the number of loads that contributed,
     // below 0 on failure. Null takes CalcOverhangAnyloads.
     std::function<int(CTarvoACalc& model, int section, double x, int caseIndex, int inertiaDirection, int buoyancy,
