@@ -13,8 +13,6 @@
 #include <cstddef>
 #include <functional>
 
-class CTarvoSafetyBase;
-
 namespace abutment {
 class CTarvoACalc;
 }
