@@ -21,6 +21,8 @@
 #include "abutment/model/root/tarvo_acalc.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace abutment::test {
 
@@ -40,5 +42,10 @@ CTarvoStructWall SmallWall(bool varyingWall);
 void ConfigureSmallAbutment(CTarvoACalc& model, const SmallAbutmentOptions& options);
 // A new model root configured so.
 std::unique_ptr<CTarvoACalc> MakeSmallAbutment(const SmallAbutmentOptions& options);
+
+// Makes model a pile foundation with rows at the given coordinates (from the footing centre) along
+// the bridge axis and across it, every pile present but the (row along, row across) pairs absent.
+void PlaceSmallPiles(CTarvoACalc& model, const std::vector<double>& along, const std::vector<double>& across,
+                     const std::vector<std::pair<int, int>>& absent = {});
 
 }  // namespace abutment::test
