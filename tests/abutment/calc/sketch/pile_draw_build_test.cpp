@@ -5,6 +5,9 @@
 #include "abutment/calc/sketch/pile_draw_build.h"
 
 #include "abutment/calc/support/small_abutments.h"
+#include "common/model/globals.h"
+#include "platform/core/archive.h"
+#include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +162,45 @@ TEST(PileDrawBuild, HeadLevelsFollowTheUndersideAndADirectFoundationKeepsEveryth
     EXPECT_EQ(model->GetPileDrawElementRoot(0).GetElementCount(), 2u);
     EXPECT_DOUBLE_EQ(model->GetPileDrawElementRoot(0).m_dDiameter, 1.0);
     EXPECT_DOUBLE_EQ(model->GetPileArrangement().GetRowReduction(0, 1), 0.7);
+}
+
+}  // namespace
+}  // namespace abutment::calc
+
+namespace abutment::calc {
+namespace {
+
+// The document's steps after loading, with the pile drawing of this calculation (the diameter the
+// pile data would give).
+class PileDrawingAfterLoad : public PostLoadCalculations {
+public:
+    void RebuildSafetyCaseFlags(CTarvoACalc&) override {}
+    void RefreshSafetyResultForces(CTarvoACalc&) override {}
+    void BuildPileDrawElements(CTarvoACalc& model) override { calc::BuildPileDrawElements(model, 1.0); }
+    void UpdateEarthPressCoefficients(CTarvoACalc&, int) override {}
+};
+
+// The drawing lists are never stored: loading a pile foundation rebuilds them and the head levels
+// (the stored levels of the rows give way to the underside's).
+TEST(PileDrawBuild, LoadingAPileFoundationRebuildsTheDrawingAndTheHeadLevels) {
+    test_support::GlobalsScope globals;
+    g_AbutmentProgram = 1;
+    auto stored = MakeSmallAbutment({1, 0, false, 2});
+    PlaceSmallPiles(*stored, {-1.6, 2.0}, {0.5, 2.0});
+    stored->GetPileArrangement().SetRowReduction(0, 0, 0.9);
+    platform::Archive out;
+    stored->Serialize(out);
+
+    CTarvoACalc read;
+    PileDrawingAfterLoad steps;
+    read.SetPostLoadCalculations(&steps);
+    platform::Archive in(out.Bytes());
+    read.SetFileVersion(406);
+    read.Serialize(in);
+    ASSERT_EQ(read.GetPileDrawElementRoot(0).GetElementCount(), 2u);  // along the step: straight
+    ASSERT_EQ(read.GetPileDrawElementRoot(1).GetElementCount(), 2u);  // across it: polygons
+    EXPECT_EQ(read.GetPileDrawElementRoot(1).GetElement(0)->IsPolygon(), 1);
+    EXPECT_DOUBLE_EQ(read.GetPileArrangement().GetRowReduction(0, 0), 0.1);
 }
 
 }  // namespace
