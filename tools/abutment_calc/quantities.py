@@ -62,3 +62,7 @@ print("J", J, "pieces", pieces, "wedges", wedge(h0, L0), wedge(h1, L1), "excavat
 print("wedges by the integral", wedge_integral(h0, L0), wedge_integral(h1, L1),
       "difference L^2 h/3:", L0 * L0 * h0 / 3, L1 * L1 * h1 / 3)
 print("alpha", math.degrees(math.atan(0.1)))
+
+# Wall of varying thickness (BW 1.0 over x 1.5..2.5): the slope it covers, run 0.5 rise 0.25.
+covered_varying = r1(round(math.hypot(0.5, 0.25), 3) * 4.0)
+print("varying: covered slope", covered_varying, "footing formwork", r1((upper + lower) * 7.0 + 2 * A - covered_varying))

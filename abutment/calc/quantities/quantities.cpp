@@ -55,6 +55,18 @@ double WallFaceHeight(const CTarvoACalc& model, double x) {
     return calc_rounding::RoundLength(wall.m_dH - wall.m_dHP - model.GetFootingDepthAt(x, 0));
 }
 
+// The main wall standing on the footing up to the seat, along the step profile (without the taper
+// and the parapet): its blocks over the footing's rises are the triangles whose sloped faces the
+// wall covers.
+void BuildWallBaseBlocks(CTarvoACalc& model) {
+    const CTarvoStructWall& wall = model.GetStructWallRecord();
+    const int t = model.GetStepDirection();
+    const double centre = model.GetFootingLength(t) / 2.0 + model.GetStepSign(t) * model.GetWallOffset(t);
+    const double along = t == 1 ? wall.m_dLW : wall.m_dBW;
+    const double depth = t == 1 ? wall.m_dBW : wall.m_dLW;
+    BuildWallOnFootingBlocks(model, t, 0, wall.m_dH - wall.m_dHP, centre - along / 2.0, centre + along / 2.0, depth);
+}
+
 void ShowQuantityMessage(const char* text) {
     platform::Messages().Show(text, GetProgramTitle(), platform::MessageIcon::Warning, platform::MessageButtons::Ok);
 }
@@ -64,9 +76,8 @@ void ShowQuantityMessage(const char* text) {
 double CalcWallFormwork(CTarvoACalc& model) {
     const CTarvoStructWall& wall = model.GetStructWallRecord();
     const int t = model.GetStepDirection();
-    const double W = model.GetFootingLength(t);
-    const double centre = W / 2.0 + model.GetStepSign(t) * model.GetWallOffset(t);
-    const double H = wall.m_dH, HP = wall.m_dHP, BP = wall.m_dBP, BW = wall.m_dBW, LW = wall.m_dLW;
+    const double centre = model.GetFootingLength(t) / 2.0 + model.GetStepSign(t) * model.GetWallOffset(t);
+    const double HP = wall.m_dHP, BP = wall.m_dBP, BW = wall.m_dBW, LW = wall.m_dLW;
     const bool varying = model.GetBodyOptionRecord().m_nWallThickness == 1;
     const double delta = varying ? BP + wall.m_dBS - BW : 0.0;
     const double H1 = wall.m_dH1, H2 = wall.m_dH2;
@@ -79,7 +90,7 @@ double CalcWallFormwork(CTarvoACalc& model) {
     } else {
         // Along the step the main wall's blocks show its front and back; the parapet and the taper
         // are counted all round below.
-        BuildWallOnFootingBlocks(model, 1, 0, H - HP, centre - LW / 2.0, centre + LW / 2.0, BW);
+        BuildWallBaseBlocks(model);
         sum += BlockSideFaces(model);
     }
     if (varying) sum += RoundQuantity(-H2 * LW) + RoundQuantity(std::sqrt(delta * delta + H2 * H2) * LW);
@@ -126,6 +137,9 @@ int CalcQuantities(CTarvoACalc& model) {
 
     BuildWallBlocks(model, 0, -1.0, -1.0, 0);
     const double wallConcrete = RoundQuantity(BlockGeometryVolume(model));
+    // The sloped faces the wall covers: those of the wall's base over the footing's rises, not the
+    // taper's back face, which is the wall's own formwork.
+    BuildWallBaseBlocks(model);
     const double slopeFormwork = CalcBlockSlopeFormwork(model);
     const double wallFormwork = CalcWallFormwork(model);
     q[CTarvoVolume::kConcreteRow][wallPart] = wallConcrete;

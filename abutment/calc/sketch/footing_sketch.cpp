@@ -163,7 +163,7 @@ void DrawFootingSketch(graphics::DrawingSurface& surface, const CTarvoACalc& mod
     surface.DrawLine({record.wallFaceX[1], record.faceTopY[1]}, {record.wallFaceX[1], wallTop});
     // The break mark: a zigzag across the wall's top.
     const int third = (record.wallFaceX[1] - record.wallFaceX[0]) / 3;
-    const int jog = std::max(2, third / 3);
+    const int jog = std::max(2, std::min(third / 3, TruncateSketch(record.textHeight / 2.0)));
     const graphics::Point zigzag[] = {{record.wallFaceX[0], wallTop},
                                       {record.wallFaceX[0] + third, wallTop},
                                       {record.wallFaceX[0] + third + jog, wallTop - jog},

@@ -1,5 +1,5 @@
 // The abutment's footing sketch of each small abutment drawn through the wxDC surface into a
-// bitmap and kept as a PNG in the temporary folder (zw-abutment-sketches) to be looked at: the
+// bitmap and kept as a PNG (in $ZW_SHOTS, else the run's temporary folder) to be looked at: the
 // wall base on the stepped footing, and on piles the pile heads under the underside.
 
 #include "abutment/calc/sketch/footing_sketch.h"
@@ -11,6 +11,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -31,7 +32,9 @@ bool Dark(const wxImage& image, int x, int y) {
 }
 
 TEST(AbutmentFootingSketch, EachSmallAbutmentRendersThroughTheDeviceSurface) {
-    const fs::path folder = fs::temp_directory_path() / "zw-abutment-sketches";
+    // ZW_SHOTS names a folder that outlives the run, to look at the pictures.
+    const char* shots = std::getenv("ZW_SHOTS");
+    const fs::path folder = shots != nullptr ? fs::path(shots) : fs::temp_directory_path() / "zw-abutment-sketches";
     fs::create_directories(folder);
     const SketchCase cases[] = {
         {"one_step_direct_along", {1, 0, false, 0}, false, 0},

@@ -84,6 +84,17 @@ TEST_F(Quantities, WallFormworkOfEachWallAndStep) {
     }
 }
 
+// The wall of varying thickness (1.5 .. 2.5) covers run 0.5 and rise 0.25 of the footing's slope:
+// √(0.5² + 0.25²) = 0.559 × 4 = 2.2 comes off the footing's 36.076; its taper's back face is the
+// wall's own formwork and stays on (taking it off too would leave 29.8).
+TEST_F(Quantities, OnlyTheSlopeUnderTheWallComesOffTheFootingFormwork) {
+    auto model = test::MakeSmallAbutment({1, 0, true, 0});
+    SetQuantityData(*model, 2.0);
+    ASSERT_EQ(CalcQuantities(*model), 1);
+    EXPECT_DOUBLE_EQ(model->GetVolume().m_dQuantity[kFormwork][kFooting], 33.9);
+    EXPECT_DOUBLE_EQ(model->GetVolume().m_dQuantity[kFormwork][kWall], 58.5);
+}
+
 // A top slope flatter than 1:3 (SA1 1.0 over HA2 0.3) needs no sloped formwork: the upper face is
 // HA1 alone. Footing section 2·1.0 + 1.0·1.15 + 3·1.3 − 0.625 = 6.425; formwork
 // (1.0 + 1.3 − 0.5) × 7 + 2 × 6.425 − the slope under the wall (run 0.6, rise 0.18: flatter, 0).
