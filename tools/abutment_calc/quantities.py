@@ -46,10 +46,10 @@ t, H, w, d, n = 0.1, 2.0, 2.0, 0.5, 0.5
 K = 7.0 + 2 * d
 y = lambda x: H - t * (w - x)
 a = lambda x: y(x) - under(x)   # depth of the pit below the ground
-def piece(x0, x1):
+def trench_slice(x0, x1):
     return r1(integrate(lambda x: a(x) * (K + n * a(x)), x0, x1))
-pieces = [piece(-d, 4.5), piece(4.5, 5.0), piece(5.0, 6.0 + d)]
-# J, where the far cut face leaves the ground, lies beyond the margin: no piece is cut off.
+slices = [trench_slice(-d, 4.5), trench_slice(4.5, 5.0), trench_slice(5.0, 6.0 + d)]
+# J, where the far cut face leaves the ground, lies beyond the margin: no slice is cut off.
 J = (0.5 - (6.0 + d) / n - y(0)) / (t - 1 / n)
 def wedge(h, L):   # as the quantity calculation takes an end wedge
     return r1(L * h * ((L + h * n) / 3 + K / 2))
@@ -57,8 +57,8 @@ def wedge_integral(h, L):   # the trench integral over the wedge, depth falling 
     return K * h * L / 2 + n * h * h * L / 3
 h0 = y(-d); L0 = h0 / (t + 1 / n)
 h1 = y(6.0 + d) - 0.5; L1 = h1 / (1 / n - t)
-total = sum(pieces) + wedge(h0, L0) + wedge(h1, L1)
-print("J", J, "pieces", pieces, "wedges", wedge(h0, L0), wedge(h1, L1), "excavation", r1(total))
+total = sum(slices) + wedge(h0, L0) + wedge(h1, L1)
+print("J", J, "slices", slices, "wedges", wedge(h0, L0), wedge(h1, L1), "excavation", r1(total))
 print("wedges by the integral", wedge_integral(h0, L0), wedge_integral(h1, L1),
       "difference L^2 h/3:", L0 * L0 * h0 / 3, L1 * L1 * h1 / 3)
 print("alpha", math.degrees(math.atan(0.1)))

@@ -2,7 +2,7 @@
 
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/pile/pile_draw_elements.h"
-#include "common/model/pile/pile_outline_pieces.h"
+#include "common/model/pile/pile_outline.h"
 #include "common/model/text/calc_rounding.h"
 
 #include <algorithm>

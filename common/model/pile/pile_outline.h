@@ -1,8 +1,9 @@
 #pragma once
-// The pieces of a pile head's outline under a stepped footing underside, seen across the step: the
+// The strokes of a pile head's outline under a stepped footing underside, seen across the step: the
 // two stub ends with the flat top between them, and arcs of the pile's circle inserted between the
-// minus-side and plus-side points of the piece before. A point of the circle at angle φ (0 at the
-// row's centre line, a quarter turn at the pile's far side along the step) lies at row ∓ r·cos φ.
+// minus-side and plus-side points of the arc or flat top before. A point of the circle at angle φ
+// (0 at the row's centre line, a quarter turn at the pile's far side along the step) lies at
+// row ∓ r·cos φ.
 // Points are world metres, y downward like the drawing lists (common/model/pile/pile_draw_elements.h).
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "common/model/pile/pile_outline_pieces.h"
+#include "common/model/pile/pile_outline.h"
 
 #include "common/model/pile/pile_draw_elements.h"
 
