@@ -66,3 +66,12 @@ print("alpha", math.degrees(math.atan(0.1)))
 # Wall of varying thickness (BW 1.0 over x 1.5..2.5): the slope it covers, run 0.5 rise 0.25.
 covered_varying = r1(round(math.hypot(0.5, 0.25), 3) * 4.0)
 print("varying: covered slope", covered_varying, "footing formwork", r1((upper + lower) * 7.0 + 2 * A - covered_varying))
+
+# The near wedge integrated over the pit's corner itself: at s beyond the bottom's end the end wall
+# stands at height s/n and the ground at h0 - t*s; the side walls flare from the bottom's level, so
+# the section there is the integral of K + 2*n*z from s/n to h0 - t*s. It equals the wedge formula,
+# which exceeds the plain trench integral of the wedge by L^2*h/3 (the walls' flare below s/n).
+N = 20000
+corner = sum((K * ((h0 - t * s) - s / n) + n * ((h0 - t * s) ** 2 - (s / n) ** 2)) * L0 / N
+             for s in ((i + 0.5) * L0 / N for i in range(N)))
+print("near wedge over the corner", round(corner, 4), "formula", round(L0 * h0 * ((L0 + h0 * n) / 3 + K / 2), 4))
