@@ -1,6 +1,7 @@
 #include "abutment/calc/quantities/excavation_footing.h"
 
 #include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/structure/volume.h"
 #include "common/model/geometry/footing_plan.h"
 
 namespace abutment::calc {
@@ -31,6 +32,16 @@ double CheckSurchargeExcavationLine(const CTarvoACalc& model) {
     line.angle = model.GetSoilBlock().m_dThetaD;
     line.depth = model.GetSoilBlock().m_dHd;
     return CalcExcavation(AbutmentExcavationFooting(model), line, 0).value;
+}
+
+ExcavationResult CalcFootingExcavation(const CTarvoACalc& model) {
+    const CTarvoVolume& volume = model.GetVolume();
+    ExcavationLine line;
+    line.angle = volume.m_dValues[CTarvoVolume::kSlopeAngleValue];
+    line.depth = volume.m_dValues[CTarvoVolume::kExcavationDepthValue];
+    line.margin = volume.m_dValues[CTarvoVolume::kExcavationMarginValue];
+    line.wallSlope = volume.m_dValues[CTarvoVolume::kExcavationSlopeValue];
+    return ::CalcExcavation(AbutmentExcavationFooting(model), line, 1);
 }
 
 }  // namespace abutment::calc

@@ -83,6 +83,10 @@ void CPileArrangement::SetRowInclination(int axis, int index, double value) {
     if (CPilePosition* row = Rows(axis).GetRow(index)) row->m_dInclination = value;
 }
 
+void CPileArrangement::SetRowReduction(int axis, int index, double value) {
+    if (CPilePosition* row = Rows(axis).GetRow(index)) row->m_dReduction = value;
+}
+
 int CPileArrangement::GetRow(int axis, int index, CPilePosition& out) const {
     const CPilePosition* row = Rows(axis).GetRow(index);
     if (!row) return 0;

@@ -39,6 +39,8 @@ public:
     // Ignored for a row the axis does not have.
     void SetRowPosition(int axis, int index, double value);
     void SetRowInclination(int axis, int index, double value);
+    // The pile drawing keeps each row's head level here (see UpdatePileHeadLevels).
+    void SetRowReduction(int axis, int index, double value);
     // Copies the row into out: 1, or 0 (out unchanged) for a row the axis does not have.
     int GetRow(int axis, int index, CPilePosition& out) const;
     int IsSymmetric(int axis) const { return Rows(axis).m_nSymmetric; }

@@ -15,6 +15,7 @@
 #include "abutment/model/loads/superload_method.h"
 #include "abutment/model/parapet/parapet_info.h"
 #include "abutment/model/pile/pile_arrangement.h"
+#include "common/model/pile/pile_draw_elements.h"
 #include "abutment/model/root/earth_press_tables.h"
 #include "abutment/model/root/tarvo_body_option.h"
 #include "abutment/model/root/tarvo_option_info.h"
@@ -232,6 +233,17 @@ public:
     const CTarvoVolume& GetVolume() const { return m_volume; }
     CPileArrangement& GetPileArrangement() { return m_pileArrangement; }
     const CPileArrangement& GetPileArrangement() const { return m_pileArrangement; }
+    // The pile drawing list of a direction (0 along the bridge axis, any other across it), rebuilt
+    // after loading and whenever the footing, the wall or the piles change; never stored.
+    CPileDrawElementRoot& GetPileDrawElementRoot(int direction) { return m_pileDrawRoots[direction != 0 ? 1 : 0]; }
+    const CPileDrawElementRoot& GetPileDrawElementRoot(int direction) const {
+        return m_pileDrawRoots[direction != 0 ? 1 : 0];
+    }
+    // Copies the list of a direction into target (the root's copy); 1.
+    int CopyPileDrawElements(int direction, CPileDrawElementRoot& target) const {
+        target.CopyFrom(GetPileDrawElementRoot(direction));
+        return 1;
+    }
     CEqCaseRoot& GetEqCaseRoot() { return m_eqCaseRoot; }
     const CEqCaseRoot& GetEqCaseRoot() const { return m_eqCaseRoot; }
     const CTarvoSafetyDirectInfo& GetSafetyDirectRecord() const { return m_safetyDirectInfo; }
@@ -499,6 +511,7 @@ private:
 
     PostLoadCalculations* m_postLoad = nullptr;  // the document's, not owned
     std::array<CForceTotal, kBodyBlockCount> m_bodyBlocks{};  // not stored
+    std::array<CPileDrawElementRoot, 2> m_pileDrawRoots;      // not stored
     EarthPressCaseTables m_earthPressTables;                  // not stored
 };
 

@@ -22,7 +22,14 @@ public:
     static constexpr int kItemCount = 11;
     static constexpr int kRowCount = 5;
     static constexpr int kPartCount = 3;  // 0 "梁部", 1 "竪壁部", 2 "底版部"
-    // Quantity values.
+    // Quantity values: the inputs of the quantity data ("数量計算ﾃﾞｰﾀ") in the dialog's order, then
+    // the excavation and the total cost.
+    static constexpr int kSlopeAngleValue = 0;        // "斜面の勾配 α", degrees
+    static constexpr int kExcavationDepthValue = 1;   // H from the underside at the wall centre, m
+    static constexpr int kExcavationMarginValue = 2;  // "掘削余裕幅 ｄ", m
+    static constexpr int kExcavationSlopeValue = 3;   // n of "掘削勾配(1:n)"
+    static constexpr int kWallRebarRateValue = 4;     // rebar per m3 of wall concrete
+    static constexpr int kFootingRebarRateValue = 5;  // rebar per m3 of footing concrete
     static constexpr int kExcavationValue = 8;  // "掘削", m3
     static constexpr int kTotalCostValue = 9;   // total approximate cost, thousand yen
     // Rows of the per-part quantities.

@@ -118,4 +118,15 @@ const char* GetFormworkName(int index) {
     return NameAt(names, index);
 }
 
+const char* GetAbutmentChapterName(int chapter, int fullWidth) {
+    static const char* const halfWidth[] = {"入力ﾃﾞｰﾀ",       "設計条件",  "底版中心作用力",
+                                            "胸壁の設計",     "竪壁の設計", "ﾌｰﾁﾝｸﾞの設計(ﾚﾍﾞﾙ1地震)",
+                                            "ﾌｰﾁﾝｸﾞの設計(ﾚﾍﾞﾙ2地震)", "安定計算", "数量計算",
+                                            "概算工費"};
+    static const char* const full[] = {"入力データ", "設計条件", "底版中心作用力", "胸壁の設計", "竪壁の設計",
+                                       "フーチングの設計(レベル１地震動)", "フーチングの設計(レベル２地震動)",
+                                       "安定計算", "数量計算", "概算工費"};
+    return fullWidth != 0 ? NameAt(full, chapter) : NameAt(halfWidth, chapter);
+}
+
 }  // namespace abutment

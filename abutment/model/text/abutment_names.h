@@ -43,5 +43,8 @@ const char* GetRebarSideName(int index);
 const char* GetForceConsiderationName(int flag);
 const char* GetDirectionWord(int across, int index);
 const char* GetFormworkName(int index);
+// The report's chapters 0 (入力ﾃﾞｰﾀ) to 9 (概算工費): half-width kana for fullWidth 0 (the print
+// order's list and the print gate's messages), the full-width form otherwise.
+const char* GetAbutmentChapterName(int chapter, int fullWidth);
 
 }  // namespace abutment

@@ -2,6 +2,7 @@
 #include "pier/calc/print/print_preconditions.h"
 
 #include "common/model/text/name_tables.h"
+#include "common/report/order/print_gate.h"
 #include "common/rc/positions/check_position_root.h"
 #include "pier/calc/footing/footing_check_access.h"
 #include "pier/model/calc_status_bits.h"
@@ -98,20 +99,13 @@ int IsChapterPrintReady(const CTarvoPCalc& model, int chapter) {
 }
 
 void ShowPrintPrecondition(const char* chapterName, const char* calculationName) {
-    ShowPrintGateMessage(std::string("[") + chapterName + "]は" + calculationName + "を終了しないと印刷できません");
+    ShowPrintGateMessage(PrintBlockedText(chapterName, calculationName));
 }
 
 int CheckPrintPreconditions(const CTarvoPCalc& model) {
-    const std::vector<int> chapters = model.GetPrintOrder().Chapters();
-    if (chapters.empty()) {
-        const CPrintFormInfo& form = model.GetPrintForm();
-        if (form.m_bCoverPage != 0 || form.m_bContentsPages != 0) return 1;
-        ShowPrintGateMessage("印刷項目が設定されていません");
-        return 0;
-    }
-    for (int chapter : chapters)
-        if (CheckPrintChapter(model, chapter) == 0) return 0;
-    return 1;
+    return CheckPrintOrderReady(
+        model.GetPrintOrder(), model.GetPrintForm(), [&model](int chapter) { return CheckPrintChapter(model, chapter); },
+        ShowPrintGateMessage);
 }
 
 }  // namespace pier::calc

@@ -1,5 +1,6 @@
 #include "pier/calc/sketch/footing_sketch.h"
 
+#include "common/graphics/figure/footing_sketch_fit.h"
 #include "pier/calc/footing/footing_section_geometry.h"
 #include "pier/calc/shapes/footing_profile.h"
 #include "pier/calc/sketch/pile_draw_build.h"
@@ -18,7 +19,6 @@ namespace {
 using graphics::Point;
 
 constexpr graphics::Colour kSketchBlack{0, 0, 0};
-constexpr graphics::Colour kSketchWhite{255, 255, 255};
 
 int RoundToDevice(double value) { return platform::RoundToInteger<int>(value); }
 
@@ -32,14 +32,6 @@ struct SketchFrame {
 
 void UseSketchPen(graphics::DrawingSurface& surface, graphics::LineStyle style) {
     surface.SetPen(graphics::Pen{kSketchBlack, 0, style});
-}
-
-// An equilateral triangle of the given width standing on its apex at the point.
-void DrawPileHeadMark(graphics::DrawingSurface& surface, Point apex, int width) {
-    if (width <= 0) return;
-    const int height = RoundToDevice(width * std::sqrt(3.0) / 2.0);
-    const Point corners[] = {apex, {apex.x - width / 2, apex.y - height}, {apex.x + width / 2, apex.y - height}};
-    surface.DrawPolygon(corners);
 }
 
 // The profile's top and underside as (x from the footing centre, level) points, left to right.
@@ -111,26 +103,7 @@ void DrawSketchPiles(graphics::DrawingSurface& surface, const CCalcPosDrawingDat
     const CPileDrawElementRoot& piles = layout.m_piles;
     const int bottomY = s.baseY + platform::TruncateToInteger<int>(s.scale * s.pileDepth);
     const int markWidth = platform::TruncateToInteger<int>(s.scale * piles.m_dDiameterBySqrt3);
-    for (std::size_t i = 0; i < piles.GetElementCount(); ++i) {
-        const CPileDrawElement& element = *piles.GetElement(static_cast<std::ptrdiff_t>(i));
-        if (element.GetPointCount() == 0) continue;
-        std::vector<Point> points;
-        int headY = bottomY;
-        for (std::size_t k = 0; k < element.GetPointCount(); ++k) {
-            const CPileDrawPosition& point = element.GetPoint(k);
-            points.push_back({point.m_nX, point.m_nY});
-            headY = std::min(headY, point.m_nY);
-        }
-        UseSketchPen(surface, graphics::LineStyle::Solid);
-        if (element.IsPolygon()) {
-            surface.SetBrush(graphics::Brush{kSketchWhite, graphics::FillStyle::Solid});
-            surface.DrawPolygon(points);
-        } else {
-            for (const Point& head : points) surface.DrawLine(head, {head.x, bottomY});
-        }
-        surface.SetBrush(graphics::Brush{kSketchWhite, graphics::FillStyle::None});
-        DrawPileHeadMark(surface, {element.m_nRowX, headY}, markWidth);
-    }
+    DrawPileSketchElements(surface, piles, [bottomY](int) { return bottomY; }, markWidth);
 }
 
 }  // namespace
@@ -149,15 +122,14 @@ FootingSketchLayout LayoutFootingSketch(const CTarvoPCalc& model, CCalcPosDrawin
     const double below = withDimensions != 0 ? e + 2.4 * f : e + 4.0 * f;
     const double above = withDimensions != 0 ? std::max(6.0 * f, below) : 6.0 * f + e + 0.5 * f;
     const double room = 2.0 * e + 2.0 * f;
-    if (!(g > 0.0) || !(height + s.pileDepth > 0.0)) return s;
-    s.scale = std::min((box.width - room) / g, (box.height - below - above) / (height + s.pileDepth));
-    if (!(s.scale > 0.0)) return s;
+    const FootingSketchFit fit = FitFootingSketch(box.width, box.height, g, height + s.pileDepth, room, above, below);
+    if (!fit.valid) return s;
+    s.scale = fit.scale;
 
-    s.leftX = RoundToDevice((box.width - g * s.scale - room) / 2.0 + e + f);
+    s.leftX = RoundToDevice(fit.left);
     s.rightX = s.leftX + RoundToDevice(g * s.scale);
     s.centreX = s.leftX + RoundToDevice(g * s.scale / 2.0);
-    const double free = box.height - below - above - s.scale * (height + s.pileDepth);
-    s.baseY = RoundToDevice(above + free / 2.0 + s.scale * height);
+    s.baseY = RoundToDevice(fit.top + s.scale * height);
     const SketchFrame frame{s};
     s.topY = frame.Y(height);
     const double centre = model.GetColumnOffset(s.direction);

@@ -6,8 +6,10 @@
 
 #include "common/graphics/surface/drawing_surface.h"
 
-namespace pier {
 class CCalcPosDrawingData;
+
+namespace pier {
+using ::CCalcPosDrawingData;
 class CTarvoPCalc;
 }  // namespace pier
 

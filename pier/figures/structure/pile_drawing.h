@@ -8,8 +8,10 @@
 
 #include "common/graphics/surface/drawing_surface.h"
 
-namespace pier {
 class CPileDrawElementRoot;
+
+namespace pier {
+using ::CPileDrawElementRoot;
 class CTarvoPCalc;
 }  // namespace pier
 

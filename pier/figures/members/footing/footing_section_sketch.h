@@ -8,8 +8,10 @@
 
 #include <vector>
 
-namespace pier {
 class CCalcPosDrawingData;
+
+namespace pier {
+using ::CCalcPosDrawingData;
 class CTarvoPCalc;
 }  // namespace pier
 

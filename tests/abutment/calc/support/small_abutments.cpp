@@ -68,6 +68,19 @@ void ConfigureSmallAbutment(CTarvoACalc& model, const SmallAbutmentOptions& opti
     model.SetFootingShape(SmallFootingShape(options.steps));
 }
 
+void PlaceSmallPiles(CTarvoACalc& model, const std::vector<double>& along, const std::vector<double>& across,
+                     const std::vector<std::pair<int, int>>& absent) {
+    model.SetFoundationType(1);
+    CPileArrangement& piles = model.GetPileArrangement();
+    piles.SetRowCount(0, static_cast<int>(along.size()));
+    piles.SetRowCount(1, static_cast<int>(across.size()));
+    piles.ResetMask();
+    for (const auto& [row, column] : absent) piles.TogglePile(row, column);
+    piles.CountPiles();
+    for (std::size_t i = 0; i < along.size(); ++i) piles.SetRowPosition(0, static_cast<int>(i), along[i]);
+    for (std::size_t j = 0; j < across.size(); ++j) piles.SetRowPosition(1, static_cast<int>(j), across[j]);
+}
+
 std::unique_ptr<CTarvoACalc> MakeSmallAbutment(const SmallAbutmentOptions& options) {
     auto model = std::make_unique<CTarvoACalc>();
     ConfigureSmallAbutment(*model, options);

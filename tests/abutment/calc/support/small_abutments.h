@@ -26,6 +26,9 @@
 #include <memory>
 #include <string>
 
+#include <utility>
+#include <vector>
+
 namespace abutment::test {
 
 struct SmallAbutmentOptions {
@@ -90,5 +93,10 @@ struct DirectCaseForces {
 // direct-foundation result for it with the forces and θ = atan|H/V|; returns the result.
 CTarvoSafetyFoundResult& AddDirectCase(CTarvoACalc& model, int direction, const std::string& name, bool seismic,
                                        const DirectCaseForces& forces);
+
+// Makes model a pile foundation with rows at the given coordinates (from the footing centre) along
+// the bridge axis and across it, every pile present but the (row along, row across) pairs absent.
+void PlaceSmallPiles(CTarvoACalc& model, const std::vector<double>& along, const std::vector<double>& across,
+                     const std::vector<std::pair<int, int>>& absent = {});
 
 }  // namespace abutment::test

@@ -1,10 +1,9 @@
-#include "pier/model/pile/pile_draw_elements.h"
+#include "common/model/pile/pile_draw_elements.h"
 
 #include "platform/core/checked_integer.h"
 
 #include <cmath>
 
-namespace pier {
 
 ZW_IMPLEMENT_PERSISTENT(CPileDrawPosition, platform::PersistentObject, 0)
 ZW_IMPLEMENT_PERSISTENT(CPileDrawElement, platform::PersistentObject, 0)
@@ -91,4 +90,3 @@ int TransformPileDrawElements(CPileDrawElementRoot& root, double scale, std::int
     return 1;
 }
 
-}  // namespace pier

@@ -1,0 +1,72 @@
+#include "abutment/calc/quantities/print_ready.h"
+
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/text/abutment_names.h"
+#include "common/report/order/print_gate.h"
+#include "platform/core/message_service.h"
+
+#include <array>
+#include <string>
+
+namespace abutment::calc {
+
+namespace {
+
+constexpr int kPrintForcesChapter = 2;
+constexpr int kPrintFootingLevel1Chapter = 5;
+constexpr int kPrintStabilityChapter = 7;
+
+// The results each chapter waits for (any bit of the mask; 0 for none) and whether the stability
+// bit reads the direct foundation's whatever the foundation type.
+struct AbutmentChapterGate {
+    std::int32_t mask;
+    std::int32_t anyFoundation;
+};
+constexpr std::array<AbutmentChapterGate, CTarvoACalc::kChapterCount> kAbutmentGates = {{
+    {0, 0},
+    {0, 0},
+    {0, 0},  // by the foundation type, below
+    {CTarvoACalc::kParapetBending, 0},
+    {CTarvoACalc::kWallBending, 0},
+    {CTarvoACalc::kFootingBending, 0},
+    {CTarvoACalc::kFootingEqBending | CTarvoACalc::kFootingEqShear, 0},
+    {CTarvoACalc::kStability, 1},
+    {CTarvoACalc::kQuantities, 0},
+    {CTarvoACalc::kCost, 0},
+}};
+
+void ShowPrintReadyMessage(const std::string& text) {
+    platform::Messages().Show(text, GetProgramTitle(), platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+}
+
+int CheckAbutmentChapter(const CTarvoACalc& model, int chapter) {
+    if (IsAbutmentChapterReady(model, chapter) != 0) return 1;
+    const char* name = GetAbutmentChapterName(chapter, 0);
+    const char* calculation = name;
+    if (chapter == kPrintForcesChapter)
+        calculation = model.GetFoundationType() != 0 ? GetAbutmentChapterName(kPrintFootingLevel1Chapter, 1)
+                                                     : GetAbutmentChapterName(kPrintStabilityChapter, 0);
+    ShowPrintReadyMessage(PrintBlockedText(name, calculation));
+    return 0;
+}
+
+}  // namespace
+
+int IsAbutmentChapterReady(const CTarvoACalc& model, int chapter) {
+    if (chapter < 0 || chapter >= CTarvoACalc::kChapterCount) return 0;
+    if (chapter == kPrintForcesChapter) {
+        const std::int32_t mask = model.GetFoundationType() != 0 ? CTarvoACalc::kFootingBending : CTarvoACalc::kStability;
+        return model.IsCalcDone(mask, 0) != 0 ? 1 : 0;
+    }
+    const AbutmentChapterGate& gate = kAbutmentGates[static_cast<std::size_t>(chapter)];
+    if (gate.mask == 0) return 1;
+    return model.IsCalcDone(gate.mask, gate.anyFoundation) != 0 ? 1 : 0;
+}
+
+int CheckPrintReady(const CTarvoACalc& model) {
+    return CheckPrintOrderReady(
+        model.GetPrintOrder(), model.GetPrintForm(), [&model](int chapter) { return CheckAbutmentChapter(model, chapter); },
+        ShowPrintReadyMessage);
+}
+
+}  // namespace abutment::calc
