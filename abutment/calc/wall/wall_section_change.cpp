@@ -1,0 +1,182 @@
+#include "abutment/calc/wall/wall_section_change.h"
+
+#include "abutment/model/text/abutment_names.h"
+#include "abutment/model/wall/wall_positions.h"
+#include "common/model/text/calc_rounding.h"
+#include "common/rc/design/curve_point_list.h"
+#include "platform/core/message_service.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace abutment::calc {
+
+namespace {
+
+void ShowWallChangeMessage(const std::string& text) {
+    platform::Messages().Show(text, GetProgramTitle(), platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+}
+
+const char* const kWallResistFailed = "抵抗ﾓｰﾒﾝﾄの計算に失敗しました";
+const char* const kWallResistTooSmall = "断面変化後の抵抗ﾓｰﾒﾝﾄが小さすぎます";
+
+// Refines the crossing between b (fails) and c (passes): 1 with the height, 0 on failure (message
+// shown).
+int RefineWallCrossing(double b, double c, const WallMomentEvaluator& evaluate, double& height) {
+    CRcCurvePointList curve;
+    if (curve.Reset() == 0) return 0;
+    for (int pass = 0; pass < kWallCrossingMaxPasses; ++pass) {
+        for (std::size_t i = 0; i < curve.GetCount(); ++i) {
+            CRcCurvePoint* point = curve.GetAt(static_cast<std::ptrdiff_t>(i));
+            if (point == nullptr) return 0;
+            point->m_dX = b + (c - b) * static_cast<double>(i + 1) / 10.0;
+            double moment = 0.0;
+            double resisting = 0.0;
+            if (evaluate == nullptr || evaluate(point->m_dX, moment, resisting) == 0) {
+                ShowWallChangeMessage(kWallResistFailed);
+                return 0;
+            }
+            point->m_dFirst = std::fabs(moment);
+            point->m_dSecond = std::fabs(resisting);
+        }
+        double lo = b;
+        double hi = -1.0e300;  // left alone when no curve point reaches the design moment
+        if (curve.FindCrossing(&lo, &hi) != 0) {
+            height = lo;
+            return 1;
+        }
+        if (hi == -1.0e300) break;
+        b = lo;
+        c = hi;
+    }
+    // No curve point of a pass reaches the design moment, or the passes run out: the diagram gives
+    // no crossing the section could be cut at.
+    ShowWallChangeMessage(kWallResistFailed);
+    return 0;
+}
+
+}  // namespace
+
+double RoundUpWallHeight(double height, double tolerance) {
+    const double rounded = calc_rounding::RoundLength(height);
+    return height - rounded > tolerance ? rounded + 0.001 : rounded;
+}
+
+int FindWallSectionChangeHeight(const std::vector<WallCrossingPoint>& points, const WallMomentEvaluator& evaluate,
+                                double& height) {
+    const WallCrossingPoint* r = nullptr;
+    const WallCrossingPoint* s = nullptr;
+    for (auto it = points.rbegin(); it != points.rend(); ++it) {
+        if (std::fabs(it->moment) > std::fabs(it->resisting)) {
+            r = &*it;
+            break;
+        }
+        s = &*it;
+    }
+    if (r == nullptr) {
+        height = 0.0;
+        return 1;
+    }
+    if (s == nullptr || (r->kinds & WallKind::kTop) != 0) {
+        ShowWallChangeMessage(kWallResistTooSmall);
+        return 0;
+    }
+    double found = 0.0;
+    if ((s->kinds & (WallKind::kChangeAbove | WallKind::kAnyloadAbove)) != 0) {
+        found = r->height;
+    } else {
+        const double b = r->height;
+        const double c = s->height;
+        if (c - b < 0.0001) found = b;
+        else if (RefineWallCrossing(b, c, evaluate, found) == 0) return 0;
+    }
+    for (const WallCrossingPoint& point : points) {
+        if (std::fabs(point.height - found) < 0.0001) {
+            height = point.height;
+            return 1;
+        }
+    }
+    height = RoundUpWallHeight(found, 1e-5);
+    return 1;
+}
+
+int StoreWallFaceCrossing(CWallChangeInfo& change, int face, const std::vector<WallCrossingPoint>& points,
+                          const WallMomentEvaluator& evaluate) {
+    if (face != 0 && face != 1) return 0;
+    double height = 0.0;
+    if (FindWallSectionChangeHeight(points, evaluate, height) == 0) return 0;
+    change.m_faces[static_cast<std::size_t>(face)].ho = height;
+    change.m_dAdoptedHo = std::max(change.m_dAdoptedHo, height);
+    return 1;
+}
+
+int CalcWallAnchorageLength(double factor, double diameter, double diameterBelow, int si, double& la) {
+    const double phi = std::max(diameter, diameterBelow);
+    if (!(phi > 0.0)) return 0;
+    la = calc_rounding::RoundLength(factor * phi / (si != 0 ? 1000.0 : 100.0));
+    return 1;
+}
+
+int CalcWallCutoffPositions(const WallCutoffInput& input, const WallCutoffSearches& searches,
+                            CWallChangeInfo::Face& face) {
+    using V = CWallChangeInfo;
+    face.values.fill(-1.0);
+    face.word = 1;
+    if (input.cutMode == 0) return 1;
+    face.values[V::kLapLength] = input.la;
+    if (input.governing == 0) return 1;
+
+    double cutoff = -1.0;
+    if (input.cutMode == 2) {
+        face.values[V::kHoPrime] = input.h1;
+        face.values[V::kHoPrimePlusLa] = input.h1 + input.la;
+        const double h22 = searches.stressHeight ? searches.stressHeight(input.alpha * input.sigmaSa) : -1.0;
+        if (h22 < 0.0) return 0;
+        face.values[V::kHalfSigmaSa] = h22;
+        cutoff = std::max(h22, input.h1 + input.la);
+    } else {
+        const double h11 = searches.shearHeight ? searches.shearHeight(1) : -1.0;
+        if (h11 < 0.0) return 0;
+        face.values[V::kHo1] = h11;
+        const double used = std::max(h11, input.h1);
+        face.values[V::kHoPrime] = used;
+        face.values[V::kHoPrimePlusLa] = used + input.la;
+        const double h22 = searches.stressHeight ? searches.stressHeight(0.5 * input.sigmaSa) : -1.0;
+        if (h22 < 0.0) return 0;
+        face.values[V::kHalfSigmaSa] = h22;
+        cutoff = std::max(used + input.la, h22);
+        if (input.methodB != 0) {
+            const double h11b = searches.shearHeight ? searches.shearHeight(0) : -1.0;
+            if (h11b < 0.0) return 0;
+            face.values[V::kHo2] = h11b;
+            const double usedB = std::max(h11b, input.h1);
+            face.values[V::kHoSecond] = usedB;
+            face.values[V::kDepthAfter] = input.depth;
+            const double cutoffB = input.depth + usedB + input.la;
+            face.values[V::kHoSecondSum] = cutoffB;
+            if (cutoffB < cutoff) {
+                cutoff = cutoffB;
+                face.word = 0;
+            }
+        }
+    }
+    face.values[V::kHx] = cutoff;
+    return 1;
+}
+
+int ChooseWallGoverningFace(const CWallChangeInfo& change, const int governing[2]) {
+    int face = 0;
+    double best = -1.0;
+    for (int i = 0; i < 2; ++i) {
+        if (governing[i] == 0) continue;
+        const double cutoff = change.m_faces[static_cast<std::size_t>(i)].values[CWallChangeInfo::kHx];
+        if (cutoff > best) {
+            face = i;
+            best = cutoff;
+        }
+    }
+    return face;
+}
+
+}  // namespace abutment::calc

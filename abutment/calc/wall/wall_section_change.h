@@ -1,0 +1,88 @@
+#pragma once
+// Where the wall bars may be cut (断面変化): the height below which the section after the change no
+// longer carries the design moment of a face (the crossing of the design moment with the resisting
+// moment, refined on eleven-point curves), the anchorage length of the cut bars and the cut-off
+// positions of a face by the general rule and by method B. The moments and the section answers come
+// from the caller (GetWallForceAtHeight and the RC section library), so that the searches stay apart
+// from the section calculations.
+
+#include "abutment/model/wall/wall_moment_roots.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace abutment::calc {
+
+// A point of a face's bending diagram: its kind bits (WallKind), height above the wall base, the
+// design moment M and the resisting moment Mr of the section after the change there.
+struct WallCrossingPoint {
+    std::int32_t kinds = 0;
+    double height = 0.0;
+    double moment = 0.0;
+    double resisting = 0.0;
+};
+
+// M and Mr at a height between two points (a curve point of the refinement); 0 when they cannot be
+// computed.
+using WallMomentEvaluator = std::function<int(double height, double& moment, double& resisting)>;
+
+// Passes of the refinement before the search gives up; each pass narrows the bracket tenfold, so
+// a crossing is found within far fewer.
+inline constexpr int kWallCrossingMaxPasses = 40;
+
+// The height of a face below which |M| > |Mr| (points ascending by height). 1 with height 0 when no
+// point fails; 1 with the crossing: the failing point's height when the point above it is the upper
+// side of a section change or load (bits 16, 64), else refined between the two points and rounded
+// up to the next millimetre (a crossing within 0.0001 of a point's height takes that height). 0 with
+// "断面変化後の抵抗ﾓｰﾒﾝﾄが小さすぎます" when the top point already fails, and with
+// "抵抗ﾓｰﾒﾝﾄの計算に失敗しました" when a moment cannot be computed or a pass finds no curve point
+// that reaches the design moment (height then unchanged).
+int FindWallSectionChangeHeight(const std::vector<WallCrossingPoint>& points, const WallMomentEvaluator& evaluate,
+                                double& height);
+
+// The crossing of face (0 or 1) into the section change: the face's ho, and the adopted ho as the
+// larger of both faces. A failing search (0) leaves the record as it was.
+int StoreWallFaceCrossing(CWallChangeInfo& change, int face, const std::vector<WallCrossingPoint>& points,
+                          const WallMomentEvaluator& evaluate);
+
+// A searched height rounded up to the next millimetre: rounded to 3 decimals and raised by 0.001 when
+// the rounding dropped more than tolerance.
+double RoundUpWallHeight(double height, double tolerance);
+
+// la = round(factor · φ / 1000 (SI, φ in mm) or / 100 (φ in cm), 3) with φ the larger of the two bar
+// diameters; 0 when neither is positive.
+int CalcWallAnchorageLength(double factor, double diameter, double diameterBelow, int si, double& la);
+
+// The searches a face's cut-off positions ask for; each answers a negative value on failure.
+struct WallCutoffSearches {
+    // 1-1 by the shear condition τm < 2/3 τa (firstAllowable: τa1, else τa2).
+    std::function<double(int firstAllowable)> shearHeight;
+    // Height at which the steel stress falls to the value.
+    std::function<double(double stress)> stressHeight;
+};
+
+// The values of a face that the cut-off positions take.
+struct WallCutoffInput {
+    int cutMode = 0;         // 0 no cut bars on the face, 1 normal, 2 second rule
+    int governing = 1;       // the face has a governing case
+    int methodB = 0;         // section-change method 1 "方法Ｂ"
+    double h1 = 0.0;         // the section change's h1 (the larger of both faces)
+    double la = 0.0;         // anchorage length
+    double sigmaSa = 0.0;    // σsa of the governing case
+    double alpha = 0.8;      // reduction factor α of σsa (second rule)
+    double depth = 0.0;      // effective depth of the face after the change, m
+};
+
+// Fills the face (values by CWallChangeInfo::FaceValue, word = 1 while the general rule governs)
+// and its cut-off height (kHx). Mode 0 and a face without a governing case keep every value at
+// -1.0. Method B's cut-off d + 1-1' + la replaces the general one only when lower (word 0). 0 when a
+// search fails.
+int CalcWallCutoffPositions(const WallCutoffInput& input, const WallCutoffSearches& searches,
+                            CWallChangeInfo::Face& face);
+
+// The governing face of a section change: the face (with a governing case) whose cut-off height
+// exceeds the highest so far, starting from face 0 and -1.0; on equal heights face 0 stays.
+int ChooseWallGoverningFace(const CWallChangeInfo& change, const int governing[2]);
+
+}  // namespace abutment::calc

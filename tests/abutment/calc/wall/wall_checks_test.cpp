@@ -1,0 +1,369 @@
+// The wall's bending with section change (the crossing search, its rounding and its refusals, the lap
+// length and the cut-off positions) and the wall's shear check (the verdict at a position, the faces
+// by the base moment, the positions of a case and the governing case per face). Moments and shear
+// answers are stand-ins; expected values from tools/abutment_calc/wall_design.py.
+
+#include "abutment/calc/wall/wall_section_change.h"
+#include "abutment/calc/wall/wall_shear_check.h"
+#include "abutment/model/wall/wall_info.h"
+#include "platform/core/message_service.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace abutment::calc {
+namespace {
+
+using K = CWallChangeInfo;
+namespace W = WallKind;
+
+// M(h) = 50 (6 - h) against a constant Mr.
+WallMomentEvaluator LinearMoment(double resisting, int* calls = nullptr) {
+    return [resisting, calls](double h, double& m, double& mr) {
+        if (calls != nullptr) ++*calls;
+        m = 50.0 * (6.0 - h);
+        mr = resisting;
+        return 1;
+    };
+}
+
+std::vector<WallCrossingPoint> LinearPoints(double resisting, std::int32_t belowKinds, std::int32_t aboveKinds,
+                                            double below, double above) {
+    const auto at = [&](std::int32_t kinds, double h) {
+        return WallCrossingPoint{kinds, h, 50.0 * (6.0 - h), resisting};
+    };
+    return {at(W::kBase, 0.0), at(belowKinds, below), at(aboveKinds, above), at(W::kTop, 4.8)};
+}
+
+// A jump of the design moment at height h (a load or a section change): 197.72 below, 150 above.
+std::vector<WallCrossingPoint> JumpPoints(std::int32_t belowKinds, std::int32_t aboveKinds, double h) {
+    return {{W::kBase, 0.0, 300.0, 182.72}, {belowKinds, h, 197.72, 182.72}, {aboveKinds, h, 150.0, 182.72},
+            {W::kTop, 4.8, 60.0, 182.72}};
+}
+
+TEST(WallSectionChangeTest, CrossingHeightIsFoundRoundedOrTakenAtAPoint) {
+    struct Row {
+        const char* name;
+        std::vector<WallCrossingPoint> points;
+        double resisting;
+        int result;
+        double height;
+        const char* message;
+    };
+    const Row rows[] = {
+        // Every point carries its moment: nothing to cut below.
+        {"none fails", LinearPoints(400.0, W::kDivision, W::kDivision, 1.8, 2.5), 400.0, 1, 0.0, nullptr},
+        // Crossing at 6 - 182.72/50 = 2.3456 between two division points: up to 2.346.
+        {"refined", LinearPoints(182.72, W::kDivision, W::kDivision, 1.8, 2.5), 182.72, 1, 2.346, nullptr},
+        // Above a load height the failing point's own height stands, unrounded.
+        {"at a load", JumpPoints(W::kAnyloadBelow, W::kAnyloadAbove, 2.0456), 182.72, 1, 2.0456,
+         nullptr},
+        {"at a change", JumpPoints(W::kChangeBelow, W::kChangeAbove, 2.0456), 182.72, 1, 2.0456,
+         nullptr},
+        // Two points closer than 0.0001: the lower one.
+        {"narrow", LinearPoints(182.72, W::kDivision, W::kDivision, 2.34555, 2.34562), 182.72, 1, 2.34555, nullptr},
+        // The top already fails: the change is refused.
+        {"top fails", LinearPoints(10.0, W::kDivision, W::kDivision, 1.8, 2.5), 10.0, 0, -7.0,
+         "断面変化後の抵抗ﾓｰﾒﾝﾄが小さすぎます"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService scope(messages);
+        double height = -7.0;
+        EXPECT_EQ(FindWallSectionChangeHeight(row.points, LinearMoment(row.resisting), height), row.result);
+        EXPECT_DOUBLE_EQ(height, row.height);
+        if (row.message == nullptr) {
+            EXPECT_TRUE(messages.Shown().empty());
+        } else {
+            ASSERT_EQ(messages.Shown().size(), 1u);
+            EXPECT_EQ(messages.Shown()[0].text, row.message);
+        }
+    }
+}
+
+TEST(WallSectionChangeTest, SearchThatNeverReachesTheResistingMomentEndsAndKeepsTheRecord) {
+    // The diagram's points say the section carries the moment at 2.5, yet between the points no
+    // curve point does (or none can be computed): the search must end, with the message, and the
+    // section-change record stays as it was.
+    const std::vector<WallCrossingPoint> points = LinearPoints(182.72, W::kDivision, W::kDivision, 1.8, 2.5);
+    int calls = 0;
+    const WallMomentEvaluator never = [&calls](double, double& m, double& mr) {
+        ++calls;
+        m = 300.0;
+        mr = 100.0;
+        return 1;
+    };
+    const WallMomentEvaluator broken = [](double, double&, double&) { return 0; };
+    for (const WallMomentEvaluator& evaluate : {never, broken}) {
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService scope(messages);
+        CWallChangeInfo change;
+        change.m_faces[1].ho = 1.234;
+        change.m_dAdoptedHo = 1.5;
+        EXPECT_EQ(StoreWallFaceCrossing(change, 1, points, evaluate), 0);
+        EXPECT_DOUBLE_EQ(change.m_faces[1].ho, 1.234);
+        EXPECT_DOUBLE_EQ(change.m_dAdoptedHo, 1.5);
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_EQ(messages.Shown()[0].text, "抵抗ﾓｰﾒﾝﾄの計算に失敗しました");
+    }
+    EXPECT_LE(calls, 11);
+
+    // A search that succeeds stores the face's ho and the larger adopted one.
+    CWallChangeInfo change;
+    change.m_dAdoptedHo = 1.5;
+    EXPECT_EQ(StoreWallFaceCrossing(change, 0, points, LinearMoment(182.72)), 1);
+    EXPECT_DOUBLE_EQ(change.m_faces[0].ho, 2.346);
+    EXPECT_DOUBLE_EQ(change.m_dAdoptedHo, 2.346);
+}
+
+TEST(WallSectionChangeTest, HeightsRoundUpToTheNextMillimetre) {
+    struct Row {
+        double height, tolerance, expected;
+    };
+    const Row rows[] = {
+        {2.3451, 1e-5, 2.346}, {2.345, 1e-5, 2.345}, {2.345002, 1e-6, 2.346},
+        {2.345002, 1e-5, 2.345}, {2.3449996, 1e-6, 2.345},
+    };
+    for (const Row& row : rows)
+        EXPECT_DOUBLE_EQ(RoundUpWallHeight(row.height, row.tolerance), row.expected) << row.height;
+}
+
+TEST(WallSectionChangeTest, LapLengthIsThirtyBarDiameters) {
+    struct Row {
+        double phi, phiBelow;
+        int si;
+        int result;
+        double la;
+    };
+    const Row rows[] = {
+        {25.0, 0.0, 1, 1, 0.75}, {2.5, 0.0, 0, 1, 0.75}, {29.0, 32.0, 1, 1, 0.96}, {0.0, 0.0, 1, 0, -1.0},
+    };
+    for (const Row& row : rows) {
+        double la = -1.0;
+        EXPECT_EQ(CalcWallAnchorageLength(30.0, row.phi, row.phiBelow, row.si, la), row.result);
+        EXPECT_DOUBLE_EQ(la, row.la);
+    }
+}
+
+TEST(WallSectionChangeTest, CutoffPositionsByRuleAndMethod) {
+    struct Row {
+        const char* name;
+        int cutMode, governing, methodB;
+        double stress22;  // what the stress search answers
+        int result;
+        int word;
+        double hx;
+        double methodBValue;  // kHoSecondSum
+    };
+    const Row rows[] = {
+        {"no cut bars", 0, 1, 0, 3.1, 1, 1, -1.0, -1.0},
+        {"no governing case", 1, 0, 1, 3.1, 1, 1, -1.0, -1.0},
+        {"method A", 1, 1, 0, 3.1, 1, 1, 3.25, -1.0},
+        {"method B higher", 1, 1, 1, 3.1, 1, 1, 3.25, 3.55},
+        {"method B lower", 1, 1, 1, 3.9, 1, 0, 3.55, 3.55},
+        {"second rule", 2, 1, 0, 3.4, 1, 1, 3.4, -1.0},
+        {"search fails", 1, 1, 0, -1.0, 0, 1, -1.0, -1.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WallCutoffInput input;
+        input.cutMode = row.cutMode;
+        input.governing = row.governing;
+        input.methodB = row.methodB;
+        input.h1 = 2.5;
+        input.la = 0.75;
+        input.sigmaSa = 180.0;
+        input.alpha = 0.8;
+        input.depth = 0.3;
+        std::vector<double> asked;
+        WallCutoffSearches searches;
+        searches.shearHeight = [](int first) { return first != 0 ? 2.2 : 1.9; };
+        searches.stressHeight = [&](double stress) {
+            asked.push_back(stress);
+            return row.stress22;
+        };
+        CWallChangeInfo::Face face;
+        face.word = 7;
+        EXPECT_EQ(CalcWallCutoffPositions(input, searches, face), row.result);
+        EXPECT_EQ(face.word, row.word);
+        EXPECT_DOUBLE_EQ(face.values[K::kHx], row.hx);
+        EXPECT_DOUBLE_EQ(face.values[K::kHoSecondSum], row.methodBValue);
+        if (row.methodB == 0) {
+            // Method A never sets the method-B values.
+            EXPECT_DOUBLE_EQ(face.values[K::kHo2], -1.0);
+            EXPECT_DOUBLE_EQ(face.values[K::kDepthAfter], -1.0);
+        }
+        EXPECT_DOUBLE_EQ(face.values[K::kLapLength], row.cutMode == 0 ? -1.0 : 0.75);
+        if (row.cutMode == 2) {
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_DOUBLE_EQ(asked[0], 144.0);
+        }
+        if (row.cutMode == 1 && row.governing != 0 && row.stress22 > 0.0) {
+            ASSERT_FALSE(asked.empty());
+            EXPECT_DOUBLE_EQ(asked[0], 90.0);
+        }
+    }
+}
+
+TEST(WallSectionChangeTest, GoverningFaceHasTheHighestCutoff) {
+    struct Row {
+        double hx0, hx1;
+        int governing0, governing1;
+        int face;
+    };
+    const Row rows[] = {
+        {3.2, 3.2, 1, 1, 0}, {3.2, 3.3, 1, 1, 1}, {3.2, 3.9, 1, 0, 0}, {-1.0, 2.0, 0, 1, 1}, {-1.0, -1.0, 0, 0, 0},
+    };
+    for (const Row& row : rows) {
+        CWallChangeInfo change;
+        change.m_faces[0].values[K::kHx] = row.hx0;
+        change.m_faces[1].values[K::kHx] = row.hx1;
+        const int governing[2] = {row.governing0, row.governing1};
+        EXPECT_EQ(ChooseWallGoverningFace(change, governing), row.face) << row.hx0 << " " << row.hx1;
+    }
+}
+
+TEST(WallShearCheckTest, PositionVerdictFromItsAnswer) {
+    struct Row {
+        double tauM, tauA1, tauA2, required, provided;
+        int passes, a1Ok, a2Ok, needRebar;
+    };
+    const Row rows[] = {
+        {0.30, 0.35, 1.9, 0.0, 0.0, 1, 1, 1, 0},
+        {0.35, 0.35, 1.9, 50.0, 0.0, 1, 1, 1, 0},
+        // Beyond τa1 but the bars carry what is required and τm ≤ τa2: passes, needs shear bars.
+        {0.50, 0.35, 1.9, 100.0, 120.0, 1, 0, 1, 1},
+        {0.50, 0.35, 1.9, 150.0, 120.0, 0, 0, 1, 1},
+        {2.00, 0.35, 1.9, 0.0, 100.0, 0, 0, 0, 1},
+    };
+    for (const Row& row : rows) {
+        CRcBeamShearResult answer;
+        answer.m_dTauM = row.tauM;
+        answer.m_dTauA1 = row.tauA1;
+        answer.m_dTauA2 = row.tauA2;
+        answer.m_dShPrime = row.required;
+        answer.m_dSs = row.provided;
+        int needRebar = 0;
+        EXPECT_EQ(EvaluateWallShearPosition(answer, needRebar), row.passes) << row.tauM;
+        EXPECT_EQ(answer.m_nTauA1Ok, row.a1Ok);
+        EXPECT_EQ(answer.m_nTauA2Ok, row.a2Ok);
+        EXPECT_EQ(needRebar, row.needRebar);
+    }
+    EXPECT_EQ(GetWallShearFaces(-5.0), 1);
+    EXPECT_EQ(GetWallShearFaces(0.0), 3);
+    EXPECT_EQ(GetWallShearFaces(7.0), 2);
+}
+
+// A wall with a section change at 2.0 and the given number of shear-bar ranges.
+std::unique_ptr<CAbutTWallInfo> ShearWall(int ranges) {
+    auto wall = std::make_unique<CAbutTWallInfo>();
+    wall->SetSection(CAbutTWallInfo::CreateSectionRoot(0), 0);
+    auto change = CAbutTWallInfo::CreateSectionRoot(1);
+    change->GetBentBarArrangement()->m_dValues[0] = 2.0;
+    wall->SetSection(std::move(change), 1);
+    for (int i = 0; i < ranges; ++i) wall->InsertShearBarRange(std::make_unique<CRcShearStArrInfo>(), i);
+    return wall;
+}
+
+TEST(WallShearCheckTest, PositionsOfACaseAndTheSideALoadCountsFor) {
+    struct Row {
+        int ranges;
+        std::vector<double> rangeTops;
+        std::vector<std::pair<double, std::int32_t>> expected;  // height, kinds
+        std::vector<int> barRange;
+    };
+    const Row rows[] = {
+        {2, {1.5, 4.8},
+         {{0.0, W::kBase}, {1.5, W::kBarRangeBelow}, {1.5, W::kBarRangeAbove}, {2.0, W::kChangeBelow},
+          {2.0, W::kChangeAbove}, {3.0, W::kAnyloadBelow}, {3.0, W::kAnyloadAbove}, {4.8, W::kTop}},
+         {0, 0, 1, 1, 1, 1, 1, 1}},
+        // One range: no boundary; no range at all: no range index.
+        {1, {4.8},
+         {{0.0, W::kBase}, {2.0, W::kChangeBelow}, {2.0, W::kChangeAbove}, {3.0, W::kAnyloadBelow},
+          {3.0, W::kAnyloadAbove}, {4.8, W::kTop}},
+         {0, 0, 0, 0, 0, 0}},
+        {0, {},
+         {{0.0, W::kBase}, {2.0, W::kChangeBelow}, {2.0, W::kChangeAbove}, {3.0, W::kAnyloadBelow},
+          {3.0, W::kAnyloadAbove}, {4.8, W::kTop}},
+         {-1, -1, -1, -1, -1, -1}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.ranges);
+        auto wall = ShearWall(row.ranges);
+        CWallShearCaseInfo shearCase;
+        ASSERT_EQ(BuildWallShearPositions(*wall, shearCase, 4.8, row.rangeTops, {3.0}), 1);
+        ASSERT_EQ(shearCase.GetCount(), row.expected.size());
+        for (std::size_t i = 0; i < row.expected.size(); ++i) {
+            const CWallPositionBase* position = shearCase.GetPosition(static_cast<std::ptrdiff_t>(i));
+            EXPECT_DOUBLE_EQ(position->m_dHeight, row.expected[i].first) << i;
+            EXPECT_EQ(position->m_nKinds, row.expected[i].second) << i;
+            EXPECT_EQ(position->m_nBarRange, row.barRange[i]) << i;
+            // A load exactly at the height counts for the upper side only.
+            EXPECT_EQ(GetWallShearSectionFlag(*position), position->Has(W::kAnyloadAbove) ? 1 : 0);
+            EXPECT_EQ(position->m_nSegment, position->m_dHeight > 2.0 || position->Has(W::kChangeAbove) ? 1 : 0)
+                << i;
+        }
+    }
+}
+
+TEST(WallShearCheckTest, GoverningCasePerFaceAndShearBars) {
+    // Three wall-base sub-cases: moments -10 (face 0), 0 (both faces) and 12 (face 1).
+    auto wall = ShearWall(0);
+    CWallMomentRoot* base = wall->GetMomentRoot(0);
+    for (int j = 0; j < 3; ++j) {
+        std::unique_ptr<CRcResultBase> result = base->CreateResult();
+        result->SetCaseIndex(j);
+        result->SetInertiaDirection(j == 2 ? 1 : 0);
+        base->AddResult(std::move(result));
+    }
+    wall->m_nBendingDone = 1;
+    ASSERT_EQ(wall->BuildShearCases(), 1);
+    ASSERT_EQ(wall->GetShearCaseCount(), 3u);
+    for (std::size_t q = 0; q < 3; ++q)
+        ASSERT_EQ(BuildWallShearPositions(*wall, *wall->GetShearCase(static_cast<std::ptrdiff_t>(q)), 4.8, {}, {}), 1);
+
+    // Per case: design shear at the base and capacity 200; case 0 needs shear bars at the base.
+    const double shears[3] = {100.0, 140.0, 160.0};  // ratios 0.5, 0.7, 0.8
+    const WallShearAnswerHook answer = [&](const CWallShearCaseInfo& shearCase, CWallShearInfo& position) {
+        const int q = shearCase.m_nCaseNumber;
+        position.m_result.m_dCapacityTotal = 200.0;
+        position.m_result.SetShear(position.Has(W::kBase) ? shears[q] : 20.0);
+        position.m_result.m_dTauA1 = 0.35;
+        position.m_result.m_dTauA2 = 1.9;
+        position.m_result.m_dTauM = q == 0 && position.Has(W::kBase) ? 0.5 : 0.2;
+        position.m_result.m_dShPrime = 10.0;
+        position.m_result.m_dSs = 50.0;
+        return 1;
+    };
+    EXPECT_FALSE(HasWallShearBars(*wall));
+    ASSERT_EQ(UpdateWallShearGoverning(*wall, {-10.0, 0.0, 12.0}, answer), 1);
+    EXPECT_EQ(wall->IsShearDone(), 1);
+    ASSERT_TRUE(HasWallShearGoverningCase(*wall, 0));
+    ASSERT_TRUE(HasWallShearGoverningCase(*wall, 1));
+    EXPECT_EQ(wall->m_governingShear[0].m_nShearCase, 1);
+    EXPECT_EQ(wall->m_governingShear[1].m_nShearCase, 2);
+    EXPECT_EQ(wall->m_governingShear[1].m_nInertiaDirection, 1);
+    EXPECT_DOUBLE_EQ(wall->m_governingShear[0].m_dMaxCapacity, 200.0);
+    EXPECT_DOUBLE_EQ(wall->m_governingShear[0].m_dDiagramMax, 200.0);
+    EXPECT_EQ(wall->m_governingShear[0].m_nChecked, 1);
+    EXPECT_EQ(wall->m_governingShear[1].m_nChecked, 0);
+    double capacity = 0.0;
+    double shear = 0.0;
+    EXPECT_DOUBLE_EQ(GetWallShearMaxRatio(*wall->GetShearCase(2), capacity, shear), 0.8);
+    EXPECT_DOUBLE_EQ(shear, 160.0);
+    EXPECT_EQ(wall->GetShearCase(0)->m_nWord3, 0);
+
+    // Shear bars need a range; a missing base moment fails.
+    EXPECT_FALSE(HasWallShearBars(*wall));
+    wall->InsertShearBarRange(std::make_unique<CRcShearStArrInfo>(), 0);
+    EXPECT_TRUE(HasWallShearBars(*wall));
+    EXPECT_FALSE(HasWallShearGoverningCase(*wall, 2));
+    EXPECT_EQ(UpdateWallShearGoverning(*wall, {-10.0}, answer), 0);
+}
+
+}  // namespace
+}  // namespace abutment::calc

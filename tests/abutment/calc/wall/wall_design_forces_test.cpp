@@ -1,0 +1,411 @@
+// The wall's design forces: how the terms of a section combine (eccentric moments, inertia senses,
+// the parapet-top overload, the earth pressure at and above the base), the moment-distribution
+// methods with the reduction to one metre of wall width, and the sub-cases of the bridge-axis cases.
+// The terms are stand-ins with round values; expected values from tools/abutment_calc/wall_design.py.
+
+#include "abutment/calc/support/small_abutments.h"
+#include "abutment/calc/wall/wall_design_forces.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "common/model/forces/force_kind.h"
+#include "common/model/forces/force_table.h"
+#include "common/rc/positions/rc_moment_results.h"
+#include "platform/core/message_service.h"
+#include "support/globals_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace abutment::calc {
+namespace {
+
+constexpr double kTol = 1e-9;
+
+// What the stand-in earth pressure at the base was given.
+struct GivenToBase {
+    double v = 0.0;
+    double h = 0.0;
+    double t = 0.0;
+    int calls = 0;
+};
+
+// Stand-in terms with the same values at every level (wall_design.py).
+WallForceTerms StandInTerms(GivenToBase* given = nullptr) {
+    WallForceTerms terms;
+    terms.superstructure = [](int, int, double, CForceList& out) {
+        out.m_dV = 400.0;
+        out.m_dH = 40.0;
+        out.m_dMx = 80.0;
+        out.m_dMy = 200.0;
+        out.m_dVs = 300.0;
+        out.m_dMs = 60.0;
+        return 1;
+    };
+    terms.body = [](double, CForceList& out) {
+        out.m_dV = 500.0;
+        out.m_dH = 100.0;
+        out.m_dMx = -20.0;
+        out.m_dMy = 350.0;
+        out.m_dVs = 500.0;
+        out.m_dMs = -20.0;
+    };
+    // The overload term gives an H and M of its own, which the wall never takes.
+    terms.parapetTopOverload = [](int, CForceList& out) {
+        out.m_dV = 30.0;
+        out.m_dMx = 12.0;
+        out.m_dH = 99.0;
+        out.m_dMy = 77.0;
+    };
+    terms.anyloads = [](CForceTableRoot*, int, int, int, double, int, CForceList&) { return 0; };
+    terms.baseEarthPressure = [given](int, int, double, double, const CForceList& g, CForceList& out) {
+        if (given != nullptr) *given = GivenToBase{g.m_dV, g.m_dH, g.m_dMy, given->calls + 1};
+        out.m_dV = 60.0;
+        out.m_dH = 150.0;
+        out.m_dMx = 36.0;
+        out.m_dMy = 270.0;
+        return 1;
+    };
+    terms.earthPressureAt = [](int, int, double, double, double, CForceList& out) {
+        out.m_dV = 60.0;
+        out.m_dH = 150.0;
+        out.m_dMx = 36.0;
+        out.m_dMy = 270.0;
+    };
+    terms.enteredPressureHeight = [] { return 6.0; };
+    return terms;
+}
+
+class WallDesignForcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_UnitSystem = 1;
+        model_ = test::MakeSmallAbutment({});
+        test::SetWallDesignWall(*model_);
+        test::AddBridgeAxisCase(*model_, 0, 1.5);
+        COverloadInfo overload;
+        model_->GetOverload(overload);
+        overload.m_nParapetLoading = 1;
+        model_->SetOverload(overload);
+        CAbutTWallInfo& wall = model_->GetWallInfo();
+        wall.m_nVerticalEccentricity = 1;
+        wall.m_nEarthPressureVertical = 1;
+        wall.m_nParapetOverload = 1;
+    }
+
+    static CForceList CaseTotal(int sign, int water = 0) {
+        CForceList total;
+        total.m_nDirection = 0;
+        total.m_nCaseIndex = 0;
+        total.m_nInertiaDirection = sign;
+        total.m_nBuoyancy = water;
+        return total;
+    }
+
+    test_support::GlobalsScope globals_;
+    std::unique_ptr<CTarvoACalc> model_;
+};
+
+TEST_F(WallDesignForcesTest, BaseTotalsTakeEccentricMomentsAndInertiaAsTheOptionsSay) {
+    struct Row {
+        int eccentric;
+        int sign;
+        double v, h, m, v2, m2;
+        std::array<double, 6> summary;
+        double givenH, givenT;
+    };
+    const Row rows[] = {
+        {1, 0, 990.0, 190.0, 482.0, 860.0, 274.0, {-20.0, -20.0, 280.0, 60.0, 222.0, 234.0}, 40.0, 248.0},
+        // Without eccentric moments none enters M, yet the earth pressure still weighs T with them.
+        {0, 0, 990.0, 190.0, 434.0, 860.0, 234.0, {0.0, 0.0, 200.0, 0.0, 234.0, 234.0}, 40.0, 248.0},
+        {1, 1, 990.0, 290.0, 832.0, 860.0, 274.0, {330.0, -20.0, 280.0, 60.0, 222.0, 234.0}, 140.0, 598.0},
+        {1, 2, 990.0, 90.0, 132.0, 860.0, 274.0, {-370.0, -20.0, 280.0, 60.0, 222.0, 234.0}, -60.0, -102.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "eccentric " << row.eccentric << " sign " << row.sign);
+        model_->GetWallInfo().m_nVerticalEccentricity = row.eccentric;
+        GivenToBase given;
+        const WallForceTerms terms = StandInTerms(&given);
+        CForceList total = CaseTotal(row.sign);
+        WallForceSummary summary{};
+        WallBaseEarthPressure kept;
+        WallSectionRequest request;
+        request.baseRecord = &kept;
+        ASSERT_EQ(GetForceOfWallByCase0(*model_, terms, request, total, summary), 1);
+        EXPECT_NEAR(total.m_dV, row.v, kTol);
+        EXPECT_NEAR(total.m_dH, row.h, kTol);
+        EXPECT_NEAR(total.m_dM, row.m, kTol);
+        EXPECT_NEAR(total.m_dVs, row.v2, kTol);
+        EXPECT_NEAR(total.m_dMs, row.m2, kTol);
+        EXPECT_DOUBLE_EQ(total.m_dCaseFactor, 1.5);
+        for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(summary[i], row.summary[i], kTol) << "summary " << i;
+        EXPECT_EQ(given.calls, 1);
+        EXPECT_NEAR(given.v, 930.0, kTol);
+        EXPECT_NEAR(given.h, row.givenH, kTol);
+        EXPECT_NEAR(given.t, row.givenT, kTol);
+        EXPECT_EQ(kept.held, 1);
+        EXPECT_DOUBLE_EQ(kept.pressureHeight, 6.0);
+    }
+}
+
+TEST_F(WallDesignForcesTest, ElementsShowOnlyTheComponentsEachTermHas) {
+    const WallForceTerms terms = StandInTerms();
+    for (const int eccentric : {0, 1}) {
+        SCOPED_TRACE(eccentric);
+        model_->GetWallInfo().m_nVerticalEccentricity = eccentric;
+        CForceTableRoot table;
+        CForceList total = CaseTotal(0);
+        WallForceSummary summary{};
+        WallSectionRequest request;
+        request.table = &table;
+        ASSERT_EQ(GetForceOfWallByCase0(*model_, terms, request, total, summary), 1);
+
+        const CForceTableElement* reaction = table.FindElement(ForceKind::SuperstructureReaction);
+        ASSERT_NE(reaction, nullptr);
+        EXPECT_EQ(reaction->m_bUseMx, eccentric);
+        EXPECT_DOUBLE_EQ(reaction->m_dMy, 200.0);
+
+        // A normal case shows the body's weight but no inertia.
+        const CForceTableElement* body = table.FindElement(ForceKind::Body);
+        ASSERT_NE(body, nullptr);
+        EXPECT_DOUBLE_EQ(body->m_dV, 500.0);
+        EXPECT_EQ(body->m_bUseH, 0);
+        EXPECT_EQ(body->m_bUseMy, 0);
+        EXPECT_EQ(body->m_bUseMx, eccentric);
+
+        // The parapet-top overload: V and its eccentric moment, never an H.
+        const CForceTableElement* overload = table.FindElement(ForceKind::AbutmentSurchargeLoad);
+        ASSERT_NE(overload, nullptr);
+        EXPECT_DOUBLE_EQ(overload->m_dV, 30.0);
+        EXPECT_EQ(overload->m_bUseH, 0);
+        EXPECT_EQ(overload->m_bUseMy, 0);
+        EXPECT_DOUBLE_EQ(overload->m_dMx, eccentric != 0 ? -12.0 : 0.0);
+        EXPECT_DOUBLE_EQ(total.m_dH, 190.0);
+
+        const CForceTableElement* earth = table.FindElement(ForceKind::AbutmentEarthPressure);
+        ASSERT_NE(earth, nullptr);
+        EXPECT_DOUBLE_EQ(earth->m_dV, 60.0);
+        EXPECT_DOUBLE_EQ(earth->m_dH, 150.0);
+        EXPECT_DOUBLE_EQ(earth->m_dMx, -36.0);
+        EXPECT_DOUBLE_EQ(earth->m_dMy, 270.0);
+    }
+
+    // A seismic sense shows the inertia of the body with s1 · s2 (start side, negative sense).
+    CForceTableRoot table;
+    CForceList total = CaseTotal(2);
+    WallForceSummary summary{};
+    WallSectionRequest request;
+    request.table = &table;
+    ASSERT_EQ(GetForceOfWallByCase0(*model_, terms, request, total, summary), 1);
+    const CForceTableElement* body = table.FindElement(ForceKind::Body);
+    ASSERT_NE(body, nullptr);
+    EXPECT_DOUBLE_EQ(body->m_dH, -100.0);
+    EXPECT_DOUBLE_EQ(body->m_dMy, -350.0);
+}
+
+TEST_F(WallDesignForcesTest, MissingCaseShowsTheInternalErrorAndFails) {
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scope(messages);
+    CForceList total = CaseTotal(0);
+    total.m_nCaseIndex = 3;
+    WallForceSummary summary{};
+    EXPECT_EQ(GetForceOfWallByCase0(*model_, StandInTerms(), WallSectionRequest{}, total, summary), 0);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "#内部ｴﾗｰ::GetForceOfWallByCase0:001");
+}
+
+TEST_F(WallDesignForcesTest, SectionsAboveTheBaseFollowTheMomentMethodPerMetre) {
+    struct Row {
+        int method;
+        double z;
+        double v, h, m, m2;
+    };
+    const Row rows[] = {
+        {0, 0.0, 247.5, 47.5, 120.5, 68.5},
+        {1, 2.0, 242.5, 35.0, 76.3, 45.0},
+        // Above HW - HP + Ho only the body line adds to the section's own moments.
+        {1, 5.5, 233.8, 13.1, 1.5, 4.5},
+        {2, 2.0, 242.5, 35.0, 83.4, 47.4},
+        {2, 5.5, 233.8, 13.1, 18.6, 10.6},
+    };
+    const WallForceTerms terms = StandInTerms();
+    model_->GetWallInfo().m_dZeroMomentHeight = 0.5;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "method " << row.method << " z " << row.z);
+        model_->GetWallInfo().m_nMomentMethod = row.method;
+        // The base of the sub-case first: its result and the earth pressure it keeps.
+        CRcWallMomentResult baseResult;
+        WallBaseEarthPressure kept;
+        CForceList atBase = CaseTotal(0);
+        WallSectionRequest base;
+        base.table = &baseResult;
+        base.baseRecord = &kept;
+        ASSERT_EQ(GetWallForceAtHeight(*model_, terms, base, atBase), 1);
+
+        CForceList total = CaseTotal(0);
+        WallSectionRequest request;
+        request.z = row.z;
+        request.baseResult = &baseResult;
+        request.baseRecord = &kept;
+        ASSERT_EQ(GetWallForceAtHeight(*model_, terms, request, total), 1);
+        EXPECT_NEAR(total.m_dV, row.v, kTol);
+        EXPECT_NEAR(total.m_dH, row.h, kTol);
+        EXPECT_NEAR(total.m_dM, row.m, kTol);
+        EXPECT_NEAR(total.m_dMs, row.m2, kTol);
+    }
+}
+
+TEST_F(WallDesignForcesTest, EarthPressureAboveTheBaseScalesWhatTheBaseHad) {
+    const WallForceTerms terms = StandInTerms();
+    // Entered pressures without a kept base record: V and H by Q², M by Q, Me = V · round(BW/2, 3).
+    CEarthPressInfo& record = model_->GetWallInfo().m_backfill;
+    record.m_nInputMethod = 1;
+    CRcWallMomentResult baseResult;
+    {
+        CForceList atBase = CaseTotal(0);
+        WallSectionRequest base;
+        base.table = &baseResult;
+        ASSERT_EQ(GetWallForceAtHeight(*model_, terms, base, atBase), 1);
+    }
+    CForceTableRoot table;
+    CForceList total = CaseTotal(0);
+    WallForceSummary summary{};
+    WallSectionRequest request;
+    request.z = 2.0;
+    request.table = &table;
+    request.baseResult = &baseResult;
+    ASSERT_EQ(GetForceOfWallByCase0(*model_, terms, request, total, summary), 1);
+    const CForceTableElement* earth = table.FindElement(ForceKind::AbutmentEarthPressure);
+    ASSERT_NE(earth, nullptr);
+    EXPECT_DOUBLE_EQ(earth->m_dV, 26.7);
+    EXPECT_DOUBLE_EQ(earth->m_dH, 66.7);
+    EXPECT_DOUBLE_EQ(earth->m_dMx, -16.0);
+    EXPECT_DOUBLE_EQ(earth->m_dMy, 180.0);
+
+    // A base result without earth pressure: the section takes none and shows no element.
+    WallForceTerms none = terms;
+    none.baseEarthPressure = [](int, int, double, double, const CForceList&, CForceList&) { return 0; };
+    CRcWallMomentResult bare;
+    {
+        CForceList atBase = CaseTotal(0);
+        WallSectionRequest base;
+        base.table = &bare;
+        ASSERT_EQ(GetWallForceAtHeight(*model_, none, base, atBase), 1);
+        EXPECT_EQ(bare.FindElement(ForceKind::AbutmentEarthPressure), nullptr);
+    }
+    CForceTableRoot above;
+    total = CaseTotal(0);
+    request.table = &above;
+    request.baseResult = &bare;
+    ASSERT_EQ(GetForceOfWallByCase0(*model_, terms, request, total, summary), 1);
+    EXPECT_EQ(above.FindElement(ForceKind::AbutmentEarthPressure), nullptr);
+    EXPECT_NEAR(total.m_dH, 40.0, kTol);
+
+    // Above the base without the base result: failure.
+    request.baseResult = nullptr;
+    EXPECT_EQ(GetForceOfWallByCase0(*model_, terms, request, total, summary), 0);
+}
+
+TEST_F(WallDesignForcesTest, WallWeightIsTakenAboveTheSectionLevelOverTheUnderside) {
+    // The model's own terms on the small abutment: Zw 1.0, Hw 6.0 (wall_design.py); no reactions,
+    // loads, overload or vertical earth pressure, so V is the wall's weight above the section.
+    auto model = test::MakeSmallAbutment({});
+    test::AddBridgeAxisCase(*model, 0);
+    ASSERT_NEAR(model->GetStructWallRecord().m_dFootingTopLevel, 1.0, 1e-9);
+    ASSERT_NEAR(model->GetStructWallRecord().m_dHw, 6.0, 1e-9);
+    const WallForceTerms terms = MakeModelWallForceTerms(*model);
+    CRcWallMomentResult baseResult;
+    WallBaseEarthPressure kept;
+    for (const auto& [z, v] : {std::pair{0.0, 611.5}, std::pair{2.0, 376.3}}) {
+        SCOPED_TRACE(z);
+        CForceList total = CaseTotal(0);
+        WallForceSummary summary{};
+        WallSectionRequest request;
+        request.z = z;
+        request.table = z > 0.0 ? nullptr : &baseResult;
+        request.baseResult = &baseResult;
+        request.baseRecord = &kept;
+        ASSERT_EQ(GetForceOfWallByCase0(*model, terms, request, total, summary), 1);
+        EXPECT_NEAR(total.m_dV, v, 1e-9);
+    }
+}
+
+TEST_F(WallDesignForcesTest, SubCasesFollowInertiaCodeAndWaterChoice) {
+    model_->GetCalcCases().ClearCalcCases();
+    for (const int code : {0, 1, 2, 3, 7}) test::AddBridgeAxisCase(*model_, code);
+    struct Row {
+        std::array<std::int32_t, 2> water;  // normal, seismic
+        std::vector<std::array<int, 3>> expected;  // case, sense, water
+    };
+    const Row rows[] = {
+        {{0, 0}, {{0, 0, 0}, {1, 1, 0}, {1, 2, 0}, {2, 1, 0}, {3, 2, 0}, {4, 0, 0}}},
+        {{2, 1}, {{0, 0, 0}, {0, 0, 1}, {1, 1, 1}, {1, 2, 1}, {2, 1, 1}, {3, 2, 1}, {4, 0, 0}, {4, 0, 1}}},
+    };
+    const WallForceTerms terms = StandInTerms();
+    for (const Row& row : rows) {
+        model_->GetWallInfo().m_nWaterState = row.water;
+        model_->GetWallInfo().ClearBendingSections();
+        ASSERT_EQ(model_->GetWallInfo().SetSection(CAbutTWallInfo::CreateSectionRoot(0), 0), 1);
+        CWallMomentRoot* root = model_->GetWallInfo().GetMomentRoot(0);
+        CForceListRoot lists;
+        std::vector<WallBaseEarthPressure> kept;
+        ASSERT_EQ(CalcWallSectionForces(*model_, terms, root, lists, 0.0, 1, kept), 1);
+        ASSERT_EQ(lists.GetCount(), row.expected.size());
+        ASSERT_EQ(root->GetResultCount(), row.expected.size());
+        ASSERT_EQ(kept.size(), row.expected.size());
+        for (std::size_t i = 0; i < row.expected.size(); ++i) {
+            SCOPED_TRACE(i);
+            const CForceList* list = lists.GetAt(static_cast<std::ptrdiff_t>(i));
+            const CRcResultBase* result = root->GetResult(static_cast<std::ptrdiff_t>(i), 1);
+            ASSERT_NE(result, nullptr);
+            EXPECT_EQ(list->m_nCaseIndex, row.expected[i][0]);
+            EXPECT_EQ(list->m_nInertiaDirection, row.expected[i][1]);
+            EXPECT_EQ(list->m_nBuoyancy, row.expected[i][2]);
+            EXPECT_EQ(result->GetCaseIndex(), row.expected[i][0]);
+            EXPECT_EQ(result->GetInertiaDirection(), row.expected[i][1]);
+            EXPECT_EQ(result->GetBuoyancy(), row.expected[i][2]);
+            EXPECT_DOUBLE_EQ(result->GetMoment(), list->m_dM);
+        }
+    }
+    // The unknown code is stored back as none.
+    EXPECT_EQ(model_->GetCalcCases().GetCalcCase(0, 4)->m_inertiaDirection, CaseInertiaDirection::None);
+}
+
+TEST_F(WallDesignForcesTest, FailingSubCaseLeavesNoPartialResult) {
+    test::AddBridgeAxisCase(*model_, 1);
+    test::AddBridgeAxisCase(*model_, 0);
+    CAbutTWallInfo& wall = model_->GetWallInfo();
+    ASSERT_EQ(wall.SetSection(CAbutTWallInfo::CreateSectionRoot(0), 0), 1);
+    const WallForceTerms good = StandInTerms();
+    WallForceTerms bad = good;
+    // The second case's negative sense fails in its arbitrary loads.
+    bad.anyloads = [](CForceTableRoot*, int caseIndex, int sign, int, double, int, CForceList&) {
+        return caseIndex == 1 && sign == 2 ? -1 : 0;
+    };
+
+    // A base run with new results: nothing kept, the bending state cleared, the section kept.
+    wall.m_nBendingDone = 1;
+    CForceListRoot lists;
+    std::vector<WallBaseEarthPressure> kept;
+    EXPECT_EQ(CalcWallSectionForces(*model_, bad, wall.GetMomentRoot(0), lists, 0.0, 1, kept), 0);
+    EXPECT_EQ(lists.GetCount(), 0u);
+    EXPECT_TRUE(kept.empty());
+    ASSERT_NE(wall.GetMomentRoot(0), nullptr);
+    EXPECT_EQ(wall.GetMomentRoot(0)->GetResultCount(), 0u);
+    EXPECT_EQ(model_->IsCalcDone(CTarvoACalc::kWallBending, 0), 0);
+
+    // A refill above the base: the results stay as the base run left them.
+    ASSERT_EQ(CalcWallSectionForces(*model_, good, wall.GetMomentRoot(0), lists, 0.0, 1, kept), 1);
+    ASSERT_EQ(wall.GetMomentRoot(0)->GetResultCount(), 4u);
+    std::vector<double> moments;
+    for (std::size_t i = 0; i < 4; ++i) moments.push_back(wall.GetMomentRoot(0)->GetResult(static_cast<std::ptrdiff_t>(i), 1)->GetMoment());
+    EXPECT_EQ(CalcWallSectionForces(*model_, bad, wall.GetMomentRoot(0), lists, 2.0, 0, kept), 0);
+    ASSERT_EQ(wall.GetMomentRoot(0)->GetResultCount(), 4u);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_DOUBLE_EQ(wall.GetMomentRoot(0)->GetResult(static_cast<std::ptrdiff_t>(i), 1)->GetMoment(), moments[i]);
+    EXPECT_EQ(lists.GetCount(), 0u);
+}
+
+}  // namespace
+}  // namespace abutment::calc

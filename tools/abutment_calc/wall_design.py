@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Hand-worked values of the abutment wall's design forces, section change and shear check, worked
+from the formulas apart from the code; tests/abutment/calc/wall/wall_design_test.cpp holds them.
+
+Rounding as the engines round: |x| * 10^n + 1e-6 rounded to the nearest integer (SI forces: n = 1).
+"""
+
+import math
+
+
+def rnd(x, n):
+    s = abs(x) * 10 ** n + 1e-6
+    m = round(s) / 10 ** n
+    return -m if x < 0 else m
+
+
+def force(x):
+    return rnd(x, 1)
+
+
+# ---- Stand-in terms of one section (the same at every height) ----
+sup = dict(V=400.0, H=40.0, Me=80.0, M=200.0, V2=300.0, M2=60.0)
+body = dict(V=500.0, H=100.0, Me=-20.0, M=350.0, V2=500.0, M2=-20.0)
+top = dict(V=30.0, Me=12.0)            # parapet-top overload (its H 99 and M 77 must never count)
+ep = dict(V=60.0, H=150.0, Me=36.0, M=270.0)   # earth pressure at the wall base
+LW, BW, Hw, HP, Ho = 4.0, 1.2, 6.0, 1.2, 0.5
+
+
+def base_case(eccentric, sign):
+    """Total at the wall base; sign 0 none, 1 positive, 2 negative; s1 = +1 (start side)."""
+    s2 = {0: 0.0, 1: 1.0, 2: -1.0}[sign]
+    T = sup["M"] + sup["Me"]
+    V, H = sup["V"], sup["H"]
+    M = sup["M"] + (sup["Me"] if eccentric else 0.0)
+    V2, M2 = sup["V2"], (sup["M2"] if eccentric else 0.0)
+    s = [0.0] * 6
+    s[2], s[3] = M, M2
+    T += body["Me"]
+    bMe = body["Me"] if eccentric else 0.0
+    bM2 = body["M2"] if eccentric else 0.0
+    V += body["V"]
+    M += bMe
+    s[0], s[1] = bMe, bM2
+    if sign != 0:
+        H += body["H"] * s2
+        X = body["M"] * s2
+        M += X
+        s[0] += X
+        T += X
+    V2 += body["V2"]
+    M2 += bM2
+    T -= top["Me"]
+    tMe = top["Me"] if eccentric else 0.0
+    V += top["V"]
+    M -= tMe
+    s[4] -= tMe
+    given = dict(V=V, H=H, T=T)
+    # earth pressure with its vertical component
+    H += ep["H"]
+    M += ep["M"]
+    M2 += ep["M"]
+    s[4] += ep["M"]
+    s[5] += ep["M"]
+    V += ep["V"]
+    M -= ep["Me"]
+    V2 += ep["V"]
+    M2 -= ep["Me"]
+    s[4] -= ep["Me"]
+    s[5] -= ep["Me"]
+    return dict(V=V, H=H, M=M, V2=V2, M2=M2, s=s, given=given)
+
+
+print("base, eccentric on, normal:", base_case(True, 0))
+print("base, eccentric off, normal:", base_case(False, 0))
+print("base, eccentric on, sign 1:", base_case(True, 1))
+print("base, eccentric on, sign 2:", base_case(True, 2))
+b = base_case(True, 0)
+print("per metre at the base: V %.1f H %.1f M %.1f M2 %.1f V2 %.1f" % (
+    force(b["V"] / LW), force(b["H"] / LW), force(b["M"] / LW), force(b["M2"] / LW), force(b["V2"] / LW)))
+
+# ---- A section above the base, scaling the earth pressure the base kept: Q = (He - z) / He ----
+def section(z):
+    Q = (Hw - z) / Hw
+    e = dict(V=force(ep["V"] * Q), H=force(ep["H"] * Q), third=force(-ep["Me"] * Q), M=force(ep["M"] * Q))
+    Me = -e["third"]
+    V = sup["V"] + body["V"] + top["V"] + e["V"]
+    H = sup["H"] + e["H"]
+    A = -top["Me"] + e["M"] - Me
+    B = e["M"] - Me
+    return dict(V=V, H=H, A=A, B=B, e=e)
+
+
+for z in (2.0, 5.5):
+    sec = section(z)
+    print("section z=%.1f:" % z, sec)
+    # method 1: the body line over Hw, the superstructure line over Hr = Hw - HP + Ho while z < Hr
+    A, B = sec["A"], sec["B"]
+    A += force((Hw - z) * b["s"][0] / Hw)
+    B += force((Hw - z) * b["s"][1] / Hw)
+    Hr = Hw - HP + Ho
+    if z < Hr:
+        A += force((Hr - z) * b["s"][2] / Hr)
+        B += force((Hr - z) * b["s"][3] / Hr)
+    print("  method 1: M %.1f M2 %.1f  per metre V %.1f H %.1f M %.1f M2 %.1f" % (
+        A, B, force(sec["V"] / LW), force(sec["H"] / LW), force(A / LW), force(B / LW)))
+    Hr2 = Ho + Hw
+    M = force(b["M"] * (Hr2 - z) / Hr2)
+    M2 = force(b["M2"] * (Hr2 - z) / Hr2)
+    print("  method 2: M %.1f M2 %.1f  per metre M %.1f M2 %.1f" % (M, M2, force(M / LW), force(M2 / LW)))
+
+# ---- Entered pressures without a kept base record: V, H by Q^2, M by Q, Me = V * round(BW/2, 3) ----
+He, z = 6.0, 2.0
+Q = (He - z) / He
+Ve = force(ep["V"] * Q * Q)
+He_ = force(ep["H"] * Q * Q)
+Me_ = force(ep["M"] * Q)
+print("entered at z=2: V %.1f H %.1f M %.1f Me %.1f" % (Ve, He_, Me_, force(Ve * rnd(BW / 2, 3))))
+
+# ---- The wall's own weight on the small abutment (tests/abutment/calc/support/small_abutments.h) ----
+# Wall H 7.0 from the underside; the wall's centre stands at x 2.0, where the footing top (1.0 up to
+# x 2.0, then rising 0.5 to x 3.0) is 1.0: the wall base Zw = 1.0, so Hw = 7.0 - 1.0 = 6.0. Concrete
+# 24.5, BW 1.2, LW 4.0, parapet 1.2 x 0.4. The section at z takes the wall above y = Zw + z.
+Zw, Hw_s = 1.0, 6.0
+for z in (0.0, 2.0):
+    main = force((Hw_s - 1.2 - z) * 1.2 * 4.0 * 24.5)
+    parapet = force(1.2 * 0.4 * 4.0 * 24.5)
+    print("small abutment wall weight above z=%.1f: %.1f (main %.1f + parapet %.1f)" % (z, main + parapet, main, parapet))
+
+# ---- Section change ----
+# Linear design moment M(h) = 50 (6 - h) against a constant Mr 182.72: crossing at 6 - 182.72/50,
+# rounded up to the next millimetre.
+h = 6 - 182.72 / 50
+print("crossing %.6f -> %.3f" % (h, math.ceil(h * 1000 - 1e-9) / 1000))
+# Lap length la = 30 phi: D25 (SI, mm) and D2.5 cm (gravitational); the larger of D29 and D32.
+print("la 30 x 25 mm = %.3f m; 30 x 2.5 cm = %.3f m; 30 x max(29, 32) mm = %.3f m" % (
+    30 * 25 / 1000, 30 * 2.5 / 100, 30 * 32 / 1000))
+# Cut-off, mode 1: h1 2.5, shear 1-1 2.2, la 0.75, 2-2 (half sigma_sa) 3.1 -> max(2.5 + 0.75, 3.1)
+print("cut-off general %.2f" % max(max(2.2, 2.5) + 0.75, 3.1))
+# Method B: 1-1' 1.9 -> used max(1.9, 2.5) = 2.5, d 0.3: 0.3 + 2.5 + 0.75
+print("method B %.2f; against a general cut-off of max(3.25, 3.9) = 3.9" % (0.3 + 2.5 + 0.75))
+# Mode 2: max(2.5 + 0.75, 3.4), stress asked alpha * sigma_sa = 0.8 * 180
+print("mode 2 %.2f, stress %.1f" % (max(2.5 + 0.75, 3.4), 0.8 * 180))
