@@ -1,6 +1,10 @@
 #include "abutment/calc/wall/wall_section_change.h"
 
+#include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/abutment_names.h"
+#include "common/model/globals.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/model/loads/anyload_rules.h"
 #include "abutment/model/wall/wall_positions.h"
 #include "common/model/text/calc_rounding.h"
 #include "common/rc/design/curve_point_list.h"
@@ -57,6 +61,47 @@ int RefineWallCrossing(double b, double c, const WallMomentEvaluator& evaluate, 
 }
 
 }  // namespace
+
+int IsWallAnyloadInRange(const CTarvoACalc& model, const CAnyloadInfo& load, int target, int water, int documentLoad,
+                         int forShear) {
+    if (target != AnyloadTarget::All && target != AnyloadTarget::ColumnOnly) return 0;
+    const std::int32_t form = load.m_nLoadForm;
+    const bool formFits = form == AnyloadForm::VerticalConcentrated || form == AnyloadForm::ConcentratedMoment ||
+                          (forShear != 0 && form == AnyloadForm::HorizontalConcentrated);
+    if (!formFits) return 0;
+    if (documentLoad != 0) {
+        if (load.m_nLoadingState != AnyloadLoadingState::AxisDeadLoad) return 0;
+    } else if (load.m_nLoadingState != AnyloadLoadingState::DeadLoad) {
+        const std::int32_t excluded = water != 0 ? AnyloadWaterRule::WithoutBuoyancy : AnyloadWaterRule::WithBuoyancy;
+        if (load.m_nWaterCondition == excluded) return 0;
+    }
+    const CTarvoStructWall& wall = model.GetStructWallRecord();
+    const double y = load.m_dValues[4];
+    return y >= -0.0001 && y <= wall.m_dHw - wall.m_dHP + 0.0001 ? 1 : 0;
+}
+
+int BuildWallMomentCaseList(const CTarvoACalc& model, CWallMrListRoot& list) {
+    list.DeleteAnyloadPositions();
+    const std::size_t count = model.GetAnyloadCount();
+    for (std::size_t i = 0; i < count; ++i) {
+        CAnyloadInfo load;
+        if (model.GetAnyload(load, static_cast<std::ptrdiff_t>(i)) == 0) return 0;
+        if (IsWallAnyloadInRange(model, load, load.m_nTarget, list.m_nBuoyancy, 1, 0) == 0) continue;
+        if (list.AddAnyloadPosition(load.m_dValues[4]) == 0) return 0;
+    }
+    const CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(0, list.m_nCaseNumber);
+    if (loadCase == nullptr) return 0;
+    for (std::int32_t a = 0; a < loadCase->GetAssignCount(); ++a) {
+        CAssignAnyloadInfo slot;
+        const std::int32_t number = loadCase->GetAssignedAnyload(a, slot);
+        CAnyloadInfo load;
+        if (number < 0 || model.GetAnyload(load, number) == 0) return 0;
+        if (g_CodeEdition >= 3 && load.m_nLoadingState != AnyloadLoadingState::DeadLoad) continue;
+        if (IsWallAnyloadInRange(model, load, slot.m_nTarget, list.m_nBuoyancy, 0, 0) == 0) continue;
+        if (list.AddAnyloadPosition(load.m_dValues[4]) == 0) return 0;
+    }
+    return 1;
+}
 
 double RoundUpWallHeight(double height, double tolerance) {
     const double rounded = calc_rounding::RoundLength(height);

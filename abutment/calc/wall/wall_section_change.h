@@ -7,12 +7,34 @@
 // from the section calculations.
 
 #include "abutment/model/wall/wall_moment_roots.h"
+#include "abutment/model/wall/wall_position_lists.h"
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+class CAnyloadInfo;
+
+namespace abutment {
+class CTarvoACalc;
+}
+
 namespace abutment::calc {
+
+// Whether an arbitrary load gives the wall check a point at its height: the target passed (the
+// load's own for the document's loads, the assignment's for a load assigned to the case) is 0
+// "全計算" or 2 "竪壁の設計"; its form 0 "鉛直集中" or 2 "ﾓｰﾒﾝﾄ集中" (forShear: also 1 "水平集中");
+// a document load (documentLoad 1) is a bridge-axis dead load (state 1); an assigned load is a dead
+// load (state 3) or is not excluded by the water flag (with water its condition is not 2 "浮力無視時に
+// 載荷", without it not 1 "浮力考慮時に載荷"); its height Y lies from -0.0001 to HW - HP + 0.0001.
+int IsWallAnyloadInRange(const CTarvoACalc& model, const CAnyloadInfo& load, int target, int water, int documentLoad,
+                         int forShear);
+
+// Refills the load heights of a face's bending list (ascending, one per 0.0001) from the document's
+// loads in range and then the loads assigned to the list's load case (m_nCaseNumber, water flag
+// m_nBuoyancy); from edition index 3 an assigned load adds a height only as a dead load (state 3).
+// 0 when the case or a load cannot be read or a height cannot be stored.
+int BuildWallMomentCaseList(const CTarvoACalc& model, CWallMrListRoot& list);
 
 // A point of a face's bending diagram: its kind bits (WallKind), height above the wall base, the
 // design moment M and the resisting moment Mr of the section after the change there.

@@ -3,10 +3,15 @@
 // by the base moment, the positions of a case and the governing case per face). Moments and shear
 // answers are stand-ins; expected values from tools/abutment_calc/wall_design.py.
 
+#include "abutment/calc/support/small_abutments.h"
 #include "abutment/calc/wall/wall_section_change.h"
 #include "abutment/calc/wall/wall_shear_check.h"
+#include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/wall/wall_info.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/model/loads/assign_anyload_info.h"
 #include "platform/core/message_service.h"
+#include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
 
@@ -225,6 +230,71 @@ TEST(WallSectionChangeTest, GoverningFaceHasTheHighestCutoff) {
         const int governing[2] = {row.governing0, row.governing1};
         EXPECT_EQ(ChooseWallGoverningFace(change, governing), row.face) << row.hx0 << " " << row.hx1;
     }
+}
+
+TEST(WallSectionChangeTest, LoadHeightsOfABendingListByEditionAndWater) {
+    test_support::GlobalsScope globals;
+    auto model = test::MakeSmallAbutment({});
+    test::SetWallDesignWall(*model);  // checked range up to HW - HP = 4.8
+    test::AddBridgeAxisCase(*model, 0);
+    struct Load {
+        std::int32_t form, state, water;
+        double y;
+        bool assigned;
+    };
+    const Load loads[] = {
+        {AnyloadForm::VerticalConcentrated, AnyloadLoadingState::Assigned, 0, 2.0, true},
+        {AnyloadForm::VerticalConcentrated, AnyloadLoadingState::DeadLoad, 0, 3.0, true},
+        {AnyloadForm::ConcentratedMoment, AnyloadLoadingState::AxisDeadLoad, 0, 1.0, false},
+        {AnyloadForm::ConcentratedMoment, AnyloadLoadingState::AxisDeadLoad, 0, 1.00005, false},  // same height
+        {AnyloadForm::HorizontalConcentrated, AnyloadLoadingState::DeadLoad, 0, 2.5, true},  // shear only
+        {AnyloadForm::VerticalConcentrated, AnyloadLoadingState::DeadLoad, 0, 4.81, true},   // above the seat
+        {AnyloadForm::VerticalConcentrated, AnyloadLoadingState::Assigned, 2, 1.5, true},    // without water only
+        {AnyloadForm::VerticalConcentrated, AnyloadLoadingState::Assigned, 0, 0.5, false},   // not a dead load
+    };
+    CTarvoCalcCaseInfo* loadCase = model->GetCalcCases().GetCalcCase(0, 0);
+    for (std::size_t i = 0; i < std::size(loads); ++i) {
+        CAnyloadInfo load;
+        load.m_nLoadForm = loads[i].form;
+        load.m_nLoadingState = loads[i].state;
+        load.m_nWaterCondition = loads[i].water;
+        load.m_dValues[4] = loads[i].y;
+        model->AddAnyload(load);
+        if (!loads[i].assigned) continue;
+        CAssignAnyloadInfo slot;
+        slot.m_nLoadNumber = static_cast<std::int32_t>(i);
+        ASSERT_TRUE(loadCase->InsertAssignedAnyload(loadCase->GetAssignCount(), slot));
+    }
+    struct Row {
+        int edition, water;
+        std::vector<double> heights;
+    };
+    const Row rows[] = {
+        {2, 1, {1.0, 2.0, 3.0}},
+        {2, 0, {1.0, 1.5, 2.0, 3.0}},
+        // From edition index 3 only the dead loads among the case's loads add heights.
+        {3, 0, {1.0, 3.0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "edition " << row.edition << " water " << row.water);
+        g_CodeEdition = row.edition;
+        CWallMrListRoot list;
+        list.m_nCaseNumber = 0;
+        list.m_nBuoyancy = row.water;
+        list.AddAnyloadPosition(4.0);  // refilled, not added to
+        ASSERT_EQ(BuildWallMomentCaseList(*model, list), 1);
+        ASSERT_EQ(list.GetAnyloadCount(), row.heights.size());
+        for (std::size_t i = 0; i < row.heights.size(); ++i)
+            EXPECT_DOUBLE_EQ(list.GetAnyloadPosition(static_cast<std::ptrdiff_t>(i))->m_dHeight, row.heights[i]);
+    }
+    // The horizontal load counts for the shear positions; a missing case fails.
+    CAnyloadInfo horizontal;
+    ASSERT_EQ(model->GetAnyload(horizontal, 4), 1);
+    EXPECT_EQ(IsWallAnyloadInRange(*model, horizontal, 0, 0, 0, 1), 1);
+    EXPECT_EQ(IsWallAnyloadInRange(*model, horizontal, 3, 0, 0, 1), 0);
+    CWallMrListRoot missing;
+    missing.m_nCaseNumber = 5;
+    EXPECT_EQ(BuildWallMomentCaseList(*model, missing), 0);
 }
 
 TEST(WallShearCheckTest, PositionVerdictFromItsAnswer) {
