@@ -11,6 +11,9 @@
 #include "abutment/model/text/abutment_names.h"
 #include "common/model/forces/force_kind.h"
 #include "common/model/forces/force_table.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/model/loads/anyload_rules.h"
+#include "common/model/loads/assign_anyload_info.h"
 #include "common/model/text/calc_rounding.h"
 #include "common/rc/positions/rc_result_base.h"
 #include "platform/core/message_service.h"
@@ -496,6 +499,72 @@ int CalcWallSectionForces(CTarvoACalc& model, const WallForceTerms& terms, CWall
         }
     }
     return 1;
+}
+
+int UpdateWallWaterCases(CTarvoACalc& model) {
+    CAbutTWallInfo& wall = model.GetWallInfo();
+    const double zw = model.GetStructWallRecord().m_dFootingTopLevel;
+    const bool entered = GetEarthPressMode(model, EarthPressMember::Wall, 1, 1) == 1;
+    std::array<std::int32_t, 2> states{};
+    for (int kind = 0; kind < 2; ++kind) {
+        CWaterLevelInfo water;
+        model.GetWaterLevel(water, kind);
+        std::int32_t& state = states[static_cast<std::size_t>(kind)];
+        if (water.m_nBuoyancy == 0) {
+            state = 0;
+            continue;
+        }
+        if (water.m_nCalcWithoutBuoyancy == 0) {
+            state = 1;
+            continue;
+        }
+        bool with = false;
+        const int count = model.GetCalcCases().GetCalcCaseCount(0);
+        for (int j = 0; j < count; ++j) {
+            const CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(0, j);
+            if (loadCase == nullptr) return 0;
+            if ((loadCase->m_inertiaDirection != CaseInertiaDirection::None ? 1 : 0) != kind) continue;
+            if ((!entered && water.m_dHw - zw > 0.0001) || (wall.m_nBackWaterPressure != 0 && zw < water.m_dHw))
+                with = true;
+            for (std::int32_t a = 0; a < loadCase->GetAssignCount(); ++a) {
+                CAssignAnyloadInfo slot;
+                const std::int32_t number = loadCase->GetAssignedAnyload(a, slot);
+                CAnyloadInfo load;
+                if (number < 0 || model.GetAnyload(load, number) == 0) return 0;
+                if (load.m_nLoadForm == AnyloadForm::VerticalOnFooting) continue;
+                if (load.m_nWaterCondition == AnyloadWaterRule::Always) continue;
+                const double y = load.m_nLoadForm == AnyloadForm::HorizontalOnColumn ||
+                                         load.m_nLoadForm == AnyloadForm::VerticalOnColumn
+                                     ? load.m_dValues[3]
+                                     : load.m_dValues[4];
+                if (y < -0.0001) continue;
+                // Without water is asked for already; a load on buoyancy asks for with water.
+                if (load.m_nWaterCondition != AnyloadWaterRule::WithoutBuoyancy) with = true;
+            }
+        }
+        state = with ? 2 : 0;
+    }
+    wall.m_nWaterState = states;
+    return 1;
+}
+
+std::size_t GetWallBaseCaseCount(const CTarvoACalc& model) {
+    const CAbutTWallInfo& wall = model.GetWallInfo();
+    if (wall.IsBendingDone() == 0) return 0;
+    const CWallMomentRoot* base = wall.GetMomentRoot(0);
+    return base != nullptr ? base->GetResultCount() : 0;
+}
+
+int IsParapetTopOverloadActive(const CTarvoACalc& model, int kind) {
+    COverloadInfo overload;
+    model.GetOverload(overload);
+    const CAbutTWallInfo& wall = model.GetWallInfo();
+    if (overload.m_nParapetLoading == 0 || wall.m_nParapetOverload == 0) return 0;
+    const auto active = [&](int k) {
+        return wall.GetCaseKindPresent(k) != 0 && (k == 0 ? overload.m_dQ : overload.m_dQE) > 0.0;
+    };
+    if (kind == 0 || kind == 1) return active(kind) ? 1 : 0;
+    return kind == -1 && (active(0) || active(1)) ? 1 : 0;
 }
 
 }  // namespace abutment::calc

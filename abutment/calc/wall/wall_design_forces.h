@@ -113,4 +113,20 @@ int CalcWallSectionForces(CTarvoACalc& model, const WallForceTerms& terms, CWall
                           CForceListRoot& forceLists, double z, int newResults,
                           std::vector<WallBaseEarthPressure>& baseRecords);
 
+// The water sub-cases of the normal (kind 0) and seismic (1) cases into the wall's m_nWaterState: no
+// buoyancy 0 (without water only); buoyancy without the additional calculation 1 (with water only);
+// with it, without water is asked for and with water too when a case of the kind sees water at the
+// wall (a water level more than 0.0001 above the wall base unless the pressures are entered, or the
+// back water pressure with the base below the water) or an assigned load other than one on the
+// footing asks for it by its loading condition (a load at Y below -0.0001 asks for nothing): 2 both,
+// else 0. 0 when a case or an assigned load cannot be read.
+int UpdateWallWaterCases(CTarvoACalc& model);
+
+// The number of wall-base results; 0 while the wall bending is not done.
+std::size_t GetWallBaseCaseCount(const CTarvoACalc& model);
+// Whether the parapet-top overload acts on the wall: the parapet top loaded, the wall option set
+// and, for kind 0 (normal), 1 (seismic) or either (-1), a case of that kind at the wall base with a
+// positive intensity.
+int IsParapetTopOverloadActive(const CTarvoACalc& model, int kind);
+
 }  // namespace abutment::calc

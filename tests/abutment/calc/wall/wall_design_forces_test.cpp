@@ -8,6 +8,9 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/forces/force_kind.h"
 #include "common/model/forces/force_table.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/model/loads/assign_anyload_info.h"
+#include "common/model/soil/water_level_info.h"
 #include "common/rc/positions/rc_moment_results.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
@@ -405,6 +408,81 @@ TEST_F(WallDesignForcesTest, FailingSubCaseLeavesNoPartialResult) {
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_DOUBLE_EQ(wall.GetMomentRoot(0)->GetResult(static_cast<std::ptrdiff_t>(i), 1)->GetMoment(), moments[i]);
     EXPECT_EQ(lists.GetCount(), 0u);
+}
+
+TEST_F(WallDesignForcesTest, WaterSubCasesFollowBuoyancyWaterLevelAndLoads) {
+    // The wall base lies 1.0 above the underside; case 0 is a normal case.
+    CAnyloadInfo load;
+    load.m_nLoadForm = AnyloadForm::VerticalConcentrated;
+    load.m_nWaterCondition = AnyloadWaterRule::WithBuoyancy;
+    load.m_dValues[4] = 1.0;
+    model_->AddAnyload(load);
+    struct Row {
+        const char* name;
+        std::int32_t buoyancy, without;
+        double level;
+        std::int32_t inputMethod;
+        bool assignLoad;
+        std::array<std::int32_t, 2> expected;
+    };
+    const Row rows[] = {
+        {"no buoyancy", 0, 1, 2.0, 0, false, {0, 0}},
+        {"buoyancy only", 1, 0, 2.0, 0, false, {1, 1}},
+        {"water above the base", 1, 1, 2.0, 0, false, {2, 0}},
+        {"water below the base", 1, 1, 0.5, 0, false, {0, 0}},
+        {"entered pressures", 1, 1, 2.0, 1, false, {0, 0}},
+        {"a load on buoyancy", 1, 1, 0.5, 0, true, {2, 0}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (int which : {0, 1}) {
+            CWaterLevelInfo water;
+            water.m_nBuoyancy = row.buoyancy;
+            water.m_nCalcWithoutBuoyancy = row.without;
+            water.m_dHw = row.level;
+            model_->SetWaterLevel(water, which);
+        }
+        model_->GetWallInfo().m_backfill.m_nInputMethod = row.inputMethod;
+        CTarvoCalcCaseInfo* loadCase = model_->GetCalcCases().GetCalcCase(0, 0);
+        loadCase->SetAssignCount(0);
+        if (row.assignLoad) {
+            CAssignAnyloadInfo slot;
+            slot.m_nLoadNumber = 0;
+            ASSERT_TRUE(loadCase->InsertAssignedAnyload(0, slot));
+        }
+        model_->GetWallInfo().m_nWaterState = {7, 7};
+        ASSERT_EQ(UpdateWallWaterCases(*model_), 1);
+        EXPECT_EQ(model_->GetWallInfo().m_nWaterState, row.expected);
+    }
+    // An assignment naming a missing load fails.
+    CAssignAnyloadInfo slot;
+    slot.m_nLoadNumber = 9;
+    ASSERT_TRUE(model_->GetCalcCases().GetCalcCase(0, 0)->InsertAssignedAnyload(0, slot));
+    EXPECT_EQ(UpdateWallWaterCases(*model_), 0);
+}
+
+TEST_F(WallDesignForcesTest, BaseCaseCountAndParapetTopOverloadNeedADoneBase) {
+    CAbutTWallInfo& wall = model_->GetWallInfo();
+    ASSERT_EQ(wall.SetSection(CAbutTWallInfo::CreateSectionRoot(0), 0), 1);
+    CForceListRoot lists;
+    std::vector<WallBaseEarthPressure> kept;
+    ASSERT_EQ(CalcWallSectionForces(*model_, StandInTerms(), wall.GetMomentRoot(0), lists, 0.0, 1, kept), 1);
+    EXPECT_EQ(GetWallBaseCaseCount(*model_), 0u);
+    EXPECT_EQ(IsParapetTopOverloadActive(*model_, -1), 0);
+    wall.m_nBendingDone = 1;
+    wall.RebuildSummary();
+    EXPECT_EQ(GetWallBaseCaseCount(*model_), 1u);
+    COverloadInfo overload;
+    model_->GetOverload(overload);
+    overload.m_dQ = 10.0;
+    overload.m_dQE = 5.0;
+    model_->SetOverload(overload);
+    // Only a normal case stands at the base.
+    EXPECT_EQ(IsParapetTopOverloadActive(*model_, 0), 1);
+    EXPECT_EQ(IsParapetTopOverloadActive(*model_, 1), 0);
+    EXPECT_EQ(IsParapetTopOverloadActive(*model_, -1), 1);
+    wall.m_nParapetOverload = 0;
+    EXPECT_EQ(IsParapetTopOverloadActive(*model_, 0), 0);
 }
 
 }  // namespace
