@@ -140,3 +140,14 @@ print("cut-off general %.2f" % max(max(2.2, 2.5) + 0.75, 3.1))
 print("method B %.2f; against a general cut-off of max(3.25, 3.9) = 3.9" % (0.3 + 2.5 + 0.75))
 # Mode 2: max(2.5 + 0.75, 3.4), stress asked alpha * sigma_sa = 0.8 * 180
 print("mode 2 %.2f, stress %.1f" % (max(2.5 + 0.75, 3.4), 0.8 * 180))
+# Position 2-2: sigma_s(h) = 200 - 40 h falls to 89.98 at h = (200 - 89.98) / 40, rounded up to the mm.
+h = (200 - 89.98) / 40
+print("2-2 at %.5f -> %.3f" % (h, math.ceil(h * 1000 - 1e-9) / 1000))
+# Position 1-1 by shear, h1 2.5, la 0.75, top 4.8, limit 0.5:
+#  tau_m = 0.5 + 0.2 (3.65 - z): exceeds at 2.5 (0.73), crosses at 3.65 (the first midpoint of 2.5 .. 4.8,
+#  (2.5 + 4.8) / 2); at 3.65 + 0.75 = 4.4 it is 0.35, within the limit: 1-1 = 3.65.
+print("shear 1-1: crossing %.3f, first midpoint %.3f" % (3.65, (2.5 + 4.8) / 2))
+#  tau_m within the limit at 2.5 and 3.25 (0.4, 0.25): 1-1 = h1 = 2.5.
+#  tau_m 0.4 below 3.0, then 0.5 + 0.2 (4.025 - z): fine at 2.5, exceeded at 2.5 + 0.75 = 3.25 (0.655);
+#  searched from 3.25: the first midpoint (3.25 + 4.8) / 2 crosses.
+print("shear 1-1 from z + la: %.3f" % ((3.25 + 4.8) / 2))

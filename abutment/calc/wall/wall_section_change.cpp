@@ -156,6 +156,76 @@ int StoreWallFaceCrossing(CWallChangeInfo& change, int face, const std::vector<W
     return 1;
 }
 
+double FindWallStressHeight(double h1, double top, double value, const WallStressEvaluator& stress) {
+    CRcCurvePointList curve;
+    if (curve.Reset() == 0 || !stress) return -1.0;
+    double b = h1;
+    double c = top;
+    for (int pass = 0; pass < kWallCrossingMaxPasses; ++pass) {
+        for (std::size_t i = 0; i < curve.GetCount(); ++i) {
+            CRcCurvePoint* point = curve.GetAt(static_cast<std::ptrdiff_t>(i));
+            if (point == nullptr) return -1.0;
+            point->m_dX = b + (c - b) * static_cast<double>(i + 1) / 10.0;
+            double sigma = 0.0;
+            if (stress(point->m_dX, sigma) == 0) return -1.0;
+            point->m_dSecond = sigma;
+        }
+        double lo = b;
+        double hi = c;
+        int inside = 1;
+        if (curve.FindByValue(value, &lo, &hi, &inside) != 0) {
+            if (inside == 0) return -1.0;
+            return RoundUpWallHeight(lo, 1e-6);
+        }
+        b = lo;
+        c = hi;
+    }
+    return -1.0;
+}
+
+double SearchWallShearHeight(double z0, double top, const WallShearLimitEvaluator& evaluate, int& exceeded) {
+    exceeded = 0;
+    if (!evaluate) return -1.0;
+    double tau = 0.0;
+    double limit = 0.0;
+    if (evaluate(top, tau, limit) == 0) return -1.0;
+    if (tau > limit) {
+        exceeded = 1;
+        return top;
+    }
+    double lo = z0;   // τm above the limit
+    double hi = top;  // τm within it
+    while (hi - lo >= 0.001) {
+        const double mid = (lo + hi) / 2.0;
+        if (evaluate(mid, tau, limit) == 0) return -1.0;
+        if (std::fabs(tau - limit) < 0.0001) return mid;
+        if (tau > limit) lo = mid;
+        else hi = mid;
+    }
+    return hi;
+}
+
+double CalcWallCutoffByShear(double h1, double la, double top, const WallShearLimitEvaluator& evaluate) {
+    if (!evaluate) return -1.0;
+    double z = h1;
+    double tau = 0.0;
+    double limit = 0.0;
+    int exceeded = 0;
+    if (evaluate(z, tau, limit) == 0) return -1.0;
+    if (tau - limit > 0.0001) {
+        z = SearchWallShearHeight(z, top, evaluate, exceeded);
+        if (z < 0.0) return -1.0;
+        if (exceeded != 0) return top;
+    }
+    if (evaluate(z + la, tau, limit) == 0) return -1.0;
+    if (tau - limit > 0.0001) {
+        z = SearchWallShearHeight(z + la, top, evaluate, exceeded);
+        if (z < 0.0) return -1.0;
+        if (exceeded != 0) return top;
+    }
+    return RoundUpWallHeight(z, 1e-6);
+}
+
 int CalcWallAnchorageLength(double factor, double diameter, double diameterBelow, int si, double& la) {
     const double phi = std::max(diameter, diameterBelow);
     if (!(phi > 0.0)) return 0;

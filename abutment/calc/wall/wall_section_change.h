@@ -68,6 +68,29 @@ int FindWallSectionChangeHeight(const std::vector<WallCrossingPoint>& points, co
 int StoreWallFaceCrossing(CWallChangeInfo& change, int face, const std::vector<WallCrossingPoint>& points,
                           const WallMomentEvaluator& evaluate);
 
+// The steel stress σs at a height of the section after the change under the governing case; 0 when
+// it cannot be computed.
+using WallStressEvaluator = std::function<int(double height, double& stress)>;
+
+// Height above h1 (up to the list's top) at which σs falls to value, searched on eleven-point curves
+// (CRcCurvePointList::FindByValue) and rounded up to the next millimetre (tolerance 1e-6); -1.0 when
+// a stress cannot be computed, no curve point of a pass falls below value, or the passes run out.
+double FindWallStressHeight(double h1, double top, double value, const WallStressEvaluator& stress);
+
+// τm and the limit 2/3 τa (τa1 or τa2 as the caller chose) at a height; 0 when they cannot be
+// computed.
+using WallShearLimitEvaluator = std::function<int(double height, double& tauM, double& limit)>;
+
+// From z0 up to the top, where τm falls to the limit: the top itself with exceeded set when τm
+// exceeds the limit even there; otherwise bisection between z0 and the top until |τm - limit| <
+// 0.0001 or the step is below 0.001 m (then the upper end of the last bracket). -1.0 on failure.
+double SearchWallShearHeight(double z0, double top, const WallShearLimitEvaluator& evaluate, int& exceeded);
+
+// Position 1-1 by the shear condition: from h1, searched when τm exceeds the limit there by more
+// than 0.0001; checked again at z + la and searched from there when exceeded. The top, unrounded,
+// when the limit is exceeded even there; else rounded up to the millimetre (1e-6); -1.0 on failure.
+double CalcWallCutoffByShear(double h1, double la, double top, const WallShearLimitEvaluator& evaluate);
+
 // A searched height rounded up to the next millimetre: rounded to 3 decimals and raised by 0.001 when
 // the rounding dropped more than tolerance.
 double RoundUpWallHeight(double height, double tolerance);

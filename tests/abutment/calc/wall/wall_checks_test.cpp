@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,6 +124,48 @@ TEST(WallSectionChangeTest, SearchThatNeverReachesTheResistingMomentEndsAndKeeps
     EXPECT_EQ(StoreWallFaceCrossing(change, 0, points, LinearMoment(182.72)), 1);
     EXPECT_DOUBLE_EQ(change.m_faces[0].ho, 2.346);
     EXPECT_DOUBLE_EQ(change.m_dAdoptedHo, 2.346);
+}
+
+TEST(WallSectionChangeTest, StressAndShearPositionsOfTheCutBars) {
+    // Position 2-2: σs = 200 - 40 h falls to 89.98 at 2.7505, rounded up to 2.751.
+    const WallStressEvaluator linear = [](double h, double& sigma) {
+        sigma = 200.0 - 40.0 * h;
+        return 1;
+    };
+    EXPECT_DOUBLE_EQ(FindWallStressHeight(2.0, 4.8, 89.98, linear), 2.751);
+    const WallStressEvaluator high = [](double, double& sigma) {
+        sigma = 300.0;
+        return 1;
+    };
+    const WallStressEvaluator broken = [](double, double&) { return 0; };
+    EXPECT_DOUBLE_EQ(FindWallStressHeight(2.0, 4.8, 89.98, high), -1.0);
+    EXPECT_DOUBLE_EQ(FindWallStressHeight(2.0, 4.8, 89.98, broken), -1.0);
+
+    // Position 1-1 by the shear condition (limit 0.5), h1 2.5, la 0.75.
+    struct Row {
+        const char* name;
+        double top;
+        std::function<double(double)> tau;
+        double expected;
+    };
+    const Row rows[] = {
+        {"searched from h1", 4.8, [](double z) { return 0.5 + 0.2 * (3.65 - z); }, 3.65},
+        {"h1 suffices", 4.8, [](double z) { return 0.5 + 0.2 * (2.0 - z); }, 2.5},
+        {"searched from h1 + la", 4.8, [](double z) { return z < 3.0 ? 0.4 : 0.5 + 0.2 * (4.025 - z); }, 4.025},
+        // Exceeded even at the top: the top as it stands.
+        {"exceeded at the top", 4.8004, [](double) { return 1.0; }, 4.8004},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const WallShearLimitEvaluator evaluate = [&row](double z, double& tau, double& limit) {
+            tau = row.tau(z);
+            limit = 0.5;
+            return 1;
+        };
+        EXPECT_DOUBLE_EQ(CalcWallCutoffByShear(2.5, 0.75, row.top, evaluate), row.expected);
+    }
+    const WallShearLimitEvaluator failing = [](double, double&, double&) { return 0; };
+    EXPECT_DOUBLE_EQ(CalcWallCutoffByShear(2.5, 0.75, 4.8, failing), -1.0);
 }
 
 TEST(WallSectionChangeTest, HeightsRoundUpToTheNextMillimetre) {
