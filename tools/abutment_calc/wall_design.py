@@ -151,3 +151,12 @@ print("shear 1-1: crossing %.3f, first midpoint %.3f" % (3.65, (2.5 + 4.8) / 2))
 #  tau_m 0.4 below 3.0, then 0.5 + 0.2 (4.025 - z): fine at 2.5, exceeded at 2.5 + 0.75 = 3.25 (0.655);
 #  searched from 3.25: the first midpoint (3.25 + 4.8) / 2 crosses.
 print("shear 1-1 from z + la: %.3f" % ((3.25 + 4.8) / 2))
+# Shear forces of a case at its positions (per metre, LW 4.0): superstructure H 40, no inertia, the earth
+# pressure H 150 kept at the base and scaled by Q = (6 - z) / 6 above it, a horizontal load of 20 at
+# z = 3.0 that acts on the sections below it and, exactly at its height, only on the upper-side
+# position (bit 64).
+for name, z, load in (("base", 0.0, True), ("3.0 lower side (32)", 3.0, False), ("3.0 upper side (64)", 3.0, True),
+                      ("top 4.8", 4.8, False)):
+    Q = (6.0 - z) / 6.0
+    H = 40.0 + force(150.0 * Q) + (20.0 if load else 0.0)
+    print("shear S at %s: %.1f" % (name, force(H / LW)))

@@ -1,5 +1,6 @@
 #include "abutment/calc/wall/wall_shear_check.h"
 
+#include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/wall/wall_info.h"
 
 #include <algorithm>
@@ -23,6 +24,46 @@ int EvaluateWallShearPosition(CRcBeamShearResult& answer, int& needRebar) {
         passes = 0;
     }
     return passes;
+}
+
+int FillWallShearForces(CTarvoACalc& model, const WallForceTerms& terms, std::ptrdiff_t resultIndex,
+                        CWallShearCaseInfo& shearCase, WallBaseEarthPressure* baseRecord) {
+    const CWallMomentRoot* base = model.GetWallInfo().GetMomentRoot(0);
+    const CRcResultBase* baseResult = base != nullptr ? base->GetResult(resultIndex, 1) : nullptr;
+    if (baseResult == nullptr) return 0;
+    for (std::size_t i = 0; i < shearCase.GetCount(); ++i) {
+        auto* position = dynamic_cast<CWallShearInfo*>(shearCase.GetPosition(static_cast<std::ptrdiff_t>(i)));
+        if (position == nullptr) return 0;
+        CForceList total;
+        total.m_nDirection = 0;
+        total.m_nCaseIndex = shearCase.m_nCaseNumber;
+        total.m_nInertiaDirection = shearCase.m_nInertiaDirection;
+        total.m_nBuoyancy = shearCase.m_nBuoyancy;
+        WallSectionRequest request;
+        request.z = position->m_dHeight;
+        request.sectionFlag = GetWallShearSectionFlag(*position);
+        request.baseResult = baseResult;
+        request.baseRecord = baseRecord;
+        if (GetWallForceAtHeight(model, terms, request, total) == 0) return 0;
+        CRcBeamShearResult& answer = position->m_result;
+        answer.SetCaseIndex(shearCase.m_nCaseNumber);
+        answer.SetInertiaDirection(shearCase.m_nInertiaDirection);
+        answer.SetBuoyancy(shearCase.m_nBuoyancy);
+        answer.m_dIncreaseFactor = total.m_dCaseFactor;
+        answer.SetMoment(total.m_dM);
+        answer.m_dAxialForce = total.m_dV;
+        answer.SetShear(total.m_dH);
+    }
+    return 1;
+}
+
+int GetWallBaseMoment(const CAbutTWallInfo& wall, std::ptrdiff_t resultIndex, double& moment) {
+    moment = 0.0;
+    const CWallMomentRoot* base = wall.GetMomentRoot(0);
+    const CRcResultBase* result = base != nullptr ? base->GetResult(resultIndex, 1) : nullptr;
+    if (result == nullptr) return 0;
+    moment = result->GetMoment();
+    return 1;
 }
 
 int GetWallShearFaces(double baseMoment) {

@@ -5,6 +5,7 @@
 // governing case of each face (the largest ratio of design shear to shear capacity). The shear
 // answers themselves come from the RC section library through a hook.
 
+#include "abutment/calc/wall/wall_design_forces.h"
 #include "abutment/model/wall/wall_position_lists.h"
 
 #include <cstdint>
@@ -15,6 +16,7 @@ class CRcShearAnswerInfo;
 
 namespace abutment {
 class CAbutTWallInfo;
+class CTarvoACalc;
 }
 
 namespace abutment::calc {
@@ -24,6 +26,16 @@ namespace abutment::calc {
 // must carry) exceeds what the provided bars carry (Ss). τa2 ≥ τm sets tauA2Ok, else the position
 // fails. Returns 1 when the position passes.
 int EvaluateWallShearPosition(CRcBeamShearResult& answer, int& needRebar);
+
+// Forces at every position of a shear case for its wall-base sub-case resultIndex
+// (GetWallForceAtHeight, loads exactly at the height counting only for bit 64): each answer takes the
+// case's words, M, the axial force V and the shear S. baseRecord: the earth pressure the base kept
+// for that sub-case, or null. 0 when the base result or a force is missing.
+int FillWallShearForces(CTarvoACalc& model, const WallForceTerms& terms, std::ptrdiff_t resultIndex,
+                        CWallShearCaseInfo& shearCase, WallBaseEarthPressure* baseRecord);
+
+// The wall-base moment of result resultIndex; 0 when the base root or the result is missing.
+int GetWallBaseMoment(const CAbutTWallInfo& wall, std::ptrdiff_t resultIndex, double& moment);
 
 // Faces a case belongs to by its wall-base moment d: bit 0 face 0 (d ≤ 0), bit 1 face 1 (d ≥ 0); a
 // moment of exactly 0 belongs to both.

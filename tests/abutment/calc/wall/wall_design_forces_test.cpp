@@ -5,6 +5,7 @@
 
 #include "abutment/calc/support/small_abutments.h"
 #include "abutment/calc/wall/wall_design_forces.h"
+#include "abutment/calc/wall/wall_shear_check.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/forces/force_kind.h"
 #include "common/model/forces/force_table.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -483,6 +485,44 @@ TEST_F(WallDesignForcesTest, BaseCaseCountAndParapetTopOverloadNeedADoneBase) {
     EXPECT_EQ(IsParapetTopOverloadActive(*model_, -1), 1);
     wall.m_nParapetOverload = 0;
     EXPECT_EQ(IsParapetTopOverloadActive(*model_, 0), 0);
+}
+
+TEST_F(WallDesignForcesTest, ShearPositionsTakeALoadAtTheirHeightOnlyOnTheUpperSide) {
+    CAbutTWallInfo& wall = model_->GetWallInfo();
+    ASSERT_EQ(wall.SetSection(CAbutTWallInfo::CreateSectionRoot(0), 0), 1);
+    // A horizontal load of 20 at 3.0 above the wall base (level 4.0 over the underside).
+    WallForceTerms terms = StandInTerms();
+    terms.anyloads = [](CForceTableRoot*, int, int, int, double level, int sectionFlag, CForceList& out) {
+        const bool acts = level < 4.0 - 1e-9 || (std::fabs(level - 4.0) < 1e-9 && sectionFlag != 0);
+        if (!acts) return 0;
+        out.m_dH = 20.0;
+        out.m_dMy = 20.0 * (4.0 - level);
+        return 1;
+    };
+    CForceListRoot lists;
+    std::vector<WallBaseEarthPressure> kept;
+    ASSERT_EQ(CalcWallSectionForces(*model_, terms, wall.GetMomentRoot(0), lists, 0.0, 1, kept), 1);
+    double moment = 0.0;
+    ASSERT_EQ(GetWallBaseMoment(wall, 0, moment), 1);
+    EXPECT_DOUBLE_EQ(moment, lists.GetAt(0)->m_dM);
+    EXPECT_EQ(GetWallBaseMoment(wall, 1, moment), 0);
+
+    CWallShearCaseInfo shearCase;
+    shearCase.m_nCaseNumber = 0;
+    ASSERT_EQ(BuildWallShearPositions(wall, shearCase, 4.8, {}, {3.0}), 1);
+    ASSERT_EQ(FillWallShearForces(*model_, terms, 0, shearCase, &kept[0]), 1);
+    const std::vector<std::pair<std::int32_t, double>> expected = {
+        {WallKind::kBase, 52.5}, {WallKind::kAnyloadBelow, 28.8}, {WallKind::kAnyloadAbove, 33.8}, {WallKind::kTop, 17.5}};
+    ASSERT_EQ(shearCase.GetCount(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const CWallPositionBase* position = shearCase.GetPosition(static_cast<std::ptrdiff_t>(i));
+        EXPECT_EQ(position->m_nKinds, expected[i].first);
+        EXPECT_DOUBLE_EQ(shearCase.GetShearResult(static_cast<std::ptrdiff_t>(i))->GetShear(), expected[i].second)
+            << i;
+        EXPECT_DOUBLE_EQ(shearCase.GetShearResult(static_cast<std::ptrdiff_t>(i))->m_dIncreaseFactor, 1.5);
+    }
+    // Without the base result: failure.
+    EXPECT_EQ(FillWallShearForces(*model_, terms, 3, shearCase, nullptr), 0);
 }
 
 }  // namespace
