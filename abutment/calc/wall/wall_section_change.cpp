@@ -103,11 +103,6 @@ int BuildWallMomentCaseList(const CTarvoACalc& model, CWallMrListRoot& list) {
     return 1;
 }
 
-double RoundUpWallHeight(double height, double tolerance) {
-    const double rounded = calc_rounding::RoundLength(height);
-    return height - rounded > tolerance ? rounded + 0.001 : rounded;
-}
-
 int FindWallSectionChangeHeight(const std::vector<WallCrossingPoint>& points, const WallMomentEvaluator& evaluate,
                                 double& height) {
     const WallCrossingPoint* r = nullptr;
@@ -142,7 +137,7 @@ int FindWallSectionChangeHeight(const std::vector<WallCrossingPoint>& points, co
             return 1;
         }
     }
-    height = RoundUpWallHeight(found, 1e-5);
+    height = calc_rounding::RoundUpToMillimetre(found, 1e-5);
     return 1;
 }
 
@@ -175,7 +170,7 @@ double FindWallStressHeight(double h1, double top, double value, const WallStres
         int inside = 1;
         if (curve.FindByValue(value, &lo, &hi, &inside) != 0) {
             if (inside == 0) return -1.0;
-            return RoundUpWallHeight(lo, 1e-6);
+            return calc_rounding::RoundUpToMillimetre(lo, 1e-6);
         }
         b = lo;
         c = hi;
@@ -223,7 +218,7 @@ double CalcWallCutoffByShear(double h1, double la, double top, const WallShearLi
         if (z < 0.0) return -1.0;
         if (exceeded != 0) return top;
     }
-    return RoundUpWallHeight(z, 1e-6);
+    return calc_rounding::RoundUpToMillimetre(z, 1e-6);
 }
 
 int CalcWallAnchorageLength(double factor, double diameter, double diameterBelow, int si, double& la) {

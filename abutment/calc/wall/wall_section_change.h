@@ -91,10 +91,6 @@ double SearchWallShearHeight(double z0, double top, const WallShearLimitEvaluato
 // when the limit is exceeded even there; else rounded up to the millimetre (1e-6); -1.0 on failure.
 double CalcWallCutoffByShear(double h1, double la, double top, const WallShearLimitEvaluator& evaluate);
 
-// A searched height rounded up to the next millimetre: rounded to 3 decimals and raised by 0.001 when
-// the rounding dropped more than tolerance.
-double RoundUpWallHeight(double height, double tolerance);
-
 // la = round(factor · φ / 1000 (SI, φ in mm) or / 100 (φ in cm), 3) with φ the larger of the two bar
 // diameters; 0 when neither is positive.
 int CalcWallAnchorageLength(double factor, double diameter, double diameterBelow, int si, double& la);

@@ -51,12 +51,6 @@ double SnapToPosition(const CColumnMrListRoot& list, double z, double tolerance)
 
 }  // namespace section_change
 
-double RoundUpToMillimetre(double z, double tolerance) {
-    double x = RoundDesignValue(z, 3);
-    if (z - x > tolerance) x += 0.001;
-    return x;
-}
-
 ColumnSectionChange::ColumnSectionChange(const CTarvoStructPier& pier, CPierColumnInfo& column, ColumnCaseForces& forces)
     : pier_(pier), column_(column), forces_(forces) {}
 

@@ -10,6 +10,7 @@
 #include "abutment/model/wall/wall_info.h"
 #include "common/model/loads/anyload_info.h"
 #include "common/model/loads/assign_anyload_info.h"
+#include "common/model/text/calc_rounding.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
@@ -177,7 +178,7 @@ TEST(WallSectionChangeTest, HeightsRoundUpToTheNextMillimetre) {
         {2.345002, 1e-5, 2.345}, {2.3449996, 1e-6, 2.345},
     };
     for (const Row& row : rows)
-        EXPECT_DOUBLE_EQ(RoundUpWallHeight(row.height, row.tolerance), row.expected) << row.height;
+        EXPECT_DOUBLE_EQ(calc_rounding::RoundUpToMillimetre(row.height, row.tolerance), row.expected) << row.height;
 }
 
 TEST(WallSectionChangeTest, LapLengthIsThirtyBarDiameters) {
