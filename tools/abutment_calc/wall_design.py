@@ -160,3 +160,13 @@ for name, z, load in (("base", 0.0, True), ("3.0 lower side (32)", 3.0, False), 
     Q = (6.0 - z) / 6.0
     H = 40.0 + force(150.0 * Q) + (20.0 if load else 0.0)
     print("shear S at %s: %.1f" % (name, force(H / LW)))
+# The face's crossing with a real section after the change: b 1000, d 900 (h 1000, cover 100),
+# As 3000 mm2, n 15, sigma_sa 180 (sigma_ca 10 not governing), no axial force:
+# k = -np + sqrt((np)^2 + 2np), jd = d (1 - k/3), Mr = sigma_sa As jd.
+b, d, As, n = 1000.0, 900.0, 3000.0, 15.0
+p = As / (b * d)
+k = -n * p + math.sqrt((n * p) ** 2 + 2 * n * p)
+Mr = 180.0 * As * d * (1 - k / 3) / 1e6
+# Design moment per metre M(z) = 400 (6 - z) / 4 = 100 (6 - z): crossing where it meets Mr.
+z = 6 - Mr / 100.0
+print("Mr %.3f kN m/m; crossing %.5f -> %.3f" % (Mr, z, math.ceil(z * 1000 - 1e-9) / 1000))

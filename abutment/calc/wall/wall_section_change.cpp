@@ -7,7 +7,10 @@
 #include "common/model/loads/anyload_rules.h"
 #include "abutment/model/wall/wall_positions.h"
 #include "common/model/text/calc_rounding.h"
+#include "common/rc/check/rc_section_calc.h"
+#include "common/rc/check/rc_stress_answer.h"
 #include "common/rc/design/curve_point_list.h"
+#include "common/rc/positions/rc_result_base.h"
 #include "platform/core/message_service.h"
 
 #include <algorithm>
@@ -219,6 +222,68 @@ double CalcWallCutoffByShear(double h1, double la, double top, const WallShearLi
         if (exceeded != 0) return top;
     }
     return calc_rounding::RoundUpToMillimetre(z, 1e-6);
+}
+
+int CalcWallMomentsAtHeight(CTarvoACalc& model, const WallForceTerms& terms, const CWallMrListRoot& list, int face,
+                            CRcBase& section, const CForceTableRoot* baseResult, WallBaseEarthPressure* baseRecord,
+                            double height, int sectionFlag, double& moment, double& resisting) {
+    CForceList total;
+    total.m_nDirection = 0;
+    total.m_nCaseIndex = list.m_nCaseNumber;
+    total.m_nInertiaDirection = list.m_nInertiaDirection;
+    total.m_nBuoyancy = list.m_nBuoyancy;
+    WallSectionRequest request;
+    request.z = height;
+    request.sectionFlag = sectionFlag;
+    request.baseResult = baseResult;
+    request.baseRecord = baseRecord;
+    if (GetWallForceAtHeight(model, terms, request, total) == 0) return 0;
+    CRcSectionCalc work;
+    work.m_pSection = &section;
+    work.m_dM = total.m_dM;
+    work.m_dN = total.m_dV;
+    work.m_dSigmaCa = list.m_dAllowables[0];
+    work.m_dSigmaSa = list.m_dAllowables[1];
+    work.m_dSigmaSaC = list.m_dAllowables[2];
+    CRcStressAnswerInfo answer;
+    if (work.CalcResistingMoment(model.GetWallInfo().m_member, &answer, face == 1 ? 1 : 2) == 0) return 0;
+    moment = total.m_dM;
+    resisting = std::fabs(work.m_dM);
+    return 1;
+}
+
+int CalcWallCutoffHeight(CTarvoACalc& model, const WallForceTerms& terms, const CWallMrListRoot& list, int face,
+                         CRcBase& section, WallBaseEarthPressure* baseRecord, CWallChangeInfo& change) {
+    if (face != 0 && face != 1) return 0;
+    if (list.m_nGoverningCase < 0) return 1;
+    const CWallMomentRoot* baseRoot = model.GetWallInfo().GetMomentRoot(0);
+    const CRcResultBase* baseResult = baseRoot != nullptr ? baseRoot->GetResult(list.m_nGoverningCase, 1) : nullptr;
+    if (baseResult == nullptr) return 0;
+
+    std::vector<WallCrossingPoint> points;
+    points.push_back({WallKind::kBase, 0.0, 0.0, 0.0});
+    for (std::size_t i = 0; i < list.GetAnyloadCount(); ++i) {
+        const CWallMrAnyloadPos* load = list.GetAnyloadPosition(static_cast<std::ptrdiff_t>(i));
+        if (load == nullptr) return 0;
+        points.push_back({WallKind::kAnyloadBelow, load->m_dHeight, 0.0, 0.0});
+        points.push_back({WallKind::kAnyloadAbove, load->m_dHeight, 0.0, 0.0});
+    }
+    points.push_back({WallKind::kTop, list.m_dCheckedHeight, 0.0, 0.0});
+    std::stable_sort(points.begin(), points.end(),
+                     [](const WallCrossingPoint& a, const WallCrossingPoint& b) { return a.height < b.height; });
+    for (WallCrossingPoint& point : points) {
+        const int sectionFlag = (point.kinds & WallKind::kAnyloadBelow) != 0 ? 0 : 1;
+        if (CalcWallMomentsAtHeight(model, terms, list, face, section, baseResult, baseRecord, point.height,
+                                    sectionFlag, point.moment, point.resisting) == 0) {
+            ShowWallChangeMessage(kWallResistFailed);
+            return 0;
+        }
+    }
+    const WallMomentEvaluator evaluate = [&](double height, double& moment, double& resisting) {
+        return CalcWallMomentsAtHeight(model, terms, list, face, section, baseResult, baseRecord, height, 1, moment,
+                                       resisting);
+    };
+    return StoreWallFaceCrossing(change, face, points, evaluate);
 }
 
 int CalcWallAnchorageLength(double factor, double diameter, double diameterBelow, int si, double& la) {

@@ -6,6 +6,7 @@
 // from the caller (GetWallForceAtHeight and the RC section library), so that the searches stay apart
 // from the section calculations.
 
+#include "abutment/calc/wall/wall_design_forces.h"
 #include "abutment/model/wall/wall_moment_roots.h"
 #include "abutment/model/wall/wall_position_lists.h"
 
@@ -14,6 +15,8 @@
 #include <vector>
 
 class CAnyloadInfo;
+class CForceTableRoot;
+class CRcBase;
 
 namespace abutment {
 class CTarvoACalc;
@@ -67,6 +70,23 @@ int FindWallSectionChangeHeight(const std::vector<WallCrossingPoint>& points, co
 // larger of both faces. A failing search (0) leaves the record as it was.
 int StoreWallFaceCrossing(CWallChangeInfo& change, int face, const std::vector<WallCrossingPoint>& points,
                           const WallMomentEvaluator& evaluate);
+
+// M and Mr of a face's governing case at a height: the forces of the list's sub-case (case
+// m_nCaseNumber, sense m_nInertiaDirection, water m_nBuoyancy) from GetWallForceAtHeight with the
+// wall-base result baseResult, and the resisting moment of the section under that axial force for
+// the face (tension side 1 for face 1, 2 for face 0) with the list's allowables and the wall member.
+// sectionFlag: loads exactly at the height count.
+int CalcWallMomentsAtHeight(CTarvoACalc& model, const WallForceTerms& terms, const CWallMrListRoot& list, int face,
+                            CRcBase& section, const CForceTableRoot* baseResult, WallBaseEarthPressure* baseRecord,
+                            double height, int sectionFlag, double& moment, double& resisting);
+
+// The crossing of a face for the section after a change: the points wall base, top (the list's
+// checked height) and each load height of the list twice (32, 64), M and Mr at each (a failure shows
+// "抵抗ﾓｰﾒﾝﾄの計算に失敗しました"), then the search (FindWallSectionChangeHeight) on curve points where
+// loads at the height count; the face's ho and the adopted ho stored on success. A face without a
+// governing case (m_nGoverningCase < 0) changes nothing: 1. 0 on failure, the record as it was.
+int CalcWallCutoffHeight(CTarvoACalc& model, const WallForceTerms& terms, const CWallMrListRoot& list, int face,
+                         CRcBase& section, WallBaseEarthPressure* baseRecord, CWallChangeInfo& change);
 
 // The steel stress σs at a height of the section after the change under the governing case; 0 when
 // it cannot be computed.

@@ -5,6 +5,7 @@
 
 #include "abutment/calc/support/small_abutments.h"
 #include "abutment/calc/wall/wall_design_forces.h"
+#include "abutment/calc/wall/wall_section_change.h"
 #include "abutment/calc/wall/wall_shear_check.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/forces/force_kind.h"
@@ -14,12 +15,15 @@
 #include "common/model/soil/water_level_info.h"
 #include "common/rc/positions/rc_moment_results.h"
 #include "platform/core/message_service.h"
+#include "common/rc/rc_section_fixture.h"
+#include "common/rc/section/rc_rectangle.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <iomanip>
 #include <memory>
 #include <vector>
 
@@ -523,6 +527,71 @@ TEST_F(WallDesignForcesTest, ShearPositionsTakeALoadAtTheirHeightOnlyOnTheUpperS
     }
     // Without the base result: failure.
     EXPECT_EQ(FillWallShearForces(*model_, terms, 3, shearCase, nullptr), 0);
+}
+
+TEST_F(WallDesignForcesTest, CrossingOfAFaceWithTheSectionAfterTheChange) {
+    // Only a horizontal force of 400 at the parapet top (7.0 over the underside): M = 100 (6 - z)
+    // per metre. The section after the change: 1000 x 1000 with As 3000 at cover 100 (d 900);
+    // σsa 180: Mr = 442.235 kN·m/m, crossing 1.57765, rounded up 1.578 (wall_design.py); the
+    // tolerance covers the resisting moment's own iteration (±0.3 kN·m moves the crossing 3 mm).
+    WallForceTerms terms;
+    terms.superstructure = [](int, int, double level, CForceList& out) {
+        out.m_dH = 400.0;
+        out.m_dMy = 400.0 * (7.0 - level);
+        return 1;
+    };
+    CAbutTWallInfo& wall = model_->GetWallInfo();
+    wall.m_member = rc_test::SectionMember();
+    ASSERT_EQ(wall.SetSection(CAbutTWallInfo::CreateSectionRoot(0), 0), 1);
+    CForceListRoot lists;
+    std::vector<WallBaseEarthPressure> kept;
+    ASSERT_EQ(CalcWallSectionForces(*model_, terms, wall.GetMomentRoot(0), lists, 0.0, 1, kept), 1);
+    ASSERT_DOUBLE_EQ(lists.GetAt(0)->m_dM, 600.0);
+
+    CWallMrListRoot list;
+    list.m_nCaseNumber = 0;
+    list.m_nGoverningCase = 0;
+    list.m_dCheckedHeight = 4.8;
+    list.m_dAllowables = {10.0, 180.0, 180.0};
+    const auto section = [](double area) {
+        auto rect = std::make_unique<CRcRectangleSingle>(1000.0, 1000.0, 0.0, 0.0);
+        if (area > 0.0) rc_test::AddLayer(*rect, 0, 100.0, area);
+        return rect;
+    };
+    struct Row {
+        const char* name;
+        double area;
+        int result;
+        double ho;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"crossing", 3000.0, 1, 1.578, nullptr},
+        {"too weak even at the top", 100.0, 0, -1.0, "断面変化後の抵抗ﾓｰﾒﾝﾄが小さすぎます"},
+        {"no bars", 0.0, 0, -1.0, "抵抗ﾓｰﾒﾝﾄの計算に失敗しました"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService scope(messages);
+        auto rect = section(row.area);
+        CWallChangeInfo change;
+        EXPECT_EQ(CalcWallCutoffHeight(*model_, terms, list, 1, *rect, &kept[0], change), row.result);
+        EXPECT_NEAR(change.m_faces[1].ho, row.ho, 0.0015) << std::setprecision(10) << change.m_faces[1].ho;
+        EXPECT_DOUBLE_EQ(change.m_faces[0].ho, -1.0);
+        if (row.message == nullptr) {
+            EXPECT_TRUE(messages.Shown().empty());
+        } else {
+            ASSERT_FALSE(messages.Shown().empty());
+            EXPECT_EQ(messages.Shown().back().text, row.message);
+        }
+    }
+    // A face without a governing case is left alone.
+    list.m_nGoverningCase = -1;
+    CWallChangeInfo change;
+    auto rect = section(3000.0);
+    EXPECT_EQ(CalcWallCutoffHeight(*model_, terms, list, 0, *rect, &kept[0], change), 1);
+    EXPECT_DOUBLE_EQ(change.m_faces[0].ho, -1.0);
 }
 
 }  // namespace
