@@ -533,7 +533,7 @@ TEST_F(WallDesignForcesTest, CrossingOfAFaceWithTheSectionAfterTheChange) {
     // Only a horizontal force of 400 at the parapet top (7.0 over the underside): M = 100 (6 - z)
     // per metre. The section after the change: 1000 x 1000 with As 3000 at cover 100 (d 900);
     // σsa 180: Mr = 442.235 kN·m/m, crossing 1.57765, rounded up 1.578 (wall_design.py); the
-    // tolerance covers the resisting moment's own iteration (±0.3 kN·m moves the crossing 3 mm).
+    // tolerance leaves the resisting moment's own iteration a millimetre.
     WallForceTerms terms;
     terms.superstructure = [](int, int, double level, CForceList& out) {
         out.m_dH = 400.0;
