@@ -170,3 +170,8 @@ Mr = 180.0 * As * d * (1 - k / 3) / 1e6
 # Design moment per metre M(z) = 400 (6 - z) / 4 = 100 (6 - z): crossing where it meets Mr.
 z = 6 - Mr / 100.0
 print("Mr %.3f kN m/m; crossing %.5f -> %.3f" % (Mr, z, math.ceil(z * 1000 - 1e-9) / 1000))
+# Position 2-2 of that face: sigma_s = M / (As jd) falls to sigma_sa / 2 = 90 where
+# M = 90 As jd, z = 6 - M / 100, rounded up to the mm.
+M = 90.0 * As * d * (1 - k / 3) / 1e6
+z = 6 - M / 100.0
+print("2-2 of the face: M %.3f, z %.5f -> %.3f" % (M, z, math.ceil(z * 1000 - 1e-9) / 1000))

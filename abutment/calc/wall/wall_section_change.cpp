@@ -252,6 +252,33 @@ int CalcWallMomentsAtHeight(CTarvoACalc& model, const WallForceTerms& terms, con
     return 1;
 }
 
+int CalcWallStressAtHeight(CTarvoACalc& model, const WallForceTerms& terms, const CWallMrListRoot& list,
+                           CRcBase& section, const CForceTableRoot* baseResult, WallBaseEarthPressure* baseRecord,
+                           double height, double& stress) {
+    CForceList total;
+    total.m_nDirection = 0;
+    total.m_nCaseIndex = list.m_nCaseNumber;
+    total.m_nInertiaDirection = list.m_nInertiaDirection;
+    total.m_nBuoyancy = list.m_nBuoyancy;
+    WallSectionRequest request;
+    request.z = height;
+    request.sectionFlag = 1;
+    request.baseResult = baseResult;
+    request.baseRecord = baseRecord;
+    if (GetWallForceAtHeight(model, terms, request, total) == 0) return 0;
+    CRcSectionCalc work;
+    work.m_pSection = &section;
+    work.m_dM = total.m_dM;
+    work.m_dN = total.m_dV;
+    work.m_dSigmaCa = list.m_dAllowables[0];
+    work.m_dSigmaSa = list.m_dAllowables[1];
+    work.m_dSigmaSaC = list.m_dAllowables[2];
+    CRcStressAnswerInfo answer;
+    if (work.CalcStresses(model.GetWallInfo().m_member, &answer) == 0) return 0;
+    stress = answer.m_dSigmaS;
+    return 1;
+}
+
 int CalcWallCutoffHeight(CTarvoACalc& model, const WallForceTerms& terms, const CWallMrListRoot& list, int face,
                          CRcBase& section, WallBaseEarthPressure* baseRecord, CWallChangeInfo& change) {
     if (face != 0 && face != 1) return 0;

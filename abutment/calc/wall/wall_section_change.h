@@ -92,6 +92,12 @@ int CalcWallCutoffHeight(CTarvoACalc& model, const WallForceTerms& terms, const 
 // it cannot be computed.
 using WallStressEvaluator = std::function<int(double height, double& stress)>;
 
+// σs of the section at a height under the face's governing case (the list's sub-case and allowables,
+// the wall member; CRcSectionCalc::CalcStresses), loads at the height counting; 0 on failure.
+int CalcWallStressAtHeight(CTarvoACalc& model, const WallForceTerms& terms, const CWallMrListRoot& list,
+                           CRcBase& section, const CForceTableRoot* baseResult, WallBaseEarthPressure* baseRecord,
+                           double height, double& stress);
+
 // Height above h1 (up to the list's top) at which σs falls to value, searched on eleven-point curves
 // (CRcCurvePointList::FindByValue) and rounded up to the next millimetre (tolerance 1e-6); -1.0 when
 // a stress cannot be computed, no curve point of a pass falls below value, or the passes run out.

@@ -586,6 +586,17 @@ TEST_F(WallDesignForcesTest, CrossingOfAFaceWithTheSectionAfterTheChange) {
             EXPECT_EQ(messages.Shown().back().text, row.message);
         }
     }
+    // Position 2-2 above the crossing: σs = M / (As · jd) falls to ½ σsa = 90 where M = 221.117,
+    // z = 3.78883, rounded up 3.789 (wall_design.py).
+    {
+        auto rect = section(3000.0);
+        const CRcResultBase* baseResult = wall.GetMomentRoot(0)->GetResult(0, 1);
+        const WallStressEvaluator stress = [&](double z, double& sigma) {
+            return CalcWallStressAtHeight(*model_, terms, list, *rect, baseResult, &kept[0], z, sigma);
+        };
+        EXPECT_NEAR(FindWallStressHeight(1.578, 4.8, 90.0, stress), 3.789, 1e-9);
+    }
+
     // A face without a governing case is left alone.
     list.m_nGoverningCase = -1;
     CWallChangeInfo change;
