@@ -22,6 +22,7 @@ def force(x):
 sup = dict(V=400.0, H=40.0, Me=80.0, M=200.0, V2=300.0, M2=60.0)
 body = dict(V=500.0, H=100.0, Me=-20.0, M=350.0, V2=500.0, M2=-20.0)
 top = dict(V=30.0, Me=12.0)            # parapet-top overload (its H 99 and M 77 must never count)
+# Without the case's overload: V = 990 - 30 = 960 at the base.
 ep = dict(V=60.0, H=150.0, Me=36.0, M=270.0)   # earth pressure at the wall base
 LW, BW, Hw, HP, Ho = 4.0, 1.2, 6.0, 1.2, 0.5
 

@@ -214,10 +214,11 @@ int GetForceOfWallByCase0(CTarvoACalc& model, const WallForceTerms& terms, const
     total.m_dVs += L.m_dVs;
     total.m_dMs += L.m_dMs;
 
-    // Overload on the parapet top: V and its eccentric moment only.
+    // Overload on the parapet top, in a case that takes the overload: V and its eccentric moment only.
     COverloadInfo overload;
     model.GetOverload(overload);
-    if (overload.m_nParapetLoading != 0 && wall.m_nParapetOverload != 0 && terms.parapetTopOverload) {
+    if (loadCase->m_nOverload != 0 && overload.m_nParapetLoading != 0 && wall.m_nParapetOverload != 0 &&
+        terms.parapetTopOverload) {
         L.Clear();
         terms.parapetTopOverload(seismic, L);
         L.m_dH = L.m_dMy = 0.0;

@@ -211,6 +211,15 @@ TEST_F(WallDesignForcesTest, ElementsShowOnlyTheComponentsEachTermHas) {
     ASSERT_NE(body, nullptr);
     EXPECT_DOUBLE_EQ(body->m_dH, -100.0);
     EXPECT_DOUBLE_EQ(body->m_dMy, -350.0);
+
+    // A case without the overload takes none on the parapet top either.
+    model_->GetCalcCases().GetCalcCase(0, 0)->m_nOverload = 0;
+    CForceTableRoot without;
+    total = CaseTotal(0);
+    request.table = &without;
+    ASSERT_EQ(GetForceOfWallByCase0(*model_, terms, request, total, summary), 1);
+    EXPECT_EQ(without.FindElement(ForceKind::AbutmentSurchargeLoad), nullptr);
+    EXPECT_NEAR(total.m_dV, 960.0, kTol);
 }
 
 TEST_F(WallDesignForcesTest, MissingCaseShowsTheInternalErrorAndFails) {
