@@ -176,3 +176,7 @@ print("Mr %.3f kN m/m; crossing %.5f -> %.3f" % (Mr, z, math.ceil(z * 1000 - 1e-
 M = 90.0 * As * d * (1 - k / 3) / 1e6
 z = 6 - M / 100.0
 print("2-2 of the face: M %.3f, z %.5f -> %.3f" % (M, z, math.ceil(z * 1000 - 1e-9) / 1000))
+# The section change of that face (face 1 only governing): h1 = 1.578, la = 30 x 25 mm = 0.75,
+# 1-1 by shear 2.0 (stand-in) -> used max(2.0, 1.578); 2-2 = 3.789 -> cut-off max(2.0 + 0.75, 3.789).
+# Method B with 1-1' 1.9 and d 0.9: 0.9 + max(1.9, 1.578) + 0.75, lower, so it governs.
+print("section change: general %.3f, method B %.3f" % (max(max(2.0, 1.578) + 0.75, 3.789), 0.9 + max(1.9, 1.578) + 0.75))

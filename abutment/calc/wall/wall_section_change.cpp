@@ -3,6 +3,8 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/abutment_names.h"
 #include "common/model/globals.h"
+#include "common/model/units.h"
+#include "common/rc/materials/rc_member.h"
 #include "common/model/loads/anyload_info.h"
 #include "common/model/loads/anyload_rules.h"
 #include "abutment/model/wall/wall_positions.h"
@@ -364,6 +366,71 @@ int CalcWallCutoffPositions(const WallCutoffInput& input, const WallCutoffSearch
         }
     }
     face.values[V::kHx] = cutoff;
+    return 1;
+}
+
+int CalcWallSectionChange(CTarvoACalc& model, const WallForceTerms& terms, int sectionIndex, CRcBase& section,
+                          std::vector<WallBaseEarthPressure>& baseRecords, const WallSectionChangeInputs& inputs,
+                          CWallChangeInfo& change) {
+    CAbutTWallInfo& wall = model.GetWallInfo();
+    const CRcMember& member = wall.m_member;
+    CWallChangeInfo work;
+    work.Copy(change);
+    work.m_nWords[0] = sectionIndex;
+    work.m_nWords[1] = -1;
+    work.m_dAdoptedHo = -1.0;
+    int governing[2] = {0, 0};
+    const auto kept = [&](const CWallMrListRoot& list) -> WallBaseEarthPressure* {
+        const auto i = static_cast<std::size_t>(list.m_nGoverningCase);
+        return list.m_nGoverningCase >= 0 && i < baseRecords.size() ? &baseRecords[i] : nullptr;
+    };
+    for (int face = 0; face < 2; ++face) {
+        CWallChangeInfo::Face& values = work.m_faces[static_cast<std::size_t>(face)];
+        values.ho = -1.0;
+        const CWallMrListRoot& list = wall.m_bending[static_cast<std::size_t>(face)];
+        if (list.m_nGoverningCase < 0) continue;
+        governing[face] = 1;
+        if (CalcWallCutoffHeight(model, terms, list, face, section, kept(list), work) == 0) return 0;
+    }
+    if (work.m_dAdoptedHo < 0.0) return 0;
+    const double h1 = work.m_dAdoptedHo;
+
+    const CWallMomentRoot* baseRoot = wall.GetMomentRoot(0);
+    for (int face = 0; face < 2; ++face) {
+        CWallChangeInfo::Face& values = work.m_faces[static_cast<std::size_t>(face)];
+        const CWallMrListRoot& list = wall.m_bending[static_cast<std::size_t>(face)];
+        WallCutoffInput input;
+        input.cutMode = inputs.cutMode ? inputs.cutMode(face) : 0;
+        input.governing = governing[face];
+        input.methodB = member.m_nSectionChangeMethod;
+        input.h1 = h1;
+        input.sigmaSa = list.m_dAllowables[1];
+        input.alpha = member.m_dAllowReduction;
+        if (input.cutMode != 0) {
+            const double phi = inputs.barDiameter ? inputs.barDiameter(face) : 0.0;
+            if (CalcWallAnchorageLength(member.m_dLapLength, phi, 0.0, IsSI() ? 1 : 0, input.la) == 0) return 0;
+        }
+        input.depth = inputs.effectiveDepth ? inputs.effectiveDepth(face) : 0.0;
+        const CRcResultBase* baseResult =
+            governing[face] != 0 && baseRoot != nullptr ? baseRoot->GetResult(list.m_nGoverningCase, 1) : nullptr;
+        const double faceHo = values.ho;
+        WallCutoffSearches searches;
+        searches.stressHeight = [&](double value) {
+            if (baseResult == nullptr) return -1.0;
+            const WallStressEvaluator stress = [&](double z, double& sigma) {
+                return CalcWallStressAtHeight(model, terms, list, section, baseResult, kept(list), z, sigma);
+            };
+            return FindWallStressHeight(faceHo, list.m_dCheckedHeight, value, stress);
+        };
+        searches.shearHeight = [&](int firstAllowable) {
+            return inputs.shearHeight ? inputs.shearHeight(face, h1, input.la, firstAllowable) : -1.0;
+        };
+        if (CalcWallCutoffPositions(input, searches, values) == 0) return 0;
+    }
+    const int face = ChooseWallGoverningFace(work, governing);
+    work.m_nWords[1] = face;
+    work.m_dDecidedAnchorage = work.m_faces[static_cast<std::size_t>(face)].values[CWallChangeInfo::kHx];
+    change.Copy(work);
     return 1;
 }
 

@@ -148,6 +148,29 @@ struct WallCutoffInput {
 int CalcWallCutoffPositions(const WallCutoffInput& input, const WallCutoffSearches& searches,
                             CWallChangeInfo::Face& face);
 
+// What a section change asks of its caller per face (0, 1): the cut mode of the face's bars (0 none,
+// 1 normal, 2 second rule), the larger bar diameter of the face in the section and the one below (mm
+// in SI units, cm otherwise; not positive: none), the effective depth after the change (m), and
+// position 1-1 by the shear condition above h1 (firstAllowable: τa1, else τa2; -1.0 on failure).
+struct WallSectionChangeInputs {
+    std::function<int(int face)> cutMode;
+    std::function<double(int face)> barDiameter;
+    std::function<double(int face)> effectiveDepth;
+    std::function<double(int face, double h1, double la, int firstAllowable)> shearHeight;
+};
+
+// The section change of check section sectionIndex with the section after the change: per face with
+// a governing case (the wall's bending list) its crossing ho (CalcWallCutoffHeight) and h1, the
+// largest; then per face la = factor · φ (the member's lap-length factor), and the cut-off positions
+// (position 2-2 from the steel stress of the section, method and α from the member), the governing
+// face with the highest cut-off. The change record is filled only when everything succeeds (section
+// index and governing face in m_nWords[0..1], h1 the adopted ho, the governing cut-off the decided
+// anchorage); 0 otherwise, the record as it was. baseRecords: the earth pressure kept per wall-base
+// sub-case (may be empty).
+int CalcWallSectionChange(CTarvoACalc& model, const WallForceTerms& terms, int sectionIndex, CRcBase& section,
+                          std::vector<WallBaseEarthPressure>& baseRecords, const WallSectionChangeInputs& inputs,
+                          CWallChangeInfo& change);
+
 // The governing face of a section change: the face (with a governing case) whose cut-off height
 // exceeds the highest so far, starting from face 0 and -1.0; on equal heights face 0 stays.
 int ChooseWallGoverningFace(const CWallChangeInfo& change, const int governing[2]);

@@ -614,5 +614,71 @@ TEST_F(WallDesignForcesTest, CrossingOfAFaceWithTheSectionAfterTheChange) {
     EXPECT_DOUBLE_EQ(change.m_faces[0].ho, -1.0);
 }
 
+TEST_F(WallDesignForcesTest, SectionChangeGivesTheCutoffOfTheGoverningFace) {
+    // The crossing case above on face 1 (face 0 has no governing case): h1 1.578, la 0.75 (30 × D25),
+    // 2-2 at 3.789; general cut-off 3.789, method B 3.55 (wall_design.py).
+    WallForceTerms terms;
+    terms.superstructure = [](int, int, double level, CForceList& out) {
+        out.m_dH = 400.0;
+        out.m_dMy = 400.0 * (7.0 - level);
+        return 1;
+    };
+    CAbutTWallInfo& wall = model_->GetWallInfo();
+    wall.m_member = rc_test::SectionMember();
+    wall.m_member.m_dLapLength = 30.0;
+    ASSERT_EQ(wall.SetSection(CAbutTWallInfo::CreateSectionRoot(0), 0), 1);
+    CForceListRoot lists;
+    std::vector<WallBaseEarthPressure> kept;
+    ASSERT_EQ(CalcWallSectionForces(*model_, terms, wall.GetMomentRoot(0), lists, 0.0, 1, kept), 1);
+    wall.m_bending[0].m_nGoverningCase = -1;
+    CWallMrListRoot& list = wall.m_bending[1];
+    list.m_nCaseNumber = 0;
+    list.m_nGoverningCase = 0;
+    list.m_dCheckedHeight = 4.8;
+    list.m_dAllowables = {10.0, 180.0, 180.0};
+    CRcRectangleSingle section(1000.0, 1000.0, 0.0, 0.0);
+    rc_test::AddLayer(section, 0, 100.0, 3000.0);
+    WallSectionChangeInputs inputs;
+    inputs.cutMode = [](int) { return 1; };
+    inputs.barDiameter = [](int) { return 25.0; };
+    inputs.effectiveDepth = [](int) { return 0.9; };
+    inputs.shearHeight = [](int, double, double, int first) { return first != 0 ? 2.0 : 1.9; };
+
+    struct Row {
+        int method;
+        double cutoff;
+        int word;
+    };
+    for (const Row& row : {Row{0, 3.789, 1}, Row{1, 3.55, 0}}) {
+        SCOPED_TRACE(row.method);
+        wall.m_member.m_nSectionChangeMethod = row.method;
+        CWallChangeInfo change;
+        ASSERT_EQ(CalcWallSectionChange(*model_, terms, 1, section, kept, inputs, change), 1);
+        EXPECT_EQ(change.m_nWords[0], 1);
+        EXPECT_EQ(change.m_nWords[1], 1);
+        EXPECT_NEAR(change.m_dAdoptedHo, 1.578, 0.0015);
+        const CWallChangeInfo::Face& face = change.m_faces[1];
+        EXPECT_DOUBLE_EQ(face.values[CWallChangeInfo::kHoPrime], 2.0);
+        EXPECT_DOUBLE_EQ(face.values[CWallChangeInfo::kLapLength], 0.75);
+        EXPECT_DOUBLE_EQ(face.values[CWallChangeInfo::kHoPrimePlusLa], 2.75);
+        EXPECT_NEAR(face.values[CWallChangeInfo::kHalfSigmaSa], 3.789, 1e-9);
+        EXPECT_NEAR(face.values[CWallChangeInfo::kHx], row.cutoff, 1e-9);
+        EXPECT_EQ(face.word, row.word);
+        EXPECT_NEAR(change.m_dDecidedAnchorage, row.cutoff, 1e-9);
+        // The face without a governing case keeps its positions at -1.0.
+        EXPECT_DOUBLE_EQ(change.m_faces[0].ho, -1.0);
+        EXPECT_DOUBLE_EQ(change.m_faces[0].values[CWallChangeInfo::kHx], -1.0);
+    }
+
+    // A failing search leaves the record as it was.
+    inputs.shearHeight = [](int, double, double, int) { return -1.0; };
+    CWallChangeInfo change;
+    change.m_dAdoptedHo = 9.9;
+    change.m_faces[1].ho = 8.8;
+    EXPECT_EQ(CalcWallSectionChange(*model_, terms, 1, section, kept, inputs, change), 0);
+    EXPECT_DOUBLE_EQ(change.m_dAdoptedHo, 9.9);
+    EXPECT_DOUBLE_EQ(change.m_faces[1].ho, 8.8);
+}
+
 }  // namespace
 }  // namespace abutment::calc
