@@ -12,6 +12,7 @@
 #include "common/rc/check/rc_section_calc.h"
 #include "common/rc/check/rc_stress_answer.h"
 #include "common/rc/design/curve_point_list.h"
+#include "common/rc/materials/layout_bar_diameter.h"
 #include "common/rc/positions/rc_result_base.h"
 #include "platform/core/message_service.h"
 
@@ -315,10 +316,10 @@ int CalcWallCutoffHeight(CTarvoACalc& model, const WallForceTerms& terms, const 
     return StoreWallFaceCrossing(change, face, points, evaluate);
 }
 
-int CalcWallAnchorageLength(double factor, double diameter, double diameterBelow, int si, double& la) {
+int CalcWallAnchorageLength(double factor, double diameter, double diameterBelow, double& la) {
     const double phi = std::max(diameter, diameterBelow);
     if (!(phi > 0.0)) return 0;
-    la = calc_rounding::RoundLength(factor * phi / (si != 0 ? 1000.0 : 100.0));
+    la = LapLengthOfBars(factor, phi);
     return 1;
 }
 
@@ -408,7 +409,7 @@ int CalcWallSectionChange(CTarvoACalc& model, const WallForceTerms& terms, int s
         input.alpha = member.m_dAllowReduction;
         if (input.cutMode != 0) {
             const double phi = inputs.barDiameter ? inputs.barDiameter(face) : 0.0;
-            if (CalcWallAnchorageLength(member.m_dLapLength, phi, 0.0, IsSI() ? 1 : 0, input.la) == 0) return 0;
+            if (CalcWallAnchorageLength(member.m_dLapLength, phi, 0.0, input.la) == 0) return 0;
         }
         input.depth = inputs.effectiveDepth ? inputs.effectiveDepth(face) : 0.0;
         const CRcResultBase* baseResult =

@@ -117,9 +117,9 @@ double SearchWallShearHeight(double z0, double top, const WallShearLimitEvaluato
 // when the limit is exceeded even there; else rounded up to the millimetre (1e-6); -1.0 on failure.
 double CalcWallCutoffByShear(double h1, double la, double top, const WallShearLimitEvaluator& evaluate);
 
-// la = round(factor · φ / 1000 (SI, φ in mm) or / 100 (φ in cm), 3) with φ the larger of the two bar
-// diameters; 0 when neither is positive.
-int CalcWallAnchorageLength(double factor, double diameter, double diameterBelow, int si, double& la);
+// la = round(factor · φ / 1000 (SI units, φ in mm) or / 100 (φ in cm), 3) with φ the larger of the two
+// bar diameters (LapLengthOfBars); 0 when neither is positive.
+int CalcWallAnchorageLength(double factor, double diameter, double diameterBelow, double& la);
 
 // The searches a face's cut-off positions ask for; each answers a negative value on failure.
 struct WallCutoffSearches {

@@ -191,9 +191,11 @@ TEST(WallSectionChangeTest, LapLengthIsThirtyBarDiameters) {
     const Row rows[] = {
         {25.0, 0.0, 1, 1, 0.75}, {2.5, 0.0, 0, 1, 0.75}, {29.0, 32.0, 1, 1, 0.96}, {0.0, 0.0, 1, 0, -1.0},
     };
+    test_support::GlobalsScope globals;
     for (const Row& row : rows) {
+        g_UnitSystem = row.si;
         double la = -1.0;
-        EXPECT_EQ(CalcWallAnchorageLength(30.0, row.phi, row.phiBelow, row.si, la), row.result);
+        EXPECT_EQ(CalcWallAnchorageLength(30.0, row.phi, row.phiBelow, la), row.result);
         EXPECT_DOUBLE_EQ(la, row.la);
     }
 }
