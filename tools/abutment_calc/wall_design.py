@@ -180,3 +180,6 @@ print("2-2 of the face: M %.3f, z %.5f -> %.3f" % (M, z, math.ceil(z * 1000 - 1e
 # 1-1 by shear 2.0 (stand-in) -> used max(2.0, 1.578); 2-2 = 3.789 -> cut-off max(2.0 + 0.75, 3.789).
 # Method B with 1-1' 1.9 and d 0.9: 0.9 + max(1.9, 1.578) + 0.75, lower, so it governs.
 print("section change: general %.3f, method B %.3f" % (max(max(2.0, 1.578) + 0.75, 3.789), 0.9 + max(1.9, 1.578) + 0.75))
+# The shear check end to end: case 0 (normal) base H 190 -> S 47.5 per metre, M 482 -> +120.5 (face 1);
+# case 1 (negative sense) with a load moment of -2000: H 90 -> S 22.5, M 132 - 2000 -> -467.0 (face 0).
+print("shear cases: S %.1f, M %.1f; S %.1f, M %.1f" % (force(190 / LW), force(482 / LW), force(90 / LW), force((132 - 2000) / LW)))

@@ -86,16 +86,17 @@ int IsWallAnyloadInRange(const CTarvoACalc& model, const CAnyloadInfo& load, int
     return y >= -0.0001 && y <= wall.m_dHw - wall.m_dHP + 0.0001 ? 1 : 0;
 }
 
-int BuildWallMomentCaseList(const CTarvoACalc& model, CWallMrListRoot& list) {
-    list.DeleteAnyloadPositions();
+int CollectWallLoadHeights(const CTarvoACalc& model, int caseIndex, int water, int forShear,
+                           std::vector<double>& heights) {
+    heights.clear();
     const std::size_t count = model.GetAnyloadCount();
     for (std::size_t i = 0; i < count; ++i) {
         CAnyloadInfo load;
         if (model.GetAnyload(load, static_cast<std::ptrdiff_t>(i)) == 0) return 0;
-        if (IsWallAnyloadInRange(model, load, load.m_nTarget, list.m_nBuoyancy, 1, 0) == 0) continue;
-        if (list.AddAnyloadPosition(load.m_dValues[4]) == 0) return 0;
+        if (IsWallAnyloadInRange(model, load, load.m_nTarget, water, 1, forShear) != 0)
+            heights.push_back(load.m_dValues[4]);
     }
-    const CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(0, list.m_nCaseNumber);
+    const CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(0, caseIndex);
     if (loadCase == nullptr) return 0;
     for (std::int32_t a = 0; a < loadCase->GetAssignCount(); ++a) {
         CAssignAnyloadInfo slot;
@@ -103,8 +104,18 @@ int BuildWallMomentCaseList(const CTarvoACalc& model, CWallMrListRoot& list) {
         CAnyloadInfo load;
         if (number < 0 || model.GetAnyload(load, number) == 0) return 0;
         if (g_CodeEdition >= 3 && load.m_nLoadingState != AnyloadLoadingState::DeadLoad) continue;
-        if (IsWallAnyloadInRange(model, load, slot.m_nTarget, list.m_nBuoyancy, 0, 0) == 0) continue;
-        if (list.AddAnyloadPosition(load.m_dValues[4]) == 0) return 0;
+        if (IsWallAnyloadInRange(model, load, slot.m_nTarget, water, 0, forShear) != 0)
+            heights.push_back(load.m_dValues[4]);
+    }
+    return 1;
+}
+
+int BuildWallMomentCaseList(const CTarvoACalc& model, CWallMrListRoot& list) {
+    list.DeleteAnyloadPositions();
+    std::vector<double> heights;
+    if (CollectWallLoadHeights(model, list.m_nCaseNumber, list.m_nBuoyancy, 0, heights) == 0) return 0;
+    for (const double height : heights) {
+        if (list.AddAnyloadPosition(height) == 0) return 0;
     }
     return 1;
 }

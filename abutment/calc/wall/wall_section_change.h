@@ -33,6 +33,12 @@ namespace abutment::calc {
 int IsWallAnyloadInRange(const CTarvoACalc& model, const CAnyloadInfo& load, int target, int water, int documentLoad,
                          int forShear);
 
+// The heights of the loads in range for the wall check of a case (documentLoad 1 first, then the
+// case's assigned loads; from edition index 3 only assigned dead loads), in the order found; 0 when
+// the case or a load cannot be read.
+int CollectWallLoadHeights(const CTarvoACalc& model, int caseIndex, int water, int forShear,
+                           std::vector<double>& heights);
+
 // Refills the load heights of a face's bending list (ascending, one per 0.0001) from the document's
 // loads in range and then the loads assigned to the list's load case (m_nCaseNumber, water flag
 // m_nBuoyancy); from edition index 3 an assigned load adds a height only as a dead load (state 3).

@@ -1,5 +1,6 @@
 #include "abutment/calc/wall/wall_shear_check.h"
 
+#include "abutment/calc/wall/wall_section_change.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/wall/wall_info.h"
 
@@ -77,8 +78,17 @@ int GetWallShearSectionFlag(const CWallPositionBase& position) {
     return position.Has(WallKind::kAnyloadAbove) ? 1 : 0;
 }
 
+std::vector<double> GetWallShearBarBoundaries(const CAbutTWallInfo& wall) {
+    std::vector<double> boundaries;
+    for (std::size_t i = 1; i < wall.GetShearBarRangeCount(); ++i) {
+        const CRcShearStArrInfo* range = wall.GetShearBarRange(static_cast<std::ptrdiff_t>(i));
+        if (range != nullptr) boundaries.push_back(range->m_dStoredValue);
+    }
+    return boundaries;
+}
+
 int BuildWallShearPositions(const CAbutTWallInfo& wall, CWallShearCaseInfo& shearCase, double top,
-                            const std::vector<double>& rangeTops, const std::vector<double>& loadHeights) {
+                            const std::vector<double>& boundaries, const std::vector<double>& loadHeights) {
     using namespace WallKind;
     shearCase.DeletePositions();
     if (shearCase.AddShearPosition(0.0, kBase) == 0) return 0;
@@ -89,9 +99,9 @@ int BuildWallShearPositions(const CAbutTWallInfo& wall, CWallShearCaseInfo& shea
         if (shearCase.AddShearPosition(section->GetHeight(), kChangeBelow) == 0) return 0;
         if (shearCase.AddShearPosition(section->GetHeight(), kChangeAbove) == 0) return 0;
     }
-    for (std::size_t i = 1; i < rangeTops.size(); ++i) {
-        if (shearCase.AddShearPosition(rangeTops[i - 1], kBarRangeBelow) == 0) return 0;
-        if (shearCase.AddShearPosition(rangeTops[i - 1], kBarRangeAbove) == 0) return 0;
+    for (const double height : boundaries) {
+        if (shearCase.AddShearPosition(height, kBarRangeBelow) == 0) return 0;
+        if (shearCase.AddShearPosition(height, kBarRangeAbove) == 0) return 0;
     }
     for (const double height : loadHeights) {
         if (shearCase.AddShearPosition(height, kAnyloadBelow) == 0) return 0;
@@ -159,6 +169,31 @@ int UpdateWallShearGoverning(CAbutTWallInfo& wall, const std::vector<double>& ba
     }
     wall.m_nShearDone = 1;
     return 1;
+}
+
+int UpdateWallShearRecords(CTarvoACalc& model, const WallForceTerms& terms,
+                           std::vector<WallBaseEarthPressure>& baseRecords, const WallShearAnswerHook& answer) {
+    CAbutTWallInfo& wall = model.GetWallInfo();
+    wall.ClearShearCases();
+    if (wall.BuildShearCases() == 0) return 0;
+    const CTarvoStructWall& structure = model.GetStructWallRecord();
+    const double top = structure.m_dHw - structure.m_dHP;
+    const std::vector<double> boundaries = GetWallShearBarBoundaries(wall);
+    std::vector<double> moments;
+    for (std::size_t q = 0; q < wall.GetShearCaseCount(); ++q) {
+        const auto index = static_cast<std::ptrdiff_t>(q);
+        CWallShearCaseInfo* shearCase = wall.GetShearCase(index);
+        if (shearCase == nullptr) return 0;
+        std::vector<double> loads;
+        if (CollectWallLoadHeights(model, shearCase->m_nCaseNumber, shearCase->m_nBuoyancy, 1, loads) == 0) return 0;
+        if (BuildWallShearPositions(wall, *shearCase, top, boundaries, loads) == 0) return 0;
+        WallBaseEarthPressure* kept = q < baseRecords.size() ? &baseRecords[q] : nullptr;
+        if (FillWallShearForces(model, terms, index, *shearCase, kept) == 0) return 0;
+        double moment = 0.0;
+        if (GetWallBaseMoment(wall, index, moment) == 0) return 0;
+        moments.push_back(moment);
+    }
+    return UpdateWallShearGoverning(wall, moments, answer);
 }
 
 bool HasWallShearGoverningCase(const CAbutTWallInfo& wall, int face) {

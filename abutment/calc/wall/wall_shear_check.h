@@ -45,11 +45,15 @@ int GetWallShearFaces(double baseMoment);
 // a load height (bit 64).
 int GetWallShearSectionFlag(const CWallPositionBase& position);
 
+// The heights where one shear-bar range gives way to the next: the start of every range after the
+// first (a range keeps the height it starts at in m_dStoredValue); none with fewer than two ranges.
+std::vector<double> GetWallShearBarBoundaries(const CAbutTWallInfo& wall);
+
 // The positions of a shear case: the base (flag 2), the bridge seat at top (4), each check-section
-// height after the base twice (8, 16), each shear-bar range boundary after the first twice (128,
-// 256) and each load height twice (32, 64); then numbered by section and range. 0 on failure.
+// height after the base twice (8, 16), each shear-bar range boundary twice (128, 256) and each load
+// height twice (32, 64); then numbered by section and range. 0 on failure.
 int BuildWallShearPositions(const CAbutTWallInfo& wall, CWallShearCaseInfo& shearCase, double top,
-                            const std::vector<double>& rangeTops, const std::vector<double>& loadHeights);
+                            const std::vector<double>& boundaries, const std::vector<double>& loadHeights);
 
 // Largest ratio design shear / shear capacity of the case's positions (-1.0 when there are none or
 // one is missing), with the largest capacity and the largest design shear (both from -100.0).
@@ -69,6 +73,14 @@ int CheckWallShearCase(CWallShearCaseInfo& shearCase, const WallShearAnswerHook&
 // are checked with the hook. 0 when a moment is missing or a check fails.
 int UpdateWallShearGoverning(CAbutTWallInfo& wall, const std::vector<double>& baseMoments,
                              const WallShearAnswerHook& answer);
+
+// The shear check of the wall: one shear case per wall-base result (CAbutTWallInfo::BuildShearCases),
+// each with its positions (top HW - HP, the range boundaries, the heights of the loads in range for
+// shear with the case's water flag) and their forces (baseRecords: the earth pressure kept per base
+// sub-case, may be empty), then the governing case per face by the base moments; the shear done.
+// 0 when the bending is not done, a base result, load or force is missing or an answer fails.
+int UpdateWallShearRecords(CTarvoACalc& model, const WallForceTerms& terms,
+                           std::vector<WallBaseEarthPressure>& baseRecords, const WallShearAnswerHook& answer);
 
 // Whether the face (0 or 1) has a governing shear case.
 bool HasWallShearGoverningCase(const CAbutTWallInfo& wall, int face);

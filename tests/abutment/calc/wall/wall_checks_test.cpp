@@ -388,17 +388,17 @@ std::unique_ptr<CAbutTWallInfo> ShearWall(int ranges) {
 TEST(WallShearCheckTest, PositionsOfACaseAndTheSideALoadCountsFor) {
     struct Row {
         int ranges;
-        std::vector<double> rangeTops;
+        std::vector<double> boundaries;
         std::vector<std::pair<double, std::int32_t>> expected;  // height, kinds
         std::vector<int> barRange;
     };
     const Row rows[] = {
-        {2, {1.5, 4.8},
+        {2, {1.5},
          {{0.0, W::kBase}, {1.5, W::kBarRangeBelow}, {1.5, W::kBarRangeAbove}, {2.0, W::kChangeBelow},
           {2.0, W::kChangeAbove}, {3.0, W::kAnyloadBelow}, {3.0, W::kAnyloadAbove}, {4.8, W::kTop}},
          {0, 0, 1, 1, 1, 1, 1, 1}},
         // One range: no boundary; no range at all: no range index.
-        {1, {4.8},
+        {1, {},
          {{0.0, W::kBase}, {2.0, W::kChangeBelow}, {2.0, W::kChangeAbove}, {3.0, W::kAnyloadBelow},
           {3.0, W::kAnyloadAbove}, {4.8, W::kTop}},
          {0, 0, 0, 0, 0, 0}},
@@ -411,7 +411,9 @@ TEST(WallShearCheckTest, PositionsOfACaseAndTheSideALoadCountsFor) {
         SCOPED_TRACE(row.ranges);
         auto wall = ShearWall(row.ranges);
         CWallShearCaseInfo shearCase;
-        ASSERT_EQ(BuildWallShearPositions(*wall, shearCase, 4.8, row.rangeTops, {3.0}), 1);
+        if (row.ranges == 2) wall->GetShearBarRange(1)->m_dStoredValue = 1.5;
+        EXPECT_EQ(GetWallShearBarBoundaries(*wall), row.boundaries);
+        ASSERT_EQ(BuildWallShearPositions(*wall, shearCase, 4.8, row.boundaries, {3.0}), 1);
         ASSERT_EQ(shearCase.GetCount(), row.expected.size());
         for (std::size_t i = 0; i < row.expected.size(); ++i) {
             const CWallPositionBase* position = shearCase.GetPosition(static_cast<std::ptrdiff_t>(i));

@@ -538,6 +538,45 @@ TEST_F(WallDesignForcesTest, ShearPositionsTakeALoadAtTheirHeightOnlyOnTheUpperS
     EXPECT_EQ(FillWallShearForces(*model_, terms, 3, shearCase, nullptr), 0);
 }
 
+TEST_F(WallDesignForcesTest, ShearCheckOfTheWallPicksTheGoverningCasePerFace) {
+    // Case 0 normal (base M +120.5: face 1), case 1 negative sense with a load moment of -2000 (base M
+    // -467.0: face 0); shear capacity 100 everywhere, so the ratio is S/100 (wall_design.py).
+    test::AddBridgeAxisCase(*model_, 3);
+    WallForceTerms terms = StandInTerms();
+    terms.anyloads = [](CForceTableRoot*, int caseIndex, int, int, double, int, CForceList& out) {
+        if (caseIndex != 1) return 0;
+        out.m_dMy = -2000.0;
+        return 1;
+    };
+    CAbutTWallInfo& wall = model_->GetWallInfo();
+    ASSERT_EQ(wall.SetSection(CAbutTWallInfo::CreateSectionRoot(0), 0), 1);
+    CForceListRoot lists;
+    std::vector<WallBaseEarthPressure> kept;
+    ASSERT_EQ(CalcWallSectionForces(*model_, terms, wall.GetMomentRoot(0), lists, 0.0, 1, kept), 1);
+    const WallShearAnswerHook answer = [](const CWallShearCaseInfo&, CWallShearInfo& position) {
+        position.m_result.m_dCapacityTotal = 100.0;
+        position.m_result.m_dTauM = 0.2;
+        position.m_result.m_dTauA1 = 0.35;
+        position.m_result.m_dTauA2 = 1.9;
+        return 1;
+    };
+    // Not before the bending is done.
+    EXPECT_EQ(UpdateWallShearRecords(*model_, terms, kept, answer), 0);
+    wall.m_nBendingDone = 1;
+    ASSERT_EQ(UpdateWallShearRecords(*model_, terms, kept, answer), 1);
+    EXPECT_EQ(wall.IsShearDone(), 1);
+    ASSERT_EQ(wall.GetShearCaseCount(), 2u);
+    EXPECT_EQ(wall.GetShearCase(0)->GetCount(), 2u);  // the base and the seat at 4.8
+    EXPECT_DOUBLE_EQ(wall.GetShearCase(0)->GetShearResult(0)->GetShear(), 47.5);
+    EXPECT_DOUBLE_EQ(wall.GetShearCase(1)->GetShearResult(0)->GetShear(), 22.5);
+    EXPECT_DOUBLE_EQ(wall.GetShearCase(1)->GetShearResult(0)->GetMoment(), -467.0);
+    EXPECT_EQ(wall.m_governingShear[1].m_nShearCase, 0);
+    EXPECT_EQ(wall.m_governingShear[0].m_nShearCase, 1);
+    EXPECT_EQ(wall.m_governingShear[0].m_nInertiaDirection, 2);
+    EXPECT_DOUBLE_EQ(wall.m_governingShear[1].m_dDiagramMax, 100.0);
+    EXPECT_EQ(wall.m_governingShear[0].m_nChecked, 0);
+}
+
 TEST_F(WallDesignForcesTest, CrossingOfAFaceWithTheSectionAfterTheChange) {
     // Only a horizontal force of 400 at the parapet top (7.0 over the underside): M = 100 (6 - z)
     // per metre. The section after the change: 1000 x 1000 with As 3000 at cover 100 (d 900);
