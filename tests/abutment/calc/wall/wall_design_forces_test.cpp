@@ -30,7 +30,7 @@
 namespace abutment::calc {
 namespace {
 
-constexpr double kTol = 1e-9;
+constexpr double kWallForceTol = 1e-9;
 
 // What the stand-in earth pressure at the base was given.
 struct GivenToBase {
@@ -142,17 +142,17 @@ TEST_F(WallDesignForcesTest, BaseTotalsTakeEccentricMomentsAndInertiaAsTheOption
         WallSectionRequest request;
         request.baseRecord = &kept;
         ASSERT_EQ(GetForceOfWallByCase0(*model_, terms, request, total, summary), 1);
-        EXPECT_NEAR(total.m_dV, row.v, kTol);
-        EXPECT_NEAR(total.m_dH, row.h, kTol);
-        EXPECT_NEAR(total.m_dM, row.m, kTol);
-        EXPECT_NEAR(total.m_dVs, row.v2, kTol);
-        EXPECT_NEAR(total.m_dMs, row.m2, kTol);
+        EXPECT_NEAR(total.m_dV, row.v, kWallForceTol);
+        EXPECT_NEAR(total.m_dH, row.h, kWallForceTol);
+        EXPECT_NEAR(total.m_dM, row.m, kWallForceTol);
+        EXPECT_NEAR(total.m_dVs, row.v2, kWallForceTol);
+        EXPECT_NEAR(total.m_dMs, row.m2, kWallForceTol);
         EXPECT_DOUBLE_EQ(total.m_dCaseFactor, 1.5);
-        for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(summary[i], row.summary[i], kTol) << "summary " << i;
+        for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(summary[i], row.summary[i], kWallForceTol) << "summary " << i;
         EXPECT_EQ(given.calls, 1);
-        EXPECT_NEAR(given.v, 930.0, kTol);
-        EXPECT_NEAR(given.h, row.givenH, kTol);
-        EXPECT_NEAR(given.t, row.givenT, kTol);
+        EXPECT_NEAR(given.v, 930.0, kWallForceTol);
+        EXPECT_NEAR(given.h, row.givenH, kWallForceTol);
+        EXPECT_NEAR(given.t, row.givenT, kWallForceTol);
         EXPECT_EQ(kept.held, 1);
         EXPECT_DOUBLE_EQ(kept.pressureHeight, 6.0);
     }
@@ -219,7 +219,7 @@ TEST_F(WallDesignForcesTest, ElementsShowOnlyTheComponentsEachTermHas) {
     request.table = &without;
     ASSERT_EQ(GetForceOfWallByCase0(*model_, terms, request, total, summary), 1);
     EXPECT_EQ(without.FindElement(ForceKind::AbutmentSurchargeLoad), nullptr);
-    EXPECT_NEAR(total.m_dV, 960.0, kTol);
+    EXPECT_NEAR(total.m_dV, 960.0, kWallForceTol);
 }
 
 TEST_F(WallDesignForcesTest, MissingCaseShowsTheInternalErrorAndFails) {
@@ -267,10 +267,10 @@ TEST_F(WallDesignForcesTest, SectionsAboveTheBaseFollowTheMomentMethodPerMetre) 
         request.baseResult = &baseResult;
         request.baseRecord = &kept;
         ASSERT_EQ(GetWallForceAtHeight(*model_, terms, request, total), 1);
-        EXPECT_NEAR(total.m_dV, row.v, kTol);
-        EXPECT_NEAR(total.m_dH, row.h, kTol);
-        EXPECT_NEAR(total.m_dM, row.m, kTol);
-        EXPECT_NEAR(total.m_dMs, row.m2, kTol);
+        EXPECT_NEAR(total.m_dV, row.v, kWallForceTol);
+        EXPECT_NEAR(total.m_dH, row.h, kWallForceTol);
+        EXPECT_NEAR(total.m_dM, row.m, kWallForceTol);
+        EXPECT_NEAR(total.m_dMs, row.m2, kWallForceTol);
     }
 }
 
@@ -318,7 +318,7 @@ TEST_F(WallDesignForcesTest, EarthPressureAboveTheBaseScalesWhatTheBaseHad) {
     request.baseResult = &bare;
     ASSERT_EQ(GetForceOfWallByCase0(*model_, terms, request, total, summary), 1);
     EXPECT_EQ(above.FindElement(ForceKind::AbutmentEarthPressure), nullptr);
-    EXPECT_NEAR(total.m_dH, 40.0, kTol);
+    EXPECT_NEAR(total.m_dH, 40.0, kWallForceTol);
 
     // Above the base without the base result: failure.
     request.baseResult = nullptr;
