@@ -183,3 +183,8 @@ print("section change: general %.3f, method B %.3f" % (max(max(2.0, 1.578) + 0.7
 # The shear check end to end: case 0 (normal) base H 190 -> S 47.5 per metre, M 482 -> +120.5 (face 1);
 # case 1 (negative sense) with a load moment of -2000: H 90 -> S 22.5, M 132 - 2000 -> -467.0 (face 0).
 print("shear cases: S %.1f, M %.1f; S %.1f, M %.1f" % (force(190 / LW), force(482 / LW), force(90 / LW), force((132 - 2000) / LW)))
+# The model's own earth pressure on the small abutment's wall (coefficients entered: KH 0.3, KV 0, no
+# surcharge): backfill 18.0, pressure height Hw 6.0, width LW 4.0. H = 1/2 KH gamma he^2 LW,
+# M = H he / 3 about the wall base; per metre.
+H = 0.5 * 0.3 * 18.0 * 6.0 ** 2 * 4.0
+print("wall earth pressure H %.1f M %.1f; per metre %.1f %.1f" % (H, H * 6.0 / 3, force(H / LW), force(H * 2.0 / LW)))

@@ -349,6 +349,35 @@ TEST_F(WallDesignForcesTest, WallWeightIsTakenAboveTheSectionLevelOverTheUndersi
     }
 }
 
+TEST_F(WallDesignForcesTest, ModelEarthPressureActsOverTheWallHeight) {
+    // The model's own terms: coefficients entered (KH 0.3, KV 0), no surcharge, backfill 18.0 over
+    // Hw 6.0 and LW 4.0: H 388.8, M 777.6 about the wall base, 97.2 and 194.4 per metre
+    // (wall_design.py). No reactions, loads or eccentric moments: the earth pressure is all of H, M.
+    auto model = test::MakeSmallAbutment({});
+    test::AddBridgeAxisCase(*model, 0);
+    CEarthPressInfo& record = model->GetWallInfo().m_backfill;
+    record.m_nInputMethod = 2;
+    record.m_dKH = {0.3, 0.3};
+    record.m_dKV = {0.0, 0.0};
+    record.m_dQ = 0.0;
+    const WallForceTerms terms = MakeModelWallForceTerms(*model);
+    CRcWallMomentResult baseResult;
+    WallBaseEarthPressure kept;
+    CForceList total = CaseTotal(0);
+    WallSectionRequest request;
+    request.table = &baseResult;
+    request.baseRecord = &kept;
+    ASSERT_EQ(GetWallForceAtHeight(*model, terms, request, total), 1);
+    const CForceTableElement* earth = baseResult.FindElement(ForceKind::AbutmentEarthPressure);
+    ASSERT_NE(earth, nullptr);
+    EXPECT_NEAR(earth->m_dH, 388.8, 1e-9);
+    EXPECT_NEAR(earth->m_dMy, 777.6, 1e-9);
+    EXPECT_NEAR(total.m_dH, 97.2, 1e-9);
+    EXPECT_NEAR(total.m_dM, 194.4, 1e-9);
+    EXPECT_EQ(kept.held, 1);
+    EXPECT_DOUBLE_EQ(kept.pressureHeight, 6.0);
+}
+
 TEST_F(WallDesignForcesTest, SubCasesFollowInertiaCodeAndWaterChoice) {
     model_->GetCalcCases().ClearCalcCases();
     for (const int code : {0, 1, 2, 3, 7}) test::AddBridgeAxisCase(*model_, code);
