@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Hand-worked values of the abutment wall's design forces, section change and shear check, worked
-from the formulas apart from the code; tests/abutment/calc/wall/wall_design_test.cpp holds them.
+from the formulas apart from the code; tests/abutment/calc/wall/wall_design_forces_test.cpp and
+wall_checks_test.cpp hold them.
 
 Rounding as the engines round: |x| * 10^n + 1e-6 rounded to the nearest integer (SI forces: n = 1).
 """
