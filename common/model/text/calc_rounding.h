@@ -15,5 +15,11 @@ inline double RoundLength(double x) { return RoundDesignValue(x, 3); }
 // Load and pressure intensities.
 inline int IntensityDecimals() { return IsSI() ? 2 : 3; }
 inline double RoundIntensity(double x) { return RoundDesignValue(x, IntensityDecimals()); }
+// A height found by a search, rounded up to the millimetre: x = round(z, 3), or x + 0.001 when z − x
+// exceeds the tolerance.
+inline double RoundUpToMillimetre(double z, double tolerance) {
+    const double x = RoundDesignValue(z, 3);
+    return z - x > tolerance ? x + 0.001 : x;
+}
 
 }  // namespace calc_rounding

@@ -2,6 +2,13 @@
 
 #include "common/rc/section/rc_steel_bar_dan.h"
 #include "common/rc/materials/steel_bar_table.h"
+#include "common/model/text/design_rounding.h"
+#include "common/model/units.h"
+
+double LapLengthOfBars(double factor, double diameter) {
+    if (!(diameter > 0.0)) return 0.0;
+    return RoundDesignValue(factor * diameter / LengthPerMetre(), 3);
+}
 
 double LayoutBarDiameter(const CRcSteelBarDan& layout, const std::string& grade, bool smallest) {
     double extreme = -1.0;

@@ -6,6 +6,7 @@
 #include "common/model/text/design_rounding.h"
 #include "common/model/units.h"
 #include "common/rc/check/rc_section_calc.h"
+#include "common/rc/materials/layout_bar_diameter.h"
 #include "common/rc/check/rc_shear_answer.h"
 #include "common/rc/level2/rc_level2_calc.h"
 #include "common/rc/positions/rc_moment_results.h"
@@ -51,12 +52,6 @@ double SnapToPosition(const CColumnMrListRoot& list, double z, double tolerance)
 
 }  // namespace section_change
 
-double RoundUpToMillimetre(double z, double tolerance) {
-    double x = RoundDesignValue(z, 3);
-    if (z - x > tolerance) x += 0.001;
-    return x;
-}
-
 ColumnSectionChange::ColumnSectionChange(const CTarvoStructPier& pier, CPierColumnInfo& column, ColumnCaseForces& forces)
     : pier_(pier), column_(column), forces_(forces) {}
 
@@ -71,8 +66,7 @@ void ColumnSectionChange::GetColumnFaceAndSign(int direction, int side, int& fac
 double ColumnSectionChange::CalcLapLength(const CRcBase& previous, const CRcBase& reduced, int face) const {
     const std::string& grade = column_.m_member.m_material.m_strSteelGrade;
     const double larger = std::max(previous.GetMaxBarDiameter(grade, face), reduced.GetMaxBarDiameter(grade, face));
-    if (!(larger > 0.0)) return 0.0;
-    return RoundDesignValue(column_.m_member.m_dLapLength * larger / LengthPerMetre(), 3);
+    return LapLengthOfBars(column_.m_member.m_dLapLength, larger);
 }
 
 std::unique_ptr<CRcBase> ColumnSectionChange::ReducedSectionAt(double z, int solidSide) const {

@@ -9,6 +9,7 @@
 //
 // Heights z above the column base (m); section lengths mm or cm (u = 1000 or 100 per metre).
 
+#include "common/model/text/calc_rounding.h"
 #include "pier/calc/column/column_design_forces.h"
 
 #include <array>
@@ -134,7 +135,7 @@ protected:
     std::array<double, 4> faceHo_{};
 };
 
-// A height rounded up to the millimetre: x = Round(z, 3), or x + 0.001 when z − x exceeds the tolerance.
-double RoundUpToMillimetre(double z, double tolerance);
+// A height rounded up to the millimetre (the rounding both programs' searches share).
+using calc_rounding::RoundUpToMillimetre;
 
 }  // namespace pier::calc

@@ -169,6 +169,21 @@ CTarvoSafetyFoundResult& AddDirectCase(CTarvoACalc& model, int direction, const 
     out.SetLoadInclination(forces.v > 0.00001 ? std::atan(std::fabs(forces.h / forces.v)) : 0.0);
     model.AddSafetyResult(std::move(result), direction);
     return out;
+
+void AddBridgeAxisCase(CTarvoACalc& model, int inertiaCode, double increaseFactor) {
+    auto calcCase = std::make_unique<CTarvoCalcCaseInfo>();
+    calcCase->m_inertiaDirection = static_cast<CaseInertiaDirection>(inertiaCode);
+    calcCase->m_nStabilitySituation = inertiaCode != 0 ? 1 : 0;
+    calcCase->m_dIncreaseFactor = increaseFactor;
+    model.GetCalcCases().AddCalcCase(0, std::move(calcCase));
+}
+
+void SetWallDesignWall(CTarvoACalc& model) {
+    CTarvoStructWall wall = SmallWall(false);
+    wall.m_dFootingTopLevel = 1.0;
+    wall.m_dHW = 6.0;
+    wall.m_dHw = 6.0;
+    model.SetStructWall(wall);
 }
 
 }  // namespace abutment::test

@@ -99,4 +99,12 @@ CTarvoSafetyFoundResult& AddDirectCase(CTarvoACalc& model, int direction, const 
 void PlaceSmallPiles(CTarvoACalc& model, const std::vector<double>& along, const std::vector<double>& across,
                      const std::vector<std::pair<int, int>>& absent = {});
 
+// Appends a bridge-axis load case with the inertia code (0 none, 1 both, 2 positive, 3 negative, any
+// other value stored as it stands) and the allowable-stress increase factor; no reactions, no loads.
+void AddBridgeAxisCase(CTarvoACalc& model, int inertiaCode, double increaseFactor = 1.0);
+
+// The wall as the wall design reads it, set without re-deriving: base 1.0 above the underside
+// (Zw), Hw 6.0 up to the parapet top, parapet HP 1.2 x BP 0.4, BW 1.2, LW 4.0.
+void SetWallDesignWall(CTarvoACalc& model);
+
 }  // namespace abutment::test

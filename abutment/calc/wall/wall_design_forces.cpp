@@ -1,0 +1,571 @@
+#include "abutment/calc/wall/wall_design_forces.h"
+
+#include "abutment/calc/blocks/body_blocks.h"
+#include "abutment/calc/earth/back_earth_pressure.h"
+#include "abutment/calc/earth/earth_press_selection.h"
+#include "abutment/calc/loads/arbitrary_loads.h"
+#include "abutment/calc/loads/model_distributed_terms.h"
+#include "abutment/calc/loads/overload_forces.h"
+#include "abutment/calc/loads/superstructure_forces.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/text/abutment_names.h"
+#include "common/model/forces/force_kind.h"
+#include "common/model/forces/force_table.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/model/loads/anyload_rules.h"
+#include "common/model/loads/assign_anyload_info.h"
+#include "common/model/text/calc_rounding.h"
+#include "common/rc/positions/rc_result_base.h"
+#include "platform/core/message_service.h"
+
+#include <cmath>
+#include <memory>
+
+namespace abutment::calc {
+
+namespace {
+
+constexpr double kWallForceTiny = 1e-5;
+
+// Element of one term of a wall section; the flags say which components the table shows.
+std::unique_ptr<CForceTableElement> MakeWallElement(int kind, double v, bool useV, double h, bool useH, double third,
+                                                    bool useThird, double m, bool useM) {
+    auto element = std::make_unique<CForceTableElement>();
+    element->m_nKind = kind;
+    element->m_dV = useV ? v : 0.0;
+    element->m_dH = useH ? h : 0.0;
+    element->m_dMx = useThird ? third : 0.0;
+    element->m_dMy = useM ? m : 0.0;
+    element->m_bUseV = useV ? 1 : 0;
+    element->m_bUseH = useH ? 1 : 0;
+    element->m_bUseMx = useThird ? 1 : 0;
+    element->m_bUseMy = useM ? 1 : 0;
+    return element;
+}
+
+// The water level of the case kind (0 normal, 1 seismic) above the footing underside.
+double WallWaterLevelOfKind(const CTarvoACalc& model, int seismic) {
+    CWaterLevelInfo water;
+    model.GetWaterLevel(water, seismic);
+    return water.m_dHw;
+}
+
+// Earth pressure of the wall's record with the pressure height he (the record's height restored).
+void WallEarthPressureWithHeight(CTarvoACalc& model, int caseIndex, int seismic, int water, double waterHeight,
+                                 double he, CForceList& out) {
+    CEarthPressInfo& record = GetEarthPressInfo(model, EarthPressMember::Wall, 1, 1);
+    const double kept = record.m_dH;
+    record.m_dH = he;
+    const CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(0, caseIndex);
+    const int overload = loadCase != nullptr ? loadCase->m_nOverload : 0;
+    CalcBackEarthPressure(model, 0, seismic, water, EarthPressMember::Wall, 1, waterHeight, out, 1, 0, overload);
+    record.m_dH = kept;
+}
+
+}  // namespace
+
+WallForceTerms MakeModelWallForceTerms(CTarvoACalc& model) {
+    WallForceTerms terms;
+    CTarvoACalc* m = &model;
+    terms.superstructure = [m](int caseIndex, int sign, double level, CForceList& out) {
+        return CalcSuperstructureForce(*m, 0, caseIndex, sign, out, level, 0);
+    };
+    terms.body = [m](double level, CForceList& out) { CalcWallWeightForces(*m, 0, out, level, 1); };
+    terms.parapetTopOverload = [m](int seismic, CForceList& out) {
+        OverloadForceRecord record;
+        CalcParapetTopOverload(*m, seismic, record);
+        out.Clear();
+        out.m_dV = record.v;
+        out.m_dMx = record.m;
+    };
+    terms.anyloads = [m](CForceTableRoot* table, int caseIndex, int sign, int water, double level, int sectionFlag,
+                         CForceList& out) {
+        const ModelDistributedLoadTerms distributed(*m);
+        const ArbitraryLoadForces loads(*m, distributed);
+        return loads.CollectCaseAnyloadForces(table, 0, caseIndex, sign, water, out, level,
+                                              AnyloadCalcTarget::Column, sectionFlag != 0 ? 0 : 1);
+    };
+    terms.baseEarthPressure = [m](int seismic, int water, double waterHeight, double he, const CForceList& given,
+                                  CForceList& out) {
+        CEarthPressInfo& record = GetEarthPressInfo(*m, EarthPressMember::Wall, 1, 1);
+        record.m_dH = he;
+        const CTarvoCalcCaseInfo* loadCase = m->GetCalcCases().GetCalcCase(0, given.m_nCaseIndex);
+        const int overload = loadCase != nullptr ? loadCase->m_nOverload : 0;
+        const EarthPressDecision decision = CalcEarthPressureTerms(*m, 0, seismic, water, EarthPressMember::Wall, 1,
+                                                                   waterHeight, given, out, nullptr, 0, overload);
+        return decision.abutmentPresent;
+    };
+    terms.earthPressureAt = [m](int seismic, int water, double waterHeight, double /*level*/, double he,
+                                CForceList& out) {
+        WallEarthPressureWithHeight(*m, out.m_nCaseIndex, seismic, water, waterHeight, he, out);
+    };
+    terms.enteredPressureHeight = [m]() { return GetEarthPressHeight(*m, EarthPressMember::Wall); };
+    return terms;
+}
+
+double GetWallInertiaSign(const CTarvoACalc& model) {
+    return model.GetBodyOptionRecord().m_nAbutmentSide != 0 ? -1.0 : 1.0;
+}
+
+int AddWallForceElement(const CTarvoACalc& model, CForceTableRoot& table, int kind, const CForceList& force,
+                        double s1, double s2, int seismic) {
+    const CAbutTWallInfo& wall = model.GetWallInfo();
+    const bool eccentric = wall.m_nVerticalEccentricity != 0;
+    const bool vertical = wall.m_nEarthPressureVertical != 0;
+    std::unique_ptr<CForceTableElement> element;
+    switch (kind) {
+    case ForceKind::SuperstructureReaction:
+        element = MakeWallElement(kind, force.m_dV, true, force.m_dH, true, force.m_dMx, eccentric, force.m_dMy, true);
+        break;
+    case ForceKind::Body:
+        if (force.m_dV < kWallForceTiny) return 1;
+        element = MakeWallElement(kind, force.m_dV, true, force.m_dH * s1 * s2, seismic != 0, force.m_dMx, eccentric,
+                                  force.m_dMy * s1 * s2, seismic != 0);
+        break;
+    case ForceKind::AbutmentSurchargeLoad:
+        if (force.m_dV < kWallForceTiny) return 1;
+        element = MakeWallElement(kind, force.m_dV, true, 0.0, false, -force.m_dMx, eccentric, 0.0, false);
+        break;
+    case ForceKind::AbutmentEarthPressure:
+    case ForceKind::StepEarthPressure:
+        element = MakeWallElement(kind, force.m_dV, vertical, force.m_dH, true, -force.m_dMx, vertical, force.m_dMy,
+                                  true);
+        break;
+    case ForceKind::WaterPressure:
+        element = MakeWallElement(kind, force.m_dV, vertical, force.m_dH, true, force.m_dMx, vertical, force.m_dMy,
+                                  true);
+        break;
+    case ForceKind::Anyload:
+        element = MakeWallElement(kind, force.m_dV, true, force.m_dH, true, force.m_dMx,
+                                  wall.m_nAnyloadEccentricity != 0, force.m_dMy, true);
+        break;
+    default:
+        return 1;
+    }
+    if (!element) return 0;
+    table.AddOrReplaceForce(std::move(element));
+    return 1;
+}
+
+int GetForceOfWallByCase0(CTarvoACalc& model, const WallForceTerms& terms, const WallSectionRequest& request,
+                          CForceList& total, WallForceSummary& summary) {
+    total.Clear();
+    summary = {};
+    const CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(total.m_nDirection, total.m_nCaseIndex);
+    if (loadCase == nullptr) {
+        platform::Messages().Show("#内部ｴﾗｰ::GetForceOfWallByCase0:001", GetProgramTitle(),
+                                  platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+        return 0;
+    }
+    total.m_dCaseFactor = loadCase->m_dIncreaseFactor;
+
+    const CTarvoStructWall& structure = model.GetStructWallRecord();
+    const CAbutTWallInfo& wall = model.GetWallInfo();
+    const bool eccentric = wall.m_nVerticalEccentricity != 0;
+    const double z = request.z;
+    const double zw = structure.m_dFootingTopLevel;
+    const double y = zw + z;
+    const int sign = total.m_nInertiaDirection;
+    const int seismic = sign != 0 ? 1 : 0;
+    const double s1 = GetWallInertiaSign(model);
+    const double s2 = sign == 1 ? 1.0 : (sign == 2 ? -1.0 : 0.0);
+    CForceTableRoot* table = request.table;
+    const auto record = [&](int kind, const CForceList& L) {
+        return table == nullptr || AddWallForceElement(model, *table, kind, L, s1, s2, seismic) != 0;
+    };
+
+    // T: the moment of every term about the section, eccentric moments included, that the earth
+    // pressure at the base weighs against.
+    double T = 0.0;
+
+    // Superstructure reaction.
+    CForceList L;
+    L.m_nCaseIndex = total.m_nCaseIndex;
+    if (terms.superstructure && terms.superstructure(total.m_nCaseIndex, sign, y, L) != 0) {
+        T = L.m_dMy + L.m_dMx;
+        if (!eccentric) L.m_dMx = L.m_dMs = 0.0;
+        if (!record(ForceKind::SuperstructureReaction, L)) return 0;
+        total.m_dV = L.m_dV;
+        total.m_dH = L.m_dH;
+        total.m_dM = L.m_dMy + L.m_dMx;
+        total.m_dVs = L.m_dVs;
+        total.m_dMs = L.m_dMs;
+        summary[2] = total.m_dM;
+        summary[3] = L.m_dMs;
+    }
+
+    // Body.
+    L.Clear();
+    if (terms.body) terms.body(y, L);
+    T += L.m_dMx;
+    if (!eccentric) L.m_dMx = L.m_dMs = 0.0;
+    if (!record(ForceKind::Body, L)) return 0;
+    total.m_dV += L.m_dV;
+    total.m_dM += L.m_dMx;
+    summary[0] = L.m_dMx;
+    summary[1] = L.m_dMs;
+    if (seismic != 0) {
+        total.m_dH += L.m_dH * s2 * s1;
+        const double X = L.m_dMy * s2 * s1;
+        total.m_dM += X;
+        summary[0] += X;
+        T += X;
+    }
+    total.m_dVs += L.m_dVs;
+    total.m_dMs += L.m_dMs;
+
+    // Overload on the parapet top, in a case that takes the overload: V and its eccentric moment only.
+    COverloadInfo overload;
+    model.GetOverload(overload);
+    if (loadCase->m_nOverload != 0 && overload.m_nParapetLoading != 0 && wall.m_nParapetOverload != 0 &&
+        terms.parapetTopOverload) {
+        L.Clear();
+        terms.parapetTopOverload(seismic, L);
+        L.m_dH = L.m_dMy = 0.0;
+        T -= L.m_dMx;
+        if (!eccentric) L.m_dMx = 0.0;
+        if (!record(ForceKind::AbutmentSurchargeLoad, L)) return 0;
+        total.m_dV += L.m_dV;
+        total.m_dM -= L.m_dMx;
+        summary[4] -= L.m_dMx;
+    }
+
+    // Earth-pressure placeholder, so that the element keeps its place in the table.
+    L.Clear();
+    if (table != nullptr) table->AddOrReplaceForce(MakeWallElement(ForceKind::AbutmentEarthPressure, 0.0, true, 0.0,
+                                                                   true, 0.0, true, 0.0, true));
+
+    // Arbitrary loads.
+    if (terms.anyloads) {
+        L.Clear();
+        const int acted = terms.anyloads(table, total.m_nCaseIndex, sign, total.m_nBuoyancy, y, request.sectionFlag, L);
+        if (acted < 0) return 0;
+        if (acted > 0) {
+            if (!record(ForceKind::Anyload, L)) return 0;
+            T += L.m_dMx + L.m_dMy;
+            total.m_dV += L.m_dV;
+            total.m_dH += L.m_dH;
+            total.m_dM += L.m_dMy + L.m_dMx;
+            total.m_dVs += L.m_dVs;
+            total.m_dMs += L.m_dMs;
+            summary[4] += L.m_dMy + L.m_dMx;
+            summary[5] += L.m_dMs;
+        }
+    }
+
+    // Water height above the section.
+    const double hw = total.m_nBuoyancy != 0 ? WallWaterLevelOfKind(model, seismic) - zw - z : -1.0;
+
+    // Earth pressure.
+    CForceList E;
+    E.m_nCaseIndex = total.m_nCaseIndex;
+    bool acts = false;
+    if (z < 0.0001) {
+        CForceList given;
+        given.m_nCaseIndex = total.m_nCaseIndex;
+        given.m_dV = total.m_dV;
+        given.m_dH = total.m_dH;
+        given.m_dMy = T;
+        const double he = structure.m_dHw;
+        acts = terms.baseEarthPressure && terms.baseEarthPressure(seismic, total.m_nBuoyancy, hw, he, given, E) != 0;
+        if (request.baseRecord != nullptr) {
+            *request.baseRecord = WallBaseEarthPressure{};
+            if (acts)
+                *request.baseRecord = WallBaseEarthPressure{1, he, E.m_dV, E.m_dH, -E.m_dMx, E.m_dMy};
+        }
+        if (table != nullptr) {
+            if (CRcResultBase* result = dynamic_cast<CRcResultBase*>(table)) result->SetAuxInt1(1, acts ? 1 : 0);
+        }
+    } else {
+        const CForceTableRoot* base = request.baseResult;
+        if (base == nullptr) return 0;
+        const CForceTableElement* baseElement = base->FindElement(ForceKind::AbutmentEarthPressure);
+        const CRcResultBase* baseRc = dynamic_cast<const CRcResultBase*>(base);
+        const bool baseActs = baseElement != nullptr && (baseRc == nullptr || baseRc->GetAuxInt1(1) != 0);
+        if (baseActs) {
+            const WallBaseEarthPressure* held = request.baseRecord;
+            if (held != nullptr && held->held != 0) {
+                const double He = held->pressureHeight;
+                const double Q = He > 0.0 ? (He - z) / He : 0.0;
+                if (Q > 0.0) {
+                    acts = true;
+                    E.m_dV = calc_rounding::RoundForce(held->v * Q);
+                    E.m_dH = calc_rounding::RoundForce(held->h * Q);
+                    E.m_dMx = -calc_rounding::RoundForce(held->third * Q);
+                    E.m_dMy = calc_rounding::RoundForce(held->m * Q);
+                }
+            } else if (GetEarthPressMode(model, EarthPressMember::Wall, 1, 1) == 1) {
+                const double He = terms.enteredPressureHeight ? terms.enteredPressureHeight() : 0.0;
+                CForceList atBase;
+                atBase.m_nCaseIndex = total.m_nCaseIndex;
+                if (terms.earthPressureAt) terms.earthPressureAt(seismic, total.m_nBuoyancy, hw, zw, He, atBase);
+                double Q = He > 0.0 ? (He - z) / He : 0.0;
+                if (Q < 0.0) Q = 0.0;
+                acts = true;
+                E.m_dV = calc_rounding::RoundForce(atBase.m_dV * Q * Q);
+                E.m_dH = calc_rounding::RoundForce(atBase.m_dH * Q * Q);
+                E.m_dMy = calc_rounding::RoundForce(atBase.m_dMy * Q);
+                E.m_dMx = calc_rounding::RoundForce(E.m_dV * calc_rounding::RoundLength(structure.m_dBW / 2.0));
+            } else {
+                acts = true;
+                if (terms.earthPressureAt) terms.earthPressureAt(seismic, total.m_nBuoyancy, hw, y, structure.m_dHw - z, E);
+            }
+        }
+    }
+    if (!acts) {
+        if (table != nullptr) table->RemoveForcesOfKind(ForceKind::AbutmentEarthPressure);
+    } else {
+        if (!record(ForceKind::AbutmentEarthPressure, E)) return 0;
+        total.m_dH += E.m_dH;
+        total.m_dM += E.m_dMy;
+        total.m_dMs += E.m_dMy;
+        summary[4] += E.m_dMy;
+        summary[5] += E.m_dMy;
+        if (wall.m_nEarthPressureVertical != 0) {
+            total.m_dV += E.m_dV;
+            total.m_dM -= E.m_dMx;
+            total.m_dVs += E.m_dV;
+            total.m_dMs -= E.m_dMx;
+            summary[4] -= E.m_dMx;
+            summary[5] -= E.m_dMx;
+        }
+    }
+    total.m_dMx = 0.0;
+    total.m_dMy = 0.0;
+    return 1;
+}
+
+int GetWallForceAtHeight(CTarvoACalc& model, const WallForceTerms& terms, const WallSectionRequest& request,
+                         CForceList& total) {
+    WallForceSummary summary{};
+    if (GetForceOfWallByCase0(model, terms, request, total, summary) == 0) return 0;
+    const CTarvoStructWall& structure = model.GetStructWallRecord();
+    const CAbutTWallInfo& wall = model.GetWallInfo();
+    const double z = request.z;
+    const int method = wall.m_nMomentMethod;
+    if (z > 0.0001 && method != 0) {
+        const double V = total.m_dV, H = total.m_dH, V2 = total.m_dVs;
+        double A = summary[4], B = summary[5];
+        // The base of the same sub-case, without a table: its elements stay the section's.
+        WallSectionRequest atBase;
+        atBase.z = 0.0;
+        atBase.sectionFlag = request.sectionFlag;
+        WallBaseEarthPressure scratch;
+        atBase.baseRecord = &scratch;
+        if (GetForceOfWallByCase0(model, terms, atBase, total, summary) == 0) return 0;
+        if (method == 1) {
+            const double Hs = structure.m_dHw;
+            if (Hs > 0.0001) {
+                A += calc_rounding::RoundForce((Hs - z) * summary[0] / Hs);
+                B += calc_rounding::RoundForce((Hs - z) * summary[1] / Hs);
+            }
+            const double Hr = structure.m_dHw - structure.m_dHP + wall.m_dZeroMomentHeight;
+            if (Hr > 0.0001 && z < Hr) {
+                A += calc_rounding::RoundForce((Hr - z) * summary[2] / Hr);
+                B += calc_rounding::RoundForce((Hr - z) * summary[3] / Hr);
+            }
+            total.m_dM = A;
+            total.m_dMs = B;
+        } else if (method == 2) {
+            const double Hr = wall.m_dZeroMomentHeight + structure.m_dHw;
+            if (Hr > 0.0001) {
+                total.m_dM = calc_rounding::RoundForce(total.m_dM * (Hr - z) / Hr);
+                total.m_dMs = calc_rounding::RoundForce(total.m_dMs * (Hr - z) / Hr);
+            }
+        }
+        total.m_dV = V;
+        total.m_dH = H;
+        total.m_dVs = V2;
+    }
+    const double LW = structure.m_dLW;
+    if (LW > 0.0001) {
+        total.m_dV = calc_rounding::RoundForce(total.m_dV / LW);
+        total.m_dH = calc_rounding::RoundForce(total.m_dH / LW);
+        total.m_dM = calc_rounding::RoundForce(total.m_dM / LW);
+        total.m_dMs = calc_rounding::RoundForce(total.m_dMs / LW);
+        total.m_dVs = calc_rounding::RoundForce(total.m_dVs / LW);
+    } else {
+        // No wall width: no force per metre.
+        total.m_dV = total.m_dH = total.m_dM = total.m_dMs = total.m_dVs = 0.0;
+    }
+    return 1;
+}
+
+int CalcWallSectionForces(CTarvoACalc& model, const WallForceTerms& terms, CWallMomentRoot* checkRoot,
+                          CForceListRoot& forceLists, double z, int newResults,
+                          std::vector<WallBaseEarthPressure>& baseRecords) {
+    forceLists.RemoveAll();
+    if (checkRoot != nullptr && newResults != 0) checkRoot->DeleteResults();
+    const bool atBase = z <= 0.0001;
+    if (atBase) baseRecords.clear();
+    CAbutTWallInfo& wall = model.GetWallInfo();
+    // Results refilled in place are restored from this copy when a sub-case fails.
+    std::unique_ptr<CWallMomentRoot> before;
+    if (checkRoot != nullptr && newResults == 0) {
+        before = checkRoot->Clone();
+        if (!before) return 0;
+    }
+    const auto fail = [&]() {
+        forceLists.RemoveAll();
+        if (atBase) baseRecords.clear();
+        if (checkRoot != nullptr) {
+            if (newResults != 0) {
+                checkRoot->DeleteResults();
+                // The results the bending state stood for are gone.
+                wall.m_nBendingDone = 0;
+            } else {
+                checkRoot->Copy(*before);
+            }
+        }
+        return 0;
+    };
+
+    std::size_t i = 0;
+    const int count = model.GetCalcCases().GetCalcCaseCount(0);
+    for (int j = 0; j < count; ++j) {
+        CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(0, j);
+        if (loadCase == nullptr) {
+            platform::Messages().Show("#内部ｴﾗｰ::GetForceOfWallByCase0:001", GetProgramTitle(),
+                                      platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+            return fail();
+        }
+        std::vector<int> signs;
+        switch (loadCase->m_inertiaDirection) {
+        case CaseInertiaDirection::Both: signs = {1, 2}; break;
+        case CaseInertiaDirection::Left: signs = {1}; break;
+        case CaseInertiaDirection::Right: signs = {2}; break;
+        default:
+            loadCase->m_inertiaDirection = CaseInertiaDirection::None;
+            signs = {0};
+            break;
+        }
+        for (const int n : signs) {
+            const int choice = wall.m_nWaterState[n == 0 ? 0 : 1];
+            std::vector<int> waters;
+            if (choice == 1) waters = {1};
+            else if (choice == 2) waters = {0, 1};
+            else waters = {0};
+            for (const int w : waters) {
+                auto forces = std::make_unique<CForceList>();
+                forces->m_nDirection = 0;
+                forces->m_nCaseIndex = j;
+                forces->m_nInertiaDirection = n;
+                forces->m_nBuoyancy = w;
+                forces->m_dCaseFactor = loadCase->m_dIncreaseFactor;
+                CForceList& total = *forces;
+                if (!forceLists.AddForceList(std::move(forces))) return fail();
+
+                CRcResultBase* result = nullptr;
+                if (checkRoot != nullptr) {
+                    if (newResults != 0) {
+                        std::unique_ptr<CRcResultBase> made = checkRoot->CreateResult();
+                        if (!made) return fail();
+                        result = made.get();
+                        checkRoot->AddResult(std::move(made));
+                    } else {
+                        result = checkRoot->GetResult(static_cast<std::ptrdiff_t>(i), 1);
+                        if (result == nullptr) return fail();
+                    }
+                    result->SetCaseIndex(j);
+                    result->SetInertiaDirection(n);
+                    result->SetBuoyancy(w);
+                    result->m_dIncreaseFactor = loadCase->m_dIncreaseFactor;
+                }
+
+                WallSectionRequest request;
+                request.z = z;
+                request.sectionFlag = 0;
+                request.table = result;
+                if (atBase) {
+                    baseRecords.emplace_back();
+                    request.baseRecord = &baseRecords.back();
+                } else {
+                    if (i < baseRecords.size()) request.baseRecord = &baseRecords[i];
+                    const CWallMomentRoot* baseRoot = wall.GetMomentRoot(0);
+                    request.baseResult = baseRoot != nullptr ? baseRoot->GetResult(static_cast<std::ptrdiff_t>(i), 1)
+                                                             : nullptr;
+                }
+                if (result != nullptr && newResults == 0) {
+                    // A refilled result is rebuilt from its own terms.
+                    result->RemoveAll();
+                }
+                if (GetWallForceAtHeight(model, terms, request, total) == 0) return fail();
+                if (result != nullptr) {
+                    result->m_dMoment = total.m_dM;
+                    result->m_dShear = total.m_dH;
+                    result->m_dAxialForce = total.m_dV;
+                }
+                ++i;
+            }
+        }
+    }
+    return 1;
+}
+
+int UpdateWallWaterCases(CTarvoACalc& model) {
+    CAbutTWallInfo& wall = model.GetWallInfo();
+    const double zw = model.GetStructWallRecord().m_dFootingTopLevel;
+    const bool entered = GetEarthPressMode(model, EarthPressMember::Wall, 1, 1) == 1;
+    std::array<std::int32_t, 2> states{};
+    for (int kind = 0; kind < 2; ++kind) {
+        CWaterLevelInfo water;
+        model.GetWaterLevel(water, kind);
+        std::int32_t& state = states[static_cast<std::size_t>(kind)];
+        if (water.m_nBuoyancy == 0) {
+            state = 0;
+            continue;
+        }
+        if (water.m_nCalcWithoutBuoyancy == 0) {
+            state = 1;
+            continue;
+        }
+        bool with = false;
+        const int count = model.GetCalcCases().GetCalcCaseCount(0);
+        for (int j = 0; j < count; ++j) {
+            const CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(0, j);
+            if (loadCase == nullptr) return 0;
+            if ((loadCase->m_inertiaDirection != CaseInertiaDirection::None ? 1 : 0) != kind) continue;
+            if ((!entered && water.m_dHw - zw > 0.0001) || (wall.m_nBackWaterPressure != 0 && zw < water.m_dHw))
+                with = true;
+            for (std::int32_t a = 0; a < loadCase->GetAssignCount(); ++a) {
+                CAssignAnyloadInfo slot;
+                const std::int32_t number = loadCase->GetAssignedAnyload(a, slot);
+                CAnyloadInfo load;
+                if (number < 0 || model.GetAnyload(load, number) == 0) return 0;
+                if (load.m_nLoadForm == AnyloadForm::VerticalOnFooting) continue;
+                if (load.m_nWaterCondition == AnyloadWaterRule::Always) continue;
+                const double y = load.m_nLoadForm == AnyloadForm::HorizontalOnColumn ||
+                                         load.m_nLoadForm == AnyloadForm::VerticalOnColumn
+                                     ? load.m_dValues[3]
+                                     : load.m_dValues[4];
+                if (y < -0.0001) continue;
+                // Without water is asked for already; a load on buoyancy asks for with water.
+                if (load.m_nWaterCondition != AnyloadWaterRule::WithoutBuoyancy) with = true;
+            }
+        }
+        state = with ? 2 : 0;
+    }
+    wall.m_nWaterState = states;
+    return 1;
+}
+
+std::size_t GetWallBaseCaseCount(const CTarvoACalc& model) {
+    const CAbutTWallInfo& wall = model.GetWallInfo();
+    if (wall.IsBendingDone() == 0) return 0;
+    const CWallMomentRoot* base = wall.GetMomentRoot(0);
+    return base != nullptr ? base->GetResultCount() : 0;
+}
+
+int IsParapetTopOverloadActive(const CTarvoACalc& model, int kind) {
+    COverloadInfo overload;
+    model.GetOverload(overload);
+    const CAbutTWallInfo& wall = model.GetWallInfo();
+    if (overload.m_nParapetLoading == 0 || wall.m_nParapetOverload == 0) return 0;
+    const auto active = [&](int k) {
+        return wall.GetCaseKindPresent(k) != 0 && (k == 0 ? overload.m_dQ : overload.m_dQE) > 0.0;
+    };
+    if (kind == 0 || kind == 1) return active(kind) ? 1 : 0;
+    return kind == -1 && (active(0) || active(1)) ? 1 : 0;
+}
+
+}  // namespace abutment::calc
