@@ -169,6 +169,7 @@ CTarvoSafetyFoundResult& AddDirectCase(CTarvoACalc& model, int direction, const 
     out.SetLoadInclination(forces.v > 0.00001 ? std::atan(std::fabs(forces.h / forces.v)) : 0.0);
     model.AddSafetyResult(std::move(result), direction);
     return out;
+}
 
 void AddBridgeAxisCase(CTarvoACalc& model, int inertiaCode, double increaseFactor) {
     auto calcCase = std::make_unique<CTarvoCalcCaseInfo>();

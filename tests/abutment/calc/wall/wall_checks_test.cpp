@@ -10,6 +10,7 @@
 #include "abutment/model/wall/wall_info.h"
 #include "common/model/loads/anyload_info.h"
 #include "common/model/loads/assign_anyload_info.h"
+#include "common/model/loads/anyload_rules.h"
 #include "common/model/text/calc_rounding.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
