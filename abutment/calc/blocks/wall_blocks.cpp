@@ -178,39 +178,67 @@ int BuildWallBlocks(CTarvoACalc& model, int direction, double topLimit, double b
         return model.GetBodyOptionRecord().m_nAbutmentSide == 0 ? -x : x;
     };
 
+    // The levels of the taper and the parapet are heights above the wall base. The stability measures
+    // their levers from the level m it is given; the wall's own design from its section, mb above the
+    // wall base, and takes only what stands above that section.
+    const double base = wallDesign != 0 ? m - wall.m_dFootingTopLevel : m;
+    const double cut = wallDesign != 0 ? base : -1.0e30;
+
     // The taper of a wall of varying thickness.
     const double BT = BP + BS - BW;
     if (onFooting && model.GetBodyOptionRecord().m_nWallThickness == 1 && BT > 0.0) {
         const double H1 = wall.m_dH1, H2 = wall.m_dH2;
         const double Hb = C - H1 - H2;
-        if (l > Hb) {
+        if (cut > Hb && H2 > 0.0) {
+            // A section through the taper: the part above it is a rectangle as wide as the taper at
+            // the section and the triangle over it.
+            const double hi = std::min(l, Hb + H2);
+            if (hi > cut) {
+                const double a = hi - cut;
+                const double b0 = calc_rounding::RoundLength(BT * (cut - Hb) / H2);
+                const double b1 = calc_rounding::RoundLength(BT * (hi - Hb) / H2);
+                n = PutBodyBlock(model, n,
+                                 MakeBlock(BlockType::Rectangle, a, b0, LW, lever(b0 / 2.0 + BW / 2.0),
+                                           calc_rounding::RoundLength(a * 0.5)));
+                if (b1 > b0)
+                    n = PutBodyBlock(model, n,
+                                     MakeBlock(BlockType::Triangle, a, b1 - b0, LW, lever(b0 + (b1 - b0) / 3.0 + BW / 2.0),
+                                               calc_rounding::RoundLength(a * 2.0 / 3.0)));
+            }
+        } else if (l > Hb) {
             if (l <= Hb + H2) {
                 const double a = l - Hb;
                 const double b = calc_rounding::RoundLength(BT * (l - Hb) / H2);
                 n = PutBodyBlock(model, n,
                                  MakeBlock(BlockType::Triangle, a, b, LW, lever(b / 3.0 + BW / 2.0),
-                                           calc_rounding::RoundLength(calc_rounding::RoundLength(a * 2.0 / 3.0 + Hb) - m)));
+                                           calc_rounding::RoundLength(calc_rounding::RoundLength(a * 2.0 / 3.0 + Hb) - base)));
             } else {
                 n = PutBodyBlock(model, n,
                                  MakeBlock(BlockType::Triangle, H2, BT, LW, lever(BT / 3.0 + BW / 2.0),
-                                           calc_rounding::RoundLength(calc_rounding::RoundLength(Hb + H2 * 2.0 / 3.0) - m)));
-                const double a = C - HP > l ? l - Hb - H2 : H1 - HP;
-                // A parapet as high as the upper part leaves no rectangle above the taper.
-                if (a > 0.0)
-                    n = PutBodyBlock(model, n,
-                                     MakeBlock(BlockType::Rectangle, a, BT, LW, lever((BW + BT) * 0.5),
-                                               calc_rounding::RoundLength(calc_rounding::RoundLength(Hb + H2 + a * 0.5) - m)));
+                                           calc_rounding::RoundLength(calc_rounding::RoundLength(Hb + H2 * 2.0 / 3.0) - base)));
             }
+        }
+        // The full-width part above the taper, up to the parapet or the level limit.
+        if (l > Hb + H2) {
+            const double a = C - HP > l ? l - Hb - H2 : H1 - HP;
+            const double from = std::max(Hb + H2, cut);
+            const double above = a - (from - (Hb + H2));
+            // A parapet as high as the upper part leaves no rectangle above the taper.
+            if (above > 0.0)
+                n = PutBodyBlock(model, n,
+                                 MakeBlock(BlockType::Rectangle, above, BT, LW, lever((BW + BT) * 0.5),
+                                           calc_rounding::RoundLength(calc_rounding::RoundLength(from + above * 0.5) - base)));
         }
     }
 
     // The parapet.
     if (HP > 0.0 && BP > 0.0 && l > C - HP) {
         const double T = std::min(C, l);
-        const double a = HP + (T - C);
-        n = PutBodyBlock(model, n,
-                         MakeBlock(BlockType::Rectangle, a, BP, LW, lever(BS + BP / 2.0 - BW / 2.0),
-                                   calc_rounding::RoundLength(calc_rounding::RoundLength(T - a * 0.5) - m)));
+        const double a = std::min(HP + (T - C), T - cut);
+        if (a > 0.0)
+            n = PutBodyBlock(model, n,
+                             MakeBlock(BlockType::Rectangle, a, BP, LW, lever(BS + BP / 2.0 - BW / 2.0),
+                                       calc_rounding::RoundLength(calc_rounding::RoundLength(T - a * 0.5) - base)));
     }
 
     for (CForceTotal& block : model.GetBodyBlocks()) {

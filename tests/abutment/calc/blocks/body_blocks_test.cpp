@@ -280,6 +280,38 @@ TEST(AbutmentBodyBlocks, TheWallDesignTakesTheWallAboveItsBaseWithLeversFromItsC
     }
 }
 
+TEST(AbutmentBodyBlocks, TheWallDesignOfASectionThroughTheTaperTakesOnlyWhatStandsAboveIt) {
+    // Varying wall on the one-step footing, its base at 1.0: BW 1.0, the taper BT 0.2 from 2.0 to 3.0
+    // above the base, the upper part 1.2 wide to 4.8, the parapet 0.4 wide to 6.0, LW 4.0. A section
+    // 2.5 above the base (level 3.5): integrated numerically over the height, the wall above it holds
+    // 12.86 m³, Σ V·y = 18.2474 about the section and Σ V·x = -1.9973 (x = -offset off the centre).
+    auto model = MakeSmallAbutment(Options(1, 0, true, 0));
+    BuildWallBlocks(*model, 0, -1.0, 3.5, 1);
+    double volume = 0.0, vy = 0.0, vx = 0.0;
+    for (const CForceTotal& b : BuiltBlocks(*model)) {
+        const double v = b.m_dDimensions[BlockDim::A] * b.m_dDimensions[BlockDim::B] * b.m_dDimensions[BlockDim::C] *
+                         (b.m_nShapeKind == BlockType::Triangle ? 0.5 : 1.0);
+        volume += v;
+        vy += v * b.m_dY;
+        vx += v * b.m_dX;
+    }
+    EXPECT_NEAR(volume, 12.86, 1e-6);
+    EXPECT_NEAR(vy, 18.2474, 2e-3);  // the block levers are rounded to the millimetre
+    EXPECT_NEAR(vx, -1.9973, 2e-3);
+    // At the wall base the whole taper stands above the section, its levers from the base.
+    BuildWallBlocks(*model, 0, -1.0, 1.0, 1);
+    double whole = 0.0, wholeY = 0.0;
+    for (const CForceTotal& b : BuiltBlocks(*model)) {
+        const double v = b.m_dDimensions[BlockDim::A] * b.m_dDimensions[BlockDim::B] * b.m_dDimensions[BlockDim::C] *
+                         (b.m_nShapeKind == BlockType::Triangle ? 0.5 : 1.0);
+        whole += v;
+        wholeY += v * b.m_dY;
+    }
+    // 4.8 x 1.0 + 0.1 + 1.8 x 0.2 + 1.2 x 0.4 = 5.74 m² over 4.0; Σ A·y = 11.52 + 0.1·2.667 + 0.36·3.9 + 0.48·5.4.
+    EXPECT_NEAR(whole, 22.96, 1e-6);
+    EXPECT_NEAR(wholeY, 4.0 * (11.52 + 0.1 * 2.667 + 0.36 * 3.9 + 0.48 * 5.4), 2e-3);
+}
+
 // Profiles with a zero or a negative rise or slope: the top's h1 or w1, the underside's d1, g1, d2
 // or g2. The builders never give a value that is not finite; a negative dimension gives no blocks.
 TEST(AbutmentBodyBlocks, ProfilesWithZeroOrNegativeRisesNeverGiveNonFiniteBlocks) {
