@@ -1,6 +1,7 @@
 #include "abutment/calc/footing/footing_design_runs.h"
 
 #include "abutment/calc/positions/footing_check_roots.h"
+#include "abutment/calc/stability/stability_forces.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/text/name_tables.h"
 #include "platform/core/message_service.h"
@@ -29,9 +30,13 @@ int FitSafetyResultsToPiles(CTarvoACalc& model, int direction) {
     return 1;
 }
 
+int RefreshStabilityForces(CTarvoACalc& model) { return RefreshStabilityForces(model, DirectionForces{}); }
+
 int RefreshStabilityForces(CTarvoACalc& model, const DirectionForces& directionForces) {
     for (int direction = 0; direction < 2; ++direction) {
-        if (!directionForces || directionForces(model, direction) == 0) {
+        const int computed =
+            directionForces ? directionForces(model, direction) : CalcStabilityForces(model, direction);
+        if (computed == 0) {
             platform::ShowMessage(std::string(GetDirectionName(direction, 1)) + "の作用力計算に失敗しました");
             DropFailedDirection(model, direction);
             return 0;

@@ -13,8 +13,8 @@ class CTarvoACalc;
 
 namespace abutment::calc {
 
-// The stability forces of one direction (1 on success, 0 on failure), as the stability
-// calculation computes them (CalcStabilityForces).
+// The stability forces of one direction (1 on success, 0 on failure). Where none is given, the
+// stability calculation's CalcStabilityForces; tests hand in their own.
 using DirectionForces = std::function<int(CTarvoACalc& model, int direction)>;
 
 // Every stability result of the direction fits its pile-reaction rows to the pile arrangement of
@@ -26,6 +26,7 @@ int FitSafetyResultsToPiles(CTarvoACalc& model, int direction);
 // "橋軸直角方向"); a failure of either step removes that direction's results, clears the stability
 // bit and returns 0 without the next direction. After both, the stability bit (0x200) is set: 1.
 int RefreshStabilityForces(CTarvoACalc& model, const DirectionForces& directionForces);
+int RefreshStabilityForces(CTarvoACalc& model);
 
 // The level-2 case lists of both directions with the pile arrangement: the buoyancy rule first (1
 // when "部材計算での浮力による作用力" is off or the seismic water level has no water; else 2 when

@@ -1,5 +1,6 @@
 #include "pier/calc/stability/stability_forces.h"
 
+#include "common/calc/stability/stability_elements.h"
 #include "common/model/forces/force_kind.h"
 #include "common/model/forces/force_table.h"
 #include "common/model/loads/calc_case_base.h"
@@ -35,67 +36,12 @@ double InertiaSign(int inertiaDirection) {
     return 0.0;
 }
 
-bool HasForces(const CForceList& l) {
-    return std::fabs(l.m_dV) + std::fabs(l.m_dH) + std::fabs(l.m_dMx) + std::fabs(l.m_dMy) > 0.00001;
-}
-
-// The element of a kind by the rules of the stability forces into any force table; inertia is the
-// result's inertia direction. Returns the element made, or null when nothing is to be added.
-std::unique_ptr<CForceTableElement> MakeElement(int kind, const CForceList* l, double s, double b, int deadLoadOnly,
-                                                int inertia) {
-    auto e = std::make_unique<CForceTableElement>();
-    e->m_nKind = kind;
-    switch (kind) {
-    case ForceKind::SuperstructureReaction:
-        e->m_dV = l->m_dV;
-        e->m_dH = l->m_dH;
-        e->m_dMx = l->m_dMx;
-        e->m_dMy = l->m_dMy;
-        break;
-    case ForceKind::Body:
-    case ForceKind::SurchargeSoil:
-        if (l->m_dV < 0.00001) return nullptr;
-        e->m_dV = l->m_dV;
-        e->m_dMx = -s * l->m_dMx;
-        if (deadLoadOnly == 0 && inertia != 0) {
-            e->m_dH = b * l->m_dH;
-            e->m_dMy = b * l->m_dMy;
-        } else {
-            e->m_bUseH = e->m_bUseMy = 0;
-        }
-        break;
-    case ForceKind::StepEarthPressure:
-    case ForceKind::StepEarthPressureSliding:
-        if (l != nullptr) {
-            e->m_dV = l->m_dV;
-            e->m_dH = s * l->m_dH;
-            e->m_dMx = -s * l->m_dMx;
-            e->m_dMy = s * l->m_dMy;
-        }
-        break;
-    case ForceKind::Buoyancy:
-        if (!(std::fabs(l->m_dV) >= 0.0001 || std::fabs(l->m_dMx) >= 0.0001)) return nullptr;
-        e->m_dV = -l->m_dV;
-        e->m_dMx = s * l->m_dMx;
-        e->m_bUseH = e->m_bUseMy = 0;
-        break;
-    default:  // arbitrary loads
-        e->m_dV = l->m_dV;
-        e->m_dH = l->m_dH;
-        e->m_dMx = -l->m_dMx;
-        e->m_dMy = l->m_dMy;
-        break;
-    }
-    return e;
-}
+using stability_elements::HasForces;
 
 // Adds into any force table; 1 also when nothing was to be added.
 int AddElement(CForceTableRoot& table, int kind, const CForceList* l, double s, double b, int deadLoadOnly,
                int inertia) {
-    if (l != nullptr && !HasForces(*l)) return 1;
-    std::unique_ptr<CForceTableElement> e = MakeElement(kind, l, s, b, deadLoadOnly, inertia);
-    if (e) table.AddOrReplaceForce(std::move(e));
-    return 1;
+    return stability_elements::AddElement(table, kind, l, s, b, deadLoadOnly, inertia);
 }
 
 CTarvoCalcCaseInfo* StabilityCase(CTarvoPCalc& model, int direction, int index) {
@@ -144,24 +90,16 @@ int AddStabilityForce(CTarvoSafetyBase& result, int kind, const CForceList* list
 
 void SumStabilityForces(CTarvoPCalc& model, CTarvoSafetyBase& result, int direction, int mode, double* sumV,
                         double* sumH) {
-    double v = 0.0, h = 0.0, mv = 0.0, mh = 0.0;
     const bool sliding = mode == 2 || mode == 3;
-    for (std::size_t i = 0; i < result.GetElementCount(true); ++i) {
-        const CForceTableElement* e = result.GetElement(static_cast<std::ptrdiff_t>(i), true);
-        if (e == nullptr) continue;
-        const int kind = e->m_nKind;
-        if (kind == ForceKind::StepEarthPressureSliding && mode != 2) continue;
-        if (kind == ForceKind::StepEarthPressure && mode != 0) continue;
-        double ev = e->m_dV, emv = e->m_dMx;
-        if (sliding && kind == ForceKind::SuperstructureReaction) {
-            ev = result.m_dSlidingV0;
-            emv = result.m_dSlidingM0;
-        }
-        if (e->m_bUseV != 0) v += ev;
-        if (e->m_bUseH != 0) h += e->m_dH;
-        if (e->m_bUseMx != 0) mv += emv;
-        if (e->m_bUseMy != 0) mh += e->m_dMy;
-    }
+    const double dead[2] = {result.m_dSlidingV0, result.m_dSlidingM0};
+    const stability_elements::ElementSums sums = stability_elements::SumElements(
+        result,
+        [mode](int kind) {
+            if (kind == ForceKind::StepEarthPressureSliding && mode != 2) return false;
+            return !(kind == ForceKind::StepEarthPressure && mode != 0);
+        },
+        sliding ? dead : nullptr);
+    const double v = sums.v, h = sums.h, mv = sums.mv, mh = sums.mh;
     const double s = model.GetStepSign(direction);
     const bool stepDirection = IsStepDirection(model, direction);
     const double width = model.GetFootingLength(direction);
@@ -169,12 +107,12 @@ void SumStabilityForces(CTarvoPCalc& model, CTarvoSafetyBase& result, int direct
     result.m_dB = width;
     if (!sliding) {
         result.m_dSumM = m0;
-        result.m_dSumMDash = stepDirection ? RoundForce(m0 + s * width * v / 2.0) : m0;
+        result.m_dSumMDash = stability_elements::CentreMoment(m0, stepDirection, s, width, v);
     } else {
         result.m_dSlidingSumV = v;
         result.m_dSlidingSumH = h;
         result.m_dSlidingSumM = m0;
-        result.m_dSlidingSumMDash = stepDirection ? RoundForce(s * (width * v) / 2.0 + m0) : m0;
+        result.m_dSlidingSumMDash = stability_elements::CentreMoment(m0, stepDirection, s, width, v);
     }
     if (sumV != nullptr) *sumV = v;
     if (sumH != nullptr) *sumH = h;

@@ -335,6 +335,27 @@ TEST_F(FootingDesignRuns, RefreshFitsThePileRowsAndMarksTheStability) {
     }
 }
 
+TEST(FootingDesignRunsWired, RefreshComputesTheStabilityForcesOfBothDirections) {
+    // The stability calculation's own forces: one case per direction, no inertia, one result each.
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scope{messages};
+    auto model = MakeSmallAbutment({});
+    model->SetFoundationType(1);
+    test::SetSmallPileRows(*model);
+    test::EnterZeroEarthPressures(*model);
+    for (int direction = 0; direction < 2; ++direction) test::AddSmallCase(*model, direction, CaseInertiaDirection::None);
+    ASSERT_EQ(RefreshStabilityForces(*model), 1);
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_NE(model->IsCalcDone(CTarvoACalc::kStability, 0), 0);
+    const int rows[] = {3, 2};
+    for (int direction = 0; direction < 2; ++direction) {
+        ASSERT_EQ(model->GetSafetyResultCount(direction), 1);
+        const auto* result = dynamic_cast<const CTarvoSafetyPileResult*>(model->FindSafetyResult(direction, 0));
+        ASSERT_NE(result, nullptr);
+        EXPECT_EQ(result->m_pileReacts.GetRowCount(), rows[direction]);
+    }
+}
+
 TEST_F(FootingDesignRuns, FailedForcesStopTheGroupWithoutItsBit) {
     struct Case {
         int failDirection;

@@ -102,4 +102,21 @@ void AddSmallBendingPosition(CTarvoACalc& model, int level1, int section, int la
     root.UpdateEnabled();
 }
 
+CTarvoCalcCaseInfo& AddSmallCase(CTarvoACalc& model, int direction, CaseInertiaDirection inertia) {
+    auto added = std::make_unique<CTarvoCalcCaseInfo>();
+    added->m_inertiaDirection = inertia;
+    added->m_nStabilitySituation = inertia != CaseInertiaDirection::None ? 1 : 0;
+    CTarvoCalcCaseInfo& out = *added;
+    model.GetCalcCases().AddCalcCase(direction, std::move(added));
+    return out;
+}
+
+void EnterZeroEarthPressures(CTarvoACalc& model) {
+    for (int index : {0, 1}) {
+        CEarthPressInfo& record = *model.GetEarthPressRecord(index);
+        record.m_nInputMethod = 1;        // "土圧力を入力する"
+        record.m_nActivePassiveRule = 1;  // "常に主働土圧として取扱う"
+    }
+}
+
 }  // namespace abutment::test

@@ -18,6 +18,7 @@
 //   (option 1, s = +1) x 0.5 .. 4.5; toward the right (option 3, s = −1) x 1.5 .. 5.5.
 // Unit weights and seismic coefficients stay at the model's defaults (24.5 concrete, kh 0.2).
 
+#include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
 
 #include <memory>
@@ -50,5 +51,12 @@ void SetSmallPileRows(CTarvoACalc& model);
 // 1500 whose tension bars lie barDepth from the face; the list switched on.
 void AddSmallBendingPosition(CTarvoACalc& model, int level1, int section, int layer, double distance,
                              double fromFace, double barDepth);
+
+// Appends a load case with the inertia option to the direction's list and returns it (the model
+// owns it): no superstructure reaction, the overload considered.
+CTarvoCalcCaseInfo& AddSmallCase(CTarvoACalc& model, int direction, CaseInertiaDirection inertia);
+// The stability's earth pressures on the abutment back and the step back (the level-1 records)
+// entered as zero forces and always taken as active: both act, with nothing.
+void EnterZeroEarthPressures(CTarvoACalc& model);
 
 }  // namespace abutment::test

@@ -1,0 +1,500 @@
+#include "abutment/calc/stability/stability_forces.h"
+
+#include "abutment/calc/blocks/body_blocks.h"
+#include "abutment/calc/blocks/soil_blocks.h"
+#include "abutment/calc/earth/back_earth_pressure.h"
+#include "abutment/calc/earth/earth_press_selection.h"
+#include "abutment/calc/earth/earth_press_tables.h"
+#include "abutment/calc/loads/arbitrary_loads.h"
+#include "abutment/calc/loads/buoyancy_forces.h"
+#include "abutment/calc/loads/model_block_forces.h"
+#include "abutment/calc/loads/model_distributed_terms.h"
+#include "abutment/calc/loads/overload_forces.h"
+#include "abutment/calc/loads/superstructure_forces.h"
+#include "abutment/calc/stability/stability_result_fields.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/text/abutment_names.h"
+#include "common/calc/stability/stability_elements.h"
+#include "common/model/forces/force_kind.h"
+#include "common/model/forces/force_table.h"
+#include "common/model/loads/superload_quantity.h"
+#include "common/model/text/calc_rounding.h"
+#include "common/model/text/name_tables.h"
+#include "platform/core/message_service.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace abutment::calc {
+
+namespace stability_forces_detail {
+
+constexpr double kDegreesPerRadian = 57.29577951308227;
+// "土圧力を入力する": the earth pressure entered as forces.
+constexpr int kEnteredPressures = 1;
+// "過載荷重の載荷方法" = "常に考慮": the second force set is the ordinary one.
+constexpr int kOverloadAlways = 1;
+// "上部工活荷重と連動" of the overload record.
+constexpr int kOverloadLinkedToLiveLoad = 1;
+
+int SideIndex(int value) { return value != 0 ? 1 : 0; }
+
+double StabilityInertiaSign(int inertiaIndex) {
+    if (inertiaIndex == 1) return 1.0;
+    if (inertiaIndex == 2) return -1.0;
+    return 0.0;
+}
+
+// The inertia indices of a case: none; 1 then 2; 1; 2.
+std::vector<int> StabilityInertiaIndices(CaseInertiaDirection option) {
+    switch (option) {
+    case CaseInertiaDirection::Both: return {1, 2};
+    case CaseInertiaDirection::Left: return {1};
+    case CaseInertiaDirection::Right: return {2};
+    default: return {0};
+    }
+}
+
+int AddStabilityElement(CForceTableRoot& table, int kind, const CForceList* l, double s, double t, int deadLoadMode,
+                        int inertiaIndex) {
+    return stability_elements::AddElement(table, kind, l, s, t, deadLoadMode, inertiaIndex);
+}
+
+// An element of a kind holding the four values given, all counted (created or overwritten).
+void PutStabilityElement(CForceTableRoot& table, int kind, const CForceList& values) {
+    auto e = std::make_unique<CForceTableElement>();
+    e->m_nKind = kind;
+    e->m_dV = values.m_dV;
+    e->m_dH = values.m_dH;
+    e->m_dMx = values.m_dMx;
+    e->m_dMy = values.m_dMy;
+    table.AddOrReplaceForce(std::move(e));
+}
+
+// The step-back pressure in the signs of the direction's elements (kinds 9 and 10).
+CForceList StepElementValues(const CForceList& S, double s) {
+    CForceList out;
+    out.m_dV = S.m_dV;
+    out.m_dH = s * S.m_dH;
+    out.m_dMx = -s * S.m_dMx;
+    out.m_dMy = s * S.m_dMy;
+    return out;
+}
+
+// The terms of a direction that do not depend on the load case.
+struct DirectionTerms {
+    CForceList body;
+    CForceList backfill;
+    CForceList surcharge;
+    std::array<CForceList, 2> buoyancy;  // ordinary, seismic water-level record
+    std::array<CWaterLevelInfo, 2> water;
+};
+
+void CalcDirectionTerms(CTarvoACalc& model, int direction, DirectionTerms& out) {
+    CalcBodyWeightForces(model, direction, out.body);
+    CalcBackfillForces(model, direction, out.backfill);
+    ModelBlockForces blocks(model);
+    CalcSurchargeWeightForce(model, blocks, direction, out.surcharge);
+    for (int w = 0; w < 2; ++w) {
+        model.GetWaterLevel(out.water[static_cast<std::size_t>(w)], w);
+        CalcBuoyancyForce(model, blocks, direction, out.water[static_cast<std::size_t>(w)],
+                          out.buoyancy[static_cast<std::size_t>(w)]);
+    }
+}
+
+// Whether the record lets the water act on its pressure in the situation; an entered pressure
+// always keeps its buoyancy state.
+int EarthPressBuoyancyIndex(const CEarthPressInfo& record, int seismic, int k) {
+    if (record.m_nInputMethod == kEnteredPressures) return k;
+    const int water = seismic != 0 ? record.m_bWaterSeismic : record.m_bWaterOrdinary;
+    return water != 0 ? k : 0;
+}
+
+int DeadLoadTable(CTarvoACalc& model, const DirectionTerms& terms, int direction, int caseIndex, int inertiaIndex,
+                  int buoyancyIndex, double waterLevel, double& deadV, double& deadM, CForceTableRoot& table) {
+    deadV = deadM = 0.0;
+    table.RemoveAll();
+    const double s = model.GetStepSign(direction);
+    double v = 0.0;
+    double m = 0.0;
+    const auto add = [&](int kind, const CForceList& l) { AddStabilityElement(table, kind, &l, s, 0.0, 1, 0); };
+
+    for (const auto& [kind, list] : {std::pair{ForceKind::Body, &terms.body},
+                                     std::pair{ForceKind::Backfill, &terms.backfill},
+                                     std::pair{ForceKind::SurchargeSoil, &terms.surcharge}}) {
+        add(kind, *list);
+        v += list->m_dV;
+        m -= s * list->m_dMx;
+    }
+    if (waterLevel > 0.0) {
+        const CForceList& b = terms.buoyancy[static_cast<std::size_t>(SideIndex(inertiaIndex))];
+        add(ForceKind::Buoyancy, b);
+        v -= b.m_dV;
+        m += s * b.m_dMx;
+    }
+    CForceList superstructure;
+    CalcSuperstructureDeadLoad(model, direction, caseIndex, superstructure);
+    add(ForceKind::SuperstructureReaction, superstructure);
+    v += superstructure.m_dV;
+    m += superstructure.m_dMx;
+
+    const ModelDistributedLoadTerms distributed(model);
+    const ArbitraryLoadForces anyloads(model, distributed);
+    CForceList dead;
+    const bool caseExists = model.GetCalcCases().GetCalcCase(direction, caseIndex) != nullptr;
+    const int collected =
+        anyloads.CollectDeadAnyloadForces(direction, caseIndex, AnyloadCalcTarget::Stability, dead, &table, 0.0, 0);
+    if (collected == 0) {
+        if (caseExists) return 0;
+        // A direction without load cases: its own dead loads alone, about the same reference point.
+        dead.m_dMx += calc_rounding::RoundForce(model.GetWallCentreOffset(direction) * dead.m_dV);
+    }
+    add(ForceKind::Anyload, dead);
+    v += dead.m_dV;
+    m += dead.m_dMy - dead.m_dMx;
+
+    CForceList given, U, S;
+    given.m_dV = v;
+    given.m_dMy = m;
+    const EarthPressDecision ep = CalcEarthPressureTerms(model, direction, 0, buoyancyIndex, EarthPressMember::Footing,
+                                                         1, waterLevel, given, U, &S, 1, 1);
+    if (ep.abutmentPresent != 0) {
+        v += U.m_dV;
+        m += U.m_dMx + U.m_dMy;
+        PutStabilityElement(table, ForceKind::AbutmentEarthPressure, U);
+    }
+    if (ep.stepPresent != 0) {
+        v += S.m_dV;
+        m += s * (S.m_dMy - S.m_dMx);
+        add(ForceKind::StepEarthPressure, S);
+    }
+    deadV = v;
+    deadM = direction == model.GetStepDirection()
+                ? calc_rounding::RoundForce(v * model.GetFootingLength(direction) * s * 0.5 + m)
+                : m;
+    return 1;
+}
+
+// The sliding/overturning earth pressures (8, 10) from the second set's own sums.
+void RecalcSlidingEarthPressure(CTarvoACalc& model, int direction, int seismic, CTarvoSafetyBase& result,
+                                int caseOverload) {
+    SumResultForces(model, result, direction, 3);
+    CForceList given, U, S;
+    given.m_dV = result.m_dSlidingSumV;
+    given.m_dH = result.m_dSlidingSumH;
+    given.m_dMy = result.m_dSlidingSumM;
+    const EarthPressDecision ep =
+        CalcEarthPressureTerms(model, direction, seismic, result.GetBuoyancy(), EarthPressMember::Footing, 1,
+                               result.m_caseRecord.m_dWaterLevel, given, U, &S, 0, caseOverload);
+    if (ep.abutmentPresent != 0)
+        PutStabilityElement(result, ForceKind::AbutmentEarthPressureSliding, U);
+    else
+        result.RemoveForcesOfKind(ForceKind::AbutmentEarthPressureSliding);
+    if (ep.stepPresent != 0)
+        PutStabilityElement(result, ForceKind::StepEarthPressureSliding, StepElementValues(S, model.GetStepSign(direction)));
+    else
+        result.RemoveForcesOfKind(ForceKind::StepEarthPressureSliding);
+    SumResultForces(model, result, direction, 2);
+}
+
+// When the stored results are of the other foundation type, every stability result of both
+// directions and the level-2 cases go.
+void CheckResultFoundationKind(CTarvoACalc& model, int direction) {
+    const CTarvoSafetyBase* first = model.FindSafetyResult(direction, 0);
+    if (first != nullptr && first->GetFoundationType() != model.GetFoundationType()) model.ClearStabilityResults();
+}
+
+// Resets what a reused result kept from an earlier run.
+void ResetStabilityResult(CTarvoSafetyBase& result) {
+    result.RemoveAll();
+    result.m_dB = result.m_dSumM = result.m_dSumMDash = 0.0;
+    result.m_dSlidingSumM = result.m_dSlidingSumMDash = result.m_dSlidingSumV = result.m_dSlidingSumH = 0.0;
+    result.m_dSlidingV0 = result.m_dSlidingM0 = 0.0;
+    result.m_permanentTable.RemoveAll();
+    result.m_permanentTableAcross.RemoveAll();
+    const std::int32_t printSetting = result.m_caseRecord.m_nPrintSetting;
+    result.m_caseRecord.Reset();
+    result.m_caseRecord.m_nPrintSetting = printSetting;
+}
+
+// The run itself; the caller removes the direction's results when it fails.
+int RunStabilityForces(CTarvoACalc& model, int d) {
+    const double s = model.GetStepSign(d);
+    const CTarvoSafetyDirectInfo& direct = model.GetSafetyDirectRecord();
+    const bool stepDirection = d == model.GetStepDirection();
+    double beta = 0.0;
+    if (stepDirection) {
+        beta = direct.m_slopes[static_cast<std::size_t>(d)].m_dBeta;
+        UpdateEarthPressCoefficients(model, 0, 3, 1, nullptr);
+    } else if (model.GetDirectFoundationOption() != 0) {
+        beta = direct.m_slopes[static_cast<std::size_t>(d)].m_dBeta;
+    }
+    if (d == 0) UpdateEarthPressCoefficients(model, 1, 3, 1, nullptr);
+    std::array<double, CTarvoACalc::kSeismicCoefficientCount> kh{};
+    model.GetSeismicCoefficients(kh);
+    const double groundKh = kh[static_cast<std::size_t>(CTarvoACalc::kPairBearingGround) * 2 + static_cast<std::size_t>(d)];
+    const double theta =
+        (beta >= 0.0001 && direct.m_bSlopeAngleCorrection != 0) ? std::atan(groundKh) * kDegreesPerRadian : 0.0;
+
+    std::array<DirectionTerms, 2> terms;
+    CalcDirectionTerms(model, d, terms[static_cast<std::size_t>(d)]);
+    CalcDirectionTerms(model, 1 - d, terms[static_cast<std::size_t>(1 - d)]);
+    const DirectionTerms& own = terms[static_cast<std::size_t>(d)];
+    const bool soilOnFooting = model.GetSoilBlock().m_nShape != 0;
+    const CEarthPressInfo& backRecord = GetEarthPressInfo(model, EarthPressMember::Footing, 1, 1);
+    const CEarthPressInfo& stepRecord = GetEarthPressInfo(model, EarthPressMember::Footing, 0, 1);
+    EarthPressCaseTables& tables = model.GetEarthPressTables();
+
+    CheckResultFoundationKind(model, d);
+
+    const ModelDistributedLoadTerms distributed(model);
+    const ArbitraryLoadForces anyloads(model, distributed);
+    int r = 0;
+    const int caseCount = model.GetCalcCases().GetCalcCaseCount(d);
+    for (int c = 0; c < caseCount; ++c) {
+        const CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(d, c);
+        if (loadCase == nullptr) return 0;
+        const int seismic = loadCase->m_inertiaDirection != CaseInertiaDirection::None ? 1 : 0;
+        const CWaterLevelInfo& w = own.water[static_cast<std::size_t>(seismic)];
+        const int firstK = w.m_nBuoyancy != 0 && w.m_nCalcWithoutBuoyancy == 0 ? 1 : 0;
+        const int lastK = w.m_nBuoyancy != 0 ? 1 : 0;
+        for (int j : StabilityInertiaIndices(loadCase->m_inertiaDirection)) {
+            CForceList overload;
+            if (loadCase->m_nOverload != 0 && IsOverloadApplied(model, d, c) == 1)
+                CalcOverloadForce(model, d, seismic, overload);
+            CForceList superstructure;
+            const int hasSuperstructure = CalcSuperstructureForce(model, d, c, j, superstructure, 0.0, 1);
+            for (int k = firstK; k <= lastK; ++k) {
+                CTarvoSafetyBase* R = model.GetSafetyResult(d, r);
+                if (R == nullptr) return 0;
+                ResetStabilityResult(*R);
+                SafetyCaseRecord& record = R->m_caseRecord;
+                R->SetCaseIndex(c);
+                R->SetInertiaDirection(j);
+                R->SetBuoyancy(k);
+                record.m_dWaterLevel = k == 1 ? w.m_dHw : -1.0;
+                tables.caseKind[static_cast<std::size_t>(d)][static_cast<std::size_t>(seismic)]
+                               [static_cast<std::size_t>(k)] = 1;
+                record.m_dSlopeAngle = seismic != 0 ? beta + theta : beta;
+                const double t = StabilityInertiaSign(j);
+
+                CForceList anyloadList;
+                const int anyloadCount =
+                    anyloads.CollectCaseAnyloadForces(R, d, c, j, k != 0 ? 1 : 0, anyloadList, 0.0,
+                                                      AnyloadCalcTarget::Stability, 0);
+                if (anyloadCount < 0) return 0;
+                record.m_nAnyloadCount = anyloadCount;
+
+                if (AddForceElement(*R, ForceKind::Body, &own.body, s, t, 0) == 0) return 0;
+                if (AddForceElement(*R, ForceKind::Backfill, &own.backfill, s, t, 0) == 0) return 0;
+                if (soilOnFooting && AddForceElement(*R, ForceKind::SurchargeSoil, &own.surcharge, s, t, 0) == 0)
+                    return 0;
+                if (overload.m_dV > 0.0 && AddForceElement(*R, ForceKind::AbutmentSurchargeLoad, &overload, s, t, 0) == 0)
+                    return 0;
+                if (k == 1 &&
+                    AddForceElement(*R, ForceKind::Buoyancy, &own.buoyancy[static_cast<std::size_t>(seismic)], s, t,
+                                    0) == 0)
+                    return 0;
+                if (AddForceElement(*R, ForceKind::AbutmentEarthPressure, nullptr, s, t, 0) == 0) return 0;
+                if (AddForceElement(*R, ForceKind::StepEarthPressure, nullptr, s, t, 0) == 0) return 0;
+                if (hasSuperstructure != 0 &&
+                    AddForceElement(*R, ForceKind::SuperstructureReaction, &superstructure, s, t, 0) == 0)
+                    return 0;
+                if (anyloadCount >= 1 && AddForceElement(*R, ForceKind::Anyload, &anyloadList, s, t, 0) == 0) return 0;
+
+                StoreAbutmentEarthPress(*R, 0, 0, CForceList{});
+                StoreStepEarthPress(*R, 0, 0, CForceList{});
+                double v1 = 0.0;
+                double h1 = 0.0;
+                SumResultForces(model, *R, d, 1, &v1, &h1);
+
+                CForceList given, U, S;
+                given.m_dV = v1;
+                given.m_dH = h1;
+                given.m_dMy = R->m_dSumM;
+                const EarthPressDecision ep =
+                    CalcEarthPressureTerms(model, d, seismic, k, EarthPressMember::Footing, 1, record.m_dWaterLevel,
+                                           given, U, &S, 0, loadCase->m_nOverload);
+                if (ep.abutmentPresent != 0) {
+                    if (R->FindElement(ForceKind::AbutmentEarthPressure) == nullptr) return 0;
+                    PutStabilityElement(*R, ForceKind::AbutmentEarthPressure, U);
+                    StoreAbutmentEarthPress(*R, 1, ep.abutmentState, U);
+                    tables.abutmentBack[static_cast<std::size_t>(SideIndex(ep.abutmentState))]
+                                       [static_cast<std::size_t>(seismic)]
+                                       [static_cast<std::size_t>(EarthPressBuoyancyIndex(backRecord, seismic, k))] = 1;
+                } else {
+                    R->RemoveForcesOfKind(ForceKind::AbutmentEarthPressure);
+                }
+                const CForceList stepValues = StepElementValues(S, s);
+                if (ep.stepPresent != 0) {
+                    if (R->FindElement(ForceKind::StepEarthPressure) == nullptr) return 0;
+                    PutStabilityElement(*R, ForceKind::StepEarthPressure, stepValues);
+                    StoreStepEarthPress(*R, 1, ep.stepState, stepValues);
+                    tables.stepBack[static_cast<std::size_t>(SideIndex(ep.stepState))]
+                                   [static_cast<std::size_t>(seismic)]
+                                   [static_cast<std::size_t>(EarthPressBuoyancyIndex(stepRecord, seismic, k))] = 1;
+                } else {
+                    R->RemoveForcesOfKind(ForceKind::StepEarthPressure);
+                }
+                SumResultForces(model, *R, d, 0);
+
+                const int deadK = direct.m_bDeadLoadBuoyancy != 0 ? k : 0;
+                const double deadWater = direct.m_bDeadLoadBuoyancy != 0 ? record.m_dWaterLevel : -1.0;
+                double deadV = 0.0;
+                double deadM = 0.0;
+                if (DeadLoadTable(model, own, d, c, j, deadK, deadWater, deadV, deadM, R->m_permanentTable) == 0)
+                    return 0;
+                record.m_dPermanentV = deadV;
+                record.m_dPermanentM = deadM;
+                record.m_dV = R->GetTotal(ForceComponent::V);
+                record.m_dH = R->GetTotal(ForceComponent::H);
+                record.m_dM = R->m_dSumMDash;
+                const int other = 1 - d;
+                if (DeadLoadTable(model, terms[static_cast<std::size_t>(other)], other, 0, j, deadK, deadWater, deadV,
+                                  deadM, R->m_permanentTableAcross) == 0)
+                    return 0;
+                record.m_dPermanentVAcross = deadV;
+                record.m_dPermanentMAcross = std::fabs(deadM);
+
+                // atan |H/V|, π/2 for a horizontal force without vertical force, never NaN.
+                R->SetLoadInclination(std::atan2(std::fabs(record.m_dH), std::fabs(record.m_dV)));
+
+                if (direct.m_nLiveLoadRule == kOverloadAlways) {
+                    record.m_dSlidingV = record.m_dV;
+                    record.m_dSlidingM = record.m_dM;
+                } else {
+                    if (direct.m_bRecalcEarthPressure != 0) {
+                        RecalcSlidingEarthPressure(model, d, seismic, *R, loadCase->m_nOverload);
+                    } else {
+                        if (ep.abutmentPresent != 0)
+                            PutStabilityElement(*R, ForceKind::AbutmentEarthPressureSliding, U);
+                        else
+                            R->RemoveForcesOfKind(ForceKind::AbutmentEarthPressureSliding);
+                        if (ep.stepPresent != 0)
+                            PutStabilityElement(*R, ForceKind::StepEarthPressureSliding, stepValues);
+                        else
+                            R->RemoveForcesOfKind(ForceKind::StepEarthPressureSliding);
+                        SumResultForces(model, *R, d, 2);
+                    }
+                    record.m_dSlidingV = R->m_dSlidingSumV;
+                    record.m_dSlidingM = R->m_dSlidingSumMDash;
+                }
+                ++r;
+            }
+        }
+    }
+    model.RemoveSafetyResults(d, r);
+    return 1;
+}
+
+// The case-kind and earth-pressure tables from the stored results of both directions.
+void RebuildStabilityTables(CTarvoACalc& model) {
+    BuildCaseKindTable(model);
+    BuildEarthPressFlagTables(model, ReadResultEarthPressKinds);
+}
+
+}  // namespace stability_forces_detail
+
+using namespace stability_forces_detail;
+
+int AddForceElement(CTarvoSafetyBase& result, int kind, const CForceList* list, double stepSign, double inertiaSign,
+                    int deadLoadMode) {
+    if (list != nullptr && !stability_elements::HasForces(*list)) return 1;
+    if (kind == ForceKind::SuperstructureReaction && list != nullptr && deadLoadMode == 0) {
+        result.m_dSlidingV0 = list->m_dVs;
+        result.m_dSlidingM0 = list->m_dMs;
+    }
+    return AddStabilityElement(result, kind, list, stepSign, inertiaSign, deadLoadMode, result.GetInertiaDirection());
+}
+
+void SumResultForces(CTarvoACalc& model, CTarvoSafetyBase& result, int direction, int mode, double* outV,
+                     double* outH) {
+    const bool second = mode == 2 || mode == 3;
+    const double dead[2] = {result.m_dSlidingV0, result.m_dSlidingM0};
+    const stability_elements::ElementSums sums = stability_elements::SumElements(
+        result,
+        [mode, second](int kind) {
+            const bool pressure = kind == ForceKind::AbutmentEarthPressure || kind == ForceKind::StepEarthPressure;
+            const bool sliding =
+                kind == ForceKind::AbutmentEarthPressureSliding || kind == ForceKind::StepEarthPressureSliding;
+            if (!second) return !(sliding || (mode == 1 && pressure));
+            return !(pressure || kind == ForceKind::AbutmentSurchargeLoad || (mode == 3 && sliding));
+        },
+        second ? dead : nullptr);
+    const double v = sums.v;
+    const double h = sums.h;
+    const double raw = sums.mv + sums.mh;
+    const double length = model.GetFootingLength(direction);
+    result.m_dB = length;
+    const double centre = stability_elements::CentreMoment(raw, direction == model.GetStepDirection(),
+                                                           model.GetStepSign(direction), length, v);
+    if (!second) {
+        result.m_dSumM = raw;
+        result.m_dSumMDash = centre;
+    } else {
+        result.m_dSlidingSumV = v;
+        result.m_dSlidingSumH = h;
+        result.m_dSlidingSumM = raw;
+        result.m_dSlidingSumMDash = centre;
+    }
+    if (outV != nullptr) *outV = v;
+    if (outH != nullptr) *outH = h;
+}
+
+int CalcDeadLoadForceTable(CTarvoACalc& model, int direction, int caseIndex, int inertiaIndex, int buoyancyIndex,
+                           double waterLevel, double& deadV, double& deadM, CForceTableRoot& table) {
+    const int d = SideIndex(direction);
+    DirectionTerms terms;
+    CalcDirectionTerms(model, d, terms);
+    return DeadLoadTable(model, terms, d, caseIndex, inertiaIndex, buoyancyIndex, waterLevel, deadV, deadM, table);
+}
+
+int IsOverloadApplied(const CTarvoACalc& model, int direction, int caseIndex) {
+    COverloadInfo overload;
+    model.GetOverload(overload);
+    if (overload.m_nLoadLink != kOverloadLinkedToLiveLoad) return 1;
+    const CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(direction, caseIndex);
+    if (loadCase == nullptr) return 0;
+    if (std::fabs(loadCase->m_superload.GetValue(SuperloadQuantity::LiveLoadV)) > 0.0001) return 1;
+    CSuperloadMethod method;
+    model.GetSuperloadMethod(method, direction);
+    if (method.m_nInputMethod == CSuperloadMethod::kInputVHM &&
+        std::fabs(loadCase->m_superload.GetValue(SuperloadQuantity::LiveLoadMoment)) > 0.0001)
+        return 1;
+    return 0;
+}
+
+int CalcStabilityForces(CTarvoACalc& model, int direction) {
+    const int d = SideIndex(direction);
+    if (RunStabilityForces(model, d) != 0) return 1;
+    // No half-filled list is left for the checks, the report or the footing design to read.
+    model.RemoveSafetyResults(d, 0);
+    return 0;
+}
+
+int RefreshStabilityForces(CTarvoACalc& model, int direction) {
+    const int ok = CalcStabilityForces(model, direction);
+    RebuildStabilityTables(model);
+    return ok;
+}
+
+int CalcStability(CTarvoACalc& model) {
+    ClearCaseKindTable(model);
+    ClearEarthPressFlagTables(model);
+    for (int d = 0; d < 2; ++d) {
+        if (CalcStabilityForces(model, d) == 0) {
+            RebuildStabilityTables(model);
+            platform::Messages().Show(std::string(GetDirectionName(d, 1)) + "の安定計算に失敗しました",
+                                      GetProgramTitle(), platform::MessageIcon::Warning,
+                                      platform::MessageButtons::Ok);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+}  // namespace abutment::calc
