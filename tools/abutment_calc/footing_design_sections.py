@@ -14,7 +14,8 @@ Slopes: the profile coordinate u of a point x from the wall centre on a section 
 the distance to the section's edge (from the wall centre: 2.0 to the low end and 4.0 to the other
 when the low end is the start, option 0; the wall centre lies 4.0 from the low end with option 2)
 less x, read from the far end (6.0 - e) when the section's edge is not the profile's origin; the
-tangent is positive seen from the origin for the top, negative for the underside.
+tangent is positive seen from the origin for the top, negative for the underside. Every flat
+(also the underside's flat BB1 between its two slopes) is level.
 """
 
 SCALE = {"SI": 1000.0, "grav": 100.0}
