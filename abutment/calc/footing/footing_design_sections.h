@@ -49,7 +49,7 @@ double GetEqShearBendingSection(const CTarvoACalc& model, int section, int layer
                                 FootingBendingReference& reference, int skipOtherLayer);
 
 // Tangent of the slope of the footing's top (underside) at x, 3 decimals, signed; 0 for a section
-// across the step, on a flat part or before the profile. A point on the first top slope gets
+// across the step, on a flat or before the profile. A point on the first top slope gets
 // HA2/SA1, on the second HA3/SA2; on the first underside slope HB1/SB1, on the second HB2/SB2.
 double GetTopSlopeTangent(const CTarvoACalc& model, int section, double x);
 double GetBottomSlopeTangent(const CTarvoACalc& model, int section, double x);

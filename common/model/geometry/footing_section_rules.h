@@ -36,7 +36,7 @@ bool FootingEdgeIsProfileOrigin(std::int32_t stepPosition, int section);
 // 0 on flat parts and before the profile. The top rises by HA2 over SA1 and HA3 over SA2 after the
 // flats BA1 and BA2 and is positive seen from the profile's origin; the underside steps by HB1 over
 // SB1 and HB2 over SB2 from L - (SB1 + BB1 + SB2 + BB2) and is negative seen from there. A point
-// within 0.0001 of the end of a slope counts as on the following flat part. Without levelFlats a
+// within 0.0001 of the end of a slope counts as on the flat that follows. Without levelFlats a
 // point on the underside's flat BB1 of a two-step footing is read as on the second slope (the
 // pier's reading); with it that flat is level, as the other flats are.
 double FootingSurfaceSlope(const CTarvoFootingShape& shape, bool twoSteps, std::int32_t stepPosition, int section,
