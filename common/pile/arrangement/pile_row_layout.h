@@ -11,3 +11,21 @@ public:
     // Piles standing in a row; 0 for a row the direction does not have.
     virtual int GetPileCountInRow(int direction, int row) const = 0;
 };
+
+// The pile counted index-th (from 0) through the rows of the direction: its row and its index in
+// the row. A pile beyond the last row stays in the last row (row 0 without rows), its index in the
+// row counted on.
+inline void LocatePileInRows(const PileRowLayout& piles, int direction, int index, int& row, int& inRow) {
+    const int rows = piles.GetRowCount(direction);
+    int before = 0;
+    for (row = 0; row < rows; ++row) {
+        const int count = piles.GetPileCountInRow(direction, row);
+        if (index < before + count) {
+            inRow = index - before;
+            return;
+        }
+        before += count;
+    }
+    row = rows > 0 ? rows - 1 : 0;
+    inRow = index - before;
+}

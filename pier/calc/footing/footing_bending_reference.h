@@ -4,6 +4,8 @@
 // options let one level use the other's positions ("せん断照査時のﾚﾍﾞﾙ2地震時の配筋" for level-1
 // checks, "せん断照査時の震度法の配筋" for level-2 checks). Depths are in mm (SI) or cm.
 
+#include "common/rc/positions/footing_bending_choice.h"
+
 #include <cstddef>
 
 class CRcBase;
@@ -14,12 +16,8 @@ class CTarvoPCalc;
 
 namespace pier::calc {
 
-// The bending position chosen for a check.
-struct BendingReference {
-    std::ptrdiff_t index = -1;  // in its list; -1 none
-    int isLevel1 = 1;           // which list it came from
-    CRcBase* section = nullptr; // its section with the bars
-};
+// The bending position chosen for a check (index in its list or -1, which list, its section).
+using BendingReference = FootingBendingReference;
 
 // height less the face-0 bar depth of the governing bending position's section (level1Check: for a
 // level-1 check, else a level-2 one); height unchanged with index -1 when no position can be found.

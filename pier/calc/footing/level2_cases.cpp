@@ -2,6 +2,7 @@
 
 #include "common/model/forces/force_kind.h"
 #include "common/model/text/name_tables.h"
+#include "common/pile/arrangement/pile_row_layout.h"
 #include "pier/calc/calc_messages.h"
 #include "pier/calc/earth/step_earth_pressure.h"
 #include "pier/calc/footing/footing_check_access.h"
@@ -50,22 +51,6 @@ int AnyFlagInRanges(const CTarvoPCalc::CaseFlags& table, int i, int j, int k) {
                     return 1;
             }
     return 0;
-}
-
-// The pile counted index-th through the rows of the direction: its row and its index in the row.
-void LocatePileInRows(const CTarvoPileArrangement& piles, int direction, int index, int& row, int& inRow) {
-    const int rows = piles.GetRowCount(direction);
-    int before = 0;
-    for (row = 0; row < rows; ++row) {
-        const int count = piles.GetPileCountInRow(direction, row);
-        if (index < before + count) {
-            inRow = index - before;
-            return;
-        }
-        before += count;
-    }
-    row = rows > 0 ? rows - 1 : 0;
-    inRow = index - before;
 }
 
 }  // namespace

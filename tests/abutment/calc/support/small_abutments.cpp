@@ -1,5 +1,9 @@
 #include "abutment/calc/support/small_abutments.h"
 
+#include "abutment/calc/positions/footing_check_roots.h"
+#include "common/rc/design/section_arrangement.h"
+#include "common/rc/positions/check_position_root.h"
+
 #include <cmath>
 
 namespace abutment::test {
@@ -85,6 +89,32 @@ std::unique_ptr<CTarvoACalc> MakeSmallAbutment(const SmallAbutmentOptions& optio
     auto model = std::make_unique<CTarvoACalc>();
     ConfigureSmallAbutment(*model, options);
     return model;
+}
+
+void SetSmallPileRows(CTarvoACalc& model) {
+    CPileArrangement& piles = model.GetPileArrangement();
+    piles.SetRowCount(0, 3);
+    piles.SetRowCount(1, 2);
+    const double axisRows[] = {-2.5, 0.0, 2.5};
+    for (int i = 0; i < 3; ++i) piles.SetRowPosition(0, i, axisRows[i]);
+    piles.SetRowPosition(1, 0, -3.0);
+    piles.SetRowPosition(1, 1, 3.0);
+    piles.ResetMask();
+    piles.CountPiles();
+}
+
+void AddSmallBendingPosition(CTarvoACalc& model, int level1, int section, int layer, double distance,
+                             double fromFace, double barDepth) {
+    CCheckPositionRoot& root = *calc::GetFootingCheckRoot(model, 0, section, layer, level1);
+    auto position = root.CreatePosition();
+    position->m_dDistance = distance;
+    position->m_dReference = fromFace;
+    CRcBase* bars = position->GetBentBarArrangement()->GetSection();
+    bars->SetHeight(1500.0);
+    bars->SetFaceBarCentroid(0, barDepth);
+    position->SetEnabled(1, 0);
+    root.InsertPosition(std::move(position), -1);
+    root.UpdateEnabled();
 }
 
 CTarvoCalcCaseInfo& AddSmallCase(CTarvoACalc& model, int direction, CaseInertiaDirection inertia) {

@@ -48,6 +48,16 @@ void ConfigureSmallAbutment(CTarvoACalc& model, const SmallAbutmentOptions& opti
 // A new model root configured so.
 std::unique_ptr<CTarvoACalc> MakeSmallAbutment(const SmallAbutmentOptions& options);
 
+// Pile rows from the footing centre, every pile present: along the bridge axis -2.5, 0.0, 2.5
+// (axis 0), across it -3.0, 3.0 (axis 1); 6 piles, 2 in each axis-0 row, 3 in each axis-1 row.
+void SetSmallPileRows(CTarvoACalc& model);
+
+// Appends an enabled bending position to the footing's level-1 (level1) or level-2 list of the
+// section and layer: distance from the wall centre and from the wall face, a section of height
+// 1500 whose tension bars lie barDepth from the face; the list switched on.
+void AddSmallBendingPosition(CTarvoACalc& model, int level1, int section, int layer, double distance,
+                             double fromFace, double barDepth);
+
 // Appends a load case with the inertia option to the direction's list and returns it (the model
 // owns it): no superstructure reaction, the overload considered.
 CTarvoCalcCaseInfo& AddSmallCase(CTarvoACalc& model, int direction, CaseInertiaDirection inertia);
