@@ -4,6 +4,7 @@
 #include "abutment/calc/blocks/block_records.h"
 #include "abutment/calc/blocks/body_blocks.h"
 #include "abutment/calc/blocks/soil_blocks.h"
+#include "abutment/calc/footing/footing_design_sections.h"
 #include "abutment/calc/earth/back_earth_pressure.h"
 #include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/calc/positions/footing_check_geometry.h"
@@ -434,17 +435,6 @@ double GetReactionWidthAcross(const CTarvoACalc& model, int direction, int first
     return first != 0 ? lowest : f.length - lowest;
 }
 
-int DefaultPilesOneByOne(const CTarvoACalc& model, int direction, int level1) {
-    const int sameRow = level1 != 0 ? FootingField(model, kFootSameRowReaction) : model.GetEqCaseRoot().m_nRowReaction;
-    if (sameRow == 0) return 1;
-    const CPileArrangement& piles = model.GetPileArrangement();
-    const int axis = direction != 0 ? 1 : 0;
-    const int crossings = piles.GetRowCount(1 - axis);
-    for (int row = 0; row < piles.GetRowCount(axis); ++row)
-        if (piles.GetPileCountInRow(axis, row) != crossings) return 1;
-    return 0;
-}
-
 namespace overhang_detail {
 
 int WalkOverhangPileRows(const CTarvoACalc& model, int section, double x, const CPileReactRoot& reactions,
@@ -463,8 +453,8 @@ int WalkOverhangPileRows(const CTarvoACalc& model, int section, double x, const 
     const int shearVerticalOnly =
         FootingField(model, level1 != 0 ? kFootLevel1ShearForces : kFootLevel2ShearForces);
     const bool horizontal = headForces != 0 && !(options.pileOption != 0 && shearVerticalOnly != 0);
-    const bool oneByOne = options.oneByOne ? options.oneByOne(model, axis, level1) != 0
-                                           : DefaultPilesOneByOne(model, axis, level1) != 0;
+    // Each present pile once rather than the row as a whole, as the footing design runs take them.
+    const bool oneByOne = UsesLevel2PileRowsAcross(model, axis, level1) != 0;
     const CPileArrangement& piles = model.GetPileArrangement();
     const double offset = model.GetWallOffset(axis);
     const int stepDirection = model.GetStepDirection();

@@ -121,18 +121,10 @@ double GetReactionWidthAcross(const CTarvoACalc& model, int direction, int first
 void IntegrateOverhangReaction(double X, double q1, double q2, double Bd, double a, double w, bool atQ1Edge,
                                CForceList& out, OverhangReactionRecord* record = nullptr);
 
-// Whether the piles of a row beyond the section count one by one (each present pile once) rather
-// than as the row: given by the footing design runs; null takes DefaultPilesOneByOne.
-using PilesOneByOneRule = std::function<int(const CTarvoACalc& model, int direction, int level1)>;
-// One by one when "同一列の杭反力の取扱" of the level is "異なる杭反力とする" or a row of the direction
-// misses a pile.
-int DefaultPilesOneByOne(const CTarvoACalc& model, int direction, int level1);
-
 struct OverhangPileOptions {
     double referenceLevel = 0.0;  // d, the level about which the horizontal reactions' moments are taken
     int level1 = 1;
     int pileOption = 0;  // the caller's shear flag: with "せん断照査に用いる作用力" set, vertical only
-    PilesOneByOneRule oneByOne;
 };
 // Kind 15 (entered negated): the reactions of the piles beyond the section; V = Σ round(n·Pv), M =
 // Σ round(D·distance), the horizontal reactions and head moments where "杭頭作用力の取扱" counts them.

@@ -155,7 +155,6 @@ int BuildFootingForceTables(CTarvoACalc& model, const SectionTableSource& tables
             options.referenceLevel = request.referenceD;
             options.level1 = 1;
             options.pileOption = request.pileOption;
-            options.oneByOne = hooks.pilesOneByOne;
             CForceList piles;
             int firstRow = -1;
             const int counted = CalcOverhangPileReactions(model, section, x, *reactions, options, piles, firstRow);
@@ -269,7 +268,6 @@ int CalcFootingSectionForces(CTarvoACalc& model, const SectionTableSource& table
         pileOptions.referenceLevel = request.referenceD;
         pileOptions.level1 = 0;
         pileOptions.pileOption = request.pileOption;
-        pileOptions.oneByOne = hooks.pilesOneByOne;
         CForceList piles;
         int firstRow = -1;
         if (CalcOverhangPileReactions(model, section, x, *reactions, pileOptions, piles, firstRow) < 0) return 0;

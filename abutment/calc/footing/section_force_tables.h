@@ -41,8 +41,6 @@ struct FootingTableHooks {
         anyloads;
     // The level-2 preparation of the footing design: 0 stops the level-2 tables.
     std::function<int(CTarvoACalc& model, int section)> prepareLevel2;
-    // How the piles of a row count (DefaultPilesOneByOne when null).
-    PilesOneByOneRule pilesOneByOne;
 };
 
 struct FootingTableRequest {
