@@ -1,5 +1,6 @@
 #include "abutment/calc/sketch/pile_draw_build.h"
 
+#include "abutment/calc/footing/footing_design_sections.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/pile/pile_draw_elements.h"
 #include "common/model/pile/pile_outline.h"
@@ -18,11 +19,6 @@ namespace {
 
 // Below this a pile has no width to cut: its head is drawn flat (the cut angles would divide by 0).
 constexpr double kPileDrawNoRadius = 1.0e-9;
-
-bool PileDrawUndersideSteps(const CTarvoACalc& model) {
-    const StepProfileValues& b = model.GetFootingShapeRecord().m_dBottom;
-    return b[StepProfile::H1] > 0.0001 || (model.GetStepCountOption() == 1 && b[StepProfile::H2] > 0.0001);
-}
 
 // A slope of the lower profile: its start and end along the profile and the level of the flat
 // part beyond it.
@@ -152,7 +148,7 @@ int BuildPileDrawList(CTarvoACalc& model, int direction, double diameter, bool s
 int BuildPileDrawElements(CTarvoACalc& model, double diameter) {
     if (model.GetFoundationType() != 1) return 1;
     if (!std::isfinite(diameter) || diameter < 0.0) diameter = 0.0;
-    const bool stepped = PileDrawUndersideSteps(model);
+    const bool stepped = HasUndersideStep(model) != 0;
     int result = 1;
     for (int direction = 0; direction < 2; ++direction) {
         CPileDrawElementRoot& root = model.GetPileDrawElementRoot(direction);
