@@ -8,6 +8,7 @@
 #include "common/model/document/zwid_info.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -89,6 +90,36 @@ public:
     std::int32_t SetOutputMode(std::int32_t mode);
     std::int32_t GetOutputMode() const { return m_nOutputMode; }
 
+    // --- What the report prints (tamsolo_doc_print.cpp). In the preview's page mode every chapter
+    // prints in detail and every stability result and switched-on check position prints in full. ---
+    // The six design horizontal seismic coefficients of a direction (0 the bridge axis, any other
+    // the direction across it), in the pair order of the model.
+    void GetSeismicCoefficients(std::array<double, 6>& out, int direction) const;
+    // Replaces that direction's six and leaves the other's; the model propagates them.
+    void SetSeismicCoefficients(const std::array<double, 6>& in, int direction);
+    // 1 when the chapter (0..9) prints in detail ("詳細印刷"), 0 in summary; 0 for another chapter
+    // outside the preview.
+    std::int32_t IsOutputItemOn(int chapter) const;
+    // 0 not printed, 1 summary, 2 detailed; 0 for a result that does not exist.
+    std::int32_t GetSafetyResultPrintState(int direction, int index) const;
+    // 0 without stability results of the direction; else 1 when one of them prints.
+    std::int32_t IsAnySafetyResultPrinted(int direction) const;
+    // 1 when the stepped rock faces of the direction are checked: the option "段切り岩盤面の照査"
+    // is on, the direction is the step direction and its first stability result records a stepped
+    // rock face (a pile result never does).
+    std::int32_t HasRockFaceCheck(int direction) const;
+    // The first stability result of the direction marked for printing (the last index when none is,
+    // −1 without results); 0 in the preview.
+    int GetFirstPrintedSafetyResult(int direction) const;
+    // kind 0 bending, 1 shear; level1 nonzero the level-1 roots (sections 0..3), else the level-2
+    // roots (sections 0..1); side 0 upper, 1 lower bars. 0 for a missing or switched-off position;
+    // else 2 in the preview, or its print setting.
+    std::int32_t GetCheckPrintState(int kind, int section, int side, std::ptrdiff_t position, int level1) const;
+    // 1 when a position of that root prints.
+    std::int32_t IsAnyCheckPositionPrintable(int kind, int section, int side, int level1) const;
+    // 1 when a position of the kind and level prints in any section and side.
+    std::int32_t IsAnyFootingCheckPrintable(int kind, int level1) const;
+
     // The structure drawing's display request, then the int the structure view reads when it is
     // first shown.
     std::array<std::int32_t, 2> m_nStructView{2, 0};
@@ -96,6 +127,7 @@ public:
     std::array<std::int32_t, 3> m_nEarthPressForm{0, -1, 1};
 
 private:
+    const CCheckPositionRoot* FindCheckRoot(int kind, int section, int side, int level1) const;
     void Load(platform::Archive& ar);
     std::unique_ptr<CTarvoACalc> NewModel() const;
 

@@ -7,6 +7,7 @@
 
 #include "abutment/model/loads/calc_case_info.h"
 #include "common/model/globals.h"
+#include "common/pile/stability/safety_results.h"
 #include "platform/core/archive.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
@@ -307,6 +308,155 @@ TEST_F(TamsoloDocTest, TheReCheckRunsOnlyWhereTheShearSpanRuleCanChangeAStoredCh
         doc.GetModel().SetShearRecheckFlag(0);
         EXPECT_EQ(doc.RecheckFootingShear(), c.result);
     }
+}
+
+// --- What the report prints ---
+
+std::unique_ptr<CTarvoSafetyBase> FoundResult(std::int32_t print, std::int32_t stepFaces = 0) {
+    auto result = std::make_unique<CTarvoSafetyFoundResult>();
+    result->m_caseRecord.m_nPrintSetting = print;
+    result->m_checkRecord.m_nStepFaceCount = stepFaces;
+    return result;
+}
+
+TEST_F(TamsoloDocTest, StabilityResultsAndChaptersPrintByTheirFlagsAndAllInFullInThePreview) {
+    CTamsoloDoc doc;
+    CTarvoACalc& m = doc.GetModel();
+    m.AddSafetyResult(FoundResult(0), 0);
+    m.AddSafetyResult(FoundResult(1), 0);
+    m.AddSafetyResult(FoundResult(2), 0);
+    // Across: one result printed by none.
+    m.AddSafetyResult(FoundResult(0), 1);
+    const struct {
+        std::int32_t mode;
+        std::array<std::int32_t, 4> states;  // results 0..2 of the bridge axis, then index 3 (none)
+        std::int32_t anyAxis, anyAcross, firstAxis, firstAcross;
+        std::int32_t quantities, cost, chapter10;  // IsOutputItemOn
+    } cases[] = {
+        {CTamsoloDoc::kOutputNormal, {0, 1, 2, 0}, 1, 0, 1, 0, 0, 0, 0},
+        {CTamsoloDoc::kOutputPrinting, {0, 1, 2, 0}, 1, 0, 1, 0, 0, 0, 0},
+        {CTamsoloDoc::kOutputPreview, {2, 2, 2, 0}, 1, 1, 0, 0, 1, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        doc.SetOutputMode(c.mode);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(doc.GetSafetyResultPrintState(0, i), c.states[std::size_t(i)]) << i;
+        EXPECT_EQ(doc.IsAnySafetyResultPrinted(0), c.anyAxis);
+        EXPECT_EQ(doc.IsAnySafetyResultPrinted(1), c.anyAcross);
+        EXPECT_EQ(doc.GetFirstPrintedSafetyResult(0), c.firstAxis);
+        EXPECT_EQ(doc.GetFirstPrintedSafetyResult(1), c.firstAcross);  // none printed: the last index
+        // A new document prints the quantities and cost chapters in summary.
+        EXPECT_EQ(doc.IsOutputItemOn(8), c.quantities);
+        EXPECT_EQ(doc.IsOutputItemOn(9), c.cost);
+        EXPECT_EQ(doc.IsOutputItemOn(10), c.chapter10);
+    }
+    EXPECT_EQ(doc.SetOutputMode(0), CTamsoloDoc::kOutputPreview);
+
+    // Without results a direction prints none, in the preview too.
+    CTamsoloDoc empty;
+    for (std::int32_t mode : {0, 2}) {
+        empty.SetOutputMode(mode);
+        EXPECT_EQ(empty.IsAnySafetyResultPrinted(0), 0) << mode;
+        EXPECT_EQ(empty.GetSafetyResultPrintState(1, 0), 0) << mode;
+    }
+}
+
+template <class Position, class Root>
+void AddPosition(Root& root, bool on, std::int32_t print) {
+    auto position = std::make_unique<Position>();
+    position->AddResult(position->CreateResult());
+    if (on) position->SetEnabled(1, 0);
+    position->m_nPrintMode = print;
+    root.InsertPosition(std::move(position), -1);
+    root.SetEnabled(1);
+}
+
+TEST_F(TamsoloDocTest, ASwitchedOffCheckPositionNeverPrints) {
+    CTamsoloDoc doc;
+    CTarvoACalc& m = doc.GetModel();
+    // Level-1 shear C-C upper: position 0 on and printed in summary, position 1 off but marked
+    // detailed. Level-2 bending B-B lower: position 0 on, not printed.
+    AddPosition<CRcShearPosition>(*m.GetShearCheckRoot(2, 0), true, 1);
+    AddPosition<CRcShearPosition>(*m.GetShearCheckRoot(2, 0), false, 2);
+    AddPosition<CRcEqMomentPosition>(*m.GetEqMomentCheckRoot(1, 1), true, 0);
+    const struct {
+        std::int32_t mode;
+        std::int32_t shear0, shear1, shear2, eqBending0;  // GetCheckPrintState
+        std::int32_t shearRoot, eqBendingRoot;            // IsAnyCheckPositionPrintable
+        std::int32_t anyShear1, anyBending2, anyBending1; // IsAnyFootingCheckPrintable
+    } cases[] = {
+        {CTamsoloDoc::kOutputNormal, 1, 0, 0, 0, 1, 0, 1, 0, 0},
+        {CTamsoloDoc::kOutputPreview, 2, 0, 0, 2, 1, 1, 1, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        doc.SetOutputMode(c.mode);
+        EXPECT_EQ(doc.GetCheckPrintState(1, 2, 0, 0, 1), c.shear0);
+        EXPECT_EQ(doc.GetCheckPrintState(1, 2, 0, 1, 1), c.shear1);
+        EXPECT_EQ(doc.GetCheckPrintState(1, 2, 0, 2, 1), c.shear2);
+        EXPECT_EQ(doc.GetCheckPrintState(0, 1, 1, 0, 0), c.eqBending0);
+        EXPECT_EQ(doc.IsAnyCheckPositionPrintable(1, 2, 0, 1), c.shearRoot);
+        EXPECT_EQ(doc.IsAnyCheckPositionPrintable(0, 1, 1, 0), c.eqBendingRoot);
+        EXPECT_EQ(doc.IsAnyFootingCheckPrintable(1, 1), c.anyShear1);
+        EXPECT_EQ(doc.IsAnyFootingCheckPrintable(0, 0), c.anyBending2);
+        EXPECT_EQ(doc.IsAnyFootingCheckPrintable(0, 1), c.anyBending1);
+        // Roots and positions outside the lists.
+        EXPECT_EQ(doc.GetCheckPrintState(1, 2, 0, -1, 1), 0);
+        EXPECT_EQ(doc.GetCheckPrintState(0, 2, 0, 0, 0), 0);  // level 2 has sections 0 and 1
+        EXPECT_EQ(doc.IsAnyCheckPositionPrintable(1, 4, 0, 1), 0);
+    }
+}
+
+TEST_F(TamsoloDocTest, TheRockFacesPrintOnlyInTheStepDirectionOfADirectFoundation) {
+    const struct {
+        const char* what;
+        int stepPosition;  // body option: 0 steps along the bridge axis, 1 across it
+        bool checkOn, pile;
+        std::int32_t stepFaces;
+        std::array<std::int32_t, 2> expected;  // directions 0, 1
+    } cases[] = {
+        {"steps along the axis", 0, true, false, 1, {1, 0}},
+        {"steps across the axis", 1, true, false, 2, {0, 1}},
+        {"check off", 0, false, false, 1, {0, 0}},
+        {"no rock face recorded", 0, true, false, 0, {0, 0}},
+        {"pile foundation", 0, true, true, 1, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTamsoloDoc doc;
+        CTarvoACalc& m = doc.GetModel();
+        CTarvoBodyOption body;
+        body.m_nStepPosition = c.stepPosition;
+        m.SetBodyOption(body);
+        CTarvoSafetyDirectInfo direct;
+        direct.CopyFrom(m.GetSafetyDirectRecord());
+        direct.m_bStepSurfaceCheck = c.checkOn ? 1 : 0;
+        m.SetSafetyDirectInfo(direct);
+        m.SetFoundationType(c.pile ? 1 : 0);
+        for (int direction : {0, 1}) {
+            if (c.pile)
+                m.AddSafetyResult(std::make_unique<CTarvoSafetyPileResult>(), direction);
+            else
+                m.AddSafetyResult(FoundResult(1, c.stepFaces), direction);
+        }
+        EXPECT_EQ(doc.HasRockFaceCheck(0), c.expected[0]);
+        EXPECT_EQ(doc.HasRockFaceCheck(1), c.expected[1]);
+    }
+}
+
+TEST_F(TamsoloDocTest, SeismicCoefficientsOfOneDirectionAreEveryOtherOfTheModelsTwelve) {
+    CTamsoloDoc doc;
+    // A new document: 0.2 for every pair but the surcharge soil's 0.0 (pair 4).
+    std::array<double, 6> axis{};
+    doc.GetSeismicCoefficients(axis, 0);
+    EXPECT_EQ(axis, (std::array<double, 6>{0.2, 0.2, 0.2, 0.0, 0.2, 0.2}));
+    doc.SetSeismicCoefficients({0.11, 0.12, 0.13, 0.14, 0.15, 0.16}, 1);
+    std::array<double, 12> all{};
+    doc.GetModel().GetSeismicCoefficients(all);
+    EXPECT_EQ(all, (std::array<double, 12>{0.2, 0.11, 0.2, 0.12, 0.2, 0.13, 0.0, 0.14, 0.2, 0.15, 0.2, 0.16}));
+    std::array<double, 6> across{};
+    doc.GetSeismicCoefficients(across, 7);  // any direction but 0 is the one across
+    EXPECT_EQ(across, (std::array<double, 6>{0.11, 0.12, 0.13, 0.14, 0.15, 0.16}));
 }
 
 }  // namespace
