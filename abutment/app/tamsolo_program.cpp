@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "abutment/app/tamsolo_doc.h"
+#include "abutment/app/tamsolo_document.h"
 #include "abutment/app/tamsolo_view.h"
 #include "platform/ui/program_start.h"
 
@@ -12,7 +12,7 @@ CMainFrame* CreateMainFrame() {
     auto manager = std::make_unique<platform::SdiDocManager>(wxString::FromUTF8(kWindowTitle), "tamsolo");
     // The manager owns and deletes its templates.
     new wxDocTemplate(manager.get(), wxString::FromUTF8("ZelkamWorksﾌｧｲﾙ (*.zwd)"), "*.zwd", wxString(), "zwd",
-                      "ZelkamWorks", wxString(), wxCLASSINFO(CTamsoloDoc), wxCLASSINFO(CTamsoloView));
+                      "ZelkamWorks", wxString(), wxCLASSINFO(TamsoloDocument), wxCLASSINFO(CTamsoloView));
     return new CMainFrame(std::move(manager));
 }
 
