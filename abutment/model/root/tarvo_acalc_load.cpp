@@ -75,6 +75,9 @@ void CTarvoACalc::RunPostLoadSteps() {
     FitPileArrangementToFooting();
     BuildPileDrawElements();
     RefreshFootingCheckStates();
+    // Before 3.02 a shear position kept its bar ratio only with its results.
+    if (m_nFileVersion <= 301 && m_nCalcState[kStateFootingShear] != 0)
+        for (CShearCheckRoot& root : m_shearRoots) root.KeepFirstCaseBarRatios();
     if (m_nFileVersion < kFirstCurrentLayoutVersion) {
         UpdateEarthPressCoefficients(0);
         UpdateEarthPressCoefficients(1);

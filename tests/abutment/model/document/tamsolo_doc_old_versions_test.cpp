@@ -5,6 +5,7 @@
 #include "abutment/model/document/tamsolo_doc.h"
 
 #include "common/model/globals.h"
+#include "common/rc/check/rc_shear_answer.h"
 #include "platform/core/archive.h"
 #include "support/globals_scope.h"
 #include "support/unwound_frames.h"
@@ -176,6 +177,34 @@ TEST_F(TamsoloDocOldVersions, AVersion3DocumentCutShortLeavesTheDocumentHeld) {
             ASSERT_EQ(g_UnitSystem, 0) << "cut at " << length;
         });
         EXPECT_EQ(SaveDocument(doc), before);
+    }
+}
+
+// Before 3.02 a switched-on shear position kept its tension bar ratio only with its results; the
+// steps after reading give it the ratio of its first case.
+TEST_F(TamsoloDocOldVersions, ShearPositionsOfDocumentsBefore302TakeTheirFirstCasesBarRatio) {
+    const struct {
+        std::int32_t version;
+        double expected;
+    } cases[] = {{300, 0.85}, {301, 0.85}, {302, 0.0}, {400, 0.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        CTarvoACalc m;
+        CShearCheckRoot& root = *m.GetShearCheckRoot(1, 0);
+        auto position = std::make_unique<CRcShearPosition>();
+        position->AddResult(position->CreateResult());
+        position->SetEnabled(1, 0);
+        auto* result = dynamic_cast<CRcShearAnswerInfo*>(position->GetResult(0, 1));
+        ASSERT_NE(result, nullptr);
+        result->m_dPt = 0.85;
+        root.InsertPosition(std::move(position), -1);
+        root.SetEnabled(1);
+        m.SetCalcDone(CTarvoACalc::kFootingShear, 1);
+        m.SetFileVersion(c.version);
+        m.RunPostLoadSteps();
+        ASSERT_EQ(root.GetPositionCount(0), 1u);
+        ASSERT_NE(root.GetPosition(0), nullptr);
+        EXPECT_EQ(root.GetPosition(0)->GetBarRatio(), c.expected);
     }
 }
 
