@@ -4,6 +4,7 @@
 
 #include "abutment/app/tamsolo_document.h"
 #include "abutment/app/tamsolo_view.h"
+#include "common/model/globals.h"
 #include "platform/ui/program_start.h"
 
 namespace abutment {
@@ -17,6 +18,9 @@ CMainFrame* CreateMainFrame() {
 }
 
 CMainFrame* StartProgram(const wxArrayString& args) {
+    // The shared RC records and section routines follow this program's layouts and rules, before
+    // any document is made or read.
+    g_AbutmentProgram = 1;
     platform::StartProgramServices(kAppTitle);
     CMainFrame* frame = CreateMainFrame();
     return platform::ShowWithStartupDocument(*frame, args) ? frame : nullptr;

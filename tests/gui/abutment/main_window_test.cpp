@@ -1,4 +1,5 @@
-// The abutment program's main window: the cases both programs' windows pass (main_window_cases.h).
+// The abutment program's main window: the cases both programs' windows pass (main_window_cases.h),
+// the document-argument cases (document_argument_cases.h), and a document saved and opened again.
 
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
@@ -9,8 +10,10 @@
 #include "abutment/app/tamsolo_document.h"
 #include "abutment/app/tamsolo_program.h"
 #include "common/model/globals.h"
+#include "gui/document_argument_cases.h"
 #include "gui/gui_test_support.h"
 #include "gui/main_window_cases.h"
+#include "platform/core/archive.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 #include "platform/ui/sdi_frame.h"
@@ -97,6 +100,21 @@ TEST_P(TamsoloWindow, SaveAsWritesTheDocumentAndOpenReadsItBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Abutment, TamsoloWindow, ::testing::Values(kTamsolo), ProgramName);
+
+// A new abutment document as the program saves it.
+std::vector<std::uint8_t> NewAbutmentDocument() {
+    test_support::GlobalsScope keep;
+    g_AbutmentProgram = 1;  // the records in the abutment program's layouts
+    abutment::CTamsoloDoc document;
+    document.OnNewDocument();
+    platform::Archive ar;
+    document.Serialize(ar);
+    return ar.Bytes();
+}
+
+INSTANTIATE_TEST_SUITE_P(Abutment, DocumentArgument,
+                         ::testing::Values(DocumentProgram{"tamsolo", " - Tamsolo for Windows Ver.4", NewAbutmentDocument}),
+                         DocumentProgramName);
 
 }  // namespace
 }  // namespace guitest
