@@ -5,6 +5,7 @@
 #include "abutment/model/document/tamsolo_doc.h"
 
 #include "common/model/globals.h"
+#include "common/pile/stability/safety_results.h"
 #include "common/rc/check/rc_shear_answer.h"
 #include "platform/core/archive.h"
 #include "support/globals_scope.h"
@@ -205,6 +206,27 @@ TEST_F(TamsoloDocOldVersions, ShearPositionsOfDocumentsBefore302TakeTheirFirstCa
         ASSERT_EQ(root.GetPositionCount(0), 1u);
         ASSERT_NE(root.GetPosition(0), nullptr);
         EXPECT_EQ(root.GetPosition(0)->GetBarRatio(), c.expected);
+    }
+}
+
+// The stability case records of 3.xx become results of the document's foundation type; only a
+// direct foundation is limited to type I motions at level 2.
+TEST_F(TamsoloDocOldVersions, Version3StabilityRecordsBecomeResultsOfTheFoundationType) {
+    for (std::int32_t foundation : {0, 1}) {
+        SCOPED_TRACE(foundation);
+        Version3Document file;
+        file.foundationType = foundation;
+        file.stabilityRecords = 2;
+        CTamsoloDoc doc;
+        OpenDocument(doc, file.Document());
+        const CTarvoACalc& m = doc.GetModel();
+        for (int direction : {0, 1}) {
+            ASSERT_NE(m.FindSafetyResult(direction, 1), nullptr);
+            EXPECT_EQ(m.FindSafetyResult(direction, 2), nullptr);
+            EXPECT_EQ(dynamic_cast<const CTarvoSafetyPileResult*>(m.FindSafetyResult(direction, 0)) != nullptr,
+                      foundation == 1);
+        }
+        EXPECT_EQ(m.GetEqCaseRoot().m_nMotionRule, foundation == 0 ? 1 : 0);
     }
 }
 

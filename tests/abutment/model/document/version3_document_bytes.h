@@ -7,6 +7,7 @@
 
 #include "abutment/model/loads/old_calc_case_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "common/pile/stability/safety_old_records.h"
 #include "common/rc/legacy/old_check_position.h"
 #include "platform/core/archive.h"
 
@@ -38,6 +39,7 @@ struct Version3Document {
     std::int32_t printHead = 3;                   // chapters of 3.xx
     std::array<std::int32_t, 8> printNext{6, -1, -1, 7, -1, -1, -1, -1};
     std::vector<std::string> axisCases{"常時"};
+    std::int32_t stabilityRecords = 0;            // stability case records of each direction
 
     std::vector<std::uint8_t> Model() const {
         platform::Archive ar;
@@ -99,12 +101,17 @@ struct Version3Document {
         CHorizontEnduranceInfo().Serialize(ar);
         CTarvoVolume().Serialize(ar);
         CPileArrangement().Serialize(ar);
-        // Level-2 case root of 3.xx: seven ints and two empty lists; no stability results.
+        // Level-2 case root of 3.xx: seven ints and two empty lists; the stability case records.
         for (int i = 0; i < 7; ++i) ar << std::int32_t{0};
         ar.WriteCount(0);
         ar.WriteCount(0);
-        ar.WriteCount(0);
-        ar.WriteCount(0);
+        // Objects written through the archive live until the stream is done: it tells them apart by
+        // their address.
+        std::array<std::vector<std::unique_ptr<CTarvoSafetyInfoV3>>, 2> records;
+        for (auto& list : records) {
+            for (int i = 0; i < stabilityRecords; ++i) list.push_back(std::make_unique<CTarvoSafetyInfoV3>());
+            platform::SerializeObjectList(ar, list);
+        }
         // No level-1 footing state: no level-1 lists. Eight empty level-2 lists of 3.xx.
         for (int i = 0; i < 8; ++i) {
             CCheckPositionRootV3().Serialize(ar);
