@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include "abutment/app/tamsolo_doc.h"
+#include "abutment/app/tamsolo_document.h"
 #include "abutment/app/tamsolo_view.h"
+#include "common/model/globals.h"
 #include "platform/ui/program_start.h"
 
 namespace abutment {
@@ -12,11 +13,14 @@ CMainFrame* CreateMainFrame() {
     auto manager = std::make_unique<platform::SdiDocManager>(wxString::FromUTF8(kWindowTitle), "tamsolo");
     // The manager owns and deletes its templates.
     new wxDocTemplate(manager.get(), wxString::FromUTF8("ZelkamWorksﾌｧｲﾙ (*.zwd)"), "*.zwd", wxString(), "zwd",
-                      "ZelkamWorks", wxString(), wxCLASSINFO(CTamsoloDoc), wxCLASSINFO(CTamsoloView));
+                      "ZelkamWorks", wxString(), wxCLASSINFO(TamsoloDocument), wxCLASSINFO(CTamsoloView));
     return new CMainFrame(std::move(manager));
 }
 
 CMainFrame* StartProgram(const wxArrayString& args) {
+    // The shared RC records and section routines follow this program's layouts and rules, before
+    // any document is made or read.
+    g_AbutmentProgram = 1;
     platform::StartProgramServices(kAppTitle);
     CMainFrame* frame = CreateMainFrame();
     return platform::ShowWithStartupDocument(*frame, args) ? frame : nullptr;

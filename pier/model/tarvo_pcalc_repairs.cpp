@@ -48,15 +48,7 @@ void ForEachCalculatedPosition(const Roots& roots, Visit visit) {
 
 void CTarvoPCalc::FixOldShearPositions() {
     if (m_calcFlag.m_bFootingShear1 == 0) return;
-    for (CShearCheckRoot& root : m_shearRoots) {
-        if (root.m_nCalculated == 0) continue;
-        for (std::size_t i = 0; i < root.GetPositionCount(0); ++i) {
-            auto* position = dynamic_cast<CRcShearPosition*>(root.GetPosition(static_cast<std::ptrdiff_t>(i)));
-            if (position == nullptr || position->IsEnabled() == 0) continue;
-            if (const auto* first = dynamic_cast<const CRcShearAnswerInfo*>(position->GetResult(0, 1)))
-                position->SetBarRatio(first->m_dPt);
-        }
-    }
+    for (CShearCheckRoot& root : m_shearRoots) root.KeepFirstCaseBarRatios();
 }
 
 int CTarvoPCalc::CheckAnyloadAssignment() const {

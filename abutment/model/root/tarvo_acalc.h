@@ -434,9 +434,20 @@ private:
 
     // The oldest file version whose members all stand in the current layout.
     static constexpr std::int32_t kFirstCurrentLayoutVersion = 400;
+    // The oldest file version read (the layouts of 3.00 to 3.99 with the current one).
+    static constexpr std::int32_t kFirstVersion3Layout = 300;
 
     void Store(platform::Archive& ar);
     void Load(platform::Archive& ar);
+    // Documents of 3.00 to 3.99 (tarvo_acalc_older.cpp): the members in the layouts of those
+    // versions, converted as they are read; then the steps after loading.
+    void LoadVersion3Layout(platform::Archive& ar);
+    // After reading earth-pressure records 1 and 2 of a document before 4.00: their option ints
+    // from the options' legacy ints, and records 3 and 4 built from them.
+    void FixOlderEarthPressRecords();
+    // The print order of a document of 3.00 to 3.99: its head and eight chapters into the ten of
+    // today's report.
+    void ReadVersion3PrintOrder(platform::Archive& ar);
     // The soil-on-footing block with its four segments, and the footing shape, in stored order.
     void SerializeSoil(platform::Archive& ar);
     void SerializeFootingShape(platform::Archive& ar);

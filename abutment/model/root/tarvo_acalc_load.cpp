@@ -21,10 +21,11 @@ bool AnyRootPositionOn(const Roots& roots) {
 
 void CTarvoACalc::Load(platform::Archive& ar) {
     const std::int32_t v = m_nFileVersion;
-    // Documents before 4.00 keep their members in older layouts, which this reader does not take.
-    if (v < kFirstCurrentLayoutVersion)
+    // Documents before 3.00 keep their members in layouts this reader does not take yet.
+    if (v < kFirstVersion3Layout)
         platform::ThrowArchive(platform::ArchiveException::Cause::BadSchema,
                                "abutment document of file version " + std::to_string(v) + " (older layout)");
+    if (v < kFirstCurrentLayoutVersion) return LoadVersion3Layout(ar);
 
     for (std::int32_t& state : m_nCalcState) ar >> state;
     m_optionInfo.Serialize(ar);
@@ -74,6 +75,9 @@ void CTarvoACalc::RunPostLoadSteps() {
     FitPileArrangementToFooting();
     BuildPileDrawElements();
     RefreshFootingCheckStates();
+    // Before 3.02 a shear position kept its bar ratio only with its results.
+    if (m_nFileVersion <= 301 && m_nCalcState[kStateFootingShear] != 0)
+        for (CShearCheckRoot& root : m_shearRoots) root.KeepFirstCaseBarRatios();
     if (m_nFileVersion < kFirstCurrentLayoutVersion) {
         UpdateEarthPressCoefficients(0);
         UpdateEarthPressCoefficients(1);

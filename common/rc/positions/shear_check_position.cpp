@@ -185,3 +185,13 @@ std::unique_ptr<CCheckPositionRoot> CShearCheckRoot::Duplicate() const {
     copy->Copy(*this);
     return copy;
 }
+
+void CShearCheckRoot::KeepFirstCaseBarRatios() {
+    if (m_nCalculated == 0) return;
+    for (std::size_t i = 0; i < GetPositionCount(0); ++i) {
+        auto* position = dynamic_cast<CRcShearPosition*>(GetPosition(static_cast<std::ptrdiff_t>(i)));
+        if (position == nullptr || position->IsEnabled() == 0) continue;
+        if (const auto* first = dynamic_cast<const CRcShearAnswerInfo*>(position->GetResult(0, 1)))
+            position->SetBarRatio(first->m_dPt);
+    }
+}

@@ -112,6 +112,10 @@ public:
     // converted ones (user positions, in stored order).
     void LoadV2AbutFormat(platform::Archive& ar);
 
+    // Documents before 3.02 kept a position's tension bar ratio only with its results: when the
+    // root is switched on, every switched-on position takes the ratio of its first case's result.
+    void KeepFirstCaseBarRatios();
+
 protected:
     std::int32_t& ListInt() override { return m_nShearRootVersion; }
     const char* ListName() const override { return "shear position list"; }

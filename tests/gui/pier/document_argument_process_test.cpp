@@ -1,20 +1,16 @@
-// The pier program run as a process of its own with a document on its command line: the named file
-// is the one opened, whatever bytes its name holds, whatever the locale and whatever its first
-// character; a FIFO named like a document is refused at once with the open-failure message.
-
-#include <sys/stat.h>
-#include <sys/wait.h>
+// The pier program run as a process of its own with a document on its command line: the cases both
+// programs share (document_argument_cases.h), and a document with results opened without a word
+// from the toolkit.
 
 #include <chrono>
 #include <filesystem>
-#include <optional>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "gui/document_argument_cases.h"
 #include "gui/program_process.h"
 #include "pier/model/document/velquin_doc.h"
 #include "platform/core/archive.h"
@@ -24,6 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using guitest::DocumentArgument;
 using guitest::ProgramProcess;
 using guitest::WindowKind;
 
@@ -39,76 +36,12 @@ std::vector<std::uint8_t> NewPierDocument() {
     return ar.Bytes();
 }
 
-class PierDocumentArgument : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_FALSE(scratch_.Path().empty());
-        fs::create_directories(scratch_.Path() / "config");
-        environment_ = {{"XDG_CONFIG_HOME", (scratch_.Path() / "config").string()}, {"GSETTINGS_BACKEND", "memory"}};
-    }
-    void Write(const fs::path& file) {
-        static const std::vector<std::uint8_t> bytes = NewPierDocument();
-        std::ofstream(file, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    static void ExpectEnded(ProgramProcess& program, int exitCode) {
-        const auto status = program.WaitForExit();
-        ASSERT_TRUE(status) << "the program did not end: " << program.StandardError();
-        ASSERT_TRUE(WIFEXITED(*status)) << program.StandardError();
-        EXPECT_EQ(WEXITSTATUS(*status), exitCode);
-    }
+// The shared cases' scratch folder, environment and exit check, for the pier's own case below.
+class PierDocumentArgument : public DocumentArgument {};
 
-    guitest::ScratchFolder scratch_;
-    std::vector<ProgramProcess::EnvironmentChange> environment_;
-};
-
-TEST_F(PierDocumentArgument, AFifoNamedLikeADocumentIsRefusedAtOnce) {
-    const fs::path fifo = scratch_.Path() / "some.zwd";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    ProgramProcess program("velquin", {fifo.string()}, environment_);
-    ASSERT_TRUE(program.Started());
-    // Opening it waited for a writer before any window: the wait ends that.
-    const auto box = program.WaitForWindow();
-    ASSERT_TRUE(box) << "no window: " << program.StandardError();
-    EXPECT_EQ(box->kind, WindowKind::MessageBox);
-    program.PressEnter(box->id);
-    ExpectEnded(program, 255);  // the named document could not be opened
-}
-
-TEST_F(PierDocumentArgument, TheNamedFileOpensWhateverItsNameAndTheLocale) {
-    const struct Case {
-        const char* what;
-        std::string name;   // the file's name, as bytes
-        std::string shown;  // how the window's title shows it
-        std::vector<ProgramProcess::EnvironmentChange> locale;
-        std::vector<std::string> further;  // arguments after the document
-    } cases[] = {
-        {"a name in CP932 bytes, no locale", "\x8b\xb4\x8b\x72.zwd", "橋脚.zwd", {{"LANG", std::nullopt}, {"LC_ALL", std::nullopt}}, {}},
-        {"a UTF-8 name in the C locale", "橋脚.zwd", "橋脚.zwd", {{"LANG", "C"}, {"LC_ALL", "C"}}, {}},
-        {"a name that starts with '-'", "-pier.zwd", "-pier.zwd", {}, {}},
-        {"an option of the toolkit after the document", "pier.zwd", "pier.zwd", {},
-         {"--gtk-module=/nonexistent/module.so"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Write(scratch_.Path() / c.name);
-        auto environment = environment_;
-        environment.insert(environment.end(), c.locale.begin(), c.locale.end());
-        std::vector<std::string> arguments{c.name};
-        arguments.insert(arguments.end(), c.further.begin(), c.further.end());
-        ProgramProcess program("velquin", arguments, environment, scratch_.Path());
-        ASSERT_TRUE(program.Started());
-        const auto window = program.WaitForWindow();
-        ASSERT_TRUE(window) << "no window: " << program.StandardError();
-        EXPECT_EQ(window->kind, WindowKind::MainWindow);
-        EXPECT_EQ(program.Title(window->id), c.shown + kTitle);
-        if (window->kind == WindowKind::MessageBox) program.PressEnter(window->id);
-        program.Close(window->id);
-        ExpectEnded(program, 0);
-        // The toolkit was given no argument: it tried to load no module.
-        EXPECT_EQ(program.StandardError().find("module"), std::string::npos) << program.StandardError();
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Pier, DocumentArgument,
+                         ::testing::Values(guitest::DocumentProgram{"velquin", kTitle, NewPierDocument}),
+                         guitest::DocumentProgramName);
 
 // The program started on a document with results, in the C locale and in a Japanese desktop's,
 // shows its window and ends without a word from the toolkit on its error output: no critical

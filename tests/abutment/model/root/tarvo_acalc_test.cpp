@@ -649,10 +649,10 @@ TEST_F(AbutmentModelRoot, ADocumentCutShortOrOfAnOlderLayoutIsRefused) {
         read.SetFileVersion(406);
         EXPECT_THROW(read.Serialize(ar), platform::ArchiveException) << "cut at " << length;
     }
-    // Until the readers of older layouts come, such a document is refused, never misread.
+    // Until the readers of the layouts before 3.00 come, such a document is refused, never misread.
     CTarvoACalc read;
     platform::Archive ar(bytes);
-    read.SetFileVersion(399);
+    read.SetFileVersion(299);
     EXPECT_THROW(read.Serialize(ar), platform::ArchiveException);
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+// The toolkit's document of the abutment program: it holds the abutment document (CTamsoloDoc) and
+// gives it the program's file handling (safe saving, the save prompt, the failure messages), the
+// new-document step and the modified flag.
+
+#include "abutment/model/document/tamsolo_doc.h"
+#include "platform/ui/archive_document.h"
+
+namespace abutment {
+
+class TamsoloDocument : public platform::ArchiveDocument {
+public:
+    TamsoloDocument();
+
+    CTamsoloDoc& Abutment() { return m_abutment; }
+    const CTamsoloDoc& Abutment() const { return m_abutment; }
+
+    bool OnNewDocument() override;
+    // The flag is the abutment document's, which the forms set.
+    bool IsModified() const override { return m_abutment.IsModified(); }
+    void Modify(bool modified) override { m_abutment.SetModifiedFlag(modified); }
+
+protected:
+    void StoreDocument(platform::Archive& ar) override { m_abutment.Serialize(ar); }
+    void LoadDocument(platform::Archive& ar) override { m_abutment.Serialize(ar); }
+
+private:
+    CTamsoloDoc m_abutment;
+
+    wxDECLARE_DYNAMIC_CLASS(TamsoloDocument);
+};
+
+}  // namespace abutment

@@ -1,0 +1,234 @@
+// Abutment documents of file versions 3.00 to 3.99 opened: the members those versions stored in
+// other layouts or not at all, converted to today's model, and a document cut short refused
+// without touching the one held.
+
+#include "abutment/model/document/tamsolo_doc.h"
+
+#include "common/model/globals.h"
+#include "common/pile/stability/safety_results.h"
+#include "common/rc/check/rc_shear_answer.h"
+#include "platform/core/archive.h"
+#include "support/globals_scope.h"
+#include "support/unwound_frames.h"
+#include "version3_document_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <vector>
+
+namespace abutment {
+namespace {
+
+using abutment_document_test::Version3Document;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes SaveDocument(CTamsoloDoc& doc) {
+    platform::Archive ar;
+    doc.Serialize(ar);
+    return ar.Bytes();
+}
+
+void OpenDocument(CTamsoloDoc& doc, const Bytes& bytes) {
+    platform::Archive ar(bytes);
+    doc.Serialize(ar);
+    EXPECT_EQ(ar.Remaining(), 0u) << "bytes left after the document";
+}
+
+class TamsoloDocOldVersions : public ::testing::Test {
+protected:
+    TamsoloDocOldVersions() { g_AbutmentProgram = 1; }
+    test_support::GlobalsScope globals;
+};
+
+TEST_F(TamsoloDocOldVersions, AVersion3DocumentOpensWithItsMembersConverted) {
+    const Version3Document file;
+    CTamsoloDoc doc;
+    OpenDocument(doc, file.Document());
+    const CTarvoACalc& m = doc.GetModel();
+    EXPECT_EQ(m.GetFileVersion(), 303);
+    EXPECT_EQ(g_CodeEdition, 3);
+
+    // Earth-pressure records 1 and 2 take their option ints from the options' legacy ints
+    // {1, 0, 2, 1}: input method from the third (record 1) and fourth (record 2), the active and
+    // passive rule from the first, record 1's load width 1 since the second is 0.
+    const CEarthPressInfo& r1 = *m.GetEarthPressRecord(0);
+    const CEarthPressInfo& r2 = *m.GetEarthPressRecord(1);
+    EXPECT_EQ(r1.m_nInputMethod, 2);
+    EXPECT_EQ(r1.m_nActivePassiveRule, 1);
+    EXPECT_EQ(r1.m_nLoadWidthRule, 1);
+    EXPECT_EQ(r1.m_dAlpha, 12.0);  // the soil block's α
+    EXPECT_EQ(r2.m_nInputMethod, 1);
+    EXPECT_EQ(r2.m_nActivePassiveRule, 1);
+    // Records 3 and 4 follow 1 and 2, with their soils' unit weights.
+    const struct {
+        int from, to;
+        double blockValue, alpha, weight, submerged;
+    } pairs[] = {{0, 2, 1.75, 12.0, 19.0, 10.5}, {1, 3, 2.25, 4.0, 17.0, 8.5}};
+    for (const auto& p : pairs) {
+        SCOPED_TRACE(p.to);
+        const CEarthPressInfo& from = *m.GetEarthPressRecord(p.from);
+        const CEarthPressInfo& to = *m.GetEarthPressRecord(p.to);
+        EXPECT_EQ(to.m_nLoadWidthRule, from.m_nLoadWidthRule);
+        EXPECT_EQ(to.m_blocks[0].m_dValue1, p.blockValue);
+        EXPECT_EQ(to.m_dAlpha, p.alpha);
+        EXPECT_EQ(to.m_dGamma, p.weight);
+        EXPECT_EQ(to.m_dGammaSubmerged, p.submerged);
+    }
+    // The wall and the parapet start as a new document's, seeded from the soil and its slopes.
+    EXPECT_EQ(m.GetWallInfo().m_backfill.m_dAlpha, 12.0);
+    EXPECT_EQ(m.GetWallInfo().m_backfill.m_dGamma, 19.0);
+    EXPECT_EQ(m.GetWallInfo().m_surcharge.m_dAlpha, 5.0);
+    EXPECT_EQ(m.GetParapetInfo().m_earthPressure.m_dAlpha, 12.0);
+    // The load case converted, the concentrated load placed from the footing's underside (−2.5).
+    ASSERT_EQ(m.GetCalcCases().GetCalcCaseCount(0), 1);
+    EXPECT_EQ(m.GetCalcCases().GetCalcCase(0, 0)->m_strName, "常時");
+    CAnyloadInfo load;
+    ASSERT_EQ(m.GetAnyload(load, 0), 1);
+    EXPECT_EQ(load.m_dValues[4], -2.5);
+    EXPECT_EQ(load.m_dValues[0], 100.0);
+    // The minimum-rebar rule from footing option 4; type I motions only at level 2.
+    EXPECT_EQ(m.GetOptionRecord().m_nMinRebarRule, 2);
+    EXPECT_EQ(m.GetEqCaseRoot().m_nMotionRule, 1);
+}
+
+TEST_F(TamsoloDocOldVersions, ThePrintOrderOfVersion3ChaptersMapsToTodaysTen) {
+    const struct {
+        std::int32_t head;
+        std::int32_t expectedHead;
+    } heads[] = {{3, 7}, {7, 9}, {-1, -1}, {0, 0}, {8, -1}};
+    for (const auto& h : heads) {
+        SCOPED_TRACE(h.head);
+        Version3Document file;
+        file.printHead = h.head;
+        CTamsoloDoc doc;
+        OpenDocument(doc, file.Document());
+        const PrintOrder& order = doc.GetModel().GetPrintOrder();
+        EXPECT_EQ(order.GetHead(), h.expectedHead);
+        // Old chapter 0 linked to old 6 (quantities), old 3 (stability) to old 7 (cost).
+        EXPECT_EQ(order.GetRecord(0)->m_nNext, 8);
+        EXPECT_EQ(order.GetRecord(7)->m_nNext, 9);
+        EXPECT_EQ(order.GetRecord(9)->m_nNext, -1);
+    }
+}
+
+TEST_F(TamsoloDocOldVersions, OnlyDocumentsFrom303KeepTheirReCheckFlag) {
+    const struct {
+        std::int32_t version, stored, expected;
+    } cases[] = {{300, 1, 0}, {301, 1, 0}, {302, 1, 0}, {303, 1, 1}, {399, 0, 0}, {399, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        Version3Document file;
+        file.version = c.version;
+        file.recheckFlag = c.stored;
+        CTamsoloDoc doc;
+        OpenDocument(doc, file.Document());
+        // No footing shear state: the document's re-check after reading has nothing to reconcile
+        // and sets the flag; the model's own reading is what the flag shows before it.
+        CTarvoACalc model;
+        platform::Archive modelAr(file.Model());
+        model.SetFileVersion(c.version);
+        model.Serialize(modelAr);
+        EXPECT_EQ(model.GetShearRecheckFlag(), c.expected);
+        EXPECT_EQ(doc.GetModel().GetShearRecheckFlag(), 1);
+    }
+}
+
+// An edited document followed by an older one holds what the older one opened fresh holds: no
+// member the older file lacks keeps the edited document's value.
+TEST_F(TamsoloDocOldVersions, AnOlderDocumentOpenedOverAnEditedOneEqualsItOpenedFresh) {
+    const Bytes file = Version3Document{}.Document();
+    CTamsoloDoc fresh;
+    OpenDocument(fresh, file);
+    const Bytes expected = SaveDocument(fresh);
+
+    CTamsoloDoc edited;
+    CTarvoACalc& m = edited.GetModel();
+    m.GetWallInfo().m_backfill.m_dPhi = 41.0;
+    m.GetParapetInfo().m_dHP = 2.4;
+    m.GetPrintOrder().GetRecord(3)->m_nNext = 4;  // a chapter 3.xx had not
+    CEarthPressInfo* third = m.GetEarthPressRecord(2);
+    third->m_dPhi = 27.0;
+    CTarvoSafetyDirectInfo direct;
+    direct.CopyFrom(m.GetSafetyDirectRecord());
+    direct.m_dLambda = 0.7;
+    m.SetSafetyDirectInfo(direct);
+    OpenDocument(edited, file);
+    EXPECT_EQ(SaveDocument(edited), expected);
+}
+
+TEST_F(TamsoloDocOldVersions, AVersion3DocumentCutShortLeavesTheDocumentHeld) {
+    for (std::int32_t version : {300, 302, 303}) {
+        SCOPED_TRACE(version);
+        Version3Document file;
+        file.version = version;
+        const Bytes bytes = file.Document();
+        CTamsoloDoc doc;
+        doc.GetHeader().SetText("開いている文書");
+        CTarvoOptionInfo options;
+        options.m_nCodeEdition = 1;
+        options.m_nUnitSystem = 0;
+        options.m_dGravity = 9.8;
+        doc.GetModel().SetOptionInfo(options);
+        const Bytes before = SaveDocument(doc);
+        test_support::ForEachLength(bytes.size(), [&](std::size_t length) {
+            platform::Archive ar(std::span<const std::uint8_t>(bytes).first(length));
+            EXPECT_THROW(doc.Serialize(ar), platform::ArchiveException) << "cut at " << length;
+            ASSERT_EQ(g_CodeEdition, 1) << "cut at " << length;
+            ASSERT_EQ(g_UnitSystem, 0) << "cut at " << length;
+        });
+        EXPECT_EQ(SaveDocument(doc), before);
+    }
+}
+
+// Before 3.02 a switched-on shear position kept its tension bar ratio only with its results; the
+// steps after reading give it the ratio of its first case.
+TEST_F(TamsoloDocOldVersions, ShearPositionsOfDocumentsBefore302TakeTheirFirstCasesBarRatio) {
+    const struct {
+        std::int32_t version;
+        double expected;
+    } cases[] = {{300, 0.85}, {301, 0.85}, {302, 0.0}, {400, 0.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        CTarvoACalc m;
+        CShearCheckRoot& root = *m.GetShearCheckRoot(1, 0);
+        auto position = std::make_unique<CRcShearPosition>();
+        position->AddResult(position->CreateResult());
+        position->SetEnabled(1, 0);
+        auto* result = dynamic_cast<CRcShearAnswerInfo*>(position->GetResult(0, 1));
+        ASSERT_NE(result, nullptr);
+        result->m_dPt = 0.85;
+        root.InsertPosition(std::move(position), -1);
+        root.SetEnabled(1);
+        m.SetCalcDone(CTarvoACalc::kFootingShear, 1);
+        m.SetFileVersion(c.version);
+        m.RunPostLoadSteps();
+        ASSERT_EQ(root.GetPositionCount(0), 1u);
+        ASSERT_NE(root.GetPosition(0), nullptr);
+        EXPECT_EQ(root.GetPosition(0)->GetBarRatio(), c.expected);
+    }
+}
+
+// The stability case records of 3.xx become results of the document's foundation type; only a
+// direct foundation is limited to type I motions at level 2.
+TEST_F(TamsoloDocOldVersions, Version3StabilityRecordsBecomeResultsOfTheFoundationType) {
+    for (std::int32_t foundation : {0, 1}) {
+        SCOPED_TRACE(foundation);
+        Version3Document file;
+        file.foundationType = foundation;
+        file.stabilityRecords = 2;
+        CTamsoloDoc doc;
+        OpenDocument(doc, file.Document());
+        const CTarvoACalc& m = doc.GetModel();
+        for (int direction : {0, 1}) {
+            ASSERT_NE(m.FindSafetyResult(direction, 1), nullptr);
+            EXPECT_EQ(m.FindSafetyResult(direction, 2), nullptr);
+            EXPECT_EQ(dynamic_cast<const CTarvoSafetyPileResult*>(m.FindSafetyResult(direction, 0)) != nullptr,
+                      foundation == 1);
+        }
+        EXPECT_EQ(m.GetEqCaseRoot().m_nMotionRule, foundation == 0 ? 1 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace abutment
