@@ -5,6 +5,7 @@ namespace abutment {
 wxIMPLEMENT_DYNAMIC_CLASS(TamsoloDocument, wxDocument);
 
 TamsoloDocument::TamsoloDocument() {
+    m_abutment.SetPostLoadCalculations(&m_postLoad);
     // The window's title follows the flag however it was set.
     m_abutment.SetModifiedListener([this](bool modified) { wxDocument::Modify(modified); });
 }

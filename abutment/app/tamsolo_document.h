@@ -3,6 +3,7 @@
 // gives it the program's file handling (safe saving, the save prompt, the failure messages), the
 // new-document step and the modified flag.
 
+#include "abutment/calc/stability/post_load_steps.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "platform/ui/archive_document.h"
 
@@ -25,6 +26,10 @@ protected:
     void LoadDocument(platform::Archive& ar) override { m_abutment.Serialize(ar); }
 
 private:
+    // What reading a document recomputes: the stability's case tables and earth-pressure flags. The
+    // pile drawing (calc::BuildPileDrawElements) needs the pile diameter of the pile data, which the
+    // model root does not hold yet: until it does, reading leaves the drawing empty.
+    calc::StabilityPostLoad m_postLoad;
     CTamsoloDoc m_abutment;
 
     wxDECLARE_DYNAMIC_CLASS(TamsoloDocument);
