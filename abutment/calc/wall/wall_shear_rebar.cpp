@@ -127,4 +127,9 @@ WallShearAnswerHook MakeWallShearAnswer(CTarvoACalc& model) {
     };
 }
 
+int UpdateWallShearRecords(CTarvoACalc& model, const WallForceTerms& terms,
+                           std::vector<WallBaseEarthPressure>& baseRecords) {
+    return UpdateWallShearRecords(model, terms, baseRecords, MakeWallShearAnswer(model));
+}
+
 }  // namespace abutment::calc

@@ -7,6 +7,7 @@
 #include "abutment/calc/wall/wall_shear_check.h"
 
 #include <string>
+#include <vector>
 
 class CForceList;
 class CRcBase;
@@ -71,5 +72,9 @@ int CalcWallSectionShearStress(const CAbutTWallInfo& wall, int face, CRcBase& se
 // check section (m_nSegment) and shear-bar range (m_nBarRange, none when negative), the case's value
 // as the diagonal bars' allowable; the face by the case's base moment (≥ 0: 1, else 0).
 WallShearAnswerHook MakeWallShearAnswer(CTarvoACalc& model);
+
+// The shear check of the model's wall (UpdateWallShearRecords) with the answers of the RC library.
+int UpdateWallShearRecords(CTarvoACalc& model, const WallForceTerms& terms,
+                           std::vector<WallBaseEarthPressure>& baseRecords);
 
 }  // namespace abutment::calc

@@ -572,6 +572,38 @@ TEST(WallShearCheckTest, ShearAnswerOfAWallSectionWorkedByHand) {
         EXPECT_DOUBLE_EQ(stresses.tauA1, row.tauA1);
         EXPECT_DOUBLE_EQ(stresses.tauA2, row.tauA2);
     }
+
+    // The answer of a position of the model's wall: the section of its check section, the case's σsa
+    // for the diagonal bars, the face by the case's base moment; a missing range or section fails.
+    g_CodeEdition = 4;
+    auto model = test::MakeSmallAbutment({});
+    test::SetWallDesignWall(*model);
+    CAbutTWallInfo& modelWall = model->GetWallInfo();
+    modelWall.m_member = wall.m_member;
+    ASSERT_EQ(modelWall.SetSection(CAbutTWallInfo::CreateSectionRoot(0), 0), 1);
+    auto section = std::make_unique<CRcRectangleDbl>(1000.0, 1000.0, 0.0, 0.0);
+    rc_test::AddLayer(*section, 0, 100.0, 1000.0, "D16");
+    rc_test::AddLayer(*section, 1, 100.0, 4500.0, "D25");
+    modelWall.GetMomentRoot(0)->GetBentBarArrangement()->SetSection(std::move(section));
+    CWallShearCaseInfo shearCase;
+    shearCase.m_dBaseValue = 160.0;
+    ASSERT_EQ(shearCase.AddShearPosition(0.0, W::kBase), 1);
+    auto* position = dynamic_cast<CWallShearInfo*>(shearCase.GetPosition(0));
+    ASSERT_NE(position, nullptr);
+    position->m_result.SetMoment(100.0);
+    position->m_result.SetShear(500.0);
+    const WallShearAnswerHook answer = MakeWallShearAnswer(*model);
+    position->m_nSegment = 0;
+    position->m_nBarRange = -1;
+    ASSERT_EQ(answer(shearCase, *position), 1);
+    EXPECT_DOUBLE_EQ(position->m_result.m_dTauM, 0.556);
+    EXPECT_DOUBLE_EQ(position->m_result.m_dTauA1, 0.292);  // the back face's 4500 mm²
+    EXPECT_DOUBLE_EQ(position->m_result.m_dSigmaSa, 160.0);
+    position->m_nBarRange = 0;
+    EXPECT_EQ(answer(shearCase, *position), 0);
+    position->m_nBarRange = -1;
+    position->m_nSegment = 1;
+    EXPECT_EQ(answer(shearCase, *position), 0);
 }
 
 }  // namespace
