@@ -203,3 +203,8 @@ Cpt, Ce = 1.0 + (pt - 0.3), 1.4 - (d / 1000 - 0.3) * 4 / 7
 print("wall shear: tau_m %.3f; newer tau_a1 %.3f tau_a2 %.3f; older tau_a1 %.3f tau_a2 %.3f; Ss %.1f"
       % (r3(S * 1000 / (b * d)), r3(Cpt * Ce * 0.23), 1.7, r3(1.5 * 0.23), 1.7 * 1.5,
          round(180 * 253.4 * d / 1.15 / 150 / 1000, 1)))
+# The section change's shear condition (WallDesignForcesTest.SectionChangeAsksTheSectionsForBarsDepthAndShear),
+# older edition: S = 400 / 4 = 100 kN per metre at every height; limits 2/3 tau_a1 and 2/3 tau_a2.
+for h in (1000.0, 500.0):
+    tm = r3(100.0 * 1000 / (1000.0 * (h - 100.0)))
+    print("1-1 by shear, %d thick: tau_m %.3f vs %.4f (tau_a1) / %.4f (tau_a2)" % (h, tm, 2 / 3 * 0.23, 2 / 3 * 1.7))

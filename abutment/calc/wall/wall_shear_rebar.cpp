@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace abutment::calc {
 
@@ -130,6 +131,61 @@ WallShearAnswerHook MakeWallShearAnswer(CTarvoACalc& model) {
 int UpdateWallShearRecords(CTarvoACalc& model, const WallForceTerms& terms,
                            std::vector<WallBaseEarthPressure>& baseRecords) {
     return UpdateWallShearRecords(model, terms, baseRecords, MakeWallShearAnswer(model));
+}
+
+WallSectionChangeInputs MakeWallSectionChangeInputs(CTarvoACalc& model, const WallForceTerms& terms, int sectionIndex,
+                                                    CRcBase& section, std::vector<WallBaseEarthPressure>& baseRecords,
+                                                    std::function<int(int face)> cutMode) {
+    WallSectionChangeInputs inputs;
+    inputs.cutMode = std::move(cutMode);
+    inputs.barDiameter = [&model, &section, sectionIndex](int face) {
+        CAbutTWallInfo& wall = model.GetWallInfo();
+        const std::string& grade = wall.m_member.m_material.m_strSteelGrade;
+        double phi = GetWallFaceBarDiameter(section, grade, face);
+        CWallMomentRoot* below = sectionIndex > 0 ? wall.GetMomentRoot(sectionIndex - 1) : nullptr;
+        const CRcBase* belowSection = below != nullptr ? below->GetBentBarArrangement()->GetSection() : nullptr;
+        if (belowSection != nullptr) phi = std::max(phi, GetWallFaceBarDiameter(*belowSection, grade, face));
+        return phi;
+    };
+    inputs.effectiveDepth = [&model, &section](int face) {
+        section.CalcRebarSums(model.GetWallInfo().m_member, face == 1 ? 1.0 : -1.0);
+        section.CalcRebarSums(model.GetWallInfo().m_member, face == 1 ? -1.0 : 1.0);
+        return section.GetEffectiveDepth(face) / LengthPerMetre();
+    };
+    inputs.shearHeight = [&model, &terms, &section, &baseRecords](int face, double h1, double la,
+                                                                   int firstAllowable) {
+        if (face != 0 && face != 1) return -1.0;
+        CAbutTWallInfo& wall = model.GetWallInfo();
+        const CWallMrListRoot& list = wall.m_bending[static_cast<std::size_t>(face)];
+        const CWallMomentRoot* base = wall.GetMomentRoot(0);
+        const CRcResultBase* baseResult =
+            list.m_nGoverningCase >= 0 && base != nullptr ? base->GetResult(list.m_nGoverningCase, 1) : nullptr;
+        if (baseResult == nullptr) return -1.0;
+        const auto kept = static_cast<std::size_t>(list.m_nGoverningCase);
+        WallBaseEarthPressure* record = kept < baseRecords.size() ? &baseRecords[kept] : nullptr;
+        const WallShearSettings settings = GetWallShearSettings(model);
+        const WallShearLimitEvaluator evaluate = [&](double z, double& tauM, double& limit) {
+            CForceList total;
+            total.m_nDirection = 0;
+            total.m_nCaseIndex = list.m_nCaseNumber;
+            total.m_nInertiaDirection = list.m_nInertiaDirection;
+            total.m_nBuoyancy = list.m_nBuoyancy;
+            WallSectionRequest request;
+            request.z = z;
+            request.sectionFlag = 1;
+            request.baseResult = baseResult;
+            request.baseRecord = record;
+            if (GetWallForceAtHeight(model, terms, request, total) == 0) return 0;
+            WallShearStresses stresses;
+            if (CalcWallSectionShearStress(wall, face, section, settings, total, list.m_dAllowables[1], stresses) == 0)
+                return 0;
+            tauM = stresses.tauM;
+            limit = 2.0 / 3.0 * (firstAllowable != 0 ? stresses.tauA1 : stresses.tauA2);
+            return 1;
+        };
+        return CalcWallCutoffByShear(h1, la, list.m_dCheckedHeight, evaluate);
+    };
+    return inputs;
 }
 
 }  // namespace abutment::calc

@@ -4,8 +4,10 @@
 // a shear-bar range or of the section's own arrangement, the capacity), and the mean shear stress
 // with its allowables at one height for the cut-off rules of a section change.
 
+#include "abutment/calc/wall/wall_section_change.h"
 #include "abutment/calc/wall/wall_shear_check.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,5 +78,15 @@ WallShearAnswerHook MakeWallShearAnswer(CTarvoACalc& model);
 // The shear check of the model's wall (UpdateWallShearRecords) with the answers of the RC library.
 int UpdateWallShearRecords(CTarvoACalc& model, const WallForceTerms& terms,
                            std::vector<WallBaseEarthPressure>& baseRecords);
+
+// The RC queries of a section change of check section sectionIndex with the section after the
+// change: per face the larger bar diameter of the face in that section and in the check section
+// below (steel-bar table by bar names, the member's grade), the effective depth after the change in
+// metres, and position 1-1 by the shear condition τm < 2/3 τa (τa1 or τa2) of the section under the
+// face's governing case (CalcWallCutoffByShear from h1 with la, up to the list's top). The cut mode
+// per face is the caller's (cutMode). The model, terms, section and records must outlive the inputs.
+WallSectionChangeInputs MakeWallSectionChangeInputs(CTarvoACalc& model, const WallForceTerms& terms, int sectionIndex,
+                                                    CRcBase& section, std::vector<WallBaseEarthPressure>& baseRecords,
+                                                    std::function<int(int face)> cutMode);
 
 }  // namespace abutment::calc
