@@ -208,3 +208,7 @@ print("wall shear: tau_m %.3f; newer tau_a1 %.3f tau_a2 %.3f; older tau_a1 %.3f 
 for h in (1000.0, 500.0):
     tm = r3(100.0 * 1000 / (1000.0 * (h - 100.0)))
     print("1-1 by shear, %d thick: tau_m %.3f vs %.4f (tau_a1) / %.4f (tau_a2)" % (h, tm, 2 / 3 * 0.23, 2 / 3 * 1.7))
+# The same face recomputed at z 2.0 without the kept record: he = 6.0 - 2.0.
+he = 4.0
+H = 0.5 * 0.3 * 18.0 * he ** 2 * 4.0
+print("wall earth pressure at z 2.0: H %.1f M %.1f; per metre %.1f %.1f" % (H, H * he / 3, force(H / LW), force(H * he / 3 / LW)))

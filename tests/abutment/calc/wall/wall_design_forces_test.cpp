@@ -379,6 +379,16 @@ TEST_F(WallDesignForcesTest, ModelEarthPressureActsOverTheWallHeight) {
     EXPECT_NEAR(total.m_dM, 194.4, 1e-9);
     EXPECT_EQ(kept.held, 1);
     EXPECT_DOUBLE_EQ(kept.pressureHeight, 6.0);
+
+    // At z 2.0 without the kept record the wall's face is recomputed over he = 4.0:
+    // H = ½·0.3·18·4²·4 = 172.8, M = H·he/3 = 230.4; per metre 43.2 and 57.6 (wall_design.py).
+    CForceList above = CaseTotal(0);
+    WallSectionRequest upper;
+    upper.z = 2.0;
+    upper.baseResult = &baseResult;
+    ASSERT_EQ(GetWallForceAtHeight(*model, terms, upper, above), 1);
+    EXPECT_NEAR(above.m_dH, 43.2, 1e-9);
+    EXPECT_NEAR(above.m_dM, 57.6, 1e-9);
 }
 
 TEST_F(WallDesignForcesTest, SubCasesFollowInertiaCodeAndWaterChoice) {
