@@ -402,6 +402,8 @@ int CalcWallSectionChange(CTarvoACalc& model, const WallForceTerms& terms, int s
         const CWallMrListRoot& list = wall.m_bending[static_cast<std::size_t>(face)];
         if (list.m_nGoverningCase < 0) continue;
         governing[face] = 1;
+        // The section set up for the face: its tension bars summed for a moment of the face's sign.
+        section.CalcRebarSums(wall.m_member, face == 0 ? -100.0 : 100.0);
         if (CalcWallCutoffHeight(model, terms, list, face, section, kept(list), work) == 0) return 0;
     }
     if (work.m_dAdoptedHo < 0.0) return 0;
@@ -458,6 +460,39 @@ int ChooseWallGoverningFace(const CWallChangeInfo& change, const int governing[2
         }
     }
     return face;
+}
+
+int CalcWallResistMoments(CTarvoACalc& model, const WallForceTerms& terms,
+                          std::vector<WallBaseEarthPressure>& baseRecords) {
+    CAbutTWallInfo& wall = model.GetWallInfo();
+    if (wall.BuildDiagramPositions() == 0) return 0;
+    const CWallMomentRoot* base = wall.GetMomentRoot(0);
+    for (int face = 0; face < 2; ++face) {
+        CWallMrListRoot& list = wall.m_bending[static_cast<std::size_t>(face)];
+        if (list.m_nGoverningCase < 0) continue;
+        const CRcResultBase* baseResult = base != nullptr ? base->GetResult(list.m_nGoverningCase, 1) : nullptr;
+        if (baseResult == nullptr) return 0;
+        const auto keptIndex = static_cast<std::size_t>(list.m_nGoverningCase);
+        WallBaseEarthPressure* kept = keptIndex < baseRecords.size() ? &baseRecords[keptIndex] : nullptr;
+        for (std::size_t i = 0; i < list.GetCount(); ++i) {
+            auto* point = dynamic_cast<CWallMrInfo*>(list.GetPosition(static_cast<std::ptrdiff_t>(i)));
+            CWallMomentRoot* root = point != nullptr ? wall.GetMomentRoot(point->m_nSegment) : nullptr;
+            CRcBase* section = root != nullptr ? root->GetBentBarArrangement()->GetSection() : nullptr;
+            if (section == nullptr) return 0;
+            // Loads exactly at the point's height count unless it is the lower side of a load height.
+            const int sectionFlag = point->Has(WallKind::kAnyloadBelow) ? 0 : 1;
+            section->CalcRebarSums(wall.m_member, face == 0 ? -100.0 : 100.0);
+            double moment = 0.0;
+            double resisting = 0.0;
+            if (CalcWallMomentsAtHeight(model, terms, list, face, *section, baseResult, kept, point->m_dHeight,
+                                        sectionFlag, moment, resisting) == 0)
+                return 0;
+            point->m_dActingMoment = moment;
+            point->m_dResistingMoment = std::fabs(resisting);
+        }
+        list.UpdateMaxMoments();
+    }
+    return 1;
 }
 
 }  // namespace abutment::calc

@@ -177,6 +177,15 @@ int CalcWallSectionChange(CTarvoACalc& model, const WallForceTerms& terms, int s
                           std::vector<WallBaseEarthPressure>& baseRecords, const WallSectionChangeInputs& inputs,
                           CWallChangeInfo& change);
 
+// The bending diagram of both faces: the wall's diagram positions rebuilt (each section-change
+// height twice), then for each face with a governing case at every point the design moment M of the
+// case and |Mr| of the check section that applies there under the point's axial force, and the
+// list's maxima refreshed. baseRecords: the earth pressure kept per wall-base sub-case (may be
+// empty). 0 when the positions cannot be built, a base result or section is missing or a moment
+// cannot be computed.
+int CalcWallResistMoments(CTarvoACalc& model, const WallForceTerms& terms,
+                          std::vector<WallBaseEarthPressure>& baseRecords);
+
 // The governing face of a section change: the face (with a governing case) whose cut-off height
 // exceeds the highest so far, starting from face 0 and -1.0; on equal heights face 0 stays.
 int ChooseWallGoverningFace(const CWallChangeInfo& change, const int governing[2]);

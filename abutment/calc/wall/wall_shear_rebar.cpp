@@ -29,7 +29,7 @@ WallShearSettings GetWallShearSettings(const CTarvoACalc& model) {
 
 double GetWallFaceBarDiameter(const CRcBase& section, const std::string& grade, int face) {
     if (face != 0 && face != 1) return -1.0;
-    const CRcSteelBarDan* layout = section.GetBarLayout(face);
+    const CRcSteelBarDan* layout = section.GetBarLayout(GetWallSectionBarFace(face));
     if (layout == nullptr) return -1.0;
     return LayoutBarDiameter(*layout, grade, false);
 }
@@ -55,8 +55,8 @@ int PrepareWallShearInput(const CAbutTWallInfo& wall, int face, CRcBase& section
     input.m_dSmallerDimension = std::min(values.m_dB, values.m_dH);
     input.m_dMainBarDiameter = GetWallFaceBarDiameter(section, member.m_material.m_strSteelGrade, face);
     if (!(input.m_dMainBarDiameter > 0.0)) return 0;
-    input.m_dCover = section.GetFaceBarCentroid(face);
-    input.m_dAs = section.GetFaceBarArea(face);
+    input.m_dCover = section.GetFaceBarCentroid(GetWallSectionBarFace(face));
+    input.m_dAs = section.GetFaceBarArea(GetWallSectionBarFace(face));
     if (!(input.m_dAs >= 0.0) || !std::isfinite(input.m_dCover)) return 0;
     input.m_nLeverLimit = wall.m_nCompareHeight;
     input.m_dA = settings.wallHeight * LengthPerMetre();
@@ -150,7 +150,7 @@ WallSectionChangeInputs MakeWallSectionChangeInputs(CTarvoACalc& model, const Wa
     inputs.effectiveDepth = [&model, &section](int face) {
         section.CalcRebarSums(model.GetWallInfo().m_member, face == 1 ? 1.0 : -1.0);
         section.CalcRebarSums(model.GetWallInfo().m_member, face == 1 ? -1.0 : 1.0);
-        return section.GetEffectiveDepth(face) / LengthPerMetre();
+        return section.GetEffectiveDepth(GetWallSectionBarFace(face)) / LengthPerMetre();
     };
     inputs.shearHeight = [&model, &terms, &section, &baseRecords](int face, double h1, double la,
                                                                    int firstAllowable) {

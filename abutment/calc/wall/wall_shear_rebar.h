@@ -29,7 +29,11 @@ struct WallShearSettings {
 // The settings of the model's wall: HW - HP and its foundation type.
 WallShearSettings GetWallShearSettings(const CTarvoACalc& model);
 
-// The largest diameter of the bars of a face of the section (0 front, 1 back), read from the
+// The bar layout of a wall section that holds the tension bars of a wall face: face 1 (moments ≥ 0,
+// tension side 1) the section's layout 0, face 0 (tension side 2) its layout 1.
+inline int GetWallSectionBarFace(int face) { return 1 - face; }
+
+// The largest diameter of the tension bars of a wall face (0, 1) in the section, read from the
 // steel-bar table by the bar names under the grade (mm in SI, cm otherwise); -1.0 when the face has
 // no layout, a bar is not in the table or the face has no layer.
 double GetWallFaceBarDiameter(const CRcBase& section, const std::string& grade, int face);

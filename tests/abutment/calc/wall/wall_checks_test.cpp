@@ -540,8 +540,9 @@ TEST(WallShearCheckTest, ShearAnswerOfAWallSectionWorkedByHand) {
         g_CodeEdition = row.edition;
         CRcRectangleDbl section(1000.0, 1000.0, 0.0, 0.0);
         const int face = row.face == 2 ? 1 : row.face;
-        rc_test::AddLayer(section, face, 100.0, 4500.0, row.bar);
-        rc_test::AddLayer(section, 1 - face, 100.0, 1000.0, "D16");
+        // The wall face's tension bars lie in the section's other layout (GetWallSectionBarFace).
+        rc_test::AddLayer(section, 1 - face, 100.0, 4500.0, row.bar);
+        rc_test::AddLayer(section, face, 100.0, 1000.0, "D16");
         CRcShearStArrInfo range;
         range.m_dSpacing = 150.0;
         range.m_dAw = 253.4;
@@ -582,8 +583,8 @@ TEST(WallShearCheckTest, ShearAnswerOfAWallSectionWorkedByHand) {
     modelWall.m_member = wall.m_member;
     ASSERT_EQ(modelWall.SetSection(CAbutTWallInfo::CreateSectionRoot(0), 0), 1);
     auto section = std::make_unique<CRcRectangleDbl>(1000.0, 1000.0, 0.0, 0.0);
-    rc_test::AddLayer(*section, 0, 100.0, 1000.0, "D16");
-    rc_test::AddLayer(*section, 1, 100.0, 4500.0, "D25");
+    rc_test::AddLayer(*section, 1, 100.0, 1000.0, "D16");
+    rc_test::AddLayer(*section, 0, 100.0, 4500.0, "D25");
     modelWall.GetMomentRoot(0)->GetBentBarArrangement()->SetSection(std::move(section));
     CWallShearCaseInfo shearCase;
     shearCase.m_dBaseValue = 160.0;

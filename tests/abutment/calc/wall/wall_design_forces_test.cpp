@@ -761,6 +761,53 @@ TEST_F(WallDesignForcesTest, SectionChangeGivesTheCutoffOfTheGoverningFace) {
     EXPECT_DOUBLE_EQ(change.m_faces[1].ho, 8.8);
 }
 
+TEST_F(WallDesignForcesTest, ResistingMomentDiagramOverTheWallHeight) {
+    // The crossing case's forces (M = 100 (6 - z) per metre, no axial force) on face 1 with the base
+    // section 1000 x 1000, As 3000 at 100 for face 1: Mr = 442.235 at every point (wall_design.py);
+    // M 600.0 at the base and 120.0 at the top 4.8; face 0 without a governing case has no points.
+    WallForceTerms terms;
+    terms.superstructure = [](int, int, double level, CForceList& out) {
+        out.m_dH = 400.0;
+        out.m_dMy = 400.0 * (7.0 - level);
+        return 1;
+    };
+    CAbutTWallInfo& wall = model_->GetWallInfo();
+    wall.m_member = rc_test::SectionMember();
+    ASSERT_EQ(wall.SetSection(CAbutTWallInfo::CreateSectionRoot(0), 0), 1);
+    CForceListRoot lists;
+    std::vector<WallBaseEarthPressure> kept;
+    ASSERT_EQ(CalcWallSectionForces(*model_, terms, wall.GetMomentRoot(0), lists, 0.0, 1, kept), 1);
+    wall.m_bending[0].m_nGoverningCase = -1;
+    CWallMrListRoot& list = wall.m_bending[1];
+    list.m_nCaseNumber = 0;
+    list.m_nGoverningCase = 0;
+    list.m_dCheckedHeight = 4.8;
+    list.m_dAllowables = {10.0, 180.0, 180.0};
+    // Without a section at the base the diagram cannot be drawn.
+    EXPECT_EQ(CalcWallResistMoments(*model_, terms, kept), 0);
+
+    auto section = std::make_unique<CRcRectangleDbl>(1000.0, 1000.0, 0.0, 0.0);
+    rc_test::AddLayer(*section, 0, 100.0, 3000.0);  // face 1's tension bars: the section's layout 0
+    wall.GetMomentRoot(0)->GetBentBarArrangement()->SetSection(std::move(section));
+    ASSERT_EQ(CalcWallResistMoments(*model_, terms, kept), 1);
+    EXPECT_EQ(wall.m_bending[0].GetCount(), 0u);
+    ASSERT_GT(list.GetCount(), 2u);
+    for (std::size_t i = 0; i < list.GetCount(); ++i) {
+        const auto* point = dynamic_cast<const CWallMrInfo*>(list.GetPosition(static_cast<std::ptrdiff_t>(i)));
+        ASSERT_NE(point, nullptr);
+        SCOPED_TRACE(point->m_dHeight);
+        EXPECT_NEAR(point->m_dResistingMoment, 442.235, 0.001);
+        EXPECT_NEAR(point->m_dActingMoment, 100.0 * (6.0 - point->m_dHeight), 0.05);
+    }
+    const auto* first = dynamic_cast<const CWallMrInfo*>(list.GetPosition(0));
+    const auto* last =
+        dynamic_cast<const CWallMrInfo*>(list.GetPosition(static_cast<std::ptrdiff_t>(list.GetCount() - 1)));
+    EXPECT_DOUBLE_EQ(first->m_dActingMoment, 600.0);
+    EXPECT_DOUBLE_EQ(last->m_dHeight, 4.8);
+    EXPECT_DOUBLE_EQ(last->m_dActingMoment, 120.0);
+    EXPECT_NEAR(list.m_dMaxResisting, 442.235, 0.001);
+}
+
 TEST_F(WallDesignForcesTest, SectionChangeAsksTheSectionsForBarsDepthAndShear) {
     // The crossing case above (face 1 governing, S = 400 / 4 = 100 kN per metre at every height).
     // Bars: D25 after the change, D29 below: φ = 28.6 (the table's SD345). 1-1 by shear in an older
@@ -786,8 +833,9 @@ TEST_F(WallDesignForcesTest, SectionChangeAsksTheSectionsForBarsDepthAndShear) {
     allow.SetAllowableStress(5, 1.7);
     ASSERT_EQ(wall.SetSection(CAbutTWallInfo::CreateSectionRoot(0), 0), 1);
     auto below = std::make_unique<CRcRectangleDbl>(1000.0, 1000.0, 0.0, 0.0);
-    rc_test::AddLayer(*below, 1, 100.0, 6000.0, "D29");
-    rc_test::AddLayer(*below, 0, 100.0, 1000.0, "D16");
+    // Face 1's tension bars lie in the section's layout 0 (GetWallSectionBarFace).
+    rc_test::AddLayer(*below, 0, 100.0, 6000.0, "D29");
+    rc_test::AddLayer(*below, 1, 100.0, 1000.0, "D16");
     wall.GetMomentRoot(0)->GetBentBarArrangement()->SetSection(std::move(below));
     CForceListRoot lists;
     std::vector<WallBaseEarthPressure> kept;
@@ -808,8 +856,8 @@ TEST_F(WallDesignForcesTest, SectionChangeAsksTheSectionsForBarsDepthAndShear) {
     for (const Row& row : {Row{1000.0, 1, 0.9, 1.578}, Row{500.0, 1, 0.4, 4.8}, Row{500.0, 0, 0.4, 1.578}}) {
         SCOPED_TRACE(row.thickness);
         CRcRectangleDbl section(row.thickness, 1000.0, 0.0, 0.0);
-        rc_test::AddLayer(section, 1, 100.0, 3000.0, "D25");
-        rc_test::AddLayer(section, 0, 100.0, 1000.0, "D16");
+        rc_test::AddLayer(section, 0, 100.0, 3000.0, "D25");
+        rc_test::AddLayer(section, 1, 100.0, 1000.0, "D16");
         const WallSectionChangeInputs inputs =
             MakeWallSectionChangeInputs(*model_, terms, 1, section, kept, [](int) { return 1; });
         EXPECT_DOUBLE_EQ(inputs.barDiameter(1), 28.6);
