@@ -212,3 +212,10 @@ for h in (1000.0, 500.0):
 he = 4.0
 H = 0.5 * 0.3 * 18.0 * he ** 2 * 4.0
 print("wall earth pressure at z 2.0: H %.1f M %.1f; per metre %.1f %.1f" % (H, H * he / 3, force(H / LW), force(H * he / 3 / LW)))
+# The stresses of that change (WallDesignForcesTest.ResistingMomentDiagramOverTheWallHeight):
+# sigma_s = M / (As jd) at the crossing 1.578 and at 2-2 3.789, M = 100 (6 - z).
+b, d, As, n = 1000.0, 900.0, 3000.0, 15.0
+p = As / (b * d)
+k = -n * p + math.sqrt((n * p) ** 2 + 2 * n * p)
+for z in (1.578, 3.789):
+    print("change stress at %.3f: sigma_s %.3f" % (z, 100 * (6 - z) * 1e6 / (As * d * (1 - k / 3))))

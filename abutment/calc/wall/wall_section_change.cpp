@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace abutment::calc {
 
@@ -491,6 +492,56 @@ int CalcWallResistMoments(CTarvoACalc& model, const WallForceTerms& terms,
             point->m_dResistingMoment = std::fabs(resisting);
         }
         list.UpdateMaxMoments();
+    }
+    return 1;
+}
+
+int CalcWallChangeStresses(CTarvoACalc& model, const WallForceTerms& terms, CRcBase& section,
+                           const CWallChangeInfo& change, std::vector<WallBaseEarthPressure>& baseRecords,
+                           WallChangeStresses& out) {
+    CAbutTWallInfo& wall = model.GetWallInfo();
+    const CWallMomentRoot* base = wall.GetMomentRoot(0);
+    for (int face = 0; face < 2; ++face) {
+        const auto f = static_cast<std::size_t>(face);
+        out.computed[f] = 0;
+        const CWallMrListRoot& list = wall.m_bending[f];
+        if (list.m_nGoverningCase < 0) continue;
+        const CRcResultBase* baseResult = base != nullptr ? base->GetResult(list.m_nGoverningCase, 1) : nullptr;
+        if (baseResult == nullptr) return 0;
+        const auto keptIndex = static_cast<std::size_t>(list.m_nGoverningCase);
+        WallBaseEarthPressure* kept = keptIndex < baseRecords.size() ? &baseRecords[keptIndex] : nullptr;
+        section.CalcRebarSums(wall.m_member, face == 0 ? -100.0 : 100.0);
+        const CWallChangeInfo::Face& values = change.m_faces[f];
+        const std::pair<double, CRcStressAnswerInfo*> points[] = {
+            {values.ho, &out.atCrossing[f]},
+            {values.values[CWallChangeInfo::kHalfSigmaSa], &out.atHalfAllowable[f]},
+        };
+        for (const auto& [height, answer] : points) {
+            if (height < 0.0) continue;
+            CForceList total;
+            total.m_nDirection = 0;
+            total.m_nCaseIndex = list.m_nCaseNumber;
+            total.m_nInertiaDirection = list.m_nInertiaDirection;
+            total.m_nBuoyancy = list.m_nBuoyancy;
+            WallSectionRequest request;
+            request.z = height;
+            request.sectionFlag = 1;
+            request.baseResult = baseResult;
+            request.baseRecord = kept;
+            if (GetWallForceAtHeight(model, terms, request, total) == 0) return 0;
+            CRcSectionCalc work;
+            work.m_pSection = &section;
+            work.m_dM = total.m_dM;
+            work.m_dN = total.m_dV;
+            work.m_dSigmaCa = list.m_dAllowables[0];
+            work.m_dSigmaSa = list.m_dAllowables[1];
+            work.m_dSigmaSaC = list.m_dAllowables[2];
+            answer->m_dSigmaCa = list.m_dAllowables[0];
+            answer->m_dSigmaSa = list.m_dAllowables[1];
+            answer->m_dAxialForce = total.m_dV;
+            if (work.CalcStresses(wall.m_member, answer) == 0) return 0;
+        }
+        out.computed[f] = 1;
     }
     return 1;
 }

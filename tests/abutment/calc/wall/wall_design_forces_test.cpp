@@ -806,6 +806,21 @@ TEST_F(WallDesignForcesTest, ResistingMomentDiagramOverTheWallHeight) {
     EXPECT_DOUBLE_EQ(last->m_dHeight, 4.8);
     EXPECT_DOUBLE_EQ(last->m_dActingMoment, 120.0);
     EXPECT_NEAR(list.m_dMaxResisting, 442.235, 0.001);
+
+    // The stresses of a change with that section after it: at the crossing 1.578 (M 442.2) and at
+    // 2-2 3.789 (M 221.1): σs = M / (As·jd) = 179.986 and 89.993 (wall_design.py).
+    CWallChangeInfo change;
+    change.m_faces[1].ho = 1.578;
+    change.m_faces[1].values[CWallChangeInfo::kHalfSigmaSa] = 3.789;
+    CRcRectangleDbl after(1000.0, 1000.0, 0.0, 0.0);
+    rc_test::AddLayer(after, 0, 100.0, 3000.0);
+    WallChangeStresses stresses;
+    ASSERT_EQ(CalcWallChangeStresses(*model_, terms, after, change, kept, stresses), 1);
+    EXPECT_EQ(stresses.computed[0], 0);
+    EXPECT_EQ(stresses.computed[1], 1);
+    EXPECT_NEAR(stresses.atCrossing[1].m_dSigmaS, 179.986, 0.01);
+    EXPECT_NEAR(stresses.atHalfAllowable[1].m_dSigmaS, 89.993, 0.01);
+    EXPECT_DOUBLE_EQ(stresses.atCrossing[1].m_dSigmaSa, 180.0);
 }
 
 TEST_F(WallDesignForcesTest, SectionChangeAsksTheSectionsForBarsDepthAndShear) {
