@@ -189,3 +189,33 @@ print("shear cases: S %.1f, M %.1f; S %.1f, M %.1f" % (force(190 / LW), force(48
 # M = H he / 3 about the wall base; per metre.
 H = 0.5 * 0.3 * 18.0 * 6.0 ** 2 * 4.0
 print("wall earth pressure H %.1f M %.1f; per metre %.1f %.1f" % (H, H * 6.0 / 3, force(H / LW), force(H * 2.0 / LW)))
+# The shear answer of a wall section (WallShearCheckTest.ShearAnswerOfAWallSectionWorkedByHand):
+# 1000 x 1000 mm, tension bars of the face 4500 mm2 at 100 mm (d 900), S 500 kN; concrete tau_a1 0.23,
+# tau_a2 1.7 N/mm2. tau_m = S / (b d). Editions from 3: pt = As / (b d) 100 -> Cpt = 1 + (pt - 0.3),
+# Ce = 1.4 - (d - 0.3 m) 4/7, tau_a1 = Cpt Ce tau_a1; tau_a2 unfactored. Older editions: Cpt = Ce = 1,
+# tau_a1 and tau_a2 times the case's factor 1.5. Diagonal bars (older edition): Aw 253.4 at 150,
+# sigma_sa 180: Ss = sigma_sa Aw (d / 1.15) / s.
+def r3(v):
+    return math.floor(v * 1000 + 0.5) / 1000
+b, d, As, S = 1000.0, 900.0, 4500.0, 500.0
+pt = As / (b * d) * 100
+Cpt, Ce = 1.0 + (pt - 0.3), 1.4 - (d / 1000 - 0.3) * 4 / 7
+print("wall shear: tau_m %.3f; newer tau_a1 %.3f tau_a2 %.3f; older tau_a1 %.3f tau_a2 %.3f; Ss %.1f"
+      % (r3(S * 1000 / (b * d)), r3(Cpt * Ce * 0.23), 1.7, r3(1.5 * 0.23), 1.7 * 1.5,
+         round(180 * 253.4 * d / 1.15 / 150 / 1000, 1)))
+# The section change's shear condition (WallDesignForcesTest.SectionChangeAsksTheSectionsForBarsDepthAndShear),
+# older edition: S = 400 / 4 = 100 kN per metre at every height; limits 2/3 tau_a1 and 2/3 tau_a2.
+for h in (1000.0, 500.0):
+    tm = r3(100.0 * 1000 / (1000.0 * (h - 100.0)))
+    print("1-1 by shear, %d thick: tau_m %.3f vs %.4f (tau_a1) / %.4f (tau_a2)" % (h, tm, 2 / 3 * 0.23, 2 / 3 * 1.7))
+# The same face recomputed at z 2.0 without the kept record: he = 6.0 - 2.0.
+he = 4.0
+H = 0.5 * 0.3 * 18.0 * he ** 2 * 4.0
+print("wall earth pressure at z 2.0: H %.1f M %.1f; per metre %.1f %.1f" % (H, H * he / 3, force(H / LW), force(H * he / 3 / LW)))
+# The stresses of that change (WallDesignForcesTest.ResistingMomentDiagramOverTheWallHeight):
+# sigma_s = M / (As jd) at the crossing 1.578 and at 2-2 3.789, M = 100 (6 - z).
+b, d, As, n = 1000.0, 900.0, 3000.0, 15.0
+p = As / (b * d)
+k = -n * p + math.sqrt((n * p) ** 2 + 2 * n * p)
+for z in (1.578, 3.789):
+    print("change stress at %.3f: sigma_s %.3f" % (z, 100 * (6 - z) * 1e6 / (As * d * (1 - k / 3))))

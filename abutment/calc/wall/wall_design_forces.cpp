@@ -57,8 +57,17 @@ void WallEarthPressureWithHeight(CTarvoACalc& model, int caseIndex, int seismic,
     const double kept = record.m_dH;
     record.m_dH = he;
     const CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(0, caseIndex);
-    const int overload = loadCase != nullptr ? loadCase->m_nOverload : 0;
-    CalcBackEarthPressure(model, 0, seismic, water, EarthPressMember::Wall, 1, waterHeight, out, 1, 0, overload);
+    const int overloadLeftOut = loadCase != nullptr && loadCase->m_nOverload != 0 ? 0 : 1;
+    out.Clear();
+    // Entered pressures are read from the record's input blocks; otherwise the wall's own face of
+    // the abutment-back record (its backfill weights, lever BW/2) over the height he.
+    constexpr int kWallEnteredPressures = 1;  // 土圧力を入力する
+    if (record.m_nInputMethod == kWallEnteredPressures) {
+        CalcEnteredEarthPressure(model, out, seismic, water, EarthPressMember::Wall, 1, 1);
+    } else {
+        CalcWallEarthPressure(model, 0, seismic, water, -1, EarthPressMember::Wall, 1, waterHeight, out, kEpBothPasses,
+                              overloadLeftOut, &record);
+    }
     record.m_dH = kept;
 }
 

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace abutment::calc {
 
@@ -402,6 +403,8 @@ int CalcWallSectionChange(CTarvoACalc& model, const WallForceTerms& terms, int s
         const CWallMrListRoot& list = wall.m_bending[static_cast<std::size_t>(face)];
         if (list.m_nGoverningCase < 0) continue;
         governing[face] = 1;
+        // The section set up for the face: its tension bars summed for a moment of the face's sign.
+        section.CalcRebarSums(wall.m_member, face == 0 ? -100.0 : 100.0);
         if (CalcWallCutoffHeight(model, terms, list, face, section, kept(list), work) == 0) return 0;
     }
     if (work.m_dAdoptedHo < 0.0) return 0;
@@ -458,6 +461,89 @@ int ChooseWallGoverningFace(const CWallChangeInfo& change, const int governing[2
         }
     }
     return face;
+}
+
+int CalcWallResistMoments(CTarvoACalc& model, const WallForceTerms& terms,
+                          std::vector<WallBaseEarthPressure>& baseRecords) {
+    CAbutTWallInfo& wall = model.GetWallInfo();
+    if (wall.BuildDiagramPositions() == 0) return 0;
+    const CWallMomentRoot* base = wall.GetMomentRoot(0);
+    for (int face = 0; face < 2; ++face) {
+        CWallMrListRoot& list = wall.m_bending[static_cast<std::size_t>(face)];
+        if (list.m_nGoverningCase < 0) continue;
+        const CRcResultBase* baseResult = base != nullptr ? base->GetResult(list.m_nGoverningCase, 1) : nullptr;
+        if (baseResult == nullptr) return 0;
+        const auto keptIndex = static_cast<std::size_t>(list.m_nGoverningCase);
+        WallBaseEarthPressure* kept = keptIndex < baseRecords.size() ? &baseRecords[keptIndex] : nullptr;
+        for (std::size_t i = 0; i < list.GetCount(); ++i) {
+            auto* point = dynamic_cast<CWallMrInfo*>(list.GetPosition(static_cast<std::ptrdiff_t>(i)));
+            CWallMomentRoot* root = point != nullptr ? wall.GetMomentRoot(point->m_nSegment) : nullptr;
+            CRcBase* section = root != nullptr ? root->GetBentBarArrangement()->GetSection() : nullptr;
+            if (section == nullptr) return 0;
+            // Loads exactly at the point's height count unless it is the lower side of a load height.
+            const int sectionFlag = point->Has(WallKind::kAnyloadBelow) ? 0 : 1;
+            section->CalcRebarSums(wall.m_member, face == 0 ? -100.0 : 100.0);
+            double moment = 0.0;
+            double resisting = 0.0;
+            if (CalcWallMomentsAtHeight(model, terms, list, face, *section, baseResult, kept, point->m_dHeight,
+                                        sectionFlag, moment, resisting) == 0)
+                return 0;
+            point->m_dActingMoment = moment;
+            point->m_dResistingMoment = std::fabs(resisting);
+        }
+        list.UpdateMaxMoments();
+    }
+    return 1;
+}
+
+int CalcWallChangeStresses(CTarvoACalc& model, const WallForceTerms& terms, CRcBase& section,
+                           const CWallChangeInfo& change, std::vector<WallBaseEarthPressure>& baseRecords,
+                           WallChangeStresses& out) {
+    CAbutTWallInfo& wall = model.GetWallInfo();
+    const CWallMomentRoot* base = wall.GetMomentRoot(0);
+    for (int face = 0; face < 2; ++face) {
+        const auto f = static_cast<std::size_t>(face);
+        out.computed[f] = 0;
+        const CWallMrListRoot& list = wall.m_bending[f];
+        if (list.m_nGoverningCase < 0) continue;
+        const CRcResultBase* baseResult = base != nullptr ? base->GetResult(list.m_nGoverningCase, 1) : nullptr;
+        if (baseResult == nullptr) return 0;
+        const auto keptIndex = static_cast<std::size_t>(list.m_nGoverningCase);
+        WallBaseEarthPressure* kept = keptIndex < baseRecords.size() ? &baseRecords[keptIndex] : nullptr;
+        section.CalcRebarSums(wall.m_member, face == 0 ? -100.0 : 100.0);
+        const CWallChangeInfo::Face& values = change.m_faces[f];
+        const std::pair<double, CRcStressAnswerInfo*> points[] = {
+            {values.ho, &out.atCrossing[f]},
+            {values.values[CWallChangeInfo::kHalfSigmaSa], &out.atHalfAllowable[f]},
+        };
+        for (const auto& [height, answer] : points) {
+            if (height < 0.0) continue;
+            CForceList total;
+            total.m_nDirection = 0;
+            total.m_nCaseIndex = list.m_nCaseNumber;
+            total.m_nInertiaDirection = list.m_nInertiaDirection;
+            total.m_nBuoyancy = list.m_nBuoyancy;
+            WallSectionRequest request;
+            request.z = height;
+            request.sectionFlag = 1;
+            request.baseResult = baseResult;
+            request.baseRecord = kept;
+            if (GetWallForceAtHeight(model, terms, request, total) == 0) return 0;
+            CRcSectionCalc work;
+            work.m_pSection = &section;
+            work.m_dM = total.m_dM;
+            work.m_dN = total.m_dV;
+            work.m_dSigmaCa = list.m_dAllowables[0];
+            work.m_dSigmaSa = list.m_dAllowables[1];
+            work.m_dSigmaSaC = list.m_dAllowables[2];
+            answer->m_dSigmaCa = list.m_dAllowables[0];
+            answer->m_dSigmaSa = list.m_dAllowables[1];
+            answer->m_dAxialForce = total.m_dV;
+            if (work.CalcStresses(wall.m_member, answer) == 0) return 0;
+        }
+        out.computed[f] = 1;
+    }
+    return 1;
 }
 
 }  // namespace abutment::calc

@@ -9,7 +9,9 @@
 #include "abutment/calc/wall/wall_design_forces.h"
 #include "abutment/model/wall/wall_moment_roots.h"
 #include "abutment/model/wall/wall_position_lists.h"
+#include "common/rc/check/rc_stress_answer.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -176,6 +178,32 @@ struct WallSectionChangeInputs {
 int CalcWallSectionChange(CTarvoACalc& model, const WallForceTerms& terms, int sectionIndex, CRcBase& section,
                           std::vector<WallBaseEarthPressure>& baseRecords, const WallSectionChangeInputs& inputs,
                           CWallChangeInfo& change);
+
+// The bending diagram of both faces: the wall's diagram positions rebuilt (each section-change
+// height twice), then for each face with a governing case at every point the design moment M of the
+// case and |Mr| of the check section that applies there under the point's axial force, and the
+// list's maxima refreshed. baseRecords: the earth pressure kept per wall-base sub-case (may be
+// empty). 0 when the positions cannot be built, a base result or section is missing or a moment
+// cannot be computed.
+int CalcWallResistMoments(CTarvoACalc& model, const WallForceTerms& terms,
+                          std::vector<WallBaseEarthPressure>& baseRecords);
+
+// The stresses of a section change per face: under the face's governing case at the face's own
+// crossing ho and at position 2-2 (σs = ½σsa), each answer with the list's allowables beside it.
+// computed[face] is 1 for a face with a governing case; a position below 0 (not computed) leaves its
+// answer empty.
+struct WallChangeStresses {
+    std::array<int, 2> computed{};
+    std::array<CRcStressAnswerInfo, 2> atCrossing;
+    std::array<CRcStressAnswerInfo, 2> atHalfAllowable;
+};
+
+// The stresses of the section after the change at the heights of the change record (the section set
+// up per face, the wall member, CRcSectionCalc::CalcStresses). 0 when a base result, force or stress
+// cannot be computed.
+int CalcWallChangeStresses(CTarvoACalc& model, const WallForceTerms& terms, CRcBase& section,
+                           const CWallChangeInfo& change, std::vector<WallBaseEarthPressure>& baseRecords,
+                           WallChangeStresses& out);
 
 // The governing face of a section change: the face (with a governing case) whose cut-off height
 // exceeds the highest so far, starting from face 0 and -1.0; on equal heights face 0 stays.

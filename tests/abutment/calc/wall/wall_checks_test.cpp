@@ -6,12 +6,20 @@
 #include "abutment/calc/support/small_abutments.h"
 #include "abutment/calc/wall/wall_section_change.h"
 #include "abutment/calc/wall/wall_shear_check.h"
+#include "abutment/calc/wall/wall_shear_rebar.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/wall/wall_info.h"
 #include "common/model/loads/anyload_info.h"
 #include "common/model/loads/assign_anyload_info.h"
 #include "common/model/loads/anyload_rules.h"
+#include "common/model/forces/force_list.h"
+#include "common/model/globals.h"
 #include "common/model/text/calc_rounding.h"
+#include "common/rc/check/rc_shear_answer.h"
+#include "common/rc/check/rc_shear_arrangement.h"
+#include "common/rc/rc_section_fixture.h"
+#include "common/rc/section/rc_rectangle.h"
+#include "common/rc/steel_bar_table_scope.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
@@ -482,6 +490,121 @@ TEST(WallShearCheckTest, GoverningCasePerFaceAndShearBars) {
     EXPECT_TRUE(HasWallShearBars(*wall));
     EXPECT_FALSE(HasWallShearGoverningCase(*wall, 2));
     EXPECT_EQ(UpdateWallShearGoverning(*wall, {-10.0}, answer), 0);
+}
+
+// The shear answer of a wall section through the RC library: 1000 × 1000 mm, the face's bars 4500 mm²
+// (D25) at 100 mm (d 900), the other face 1000 mm² at 100 mm; S 500 kN, M 100 kN·m; concrete τa1 0.23,
+// τa2 1.7 N/mm². τm = S/(b·d) = 0.556; from edition 3 τa1 = Cpt·Ce·0.23 = 0.292 and τa2 1.7; before,
+// τa1 and τa2 take the case factor 1.5: 0.345, 2.55; a shear-bar range Aw 253.4 at 150 with the
+// case's σsa 180 carries Ss = 238.0 (wall_design.py).
+TEST(WallShearCheckTest, ShearAnswerOfAWallSectionWorkedByHand) {
+    test_support::GlobalsScope globals;
+    rc_test::SteelBarTableScope table({});
+    ASSERT_EQ(LoadSteelBarTable(), 1);
+    g_UnitSystem = 1;
+    g_AbutmentProgram = 1;
+    CAbutTWallInfo wall;
+    wall.m_member = rc_test::SectionMember();
+    wall.m_member.m_material.m_strSteelGrade = "SD345";
+    wall.m_member.m_nShearDetailing = 1;
+    auto& allow = wall.m_member.m_material.m_concreteAllow;
+    allow.SetAllowableStress(2, 0.23);
+    allow.SetAllowableStress(3, 0.35);
+    allow.SetAllowableStress(5, 1.7);
+    wall.m_nAxialCorrection = 0;
+    WallShearSettings settings;
+    settings.wallHeight = 4.8;
+
+    struct Row {
+        const char* name;
+        int edition;
+        int face;
+        double factor;
+        bool range;
+        const char* bar;
+        int result;
+        double tauA1;
+        double tauA2;
+        double Ss;
+    };
+    const Row rows[] = {
+        {"newer edition, back face", 4, 1, 1.0, false, "D25", 1, 0.292, 1.7, 0.0},
+        {"newer edition, front face", 4, 0, 1.0, false, "D25", 1, 0.292, 1.7, 0.0},
+        {"older edition, case factor", 2, 1, 1.5, false, "D25", 1, 0.345, 2.55, 0.0},
+        {"older edition, shear-bar range", 2, 1, 1.5, true, "D25", 1, 0.345, 2.55, 238.0},
+        {"bar not in the table", 4, 1, 1.0, false, "X99", 0, 0.0, 0.0, 0.0},
+        {"no such face", 4, 2, 1.0, false, "D25", 0, 0.0, 0.0, 0.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_CodeEdition = row.edition;
+        CRcRectangleDbl section(1000.0, 1000.0, 0.0, 0.0);
+        const int face = row.face == 2 ? 1 : row.face;
+        // The wall face's tension bars lie in the section's other layout (GetWallSectionBarFace).
+        rc_test::AddLayer(section, 1 - face, 100.0, 4500.0, row.bar);
+        rc_test::AddLayer(section, face, 100.0, 1000.0, "D16");
+        CRcShearStArrInfo range;
+        range.m_dSpacing = 150.0;
+        range.m_dAw = 253.4;
+        CRcShearAnswerInfo answer;
+        answer.SetMoment(100.0);
+        answer.SetShear(500.0);
+        answer.m_dIncreaseFactor = row.factor;
+        ASSERT_EQ(CalcWallShearAtPosition(wall, row.face, section, row.range ? &range : nullptr, settings, 180.0,
+                                          answer),
+                  row.result);
+        if (row.result == 0) continue;
+        EXPECT_DOUBLE_EQ(answer.m_dD, 900.0);
+        EXPECT_DOUBLE_EQ(answer.m_dTauM, 0.556);
+        EXPECT_DOUBLE_EQ(answer.m_dTauA1, row.tauA1);
+        EXPECT_DOUBLE_EQ(answer.m_dTauA2, row.tauA2);
+        EXPECT_DOUBLE_EQ(answer.m_dSigmaSa, 180.0);
+        EXPECT_NEAR(answer.m_dSs, row.Ss, 1e-9);
+        EXPECT_EQ(range.GetSection(), nullptr);  // the range is lent a copy, never changed
+
+        // The same section at one height for the cut-off rules.
+        CForceList forces;
+        forces.m_dM = 100.0;
+        forces.m_dH = 500.0;
+        forces.m_dCaseFactor = row.factor;
+        WallShearStresses stresses;
+        ASSERT_EQ(CalcWallSectionShearStress(wall, row.face, section, settings, forces, 180.0, stresses), 1);
+        EXPECT_DOUBLE_EQ(stresses.tauM, 0.556);
+        EXPECT_DOUBLE_EQ(stresses.tauA1, row.tauA1);
+        EXPECT_DOUBLE_EQ(stresses.tauA2, row.tauA2);
+    }
+
+    // The answer of a position of the model's wall: the section of its check section, the case's σsa
+    // for the diagonal bars, the face by the case's base moment; a missing range or section fails.
+    g_CodeEdition = 4;
+    auto model = test::MakeSmallAbutment({});
+    test::SetWallDesignWall(*model);
+    CAbutTWallInfo& modelWall = model->GetWallInfo();
+    modelWall.m_member = wall.m_member;
+    ASSERT_EQ(modelWall.SetSection(CAbutTWallInfo::CreateSectionRoot(0), 0), 1);
+    auto section = std::make_unique<CRcRectangleDbl>(1000.0, 1000.0, 0.0, 0.0);
+    rc_test::AddLayer(*section, 1, 100.0, 1000.0, "D16");
+    rc_test::AddLayer(*section, 0, 100.0, 4500.0, "D25");
+    modelWall.GetMomentRoot(0)->GetBentBarArrangement()->SetSection(std::move(section));
+    CWallShearCaseInfo shearCase;
+    shearCase.m_dBaseValue = 160.0;
+    ASSERT_EQ(shearCase.AddShearPosition(0.0, W::kBase), 1);
+    auto* position = dynamic_cast<CWallShearInfo*>(shearCase.GetPosition(0));
+    ASSERT_NE(position, nullptr);
+    position->m_result.SetMoment(100.0);
+    position->m_result.SetShear(500.0);
+    const WallShearAnswerHook answer = MakeWallShearAnswer(*model);
+    position->m_nSegment = 0;
+    position->m_nBarRange = -1;
+    ASSERT_EQ(answer(shearCase, *position), 1);
+    EXPECT_DOUBLE_EQ(position->m_result.m_dTauM, 0.556);
+    EXPECT_DOUBLE_EQ(position->m_result.m_dTauA1, 0.292);  // the back face's 4500 mm²
+    EXPECT_DOUBLE_EQ(position->m_result.m_dSigmaSa, 160.0);
+    position->m_nBarRange = 0;
+    EXPECT_EQ(answer(shearCase, *position), 0);
+    position->m_nBarRange = -1;
+    position->m_nSegment = 1;
+    EXPECT_EQ(answer(shearCase, *position), 0);
 }
 
 }  // namespace

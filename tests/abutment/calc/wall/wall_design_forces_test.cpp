@@ -7,6 +7,9 @@
 #include "abutment/calc/wall/wall_design_forces.h"
 #include "abutment/calc/wall/wall_section_change.h"
 #include "abutment/calc/wall/wall_shear_check.h"
+#include "abutment/calc/wall/wall_shear_rebar.h"
+#include "common/model/globals.h"
+#include "common/rc/steel_bar_table_scope.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/forces/force_kind.h"
 #include "common/model/forces/force_table.h"
@@ -376,6 +379,16 @@ TEST_F(WallDesignForcesTest, ModelEarthPressureActsOverTheWallHeight) {
     EXPECT_NEAR(total.m_dM, 194.4, 1e-9);
     EXPECT_EQ(kept.held, 1);
     EXPECT_DOUBLE_EQ(kept.pressureHeight, 6.0);
+
+    // At z 2.0 without the kept record the wall's face is recomputed over he = 4.0:
+    // H = ½·0.3·18·4²·4 = 172.8, M = H·he/3 = 230.4; per metre 43.2 and 57.6 (wall_design.py).
+    CForceList above = CaseTotal(0);
+    WallSectionRequest upper;
+    upper.z = 2.0;
+    upper.baseResult = &baseResult;
+    ASSERT_EQ(GetWallForceAtHeight(*model, terms, upper, above), 1);
+    EXPECT_NEAR(above.m_dH, 43.2, 1e-9);
+    EXPECT_NEAR(above.m_dM, 57.6, 1e-9);
 }
 
 TEST_F(WallDesignForcesTest, SubCasesFollowInertiaCodeAndWaterChoice) {
@@ -746,6 +759,129 @@ TEST_F(WallDesignForcesTest, SectionChangeGivesTheCutoffOfTheGoverningFace) {
     EXPECT_EQ(CalcWallSectionChange(*model_, terms, 1, section, kept, inputs, change), 0);
     EXPECT_DOUBLE_EQ(change.m_dAdoptedHo, 9.9);
     EXPECT_DOUBLE_EQ(change.m_faces[1].ho, 8.8);
+}
+
+TEST_F(WallDesignForcesTest, ResistingMomentDiagramOverTheWallHeight) {
+    // The crossing case's forces (M = 100 (6 - z) per metre, no axial force) on face 1 with the base
+    // section 1000 x 1000, As 3000 at 100 for face 1: Mr = 442.235 at every point (wall_design.py);
+    // M 600.0 at the base and 120.0 at the top 4.8; face 0 without a governing case has no points.
+    WallForceTerms terms;
+    terms.superstructure = [](int, int, double level, CForceList& out) {
+        out.m_dH = 400.0;
+        out.m_dMy = 400.0 * (7.0 - level);
+        return 1;
+    };
+    CAbutTWallInfo& wall = model_->GetWallInfo();
+    wall.m_member = rc_test::SectionMember();
+    ASSERT_EQ(wall.SetSection(CAbutTWallInfo::CreateSectionRoot(0), 0), 1);
+    CForceListRoot lists;
+    std::vector<WallBaseEarthPressure> kept;
+    ASSERT_EQ(CalcWallSectionForces(*model_, terms, wall.GetMomentRoot(0), lists, 0.0, 1, kept), 1);
+    wall.m_bending[0].m_nGoverningCase = -1;
+    CWallMrListRoot& list = wall.m_bending[1];
+    list.m_nCaseNumber = 0;
+    list.m_nGoverningCase = 0;
+    list.m_dCheckedHeight = 4.8;
+    list.m_dAllowables = {10.0, 180.0, 180.0};
+    // Without a section at the base the diagram cannot be drawn.
+    EXPECT_EQ(CalcWallResistMoments(*model_, terms, kept), 0);
+
+    auto section = std::make_unique<CRcRectangleDbl>(1000.0, 1000.0, 0.0, 0.0);
+    rc_test::AddLayer(*section, 0, 100.0, 3000.0);  // face 1's tension bars: the section's layout 0
+    wall.GetMomentRoot(0)->GetBentBarArrangement()->SetSection(std::move(section));
+    ASSERT_EQ(CalcWallResistMoments(*model_, terms, kept), 1);
+    EXPECT_EQ(wall.m_bending[0].GetCount(), 0u);
+    ASSERT_GT(list.GetCount(), 2u);
+    for (std::size_t i = 0; i < list.GetCount(); ++i) {
+        const auto* point = dynamic_cast<const CWallMrInfo*>(list.GetPosition(static_cast<std::ptrdiff_t>(i)));
+        ASSERT_NE(point, nullptr);
+        SCOPED_TRACE(point->m_dHeight);
+        EXPECT_NEAR(point->m_dResistingMoment, 442.235, 0.001);
+        EXPECT_NEAR(point->m_dActingMoment, 100.0 * (6.0 - point->m_dHeight), 0.05);
+    }
+    const auto* first = dynamic_cast<const CWallMrInfo*>(list.GetPosition(0));
+    const auto* last =
+        dynamic_cast<const CWallMrInfo*>(list.GetPosition(static_cast<std::ptrdiff_t>(list.GetCount() - 1)));
+    EXPECT_DOUBLE_EQ(first->m_dActingMoment, 600.0);
+    EXPECT_DOUBLE_EQ(last->m_dHeight, 4.8);
+    EXPECT_DOUBLE_EQ(last->m_dActingMoment, 120.0);
+    EXPECT_NEAR(list.m_dMaxResisting, 442.235, 0.001);
+
+    // The stresses of a change with that section after it: at the crossing 1.578 (M 442.2) and at
+    // 2-2 3.789 (M 221.1): σs = M / (As·jd) = 179.986 and 89.993 (wall_design.py).
+    CWallChangeInfo change;
+    change.m_faces[1].ho = 1.578;
+    change.m_faces[1].values[CWallChangeInfo::kHalfSigmaSa] = 3.789;
+    CRcRectangleDbl after(1000.0, 1000.0, 0.0, 0.0);
+    rc_test::AddLayer(after, 0, 100.0, 3000.0);
+    WallChangeStresses stresses;
+    ASSERT_EQ(CalcWallChangeStresses(*model_, terms, after, change, kept, stresses), 1);
+    EXPECT_EQ(stresses.computed[0], 0);
+    EXPECT_EQ(stresses.computed[1], 1);
+    EXPECT_NEAR(stresses.atCrossing[1].m_dSigmaS, 179.986, 0.01);
+    EXPECT_NEAR(stresses.atHalfAllowable[1].m_dSigmaS, 89.993, 0.01);
+    EXPECT_DOUBLE_EQ(stresses.atCrossing[1].m_dSigmaSa, 180.0);
+}
+
+TEST_F(WallDesignForcesTest, SectionChangeAsksTheSectionsForBarsDepthAndShear) {
+    // The crossing case above (face 1 governing, S = 400 / 4 = 100 kN per metre at every height).
+    // Bars: D25 after the change, D29 below: φ = 28.6 (the table's SD345). 1-1 by shear in an older
+    // edition (τa1 0.23, τa2 1.7, case factor 1): 1000 thick, d 900: τm = 0.111 < 2/3·0.23 = 0.153:
+    // h1 itself, 1.578; 500 thick, d 400: τm = 0.25 exceeds it even at the top: the top 4.8,
+    // unrounded; against 2/3 τa2 = 1.133 it does not: 1.578 (wall_design.py).
+    rc_test::SteelBarTableScope table({});
+    ASSERT_EQ(LoadSteelBarTable(), 1);
+    g_CodeEdition = 2;
+    g_AbutmentProgram = 1;
+    WallForceTerms terms;
+    terms.superstructure = [](int, int, double level, CForceList& out) {
+        out.m_dH = 400.0;
+        out.m_dMy = 400.0 * (7.0 - level);
+        return 1;
+    };
+    CAbutTWallInfo& wall = model_->GetWallInfo();
+    wall.m_member = rc_test::SectionMember();
+    wall.m_member.m_material.m_strSteelGrade = "SD345";
+    auto& allow = wall.m_member.m_material.m_concreteAllow;
+    allow.SetAllowableStress(2, 0.23);
+    allow.SetAllowableStress(3, 0.35);
+    allow.SetAllowableStress(5, 1.7);
+    ASSERT_EQ(wall.SetSection(CAbutTWallInfo::CreateSectionRoot(0), 0), 1);
+    auto below = std::make_unique<CRcRectangleDbl>(1000.0, 1000.0, 0.0, 0.0);
+    // Face 1's tension bars lie in the section's layout 0 (GetWallSectionBarFace).
+    rc_test::AddLayer(*below, 0, 100.0, 6000.0, "D29");
+    rc_test::AddLayer(*below, 1, 100.0, 1000.0, "D16");
+    wall.GetMomentRoot(0)->GetBentBarArrangement()->SetSection(std::move(below));
+    CForceListRoot lists;
+    std::vector<WallBaseEarthPressure> kept;
+    ASSERT_EQ(CalcWallSectionForces(*model_, terms, wall.GetMomentRoot(0), lists, 0.0, 1, kept), 1);
+    wall.m_bending[0].m_nGoverningCase = -1;
+    CWallMrListRoot& list = wall.m_bending[1];
+    list.m_nCaseNumber = 0;
+    list.m_nGoverningCase = 0;
+    list.m_dCheckedHeight = 4.8;
+    list.m_dAllowables = {10.0, 180.0, 180.0};
+
+    struct Row {
+        double thickness;
+        int firstAllowable;
+        double depth;
+        double shearHeight;
+    };
+    for (const Row& row : {Row{1000.0, 1, 0.9, 1.578}, Row{500.0, 1, 0.4, 4.8}, Row{500.0, 0, 0.4, 1.578}}) {
+        SCOPED_TRACE(row.thickness);
+        CRcRectangleDbl section(row.thickness, 1000.0, 0.0, 0.0);
+        rc_test::AddLayer(section, 0, 100.0, 3000.0, "D25");
+        rc_test::AddLayer(section, 1, 100.0, 1000.0, "D16");
+        const WallSectionChangeInputs inputs =
+            MakeWallSectionChangeInputs(*model_, terms, 1, section, kept, [](int) { return 1; });
+        EXPECT_DOUBLE_EQ(inputs.barDiameter(1), 28.6);
+        EXPECT_DOUBLE_EQ(inputs.barDiameter(0), 15.9);
+        EXPECT_DOUBLE_EQ(inputs.effectiveDepth(1), row.depth);
+        EXPECT_DOUBLE_EQ(inputs.shearHeight(1, 1.578, 0.75, row.firstAllowable), row.shearHeight);
+        EXPECT_DOUBLE_EQ(inputs.shearHeight(0, 1.578, 0.75, 1), -1.0);  // no governing case
+        EXPECT_EQ(inputs.cutMode(1), 1);
+    }
 }
 
 }  // namespace
