@@ -267,11 +267,11 @@ void CollectMenuCommands(const wxMenu& menu, const std::string& path, std::vecto
 
 // The forms (and the dialogs they open) and the result display that still lay out a widget below
 // its least size as they open: form 799's and 798's scrolled pages and tabs, the tabs of 456, 637
-// and 695, the small buttons of 235, 260, 261, 668, 673 and 695 and the check box of 667, a list
-// of 235 and 456, 672's scroll bar, the column's level-1 results.
+// and 695, the small buttons of 695 and of the dialogs that 235, 260 and 261 open, the check box
+// of 667, a list of 456, 672's scroll bar, the column's level-1 results.
 bool StillLaidOutBelowItsLeast(const std::string& said) {
-    static const char* const kForms[] = {"235", "260", "261", "456", "637", "667", "668",
-                                         "672", "673", "695", "798", "799"};
+    static const char* const kForms[] = {"235", "260", "261", "456", "637", "667",
+                                         "672", "695", "798", "799"};
     const std::string place = said.substr(0, said.find(": Gtk"));
     if (place.find("柱の照査結果(ﾚﾍﾞﾙ1)") != std::string::npos) return true;
     for (const char* form : kForms) {
