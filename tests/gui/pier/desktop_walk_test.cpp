@@ -266,9 +266,10 @@ void CollectMenuCommands(const wxMenu& menu, const std::string& path, std::vecto
 }
 
 // The forms (and the dialogs they open) and the result display that still lay out a widget below
-// its least size as they open: form 799's and 798's scrolled pages and tabs, the tabs of 456, 637
-// and 695, the small buttons of 695 and of the dialogs that 235, 260 and 261 open, the check box
-// of 667, a list of 456, 672's scroll bar, the column's level-1 results.
+// its least size as they open. Forms 456, 695 and 798 themselves: their tabs, a list of 456, the
+// small buttons of 695, 798's scrolled pages. Only the settings dialogs of the others: the small
+// buttons of those of 235, 260 and 261, the check box of 667's, the scroll bars of 672's and 799's,
+// the tabs of 637's. The column's level-1 results.
 bool StillLaidOutBelowItsLeast(const std::string& said) {
     static const char* const kForms[] = {"235", "260", "261", "456", "637", "667",
                                          "672", "695", "798", "799"};
@@ -358,6 +359,8 @@ void DesktopWalk::WalkEveryFormAndItsDialogs(const fs::path& document) {
             const std::string at = where + " button \"" + label + "\"";
             guitest::OpenerRun run;
             const bool modifiedBefore = frame_->PierDocument()->IsModified();
+            // What the toolkit says as the dialog is made and first shown is the dialog's.
+            messages_.At(at);
             wxWeakRef<wxButton> pressed = button;
             run.Run(
                 [pressed] {
