@@ -266,21 +266,25 @@ void CollectMenuCommands(const wxMenu& menu, const std::string& path, std::vecto
 }
 
 // The forms (and the dialogs they open) and the result display that still lay out a widget below
-// its least size as they open. Forms 456, 695 and 798 themselves: their tabs, a list of 456, the
-// small buttons of 695, 798's scrolled pages. Only the settings dialogs of the others: the small
-// buttons of those of 235, 260 and 261, the check box of 667's, the scroll bars of 672's and 799's,
-// the tabs of 637's. The column's level-1 results.
+// its least size as they open. Forms 235, 456, 695 and 798 themselves: their tabs, a list of 456,
+// the small buttons of 695 and (now and then) of 235, 798's scrolled pages. Only the settings
+// dialogs of the others: the small buttons of those of 260 and 261, the check box of 667's, the
+// scroll bars of 672's and 799's, the tabs of 637's. The column's level-1 results.
 bool StillLaidOutBelowItsLeast(const std::string& said) {
-    static const char* const kForms[] = {"235", "260", "261", "456", "637", "667",
-                                         "672", "695", "798", "799"};
+    static const char* const kForms[] = {"235", "456", "695", "798"};
+    static const char* const kDialogsOfForms[] = {"260", "261", "637", "667", "672", "799"};
     const std::string place = said.substr(0, said.find(": Gtk"));
     if (place.find("柱の照査結果(ﾚﾍﾞﾙ1)") != std::string::npos) return true;
-    for (const char* form : kForms) {
-        const std::string key = std::string("form ") + form;
-        const std::size_t at = place.find(key);
-        if (at != std::string::npos && (at + key.size() == place.size() || !std::isdigit(static_cast<unsigned char>(place[at + key.size()]))))
-            return true;
-    }
+    const auto names = [&place](const std::string& key) {
+        for (std::size_t at = place.find(key); at != std::string::npos; at = place.find(key, at + 1))
+            if (at + key.size() == place.size() || !std::isdigit(static_cast<unsigned char>(place[at + key.size()])))
+                return true;
+        return false;
+    };
+    for (const char* form : kForms)
+        if (names(std::string("form ") + form)) return true;
+    for (const char* form : kDialogsOfForms)
+        if (names(std::string("form ") + form + " button ")) return true;
     return false;
 }
 
