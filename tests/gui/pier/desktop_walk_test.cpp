@@ -80,6 +80,13 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         where_ = where;
     }
+    // What was said at `from` is said at `to`: once the walk knows which window it was at.
+    void Rename(const std::string& from, const std::string& to) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const std::string prefix = from + ": ";
+        for (std::string& said : said_)
+            if (said.compare(0, prefix.size(), prefix) == 0) said = to + said.substr(from.size());
+    }
     std::vector<std::string> Said() const {
         std::lock_guard<std::mutex> lock(mutex_);
         return said_;
@@ -259,20 +266,25 @@ void CollectMenuCommands(const wxMenu& menu, const std::string& path, std::vecto
 }
 
 // The forms (and the dialogs they open) and the result display that still lay out a widget below
-// its least size as they open: form 799's and 798's scrolled pages and tabs, the tabs of 456, 637
-// and 695, the small buttons of 235, 260, 261, 488, 497, 666 and 747 and the check box of 667, the
-// list of 128 and 215, 672's scroll bar, the column's level-1 results.
+// its least size as they open. Forms 235, 456, 695 and 798 themselves: their tabs, a list of 456,
+// the small buttons of 695 and (now and then) of 235, 798's scrolled pages. Only the settings
+// dialogs of the others: the small buttons of those of 260 and 261, the check box of 667's, the
+// scroll bars of 672's and 799's, the tabs of 637's. The column's level-1 results.
 bool StillLaidOutBelowItsLeast(const std::string& said) {
-    static const char* const kForms[] = {"128", "215", "235", "260", "261", "456", "488", "497",
-                                         "637", "666", "667", "672", "695", "747", "798", "799"};
+    static const char* const kForms[] = {"235", "456", "695", "798"};
+    static const char* const kDialogsOfForms[] = {"260", "261", "637", "667", "672", "799"};
     const std::string place = said.substr(0, said.find(": Gtk"));
     if (place.find("柱の照査結果(ﾚﾍﾞﾙ1)") != std::string::npos) return true;
-    for (const char* form : kForms) {
-        const std::string key = std::string("form ") + form;
-        const std::size_t at = place.find(key);
-        if (at != std::string::npos && (at + key.size() == place.size() || !std::isdigit(static_cast<unsigned char>(place[at + key.size()]))))
-            return true;
-    }
+    const auto names = [&place](const std::string& key) {
+        for (std::size_t at = place.find(key); at != std::string::npos; at = place.find(key, at + 1))
+            if (at + key.size() == place.size() || !std::isdigit(static_cast<unsigned char>(place[at + key.size()])))
+                return true;
+        return false;
+    };
+    for (const char* form : kForms)
+        if (names(std::string("form ") + form)) return true;
+    for (const char* form : kDialogsOfForms)
+        if (names(std::string("form ") + form + " button ")) return true;
     return false;
 }
 
@@ -331,10 +343,15 @@ void DesktopWalk::WalkEveryFormAndItsDialogs(const fs::path& document) {
     std::vector<std::string> cut, offScreen;
     int dialogs = 0, nested = 0;
     for (int item = 0; item < pier::ui::kInputItemCount; ++item) {
+        // What the toolkit says while the form is made and laid out is the new form's, not the one
+        // the walk leaves.
+        const std::string opening = "item " + std::to_string(item) + " as its form opens";
+        messages_.At(opening);
         SelectInput(item);
         pier::ui::FormView* form = frame_->CurrentForm();
         ASSERT_NE(form, nullptr);
         const std::string where = "item " + std::to_string(item) + " form " + std::to_string(form->FormId());
+        messages_.Rename(opening, where + " opening");
         messages_.At(where);
         CollectCutFieldsWhenLaidOut(*form, where, cut);
         guitest::SaveShot(*frame_, "form_" + std::to_string(form->FormId()));
@@ -346,6 +363,8 @@ void DesktopWalk::WalkEveryFormAndItsDialogs(const fs::path& document) {
             const std::string at = where + " button \"" + label + "\"";
             guitest::OpenerRun run;
             const bool modifiedBefore = frame_->PierDocument()->IsModified();
+            // What the toolkit says as the dialog is made and first shown is the dialog's.
+            messages_.At(at);
             wxWeakRef<wxButton> pressed = button;
             run.Run(
                 [pressed] {
@@ -497,12 +516,15 @@ TEST_F(DesktopWalk, TheDownKeyAloneWalksEveryItemOfTheInputTree) {
         return wxTreeItemId();
     };
     for (wxTreeItemId next = below(tree->GetSelection()); next.IsOk(); next = below(tree->GetSelection())) {
-        messages_.At("the Down key from form " + std::to_string(frame_->CurrentFormId()));
+        const std::string step = "the Down key from form " + std::to_string(frame_->CurrentFormId());
+        messages_.At(step);
         guitest::PressKey(WXK_DOWN);
         guitest::PumpUntil([&] { return tree->GetSelection() == next; }, std::chrono::milliseconds(2000));
         ASSERT_EQ(tree->GetSelection(), next) << "after " << steps << " steps, form " << frame_->CurrentFormId()
                                               << " took the keyboard";
         guitest::Settle();
+        // What the toolkit said in the step is the next form's, or the last of the form left.
+        messages_.Rename(step, step + " to form " + std::to_string(frame_->CurrentFormId()));
         ASSERT_EQ(wxWindow::FindFocus(), tree) << "form " << frame_->CurrentFormId();
         formsSeen.push_back(frame_->CurrentFormId());
         ++steps;

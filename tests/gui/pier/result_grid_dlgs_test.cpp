@@ -160,6 +160,16 @@ TEST(ResultGridDialogs, TheBendingResultsColourTheirVerdictsAndRaiseTheHeadingRo
         EXPECT_EQ(grid.GetRowSize(0), 2 * grid.GetDefaultRowSize());
         // Every heading, unit and value whole in its cell, in either locale.
         EXPECT_EQ(guitest::CutCells(grid, "418", guitest::CellsToRead::Every), std::vector<std::string>{});
+        // Among the cells read whole: the stress and moment units of the headings (the moment's with
+        // the half-width middle dot of the program's unit names).
+        const auto shows = [&grid](const std::string& text) {
+            for (int row = 0; row < grid.Rows(); ++row)
+                for (int col = 0; col < grid.Cols(); ++col)
+                    if (grid.TextMatrix(row, col).find(text) != std::string::npos) return true;
+            return false;
+        };
+        EXPECT_TRUE(shows("N/mm2"));
+        EXPECT_TRUE(shows("kN･m"));
         guitest::SaveShot(dialog, "moment_check_results_418");
     });
 }

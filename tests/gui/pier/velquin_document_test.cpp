@@ -3,6 +3,7 @@
 // list in the File menu, a document named on the command line or dropped on the window, what a
 // damaged or foreign document shows, and the about box.
 
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <wx/weakref.h>
 
 #include "common/model/globals.h"
+#include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "pier/ui/frame/view/main_frame_view.h"
 #include "pier/app/velquin_document.h"
@@ -417,6 +419,7 @@ TEST_F(VelquinDocuments, TheAboutBoxShowsTheVersionOverItsPicture) {
         // Looked at once the box is on the screen and laid out, then closed with its OK button.
         wxTheApp->CallAfter([&, about] {
             guitest::PumpEvents();
+            guitest::SaveShot(*about, "about_box");
             if (wxWindow* ok = about->FindWindow(wxID_OK)) okButton = ok->GetRect();
             okButtonPlace = platform::DialogRectToPixels(*about, wxRect(202, 112, 50, 14));
             client = about->GetClientSize();
@@ -451,8 +454,18 @@ TEST_F(VelquinDocuments, TheAboutBoxShowsTheVersionOverItsPicture) {
     EXPECT_EQ(pictureSize, wxSize(461, 207));
     EXPECT_TRUE(pictureDrawn);
     EXPECT_TRUE(blueVersionText);
-    EXPECT_EQ(okButton, okButtonPlace) << "the OK button at its place in the template, not over the picture";
-    EXPECT_EQ(client, clientPlace);
+    // The box of the template, grown where the desktop's font makes its dialog units too small for
+    // the picture (ja_JP.UTF-8); the OK button of the template's size in its lower-right corner, as far
+    // from the edges as in the template, below the whole picture.
+    EXPECT_EQ(client, wxSize(std::max(clientPlace.x, 461), std::max(clientPlace.y, 207 + clientPlace.y - okButtonPlace.y)));
+    EXPECT_EQ(okButton.GetSize(), okButtonPlace.GetSize());
+    EXPECT_EQ(client.x - okButton.x, clientPlace.x - okButtonPlace.x);
+    EXPECT_EQ(client.y - okButton.y, clientPlace.y - okButtonPlace.y);
+    EXPECT_GE(okButton.y, 207) << "the OK button under the picture, not over it";
+    if (clientPlace.x >= 461 && okButtonPlace.y >= 207) {
+        EXPECT_EQ(okButton, okButtonPlace) << "the OK button at its place in the template";
+        EXPECT_EQ(client, clientPlace);
+    }
 }
 
 TEST_F(VelquinDocuments, TheHelpBookIsTheProgramsPathWithTheExtensionChm) {

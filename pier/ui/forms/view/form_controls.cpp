@@ -4,6 +4,7 @@
 
 #include <wx/button.h>
 #include <wx/dcclient.h>
+#include <wx/notebook.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -128,6 +129,14 @@ void DisplaySheet::PlaceIn(wxWindow& form, int placeholderId) {
     }
     form.Layout();
     Layout();
+    for (std::size_t i = 0; i < GetBookCtrl()->GetPageCount(); ++i) LayOutPage(*GetBookCtrl()->GetPage(i));
+}
+
+void DisplaySheet::LayOutPage(wxWindow& page) {
+    page.InvalidateBestSize();
+    const wxSize least = page.GetBestSize(), now = page.GetSize();
+    if (least.x > now.x || least.y > now.y) page.SetSize(wxSize(std::max(least.x, now.x), std::max(least.y, now.y)));
+    page.Layout();
 }
 
 void DrawTableLines(wxDC& dc, const wxWindow& form, std::span<const TableLine> lines, bool inPixels) {

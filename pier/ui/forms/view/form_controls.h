@@ -89,6 +89,10 @@ public:
     wxPanel* NewPage(const std::string& tab);
     // Attached to the form, placed over its placeholder control, and only then shown.
     void PlaceIn(wxWindow& form, int placeholderId);
+    // The page laid out at no less than the size its controls need. The toolkit sizes only the page
+    // in front; a page behind keeps its first small size until it comes to the front, and laid out
+    // at that size it would squeeze its buttons and grids below their least.
+    static void LayOutPage(wxWindow& page);
 };
 
 // The picture of a shape form: a control of the picture's id that shows the bitmap file its label

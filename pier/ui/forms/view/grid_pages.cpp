@@ -39,7 +39,7 @@ void GridPages::Apply(std::size_t index, const FormDisplay& display) {
     if (cells.Row() >= cells.FixedRows() && cells.Row() < cells.Rows() && cells.Col() >= cells.FixedCols() &&
         cells.Col() < cells.Cols())
         grid.SetGridCursor(cells.Row(), cells.Col());
-    pages[index]->Layout();
+    DisplaySheet::LayOutPage(*pages[index]);
 }
 
 void GridPages::ApplyEach(const std::function<const FormDisplay&(int index)>& pageOf) {
