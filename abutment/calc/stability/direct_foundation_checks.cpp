@@ -7,6 +7,7 @@
 #include "abutment/model/text/abutment_names.h"
 #include "common/calc/bearing/bearing_factors.h"
 #include "common/calc/bearing/bearing_formulas.h"
+#include "common/calc/stability/direct_sliding.h"
 #include "common/model/stability/safety_allow_records.h"
 #include "common/model/stability/safety_basic_info.h"
 #include "common/model/stability/safety_check_records.h"
@@ -22,14 +23,6 @@
 namespace abutment::calc {
 
 namespace direct_checks_detail {
-
-constexpr double kPi = 3.141592653589793;
-constexpr double kNoSlidingForce = 100000.0;
-
-// "滑動照査に用いる底面幅".
-constexpr int kSlideLoadInclination = 1;  // 荷重傾斜を考慮
-constexpr int kSlideLowestFace = 2;       // 最下面幅のみ
-constexpr int kSlideHorizontalFaces = 3;  // 水平面のみ
 
 bool IsStepDirectionOf(const CTarvoACalc& model, int direction) {
     return (direction != 0 ? 1 : 0) == model.GetStepDirection();
@@ -148,121 +141,34 @@ int CalcBiaxialGroundReaction(const CTarvoSafetyBasicInfo& summary, const Safety
     return CalcCrossStepGroundReaction(summary, caseRecord, check, v, m, rules, record);
 }
 
+namespace {
+
+DirectSlidingRules AbutmentSlidingRules(const CTarvoACalc& model, int direction) {
+    DirectSlidingRules rules;
+    rules.stepSign = model.GetStepSign(direction);
+    rules.stepDirection = IsStepDirectionOf(model, direction);
+    // The faces' force per unit width, times the width across.
+    rules.horizontalFaceForce = [&model](const DirectCheckRecord& check, double b, double l) {
+        return l * SumReactionOnHorizontalFaces(model, check.m_dX, check.m_dQ1, check.m_dQ2, b);
+    };
+    // The abutment rounds the dead load's edge pressures along the step.
+    rules.crossStep = CrossStepRules{true, ShowDirectCheckMessage};
+    return rules;
+}
+
+}  // namespace
+
 double CalcGroundReactionAndSliding(const CTarvoACalc& model, int direction, const CTarvoSafetyDirectInfo& settings,
                                     const CTarvoSafetyBasicInfo& summary, const SafetyCaseRecord& caseRecord,
                                     DirectCheckRecord& check, double v, double m) {
-    const double b = summary.m_dB, l = summary.m_dWidthAcross;
-    const double s = model.GetStepSign(direction);
-    const bool stepDirection = IsStepDirectionOf(model, direction);
-    const double e = GetLoadEccentricity(v, m);
-    check.m_dESliding = e;
-    check.m_dBearingWidth = std::max(RoundLength(b - 2.0 * e), 0.0);
-
-    // The sliding width w'.
-    double slideWidth = b;
-    check.m_dOmega = 0.0;
-    if (stepDirection) {
-        const double psi = settings.m_dPhi * kPi / 180.0 / 2.0 + kPi / 4.0 - check.m_dTheta;
-        check.m_dOmega = psi;
-        if (settings.m_nSlidingBaseWidth == kSlideLoadInclination) {
-            double d = b;
-            if (psi >= kPi / 2.0)
-                d = 0.0;
-            else if (psi > 0.0)
-                d = summary.m_dStepHeight / std::tan(psi);
-            // A plane so flat that it passes beyond the footing leaves no width (never a negative one).
-            slideWidth = std::max(RoundLength(b - d), 0.0);
-        } else if (settings.m_nSlidingBaseWidth == kSlideLowestFace) {
-            slideWidth = summary.m_dLowestBaseWidth;
-        }
-        if (m * s < 0.0) slideWidth = b;
-    }
-    check.m_dBs = slideWidth;
-    check.m_dBearingArea = check.m_dBearingWidth * check.m_dLDash;
-
-    if (!stepDirection && settings.m_bStepReactionCorrection != 0) {
-        // The values of a reaction that cannot be corrected mean nothing: no contact is assumed.
-        check.m_dX = check.m_dXUncorrected = 0.0;
-        check.m_dQ1 = check.m_dQ2 = check.m_dQ1Uncorrected = check.m_dQ2Uncorrected = 1.0e20;
-        if (CalcBiaxialGroundReaction(summary, caseRecord, check, v, m) == 0) check.m_bReactionComputed = 0;
-    } else {
-        const BaseGroundReaction r = CalcBaseGroundReaction(v, m, b, l);
-        check.m_dX = check.m_dXUncorrected = r.x;
-        check.m_dQ1 = check.m_dQ1Uncorrected = r.q1;
-        check.m_dQ2 = check.m_dQ2Uncorrected = r.q2;
-        if (!r.computed) check.m_bReactionComputed = 0;
-    }
-
-    // The vertical force on the sliding width: with the resultant toward the low end, only what
-    // presses on w' (or on the horizontal faces) from the low end.
-    double vs = v;
-    if (stepDirection && m * s >= 0.0) {
-        if (settings.m_nSlidingBaseWidth == kSlideHorizontalFaces) {
-            vs = RoundForce(l * SumReactionOnHorizontalFaces(model, check.m_dX, check.m_dQ1, check.m_dQ2, b));
-        } else if (check.m_dX > slideWidth) {
-            const double qw = RoundForce(GroundPressureAt(check.m_dX, check.m_dQ1, check.m_dQ2, b, slideWidth));
-            vs = RoundForce((qw + check.m_dQ1) * l * slideWidth / 2.0);
-        }
-    }
-    check.m_dVDash = vs;
-    const double adhesion = settings.m_dCB * check.m_dBearingArea;
-    check.m_dHu = RoundForce(vs > 0.0 ? std::fabs(adhesion + vs * settings.m_dTanPhiB) : std::fabs(adhesion));
-    const double h = caseRecord.m_dH;
-    // Only a horizontal force that is plainly none gives the sentinel; one that is not a number
-    // gives a factor that is not one either, which fails.
-    check.m_dSlidingFactor = !(std::fabs(h) <= 0.00001) ? std::fabs(check.m_dHu / h) : kNoSlidingForce;
-    return check.m_dSlidingFactor;
+    return CalcDirectReactionAndSliding(settings, summary, caseRecord, check, v, m,
+                                        AbutmentSlidingRules(model, direction));
 }
 
 void CheckFoundationCase(const CTarvoACalc& model, int direction, const CTarvoSafetyDirectInfo& settings,
                          const CTarvoSafetyBasicInfo& summary, CTarvoSafetyFoundResult& result) {
-    const SafetyCaseRecord& rec = result.m_caseRecord;
-    DirectCheckRecord& check = result.m_checkRecord;
-    const double eFirst = GetLoadEccentricity(rec.m_dV, rec.m_dM);
-    check.m_dEOrdinary = eFirst;
-    check.m_dE = eFirst;
-    check.m_bEccentricityOrdinary = 1;
-    const bool differ = (rec.m_dSlidingV != rec.m_dV || rec.m_dSlidingM != rec.m_dM) && rec.m_dSlidingV > 0.00001;
-    if (differ) {
-        const double eSecond = GetLoadEccentricity(rec.m_dSlidingV, rec.m_dSlidingM);
-        if (eSecond > eFirst) {
-            check.m_dE = eSecond;
-            check.m_bEccentricityOrdinary = 0;
-        }
-    }
-    const double eAcross =
-        settings.m_bCrossEccentricity != 0 ? GetLoadEccentricity(rec.m_dPermanentVAcross, rec.m_dPermanentMAcross) : 0.0;
-    check.m_dLDash = std::max(RoundLength(summary.m_dWidthAcross - 2.0 * eAcross), 0.0);
-
-    check.m_bReactionComputed = 1;
-    check.m_nAreaChoice = 1;
-    const double fsFirst =
-        CalcGroundReactionAndSliding(model, direction, settings, summary, rec, check, rec.m_dV, rec.m_dM);
-    check.m_dThetaSliding = check.m_dTheta;
-    check.m_dXSliding = check.m_dX;
-    check.m_dSlidingArea = check.m_dBearingArea;
-    check.m_dSlidingWidth = check.m_dBearingWidth;
-    check.m_dQ1Sliding = check.m_dQ1;
-    check.m_dQ2Sliding = check.m_dQ2;
-
-    if (!differ) return;
-    DirectCheckRecord scratch = check;
-    scratch.m_dTheta = std::atan(std::fabs(rec.m_dH / rec.m_dSlidingV));
-    const double fsSecond = CalcGroundReactionAndSliding(model, direction, settings, summary, rec, scratch,
-                                                         rec.m_dSlidingV, rec.m_dSlidingM);
-    if (!(fsSecond < fsFirst)) return;
-    check.m_dThetaSliding = scratch.m_dTheta;
-    check.m_dESliding = scratch.m_dESliding;
-    check.m_dSlidingWidth = scratch.m_dBearingWidth;
-    check.m_dSlidingArea = scratch.m_dBearingArea;
-    check.m_dBs = scratch.m_dBs;
-    check.m_dXSliding = scratch.m_dX;
-    check.m_dQ1Sliding = scratch.m_dQ1;
-    check.m_dQ2Sliding = scratch.m_dQ2;
-    check.m_dVDash = scratch.m_dVDash;
-    check.m_dHu = scratch.m_dHu;
-    check.m_dSlidingFactor = scratch.m_dSlidingFactor;
-    check.m_nAreaChoice = 0;
+    CheckDirectCaseReactionAndSliding(settings, summary, result.m_caseRecord, result.m_checkRecord,
+                                      AbutmentSlidingRules(model, direction));
 }
 
 void ShowCaseFailure(const CTarvoACalc& model, int direction, int caseIndex, const std::string& text) {

@@ -1,5 +1,6 @@
 #include "pier/calc/stability/direct_foundation.h"
 
+#include "common/calc/stability/direct_sliding.h"
 #include "common/model/loads/calc_case_base.h"
 #include "pier/calc/calc_messages.h"
 #include "pier/calc/calc_rounding.h"
@@ -14,11 +15,6 @@
 namespace pier::calc {
 
 namespace direct_foundation_detail {
-
-// Sliding base width rules.
-constexpr int kSlideLoadInclination = 1;  // 荷重傾斜を考慮
-constexpr int kSlideLowestFace = 2;       // 最下面幅のみ
-constexpr int kSlideHorizontalFaces = 3;  // 水平面のみ
 
 // A resultant that presses on the ground; without one the eccentricity has no value.
 bool CarriesVerticalLoad(double v) { return v > 0.00001; }
@@ -74,113 +70,32 @@ int CalcCrossStepGroundReaction(const CTarvoSafetyBasicInfo& summary, const Safe
     return ::CalcCrossStepGroundReaction(summary, caseRecord, check, v, m, rules, record);
 }
 
+namespace {
+
+DirectSlidingRules PierSlidingRules(const CTarvoPCalc& model, int direction) {
+    DirectSlidingRules rules;
+    rules.stepSign = model.GetStepSign(direction);
+    rules.stepDirection = IsStepDirection(model, direction);
+    rules.horizontalFaceForce = [&model](const DirectCheckRecord& check, double b, double l) {
+        return CalcHorizontalFaceForce(model, check, b, l);
+    };
+    // The pier takes the dead load's edge pressures along the step unrounded.
+    rules.crossStep = CrossStepRules{false, [](const std::string& text) { ShowCalcMessage(text); }};
+    return rules;
+}
+
+}  // namespace
+
 double CalcGroundReactionAndSliding(CTarvoPCalc& model, int direction, const CTarvoSafetyDirectInfo& direct,
                                     const CTarvoSafetyBasicInfo& summary, const SafetyCaseRecord& caseRecord,
                                     DirectCheckRecord& check, double v, double m) {
-    const double b = summary.m_dB, l = summary.m_dWidthAcross;
-    const double s = model.GetStepSign(direction);
-    const bool stepDirection = IsStepDirection(model, direction);
-    const double e = GetLoadEccentricity(v, m);
-    check.m_dESliding = e;
-    check.m_dBearingWidth = std::max(RoundLength(b - 2.0 * e), 0.0);
-
-    double slideWidth = b;
-    check.m_dOmega = 0.0;
-    if (stepDirection) {
-        const double alpha = direct.m_dPhi * 3.141592653589793 / 180.0 / 2.0 + 3.141592653589793 / 4.0 - check.m_dTheta;
-        check.m_dOmega = alpha;
-        if (direct.m_nSlidingBaseWidth == kSlideLoadInclination) {
-            double g = b;
-            if (alpha >= 3.141592653589793 / 2.0)
-                g = 0.0;
-            else if (alpha > 0.0)
-                g = summary.m_dStepHeight / std::tan(alpha);
-            slideWidth = RoundLength(b - g);
-        } else if (direct.m_nSlidingBaseWidth == kSlideLowestFace) {
-            slideWidth = summary.m_dLowestBaseWidth;
-        }
-        if (m * s < 0.0) slideWidth = b;
-    }
-    check.m_dBs = slideWidth;
-    check.m_dBearingArea = check.m_dBearingWidth * check.m_dLDash;
-
-    const bool corrected = !stepDirection && direct.m_bStepReactionCorrection != 0;
-    if (corrected) {
-        check.m_bReactionComputed = CalcCrossStepGroundReaction(summary, caseRecord, check, v, m);
-    } else {
-        const BaseGroundReaction r = CalcBaseGroundReaction(v, m, b, l);
-        check.m_dX = check.m_dXUncorrected = r.x;
-        check.m_dQ1 = check.m_dQ1Uncorrected = r.q1;
-        check.m_dQ2 = check.m_dQ2Uncorrected = r.q2;
-        if (!r.computed) check.m_bReactionComputed = 0;
-    }
-
-    // The vertical force on the sliding face. The horizontal faces carry the force that presses on
-    // them whichever end of the footing the step lies at.
-    double vs = v;
-    if (stepDirection && m * s >= 0.0) {
-        if (direct.m_nSlidingBaseWidth == kSlideHorizontalFaces) {
-            vs = RoundForce(CalcHorizontalFaceForce(model, check, b, l));
-        } else if (check.m_dX > slideWidth) {
-            const double w = RoundForce(GroundPressureAt(check.m_dX, check.m_dQ1, check.m_dQ2, b, slideWidth));
-            vs = RoundForce(l * (w + check.m_dQ1) * slideWidth / 2.0);
-        }
-    }
-    check.m_dVDash = vs;
-    check.m_dHu = RoundForce(vs > 0.0 ? std::fabs(vs * direct.m_dTanPhiB + direct.m_dCB * check.m_dBearingArea)
-                                      : std::fabs(direct.m_dCB * check.m_dBearingArea));
-    const double h = caseRecord.m_dH;
-    check.m_dSlidingFactor = std::fabs(h) > 0.00001 ? std::fabs(check.m_dHu / h) : 100000.0;
-    return check.m_dSlidingFactor;
+    return CalcDirectReactionAndSliding(direct, summary, caseRecord, check, v, m, PierSlidingRules(model, direction));
 }
 
 void CheckDirectFoundationCase(CTarvoPCalc& model, int direction, const CTarvoSafetyDirectInfo& direct,
                                const CTarvoSafetyBasicInfo& summary, CTarvoSafetyFoundResult& result) {
-    const SafetyCaseRecord& rec = result.m_caseRecord;
-    DirectCheckRecord& check = result.m_checkRecord;
-    const double eAll = GetLoadEccentricity(rec.m_dV, rec.m_dM);
-    check.m_dEOrdinary = eAll;
-    check.m_dE = eAll;
-    check.m_bEccentricityOrdinary = 1;
-    const bool differ = (rec.m_dSlidingV != rec.m_dV || rec.m_dSlidingM != rec.m_dM) && rec.m_dSlidingV > 0.00001;
-    if (differ) {
-        const double eOt = GetLoadEccentricity(rec.m_dSlidingV, rec.m_dSlidingM);
-        if (eOt > eAll) {
-            check.m_dE = eOt;
-            check.m_bEccentricityOrdinary = 0;
-        }
-    }
-    const double eAcross = direct.m_bCrossEccentricity != 0 ? OtherDirectionDeadLoadEccentricity(rec) : 0.0;
-    check.m_dLDash = std::max(RoundLength(summary.m_dWidthAcross - 2.0 * eAcross), 0.0);
-
-    check.m_bReactionComputed = 1;
-    check.m_nAreaChoice = 1;
-    const double fsAll = CalcGroundReactionAndSliding(model, direction, direct, summary, rec, check, rec.m_dV, rec.m_dM);
-    check.m_dThetaSliding = check.m_dTheta;
-    check.m_dXSliding = check.m_dX;
-    check.m_dSlidingArea = check.m_dBearingArea;
-    check.m_dSlidingWidth = check.m_dBearingWidth;
-    check.m_dQ1Sliding = check.m_dQ1;
-    check.m_dQ2Sliding = check.m_dQ2;
-
-    if (!differ) return;
-    DirectCheckRecord scratch = check;
-    scratch.m_dTheta = std::atan2(std::fabs(rec.m_dH), std::fabs(rec.m_dSlidingV));
-    const double fsOt =
-        CalcGroundReactionAndSliding(model, direction, direct, summary, rec, scratch, rec.m_dSlidingV, rec.m_dSlidingM);
-    if (!(fsOt < fsAll)) return;
-    check.m_dThetaSliding = scratch.m_dTheta;
-    check.m_dESliding = scratch.m_dESliding;
-    check.m_dSlidingWidth = scratch.m_dBearingWidth;
-    check.m_dVDash = scratch.m_dVDash;
-    check.m_dHu = scratch.m_dHu;
-    check.m_dSlidingFactor = scratch.m_dSlidingFactor;
-    check.m_dSlidingArea = scratch.m_dBearingArea;
-    check.m_dBs = scratch.m_dBs;
-    check.m_dXSliding = scratch.m_dX;
-    check.m_dQ1Sliding = scratch.m_dQ1;
-    check.m_dQ2Sliding = scratch.m_dQ2;
-    check.m_nAreaChoice = 0;
+    CheckDirectCaseReactionAndSliding(direct, summary, result.m_caseRecord, result.m_checkRecord,
+                                      PierSlidingRules(model, direction));
 }
 
 double GetSlopeSideSign(const CTarvoPCalc& model, int direction) {
