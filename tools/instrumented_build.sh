@@ -16,6 +16,8 @@ tools/install-deps.sh clang libclang-rt-14-dev lld
 # fuzzer-no-link: the coverage that guides libFuzzer; test programs link without its main.
 # -O1 and line tables: the sanitizers' and libFuzzer's own advice, and about half the compile time
 # of -O2 with full debug information; a report still names file and line.
+# -O0 for the suites' own sources: a test batch compiles in about a third less time, and their run
+# is spent in the libraries, which keep -O1.
 # lld: links the instrumented programs in a fraction of the default linker's time (gold warns on
 # every symbol of the sanitizer run-time).
 # No precompiled headers but their headers included first (ZW_PCH_AS_INCLUDES): a clang precompiled
@@ -26,7 +28,7 @@ settings=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang+
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only"
   "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined,float-cast-overflow -fsanitize=fuzzer-no-link -fno-sanitize-recover=all -fno-omit-frame-pointer"
   -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DZW_HAVE_GOLD=OFF -DZW_FUZZ=ON -DZW_BUILD_BENCH=ON
-  -DZW_PCH_AS_INCLUDES=ON)
+  -DZW_PCH_AS_INCLUDES=ON -DZW_TEST_OPTIMISATION=-O0)
 # A folder configured otherwise (by an older version of this script) is configured anew.
 stamp="$build/instrumented-settings"
 if [ ! -f "$build/build.ninja" ] || [ "$(cat "$stamp" 2>/dev/null)" != "${settings[*]}" ]; then
