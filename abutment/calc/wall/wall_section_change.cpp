@@ -267,10 +267,9 @@ int CalcWallMomentsAtHeight(CTarvoACalc& model, const WallForceTerms& terms, con
     return 1;
 }
 
-int CalcWallStressAtHeight(CTarvoACalc& model, const WallForceTerms& terms, const CWallMrListRoot& list,
-                           CRcBase& section, const CForceTableRoot* baseResult, WallBaseEarthPressure* baseRecord,
-                           double height, double& stress) {
-    CForceList total;
+int GetWallListForceAtHeight(CTarvoACalc& model, const WallForceTerms& terms, const CWallMrListRoot& list,
+                             const CForceTableRoot* baseResult, WallBaseEarthPressure* baseRecord, double height,
+                             CForceList& total) {
     total.m_nDirection = 0;
     total.m_nCaseIndex = list.m_nCaseNumber;
     total.m_nInertiaDirection = list.m_nInertiaDirection;
@@ -280,7 +279,10 @@ int CalcWallStressAtHeight(CTarvoACalc& model, const WallForceTerms& terms, cons
     request.sectionFlag = 1;
     request.baseResult = baseResult;
     request.baseRecord = baseRecord;
-    if (GetWallForceAtHeight(model, terms, request, total) == 0) return 0;
+    return GetWallForceAtHeight(model, terms, request, total);
+}
+
+CRcSectionCalc MakeWallStressWork(const CWallMrListRoot& list, CRcBase& section, const CForceList& total) {
     CRcSectionCalc work;
     work.m_pSection = &section;
     work.m_dM = total.m_dM;
@@ -288,6 +290,15 @@ int CalcWallStressAtHeight(CTarvoACalc& model, const WallForceTerms& terms, cons
     work.m_dSigmaCa = list.m_dAllowables[0];
     work.m_dSigmaSa = list.m_dAllowables[1];
     work.m_dSigmaSaC = list.m_dAllowables[2];
+    return work;
+}
+
+int CalcWallStressAtHeight(CTarvoACalc& model, const WallForceTerms& terms, const CWallMrListRoot& list,
+                           CRcBase& section, const CForceTableRoot* baseResult, WallBaseEarthPressure* baseRecord,
+                           double height, double& stress) {
+    CForceList total;
+    if (GetWallListForceAtHeight(model, terms, list, baseResult, baseRecord, height, total) == 0) return 0;
+    CRcSectionCalc work = MakeWallStressWork(list, section, total);
     CRcStressAnswerInfo answer;
     if (work.CalcStresses(model.GetWallInfo().m_member, &answer) == 0) return 0;
     stress = answer.m_dSigmaS;
@@ -519,23 +530,8 @@ int CalcWallChangeStresses(CTarvoACalc& model, const WallForceTerms& terms, CRcB
         for (const auto& [height, answer] : points) {
             if (height < 0.0) continue;
             CForceList total;
-            total.m_nDirection = 0;
-            total.m_nCaseIndex = list.m_nCaseNumber;
-            total.m_nInertiaDirection = list.m_nInertiaDirection;
-            total.m_nBuoyancy = list.m_nBuoyancy;
-            WallSectionRequest request;
-            request.z = height;
-            request.sectionFlag = 1;
-            request.baseResult = baseResult;
-            request.baseRecord = kept;
-            if (GetWallForceAtHeight(model, terms, request, total) == 0) return 0;
-            CRcSectionCalc work;
-            work.m_pSection = &section;
-            work.m_dM = total.m_dM;
-            work.m_dN = total.m_dV;
-            work.m_dSigmaCa = list.m_dAllowables[0];
-            work.m_dSigmaSa = list.m_dAllowables[1];
-            work.m_dSigmaSaC = list.m_dAllowables[2];
+            if (GetWallListForceAtHeight(model, terms, list, baseResult, kept, height, total) == 0) return 0;
+            CRcSectionCalc work = MakeWallStressWork(list, section, total);
             answer->m_dSigmaCa = list.m_dAllowables[0];
             answer->m_dSigmaSa = list.m_dAllowables[1];
             answer->m_dAxialForce = total.m_dV;

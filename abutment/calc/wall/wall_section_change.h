@@ -9,6 +9,7 @@
 #include "abutment/calc/wall/wall_design_forces.h"
 #include "abutment/model/wall/wall_moment_roots.h"
 #include "abutment/model/wall/wall_position_lists.h"
+#include "common/rc/check/rc_section_calc.h"
 #include "common/rc/check/rc_stress_answer.h"
 
 #include <array>
@@ -99,6 +100,14 @@ int CalcWallCutoffHeight(CTarvoACalc& model, const WallForceTerms& terms, const 
 // The steel stress σs at a height of the section after the change under the governing case; 0 when
 // it cannot be computed.
 using WallStressEvaluator = std::function<int(double height, double& stress)>;
+
+// The forces per metre at a height under the list's sub-case (its case, inertia direction and
+// buoyancy), loads at the height counting; 0 on failure.
+int GetWallListForceAtHeight(CTarvoACalc& model, const WallForceTerms& terms, const CWallMrListRoot& list,
+                             const CForceTableRoot* baseResult, WallBaseEarthPressure* baseRecord, double height,
+                             CForceList& total);
+// The stress calculation of the section under those forces with the list's allowables.
+CRcSectionCalc MakeWallStressWork(const CWallMrListRoot& list, CRcBase& section, const CForceList& total);
 
 // σs of the section at a height under the face's governing case (the list's sub-case and allowables,
 // the wall member; CRcSectionCalc::CalcStresses), loads at the height counting; 0 on failure.

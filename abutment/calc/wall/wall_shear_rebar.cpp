@@ -1,5 +1,7 @@
 #include "abutment/calc/wall/wall_shear_rebar.h"
 
+#include "abutment/calc/wall/wall_section_change.h"
+
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/wall/wall_info.h"
 #include "common/model/forces/force_list.h"
@@ -166,16 +168,7 @@ WallSectionChangeInputs MakeWallSectionChangeInputs(CTarvoACalc& model, const Wa
         const WallShearSettings settings = GetWallShearSettings(model);
         const WallShearLimitEvaluator evaluate = [&](double z, double& tauM, double& limit) {
             CForceList total;
-            total.m_nDirection = 0;
-            total.m_nCaseIndex = list.m_nCaseNumber;
-            total.m_nInertiaDirection = list.m_nInertiaDirection;
-            total.m_nBuoyancy = list.m_nBuoyancy;
-            WallSectionRequest request;
-            request.z = z;
-            request.sectionFlag = 1;
-            request.baseResult = baseResult;
-            request.baseRecord = record;
-            if (GetWallForceAtHeight(model, terms, request, total) == 0) return 0;
+            if (GetWallListForceAtHeight(model, terms, list, baseResult, record, z, total) == 0) return 0;
             WallShearStresses stresses;
             if (CalcWallSectionShearStress(wall, face, section, settings, total, list.m_dAllowables[1], stresses) == 0)
                 return 0;
