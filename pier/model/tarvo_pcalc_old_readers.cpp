@@ -253,27 +253,7 @@ void CTarvoPCalc::ReadPrintSettings(platform::Archive& ar) {
 }
 
 void CTarvoPCalc::ReadOldPageFormat(platform::Archive& ar) {
-    CPrintFormInfo& form = m_printForm;
-    form.m_bodyFont.m_strFace = "ＭＳ 明朝";
-    form.m_bodyFont.m_nSize = 100;
-    form.m_dLinePitch = 12.0;
-
-    std::int32_t head = 0;
-    ar >> form.m_bOddEven >> head >> form.m_bPageNumbering >> form.m_nFirstPageNumber >> form.m_nPageNumberPosition;
-    m_printOrder.SetHead(head);
-    form.SetPageNumberFormat(ar.ReadString());
-    ar >> form.m_bChapterNumbering >> form.m_nFirstChapterNumber;
-    form.SetChapterFormat(ar.ReadString());
-    ar >> form.m_dLeftMargin >> form.m_dRightMargin >> form.m_dTopMargin >> form.m_dBottomMargin;
-    ar >> form.m_nHeaderPosition >> form.m_nFooterPosition;
-    form.SetHeaderFooterText1(ar.ReadString());
-    form.SetHeaderFooterText2(ar.ReadString());
-    form.SetHeaderFooterText3(ar.ReadString());
-    form.SetHeaderFooterText4(ar.ReadString());
-    ar >> form.m_nFrameStyle;
-    form.m_nFrameWidth = 0;
-    form.m_bCoverPage = 0;
-    form.m_bContentsPages = 0;
+    m_printOrder.SetHead(m_printForm.ReadOlderLayout(ar));
 }
 
 int CTarvoPCalc::MapOldChapter(int chapter) {

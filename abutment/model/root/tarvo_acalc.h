@@ -255,6 +255,13 @@ public:
     const PrintOrder& GetPrintOrder() const { return m_printOrder; }
     // The page format's contents levels: ten, one per chapter, at the depth each chapter offers.
     void ResetContentsLevels();
+    // The print data of a document before 4.00 (file version as set): for 3.xx the page format, the
+    // head and eight chapters' records; before 3.00 the older page format holding the head and seven
+    // chapters' records. Head, records and their next links go to today's chapters; chapters without
+    // an older counterpart keep their records.
+    void ReadOlderPrintData(platform::Archive& ar);
+    // An older document's chapter in today's numbering; −1 where it has none.
+    static std::int32_t MapOlderChapter(std::int32_t chapter, std::int32_t fileVersion);
 
     // --- Working records of the calculations, never stored ---
     // The ten block records (prisms of the body, the soil, the water) that the block builders of
@@ -447,7 +454,6 @@ private:
     void FixOlderEarthPressRecords();
     // The print order of a document of 3.00 to 3.99: its head and eight chapters into the ten of
     // today's report.
-    void ReadVersion3PrintOrder(platform::Archive& ar);
     // The soil-on-footing block with its four segments, and the footing shape, in stored order.
     void SerializeSoil(platform::Archive& ar);
     void SerializeFootingShape(platform::Archive& ar);

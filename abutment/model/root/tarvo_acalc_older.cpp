@@ -16,13 +16,23 @@ namespace abutment {
 namespace {
 
 // Chapters of a 3.xx document (0 入力データ, 1 設計条件, 2 底版中心作用力, 3 安定計算, 4 footing
-// level 1, 5 footing level 2, 6 数量計算, 7 概算工費) in today's numbering; −1 for none.
+// level 1, 5 footing level 2, 6 数量計算, 7 概算工費) in today's numbering.
 constexpr std::array<std::int32_t, 8> kVersion3Chapters{0, 1, 2, 7, 5, 6, 8, 9};
+// Chapters of a document before 3.00, which had no level-2 footing chapter.
+constexpr std::array<std::int32_t, 7> kVersion2Chapters{0, 1, 2, 7, 5, 8, 9};
 
-std::int32_t MapVersion3Chapter(std::int32_t chapter) {
-    return chapter >= 0 && chapter < static_cast<std::int32_t>(kVersion3Chapters.size())
-               ? kVersion3Chapters[static_cast<std::size_t>(chapter)]
-               : -1;
+template <std::size_t N>
+std::int32_t MapChapterByTable(const std::array<std::int32_t, N>& table, std::int32_t chapter) {
+    return chapter >= 0 && chapter < static_cast<std::int32_t>(N) ? table[static_cast<std::size_t>(chapter)] : -1;
+}
+
+template <std::size_t N>
+void ReadOlderPrintItems(platform::Archive& ar, const std::array<std::int32_t, N>& table, PrintOrder& order) {
+    for (std::int32_t chapter : table) {
+        CSequencePrintItem* item = order.GetRecord(chapter);
+        item->Serialize(ar);
+        item->m_nNext = MapChapterByTable(table, item->m_nNext);
+    }
 }
 
 }  // namespace
@@ -116,8 +126,7 @@ void CTarvoACalc::LoadVersion3Layout(platform::Archive& ar) {
         ResetFootingMomentChecks(-1, -1, 0);
         ResetFootingShearChecks(-1, -1, 0);
     }
-    m_printForm.Serialize(ar);
-    ReadVersion3PrintOrder(ar);
+    ReadOlderPrintData(ar);
     ResetContentsLevels();
 
     RunPostLoadSteps();
@@ -146,15 +155,25 @@ void CTarvoACalc::FixOlderEarthPressRecords() {
     m_earthPress[2].m_dAlpha = m_soil.m_dAlpha;
 }
 
-void CTarvoACalc::ReadVersion3PrintOrder(platform::Archive& ar) {
+std::int32_t CTarvoACalc::MapOlderChapter(std::int32_t chapter, std::int32_t fileVersion) {
+    return fileVersion < kFirstVersion3Layout ? MapChapterByTable(kVersion2Chapters, chapter)
+                                              : MapChapterByTable(kVersion3Chapters, chapter);
+}
+
+void CTarvoACalc::ReadOlderPrintData(platform::Archive& ar) {
+    const std::int32_t v = m_nFileVersion;
     std::int32_t head = -1;
-    ar >> head;
-    m_printOrder.SetHead(MapVersion3Chapter(head));
-    for (std::int32_t chapter : kVersion3Chapters) {
-        CSequencePrintItem* item = m_printOrder.GetRecord(chapter);
-        item->Serialize(ar);
-        item->m_nNext = MapVersion3Chapter(item->m_nNext);
+    if (v < kFirstVersion3Layout) {
+        head = m_printForm.ReadOlderLayout(ar);
+    } else {
+        m_printForm.Serialize(ar);
+        ar >> head;
     }
+    m_printOrder.SetHead(MapOlderChapter(head, v));
+    if (v < kFirstVersion3Layout)
+        ReadOlderPrintItems(ar, kVersion2Chapters, m_printOrder);
+    else
+        ReadOlderPrintItems(ar, kVersion3Chapters, m_printOrder);
 }
 
 }  // namespace abutment

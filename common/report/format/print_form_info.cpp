@@ -55,6 +55,29 @@ void CPrintFormInfo::Copy(const CPrintFormInfo& other) {
     m_contentsLevels = other.m_contentsLevels;
 }
 
+std::int32_t CPrintFormInfo::ReadOlderLayout(platform::Archive& ar) {
+    m_bodyFont.m_strFace = "ＭＳ 明朝";
+    m_bodyFont.m_nSize = 100;
+    m_dLinePitch = 12.0;
+    m_bCoverPage = 0;
+    m_bContentsPages = 0;
+
+    std::int32_t head = 0;
+    ar >> m_bOddEven >> head >> m_bPageNumbering >> m_nFirstPageNumber >> m_nPageNumberPosition;
+    m_strPageNumberFormat = ar.ReadString();
+    ar >> m_bChapterNumbering >> m_nFirstChapterNumber;
+    m_strChapterNumberFormat = ar.ReadString();
+    ar >> m_dLeftMargin >> m_dRightMargin >> m_dTopMargin >> m_dBottomMargin;
+    ar >> m_nHeaderPosition >> m_nFooterPosition;
+    m_strHeaderOdd = ar.ReadString();
+    m_strHeaderEven = ar.ReadString();
+    m_strFooterOdd = ar.ReadString();
+    m_strFooterEven = ar.ReadString();
+    ar >> m_nFrameStyle;
+    m_nFrameWidth = 0;
+    return head;
+}
+
 void CPrintFormInfo::Serialize(platform::Archive& ar) {
     if (ar.IsLoading())
         m_contentsLevels.clear();

@@ -54,6 +54,10 @@ public:
     // distances; versions 0 and 1 lack the header and footer fonts and distances, version 0 the
     // heading fonts and the contents list. The version becomes 2 after reading.
     void Serialize(platform::Archive& ar) override;
+    // Reads the page format of the oldest documents, which carries no version, keeps the head of the
+    // print order as its second int (returned) and leaves the later settings: the body font becomes
+    // "ＭＳ 明朝" 10 pt at a 12 pt line pitch, no cover or contents pages, the thinnest frame pen.
+    std::int32_t ReadOlderLayout(platform::Archive& ar);
     // Holds every value to the sheet's ranges (switches to 0 or 1, choices to their list).
     void HoldToSheetRanges();
     // Every stored field, the version included; the run's values stay.

@@ -6,6 +6,7 @@
 
 #include "common/model/globals.h"
 #include "common/pile/stability/safety_results.h"
+#include "common/report/format/print_form_info.h"
 #include "common/rc/check/rc_shear_answer.h"
 #include "platform/core/archive.h"
 #include "support/globals_scope.h"
@@ -14,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace abutment {
@@ -228,6 +231,123 @@ TEST_F(TamsoloDocOldVersions, Version3StabilityRecordsBecomeResultsOfTheFoundati
         }
         EXPECT_EQ(m.GetEqCaseRoot().m_nMotionRule, foundation == 0 ? 1 : 0);
     }
+}
+
+// The print data of a document before 3.00: the older page format, which holds the head of the
+// print order, then seven chapters (0 入力データ, 1 設計条件, 2 底版中心作用力, 3 安定計算,
+// 4 footing, 5 数量計算, 6 概算工費) whose records, head and links go to today's ten.
+struct Version2PrintData {
+    std::int32_t head = 3;
+    std::array<std::int32_t, 7> next{3, -1, -1, 6, 5, -1, -1};
+
+    Bytes Bytes2xx() const {
+        platform::Archive ar;
+        ar << std::int32_t{1} << head << std::int32_t{0} << std::int32_t{5} << std::int32_t{1};
+        ar << std::string("- ? -") << std::int32_t{0} << std::int32_t{3} << std::string("第?章");
+        ar << 20.0 << 21.0 << 22.0 << 23.0 << std::int32_t{2} << std::int32_t{1};
+        ar << std::string("見出しA") << std::string("見出しB") << std::string("脚注C") << std::string("脚注D");
+        ar << std::int32_t{2};
+        for (std::int32_t chapter = 0; chapter < 7; ++chapter) {
+            CSequencePrintItem item;
+            item.m_nReserved1 = 100 + chapter;  // marks the old chapter the record came from
+            item.m_bSelected = 1;
+            item.m_nNext = next[static_cast<std::size_t>(chapter)];
+            item.Serialize(ar);
+        }
+        return ar.Bytes();
+    }
+};
+
+// A model whose print data differ from a new one's where the older layout does not reach.
+void MarkPrintDataBeforeReading(CTarvoACalc& model, std::int32_t version) {
+    model.SetFileVersion(version);
+    CPrintFormInfo& form = model.GetPrintForm();
+    form.m_bodyFont.m_strFace = "ＭＳ ゴシック";
+    form.m_bodyFont.m_nSize = 120;
+    form.m_dLinePitch = 15.0;
+    form.m_bCoverPage = 1;
+    form.m_bContentsPages = 1;
+    form.m_nFrameWidth = 5;
+    form.m_headerFont.m_nSize = 90;
+    for (int chapter : {3, 4, 6}) {
+        model.GetPrintOrder().GetRecord(chapter)->m_nReserved1 = 70 + chapter;
+        model.GetPrintOrder().GetRecord(chapter)->m_nNext = 4;
+    }
+}
+
+TEST_F(TamsoloDocOldVersions, TheSevenChaptersOfA2xxDocumentMapToTodaysTen) {
+    const struct {
+        std::int32_t version, head, expectedHead;
+    } heads[] = {{206, 3, 7}, {206, 6, 9}, {299, 0, 0}, {207, 4, 5}, {150, 5, 8}, {100, 7, -1}, {206, -1, -1}};
+    for (const auto& h : heads) {
+        SCOPED_TRACE(testing::Message() << h.version << " head " << h.head);
+        Version2PrintData file;
+        file.head = h.head;
+        CTarvoACalc model;
+        MarkPrintDataBeforeReading(model, h.version);
+        platform::Archive ar(file.Bytes2xx());
+        model.ReadOlderPrintData(ar);
+        EXPECT_EQ(ar.Remaining(), 0u);
+        const PrintOrder& order = model.GetPrintOrder();
+        EXPECT_EQ(order.GetHead(), h.expectedHead);
+        // Today's chapter of each old one (old 0..6), by its marked record and its mapped link.
+        const std::array<int, 7> today{0, 1, 2, 7, 5, 8, 9};
+        const std::array<std::int32_t, 7> todayNext{7, -1, -1, 9, 8, -1, -1};
+        for (std::size_t old = 0; old < today.size(); ++old) {
+            EXPECT_EQ(order.GetRecord(today[old])->m_nReserved1, 100 + static_cast<std::int32_t>(old)) << old;
+            EXPECT_EQ(order.GetRecord(today[old])->m_nNext, todayNext[old]) << old;
+        }
+        // Parapet, wall and level-2 footing had no chapter then: their records are kept.
+        for (int chapter : {3, 4, 6}) {
+            EXPECT_EQ(order.GetRecord(chapter)->m_nReserved1, 70 + chapter) << chapter;
+            EXPECT_EQ(order.GetRecord(chapter)->m_nNext, 4) << chapter;
+        }
+    }
+}
+
+TEST_F(TamsoloDocOldVersions, TheOlderPageFormatFillsItsSettingsAndResetsTheLaterOnes) {
+    CTarvoACalc model;
+    MarkPrintDataBeforeReading(model, 206);
+    platform::Archive ar(Version2PrintData{}.Bytes2xx());
+    model.ReadOlderPrintData(ar);
+    const CPrintFormInfo& form = model.GetPrintForm();
+    EXPECT_EQ(form.m_bOddEven, 1);
+    EXPECT_EQ(form.m_bPageNumbering, 0);
+    EXPECT_EQ(form.m_nFirstPageNumber, 5);
+    EXPECT_EQ(form.m_nPageNumberPosition, 1);
+    EXPECT_EQ(form.GetPageNumberFormat(), "- ? -");
+    EXPECT_EQ(form.m_bChapterNumbering, 0);
+    EXPECT_EQ(form.m_nFirstChapterNumber, 3);
+    EXPECT_EQ(form.GetChapterNumberFormat(), "第?章");
+    EXPECT_EQ(form.m_dLeftMargin, 20.0);
+    EXPECT_EQ(form.m_dRightMargin, 21.0);
+    EXPECT_EQ(form.m_dTopMargin, 22.0);
+    EXPECT_EQ(form.m_dBottomMargin, 23.0);
+    EXPECT_EQ(form.m_nHeaderPosition, 2);
+    EXPECT_EQ(form.m_nFooterPosition, 1);
+    EXPECT_EQ(form.GetOddHeaderText(), "見出しA");
+    EXPECT_EQ(form.GetEvenHeaderText(), "見出しB");
+    EXPECT_EQ(form.GetOddFooterText(), "脚注C");
+    EXPECT_EQ(form.GetEvenFooterText(), "脚注D");
+    EXPECT_EQ(form.m_nFrameStyle, 2);
+    // Settings the older layout did not have.
+    EXPECT_EQ(form.m_nFrameWidth, 0);
+    EXPECT_EQ(form.m_bodyFont.m_strFace, "ＭＳ 明朝");
+    EXPECT_EQ(form.m_bodyFont.m_nSize, 100);
+    EXPECT_EQ(form.m_dLinePitch, 12.0);
+    EXPECT_EQ(form.m_bCoverPage, 0);
+    EXPECT_EQ(form.m_bContentsPages, 0);
+    EXPECT_EQ(form.m_headerFont.m_nSize, 90);
+}
+
+TEST_F(TamsoloDocOldVersions, OlderPrintDataCutShortAreRefused) {
+    const Bytes bytes = Version2PrintData{}.Bytes2xx();
+    test_support::ForEachLength(bytes.size(), [&](std::size_t length) {
+        CTarvoACalc model;
+        model.SetFileVersion(206);
+        platform::Archive ar(std::span<const std::uint8_t>(bytes).first(length));
+        EXPECT_THROW(model.ReadOlderPrintData(ar), platform::ArchiveException) << "cut at " << length;
+    });
 }
 
 }  // namespace
