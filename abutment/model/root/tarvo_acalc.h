@@ -262,6 +262,12 @@ public:
     void ReadOlderPrintData(platform::Archive& ar);
     // An older document's chapter in today's numbering; −1 where it has none.
     static std::int32_t MapOlderChapter(std::int32_t chapter, std::int32_t fileVersion);
+    // Earth-pressure records 1 (backfill) and 2 (step back face) of a document before 2.00, read
+    // into the values the older layouts held; every other value keeps what it held. The backfill's
+    // reading first turns the options' first legacy int (the active/passive rule) into today's
+    // numbering; the records' soil unit weights are the model's.
+    void ReadPre200Backfill(platform::Archive& ar);
+    void ReadPre200StepBack(platform::Archive& ar);
 
     // --- Working records of the calculations, never stored ---
     // The ten block records (prisms of the body, the soil, the water) that the block builders of

@@ -350,5 +350,154 @@ TEST_F(TamsoloDocOldVersions, OlderPrintDataCutShortAreRefused) {
     });
 }
 
+// Earth-pressure records 1 and 2 of a document before 2.00: two flags, then values in an order of
+// their own (each value of the fixture is distinct, so a value put in the wrong place shows).
+struct Pre200EarthRecords {
+    std::int32_t a = 0, b = 0;
+    Bytes Backfill() const {
+        platform::Archive ar;
+        ar << a << b << 30.0 << 5.0;                   // φ, c
+        ar << 10.0 << 20.0 << 0.99 << 0.31;            // ordinary: q, δ, (dropped), KA
+        ar << 3.5 << 15.0 << 0.24 << 0.52;             // seismic: q, δ, kh, KEA
+        ar << 1.1 << 2.2 << 3.3 << 4.4 << 5.5 << 6.6;  // input groups 1 and 2: height, Ph, Pv
+        ar << 0.28 << 0.11 << 0.47 << 0.19;            // KH, KV ordinary; KH, KV seismic
+        return ar.Bytes();
+    }
+    Bytes StepBack() const {
+        platform::Archive ar;
+        ar << a << b << 8.0 << 1.25 << 0.6 << 35.0 << 2.0;  // α, H, block 1 value 2, φ, c
+        ar << 9.0 << 21.0 << 0.98 << 0.29;
+        ar << 4.5 << 16.0 << 0.18 << 0.45;
+        ar << 7.1 << 7.2 << 7.3 << 8.1 << 8.2 << 8.3;
+        return ar.Bytes();
+    }
+};
+
+// A model whose records hold values the older layouts do not reach, with unit weights
+// 8 to 11 (backfill, step-back soil) of 19, 10, 18, 9 and the given legacy options.
+void PrepareForPre200Records(CTarvoACalc& model, std::int32_t legacyRule, std::int32_t legacyWidth) {
+    model.SetFileVersion(150);
+    CTarvoOptionInfo options;
+    model.GetOptionInfo(options);
+    options.m_nLegacy = {legacyRule, legacyWidth, 0, 0};
+    model.SetOptionInfo(options);
+    std::array<double, CTarvoACalc::kUnitWeightCount> weights{};
+    model.GetUnitWeights(weights);
+    weights[7] = 19.0;
+    weights[8] = 10.0;
+    weights[9] = 18.0;
+    weights[10] = 9.0;
+    model.SetUnitWeights(weights);
+    for (int index : {0, 1}) {
+        CEarthPressInfo& record = *model.GetEarthPressRecord(index);
+        record.m_nInputMethod = 1;
+        record.m_dDeltaPassive = 4.0;
+        record.m_dKh[1] = 0.33;
+        record.m_dAlpha = index == 0 ? 6.0 : record.m_dAlpha;
+        record.m_blocks[0].m_dValue1 = 2.75;
+        for (CEpInputInfo& input : record.m_input) {
+            input.m_dPv[1] = 7.5;
+            input.m_dY[1] = 0.5;
+        }
+    }
+}
+
+TEST_F(TamsoloDocOldVersions, Pre200EarthPressureRecordsPutEachValueInItsPlace) {
+    CTarvoACalc model;
+    PrepareForPre200Records(model, 0, 0);
+    const Pre200EarthRecords file;
+    platform::Archive backfillBytes(file.Backfill());
+    model.ReadPre200Backfill(backfillBytes);
+    platform::Archive stepBackBytes(file.StepBack());
+    model.ReadPre200StepBack(stepBackBytes);
+    EXPECT_EQ(backfillBytes.Remaining(), 0u);
+    EXPECT_EQ(stepBackBytes.Remaining(), 0u);
+
+    const CEarthPressInfo& r1 = *model.GetEarthPressRecord(0);
+    const CEarthPressInfo& r2 = *model.GetEarthPressRecord(1);
+    const struct {
+        const char* name;
+        double actual, expected;
+    } values[] = {
+        {"1 φ", r1.m_dPhi, 30.0}, {"1 c", r1.m_dC, 5.0}, {"1 q", r1.m_dQ, 10.0}, {"1 q seismic", r1.m_dQSeismic, 3.5},
+        {"1 δ", r1.m_dDeltaActive, 20.0}, {"1 δ seismic", r1.m_dDeltaActiveSeismic, 15.0},
+        {"1 kh", r1.m_dKh[0], 0.24}, {"1 KA", r1.m_dK[0][0], 0.31}, {"1 KEA", r1.m_dK[1][0], 0.52},
+        {"1 γ", r1.m_dGamma, 19.0}, {"1 γ'", r1.m_dGammaSubmerged, 10.0},
+        {"1 KH", r1.m_dKH[0], 0.28}, {"1 KV", r1.m_dKV[0], 0.11}, {"1 KH seismic", r1.m_dKH[1], 0.47},
+        {"1 KV seismic", r1.m_dKV[1], 0.19}, {"1 α kept", r1.m_dAlpha, 6.0},
+        {"1 block 1 kept", r1.m_blocks[0].m_dValue1, 2.75}, {"1 δ passive kept", r1.m_dDeltaPassive, 4.0},
+        {"1 kh 2 kept", r1.m_dKh[1], 0.33},
+        {"2 α", r2.m_dAlpha, 8.0}, {"2 H", r2.m_dH, 1.25}, {"2 block 1 value 2", r2.m_blocks[0].m_dValue2, 0.6},
+        {"2 block 1 value 1 kept", r2.m_blocks[0].m_dValue1, 2.75}, {"2 φ", r2.m_dPhi, 35.0}, {"2 c", r2.m_dC, 2.0},
+        {"2 q", r2.m_dQ, 9.0}, {"2 q seismic", r2.m_dQSeismic, 4.5}, {"2 δ", r2.m_dDeltaActive, 21.0},
+        {"2 δ seismic", r2.m_dDeltaActiveSeismic, 16.0}, {"2 kh", r2.m_dKh[0], 0.18},
+        {"2 KA", r2.m_dK[0][0], 0.29}, {"2 KEA", r2.m_dK[1][0], 0.45},
+        {"2 γ", r2.m_dGamma, 18.0}, {"2 γ'", r2.m_dGammaSubmerged, 9.0},
+    };
+    for (const auto& v : values) EXPECT_EQ(v.actual, v.expected) << v.name;
+    // Each group's set goes to both of its records' first case, height last; the second case keeps.
+    const struct {
+        const CEarthPressInfo* record;
+        std::size_t input;
+        double pv, ph, y;
+    } inputs[] = {{&r1, 0, 3.3, 2.2, 1.1}, {&r1, 1, 3.3, 2.2, 1.1}, {&r1, 2, 6.6, 5.5, 4.4}, {&r1, 3, 6.6, 5.5, 4.4},
+                  {&r2, 0, 7.3, 7.2, 7.1}, {&r2, 1, 7.3, 7.2, 7.1}, {&r2, 2, 8.3, 8.2, 8.1}, {&r2, 3, 8.3, 8.2, 8.1}};
+    for (const auto& in : inputs) {
+        SCOPED_TRACE(testing::Message() << (in.record == &r1 ? "record 1" : "record 2") << " input " << in.input);
+        const CEpInputInfo& input = in.record->m_input[in.input];
+        EXPECT_EQ(input.m_dPv[0], in.pv);
+        EXPECT_EQ(input.m_dPh[0], in.ph);
+        EXPECT_EQ(input.m_dY[0], in.y);
+        EXPECT_EQ(input.m_dPv[1], 7.5);
+        EXPECT_EQ(input.m_dY[1], 0.5);
+    }
+    EXPECT_EQ(r1.m_nInputMethod, 1);
+    EXPECT_EQ(r2.m_nInputMethod, 1);
+}
+
+// The two flags give the wall friction rule (flag b, an entered angle, before flag a); the
+// backfill's load width follows the second legacy option, the step back face's is always 1; the
+// first legacy option (the active/passive rule) is renumbered.
+TEST_F(TamsoloDocOldVersions, Pre200FlagsAndLegacyOptionsGiveTheRecordsRules) {
+    const struct {
+        std::int32_t a, b, legacyRule, legacyWidth;
+        std::int32_t friction, backfillWidth, rule;
+    } cases[] = {{0, 0, 0, 0, 0, 1, 3}, {1, 0, 1, 0, 1, 1, 2}, {0, 1, 2, 4, 2, 0, 1},
+                 {1, 1, 3, 1, 2, 0, 0}, {0, 7, -1, 0, 2, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "a " << c.a << " b " << c.b << " legacy " << c.legacyRule);
+        CTarvoACalc model;
+        PrepareForPre200Records(model, c.legacyRule, c.legacyWidth);
+        Pre200EarthRecords file;
+        file.a = c.a;
+        file.b = c.b;
+        platform::Archive backfill(file.Backfill());
+        model.ReadPre200Backfill(backfill);
+        platform::Archive stepBack(file.StepBack());
+        model.ReadPre200StepBack(stepBack);
+        EXPECT_EQ(model.GetEarthPressRecord(0)->m_nWallFrictionRule, c.friction);
+        EXPECT_EQ(model.GetEarthPressRecord(1)->m_nWallFrictionRule, c.friction);
+        EXPECT_EQ(model.GetEarthPressRecord(0)->m_nLoadWidthRule, c.backfillWidth);
+        EXPECT_EQ(model.GetEarthPressRecord(1)->m_nLoadWidthRule, 1);
+        CTarvoOptionInfo options;
+        model.GetOptionInfo(options);
+        EXPECT_EQ(options.m_nLegacy[0], c.rule);
+    }
+}
+
+TEST_F(TamsoloDocOldVersions, Pre200EarthPressureRecordsCutShortAreRefused) {
+    const Pre200EarthRecords file;
+    for (int record : {0, 1}) {
+        const Bytes bytes = record == 0 ? file.Backfill() : file.StepBack();
+        test_support::ForEachLength(bytes.size(), [&](std::size_t length) {
+            CTarvoACalc model;
+            platform::Archive ar(std::span<const std::uint8_t>(bytes).first(length));
+            EXPECT_THROW(record == 0 ? model.ReadPre200Backfill(ar) : model.ReadPre200StepBack(ar),
+                         platform::ArchiveException)
+                << "record " << record + 1 << " cut at " << length;
+        });
+    }
+}
+
 }  // namespace
 }  // namespace abutment
