@@ -48,6 +48,28 @@ void CTarvoSafetyDirectInfo::Serialize(platform::Archive& ar) {
     m_seismicAllow.Serialize(ar);
 }
 
+void CTarvoSafetyDirectInfo::ReadPre200Layout(platform::Archive& ar, std::int32_t fileVersion) {
+    const std::array<std::int32_t*, 23> options = Options();
+    // Old options 1 to 11 are today's first eleven; 12 to 21 follow the size-effect entry.
+    for (std::size_t i = 0; i < 11; ++i) ar >> *options[i];
+    for (std::size_t i = 12; i < 21; ++i) ar >> *options[i];
+    if (fileVersion > 100)
+        ar >> *options[21];
+    else
+        *options[21] = 1;
+    *options[22] = 1;
+    for (CTarvoSafetyDirectAllow* allow : {&m_ordinaryAllow, &m_seismicAllow})
+        for (double* value : {&allow->m_dQa, &allow->m_dFs, &allow->m_dEccentricityDivisor, &allow->m_dFq, &allow->m_dFc})
+            ar >> *value;
+    double dropped = 0.0;
+    for (double* value : {&m_dLambda, &m_dMu, &m_dCo, &m_dBo, &m_dCohesionRatio, &dropped, &dropped,
+                          &m_dSurchargeWeight, &m_dSurchargeWeightSubmerged, &m_dGroundValue40, &m_dPhi, &m_dC,
+                          &m_dTanPhiB, &m_dCB})
+        ar >> *value;
+    for (CTarvoSafetySlopeBase& slope : m_slopes)
+        for (double* value : {&slope.m_dBeta, &slope.m_dB, &slope.m_dH1, &slope.m_dH2}) ar >> *value;
+}
+
 void CTarvoSafetyDirectInfo::PrepareForCheck(const CUnitWeight& weights) {
     m_dPhi = std::min(m_dPhi, 45.0);
     if (m_nSizeEffectFixed != 0 || !(m_dCo != 0.0))

@@ -30,6 +30,11 @@ public:
     // older record reads γ = 1.0), the two slope records and the two allowable records. The
     // abutment program writes the version it holds (0 in a new record) and has no γ.
     void Serialize(platform::Archive& ar) override;
+    // Reads the settings of an abutment document before 2.00 (file version v): 20 options, a 21st
+    // from 1.01 on (else 1), the allowable values, 14 ground values of which two are dropped, and the
+    // two slopes. The size-effect entry keeps its value, the bearing-factor graph becomes the old one
+    // (1), and the ground values the layout lacks keep theirs.
+    void ReadPre200Layout(platform::Archive& ar, std::int32_t fileVersion);
     void CopyFrom(const CTarvoSafetyDirectInfo& other) { *this = other; }
 
     // What the stability calculation derives before its checks: φ above 45 is held at 45; the

@@ -5,6 +5,7 @@
 #include "abutment/model/document/tamsolo_doc.h"
 
 #include "common/model/globals.h"
+#include "common/model/stability/safety_direct_info.h"
 #include "common/pile/stability/safety_results.h"
 #include "common/report/format/print_form_info.h"
 #include "common/rc/check/rc_shear_answer.h"
@@ -495,6 +496,79 @@ TEST_F(TamsoloDocOldVersions, Pre200EarthPressureRecordsCutShortAreRefused) {
             EXPECT_THROW(record == 0 ? model.ReadPre200Backfill(ar) : model.ReadPre200StepBack(ar),
                          platform::ArchiveException)
                 << "record " << record + 1 << " cut at " << length;
+        });
+    }
+}
+
+// The direct-foundation settings of a document before 2.00: the options as 1..21 (20 from 1.00),
+// the allowable values of the ordinary and the seismic case, 14 ground values as 101..114, and the
+// slopes as 201..208.
+Bytes Pre200DirectSettings(std::int32_t version) {
+    platform::Archive ar;
+    for (std::int32_t option = 1; option <= (version > 100 ? 21 : 20); ++option) ar << option;
+    for (double value : {300.0, 1.5, 6.0, 3.0, 3.1, 450.0, 1.2, 3.0, 2.0, 2.1}) ar << value;
+    for (int value = 101; value <= 114; ++value) ar << static_cast<double>(value);
+    for (int value = 201; value <= 208; ++value) ar << static_cast<double>(value);
+    return ar.Bytes();
+}
+
+TEST_F(TamsoloDocOldVersions, Pre200DirectFoundationSettingsPutEachValueInItsPlace) {
+    for (std::int32_t version : {100, 101, 199}) {
+        SCOPED_TRACE(version);
+        CTarvoSafetyDirectInfo info;
+        info.m_nOption13 = 9;
+        info.m_nFactorGraph = 0;
+        info.m_dNu = -0.25;
+        info.m_dQo = 2.5;
+        info.m_dBearingWeight = 21.0;
+        info.m_dBearingWeightSubmerged = 11.0;
+        const Bytes bytes = Pre200DirectSettings(version);
+        platform::Archive ar(bytes);
+        info.ReadPre200Layout(ar, version);
+        EXPECT_EQ(ar.Remaining(), 0u);
+        const std::int32_t options[] = {
+            info.m_nSlopePosition,     info.m_nBaseShape,          info.m_nLevelCapacityMethod,
+            info.m_nSlopeCapacityMethod, info.m_nLevelOnSlopeMethod, info.m_nBearingFactorInput,
+            info.m_nSlopeFactorGraph,  info.m_nStepBackSlope,      info.m_nSizeEffectFixed,
+            info.m_nSlidingBaseWidth,  info.m_nLiveLoadRule,       info.m_nOption13,
+            info.m_bSlopeAngleCorrection, info.m_bEmbedmentIncrease, info.m_bDeadLoadBuoyancy,
+            info.m_bCrossEccentricity, info.m_bStepReactionCorrection, info.m_bStepSurfaceCheck,
+            info.m_bDeadLoadOverload,  info.m_nOption21,           info.m_bRecalcEarthPressure,
+            info.m_bBearingCapacityCheck, info.m_nFactorGraph};
+        // Old options 1..11, the kept size-effect entry, old 12..20, old 21 (1 before 1.01), graph 1.
+        const std::int32_t expected[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 9, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                                         version > 100 ? 21 : 1, 1};
+        for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(options[i], expected[i]) << "option " << i + 2;
+        const struct {
+            const char* name;
+            double actual, expected;
+        } values[] = {
+            {"λ", info.m_dLambda, 101}, {"μ", info.m_dMu, 102}, {"ν kept", info.m_dNu, -0.25},
+            {"Qo kept", info.m_dQo, 2.5}, {"Co", info.m_dCo, 103}, {"Bo", info.m_dBo, 104},
+            {"C/Co", info.m_dCohesionRatio, 105}, {"surcharge γ", info.m_dSurchargeWeight, 108},
+            {"surcharge γ'", info.m_dSurchargeWeightSubmerged, 109}, {"ground γ kept", info.m_dBearingWeight, 21.0},
+            {"ground γ' kept", info.m_dBearingWeightSubmerged, 11.0}, {"φ", info.m_dPhi, 111}, {"c", info.m_dC, 112},
+            {"tanφB", info.m_dTanPhiB, 113}, {"cB", info.m_dCB, 114}, {"value 16", info.m_dGroundValue40, 110},
+            {"qa", info.m_ordinaryAllow.m_dQa, 300}, {"Fs", info.m_ordinaryAllow.m_dFs, 1.5},
+            {"e", info.m_ordinaryAllow.m_dEccentricityDivisor, 6}, {"Fq", info.m_ordinaryAllow.m_dFq, 3},
+            {"Fc", info.m_ordinaryAllow.m_dFc, 3.1}, {"qa seismic", info.m_seismicAllow.m_dQa, 450},
+            {"Fs seismic", info.m_seismicAllow.m_dFs, 1.2}, {"Fc seismic", info.m_seismicAllow.m_dFc, 2.1},
+            {"β 1", info.m_slopes[0].m_dBeta, 201}, {"H2 1", info.m_slopes[0].m_dH2, 204},
+            {"β 2", info.m_slopes[1].m_dBeta, 205}, {"b 2", info.m_slopes[1].m_dB, 206},
+            {"H2 2", info.m_slopes[1].m_dH2, 208},
+        };
+        for (const auto& v : values) EXPECT_EQ(v.actual, v.expected) << v.name;
+    }
+}
+
+TEST_F(TamsoloDocOldVersions, Pre200DirectFoundationSettingsCutShortAreRefused) {
+    for (std::int32_t version : {100, 150}) {
+        const Bytes bytes = Pre200DirectSettings(version);
+        test_support::ForEachLength(bytes.size(), [&](std::size_t length) {
+            CTarvoSafetyDirectInfo info;
+            platform::Archive ar(std::span<const std::uint8_t>(bytes).first(length));
+            EXPECT_THROW(info.ReadPre200Layout(ar, version), platform::ArchiveException)
+                << version << " cut at " << length;
         });
     }
 }
