@@ -4,6 +4,7 @@
 
 #include "pier/model/tarvo_pcalc.h"
 
+#include "common/model/document/element_count.h"
 #include "pier/model/loads/calc_case_info.h"
 #include "pier/model/loads/old_calc_case_info.h"
 #include "pier/model/seismic/horizont_endurance_info.h"
@@ -15,11 +16,6 @@
 namespace pier {
 
 namespace {
-
-// A stored count of fixed-size records that cannot fit in the bytes left is a damaged document.
-void CheckFixedCount(const platform::Archive& ar, std::size_t count, std::size_t minRecordBytes, const char* what) {
-    if (count > ar.Remaining() / minRecordBytes) platform::ThrowArchive(platform::ArchiveException::Cause::EndOfFile, what);
-}
 
 // The shortest old load case: the twenty assignment slots of three ints each are always stored.
 constexpr std::size_t kMinOldCaseBytes = 20 * 12;
@@ -204,15 +200,7 @@ void CTarvoPCalc::ReadLevel2SuperWeights(platform::Archive& ar) {
 }
 
 void CTarvoPCalc::ReadSafetyResultsV200(platform::Archive& ar, int direction) {
-    const std::size_t count = ar.ReadCount();
-    CheckFixedCount(ar, count, CTarvoSafeInfoOld::kMinStoredSize, "old stability result count");
-    std::vector<CTarvoSafeInfoOld> old(count);
-    SerializeSafeInfoOldArray(ar, old);
-    for (const CTarvoSafeInfoOld& record : old) {
-        CTarvoSafetyInfoV3 converted;
-        converted.ConvertFromOld(record);
-        AppendFromV3(*this, converted, false, direction);
-    }
+    for (const CTarvoSafetyInfoV3& converted : ReadSafeInfoOldElements(ar)) AppendFromV3(*this, converted, false, direction);
 }
 
 void CTarvoPCalc::ReadSafetyResultsV210(platform::Archive& ar, int direction) {

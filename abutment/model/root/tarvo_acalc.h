@@ -268,6 +268,10 @@ public:
     // numbering; the records' soil unit weights are the model's.
     void ReadPre200Backfill(platform::Archive& ar);
     void ReadPre200StepBack(platform::Archive& ar);
+    // The stability results of a document before 3.00, appended to each direction's list as results
+    // of a direct foundation: a direction's records are stored only when its old count (read with the
+    // basic data) is above 0 and the direct foundation's stability had been checked.
+    void ReadPre300StabilityResults(platform::Archive& ar, const std::array<std::int32_t, 2>& oldCounts);
 
     // --- Working records of the calculations, never stored ---
     // The ten block records (prisms of the body, the soil, the water) that the block builders of

@@ -1,5 +1,6 @@
 #include "common/pile/stability/safety_old_records.h"
 
+#include "common/model/document/element_count.h"
 #include "platform/core/archive.h"
 
 
@@ -83,3 +84,12 @@ void CTarvoSafetyInfoV3::ConvertFromInfo(const CTarvoSafetyInfo& old) {
     m_checkRecord.CopyFrom(old.m_checkRecord);
 }
 
+std::vector<CTarvoSafetyInfoV3> ReadSafeInfoOldElements(platform::Archive& ar) {
+    const std::size_t count = ar.ReadCount();
+    CheckFixedCount(ar, count, CTarvoSafeInfoOld::kMinStoredSize, "old stability result count");
+    std::vector<CTarvoSafeInfoOld> old(count);
+    SerializeSafeInfoOldArray(ar, old);
+    std::vector<CTarvoSafetyInfoV3> converted(count);
+    for (std::size_t i = 0; i < count; ++i) converted[i].ConvertFromOld(old[i]);
+    return converted;
+}

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace platform {
 class Archive;
@@ -87,4 +88,9 @@ public:
     SafetyCaseRecord m_caseRecord;
     DirectCheckRecord m_checkRecord;
 };
+
+// The stability results of one direction as documents before 2.10 kept them: the framework's element
+// count and that many CTarvoSafeInfoOld records, each converted into the record of 3.00 in order. A
+// count that cannot fit in the bytes left is the framework's archive exception.
+std::vector<CTarvoSafetyInfoV3> ReadSafeInfoOldElements(platform::Archive& ar);
 

@@ -6,6 +6,7 @@
 
 #include "common/model/globals.h"
 #include "common/model/stability/safety_direct_info.h"
+#include "common/pile/stability/safety_old_records.h"
 #include "common/pile/stability/safety_results.h"
 #include "common/report/format/print_form_info.h"
 #include "common/rc/check/rc_shear_answer.h"
@@ -571,6 +572,62 @@ TEST_F(TamsoloDocOldVersions, Pre200DirectFoundationSettingsCutShortAreRefused) 
                 << version << " cut at " << length;
         });
     }
+}
+
+// Stability results of a document before 3.00: per direction, when its old count is above 0 and the
+// direct foundation had been checked, an element count and that many old records (case indices
+// firstCase, firstCase + 1, ...).
+Bytes Pre300StabilityElements(std::size_t count, std::int32_t firstCase) {
+    platform::Archive ar;
+    std::vector<CTarvoSafeInfoOld> records(count);
+    for (std::size_t i = 0; i < count; ++i) records[i].m_caseRecord.m_nCaseIndex = firstCase + static_cast<std::int32_t>(i);
+    ar.WriteCount(count);
+    SerializeSafeInfoOldArray(ar, records);
+    return ar.Bytes();
+}
+
+TEST_F(TamsoloDocOldVersions, Pre300StabilityResultsAreReadOnlyForACheckedDirectFoundation) {
+    const struct {
+        std::int32_t checked;
+        std::array<std::int32_t, 2> counts;
+        std::size_t stored0, stored1;  // records in the file
+        std::size_t expected0, expected1;
+    } cases[] = {{1, {2, 1}, 2, 1, 2, 1}, {1, {0, 3}, 0, 3, 0, 3}, {1, {-1, 0}, 0, 0, 0, 0},
+                 {0, {2, 1}, 0, 0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "checked " << c.checked << " counts " << c.counts[0] << "," << c.counts[1]);
+        Bytes bytes;
+        if (c.counts[0] > 0 && c.checked != 0) bytes = Pre300StabilityElements(c.stored0, 10);
+        if (c.counts[1] > 0 && c.checked != 0) {
+            const Bytes across = Pre300StabilityElements(c.stored1, 20);
+            bytes.insert(bytes.end(), across.begin(), across.end());
+        }
+        CTarvoACalc model;
+        model.SetFileVersion(206);
+        if (c.checked != 0) model.SetCalcDone(CTarvoACalc::kStability, 1);
+        platform::Archive ar(bytes);
+        model.ReadPre300StabilityResults(ar, c.counts);
+        EXPECT_EQ(ar.Remaining(), 0u);
+        const std::size_t expected[] = {c.expected0, c.expected1};
+        for (int direction : {0, 1}) {
+            ASSERT_EQ(static_cast<std::size_t>(model.GetSafetyResultCount(direction)), expected[direction]) << direction;
+            for (std::size_t i = 0; i < expected[direction]; ++i) {
+                const CTarvoSafetyBase* result = model.GetSafetyResult(direction, static_cast<std::ptrdiff_t>(i));
+                ASSERT_NE(dynamic_cast<const CTarvoSafetyFoundResult*>(result), nullptr) << direction << " " << i;
+                EXPECT_EQ(result->GetCaseIndex(), (direction == 0 ? 10 : 20) + static_cast<std::int32_t>(i));
+            }
+        }
+    }
+}
+
+TEST_F(TamsoloDocOldVersions, Pre300StabilityResultsCutShortAreRefused) {
+    const Bytes bytes = Pre300StabilityElements(2, 0);
+    test_support::ForEachLength(bytes.size(), [&](std::size_t length) {
+        CTarvoACalc model;
+        model.SetCalcDone(CTarvoACalc::kStability, 1);
+        platform::Archive ar(std::span<const std::uint8_t>(bytes).first(length));
+        EXPECT_THROW(model.ReadPre300StabilityResults(ar, {2, 0}), platform::ArchiveException) << "cut at " << length;
+    });
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
-// Reading the earth-pressure records of an abutment document before 2.00, which kept fewer values
-// of the backfill (record 1) and the step back face (record 2) in an order of their own.
+// Reading the members of an abutment document before 3.00 that those versions kept in layouts of
+// their own: the earth-pressure records of the backfill (record 1) and the step back face (record 2)
+// before 2.00 and the stability results.
 
 #include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/stability/stability_conversion.h"
+#include "common/pile/stability/safety_old_records.h"
 #include "platform/core/archive.h"
 
 namespace abutment {
@@ -74,6 +77,16 @@ void CTarvoACalc::ReadPre200StepBack(platform::Archive& ar) {
     ReadPre200CaseValues(ar, record);
     ApplySoilWeights(record, kWeightStepBackSoil);
     ReadPre200InputGroups(ar, record);
+}
+
+void CTarvoACalc::ReadPre300StabilityResults(platform::Archive& ar, const std::array<std::int32_t, 2>& oldCounts) {
+    // Those versions kept results of a direct foundation only, and only once it had been checked.
+    if (m_nCalcState[kStateDirectStability] == 0) return;
+    for (std::size_t direction = 0; direction < m_safetyResults.size() && direction < oldCounts.size(); ++direction) {
+        if (oldCounts[direction] <= 0) continue;
+        for (const CTarvoSafetyInfoV3& record : ReadSafeInfoOldElements(ar))
+            m_safetyResults[direction].push_back(ResultFromCaseRecord(record, 0));
+    }
 }
 
 }  // namespace abutment
