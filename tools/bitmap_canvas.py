@@ -1,4 +1,4 @@
-"""A small palette canvas for the programs' authored bitmaps, written as palette PNG files.
+"""A small palette canvas for the programs' authored bitmaps, written as palette PNG or 8-bit BMP files.
 
     from bitmap_canvas import Canvas
     canvas = Canvas(16, 16, {"black": (0, 0, 0), "blue": (0, 0, 255)})
@@ -40,6 +40,13 @@ GLYPHS = {
     "?": ["01110", "10001", "00001", "00010", "00100", "00000", "00100"],
     "+": ["00000", "00100", "00100", "11111", "00100", "00100", "00000"],
     "-": ["00000", "00000", "00000", "11111", "00000", "00000", "00000"],
+    "a": ["00000", "00000", "01110", "00001", "01111", "10001", "01111"],
+    "m": ["00000", "00000", "11010", "10101", "10101", "10101", "10101"],
+    "s": ["00000", "00000", "01111", "10000", "01110", "00001", "11110"],
+    "o": ["00000", "00000", "01110", "10001", "10001", "10001", "01110"],
+    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
+    "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
     " ": ["00000"] * 7,
 }
 
@@ -127,6 +134,19 @@ class Canvas:
         for y in range(other.height):
             for x in range(other.width):
                 self.put(x0 + x, y0 + y, other.pixels[y][x])
+
+    def write_bmp8(self, path):
+        """A BITMAPINFOHEADER bitmap of 8 bits per pixel (256 colours), rows bottom-up, each padded to 4 bytes."""
+        palette = self.palette + [(0, 0, 0)] * (256 - len(self.palette))
+        row_bytes = (self.width + 3) // 4 * 4
+        bits = b"".join(bytes(self.pixels[y]) + b"\0" * (row_bytes - self.width)
+                        for y in range(self.height - 1, -1, -1))
+        colour_table = b"".join(struct.pack("<BBBB", b, g, r, 0) for r, g, b in palette)
+        offset = 14 + 40 + len(colour_table)
+        header = struct.pack("<2sIHHI", b"BM", offset + len(bits), 0, 0, offset)
+        info = struct.pack("<IiiHHIIiiII", 40, self.width, self.height, 1, 8, 0, len(bits), 2835, 2835, 256, 0)
+        with open(path, "wb") as out:
+            out.write(header + info + colour_table + bits)
 
     def write_png(self, path):
         def chunk(kind, data):

@@ -7,7 +7,8 @@ program's folder, with the shared files, into that program's folder under the da
 (resources/CMakeLists.txt).
 
     resource_path("figures", "ExpEpActive.wmf")   -> resources/shared/figures/ExpEpActive.wmf
-    resource_path("bitmaps", "velquin_about.png") -> resources/velquin/bitmaps/velquin_about.png
+    resource_path("bitmaps", "velquin_about.bmp") -> resources/velquin/bitmaps/velquin_about.bmp
+    resource_path("bitmaps", "tamsolo_about.bmp") -> resources/tamsolo/bitmaps/tamsolo_about.bmp
 
 A generator given a folder on its command line writes every file there instead.
 """
@@ -28,8 +29,11 @@ SHARED = {
 
 
 def owner(kind, name):
-    """The folder of resources/ that a generated file belongs in: "shared" or the pier's "velquin"."""
-    return "shared" if name.startswith(SHARED[kind]) else "velquin"
+    """The folder of resources/ that a generated file belongs in: "shared", the abutment's "tamsolo"
+    (its files are named tamsolo_...) or the pier's "velquin"."""
+    if name.startswith(SHARED[kind]):
+        return "shared"
+    return "tamsolo" if name.startswith("tamsolo_") else "velquin"
 
 
 def resource_path(kind, name, folder=None):

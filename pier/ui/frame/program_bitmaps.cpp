@@ -6,7 +6,6 @@ const char* ProgramBitmapFile(int resourceId) {
     switch (resourceId) {
     case kToolbarBitmapId: return "bitmaps/velquin_toolbar.png";
     case kSplashBitmapId: return "bitmaps/velquin_splash.png";
-    case kAboutBitmapId: return "bitmaps/velquin_about.png";
     case 327: return "bitmaps/velquin_tree_group.png";
     case 330: return "bitmaps/velquin_tree_input.png";
     case 333: return "bitmaps/velquin_tree_calc.png";

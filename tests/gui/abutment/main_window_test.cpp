@@ -2,6 +2,7 @@
 // the document-argument cases (document_argument_cases.h), and a document saved and opened again.
 
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
 #include <wx/filedlg.h>
 
 #include <filesystem>
@@ -10,11 +11,14 @@
 #include "abutment/app/tamsolo_document.h"
 #include "abutment/app/tamsolo_program.h"
 #include "common/model/globals.h"
+#include "common/ui/about/view/version_info_dlg.h"
+#include "gui/common/user_actions.h"
 #include "gui/document_argument_cases.h"
 #include "gui/gui_test_support.h"
 #include "gui/main_window_cases.h"
 #include "platform/core/archive.h"
 #include "platform/core/message_service.h"
+#include "platform/ui/wx_text.h"
 #include "support/globals_scope.h"
 #include "platform/ui/sdi_frame.h"
 
@@ -26,7 +30,7 @@ const Program kTamsolo{"tamsolo",
                        "Tamsolo for Windows Ver.4",
                        "Tamsolo for Windows Ver.4",
                        wxCLASSINFO(abutment::TamsoloDocument),
-                       {"ﾌｧｲﾙ(&F)"},
+                       {"ﾌｧｲﾙ(&F)", "ﾍﾙﾌﾟ(&H)"},
                        {{wxID_NEW, "新規作成(&N)\tCtrl+N", true},
                         {wxID_OPEN, "開く(&O)...\tCtrl+O", true},
                         {wxID_SAVE, "上書き保存(&S)\tCtrl+S", true},
@@ -97,6 +101,72 @@ TEST_P(TamsoloWindow, SaveAsWritesTheDocumentAndOpenReadsItBack) {
     EXPECT_FALSE(Document()->IsModified());
     EXPECT_EQ(frame_->GetTitle(), wxString::FromUTF8("橋台 save-test.zwd - Tamsolo for Windows Ver.4"));
     std::filesystem::remove(file);
+}
+
+// Help > About: "ﾊﾞｰｼﾞｮﾝ情報" with the version compiled into the program, black, its top-left corner at
+// (350, 50) over the abutment's own picture of 460 x 206 pixels, which fills the box from its corner.
+TEST_P(TamsoloWindow, TheAboutBoxShowsTheVersionOverItsPicture) {
+    guitest::ModalDialogScript dialogs;
+    wxString caption, version;
+    wxPoint place;
+    wxSize pictureSize;
+    bool pictureDrawn = false;
+    // The box of the dark pixels drawn where the picture is pale, near the version text's place.
+    wxRect text;
+    int okBelowPicture = 0;
+    dialogs.Then([&](wxDialog& dialog) {
+        auto* about = dynamic_cast<aboutbox::CVersionInfoDlg*>(&dialog);
+        if (about == nullptr) return wxID_CANCEL;
+        caption = about->GetTitle();
+        version = about->GetVersionText();
+        place = about->GetVersionPlace();
+        pictureSize = about->GetPicture().GetSize();
+        wxTheApp->CallAfter([&, about] {
+            guitest::PumpEvents();
+            guitest::SaveShot(*about, "tamsolo_about_box");
+            if (wxWindow* ok = about->FindWindow(wxID_OK)) okBelowPicture = ok->GetRect().y;
+            about->EndModal(wxID_OK);
+        });
+        wxBitmap shown(about->GetClientSize());
+        {
+            wxMemoryDC dc(shown);
+            about->Draw(dc);
+        }
+        const wxImage image = shown.ConvertToImage();
+        const wxImage picture = about->GetPicture().ConvertToImage();
+        if (!picture.IsOk() || picture.GetWidth() < 460 || picture.GetHeight() < 206) return wxID_NONE;
+        pictureDrawn = true;
+        for (const wxPoint at : {wxPoint(0, 0), wxPoint(100, 190), wxPoint(320, 150), wxPoint(459, 205)}) {
+            pictureDrawn = pictureDrawn && image.GetRed(at.x, at.y) == picture.GetRed(at.x, at.y) &&
+                           image.GetGreen(at.x, at.y) == picture.GetGreen(at.x, at.y) &&
+                           image.GetBlue(at.x, at.y) == picture.GetBlue(at.x, at.y);
+        }
+        const auto dark = [](const wxImage& from, int x, int y) {
+            return from.GetRed(x, y) < 60 && from.GetGreen(x, y) < 60 && from.GetBlue(x, y) < 60;
+        };
+        for (int y = 30; y < 80; ++y) {
+            for (int x = 320; x < 460; ++x) {
+                if (dark(image, x, y) && !dark(picture, x, y)) text.Union(wxRect(x, y, 1, 1));
+            }
+        }
+        return wxID_NONE;
+    });
+    ASSERT_TRUE(Choose(wxID_ABOUT));
+    EXPECT_EQ(dialogs.Shown(), 1);
+    EXPECT_EQ(caption, U("ﾊﾞｰｼﾞｮﾝ情報"));
+    EXPECT_EQ(version, "Version 4.06");
+    EXPECT_EQ(place, wxPoint(350, 50));
+    EXPECT_EQ(pictureSize, wxSize(460, 206));
+    EXPECT_TRUE(pictureDrawn);
+    // The text's ink begins just right of and below its corner (the face's side bearing and
+    // internal leading) and is no higher than its 15 units.
+    ASSERT_FALSE(text.IsEmpty()) << "no black text over the picture";
+    EXPECT_GE(text.x, 350);
+    EXPECT_LE(text.x, 353);
+    EXPECT_GE(text.y, 50);
+    EXPECT_LE(text.y, 55);
+    EXPECT_LE(text.GetBottom(), 50 + 15);
+    EXPECT_GE(okBelowPicture, 206) << "the OK button under the picture, not over it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Abutment, TamsoloWindow, ::testing::Values(kTamsolo), ProgramName);

@@ -31,8 +31,4 @@ wxBitmap LoadProgramBitmap(int resourceId, const wxColour& transparent) {
     return wxBitmap(image);
 }
 
-wxFont VersionTextFont(int height) {
-    return wxFontInfo(wxSize(0, height)).Family(wxFONTFAMILY_ROMAN).FaceName("Times New Roman");
-}
-
 }  // namespace pier::ui

@@ -7,14 +7,15 @@
 #include <wx/font.h>
 #include <wx/image.h>
 
+#include "common/ui/about/view/version_info_dlg.h"
+
 namespace pier::ui {
 
 // The picture of the resource id as an image; an invalid image when it cannot be read.
 wxImage LoadProgramImage(int resourceId);
 
-// The serif face ("Times New Roman", the nearest serif face where it is missing) of the version
-// texts of the splash window and the about box, `height` logical units high.
-wxFont VersionTextFont(int height);
+// The serif face of the version texts of the splash window and the about box.
+using aboutbox::VersionTextFont;
 
 // The bitmap of the resource id from the program's folder; an invalid bitmap when the id has no
 // file or the file cannot be read (no message: a missing picture leaves its window plain).
