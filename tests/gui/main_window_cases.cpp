@@ -81,7 +81,7 @@ TEST_P(MainWindow, NewReplacesTheDocumentWithAFreshOne) {
     EXPECT_EQ(frame_->GetTitle(), Untitled());
 }
 
-TEST_P(MainWindow, OpenOffersDocumentFilesAndSaysTheFileCannotBeReadYet) {
+TEST_P(MainWindow, OpenOffersDocumentFilesAndSaysAFileItCannotRead) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "橋脚 open-test.zwd";
     std::ofstream(file) << "FT_ZWTARVOPIER";
 
