@@ -49,7 +49,7 @@
 #include <cstdint>
 
 #include "pier/ui/forms/form_display.h"
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 
 namespace pier {
 class CTarvoPCalc;
@@ -64,7 +64,7 @@ public:
     virtual ~FormContext() = default;
     virtual CVelquinDoc& Document() = 0;
     // The seam through which the form opens dialogs and sheets.
-    virtual FormOpener& Opener() = 0;
+    virtual forms::FormOpener& Opener() = 0;
     // The document's UpdateAllViews with the form as sender: every other view of the main window.
     virtual void UpdateAllViews() = 0;
     // The wait cursor of a long calculation (nested calls count).
@@ -99,14 +99,14 @@ protected:
     FormContext& Context() { return m_context; }
     CVelquinDoc& Document();
     CTarvoPCalc& Model();
-    FormOpener& Opener() { return m_context.Opener(); }
+    forms::FormOpener& Opener() { return m_context.Opener(); }
     FormDisplay& Out() { return m_display; }
 
     // The settings exchange described above; true when the user confirmed.
     template <class Block, class CopyBack>
-    bool ExchangeSettings(const DialogKey& dialog, Block& copy, CopyBack&& copyBack, std::int32_t clearMask,
+    bool ExchangeSettings(const forms::DialogKey& dialog, Block& copy, CopyBack&& copyBack, std::int32_t clearMask,
                           bool updateViews) {
-        if (OpenDialog(Opener(), dialog, copy) != kIdOk) return false;
+        if (forms::OpenDialog(Opener(), dialog, copy) != forms::kIdOk) return false;
         copyBack(static_cast<const Block&>(copy));
         AcceptEdit(clearMask, updateViews);
         return true;

@@ -14,7 +14,7 @@
 //   "CPSheetDispSafeResult" 170  StabilityResultBlock
 //   "CQuantityResultDlg" 437, "CCostResultDlg" 438: VolumeResultBlock (../results/volume_results.h)
 //
-// A display answers OK (kIdOk) when the user confirmed; the command then takes back what the table
+// A display answers OK (forms::kIdOk) when the user confirmed; the command then takes back what the table
 // of the command says.
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "pier/model/calc_status_bits.h"
 #include "pier/model/document/velquin_doc.h"
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 #include "pier/ui/frame/command_enabling.h"
 #include "pier/ui/frame/commands.h"
 #include "pier/ui/frame/menu_blocks.h"
@@ -58,7 +58,7 @@ void MainMenuCommands::OnOptions() {
         ApplyOptions(values.edition, values.unitSystem, values.minRebarRule);
     };
     m_optionsSheetOpen = true;
-    OpenDialog(m_host.Opener(), kProgramOptionsSheet, block);
+    forms::OpenDialog(m_host.Opener(), kProgramOptionsSheet, block);
     m_optionsSheetOpen = false;
 }
 
@@ -72,7 +72,7 @@ void MainMenuCommands::OnPrintOrder() {
     CVelquinDoc* doc = m_host.ActiveDocument();
     if (doc == nullptr) return;
     PrintOrder copy = doc->GetModel().GetPrintOrder();
-    if (OpenDialog(m_host.Opener(), {"CPrintOrderDlg", 410}, copy) != kIdOk) return;
+    if (forms::OpenDialog(m_host.Opener(), {"CPrintOrderDlg", 410}, copy) != forms::kIdOk) return;
     doc->GetModel().GetPrintOrder() = copy;
     doc->SetModified();
 }

@@ -11,9 +11,11 @@ namespace pier {
 class CVelquinDoc;
 }
 
-namespace pier::ui {
-
+namespace forms {
 class FormOpener;
+}
+
+namespace pier::ui {
 
 // What the commands reach of the main window.
 class MenuCommandHost {
@@ -21,7 +23,7 @@ public:
     virtual ~MenuCommandHost() = default;
     // The document the commands work on; null while there is none (every command then does nothing).
     virtual CVelquinDoc* ActiveDocument() = 0;
-    virtual FormOpener& Opener() = 0;
+    virtual forms::FormOpener& Opener() = 0;
     // The document's UpdateAllViews with the frame as sender: every pane is updated.
     virtual void UpdateAllViews() = 0;
     // CMainTabFrame::RequestRelayout, when the document has a tab frame.

@@ -8,7 +8,7 @@
 #include "pier/calc/footing/footing_check_access.h"
 #include "pier/calc/footing/footing_section_geometry.h"
 #include "pier/model/document/velquin_doc.h"
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 #include "pier/ui/frame/menu_blocks.h"
 #include "pier/ui/frame/menu_commands.h"
 #include "pier/ui/results/volume_results.h"
@@ -90,7 +90,7 @@ void MainMenuCommands::OnBeamResults() {
         if (!names) return;
         block.caseNames[static_cast<std::size_t>(kind)] = std::move(*names);
     }
-    OpenDialog(m_host.Opener(), {"CPSheetDispBeamResult", 116}, block);
+    forms::OpenDialog(m_host.Opener(), {"CPSheetDispBeamResult", 116}, block);
 }
 
 void MainMenuCommands::OnColumnResults() {
@@ -104,14 +104,14 @@ void MainMenuCommands::OnColumnResults() {
         if (!names) return;
         block.caseNames[static_cast<std::size_t>(direction)] = std::move(*names);
     }
-    OpenDialog(m_host.Opener(), {"CPSheetDispColumnResult", 117}, block);
+    forms::OpenDialog(m_host.Opener(), {"CPSheetDispColumnResult", 117}, block);
 }
 
 void MainMenuCommands::OnColumnLevel2Results() {
     CVelquinDoc* doc = m_host.ActiveDocument();
     if (doc == nullptr) return;
     ColumnLevel2ResultBlock block{&doc->GetModel().GetColumnInfo()};
-    if (OpenDialog(m_host.Opener(), {"CColumnLV2ResultDlg", 754}, block) == kIdOk) doc->SetModified();
+    if (forms::OpenDialog(m_host.Opener(), {"CColumnLV2ResultDlg", 754}, block) == forms::kIdOk) doc->SetModified();
 }
 
 void MainMenuCommands::OnFootingResults() {
@@ -122,7 +122,7 @@ void MainMenuCommands::OnFootingResults() {
     auto shear = [&](int section, int side) { return model.GetShearCheckRoot(section, side); };
     FootingLevel1ResultBlock block;
     FillFootingBlock(block, *doc, moment, shear);
-    if (OpenDialog(m_host.Opener(), {"CPSheetDispFootingResult", 175}, block) != kIdOk) return;
+    if (forms::OpenDialog(m_host.Opener(), {"CPSheetDispFootingResult", 175}, block) != forms::kIdOk) return;
     TakeBackRoots(block.bending, moment);
     TakeBackRoots(block.shear, shear);
     for (int section = 0; section < kSectionCount; ++section) {
@@ -145,7 +145,7 @@ void MainMenuCommands::OnFootingLevel2Results() {
     for (int slab = 0; slab < kSectionCount; ++slab)
         if (const CFootingSlabRoot* root = model.GetFootingSlabRoot(slab))
             block.slabs[static_cast<std::size_t>(slab)].CopyPosition(*root);
-    if (OpenDialog(m_host.Opener(), {"CPSheetDispFootingLV2Result", 178}, block) != kIdOk) return;
+    if (forms::OpenDialog(m_host.Opener(), {"CPSheetDispFootingLV2Result", 178}, block) != forms::kIdOk) return;
     TakeBackRoots(block.bending, moment);
     TakeBackRoots(block.shear, shear);
     for (int section = 0; section < kSectionCount; ++section)
@@ -175,7 +175,7 @@ void MainMenuCommands::OnStabilityResults() {
             page.cases.push_back(calcCase);
         }
     }
-    if (OpenDialog(m_host.Opener(), {"CPSheetDispSafeResult", 170}, block) == kIdOk) doc->SetModified();
+    if (forms::OpenDialog(m_host.Opener(), {"CPSheetDispSafeResult", 170}, block) == forms::kIdOk) doc->SetModified();
 }
 
 void MainMenuCommands::OnQuantityResults() { OpenVolumeResults("CQuantityResultDlg", 437); }
@@ -191,7 +191,7 @@ void MainMenuCommands::OpenVolumeResults(const char* className, int templateId) 
     block.volume.CopyFrom(doc->GetModel().GetVolume());
     block.columnShape = body.m_nColumnShape;
     block.columnInterior = body.m_bHollow;
-    OpenDialog(m_host.Opener(), {className, templateId}, block);
+    forms::OpenDialog(m_host.Opener(), {className, templateId}, block);
 }
 
 }  // namespace pier::ui

@@ -39,12 +39,12 @@ void ApplyProgramOptions(CVelquinDoc& doc, const ProgramOptions& values, const s
     if (updateAllViews) updateAllViews();
 }
 
-void RunOptionsCommand(FormOpener& opener, CVelquinDoc& doc, std::function<void()> updateAllViews) {
+void RunOptionsCommand(forms::FormOpener& opener, CVelquinDoc& doc, std::function<void()> updateAllViews) {
     ProgramOptionsBlock block{ProgramOptionsOf(doc.GetModel()), {}};
     block.apply = [&doc, updateAllViews = std::move(updateAllViews)](const ProgramOptions& values) {
         ApplyProgramOptions(doc, values, updateAllViews);
     };
-    OpenDialog(opener, kProgramOptionsSheet, block);
+    forms::OpenDialog(opener, kProgramOptionsSheet, block);
 }
 
 std::string CoverTitleOf(const CVelquinDoc& doc) {
@@ -52,10 +52,10 @@ std::string CoverTitleOf(const CVelquinDoc& doc) {
     return title.empty() ? kProgramName : title;
 }
 
-bool RunPageFormatCommand(FormOpener& opener, CVelquinDoc& doc, const PaperMetrics& paper,
+bool RunPageFormatCommand(forms::FormOpener& opener, CVelquinDoc& doc, const PaperMetrics& paper,
                           const std::function<void()>& relayout) {
     PageFormatBlock block{doc.GetModel().GetPrintForm(), paper, CoverTitleOf(doc), &opener};
-    if (OpenDialog(opener, kPageFormatSheet, block) != kIdOk) return false;
+    if (forms::OpenDialog(opener, kPageFormatSheet, block) != forms::kIdOk) return false;
     doc.GetModel().GetPrintForm().Copy(block.format);
     doc.SetModified();
     if (relayout) relayout();

@@ -15,7 +15,7 @@
 #include "common/ui/option_sheets/water_level_presenter.h"
 #include "common/ui/page_format/page_format_pages.h"
 #include "common/report/format/print_form_info.h"
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 
 #include <functional>
 #include <string>
@@ -27,13 +27,13 @@ class CVelquinDoc;
 
 namespace pier::ui {
 
-inline constexpr DialogKey kWaterLevelSheet{"CPSheetWaterLevel", 138};
-inline constexpr DialogKey kProgramOptionsSheet{"CProSheetOption", 133};
-inline constexpr DialogKey kPageFormatSheet{"CPSheetPageFormat", 177};
+inline constexpr forms::DialogKey kWaterLevelSheet{"CPSheetWaterLevel", 138};
+inline constexpr forms::DialogKey kProgramOptionsSheet{"CProSheetOption", 133};
+inline constexpr forms::DialogKey kPageFormatSheet{"CPSheetPageFormat", 177};
 // Opened from the page-format sheet's cover page on a CoverEditorBlock (page_format_pages.h).
-inline constexpr DialogKey kCoverPageDialog{"CCoverPageDlg", 253};
+inline constexpr forms::DialogKey kCoverPageDialog{"CCoverPageDlg", 253};
 // Opened by the main window's print-order command on a copy of the document's PrintOrder.
-inline constexpr DialogKey kPrintOrderDialog{"CPrintOrderDlg", 410};
+inline constexpr forms::DialogKey kPrintOrderDialog{"CPrintOrderDlg", 410};
 
 // ---- the water level (form 247) ----
 // The model's ordinary and seismic records.
@@ -55,7 +55,7 @@ ProgramOptions ProgramOptionsOf(const CTarvoPCalc& model);
 void ApplyProgramOptions(CVelquinDoc& doc, const ProgramOptions& values, const std::function<void()>& updateAllViews);
 // The options command: the sheet runs on the document's values, every Apply applying them; its
 // result is not used.
-void RunOptionsCommand(FormOpener& opener, CVelquinDoc& doc, std::function<void()> updateAllViews);
+void RunOptionsCommand(forms::FormOpener& opener, CVelquinDoc& doc, std::function<void()> updateAllViews);
 
 // ---- the page format (command 32795) ----
 struct PageFormatBlock {
@@ -63,14 +63,14 @@ struct PageFormatBlock {
     PaperMetrics paper;
     std::string coverTitle;
     // The seam the sheet opens the cover layout editor through (kCoverPageDialog): the command's own.
-    FormOpener* opener = nullptr;
+    forms::FormOpener* opener = nullptr;
 };
 // The cover's title line: the document's title (表題), or the program's name when it has none.
 std::string CoverTitleOf(const CVelquinDoc& doc);
 // The page-setup command: the sheet on a copy of the document's page format with the printer's
 // paper; on OK the copy goes back, the document is modified and the report is laid out again
 // (relayout). True on OK; Cancel changes nothing.
-bool RunPageFormatCommand(FormOpener& opener, CVelquinDoc& doc, const PaperMetrics& paper,
+bool RunPageFormatCommand(forms::FormOpener& opener, CVelquinDoc& doc, const PaperMetrics& paper,
                           const std::function<void()>& relayout);
 
 }  // namespace pier::ui

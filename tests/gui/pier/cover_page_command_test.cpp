@@ -7,7 +7,7 @@
 #include "common/ui/page_format/view/page_format_sheet.h"
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "pier/ui/sheets/sheet_commands.h"
 #include "support/globals_scope.h"
 
@@ -29,26 +29,26 @@ TEST_F(CoverPageCommand, TheSheetsSeamOpensTheEditorOnTheCoverAndItsOkHandsTheLa
     block.elements.m_strTitleText = "橋脚の設計";
     block.frameStyle = 1;
     block.top = block.bottom = block.left = block.right = 30.0;
-    WxFormOpener opener(nullptr);
+    forms::WxFormOpener opener(nullptr);
     int answer = 0;
     std::size_t seen = 0;
     std::int32_t styleSeen = -1;
-    ASSERT_TRUE(run.Run([&] { answer = OpenDialog(opener, kCoverPageDialog, block); }, [&](wxDialog& d) {
+    ASSERT_TRUE(run.Run([&] { answer = forms::OpenDialog(opener, kCoverPageDialog, block); }, [&](wxDialog& d) {
         auto& editor = dynamic_cast<cover_editor::CCoverPageDlg&>(d);
         seen = editor.Editor().Elements().Elements().size();
         styleSeen = editor.Editor().FrameStyle();
         guitest::Click(*d.FindWindow(wxID_CANCEL));  // nothing changed: closes without a question
     }));
-    EXPECT_EQ(answer, kIdCancel);
+    EXPECT_EQ(answer, forms::kIdCancel);
     EXPECT_EQ(seen, 4u);  // the default cover, built for the paper as the editor opened
     EXPECT_EQ(styleSeen, 1);
     EXPECT_EQ(block.elements.m_bBuilt, 0);
     EXPECT_TRUE(block.elements.Elements().empty());
     EXPECT_TRUE(run.Messages().empty());
 
-    ASSERT_TRUE(run.Run([&] { answer = OpenDialog(opener, kCoverPageDialog, block); },
+    ASSERT_TRUE(run.Run([&] { answer = forms::OpenDialog(opener, kCoverPageDialog, block); },
                         [&](wxDialog& d) { guitest::Click(*d.FindWindow(wxID_OK)); }));
-    EXPECT_EQ(answer, kIdOk);
+    EXPECT_EQ(answer, forms::kIdOk);
     EXPECT_EQ(block.elements.m_bBuilt, 1);
     ASSERT_EQ(block.elements.Elements().size(), 4u);
     EXPECT_EQ(static_cast<const CTextElement&>(*block.elements.Elements()[3]).m_strText, "橋脚の設計");

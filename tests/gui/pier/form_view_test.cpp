@@ -14,7 +14,7 @@
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "gui/gui_test_support.h"
 #include "pier/model/document/velquin_doc.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "pier/ui/forms/view/form_view.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
@@ -27,10 +27,10 @@ using namespace pier::ui;
 class Context : public FormContext {
 public:
     pier::CVelquinDoc& Document() override { return doc; }
-    FormOpener& Opener() override { return opener; }
+    forms::FormOpener& Opener() override { return opener; }
     void UpdateAllViews() override {}
     pier::CVelquinDoc doc;
-    CancellingOpener opener;
+    forms::CancellingOpener opener;
 };
 
 constexpr int kLabel = 1101, kEdit = 1102, kButton = 1377, kPlaceholder = 1200;
@@ -152,25 +152,25 @@ TEST_F(FormViews, TheGridsSetGridCellWritesTheCellItSelects) {
 }
 
 TEST(DialogOpener, ADialogNotYetBuiltAnswersCancelAndARegisteredOneItsAnswer) {
-    WxFormOpener opener(nullptr);
+    forms::WxFormOpener opener(nullptr);
     int value = 1;
-    EXPECT_EQ(OpenDialog(opener, {"CNotBuiltYetDlg", 999}, value), kIdCancel);
+    EXPECT_EQ(forms::OpenDialog(opener, {"CNotBuiltYetDlg", 999}, value), forms::kIdCancel);
     EXPECT_EQ(value, 1);
 
     int seenId = 0;
-    ASSERT_TRUE(DialogRunners::Instance().Register("CTestDoublingDlg", [&](wxWindow*, int id, DialogBlock block) {
+    ASSERT_TRUE(forms::DialogRunners::Instance().Register("CTestDoublingDlg", [&](wxWindow*, int id, forms::DialogBlock block) {
         seenId = id;
         int* number = block.As<int>();
-        if (number == nullptr) return kIdCancel;
+        if (number == nullptr) return forms::kIdCancel;
         *number *= 2;
-        return kIdOk;
+        return forms::kIdOk;
     }));
-    EXPECT_FALSE(DialogRunners::Instance().Register("CTestDoublingDlg", [](wxWindow*, int, DialogBlock) { return kIdOk; }));
-    EXPECT_EQ(OpenDialog(opener, {"CTestDoublingDlg", 123}, value), kIdOk);
+    EXPECT_FALSE(forms::DialogRunners::Instance().Register("CTestDoublingDlg", [](wxWindow*, int, forms::DialogBlock) { return forms::kIdOk; }));
+    EXPECT_EQ(forms::OpenDialog(opener, {"CTestDoublingDlg", 123}, value), forms::kIdOk);
     EXPECT_EQ(value, 2);
     EXPECT_EQ(seenId, 123);
     double other = 1.0;
-    EXPECT_EQ(OpenDialog(opener, {"CTestDoublingDlg", 123}, other), kIdCancel) << "a block of another type";
+    EXPECT_EQ(forms::OpenDialog(opener, {"CTestDoublingDlg", 123}, other), forms::kIdCancel) << "a block of another type";
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "pier/ui/dialogs/main_bar_display/view/main_bar_arrange_dlgs.h"
-#include "pier/ui/forms/form_opener.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/form_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "pier/ui/results/member/view/steel_arrange_rect_sheet.h"
 #include "pier/ui/sheets/footing/footing_position_host.h"
 #include "platform/ui/dialog_keys.h"
@@ -156,11 +156,11 @@ TEST_F(MainBarArrangeDialogs, TheFootingsBendingPositionShowsItsRectangleThrough
     slab->SetFaceBarCentroid(0, 150.0);
     position.GetBentBarArrangement()->SetSection(std::move(slab));
     pier::MainBarArrangeBlock block{&position, 0, 1};
-    pier::ui::WxFormOpener opener(nullptr);
+    forms::WxFormOpener opener(nullptr);
     int result = 0;
     std::string title, height, width, depth;
     guitest::OpenerRun opened;
-    ASSERT_TRUE(opened.Run([&] { result = pier::ui::OpenDialog(opener, {pier::kMainBarArrangeDialog, 737}, block); },
+    ASSERT_TRUE(opened.Run([&] { result = forms::OpenDialog(opener, {pier::kMainBarArrangeDialog, 737}, block); },
                            [&](wxDialog& dialog) {
                                title = dialog.GetTitle().utf8_string();
                                height = Shown(dialog, 2042);
@@ -169,7 +169,7 @@ TEST_F(MainBarArrangeDialogs, TheFootingsBendingPositionShowsItsRectangleThrough
                                guitest::SaveShot(dialog, "main_bar_arrange_737_footing");
                                guitest::Click(*dialog.FindWindow(wxID_OK));
                            }));
-    EXPECT_EQ(result, pier::ui::kIdOk);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_EQ(title, "軸方向主鉄筋の配筋");
     EXPECT_EQ(height, "1500.0");
     EXPECT_EQ(width, "8000.0");
@@ -188,11 +188,11 @@ TEST_F(MainBarArrangeDialogs, EscOrEnterClosesItAtOnce) {
     slab->SetFaceBarCentroid(0, 150.0);
     position.GetBentBarArrangement()->SetSection(std::move(slab));
     pier::MainBarArrangeBlock block{&position, 0, 1};
-    pier::ui::WxFormOpener opener(nullptr);
+    forms::WxFormOpener opener(nullptr);
     for (const int key : {WXK_ESCAPE, WXK_RETURN}) {
         bool focusInside = false, closed = false;
         guitest::OpenerRun opened;
-        ASSERT_TRUE(opened.Run([&] { pier::ui::OpenDialog(opener, {pier::kMainBarArrangeDialog, 737}, block); },
+        ASSERT_TRUE(opened.Run([&] { forms::OpenDialog(opener, {pier::kMainBarArrangeDialog, 737}, block); },
                                [&](wxDialog& dialog) {
                                    guitest::Settle();
                                    wxWindow* focus = wxWindow::FindFocus();
@@ -212,8 +212,8 @@ TEST_F(MainBarArrangeDialogs, AFootingPositionWithoutBarsOpensNothing) {
     CRcMomentPosition position;
     position.GetBentBarArrangement()->SetSection(nullptr);
     pier::MainBarArrangeBlock block{&position, 0, 1};
-    pier::ui::WxFormOpener opener(nullptr);
-    EXPECT_EQ(pier::ui::OpenDialog(opener, {pier::kMainBarArrangeDialog, 737}, block), pier::ui::kIdCancel);
+    forms::WxFormOpener opener(nullptr);
+    EXPECT_EQ(forms::OpenDialog(opener, {pier::kMainBarArrangeDialog, 737}, block), forms::kIdCancel);
 }
 
 }  // namespace main_bar_arrange_gui

@@ -24,7 +24,7 @@
 #include "pier/app/velquin_program.h"
 #include "pier/model/calc_status_bits.h"
 #include "pier/model/document/velquin_doc.h"
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 #include "pier/ui/forms/view/form_view.h"
 #include "pier/ui/frame/commands.h"
 #include "pier/ui/frame/form_map.h"
@@ -130,7 +130,7 @@ protected:
 
     fs::path book_;
     wxWeakRef<CMainFrame> frame_;
-    ScriptedOpener opener_;
+    forms::ScriptedOpener opener_;
     RecordingViewer viewer_;
 };
 
@@ -182,7 +182,7 @@ TEST_F(MainMenu, TheResultCommandsFollowTheCalculationStatus) {
 TEST_F(MainMenu, TheOptionsTitleRunsTheCommandWhenClickedButNotWhenPassedOver) {
     opener_.Answer<ProgramOptionsBlock>("CProSheetOption", [](ProgramOptionsBlock& sheet) {
         sheet.apply({2, 1, 0});
-        return kIdOk;
+        return forms::kIdOk;
     });
     // A click on the title opens its (empty) menu.
     wxMenuEvent open(wxEVT_MENU_OPEN, 0, frame_->OptionsMenu());

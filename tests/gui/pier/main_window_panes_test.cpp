@@ -403,17 +403,17 @@ TEST_F(MainWindowPanes, TheOptionsAndPageSetupCommandsOpenTheirSheets) {
     Start();
     const guitest::PrinterScope noPrinter(std::nullopt);
     ASSERT_NE(Doc(), nullptr);
-    pier::ui::ScriptedOpener opener;
+    forms::ScriptedOpener opener;
     frame_->SetFormOpener(&opener);
     opener.Answer<pier::ui::ProgramOptionsBlock>("CProSheetOption", [](pier::ui::ProgramOptionsBlock& block) {
         block.values.unitSystem = 0;
         block.apply(block.values);
-        return pier::ui::kIdCancel;
+        return forms::kIdCancel;
     });
     opener.Answer<pier::ui::PageFormatBlock>("CPSheetPageFormat", [](pier::ui::PageFormatBlock& block) {
         EXPECT_EQ(block.paper.width, 10000.0) << "no printer's paper";
         block.format.m_dLeftMargin = 25.0;
-        return pier::ui::kIdOk;
+        return forms::kIdOk;
     });
     for (const int command : {pier::ui::kCmdOptions, pier::ui::kCmdPageFormat}) {
         wxCommandEvent menu(wxEVT_MENU, pier::ToolkitCommand(command));

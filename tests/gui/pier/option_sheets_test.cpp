@@ -14,7 +14,7 @@
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_option_info.h"
 #include "pier/ui/forms/form_base.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "pier/ui/sheets/sheet_commands.h"
 #include "platform/ui/wx_text.h"
 #include "support/globals_scope.h"
@@ -45,7 +45,7 @@ public:
                          WaterLevelSheetPresenter::kPierClearMask, true);
     }
     pier::CVelquinDoc& Document() override { return doc_; }
-    FormOpener& Opener() override { return opener_; }
+    forms::FormOpener& Opener() override { return opener_; }
     void UpdateAllViews() override { ++viewUpdates; }
 
     int displays = 0;
@@ -53,7 +53,7 @@ public:
 
 private:
     pier::CVelquinDoc& doc_;
-    WxFormOpener opener_;
+    forms::WxFormOpener opener_;
 };
 
 class OptionSheets : public ::testing::Test {
@@ -170,7 +170,7 @@ TEST_F(OptionSheets, ApplyStoresTheOptionsAtOnceAndCancelKeepsThem) {
     Model().SetOptionInfo(options);
     Model().SetCalcDone(kEveryBit, 1);
     int viewUpdates = 0;
-    WxFormOpener opener(nullptr);
+    forms::WxFormOpener opener(nullptr);
 
     int width = 0, okX = -1, expectedOkX = -2, unitAfterApply = -1, editionAfterApply = -1;
     bool applyAtFirst = true, applyAfterClick = false, applyAfterApply = true, modifiedBeforeApply = true;
@@ -234,7 +234,7 @@ TEST_F(OptionSheets, ApplyStoresTheOptionsAtOnceAndCancelKeepsThem) {
 }
 
 TEST_F(OptionSheets, ThePageFormatSheetRefusesATopMarginBelowTheHeaderAndStoresOnOk) {
-    WxFormOpener opener(nullptr);
+    forms::WxFormOpener opener(nullptr);
     int relayouts = 0;
     int width = 0, pageAfterRefusal = -1;
     std::vector<wxString> tabs;

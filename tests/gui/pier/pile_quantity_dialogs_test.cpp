@@ -17,7 +17,7 @@
 #include "pier/ui/dialogs/piles/pile_layout_fixture.h"
 #include "pier/ui/dialogs/piles/tarvo_pile_layout.h"
 #include "pier/ui/dialogs/quantities/pier_cost_grid.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "platform/ui/flex_grid.h"
 
 #include <gtest/gtest.h>
@@ -298,7 +298,7 @@ TEST(QuantityWindows, ATypedPriceRecomputesItsCostAndTheTotal) {
 
 TEST(QuantityWindows, TheFormsFindThePileAndQuantityDialogsByTheirClassNames) {
     for (const char* name : {"CPileArrangementDlg", "CVolumeDataDlg", "CCostCalcDlg"})
-        EXPECT_NE(pier::ui::DialogRunners::Instance().Find(name), nullptr) << name;
+        EXPECT_NE(forms::DialogRunners::Instance().Find(name), nullptr) << name;
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "common/rc/positions/rc_moment_results.h"
 #include "common/rc/positions/shear_check_position.h"
 #include "gui/common/user_actions.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "pier/ui/results/view/focus_notify_grid.h"
 #include "pier/ui/results/view/result_grid_dlgs.h"
 #include "platform/ui/flex_grid.h"
@@ -51,7 +51,7 @@ VolumeResultBlock HollowCircularPierOnPiles() {
 }
 
 // Runs the registered dialog of the class through the program's opener; `user` runs while it is up.
-int OpenThroughTheOpener(const char* className, pier::ui::DialogBlock block, const std::function<void(wxDialog&)>& user) {
+int OpenThroughTheOpener(const char* className, forms::DialogBlock block, const std::function<void(wxDialog&)>& user) {
     guitest::ModalDialogScript dialogs;
     dialogs.Then([&](wxDialog& dialog) {
         dialog.CallAfter([&dialog, &user] {
@@ -65,7 +65,7 @@ int OpenThroughTheOpener(const char* className, pier::ui::DialogBlock block, con
         });
         return wxID_NONE;
     });
-    pier::ui::WxFormOpener opener(nullptr);
+    forms::WxFormOpener opener(nullptr);
     const int answer = opener.DoModal({className, 0}, block);
     EXPECT_EQ(dialogs.Shown(), 1);
     return answer;
@@ -79,7 +79,7 @@ TEST(ResultGridDialogs, TheQuantitiesOfAHollowCircularPierOnPilesShowEveryItem) 
     test_support::GlobalsScope globals;
     g_UnitSystem = 1;
     VolumeResultBlock block = HollowCircularPierOnPiles();
-    const int answer = OpenThroughTheOpener("CQuantityResultDlg", pier::ui::DialogBlock(block), [](wxDialog& dialog) {
+    const int answer = OpenThroughTheOpener("CQuantityResultDlg", forms::DialogBlock(block), [](wxDialog& dialog) {
         EXPECT_EQ(dialog.GetTitle(), U("数量計算結果"));
         EXPECT_EQ(dialog.GetId(), 437);
         platform::FlexGrid& grid = GridOf(dialog);
@@ -94,14 +94,14 @@ TEST(ResultGridDialogs, TheQuantitiesOfAHollowCircularPierOnPilesShowEveryItem) 
         EXPECT_FALSE(grid.IsEditable());
         guitest::SaveShot(dialog, "quantity_results_437");
     });
-    EXPECT_EQ(answer, pier::ui::kIdOk);
+    EXPECT_EQ(answer, forms::kIdOk);
 }
 
 TEST(ResultGridDialogs, TheCostTableStartsAtTheFirstUnitPrice) {
     test_support::GlobalsScope globals;
     g_UnitSystem = 1;
     VolumeResultBlock block = HollowCircularPierOnPiles();
-    OpenThroughTheOpener("CCostResultDlg", pier::ui::DialogBlock(block), [](wxDialog& dialog) {
+    OpenThroughTheOpener("CCostResultDlg", forms::DialogBlock(block), [](wxDialog& dialog) {
         EXPECT_EQ(dialog.GetTitle(), U("概算工費計算結果"));
         platform::FlexGrid& grid = GridOf(dialog);
         EXPECT_EQ(grid.Rows(), 15);
@@ -146,7 +146,7 @@ TEST(ResultGridDialogs, TheBendingResultsColourTheirVerdictsAndRaiseTheHeadingRo
     g_CodeEdition = 4;
     const auto position = BendingPosition();
     CheckResultBlock block{0, position.get(), {"常時", "地震時 左→右"}, 0};
-    OpenThroughTheOpener("CMomentCheckResultDlg", pier::ui::DialogBlock(block), [](wxDialog& dialog) {
+    OpenThroughTheOpener("CMomentCheckResultDlg", forms::DialogBlock(block), [](wxDialog& dialog) {
         EXPECT_EQ(dialog.GetTitle(), U("曲げﾓｰﾒﾝﾄに対する照査結果の表示"));
         platform::FlexGrid& grid = GridOf(dialog);
         EXPECT_EQ(grid.Rows(), 18);
@@ -196,7 +196,7 @@ TEST(ResultGridDialogs, TheShearResultsOfAnOlderEditionShowTheirTallVerdictRow) 
         position->AddResult(std::move(result));
     }
     CheckResultBlock block{0, position.get(), {"常時", "地震時"}, 0};
-    OpenThroughTheOpener("CShearCheckResultDlg", pier::ui::DialogBlock(block), [](wxDialog& dialog) {
+    OpenThroughTheOpener("CShearCheckResultDlg", forms::DialogBlock(block), [](wxDialog& dialog) {
         EXPECT_EQ(dialog.GetTitle(), U("せん断力に対する照査結果の表示"));
         platform::FlexGrid& grid = GridOf(dialog);
         EXPECT_EQ(grid.Rows(), 12);
@@ -212,8 +212,8 @@ TEST(ResultGridDialogs, TheShearResultsOfAnOlderEditionShowTheirTallVerdictRow) 
 
 TEST(ResultGridDialogs, ABlockOfAnotherKindIsRefused) {
     int wrong = 0;
-    pier::ui::WxFormOpener opener(nullptr);
-    EXPECT_EQ(opener.DoModal({"CQuantityResultDlg", 437}, pier::ui::DialogBlock(wrong)), pier::ui::kIdCancel);
+    forms::WxFormOpener opener(nullptr);
+    EXPECT_EQ(opener.DoModal({"CQuantityResultDlg", 437}, forms::DialogBlock(wrong)), forms::kIdCancel);
 }
 
 TEST(FocusNotifyGrid, TheDialogLearnsWhichGridGotTheFocus) {

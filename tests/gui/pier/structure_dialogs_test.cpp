@@ -15,7 +15,7 @@
 #include "pier/ui/dialogs/structure/view/hollow_dimension_dlg.h"
 #include "pier/ui/dialogs/structure/view/shape_picker_dlg.h"
 #include "pier/ui/dialogs/structure/view/soil_sheet.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -443,9 +443,9 @@ TEST_F(StructureDialogs, TheFormsOpenerRunsTheDimensionDialogOnTheDocumentAndIts
         });
         return wxID_NONE;
     });
-    WxFormOpener opener(nullptr);
-    const int result = OpenDialog(opener, {"CColumnDimension343Dlg", 343}, target);
-    EXPECT_EQ(result, kIdOk);
+    forms::WxFormOpener opener(nullptr);
+    const int result = forms::OpenDialog(opener, {"CColumnDimension343Dlg", 343}, target);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_EQ(caption, "梁・柱部の構造寸法の設定");
     // L1L 6 and L1R 5 (the small pier's half of 10): L1 = 11.
     EXPECT_EQ(Pier().m_dL1L, 6.0);
@@ -466,19 +466,19 @@ TEST_F(StructureDialogs, TheFormsOpenerRunsAPickerAndTheSoilSheetOnTheirBlocks) 
         shown.CallAfter([&shown] { guitest::Click(*shown.FindWindow(wxID_OK)); });
         return wxID_NONE;
     });
-    WxFormOpener opener(nullptr);
+    forms::WxFormOpener opener(nullptr);
     PickerValues direction{0, 0};
-    EXPECT_EQ(OpenDialog(opener, {"CStepDirectionDlg", 183}, direction), kIdOk);
+    EXPECT_EQ(forms::OpenDialog(opener, {"CStepDirectionDlg", 183}, direction), forms::kIdOk);
     EXPECT_EQ(direction.value, 3);
     CTarvoSoilData soil;
     soil.m_nShape = 2;
     soil.m_dHd = 1.25;
-    EXPECT_EQ(OpenDialog(opener, {"CDataSoilPropSheet", 136}, soil), kIdOk);
+    EXPECT_EQ(forms::OpenDialog(opener, {"CDataSoilPropSheet", 136}, soil), forms::kIdOk);
     EXPECT_EQ(soil.m_nShape, 2);
     EXPECT_EQ(soil.m_dHd, 1.25);
     // A block of another type is not taken.
     double wrong = 0.0;
-    EXPECT_EQ(OpenDialog(opener, {"CColumnCenterDlg", 340}, wrong), kIdCancel);
+    EXPECT_EQ(forms::OpenDialog(opener, {"CColumnCenterDlg", 340}, wrong), forms::kIdCancel);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #pragma once
 // What the column's bending check (dialog 784 and its check-section run) hands to the reinforcement
-// dialogs it opens through the opener seam (pier/ui/forms/view/dialog_opener.h): a dialog registers
+// dialogs it opens through the opener seam (common/ui/forms/view/dialog_opener.h): a dialog registers
 // under the class name given here and takes its block as the type named here.
 
 #include <cstdint>
 #include <optional>
 
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 
 class CRcBase;
 class CRcBentStArrInfo;
@@ -19,8 +19,8 @@ namespace pier {
 // `edited` (its section object), those of the section below are shown from `previous`; on OK the
 // new bars stand in `edited`. The symmetry options choose the face sheets of 476; 479 shows the
 // circle's bar counts (4 columns) for a circular section, the arc and straight parts otherwise.
-inline constexpr ui::DialogKey kChangedSectionRebarDialog{"CChangedSectionRebarDlg", 476};
-inline constexpr ui::DialogKey kChangedSectionRebar479Dialog{"CChangedSectionRebar479Dlg", 479};
+inline constexpr forms::DialogKey kChangedSectionRebarDialog{"CChangedSectionRebarDlg", 476};
+inline constexpr forms::DialogKey kChangedSectionRebar479Dialog{"CChangedSectionRebar479Dlg", 479};
 struct ChangedSectionRebarBlock {
     std::int32_t columnShape = 0;    // 0 rectangular, 1 circular column
     std::int32_t symmetricAxis = 0;  // 橋軸方向の配筋を対称配筋とする
@@ -41,10 +41,10 @@ struct MainBarSectionBlock {
 };
 // 764 for the four-face shapes (kinds 2 and 7), 737 for the circle (3), 758 for the ovals (4, 5),
 // 760 for the rounded rectangle (6); none for the other kinds.
-inline constexpr ui::DialogKey kMainBarArrange737Dialog{"CMainBarArrangeDlg", 737};
-inline constexpr ui::DialogKey kMainBarArrange758Dialog{"CMainBarArrange758Dlg", 758};
-inline constexpr ui::DialogKey kMainBarArrange760Dialog{"CMainBarArrange760Dlg", 760};
-inline constexpr ui::DialogKey kMainBarArrange764Dialog{"CMainBarArrange764Dlg", 764};
-std::optional<ui::DialogKey> MainBarArrangeDialogOf(int shapeKind);
+inline constexpr forms::DialogKey kMainBarArrange737Dialog{"CMainBarArrangeDlg", 737};
+inline constexpr forms::DialogKey kMainBarArrange758Dialog{"CMainBarArrange758Dlg", 758};
+inline constexpr forms::DialogKey kMainBarArrange760Dialog{"CMainBarArrange760Dlg", 760};
+inline constexpr forms::DialogKey kMainBarArrange764Dialog{"CMainBarArrange764Dlg", 764};
+std::optional<forms::DialogKey> MainBarArrangeDialogOf(int shapeKind);
 
 }  // namespace pier

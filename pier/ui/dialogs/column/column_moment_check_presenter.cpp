@@ -114,7 +114,7 @@ void ColumnMomentCheckPresenter::ShowBars() {
     const CColumnMomentRoot* section = column_->GetSection(r, 0);
     const CRcBase* rc = section != nullptr ? section->GetSection() : nullptr;
     if (rc == nullptr) return;
-    if (const std::optional<ui::DialogKey> dialog = MainBarArrangeDialogOf(rc->GetShapeKind()))
+    if (const std::optional<forms::DialogKey> dialog = MainBarArrangeDialogOf(rc->GetShapeKind()))
         windows_->ShowBarArrangement(*dialog, *rc);
 }
 

@@ -83,7 +83,7 @@ ChangeHeights ChangeHeightsOf(const CColumnChangeInfo& C, bool newerEdition, int
     return h;
 }
 
-std::optional<ui::DialogKey> MainBarArrangeDialogOf(int shapeKind) {
+std::optional<forms::DialogKey> MainBarArrangeDialogOf(int shapeKind) {
     switch (shapeKind) {
     case kRcRectangle:
     case kRcRRectZero: return kMainBarArrange764Dialog;

@@ -53,12 +53,12 @@ class MomentCheckWindows {
 public:
     virtual ~MomentCheckWindows() = default;
     // 476 or 479 on the block; true on OK with the new bars in block.edited.
-    virtual bool EditChangedRebar(const ui::DialogKey& dialog, ChangedSectionRebarBlock& block) = 0;
+    virtual bool EditChangedRebar(const forms::DialogKey& dialog, ChangedSectionRebarBlock& block) = 0;
     // 787, filled; true on OK (the change record then holds the confirmed position); otherwise the
     // presenter tells whether the user went back to the bars.
     virtual bool ConfirmChangePosition(SectionChangePositionPresenter& position) = 0;
     // 737, 758, 760 or 764 on a check section's bars.
-    virtual void ShowBarArrangement(const ui::DialogKey& dialog, const CRcBase& section) = 0;
+    virtual void ShowBarArrangement(const forms::DialogKey& dialog, const CRcBase& section) = 0;
     // 762 on the column for the direction, captioned for the yield moment when asked.
     virtual void ShowResistingMoments(const CPierColumnInfo& column, int direction, bool yieldTitle) = 0;
     // The lateral-tie sheet, filled; true on OK.

@@ -51,14 +51,14 @@ void StepEarthPressPresenter::Click(int id, bool checked) {
     }
 }
 
-DialogKey StepEarthPressPresenter::DetailKey() const {
+forms::DialogKey StepEarthPressPresenter::DetailKey() const {
     if (ForcesEntered()) return Column() ? kEarthPressForceHeightDialog : kEarthPressForceDialog;
     if (Column()) return Level2() ? kColumnLv2EpSheet : kColumnEpSheet;
     return Level2() ? kSafetyLv2EpSheet : kTarvoEpSheet;
 }
 
-bool StepEarthPressPresenter::RunDetail(FormOpener& opener) {
-    const DialogKey key = DetailKey();
+bool StepEarthPressPresenter::RunDetail(forms::FormOpener& opener) {
+    const forms::DialogKey key = DetailKey();
     if (ForcesEntered()) {
         EarthPressForceBlock force;
         force.record.CopyFrom(block_.record);
@@ -67,7 +67,7 @@ bool StepEarthPressPresenter::RunDetail(FormOpener& opener) {
         // The column's table shows the buoyancy columns, the footing's the ground motions.
         force.caseFlags = Column() ? block_.waterFlags : block_.typeFlags;
         force.editable = 1;
-        if (OpenDialog(opener, key, force) != kIdOk) return false;
+        if (forms::OpenDialog(opener, key, force) != forms::kIdOk) return false;
         block_.record.CopyFrom(force.record);
         return true;
     }
@@ -80,7 +80,7 @@ bool StepEarthPressPresenter::RunDetail(FormOpener& opener) {
     // The kH flag of the column sheets: shown at level 1 only.
     sheet.modes = {0, Column() && !Level2() ? 1 : 0};
     sheet.editable = 1;
-    if (OpenDialog(opener, key, sheet) != kIdOk) return false;
+    if (forms::OpenDialog(opener, key, sheet) != forms::kIdOk) return false;
     block_.record.CopyFrom(sheet.record);
     return true;
 }

@@ -54,9 +54,9 @@ public:
     void Click(int id, bool checked);
 
     // Where "詳細(&D)..." leads.
-    DialogKey DetailKey() const;
+    forms::DialogKey DetailKey() const;
     // Opens it on a copy of the record; OK replaces the record. True on OK.
-    bool RunDetail(FormOpener& opener);
+    bool RunDetail(forms::FormOpener& opener);
 
 private:
     StepEarthPressBlock& block_;

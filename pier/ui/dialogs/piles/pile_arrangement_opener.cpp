@@ -16,7 +16,7 @@ bool EditPileArrangement(FormContext& context) {
         platform::ShowMessage(piles::kNoBaseWidthMessage, platform::MessageIcon::Warning);
         return false;
     }
-    if (OpenDialog(context.Opener(), kPileArrangementDialog, copy) != kIdOk) return false;
+    if (forms::OpenDialog(context.Opener(), kPileArrangementDialog, copy) != forms::kIdOk) return false;
     model.GetPileArrangement().CopyFrom(copy);
     calc::BuildPileDrawElements(model);
     model.CopyPileDataToVolume();

@@ -8,7 +8,7 @@
 //    footing and slab results (kPileArrangementClearMask) are cleared and every view is updated.
 // True when the user confirmed; the form then displays again.
 
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 
 #include <cstdint>
 
@@ -16,7 +16,7 @@ namespace pier::ui {
 
 class FormContext;
 
-inline constexpr DialogKey kPileArrangementDialog{"CPileArrangementDlg", 249};
+inline constexpr forms::DialogKey kPileArrangementDialog{"CPileArrangementDlg", 249};
 
 inline constexpr std::int32_t kPileArrangementClearMask = 0x3E0;
 

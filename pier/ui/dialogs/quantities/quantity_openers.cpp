@@ -36,7 +36,7 @@ void StoreVolumeData(const VolumeDataValues& values, CTarvoVolume& volume) {
 bool EditVolumeData(FormContext& context) {
     CTarvoPCalc& model = context.Document().GetModel();
     VolumeDataValues values = VolumeDataOf(model.GetVolume());
-    if (OpenDialog(context.Opener(), kVolumeDataDialog, values) != kIdOk) return false;
+    if (forms::OpenDialog(context.Opener(), kVolumeDataDialog, values) != forms::kIdOk) return false;
     StoreVolumeData(values, model.GetVolume());
     context.Document().SetModified();
     model.ClearCalcDone(VolumeDataPresenter::kPierClearMask);
@@ -55,7 +55,7 @@ bool CalculateCost(FormContext& context) {
     model.GetBodyOption(body);
     block.rectangularColumn = body.m_nColumnShape != 1;
     block.hollowColumn = body.m_bHollow != 0;
-    if (OpenDialog(context.Opener(), kCostCalcDialog, block) != kIdOk) return false;
+    if (forms::OpenDialog(context.Opener(), kCostCalcDialog, block) != forms::kIdOk) return false;
     model.GetVolume().CopyFrom(block.volume);
     model.SetCalcDone(kCostDoneMask, 1);
     context.Document().SetModified();

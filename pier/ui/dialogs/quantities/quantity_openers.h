@@ -12,7 +12,7 @@
 
 #include "common/ui/dialogs/quantities/volume_data_presenter.h"
 #include "pier/model/structure/tarvo_volume.h"
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 
 #include <cstdint>
 
@@ -20,8 +20,8 @@ namespace pier::ui {
 
 class FormContext;
 
-inline constexpr DialogKey kVolumeDataDialog{"CVolumeDataDlg", 432};
-inline constexpr DialogKey kCostCalcDialog{"CCostCalcDlg", 435};
+inline constexpr forms::DialogKey kVolumeDataDialog{"CVolumeDataDlg", 432};
+inline constexpr forms::DialogKey kCostCalcDialog{"CCostCalcDlg", 435};
 inline constexpr const char* kQuantitiesFirstMessage = "先に数量計算を行ってください";
 inline constexpr std::int32_t kCostDoneMask = 0x4000;
 

@@ -15,7 +15,7 @@
 #include "pier/model/beam/beam_yield_info.h"
 #include "pier/model/beam/pier_beam_info.h"
 #include "pier/model/loads/shoe_load_position.h"
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 
 namespace pier {
 class CVelquinDoc;
@@ -25,7 +25,7 @@ namespace pier::ui {
 
 // "ｵﾌﾟｼｮﾝ" (CPSheetBeamOption, pages 一般, ｺｰﾍﾞﾙ, せん断照査, ﾚﾍﾞﾙ2地震時に対する照査): the thirteen
 // option ints of the cap beam; after OK all thirteen go back.
-inline constexpr DialogKey kBeamOptionSheet{"CPSheetBeamOption", 114};
+inline constexpr forms::DialogKey kBeamOptionSheet{"CPSheetBeamOption", 114};
 struct BeamOptionBlock {
     std::int32_t jointSection = 0;        // 架け違い部の応力度照査断面 (CPierBeamInfo::m_bJointSection)
     std::int32_t verticalRebar = 0;       // 鉛直方向の鉄筋の取扱
@@ -43,11 +43,11 @@ struct BeamOptionBlock {
 };
 
 // "死荷重時の鉄筋許容応力度" (CDeadLoadSteelAllowDlg): σsa of dead load itself (double).
-inline constexpr DialogKey kDeadLoadSteelAllowDialog{"CDeadLoadSteelAllowDlg", 305};
+inline constexpr forms::DialogKey kDeadLoadSteelAllowDialog{"CDeadLoadSteelAllowDlg", 305};
 
 // "荷重ケースの設定" (CBeamCalcCaseDlg, its embedded CPSheetBeamCalcCase): clones of the cap beam's
 // cases of both kinds; after OK the lists, in their order, are the new cases.
-inline constexpr DialogKey kBeamCaseDialog{"CBeamCalcCaseDlg", 620};
+inline constexpr forms::DialogKey kBeamCaseDialog{"CBeamCalcCaseDlg", 620};
 struct BeamCaseListBlock {
     std::array<CCalcCaseRootBase, 2> cases;
 };
@@ -56,7 +56,7 @@ struct BeamCaseListBlock {
 // the line is in use (its bearing count enabled; line 2 only while the beam top is not level, and
 // then a copy of it, else no bearings) and whether "変更(&C)" shows (the editable sheet); after OK
 // the bearings of the lines in use come back.
-inline constexpr DialogKey kShoePositionSheet{"CPSheetSetShoePosition", 121};
+inline constexpr forms::DialogKey kShoePositionSheet{"CPSheetSetShoePosition", 121};
 struct ShoePositionSheetBlock {
     struct Page {
         CPierShoeLoadPositionArr positions;
@@ -68,7 +68,7 @@ struct ShoePositionSheetBlock {
 
 // "支承反力の設定" (CPSheetBeamSuperloadCase): per kind clones of the cap beam's cases, whose bearing
 // loads the pages edit (through the bearing reaction sheet); after OK the clones are the new cases.
-inline constexpr DialogKey kBeamSuperloadSheet{"CPSheetBeamSuperloadCase", 129};
+inline constexpr forms::DialogKey kBeamSuperloadSheet{"CPSheetBeamSuperloadCase", 129};
 struct BeamSuperloadSheetBlock {
     std::array<CCalcCaseRootBase, 2> cases;
 };
@@ -76,7 +76,7 @@ struct BeamSuperloadSheetBlock {
 // "支承反力の設定" of one case (CPSheetSetShoeSuperload, pages "支承１" and "支承２"), opened by a
 // page of the bearing-reaction sheet: a copy of the case, whether it may be edited, and the page's
 // kind (0 vertical, 1 horizontal). The form's display pages open it read-only.
-inline constexpr DialogKey kShoeSuperloadSheet{"CPSheetSetShoeSuperload", 129};
+inline constexpr forms::DialogKey kShoeSuperloadSheet{"CPSheetSetShoeSuperload", 129};
 struct ShoeSuperloadSheetBlock {
     std::unique_ptr<CTarvoCalcCaseBase> calcCase;
     bool editable = false;
@@ -88,7 +88,7 @@ struct ShoeSuperloadSheetBlock {
 // type II only, type II unless it is type I only), the two reaction pages' captions and copies of the
 // level-2 reactions of each bearing line; after OK the names, the coefficients and the reactions
 // (position by position) come back.
-inline constexpr DialogKey kBeamYieldSheet{"CPSheetBeamYieldData", 119};
+inline constexpr forms::DialogKey kBeamYieldSheet{"CPSheetBeamYieldData", 119};
 struct BeamYieldSheetBlock {
     std::array<std::string, 2> caseNames;
     std::array<double, 2> kh{};
@@ -100,8 +100,8 @@ struct BeamYieldSheetBlock {
 // "曲げﾓｰﾒﾝﾄに対する照査" (CPSheetBeamMomentCheck, pages 左側の梁 and 右側の梁) and "せん断力に対する照査"
 // (CPSheetBeamShearCheck): the document and a full copy of the cap-beam data, on which the pages run
 // the checks; after OK the copy, results and done flags included, becomes the cap-beam data.
-inline constexpr DialogKey kBeamMomentCheckSheet{"CPSheetBeamMomentCheck", 108};
-inline constexpr DialogKey kBeamShearCheckSheet{"CPSheetBeamShearCheck", 112};
+inline constexpr forms::DialogKey kBeamMomentCheckSheet{"CPSheetBeamMomentCheck", 108};
+inline constexpr forms::DialogKey kBeamShearCheckSheet{"CPSheetBeamShearCheck", 112};
 struct BeamCheckSheetBlock {
     CVelquinDoc* document = nullptr;
     CPierBeamInfo beam;

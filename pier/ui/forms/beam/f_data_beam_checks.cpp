@@ -45,7 +45,7 @@ void CFDataBeamCheckForm::OnCalc() {
         return;
     }
     BeamCheckSheetBlock block{&Document(), Model().GetBeamInfo()};
-    if (OpenDialog(Opener(), m_shear ? kBeamShearCheckSheet : kBeamMomentCheckSheet, block) != kIdOk) return;
+    if (forms::OpenDialog(Opener(), m_shear ? kBeamShearCheckSheet : kBeamMomentCheckSheet, block) != forms::kIdOk) return;
     Model().GetBeamInfo().CopyFrom(block.beam);
     if (!m_shear && !bendingDone && Model().SetBeamShearPositions() == 0)
         platform::ShowMessage(CFDataBeamMomentCalc::kShearPositionsFailed, platform::MessageIcon::None);

@@ -45,7 +45,7 @@ void CFDataBeamCalcCase::Display() {
 void CFDataBeamCalcCase::OnSettings() {
     BeamCaseListBlock block;
     if (!CloneBeamCases(Model().GetBeamInfo(), block.cases)) return;
-    if (OpenDialog(Opener(), kBeamCaseDialog, block) != kIdOk) return;
+    if (forms::OpenDialog(Opener(), kBeamCaseDialog, block) != forms::kIdOk) return;
     ReplaceBeamCases(Model().GetBeamInfo(), block.cases);
     // The cap beam takes wind when one of its horizontal cases has wind.
     ApplyBeamCaseWind(Model().GetWindForceInfo(), block.cases[1]);
@@ -73,7 +73,7 @@ void CFDataBeamMakeShoePosition::OnSettings() {
     block.pages[0].positions.CopyFrom(Model().GetShoeLoadPositions(0));
     if (second) block.pages[1].positions.CopyFrom(Model().GetShoeLoadPositions(1));
     block.pages[1].inUse = second;
-    if (OpenDialog(Opener(), kShoePositionSheet, block) != kIdOk) return;
+    if (forms::OpenDialog(Opener(), kShoePositionSheet, block) != forms::kIdOk) return;
     CPierBeamInfo& beam = Model().GetBeamInfo();
     Model().SetShoeLoadPositions(block.pages[0].positions, 0);
     beam.SetShoeLoadCount(0, static_cast<std::ptrdiff_t>(block.pages[0].positions.GetCount()));
@@ -95,7 +95,7 @@ void CFDataBeamMakeSuperload::Display() {
 void CFDataBeamMakeSuperload::OnSettings() {
     BeamSuperloadSheetBlock block;
     if (!CloneBeamCases(Model().GetBeamInfo(), block.cases)) return;
-    if (OpenDialog(Opener(), kBeamSuperloadSheet, block) != kIdOk) return;
+    if (forms::OpenDialog(Opener(), kBeamSuperloadSheet, block) != forms::kIdOk) return;
     ReplaceBeamCases(Model().GetBeamInfo(), block.cases);
     AcceptEdit(kClearMask, false);
 }
@@ -104,7 +104,7 @@ void CFDataBeamMakeSuperload::OnShowCase(int kind, int caseIndex) {
     const CTarvoCalcCaseBase* c = Model().GetBeamInfo().GetCalcCase(kind, caseIndex);
     if (c == nullptr) return;
     ShoeSuperloadSheetBlock block{c->Clone(), false, kind};
-    OpenDialog(Opener(), kShoeSuperloadSheet, block);
+    forms::OpenDialog(Opener(), kShoeSuperloadSheet, block);
 }
 
 }  // namespace pier::ui

@@ -57,7 +57,7 @@ void CFDataBeamYieldData::OnSettings() {
         block.reactionCaptions[static_cast<std::size_t>(line)] = ReactionCaption(line);
         block.reactions[static_cast<std::size_t>(line)] = YieldReactionsOf(info, line);
     }
-    if (OpenDialog(Opener(), kBeamYieldSheet, block) != kIdOk) return;
+    if (forms::OpenDialog(Opener(), kBeamYieldSheet, block) != forms::kIdOk) return;
     info.m_strCaseName = block.caseNames;
     info.m_dKh = block.kh;
     for (int line = 0; line < 2; ++line) {

@@ -14,7 +14,7 @@
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/seismic/eq_lv2_super_struct_weight_info.h"
 #include "pier/ui/dialogs/column/section_correction_presenter.h"
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 
 namespace pier {
 class CTarvoStructPier;
@@ -28,7 +28,7 @@ namespace pier::ui {
 // "ｵﾌﾟｼｮﾝ" (CPSheetColumnOption, pages 配筋, 断面変化, 一般, 降伏/終局時に関するｵﾌﾟｼｮﾝ, 作用力,
 // せん断照査): every level-1 option of the column; after OK all of them go back (the rounding count
 // of the bar number as count − 1).
-inline constexpr DialogKey kColumnOptionSheet{"CPSheetColumnOption", 114};
+inline constexpr forms::DialogKey kColumnOptionSheet{"CPSheetColumnOption", 114};
 struct ColumnOptionBlock {
     // The column's own options.
     std::int32_t calcDirection = 0;       // 断面計算の基準方向
@@ -68,17 +68,17 @@ struct ColumnOptionBlock {
 
 // "断面補正係数" (CSectionCorrectionDlg): the four correction factors, shown (editable false) or
 // edited; the option form shows them and takes nothing back.
-inline constexpr DialogKey kSectionCorrectionDialog{"CSectionCorrectionDlg", 785};
+inline constexpr forms::DialogKey kSectionCorrectionDialog{"CSectionCorrectionDlg", 785};
 struct SectionCorrectionBlock {
     SectionCorrectionPresenter::Factors factors;
     bool editable = false;
 };
 
 // "上部構造の慣性力作用位置" (CInertiaPositionDlg): Ho of both directions (std::array<double, 2>).
-inline constexpr DialogKey kInertiaPositionDialog{"CInertiaPositionDlg", 768};
+inline constexpr forms::DialogKey kInertiaPositionDialog{"CInertiaPositionDlg", 768};
 
 // "柱の計算範囲の設定" (CColumnCalcRangeDlg): the height basis (0 to 3) and Hc (m).
-inline constexpr DialogKey kColumnCalcRangeDialog{"CColumnCalcRangeDlg", 780};
+inline constexpr forms::DialogKey kColumnCalcRangeDialog{"CColumnCalcRangeDlg", 780};
 struct ColumnCalcRangeBlock {
     std::int32_t heightBase = 0;
     double hc = 0.0;
@@ -87,14 +87,14 @@ struct ColumnCalcRangeBlock {
 // "曲げﾓｰﾒﾝﾄに対する照査" (CColumnMomentCheckDlg): the document, whose column the dialog edits
 // directly (sections, section changes, rebar, results, done flags); the form restores the column
 // after Cancel.
-inline constexpr DialogKey kColumnMomentCheckDialog{"CColumnMomentCheckDlg", 784};
+inline constexpr forms::DialogKey kColumnMomentCheckDialog{"CColumnMomentCheckDlg", 784};
 struct ColumnMomentCheckBlock {
     CVelquinDoc* document = nullptr;
 };
 
 // "せん断に対する照査" (CColumnShearCheckDlg): the document and a full copy of the column with its
 // shear cases built; after OK the copy becomes the column.
-inline constexpr DialogKey kColumnShearCheckDialog{"CColumnShearCheckDlg", 786};
+inline constexpr forms::DialogKey kColumnShearCheckDialog{"CColumnShearCheckDlg", 786};
 struct ColumnShearCheckBlock {
     CVelquinDoc* document = nullptr;
     CPierColumnInfo column;
@@ -103,8 +103,8 @@ struct ColumnShearCheckBlock {
 // "せん断鉄筋の表示" (CShearBar761Dlg; CShearBarDlg with lateral ties): the shear-bar ranges of a
 // direction shown from the shear form's page: not editable, the column height (m), the bar grade
 // and copies of the direction's tie records; nothing is taken back.
-inline constexpr DialogKey kShearBarDialog{"CShearBar761Dlg", 761};
-inline constexpr DialogKey kShearBarTieDialog{"CShearBarDlg", 355};
+inline constexpr forms::DialogKey kShearBarDialog{"CShearBar761Dlg", 761};
+inline constexpr forms::DialogKey kShearBarTieDialog{"CShearBarDlg", 355};
 struct ShearBarListBlock {
     bool editable = false;
     double columnHeight = 0.0;
@@ -117,7 +117,7 @@ struct ShearBarListBlock {
 // "ｵﾌﾟｼｮﾝ" (CPSheetColumnLV2Option, pages 一般, 作用力, 安全係数, 梁部の剛性, 免震設計): the level-2
 // options of the basic data with the safety factors and damping constants of both directions;
 // after OK all of them go back.
-inline constexpr DialogKey kColumnLevel2OptionSheet{"CPSheetColumnLV2Option", 114};
+inline constexpr forms::DialogKey kColumnLevel2OptionSheet{"CPSheetColumnLV2Option", 114};
 struct ColumnLevel2OptionBlock {
     std::int32_t divisions = 0;                    // 橋脚の高さ方向分割数
     std::int32_t importance = 0;                   // 重要度の区分
@@ -142,7 +142,7 @@ struct ColumnLevel2OptionBlock {
 // "上部構造の慣性力ﾃﾞｰﾀ" (CPSheetFootingEqInfo, a page per direction): per page a copy of the
 // direction's level-2 superstructure record, its direction, whether Me, khcF and khcG apply, and
 // the names of the direction's load cases; after OK each page's record goes back.
-inline constexpr DialogKey kSuperInertiaSheet{"CPSheetFootingEqInfo", 132};
+inline constexpr forms::DialogKey kSuperInertiaSheet{"CPSheetFootingEqInfo", 132};
 struct SuperInertiaSheetBlock {
     struct Page {
         CEqLV2SuperStructWeightInfo record;
@@ -158,8 +158,8 @@ struct SuperInertiaSheetBlock {
 // "重要度/地域区分/地盤種別": CImportanceZoneDlg (editions 3 and 4: zone, cZ, ground type) and
 // CImportanceZoneOldDlg (before: also the importance class and cI); after OK what the dialog shows
 // goes back.
-inline constexpr DialogKey kImportanceZoneDialog{"CImportanceZoneDlg", 801};
-inline constexpr DialogKey kImportanceZoneOldDialog{"CImportanceZoneOldDlg", 735};
+inline constexpr forms::DialogKey kImportanceZoneDialog{"CImportanceZoneDlg", 801};
+inline constexpr forms::DialogKey kImportanceZoneOldDialog{"CImportanceZoneOldDlg", 735};
 struct ImportanceZoneBlock {
     std::int32_t zone = 0;
     std::int32_t groundType = 0;
@@ -170,7 +170,7 @@ struct ImportanceZoneBlock {
 
 // "橋の固有周期" (CNaturalPeriodDlg): per direction whether it takes level-2 input and T per side;
 // after OK the four periods go back.
-inline constexpr DialogKey kNaturalPeriodDialog{"CNaturalPeriodDlg", 359};
+inline constexpr forms::DialogKey kNaturalPeriodDialog{"CNaturalPeriodDlg", 359};
 struct NaturalPeriodBlock {
     std::array<bool, 2> inUse{};
     std::array<std::array<double, 2>, 2> periods{};  // [direction][side]
@@ -178,7 +178,7 @@ struct NaturalPeriodBlock {
 
 // "等価水平震度" (CEquivalentKhDlg): the edition, per direction whether its coefficient is entered
 // (handling 1 or 2) and the coefficients [direction][side][type]; after OK the eight values go back.
-inline constexpr DialogKey kEquivalentKhDialog{"CEquivalentKhDlg", 363};
+inline constexpr forms::DialogKey kEquivalentKhDialog{"CEquivalentKhDlg", 363};
 struct EquivalentKhBlock {
     std::int32_t edition = 4;
     std::array<bool, 2> inUse{};
@@ -188,7 +188,7 @@ struct EquivalentKhBlock {
 // "ﾚﾍﾞﾙ2地震時に対する照査" (CColumnLV2CheckDlg): the document, the pier record, a full copy of the
 // column and the tie flag (the level-2 ties follow the level-1 ties); the dialog runs the check with
 // the progress window on the copy; after OK the copy becomes the column.
-inline constexpr DialogKey kColumnLevel2CheckDialog{"CColumnLV2CheckDlg", 802};
+inline constexpr forms::DialogKey kColumnLevel2CheckDialog{"CColumnLV2CheckDlg", 802};
 struct ColumnLevel2CheckBlock {
     CVelquinDoc* document = nullptr;
     CTarvoStructPier* pier = nullptr;

@@ -137,7 +137,7 @@ void CFDataColumnMomentCalc::OnCalc() {
     auto backup = std::make_unique<CPierColumnInfo>();
     backup->CopyFrom(column);
     ColumnMomentCheckBlock block{&Document()};
-    if (OpenDialog(Opener(), kColumnMomentCheckDialog, block) != kIdOk) {
+    if (forms::OpenDialog(Opener(), kColumnMomentCheckDialog, block) != forms::kIdOk) {
         // Nothing the dialog did survives.
         column.CopyFrom(*backup);
         column.RebuildCaseSummary();
@@ -185,7 +185,7 @@ void CFDataColumnShearCalc::OnCalc() {
             return;
         }
     }
-    if (OpenDialog(Opener(), kColumnShearCheckDialog, *block) != kIdOk) return;
+    if (forms::OpenDialog(Opener(), kColumnShearCheckDialog, *block) != forms::kIdOk) return;
     model.GetColumnInfo().CopyFrom(copy);
     model.GetColumnInfo().RebuildCaseSummary();
     MarkModified();
@@ -204,7 +204,7 @@ void CFDataColumnShearCalc::OnShowTies(int direction) {
             block.ranges.push_back(std::move(copy));
         }
     }
-    OpenDialog(Opener(), kShearBarDialog, block);
+    forms::OpenDialog(Opener(), kShearBarDialog, block);
 }
 
 }  // namespace pier::ui

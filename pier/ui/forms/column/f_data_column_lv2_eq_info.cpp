@@ -101,7 +101,7 @@ void CFDataColumnLV2EqInfo::OnSettings() {
                 page.caseNames.push_back(c->m_strName);
         }
     }
-    if (OpenDialog(Opener(), kSuperInertiaSheet, block) != kIdOk) return;
+    if (forms::OpenDialog(Opener(), kSuperInertiaSheet, block) != forms::kIdOk) return;
     for (std::size_t d = 0; d < 2; ++d) model.GetColumnInfo().m_superWeight[d].CopyFrom(block.pages[d].record);
     const bool footingRefers =
         model.GetFoundationType() == 0 && calc::FootingOptionsOf(model).Get(kFootColumnLevel2Data) != 0;

@@ -183,7 +183,7 @@ void CFDataColumnLV2Calc::OnCalc() {
     if (copy.IsMomentDone() == 0) copy.m_eqBasic.m_bLevel2Mark = 0;
     block->tieFlag = copy.m_eqBasic.m_bLevel2Mark;
     if (block->tieFlag != 0) model.GetColumnInfo().CopyTiesToLevel2();
-    if (OpenDialog(Opener(), kColumnLevel2CheckDialog, *block) != kIdOk) return;
+    if (forms::OpenDialog(Opener(), kColumnLevel2CheckDialog, *block) != forms::kIdOk) return;
     CPierColumnInfo& column = model.GetColumnInfo();
     column.CopyFrom(copy);
     column.RebuildCaseSummary();

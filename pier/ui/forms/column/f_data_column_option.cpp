@@ -152,7 +152,7 @@ void CFDataColumnOption::OnDetail() {
     const CRcSegmentBase& segment = Model().GetColumnInfo().m_segment;
     SectionCorrectionBlock block{{segment.m_dAlpha[0], segment.m_dAlpha[1], segment.m_dBeta[0], segment.m_dBeta[1]},
                                  false};
-    OpenDialog(Opener(), kSectionCorrectionDialog, block);
+    forms::OpenDialog(Opener(), kSectionCorrectionDialog, block);
 }
 
 }  // namespace pier::ui

@@ -17,7 +17,7 @@
 #include "pier/model/footing/footing_slab_root.h"
 #include "pier/model/pile/pile_draw_elements.h"
 #include "pier/model/stability/safety_lv2_results.h"
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 #include "pier/ui/sheets/inertia/inertia_host_page.h"
 
 namespace pier {
@@ -32,8 +32,8 @@ namespace pier::ui {
 // bending check (mode 0), of the level-1 and of the level-2 shear check (mode 1), four pages of
 // dialog 402. "曲げﾓｰﾒﾝﾄに対する照査" (CPSheetEqMoment, caption string 176): the level-2 bending check,
 // four pages of dialog 460. The pages run the checks on the document's model themselves.
-inline constexpr DialogKey kMomentPosSheet{"CPSheetMomentPos", 174};
-inline constexpr DialogKey kEqMomentSheet{"CPSheetEqMoment", 176};
+inline constexpr forms::DialogKey kMomentPosSheet{"CPSheetMomentPos", 174};
+inline constexpr forms::DialogKey kEqMomentSheet{"CPSheetEqMoment", 176};
 struct CheckPositionPage {
     std::string caption;  // "A-A断面" .. "D-D断面"
     std::int32_t section = 0;
@@ -65,7 +65,7 @@ struct CheckPositionSheetBlock {
 
 // "版としての照査" (CSlabCheckDlg, dialog 331): copies of the four slab records of a pile footing;
 // after OK the checked records.
-inline constexpr DialogKey kSlabCheckDialog{"CSlabCheckDlg", 331};
+inline constexpr forms::DialogKey kSlabCheckDialog{"CSlabCheckDlg", 331};
 struct SlabCheckBlock {
     CVelquinDoc* document = nullptr;
     std::array<std::unique_ptr<CFootingSlabRoot>, 4> slabs;
@@ -76,7 +76,7 @@ struct SlabCheckBlock {
 // "ｵﾌﾟｼｮﾝ" (CPSheetFootingOption, caption string 172): a copy of the footing options, of which the
 // four pages edit the level-1 settings, and whether the foundation is direct. After OK the copy
 // holds the edited settings.
-inline constexpr DialogKey kFootingOptionSheet{"CPSheetFootingOption", 172};
+inline constexpr forms::DialogKey kFootingOptionSheet{"CPSheetFootingOption", 172};
 struct FootingOptionSheetBlock {
     CFootingOption options;
     std::int32_t directFoundation = 1;
@@ -86,7 +86,7 @@ struct FootingOptionSheetBlock {
 // settings, the level-2 case settings (ground-motion types and soil-constant reduction, CEqCaseRoot)
 // and the inertia direction ("計算対象とする慣性力方向": of the case settings on a pile foundation,
 // option 16 on a direct one). After OK all of them as edited.
-inline constexpr DialogKey kFootingOptionLv2Sheet{"CPSheetFootingOptionLV2", 172};
+inline constexpr forms::DialogKey kFootingOptionLv2Sheet{"CPSheetFootingOptionLV2", 172};
 struct FootingOptionLv2SheetBlock {
     CFootingOption options;
     std::int32_t directFoundation = 1;
@@ -101,7 +101,7 @@ struct FootingOptionLv2SheetBlock {
 // direction page the two inertia records of the footing's sides and how the page shows them (the
 // weights excluded on piles, khcF entered, khcG asked for, the ground-motion types, the dead-load
 // case needed) with the names of the direction's load cases. After OK the edited records.
-inline constexpr DialogKey kFootingEqInfoSheet{"CPSheetFootingEqInfo2", 132};
+inline constexpr forms::DialogKey kFootingEqInfoSheet{"CPSheetFootingEqInfo2", 132};
 struct FootingInertiaSheetBlock {
     std::array<InertiaPageInputs, 2> pages;
 };
@@ -113,10 +113,10 @@ struct FootingInertiaSheetBlock {
 // the forms' settings buttons (CLV2FoundReactDlg 307, CLV2FoundReactH14Dlg 554), whose own sheet
 // takes the same pages. Per direction page clones of the direction's level-2 cases in case order;
 // after OK of a dialog the model takes the pages' case objects over, in their order.
-inline constexpr DialogKey kFoundReactDisplay{"CPSheetLV2FoundReact", 86};
-inline constexpr DialogKey kFoundReactH14Display{"CPSheetLV2FoundReactH14", 86};
-inline constexpr DialogKey kFoundReactDialog{"CLV2FoundReactDlg", 307};
-inline constexpr DialogKey kFoundReactH14Dialog{"CLV2FoundReactH14Dlg", 554};
+inline constexpr forms::DialogKey kFoundReactDisplay{"CPSheetLV2FoundReact", 86};
+inline constexpr forms::DialogKey kFoundReactH14Display{"CPSheetLV2FoundReactH14", 86};
+inline constexpr forms::DialogKey kFoundReactDialog{"CLV2FoundReactDlg", 307};
+inline constexpr forms::DialogKey kFoundReactH14Dialog{"CLV2FoundReactH14Dlg", 554};
 struct FoundReactionPage {
     std::string caption;
     std::int32_t direction = 0;

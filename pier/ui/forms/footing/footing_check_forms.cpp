@@ -121,8 +121,8 @@ void FillCheckPositionPages(CVelquinDoc& document, int shear, int level1, CheckP
 bool CFootingCheckForm::RunSheet() {
     CheckPositionSheetBlock block;
     FillPages(block);
-    const DialogKey& sheet = m_shear == 0 && m_level1 == 0 ? kEqMomentSheet : kMomentPosSheet;
-    if (OpenDialog(Opener(), sheet, block) != kIdOk) return false;
+    const forms::DialogKey& sheet = m_shear == 0 && m_level1 == 0 ? kEqMomentSheet : kMomentPosSheet;
+    if (forms::OpenDialog(Opener(), sheet, block) != forms::kIdOk) return false;
     CTarvoPCalc& model = Model();
     for (int s = 0; s < 4; ++s) {
         for (int side = 0; side < 2; ++side) {
@@ -261,7 +261,7 @@ void CFDataFootingSlabCalc::OnCalculate() {
         if (const CFootingSlabRoot* slab = model.GetFootingSlabRoot(i)) copy->CopyFrom(*slab);
         block.slabs[static_cast<std::size_t>(i)] = std::move(copy);
     }
-    if (OpenDialog(Opener(), kSlabCheckDialog, block) != kIdOk) return;
+    if (forms::OpenDialog(Opener(), kSlabCheckDialog, block) != forms::kIdOk) return;
     for (int i = 0; i < 4; ++i) {
         CFootingSlabRoot* slab = model.GetFootingSlabRoot(i);
         if (slab != nullptr && block.slabs[static_cast<std::size_t>(i)]) slab->CopyFrom(*block.slabs[static_cast<std::size_t>(i)]);

@@ -60,7 +60,7 @@ void CFDataFootingEqInfo::OnSettings() {
             if (const CTarvoCalcCaseBase* c = model.GetCalcCase(d, static_cast<std::ptrdiff_t>(i)))
                 page.caseNames.push_back(c->m_strName);
     }
-    if (OpenDialog(Opener(), kFootingEqInfoSheet, block) != kIdOk) return;
+    if (forms::OpenDialog(Opener(), kFootingEqInfoSheet, block) != forms::kIdOk) return;
     for (int d = 0; d < 2; ++d) {
         const InertiaPageInputs& page = block.pages[static_cast<std::size_t>(d)];
         CEqLV2SuperStructWeightInfo& first = model.GetLevel2SuperWeight(d, 0);
@@ -115,7 +115,7 @@ void CFootingFoundReactForm::OnInitialUpdate() {
 void CFootingFoundReactForm::OnSettings() {
     FoundReactionSheetBlock block;
     if (!Fill(block, 1)) return;
-    if (OpenDialog(Opener(), m_dialog, block) != kIdOk) return;
+    if (forms::OpenDialog(Opener(), m_dialog, block) != forms::kIdOk) return;
     CTarvoPCalc& model = Model();
     CEqCaseRoot& cases = model.GetEqCaseRoot();
     cases.RemoveAll();

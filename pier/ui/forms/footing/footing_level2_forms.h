@@ -64,11 +64,11 @@ public:
     void OnSettings();
 
     // The embedded sheet and its pages.
-    const DialogKey& DisplaySheet() const { return m_display; }
+    const forms::DialogKey& DisplaySheet() const { return m_display; }
     FoundReactionSheetBlock& Sheet() { return m_sheet; }
 
 protected:
-    CFootingFoundReactForm(int formId, FormContext& context, const DialogKey& display, const DialogKey& dialog)
+    CFootingFoundReactForm(int formId, FormContext& context, const forms::DialogKey& display, const forms::DialogKey& dialog)
         : CFormBase(formId, context), m_display(display), m_dialog(dialog) {}
 
 private:
@@ -76,8 +76,8 @@ private:
     // direction, in order; false, and the fill stopped there, when a case or its clone is missing.
     bool Fill(FoundReactionSheetBlock& block, std::int32_t editable);
 
-    DialogKey m_display;
-    DialogKey m_dialog;
+    forms::DialogKey m_display;
+    forms::DialogKey m_dialog;
     FoundReactionSheetBlock m_sheet;
 };
 

@@ -176,7 +176,7 @@ void CFDataFootingLV2Option::OnSettings() {
     block.inertiaDirection = direct ? block.options.Get(kFootLevel2InertiaDirection) : cases.m_nSideRule;
     block.motionRule = cases.m_nMotionRule;
     block.soilRule = cases.m_nSoilRule;
-    if (OpenDialog(Opener(), kFootingOptionLv2Sheet, block) != kIdOk) return;
+    if (forms::OpenDialog(Opener(), kFootingOptionLv2Sheet, block) != forms::kIdOk) return;
 
     CFootingOption options = block.options;
     if (direct)

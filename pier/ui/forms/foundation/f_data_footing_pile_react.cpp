@@ -74,7 +74,7 @@ void CFDataFootingPileReact::OnSettings() {
     block.fillPages = [this](PileReactSheetPresenter& pages) { FillPages(pages, 1); };
     // The records go into the model's objects of the same index.
     block.takePages = [&model](PileReactSheetPresenter& pages) { return StorePileReactPages(pages, model); };
-    if (OpenDialog(Opener(), kPileReactDialog, block) != kIdOk) return;
+    if (forms::OpenDialog(Opener(), kPileReactDialog, block) != forms::kIdOk) return;
     WriteSettings(block.pileHeadForces, block.sameRow);
     MarkModified();
     const CFootingOption options = calc::FootingOptionsOf(model);

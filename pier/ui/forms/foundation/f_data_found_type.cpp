@@ -22,7 +22,7 @@ void CFDataFoundType::Display() {
 
 void CFDataFoundType::OnSettings() {
     PickerValues picked{m_type, 0};
-    if (OpenDialog(Opener(), kFoundationTypeDialog, picked) == kIdOk && picked.value >= 0) {
+    if (forms::OpenDialog(Opener(), kFoundationTypeDialog, picked) == forms::kIdOk && picked.value >= 0) {
         m_type = picked.value;
         CTarvoPCalc& model = Model();
         StoreFoundationType(model, m_type);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 
 class PileReactSheetPresenter;
 
@@ -17,7 +17,7 @@ namespace pier::ui {
 
 // "基礎の形式" (CFoundationTypeDlg, pier/ui/dialogs/structure): a PickerValues whose value is the
 // foundation type, 0 "直接基礎", 1 "杭基礎".
-inline constexpr DialogKey kFoundationTypeDialog{"CFoundationTypeDlg", 651};
+inline constexpr forms::DialogKey kFoundationTypeDialog{"CFoundationTypeDlg", 651};
 
 // "杭反力の設定" (CPileReactDlg, dialog 264: kPileReactDialog of pier/ui/sheets/stability/
 // pile_react_pages.h), which embeds a "杭反力" sheet of its own: the two pile-reaction settings of the

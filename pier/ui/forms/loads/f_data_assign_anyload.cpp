@@ -100,7 +100,7 @@ void CFDataAssignAnyload::OnSettings() {
         page.caseCount = static_cast<std::int32_t>(Model().GetCalcCaseCount(direction));
         if (!CloneCases(Model(), direction, page.cases)) return;
     }
-    if (OpenDialog(Opener(), kAssignAnyloadDialog, block) != kIdOk) return;
+    if (forms::OpenDialog(Opener(), kAssignAnyloadDialog, block) != forms::kIdOk) return;
     for (std::size_t i = 0; i < block.loads.size(); ++i) {
         if (!Model().SetAnyload(block.loads[i], static_cast<std::ptrdiff_t>(i))) return;
     }

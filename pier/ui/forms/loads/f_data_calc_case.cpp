@@ -20,7 +20,7 @@ void CFDataCalcCase::OnSettings() {
     for (int direction = 0; direction < 2; ++direction) {
         if (!CloneCases(Model(), direction, block.cases[static_cast<std::size_t>(direction)])) return;
     }
-    if (OpenDialog(Opener(), kCalcCaseListDialog, block) != kIdOk) return;
+    if (forms::OpenDialog(Opener(), kCalcCaseListDialog, block) != forms::kIdOk) return;
     Model().RemoveAllCalcCases();
     for (int direction = 0; direction < 2; ++direction) {
         const CCalcCaseRootBase& cases = block.cases[static_cast<std::size_t>(direction)];

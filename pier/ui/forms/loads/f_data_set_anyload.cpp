@@ -64,7 +64,7 @@ void CFDataSetAnyload::OnSettings() {
         load.m_nReserved = static_cast<std::int32_t>(i);
         block.loads.push_back(load);
     }
-    if (OpenDialog(Opener(), kAnyloadListDialog, block) != kIdOk) return;
+    if (forms::OpenDialog(Opener(), kAnyloadListDialog, block) != forms::kIdOk) return;
     Model().RemoveAllAnyloads();
     for (const CAnyloadInfo& load : block.loads) Model().AddAnyload(load);
     RepointAssignments(0);

@@ -142,7 +142,7 @@ void CFDataSuperload::OnSettings() {
         page.caseCount = static_cast<std::int32_t>(Model().GetCalcCaseCount(direction));
         if (!CloneCases(Model(), direction, page.cases)) return;
     }
-    if (OpenDialog(Opener(), kSuperloadSheet, block) != kIdOk) return;
+    if (forms::OpenDialog(Opener(), kSuperloadSheet, block) != forms::kIdOk) return;
     for (int direction = 0; direction < 2; ++direction) {
         const SuperloadSheetBlock::Page& page = block.pages[static_cast<std::size_t>(direction)];
         TakeMethod(m_states[static_cast<std::size_t>(direction)], page.method, page.x1, page.y1, page.x2, page.y2);

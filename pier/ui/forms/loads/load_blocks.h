@@ -10,13 +10,13 @@
 
 #include "common/model/loads/anyload_info.h"
 #include "common/model/loads/calc_case_root.h"
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 
 namespace pier::ui {
 
 // "荷重ケースの設定": clones of every case of both directions; after OK the lists, in their order,
 // are the new cases.
-inline constexpr DialogKey kCalcCaseListDialog{"CCalcCaseListDlg", 266};
+inline constexpr forms::DialogKey kCalcCaseListDialog{"CCalcCaseListDlg", 266};
 struct CalcCaseListBlock {
     std::array<CCalcCaseRootBase, 2> cases;
 };
@@ -24,7 +24,7 @@ struct CalcCaseListBlock {
 // "任意荷重の割当": every arbitrary load, each copy carrying its position in its number
 // (CAnyloadInfo::m_nReserved), and per direction page its caption, case count and copies of its
 // cases; after OK the loads go back by position and the cases (their assignments edited) by index.
-inline constexpr DialogKey kAssignAnyloadDialog{"CAssignAnyloadDlg", 320};
+inline constexpr forms::DialogKey kAssignAnyloadDialog{"CAssignAnyloadDlg", 320};
 struct AssignAnyloadBlock {
     struct Page {
         std::string caption;
@@ -38,7 +38,7 @@ struct AssignAnyloadBlock {
 // "上部工反力の設定" (CDataSuperloadPropSheet): per direction page the input method, the bearing
 // coordinates, whether there is a single bearing, the case count and copies of the cases; after OK
 // the method, the coordinates and the cases' reactions come back.
-inline constexpr DialogKey kSuperloadSheet{"CDataSuperloadPropSheet", 147};
+inline constexpr forms::DialogKey kSuperloadSheet{"CDataSuperloadPropSheet", 147};
 struct SuperloadSheetBlock {
     struct Page {
         std::string caption;
@@ -54,7 +54,7 @@ struct SuperloadSheetBlock {
 // "任意荷重の作成": the unit system and a copy of every arbitrary load, each numbered with its
 // position (m_nReserved); after OK the dialog's list in its new order, each load still carrying the
 // number it came with (a new load: -1), which the form uses to re-point the cases' assignments.
-inline constexpr DialogKey kAnyloadListDialog{"CAnyloadListDlg", 270};
+inline constexpr forms::DialogKey kAnyloadListDialog{"CAnyloadListDlg", 270};
 struct AnyloadListBlock {
     std::int32_t unitSystem = 1;
     std::vector<CAnyloadInfo> loads;

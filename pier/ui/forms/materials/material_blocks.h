@@ -7,13 +7,13 @@
 #include <cstdint>
 
 #include "common/rc/materials/rc_material.h"
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 
 namespace pier::ui {
 
-inline constexpr DialogKey kConcreteAllowDialog{"CConcreteAllowDlg", 400};    // "ｺﾝｸﾘｰﾄの許容応力度"
-inline constexpr DialogKey kSteelBarAllowDialog{"CSteelBarAllowDlg", 448};    // "鉄筋の許容応力度"
-inline constexpr DialogKey kSectionConstantDialog{"CSectionConstantDlg", 401};  // "断面定数"
+inline constexpr forms::DialogKey kConcreteAllowDialog{"CConcreteAllowDlg", 400};    // "ｺﾝｸﾘｰﾄの許容応力度"
+inline constexpr forms::DialogKey kSteelBarAllowDialog{"CSteelBarAllowDlg", 448};    // "鉄筋の許容応力度"
+inline constexpr forms::DialogKey kSectionConstantDialog{"CSectionConstantDlg", 401};  // "断面定数"
 
 struct MaterialBlock {
     CRcMaterial material;

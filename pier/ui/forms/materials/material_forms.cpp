@@ -59,7 +59,7 @@ void CMaterialForm::Display() {
 
 void CMaterialForm::OnSettings() {
     MaterialBlock block{m_member.material(Model()), g_UnitSystem, g_CodeEdition};
-    const DialogKey& dialog = m_kind == Kind::Concrete   ? kConcreteAllowDialog
+    const forms::DialogKey& dialog = m_kind == Kind::Concrete   ? kConcreteAllowDialog
                               : m_kind == Kind::SteelBar ? kSteelBarAllowDialog
                                                          : kSectionConstantDialog;
     ExchangeSettings(dialog, block, [this](const MaterialBlock& edited) { m_member.material(Model()).Copy(edited.material); },

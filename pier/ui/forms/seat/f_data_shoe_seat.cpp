@@ -135,7 +135,7 @@ void CFDataShoeSeatInfo::OnSettings() {
     block.steelCount = std::clamp(s.m_nSteel, 0, kSeatSteelGroups);
     for (int i = 0; i < block.steelCount; ++i)
         block.steel[static_cast<std::size_t>(i)].CopyFrom(s.m_steel[static_cast<std::size_t>(i)]);
-    if (OpenDialog(Opener(), kShoeSeatInfoSheet, block) != kIdOk) return;
+    if (forms::OpenDialog(Opener(), kShoeSeatInfoSheet, block) != forms::kIdOk) return;
     CPierShoeSeatInfo& seats = Model().GetShoeSeatInfo();
     seats.m_nShoeType = block.seatType;
     seats.m_dAn = block.an;
@@ -192,7 +192,7 @@ void CFDataShoeSeatCalc::OnCalculate() {
     ShoeSeatCheckBlock block;
     block.document = &Document();
     block.seats.CopyFrom(Model().GetShoeSeatInfo());
-    if (OpenDialog(Opener(), kShoeSeatCheckDialog, block) != kIdOk) return;
+    if (forms::OpenDialog(Opener(), kShoeSeatCheckDialog, block) != forms::kIdOk) return;
     CPierShoeSeatInfo& seats = Model().GetShoeSeatInfo();
     seats.CopyFrom(block.seats);
     seats.CountResults();

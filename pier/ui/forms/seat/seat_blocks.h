@@ -7,7 +7,7 @@
 
 #include "pier/model/seat/pier_shoe_seat_info.h"
 #include "pier/model/seat/shoe_seat_info.h"
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 
 namespace pier {
 class CVelquinDoc;
@@ -16,7 +16,7 @@ class CVelquinDoc;
 namespace pier::ui {
 
 // "ｵﾌﾟｼｮﾝ" (CShoeSeatOptionDlg): the four rules of the bridge-seat record, all of which come back.
-inline constexpr DialogKey kShoeSeatOptionDialog{"CShoeSeatOptionDlg", 585};
+inline constexpr forms::DialogKey kShoeSeatOptionDialog{"CShoeSeatOptionDlg", 585};
 struct ShoeSeatOptionBlock {
     std::int32_t positionRule = 0;  // 0 上部工反力の支承位置を参照, 1 入力する
     std::int32_t lineRule = 0;      // 0 １系統, 1 ２系統
@@ -28,7 +28,7 @@ struct ShoeSeatOptionBlock {
 // initial values of new seats, β, a spare zero, the cap beam's steel grade and the initial
 // reinforcement entries (the first `steelCount` of `steel`). After OK the seat type, An, Lh, Lv, α,
 // β, the count and the entries come back.
-inline constexpr DialogKey kShoeSeatInfoSheet{"CPSheetShoeSeatInfo", 89};
+inline constexpr forms::DialogKey kShoeSeatInfoSheet{"CPSheetShoeSeatInfo", 89};
 struct ShoeSeatInfoSheetBlock {
     std::int32_t alphaComputed = 1;
     std::int32_t seatType = 0;  // 0 ﾀｲﾌﾟ1, 1 ﾀｲﾌﾟ2
@@ -42,7 +42,7 @@ struct ShoeSeatInfoSheetBlock {
 // "橋座の照査" (CShoeSeatCheckDlg): the document, a copy of the bridge-seat record (its "計算実行(&C)"
 // checks the seats of the copy) and its mode (1, the calculation form's). After OK the copy comes back
 // whole.
-inline constexpr DialogKey kShoeSeatCheckDialog{"CShoeSeatCheckDlg", 593};
+inline constexpr forms::DialogKey kShoeSeatCheckDialog{"CShoeSeatCheckDlg", 593};
 struct ShoeSeatCheckBlock {
     CVelquinDoc* document = nullptr;
     CPierShoeSeatInfo seats;

@@ -8,14 +8,14 @@ namespace pier::ui {
 
 bool CanShowShoeSeatResults(const CTarvoPCalc& model) { return model.GetShoeSeatInfo().m_bDone != 0; }
 
-bool ShowShoeSeatResults(FormOpener& opener, CVelquinDoc& document) {
+bool ShowShoeSeatResults(forms::FormOpener& opener, CVelquinDoc& document) {
     CTarvoPCalc& model = document.GetModel();
     if (!CanShowShoeSeatResults(model)) return false;
     ShoeSeatCheckBlock block;
     block.document = &document;
     block.mode = 0;
     block.seats.CopyFrom(model.GetShoeSeatInfo());
-    if (OpenDialog(opener, kShoeSeatCheckDialog, block) != kIdOk) return false;
+    if (forms::OpenDialog(opener, kShoeSeatCheckDialog, block) != forms::kIdOk) return false;
     CPierShoeSeatInfo& seats = model.GetShoeSeatInfo();
     // Only the print switches change in the display; the seats' places are the same in both lists.
     for (int line = 0; line < CPierShoeSeatInfo::kLineCount; ++line) {

@@ -9,14 +9,16 @@ class CTarvoPCalc;
 class CVelquinDoc;
 }  // namespace pier
 
-namespace pier::ui {
-
+namespace forms {
 class FormOpener;
+}
+
+namespace pier::ui {
 
 // The seat data holds results of its check.
 bool CanShowShoeSeatResults(const CTarvoPCalc& model);
 // Opens the display; after OK the print switches come back and the document is marked modified.
 // False when nothing was shown or the user cancelled.
-bool ShowShoeSeatResults(FormOpener& opener, CVelquinDoc& document);
+bool ShowShoeSeatResults(forms::FormOpener& opener, CVelquinDoc& document);
 
 }  // namespace pier::ui

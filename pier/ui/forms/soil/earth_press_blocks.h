@@ -6,12 +6,12 @@
 #include <cstdint>
 
 #include "common/model/soil/earth_press_info.h"
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 
 namespace pier::ui {
 
 // "土圧の設定".
-inline constexpr DialogKey kStepEarthPressDialog{"CStepEarthPressDlg", 214};
+inline constexpr forms::DialogKey kStepEarthPressDialog{"CStepEarthPressDlg", 214};
 struct StepEarthPressBlock {
     CEarthPressInfo record;
     std::int32_t kind = 3;                 // member kind: 0 column, 3 stability and footing
@@ -25,8 +25,8 @@ struct StepEarthPressBlock {
 
 // "土圧力の設定", shown read-only from the form's "詳細...": the column's (with the height of the
 // pressure's top) and the stability and footing's.
-inline constexpr DialogKey kEarthPressForceHeightDialog{"CEarthPressForceHeightDlg", 808};
-inline constexpr DialogKey kEarthPressForceDialog{"CEarthPressForceDlg", 644};
+inline constexpr forms::DialogKey kEarthPressForceHeightDialog{"CEarthPressForceHeightDlg", 808};
+inline constexpr forms::DialogKey kEarthPressForceDialog{"CEarthPressForceDlg", 644};
 struct EarthPressForceBlock {
     CEarthPressInfo record;
     std::int32_t kind = 3;
@@ -37,10 +37,10 @@ struct EarthPressForceBlock {
 
 // "段差背面土圧の設定" (caption string 142): the coefficient sheets of the column at level 1 and
 // level 2 and of stability and footing at level 1 and level 2, shown read-only.
-inline constexpr DialogKey kColumnEpSheet{"CPSheetColumnEpInfoCalcKA", 142};
-inline constexpr DialogKey kColumnLv2EpSheet{"CPSheetColumnLV2EpInfoCalcKA", 142};
-inline constexpr DialogKey kTarvoEpSheet{"CPSheetTarvoEpInfoCalcKA", 142};
-inline constexpr DialogKey kSafetyLv2EpSheet{"CPSheetSafetyLV2EpInfoCalcKA", 142};
+inline constexpr forms::DialogKey kColumnEpSheet{"CPSheetColumnEpInfoCalcKA", 142};
+inline constexpr forms::DialogKey kColumnLv2EpSheet{"CPSheetColumnLV2EpInfoCalcKA", 142};
+inline constexpr forms::DialogKey kTarvoEpSheet{"CPSheetTarvoEpInfoCalcKA", 142};
+inline constexpr forms::DialogKey kSafetyLv2EpSheet{"CPSheetSafetyLV2EpInfoCalcKA", 142};
 struct EpCoefficientSheetBlock {
     CEarthPressInfo record;
     double surchargeHeight = 0.0;

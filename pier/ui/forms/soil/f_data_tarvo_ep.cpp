@@ -70,7 +70,7 @@ void CFDataTarvoEp::OnSettings() {
     block.level = level;
     block.typeFlags = mode.typeFlags;
     block.waterFlags = mode.waterFlags;
-    if (OpenDialog(Opener(), kStepEarthPressDialog, block) != kIdOk) return;
+    if (forms::OpenDialog(Opener(), kStepEarthPressDialog, block) != forms::kIdOk) return;
     record->CopyFrom(block.record);
     Model().ClearCalcDone(mode.clearMask);
     MarkModified();
@@ -91,7 +91,7 @@ void CFDataTarvoEp::OnDetail() {
         block.level = level;
         // The column's force table shows the buoyancy columns, the footing's the ground motions.
         block.caseFlags = column ? mode->waterFlags : mode->typeFlags;
-        OpenDialog(Opener(), column ? kEarthPressForceHeightDialog : kEarthPressForceDialog, block);
+        forms::OpenDialog(Opener(), column ? kEarthPressForceHeightDialog : kEarthPressForceDialog, block);
         return;
     }
     ZeroUnusedSurchargeHeight();
@@ -101,9 +101,9 @@ void CFDataTarvoEp::OnDetail() {
     block.kind = mode->kind;
     block.referenceHeight = mode->referenceHeight;
     block.modes = {0, column && level == 0 ? 1 : 0};
-    const DialogKey sheet = column ? (level != 0 ? kColumnLv2EpSheet : kColumnEpSheet)
+    const forms::DialogKey sheet = column ? (level != 0 ? kColumnLv2EpSheet : kColumnEpSheet)
                                    : (level != 0 ? kSafetyLv2EpSheet : kTarvoEpSheet);
-    OpenDialog(Opener(), sheet, block);
+    forms::OpenDialog(Opener(), sheet, block);
 }
 
 }  // namespace pier::ui

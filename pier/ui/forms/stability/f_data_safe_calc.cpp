@@ -69,7 +69,7 @@ void CFDataSafeCalc::OnCalculate() {
             BearingFactorSheetBlock block;
             if (!FillFactorSheet(block)) return;
             wait.reset();
-            if (OpenDialog(Opener(), kBearingFactorSheet, block) != kIdOk) return;
+            if (forms::OpenDialog(Opener(), kBearingFactorSheet, block) != forms::kIdOk) return;
             TakeEnteredFactors(block);
             wait.emplace(*this);
         }

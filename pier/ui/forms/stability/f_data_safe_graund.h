@@ -40,7 +40,7 @@ public:
     struct Variant {
         int formId;
         int settingsButton;
-        DialogKey dialog;
+        forms::DialogKey dialog;
         bool slopePages;  // the pages show β and b
         Extras extras;
         std::int32_t clearMask;

@@ -13,7 +13,7 @@
 #include "common/model/loads/calc_case_root.h"
 #include "pier/model/stability/safety_direct_info.h"
 #include "pier/model/stability/safety_results.h"
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 
 namespace pier::ui {
 
@@ -24,7 +24,7 @@ namespace pier::ui {
 // and a copy of every load case of the direction. After OK the result copies carry the factors
 // that the user entered (DirectCheckRecord::m_dNc, m_dNq, m_dNgamma, m_dNcSlope, m_dNgammaSlope);
 // the form copies each result copy back into the model's result of its index.
-inline constexpr DialogKey kBearingFactorSheet{"CPSheetNcNqNr", 167};
+inline constexpr forms::DialogKey kBearingFactorSheet{"CPSheetNcNqNr", 167};
 struct BearingFactorSheetBlock {
     struct Page {
         std::string caption;
@@ -39,7 +39,7 @@ struct BearingFactorSheetBlock {
 // "許容値" (CPSheetSafeAllow): the unit system (1 SI), the allowable values of the ordinary and the
 // seismic situation (page k shows value k of both), and the two switches that pages 4 and 5 show
 // their values by. After OK the ten values come back; the switches and the unit system do not.
-inline constexpr DialogKey kSafeAllowSheet{"CPSheetSafeAllow", 159};
+inline constexpr forms::DialogKey kSafeAllowSheet{"CPSheetSafeAllow", 159};
 struct SafeAllowSheetBlock {
     std::int32_t unitSystem = 1;
     CTarvoSafetyDirectAllow ordinary;
@@ -55,10 +55,10 @@ struct SafeAllowSheetBlock {
 //  - CGroundData638Dlg also λ, ν, μ, Ｃo, ｑo, Ｂo and the size-effect switch (no unit system).
 // After OK the form takes back φ, Ｃ, tanφB, ＣB, the dialog's own extra values and each
 // direction's values that the dialog shows.
-inline constexpr DialogKey kGroundDataDialog{"CGroundDataDlg", 367};
-inline constexpr DialogKey kGroundData373Dialog{"CGroundData373Dlg", 373};
-inline constexpr DialogKey kGroundData377Dialog{"CGroundData377Dlg", 377};
-inline constexpr DialogKey kGroundData638Dialog{"CGroundData638Dlg", 638};
+inline constexpr forms::DialogKey kGroundDataDialog{"CGroundDataDlg", 367};
+inline constexpr forms::DialogKey kGroundData373Dialog{"CGroundData373Dlg", 373};
+inline constexpr forms::DialogKey kGroundData377Dialog{"CGroundData377Dlg", 377};
+inline constexpr forms::DialogKey kGroundData638Dialog{"CGroundData638Dlg", 638};
 struct GroundDataBlock {
     struct Direction {
         double h1 = 0.0;             // "上載土への根入れ深さ", m
@@ -85,7 +85,7 @@ struct GroundDataBlock {
 // edits the options of the option form and γ, and the step position of the pier's body options
 // (0 start, 1 left, 2 end, 3 right side), which chooses the words of the slope position. After OK
 // the options and γ come back (CopySafeOptions); the step position does not.
-inline constexpr DialogKey kSafeOptionSheet{"CPSheetSafeOption", 156};
+inline constexpr forms::DialogKey kSafeOptionSheet{"CPSheetSafeOption", 156};
 struct SafeOptionSheetBlock {
     CTarvoSafetyDirectInfo options;
     std::int32_t stepPosition = 0;

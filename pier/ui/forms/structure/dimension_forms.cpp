@@ -8,7 +8,7 @@
 
 namespace pier::ui {
 
-DialogKey ColumnDimensionDialogOf(std::int32_t topShape, std::int32_t symmetric) {
+forms::DialogKey ColumnDimensionDialogOf(std::int32_t topShape, std::int32_t symmetric) {
     if (topShape != 0) return symmetric != 0 ? kColumnDimension219Dialog : kColumnDimension221Dialog;
     return symmetric != 0 ? kColumnDimensionDialog : kColumnDimension343Dialog;
 }
@@ -26,10 +26,10 @@ void CFDataBodyStructPos::Display() {
 }
 
 template <class Session>
-bool DimensionFormBase::RunDimensionDialog(const DialogKey& dialog, int clearMask) {
+bool DimensionFormBase::RunDimensionDialog(const forms::DialogKey& dialog, int clearMask) {
     const Session session(Model());
     StructureEditTarget target{&Model(), [this] { Context().UpdateAllViews(); }};
-    if (OpenDialog(Opener(), dialog, target) != kIdOk) {
+    if (forms::OpenDialog(Opener(), dialog, target) != forms::kIdOk) {
         session.Cancel(target.updateAllViews);
         return false;
     }
@@ -121,7 +121,7 @@ void BeamColumnDimensionForm::Display() {
 void BeamColumnDimensionForm::OnSettings() {
     CTarvoBodyOption options;
     Model().GetBodyOption(options);
-    const DialogKey dialog = ColumnDimensionDialogOf(options.m_nTopShape, options.m_bSymmetric);
+    const forms::DialogKey dialog = ColumnDimensionDialogOf(options.m_nTopShape, options.m_bSymmetric);
     if (RunDimensionDialog<ColumnDimensionSession>(dialog, kBeamColumnClearMask)) calc::SyncMemberDimensions(Model());
 }
 

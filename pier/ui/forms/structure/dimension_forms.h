@@ -31,7 +31,7 @@ protected:
     // anew, the form shown again; true. After Cancel the session (which kept the data from before
     // the dialog) puts it back; false.
     template <class Session>
-    bool RunDimensionDialog(const DialogKey& dialog, int clearMask);
+    bool RunDimensionDialog(const forms::DialogKey& dialog, int clearMask);
 
 private:
     int m_slot;
@@ -120,11 +120,11 @@ public:
     void OnSettings();
 
 protected:
-    FootingDimensionForm(int formId, FormContext& context, const DialogKey& dialog)
+    FootingDimensionForm(int formId, FormContext& context, const forms::DialogKey& dialog)
         : DimensionFormBase(formId, context, 2), m_dialog(dialog) {}
 
 private:
-    DialogKey m_dialog;
+    forms::DialogKey m_dialog;
 };
 
 // Which value of the footing-shape block a field shows.

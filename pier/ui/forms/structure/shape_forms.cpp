@@ -54,7 +54,7 @@ void CFDataBodyDirect::Display() {
 
 void CFDataBodyDirect::OnSettings() {
     PickerValues picked{m_direction, 0};
-    if (OpenDialog(Opener(), kStepDirectionDialog, picked) == kIdOk) {
+    if (forms::OpenDialog(Opener(), kStepDirectionDialog, picked) == forms::kIdOk) {
         m_direction = picked.value;
         // With the pile drawings rebuilt and the soil's stretches dropped.
         StoreStepDirection(Model(), picked.value);
@@ -91,7 +91,7 @@ void CFDataBfBeamForm::Display() {
 
 void CFDataBfBeamForm::OnSettings() {
     PickerValues picked{m_topShape, m_symmetric};
-    if (OpenDialog(Opener(), kBeamTopShapeDialog, picked) == kIdOk) {
+    if (forms::OpenDialog(Opener(), kBeamTopShapeDialog, picked) == forms::kIdOk) {
         m_topShape = picked.value;
         m_symmetric = picked.check;
         StoreBeamTopShape(Model(), picked.value, picked.check);
@@ -119,7 +119,7 @@ void CFDataBfColumnForm::Display() {
 
 void CFDataBfColumnForm::OnSettings() {
     PickerValues picked{m_sectionShape, m_hollow};
-    if (OpenDialog(Opener(), kColumnShapeDialog, picked) == kIdOk) {
+    if (forms::OpenDialog(Opener(), kColumnShapeDialog, picked) == forms::kIdOk) {
         m_sectionShape = picked.value;
         m_hollow = picked.check;
         // A circle has one diameter: the widths across the bridge axis follow those along it.
@@ -147,7 +147,7 @@ void CFDataTarvoForm::Display() {
 
 void CFDataTarvoForm::OnSettings() {
     PickerValues picked{m_stepCount, 0};
-    if (OpenDialog(Opener(), kStepShapeDialog, picked) == kIdOk) {
+    if (forms::OpenDialog(Opener(), kStepShapeDialog, picked) == forms::kIdOk) {
         m_stepCount = picked.value;
         StoreStepCount(Model(), picked.value);
         calc::BuildPileDrawElements(Model());

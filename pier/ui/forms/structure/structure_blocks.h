@@ -10,28 +10,28 @@
 
 #include <cstdint>
 
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 
 namespace pier::ui {
 
-inline constexpr DialogKey kStepDirectionDialog{"CStepDirectionDlg", 183};
-inline constexpr DialogKey kStepShapeDialog{"CStepShapeDlg", 166};
-inline constexpr DialogKey kBeamTopShapeDialog{"CBeamTopShapeDlg", 137};
-inline constexpr DialogKey kColumnShapeDialog{"CColumnShapeDlg", 149};
+inline constexpr forms::DialogKey kStepDirectionDialog{"CStepDirectionDlg", 183};
+inline constexpr forms::DialogKey kStepShapeDialog{"CStepShapeDlg", 166};
+inline constexpr forms::DialogKey kBeamTopShapeDialog{"CBeamTopShapeDlg", 137};
+inline constexpr forms::DialogKey kColumnShapeDialog{"CColumnShapeDlg", 149};
 
 // "柱中心位置の設定".
-inline constexpr DialogKey kColumnCenterDialog{"CColumnCenterDlg", 340};
+inline constexpr forms::DialogKey kColumnCenterDialog{"CColumnCenterDlg", 340};
 // "梁・柱部の構造寸法の設定", one dialog per beam.
-inline constexpr DialogKey kColumnDimensionDialog{"CColumnDimensionDlg", 341};
-inline constexpr DialogKey kColumnDimension343Dialog{"CColumnDimension343Dlg", 343};
-inline constexpr DialogKey kColumnDimension219Dialog{"CColumnDimension219Dlg", 219};
-inline constexpr DialogKey kColumnDimension221Dialog{"CColumnDimension221Dlg", 221};
+inline constexpr forms::DialogKey kColumnDimensionDialog{"CColumnDimensionDlg", 341};
+inline constexpr forms::DialogKey kColumnDimension343Dialog{"CColumnDimension343Dlg", 343};
+inline constexpr forms::DialogKey kColumnDimension219Dialog{"CColumnDimension219Dlg", 219};
+inline constexpr forms::DialogKey kColumnDimension221Dialog{"CColumnDimension221Dlg", 221};
 // The dialog of the beam: protruding top (not 0) symmetric 219, asymmetric 221; level top
 // symmetric 341, asymmetric 343.
-DialogKey ColumnDimensionDialogOf(std::int32_t topShape, std::int32_t symmetric);
+forms::DialogKey ColumnDimensionDialogOf(std::int32_t topShape, std::int32_t symmetric);
 
 // "フーチング部の構造寸法の設定": the one-step footing's dialog and the two-step footing's.
-inline constexpr DialogKey kFootingDimensionDialog{"CFootingDimensionDlg", 342};
-inline constexpr DialogKey kFootingDimension345Dialog{"CFootingDimension345Dlg", 345};
+inline constexpr forms::DialogKey kFootingDimensionDialog{"CFootingDimensionDlg", 342};
+inline constexpr forms::DialogKey kFootingDimension345Dialog{"CFootingDimension345Dlg", 345};
 
 }  // namespace pier::ui

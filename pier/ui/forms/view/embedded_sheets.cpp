@@ -29,7 +29,7 @@ EmbeddedSheetMaker EmbeddedSheetMakers::Override(const std::string& className, E
     return previous;
 }
 
-EmbeddedSheetView* EmbedSheet(wxWindow& form, const DialogKey& sheet, int placeholderId, DialogBlock block) {
+EmbeddedSheetView* EmbedSheet(wxWindow& form, const forms::DialogKey& sheet, int placeholderId, forms::DialogBlock block) {
     const EmbeddedSheetMaker* maker = EmbeddedSheetMakers::Instance().Find(sheet.className);
     return maker != nullptr ? (*maker)(form, placeholderId, block) : nullptr;
 }

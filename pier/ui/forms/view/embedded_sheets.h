@@ -4,7 +4,7 @@
 // the dialog opener's, ../form_opener.h). The sheet registers a maker under its class name, in its
 // own source:
 //
-//     ZW_REGISTER_EMBEDDED_SHEET("CPSheetPileReact", [](wxWindow& form, int placeholderId, DialogBlock block)
+//     ZW_REGISTER_EMBEDDED_SHEET("CPSheetPileReact", [](wxWindow& form, int placeholderId, forms::DialogBlock block)
 //                                    -> EmbeddedSheetView* {
 //         auto* pages = block.As<PileReactSheetBlock>();
 //         if (pages == nullptr) return nullptr;
@@ -23,7 +23,7 @@
 #include <map>
 #include <string>
 
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 
 class wxWindow;
 
@@ -39,7 +39,7 @@ public:
 
 // Creates the sheet as a child of the form over the placeholder, on the block; null when the block
 // is not of the type the sheet takes.
-using EmbeddedSheetMaker = std::function<EmbeddedSheetView*(wxWindow& form, int placeholderId, DialogBlock block)>;
+using EmbeddedSheetMaker = std::function<EmbeddedSheetView*(wxWindow& form, int placeholderId, forms::DialogBlock block)>;
 
 class EmbeddedSheetMakers {
 public:
@@ -58,7 +58,7 @@ private:
 
 // The sheet of the key embedded in the form over its placeholder; null when no sheet has
 // registered under the class name or the maker refused the block.
-EmbeddedSheetView* EmbedSheet(wxWindow& form, const DialogKey& sheet, int placeholderId, DialogBlock block);
+EmbeddedSheetView* EmbedSheet(wxWindow& form, const forms::DialogKey& sheet, int placeholderId, forms::DialogBlock block);
 
 // Tests: the maker of a class name replaced for the guard's lifetime.
 class ScopedEmbeddedSheet {

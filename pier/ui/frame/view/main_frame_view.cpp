@@ -20,7 +20,7 @@
 #include <wx/utils.h>
 
 #include "pier/model/document/velquin_doc.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "pier/ui/forms/view/form_view.h"
 #include "pier/ui/frame/command_enabling.h"
 #include "pier/ui/frame/commands.h"
@@ -136,7 +136,7 @@ CMainFrame::CMainFrame(std::unique_ptr<platform::SdiDocManager> manager)
     CreateStatusIndicators();
     CreatePanes();
     BindCommands();
-    m_opener = std::make_unique<ui::WxFormOpener>(this);
+    m_opener = std::make_unique<forms::WxFormOpener>(this);
     OpenAtKeptSize(wxSize(kWidth, kHeight));
     ui::CSplashWindow::ShowSplashScreen(this);
 }
@@ -359,7 +359,7 @@ void CMainFrame::ShowEmptyFormPane() {
     m_inner->UpdateSize();
 }
 
-ui::FormOpener& CMainFrame::Opener() { return m_testOpener != nullptr ? *m_testOpener : *m_opener; }
+forms::FormOpener& CMainFrame::Opener() { return m_testOpener != nullptr ? *m_testOpener : *m_opener; }
 
 void CMainFrame::UpdateAllViews() {
     ++m_formUpdating;

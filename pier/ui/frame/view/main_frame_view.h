@@ -123,7 +123,7 @@ public:
     void KeepRowRatio();
 
     // The dialogs that the forms open; null: the program's own (see forms/view/dialog_opener.h).
-    void SetFormOpener(ui::FormOpener* opener) { m_testOpener = opener; }
+    void SetFormOpener(forms::FormOpener* opener) { m_testOpener = opener; }
 
     // Print and print preview through the tab frame's report driver.
     void OnFilePrint();
@@ -136,7 +136,7 @@ public:
 
     // --- ui::FormContext, for the form in the form pane ---
     CVelquinDoc& Document() override { return *m_doc; }
-    ui::FormOpener& Opener() override;
+    forms::FormOpener& Opener() override;
     void UpdateAllViews() override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
@@ -147,7 +147,7 @@ private:
     public:
         explicit CommandHost(CMainFrame& frame) : m_frame(frame) {}
         CVelquinDoc* ActiveDocument() override { return m_frame.m_doc; }
-        ui::FormOpener& Opener() override { return m_frame.Opener(); }
+        forms::FormOpener& Opener() override { return m_frame.Opener(); }
         void UpdateAllViews() override { m_frame.UpdatePanes(nullptr); }
         void RequestRelayout() override;
 
@@ -197,8 +197,8 @@ private:
     int m_formUpdating = 0;
     int m_pendingForm = -1;
     bool m_swapPosted = false;
-    std::unique_ptr<ui::FormOpener> m_opener;
-    ui::FormOpener* m_testOpener = nullptr;
+    std::unique_ptr<forms::FormOpener> m_opener;
+    forms::FormOpener* m_testOpener = nullptr;
     wxString m_keyStates[3];
 };
 

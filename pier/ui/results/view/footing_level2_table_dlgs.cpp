@@ -2,7 +2,7 @@
 
 #include "common/model/globals.h"
 #include "common/ui/dialogs/shear/view/stirrup_view_dlg.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "pier/ui/sheets/footing/footing_position_host.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
@@ -44,22 +44,22 @@ void CaptionCloseButton(wxDialog& dialog) {
 }
 
 template <class Dialog>
-int RunTable(wxWindow* parent, int, ui::DialogBlock block) {
+int RunTable(wxWindow* parent, int, forms::DialogBlock block) {
     Level2TableBlock* data = block.As<Level2TableBlock>();
-    if (data == nullptr) return ui::kIdCancel;
+    if (data == nullptr) return forms::kIdCancel;
     Dialog dialog(parent);
     dialog.Presenter().CopyIn(*data);
     dialog.ShowModal();
-    return ui::kIdOk;
+    return forms::kIdOk;
 }
 
-int RunStirrupView(wxWindow* parent, int, ui::DialogBlock block) {
+int RunStirrupView(wxWindow* parent, int, forms::DialogBlock block) {
     StirrupViewBlock* data = block.As<StirrupViewBlock>();
-    if (data == nullptr || data->arrangement == nullptr) return ui::kIdCancel;
+    if (data == nullptr || data->arrangement == nullptr) return forms::kIdCancel;
     CStirrupViewDlg dialog(parent);
     dialog.Presenter().Show(*data->arrangement, g_UnitSystem);
     dialog.ShowModal();
-    return ui::kIdOk;
+    return forms::kIdOk;
 }
 
 ZW_REGISTER_DIALOG(kShearCapacityTableDialog, RunTable<CShearCapacityTableDlg>);

@@ -7,7 +7,7 @@
 #include <wx/sizer.h>
 
 #include "pier/ui/forms/grid_cells.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "pier/ui/forms/view/grid_view.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
@@ -17,13 +17,13 @@ namespace pier {
 namespace {
 // Runs the dialog on the block the opener hands over; the dialogs edit nothing and answer OK.
 template <class Dialog, class Block>
-int RunResultDialog(wxWindow* parent, ui::DialogBlock block) {
+int RunResultDialog(wxWindow* parent, forms::DialogBlock block) {
     Block* data = block.As<Block>();
-    if (data == nullptr) return ui::kIdCancel;
+    if (data == nullptr) return forms::kIdCancel;
     Dialog dialog(parent);
     dialog.Presenter().CopyIn(*data);
     dialog.ShowModal();
-    return ui::kIdOk;
+    return forms::kIdOk;
 }
 
 // Columns as wide as the twips the tables give, or as their texts need at the screen's font: a
@@ -46,16 +46,16 @@ void WidenColumnsToTheirTexts(platform::FlexGrid& grid) {
     }
 }
 
-int RunQuantityResults(wxWindow* parent, int, ui::DialogBlock block) {
+int RunQuantityResults(wxWindow* parent, int, forms::DialogBlock block) {
     return RunResultDialog<CQuantityResultDlg, VolumeResultBlock>(parent, block);
 }
-int RunCostResults(wxWindow* parent, int, ui::DialogBlock block) {
+int RunCostResults(wxWindow* parent, int, forms::DialogBlock block) {
     return RunResultDialog<CCostResultDlg, VolumeResultBlock>(parent, block);
 }
-int RunMomentCheckResults(wxWindow* parent, int, ui::DialogBlock block) {
+int RunMomentCheckResults(wxWindow* parent, int, forms::DialogBlock block) {
     return RunResultDialog<CMomentCheckResultDlg, CheckResultBlock>(parent, block);
 }
-int RunShearCheckResults(wxWindow* parent, int, ui::DialogBlock block) {
+int RunShearCheckResults(wxWindow* parent, int, forms::DialogBlock block) {
     return RunResultDialog<CShearCheckResultDlg, CheckResultBlock>(parent, block);
 }
 

@@ -10,14 +10,14 @@
 #include "pier/calc/footing/footing_section_geometry.h"
 #include "pier/model/tarvo_option_info.h"
 #include "pier/model/tarvo_pcalc.h"
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 #include "pier/ui/results/check_results.h"
 #include "pier/ui/results/footing_level2_tables.h"
 #include "platform/core/message_service.h"
 
 namespace pier {
 
-FootingPositionHost::FootingPositionHost(CTarvoPCalc& model, ui::FormOpener& opener, int shear, int level1)
+FootingPositionHost::FootingPositionHost(CTarvoPCalc& model, forms::FormOpener& opener, int shear, int level1)
     : model_(model), opener_(opener), shear_(shear), level1_(level1) {}
 
 void FootingPositionHost::SetCaseNames(int section, std::vector<std::string> names) {
@@ -65,9 +65,9 @@ void FootingPositionHost::ShowResults(int section, int, const CRcPosition& posit
         block.caseNames = caseNames_.at(s);
         block.modeFlag = shearSpanFlags_.at(s);
         if (shear_ != 0)
-            ui::OpenDialog(opener_, {"CShearCheckResultDlg", ShearCheckResultPresenter::kTemplateId}, block);
+            forms::OpenDialog(opener_, {"CShearCheckResultDlg", ShearCheckResultPresenter::kTemplateId}, block);
         else
-            ui::OpenDialog(opener_, {"CMomentCheckResultDlg", MomentCheckResultPresenter::kTemplateId}, block);
+            forms::OpenDialog(opener_, {"CMomentCheckResultDlg", MomentCheckResultPresenter::kTemplateId}, block);
         return;
     }
     Level2TableBlock block;
@@ -77,9 +77,9 @@ void FootingPositionHost::ShowResults(int section, int, const CRcPosition& posit
     block.position = &position;
     block.cases = &model_.GetEqCaseRoot();
     if (shear_ != 0)
-        ui::OpenDialog(opener_, {kShearCapacityTableDialog, ShearCapacityTablePresenter::kTemplateId}, block);
+        forms::OpenDialog(opener_, {kShearCapacityTableDialog, ShearCapacityTablePresenter::kTemplateId}, block);
     else
-        ui::OpenDialog(opener_, {kMomentCheckTableDialog, MomentCheckTablePresenter::kTemplateId}, block);
+        forms::OpenDialog(opener_, {kMomentCheckTableDialog, MomentCheckTablePresenter::kTemplateId}, block);
 }
 
 void FootingPositionHost::ShowBars(int section, int side, const CRcPosition& position) {
@@ -91,11 +91,11 @@ void FootingPositionHost::ShowBars(int section, int side, const CRcPosition& pos
             return;
         }
         StirrupViewBlock block{stirrups};
-        ui::OpenDialog(opener_, {kStirrupViewDialog, 578}, block);
+        forms::OpenDialog(opener_, {kStirrupViewDialog, 578}, block);
         return;
     }
     MainBarArrangeBlock block{&position, section, side};
-    ui::OpenDialog(opener_, {kMainBarArrangeDialog, 737}, block);
+    forms::OpenDialog(opener_, {kMainBarArrangeDialog, 737}, block);
 }
 
 }  // namespace pier

@@ -18,7 +18,7 @@ class CRcShearStArrInfo;
 namespace pier {
 class CTarvoPCalc;
 }
-namespace pier::ui {
+namespace forms {
 class FormOpener;
 }
 
@@ -42,7 +42,7 @@ inline constexpr const char* kNoDiagonalBars = "斜引張鉄筋が配筋され�
 class FootingPositionHost : public positions::CheckPositionHost {
 public:
     // shear 0 bending, 1 shear; level1 1 level 1, 0 level 2.
-    FootingPositionHost(CTarvoPCalc& model, ui::FormOpener& opener, int shear, int level1);
+    FootingPositionHost(CTarvoPCalc& model, forms::FormOpener& opener, int shear, int level1);
 
     // What the result dialogs of a section show besides the position: the names of the level-1
     // cases of its direction and the shear-span flag of dialog 426.
@@ -60,7 +60,7 @@ public:
 
 private:
     CTarvoPCalc& model_;
-    ui::FormOpener& opener_;
+    forms::FormOpener& opener_;
     int shear_;
     int level1_;
     std::array<std::vector<std::string>, 4> caseNames_;

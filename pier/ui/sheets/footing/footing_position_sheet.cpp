@@ -5,7 +5,7 @@
 
 namespace pier {
 
-FootingPositionSheet::FootingPositionSheet(ui::CheckPositionSheetBlock& block, ui::FormOpener& opener, int editMode)
+FootingPositionSheet::FootingPositionSheet(ui::CheckPositionSheetBlock& block, forms::FormOpener& opener, int editMode)
     : model_(block.document->GetModel()),
       host_(model_, opener, block.mode, block.level1),
       eq_(block.mode == 0 && block.level1 == 0),

@@ -22,7 +22,7 @@ class FootingPositionSheet {
 public:
     // editMode 1: the forms' modal sheet; 0: the result displays (print levels only). The block's
     // document must be set.
-    FootingPositionSheet(ui::CheckPositionSheetBlock& block, ui::FormOpener& opener, int editMode);
+    FootingPositionSheet(ui::CheckPositionSheetBlock& block, forms::FormOpener& opener, int editMode);
     ~FootingPositionSheet();
 
     // The level-2 bending sheet ("CPSheetEqMoment"): EqPage; else Page.

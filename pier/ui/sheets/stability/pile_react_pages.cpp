@@ -67,9 +67,9 @@ bool StorePileReactPages(PileReactSheetPresenter& sheet, CTarvoPCalc& model) {
     return true;
 }
 
-PileReactPagePresenter::RowDialog PileReactRowDialogs(FormOpener& opener) {
+PileReactPagePresenter::RowDialog PileReactRowDialogs(forms::FormOpener& opener) {
     return [&opener](const char* className, int templateId, PileReactRowBlock& block) {
-        return OpenDialog(opener, DialogKey{className, templateId}, block) == kIdOk;
+        return forms::OpenDialog(opener, forms::DialogKey{className, templateId}, block) == forms::kIdOk;
     };
 }
 

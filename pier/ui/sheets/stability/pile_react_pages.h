@@ -9,7 +9,7 @@
 //     the footing bits, then FillPileReactPages again and sheet->RefreshGrids()
 
 #include "common/ui/option_sheets/stability/pile_react_presenter.h"
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 
 #include <cstdint>
 
@@ -19,9 +19,9 @@ class CTarvoPCalc;
 
 namespace pier::ui {
 
-inline constexpr DialogKey kPileReactDialog{"CPileReactDlg", 264};
-inline constexpr DialogKey kPileReact697Dialog{PileReactPagePresenter::k697, 697};
-inline constexpr DialogKey kPileReact698Dialog{PileReactPagePresenter::k698, 698};
+inline constexpr forms::DialogKey kPileReactDialog{"CPileReactDlg", 264};
+inline constexpr forms::DialogKey kPileReact697Dialog{PileReactPagePresenter::k697, 697};
+inline constexpr forms::DialogKey kPileReact698Dialog{PileReactPagePresenter::k698, 698};
 
 // The reactions of a level-1 stability result or of a level-2 pile result.
 CPileReactRoot* PierPileReacts(CForceTableRoot& record);
@@ -36,6 +36,6 @@ void FillPileReactPages(PileReactSheetPresenter& sheet, const CTarvoPCalc& model
 bool StorePileReactPages(PileReactSheetPresenter& sheet, CTarvoPCalc& model);
 
 // Opens dialog 697 or 698 through the opener seam on PileReactRowBlock.
-PileReactPagePresenter::RowDialog PileReactRowDialogs(FormOpener& opener);
+PileReactPagePresenter::RowDialog PileReactRowDialogs(forms::FormOpener& opener);
 
 }  // namespace pier::ui

@@ -70,7 +70,7 @@ TEST_F(BeamForms, TheOptionFormShowsTheOptionsOfTheEdition) {
     opener_.Answer<BeamOptionBlock>("CPSheetBeamOption", [](BeamOptionBlock& b) {
         b.level2 = 1;
         b.level2Scope = 2;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataBeamOption::kSettingsButton);
     EXPECT_EQ(Text(CFDataBeamOption::kScope), U("ﾀｲﾌﾟⅡ地震動のみ"));
@@ -91,7 +91,7 @@ TEST_F(BeamForms, TheMaterialFormsShowTheStressesWithTheirUnit) {
     EXPECT_EQ(unit->GetMarkup(), U("(単位：N/@RU[mm][2])"));
     opener_.Answer<MaterialBlock>("CConcreteAllowDlg", [](MaterialBlock& b) {
         b.material.m_dDesignStrength = 30.0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CMaterialForm::kSettingsButton);
     EXPECT_EQ(Text(CMaterialForm::kDesignStrength), "30.00");
@@ -116,7 +116,7 @@ TEST_F(BeamForms, TheCaseFormShowsBothKindsOnItsSheet) {
         auto c = std::make_unique<pier::CBeamCalcCaseInfo>();
         c->m_strName = "活荷重";
         b.cases[0].InsertCase(std::move(c), -1);
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataBeamCalcCase::kSettingsButton);
     EXPECT_EQ(view.Pages().grids[0]->Rows(), 4);
@@ -147,7 +147,7 @@ TEST_F(BeamForms, TheReactionFormShowsTheChosenCaseReadOnly) {
     bool shown = false;
     opener_.Answer<ShoeSuperloadSheetBlock>("CPSheetSetShoeSuperload", [&shown](ShoeSuperloadSheetBlock& b) {
         shown = !b.editable && b.calcCase->m_strName == "地震時";
-        return kIdOk;
+        return forms::kIdOk;
     });
     view.Pages().Book()->SetSelection(1);
     guitest::PumpEvents();
@@ -176,7 +176,7 @@ TEST_F(BeamForms, TheLevel2FormShowsTheDataOfTheCheckedTypes) {
     EXPECT_EQ(Control(CFDataBeamYieldData::kSettingsButton)->GetLabel(), U("設定(&S)..."));
     opener_.Answer<BeamYieldSheetBlock>("CPSheetBeamYieldData", [](BeamYieldSheetBlock& b) {
         b.reactions[0][0].m_dReaction[0] = 250.0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataBeamYieldData::kSettingsButton);
     EXPECT_EQ(view.Pages().grids[1]->TextMatrix(2, 2), "250.0");

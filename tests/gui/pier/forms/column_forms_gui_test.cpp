@@ -52,13 +52,13 @@ TEST_F(ColumnForms, TheOptionFormShowsTheOptionsOfTheEditionAndTheCurve) {
     bool shown = false;
     opener_.Answer<SectionCorrectionBlock>("CSectionCorrectionDlg", [&shown](SectionCorrectionBlock& b) {
         shown = !b.editable;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataColumnOption::kDetailButton);
     EXPECT_TRUE(shown);
     opener_.Answer<ColumnOptionBlock>("CPSheetColumnOption", [](ColumnOptionBlock& b) {
         b.segment.m_nStressStrainLaw = 0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataColumnOption::kSettingsButton);
     EXPECT_FALSE(Control(CFDataColumnOption::kDetailButton)->IsEnabled());
@@ -70,7 +70,7 @@ TEST_F(ColumnForms, TheMaterialAndHeightForms) {
     Show(CFDataColumnConcrete::kFormId);
     opener_.Answer<MaterialBlock>("CConcreteAllowDlg", [](MaterialBlock& b) {
         b.material.m_dDesignStrength = 27.0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CMaterialForm::kSettingsButton);
     EXPECT_EQ(Text(CMaterialForm::kDesignStrength), "27.00");
@@ -86,7 +86,7 @@ TEST_F(ColumnForms, TheMaterialAndHeightForms) {
     EXPECT_EQ(heights.Grid()->TextMatrix(1, 1), "1.200");
     opener_.Answer<std::array<double, 2>>("CInertiaPositionDlg", [](std::array<double, 2>& h) {
         h[1] = 0.8;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataColumnSuperloadPosition::kSettingsButton);
     EXPECT_EQ(heights.Grid()->TextMatrix(1, 2), "0.800");
@@ -97,7 +97,7 @@ TEST_F(ColumnForms, TheMaterialAndHeightForms) {
     opener_.Answer<ColumnCalcRangeBlock>("CColumnCalcRangeDlg", [](ColumnCalcRangeBlock& b) {
         b.heightBase = 3;
         b.hc = 12.5;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataColumnCalcRange::kSettingsButton);
     EXPECT_EQ(Text(CFDataColumnCalcRange::kRange), U("入力する (Hc=12.500 m)"));
@@ -129,7 +129,7 @@ TEST_F(ColumnForms, TheLevel2OptionAndClassForms) {
     EXPECT_EQ(Text(CFDataColumnLV2Option::kLimit), U(CFDataColumnLV2Option::kStars));
     opener_.Answer<ColumnLevel2OptionBlock>("CPSheetColumnLV2Option", [](ColumnLevel2OptionBlock& b) {
         b.safetyFactorHandling = 0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataColumnLV2Option::kSettingsButton);
     EXPECT_FALSE(Control(CFDataColumnLV2Option::kSafetyGroup[0])->IsEnabled());
@@ -165,7 +165,7 @@ TEST_F(ColumnForms, TheInertiaDataSheetShowsBothDirectionsAndTypes) {
     EXPECT_FALSE(view.TypeSheet(0)->GetPage(0)->FindWindow(CFDataColumnLV2EqInfo::kKhcF)->IsEnabled());
     opener_.Answer<SuperInertiaSheetBlock>("CPSheetFootingEqInfo", [](SuperInertiaSheetBlock& b) {
         b.pages[1].record.m_dWU[1] = 3400.0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataColumnLV2EqInfo::kSettingsButton);
     EXPECT_EQ(wu->GetValue(), "3400.0");

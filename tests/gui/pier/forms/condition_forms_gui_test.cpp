@@ -26,7 +26,7 @@ TEST_F(FormWindow, TheTitleFormTakesTheTitleFromItsDialog) {
     EXPECT_EQ(Text(CFDataTitle::kTitleLabel), U("表題"));
     opener_.Answer<std::string>("CTitleDlg", [](std::string& title) {
         title = "P1橋脚 設計計算";
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataTitle::kSettingsButton);
     EXPECT_EQ(Text(CFDataTitle::kTitleEdit), U("P1橋脚 設計計算"));
@@ -52,7 +52,7 @@ TEST_F(FormWindow, TheUnitWeightFormShowsThreeTabsWithTheUnitsOfTheSystem) {
 
     opener_.Answer<UnitWeightSheetBlock>("CDataUWPropSheet", [](UnitWeightSheetBlock& b) {
         b.weights.m_dSurcharge = 19.0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataUnitWeight::kSettingsButton);
     EXPECT_EQ(Text(CFDataUnitWeight::kSurcharge), "19.0");
@@ -72,7 +72,7 @@ TEST_F(FormWindow, TheSeismicCoefficientFormShowsBothDirections) {
     EXPECT_EQ(Text(1343), "0.20");
     opener_.Answer<KhSheetBlock>("CDataHSCPropSheet", [](KhSheetBlock& b) {
         b.directions[1].m_dFooting = 0.3;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataHSC::kSettingsButton);
     EXPECT_EQ(Text(789), "0.30");
@@ -91,7 +91,7 @@ TEST_F(FormWindow, TheSurchargeSoilFormEnablesWhatTheShapeUses) {
         b.m_dHd = 1.5;
         b.m_nSeismicInertia = 2;
         b.m_dHdLimit = 0.5;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataSoil::kSettingsButton);
     EXPECT_EQ(Text(CFDataSoil::kShape), U("一定高さ"));
@@ -110,7 +110,7 @@ TEST_F(FormWindow, TheWaterLevelFormFillsItsTable) {
         b[0].m_nBuoyancy = 1;
         b[0].m_dHw = 2.75;
         b[0].m_nCalcWithoutBuoyancy = 0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataWaterLevel::kSettingsButton);
     EXPECT_EQ(Text(1404), U("考慮する"));
@@ -133,7 +133,7 @@ TEST_F(FormWindow, TheStepEarthPressureFormOfTheDesignConditionsOpensItsDialogs)
     opener_.Answer<StepEarthPressBlock>("CStepEarthPressDlg", [](StepEarthPressBlock& b) {
         EXPECT_EQ(b.kind, 3);
         b.record.m_nInputMethod = 1;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataTarvoEp::kSettingsButton);
     EXPECT_EQ(Text(CFDataTarvoEp::kInputMethod), U("土圧力を入力する"));

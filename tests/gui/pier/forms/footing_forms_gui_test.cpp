@@ -84,7 +84,7 @@ template <class Block>
 class StandIn {
 public:
     StandIn(const char* className, typename StandInSheet<Block>::LineMaker lines)
-        : m_scope(className, [this, lines](wxWindow& form, int placeholder, DialogBlock block) -> EmbeddedSheetView* {
+        : m_scope(className, [this, lines](wxWindow& form, int placeholder, forms::DialogBlock block) -> EmbeddedSheetView* {
               auto* pages = block.As<Block>();
               if (pages == nullptr) return nullptr;
               sheet = new StandInSheet<Block>(form, *pages, lines);
@@ -137,7 +137,7 @@ TEST_F(FootingFormWindow, TheLevel1BendingCheckOnADirectFoundation) {
         EXPECT_EQ(b.pages[0].caseNames.size(), 3u);
         Compute(*b.pages[0].roots[1], false);
         Compute(*b.pages[2].roots[0], true);
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFootingCheckForm::kCalculateButton);
     EXPECT_TRUE(Doc().IsModified());
@@ -161,7 +161,7 @@ TEST_F(FootingFormWindow, TheLevel1ShearCheckOnAPileFoundation) {
         EXPECT_GT(b.pages[1].pileElements.GetElementCount(), 0u);
         Compute(*b.pages[1].roots[1], false);
         Compute(*b.pages[3].roots[1], false);
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFootingCheckForm::kCalculateButton);
     platform::FlexGrid& grid = GridOf(CFootingCheckForm::kGrid);
@@ -178,7 +178,7 @@ TEST_F(FootingFormWindow, TheLevel2FormsAndTheSlabForm) {
     opener_.Answer<CheckPositionSheetBlock>("CPSheetEqMoment", [](CheckPositionSheetBlock& b) {
         Compute(*b.pages[0].roots[1], true);
         Compute(*b.pages[1].roots[1], false);
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFootingCheckForm::kCalculateButton);
     platform::FlexGrid& grid = GridOf(CFootingCheckForm::kGrid);
@@ -208,7 +208,7 @@ TEST_F(FootingFormWindow, TheOptionSummaries) {
     EXPECT_FALSE(Control(1239)->IsEnabled());
     opener_.Answer<FootingOptionLv2SheetBlock>("CPSheetFootingOptionLV2", [](FootingOptionLv2SheetBlock& b) {
         b.soilRule = 2;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataFootingLV2Option::kSettingsButton);
     EXPECT_EQ(Text(1769), U("低減する"));
@@ -245,7 +245,7 @@ TEST_F(FootingFormWindow, TheInertiaFormShowsItsEmbeddedPages) {
     opener_.Answer<FootingInertiaSheetBlock>("CPSheetFootingEqInfo2", [](FootingInertiaSheetBlock& b) {
         EXPECT_FALSE(b.pages[0].caseNames.empty());
         b.pages[1].records[1].m_dWU[0] = 4200.0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataFootingEqInfo::kSettingsButton);
     EXPECT_DOUBLE_EQ(Model().GetLevel2SuperWeight(1, 1).m_dWU[0], 4200.0);
@@ -272,7 +272,7 @@ TEST_F(FootingFormWindow, TheFoundationReactionFormTakesTheDialogsCases) {
     EXPECT_EQ(before, Model().GetEqCaseRoot().GetCaseCount(0));
     opener_.Answer<FoundReactionSheetBlock>("CLV2FoundReactH14Dlg", [](FoundReactionSheetBlock& b) {
         b.pages[0].cases.pop_back();
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFootingFoundReactForm::kSettingsButton);
     EXPECT_EQ(standIn.sheet->LineCount(), before - 1);
@@ -301,7 +301,7 @@ TEST_F(FootingFormWindow, ThePileReactionsOfBothLevels) {
         b.fillPages(pages);
         EXPECT_EQ(pages.Page(0).EditMode(), 1);
         b.sameRow = 1;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataFootingPileReact::kSettingsButton);
     EXPECT_EQ(Text(CFDataFootingPileReact::kSameRow), U("同じ杭反力とする"));
@@ -334,7 +334,7 @@ TEST_F(FootingFormWindow, TheFoundationTypeFormShowsItsPicture) {
     Picture("652_foundation_type_direct");
     opener_.Answer<PickerValues>("CFoundationTypeDlg", [](PickerValues& p) {
         p.value = 1;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataFoundType::kSettingsButton);
     picture = dynamic_cast<ShapePicture*>(Control(CFDataFoundType::kPicture));

@@ -9,7 +9,7 @@
 #include <wx/weakref.h>
 
 #include "pier/model/document/velquin_doc.h"
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 #include "pier/ui/frame/view/main_frame_view.h"
 #include "support/globals_scope.h"
 
@@ -44,7 +44,7 @@ protected:
     void Picture(const std::string& name);
 
     test_support::GlobalsScope globals_;
-    pier::ui::ScriptedOpener opener_;
+    forms::ScriptedOpener opener_;
     wxWeakRef<pier::CMainFrame> frame_;
 };
 

@@ -13,7 +13,7 @@
 #include "gui/common/user_actions.h"
 #include "pier/ui/dialogs/ground/view/ground_data_dlg.h"
 #include "pier/ui/forms/stability/f_data_safe_graund.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "platform/ui/wx_text.h"
 #include "support/result_bits.h"
 
@@ -27,7 +27,7 @@ class GroundDataDialogs : public FormWindow {
 protected:
     void SetUp() override {
         FormWindow::SetUp();
-        real_ = std::make_unique<WxFormOpener>(frame_.get());
+        real_ = std::make_unique<forms::WxFormOpener>(frame_.get());
         frame_->SetFormOpener(real_.get());
         Model().SetCalcDone(test_support::kEveryResultBit, 1);
     }
@@ -37,7 +37,7 @@ protected:
     static void Type(wxWindow& window, int id, const std::string& text, int next) {
         guitest::TypeAndClick(window, id, text, Edit(window, next));
     }
-    std::unique_ptr<WxFormOpener> real_;
+    std::unique_ptr<forms::WxFormOpener> real_;
     guitest::OpenerRun run;
 };
 

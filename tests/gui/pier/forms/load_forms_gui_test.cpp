@@ -55,7 +55,7 @@ TEST_F(LoadForms, TheCaseFormListsTheCasesOfBothDirections) {
     EXPECT_EQ(view.Pages().grids[1]->TextMatrix(2, 2), "1") << "the perpendicular dead-load case, from 1";
     opener_.Answer<CalcCaseListBlock>("CCalcCaseListDlg", [](CalcCaseListBlock& b) {
         b.cases[1].RemoveAllCases();
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataCalcCase::kSettingsButton);
     EXPECT_EQ(view.Pages().grids[1]->Rows(), 2);
@@ -106,7 +106,7 @@ TEST_F(LoadForms, TheArbitraryLoadFormListsTheLoads) {
     EXPECT_EQ(Text(CFDataSetAnyload::kCount), "2");
     opener_.Answer<AnyloadListBlock>("CAnyloadListDlg", [](AnyloadListBlock& b) {
         b.loads.erase(b.loads.begin());
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataSetAnyload::kSettingsButton);
     EXPECT_EQ(view.Grid()->Rows(), 2);

@@ -17,7 +17,7 @@
 #include "pier/ui/dialogs/piles/view/pile_react_row_dlg.h"
 #include "pier/ui/forms/foundation/f_data_footing_pile_react.h"
 #include "pier/ui/forms/foundation/foundation_blocks.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "pier/ui/sheets/stability/pile_react_pages.h"
 #include "platform/core/archive.h"
 #include "platform/core/document_file.h"
@@ -63,7 +63,7 @@ protected:
     void SetUp() override {
         FormWindow::SetUp();
         g_UnitSystem = 1;
-        real_ = std::make_unique<WxFormOpener>(frame_.get());
+        real_ = std::make_unique<forms::WxFormOpener>(frame_.get());
     }
     void Load(const char* name) {
         std::vector<std::uint8_t> bytes;
@@ -80,7 +80,7 @@ protected:
         guitest::PumpEvents();
         return {grid.GetGridCursorRow(), grid.GetGridCursorCol()};
     }
-    std::unique_ptr<WxFormOpener> real_;
+    std::unique_ptr<forms::WxFormOpener> real_;
     guitest::OpenerRun run;
 };
 
@@ -89,7 +89,7 @@ TEST_F(PileReactDialogsGui, The698GridMovesOnWithEnterAndRefusesAReactionBeyondT
     std::pair<int, int> afterM{}, afterRefusal{}, afterR{};
     wxString row4, place4, cancel, header;
     bool editorOpenAfterRefusal = false;
-    ASSERT_TRUE(run.Run([&] { OpenDialog(*real_, kPileReact698Dialog, block); }, [&](wxDialog& dialog) {
+    ASSERT_TRUE(run.Run([&] { forms::OpenDialog(*real_, kPileReact698Dialog, block); }, [&](wxDialog& dialog) {
         platform::FlexGrid& grid = dynamic_cast<CPileReactRowDlg&>(dialog).Grid();
         row4 = U(grid.TextMatrix(4, 0));
         place4 = U(grid.TextMatrix(4, 1));
@@ -122,7 +122,7 @@ TEST_F(PileReactDialogsGui, The698GridMovesOnWithEnterAndRefusesAReactionBeyondT
 TEST_F(PileReactDialogsGui, The697GridStaysOnItsLastLineAndCancelAsksAfterAChange) {
     PileReactRowBlock block = Rows({2, 2});
     std::pair<int, int> last{};
-    ASSERT_TRUE(run.Run([&] { OpenDialog(*real_, kPileReact697Dialog, block); }, [&](wxDialog& dialog) {
+    ASSERT_TRUE(run.Run([&] { forms::OpenDialog(*real_, kPileReact697Dialog, block); }, [&](wxDialog& dialog) {
         platform::FlexGrid& grid = dynamic_cast<CPileReactRowDlg&>(dialog).Grid();
         last = TypeWithEnter(grid, 2, 3, "3");
         guitest::SaveShot(dialog, "pile_react_697");
@@ -141,7 +141,7 @@ TEST_F(PileReactDialogsGui, ALookOnlyRunClosesWithCloseAndEditsNothing) {
     block.pileHeadOption = 0;
     wxString cancel, h;
     bool okEnabled = true, editing = true;
-    ASSERT_TRUE(run.Run([&] { OpenDialog(*real_, kPileReact697Dialog, block); }, [&](wxDialog& dialog) {
+    ASSERT_TRUE(run.Run([&] { forms::OpenDialog(*real_, kPileReact697Dialog, block); }, [&](wxDialog& dialog) {
         platform::FlexGrid& grid = dynamic_cast<CPileReactRowDlg&>(dialog).Grid();
         cancel = dialog.FindWindow(wxID_CANCEL)->GetLabel();
         okEnabled = dialog.FindWindow(wxID_OK)->IsEnabled();

@@ -58,7 +58,7 @@ TEST_F(QuantitySeatForms, TheQuantityFormsCalculateAndPrice) {
     opener_.Answer<CostCalcBlock>("CCostCalcDlg", [](CostCalcBlock& b) {
         b.volume.m_dUnitPrice[0] = 25000.0;
         b.volume.CalcCost();
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataCostCalc::kCalculateButton);
     EXPECT_EQ(cost.Grid()->TextMatrix(2, 6), "1025");  // 41.0 m3 × 25,000 円 × 0.001
@@ -77,7 +77,7 @@ TEST_F(QuantitySeatForms, TheBridgeSeatFormsOpenByTheirIds) {
     opener_.Answer<ShoeSeatOptionBlock>("CShoeSeatOptionDlg", [](ShoeSeatOptionBlock& b) {
         b.positionRule = 1;
         b.lineRule = 1;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataShoeSeatOption::kSettingsButton);
     EXPECT_EQ(Text(1217), U("２系統"));

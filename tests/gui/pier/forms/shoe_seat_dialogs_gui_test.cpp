@@ -16,7 +16,7 @@
 #include "pier/ui/dialogs/seat/view/shoe_seat_dlgs.h"
 #include "pier/ui/dialogs/seat/view/shoe_seat_sheet_port.h"
 #include "pier/ui/forms/seat/f_data_shoe_seat.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "platform/ui/wx_text.h"
 #include "support/result_bits.h"
 
@@ -30,7 +30,7 @@ using SeatOpt = ShoeSeatOptionPresenter;
 using SeatCheck = ShoeSeatCheckPresenter;
 
 TEST_F(FormWindow, TheSeatOptionDialogEnablesItsGroupsByTheRulesAndClearsTheSeatResults) {
-    WxFormOpener real(frame_.get());
+    forms::WxFormOpener real(frame_.get());
     frame_->SetFormOpener(&real);
     pier::CPierShoeSeatInfo& seats = Model().GetShoeSeatInfo();
     seats.m_nPositionRule = 1;

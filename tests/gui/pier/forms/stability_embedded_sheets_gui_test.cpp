@@ -27,7 +27,7 @@
 #include "pier/calc/footing/level2_cases.h"
 #include "pier/model/stability/safety_lv2_results.h"
 #include "pier/ui/forms/stability/f_data_safe_graund.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "pier/ui/sheets/stability/ground_pages.h"
 #include "pier/ui/sheets/stability/pile_react_pages.h"
 #include "platform/core/archive.h"
@@ -84,34 +84,34 @@ private:
 };
 
 // The program's opener, with stand-ins for the dialogs named.
-class StandInOpener : public FormOpener {
+class StandInOpener : public forms::FormOpener {
 public:
     explicit StandInOpener(wxWindow* parent) : m_real(parent), m_parent(parent) {}
-    int DoModal(const DialogKey& dialog, DialogBlock block) override {
+    int DoModal(const forms::DialogKey& dialog, forms::DialogBlock block) override {
         asked.push_back(dialog.className);
         const auto found = standIns.find(dialog.className);
         if (found != standIns.end()) return found->second(m_parent, block);
         return m_real.DoModal(dialog, block);
     }
-    std::map<std::string, std::function<int(wxWindow*, DialogBlock)>> standIns;
+    std::map<std::string, std::function<int(wxWindow*, forms::DialogBlock)>> standIns;
     std::vector<std::string> asked;
 
 private:
-    WxFormOpener m_real;
+    forms::WxFormOpener m_real;
     wxWindow* m_parent;
 };
 
 // The ground-data dialogs: the first sheet (367, 638) or the second (373, 377) on the block.
-int RunGroundStandIn(wxWindow* parent, DialogBlock block, bool slope) {
+int RunGroundStandIn(wxWindow* parent, forms::DialogBlock block, bool slope) {
     GroundDataBlock* ground = block.As<GroundDataBlock>();
-    if (ground == nullptr) return kIdCancel;
+    if (ground == nullptr) return forms::kIdCancel;
     EmbeddingStandIn dialog(parent, "地盤ﾃﾞｰﾀ");
     CPSheetSafeGraundBase* sheet = slope ? static_cast<CPSheetSafeGraundBase*>(new CPSheetSafeGraund2(&dialog))
                                          : new CPSheetSafeGraund(&dialog);
     CopyGroundPagesIn(sheet->Presenter(), *ground);
     dialog.onOk = [&] { StoreGroundPages(sheet->Presenter(), *ground); };
     dialog.Embed(*sheet);
-    return dialog.ShowModal() == wxID_OK ? kIdOk : kIdCancel;
+    return dialog.ShowModal() == wxID_OK ? forms::kIdOk : forms::kIdCancel;
 }
 
 class EmbeddedStabilitySheets : public FormWindow {
@@ -120,9 +120,9 @@ protected:
         FormWindow::SetUp();
         opener = std::make_unique<StandInOpener>(frame_.get());
         for (const char* name : {"CGroundDataDlg", "CGroundData638Dlg"})
-            opener->standIns[name] = [](wxWindow* p, DialogBlock b) { return RunGroundStandIn(p, b, false); };
+            opener->standIns[name] = [](wxWindow* p, forms::DialogBlock b) { return RunGroundStandIn(p, b, false); };
         for (const char* name : {"CGroundData373Dlg", "CGroundData377Dlg"})
-            opener->standIns[name] = [](wxWindow* p, DialogBlock b) { return RunGroundStandIn(p, b, true); };
+            opener->standIns[name] = [](wxWindow* p, forms::DialogBlock b) { return RunGroundStandIn(p, b, true); };
         frame_->SetFormOpener(opener.get());
     }
     void TearDown() override {
@@ -236,19 +236,19 @@ TEST_F(EmbeddedStabilitySheets, CancellingTheGroundDialogChangesNothing) {
 struct PileReactionRequest {
     pier::CTarvoPCalc* model = nullptr;
     std::int32_t level2 = 0;
-    FormOpener* opener = nullptr;
+    forms::FormOpener* opener = nullptr;
 };
 
-int RunPileReactStandIn(wxWindow* parent, DialogBlock block) {
+int RunPileReactStandIn(wxWindow* parent, forms::DialogBlock block) {
     PileReactionRequest* request = block.As<PileReactionRequest>();
-    if (request == nullptr) return kIdCancel;
+    if (request == nullptr) return forms::kIdCancel;
     EmbeddingStandIn dialog(parent, "杭反力の設定");
     auto* sheet = new CPSheetPileReact(&dialog);
     FillPileReactPages(sheet->Presenter(), *request->model, request->level2, 1);
     sheet->SetRowDialog(PileReactRowDialogs(*request->opener));
     dialog.onOk = [&] { StorePileReactPages(sheet->Presenter(), *request->model); };
     dialog.Embed(*sheet);
-    return dialog.ShowModal() == wxID_OK ? kIdOk : kIdCancel;
+    return dialog.ShowModal() == wxID_OK ? forms::kIdOk : forms::kIdCancel;
 }
 
 TEST_F(EmbeddedStabilitySheets, APileReactionEditedThroughItsRowDialogReachesTheModel) {
@@ -259,19 +259,19 @@ TEST_F(EmbeddedStabilitySheets, APileReactionEditedThroughItsRowDialogReachesThe
     PileReactionRequest request{&Model(), 0, opener.get()};
     const std::int32_t sameRow = pier::calc::ReactionsByPileRow(Model(), 1);
     PileReactRowBlock seen;
-    opener->standIns[sameRow != 0 ? "CPileReact697Dlg" : "CPileReact698Dlg"] = [&](wxWindow*, DialogBlock b) {
+    opener->standIns[sameRow != 0 ? "CPileReact697Dlg" : "CPileReact698Dlg"] = [&](wxWindow*, forms::DialogBlock b) {
         PileReactRowBlock* row = b.As<PileReactRowBlock>();
-        if (row == nullptr) return kIdCancel;
+        if (row == nullptr) return forms::kIdCancel;
         seen = *row;
         CPileReactInfo react;
         row->reacts.GetReact(0, 0, react);
         react.m_dR = 1234.5;
         row->reacts.SetReact(0, 0, react);
-        return kIdOk;
+        return forms::kIdOk;
     };
     wxString button, caseName;
     int rows = 0;
-    ASSERT_TRUE(run.Run([&] { OpenDialog(*opener, kPileReactDialog, request); }, [&](wxDialog& dialog) {
+    ASSERT_TRUE(run.Run([&] { forms::OpenDialog(*opener, kPileReactDialog, request); }, [&](wxDialog& dialog) {
         auto* sheet = dynamic_cast<EmbeddingStandIn&>(dialog).Embedded<CPSheetPileReact>();
         ASSERT_NE(sheet, nullptr);
         CPPagePileReact& page = sheet->ReactPage(0);
@@ -310,7 +310,7 @@ TEST_F(EmbeddedStabilitySheets, AnEmptyPileReactionPageRefusesItsButton) {
     opener->standIns["CPileReactDlg"] = RunPileReactStandIn;
     PileReactionRequest request{&Model(), 0, opener.get()};
     int rows = -1;
-    ASSERT_TRUE(run.Run([&] { OpenDialog(*opener, kPileReactDialog, request); }, [&](wxDialog& dialog) {
+    ASSERT_TRUE(run.Run([&] { forms::OpenDialog(*opener, kPileReactDialog, request); }, [&](wxDialog& dialog) {
         auto* sheet = dynamic_cast<EmbeddingStandIn&>(dialog).Embedded<CPSheetPileReact>();
         ASSERT_NE(sheet, nullptr);
         sheet->ActivatePage(1);

@@ -68,7 +68,7 @@ TEST_F(FormWindow, TheStabilityCalculationWithEnteredFactorsAsksTheFactorSheet) 
     auto& view = ShowAs<CFDataSafeCalcView>(CFDataSafeCalc::kFormId);
     opener_.Answer<BearingFactorSheetBlock>("CPSheetNcNqNr", [](BearingFactorSheetBlock& b) {
         EXPECT_EQ(b.pages[0].results.size(), 5u);
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     Click(CFDataSafeCalc::kCalculateButton);
     ASSERT_EQ(opener_.AskedFor().size(), 1u);
@@ -93,7 +93,7 @@ TEST_F(FormWindow, TheAllowableValuesSitInTheirDrawnTable) {
     EXPECT_TRUE(cell.Contains(Control(1738)->GetRect())) << Control(1738)->GetRect().x;
     opener_.Answer<SafeAllowSheetBlock>("CPSheetSafeAllow", [](SafeAllowSheetBlock& b) {
         b.ordinary.m_dQa = 700.0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataSafeAllow::kSettingsButton);
     EXPECT_EQ(Text(1738), "       700");
@@ -118,7 +118,7 @@ TEST_F(FormWindow, EachGroundDataFormShowsItsDirectionPages) {
     EXPECT_FALSE(slope.Page(1)->FindWindow(2066)->IsEnabled());
     opener_.Answer<GroundDataBlock>("CGroundData373Dlg", [](GroundDataBlock& b) {
         b.directions[0].h1 = 0.75;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataSafeGraund2::kSettingsButton);
     EXPECT_EQ(PageText(slope.Page(0), 1679), "0.750");
@@ -142,7 +142,7 @@ TEST_F(FormWindow, TheOptionFormShowsItsWordsAndGamma) {
     EXPECT_EQ(Text(1768), U("荷重傾斜を考慮"));
     opener_.Answer<SafeOptionSheetBlock>("CPSheetSafeOption", [](SafeOptionSheetBlock& b) {
         b.options.m_nSlopeCapacityMethod = 0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataSafeOption::kSettingsButton);
     EXPECT_EQ(Text(1074), wxString(29, '*'));
@@ -171,7 +171,7 @@ TEST_F(FormWindow, ThePileFormShowsTheRowsOfAPileFoundation) {
     opener_.Answer<pier::CTarvoPileArrangement>("CPileArrangementDlg", [](pier::CTarvoPileArrangement& p) {
         p.SetRowCount(0, 5);
         p.CountPiles();
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataSafetyPileArrangement::kSettingsButton);
     auto* now = dynamic_cast<CFDataSafetyPileArrangementView*>(frame_->CurrentForm());

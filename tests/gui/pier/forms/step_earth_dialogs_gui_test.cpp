@@ -12,7 +12,7 @@
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
 #include "pier/ui/dialogs/earth/view/step_earth_dialogs.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
 
@@ -27,9 +27,9 @@ protected:
     void SetUp() override {
         FormWindow::SetUp();
         g_UnitSystem = 1;
-        real_ = std::make_unique<WxFormOpener>(frame_.get());
+        real_ = std::make_unique<forms::WxFormOpener>(frame_.get());
     }
-    std::unique_ptr<WxFormOpener> real_;
+    std::unique_ptr<forms::WxFormOpener> real_;
     guitest::OpenerRun run;
 };
 
@@ -40,12 +40,12 @@ TEST_F(StepEarthDialogsGui, AtLevelTwoTheSettingsOfferOnlyAlwaysActiveAndTheDeta
     block.typeFlags = {1, 0};
     block.record.m_nActivePassiveRule = 2;
     block.record.m_bWaterSeismic = 1;
-    ScriptedOpener standIn;
+    forms::ScriptedOpener standIn;
     EarthPressForceBlock seen;
     standIn.Answer<EarthPressForceBlock>("CEarthPressForceDlg", [&](EarthPressForceBlock& b) {
         seen = b;
         b.record.m_input[0].m_dPv[0] = 33.0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     CStepEarthPressDlg dialog(frame_.get(), block, &standIn);
     guitest::DialogRun dialogRun;
@@ -86,7 +86,7 @@ TEST_F(StepEarthDialogsGui, TheColumnForceTableRefusesBeyondTenMillionAndUnusedC
     block.record.m_dH = 3.0;
     bool unusedEdited = true, editorOpenAfterRefusal = false;
     wxString unused, pvHeader, pv;
-    ASSERT_TRUE(run.Run([&] { OpenDialog(*real_, kEarthPressForceHeightDialog, block); }, [&](wxDialog& dialog) {
+    ASSERT_TRUE(run.Run([&] { forms::OpenDialog(*real_, kEarthPressForceHeightDialog, block); }, [&](wxDialog& dialog) {
         platform::FlexGrid& grid = dynamic_cast<CEarthPressForceDlg&>(dialog).Grid();
         unused = U(grid.TextMatrix(2, 3));
         pvHeader = U(grid.TextMatrix(2, 0));
@@ -124,7 +124,7 @@ TEST_F(StepEarthDialogsGui, TheFootingForceTableLookedAtClosesWithClose) {
     block.record.m_input[1].m_dPh[0] = 1.25;  // seismic, buoyancy ignored: column 3
     wxString cancel, ph;
     bool okEnabled = true, editing = true;
-    ASSERT_TRUE(run.Run([&] { OpenDialog(*real_, kEarthPressForceDialog, block); }, [&](wxDialog& dialog) {
+    ASSERT_TRUE(run.Run([&] { forms::OpenDialog(*real_, kEarthPressForceDialog, block); }, [&](wxDialog& dialog) {
         platform::FlexGrid& grid = dynamic_cast<CEarthPressForceDlg&>(dialog).Grid();
         cancel = dialog.FindWindow(wxID_CANCEL)->GetLabel();
         okEnabled = dialog.FindWindow(wxID_OK)->IsEnabled();

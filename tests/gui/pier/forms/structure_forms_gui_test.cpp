@@ -27,7 +27,7 @@ TEST_F(FormWindow, TheStepDirectionFormShowsThePictureOfTheDirection) {
     EXPECT_EQ(Text(CFDataBodyDirect::kDirectionText), U("起点方向"));
     opener_.Answer<PickerValues>("CStepDirectionDlg", [](PickerValues& p) {
         p.value = 3;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataBodyDirect::kSettingsButton);
     picture = PictureOf(Control(CFDataBodyDirect::kPicture));
@@ -45,7 +45,7 @@ TEST_F(FormWindow, TheShapeFormsShowTheirPictures) {
     Show(CFDataBfColumnForm::kFormId);
     opener_.Answer<PickerValues>("CColumnShapeDlg", [](PickerValues& p) {
         p.value = 1;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataBfColumnForm::kSettingsButton);
     EXPECT_EQ(PictureOf(Control(CFDataBfColumnForm::kPicture))->GetLabel(), "pier_shape_152.bmp");
@@ -55,7 +55,7 @@ TEST_F(FormWindow, TheShapeFormsShowTheirPictures) {
     EXPECT_EQ(PictureOf(Control(CFDataTarvoForm::kPicture))->Picture().GetSize(), wxSize(87, 82));
     opener_.Answer<PickerValues>("CStepShapeDlg", [](PickerValues& p) {
         p.value = 1;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Click(CFDataTarvoForm::kSettingsButton);
     EXPECT_EQ(PictureOf(Control(CFDataTarvoForm::kPicture))->GetLabel(), "pier_shape_181.bmp");
@@ -90,7 +90,7 @@ TEST_F(FormWindow, CancelInTheFootingDialogPutsTheFootingBack) {
         shape.m_dWidth += 3.0;
         t.model->SetFootingShape(shape);
         t.RedrawViews();
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     Click(CFDataBodyStructFooting::kSettingsButton);
     pier::CTarvoFootingShape after;

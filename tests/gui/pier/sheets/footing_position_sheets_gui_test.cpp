@@ -85,7 +85,7 @@ protected:
     pier::CVelquinDoc doc;
     CheckPositionSheetBlock displayed;  // what a sheet embedded in the frame shows
     wxFrame* frame = nullptr;
-    pier::ui::ScriptedOpener nested;
+    forms::ScriptedOpener nested;
 };
 
 TEST_F(FootingPositionSheetsOnScreen, TheFormsSheetRefusesADistanceBeyondTheOverhangAndSwitchesDefaultsOff) {
@@ -124,7 +124,7 @@ TEST_F(FootingPositionSheetsOnScreen, TheFormsSheetRefusesADistanceBeyondTheOver
     EXPECT_EQ(run.Messages(), (std::vector<std::string>{"1.000 から 4.000 の範囲で入力してください",
                                                         "上側鉄筋 : 1\n既定位置は未計算とするだけで削除できません"}));
     // Nothing was added: Cancel closed without asking.
-    EXPECT_EQ(result, pier::ui::kIdCancel);
+    EXPECT_EQ(result, forms::kIdCancel);
     EXPECT_EQ(block.pages[0].roots[0]->GetPositionCount(0), 1u);
 }
 

@@ -8,7 +8,7 @@
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
 #include "pier/model/stability/safety_lv2_results.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "pier/ui/forms/view/embedded_sheets.h"
 #include "pier/ui/forms/footing/footing_blocks.h"
 #include "pier/ui/sheets/footing/view/footing_option_sheets.h"
@@ -52,9 +52,9 @@ protected:
         guitest::PumpEvents();
     }
     template <class Block>
-    int Open(const DialogKey& key, Block& block) {
-        WxFormOpener opener(frame);
-        return OpenDialog(opener, key, block);
+    int Open(const forms::DialogKey& key, Block& block) {
+        forms::WxFormOpener opener(frame);
+        return forms::OpenDialog(opener, key, block);
     }
     static bool Enabled(wxWindow& page, int id) { return page.FindWindow(id)->IsEnabled(); }
     static bool Checked(wxWindow& page, int id) {
@@ -96,7 +96,7 @@ TEST_F(FootingSheetsOnScreen, TheLevel1SheetWritesThePassiveAndSpanBoxesToTheirO
         guitest::SaveShot(dialog, "footing_option_shear");
         guitest::Click(*dialog.FindWindow(wxID_OK));
     }));
-    EXPECT_EQ(result, kIdOk);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_EQ(tabs, (std::vector<wxString>{U("一般"), U("部材寸法"), U("作用力"), U("せん断照査")}));
     EXPECT_FALSE(groundEnabled);
     EXPECT_FALSE(limitBefore);
@@ -118,7 +118,7 @@ TEST_F(FootingSheetsOnScreen, TheLevel1SheetsCancelHandsNothingBack) {
         guitest::Click(*sheet.Page(0).FindWindow(1211));
         guitest::Click(*dialog.FindWindow(wxID_CANCEL));
     }));
-    EXPECT_EQ(result, kIdCancel);
+    EXPECT_EQ(result, forms::kIdCancel);
     EXPECT_EQ(block.options.m_nOptions, before.m_nOptions);
 }
 
@@ -158,7 +158,7 @@ TEST_F(FootingSheetsOnScreen, OnPilesTheForcesPageSteersTheColumnDataBoxAndTheIn
         guitest::Click(*common.FindWindow(P::kInertiaSecond));
         guitest::Click(*dialog.FindWindow(wxID_OK));
     }));
-    EXPECT_EQ(result, kIdOk);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_EQ(tabs, (std::vector<wxString>{U("一般"), U("作用力"), U("せん断照査")}));
     EXPECT_EQ(sideLabel, U("左(起点)方向のみ(&L)"));
     EXPECT_FALSE(before);
@@ -218,7 +218,7 @@ TEST_F(FootingSheetsOnScreen, TheReactionDialogRefusesAZeroVerticalReactionAndTa
         guitest::Settle();
         guitest::Click(*dialog.FindWindow(wxID_OK));
     }));
-    EXPECT_EQ(result, kIdOk);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_EQ(tabs, (std::vector<wxString>{U("橋軸方向"), U("橋軸直角方向")}));
     ASSERT_FALSE(run.Messages().empty());
     EXPECT_EQ(run.Messages()[0], "0.0 より大きく 100000000.0 より小の範囲で入力してください");
@@ -252,7 +252,7 @@ TEST_F(FootingSheetsOnScreen, TheH14DialogsMlBoxHidesTheValueAndCancelAsksAfterT
         EXPECT_TRUE(dialog.IsShown());
         guitest::Click(*dialog.FindWindow(wxID_CANCEL));
     }));
-    EXPECT_EQ(result, kIdCancel);
+    EXPECT_EQ(result, forms::kIdCancel);
     EXPECT_EQ(hiddenText, "-");
     EXPECT_EQ(shownAgain, "56000.0");
     EXPECT_EQ(run.Messages(), (std::vector<std::string>{"変更を無効にしてよろしいですか", "変更を無効にしてよろしいですか"}));
@@ -279,7 +279,7 @@ void EnterReaction(pier::CLV2FoundReactDlg& host, int direction, int col, const 
 TEST_F(FootingSheetsOnScreen, EachReactionDialogShowsItsPictureAndOnlyTheMlOneItsNote) {
     const std::string note = "※MLは常に＋で設定します。";
     const struct {
-        DialogKey key;
+        forms::DialogKey key;
         int picture;
         bool withNote;
         const char* shot;
@@ -317,7 +317,7 @@ TEST_F(FootingSheetsOnScreen, EachReactionDialogShowsItsPictureAndOnlyTheMlOneIt
 TEST_F(FootingSheetsOnScreen, ReactionDialogsCancelAsksOnlyAfterAChangeOnEitherTab) {
     const struct {
         const char* what;
-        DialogKey key;
+        forms::DialogKey key;
         int direction;  // the tab edited, -1 for none
         int col;
     } cases[] = {{"nothing changed (307)", kFoundReactDialog, -1, 0},
@@ -336,7 +336,7 @@ TEST_F(FootingSheetsOnScreen, ReactionDialogsCancelAsksOnlyAfterAChangeOnEitherT
             if (c.direction >= 0) EnterReaction(host, c.direction, c.col, "2345.6");
             guitest::Click(*dialog.FindWindow(wxID_CANCEL));
         }));
-        EXPECT_EQ(result, kIdCancel);
+        EXPECT_EQ(result, forms::kIdCancel);
         if (c.direction < 0)
             EXPECT_TRUE(user.Messages().empty());
         else
@@ -363,13 +363,13 @@ TEST_F(FootingSheetsOnScreen, AReopenedReactionDialogShowsTheValuesLastAcceptedP
                   EnterReaction(host, 1, 5, "210.5");
                   guitest::Click(*host.FindWindow(wxID_OK));
               }),
-              kIdOk);
+              forms::kIdOk);
     EXPECT_EQ(openAndDo([](pier::CLV2FoundReactDlg& host) {
                   EnterReaction(host, 0, 4, "1.0");
                   EnterReaction(host, 1, 5, "2.0");
                   guitest::Click(*host.FindWindow(wxID_CANCEL));
               }),
-              kIdCancel);
+              forms::kIdCancel);
     std::string shown[2][2];
     EXPECT_EQ(openAndDo([&](pier::CLV2FoundReactDlg& host) {
                   for (int d = 0; d < 2; ++d) {
@@ -379,7 +379,7 @@ TEST_F(FootingSheetsOnScreen, AReopenedReactionDialogShowsTheValuesLastAcceptedP
                   }
                   guitest::Click(*host.FindWindow(wxID_CANCEL));
               }),
-              kIdCancel);
+              forms::kIdCancel);
     EXPECT_EQ(shown[0][0], "4321.5");
     EXPECT_EQ(shown[0][1], "3400.0");
     EXPECT_EQ(shown[1][0], "12000.0");
@@ -399,7 +399,7 @@ TEST_F(FootingSheetsOnScreen, TheFormsDisplayIsReadOnlyAndShowsItsBlockAgainAfte
     panel->SetSizer(sizer);
     frame->SetClientSize(640, 260);
     frame->Layout();
-    EmbeddedSheetView* view = EmbedSheet(*panel, kFoundReactDisplay, 1836, DialogBlock(block));
+    EmbeddedSheetView* view = EmbedSheet(*panel, kFoundReactDisplay, 1836, forms::DialogBlock(block));
     ASSERT_NE(view, nullptr);
     auto& sheet = dynamic_cast<pier::CPSheetLV2FoundReact&>(*view);
     view->RefreshPages();

@@ -94,7 +94,7 @@ TEST_F(ResultCommandSheets, TheLevel1FootingSheetHostsThePositionSheetsAndHandsT
         guitest::SaveShot(dialog, "footing_result_175");
         guitest::Click(*dialog.FindWindow(wxID_CANCEL));
     }));
-    EXPECT_EQ(result, pier::ui::kIdCancel);
+    EXPECT_EQ(result, forms::kIdCancel);
     EXPECT_EQ(title, "ﾌｰﾁﾝｸﾞの照査結果(ﾚﾍﾞﾙ1地震)");
     EXPECT_EQ(tab0, "曲げﾓｰﾒﾝﾄに対する照査");
     EXPECT_EQ(tab1, "せん断力に対する照査");
@@ -107,7 +107,7 @@ TEST_F(ResultCommandSheets, TheLevel1FootingSheetHostsThePositionSheetsAndHandsT
     ASSERT_TRUE(run.Run([&] { result = pier::RunFootingResultSheet(frame, block); }, [&](wxDialog& dialog) {
         guitest::Click(*dialog.FindWindow(wxID_OK));
     }));
-    EXPECT_EQ(result, pier::ui::kIdOk);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_EQ(block.bending[0].roots[0].GetPositionCount(0), positions);
     EXPECT_EQ(block.bending[1].roots[0].GetPositionCount(0), Model().GetMomentCheckRoot(1, 0)->GetPositionCount(0));
 }
@@ -171,7 +171,7 @@ TEST_F(ResultCommandSheets, TheCapBeamSheetClosesWithItsOnlyButtonAndShowsBothSi
         guitest::SaveShot(dialog, "beam_result_116");
         guitest::Click(*ok);
     }));
-    EXPECT_EQ(result, pier::ui::kIdOk);
+    EXPECT_EQ(result, forms::kIdOk);
     EXPECT_EQ(title, "梁の照査結果");
     EXPECT_EQ(tab1, "せん断力に対する照査結果");
     EXPECT_EQ(sideTab, "右側の梁");
@@ -283,7 +283,7 @@ TEST_F(ResultCommandSheets, TheLevel2FootingSheetAddsTheSlabPage) {
         EXPECT_NE(sheet.SlabPage(), nullptr);
         guitest::Click(*dialog.FindWindow(wxID_CANCEL));
     }));
-    EXPECT_EQ(result, pier::ui::kIdCancel);
+    EXPECT_EQ(result, forms::kIdCancel);
     EXPECT_EQ(title, "ﾌｰﾁﾝｸﾞの照査結果(ﾚﾍﾞﾙ2地震)");
     EXPECT_EQ(tabs, (std::vector<std::string>{"曲げﾓｰﾒﾝﾄに対する照査", "せん断力に対する照査", "版としての照査"}));
 }

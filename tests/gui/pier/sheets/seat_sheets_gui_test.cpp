@@ -26,7 +26,7 @@
 #include "pier/ui/results/seat/view/seat_result_dlg.h"
 #include "pier/ui/dialogs/seat/view/shoe_seat_sheet_port.h"
 #include "pier/ui/forms/seat/seat_result_opener.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/ui/sheets/seat/view/calc_seat_sheet.h"
 #include "pier/ui/sheets/seat/view/calc_seat_sheet_port.h"
@@ -283,7 +283,7 @@ TEST_F(CheckSheetInHost, TheSeatResultsOpenTheCheckDialogWithTheSheetInDisplayMo
     Model().GetShoeSeatInfo() = seats;
     Model().GetShoeSeatInfo().m_bDone = 1;
     ASSERT_TRUE(pier::ui::CanShowShoeSeatResults(Model()));
-    pier::ui::WxFormOpener opener(frame_);
+    forms::WxFormOpener opener(frame_);
     std::string editCaption, verdict;
     bool addShown = true;
     bool shown = false;

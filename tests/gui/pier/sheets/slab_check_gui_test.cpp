@@ -18,7 +18,7 @@
 #include "pier/model/footing/footing_slab_result.h"
 #include "pier/model/footing/footing_slab_root.h"
 #include "pier/ui/dialogs/footing/view/slab_stirrup_dlg.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "pier/ui/results/slab/view/slab_check_dialogs.h"
 #include "platform/core/archive.h"
 #include "platform/core/document_file.h"
@@ -119,8 +119,8 @@ TEST_F(SlabCheckOnScreen, TheCheckDialogGivesARefusedRunsMessageAndOpensTheBarsO
     int result = 0;
     ASSERT_TRUE(run.Run(
         [&] {
-            ui::WxFormOpener opener(frame);
-            result = ui::OpenDialog(opener, ui::kSlabCheckDialog, block);
+            forms::WxFormOpener opener(frame);
+            result = forms::OpenDialog(opener, ui::kSlabCheckDialog, block);
         },
         [&](wxDialog& dialog) {
             auto& check = dynamic_cast<CSlabCheckDlg&>(dialog);
@@ -148,7 +148,7 @@ TEST_F(SlabCheckOnScreen, TheCheckDialogGivesARefusedRunsMessageAndOpensTheBarsO
             }
             guitest::Click(*dialog.FindWindow(wxID_CANCEL));
         }));
-    EXPECT_EQ(result, ui::kIdCancel);
+    EXPECT_EQ(result, forms::kIdCancel);
     ASSERT_EQ(run.Messages().size(), 1u);
     EXPECT_TRUE(run.Messages()[0] == "版の照査作用力の計算に失敗しました" ||
                 run.Messages()[0] == "版に対するせん断耐力の照査に失敗しました")
@@ -276,8 +276,8 @@ TEST_F(SlabCheckOnScreen, ARunShowsItsResultAndCancelAsksBeforeDiscardingIt) {
     int result = 0;
     ASSERT_TRUE(run.Run(
         [&] {
-            ui::WxFormOpener opener(frame);
-            result = ui::OpenDialog(opener, ui::kSlabCheckDialog, block);
+            forms::WxFormOpener opener(frame);
+            result = forms::OpenDialog(opener, ui::kSlabCheckDialog, block);
         },
         [&](wxDialog& dialog) {
             auto& check = dynamic_cast<CSlabCheckDlg&>(dialog);
@@ -302,7 +302,7 @@ TEST_F(SlabCheckOnScreen, ARunShowsItsResultAndCancelAsksBeforeDiscardingIt) {
     EXPECT_TRUE(barsButton);
     EXPECT_EQ(status, "OK");
     EXPECT_TRUE(openAfterNo);
-    EXPECT_EQ(result, ui::kIdCancel);
+    EXPECT_EQ(result, forms::kIdCancel);
     EXPECT_EQ(run.Messages(), (std::vector<std::string>{"変更を無効にしてよろしいですか", "変更を無効にしてよろしいですか"}));
 }
 

@@ -10,11 +10,11 @@ namespace pier_test {
 class StandInFormContext : public pier::ui::FormContext {
 public:
     pier::CVelquinDoc& Document() override { return doc; }
-    pier::ui::FormOpener& Opener() override { return opener; }
+    forms::FormOpener& Opener() override { return opener; }
     void UpdateAllViews() override { ++updates; }
 
     pier::CVelquinDoc doc;
-    pier::ui::ScriptedOpener opener;
+    forms::ScriptedOpener opener;
     int updates = 0;
 };
 

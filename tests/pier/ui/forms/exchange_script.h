@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_form_context.h"
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 
 namespace pier::ui::test {
 
@@ -24,15 +24,15 @@ inline const char* ReplyName(Reply r) {
     }
 }
 
-using Script = std::function<void(ScriptedOpener&, Reply)>;
+using Script = std::function<void(forms::ScriptedOpener&, Reply)>;
 
 // The dialog `className` changes its block (unless told to leave it) and answers.
 template <class Block>
 Script Answers(const char* className, std::function<void(Block&)> change) {
-    return [className, change](ScriptedOpener& opener, Reply reply) {
+    return [className, change](forms::ScriptedOpener& opener, Reply reply) {
         opener.Answer<Block>(className, [reply, change](Block& block) {
             if (reply != Reply::OkUnchanged) change(block);
-            return reply == Reply::Cancel ? kIdCancel : kIdOk;
+            return reply == Reply::Cancel ? forms::kIdCancel : forms::kIdOk;
         });
     };
 }

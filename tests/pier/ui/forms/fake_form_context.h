@@ -17,7 +17,7 @@ class FakeFormContext : public FormContext {
 public:
     FakeFormContext() : m_messages(recorder) {}
     CVelquinDoc& Document() override { return doc; }
-    FormOpener& Opener() override { return opener; }
+    forms::FormOpener& Opener() override { return opener; }
     void UpdateAllViews() override { ++viewUpdates; }
 
     CTarvoPCalc& Model() { return doc.GetModel(); }
@@ -38,7 +38,7 @@ public:
 
     test_support::GlobalsScope globals;
     CVelquinDoc doc;
-    ScriptedOpener opener;
+    forms::ScriptedOpener opener;
     platform::RecordingMessageService recorder;
     int viewUpdates = 0;
 

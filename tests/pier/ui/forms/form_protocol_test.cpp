@@ -24,13 +24,13 @@ namespace {
 class FakeContext : public FormContext {
 public:
     CVelquinDoc& Document() override { return doc; }
-    FormOpener& Opener() override { return opener; }
+    forms::FormOpener& Opener() override { return opener; }
     void UpdateAllViews() override { log.push_back("update views"); }
     void BeginWaitCursor() override { log.push_back("wait"); }
     void EndWaitCursor() override { log.push_back("wait end"); }
 
     CVelquinDoc doc;
-    ScriptedOpener opener;
+    forms::ScriptedOpener opener;
     std::vector<std::string> log;
 };
 
@@ -102,7 +102,7 @@ TEST_F(FormProtocol, CancelledSettingsChangeNothing) {
     form.OnInitialUpdate();
     context.opener.Answer<CUnitWeight>("CDataUnitWeightDlg", [](CUnitWeight& copy) {
         copy.m_dBeamConcrete = 23.0;
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     context.log.clear();
     EXPECT_FALSE(form.OnSettings());
@@ -118,9 +118,9 @@ TEST_F(FormProtocol, CancelledSettingsChangeNothing) {
 TEST_F(FormProtocol, ADialogNotYetBuiltAnswersCancel) {
     UnitWeightForm form(context);
     EXPECT_FALSE(form.OnSettings());  // nothing scripted: the opener answers Cancel
-    CancellingOpener none;
+    forms::CancellingOpener none;
     CUnitWeight copy;
-    EXPECT_EQ(OpenDialog(none, {"CDataUnitWeightDlg", 216}, copy), kIdCancel);
+    EXPECT_EQ(forms::OpenDialog(none, {"CDataUnitWeightDlg", 216}, copy), forms::kIdCancel);
     // A script for another block type does not answer this dialog.
     context.opener.AnswerOk<int>("CDataUnitWeightDlg");
     EXPECT_FALSE(form.OnSettings());
@@ -132,7 +132,7 @@ TEST_F(FormProtocol, ConfirmedSettingsCopyBackMarkClearUpdateTheViewsAndRedispla
     form.OnInitialUpdate();
     context.opener.Answer<CUnitWeight>("CDataUnitWeightDlg", [](CUnitWeight& copy) {
         copy.m_dBeamConcrete = 1234.5;
-        return kIdOk;
+        return forms::kIdOk;
     });
     context.log.clear();
     EXPECT_TRUE(form.OnSettings());

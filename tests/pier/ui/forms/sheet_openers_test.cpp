@@ -30,7 +30,7 @@ protected:
 
     test_support::GlobalsScope globals;
     CVelquinDoc doc;
-    ScriptedOpener opener;
+    forms::ScriptedOpener opener;
 };
 
 TEST_F(SheetOpeners, TheWaterLevelRecordsGoBothWays) {
@@ -73,7 +73,7 @@ TEST_F(SheetOpeners, EachApplyOfTheOptionsStoresThemAndSwitchesTheGlobalsAtOnce)
             block.apply(block.values);
             unitsSeenAtApply.push_back(g_UnitSystem);
         }
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     RunOptionsCommand(opener, doc, [&] { ++updates; });
     ASSERT_EQ(opener.AskedFor().size(), 1u);
@@ -109,7 +109,7 @@ TEST_F(SheetOpeners, ThePageFormatComesBackOnOkOnlyAndTheReportIsLaidOutAgain) {
         block.format.m_dTopMargin = 22.5;
         block.format.RemoveAllContentsLevels();
         block.format.AddContentsLevel(CContentsLevelInfo(1, 2));
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     EXPECT_FALSE(RunPageFormatCommand(opener, doc, paper, [&] { ++relayouts; }));
     EXPECT_EQ(Model().GetPrintForm().m_dTopMargin, 30.0);
@@ -120,7 +120,7 @@ TEST_F(SheetOpeners, ThePageFormatComesBackOnOkOnlyAndTheReportIsLaidOutAgain) {
         block.format.m_dTopMargin = 22.5;
         block.format.RemoveAllContentsLevels();
         block.format.AddContentsLevel(CContentsLevelInfo(1, 2));
-        return kIdOk;
+        return forms::kIdOk;
     });
     EXPECT_TRUE(RunPageFormatCommand(opener, doc, paper, [&] { ++relayouts; }));
     EXPECT_EQ(Model().GetPrintForm().m_dTopMargin, 22.5);

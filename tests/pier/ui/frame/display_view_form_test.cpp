@@ -22,9 +22,9 @@ using Kind = RecordingSurface::CallKind;
 class NoContext : public FormContext {
 public:
     CVelquinDoc& Document() override { throw std::logic_error("no document"); }
-    FormOpener& Opener() override { return opener; }
+    forms::FormOpener& Opener() override { return opener; }
     void UpdateAllViews() override {}
-    CancellingOpener opener;
+    forms::CancellingOpener opener;
 };
 
 // The report driver of the tests: `pages` pages in result display mode; each page is drawn as its

@@ -13,7 +13,7 @@
 #include "pier/model/calc_status_bits.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/loads/calc_case_info.h"
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 #include "pier/ui/frame/commands.h"
 #include "pier/ui/frame/menu_blocks.h"
 #include "pier/ui/frame/printer_paper.h"
@@ -28,12 +28,12 @@ namespace {
 class FakeHost : public MenuCommandHost {
 public:
     CVelquinDoc* ActiveDocument() override { return document; }
-    FormOpener& Opener() override { return opener; }
+    forms::FormOpener& Opener() override { return opener; }
     void UpdateAllViews() override { ++updates; }
     void RequestRelayout() override { ++relayouts; }
 
     CVelquinDoc* document = nullptr;
-    ScriptedOpener opener;
+    forms::ScriptedOpener opener;
     int updates = 0;
     int relayouts = 0;
 };
@@ -101,7 +101,7 @@ TEST_F(MenuCommands, EachApplyOfTheOptionsSheetAppliesTheThreeValuesAndClearsThe
         Model().SetCalcDone(CalcBit::BeamMoment, 1);
         sheet.apply({0, 0, 3});
         ++applies;
-        return kIdOk;
+        return forms::kIdOk;
     });
     commands.Run(kCmdOptions);
     EXPECT_EQ(Asked(), (std::vector<std::string>{"CProSheetOption 133"}));
@@ -121,7 +121,7 @@ TEST_F(MenuCommands, EachApplyOfTheOptionsSheetAppliesTheThreeValuesAndClearsThe
 TEST_F(MenuCommands, CancelAfterApplyKeepsTheAppliedValuesAndNoSheetNoApply) {
     host.opener.Answer<ProgramOptionsBlock>("CProSheetOption", [](ProgramOptionsBlock& sheet) {
         sheet.apply({2, 1, 1});
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     commands.Run(kCmdOptions);
     CTarvoOptionInfo options;
@@ -143,7 +143,7 @@ TEST_F(MenuCommands, CancelAfterApplyKeepsTheAppliedValuesAndNoSheetNoApply) {
 TEST_F(MenuCommands, QuantityAndCostStayOffAfterTheOptionsWhenNotCalculated) {
     host.opener.Answer<ProgramOptionsBlock>("CProSheetOption", [](ProgramOptionsBlock& sheet) {
         sheet.apply({3, 1, 0});
-        return kIdOk;
+        return forms::kIdOk;
     });
     commands.Run(kCmdOptions);
     EXPECT_EQ(Model().IsCalcDone(CalcBit::Volume | CalcBit::Cost, 0), 0);
@@ -158,7 +158,7 @@ TEST_F(MenuCommands, ThePrintOrderIsCopiedInAndBackOnOk) {
         EXPECT_EQ(order.GetHead(), 3);
         order.Select(0);
         order.GetRecord(0)->m_bDetail = 0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     commands.Run(kCmdPrintOrder);
     EXPECT_EQ(Model().GetPrintOrder().Chapters(), (std::vector<int>{3, 0}));
@@ -168,7 +168,7 @@ TEST_F(MenuCommands, ThePrintOrderIsCopiedInAndBackOnOk) {
     doc.SetModifiedFlag(false);
     host.opener.Answer<PrintOrder>("CPrintOrderDlg", [](PrintOrder& order) {
         order.Deselect(3);
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     commands.Run(kCmdPrintOrder);
     EXPECT_EQ(Model().GetPrintOrder().Chapters(), (std::vector<int>{3, 0}));
@@ -183,13 +183,13 @@ TEST_F(MenuCommands, CancelLeavesTheDocumentsBytesAndOkOnTheOrderKeepsTheResults
     const std::vector<std::uint8_t> before = test_support::StoreRecord(Model());
     host.opener.Answer<PrintOrder>("CPrintOrderDlg", [](PrintOrder& order) {
         order.GetRecord(8)->m_bDetail = 0;
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     commands.Run(kCmdPrintOrder);
     host.opener.Answer<PageFormatBlock>("CPSheetPageFormat", [](PageFormatBlock& block) {
         block.format.m_dTopMargin = 50.0;
         block.format.RemoveAllContentsLevels();
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     commands.Run(kCmdPageFormat);
     EXPECT_EQ(test_support::StoreRecord(Model()), before);
@@ -197,7 +197,7 @@ TEST_F(MenuCommands, CancelLeavesTheDocumentsBytesAndOkOnTheOrderKeepsTheResults
 
     host.opener.Answer<PrintOrder>("CPrintOrderDlg", [](PrintOrder& order) {
         order.GetRecord(8)->m_bDetail = 0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     commands.Run(kCmdPrintOrder);
     EXPECT_EQ(Model().GetPrintOrder().IsDetailed(8), 0);
@@ -221,7 +221,7 @@ TEST_F(MenuCommands, ThePageFormatGetsThePrintersPaperOrTheNoPrinterValues) {
         std::optional<PaperMetrics> seen;
         host.opener.Answer<PageFormatBlock>("CPSheetPageFormat", [&](PageFormatBlock& block) {
             seen = block.paper;
-            return kIdCancel;
+            return forms::kIdCancel;
         });
         commands.Run(kCmdPageFormat);
         ASSERT_TRUE(seen);
@@ -256,7 +256,7 @@ TEST_F(MenuCommands, ThePageFormatIsCopiedBackWithItsContentsLevelsOnOk) {
         block.format.RemoveAllContentsLevels();
         block.format.AddContentsLevel(CContentsLevelInfo(1, 3));
         block.format.AddContentsLevel(CContentsLevelInfo(0, 2));
-        return kIdOk;
+        return forms::kIdOk;
     });
     commands.Run(kCmdPageFormat);
     EXPECT_EQ(coverTitle, "Velquin") << "a design without a title";
@@ -274,7 +274,7 @@ TEST_F(MenuCommands, ThePageFormatIsCopiedBackWithItsContentsLevelsOnOk) {
     doc.GetHeader().SetText("P1橋脚");
     host.opener.Answer<PageFormatBlock>("CPSheetPageFormat", [&](PageFormatBlock& block) {
         coverTitle = block.format.m_coverElements.m_strTitleText;
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     commands.Run(kCmdPageFormat);
     EXPECT_EQ(coverTitle, "P1橋脚");
@@ -308,7 +308,7 @@ TEST_F(MenuCommands, TheColumnAndStabilityDisplaysGetTheDirectionsCases) {
         EXPECT_EQ(block.column, &Model().GetColumnInfo());
         EXPECT_EQ(block.tableFont.height, 28);
         EXPECT_EQ(block.tableFont.face, "ＭＳ ゴシック");
-        return kIdOk;
+        return forms::kIdOk;
     });
     commands.Run(kCmdColumnResults);
     EXPECT_FALSE(doc.IsModified()) << "the column display changes nothing";
@@ -324,7 +324,7 @@ TEST_F(MenuCommands, TheColumnAndStabilityDisplaysGetTheDirectionsCases) {
         EXPECT_EQ(block.pages[static_cast<std::size_t>(1 - step)].steppedFace, 0);
         EXPECT_EQ(block.pages[0].cases.size(), 2u);
         EXPECT_EQ(block.pages[0].cases[1], Model().GetCalcCase(0, 1)) << "the model's own objects";
-        return kIdOk;
+        return forms::kIdOk;
     });
     commands.Run(kCmdStabilityResults);
     EXPECT_TRUE(doc.IsModified()) << "the print choices were written on Apply";
@@ -348,7 +348,7 @@ TEST_F(MenuCommands, TheLevel1FootingDisplayWritesTheEditedRootsBackAndRecompute
         block.bending[1].roots[1].m_nCalculated = 1;
         block.bending[1].roots[1].InsertPosition(std::make_unique<CRcMomentPosition>(), -1);
         block.shear[0].roots[0].m_nCalculated = 0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     commands.Run(kCmdFootingResults);
     EXPECT_EQ(Model().GetMomentCheckRoot(1, 1)->GetPositionCount(0), 1u);
@@ -365,7 +365,7 @@ TEST_F(MenuCommands, TheLevel2FootingDisplayWritesBackTheRootsAndOnlyShowsTheSla
         block.bending[3].roots[0].m_nCalculated = 1;
         block.shear[3].roots[0].m_nCalculated = 1;
         block.slabs[0].m_nKindBits = 77;
-        return kIdOk;
+        return forms::kIdOk;
     });
     commands.Run(kCmdFootingLevel2Results);
     EXPECT_EQ(Model().GetEqMomentCheckRoot(3, 0)->m_nCalculated, 1);
@@ -380,12 +380,12 @@ TEST_F(MenuCommands, TheLevel2FootingDisplayWritesBackTheRootsAndOnlyShowsTheSla
 
 TEST_F(MenuCommands, TheLevel2ColumnDisplayMarksTheDocumentModifiedOnlyOnOk) {
     Model().SetCalcDone(CalcBit::ColumnLevel2, 1);
-    host.opener.Answer<ColumnLevel2ResultBlock>("CColumnLV2ResultDlg", [](ColumnLevel2ResultBlock&) { return kIdCancel; });
+    host.opener.Answer<ColumnLevel2ResultBlock>("CColumnLV2ResultDlg", [](ColumnLevel2ResultBlock&) { return forms::kIdCancel; });
     commands.Run(kCmdColumnLevel2Results);
     EXPECT_FALSE(doc.IsModified());
     host.opener.Answer<ColumnLevel2ResultBlock>("CColumnLV2ResultDlg", [&](ColumnLevel2ResultBlock& block) {
         EXPECT_EQ(block.column, &Model().GetColumnInfo());
-        return kIdOk;
+        return forms::kIdOk;
     });
     commands.Run(kCmdColumnLevel2Results);
     EXPECT_TRUE(doc.IsModified());
@@ -405,7 +405,7 @@ TEST_F(MenuCommands, TheQuantityAndCostTablesGetACopyAndTheColumnsShape) {
             EXPECT_EQ(block.columnInterior, 1);
             EXPECT_DOUBLE_EQ(block.volume.m_dExcavation, 123.4);
             block.volume.m_dExcavation = 0.0;
-            return kIdOk;
+            return forms::kIdOk;
         });
     }
     commands.Run(kCmdQuantityResults);

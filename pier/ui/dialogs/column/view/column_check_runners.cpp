@@ -7,25 +7,25 @@
 #include "pier/ui/dialogs/column/view/column_moment_check_dlg.h"
 #include "pier/ui/dialogs/column/view/column_shear_check_dlg.h"
 #include "pier/ui/forms/column/column_blocks.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 
 namespace pier::ui {
 
 namespace {
 
-ZW_REGISTER_DIALOG(kColumnMomentCheckDialog.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kColumnMomentCheckDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     ColumnMomentCheckBlock* check = block.As<ColumnMomentCheckBlock>();
-    if (check == nullptr || check->document == nullptr) return kIdCancel;
+    if (check == nullptr || check->document == nullptr) return forms::kIdCancel;
     CColumnMomentCheckDlg dialog(parent);
     dialog.Presenter().CopyIn(check->document->GetModel());
-    return dialog.ShowModal() == wxID_OK ? kIdOk : kIdCancel;
+    return dialog.ShowModal() == wxID_OK ? forms::kIdOk : forms::kIdCancel;
 });
 
-ZW_REGISTER_DIALOG(kColumnShearCheckDialog.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kColumnShearCheckDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     ColumnShearCheckBlock* check = block.As<ColumnShearCheckBlock>();
-    if (check == nullptr || check->document == nullptr) return kIdCancel;
+    if (check == nullptr || check->document == nullptr) return forms::kIdCancel;
     CColumnShearCheckDlg dialog(parent, check->document->GetModel(), check->column);
-    return dialog.ShowModal() == wxID_OK ? kIdOk : kIdCancel;
+    return dialog.ShowModal() == wxID_OK ? forms::kIdOk : forms::kIdCancel;
 });
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "common/ui/figure_frame/view/figure_frame_panel.h"
 #include "pier/ui/dialogs/column/view/column_section_figure_dlg.h"
 #include "pier/ui/dialogs/column/view/section_change_position_dlg.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "pier/ui/sheets/column/view/stirrup_sheet.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
@@ -20,14 +20,14 @@ using MomentCheck = ColumnMomentCheckPresenter;
 
 // ---- the windows it opens ----
 
-MomentCheckDialogs::MomentCheckDialogs(wxWindow* parent, ui::FormOpener* opener)
-    : parent_(parent), own_(opener == nullptr ? std::make_unique<ui::WxFormOpener>(parent) : nullptr),
+MomentCheckDialogs::MomentCheckDialogs(wxWindow* parent, forms::FormOpener* opener)
+    : parent_(parent), own_(opener == nullptr ? std::make_unique<forms::WxFormOpener>(parent) : nullptr),
       opener_(opener != nullptr ? opener : own_.get()) {}
 
 MomentCheckDialogs::~MomentCheckDialogs() = default;
 
-bool MomentCheckDialogs::EditChangedRebar(const ui::DialogKey& dialog, ChangedSectionRebarBlock& block) {
-    return ui::OpenDialog(*opener_, dialog, block) == ui::kIdOk;
+bool MomentCheckDialogs::EditChangedRebar(const forms::DialogKey& dialog, ChangedSectionRebarBlock& block) {
+    return forms::OpenDialog(*opener_, dialog, block) == forms::kIdOk;
 }
 
 bool MomentCheckDialogs::ConfirmChangePosition(SectionChangePositionPresenter& position) {
@@ -35,9 +35,9 @@ bool MomentCheckDialogs::ConfirmChangePosition(SectionChangePositionPresenter& p
     return dialog.ShowModal() == wxID_OK;
 }
 
-void MomentCheckDialogs::ShowBarArrangement(const ui::DialogKey& dialog, const CRcBase& section) {
+void MomentCheckDialogs::ShowBarArrangement(const forms::DialogKey& dialog, const CRcBase& section) {
     MainBarSectionBlock block{&section};
-    ui::OpenDialog(*opener_, dialog, block);
+    forms::OpenDialog(*opener_, dialog, block);
 }
 
 void MomentCheckDialogs::ShowResistingMoments(const CPierColumnInfo& column, int direction, bool yieldTitle) {

@@ -17,7 +17,7 @@ class FigureFramePanel;
 namespace platform {
 class FlexGrid;
 }
-namespace pier::ui {
+namespace forms {
 class FormOpener;
 }
 
@@ -26,19 +26,19 @@ namespace pier {
 class MomentCheckDialogs : public MomentCheckWindows {
 public:
     // opener: where 476, 479 and the main-bar displays are asked for (null: the registered dialogs).
-    explicit MomentCheckDialogs(wxWindow* parent, ui::FormOpener* opener = nullptr);
+    explicit MomentCheckDialogs(wxWindow* parent, forms::FormOpener* opener = nullptr);
     ~MomentCheckDialogs() override;
-    bool EditChangedRebar(const ui::DialogKey& dialog, ChangedSectionRebarBlock& block) override;
+    bool EditChangedRebar(const forms::DialogKey& dialog, ChangedSectionRebarBlock& block) override;
     bool ConfirmChangePosition(SectionChangePositionPresenter& position) override;
-    void ShowBarArrangement(const ui::DialogKey& dialog, const CRcBase& section) override;
+    void ShowBarArrangement(const forms::DialogKey& dialog, const CRcBase& section) override;
     void ShowResistingMoments(const CPierColumnInfo& column, int direction, bool yieldTitle) override;
     bool EditTies(StirrupSheetPresenter& sheet) override;
     void SetBusy(bool busy) override;
 
 private:
     wxWindow* parent_;
-    std::unique_ptr<ui::FormOpener> own_;
-    ui::FormOpener* opener_;
+    std::unique_ptr<forms::FormOpener> own_;
+    forms::FormOpener* opener_;
 };
 
 class CColumnMomentCheckDlg : protected platform::PresenterFirst<ColumnMomentCheckPresenter>, public fields::FieldDialog {

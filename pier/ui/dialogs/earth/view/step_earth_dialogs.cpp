@@ -2,7 +2,7 @@
 
 #include "common/ui/fields/view/field_controls.h"
 #include "common/ui/fields/view/program_picture.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
 
@@ -25,10 +25,10 @@ constexpr int kWaterIds[] = {StepEarth::kWaterOrdinaryId, StepEarth::kWaterSeism
 
 }  // namespace
 
-CStepEarthPressDlg::CStepEarthPressDlg(wxWindow* parent, StepEarthPressBlock& block, FormOpener* opener)
+CStepEarthPressDlg::CStepEarthPressDlg(wxWindow* parent, StepEarthPressBlock& block, forms::FormOpener* opener)
     : wxDialog(parent, wxID_ANY, U(StepEarth::kCaption)), m_presenter(block), m_opener(opener) {
     if (m_opener == nullptr) {
-        m_ownOpener = std::make_unique<WxFormOpener>(this);
+        m_ownOpener = std::make_unique<forms::WxFormOpener>(this);
         m_opener = m_ownOpener.get();
     }
     auto* column = new wxBoxSizer(wxVERTICAL);

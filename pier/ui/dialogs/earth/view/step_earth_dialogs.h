@@ -16,7 +16,7 @@ namespace pier::ui {
 class CStepEarthPressDlg : public wxDialog {
 public:
     // The block is edited in place; "詳細(&D)..." opens through `opener` (null: the program's own).
-    CStepEarthPressDlg(wxWindow* parent, StepEarthPressBlock& block, FormOpener* opener = nullptr);
+    CStepEarthPressDlg(wxWindow* parent, StepEarthPressBlock& block, forms::FormOpener* opener = nullptr);
     ~CStepEarthPressDlg() override;
 
     StepEarthPressPresenter& Presenter() { return m_presenter; }
@@ -26,8 +26,8 @@ private:
     void ShowState();
 
     StepEarthPressPresenter m_presenter;
-    std::unique_ptr<FormOpener> m_ownOpener;
-    FormOpener* m_opener = nullptr;
+    std::unique_ptr<forms::FormOpener> m_ownOpener;
+    forms::FormOpener* m_opener = nullptr;
 };
 
 class CEarthPressForceDlg : protected platform::PresenterFirst<EarthPressForcePresenter>, public CEditGridDlg {

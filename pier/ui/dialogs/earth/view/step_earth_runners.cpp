@@ -6,26 +6,26 @@
 
 #include "common/model/globals.h"
 #include "pier/ui/dialogs/earth/view/step_earth_dialogs.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 
 namespace pier::ui {
 
 namespace step_earth_runners {
 
-ZW_REGISTER_DIALOG(kStepEarthPressDialog.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kStepEarthPressDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     StepEarthPressBlock* settings = block.As<StepEarthPressBlock>();
-    if (settings == nullptr) return kIdCancel;
+    if (settings == nullptr) return forms::kIdCancel;
     StepEarthPressBlock copy = *settings;
     CStepEarthPressDlg dialog(parent, copy);
-    if (dialog.ShowModal() != wxID_OK) return kIdCancel;
+    if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
     settings->record.CopyFrom(copy.record);
-    return kIdOk;
+    return forms::kIdOk;
 });
 
-DialogRunner ForceRunner(EarthPressForcePresenter::Kind kind) {
-    return [kind](wxWindow* parent, int, DialogBlock block) {
+forms::DialogRunner ForceRunner(EarthPressForcePresenter::Kind kind) {
+    return [kind](wxWindow* parent, int, forms::DialogBlock block) {
         EarthPressForceBlock* forces = block.As<EarthPressForceBlock>();
-        if (forces == nullptr) return kIdCancel;
+        if (forces == nullptr) return forms::kIdCancel;
         EarthPressForceBlock copy;
         copy.record.CopyFrom(forces->record);
         copy.kind = forces->kind;
@@ -33,9 +33,9 @@ DialogRunner ForceRunner(EarthPressForcePresenter::Kind kind) {
         copy.caseFlags = forces->caseFlags;
         copy.editable = forces->editable;
         CEarthPressForceDlg dialog(parent, kind, copy, g_UnitSystem);
-        if (dialog.ShowModal() != wxID_OK) return kIdCancel;
+        if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
         if (copy.editable != 0) forces->record.CopyFrom(copy.record);
-        return kIdOk;
+        return forms::kIdOk;
     };
 }
 

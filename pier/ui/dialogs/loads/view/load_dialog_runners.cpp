@@ -13,7 +13,7 @@
 #include "pier/ui/dialogs/loads/pictures/load_pictures.h"
 #include "pier/ui/dialogs/loads/superload_reactions.h"
 #include "pier/ui/forms/loads/load_blocks.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 
 namespace pier::ui {
 
@@ -21,13 +21,13 @@ namespace {
 
 using namespace load_dialogs;
 
-int Result(int modal) { return modal == wxID_OK ? kIdOk : kIdCancel; }
+int Result(int modal) { return modal == wxID_OK ? forms::kIdOk : forms::kIdCancel; }
 
 }  // namespace
 
-ZW_REGISTER_DIALOG(kCalcCaseListDialog.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kCalcCaseListDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     auto* cases = block.As<CalcCaseListBlock>();
-    if (cases == nullptr) return kIdCancel;
+    if (cases == nullptr) return forms::kIdCancel;
     CCalcCaseListDlg dialog(parent, [] { return std::make_unique<CTarvoCalcCaseInfo>(); });
     for (int direction = 0; direction < 2; ++direction)
         dialog.Page(direction).Cases().Copy(cases->cases[static_cast<std::size_t>(direction)]);
@@ -39,9 +39,9 @@ ZW_REGISTER_DIALOG(kCalcCaseListDialog.className, [](wxWindow* parent, int, Dial
     return Result(result);
 });
 
-ZW_REGISTER_DIALOG(kAnyloadListDialog.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kAnyloadListDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     auto* loads = block.As<AnyloadListBlock>();
-    if (loads == nullptr) return kIdCancel;
+    if (loads == nullptr) return forms::kIdCancel;
     CAnyloadListDlg dialog(parent, loads->unitSystem, &pictures::DrawLoadPictureInFrame);
     dialog.Presenter().CopyIn(loads->loads);
     const int result = dialog.ShowModal();
@@ -49,9 +49,9 @@ ZW_REGISTER_DIALOG(kAnyloadListDialog.className, [](wxWindow* parent, int, Dialo
     return Result(result);
 });
 
-ZW_REGISTER_DIALOG(kAssignAnyloadDialog.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kAssignAnyloadDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     auto* assign = block.As<AssignAnyloadBlock>();
-    if (assign == nullptr) return kIdCancel;
+    if (assign == nullptr) return forms::kIdCancel;
     CAssignAnyloadDlg dialog(parent);
     AssignAnyloadPresenter& presenter = dialog.Presenter();
     presenter.Loads() = assign->loads;
@@ -70,9 +70,9 @@ ZW_REGISTER_DIALOG(kAssignAnyloadDialog.className, [](wxWindow* parent, int, Dia
     return Result(result);
 });
 
-ZW_REGISTER_DIALOG(kSuperloadSheet.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kSuperloadSheet.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     auto* reactions = block.As<SuperloadSheetBlock>();
-    if (reactions == nullptr) return kIdCancel;
+    if (reactions == nullptr) return forms::kIdCancel;
     static const PierSuperloadReactions access;
     CDataSuperloadPropSheet sheet(parent, access, &pictures::DrawLoadPictureInFrame);
     for (int page = 0; page < 2; ++page) {

@@ -9,7 +9,7 @@
 #include "common/rc/positions/rc_position.h"
 #include "pier/ui/dialogs/column/column_check_blocks.h"
 #include "pier/ui/dialogs/main_bar_display/view/main_bar_arrange_dlgs.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "pier/ui/sheets/footing/footing_position_host.h"
 
 #include <string_view>
@@ -18,29 +18,29 @@ namespace pier {
 
 namespace {
 
-int ShowColumnSection(wxWindow* parent, const ui::DialogBlock& block) {
+int ShowColumnSection(wxWindow* parent, const forms::DialogBlock& block) {
     const MainBarSectionBlock* data = block.As<MainBarSectionBlock>();
-    if (data == nullptr || data->section == nullptr) return ui::kIdCancel;
-    return RunMainBarArrangeDialog(parent, *data->section) ? ui::kIdOk : ui::kIdCancel;
+    if (data == nullptr || data->section == nullptr) return forms::kIdCancel;
+    return RunMainBarArrangeDialog(parent, *data->section) ? forms::kIdOk : forms::kIdCancel;
 }
 
-int ShowFootingPosition(wxWindow* parent, const ui::DialogBlock& block) {
+int ShowFootingPosition(wxWindow* parent, const forms::DialogBlock& block) {
     const MainBarArrangeBlock* data = block.As<MainBarArrangeBlock>();
-    if (data == nullptr || data->position == nullptr) return ui::kIdCancel;
+    if (data == nullptr || data->position == nullptr) return forms::kIdCancel;
     CRcBentStArrInfo* bars = const_cast<CRcPosition*>(data->position)->GetBentBarArrangement();
-    if (bars == nullptr || bars->GetSection() == nullptr) return ui::kIdCancel;
+    if (bars == nullptr || bars->GetSection() == nullptr) return forms::kIdCancel;
     CMainBarArrangeDlg dialog(parent);
     dialog.m_pSection = bars->GetSection();
     dialog.ShowModal();
-    return ui::kIdOk;
+    return forms::kIdOk;
 }
 
-int RunMainBarArrange(wxWindow* parent, int, ui::DialogBlock block) {
+int RunMainBarArrange(wxWindow* parent, int, forms::DialogBlock block) {
     if (block.As<MainBarArrangeBlock>() != nullptr) return ShowFootingPosition(parent, block);
     return ShowColumnSection(parent, block);
 }
 
-int RunShapeDisplay(wxWindow* parent, int, ui::DialogBlock block) { return ShowColumnSection(parent, block); }
+int RunShapeDisplay(wxWindow* parent, int, forms::DialogBlock block) { return ShowColumnSection(parent, block); }
 
 // The footing's key and the column's name one dialog.
 static_assert(std::string_view(kMainBarArrangeDialog) == kMainBarArrange737Dialog.className);

@@ -6,18 +6,18 @@
 #include "pier/model/pile/tarvo_pile_arrangement.h"
 #include "pier/ui/dialogs/piles/pile_arrangement_opener.h"
 #include "pier/ui/dialogs/piles/tarvo_pile_layout.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 
 namespace pier::ui {
 
 namespace pile_dialog_registrations {
 
-ZW_REGISTER_DIALOG(kPileArrangementDialog.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kPileArrangementDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     CTarvoPileArrangement* arrangement = block.As<CTarvoPileArrangement>();
-    if (arrangement == nullptr) return kIdCancel;
+    if (arrangement == nullptr) return forms::kIdCancel;
     TarvoPileLayout layout(*arrangement);
     CPileArrangementDlg dialog(parent, layout);
-    return dialog.ShowModal() == wxID_OK ? kIdOk : kIdCancel;
+    return dialog.ShowModal() == wxID_OK ? forms::kIdOk : forms::kIdCancel;
 });
 
 }  // namespace pile_dialog_registrations

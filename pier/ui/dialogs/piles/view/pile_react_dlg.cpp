@@ -3,7 +3,7 @@
 #include "common/model/text/name_tables.h"
 #include "common/ui/option_sheets/stability/view/pile_react_sheet.h"
 #include "common/ui/sheets/view/sheet_functions.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "pier/ui/sheets/stability/pile_react_pages.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/wx_text.h"
@@ -20,7 +20,7 @@ using ReactDlg = PileReactDialogPresenter;
 CPileReactDlg::CPileReactDlg(wxWindow* parent) : wxDialog(parent, wxID_ANY, U(ReactDlg::kCaption)) {
     m_sheet = new CPSheetPileReact(this);
     m_presenter = std::make_unique<ReactDlg>(m_sheet->Presenter());
-    m_opener = std::make_unique<WxFormOpener>(this);
+    m_opener = std::make_unique<forms::WxFormOpener>(this);
     m_sheet->SetRowDialog(PileReactRowDialogs(*m_opener));
     for (int d = 0; d < 2; ++d) sheets::SetPageCaption(*m_sheet, d, GetDirectionName(d, 1));
 

@@ -9,7 +9,7 @@
 
 #include "pier/ui/dialogs/piles/pile_react_dialog_presenter.h"
 #include "pier/ui/forms/foundation/foundation_blocks.h"
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 
 #include <memory>
 
@@ -42,7 +42,7 @@ private:
 
     CPSheetPileReact* m_sheet = nullptr;
     std::unique_ptr<PileReactDialogPresenter> m_presenter;
-    std::unique_ptr<FormOpener> m_opener;
+    std::unique_ptr<forms::FormOpener> m_opener;
     wxCheckBox* m_pileHead = nullptr;
     wxCheckBox* m_sameRow = nullptr;
 };

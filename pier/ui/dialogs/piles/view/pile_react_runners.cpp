@@ -7,19 +7,19 @@
 #include "common/ui/option_sheets/stability/view/pile_react_sheet.h"
 #include "pier/ui/dialogs/piles/view/pile_react_dlg.h"
 #include "pier/ui/dialogs/piles/view/pile_react_row_dlg.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "pier/ui/sheets/stability/pile_react_pages.h"
 
 namespace pier::ui {
 
 namespace pile_react_runners {
 
-DialogRunner RowRunner(PileReactRowPresenter::Kind kind) {
-    return [kind](wxWindow* parent, int, DialogBlock block) {
+forms::DialogRunner RowRunner(PileReactRowPresenter::Kind kind) {
+    return [kind](wxWindow* parent, int, forms::DialogBlock block) {
         PileReactRowBlock* reacts = block.As<PileReactRowBlock>();
-        if (reacts == nullptr) return kIdCancel;
+        if (reacts == nullptr) return forms::kIdCancel;
         CPileReactRowDlg dialog(parent, kind, *reacts, g_UnitSystem);
-        return dialog.ShowModal() == wxID_OK ? kIdOk : kIdCancel;
+        return dialog.ShowModal() == wxID_OK ? forms::kIdOk : forms::kIdCancel;
     };
 }
 
@@ -28,12 +28,12 @@ ZW_REGISTER_DIALOG(kPileReact698Dialog.className, RowRunner(PileReactRowPresente
 
 // The form fills the pages with copies of its level's cases; after OK it takes them back and the
 // options come back in the block.
-ZW_REGISTER_DIALOG(kPileReactDialog.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kPileReactDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     PileReactDialogBlock* request = block.As<PileReactDialogBlock>();
-    if (request == nullptr) return kIdCancel;
+    if (request == nullptr) return forms::kIdCancel;
     CPileReactDlg dialog(parent);
     dialog.CopyIn(*request);
-    return dialog.ShowModal() == wxID_OK && dialog.StoreInto(*request) ? kIdOk : kIdCancel;
+    return dialog.ShowModal() == wxID_OK && dialog.StoreInto(*request) ? forms::kIdOk : forms::kIdCancel;
 });
 
 }  // namespace pile_react_runners

@@ -8,7 +8,7 @@
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/ui/dialogs/seat/view/shoe_seat_dlgs.h"
 #include "pier/ui/dialogs/seat/view/shoe_seat_sheet_port.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 
 namespace pier::ui {
 
@@ -27,21 +27,21 @@ std::unique_ptr<ShoeSeatSheetPort> MakeShoeSeatSheet(wxWindow& host) {
 
 namespace shoe_seat_runners {
 
-ZW_REGISTER_DIALOG(kShoeSeatOptionDialog.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kShoeSeatOptionDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     ShoeSeatOptionBlock* options = block.As<ShoeSeatOptionBlock>();
-    if (options == nullptr) return kIdCancel;
+    if (options == nullptr) return forms::kIdCancel;
     ShoeSeatOptionBlock copy = *options;
     CShoeSeatOptionDlg dialog(parent, copy);
-    if (dialog.ShowModal() != wxID_OK) return kIdCancel;
+    if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
     *options = copy;
-    return kIdOk;
+    return forms::kIdOk;
 });
 
-ZW_REGISTER_DIALOG(kShoeSeatCheckDialog.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kShoeSeatCheckDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     ShoeSeatCheckBlock* check = block.As<ShoeSeatCheckBlock>();
-    if (check == nullptr || check->document == nullptr) return kIdCancel;
+    if (check == nullptr || check->document == nullptr) return forms::kIdCancel;
     CShoeSeatCheckDlg dialog(parent, *check, check->document->GetModel().GetStructPier());
-    return dialog.ShowModal() == wxID_OK ? kIdOk : kIdCancel;
+    return dialog.ShowModal() == wxID_OK ? forms::kIdOk : forms::kIdCancel;
 });
 
 }  // namespace shoe_seat_runners

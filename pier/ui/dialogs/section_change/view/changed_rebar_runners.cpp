@@ -5,7 +5,7 @@
 #include "common/rc/section/rc_base.h"
 #include "pier/ui/dialogs/column/column_check_blocks.h"
 #include "pier/ui/dialogs/section_change/view/changed_rebar_dlgs.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "pier/ui/sheets/column/view/change_arrange_sheet.h"
 
 #include <memory>
@@ -29,21 +29,21 @@ int ShapeCodeOf(const CRcBentStArrInfo& record) {
     return section != nullptr && section->GetShapeKind() == kRcCircle ? 1 : 0;
 }
 
-ZW_REGISTER_DIALOG(kChangedSectionRebarDialog.className, [](wxWindow* parent, int, ui::DialogBlock block) {
+ZW_REGISTER_DIALOG(kChangedSectionRebarDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     ChangedSectionRebarBlock* data = block.As<ChangedSectionRebarBlock>();
-    if (data == nullptr || data->edited == nullptr || data->previous == nullptr) return ui::kIdCancel;
+    if (data == nullptr || data->edited == nullptr || data->previous == nullptr) return forms::kIdCancel;
     CChangedSectionRebarDlg dialog(parent);
     dialog.Presenter().CopyIn(data->symmetricAxis != 0, data->symmetricPerp != 0, data->detailAllowed != 0, data->member,
                               data->edited, data->previous);
-    return dialog.ShowModal() == wxID_OK ? ui::kIdOk : ui::kIdCancel;
+    return dialog.ShowModal() == wxID_OK ? forms::kIdOk : forms::kIdCancel;
 });
 
-ZW_REGISTER_DIALOG(kChangedSectionRebar479Dialog.className, [](wxWindow* parent, int, ui::DialogBlock block) {
+ZW_REGISTER_DIALOG(kChangedSectionRebar479Dialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     ChangedSectionRebarBlock* data = block.As<ChangedSectionRebarBlock>();
-    if (data == nullptr || data->edited == nullptr || data->previous == nullptr) return ui::kIdCancel;
+    if (data == nullptr || data->edited == nullptr || data->previous == nullptr) return forms::kIdCancel;
     CChangedSectionRebar479Dlg dialog(parent);
     dialog.Presenter().CopyIn(ShapeCodeOf(*data->previous), data->member, data->edited, data->previous, g_UnitSystem);
-    return dialog.ShowModal() == wxID_OK ? ui::kIdOk : ui::kIdCancel;
+    return dialog.ShowModal() == wxID_OK ? forms::kIdOk : forms::kIdCancel;
 });
 
 }  // namespace

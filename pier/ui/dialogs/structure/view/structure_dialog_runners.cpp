@@ -13,42 +13,42 @@
 #include "pier/ui/dialogs/structure/view/footing_dimension_dlg.h"
 #include "pier/ui/dialogs/structure/view/shape_picker_dlg.h"
 #include "pier/ui/dialogs/structure/view/soil_sheet.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 
 namespace pier::ui {
 
 namespace {
 
-int Answer(int result) { return result == wxID_OK ? kIdOk : kIdCancel; }
+int Answer(int result) { return result == wxID_OK ? forms::kIdOk : forms::kIdCancel; }
 
-DialogRunner ColumnDimensionRunner(ColumnDimensionVariant variant) {
-    return [variant](wxWindow* parent, int, DialogBlock block) {
+forms::DialogRunner ColumnDimensionRunner(ColumnDimensionVariant variant) {
+    return [variant](wxWindow* parent, int, forms::DialogBlock block) {
         StructureEditTarget* target = block.As<StructureEditTarget>();
-        if (target == nullptr || target->model == nullptr) return kIdCancel;
+        if (target == nullptr || target->model == nullptr) return forms::kIdCancel;
         CColumnDimensionDlg dialog(parent, variant);
         ColumnDimensionSession(*target->model).Prepare(dialog.Presenter(), *target);
         return Answer(dialog.ShowModal());
     };
 }
 
-DialogRunner FootingDimensionRunner(bool twoSteps) {
-    return [twoSteps](wxWindow* parent, int, DialogBlock block) {
+forms::DialogRunner FootingDimensionRunner(bool twoSteps) {
+    return [twoSteps](wxWindow* parent, int, forms::DialogBlock block) {
         StructureEditTarget* target = block.As<StructureEditTarget>();
-        if (target == nullptr || target->model == nullptr) return kIdCancel;
+        if (target == nullptr || target->model == nullptr) return forms::kIdCancel;
         CFootingDimensionDlg dialog(parent, twoSteps);
         FootingDimensionSession(*target->model).Prepare(dialog.Presenter(), *target);
         return Answer(dialog.ShowModal());
     };
 }
 
-DialogRunner PickerRunner(const PickerLayout& (*layout)()) {
-    return [layout](wxWindow* parent, int, DialogBlock block) {
+forms::DialogRunner PickerRunner(const PickerLayout& (*layout)()) {
+    return [layout](wxWindow* parent, int, forms::DialogBlock block) {
         PickerValues* values = block.As<PickerValues>();
-        if (values == nullptr) return kIdCancel;
+        if (values == nullptr) return forms::kIdCancel;
         ShapePickerDlg dialog(parent, layout());
         dialog.Presenter().CopyIn(*values);
         const int result = Answer(dialog.ShowModal());
-        if (result == kIdOk) *values = dialog.Presenter().Result();
+        if (result == forms::kIdOk) *values = dialog.Presenter().Result();
         return result;
     };
 }
@@ -65,9 +65,9 @@ ZW_REGISTER_DIALOG("CColumnDimension221Dlg", ColumnDimensionRunner(ColumnDimensi
 ZW_REGISTER_DIALOG("CFootingDimensionDlg", FootingDimensionRunner(false));
 ZW_REGISTER_DIALOG("CFootingDimension345Dlg", FootingDimensionRunner(true));
 
-ZW_REGISTER_DIALOG("CColumnCenterDlg", [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG("CColumnCenterDlg", [](wxWindow* parent, int, forms::DialogBlock block) {
     StructureEditTarget* target = block.As<StructureEditTarget>();
-    if (target == nullptr || target->model == nullptr) return kIdCancel;
+    if (target == nullptr || target->model == nullptr) return forms::kIdCancel;
     CColumnCenterDlg dialog(parent);
     ColumnCenterSession(*target->model).Prepare(dialog.Presenter(), *target);
     return Answer(dialog.ShowModal());
@@ -79,13 +79,13 @@ ZW_REGISTER_DIALOG("CStepDirectionDlg", PickerRunner(&StepDirectionLayout));
 ZW_REGISTER_DIALOG("CStepShapeDlg", PickerRunner(&StepShapeLayout));
 ZW_REGISTER_DIALOG("CFoundationTypeDlg", PickerRunner(&FoundationTypeLayout));
 
-ZW_REGISTER_DIALOG("CDataSoilPropSheet", [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG("CDataSoilPropSheet", [](wxWindow* parent, int, forms::DialogBlock block) {
     CTarvoSoilData* soil = block.As<CTarvoSoilData>();
-    if (soil == nullptr) return kIdCancel;
+    if (soil == nullptr) return forms::kIdCancel;
     CDataSoilPropSheet sheet(parent);
     sheet.Presenter().CopyIn(*soil);
     const int result = Answer(sheet.ShowModal());
-    if (result == kIdOk) *soil = sheet.Presenter().Result();
+    if (result == forms::kIdOk) *soil = sheet.Presenter().Result();
     return result;
 });
 

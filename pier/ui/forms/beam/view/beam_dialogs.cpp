@@ -5,20 +5,20 @@
 
 #include "pier/ui/dialogs/beam/view/dead_load_steel_allow_dlg.h"
 #include "pier/ui/forms/beam/beam_blocks.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 
 namespace pier::ui {
 
 namespace {
 
-ZW_REGISTER_DIALOG(kDeadLoadSteelAllowDialog.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kDeadLoadSteelAllowDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     double* sigmaSa = block.As<double>();
-    if (sigmaSa == nullptr) return kIdCancel;
+    if (sigmaSa == nullptr) return forms::kIdCancel;
     CDeadLoadSteelAllowDlg dialog(parent);
     dialog.Presenter().CopyIn(*sigmaSa);
-    if (dialog.ShowModal() != wxID_OK) return kIdCancel;
+    if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
     *sigmaSa = dialog.Presenter().Result();
-    return kIdOk;
+    return forms::kIdOk;
 });
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "pier/ui/dialogs/column/view/column_grid_dlgs.h"
 #include "pier/ui/dialogs/column/view/shear_bar_dlg.h"
 #include "pier/ui/forms/column/column_blocks.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 
 namespace pier::ui {
 
@@ -21,49 +21,49 @@ namespace {
 
 using InertiaHeights = std::array<double, 2>;
 
-int ColumnDialogAnswer(int result) { return result == wxID_OK ? kIdOk : kIdCancel; }
+int ColumnDialogAnswer(int result) { return result == wxID_OK ? forms::kIdOk : forms::kIdCancel; }
 
-ZW_REGISTER_DIALOG(kSectionCorrectionDialog.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kSectionCorrectionDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     auto* factors = block.As<SectionCorrectionBlock>();
-    if (factors == nullptr) return kIdCancel;
+    if (factors == nullptr) return forms::kIdCancel;
     CSectionCorrectionDlg dialog(parent, factors->editable);
     dialog.Presenter().CopyIn(factors->factors);
-    if (dialog.ShowModal() != wxID_OK) return kIdCancel;
+    if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
     if (factors->editable) factors->factors = dialog.Presenter().Result();
-    return kIdOk;
+    return forms::kIdOk;
 });
 
-ZW_REGISTER_DIALOG(kInertiaPositionDialog.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kInertiaPositionDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     auto* heights = block.As<InertiaHeights>();
-    if (heights == nullptr) return kIdCancel;
+    if (heights == nullptr) return forms::kIdCancel;
     CInertiaPositionDlg dialog(parent);
     dialog.Presenter().CopyIn(*heights);
-    if (dialog.ShowModal() != wxID_OK) return kIdCancel;
+    if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
     *heights = dialog.Presenter().Result();
-    return kIdOk;
+    return forms::kIdOk;
 });
 
-ZW_REGISTER_DIALOG(kColumnCalcRangeDialog.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kColumnCalcRangeDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     auto* range = block.As<ColumnCalcRangeBlock>();
-    if (range == nullptr) return kIdCancel;
+    if (range == nullptr) return forms::kIdCancel;
     CColumnCalcRangeDlg dialog(parent);
     dialog.Presenter().CopyIn(range->heightBase, range->hc);
-    if (dialog.ShowModal() != wxID_OK) return kIdCancel;
+    if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
     range->heightBase = dialog.Presenter().Mode();
     range->hc = dialog.Presenter().Hc();
-    return kIdOk;
+    return forms::kIdOk;
 });
 
 // Both dialogs of the seismic classes: the newer one leaves importance and cI as they came.
 template <class Dialog>
-DialogRunner ImportanceZoneRunner() {
-    return [](wxWindow* parent, int, DialogBlock block) {
+forms::DialogRunner ImportanceZoneRunner() {
+    return [](wxWindow* parent, int, forms::DialogBlock block) {
         auto* classes = block.As<ImportanceZoneBlock>();
-        if (classes == nullptr) return kIdCancel;
+        if (classes == nullptr) return forms::kIdCancel;
         Dialog dialog(parent);
         ImportanceZonePresenter& p = dialog.Presenter();
         p.CopyIn(classes->zone, classes->cz, classes->groundType, classes->importance, classes->ci);
-        if (dialog.ShowModal() != wxID_OK) return kIdCancel;
+        if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
         classes->zone = p.Zone();
         classes->cz = p.Cz();
         classes->groundType = p.GroundType();
@@ -71,39 +71,39 @@ DialogRunner ImportanceZoneRunner() {
             classes->importance = p.Importance();
             classes->ci = p.Ci();
         }
-        return kIdOk;
+        return forms::kIdOk;
     };
 }
 
 ZW_REGISTER_DIALOG(kImportanceZoneDialog.className, ImportanceZoneRunner<CImportanceZoneDlg>());
 ZW_REGISTER_DIALOG(kImportanceZoneOldDialog.className, ImportanceZoneRunner<CImportanceZoneOldDlg>());
 
-ZW_REGISTER_DIALOG(kNaturalPeriodDialog.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kNaturalPeriodDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     auto* periods = block.As<NaturalPeriodBlock>();
-    if (periods == nullptr) return kIdCancel;
+    if (periods == nullptr) return forms::kIdCancel;
     CNaturalPeriodDlg dialog(parent);
     dialog.Presenter().CopyIn(periods->inUse, periods->periods);
-    if (dialog.ShowModal() != wxID_OK) return kIdCancel;
+    if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
     periods->periods = dialog.Presenter().Result();
-    return kIdOk;
+    return forms::kIdOk;
 });
 
-ZW_REGISTER_DIALOG(kEquivalentKhDialog.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kEquivalentKhDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     auto* kh = block.As<EquivalentKhBlock>();
-    if (kh == nullptr) return kIdCancel;
+    if (kh == nullptr) return forms::kIdCancel;
     CEquivalentKhDlg dialog(parent);
     dialog.Presenter().CopyIn(kh->edition, kh->inUse, kh->coefficients);
-    if (dialog.ShowModal() != wxID_OK) return kIdCancel;
+    if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
     kh->coefficients = dialog.Presenter().Result();
-    return kIdOk;
+    return forms::kIdOk;
 });
 
 // The shear-bar ranges: the list on copies of the block's records; in edit mode the block takes the
 // edited list back after OK.
-DialogRunner ShearBarRunner(bool withTies) {
-    return [withTies](wxWindow* parent, int, DialogBlock block) {
+forms::DialogRunner ShearBarRunner(bool withTies) {
+    return [withTies](wxWindow* parent, int, forms::DialogBlock block) {
         auto* list = block.As<ShearBarListBlock>();
-        if (list == nullptr) return kIdCancel;
+        if (list == nullptr) return forms::kIdCancel;
         CShearBarDlg dialog(parent, withTies, g_UnitSystem);
         ShearBarListPresenter& p = dialog.Presenter();
         p.SetEditable(list->editable);
@@ -115,7 +115,7 @@ DialogRunner ShearBarRunner(bool withTies) {
             p.InsertRange(std::move(copy));
         }
         const int answer = ColumnDialogAnswer(dialog.ShowModal());
-        if (answer == kIdOk && list->editable) {
+        if (answer == forms::kIdOk && list->editable) {
             list->ranges.clear();
             for (int i = 0; i < p.Count(); ++i) {
                 auto copy = std::make_unique<CRcShearConfinedArrInfo>();

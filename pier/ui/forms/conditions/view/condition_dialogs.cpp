@@ -8,40 +8,40 @@
 #include "common/ui/dialogs/view/title_dlg.h"
 #include "common/ui/dialogs/view/unit_weight_sheet.h"
 #include "pier/ui/forms/conditions/condition_blocks.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 
 namespace pier::ui {
 
-ZW_REGISTER_DIALOG(kTitleDialog.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kTitleDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     std::string* title = block.As<std::string>();
-    if (title == nullptr) return kIdCancel;
+    if (title == nullptr) return forms::kIdCancel;
     CTitleDlg dialog(parent);
     dialog.Presenter().CopyIn(*title);
-    if (dialog.ShowModal() != wxID_OK) return kIdCancel;
+    if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
     *title = dialog.Presenter().Result();
-    return kIdOk;
+    return forms::kIdOk;
 });
 
-ZW_REGISTER_DIALOG(kUnitWeightSheet.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kUnitWeightSheet.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     auto* weights = block.As<UnitWeightSheetBlock>();
-    if (weights == nullptr) return kIdCancel;
+    if (weights == nullptr) return forms::kIdCancel;
     CDataUWPropSheet sheet(parent);
     sheet.Presenter().CopyIn(weights->weights, weights->unitSystem);
-    if (sheet.ShowModal() != wxID_OK) return kIdCancel;
+    if (sheet.ShowModal() != wxID_OK) return forms::kIdCancel;
     weights->weights = sheet.Presenter().Result();
-    return kIdOk;
+    return forms::kIdOk;
 });
 
-ZW_REGISTER_DIALOG(kKhSheet.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kKhSheet.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     auto* kh = block.As<KhSheetBlock>();
-    if (kh == nullptr) return kIdCancel;
+    if (kh == nullptr) return forms::kIdCancel;
     CDataHSCPropSheet sheet(parent);
     for (int direction = 0; direction < 2; ++direction)
         sheet.Presenter().CopyIn(direction, kh->directions[static_cast<std::size_t>(direction)]);
-    if (sheet.ShowModal() != wxID_OK) return kIdCancel;
+    if (sheet.ShowModal() != wxID_OK) return forms::kIdCancel;
     for (int direction = 0; direction < 2; ++direction)
         kh->directions[static_cast<std::size_t>(direction)] = sheet.Presenter().Result(direction);
-    return kIdOk;
+    return forms::kIdOk;
 });
 
 }  // namespace pier::ui

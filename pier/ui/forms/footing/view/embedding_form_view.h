@@ -4,7 +4,7 @@
 // the form's block once the form's first display has filled it (the pages take their captions from
 // it), and shows the block again after every later display.
 
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 #include "pier/ui/forms/view/form_view.h"
 
 namespace pier::ui {
@@ -22,8 +22,8 @@ protected:
     // `form` is a member of the derived view (only stored).
     EmbeddingFormView(wxWindow* parent, CFormBase& form, int placeholderId);
     // The form's sheet and the block that it shows.
-    virtual const DialogKey& SheetKey() = 0;
-    virtual DialogBlock SheetBlock() = 0;
+    virtual const forms::DialogKey& SheetKey() = 0;
+    virtual forms::DialogBlock SheetBlock() = 0;
 
 private:
     void OnDisplayApplied() override;

@@ -40,8 +40,8 @@ public:
     TForm& Logic() { return m_form; }
 
 private:
-    const DialogKey& SheetKey() override { return m_form.DisplaySheet(); }
-    DialogBlock SheetBlock() override { return DialogBlock(m_form.Sheet()); }
+    const forms::DialogKey& SheetKey() override { return m_form.DisplaySheet(); }
+    forms::DialogBlock SheetBlock() override { return forms::DialogBlock(m_form.Sheet()); }
 };
 
 using CFDataFootingLV2FoundReactView = CFootingFoundReactView<CFDataFootingLV2FoundReact>;

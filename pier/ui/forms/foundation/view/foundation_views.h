@@ -29,7 +29,7 @@ private:
     void OnDisplayApplied() override;
     void FillSheet();
 
-    FormOpener& m_opener;
+    forms::FormOpener& m_opener;
     CPSheetPileReact* m_sheet = nullptr;
 };
 

@@ -7,7 +7,7 @@
 
 #include "common/ui/dialogs/materials/view/material_dlgs.h"
 #include "pier/ui/forms/materials/material_blocks.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 
 namespace pier::ui {
 
@@ -15,18 +15,18 @@ namespace {
 
 // Runs the dialog on the block's material; on OK the block holds the result.
 template <class Dialog>
-DialogRunner MaterialRunner() {
-    return [](wxWindow* parent, int, DialogBlock block) {
+forms::DialogRunner MaterialRunner() {
+    return [](wxWindow* parent, int, forms::DialogBlock block) {
         auto* material = block.As<MaterialBlock>();
-        if (material == nullptr) return kIdCancel;
+        if (material == nullptr) return forms::kIdCancel;
         Dialog dialog(parent);
         if constexpr (std::is_same_v<Dialog, CSteelBarAllowDlg>)
             dialog.Presenter().CopyIn(material->material, material->unitSystem);
         else
             dialog.Presenter().CopyIn(material->material, material->unitSystem, material->edition);
-        if (dialog.ShowModal() != wxID_OK) return kIdCancel;
+        if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
         material->material = dialog.Presenter().Result();
-        return kIdOk;
+        return forms::kIdOk;
     };
 }
 

@@ -17,7 +17,7 @@
 #include "pier/ui/dialogs/column/view/column_section_figure_dlg.h"
 #include "pier/ui/sheets/column/view/column_shear_case_sheet.h"
 #include "pier/ui/dialogs/main_bar_display/view/main_bar_arrange_dlgs.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "pier/ui/results/commands/result_command_blocks.h"
 #include "platform/core/message_service.h"
 #include "platform/ui/dialog_units.h"
@@ -273,16 +273,16 @@ CPSheetDispColumnResult::CPSheetDispColumnResult(wxWindow* parent, const ui::Col
 }
 
 int RunColumnResultSheet(wxWindow* parent, ui::ColumnResultBlock& block) {
-    if (block.column == nullptr) return ui::kIdCancel;
+    if (block.column == nullptr) return forms::kIdCancel;
     CPSheetDispColumnResult sheet(parent, block);
     sheet.ShowModal();
-    return ui::kIdOk;
+    return forms::kIdOk;
 }
 
 namespace column_result_runner {
-ZW_REGISTER_DIALOG("CPSheetDispColumnResult", [](wxWindow* parent, int, ui::DialogBlock block) {
+ZW_REGISTER_DIALOG("CPSheetDispColumnResult", [](wxWindow* parent, int, forms::DialogBlock block) {
     ui::ColumnResultBlock* data = block.As<ui::ColumnResultBlock>();
-    return data != nullptr ? RunColumnResultSheet(parent, *data) : ui::kIdCancel;
+    return data != nullptr ? RunColumnResultSheet(parent, *data) : forms::kIdCancel;
 });
 }  // namespace column_result_runner
 

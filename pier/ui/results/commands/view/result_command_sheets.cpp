@@ -5,7 +5,7 @@
 #include "pier/model/beam/beam_names.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/ui/forms/footing/footing_check_forms.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "pier/ui/results/commands/result_command_blocks.h"
 #include "pier/ui/results/slab/view/slab_check_dialogs.h"
 #include "pier/ui/sheets/beam/view/beam_check_sheets.h"
@@ -126,28 +126,28 @@ CFootingPositionDisplay* CPSheetDispFootingResult::Hosted(int kind) const {
 // ---- runners ----
 
 int RunBeamResultSheet(wxWindow* parent, ui::BeamResultBlock& block) {
-    if (block.document == nullptr || block.beam == nullptr) return ui::kIdCancel;
+    if (block.document == nullptr || block.beam == nullptr) return forms::kIdCancel;
     CPSheetDispBeamResult sheet(parent, block);
-    return sheet.ShowModal() == wxID_OK ? ui::kIdOk : ui::kIdCancel;
+    return sheet.ShowModal() == wxID_OK ? forms::kIdOk : forms::kIdCancel;
 }
 
 int RunFootingResultSheet(wxWindow* parent, ui::FootingLevel1ResultBlock& block) {
-    if (block.document == nullptr) return ui::kIdCancel;
+    if (block.document == nullptr) return forms::kIdCancel;
     CPSheetDispFootingResult sheet(parent, block);
-    if (sheet.ShowModal() != wxID_OK) return ui::kIdCancel;
+    if (sheet.ShowModal() != wxID_OK) return forms::kIdCancel;
     ui::TakeResultRoots(sheet.Block(0), block.bending);
     ui::TakeResultRoots(sheet.Block(1), block.shear);
-    return ui::kIdOk;
+    return forms::kIdOk;
 }
 
 int RunFootingLevel2ResultSheet(wxWindow* parent, ui::FootingLevel2ResultBlock& block) {
-    if (block.document == nullptr) return ui::kIdCancel;
+    if (block.document == nullptr) return forms::kIdCancel;
     CPSheetDispFootingResult sheet(parent, block);
-    if (sheet.ShowModal() != wxID_OK) return ui::kIdCancel;
+    if (sheet.ShowModal() != wxID_OK) return forms::kIdCancel;
     ui::TakeResultRoots(sheet.Block(0), block.bending);
     ui::TakeResultRoots(sheet.Block(1), block.shear);
     if (sheet.SlabPage() != nullptr) sheet.SlabPage()->Presenter().StoreInto(block.document->GetModel());
-    return ui::kIdOk;
+    return forms::kIdOk;
 }
 
 }  // namespace pier

@@ -87,8 +87,8 @@ private:
 };
 using CPSheetDispFootingLV2Result = CPSheetDispFootingResult;
 
-// The runners of the commands' keys: kIdOk after OK (the footing blocks then hold the print levels
-// the user set), kIdCancel otherwise.
+// The runners of the commands' keys: forms::kIdOk after OK (the footing blocks then hold the print levels
+// the user set), forms::kIdCancel otherwise.
 int RunBeamResultSheet(wxWindow* parent, ui::BeamResultBlock& block);
 int RunFootingResultSheet(wxWindow* parent, ui::FootingLevel1ResultBlock& block);
 int RunFootingLevel2ResultSheet(wxWindow* parent, ui::FootingLevel2ResultBlock& block);

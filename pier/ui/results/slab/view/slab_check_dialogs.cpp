@@ -14,7 +14,7 @@
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/ui/dialogs/footing/view/diagonal_bar_dlg.h"
 #include "pier/ui/dialogs/footing/view/slab_stirrup_dlg.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
@@ -268,13 +268,13 @@ void CPPageDispFootingSlabResult::Build() {
 
 // The slab form's dialog.
 namespace slab_check_runner {
-ZW_REGISTER_DIALOG(ui::kSlabCheckDialog.className, [](wxWindow* parent, int, ui::DialogBlock block) {
+ZW_REGISTER_DIALOG(ui::kSlabCheckDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     auto* slabs = block.As<ui::SlabCheckBlock>();
-    if (slabs == nullptr || slabs->document == nullptr) return ui::kIdCancel;
+    if (slabs == nullptr || slabs->document == nullptr) return forms::kIdCancel;
     for (const auto& slab : slabs->slabs)
-        if (!slab) return ui::kIdCancel;
+        if (!slab) return forms::kIdCancel;
     CSlabCheckDlg dialog(parent, *slabs);
-    return dialog.ShowModal() == wxID_OK ? ui::kIdOk : ui::kIdCancel;
+    return dialog.ShowModal() == wxID_OK ? forms::kIdOk : forms::kIdCancel;
 });
 }  // namespace slab_check_runner
 

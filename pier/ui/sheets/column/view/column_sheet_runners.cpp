@@ -2,7 +2,7 @@
 // option forms (pier/ui/forms/column/column_blocks.h): "CPSheetColumnOption" (level 1) and
 // "CPSheetColumnLV2Option" (level 2).
 
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "pier/ui/sheets/column/view/column_lv2_option_sheet.h"
 #include "pier/ui/sheets/column/view/column_option_sheet.h"
 
@@ -10,16 +10,16 @@ namespace pier::ui {
 
 namespace {
 
-ZW_REGISTER_DIALOG(kColumnOptionSheet.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kColumnOptionSheet.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     ColumnOptionBlock* options = block.As<ColumnOptionBlock>();
-    if (options == nullptr) return kIdCancel;
-    return RunColumnOptionSheet(parent, *options) == wxID_OK ? kIdOk : kIdCancel;
+    if (options == nullptr) return forms::kIdCancel;
+    return RunColumnOptionSheet(parent, *options) == wxID_OK ? forms::kIdOk : forms::kIdCancel;
 });
 
-ZW_REGISTER_DIALOG(kColumnLevel2OptionSheet.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kColumnLevel2OptionSheet.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     ColumnLevel2OptionBlock* options = block.As<ColumnLevel2OptionBlock>();
-    if (options == nullptr) return kIdCancel;
-    return RunColumnLv2OptionSheet(parent, *options) == wxID_OK ? kIdOk : kIdCancel;
+    if (options == nullptr) return forms::kIdCancel;
+    return RunColumnLv2OptionSheet(parent, *options) == wxID_OK ? forms::kIdOk : forms::kIdCancel;
 });
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "common/ui/dialogs/grid/view/styled_grid.h"
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "pier/ui/forms/footing/footing_blocks.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "pier/ui/sheets/footing/position_sketch.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
@@ -158,13 +158,13 @@ void AddSectionPages(sheets::Sheet& sheet, FootingPositionSheet& logic, ui::Chec
     }
 }
 
-std::unique_ptr<ui::FormOpener> OwnOpener(ui::FormOpener* nested, wxWindow* parent) {
-    return nested != nullptr ? nullptr : std::make_unique<ui::WxFormOpener>(parent);
+std::unique_ptr<forms::FormOpener> OwnOpener(forms::FormOpener* nested, wxWindow* parent) {
+    return nested != nullptr ? nullptr : std::make_unique<forms::WxFormOpener>(parent);
 }
 
 }  // namespace
 
-CPSheetMomentPos::CPSheetMomentPos(wxWindow* parent, ui::CheckPositionSheetBlock& block, ui::FormOpener* nested,
+CPSheetMomentPos::CPSheetMomentPos(wxWindow* parent, ui::CheckPositionSheetBlock& block, forms::FormOpener* nested,
                                    int editMode)
     : sheets::PropertySheet(parent, U(block.mode != 0 ? "せん断力に対する照査" : "曲げﾓｰﾒﾝﾄに対する照査")),
       m_ownOpener(OwnOpener(nested, this)),
@@ -187,7 +187,7 @@ bool CPSheetMomentPos::CommitGridEdit() {
 }
 
 CFootingPositionDisplay::CFootingPositionDisplay(wxWindow* parent, ui::CheckPositionSheetBlock& block,
-                                                 ui::FormOpener* nested)
+                                                 forms::FormOpener* nested)
     : sheets::EmbeddedSheet(parent),
       m_ownOpener(OwnOpener(nested, this)),
       m_logic(std::make_unique<FootingPositionSheet>(block, nested != nullptr ? *nested : *m_ownOpener, 0)) {
@@ -196,17 +196,17 @@ CFootingPositionDisplay::CFootingPositionDisplay(wxWindow* parent, ui::CheckPosi
 
 CFootingPositionDisplay::~CFootingPositionDisplay() = default;
 
-int RunFootingPositionSheet(wxWindow* parent, ui::CheckPositionSheetBlock& block, ui::FormOpener* nested) {
-    if (block.document == nullptr) return ui::kIdCancel;
+int RunFootingPositionSheet(wxWindow* parent, ui::CheckPositionSheetBlock& block, forms::FormOpener* nested) {
+    if (block.document == nullptr) return forms::kIdCancel;
     CPSheetMomentPos sheet(parent, block, nested);
-    return sheet.ShowModal() == wxID_OK ? ui::kIdOk : ui::kIdCancel;
+    return sheet.ShowModal() == wxID_OK ? forms::kIdOk : forms::kIdCancel;
 }
 
 namespace {
 
-int RunRegistered(wxWindow* parent, int, ui::DialogBlock block) {
+int RunRegistered(wxWindow* parent, int, forms::DialogBlock block) {
     auto* data = block.As<ui::CheckPositionSheetBlock>();
-    return data != nullptr ? RunFootingPositionSheet(parent, *data) : ui::kIdCancel;
+    return data != nullptr ? RunFootingPositionSheet(parent, *data) : forms::kIdCancel;
 }
 
 ZW_REGISTER_DIALOG(ui::kMomentPosSheet.className, RunRegistered);

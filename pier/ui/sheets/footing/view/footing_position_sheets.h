@@ -59,7 +59,7 @@ using CPPageEqMomentAA = CFootingPositionPage;
 // shear, else "曲げﾓｰﾒﾝﾄに対する照査". Tabs "A-A断面" .. "D-D断面".
 class CPSheetMomentPos : public sheets::PropertySheet {
 public:
-    CPSheetMomentPos(wxWindow* parent, ui::CheckPositionSheetBlock& block, ui::FormOpener* nested, int editMode = 1);
+    CPSheetMomentPos(wxWindow* parent, ui::CheckPositionSheetBlock& block, forms::FormOpener* nested, int editMode = 1);
     ~CPSheetMomentPos() override;
     FootingPositionSheet& Logic() { return *m_logic; }
     CPPageMomentAA& MomentPage(int section) const { return static_cast<CPPageMomentAA&>(Page(section)); }
@@ -68,23 +68,23 @@ public:
 private:
     bool CommitGridEdit();
 
-    std::unique_ptr<ui::FormOpener> m_ownOpener;
+    std::unique_ptr<forms::FormOpener> m_ownOpener;
     std::unique_ptr<FootingPositionSheet> m_logic;
 };
 
 // The same pages embedded in a result display, in display mode: print levels only.
 class CFootingPositionDisplay : public sheets::EmbeddedSheet {
 public:
-    CFootingPositionDisplay(wxWindow* parent, ui::CheckPositionSheetBlock& block, ui::FormOpener* nested);
+    CFootingPositionDisplay(wxWindow* parent, ui::CheckPositionSheetBlock& block, forms::FormOpener* nested);
     ~CFootingPositionDisplay() override;
     FootingPositionSheet& Logic() { return *m_logic; }
 
 private:
-    std::unique_ptr<ui::FormOpener> m_ownOpener;
+    std::unique_ptr<forms::FormOpener> m_ownOpener;
     std::unique_ptr<FootingPositionSheet> m_logic;
 };
 
-// Runs the sheet of the block's kind modally: kIdOk with the lists edited, else kIdCancel.
-int RunFootingPositionSheet(wxWindow* parent, ui::CheckPositionSheetBlock& block, ui::FormOpener* nested = nullptr);
+// Runs the sheet of the block's kind modally: forms::kIdOk with the lists edited, else forms::kIdCancel.
+int RunFootingPositionSheet(wxWindow* parent, ui::CheckPositionSheetBlock& block, forms::FormOpener* nested = nullptr);
 
 }  // namespace pier

@@ -14,7 +14,7 @@
 #include "common/ui/results/stability/view/safe_result_sheets.h"
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "pier/ui/forms/stability/stability_blocks.h"
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "pier/ui/frame/menu_blocks.h"
 #include "pier/ui/sheets/stability/stability_sheet_words.h"
 
@@ -24,41 +24,41 @@ namespace pier::ui {
 // puts several runner files into one translation unit.
 namespace stability_runners {
 
-int Answer(int result) { return result == wxID_OK ? kIdOk : kIdCancel; }
+int Answer(int result) { return result == wxID_OK ? forms::kIdOk : forms::kIdCancel; }
 
-ZW_REGISTER_DIALOG(kSafeAllowSheet.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kSafeAllowSheet.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     SafeAllowSheetBlock* values = block.As<SafeAllowSheetBlock>();
-    if (values == nullptr) return kIdCancel;
+    if (values == nullptr) return forms::kIdCancel;
     return Answer(RunSafeAllowSheet(parent, values->unitSystem, values->ordinary, values->seismic, values->bearingCheck,
                                     values->stepFaceCheck));
 });
 
-ZW_REGISTER_DIALOG(kSafeOptionSheet.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kSafeOptionSheet.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     SafeOptionSheetBlock* options = block.As<SafeOptionSheetBlock>();
-    if (options == nullptr) return kIdCancel;
+    if (options == nullptr) return forms::kIdCancel;
     return Answer(RunSafeOptionSheet(parent, PierSafeOptionWords(), options->options, options->stepPosition));
 });
 
 // The pages take their own copies of the form's; on OK the form's copies become the pages' results.
-ZW_REGISTER_DIALOG(kBearingFactorSheet.className, [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG(kBearingFactorSheet.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     BearingFactorSheetBlock* factors = block.As<BearingFactorSheetBlock>();
-    if (factors == nullptr) return kIdCancel;
+    if (factors == nullptr) return forms::kIdCancel;
     CPSheetNcNqNr sheet(parent);
     for (int d = 0; d < 2; ++d) {
         BearingFactorSheetBlock::Page& page = factors->pages[static_cast<std::size_t>(d)];
         sheets::SetPageCaption(sheet, d, page.caption);
         sheet.Presenter().Page(d).CopyIn(page.phi, page.slopeFactors, page.results, page.cases);
     }
-    if (sheet.ShowModal() != wxID_OK) return kIdCancel;
+    if (sheet.ShowModal() != wxID_OK) return forms::kIdCancel;
     for (int d = 0; d < 2; ++d)
         factors->pages[static_cast<std::size_t>(d)].results = std::move(sheet.Presenter().Page(d).GetResults());
-    return kIdOk;
+    return forms::kIdOk;
 });
 
 // The pages write the print settings into the model's results on OK; the command marks the document.
-ZW_REGISTER_DIALOG("CPSheetDispSafeResult", [](wxWindow* parent, int, DialogBlock block) {
+ZW_REGISTER_DIALOG("CPSheetDispSafeResult", [](wxWindow* parent, int, forms::DialogBlock block) {
     StabilityResultBlock* results = block.As<StabilityResultBlock>();
-    if (results == nullptr) return kIdCancel;
+    if (results == nullptr) return forms::kIdCancel;
     CPSheetDispSafeResult sheet(parent);
     for (int d = 0; d < 2; ++d) {
         const StabilityResultPage& page = results->pages[static_cast<std::size_t>(d)];

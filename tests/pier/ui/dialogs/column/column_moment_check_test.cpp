@@ -31,7 +31,7 @@ using pier::ColumnMomentCheckPresenter;
 using pier::ColumnSectionRun;
 
 struct StandInWindows : pier::MomentCheckWindows {
-    bool EditChangedRebar(const pier::ui::DialogKey& dialog, pier::ChangedSectionRebarBlock& block) override {
+    bool EditChangedRebar(const forms::DialogKey& dialog, pier::ChangedSectionRebarBlock& block) override {
         rebarDialogs.push_back(dialog.id);
         const int call = static_cast<int>(rebarDialogs.size());
         if (onRebar) return onRebar(call, block);
@@ -41,7 +41,7 @@ struct StandInWindows : pier::MomentCheckWindows {
         ++positionDialogs;
         return onPosition ? onPosition(position) : false;
     }
-    void ShowBarArrangement(const pier::ui::DialogKey& dialog, const CRcBase&) override { barDialogs.push_back(dialog.id); }
+    void ShowBarArrangement(const forms::DialogKey& dialog, const CRcBase&) override { barDialogs.push_back(dialog.id); }
     void ShowResistingMoments(const pier::CPierColumnInfo&, int direction, bool yieldTitle) override {
         figures.push_back({direction, yieldTitle});
     }

@@ -109,8 +109,8 @@ TEST_F(StepEarthDialogs, DetailLeadsByKindMemberAndLevelAndOnlyItsOkReplacesTheR
         EXPECT_EQ(dialog.DetailKey().id, c.templateId);
 
         // The stand-in changes φ and answers Cancel, then OK.
-        pier::ui::ScriptedOpener opener;
-        for (const int answer : {pier::ui::kIdCancel, pier::ui::kIdOk}) {
+        forms::ScriptedOpener opener;
+        for (const int answer : {forms::kIdCancel, forms::kIdOk}) {
             if (c.entered != 0) {
                 opener.Answer<EarthPressForceBlock>(c.opens, [&c, answer](EarthPressForceBlock& b) {
                     EXPECT_EQ(b.editable, 1);

@@ -336,7 +336,7 @@ TEST_F(PileArrangementOpener, OkStoresTheArrangementRebuildsWhatFollowsAndClears
         copy.TogglePile(0, 0);
         copy.m_dPileLength = 25.0;
         copy.m_strName = "鋼管杭";
-        return pier::ui::kIdOk;
+        return forms::kIdOk;
     });
     EXPECT_TRUE(pier::ui::EditPileArrangement(context));
     ASSERT_EQ(context.opener.AskedFor().size(), 1u);
@@ -362,7 +362,7 @@ TEST_F(PileArrangementOpener, OkStoresTheArrangementRebuildsWhatFollowsAndClears
 TEST_F(PileArrangementOpener, CancelChangesNothing) {
     context.opener.Answer<pier::CTarvoPileArrangement>("CPileArrangementDlg", [](pier::CTarvoPileArrangement& copy) {
         copy.TogglePile(0, 0);
-        return pier::ui::kIdCancel;
+        return forms::kIdCancel;
     });
     EXPECT_FALSE(pier::ui::EditPileArrangement(context));
     EXPECT_EQ(Model().GetPileArrangement().m_nTotalPileCount, 6);

@@ -340,7 +340,7 @@ TEST_F(QuantityOpeners, AfterOkTheCostIsDoneAndTheDocumentModified) {
         rectangular = block.rectangularColumn;
         hollow = block.hollowColumn;
         pier::ui::TarvoVolumeCostData(block.volume).PriceItem(2, 20000.0);  // 55 × 20000 × 0.001 = 1100
-        return pier::ui::kIdOk;
+        return forms::kIdOk;
     });
     EXPECT_TRUE(pier::ui::CalculateCost(context));
     EXPECT_EQ(context.opener.AskedFor().at(0).id, 435);
@@ -356,7 +356,7 @@ TEST_F(QuantityOpeners, CancellingTheCostDialogChangesNothing) {
     Model().SetCalcDone(0x2000, 1);
     context.opener.Answer<pier::ui::CostCalcBlock>("CCostCalcDlg", [](pier::ui::CostCalcBlock& block) {
         block.volume.m_dUnitPrice[2] = 1.0;
-        return pier::ui::kIdCancel;
+        return forms::kIdCancel;
     });
     EXPECT_FALSE(pier::ui::CalculateCost(context));
     EXPECT_EQ(Model().GetVolume().m_dUnitPrice[2], 0.0);
@@ -376,7 +376,7 @@ TEST_F(QuantityOpeners, TheQuantityDataGoBackWithoutThePileArrangementsValues) {
         values.totalPileLength = 70.9;
         values.pileCount = 99;
         values.pileLength = 1.0;
-        return pier::ui::kIdOk;
+        return forms::kIdOk;
     });
     EXPECT_TRUE(pier::ui::EditVolumeData(context));
     EXPECT_EQ(context.opener.AskedFor().at(0).id, 432);

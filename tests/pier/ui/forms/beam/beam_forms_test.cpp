@@ -106,7 +106,7 @@ TEST(BeamOptionForm, TheSheetGetsAndReturnsTheThirteenOptions) {
         given = b;
         b.rebarCheckPosition = 1;
         b.level2Scope = 2;
-        return kIdOk;
+        return forms::kIdOk;
     });
     CFDataBeamOption form(context);
     form.OnInitialUpdate();
@@ -150,7 +150,7 @@ TEST(BeamCaseForm, TheWindUsageFollowsTheHorizontalCasesAndTheBearingLoadsTheBea
         b.cases[1].RemoveAllCases();
         b.cases[1].InsertCase(BeamCase("地震時"), -1);
         b.cases[0].InsertCase(BeamCase("活荷重"), -1);
-        return kIdOk;
+        return forms::kIdOk;
     });
     CFDataBeamCalcCase form(context);
     form.OnInitialUpdate();
@@ -182,7 +182,7 @@ TEST(BeamCaseForm, AWindyHorizontalCaseSetsTheUsage) {
     FakeFormContext context;
     context.opener.Answer<BeamCaseListBlock>("CBeamCalcCaseDlg", [](BeamCaseListBlock& b) {
         b.cases[1].InsertCase(BeamCase("風", 1), -1);
-        return kIdOk;
+        return forms::kIdOk;
     });
     CFDataBeamCalcCase form(context);
     form.OnInitialUpdate();
@@ -214,7 +214,7 @@ TEST(BeamShoePositionForm, ALevelBeamTopHasNoSecondBearingLine) {
         given.pages[1].inUse = b.pages[1].inUse;
         b.pages[0].positions.SetCount(4);
         b.pages[1].positions.SetCount(3);  // ignored: the line is not in use
-        return kIdOk;
+        return forms::kIdOk;
     });
     form.OnSettings();
     EXPECT_FALSE(given.pages[1].inUse);
@@ -238,7 +238,7 @@ TEST(BeamShoePositionForm, ARaisedBeamTopEditsBothLines) {
         EXPECT_TRUE(b.pages[1].inUse);
         EXPECT_EQ(b.pages[1].positions.GetCount(), 1u);
         b.pages[1].positions.SetCount(2);
-        return kIdOk;
+        return forms::kIdOk;
     });
     form.OnSettings();
     EXPECT_EQ(model.GetShoeLoadPositions(1).GetCount(), 2u);
@@ -260,7 +260,7 @@ TEST(BeamSuperloadForm, TheEditedClonesBecomeTheCasesAndShowingACaseChangesNothi
         EXPECT_FALSE(b.editable);
         EXPECT_EQ(b.kind, 1);
         b.calcCase->m_strName = "changed";
-        return kIdOk;
+        return forms::kIdOk;
     });
     form.OnShowCase(1, 0);
     form.OnShowCase(1, 1);  // no such case: nothing opens
@@ -269,7 +269,7 @@ TEST(BeamSuperloadForm, TheEditedClonesBecomeTheCasesAndShowingACaseChangesNothi
     EXPECT_FALSE(context.doc.IsModified());
     context.opener.Answer<BeamSuperloadSheetBlock>("CPSheetBeamSuperloadCase", [](BeamSuperloadSheetBlock& b) {
         b.cases[0].GetCase(0)->m_strName = "D";
-        return kIdOk;
+        return forms::kIdOk;
     });
     form.OnSettings();
     EXPECT_EQ(beam.GetCalcCase(0, 0)->m_strName, "D");
@@ -318,7 +318,7 @@ TEST_F(BeamYieldForm, TypeIIOnlyShowsTypeIIInTheFormAndInTheSheet) {
     std::array<bool, 2> given{};
     context.opener.Answer<BeamYieldSheetBlock>("CPSheetBeamYieldData", [&given](BeamYieldSheetBlock& b) {
         given = b.typeChecked;
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     form.OnSettings();
     EXPECT_FALSE(given[0]);
@@ -337,7 +337,7 @@ TEST_F(BeamYieldForm, OkStoresTheDataAndRerunsTheLevel2Check) {
         b.caseNames[0] = "L2-1";
         b.kh[1] = 1.5;
         b.reactions[0][1].m_dReaction = {100.0, 200.0};
-        return kIdOk;
+        return forms::kIdOk;
     });
     form.OnSettings();
     const CPierBeamYieldInfo& info = model().GetBeamInfo().m_yieldInfo;
@@ -362,7 +362,7 @@ TEST_F(BeamYieldForm, AFailedRerunSaysSoAndClearsTheCapBeamResults) {
     shear.GetItem(0)->m_dDistance = 2.0;
     context.opener.Answer<BeamYieldSheetBlock>("CPSheetBeamYieldData", [](BeamYieldSheetBlock& b) {
         b.kh[0] = 0.7;
-        return kIdOk;
+        return forms::kIdOk;
     });
     form.OnSettings();
     ASSERT_EQ(context.recorder.Shown().size(), 1u);
@@ -443,11 +443,11 @@ TEST(BeamCheckForms, TheBendingSheetWorksOnACopyAndAFirstCheckPreparesTheShearPo
             return answer;
         });
     };
-    sheet(kIdCancel);
+    sheet(forms::kIdCancel);
     form.OnCalc();
     EXPECT_EQ(context.Model().GetBeamInfo().IsMomentDone(), 0) << "Cancel keeps the copy's results out";
     EXPECT_FALSE(context.doc.IsModified());
-    sheet(kIdOk);
+    sheet(forms::kIdOk);
     form.OnCalc();
     const CPierBeamInfo& beam = context.Model().GetBeamInfo();
     EXPECT_EQ(beam.IsMomentDone(), 1);
@@ -456,7 +456,7 @@ TEST(BeamCheckForms, TheBendingSheetWorksOnACopyAndAFirstCheckPreparesTheShearPo
     EXPECT_TRUE(context.doc.IsModified());
     EXPECT_EQ(form.Shown().Grid().Text(1, 1), "OUT");
     // A later check keeps the shear positions.
-    sheet(kIdOk);
+    sheet(forms::kIdOk);
     form.OnCalc();
     EXPECT_EQ(context.Model().GetBeamInfo().IsShearDone(), 1);
 }

@@ -145,7 +145,7 @@ TEST(ColumnOptionForm, TheSheetTakesTheRoundingCountAsShownAndOkStoresItLessOne)
         b.roundingCount = 6;
         b.weldMinBar = "D32";
         b.segment.m_nStripCount = 80;
-        return kIdOk;
+        return forms::kIdOk;
     });
     CFDataColumnOption form(context);
     form.OnInitialUpdate();
@@ -170,7 +170,7 @@ TEST(ColumnOptionForm, AnOldEditionsSheetGetsNoHandlingAboveOneAndTheDocumentKee
     std::int32_t given = -1;
     context.opener.Answer<ColumnOptionBlock>("CPSheetColumnOption", [&given](ColumnOptionBlock& b) {
         given = b.changePositionRule;
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     CFDataColumnOption form(context);
     form.OnInitialUpdate();
@@ -192,7 +192,7 @@ TEST(ColumnOptionForm, TheDetailButtonShowsTheFactorsAndTakesNothingBack) {
         EXPECT_EQ(b.factors.alphaHollow, 0.25);
         EXPECT_EQ(b.factors.betaSolid, 0.4);
         b.factors.alphaSolid = 9.0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     CFDataColumnOption form(context);
     form.OnInitialUpdate();
@@ -227,7 +227,7 @@ TEST(ColumnHeightForms, HoPerDirectionAndTheCalculationRange) {
         EXPECT_DOUBLE_EQ(b.hc, 8.0);  // 9.5 total less the footing top of 1.5 under the column
         b.heightBase = 3;
         b.hc = 7.25;
-        return kIdOk;
+        return forms::kIdOk;
     });
     range.OnSettings();
     EXPECT_EQ(column.m_nHeightBase, 3);
@@ -324,7 +324,7 @@ protected:
 // (the beam). The first check lays the bending lists out over it and keeps no section change at or
 // above it; a later check neither checks the water nor trims.
 TEST_F(ColumnBendingCheck, TheFirstAcceptedCheckDropsTheSectionChangesAboveTheColumn) {
-    Dialog(kIdOk, {0.0, 3.0, 6.0, 7.0});
+    Dialog(forms::kIdOk, {0.0, 3.0, 6.0, 7.0});
     Press();
     EXPECT_TRUE(context.recorder.Shown().empty());
     EXPECT_DOUBLE_EQ(heightSeen, 6.0);
@@ -334,7 +334,7 @@ TEST_F(ColumnBendingCheck, TheFirstAcceptedCheckDropsTheSectionChangesAboveTheCo
     EXPECT_TRUE(context.doc.IsModified());
     // Second check: the water relation stays as the first one left it, a change above the column too.
     column().m_nSpare[0] = {7, 7};
-    Dialog(kIdOk, {6.5});
+    Dialog(forms::kIdOk, {6.5});
     Press();
     EXPECT_TRUE(context.recorder.Shown().empty());
     EXPECT_EQ(column().m_nSpare[0][0], 7) << "no second check against the water";
@@ -348,7 +348,7 @@ TEST_F(ColumnBendingCheck, CancelLeavesTheColumnExactlyAsItWas) {
     column().m_member.m_material.m_nMinRebarStandard = 2;
     column().InsertTie(1, Tie(1.0), -1);
     const std::vector<std::uint8_t> before = ColumnStream(model());
-    Dialog(kIdCancel, {2.0, 4.0});
+    Dialog(forms::kIdCancel, {2.0, 4.0});
     Press();
     EXPECT_EQ(ColumnStream(model()), before);
     EXPECT_FALSE(context.doc.IsModified());
@@ -366,7 +366,7 @@ TEST_F(ColumnBendingCheck, AFailedWaterCheckStopsBeforeTheDialog) {
     assignment.m_nLoadNumber = 5;
     loadCase->InsertAssignedAnyload(0, assignment);
     model().AddCalcCase(0, std::move(loadCase));
-    Dialog(kIdOk, {});
+    Dialog(forms::kIdOk, {});
     Press();
     ASSERT_EQ(context.recorder.Shown().size(), 1u);
     EXPECT_EQ(context.recorder.Shown()[0].text, "柱と水位の関係ﾁｪｯｸに失敗しました");
@@ -416,10 +416,10 @@ TEST(ColumnShearForm, OkTakesTheDialogsCopyAndCancelNothing) {
     CFDataColumnShearCalc form(context);
     form.OnInitialUpdate();
     EXPECT_FALSE(form.Page(0).IsEnabled(CFDataColumnShearCalc::kTieButton));
-    dialog(kIdCancel);
+    dialog(forms::kIdCancel);
     form.OnCalc();
     EXPECT_EQ(ColumnStream(model), before);
-    dialog(kIdOk);
+    dialog(forms::kIdOk);
     form.OnCalc();
     EXPECT_EQ(column.GetTieCount(0), 1);
     EXPECT_TRUE(context.doc.IsModified());
@@ -450,7 +450,7 @@ TEST(ColumnShearForm, APageWithoutCasesAndItsShearBarsShownReadOnly) {
         EXPECT_EQ(b.ranges.size(), 2u);
         EXPECT_EQ(b.ranges[1]->m_dStoredValue, 2.5);
         b.ranges.clear();
-        return kIdOk;
+        return forms::kIdOk;
     });
     form.OnShowTies(1);
     EXPECT_EQ(column.GetTieCount(1), 2);

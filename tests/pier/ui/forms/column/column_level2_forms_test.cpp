@@ -113,7 +113,7 @@ TEST(ColumnLevel2OptionForm, OkStoresEveryOptionAndMarksTheDocument) {
         b.khcHandling[1] = 2;
         b.safetyFactors[1][1] = 1.7;
         b.damping[0] = 0.2;
-        return kIdOk;
+        return forms::kIdOk;
     });
     CFDataColumnLV2Option form(context);
     form.OnInitialUpdate();
@@ -208,7 +208,7 @@ TEST(ColumnLevel2EqInfoForm, TheRecordsOnTheirPagesAndTheSheetOnCopies) {
         EXPECT_EQ(b.pages[1].caseNames, std::vector<std::string>{"直角常時"});
         EXPECT_TRUE(b.pages[0].caseNames.empty());
         b.pages[0].record.m_dWU[0] = 4800.0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     form.OnSettings();
     EXPECT_EQ(axis.m_dWU[0], 4800.0);
@@ -240,7 +240,7 @@ TEST(ColumnLevel2AreaForms, TheOlderFormRewritesTheFactorsEvenOnCancel) {
     context.opener.Answer<ImportanceZoneBlock>("CImportanceZoneOldDlg", [&given](ImportanceZoneBlock& b) {
         given = b;
         b.zone = 2;
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     form.OnSettings();
     EXPECT_DOUBLE_EQ(basic.m_dZoneFactor, 0.85);
@@ -264,7 +264,7 @@ TEST(ColumnLevel2AreaForms, TheNewerFormHandsTheStoredFactor) {
         b.zone = 1;
         b.cz = 0.85;
         b.importance = 1;  // not the newer dialog's: left as it was
-        return kIdOk;
+        return forms::kIdOk;
     });
     CFDataColumnLV2AreaGraund form(context);
     form.OnInitialUpdate();
@@ -303,7 +303,7 @@ TEST(ColumnLevel2Grids, NaturalPeriodsOrADashWithoutLevel2Input) {
         EXPECT_TRUE(b.inUse[0]);
         EXPECT_FALSE(b.inUse[1]);
         b.periods[0][1] = 1.5;
-        return kIdOk;
+        return forms::kIdOk;
     });
     form.OnSettings();
     EXPECT_EQ(column.m_eqDir[0].m_dT[1], 1.5);
@@ -338,7 +338,7 @@ TEST(ColumnLevel2Grids, OneValueRowTwiceAsHighBeforeEditionThreeElseOnePerType) 
         context.opener.Answer<EquivalentKhBlock>("CEquivalentKhDlg", [&given](EquivalentKhBlock& b) {
             given.edition = b.edition;
             given.inUse = b.inUse;
-            return kIdCancel;
+            return forms::kIdCancel;
         });
         khe.OnSettings();
         EXPECT_EQ(given.edition, edition);
@@ -416,7 +416,7 @@ TEST_F(ColumnLevel2Calculation, TheDialogRunsOnACopyWithoutTieFlagBeforeTheBendi
         // The ground-surface coefficient of ground Ⅰ, zone Ａ: type I 0.3, type II 0.8.
         EXPECT_DOUBLE_EQ(b.column.m_superWeight[0].m_dKhcG[1], 0.8);
         b.column.SetLevel2Done(1);
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     Press();
     EXPECT_EQ(context.opener.AskedFor().size(), 1u);
@@ -439,7 +439,7 @@ TEST_F(ColumnLevel2Calculation, AfterTheBendingCheckTheTiesFollowAndOkTakesTheCo
         result.SetResultPresent(1);
         result.m_bOverallOk = 1;
         b.column.SetLevel2Done(1);
-        return kIdOk;
+        return forms::kIdOk;
     });
     CFDataColumnLV2Calc form(context);
     form.OnInitialUpdate();

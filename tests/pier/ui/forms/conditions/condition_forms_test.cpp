@@ -31,7 +31,7 @@ TEST(TitleForm, ShowsTheTitleWithinFiftyBytesAndOkSetsTheDocumentsTitle) {
     context.opener.Answer<std::string>("CTitleDlg", [&given](std::string& title) {
         given = title;
         title = "P1橋脚";
-        return kIdOk;
+        return forms::kIdOk;
     });
     context.AllDone();
     form.OnSettings();
@@ -78,7 +78,7 @@ TEST(UnitWeightForm, OkStoresEachOfTheTenWeightsInItsOwnPlace) {
                           &b.weights.m_dSurcharge, &b.weights.m_dSurchargeSubmerged, &b.weights.m_dStepSoil,
                           &b.weights.m_dStepSoilSubmerged})
             *w = v++;
-        return kIdOk;
+        return forms::kIdOk;
     });
     form.OnSettings();
     EXPECT_EQ(unitsGiven, 1);
@@ -116,7 +116,7 @@ TEST(SeismicCoefficientForm, ShowsTwelveValuesAndTakesNewValuesOnlyWhenOpenedAga
     context.opener.Answer<KhSheetBlock>("CDataHSCPropSheet", [](KhSheetBlock& b) {
         EXPECT_DOUBLE_EQ(b.directions[1].m_dStepSoil, 0.4);
         b.directions[0].m_dColumn = 0.25;
-        return kIdOk;
+        return forms::kIdOk;
     });
     reopened.OnSettings();
     EXPECT_DOUBLE_EQ(context.Model().GetKhInfo().GetColumnKh(0), 0.25);
@@ -168,7 +168,7 @@ TEST(SurchargeSoilForm, OkStoresTheSixValuesAndUpdatesTheOtherViews) {
         b.m_nSeismicInertia = 2;
         b.m_dHdLimit = 1.5;
         b.m_dSpare = 9.0;  // not one of the sheet's values
-        return kIdOk;
+        return forms::kIdOk;
     });
     form.OnSettings();
     const CTarvoSoilData& soil = context.Model().GetSoilData();
@@ -213,7 +213,7 @@ TEST(WaterLevelForm, ShowsBothConditionsAndDisablesWhatBuoyancyDoesNotUse) {
         b[0].m_dHw = 0.8;
         b[1].m_dHw = 2.0;
         b[1].m_nOption = 3;  // not one of the sheet's values
-        return kIdOk;
+        return forms::kIdOk;
     });
     form.OnSettings();
     CWaterLevelInfo normal, stored;

@@ -83,7 +83,7 @@ protected:
             if (edit) edit(block);
             captured.clear();
             for (const CheckPositionPage& page : block.pages) captured.push_back(Page{page});
-            return kIdOk;
+            return forms::kIdOk;
         });
     }
     struct Page {
@@ -328,7 +328,7 @@ TEST_F(FootingCheckForms, CancelLeavesTheListsButTheirDefaultPositions) {
     Open(kDirectFixture);
     context.opener.Answer<CheckPositionSheetBlock>("CPSheetMomentPos", [](CheckPositionSheetBlock& b) {
         Compute(*b.pages[0].roots[0], false);
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     Press<CFDataFootingCalcMoment>(context);
     EXPECT_FALSE(context.doc.IsModified());
@@ -351,7 +351,7 @@ TEST_F(FootingCheckForms, TheBendingCheckRerunsTheShearChecksThatTakeItsBars) {
         model.SetCalcDone(CalcBit::FootingShear1 | CalcBit::FootingShear2 | CalcBit::FootingSlab, 1);
         local.opener.Answer<CheckPositionSheetBlock>("CPSheetMomentPos", [](CheckPositionSheetBlock& b) {
             Compute(*b.pages[0].roots[1], true);
-            return kIdOk;
+            return forms::kIdOk;
         });
         Press<CFDataFootingCalcMoment>(local);
         EXPECT_EQ(model.IsCalcDone(CalcBit::FootingShear1, 0), 0);

@@ -93,7 +93,7 @@ TEST(FootingEqInfoForm, OkTakesTheRecordsAndTheSecondSideTheFirstSidesCase) {
         page.records[1].m_nDeadLoadCase = -1;
         page.records[1].m_dKhcF[1] = 1.25;
         b.pages[1].records[0].m_dHU[0] = 2.5;
-        return kIdOk;
+        return forms::kIdOk;
     });
     CFDataFootingEqInfo form(context);
     form.OnInitialUpdate();
@@ -134,7 +134,7 @@ TEST(FootingEqInfoForm, CancelLeavesTheModelAndThePages) {
     ASSERT_TRUE(OpenFixture(kDirectFixture, context.doc));
     context.opener.Answer<FootingInertiaSheetBlock>("CPSheetFootingEqInfo2", [](FootingInertiaSheetBlock& b) {
         b.pages[0].records[0].m_dWU[0] = 1.0;
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     CFDataFootingEqInfo form(context);
     form.OnInitialUpdate();
@@ -191,7 +191,7 @@ TEST(FootingFoundReactForms, AfterOkTheLevel2CasesAreTheDialogsObjectsInItsOrder
         b.pages[1].cases.pop_back();
         for (int d = 0; d < 2; ++d)
             for (const auto& c : b.pages[static_cast<std::size_t>(d)].cases) handed[d].push_back(c.get());
-        return kIdOk;
+        return forms::kIdOk;
     });
     CFDataFootingLV2FoundReactH14 form(context);
     form.OnInitialUpdate();
@@ -215,7 +215,7 @@ TEST(FootingFoundReactForms, CancelKeepsTheModelsCases) {
     const CTarvoSafetyLV2Base* first = context.Model().GetEqCaseRoot().GetCase(0, 0);
     context.opener.Answer<FoundReactionSheetBlock>("CLV2FoundReactDlg", [](FoundReactionSheetBlock& b) {
         b.pages[0].cases.clear();
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     CFDataFootingLV2FoundReact form(context);
     form.OnInitialUpdate();

@@ -38,7 +38,7 @@ TEST(FootingMaterialForms, OkReachesTheFootingMemberOnly) {
     const double column = context.Model().GetColumnInfo().m_member.m_material.m_dSteelModulus;
     context.opener.Answer<MaterialBlock>("CSectionConstantDlg", [](MaterialBlock& b) {
         b.material.m_dSteelModulus = 190000.0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     CFDataFootingMaterial form(context);
     form.OnInitialUpdate();

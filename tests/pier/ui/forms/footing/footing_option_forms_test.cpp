@@ -130,7 +130,7 @@ TEST(FootingOptionForm, TheSheetKnowsTheFoundationAndItsOkReachesTheFootingMembe
         context.opener.Answer<FootingOptionSheetBlock>("CPSheetFootingOption", [type](FootingOptionSheetBlock& b) {
             EXPECT_EQ(b.directFoundation, type == 0 ? 1 : 0);
             b.options.Set(kFootMemberEnvironment, 1);
-            return kIdOk;
+            return forms::kIdOk;
         });
         context.AllDone();
         CFDataFootingOption form(context);
@@ -231,7 +231,7 @@ TEST(FootingLv2OptionForm, TheInertiaDirectionLivesInTheOptionsOrInTheCaseSettin
             b.motionRule = 2;
             b.soilRule = 0;
             b.options.Set(kFootHgFormula, 1);
-            return kIdOk;
+            return forms::kIdOk;
         });
         CFDataFootingLV2Option form(context);
         form.OnInitialUpdate();
@@ -254,7 +254,7 @@ TEST(FootingLv2OptionForm, OkBuildsTheLevel2CasesAgain) {
     CTarvoPCalc& model = context.Model();
     context.opener.Answer<FootingOptionLv2SheetBlock>("CPSheetFootingOptionLV2", [](FootingOptionLv2SheetBlock& b) {
         b.inertiaDirection = 1;
-        return kIdOk;
+        return forms::kIdOk;
     });
     CFDataFootingLV2Option form(context);
     form.OnInitialUpdate();
@@ -289,7 +289,7 @@ TEST(FootingLv2OptionForm, CancelChangesNothing) {
     context.opener.Answer<FootingOptionLv2SheetBlock>("CPSheetFootingOptionLV2", [](FootingOptionLv2SheetBlock& b) {
         b.motionRule = 2;
         b.options.Set(kFootHgFormula, 1);
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     CFDataFootingLV2Option form(context);
     form.OnInitialUpdate();

@@ -103,7 +103,7 @@ TEST_F(SlabForm, TheDialogChecksTheSlabsWhoseSectionsAreReady) {
         CFootingSlabRoot& a = *b.slabs[0];
         a.SetEnabled(1, 0);
         a.m_nPositionOk = 1;
-        return kIdOk;
+        return forms::kIdOk;
     });
     Press();
     EXPECT_TRUE(context.recorder.Shown().empty());
@@ -129,7 +129,7 @@ TEST_F(SlabForm, CancelLeavesTheSlabs) {
     CheckLowerShear({0, 1, 2, 3});
     context.opener.Answer<SlabCheckBlock>("CSlabCheckDlg", [](SlabCheckBlock& b) {
         b.slabs[0]->SetEnabled(1, 0);
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     Press();
     EXPECT_EQ(context.opener.AskedFor().size(), 1u);

@@ -95,7 +95,7 @@ TEST(FoundationTypeForm, PilesChosenForADirectFoundation) {
     context.opener.Answer<PickerValues>("CFoundationTypeDlg", [](PickerValues& p) {
         EXPECT_EQ(p.value, 0);
         p.value = 1;
-        return kIdOk;
+        return forms::kIdOk;
     });
     CFDataFoundType form(context);
     form.OnInitialUpdate();
@@ -124,7 +124,7 @@ TEST(FoundationTypeForm, ADirectFoundationBuildsItsLevel2Cases) {
     context.AllDone();
     context.opener.Answer<PickerValues>("CFoundationTypeDlg", [](PickerValues& p) {
         p.value = 0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     CFDataFoundType form(context);
     form.OnInitialUpdate();
@@ -142,12 +142,12 @@ TEST(FoundationTypeForm, TheSameTypeAgainStillClearsAndCancelOnlyShowsAgain) {
         std::int32_t cleared;
         int updates;
     };
-    for (const Case& c : {Case{kIdOk, ShapePickerPresenter::kFoundationTypeClearMask, 1}, Case{kIdCancel, 0, 0}}) {
+    for (const Case& c : {Case{forms::kIdOk, ShapePickerPresenter::kFoundationTypeClearMask, 1}, Case{forms::kIdCancel, 0, 0}}) {
         SCOPED_TRACE(c.answer);
         FakeFormContext context;
         context.AllDone();
         context.opener.Answer<PickerValues>("CFoundationTypeDlg", [&c](PickerValues& p) {
-            p.value = c.answer == kIdOk ? 0 : 1;
+            p.value = c.answer == forms::kIdOk ? 0 : 1;
             return c.answer;
         });
         CFDataFoundType form(context);
@@ -156,7 +156,7 @@ TEST(FoundationTypeForm, TheSameTypeAgainStillClearsAndCancelOnlyShowsAgain) {
         EXPECT_EQ(context.Model().GetFoundationType(), 0);
         EXPECT_EQ(form.Shown().Text(CFDataFoundType::kTypeText), "直接基礎");
         EXPECT_EQ(context.ClearedBits(), c.cleared);
-        EXPECT_EQ(context.doc.IsModified(), c.answer == kIdOk);
+        EXPECT_EQ(context.doc.IsModified(), c.answer == forms::kIdOk);
         EXPECT_EQ(context.viewUpdates, c.updates);
     }
 }
@@ -255,7 +255,7 @@ TEST_F(PileReactForm, OkGivesTheSettingsAndTheReactionsBack) {
         b.sameRow = 1;
         b.pileHeadForces = 0;
         EXPECT_TRUE(b.takePages(pages));
-        return kIdOk;
+        return forms::kIdOk;
     });
     form->OnSettings();
     EXPECT_EQ(context.opener.AskedFor().at(0).id, 264);
@@ -278,7 +278,7 @@ TEST_F(PileReactForm, Level2OkGivesTheCaseReactionsBack) {
         pages.Page(0).RunRowDialog(1, SetFirstReaction(555.0));
         b.takePages(pages);
         b.sameRow = 0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     form->OnSettings();
     EXPECT_EQ(Model().GetEqCaseRoot().m_nRowReaction, 0);
@@ -321,7 +321,7 @@ TEST_F(PileReactForm, CancelChangesNothing) {
     Open(0);
     context.opener.Answer<PileReactDialogBlock>("CPileReactDlg", [](PileReactDialogBlock& b) {
         b.sameRow = 1;
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     form->OnSettings();
     CFootingOption options;

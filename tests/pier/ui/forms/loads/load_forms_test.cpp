@@ -86,7 +86,7 @@ TEST(CalcCaseForm, OkTakesTheDialogsCasesAndRecordsTheWindOfTheirTargets) {
         wind->m_nColumnTarget = 0;
         wind->m_nStabilityTarget = 1;
         b.cases[1].InsertCase(std::move(wind), -1);
-        return kIdOk;
+        return forms::kIdOk;
     });
     form.OnSettings();
     ASSERT_EQ(context.Model().GetCalcCaseCount(1), 1u);
@@ -159,7 +159,7 @@ TEST_F(AssignForm, TheDialogGetsTheLoadsNumberedByPositionAndOkTakesTheCasesBack
         CAssignAnyloadInfo a;
         a.m_nLoadNumber = 1;
         b.pages[0].cases.GetCase(0)->InsertAssignedAnyload(0, a);
-        return kIdOk;
+        return forms::kIdOk;
     });
     form.OnSettings();
     EXPECT_EQ(Assigned(context.Model(), 0, 0), std::vector<int>{1});
@@ -282,7 +282,7 @@ TEST_F(SuperloadForm, OkStoresTheMethodTheCoordinatesAndTheReactions) {
         b.pages[1].x2 = 3.5;
         auto* c = dynamic_cast<CTarvoCalcCaseInfo*>(b.pages[1].cases.GetCase(0));
         c->m_superload.SetValue(SuperloadQuantity::LiveLoadV, 1, 250.0);
-        return kIdOk;
+        return forms::kIdOk;
     });
     form.OnSettings();
     CSuperloadMethod method;
@@ -349,7 +349,7 @@ protected:
                 kept.push_back(load);
             }
             b.loads = kept;
-            return kIdOk;
+            return forms::kIdOk;
         });
         CFDataSetAnyload form(context);
         form.OnInitialUpdate();

@@ -91,7 +91,7 @@ TEST(MaterialForms, TheDialogGetsTheMembersMaterialAndTheProgramsSettings) {
     context.opener.Answer<MaterialBlock>("CConcreteAllowDlg", [&given](MaterialBlock& b) {
         given = b;
         b.material.m_dDesignStrength = 30.0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     CFDataColumnConcrete form(context);
     form.OnInitialUpdate();

@@ -180,7 +180,7 @@ TEST_F(QuantityForms, TheQuantityDialogReturnsItsValuesButNotThePileArrangement)
         b.totalPileLength = b.pileCount * b.pileLength;  // "杭長計算"
         b.pileCount = 3;
         b.pileFoundation = 0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     context.AllDone();
     form.OnSettings();
@@ -220,7 +220,7 @@ TEST_F(QuantityForms, TheCostOfTheDialogsUnitPricesCheckedByHand) {
         b.volume.m_dUnitPrice[0] = 25000.0;
         b.volume.m_dUnitPrice[CTarvoVolume::kExcavationItem] = 1500.0;
         b.volume.CalcCost();
-        return kIdOk;
+        return forms::kIdOk;
     });
     form.OnCalculate();
     EXPECT_EQ(context.opener.AskedFor()[0].id, 435);
@@ -242,7 +242,7 @@ TEST_F(QuantityForms, CancelInTheCostDialogChangesNothing) {
     context.opener.Answer<CostCalcBlock>("CCostCalcDlg", [](CostCalcBlock& b) {
         b.volume.m_dUnitPrice[0] = 25000.0;
         b.volume.CalcCost();
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     form.OnCalculate();
     EXPECT_EQ(context.Model().IsCalcDone(CalcBit::Cost, 0), 0);

@@ -68,7 +68,7 @@ TEST(ShoeSeatOptionForm, OkTakesTheRulesAndTheLineCountFollowsTheBearings) {
         b.positionRule = 0;
         b.lineRule = 0;
         b.alphaRule = 1;
-        return kIdOk;
+        return forms::kIdOk;
     });
     context.AllDone();
     form.OnSettings();
@@ -177,7 +177,7 @@ TEST(ShoeSeatInfoForm, OnlyAChangedBetaClearsTheSeatResults) {
             b.steel[1].m_strBar = "D16";
             b.steel[1].m_dAs = 397.2;
             if (changeBeta) b.beta = 0.6;
-            return kIdOk;
+            return forms::kIdOk;
         });
         context.AllDone();
         form.OnSettings();
@@ -199,7 +199,7 @@ TEST(ShoeSeatInfoForm, CancelKeepsOnlyTheCapBeamsMaterial) {
     form.OnInitialUpdate();
     context.opener.Answer<ShoeSeatInfoSheetBlock>("CPSheetShoeSeatInfo", [](ShoeSeatInfoSheetBlock& b) {
         b.beta = 0.9;
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     context.AllDone();
     form.OnSettings();
@@ -262,7 +262,7 @@ TEST(ShoeSeatCalcForm, TheCheckDialogWorksOnPreparedSeatsAndItsResultsAreCounted
         EXPECT_EQ(b.seats.GetSeatCount(0), 3u);
         for (std::ptrdiff_t k = 0; k < 3; ++k) b.seats.GetShoeSeat(0, k)->m_bComputed = 1;
         b.seats.GetShoeSeat(0, 1)->m_bPass = 0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     context.AllDone();
     Seats(context).SetDone(0);

@@ -4,7 +4,7 @@
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/seat/pier_shoe_seat_info.h"
 #include "pier/model/tarvo_pcalc.h"
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 #include "pier/ui/forms/seat/seat_blocks.h"
 #include "pier/ui/forms/seat/seat_result_opener.h"
 #include "support/globals_scope.h"
@@ -21,7 +21,7 @@ TEST(SeatResultOpener, OfferedWithResultsOpensTheDisplayAndTakesBackOnlyPrintSwi
     auto seat = std::make_unique<CShoeSeatInfo>();
     seat->m_dX = 1.0;
     seats.InsertSeat(0, std::move(seat));
-    ScriptedOpener opener;
+    forms::ScriptedOpener opener;
     EXPECT_FALSE(CanShowShoeSeatResults(doc.GetModel()));
     EXPECT_FALSE(ShowShoeSeatResults(opener, doc));
     EXPECT_TRUE(opener.AskedFor().empty());
@@ -32,7 +32,7 @@ TEST(SeatResultOpener, OfferedWithResultsOpensTheDisplayAndTakesBackOnlyPrintSwi
         EXPECT_EQ(b.mode, 0);
         b.seats.GetShoeSeat(0, 0)->m_bPrint = 0;
         b.seats.GetShoeSeat(0, 0)->m_dX = 9.0;  // not the display's to change
-        return kIdOk;
+        return forms::kIdOk;
     });
     EXPECT_TRUE(ShowShoeSeatResults(opener, doc));
     EXPECT_EQ(seats.GetShoeSeat(0, 0)->m_bPrint, 0);
@@ -43,7 +43,7 @@ TEST(SeatResultOpener, OfferedWithResultsOpensTheDisplayAndTakesBackOnlyPrintSwi
     doc.SetModifiedFlag(false);
     opener.Answer<ShoeSeatCheckBlock>("CShoeSeatCheckDlg", [](ShoeSeatCheckBlock& b) {
         b.seats.GetShoeSeat(0, 0)->m_bPrint = 1;
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     EXPECT_FALSE(ShowShoeSeatResults(opener, doc));
     EXPECT_EQ(seats.GetShoeSeat(0, 0)->m_bPrint, 0);

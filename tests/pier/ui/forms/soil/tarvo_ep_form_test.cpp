@@ -75,7 +75,7 @@ TEST_F(EarthPressureForm, EnteredForcesShowAsterisksAndTheDetailShowsThemWithout
         EXPECT_EQ(b.kind, 3);
         EXPECT_EQ(b.level, 1);
         b.record.m_nActivePassiveRule = 1;
-        return kIdOk;
+        return forms::kIdOk;
     });
     context.AllDone();
     form.OnDetail();
@@ -121,7 +121,7 @@ TEST_F(EarthPressureForm, TheDetailOfComputedCoefficientsOpensTheSheetOfTheUse) 
             EXPECT_EQ(b.kind, c.use.member == 1 ? 0 : 3);
             EXPECT_EQ(b.editable, 0);
             b.record.m_dPhi = 45.0;
-            return kIdOk;
+            return forms::kIdOk;
         });
         form.OnDetail();
         EXPECT_EQ(context.opener.AskedFor().back().className, c.sheet);
@@ -151,7 +151,7 @@ TEST_F(EarthPressureForm, TheSettingsDialogGetsTheFlagsOfItsUse) {
             EXPECT_EQ(b.typeFlags, c.types);
             EXPECT_EQ(b.waterFlags, c.water);
             b.record.m_nActivePassiveRule = 1;
-            return kIdOk;
+            return forms::kIdOk;
         });
         Record(c.use.member, c.use.level).m_nActivePassiveRule = 0;
         form.OnSettings();
@@ -176,7 +176,7 @@ TEST_F(EarthPressureForm, SettingsWithoutSurchargeSoilZeroItsHeightEvenWhenCance
     context.opener.Answer<StepEarthPressBlock>("CStepEarthPressDlg", [&given](StepEarthPressBlock& b) {
         given = b.surchargeHeight;
         b.record.m_nActivePassiveRule = 1;
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     context.AllDone();
     CFDataTarvoEp form(context);

@@ -130,7 +130,7 @@ TEST_F(SafeCalcForm, EnteredFactorsReachTheModelsResultsAndTheChecksUseThem) {
         }
         // The sheet's copies are its own: the model's results still hold what the forces left.
         EXPECT_EQ(Check(0, 1).m_dNc, 0.0);
-        return kIdOk;
+        return forms::kIdOk;
     });
     Calculate();
     EXPECT_EQ(asked, 1);
@@ -158,7 +158,7 @@ TEST_F(SafeCalcForm, CancelInTheFactorSheetKeepsTheForcesButNotTheChecks) {
     context.doc.SetModifiedFlag(false);
     context.opener.Answer<BearingFactorSheetBlock>("CPSheetNcNqNr", [](BearingFactorSheetBlock& sheet) {
         sheet.pages[0].results[0]->m_checkRecord.m_dNc = 99.0;
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     form->OnCalculate();
     EXPECT_EQ(context.Model().GetSafetyResultCount(0), 6) << "the forces of the new case are in the model";
@@ -174,7 +174,7 @@ TEST_F(SafeCalcForm, AFailingCheckSetsBothSummariesToNotCalculatedAndSaysSo) {
     Direct().m_nBearingFactorInput = 1;
     context.opener.Answer<BearingFactorSheetBlock>("CPSheetNcNqNr", [](BearingFactorSheetBlock& sheet) {
         sheet.pages[1].results[0]->SetCaseIndex(7);
-        return kIdOk;
+        return forms::kIdOk;
     });
     CFDataSafeCalc& f = Calculate();
     ASSERT_EQ(context.recorder.Shown().size(), 1u);

@@ -81,7 +81,7 @@ TEST(SafeAllowForm, TheSheetGetsBothSituationsAndOnlyTheTenValuesComeBack) {
         b.seismic.m_dEccentricityDivisor = 4.0;
         b.seismic.m_dFc = 1.8;
         b.bearingCheck = 0;  // not the sheet's to change
-        return kIdOk;
+        return forms::kIdOk;
     });
     context.AllDone();
     form.OnSettings();
@@ -167,7 +167,7 @@ TEST(GroundDataForms, CoIsEmptyAndDisabledWhileCStarAndBStarAreFixed) {
         EXPECT_EQ(b.directions[0].slope, 1);
         b.mu = -0.25;
         b.directions[1].b = 2.0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     form.OnSettings();
     EXPECT_DOUBLE_EQ(Direct(context).m_dMu, -0.25);
@@ -188,7 +188,7 @@ TEST(GroundDataForms, TheSizeEffectExponentsReadMinusOneThirdUntilEntered) {
         b.qo = 2.5;
         b.directions[0].h2 = 1.5;
         b.directions[0].beta = 30.0;  // no slope values on this form
-        return kIdOk;
+        return forms::kIdOk;
     });
     form.OnSettings();
     EXPECT_EQ(Direct(context).GetSizeExponentsEntered(), 1);
@@ -221,7 +221,7 @@ TEST(GroundDataForms, EachFormOpensItsOwnDialogAndClearsItsOwnResults) {
         context.AllDone();
         context.opener.Answer<GroundDataBlock>(c.dialog, [](GroundDataBlock& b) {
             b.phi = 35.0;
-            return kIdOk;
+            return forms::kIdOk;
         });
         form->OnSettings();
         EXPECT_EQ(context.opener.AskedFor()[0].id, c.id);
@@ -324,7 +324,7 @@ TEST(SafeOptionForm, GammaOnlyWithTheH21ManualOnASlopeAndTheSheetReturnsTheOptio
         b.options.m_bDeadLoadOverload = 1;
         b.options.m_dPhi = 40.0;  // not an option of this sheet
         b.stepPosition = 0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     context.AllDone();
     form.OnSettings();
@@ -412,7 +412,7 @@ TEST(PileArrangementForm, OkRebuildsTheDrawingsCopiesThePilesToTheQuantitiesAndU
         p.m_dDiameter = 1.0;
         p.m_dPileLength = 12.0;
         p.m_strName = "鋼管杭";
-        return kIdOk;
+        return forms::kIdOk;
     });
     context.AllDone();
     form.OnSettings();

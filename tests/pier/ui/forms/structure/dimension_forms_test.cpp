@@ -183,7 +183,7 @@ TEST(FootingDimensionForm, CancelAfterEditsPutsTheFootingPileDrawingsAndSoilBack
         calc::BuildPileDrawElements(*t.model);
         t.model->ClearSoilPositions();
         t.RedrawViews();
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     CFDataBodyStructFooting form(context);
     form.OnInitialUpdate();
@@ -231,7 +231,7 @@ TEST(ColumnCentreForm, CancelPutsTheOffsetsBackAndOkKeepsCapBeamAndBridgeSeat) {
     context.opener.Answer<StructureEditTarget>("CColumnCenterDlg", [](StructureEditTarget& t) {
         EXPECT_DOUBLE_EQ(t.model->GetColumnOffsets()[0], 0.2);
         t.model->SetColumnCenterPosition({1.0, 1.0});
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     context.AllDone();
     form.OnSettings();
@@ -241,7 +241,7 @@ TEST(ColumnCentreForm, CancelPutsTheOffsetsBackAndOkKeepsCapBeamAndBridgeSeat) {
 
     context.opener.Answer<StructureEditTarget>("CColumnCenterDlg", [](StructureEditTarget& t) {
         t.model->SetColumnCenterPosition({0.6, 0.0});
-        return kIdOk;
+        return forms::kIdOk;
     });
     form.OnSettings();
     EXPECT_EQ(form.Shown().Text(CFDataBodyStructPos::kX), "     0.600");
@@ -257,14 +257,14 @@ TEST(BeamColumnDimensionForm, CancelPutsThePierRecordBackAndOkHandsTheSectionToT
     form.OnInitialUpdate();
     context.opener.Answer<StructureEditTarget>("CColumnDimension219Dlg", [](StructureEditTarget& t) {
         t.model->GetStructPierRecord().m_dB3 = 3.0;
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     form.OnSettings();
     EXPECT_DOUBLE_EQ(context.Model().GetStructPier().m_dB3, 2.0);
 
     context.opener.Answer<StructureEditTarget>("CColumnDimension219Dlg", [](StructureEditTarget& t) {
         t.model->GetStructPierRecord().m_dB3 = 3.0;
-        return kIdOk;
+        return forms::kIdOk;
     });
     form.OnSettings();
     EXPECT_EQ(form.Shown().Text(1536), "     3.000");

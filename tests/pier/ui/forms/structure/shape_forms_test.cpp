@@ -34,7 +34,7 @@ TEST(StepDirectionForm, ShowsThePictureAndWordOfEachDirection) {
         context.opener.Answer<PickerValues>("CStepDirectionDlg", [&c](PickerValues& p) {
             EXPECT_EQ(p.value, 0);
             p.value = c.direction;
-            return kIdOk;
+            return forms::kIdOk;
         });
         CFDataBodyDirect form(context);
         form.OnInitialUpdate();
@@ -65,7 +65,7 @@ TEST(ShapeForms, KeepTheirOptionsFromTheInitialUpdateAndShowThemAgainAfterCancel
         EXPECT_EQ(p.value, 2);
         EXPECT_EQ(p.check, 0);
         p.value = 1;
-        return kIdCancel;
+        return forms::kIdCancel;
     });
     beam.OnSettings();
     EXPECT_EQ(beam.Shown().Text(CFDataBfBeamForm::kPicture), "pier_shape_146.bmp");
@@ -74,7 +74,7 @@ TEST(ShapeForms, KeepTheirOptionsFromTheInitialUpdateAndShowThemAgainAfterCancel
     context.opener.Answer<PickerValues>("CBeamTopShapeDlg", [](PickerValues& p) {
         p.value = 1;
         p.check = 1;
-        return kIdOk;
+        return forms::kIdOk;
     });
     beam.OnSettings();
     EXPECT_EQ(beam.Shown().Text(CFDataBfBeamForm::kPicture), "pier_shape_144.bmp");
@@ -97,7 +97,7 @@ TEST(ColumnShapeForm, ACircularColumnTakesItsBridgeAxisWidthsAcrossTheAxis) {
     context.opener.Answer<PickerValues>("CColumnShapeDlg", [](PickerValues& p) {
         p.value = 1;
         p.check = 1;
-        return kIdOk;
+        return forms::kIdOk;
     });
     form.OnSettings();
     const CTarvoStructPier& after = context.Model().GetStructPier();
@@ -121,7 +121,7 @@ TEST(StepShapeForm, TwoStepsSwitchThePictureAndRebuildWhatDependsOnTheSteps) {
     context.Model().BuildSoilPositions();
     context.opener.Answer<PickerValues>("CStepShapeDlg", [](PickerValues& p) {
         p.value = 1;
-        return kIdOk;
+        return forms::kIdOk;
     });
     form.OnSettings();
     EXPECT_EQ(form.Shown().Text(CFDataTarvoForm::kPicture), "pier_shape_181.bmp");

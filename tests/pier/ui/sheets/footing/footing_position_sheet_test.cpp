@@ -71,7 +71,7 @@ protected:
         context.opener.Answer<CheckPositionSheetBlock>(className, [this, user](CheckPositionSheetBlock& block) {
             FootingPositionSheet sheet(block, nested, 1);
             user(sheet);
-            return kIdOk;
+            return forms::kIdOk;
         });
     }
     std::vector<std::string> Texts() const {
@@ -82,7 +82,7 @@ protected:
 
     calc::DocumentCalculations calculations;
     FakeFormContext context;
-    ScriptedOpener nested;
+    forms::ScriptedOpener nested;
     SectionDialogs sections;
     calc::ScopedFootingCheckDialogs scopedSections{sections};
 };
@@ -224,7 +224,7 @@ TEST_F(FootingPositionSheets, TheHostOpensTheResultAndBarDisplaysOfItsKind) {
     } seen;
     nested.Answer<Level2TableBlock>(kShearCapacityTableDialog, [&](Level2TableBlock& b) {
         seen = {kShearCapacityTableDialog, b.direction, b.foundationType, b.shearSpanCorrection, b.position};
-        return kIdOk;
+        return forms::kIdOk;
     });
     SetOption(Model(), kFootShearSpanCorrection, 1);
     FootingPositionHost level2Shear(Model(), nested, 1, 0);
@@ -241,7 +241,7 @@ TEST_F(FootingPositionSheets, TheHostOpensTheResultAndBarDisplaysOfItsKind) {
     std::vector<std::string> names;
     nested.Answer<CheckResultBlock>("CMomentCheckResultDlg", [&](CheckResultBlock& b) {
         names = b.caseNames;
-        return kIdOk;
+        return forms::kIdOk;
     });
     FootingPositionHost level1Bending(Model(), nested, 0, 1);
     level1Bending.SetCaseNames(0, {"常時", "地震時"});

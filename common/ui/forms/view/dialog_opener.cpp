@@ -1,6 +1,6 @@
-#include "pier/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/dialog_opener.h"
 
-namespace pier::ui {
+namespace forms {
 
 DialogRunners& DialogRunners::Instance() {
     static DialogRunners runners;
@@ -23,4 +23,4 @@ int WxFormOpener::DoModal(const DialogKey& dialog, DialogBlock block) {
     return (*runner)(m_parent, dialog.id, block) == kIdOk ? kIdOk : kIdCancel;
 }
 
-}  // namespace pier::ui
+}  // namespace forms

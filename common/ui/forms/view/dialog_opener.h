@@ -16,11 +16,11 @@
 #include <map>
 #include <string>
 
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 
 class wxWindow;
 
-namespace pier::ui {
+namespace forms {
 
 using DialogRunner = std::function<int(wxWindow* parent, int id, DialogBlock block)>;
 
@@ -46,11 +46,11 @@ private:
     wxWindow* m_parent;
 };
 
-}  // namespace pier::ui
+}  // namespace forms
 
 #define ZW_DIALOG_JOIN2(a, b) a##b
 #define ZW_DIALOG_JOIN(a, b) ZW_DIALOG_JOIN2(a, b)
 // __COUNTER__ keeps the names apart where the build batches several sources into one.
 #define ZW_REGISTER_DIALOG(className, runner)                                            \
     static const bool ZW_DIALOG_JOIN(zwDialogRegistered_, __COUNTER__) =                  \
-        ::pier::ui::DialogRunners::Instance().Register(className, runner)
+        ::forms::DialogRunners::Instance().Register(className, runner)

@@ -13,7 +13,7 @@
 #include <typeinfo>
 #include <vector>
 
-namespace pier::ui {
+namespace forms {
 
 // The dialog results the forms test.
 inline constexpr int kIdOk = 1;
@@ -96,4 +96,4 @@ private:
     std::vector<Asked> m_asked;
 };
 
-}  // namespace pier::ui
+}  // namespace forms

@@ -1,6 +1,6 @@
-#include "pier/ui/forms/form_opener.h"
+#include "common/ui/forms/form_opener.h"
 
-namespace pier::ui {
+namespace forms {
 
 int ScriptedOpener::DoModal(const DialogKey& dialog, DialogBlock block) {
     const std::string name = dialog.className != nullptr ? dialog.className : "";
@@ -12,4 +12,4 @@ int ScriptedOpener::DoModal(const DialogKey& dialog, DialogBlock block) {
     return answer(block);
 }
 
-}  // namespace pier::ui
+}  // namespace forms
