@@ -1,0 +1,124 @@
+// The abutment's load figures of the report on the recorder: a page in MM_TEXT at 254 dpi (10 units
+// a millimetre, y downward) with the recorder's line height u = 16 + 3 = 19, the small abutments of
+// the calculation tests (HP 1.2, BP 0.4, BS 0.8, LW 4.0).
+
+#include "abutment/figures/figure_model.h"
+#include "abutment/figures/loads/reaction_figure.h"
+
+#include "abutment/calc/support/small_abutments.h"
+#include "common/graphics/figure/figure_context.h"
+#include "common/graphics/surface/recording_surface.h"
+#include "support/globals_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace abutment_load_figures_test {
+namespace {
+
+using abutment::CTarvoACalc;
+using graphics::GetFigureContext;
+using graphics::MapMode;
+using graphics::Point;
+using graphics::RecordingSurface;
+using Kind = graphics::RecordingSurface::CallKind;
+namespace figures = abutment::figures;
+
+std::vector<std::string> SortedTexts(const RecordingSurface& surface) {
+    std::vector<std::string> texts;
+    for (const auto& call : surface.CallsOf(Kind::DrawText)) texts.push_back(call.text);
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+class AbutmentLoadFigures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GetFigureContext() = graphics::FigureContext{};
+        abutment::test::ConfigureSmallAbutment(model, {1, 0, false, 0});
+    }
+    void SetWall(double HP, double BP, double BS) {
+        abutment::CTarvoStructWall wall;
+        model.GetStructWall(wall);
+        wall.m_dHP = HP;
+        wall.m_dBP = BP;
+        wall.m_dBS = BS;
+        model.SetStructWall(wall);
+    }
+    test_support::GlobalsScope globals;
+    CTarvoACalc model;
+    RecordingSurface page{MapMode::Text, 254};
+};
+
+TEST_F(AbutmentLoadFigures, ReactionFigureScaleAsWorkedByHand) {
+    // e = 1.5 mm + 1.5 u = 43.5, c = 0.5 u = 9.5; the figure 1.5 HP + 0.5 high.
+    // Bridge axis in 1000 × 800: sv = (800 − 53)/2.3 = 324.78, sh = (1000 − 87)/1.2 = 760.8; HP drawn
+    //   (int)389.7 ≥ 108; centreX1 = (int)(43.5 + 0.6 sv) = 238.
+    // Across it: sh = 913/4 = 228.25 decides; centreX1 = (int)(43.5 + 2 × 228.25) = 500.
+    // HP 0, BP + BS 0: the figure 0.5 m high, sh 1e10, sv = 747/0.5 = 1494; the parapet drawn 0 < 10.8
+    //   mm lowers it to (800 − 108 − 53)/0.5 = 1278; centreX1 = (int)43.5.
+    // The same in a box 150 high: sv = 97/0.5 = 194, and (150 − 108 − 53)/0.5 < 0 lowers nothing.
+    struct Case {
+        const char* name;
+        double HP, BP, BS;
+        int direction, height;
+        double scale;
+        int centre;
+    };
+    const Case cases[] = {
+        {"bridge axis", 1.2, 0.4, 0.8, 0, 800, 747.0 / 2.3, 238},
+        {"across", 1.2, 0.4, 0.8, 1, 800, 913.0 / 4.0, 500},
+        {"no parapet, no seat", 0.0, 0.0, 0.0, 0, 800, 1278.0, 43},
+        {"no parapet, low box", 0.0, 0.0, 0.0, 0, 150, 194.0, 43},
+    };
+    for (const Case& c : cases) {
+        SetWall(c.HP, c.BP, c.BS);
+        figures::LoadFigureModel(model);
+        ASSERT_EQ(figures::SetupReactionFigureScale(page, 1000, c.height, c.direction), 1) << c.name;
+        EXPECT_NEAR(GetFigureContext().scale, c.scale, 1e-9) << c.name;
+        EXPECT_EQ(GetFigureContext().anchors.firstViewCentre, c.centre) << c.name;
+        EXPECT_EQ(GetFigureContext().anchors.upperRowBase, 9) << c.name;
+    }
+}
+
+TEST_F(AbutmentLoadFigures, ReactionSymbolsFollowEachDirectionsInputMethod) {
+    // Bridge axis by V, H, M; across it entered with positions: V, X, H, Y (a new document has them
+    // the other way round).
+    for (int direction = 0; direction < 2; ++direction) {
+        abutment::CSuperloadMethod method;
+        model.GetSuperloadMethod(method, direction);
+        method.m_nInputMethod = direction;
+        model.SetSuperloadMethod(method, direction);
+    }
+    graphics::Rect box{100, 200, 1100, 1000};
+    figures::DrawSuperstructureReactionFigure(model, page, box, 0);
+    EXPECT_EQ(box, (graphics::Rect{0, 0, 1100, 1000}));
+    EXPECT_EQ(SortedTexts(page), (std::vector<std::string>{"Ｈ", "Ｍ", "Ｖ"}));
+    // The seat at 9 + (int)(324.78 × 1.1) = 366 above the box's bottom (page y 1000 − 366 = 634); the
+    // vertical arrow stands on it at the centre x 100 + 238 and "Ｖ" starts 1 mm right of its top.
+    const auto lines = page.CallsOf(Kind::DrawLine);
+    const bool arrowOnSeat = std::any_of(lines.begin(), lines.end(), [](const auto& call) {
+        return call.points[0] == Point{338, 634} && call.points[1] == Point{338, 534};
+    });
+    EXPECT_TRUE(arrowOnSeat);
+    for (const auto& call : page.CallsOf(Kind::DrawText)) {
+        const graphics::Size extent = page.GetTextExtent(call.text);
+        if (call.text == "Ｖ") {
+            EXPECT_EQ(call.points[0], (Point{348, 534}));
+        } else if (call.text == "Ｍ") {
+            // Its right edge 5 mm left of the centre, its top one text height above the seat.
+            EXPECT_EQ(call.points[0], (Point{288 - extent.width, 634 - extent.height}));
+        }
+    }
+
+    page.Clear();
+    box = {100, 200, 1100, 1000};
+    figures::DrawSuperstructureReactionFigure(model, page, box, 1);
+    EXPECT_EQ(SortedTexts(page), (std::vector<std::string>{"(-)Ｘ(+)", "Ｈ", "Ｖ", "Ｙ"}));
+}
+
+}  // namespace
+}  // namespace abutment_load_figures_test
