@@ -4,6 +4,7 @@
 #include "abutment/figures/structure/structure_fit.h"
 #include "abutment/figures/structure/structure_flags.h"
 #include "abutment/figures/structure/structure_geometry.h"
+#include "abutment/figures/structure/structure_parts.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/graphics/figure/figure_context.h"
 #include "common/graphics/figure/figure_primitives.h"
@@ -325,6 +326,21 @@ void ShowStructureFailure(graphics::DrawingSurface& surface, const graphics::Rec
 }
 
 }  // namespace
+
+void DrawFootingOfView(graphics::DrawingSurface& surface, int view, int bottomY) {
+    const graphics::SurfaceStateKeeper keep(surface);
+    const AbutmentFigureGeometry g = ReadFigureGeometry();
+    UsePen(surface, 0, 0);
+    if (view == SteppedView(g)) DrawSteppedFooting(surface, g, bottomY);
+    else DrawCrossFooting(surface, g, bottomY);
+}
+
+void DrawWallOfView(graphics::DrawingSurface& surface, int view, int bottomY) {
+    const graphics::SurfaceStateKeeper keep(surface);
+    const AbutmentFigureGeometry g = ReadFigureGeometry();
+    if (view == 0) DrawWallFirstView(surface, g, bottomY, false);
+    else DrawWallSecondView(surface, g, bottomY);
+}
 
 int DrawStructureFigure(const CTarvoACalc& model, graphics::DrawingSurface& surface, graphics::Point origin,
                         const graphics::Rect& box, graphics::Size size, int flags) {

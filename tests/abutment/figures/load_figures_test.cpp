@@ -3,16 +3,19 @@
 // the calculation tests (HP 1.2, BP 0.4, BS 0.8, LW 4.0).
 
 #include "abutment/figures/figure_model.h"
+#include "abutment/figures/loads/anyload_figure.h"
 #include "abutment/figures/loads/reaction_figure.h"
 
 #include "abutment/calc/support/small_abutments.h"
 #include "common/graphics/figure/figure_context.h"
 #include "common/graphics/surface/recording_surface.h"
+#include "common/model/loads/anyload_info.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -118,6 +121,76 @@ TEST_F(AbutmentLoadFigures, ReactionSymbolsFollowEachDirectionsInputMethod) {
     box = {100, 200, 1100, 1000};
     figures::DrawSuperstructureReactionFigure(model, page, box, 1);
     EXPECT_EQ(SortedTexts(page), (std::vector<std::string>{"(-)Ｘ(+)", "Ｈ", "Ｖ", "Ｙ"}));
+}
+
+TEST_F(AbutmentLoadFigures, ArbitraryLoadsOfEveryForm) {
+    // Along the bridge axis, the small one-step abutment: 全高 1.5, H 7, the footing 6 long with the
+    // wall centre 1.0 left of its middle: 4 to its right end, 2 to its left; the wall 0.6 each side.
+    // In 1000 × 800: sh = (1000 − 10 mm − 3 u)/(E + W) = 843/6 with E = 4, W = 2;
+    // sv = (800 − 1.5 mm − 1.5 u)/R = 756.5/7 decides; centreX1 = (int)(28.5 + 2 × 108.07) = 244.
+    // A horizontal load 3.0 below the footing top (1.5 below its underside): R = 7 + 1.5,
+    // s = 756.5/8.5 = 89, the structure raised (int)(1.5 × 89) = 133; centreX1 = (int)(28.5 + 178).
+    // The band below the underside (Y1 −2.5, Y2 1.0, W1 10, W2 20) is drawn from it, 2.5 long, with
+    // W1 = 10 + 10 × 1/3.5 there: its lower end (int)(60 × 12.857/20) = 38 wide, its upper 60.
+    // The footing band from 2.0 to 6.0 is cut at the footing's end, 4.0: 2000 and 2000.
+    struct Case {
+        const char* name;
+        int form;
+        std::array<double, 6> values;
+        double scale;
+        int base, centre;
+        std::vector<std::string> texts;
+        std::size_t bands;
+    };
+    const double s7 = 756.5 / 7.0;
+    const Case cases[] = {
+        {"point load on the centre line", 0, {100, 0, 0, 0.00005, 2.0, 0}, s7, 0, 244, {"3500", "V"}, 0},
+        {"point load off the centre line", 0, {100, 0, 0, 1.5, 2.0, 0}, s7, 0, 244, {"1500", "3500", "V"}, 0},
+        {"horizontal load below the underside", 1, {50, 0, 0, 0, -3.0, 0}, 89.0, 133, 206, {"H"}, 0},
+        {"moment", 2, {30, 0, 0, -1.0, 0.0, 0}, s7, 0, 244, {"1000", "1500", "M"}, 0},
+        {"band from below the underside", 3, {0, 10, 20, -2.5, 1.0, 0}, s7, 0, 244, {"2500", "W1", "W2"}, 1},
+        {"wall band without intensity", 4, {0, 0, 0, 0.5, 3.0, 0.3}, s7, 0, 244, {}, 0},
+        {"footing band beyond the end", 5, {0, 10, 10, 2.0, 6.0, 0}, s7, 0, 244, {"2000", "2000", "W1", "W2"}, 1},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        CAnyloadInfo load;
+        load.m_nLoadForm = c.form;
+        load.m_dValues = c.values;
+        model.AddAnyload(load);
+        page.Clear();
+        graphics::Rect box{0, 0, 1000, 800};
+        ASSERT_EQ(figures::DrawAnyloadFigure(model, page, box, 0, static_cast<int>(i)), 1) << c.name;
+        const graphics::FigureContext& fc = GetFigureContext();
+        EXPECT_NEAR(fc.scale, c.scale, 1e-9) << c.name;
+        EXPECT_EQ(fc.anchors.upperRowBase, c.base) << c.name;
+        EXPECT_EQ(fc.anchors.firstViewCentre, c.centre) << c.name;
+        std::vector<std::string> want = c.texts;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(SortedTexts(page), want) << c.name;
+        const auto polygons = page.CallsOf(Kind::DrawPolygon);
+        EXPECT_EQ(polygons.size(), c.bands) << c.name;
+        EXPECT_GT(page.CallsOf(Kind::DrawLine).size(), 10u) << c.name << ": the structure is drawn";
+        if (c.form == 3 && polygons.size() == 1) {
+            // From the underside (page y 800 − 0) up 2.5 m: (int)(2.5 × 108.07) = 270.
+            const auto& q = polygons[0].points;
+            ASSERT_EQ(q.size(), 4u);
+            EXPECT_EQ(q[0].y, 800);
+            EXPECT_EQ(q[1].x - q[0].x, 38);
+            EXPECT_EQ(q[2].x - q[3].x, 60);
+            EXPECT_EQ(q[3].y, 800 - 270);
+        }
+        if (c.form == 5 && polygons.size() == 1) {
+            // The band ends at the footing's right end, centreX1 + (int)(4 × 108.07) = 676.
+            EXPECT_LE(std::max(polygons[0].points[2].x, polygons[0].points[3].x), 676) << c.name;
+            EXPECT_GE(std::max(polygons[0].points[2].x, polygons[0].points[3].x), 675) << c.name;
+        }
+    }
+    // An index past the list draws nothing.
+    page.Clear();
+    graphics::Rect box{0, 0, 1000, 800};
+    EXPECT_EQ(figures::DrawAnyloadFigure(model, page, box, 0, 99), 0);
+    EXPECT_TRUE(page.DrawingCalls().empty());
 }
 
 }  // namespace
