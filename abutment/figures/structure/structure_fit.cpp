@@ -1,13 +1,17 @@
 #include "abutment/figures/structure/structure_fit.h"
 
+#include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/figures/figure_model.h"
 #include "abutment/figures/structure/structure_flags.h"
 #include "abutment/figures/structure/structure_geometry.h"
 #include "common/graphics/figure/figure_context.h"
 #include "common/graphics/surface/coordinates.h"
+#include "common/model/geometry/angles.h"
+#include "common/model/soil/earth_press_info.h"
 #include "common/model/pile/pile_draw_elements.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace abutment::figures {
@@ -79,14 +83,85 @@ int FitTwoRows(const AbutmentFigureGeometry& g, const FigureExtents& e, int W, i
     return 1;
 }
 
+// The earth-pressure figure of the abutment back: one row, the pressure diagram beside the back.
+int FitAbutmentBack(const CTarvoACalc& model, const AbutmentFigureGeometry& g, const FigureExtents& x, int W, int Hgt,
+                    int flags) {
+    graphics::FigureContext& c = graphics::GetFigureContext();
+    const double u = c.lineHeight;
+    const bool wall = (flags & kFigureWallAlone) != 0;
+    const bool force = (flags & kFigureForceSection) != 0;
+    const bool startSide = g.abutmentSide == 0;
+    const int member = wall ? 1 : 3;
+    const int footing = (flags & kFigureFootingFlag) ? 1 : 0;
+    const double Ht = wall ? g.wallHeight : g.H;
+    double m = 0.0, f = 0.0, cy = 0.0, rise = 0.0, e = 0.0, R = 0.0, J = 0.0, K = 0.0;
+    if (calc::GetEarthPressMode(model, member, 1, footing) == 1) {
+        m = x.xmax - x.xmin;
+        double top = 0.0;
+        for (int seismic = 0; seismic < 2; ++seismic)
+            top = std::max(top, calc::GetEarthPressInputMax(model, seismic, member, footing, nullptr));
+        R = std::max(Ht, top);
+        f = 9.5 * u;
+        e = startSide ? f : 0.0;
+        cy = 2.0 * u;
+    } else {
+        const CEarthPressInfo& record = calc::GetEarthPressInfo(model, member, 1, footing);
+        const double beta = record.m_dAlpha;
+        const double tanBeta = beta > 0.0 ? std::tan(beta * kRadiansPerDegree) : 0.0;
+        if (beta > 0.0) rise = tanBeta * 10.0 * c.unitsPerMm;
+        const double V = calc::GetBackfillSlopeRise(model, 0) + record.m_dH - calc::GetStepBackHeight(model, member, footing);
+        (wall || !startSide ? J : K) = 0.3 * V;
+        R = calc::GetBackfillSlopeRise(model, 1) + tanBeta * V * 0.3 + Ht;
+        m = (x.xmax - x.xmin) + J + K;
+        if (force) {
+            if (!wall) {
+                m += x.ymax - x.ymin;
+                if (startSide) e = 3.0 * u;
+            }
+            f = 4.0 * u;
+            cy = 4.5 * u;
+        } else {
+            cy = 1.5 * u;
+        }
+        if (!wall && startSide) e += 10.0 * c.unitsPerMm;
+        f += 10.0 * c.unitsPerMm;
+    }
+    const double sh = m > 0.0 ? (W - f) / m : -1.0;
+    if (!wall) R = std::max(R, g.T);
+    const double sv = R > 0.0 ? (Hgt - cy - rise) / R : -1.0;
+    const double s = std::min(sh, sv);
+    if (!(s > 0.0)) return 0;
+    c.scale = s;
+    graphics::FigureAnchors& a = c.anchors;
+    a.upperRowBase = ToCoordinate((force ? 3.0 : 0.5) * u);
+    if (wall) {
+        a.firstViewCentre = ToCoordinate((W - m * s - f) / 2.0 - x.xmin * s + e);
+        a.firstViewLeft = a.firstViewCentre + ToCoordinate(x.xmin * s);
+        a.firstViewRight = a.firstViewCentre + ToCoordinate(x.xmax * s);
+    } else {
+        a.firstViewCentre = ToCoordinate((g.xOffset + K - x.xmin) * s + e);
+        a.firstViewLeft = a.firstViewCentre + ToCoordinate((x.xmin - g.xOffset) * s);
+        a.firstViewRight = a.firstViewCentre + ToCoordinate((x.xmax - g.xOffset) * s);
+    }
+    a.upperRowTop = a.upperRowBase + ToCoordinate(Ht * s);
+    if (force) {
+        a.secondViewCentre = a.firstViewCentre + ToCoordinate((J + x.xmax - x.ymin - g.yOffset) * s - e + f);
+        a.secondViewLeft = a.secondViewCentre + ToCoordinate((g.yOffset + x.ymin) * s);
+        a.secondViewRight = a.secondViewCentre + ToCoordinate((g.yOffset + x.ymax) * s);
+    }
+    return 1;
+}
+
 }  // namespace
 
-int FitStructureFigure(const CTarvoACalc&, graphics::DrawingSurface& surface, int width, int height, int flags) {
+int FitStructureFigure(const CTarvoACalc& model, graphics::DrawingSurface& surface, int width, int height, int flags) {
     graphics::SetFigureScale(surface);
     graphics::SetFigureLineHeight(surface);
-    if (flags & (kFigureAbutmentBack | kFigureStepBack)) return 0;
+    // The step back's diagram is not drawn by this program yet: its figure shows the failure text.
+    if (flags & kFigureStepBack) return 0;
     const AbutmentFigureGeometry g = ReadFigureGeometry();
     const FigureExtents e = MeasureFigureExtents(g, (flags & kFigureWallAlone) != 0);
+    if (flags & kFigureAbutmentBack) return FitAbutmentBack(model, g, e, width, height, flags);
     return FitTwoRows(g, e, width, height);
 }
 

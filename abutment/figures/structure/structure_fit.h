@@ -20,7 +20,9 @@ namespace abutment::figures {
 
 // 1 when a positive scale fits; 0 when none does (no extent, a zero height, a box narrower than
 // the reserved 23.5 line heights or too low), and then nothing of the context but its units, y
-// sign and line height is written. The earth-pressure flags (0x1, 0x2) are not fitted here: 0.
+// sign and line height is written. With 0x1 the one row of the abutment back's earth-pressure
+// figure is fitted (the pressure's room beside the back, a second view with 0x4 for the whole
+// structure); the step back's figure (0x2) is not drawn by this program yet: 0.
 int FitStructureFigure(const CTarvoACalc& model, graphics::DrawingSurface& surface, int width, int height, int flags);
 
 }  // namespace abutment::figures

@@ -3,13 +3,16 @@
 // the calculation tests (HP 1.2, BP 0.4, BS 0.8, LW 4.0).
 
 #include "abutment/figures/figure_model.h"
+#include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/figures/loads/anyload_figure.h"
+#include "abutment/figures/loads/earth_pressure_diagram.h"
 #include "abutment/figures/loads/reaction_figure.h"
 
 #include "abutment/calc/support/small_abutments.h"
 #include "common/graphics/figure/figure_context.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/loads/anyload_info.h"
+#include "common/model/soil/earth_press_info.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +194,119 @@ TEST_F(AbutmentLoadFigures, ArbitraryLoadsOfEveryForm) {
     graphics::Rect box{0, 0, 1000, 800};
     EXPECT_EQ(figures::DrawAnyloadFigure(model, page, box, 0, 99), 0);
     EXPECT_TRUE(page.DrawingCalls().empty());
+}
+
+std::size_t CountTextsContaining(const RecordingSurface& surface, const std::string& part) {
+    std::size_t n = 0;
+    for (const auto& call : surface.CallsOf(Kind::DrawText))
+        if (call.text.find(part) != std::string::npos) ++n;
+    return n;
+}
+
+TEST_F(AbutmentLoadFigures, EarthPressureDiagramFlagsAndPressures) {
+    // The structure figure's flags by member, input method and section; every case draws its
+    // structure and, where the pressure is computed, one yellow triangle.
+    struct Case {
+        const char* name;
+        int member, entered, force, footing;
+        int flags;
+        std::size_t triangles;
+    };
+    const Case cases[] = {
+        {"wall, entered", 1, 1, 0, 0, 0x809, 0},
+        {"wall, computed", 1, 0, 0, 0, 0x889, 1},
+        {"whole, entered", 3, 1, 0, 0, 0x29, 0},
+        {"whole, computed, force section", 3, 0, 1, 1, 0xF9 | 0x4 | 0x1000, 1},
+        {"whole, computed, design conditions", 3, 0, 0, 0, 0xA9, 1},
+    };
+    for (const Case& c : cases) {
+        CEarthPressInfo& record = abutment::calc::GetEarthPressInfo(model, c.member, 1, c.footing);
+        record.m_nInputMethod = c.entered ? 1 : 0;
+        record.m_dH = 5.5;
+        EXPECT_EQ(figures::EarthPressureDiagramFlags(model, c.member, c.footing, 1, c.force), c.flags) << c.name;
+        page.Clear();
+        graphics::Rect box{0, 0, 1200, 900};
+        EXPECT_EQ(figures::DrawEarthPressureDiagram(model, page, c.member, c.footing, box, {1200, 900}, 1, c.force), 1);
+        EXPECT_EQ(CountTextsContaining(page, "構造図"), 0u) << c.name;
+        EXPECT_EQ(page.CallsOf(Kind::DrawPolygon).size(), c.triangles) << c.name;
+        EXPECT_GT(page.CallsOf(Kind::DrawLine).size(), 10u) << c.name;
+    }
+    EXPECT_EQ(figures::EarthPressureDiagramFlags(model, 3, 0, 0, 0), 0x22) << "the step back along the axis";
+}
+
+TEST_F(AbutmentLoadFigures, CohesionAddsTheTensionZoneAboveTheTriangle) {
+    // The wall's face 7 − 1.5 = 5.5 m high: without cohesion the triangle reaches the top; with it
+    // the triangle starts 0.2 L below it, L the face's drawn height.
+    CEarthPressInfo& record = abutment::calc::GetEarthPressInfo(model, 1, 1, 0);
+    record.m_nInputMethod = 0;
+    record.m_dH = 5.5;
+    int apex[2] = {0, 0};
+    std::size_t lines[2] = {0, 0};
+    for (const int cohesion : {0, 1}) {
+        record.m_dC = cohesion ? 10.0 : 0.0;
+        page.Clear();
+        graphics::Rect box{0, 0, 1200, 900};
+        figures::DrawEarthPressureDiagram(model, page, 1, 0, box, {1200, 900}, 1, 0);
+        const auto polygons = page.CallsOf(Kind::DrawPolygon);
+        ASSERT_EQ(polygons.size(), 1u);
+        apex[cohesion] = polygons[0].points[0].y;
+        lines[cohesion] = page.CallsOf(Kind::DrawLine).size();
+    }
+    const graphics::FigureContext& c = GetFigureContext();
+    const int L = static_cast<int>(figures::GetAbutmentFigureModel().wall.m_dHw * c.scale);
+    EXPECT_EQ(apex[1] - apex[0], static_cast<int>(0.2 * L)) << "page y grows downward";
+    EXPECT_EQ(lines[1], lines[0] + 3) << "the tension zone's three sides";
+}
+
+TEST_F(AbutmentLoadFigures, EnteredLevelsOfUnusedStatesLeftOutInForceSectionsOnly) {
+    // A new document has no load case: in a force section every state is unused and left out; the
+    // design-conditions chapter lists all four. A level of 0 or below stands as upright text.
+    CEarthPressInfo& record = abutment::calc::GetEarthPressInfo(model, 3, 1, 0);
+    record.m_nInputMethod = 1;
+    record.m_input[0].m_dY = {2.5, 0.0};
+    record.m_input[1].m_dY = {3.0, -0.5};
+    for (const int force : {0, 1}) {
+        page.Clear();
+        graphics::Rect box{0, 0, 1200, 900};
+        figures::DrawEarthPressureDiagram(model, page, 3, 0, box, {1200, 900}, 1, force);
+        EXPECT_EQ(CountTextsContaining(page, "(常時:浮無)") + CountTextsContaining(page, "(常時:浮有)") +
+                      CountTextsContaining(page, "(地震時:浮無)") + CountTextsContaining(page, "(地震時:浮有)"),
+                  force ? 0u : 4u)
+            << force;
+    }
+    for (const auto& call : page.CallsOf(Kind::DrawText)) EXPECT_EQ(call.text.find("浮"), std::string::npos);
+    page.Clear();
+    graphics::Rect box{0, 0, 1200, 900};
+    figures::DrawEarthPressureDiagram(model, page, 3, 0, box, {1200, 900}, 1, 0);
+    // "%8.3f" with the blanks before the number left out where the text is placed.
+    const std::vector<std::string> upright{"0.000(常時:浮有)", "-0.500(地震時:浮有)"};
+    for (const auto& call : page.CallsOf(Kind::DrawText)) {
+        if (std::find(upright.begin(), upright.end(), call.text) != upright.end()) {
+            EXPECT_EQ(call.font.angle, 900) << call.text << ": turned to read upward";
+        }
+    }
+    EXPECT_EQ(CountTextsContaining(page, "2.500(常時:浮無)"), 1u);
+    EXPECT_EQ(CountTextsContaining(page, "3.000(地震時:浮無)"), 1u);
+    EXPECT_EQ(CountTextsContaining(page, "-0.500(地震時:浮有)"), 1u);
+}
+
+TEST_F(AbutmentLoadFigures, AFailedFitLeavesTheFailureTextAlone) {
+    // A good diagram first, so that the context holds a scale and views; then a box too small: its
+    // recording holds the failure text and no pressure drawn from the previous figure's values.
+    CEarthPressInfo& record = abutment::calc::GetEarthPressInfo(model, 3, 1, 0);
+    record.m_nInputMethod = 0;
+    record.m_dH = 5.5;
+    graphics::Rect box{0, 0, 1200, 900};
+    figures::DrawEarthPressureDiagram(model, page, 3, 0, box, {1200, 900}, 1, 0);
+    ASSERT_EQ(page.CallsOf(Kind::DrawPolygon).size(), 1u);
+    page.Clear();
+    graphics::Rect small{0, 0, 60, 40};
+    EXPECT_EQ(figures::DrawEarthPressureDiagram(model, page, 3, 0, small, {60, 40}, 1, 0), 1);
+    const auto texts = page.CallsOf(Kind::DrawText);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "構造図を表示できません");
+    EXPECT_TRUE(page.CallsOf(Kind::DrawPolygon).empty());
+    EXPECT_TRUE(page.CallsOf(Kind::DrawLine).empty());
 }
 
 }  // namespace
