@@ -395,9 +395,10 @@ void DrawStructureView(const CTarvoACalc&, graphics::DrawingSurface& surface, in
         if (flags & kFigureSecondView)
             DrawFigureLine(surface, c.anchors.secondViewCentre, lineBottom, c.anchors.secondViewCentre, lineTop);
     }
+    // The wall in each view asked for; the body flags ask for the footing under it.
     if (!(flags & kFigureStepBack)) {
-        if (flags & kFigureFirstBody) DrawWallFirstView(surface, g, bottomY, (flags & kFigureWallAlone) != 0);
-        if (flags & kFigureSecondBody) DrawWallSecondView(surface, g, bottomY);
+        if (flags & kFigureFirstView) DrawWallFirstView(surface, g, bottomY, (flags & kFigureWallAlone) != 0);
+        if (flags & kFigureSecondView) DrawWallSecondView(surface, g, bottomY);
     }
     const int stepped = SteppedView(g);
     const int steppedFlag = stepped == 0 ? kFigureFirstBody : kFigureSecondBody;

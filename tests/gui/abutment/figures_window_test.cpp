@@ -8,7 +8,12 @@
 #include "abutment/app/splash_window.h"
 #include "abutment/calc/sketch/pile_draw_build.h"
 #include "abutment/calc/support/small_abutments.h"
+#include "abutment/figures/loads/anyload_figure.h"
+#include "abutment/figures/loads/earth_pressure_diagram.h"
 #include "abutment/figures/loads/reaction_figure.h"
+#include "abutment/calc/earth/earth_press_selection.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/model/soil/earth_press_info.h"
 #include "abutment/figures/structure/structure_figure.h"
 #include "common/graphics/wx/wx_drawing_surface.h"
 #include "gui/common/user_actions.h"
@@ -23,6 +28,7 @@
 #include <wx/panel.h>
 #include <wx/weakref.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -156,6 +162,63 @@ TEST(AbutmentFiguresOnScreen, TheReactionFiguresInAReportBox) {
             abutment::figures::DrawSuperstructureReactionFigure(*model, surface, box, direction);
         });
         EXPECT_GT(CountPixels(window.Render(), IsDark), 300);
+        guitest::SaveShot(window.Frame(), shot);
+    }
+}
+
+TEST(AbutmentFiguresOnScreen, TheEarthPressureDiagramsInAReportBox) {
+    test_support::GlobalsScope globals;
+    auto model = abutment::test::MakeSmallAbutment({1, 1, false, 0});
+    CEarthPressInfo& whole = abutment::calc::GetEarthPressInfo(*model, 3, 1, 0);
+    whole.m_nInputMethod = 0;
+    whole.m_dH = 5.5;
+    whole.m_dC = 10.0;
+    whole.m_dAlpha = 10.0;
+    CEarthPressInfo& wall = abutment::calc::GetEarthPressInfo(*model, 1, 1, 0);
+    wall.m_nInputMethod = 1;
+    wall.m_input[0].m_dY = {2.0, 1.5};
+    wall.m_input[1].m_dY = {2.5, 0.0};
+    struct Case {
+        const char* shot;
+        int member, force;
+    };
+    for (const Case& c : {Case{"tamsolo_earth_pressure_whole", 3, 0}, Case{"tamsolo_earth_pressure_whole_force", 3, 1},
+                          Case{"tamsolo_earth_pressure_wall_entered", 1, 0}}) {
+        FigureWindow window(c.shot, wxSize(500, 380), true, [&](graphics::WxDrawingSurface& surface, graphics::Rect box) {
+            const graphics::Size size{box.right - box.left, box.bottom - box.top};
+            abutment::figures::DrawEarthPressureDiagram(*model, surface, c.member, 0, box, size, 1, c.force);
+        });
+        const wxImage image = window.Render();
+        EXPECT_GT(CountPixels(image, [](auto r, auto g, auto b) { return r > 200 && g > 200 && b < 60; }),
+                  c.member == 3 ? 200 : -1)
+            << c.shot << ": the yellow pressure triangle";
+        EXPECT_GT(CountPixels(image, IsDark), 300) << c.shot;
+        guitest::SaveShot(window.Frame(), c.shot);
+    }
+}
+
+TEST(AbutmentFiguresOnScreen, TheArbitraryLoadsInAReportBox) {
+    test_support::GlobalsScope globals;
+    auto model = abutment::test::MakeSmallAbutment({1, 1, false, 0});
+    const struct {
+        int form;
+        std::array<double, 6> values;
+    } loads[] = {{0, {100, 0, 0, 1.5, 2.0, 0}}, {2, {30, 0, 0, -1.0, 0.0, 0}}, {3, {0, 10, 20, -2.5, 1.0, 0}},
+                 {5, {0, 10, 20, 2.0, 6.0, 0}}};
+    for (const auto& l : loads) {
+        CAnyloadInfo load;
+        load.m_nLoadForm = l.form;
+        load.m_dValues = l.values;
+        model->AddAnyload(load);
+    }
+    for (int index = 0; index < 4; ++index) {
+        const std::string shot = "tamsolo_anyload_" + std::to_string(index);
+        int drawn = -1;
+        FigureWindow window(shot, wxSize(360, 260), true, [&](graphics::WxDrawingSurface& surface, graphics::Rect box) {
+            drawn = abutment::figures::DrawAnyloadFigure(*model, surface, box, 0, index);
+        });
+        EXPECT_GT(CountPixels(window.Render(), IsDark), 300) << shot;
+        EXPECT_EQ(drawn, 1) << shot;
         guitest::SaveShot(window.Frame(), shot);
     }
 }
