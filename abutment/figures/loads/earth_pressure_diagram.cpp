@@ -37,11 +37,14 @@ int PressureLines(double n) { return ToCoordinate(n * graphics::GetFigureContext
 
 // The computed pressure: triangle, tension zone, ground surface and the soil's symbols.
 void DrawComputedPressure(const CTarvoACalc& model, graphics::DrawingSurface& surface, const CEarthPressInfo& record,
-                          const AbutmentFigureGeometry& g, bool wall, int b, int o) {
+                          const AbutmentFigureGeometry& g, bool wall, bool stepBack, bool force, int b, int o) {
     const graphics::FigureContext& c = graphics::GetFigureContext();
     const int y0 = c.anchors.upperRowBase;
     double zb = 0.0, zt = 0.0;
-    if (wall) {
+    if (stepBack) {
+        zb = record.m_blocks[0].m_dValue2;
+        zt = zb + record.m_dH;
+    } else if (wall) {
         zt = g.wallHeight;
     } else {
         zt = g.H + calc::GetBackfillSlopeRise(model, 0);
@@ -83,30 +86,65 @@ void DrawComputedPressure(const CTarvoACalc& model, graphics::DrawingSurface& su
     const int arrowY = FigureSum(yt, PressureMm(1.0), q + qh / 2);
     graphics::DrawFigureArrowLine(surface, FigureSum(b, std::int64_t{o} * PressureMm(5.0)), arrowY, b, arrowY, 2);
     if (record.m_nInputMethod == 0) {
-        const int sx = FigureSum(b, std::int64_t{o} * (std::int64_t{t} - PressureMm(8.0)));
+        int sx = FigureSum(b, std::int64_t{o} * (std::int64_t{t} - PressureMm(8.0)));
+        if (stepBack)
+            sx = force ? FigureSum(b, v, PressureLines(3.0) + PressureMm(1.0)) : FigureSum(b, t, -std::int64_t{PressureMm(2.0)});
         graphics::DrawFigureText(surface, sx, FigureSum(yt, -std::int64_t{PressureLines(0.5)}), "φ");
         graphics::DrawFigureText(surface, sx, FigureSum(yt, -std::int64_t{PressureLines(1.5)}), "Ｃ");
+    }
+    if (!stepBack) return;
+    // The footing's width in metres below it, the underside on to the diagram, and the face's base
+    // level and height beside the diagram.
+    const graphics::FigureAnchors& a = c.anchors;
+    const int below = FigureSum(y0, -std::int64_t{PressureLines(1.5)});
+    const double raised = g.HB[0] + (g.twoSteps ? g.HB[1] : 0.0);
+    graphics::SelectFigurePen(surface, 0, 1, {});
+    DrawFigureLine(surface, a.firstViewLeft, y0, a.firstViewLeft, FigureSum(below, -std::int64_t{PressureMm(0.8)}));
+    DrawFigureLine(surface, a.firstViewRight, FigureSum(y0, ToCoordinate(raised * c.scale)), a.firstViewRight,
+                   FigureSum(below, -std::int64_t{PressureMm(0.8)}));
+    int room = 30000, side = 0;
+    graphics::DrawFigureDimensionValue(surface, room, side, a.firstViewLeft, below, g.B, 1, std::nullopt,
+                                       graphics::kFigureValueAsGiven | graphics::kFigureValueThreeDecimals, 3);
+    const double flat = g.B - g.SB[0] - g.BB[0] - (g.twoSteps ? g.SB[1] + g.BB[1] : 0.0);
+    const int chainX = FigureSum(b, v, PressureLines(1.5));
+    DrawFigureLine(surface, FigureSum(a.firstViewLeft, ToCoordinate(flat * c.scale)), y0, chainX, y0);
+    room = 30000;
+    side = 0;
+    if (zb > 0.0) {
+        DrawFigureLine(surface, b, yb, chainX, yb);
+        graphics::DrawFigureDimensionValue(surface, room, side, chainX, y0, zb, 0, std::nullopt, 1, 3);
+    }
+    if (zt - zb > 0.0) {
+        DrawFigureLine(surface, b, yt, chainX, yt);
+        graphics::DrawFigureDimensionValue(surface, room, side, chainX, yb, zt - zb, 0, std::nullopt, 1, 3);
+    }
+    if (force) {
+        const int mm6 = PressureMm(6.0);
+        graphics::DrawFigureDimension(surface, {FigureSum(chainX, PressureLines(1.5)), FigureSum(yt, -std::int64_t{mm6})},
+                                      mm6, "X", 0, graphics::kFigureDimensionHeadAtStart);
     }
 }
 
 // The entered pressures: the level of each load state with its text.
 void DrawEnteredPressures(const CTarvoACalc& model, graphics::DrawingSurface& surface, const CEarthPressInfo& record,
-                          const AbutmentFigureGeometry& g, bool wall, int footing, bool force, int b, int o) {
+                          const AbutmentFigureGeometry& g, bool wall, bool stepBack, int footing, bool force, int b,
+                          int o) {
     const graphics::FigureContext& c = graphics::GetFigureContext();
     const int y0 = c.anchors.upperRowBase;
-    const double height = wall ? g.wallHeight : g.H;
+    const double height = stepBack ? g.T : wall ? g.wallHeight : g.H;
     const int top = FigureSum(y0, ToCoordinate(height * c.scale));
     graphics::SelectFigurePen(surface, 0, 0, {});
     graphics::DrawFigureArrowLine(surface, b, top, b, FigureSum(top, PressureLines(1.5)), 1);
     graphics::DrawFigureText(surface, FigureSum(b, PressureMm(1.0)), FigureSum(top, PressureLines(1.5)), "Pv");
     int arrowX = b;
-    int textX = FigureSum(b, std::int64_t{o} * PressureLines(!wall && g.abutmentSide == 0 ? 1.5 : 2.5));
+    int textX = FigureSum(b, std::int64_t{o} * PressureLines(!wall && !stepBack && g.abutmentSide == 0 ? 1.5 : 2.5));
     static constexpr std::array<const char*, 2> kStates{"常時", "地震時"};
     static constexpr std::array<const char*, 2> kBuoyancy{"無", "有"};
     const int member = wall ? 1 : 3;
     for (int seismic = 0; seismic < 2; ++seismic) {
         for (int buoyancy = 0; buoyancy < 2; ++buoyancy) {
-            if (force && !calc::HasEarthPressCases(model, -1, seismic, buoyancy, member, footing, 1)) continue;
+            if (force && !calc::HasEarthPressCases(model, -1, seismic, buoyancy, member, footing, stepBack ? 0 : 1))
+                continue;
             double z = record.m_input[static_cast<std::size_t>(seismic)].m_dY[static_cast<std::size_t>(buoyancy)];
             if (wall) z -= g.wallBase;
             const int y = FigureSum(y0, ToCoordinate(z * c.scale));
@@ -130,7 +168,7 @@ void DrawEnteredPressures(const CTarvoACalc& model, graphics::DrawingSurface& su
             textX = FigureSum(textX, std::int64_t{o} * PressureLines(3.0));
         }
     }
-    if (wall) {
+    if (wall && !stepBack) {
         const int half = ToCoordinate(c.scale * g.BW / 2.0);
         const int cx = c.anchors.firstViewCentre;
         DrawFigureLine(surface, FigureSum(cx, -std::int64_t{half}, -std::int64_t{PressureMm(0.8)}), y0,
@@ -171,8 +209,11 @@ int DrawEarthPressureDiagram(const CTarvoACalc& model, graphics::DrawingSurface&
     const graphics::FigureContext& c = graphics::GetFigureContext();
     const AbutmentFigureGeometry g = ReadFigureGeometry();
     const bool wall = member == 1;
+    const bool stepBack = abutmentBack == 0;
     int b = 0, o = 1;
-    if (wall) {
+    if (stepBack) {
+        b = c.anchors.firstViewRight;
+    } else if (wall) {
         b = FigureSum(c.anchors.firstViewCentre, ToCoordinate((g.BP + g.BS - g.BW / 2.0) * c.scale));
     } else if (g.abutmentSide != 0) {
         b = c.anchors.firstViewRight;
@@ -180,10 +221,10 @@ int DrawEarthPressureDiagram(const CTarvoACalc& model, graphics::DrawingSurface&
         b = c.anchors.firstViewLeft;
         o = -1;
     }
-    const CEarthPressInfo& record = calc::GetEarthPressInfo(model, member, 1, footingFlag);
+    const CEarthPressInfo& record = calc::GetEarthPressInfo(model, member, stepBack ? 0 : 1, footingFlag);
     if (record.m_nInputMethod == 1)
-        DrawEnteredPressures(model, surface, record, g, wall, footingFlag, forceSection != 0, b, o);
-    else DrawComputedPressure(model, surface, record, g, wall, b, o);
+        DrawEnteredPressures(model, surface, record, g, wall, stepBack, footingFlag, forceSection != 0, b, o);
+    else DrawComputedPressure(model, surface, record, g, wall, stepBack, forceSection != 0, b, o);
     return 1;
 }
 

@@ -18,11 +18,11 @@ namespace abutment::figures {
 int EarthPressureDiagramFlags(const CTarvoACalc& model, int member, int footingFlag, int abutmentBack,
                               int forceSection);
 
-// Draws the diagram of the member's pressure on the abutment back (abutmentBack 1) into the box of
-// a page (its left and top become the origin and are set to 0 in the caller's rectangle), `size`
-// the box's size, in a font of its own. A structure that does not fit shows the structure figure's
-// failure text and nothing else. The back of the footing step (abutmentBack 0) is not drawn by this
-// program yet: its box shows the failure text. Returns 1.
+// Draws the diagram of the member's pressure on the abutment back (abutmentBack 1) or on the back of
+// the footing step (abutmentBack 0: the stepped footing alone, its width below it in metres "%.3f",
+// every other length in millimetres) into the box of a page (its left and top become the origin and
+// are set to 0 in the caller's rectangle), `size` the box's size, in a font of its own. A structure
+// that does not fit shows the structure figure's failure text and nothing else. Returns 1.
 int DrawEarthPressureDiagram(const CTarvoACalc& model, graphics::DrawingSurface& surface, int member, int footingFlag,
                              graphics::Rect& box, graphics::Size size, int abutmentBack, int forceSection);
 

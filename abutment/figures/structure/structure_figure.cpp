@@ -115,11 +115,15 @@ double FlatUnderside(const AbutmentFigureGeometry& g) {
     return g.B - g.SB[0] - g.BB[0] - (g.twoSteps ? g.SB[1] + g.BB[1] : 0.0);
 }
 
-void DrawSteppedFooting(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int bottomY) {
+// The stepped outline from its first side's end: at the view's footing end (toward the steps), or,
+// for the step back's figure (stepBack), from view1Left always running to the right.
+void DrawSteppedFooting(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int bottomY,
+                        bool stepBack = false) {
     const ViewPlace p = PlaceOfView(g, SteppedView(g));
-    const int dir = StepDir(g);
+    const int dir = stepBack ? 1 : StepDir(g);
     const double x0 = -g.B / 2.0;  // metres from the footing centre along the profile
-    const auto X = [&](double along) { return Sum(p.footingCentre, dir * std::int64_t{Len(x0 + along)}); };
+    const int origin = stepBack ? Sum(Ctx().anchors.firstViewLeft, Len(g.B / 2.0)) : p.footingCentre;
+    const auto X = [&](double along) { return Sum(origin, dir * std::int64_t{Len(x0 + along)}); };
     const auto Y = [&](double level) { return Sum(bottomY, Len(level)); };
     std::vector<graphics::Point> top{{X(0), Y(0)}, {X(0), Y(g.HA[0])}};
     double along = g.BA[0], level = g.HA[0];
@@ -407,7 +411,7 @@ void DrawStructureView(const CTarvoACalc&, graphics::DrawingSurface& surface, in
     UsePen(surface, 0, 0);
     if (!(flags & kFigureWallAlone)) {
         if (flags & steppedFlag) {
-            DrawSteppedFooting(surface, g, bottomY);
+            DrawSteppedFooting(surface, g, bottomY, (flags & kFigureStepBack) != 0);
             if ((flags & kFigurePiles) && GetAbutmentFigureModel().foundationType == 1) DrawPiles(surface, stepped, shift);
         }
         if (flags & crossFlag) {

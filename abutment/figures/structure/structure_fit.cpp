@@ -152,16 +152,61 @@ int FitAbutmentBack(const CTarvoACalc& model, const AbutmentFigureGeometry& g, c
     return 1;
 }
 
+// The earth-pressure figure of the step back: the stepped footing alone, from its first side's end
+// at the left, the pressure beside its far end.
+int FitStepBack(const CTarvoACalc& model, const AbutmentFigureGeometry& g, const FigureExtents& x, int W, int Hgt,
+                int flags) {
+    graphics::FigureContext& c = graphics::GetFigureContext();
+    const double u = c.lineHeight;
+    const int member = (flags & kFigureWallAlone) ? 1 : 3;
+    const int footing = (flags & kFigureFootingFlag) ? 1 : 0;
+    double m = g.stepAcross ? x.ymax - x.ymin : x.xmax - x.xmin;
+    double R = g.T, f = 0.0, cy = 2.0 * u, e = 0.0;
+    if (calc::GetEarthPressMode(model, member, 0, footing) != 0) {
+        f = 6.0 * u;
+        double top = 0.0;
+        for (int seismic = 0; seismic < 2; ++seismic)
+            top = std::max(top, calc::GetEarthPressInputMax(model, seismic, member, footing, nullptr));
+        R = std::max(g.T, top);
+    } else {
+        const CEarthPressInfo& record = calc::GetEarthPressInfo(model, member, 0, footing);
+        const double base = record.m_blocks[0].m_dValue2;
+        R = std::max(g.T, base + record.m_dH);
+        const double grown = m + 0.3 * record.m_dH;
+        if (record.m_dAlpha > 0.0) R += std::tan(record.m_dAlpha * kRadiansPerDegree) * m / 3.0;
+        m = grown;
+        f = 2.0 * u + ((flags & kFigureForceSection) ? 1.5 * u : 0.0);
+        e = 0.5 * u;
+    }
+    const double sh = m > 0.0 ? (W - f) / m : -1.0;
+    R = std::max(R, g.T);
+    const double sv = R > 0.0 ? (Hgt - cy) / R : -1.0;
+    const double s = std::min(sh, sv);
+    if (!(s > 0.0)) return 0;
+    c.scale = s;
+    graphics::FigureAnchors& a = c.anchors;
+    a.upperRowBase = ToCoordinate(1.5 * u);
+    if (g.stepAcross) {
+        a.firstViewCentre = ToCoordinate(e - (x.ymin + g.yOffset) * s);
+        a.firstViewLeft = a.firstViewCentre + ToCoordinate((g.yOffset + x.ymin) * s);
+        a.firstViewRight = a.firstViewCentre + ToCoordinate((g.yOffset + x.ymax) * s);
+    } else {
+        a.firstViewCentre = ToCoordinate((g.xOffset - x.xmin) * s + e);
+        a.firstViewLeft = a.firstViewCentre + ToCoordinate((x.xmin - g.xOffset) * s);
+        a.firstViewRight = a.firstViewCentre + ToCoordinate((x.xmax - g.xOffset) * s);
+    }
+    return 1;
+}
+
 }  // namespace
 
 int FitStructureFigure(const CTarvoACalc& model, graphics::DrawingSurface& surface, int width, int height, int flags) {
     graphics::SetFigureScale(surface);
     graphics::SetFigureLineHeight(surface);
-    // The step back's diagram is not drawn by this program yet: its figure shows the failure text.
-    if (flags & kFigureStepBack) return 0;
     const AbutmentFigureGeometry g = ReadFigureGeometry();
     const FigureExtents e = MeasureFigureExtents(g, (flags & kFigureWallAlone) != 0);
     if (flags & kFigureAbutmentBack) return FitAbutmentBack(model, g, e, width, height, flags);
+    if (flags & kFigureStepBack) return FitStepBack(model, g, e, width, height, flags);
     return FitTwoRows(g, e, width, height);
 }
 

@@ -22,7 +22,7 @@ namespace abutment::figures {
 // the reserved 23.5 line heights or too low), and then nothing of the context but its units, y
 // sign and line height is written. With 0x1 the one row of the abutment back's earth-pressure
 // figure is fitted (the pressure's room beside the back, a second view with 0x4 for the whole
-// structure); the step back's figure (0x2) is not drawn by this program yet: 0.
+// structure); with 0x2 the stepped footing of the step back's figure from view1Left.
 int FitStructureFigure(const CTarvoACalc& model, graphics::DrawingSurface& surface, int width, int height, int flags);
 
 }  // namespace abutment::figures

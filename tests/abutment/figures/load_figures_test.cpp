@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <string>
 #include <vector>
@@ -288,6 +289,50 @@ TEST_F(AbutmentLoadFigures, EnteredLevelsOfUnusedStatesLeftOutInForceSectionsOnl
     EXPECT_EQ(CountTextsContaining(page, "2.500(常時:浮無)"), 1u);
     EXPECT_EQ(CountTextsContaining(page, "3.000(地震時:浮無)"), 1u);
     EXPECT_EQ(CountTextsContaining(page, "-0.500(地震時:浮有)"), 1u);
+}
+
+TEST_F(AbutmentLoadFigures, StepBackDiagramByItsInputMethod) {
+    // The step back of the one-step footing (全高 1.5, 全幅 6 along the axis), its face 1.0 high from
+    // Ho = 0.5, no slope, in 1200 × 900. Computed: m = 6 + 0.3 × 1.0, f = 2 u = 38, e = 0.5 u, c = 2 u;
+    // sh = 1162/6.3 = 184.44 < sv = 862/1.5; centreX1 = (int)(2 × 184.44 + 9.5) = 378, the footing
+    // from 378 − (int)368.9 = 10 to 378 + (int)737.8 = 1115, its underside at (int)(1.5 u) = 28.
+    // The width prints in metres "6.000", the levels in millimetres: Ho 500 and the face 1000.
+    CEarthPressInfo& record = abutment::calc::GetEarthPressInfo(model, 3, 0, 0);
+    record.m_nInputMethod = 0;
+    record.m_dH = 1.0;
+    record.m_dAlpha = 0.0;
+    record.m_blocks[0].m_dValue2 = 0.5;
+    EXPECT_EQ(figures::EarthPressureDiagramFlags(model, 3, 0, 0, 0), 0x22);
+    graphics::Rect box{0, 0, 1200, 900};
+    figures::DrawEarthPressureDiagram(model, page, 3, 0, box, {1200, 900}, 0, 0);
+    const graphics::FigureContext& c = GetFigureContext();
+    EXPECT_NEAR(c.scale, 1162.0 / 6.3, 1e-9);
+    EXPECT_EQ((std::vector<int>{c.anchors.firstViewCentre, c.anchors.firstViewLeft, c.anchors.firstViewRight,
+                                c.anchors.upperRowBase}),
+              (std::vector<int>{378, 10, 1115, 28}));
+    EXPECT_EQ(page.CallsOf(Kind::DrawPolygon).size(), 1u);
+    std::vector<std::string> numbers;
+    for (const auto& text : SortedTexts(page))
+        if (!text.empty() && (std::isdigit(static_cast<unsigned char>(text[0])) != 0)) numbers.push_back(text);
+    EXPECT_EQ(numbers, (std::vector<std::string>{"1000", "500", "6.000"}));
+    EXPECT_EQ(CountTextsContaining(page, "φ"), 1u);
+
+    // Coefficients entered: the triangle without the soil's symbols; pressures entered: the four levels.
+    record.m_nInputMethod = 2;
+    page.Clear();
+    box = {0, 0, 1200, 900};
+    figures::DrawEarthPressureDiagram(model, page, 3, 0, box, {1200, 900}, 0, 0);
+    EXPECT_EQ(page.CallsOf(Kind::DrawPolygon).size(), 1u);
+    EXPECT_EQ(CountTextsContaining(page, "φ"), 0u);
+    record.m_nInputMethod = 1;
+    record.m_input[0].m_dY = {0.8, 0.6};
+    record.m_input[1].m_dY = {0.7, 0.5};
+    page.Clear();
+    box = {0, 0, 1200, 900};
+    figures::DrawEarthPressureDiagram(model, page, 3, 0, box, {1200, 900}, 0, 0);
+    EXPECT_EQ(page.CallsOf(Kind::DrawPolygon).size(), 0u);
+    EXPECT_EQ(CountTextsContaining(page, "浮"), 4u);
+    EXPECT_EQ(CountTextsContaining(page, "0.800(常時:浮無)"), 1u);
 }
 
 TEST_F(AbutmentLoadFigures, AFailedFitLeavesTheFailureTextAlone) {

@@ -178,15 +178,20 @@ TEST(AbutmentFiguresOnScreen, TheEarthPressureDiagramsInAReportBox) {
     wall.m_nInputMethod = 1;
     wall.m_input[0].m_dY = {2.0, 1.5};
     wall.m_input[1].m_dY = {2.5, 0.0};
+    CEarthPressInfo& step = abutment::calc::GetEarthPressInfo(*model, 3, 0, 0);
+    step.m_nInputMethod = 0;
+    step.m_dH = 1.0;
+    step.m_blocks[0].m_dValue2 = 0.5;
     struct Case {
         const char* shot;
-        int member, force;
+        int member, force, abutmentBack;
     };
-    for (const Case& c : {Case{"tamsolo_earth_pressure_whole", 3, 0}, Case{"tamsolo_earth_pressure_whole_force", 3, 1},
-                          Case{"tamsolo_earth_pressure_wall_entered", 1, 0}}) {
+    for (const Case& c : {Case{"tamsolo_earth_pressure_whole", 3, 0, 1}, Case{"tamsolo_earth_pressure_whole_force", 3, 1, 1},
+                          Case{"tamsolo_earth_pressure_wall_entered", 1, 0, 1},
+                          Case{"tamsolo_earth_pressure_step_back", 3, 1, 0}}) {
         FigureWindow window(c.shot, wxSize(500, 380), true, [&](graphics::WxDrawingSurface& surface, graphics::Rect box) {
             const graphics::Size size{box.right - box.left, box.bottom - box.top};
-            abutment::figures::DrawEarthPressureDiagram(*model, surface, c.member, 0, box, size, 1, c.force);
+            abutment::figures::DrawEarthPressureDiagram(*model, surface, c.member, 0, box, size, c.abutmentBack, c.force);
         });
         const wxImage image = window.Render();
         EXPECT_GT(CountPixels(image, [](auto r, auto g, auto b) { return r > 200 && g > 200 && b < 60; }),
