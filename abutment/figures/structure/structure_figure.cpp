@@ -1,5 +1,6 @@
 #include "abutment/figures/structure/structure_figure.h"
 
+#include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/figures/figure_model.h"
 #include "abutment/figures/structure/structure_fit.h"
 #include "abutment/figures/structure/structure_flags.h"
@@ -10,11 +11,14 @@
 #include "common/graphics/figure/figure_primitives.h"
 #include "common/graphics/figure/water_level_mark.h"
 #include "common/graphics/surface/coordinates.h"
+#include "common/model/geometry/angles.h"
+#include "common/model/soil/earth_press_info.h"
 #include "common/model/soil/water_level_info.h"
 #include "common/model/text/text_format.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -225,6 +229,48 @@ void DrawWallSecondView(graphics::DrawingSurface& surface, const AbutmentFigureG
     if (g.HP > 0.0) DrawFigureLine(surface, left, seat, right, seat);
 }
 
+// Strokes of 2.3 mm, one a millimetre along the ground from the point at the angle (degrees, the
+// ground's direction): three leaning back, four leaning forward from 1 mm, three back from 4 mm,
+// each 26.57 degrees off the ground line, below it.
+void DrawGroundHatch(graphics::DrawingSurface& surface, int x, int y, double angleDegrees) {
+    const double mm = Ctx().unitsPerMm;
+    const double a = angleDegrees * kRadiansPerDegree;
+    const double lean = 26.57 * kRadiansPerDegree;
+    const auto stroke = [&](double alongMm, double turn) {
+        const double px = x + std::cos(a) * alongMm * mm, py = y + std::sin(a) * alongMm * mm;
+        const double d = a + turn;
+        DrawFigureLine(surface, ToCoordinate(px), ToCoordinate(py), ToCoordinate(px + std::cos(d) * 2.3 * mm),
+                       ToCoordinate(py + std::sin(d) * 2.3 * mm));
+    };
+    const double back = -(180.0 * kRadiansPerDegree - lean), forward = -lean;
+    for (const double d : {0.0, 1.0, 2.0}) stroke(d, back);
+    for (const double d : {1.0, 2.0, 3.0, 4.0}) stroke(d, forward);
+    for (const double d : {4.0, 5.0, 6.0}) stroke(d, back);
+}
+
+// The ground behind the abutment from the top of its back face, at the backfill's slope, to 10 mm
+// beyond the view's end on that side, hatched 5 mm (a start-side abutment's whole structure: 10 mm)
+// from the face.
+void DrawGroundBehind(const CTarvoACalc& model, graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g,
+                      int bottomY, bool wallAlone) {
+    const graphics::FigureContext& c = Ctx();
+    const int back = (wallAlone || g.abutmentSide != 0) ? 1 : -1;
+    const double top = wallAlone ? g.wallHeight : g.H;
+    const int faceX = Sum(c.anchors.firstViewCentre, back * std::int64_t{Len(-g.BW / 2.0 + g.BS + g.BP)});
+    const int faceY = Sum(bottomY, Len(top));
+    const int endX = back > 0 ? Sum(c.anchors.firstViewRight, c.Mm(10.0))
+                              : Sum(c.anchors.firstViewLeft, -std::int64_t{c.Mm(10.0)});
+    const double beta = calc::GetEarthPressInfo(model, wallAlone ? 1 : 3, 1, 1).m_dAlpha;
+    const double slope = std::tan(beta * kRadiansPerDegree);
+    const int run = std::abs(endX - faceX);
+    UsePen(surface, 0, 1);
+    DrawFigureLine(surface, faceX, faceY, endX, Sum(faceY, ToCoordinate(slope * run)));
+    const int from = c.Mm(!wallAlone && g.abutmentSide == 0 ? 10.0 : 5.0);
+    const int hatchX = Sum(faceX, back * std::int64_t{from});
+    const double angle = back > 0 ? beta : 180.0 - beta;
+    DrawGroundHatch(surface, hatchX, Sum(faceY, ToCoordinate(slope * from)), angle);
+}
+
 // Upper row: the chains below the footing and the wall widths above the top.
 void DrawPlanDimensions(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int bottomY, int topY) {
     UsePen(surface, 0, 1);
@@ -384,7 +430,7 @@ int DrawStructureDimensionFigure(const CTarvoACalc& model, graphics::DrawingSurf
     return DrawStructureFigure(model, surface, origin, box, size, kFigureGroundLine);
 }
 
-void DrawStructureView(const CTarvoACalc&, graphics::DrawingSurface& surface, int bottomY, int topY, int flags,
+void DrawStructureView(const CTarvoACalc& model, graphics::DrawingSurface& surface, int bottomY, int topY, int flags,
                        int row) {
     const graphics::SurfaceStateKeeper keep(surface);
     const graphics::FigureContext& c = Ctx();
@@ -403,6 +449,8 @@ void DrawStructureView(const CTarvoACalc&, graphics::DrawingSurface& surface, in
     if (!(flags & kFigureStepBack)) {
         if (flags & kFigureFirstView) DrawWallFirstView(surface, g, bottomY, (flags & kFigureWallAlone) != 0);
         if (flags & kFigureSecondView) DrawWallSecondView(surface, g, bottomY);
+        if ((flags & kFigureGroundLine) && (flags & kFigureFirstView))
+            DrawGroundBehind(model, surface, g, bottomY, (flags & kFigureWallAlone) != 0);
     }
     const int stepped = SteppedView(g);
     const int steppedFlag = stepped == 0 ? kFigureFirstBody : kFigureSecondBody;

@@ -8,10 +8,12 @@
 #include "abutment/figures/structure/structure_fit.h"
 #include "abutment/figures/structure/structure_flags.h"
 
+#include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/calc/sketch/pile_draw_build.h"
 #include "abutment/calc/support/small_abutments.h"
 #include "common/graphics/figure/figure_context.h"
 #include "common/graphics/surface/recording_surface.h"
+#include "common/model/soil/earth_press_info.h"
 #include "common/model/soil/water_level_info.h"
 #include "support/globals_scope.h"
 
@@ -285,6 +287,29 @@ TEST_F(AbutmentStructureFigure, WallDimensionsAboveTheFirstViewNeedAParapetOrSea
                                                    : std::vector<std::string>{"1200", "400", "4000", "800"};
         EXPECT_EQ(above, want) << zero;
         for (const auto& text : Texts(surface)) EXPECT_NE(text, "0") << zero;
+    }
+}
+
+TEST_F(AbutmentStructureFigure, GroundBehindTheAbutmentAtTheBackfillSlope) {
+    // The one-step fit (s = 85.857, centreX1 422, view1Left 251, row 1 from 772 to 1373). A start-side
+    // abutment has its back on the left: the back face's top at 422 − (int)(0.6 s) = 371, the ground
+    // from there to 10 mm (100 units) left of the view, 151, rising (int)(tan β × 220): 0 for β = 0,
+    // 38 for β = 10°.
+    for (const double beta : {0.0, 10.0}) {
+        CTarvoACalc model;
+        abutment::test::ConfigureSmallAbutment(model, {1, 0, false, 0});
+        abutment::calc::GetEarthPressInfo(model, 3, 1, 1).m_dAlpha = beta;
+        ASSERT_EQ(Fit(model, surface), 1);
+        surface.Clear();
+        const graphics::FigureAnchors& a = GetFigureContext().anchors;
+        figures::DrawStructureView(model, surface, a.upperRowBase, a.upperRowTop,
+                                   figures::kFigureGroundLine | figures::kFigureUpperRow, 0);
+        const Point from{371, 1373}, to{151, 1373 + (beta > 0.0 ? 38 : 0)};
+        const auto lines = surface.CallsOf(Kind::DrawLine);
+        const bool found = std::any_of(lines.begin(), lines.end(), [&](const auto& call) {
+            return call.points[0] == from && call.points[1] == to;
+        });
+        EXPECT_TRUE(found) << beta;
     }
 }
 
