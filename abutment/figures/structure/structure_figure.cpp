@@ -40,12 +40,12 @@ constexpr int kStructureTitleBox = 200;
 constexpr int kChainHeads = graphics::kFigureDimensionHeadAtStart | graphics::kFigureDimensionHeadAtEnd;
 constexpr int kChainMillimetres = 1;
 
-const graphics::FigureContext& Ctx() { return graphics::GetFigureContext(); }
-int Lines(double n) { return ToCoordinate(n * Ctx().lineHeight); }
-int Len(double metres) { return ToCoordinate(metres * Ctx().scale); }
-int Sum(std::int64_t a, std::int64_t b) { return graphics::SaturateCoordinate(a + b); }
+const graphics::FigureContext& StructureCtx() { return graphics::GetFigureContext(); }
+int StructureLines(double n) { return ToCoordinate(n * StructureCtx().lineHeight); }
+int StructureLen(double metres) { return ToCoordinate(metres * StructureCtx().scale); }
+int StructureSum(std::int64_t a, std::int64_t b) { return graphics::SaturateCoordinate(a + b); }
 
-void UsePen(graphics::DrawingSurface& surface, int kind, int widthCode,
+void UseStructurePen(graphics::DrawingSurface& surface, int kind, int widthCode,
             graphics::Colour colour = kStructureBlack) {
     graphics::SelectFigurePen(surface, kind, widthCode, colour);
 }
@@ -58,16 +58,16 @@ public:
         : surface_(surface), x_(x), y_(y), horizontal_(horizontal), dir_(dir) {}
     void Add(double metres, int formatFlags = kChainMillimetres) {
         if (!(metres > 0.0)) return;
-        const int length = Len(metres);
+        const int length = StructureLen(metres);
         if (horizontal_) {
-            const int start = dir_ > 0 ? x_ : Sum(x_, -std::int64_t{length});
+            const int start = dir_ > 0 ? x_ : StructureSum(x_, -std::int64_t{length});
             graphics::DrawFigureDimensionValue(surface_, room_, side_, start, y_, metres, 1, std::nullopt, formatFlags,
                                                kChainHeads);
-            x_ = dir_ > 0 ? Sum(x_, length) : start;
+            x_ = dir_ > 0 ? StructureSum(x_, length) : start;
         } else {
             graphics::DrawFigureDimensionValue(surface_, room_, side_, x_, y_, metres, 0, std::nullopt, formatFlags,
                                                kChainHeads);
-            y_ = Sum(y_, length);
+            y_ = StructureSum(y_, length);
         }
     }
 
@@ -90,18 +90,18 @@ struct ViewPlace {
 };
 
 ViewPlace PlaceOfView(const AbutmentFigureGeometry& g, int view) {
-    const graphics::FigureAnchors& a = Ctx().anchors;
+    const graphics::FigureAnchors& a = StructureCtx().anchors;
     ViewPlace p;
     if (view == 0) {
         p.centre = a.firstViewCentre;
-        p.footingCentre = Sum(a.firstViewCentre, -std::int64_t{Len(g.xOffset)});
+        p.footingCentre = StructureSum(a.firstViewCentre, -std::int64_t{StructureLen(g.xOffset)});
         p.left = a.firstViewLeft;
         p.right = a.firstViewRight;
         p.wallWidth = g.BW;
         p.footingLength = g.FootingX();
     } else {
         p.centre = a.secondViewCentre;
-        p.footingCentre = Sum(a.secondViewCentre, Len(g.yOffset));
+        p.footingCentre = StructureSum(a.secondViewCentre, StructureLen(g.yOffset));
         p.left = a.secondViewLeft;
         p.right = a.secondViewRight;
         p.wallWidth = g.LW;
@@ -126,9 +126,9 @@ void DrawSteppedFooting(graphics::DrawingSurface& surface, const AbutmentFigureG
     const ViewPlace p = PlaceOfView(g, SteppedView(g));
     const int dir = stepBack ? 1 : StepDir(g);
     const double x0 = -g.B / 2.0;  // metres from the footing centre along the profile
-    const int origin = stepBack ? Sum(Ctx().anchors.firstViewLeft, Len(g.B / 2.0)) : p.footingCentre;
-    const auto X = [&](double along) { return Sum(origin, dir * std::int64_t{Len(x0 + along)}); };
-    const auto Y = [&](double level) { return Sum(bottomY, Len(level)); };
+    const int origin = stepBack ? StructureSum(StructureCtx().anchors.firstViewLeft, StructureLen(g.B / 2.0)) : p.footingCentre;
+    const auto X = [&](double along) { return StructureSum(origin, dir * std::int64_t{StructureLen(x0 + along)}); };
+    const auto Y = [&](double level) { return StructureSum(bottomY, StructureLen(level)); };
     std::vector<graphics::Point> top{{X(0), Y(0)}, {X(0), Y(g.HA[0])}};
     double along = g.BA[0], level = g.HA[0];
     top.push_back({X(along), Y(level)});
@@ -160,18 +160,18 @@ void DrawSteppedFooting(graphics::DrawingSurface& surface, const AbutmentFigureG
 
 void DrawCrossFooting(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int bottomY) {
     const ViewPlace p = PlaceOfView(g, 1 - SteppedView(g));
-    const int half = Len(p.footingLength / 2.0);
-    const int left = Sum(p.footingCentre, -std::int64_t{half}), right = Sum(p.footingCentre, half);
-    const int top = Sum(bottomY, Len(g.T));
-    UsePen(surface, 0, 0);
+    const int half = StructureLen(p.footingLength / 2.0);
+    const int left = StructureSum(p.footingCentre, -std::int64_t{half}), right = StructureSum(p.footingCentre, half);
+    const int top = StructureSum(bottomY, StructureLen(g.T));
+    UseStructurePen(surface, 0, 0);
     DrawFigureLine(surface, left, bottomY, right, bottomY);
     DrawFigureLine(surface, left, bottomY, left, top);
     DrawFigureLine(surface, right, bottomY, right, top);
     DrawFigureLine(surface, left, top, right, top);
     const auto level = [&](double metres, int kind) {
         if (!(metres > 0.0) || metres >= g.T) return;
-        UsePen(surface, kind, kind == 0 ? 0 : 3);
-        DrawFigureLine(surface, left, Sum(bottomY, Len(metres)), right, Sum(bottomY, Len(metres)));
+        UseStructurePen(surface, kind, kind == 0 ? 0 : 3);
+        DrawFigureLine(surface, left, StructureSum(bottomY, StructureLen(metres)), right, StructureSum(bottomY, StructureLen(metres)));
     };
     const bool firstSideHidden = g.stepOption == 1 || g.stepOption == 2;
     level(g.HA[0], firstSideHidden ? 3 : 0);
@@ -182,13 +182,13 @@ void DrawCrossFooting(graphics::DrawingSurface& surface, const AbutmentFigureGeo
 
 void DrawPiles(graphics::DrawingSurface& surface, int view, int shift) {
     const CPileDrawElementRoot& list = GetAbutmentFigureModel().pileDrawings[static_cast<std::size_t>(view)];
-    const int foot = ToCoordinate(FigurePileDepth() * Ctx().scale);
+    const int foot = ToCoordinate(FigurePileDepth() * StructureCtx().scale);
     for (std::size_t i = 0; i < list.GetElementCount(); ++i) {
         const CPileDrawElement& element = *list.GetElement(static_cast<std::ptrdiff_t>(i));
         for (std::size_t k = 0; k < element.GetPointCount(); ++k) {
             const CPileDrawPosition& point = element.GetPoint(k);
-            const int y = Sum(point.m_nY, -std::int64_t{shift});
-            const int bottom = Sum(std::int64_t{Ctx().anchors.upperRowBase} - foot, -std::int64_t{shift});
+            const int y = StructureSum(point.m_nY, -std::int64_t{shift});
+            const int bottom = StructureSum(std::int64_t{StructureCtx().anchors.upperRowBase} - foot, -std::int64_t{shift});
             if (y > bottom) DrawFigureLine(surface, point.m_nX, y, point.m_nX, bottom);
         }
     }
@@ -196,13 +196,13 @@ void DrawPiles(graphics::DrawingSurface& surface, int view, int shift) {
 
 // Wall of the first view: front face, seat, parapet, back face (with the taper).
 void DrawWallFirstView(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int bottomY, bool wallAlone) {
-    const int c = Ctx().anchors.firstViewCentre;
+    const int c = StructureCtx().anchors.firstViewCentre;
     const int back = (wallAlone || g.abutmentSide != 0) ? 1 : -1;  // the back on the right, or the left
     const double base = wallAlone ? 0.0 : g.wallBase;
     const double top = wallAlone ? g.wallHeight : g.H;
     const double seat = top - g.HP;
-    const auto X = [&](double fromCentre) { return Sum(c, back * std::int64_t{Len(fromCentre)}); };
-    const auto Y = [&](double level) { return Sum(bottomY, Len(level)); };
+    const auto X = [&](double fromCentre) { return StructureSum(c, back * std::int64_t{StructureLen(fromCentre)}); };
+    const auto Y = [&](double level) { return StructureSum(bottomY, StructureLen(level)); };
     const double front = -g.BW / 2.0;
     std::vector<graphics::Point> outline{{X(front), Y(base)}, {X(front), Y(seat)}, {X(front + g.BS), Y(seat)},
                                          {X(front + g.BS), Y(top)}, {X(front + g.BS + g.BP), Y(top)}};
@@ -211,21 +211,21 @@ void DrawWallFirstView(graphics::DrawingSurface& surface, const AbutmentFigureGe
         outline.push_back({X(front + g.BW), Y(top - g.H1 - g.H2)});
     }
     outline.push_back({X(front + g.BW), Y(base)});
-    UsePen(surface, 0, 0);
+    UseStructurePen(surface, 0, 0);
     for (std::size_t i = 1; i < outline.size(); ++i)
         DrawFigureLine(surface, outline[i - 1].x, outline[i - 1].y, outline[i].x, outline[i].y);
 }
 
 void DrawWallSecondView(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int bottomY) {
-    const int c = Ctx().anchors.secondViewCentre;
-    const int half = Len(g.LW / 2.0);
-    const int left = Sum(c, -std::int64_t{half}), right = Sum(c, half);
-    const int base = Sum(bottomY, Len(g.wallBase)), top = Sum(bottomY, Len(g.H));
-    UsePen(surface, 0, 0);
+    const int c = StructureCtx().anchors.secondViewCentre;
+    const int half = StructureLen(g.LW / 2.0);
+    const int left = StructureSum(c, -std::int64_t{half}), right = StructureSum(c, half);
+    const int base = StructureSum(bottomY, StructureLen(g.wallBase)), top = StructureSum(bottomY, StructureLen(g.H));
+    UseStructurePen(surface, 0, 0);
     DrawFigureLine(surface, left, base, left, top);
     DrawFigureLine(surface, left, top, right, top);
     DrawFigureLine(surface, right, top, right, base);
-    const int seat = Sum(bottomY, Len(g.H - g.HP));
+    const int seat = StructureSum(bottomY, StructureLen(g.H - g.HP));
     if (g.HP > 0.0) DrawFigureLine(surface, left, seat, right, seat);
 }
 
@@ -233,7 +233,7 @@ void DrawWallSecondView(graphics::DrawingSurface& surface, const AbutmentFigureG
 // ground's direction): three leaning back, four leaning forward from 1 mm, three back from 4 mm,
 // each 26.57 degrees off the ground line, below it.
 void DrawGroundHatch(graphics::DrawingSurface& surface, int x, int y, double angleDegrees) {
-    const double mm = Ctx().unitsPerMm;
+    const double mm = StructureCtx().unitsPerMm;
     const double a = angleDegrees * kRadiansPerDegree;
     const double lean = 26.57 * kRadiansPerDegree;
     const auto stroke = [&](double alongMm, double turn) {
@@ -253,34 +253,34 @@ void DrawGroundHatch(graphics::DrawingSurface& surface, int x, int y, double ang
 // from the face.
 void DrawGroundBehind(const CTarvoACalc& model, graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g,
                       int bottomY, bool wallAlone) {
-    const graphics::FigureContext& c = Ctx();
+    const graphics::FigureContext& c = StructureCtx();
     const int back = (wallAlone || g.abutmentSide != 0) ? 1 : -1;
     const double top = wallAlone ? g.wallHeight : g.H;
-    const int faceX = Sum(c.anchors.firstViewCentre, back * std::int64_t{Len(-g.BW / 2.0 + g.BS + g.BP)});
-    const int faceY = Sum(bottomY, Len(top));
-    const int endX = back > 0 ? Sum(c.anchors.firstViewRight, c.Mm(10.0))
-                              : Sum(c.anchors.firstViewLeft, -std::int64_t{c.Mm(10.0)});
+    const int faceX = StructureSum(c.anchors.firstViewCentre, back * std::int64_t{StructureLen(-g.BW / 2.0 + g.BS + g.BP)});
+    const int faceY = StructureSum(bottomY, StructureLen(top));
+    const int endX = back > 0 ? StructureSum(c.anchors.firstViewRight, c.Mm(10.0))
+                              : StructureSum(c.anchors.firstViewLeft, -std::int64_t{c.Mm(10.0)});
     const double beta = calc::GetEarthPressInfo(model, wallAlone ? 1 : 3, 1, 1).m_dAlpha;
     const double slope = std::tan(beta * kRadiansPerDegree);
     const int run = std::abs(endX - faceX);
-    UsePen(surface, 0, 1);
-    DrawFigureLine(surface, faceX, faceY, endX, Sum(faceY, ToCoordinate(slope * run)));
+    UseStructurePen(surface, 0, 1);
+    DrawFigureLine(surface, faceX, faceY, endX, StructureSum(faceY, ToCoordinate(slope * run)));
     const int from = c.Mm(!wallAlone && g.abutmentSide == 0 ? 10.0 : 5.0);
-    const int hatchX = Sum(faceX, back * std::int64_t{from});
+    const int hatchX = StructureSum(faceX, back * std::int64_t{from});
     const double angle = back > 0 ? beta : 180.0 - beta;
-    DrawGroundHatch(surface, hatchX, Sum(faceY, ToCoordinate(slope * from)), angle);
+    DrawGroundHatch(surface, hatchX, StructureSum(faceY, ToCoordinate(slope * from)), angle);
 }
 
 // Upper row: the chains below the footing and the wall widths above the top.
 void DrawPlanDimensions(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int bottomY, int topY) {
-    UsePen(surface, 0, 1);
-    const int pileDrop = ToCoordinate(FigurePileDepth() * Ctx().scale);
+    UseStructurePen(surface, 0, 1);
+    const int pileDrop = ToCoordinate(FigurePileDepth() * StructureCtx().scale);
     for (int view = 0; view < 2; ++view) {
         const ViewPlace p = PlaceOfView(g, view);
         const double offset = view == 0 ? g.xOffset : -g.yOffset;  // wall centre from the footing centre
         const double halfFooting = p.footingLength / 2.0, halfWall = p.wallWidth / 2.0;
-        DimensionChain chain(surface, Sum(p.footingCentre, -std::int64_t{Len(halfFooting)}),
-                             Sum(std::int64_t{bottomY} - Lines(1.5), -std::int64_t{pileDrop}), true);
+        DimensionChain chain(surface, StructureSum(p.footingCentre, -std::int64_t{StructureLen(halfFooting)}),
+                             StructureSum(std::int64_t{bottomY} - StructureLines(1.5), -std::int64_t{pileDrop}), true);
         chain.Add(halfFooting + offset - halfWall);
         chain.Add(p.wallWidth);
         chain.Add(halfFooting - offset - halfWall);
@@ -288,11 +288,11 @@ void DrawPlanDimensions(graphics::DrawingSurface& surface, const AbutmentFigureG
     const ViewPlace first = PlaceOfView(g, 0);
     if (g.BP + g.BS > 0.0) {
         const bool backRight = g.abutmentSide != 0;
-        const int frontX = Sum(first.centre, (backRight ? -1 : 1) * -std::int64_t{Len(g.BW / 2.0)});
-        const int leftX = backRight ? frontX : Sum(frontX, -std::int64_t{Len(g.BP + g.BS)});
-        DimensionChain whole(surface, leftX, Sum(topY, Lines(4.0)), true);
+        const int frontX = StructureSum(first.centre, (backRight ? -1 : 1) * -std::int64_t{StructureLen(g.BW / 2.0)});
+        const int leftX = backRight ? frontX : StructureSum(frontX, -std::int64_t{StructureLen(g.BP + g.BS)});
+        DimensionChain whole(surface, leftX, StructureSum(topY, StructureLines(4.0)), true);
         whole.Add(g.BP + g.BS);
-        DimensionChain parts(surface, leftX, Sum(topY, Lines(1.5)), true);
+        DimensionChain parts(surface, leftX, StructureSum(topY, StructureLines(1.5)), true);
         if (backRight) {
             parts.Add(g.BS);
             parts.Add(g.BP);
@@ -302,18 +302,18 @@ void DrawPlanDimensions(graphics::DrawingSurface& surface, const AbutmentFigureG
         }
     }
     const ViewPlace second = PlaceOfView(g, 1);
-    DimensionChain width(surface, Sum(second.centre, -std::int64_t{Len(g.LW / 2.0)}), Sum(topY, Lines(4.0)), true);
+    DimensionChain width(surface, StructureSum(second.centre, -std::int64_t{StructureLen(g.LW / 2.0)}), StructureSum(topY, StructureLines(4.0)), true);
     width.Add(g.LW);
 }
 
 void DrawStepDimensions(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int bottomY) {
     const ViewPlace p = PlaceOfView(g, SteppedView(g));
     const int dir = StepDir(g);
-    const int firstEnd = Sum(p.footingCentre, -dir * std::int64_t{Len(g.B / 2.0)});
-    const int farEnd = Sum(p.footingCentre, dir * std::int64_t{Len(g.B / 2.0)});
-    const int pileDrop = ToCoordinate(FigurePileDepth() * Ctx().scale);
+    const int firstEnd = StructureSum(p.footingCentre, -dir * std::int64_t{StructureLen(g.B / 2.0)});
+    const int farEnd = StructureSum(p.footingCentre, dir * std::int64_t{StructureLen(g.B / 2.0)});
+    const int pileDrop = ToCoordinate(FigurePileDepth() * StructureCtx().scale);
     // A: the step tops above the footing and the step heights outside the first end.
-    DimensionChain a(surface, firstEnd, Sum(bottomY, Len(g.T) + Lines(1.5)), true, dir);
+    DimensionChain a(surface, firstEnd, StructureSum(bottomY, StructureLen(g.T) + StructureLines(1.5)), true, dir);
     a.Add(g.BA[0]);
     a.Add(g.SA[0]);
     a.Add(g.BA[1]);
@@ -321,12 +321,12 @@ void DrawStepDimensions(graphics::DrawingSurface& surface, const AbutmentFigureG
         a.Add(g.SA[1]);
         a.Add(g.BA[2]);
     }
-    DimensionChain ah(surface, Sum(firstEnd, -dir * std::int64_t{Lines(1.5)}), bottomY, false);
+    DimensionChain ah(surface, StructureSum(firstEnd, -dir * std::int64_t{StructureLines(1.5)}), bottomY, false);
     ah.Add(g.HA[0]);
     ah.Add(g.HA[1]);
     if (g.twoSteps) ah.Add(g.HA[2]);
     // B: the underside's runs below it and its rises outside the far end.
-    DimensionChain b(surface, firstEnd, Sum(std::int64_t{bottomY} - Lines(1.5), -std::int64_t{pileDrop}), true, dir);
+    DimensionChain b(surface, firstEnd, StructureSum(std::int64_t{bottomY} - StructureLines(1.5), -std::int64_t{pileDrop}), true, dir);
     b.Add(FlatUnderside(g));
     b.Add(g.SB[0]);
     b.Add(g.BB[0]);
@@ -334,38 +334,38 @@ void DrawStepDimensions(graphics::DrawingSurface& surface, const AbutmentFigureG
         b.Add(g.SB[1]);
         b.Add(g.BB[1]);
     }
-    DimensionChain bh(surface, Sum(farEnd, dir * std::int64_t{Lines(1.5)}), bottomY, false);
+    DimensionChain bh(surface, StructureSum(farEnd, dir * std::int64_t{StructureLines(1.5)}), bottomY, false);
     bh.Add(g.HB[0]);
     if (g.twoSteps) bh.Add(g.HB[1]);
     bh.Add(g.T - g.HB[0] - (g.twoSteps ? g.HB[1] : 0.0));
 }
 
 void DrawFootingDimensions(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int bottomY, int flags) {
-    UsePen(surface, 0, 1);
-    const int y = Sum(std::int64_t{bottomY} - Lines(4.0), -std::int64_t{ToCoordinate(FigurePileDepth() * Ctx().scale)});
+    UseStructurePen(surface, 0, 1);
+    const int y = StructureSum(std::int64_t{bottomY} - StructureLines(4.0), -std::int64_t{ToCoordinate(FigurePileDepth() * StructureCtx().scale)});
     if (flags & kFigureMainDimensions) {
         for (int view = 0; view < 2; ++view) {
             const ViewPlace p = PlaceOfView(g, view);
             const double offset = view == 0 ? g.xOffset : -g.yOffset;
-            DimensionChain chain(surface, Sum(p.footingCentre, -std::int64_t{Len(p.footingLength / 2.0)}), y, true);
+            DimensionChain chain(surface, StructureSum(p.footingCentre, -std::int64_t{StructureLen(p.footingLength / 2.0)}), y, true);
             chain.Add(p.footingLength / 2.0 + offset);
             chain.Add(p.footingLength / 2.0 - offset);
         }
         // The total height left of the cross view.
         const ViewPlace cross = PlaceOfView(g, 1 - SteppedView(g));
-        DimensionChain height(surface, Sum(cross.footingCentre, -std::int64_t{Len(cross.footingLength / 2.0)} - Lines(4.0)),
+        DimensionChain height(surface, StructureSum(cross.footingCentre, -std::int64_t{StructureLen(cross.footingLength / 2.0)} - StructureLines(4.0)),
                               bottomY, false);
         height.Add(std::max(g.H, g.T));
         return;
     }
     const ViewPlace p = PlaceOfView(g, SteppedView(g));
-    DimensionChain whole(surface, Sum(p.footingCentre, -std::int64_t{Len(g.B / 2.0)}), y, true);
+    DimensionChain whole(surface, StructureSum(p.footingCentre, -std::int64_t{StructureLen(g.B / 2.0)}), y, true);
     whole.Add(g.B);
     DrawStepDimensions(surface, g, bottomY);
 }
 
 void ShowStructureFailure(graphics::DrawingSurface& surface, const graphics::Rect& box, graphics::Size size) {
-    const graphics::Point corner1 = Ctx().ToSurface(0, size.height), corner2 = Ctx().ToSurface(size.width, 0);
+    const graphics::Point corner1 = StructureCtx().ToSurface(0, size.height), corner2 = StructureCtx().ToSurface(size.width, 0);
     surface.FillRectangle({corner1.x, corner1.y, corner2.x, corner2.y}, kStructureWhite);
     const graphics::Size shown{std::min(size.width, std::abs(box.right - box.left)),
                                std::min(size.height, std::abs(box.top - box.bottom))};
@@ -380,7 +380,7 @@ void ShowStructureFailure(graphics::DrawingSurface& surface, const graphics::Rec
 void DrawFootingOfView(graphics::DrawingSurface& surface, int view, int bottomY) {
     const graphics::SurfaceStateKeeper keep(surface);
     const AbutmentFigureGeometry g = ReadFigureGeometry();
-    UsePen(surface, 0, 0);
+    UseStructurePen(surface, 0, 0);
     if (view == SteppedView(g)) DrawSteppedFooting(surface, g, bottomY);
     else DrawCrossFooting(surface, g, bottomY);
 }
@@ -433,14 +433,14 @@ int DrawStructureDimensionFigure(const CTarvoACalc& model, graphics::DrawingSurf
 void DrawStructureView(const CTarvoACalc& model, graphics::DrawingSurface& surface, int bottomY, int topY, int flags,
                        int row) {
     const graphics::SurfaceStateKeeper keep(surface);
-    const graphics::FigureContext& c = Ctx();
+    const graphics::FigureContext& c = StructureCtx();
     const AbutmentFigureGeometry g = ReadFigureGeometry();
     const bool earth = (flags & (kFigureAbutmentBack | kFigureStepBack)) != 0;
     const int pileDrop = ToCoordinate(FigurePileDepth() * c.scale);
-    const int lineTop = Sum(topY, Lines((flags & kFigureMainDimensions) ? 6.5 : 1.0));
+    const int lineTop = StructureSum(topY, StructureLines((flags & kFigureMainDimensions) ? 6.5 : 1.0));
     if (!earth) {
-        UsePen(surface, 1, 1);
-        const int lineBottom = Sum(std::int64_t{bottomY} - Lines(5.0), -std::int64_t{pileDrop});
+        UseStructurePen(surface, 1, 1);
+        const int lineBottom = StructureSum(std::int64_t{bottomY} - StructureLines(5.0), -std::int64_t{pileDrop});
         if (flags & kFigureFirstView) DrawFigureLine(surface, c.anchors.firstViewCentre, lineBottom, c.anchors.firstViewCentre, lineTop);
         if (flags & kFigureSecondView)
             DrawFigureLine(surface, c.anchors.secondViewCentre, lineBottom, c.anchors.secondViewCentre, lineTop);
@@ -456,7 +456,7 @@ void DrawStructureView(const CTarvoACalc& model, graphics::DrawingSurface& surfa
     const int steppedFlag = stepped == 0 ? kFigureFirstBody : kFigureSecondBody;
     const int crossFlag = stepped == 0 ? kFigureSecondBody : kFigureFirstBody;
     const int shift = row == 1 ? c.anchors.upperRowBase - c.anchors.lowerRowBase : 0;
-    UsePen(surface, 0, 0);
+    UseStructurePen(surface, 0, 0);
     if (!(flags & kFigureWallAlone)) {
         if (flags & steppedFlag) {
             DrawSteppedFooting(surface, g, bottomY, (flags & kFigureStepBack) != 0);
@@ -464,7 +464,7 @@ void DrawStructureView(const CTarvoACalc& model, graphics::DrawingSurface& surfa
         }
         if (flags & crossFlag) {
             DrawCrossFooting(surface, g, bottomY);
-            UsePen(surface, 0, 0);
+            UseStructurePen(surface, 0, 0);
             if ((flags & kFigurePiles) && GetAbutmentFigureModel().foundationType == 1)
                 DrawPiles(surface, 1 - stepped, shift);
         }
@@ -485,7 +485,7 @@ void DrawStructureView(const CTarvoACalc& model, graphics::DrawingSurface& surfa
 
 void DrawWaterLevels(const CTarvoACalc& model, graphics::DrawingSurface& surface, int bottomY) {
     const graphics::SurfaceStateKeeper keep(surface);
-    const graphics::FigureContext& c = Ctx();
+    const graphics::FigureContext& c = StructureCtx();
     const AbutmentFigureGeometry g = ReadFigureGeometry();
     const ViewPlace view = PlaceOfView(g, 1 - SteppedView(g));
     const int lh = c.lineHeight;
@@ -494,20 +494,20 @@ void DrawWaterLevels(const CTarvoACalc& model, graphics::DrawingSurface& surface
         CWaterLevelInfo water;
         model.GetWaterLevel(water, k);
         if (water.m_nBuoyancy == 0 || !(water.m_dHw >= 0.0)) continue;
-        const int y = Sum(bottomY, Len(water.m_dHw));
-        const int dimensionX = Sum(view.right, Lines(2 * k + 4.5));
-        UsePen(surface, 0, 1);
+        const int y = StructureSum(bottomY, StructureLen(water.m_dHw));
+        const int dimensionX = StructureSum(view.right, StructureLines(2 * k + 4.5));
+        UseStructurePen(surface, 0, 1);
         if (water.m_dHw > 0.0) {
-            UsePen(surface, 0, 1, kStructureWaterBlue);
-            DrawFigureLine(surface, Sum(view.left, -std::int64_t{Lines(2.0)}), y, Sum(dimensionX, lh / 2), y);
-            UsePen(surface, 0, 1);
-            graphics::DrawFigureDimension(surface, {dimensionX, bottomY}, Len(water.m_dHw),
+            UseStructurePen(surface, 0, 1, kStructureWaterBlue);
+            DrawFigureLine(surface, StructureSum(view.left, -std::int64_t{StructureLines(2.0)}), y, StructureSum(dimensionX, lh / 2), y);
+            UseStructurePen(surface, 0, 1);
+            graphics::DrawFigureDimension(surface, {dimensionX, bottomY}, StructureLen(water.m_dHw),
                                           FormatNumberTrimmed("%10.0f", water.m_dHw * 1000.0), 0, kChainHeads);
         }
-        DrawFigureLine(surface, Sum(view.right, c.Mm(1.0)), bottomY, Sum(dimensionX, c.Mm(3.0)), bottomY);
-        const int markX = Sum(view.right, Lines(2 * k + 3.5) - lh / 2);
+        DrawFigureLine(surface, StructureSum(view.right, c.Mm(1.0)), bottomY, StructureSum(dimensionX, c.Mm(3.0)), bottomY);
+        const int markX = StructureSum(view.right, StructureLines(2 * k + 3.5) - lh / 2);
         graphics::DrawWaterLevelMark(surface, markX, y, 2.0);
-        graphics::DrawFigureTextRotated(surface, {markX - lh / 2, Sum(y, c.Mm(3.5))}, {lh, 1000},
+        graphics::DrawFigureTextRotated(surface, {markX - lh / 2, StructureSum(y, c.Mm(3.5))}, {lh, 1000},
                                         std::string("(") + kWaterNames[static_cast<std::size_t>(k)] + ")", 7);
     }
 }
