@@ -1,5 +1,7 @@
 #include "abutment/app/main_frame.h"
 
+#include "abutment/app/splash_window.h"
+
 #include "common/ui/about/view/version_info_dlg.h"
 #include "platform/core/program_folder.h"
 #include "platform/ui/wx_text.h"
@@ -49,6 +51,7 @@ CMainFrame::CMainFrame(std::unique_ptr<platform::SdiDocManager> manager)
         dialog.ShowModal();
     }, wxID_ABOUT);
     OpenAtKeptSize(wxSize(600, 420));
+    CSplashWindow::ShowSplashScreen(this);
 }
 
 }  // namespace abutment

@@ -24,7 +24,6 @@ namespace anyload_figure_detail {
 // A direction in which nothing is to fit takes this scale, and the other direction decides.
 constexpr double kFreeScale = 1e10;
 // The longer end of an intensity diagram, mm.
-constexpr double kDiagramLengthMm = 6.0;
 
 // The lowest point of the load below (K) and the top of the load above (l) the footing's underside.
 struct LoadHeights {
@@ -96,17 +95,6 @@ void LayoutAnyloadFigure(graphics::DrawingSurface& surface, int width, int heigh
     a.firstViewRight = FigureSum(a.firstViewCentre, ToCoordinate(R * c.scale));
     a.upperRowBase = heights.K < 0.0 ? ToCoordinate(-heights.K * c.scale) : 0;
     a.lowerRowBase = a.upperRowBase;
-}
-
-LoadArrowLengths ComputeLoadArrowLengths(double startIntensity, double endIntensity) {
-    const int full = graphics::GetFigureContext().Mm(kDiagramLengthMm);
-    const double a = std::fabs(startIntensity), b = std::fabs(endIntensity);
-    LoadArrowLengths out{full, full};
-    if (a > b) out.end = graphics::ToCoordinate(full * (b / a));
-    else if (b > a) out.start = graphics::ToCoordinate(full * (a / b));
-    if (startIntensity < 0.0) out.start = -out.start;
-    if (endIntensity < 0.0) out.end = -out.end;
-    return out;
 }
 
 void DrawAnyloadStructure(const CTarvoPCalc& model, graphics::DrawingSurface& surface, int direction, int boxHeight) {

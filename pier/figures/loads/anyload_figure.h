@@ -10,6 +10,7 @@
 // of a distributed load are the coordinates of its start and its end (Y1, Y2 or X1, X2), so its
 // length is value 5 − value 4.
 
+#include "common/graphics/figure/load_drawing.h"
 #include "common/graphics/surface/drawing_surface.h"
 
 class CAnyloadInfo;
@@ -36,14 +37,9 @@ void DrawAnyloadFigure(CTarvoPCalc& model, graphics::DrawingSurface& surface, gr
 void LayoutAnyloadFigure(graphics::DrawingSurface& surface, int width, int height, int direction,
                          const CAnyloadInfo& load);
 
-// The lengths of an intensity diagram at its start and its end, logical units: 6 mm for the larger
-// magnitude, the other in proportion (6 mm truncated first, then the product); 6 mm and 0 when one
-// intensity is zero, 6 mm at both ends when both are; negative for a negative intensity.
-struct LoadArrowLengths {
-    int start = 0;
-    int end = 0;
-};
-LoadArrowLengths ComputeLoadArrowLengths(double startIntensity, double endIntensity);
+// The lengths of an intensity diagram at its start and its end (common/graphics/figure/load_drawing.h).
+using graphics::ComputeLoadArrowLengths;
+using graphics::LoadArrowLengths;
 
 // The load on the laid-out view with its symbol, extension lines and dimensions.
 void DrawAnyloadLoad(const CTarvoPCalc& model, graphics::DrawingSurface& surface, int direction,

@@ -27,7 +27,7 @@ using graphics::Point;
 constexpr double kCentreTolerance = 0.0001;
 // The intensity diagrams (red 255, green 255, blue 0).
 constexpr graphics::Colour kDiagramYellow{255, 255, 0};
-constexpr int kBothHeads = graphics::kFigureDimensionHeadAtStart | graphics::kFigureDimensionHeadAtEnd;
+constexpr int kAnyloadBothHeads = graphics::kFigureDimensionHeadAtStart | graphics::kFigureDimensionHeadAtEnd;
 
 // The view the load is drawn on, figure coordinates.
 struct LoadView {
@@ -61,12 +61,12 @@ std::string Millimetres(double metres) { return FormatNumberTrimmed("%10.0f", me
 
 // A vertical dimension from y up to y + length with its value.
 void VerticalDimension(graphics::DrawingSurface& surface, int x, int y, int length, double metres) {
-    graphics::DrawFigureDimension(surface, {x, y}, length, Millimetres(metres), 0, kBothHeads);
+    graphics::DrawFigureDimension(surface, {x, y}, length, Millimetres(metres), 0, kAnyloadBothHeads);
 }
 
 // A horizontal dimension between two x (either order) with its value.
 void HorizontalDimension(graphics::DrawingSurface& surface, int xa, int xb, int y, double metres) {
-    graphics::DrawFigureDimension(surface, {std::min(xa, xb), y}, std::abs(xb - xa), Millimetres(metres), 1, kBothHeads);
+    graphics::DrawFigureDimension(surface, {std::min(xa, xb), y}, std::abs(xb - xa), Millimetres(metres), 1, kAnyloadBothHeads);
 }
 
 // Forms 0 and 2: the extension lines of a load at P (from `above`, where the symbol's top ends, up
@@ -107,7 +107,7 @@ void DrawHorizontalLoad(graphics::DrawingSurface& surface, const LoadView& v, co
     DrawFigureLine(surface, head, v.yb, FigureSum(xh, v.mm08), v.yb);
     // Its text keeps the field's leading blanks, which the dimension's text placement drops.
     graphics::DrawFigureDimension(surface, {xh, v.yb}, y - v.yb, FormatNumber("%10.0f", (v.pier.depth + a.height) * 1000.0),
-                                  0, kBothHeads);
+                                  0, kAnyloadBothHeads);
     DrawTextStanding(surface, FigureSum(v.xr, c.Mm(2.0)), FigureSum(y, v.mm08), "H");
 }
 

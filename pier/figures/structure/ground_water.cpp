@@ -26,7 +26,6 @@ using graphics::DrawFigureLine;
 using graphics::ToCoordinate;
 
 constexpr double kHeightTolerance = 0.0001;
-constexpr double kTan30 = 0.5773672055427251;  // the mark's half width per height, as always drawn
 constexpr int kDegreeUnit = 41;
 constexpr int kHeadsBothEnds = graphics::kFigureDimensionHeadAtStart | graphics::kFigureDimensionHeadAtEnd;
 
@@ -138,21 +137,6 @@ void DrawWaterLevels(const CTarvoPCalc& model, graphics::DrawingSurface& surface
         graphics::DrawFigureTextRotated(surface, {markX - lh / 2, y + c.Mm(3.5)}, {lh, 1000},
                                         std::string("(") + kNames[static_cast<std::size_t>(i)] + ")", 7);
     }
-}
-
-void DrawWaterLevelMark(graphics::DrawingSurface& surface, int x, int y, double sizeMm) {
-    const graphics::FigureContext& c = graphics::GetFigureContext();
-    const double m = sizeMm * c.unitsPerMm;
-    const int half = ToCoordinate(sizeMm * kTan30 * c.unitsPerMm);
-    const int mi = ToCoordinate(m);
-    const graphics::Point triangle[] = {{x - half, y + mi}, {x + half, y + mi}, {x, y}};
-    graphics::FillFigurePolygon(surface, triangle, kFigureWaterBlue);
-    DrawFigureLine(surface, x - mi, y - ToCoordinate(m / 4.0), x + mi, y - ToCoordinate(m / 4.0));
-    DrawFigureLine(surface, x - ToCoordinate(m / 2.0), y - ToCoordinate(m / 2.0), x + ToCoordinate(m / 2.0),
-                   y - ToCoordinate(m / 2.0));
-    DrawFigureLine(surface, x - ToCoordinate(m / 4.0), y - ToCoordinate(0.75 * m), x + ToCoordinate(m / 4.0),
-                   y - ToCoordinate(0.75 * m));
-    DrawFigureLine(surface, x, y - mi, x, y - mi - ToCoordinate(m / 2.0));
 }
 
 }  // namespace pier::figures

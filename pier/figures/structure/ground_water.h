@@ -5,6 +5,7 @@
 // seismic water levels in the view across the step, each a blue line with its height, the water
 // mark and its name.
 
+#include "common/graphics/figure/water_level_mark.h"
 #include "common/graphics/surface/drawing_surface.h"
 
 namespace pier {
@@ -25,8 +26,7 @@ void DrawGroundAboveFooting(CTarvoPCalc& model, graphics::DrawingSurface& surfac
 // name at the base but no line and no dimension.
 void DrawWaterLevels(const CTarvoPCalc& model, graphics::DrawingSurface& surface, int baseY);
 
-// The water-level mark of a size in millimetres with its apex at (x, y): a blue triangle above the
-// point and three shortening lines and a stub below it. Current pen.
-void DrawWaterLevelMark(graphics::DrawingSurface& surface, int x, int y, double sizeMm);
+// The water-level mark, shared with the abutment's figures (common/graphics/figure/water_level_mark.h).
+using graphics::DrawWaterLevelMark;
 
 }  // namespace pier::figures

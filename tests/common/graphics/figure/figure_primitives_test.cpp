@@ -3,6 +3,7 @@
 
 #include "common/graphics/figure/figure_context.h"
 #include "common/graphics/figure/figure_primitives.h"
+#include "common/graphics/figure/water_level_mark.h"
 #include "common/graphics/surface/coordinates.h"
 #include "common/graphics/surface/recording_surface.h"
 
@@ -304,6 +305,41 @@ TEST_F(FigurePrimitives, ChainsOfDimensionsKeepTheirTextsApart) {
         freeRoom = graphics::kFigureChainStartRoom;
         graphics::DrawFigureDimensionValue(surface, freeRoom, side, 0, 0, 1.2346, 1, f.text, f.flags, 0);
         EXPECT_EQ(surface.CallsOf(Kind::DrawText).at(0).text, f.expected) << f.flags;
+    }
+    // Half a metre prints in millimetres; a length given as it stands with three decimals.
+    const struct {
+        double length;
+        int flags;
+        const char* expected;
+    } values[] = {{0.5, 0, "500"}, {12.5, 0x08 | 0x02, "12.500"}};
+    for (const auto& v : values) {
+        surface.Clear();
+        freeRoom = graphics::kFigureChainStartRoom;
+        graphics::DrawFigureDimensionValue(surface, freeRoom, side, 0, 0, v.length, 1, std::nullopt, v.flags, 3);
+        EXPECT_EQ(surface.CallsOf(Kind::DrawText).at(0).text, v.expected) << v.length;
+    }
+}
+
+TEST_F(FigurePrimitives, WaterLevelMark) {
+    // 10 units a millimetre, s = 2 mm = 20 units: the triangle (int)(2 × 0.5773672 × 10) = 11 to each
+    // side at y + 20, lines at y − 5 (±20), y − 10 (±10), y − 15 (±5), the stem y − 20 to y − 30.
+    GetFigureContext().unitsPerMm = 10.0;
+    const FigureContext& c = GetFigureContext();
+    graphics::DrawWaterLevelMark(surface, 100, 200, 2.0);
+    const auto polygons = surface.CallsOf(Kind::DrawPolygon);
+    ASSERT_EQ(polygons.size(), 1u);
+    EXPECT_EQ(polygons[0].brush.colour, graphics::ColourFromRgbValue(0xFF0000));
+    const std::vector<Point> triangle{c.ToSurface(89, 220), c.ToSurface(111, 220), c.ToSurface(100, 200)};
+    EXPECT_EQ(polygons[0].points, triangle);
+    const std::vector<std::pair<Point, Point>> lines{{c.ToSurface(80, 195), c.ToSurface(120, 195)},
+                                                     {c.ToSurface(90, 190), c.ToSurface(110, 190)},
+                                                     {c.ToSurface(95, 185), c.ToSurface(105, 185)},
+                                                     {c.ToSurface(100, 180), c.ToSurface(100, 170)}};
+    const auto drawn = surface.CallsOf(Kind::DrawLine);
+    ASSERT_EQ(drawn.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(drawn[i].points.at(0), lines[i].first) << i;
+        EXPECT_EQ(drawn[i].points.at(1), lines[i].second) << i;
     }
 }
 

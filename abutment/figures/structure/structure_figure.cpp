@@ -1,0 +1,515 @@
+#include "abutment/figures/structure/structure_figure.h"
+
+#include "abutment/calc/earth/earth_press_selection.h"
+#include "abutment/figures/figure_model.h"
+#include "abutment/figures/structure/structure_fit.h"
+#include "abutment/figures/structure/structure_flags.h"
+#include "abutment/figures/structure/structure_geometry.h"
+#include "abutment/figures/structure/structure_parts.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "common/graphics/figure/figure_context.h"
+#include "common/graphics/figure/figure_primitives.h"
+#include "common/graphics/figure/water_level_mark.h"
+#include "common/graphics/surface/coordinates.h"
+#include "common/model/geometry/angles.h"
+#include "common/model/soil/earth_press_info.h"
+#include "common/model/soil/water_level_info.h"
+#include "common/model/text/text_format.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace abutment::figures {
+
+namespace {
+
+using graphics::DrawFigureLine;
+using graphics::ToCoordinate;
+
+constexpr graphics::Colour kStructureWhite{255, 255, 255};
+constexpr graphics::Colour kStructureFailureRed = graphics::ColourFromRgbValue(0x0000FF);
+constexpr graphics::Colour kStructureWaterBlue = graphics::ColourFromRgbValue(0xFF0000);
+constexpr graphics::Colour kStructureBlack{0, 0, 0};
+constexpr int kStructureTitleBox = 200;
+constexpr int kChainHeads = graphics::kFigureDimensionHeadAtStart | graphics::kFigureDimensionHeadAtEnd;
+constexpr int kChainMillimetres = 1;
+
+const graphics::FigureContext& StructureCtx() { return graphics::GetFigureContext(); }
+int StructureLines(double n) { return ToCoordinate(n * StructureCtx().lineHeight); }
+int StructureLen(double metres) { return ToCoordinate(metres * StructureCtx().scale); }
+int StructureSum(std::int64_t a, std::int64_t b) { return graphics::SaturateCoordinate(a + b); }
+
+void UseStructurePen(graphics::DrawingSurface& surface, int kind, int widthCode,
+            graphics::Colour colour = kStructureBlack) {
+    graphics::SelectFigurePen(surface, kind, widthCode, colour);
+}
+
+// A chain of dimensions along x (or up y) from a start, every link of a positive length drawn;
+// `dir` −1 runs the chain leftward (a mirrored view), each link still drawn left to right.
+class DimensionChain {
+public:
+    DimensionChain(graphics::DrawingSurface& surface, int x, int y, bool horizontal, int dir = 1)
+        : surface_(surface), x_(x), y_(y), horizontal_(horizontal), dir_(dir) {}
+    void Add(double metres, int formatFlags = kChainMillimetres) {
+        if (!(metres > 0.0)) return;
+        const int length = StructureLen(metres);
+        if (horizontal_) {
+            const int start = dir_ > 0 ? x_ : StructureSum(x_, -std::int64_t{length});
+            graphics::DrawFigureDimensionValue(surface_, room_, side_, start, y_, metres, 1, std::nullopt, formatFlags,
+                                               kChainHeads);
+            x_ = dir_ > 0 ? StructureSum(x_, length) : start;
+        } else {
+            graphics::DrawFigureDimensionValue(surface_, room_, side_, x_, y_, metres, 0, std::nullopt, formatFlags,
+                                               kChainHeads);
+            y_ = StructureSum(y_, length);
+        }
+    }
+
+private:
+    graphics::DrawingSurface& surface_;
+    int x_, y_;
+    bool horizontal_;
+    int dir_;
+    int room_ = graphics::kFigureChainStartRoom;
+    int side_ = 0;
+};
+
+// The views of the overview: which one shows the steps, their centre x and footing centre x.
+struct ViewPlace {
+    int centre = 0;        // wall centre line
+    int footingCentre = 0;
+    int left = 0, right = 0;
+    double wallWidth = 0.0;      // BW in the first view, LW in the second
+    double footingLength = 0.0;  // along the view
+};
+
+ViewPlace PlaceOfView(const AbutmentFigureGeometry& g, int view) {
+    const graphics::FigureAnchors& a = StructureCtx().anchors;
+    ViewPlace p;
+    if (view == 0) {
+        p.centre = a.firstViewCentre;
+        p.footingCentre = StructureSum(a.firstViewCentre, -std::int64_t{StructureLen(g.xOffset)});
+        p.left = a.firstViewLeft;
+        p.right = a.firstViewRight;
+        p.wallWidth = g.BW;
+        p.footingLength = g.FootingX();
+    } else {
+        p.centre = a.secondViewCentre;
+        p.footingCentre = StructureSum(a.secondViewCentre, StructureLen(g.yOffset));
+        p.left = a.secondViewLeft;
+        p.right = a.secondViewRight;
+        p.wallWidth = g.LW;
+        p.footingLength = g.FootingY();
+    }
+    return p;
+}
+
+int SteppedView(const AbutmentFigureGeometry& g) { return g.stepAcross ? 1 : 0; }
+// +1 when the steps lie on the left of the stepped view (the profile runs to the right), else −1.
+int StepDir(const AbutmentFigureGeometry& g) { return (g.stepOption == 2 || g.stepOption == 3) ? -1 : 1; }
+
+// The width of the underside that stays flat on the first side.
+double FlatUnderside(const AbutmentFigureGeometry& g) {
+    return g.B - g.SB[0] - g.BB[0] - (g.twoSteps ? g.SB[1] + g.BB[1] : 0.0);
+}
+
+// The stepped outline from its first side's end: at the view's footing end (toward the steps), or,
+// for the step back's figure (stepBack), from view1Left always running to the right.
+void DrawSteppedFooting(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int bottomY,
+                        bool stepBack = false) {
+    const ViewPlace p = PlaceOfView(g, SteppedView(g));
+    const int dir = stepBack ? 1 : StepDir(g);
+    const double x0 = -g.B / 2.0;  // metres from the footing centre along the profile
+    const int origin = stepBack ? StructureSum(StructureCtx().anchors.firstViewLeft, StructureLen(g.B / 2.0)) : p.footingCentre;
+    const auto X = [&](double along) { return StructureSum(origin, dir * std::int64_t{StructureLen(x0 + along)}); };
+    const auto Y = [&](double level) { return StructureSum(bottomY, StructureLen(level)); };
+    std::vector<graphics::Point> top{{X(0), Y(0)}, {X(0), Y(g.HA[0])}};
+    double along = g.BA[0], level = g.HA[0];
+    top.push_back({X(along), Y(level)});
+    const int risers = g.twoSteps ? 2 : 1;
+    for (int k = 0; k < risers; ++k) {
+        along += g.SA[k];
+        level += g.HA[k + 1];
+        top.push_back({X(along), Y(level)});
+        along += g.BA[k + 1];
+        top.push_back({X(along), Y(level)});
+    }
+    top.push_back({X(g.B), Y(g.T)});
+    for (std::size_t i = 1; i < top.size(); ++i) DrawFigureLine(surface, top[i - 1].x, top[i - 1].y, top[i].x, top[i].y);
+    std::vector<graphics::Point> under{{X(0), Y(0)}};
+    along = FlatUnderside(g);
+    level = 0.0;
+    under.push_back({X(along), Y(level)});
+    for (int k = 0; k < risers; ++k) {
+        along += g.SB[k];
+        level += g.HB[k];
+        under.push_back({X(along), Y(level)});
+        along += g.BB[k];
+        under.push_back({X(along), Y(level)});
+    }
+    under.push_back({X(g.B), Y(g.T)});
+    for (std::size_t i = 1; i < under.size(); ++i)
+        DrawFigureLine(surface, under[i - 1].x, under[i - 1].y, under[i].x, under[i].y);
+}
+
+void DrawCrossFooting(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int bottomY) {
+    const ViewPlace p = PlaceOfView(g, 1 - SteppedView(g));
+    const int half = StructureLen(p.footingLength / 2.0);
+    const int left = StructureSum(p.footingCentre, -std::int64_t{half}), right = StructureSum(p.footingCentre, half);
+    const int top = StructureSum(bottomY, StructureLen(g.T));
+    UseStructurePen(surface, 0, 0);
+    DrawFigureLine(surface, left, bottomY, right, bottomY);
+    DrawFigureLine(surface, left, bottomY, left, top);
+    DrawFigureLine(surface, right, bottomY, right, top);
+    DrawFigureLine(surface, left, top, right, top);
+    const auto level = [&](double metres, int kind) {
+        if (!(metres > 0.0) || metres >= g.T) return;
+        UseStructurePen(surface, kind, kind == 0 ? 0 : 3);
+        DrawFigureLine(surface, left, StructureSum(bottomY, StructureLen(metres)), right, StructureSum(bottomY, StructureLen(metres)));
+    };
+    const bool firstSideHidden = g.stepOption == 1 || g.stepOption == 2;
+    level(g.HA[0], firstSideHidden ? 3 : 0);
+    if (g.twoSteps) level(g.HA[0] + g.HA[1], firstSideHidden ? 3 : 0);
+    level(g.HB[0], firstSideHidden ? 0 : 3);
+    if (g.twoSteps) level(g.HB[0] + g.HB[1], firstSideHidden ? 0 : 3);
+}
+
+void DrawPiles(graphics::DrawingSurface& surface, int view, int shift) {
+    const CPileDrawElementRoot& list = GetAbutmentFigureModel().pileDrawings[static_cast<std::size_t>(view)];
+    const int foot = ToCoordinate(FigurePileDepth() * StructureCtx().scale);
+    for (std::size_t i = 0; i < list.GetElementCount(); ++i) {
+        const CPileDrawElement& element = *list.GetElement(static_cast<std::ptrdiff_t>(i));
+        for (std::size_t k = 0; k < element.GetPointCount(); ++k) {
+            const CPileDrawPosition& point = element.GetPoint(k);
+            const int y = StructureSum(point.m_nY, -std::int64_t{shift});
+            const int bottom = StructureSum(std::int64_t{StructureCtx().anchors.upperRowBase} - foot, -std::int64_t{shift});
+            if (y > bottom) DrawFigureLine(surface, point.m_nX, y, point.m_nX, bottom);
+        }
+    }
+}
+
+// Wall of the first view: front face, seat, parapet, back face (with the taper).
+void DrawWallFirstView(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int bottomY, bool wallAlone) {
+    const int c = StructureCtx().anchors.firstViewCentre;
+    const int back = (wallAlone || g.abutmentSide != 0) ? 1 : -1;  // the back on the right, or the left
+    const double base = wallAlone ? 0.0 : g.wallBase;
+    const double top = wallAlone ? g.wallHeight : g.H;
+    const double seat = top - g.HP;
+    const auto X = [&](double fromCentre) { return StructureSum(c, back * std::int64_t{StructureLen(fromCentre)}); };
+    const auto Y = [&](double level) { return StructureSum(bottomY, StructureLen(level)); };
+    const double front = -g.BW / 2.0;
+    std::vector<graphics::Point> outline{{X(front), Y(base)}, {X(front), Y(seat)}, {X(front + g.BS), Y(seat)},
+                                         {X(front + g.BS), Y(top)}, {X(front + g.BS + g.BP), Y(top)}};
+    if (g.tapered && g.taper > 0.0) {
+        outline.push_back({X(front + g.BW + g.taper), Y(top - g.H1)});
+        outline.push_back({X(front + g.BW), Y(top - g.H1 - g.H2)});
+    }
+    outline.push_back({X(front + g.BW), Y(base)});
+    UseStructurePen(surface, 0, 0);
+    for (std::size_t i = 1; i < outline.size(); ++i)
+        DrawFigureLine(surface, outline[i - 1].x, outline[i - 1].y, outline[i].x, outline[i].y);
+}
+
+void DrawWallSecondView(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int bottomY) {
+    const int c = StructureCtx().anchors.secondViewCentre;
+    const int half = StructureLen(g.LW / 2.0);
+    const int left = StructureSum(c, -std::int64_t{half}), right = StructureSum(c, half);
+    const int base = StructureSum(bottomY, StructureLen(g.wallBase)), top = StructureSum(bottomY, StructureLen(g.H));
+    UseStructurePen(surface, 0, 0);
+    DrawFigureLine(surface, left, base, left, top);
+    DrawFigureLine(surface, left, top, right, top);
+    DrawFigureLine(surface, right, top, right, base);
+    const int seat = StructureSum(bottomY, StructureLen(g.H - g.HP));
+    if (g.HP > 0.0) DrawFigureLine(surface, left, seat, right, seat);
+}
+
+// Strokes of 2.3 mm, one a millimetre along the ground from the point at the angle (degrees, the
+// ground's direction): three leaning back, four leaning forward from 1 mm, three back from 4 mm,
+// each 26.57 degrees off the ground line, below it.
+void DrawGroundHatch(graphics::DrawingSurface& surface, int x, int y, double angleDegrees) {
+    const double mm = StructureCtx().unitsPerMm;
+    const double a = angleDegrees * kRadiansPerDegree;
+    const double lean = 26.57 * kRadiansPerDegree;
+    const auto stroke = [&](double alongMm, double turn) {
+        const double px = x + std::cos(a) * alongMm * mm, py = y + std::sin(a) * alongMm * mm;
+        const double d = a + turn;
+        DrawFigureLine(surface, ToCoordinate(px), ToCoordinate(py), ToCoordinate(px + std::cos(d) * 2.3 * mm),
+                       ToCoordinate(py + std::sin(d) * 2.3 * mm));
+    };
+    const double back = -(180.0 * kRadiansPerDegree - lean), forward = -lean;
+    for (const double d : {0.0, 1.0, 2.0}) stroke(d, back);
+    for (const double d : {1.0, 2.0, 3.0, 4.0}) stroke(d, forward);
+    for (const double d : {4.0, 5.0, 6.0}) stroke(d, back);
+}
+
+// The ground behind the abutment from the top of its back face, at the backfill's slope, to 10 mm
+// beyond the view's end on that side, hatched 5 mm (a start-side abutment's whole structure: 10 mm)
+// from the face.
+void DrawGroundBehind(const CTarvoACalc& model, graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g,
+                      int bottomY, bool wallAlone) {
+    const graphics::FigureContext& c = StructureCtx();
+    const int back = (wallAlone || g.abutmentSide != 0) ? 1 : -1;
+    const double top = wallAlone ? g.wallHeight : g.H;
+    const int faceX = StructureSum(c.anchors.firstViewCentre, back * std::int64_t{StructureLen(-g.BW / 2.0 + g.BS + g.BP)});
+    const int faceY = StructureSum(bottomY, StructureLen(top));
+    const int endX = back > 0 ? StructureSum(c.anchors.firstViewRight, c.Mm(10.0))
+                              : StructureSum(c.anchors.firstViewLeft, -std::int64_t{c.Mm(10.0)});
+    const double beta = calc::GetEarthPressInfo(model, wallAlone ? 1 : 3, 1, 1).m_dAlpha;
+    const double slope = std::tan(beta * kRadiansPerDegree);
+    const int run = std::abs(endX - faceX);
+    UseStructurePen(surface, 0, 1);
+    DrawFigureLine(surface, faceX, faceY, endX, StructureSum(faceY, ToCoordinate(slope * run)));
+    const int from = c.Mm(!wallAlone && g.abutmentSide == 0 ? 10.0 : 5.0);
+    const int hatchX = StructureSum(faceX, back * std::int64_t{from});
+    const double angle = back > 0 ? beta : 180.0 - beta;
+    DrawGroundHatch(surface, hatchX, StructureSum(faceY, ToCoordinate(slope * from)), angle);
+}
+
+// Upper row: the chains below the footing and the wall widths above the top.
+void DrawPlanDimensions(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int bottomY, int topY) {
+    UseStructurePen(surface, 0, 1);
+    const int pileDrop = ToCoordinate(FigurePileDepth() * StructureCtx().scale);
+    for (int view = 0; view < 2; ++view) {
+        const ViewPlace p = PlaceOfView(g, view);
+        const double offset = view == 0 ? g.xOffset : -g.yOffset;  // wall centre from the footing centre
+        const double halfFooting = p.footingLength / 2.0, halfWall = p.wallWidth / 2.0;
+        DimensionChain chain(surface, StructureSum(p.footingCentre, -std::int64_t{StructureLen(halfFooting)}),
+                             StructureSum(std::int64_t{bottomY} - StructureLines(1.5), -std::int64_t{pileDrop}), true);
+        chain.Add(halfFooting + offset - halfWall);
+        chain.Add(p.wallWidth);
+        chain.Add(halfFooting - offset - halfWall);
+    }
+    const ViewPlace first = PlaceOfView(g, 0);
+    if (g.BP + g.BS > 0.0) {
+        const bool backRight = g.abutmentSide != 0;
+        const int frontX = StructureSum(first.centre, (backRight ? -1 : 1) * -std::int64_t{StructureLen(g.BW / 2.0)});
+        const int leftX = backRight ? frontX : StructureSum(frontX, -std::int64_t{StructureLen(g.BP + g.BS)});
+        DimensionChain whole(surface, leftX, StructureSum(topY, StructureLines(4.0)), true);
+        whole.Add(g.BP + g.BS);
+        DimensionChain parts(surface, leftX, StructureSum(topY, StructureLines(1.5)), true);
+        if (backRight) {
+            parts.Add(g.BS);
+            parts.Add(g.BP);
+        } else {
+            parts.Add(g.BP);
+            parts.Add(g.BS);
+        }
+    }
+    const ViewPlace second = PlaceOfView(g, 1);
+    DimensionChain width(surface, StructureSum(second.centre, -std::int64_t{StructureLen(g.LW / 2.0)}), StructureSum(topY, StructureLines(4.0)), true);
+    width.Add(g.LW);
+}
+
+void DrawStepDimensions(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int bottomY) {
+    const ViewPlace p = PlaceOfView(g, SteppedView(g));
+    const int dir = StepDir(g);
+    const int firstEnd = StructureSum(p.footingCentre, -dir * std::int64_t{StructureLen(g.B / 2.0)});
+    const int farEnd = StructureSum(p.footingCentre, dir * std::int64_t{StructureLen(g.B / 2.0)});
+    const int pileDrop = ToCoordinate(FigurePileDepth() * StructureCtx().scale);
+    // A: the step tops above the footing and the step heights outside the first end.
+    DimensionChain a(surface, firstEnd, StructureSum(bottomY, StructureLen(g.T) + StructureLines(1.5)), true, dir);
+    a.Add(g.BA[0]);
+    a.Add(g.SA[0]);
+    a.Add(g.BA[1]);
+    if (g.twoSteps) {
+        a.Add(g.SA[1]);
+        a.Add(g.BA[2]);
+    }
+    DimensionChain ah(surface, StructureSum(firstEnd, -dir * std::int64_t{StructureLines(1.5)}), bottomY, false);
+    ah.Add(g.HA[0]);
+    ah.Add(g.HA[1]);
+    if (g.twoSteps) ah.Add(g.HA[2]);
+    // B: the underside's runs below it and its rises outside the far end.
+    DimensionChain b(surface, firstEnd, StructureSum(std::int64_t{bottomY} - StructureLines(1.5), -std::int64_t{pileDrop}), true, dir);
+    b.Add(FlatUnderside(g));
+    b.Add(g.SB[0]);
+    b.Add(g.BB[0]);
+    if (g.twoSteps) {
+        b.Add(g.SB[1]);
+        b.Add(g.BB[1]);
+    }
+    DimensionChain bh(surface, StructureSum(farEnd, dir * std::int64_t{StructureLines(1.5)}), bottomY, false);
+    bh.Add(g.HB[0]);
+    if (g.twoSteps) bh.Add(g.HB[1]);
+    bh.Add(g.T - g.HB[0] - (g.twoSteps ? g.HB[1] : 0.0));
+}
+
+void DrawFootingDimensions(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int bottomY, int flags) {
+    UseStructurePen(surface, 0, 1);
+    const int y = StructureSum(std::int64_t{bottomY} - StructureLines(4.0), -std::int64_t{ToCoordinate(FigurePileDepth() * StructureCtx().scale)});
+    if (flags & kFigureMainDimensions) {
+        for (int view = 0; view < 2; ++view) {
+            const ViewPlace p = PlaceOfView(g, view);
+            const double offset = view == 0 ? g.xOffset : -g.yOffset;
+            DimensionChain chain(surface, StructureSum(p.footingCentre, -std::int64_t{StructureLen(p.footingLength / 2.0)}), y, true);
+            chain.Add(p.footingLength / 2.0 + offset);
+            chain.Add(p.footingLength / 2.0 - offset);
+        }
+        // The total height left of the cross view.
+        const ViewPlace cross = PlaceOfView(g, 1 - SteppedView(g));
+        DimensionChain height(surface, StructureSum(cross.footingCentre, -std::int64_t{StructureLen(cross.footingLength / 2.0)} - StructureLines(4.0)),
+                              bottomY, false);
+        height.Add(std::max(g.H, g.T));
+        return;
+    }
+    const ViewPlace p = PlaceOfView(g, SteppedView(g));
+    DimensionChain whole(surface, StructureSum(p.footingCentre, -std::int64_t{StructureLen(g.B / 2.0)}), y, true);
+    whole.Add(g.B);
+    DrawStepDimensions(surface, g, bottomY);
+}
+
+void ShowStructureFailure(graphics::DrawingSurface& surface, const graphics::Rect& box, graphics::Size size) {
+    const graphics::Point corner1 = StructureCtx().ToSurface(0, size.height), corner2 = StructureCtx().ToSurface(size.width, 0);
+    surface.FillRectangle({corner1.x, corner1.y, corner2.x, corner2.y}, kStructureWhite);
+    const graphics::Size shown{std::min(size.width, std::abs(box.right - box.left)),
+                               std::min(size.height, std::abs(box.top - box.bottom))};
+    const std::optional<graphics::Colour> background = surface.GetTextBackground();
+    surface.SetTextBackground(kStructureFailureRed);
+    graphics::DrawFigureTextInBox(surface, {0, size.height}, shown, kStructureFigureFailure, 4);
+    surface.SetTextBackground(background);
+}
+
+}  // namespace
+
+void DrawFootingOfView(graphics::DrawingSurface& surface, int view, int bottomY) {
+    const graphics::SurfaceStateKeeper keep(surface);
+    const AbutmentFigureGeometry g = ReadFigureGeometry();
+    UseStructurePen(surface, 0, 0);
+    if (view == SteppedView(g)) DrawSteppedFooting(surface, g, bottomY);
+    else DrawCrossFooting(surface, g, bottomY);
+}
+
+void DrawWallOfView(graphics::DrawingSurface& surface, int view, int bottomY) {
+    const graphics::SurfaceStateKeeper keep(surface);
+    const AbutmentFigureGeometry g = ReadFigureGeometry();
+    if (view == 0) DrawWallFirstView(surface, g, bottomY, false);
+    else DrawWallSecondView(surface, g, bottomY);
+}
+
+int DrawStructureFigure(const CTarvoACalc& model, graphics::DrawingSurface& surface, graphics::Point origin,
+                        const graphics::Rect& box, graphics::Size size, int flags) {
+    const graphics::SurfaceStateKeeper keep(surface);
+    graphics::FigureContext& c = graphics::GetFigureContext();
+    c.offsetX = origin.x;
+    c.offsetY = origin.y;
+    c.originX = box.left;
+    c.originY = box.top - size.height;
+    LoadFigureModel(model);
+    if (!FitStructureFigure(model, surface, size.width, size.height, flags)) {
+        ShowStructureFailure(surface, box, size);
+        return 0;
+    }
+    const graphics::FigureAnchors& a = c.anchors;
+    if (flags & (kFigureAbutmentBack | kFigureStepBack)) {
+        DrawStructureView(model, surface, a.upperRowBase, a.upperRowTop, flags, 0);
+        return 1;
+    }
+    DrawStructureView(model, surface, a.upperRowBase, a.upperRowTop, flags | kFigureUpperRow, 0);
+    const int lower = model.GetStepDirection() == 1 ? kFigureLowerRowStepAcross : kFigureLowerRowStepAlong;
+    DrawStructureView(model, surface, a.lowerRowBase, a.lowerRowTop, flags | lower, 1);
+    DrawWaterLevels(model, surface, a.upperRowBase);
+    return 1;
+}
+
+int DrawStructureOverview(graphics::DrawingSurface& surface, const graphics::Rect& box, const CTarvoACalc& model,
+                          graphics::Size size) {
+    return DrawStructureFigure(model, surface, {0, 0}, box, size, kFigureGroundLine);
+}
+
+int DrawStructureDimensionFigure(const CTarvoACalc& model, graphics::DrawingSurface& surface, graphics::Rect& box,
+                                 graphics::Size size) {
+    const graphics::Point origin{box.left, box.top};
+    box.left = 0;
+    box.top = 0;
+    return DrawStructureFigure(model, surface, origin, box, size, kFigureGroundLine);
+}
+
+void DrawStructureView(const CTarvoACalc& model, graphics::DrawingSurface& surface, int bottomY, int topY, int flags,
+                       int row) {
+    const graphics::SurfaceStateKeeper keep(surface);
+    const graphics::FigureContext& c = StructureCtx();
+    const AbutmentFigureGeometry g = ReadFigureGeometry();
+    const bool earth = (flags & (kFigureAbutmentBack | kFigureStepBack)) != 0;
+    const int pileDrop = ToCoordinate(FigurePileDepth() * c.scale);
+    const int lineTop = StructureSum(topY, StructureLines((flags & kFigureMainDimensions) ? 6.5 : 1.0));
+    if (!earth) {
+        UseStructurePen(surface, 1, 1);
+        const int lineBottom = StructureSum(std::int64_t{bottomY} - StructureLines(5.0), -std::int64_t{pileDrop});
+        if (flags & kFigureFirstView) DrawFigureLine(surface, c.anchors.firstViewCentre, lineBottom, c.anchors.firstViewCentre, lineTop);
+        if (flags & kFigureSecondView)
+            DrawFigureLine(surface, c.anchors.secondViewCentre, lineBottom, c.anchors.secondViewCentre, lineTop);
+    }
+    // The wall in each view asked for; the body flags ask for the footing under it.
+    if (!(flags & kFigureStepBack)) {
+        if (flags & kFigureFirstView) DrawWallFirstView(surface, g, bottomY, (flags & kFigureWallAlone) != 0);
+        if (flags & kFigureSecondView) DrawWallSecondView(surface, g, bottomY);
+        if ((flags & kFigureGroundLine) && (flags & kFigureFirstView))
+            DrawGroundBehind(model, surface, g, bottomY, (flags & kFigureWallAlone) != 0);
+    }
+    const int stepped = SteppedView(g);
+    const int steppedFlag = stepped == 0 ? kFigureFirstBody : kFigureSecondBody;
+    const int crossFlag = stepped == 0 ? kFigureSecondBody : kFigureFirstBody;
+    const int shift = row == 1 ? c.anchors.upperRowBase - c.anchors.lowerRowBase : 0;
+    UseStructurePen(surface, 0, 0);
+    if (!(flags & kFigureWallAlone)) {
+        if (flags & steppedFlag) {
+            DrawSteppedFooting(surface, g, bottomY, (flags & kFigureStepBack) != 0);
+            if ((flags & kFigurePiles) && GetAbutmentFigureModel().foundationType == 1) DrawPiles(surface, stepped, shift);
+        }
+        if (flags & crossFlag) {
+            DrawCrossFooting(surface, g, bottomY);
+            UseStructurePen(surface, 0, 0);
+            if ((flags & kFigurePiles) && GetAbutmentFigureModel().foundationType == 1)
+                DrawPiles(surface, 1 - stepped, shift);
+        }
+    }
+    if (earth) return;
+    if (flags & kFigureMainDimensions) {
+        const graphics::Size titleBox{kStructureTitleBox, c.lineHeight};
+        if (flags & kFigureFirstView)
+            graphics::DrawFigureTextInBox(surface, {c.anchors.firstViewCentre - kStructureTitleBox / 2, lineTop}, titleBox,
+                                          "橋軸方向", 4);
+        if (flags & kFigureSecondView)
+            graphics::DrawFigureTextInBox(surface, {c.anchors.secondViewCentre - kStructureTitleBox / 2, lineTop}, titleBox,
+                                          "橋軸直角方向", 4);
+        DrawPlanDimensions(surface, g, bottomY, topY);
+    }
+    DrawFootingDimensions(surface, g, bottomY, flags);
+}
+
+void DrawWaterLevels(const CTarvoACalc& model, graphics::DrawingSurface& surface, int bottomY) {
+    const graphics::SurfaceStateKeeper keep(surface);
+    const graphics::FigureContext& c = StructureCtx();
+    const AbutmentFigureGeometry g = ReadFigureGeometry();
+    const ViewPlace view = PlaceOfView(g, 1 - SteppedView(g));
+    const int lh = c.lineHeight;
+    static constexpr std::array<const char*, 2> kWaterNames{"常時", "地震時"};
+    for (int k = 0; k < 2; ++k) {
+        CWaterLevelInfo water;
+        model.GetWaterLevel(water, k);
+        if (water.m_nBuoyancy == 0 || !(water.m_dHw >= 0.0)) continue;
+        const int y = StructureSum(bottomY, StructureLen(water.m_dHw));
+        const int dimensionX = StructureSum(view.right, StructureLines(2 * k + 4.5));
+        UseStructurePen(surface, 0, 1);
+        if (water.m_dHw > 0.0) {
+            UseStructurePen(surface, 0, 1, kStructureWaterBlue);
+            DrawFigureLine(surface, StructureSum(view.left, -std::int64_t{StructureLines(2.0)}), y, StructureSum(dimensionX, lh / 2), y);
+            UseStructurePen(surface, 0, 1);
+            graphics::DrawFigureDimension(surface, {dimensionX, bottomY}, StructureLen(water.m_dHw),
+                                          FormatNumberTrimmed("%10.0f", water.m_dHw * 1000.0), 0, kChainHeads);
+        }
+        DrawFigureLine(surface, StructureSum(view.right, c.Mm(1.0)), bottomY, StructureSum(dimensionX, c.Mm(3.0)), bottomY);
+        const int markX = StructureSum(view.right, StructureLines(2 * k + 3.5) - lh / 2);
+        graphics::DrawWaterLevelMark(surface, markX, y, 2.0);
+        graphics::DrawFigureTextRotated(surface, {markX - lh / 2, StructureSum(y, c.Mm(3.5))}, {lh, 1000},
+                                        std::string("(") + kWaterNames[static_cast<std::size_t>(k)] + ")", 7);
+    }
+}
+
+}  // namespace abutment::figures
