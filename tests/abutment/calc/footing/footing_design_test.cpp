@@ -7,6 +7,7 @@
 
 #include "abutment/calc/footing/footing_check_runs.h"
 #include "abutment/calc/footing/footing_design_runs.h"
+#include "abutment/calc/footing/footing_shear_recheck.h"
 #include "abutment/calc/footing/footing_design_sections.h"
 #include "abutment/calc/positions/footing_check_roots.h"
 #include "abutment/calc/support/small_abutments.h"
@@ -25,6 +26,7 @@
 namespace abutment::calc {
 namespace {
 
+using test::ConfigureSmallAbutment;
 using test::MakeSmallAbutment;
 using test::SmallAbutmentOptions;
 
@@ -718,6 +720,145 @@ TEST(FootingCheckPositionEdit, ThePositionsTakeTheirDefaultsAndTheDialogsEdits) 
             EXPECT_EQ(position.GetSlopeLower(), 0.2);
             EXPECT_EQ(position.GetIncreaseFactor(), 1.3);
         }
+    }
+}
+
+// --- The footing-shear re-check after reading ---
+
+// A shear position at level 1 of (section 0, side) with one case result, stored at Y 0.4; the
+// re-check's force runs answer n at the wall-end height (-1.0) and o at the stored one.
+struct RecheckFixture {
+    std::unique_ptr<CTarvoACalc> model = MakeSmallAbutment(SmallAbutmentOptions{});
+    double n = 0.0, o = 0.0;
+    bool failForces = false;
+    std::vector<double> heights;
+    ShearRecheckSteps Steps() {
+        ShearRecheckSteps steps;
+        steps.sectionValues = [this](CTarvoACalc&, int, int, double h, int, std::vector<double>& values) {
+            heights.push_back(h);
+            values = {h < 0.0 ? n : o};
+            return !failForces;
+        };
+        return steps;
+    }
+    void AddPosition(int side, int computed) {
+        CCheckPositionRoot& root = *GetFootingCheckRoot(*model, 1, 0, side, 1);
+        auto position = root.CreatePosition();
+        position->m_dY = 0.4;
+        auto result = position->CreateResult();
+        result->SetCalculated(computed);
+        position->AddResult(std::move(result));
+        position->SetEnabled(1, 0);
+        root.InsertPosition(std::move(position), -1);
+        root.m_nCalculated = 1;
+        model->SetCalcDone(CTarvoACalc::kFootingShear, 1);
+    }
+};
+
+TEST(FootingShearRecheck, CasesWhoseTargetOrShearSpanChangedAreListed) {
+    const struct {
+        const char* name;
+        int side, x, y, edition, pile, computed;
+        double n, o;
+        bool runs;   // the level-1 comparison applies at all
+        int listed;  // -1 none, else the kind
+        int mark;
+    } cases[] = {
+        {"upper bars, now a target: ○", 0, 0, 0, 3, 0, 1, 5.0, -5.0, true, 2, 0},
+        {"upper bars, no longer a target: ×", 0, 0, 0, 3, 0, 1, -5.0, 5.0, true, 1, 0},
+        {"lower bars take v ≤ 0: ○", 1, 0, 0, 3, 0, 1, -5.0, 5.0, true, 2, 0},
+        {"v = 0 is a target of both sides", 1, 0, 0, 3, 0, 1, 0.0, 5.0, true, 2, 0},
+        {"a target of neither", 0, 0, 1, 4, 0, 1, -5.0, -6.0, true, -1, 0},
+        {"still a target, the span moved (H14, correction on)", 0, 0, 1, 4, 0, 1, 5.0, 6.0, true, 0, 1},
+        {"moved by no more than 0.0001", 0, 0, 1, 4, 0, 1, 5.0, 5.00005, true, -1, 0},
+        {"before H14 the span is not compared", 0, 0, 1, 3, 0, 1, 5.0, 6.0, true, -1, 0},
+        {"piles never get span marks", 0, 0, 1, 4, 1, 1, 5.0, 6.0, true, -1, 0},
+        {"X ≠ 0: a computed case whose span moved", 0, 1, 1, 4, 0, 1, 5.0, 6.0, true, 0, 1},
+        {"X ≠ 0: not computed", 0, 1, 1, 4, 0, 0, 5.0, 6.0, true, -1, 0},
+        {"X ≠ 0 without the correction: nothing compared", 0, 1, 0, 4, 0, 1, 5.0, 6.0, false, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::GlobalsScope globals;
+        RecheckFixture f;
+        g_CodeEdition = c.edition;  // after the new model, which sets its own
+        f.n = c.n;
+        f.o = c.o;
+        f.model->SetFoundationType(c.pile);
+        SetOption(*f.model, kFootShearDirectionMoment, c.x);
+        SetOption(*f.model, kFootShearSpanCorrection, c.y);
+        f.AddPosition(c.side, c.computed);
+        std::vector<ShearRecheckEntry> entries;
+        ASSERT_EQ(ListShearRecheckCases(*f.model, f.Steps(), entries), 1);
+        EXPECT_EQ(f.heights, c.runs ? (std::vector<double>{-1.0, 0.4}) : std::vector<double>{});
+        if (c.listed < 0) {
+            EXPECT_TRUE(entries.empty());
+            continue;
+        }
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].section, 0);
+        EXPECT_EQ(entries[0].side, c.side);
+        EXPECT_EQ(entries[0].position, 0);
+        EXPECT_EQ(entries[0].level1, 1);
+        EXPECT_EQ(entries[0].cases, (std::vector<ShearRecheckCase>{{0, c.listed, c.mark}}));
+    }
+}
+
+// The document's re-check with the run: nothing listed sets the flag silently; a listed case asks
+// dialog 474; "再計算実行" re-runs the listed position and sets the flag; "ｷｬﾝｾﾙ" keeps it 0; a force
+// run that fails ends it with 0.
+TEST(FootingShearRecheck, TheDocumentReRunsTheListedPositionsOnlyWhenConfirmed) {
+    const struct {
+        const char* name;
+        double o;
+        bool failForces;
+        int confirm;
+        int result, flag, asked, reruns;
+    } cases[] = {
+        {"nothing changed", 5.0, false, 1, 1, 1, 0, 0},
+        {"再計算実行", -5.0, false, 1, 1, 1, 1, 1},
+        {"ｷｬﾝｾﾙ", -5.0, false, 0, 1, 0, 1, 0},
+        {"the forces fail", -5.0, true, 1, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::GlobalsScope globals;
+        CTamsoloDoc doc;
+        g_CodeEdition = 3;  // after the new document, which sets its own
+        RecheckFixture f;
+        f.model.reset();
+        CTarvoACalc& model = doc.GetModel();
+        ConfigureSmallAbutment(model, SmallAbutmentOptions{});
+        CCheckPositionRoot& root = *GetFootingCheckRoot(model, 1, 0, 0, 1);
+        auto position = root.CreatePosition();
+        position->m_dY = 0.4;
+        position->AddResult(position->CreateResult());
+        position->SetEnabled(1, 0);
+        root.InsertPosition(std::move(position), -1);
+        root.m_nCalculated = 1;
+        model.SetCalcDone(CTarvoACalc::kFootingShear, 1);
+        model.SetShearRecheckFlag(0);
+        f.n = 5.0;
+        f.o = c.o;
+        f.failForces = c.failForces;
+        ShearRecheckSteps steps = f.Steps();
+        int asked = 0, reruns = 0;
+        steps.confirm = [&](const std::vector<ShearRecheckEntry>& entries) {
+            ++asked;
+            EXPECT_EQ(entries.size(), 1u);
+            return c.confirm;
+        };
+        steps.rerun = [&](CTarvoACalc&, const ShearRecheckEntry& entry, CRcPosition& p) {
+            ++reruns;
+            EXPECT_EQ(&p, root.GetPosition(entry.position));
+            return 1;
+        };
+        FootingShearRecheckRun run(steps);
+        doc.SetFootingShearRecheck(&run);
+        EXPECT_EQ(doc.RecheckFootingShear(), c.result);
+        EXPECT_EQ(model.GetShearRecheckFlag(), c.flag);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(reruns, c.reruns);
     }
 }
 
