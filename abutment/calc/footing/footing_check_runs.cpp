@@ -7,17 +7,15 @@
 #include "common/calc/footing/footing_check_dialogs.h"
 #include "common/model/globals.h"
 #include "common/rc/positions/check_position_root.h"
+#include "common/rc/positions/collect_height.h"
 #include "common/rc/positions/rc_position.h"
 #include "platform/core/message_service.h"
 
-#include <cmath>
 #include <memory>
 
 namespace abutment::calc {
 
 namespace {
-
-constexpr double kWallEndTolerance = 1e-5;
 
 // A list whose check does not apply: its positions go and it is switched off.
 void ClearCheckRootOfRun(CCheckPositionRoot& root) {
@@ -55,9 +53,8 @@ int RunShearRootPositions(CTarvoACalc& model, CCheckPositionRoot& root, int sect
 double GetBendingCollectHeight(const CTarvoACalc& model, int section, int side, double h, int level1, int quiet) {
     if (h >= 0.0) return h;
     const CCheckPositionRoot* root = GetFootingCheckRoot(model, 0, section, side, level1);
-    const CRcPosition* first = root != nullptr ? root->GetPosition(0) : nullptr;
-    if (first != nullptr && first->IsEnabled() != 0 && std::fabs(first->m_dReference) <= kWallEndTolerance)
-        return first->m_dY;
+    double stored = 0.0;
+    if (TakeFaceCollectHeight(root != nullptr ? root->GetPosition(0) : nullptr, stored)) return stored;
     if (quiet == 0)
         platform::ShowMessage("竪壁端の曲げﾓｰﾒﾝﾄ照査が終了していないため\n竪壁端断面の中心高を曲げﾓｰﾒﾝﾄ集計位置とします",
                               platform::MessageIcon::None, platform::MessageButtons::Ok);

@@ -12,6 +12,7 @@
 #include "pier/model/footing/footing_option.h"
 #include "pier/model/product_titles.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "common/rc/positions/collect_height.h"
 #include "platform/core/message_service.h"
 
 #include <cmath>
@@ -20,8 +21,6 @@
 namespace pier::calc {
 
 namespace {
-
-constexpr double kCollectFaceTolerance = 0.00001;
 
 // H (mm or cm) and Y (m) of a position from the thickness at its distance.
 void SectionHeightAndLevel(const CTarvoPCalc& model, CRcPosition& position, int section) {
@@ -106,9 +105,8 @@ int EditCheckSectionData(const CTarvoPCalc& model, CRcPosition& position, int sh
 
 double GetMomentCollectLevel(const CTarvoPCalc& model, int section, int side, double level, int level1, int silent) {
     if (level >= 0.0) return level;
-    const CRcPosition* first = GetFootingCheckPosition(model, 0, section, side, 0, level1);
-    if (first != nullptr && first->IsEnabled() != 0 && std::fabs(first->m_dReference) <= kCollectFaceTolerance)
-        return first->m_dY;
+    double stored = 0.0;
+    if (TakeFaceCollectHeight(GetFootingCheckPosition(model, 0, section, side, 0, level1), stored)) return stored;
     if (silent == 0)
         ShowCalcMessage("柱端の曲げﾓｰﾒﾝﾄ照査が終了していないため\n柱端断面の中心高を曲げﾓｰﾒﾝﾄ集計位置とします");
     double mid = 0.0;
