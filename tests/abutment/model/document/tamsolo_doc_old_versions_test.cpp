@@ -894,5 +894,31 @@ TEST_F(TamsoloDocOldVersions, DocumentsBefore300RecomputeTheStabilityForcesOfBot
     }
 }
 
+// A damaged document before 3.00: every byte of the model part set to 0xFF in turn (counts and
+// states grown huge or negative, doubles turned NaN) either opens or is refused with the
+// framework's exception; never anything else.
+TEST_F(TamsoloDocOldVersions, ADamagedDocumentBefore300OpensOrIsRefused) {
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scope(messages);
+    for (std::int32_t version : {150, 250}) {
+        SCOPED_TRACE(version);
+        Version2Document file = Pre300File(version);
+        file.states = {1, 0, 1, 1, 0, 0};
+        file.oldCounts = {1, 1};
+        const Bytes bytes = file.Document();
+        const std::size_t modelStart = bytes.size() - file.Model().size();
+        for (std::size_t i = modelStart; i < bytes.size(); ++i) {
+            Bytes damaged = bytes;
+            damaged[i] = 0xFF;
+            CTamsoloDoc doc;
+            platform::Archive ar(damaged);
+            try {
+                doc.Serialize(ar);
+            } catch (const platform::ArchiveException&) {
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace abutment
