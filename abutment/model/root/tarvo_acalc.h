@@ -291,8 +291,9 @@ public:
     const CTarvoSafetyBase* FindSafetyResult(int direction, std::ptrdiff_t index) const;
 
     // --- Steps after loading (tarvo_acalc_load.cpp), in the order loading runs them ---
-    // Steps 1, 3 and 7 are the calculations' (PostLoadCalculations); without them the derived data
-    // stay as they are. Steps 4 and 6 belong to documents before 4.00.
+    // Steps 1, 3 and 7 and the recalculations of step 4 are the calculations' (PostLoadCalculations);
+    // without them the derived data stay as they are. Step 4 belongs to documents before 3.00, step 6
+    // to those before 3.02, step 7 to those before 4.00.
     void RunPostLoadSteps();
     // Step 1: the stability case flags per direction and the stored forces of each stability result.
     void RebuildSafetyCaseFlags();

@@ -6,7 +6,6 @@
 #include "platform/core/archive.h"
 
 #include <algorithm>
-#include <string>
 
 namespace abutment {
 
