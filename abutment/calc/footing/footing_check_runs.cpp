@@ -1,6 +1,7 @@
 #include "abutment/calc/footing/footing_check_runs.h"
 
 #include "abutment/calc/footing/footing_design_sections.h"
+#include "abutment/calc/footing/section_force_tables.h"
 #include "abutment/calc/positions/footing_check_geometry.h"
 #include "abutment/calc/positions/footing_check_roots.h"
 #include "abutment/model/root/tarvo_acalc.h"
@@ -61,6 +62,20 @@ double GetBendingCollectHeight(const CTarvoACalc& model, int section, int side, 
     double midLevel = 0.0;
     GetSectionThickness(model, section, -1.0, &midLevel, 0);
     return midLevel;
+}
+
+int CalcWallFaceForces(CTarvoACalc& model, int section, int side, double h, int level1, int quiet,
+                       SectionForceTables* tables, CForceListRoot& out) {
+    FootingTableRequest request;
+    request.section = section;
+    request.lowerTension = side != 0 ? 1 : 0;
+    request.x = -1.0;  // the wall face
+    request.referenceD = GetBendingCollectHeight(model, section, side, h, level1, quiet);
+    request.referenceE = request.referenceD;
+    const SectionTableSource source = tables != nullptr ? TablesOf(*tables, 0) : SectionTableSource{};
+    const int done = level1 != 0 ? BuildFootingForceTables(model, source, request, &out)
+                                 : CalcFootingSectionForces(model, source, request, &out);
+    return done != 0 ? 1 : 0;
 }
 
 int IsShearCheckActive(const CTarvoACalc& model, int section, int side) {

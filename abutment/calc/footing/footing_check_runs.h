@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <functional>
 
+class CForceListRoot;
 class CRcPosition;
+class SectionForceTables;
 
 namespace abutment {
 class CTarvoACalc;
@@ -22,6 +24,14 @@ namespace abutment::calc {
 // wall-end section, after the message "竪壁端の曲げﾓｰﾒﾝﾄ照査が終了していないため\n竪壁端断面の中心高を
 // 曲げﾓｰﾒﾝﾄ集計位置とします" unless quiet.
 double GetBendingCollectHeight(const CTarvoACalc& model, int section, int side, double h, int level1, int quiet);
+
+// The forces of every load case at the wall face of the section (the lower bars in tension for side
+// 1), with the moments of the pile reactions taken about the collection height that
+// GetBendingCollectHeight (h, quiet) settles: level 1 one per stability result, level 2 one per
+// level-2 case of a pile foundation. The case sums into out (V, M), the tables into tables when
+// given. 1, or 0 when they cannot be computed.
+int CalcWallFaceForces(CTarvoACalc& model, int section, int side, double h, int level1, int quiet,
+                       SectionForceTables* tables, CForceListRoot& out);
 
 // 1 when the level-1 shear check of the list applies: its level-1 bending list has a switched-on
 // position, or (sections 0 and 1) "せん断照査時のﾚﾍﾞﾙ2地震時の配筋" refers to level 2 and the level-2

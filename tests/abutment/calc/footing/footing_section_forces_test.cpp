@@ -2,6 +2,7 @@
 // abutments of support/small_abutments.h (SI units). Expected values from
 // tools/abutment_calc/footing_overhang_terms.py, worked apart from the code.
 
+#include "abutment/calc/footing/footing_check_runs.h"
 #include "abutment/calc/footing/overhang_terms.h"
 #include "abutment/calc/footing/section_force_tables.h"
 #include "abutment/calc/stability/post_load_steps.h"
@@ -19,6 +20,7 @@
 #include "common/pile/stability/safety_results.h"
 #include "common/rc/positions/moment_check_position.h"
 #include "common/rc/positions/shear_check_position.h"
+#include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -668,6 +670,37 @@ TEST(FootingForceTables, OlderDocumentsRecomputeTheirPositionsCaseByCase) {
     }
     // A position that is not there.
     EXPECT_EQ(steps.RecalcFootingPositionForces(*model, 1, 0, 0, 5), 0);
+}
+
+// The wall-face forces of the re-check and the shear runs: the tables of the wall face case by
+// case (the same hand-worked terms as above), after the collection-height message when no bending
+// position was checked at the wall end and the run is not quiet.
+TEST(FootingForceTables, WallFaceForcesOfEveryCase) {
+    Units units;
+    auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+    SetOverload(*model, 10.0);
+    model->GetFootingOptionRecord().Set(kFootGroundReaction, 0);
+    CTarvoSafetyBase& first = AddCaseAndResult(*model);
+    AddVertical(first, ForceKind::AbutmentEarthPressure, 70.0);
+    SetReaction(first, 7.0, 200.0, 100.0, 10.0);
+    AddCaseAndResult(*model, 0);
+    for (int quiet : {0, 1}) {
+        SCOPED_TRACE(quiet);
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService scope(messages);
+        SectionForceTables tables;
+        CForceListRoot sums;
+        ASSERT_EQ(CalcWallFaceForces(*model, 0, 0, -1.0, 1, quiet, &tables, sums), 1);
+        EXPECT_EQ(messages.Shown().size(), quiet != 0 ? 0u : 1u);
+        ASSERT_EQ(sums.GetCount(), 2u);
+        EXPECT_NEAR(sums.GetAt(0)->m_dV, 240.1 + 604.8 + 56.0 + 70.0, 1e-6);
+        EXPECT_NEAR(sums.GetAt(0)->m_dMx, 168.1 + 423.4 + 39.2 + 65.3, 1e-6);
+        EXPECT_NEAR(sums.GetAt(1)->m_dMx, 168.1 + 423.4, 1e-6);
+        EXPECT_EQ(KindsOf(*tables.GetAt(0)), (std::vector<int>{1, 2, 4, 7}));
+    }
+    // Level 2 of a direct foundation has no tables: refused.
+    CForceListRoot sums;
+    EXPECT_EQ(CalcWallFaceForces(*model, 0, 0, 0.5, 0, 1, nullptr, sums), 0);
 }
 
 TEST(FootingForceTables, Level1PileFoundationEntersTheReactionsNegated) {
