@@ -26,7 +26,8 @@ protected:
     void LoadDocument(platform::Archive& ar) override { m_abutment.Serialize(ar); }
 
 private:
-    // What reading a document recomputes: the stability's case tables and earth-pressure flags. The
+    // What reading a document recomputes: the stability's case tables and earth-pressure flags, and
+    // for documents before 3.00 the stability forces and the footing positions' section forces. The
     // pile drawing (calc::BuildPileDrawElements) needs the pile diameter of the pile data, which the
     // model root does not hold yet: until it does, reading leaves the drawing empty.
     calc::StabilityPostLoad m_postLoad;

@@ -28,6 +28,14 @@ public:
     void BuildPileDrawElements(CTarvoACalc& model) override;
     // Selection 0 the abutment-back records, 1 the step-back records, of every level.
     void UpdateEarthPressCoefficients(CTarvoACalc& model, int selection) override;
+    // Documents before 3.00: CalcStabilityForces of the stability calculation, and the section
+    // forces of a level-1 footing position (BuildFootingForceTables at its distance, the lower bars
+    // in tension for side 1, moments about its collection height) copied into its case results,
+    // each result taking its case's table, moment and shear; nothing is copied unless every case is
+    // computed and the position has no more results than there are cases.
+    int CalcStabilityForces(CTarvoACalc& model, int direction) override;
+    int RecalcFootingPositionForces(CTarvoACalc& model, int shear, int section, int side,
+                                    std::ptrdiff_t position) override;
 
 private:
     PileDrawBuilder pileDraw_;

@@ -291,8 +291,9 @@ public:
     const CTarvoSafetyBase* FindSafetyResult(int direction, std::ptrdiff_t index) const;
 
     // --- Steps after loading (tarvo_acalc_load.cpp), in the order loading runs them ---
-    // Steps 1, 3 and 7 are the calculations' (PostLoadCalculations); without them the derived data
-    // stay as they are. Steps 4 and 6 belong to documents before 4.00.
+    // Steps 1, 3 and 7 and the recalculations of step 4 are the calculations' (PostLoadCalculations);
+    // without them the derived data stay as they are. Step 4 belongs to documents before 3.00, step 6
+    // to those before 3.02, step 7 to those before 4.00.
     void RunPostLoadSteps();
     // Step 1: the stability case flags per direction and the stored forces of each stability result.
     void RebuildSafetyCaseFlags();
@@ -301,6 +302,15 @@ public:
     void FitPileArrangementToFooting();
     // Step 3: the pile drawing of both directions.
     void BuildPileDrawElements();
+    // Step 4, documents before 3.00: passive pressure taken again (footing option 14 to 0), the
+    // stability forces and the section forces of every position of the switched-on level-1 lists
+    // recomputed; results that a passive earth pressure now enters are either dropped or kept with
+    // passive pressure left out, as the user answers.
+    void RecalcPre300FootingForces();
+    // 1 when a case result of the level-1 position holds a passive earth pressure (a term of the
+    // abutment's or the step back's earth pressure below 0) and the section is the one the
+    // abutment's own earth pressure or the step's earth pressure acts on.
+    int IsPassivePressureTaken(int shear, int section, int side, std::ptrdiff_t position) const;
     // Step 5: each footing check state set when a position of its roots is switched on, else
     // cleared with its roots emptied.
     void RefreshFootingCheckStates();
@@ -451,7 +461,7 @@ private:
 
     // The oldest file version whose members all stand in the current layout.
     static constexpr std::int32_t kFirstCurrentLayoutVersion = 400;
-    // The oldest file version read (the layouts of 3.00 to 3.99 with the current one).
+    // The oldest file version of the layouts of 3.00 to 3.99.
     static constexpr std::int32_t kFirstVersion3Layout = 300;
 
     void Store(platform::Archive& ar);
@@ -459,9 +469,20 @@ private:
     // Documents of 3.00 to 3.99 (tarvo_acalc_older.cpp): the members in the layouts of those
     // versions, converted as they are read; then the steps after loading.
     void LoadVersion3Layout(platform::Archive& ar);
+    // Documents before 3.00 (tarvo_acalc_pre300.cpp): the members in the layouts of 1.xx and 2.xx,
+    // converted as they are read; then the steps after loading.
+    void LoadVersion2Layout(platform::Archive& ar);
+    // The soil block of a document before 2.00, which had no slope α (it becomes 0).
+    void ReadPre200Soil(platform::Archive& ar);
     // After reading earth-pressure records 1 and 2 of a document before 4.00: their option ints
     // from the options' legacy ints, and records 3 and 4 built from them.
     void FixOlderEarthPressRecords();
+    // Shared by the readers before 4.00: the arbitrary loads moved to today's reference levels
+    // (after the footing shape), the wall and parapet data of a new document seeded from the soil,
+    // and the footing member's material with the minimum-rebar rule from the footing options.
+    void FixOlderAnyloads();
+    void SeedOlderWallAndParapet();
+    void ReadOlderFootingMaterial(platform::Archive& ar);
     // The print order of a document of 3.00 to 3.99: its head and eight chapters into the ten of
     // today's report.
     // The soil-on-footing block with its four segments, and the footing shape, in stored order.
@@ -550,6 +571,15 @@ public:
     virtual void RefreshSafetyResultForces(CTarvoACalc& model) = 0;
     virtual void BuildPileDrawElements(CTarvoACalc& model) = 0;
     virtual void UpdateEarthPressCoefficients(CTarvoACalc& model, int selection) = 0;
+    // Documents before 3.00 only. The action forces at the footing centre of a direction afresh:
+    // 1, or 0 on failure. Without a calculation nothing is recomputed.
+    virtual int CalcStabilityForces(CTarvoACalc& /*model*/, int /*direction*/) { return 1; }
+    // The section forces of every case of a level-1 footing position (bending or shear) afresh
+    // into its case results: 1, or 0 when they cannot be computed (the results then stay).
+    virtual int RecalcFootingPositionForces(CTarvoACalc& /*model*/, int /*shear*/, int /*section*/, int /*side*/,
+                                            std::ptrdiff_t /*position*/) {
+        return 1;
+    }
 };
 
 }  // namespace abutment

@@ -6,7 +6,6 @@
 #include "platform/core/archive.h"
 
 #include <algorithm>
-#include <string>
 
 namespace abutment {
 
@@ -21,10 +20,7 @@ bool AnyRootPositionOn(const Roots& roots) {
 
 void CTarvoACalc::Load(platform::Archive& ar) {
     const std::int32_t v = m_nFileVersion;
-    // Documents before 3.00 keep their members in layouts this reader does not take yet.
-    if (v < kFirstVersion3Layout)
-        platform::ThrowArchive(platform::ArchiveException::Cause::BadSchema,
-                               "abutment document of file version " + std::to_string(v) + " (older layout)");
+    if (v < kFirstVersion3Layout) return LoadVersion2Layout(ar);
     if (v < kFirstCurrentLayoutVersion) return LoadVersion3Layout(ar);
 
     for (std::int32_t& state : m_nCalcState) ar >> state;
@@ -74,6 +70,7 @@ void CTarvoACalc::RunPostLoadSteps() {
     RefreshSafetyResultForces();
     FitPileArrangementToFooting();
     BuildPileDrawElements();
+    if (m_nFileVersion < kFirstVersion3Layout) RecalcPre300FootingForces();
     RefreshFootingCheckStates();
     // Before 3.02 a shear position kept its bar ratio only with its results.
     if (m_nFileVersion <= 301 && m_nCalcState[kStateFootingShear] != 0)

@@ -73,32 +73,15 @@ void CTarvoACalc::LoadVersion3Layout(platform::Archive& ar) {
     ar >> m_dWallOffset[0] >> m_dWallOffset[1];
     m_structWall.ReadOldFormat(ar);
     SerializeFootingShape(ar);
-    // Loads placed by the old reference levels: concentrated loads from the footing's underside,
-    // the wall's distributed load without its fourth value.
-    for (std::size_t i = 0; i < m_anyloads.GetCount(); ++i) {
-        CAnyloadInfo load;
-        m_anyloads.GetAnyload(load, static_cast<std::ptrdiff_t>(i));
-        if (load.m_nLoadForm == 0 || load.m_nLoadForm == 2) load.m_dValues[4] = -m_footingShape.m_dThickness;
-        if (load.m_nLoadForm == 4) load.m_dValues[3] = 0.0;
-        m_anyloads.SetAnyload(load, static_cast<std::ptrdiff_t>(i));
-    }
+    FixOlderAnyloads();
     m_safetyDirectInfo.Serialize(ar);
     for (CTarvoSafetyBasicInfo& basic : m_safetyBasicInfo) SerializeBasicDataRecord(ar, basic);
 
-    // The wall and the parapet were not designed before 4.00: a new document's data, seeded from
-    // the soil, with the backfill slope α and the surcharge slope θd.
-    m_wallInfo.CopyFrom(CAbutTWallInfo());
-    m_parapetInfo.CopyFrom(CParapetInfo());
-    SeedWallAndParapet();
-    m_wallInfo.m_backfill.m_dAlpha = m_soil.m_dAlpha;
-    m_wallInfo.m_surcharge.m_dAlpha = m_soil.m_dThetaD;
-    m_parapetInfo.m_earthPressure.m_dAlpha = m_soil.m_dAlpha;
+    SeedOlderWallAndParapet();
     UpdateFootingShape();
 
     m_footingOption.Serialize(ar);
-    // The footing member's material alone; the minimum-rebar rule lived in the footing options.
-    m_footingMember.m_material.Serialize(ar);
-    m_optionInfo.m_nMinRebarRule = m_footingOption.Get(kFootMinRebarRule);
+    ReadOlderFootingMaterial(ar);
     m_horizontEndurance.Serialize(ar);
     m_volume.Serialize(ar);
     ClearStabilityResults();
@@ -112,8 +95,12 @@ void CTarvoACalc::LoadVersion3Layout(platform::Archive& ar) {
     // A direct foundation of those versions checked level 2 for type I motions only.
     if (m_nFoundationType == 0) m_eqCaseRoot.m_nMotionRule = 1;
 
+    // The bending results get today's minimum-rebar verdict from the member read above.
     if (m_nCalcState[kStateFootingBending] != 0)
-        for (CMomentCheckRoot& root : m_momentRoots) root.LoadOldFormat(ar);
+        for (CMomentCheckRoot& root : m_momentRoots) {
+            root.LoadOldFormat(ar);
+            root.RecheckMinRebar(m_footingMember);
+        }
     else
         ResetFootingMomentChecks(-1, -1, 1);
     if (m_nCalcState[kStateFootingShear] != 0)
@@ -130,6 +117,35 @@ void CTarvoACalc::LoadVersion3Layout(platform::Archive& ar) {
     ResetContentsLevels();
 
     RunPostLoadSteps();
+}
+
+void CTarvoACalc::FixOlderAnyloads() {
+    // Loads placed by the old reference levels: concentrated loads from the footing's underside,
+    // the wall's distributed load without its fourth value.
+    for (std::size_t i = 0; i < m_anyloads.GetCount(); ++i) {
+        CAnyloadInfo load;
+        m_anyloads.GetAnyload(load, static_cast<std::ptrdiff_t>(i));
+        if (load.m_nLoadForm == 0 || load.m_nLoadForm == 2) load.m_dValues[4] = -m_footingShape.m_dThickness;
+        if (load.m_nLoadForm == 4) load.m_dValues[3] = 0.0;
+        m_anyloads.SetAnyload(load, static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void CTarvoACalc::SeedOlderWallAndParapet() {
+    // The wall and the parapet were not designed before 4.00: a new document's data, seeded from
+    // the soil, with the backfill slope α and the surcharge slope θd.
+    m_wallInfo.CopyFrom(CAbutTWallInfo());
+    m_parapetInfo.CopyFrom(CParapetInfo());
+    SeedWallAndParapet();
+    m_wallInfo.m_backfill.m_dAlpha = m_soil.m_dAlpha;
+    m_wallInfo.m_surcharge.m_dAlpha = m_soil.m_dThetaD;
+    m_parapetInfo.m_earthPressure.m_dAlpha = m_soil.m_dAlpha;
+}
+
+void CTarvoACalc::ReadOlderFootingMaterial(platform::Archive& ar) {
+    // The footing member's material alone; the minimum-rebar rule lived in the footing options.
+    m_footingMember.m_material.Serialize(ar);
+    m_optionInfo.m_nMinRebarRule = m_footingOption.Get(kFootMinRebarRule);
 }
 
 void CTarvoACalc::FixOlderEarthPressRecords() {

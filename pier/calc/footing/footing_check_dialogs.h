@@ -1,78 +1,16 @@
 #pragma once
-// The dialogs a footing check run opens, as the calculation sees them: the member-section dialogs
-// 468 (bending) and 469 (shear) "部材断面の設定" and the stirrup dialog 427 "せん断力に対する照査".
-// The library links no user interface: the program installs the dialogs behind this interface and
-// tests install a scripted answerer.
+// The dialogs a footing check run of the pier opens (468, 469 and the stirrup dialog 427), through
+// the seam both programs share.
 
-#include <functional>
-#include <string>
-
-class CRcShearArrangeDesign;
-class CRcShearStArrInfo;
+#include "common/calc/footing/footing_check_dialogs.h"
 
 namespace pier::calc {
 
-// The section data of a check position that the member-section dialogs edit. Lengths H, B, d in
-// mm (SI) or cm, Y in m.
-struct CheckSectionData {
-    int section = 0;
-    int side = 0;
-    int shear = 0;
-    int level1 = 1;
-    double offset = 0.0;    // from the column face, m
-    double distance = 0.0;  // from the column centre, m
-    int unitSystem = 1;
-    // Pile foundation: the footing takes the stability's pile reactions at this level; direct
-    // foundation: a level-2 check.
-    int reactionsFlag = 0;
-    // "部材寸法の設定方法": 0 "自動設定", 1 "部材高のみ入力", 2 "全て入力"; "せん断ｽﾊﾟﾝによる補正を行う".
-    int dimensionOption = 0;
-    int shearSpanCorrection = 0;
-    double h = 0.0;
-    double b = 0.0;
-    double y = 0.0;
-    // Shear only.
-    double d = 0.0;
-    double tanGamma = 0.0;
-    double tanBeta = 0.0;
-    double increase = 1.0;
-};
-
-// What dialog 427 shows: its title ("%s:%s" with the section and the side name), the stirrups
-// required, and the stirrups of the position, which the user may change.
-struct StirrupChoice {
-    std::string title;
-    double requiredArea = 0.0;  // per unit length of the member
-    CRcShearStArrInfo* stirrups = nullptr;  // the position's; written only on OK
-    // The candidate table of the stirrup design, prepared; the dialog applies its choice through it.
-    CRcShearArrangeDesign* design = nullptr;
-    double distance = 0.0;  // of the position from the column face, m
-};
-
-class FootingCheckDialogs {
-public:
-    virtual ~FootingCheckDialogs() = default;
-    // Dialog 468 (bending) or 469 (shear) on the data; its "初期設定" button calls defaults, which
-    // refills the data. 1 on OK with the data edited, anything else is a cancel.
-    virtual int EditSection(CheckSectionData& data, const std::function<void(CheckSectionData&)>& defaults) = 0;
-    // Dialog 427: 1 on OK with the chosen stirrups applied ("配筋しない": none, the position's
-    // provided area 0), anything else cancels the run.
-    virtual int ConfirmStirrups(StirrupChoice& choice) = 0;
-};
-
-// The dialogs in use (not owned); without any a dialog ends as cancelled. Returns the previous one.
-FootingCheckDialogs* SetFootingCheckDialogs(FootingCheckDialogs* dialogs);
-FootingCheckDialogs* GetFootingCheckDialogs();
-
-class ScopedFootingCheckDialogs {
-public:
-    explicit ScopedFootingCheckDialogs(FootingCheckDialogs& dialogs) : previous_(SetFootingCheckDialogs(&dialogs)) {}
-    ~ScopedFootingCheckDialogs() { SetFootingCheckDialogs(previous_); }
-    ScopedFootingCheckDialogs(const ScopedFootingCheckDialogs&) = delete;
-    ScopedFootingCheckDialogs& operator=(const ScopedFootingCheckDialogs&) = delete;
-
-private:
-    FootingCheckDialogs* previous_;
-};
+using ::CheckSectionData;
+using ::FootingCheckDialogs;
+using ::GetFootingCheckDialogs;
+using ::ScopedFootingCheckDialogs;
+using ::SetFootingCheckDialogs;
+using ::StirrupChoice;
 
 }  // namespace pier::calc

@@ -12,6 +12,7 @@
 #include "pier/model/footing/footing_option.h"
 #include "pier/model/product_titles.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "common/rc/positions/collect_height.h"
 #include "platform/core/message_service.h"
 
 #include <cmath>
@@ -20,10 +21,6 @@
 namespace pier::calc {
 
 namespace {
-
-FootingCheckDialogs* g_footingCheckDialogs = nullptr;
-
-constexpr double kCollectFaceTolerance = 0.00001;
 
 // H (mm or cm) and Y (m) of a position from the thickness at its distance.
 void SectionHeightAndLevel(const CTarvoPCalc& model, CRcPosition& position, int section) {
@@ -55,21 +52,13 @@ CheckSectionData SectionDataOf(const CTarvoPCalc& model, const CRcPosition& posi
     data.side = side;
     data.shear = shear;
     data.level1 = level1;
-    data.offset = position.m_dReference;
-    data.distance = position.m_dDistance;
     data.unitSystem = g_UnitSystem;
     data.reactionsFlag = model.GetFoundationType() != 0 ? (UsesStabilityPileReactions(model, level1) != 0 ? 1 : 0)
                                                         : (level1 == 0 ? 1 : 0);
     const CFootingOption options = FootingOptionsOf(model);
     data.dimensionOption = options.Get(kFootDimensionInput);
     data.shearSpanCorrection = options.Get(kFootShearSpanCorrection);
-    data.h = position.m_dH;
-    data.b = position.m_dB;
-    data.y = position.m_dY;
-    data.d = position.m_dD;
-    data.tanGamma = position.GetSlopeUpper();
-    data.tanBeta = position.GetSlopeLower();
-    data.increase = position.GetIncreaseFactor();
+    TakePositionSectionValues(position, data);
     return data;
 }
 
@@ -81,14 +70,6 @@ void InitCheckSectionData(const CTarvoPCalc& model, CRcPosition& position, int s
 }
 
 }  // namespace
-
-FootingCheckDialogs* SetFootingCheckDialogs(FootingCheckDialogs* dialogs) {
-    FootingCheckDialogs* previous = g_footingCheckDialogs;
-    g_footingCheckDialogs = dialogs;
-    return previous;
-}
-
-FootingCheckDialogs* GetFootingCheckDialogs() { return g_footingCheckDialogs; }
 
 void InitShearSectionData(const CTarvoPCalc& model, CRcPosition& position, int section, int side, int level1) {
     SectionHeightAndLevel(model, position, section);
@@ -118,33 +99,14 @@ int EditCheckSectionData(const CTarvoPCalc& model, CRcPosition& position, int sh
     }
     // Bending sections set automatically are not shown.
     if (shear == 0 && FootingOptionsOf(model).Get(kFootDimensionInput) == 0) return 1;
-    if (g_footingCheckDialogs == nullptr) return 0;
-    CheckSectionData data = SectionDataOf(model, position, shear, section, side, level1);
-    // "初期設定" fills the dialog from the geometry; the position changes only on OK.
-    const auto defaults = [&](CheckSectionData& target) {
-        std::unique_ptr<CRcPosition> scratch = position.Duplicate();
-        if (!scratch) return;
-        InitCheckSectionData(model, *scratch, shear, section, side, level1);
-        target = SectionDataOf(model, *scratch, shear, section, side, level1);
-    };
-    if (g_footingCheckDialogs->EditSection(data, defaults) != 1) return 0;
-    position.m_dH = data.h;
-    position.m_dB = data.b;
-    position.m_dY = data.y;
-    if (shear != 0) {
-        position.m_dD = data.d;
-        position.SetSlopeUpper(data.tanGamma);
-        position.SetSlopeLower(data.tanBeta);
-        position.SetIncreaseFactor(data.increase);
-    }
-    return 1;
+    return EditPositionSection(position, SectionDataOf(model, position, shear, section, side, level1),
+                               [&](CRcPosition& scratch) { InitCheckSectionData(model, scratch, shear, section, side, level1); });
 }
 
 double GetMomentCollectLevel(const CTarvoPCalc& model, int section, int side, double level, int level1, int silent) {
     if (level >= 0.0) return level;
-    const CRcPosition* first = GetFootingCheckPosition(model, 0, section, side, 0, level1);
-    if (first != nullptr && first->IsEnabled() != 0 && std::fabs(first->m_dReference) <= kCollectFaceTolerance)
-        return first->m_dY;
+    double stored = 0.0;
+    if (TakeFaceCollectHeight(GetFootingCheckPosition(model, 0, section, side, 0, level1), stored)) return stored;
     if (silent == 0)
         ShowCalcMessage("柱端の曲げﾓｰﾒﾝﾄ照査が終了していないため\n柱端断面の中心高を曲げﾓｰﾒﾝﾄ集計位置とします");
     double mid = 0.0;

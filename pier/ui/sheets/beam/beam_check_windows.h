@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "pier/calc/footing/footing_check_dialogs.h"
+
 class CRcBase;
 class CRcShearStArrInfo;
-
-namespace pier::calc {
-struct StirrupChoice;
-}
 
 namespace pier {
 

@@ -5,21 +5,28 @@
 //
 // Widths, slopes and pile-row distances: tools/abutment_calc/footing_design_sections.py.
 
+#include "abutment/calc/footing/footing_check_runs.h"
 #include "abutment/calc/footing/footing_design_runs.h"
+#include "abutment/calc/footing/footing_shear_recheck.h"
 #include "abutment/calc/footing/footing_design_sections.h"
 #include "abutment/calc/positions/footing_check_roots.h"
 #include "abutment/calc/support/small_abutments.h"
+#include "common/calc/footing/footing_check_dialogs.h"
 #include "common/pile/stability/safety_results.h"
+#include "common/rc/positions/rc_position.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
 #include <vector>
 
 namespace abutment::calc {
 namespace {
 
+using test::ConfigureSmallAbutment;
 using test::MakeSmallAbutment;
 using test::SmallAbutmentOptions;
 
@@ -420,6 +427,438 @@ TEST_F(FootingDesignRuns, LevelTwoCasesFollowTheBuoyancyRule) {
         EXPECT_EQ(model->GetEqCaseRoot().m_nBuoyancyRule, c.rule);
         EXPECT_GT(model->GetEqCaseRoot().GetCaseCount(0), 0);
         EXPECT_GT(model->GetEqCaseRoot().GetCaseCount(1), 0);
+    }
+}
+
+// --- Re-runs of the footing's shear positions ---
+
+// A switched-on (or off) shear position in the list of the level, with two case results whose
+// moments are 1.0 and 2.0.
+CRcPosition& AddRunShearPosition(CTarvoACalc& model, int level1, int section, int side, double distance, int on) {
+    CCheckPositionRoot& root = *GetFootingCheckRoot(model, 1, section, side, level1);
+    auto position = root.CreatePosition();
+    position->m_dDistance = distance;
+    position->m_dH = 1500.0;
+    for (double m : {1.0, 2.0}) {
+        auto result = position->CreateResult();
+        result->SetMoment(m);
+        position->AddResult(std::move(result));
+    }
+    position->SetEnabled(on, 0);
+    const std::ptrdiff_t index = root.InsertPosition(std::move(position), -1);
+    root.m_nCalculated = 1;
+    return *root.GetPosition(index);
+}
+
+// The checks the re-runs made, as "section side index".
+struct ShearRunRecorder {
+    std::vector<std::string> checked;
+    int defaults = 0;
+    std::string failAt;  // the check of this position rewrites its results, then fails
+    FootingShearRunSteps Steps() {
+        FootingShearRunSteps steps;
+        steps.check = [this](CTarvoACalc&, int section, int side, std::ptrdiff_t index, CRcPosition& position) {
+            const std::string name =
+                std::to_string(section) + " " + std::to_string(side) + " " + std::to_string(index);
+            checked.push_back(name);
+            position.GetResult(0, 0)->SetMoment(100.0);  // the first case recomputed
+            position.m_dD = position.m_dH - 100.0;
+            return name == failAt ? 0 : 1;
+        };
+        steps.defaults = [this](CTarvoACalc&, CRcPosition& position, int, int) {
+            ++defaults;
+            position.m_dH = 1200.0;
+        };
+        return steps;
+    }
+};
+
+TEST(FootingShearReRuns, ListsWhoseCheckDoesNotApplyAreClearedAndTheGroupFollowsTheRuns) {
+    const struct {
+        const char* name;
+        bool upperBending, lowerBending;  // level-1 bending positions of A-A
+        bool level2Lower;                 // level-2 bending of A-A lower bars calculated
+        int refersLevel2;                 // "せん断照査時のﾚﾍﾞﾙ2地震時の配筋"
+        int upperOn, lowerOn;             // the shear positions switched on
+        std::vector<std::string> checked;
+        bool upperKept, lowerKept, groupDone;
+    } cases[] = {
+        {"both apply", true, true, false, 0, 1, 1, {"0 0 0", "0 1 0"}, true, true, true},
+        {"the lower bars do not apply: the upper list goes too", true, false, false, 0, 1, 1, {}, false, false,
+         false},
+        {"the upper bars alone do not apply", false, true, false, 0, 1, 1, {"0 1 0"}, false, true, true},
+        {"the lower bars apply through level 2", true, false, true, 1, 1, 1, {"0 0 0", "0 1 0"}, true, true, true},
+        {"level 2 is not referred to", true, false, true, 0, 1, 1, {}, false, false, false},
+        {"no position switched on: the group is cleared, its lists emptied", true, true, false, 0, 0, 0, {}, false,
+         false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+        SetOption(*model, kFootLevel1RefersLevel2Bars, c.refersLevel2);
+        SetOption(*model, kFootMemberDimensions, 1);
+        if (c.upperBending) test::AddSmallBendingPosition(*model, 1, 0, 0, 0.75, 0.0, 100.0);
+        if (c.lowerBending) test::AddSmallBendingPosition(*model, 1, 0, 1, 0.75, 0.0, 100.0);
+        if (c.level2Lower) GetFootingCheckRoot(*model, 0, 0, 1, 0)->m_nCalculated = 1;
+        AddRunShearPosition(*model, 1, 0, 0, 1.0, c.upperOn);
+        AddRunShearPosition(*model, 1, 0, 1, 1.0, c.lowerOn);
+        model->SetCalcDone(CTarvoACalc::kFootingShear, 1);
+        ShearRunRecorder recorder;
+        EXPECT_EQ(RunFootingShearChecks(*model, recorder.Steps()), 1);
+        EXPECT_EQ(recorder.checked, c.checked);
+        EXPECT_EQ(GetFootingCheckRoot(*model, 1, 0, 0, 1)->GetPositionCount(0), c.upperKept ? 1u : 0u);
+        EXPECT_EQ(GetFootingCheckRoot(*model, 1, 0, 1, 1)->GetPositionCount(0), c.lowerKept ? 1u : 0u);
+        EXPECT_EQ(model->IsCalcDone(CTarvoACalc::kFootingShear, 0) != 0, c.groupDone);
+        EXPECT_EQ(recorder.defaults, 0);  // member dimensions entered
+    }
+}
+
+// A check failing half-way leaves the position as it was before the run: its values and every
+// case result; the positions run before keep their new results, the group its state.
+TEST(FootingShearReRuns, AFailedRunGivesThePositionBackItsPreviousResults) {
+    for (int level1 : {1, 0}) {
+        SCOPED_TRACE(level1);
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+        SetOption(*model, kFootMemberDimensions, 1);
+        SetOption(*model, kFootLevel2RefersLevel1Bars, 1);
+        for (int side : {0, 1}) test::AddSmallBendingPosition(*model, 1, 0, side, 0.75, 0.0, 100.0);
+        CRcPosition& first = AddRunShearPosition(*model, level1, 0, 0, 1.0, 1);
+        CRcPosition& failing = AddRunShearPosition(*model, level1, 0, 1, 1.0, 1);
+        const std::int32_t bit = level1 != 0 ? CTarvoACalc::kFootingShear : CTarvoACalc::kFootingEqShear;
+        model->SetCalcDone(bit, 1);
+        ShearRunRecorder recorder;
+        recorder.failAt = "0 1 0";
+        const int done = level1 != 0 ? RunFootingShearChecks(*model, recorder.Steps())
+                                     : RunFootingEqShearChecks(*model, recorder.Steps());
+        EXPECT_EQ(done, 0);
+        EXPECT_EQ(recorder.checked, (std::vector<std::string>{"0 0 0", "0 1 0"}));
+        EXPECT_EQ(first.GetResult(0, 0)->GetMoment(), 100.0);
+        EXPECT_EQ(first.m_dD, 1400.0);
+        // The failed position: the same object, its first case and its d as before the run.
+        CRcPosition* after = GetFootingCheckRoot(*model, 1, 0, 1, level1)->GetPosition(0);
+        ASSERT_EQ(after, &failing);
+        ASSERT_EQ(after->GetResultCount(), 2u);
+        EXPECT_EQ(after->GetResult(0, 0)->GetMoment(), 1.0);
+        EXPECT_EQ(after->GetResult(1, 0)->GetMoment(), 2.0);
+        EXPECT_EQ(after->m_dD, 0.0);
+        EXPECT_EQ(model->IsCalcDone(bit, 0), 1);
+    }
+}
+
+TEST(FootingShearReRuns, AutomaticMemberDimensionsResetTheGeometryBeforeEachLevel1Run) {
+    for (int option : {0, 1, 2}) {
+        SCOPED_TRACE(option);
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+        SetOption(*model, kFootMemberDimensions, option);
+        for (int side : {0, 1}) test::AddSmallBendingPosition(*model, 1, 0, side, 0.75, 0.0, 100.0);
+        CRcPosition& position = AddRunShearPosition(*model, 1, 0, 1, 1.0, 1);
+        ShearRunRecorder recorder;
+        ASSERT_EQ(RunFootingShearChecks(*model, recorder.Steps()), 1);
+        EXPECT_EQ(recorder.defaults, option == 0 ? 1 : 0);
+        // The check ran on the geometry: d = H - 100 with H 1200 from the defaults, else 1500 entered.
+        EXPECT_EQ(position.m_dD, option == 0 ? 1100.0 : 1400.0);
+    }
+}
+
+TEST(FootingShearReRuns, Level2MarksTheGroupOnceAnApplyingListRanThrough) {
+    const struct {
+        const char* name;
+        bool level2Bending;
+        int on;
+        bool groupDone, kept;
+    } cases[] = {
+        {"a switched-off position of an applying list", true, 0, true, true},
+        {"a switched-on one", true, 1, true, true},
+        {"the list does not apply: cleared, the group too", false, 1, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+        SetOption(*model, kFootLevel2RefersLevel1Bars, 0);
+        if (c.level2Bending) GetFootingCheckRoot(*model, 0, 1, 1, 0)->m_nCalculated = 1;
+        AddRunShearPosition(*model, 0, 1, 1, 1.0, c.on);
+        ShearRunRecorder recorder;
+        EXPECT_EQ(RunFootingEqShearChecks(*model, recorder.Steps()), 1);
+        EXPECT_EQ(recorder.checked.size(), c.on != 0 && c.level2Bending ? 1u : 0u);
+        EXPECT_EQ(model->IsCalcDone(CTarvoACalc::kFootingEqShear, 0) != 0, c.groupDone);
+        EXPECT_EQ(GetFootingCheckRoot(*model, 1, 1, 1, 0)->GetPositionCount(0), c.kept ? 1u : 0u);
+        EXPECT_EQ(recorder.defaults, 0);  // level 2 takes no defaults
+    }
+}
+
+// The collection height: an entered one; the first bending position's when it is checked at the
+// wall end; else the mid-height of the wall-end section (the small abutment stepping toward the
+// start: A-A's face at 1.4 m from the start edge, top 1.0, underside 0 → 0.5; B-B's at 2.6 m on
+// the first top slope, top 1.0 + 0.5 · 0.6 = 1.3 → 0.65), told unless quiet.
+TEST(FootingShearReRuns, TheBendingCollectHeight) {
+    const char* const message =
+        "竪壁端の曲げﾓｰﾒﾝﾄ照査が終了していないため\n竪壁端断面の中心高を曲げﾓｰﾒﾝﾄ集計位置とします";
+    const struct {
+        const char* name;
+        int section;
+        double h;
+        double fromFace;  // of the first bending position; < 0: none
+        int quiet;
+        double expected;
+        bool told;
+    } cases[] = {
+        {"entered", 0, 0.8, 0.0, 0, 0.8, false},
+        {"the wall-end position's", 0, -1.0, 0.0, 0, 0.35, false},
+        {"the first position away from the wall end", 0, -1.0, 0.3, 0, 0.5, true},
+        {"no position, quiet", 0, -1.0, -1.0, 1, 0.5, false},
+        {"B-B without a position", 1, -1.0, -1.0, 0, 0.65, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+        if (c.fromFace >= 0.0) {
+            test::AddSmallBendingPosition(*model, 1, c.section, 0, 0.75, c.fromFace, 100.0);
+            GetFootingCheckRoot(*model, 0, c.section, 0, 1)->GetPosition(0)->m_dY = 0.35;
+        }
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService scope(messages);
+        EXPECT_NEAR(GetBendingCollectHeight(*model, c.section, 0, c.h, 1, c.quiet), c.expected, 1e-12);
+        ASSERT_EQ(messages.Shown().size(), c.told ? 1u : 0u);
+        if (c.told) EXPECT_EQ(messages.Shown()[0].text, message);
+    }
+}
+
+// The member-section dialog as a script: it records what it was shown, presses "初期設定" when
+// asked, then answers OK with H, B, Y (and d, slopes, factor) changed, or cancels.
+class ScriptedSectionDialog : public FootingCheckDialogs {
+public:
+    int EditSection(CheckSectionData& data, const std::function<void(CheckSectionData&)>& defaults) override {
+        shown.push_back(data);
+        if (pressDefaults) defaults(data);
+        afterDefaults = data;
+        if (!ok) return 0;
+        data.h += 10.0;
+        data.b = 950.0;
+        data.y = 0.42;
+        data.d = 777.0;
+        data.tanGamma = 0.1;
+        data.tanBeta = 0.2;
+        data.increase = 1.3;
+        return 1;
+    }
+    int ConfirmStirrups(StirrupChoice&) override { return 0; }
+    bool ok = true;
+    bool pressDefaults = false;
+    std::vector<CheckSectionData> shown;
+    CheckSectionData afterDefaults;
+};
+
+// Defaults at 1.0 m toward A-A from the wall centre of the small abutment (SI): 1.0 m from the
+// start edge, top 1.0 over the flat underside → H 1000 mm, mid-height 0.5 m; the footing across the
+// bridge axis 7.0 m → B 7000 mm; the upper bending position at 0.75 m holds its bars 100 mm from
+// the face → d 900 mm; both faces flat there.
+TEST(FootingCheckPositionEdit, ThePositionsTakeTheirDefaultsAndTheDialogsEdits) {
+    test_support::GlobalsScope globals;
+    g_UnitSystem = 1;
+    const struct {
+        const char* name;
+        int shear, dimensions, force, level1;
+        bool ok, pressDefaults;
+        bool shown;
+        int result;
+    } cases[] = {
+        {"automatic bending dimensions: defaults, no dialog", 0, 0, 1, 1, true, false, false, 1},
+        {"bending heights entered: edited", 0, 1, 1, 1, true, false, true, 1},
+        {"shear edited after its defaults", 1, 0, 1, 1, true, false, true, 1},
+        {"shear at level 2, cancelled: as it was", 1, 2, 0, 0, false, false, true, 0},
+        {"初期設定 fills the dialog from the geometry", 1, 2, 0, 1, false, true, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+        SetOption(*model, kFootMemberDimensions, c.dimensions);
+        test::AddSmallBendingPosition(*model, 1, 0, 0, 0.75, 0.0, 100.0);
+        CCheckPositionRoot& root = *GetFootingCheckRoot(*model, c.shear, 0, 0, c.level1);
+        auto added = root.CreatePosition();
+        added->m_dDistance = 1.0;
+        added->m_dH = 1234.0;
+        added->m_nNeedsSetup = 0;
+        CRcPosition& position = *root.GetPosition(root.InsertPosition(std::move(added), -1));
+        ScriptedSectionDialog dialog;
+        dialog.ok = c.ok;
+        dialog.pressDefaults = c.pressDefaults;
+        ScopedFootingCheckDialogs scope(dialog);
+
+        EXPECT_EQ(EditCheckPosition(*model, position, c.shear, 0, 0, c.force, c.level1), c.result);
+        ASSERT_EQ(dialog.shown.size(), c.shown ? 1u : 0u);
+        const double h = c.force != 0 ? 1000.0 : 1234.0;  // the defaults' or the stored height
+        if (c.shown) {
+            const CheckSectionData& data = dialog.shown[0];
+            EXPECT_EQ(data.shear, c.shear);
+            EXPECT_EQ(data.dimensionOption, c.dimensions);
+            EXPECT_EQ(data.reactionsFlag, c.level1 == 0 ? 1 : 0);  // a direct foundation
+            EXPECT_EQ(data.distance, 1.0);
+            EXPECT_EQ(data.h, h);
+        }
+        if (c.pressDefaults) {
+            EXPECT_NEAR(dialog.afterDefaults.h, 1000.0, 1e-9);
+            EXPECT_NEAR(dialog.afterDefaults.b, 7000.0, 1e-9);
+            EXPECT_NEAR(dialog.afterDefaults.y, 0.5, 1e-12);
+            EXPECT_NEAR(dialog.afterDefaults.d, 900.0, 1e-9);
+            EXPECT_EQ(dialog.afterDefaults.increase, 1.0);
+        }
+        if (c.result == 0) {
+            EXPECT_EQ(position.m_dH, 1234.0);  // cancelled: unchanged, defaults of the dialog too
+            continue;
+        }
+        if (!c.shown) {
+            EXPECT_NEAR(position.m_dH, 1000.0, 1e-9);
+            EXPECT_NEAR(position.m_dY, 0.5, 1e-12);
+            continue;
+        }
+        EXPECT_NEAR(position.m_dH, h + 10.0, 1e-9);
+        EXPECT_EQ(position.m_dB, 950.0);
+        EXPECT_EQ(position.m_dY, 0.42);
+        if (c.shear != 0) {
+            EXPECT_EQ(position.m_dD, 777.0);
+            EXPECT_EQ(position.GetSlopeUpper(), 0.1);
+            EXPECT_EQ(position.GetSlopeLower(), 0.2);
+            EXPECT_EQ(position.GetIncreaseFactor(), 1.3);
+        }
+    }
+}
+
+// --- The footing-shear re-check after reading ---
+
+// A shear position at level 1 of (section 0, side) with one case result, stored at Y 0.4; the
+// re-check's force runs answer n at the wall-end height (-1.0) and o at the stored one.
+struct RecheckFixture {
+    std::unique_ptr<CTarvoACalc> model = MakeSmallAbutment(SmallAbutmentOptions{});
+    double n = 0.0, o = 0.0;
+    bool failForces = false;
+    std::vector<double> heights;
+    ShearRecheckSteps Steps() {
+        ShearRecheckSteps steps;
+        steps.sectionValues = [this](CTarvoACalc&, int, int, double h, int, std::vector<double>& values) {
+            heights.push_back(h);
+            values = {h < 0.0 ? n : o};
+            return !failForces;
+        };
+        return steps;
+    }
+    void AddPosition(int side, int computed) {
+        CCheckPositionRoot& root = *GetFootingCheckRoot(*model, 1, 0, side, 1);
+        auto position = root.CreatePosition();
+        position->m_dY = 0.4;
+        auto result = position->CreateResult();
+        result->SetCalculated(computed);
+        position->AddResult(std::move(result));
+        position->SetEnabled(1, 0);
+        root.InsertPosition(std::move(position), -1);
+        root.m_nCalculated = 1;
+        model->SetCalcDone(CTarvoACalc::kFootingShear, 1);
+    }
+};
+
+TEST(FootingShearRecheck, CasesWhoseTargetOrShearSpanChangedAreListed) {
+    const struct {
+        const char* name;
+        int side, x, y, edition, pile, computed;
+        double n, o;
+        bool runs;   // the level-1 comparison applies at all
+        int listed;  // -1 none, else the kind
+        int mark;
+    } cases[] = {
+        {"upper bars, now a target: ○", 0, 0, 0, 3, 0, 1, 5.0, -5.0, true, 2, 0},
+        {"upper bars, no longer a target: ×", 0, 0, 0, 3, 0, 1, -5.0, 5.0, true, 1, 0},
+        {"lower bars take v ≤ 0: ○", 1, 0, 0, 3, 0, 1, -5.0, 5.0, true, 2, 0},
+        {"v = 0 is a target of both sides", 1, 0, 0, 3, 0, 1, 0.0, 5.0, true, 2, 0},
+        {"a target of neither", 0, 0, 1, 4, 0, 1, -5.0, -6.0, true, -1, 0},
+        {"still a target, the span moved (H14, correction on)", 0, 0, 1, 4, 0, 1, 5.0, 6.0, true, 0, 1},
+        {"moved by no more than 0.0001", 0, 0, 1, 4, 0, 1, 5.0, 5.00005, true, -1, 0},
+        {"before H14 the span is not compared", 0, 0, 1, 3, 0, 1, 5.0, 6.0, true, -1, 0},
+        {"piles never get span marks", 0, 0, 1, 4, 1, 1, 5.0, 6.0, true, -1, 0},
+        {"X ≠ 0: a computed case whose span moved", 0, 1, 1, 4, 0, 1, 5.0, 6.0, true, 0, 1},
+        {"X ≠ 0: not computed", 0, 1, 1, 4, 0, 0, 5.0, 6.0, true, -1, 0},
+        {"X ≠ 0 without the correction: nothing compared", 0, 1, 0, 4, 0, 1, 5.0, 6.0, false, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::GlobalsScope globals;
+        RecheckFixture f;
+        g_CodeEdition = c.edition;  // after the new model, which sets its own
+        f.n = c.n;
+        f.o = c.o;
+        f.model->SetFoundationType(c.pile);
+        SetOption(*f.model, kFootShearDirectionMoment, c.x);
+        SetOption(*f.model, kFootShearSpanCorrection, c.y);
+        f.AddPosition(c.side, c.computed);
+        std::vector<ShearRecheckEntry> entries;
+        ASSERT_EQ(ListShearRecheckCases(*f.model, f.Steps(), entries), 1);
+        EXPECT_EQ(f.heights, c.runs ? (std::vector<double>{-1.0, 0.4}) : std::vector<double>{});
+        if (c.listed < 0) {
+            EXPECT_TRUE(entries.empty());
+            continue;
+        }
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].section, 0);
+        EXPECT_EQ(entries[0].side, c.side);
+        EXPECT_EQ(entries[0].position, 0);
+        EXPECT_EQ(entries[0].level1, 1);
+        EXPECT_EQ(entries[0].cases, (std::vector<ShearRecheckCase>{{0, c.listed, c.mark}}));
+    }
+}
+
+// The document's re-check with the run: nothing listed sets the flag silently; a listed case asks
+// dialog 474; "再計算実行" re-runs the listed position and sets the flag; "ｷｬﾝｾﾙ" keeps it 0; a force
+// run that fails ends it with 0.
+TEST(FootingShearRecheck, TheDocumentReRunsTheListedPositionsOnlyWhenConfirmed) {
+    const struct {
+        const char* name;
+        double o;
+        bool failForces;
+        int confirm;
+        int result, flag, asked, reruns;
+    } cases[] = {
+        {"nothing changed", 5.0, false, 1, 1, 1, 0, 0},
+        {"再計算実行", -5.0, false, 1, 1, 1, 1, 1},
+        {"ｷｬﾝｾﾙ", -5.0, false, 0, 1, 0, 1, 0},
+        {"the forces fail", -5.0, true, 1, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test_support::GlobalsScope globals;
+        CTamsoloDoc doc;
+        g_CodeEdition = 3;  // after the new document, which sets its own
+        RecheckFixture f;
+        f.model.reset();
+        CTarvoACalc& model = doc.GetModel();
+        ConfigureSmallAbutment(model, SmallAbutmentOptions{});
+        CCheckPositionRoot& root = *GetFootingCheckRoot(model, 1, 0, 0, 1);
+        auto position = root.CreatePosition();
+        position->m_dY = 0.4;
+        position->AddResult(position->CreateResult());
+        position->SetEnabled(1, 0);
+        root.InsertPosition(std::move(position), -1);
+        root.m_nCalculated = 1;
+        model.SetCalcDone(CTarvoACalc::kFootingShear, 1);
+        model.SetShearRecheckFlag(0);
+        f.n = 5.0;
+        f.o = c.o;
+        f.failForces = c.failForces;
+        ShearRecheckSteps steps = f.Steps();
+        int asked = 0, reruns = 0;
+        steps.confirm = [&](const std::vector<ShearRecheckEntry>& entries) {
+            ++asked;
+            EXPECT_EQ(entries.size(), 1u);
+            return c.confirm;
+        };
+        steps.rerun = [&](CTarvoACalc&, const ShearRecheckEntry& entry, CRcPosition& p) {
+            ++reruns;
+            EXPECT_EQ(&p, root.GetPosition(entry.position));
+            return 1;
+        };
+        FootingShearRecheckRun run(steps);
+        doc.SetFootingShearRecheck(&run);
+        EXPECT_EQ(doc.RecheckFootingShear(), c.result);
+        EXPECT_EQ(model.GetShearRecheckFlag(), c.flag);
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(reruns, c.reruns);
     }
 }
 

@@ -2,8 +2,10 @@
 // abutments of support/small_abutments.h (SI units). Expected values from
 // tools/abutment_calc/footing_overhang_terms.py, worked apart from the code.
 
+#include "abutment/calc/footing/footing_check_runs.h"
 #include "abutment/calc/footing/overhang_terms.h"
 #include "abutment/calc/footing/section_force_tables.h"
+#include "abutment/calc/stability/post_load_steps.h"
 #include "abutment/calc/support/small_abutments.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/forces/force_kind.h"
@@ -16,6 +18,9 @@
 #include "common/pile/stability/eq_case_root.h"
 #include "common/pile/stability/safety_lv2_results.h"
 #include "common/pile/stability/safety_results.h"
+#include "common/rc/positions/moment_check_position.h"
+#include "common/rc/positions/shear_check_position.h"
+#include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -614,6 +619,88 @@ TEST(FootingForceTables, Level1TablePerStabilityResult) {
     // A result whose load case is missing fails.
     AddCaseAndResult(*model).SetCaseIndex(7);
     EXPECT_EQ(BuildFootingForceTables(*model, TablesOf(tables, 0), request, &summaries), 0);
+}
+
+// The recalculation of documents before 3.00: a level-1 position's results take the tables of its
+// section and distance, case by case, with the summed moment and shear; a position with more
+// results than there are cases keeps what it had.
+TEST(FootingForceTables, OlderDocumentsRecomputeTheirPositionsCaseByCase) {
+    Units units;
+    auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+    SetOverload(*model, 10.0);
+    model->GetFootingOptionRecord().Set(kFootGroundReaction, 0);
+    CTarvoSafetyBase& first = AddCaseAndResult(*model);
+    AddVertical(first, ForceKind::AbutmentEarthPressure, 70.0);
+    SetReaction(first, 7.0, 200.0, 100.0, 10.0);
+    AddCaseAndResult(*model, 0);
+    StabilityPostLoad steps;
+    for (int shear : {1, 0}) {
+        for (std::size_t results : {std::size_t{2}, std::size_t{3}}) {
+            SCOPED_TRACE(testing::Message() << "shear " << shear << ", results " << results);
+            CCheckPositionRoot* root = shear != 0 ? static_cast<CCheckPositionRoot*>(model->GetShearCheckRoot(0, 0))
+                                                  : model->GetMomentCheckRoot(0, 0);
+            root->DeleteAllPositions();
+            auto position = root->CreatePosition();
+            position->m_dDistance = kFace;
+            for (std::size_t k = 0; k < results; ++k) {
+                auto result = position->CreateResult();
+                result->SetMoment(-1.0);
+                position->AddResult(std::move(result));
+            }
+            root->InsertPosition(std::move(position), -1);
+            const int done = steps.RecalcFootingPositionForces(*model, shear, 0, 0, 0);
+            const CRcPosition& p = *root->GetPosition(0);
+            const CRcResultBase& r0 = *p.GetResult(0, 0);
+            if (results > 2) {
+                EXPECT_EQ(done, 0);
+                EXPECT_EQ(r0.GetElementCount(true), 0u);
+                EXPECT_EQ(r0.GetMoment(), -1.0);
+                continue;
+            }
+            ASSERT_EQ(done, 1);
+            // The heel's body 240.1 / 168.1, backfill 604.8 / 423.4, overload 56.0 / 39.2 and the
+            // case's earth pressure 70.0 / 65.3 (V kN / M kN·m, worked in the tests above).
+            EXPECT_EQ(KindsOf(r0), (std::vector<int>{1, 2, 4, 7}));
+            EXPECT_NEAR(r0.GetShear(), 240.1 + 604.8 + 56.0 + 70.0, 1e-6);
+            EXPECT_NEAR(r0.GetMoment(), 168.1 + 423.4 + 39.2 + 65.3, 1e-6);
+            const CRcResultBase& r1 = *p.GetResult(1, 0);
+            EXPECT_EQ(KindsOf(r1), (std::vector<int>{1, 2}));
+            EXPECT_NEAR(r1.GetMoment(), 168.1 + 423.4, 1e-6);
+        }
+    }
+    // A position that is not there.
+    EXPECT_EQ(steps.RecalcFootingPositionForces(*model, 1, 0, 0, 5), 0);
+}
+
+// The wall-face forces of the re-check and the shear runs: the tables of the wall face case by
+// case (the same hand-worked terms as above), after the collection-height message when no bending
+// position was checked at the wall end and the run is not quiet.
+TEST(FootingForceTables, WallFaceForcesOfEveryCase) {
+    Units units;
+    auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+    SetOverload(*model, 10.0);
+    model->GetFootingOptionRecord().Set(kFootGroundReaction, 0);
+    CTarvoSafetyBase& first = AddCaseAndResult(*model);
+    AddVertical(first, ForceKind::AbutmentEarthPressure, 70.0);
+    SetReaction(first, 7.0, 200.0, 100.0, 10.0);
+    AddCaseAndResult(*model, 0);
+    for (int quiet : {0, 1}) {
+        SCOPED_TRACE(quiet);
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService scope(messages);
+        SectionForceTables tables;
+        CForceListRoot sums;
+        ASSERT_EQ(CalcWallFaceForces(*model, 0, 0, -1.0, 1, quiet, &tables, sums), 1);
+        EXPECT_EQ(messages.Shown().size(), quiet != 0 ? 0u : 1u);
+        ASSERT_EQ(sums.GetCount(), 2u);
+        EXPECT_NEAR(sums.GetAt(0)->m_dV, 240.1 + 604.8 + 56.0 + 70.0, 1e-6);
+        EXPECT_NEAR(sums.GetAt(0)->m_dMx, 168.1 + 423.4 + 39.2 + 65.3, 1e-6);
+        EXPECT_NEAR(sums.GetAt(1)->m_dMx, 168.1 + 423.4, 1e-6);
+        EXPECT_EQ(KindsOf(*tables.GetAt(0)), (std::vector<int>{1, 2, 4, 7}));
+    }
+    // Level 2 of a direct foundation has no tables: refused.
+    CForceListRoot sums;
+    EXPECT_EQ(CalcWallFaceForces(*model, 0, 0, 0.5, 0, 1, nullptr, sums), 0);
 }
 
 TEST(FootingForceTables, Level1PileFoundationEntersTheReactionsNegated) {

@@ -1,10 +1,15 @@
-// Abutment documents of file versions 3.00 to 3.99 opened: the members those versions stored in
+// Abutment documents of file versions 1.00 to 3.99 opened: the members those versions stored in
 // other layouts or not at all, converted to today's model, and a document cut short refused
 // without touching the one held.
 
 #include "abutment/model/document/tamsolo_doc.h"
 
+#include "common/model/forces/force_kind.h"
+#include "common/model/forces/force_table.h"
 #include "common/model/globals.h"
+#include "common/rc/positions/moment_check_position.h"
+#include "common/rc/positions/shear_check_position.h"
+#include "platform/core/message_service.h"
 #include "common/model/stability/safety_direct_info.h"
 #include "common/pile/stability/safety_old_records.h"
 #include "common/pile/stability/safety_results.h"
@@ -13,6 +18,7 @@
 #include "platform/core/archive.h"
 #include "support/globals_scope.h"
 #include "support/unwound_frames.h"
+#include "version2_document_bytes.h"
 #include "version3_document_bytes.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +31,9 @@
 namespace abutment {
 namespace {
 
+using abutment_document_test::Pre200EarthRecords;
+using abutment_document_test::Version2Document;
+using abutment_document_test::Version2PrintData;
 using abutment_document_test::Version3Document;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -235,32 +244,6 @@ TEST_F(TamsoloDocOldVersions, Version3StabilityRecordsBecomeResultsOfTheFoundati
     }
 }
 
-// The print data of a document before 3.00: the older page format, which holds the head of the
-// print order, then seven chapters (0 入力データ, 1 設計条件, 2 底版中心作用力, 3 安定計算,
-// 4 footing, 5 数量計算, 6 概算工費) whose records, head and links go to today's ten.
-struct Version2PrintData {
-    std::int32_t head = 3;
-    std::array<std::int32_t, 7> next{3, -1, -1, 6, 5, -1, -1};
-
-    Bytes Bytes2xx() const {
-        platform::Archive ar;
-        ar << std::int32_t{1} << head << std::int32_t{0} << std::int32_t{5} << std::int32_t{1};
-        ar << std::string("- ? -") << std::int32_t{0} << std::int32_t{3} << std::string("第?章");
-        ar << 20.0 << 21.0 << 22.0 << 23.0 << std::int32_t{2} << std::int32_t{1};
-        ar << std::string("見出しA") << std::string("見出しB") << std::string("脚注C") << std::string("脚注D");
-        ar << std::int32_t{2};
-        for (std::int32_t chapter = 0; chapter < 7; ++chapter) {
-            CSequencePrintItem item;
-            item.m_nReserved1 = 100 + chapter;  // marks the old chapter the record came from
-            item.m_bSelected = 1;
-            item.m_nNext = next[static_cast<std::size_t>(chapter)];
-            item.Serialize(ar);
-        }
-        return ar.Bytes();
-    }
-};
-
-// A model whose print data differ from a new one's where the older layout does not reach.
 void MarkPrintDataBeforeReading(CTarvoACalc& model, std::int32_t version) {
     model.SetFileVersion(version);
     CPrintFormInfo& form = model.GetPrintForm();
@@ -354,27 +337,6 @@ TEST_F(TamsoloDocOldVersions, OlderPrintDataCutShortAreRefused) {
 
 // Earth-pressure records 1 and 2 of a document before 2.00: two flags, then values in an order of
 // their own (each value of the fixture is distinct, so a value put in the wrong place shows).
-struct Pre200EarthRecords {
-    std::int32_t a = 0, b = 0;
-    Bytes Backfill() const {
-        platform::Archive ar;
-        ar << a << b << 30.0 << 5.0;                   // φ, c
-        ar << 10.0 << 20.0 << 0.99 << 0.31;            // ordinary: q, δ, (dropped), KA
-        ar << 3.5 << 15.0 << 0.24 << 0.52;             // seismic: q, δ, kh, KEA
-        ar << 1.1 << 2.2 << 3.3 << 4.4 << 5.5 << 6.6;  // input groups 1 and 2: height, Ph, Pv
-        ar << 0.28 << 0.11 << 0.47 << 0.19;            // KH, KV ordinary; KH, KV seismic
-        return ar.Bytes();
-    }
-    Bytes StepBack() const {
-        platform::Archive ar;
-        ar << a << b << 8.0 << 1.25 << 0.6 << 35.0 << 2.0;  // α, H, block 1 value 2, φ, c
-        ar << 9.0 << 21.0 << 0.98 << 0.29;
-        ar << 4.5 << 16.0 << 0.18 << 0.45;
-        ar << 7.1 << 7.2 << 7.3 << 8.1 << 8.2 << 8.3;
-        return ar.Bytes();
-    }
-};
-
 // A model whose records hold values the older layouts do not reach, with unit weights
 // 8 to 11 (backfill, step-back soil) of 19, 10, 18, 9 and the given legacy options.
 void PrepareForPre200Records(CTarvoACalc& model, std::int32_t legacyRule, std::int32_t legacyWidth) {
@@ -628,6 +590,334 @@ TEST_F(TamsoloDocOldVersions, Pre300StabilityResultsCutShortAreRefused) {
         platform::Archive ar(std::span<const std::uint8_t>(bytes).first(length));
         EXPECT_THROW(model.ReadPre300StabilityResults(ar, {2, 0}), platform::ArchiveException) << "cut at " << length;
     });
+}
+
+// --- Whole documents before 3.00 ---
+
+// Every document layout before 3.00: 1.00 (20 direct-foundation options), 1.xx, 2.00 to 2.06 and
+// 2.07 to 2.99, each with both footing lists and stability results stored.
+constexpr std::int32_t kPre300Versions[] = {100, 150, 206, 250};
+
+Version2Document Pre300File(std::int32_t version) {
+    Version2Document file;
+    file.version = version;
+    return file;
+}
+
+TEST_F(TamsoloDocOldVersions, DocumentsBefore300OpenWithTheirMembersConverted) {
+    for (std::int32_t version : kPre300Versions) {
+        SCOPED_TRACE(version);
+        const Version2Document file = Pre300File(version);
+        CTamsoloDoc doc;
+        OpenDocument(doc, file.Document());
+        const CTarvoACalc& m = doc.GetModel();
+        EXPECT_EQ(m.GetFileVersion(), version);
+        EXPECT_EQ(g_CodeEdition, 2);
+        EXPECT_EQ(g_UnitSystem, 0);
+        EXPECT_EQ(m.GetFoundationType(), 0);
+        EXPECT_EQ(m.GetOptionRecord().m_nMinRebarRule, 2);  // from the third footing-option int
+        // The soil block had no α before 2.00; records 1 and 3 take the block's α.
+        const double alpha = version < 200 ? 0.0 : 12.0;
+        EXPECT_EQ(m.GetSoilBlock().m_dAlpha, alpha);
+        const CEarthPressInfo& r1 = *m.GetEarthPressRecord(0);
+        const CEarthPressInfo& r2 = *m.GetEarthPressRecord(1);
+        EXPECT_EQ(r1.m_dAlpha, alpha);
+        EXPECT_EQ(r1.m_nInputMethod, 2);  // the third legacy int
+        EXPECT_EQ(r2.m_nInputMethod, 1);  // the fourth
+        // Before 2.00 the legacy active/passive rule 1 is renumbered 2 while reading record 1.
+        EXPECT_EQ(r1.m_nActivePassiveRule, version < 200 ? 2 : 1);
+        if (version < 200) {
+            EXPECT_EQ(r1.m_nWallFrictionRule, 2);  // flag b set
+            EXPECT_EQ(r1.m_dPhi, 30.0);
+            EXPECT_EQ(r2.m_dAlpha, 8.0);           // the step back's α of the older layout
+            EXPECT_EQ(r1.m_dGamma, 19.0);
+            EXPECT_EQ(r2.m_dGammaSubmerged, 8.5);
+        }
+        const struct {
+            int from, to;
+            double alpha, weight, submerged;
+        } pairs[] = {{0, 2, alpha, 19.0, 10.5}, {1, 3, version < 200 ? 8.0 : 4.0, 17.0, 8.5}};
+        for (const auto& p : pairs) {
+            SCOPED_TRACE(p.to);
+            const CEarthPressInfo& from = *m.GetEarthPressRecord(p.from);
+            const CEarthPressInfo& to = *m.GetEarthPressRecord(p.to);
+            EXPECT_EQ(to.m_nLoadWidthRule, from.m_nLoadWidthRule);
+            EXPECT_EQ(to.m_blocks[0].m_dValue1, from.m_blocks[0].m_dValue1);
+            EXPECT_EQ(to.m_dAlpha, p.alpha);
+            EXPECT_EQ(to.m_dGamma, p.weight);
+            EXPECT_EQ(to.m_dGammaSubmerged, p.submerged);
+        }
+        ASSERT_EQ(m.GetCalcCases().GetCalcCaseCount(0), 1);
+        EXPECT_EQ(m.GetCalcCases().GetCalcCase(0, 0)->m_strName, "常時");
+        EXPECT_EQ(m.GetCalcCases().GetCalcCaseCount(1), 0);
+        CAnyloadInfo load;
+        ASSERT_EQ(m.GetAnyload(load, 0), 1);
+        EXPECT_EQ(load.m_dValues[4], -2.5);  // from the footing's underside: −thickness
+        EXPECT_EQ(m.GetEqCaseRoot().m_nMotionRule, 1);
+        EXPECT_EQ(m.GetPrintOrder().GetHead(), 7);  // old chapter 3, stability
+        EXPECT_EQ(m.GetPrintOrder().GetRecord(9)->m_nReserved1, 106);  // old chapter 6, cost
+        // The three states of later versions are 0; the direct-foundation options of 1.00 had 20.
+        for (int state = 6; state < 9; ++state) EXPECT_EQ(m.GetCalcState(state), 0) << state;
+        if (version < 200) EXPECT_EQ(m.GetSafetyDirectRecord().m_bBearingCapacityCheck, version > 100 ? 0 : 1);  // the 21st int
+        EXPECT_EQ(m.GetHorizontEnduranceInfo().m_data[0].m_nCaseIndex, -1);  // the class default
+        EXPECT_EQ(m.GetShearRecheckFlag(), 1);  // no shear state: the re-check sets it silently
+    }
+}
+
+// Whatever the old counts say, results are only read (and only stored) for a checked direct
+// foundation.
+TEST_F(TamsoloDocOldVersions, DocumentsBefore300LoadStabilityResultsOnlyWhenChecked) {
+    for (std::int32_t checked : {1, 0}) {
+        SCOPED_TRACE(checked);
+        Version2Document file = Pre300File(250);
+        file.states[0] = checked;
+        file.oldCounts = {2, 1};
+        CTamsoloDoc doc;
+        OpenDocument(doc, file.Document());
+        const CTarvoACalc& m = doc.GetModel();
+        EXPECT_EQ(m.GetSafetyResultCount(0), checked != 0 ? 2 : 0);
+        EXPECT_EQ(m.GetSafetyResultCount(1), checked != 0 ? 1 : 0);
+        if (checked != 0) EXPECT_NE(dynamic_cast<const CTarvoSafetyFoundResult*>(m.FindSafetyResult(0, 1)), nullptr);
+    }
+}
+
+TEST_F(TamsoloDocOldVersions, ADocumentBefore300OpenedOverAnEditedOneEqualsItOpenedFresh) {
+    for (std::int32_t version : {150, 250}) {
+        SCOPED_TRACE(version);
+        const Bytes file = Pre300File(version).Document();
+        CTamsoloDoc fresh;
+        OpenDocument(fresh, file);
+        const Bytes expected = SaveDocument(fresh);
+
+        CTamsoloDoc edited;
+        CTarvoACalc& m = edited.GetModel();
+        m.GetWallInfo().m_backfill.m_dPhi = 41.0;
+        m.GetPrintOrder().GetRecord(6)->m_nNext = 4;  // a chapter 2.xx had not
+        m.GetEarthPressRecord(0)->m_dDeltaPassive = 9.0;  // a value the pre-2.00 layout leaves alone
+        m.GetEarthPressRecord(2)->m_dPhi = 27.0;
+        CTarvoSafetyDirectInfo direct;
+        direct.CopyFrom(m.GetSafetyDirectRecord());
+        direct.m_dNu = 0.7;  // kept by the pre-2.00 layout
+        m.SetSafetyDirectInfo(direct);
+        m.GetHorizontEnduranceInfo().m_data[0].m_nCaseIndex = 3;  // not stored before 3.00
+        OpenDocument(edited, file);
+        EXPECT_EQ(SaveDocument(edited), expected);
+    }
+}
+
+// Each layout cut at every length: refused with the framework's exception, no question asked,
+// the document held and the globals as they were.
+TEST_F(TamsoloDocOldVersions, ADocumentBefore300CutShortLeavesTheDocumentHeld) {
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scope(messages);
+    for (std::int32_t version : kPre300Versions) {
+        SCOPED_TRACE(version);
+        Version2Document file = Pre300File(version);
+        file.states = {1, 0, 1, 1, 0, 0};
+        file.oldCounts = {1, 1};
+        const Bytes bytes = file.Document();
+        CTamsoloDoc doc;
+        doc.GetHeader().SetText("開いている文書");
+        CTarvoOptionInfo options;
+        options.m_nCodeEdition = 4;
+        options.m_nUnitSystem = 1;
+        options.m_dGravity = 9.80665;
+        doc.GetModel().SetOptionInfo(options);
+        const Bytes before = SaveDocument(doc);
+        test_support::ForEachLength(bytes.size(), [&](std::size_t length) {
+            platform::Archive ar(std::span<const std::uint8_t>(bytes).first(length));
+            EXPECT_THROW(doc.Serialize(ar), platform::ArchiveException) << "cut at " << length;
+            ASSERT_EQ(g_CodeEdition, 4) << "cut at " << length;
+            ASSERT_EQ(g_UnitSystem, 1) << "cut at " << length;
+        });
+        EXPECT_EQ(SaveDocument(doc), before);
+        EXPECT_TRUE(messages.Shown().empty());
+        // The whole file opens (the fixture is complete).
+        CTamsoloDoc whole;
+        OpenDocument(whole, bytes);
+        messages.Clear();
+    }
+}
+
+// The recalculation after reading: stability forces of both directions, then each position of the
+// switched-on level-1 lists afresh; the recalculated results hold a passive earth pressure.
+class Pre300Recalculation : public PostLoadCalculations {
+public:
+    void RebuildSafetyCaseFlags(CTarvoACalc&) override {}
+    void RefreshSafetyResultForces(CTarvoACalc&) override {}
+    void BuildPileDrawElements(CTarvoACalc&) override {}
+    void UpdateEarthPressCoefficients(CTarvoACalc&, int) override {}
+    int CalcStabilityForces(CTarvoACalc&, int direction) override {
+        stabilityCalls.push_back(direction);
+        return direction == failingDirection ? 0 : 1;
+    }
+    int RecalcFootingPositionForces(CTarvoACalc& model, int shear, int section, int side,
+                                    std::ptrdiff_t index) override {
+        positionCalls.push_back({shear, section, side, static_cast<int>(index)});
+        CCheckPositionRoot* root = shear != 0 ? static_cast<CCheckPositionRoot*>(model.GetShearCheckRoot(section, side))
+                                              : model.GetMomentCheckRoot(section, side);
+        CRcPosition* position = root->GetPosition(index);
+        for (std::size_t k = 0; k < position->GetResultCount(); ++k) {
+            CRcResultBase* result = position->GetResult(static_cast<std::ptrdiff_t>(k), 0);
+            result->RemoveAll();
+            auto element = std::make_unique<CForceTableElement>();
+            element->m_nKind = pressureKind;
+            element->m_dV = pressureV;
+            result->AddOrReplaceForce(std::move(element));
+        }
+        return 1;
+    }
+    int failingDirection = -1;
+    std::int32_t pressureKind = ForceKind::StepEarthPressure;
+    double pressureV = -12.5;
+    std::vector<int> stabilityCalls;
+    std::vector<std::array<int, 4>> positionCalls;
+};
+
+const char* const kPassiveQuestion =
+    "Ver.2.06以前のﾌｰﾁﾝｸﾞの設計では,\n受働土圧による作用力を考慮していません\n未計算としますか";
+const char* const kPassiveNote =
+    "受働土圧を考慮した計算を行う場合は,ﾌｰﾁﾝｸﾞｵﾌﾟｼｮﾝ\n[作用力に関するｵﾌﾟｼｮﾝ-作用力に受働土圧を含めない]\nのﾁｪｯｸをはずして下さい";
+
+TEST_F(TamsoloDocOldVersions, DocumentsBefore300AskWhetherResultsWithoutPassivePressureStay) {
+    // The lists of A-A, upper bars, hold one position each. A-A is tested for a start-side
+    // abutment (side 0) and beside a step at the end (position 2); an end-side abutment stepping
+    // to the left tests B-B and D-D only.
+    const struct {
+        const char* name;
+        std::int32_t version;
+        std::array<std::int32_t, 4> body;  // step count, step position, side, wall thickness
+        std::int32_t bending, shear;        // states stored
+        std::int32_t kind;
+        double v;
+        platform::MessageAnswer answer;
+        bool asked;
+        std::int32_t bendingAfter, shearAfter, field14;
+    } cases[] = {
+        {"shear passive, Yes drops the shear results", 250, {0, 1, 0, 0}, 1, 1, ForceKind::StepEarthPressure, -12.5,
+         platform::MessageAnswer::Yes, true, 1, 0, 0},
+        {"shear passive, No keeps them, passive left out", 250, {0, 1, 0, 0}, 1, 1, ForceKind::StepEarthPressure,
+         -12.5, platform::MessageAnswer::No, true, 1, 1, 1},
+        {"the abutment's own earth pressure counts too", 250, {0, 1, 0, 0}, 0, 1, ForceKind::AbutmentEarthPressure,
+         -3.0, platform::MessageAnswer::Yes, true, 0, 0, 0},
+        {"bending of 2.06 passive too, Yes drops both", 206, {0, 1, 0, 0}, 1, 1, ForceKind::StepEarthPressure, -12.5,
+         platform::MessageAnswer::Yes, true, 0, 0, 0},
+        {"bending of 2.06 alone", 206, {0, 1, 0, 0}, 1, 0, ForceKind::StepEarthPressure, -12.5,
+         platform::MessageAnswer::No, true, 1, 0, 1},
+        {"bending of 2.07 is not asked about", 207, {0, 1, 0, 0}, 1, 0, ForceKind::StepEarthPressure, -12.5,
+         platform::MessageAnswer::Yes, false, 1, 0, 0},
+        {"a pressure not below 0 is not passive", 250, {0, 1, 0, 0}, 1, 1, ForceKind::StepEarthPressure, 0.0,
+         platform::MessageAnswer::Yes, false, 1, 1, 0},
+        {"another kind is not an earth pressure", 250, {0, 1, 0, 0}, 1, 1, ForceKind::Backfill, -12.5,
+         platform::MessageAnswer::Yes, false, 1, 1, 0},
+        {"A-A beside the step at the end", 250, {0, 2, 1, 0}, 0, 1, ForceKind::StepEarthPressure, -12.5,
+         platform::MessageAnswer::Yes, true, 0, 0, 0},
+        {"end-side abutment stepping to the left: A-A untested", 250, {0, 1, 1, 0}, 1, 1,
+         ForceKind::StepEarthPressure, -12.5, platform::MessageAnswer::Yes, false, 1, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Version2Document file = Pre300File(c.version);
+        file.body = c.body;
+        file.states = {0, 0, c.bending, c.shear, 0, 0};
+        platform::RecordingMessageService messages;
+        messages.Script(c.answer);
+        platform::ScopedMessageService scope(messages);
+        Pre300Recalculation recalculation;
+        recalculation.pressureKind = c.kind;
+        recalculation.pressureV = c.v;
+        CTamsoloDoc doc;
+        doc.SetPostLoadCalculations(&recalculation);
+        OpenDocument(doc, file.Document());
+        const CTarvoACalc& m = doc.GetModel();
+
+        // Every stored position was recomputed: bending (0) and shear (1) of A-A, upper bars.
+        std::vector<std::array<int, 4>> expectedCalls;
+        if (c.shear != 0) expectedCalls.push_back({1, 0, 0, 0});
+        if (c.bending != 0) expectedCalls.push_back({0, 0, 0, 0});
+        EXPECT_EQ(recalculation.positionCalls, expectedCalls);
+        EXPECT_TRUE(recalculation.stabilityCalls.empty());  // no stability state
+
+        std::vector<std::string> expectedTexts;
+        if (c.asked) expectedTexts.push_back(kPassiveQuestion);
+        if (c.asked && c.answer == platform::MessageAnswer::No) expectedTexts.push_back(kPassiveNote);
+        std::vector<std::string> texts;
+        for (const auto& shown : messages.Shown()) texts.push_back(shown.text);
+        EXPECT_EQ(texts, expectedTexts);
+        if (c.asked) {
+            EXPECT_EQ(messages.Shown()[0].icon, platform::MessageIcon::Warning);
+            EXPECT_EQ(messages.Shown()[0].buttons, platform::MessageButtons::YesNo);
+        }
+        EXPECT_EQ(m.IsCalcDone(CTarvoACalc::kFootingBending, 0) != 0, c.bendingAfter != 0);
+        EXPECT_EQ(m.IsCalcDone(CTarvoACalc::kFootingShear, 0) != 0, c.shearAfter != 0);
+        EXPECT_EQ(m.GetShearCheckRoot(0, 0)->GetPositionCount(0), c.shearAfter != 0 ? 1u : 0u);
+        EXPECT_EQ(m.GetMomentCheckRoot(0, 0)->GetPositionCount(0), c.bendingAfter != 0 ? 1u : 0u);
+        if (c.shearAfter != 0) {
+            // The kept results are the recalculated ones.
+            const CRcResultBase* result = m.GetShearCheckRoot(0, 0)->GetPosition(0)->GetResult(0, 1);
+            ASSERT_NE(result, nullptr);
+            ASSERT_NE(result->FindElement(c.kind), nullptr);
+            EXPECT_EQ(result->FindElement(c.kind)->m_dV, c.v);
+        }
+        EXPECT_EQ(m.GetFootingOptionRecord().Get(kFootPassiveEarthPressure), c.field14);
+    }
+}
+
+TEST_F(TamsoloDocOldVersions, DocumentsBefore300RecomputeTheStabilityForcesOfBothDirections) {
+    const struct {
+        std::int32_t checked;
+        int failing;
+        std::vector<int> calls;
+        std::size_t failures;
+    } cases[] = {{1, -1, {0, 1}, 0}, {1, 0, {0, 1}, 1}, {1, 1, {0, 1}, 1}, {0, 0, {}, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "checked " << c.checked << " failing " << c.failing);
+        Version2Document file = Pre300File(206);
+        file.states[0] = c.checked;
+        file.oldCounts = {1, 1};
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService scope(messages);
+        Pre300Recalculation recalculation;
+        recalculation.failingDirection = c.failing;
+        CTamsoloDoc doc;
+        doc.SetPostLoadCalculations(&recalculation);
+        OpenDocument(doc, file.Document());
+        EXPECT_EQ(recalculation.stabilityCalls, c.calls);
+        ASSERT_EQ(messages.Shown().size(), c.failures);
+        if (c.failures > 0) {
+            EXPECT_EQ(messages.Shown()[0].text, "底版中心の作用力の再計算に失敗しました");
+            EXPECT_EQ(messages.Shown()[0].buttons, platform::MessageButtons::Ok);
+        }
+        // Loading goes on: the document is the file's.
+        EXPECT_EQ(doc.GetModel().GetFileVersion(), 206);
+        EXPECT_EQ(doc.GetModel().GetFootingOptionRecord().Get(kFootPassiveEarthPressure), 0);
+    }
+}
+
+// A damaged document before 3.00: every byte of the model part set to 0xFF in turn (counts and
+// states grown huge or negative, doubles turned NaN) either opens or is refused with the
+// framework's exception; never anything else.
+TEST_F(TamsoloDocOldVersions, ADamagedDocumentBefore300OpensOrIsRefused) {
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scope(messages);
+    for (std::int32_t version : {150, 250}) {
+        SCOPED_TRACE(version);
+        Version2Document file = Pre300File(version);
+        file.states = {1, 0, 1, 1, 0, 0};
+        file.oldCounts = {1, 1};
+        const Bytes bytes = file.Document();
+        const std::size_t modelStart = bytes.size() - file.Model().size();
+        for (std::size_t i = modelStart; i < bytes.size(); ++i) {
+            Bytes damaged = bytes;
+            damaged[i] = 0xFF;
+            CTamsoloDoc doc;
+            platform::Archive ar(damaged);
+            try {
+                doc.Serialize(ar);
+            } catch (const platform::ArchiveException&) {
+            }
+        }
+    }
 }
 
 }  // namespace

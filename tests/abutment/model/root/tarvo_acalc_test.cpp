@@ -649,7 +649,8 @@ TEST_F(AbutmentModelRoot, ADocumentCutShortOrOfAnOlderLayoutIsRefused) {
         read.SetFileVersion(406);
         EXPECT_THROW(read.Serialize(ar), platform::ArchiveException) << "cut at " << length;
     }
-    // Until the readers of the layouts before 3.00 come, such a document is refused, never misread.
+    // The stream of today's layout does not fit the layout of 2.99 it is read by: refused, never
+    // misread.
     CTarvoACalc read;
     platform::Archive ar(bytes);
     read.SetFileVersion(299);

@@ -1,0 +1,88 @@
+#pragma once
+// The runs of the footing's check positions that the document carries out for its pages, forms and
+// the re-check after opening: the height at which the bending moments of a section are collected,
+// whether the shear check of a list applies, and the re-runs of every switched-on shear position of
+// level 1 and level 2. Sections 0 "A-A断面" to 3 "D-D断面" (level 2: 0 and 1), bar sides 0 "上側鉄筋"
+// and 1 "下側鉄筋".
+
+#include <cstddef>
+#include <functional>
+
+class CForceListRoot;
+class CRcPosition;
+class SectionForceTables;
+
+namespace abutment {
+class CTarvoACalc;
+}
+
+namespace abutment::calc {
+
+// The height at which the bending moments of the section are collected: h itself when h ≥ 0; else
+// the stored height of the first position of the bending list (level1: level 1, else level 2) when
+// it is switched on and stands at the wall end (within 1e-5); else the mid-height level of the
+// wall-end section, after the message "竪壁端の曲げﾓｰﾒﾝﾄ照査が終了していないため\n竪壁端断面の中心高を
+// 曲げﾓｰﾒﾝﾄ集計位置とします" unless quiet.
+double GetBendingCollectHeight(const CTarvoACalc& model, int section, int side, double h, int level1, int quiet);
+
+// The forces of every load case at the wall face of the section (the lower bars in tension for side
+// 1), with the moments of the pile reactions taken about the collection height that
+// GetBendingCollectHeight (h, quiet) settles: level 1 one per stability result, level 2 one per
+// level-2 case of a pile foundation. The case sums into out (V, M), the tables into tables when
+// given. 1, or 0 when they cannot be computed.
+int CalcWallFaceForces(CTarvoACalc& model, int section, int side, double h, int level1, int quiet,
+                       SectionForceTables* tables, CForceListRoot& out);
+
+// 1 when the level-1 shear check of the list applies: its level-1 bending list has a switched-on
+// position, or (sections 0 and 1) "せん断照査時のﾚﾍﾞﾙ2地震時の配筋" refers to level 2 and the level-2
+// bending list was calculated.
+int IsShearCheckActive(const CTarvoACalc& model, int section, int side);
+// The level-2 shear check (sections 0 and 1): the level-2 bending list was calculated, or
+// "せん断照査時の震度法の配筋" refers to level 1 and the level-1 bending list has a switched-on
+// position.
+int IsEqShearCheckActive(const CTarvoACalc& model, int section, int side);
+
+// Default geometry of a bending position at its distance: H and the collection height Y of the
+// section there, and as width the footing's length along the section for the level-2 lower bars,
+// else the effective width the model computes from H (with the level-2 spread at level 2).
+void SetDefaultBendingPosition(const CTarvoACalc& model, CRcPosition& position, int section, int side, int level1);
+// Default geometry of a shear position: H and Y as for bending, the footing's length along the
+// section as width, d = H less the bar depth of the bending position whose bars it uses (that
+// position's index and level kept in the position), the slopes of the footing's top (tanγ) and
+// underside (tanβ) at the position, and the factor 1.0.
+void SetDefaultShearPosition(const CTarvoACalc& model, CRcPosition& position, int section, int side, int level1);
+
+// Lets the user edit a check position in the member-section dialog (468 bending, 469 shear) through
+// the footing check dialogs both programs share. With force set, or when the position still asks for
+// its defaults, it first takes them. A bending position is shown only while "部材寸法の設定方法"
+// is not 0 ("自動設定"); otherwise 1 after the defaults. The dialog's flag: for a direct foundation
+// 1 at level 2 and 0 at level 1, for piles the level's "杭頭作用力の取扱". 1 on OK (the position
+// edited), 0 on cancel (unchanged).
+int EditCheckPosition(const CTarvoACalc& model, CRcPosition& position, int isShear, int section, int side, int force,
+                      int level1);
+
+// What the re-runs do with one position: its shear check (quiet; 1 on success), and the default
+// geometry a level-1 position takes first while "部材寸法の設定方法" is 0 ("自動設定")
+// (SetDefaultShearPosition when none is given). Without a check no position can run (0).
+struct FootingShearRunSteps {
+    std::function<int(CTarvoACalc& model, int section, int side, std::ptrdiff_t index, CRcPosition& position)> check;
+    std::function<void(CTarvoACalc& model, CRcPosition& position, int section, int side)> defaults;
+};
+
+// Runs one position's check; when it fails the position gets back the values and the results it
+// held before the run (a failure half-way must not leave some cases recomputed under an old
+// verdict). The run's answer.
+int RunKeepingPositionOnFailure(CRcPosition& position, const std::function<int()>& run);
+
+// Every switched-on level-1 shear position again. A list with positions whose check does not apply
+// is cleared (positions removed, switched off), and so is a list of the upper bars whose lower-bar
+// list does not apply; a missing position or a failed check ends the run with 0, the failed
+// position keeping what it had and the group's state as it was. When a position ran the group
+// (0x40) is marked done, else cleared (which empties every level-1 shear list); 1.
+int RunFootingShearChecks(CTarvoACalc& model, const FootingShearRunSteps& steps);
+// The same over the level-2 shear lists (sections 0 and 1) without defaults; the group (0x100) is
+// marked done as soon as an applying list with positions was run through, whether or not one of
+// them is switched on, else cleared.
+int RunFootingEqShearChecks(CTarvoACalc& model, const FootingShearRunSteps& steps);
+
+}  // namespace abutment::calc
