@@ -42,6 +42,7 @@ Paper PanePaperOf(const PanePaper& p) {
 bool ReportPage::SetupPrintMetrics(graphics::DrawingSurface& surface, const CPrintFormInfo& documentFormat,
                                    PrintJob* job) {
     format_.Copy(documentFormat);
+    failedFigures_.clear();
     // The format as the document holds it, before any margin is widened.
     std::vector<std::uint8_t> formatBytes;
     try {

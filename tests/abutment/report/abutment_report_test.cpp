@@ -9,8 +9,13 @@
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/chapters/report_tables.h"
 #include "common/graphics/surface/recording_surface.h"
+#include "common/report/chapter/step_chapter.h"
+#include "common/report/chapter/step_walk.h"
 #include "common/model/globals.h"
 #include "platform/core/message_service.h"
+#include "platform/core/program_folder.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -71,8 +76,8 @@ TEST(AbutmentReportTables, EveryResultItemBelongsToTheChapterThatLaysItOut) {
 // A chapter of units of given heights, recording where each unit is measured and drawn.
 class UnitsChapter : public report::ChapterWriter {
 public:
-    UnitsChapter(report::ReportContext& context, int chapter, std::vector<int> heights)
-        : report::ChapterWriter(context, chapter), heights_(std::move(heights)) {}
+    UnitsChapter(report::ReportContext& context, int chapter, std::vector<int> heights, std::string figure = {})
+        : report::ChapterWriter(context, chapter), heights_(std::move(heights)), figure_(std::move(figure)) {}
     std::string ChapterTitle() const override { return abutment::GetReportChapterName(ChapterIndex(), 1); }
 
     bool Paginate(graphics::DrawingSurface*) override {
@@ -102,6 +107,8 @@ private:
                     s->DrawLine({0, y}, {100, y});
                     out.push_back({unit, y});
                 }
+                // A unit with a figure: the box below its line, as the figure-drawing sections place theirs.
+                if (!figure_.empty() && !Page().PlaceFigureFile(s, {0, y + 10, 500, y + height}, figure_)) return -1;
                 return height;
             });
             // The measure pass has no surface: where the unit went is where the flow stood before it.
@@ -111,6 +118,40 @@ private:
         }
         return true;
     }
+    std::vector<int> heights_;
+    std::string figure_;
+};
+
+// A chapter of fixed steps on the shared step walk, as the abutment's input-data and
+// design-conditions chapters are built; a step of height 0 does not print.
+class StepUnitsChapter : public report::StepChapter {
+public:
+    StepUnitsChapter(report::ReportContext& context, int chapter, std::vector<int> heights)
+        : report::StepChapter(context, chapter, static_cast<int>(heights.size())), heights_(std::move(heights)) {}
+    std::string ChapterTitle() const override { return abutment::GetReportChapterName(ChapterIndex(), 1); }
+    bool IsStepPrinted(int step) const override { return heights_[static_cast<std::size_t>(step)] > 0; }
+
+    std::vector<std::pair<int, int>> measured, drawn;  // step, y
+
+protected:
+    void Enter(report::StepWalk& walk, int, bool printed) const override {
+        if (printed) ++walk.heading;
+    }
+    bool WalkStep(report::StepWalk& walk, int step, int) override {
+        const int height = heights_[static_cast<std::size_t>(step)];
+        const bool going = walk.Place({step, -1, -1, -1, -1}, [&](graphics::DrawingSurface* s, int at, bool) {
+            if (s != nullptr) {
+                s->DrawLine({0, at}, {100, at});
+                drawn.push_back({step, at});
+            }
+            return height;
+        });
+        // Measuring draws nothing: the unit stood where the flow was before it moved past it.
+        if (going && walk.measuring) measured.push_back({step, walk.Flow().Y() - height});
+        return going;
+    }
+
+private:
     std::vector<int> heights_;
 };
 
@@ -206,17 +247,20 @@ TEST_F(AbutmentReportRun, AChainOutsideTheTenChaptersOrComingBackStopsTheWalk) {
     EXPECT_EQ(PageChapters(), (std::vector<int>{1}));
 }
 
-TEST_F(AbutmentReportRun, BothPassesCutTheSamePagesAndAUnitTallerThanTheBodyStandsAloneClipped) {
-    // Body 5598 high: units of 1000 at 47 and 1047; 6000 alone on page 2; 500 on page 3.
-    auto units = std::make_unique<UnitsChapter>(report.Context(), 3, std::vector<int>{1000, 1000, 6000, 500});
-    UnitsChapter* chapter = units.get();
+TEST_F(AbutmentReportRun, BothPassesOfTheStepWalkCutTheSamePagesAndATallUnitStandsAloneClipped) {
+    // Body 5598 high: units of 1000 at 47 and 1047; step 2 does not print; 6000 alone on page 2
+    // (clipped); 500 on page 3.
+    auto units = std::make_unique<StepUnitsChapter>(report.Context(), 3, std::vector<int>{1000, 1000, 0, 6000, 500});
+    StepUnitsChapter* chapter = units.get();
     report.SetChapter(3, std::move(units));
     document.GetModel().GetPrintOrder().Select(3);
     Start(abutment::CTamsoloDoc::kOutputPrinting);
     ASSERT_TRUE(report.PaginatePrintOrder(nullptr));
     ASSERT_EQ(PageChapters(), (std::vector<int>{3, 3, 3}));
-    const std::vector<std::pair<int, int>> expected{{0, 47}, {1, 1047}, {2, 47}, {3, 47}};
+    const std::vector<std::pair<int, int>> expected{{0, 47}, {1, 1047}, {3, 47}, {4, 47}};
     EXPECT_EQ(chapter->measured, expected);
+    EXPECT_EQ(chapter->StepNumbers(3), (std::pair<int, int>{4, 1})) << "the third printed step's heading";
+    EXPECT_EQ(chapter->StepNumbers(2), (std::pair<int, int>{-1, -1}));
 
     std::vector<int> clips;
     for (int n = 0; n < 3; ++n) {
@@ -228,6 +272,32 @@ TEST_F(AbutmentReportRun, BothPassesCutTheSamePagesAndAUnitTallerThanTheBodyStan
     }
     EXPECT_EQ(chapter->drawn, expected) << "drawn where measured";
     EXPECT_EQ(clips, (std::vector<int>{0, 1, 0})) << "only the tall unit is clipped to the body";
+}
+
+TEST_F(AbutmentReportRun, AMissingFigureFileLeavesItsBoxAndBothPassesKeepTheirPages) {
+    const std::filesystem::path empty = std::filesystem::path(testing::TempDir()) / "zw_abutment_no_figures";
+    std::filesystem::create_directories(empty);
+    platform::OverrideProgramDataFolder(empty);
+    auto units = std::make_unique<UnitsChapter>(report.Context(), 1, std::vector<int>{2000, 2000, 2000}, "FigSoil1.wmf");
+    UnitsChapter* chapter = units.get();
+    report.SetChapter(1, std::move(units));
+    document.GetModel().GetPrintOrder().Select(1);
+    Start(abutment::CTamsoloDoc::kOutputPrinting);
+    ASSERT_TRUE(report.PaginatePrintOrder(nullptr));
+    ASSERT_EQ(PageChapters(), (std::vector<int>{1, 1}));  // 47 + 2 × 2000 fits 5598, a third does not
+    int frames = 0;
+    for (int n = 0; n < 2; ++n) {
+        CPrintPageManageInfo record;
+        report.Context().Pages().GetPage(n, record);
+        surface.Clear();
+        EXPECT_TRUE(chapter->PrintPage(surface, record)) << "the print goes on after page " << n + 1;
+        frames += static_cast<int>(surface.CallsOf(Kind::DrawPolyline).size());
+    }
+    platform::OverrideProgramDataFolder({});
+    EXPECT_EQ(chapter->drawn, chapter->measured);
+    EXPECT_EQ(frames, 3) << "each unit's box framed";
+    ASSERT_EQ(messages.Shown().size(), 1u) << "the file named once in the run";
+    EXPECT_NE(messages.Shown()[0].text.find("FigSoil1.wmf"), std::string::npos);
 }
 
 TEST_F(AbutmentReportRun, AResultItemsPagesAreRecordedForThePane) {

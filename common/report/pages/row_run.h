@@ -22,10 +22,8 @@
 #include <functional>
 
 namespace report {
-class ReportPage;
-}
 
-namespace pier {
+class ReportPage;
 
 struct RowRunRule {
     int shortest = 1;          // rows a run must keep when it is shortened
@@ -76,4 +74,4 @@ int WalkListRuns(int count, int& start, int& end, int& y, bool continueRuns, boo
                  const std::function<int(int y)>& roomBelow,
                  const std::function<int(int first, int last, bool firstOnPage)>& height);
 
-}  // namespace pier
+}  // namespace report
