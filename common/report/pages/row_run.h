@@ -1,6 +1,6 @@
 #pragma once
-// Runs of table rows for the input-data sections that go over pages (bearings, pile rows, pile
-// reactions, level-2 cases): the probe of a row-split block finds the longest run from its first row
+// Runs of table rows for the sections whose lists go over pages (in the pier's report bearings, pile
+// rows, pile reactions, level-2 cases; the abutment's lists alike): the probe of a row-split block finds the longest run from its first row
 // that fits the room below y, measuring the run with the section's own writer.
 //
 // A chapter asks the probe, then:
