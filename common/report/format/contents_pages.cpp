@@ -90,7 +90,7 @@ int CPrintFormInfo::PaginateContents(graphics::DrawingSurface& surface, CPrintPa
     int position = m_bCoverPage != 0 ? 1 : 0;
     CPrintPageManageInfo record;
     root.InitPageInfo(record);
-    record.m_nChapterIndex = CPrintPageManageInfo::kContentsPage;
+    record.m_nChapterIndex = Layout().contentsChapter;
     int pages = 0;
     int first = 0, last = 0, choice = 0;
     while (FitContentsEntries(root, first, last, choice) != 0) {

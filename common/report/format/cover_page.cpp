@@ -6,7 +6,7 @@
 int CPrintFormInfo::AddCoverPage(CPrintPageManageRoot& root) const {
     CPrintPageManageInfo record;
     root.InitPageInfo(record);
-    record.m_nChapterIndex = CPrintPageManageInfo::kCoverPage;
+    record.m_nChapterIndex = Layout().coverChapter;
     root.AddPage(record);
     return 1;
 }

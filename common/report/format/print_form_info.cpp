@@ -1,6 +1,8 @@
 #include "common/report/format/print_form_info.h"
 
+#include "common/model/globals.h"
 #include "common/report/pages/contents_info.h"
+#include "common/report/pages/print_page_manage_info.h"
 #include "platform/core/archive.h"
 #include "platform/core/checked_integer.h"
 
@@ -9,6 +11,13 @@
 #include <cstdlib>
 
 ZW_IMPLEMENT_PERSISTENT(CPrintFormInfo, platform::PersistentObject, 0)
+
+const CPrintFormInfo::ProgramLayout& CPrintFormInfo::Layout() {
+    static const ProgramLayout pier{kCurrentVersion, CPrintPageManageInfo::kCoverPage, CPrintPageManageInfo::kContentsPage,
+                                    false};
+    static const ProgramLayout abutment{kAbutmentVersion, 11, 12, true};
+    return g_AbutmentProgram != 0 ? abutment : pier;
+}
 
 CPrintFormInfo::CPrintFormInfo() = default;
 
@@ -79,10 +88,11 @@ std::int32_t CPrintFormInfo::ReadOlderLayout(platform::Archive& ar) {
 }
 
 void CPrintFormInfo::Serialize(platform::Archive& ar) {
+    const std::int32_t written = Layout().version;
     if (ar.IsLoading())
         m_contentsLevels.clear();
     else
-        m_nVersion = kCurrentVersion;
+        m_nVersion = written;
     ar.Transfer(m_nVersion);
     ar.Transfer(m_bOddEven);
     ar.Transfer(m_bPageNumbering);
@@ -140,7 +150,7 @@ void CPrintFormInfo::Serialize(platform::Archive& ar) {
     } else {
         for (CUseFontInfo& font : m_headingFonts) font.Copy(m_bodyFont);
     }
-    m_nVersion = kCurrentVersion;
+    m_nVersion = written;
     // A document written elsewhere may hold any value: a line pitch of 0 would divide by zero, a first
     // page number near the integer's end overflow as the pages are counted.
     if (ar.IsLoading()) HoldToSheetRanges();
@@ -164,6 +174,19 @@ void CPrintFormInfo::HoldToSheetRanges() {
     for (CUseFontInfo* font : {&m_bodyFont, &m_headerFont, &m_footerFont, &m_headingFonts[0], &m_headingFonts[1],
                                &m_headingFonts[2]})
         font->m_nSize = std::clamp(font->m_nSize, kLowestFontSize, kHighestFontSize);
+}
+
+CUseFontInfo CPrintFormInfo::HeaderFooterFont(int footer) const {
+    if (!Layout().headerFromBodyFont) return footer != 0 ? m_footerFont : m_headerFont;
+    CUseFontInfo font(m_bodyFont);
+    // Whole points: a 10 pt and a 10.4 pt body both give 8 pt.
+    font.m_nSize = std::max(1, (m_bodyFont.m_nSize - 15) / 10) * 10;
+    return font;
+}
+
+double CPrintFormInfo::HeaderFooterDistance(int footer) const {
+    if (Layout().headerFromBodyFont) return 1.0;
+    return footer != 0 ? m_dFooterDistance : m_dHeaderDistance;
 }
 
 int CPrintFormInfo::AddContentsLevel(const CContentsLevelInfo& level) {

@@ -33,7 +33,10 @@ class CPrintFormInfo : public platform::PersistentObject {
     ZW_DECLARE_PERSISTENT()
 
 public:
+    // The version the pier program writes; the abutment program keeps the smaller version 1, which
+    // stores no header and footer fonts nor their distances.
     static constexpr std::int32_t kCurrentVersion = 2;
+    static constexpr std::int32_t kAbutmentVersion = 1;
     // The contents list is kept per chapter; no table of chapters, old titles included, runs past
     // this many entries, so a longer stored list is a damaged one.
     static constexpr std::size_t kMaxContentsLevels = 22;
@@ -46,13 +49,26 @@ public:
     static constexpr std::int32_t kHighestFrameWidth = 100;                     // 0.1 mm
     static constexpr std::int32_t kLowestFontSize = 60, kHighestFontSize = 200; // tenths of a point
 
+    // What differs between the two programs' page formats, chosen by g_AbutmentProgram: the version
+    // written, the chapter indices of the cover and contents pages in the page lists (the pier's
+    // chapters run 0..10, the abutment's 0..9), and the header and footer lines: the pier keeps their
+    // fonts and distances, the abutment derives the font from the body font, (size - 15) / 10 pt in
+    // whole points, and sets its lines 1 mm from the body, a body-font height high.
+    struct ProgramLayout {
+        std::int32_t version;
+        int coverChapter;
+        int contentsChapter;
+        bool headerFromBodyFont;
+    };
+    static const ProgramLayout& Layout();
+
     CPrintFormInfo();
     CPrintFormInfo(const CPrintFormInfo& other);
     CPrintFormInfo& operator=(const CPrintFormInfo& other);
 
     // Stored form: the fields in declaration order, except that the body font follows the two
     // distances; versions 0 and 1 lack the header and footer fonts and distances, version 0 the
-    // heading fonts and the contents list. The version becomes 2 after reading.
+    // heading fonts and the contents list. The program's version is written, and held after reading.
     void Serialize(platform::Archive& ar) override;
     // Reads the page format of the oldest documents, which carries no version, keeps the head of the
     // print order as its second int (returned) and leaves the later settings: the body font becomes
@@ -87,6 +103,10 @@ public:
     const std::vector<CContentsLevelInfo>& GetContentsLevels() const { return m_contentsLevels; }
 
     // ---- header and footer lines ----
+    // The font of the header (footer 0) or footer line (1), its size a whole number of points, and
+    // the distance of the line from the body, mm (ProgramLayout).
+    CUseFontInfo HeaderFooterFont(int footer) const;
+    double HeaderFooterDistance(int footer) const;
     // Replaces the runs of the root by those of the typed text: "$$" a dollar sign, "$D" the date
     // "yyyy/mm/dd", "$T" the time "hh:mm:ss", "$F" the document path, "$f" its title, "$N" and "$n" the
     // current chapter number in full-width and half-width digits (two blanks when chapter numbering
@@ -106,7 +126,8 @@ public:
     void SetupContentsTable(CPrintTable& table, int rowHeight) const;
 
     // ---- the cover page and the contents pages of a print run ----
-    // Appends the cover page's record (chapter index 12) to the active page list; 1.
+    // Appends the cover page's record (chapter index Layout().coverChapter: the pier's 12, the
+    // abutment's 11) to the active page list; 1.
     int AddCoverPage(CPrintPageManageRoot& root) const;
     // The paper of the default printer, mm, rounded to 0.1.
     struct PaperSize {
@@ -122,7 +143,7 @@ public:
     // index 13: positions 1..3 hold the first entry, the last entry and the top-offset choice),
     // inserted behind the cover page (or first without one); every entry's page number grows by
     // their count; then the contents columns are measured in the surface's current font. Without
-    // entries, one page with the title only. Returns the result of the measuring (1).
+    // entries, one page with the title only. The pages carry Layout().contentsChapter (13 or 12). Returns the result of the measuring (1).
     int PaginateContents(graphics::DrawingSurface& surface, CPrintPageManageRoot& root) const;
     // How many entries from `first` go on one contents page: `last` and the top-offset choice (0 the
     // table 20 mm below the top of the page box; 1 at 2 mm, which only a page that takes all
@@ -167,7 +188,7 @@ public:
     std::int32_t PageY(std::int32_t y) const { return m_run.originY + y * m_run.yDirection; }
 
     // ---- stored fields, in declaration order ----
-    std::int32_t m_nVersion = kCurrentVersion;
+    std::int32_t m_nVersion = Layout().version;
     std::int32_t m_bOddEven = 0;              // 1: even pages mirror and use the even texts
     std::int32_t m_bPageNumbering = 1;
     std::int32_t m_nFirstPageNumber = 1;      // -10..9999

@@ -42,6 +42,7 @@ Paper PanePaperOf(const PanePaper& p) {
 bool ReportPage::SetupPrintMetrics(graphics::DrawingSurface& surface, const CPrintFormInfo& documentFormat,
                                    PrintJob* job) {
     format_.Copy(documentFormat);
+    failedFigures_.clear();
     // The format as the document holds it, before any margin is widened.
     std::vector<std::uint8_t> formatBytes;
     try {
@@ -72,8 +73,10 @@ bool ReportPage::SetupPrintMetrics(graphics::DrawingSurface& surface, const CPri
     metrics_.chapterHeadingHeight = height(format_.m_headingFonts[0].m_nSize);
     metrics_.sectionHeadingHeight = height(format_.m_headingFonts[1].m_nSize);
     metrics_.subsectionHeadingHeight = height(format_.m_headingFonts[2].m_nSize);
-    metrics_.headerHeight = height(format_.m_headerFont.m_nSize);
-    metrics_.footerHeight = height(format_.m_footerFont.m_nSize);
+    // The abutment's lines stand a body-font height above the body (CPrintFormInfo::ProgramLayout).
+    const bool bodyHigh = CPrintFormInfo::Layout().headerFromBodyFont;
+    metrics_.headerHeight = bodyHigh ? metrics_.bodyFontHeight : height(format_.m_headerFont.m_nSize);
+    metrics_.footerHeight = bodyHigh ? metrics_.bodyFontHeight : height(format_.m_footerFont.m_nSize);
 
     const bool adjusted = ComputePageBox(true);
     const auto fail = [&] {
@@ -203,22 +206,26 @@ void ReportPage::DrawHeaderFooter(graphics::DrawingSurface& surface, const Print
     }
     CPrintElementRoot headerRuns;
     CPrintElementRoot footerRuns;
-    headerRuns.CreateFonts(surface, format_.m_headerFont, format_.m_headerFont.m_nSize / 10);
-    footerRuns.CreateFonts(surface, format_.m_footerFont, format_.m_footerFont.m_nSize / 10);
+    const CUseFontInfo headerFont = format_.HeaderFooterFont(0);
+    const CUseFontInfo footerFont = format_.HeaderFooterFont(1);
+    const double headerDistance = format_.HeaderFooterDistance(0);
+    const double footerDistance = format_.HeaderFooterDistance(1);
+    headerRuns.CreateFonts(surface, headerFont, headerFont.m_nSize / 10);
+    footerRuns.CreateFonts(surface, footerFont, footerFont.m_nSize / 10);
     if (!textsOff) {
         format_.ParseHeaderText(header, headerRuns);
-        DrawHeaderFooterLine(surface, headerRuns, headerCode, metrics_.headerHeight, format_.m_dHeaderDistance, box);
+        DrawHeaderFooterLine(surface, headerRuns, headerCode, metrics_.headerHeight, headerDistance, box);
         format_.ParseHeaderText(footer, footerRuns);
-        DrawHeaderFooterLine(surface, footerRuns, footerCode, metrics_.footerHeight, format_.m_dFooterDistance, box);
+        DrawHeaderFooterLine(surface, footerRuns, footerCode, metrics_.footerHeight, footerDistance, box);
     }
     if (format_.m_bPageNumbering) {
         const std::string number = graphics::FormatPageNumber(n, format_.GetPageNumberFormat(), true, false);
         if (numberCode <= 2) {
             format_.ParseHeaderText(number, headerRuns);
-            DrawHeaderFooterLine(surface, headerRuns, numberCode, metrics_.headerHeight, format_.m_dHeaderDistance, box);
+            DrawHeaderFooterLine(surface, headerRuns, numberCode, metrics_.headerHeight, headerDistance, box);
         } else {
             format_.ParseHeaderText(number, footerRuns);
-            DrawHeaderFooterLine(surface, footerRuns, numberCode, metrics_.footerHeight, format_.m_dFooterDistance, box);
+            DrawHeaderFooterLine(surface, footerRuns, numberCode, metrics_.footerHeight, footerDistance, box);
         }
     }
 }

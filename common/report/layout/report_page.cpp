@@ -6,6 +6,7 @@
 #include "common/report/text/report_text.h"
 #include "common/model/program_data.h"
 #include "platform/core/checked_integer.h"
+#include "platform/core/message_service.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -196,6 +197,25 @@ bool ReportPage::DrawFigureFile(graphics::DrawingSurface* surface, graphics::Rec
     const graphics::Rect frame{box.left, box.top,
                                box.left + platform::TruncateToInteger<int>(scale * (bounds.right - bounds.left)), box.bottom};
     figure.Play(*surface, frame);
+    return true;
+}
+
+bool ReportPage::PlaceFigureFile(graphics::DrawingSurface* surface, graphics::Rect box,
+                                 std::string_view fileName) const {
+    if (!surface) return true;
+    const bool failedBefore = failedFigures_.find(fileName) != failedFigures_.end();
+    if (!failedBefore && DrawFigureFile(surface, box, fileName)) return true;
+    if (!failedBefore) {
+        failedFigures_.emplace(fileName);
+        platform::ShowMessage("図ファイル「" + std::string(fileName) + "」を表示できません。",
+                              platform::MessageIcon::Warning);
+    }
+    ToPageRect(box);
+    const graphics::Point outline[] = {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom},
+                                       {box.left, box.bottom}, {box.left, box.top}};
+    graphics::SurfaceStateKeeper keep(*surface);
+    surface->SetPen({{0, 0, 0}, 0, graphics::LineStyle::Solid});
+    surface->DrawPolyline(outline);
     return true;
 }
 

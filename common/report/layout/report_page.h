@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -171,6 +172,11 @@ public:
     // the program's folder or when the file cannot be read (the reader has said why); a figure or box
     // without height draws nothing and counts as drawn.
     bool DrawFigureFile(graphics::DrawingSurface* surface, graphics::Rect box, std::string_view fileName) const;
+    // A figure file as a chapter places it: both passes decide alike, so a figure never fails a
+    // page. Without a surface (measuring) true. Drawing, a file that cannot be played (missing,
+    // damaged, no data folder) leaves an empty framed box of the box's size, and a message names the
+    // file the first time in the run (SetupPrintMetrics starts a run); true.
+    bool PlaceFigureFile(graphics::DrawingSurface* surface, graphics::Rect box, std::string_view fileName) const;
 
 private:
     int HeadingText(graphics::DrawingSurface* surface, int level, int y, const std::string& text) const;
@@ -186,6 +192,8 @@ private:
     // The result pane: the stored form of the page format whose paper it last found too small. Each
     // click in the result tree lays the pane out anew; the warning shows once per page format.
     std::optional<std::vector<std::uint8_t>> paneWarnedFormat_;
+    // The figure files that could not be played in this run, named once each.
+    mutable std::set<std::string, std::less<>> failedFigures_;
     DevicePage device_;
     PanePaper pane_;
     int displayPageNumber_ = 1;

@@ -1,5 +1,6 @@
 #include "common/ui/cover_editor/cover_element_presenters.h"
 
+#include "common/model/globals.h"
 #include "common/report/cover/text_element.h"
 #include "common/report/cover/text_element_signet.h"
 
@@ -20,12 +21,26 @@ fields::FieldSpec LengthField(int id, double lower, double upper, int flags) {
 
 }  // namespace
 
+const CoverDialogIds& ProgramCoverDialogIds() {
+    using T = TextItemPresenter;
+    using S = StampFramePresenter;
+    using F = FigureSizePresenter;
+    using P = ItemPositionPresenter;
+    static const CoverDialogIds pier{649, T::kIdText, T::kIdFont, T::kIdSpread, T::kIdSpreadWidth, T::kIdSpreadUnit,
+                                     T::kIdSpreadLabel, 702, S::kIdCount, S::kIdWidth, S::kIdTitleHeight,
+                                     S::kIdSealHeight, S::kIdFont, S::kIdGrid, 705, F::kIdWidth, F::kIdHeight,
+                                     255, P::kIdX, P::kIdY, P::kIdPicture, 253, 83, 1221, 1501, 2081};
+    static const CoverDialogIds abutment{649,  1063, 1259, 1967, 1968, 1969, 1970, 744,  1725, 1635, 1966, 1968, 1259,
+                                         1376, 745,  2176, 1634, 247,  1388, 1389, 0,    698,  103,  1221, 1406, 1971};
+    return g_AbutmentProgram != 0 ? abutment : pier;
+}
+
 // ---- 649 ----
 
 TextItemPresenter::TextItemPresenter() {
-    fields_.AddField(LengthField(kIdSpreadWidth, 10.0, 10.0, fields::kBothClosed), spreadWidth_);
+    fields_.AddField(LengthField(ids_.textSpreadWidth, 10.0, 10.0, fields::kBothClosed), spreadWidth_);
     fields_.SetOnAccepted([this](int id) {
-        if (id == kIdSpreadWidth && element_ != nullptr) element_->m_dSpreadWidth = spreadWidth_;
+        if (id == ids_.textSpreadWidth && element_ != nullptr) element_->m_dSpreadWidth = spreadWidth_;
         fields_.SetModified();
     });
 }
@@ -34,7 +49,7 @@ void TextItemPresenter::CopyIn(CTextElement* element, double paperWidth, std::in
     element_ = element;
     spread_ = spread != 0 ? 1 : 0;
     spreadWidth_ = element->m_dSpreadWidth;
-    fields_.SetFieldRange(kIdSpreadWidth, {10.0, paperWidth, fields::kBothClosed});
+    fields_.SetFieldRange(ids_.textSpreadWidth, {10.0, paperWidth, fields::kBothClosed});
 }
 
 void TextItemPresenter::ChangeText(const std::string& text) {
@@ -51,8 +66,8 @@ void TextItemPresenter::SetSpread(bool spread) {
 }
 
 void TextItemPresenter::UpdateSpreadControls() {
-    fields_.SetFieldInUse(kIdSpreadWidth, SpreadEnabled());
-    if (!SpreadEnabled()) fields_.WriteText(kIdSpreadWidth, kPlaceholder);
+    fields_.SetFieldInUse(ids_.textSpreadWidth, SpreadEnabled());
+    if (!SpreadEnabled()) fields_.WriteText(ids_.textSpreadWidth, kPlaceholder);
 }
 
 CUseFontInfo& TextItemPresenter::Font() { return element_->m_font; }
@@ -61,14 +76,14 @@ CUseFontInfo& TextItemPresenter::Font() { return element_->m_font; }
 
 StampFramePresenter::StampFramePresenter() {
     fields::FieldSpec count;
-    count.id = kIdCount;
+    count.id = ids_.stampCount;
     count.range = {1.0, 10.0, fields::kBothClosed | fields::kIntegerBounds};
     count.family = fields::RangeFamily::Held;
     count.format = "%.0f";  // shown as a whole number; the bounds print with "%d"
     fields_.AddField(count, count_);
-    fields_.AddField(LengthField(kIdWidth, 3.0, 50.0, fields::kBothClosed), width_);
-    fields_.AddField(LengthField(kIdTitleHeight, 3.0, 50.0, fields::kBothClosed), titleHeight_);
-    fields_.AddField(LengthField(kIdSealHeight, 3.0, 50.0, fields::kBothClosed), sealHeight_);
+    fields_.AddField(LengthField(ids_.stampWidth, 3.0, 50.0, fields::kBothClosed), width_);
+    fields_.AddField(LengthField(ids_.stampTitleHeight, 3.0, 50.0, fields::kBothClosed), titleHeight_);
+    fields_.AddField(LengthField(ids_.stampSealHeight, 3.0, 50.0, fields::kBothClosed), sealHeight_);
     fields_.SetOnAccepted([this](int id) { Accepted(id); });
 }
 
@@ -84,8 +99,7 @@ void StampFramePresenter::CopyIn(CTextElementSignet* frame) {
 void StampFramePresenter::Accepted(int id) {
     fields_.SetModified();
     if (frame_ == nullptr) return;
-    switch (id) {
-    case kIdCount:
+    if (id == ids_.stampCount) {
         if (static_cast<std::size_t>(count_) != frame_->GetColumnCount()) {
             frame_->SetColumnCount(static_cast<std::size_t>(count_));
             gridChanged_ = true;
@@ -94,11 +108,12 @@ void StampFramePresenter::Accepted(int id) {
                 onGridChanged_();
             }
         }
-        break;
-    case kIdWidth: frame_->SetAllColumnWidths(width_); break;
-    case kIdTitleHeight: frame_->m_dTitleHeight = titleHeight_; break;
-    case kIdSealHeight: frame_->m_dSealHeight = sealHeight_; break;
-    default: break;
+    } else if (id == ids_.stampWidth) {
+        frame_->SetAllColumnWidths(width_);
+    } else if (id == ids_.stampTitleHeight) {
+        frame_->m_dTitleHeight = titleHeight_;
+    } else if (id == ids_.stampSealHeight) {
+        frame_->m_dSealHeight = sealHeight_;
     }
 }
 
@@ -128,8 +143,8 @@ CUseFontInfo& StampFramePresenter::Font() { return frame_->m_font; }
 // ---- 705 ----
 
 FigureSizePresenter::FigureSizePresenter() {
-    fields_.AddField(LengthField(kIdWidth, 0.0, 300.0, fields::kBothOpen), width_);
-    fields_.AddField(LengthField(kIdHeight, 0.0, 300.0, fields::kBothOpen), height_);
+    fields_.AddField(LengthField(ids_.sizeWidth, 0.0, 300.0, fields::kBothOpen), width_);
+    fields_.AddField(LengthField(ids_.sizeHeight, 0.0, 300.0, fields::kBothOpen), height_);
     fields_.SetOnAccepted([this](int id) { Accepted(id); });
 }
 
@@ -144,28 +159,28 @@ void FigureSizePresenter::Accepted(int id) {
     fields_.SetModified();
     // A bitmap without pixels gives no ratio: the other side stays.
     if (pixelsWide_ == 0 || pixelsHigh_ == 0) return;
-    if (id == kIdWidth) {
+    if (id == ids_.sizeWidth) {
         height_ = width_ * pixelsHigh_ / pixelsWide_;
-        fields_.ExchangeField(kIdHeight, false);
-    } else if (id == kIdHeight) {
+        fields_.ExchangeField(ids_.sizeHeight, false);
+    } else if (id == ids_.sizeHeight) {
         width_ = height_ * pixelsWide_ / pixelsHigh_;
-        fields_.ExchangeField(kIdWidth, false);
+        fields_.ExchangeField(ids_.sizeWidth, false);
     }
 }
 
 // ---- 255 ----
 
 ItemPositionPresenter::ItemPositionPresenter() {
-    fields_.AddField(LengthField(kIdX, 0.0, 0.0, fields::kBothClosed), x_);
-    fields_.AddField(LengthField(kIdY, 0.0, 0.0, fields::kBothClosed), y_);
+    fields_.AddField(LengthField(ids_.positionX, 0.0, 0.0, fields::kBothClosed), x_);
+    fields_.AddField(LengthField(ids_.positionY, 0.0, 0.0, fields::kBothClosed), y_);
     fields_.SetOnAccepted([this](int) { fields_.SetModified(); });
 }
 
 void ItemPositionPresenter::CopyIn(double x, double y, double paperWidth, double paperHeight) {
     x_ = x;
     y_ = y;
-    fields_.SetFieldRange(kIdX, {0.0, paperWidth, fields::kBothClosed});
-    fields_.SetFieldRange(kIdY, {0.0, paperHeight, fields::kBothClosed});
+    fields_.SetFieldRange(ids_.positionX, {0.0, paperWidth, fields::kBothClosed});
+    fields_.SetFieldRange(ids_.positionY, {0.0, paperHeight, fields::kBothClosed});
 }
 
 }  // namespace cover_editor

@@ -27,6 +27,21 @@ namespace cover_editor {
 
 inline constexpr const char* kLengthFormat = "%10.1f";
 
+// The identifiers of the cover page editor and its element dialogs in the running program
+// (g_AbutmentProgram). The pier's are the ones the presenters' enums name (649, 702, 705, 255 and
+// the editor 253 with its menu 83); the abutment's: 649 text 1063, font 1259, spread 1967, width 1968,
+// unit 1969, label 1970; 744 count 1725, width 1635, title row 1966, seal row 1968, font 1259, grid
+// 1376; 745 width 2176, height 1634; 247 X 1388, Y 1389 and no picture; the editor 698 with popup
+// menu 103, "初期値に設定(&I)" 1406 and "自動調整(&F)" 1971. Captions and behaviour are the same.
+struct CoverDialogIds {
+    int textDialog, textText, textFont, textSpread, textSpreadWidth, textSpreadUnit, textSpreadLabel;
+    int stampDialog, stampCount, stampWidth, stampTitleHeight, stampSealHeight, stampFont, stampGrid;
+    int sizeDialog, sizeWidth, sizeHeight;
+    int positionDialog, positionX, positionY, positionPicture;  // picture 0: the dialog shows none
+    int editorDialog, editorMenu, editorArea, editorReset, editorFit;
+};
+const CoverDialogIds& ProgramCoverDialogIds();
+
 // 649: text, font, spread flag and spread width (10.0 mm to the paper width).
 class TextItemPresenter {
 public:
@@ -35,6 +50,8 @@ public:
     static constexpr const char* kPlaceholder = "********************";
 
     TextItemPresenter();
+    // The running program's identifiers, which key the fields.
+    const CoverDialogIds& Ids() const { return ids_; }
     void CopyIn(CTextElement* element, double paperWidth, std::int32_t spread);
     fields::FieldEditor& Fields() { return fields_; }
 
@@ -56,6 +73,7 @@ public:
     const std::string& Text() const;
 
 private:
+    const CoverDialogIds& ids_ = ProgramCoverDialogIds();
     fields::FieldEditor fields_;
     CTextElement* element_ = nullptr;
     std::int32_t spread_ = 0;
@@ -70,6 +88,7 @@ public:
                            kIdFont = 1259, kIdGrid = 1525 };
 
     StampFramePresenter();
+    const CoverDialogIds& Ids() const { return ids_; }
     void CopyIn(CTextElementSignet* frame);
     fields::FieldEditor& Fields() { return fields_; }
 
@@ -94,6 +113,7 @@ public:
 private:
     void Accepted(int id);
 
+    const CoverDialogIds& ids_ = ProgramCoverDialogIds();
     fields::FieldEditor fields_;
     CTextElementSignet* frame_ = nullptr;
     std::int32_t count_ = 0;
@@ -111,6 +131,7 @@ public:
     enum ControlId : int { kIdWidth = 2176, kIdHeight = 1963 };
 
     FigureSizePresenter();
+    const CoverDialogIds& Ids() const { return ids_; }
     void CopyIn(double width, double height, std::int32_t pixelsWide, std::int32_t pixelsHigh);
     fields::FieldEditor& Fields() { return fields_; }
     double Width() const { return width_; }
@@ -119,6 +140,7 @@ public:
 private:
     void Accepted(int id);
 
+    const CoverDialogIds& ids_ = ProgramCoverDialogIds();
     fields::FieldEditor fields_;
     double width_ = 0.0;
     double height_ = 0.0;
@@ -132,12 +154,14 @@ public:
     enum ControlId : int { kIdX = 1533, kIdY = 1538, kIdPicture = 288 };
 
     ItemPositionPresenter();
+    const CoverDialogIds& Ids() const { return ids_; }
     void CopyIn(double x, double y, double paperWidth, double paperHeight);
     fields::FieldEditor& Fields() { return fields_; }
     double X() const { return x_; }
     double Y() const { return y_; }
 
 private:
+    const CoverDialogIds& ids_ = ProgramCoverDialogIds();
     fields::FieldEditor fields_;
     double x_ = 0.0;
     double y_ = 0.0;

@@ -1,5 +1,6 @@
 #include "common/ui/page_format/contents_level_presenter.h"
 
+#include "common/model/globals.h"
 #include "common/model/text/name_tables.h"
 #include "common/report/text/report_text.h"
 
@@ -8,6 +9,12 @@ namespace {
 std::string PierChapterTitle(int chapter) { return GetChapterName(chapter, 1); }
 
 }  // namespace
+
+const ContentsLevelPresenter::DialogIds& ContentsLevelPresenter::ProgramIds() {
+    static const DialogIds pier{706, kCaption, kIdGrid};
+    static const DialogIds abutment{710, "目次ﾚﾍﾞﾙの設定", 1376};
+    return g_AbutmentProgram != 0 ? abutment : pier;
+}
 
 ContentsLevelPresenter::ContentsLevelPresenter(std::vector<CContentsLevelInfo>& records, ChapterTitle title)
     : records_(records), title_(title != nullptr ? title : &PierChapterTitle) {

@@ -28,6 +28,15 @@ public:
     // The chapter's title as the grid shows it (the report's full-width titles of the pier by default).
     using ChapterTitle = std::string (*)(int chapter);
 
+    // The dialog in the running program (g_AbutmentProgram): the pier's 706 above, or the abutment's
+    // 710 "目次ﾚﾍﾞﾙの設定" with its grid 1376; the note and the grid's behaviour are the same.
+    struct DialogIds {
+        int dialog;
+        const char* caption;
+        int grid;
+    };
+    static const DialogIds& ProgramIds();
+
     explicit ContentsLevelPresenter(std::vector<CContentsLevelInfo>& records, ChapterTitle title = nullptr);
 
     // The whole grid: heading row "項目" / "表示ﾚﾍﾞﾙ", one row per record, the current cell (1, 1).

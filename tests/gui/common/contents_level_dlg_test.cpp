@@ -3,10 +3,13 @@
 // cyan and closed to editing, the levels each other chapter offers in its drop-down, a level picked in
 // the cell and OK, Cancel after a pick asking first.
 
+#include "common/model/globals.h"
 #include "common/ui/page_format/view/contents_level_dlg.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/user_actions.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/wx_text.h"
+#include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +100,34 @@ TEST_F(ContentsLevelDialogView, ALevelPickedAndOkIsStoredAndCancelAsksFirst) {
     EXPECT_EQ(shownAfterNo, "ﾚﾍﾞﾙ1 (§１.)");
     EXPECT_EQ(run.Messages(), (std::vector<std::string>{"変更を無効にしてよろしいですか", "変更を無効にしてよろしいですか"}));
     EXPECT_EQ(records, expected) << "Cancel leaves the records";
+}
+
+// The abutment's 710 "目次ﾚﾍﾞﾙの設定" with its grid 1376 and its ten chapters (levels of a new
+// abutment document: 0, 0, 1, 2, 2, 2, 2, 2, 0, 0).
+TEST_F(ContentsLevelDialogView, TheAbutmentsDialog710ListsItsTenChapters) {
+    test_support::GlobalsScope globals;
+    g_AbutmentProgram = 1;
+    static const char* const kLongNames[] = {"入力データ", "設計条件", "底版中心作用力", "胸壁の設計", "竪壁の設計",
+                                             "フーチングの設計(レベル１地震動)", "フーチングの設計(レベル２地震動)",
+                                             "安定計算", "数量計算", "概算工費"};
+    std::vector<CContentsLevelInfo> abutment;
+    for (int level : {0, 0, 1, 2, 2, 2, 2, 2, 0, 0}) abutment.emplace_back(level, level);
+    CContentsLevelDlg dialog(nullptr, abutment, [](int chapter) { return std::string(kLongNames[chapter]); });
+    std::vector<long> backs;
+    const int result = run.Run(dialog, [&] {
+        EXPECT_EQ(dialog.GetTitle(), U("目次ﾚﾍﾞﾙの設定"));
+        auto* grid = dynamic_cast<platform::FlexGrid*>(dialog.FindWindow(1376));
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->TextMatrix(4, 0), "胸壁の設計");
+        EXPECT_EQ(grid->TextMatrix(10, 0), "概算工費");
+        for (int row = 1; row <= 10; ++row) backs.push_back(grid->CellBackColorBgr(row, 1));
+        EXPECT_FALSE(Opens(*grid, 9, 1)) << "数量計算 offers no level";
+        guitest::SaveShot(dialog, "contents_level_710");
+        Click(*dialog.FindWindow(wxID_CANCEL));
+    });
+    EXPECT_EQ(result, wxID_CANCEL);
+    const long cyan = 0xFFFF00, white = 0xFFFFFF;
+    EXPECT_EQ(backs, (std::vector<long>{cyan, cyan, white, white, white, white, white, white, cyan, cyan}));
 }
 
 }  // namespace contents_level_dialog_view

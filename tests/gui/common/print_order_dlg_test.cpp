@@ -3,7 +3,9 @@
 // chosen in the list, and what OK and Cancel hand back to the menu command.
 
 #include "common/ui/dialogs/print_order/view/print_order_dlg.h"
+#include "common/model/globals.h"
 #include "gui/common/user_actions.h"
+#include "support/globals_scope.h"
 #include "platform/ui/wx_text.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +128,57 @@ TEST_F(PrintOrderDialogView, CancelHandsNothingBack) {
     });
     EXPECT_EQ(result, wxID_CANCEL);
     EXPECT_TRUE(order == before);
+}
+
+// The abutment's dialog 378: ten chapter boxes 1608 ... 1613, the list 1629, the print-kind group
+// 1630 with 1085 and 1606, the same captions and behaviour.
+TEST_F(PrintOrderDialogView, TheAbutmentsDialog378UnderItsOwnIds) {
+    test_support::GlobalsScope globals;
+    g_AbutmentProgram = 1;
+    static const char* const kShortNames[] = {"入力ﾃﾞｰﾀ", "設計条件", "底版中心作用力", "胸壁の設計", "竪壁の設計",
+                                              "ﾌｰﾁﾝｸﾞの設計(ﾚﾍﾞﾙ1地震)", "ﾌｰﾁﾝｸﾞの設計(ﾚﾍﾞﾙ2地震)", "安定計算",
+                                              "数量計算", "概算工費"};
+    PrintOrder abutment(10, 8, 9);
+    std::vector<std::string> listed;
+    std::vector<bool> quantityKind, wallKind;
+    CPrintOrderDlg dialog(nullptr, [](int chapter) { return std::string(kShortNames[chapter]); });
+    dialog.Presenter().CopyIn(abutment);
+    const int result = run.Run(dialog, [&] {
+        EXPECT_EQ(dialog.FindWindow(1616)->GetLabel(), U("胸壁の設計"));
+        EXPECT_EQ(dialog.FindWindow(1929), nullptr) << "no pier box";
+        EXPECT_EQ(dialog.FindWindow(2249), nullptr) << "no hidden bridge-seat box";
+        for (int id : {1616, 1608, 1612}) Click(*dialog.FindWindow(id));
+        auto& list = dynamic_cast<wxListBox&>(*dialog.FindWindow(1629));
+        for (unsigned i = 0; i < list.GetCount(); ++i) listed.push_back(list.GetString(i).utf8_string());
+        const auto kind = [&] {
+            std::vector<bool> enabled;
+            for (int id : {1630, 1085, 1606}) enabled.push_back(dialog.FindWindow(id)->IsEnabled());
+            return enabled;
+        };
+        const auto choose = [&](int index) {
+            list.SetSelection(index);
+            wxCommandEvent picked(wxEVT_LISTBOX, list.GetId());
+            picked.SetEventObject(&list);
+            picked.SetInt(index);
+            list.ProcessWindowEvent(picked);
+            guitest::Settle();
+        };
+        choose(2);
+        quantityKind = kind();
+        choose(0);
+        wallKind = kind();
+        Click(*dialog.FindWindow(1085));  // 概略印刷 for 胸壁の設計
+        guitest::SaveShot(dialog, "print_order_378");
+        Click(*dialog.FindWindow(wxID_OK));
+    });
+    ASSERT_EQ(result, wxID_OK);
+    EXPECT_EQ(listed, (std::vector<std::string>{"(1)胸壁の設計", "(2)入力ﾃﾞｰﾀ", "(3)数量計算"}));
+    EXPECT_EQ(quantityKind, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(wallKind, (std::vector<bool>{true, true, true}));
+    const PrintOrder& chosen = dialog.Presenter().Result();
+    EXPECT_EQ(chosen.Chapters(), (std::vector<int>{3, 0, 8}));
+    EXPECT_EQ(chosen.IsDetailed(3), 0);
+    EXPECT_EQ(chosen.GetChapterCount(), 10);
 }
 
 }  // namespace print_order_dialog_view

@@ -48,23 +48,24 @@ void FinishLayout(wxDialog& dialog, wxSizer* body) {
 // ---- 649 ----
 
 CTextItemDlg::CTextItemDlg(wxWindow* parent) : fields::FieldDialog(parent, U("ﾃｷｽﾄの設定"), m_presenter.Fields()) {
-    using P = TextItemPresenter;
+    const CoverDialogIds& ids = m_presenter.Ids();
     auto* body = new wxBoxSizer(wxVERTICAL);
     auto* textRow = new wxBoxSizer(wxHORIZONTAL);
     textRow->Add(new wxStaticText(this, wxID_ANY, U("ﾃｷｽﾄ(&T)")), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, kGap);
-    m_text = new wxTextCtrl(this, P::kIdText, wxString(), wxDefaultPosition, platform::DialogSizeToPixels(*this, 150, 12));
+    m_text = new wxTextCtrl(this, ids.textText, wxString(), wxDefaultPosition, platform::DialogSizeToPixels(*this, 150, 12));
     textRow->Add(m_text, 1, wxALIGN_CENTRE_VERTICAL);
     body->Add(textRow, 0, wxEXPAND | wxBOTTOM, kGap);
 
     auto* lower = new wxBoxSizer(wxHORIZONTAL);
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this, U("均等割付"));
-    m_spread = new wxCheckBox(group->GetStaticBox(), P::kIdSpread, U("均等割付を行う(&K)"));
+    m_spread = new wxCheckBox(group->GetStaticBox(), ids.textSpread, U("均等割付を行う(&K)"));
     group->Add(m_spread, 0, wxALL, 4);
     auto* width = NewFieldGrid();
-    AddNumberRow(group->GetStaticBox(), width, "割付範囲(&R)", P::kIdSpreadWidth, "mm", P::kIdSpreadLabel, P::kIdSpreadUnit);
+    AddNumberRow(group->GetStaticBox(), width, "割付範囲(&R)", ids.textSpreadWidth, "mm", ids.textSpreadLabel,
+                 ids.textSpreadUnit);
     group->Add(width, 0, wxALL, 4);
     lower->Add(group, 0, wxRIGHT, 2 * kGap);
-    auto* font = new wxButton(this, P::kIdFont, U("ﾌｫﾝﾄの変更(&F)..."));
+    auto* font = new wxButton(this, ids.textFont, U("ﾌｫﾝﾄの変更(&F)..."));
     lower->Add(font, 0, wxALIGN_BOTTOM);
     body->Add(lower);
     FinishLayout(*this, body);
@@ -90,28 +91,28 @@ bool CTextItemDlg::TransferDataToWindow() {
 void CTextItemDlg::AfterOpen() { UpdateSpreadControls(); }
 
 void CTextItemDlg::UpdateSpreadControls() {
-    using P = TextItemPresenter;
+    const CoverDialogIds& ids = m_presenter.Ids();
     m_presenter.UpdateSpreadControls();
-    for (const int id : {int(P::kIdSpreadWidth), int(P::kIdSpreadLabel), int(P::kIdSpreadUnit)})
+    for (const int id : {ids.textSpreadWidth, ids.textSpreadLabel, ids.textSpreadUnit})
         FindWindow(id)->Enable(m_presenter.SpreadEnabled());
 }
 
 // ---- 702 ----
 
 CStampFrameDlg::CStampFrameDlg(wxWindow* parent) : fields::FieldDialog(parent, U("印鑑枠の設定"), m_presenter.Fields()) {
-    using P = StampFramePresenter;
+    const CoverDialogIds& ids = m_presenter.Ids();
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     auto* left = new wxBoxSizer(wxVERTICAL);
     auto* numbers = NewFieldGrid();
-    AddNumberRow(this, numbers, "枠数(&N)", P::kIdCount, nullptr);
-    AddNumberRow(this, numbers, "枠幅(&W)", P::kIdWidth, "mm");
-    AddNumberRow(this, numbers, "名称部高(&H)", P::kIdTitleHeight, "mm");
-    AddNumberRow(this, numbers, "印鑑部高(&S)", P::kIdSealHeight, "mm");
+    AddNumberRow(this, numbers, "枠数(&N)", ids.stampCount, nullptr);
+    AddNumberRow(this, numbers, "枠幅(&W)", ids.stampWidth, "mm");
+    AddNumberRow(this, numbers, "名称部高(&H)", ids.stampTitleHeight, "mm");
+    AddNumberRow(this, numbers, "印鑑部高(&S)", ids.stampSealHeight, "mm");
     left->Add(numbers);
-    auto* font = new wxButton(this, P::kIdFont, U("ﾌｫﾝﾄの変更(&F)..."));
+    auto* font = new wxButton(this, ids.stampFont, U("ﾌｫﾝﾄの変更(&F)..."));
     left->Add(font, 0, wxTOP, 2 * kGap);
     body->Add(left, 0, wxRIGHT, 2 * kGap);
-    m_grid = new platform::FlexGrid(this, P::kIdGrid, wxDefaultPosition, platform::DialogSizeToPixels(*this, 90, 80));
+    m_grid = new platform::FlexGrid(this, ids.stampGrid, wxDefaultPosition, platform::DialogSizeToPixels(*this, 90, 80));
     body->Add(m_grid, 1, wxEXPAND);
     FinishLayout(*this, body);
 
@@ -161,11 +162,11 @@ bool CStampFrameDlg::CheckOnOk() { return m_grid->CommitEdit(); }
 // ---- 705 ----
 
 CFigureSizeDlg::CFigureSizeDlg(wxWindow* parent) : fields::FieldDialog(parent, U("図ｻｲｽﾞの設定"), m_presenter.Fields()) {
-    using P = FigureSizePresenter;
+    const CoverDialogIds& ids = m_presenter.Ids();
     auto* body = new wxBoxSizer(wxVERTICAL);
     auto* numbers = NewFieldGrid();
-    AddNumberRow(this, numbers, "幅(&W)", P::kIdWidth, "mm");
-    AddNumberRow(this, numbers, "高さ(&H)", P::kIdHeight, "mm");
+    AddNumberRow(this, numbers, "幅(&W)", ids.sizeWidth, "mm");
+    AddNumberRow(this, numbers, "高さ(&H)", ids.sizeHeight, "mm");
     body->Add(numbers);
     body->Add(new wxStaticText(this, wxID_ANY, U("※現在の縦横比で他方を自動設定します。")), 0, wxTOP, 2 * kGap);
     FinishLayout(*this, body);
@@ -179,17 +180,17 @@ bool CFigureSizeDlg::TransferDataToWindow() {
 // ---- 255 ----
 
 CItemPositionDlg::CItemPositionDlg(wxWindow* parent) : fields::FieldDialog(parent, U("座標の設定"), m_presenter.Fields()) {
-    using P = ItemPositionPresenter;
+    const CoverDialogIds& ids = m_presenter.Ids();
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     const wxBitmap picture = fields::LoadProgramPicture(kPictureFile);
-    auto* figure = new wxStaticBitmap(this, P::kIdPicture, picture);
+    auto* figure = new wxStaticBitmap(this, ids.positionPicture != 0 ? ids.positionPicture : wxID_ANY, picture);
     if (!picture.IsOk()) figure->SetMinSize(platform::DialogSizeToPixels(*this, 60, 50));
     body->Add(figure, 0, wxRIGHT, 2 * kGap);
     auto* right = new wxBoxSizer(wxVERTICAL);
     right->Add(new wxStaticText(this, wxID_ANY, U("用紙左上隅からの距離を設定してください。")), 0, wxBOTTOM, 2 * kGap);
     auto* numbers = NewFieldGrid();
-    AddNumberRow(this, numbers, "Ｘ(&X)", P::kIdX, "mm");
-    AddNumberRow(this, numbers, "Ｙ(&Y)", P::kIdY, "mm");
+    AddNumberRow(this, numbers, "Ｘ(&X)", ids.positionX, "mm");
+    AddNumberRow(this, numbers, "Ｙ(&Y)", ids.positionY, "mm");
     right->Add(numbers);
     body->Add(right);
     FinishLayout(*this, body);

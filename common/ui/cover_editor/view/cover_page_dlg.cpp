@@ -1,5 +1,7 @@
 #include "common/ui/cover_editor/view/cover_page_dlg.h"
 
+#include "common/ui/cover_editor/cover_element_presenters.h"
+
 #include "common/graphics/wx/wx_drawing_surface.h"
 #include "common/report/cover/text_element.h"
 #include "common/report/cover/text_element_signet.h"
@@ -43,11 +45,12 @@ CCoverPageDlg::CCoverPageDlg(wxWindow* parent)
     m_measureDc = std::make_unique<wxMemoryDC>(m_measureBitmap);
     m_measure = std::make_unique<graphics::WxDrawingSurface>(*m_measureDc, graphics::MapMode::Text, m_ppi);
 
-    m_area = new wxWindow(this, kIdArea, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);
+    const CoverDialogIds& ids = ProgramCoverDialogIds();
+    m_area = new wxWindow(this, ids.editorArea, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);
     m_area->SetBackgroundStyle(wxBG_STYLE_PAINT);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(this, kIdReset, U("初期値に設定(&I)")), 0, wxRIGHT, kEditorGap);
-    buttons->Add(new wxButton(this, kIdFit, U("自動調整(&F)")), 0, wxRIGHT, 4 * kEditorGap);
+    buttons->Add(new wxButton(this, ids.editorReset, U("初期値に設定(&I)")), 0, wxRIGHT, kEditorGap);
+    buttons->Add(new wxButton(this, ids.editorFit, U("自動調整(&F)")), 0, wxRIGHT, 4 * kEditorGap);
     auto* ok = new wxButton(this, wxID_OK, U(fields::kOkLabel));
     ok->SetDefault();
     buttons->Add(ok, 0, wxRIGHT, kEditorGap);
@@ -69,8 +72,8 @@ CCoverPageDlg::CCoverPageDlg(wxWindow* parent)
     m_area->Bind(wxEVT_LEFT_DCLICK, &CCoverPageDlg::OnMouse, this);
     m_area->Bind(wxEVT_RIGHT_UP, &CCoverPageDlg::OnRightUp, this);
     m_area->Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { m_editor.LeftUp(0, 0); });
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_editor.ResetLayout(); }, kIdReset);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_editor.FitToMargins(); }, kIdFit);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_editor.ResetLayout(); }, ids.editorReset);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_editor.FitToMargins(); }, ids.editorFit);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOk(); }, wxID_OK);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, wxID_CANCEL);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancel(); });

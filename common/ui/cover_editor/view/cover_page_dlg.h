@@ -29,6 +29,8 @@ namespace cover_editor {
 
 class CCoverPageDlg : public wxDialog, private CoverEditorHost {
 public:
+    // The pier's; cover_editor::ProgramCoverDialogIds() gives either program's (the abutment's 698,
+    // menu 103).
     static constexpr int kTemplateId = 253;
     static constexpr int kMenuId = 83;
     enum ControlId : int { kIdArea = 1221, kIdReset = 1501, kIdFit = 2081 };

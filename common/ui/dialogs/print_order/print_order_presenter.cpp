@@ -1,5 +1,6 @@
 #include "common/ui/dialogs/print_order/print_order_presenter.h"
 
+#include "common/model/globals.h"
 #include "common/model/text/name_tables.h"
 #include "common/report/text/report_text.h"
 
@@ -8,6 +9,14 @@ namespace {
 std::string PierChapterTitle(int chapter) { return GetChapterName(chapter, 0); }
 
 }  // namespace
+
+const PrintOrderPresenter::DialogIds& PrintOrderPresenter::ProgramIds() {
+    static const DialogIds pier{410, std::vector<int>(kChapterIds.begin(), kChapterIds.end()),
+                                kIdKindGroup, kIdSummary, kIdDetail, kIdList, true};
+    static const DialogIds abutment{378, {1608, 1609, 1615, 1616, 1617, 1611, 1614, 1610, 1612, 1613},
+                                    1630, 1085, 1606, 1629, false};
+    return g_AbutmentProgram != 0 ? abutment : pier;
+}
 
 PrintOrderPresenter::PrintOrderPresenter(ChapterTitle title) : title_(title != nullptr ? title : &PierChapterTitle) {}
 

@@ -10,8 +10,9 @@
 // enabled only while a chapter that offers the choice is selected.
 //
 // Opener contract (the main window's command "印刷項目/印刷順の設定(&I)..."): CopyIn(a copy of the
-// document's print order); run; on OK the head and the eleven records of Result() go back into the
-// document, which is marked modified (no result changes). Cancel changes nothing.
+// document's print order); run; on OK the head and the records of Result() (eleven in the pier, ten
+// in the abutment) go back into the document, which is marked modified (no result changes). Cancel
+// changes nothing.
 
 #include "common/report/order/print_order.h"
 
@@ -33,6 +34,18 @@ public:
     static constexpr const char* kDetailCaption = "詳細印刷(&D)";
     // The chapter's short title (half-width kana; the pier's by default).
     using ChapterTitle = std::string (*)(int chapter);
+
+    // The dialog's identifiers in the running program (g_AbutmentProgram): the pier's dialog 410
+    // above with eleven chapter boxes; the abutment's dialog 378 with ten, chapter 0 (入力ﾃﾞｰﾀ) to 9
+    // (概算工費): 1608, 1609, 1615, 1616, 1617, 1611, 1614, 1610, 1612, 1613, the group 1630, the
+    // radios 1085 and 1606 and the list 1629. The captions are the same in both.
+    struct DialogIds {
+        int dialog;
+        std::vector<int> chapters;  // the check box of chapter 0, 1, ...
+        int kindGroup, summary, detail, list;
+        bool bridgeSeat;            // the pier's template holds the hidden 2249
+    };
+    static const DialogIds& ProgramIds();
 
     explicit PrintOrderPresenter(ChapterTitle title = nullptr);
 

@@ -10,8 +10,8 @@
 
 CContentsLevelDlg::CContentsLevelDlg(wxWindow* parent, std::vector<CContentsLevelInfo>& records,
                                      ContentsLevelPresenter::ChapterTitle title)
-    : PresenterFirst(records, title), fields::FieldDialog(parent, U(ContentsLevelPresenter::kCaption), m_presenter.Fields()) {
-    m_grid = new platform::FlexGrid(this, ContentsLevelPresenter::kIdGrid);
+    : PresenterFirst(records, title), fields::FieldDialog(parent, U(ContentsLevelPresenter::ProgramIds().caption), m_presenter.Fields()) {
+    m_grid = new platform::FlexGrid(this, ContentsLevelPresenter::ProgramIds().grid);
     editgrid::ApplyStyledLayout(*m_grid, m_presenter.Layout());
     m_grid->SetEditable(true);
     m_grid->OnBeforeEdit([this](int row, int col, bool& cancel) {
@@ -37,7 +37,8 @@ bool CContentsLevelDlg::CheckOnOk() {
     return true;
 }
 
-bool RunContentsLevelDialog(wxWindow* parent, std::vector<CContentsLevelInfo>& records) {
-    CContentsLevelDlg dialog(parent, records);
+bool RunContentsLevelDialog(wxWindow* parent, std::vector<CContentsLevelInfo>& records,
+                            ContentsLevelPresenter::ChapterTitle title) {
+    CContentsLevelDlg dialog(parent, records, title);
     return dialog.ShowModal() == wxID_OK;
 }

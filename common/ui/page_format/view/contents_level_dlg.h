@@ -28,4 +28,6 @@ private:
 
 // The cover/contents page's "詳細..." of the contents: the dialog on the page's working list; true on
 // OK.
-bool RunContentsLevelDialog(wxWindow* parent, std::vector<CContentsLevelInfo>& records);
+// `title`: the program's chapter titles (null: the pier's).
+bool RunContentsLevelDialog(wxWindow* parent, std::vector<CContentsLevelInfo>& records,
+                            ContentsLevelPresenter::ChapterTitle title = nullptr);

@@ -26,6 +26,7 @@
 // fails). There the shear section keeps its number 3 without a bending section.
 
 #include "common/report/chapter/chapter_writer.h"
+#include "pier/report/report_kit.h"
 #include "pier/report/chapters/beam/beam_bending_sections.h"
 #include "pier/report/chapters/beam/beam_force_sections.h"
 #include "pier/report/chapters/beam/beam_shear_sections.h"
@@ -38,7 +39,6 @@
 namespace pier {
 
 class PierReportContext;
-class StepWalk;
 
 class BeamChapter : public report::ChapterWriter {
 public:

@@ -2,7 +2,7 @@
 // chapter: the parts of a write-up each placed whole, the level-2 check on a page of its own.
 
 #include "pier/report/chapters/beam/beam_chapter.h"
-#include "pier/report/chapters/steps/step_walk.h"
+#include "pier/report/report_kit.h"
 
 namespace pier {
 

@@ -15,7 +15,7 @@
 #include "pier/model/beam/beam_names.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/pier_report_context.h"
-#include "pier/report/tables/common/table_observer.h"
+#include "pier/report/report_kit.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@
 #include "pier/model/loads/beam_calc_case_info.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/pier_report_context.h"
-#include "pier/report/tables/common/table_observer.h"
+#include "pier/report/report_kit.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "pier/model/calc_status_bits.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/tarvo_pcalc.h"
-#include "pier/report/chapters/steps/step_walk.h"
+#include "pier/report/report_kit.h"
 #include "pier/report/pier_report_context.h"
 
 #include <algorithm>

@@ -33,14 +33,13 @@
 #include "pier/report/chapters/forces/load_force_sections.h"
 #include "pier/report/chapters/forces/step_earth_case_section.h"
 #include "pier/report/chapters/forces/step_earth_general_section.h"
-#include "pier/report/chapters/steps/step_chapter.h"
+#include "pier/report/report_kit.h"
 
 #include <string>
 
 namespace pier {
 
 class PierReportContext;
-class StepWalk;
 
 class ColumnLevel1Chapter : public StepChapter {
 public:

@@ -9,7 +9,7 @@
 #include "pier/model/column/level2/column_eq_direction_info.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/tarvo_pcalc.h"
-#include "pier/report/chapters/steps/step_walk.h"
+#include "pier/report/report_kit.h"
 #include "pier/report/pier_report_context.h"
 
 namespace pier {

@@ -33,16 +33,14 @@
 #include "pier/report/chapters/column_level2/column_level2_state_tables.h"
 #include "pier/report/chapters/column_level2/column_level2_stress_strain.h"
 #include "pier/report/chapters/column_level2/column_level2_summaries.h"
-#include "pier/report/chapters/steps/step_walk.h"
+#include "pier/report/report_kit.h"
 #include "pier/report/chapters/conditions/design_condition_sections.h"
-#include "pier/report/chapters/steps/step_chapter.h"
 
 #include <string>
 
 namespace pier {
 
 class PierReportContext;
-class StepWalk;
 
 class ColumnLevel2Chapter : public StepChapter {
 public:

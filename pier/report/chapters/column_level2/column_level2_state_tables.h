@@ -12,7 +12,7 @@
 // outside 0..7 or a missing position. Tables at x = 1 mm.
 
 #include "pier/report/chapters/column_level2/column_level2_block.h"
-#include "pier/report/sections/input/members/row_run.h"
+#include "pier/report/report_kit.h"
 #include "pier/report/tables/common/table_writer.h"
 
 namespace pier {

@@ -10,7 +10,7 @@
 #include "pier/report/sections/input/conditions/anyload_sections.h"
 #include "pier/report/sections/input/conditions/condition_section_base.h"
 #include "pier/report/sections/input/conditions/water_earth_sections.h"
-#include "pier/report/sections/input/members/row_run.h"
+#include "pier/report/report_kit.h"
 #include "pier/report/tables/earth/earth_pressure_tables.h"
 #include "pier/report/tables/loads/anyload_tables.h"
 #include "pier/report/tables/loads/load_case_tables.h"

@@ -9,7 +9,7 @@
 #include "pier/calc/print/member_input_queries.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/chapters/conditions/column_level2_entry.h"
-#include "pier/report/chapters/steps/step_walk.h"
+#include "pier/report/report_kit.h"
 #include "pier/report/pier_report_context.h"
 
 namespace pier {

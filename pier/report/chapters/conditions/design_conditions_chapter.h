@@ -21,7 +21,7 @@
 // (section counter), the subsection number (position 1) and the step's sub-indices (positions
 // 3..6: direction or item, case or row, bearing line or row, row).
 
-#include "pier/report/chapters/steps/step_chapter.h"
+#include "pier/report/report_kit.h"
 #include "pier/report/chapters/conditions/design_condition_sections.h"
 #include "pier/report/sections/input/conditions/load_case_sections.h"
 #include "pier/report/sections/input/conditions/weight_soil_sections.h"
@@ -34,7 +34,6 @@
 namespace pier {
 
 class PierReportContext;
-class StepWalk;
 
 class DesignConditionsChapter : public StepChapter {
 public:

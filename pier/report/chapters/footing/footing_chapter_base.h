@@ -18,8 +18,7 @@
 #include "pier/report/chapters/footing/footing_force_items.h"
 #include "pier/report/chapters/footing/footing_reaction_items.h"
 #include "pier/report/chapters/footing/footing_weight_items.h"
-#include "pier/report/chapters/steps/step_chapter.h"
-#include "pier/report/chapters/steps/step_walk.h"
+#include "pier/report/report_kit.h"
 
 #include <cstddef>
 #include <string>

@@ -9,7 +9,7 @@
 // the same height as drawn; negative when a record the block needs is missing. kind 0 bending, 1
 // shear; section 0..3; side 0 upper, 1 lower bars in tension; level1 1 for chapter 6, 0 for 7.
 
-#include "pier/report/sections/input/members/row_run.h"
+#include "pier/report/report_kit.h"
 #include "pier/report/tables/rc/bending_check_tables.h"
 #include "pier/report/tables/rc/design_condition_tables.h"
 #include "pier/report/tables/shear/shear_case_tables.h"

@@ -9,7 +9,7 @@
 // Sign rule printed with the totals: shear forces positive downward, moments positive when the
 // upper bars are in tension.
 
-#include "pier/report/sections/input/members/row_run.h"
+#include "pier/report/report_kit.h"
 #include "pier/report/tables/forces/force_table_writer.h"
 
 #include <cstddef>

@@ -4,7 +4,7 @@
 #include "common/report/layout/report_page.h"
 #include "pier/calc/print/model_queries.h"
 #include "pier/model/tarvo_pcalc.h"
-#include "pier/report/chapters/steps/step_walk.h"
+#include "pier/report/report_kit.h"
 #include "pier/report/pier_report_context.h"
 
 namespace pier {

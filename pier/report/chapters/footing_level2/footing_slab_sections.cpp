@@ -20,7 +20,7 @@
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/chapters/footing/footing_print_states.h"
 #include "pier/report/pier_report_context.h"
-#include "pier/report/tables/common/table_observer.h"
+#include "pier/report/report_kit.h"
 
 #include <algorithm>
 #include <cstddef>

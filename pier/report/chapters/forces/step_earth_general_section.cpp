@@ -88,8 +88,7 @@ int StepEarthGeneralSection::PrintEarthPressureFormulaFigure(graphics::DrawingSu
     if (!surface) return height;
     TextLine(surface, position.x, position.y, figure.prefix + SideWord(side) + "土圧は次式によって求める。");
     const int top = position.y + Pitch();
-    if (!Page().DrawFigureFile(surface, {position.x, top, position.x + Mm(kFormulaWidthMm), top + box}, figure.file))
-        return -1;
+    Page().PlaceFigureFile(surface, {position.x, top, position.x + Mm(kFormulaWidthMm), top + box}, figure.file);
     return height;
 }
 

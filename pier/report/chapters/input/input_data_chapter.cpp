@@ -8,7 +8,7 @@
 #include "pier/calc/print/member_input_queries.h"
 #include "pier/model/footing/footing_option.h"
 #include "pier/model/tarvo_pcalc.h"
-#include "pier/report/chapters/steps/step_walk.h"
+#include "pier/report/report_kit.h"
 #include "pier/report/pier_report_context.h"
 
 namespace pier {

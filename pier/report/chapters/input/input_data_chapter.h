@@ -18,7 +18,7 @@
 // (section counter), the sub-heading number (position 1) and the inner positions 1..4 (positions
 // 3..6: part or direction, case or row, bearing line or row, row).
 
-#include "pier/report/chapters/steps/step_chapter.h"
+#include "pier/report/report_kit.h"
 #include "pier/report/sections/input/conditions/anyload_sections.h"
 #include "pier/report/sections/input/conditions/beam_option_sections.h"
 #include "pier/report/sections/input/conditions/body_dimension_sections.h"
@@ -35,7 +35,6 @@
 namespace pier {
 
 class PierReportContext;
-class StepWalk;
 
 class InputDataChapter : public StepChapter {
 public:

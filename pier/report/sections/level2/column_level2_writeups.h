@@ -13,7 +13,7 @@
 // is 1 (the write-up only: no legends) or 2 (with legends). The edition (g_CodeEdition: 3 H8, 4 H14)
 // and the unit system are the run's.
 
-#include "pier/report/sections/formula/formula_writer.h"
+#include "pier/report/report_kit.h"
 
 class CRcSegmentBase;
 

@@ -8,7 +8,7 @@
 #include "pier/model/column/level2/column_level2_result.h"
 #include "pier/report/sections/level2/column_level2_writeups.h"
 #include "pier/report/sections/level2/level2_writeup_terms.h"
-#include "pier/report/tables/common/table_observer.h"
+#include "pier/report/report_kit.h"
 
 #include <cmath>
 

@@ -73,6 +73,46 @@ TEST_F(FigureFile, NoSurfaceNoNameOrNoFileIsFalse) {
     EXPECT_TRUE(surface.Calls().empty());
 }
 
+// A chapter places its figures through PlaceFigureFile, so a figure never fails a page: measuring
+// reserves the box, drawing a file that cannot be played leaves the box framed and empty, and the
+// run names the file once.
+TEST_F(FigureFile, AFigureThatCannotBePlayedLeavesItsBoxFramedAndIsNamedOncePerRun) {
+    Write("FigBroken.wmf", {0x01, 0x02});
+    EXPECT_TRUE(page.PlaceFigureFile(nullptr, {10, 20, 50, 120}, "FigMissing.wmf"));
+    EXPECT_TRUE(messages.Shown().empty()) << "measuring opens no file";
+
+    const std::vector<graphics::Point> frame{{10, 20}, {50, 20}, {50, 120}, {10, 120}, {10, 20}};
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_TRUE(page.PlaceFigureFile(&surface, {10, 20, 50, 120}, "FigMissing.wmf"));
+        const auto outlines = surface.CallsOf(Kind::DrawPolyline);
+        ASSERT_EQ(outlines.size(), static_cast<std::size_t>(pass + 1));
+        EXPECT_EQ(outlines.back().points, frame);
+    }
+    ASSERT_EQ(messages.Shown().size(), 1u) << "named once however often it is drawn";
+    EXPECT_NE(messages.Shown()[0].text.find("FigMissing.wmf"), std::string::npos);
+
+    // A damaged file: the reader says why, the run names the file, and the box stays framed.
+    messages.Clear();
+    EXPECT_TRUE(page.PlaceFigureFile(&surface, {0, 0, 30, 40}, "FigBroken.wmf"));
+    EXPECT_TRUE(page.PlaceFigureFile(&surface, {0, 0, 30, 40}, "FigBroken.wmf"));
+    ASSERT_EQ(messages.Shown().size(), 2u);
+    EXPECT_NE(messages.Shown()[1].text.find("FigBroken.wmf"), std::string::npos);
+    EXPECT_EQ(surface.CallsOf(Kind::DrawPolyline).size(), 4u);
+    EXPECT_TRUE(surface.CallsOf(Kind::PlayMetafile).empty());
+
+    // A playable figure is drawn as DrawFigureFile draws it, without a frame.
+    EXPECT_TRUE(page.PlaceFigureFile(&surface, {10, 20, 50, 120}, "FigWide.wmf"));
+    EXPECT_EQ(surface.CallsOf(Kind::PlayMetafile).size(), 1u);
+    EXPECT_EQ(surface.CallsOf(Kind::DrawPolyline).size(), 4u);
+
+    // A new run names it again.
+    messages.Clear();
+    page.SetDevicePage(report::DevicePage::ForPaper(210, 297, 600, 5));
+    ASSERT_TRUE(page.SetupPrintMetrics(surface, CPrintFormInfo(), nullptr));
+    EXPECT_TRUE(page.PlaceFigureFile(&surface, {10, 20, 50, 120}, "FigMissing.wmf"));
+    EXPECT_EQ(messages.Shown().size(), 1u);
+}
+
 // Each program draws from its own folder under the data folder: a formula picture both programs
 // print is installed for both, a picture of the pier's structure for the pier program only.
 TEST(ProgramFigureFile, EachProgramsFiguresAreFoundInItsOwnFolder) {

@@ -157,19 +157,22 @@ TEST_P(MemberContract, TheChapterOrderDrawsEveryUnitAtTheHeightItMeasured) {
     EXPECT_GE(measured.Pages(), 5);
 }
 
-TEST(MemberSectionFailures, AFigureThatCannotBeDrawnOrAMissingCaseStopsTheSection) {
+TEST(MemberSectionFailures, AFigureThatCannotBeDrawnLeavesItsBoxAndAMissingCaseStopsTheSection) {
     ReportBench bench;
     bench.Open(Fixture::PileSi4);
     pier::MemberSections sections(bench.context);
-    // The measure pass reserves the figure's room; drawing without the figure file fails.
+    // The measure pass reserves the figure's room; drawing without the figure file frames the
+    // empty box and takes the same height.
     const std::filesystem::path empty = std::filesystem::path(testing::TempDir()) / "zw_no_figures";
     std::filesystem::create_directories(empty);
     platform::OverrideProgramDataFolder(empty);
     const int measured = sections.stability.PrintQuantityDataSection(nullptr, 0, 1, 11, true);
     EXPECT_GT(measured, 0);
-    EXPECT_EQ(sections.stability.PrintQuantityDataSection(&bench.surface, 0, 1, 11, true), -1);
-    EXPECT_EQ(sections.foundation.PrintPileLayoutSection(&bench.surface, 0, 1, 8, 3, 0, 0, 3, true), -1);
+    EXPECT_EQ(sections.stability.PrintQuantityDataSection(&bench.surface, 0, 1, 11, true), measured);
+    EXPECT_EQ(sections.foundation.PrintPileLayoutSection(&bench.surface, 0, 1, 8, 3, 0, 0, 3, true),
+              sections.foundation.PrintPileLayoutSection(nullptr, 0, 1, 8, 3, 0, 0, 3, true));
     platform::OverrideProgramDataFolder({});
+    bench.messages.Clear();
     // A pile-reaction case that does not exist: the probe reports the error.
     EXPECT_EQ(sections.foundation.NextPileReactionRun(0, 0, pier::FoundationSections::ReactionLevel::Level1, 99, 0,
                                                       SectionUse::InputData, true).kind,

@@ -1,7 +1,7 @@
 // The shared rule that splits a list of rows over pages, on lists of rows 10 units high under a
 // 5-unit heading (a run of n rows measures 5 + 10 n): the rooms below are laid by hand.
 
-#include "pier/report/sections/input/members/row_run.h"
+#include "pier/report/report_kit.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // stood at; and the text form of all of it for a failure message or a look.
 
 #include "common/report/table/print_table.h"
-#include "pier/report/tables/common/table_observer.h"
+#include "pier/report/report_kit.h"
 
 #include <string>
 #include <string_view>

@@ -16,32 +16,34 @@ CPrintOrderDlg::CPrintOrderDlg(wxWindow* parent, PrintOrderPresenter::ChapterTit
     const wxSize gap = platform::DialogSizeToPixels(*this, 4, 4);
     auto* body = new wxBoxSizer(wxHORIZONTAL);
 
+    const PrintOrderPresenter::DialogIds& ids = PrintOrderPresenter::ProgramIds();
     auto* checks = new wxBoxSizer(wxVERTICAL);
-    for (int chapter = 0; chapter < PrintOrder::kChapterCount; ++chapter) {
-        auto* box = new wxCheckBox(this, PrintOrderPresenter::kChapterIds[static_cast<std::size_t>(chapter)],
-                                   U(m_presenter.CheckText(chapter)));
+    for (std::size_t chapter = 0; chapter < ids.chapters.size(); ++chapter) {
+        auto* box = new wxCheckBox(this, ids.chapters[chapter], U(m_presenter.CheckText(static_cast<int>(chapter))));
         box->Bind(wxEVT_CHECKBOX, &CPrintOrderDlg::OnChapterCheck, this);
         checks->Add(box, 0, wxBOTTOM, gap.y);
-        m_checks[static_cast<std::size_t>(chapter)] = box;
+        m_checks.push_back(box);
     }
-    // In the template, never shown.
-    auto* seat = new wxCheckBox(this, PrintOrderPresenter::kIdBridgeSeat, U("橋座の設計"));
-    seat->Hide();
+    // In the pier's template, never shown.
+    if (ids.bridgeSeat) {
+        auto* seat = new wxCheckBox(this, PrintOrderPresenter::kIdBridgeSeat, U("橋座の設計"));
+        seat->Hide();
+    }
     body->Add(checks, 0, wxALL, 2 * gap.x);
 
     auto* right = new wxBoxSizer(wxVERTICAL);
     right->Add(new wxStaticText(this, wxID_ANY, U(PrintOrderPresenter::kListLabel)), 0, wxBOTTOM, gap.y / 2);
-    m_list = new wxListBox(this, PrintOrderPresenter::kIdList, wxDefaultPosition,
+    m_list = new wxListBox(this, ids.list, wxDefaultPosition,
                            platform::DialogSizeToPixels(*this, 120, 110), 0, nullptr, wxLB_SINGLE);
     m_list->Bind(wxEVT_LISTBOX, &CPrintOrderDlg::OnSelchangePrintList, this);
     right->Add(m_list, 1, wxEXPAND | wxBOTTOM, 2 * gap.y);
 
     auto* kind = new wxStaticBoxSizer(wxHORIZONTAL, this, U(PrintOrderPresenter::kKindGroupCaption));
     m_kindGroup = kind->GetStaticBox();
-    m_kindGroup->SetId(PrintOrderPresenter::kIdKindGroup);
-    m_summary = new wxRadioButton(m_kindGroup, PrintOrderPresenter::kIdSummary, U(PrintOrderPresenter::kSummaryCaption),
+    m_kindGroup->SetId(ids.kindGroup);
+    m_summary = new wxRadioButton(m_kindGroup, ids.summary, U(PrintOrderPresenter::kSummaryCaption),
                                   wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    m_detail = new wxRadioButton(m_kindGroup, PrintOrderPresenter::kIdDetail, U(PrintOrderPresenter::kDetailCaption));
+    m_detail = new wxRadioButton(m_kindGroup, ids.detail, U(PrintOrderPresenter::kDetailCaption));
     kind->Add(m_summary, 0, wxALL, gap.x);
     kind->Add(m_detail, 0, wxALL, gap.x);
     m_summary->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) {
@@ -62,16 +64,16 @@ CPrintOrderDlg::CPrintOrderDlg(wxWindow* parent, PrintOrderPresenter::ChapterTit
 }
 
 bool CPrintOrderDlg::TransferDataToWindow() {
-    for (int chapter = 0; chapter < PrintOrder::kChapterCount; ++chapter)
-        m_checks[static_cast<std::size_t>(chapter)]->SetValue(m_presenter.IsChecked(chapter));
+    for (std::size_t chapter = 0; chapter < m_checks.size(); ++chapter)
+        m_checks[chapter]->SetValue(m_presenter.IsChecked(static_cast<int>(chapter)));
     RefillPrintList();
     return true;
 }
 
 void CPrintOrderDlg::OnChapterCheck(wxCommandEvent& event) {
-    for (int chapter = 0; chapter < PrintOrder::kChapterCount; ++chapter) {
-        if (PrintOrderPresenter::kChapterIds[static_cast<std::size_t>(chapter)] == event.GetId())
-            m_presenter.OnChapterCheck(chapter, event.IsChecked());
+    const std::vector<int>& ids = PrintOrderPresenter::ProgramIds().chapters;
+    for (std::size_t chapter = 0; chapter < ids.size(); ++chapter) {
+        if (ids[chapter] == event.GetId()) m_presenter.OnChapterCheck(static_cast<int>(chapter), event.IsChecked());
     }
     RefillPrintList();
 }
@@ -97,8 +99,8 @@ void CPrintOrderDlg::UpdatePrintKindControls() {
     if (kind == 0) m_summary->SetValue(true);
 }
 
-int RunPrintOrderDialog(wxWindow* parent, PrintOrder& order) {
-    CPrintOrderDlg dialog(parent);
+int RunPrintOrderDialog(wxWindow* parent, PrintOrder& order, PrintOrderPresenter::ChapterTitle title) {
+    CPrintOrderDlg dialog(parent, title);
     dialog.Presenter().CopyIn(order);
     const int result = dialog.ShowModal();
     if (result == wxID_OK) order = dialog.Presenter().Result();

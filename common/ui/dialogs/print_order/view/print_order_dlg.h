@@ -1,11 +1,11 @@
 #pragma once
-// "印刷項目/印刷順の設定" (dialog 410): the chapters' check boxes on the left, the print order
+// "印刷項目/印刷順の設定" (dialog 410 in the pier, 378 in the abutment): the chapters' check boxes on the left, the print order
 // ("印刷ﾘｽﾄ") and the print kind of its selected chapter ("印刷指定") on the right, OK and Cancel
 // below. What it decides is print_order_presenter.h.
 
 #include "common/ui/dialogs/print_order/print_order_presenter.h"
 
-#include <array>
+#include <vector>
 
 #include <wx/dialog.h>
 
@@ -16,7 +16,7 @@ class wxStaticBox;
 
 class CPrintOrderDlg : public wxDialog {
 public:
-    static constexpr int kTemplateId = 410;
+    static constexpr int kTemplateId = 410;  // the pier's; PrintOrderPresenter::ProgramIds() for either
 
     // The opener copies the order in (Presenter().CopyIn) before ShowModal and takes
     // Presenter().Result() after wxID_OK.
@@ -32,7 +32,7 @@ private:
     void UpdatePrintKindControls();
 
     PrintOrderPresenter m_presenter;
-    std::array<wxCheckBox*, PrintOrder::kChapterCount> m_checks{};
+    std::vector<wxCheckBox*> m_checks;  // chapter 0, 1, ... as the program's ids list them
     wxListBox* m_list = nullptr;
     wxStaticBox* m_kindGroup = nullptr;
     wxRadioButton* m_summary = nullptr;
@@ -40,4 +40,5 @@ private:
 };
 
 // The menu command's opener: the dialog on a copy of the order; on wxID_OK `order` holds the result.
-int RunPrintOrderDialog(wxWindow* parent, PrintOrder& order);
+// `title`: the program's short chapter titles (null: the pier's).
+int RunPrintOrderDialog(wxWindow* parent, PrintOrder& order, PrintOrderPresenter::ChapterTitle title = nullptr);

@@ -13,7 +13,7 @@
 #include "pier/calc/loads/distributed_loads.h"
 #include "pier/figures/loads/anyload_figure.h"
 #include "pier/model/tarvo_pcalc.h"
-#include "pier/report/tables/common/table_observer.h"
+#include "pier/report/report_kit.h"
 
 #include <algorithm>
 #include <array>
@@ -167,7 +167,7 @@ int AnyloadSections::PrintAnyloadCard(graphics::DrawingSurface* surface, graphic
     graphics::Rect box{position.x + Mm(2.0), y, position.x + Mm(57.0), y + Mm(30.0)};
     if (inputDataMode) {
         if (Observer()) Observer()->OnFigure(box.left, box.top, layout.figure);
-        if (!Page().DrawFigureFile(surface, box, layout.figure)) return 0;
+        Page().PlaceFigureFile(surface, box, layout.figure);
     } else {
         NoteFigure(box.left, box.top, report::FormatText("任意荷重の図(%d)", loadIndex + 1));
         graphics::SurfaceStateKeeper keep(*surface);

@@ -5,7 +5,7 @@
 #include "common/report/layout/report_page.h"
 #include "common/report/text/report_text.h"
 #include "pier/model/tarvo_pcalc.h"
-#include "pier/report/sections/input/members/row_run.h"
+#include "pier/report/report_kit.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 // The cap-beam block of the input-data chapter: the section named after the cap-beam chapter
 // ("梁の設計") with the subsection "オプション" (thirteen option lines), the allowable steel stress
 // under dead load σsa, and the subsection "梁設計用荷重ケース" with the vertical and the horizontal
-// cases, split over pages by runs (members/row_run.h). Conventions: condition_section_base.h.
+// cases, split over pages by runs (common/report/pages/row_run.h). Conventions: condition_section_base.h.
 
 #include "pier/report/sections/input/conditions/condition_section_base.h"
-#include "pier/report/sections/input/members/row_run.h"
+#include "pier/report/report_kit.h"
 #include "pier/report/tables/loads/load_case_tables.h"
 
 namespace pier {

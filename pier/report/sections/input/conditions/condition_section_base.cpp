@@ -2,7 +2,7 @@
 
 #include "common/report/layout/report_page.h"
 #include "pier/report/pier_report_context.h"
-#include "pier/report/tables/common/table_observer.h"
+#include "pier/report/report_kit.h"
 
 namespace pier {
 

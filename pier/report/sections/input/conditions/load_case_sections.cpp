@@ -7,7 +7,7 @@
 #include "common/report/text/report_text.h"
 #include "pier/figures/loads/superload_figure.h"
 #include "pier/model/tarvo_pcalc.h"
-#include "pier/report/sections/input/members/row_run.h"
+#include "pier/report/report_kit.h"
 
 namespace pier {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The design load cases ("荷重ケース") and the superstructure reactions ("上部工反力") of the
 // input-data chapter, per direction (0 the bridge axis, 1 across it), each a writer of a run of
-// cases start..end and a probe that finds the run that fits the page (members/row_run.h). The
+// cases start..end and a probe that finds the run that fits the page (common/report/pages/row_run.h). The
 // superstructure writer and its probe also serve the design-conditions chapter (inputDataMode 0):
 // its figure is then drawn from the model, without the input-method line. Both directions share
 // one section number; the heading comes with direction 0's first run. Conventions:

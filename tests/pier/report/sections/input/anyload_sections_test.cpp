@@ -7,6 +7,8 @@
 #include "common/model/loads/anyload_info.h"
 #include "common/model/loads/calc_case_base.h"
 
+#include <set>
+
 namespace anyload_sections_test {
 
 using report_fixtures::Fixture;
@@ -203,13 +205,27 @@ TEST_F(AnyloadSections, TheDesignConditionsClipAFootingLoadToTheFooting) {
     EXPECT_EQ(Values().RowText(0), "X1 | = | 3.500 | m");
 }
 
-TEST_F(AnyloadSections, AMissingFigureFileStopsTheCardAndTheSection) {
+// A figure that cannot be played leaves its box framed and empty; the card and the section go on
+// with the heights they measured, and the run names the file once.
+TEST_F(AnyloadSections, AMissingFigureFileLeavesItsBoxAndTheCardAndSectionGoOn) {
     Open(Fixture::DirectSi4);
     const NoFigureFiles none;
-    EXPECT_EQ(Card(0, 0, true), 0);
-    EXPECT_EQ(dump.Tables().size(), 2u);
-    EXPECT_TRUE(bench.surface.CallsOf(Kind::DrawRectangle).empty());
-    EXPECT_EQ(Draw([&](graphics::DrawingSurface* s, int y) { return writers.anyloads.PrintAnyloadSection(s, y, 1, 11, 0, -1, true); }), -1);
+    EXPECT_EQ(Card(0, 0, true), 1);
+    EXPECT_EQ(dump.Tables().size(), 3u);
+    EXPECT_FALSE(bench.surface.CallsOf(Kind::DrawPolyline).empty());
+    const auto section = [&](graphics::DrawingSurface* s, int y) {
+        return writers.anyloads.PrintAnyloadSection(s, y, 1, 11, 0, -1, true);
+    };
+    EXPECT_EQ(Draw(section), Measure(section));
+    // One message per figure file of the run (the section's three loads draw different figures),
+    // however often a file is drawn.
+    std::set<std::string> named;
+    for (const auto& message : bench.messages.Shown()) {
+        EXPECT_NE(message.text.find(".wmf"), std::string::npos) << message.text;
+        named.insert(message.text);
+    }
+    EXPECT_FALSE(named.empty());
+    EXPECT_EQ(named.size(), bench.messages.Shown().size());
     bench.messages.Clear();
 }
 

@@ -87,13 +87,16 @@ TEST_F(WeightSoilSections, ASoilOfConstantHeightWithAllItsInertiaHasThreeRows) {
     EXPECT_EQ(dump.Only().RowText(1), "上載土の高さ @RD[Ｈ][d] | : | 0.250 m");
 }
 
-TEST_F(WeightSoilSections, AMissingFigureStopsTheSectionAfterItsTable) {
+// A figure that cannot be played leaves its box framed and empty: the section goes on with the
+// height it measured.
+TEST_F(WeightSoilSections, AMissingFigureLeavesItsBoxAndTheSectionGoesOn) {
     Open(Fixture::DirectSi4, 1);
     Soil(1, 2);
     const NoFigureFiles none;
-    EXPECT_EQ(Section(true), -1);
-    EXPECT_EQ(dump.Tables().size(), 1u);  // the table stays drawn
-    EXPECT_EQ(Inertia(true), -1);
+    EXPECT_EQ(Section(true), Measure([&](graphics::DrawingSurface* s, int y) { return writers.weights.PrintSurchargeSoilSection(s, y, 1, 6, true); }));
+    EXPECT_EQ(dump.Tables().size(), 1u);
+    EXPECT_FALSE(bench.surface.CallsOf(graphics::RecordingSurface::CallKind::DrawPolyline).empty());
+    EXPECT_EQ(Inertia(true), Measure([&](graphics::DrawingSurface* s, int y) { return writers.weights.PrintSurchargeInertiaBlock(s, y, true); }));
     // Measuring never draws, so it never fails.
     EXPECT_EQ(Measure([&](graphics::DrawingSurface* s, int y) { return writers.weights.PrintSurchargeSoilSection(s, y, 1, 6, true); }),
               SectionHeading() + 5 * L() + Mm(38.0));

@@ -408,7 +408,9 @@ TEST_F(Level2WriteUpsTest, FiguresAreChosenByEditionIsolationWaterAndDuctility) 
     EXPECT_EQ(Table(1).Text(0, 2), " 3000.0 + 0.50 @MM[][*] 2000.0 + 0.250 @MM[][*] 400.0 + 120.0");
 }
 
-TEST_F(Level2WriteUpsTest, AMissingFigureFailsItsWriterWhenDrawingOnly) {
+// A figure that cannot be played leaves its box framed and empty; the write-up goes on and takes
+// the height it measured, so the page the layout planned stays as planned.
+TEST_F(Level2WriteUpsTest, AMissingFigureLeavesItsBoxAndTheWriterTakesItsMeasuredHeight) {
     const std::filesystem::path empty = std::filesystem::path(testing::TempDir()) / "zw_level2_no_figures";
     std::filesystem::create_directories(empty);
     platform::OverrideProgramDataFolder(empty);
@@ -422,10 +424,14 @@ TEST_F(Level2WriteUpsTest, AMissingFigureFailsItsWriterWhenDrawingOnly) {
         [&](auto* s, auto& p) { return writeups.PrintResidualDisplacementFormula(s, p, result, 2); },
     };
     for (const auto& writer : writers) {
-        EXPECT_GT(Measure(writer), 0);
-        EXPECT_EQ(Draw(writer), -1);
+        const int measured = Measure(writer);
+        EXPECT_GT(measured, 0);
+        bench.surface.Clear();
+        EXPECT_EQ(Draw(writer), measured);
+        EXPECT_FALSE(bench.surface.CallsOf(graphics::RecordingSurface::CallKind::DrawPolyline).empty()) << "the empty box is framed";
     }
     platform::OverrideProgramDataFolder({});
+    bench.messages.Clear();
 }
 
 TEST_F(Level2WriteUpsTest, ThePDeltaCurveIsCentredOrSpansANarrowPageBody) {

@@ -6,7 +6,7 @@
 // "レベル２地震時の照査に用いる諸数値".
 
 #include "pier/report/sections/input/members/member_section_base.h"
-#include "pier/report/sections/input/members/row_run.h"
+#include "pier/report/report_kit.h"
 #include "pier/report/tables/beam/beam_bearing_tables.h"
 
 namespace pier {

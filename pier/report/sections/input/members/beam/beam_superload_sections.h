@@ -12,7 +12,7 @@
 // no "2)" line, plain reaction symbols, the case opening at the first line that has bearings).
 
 #include "pier/report/sections/input/members/member_section_base.h"
-#include "pier/report/sections/input/members/row_run.h"
+#include "pier/report/report_kit.h"
 #include "pier/report/tables/beam/beam_bearing_tables.h"
 #include "pier/report/tables/loads/superstructure_tables.h"
 

@@ -9,7 +9,7 @@
 //   - "基礎反力": the entered level-2 foundation reactions of a direct foundation, by seismic case.
 
 #include "pier/report/sections/input/members/member_section_base.h"
-#include "pier/report/sections/input/members/row_run.h"
+#include "pier/report/report_kit.h"
 #include "pier/report/tables/piles/pile_tables.h"
 
 namespace pier {

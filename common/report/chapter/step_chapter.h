@@ -9,12 +9,11 @@
 #include <utility>
 #include <vector>
 
-namespace pier {
+namespace report {
 
-class PierReportContext;
 class StepWalk;
 
-class StepChapter : public report::ChapterWriter {
+class StepChapter : public ChapterWriter {
 public:
     bool Paginate(graphics::DrawingSurface* surface) override;
     // A record whose start step is past the last draws nothing (true); a negative one fails.
@@ -27,7 +26,7 @@ public:
     std::pair<int, int> StepNumbers(int step) const;
 
 protected:
-    StepChapter(PierReportContext& context, int chapterIndex, int stepCount);
+    StepChapter(ReportContext& context, int chapterIndex, int stepCount);
 
     // The numbering of step s before its units (a block's first sub-heading) and after them.
     virtual void Enter(StepWalk& walk, int step, bool printed) const = 0;
@@ -42,4 +41,4 @@ private:
     std::vector<std::pair<int, int>> numbers_;
 };
 
-}  // namespace pier
+}  // namespace report

@@ -8,12 +8,12 @@
 // copy): drawn, the position takes the copy's y; measured, it stays. The height is the distance the
 // copy moved, the same in both passes.
 
-#include "pier/report/tables/common/table_writer.h"
+#include "common/report/writer/table_writer.h"
 
 #include <string>
 #include <vector>
 
-namespace pier {
+namespace report {
 
 // Cell flags of formula lines: left, centred, right (all vertically centred), a fraction (two lines,
 // numerator before the line break, drawn over a bar).
@@ -121,4 +121,4 @@ protected:
     static const char* PlusSign(double value) { return value < 0.0 ? "-" : "+"; }
 };
 
-}  // namespace pier
+}  // namespace report

@@ -8,7 +8,7 @@
 
 class CPrintTable;
 
-namespace pier {
+namespace report {
 
 class TableObserver {
 public:
@@ -22,4 +22,4 @@ public:
     virtual void OnFigure(int /*x*/, int /*y*/, std::string_view /*name*/) {}
 };
 
-}  // namespace pier
+}  // namespace report

@@ -1,11 +1,10 @@
-#include "pier/report/chapters/steps/step_chapter.h"
+#include "common/report/chapter/step_chapter.h"
 
-#include "pier/report/chapters/steps/step_walk.h"
-#include "pier/report/pier_report_context.h"
+#include "common/report/chapter/step_walk.h"
 
-namespace pier {
+namespace report {
 
-StepChapter::StepChapter(PierReportContext& context, int chapterIndex, int stepCount)
+StepChapter::StepChapter(ReportContext& context, int chapterIndex, int stepCount)
     : report::ChapterWriter(context, chapterIndex), stepCount_(stepCount),
       numbers_(static_cast<std::size_t>(stepCount), {-1, -1}) {}
 
@@ -44,4 +43,4 @@ bool StepChapter::PrintPage(graphics::DrawingSurface& surface, const CPrintPageM
     return Walk(flow, record, false);
 }
 
-}  // namespace pier
+}  // namespace report

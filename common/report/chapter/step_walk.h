@@ -13,13 +13,13 @@
 // the lists after it start at their first row.
 
 #include "common/report/pages/page_flow.h"
-#include "pier/report/sections/input/members/row_run.h"
+#include "common/report/pages/row_run.h"
 
 #include <array>
 #include <functional>
 #include <utility>
 
-namespace pier {
+namespace report {
 
 using StepKey = std::array<int, 5>;  // step, inner positions 1..4
 
@@ -82,4 +82,4 @@ private:
 // `count` rows; a list without rows is one run (its note).
 RowRun ListProbeRun(int answer, int first, int end, int count);
 
-}  // namespace pier
+}  // namespace report

@@ -1,6 +1,6 @@
 #pragma once
-// Runs of table rows for the input-data sections that go over pages (bearings, pile rows, pile
-// reactions, level-2 cases): the probe of a row-split block finds the longest run from its first row
+// Runs of table rows for the sections whose lists go over pages (in the pier's report bearings, pile
+// rows, pile reactions, level-2 cases; the abutment's lists alike): the probe of a row-split block finds the longest run from its first row
 // that fits the room below y, measuring the run with the section's own writer.
 //
 // A chapter asks the probe, then:
@@ -22,10 +22,8 @@
 #include <functional>
 
 namespace report {
-class ReportPage;
-}
 
-namespace pier {
+class ReportPage;
 
 struct RowRunRule {
     int shortest = 1;          // rows a run must keep when it is shortened
@@ -76,4 +74,4 @@ int WalkListRuns(int count, int& start, int& end, int& y, bool continueRuns, boo
                  const std::function<int(int y)>& roomBelow,
                  const std::function<int(int first, int last, bool firstOnPage)>& height);
 
-}  // namespace pier
+}  // namespace report

@@ -1,4 +1,4 @@
-#include "pier/report/sections/input/members/row_run.h"
+#include "common/report/pages/row_run.h"
 
 #include "common/report/layout/report_page.h"
 #include "common/report/pages/run_search.h"
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace pier {
+namespace report {
 
 RowRun FitRowRun(int first, int last, int count, int room, bool pageEmpty, RowRunRule rule,
                  const std::function<int(int first, int last)>& height) {
@@ -72,4 +72,4 @@ int WalkListRuns(int count, int& start, int& end, int& y, bool continueRuns, boo
     return 0;
 }
 
-}  // namespace pier
+}  // namespace report

@@ -1,9 +1,9 @@
-#include "pier/report/chapters/steps/step_walk.h"
+#include "common/report/chapter/step_walk.h"
 
 #include <algorithm>
 #include <climits>
 
-namespace pier {
+namespace report {
 
 namespace {
 
@@ -107,4 +107,4 @@ RowRun ListProbeRun(int answer, int first, int end, int count) {
     return {RowRun::Kind::Run, first, end, end + 1};
 }
 
-}  // namespace pier
+}  // namespace report

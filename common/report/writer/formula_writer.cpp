@@ -1,10 +1,10 @@
-#include "pier/report/sections/formula/formula_writer.h"
+#include "common/report/writer/formula_writer.h"
 
 #include "common/report/table/print_table.h"
 
 #include <algorithm>
 
-namespace pier {
+namespace report {
 
 namespace {
 // Quantity kinds of the unit texts the write-ups use.
@@ -106,4 +106,4 @@ std::string FormulaWriter::Displacement(double metres) {
 
 std::string FormulaWriter::DisplacementUnit() { return UnitText(IsSi() ? kMillimetreKind : kMetreKind); }
 
-}  // namespace pier
+}  // namespace report
