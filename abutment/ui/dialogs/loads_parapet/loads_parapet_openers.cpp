@@ -2,8 +2,10 @@
 
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/structure/struct_wall.h"
 #include "abutment/ui/dialogs/loads_parapet/approach_slab_presenters.h"
 #include "abutment/ui/dialogs/loads_parapet/overload_presenters.h"
+#include "abutment/ui/dialogs/loads_parapet/parapet_presenters.h"
 
 namespace abutment::ui {
 
@@ -50,6 +52,61 @@ bool EditCushionForceInput(forms::FormOpener& opener, CTamsoloDoc& document) {
     parapet.m_dRv = values.rv;
     parapet.m_dRh = values.rh;
     AfterLoadsParapetOk(document, CushionForceInputPresenter::kClearMask);
+    return true;
+}
+
+bool EditParapetSeat(forms::FormOpener& opener, CTamsoloDoc& document) {
+    CTarvoACalc& model = document.GetModel();
+    const CTarvoStructWall& wall = model.GetStructWallRecord();
+    CParapetInfo& parapet = model.GetParapetInfo();
+    ParapetSeatValues values{wall.m_dHW, wall.m_dHP, wall.m_dBS, wall.m_dBP,
+                             parapet.m_dHR1, parapet.m_dHR2, parapet.m_dHR3, parapet.m_dBR};
+    if (forms::OpenDialog(opener, kParapetSeatDialog, values) != forms::kIdOk) return false;
+    parapet.m_dBR = values.br;
+    parapet.m_dHR1 = values.hr1;
+    parapet.m_dHR2 = values.hr2;
+    parapet.m_dHR3 = values.hr3;
+    AfterLoadsParapetOk(document, ParapetSeatPresenter::kClearMask);
+    return true;
+}
+
+bool EditParapetTLoad(forms::FormOpener& opener, CTamsoloDoc& document) {
+    CTarvoACalc& model = document.GetModel();
+    CParapetInfo& parapet = model.GetParapetInfo();
+    TLoadBlock block;
+    block.tLoad.Copy(parapet.m_tLoad);
+    block.approachSlab = parapet.m_nApproachSlab;
+    block.unitSystem = DocumentUnitSystem(model);
+    if (forms::OpenDialog(opener, kParapetTLoadDialog, block) != forms::kIdOk) return false;
+    parapet.m_tLoad.Copy(block.tLoad);
+    AfterLoadsParapetOk(document, ParapetTLoadPresenter::kClearMask);
+    return true;
+}
+
+bool EditFallingBridgeUnit(forms::FormOpener& opener, CTamsoloDoc& document) {
+    CTarvoACalc& model = document.GetModel();
+    CParapetInfo& parapet = model.GetParapetInfo();
+    FallingBridgeValues values;
+    values.bufferShape = parapet.m_nBufferShape;
+    values.deviceForceMode = parapet.m_nDeviceForceMode;
+    values.punchingMode = parapet.m_nPunchingForceMode;
+    values.h = parapet.m_dBufferH;
+    values.b = parapet.m_nBufferShape == 0 ? parapet.m_dBufferH : parapet.m_dBufferB;
+    values.l = parapet.m_dLs;
+    values.hf = parapet.m_dHF;
+    values.y = parapet.m_dY;
+    values.n = parapet.m_nDeviceCount;
+    values.sp = parapet.m_dSp;
+    values.unitSystem = DocumentUnitSystem(model);
+    if (forms::OpenDialog(opener, kFallingBridgeUnitDialog, values) != forms::kIdOk) return false;
+    parapet.m_dBufferH = values.h;
+    parapet.m_dBufferB = values.b;
+    parapet.m_dLs = values.l;
+    parapet.m_dHF = values.hf;
+    parapet.m_dY = values.y;
+    parapet.m_nDeviceCount = values.n;
+    parapet.m_dSp = values.sp;
+    AfterLoadsParapetOk(document, FallingBridgeUnitPresenter::kClearMask);
     return true;
 }
 

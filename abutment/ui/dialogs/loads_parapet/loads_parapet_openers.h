@@ -22,4 +22,13 @@ bool EditCushionSlabForce(forms::FormOpener& opener, abutment::CTamsoloDoc& docu
 // "踏掛版による作用力", forces entered (265): Rv, Rh; clears 0x3.
 bool EditCushionForceInput(forms::FormOpener& opener, abutment::CTamsoloDoc& document);
 
+// "受台部の構造寸法": HR1, HR2, HR3 and BR back into the parapet (the wall's dimensions are only
+// shown); clears 0x3.
+bool EditParapetSeat(forms::FormOpener& opener, abutment::CTamsoloDoc& document);
+// "Ｔ荷重による作用力": the whole T-load record, the factors the dialog does not show included; 0x3.
+bool EditParapetTLoad(forms::FormOpener& opener, abutment::CTamsoloDoc& document);
+// "落橋防止構造による作用力": H, B, L, HF, y, n and Sp (not the options); clears 0x3. With a circular
+// buffer the dialog's B is the diameter held at opening, and that is what goes back into B.
+bool EditFallingBridgeUnit(forms::FormOpener& opener, abutment::CTamsoloDoc& document);
+
 }  // namespace abutment::ui

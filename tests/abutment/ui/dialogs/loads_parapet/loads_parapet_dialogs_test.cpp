@@ -23,7 +23,7 @@ using fields_test::FakeFieldHost;
 using loads_parapet_test::AllDoneDocument;
 using loads_parapet_test::DoneBits;
 
-constexpr fields::FocusPlace kToOk{fields::FocusPlace::Control, 1};
+using loads_parapet_test::kToOk;
 
 struct MessageScope {
     MessageScope() : scope(messages) {}

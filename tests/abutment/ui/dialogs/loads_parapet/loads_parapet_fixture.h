@@ -4,10 +4,14 @@
 
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "common/ui/fields/field_editor.h"
 
 #include <cstdint>
 
 namespace loads_parapet_test {
+
+// Leaving a field for another control of the dialog (the check runs).
+inline constexpr fields::FocusPlace kToOk{fields::FocusPlace::Control, 1};
 
 // The status bits of the model root, 0x1 .. 0x1000 (0x10 is no group).
 inline std::int32_t DoneBits(const abutment::CTarvoACalc& model) {
