@@ -5,6 +5,7 @@
 #include "abutment/model/structure/struct_wall.h"
 #include "abutment/ui/dialogs/loads_parapet/approach_slab_presenters.h"
 #include "abutment/ui/dialogs/loads_parapet/overload_presenters.h"
+#include "abutment/ui/dialogs/loads_parapet/parapet_grid_presenters.h"
 #include "abutment/ui/dialogs/loads_parapet/parapet_presenters.h"
 
 namespace abutment::ui {
@@ -107,6 +108,36 @@ bool EditFallingBridgeUnit(forms::FormOpener& opener, CTamsoloDoc& document) {
     parapet.m_nDeviceCount = values.n;
     parapet.m_dSp = values.sp;
     AfterLoadsParapetOk(document, FallingBridgeUnitPresenter::kClearMask);
+    return true;
+}
+
+bool EditParapetEpCoef(forms::FormOpener& opener, CTamsoloDoc& document) {
+    CParapetInfo& parapet = document.GetModel().GetParapetInfo();
+    ParapetEpCoefBlock block;
+    block.values = {{{parapet.m_dKA, parapet.m_dKEA}, {parapet.m_dDelta, parapet.m_dDeltaE}}};
+    if (forms::OpenDialog(opener, kParapetEpCoefDialog, block) != forms::kIdOk) return false;
+    parapet.m_dKA = block.values[0][0];
+    parapet.m_dKEA = block.values[0][1];
+    parapet.m_dDelta = block.values[1][0];
+    parapet.m_dDeltaE = block.values[1][1];
+    AfterLoadsParapetOk(document, ParapetEpCoefPresenter::kClearMask);
+    return true;
+}
+
+bool EditParapetAnyload(forms::FormOpener& opener, CTamsoloDoc& document) {
+    CParapetInfo& parapet = document.GetModel().GetParapetInfo();
+    ParapetAnyloadBlock block;
+    for (std::size_t load = 0; load < 2; ++load) {
+        block.values[0][load] = parapet.m_anyloads[load].m_dH;
+        block.values[1][load] = parapet.m_anyloads[load].m_dY;
+    }
+    block.unitSystem = DocumentUnitSystem(document.GetModel());
+    if (forms::OpenDialog(opener, kParapetAnyloadDialog, block) != forms::kIdOk) return false;
+    for (std::size_t load = 0; load < 2; ++load) {
+        parapet.m_anyloads[load].m_dH = block.values[0][load];
+        parapet.m_anyloads[load].m_dY = block.values[1][load];
+    }
+    AfterLoadsParapetOk(document, ParapetAnyloadPresenter::kClearMask);
     return true;
 }
 

@@ -31,4 +31,9 @@ bool EditParapetTLoad(forms::FormOpener& opener, abutment::CTamsoloDoc& document
 // buffer the dialog's B is the diameter held at opening, and that is what goes back into B.
 bool EditFallingBridgeUnit(forms::FormOpener& opener, abutment::CTamsoloDoc& document);
 
+// "土圧係数の設定": KA and δ behind the parapet, ordinary and seismic; clears 0x3.
+bool EditParapetEpCoef(forms::FormOpener& opener, abutment::CTamsoloDoc& document);
+// "任意荷重": H and y of the front-face (record 0) and back-face (record 1) loads; clears 0x3.
+bool EditParapetAnyload(forms::FormOpener& opener, abutment::CTamsoloDoc& document);
+
 }  // namespace abutment::ui
