@@ -13,6 +13,8 @@
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
 #include "platform/ui/flex_grid.h"
+#include "support/globals_scope.h"
+#include "common/model/globals.h"
 
 #include <gtest/gtest.h>
 #include <wx/textctrl.h>
@@ -34,9 +36,14 @@ std::string TextOf(wxDialog& dialog, int id) {
     return static_cast<wxTextCtrl&>(Control(dialog, id)).GetValue().utf8_string();
 }
 
-using Opener = bool (*)(forms::FormOpener&, abutment::CTamsoloDoc&);
+// The dialogs read their pictures from the abutment program's data folder.
+class AbutmentLoadsParapetDialogs : public ::testing::Test {
+protected:
+    AbutmentLoadsParapetDialogs() { g_AbutmentProgram = 1; }
+    test_support::GlobalsScope globals;
+};
 
-TEST(AbutmentLoadsParapetDialogs, EveryDialogOpensThroughItsOpenerAndCancelChangesNothing) {
+TEST_F(AbutmentLoadsParapetDialogs, EveryDialogOpensThroughItsOpenerAndCancelChangesNothing) {
     const struct {
         const char* shot;
         std::function<bool(forms::FormOpener&, abutment::CTamsoloDoc&)> open;
@@ -73,7 +80,7 @@ TEST(AbutmentLoadsParapetDialogs, EveryDialogOpensThroughItsOpenerAndCancelChang
     }
 }
 
-TEST(AbutmentLoadsParapetDialogs, OverloadWidthButtonFollowsTheRuleAndTheWidthReachesTheModelOnlyThroughOk) {
+TEST_F(AbutmentLoadsParapetDialogs, OverloadWidthButtonFollowsTheRuleAndTheWidthReachesTheModelOnlyThroughOk) {
     using P = abutment::ui::OverloadPresenter;
     AllDoneDocument fixture;
     const std::int32_t before = DoneBits(fixture.Model());
@@ -119,7 +126,7 @@ TEST(AbutmentLoadsParapetDialogs, OverloadWidthButtonFollowsTheRuleAndTheWidthRe
     EXPECT_EQ(DoneBits(fixture.Model()), before & ~0x7EF);
 }
 
-TEST(AbutmentLoadsParapetDialogs, AnyloadGridCellsLandInTheirOwnFieldsAndHeadingsNeverEdit) {
+TEST_F(AbutmentLoadsParapetDialogs, AnyloadGridCellsLandInTheirOwnFieldsAndHeadingsNeverEdit) {
     AllDoneDocument fixture;
     forms::WxFormOpener opener(nullptr);
     guitest::OpenerRun run;

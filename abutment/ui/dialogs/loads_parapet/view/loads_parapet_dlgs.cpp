@@ -79,7 +79,7 @@ void SetUnitLabel(wxWindow* dialog, int id, const std::string& text) {
 COverloadWidthDlg::COverloadWidthDlg(wxWindow* parent)
     : fields::FieldDialog(parent, U(OverloadWidthPresenter::kCaption), m_presenter.Fields()) {
     auto* body = new wxBoxSizer(wxVERTICAL);
-    body->Add(LoadsParapetPicture(this, OverloadWidthPresenter::kPictureBitmap, "bitmaps/overload_width.png", 260, 140),
+    body->Add(LoadsParapetPicture(this, OverloadWidthPresenter::kPictureBitmap, "bitmaps/tamsolo_overload_width.png", 260, 140),
               0, wxALIGN_CENTRE_HORIZONTAL | wxBOTTOM, 8);
     LoadsParapetRows rows(this);
     rows.Add("橋軸直角方向載荷幅 L(&L)", "", OverloadWidthPresenter::kIdWidth, "m");
@@ -219,7 +219,7 @@ bool CCushionForceInputDlg::TransferDataToWindow() {
 CParapetSeatDlg::CParapetSeatDlg(wxWindow* parent)
     : fields::FieldDialog(parent, U(ParapetSeatPresenter::kCaption), m_presenter.Fields()) {
     auto* body = new wxBoxSizer(wxHORIZONTAL);
-    body->Add(LoadsParapetPicture(this, ParapetSeatPresenter::kIdFigure, "bitmaps/parapet_seat.png", 186, 132), 0,
+    body->Add(LoadsParapetPicture(this, ParapetSeatPresenter::kIdFigure, "bitmaps/tamsolo_parapet_seat.png", 186, 132), 0,
               wxRIGHT, 10);
     LoadsParapetRows rows(this);
     const struct {
@@ -301,7 +301,7 @@ void CParapetTLoadDlg::OnAutoSet(wxCommandEvent&) { m_presenter.AutoSet(); }
 CFallingBridgeUnitDlg::CFallingBridgeUnitDlg(wxWindow* parent)
     : fields::FieldDialog(parent, U(FallingBridgeUnitPresenter::kCaption), m_presenter.Fields()) {
     auto* body = new wxBoxSizer(wxVERTICAL);
-    body->Add(LoadsParapetPicture(this, FallingBridgeUnitPresenter::kIdFigure, "bitmaps/falling_bridge_unit.png", 359, 116),
+    body->Add(LoadsParapetPicture(this, FallingBridgeUnitPresenter::kIdFigure, "bitmaps/tamsolo_falling_bridge_rect.png", 359, 116),
               0, wxALIGN_CENTRE_HORIZONTAL | wxBOTTOM, 8);
     LoadsParapetRows rows(this);
     rows.Add("緩衝材の縦幅", "Ｈ", FallingBridgeUnitPresenter::kIdH, "m", wxID_ANY, false, 1778, 1325);
@@ -325,8 +325,8 @@ bool CFallingBridgeUnitDlg::TransferDataToWindow() {
     SetUnitLabel(this, 1778, m_presenter.BufferLabel());
     SetUnitLabel(this, 1325, m_presenter.BufferSymbol());
     if (auto* figure = static_cast<wxStaticBitmap*>(FindWindow(FallingBridgeUnitPresenter::kIdFigure))) {
-        const wxBitmap picture = fields::LoadProgramPicture(values.bufferShape == 0 ? "bitmaps/falling_bridge_unit_circle.png"
-                                                                                   : "bitmaps/falling_bridge_unit.png");
+        const wxBitmap picture = fields::LoadProgramPicture(values.bufferShape == 0 ? "bitmaps/tamsolo_falling_bridge_circle.png"
+                                                                                   : "bitmaps/tamsolo_falling_bridge_rect.png");
         if (picture.IsOk()) figure->SetBitmap(picture);
     }
     OpenFields();
