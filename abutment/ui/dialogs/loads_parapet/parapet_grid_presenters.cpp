@@ -61,6 +61,9 @@ ParapetEpCoefPresenter::ParapetEpCoefPresenter(ParapetEpCoefBlock& block)
 
 namespace {
 
+// The value columns: wide enough for their headings in the desktop's font (1350 twips cut them).
+constexpr int kAnyloadValueWidth = 1650;
+
 std::string AnyloadForceCaption(std::int32_t unitSystem) {
     abutment::CUnitLabel units(unitSystem, 1);
     return "作用力 H(" + units.GetPlainText(17) + ")";
@@ -70,7 +73,7 @@ std::string AnyloadForceCaption(std::int32_t unitSystem) {
 
 ParapetAnyloadPresenter::ParapetAnyloadPresenter(ParapetAnyloadBlock& block)
     : ParapetValueGridPresenter(
-          block.values, {"項目", "前面鉄筋計算用", "背面鉄筋計算用", {1770, 1350, 1350}},
+          block.values, {"項目", "前面鉄筋計算用", "背面鉄筋計算用", {1770, kAnyloadValueWidth, kAnyloadValueWidth}},
           {RowSpec{AnyloadForceCaption(block.unitSystem), {-10000000.0, 10000000.0, fields::kLowerClosed | fields::kUpperOpen},
                    block.unitSystem == 1 ? "%10.1f" : "%10.2f"},
            RowSpec{"作用位置 y(m)", {0.0, 10000.0, fields::kLowerClosed | fields::kUpperOpen}, "%10.3f"}}) {}

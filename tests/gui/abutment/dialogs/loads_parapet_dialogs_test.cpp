@@ -135,6 +135,8 @@ TEST_F(AbutmentLoadsParapetDialogs, AnyloadGridCellsLandInTheirOwnFieldsAndHeadi
     ASSERT_TRUE(run.Run([&] { abutment::ui::EditParapetAnyload(opener, fixture.document); },
                         [&](wxDialog& dialog) {
                             auto& grid = dynamic_cast<CEditGridDlg&>(dialog).Grid();
+                            EXPECT_EQ(guitest::CutCells(grid, "任意荷重", guitest::CellsToRead::Every),
+                                      std::vector<std::string>{});
                             headingEdited = guitest::EditCell(grid, 0, 1, "5") || guitest::EditCell(grid, 1, 0, "5");
                             const auto enter = [] {
                                 guitest::PressKey(WXK_RETURN);

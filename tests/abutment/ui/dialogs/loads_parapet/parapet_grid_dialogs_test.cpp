@@ -115,7 +115,7 @@ TEST(ParapetGridDialogs, LayoutHeadingsAndTheEditableBlock) {
     EXPECT_EQ(layout.rows, 3);
     EXPECT_EQ(layout.fixedRows, 1);
     EXPECT_EQ(layout.fixedCols, 1);
-    EXPECT_EQ(layout.colWidths, (std::vector<int>{1770, 1350, 1350}));
+    EXPECT_EQ(layout.colWidths, (std::vector<int>{1770, 1650, 1650}));
     EXPECT_TRUE(layout.mergeRows.empty() && layout.mergeCols.empty());
     EXPECT_EQ(layout.Text(0, 1), "前面鉄筋計算用");
     EXPECT_EQ(layout.Text(0, 2), "背面鉄筋計算用");
