@@ -2,6 +2,7 @@
 // its real opener (the forms' seam answered by the registered windows) on a document whose results
 // are all marked done: what the user types lands in the model, what OK clears, and a picture of each.
 
+#include "abutment/ui/dialogs/loads_parapet/abutment_cost_grid.h"
 #include "abutment/ui/dialogs/loads_parapet/loads_parapet_openers.h"
 #include "abutment/ui/dialogs/loads_parapet/material_openers.h"
 #include "abutment/ui/dialogs/loads_parapet/overload_presenters.h"
@@ -56,6 +57,7 @@ TEST_F(AbutmentLoadsParapetDialogs, EveryDialogOpensThroughItsOpenerAndCancelCha
         {"abutment_falling_bridge_unit", abutment::ui::EditFallingBridgeUnit},
         {"abutment_parapet_ep_coef", abutment::ui::EditParapetEpCoef},
         {"abutment_parapet_anyload", abutment::ui::EditParapetAnyload},
+        {"abutment_cost_calc", abutment::ui::CalculateCost},
         {"abutment_concrete_allow",
          [](forms::FormOpener& o, abutment::CTamsoloDoc& d) {
              return abutment::ui::EditMemberMaterial(o, d, abutment::ui::MaterialMember::Wall,

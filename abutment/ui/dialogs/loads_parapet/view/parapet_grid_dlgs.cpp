@@ -1,6 +1,8 @@
 #include "abutment/ui/dialogs/loads_parapet/view/parapet_grid_dlgs.h"
 
+#include "abutment/ui/dialogs/loads_parapet/abutment_cost_grid.h"
 #include "abutment/ui/dialogs/loads_parapet/material_openers.h"
+#include "common/ui/dialogs/quantities/view/cost_calc_dlg.h"
 #include "common/ui/dialogs/materials/view/material_dlgs.h"
 #include "common/ui/forms/view/dialog_opener.h"
 #include "platform/ui/wx_text.h"
@@ -57,6 +59,21 @@ forms::DialogRunner AbutmentMaterialRunner(const Ids& ids) {
     };
 }
 
+// "概算工費の計算" on a copy of the quantity record, which takes the priced copy back on OK.
+int RunAbutmentCostCalc(wxWindow* parent, int, forms::DialogBlock block) {
+    auto* volume = block.As<CTarvoVolume>();
+    if (volume == nullptr) return forms::kIdCancel;
+    CTarvoVolume copy;
+    copy.Copy(*volume);
+    AbutmentVolumeCostData data(copy);
+    CostCalcPresenter presenter(data, AbutmentCostGrid());
+    CCostCalcDlg dialog(parent, presenter);
+    if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
+    volume->Copy(copy);
+    return forms::kIdOk;
+}
+
+ZW_REGISTER_DIALOG(kAbutmentCostCalcDialog.className, RunAbutmentCostCalc);
 ZW_REGISTER_DIALOG(kParapetEpCoefDialog.className, (ParapetGridRunner<CParapetEpCoefDlg, ParapetEpCoefBlock>()));
 ZW_REGISTER_DIALOG(kParapetAnyloadDialog.className, (ParapetGridRunner<CParapetAnyloadDlg, ParapetAnyloadBlock>()));
 ZW_REGISTER_DIALOG(kAbutmentConcreteAllowDialog.className,
