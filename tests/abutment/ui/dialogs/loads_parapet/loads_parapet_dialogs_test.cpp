@@ -83,6 +83,20 @@ TEST(OverloadDialogs, TheIntensitiesWidthAndCentreAreCheckedAgainstTheirClosedRa
     };
     CheckFieldCases<OverloadPresenter>(si, std::begin(siCases), std::end(siCases), OverloadMember);
 
+    // A text that is no number is refused with the range message (it is not read as 0), and the
+    // field shows the value it held again.
+    {
+        MessageScope messages;
+        OverloadPresenter typedText;
+        typedText.CopyIn(block);
+        FakeFieldHost host(typedText.Fields());
+        typedText.Fields().Open();
+        host.Type(OverloadPresenter::kIdSeismic, "abc");
+        EXPECT_FALSE(host.Leave(OverloadPresenter::kIdSeismic, kToOk));
+        EXPECT_EQ(messages.Last(), "0.00 から 100000.00 の範囲で入力してください");
+        EXPECT_EQ(host.texts[OverloadPresenter::kIdSeismic], "0.00");
+    }
+
     block.unitSystem = 0;
     OverloadPresenter gravitational;
     gravitational.CopyIn(block);
