@@ -7,6 +7,7 @@
 #include "abutment/ui/dialogs/loads_parapet/material_openers.h"
 #include "abutment/ui/dialogs/loads_parapet/overload_presenters.h"
 #include "abutment/ui/dialogs/loads_parapet/parapet_grid_presenters.h"
+#include "abutment/ui/dialogs/loads_parapet/parapet_presenters.h"
 #include "abutment/ui/dialogs/loads_parapet/view/parapet_grid_dlgs.h"
 #include "abutment/ui/dialogs/loads_parapet/loads_parapet_fixture.h"
 #include "common/ui/forms/view/dialog_opener.h"
@@ -169,6 +170,47 @@ TEST_F(AbutmentLoadsParapetDialogs, AnyloadGridCellsLandInTheirOwnFieldsAndHeadi
     EXPECT_DOUBLE_EQ(parapet.m_anyloads[1].m_dH, -202.0);
     EXPECT_DOUBLE_EQ(parapet.m_anyloads[0].m_dY, 3.03);
     EXPECT_DOUBLE_EQ(parapet.m_anyloads[1].m_dY, 4.04);
+}
+
+TEST_F(AbutmentLoadsParapetDialogs, TLoadWithAnApproachSlabEditsOnlyTAndAutoSetResetsTheRecord) {
+    using P = abutment::ui::ParapetTLoadPresenter;
+    AllDoneDocument fixture;
+    abutment::CParapetInfo& parapet = fixture.Model().GetParapetInfo();
+    parapet.m_nApproachSlab = 1;
+    parapet.m_tLoad.m_dA = 0.3;
+    parapet.m_tLoad.m_dB = 0.6;
+    parapet.m_tLoad.m_dW = 3.0;
+    forms::WxFormOpener opener(nullptr);
+    guitest::OpenerRun run;
+    std::vector<bool> enabled;
+    std::vector<std::string> texts;
+    ASSERT_TRUE(run.Run([&] { abutment::ui::EditParapetTLoad(opener, fixture.document); },
+                        [&](wxDialog& dialog) {
+                            for (int id : {int(P::kIdA), int(P::kIdB), int(P::kIdW), 1429, 1152}) {
+                                enabled.push_back(Control(dialog, id).IsEnabled());
+                            }
+                            for (int id : {int(P::kIdA), int(P::kIdB), int(P::kIdW)}) texts.push_back(TextOf(dialog, id));
+                            guitest::TypeAndClick(dialog, P::kIdT, "0", Control(dialog, wxID_OK));
+                        }));
+    EXPECT_EQ(enabled, std::vector<bool>(5, false));
+    EXPECT_EQ(texts, std::vector<std::string>(3, ""));
+    EXPECT_DOUBLE_EQ(parapet.m_tLoad.m_dT, 0.0) << "T = 0 is kept";
+    EXPECT_DOUBLE_EQ(parapet.m_tLoad.m_dA, 0.3);
+    EXPECT_DOUBLE_EQ(parapet.m_tLoad.m_dB, 0.6);
+    EXPECT_DOUBLE_EQ(parapet.m_tLoad.m_dW, 3.0);
+
+    guitest::OpenerRun again;
+    std::string tShown;
+    ASSERT_TRUE(again.Run([&] { abutment::ui::EditParapetTLoad(opener, fixture.document); },
+                          [&](wxDialog& dialog) {
+                              guitest::Click(Control(dialog, P::kIdAutoSet));
+                              tShown = TextOf(dialog, P::kIdT);
+                              guitest::Click(Control(dialog, wxID_OK));
+                          }));
+    EXPECT_EQ(tShown, "100.0");
+    EXPECT_DOUBLE_EQ(parapet.m_tLoad.m_dA, 0.2);
+    EXPECT_DOUBLE_EQ(parapet.m_tLoad.m_dB, 0.5);
+    EXPECT_DOUBLE_EQ(parapet.m_tLoad.m_dW, 2.75);
 }
 
 }  // namespace
