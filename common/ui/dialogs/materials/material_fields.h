@@ -41,12 +41,15 @@ private:
 };
 
 // Results cleared when a member's material changes (OK of its concrete, rebar or section-constant
-// dialog). The column clears its level-1 shear results too, since τa1, τc and τa2 change.
+// dialog). The column clears its level-1 shear results too, since τa1, τc and τa2 change; so do the
+// abutment's parapet (bending 0x1, shear 0x2) and wall (0x4, 0x8), whose shear results would
+// otherwise stay marked done while the member's bending results, and with them the shear check's
+// stored data, are emptied.
 inline constexpr std::int32_t kPierBeamClearMask = 0x3;
 inline constexpr std::int32_t kPierColumnClearMask = 0x1C;
 inline constexpr std::int32_t kPierFootingClearMask = 0x3E0;
-inline constexpr std::int32_t kAbutmentParapetClearMask = 0x1;
-inline constexpr std::int32_t kAbutmentWallClearMask = 0x4;
+inline constexpr std::int32_t kAbutmentParapetClearMask = 0x3;
+inline constexpr std::int32_t kAbutmentWallClearMask = 0xC;
 inline constexpr std::int32_t kAbutmentFootingClearMask = 0x1E0;
 
 }  // namespace materials
