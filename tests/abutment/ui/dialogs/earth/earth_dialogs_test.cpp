@@ -6,7 +6,9 @@
 #include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/calc/earth/earth_press_selection.h"
+#include "abutment/ui/dialogs/earth/abut_column_ep_common_presenter.h"
 #include "abutment/ui/dialogs/earth/abut_ep_coef_presenter.h"
+#include "abutment/ui/dialogs/earth/abut_ep_sheet_layout.h"
 #include "abutment/ui/dialogs/earth/abut_step_earth_press_presenter.h"
 #include "abutment/ui/dialogs/earth/earth_openers.h"
 #include "abutment/ui/dialogs/earth/footing_level2_data_presenter.h"
@@ -434,6 +436,163 @@ TEST_F(AbutmentEarthDialogs, Level2DataOpenerClearsLevel2AndReRunsTheLevel1Shear
         EXPECT_EQ(reruns, c.rerun ? 1 : 0);
         ExpectOnlyCleared(model, c.shearDone ? 0x180 : 0x1C0);
     }
+}
+
+// ---- the coefficient sheets ----
+
+TEST_F(AbutmentEarthDialogs, CoefficientSheetsTakeTheirCaptionAndPagesFromTheOpenerAndTheEdition) {
+    struct Case {
+        const char* sheet;
+        int edition;
+        const char* caption;
+        std::vector<std::string> pages;
+        std::vector<std::string> tabs;
+    };
+    const std::vector<std::string> three{"一般", "常時", "地震時"};
+    const std::vector<std::string> two{"一般", "地震時"};
+    const Case cases[] = {
+        {"CPSheetColumnEpInfoCalcKA", 3, "橋台背面土圧の設定", {"CPPageColumnEpCommon", "CPPageEpInfo", "CPPageEpInfo"}, three},
+        {"CPSheetColumnEpInfoCalcKA", 4, "橋台背面土圧の設定", {"CPPageColumnEpCommon", "CPPageEpInfo", "CPPageEpH14EQ"}, three},
+        {"CPSheetColumnLV2EpInfoCalcKA", 4, "橋台背面土圧の設定", {"CPPageColumnEpCommon", "CPPageEpH14EQ"}, two},
+        {"CPSheetTarvoEpInfoCalcKA", 3, "段差背面土圧の設定", {"CPPageTarvoEpCommon", "CPPageEpInfo", "CPPageEpInfo"}, three},
+        {"CPSheetSafetyLV2EpInfoCalcKA", 3, "段差背面土圧の設定", {"CPPageTarvoEpCommon", "CPPageEpInfo"}, two},
+        {"CPSheetEpInfoCalcKA", 4, "土圧の設定", {"CPPageColumnEpCommon", "CPPageEpInfo", "CPPageEpH14EQ"}, three},
+        {"CPSheetUnknown", 4, "", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sheet) + " " + std::to_string(c.edition));
+        const AbutEpSheetLayout layout = AbutEpSheetLayoutOf(c.sheet, c.edition);
+        EXPECT_EQ(layout.caption, c.caption);
+        std::vector<std::string> pages, tabs;
+        for (const AbutEpSheetPage& page : layout.pages) {
+            pages.push_back(page.className);
+            tabs.push_back(page.tabCaption);
+        }
+        EXPECT_EQ(pages, c.pages);
+        EXPECT_EQ(tabs, c.tabs);
+    }
+    EXPECT_FALSE(AbutEpSheetLayoutOf("CPSheetEpInfoCalcKA", 4).surchargeEditable);
+    EXPECT_FALSE(AbutEpSheetLayoutOf("CPSheetColumnLV2EpInfoCalcKA", 4).passesMemberKind);
+    const AbutEpSheetButtons display = AbutEpSheetButtonsOf(false);
+    EXPECT_STREQ(display.okCaption, "閉じる");
+    EXPECT_FALSE(display.cancelShown);
+    EXPECT_EQ(display.placement, 2);
+    EXPECT_EQ(display.width, 530);
+    EXPECT_EQ(AbutEpSheetButtonsOf(true).placement, 0);
+}
+
+struct OpenColumnCommon {
+    OpenColumnCommon(int memberKind, int editable, int unitSystem = 1, int handling = 0) : page(record, Inputs(memberKind, editable)), host(page.Fields()) {
+        record.m_nActivePassiveRule = handling;
+        page.Prepare(unitSystem);
+        page.Fields().Open();
+        page.ShowPlaceholders();
+    }
+    AbutEpSheetBlock Inputs(int memberKind, int editable) {
+        record.m_dPhi = 30.0;
+        record.m_dC = 5.0;
+        record.m_bPassiveLimit = 1;
+        AbutEpSheetBlock inputs;
+        inputs.memberKind = memberKind;
+        inputs.editable = editable;
+        inputs.khShown = 0;
+        return inputs;
+    }
+    CEarthPressInfo record;
+    AbutColumnEpCommonPresenter page;
+    FakeFieldHost host;
+};
+
+TEST_F(AbutmentEarthDialogs, ColumnCommonPageHidesWhatTheParapetAndAlwaysActivePressureDoNotUse) {
+    using C = AbutColumnEpCommonPresenter;
+    const std::string asterisks22(22, '*');
+    OpenColumnCommon parapet(kEpMemberParapet, 1);
+    EXPECT_EQ(parapet.host.texts[C::kCohesionId], asterisks22);
+    EXPECT_EQ(parapet.host.texts[C::kKhId], asterisks22);
+    AbutColumnEpCommonState s = parapet.page.State();
+    EXPECT_FALSE(s.cohesionEnabled);
+    EXPECT_FALSE(s.widthGroupEnabled);
+    EXPECT_FALSE(s.widthRadiosEnabled);
+    EXPECT_FALSE(s.limitGroupEnabled);
+    EXPECT_FALSE(s.limitCheckEnabled);
+    EXPECT_FALSE(s.limitDetailEnabled);
+    EXPECT_FALSE(parapet.page.Fields().IsFieldInUse(C::kCohesionId));
+
+    // Always active: the passive limits stay disabled though the stored switch is on.
+    OpenColumnCommon active(kEpMemberFooting, 1, 1, 1);
+    s = active.page.State();
+    EXPECT_FALSE(s.limitGroupEnabled);
+    EXPECT_FALSE(s.limitCheckEnabled);
+    EXPECT_FALSE(s.limitChecked);
+    EXPECT_FALSE(s.limitDetailEnabled);
+    EXPECT_TRUE(s.widthRadiosEnabled);
+    EXPECT_EQ(active.host.texts[C::kCohesionId], "5.0");
+
+    // Judged: the switch shows and opens the details.
+    OpenColumnCommon judged(kEpMemberFooting, 1, 0, 0);
+    s = judged.page.State();
+    EXPECT_TRUE(s.limitChecked);
+    EXPECT_TRUE(s.limitDetailEnabled);
+    EXPECT_EQ(judged.host.texts[C::kCohesionId], "5.00");
+
+    // A change of the wall-friction rule refreshes the state pages at once, once.
+    int refreshes = 0;
+    judged.page.SetOnFrictionChanged([&] { ++refreshes; });
+    EXPECT_TRUE(judged.page.ClickFriction(C::kFrictionEnteredId));
+    EXPECT_FALSE(judged.page.ClickFriction(C::kFrictionEnteredId));
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(judged.record.m_nWallFrictionRule, 2);
+    judged.page.ClickWidth(C::kFootingWidthId);
+    EXPECT_EQ(judged.page.LoadWidth(), 1);
+    EXPECT_EQ(judged.page.State().widthRadio, C::kFootingWidthId);
+
+    // Read-only: every edit refused, radios and switch disabled.
+    OpenColumnCommon display(kEpMemberFooting, 0);
+    for (const int id : {C::kPhiId, C::kCohesionId, C::kAlphaId}) EXPECT_FALSE(display.page.Fields().IsFieldInUse(id));
+    EXPECT_EQ(display.host.texts[C::kPhiId], "30.00");
+    EXPECT_FALSE(display.page.State().frictionEnabled);
+    EXPECT_FALSE(display.page.State().limitCheckEnabled);
+    EXPECT_FALSE(display.page.ClickFriction(C::kFrictionEnteredId));
+    EXPECT_EQ(display.record.m_nWallFrictionRule, 0);
+}
+
+TEST_F(AbutmentEarthDialogs, ColumnCommonPageChecksPhiAndCohesionAndARefusedValueNeverReachesTheRecord) {
+    using C = AbutColumnEpCommonPresenter;
+    for (const int unitSystem : {0, 1}) {
+        OpenColumnCommon open(kEpMemberFooting, 1, unitSystem);
+        open.host.Type(C::kCohesionId, "100000");
+        EXPECT_TRUE(open.host.LeaveTo(C::kCohesionId, C::kPhiId)) << unitSystem;
+        EXPECT_EQ(open.record.m_dC, 100000.0);
+    }
+    messages.Clear();
+    OpenColumnCommon open(kEpMemberFooting, 1);
+    open.host.Type(C::kPhiId, "85");
+    EXPECT_TRUE(open.host.LeaveTo(C::kPhiId, C::kCohesionId));
+    EXPECT_EQ(open.record.m_dPhi, 85.0);
+    open.host.Type(C::kPhiId, "85.01");
+    EXPECT_FALSE(open.host.LeaveTo(C::kPhiId, C::kCohesionId));
+    EXPECT_EQ(LastText(), "0.00 から 85.00 の範囲で入力してください");
+    EXPECT_EQ(open.record.m_dPhi, 85.0);
+    EXPECT_EQ(open.host.texts[C::kPhiId], "85.00");
+    // The user goes on to c anyway: OK checks c, and φ still holds its accepted value.
+    open.host.Type(C::kCohesionId, "12");
+    EXPECT_TRUE(open.page.OnApply());
+    EXPECT_EQ(open.record.m_dPhi, 85.0);
+    EXPECT_EQ(open.record.m_dC, 12.0);
+}
+
+TEST_F(AbutmentEarthDialogs, ColumnCommonPictureFollowsMemberStepDirectionAndSide) {
+    struct Case {
+        int member, variant, direction, side, picture;
+    };
+    const Case cases[] = {
+        {kEpMemberWall, 0, 1, 1, 496},     {kEpMemberParapet, 0, 0, 0, 491}, {kEpMemberParapet, 1, 0, 0, 492},
+        {kEpMemberFooting, 0, 0, 0, 229},  {kEpMemberFooting, 0, 0, 1, 230}, {kEpMemberFooting, 0, 2, 0, 230},
+        {kEpMemberFooting, 0, 2, 1, 229},  {kEpMemberFooting, 0, 1, 0, 228}, {kEpMemberFooting, 0, 3, 1, 228},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AbutColumnEpPicture(c.member, c.variant, c.direction, c.side), c.picture)
+            << c.member << c.variant << c.direction << c.side;
 }
 
 }  // namespace
