@@ -7,6 +7,7 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/ui/dialogs/earth/abut_column_ep_common_presenter.h"
+#include "abutment/ui/dialogs/earth/abut_earth_press_force_presenter.h"
 #include "abutment/ui/dialogs/earth/abut_ep_coef_presenter.h"
 #include "abutment/ui/dialogs/earth/abut_ep_sheet_layout.h"
 #include "abutment/ui/dialogs/earth/abut_step_earth_press_presenter.h"
@@ -428,10 +429,13 @@ TEST_F(AbutmentEarthDialogs, Level2DataOpenerClearsLevel2AndReRunsTheLevel1Shear
             EXPECT_EQ(b.caseNames, (std::vector<std::string>{"常時"}));
             EXPECT_EQ(b.khcGOpen, 1);
             b.data.m_nCaseIndex = 0;
+            b.data.SetValue(CHorizontEnduranceData::kKhcGRow, 1, 0.45);
             return forms::kIdOk;
         });
         EXPECT_TRUE(EditFootingLevel2Data(ok, document, [&] { ++reruns; }));
         EXPECT_EQ(model.GetHorizontEnduranceInfo().m_data[0].m_nCaseIndex, 0);
+        // khcG of type II is what the level-2 earth pressure of the bridge axis takes.
+        EXPECT_EQ(calc::GetEqEarthPressKh(model, 0, 1), 0.45);
         EXPECT_TRUE(document.IsModified());
         EXPECT_EQ(reruns, c.rerun ? 1 : 0);
         ExpectOnlyCleared(model, c.shearDone ? 0x180 : 0x1C0);
@@ -593,6 +597,69 @@ TEST_F(AbutmentEarthDialogs, ColumnCommonPictureFollowsMemberStepDirectionAndSid
     for (const Case& c : cases)
         EXPECT_EQ(AbutColumnEpPicture(c.member, c.variant, c.direction, c.side), c.picture)
             << c.member << c.variant << c.direction << c.side;
+}
+
+// ---- "土圧力の設定" ----
+
+TEST_F(AbutmentEarthDialogs, ForceGridStoresEachColumnWhereTheAbutmentsEarthPressureTermsReadIt) {
+    CTamsoloDoc document;
+    CTarvoACalc& model = document.GetModel();
+    AbutEarthPressForceBlock block;
+    block.abutmentBack = 1;
+    AbutEarthPressForcePresenter grid(block, 1);
+    const fields::FocusPlace inGrid{fields::FocusPlace::Control, AbutEarthPressForcePresenter::kGridId};
+    // Row 3 is ph: columns 1..4 are (常時, 浮力無視), (常時, 浮力考慮), (地震時, 浮力無視), (地震時, 浮力考慮).
+    const char* typed[] = {"11", "12", "21", "22"};
+    for (int col = 1; col <= 4; ++col) {
+        editgrid::Edit edit{3, col, typed[col - 1]};
+        grid.ValidateEdit(edit, inGrid);
+        EXPECT_FALSE(edit.cancel);
+    }
+    // An edit left for Cancel only keeps a value within the bounds.
+    editgrid::Edit beyond{2, 1, "1000000.01"};
+    grid.ValidateEdit(beyond, {fields::FocusPlace::CancelButton, -1});
+    editgrid::Edit within{2, 2, "5"};
+    grid.ValidateEdit(within, {fields::FocusPlace::Nowhere, -1});
+
+    CEarthPressInfo& stored = calc::GetEarthPressInfo(model, calc::EarthPressMember::Footing, 1, 1);
+    stored.CopyFrom(block.record);
+    struct Read {
+        int seismic, buoyancy;
+        double ph;
+    };
+    for (const Read& r : {Read{0, 0, 11.0}, Read{0, 1, 12.0}, Read{1, 0, 21.0}, Read{1, 1, 22.0}}) {
+        CEpInputInfo input;
+        calc::GetEarthPressInput(model, r.seismic, 0, calc::EarthPressMember::Footing, 1, input, nullptr);
+        EXPECT_EQ(input.m_dPh[r.buoyancy], r.ph) << r.seismic << r.buoyancy;
+    }
+    CEpInputInfo ordinary;
+    calc::GetEarthPressInput(model, 0, 0, calc::EarthPressMember::Footing, 1, ordinary, nullptr);
+    EXPECT_EQ(ordinary.m_dPv[0], 0.0);
+    EXPECT_EQ(ordinary.m_dPv[1], 5.0);
+    EXPECT_EQ(messages.Shown().size(), 0u);
+}
+
+TEST_F(AbutmentEarthDialogs, ForceGridLoadWidthAndPictureFollowTheSide) {
+    using F = AbutEarthPressForcePresenter;
+    struct Case {
+        int abutmentBack, editable;
+        bool group, radios;
+        int picture;
+    };
+    for (const Case& c : {Case{1, 1, true, true, 480}, Case{1, 0, true, false, 480}, Case{0, 1, false, false, 232},
+                          Case{0, 0, false, false, 232}}) {
+        AbutEarthPressForceBlock block;
+        block.abutmentBack = c.abutmentBack;
+        block.editable = c.editable;
+        F grid(block, 1);
+        EXPECT_EQ(grid.IsEnabled(F::kLoadWidthGroupId), c.group);
+        EXPECT_EQ(grid.IsEnabled(F::kWallWidthId), c.radios);
+        EXPECT_EQ(grid.IsEnabled(F::kFootingWidthId), c.radios);
+        EXPECT_EQ(grid.PictureId(), c.picture);
+        grid.ClickLoadWidth(F::kFootingWidthId);
+        EXPECT_EQ(block.loadWidth, c.radios ? 1 : 0);
+        EXPECT_EQ(grid.CancelCaption(), c.editable ? "キャンセル" : "閉じる");
+    }
 }
 
 }  // namespace
