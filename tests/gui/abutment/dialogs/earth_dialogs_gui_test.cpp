@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -70,6 +71,32 @@ TEST_F(AbutmentEarthDialogsGui, EnteredCoefficientsKeepTheWaterBoxesAndTheirDeta
     EXPECT_EQ(block.record.m_nInputMethod, 2);
     EXPECT_EQ(block.record.m_dKH, (std::array<double, 2>{0.4, 0.8}));
     EXPECT_EQ(block.record.m_nLoadWidthRule, 1);
+}
+
+TEST_F(AbutmentEarthDialogsGui, Level2DataTakesTheCaseNumberAndLeavesKhcGClosedWithoutTheSeparateData) {
+    using D = FootingLevel2DataPresenter;
+    FootingLevel2DataBlock block;
+    block.caseNames = {"死荷重", "活荷重", "地震時"};
+    block.khcGOpen = 0;
+    CFootingLevel2DataDlg dialog(nullptr, block);
+    bool khcGEnabled = true;
+    std::string nameBefore, nameAfter;
+    auto* number = static_cast<wxTextCtrl*>(dialog.FindWindow(D::kCaseNumberId));
+    auto* name = static_cast<wxTextCtrl*>(dialog.FindWindow(D::kCaseNameId));
+    const int result = run.Run(dialog, [&] {
+        khcGEnabled = dialog.FindWindow(D::kKhcGType1Id)->IsEnabled();
+        nameBefore = name->GetValue().utf8_string();
+        guitest::SaveShot(dialog, "abutment_footing_level2_data");
+        number->SetFocus();
+        number->SetValue("3");
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+        nameAfter = name->GetValue().utf8_string();
+    });
+    ASSERT_EQ(result, wxID_OK);
+    EXPECT_FALSE(khcGEnabled);
+    EXPECT_EQ(nameBefore, std::string(32, '*'));
+    EXPECT_EQ(nameAfter, "地震時");
+    EXPECT_EQ(block.data.m_nCaseIndex, 2);
 }
 
 }  // namespace

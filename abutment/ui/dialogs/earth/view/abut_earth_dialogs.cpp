@@ -9,6 +9,8 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 namespace abutment::ui {
 
@@ -89,6 +91,35 @@ void CAbutStepEarthPressDlg::ShowState() {
     }
 }
 
+CFootingLevel2DataDlg::CFootingLevel2DataDlg(wxWindow* parent, FootingLevel2DataBlock& block)
+    : PresenterFirst(block), fields::FieldDialog(parent, U(FootingLevel2DataPresenter::kCaption), m_presenter.Fields()) {
+    using D = FootingLevel2DataPresenter;
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    auto* caseRow = new wxBoxSizer(wxHORIZONTAL);
+    caseRow->Add(new wxStaticText(this, wxID_ANY, U("ｹｰｽ番号(&C)")), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 5);
+    caseRow->Add(fields::NewNumberEdit(this, D::kCaseNumberId), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 5);
+    auto* name = new wxTextCtrl(this, D::kCaseNameId, wxEmptyString, wxDefaultPosition, wxSize(260, -1), wxTE_READONLY);
+    caseRow->Add(name, 1, wxALIGN_CENTRE_VERTICAL);
+    column->Add(caseRow, 0, wxEXPAND | wxALL, 7);
+    column->Add(new wxStaticText(this, D::kKhcGLabelId, U("土圧の計算に用いる設計水平震度 khcG")), 0, wxLEFT | wxRIGHT, 7);
+    auto* khcG = new wxFlexGridSizer(2, 5, 5);
+    khcG->Add(new wxStaticText(this, D::kKhcGType1LabelId, U("ﾀｲﾌﾟⅠ地震動(&1)")), 0, wxALIGN_CENTRE_VERTICAL);
+    khcG->Add(fields::NewNumberEdit(this, D::kKhcGType1Id));
+    khcG->Add(new wxStaticText(this, D::kKhcGType2LabelId, U("ﾀｲﾌﾟⅡ地震動(&2)")), 0, wxALIGN_CENTRE_VERTICAL);
+    khcG->Add(fields::NewNumberEdit(this, D::kKhcGType2Id));
+    column->Add(khcG, 0, wxALL, 12);
+    column->Add(fields::NewOkCancelRow(this), 0, wxALIGN_CENTRE_HORIZONTAL | wxBOTTOM, 7);
+    SetSizerAndFit(column);
+    OpenFields();
+}
+
+void CFootingLevel2DataDlg::AfterOpen() {
+    using D = FootingLevel2DataPresenter;
+    m_presenter.Open();
+    for (const int id : {D::kKhcGLabelId, D::kKhcGType1LabelId, D::kKhcGType1Id, D::kKhcGType2LabelId, D::kKhcGType2Id})
+        FindWindow(id)->Enable(m_presenter.IsEnabled(id));
+}
+
 namespace abut_earth_runners {
 
 // "土圧の設定" on the form's block: a copy is edited, and OK hands its record back.
@@ -99,6 +130,17 @@ ZW_REGISTER_DIALOG(kAbutStepEarthPressDialog.className, [](wxWindow* parent, int
     CAbutStepEarthPressDlg dialog(parent, copy);
     if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
     settings->record.CopyFrom(copy.record);
+    return forms::kIdOk;
+});
+
+// "ﾚﾍﾞﾙ2地震動時ﾃﾞｰﾀの設定" on the form's block: OK hands the record back.
+ZW_REGISTER_DIALOG(kFootingLevel2DataDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
+    FootingLevel2DataBlock* data = block.As<FootingLevel2DataBlock>();
+    if (data == nullptr) return forms::kIdCancel;
+    FootingLevel2DataBlock copy = *data;
+    CFootingLevel2DataDlg dialog(parent, copy);
+    if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
+    data->data.CopyFrom(copy.data);
     return forms::kIdOk;
 });
 

@@ -1,8 +1,12 @@
 #pragma once
-// The abutment's "土圧の設定" (CStepEarthPressDlg, 214); ../abut_step_earth_press_presenter.h says
-// what it decides.
+// The abutment's "土圧の設定" (CStepEarthPressDlg, 214) and "ﾚﾍﾞﾙ2地震動時ﾃﾞｰﾀの設定"
+// (CFootingLevel2DataDlg, 467); ../abut_step_earth_press_presenter.h and
+// ../footing_level2_data_presenter.h say what they decide.
 
 #include "abutment/ui/dialogs/earth/abut_step_earth_press_presenter.h"
+#include "abutment/ui/dialogs/earth/footing_level2_data_presenter.h"
+#include "common/ui/fields/view/field_dialog.h"
+#include "platform/core/built_first.h"
 
 #include <memory>
 
@@ -25,6 +29,17 @@ private:
     AbutStepEarthPressPresenter m_presenter;
     std::unique_ptr<forms::FormOpener> m_ownOpener;
     forms::FormOpener* m_opener = nullptr;
+};
+
+class CFootingLevel2DataDlg : protected platform::PresenterFirst<FootingLevel2DataPresenter>, public fields::FieldDialog {
+public:
+    // The block is edited in place.
+    CFootingLevel2DataDlg(wxWindow* parent, FootingLevel2DataBlock& block);
+
+    FootingLevel2DataPresenter& Presenter() { return m_presenter; }
+
+private:
+    void AfterOpen() override;
 };
 
 }  // namespace abutment::ui
