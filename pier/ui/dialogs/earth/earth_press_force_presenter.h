@@ -16,53 +16,25 @@
 // dropped.
 // Read-only use: "閉じる", OK disabled, no edits, H not checked.
 //
+// The grid is the programs' common one (EarthPressForceGrid); the pier shows it in grid 1525.
+//
 // Opener contract: EarthPressForceBlock (record, member kind, level, the two column flags,
 // editable); after OK of an editable run the block's record holds the edited forces.
 
-#include "common/ui/dialogs/grid/edit_grid.h"
+#include "common/ui/dialogs/earth/earth_press_force_grid.h"
 #include "pier/ui/forms/soil/earth_press_blocks.h"
 
 #include <cstdint>
-#include <string>
 
 namespace pier::ui {
 
-class EarthPressForcePresenter : public editgrid::GridLogic {
+class EarthPressForcePresenter : public EarthPressForceGrid {
 public:
-    enum class Kind { ColumnHeight808, StepForce644 };
-    static constexpr const char* kCaption = "土圧力の設定";
     static constexpr int kGridId = 1525;
-    static constexpr int kHeightId = 1673;
-    static constexpr const char* kSignNote = "※矢印の方向を＋とします。";
 
     // The block is edited in place: it must outlive the presenter.
-    EarthPressForcePresenter(Kind kind, EarthPressForceBlock& block, std::int32_t unitSystem);
-
-    Kind GetKind() const { return kind_; }
-    int TemplateId() const { return kind_ == Kind::ColumnHeight808 ? 808 : 644; }
-    int BitmapId() const { return kind_ == Kind::ColumnHeight808 ? 810 : 291; }
-    bool IsEditable() const { return block_.editable != 0; }
-    std::string CancelCaption() const { return IsEditable() ? "キャンセル" : "閉じる"; }
-    bool IsColumnInUse(int col) const;
-    const CEarthPressInfo& Record() const { return block_.record; }
-
-    // H in or out of the field check by the editable flag (after the dialog's first display).
-    void UpdateInputState();
-
-    editgrid::Layout BuildLayout() const override;
-    bool CanEdit(int row, int col) const override;
-    void ValidateEdit(editgrid::Edit& edit, const fields::FocusPlace& focus) override;
-
-private:
-    double& Value(int row, int col);
-    double StoredValue(int row, int col) const;
-    const char* Format(int row) const;
-    double Bound(int row) const;
-    std::string Text(int row, int col) const;
-
-    Kind kind_;
-    EarthPressForceBlock& block_;
-    std::int32_t unitSystem_;
+    EarthPressForcePresenter(Kind kind, EarthPressForceBlock& block, std::int32_t unitSystem)
+        : EarthPressForceGrid(kind, block.record, block.level, block.caseFlags, block.editable, unitSystem) {}
 };
 
 }  // namespace pier::ui

@@ -1,4 +1,4 @@
-#include "pier/ui/dialogs/earth/earth_press_force_presenter.h"
+#include "common/ui/dialogs/earth/earth_press_force_grid.h"
 
 #include "common/model/text/text_format.h"
 #include "common/model/text/unit_label.h"
@@ -6,71 +6,71 @@
 #include "common/ui/fields/range_check.h"
 #include "platform/core/message_service.h"
 
-namespace pier::ui {
-
 namespace {
-constexpr int kFirstRow = 2, kLastRow = 4;
-constexpr int kForceUnit = 17, kLineForceUnit = 29, kLengthUnit = 12;
-constexpr const char* kHeightFormat = "%10.3f";
+constexpr int kForceGridFirstRow = 2, kForceGridLastRow = 4;
+constexpr int kForceGridForceUnit = 17, kForceGridLineForceUnit = 29, kForceGridLengthUnit = 12;
+constexpr const char* kForceGridHeightFormat = "%10.3f";
 }  // namespace
 
-EarthPressForcePresenter::EarthPressForcePresenter(Kind kind, EarthPressForceBlock& block, std::int32_t unitSystem)
-    : kind_(kind), block_(block), unitSystem_(unitSystem) {
+EarthPressForceGrid::EarthPressForceGrid(Kind kind, CEarthPressInfo& record, const std::int32_t& level,
+                                         const std::array<std::int32_t, 2>& caseFlags, const std::int32_t& editable,
+                                         std::int32_t unitSystem)
+    : kind_(kind), record_(record), level_(level), caseFlags_(caseFlags), editable_(editable), unitSystem_(unitSystem) {
     if (kind_ == Kind::ColumnHeight808) {
         fields::FieldSpec h;
         h.id = kHeightId;
         h.range = {0.0, 1000.0, fields::kBothClosed};
         h.family = fields::RangeFamily::B;
-        h.format = kHeightFormat;
-        Fields().AddField(h, block_.record.m_dH);
+        h.format = kForceGridHeightFormat;
+        Fields().AddField(h, record_.m_dH);
     }
 }
 
-void EarthPressForcePresenter::UpdateInputState() {
+void EarthPressForceGrid::UpdateInputState() {
     if (kind_ == Kind::ColumnHeight808) Fields().SetFieldInUse(kHeightId, IsEditable());
 }
 
-bool EarthPressForcePresenter::IsColumnInUse(int col) const {
+bool EarthPressForceGrid::IsColumnInUse(int col) const {
     if (col < 1 || col > 4) return false;
     const bool first = kind_ == Kind::ColumnHeight808 ? (col % 2 == 1) : (col <= 2);
-    return block_.caseFlags[first ? 0 : 1] != 0;
+    return caseFlags_[first ? 0 : 1] != 0;
 }
 
-const char* EarthPressForcePresenter::Format(int row) const {
-    if (row == kLastRow) return kHeightFormat;
+const char* EarthPressForceGrid::Format(int row) const {
+    if (row == kForceGridLastRow) return kForceGridHeightFormat;
     if (kind_ == Kind::ColumnHeight808) return unitSystem_ != 0 ? "%10.1f" : "%10.2f";
     return unitSystem_ != 0 ? "%10.2f" : "%10.3f";
 }
 
-double EarthPressForcePresenter::Bound(int row) const {
-    if (row == kLastRow) return 1000.0;
+double EarthPressForceGrid::Bound(int row) const {
+    if (row == kForceGridLastRow) return 1000.0;
     return kind_ == Kind::ColumnHeight808 ? 10000000.0 : 1000000.0;
 }
 
-double& EarthPressForcePresenter::Value(int row, int col) {
+double& EarthPressForceGrid::Value(int row, int col) {
     // The record keeps the entered active pressures by situation (ordinary or type I, seismic or
     // type II), each with its two cases (buoyancy ignored, considered): where the calculations, the
     // reports and the file read them.
     const int situation = (col - 1) / 2;
     const auto buoyancy = static_cast<std::size_t>((col - 1) % 2);
-    CEpInputInfo& input = block_.record.m_input.at(static_cast<std::size_t>(CEarthPressInfo::KindOf(0, situation)));
-    if (row == kFirstRow) return input.m_dPv[buoyancy];
-    if (row == kFirstRow + 1) return input.m_dPh[buoyancy];
+    CEpInputInfo& input = record_.m_input.at(static_cast<std::size_t>(CEarthPressInfo::KindOf(0, situation)));
+    if (row == kForceGridFirstRow) return input.m_dPv[buoyancy];
+    if (row == kForceGridFirstRow + 1) return input.m_dPh[buoyancy];
     return input.m_dY[buoyancy];
 }
 
-double EarthPressForcePresenter::StoredValue(int row, int col) const {
-    return const_cast<EarthPressForcePresenter*>(this)->Value(row, col);
+double EarthPressForceGrid::StoredValue(int row, int col) const {
+    return const_cast<EarthPressForceGrid*>(this)->Value(row, col);
 }
 
-std::string EarthPressForcePresenter::Text(int row, int col) const {
+std::string EarthPressForceGrid::Text(int row, int col) const {
     return FormatNumberTrimmed(Format(row), StoredValue(row, col));
 }
 
-editgrid::Layout EarthPressForcePresenter::BuildLayout() const {
+editgrid::Layout EarthPressForceGrid::BuildLayout() const {
     CUnitLabel units(unitSystem_, 1);
     const bool column = kind_ == Kind::ColumnHeight808;
-    const bool level2 = block_.level != 0;
+    const bool level2 = level_ != 0;
     editgrid::Layout layout;
     layout.rows = 5;
     layout.cols = 5;
@@ -89,11 +89,11 @@ editgrid::Layout EarthPressForcePresenter::BuildLayout() const {
         cell(0, col, first ? (level2 ? "ﾀｲﾌﾟⅠ地震動" : "常時") : (level2 ? "ﾀｲﾌﾟⅡ地震動" : "地震時"), editgrid::kCentre);
         cell(1, col, col % 2 == 1 ? "浮力無視" : "浮力考慮", editgrid::kCentre);
     }
-    const std::string force = units.GetText(column ? kForceUnit : kLineForceUnit, '(');
+    const std::string force = units.GetText(column ? kForceGridForceUnit : kForceGridLineForceUnit, '(');
     cell(2, 0, (column ? "Pv" : "pv") + force, editgrid::kCentre);
     cell(3, 0, (column ? "Ph" : "ph") + force, editgrid::kCentre);
-    cell(4, 0, "y" + units.GetText(kLengthUnit, '('), editgrid::kCentre);
-    for (int row = kFirstRow; row <= kLastRow; ++row) {
+    cell(4, 0, "y" + units.GetText(kForceGridLengthUnit, '('), editgrid::kCentre);
+    for (int row = kForceGridFirstRow; row <= kForceGridLastRow; ++row) {
         for (int col = 1; col <= 4; ++col) {
             if (IsColumnInUse(col))
                 cell(row, col, Text(row, col), editgrid::kRight);
@@ -106,11 +106,11 @@ editgrid::Layout EarthPressForcePresenter::BuildLayout() const {
     return layout;
 }
 
-bool EarthPressForcePresenter::CanEdit(int row, int col) const {
-    return IsEditable() && row >= kFirstRow && row <= kLastRow && IsColumnInUse(col);
+bool EarthPressForceGrid::CanEdit(int row, int col) const {
+    return IsEditable() && row >= kForceGridFirstRow && row <= kForceGridLastRow && IsColumnInUse(col);
 }
 
-void EarthPressForcePresenter::ValidateEdit(editgrid::Edit& edit, const fields::FocusPlace& focus) {
+void EarthPressForceGrid::ValidateEdit(editgrid::Edit& edit, const fields::FocusPlace& focus) {
     if (!CanEdit(edit.row, edit.col)) {
         edit.text = IsColumnInUse(edit.col) ? Text(edit.row, edit.col) : "-";
         return;
@@ -119,7 +119,7 @@ void EarthPressForcePresenter::ValidateEdit(editgrid::Edit& edit, const fields::
     double& stored = Value(edit.row, edit.col);
     const std::string old = Text(edit.row, edit.col);
     if (value != stored) {
-        const fields::Range range{edit.row == kLastRow ? 0.0 : -Bound(edit.row), Bound(edit.row), fields::kBothClosed};
+        const fields::Range range{edit.row == kForceGridLastRow ? 0.0 : -Bound(edit.row), Bound(edit.row), fields::kBothClosed};
         const bool inRange = fields::InRange(value, range);
         if (!inRange && !editgrid::FocusSkipsCheck(focus)) {
             platform::ShowMessage(fields::RangeMessageB(range, Format(edit.row)), platform::MessageIcon::Warning);
@@ -133,4 +133,3 @@ void EarthPressForcePresenter::ValidateEdit(editgrid::Edit& edit, const fields::
     edit.text = Text(edit.row, edit.col);
 }
 
-}  // namespace pier::ui

@@ -1,0 +1,149 @@
+#include "abutment/ui/dialogs/earth/view/abut_earth_dialogs.h"
+
+#include "common/ui/fields/view/field_controls.h"
+#include "common/ui/forms/view/dialog_opener.h"
+#include "platform/ui/wx_text.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace abutment::ui {
+
+namespace {
+
+using AbutStepEarth = AbutStepEarthPressPresenter;
+constexpr int kAbutHandlingIds[] = {AbutStepEarth::kJudgeId, AbutStepEarth::kActiveId, AbutStepEarth::kActiveOnlyId,
+                                    AbutStepEarth::kLargerMomentId};
+constexpr int kAbutMethodIds[] = {AbutStepEarth::kComputedId, AbutStepEarth::kForcesId, AbutStepEarth::kCoefficientsId};
+constexpr int kAbutWaterIds[] = {AbutStepEarth::kWaterOrdinaryId, AbutStepEarth::kWaterSeismicId};
+
+}  // namespace
+
+CAbutStepEarthPressDlg::CAbutStepEarthPressDlg(wxWindow* parent, AbutStepEarthPressBlock& block,
+                                               forms::FormOpener* opener)
+    : wxDialog(parent, wxID_ANY, U(AbutStepEarth::kCaption)), m_presenter(block), m_opener(opener) {
+    if (m_opener == nullptr) {
+        m_ownOpener = std::make_unique<forms::WxFormOpener>(this);
+        m_opener = m_ownOpener.get();
+    }
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    auto* handlingBox = new wxStaticBox(this, AbutStepEarth::kHandlingGroupId, U("土圧の考慮方法"));
+    auto* handling = new wxStaticBoxSizer(handlingBox, wxVERTICAL);
+    const char* handlingLabels[] = {"主働/受働土圧を判定(&J)", "常に主働土圧として取り扱う(&A)", "主働土圧時のみ考慮する(&O)",
+                                    "合計ﾓｰﾒﾝﾄが大となる場合(&M)"};
+    for (int i = 0; i < 4; ++i)
+        handling->Add(new wxRadioButton(handlingBox, kAbutHandlingIds[i], U(handlingLabels[i]), wxDefaultPosition,
+                                        wxDefaultSize, i == 0 ? wxRB_GROUP : 0),
+                      0, wxALL, 3);
+    column->Add(handling, 0, wxEXPAND | wxALL, 7);
+    auto* method = new wxStaticBoxSizer(wxVERTICAL, this, U("土圧の計算方法"));
+    const char* methodLabels[] = {"土圧係数を計算する(&C)", "土圧力を入力する(&I)", "土圧係数を入力する(&K)"};
+    for (int i = 0; i < 3; ++i)
+        method->Add(new wxRadioButton(method->GetStaticBox(), kAbutMethodIds[i], U(methodLabels[i]), wxDefaultPosition,
+                                      wxDefaultSize, i == 0 ? wxRB_GROUP : 0),
+                    0, wxALL, 3);
+    const char* waterLabels[] = {"常時土圧に水位による影響を考慮する(&N)", "地震時土圧に水位による影響を考慮する(&E)"};
+    for (int i = 0; i < 2; ++i)
+        method->Add(new wxCheckBox(method->GetStaticBox(), kAbutWaterIds[i], U(waterLabels[i])), 0, wxALL, 3);
+    column->Add(method, 0, wxEXPAND | wxLEFT | wxRIGHT, 7);
+    column->Add(new wxButton(this, AbutStepEarth::kDetailId, U("詳細(&D)...")), 0, wxALIGN_RIGHT | wxALL, 7);
+    column->Add(fields::NewOkCancelRow(this), 0, wxALIGN_CENTRE_HORIZONTAL | wxBOTTOM, 7);
+    SetSizerAndFit(column);
+
+    for (int id : kAbutHandlingIds)
+        Bind(wxEVT_RADIOBUTTON, [this, id](wxCommandEvent& e) { m_presenter.Click(id, e.IsChecked()); }, id);
+    for (int id : kAbutMethodIds)
+        Bind(wxEVT_RADIOBUTTON, [this, id](wxCommandEvent& e) {
+            m_presenter.Click(id, e.IsChecked());
+            ShowState();
+        }, id);
+    for (int id : kAbutWaterIds)
+        Bind(wxEVT_CHECKBOX, [this, id](wxCommandEvent& e) { m_presenter.Click(id, e.IsChecked()); }, id);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        m_presenter.RunDetail(*m_opener);
+        TransferDataToWindow();
+    }, AbutStepEarth::kDetailId);
+}
+
+CAbutStepEarthPressDlg::~CAbutStepEarthPressDlg() = default;
+
+bool CAbutStepEarthPressDlg::TransferDataToWindow() {
+    static_cast<wxRadioButton*>(FindWindow(m_presenter.HandlingRadio()))->SetValue(true);
+    static_cast<wxRadioButton*>(FindWindow(m_presenter.MethodRadio()))->SetValue(true);
+    for (int id : kAbutHandlingIds) FindWindow(id)->Enable(m_presenter.IsEnabled(id));
+    FindWindow(AbutStepEarth::kHandlingGroupId)->Enable(m_presenter.IsEnabled(AbutStepEarth::kHandlingGroupId));
+    FindWindow(AbutStepEarth::kCoefficientsId)->Enable(m_presenter.IsEnabled(AbutStepEarth::kCoefficientsId));
+    ShowState();
+    return true;
+}
+
+void CAbutStepEarthPressDlg::ShowState() {
+    for (int id : kAbutWaterIds) {
+        auto* box = static_cast<wxCheckBox*>(FindWindow(id));
+        const bool enabled = m_presenter.IsEnabled(id);
+        box->Enable(enabled);
+        if (enabled) box->SetValue(m_presenter.IsWaterChecked(id));
+    }
+}
+
+CFootingLevel2DataDlg::CFootingLevel2DataDlg(wxWindow* parent, FootingLevel2DataBlock& block)
+    : PresenterFirst(block), fields::FieldDialog(parent, U(FootingLevel2DataPresenter::kCaption), m_presenter.Fields()) {
+    using D = FootingLevel2DataPresenter;
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    auto* caseRow = new wxBoxSizer(wxHORIZONTAL);
+    caseRow->Add(new wxStaticText(this, wxID_ANY, U("ｹｰｽ番号(&C)")), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 5);
+    caseRow->Add(fields::NewNumberEdit(this, D::kCaseNumberId), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 5);
+    auto* name = new wxTextCtrl(this, D::kCaseNameId, wxEmptyString, wxDefaultPosition, wxSize(260, -1), wxTE_READONLY);
+    caseRow->Add(name, 1, wxALIGN_CENTRE_VERTICAL);
+    column->Add(caseRow, 0, wxEXPAND | wxALL, 7);
+    column->Add(new wxStaticText(this, D::kKhcGLabelId, U("土圧の計算に用いる設計水平震度 khcG")), 0, wxLEFT | wxRIGHT, 7);
+    auto* khcG = new wxFlexGridSizer(2, 5, 5);
+    khcG->Add(new wxStaticText(this, D::kKhcGType1LabelId, U("ﾀｲﾌﾟⅠ地震動(&1)")), 0, wxALIGN_CENTRE_VERTICAL);
+    khcG->Add(fields::NewNumberEdit(this, D::kKhcGType1Id));
+    khcG->Add(new wxStaticText(this, D::kKhcGType2LabelId, U("ﾀｲﾌﾟⅡ地震動(&2)")), 0, wxALIGN_CENTRE_VERTICAL);
+    khcG->Add(fields::NewNumberEdit(this, D::kKhcGType2Id));
+    column->Add(khcG, 0, wxALL, 12);
+    column->Add(fields::NewOkCancelRow(this), 0, wxALIGN_CENTRE_HORIZONTAL | wxBOTTOM, 7);
+    SetSizerAndFit(column);
+    OpenFields();
+}
+
+void CFootingLevel2DataDlg::AfterOpen() {
+    using D = FootingLevel2DataPresenter;
+    m_presenter.Open();
+    for (const int id : {D::kKhcGLabelId, D::kKhcGType1LabelId, D::kKhcGType1Id, D::kKhcGType2LabelId, D::kKhcGType2Id})
+        FindWindow(id)->Enable(m_presenter.IsEnabled(id));
+}
+
+namespace abut_earth_runners {
+
+// "土圧の設定" on the form's block: a copy is edited, and OK hands its record back.
+ZW_REGISTER_DIALOG(kAbutStepEarthPressDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
+    AbutStepEarthPressBlock* settings = block.As<AbutStepEarthPressBlock>();
+    if (settings == nullptr) return forms::kIdCancel;
+    AbutStepEarthPressBlock copy = *settings;
+    CAbutStepEarthPressDlg dialog(parent, copy);
+    if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
+    settings->record.CopyFrom(copy.record);
+    return forms::kIdOk;
+});
+
+// "ﾚﾍﾞﾙ2地震動時ﾃﾞｰﾀの設定" on the form's block: OK hands the record back.
+ZW_REGISTER_DIALOG(kFootingLevel2DataDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
+    FootingLevel2DataBlock* data = block.As<FootingLevel2DataBlock>();
+    if (data == nullptr) return forms::kIdCancel;
+    FootingLevel2DataBlock copy = *data;
+    CFootingLevel2DataDlg dialog(parent, copy);
+    if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
+    data->data.CopyFrom(copy.data);
+    return forms::kIdOk;
+});
+
+}  // namespace abut_earth_runners
+
+}  // namespace abutment::ui
