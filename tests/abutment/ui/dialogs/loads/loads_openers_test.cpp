@@ -1,0 +1,366 @@
+// What the abutment's load and condition forms do around their settings sheets, played through a
+// scripted opener: the model's block handed in, an edit taken back on OK with the document marked
+// modified and exactly the sheet's results invalidated; Cancel leaves model, flag and results alone.
+
+#include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/ui/dialogs/loads/loads_layouts.h"
+#include "abutment/ui/dialogs/loads/loads_openers.h"
+#include "common/model/loads/assign_anyload_info.h"
+#include "common/ui/dialogs/loads/anyload_list_presenter.h"
+#include "platform/core/message_service.h"
+#include "support/globals_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using abutment::CTarvoACalc;
+using abutment::CTarvoCalcCaseInfo;
+using abutment_loads::AnyloadListBlock;
+using abutment_loads::AssignAnyloadBlock;
+using abutment_loads::CalcCaseBlock;
+using abutment_loads::SeismicCoefficientBlock;
+using abutment_loads::WaterLevelBlock;
+
+// Every result group of the abutment (0x10 is no group).
+constexpr std::int32_t kEveryAbutmentResult = 0x1FEF;
+
+// Each group of kEveryAbutmentResult still done exactly when it lies outside the cleared mask.
+void ExpectOnlyLoadsCleared(const CTarvoACalc& model, std::int32_t mask) {
+    for (std::int32_t bit = 1; bit <= 0x1000; bit <<= 1) {
+        if ((kEveryAbutmentResult & bit) == 0) continue;
+        EXPECT_EQ(model.IsCalcDone(bit, 0) != 0, (mask & bit) == 0) << std::hex << "bit 0x" << bit;
+    }
+}
+
+class AbutmentLoadOpeners : public ::testing::Test {
+protected:
+    AbutmentLoadOpeners() {
+        // Twelve distinct coefficients: pair p of direction d is 0.1 × p + 0.01 × (d + 1).
+        std::array<double, CTarvoACalc::kSeismicCoefficientCount> kh{};
+        for (std::size_t p = 0; p < 6; ++p)
+            for (std::size_t d = 0; d < 2; ++d) kh[p * 2 + d] = 0.1 * static_cast<double>(p) + 0.01 * static_cast<double>(d + 1);
+        Model().SetSeismicCoefficients(kh);
+        CWaterLevelInfo seismic;
+        seismic.m_dHw = 2.5;
+        seismic.m_nBuoyancy = 1;
+        Model().SetWaterLevel(seismic, 1);
+        // Two cases along the bridge axis, the first with an arbitrary load assigned and a dead-load
+        // reaction; one across.
+        for (const char* name : {"常時", "地震時"}) AddCase(0, name);
+        CAssignAnyloadInfo assigned;
+        assigned.m_nLoadNumber = 1;
+        Case(0, 0).InsertAssignedAnyload(0, assigned);
+        Case(0, 0).m_superload.SetValue(0, 1234.5);
+        AddCase(1, "温度時");
+        Model().SetCalcDone(kEveryAbutmentResult, 1);
+        doc.SetModifiedFlag(false);
+    }
+    void AddCase(int direction, const char* name) {
+        auto calcCase = std::make_unique<CTarvoCalcCaseInfo>();
+        calcCase->m_strName = name;
+        Model().GetCalcCases().AddCalcCase(direction, std::move(calcCase));
+    }
+    CTarvoCalcCaseInfo& Case(int direction, int index) { return *Model().GetCalcCases().GetCalcCase(direction, index); }
+    std::vector<std::string> Names(int direction) {
+        std::vector<std::string> names;
+        for (int i = 0; i < Model().GetCalcCases().GetCalcCaseCount(direction); ++i) names.push_back(Case(direction, i).m_strName);
+        return names;
+    }
+    CTarvoACalc& Model() { return doc.GetModel(); }
+    void AddLoads(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            CAnyloadInfo load;
+            load.m_strName = name;
+            load.m_nReserved = 99;  // whatever the file held
+            Model().AddAnyload(load);
+        }
+    }
+    std::vector<std::string> LoadNames() {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < Model().GetAnyloadCount(); ++i) {
+            CAnyloadInfo load;
+            Model().GetAnyload(load, static_cast<std::ptrdiff_t>(i));
+            names.push_back(load.m_strName);
+        }
+        return names;
+    }
+    std::array<double, CTarvoACalc::kSeismicCoefficientCount> Kh() {
+        std::array<double, CTarvoACalc::kSeismicCoefficientCount> kh{};
+        Model().GetSeismicCoefficients(kh);
+        return kh;
+    }
+
+    test_support::GlobalsScope globals;
+    abutment::CTamsoloDoc doc;
+};
+
+TEST_F(AbutmentLoadOpeners, SeismicSheetTakesBothDirectionsInPairOrderAndClearsEverythingButQuantitiesAndCost) {
+    forms::ScriptedOpener opener;
+    opener.Answer<SeismicCoefficientBlock>("CDataHSCPropSheet", [](SeismicCoefficientBlock& block) {
+        // Handed in: the backfill (pair 4) of the axis at 0.41, the step soil (pair 5) across at 0.52.
+        EXPECT_DOUBLE_EQ(block.directions[0][4], 0.41);
+        EXPECT_DOUBLE_EQ(block.directions[1][5], 0.52);
+        block.directions[0][0] = 0.25;   // 竪壁部, bridge axis
+        block.directions[1][4] = 100.0;  // 裏込め土 across, the upper bound
+        return forms::kIdOk;
+    });
+    ASSERT_TRUE(abutment_loads::EditSeismicCoefficients(opener, doc));
+
+    const auto kh = Kh();
+    EXPECT_DOUBLE_EQ(kh[0], 0.25);
+    EXPECT_DOUBLE_EQ(kh[4 * 2 + 1], 100.0);
+    EXPECT_DOUBLE_EQ(kh[4 * 2], 0.41);  // the axis's backfill as it was
+    EXPECT_DOUBLE_EQ(kh[1], 0.02);      // the wall across as it was
+    EXPECT_TRUE(doc.IsModified());
+    ExpectOnlyLoadsCleared(Model(), 0x7EF);
+    ASSERT_EQ(opener.AskedFor().size(), 1u);
+    EXPECT_EQ(opener.AskedFor()[0].id, 125);
+}
+
+TEST_F(AbutmentLoadOpeners, WaterLevelSheetTakesBothStatesAndLeavesTheParapetValid) {
+    forms::ScriptedOpener opener;
+    opener.Answer<WaterLevelBlock>("CDataWaterLevelPropSheet", [](WaterLevelBlock& block) {
+        EXPECT_DOUBLE_EQ(block.states[1].m_dHw, 2.5);
+        EXPECT_EQ(block.states[1].m_nBuoyancy, 1);
+        block.states[0].m_nBuoyancy = 1;
+        block.states[0].m_dHw = 10000.0;
+        block.states[1].m_nCalcWithoutBuoyancy = 0;
+        return forms::kIdOk;
+    });
+    ASSERT_TRUE(abutment_loads::EditWaterLevel(opener, doc));
+
+    CWaterLevelInfo ordinary, seismic;
+    Model().GetWaterLevel(ordinary, 0);
+    Model().GetWaterLevel(seismic, 1);
+    EXPECT_EQ(ordinary.m_nBuoyancy, 1);
+    EXPECT_DOUBLE_EQ(ordinary.m_dHw, 10000.0);
+    EXPECT_EQ(seismic.m_nCalcWithoutBuoyancy, 0);
+    EXPECT_DOUBLE_EQ(seismic.m_dHw, 2.5);
+    EXPECT_TRUE(doc.IsModified());
+    ExpectOnlyLoadsCleared(Model(), 0x7EC);
+    ASSERT_EQ(opener.AskedFor().size(), 1u);
+    EXPECT_EQ(opener.AskedFor()[0].id, 127);
+}
+
+TEST_F(AbutmentLoadOpeners, CaseListsAreReplacedWholesaleInOrderAndEditedCasesKeepTheirAssignments) {
+    forms::ScriptedOpener opener;
+    opener.Answer<CalcCaseBlock>("CCalcCaseListDlg", [](CalcCaseBlock& block) {
+        EXPECT_EQ(block.directions[0].GetCount(), 2u);
+        EXPECT_EQ(block.directions[1].GetCount(), 1u);
+        // As the dialog leaves them: the first axis case renamed and its factor raised to the bound,
+        // a new case inserted before it, the case across deleted and two appended there.
+        CTarvoCalcCaseBase& first = *block.directions[0].GetCase(0);
+        first.m_strName = "常時-2";
+        first.m_dIncreaseFactor = 1000.0;
+        auto inserted = std::make_unique<CTarvoCalcCaseInfo>();
+        inserted->m_strName = "施工時";
+        block.directions[0].InsertCase(std::move(inserted), 0);
+        block.directions[1].RemoveCase(0);
+        for (const char* name : {"暴風時", "衝突時"}) {
+            auto appended = std::make_unique<CTarvoCalcCaseInfo>();
+            appended->m_strName = name;
+            block.directions[1].InsertCase(std::move(appended), -1);
+        }
+        return forms::kIdOk;
+    });
+    ASSERT_TRUE(abutment_loads::EditCalcCases(opener, doc));
+
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"施工時", "常時-2", "地震時"}));
+    EXPECT_EQ(Names(1), (std::vector<std::string>{"暴風時", "衝突時"}));
+    const CTarvoCalcCaseInfo& edited = Case(0, 1);
+    EXPECT_DOUBLE_EQ(edited.m_dIncreaseFactor, 1000.0);
+    ASSERT_EQ(edited.GetAssignCount(), 1);
+    EXPECT_EQ(edited.GetAssignments()[0].m_nLoadNumber, 1);
+    EXPECT_DOUBLE_EQ(edited.m_superload.GetValue(0), 1234.5);
+    EXPECT_EQ(Case(0, 0).GetAssignCount(), 0);
+    EXPECT_TRUE(doc.IsModified());
+    ExpectOnlyLoadsCleared(Model(), 0x7EF);
+    ASSERT_EQ(opener.AskedFor().size(), 1u);
+    EXPECT_EQ(opener.AskedFor()[0].id, 245);
+}
+
+TEST_F(AbutmentLoadOpeners, AnyloadsAreReplacedInOrderAndHandBackTheNumbersTheyCameWith) {
+    AddLoads({"L1", "L2", "L3"});
+    forms::ScriptedOpener opener;
+    opener.Answer<AnyloadListBlock>("CAnyloadListDlg", [](AnyloadListBlock& block) {
+        std::vector<std::int32_t> numbers;
+        for (const CAnyloadInfo& load : block.loads) numbers.push_back(load.m_nReserved);
+        EXPECT_EQ(numbers, (std::vector<std::int32_t>{0, 1, 2}));
+        // Load 1 deleted and a new one (numbered -1 by the dialog) appended.
+        block.loads.erase(block.loads.begin());
+        CAnyloadInfo added;
+        added.m_strName = "L4";
+        added.m_nReserved = -1;
+        block.loads.push_back(added);
+        return forms::kIdOk;
+    });
+    AnyloadListBlock block;
+    ASSERT_TRUE(abutment_loads::EditAnyloads(opener, doc, block));
+
+    EXPECT_EQ(LoadNames(), (std::vector<std::string>{"L2", "L3", "L4"}));
+    // For the form's re-pointing: the remaining loads were the 2nd and 3rd, the last is new.
+    std::vector<std::int32_t> numbers;
+    for (const CAnyloadInfo& load : block.loads) numbers.push_back(load.m_nReserved);
+    EXPECT_EQ(numbers, (std::vector<std::int32_t>{1, 2, -1}));
+    EXPECT_TRUE(doc.IsModified());
+    ExpectOnlyLoadsCleared(Model(), 0x7EF);
+    EXPECT_EQ(opener.AskedFor()[0].id, 270);
+}
+
+TEST_F(AbutmentLoadOpeners, AssignmentsNeedALoadAndNumberEveryLoadByItsPosition) {
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scope(messages);
+    {
+        forms::ScriptedOpener opener;
+        opener.AnswerOk<AssignAnyloadBlock>("CAssignAnyloadDlg");
+        EXPECT_FALSE(abutment_loads::EditAnyloadAssignments(opener, doc));
+        EXPECT_TRUE(opener.AskedFor().empty());
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_EQ(messages.Shown()[0].text, "任意荷重が設定されていません");
+        EXPECT_EQ(messages.Shown()[0].buttons, platform::MessageButtons::Ok);
+        EXPECT_FALSE(doc.IsModified());
+        ExpectOnlyLoadsCleared(Model(), 0);
+    }
+    AddLoads({"L1", "L2"});
+    forms::ScriptedOpener opener;
+    opener.Answer<AssignAnyloadBlock>("CAssignAnyloadDlg", [](AssignAnyloadBlock& block) {
+        EXPECT_EQ(block.loads[1].m_nReserved, 1);
+        EXPECT_EQ(block.pages[0].caption, "橋軸方向");
+        EXPECT_EQ(block.pages[1].caption, "橋軸直角方向");
+        EXPECT_EQ(block.pages[0].caseCount, 2);
+        EXPECT_EQ(block.pages[1].caseCount, 1);
+        // Load 2 assigned to the case across, its target the wall ("竪壁の設計").
+        CAssignAnyloadInfo assignment;
+        assignment.m_nLoadNumber = 1;
+        assignment.m_nTarget = 2;
+        block.pages[1].cases.GetCase(0)->InsertAssignedAnyload(0, assignment);
+        block.loads[0].m_nReserved = 7;
+        return forms::kIdOk;
+    });
+    ASSERT_TRUE(abutment_loads::EditAnyloadAssignments(opener, doc));
+
+    for (std::size_t i = 0; i < 2; ++i) {
+        CAnyloadInfo load;
+        Model().GetAnyload(load, static_cast<std::ptrdiff_t>(i));
+        EXPECT_EQ(load.m_nReserved, static_cast<std::int32_t>(i));
+    }
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"常時", "地震時"}));
+    EXPECT_EQ(Names(1), (std::vector<std::string>{"温度時"}));
+    ASSERT_EQ(Case(1, 0).GetAssignCount(), 1);
+    EXPECT_EQ(Case(1, 0).GetAssignments()[0].m_nTarget, 2);
+    EXPECT_EQ(Case(0, 0).GetAssignCount(), 1);  // as it was
+    EXPECT_TRUE(doc.IsModified());
+    ExpectOnlyLoadsCleared(Model(), 0x7EF);
+    EXPECT_EQ(opener.AskedFor()[0].id, 292);
+}
+
+// Cancel after an edit of the block: nothing reaches the model, the flag or the results.
+TEST_F(AbutmentLoadOpeners, CancelWritesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(forms::ScriptedOpener&)> script;
+        std::function<bool(forms::FormOpener&, abutment::CTamsoloDoc&)> edit;
+    } cases[] = {
+        {"seismic",
+         [](forms::ScriptedOpener& o) {
+             o.Answer<SeismicCoefficientBlock>("CDataHSCPropSheet", [](SeismicCoefficientBlock& b) {
+                 b.directions[0][0] = 9.0;
+                 return forms::kIdCancel;
+             });
+         },
+         abutment_loads::EditSeismicCoefficients},
+        {"water",
+         [](forms::ScriptedOpener& o) {
+             o.Answer<WaterLevelBlock>("CDataWaterLevelPropSheet", [](WaterLevelBlock& b) {
+                 b.states[1].m_dHw = 9.0;
+                 return forms::kIdCancel;
+             });
+         },
+         abutment_loads::EditWaterLevel},
+        {"cases",
+         [](forms::ScriptedOpener& o) {
+             o.Answer<CalcCaseBlock>("CCalcCaseListDlg", [](CalcCaseBlock& b) {
+                 b.directions[0].GetCase(0)->m_strName = "x";
+                 b.directions[1].RemoveAllCases();
+                 return forms::kIdCancel;
+             });
+         },
+         abutment_loads::EditCalcCases},
+        {"loads",
+         [](forms::ScriptedOpener& o) {
+             o.Answer<AnyloadListBlock>("CAnyloadListDlg", [](AnyloadListBlock& b) {
+                 b.loads.clear();
+                 return forms::kIdCancel;
+             });
+         },
+         [](forms::FormOpener& o, abutment::CTamsoloDoc& d) {
+             AnyloadListBlock block;
+             return abutment_loads::EditAnyloads(o, d, block);
+         }},
+        {"assignments",
+         [](forms::ScriptedOpener& o) {
+             o.Answer<AssignAnyloadBlock>("CAssignAnyloadDlg", [](AssignAnyloadBlock& b) {
+                 b.pages[0].cases.GetCase(1)->m_strName = "x";
+                 return forms::kIdCancel;
+             });
+         },
+         abutment_loads::EditAnyloadAssignments},
+    };
+    AddLoads({"L1"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto kh = Kh();
+        forms::ScriptedOpener opener;
+        c.script(opener);
+        EXPECT_FALSE(c.edit(opener, doc));
+        EXPECT_EQ(Kh(), kh);
+        CWaterLevelInfo seismic;
+        Model().GetWaterLevel(seismic, 1);
+        EXPECT_DOUBLE_EQ(seismic.m_dHw, 2.5);
+        EXPECT_EQ(Names(0), (std::vector<std::string>{"常時", "地震時"}));
+        EXPECT_EQ(Names(1), (std::vector<std::string>{"温度時"}));
+        EXPECT_EQ(LoadNames(), (std::vector<std::string>{"L1"}));
+        EXPECT_FALSE(doc.IsModified());
+        ExpectOnlyLoadsCleared(Model(), 0);
+    }
+}
+
+// The abutment's list of arbitrary loads: at least ten data rows and an empty one below the last
+// load, "壁部荷重" and the wall's target words.
+TEST(AbutmentAnyloadList, ShowsTenDataRowsAtLeastAndTheWallsWords) {
+    load_dialogs::AnyloadListPresenter list(load_dialogs::AbutmentAnyloadList());
+    EXPECT_STREQ(list.Variant().caption, "任意荷重の設定");
+    struct {
+        int loads;
+        int rows;
+    } cases[] = {{0, 11}, {9, 11}, {10, 12}, {100, 102}};
+    for (const auto& c : cases) {
+        std::vector<CAnyloadInfo> loads(static_cast<std::size_t>(c.loads));
+        for (CAnyloadInfo& load : loads) load.m_nTarget = 2;
+        if (c.loads > 0) {
+            loads[0].m_nLoadForm = 5;
+            loads[0].m_nOnColumnPart = 1;
+        }
+        list.CopyIn(loads);
+        const editgrid::Layout layout = list.BuildLayout();
+        EXPECT_EQ(layout.rows, c.rows) << c.loads;
+        EXPECT_EQ(list.CountText(), std::to_string(c.loads));
+    }
+    const editgrid::Layout layout = list.BuildLayout();
+    auto text = [&layout](int row, int col) { return layout.Text(row, col); };
+    EXPECT_EQ(text(0, 6), "壁部荷重");
+    EXPECT_EQ(text(1, 6), "載荷する");
+    EXPECT_EQ(text(1, 7), "竪壁の設計");
+    EXPECT_EQ(text(2, 6), "-");
+}
+
+}  // namespace
