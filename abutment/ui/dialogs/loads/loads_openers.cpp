@@ -100,6 +100,40 @@ bool EditAnyloadAssignments(forms::FormOpener& opener, abutment::CTamsoloDoc& do
     return true;
 }
 
+bool EditSuperloads(forms::FormOpener& opener, abutment::CTamsoloDoc& document) {
+    abutment::CTarvoACalc& model = document.GetModel();
+    abutment::CalcCaseLists& cases = model.GetCalcCases();
+    SuperloadBlock block;
+    for (int direction = 0; direction < 2; ++direction) {
+        SuperloadBlock::Page& page = block.pages[static_cast<std::size_t>(direction)];
+        abutment::CSuperloadMethod method;
+        model.GetSuperloadMethod(method, direction);
+        page.method = method.m_nInputMethod;
+        page.x = method.m_dX;
+        page.y = method.m_dY;
+        page.unitSystem = g_UnitSystem;
+        page.abutmentSide = model.GetBodyOptionRecord().m_nAbutmentSide == 0 ? 1 : 0;
+        for (int i = 0; i < cases.GetCalcCaseCount(direction); ++i)
+            page.cases.InsertCase(cases.GetCalcCase(direction, i)->Clone(), -1);
+    }
+    if (forms::OpenDialog(opener, kSuperloadSheet, block) != forms::kIdOk) return false;
+    for (int direction = 0; direction < 2; ++direction) {
+        const SuperloadBlock::Page& page = block.pages[static_cast<std::size_t>(direction)];
+        abutment::CSuperloadMethod method;
+        model.GetSuperloadMethod(method, direction);
+        method.m_nInputMethod = page.method;
+        method.m_dX = page.x;
+        method.m_dY = page.y;
+        model.SetSuperloadMethod(method, direction);
+        for (int i = 0; i < cases.GetCalcCaseCount(direction); ++i) {
+            const CTarvoCalcCaseBase* edited = page.cases.GetCase(i);
+            if (edited != nullptr) cases.GetCalcCase(direction, i)->Copy(*edited);
+        }
+    }
+    MarkLoadsEdited(document, kLoadsClearMask);
+    return true;
+}
+
 bool EditSeismicCoefficients(forms::FormOpener& opener, abutment::CTamsoloDoc& document) {
     SeismicCoefficientBlock block;
     for (int direction = 0; direction < 2; ++direction)

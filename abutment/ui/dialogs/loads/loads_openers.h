@@ -26,6 +26,7 @@ inline constexpr forms::DialogKey kWaterLevelSheet{"CDataWaterLevelPropSheet", 1
 inline constexpr forms::DialogKey kCalcCaseList{"CCalcCaseListDlg", 245};
 inline constexpr forms::DialogKey kAnyloadList{"CAnyloadListDlg", 270};
 inline constexpr forms::DialogKey kAssignAnyload{"CAssignAnyloadDlg", 292};
+inline constexpr forms::DialogKey kSuperloadSheet{"CDataSuperloadPropSheet", 133};
 
 // The six seismic coefficients of each direction (bridge axis, across), in the model's pair order:
 // wall, footing, supporting ground, surcharge soil, backfill, soil behind the step.
@@ -75,6 +76,25 @@ struct AssignAnyloadBlock {
 // number, copies every case over the model's case of its direction and position (the counts stay),
 // and clears 0x7EF.
 bool EditAnyloadAssignments(forms::FormOpener& opener, abutment::CTamsoloDoc& document);
+// Per direction page (bridge axis, across): the input method (0 "V-H-M", 1 "V-X-H-Y"), the action
+// positions X and Y (m), the unit system, the abutment-side flag (1 for the start-side abutment) and
+// copies of the direction's cases, whose reactions the sheet edits.
+struct SuperloadBlock {
+    struct Page {
+        std::int32_t method = 0;
+        double x = 0.0;
+        double y = 0.0;
+        std::int32_t unitSystem = 1;
+        std::int32_t abutmentSide = 0;
+        CCalcCaseRootBase cases;
+    };
+    std::array<Page, 2> pages;
+};
+
+// "上部工反力の設定": OK stores each direction's method, X and Y in the model (its other values kept),
+// copies every case over the model's case of its direction and position (the counts stay) and
+// clears 0x7EF.
+bool EditSuperloads(forms::FormOpener& opener, abutment::CTamsoloDoc& document);
 // "水平震度の設定": OK writes both directions and clears 0x7EF.
 bool EditSeismicCoefficients(forms::FormOpener& opener, abutment::CTamsoloDoc& document);
 // "水位の設定": OK writes both states and clears 0x7EC (the parapet's results stay valid).

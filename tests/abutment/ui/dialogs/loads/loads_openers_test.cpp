@@ -28,6 +28,7 @@ using abutment_loads::AnyloadListBlock;
 using abutment_loads::AssignAnyloadBlock;
 using abutment_loads::CalcCaseBlock;
 using abutment_loads::SeismicCoefficientBlock;
+using abutment_loads::SuperloadBlock;
 using abutment_loads::WaterLevelBlock;
 
 // Every result group of the abutment (0x10 is no group).
@@ -263,6 +264,46 @@ TEST_F(AbutmentLoadOpeners, AssignmentsNeedALoadAndNumberEveryLoadByItsPosition)
     EXPECT_EQ(opener.AskedFor()[0].id, 292);
 }
 
+TEST_F(AbutmentLoadOpeners, SuperloadsStoreMethodPositionsAndReactionsPerDirection) {
+    abutment::CSuperloadMethod across;
+    across.m_nOption = 3;  // kept through the sheet
+    Model().SetSuperloadMethod(across, 1);
+    abutment::CSuperloadMethod axis;
+    Model().GetSuperloadMethod(axis, 0);
+    const std::int32_t axisMethod = axis.m_nInputMethod;
+    forms::ScriptedOpener opener;
+    opener.Answer<SuperloadBlock>("CDataSuperloadPropSheet", [](SuperloadBlock& block) {
+        EXPECT_EQ(block.pages[0].cases.GetCount(), 2u);
+        EXPECT_EQ(block.pages[1].cases.GetCount(), 1u);
+        EXPECT_EQ(block.pages[0].abutmentSide, 1);  // the start-side abutment of a new model
+        EXPECT_DOUBLE_EQ(static_cast<const CTarvoCalcCaseInfo*>(block.pages[0].cases.GetCase(0))->m_superload.GetValue(0), 1234.5);
+        // Across switched to "V-X-H-Y" at X = -2.5, Y = 100000 (the upper bound); a live-load
+        // reaction of the case across at the lower bound.
+        block.pages[1].method = 1;
+        block.pages[1].x = -2.5;
+        block.pages[1].y = 100000.0;
+        static_cast<CTarvoCalcCaseInfo*>(block.pages[1].cases.GetCase(0))->m_superload.SetValue(1, -10000000.0);
+        return forms::kIdOk;
+    });
+    ASSERT_TRUE(abutment_loads::EditSuperloads(opener, doc));
+
+    abutment::CSuperloadMethod stored;
+    Model().GetSuperloadMethod(stored, 1);
+    EXPECT_EQ(stored.m_nInputMethod, 1);
+    EXPECT_DOUBLE_EQ(stored.m_dX, -2.5);
+    EXPECT_DOUBLE_EQ(stored.m_dY, 100000.0);
+    EXPECT_EQ(stored.m_nOption, 3);
+    Model().GetSuperloadMethod(stored, 0);
+    EXPECT_EQ(stored.m_nInputMethod, axisMethod);
+    EXPECT_DOUBLE_EQ(Case(1, 0).m_superload.GetValue(1), -10000000.0);
+    EXPECT_DOUBLE_EQ(Case(0, 0).m_superload.GetValue(0), 1234.5);
+    EXPECT_EQ(Case(0, 0).GetAssignCount(), 1);
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"常時", "地震時"}));
+    EXPECT_TRUE(doc.IsModified());
+    ExpectOnlyLoadsCleared(Model(), 0x7EF);
+    EXPECT_EQ(opener.AskedFor()[0].id, 133);
+}
+
 // Cancel after an edit of the block: nothing reaches the model, the flag or the results.
 TEST_F(AbutmentLoadOpeners, CancelWritesNothing) {
     struct Case {
@@ -314,11 +355,22 @@ TEST_F(AbutmentLoadOpeners, CancelWritesNothing) {
              });
          },
          abutment_loads::EditAnyloadAssignments},
+        {"superloads",
+         [](forms::ScriptedOpener& o) {
+             o.Answer<SuperloadBlock>("CDataSuperloadPropSheet", [](SuperloadBlock& b) {
+                 b.pages[0].method = 1 - b.pages[0].method;
+                 b.pages[0].cases.GetCase(0)->m_strName = "x";
+                 return forms::kIdCancel;
+             });
+         },
+         abutment_loads::EditSuperloads},
     };
     AddLoads({"L1"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto kh = Kh();
+        abutment::CSuperloadMethod axis;
+        Model().GetSuperloadMethod(axis, 0);
         forms::ScriptedOpener opener;
         c.script(opener);
         EXPECT_FALSE(c.edit(opener, doc));
@@ -329,6 +381,9 @@ TEST_F(AbutmentLoadOpeners, CancelWritesNothing) {
         EXPECT_EQ(Names(0), (std::vector<std::string>{"常時", "地震時"}));
         EXPECT_EQ(Names(1), (std::vector<std::string>{"温度時"}));
         EXPECT_EQ(LoadNames(), (std::vector<std::string>{"L1"}));
+        abutment::CSuperloadMethod method;
+        Model().GetSuperloadMethod(method, 0);
+        EXPECT_EQ(method.m_nInputMethod, axis.m_nInputMethod);
         EXPECT_FALSE(doc.IsModified());
         ExpectOnlyLoadsCleared(Model(), 0);
     }
