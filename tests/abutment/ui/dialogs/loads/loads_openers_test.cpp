@@ -8,6 +8,8 @@
 #include "abutment/ui/dialogs/loads/loads_openers.h"
 #include "common/model/loads/assign_anyload_info.h"
 #include "common/ui/dialogs/loads/anyload_list_presenter.h"
+#include "common/ui/dialogs/loads/assign_anyload_presenter.h"
+#include "common/ui/dialogs/loads/select_anyload_presenter.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
@@ -416,6 +418,73 @@ TEST(AbutmentAnyloadList, ShowsTenDataRowsAtLeastAndTheWallsWords) {
     EXPECT_EQ(text(1, 6), "載荷する");
     EXPECT_EQ(text(1, 7), "竪壁の設計");
     EXPECT_EQ(text(2, 6), "-");
+}
+
+// The assignment dialog's grids: the abutment shows at least six cases, five assignments (seven
+// empty rows off the cases) and five loads to choose from; the pier's grids are as long as their
+// lists. A full case refuses a 21st assignment; range 2 reads "竪壁の設計".
+TEST(AbutmentAssignAnyload, GridsKeepTheirMinimumRowsAndAFullCaseRefusesAnotherLoad) {
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scope(messages);
+    struct Case {
+        int words;
+        int caseRows;     // 2 cases
+        int fullRows;     // the case with 20 assignments
+        int emptyRows;    // the case without
+        int offRows;      // no case row
+        int loadRows;     // 2 loads to choose from
+    } cases[] = {{1, 7, 23, 7, 7, 6}, {0, 3, 23, 3, 3, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        load_dialogs::AssignAnyloadPresenter presenter(c.words);
+        presenter.Loads().resize(2);
+        auto full = std::make_unique<CTarvoCalcCaseInfo>();
+        CAssignAnyloadInfo wall;
+        wall.m_nLoadNumber = 1;
+        wall.m_nTarget = 2;
+        for (int i = 0; i < 20; ++i) full->InsertAssignedAnyload(i, wall);
+        presenter.PageOf(0).cases.InsertCase(std::move(full), -1);
+        presenter.PageOf(0).cases.InsertCase(std::make_unique<CTarvoCalcCaseInfo>(), -1);
+        presenter.PageOf(0).caseCount = 2;
+        EXPECT_EQ(presenter.CaseLayout(0).rows, c.caseRows);
+        const editgrid::Layout assigned = presenter.AssignLayout(0, 1);
+        EXPECT_EQ(assigned.rows, c.fullRows);
+        EXPECT_EQ(assigned.Text(2, 3), c.words != 0 ? "竪壁の設計" : "柱の設計");
+        EXPECT_EQ(presenter.AssignLayout(0, 2).rows, c.emptyRows);
+        EXPECT_EQ(presenter.AssignLayout(0, 4).rows, c.offRows);
+
+        struct NoChoice : load_dialogs::AnyloadSelector {
+            bool Select(load_dialogs::SelectAnyloadPresenter&) override { return true; }
+        } selector;
+        messages.Clear();
+        EXPECT_FALSE(presenter.Add(0, 1, 22, selector).changed);
+        EXPECT_FALSE(presenter.Add(0, 4, 2, selector).changed);
+        ASSERT_EQ(messages.Shown().size(), 2u);
+        EXPECT_EQ(messages.Shown()[0].text, "これ以上割当できません");
+        EXPECT_EQ(messages.Shown()[1].text, "正しい荷重ケースが指定されていません");
+
+        load_dialogs::SelectAnyloadPresenter choice(presenter.Loads(), load_dialogs::kAdd, 0, 1, CAssignAnyloadInfo(), c.words);
+        EXPECT_EQ(choice.BuildLayout().rows, c.loadRows);
+    }
+}
+
+// The description of a footing load in the load choice ends with its wall and backfill line.
+TEST(AbutmentAssignAnyload, DescriptionEndsWithTheWallAndBackfillLoading) {
+    std::vector<CAnyloadInfo> loads(3);
+    loads[0].m_nLoadForm = 5;
+    loads[0].m_nOnColumnPart = 1;
+    loads[1].m_nLoadForm = 5;
+    loads[2].m_nLoadForm = 0;
+    const char* endings[] = {"壁部/裏込め土部の載荷\t： 載荷する", "壁部/裏込め土部の載荷\t： 控除する",
+                             "壁部/裏込め土部の載荷\t：  - "};
+    load_dialogs::SelectAnyloadPresenter choice(loads, load_dialogs::kAdd, 0, 0, CAssignAnyloadInfo(), 1);
+    for (int i = 0; i < 3; ++i) {
+        choice.OnRowChanged(i + 1);
+        const std::string& text = choice.Description();
+        const std::string ending = endings[i];
+        ASSERT_GE(text.size(), ending.size()) << i;
+        EXPECT_EQ(text.substr(text.size() - ending.size()), ending) << i;
+    }
 }
 
 }  // namespace
