@@ -136,16 +136,30 @@ TEST_F(AbutmentLoadSheets, TheCaseListOpensOnTheModelsCasesAndOkWritesThemBack) 
         calcCase->m_strName = name;
         Model().GetCalcCases().AddCalcCase(1, std::move(calcCase));
     }
-    int acrossCount = -1;
+    int acrossCount = -1, columns = 0, rows = 0;
+    bool buttonsEnabled = false;
     bool edited = false;
     ASSERT_TRUE(run.Run([&] { edited = abutment_loads::EditCalcCases(opener, doc); }, [&](wxDialog& dialog) {
         auto& list = dynamic_cast<load_dialogs::CCalcCaseListDlg&>(dialog);
         acrossCount = list.Page(1).Count();
+        list.Sheet().ActivatePage(1);
+        guitest::PumpEvents();
+        platform::FlexGrid& grid = list.Sheet().CasePage(1).Grid();
+        columns = grid.GetNumberCols();
+        rows = grid.Rows();
+        // On the heading row too 修正 and 削除 stay enabled (they refuse in words).
+        grid.SetGridCursor(0, 1);
+        guitest::PumpEvents();
+        buttonsEnabled = list.FindWindow(1309)->IsEnabled() && list.FindWindow(1310)->IsEnabled() &&
+                         list.FindWindow(1311)->IsEnabled();
         guitest::SaveShot(list, "abutment_case_list_dialog");
         guitest::Click(*list.FindWindow(wxID_OK));
     }));
     EXPECT_TRUE(edited);
     EXPECT_EQ(acrossCount, 2);
+    EXPECT_EQ(columns, 7);
+    EXPECT_EQ(rows, 7);
+    EXPECT_TRUE(buttonsEnabled);
     ASSERT_EQ(Model().GetCalcCases().GetCalcCaseCount(1), 2);
     EXPECT_EQ(Model().GetCalcCases().GetCalcCase(1, 1)->m_strName, "地震時");
     EXPECT_EQ(DoneBits(), 0x1800);

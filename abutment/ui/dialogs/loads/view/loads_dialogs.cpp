@@ -35,7 +35,8 @@ ZW_REGISTER_DIALOG(kCalcCaseList.className, [](wxWindow* parent, int, forms::Dia
     auto* cases = block.As<CalcCaseBlock>();
     if (cases == nullptr) return forms::kIdCancel;
     load_dialogs::CCalcCaseListDlg dialog(
-        parent, [] { return std::make_unique<abutment::CTarvoCalcCaseInfo>(); }, load_dialogs::AbutmentCaseItem());
+        parent, [] { return std::make_unique<abutment::CTarvoCalcCaseInfo>(); }, load_dialogs::AbutmentCaseItem(),
+        load_dialogs::kAbutmentCaseListIds);
     for (int direction = 0; direction < 2; ++direction)
         dialog.Page(direction).Cases().Copy(cases->directions[static_cast<std::size_t>(direction)]);
     const int result = dialog.ShowModal();

@@ -9,6 +9,8 @@
 #include "common/model/loads/assign_anyload_info.h"
 #include "common/ui/dialogs/loads/anyload_list_presenter.h"
 #include "common/ui/dialogs/loads/assign_anyload_presenter.h"
+#include "common/ui/dialogs/loads/calc_case_page.h"
+#include "common/ui/dialogs/loads/case_list_logic.h"
 #include "common/ui/dialogs/loads/select_anyload_presenter.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
@@ -485,6 +487,93 @@ TEST(AbutmentAssignAnyload, DescriptionEndsWithTheWallAndBackfillLoading) {
         ASSERT_GE(text.size(), ending.size()) << i;
         EXPECT_EQ(text.substr(text.size() - ending.size()), ending) << i;
     }
+}
+
+// The abutment's load-case page: seven columns under one heading row, an empty row below the last
+// case and six data rows at least; the factor column narrows once the grid passes seven rows.
+TEST(AbutmentCaseList, PageGridRowsColumnsAndWords) {
+    struct {
+        int cases;
+        int rows;
+        int factorWidth;
+    } table[] = {{0, 7, 1110}, {5, 7, 1110}, {6, 8, 900}, {30, 32, 900}};
+    for (const auto& c : table) {
+        load_dialogs::CalcCasePage page(1, load_dialogs::kAbutmentCaseListIds);
+        for (int i = 0; i < c.cases; ++i) page.Cases().InsertCase(std::make_unique<CTarvoCalcCaseInfo>(), -1);
+        const editgrid::Layout layout = page.BuildLayout();
+        EXPECT_EQ(layout.rows, c.rows) << c.cases;
+        EXPECT_EQ(layout.cols, 7);
+        EXPECT_EQ(layout.fixedRows, 1);
+        EXPECT_EQ(layout.colWidths.back(), c.factorWidth) << c.cases;
+        EXPECT_EQ(layout.currentRow, 1);
+    }
+    load_dialogs::CalcCasePage page(0, load_dialogs::kAbutmentCaseListIds);
+    const struct {
+        int inertia, collision, overload, situation;
+        double factor;
+        const char* words[5];
+    } cases[] = {{0, 0, 1, 0, 1.0, {"なし", "なし", "考慮", "常時", "1.00"}},
+                 {1, 1, 0, 1, 1000.0, {"←→", "あり", "無視", "地震", "1000.00"}},
+                 {2, 0, 1, 1, 1.5, {"←左", "なし", "考慮", "地震", "1.50"}},
+                 {3, 0, 1, 0, 1.15, {"右→", "なし", "考慮", "常時", "1.15"}}};
+    for (const auto& c : cases) {
+        auto calcCase = std::make_unique<CTarvoCalcCaseInfo>();
+        calcCase->m_strName = "ケース";
+        calcCase->m_inertiaDirection = static_cast<CaseInertiaDirection>(c.inertia);
+        calcCase->m_nCollision = c.collision;
+        calcCase->m_nOverload = c.overload;
+        calcCase->m_nStabilitySituation = c.situation;
+        calcCase->m_dIncreaseFactor = c.factor;
+        page.Cases().InsertCase(std::move(calcCase), -1);
+    }
+    const editgrid::Layout layout = page.BuildLayout();
+    const char* heads[] = {"No.", "荷重ケース名", "慣性力", "衝突", "過載", "安定", "割増係数"};
+    for (int col = 0; col < 7; ++col) EXPECT_EQ(layout.Text(0, col), heads[col]);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(layout.Text(i + 1, 0), std::to_string(i + 1));
+        EXPECT_EQ(layout.Text(i + 1, 1), "ケース");
+        for (int w = 0; w < 5; ++w) EXPECT_EQ(layout.Text(i + 1, w + 2), cases[i].words[w]) << i << "," << w;
+    }
+    EXPECT_EQ(layout.AlignOf(1, 1), editgrid::kLeft);
+    EXPECT_EQ(layout.AlignOf(1, 6), editgrid::kRight);
+    EXPECT_TRUE(page.HoldsCase(1));
+    EXPECT_FALSE(page.HoldsCase(5));  // the empty row
+}
+
+// The abutment's list under one heading row: 30 cases fill a direction while the other still takes
+// one; 修正 on the empty row appends; a heading row refuses 追加, the empty row 削除; an accepted add
+// makes Cancel ask.
+TEST(AbutmentCaseList, AddModifyDeleteRowsAndLimits) {
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scope(messages);
+    struct RecordingEditor : load_dialogs::CaseItemEditor {
+        bool EditCase(CTarvoCalcCaseBase& calcCase, int, int mode) override {
+            modes.push_back(mode);
+            calcCase.m_strName = "new";
+            return true;
+        }
+        std::vector<int> modes;
+    } editor;
+    CCalcCaseRootBase axis, across;
+    for (int i = 0; i < 30; ++i) axis.InsertCase(std::make_unique<CTarvoCalcCaseInfo>(), -1);
+    load_dialogs::CaseListLogic logic([] { return std::make_unique<CTarvoCalcCaseInfo>(); }, load_dialogs::ListRules{},
+                                      load_dialogs::kAbutmentCaseListIds.headerRows);
+    logic.SetLists(axis, across);
+
+    EXPECT_FALSE(logic.Add(0, 31, editor).changed);  // the empty row of a full list
+    EXPECT_FALSE(logic.IsModified());
+    EXPECT_TRUE(logic.Modify(1, 1, editor).changed);  // 修正 on the empty row of the empty list
+    EXPECT_TRUE(logic.IsModified());
+    EXPECT_TRUE(logic.Add(1, 1, editor).changed);  // before the first case: insert
+    EXPECT_FALSE(logic.Add(1, 0, editor).changed);
+    EXPECT_FALSE(logic.Delete(1, 3).changed);
+    EXPECT_EQ(editor.modes, (std::vector<int>{load_dialogs::kAdd, load_dialogs::kInsert}));
+    EXPECT_EQ(across.GetCount(), 2u);
+    EXPECT_EQ(axis.GetCount(), 30u);
+    std::vector<std::string> shown;
+    for (const auto& m : messages.Shown()) shown.push_back(m.text);
+    EXPECT_EQ(shown, (std::vector<std::string>{"これ以上追加できません", "この位置には追加できません",
+                                               "この位置は削除できません"}));
 }
 
 }  // namespace
