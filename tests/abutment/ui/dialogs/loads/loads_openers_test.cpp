@@ -8,6 +8,7 @@
 #include "abutment/ui/dialogs/loads/loads_openers.h"
 #include "common/model/loads/assign_anyload_info.h"
 #include "common/ui/dialogs/loads/anyload_list_presenter.h"
+#include "common/ui/dialogs/loads/anyload_words.h"
 #include "common/ui/dialogs/loads/assign_anyload_presenter.h"
 #include "common/ui/dialogs/loads/calc_case_page.h"
 #include "common/ui/dialogs/loads/case_list_logic.h"
@@ -574,6 +575,18 @@ TEST(AbutmentCaseList, AddModifyDeleteRowsAndLimits) {
     for (const auto& m : messages.Shown()) shown.push_back(m.text);
     EXPECT_EQ(shown, (std::vector<std::string>{"これ以上追加できません", "この位置には追加できません",
                                                "この位置は削除できません"}));
+}
+
+// The form dialog's descriptions of the six load forms in the abutment's words, lines joined by CRLF.
+TEST(AbutmentAnyloadForms, DescriptionsInTheWallsWords) {
+    const char* expected[] = {
+        "鉛直集中荷重[安定計算/竪壁の設計/ﾌｰﾁﾝｸﾞの設計]\r\n荷重は下向きをﾌﾟﾗｽにとります。\r\n作用位置Xは竪壁中心から左(または起点)側をﾏｲﾅｽ、右(または終点)側をﾌﾟﾗｽにとります。\r\n作用位置Yはﾌｰﾁﾝｸﾞ天端(最も高い位置)からの高さで入力します。作用高Yは作用位置によって竪壁に作用するかﾌｰﾁﾝｸﾞに作用する荷重かを判定します。",
+        "水平集中荷重[安定計算/竪壁の設計]\r\n荷重は左(または起点)方向をﾌﾟﾗｽにとります。\r\n作用位置Yはﾌｰﾁﾝｸﾞ天端(最も高い位置)から上向きをﾌﾟﾗｽにとります。",
+        "ﾓｰﾒﾝﾄ集中荷重[安定計算/竪壁の設計/ﾌｰﾁﾝｸﾞの設計]\r\n荷重は反時計回りをﾌﾟﾗｽにとります。\r\n作用位置Xは竪壁中心から左(または起点)側をﾏｲﾅｽ、右(または終点)側をﾌﾟﾗｽにとります。\r\n作用位置Yはﾌｰﾁﾝｸﾞ天端(最も高い位置)からの高さで入力します。作用高Yは作用位置によって竪壁に作用するかﾌｰﾁﾝｸﾞに作用するかを判定します。",
+        "水平分布荷重[安定計算/竪壁の設計]\r\n荷重は左(または起点)方向をﾌﾟﾗｽにとります。\r\n作用位置Y1はﾌｰﾁﾝｸﾞ天端(最も高い位置)から上向きをﾌﾟﾗｽにとります。\r\n躯体からはみ出た荷重は考慮しません。",
+        "鉛直分布荷重[安定計算/竪壁の設計]\r\n荷重は下向きをﾌﾟﾗｽにとります。\r\n作用位置Xは竪壁中心から左(または起点)側をﾏｲﾅｽ、右(または終点)側をﾌﾟﾗｽにとります。\r\n作用位置Y1はﾌｰﾁﾝｸﾞ天端(最も高い位置)から上向きをﾌﾟﾗｽにとります。\r\n躯体からはみ出た荷重は考慮しません。",
+        "鉛直分布荷重[安定計算/ﾌｰﾁﾝｸﾞの設計]\r\n荷重は下向きをﾌﾟﾗｽにとります。\r\n作用位置X1は竪壁中心から左(または起点)側をﾏｲﾅｽ、右(または終点)側をﾌﾟﾗｽにとります。\r\n底版の奥行き方向には等分布となります。\r\n竪壁部と裏込め土部に載荷するかどうかを指定できます。\r\n躯体からはみ出た荷重は考慮しません。"};
+    for (int form = 0; form < 6; ++form) EXPECT_STREQ(load_dialogs::AnyloadFormDescription(form, 1), expected[form]) << form;
 }
 
 }  // namespace
