@@ -422,6 +422,8 @@ public:
     // Overwrites load index: 1; 0, nothing changed, for an index outside the list.
     int SetAnyload(const CAnyloadInfo& in, std::ptrdiff_t index);
     void AddAnyload(const CAnyloadInfo& in) { m_anyloads.AddAnyload(in); }
+    // Deletes every arbitrary load (the loads' dialog then adds its list back).
+    void RemoveAllAnyloads() { m_anyloads.RemoveAll(); }
     std::size_t GetAnyloadCount() const { return m_anyloads.GetCount(); }
     void GetSuperloadMethod(CSuperloadMethod& out, int direction) const {
         out.Copy(m_superloadMethod[Side(direction)]);

@@ -11,6 +11,11 @@ const AnyloadListVariant& PierAnyloadList() {
     return variant;
 }
 
+const AnyloadListVariant& AbutmentAnyloadList() {
+    static const AnyloadListVariant variant{"任意荷重の設定", "壁部荷重", 1, 10};
+    return variant;
+}
+
 AnyloadListPresenter::AnyloadListPresenter(const AnyloadListVariant& variant) : variant_(variant) {
     rules_.limit = kMaxLoads;
     rules_.fullFirst = false;

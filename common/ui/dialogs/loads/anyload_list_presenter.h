@@ -33,6 +33,8 @@ struct AnyloadListVariant {
     int minDataRows;                // rows shown below the heading however few loads there are
 };
 const AnyloadListVariant& PierAnyloadList();
+// "任意荷重の設定": "壁部荷重", the wall's target words, at least ten data rows.
+const AnyloadListVariant& AbutmentAnyloadList();
 
 class AnyloadListPresenter {
 public:

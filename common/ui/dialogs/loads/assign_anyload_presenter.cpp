@@ -1,5 +1,7 @@
 #include "common/ui/dialogs/loads/assign_anyload_presenter.h"
 
+#include <algorithm>
+
 #include "common/model/loads/load_names.h"
 #include "platform/core/message_service.h"
 
@@ -18,7 +20,8 @@ editgrid::Layout AssignAnyloadPresenter::CaseLayout(int page) const {
     const int count = static_cast<int>(cases.GetCount());
     editgrid::Layout layout;
     layout.cols = 3;
-    layout.rows = count + 1;
+    // The abutment shows six data rows at least (an empty one below the last case).
+    layout.rows = abutmentWords_ != 0 ? 1 + std::max(count, 6) : count + 1;
     layout.fixedRows = 1;
     layout.fixedCols = 1;
     layout.colWidths = {300, 3000, 800};
@@ -62,12 +65,13 @@ editgrid::Layout AssignAnyloadPresenter::AssignLayout(int page, int caseRow) con
     // The first assignment, or the empty row: the current row is never a heading.
     layout.currentRow = 2;
     layout.currentCol = 1;
+    // The abutment shows five data rows at least, and seven empty rows without a case.
     if (c == nullptr) {
-        layout.rows = 3;
+        layout.rows = abutmentWords_ != 0 ? 7 : 3;
         return layout;
     }
     const int n = c->GetAssignCount();
-    layout.rows = n + 3;
+    layout.rows = abutmentWords_ != 0 ? 2 + std::max(n + 1, 5) : n + 3;
     for (int i = 0; i < n; ++i) {
         CAssignAnyloadInfo a;
         const int number = c->GetAssignedAnyload(i, a);

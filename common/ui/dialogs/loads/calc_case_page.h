@@ -19,6 +19,24 @@ namespace load_dialogs {
 // The page's grid of `count` cases, each read with caseAt(i) (null ends the rows): in the dialog
 // (editing) with the empty row below and the first data row current, else read-only.
 editgrid::Layout CalcCaseLayout(int count, const std::function<const CTarvoCalcCaseBase*(int)>& caseAt, bool editing);
+// The abutment's page (243): seven columns under one heading row ("No.", "荷重ケース名", "慣性力",
+// "衝突", "過載", "安定", "割増係数"), 1 + max(count + 1, 6) rows (an empty row below the last case,
+// six data rows at least); the factor column 1110 twips wide, 900 once the grid has more than seven
+// rows; the first data row current.
+editgrid::Layout AbutmentCalcCaseLayout(int count, const std::function<const CTarvoCalcCaseBase*(int)>& caseAt);
+
+// The ids and rules of a program's load-case list dialog and its pages.
+struct CaseListIds {
+    int frame;
+    int add, modify, remove;
+    int grid, count;
+    int headerRows;
+    // "修正" and "削除" are enabled only while the current row holds a case (the pier's); else always.
+    bool buttonsFollowCase;
+    bool abutmentPage;  // the page grid of AbutmentCalcCaseLayout
+};
+inline constexpr CaseListIds kPierCaseListIds{1465, 1462, 1463, 1464, 1459, 1460, 2, true, false};
+inline constexpr CaseListIds kAbutmentCaseListIds{1312, 1309, 1310, 1311, 1305, 1306, 1, false, true};
 
 class CalcCasePage {
 public:
@@ -27,7 +45,7 @@ public:
     static constexpr int kIdCount = 1460;
     static constexpr int kHeaderRows = 2;
 
-    explicit CalcCasePage(int direction = 0) : direction_(direction) {}
+    explicit CalcCasePage(int direction = 0, const CaseListIds& ids = kPierCaseListIds) : direction_(direction), ids_(&ids) {}
     CalcCasePage(const CalcCasePage&) = delete;
     CalcCasePage& operator=(const CalcCasePage&) = delete;
 
@@ -48,10 +66,12 @@ public:
     // The list position of a grid row (negative on a heading row).
     static int PositionOf(int row) { return row - kHeaderRows; }
     // Whether the row holds a case: the dialog's "修正" and "削除" follow it.
-    bool HoldsCase(int row) const { return PositionOf(row) >= 0 && PositionOf(row) < Count(); }
+    bool HoldsCase(int row) const { return row - ids_->headerRows >= 0 && row - ids_->headerRows < Count(); }
+    const CaseListIds& Ids() const { return *ids_; }
 
 private:
     int direction_;
+    const CaseListIds* ids_;
     CCalcCaseRootBase own_;
     CCalcCaseRootBase* external_ = nullptr;
 };

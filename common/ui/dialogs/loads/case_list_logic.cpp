@@ -2,21 +2,22 @@
 
 namespace load_dialogs {
 
-CaseListLogic::CaseListLogic(NewCase newCase, const ListRules& rules) : newCase_(std::move(newCase)), rules_(rules) {}
+CaseListLogic::CaseListLogic(NewCase newCase, const ListRules& rules, int headerRows)
+    : newCase_(std::move(newCase)), rules_(rules), headerRows_(headerRows) {}
 
 void CaseListLogic::SetLists(CCalcCaseRootBase& first, CCalcCaseRootBase& second) {
     lists_ = {&first, &second};
 }
 
 bool CaseListLogic::HoldsCase(int page, int row) const {
-    const int p = row - kHeaderRows;
+    const int p = row - headerRows_;
     return p >= 0 && p < static_cast<int>(List(page).GetCount());
 }
 
 CaseListLogic::Outcome CaseListLogic::Run(int page, int row, int mode, CaseItemEditor& editor) {
     Outcome outcome;
     CCalcCaseRootBase& list = List(page);
-    const int p = row - kHeaderRows;
+    const int p = row - headerRows_;
     if (mode == kModify) {
         CTarvoCalcCaseBase* c = list.GetCase(p);
         if (c == nullptr) return outcome;
@@ -38,13 +39,13 @@ CaseListLogic::Outcome CaseListLogic::Run(int page, int row, int mode, CaseItemE
 }
 
 CaseListLogic::Outcome CaseListLogic::Add(int page, int row, CaseItemEditor& editor) {
-    const int mode = AddMode(row - kHeaderRows, static_cast<int>(List(page).GetCount()), rules_);
+    const int mode = AddMode(row - headerRows_, static_cast<int>(List(page).GetCount()), rules_);
     if (mode < 0) return {};
     return Run(page, row, mode, editor);
 }
 
 CaseListLogic::Outcome CaseListLogic::Modify(int page, int row, CaseItemEditor& editor) {
-    const int mode = ModifyMode(row - kHeaderRows, static_cast<int>(List(page).GetCount()), rules_);
+    const int mode = ModifyMode(row - headerRows_, static_cast<int>(List(page).GetCount()), rules_);
     if (mode < 0) return {};
     return Run(page, row, mode, editor);
 }
@@ -52,7 +53,7 @@ CaseListLogic::Outcome CaseListLogic::Modify(int page, int row, CaseItemEditor& 
 CaseListLogic::Outcome CaseListLogic::Delete(int page, int row) {
     Outcome outcome;
     CCalcCaseRootBase& list = List(page);
-    const int p = row - kHeaderRows;
+    const int p = row - headerRows_;
     if (!ConfirmDelete(p, static_cast<int>(list.GetCount()), rules_)) return outcome;
     list.RemoveCase(p);
     fields_.SetModified(true);

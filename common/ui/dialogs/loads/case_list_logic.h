@@ -36,8 +36,9 @@ public:
     static constexpr int kHeaderRows = 2;
     static constexpr int kIdAdd = 1462, kIdModify = 1463, kIdDelete = 1464;
 
-    // newCase: a case of the lists' class with its constructor's values.
-    explicit CaseListLogic(NewCase newCase, const ListRules& rules = ListRules{});
+    // newCase: a case of the lists' class with its constructor's values; headerRows: the heading
+    // rows of the pages' grids (the abutment's have one).
+    explicit CaseListLogic(NewCase newCase, const ListRules& rules = ListRules{}, int headerRows = kHeaderRows);
 
     // The pages' working lists (page 0, page 1); not owned.
     void SetLists(CCalcCaseRootBase& first, CCalcCaseRootBase& second);
@@ -65,6 +66,7 @@ private:
 
     NewCase newCase_;
     ListRules rules_;
+    int headerRows_;
     std::array<CCalcCaseRootBase*, 2> lists_{};
     fields::FieldEditor fields_;  // no fields: the modified flag
 };

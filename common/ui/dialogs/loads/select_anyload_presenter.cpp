@@ -1,5 +1,7 @@
 #include "common/ui/dialogs/loads/select_anyload_presenter.h"
 
+#include <algorithm>
+
 #include "common/model/loads/load_names.h"
 #include "common/model/text/name_tables.h"
 #include "common/ui/dialogs/loads/anyload_words.h"
@@ -41,7 +43,8 @@ void SelectAnyloadPresenter::SelectTarget(int index) {
 editgrid::Layout SelectAnyloadPresenter::BuildLayout() const {
     editgrid::Layout layout;
     layout.cols = 2;
-    layout.rows = CountOfLoads() + 1;
+    // The abutment shows five rows of loads at least.
+    layout.rows = (abutmentWords_ != 0 ? std::max(CountOfLoads(), 5) : CountOfLoads()) + 1;
     layout.fixedRows = 1;
     layout.fixedCols = 1;
     layout.colWidths = {300, 3000};

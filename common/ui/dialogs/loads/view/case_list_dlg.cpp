@@ -25,19 +25,21 @@ bool DialogCaseItemEditor::EditCase(CTarvoCalcCaseBase& calcCase, int page, int 
 
 // ---- the list dialog ----
 
-CaseListDialog::CaseListDialog(wxWindow* parent, CaseListLogic::NewCase newCase, const CaseItemVariant& variant)
-    : PresenterFirst(std::move(newCase)), fields::FieldDialog(parent, U(kCaption), m_presenter.Fields()),
+CaseListDialog::CaseListDialog(wxWindow* parent, CaseListLogic::NewCase newCase, const CaseItemVariant& variant,
+                               const CaseListIds& ids)
+    : PresenterFirst(std::move(newCase), ListRules{}, ids.headerRows),
+      fields::FieldDialog(parent, U(kCaption), m_presenter.Fields()), m_ids(ids),
       m_editor(std::make_unique<DialogCaseItemEditor>(this, variant)) {}
 
 void CaseListDialog::LayOut(sheets::EmbeddedSheet& sheet, int sheetWidth, int sheetHeight) {
     auto* column = new wxBoxSizer(wxVERTICAL);
-    auto* frame = new wxStaticText(this, kIdFrame, wxString());
+    auto* frame = new wxStaticText(this, m_ids.frame, wxString());
     frame->SetMinSize(platform::DialogSizeToPixels(*this, sheetWidth, sheetHeight));
     column->Add(frame, 1, wxEXPAND | wxALL, 7);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(this, CaseListLogic::kIdAdd, U("追加(&A)...")), 0, wxRIGHT, 4);
-    buttons->Add(new wxButton(this, CaseListLogic::kIdModify, U("修正(&E)...")), 0, wxRIGHT, 4);
-    buttons->Add(new wxButton(this, CaseListLogic::kIdDelete, U("削除(&D)")), 0, wxRIGHT, 4);
+    buttons->Add(new wxButton(this, m_ids.add, U("追加(&A)...")), 0, wxRIGHT, 4);
+    buttons->Add(new wxButton(this, m_ids.modify, U("修正(&E)...")), 0, wxRIGHT, 4);
+    buttons->Add(new wxButton(this, m_ids.remove, U("削除(&D)")), 0, wxRIGHT, 4);
     buttons->AddStretchSpacer();
     buttons->Add(fields::NewOkCancelRow(this));
     column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 7);
@@ -45,18 +47,18 @@ void CaseListDialog::LayOut(sheets::EmbeddedSheet& sheet, int sheetWidth, int sh
     // The frame has its place and size before the sheet takes them.
     Layout();
     sheets::AttachSheetAsChild(*this, sheet);
-    sheets::PlaceSheetOverControl(*this, sheet, kIdFrame);
+    sheets::PlaceSheetOverControl(*this, sheet, m_ids.frame);
     Fit();
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         const int page = ActivePage();
         Apply(page, m_presenter.Add(page, CurrentRow(page), *m_editor));
-    }, CaseListLogic::kIdAdd);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOpenCase(); }, CaseListLogic::kIdModify);
+    }, m_ids.add);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOpenCase(); }, m_ids.modify);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         const int page = ActivePage();
         Apply(page, m_presenter.Delete(page, CurrentRow(page)));
-    }, CaseListLogic::kIdDelete);
+    }, m_ids.remove);
 }
 
 void CaseListDialog::OnOpenCase() {
@@ -70,8 +72,9 @@ void CaseListDialog::Apply(int page, const CaseListLogic::Outcome& outcome) {
 }
 
 void CaseListDialog::OnCaseSelected(bool holdsCase) {
-    FindWindow(CaseListLogic::kIdModify)->Enable(holdsCase);
-    FindWindow(CaseListLogic::kIdDelete)->Enable(holdsCase);
+    if (!m_ids.buttonsFollowCase) return;
+    FindWindow(m_ids.modify)->Enable(holdsCase);
+    FindWindow(m_ids.remove)->Enable(holdsCase);
 }
 
 void CaseListDialog::UpdateButtons() {
@@ -86,11 +89,11 @@ CDataCalcCasePG1::CDataCalcCasePG1(sheets::Sheet& sheet, int index, CalcCasePage
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* count = new wxBoxSizer(wxHORIZONTAL);
     count->Add(new wxStaticText(this, wxID_ANY, U("荷重ケース数")), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 8);
-    m_count = new wxStaticText(this, CalcCasePage::kIdCount, "0", wxDefaultPosition,
+    m_count = new wxStaticText(this, logic.Ids().count, "0", wxDefaultPosition,
                                platform::DialogSizeToPixels(*this, 24, 10), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
     count->Add(m_count, 0, wxALIGN_CENTRE_VERTICAL);
     column->Add(count, 0, wxALL, 5);
-    m_grid = NewListGrid(this, CalcCasePage::kIdGrid, 240, 110);
+    m_grid = NewListGrid(this, logic.Ids().grid, 240, 110);
     column->Add(m_grid, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     SetSizer(column);
 
@@ -137,8 +140,9 @@ CDataCalcCasePropSheet::CDataCalcCasePropSheet(wxWindow* parent, std::array<Calc
 
 // ---- 266 ----
 
-CCalcCaseListDlg::CCalcCaseListDlg(wxWindow* parent, CaseListLogic::NewCase newCase, const CaseItemVariant& variant)
-    : CaseListDialog(parent, std::move(newCase), variant) {
+CCalcCaseListDlg::CCalcCaseListDlg(wxWindow* parent, CaseListLogic::NewCase newCase, const CaseItemVariant& variant,
+                                   const CaseListIds& ids)
+    : CaseListDialog(parent, std::move(newCase), variant, ids), m_pages{CalcCasePage(0, ids), CalcCasePage(1, ids)} {
     Logic().SetLists(m_pages[0].Cases(), m_pages[1].Cases());
     m_sheet = new CDataCalcCasePropSheet(this, m_pages);
     for (int i = 0; i < 2; ++i) {

@@ -42,7 +42,8 @@ public:
     void SetEditor(std::unique_ptr<CaseItemEditor> editor) { m_editor = std::move(editor); }
 
 protected:
-    CaseListDialog(wxWindow* parent, CaseListLogic::NewCase newCase, const CaseItemVariant& variant);
+    CaseListDialog(wxWindow* parent, CaseListLogic::NewCase newCase, const CaseItemVariant& variant,
+                   const CaseListIds& ids = kPierCaseListIds);
     // Lays the dialog out around the sheet (created by the derived dialog with this as parent).
     void LayOut(sheets::EmbeddedSheet& sheet, int sheetWidth, int sheetHeight);
 
@@ -60,6 +61,7 @@ protected:
 private:
     void Apply(int page, const CaseListLogic::Outcome& outcome);
 
+    const CaseListIds& m_ids;
     std::unique_ptr<CaseItemEditor> m_editor;
 };
 
@@ -97,8 +99,9 @@ class CCalcCaseListDlg : public CaseListDialog {
 public:
     static constexpr int kTemplateId = 266;
 
-    // newCase: a new stability case.
-    CCalcCaseListDlg(wxWindow* parent, CaseListLogic::NewCase newCase, const CaseItemVariant& variant = PierCaseItem());
+    // newCase: a new stability case (the abutment's: a new abutment case, with its ids).
+    CCalcCaseListDlg(wxWindow* parent, CaseListLogic::NewCase newCase, const CaseItemVariant& variant = PierCaseItem(),
+                     const CaseListIds& ids = kPierCaseListIds);
 
     // The working lists: the opener puts copies of the cases in before the run.
     CalcCasePage& Page(int direction) { return m_pages[direction != 0 ? 1 : 0]; }
@@ -110,7 +113,7 @@ private:
     int CurrentRow(int page) const override;
     void RefillPage(int page, int row) override;
 
-    std::array<CalcCasePage, 2> m_pages{CalcCasePage(0), CalcCasePage(1)};
+    std::array<CalcCasePage, 2> m_pages;
     CDataCalcCasePropSheet* m_sheet = nullptr;
 };
 

@@ -1,0 +1,191 @@
+// The abutment's seismic coefficient and water-level sheets on the screen, opened as its forms open
+// them (the real opener, the registered views): the abutment's ids and texts, the range checks, and
+// what OK writes into the model and which results it invalidates.
+
+#include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/ui/dialogs/loads/loads_openers.h"
+#include "abutment/ui/dialogs/loads/view/water_level_sheet.h"
+#include "abutment/model/loads/calc_case_info.h"
+#include "common/model/globals.h"
+#include "common/ui/dialogs/loads/view/anyload_dlgs.h"
+#include "common/ui/dialogs/loads/view/case_list_dlg.h"
+#include "common/ui/dialogs/view/kh_sheet.h"
+#include "platform/ui/flex_grid.h"
+#include "common/ui/forms/view/dialog_opener.h"
+#include "gui/common/opener_run.h"
+#include "gui/common/user_actions.h"
+#include "support/globals_scope.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <wx/bookctrl.h>
+#include <wx/checkbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+using abutment::CTarvoACalc;
+
+constexpr std::int32_t kEveryAbutmentResult = 0x1FEF;
+
+class AbutmentLoadSheets : public ::testing::Test {
+protected:
+    AbutmentLoadSheets() {
+        g_AbutmentProgram = 1;  // the abutment's data folder and pictures
+        Model().SetCalcDone(kEveryAbutmentResult, 1);
+        doc.SetModifiedFlag(false);
+    }
+    CTarvoACalc& Model() { return doc.GetModel(); }
+    template <class Control>
+    static Control& In(wxWindow& window, int id) {
+        return *static_cast<Control*>(window.FindWindow(id));
+    }
+    // The groups of kEveryAbutmentResult still done.
+    std::int32_t DoneBits() {
+        std::int32_t done = 0;
+        for (std::int32_t bit = 1; bit <= 0x1000; bit <<= 1)
+            if ((kEveryAbutmentResult & bit) != 0 && Model().IsCalcDone(bit, 0) != 0) done |= bit;
+        return done;
+    }
+
+    test_support::GlobalsScope globals;
+    abutment::CTamsoloDoc doc;
+    guitest::OpenerRun run;
+    forms::WxFormOpener opener{nullptr};
+};
+
+TEST_F(AbutmentLoadSheets, SeismicCoefficientsOfTheWallAndBackfillAreRangeCheckedAndWritten) {
+    std::vector<std::string> labels;
+    std::vector<std::string> messages;
+    bool openAfterBad = false;
+    bool edited = false;
+    ASSERT_TRUE(run.Run([&] { edited = abutment_loads::EditSeismicCoefficients(opener, doc); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<CDataHSCPropSheet&>(dialog);
+        // Six edits per page, on the abutment's ids.
+        for (int id = 1168; id <= 1173; ++id) EXPECT_NE(sheet.Page(0).FindWindow(id), nullptr) << id;
+        guitest::SaveShot(sheet, "abutment_seismic_coefficient_sheet");
+        sheet.ActivatePage(1);
+        guitest::PumpEvents();
+        wxTextCtrl& backfill = In<wxTextCtrl>(sheet.Page(1), 1172);
+        for (const char* bad : {"100.01", "-0.01"}) {
+            ASSERT_TRUE(guitest::FocusOn(backfill));
+            guitest::TypeInto(backfill, bad);
+            const std::size_t before = run.Messages().size();
+            guitest::Click(*sheet.FindWindow(wxID_OK));
+            guitest::PumpUntil([&] { return run.Messages().size() > before; });
+            guitest::PumpEvents();
+            openAfterBad = sheet.IsModal();
+            EXPECT_TRUE(openAfterBad) << bad;
+        }
+        ASSERT_TRUE(guitest::FocusOn(backfill));
+        guitest::TypeInto(backfill, "100");
+        wxTextCtrl& wall = In<wxTextCtrl>(sheet.Page(1), 1168);
+        ASSERT_TRUE(guitest::FocusOn(wall));
+        guitest::TypeInto(wall, "0.35");
+        guitest::Click(*sheet.FindWindow(wxID_OK));
+    }));
+    EXPECT_TRUE(edited);
+    ASSERT_EQ(run.Messages().size(), 2u);
+    for (const std::string& message : run.Messages()) EXPECT_EQ(message, "0.00 から 100.00 の範囲で入力してください");
+    std::array<double, CTarvoACalc::kSeismicCoefficientCount> kh{};
+    Model().GetSeismicCoefficients(kh);
+    EXPECT_DOUBLE_EQ(kh[CTarvoACalc::kPairBackfill * 2 + 1], 100.0);
+    EXPECT_DOUBLE_EQ(kh[CTarvoACalc::kPairWallConcrete * 2 + 1], 0.35);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(DoneBits(), 0x1800);  // only quantities and cost stay valid
+}
+
+TEST_F(AbutmentLoadSheets, WaterLevelOnlyWithBuoyancyAndTheParapetStaysValid) {
+    // A water level out of range from an older file, without buoyancy: OK passes it over.
+    CWaterLevelInfo stored;
+    stored.m_dHw = -5.0;
+    Model().SetWaterLevel(stored, 0);
+    std::vector<wxString> tabs;
+    bool partsOffWithoutBuoyancy = false, partsOnWithBuoyancy = false;
+    bool edited = false;
+    ASSERT_TRUE(run.Run([&] { edited = abutment_loads::EditWaterLevel(opener, doc); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<abutment_loads::CDataWaterLevelPropSheet&>(dialog);
+        for (int i = 0; i < 2; ++i) tabs.push_back(sheet.GetBookCtrl()->GetPageText(static_cast<std::size_t>(i)));
+        abutment_loads::CDataWaterLevelPG1& ordinary = sheet.WaterPage(0);
+        guitest::SaveShot(sheet, "abutment_water_level_sheet");
+        // Without buoyancy: 1229 and Hw disabled, and a bad Hw typed before is not checked on OK.
+        partsOffWithoutBuoyancy = !In<wxCheckBox>(ordinary, 1229).IsEnabled() && !In<wxTextCtrl>(ordinary, 1223).IsEnabled();
+        guitest::Click(In<wxCheckBox>(ordinary, 1228));
+        partsOnWithBuoyancy = In<wxCheckBox>(ordinary, 1229).IsEnabled() && In<wxTextCtrl>(ordinary, 1223).IsEnabled();
+        guitest::Click(In<wxCheckBox>(ordinary, 1228));  // buoyancy off again: Hw not validated
+        guitest::Click(*sheet.FindWindow(wxID_OK));
+    }));
+    EXPECT_TRUE(edited);
+    EXPECT_EQ(tabs, (std::vector<wxString>{wxString::FromUTF8("常時"), wxString::FromUTF8("地震時")}));
+    EXPECT_TRUE(partsOffWithoutBuoyancy);
+    EXPECT_TRUE(partsOnWithBuoyancy);
+    EXPECT_TRUE(run.Messages().empty());
+    CWaterLevelInfo ordinary;
+    Model().GetWaterLevel(ordinary, 0);
+    EXPECT_EQ(ordinary.m_nBuoyancy, 0);
+    EXPECT_DOUBLE_EQ(ordinary.m_dHw, -5.0);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(DoneBits(), 0x1803);  // the parapet, quantities and cost stay valid
+}
+
+TEST_F(AbutmentLoadSheets, TheCaseListOpensOnTheModelsCasesAndOkWritesThemBack) {
+    for (const char* name : {"常時", "地震時"}) {
+        auto calcCase = std::make_unique<abutment::CTarvoCalcCaseInfo>();
+        calcCase->m_strName = name;
+        Model().GetCalcCases().AddCalcCase(1, std::move(calcCase));
+    }
+    int acrossCount = -1, columns = 0, rows = 0;
+    bool buttonsEnabled = false;
+    bool edited = false;
+    ASSERT_TRUE(run.Run([&] { edited = abutment_loads::EditCalcCases(opener, doc); }, [&](wxDialog& dialog) {
+        auto& list = dynamic_cast<load_dialogs::CCalcCaseListDlg&>(dialog);
+        acrossCount = list.Page(1).Count();
+        list.Sheet().ActivatePage(1);
+        guitest::PumpEvents();
+        platform::FlexGrid& grid = list.Sheet().CasePage(1).Grid();
+        columns = grid.GetNumberCols();
+        rows = grid.Rows();
+        // On the heading row too 修正 and 削除 stay enabled (they refuse in words).
+        grid.SetGridCursor(0, 1);
+        guitest::PumpEvents();
+        buttonsEnabled = list.FindWindow(1309)->IsEnabled() && list.FindWindow(1310)->IsEnabled() &&
+                         list.FindWindow(1311)->IsEnabled();
+        guitest::SaveShot(list, "abutment_case_list_dialog");
+        guitest::Click(*list.FindWindow(wxID_OK));
+    }));
+    EXPECT_TRUE(edited);
+    EXPECT_EQ(acrossCount, 2);
+    EXPECT_EQ(columns, 7);
+    EXPECT_EQ(rows, 7);
+    EXPECT_TRUE(buttonsEnabled);
+    ASSERT_EQ(Model().GetCalcCases().GetCalcCaseCount(1), 2);
+    EXPECT_EQ(Model().GetCalcCases().GetCalcCase(1, 1)->m_strName, "地震時");
+    EXPECT_EQ(DoneBits(), 0x1800);
+}
+
+TEST_F(AbutmentLoadSheets, TheAnyloadListOfANewModelShowsTenEmptyRowsUnderTheAbutmentsHeadings) {
+    std::string caption, wallHeading, count;
+    int rows = 0;
+    bool edited = true;
+    abutment_loads::AnyloadListBlock block;
+    ASSERT_TRUE(run.Run([&] { edited = abutment_loads::EditAnyloads(opener, doc, block); }, [&](wxDialog& dialog) {
+        auto& list = dynamic_cast<load_dialogs::CAnyloadListDlg&>(dialog);
+        caption = list.GetTitle().utf8_string();
+        rows = list.Grid().Rows();
+        wallHeading = list.Grid().TextMatrix(0, 6);
+        count = static_cast<wxStaticText*>(list.FindWindow(load_dialogs::AnyloadListPresenter::kIdCount))->GetLabel().utf8_string();
+        guitest::SaveShot(list, "abutment_anyload_list_dialog");
+        guitest::Click(*list.FindWindow(wxID_CANCEL));
+    }));
+    EXPECT_FALSE(edited);
+    EXPECT_EQ(caption, "任意荷重の設定");
+    EXPECT_EQ(rows, 11);
+    EXPECT_EQ(wallHeading, "壁部荷重");
+    EXPECT_EQ(count, "0");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(DoneBits(), kEveryAbutmentResult);
+}
+
+}  // namespace
