@@ -3,13 +3,17 @@
 // Values worked by hand in the comments, in figure coordinates (y upward from the box's bottom).
 
 #include "abutment/figures/loads/earth_intensity_figure.h"
+#include "abutment/figures/members/member_section_figure.h"
 
 #include "common/graphics/figure/figure_context.h"
+#include "common/rc/section/rc_base.h"
+#include "common/rc/section/rc_steel_bar_info.h"
 #include "pier/figures/loads/load_figure_fixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -114,6 +118,108 @@ TEST_F(AbutmentIntensityFigure, AnActingWidthWithoutHeightDrawsNothing) {
                                                {true, 0.0, 3.0}),
               1);
     EXPECT_EQ(TextsNamed(page, "0.000").size(), 3u);
+}
+
+// A rectangle of width × height (the section's unit) with one bar layer a face at these depths, each
+// face's bar centroid at its layer.
+std::unique_ptr<CRcBase> Rectangle(int kind, double width, double height, double depth0, double depth1 = 0.0) {
+    std::unique_ptr<CRcBase> section = CreateRcSection(kind);
+    section->SetWidth(width);
+    section->SetHeight(height);
+    section->SetLayerCount(0, 1);
+    section->GetBarLayer(0, 0)->SetCover(depth0);
+    section->SetFaceBarCentroid(0, depth0);
+    if (kind == kRcRectangleDbl) {
+        section->SetLayerCount(1, 1);
+        section->GetBarLayer(1, 0)->SetCover(depth1);
+        section->SetFaceBarCentroid(1, depth1);
+    }
+    return section;
+}
+
+class AbutmentMemberSection : public ::testing::Test {
+protected:
+    void SetUp() override { graphics::GetFigureContext() = graphics::FigureContext{}; }
+    Page page;
+};
+
+// g = 0.8 mm = 8, p = 1.5 × 28 = 42.
+//  Wall table, 1400 × 500, both faces, 1000 × 800 mm, back bars 100 deep, front 120: free height
+//   500 − 32 − 56 − 42 = 370; s = min(370/800 = 0.4625, (1400 − 168)/1000) = 0.4625 (the height
+//   decides); x0 = (int)(84 + (1232 − 462.5)/2) = 468, x1 = 468 + 462 = 930; y0 = 42 + 16 + 28 = 86,
+//   y1 = 86 + 370 = 456; layers inset (int)(0.04 × 462) = 18: back at 86 + (int)(0.4625 × 700) = 409,
+//   front at 86 + (int)55.5 = 141; the chain 120, 580, 100.
+//  Write-up, 1400 × 320, one face, 2000 × 200 mm, bars 50 deep: free 320 − 16 − 42 = 262, s = min(1.31,
+//   1232/2000 = 0.616) = 0.616 (the width decides); x0 = 84, x1 = 1316; y0 = 50, y1 = 50 + 123 = 173;
+//   inset 49; from the bottom the layer at 50 + (int)(0.616 × 150) = 142, chain 150, 50; from the top at
+//   50 + (int)30.8 = 80, chain 50, 150.
+//  Older units, 100 × 80 cm with the back bars at 0 (no dimension for 0): "%10.1f", chain 12.0, 68.0.
+TEST_F(AbutmentMemberSection, ScaleLayersAndDimensionsAsWorkedByHand) {
+    struct Case {
+        const char* name;
+        std::unique_ptr<CRcBase> section;
+        int boxHeight, unitSystem;
+        bool fromTop, twoFaces;
+        double scale;
+        int x0, x1, y0, y1;
+        std::vector<int> layerYs;
+        std::vector<std::string> texts;  // in drawing order
+    };
+    Case cases[] = {
+        {"wall table", Rectangle(kRcRectangleDbl, 1000.0, 800.0, 100.0, 120.0), 500, 1, false, true, 0.4625, 468, 930,
+         86, 456, {409, 141}, {"120", "580", "100", "800", "1000", "背面側", "前面側"}},
+        {"bars from the bottom", Rectangle(kRcRectangleSingle, 2000.0, 200.0, 50.0), 320, 1, false, false, 0.616, 84,
+         1316, 50, 173, {142}, {"150", "50", "200", "2000"}},
+        {"bars from the top", Rectangle(kRcRectangleSingle, 2000.0, 200.0, 50.0), 320, 1, true, false, 0.616, 84, 1316,
+         50, 173, {80}, {"50", "150", "200", "2000"}},
+        {"older units", Rectangle(kRcRectangleDbl, 100.0, 80.0, 0.0, 12.0), 500, 0, false, true, 370.0 / 80.0, 0, 0, 86,
+         456, {}, {"12.0", "68.0", "80.0", "100.0", "背面側", "前面側"}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        page.Clear();
+        graphics::Rect box{0, 0, 1400, c.boxHeight};
+        ASSERT_TRUE(abutment::figures::DrawMemberSectionFigure(page, box, c.section.get(), c.unitSystem, c.fromTop,
+                                                               c.twoFaces));
+        EXPECT_DOUBLE_EQ(graphics::GetFigureContext().scale, c.scale);
+        EXPECT_EQ(AllTexts(page), c.texts);
+        if (c.layerYs.empty()) continue;
+        EXPECT_TRUE(HasLine(page, {c.x0, c.y0}, {c.x1, c.y0}));
+        EXPECT_TRUE(HasLine(page, {c.x1, c.y1}, {c.x0, c.y1}));
+        const int inset = static_cast<int>(0.04 * (c.x1 - c.x0));
+        for (const int y : c.layerYs) EXPECT_TRUE(HasLine(page, {c.x0 + inset, y}, {c.x1 - inset, y})) << y;
+        // The height's extension lines on the left, 2p + g to g short of the section.
+        EXPECT_TRUE(HasLine(page, {c.x0 - 84 - 8, c.y1}, {c.x0 - 8, c.y1}));
+    }
+}
+
+// No section, one of another shape, one without width or height, or a box with no room: nothing drawn,
+// the surface's pen and font as they were.
+TEST_F(AbutmentMemberSection, SectionsThatCannotBeDrawnLeaveTheSurfaceAlone) {
+    struct Case {
+        const char* name;
+        std::unique_ptr<CRcBase> section;
+        graphics::Rect box;
+    };
+    Case cases[] = {
+        {"none", nullptr, {0, 0, 1400, 500}},
+        {"circle", CreateRcSection(kRcCircle), {0, 0, 1400, 500}},
+        {"general rectangle", CreateRcSection(kRcRectangle), {0, 0, 1400, 500}},
+        {"no width", Rectangle(kRcRectangleDbl, 0.0, 800.0, 100.0, 100.0), {0, 0, 1400, 500}},
+        {"no height", Rectangle(kRcRectangleSingle, 1000.0, 0.0, 100.0), {0, 0, 1400, 500}},
+        {"height not a number", Rectangle(kRcRectangleSingle, 1000.0, std::numeric_limits<double>::quiet_NaN(), 1.0),
+         {0, 0, 1400, 500}},
+        {"no box", Rectangle(kRcRectangleDbl, 1000.0, 800.0, 100.0, 100.0), {20, 30, 20, 30}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        page.Clear();
+        const graphics::Pen pen = page.GetPen();
+        EXPECT_FALSE(abutment::figures::DrawMemberSectionFigure(page, c.box, c.section.get(), 1, false, true));
+        EXPECT_TRUE(page.DrawingCalls().empty());
+        EXPECT_EQ(page.GetFont().height, load_figure_test::kFontHeight);
+        EXPECT_EQ(page.GetPen().width, pen.width);
+    }
 }
 
 }  // namespace
