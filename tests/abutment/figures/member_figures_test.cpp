@@ -3,12 +3,15 @@
 // Values worked by hand in the comments, in figure coordinates (y upward from the box's bottom).
 
 #include "abutment/figures/loads/earth_intensity_figure.h"
+#include "abutment/figures/loads/overload_figure.h"
 #include "abutment/figures/members/member_section_figure.h"
 
+#include "abutment/calc/support/small_abutments.h"
 #include "common/graphics/figure/figure_context.h"
 #include "common/rc/section/rc_base.h"
 #include "common/rc/section/rc_steel_bar_info.h"
 #include "pier/figures/loads/load_figure_fixtures.h"
+#include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +121,83 @@ TEST_F(AbutmentIntensityFigure, AnActingWidthWithoutHeightDrawsNothing) {
                                                {true, 0.0, 3.0}),
               1);
     EXPECT_EQ(TextsNamed(page, "0.000").size(), 3u);
+}
+
+class AbutmentOverloadFigure : public ::testing::Test {
+protected:
+    void SetUp() override { graphics::GetFigureContext() = graphics::FigureContext{}; }
+    // The small abutment's wall (HP 1.2, BP 0.4, BS 0.8) standing Hw high.
+    void Configure(bool varying, double Hw, double BP, double BS) {
+        abutment::test::ConfigureSmallAbutment(model, {1, 0, varying, 0});
+        abutment::CTarvoStructWall wall;
+        model.GetStructWall(wall);
+        wall.m_dHw = Hw;
+        wall.m_dBP = BP;
+        wall.m_dBS = BS;
+        model.SetStructWall(wall);
+    }
+    test_support::GlobalsScope globals;
+    abutment::CTarvoACalc model;
+    Page page;
+};
+
+// The overload section's box 120 × 45 mm = 1200 × 450: g = 5, a = 25, p = 30, l = 1.5 × 28 = 42.
+//  Hw 6 m, BS + BP = 1.2: s = min((450 − 84 − 30 − 25 − 5)/6 = 51, 1190/1.2) = 51;
+//   A = (int)(5 + (1190 − 61.2)/2) = 569, yB = 5 + 42 + (450 − 84 − 306 − 60)/2 = 47; the seat at
+//   47 + (int)244.8 = 291, the top 47 + 306 = 353; xI = 569 + 40 = 609, xJ = 569 + 61 = 630; arrows at 609,
+//   624 and 630 from 383 down to 353; BP's dimension "400" at 353 + 55 = 408, BW's "1200" (or "1000") at 5.
+//  Varying thickness (BW 1.0, H1 3, H2 1): the back face from the top down to 47 + 153 = 200, across to
+//   (569 + 51, 47 + 102) = (620, 149), down to the base.
+//  Hw 0: s = 1190/1.2 = 991.67 from the width alone; the wall outline draws nothing.
+TEST_F(AbutmentOverloadFigure, TheWallAndItsOverloadAsWorkedByHand) {
+    struct Case {
+        const char* name;
+        bool varying;
+        double Hw;
+        std::vector<std::pair<graphics::Point, graphics::Point>> lines;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"constant thickness", false, 6.0,
+         {{{569, 47}, {569, 291}}, {{569, 291}, {609, 291}}, {{609, 291}, {609, 353}}, {{630, 353}, {630, 47}},
+          {{569, 47}, {630, 47}}, {{609, 383}, {630, 383}}, {{609, 383}, {609, 353}}, {{624, 383}, {624, 353}},
+          {{630, 383}, {630, 353}}, {{609, 388}, {609, 413}}, {{630, 42}, {630, 0}}, {{569, 42}, {569, 0}}},
+         {"400", "1200"}},
+        {"varying thickness", true, 6.0,
+         {{{630, 353}, {630, 200}}, {{630, 200}, {620, 149}}, {{620, 149}, {620, 47}}, {{569, 47}, {620, 47}}},
+         {"400", "1000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        page.Clear();
+        Configure(c.varying, c.Hw, 0.4, 0.8);
+        graphics::Rect box{0, 0, 1200, 450};
+        EXPECT_EQ(abutment::figures::DrawOverloadFigure(model, page, box), 1);
+        EXPECT_DOUBLE_EQ(graphics::GetFigureContext().scale, 51.0);
+        for (const auto& [a, b] : c.lines) EXPECT_TRUE(HasLine(page, a, b)) << a.x << "," << a.y << " " << b.x << "," << b.y;
+        EXPECT_EQ(AllTexts(page), c.texts);
+        EXPECT_FALSE(HasLine(page, {639, 383}, {639, 353}));
+    }
+    // No wall height: the width decides, and no wall is drawn above the base line.
+    page.Clear();
+    Configure(false, 0.0, 0.4, 0.8);
+    graphics::Rect box{0, 0, 1200, 450};
+    EXPECT_EQ(abutment::figures::DrawOverloadFigure(model, page, box), 1);
+    EXPECT_DOUBLE_EQ(graphics::GetFigureContext().scale, 1190.0 / 1.2);
+    // A = 5, yB = 5 + 42 + (450 − 84 − 60)/2 = 200: at the front face only the extension line 195 → 153.
+    int frontLines = 0;
+    const int frontX = load_figure_test::At(5, 0).x;
+    for (const auto& call : page.CallsOf(load_figure_test::Kind::DrawLine))
+        frontLines += call.points[0].x == frontX && call.points[1].x == frontX ? 1 : 0;
+    EXPECT_EQ(frontLines, 1);
+    EXPECT_TRUE(HasLine(page, {5, 195}, {5, 153}));
+    // Neither height nor parapet and seat: nothing to fit, nothing drawn, the box left as it was.
+    page.Clear();
+    Configure(false, 0.0, 0.0, 0.0);
+    graphics::Rect none{10, 20, 1210, 470};
+    EXPECT_EQ(abutment::figures::DrawOverloadFigure(model, page, none), 0);
+    EXPECT_TRUE(page.DrawingCalls().empty());
+    EXPECT_EQ(none.left, 10);
 }
 
 // A rectangle of width × height (the section's unit) with one bar layer a face at these depths, each
