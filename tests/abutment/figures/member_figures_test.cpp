@@ -5,6 +5,7 @@
 #include "abutment/figures/loads/earth_intensity_figure.h"
 #include "abutment/figures/loads/overload_figure.h"
 #include "abutment/figures/members/member_section_figure.h"
+#include "abutment/figures/members/wall_structure_figure.h"
 
 #include "abutment/calc/support/small_abutments.h"
 #include "common/graphics/figure/figure_context.h"
@@ -123,7 +124,7 @@ TEST_F(AbutmentIntensityFigure, AnActingWidthWithoutHeightDrawsNothing) {
     EXPECT_EQ(TextsNamed(page, "0.000").size(), 3u);
 }
 
-class AbutmentOverloadFigure : public ::testing::Test {
+class AbutmentWallFigure : public ::testing::Test {
 protected:
     void SetUp() override { graphics::GetFigureContext() = graphics::FigureContext{}; }
     // The small abutment's wall (HP 1.2, BP 0.4, BS 0.8) standing Hw high.
@@ -132,6 +133,7 @@ protected:
         abutment::CTarvoStructWall wall;
         model.GetStructWall(wall);
         wall.m_dHw = Hw;
+        wall.m_dThicknessDifference = varying ? BS + BP - wall.m_dBW : 0.0;
         wall.m_dBP = BP;
         wall.m_dBS = BS;
         model.SetStructWall(wall);
@@ -149,7 +151,7 @@ protected:
 //  Varying thickness (BW 1.0, H1 3, H2 1): the back face from the top down to 47 + 153 = 200, across to
 //   (569 + 51, 47 + 102) = (620, 149), down to the base.
 //  Hw 0: s = 1190/1.2 = 991.67 from the width alone; the wall outline draws nothing.
-TEST_F(AbutmentOverloadFigure, TheWallAndItsOverloadAsWorkedByHand) {
+TEST_F(AbutmentWallFigure, TheWallAndItsOverloadAsWorkedByHand) {
     struct Case {
         const char* name;
         bool varying;
@@ -198,6 +200,69 @@ TEST_F(AbutmentOverloadFigure, TheWallAndItsOverloadAsWorkedByHand) {
     EXPECT_EQ(abutment::figures::DrawOverloadFigure(model, page, none), 0);
     EXPECT_TRUE(page.DrawingCalls().empty());
     EXPECT_EQ(none.left, 10);
+}
+
+// The wall chapter's box, 1200 wide and 734 high (so that the scale comes out whole): l = 42, g = 8.
+//  s = min((734 − 126 − 8)/6 = 100, (1200 − 168)/1.2 = 860) = 100; xF = 84 + (1032 − 120)/2 = 540;
+//  yB = 42 + (734 − 126 − 600 − 8)/2 + 8 = 50, yT = 650, yS = 530; xS = 620, xK = 660 (640 with BW 1.0).
+//  Left chain at 498: 4800 and 1200; top chain at 692: 800, 400; BW at 8.
+//  Varying thickness (H1 3, H2 1, taper 0.2): xP = 660; the back face down to 350, across to (640, 250),
+//  down to the base; right chain at 702: 2000, 1000, 3000; the taper's 200 at 250 − 42 = 208.
+TEST_F(AbutmentWallFigure, WallStructureAsWorkedByHand) {
+    struct Case {
+        const char* name;
+        bool varying;
+        std::vector<std::pair<graphics::Point, graphics::Point>> lines;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"constant thickness", false,
+         {{{0, 50}, {1200, 50}}, {{540, 50}, {540, 530}}, {{540, 530}, {620, 530}}, {{620, 530}, {620, 650}},
+          {{620, 650}, {660, 650}}, {{660, 650}, {660, 50}}, {{490, 530}, {532, 530}}},
+         {"竪壁基部", "4800", "1200", "800", "400", "1200"}},
+        {"varying thickness", true,
+         {{{620, 650}, {660, 650}}, {{660, 650}, {660, 350}}, {{660, 350}, {640, 250}}, {{640, 250}, {640, 50}},
+          {{660, 342}, {660, 200}}},
+         {"竪壁基部", "4800", "1200", "800", "400", "1000", "2000", "1000", "3000", "200"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        page.Clear();
+        Configure(c.varying, 6.0, 0.4, 0.8);
+        graphics::Rect box{0, 0, 1200, 734};
+        EXPECT_EQ(abutment::figures::DrawWallStructureFigure(model, page, box), 1);
+        EXPECT_DOUBLE_EQ(graphics::GetFigureContext().scale, 100.0);
+        for (const auto& [a, b] : c.lines) EXPECT_TRUE(HasLine(page, a, b)) << a.x << "," << a.y << " " << b.x << "," << b.y;
+        EXPECT_EQ(AllTexts(page), c.texts);
+    }
+}
+
+// The scale divides by the wall height and by the seat and parapet width: without either, or in a box
+// with no room, no figure, the box left as it was.
+TEST_F(AbutmentWallFigure, WallStructureWithoutHeightOrWidthDrawsNothing) {
+    struct Case {
+        const char* name;
+        double Hw, BP, BS;
+        graphics::Rect box;
+    };
+    const Case cases[] = {
+        {"no height", 0.0, 0.4, 0.8, {10, 20, 1210, 754}},
+        {"no seat or parapet", 6.0, 0.0, 0.0, {10, 20, 1210, 754}},
+        {"nothing", 0.0, 0.0, 0.0, {10, 20, 1210, 754}},
+        {"height not a number", std::numeric_limits<double>::quiet_NaN(), 0.4, 0.8, {10, 20, 1210, 754}},
+        {"no box", 6.0, 0.4, 0.8, {10, 20, 10, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        page.Clear();
+        Configure(false, c.Hw, c.BP, c.BS);
+        graphics::Rect box = c.box;
+        EXPECT_EQ(abutment::figures::DrawWallStructureFigure(model, page, box), 0);
+        EXPECT_TRUE(page.DrawingCalls().empty());
+        EXPECT_EQ(box.left, c.box.left);
+        EXPECT_EQ(box.top, c.box.top);
+        EXPECT_EQ(page.GetFont().height, load_figure_test::kFontHeight);
+    }
 }
 
 // A rectangle of width × height (the section's unit) with one bar layer a face at these depths, each
