@@ -9,6 +9,12 @@
 #include "abutment/calc/sketch/pile_draw_build.h"
 #include "abutment/calc/support/small_abutments.h"
 #include "abutment/figures/loads/anyload_figure.h"
+#include "abutment/figures/loads/earth_intensity_figure.h"
+#include "abutment/figures/loads/overload_figure.h"
+#include "abutment/figures/members/member_section_figure.h"
+#include "abutment/figures/members/wall_structure_figure.h"
+#include "common/rc/section/rc_base.h"
+#include "common/rc/section/rc_steel_bar_info.h"
 #include "abutment/figures/loads/earth_pressure_diagram.h"
 #include "abutment/figures/loads/reaction_figure.h"
 #include "abutment/calc/earth/earth_press_selection.h"
@@ -151,6 +157,65 @@ TEST(AbutmentFiguresOnScreen, AnOverviewTooNarrowShowsItsFailureText) {
     EXPECT_GT(CountPixels(image, [](auto r, auto g, auto b) { return r > 200 && g < 60 && b < 60; }), 50)
         << "the text's red background";
     guitest::SaveShot(window.Frame(), "tamsolo_overview_failure");
+}
+
+// The figures of the members in boxes of their report sections (96 pixels an inch: about 3.8 a mm):
+// the intensity with its acting width (110 × 35 mm), the overload (120 × 45), the wall (120 × 70) of
+// both wall shapes, and the wall's section with both faces (140 × 50).
+TEST(AbutmentFiguresOnScreen, TheMemberFiguresInReportBoxes) {
+    test_support::GlobalsScope globals;
+    auto constant = abutment::test::MakeSmallAbutment({1, 0, false, 0});
+    auto varying = abutment::test::MakeSmallAbutment({1, 0, true, 0});
+    for (auto* model : {constant.get(), varying.get()}) {
+        abutment::CTarvoStructWall wall;
+        model->GetStructWall(wall);
+        wall.m_dHw = 6.0;
+        wall.m_dThicknessDifference = wall.m_dBS + wall.m_dBP - wall.m_dBW;
+        model->SetStructWall(wall);
+    }
+    std::unique_ptr<CRcBase> section = CreateRcSection(kRcRectangleDbl);
+    section->SetWidth(1000.0);
+    section->SetHeight(800.0);
+    for (const int face : {0, 1}) {
+        section->SetLayerCount(face, 2);
+        section->GetBarLayer(face, 0)->SetCover(100.0);
+        section->GetBarLayer(face, 1)->SetCover(200.0);
+        section->SetFaceBarCentroid(face, 150.0);
+    }
+    struct Case {
+        const char* shot;
+        wxSize size;
+        std::function<void(graphics::WxDrawingSurface&, graphics::Rect&)> draw;
+    };
+    const Case cases[] = {
+        {"tamsolo_intensity_width", wxSize(436, 152),
+         [](graphics::WxDrawingSurface& s, graphics::Rect& box) {
+             abutment::figures::DrawEarthPressureIntensityFigure(s, box, 1, {{4.0, 12.0, 20.5, 31.0}, {1.0, 1.5, 1.0}, 1.2},
+                                                                 2, {true, 4.0, 3.5});
+         }},
+        {"tamsolo_overload", wxSize(474, 190),
+         [&](graphics::WxDrawingSurface& s, graphics::Rect& box) { abutment::figures::DrawOverloadFigure(*constant, s, box); }},
+        {"tamsolo_wall_constant", wxSize(474, 285),
+         [&](graphics::WxDrawingSurface& s, graphics::Rect& box) {
+             abutment::figures::DrawWallStructureFigure(*constant, s, box);
+         }},
+        {"tamsolo_wall_varying", wxSize(474, 285),
+         [&](graphics::WxDrawingSurface& s, graphics::Rect& box) {
+             abutment::figures::DrawWallStructureFigure(*varying, s, box);
+         }},
+        {"tamsolo_wall_section", wxSize(549, 209),
+         [&](graphics::WxDrawingSurface& s, graphics::Rect& box) {
+             abutment::figures::DrawMemberSectionFigure(s, box, section.get(), 1, false, true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        FigureWindow window(c.shot, c.size, true, [&](graphics::WxDrawingSurface& surface, graphics::Rect box) {
+            c.draw(surface, box);
+        });
+        EXPECT_GT(CountPixels(window.Render(), IsDark), 200);
+        guitest::SaveShot(window.Frame(), c.shot);
+    }
 }
 
 TEST(AbutmentFiguresOnScreen, TheReactionFiguresInAReportBox) {

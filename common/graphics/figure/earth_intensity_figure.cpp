@@ -1,4 +1,4 @@
-#include "pier/figures/loads/earth_intensity_figure.h"
+#include "common/graphics/figure/earth_intensity_figure.h"
 
 #include "common/graphics/figure/figure_context.h"
 #include "common/graphics/figure/figure_primitives.h"
@@ -6,27 +6,29 @@
 #include "common/graphics/surface/coordinates.h"
 #include "common/model/text/text_format.h"
 #include "common/model/text/unit_label.h"
-#include "pier/figures/loads/load_drawing.h"
-#include "pier/figures/structure/ground_water.h"
+#include "common/graphics/figure/load_drawing.h"
+#include "common/graphics/figure/water_level_mark.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
-namespace pier::figures {
+namespace graphics {
 
 namespace intensity_detail {
-
-using graphics::DrawFigureLine;
-using graphics::Point;
-using graphics::ToCoordinate;
 
 // The diagram's fill (red, green and blue 192).
 constexpr graphics::Colour kDiagramGrey{192, 192, 192};
 // The longest intensity, mm.
 constexpr double kWidestIntensityMm = 30.0;
-// Room right of the diagram for the values, mm (and 10 units more).
-constexpr double kValueRoomMm = 26.0;
+// The chain of the layers' heights stands this far right of the widest intensity, mm.
+constexpr double kLayerChainMm = 26.0;
+// The acting width's triangle stands this far right of the largest intensity, mm (and 3 lines more).
+constexpr double kWidthTriangleMm = 29.0;
+// Room the triangle leaves beside it, mm: 30 mm and 42 mm more (and 3 lines).
+constexpr double kWidthTriangleRoomMm = 30.0;
+constexpr double kWidthTriangleMoreRoomMm = 42.0;
 // The layers' chain starts with this room, on the other side.
 constexpr int kLayerChainRoom = 30000;
 constexpr int kLayerChainSide = graphics::kFigureDimensionOtherSide;
@@ -49,14 +51,19 @@ void DrawValueLabel(graphics::DrawingSurface& surface, int x, int y, const std::
     graphics::DrawUnitText(surface, unit, "", 0);
 }
 
-double IntensityScale(const std::array<double, 4>& p, int width, int lh) {
+// Logical units per unit of intensity: the widest 30 mm, and without the triangle no wider than the
+// box leaves beside the values.
+double IntensityScale(const std::array<double, 4>& p, int width, int lh, const EarthIntensityLook& look,
+                      bool triangle) {
     const graphics::FigureContext& c = graphics::GetFigureContext();
     const double m = *std::min_element(p.begin(), p.end());
     const double B = *std::max_element(p.begin(), p.end());
     const double range = m > 0.0 ? B : (B >= 0.0 ? B - m : -m);
-    if (!(range > 0.0)) return 1.0;
-    const int room = width - ToCoordinate(kValueRoomMm * c.unitsPerMm + 10.0) - ToCoordinate(1.5 * lh);
-    return std::min(c.Mm(kWidestIntensityMm) / range, room / range);
+    if (!(range > 0.0) || !std::isfinite(range)) return 1.0;
+    const double widest = c.Mm(kWidestIntensityMm) / range;
+    if (triangle) return widest;
+    const int room = width - ToCoordinate(look.valueRoomMm * c.unitsPerMm + look.valueRoomUnits) - ToCoordinate(1.5 * lh);
+    return std::min(widest, room / range);
 }
 
 // The outline and fill of the diagram: from the zero line at the top through the intensity points
@@ -87,8 +94,12 @@ void DrawDiagram(graphics::DrawingSurface& surface, const std::array<double, 4>&
 
 using namespace intensity_detail;
 
-void DrawEarthPressureFigure(graphics::DrawingSurface& surface, graphics::Rect& box, int unitSystem,
-                             const EarthIntensityProfile& profile, int kind) {
+bool DrawEarthIntensityFigure(DrawingSurface& surface, Rect& box, int unitSystem, const EarthIntensityProfile& profile,
+                              int kind, const EarthIntensityLook& look, const EarthIntensityWidth& actingWidth) {
+    const bool triangle = actingWidth.drawn;
+    // The triangle's widths at the layer boundaries are (t2 + t3) b / c and t3 b / c.
+    if (triangle && !(actingWidth.height > 0.0 && std::isfinite(actingWidth.height) && std::isfinite(actingWidth.width)))
+        return false;
     const graphics::SurfaceStateKeeper keep(surface);
     graphics::FigureContext& c = graphics::GetFigureContext();
     const graphics::Size extent = PlaceFigureInBox(box);
@@ -100,11 +111,16 @@ void DrawEarthPressureFigure(graphics::DrawingSurface& surface, graphics::Rect& 
     const std::array<double, 4>& p = profile.p;
     const std::array<double, 3>& h = profile.h;
 
-    const double is = IntensityScale(p, width, lh);
+    const double is = IntensityScale(p, width, lh, look, triangle);
     const double m = *std::min_element(p.begin(), p.end());
+    const double v = *std::max_element(p.begin(), p.end());
     const int x0 = FigureSum(c.Mm(10.0), m < 0.0 ? ToCoordinate(-m * is) : 0);
     const double T = h[0] + h[1] + h[2];
     c.scale = T > 0.0 ? (height - 2.0 * lh) / T : 1.0;
+    const double b = actingWidth.width;
+    if (triangle && b > 0.0)
+        c.scale = std::min(c.scale, (width - c.Mm(kWidthTriangleRoomMm) - 3.0 * lh - c.Mm(kWidthTriangleMoreRoomMm)) / b);
+    const int xo = FigureSum(x0, ToCoordinate(is * v), FigureSum(c.Mm(kWidthTriangleMm), 3 * std::int64_t{lh}));
     const int y3 = lh;
     const int y2 = FigureSum(lh, ToCoordinate(h[2] * c.scale));
     const int y1 = FigureSum(lh, ToCoordinate((h[1] + h[2]) * c.scale));
@@ -122,13 +138,24 @@ void DrawEarthPressureFigure(graphics::DrawingSurface& surface, graphics::Rect& 
     if (anyIntensity) DrawDiagram(surface, p, pt, x0, y0, y3);
 
     // The layers' heights, in metres.
-    const int xh = FigureSum(xmax, c.Mm(kValueRoomMm), ToCoordinate(1.5 * lh));
+    const int xh = FigureSum(xmax, c.Mm(kLayerChainMm), ToCoordinate(1.5 * lh));
     int room = kLayerChainRoom, side = kLayerChainSide;
     const int heads = graphics::kFigureDimensionHeadAtStart | graphics::kFigureDimensionHeadAtEnd;
     const int metres = graphics::kFigureValueAsGiven | graphics::kFigureValueThreeDecimals;
     for (std::size_t i = 0; i < 3; ++i)
         if (h[i] > 0.0)
             graphics::DrawFigureDimensionValue(surface, room, side, xh, levels[i + 1], h[i], 0, std::nullopt, metres, heads);
+
+    // The acting width at the lower two layers' tops.
+    if (triangle) {
+        const double perHeight = b / actingWidth.height;
+        int r1 = kLayerChainRoom, s1 = 0;
+        if (h[1] > 0.0)
+            graphics::DrawFigureDimensionValue(surface, r1, s1, xo, y1, (h[1] + h[2]) * perHeight, 1, std::nullopt, metres, 0);
+        int r2 = kLayerChainRoom, s2 = 0;
+        if (h[2] > 0.0)
+            graphics::DrawFigureDimensionValue(surface, r2, s2, xo, y2, h[2] * perHeight, 1, std::nullopt, metres, 0);
+    }
 
     // The values at the levels with their unit; a level too close under the one above hangs its
     // value below its line.
@@ -143,6 +170,16 @@ void DrawEarthPressureFigure(graphics::DrawingSurface& surface, graphics::Rect& 
         const bool crowded = i > 0 && levels[i - 1] - levels[i] < th && p[i - 1] != 0.0;
         const int topY = crowded ? FigureSum(levels[i], -std::int64_t{hang}) : FigureSum(levels[i], th);
         DrawValueLabel(surface, xv, topY, text, unit);
+    }
+
+    // The acting width's triangle: its full width b at the top.
+    if (triangle) {
+        const int xb = FigureSum(xo, ToCoordinate(c.scale * b));
+        DrawFigureLine(surface, xo, y0, xo, y3);
+        DrawFigureLine(surface, xo, y3, xb, y0);
+        DrawFigureLine(surface, xb, y0, xo, y0);
+        int rb = kLayerChainRoom, sb = 0;
+        graphics::DrawFigureDimensionValue(surface, rb, sb, xo, y0, b, 1, std::nullopt, metres, 0);
     }
 
     // Level lines from beside the diagram to the chain, and the boundaries across the diagram.
@@ -162,6 +199,7 @@ void DrawEarthPressureFigure(graphics::DrawingSurface& surface, graphics::Rect& 
         DrawWaterLevelMark(surface, c.Mm(5.0), yw, kWaterMarkMm);
         DrawFigureLine(surface, 0, yw, x0, yw);
     }
+    return true;
 }
 
-}  // namespace pier::figures
+}  // namespace graphics
