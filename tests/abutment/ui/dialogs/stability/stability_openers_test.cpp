@@ -7,6 +7,8 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/stability/safety_direct_info.h"
 
+#include "support/abutment_result_bits.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,29 +16,15 @@
 namespace abutment::ui {
 namespace {
 
-constexpr std::int32_t kAllResults = 0x1FFF;
-const std::int32_t kBits[] = {0x1, 0x2, 0x4, 0x8, 0x20, 0x40, 0x80, 0x100, 0x200, 0x400, 0x800, 0x1000};
-
 // A document whose every result is valid.
 class StabilityOpenerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        document.GetModel().SetCalcDone(kAllResults, 1);
+        document.GetModel().SetCalcDone(test_support::kAbutmentResultBits, 1);
         document.SetModifiedFlag(false);
     }
     const CTarvoSafetyDirectInfo& Record() const { return document.GetModel().GetSafetyDirectRecord(); }
-    // The bits still valid, out of kBits.
-    std::int32_t ValidBits() const {
-        std::int32_t valid = 0;
-        for (std::int32_t bit : kBits)
-            if (document.GetModel().IsCalcDone(bit, 1) != 0) valid |= bit;
-        return valid;
-    }
-    std::int32_t AllBits() const {
-        std::int32_t all = 0;
-        for (std::int32_t bit : kBits) all |= bit;
-        return all;
-    }
+    std::int32_t ValidBits() const { return test_support::ValidAbutmentResults(document.GetModel()); }
 
     CTamsoloDoc document;
 };
@@ -93,7 +81,7 @@ TEST_F(StabilityOpenerTest, GroundDataOkTakesBackItsOwnValuesAndClearsItsResults
         EXPECT_EQ(Record().m_nBaseShape, before.m_nBaseShape);
 
         EXPECT_TRUE(document.IsModified());
-        EXPECT_EQ(ValidBits(), AllBits() & ~c.cleared);
+        EXPECT_EQ(ValidBits(), test_support::kAbutmentResultBits & ~c.cleared);
     }
 }
 
@@ -114,13 +102,13 @@ TEST_F(StabilityOpenerTest, SafeAllowOkTakesBackTheTenValuesEvenUnchangedAndClea
     EXPECT_DOUBLE_EQ(Record().m_dPhi, before.m_dPhi);
     EXPECT_EQ(Record().m_nBaseShape, before.m_nBaseShape);
     EXPECT_TRUE(document.IsModified());
-    EXPECT_EQ(ValidBits(), AllBits() & ~0x600);
+    EXPECT_EQ(ValidBits(), test_support::kAbutmentResultBits & ~0x600);
 
     // Unchanged, OK still clears.
     SetUp();
     ASSERT_TRUE(EditSafeAllow(opener, document));
     EXPECT_DOUBLE_EQ(Record().m_ordinaryAllow.m_dQa, 777.0);
-    EXPECT_EQ(ValidBits(), AllBits() & ~0x600);
+    EXPECT_EQ(ValidBits(), test_support::kAbutmentResultBits & ~0x600);
 }
 
 TEST_F(StabilityOpenerTest, CancelOrAnUnknownTemplateChangesNothing) {
@@ -145,7 +133,7 @@ TEST_F(StabilityOpenerTest, CancelOrAnUnknownTemplateChangesNothing) {
     EXPECT_DOUBLE_EQ(Record().m_dNu, before.m_dNu);
     EXPECT_DOUBLE_EQ(Record().m_ordinaryAllow.m_dQa, before.m_ordinaryAllow.m_dQa);
     EXPECT_FALSE(document.IsModified());
-    EXPECT_EQ(ValidBits(), AllBits());
+    EXPECT_EQ(ValidBits(), test_support::kAbutmentResultBits);
 }
 
 }  // namespace
