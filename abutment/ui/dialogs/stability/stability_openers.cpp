@@ -2,7 +2,7 @@
 
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
-#include "common/model/stability/safety_direct_info.h"
+#include "abutment/model/root/tarvo_body_option.h"
 
 namespace abutment::ui {
 
@@ -85,6 +85,46 @@ bool EditSafeAllow(forms::FormOpener& opener, CTamsoloDoc& document) {
                                 TakeAllowValues(from.m_ordinaryAllow, to.m_ordinaryAllow);
                                 TakeAllowValues(from.m_seismicAllow, to.m_seismicAllow);
                             });
+}
+
+void CopySafeOptions(const CTarvoSafetyDirectInfo& from, CTarvoSafetyDirectInfo& to) {
+    to.m_nSlopePosition = from.m_nSlopePosition;
+    to.m_nBaseShape = from.m_nBaseShape;
+    to.m_nLevelCapacityMethod = from.m_nLevelCapacityMethod;
+    to.m_nSlopeCapacityMethod = from.m_nSlopeCapacityMethod;
+    to.m_nLevelOnSlopeMethod = from.m_nLevelOnSlopeMethod;
+    to.m_nBearingFactorInput = from.m_nBearingFactorInput;
+    to.m_nSlopeFactorGraph = from.m_nSlopeFactorGraph;
+    to.m_nStepBackSlope = from.m_nStepBackSlope;
+    to.m_nSizeEffectFixed = from.m_nSizeEffectFixed;
+    to.m_nSlidingBaseWidth = from.m_nSlidingBaseWidth;
+    to.m_nLiveLoadRule = from.m_nLiveLoadRule;
+    to.m_bSlopeAngleCorrection = from.m_bSlopeAngleCorrection;
+    to.m_bEmbedmentIncrease = from.m_bEmbedmentIncrease;
+    to.m_bDeadLoadBuoyancy = from.m_bDeadLoadBuoyancy;
+    to.m_bCrossEccentricity = from.m_bCrossEccentricity;
+    to.m_bStepReactionCorrection = from.m_bStepReactionCorrection;
+    to.m_bStepSurfaceCheck = from.m_bStepSurfaceCheck;
+    to.m_bDeadLoadOverload = from.m_bDeadLoadOverload;
+    to.m_nOption21 = from.m_nOption21;  // the abutment's "上部工活荷重を考慮する" (1739)
+    to.m_bRecalcEarthPressure = from.m_bRecalcEarthPressure;
+    to.m_bBearingCapacityCheck = from.m_bBearingCapacityCheck;
+    to.m_nFactorGraph = from.m_nFactorGraph;
+}
+
+bool EditSafeOption(forms::FormOpener& opener, CTamsoloDoc& document) {
+    CTarvoACalc& model = document.GetModel();
+    SafeOptionSheetBlock block;
+    block.options.CopyFrom(model.GetSafetyDirectRecord());
+    block.stepPosition = model.GetBodyOptionRecord().m_nStepPosition;
+    if (forms::OpenDialog(opener, kSafeOptionSheet, block) != forms::kIdOk) return false;
+    CTarvoSafetyDirectInfo updated;
+    updated.CopyFrom(model.GetSafetyDirectRecord());
+    CopySafeOptions(block.options, updated);
+    model.SetSafetyDirectInfo(updated);
+    document.SetModifiedFlag(true);
+    model.ClearCalcDone(kStabilityAndFootingClearMask);
+    return true;
 }
 
 }  // namespace abutment::ui

@@ -5,6 +5,7 @@
 
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/root/tarvo_body_option.h"
 #include "common/model/stability/safety_direct_info.h"
 
 #include "support/abutment_result_bits.h"
@@ -111,6 +112,62 @@ TEST_F(StabilityOpenerTest, SafeAllowOkTakesBackTheTenValuesEvenUnchangedAndClea
     EXPECT_EQ(ValidBits(), test_support::kAbutmentResultBits & ~0x600);
 }
 
+// Every option int the sheet edits, in the record's order.
+using OptionMember = std::int32_t CTarvoSafetyDirectInfo::*;
+const OptionMember kSheetOptions[] = {
+    &CTarvoSafetyDirectInfo::m_nSlopePosition,        &CTarvoSafetyDirectInfo::m_nBaseShape,
+    &CTarvoSafetyDirectInfo::m_nLevelCapacityMethod,  &CTarvoSafetyDirectInfo::m_nSlopeCapacityMethod,
+    &CTarvoSafetyDirectInfo::m_nLevelOnSlopeMethod,   &CTarvoSafetyDirectInfo::m_nBearingFactorInput,
+    &CTarvoSafetyDirectInfo::m_nSlopeFactorGraph,     &CTarvoSafetyDirectInfo::m_nStepBackSlope,
+    &CTarvoSafetyDirectInfo::m_nSizeEffectFixed,      &CTarvoSafetyDirectInfo::m_nSlidingBaseWidth,
+    &CTarvoSafetyDirectInfo::m_nLiveLoadRule,         &CTarvoSafetyDirectInfo::m_bSlopeAngleCorrection,
+    &CTarvoSafetyDirectInfo::m_bEmbedmentIncrease,    &CTarvoSafetyDirectInfo::m_bDeadLoadBuoyancy,
+    &CTarvoSafetyDirectInfo::m_bCrossEccentricity,    &CTarvoSafetyDirectInfo::m_bStepReactionCorrection,
+    &CTarvoSafetyDirectInfo::m_bStepSurfaceCheck,     &CTarvoSafetyDirectInfo::m_bDeadLoadOverload,
+    &CTarvoSafetyDirectInfo::m_nOption21,             &CTarvoSafetyDirectInfo::m_bRecalcEarthPressure,
+    &CTarvoSafetyDirectInfo::m_bBearingCapacityCheck, &CTarvoSafetyDirectInfo::m_nFactorGraph,
+};
+
+TEST_F(StabilityOpenerTest, SafeOptionOkTakesBackEveryOptionOfTheSheetAndClearsFootingAndStability) {
+    CTarvoBodyOption body;
+    document.GetModel().GetBodyOption(body);
+    body.m_nStepPosition = 3;
+    document.GetModel().SetBodyOption(body);
+    SetUp();
+    const CTarvoSafetyDirectInfo before = Record();
+
+    std::int32_t stepShown = -1;
+    forms::ScriptedOpener opener;
+    opener.Answer<SafeOptionSheetBlock>("CPSheetSafeOption", [&](SafeOptionSheetBlock& block) {
+        stepShown = block.stepPosition;
+        EditEverything(block.options);  // values of the other dialogs, which stay
+        std::int32_t value = 40;
+        for (OptionMember member : kSheetOptions) block.options.*member = value++;
+        block.stepPosition = 0;
+        return forms::kIdOk;
+    });
+    opener.AnswerOk<SafeOptionSheetBlock>("CPSheetSafeOption");
+
+    ASSERT_TRUE(EditSafeOption(opener, document));
+    EXPECT_EQ(opener.AskedFor()[0].id, 141);
+    EXPECT_EQ(stepShown, 3);
+    std::int32_t expected = 40;
+    for (OptionMember member : kSheetOptions) EXPECT_EQ(Record().*member, expected++);
+    EXPECT_EQ(Record().GetSizeExponentsEntered(), before.GetSizeExponentsEntered());
+    EXPECT_DOUBLE_EQ(Record().m_dPhi, before.m_dPhi);
+    EXPECT_DOUBLE_EQ(Record().m_ordinaryAllow.m_dQa, before.m_ordinaryAllow.m_dQa);
+    EXPECT_EQ(document.GetModel().GetBodyOptionRecord().m_nStepPosition, 3);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(ValidBits(), test_support::kAbutmentResultBits & ~0x7E0);
+
+    // Unchanged, OK still clears.
+    SetUp();
+    ASSERT_TRUE(EditSafeOption(opener, document));
+    EXPECT_EQ(Record().m_nFactorGraph, 40 + 21);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(ValidBits(), test_support::kAbutmentResultBits & ~0x7E0);
+}
+
 TEST_F(StabilityOpenerTest, CancelOrAnUnknownTemplateChangesNothing) {
     const CTarvoSafetyDirectInfo before = Record();
     const auto editThenCancel = [](CTarvoSafetyDirectInfo& record) {
@@ -122,16 +179,22 @@ TEST_F(StabilityOpenerTest, CancelOrAnUnknownTemplateChangesNothing) {
                              "CPSheetSafeAllow"})
         opener.Answer<CTarvoSafetyDirectInfo>(name, editThenCancel);
 
+    opener.Answer<SafeOptionSheetBlock>("CPSheetSafeOption", [&](SafeOptionSheetBlock& block) {
+        return editThenCancel(block.options);
+    });
+
     for (int templateId : {334, 340, 344, 638}) EXPECT_FALSE(EditGroundData(opener, document, templateId));
     EXPECT_FALSE(EditSafeAllow(opener, document));
+    EXPECT_FALSE(EditSafeOption(opener, document));
     // The pier's template number is not one of the abutment's dialogs.
     EXPECT_FALSE(EditGroundData(opener, document, 367));
-    EXPECT_EQ(opener.AskedFor().size(), 5u);
+    EXPECT_EQ(opener.AskedFor().size(), 6u);
 
     EXPECT_DOUBLE_EQ(Record().m_dPhi, before.m_dPhi);
     EXPECT_DOUBLE_EQ(Record().m_slopes[1].m_dH1, before.m_slopes[1].m_dH1);
     EXPECT_DOUBLE_EQ(Record().m_dNu, before.m_dNu);
     EXPECT_DOUBLE_EQ(Record().m_ordinaryAllow.m_dQa, before.m_ordinaryAllow.m_dQa);
+    EXPECT_EQ(Record().m_nBaseShape, before.m_nBaseShape);
     EXPECT_FALSE(document.IsModified());
     EXPECT_EQ(ValidBits(), test_support::kAbutmentResultBits);
 }
