@@ -6,6 +6,8 @@
 #include "common/pile/stability/safety_results.h"
 #include "platform/core/message_service.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Column {
@@ -23,7 +25,8 @@ CPileReactRoot* PileReactPagePresenter::StabilityResultReacts(CForceTableRoot& r
     return result != nullptr ? result->GetPileReactRoot() : nullptr;
 }
 
-PileReactPagePresenter::PileReactPagePresenter(int direction) : direction_(direction) {}
+PileReactPagePresenter::PileReactPagePresenter(int direction, const PileReactPageTable& table)
+    : table_(&table), direction_(direction) {}
 
 void PileReactPagePresenter::SetUp(std::int32_t level2, std::int32_t direction, std::int32_t editMode,
                                    std::int32_t pileHeadOption, std::int32_t sameRowOption) {
@@ -40,7 +43,7 @@ void PileReactPagePresenter::ClearReactionLists(bool withCases) {
     changed_ = false;
 }
 
-std::string PileReactPagePresenter::ButtonCaption() const { return editMode_ != 0 ? "設定(&S)..." : "表示(&D)..."; }
+std::string PileReactPagePresenter::ButtonCaption() const { return editMode_ != 0 ? table_->editCaption : table_->lookCaption; }
 
 std::string PileReactPagePresenter::CaseName(const CForceTableRoot& record) const {
     const int index = record.GetCaseIndex();
@@ -52,7 +55,7 @@ std::string PileReactPagePresenter::CaseName(const CForceTableRoot& record) cons
 editgrid::StyledLayout PileReactPagePresenter::Layout(int currentRow) const {
     editgrid::StyledLayout layout;
     const int count = RecordCount();
-    layout.rows = count + 1;
+    layout.rows = std::max(count, table_->minimumDataRows) + 1;
     layout.fixedRows = 1;
     layout.fixedCols = 1;
     auto heads = [&](const auto& cols) {
@@ -81,7 +84,7 @@ editgrid::StyledLayout PileReactPagePresenter::Layout(int currentRow) const {
             cell(3, CaseName(r), editgrid::kLeft);
         }
     }
-    if (count > 0) {
+    if (layout.rows > 1) {
         layout.currentRow = currentRow >= 1 && currentRow <= count ? currentRow : 1;
         layout.currentCol = 1;
     }
@@ -115,7 +118,7 @@ PileReactPagePresenter::RowOutcome PileReactPagePresenter::RunRowDialog(int grid
     block.pileHeadOption = pileHeadOption_;
     block.reacts.CopyFrom(*reacts);
     block.title = Title(index);
-    const bool ok = open && open(sameRow ? k697 : k698, sameRow ? 697 : 698, block);
+    const bool ok = open && open(sameRow ? k697 : k698, sameRow ? table_->rowsTemplate : table_->pilesTemplate, block);
     if (!ok || editMode_ == 0) return RowOutcome::Looked;
     if (sameRow) block.reacts.FillRowsWithFirst();
     reacts->CopyFrom(block.reacts);
@@ -124,7 +127,8 @@ PileReactPagePresenter::RowOutcome PileReactPagePresenter::RunRowDialog(int grid
     return RowOutcome::Edited;
 }
 
-PileReactSheetPresenter::PileReactSheetPresenter() : pages_{PileReactPagePresenter(0), PileReactPagePresenter(1)} {
+PileReactSheetPresenter::PileReactSheetPresenter(const PileReactPageTable& table)
+    : pages_{PileReactPagePresenter(0, table), PileReactPagePresenter(1, table)} {
     for (PileReactPagePresenter& page : pages_) sheet_.AddPage(page);
 }
 

@@ -46,6 +46,21 @@ struct PileReactRowBlock {
     std::string title;
 };
 
+// What differs between the programs' pages: the ids of the button and the grid, the least number of
+// data rows the grid shows (rows beyond the records stay empty and open nothing), the templates of
+// the two reaction dialogs and the button's captions.
+struct PileReactPageTable {
+    int buttonId;
+    int gridId;
+    int minimumDataRows;
+    int rowsTemplate;   // CPileReact697Dlg
+    int pilesTemplate;  // CPileReact698Dlg
+    const char* editCaption;
+    const char* lookCaption;
+};
+inline constexpr PileReactPageTable kPierPileReactPage{1377, 1525, 0, 697, 698, "設定(&S)...", "表示(&D)..."};
+inline constexpr PileReactPageTable kAbutmentPileReactPage{1183, 1376, 4, 699, 700, "設定(&S)", "表示(&D)"};
+
 class PileReactPagePresenter : public fields::PageLogic {
 public:
     static constexpr int kButtonId = 1377;
@@ -61,7 +76,8 @@ public:
     // The stability results' reactions (CTarvoSafetyBase::GetPileReactRoot).
     static CPileReactRoot* StabilityResultReacts(CForceTableRoot& record);
 
-    explicit PileReactPagePresenter(int direction);
+    explicit PileReactPagePresenter(int direction, const PileReactPageTable& table = kPierPileReactPage);
+    const PileReactPageTable& Table() const { return *table_; }
 
     fields::FieldEditor& Fields() override { return fields_; }
 
@@ -82,9 +98,10 @@ public:
     int RecordCount() const { return static_cast<int>(records_.size()); }
     const CForceTableRoot& Record(int index) const { return *records_.at(static_cast<std::size_t>(index)); }
 
-    // "設定(&S)..." in edit mode, else "表示(&D)...".
+    // "設定(&S)..." in edit mode, else "表示(&D)..." (the abutment's without the dots).
     std::string ButtonCaption() const;
-    // The grid with `currentRow` current in column 1 (the first row when there is none yet).
+    // The grid with `currentRow` current in column 1 (the first row when there is none yet); at least
+    // the table's minimum of data rows.
     editgrid::StyledLayout Layout(int currentRow) const;
     // The dialog's title of record index.
     std::string Title(int index) const;
@@ -96,6 +113,7 @@ public:
 private:
     std::string CaseName(const CForceTableRoot& record) const;
 
+    const PileReactPageTable* table_;
     std::int32_t level2_ = 0;
     std::int32_t direction_ = 0;
     std::int32_t editMode_ = 1;
@@ -112,7 +130,7 @@ class PileReactSheetPresenter {
 public:
     static constexpr const char* kCaption = "杭反力";
 
-    PileReactSheetPresenter();
+    explicit PileReactSheetPresenter(const PileReactPageTable& table = kPierPileReactPage);
     PileReactPagePresenter& Page(int direction) { return pages_.at(direction != 0 ? 1 : 0); }
     fields::EditSheet& Sheet() { return sheet_; }
     // The tab captions the hosts set: "橋軸方向", "橋軸直角方向".

@@ -12,9 +12,9 @@ CPPagePileReact::CPPagePileReact(sheets::Sheet& sheet, PileReactPagePresenter& p
     : sheets::PropertyPage(sheet, presenter.Direction(), presenter), m_presenter(presenter), m_rowDialog(rowDialog) {
     const int gap = ConvertDialogToPixels(wxSize(4, 0)).x;
     auto* page = new wxBoxSizer(wxVERTICAL);
-    m_button = new wxButton(this, PileReactPagePresenter::kButtonId, U(presenter.ButtonCaption()));
+    m_button = new wxButton(this, presenter.Table().buttonId, U(presenter.ButtonCaption()));
     page->Add(m_button, 0, wxLEFT | wxTOP, 2 * gap);
-    m_grid = stability_view::NewGrid(this, PileReactPagePresenter::kGridId);
+    m_grid = stability_view::NewGrid(this, presenter.Table().gridId);
     m_grid->SetMinSize(wxSize(-1, ConvertDialogToPixels(wxSize(0, 100)).y));
     page->Add(m_grid, 1, wxEXPAND | wxALL, 2 * gap);
     SetSizer(page);

@@ -169,4 +169,40 @@ TEST_F(PileReactSheet, ARowOutsideTheRecordsIsRefused) {
     EXPECT_EQ(messages.Shown()[0].buttons, platform::MessageButtons::Ok);
 }
 
+// The abutment's page: at least four data rows, the extra ones empty and refused with the pier's
+// message (no dialog for a case that does not exist), its own dialog templates and captions.
+TEST_F(PileReactSheet, TheAbutmentsPageShowsFourRowsAndRefusesItsEmptyOnes) {
+    PileReactSheetPresenter abutment(kAbutmentPileReactPage);
+    PileReactPagePresenter& page = abutment.Page(0);
+    EXPECT_EQ(page.Table().buttonId, 1183);
+    EXPECT_EQ(page.Table().gridId, 1376);
+    EXPECT_EQ(page.Layout(-1).rows, 5);  // no records: four empty rows under the heading
+    page.SetUp(0, 0, 1, 1, 1);
+    for (int i = 0; i < 2; ++i) {
+        auto result = std::make_unique<CTarvoSafetyPileResult>();
+        result->m_pileReacts = Reactions(1, 2, 3, 4);
+        page.AddRecord(std::move(result));
+    }
+    const editgrid::StyledLayout layout = page.Layout(-1);
+    EXPECT_EQ(layout.rows, 5);
+    EXPECT_EQ(layout.currentRow, 1);
+    EXPECT_EQ(layout.currentCol, 1);
+    EXPECT_EQ(page.ButtonCaption(), "設定(&S)");
+
+    for (int row : {3, 4}) EXPECT_EQ(page.RunRowDialog(row, Dialog(true)), PileReactPagePresenter::RowOutcome::Refused);
+    EXPECT_TRUE(asked.empty());
+    ASSERT_EQ(messages.Shown().size(), 2u);
+    EXPECT_EQ(messages.Shown()[1].text, "計算ｹｰｽが不正です");
+
+    EXPECT_EQ(page.RunRowDialog(2, Dialog(true)), PileReactPagePresenter::RowOutcome::Edited);
+    page.SetUp(0, 0, 0, 1, 0);
+    EXPECT_EQ(page.ButtonCaption(), "表示(&D)");
+    EXPECT_EQ(page.RunRowDialog(1, Dialog(true)), PileReactPagePresenter::RowOutcome::Looked);
+    EXPECT_EQ(asked, (std::vector<std::string>{"CPileReact697Dlg 699", "CPileReact698Dlg 700"}));
+    EXPECT_EQ(R(page.Record(1), 1, 1), 30.0);  // 697 made each pile row equal to its first pile
+    EXPECT_EQ(R(page.Record(0), 0, 0), 1.0);   // looking writes nothing
+    // The pier's page keeps one row per record.
+    EXPECT_EQ(sheet.Page(0).Layout(-1).rows, 2);
+}
+
 }  // namespace

@@ -1,0 +1,130 @@
+#include "abutment/ui/dialogs/stability/stability_openers.h"
+
+#include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/root/tarvo_body_option.h"
+
+namespace abutment::ui {
+
+namespace {
+
+// The soil constants and each direction's embedment (and slope) that every ground-data dialog shows.
+void TakeGroundValues(const CTarvoSafetyDirectInfo& from, CTarvoSafetyDirectInfo& to) {
+    to.m_dPhi = from.m_dPhi;
+    to.m_dC = from.m_dC;
+    to.m_dTanPhiB = from.m_dTanPhiB;
+    to.m_dCB = from.m_dCB;
+    for (std::size_t direction = 0; direction < to.m_slopes.size(); ++direction)
+        to.m_slopes[direction].CopyFrom(from.m_slopes[direction]);
+}
+
+void TakeReferenceValues(const CTarvoSafetyDirectInfo& from, CTarvoSafetyDirectInfo& to) {
+    to.m_dLambda = from.m_dLambda;
+    to.m_dMu = from.m_dMu;
+    to.m_dCo = from.m_dCo;
+    to.m_dBo = from.m_dBo;
+}
+
+void TakeSizeEffectValues(const CTarvoSafetyDirectInfo& from, CTarvoSafetyDirectInfo& to) {
+    TakeReferenceValues(from, to);
+    to.m_dNu = from.m_dNu;
+    to.m_dQo = from.m_dQo;
+    to.SetSizeExponentsEntered(from.GetSizeExponentsEntered());
+}
+
+void TakeAllowValues(const CTarvoSafetyDirectAllow& from, CTarvoSafetyDirectAllow& to) {
+    to.m_dQa = from.m_dQa;
+    to.m_dFs = from.m_dFs;
+    to.m_dEccentricityDivisor = from.m_dEccentricityDivisor;
+    to.m_dFq = from.m_dFq;
+    to.m_dFc = from.m_dFc;
+}
+
+template <class Take>
+bool EditDirectRecord(forms::FormOpener& opener, CTamsoloDoc& document, const forms::DialogKey& dialog,
+                      std::int32_t clearMask, Take take) {
+    CTarvoACalc& model = document.GetModel();
+    CTarvoSafetyDirectInfo copy;
+    copy.CopyFrom(model.GetSafetyDirectRecord());
+    if (forms::OpenDialog(opener, dialog, copy) != forms::kIdOk) return false;
+    CTarvoSafetyDirectInfo updated;
+    updated.CopyFrom(model.GetSafetyDirectRecord());
+    take(copy, updated);
+    model.SetSafetyDirectInfo(updated);
+    document.SetModifiedFlag(true);
+    model.ClearCalcDone(clearMask);
+    return true;
+}
+
+}  // namespace
+
+const forms::DialogKey* GroundDataDialogOf(int templateId) {
+    for (const forms::DialogKey* key : {&kGroundDataDialog, &kGroundData373Dialog, &kGroundData377Dialog,
+                                         &kGroundData638Dialog})
+        if (key->id == templateId) return key;
+    return nullptr;
+}
+
+bool EditGroundData(forms::FormOpener& opener, CTamsoloDoc& document, int templateId) {
+    const forms::DialogKey* dialog = GroundDataDialogOf(templateId);
+    if (dialog == nullptr) return false;
+    const bool reference = dialog == &kGroundData377Dialog;
+    const bool sizeEffect = dialog == &kGroundData638Dialog;
+    return EditDirectRecord(opener, document, *dialog,
+                            sizeEffect ? kStabilityAndFootingClearMask : kStabilityClearMask,
+                            [&](const CTarvoSafetyDirectInfo& from, CTarvoSafetyDirectInfo& to) {
+                                TakeGroundValues(from, to);
+                                if (reference) TakeReferenceValues(from, to);
+                                if (sizeEffect) TakeSizeEffectValues(from, to);
+                            });
+}
+
+bool EditSafeAllow(forms::FormOpener& opener, CTamsoloDoc& document) {
+    return EditDirectRecord(opener, document, kSafeAllowSheet, kStabilityClearMask,
+                            [](const CTarvoSafetyDirectInfo& from, CTarvoSafetyDirectInfo& to) {
+                                TakeAllowValues(from.m_ordinaryAllow, to.m_ordinaryAllow);
+                                TakeAllowValues(from.m_seismicAllow, to.m_seismicAllow);
+                            });
+}
+
+void CopySafeOptions(const CTarvoSafetyDirectInfo& from, CTarvoSafetyDirectInfo& to) {
+    to.m_nSlopePosition = from.m_nSlopePosition;
+    to.m_nBaseShape = from.m_nBaseShape;
+    to.m_nLevelCapacityMethod = from.m_nLevelCapacityMethod;
+    to.m_nSlopeCapacityMethod = from.m_nSlopeCapacityMethod;
+    to.m_nLevelOnSlopeMethod = from.m_nLevelOnSlopeMethod;
+    to.m_nBearingFactorInput = from.m_nBearingFactorInput;
+    to.m_nSlopeFactorGraph = from.m_nSlopeFactorGraph;
+    to.m_nStepBackSlope = from.m_nStepBackSlope;
+    to.m_nSizeEffectFixed = from.m_nSizeEffectFixed;
+    to.m_nSlidingBaseWidth = from.m_nSlidingBaseWidth;
+    to.m_nLiveLoadRule = from.m_nLiveLoadRule;
+    to.m_bSlopeAngleCorrection = from.m_bSlopeAngleCorrection;
+    to.m_bEmbedmentIncrease = from.m_bEmbedmentIncrease;
+    to.m_bDeadLoadBuoyancy = from.m_bDeadLoadBuoyancy;
+    to.m_bCrossEccentricity = from.m_bCrossEccentricity;
+    to.m_bStepReactionCorrection = from.m_bStepReactionCorrection;
+    to.m_bStepSurfaceCheck = from.m_bStepSurfaceCheck;
+    to.m_bDeadLoadOverload = from.m_bDeadLoadOverload;
+    to.m_nOption21 = from.m_nOption21;  // the abutment's "上部工活荷重を考慮する" (1739)
+    to.m_bRecalcEarthPressure = from.m_bRecalcEarthPressure;
+    to.m_bBearingCapacityCheck = from.m_bBearingCapacityCheck;
+    to.m_nFactorGraph = from.m_nFactorGraph;
+}
+
+bool EditSafeOption(forms::FormOpener& opener, CTamsoloDoc& document) {
+    CTarvoACalc& model = document.GetModel();
+    SafeOptionSheetBlock block;
+    block.options.CopyFrom(model.GetSafetyDirectRecord());
+    block.stepPosition = model.GetBodyOptionRecord().m_nStepPosition;
+    if (forms::OpenDialog(opener, kSafeOptionSheet, block) != forms::kIdOk) return false;
+    CTarvoSafetyDirectInfo updated;
+    updated.CopyFrom(model.GetSafetyDirectRecord());
+    CopySafeOptions(block.options, updated);
+    model.SetSafetyDirectInfo(updated);
+    document.SetModifiedFlag(true);
+    model.ClearCalcDone(kStabilityAndFootingClearMask);
+    return true;
+}
+
+}  // namespace abutment::ui
