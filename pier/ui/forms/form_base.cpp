@@ -4,24 +4,16 @@
 
 namespace pier::ui {
 
-void CFormBase::OnInitialUpdate() {
-    Display();
-    m_firstDisplay = false;
+void FormContext::SetModified() { Document().SetModified(); }
+
+void FormContext::ClearCalcDone(std::int32_t mask) { Document().GetModel().ClearCalcDone(mask); }
+
+bool FormContext::CheckCalcPreconditions(int calculationType) {
+    return Document().GetModel().CheckCalcPreconditions(calculationType) != 0;
 }
 
 CVelquinDoc& CFormBase::Document() { return m_context.Document(); }
 
 CTarvoPCalc& CFormBase::Model() { return m_context.Document().GetModel(); }
-
-void CFormBase::AcceptEdit(std::int32_t clearMask, bool updateViews) {
-    Document().SetModified();
-    if (clearMask != 0) Model().ClearCalcDone(clearMask);
-    if (updateViews) m_context.UpdateAllViews();
-    Display();
-}
-
-bool CFormBase::CheckPreconditions(int calculationType) { return Model().CheckCalcPreconditions(calculationType) != 0; }
-
-void CFormBase::MarkModified() { Document().SetModified(); }
 
 }  // namespace pier::ui

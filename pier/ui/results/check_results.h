@@ -18,11 +18,11 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "pier/ui/forms/grid_cells.h"
 
 class CRcPosition;
 
 namespace pier::ui {
-class GridCells;
 }
 
 namespace pier {

@@ -10,6 +10,7 @@
 // Opener contract (the footing check pages): the block below; the dialogs return nothing.
 
 #include <cstdint>
+#include "pier/ui/forms/grid_cells.h"
 
 class CRcPosition;
 
@@ -20,7 +21,6 @@ using ::CEqCaseRoot;
 }
 
 namespace pier::ui {
-class GridCells;
 }
 
 namespace pier {

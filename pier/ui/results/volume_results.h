@@ -12,9 +12,9 @@
 #include <span>
 
 #include "pier/model/structure/tarvo_volume.h"
+#include "pier/ui/forms/grid_cells.h"
 
 namespace pier::ui {
-class GridCells;
 }
 
 namespace pier {

@@ -1,4 +1,5 @@
 #pragma once
+#include "pier/ui/forms/grid_cells.h"
 // The summary grids of the footing check forms, filled from the model's check lists (four sections,
 // "A-A断面" to "D-D断面", by upper "上側鉄筋" and lower "下側鉄筋" reinforcement).
 
@@ -8,7 +9,6 @@ class CTarvoPCalc;
 
 namespace pier::ui {
 
-class GridCells;
 
 // Level-1 bending (shear 0, level1 1), level-1 shear (1, 1) and level-2 shear (1, 0): 5 rows by 6
 // columns, one fixed row and two fixed columns, "断面" over the first two columns and each side's

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include "pier/ui/forms/grid_cells.h"
 
 namespace pier {
 class CTarvoVolume;
@@ -15,7 +16,6 @@ class CTarvoPCalc;
 
 namespace pier::ui {
 
-class GridCells;
 
 struct QuantityItem {
     int item;         // cost item index of the quantity record (GetFormworkName)

@@ -12,7 +12,7 @@
 
 namespace pier::ui {
 
-FormView::FormView(wxWindow* parent, CFormBase& form)
+FormView::FormView(wxWindow* parent, forms::CFormBase& form)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL), m_shownForm(form) {}
 
 void FormView::OnInitialUpdate() {

@@ -27,6 +27,7 @@
 #include "pier/ui/forms/form_base.h"
 #include "platform/core/built_first.h"
 #include "pier/ui/frame/view/pane_view.h"
+#include "pier/ui/forms/form_display.h"
 
 namespace platform {
 class FlexGrid;
@@ -34,7 +35,6 @@ class FlexGrid;
 
 namespace pier::ui {
 
-class FormDisplay;
 
 // The texts and enable states of a display in the controls of `root` and its children, by id.
 void ApplyDisplayTo(const FormDisplay& display, wxWindow& root);
@@ -42,9 +42,9 @@ void ApplyDisplayTo(const FormDisplay& display, wxWindow& root);
 class FormView : public wxPanel, public PaneView {
 public:
     // `form` is a member of the derived view, not yet constructed here: it is only stored.
-    FormView(wxWindow* parent, CFormBase& form);
+    FormView(wxWindow* parent, forms::CFormBase& form);
 
-    CFormBase& Form() { return m_shownForm; }
+    forms::CFormBase& Form() { return m_shownForm; }
     int FormId() const { return m_shownForm.FormId(); }
 
     // The first display: OnFirstDisplay while the form's first-display flag is set, then the form's
@@ -72,7 +72,7 @@ protected:
     int DialogUnitsX(int x) const { return DialogUnits(x, 0).x; }
 
 private:
-    CFormBase& m_shownForm;
+    forms::CFormBase& m_shownForm;
     platform::FlexGrid* m_grid = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "pier/ui/forms/form_display.h"
 
 class wxNotebook;
 class wxPanel;
@@ -19,7 +20,6 @@ class FlexGrid;
 namespace pier::ui {
 
 class DisplaySheet;
-class FormDisplay;
 
 struct GridPages {
     DisplaySheet* sheet = nullptr;

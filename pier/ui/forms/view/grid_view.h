@@ -1,4 +1,5 @@
 #pragma once
+#include "pier/ui/forms/grid_cells.h"
 // A form's summary grid (GridCells) shown in its FlexGrid.
 
 namespace platform {
@@ -7,7 +8,6 @@ class FlexGrid;
 
 namespace pier::ui {
 
-class GridCells;
 
 // Counts, fixed rows and columns, widths, row heights, merges and every written cell's text,
 // alignment and colours (0 gives the grid's default colour back).

@@ -9,6 +9,7 @@
 
 #include "pier/ui/results/check_results.h"
 #include "pier/ui/results/volume_results.h"
+#include "pier/ui/forms/grid_cells.h"
 
 namespace platform {
 class FlexGrid;
@@ -17,7 +18,6 @@ class FlexGrid;
 namespace pier {
 
 namespace ui {
-class GridCells;
 }
 
 // The grid and the OK button; the grid is filled when the dialog is shown.

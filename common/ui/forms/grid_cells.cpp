@@ -1,8 +1,8 @@
-#include "pier/ui/forms/grid_cells.h"
+#include "common/ui/forms/grid_cells.h"
 
 #include <algorithm>
 
-namespace pier::ui {
+namespace forms {
 
 namespace {
 template <class Map, class Outside>
@@ -74,4 +74,4 @@ std::string GridCells::Text(int row, int col) const {
     return cell != nullptr ? cell->text : std::string();
 }
 
-}  // namespace pier::ui
+}  // namespace forms

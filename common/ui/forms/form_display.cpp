@@ -1,8 +1,8 @@
-#include "pier/ui/forms/form_display.h"
+#include "common/ui/forms/form_display.h"
 
 #include "common/model/text/text_format.h"
 
-namespace pier::ui {
+namespace forms {
 
 void FormDisplay::SetNumber(int controlId, const char* format, double value, bool trimmed) {
     SetText(controlId, trimmed ? FormatNumberTrimmed(format, value) : FormatNumber(format, value));
@@ -30,4 +30,4 @@ bool FormDisplay::IsShown(int controlId) const {
     return it == m_shown.end() || it->second;
 }
 
-}  // namespace pier::ui
+}  // namespace forms

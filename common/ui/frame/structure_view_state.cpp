@@ -1,8 +1,8 @@
-#include "pier/ui/frame/structure_view_state.h"
+#include "common/ui/frame/structure_view_state.h"
 
 #include <algorithm>
 
-namespace pier::ui {
+namespace overview {
 
 StructExtent ApplyStructZoom(StructExtent extent, int request, StructExtent client) {
     if (extent.width < 0 || extent.height < 0) extent = client;
@@ -35,4 +35,4 @@ StructExtent StructureViewState::PrepareDrawing(int& request, StructExtent clien
     return extent_;
 }
 
-}  // namespace pier::ui
+}  // namespace overview
