@@ -20,6 +20,11 @@ void CTarvoVolume::Serialize(platform::Archive& ar) {
     }
 }
 
+double CTarvoVolume::FormworkPartCost(int part) const {
+    if (part < 0 || part >= kPartCount) return 0.0;
+    return RoundDesignValue(m_dUnitPrice[kFormworkItem] * m_dQuantity[kFormworkRow][part] * 0.001, 0);
+}
+
 void CTarvoVolume::CalcCost() {
     // Yen to thousand yen, rounded to whole thousands.
     auto cost = [](double price, double quantity) { return RoundDesignValue(price * quantity * 0.001, 0); };
@@ -28,8 +33,7 @@ void CTarvoVolume::CalcCost() {
     const auto& p = m_dUnitPrice;
     c[kConcreteWallItem] = cost(p[kConcreteWallItem], q[kConcreteRow][kWallPart]);
     c[kConcreteFootingItem] = cost(p[kConcreteFootingItem], q[kConcreteRow][kFootingPart]);
-    c[kFormworkItem] = cost(p[kFormworkItem], q[kFormworkRow][kWallPart]) +
-                       cost(p[kFormworkItem], q[kFormworkRow][kFootingPart]);
+    c[kFormworkItem] = FormworkPartCost(kWallPart) + FormworkPartCost(kFootingPart);
     c[kRebarWallItem] = cost(p[kRebarWallItem], q[kRebarRow][kWallPart]);
     c[kRebarFootingItem] = cost(p[kRebarFootingItem], q[kRebarRow][kFootingPart]);
     c[kExcavationItem] = RoundDesignValue(m_dValues[kExcavationValue] * p[kExcavationItem] * 0.001, 0);

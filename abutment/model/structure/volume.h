@@ -53,6 +53,9 @@ public:
     // The costs of items 1, 2, 3, 6, 7 and 10 and the total from the quantities and unit prices,
     // each product rounded to thousand yen on its own; the other items keep their costs.
     void CalcCost();
+    // The formwork cost of part kWallPart or kFootingPart as CalcCost adds it into the formwork item:
+    // area × unit price × 0.001 rounded half up to whole thousand yen.
+    double FormworkPartCost(int part) const;
 
     std::int32_t m_nVersion = 0;
     std::int32_t m_nFlag = 1;  // an option of the quantity data, stored and copied
