@@ -4,6 +4,7 @@
 
 #include "abutment/calc/footing/footing_check_runs.h"
 #include "abutment/calc/footing/overhang_terms.h"
+#include "abutment/calc/footing/footing_shear_recheck.h"
 #include "abutment/calc/footing/section_force_tables.h"
 #include "abutment/calc/stability/post_load_steps.h"
 #include "abutment/calc/support/small_abutments.h"
@@ -1017,6 +1018,20 @@ TEST(FootingPositionChecks, ShearOfEveryCaseOnTheBarsOfTheBendingPosition) {
         }
         EXPECT_EQ(shear.GetCalculatedCount(), 2);
     }
+
+    // The program's re-check steps: the wall-face moments of every case, the quiet re-run of a
+    // level-1 position (no dialog); a level-2 position is not re-run here.
+    const ShearRecheckSteps steps = MakeDocumentShearRecheckSteps(nullptr);
+    std::vector<double> values;
+    ASSERT_TRUE(steps.sectionValues(*model, 0, 0, -1.0, 1, values));
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_NEAR(values[0], 696.0, 1e-6);
+    EXPECT_NEAR(values[1], 591.5, 1e-6);
+    dialogs.titles.clear();
+    EXPECT_EQ(steps.rerun(*model, ShearRecheckEntry{0, 0, 0, 1, {}}, shear), 1);
+    EXPECT_TRUE(dialogs.titles.empty());
+    EXPECT_EQ(steps.rerun(*model, ShearRecheckEntry{0, 0, 0, 0, {}}, shear), 0);
+    EXPECT_TRUE(messages.Shown().empty());
 }
 
 }  // namespace
