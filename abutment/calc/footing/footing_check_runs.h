@@ -70,7 +70,7 @@ int EditCheckPosition(const CTarvoACalc& model, CRcPosition& position, int isShe
 // chosen in the arrangement design titled "A-A断面･上側鉄筋" and the like, then the stresses, required
 // and minimum bars of every case that puts the side's bars in tension. 1; 0 when the forces cannot be
 // computed or the choice ends without bars (no message); a failing case loop shows
-// "曲げに対する照査に失敗しました" (0).
+// "曲げに対する照査に失敗しました" (0). A failed check leaves the position as it was.
 int CalcFootingBendingCheck(CTarvoACalc& model, int section, int side, CRcPosition& position,
                             const CCheckPositionRoot* root);
 
@@ -80,7 +80,8 @@ int CalcFootingBendingCheck(CTarvoACalc& model, int section, int side, CRcPositi
 // the wall face ("せん断照査方向判定用ﾓｰﾒﾝﾄ位置" picks the moment that decides a case's side), the
 // stirrup dialog "せん断力に対する照査" titled "A-A断面:上側鉄筋" unless quiet, then the verdict of
 // every case. 0 without a governing bending position or bars, when the forces fail or the dialog is
-// cancelled (no message), or with "せん断力に対する照査に失敗しました" / "せん断に対する照査に失敗しました".
+// cancelled (no message), or with "せん断力に対する照査に失敗しました" / "せん断に対する照査に失敗しました";
+// the position then as it was.
 int CalcFootingShearCheck(CTarvoACalc& model, int section, int side, std::ptrdiff_t index, CRcPosition& position,
                           int quiet);
 

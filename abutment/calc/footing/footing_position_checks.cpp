@@ -120,8 +120,10 @@ AbutmentShearSpan SetUpAbutmentShearSpan(const CTarvoACalc& model, int section, 
 
 }  // namespace
 
-int CalcFootingBendingCheck(CTarvoACalc& model, int section, int side, CRcPosition& position,
-                            const CCheckPositionRoot* root) {
+namespace {
+
+int RunFootingBendingCheckOnce(CTarvoACalc& model, int section, int side, CRcPosition& position,
+                               const CCheckPositionRoot* root) {
     const double level = GetBendingCollectHeight(model, section, side, -1.0, 1, 1);
     FootingCaseForces forces;
     if (CalcFootingCaseForces(model, section, side, position.m_dDistance, level, forces) == 0) return 0;
@@ -170,9 +172,7 @@ int CalcFootingBendingCheck(CTarvoACalc& model, int section, int side, CRcPositi
     return 1;
 }
 
-int CalcFootingShearCheck(CTarvoACalc& model, int section, int side, std::ptrdiff_t index, CRcPosition& position,
-                          int quiet) {
-    (void)index;
+int RunFootingShearCheckOnce(CTarvoACalc& model, int section, int side, CRcPosition& position, int quiet) {
     const CFootingOption& options = model.GetFootingOptionRecord();
     const int edition = g_CodeEdition;
     // The wall-end depth enters the span correction when "せん断ｽﾊﾟﾝによる補正" is on (not for the
@@ -209,6 +209,23 @@ int CalcFootingShearCheck(CTarvoACalc& model, int section, int side, std::ptrdif
     inputs.distanceFromFace = position.m_dReference;
     inputs.report = [](const char* text) { ShowFootingCheckFailure(text); };
     return CheckFootingPositionShear(PreparedFootingMember(model), position, side, inputs, quiet, true);
+}
+
+}  // namespace
+
+// A failed check gives the position back what it held: a loop failing half-way must not leave some
+// cases recomputed under the old verdict and counts.
+int CalcFootingBendingCheck(CTarvoACalc& model, int section, int side, CRcPosition& position,
+                            const CCheckPositionRoot* root) {
+    return RunKeepingPositionOnFailure(position,
+                                       [&] { return RunFootingBendingCheckOnce(model, section, side, position, root); });
+}
+
+int CalcFootingShearCheck(CTarvoACalc& model, int section, int side, std::ptrdiff_t index, CRcPosition& position,
+                          int quiet) {
+    (void)index;  // the position itself is handed in
+    return RunKeepingPositionOnFailure(position,
+                                       [&] { return RunFootingShearCheckOnce(model, section, side, position, quiet); });
 }
 
 }  // namespace abutment::calc

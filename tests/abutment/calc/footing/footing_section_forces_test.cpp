@@ -953,6 +953,13 @@ TEST(FootingPositionChecks, BendingStressesOfEveryCaseAndTheFailuresOfTheRun) {
         platform::RecordingMessageService failed;
         platform::ScopedMessageService scope(failed);
         EXPECT_EQ(CalcFootingBendingCheck(*model, 0, 0, position, &root), 0);
+        // The position as the successful run left it.
+        ASSERT_EQ(position.GetResultCount(), 2u);
+        const auto* r0 = dynamic_cast<const CRcBeamMomentResult*>(position.GetResult(0, 0));
+        ASSERT_NE(r0, nullptr);
+        EXPECT_NEAR(r0->m_dSigmaS, 116.97, 0.01);
+        EXPECT_EQ(position.GetCalculatedCount(), 2);
+        EXPECT_DOUBLE_EQ(position.m_dD, 900.0);
         std::vector<std::string> texts;
         for (const auto& m : failed.Shown()) texts.push_back(m.text);
         EXPECT_EQ(texts, f.shown);
