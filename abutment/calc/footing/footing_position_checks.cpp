@@ -118,10 +118,6 @@ AbutmentShearSpan SetUpAbutmentShearSpan(const CTarvoACalc& model, int section, 
     return span;
 }
 
-}  // namespace
-
-namespace {
-
 int RunFootingBendingCheckOnce(CTarvoACalc& model, int section, int side, CRcPosition& position,
                                const CCheckPositionRoot* root) {
     const double level = GetBendingCollectHeight(model, section, side, -1.0, 1, 1);
