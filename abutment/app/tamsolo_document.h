@@ -3,6 +3,7 @@
 // gives it the program's file handling (safe saving, the save prompt, the failure messages), the
 // new-document step and the modified flag.
 
+#include "abutment/calc/footing/footing_shear_recheck.h"
 #include "abutment/calc/stability/post_load_steps.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "platform/ui/archive_document.h"
@@ -31,6 +32,10 @@ private:
     // pile drawing (calc::BuildPileDrawElements) needs the pile diameter of the pile data, which the
     // model root does not hold yet: until it does, reading leaves the drawing empty.
     calc::StabilityPostLoad m_postLoad;
+    // The footing-shear re-check after reading: the cases whose check target or shear span changed,
+    // confirmed (dialog 474; until the shared dialog is there a Yes/No question stands in for it) and
+    // re-run quietly.
+    calc::FootingShearRecheckRun m_shearRecheck;
     CTamsoloDoc m_abutment;
 
     wxDECLARE_DYNAMIC_CLASS(TamsoloDocument);

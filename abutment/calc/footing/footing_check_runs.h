@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 
+class CCheckPositionRoot;
 class CForceListRoot;
 class CRcPosition;
 class SectionForceTables;
@@ -60,6 +61,29 @@ void SetDefaultShearPosition(const CTarvoACalc& model, CRcPosition& position, in
 // edited), 0 on cancel (unchanged).
 int EditCheckPosition(const CTarvoACalc& model, CRcPosition& position, int isShear, int section, int side, int force,
                       int level1);
+
+// The level-1 bending check of a position of root (section, side) over every load case: the forces
+// at the position (moments of the pile reactions about the collection height, quietly settled),
+// the section of the position's height on the effective width (the entered width with
+// "部材寸法の設定方法" 2 "全て入力"; the upper bars under editions up to 3 take the width for the
+// section height less the bar depth of root's switched-on position governing the distance), the bars
+// chosen in the arrangement design titled "A-A断面･上側鉄筋" and the like, then the stresses, required
+// and minimum bars of every case that puts the side's bars in tension. 1; 0 when the forces cannot be
+// computed or the choice ends without bars (no message); a failing case loop shows
+// "曲げに対する照査に失敗しました" (0). A failed check leaves the position as it was.
+int CalcFootingBendingCheck(CTarvoACalc& model, int section, int side, CRcPosition& position,
+                            const CCheckPositionRoot* root);
+
+// The level-1 shear check of a position of the shear list (section, side) over every load case, on
+// the bars of the bending position that governs it (its index and level kept in the position): the
+// span of the shear-bar design by the edition and the foundation, the forces at the position and at
+// the wall face ("せん断照査方向判定用ﾓｰﾒﾝﾄ位置" picks the moment that decides a case's side), the
+// stirrup dialog "せん断力に対する照査" titled "A-A断面:上側鉄筋" unless quiet, then the verdict of
+// every case. 0 without a governing bending position or bars, when the forces fail or the dialog is
+// cancelled (no message), or with "せん断力に対する照査に失敗しました" / "せん断に対する照査に失敗しました";
+// the position then as it was.
+int CalcFootingShearCheck(CTarvoACalc& model, int section, int side, std::ptrdiff_t index, CRcPosition& position,
+                          int quiet);
 
 // What the re-runs do with one position: its shear check (quiet; 1 on success), and the default
 // geometry a level-1 position takes first while "部材寸法の設定方法" is 0 ("自動設定")

@@ -1,7 +1,9 @@
 #include "abutment/calc/footing/footing_shear_recheck.h"
 
+#include "abutment/calc/footing/footing_check_runs.h"
 #include "abutment/calc/positions/footing_check_roots.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "common/model/forces/force_list.h"
 #include "common/model/globals.h"
 #include "common/rc/positions/check_position_root.h"
 #include "common/rc/positions/rc_position.h"
@@ -95,6 +97,26 @@ int ListShearRecheckCases(CTarvoACalc& model, const ShearRecheckSteps& steps, st
         }
     }
     return 1;
+}
+
+ShearRecheckSteps MakeDocumentShearRecheckSteps(std::function<int(const std::vector<ShearRecheckEntry>&)> confirm) {
+    ShearRecheckSteps steps;
+    steps.sectionValues = [](CTarvoACalc& model, int section, int side, double h, int level1,
+                             std::vector<double>& values) {
+        CForceListRoot sums;
+        values.clear();
+        if (CalcWallFaceForces(model, section, side, h, level1, 1, nullptr, sums) == 0) return false;
+        for (std::ptrdiff_t i = 0; const CForceList* list = sums.GetAt(i); ++i) values.push_back(list->m_dMx);
+        return true;
+    };
+    steps.confirm = std::move(confirm);
+    steps.rerun = [](CTarvoACalc& model, const ShearRecheckEntry& entry, CRcPosition& position) {
+        if (entry.level1 == 0) return 0;
+        return RunKeepingPositionOnFailure(position, [&] {
+            return CalcFootingShearCheck(model, entry.section, entry.side, entry.position, position, 1);
+        });
+    };
+    return steps;
 }
 
 FootingShearRecheck::Outcome FootingShearRecheckRun::ListAndRerun(CTamsoloDoc& doc) {

@@ -4,6 +4,7 @@
 #include "pier/calc/calc_messages.h"
 #include "pier/calc/footing/footing_check_runs.h"
 
+#include "common/calc/footing/footing_bending_cases.h"
 #include "common/model/forces/force_list.h"
 #include "common/model/globals.h"
 #include "common/model/text/name_tables.h"
@@ -36,29 +37,7 @@ void ShowRunFailure(const char* text) {
     ShowCalcMessage(text);
 }
 
-// Whether a case's moment puts the side's bars in tension (M = 0 both).
-bool TensionOnSide(int side, double moment) { return side == 0 ? moment >= 0.0 : moment <= 0.0; }
-
-// The section forces of every case at the position: tables for the results, lists for the design.
-struct PositionForces {
-    SectionForceTables tables;
-    CForceListRoot lists;
-    CForceListRoot design;  // per case M (the moment about the section) with no axial force
-};
-
-// The design lists act on the position's section in its own axes (height = the footing's thickness,
-// width across the section): they carry direction 0 whatever the section's direction, for the RC
-// routines turn a rectangle to the direction of the forces they are given.
-void BuildDesignForces(PositionForces& forces, double factor) {
-    forces.design.RemoveAll();
-    for (std::ptrdiff_t i = 0; const CForceList* list = forces.lists.GetAt(i); ++i) {
-        CForceList design = *list;
-        design.m_dMx = list->m_dMx * factor;
-        design.m_dV = 0.0;
-        design.m_nDirection = 0;
-        forces.design.AddForceList(design);
-    }
-}
+using PositionForces = FootingCaseForces;
 
 SectionForceOptions OptionsAt(const CRcPosition& position, double level) {
     SectionForceOptions options;
@@ -97,106 +76,6 @@ std::string DesignName(int section, int side) {
     return std::string(GetFootingSectionName(section, 1)) + "･" + GetRebarSideName(side);
 }
 
-// The arrangement design of a position's bars on its section of the position's height and the
-// given width; the chosen section's height, width and effective depth (in the section's own axes)
-// go back to the position. 0 when cancelled or failed.
-int ArrangePositionBars(CTarvoPCalc& model, CRcBentStArrInfo& bars, PositionForces& forces, int section, int side,
-                        CRcPosition& position, double width, const CRcEffectiveWidthInfo* widthRule) {
-    CRcBase& bendingSection = *bars.GetSection();
-    bendingSection.SetHeight(position.m_dH);
-    bendingSection.SetWidth(width);
-    BuildDesignForces(forces, bendingSection.SetDirection(0));
-    CRcArrangeDesign design;
-    design.m_pMember = &model.GetFootingMemberRecord();
-    design.m_pSections = {&bars, nullptr};
-    design.m_nDirectionSelection = 1;
-    design.m_nSectionSelection = 1;
-    design.m_nSignFilter = side == 0 ? 1 : 2;
-    design.m_strCaptions[0] = DesignName(section, side);
-    design.m_calc.m_caseLists[CRcSectionCalc::CaseListSlot(0, 0)] = &forces.design;
-    design.m_pEffectiveWidth = widthRule;
-    int cancelled = 0;
-    if (design.SelectArrangement(&cancelled) == 0) return 0;
-    // The section goes back to its own axes before its height is read: a dialog may have turned it.
-    bendingSection.SetDirection(0);
-    position.m_dH = bendingSection.GetHeight();
-    position.m_dD = bendingSection.GetEffectiveDepth(side == 0 ? 0 : 1);
-    // The width the stresses are computed on (an effective width follows the chosen bars), so that
-    // the position's B is the width its checks used.
-    position.m_dB = bendingSection.GetMemberWidth();
-    return 1;
-}
-
-// A fresh result for case i carrying the case's force table and forces.
-template <class Result>
-Result* NewCaseResult(CRcPosition& position, const PositionForces& forces, std::ptrdiff_t i) {
-    std::unique_ptr<CRcResultBase> made = position.CreateResult();
-    auto* result = dynamic_cast<Result*>(made.get());
-    if (result == nullptr) return nullptr;
-    if (const CForceTableRoot* table = forces.tables.GetAt(static_cast<std::size_t>(i))) result->CForceTableRoot::CopyFrom(*table);
-    const CForceList& list = *forces.design.GetAt(i);
-    result->SetCaseIndex(list.m_nCaseIndex);
-    result->SetInertiaDirection(list.m_nInertiaDirection);
-    result->SetBuoyancy(list.m_nBuoyancy);
-    result->m_dIncreaseFactor = list.m_dCaseFactor;
-    result->SetMoment(list.m_dMx);
-    result->SetShear(forces.lists.GetAt(i)->m_dV);
-    position.AddResult(std::move(made));
-    return result;
-}
-
-void FinishPosition(CRcPosition& position, std::int32_t checked, std::int32_t failed) {
-    position.SetCalculatedCount(checked);
-    position.SetNgCount(failed);
-    position.SetEnabled(1, 0);
-    position.m_nPositionOk = failed == 0 ? 1 : 0;
-    position.MarkComputedCases();
-}
-
-// Level 1: stresses against their allowables, the required and the minimum bars, per case.
-int EvaluateAllowableStresses(CTarvoPCalc& model, CRcPosition& position, const PositionForces& forces, int side) {
-    CRcMember& member = model.GetFootingMemberRecord();
-    CRcBase& section = *position.GetBentBarArrangement()->GetSection();
-    CRcSectionCalc calc;
-    calc.m_pSection = &section;
-    position.DeleteResults();
-    std::int32_t checked = 0, failed = 0;
-    for (std::ptrdiff_t i = 0; const CForceList* forcesOfCase = forces.design.GetAt(i); ++i) {
-        auto* result = NewCaseResult<CRcBeamMomentResult>(position, forces, i);
-        if (result == nullptr) return 0;
-        const double M = forcesOfCase->m_dMx;
-        if (!TensionOnSide(side, M)) continue;
-        double sigmaCa = 0.0, sigmaCaN = 0.0, sigmaSa = 0.0, sigmaSaC = 0.0;
-        member.GetAllowableStresses(*forcesOfCase, sigmaCa, sigmaCaN, sigmaSa, sigmaSaC);
-        result->m_dSigmaCa = sigmaCa;
-        result->m_dSigmaSa = sigmaSa;
-        result->m_dSigmaSaC = sigmaSaC;
-        calc.m_dM = M;
-        calc.m_dN = 0.0;
-        if (calc.CalcStresses(member, result) == 0) return 0;
-        result->m_nSigmaCOk = result->m_dSigmaC <= sigmaCa ? 1 : 0;
-        result->m_nSigmaSOk = result->m_dSigmaS <= sigmaSa ? 1 : 0;
-        double required = 0.0;
-        if (calc.CalcNeedAsForCases(member, nullptr, 0, side == 0 ? 1 : 2, required, forcesOfCase) == 0) return 0;
-        CRcNeedAs& need = result->m_needAs;
-        need.m_dSigmaCa = sigmaCa;
-        need.m_dSigmaCaN = sigmaCaN;
-        need.m_dSigmaSa = sigmaSa;
-        need.m_dSigmaSaC = sigmaSaC;
-        need.m_dAsRequired = required;
-        section.CalcRebarSums(member, M);
-        calc.m_dM = M;
-        if (calc.CheckMinRebar(member, result) == 0) return 0;
-        result->SetCalculated(1);
-        ++checked;
-        const bool pass = result->m_nSigmaCOk != 0 && result->m_nSigmaSOk != 0 && result->GetCheckFlag() != 0;
-        result->m_nJudgement = pass ? 1 : 0;
-        if (!pass) ++failed;
-    }
-    FinishPosition(position, checked, failed);
-    return 1;
-}
-
 // Level 2: |M| against My and the bar ratio against half the balanced ratio, per case.
 int EvaluateYieldMoments(CTarvoPCalc& model, CRcPosition& position, int side) {
     CRcMember& member = model.GetFootingMemberRecord();
@@ -212,7 +91,7 @@ int EvaluateYieldMoments(CTarvoPCalc& model, CRcPosition& position, int side) {
         if (result == nullptr) return 0;
         const double M = result->GetMoment();
         result->SetCalculated(0);
-        if (!TensionOnSide(side, M)) continue;
+        if (!FootingTensionOnSide(side, M)) continue;
         result->m_dSigmaSy = member.m_material.m_rebarAllow.GetValue(kYieldValueKind);
         const double es = member.m_material.m_dSteelModulus;
         result->m_dEpsSy = es > 0.0 ? result->m_dSigmaSy / es : 0.0;
@@ -228,7 +107,7 @@ int EvaluateYieldMoments(CTarvoPCalc& model, CRcPosition& position, int side) {
         result->m_nJudgement = pass ? 1 : 0;
         if (!pass) ++failed;
     }
-    FinishPosition(position, checked, failed);
+    FinishFootingPosition(position, checked, failed);
     return 1;
 }
 
@@ -260,9 +139,9 @@ int RunBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& posi
         FillWidthRule(model, section, upperWidth == 1 ? 2 : (upperWidth == 2 ? 1 : 0), rule);
         follows = input != 2 && upperWidth == 1 && (lower == nullptr || g_CodeEdition > 3);
     }
-    if (ArrangePositionBars(model, *bars, forces, section, side, position, width, follows ? &rule : nullptr) == 0)
+    if (ArrangeFootingPositionBars(model.GetFootingMemberRecord(), *bars, forces, DesignName(section, side), side, position, width, follows ? &rule : nullptr) == 0)
         return 0;
-    if (EvaluateAllowableStresses(model, position, forces, side) == 0) {
+    if (EvaluateFootingAllowableStresses(model.GetFootingMemberRecord(), position, forces, side) == 0) {
         ShowRunFailure("曲げに対する照査に失敗しました");
         return 0;
     }
@@ -305,12 +184,12 @@ int RunEqBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& po
     }
     if (input == 2) width = position.m_dB;
     if (storedOnly == kEqBendingKeepBars)
-        BuildDesignForces(forces, bars->GetSection()->SetDirection(0));
-    else if (ArrangePositionBars(model, *bars, forces, section, side, position, width, follows ? &rule : nullptr) == 0)
+        BuildFootingDesignForces(forces, bars->GetSection()->SetDirection(0));
+    else if (ArrangeFootingPositionBars(model.GetFootingMemberRecord(), *bars, forces, DesignName(section, side), side, position, width, follows ? &rule : nullptr) == 0)
         return 0;
     position.DeleteResults();
     for (std::ptrdiff_t i = 0; forces.design.GetAt(i) != nullptr; ++i)
-        if (NewCaseResult<CRcFootingYieldMomentInfo>(position, forces, i) == nullptr) return 0;
+        if (AddFootingCaseResult<CRcFootingYieldMomentInfo>(position, forces, i) == nullptr) return 0;
     return EvaluateYieldMoments(model, position, side);
 }
 

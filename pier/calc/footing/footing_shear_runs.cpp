@@ -4,6 +4,7 @@
 #include "pier/calc/calc_messages.h"
 #include "pier/calc/footing/footing_check_runs.h"
 
+#include "common/calc/footing/footing_shear_cases.h"
 #include "common/model/forces/force_list.h"
 #include "common/model/globals.h"
 #include "common/model/text/name_tables.h"
@@ -36,30 +37,7 @@ namespace pier::calc {
 
 namespace {
 
-constexpr int kShearYieldKind = 5;  // σsy among the bar allowables
 constexpr double kShearSpanTolerance = 0.00001;
-
-void ShowShearFailure(const char* text, int silent) {
-    if (silent != 0) return;
-    ShowCalcMessage(text);
-}
-
-// Whether a case's shear is carried by the side's bars: the moment at the column face (the sign
-// value the forces' pages print in brackets) tells which face the shear puts in tension. The
-// moment at the position itself does not: at a pile row it is the small moment of what lies beyond
-// the row, often of the other sign, although the pile reactions bend the footing the face's way.
-bool ShearTensionOnSide(int side, double faceMoment) { return side == 0 ? faceMoment >= 0.0 : faceMoment <= 0.0; }
-
-// The forces of one case into the shear work record, with the bars' allowable stress of the case
-// (level 1, sigmaSy < 0) or the yield stress sigmaSy (level 2).
-void LoadShearCase(const CRcMember& member, const CForceList& caseForces, double sigmaSy, CRcShearRebarData& work) {
-    double sigmaCa = 0.0, sigmaCaN = 0.0, sigmaSa = 0.0, sigmaSaC = 0.0;
-    member.GetAllowableStresses(caseForces, sigmaCa, sigmaCaN, sigmaSa, sigmaSaC);
-    work.m_dSigmaSa = sigmaSy >= 0.0 ? sigmaSy : sigmaSa;
-    work.m_dM = caseForces.m_dMx;
-    work.m_dN = 0.0;
-    work.m_dS = std::fabs(caseForces.m_dV);
-}
 
 // The shear span inputs of a position by the edition and the foundation.
 struct ShearSpanSetup {
@@ -161,107 +139,19 @@ int RunPositionShear(CTarvoPCalc& model, int section, int side, CRcPosition& pos
     if (compute(model, &tables, section, atPosition, &forces) == 0) return 0;
     if (compute(model, nullptr, section, atFace, &faceForces) == 0) return 0;
 
-    CRcMember& member = model.GetFootingMemberRecord();
-    CRcShearStArrInfo* stirrups = position.GetShearArrangement();
-    if (stirrups == nullptr || stirrups->GetSection() == nullptr) return 0;
-    CRcBase& shearSection = *stirrups->GetSection();
-    shearSection.SetHeight(position.m_dH);
-    shearSection.SetWidth(position.m_dB);
-    CRcStressCheckValues values;
-    if (!SolveForCheckValues(shearSection, member, values)) return 0;
-
-    CRcShearRebarData work;
-    work.ResetResults();
-    work.m_dCover = position.m_dH - bars.d;
-    work.m_dDo = bars.d;
-    work.m_dA = span.a;
-    work.m_nShearSpan = span.noCorrection ? 0 : 1;
-    work.m_nLeverLimit = span.spanLimit ? 1 : 0;
-    work.m_dAs = bars.as;
-    work.m_dPt = bars.as / (position.m_dB * bars.d) * 100.0;
-    position.SetBarRatio(work.m_dPt);
-    work.m_dEdgeValues = {std::atan(position.GetSlopeLower()), std::atan(position.GetSlopeUpper())};
-    work.m_dAllowFactor = position.GetIncreaseFactor() > 0.0 ? position.GetIncreaseFactor() : 1.0;
-    work.m_pArrangement = stirrups;
-    const double sigmaSy = member.m_material.m_rebarAllow.GetValue(kShearYieldKind);
-
-    // The requirement over the cases.
-    position.DeleteResults();
-    for (std::ptrdiff_t i = 0; const CForceList* caseForces = forces.GetAt(i); ++i) {
-        std::unique_ptr<CRcResultBase> made = position.CreateResult();
-        auto* result = dynamic_cast<CRcBeamShearResult*>(made.get());
-        if (result == nullptr) return 0;
-        if (const CForceTableRoot* table = tables.GetAt(static_cast<std::size_t>(i))) result->CForceTableRoot::CopyFrom(*table);
-        result->SetCaseIndex(caseForces->m_nCaseIndex);
-        result->SetInertiaDirection(caseForces->m_nInertiaDirection);
-        result->SetBuoyancy(caseForces->m_nBuoyancy);
-        result->m_dIncreaseFactor = caseForces->m_dCaseFactor;
-        const CForceList* face = faceForces.GetAt(i);
-        result->SetSignValue(face != nullptr ? face->m_dMx : caseForces->m_dMx);
-        // The design shear of the case stands on every case, checked on this side or not.
-        result->SetShear(std::fabs(caseForces->m_dV));
-        position.AddResult(std::move(made));
-        if (!ShearTensionOnSide(side, result->GetSignValue())) continue;
-        LoadShearCase(member, *caseForces, level1 ? -1.0 : sigmaSy, work);
-        // Every level-2 case is seismic: from the third edition on its concrete takes τc on either
-        // inertia side. The start side is stored as direction 0, which the shear routine would read
-        // as an ordinary case and give τa1.
-        if (!level1 && g_CodeEdition >= 3) result->m_nIncrease = 1;
-        work.m_nCurrentIndices[0] = caseForces->m_nCaseIndex;
-        if (work.CalcShearRebar(member, &values, result, 0) == 0) {
-            ShowShearFailure("せん断力に対する照査に失敗しました", silent);
-            return 0;
-        }
-    }
-
-    if (silent == 0) {
-        CRcShearArrangeDesign design;
-        design.m_pMember = &member;
-        design.m_data = work;
-        design.m_strCaption = std::string(GetFootingSectionName(section, 1)) + ":" + GetRebarSideName(side);
-        CRcChoiceList table;
-        if (design.PrepareCandidates(table) == 0) {
-            ShowShearFailure("せん断力に対する照査に失敗しました", silent);
-            return 0;
-        }
-        FootingCheckDialogs* dialogs = GetFootingCheckDialogs();
-        StirrupChoice choice{design.m_strCaption, work.m_dMaxRequiredArea, stirrups, &design,
-                             position.m_dDistance - GetColumnWidth(model, section) / 2.0};
-        if (dialogs == nullptr || dialogs->ConfirmStirrups(choice) != 1) return 0;
-    }
-
-    // The verdict of every case with the stirrups in place.
-    std::int32_t checked = 0, failed = 0;
-    for (std::ptrdiff_t i = 0; const CForceList* caseForces = forces.GetAt(i); ++i) {
-        auto* result = dynamic_cast<CRcBeamShearResult*>(position.GetResult(i, 0));
-        if (result == nullptr) return 0;
-        result->SetCalculated(0);
-        if (!ShearTensionOnSide(side, result->GetSignValue())) continue;
-        LoadShearCase(member, *caseForces, level1 ? -1.0 : sigmaSy, work);
-        result->m_dAw = stirrups->m_dAw;
-        if (work.CalcShearRebar(member, &values, result, 1) == 0) {
-            ShowShearFailure("せん断に対する照査に失敗しました", silent);
-            return 0;
-        }
-        result->SetCalculated(1);
-        ++checked;
-        bool pass = true;
-        if (level1) {
-            result->m_nTauA1Ok = result->m_dTauM <= result->m_dTauA1 ? 1 : 0;
-            result->m_nTauA2Ok = result->m_dTauM <= result->m_dTauA2 ? 1 : 0;
-            pass = (result->m_nTauA1Ok != 0 || stirrups->m_dAw >= result->m_dAwn) && result->m_nTauA2Ok != 0;
-        } else {
-            pass = result->m_dCapacityTotal >= work.m_dS;
-        }
-        result->m_nJudgement = pass ? 1 : 0;
-        if (!pass) ++failed;
-    }
-    position.SetCalculatedCount(checked);
-    position.SetNgCount(failed);
-    position.SetEnabled(1, 0);
-    position.m_nPositionOk = failed == 0 ? 1 : 0;
-    position.MarkComputedCases();
-    return 1;
+    FootingShearInputs inputs;
+    inputs.d = bars.d;
+    inputs.as = bars.as;
+    inputs.spanA = span.a;
+    inputs.noCorrection = span.noCorrection;
+    inputs.spanLimit = span.spanLimit;
+    inputs.tables = &tables;
+    inputs.forces = &forces;
+    inputs.signForces = &faceForces;
+    inputs.title = std::string(GetFootingSectionName(section, 1)) + ":" + GetRebarSideName(side);
+    inputs.distanceFromFace = position.m_dDistance - GetColumnWidth(model, section) / 2.0;
+    inputs.report = [](const char* text) { ShowCalcMessage(text); };
+    return CheckFootingPositionShear(model.GetFootingMemberRecord(), position, side, inputs, silent, level1);
 }
 
 // The run of every shear list of one level.

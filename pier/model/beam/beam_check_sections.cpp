@@ -14,15 +14,6 @@ double FaceZeroTensionArea(CRcBase& section, const CRcMember& member) {
     return section.GetFaceBarArea(kFaceUpper);
 }
 
-bool SolveForCheckValues(CRcBase& section, const CRcMember& member, CRcStressCheckValues& values) {
-    CRcSectionCalc calc;
-    calc.m_pSection = &section;
-    CRcStressAnswerInfo answer;
-    if (calc.CalcStresses(member, &answer) == 0) return false;
-    answer.GetCheckValues(values);
-    return true;
-}
-
 double ShearSectionTensionArea(int ratioRule, double momentArea, const CRcBase& shearSection,
                                const CRcBase& momentSection) {
     if (ratioRule != 1) return momentArea;

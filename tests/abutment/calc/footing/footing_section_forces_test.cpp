@@ -4,9 +4,11 @@
 
 #include "abutment/calc/footing/footing_check_runs.h"
 #include "abutment/calc/footing/overhang_terms.h"
+#include "abutment/calc/footing/footing_shear_recheck.h"
 #include "abutment/calc/footing/section_force_tables.h"
 #include "abutment/calc/stability/post_load_steps.h"
 #include "abutment/calc/support/small_abutments.h"
+#include "abutment/model/footing/footing_option.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/forces/force_kind.h"
 #include "common/model/loads/anyload_info.h"
@@ -18,7 +20,18 @@
 #include "common/pile/stability/eq_case_root.h"
 #include "common/pile/stability/safety_lv2_results.h"
 #include "common/pile/stability/safety_results.h"
+#include "common/calc/footing/footing_check_dialogs.h"
+#include "common/rc/check/rc_shear_answer.h"
+#include "common/rc/design/rc_arrange_chooser.h"
+#include "common/rc/design/rc_arrange_design.h"
+#include "common/rc/design/section_arrangement.h"
+#include "common/rc/materials/rc_member.h"
+#include "common/rc/materials/steel_bar_table.h"
 #include "common/rc/positions/moment_check_position.h"
+#include "common/rc/positions/rc_moment_results.h"
+#include "common/rc/section/rc_steel_bar_dan.h"
+#include "common/rc/section/rc_steel_bar_info.h"
+#include "common/rc/steel_bar_table_scope.h"
 #include "common/rc/positions/shear_check_position.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
@@ -26,7 +39,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -810,6 +825,220 @@ TEST(FootingForceTables, ElementRulesOfTheAbutment) {
     EXPECT_EQ(AddSectionForceElement(&table, ForceKind::SuperstructureReaction, term), 0);
     EXPECT_EQ(AddSectionForceElement(&table, ForceKind::SuperstructureReaction, CForceList{}), 1);
     EXPECT_EQ(AddSectionForceElement(nullptr, ForceKind::Body, term), 1);
+}
+
+// Plays the arrangement dialog: on OK one layer of area bars at 100 mm from the face of the upper bars.
+class FootingBarsScript : public CRcArrangeChooser {
+public:
+    int RunSelection(int, CRcArrangeDesign& design) override {
+        ++calls;
+        titles.push_back(design.m_strCaptions[0]);
+        if (answer != 1) return answer;
+        CRcBase& section = *design.m_pSections[0]->GetSection();
+        CRcSteelBarDan* layout = section.GetBarLayout(0);
+        layout->SetLayerCount(1);
+        CRcSteelBarInfo* layer = layout->GetLayer(0);
+        layer->SetCover(100.0);
+        layer->SetLayerArea(area);
+        layer->SetBarName("D25");
+        section.CalcRebarSums(*design.m_pMember, 0.0);
+        layout->SetProvidedArea(area);
+        layout->SetBarCentroid(100.0);
+        return 1;
+    }
+    int calls = 0;
+    int answer = 1;
+    double area = 7000.0;
+    std::vector<std::string> titles;
+};
+
+// The heel's checks at the wall face on the two cases of the wall-face test (M 696.0 and 591.5 kN·m,
+// V 970.9 and 844.9 kN), with the entered section ("部材寸法の設定方法" 2) and n = 15, σca 8, σsa 110.
+std::unique_ptr<CTarvoACalc> MakeHeelCheckAbutment() {
+    auto model = MakeSmallAbutment(SmallAbutmentOptions{});
+    SetOverload(*model, 10.0);
+    model->GetFootingOptionRecord().Set(kFootGroundReaction, 0);
+    model->GetFootingOptionRecord().Set(kFootMemberDimensions, 2);
+    CTarvoSafetyBase& first = AddCaseAndResult(*model);
+    AddVertical(first, ForceKind::AbutmentEarthPressure, 70.0);
+    SetReaction(first, 7.0, 200.0, 100.0, 10.0);
+    AddCaseAndResult(*model, 0);
+    CRcMaterial& material = model->GetFootingMemberRecord().m_material;
+    material.m_strSteelGrade = "SD345";
+    material.m_dDesignStrength = 24.0;
+    material.m_dModularRatio = 15.0;
+    material.m_dSteelModulus = 200000.0;
+    material.m_dConcreteModulus = 25000.0;
+    material.m_dUltimateStrain = 0.0035;
+    material.m_rebarAllow.SetValue(kSteelAllowGeneral, 110.0);
+    material.m_rebarAllow.SetValue(kSteelAllowSeismic, 300.0);
+    material.m_rebarAllow.SetValue(kSteelAllowYield, 345.0);
+    material.m_concreteAllow.SetAllowableStress(kConcreteBendingCompression, 8.0);
+    return model;
+}
+
+// A position of the list at the wall face, H 1000 mm and B 7000 mm.
+CRcPosition& AddHeelFacePosition(CCheckPositionRoot& root) {
+    auto made = root.CreatePosition();
+    made->m_dDistance = kFace;
+    CRcPosition& position = *root.GetPosition(root.InsertPosition(std::move(made), -1));
+    position.m_dH = 1000.0;
+    position.m_dB = 7000.0;
+    return position;
+}
+
+// The level-1 bending check of the heel's wall-face position for the upper bars, on the two cases of
+// the wall-face test (M 696.0 and 591.5 kN·m), entered section H 1000 mm, B 7000 mm, bars As 7000 mm²
+// at d = 900 mm, n = 15. The cracked rectangle by hand: np = 15·7000/(7000·900) = 1/60,
+// k = √(2np + (np)²) − np = 1/6, j = 1 − k/3 = 17/18; σs = M/(As·j·d), σc = 2M/(k·j·b·d²):
+// case 0 σs 116.97, σc 1.560 N/mm²; case 1 σs 99.41, σc 1.325 N/mm². With σsa 110 the first fails.
+TEST(FootingPositionChecks, BendingStressesOfEveryCaseAndTheFailuresOfTheRun) {
+    Units units;
+    g_CodeEdition = 4;
+    rc_test::SteelBarTableScope steelBars{{}};
+    ASSERT_EQ(LoadSteelBarTable(), 1);
+    auto model = MakeHeelCheckAbutment();
+    CCheckPositionRoot& root = *model->GetMomentCheckRoot(0, 0);
+    CRcPosition& position = AddHeelFacePosition(root);
+
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scopedMessages(messages);
+    FootingBarsScript bars;
+    ScopedRcArrangeChooser scopedBars(bars);
+    ASSERT_EQ(CalcFootingBendingCheck(*model, 0, 0, position, &root), 1);
+    ASSERT_EQ(bars.titles.size(), 1u);
+    EXPECT_EQ(bars.titles[0], "A-A断面･上側鉄筋");
+    EXPECT_TRUE(messages.Shown().empty()) << "the collection height is settled quietly";
+    ASSERT_EQ(position.GetResultCount(), 2u);
+    EXPECT_DOUBLE_EQ(position.m_dD, 900.0);
+    EXPECT_DOUBLE_EQ(position.m_dB, 7000.0);
+    const struct {
+        double m, sigmaS, sigmaC;
+        int steelOk;
+    } expected[] = {{696.0, 116.97, 1.560, 0}, {591.5, 99.41, 1.325, 1}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const auto* r = dynamic_cast<const CRcBeamMomentResult*>(position.GetResult(static_cast<std::ptrdiff_t>(i), 0));
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->IsCalculated(), 1);
+        EXPECT_NEAR(r->GetMoment(), expected[i].m, 1e-6);
+        EXPECT_NEAR(r->m_dSigmaS, expected[i].sigmaS, 0.01);
+        EXPECT_NEAR(r->m_dSigmaC, expected[i].sigmaC, 0.001);
+        EXPECT_DOUBLE_EQ(r->m_dSigmaSa, 110.0) << "the case's increase factor 1.0";
+        EXPECT_EQ(r->m_nSigmaSOk, expected[i].steelOk);
+        EXPECT_EQ(r->m_nSigmaCOk, 1);
+    }
+    EXPECT_EQ(position.GetCalculatedCount(), 2);
+    EXPECT_GE(position.GetNgCount(), 1);
+    EXPECT_EQ(position.m_nPositionOk, 0);
+
+    // The failures of the run: a cancelled choice and forces that cannot be computed end it
+    // without a message, results as they were; the loop failing shows the failure.
+    const struct {
+        const char* what;
+        int answer;
+        double area;
+        bool missingCase;
+        std::vector<std::string> shown;
+    } failures[] = {
+        {"cancelled", 0, 7000.0, false, {}},
+        {"no bars to stress", 1, 0.0, false, {"曲げに対する照査に失敗しました"}},
+        {"a result without its load case", 1, 7000.0, true, {}},
+    };
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.what);
+        bars.answer = f.answer;
+        bars.area = f.area;
+        if (f.missingCase) AddCaseAndResult(*model).SetCaseIndex(7);
+        platform::RecordingMessageService failed;
+        platform::ScopedMessageService scope(failed);
+        EXPECT_EQ(CalcFootingBendingCheck(*model, 0, 0, position, &root), 0);
+        // The position as the successful run left it.
+        ASSERT_EQ(position.GetResultCount(), 2u);
+        const auto* r0 = dynamic_cast<const CRcBeamMomentResult*>(position.GetResult(0, 0));
+        ASSERT_NE(r0, nullptr);
+        EXPECT_NEAR(r0->m_dSigmaS, 116.97, 0.01);
+        EXPECT_EQ(position.GetCalculatedCount(), 2);
+        EXPECT_DOUBLE_EQ(position.m_dD, 900.0);
+        std::vector<std::string> texts;
+        for (const auto& m : failed.Shown()) texts.push_back(m.text);
+        EXPECT_EQ(texts, f.shown);
+    }
+}
+
+// Plays dialog 409.
+class StirrupDialogScript : public FootingCheckDialogs {
+public:
+    int EditSection(CheckSectionData&, const std::function<void(CheckSectionData&)>&) override { return 0; }
+    int ConfirmStirrups(StirrupChoice& choice) override {
+        titles.push_back(choice.title);
+        return answer;
+    }
+    std::vector<std::string> titles;
+    int answer = 1;
+};
+
+// The level-1 shear check of the heel's wall-face position on the bars of the bending position there
+// (As 7000 mm² at d = 900 mm over B 7000 mm), edition 4, no slopes: τm = S/(b·d) by hand, case 0
+// 970.9e3/(7000·900) = 0.1541, case 1 844.9e3/(7000·900) = 0.1341 N/mm².
+TEST(FootingPositionChecks, ShearOfEveryCaseOnTheBarsOfTheBendingPosition) {
+    Units units;
+    g_CodeEdition = 4;
+    rc_test::SteelBarTableScope steelBars{{}};
+    ASSERT_EQ(LoadSteelBarTable(), 1);
+    auto model = MakeHeelCheckAbutment();
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scopedMessages(messages);
+    FootingBarsScript bars;
+    ScopedRcArrangeChooser scopedBars(bars);
+    StirrupDialogScript dialogs;
+    ScopedFootingCheckDialogs scopedDialogs(dialogs);
+
+    CRcPosition& shear = AddHeelFacePosition(*model->GetShearCheckRoot(0, 0));
+    // No bending position supplies bars: 0 without a message or a dialog.
+    EXPECT_EQ(CalcFootingShearCheck(*model, 0, 0, 0, shear, 0), 0);
+    EXPECT_TRUE(dialogs.titles.empty());
+
+    CCheckPositionRoot& bendingRoot = *model->GetMomentCheckRoot(0, 0);
+    CRcPosition& bending = AddHeelFacePosition(bendingRoot);
+    ASSERT_EQ(CalcFootingBendingCheck(*model, 0, 0, bending, &bendingRoot), 1);
+    bendingRoot.CountActivePositions();
+
+    // Dialog 409 cancelled: 0, nothing stored.
+    dialogs.answer = 0;
+    EXPECT_EQ(CalcFootingShearCheck(*model, 0, 0, 0, shear, 0), 0);
+    EXPECT_EQ(dialogs.titles, (std::vector<std::string>{"A-A断面:上側鉄筋"}));
+    dialogs.answer = 1;
+    for (int quiet : {0, 1}) {
+        SCOPED_TRACE(quiet);
+        dialogs.titles.clear();
+        ASSERT_EQ(CalcFootingShearCheck(*model, 0, 0, 0, shear, quiet), 1);
+        EXPECT_EQ(dialogs.titles.size(), quiet != 0 ? 0u : 1u);
+        EXPECT_EQ(shear.GetBarPositionIndex(), 0);
+        ASSERT_EQ(shear.GetResultCount(), 2u);
+        const double tau[] = {0.1541, 0.1341};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const auto* r = dynamic_cast<const CRcBeamShearResult*>(shear.GetResult(static_cast<std::ptrdiff_t>(i), 0));
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->IsCalculated(), 1);
+            EXPECT_NEAR(r->m_dTauM, tau[i], 0.0001);
+        }
+        EXPECT_EQ(shear.GetCalculatedCount(), 2);
+    }
+
+    // The program's re-check steps: the wall-face moments of every case, the quiet re-run of a
+    // level-1 position (no dialog); a level-2 position is not re-run here.
+    const ShearRecheckSteps steps = MakeDocumentShearRecheckSteps(nullptr);
+    std::vector<double> values;
+    ASSERT_TRUE(steps.sectionValues(*model, 0, 0, -1.0, 1, values));
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_NEAR(values[0], 696.0, 1e-6);
+    EXPECT_NEAR(values[1], 591.5, 1e-6);
+    dialogs.titles.clear();
+    EXPECT_EQ(steps.rerun(*model, ShearRecheckEntry{0, 0, 0, 1, {}}, shear), 1);
+    EXPECT_TRUE(dialogs.titles.empty());
+    EXPECT_EQ(steps.rerun(*model, ShearRecheckEntry{0, 0, 0, 0, {}}, shear), 0);
+    EXPECT_TRUE(messages.Shown().empty());
 }
 
 }  // namespace

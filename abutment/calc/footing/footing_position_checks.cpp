@@ -1,0 +1,227 @@
+// The checks of one footing check position of the abutment: bending at level 1 by allowable
+// stresses, shear at level 1 with the stirrup dialog.
+
+#include "abutment/calc/footing/footing_check_runs.h"
+
+#include "abutment/calc/footing/footing_design_sections.h"
+#include "abutment/calc/footing/section_force_tables.h"
+#include "abutment/calc/positions/footing_check_geometry.h"
+#include "abutment/model/footing/footing_option.h"
+#include "abutment/model/loads/calc_case_info.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/text/abutment_names.h"
+#include "common/calc/footing/footing_bending_cases.h"
+#include "common/calc/footing/footing_shear_cases.h"
+#include "common/model/globals.h"
+#include "common/model/text/name_tables.h"
+#include "common/model/units.h"
+#include "common/rc/check/rc_effective_width.h"
+#include "common/rc/materials/rc_member.h"
+#include "common/rc/positions/check_position_root.h"
+#include "common/rc/positions/footing_bending_choice.h"
+#include "common/rc/positions/rc_position.h"
+#include "common/rc/section/rc_base.h"
+#include "platform/core/message_service.h"
+
+#include <algorithm>
+#include <string>
+
+namespace abutment::calc {
+
+namespace {
+
+void ShowFootingCheckFailure(const char* text) {
+    platform::Messages().Show(text, GetProgramTitle(), platform::MessageIcon::Warning, platform::MessageButtons::Ok);
+}
+
+// The footing member as the footing options set it: member state, rebar check position and the
+// minimum-rebar rule.
+CRcMember& PreparedFootingMember(CTarvoACalc& model) {
+    CRcMember& member = model.GetFootingMemberRecord();
+    const CFootingOption& options = model.GetFootingOptionRecord();
+    SetFootingMaterialChoices(member, options.Get(kFootMemberState), options.Get(kFootRebarCheckPosition),
+                              options.Get(kFootMinRebarRule));
+    return member;
+}
+
+// The forces of every level-1 case at x (the wall face below -0.0001) into forces.lists and
+// forces.tables, each case sum carrying its load case's increase factor for the allowables.
+int CalcFootingCaseForces(CTarvoACalc& model, int section, int side, double x, double level, FootingCaseForces& forces) {
+    FootingTableRequest request;
+    request.section = section;
+    request.lowerTension = side != 0 ? 1 : 0;
+    request.x = x;
+    request.referenceD = level;
+    request.referenceE = level;
+    forces.tables.Clear();
+    forces.lists.RemoveAll();
+    if (BuildFootingForceTables(model, TablesOf(forces.tables, 0), request, &forces.lists) == 0) return 0;
+    const int direction = GetFootingSectionDirection(section);
+    for (std::ptrdiff_t i = 0; CForceList* list = forces.lists.GetAt(i); ++i) {
+        const CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(direction, list->m_nCaseIndex);
+        if (loadCase == nullptr) return 0;
+        list->m_dCaseFactor = loadCase->m_dIncreaseFactor;
+    }
+    return 1;
+}
+
+std::string FootingBendingTitle(int section, int side) {
+    return std::string(GetFootingSectionName(section, 1)) + "･" + GetRebarSideName(side);
+}
+
+
+// The shear span handed to the shear-bar design: by the edition and the foundation, the span a
+// (section units, negative: none), whether the span correction is off, and the lever-arm limit.
+struct AbutmentShearSpan {
+    double a = 0.0;
+    bool noCorrection = false;
+    bool spanLimit = true;
+};
+
+AbutmentShearSpan SetUpAbutmentShearSpan(const CTarvoACalc& model, int section, int side, const CRcPosition& position,
+                                         double d) {
+    const CFootingOption& options = model.GetFootingOptionRecord();
+    const double u = LengthPerMetre();
+    const int edition = g_CodeEdition;
+    const double overhang = GetFootingEdgeDistance(model, section);
+    AbutmentShearSpan span;
+    const bool correction = options.Get(kFootShearSpanCorrection) != 0 && (side == 1 || edition >= 4);
+    span.noCorrection = edition < 3 ? true : !correction;
+    span.spanLimit = options.Get(kFootLevel1SpanLimit) != 0;
+    if (model.GetFoundationType() == 0) {
+        if (edition <= 2) {
+            double mid = 0.0;
+            span.a = GetSectionThickness(model, section, -1.0, &mid, 1);
+        } else if (edition == 3) {
+            span.a = (overhang - model.GetFootingLength(GetFootingSectionDirection(section)) / 6.0) * u;
+        } else {
+            span.a = -1.0;
+            span.noCorrection = true;
+        }
+    } else {
+        const double w = GetOuterPileRowDistance(model, section);
+        if (edition <= 2) {
+            span.a = position.m_dH;
+        } else if (edition == 3) {
+            if (w > 0.0) span.a = w * u;
+        } else if (w > 0.0 && w < position.m_dReference) {
+            span.a = w * u;
+        } else {
+            span.noCorrection = true;
+        }
+    }
+    if (edition <= 3 && !(side == 1 && edition <= 2)) span.noCorrection = false;
+    if (edition >= 4 && side == 0) {
+        const double halfWall = GetWallWidth(model, section <= 1 ? 1 : 0) / 2.0;
+        span.a = std::clamp(d / u, 0.0, halfWall) * u;
+    }
+    return span;
+}
+
+int RunFootingBendingCheckOnce(CTarvoACalc& model, int section, int side, CRcPosition& position,
+                               const CCheckPositionRoot* root) {
+    const double level = GetBendingCollectHeight(model, section, side, -1.0, 1, 1);
+    FootingCaseForces forces;
+    if (CalcFootingCaseForces(model, section, side, position.m_dDistance, level, forces) == 0) return 0;
+    CRcBentStArrInfo* bars = position.GetBentBarArrangement();
+    if (bars == nullptr) return 0;
+
+    const CFootingOption& options = model.GetFootingOptionRecord();
+    const int dimensions = options.Get(kFootMemberDimensions);
+    const int upperWidth = options.Get(kFootUpperTensionWidth);
+    const int lowerWidth = options.Get(kFootLowerTensionWidth);
+    double left = 0.0, right = 0.0;
+    double width = dimensions == 2 ? position.m_dB
+                                   : GetFootingEffectiveWidth(model, section, side, position.m_dH, 0, &left, &right);
+    // The upper bars under the older editions take the depth of the governing switched-on position.
+    bool positionUsed = false;
+    if (side == 0 && g_CodeEdition <= 3 && dimensions != 2 && root != nullptr) {
+        const std::ptrdiff_t at = root->FindPositionAt(position.m_dDistance);
+        if (const CRcPosition* governing = at >= 0 ? root->GetPosition(at) : nullptr) {
+            positionUsed = true;
+            width = GetFootingEffectiveWidth(model, section, side, position.m_dH - (governing->m_dH - governing->m_dD), 0,
+                                             &left, &right);
+        }
+    }
+    const double u = LengthPerMetre();
+    const double wall = GetWallWidth(model, section <= 1 ? 1 : 0) * u;
+    CRcEffectiveWidthInfo rule;
+    rule.Reset();
+    rule.m_nDepthRule = side;
+    rule.m_nWidthMode = side == 0 ? (upperWidth == 1 ? 2 : (upperWidth == 2 ? 1 : 0)) : (lowerWidth != 0 ? 1 : 3);
+    rule.m_dColumnWidth = wall;
+    rule.m_dHalfWidth = wall / 2.0;
+    rule.m_dGivenWidth = GetFootingSectionWidth(model, section);
+    rule.m_dEdgeDistance1 = left;
+    rule.m_dEdgeDistance2 = right;
+    const bool handOver = dimensions != 2 && (side == 0 ? upperWidth == 1 && (!positionUsed || g_CodeEdition >= 4)
+                                                        : lowerWidth == 0);
+
+    CRcMember& member = PreparedFootingMember(model);
+    if (ArrangeFootingPositionBars(member, *bars, forces, FootingBendingTitle(section, side), side, position, width,
+                                   handOver ? &rule : nullptr) == 0)
+        return 0;
+    if (EvaluateFootingAllowableStresses(member, position, forces, side) == 0) {
+        ShowFootingCheckFailure("曲げに対する照査に失敗しました");
+        return 0;
+    }
+    return 1;
+}
+
+int RunFootingShearCheckOnce(CTarvoACalc& model, int section, int side, CRcPosition& position, int quiet) {
+    const CFootingOption& options = model.GetFootingOptionRecord();
+    const int edition = g_CodeEdition;
+    // The wall-end depth enters the span correction when "せん断ｽﾊﾟﾝによる補正" is on (not for the
+    // upper bars under edition 3): from the lower bars' wall-end position before edition 4.
+    const bool corrected = options.Get(kFootShearSpanCorrection) != 0 && !(edition == 3 && side == 0);
+    FootingBendingReference reference;
+    const double wallEnd = GetShearBendingSection(model, section, side, edition < 4 ? 1 : side, position.m_dDistance,
+                                                  reference, corrected ? 0 : 1);
+    if (wallEnd < 0.0 || reference.index < 0 || reference.section == nullptr) return 0;
+    position.SetBarPositionIndex(static_cast<std::int32_t>(reference.index));
+    position.SetBarPositionSide(reference.isLevel1);
+    const CRcBase& bending = *reference.section;
+    const double area = bending.GetFaceBarArea(0);
+    if (!(area > 0.0)) return 0;
+    FootingShearInputs inputs;
+    inputs.d = wallEnd > 0.0 ? wallEnd : bending.GetHeight() - bending.GetFaceBarCentroid(0);
+    const double width = bending.GetWidth();
+    inputs.as = width > 0.0 ? area / width * position.m_dB : area;
+    const AbutmentShearSpan span = SetUpAbutmentShearSpan(model, section, side, position, inputs.d);
+    inputs.spanA = span.a;
+    inputs.noCorrection = span.noCorrection;
+    inputs.spanLimit = span.spanLimit;
+
+    const double level = GetBendingCollectHeight(model, section, side, -1.0, 1, 1);
+    FootingCaseForces forces;
+    if (CalcFootingCaseForces(model, section, side, position.m_dDistance, level, forces) == 0) return 0;
+    CForceListRoot faceForces;
+    if (CalcWallFaceForces(model, section, side, -1.0, 1, quiet, nullptr, faceForces) == 0) return 0;
+    // "せん断照査方向判定用ﾓｰﾒﾝﾄ位置": 0 the wall end, 1 the check position itself.
+    inputs.tables = &forces.tables;
+    inputs.forces = &forces.lists;
+    inputs.signForces = options.Get(kFootShearDirectionMoment) == 1 ? &forces.lists : &faceForces;
+    inputs.title = std::string(GetFootingSectionName(section, 1)) + ":" + GetRebarSideName(side);
+    inputs.distanceFromFace = position.m_dReference;
+    inputs.report = [](const char* text) { ShowFootingCheckFailure(text); };
+    return CheckFootingPositionShear(PreparedFootingMember(model), position, side, inputs, quiet, true);
+}
+
+}  // namespace
+
+// A failed check gives the position back what it held: a loop failing half-way must not leave some
+// cases recomputed under the old verdict and counts.
+int CalcFootingBendingCheck(CTarvoACalc& model, int section, int side, CRcPosition& position,
+                            const CCheckPositionRoot* root) {
+    return RunKeepingPositionOnFailure(position,
+                                       [&] { return RunFootingBendingCheckOnce(model, section, side, position, root); });
+}
+
+int CalcFootingShearCheck(CTarvoACalc& model, int section, int side, std::ptrdiff_t index, CRcPosition& position,
+                          int quiet) {
+    (void)index;  // the position itself is handed in
+    return RunKeepingPositionOnFailure(position,
+                                       [&] { return RunFootingShearCheckOnce(model, section, side, position, quiet); });
+}
+
+}  // namespace abutment::calc

@@ -1,0 +1,101 @@
+#include "common/calc/footing/footing_bending_cases.h"
+
+#include "common/rc/check/rc_effective_width.h"
+#include "common/rc/check/rc_section_calc.h"
+#include "common/rc/design/rc_arrange_design.h"
+#include "common/rc/design/section_arrangement.h"
+#include "common/rc/materials/rc_member.h"
+#include "common/rc/positions/rc_moment_results.h"
+
+void BuildFootingDesignForces(FootingCaseForces& forces, double factor) {
+    forces.design.RemoveAll();
+    for (std::ptrdiff_t i = 0; const CForceList* list = forces.lists.GetAt(i); ++i) {
+        CForceList design = *list;
+        design.m_dMx = list->m_dMx * factor;
+        design.m_dV = 0.0;
+        design.m_nDirection = 0;
+        forces.design.AddForceList(design);
+    }
+}
+
+int ArrangeFootingPositionBars(CRcMember& member, CRcBentStArrInfo& bars, FootingCaseForces& forces,
+                               const std::string& title, int side, CRcPosition& position, double width,
+                               const CRcEffectiveWidthInfo* widthRule) {
+    CRcBase* bendingSection = bars.GetSection();
+    if (bendingSection == nullptr) return 0;
+    bendingSection->SetHeight(position.m_dH);
+    bendingSection->SetWidth(width);
+    BuildFootingDesignForces(forces, bendingSection->SetDirection(0));
+    CRcArrangeDesign design;
+    design.m_pMember = &member;
+    design.m_pSections = {&bars, nullptr};
+    design.m_nDirectionSelection = 1;
+    design.m_nSectionSelection = 1;
+    design.m_nSignFilter = side == 0 ? 1 : 2;
+    design.m_strCaptions[0] = title;
+    design.m_calc.m_caseLists[CRcSectionCalc::CaseListSlot(0, 0)] = &forces.design;
+    design.m_pEffectiveWidth = widthRule;
+    int cancelled = 0;
+    if (design.SelectArrangement(&cancelled) == 0) return 0;
+    // The section goes back to its own axes before its height is read: a dialog may have turned it.
+    bendingSection->SetDirection(0);
+    position.m_dH = bendingSection->GetHeight();
+    position.m_dD = bendingSection->GetEffectiveDepth(side == 0 ? 0 : 1);
+    // The width the stresses are computed on (an effective width follows the chosen bars), so that
+    // the position's B is the width its checks used.
+    position.m_dB = bendingSection->GetMemberWidth();
+    return 1;
+}
+
+void FinishFootingPosition(CRcPosition& position, std::int32_t checked, std::int32_t failed) {
+    position.SetCalculatedCount(checked);
+    position.SetNgCount(failed);
+    position.SetEnabled(1, 0);
+    position.m_nPositionOk = failed == 0 ? 1 : 0;
+    position.MarkComputedCases();
+}
+
+int EvaluateFootingAllowableStresses(CRcMember& member, CRcPosition& position, const FootingCaseForces& forces,
+                                     int side) {
+    CRcBentStArrInfo* bars = position.GetBentBarArrangement();
+    if (bars == nullptr || bars->GetSection() == nullptr) return 0;
+    CRcBase& section = *bars->GetSection();
+    CRcSectionCalc calc;
+    calc.m_pSection = &section;
+    position.DeleteResults();
+    std::int32_t checked = 0, failed = 0;
+    for (std::ptrdiff_t i = 0; const CForceList* forcesOfCase = forces.design.GetAt(i); ++i) {
+        auto* result = AddFootingCaseResult<CRcBeamMomentResult>(position, forces, i);
+        if (result == nullptr) return 0;
+        const double M = forcesOfCase->m_dMx;
+        if (!FootingTensionOnSide(side, M)) continue;
+        double sigmaCa = 0.0, sigmaCaN = 0.0, sigmaSa = 0.0, sigmaSaC = 0.0;
+        member.GetAllowableStresses(*forcesOfCase, sigmaCa, sigmaCaN, sigmaSa, sigmaSaC);
+        result->m_dSigmaCa = sigmaCa;
+        result->m_dSigmaSa = sigmaSa;
+        result->m_dSigmaSaC = sigmaSaC;
+        calc.m_dM = M;
+        calc.m_dN = 0.0;
+        if (calc.CalcStresses(member, result) == 0) return 0;
+        result->m_nSigmaCOk = result->m_dSigmaC <= sigmaCa ? 1 : 0;
+        result->m_nSigmaSOk = result->m_dSigmaS <= sigmaSa ? 1 : 0;
+        double required = 0.0;
+        if (calc.CalcNeedAsForCases(member, nullptr, 0, side == 0 ? 1 : 2, required, forcesOfCase) == 0) return 0;
+        CRcNeedAs& need = result->m_needAs;
+        need.m_dSigmaCa = sigmaCa;
+        need.m_dSigmaCaN = sigmaCaN;
+        need.m_dSigmaSa = sigmaSa;
+        need.m_dSigmaSaC = sigmaSaC;
+        need.m_dAsRequired = required;
+        section.CalcRebarSums(member, M);
+        calc.m_dM = M;
+        if (calc.CheckMinRebar(member, result) == 0) return 0;
+        result->SetCalculated(1);
+        ++checked;
+        const bool pass = result->m_nSigmaCOk != 0 && result->m_nSigmaSOk != 0 && result->GetCheckFlag() != 0;
+        result->m_nJudgement = pass ? 1 : 0;
+        if (!pass) ++failed;
+    }
+    FinishFootingPosition(position, checked, failed);
+    return 1;
+}

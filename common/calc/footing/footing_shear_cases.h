@@ -1,0 +1,42 @@
+#pragma once
+// The shear check of a footing check position as both design programs carry it out once the bars of
+// the governing bending position, the shear span and the forces of every load case are known: the
+// requirement over the cases, the stirrup dialog ("せん断力に対する照査", unless silent), then the
+// verdict of every case with the stirrups in place. Lengths mm (SI) or cm.
+
+#include "common/calc/footing/section_force_elements.h"
+#include "common/model/forces/force_list.h"
+
+#include <functional>
+#include <string>
+
+class CRcMember;
+class CRcPosition;
+
+// What a program hands the shear check of one position.
+struct FootingShearInputs {
+    // Of the bending position whose bars the check uses: its effective depth and tension bars over
+    // the position's width.
+    double d = 0.0;
+    double as = 0.0;
+    // Shear span (section units; negative: not given), without the span correction, with the limit.
+    double spanA = 0.0;
+    bool noCorrection = false;
+    bool spanLimit = true;
+    // The forces of every case at the position (tables and sums) and the moments that decide which
+    // bars a case's shear puts in tension (one list per case, same order).
+    const SectionForceTables* tables = nullptr;
+    const CForceListRoot* forces = nullptr;
+    const CForceListRoot* signForces = nullptr;
+    std::string title;            // of the stirrup dialog, "%s:%s"
+    double distanceFromFace = 0.0; // shown in the stirrup dialog, m
+    // Shows a failure of the run unless silent: "せん断力に対する照査に失敗しました" when the shear
+    // bars cannot be designed, "せん断に対する照査に失敗しました" when the verdict loop fails.
+    std::function<void(const char* text)> report;
+};
+
+// The check at level 1 (τm against τa1/τa2 and the stirrups) or level 2 (the shear capacity against
+// the shear, the bars' yield strength in place of σsa). The position's results are made anew. 0 when
+// the forces, a case calculation or the design fail, or the stirrup dialog is cancelled; 1.
+int CheckFootingPositionShear(CRcMember& member, CRcPosition& position, int side, const FootingShearInputs& inputs,
+                              int silent, bool level1);
