@@ -5,7 +5,9 @@
 #include "abutment/figures/loads/earth_intensity_figure.h"
 #include "abutment/figures/loads/overload_figure.h"
 #include "abutment/figures/members/member_section_figure.h"
+#include "abutment/figures/members/wall_result_figures.h"
 #include "abutment/figures/members/wall_structure_figure.h"
+#include "abutment/model/wall/wall_info.h"
 
 #include "abutment/calc/support/small_abutments.h"
 #include "common/graphics/figure/figure_context.h"
@@ -28,6 +30,7 @@ using abutment::figures::DrawEarthPressureIntensityFigure;
 using graphics::EarthIntensityProfile;
 using graphics::EarthIntensityWidth;
 using load_figure_test::AllTexts;
+using load_figure_test::At;
 using load_figure_test::HasLine;
 using load_figure_test::OnPage;
 using load_figure_test::Page;
@@ -364,6 +367,111 @@ TEST_F(AbutmentMemberSection, SectionsThatCannotBeDrawnLeaveTheSurfaceAlone) {
         EXPECT_TRUE(page.DrawingCalls().empty());
         EXPECT_EQ(page.GetFont().height, load_figure_test::kFontHeight);
         EXPECT_EQ(page.GetPen().width, pen.width);
+    }
+}
+
+
+// The wall's result diagrams in a frame 1200 × 1000 at the page's corner (figure y 0 at its bottom),
+// laid out by hand: axis x 600, the shear labels at x 200, 100 units a metre, the base at y 100 and
+// the checked top 5.5 m higher at y 650 (the layout names the lower level yTop, as the shared height
+// layout computes it; both namings must give the same picture).
+class AbutmentWallDiagram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        graphics::FigureContext& c = graphics::GetFigureContext();
+        c = graphics::FigureContext{};
+        graphics::SetFigureScale(page);
+        c.offsetX = 0;
+        c.offsetY = 0;
+        c.originX = 0;
+        c.originY = 1000 * c.ySign;
+        graphics::SetFigureLineHeight(page);
+        layout.right = 1200;
+        layout.bottom = 1000;
+        layout.verticalScale = 100.0;
+        layout.xAxis = 600;
+        layout.yTop = 100;
+        layout.yBase = 650;
+        layout.x = {200, 0, 0, 0};
+    }
+    void AddRange(double start, const char* bar, int sets, double spacing) {
+        auto range = std::make_unique<CRcShearStArrInfo>();
+        range->m_dStoredValue = start;
+        range->m_strBarName = bar;
+        range->m_nSets = sets;
+        range->m_dSpacing = spacing;
+        wall.InsertShearBarRange(std::move(range), static_cast<std::ptrdiff_t>(wall.GetShearBarRangeCount()));
+    }
+    int LinesAcross(int y) const {
+        int n = 0;
+        for (const auto& call : page.Calls())
+            if (call.kind == load_figure_test::Kind::DrawLine && call.points[0].y == call.points[1].y &&
+                call.points[0].y == load_figure_test::At(0, y).y)
+                ++n;
+        return n;
+    }
+    Page page;
+    abutment::CAbutTWallInfo wall;
+    abutment::CWallDiagramLayout layout;
+};
+
+// Ticks at every whole metre above the base below the checked height: count = ceil(H) − 1, at
+// y = 100 + 100 k; every fifth 1.5 mm (15 units) to each side, the others 0.8 mm (8 units).
+//  H = 5.5: 200, 300, 400, 500 (±8) and 600 (±15), none at the top 650. H = 3: 200, 300, not 400.
+//  H = 1 (not above 1 m) and H = 0: the axis alone.
+TEST_F(AbutmentWallDiagram, HeightTicksEveryMetreAndLongerEveryFifth) {
+    struct Case {
+        double height;
+        bool swapped;  // the layout's levels named the other way round
+        std::vector<std::pair<int, int>> ticks;  // y, half length
+    };
+    const std::vector<Case> cases = {
+        {5.5, false, {{200, 8}, {300, 8}, {400, 8}, {500, 8}, {600, 15}}},
+        {5.5, true, {{200, 8}, {300, 8}, {400, 8}, {500, 8}, {600, 15}}},
+        {3.0, false, {{200, 8}, {300, 8}}},
+        {1.0, false, {}},
+        {0.0, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "H " << c.height << (c.swapped ? " swapped" : ""));
+        page.Clear();
+        wall.m_bending[0].m_dCheckedHeight = c.height;
+        if (c.swapped) std::swap(layout.yTop, layout.yBase);
+        abutment::figures::DrawWallHeightTicks(page, wall, layout);
+        if (c.swapped) std::swap(layout.yTop, layout.yBase);
+        EXPECT_TRUE(HasLine(page, {600, 0}, {600, 1000}));
+        EXPECT_EQ(page.DrawingCalls().size(), 1 + c.ticks.size());
+        for (const auto& [y, half] : c.ticks) EXPECT_TRUE(HasLine(page, {600 - half, y}, {600 + half, y})) << y;
+    }
+}
+
+// Three ranges on a wall of 5.5 m: the first from the base (its stored 0.3 m is not used) to 2.0 m,
+// then 2.0 → 4.5 m and the last 4.5 → 5.5 m: lengths 2000, 2500, 1000 mm at y 100 → 300 → 550 → 650;
+// lines at the tops 300 and 550 from 200 − 8 to 600 − 8, none at 650. Spacing "%10.1fmm" under SI
+// units, "%10.2fcm" otherwise (the values as stored: 250 → "250.0mm"; 25 → "25.00cm").
+TEST_F(AbutmentWallDiagram, ShearBarRangesFromTheBaseToTheCheckedTop) {
+    wall.m_bending[0].m_dCheckedHeight = 5.5;
+    AddRange(0.3, "D16", 2, 250.0);
+    AddRange(2.0, "D13", 1, 300.0);
+    AddRange(4.5, "D13", 2, 125.5);
+    struct Case {
+        int unitSystem;
+        std::vector<std::string> texts;
+    };
+    const std::vector<Case> cases = {
+        {1, {"2000", "D16-2本@250.0mm", "2500", "D13-1本@300.0mm", "1000", "D13-2本@125.5mm"}},
+        {0, {"2000", "D16-2本@250.00cm", "2500", "D13-1本@300.00cm", "1000", "D13-2本@125.50cm"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unitSystem);
+        test_support::GlobalsScope globals;
+        g_UnitSystem = c.unitSystem;
+        page.Clear();
+        abutment::figures::DrawWallShearBarRanges(page, wall, layout);
+        EXPECT_EQ(AllTexts(page), c.texts);
+        EXPECT_TRUE(HasLine(page, {192, 300}, {592, 300}));
+        EXPECT_TRUE(HasLine(page, {192, 550}, {592, 550}));
+        EXPECT_EQ(LinesAcross(650), 0);
     }
 }
 
