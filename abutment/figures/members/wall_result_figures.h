@@ -32,4 +32,14 @@ void DrawWallHeightTicks(graphics::DrawingSurface& surface, const CAbutTWallInfo
 void DrawWallShearBarRanges(graphics::DrawingSurface& surface, const CAbutTWallInfo& wall,
                             const CWallDiagramLayout& layout);
 
+// The shear-capacity figure of the wall into the layout's frame (figure y upward from its bottom,
+// set up here): base and seat lines with "壁基部"/"橋座", the face names below the base, for each face
+// with a governing shear case the capacity (96, 255, 96) and its second value (192, 255, 255) as
+// areas beside the axis (front to the left), the design shear |S| in red, the axis with its metre
+// ticks, the value ticks k × tickStep up to the largest value at base and top (every
+// layout.textGap2-th 1.5 mm and labelled "%10.0f", the others 0.8 mm) and the shear-bar ranges.
+// 1; 0 with nothing drawn for a layout without positive finite scales.
+int DrawWallBaseShearFigure(graphics::DrawingSurface& surface, const CAbutTWallInfo& wall,
+                            const CWallDiagramLayout& layout);
+
 }  // namespace abutment::figures

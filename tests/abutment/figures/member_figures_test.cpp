@@ -11,6 +11,7 @@
 
 #include "abutment/calc/support/small_abutments.h"
 #include "common/graphics/figure/figure_context.h"
+#include "common/rc/positions/rc_moment_results.h"
 #include "common/rc/section/rc_base.h"
 #include "common/rc/section/rc_steel_bar_info.h"
 #include "pier/figures/loads/load_figure_fixtures.h"
@@ -472,6 +473,65 @@ TEST_F(AbutmentWallDiagram, ShearBarRangesFromTheBaseToTheCheckedTop) {
         EXPECT_TRUE(HasLine(page, {192, 300}, {592, 300}));
         EXPECT_TRUE(HasLine(page, {192, 550}, {592, 550}));
         EXPECT_EQ(LinesAcross(650), 0);
+    }
+}
+
+
+// The shear figure over one shear case governing both faces, points at 0 and 5.5 m: capacity 200 and
+// 100, second value 100 and 50, design shear 150 and −20; 2 units a kN. Front (to the left of 600):
+// green (600,100) (200,100) (400,650) (600,650), the second value (400,100) (500,650), red
+// (300,100) → (560,650) (|−20| = 20 → 40 units); back mirrored: green (1000,100) (800,650).
+// Value ticks every 50 kN (100 units) up to 200: offsets 100 … 400, every second 1.5 mm and labelled
+// "100", "200" on both sides; the others ±8.
+TEST_F(AbutmentWallDiagram, ShearFigureAsWorkedByHand) {
+    auto base = abutment::CAbutTWallInfo::CreateSectionRoot(0);
+    base->AddResult(std::make_unique<CRcWallMomentResult>());
+    wall.SetSection(std::move(base), 0);
+    wall.m_nBendingDone = 1;
+    ASSERT_EQ(wall.BuildShearCases(), 1);
+    abutment::CWallShearCaseInfo* shearCase = wall.GetShearCase(0);
+    ASSERT_NE(shearCase, nullptr);
+    shearCase->AddShearPosition(0.0, 0);
+    shearCase->AddShearPosition(5.5, 0);
+    ASSERT_EQ(shearCase->GetCount(), 2u);
+    const double values[2][3] = {{200.0, 100.0, 150.0}, {100.0, 50.0, -20.0}};
+    for (int i = 0; i < 2; ++i) {
+        CRcBeamShearResult* result = shearCase->GetShearResult(i);
+        ASSERT_NE(result, nullptr);
+        result->m_dCapacityTotal = values[i][0];
+        result->m_dSc = values[i][1];
+        result->SetShear(values[i][2]);
+    }
+    for (auto& governing : wall.m_governingShear) governing.m_nShearCase = 0;
+    wall.m_bending[0].m_dCheckedHeight = 5.5;
+    layout.horizontalScale = 2.0;
+    layout.tickStep = 50.0;
+    layout.valueMax = 200.0;
+    layout.textGap2 = 2;
+    layout.lineHeight = 28;
+
+    EXPECT_EQ(abutment::figures::DrawWallBaseShearFigure(page, wall, layout), 1);
+    const auto green = PolygonsIn(page, graphics::Colour{96, 255, 96});
+    ASSERT_EQ(green.size(), 2u);
+    EXPECT_EQ(green[0], OnPage({{600, 100}, {200, 100}, {400, 650}, {600, 650}}));
+    EXPECT_EQ(green[1], OnPage({{600, 100}, {1000, 100}, {800, 650}, {600, 650}}));
+    const auto second = PolygonsIn(page, graphics::Colour{192, 255, 255});
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0], OnPage({{600, 100}, {400, 100}, {500, 650}, {600, 650}}));
+    EXPECT_TRUE(HasLine(page, {300, 100}, {560, 650}));
+    EXPECT_TRUE(HasLine(page, {900, 100}, {640, 650}));
+    for (const int y : {100, 650}) {
+        EXPECT_TRUE(HasLine(page, {500, y - 8}, {500, y + 8})) << y;
+        EXPECT_TRUE(HasLine(page, {400, y - 15}, {400, y + 15})) << y;
+        EXPECT_TRUE(HasLine(page, {1000, y - 15}, {1000, y + 15})) << y;
+    }
+    EXPECT_EQ(AllTexts(page), (std::vector<std::string>{"橋座", "壁基部", "前面側", "背面側", "100", "100", "200", "200"}));
+
+    for (const double scale : {0.0, std::numeric_limits<double>::quiet_NaN()}) {
+        page.Clear();
+        layout.horizontalScale = scale;
+        EXPECT_EQ(abutment::figures::DrawWallBaseShearFigure(page, wall, layout), 0);
+        EXPECT_TRUE(page.Calls().empty());
     }
 }
 
