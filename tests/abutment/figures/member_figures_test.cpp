@@ -5,10 +5,13 @@
 #include "abutment/figures/loads/earth_intensity_figure.h"
 #include "abutment/figures/loads/overload_figure.h"
 #include "abutment/figures/members/member_section_figure.h"
+#include "abutment/figures/members/wall_result_figures.h"
 #include "abutment/figures/members/wall_structure_figure.h"
+#include "abutment/model/wall/wall_info.h"
 
 #include "abutment/calc/support/small_abutments.h"
 #include "common/graphics/figure/figure_context.h"
+#include "common/rc/positions/rc_moment_results.h"
 #include "common/rc/section/rc_base.h"
 #include "common/rc/section/rc_steel_bar_info.h"
 #include "pier/figures/loads/load_figure_fixtures.h"
@@ -28,6 +31,7 @@ using abutment::figures::DrawEarthPressureIntensityFigure;
 using graphics::EarthIntensityProfile;
 using graphics::EarthIntensityWidth;
 using load_figure_test::AllTexts;
+using load_figure_test::At;
 using load_figure_test::HasLine;
 using load_figure_test::OnPage;
 using load_figure_test::Page;
@@ -364,6 +368,170 @@ TEST_F(AbutmentMemberSection, SectionsThatCannotBeDrawnLeaveTheSurfaceAlone) {
         EXPECT_TRUE(page.DrawingCalls().empty());
         EXPECT_EQ(page.GetFont().height, load_figure_test::kFontHeight);
         EXPECT_EQ(page.GetPen().width, pen.width);
+    }
+}
+
+
+// The wall's result diagrams in a frame 1200 × 1000 at the page's corner (figure y 0 at its bottom),
+// laid out by hand: axis x 600, the shear labels at x 200, 100 units a metre, the base at y 100 and
+// the checked top 5.5 m higher at y 650 (the layout names the lower level yTop, as the shared height
+// layout computes it; both namings must give the same picture).
+class AbutmentWallDiagram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        graphics::FigureContext& c = graphics::GetFigureContext();
+        c = graphics::FigureContext{};
+        graphics::SetFigureScale(page);
+        c.offsetX = 0;
+        c.offsetY = 0;
+        c.originX = 0;
+        c.originY = 1000 * c.ySign;
+        graphics::SetFigureLineHeight(page);
+        layout.right = 1200;
+        layout.bottom = 1000;
+        layout.verticalScale = 100.0;
+        layout.xAxis = 600;
+        layout.yTop = 100;
+        layout.yBase = 650;
+        layout.x = {200, 0, 0, 0};
+    }
+    void AddRange(double start, const char* bar, int sets, double spacing) {
+        auto range = std::make_unique<CRcShearStArrInfo>();
+        range->m_dStoredValue = start;
+        range->m_strBarName = bar;
+        range->m_nSets = sets;
+        range->m_dSpacing = spacing;
+        wall.InsertShearBarRange(std::move(range), static_cast<std::ptrdiff_t>(wall.GetShearBarRangeCount()));
+    }
+    int LinesAcross(int y) const {
+        int n = 0;
+        for (const auto& call : page.Calls())
+            if (call.kind == load_figure_test::Kind::DrawLine && call.points[0].y == call.points[1].y &&
+                call.points[0].y == load_figure_test::At(0, y).y)
+                ++n;
+        return n;
+    }
+    Page page;
+    abutment::CAbutTWallInfo wall;
+    abutment::CWallDiagramLayout layout;
+};
+
+// Ticks at every whole metre above the base below the checked height: count = ceil(H) − 1, at
+// y = 100 + 100 k; every fifth 1.5 mm (15 units) to each side, the others 0.8 mm (8 units).
+//  H = 5.5: 200, 300, 400, 500 (±8) and 600 (±15), none at the top 650. H = 3: 200, 300, not 400.
+//  H = 1 (not above 1 m) and H = 0: the axis alone.
+TEST_F(AbutmentWallDiagram, HeightTicksEveryMetreAndLongerEveryFifth) {
+    struct Case {
+        double height;
+        bool swapped;  // the layout's levels named the other way round
+        std::vector<std::pair<int, int>> ticks;  // y, half length
+    };
+    const std::vector<Case> cases = {
+        {5.5, false, {{200, 8}, {300, 8}, {400, 8}, {500, 8}, {600, 15}}},
+        {5.5, true, {{200, 8}, {300, 8}, {400, 8}, {500, 8}, {600, 15}}},
+        {3.0, false, {{200, 8}, {300, 8}}},
+        {1.0, false, {}},
+        {0.0, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "H " << c.height << (c.swapped ? " swapped" : ""));
+        page.Clear();
+        wall.m_bending[0].m_dCheckedHeight = c.height;
+        if (c.swapped) std::swap(layout.yTop, layout.yBase);
+        abutment::figures::DrawWallHeightTicks(page, wall, layout);
+        if (c.swapped) std::swap(layout.yTop, layout.yBase);
+        EXPECT_TRUE(HasLine(page, {600, 0}, {600, 1000}));
+        EXPECT_EQ(page.DrawingCalls().size(), 1 + c.ticks.size());
+        for (const auto& [y, half] : c.ticks) EXPECT_TRUE(HasLine(page, {600 - half, y}, {600 + half, y})) << y;
+    }
+}
+
+// Three ranges on a wall of 5.5 m: the first from the base (its stored 0.3 m is not used) to 2.0 m,
+// then 2.0 → 4.5 m and the last 4.5 → 5.5 m: lengths 2000, 2500, 1000 mm at y 100 → 300 → 550 → 650;
+// lines at the tops 300 and 550 from 200 − 8 to 600 − 8, none at 650. Spacing "%10.1fmm" under SI
+// units, "%10.2fcm" otherwise (the values as stored: 250 → "250.0mm"; 25 → "25.00cm").
+TEST_F(AbutmentWallDiagram, ShearBarRangesFromTheBaseToTheCheckedTop) {
+    wall.m_bending[0].m_dCheckedHeight = 5.5;
+    AddRange(0.3, "D16", 2, 250.0);
+    AddRange(2.0, "D13", 1, 300.0);
+    AddRange(4.5, "D13", 2, 125.5);
+    struct Case {
+        int unitSystem;
+        std::vector<std::string> texts;
+    };
+    const std::vector<Case> cases = {
+        {1, {"2000", "D16-2本@250.0mm", "2500", "D13-1本@300.0mm", "1000", "D13-2本@125.5mm"}},
+        {0, {"2000", "D16-2本@250.00cm", "2500", "D13-1本@300.00cm", "1000", "D13-2本@125.50cm"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unitSystem);
+        test_support::GlobalsScope globals;
+        g_UnitSystem = c.unitSystem;
+        page.Clear();
+        abutment::figures::DrawWallShearBarRanges(page, wall, layout);
+        EXPECT_EQ(AllTexts(page), c.texts);
+        EXPECT_TRUE(HasLine(page, {192, 300}, {592, 300}));
+        EXPECT_TRUE(HasLine(page, {192, 550}, {592, 550}));
+        EXPECT_EQ(LinesAcross(650), 0);
+    }
+}
+
+
+// The shear figure over one shear case governing both faces, points at 0 and 5.5 m: capacity 200 and
+// 100, second value 100 and 50, design shear 150 and −20; 2 units a kN. Front (to the left of 600):
+// green (600,100) (200,100) (400,650) (600,650), the second value (400,100) (500,650), red
+// (300,100) → (560,650) (|−20| = 20 → 40 units); back mirrored: green (1000,100) (800,650).
+// Value ticks every 50 kN (100 units) up to 200: offsets 100 … 400, every second 1.5 mm and labelled
+// "100", "200" on both sides; the others ±8.
+TEST_F(AbutmentWallDiagram, ShearFigureAsWorkedByHand) {
+    auto base = abutment::CAbutTWallInfo::CreateSectionRoot(0);
+    base->AddResult(std::make_unique<CRcWallMomentResult>());
+    wall.SetSection(std::move(base), 0);
+    wall.m_nBendingDone = 1;
+    ASSERT_EQ(wall.BuildShearCases(), 1);
+    abutment::CWallShearCaseInfo* shearCase = wall.GetShearCase(0);
+    ASSERT_NE(shearCase, nullptr);
+    shearCase->AddShearPosition(0.0, 0);
+    shearCase->AddShearPosition(5.5, 0);
+    ASSERT_EQ(shearCase->GetCount(), 2u);
+    const double values[2][3] = {{200.0, 100.0, 150.0}, {100.0, 50.0, -20.0}};
+    for (int i = 0; i < 2; ++i) {
+        CRcBeamShearResult* result = shearCase->GetShearResult(i);
+        ASSERT_NE(result, nullptr);
+        result->m_dCapacityTotal = values[i][0];
+        result->m_dSc = values[i][1];
+        result->SetShear(values[i][2]);
+    }
+    for (auto& governing : wall.m_governingShear) governing.m_nShearCase = 0;
+    wall.m_bending[0].m_dCheckedHeight = 5.5;
+    layout.horizontalScale = 2.0;
+    layout.tickStep = 50.0;
+    layout.valueMax = 200.0;
+    layout.textGap2 = 2;
+    layout.lineHeight = 28;
+
+    EXPECT_EQ(abutment::figures::DrawWallBaseShearFigure(page, wall, layout), 1);
+    const auto green = PolygonsIn(page, graphics::Colour{96, 255, 96});
+    ASSERT_EQ(green.size(), 2u);
+    EXPECT_EQ(green[0], OnPage({{600, 100}, {200, 100}, {400, 650}, {600, 650}}));
+    EXPECT_EQ(green[1], OnPage({{600, 100}, {1000, 100}, {800, 650}, {600, 650}}));
+    const auto second = PolygonsIn(page, graphics::Colour{192, 255, 255});
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0], OnPage({{600, 100}, {400, 100}, {500, 650}, {600, 650}}));
+    EXPECT_TRUE(HasLine(page, {300, 100}, {560, 650}));
+    EXPECT_TRUE(HasLine(page, {900, 100}, {640, 650}));
+    for (const int y : {100, 650}) {
+        EXPECT_TRUE(HasLine(page, {500, y - 8}, {500, y + 8})) << y;
+        EXPECT_TRUE(HasLine(page, {400, y - 15}, {400, y + 15})) << y;
+        EXPECT_TRUE(HasLine(page, {1000, y - 15}, {1000, y + 15})) << y;
+    }
+    EXPECT_EQ(AllTexts(page), (std::vector<std::string>{"橋座", "壁基部", "前面側", "背面側", "100", "100", "200", "200"}));
+
+    for (const double scale : {0.0, std::numeric_limits<double>::quiet_NaN()}) {
+        page.Clear();
+        layout.horizontalScale = scale;
+        EXPECT_EQ(abutment::figures::DrawWallBaseShearFigure(page, wall, layout), 0);
+        EXPECT_TRUE(page.Calls().empty());
     }
 }
 

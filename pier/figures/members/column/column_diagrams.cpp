@@ -2,6 +2,7 @@
 
 #include "common/graphics/figure/figure_context.h"
 #include "common/graphics/figure/figure_measures.h"
+#include "common/graphics/figure/member_diagram_axis.h"
 #include "common/graphics/figure/figure_primitives.h"
 #include "common/graphics/surface/coordinates.h"
 #include "common/model/globals.h"
@@ -243,15 +244,7 @@ MomentDiagramPlacement PlaceMomentDiagram(graphics::DrawingSurface& surface, con
 
 void DrawColumnAxisTicks(graphics::DrawingSurface& surface, const ColumnFigureLayout& layout, int axisX, int height,
                          double columnHeight) {
-    DrawFigureLine(surface, axisX, 0, axisX, height);
-    if (!(columnHeight > 1.0) || !std::isfinite(columnHeight)) return;
-    const int count = platform::CeilToInteger<int>(columnHeight) - 1;
-    const int top = layout.yTop + ToCoordinate(columnHeight * layout.verticalScale);
-    int k = 1;
-    for (const int y : graphics::TickPositions(layout.yTop, layout.verticalScale, top + 1, count)) {
-        const int half = k++ % 5 == 0 ? Mm(1.5) : Mm(0.8);
-        DrawFigureLine(surface, axisX - half, y, axisX + half, y);
-    }
+    graphics::DrawMemberHeightTicks(surface, axisX, 0, height, layout.yTop, layout.verticalScale, columnHeight);
 }
 
 void DrawColumnMomentDiagram(graphics::DrawingSurface& surface, const CPierColumnInfo& column,
@@ -351,20 +344,12 @@ void DrawColumnShearDiagram(graphics::DrawingSurface& surface, const CPierColumn
 
     // The hoop regions from the base upward.
     const int ties = column.GetTieCount(d);
-    const char* spacingFormat = g_UnitSystem != 0 ? "%10.1fmm" : "%10.2fcm";
+    std::vector<graphics::MemberBarRange> ranges;
     for (int i = 0; i < ties; ++i) {
         const CRcShearConfinedArrInfo* tie = column.GetTie(d, i);
-        const double from = CPierColumnInfo::TieHeight(*tie);
-        const CRcShearConfinedArrInfo* next = i + 1 < ties ? column.GetTie(d, i + 1) : nullptr;
-        const double to = next != nullptr ? CPierColumnInfo::TieHeight(*next) : height;
-        if (next != nullptr) DrawFigureLine(surface, labelX - Mm(0.8), Y(to), axis - Mm(0.8), Y(to));
-        DrawFigureDimension(surface, {labelX, Y(from)}, Y(to) - Y(from), MillimetreText(to - from), 0, kBothHeads);
-        char sets[32];
-        std::snprintf(sets, sizeof sets, "%d本@", tie->m_nSets);
-        const std::string label = tie->m_strBarName + "-" + sets + FormatNumberTrimmed(spacingFormat, tie->m_dSpacing);
-        DrawFigureDimension(surface, {labelX, Y(from)}, Y(to) - Y(from), label, 0,
-                            graphics::kFigureDimensionTextOnly | graphics::kFigureDimensionOtherSide);
+        ranges.push_back({CPierColumnInfo::TieHeight(*tie), tie->m_strBarName, tie->m_nSets, tie->m_dSpacing});
     }
+    graphics::DrawMemberBarRanges(surface, ranges, height, labelX, axis, layout.yTop, layout.verticalScale);
 }
 
 }  // namespace pier::figures
