@@ -2,8 +2,8 @@
 
 #include "common/model/text/unit_label.h"
 
-const std::array<UnitWeightPageLayout, 3>& UnitWeightSheetPresenter::Pages() {
-    static const std::array<UnitWeightPageLayout, 3> pages{{
+const UnitWeightSheetLayout& UnitWeightSheetPresenter::PierLayout() {
+    static const UnitWeightSheetLayout layout{{{
         {"コンクリート",
          238,
          {{"梁部", 1312, &CUnitWeight::m_dBeamConcrete, 1314},
@@ -18,18 +18,22 @@ const std::array<UnitWeightPageLayout, 3>& UnitWeightSheetPresenter::Pages() {
           {"上載土", 1327, &CUnitWeight::m_dSurchargeSubmerged, -1},
           {"段差背面土圧用", 1325, &CUnitWeight::m_dStepSoil, -1},
           {"段差背面土圧用", 1338, &CUnitWeight::m_dStepSoilSubmerged, -1}}},
-    }};
-    return pages;
+    }},
+                                              kIdSoilUnit,
+                                              kIdWetHeading,
+                                              kIdSubmergedHeading};
+    return layout;
 }
 
-UnitWeightSheetPresenter::UnitWeightSheetPresenter() {
+UnitWeightSheetPresenter::UnitWeightSheetPresenter(const UnitWeightSheetLayout& layout) : layout_(layout) {
     for (std::size_t p = 0; p < pages_.size(); ++p) {
-        for (const UnitWeightRow& row : Pages()[p].rows) {
+        for (const UnitWeightRow& row : layout_.pages[p].rows) {
             fields::FieldSpec setup;
             setup.id = row.editId;
             setup.range = {0.0, 1000.0, fields::kBothClosed};
             setup.family = fields::RangeFamily::B;
-            pages_[p].AddField(setup, weights_.*row.member);
+            double& value = row.member != nullptr ? weights_.*row.member : values_.at(static_cast<std::size_t>(row.slot));
+            pages_[p].AddField(setup, value);
         }
         sheet_.AddPage(pages_[p]);
     }
@@ -37,6 +41,16 @@ UnitWeightSheetPresenter::UnitWeightSheetPresenter() {
 
 void UnitWeightSheetPresenter::CopyIn(const CUnitWeight& weights, std::int32_t unitSystem) {
     weights_.CopyFrom(weights);
+    TakeUnitSystem(unitSystem);
+}
+
+void UnitWeightSheetPresenter::CopyInValues(const double* values, std::size_t count, std::int32_t unitSystem) {
+    values_.fill(0.0);
+    for (std::size_t i = 0; i < count && i < values_.size(); ++i) values_[i] = values[i];
+    TakeUnitSystem(unitSystem);
+}
+
+void UnitWeightSheetPresenter::TakeUnitSystem(std::int32_t unitSystem) {
     unitSystem_ = unitSystem == 1 ? 1 : 0;
     for (fields::FieldEditor& page : pages_) page.SetDefaultFormat(Format());
 }

@@ -1,6 +1,8 @@
 #pragma once
-// What the unit-weight sheet ("単位重量の設定") decides: the ten unit weights of the pier on three
-// pages, "コンクリート", "水" and "土" (soils wet "一般" and submerged "水中"). Every value: family B,
+// What the unit-weight sheet ("単位重量の設定") decides: the unit weights of a program on three
+// pages, "コンクリート", "水" and "土" (soils wet "一般" and submerged "水中"), laid out by the
+// program's table (PierLayout(): the pier's ten members of CUnitWeight; the abutment binds its
+// rows to slots of an array of values instead, the backfill among its soils). Every value: family B,
 // 0 ≤ γ ≤ 1000, "%10.1f" in SI units (kN/m³) and "%10.2f" in gravitational units (tf/m³); a refused
 // value brings its page to the front. Cancel never asks.
 //
@@ -21,8 +23,9 @@
 struct UnitWeightRow {
     const char* label;  // row label (the soil page: the soil, its two edits wet then submerged)
     int editId;
-    double CUnitWeight::*member;
+    double CUnitWeight::*member;  // the pier's member; nullptr: the value at `slot` of Values()
     int unitId;  // unit caption beside the edit; -1 none
+    int slot = -1;
 };
 
 struct UnitWeightPageLayout {
@@ -31,8 +34,18 @@ struct UnitWeightPageLayout {
     std::vector<UnitWeightRow> rows;
 };
 
+// A program's sheet: its pages and the ids of the soil page's unit caption and column headings
+// (-1: no id of its own).
+struct UnitWeightSheetLayout {
+    std::array<UnitWeightPageLayout, 3> pages;
+    int soilUnitId;
+    int wetHeadingId;
+    int submergedHeadingId;
+};
+
 class UnitWeightSheetPresenter {
 public:
+    static constexpr std::size_t kSlotCount = 16;  // room for any program's values
     static constexpr const char* kCaption = "単位重量の設定";
     static constexpr int kWidth = 300;
     static constexpr std::int32_t kPierClearMask = 0xFFF;
@@ -40,15 +53,20 @@ public:
     // The soil page: column headings and the unit caption at its top left.
     static constexpr int kIdWetHeading = 1321, kIdSubmergedHeading = 1322, kIdSoilUnit = 1316;
 
-    UnitWeightSheetPresenter();
+    explicit UnitWeightSheetPresenter(const UnitWeightSheetLayout& layout = PierLayout());
 
-    static const std::array<UnitWeightPageLayout, 3>& Pages();
+    static const UnitWeightSheetLayout& PierLayout();
+    static const std::array<UnitWeightPageLayout, 3>& Pages() { return PierLayout().pages; }
+    const UnitWeightSheetLayout& Layout() const { return layout_; }
     fields::FieldEditor& Page(int index) { return pages_.at(static_cast<std::size_t>(index)); }
     fields::EditSheet& Sheet() { return sheet_; }
 
     // The weights and the unit system (1 SI); the display format follows the unit system.
     void CopyIn(const CUnitWeight& weights, std::int32_t unitSystem);
     const CUnitWeight& Result() const { return weights_; }
+    // A program whose rows name slots: its values by slot, in and out.
+    void CopyInValues(const double* values, std::size_t count, std::int32_t unitSystem);
+    double Value(std::size_t slot) const { return values_.at(slot); }
     std::int32_t UnitSystem() const { return unitSystem_; }
     std::string Format() const { return unitSystem_ == 1 ? "%10.1f" : "%10.2f"; }
 
@@ -57,6 +75,10 @@ public:
     std::string SoilUnitCaption() const;
 
 private:
+    void TakeUnitSystem(std::int32_t unitSystem);
+
+    const UnitWeightSheetLayout& layout_;
+    std::array<double, kSlotCount> values_{};
     CUnitWeight weights_;
     std::int32_t unitSystem_ = 1;
     std::array<fields::FieldEditor, 3> pages_;

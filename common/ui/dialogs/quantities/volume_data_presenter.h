@@ -10,12 +10,17 @@
 // Opener contract: CopyIn(the quantity data's values); run; on OK store Result()'s seven values and
 // the total pile length (the pile count and the length of one pile come from the pile arrangement
 // and are not written back), mark the document modified and clear kPierClearMask.
+//
+// The fields come from the program's table (PierLayout(): the pier's ids, three reinforcement parts,
+// the total pile length, held values); the abutment's has its own ids, two parts (wall, footing in
+// rebarPerConcrete[0] and [1]), no piles and family B.
 
 #include "common/ui/fields/field_editor.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The values the dialog edits, as the opener hands them in.
 struct VolumeDataValues {
@@ -28,6 +33,26 @@ struct VolumeDataValues {
     std::int32_t pileCount = 0;
     double pileLength = 0.0;       // one pile, m
     double totalPileLength = 0.0;  // m
+};
+
+// One value of the dialog: its label, edit, upper bound (the lower is 0, both closed), format, the
+// unit beside it ("" none, nullptr: the reinforcement caption markup at unitId) and the value it
+// edits (0 α, 1 H, 2 d, 3 n, 4 + k the reinforcement of part k).
+struct VolumeDataField {
+    const char* label;
+    int id;
+    double upper;
+    const char* format;
+    const char* unit;
+    int unitId;
+    int value;
+};
+
+struct VolumeDataLayout {
+    int templateId;
+    fields::RangeFamily family;
+    std::vector<VolumeDataField> fields;
+    bool totalPileLength;  // the total pile length's field, label, unit and button
 };
 
 class VolumeDataPresenter {
@@ -53,14 +78,17 @@ public:
     static constexpr const char* kCaption = "数量計算ﾃﾞｰﾀ";
     static constexpr std::int32_t kPierClearMask = 0x6000;  // quantities and cost
 
-    VolumeDataPresenter();
+    explicit VolumeDataPresenter(const VolumeDataLayout& layout = PierLayout());
+
+    static const VolumeDataLayout& PierLayout();
+    const VolumeDataLayout& Layout() const { return layout_; }
 
     void CopyIn(const VolumeDataValues& values);
     VolumeDataValues Result() const { return values_; }
     fields::FieldEditor& Fields() { return fields_; }
 
     // The total pile length's label, field, unit and button.
-    bool PileControlsEnabled() const { return values_.pileFoundation != 0; }
+    bool PileControlsEnabled() const { return layout_.totalPileLength && values_.pileFoundation != 0; }
     // The caption beside the reinforcement amounts: tf/m³ (a mass per volume) in either unit system,
     // as caption markup.
     static std::string RebarUnitMarkup();
@@ -69,6 +97,9 @@ public:
     void TakeTotalPileLength(std::int32_t count, double length);
 
 private:
+    double& ValueOf(int value);
+
+    const VolumeDataLayout& layout_;
     fields::FieldEditor fields_;
     VolumeDataValues values_;
 };

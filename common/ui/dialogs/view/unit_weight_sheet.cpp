@@ -13,7 +13,7 @@ constexpr int kSoilPage = 2;
 
 CDataUWPage::CDataUWPage(fields::FieldSheet& sheet, int index, UnitWeightSheetPresenter& presenter)
     : fields::FieldPage(sheet, index, presenter.Page(index)), m_presenter(presenter) {
-    const UnitWeightPageLayout& layout = UnitWeightSheetPresenter::Pages()[static_cast<std::size_t>(index)];
+    const UnitWeightPageLayout& layout = presenter.Layout().pages[static_cast<std::size_t>(index)];
     auto* page = new wxBoxSizer(wxVERTICAL);
     if (index != kSoilPage) {
         auto* grid = new wxFlexGridSizer(3, wxSize(8, 6));
@@ -26,14 +26,14 @@ CDataUWPage::CDataUWPage(fields::FieldSheet& sheet, int index, UnitWeightSheetPr
         }
         page->Add(grid, 0, wxALL, 10);
     } else {
-        auto* unit = new CMarkupStatic(this, UnitWeightSheetPresenter::kIdSoilUnit);
+        auto* unit = new CMarkupStatic(this, presenter.Layout().soilUnitId);
         m_units.push_back(unit);
         page->Add(unit, 0, wxLEFT | wxTOP, 10);
         // Rows by soil, the wet value under "一般", the submerged one under "水中".
         auto* grid = new wxFlexGridSizer(3, wxSize(8, 6));
         grid->AddSpacer(0);
-        grid->Add(new wxStaticText(this, UnitWeightSheetPresenter::kIdWetHeading, U("一般")), 0, wxALIGN_CENTRE);
-        grid->Add(new wxStaticText(this, UnitWeightSheetPresenter::kIdSubmergedHeading, U("水中")), 0, wxALIGN_CENTRE);
+        grid->Add(new wxStaticText(this, presenter.Layout().wetHeadingId, U("一般")), 0, wxALIGN_CENTRE);
+        grid->Add(new wxStaticText(this, presenter.Layout().submergedHeadingId, U("水中")), 0, wxALIGN_CENTRE);
         for (std::size_t i = 0; i + 1 < layout.rows.size(); i += 2) {
             grid->Add(new wxStaticText(this, wxID_ANY, U(layout.rows[i].label)), 0, wxALIGN_CENTRE_VERTICAL);
             grid->Add(fields::NewNumberEdit(this, layout.rows[i].editId));
@@ -54,9 +54,9 @@ void CDataUWPage::AfterOpen() {
     Layout();
 }
 
-CDataUWPropSheet::CDataUWPropSheet(wxWindow* parent)
-    : fields::FieldSheet(parent, U(UnitWeightSheetPresenter::kCaption)) {
-    const auto& pages = UnitWeightSheetPresenter::Pages();
+CDataUWPropSheet::CDataUWPropSheet(wxWindow* parent, const UnitWeightSheetLayout& layout)
+    : fields::FieldSheet(parent, U(UnitWeightSheetPresenter::kCaption)), m_presenter(layout) {
+    const auto& pages = layout.pages;
     AddFieldPage(new CDataUWPG1(*this, m_presenter), U(pages[0].tab));
     AddFieldPage(new CDataUWPG2(*this, m_presenter), U(pages[1].tab));
     AddFieldPage(new CDataUWPG3(*this, m_presenter), U(pages[2].tab));

@@ -41,7 +41,7 @@ public:
 
 class CDataUWPropSheet : public fields::FieldSheet {
 public:
-    explicit CDataUWPropSheet(wxWindow* parent);
+    explicit CDataUWPropSheet(wxWindow* parent, const UnitWeightSheetLayout& layout = UnitWeightSheetPresenter::PierLayout());
 
     UnitWeightSheetPresenter& Presenter() { return m_presenter; }
 

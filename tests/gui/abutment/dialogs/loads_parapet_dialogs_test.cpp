@@ -8,7 +8,9 @@
 #include "abutment/ui/dialogs/loads_parapet/overload_presenters.h"
 #include "abutment/ui/dialogs/loads_parapet/parapet_grid_presenters.h"
 #include "abutment/ui/dialogs/loads_parapet/parapet_presenters.h"
+#include "abutment/ui/dialogs/loads_parapet/unit_weight_volume_openers.h"
 #include "abutment/ui/dialogs/loads_parapet/view/parapet_grid_dlgs.h"
+#include "common/ui/sheets/view/property_sheet.h"
 #include "abutment/ui/dialogs/loads_parapet/loads_parapet_fixture.h"
 #include "common/ui/forms/view/dialog_opener.h"
 #include "gui/common/grid_actions.h"
@@ -211,6 +213,69 @@ TEST_F(AbutmentLoadsParapetDialogs, TLoadWithAnApproachSlabEditsOnlyTAndAutoSetR
     EXPECT_DOUBLE_EQ(parapet.m_tLoad.m_dA, 0.2);
     EXPECT_DOUBLE_EQ(parapet.m_tLoad.m_dB, 0.5);
     EXPECT_DOUBLE_EQ(parapet.m_tLoad.m_dW, 2.75);
+}
+
+TEST_F(AbutmentLoadsParapetDialogs, UnitWeightSheetShowsTheBackfillAndARefusedSoilValueKeepsTheSoilPage) {
+    AllDoneDocument fixture;
+    std::array<double, abutment::CTarvoACalc::kUnitWeightCount> weights{};
+    fixture.Model().GetUnitWeights(weights);
+    weights[abutment::CTarvoACalc::kWeightWallConcrete] = 24.5;
+    fixture.Model().SetUnitWeights(weights);
+    const std::int32_t before = DoneBits(fixture.Model());
+    forms::WxFormOpener opener(nullptr);
+    guitest::OpenerRun run;
+    std::string wall;
+    int pageAfterRefusal = -1;
+    bool changed = false;
+    ASSERT_TRUE(run.Run([&] { changed = abutment::ui::EditUnitWeights(opener, fixture.document); },
+                        [&](wxDialog& dialog) {
+                            auto& sheet = dynamic_cast<sheets::PropertySheet&>(dialog);
+                            wall = TextOf(dialog, 1145);
+                            guitest::SaveShot(dialog, "abutment_unit_weight_concrete");
+                            sheet.ActivatePage(2);
+                            guitest::PumpEvents();
+                            guitest::SaveShot(dialog, "abutment_unit_weight_soil");
+                            guitest::TypeAndClick(sheet.Page(2), 1162, "1000.5", Control(dialog, wxID_OK));
+                            guitest::PumpUntil([&] { return !run.Messages().empty(); });
+                            guitest::PumpEvents();
+                            pageAfterRefusal = sheet.ActivePage();
+                            guitest::TypeInto(Control(dialog, 1162), "9.5");
+                            guitest::TypeAndClick(sheet.Page(2), 1158, "19.5", Control(dialog, wxID_OK));
+                        }));
+    EXPECT_EQ(wall, "24.5");
+    ASSERT_FALSE(run.Messages().empty());
+    EXPECT_EQ(run.Messages()[0], "0.0 から 1000.0 の範囲で入力してください");
+    EXPECT_EQ(pageAfterRefusal, 2);
+    EXPECT_TRUE(changed);
+    fixture.Model().GetUnitWeights(weights);
+    EXPECT_DOUBLE_EQ(weights[abutment::CTarvoACalc::kWeightBackfill], 19.5);
+    EXPECT_DOUBLE_EQ(weights[abutment::CTarvoACalc::kWeightBackfill + 1], 9.5);
+    EXPECT_DOUBLE_EQ(fixture.Model().GetParapetInfo().m_earthPressure.m_dGamma, 19.5);
+    EXPECT_EQ(DoneBits(fixture.Model()), before & ~0x7EF);
+}
+
+TEST_F(AbutmentLoadsParapetDialogs, VolumeDataRefusesASteepSlopeAndHasNoPileLength) {
+    AllDoneDocument fixture;
+    const std::int32_t before = DoneBits(fixture.Model());
+    forms::WxFormOpener opener(nullptr);
+    guitest::OpenerRun run;
+    bool pileField = true;
+    ASSERT_TRUE(run.Run([&] { abutment::ui::EditVolumeData(opener, fixture.document); },
+                        [&](wxDialog& dialog) {
+                            guitest::SaveShot(dialog, "abutment_volume_data");
+                            pileField = dialog.FindWindow(VolumeDataPresenter::kIdTotalPileLength) != nullptr;
+                            guitest::TypeAndClick(dialog, 1714, "85.01", Control(dialog, 1715));
+                            guitest::PumpUntil([&] { return !run.Messages().empty(); });
+                            guitest::TypeInto(Control(dialog, 1714), "85");
+                            guitest::TypeAndClick(dialog, 1719, "0.09", Control(dialog, wxID_OK));
+                        }));
+    EXPECT_FALSE(pileField);
+    ASSERT_FALSE(run.Messages().empty());
+    EXPECT_EQ(run.Messages()[0], "0.00 から 85.00 の範囲で入力してください");
+    const abutment::CTarvoVolume& record = fixture.Model().GetVolume();
+    EXPECT_DOUBLE_EQ(record.m_dValues[abutment::CTarvoVolume::kSlopeAngleValue], 85.0);
+    EXPECT_DOUBLE_EQ(record.m_dValues[abutment::CTarvoVolume::kFootingRebarRateValue], 0.09);
+    EXPECT_EQ(DoneBits(fixture.Model()), before & ~0x1800);
 }
 
 }  // namespace

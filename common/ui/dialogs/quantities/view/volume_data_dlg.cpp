@@ -13,38 +13,20 @@
 
 namespace {
 
-struct FieldRow {
-    const char* label;
-    int id;
-    const char* unit;  // empty: none; null: the reinforcement caption of unitId
-    int unitId;
-};
-
-constexpr FieldRow kRows[] = {
-    {"斜面の勾配 α(&A)", VolumeDataPresenter::kIdSlopeAngle, "度", wxID_ANY},
-    {"柱中心・底版下面からの掘削深さ Ｈ(&H)", VolumeDataPresenter::kIdDepth, "m", wxID_ANY},
-    {"掘削余裕幅 ｄ(&D)", VolumeDataPresenter::kIdMargin, "m", wxID_ANY},
-    {"掘削勾配(1:n) ｎ(&N)", VolumeDataPresenter::kIdSlope, "", wxID_ANY},
-    {"ｺﾝｸﾘｰﾄ1m3当りの鉄筋量(梁部)(&B)", VolumeDataPresenter::kIdBeamRebar, nullptr, VolumeDataPresenter::kIdBeamRebarUnit},
-    {"ｺﾝｸﾘｰﾄ1m3当りの鉄筋量(柱部)(&C)", VolumeDataPresenter::kIdColumnRebar, nullptr,
-     VolumeDataPresenter::kIdColumnRebarUnit},
-    {"ｺﾝｸﾘｰﾄ1m3当りの鉄筋量(底版部)(&F)", VolumeDataPresenter::kIdFootingRebar, nullptr,
-     VolumeDataPresenter::kIdFootingRebarUnit},
-};
-
 constexpr int kPileControls[] = {VolumeDataPresenter::kIdTotalPileLabel, VolumeDataPresenter::kIdTotalPileLength,
                                  VolumeDataPresenter::kIdTotalPileUnit, VolumeDataPresenter::kIdPileButton};
 
 }  // namespace
 
-CVolumeDataDlg::CVolumeDataDlg(wxWindow* parent)
-    : fields::FieldDialog(parent, U(VolumeDataPresenter::kCaption), m_presenter.Fields()) {
+CVolumeDataDlg::CVolumeDataDlg(wxWindow* parent, const VolumeDataLayout& layout)
+    : platform::PresenterFirst<VolumeDataPresenter>(layout),
+      fields::FieldDialog(parent, U(VolumeDataPresenter::kCaption), m_presenter.Fields()) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(dialog_pictures::NewDrawnPicture(this, VolumeDataPresenter::kIdPicture, dialog_pictures::kExcavationSize,
                                                  dialog_pictures::DrawExcavation),
                 0, wxALL | wxALIGN_CENTRE_HORIZONTAL, 8);
     auto* grid = new wxFlexGridSizer(4, 5, 6);
-    for (const FieldRow& row : kRows) {
+    for (const VolumeDataField& row : layout.fields) {
         grid->Add(new wxStaticText(this, wxID_ANY, U(row.label)), 0, wxALIGN_CENTRE_VERTICAL);
         grid->Add(fields::NewNumberEdit(this, row.id), 0, wxALIGN_CENTRE_VERTICAL);
         if (row.unit != nullptr) {
@@ -57,19 +39,23 @@ CVolumeDataDlg::CVolumeDataDlg(wxWindow* parent)
         }
         grid->AddSpacer(0);
     }
-    grid->Add(new wxStaticText(this, VolumeDataPresenter::kIdTotalPileLabel, U("全杭長(&P)")), 0, wxALIGN_CENTRE_VERTICAL);
-    grid->Add(fields::NewNumberEdit(this, VolumeDataPresenter::kIdTotalPileLength), 0, wxALIGN_CENTRE_VERTICAL);
-    grid->Add(new wxStaticText(this, VolumeDataPresenter::kIdTotalPileUnit, "m"), 0, wxALIGN_CENTRE_VERTICAL);
-    auto* button = new wxButton(this, VolumeDataPresenter::kIdPileButton, U("杭長計算(&L)..."));
-    button->Bind(wxEVT_BUTTON, &CVolumeDataDlg::OnPileLength, this);
-    grid->Add(button, 0, wxALIGN_CENTRE_VERTICAL);
+    if (layout.totalPileLength) {
+        grid->Add(new wxStaticText(this, VolumeDataPresenter::kIdTotalPileLabel, U("全杭長(&P)")), 0,
+                  wxALIGN_CENTRE_VERTICAL);
+        grid->Add(fields::NewNumberEdit(this, VolumeDataPresenter::kIdTotalPileLength), 0, wxALIGN_CENTRE_VERTICAL);
+        grid->Add(new wxStaticText(this, VolumeDataPresenter::kIdTotalPileUnit, "m"), 0, wxALIGN_CENTRE_VERTICAL);
+        auto* button = new wxButton(this, VolumeDataPresenter::kIdPileButton, U("杭長計算(&L)..."));
+        button->Bind(wxEVT_BUTTON, &CVolumeDataDlg::OnPileLength, this);
+        grid->Add(button, 0, wxALIGN_CENTRE_VERTICAL);
+    }
     column->Add(grid, 0, wxLEFT | wxRIGHT | wxBOTTOM, 12);
     column->Add(fields::NewOkCancelRow(this), 0, wxALIGN_CENTRE_HORIZONTAL | wxBOTTOM, 8);
     SetSizerAndFit(column);
 }
 
 bool CVolumeDataDlg::TransferDataToWindow() {
-    for (const int id : kPileControls) FindWindow(id)->Enable(m_presenter.PileControlsEnabled());
+    if (m_presenter.Layout().totalPileLength)
+        for (const int id : kPileControls) FindWindow(id)->Enable(m_presenter.PileControlsEnabled());
     OpenFields();
     return true;
 }

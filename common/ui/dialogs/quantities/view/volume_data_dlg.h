@@ -9,7 +9,7 @@
 class CVolumeDataDlg : protected platform::PresenterFirst<VolumeDataPresenter>, public fields::FieldDialog {
 public:
     // The opener hands the values in (Presenter().CopyIn) before ShowModal.
-    explicit CVolumeDataDlg(wxWindow* parent);
+    explicit CVolumeDataDlg(wxWindow* parent, const VolumeDataLayout& layout = VolumeDataPresenter::PierLayout());
 
     VolumeDataPresenter& Presenter() { return m_presenter; }
 
