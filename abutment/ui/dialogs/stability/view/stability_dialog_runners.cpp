@@ -1,0 +1,31 @@
+// The abutment's stability sheets as its forms open them through their dialog opener (forms/
+// form_opener.h), each on the copy of the direct-foundation record its opener passes
+// (stability_openers.h):
+//   "CPSheetSafeAllow" 142   the shared allowable-values sheet "許容値": page k shows value k of the
+//                            ordinary and the seismic situation; the bearing and step-face pages
+//                            follow the record's two checks; the unit system is the program's.
+// The sheet writes only the ten allowable values into the copy; the opener takes them back.
+
+#include "abutment/ui/dialogs/stability/stability_openers.h"
+#include "common/model/globals.h"
+#include "common/model/stability/safety_direct_info.h"
+#include "common/ui/forms/view/dialog_opener.h"
+#include "common/ui/option_sheets/stability/view/safe_allow_sheet.h"
+
+namespace abutment::ui {
+
+// A named namespace: the registrations' names are made from their line numbers, and a unity build
+// puts several runner files into one translation unit.
+namespace abutment_stability_runners {
+
+ZW_REGISTER_DIALOG(kSafeAllowSheet.className, [](wxWindow* parent, int, forms::DialogBlock block) {
+    CTarvoSafetyDirectInfo* record = block.As<CTarvoSafetyDirectInfo>();
+    if (record == nullptr) return forms::kIdCancel;
+    const int answer = RunSafeAllowSheet(parent, g_UnitSystem, record->m_ordinaryAllow, record->m_seismicAllow,
+                                         record->m_bBearingCapacityCheck, record->m_bStepSurfaceCheck);
+    return answer == wxID_OK ? forms::kIdOk : forms::kIdCancel;
+});
+
+}  // namespace abutment_stability_runners
+
+}  // namespace abutment::ui

@@ -1,0 +1,112 @@
+// The abutment's stability sheets as its forms open them, through the program's own dialog opener
+// (forms::WxFormOpener and the registrations the abutment program links): what the sheet shows on
+// the abutment's direct-foundation record, a user's typing, and after OK the record, the modified
+// flag and the result bits.
+
+#include <wx/notebook.h>
+#include <wx/textctrl.h>
+
+#include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/ui/dialogs/stability/stability_openers.h"
+#include "common/model/globals.h"
+#include "common/model/stability/safety_direct_info.h"
+#include "common/ui/forms/view/dialog_opener.h"
+#include "common/ui/option_sheets/stability/safe_allow_presenter.h"
+#include "common/ui/option_sheets/stability/view/safe_allow_sheet.h"
+#include "gui/common/opener_run.h"
+#include "gui/gui_test_support.h"
+#include "gui/common/user_actions.h"
+#include "support/abutment_result_bits.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace abutment::ui {
+namespace {
+
+wxString U(const char* text) { return wxString::FromUTF8(text); }
+
+template <class Control>
+Control& ControlIn(wxWindow& window, int id) {
+    auto* control = dynamic_cast<Control*>(window.FindWindow(id));
+    if (control == nullptr) throw std::runtime_error("no control " + std::to_string(id));
+    return *control;
+}
+
+// An SI document whose every result is valid; the ultimate-bearing check on, the step-face check off.
+class AbutmentStabilitySheets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedUnitSystem = g_UnitSystem;
+        g_UnitSystem = 1;
+        CTarvoSafetyDirectInfo record;
+        record.CopyFrom(Model().GetSafetyDirectRecord());
+        record.m_bBearingCapacityCheck = 1;
+        record.m_bStepSurfaceCheck = 0;
+        Model().SetSafetyDirectInfo(record);
+        Model().SetCalcDone(test_support::kAbutmentResultBits, 1);
+        document.SetModifiedFlag(false);
+    }
+    void TearDown() override { g_UnitSystem = savedUnitSystem; }
+    CTarvoACalc& Model() { return document.GetModel(); }
+    const CTarvoSafetyDirectInfo& Record() { return Model().GetSafetyDirectRecord(); }
+
+    CTamsoloDoc document;
+    std::int32_t savedUnitSystem = 0;
+    guitest::OpenerRun run;
+};
+
+TEST_F(AbutmentStabilitySheets, TheAllowableValuesRefuseAnOpenBoundAndGoBackClearingTheStabilityResults) {
+    const std::int32_t validBefore = test_support::ValidAbutmentResults(Model());
+    const CTarvoSafetyDirectAllow seismicBefore = Record().m_seismicAllow;
+    const double fsBefore = Record().m_ordinaryAllow.m_dFs;
+    forms::WxFormOpener opener(nullptr);
+
+    std::vector<wxString> tabs;
+    wxString groundReaction, stepFaceText;
+    bool bearingPageEnabled = false, stepFaceEnabled = true, openAfterBadOk = false;
+    ASSERT_TRUE(run.Run([&] { EditSafeAllow(opener, document); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<CPSheetSafeAllow&>(dialog);
+        for (std::size_t i = 0; i < sheet.GetBookCtrl()->GetPageCount(); ++i)
+            tabs.push_back(sheet.GetBookCtrl()->GetPageText(i));
+        wxTextCtrl& qa = ControlIn<wxTextCtrl>(sheet.AllowPage(0), SafeAllowPagePresenter::kOrdinaryId);
+        groundReaction = qa.GetValue();
+        bearingPageEnabled = ControlIn<wxTextCtrl>(sheet.AllowPage(3), SafeAllowPagePresenter::kOrdinaryId).IsEnabled();
+        wxTextCtrl& fc = ControlIn<wxTextCtrl>(sheet.AllowPage(4), SafeAllowPagePresenter::kSeismicId);
+        stepFaceEnabled = fc.IsEnabled();
+        stepFaceText = fc.GetValue();
+        guitest::SaveShot(sheet, "abutment_allowable_values");
+        // The ground reaction's upper bound is open: 1000000 is refused and the sheet stays.
+        ASSERT_TRUE(guitest::FocusOn(qa));
+        guitest::TypeInto(qa, "1000000");
+        guitest::Click(*sheet.FindWindow(wxID_OK));
+        guitest::PumpUntil([&] { return !run.Messages().empty(); });
+        guitest::PumpEvents();
+        openAfterBadOk = sheet.IsModal();
+        ASSERT_TRUE(guitest::FocusOn(qa));
+        guitest::TypeInto(qa, "5");  // a value well inside the bounds
+        guitest::Click(*sheet.FindWindow(wxID_OK));
+    }));
+    EXPECT_EQ(tabs, (std::vector<wxString>{U("地盤反力度"), U("せん断抵抗の安全率"), U("合力の偏心作用位置"),
+                                           U("極限支持力の安全率"), U("段切り面の安全率")}));
+    EXPECT_EQ(groundReaction.Strip(wxString::both), "600");  // the record's 600 kN/m², SI: no decimals
+    EXPECT_TRUE(bearingPageEnabled);
+    EXPECT_FALSE(stepFaceEnabled);
+    EXPECT_EQ(stepFaceText, "");
+    EXPECT_TRUE(openAfterBadOk);
+    EXPECT_EQ(run.Messages().size(), 1u);
+    EXPECT_EQ(Record().m_ordinaryAllow.m_dQa, 5.0);
+    EXPECT_EQ(Record().m_ordinaryAllow.m_dFs, fsBefore);
+    // The disabled step-face page writes its values back unchanged.
+    EXPECT_EQ(Record().m_seismicAllow.m_dFc, seismicBefore.m_dFc);
+    EXPECT_EQ(Record().m_seismicAllow.m_dQa, seismicBefore.m_dQa);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(test_support::ValidAbutmentResults(Model()), validBefore & ~kStabilityClearMask);
+}
+
+}  // namespace
+}  // namespace abutment::ui
