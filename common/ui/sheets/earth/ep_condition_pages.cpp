@@ -105,7 +105,7 @@ void EpH14PagePresenter::RefreshAll() {
     ShowDelta(fields_, h.deltaPeak, record_.m_nWallFrictionRule, 1);
     ShowDelta(fields_, h.deltaRes, record_.m_nWallFrictionRule, 1);
     RefreshPassive();
-    if (memberKind_ == kEpMemberParapet) ShowNotApplying(fields_, h.surcharge);
+    if (memberKind_ == kEpPageMemberParapet) ShowNotApplying(fields_, h.surcharge);
 }
 
 void EpH14PagePresenter::RefreshPassive() {

@@ -36,8 +36,8 @@ inline constexpr const char* kEpPassiveNotApplying = "**************************
 // when δ is entered.
 std::string WallFrictionRuleWord(int frictionRule, int state);
 
-inline constexpr int kEpMemberParapet = 1;
-inline constexpr int kEpMemberKindDefault = 3;
+inline constexpr int kEpPageMemberParapet = 1;
+inline constexpr int kEpPageMemberDefault = 3;
 
 struct EpConditionState {
     bool deltaActiveReadOnly = true;
@@ -74,7 +74,7 @@ public:
     EpConditionState ShownState() const;
 
     bool PassiveApplies() const { return !IsParapet() && record_.m_nActivePassiveRule == 0; }
-    bool IsParapet() const { return memberKind_ == kEpMemberParapet; }
+    bool IsParapet() const { return memberKind_ == kEpPageMemberParapet; }
 
 private:
     const EpPageIds& ids_;
@@ -83,7 +83,7 @@ private:
     int ownIndex_;
     bool editable_ = true;
     bool surcharge_ = false;
-    int memberKind_ = kEpMemberKindDefault;
+    int memberKind_ = kEpPageMemberDefault;
     fields::FieldEditor fields_;
 };
 
@@ -140,7 +140,7 @@ public:
 
     bool PassiveApplies() const { return !MemberTakesPassiveAway() && record_.m_nActivePassiveRule == 0; }
     // Kinds 1 and 2: no passive part and no surcharge edit.
-    bool MemberTakesPassiveAway() const { return memberKind_ == kEpMemberParapet || memberKind_ == 2; }
+    bool MemberTakesPassiveAway() const { return memberKind_ == kEpPageMemberParapet || memberKind_ == 2; }
 
 private:
     void RefreshPassive();
@@ -150,6 +150,6 @@ private:
     int ownIndex_;
     bool editable_ = true;
     bool surcharge_ = false;
-    int memberKind_ = kEpMemberKindDefault;
+    int memberKind_ = kEpPageMemberDefault;
     fields::FieldEditor fields_;
 };
