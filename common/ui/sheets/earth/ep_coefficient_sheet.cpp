@@ -53,6 +53,9 @@ void EpCoefficientSheetPresenter::CopyIn(const CEarthPressInfo& record, const Ep
     seismic_.SetSurchargeEditable(surcharge);
     seismicH14_.SetEditable(inputs.editable);
     seismicH14_.SetSurchargeEditable(surcharge);
+    ordinary_.SetMemberKind(inputs.memberKind);
+    seismic_.SetMemberKind(inputs.memberKind);
+    seismicH14_.SetMemberKind(inputs.memberKind);
 }
 
 std::string EpCoefficientSheetPresenter::TabCaption(int page) const {

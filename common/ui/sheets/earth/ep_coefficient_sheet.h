@@ -36,6 +36,7 @@ struct EpSheetInputs {
     bool khShown = true;         // the level-2 sheets hide kH
     bool editable = true;
     bool abutmentTitle = false;  // step sheets: "橋台背面土圧の設定"
+    int memberKind = kEpPageMemberDefault;  // the state pages' member kind (the abutment's parapet: 1)
 };
 
 class EpCoefficientSheetPresenter {

@@ -49,6 +49,10 @@ void EpConditionPagePresenter::Prepare(int unitSystem) {
     fields_.SetFieldFormat(c.surcharge, unitSystem == 1 ? "%10.2f" : "%10.3f");
     fields_.SetFieldInUse(c.deltaActive, record_.m_nWallFrictionRule == kEntered);
     fields_.SetFieldInUse(c.deltaPassive, PassiveApplies() && record_.m_nWallFrictionRule == kEntered);
+    if (IsParapet()) {
+        surcharge_ = false;
+        fields_.SetFieldInUse(c.surcharge, false);
+    }
 }
 
 void EpConditionPagePresenter::RefreshFriction() {
@@ -56,6 +60,7 @@ void EpConditionPagePresenter::RefreshFriction() {
     ShowDelta(fields_, c.deltaActive, record_.m_nWallFrictionRule, state_);
     if (PassiveApplies()) ShowDelta(fields_, c.deltaPassive, record_.m_nWallFrictionRule, state_);
     else ShowNotApplying(fields_, c.deltaPassive);
+    if (IsParapet()) ShowNotApplying(fields_, c.surcharge);
 }
 
 EpConditionState EpConditionPagePresenter::ShownState() const {
@@ -64,7 +69,8 @@ EpConditionState EpConditionPagePresenter::ShownState() const {
     s.deltaActiveReadOnly = !entered;
     s.passiveEnabled = PassiveApplies();
     s.deltaPassiveReadOnly = !(entered && PassiveApplies());
-    s.surchargeReadOnly = !(editable_ && surcharge_);
+    s.surchargeEnabled = !IsParapet();
+    s.surchargeReadOnly = !(editable_ && surcharge_ && !IsParapet());
     return s;
 }
 
@@ -86,6 +92,11 @@ void EpH14PagePresenter::Prepare(int unitSystem) {
     fields_.SetFieldInUse(h.deltaPeak, entered);
     fields_.SetFieldInUse(h.deltaRes, entered);
     fields_.SetFieldInUse(h.deltaPassive, entered && PassiveApplies() && record_.m_nLevel2PassiveMethod == 0);
+    if (MemberTakesPassiveAway()) {
+        surcharge_ = false;
+        // Kind 2 still shows the value, from a field no one can edit.
+        fields_.SetFieldInUse(h.surcharge, memberKind_ == 2);
+    }
 }
 
 void EpH14PagePresenter::RefreshAll() {
@@ -94,6 +105,7 @@ void EpH14PagePresenter::RefreshAll() {
     ShowDelta(fields_, h.deltaPeak, record_.m_nWallFrictionRule, 1);
     ShowDelta(fields_, h.deltaRes, record_.m_nWallFrictionRule, 1);
     RefreshPassive();
+    if (memberKind_ == kEpPageMemberParapet) ShowNotApplying(fields_, h.surcharge);
 }
 
 void EpH14PagePresenter::RefreshPassive() {
@@ -110,13 +122,14 @@ EpH14State EpH14PagePresenter::ShownState() const {
     s.detailEnabled = record_.m_nLevel2ActiveMethod == 1;
     s.soilType = record_.m_nSoilType;
     s.soilEnabled = editable_;
-    s.passiveGroupEnabled = PassiveApplies();
+    s.passiveGroupEnabled = PassiveApplies();  // the group and its radios
     s.passiveMethod = record_.m_nLevel2PassiveMethod;
     s.passiveMethodEnabled = PassiveApplies() && editable_;
     s.deltaActiveReadOnly = !(editable_ && entered);
     s.passiveEnabled = PassiveApplies() && record_.m_nLevel2PassiveMethod == 0;
     s.deltaPassiveReadOnly = !(editable_ && entered && s.passiveEnabled);
-    s.surchargeReadOnly = !(editable_ && surcharge_);
+    s.surchargeEnabled = !MemberTakesPassiveAway();
+    s.surchargeReadOnly = !(editable_ && surcharge_ && s.surchargeEnabled);
     return s;
 }
 

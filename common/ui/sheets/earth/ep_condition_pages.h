@@ -16,6 +16,11 @@
 // whose φpeak, φres and result handling go back when it did not end with OK. Applying with
 // "道示Ⅴ(6.2.5式)" sets φpeak and φres to the defaults of the backfill soil (45 and 30 for sandy
 // soil, 50 and 35 for sand and gravel).
+//
+// Member kind (the abutment's sheets; 3 unless a sheet sets it): on the parapet (1) neither state
+// page has a passive pressure or a surcharge: both are disabled and show 26 asterisks and the
+// surcharge is never edited. On CPPageEpH14EQ kind 2 takes the passive part and the surcharge edit
+// away alike but still shows the surcharge value.
 
 #include "common/model/soil/earth_press_info.h"
 #include "common/ui/fields/edit_sheet.h"
@@ -31,10 +36,14 @@ inline constexpr const char* kEpPassiveNotApplying = "**************************
 // when δ is entered.
 std::string WallFrictionRuleWord(int frictionRule, int state);
 
+inline constexpr int kEpPageMemberParapet = 1;
+inline constexpr int kEpPageMemberDefault = 3;
+
 struct EpConditionState {
     bool deltaActiveReadOnly = true;
     bool passiveEnabled = true;   // label and edit of the passive δ
     bool deltaPassiveReadOnly = true;
+    bool surchargeEnabled = true;  // label and edit of q
     bool surchargeReadOnly = true;
 };
 
@@ -54,6 +63,9 @@ public:
     void SetEditable(bool editable) { editable_ = editable; }
     void SetSurchargeEditable(bool on) { surcharge_ = on; }
     bool IsSurchargeEditable() const { return surcharge_; }
+    // Before Prepare. The parapet (1) clears the surcharge-editable flag.
+    void SetMemberKind(int kind) { memberKind_ = kind; }
+    int MemberKind() const { return memberKind_; }
     // Formats and fields in use; before the fields open.
     void Prepare(int unitSystem);
     // After the fields opened, and after the wall-friction rule changed: the δ fields as numbers or
@@ -61,7 +73,8 @@ public:
     void RefreshFriction();
     EpConditionState ShownState() const;
 
-    bool PassiveApplies() const { return record_.m_nActivePassiveRule == 0; }
+    bool PassiveApplies() const { return !IsParapet() && record_.m_nActivePassiveRule == 0; }
+    bool IsParapet() const { return memberKind_ == kEpPageMemberParapet; }
 
 private:
     const EpPageIds& ids_;
@@ -70,6 +83,7 @@ private:
     int ownIndex_;
     bool editable_ = true;
     bool surcharge_ = false;
+    int memberKind_ = kEpPageMemberDefault;
     fields::FieldEditor fields_;
 };
 
@@ -85,6 +99,7 @@ struct EpH14State {
     bool deltaActiveReadOnly = true;  // δ with φpeak and φres
     bool passiveEnabled = true;       // label and edit of the passive δ
     bool deltaPassiveReadOnly = true;
+    bool surchargeEnabled = true;  // label and edit of q
     bool surchargeReadOnly = true;
 };
 
@@ -103,6 +118,10 @@ public:
 
     void SetEditable(bool editable) { editable_ = editable; }
     void SetSurchargeEditable(bool on) { surcharge_ = on; }
+    bool IsSurchargeEditable() const { return surcharge_; }
+    // Before Prepare. Kinds 1 and 2 clear the surcharge-editable flag.
+    void SetMemberKind(int kind) { memberKind_ = kind; }
+    int MemberKind() const { return memberKind_; }
     void Prepare(int unitSystem);
     // After the fields opened, and after the wall-friction rule changed: entered δ forces
     // "別条件で計算"; the δ fields as numbers or rule words; the passive δ by its method.
@@ -119,7 +138,9 @@ public:
 
     bool OnApply() override;
 
-    bool PassiveApplies() const { return record_.m_nActivePassiveRule == 0; }
+    bool PassiveApplies() const { return !MemberTakesPassiveAway() && record_.m_nActivePassiveRule == 0; }
+    // Kinds 1 and 2: no passive part and no surcharge edit.
+    bool MemberTakesPassiveAway() const { return memberKind_ == kEpPageMemberParapet || memberKind_ == 2; }
 
 private:
     void RefreshPassive();
@@ -129,5 +150,6 @@ private:
     int ownIndex_;
     bool editable_ = true;
     bool surcharge_ = false;
+    int memberKind_ = kEpPageMemberDefault;
     fields::FieldEditor fields_;
 };

@@ -223,6 +223,8 @@ void CPPageEpInfo::ShowState() {
     EnableControl(*this, ids.deltaPassiveLabel, s.passiveEnabled);
     EnableControl(*this, ids.deltaPassive, s.passiveEnabled);
     SetReadOnly(*this, ids.deltaPassive, s.deltaPassiveReadOnly);
+    EnableControl(*this, ids.surchargeLabel, s.surchargeEnabled);
+    EnableControl(*this, ids.surcharge, s.surchargeEnabled);
     SetReadOnly(*this, ids.surcharge, s.surchargeReadOnly);
 }
 
@@ -332,6 +334,8 @@ void CPPageEpH14EQ::ShowState() {
     EnableControl(*this, ids.deltaPassiveLabel, s.passiveEnabled);
     EnableControl(*this, ids.deltaPassive, s.passiveEnabled);
     SetReadOnly(*this, ids.deltaPassive, s.deltaPassiveReadOnly);
+    EnableControl(*this, ids.surchargeLabel, s.surchargeEnabled);
+    EnableControl(*this, ids.surcharge, s.surchargeEnabled);
     SetReadOnly(*this, ids.surcharge, s.surchargeReadOnly);
 }
 

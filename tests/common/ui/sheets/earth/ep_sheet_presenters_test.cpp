@@ -403,3 +403,79 @@ TEST_F(EarthPressureSheets, TheOpenersRecordIsACopyUntilTheResultIsTaken) {
 }
 
 }  // namespace
+
+namespace {
+
+// The abutment's member kinds on the state pages, in an editable level-1 sheet with entered δ and
+// the passive pressure in use: what the ordinary and the seismic page show of the passive δ and q.
+TEST_F(EarthPressureSheets, TheParapetAndMemberKindTwoTakeThePassivePressureAndTheSurchargeAway) {
+    const std::string stars = kEpPassiveNotApplying;
+    ASSERT_EQ(stars.size(), 26u);
+    const struct {
+        int memberKind;
+        int edition;
+        bool passive;             // passive δ and q enabled and editable, as the pier has them
+        const char* ordinaryQ;    // text of q on "常時"
+        const char* seismicQ;     // text of q on "地震時"
+    } cases[] = {
+        {3, 3, true, "10.00", "5.00"},
+        {3, 4, true, "10.00", "5.00"},
+        {1, 3, false, nullptr, nullptr},
+        {1, 4, false, nullptr, nullptr},
+        {2, 3, true, "10.00", "5.00"},  // CPPageEpInfo knows only the parapet
+        {2, 4, true, "10.00", "5.00"},  // CPPageEpH14EQ: no passive part, q shown but not edited
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "member " << c.memberKind << " edition " << c.edition);
+        CEarthPressInfo record = Record();
+        record.m_nWallFrictionRule = 2;
+        EpSheetInputs inputs;
+        inputs.memberKind = c.memberKind;
+        OpenSheet open(EpSheetKind::StepLevel1, c.edition, record, inputs);
+        const int seismic = open.sheet.SeismicIndex();
+
+        EpConditionState ordinary = open.sheet.Ordinary()->ShownState();
+        EXPECT_EQ(ordinary.passiveEnabled, c.passive);
+        EXPECT_EQ(ordinary.deltaPassiveReadOnly, !c.passive);
+        EXPECT_EQ(ordinary.surchargeEnabled, c.passive);
+        EXPECT_EQ(ordinary.surchargeReadOnly, !c.passive);
+        EXPECT_EQ(open.sheet.Ordinary()->IsSurchargeEditable(), c.passive);
+        EXPECT_EQ(open.Text(1, ids.condition.deltaPassive), c.passive ? "14.00" : stars);
+        EXPECT_EQ(open.Text(1, ids.condition.surcharge), c.ordinaryQ ? c.ordinaryQ : stars);
+
+        if (c.edition == 3) {
+            const EpConditionState s = open.sheet.SeismicInfo()->ShownState();
+            EXPECT_EQ(s.passiveEnabled, c.passive);
+            EXPECT_EQ(s.surchargeEnabled, c.passive);
+            EXPECT_EQ(s.surchargeReadOnly, !c.passive);
+            EXPECT_EQ(open.Text(seismic, ids.condition.deltaPassive), c.passive ? "15.00" : stars);
+            EXPECT_EQ(open.Text(seismic, ids.condition.surcharge), c.seismicQ ? c.seismicQ : stars);
+        } else {
+            const bool h14Passive = c.memberKind == 3;
+            const EpH14State s = open.sheet.SeismicH14()->ShownState();
+            EXPECT_EQ(s.passiveGroupEnabled, h14Passive);
+            EXPECT_EQ(s.passiveMethodEnabled, h14Passive);
+            EXPECT_EQ(s.passiveEnabled, h14Passive);
+            EXPECT_EQ(s.deltaPassiveReadOnly, !h14Passive);
+            EXPECT_EQ(s.surchargeEnabled, h14Passive);
+            EXPECT_EQ(s.surchargeReadOnly, !h14Passive);
+            EXPECT_EQ(open.sheet.SeismicH14()->IsSurchargeEditable(), h14Passive);
+            EXPECT_EQ(open.Text(seismic, ids.h14.deltaPassive), h14Passive ? "15.00" : stars);
+            EXPECT_EQ(open.Text(seismic, ids.h14.surcharge), c.seismicQ ? c.seismicQ : stars);
+        }
+
+        // The wall-friction rule changing to entered δ and back never brings the passive δ or q back.
+        open.sheet.Common().SetFrictionMode(0);
+        open.sheet.Common().SetFrictionMode(2);
+        EXPECT_EQ(open.Text(1, ids.condition.deltaPassive), c.passive ? "14.00" : stars);
+        EXPECT_EQ(open.Text(1, ids.condition.surcharge), c.ordinaryQ ? c.ordinaryQ : stars);
+        // OK keeps the record's surcharge and passive δ whatever was shown.
+        EXPECT_TRUE(open.sheet.Sheet().OnOk());
+        EXPECT_EQ(open.sheet.Result().m_dQ, 10.0);
+        EXPECT_EQ(open.sheet.Result().m_dQSeismic, 5.0);
+        EXPECT_EQ(open.sheet.Result().m_dDeltaPassive, 14.0);
+        EXPECT_EQ(open.sheet.Result().m_dDeltaPassiveSeismic, 15.0);
+    }
+}
+
+}  // namespace
