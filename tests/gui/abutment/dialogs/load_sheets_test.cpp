@@ -300,6 +300,10 @@ TEST_F(AbutmentLoadSheets, TheCaseItemDialogUsesTheAbutmentsIdsAndWords) {
     EXPECT_EQ(dialog.FindWindow(1467), nullptr) << "not the pier's name edit";
     guitest::SaveShot(dialog, "abutment_case_item_dialog");
     dialog.Hide();
+    // Its template dialog ("参照") lists the nine standard cases in grid 1376.
+    load_dialogs::CCopyCalcCaseDlg templates(nullptr, load_dialogs::AbutmentTemplates());
+    EXPECT_EQ(templates.FindWindow(1376), &templates.Grid());
+    EXPECT_EQ(templates.FindWindow(1525), nullptr);
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ void CCalcCaseItemDlg::OnRefer(wxCommandEvent&) {
 CCopyCalcCaseDlg::CCopyCalcCaseDlg(wxWindow* parent, const CaseTemplateSet& templates)
     : wxDialog(parent, wxID_ANY, U(CopyCalcCasePresenter::kCaption)), m_presenter(templates) {
     auto* column = new wxBoxSizer(wxVERTICAL);
-    m_grid = NewListGrid(this, CopyCalcCasePresenter::kIdGrid, 200, 120);
+    m_grid = NewListGrid(this, templates.gridId, 200, 120);
     column->Add(m_grid, 1, wxEXPAND | wxALL, 7);
     column->Add(fields::NewOkCancelRow(this), 0, wxALIGN_CENTRE_HORIZONTAL | wxBOTTOM, 5);
     SetSizer(column);
