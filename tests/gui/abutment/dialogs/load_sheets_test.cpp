@@ -282,7 +282,7 @@ TEST_F(AbutmentLoadSheets, TheCaseItemDialogUsesTheAbutmentsIdsAndWords) {
         int id;
         const char* label;  // nullptr: an edit
     } table[] = {{1315, nullptr},
-                 {1318, nullptr},
+                 {1470, nullptr},  // the factor edit still on the shared id
                  {1319, "参照"},
                  {1085, "なし(&Z)"},
                  {1088, "→(&R)"},
