@@ -20,11 +20,32 @@ const CaseItemVariant& BeamCaseItem() {
     return variant;
 }
 
+const CaseItemIds kAbutmentCaseItemIds{1315, 1319, {1085, 1086, 1087, 1088}, 1316, 1317, 1314, 1781, 1318,
+                                       "参照", "常時(&N)", "地震時(&E)", "衝突荷重を含む(&C)", "過載荷重を考慮する(&O)"};
+
 const CaseItemVariant& AbutmentCaseItem() {
     static const CaseItemVariant variant{CaseKind::Abutment, 248, "荷重ケースの設定", 30,
                                          {0.0, 1000.0, fields::kLowerOpen | fields::kUpperClosed},
-                                         fields::RangeFamily::B, &AbutmentTemplates};
+                                         fields::RangeFamily::B, &AbutmentTemplates, &kAbutmentCaseItemIds};
     return variant;
+}
+
+int CalcCaseItemPresenter::IdOf(int controlId) const {
+    const CaseItemIds* ids = variant_.ids;
+    if (ids == nullptr) return controlId;
+    switch (controlId) {
+    case kIdName: return ids->name;
+    case kIdRefer: return ids->refer;
+    case kIdInertiaNone: return ids->inertia[0];
+    case kIdInertiaBoth: return ids->inertia[1];
+    case kIdInertiaLeft: return ids->inertia[2];
+    case kIdInertiaRight: return ids->inertia[3];
+    case kIdOrdinary: return ids->ordinary;
+    case kIdSeismic: return ids->seismic;
+    case kIdCollision: return ids->collision;
+    case kIdOverload: return ids->overload;
+    default: return controlId;
+    }
 }
 
 CalcCaseItemPresenter::CalcCaseItemPresenter(const CaseItemVariant& variant) : variant_(variant) {

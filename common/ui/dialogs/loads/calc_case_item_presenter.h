@@ -30,6 +30,20 @@ namespace load_dialogs {
 
 enum class CaseKind { PierStability, PierBeam, Abutment };
 
+// A program's own control ids and words on the dialog of one case, where they are not the pier's.
+struct CaseItemIds {
+    int name, refer;
+    std::array<int, 4> inertia;
+    int ordinary, seismic, collision, overload, factor;  // factor: not applied yet, the edit stays on 1470
+    const char* referLabel;
+    const char* ordinaryLabel;
+    const char* seismicLabel;
+    const char* collisionLabel;
+    const char* overloadLabel;
+};
+// The abutment's (248): 1315, 1319, 1085-1088, 1316/1317, 1314, 1781, 1318.
+extern const CaseItemIds kAbutmentCaseItemIds;
+
 struct CaseItemVariant {
     CaseKind kind;
     int templateId;
@@ -38,6 +52,7 @@ struct CaseItemVariant {
     fields::Range factorRange;
     fields::RangeFamily factorFamily;
     const CaseTemplateSet& (*templates)();
+    const CaseItemIds* ids = nullptr;  // null: the pier's ids and words
 };
 
 const CaseItemVariant& PierCaseItem();
@@ -71,6 +86,8 @@ public:
 
     const CaseItemVariant& Variant() const { return variant_; }
     bool Has(int controlId) const;
+    // The variant's own id of a control named by the pier's id above (the same id for the pier).
+    int IdOf(int controlId) const;
 
     // page: the cap beam's page (0 vertical, 1 horizontal).
     void CopyIn(const CTarvoCalcCaseBase& calcCase, int mode, int page = 0);

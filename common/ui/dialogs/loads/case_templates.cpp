@@ -65,7 +65,7 @@ const CaseTemplateSet& PierBeamTemplates() {
 }
 
 const CaseTemplateSet& AbutmentTemplates() {
-    static const CaseTemplateSet set{kAbutment, 1110, "荷重ケースを選択してください"};
+    static const CaseTemplateSet set{kAbutment, 1110, "荷重ケースを選択してください", 1376};
     return set;
 }
 

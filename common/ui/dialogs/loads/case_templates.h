@@ -27,6 +27,7 @@ struct CaseTemplateSet {
     std::span<const CaseTemplate> templates;
     int factorWidth;         // twips of the "割増係数" column
     const char* chooseText;  // OK off the templates
+    int gridId = 1525;       // the template grid's control id (the abutment's 1376)
 };
 
 // The pier's stability cases (with their wind sides), its cap-beam cases (none), the abutment's.

@@ -23,20 +23,41 @@ constexpr std::array<SuperloadColumn, 6> kVhm{{{"死荷重", "ＶD", false, Supe
 constexpr std::array<SuperloadColumn, 3> kVxhy{{{"死荷重", "ＶD", false, SuperloadQuantity::DeadLoadV},
                                                 {"活荷重", "ＶL", false, SuperloadQuantity::LiveLoadV},
                                                 {"水平反力", "Ｈ", false, SuperloadQuantity::Horizontal}}};
+int PierSuperloadPicture(int index, int method, int) {
+    if (index == 0) return method == 0 ? 168 : 165;
+    return method == 0 ? 302 : 301;
+}
+int AbutmentSuperloadPicture(int index, int method, int abutmentSide) {
+    if (index == 0) return abutmentSide != 0 ? 267 : 265;
+    return method == 0 ? 266 : 264;
+}
 }  // namespace
+
+const SuperloadPageStyle kPierSuperloadStyle{
+    SuperloadPagePresenter::kTemplateId, -1, SuperloadPagePresenter::kIdMethodVhm, SuperloadPagePresenter::kIdMethodVxhy,
+    SuperloadPagePresenter::kIdPositionGroup, SuperloadPagePresenter::kIdX1, SuperloadPagePresenter::kIdY1,
+    SuperloadPagePresenter::kIdX2, SuperloadPagePresenter::kIdY2, SuperloadPagePresenter::kIdPicture,
+    SuperloadPagePresenter::kIdGrid, "支承1 Ｘ", "支承1 Ｙ", SuperloadPagePresenter::kHeaderRows, 0, false,
+    &PierSuperloadPicture};
+const SuperloadPageStyle kAbutmentSuperloadStyle{
+    253, 1810, 1085, 1086, 1330, 1328, 1329, -1, -1, 1331, 1324, "作用位置 Ｘ(&X)", "作用位置 Ｙ(&Y)", 2, 6, true,
+    &AbutmentSuperloadPicture};
 
 std::span<const SuperloadColumn> SuperloadColumnsOf(int method) {
     if (method != 0) return kVxhy;
     return kVhm;
 }
 
-SuperloadPagePresenter::SuperloadPagePresenter(int index, const SuperloadReactionAccess& access)
-    : index_(index), access_(access) {
+SuperloadPagePresenter::SuperloadPagePresenter(int index, const SuperloadReactionAccess& access,
+                                               const SuperloadPageStyle& style)
+    : index_(index), access_(access), style_(style) {
     const fields::Range x{-100000.0, 100000.0, fields::kBothClosed}, y{0.0, 100000.0, fields::kBothClosed};
-    fields_.AddField({kIdX1, x, fields::RangeFamily::B, "%10.3f"}, x1_);
-    fields_.AddField({kIdY1, y, fields::RangeFamily::B, "%10.3f"}, y1_);
-    fields_.AddField({kIdX2, x, fields::RangeFamily::B, "%10.3f"}, x2_);
-    fields_.AddField({kIdY2, y, fields::RangeFamily::B, "%10.3f"}, y2_);
+    fields_.AddField({style_.idX1, x, fields::RangeFamily::B, "%10.3f"}, x1_);
+    fields_.AddField({style_.idY1, y, fields::RangeFamily::B, "%10.3f"}, y1_);
+    if (style_.idX2 >= 0) {
+        fields_.AddField({style_.idX2, x, fields::RangeFamily::B, "%10.3f"}, x2_);
+        fields_.AddField({style_.idY2, y, fields::RangeFamily::B, "%10.3f"}, y2_);
+    }
 }
 
 void SuperloadPagePresenter::CopyIn(std::int32_t method, double x1, double y1, double x2, double y2,
@@ -60,10 +81,11 @@ void SuperloadPagePresenter::Open() {
 }
 
 void SuperloadPagePresenter::UpdatePositionUse() {
-    fields_.SetFieldInUse(kIdX1, PositionsEnabled());
-    fields_.SetFieldInUse(kIdY1, PositionsEnabled());
-    fields_.SetFieldInUse(kIdX2, SecondBearingEnabled());
-    fields_.SetFieldInUse(kIdY2, SecondBearingEnabled());
+    fields_.SetFieldInUse(style_.idX1, PositionsEnabled());
+    fields_.SetFieldInUse(style_.idY1, PositionsEnabled());
+    if (style_.idX2 < 0) return;
+    fields_.SetFieldInUse(style_.idX2, SecondBearingEnabled());
+    fields_.SetFieldInUse(style_.idY2, SecondBearingEnabled());
 }
 
 void SuperloadPagePresenter::NotifyChange() {
@@ -74,17 +96,14 @@ void SuperloadPagePresenter::NotifyChange() {
 
 bool SuperloadPagePresenter::SetMethod(std::int32_t method) {
     method = method != 0 ? 1 : 0;
-    if (method == method_) return false;
+    if (method == method_ || !MethodEditable()) return false;
     method_ = method;
     UpdatePositionUse();
     NotifyChange();
     return true;
 }
 
-int SuperloadPagePresenter::PictureId() const {
-    if (index_ == 0) return method_ == 0 ? 168 : 165;
-    return method_ == 0 ? 302 : 301;
-}
+int SuperloadPagePresenter::PictureId() const { return style_.picture(index_, method_, abutmentSide_); }
 
 int SuperloadPagePresenter::Cols() const {
     return 2 + static_cast<int>(SuperloadColumnsOf(method_).size()) * Bearings();
@@ -103,14 +122,14 @@ bool SuperloadPagePresenter::ColumnMeaning(int col, int& quantity, int& line) co
 editgrid::Layout SuperloadPagePresenter::BuildLayout() const {
     editgrid::Layout layout;
     layout.cols = Cols();
-    layout.rows = caseCount_ + kHeaderRows;
-    layout.fixedRows = kHeaderRows;
+    layout.rows = std::max(caseCount_, style_.minCaseRows) + HeaderRows();
+    layout.fixedRows = HeaderRows();
     layout.fixedCols = 1;
     MergeHeadings(layout);
     layout.colWidths.assign(static_cast<std::size_t>(layout.cols), 1000);
     layout.colWidths[0] = 300;
     layout.colWidths[1] = 3000;
-    for (int row = 0; row < kHeaderRows; ++row) {
+    for (int row = 0; row < HeaderRows(); ++row) {
         AddCell(layout, row, 0, "No.");
         AddCell(layout, row, 1, "荷重ケース名");
     }
@@ -122,16 +141,17 @@ editgrid::Layout SuperloadPagePresenter::BuildLayout() const {
         for (int i = 0; i < k; ++i) {
             const SuperloadColumn& c = columns[static_cast<std::size_t>(i)];
             const int col = 2 + b * k + i;
-            AddCell(layout, 0, col, GetSuperloadBearingName(b));
-            AddCell(layout, 1, col, c.group);
-            AddCell(layout, 2, col, std::string(c.symbol) + (c.moment ? moment : force));
+            const int top = HeaderRows() - 2;
+            if (top > 0) AddCell(layout, 0, col, GetSuperloadBearingName(b));
+            AddCell(layout, top, col, c.group);
+            AddCell(layout, top + 1, col, std::string(c.symbol) + (c.moment ? moment : force));
         }
     }
     const std::string format = ReactionFormat();
     for (int i = 0; i < caseCount_; ++i) {
         const CTarvoCalcCaseBase* c = cases_.GetCase(i);
         if (c == nullptr) break;
-        const int row = i + kHeaderRows;
+        const int row = i + HeaderRows();
         AddCell(layout, row, 0, std::to_string(i + 1));
         AddCell(layout, row, 1, c->m_strName, editgrid::kLeft);
         for (int col = 2; col < layout.cols; ++col) {
@@ -141,7 +161,7 @@ editgrid::Layout SuperloadPagePresenter::BuildLayout() const {
         }
     }
     if (caseCount_ > 0) {
-        layout.currentRow = kHeaderRows;
+        layout.currentRow = HeaderRows();
         layout.currentCol = 2;
     }
     return layout;
@@ -149,12 +169,13 @@ editgrid::Layout SuperloadPagePresenter::BuildLayout() const {
 
 bool SuperloadPagePresenter::CanEdit(int row, int col) const {
     int quantity = 0, line = 0;
-    return row >= kHeaderRows && row - kHeaderRows < caseCount_ && ColumnMeaning(col, quantity, line);
+    return row >= HeaderRows() && row - HeaderRows() < caseCount_ && ColumnMeaning(col, quantity, line);
 }
 
 void SuperloadPagePresenter::ValidateEdit(editgrid::Edit& edit, const fields::FocusPlace& focus) {
     int quantity = 0, line = 0;
-    CTarvoCalcCaseBase* c = cases_.GetCase(edit.row - kHeaderRows);
+    if (edit.row < HeaderRows()) return;
+    CTarvoCalcCaseBase* c = cases_.GetCase(edit.row - HeaderRows());
     if (!CanEdit(edit.row, edit.col) || c == nullptr || !ColumnMeaning(edit.col, quantity, line)) return;
     const std::string format = ReactionFormat();
     const double old = access_.Reaction(*c, quantity, line);
@@ -175,8 +196,8 @@ void SuperloadPagePresenter::ValidateEdit(editgrid::Edit& edit, const fields::Fo
     if (value != old) NotifyChange();
 }
 
-SuperloadSheetPresenter::SuperloadSheetPresenter(const SuperloadReactionAccess& access)
-    : pages_{SuperloadPagePresenter(0, access), SuperloadPagePresenter(1, access)} {
+SuperloadSheetPresenter::SuperloadSheetPresenter(const SuperloadReactionAccess& access, const SuperloadPageStyle& style)
+    : pages_{SuperloadPagePresenter(0, access, style), SuperloadPagePresenter(1, access, style)} {
     for (SuperloadPagePresenter& page : pages_) {
         sheet_.AddPage(page);
         page.SetSheetNotifier([this] { sheet_.NotifyModified(); });

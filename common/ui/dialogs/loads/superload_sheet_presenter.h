@@ -49,6 +49,28 @@ struct SuperloadColumn {
 // The columns of one bearing line for an input method (0 V-H-M: six, 1 V-X-H-Y: three).
 std::span<const SuperloadColumn> SuperloadColumnsOf(int method);
 
+// Where the programs' pages differ: control ids, heading rows, the least number of case rows, whether
+// the method is chosen on the perpendicular page only, and the picture for page, method and side.
+struct SuperloadPageStyle {
+    int templateId;
+    int idMethodGroup;  // -1: the group box has no id
+    int idMethodVhm, idMethodVxhy;
+    int idPositionGroup;
+    int idX1, idY1, idX2, idY2;  // idX2/idY2 -1: one action position only
+    int idPicture, idGrid;
+    const char* x1Label;
+    const char* y1Label;
+    int headerRows;          // 3 with a bearing-line heading row, else 2
+    int minCaseRows;         // empty rows shown below the cases up to this many
+    bool methodAcrossOnly;   // the bridge-axis page shows the method but cannot change it
+    int (*picture)(int index, int method, int abutmentSide);
+};
+// The pier's page (269): two bearing lines, three heading rows.
+extern const SuperloadPageStyle kPierSuperloadStyle;
+// The abutment's page (253): one action position, two heading rows, six case rows at least, the
+// method chosen across only, pictures 264-267.
+extern const SuperloadPageStyle kAbutmentSuperloadStyle;
+
 class SuperloadPagePresenter : public fields::PageLogic {
 public:
     static constexpr int kTemplateId = 269;
@@ -66,7 +88,13 @@ public:
     static constexpr double kReactionLimit = 10000000.0;
     static constexpr int kHeaderRows = 3;
 
-    SuperloadPagePresenter(int index, const SuperloadReactionAccess& access);
+    SuperloadPagePresenter(int index, const SuperloadReactionAccess& access,
+                           const SuperloadPageStyle& style = kPierSuperloadStyle);
+    const SuperloadPageStyle& Style() const { return style_; }
+    // 1 when the bridge-axis picture shows the abutment on its start side.
+    void SetAbutmentSide(std::int32_t side) { abutmentSide_ = side; }
+    // The method radios can be clicked on this page.
+    bool MethodEditable() const { return !(style_.methodAcrossOnly && index_ == 0); }
     fields::FieldEditor& Fields() override { return fields_; }
 
     // unitSystem: nonzero SI (reactions "%10.1f", else "%10.2f").
@@ -89,8 +117,9 @@ public:
     // follow).
     bool SetMethod(std::int32_t method);
     bool PositionsEnabled() const { return method_ == 1; }
-    bool SecondBearingEnabled() const { return method_ == 1 && !SingleBearing(); }
-    // Pictures 168 (bridge axis, V-H-M), 165 (bridge axis, V-X-H-Y), 302 and 301 (perpendicular).
+    bool SecondBearingEnabled() const { return method_ == 1 && !SingleBearing() && style_.idX2 >= 0; }
+    // Pier: pictures 168 (bridge axis, V-H-M), 165 (bridge axis, V-X-H-Y), 302 and 301 (perpendicular).
+    // Abutment: 264 (across, V-X-H-Y), 266 (across, V-H-M), 267 (bridge axis, start side) or 265.
     int PictureId() const;
 
     int Cols() const;
@@ -111,10 +140,13 @@ private:
     void NotifyChange();
     // The quantity and line of a value column; false for another column.
     bool ColumnMeaning(int col, int& quantity, int& line) const;
-    int Bearings() const { return SingleBearing() ? 1 : 2; }
+    int Bearings() const { return SingleBearing() || style_.idX2 < 0 ? 1 : 2; }
+    int HeaderRows() const { return style_.headerRows; }
 
     int index_;
     const SuperloadReactionAccess& access_;
+    const SuperloadPageStyle& style_;
+    std::int32_t abutmentSide_ = 0;
     std::int32_t unitSystem_ = 1;
     std::int32_t method_ = 0;
     double x1_ = 0.0, y1_ = 0.0, x2_ = 0.0, y2_ = 0.0;
@@ -130,7 +162,8 @@ public:
     static constexpr const char* kCaption = "上部工反力の設定";
     static constexpr int kWidth = 480;
 
-    explicit SuperloadSheetPresenter(const SuperloadReactionAccess& access);
+    explicit SuperloadSheetPresenter(const SuperloadReactionAccess& access,
+                                     const SuperloadPageStyle& style = kPierSuperloadStyle);
     SuperloadPagePresenter& Page(int index) { return pages_[index != 0 ? 1 : 0]; }
     fields::EditSheet& Sheet() { return sheet_; }
 

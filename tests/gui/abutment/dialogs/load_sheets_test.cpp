@@ -9,10 +9,14 @@
 #include "abutment/model/loads/calc_case_info.h"
 #include "common/model/globals.h"
 #include "common/ui/dialogs/loads/view/anyload_dlgs.h"
+#include "common/ui/dialogs/loads/view/calc_case_item_dlg.h"
 #include "common/ui/dialogs/loads/view/case_list_dlg.h"
+#include "common/ui/dialogs/loads/view/superload_sheet.h"
+#include "common/model/loads/superload_quantity.h"
 #include "common/ui/dialogs/view/kh_sheet.h"
 #include "platform/ui/flex_grid.h"
 #include "common/ui/forms/view/dialog_opener.h"
+#include "gui/common/grid_actions.h"
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
 #include "support/globals_scope.h"
@@ -20,7 +24,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <wx/bookctrl.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -186,6 +192,118 @@ TEST_F(AbutmentLoadSheets, TheAnyloadListOfANewModelShowsTenEmptyRowsUnderTheAbu
     EXPECT_EQ(count, "0");
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(DoneBits(), kEveryAbutmentResult);
+}
+
+// Along the bridge axis the method only shows; across, V-H-M turns the grid from five to eight columns.
+// A Y of -1 refused under V-X-H-Y is not stored when the method is then switched to V-H-M: the model
+// keeps Y = 2.5. A dead-load reaction typed along the axis reaches the model's case.
+TEST_F(AbutmentLoadSheets, SuperloadSheetMethodAcrossOnlyAndARefusedPositionNeverStored) {
+    for (int direction = 0; direction < 2; ++direction) {
+        auto calcCase = std::make_unique<abutment::CTarvoCalcCaseInfo>();
+        calcCase->m_strName = direction == 0 ? "常時" : "地震時";
+        Model().GetCalcCases().AddCalcCase(direction, std::move(calcCase));
+        abutment::CSuperloadMethod method;
+        Model().GetSuperloadMethod(method, direction);
+        method.m_nInputMethod = 1;
+        method.m_dX = 1.0;
+        method.m_dY = 2.5;
+        Model().SetSuperloadMethod(method, direction);
+    }
+    std::vector<wxString> tabs;
+    bool axisMethodLocked = false, acrossMethodFree = false, positionsOff = false;
+    int colsBefore = 0, colsAfter = 0, rows = 0;
+    bool edited = false;
+    ASSERT_TRUE(run.Run([&] { edited = abutment_loads::EditSuperloads(opener, doc); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<load_dialogs::CDataSuperloadPropSheet&>(dialog);
+        for (int i = 0; i < 2; ++i) tabs.push_back(sheet.GetBookCtrl()->GetPageText(static_cast<std::size_t>(i)));
+        load_dialogs::CDataSuperloadPG1& axis = sheet.ReactionPage(0);
+        axisMethodLocked = !axis.FindWindow(1810)->IsEnabled() && !axis.FindWindow(1085)->IsEnabled() &&
+                           !axis.FindWindow(1086)->IsEnabled();
+        ASSERT_TRUE(guitest::EditCell(axis.Grid(), 2, 2, "321.5"));
+        EXPECT_TRUE(axis.CommitEdit());  // Enter ends the edit
+        rows = axis.Grid().Rows();
+        guitest::SaveShot(sheet, "abutment_superload_sheet_axis");
+        sheet.ActivatePage(1);
+        guitest::PumpEvents();
+        load_dialogs::CDataSuperloadPG1& across = sheet.ReactionPage(1);
+        acrossMethodFree = across.FindWindow(1085)->IsEnabled() && across.FindWindow(1086)->IsEnabled();
+        colsBefore = across.Grid().GetNumberCols();
+        guitest::SaveShot(sheet, "abutment_superload_sheet_across_vxhy");
+        wxTextCtrl& y = In<wxTextCtrl>(across, 1329);
+        ASSERT_TRUE(guitest::FocusOn(y));
+        guitest::TypeInto(y, "-1");
+        const std::size_t before = run.Messages().size();
+        guitest::Click(*sheet.FindWindow(wxID_OK));
+        guitest::PumpUntil([&] { return run.Messages().size() > before; });
+        guitest::PumpEvents();
+        auto& vhm = In<wxRadioButton>(across, 1085);
+        guitest::Click(vhm);
+        guitest::PumpEvents();
+        if (across.Presenter().Method() != 0) {
+            guitest::Click(vhm);  // the first click may only have ended the refused edit
+            guitest::PumpEvents();
+        }
+        colsAfter = across.Grid().GetNumberCols();
+        positionsOff = !across.FindWindow(1330)->IsEnabled() && !y.IsEnabled();
+        guitest::SaveShot(sheet, "abutment_superload_sheet_across_vhm");
+        guitest::Click(*sheet.FindWindow(wxID_OK));
+    }));
+    EXPECT_TRUE(edited);
+    EXPECT_EQ(tabs, (std::vector<wxString>{wxString::FromUTF8("橋軸方向"), wxString::FromUTF8("橋軸直角方向")}));
+    EXPECT_TRUE(axisMethodLocked);
+    EXPECT_TRUE(acrossMethodFree);
+    EXPECT_EQ(rows, 2 + 6);
+    EXPECT_EQ(colsBefore, 5);
+    EXPECT_EQ(colsAfter, 8);
+    EXPECT_TRUE(positionsOff);
+    ASSERT_GE(run.Messages().size(), 1u);
+    EXPECT_EQ(run.Messages()[0], "0.000 から 100000.000 の範囲で入力してください");
+    abutment::CSuperloadMethod across, axis;
+    Model().GetSuperloadMethod(across, 1);
+    Model().GetSuperloadMethod(axis, 0);
+    EXPECT_EQ(across.m_nInputMethod, 0);
+    EXPECT_DOUBLE_EQ(across.m_dY, 2.5) << "the refused -1 never reaches the model";
+    EXPECT_EQ(axis.m_nInputMethod, 1);
+    EXPECT_DOUBLE_EQ(Model().GetCalcCases().GetCalcCase(0, 0)->m_superload.GetValue(SuperloadQuantity::DeadLoadV), 321.5);
+    EXPECT_EQ(DoneBits(), 0x1800);
+}
+
+// The dialog of one abutment case shows its controls on the abutment's ids and words.
+TEST_F(AbutmentLoadSheets, TheCaseItemDialogUsesTheAbutmentsIdsAndWords) {
+    load_dialogs::CCalcCaseItemDlg dialog(nullptr, load_dialogs::AbutmentCaseItem());
+    abutment::CTarvoCalcCaseInfo calcCase;
+    calcCase.m_strName = "常時";
+    calcCase.m_nOverload = 1;
+    dialog.Presenter().CopyIn(calcCase, 0);
+    dialog.Show();
+    dialog.InitDialog();
+    guitest::PumpEvents();
+    const struct {
+        int id;
+        const char* label;  // nullptr: an edit
+    } table[] = {{1315, nullptr},
+                 {1470, nullptr},  // the factor edit still on the shared id
+                 {1319, "参照"},
+                 {1085, "なし(&Z)"},
+                 {1088, "→(&R)"},
+                 {1314, "衝突荷重を含む(&C)"},
+                 {1781, "過載荷重を考慮する(&O)"},
+                 {1316, "常時(&N)"},
+                 {1317, "地震時(&E)"}};
+    for (const auto& c : table) {
+        wxWindow* control = dialog.FindWindow(c.id);
+        ASSERT_NE(control, nullptr) << c.id;
+        if (c.label != nullptr) EXPECT_EQ(control->GetLabel().utf8_string(), c.label) << c.id;
+    }
+    EXPECT_EQ(In<wxTextCtrl>(dialog, 1315).GetValue().utf8_string(), "常時");
+    EXPECT_TRUE(In<wxCheckBox>(dialog, 1781).GetValue());
+    EXPECT_EQ(dialog.FindWindow(1467), nullptr) << "not the pier's name edit";
+    guitest::SaveShot(dialog, "abutment_case_item_dialog");
+    dialog.Hide();
+    // Its template dialog ("参照") lists the nine standard cases in grid 1376.
+    load_dialogs::CCopyCalcCaseDlg templates(nullptr, load_dialogs::AbutmentTemplates());
+    EXPECT_EQ(templates.FindWindow(1376), &templates.Grid());
+    EXPECT_EQ(templates.FindWindow(1525), nullptr);
 }
 
 }  // namespace

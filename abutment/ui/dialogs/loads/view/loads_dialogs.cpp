@@ -9,10 +9,12 @@
 
 #include "abutment/ui/dialogs/loads/loads_layouts.h"
 #include "abutment/ui/dialogs/loads/loads_openers.h"
+#include "abutment/ui/dialogs/loads/superload_reactions.h"
 #include "abutment/ui/dialogs/loads/view/water_level_sheet.h"
 #include "common/ui/dialogs/loads/view/anyload_dlgs.h"
 #include "common/ui/dialogs/loads/view/assign_anyload_dlgs.h"
 #include "common/ui/dialogs/loads/view/case_list_dlg.h"
+#include "common/ui/dialogs/loads/view/superload_sheet.h"
 #include "common/ui/dialogs/view/kh_sheet.h"
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "common/ui/forms/view/dialog_opener.h"
@@ -29,7 +31,36 @@ int AbutmentDialogResult(int modal) { return modal == wxID_OK ? forms::kIdOk : f
 // The load-form pictures of the abutment are not drawn yet: the frames stay empty.
 void DrawNoLoadPicture(graphics::DrawingSurface&, int, int, int) {}
 
+
 }  // namespace
+
+ZW_REGISTER_DIALOG(kSuperloadSheet.className, [](wxWindow* parent, int, forms::DialogBlock block) {
+    auto* reactions = block.As<SuperloadBlock>();
+    if (reactions == nullptr) return forms::kIdCancel;
+    static const AbutmentSuperloadReactions access;
+    load_dialogs::CDataSuperloadPropSheet sheet(parent, access, &DrawNoLoadPicture,
+                                                load_dialogs::kAbutmentSuperloadStyle);
+    for (int page = 0; page < 2; ++page) {
+        const SuperloadBlock::Page& from = reactions->pages[static_cast<std::size_t>(page)];
+        load_dialogs::SuperloadPagePresenter& presenter = sheet.Presenter().Page(page);
+        presenter.CopyIn(from.method, from.x, from.y, 0.0, 0.0, 1, static_cast<std::int32_t>(from.cases.GetCount()),
+                         from.cases, from.unitSystem);
+        presenter.SetAbutmentSide(from.abutmentSide);
+        sheets::SetPageCaption(sheet, page, page == 0 ? "橋軸方向" : "橋軸直角方向");
+    }
+    const int result = sheet.ShowModal();
+    if (result == wxID_OK) {
+        for (int page = 0; page < 2; ++page) {
+            const load_dialogs::SuperloadPagePresenter& edited = sheet.Presenter().Page(page);
+            SuperloadBlock::Page& to = reactions->pages[static_cast<std::size_t>(page)];
+            to.method = edited.Method();
+            to.x = edited.X1();
+            to.y = edited.Y1();
+            to.cases.Copy(edited.Cases());
+        }
+    }
+    return AbutmentDialogResult(result);
+});
 
 ZW_REGISTER_DIALOG(kCalcCaseList.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     auto* cases = block.As<CalcCaseBlock>();

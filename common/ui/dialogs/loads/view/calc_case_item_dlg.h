@@ -27,6 +27,8 @@ private:
     bool CheckOnOk() override;
     void ShowChoices();
     void OnRefer(wxCommandEvent& event);
+    // The program's own id of a control the presenter names by the pier's id.
+    int Id(int controlId) const { return m_presenter.IdOf(controlId); }
 
     wxTextCtrl* m_name = nullptr;
 };

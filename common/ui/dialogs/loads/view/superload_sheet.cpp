@@ -17,54 +17,63 @@
 namespace load_dialogs {
 
 namespace {
-using SuperloadIds = SuperloadPagePresenter;
 constexpr int kPictureSize = 150;
-// The labels and units of the positions, beside their edits.
-struct PositionRow {
-    const char* label;
-    int labelId;
-    int edit;
-    int unitId;
-};
-constexpr PositionRow kPositions[] = {{"支承1 Ｘ", 1474, SuperloadIds::kIdX1, 1475},
-                                      {"支承1 Ｙ", 1477, SuperloadIds::kIdY1, 1479},
-                                      {"支承2 Ｘ", 1481, SuperloadIds::kIdX2, 1486},
-                                      {"支承2 Ｙ", 1488, SuperloadIds::kIdY2, 1490}};
 }  // namespace
 
 CDataSuperloadPG1::CDataSuperloadPG1(sheets::Sheet& sheet, SuperloadPagePresenter& presenter, PictureDrawer pictures)
     : sheets::PropertyPage(sheet, presenter.Index(), presenter), m_presenter(presenter) {
+    const SuperloadPageStyle& style = presenter.Style();
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     auto* left = new wxBoxSizer(wxVERTICAL);
-    auto* method = new wxStaticBoxSizer(wxVERTICAL, this, U("入力方法"));
-    auto* vhm = new wxRadioButton(method->GetStaticBox(), SuperloadIds::kIdMethodVhm, U("V-H-M を入力(&M)"), wxDefaultPosition,
-                                  wxDefaultSize, wxRB_GROUP);
-    auto* vxhy = new wxRadioButton(method->GetStaticBox(), SuperloadIds::kIdMethodVxhy, U("V-X-H-Y を入力(&P)"));
-    method->Add(vhm, 0, wxALL, 3);
-    method->Add(vxhy, 0, wxALL, 3);
+    auto* method = new wxStaticBoxSizer(
+        new wxStaticBox(this, style.idMethodGroup >= 0 ? style.idMethodGroup : wxID_ANY, U("入力方法")), wxVERTICAL);
+    m_methodGroup = method->GetStaticBox();
+    m_vhm = new wxRadioButton(method->GetStaticBox(), style.idMethodVhm, U("V-H-M を入力(&M)"), wxDefaultPosition,
+                              wxDefaultSize, wxRB_GROUP);
+    m_vxhy = new wxRadioButton(method->GetStaticBox(), style.idMethodVxhy, U("V-X-H-Y を入力(&P)"));
+    method->Add(m_vhm, 0, wxALL, 3);
+    method->Add(m_vxhy, 0, wxALL, 3);
     left->Add(method, 0, wxEXPAND | wxBOTTOM, 6);
-    auto* positions = new wxStaticBoxSizer(new wxStaticBox(this, SuperloadIds::kIdPositionGroup, U("作用位置")), wxVERTICAL);
+    auto* positions = new wxStaticBoxSizer(new wxStaticBox(this, style.idPositionGroup, U("作用位置")), wxVERTICAL);
+    m_positionGroup = positions->GetStaticBox();
     auto* rows = new wxFlexGridSizer(3, wxSize(6, 4));
-    for (const PositionRow& p : kPositions) {
-        rows->Add(new wxStaticText(positions->GetStaticBox(), p.labelId, U(p.label)), 0, wxALIGN_CENTRE_VERTICAL);
-        rows->Add(fields::NewNumberEdit(positions->GetStaticBox(), p.edit), 0, wxALIGN_CENTRE_VERTICAL);
-        rows->Add(new wxStaticText(positions->GetStaticBox(), p.unitId, "m"), 0, wxALIGN_CENTRE_VERTICAL);
+    // The pier's label and unit ids beside its bearing positions; the abutment's have none.
+    const bool pier = style.idX2 >= 0;
+    struct PositionRow {
+        const char* label;
+        int labelId;
+        int edit;
+        int unitId;
+    };
+    std::vector<PositionRow> table{{style.x1Label, pier ? 1474 : wxID_ANY, style.idX1, pier ? 1475 : wxID_ANY},
+                                   {style.y1Label, pier ? 1477 : wxID_ANY, style.idY1, pier ? 1479 : wxID_ANY}};
+    if (pier) {
+        table.push_back({"支承2 Ｘ", 1481, style.idX2, 1486});
+        table.push_back({"支承2 Ｙ", 1488, style.idY2, 1490});
+    }
+    for (const PositionRow& p : table) {
+        PositionControls controls{p.edit, {}};
+        controls.windows[0] = new wxStaticText(positions->GetStaticBox(), p.labelId, U(p.label));
+        controls.windows[1] = fields::NewNumberEdit(positions->GetStaticBox(), p.edit);
+        controls.windows[2] = new wxStaticText(positions->GetStaticBox(), p.unitId, "m");
+        for (wxWindow* w : controls.windows) rows->Add(w, 0, wxALIGN_CENTRE_VERTICAL);
+        m_positions.push_back(controls);
     }
     positions->Add(rows, 0, wxALL, 4);
     left->Add(positions, 0, wxEXPAND);
     top->Add(left, 0, wxRIGHT, 10);
-    m_picture = new LoadPicture(this, SuperloadIds::kIdPicture, kPictureSize, kPictureSize, std::move(pictures));
+    m_picture = new LoadPicture(this, style.idPicture, kPictureSize, kPictureSize, std::move(pictures));
     top->Add(m_picture, 0);
     column->Add(top, 0, wxALL, 6);
-    m_grid = new platform::FlexGrid(this, SuperloadIds::kIdGrid);
+    m_grid = new platform::FlexGrid(this, style.idGrid);
     m_grid->SetMinSize(platform::DialogSizeToPixels(*this, 215, 90));
     m_grid->SetMergeFixedOnly(true);
     column->Add(m_grid, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
     SetSizer(column);
 
-    vhm->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnMethod(0); });
-    vxhy->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnMethod(1); });
+    m_vhm->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnMethod(0); });
+    m_vxhy->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnMethod(1); });
     m_grid->OnBeforeEdit([this](int row, int col, bool& cancel) { cancel = !m_presenter.CanEdit(row, col); });
     m_grid->OnValidateEdit([this](platform::FlexCellEdit& cell) {
         editgrid::Edit edit{cell.row, cell.col, cell.text, false};
@@ -79,8 +88,11 @@ CDataSuperloadPG1::CDataSuperloadPG1(sheets::Sheet& sheet, SuperloadPagePresente
 
 void CDataSuperloadPG1::AfterOpen() {
     m_presenter.Open();
-    static_cast<wxRadioButton*>(FindWindow(m_presenter.Method() == 0 ? SuperloadIds::kIdMethodVhm : SuperloadIds::kIdMethodVxhy))
-        ->SetValue(true);
+    (m_presenter.Method() == 0 ? m_vhm : m_vxhy)->SetValue(true);
+    // The abutment chooses the method on the perpendicular page only.
+    const bool methodEditable = m_presenter.MethodEditable();
+    for (wxWindow* w : {static_cast<wxWindow*>(m_methodGroup), static_cast<wxWindow*>(m_vhm), static_cast<wxWindow*>(m_vxhy)})
+        w->Enable(methodEditable);
     ShowLayout(*m_grid, m_presenter.BuildLayout());
     m_grid->SetEditable(true);
     ShowPositions();
@@ -88,11 +100,11 @@ void CDataSuperloadPG1::AfterOpen() {
 
 void CDataSuperloadPG1::ShowPositions() {
     const bool first = m_presenter.PositionsEnabled(), second = m_presenter.SecondBearingEnabled();
-    FindWindow(SuperloadIds::kIdPositionGroup)->Enable(first);
-    for (std::size_t i = 0; i < std::size(kPositions); ++i) {
-        const PositionRow& p = kPositions[i];
+    m_positionGroup->Enable(first);
+    for (std::size_t i = 0; i < m_positions.size(); ++i) {
+        const PositionControls& p = m_positions[i];
         const bool enabled = i < 2 ? first : second;
-        for (const int id : {p.labelId, p.edit, p.unitId}) FindWindow(id)->Enable(enabled);
+        for (wxWindow* w : p.windows) w->Enable(enabled);
         // A field out of use shows nothing.
         if (!enabled) Fields().WriteText(p.edit, std::string());
     }
@@ -101,8 +113,7 @@ void CDataSuperloadPG1::ShowPositions() {
 
 void CDataSuperloadPG1::OnMethod(int method) {
     if (!CommitEdit()) {
-        static_cast<wxRadioButton*>(FindWindow(m_presenter.Method() == 0 ? SuperloadIds::kIdMethodVhm : SuperloadIds::kIdMethodVxhy))
-            ->SetValue(true);
+        (m_presenter.Method() == 0 ? m_vhm : m_vxhy)->SetValue(true);
         return;
     }
     if (!m_presenter.SetMethod(method)) return;
@@ -113,8 +124,8 @@ void CDataSuperloadPG1::OnMethod(int method) {
 bool CDataSuperloadPG1::CommitEdit() { return m_grid->CommitEdit(); }
 
 CDataSuperloadPropSheet::CDataSuperloadPropSheet(wxWindow* parent, const SuperloadReactionAccess& access,
-                                                 PictureDrawer pictures)
-    : sheets::PropertySheet(parent, U(SuperloadSheetPresenter::kCaption)), m_presenter(access) {
+                                                 PictureDrawer pictures, const SuperloadPageStyle& style)
+    : sheets::PropertySheet(parent, U(SuperloadSheetPresenter::kCaption)), m_presenter(access, style) {
     // The opener captions the tabs; by default they name the directions.
     for (int i = 0; i < 2; ++i) AddPage(new CDataSuperloadPG1(*this, m_presenter.Page(i), pictures), U(GetDirectionName(i, 1)));
     sheets::SetupPropertySheet(*this, SuperloadSheetPresenter::kWidth, true, true, false);

@@ -7,6 +7,12 @@
 #include "common/ui/dialogs/loads/view/load_controls.h"
 #include "common/ui/sheets/view/property_sheet.h"
 
+#include <array>
+#include <vector>
+
+class wxRadioButton;
+class wxStaticBox;
+
 namespace platform {
 class FlexGrid;
 }
@@ -26,14 +32,26 @@ private:
     void OnMethod(int method);
     void ShowPositions();
 
+    // A position's label, edit and unit.
+    struct PositionControls {
+        int edit;
+        std::array<wxWindow*, 3> windows;
+    };
+
     SuperloadPagePresenter& m_presenter;
+    wxStaticBox* m_methodGroup = nullptr;
+    wxRadioButton* m_vhm = nullptr;
+    wxRadioButton* m_vxhy = nullptr;
+    wxStaticBox* m_positionGroup = nullptr;
+    std::vector<PositionControls> m_positions;
     platform::FlexGrid* m_grid = nullptr;
     LoadPicture* m_picture = nullptr;
 };
 
 class CDataSuperloadPropSheet : public sheets::PropertySheet {
 public:
-    CDataSuperloadPropSheet(wxWindow* parent, const SuperloadReactionAccess& access, PictureDrawer pictures);
+    CDataSuperloadPropSheet(wxWindow* parent, const SuperloadReactionAccess& access, PictureDrawer pictures,
+                            const SuperloadPageStyle& style = kPierSuperloadStyle);
     SuperloadSheetPresenter& Presenter() { return m_presenter; }
     CDataSuperloadPG1& ReactionPage(int index) const { return static_cast<CDataSuperloadPG1&>(Page(index)); }
 

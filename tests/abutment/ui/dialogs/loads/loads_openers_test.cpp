@@ -6,13 +6,18 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/ui/dialogs/loads/loads_layouts.h"
 #include "abutment/ui/dialogs/loads/loads_openers.h"
+#include "abutment/ui/dialogs/loads/superload_reactions.h"
+#include "../../../../common/ui/fields/fake_field_host.h"
 #include "common/model/loads/assign_anyload_info.h"
 #include "common/ui/dialogs/loads/anyload_list_presenter.h"
 #include "common/ui/dialogs/loads/anyload_words.h"
 #include "common/ui/dialogs/loads/assign_anyload_presenter.h"
+#include "common/ui/dialogs/loads/calc_case_item_presenter.h"
 #include "common/ui/dialogs/loads/calc_case_page.h"
 #include "common/ui/dialogs/loads/case_list_logic.h"
 #include "common/ui/dialogs/loads/select_anyload_presenter.h"
+#include "common/model/loads/superload_quantity.h"
+#include "common/ui/dialogs/loads/superload_sheet_presenter.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
@@ -587,6 +592,168 @@ TEST(AbutmentAnyloadForms, DescriptionsInTheWallsWords) {
         "鉛直分布荷重[安定計算/竪壁の設計]\r\n荷重は下向きをﾌﾟﾗｽにとります。\r\n作用位置Xは竪壁中心から左(または起点)側をﾏｲﾅｽ、右(または終点)側をﾌﾟﾗｽにとります。\r\n作用位置Y1はﾌｰﾁﾝｸﾞ天端(最も高い位置)から上向きをﾌﾟﾗｽにとります。\r\n躯体からはみ出た荷重は考慮しません。",
         "鉛直分布荷重[安定計算/ﾌｰﾁﾝｸﾞの設計]\r\n荷重は下向きをﾌﾟﾗｽにとります。\r\n作用位置X1は竪壁中心から左(または起点)側をﾏｲﾅｽ、右(または終点)側をﾌﾟﾗｽにとります。\r\n底版の奥行き方向には等分布となります。\r\n竪壁部と裏込め土部に載荷するかどうかを指定できます。\r\n躯体からはみ出た荷重は考慮しません。"};
     for (int form = 0; form < 6; ++form) EXPECT_STREQ(load_dialogs::AnyloadFormDescription(form, 1), expected[form]) << form;
+}
+
+// The abutment's superstructure sheet on its own page (253): one action position, two heading rows,
+// the method chosen across only. The fixture: two cases along the bridge axis with a dead-load
+// reaction 1234.5 and a live-load moment 77.26 in the first; X = 1.5, Y = 2.0 on both pages.
+class AbutmentSuperloadSheet : public ::testing::Test {
+protected:
+    AbutmentSuperloadSheet()
+        : scope(messages), sheet(access, load_dialogs::kAbutmentSuperloadStyle), host0(sheet.Page(0).Fields()),
+          host1(sheet.Page(1).Fields()) {
+        for (const char* name : {"常時", "地震時"}) {
+            auto c = std::make_unique<CTarvoCalcCaseInfo>();
+            c->m_strName = name;
+            cases.InsertCase(std::move(c), -1);
+        }
+        auto& first = static_cast<CTarvoCalcCaseInfo&>(*cases.GetCase(0));
+        first.m_superload.SetValue(SuperloadQuantity::DeadLoadV, 1234.5);
+        first.m_superload.SetValue(SuperloadQuantity::LiveLoadMoment, 77.26);
+    }
+    void Open(int method, std::int32_t unitSystem = 1, std::int32_t side = 0) {
+        for (int page = 0; page < 2; ++page) {
+            sheet.Page(page).CopyIn(method, 1.5, 2.0, 0.0, 0.0, 1, 2, cases, unitSystem);
+            sheet.Page(page).SetAbutmentSide(side);
+            sheet.Page(page).Open();
+        }
+    }
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scope;
+    abutment_loads::AbutmentSuperloadReactions access;
+    CCalcCaseRootBase cases;
+    load_dialogs::SuperloadSheetPresenter sheet;
+    fields_test::FakeFieldHost host0, host1;
+    static constexpr int kX = 1328, kY = 1329, kVhm = 1085, kGrid = 1324;
+};
+
+TEST_F(AbutmentSuperloadSheet, GridsOfBothMethodsUnderTwoHeadingRowsWithSixCaseRowsAtLeast) {
+    const struct {
+        int method;
+        std::int32_t unitSystem;
+        int cols;
+        std::vector<std::string> row1;  // second heading row, columns 2.. on
+        std::string deadV, liveM;       // case 1's cells
+    } table[] = {
+        {0, 1, 8, {"ＶD(kN)", "Ｍ(kN･m)", "ＶL(kN)", "Ｍ(kN･m)", "Ｈ(kN)", "Ｍ(kN･m)"}, "1234.5", "77.3"},
+        {0, 0, 8, {"ＶD(tf)", "Ｍ(tf･m)", "ＶL(tf)", "Ｍ(tf･m)", "Ｈ(tf)", "Ｍ(tf･m)"}, "1234.50", "77.26"},
+        {1, 1, 5, {"ＶD(kN)", "ＶL(kN)", "Ｈ(kN)"}, "1234.5", ""},
+    };
+    for (const auto& c : table) {
+        Open(c.method, c.unitSystem);
+        const editgrid::Layout layout = sheet.Page(1).BuildLayout();
+        SCOPED_TRACE(c.method * 10 + c.unitSystem);
+        EXPECT_EQ(layout.cols, c.cols);
+        EXPECT_EQ(layout.fixedRows, 2);
+        EXPECT_EQ(layout.rows, 2 + 6) << "two cases still show six rows";
+        EXPECT_EQ(layout.Text(0, 0), "No.");
+        EXPECT_EQ(layout.Text(0, 1), "荷重ケース名");
+        EXPECT_EQ(layout.Text(0, 2), "死荷重");
+        EXPECT_EQ(layout.Text(0, c.cols - 1), "水平反力");
+        for (std::size_t i = 0; i < c.row1.size(); ++i) EXPECT_EQ(layout.Text(1, 2 + static_cast<int>(i)), c.row1[i]);
+        EXPECT_EQ(layout.Text(2, 0), "1");
+        EXPECT_EQ(layout.Text(2, 1), "常時");
+        EXPECT_EQ(layout.Text(3, 1), "地震時");
+        EXPECT_EQ(layout.Text(2, 2), c.deadV);
+        if (c.method == 0) EXPECT_EQ(layout.Text(2, 5), c.liveM);
+        // Only reaction cells of the two cases edit: never the name, never a row below them.
+        EXPECT_FALSE(sheet.Page(1).CanEdit(2, 1));
+        EXPECT_FALSE(sheet.Page(1).CanEdit(1, 2));
+        EXPECT_TRUE(sheet.Page(1).CanEdit(3, c.cols - 1));
+        EXPECT_FALSE(sheet.Page(1).CanEdit(4, 2));
+    }
+    // Seven cases: one row each, no empty rows added.
+    for (int i = 0; i < 5; ++i) cases.InsertCase(std::make_unique<CTarvoCalcCaseInfo>(), -1);
+    sheet.Page(0).CopyIn(0, 0.0, 0.0, 0.0, 0.0, 1, 7, cases, 1);
+    EXPECT_EQ(sheet.Page(0).BuildLayout().rows, 9);
+}
+
+TEST_F(AbutmentSuperloadSheet, MethodAcrossOnlyPicturesAndTheReactionBounds) {
+    Open(0);
+    EXPECT_FALSE(sheet.Page(0).MethodEditable());
+    EXPECT_FALSE(sheet.Page(0).SetMethod(1)) << "the bridge-axis page keeps its method";
+    EXPECT_FALSE(sheet.Page(0).Fields().IsModified());
+    EXPECT_EQ(sheet.Page(0).PictureId(), 265);
+    EXPECT_EQ(sheet.Page(1).PictureId(), 266);
+    EXPECT_FALSE(sheet.Page(1).Fields().IsFieldInUse(kX));
+    ASSERT_TRUE(sheet.Page(1).SetMethod(1));
+    EXPECT_EQ(sheet.Page(1).PictureId(), 264);
+    EXPECT_TRUE(sheet.Page(1).Fields().IsFieldInUse(kX));
+    EXPECT_TRUE(sheet.Page(1).Fields().IsFieldInUse(kY));
+    EXPECT_TRUE(sheet.Page(0).Fields().IsModified()) << "a method change marks both pages";
+    Open(1, 1, 1);
+    EXPECT_EQ(sheet.Page(0).PictureId(), 267) << "the start-side abutment";
+
+    // Reactions: ±10000000 closed, stored into the case's CSuperloadInfo.
+    Open(0);
+    const fields::FocusPlace onGrid{fields::FocusPlace::Control, kGrid};
+    editgrid::Edit over{2, 7, "-10000000.1", false};
+    sheet.Page(1).ValidateEdit(over, onGrid);
+    EXPECT_TRUE(over.cancel);
+    EXPECT_EQ(messages.Shown().back().text, "-10000000.0 から 10000000.0 の範囲で入力してください");
+    editgrid::Edit limit{3, 7, "-10000000", false};  // the moment of H, case 2
+    sheet.Page(1).ValidateEdit(limit, onGrid);
+    EXPECT_FALSE(limit.cancel);
+    const auto& edited = static_cast<const CTarvoCalcCaseInfo&>(*sheet.Page(1).Cases().GetCase(1));
+    EXPECT_EQ(edited.m_superload.GetValue(SuperloadQuantity::HorizontalMoment), -10000000.0);
+    EXPECT_EQ(static_cast<const CTarvoCalcCaseInfo&>(*cases.GetCase(1)).m_superload.GetValue(5), 0.0)
+        << "the page edits its copy";
+    messages.Script(platform::MessageAnswer::Yes);
+    EXPECT_TRUE(sheet.Sheet().OnCancel(1));
+    EXPECT_EQ(messages.Shown().back().text, "変更を無効にしてよろしいですか");
+}
+
+// A Y refused under V-X-H-Y must not reach the model when the method is switched to V-H-M before OK:
+// it goes back to the value last accepted.
+TEST_F(AbutmentSuperloadSheet, ARefusedPositionGoesBackWhenTheMethodIsSwitched) {
+    Open(1);
+    host1.Type(kY, "-1");
+    EXPECT_FALSE(host1.LeaveTo(kY, kVhm));
+    EXPECT_EQ(messages.Shown().back().text, "0.000 から 100000.000 の範囲で入力してください");
+    EXPECT_FALSE(sheet.Sheet().OnOk());
+    EXPECT_EQ(sheet.Sheet().FailedPage(), 1) << "the page of the refused position comes to the front";
+    ASSERT_TRUE(sheet.Page(1).SetMethod(0));
+    EXPECT_TRUE(sheet.Sheet().OnOk());
+    EXPECT_EQ(sheet.Page(1).Y1(), 2.0);
+    // X at its closed bounds.
+    Open(1);
+    host1.Type(kX, "-100000");
+    EXPECT_TRUE(host1.LeaveTo(kX, kY));
+    EXPECT_EQ(sheet.Page(1).X1(), -100000.0);
+    host1.Type(kX, "100000.001");
+    EXPECT_FALSE(host1.LeaveTo(kX, kY));
+    ASSERT_TRUE(sheet.Page(1).SetMethod(0));
+    EXPECT_EQ(sheet.Page(1).X1(), -100000.0);
+}
+
+// The dialog of one case (248) on the abutment's own ids; the pier's keep theirs.
+TEST(AbutmentCaseItem, ControlsOnTheAbutmentsIdsAndThePiersUnchanged) {
+    using P = load_dialogs::CalcCaseItemPresenter;
+    const load_dialogs::CalcCaseItemPresenter abutment(load_dialogs::AbutmentCaseItem()), pier(load_dialogs::PierCaseItem());
+    const struct {
+        int pierId, abutmentId;
+    } table[] = {{P::kIdName, 1315},        {P::kIdRefer, 1319},   {P::kIdInertiaNone, 1085}, {P::kIdInertiaBoth, 1086},
+                 {P::kIdInertiaLeft, 1087}, {P::kIdInertiaRight, 1088}, {P::kIdCollision, 1314}, {P::kIdOverload, 1781},
+                 {P::kIdOrdinary, 1316},    {P::kIdSeismic, 1317}};
+    for (const auto& c : table) {
+        EXPECT_EQ(abutment.IdOf(c.pierId), c.abutmentId) << c.pierId;
+        EXPECT_EQ(pier.IdOf(c.pierId), c.pierId);
+    }
+    // The factor is checked on the abutment's edit: 1000 kept, 1000.01 refused.
+    load_dialogs::CalcCaseItemPresenter item(load_dialogs::AbutmentCaseItem());
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scope(messages);
+    fields_test::FakeFieldHost host(item.Fields());
+    CTarvoCalcCaseInfo calcCase;
+    item.CopyIn(calcCase, 0);
+    item.Fields().Open();
+    host.Type(P::kIdFactor, "1000");
+    EXPECT_TRUE(host.LeaveTo(P::kIdFactor, 1315));
+    EXPECT_EQ(item.factor, 1000.0);
+    host.Type(P::kIdFactor, "1000.01");
+    EXPECT_FALSE(host.LeaveTo(P::kIdFactor, 1315));
+    ASSERT_FALSE(messages.Shown().empty());
+    EXPECT_EQ(messages.Shown().back().text, "0.00 から 1000.00 の範囲で入力してください");
 }
 
 }  // namespace
