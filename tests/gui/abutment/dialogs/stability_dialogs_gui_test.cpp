@@ -28,7 +28,7 @@
 namespace abutment::ui {
 namespace {
 
-wxString U(const char* text) { return wxString::FromUTF8(text); }
+wxString StabilityText(const char* text) { return wxString::FromUTF8(text); }
 
 template <class Control>
 Control& ControlIn(wxWindow& window, int id) {
@@ -91,8 +91,8 @@ TEST_F(AbutmentStabilitySheets, TheAllowableValuesRefuseAnOpenBoundAndGoBackClea
         guitest::TypeInto(qa, "5");  // a value well inside the bounds
         guitest::Click(*sheet.FindWindow(wxID_OK));
     }));
-    EXPECT_EQ(tabs, (std::vector<wxString>{U("地盤反力度"), U("せん断抵抗の安全率"), U("合力の偏心作用位置"),
-                                           U("極限支持力の安全率"), U("段切り面の安全率")}));
+    EXPECT_EQ(tabs, (std::vector<wxString>{StabilityText("地盤反力度"), StabilityText("せん断抵抗の安全率"), StabilityText("合力の偏心作用位置"),
+                                           StabilityText("極限支持力の安全率"), StabilityText("段切り面の安全率")}));
     EXPECT_EQ(groundReaction.Strip(wxString::both), "600");  // the record's 600 kN/m², SI: no decimals
     EXPECT_TRUE(bearingPageEnabled);
     EXPECT_FALSE(stepFaceEnabled);
