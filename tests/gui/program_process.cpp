@@ -149,9 +149,9 @@ ProgramProcess::ProgramProcess(const std::string& program, const std::vector<std
 
     std::vector<std::string> args{path.string()};
     args.insert(args.end(), arguments.begin(), arguments.end());
-    // The pier program's splash window would be the first window shown and take the first key or
+    // A design program's splash window would be the first window shown and take the first key or
     // click: the runs leave it out (the program takes the switch out of its command line).
-    if (program == "velquin") args.push_back("--no-splash");
+    if (program == "velquin" || program == "tamsolo") args.push_back("--no-splash");
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);

@@ -27,7 +27,7 @@ public:
     using EnvironmentChange = std::pair<std::string, std::optional<std::string>>;
 
     // Starts `program` (a file name in the build's program folder) with the arguments, each passed
-    // as it stands (the pier program also gets --no-splash), in `folder` (the tests' own when empty). Its standard error goes to a file that
+    // as it stands (each design program also gets --no-splash), in `folder` (the tests' own when empty). Its standard error goes to a file that
     // StandardError reads.
     ProgramProcess(const std::string& program, const std::vector<std::string>& arguments,
                    const std::vector<EnvironmentChange>& environment = {},
