@@ -1,0 +1,204 @@
+// The footing's check forms: the stability results they need, the pile forces they refresh, the
+// standard positions they generate, what they take back from the check-position sheet, and their
+// summary grids.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "abutment/calc/positions/footing_check_roots.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/ui/forms/footing/footing_check_forms.h"
+#include "calc_forms_fixture.h"
+#include "tests/abutment/calc/support/small_abutments.h"
+
+namespace abutment::ui::calc_forms_test {
+namespace {
+
+// Stand-ins for the calculations the forms run besides the sheet, counting their calls.
+struct CountedRuns {
+    int refreshes = 0, level2Builds = 0, level1Rechecks = 0, level2Rechecks = 0;
+    int refreshAnswer = 1, level2Answer = 1, level1RecheckAnswer = 1, level2RecheckAnswer = 1;
+    FootingCheckRuns Runs() {
+        return {[this](CTarvoACalc&) { ++refreshes; return refreshAnswer; },
+                [this](CTarvoACalc&) { ++level2Builds; return level2Answer; },
+                [this](CTarvoACalc&) { ++level1Rechecks; return level1RecheckAnswer; },
+                [this](CTarvoACalc&) { ++level2Rechecks; return level2RecheckAnswer; }};
+    }
+};
+
+// A list of the page as the sheet's page leaves it after the user replaced its positions and
+// checked them: positions at the distances, switched on, the first `failing` of them failing.
+void CheckPositionsOnPage(CCheckPositionRoot& root, std::initializer_list<double> distances, int failing) {
+    root.DeleteAllPositions();
+    int index = 0;
+    for (double distance : distances) {
+        auto position = root.CreatePosition();
+        position->m_dDistance = distance;
+        position->SetEnabled(1, 0);
+        position->m_nPositionOk = index++ < failing ? 0 : 1;
+        root.InsertPosition(std::move(position), -1);
+    }
+    root.UpdateEnabled();
+}
+
+std::size_t PositionCount(const CTarvoACalc& model, int shear, int section, int layer, int level1) {
+    return calc::GetFootingCheckRoot(model, shear, section, layer, level1)->GetPositionCount(0);
+}
+
+class FootingCheckFormsTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::ConfigureSmallAbutment(context.Model(), {}); }
+    CalcFormsContext context;
+    CountedRuns counted;
+};
+
+TEST_F(FootingCheckFormsTest, DirectFoundationWithoutGroundReactionLeavesThePositions) {
+    FootingCheckRuns runs = counted.Runs();
+    CFDataFootingCalcMoment bending(context, &runs);
+    CFDataFootingCalcShear shear(context, &runs);
+    for (CFootingCheckForm* form : {static_cast<CFootingCheckForm*>(&bending), static_cast<CFootingCheckForm*>(&shear)}) {
+        form->OnCalculate();
+    }
+    ASSERT_EQ(context.Messages().size(), 2u);
+    EXPECT_EQ(context.Messages()[0], "安定計算(地盤反力度)を行っていません\n先に安定計算を行ってください");
+    EXPECT_EQ(context.recorder.Shown()[0].icon, platform::MessageIcon::Warning);
+    EXPECT_TRUE(context.opener.AskedFor().empty());
+    EXPECT_EQ(PositionCount(context.Model(), 0, 0, 0, 1), 0u);
+    EXPECT_EQ(PositionCount(context.Model(), 1, 0, 0, 1), 0u);
+    EXPECT_EQ(counted.refreshes, 0);
+
+    // The level-2 forms ask for the stability results in their own words.
+    CFDataFootingCalcEqMoment eqBending(context, &runs);
+    eqBending.OnCalculate();
+    EXPECT_EQ(context.Messages().back(), "安定計算を行っていません\n先に安定計算を行ってください");
+    EXPECT_EQ(counted.level2Builds, 0);
+}
+
+TEST_F(FootingCheckFormsTest, PileFoundationRefreshesItsForcesAndStopsWhenTheyFail) {
+    context.Model().SetFoundationType(1);
+    FootingCheckRuns runs = counted.Runs();
+    CFDataFootingCalcMoment form(context, &runs);
+
+    counted.refreshAnswer = 0;
+    form.OnCalculate();
+    EXPECT_EQ(counted.refreshes, 1);
+    EXPECT_TRUE(context.opener.AskedFor().empty());
+    EXPECT_EQ(PositionCount(context.Model(), 0, 0, 0, 1), 0u);
+    EXPECT_EQ(context.Model().IsCalcDone(CTarvoACalc::kFootingBending, 0), 0);
+
+    // With the forces refreshed the standard positions are generated and the sheet opens; its
+    // Cancel keeps the standard positions and drops the page's edits.
+    counted.refreshAnswer = 1;
+    context.opener.Answer<FootingCheckSheetBlock>("CPSheetMomentPos", [](FootingCheckSheetBlock& block) {
+        EXPECT_EQ(block.pages.size(), 4u);
+        EXPECT_EQ(block.pages[2].caption, "C-C断面");
+        EXPECT_EQ(block.pages[2].direction, 1);
+        EXPECT_EQ(block.pages[0].pileFoundation, 1);
+        CheckPositionsOnPage(*block.pages[0].roots[0], {0.9, 1.1}, 1);
+        return forms::kIdCancel;
+    });
+    form.OnCalculate();
+    EXPECT_EQ(counted.refreshes, 2);
+    ASSERT_EQ(context.opener.AskedFor().size(), 1u);
+    const std::size_t generated = PositionCount(context.Model(), 0, 0, 0, 1);
+    EXPECT_GT(generated, 0u);
+    EXPECT_EQ(calc::GetMomentCheckPositionCount(context.Model(), 0, 0, 1, 1), 0u);
+    EXPECT_FALSE(context.doc.IsModified());
+}
+
+TEST_F(FootingCheckFormsTest, SheetOkCountsTheFailuresAndRechecksTheShearThatTakesTheseBars) {
+    CTarvoACalc& model = context.Model();
+    model.SetCalcDone(CTarvoACalc::kStability | CTarvoACalc::kGroundReaction, 1);
+    model.SetCalcDone(CTarvoACalc::kFootingShear | CTarvoACalc::kFootingEqShear, 1);
+    model.GetFootingOptionRecord().Set(kFootUpperTensionWidth, 1);
+    model.GetFootingOptionRecord().Set(kFootLevel2RefersLevel1Bars, 0);
+    FootingCheckRuns runs = counted.Runs();
+    counted.level1RecheckAnswer = 0;
+    CFDataFootingCalcMoment form(context, &runs);
+    form.OnInitialUpdate();
+    context.opener.Answer<FootingCheckSheetBlock>("CPSheetMomentPos", [](FootingCheckSheetBlock& block) {
+        EXPECT_EQ(block.pages[0].upperWidthFlag, 1);
+        EXPECT_EQ(block.pages[0].pileFoundation, 0);
+        // A-A upper bars: three positions checked, two of them failing; B-B upper: one passing.
+        CheckPositionsOnPage(*block.pages[0].roots[0], {0.9, 1.1, 1.3}, 2);
+        CheckPositionsOnPage(*block.pages[1].roots[0], {0.9}, 0);
+        return forms::kIdOk;
+    });
+    form.OnCalculate();
+
+    EXPECT_TRUE(context.doc.IsModified());
+    EXPECT_NE(model.IsCalcDone(CTarvoACalc::kFootingBending, 0), 0);
+    // The level-1 shear re-check failed: its result goes; the level-2 shear is not re-checked while
+    // "せん断照査時の震度法の配筋" is off.
+    EXPECT_EQ(counted.level1Rechecks, 1);
+    EXPECT_EQ(model.IsCalcDone(CTarvoACalc::kFootingShear, 0), 0);
+    EXPECT_EQ(counted.level2Rechecks, 0);
+    EXPECT_NE(model.IsCalcDone(CTarvoACalc::kFootingEqShear, 0), 0);
+
+    const forms::GridCells& grid = form.Shown().Grid();
+    EXPECT_EQ(grid.Rows(), 5);
+    EXPECT_EQ(grid.Cols(), 6);
+    EXPECT_EQ(grid.Text(0, 2), "A-A断面");
+    EXPECT_EQ(grid.Text(3, 0), "下側鉄筋");
+    EXPECT_EQ(grid.Text(2, 1), "ｱｳﾄ数");
+    // Counted by hand: three switched on, two of them not OK.
+    EXPECT_EQ(grid.Text(1, 2), "3");
+    EXPECT_EQ(grid.Text(2, 2), "2");
+    EXPECT_EQ(grid.Cell(2, 2)->backColour, 255);
+    EXPECT_EQ(grid.Cell(2, 2)->foreColour, 0x010101);
+    EXPECT_EQ(grid.Text(1, 3), "1");
+    EXPECT_EQ(grid.Text(2, 3), "0");
+    EXPECT_EQ(grid.Cell(2, 3)->backColour, 0);
+    // Lists switched off.
+    EXPECT_EQ(grid.Text(3, 2), "-");
+    EXPECT_EQ(grid.Text(2, 4), "-");
+
+    // With "せん断照査時の震度法の配筋" on, a failed level-2 re-check clears the level-2 shear.
+    model.GetFootingOptionRecord().Set(kFootLevel2RefersLevel1Bars, 1);
+    counted.level2RecheckAnswer = 0;
+    context.opener.AnswerOk<FootingCheckSheetBlock>("CPSheetMomentPos");
+    form.OnCalculate();
+    EXPECT_EQ(counted.level2Rechecks, 1);
+    EXPECT_EQ(model.IsCalcDone(CTarvoACalc::kFootingEqShear, 0), 0);
+}
+
+TEST_F(FootingCheckFormsTest, TheLevel2BendingFormStopsWhenItsCasesCannotBeBuilt) {
+    CTarvoACalc& model = context.Model();
+    model.SetFoundationType(1);
+    FootingCheckRuns runs = counted.Runs();
+    counted.level2Answer = 0;
+    CFDataFootingCalcEqMoment form(context, &runs);
+    form.OnCalculate();
+    ASSERT_EQ(context.Messages().size(), 1u);
+    EXPECT_EQ(context.Messages()[0], "ﾚﾍﾞﾙ2地震動の計算ｹｰｽの作成に失敗しました");
+    EXPECT_TRUE(context.opener.AskedFor().empty());
+    EXPECT_EQ(PositionCount(model, 0, 0, 0, 0), 0u);
+
+    // Built: two pages, and after OK the OK/OUT grid of the level-2 lists.
+    counted.level2Answer = 1;
+    model.SetCalcDone(CTarvoACalc::kFootingShear, 1);
+    model.GetFootingOptionRecord().Set(kFootLevel1RefersLevel2Bars, 1);
+    context.opener.Answer<FootingCheckSheetBlock>("CPSheetEqMoment", [](FootingCheckSheetBlock& block) {
+        EXPECT_EQ(block.pages.size(), 2u);
+        EXPECT_TRUE(block.pages[0].caseNames.empty());
+        CheckPositionsOnPage(*block.pages[0].roots[0], {0.8}, 0);
+        CheckPositionsOnPage(*block.pages[1].roots[1], {0.8}, 1);
+        return forms::kIdOk;
+    });
+    form.OnCalculate();
+    EXPECT_EQ(counted.level2Rechecks, 1);
+    EXPECT_EQ(counted.level1Rechecks, 1);
+    EXPECT_NE(model.IsCalcDone(CTarvoACalc::kFootingEqBending, 0), 0);
+    const forms::GridCells& grid = form.Shown().Grid();
+    EXPECT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.Cols(), 3);
+    EXPECT_EQ(grid.Text(1, 1), "OK");
+    EXPECT_EQ(grid.Text(2, 2), "OUT");
+    EXPECT_EQ(grid.Cell(2, 2)->backColour, 255);
+    EXPECT_EQ(grid.Text(2, 1), "-");
+}
+
+}  // namespace
+}  // namespace abutment::ui::calc_forms_test

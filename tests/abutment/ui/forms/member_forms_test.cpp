@@ -1,0 +1,391 @@
+// What the abutment's ground, pile, footing, wall and parapet forms show and refuse: the values that
+// do not apply (asterisks, greyed), the variants by edition, foundation and options, and the
+// preconditions of the wall and parapet checks with their dialogs' Cancel.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/ui/forms/footing/footing_setting_forms.h"
+#include "abutment/ui/forms/foundation/ground_forms.h"
+#include "abutment/ui/forms/member_material_forms.h"
+#include "abutment/ui/forms/parapet/parapet_forms.h"
+#include "abutment/ui/forms/wall/wall_forms.h"
+#include "calc_forms_fixture.h"
+#include "tests/abutment/calc/support/small_abutments.h"
+
+namespace abutment::ui::calc_forms_test {
+namespace {
+
+const std::string kStarsOf32(32, '*');
+
+// A member material as its three dialogs leave it: the concrete of σck 24 the material starts with,
+// the grade with its allowable stresses, and the modular ratio.
+void EnterMemberMaterial(CRcMaterial& material) {
+    material.m_strSteelGrade = "SD345";
+    const double allowables[] = {180.0, 160.0, 200.0, 200.0, 200.0, 345.0};
+    for (int kind = 0; kind < 6; ++kind) material.m_rebarAllow.SetValue(kind, allowables[kind]);
+    material.m_dModularRatio = 15.0;
+}
+
+TEST(AbutmentGroundForms, ReferenceValuesFollowTheSizeEffectMethod) {
+    CalcFormsContext context;
+    CTarvoSafetyDirectInfo direct;
+    direct.CopyFrom(context.Model().GetSafetyDirectRecord());
+    direct.m_nSizeEffectFixed = 1;  // "1.0に固定"
+    direct.m_dCo = 12.5;
+    direct.SetSizeExponentsEntered(0);
+    context.Model().SetSafetyDirectInfo(direct);
+    g_UnitSystem = 1;
+
+    CFDataSafeGraund3 form343(context);
+    form343.OnInitialUpdate();
+    EXPECT_EQ(form343.Shown().Text(CFDataSafeGraundBase::kCo), "");
+    EXPECT_FALSE(form343.Shown().IsEnabled(CFDataSafeGraundBase::kCo));
+    EXPECT_FALSE(form343.Shown().IsEnabled(CFDataSafeGraundBase::kCoCaption));
+
+    CFDataSafeGraund4 form637(context);
+    form637.OnInitialUpdate();
+    EXPECT_EQ(form637.Shown().Text(CFDataSafeGraundBase::kCo), "12.5");
+    EXPECT_TRUE(form637.Shown().IsEnabled(CFDataSafeGraundBase::kCo));
+    for (int id : {CFDataSafeGraundBase::kLambda, CFDataSafeGraundBase::kNu, CFDataSafeGraundBase::kMu})
+        EXPECT_EQ(form637.Shown().Text(id), "-1/3");
+    EXPECT_EQ(form637.Shown().Text(1515), "kN/@RU[m][2]");
+    // The pages are read-only; 637's pages show no slope group.
+    EXPECT_EQ(form637.Page(1).editable, 0);
+    EXPECT_STREQ(form637.Page(1).caption, "橋軸直角方向");
+}
+
+TEST(AbutmentGroundForms, SlopeGroupAppliesOnTheStepDirectionsPage) {
+    CalcFormsContext context;
+    test::ConfigureSmallAbutment(context.Model(), {1, 0, false, 1});  // step toward the left side
+    CFDataSafeGraund2 form(context);
+    form.OnInitialUpdate();
+    EXPECT_EQ(form.Page(1).slopeGroup, 1);
+    EXPECT_EQ(form.Page(0).slopeGroup, 0);
+}
+
+TEST(AbutmentPileArrangementForm, OneRowPerAxisShowsItAndTwoEmptyRows) {
+    CalcFormsContext context;
+    CPileArrangement& piles = context.Model().GetPileArrangement();
+    piles.SetRowCount(0, 1);
+    piles.SetRowCount(1, 1);
+    piles.SetRowPosition(0, 0, 1.25);
+    piles.SetRowInclination(0, 0, 5.0);
+    piles.ResetMask();
+    piles.CountPiles();
+    CFDataSafetyPileArrangement form(context);
+    form.OnInitialUpdate();
+    const forms::GridCells& grid = form.RowGrid(0);
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.Text(0, 3), "斜角(度)");
+    EXPECT_EQ(grid.Text(1, 0), "1");
+    EXPECT_EQ(grid.Text(1, 1), "1.250");
+    EXPECT_EQ(grid.Text(1, 2), "1");
+    EXPECT_EQ(grid.Text(1, 3), "5.0");
+    EXPECT_EQ(grid.Cell(1, 1)->alignment, forms::kAlignRight);
+    EXPECT_EQ(grid.Text(2, 1), "");
+    EXPECT_EQ(grid.Text(3, 3), "");
+    EXPECT_EQ(form.Shown().Text(CFDataSafetyPileArrangement::kTotalCount), "1");
+
+    // No base width along the axes: refused before the dialog.
+    form.OnSettings();
+    EXPECT_TRUE(context.opener.AskedFor().empty());
+    ASSERT_EQ(context.Messages().size(), 1u);
+    EXPECT_EQ(context.Messages()[0], "ﾌｰﾁﾝｸﾞ底面幅が設定されていません");
+}
+
+TEST(AbutmentFootingSettingForms, PilesAndEditionDecideWhatApplies) {
+    CalcFormsContext context;
+    g_CodeEdition = 2;
+    CFDataFootingOption level1(context);
+    CFDataFootingLV2Option level2(context);
+    CMemberMaterialForm concrete(359, context, MaterialMember::Footing, MaterialDialog::Concrete);
+    for (CFormBase* form : {static_cast<CFormBase*>(&level1), static_cast<CFormBase*>(&level2),
+                            static_cast<CFormBase*>(&concrete)})
+        form->OnInitialUpdate();
+    // A direct foundation: the ground reaction applies, the soil-constant reduction does not.
+    EXPECT_TRUE(level1.Shown().IsEnabled(1503));
+    EXPECT_EQ(level2.Shown().Text(1686), kStarsOf32);
+    EXPECT_FALSE(level2.Shown().IsEnabled(2002));
+    // Edition index 2: no span upper-limit check, no τc.
+    EXPECT_EQ(level1.Shown().Text(1504), kStarsOf32);
+    EXPECT_FALSE(level1.Shown().IsEnabled(1863));
+    EXPECT_EQ(level2.Shown().Text(1504), kStarsOf32);
+    EXPECT_EQ(concrete.Shown().Text(CMemberMaterialForm::kTauC), "");
+    EXPECT_FALSE(concrete.Shown().IsEnabled(CMemberMaterialForm::kTauCCaption));
+
+    context.Model().SetFoundationType(1);
+    g_CodeEdition = 4;
+    context.Model().GetFootingOptionRecord().Set(kFootShearSpanCorrection, 1);
+    level1.OnUpdate();
+    level2.OnUpdate();
+    concrete.OnUpdate();
+    EXPECT_EQ(level1.Shown().Text(1503), kStarsOf32);
+    EXPECT_FALSE(level1.Shown().IsEnabled(1503));
+    EXPECT_FALSE(level1.Shown().IsEnabled(1792));
+    EXPECT_TRUE(level2.Shown().IsEnabled(1686));
+    EXPECT_EQ(level2.Shown().Text(1686), "低減しない");
+    EXPECT_TRUE(level1.Shown().IsEnabled(1863));
+    EXPECT_EQ(level1.Shown().Text(1504), "行う");
+    EXPECT_TRUE(concrete.Shown().IsEnabled(CMemberMaterialForm::kTauCCaption));
+}
+
+TEST(AbutmentFootingSettingForms, Level2DataShowsKhcGOnlyForSeparateEarthPressureData) {
+    CalcFormsContext context;
+    context.Model().GetHorizontEnduranceInfo().m_data[0].SetValue(3, 0, 0.6);
+    context.Model().GetHorizontEnduranceInfo().m_data[0].SetValue(3, 1, 0.7);
+    CFDataFootingEqInfo form(context);
+    form.OnInitialUpdate();
+    EXPECT_EQ(form.Shown().Text(CFDataFootingEqInfo::kKhcG1), std::string(45, '*'));
+    EXPECT_EQ(form.Shown().Text(CFDataFootingEqInfo::kCaseName), std::string(45, '*'));
+    EXPECT_FALSE(form.Shown().IsEnabled(1853));
+    context.Model().GetFootingOptionRecord().Set(kFootLevel2EarthPressure, 3);
+    form.OnUpdate();
+    EXPECT_EQ(form.Shown().Text(CFDataFootingEqInfo::kKhcG1), "0.60");
+    EXPECT_EQ(form.Shown().Text(CFDataFootingEqInfo::kKhcG2), "0.70");
+    EXPECT_TRUE(form.Shown().IsEnabled(1856));
+}
+
+TEST(AbutmentFootingDimensionForms, CancelRestoresTheFootingTheDialogChangedLive) {
+    CalcFormsContext context;
+    test::ConfigureSmallAbutment(context.Model(), {2, 0, false, 0});
+    CFDataStructFooting2 form(context);
+    form.OnInitialUpdate();
+    EXPECT_EQ(form.Shown().Text(1445), "0.400");  // HA3 of the two-step footing
+    const CTarvoFootingShape before = context.Model().GetFootingShapeRecord();
+    const double wallBefore = context.Model().GetStructWallRecord().m_dHW;
+    context.opener.Answer<FootingDimensionBlock>("CFootingDimension345Dlg", [](FootingDimensionBlock& block) {
+        CTarvoFootingShape shape = block.shape;
+        shape.m_dTop[StepProfile::H1] = 2.0;
+        block.document->GetModel().SetFootingShape(shape);
+        return forms::kIdCancel;
+    });
+    form.OnSettings();
+    EXPECT_EQ(context.Model().GetFootingShapeRecord().m_dTop, before.m_dTop);
+    EXPECT_EQ(context.Model().GetFootingShapeRecord().m_dThickness, before.m_dThickness);
+    EXPECT_EQ(context.Model().GetStructWallRecord().m_dHW, wallBefore);
+    EXPECT_EQ(context.Model().GetSoilBlock().m_nOutlineValid, 0);
+    EXPECT_EQ(context.viewUpdates, 1);
+    EXPECT_FALSE(context.doc.IsModified());
+
+    CFDataBodyStructFooting oneStep(context);
+    oneStep.OnInitialUpdate();
+    EXPECT_EQ(oneStep.Shown().Text(1445), "");
+}
+
+TEST(AbutmentPileReactionForm, NoPilesWarnsAndTheFirstUpdateRefreshesTheForces) {
+    CalcFormsContext context;
+    int refreshes = 0;
+    CFDataFootingPileReact form(context, 0, [&](CTarvoACalc&) { return ++refreshes; });
+    form.OnInitialUpdate();
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_FALSE(context.doc.IsModified());
+    ASSERT_EQ(context.Messages().size(), 1u);
+    EXPECT_EQ(context.Messages()[0], "杭が設定されていません");
+    ASSERT_EQ(form.Pages().size(), 2u);
+    EXPECT_EQ(form.Pages()[1].caption, "橋軸直角方向");
+    EXPECT_EQ(form.Shown().Text(CFDataFootingPileReact::kPileHeadForces), "鉛直反力のみ");
+    EXPECT_EQ(form.Shown().Text(CFDataFootingPileReact::kRowReaction), "同じ杭反力とする");
+
+    // Once the footing bending is done, the forces are left as they are.
+    context.Model().SetCalcDone(CTarvoACalc::kFootingBending, 1);
+    CFDataFootingPileReact again(context, 0, [&](CTarvoACalc&) { return ++refreshes; });
+    again.OnInitialUpdate();
+    EXPECT_EQ(refreshes, 1);
+}
+
+// --- Wall ---
+
+TEST(AbutmentWallForms, OptionsGreyWhatDoesNotApply) {
+    CalcFormsContext context;
+    g_CodeEdition = 3;
+    CFDataWallOption form(context);
+    form.OnInitialUpdate();
+    const std::string stars42(42, '*');
+    EXPECT_EQ(form.Shown().Text(CFDataWallOption::kHo), stars42);
+    EXPECT_FALSE(form.Shown().IsEnabled(1777));
+    for (int id : {1607, 1517, 1608, 1609, 1453}) EXPECT_EQ(form.Shown().Text(id), stars42);
+    EXPECT_FALSE(form.Shown().IsEnabled(1610));
+    g_CodeEdition = 2;
+    context.Model().GetWallInfo().m_nMomentMethod = 1;
+    context.Model().GetWallInfo().m_dZeroMomentHeight = 2.5;
+    form.OnUpdate();
+    EXPECT_EQ(form.Shown().Text(CFDataWallOption::kHo), "2.500");
+    EXPECT_TRUE(form.Shown().IsEnabled(1610));
+    EXPECT_EQ(form.Shown().Text(1609), "D29");
+}
+
+TEST(AbutmentWallForms, BendingGridKeepsSixRowsWithTwoSections) {
+    CalcFormsContext context;
+    CAbutTWallInfo& wall = context.Model().GetWallInfo();
+    wall.SetSection(CAbutTWallInfo::CreateSectionRoot(0), 0);
+    wall.SetSection(CAbutTWallInfo::CreateSectionRoot(1), 1);
+    CFDataWallMomentCalc form(context);
+    form.OnInitialUpdate();
+    const forms::GridCells& grid = form.Shown().Grid();
+    EXPECT_EQ(grid.Rows(), 6);
+    EXPECT_EQ(grid.Cols(), 3);
+    EXPECT_EQ(grid.Text(0, 2), "判定");
+    EXPECT_EQ(grid.Text(1, 0), "1");
+    EXPECT_EQ(grid.Text(1, 1).rfind("壁基部 ～ ", 0), 0u);
+    EXPECT_NE(grid.Text(2, 1).find("橋座位置"), std::string::npos);
+    // Sections never checked are not OK.
+    EXPECT_EQ(grid.Text(2, 2), "OUT");
+    EXPECT_EQ(grid.Cell(2, 2)->foreColour, 255);
+    EXPECT_EQ(grid.Text(3, 0), "");
+
+    CalcFormsContext empty;
+    CFDataWallMomentCalc none(empty);
+    none.OnInitialUpdate();
+    EXPECT_EQ(none.Shown().Grid().Text(1, 1), "(未計算)");
+    EXPECT_EQ(none.Shown().Grid().Text(1, 2), "-");
+}
+
+TEST(AbutmentWallForms, BendingButtonChecksItsInputAndCancelRestoresTheWall) {
+    CalcFormsContext context;
+    int waterRuns = 0, waterAnswer = 1;
+    WallFormRuns runs{[&](CTarvoACalc&) { ++waterRuns; return waterAnswer; },
+                      [](CTarvoACalc&, CAbutTWallInfo&) { return 1; }};
+    CFDataWallMomentCalc form(context, &runs);
+    form.OnCalculate();
+    test::ConfigureSmallAbutment(context.Model(), {});
+    form.OnCalculate();
+    test::AddSmallCase(context.Model(), 0, CaseInertiaDirection::None);
+    EnterMemberMaterial(context.Model().GetWallInfo().m_member.m_material);
+    waterAnswer = 0;
+    form.OnCalculate();
+    const std::vector<std::string> expected = {"竪壁高または竪壁幅が設定されていません", "橋軸方向に荷重ｹｰｽが設定されていません"};
+    ASSERT_GE(context.Messages().size(), 2u);
+    EXPECT_EQ(context.Messages()[0], expected[0]);
+    EXPECT_EQ(context.Messages()[1], expected[1]);
+    EXPECT_EQ(waterRuns, 1);
+    ASSERT_EQ(context.Messages().size(), 3u);
+    EXPECT_EQ(context.Messages().back(), "竪壁と水位の関係ﾁｪｯｸに失敗しました");
+    EXPECT_TRUE(context.opener.AskedFor().empty());
+
+    // The dialog calculates on the record; Cancel puts the record back.
+    waterAnswer = 1;
+    context.recorder.Clear();
+    context.opener.Answer<WallMomentBlock>("CWallMomentDlg", [](WallMomentBlock& block) {
+        CAbutTWallInfo& edited = block.document->GetModel().GetWallInfo();
+        edited.SetSection(CAbutTWallInfo::CreateSectionRoot(0), 0);
+        edited.SetBendingDone(1);
+        return forms::kIdCancel;
+    });
+    form.OnCalculate();
+    EXPECT_TRUE(context.Messages().empty());
+    {
+        ASSERT_EQ(context.opener.AskedFor().size(), 1u);
+        EXPECT_EQ(context.Model().GetWallInfo().GetSectionCount(), 0u);
+        EXPECT_EQ(context.Model().GetWallInfo().IsBendingDone(), 0);
+        EXPECT_FALSE(context.doc.IsModified());
+        // The top of the checked range was set before the dialog and stays.
+        EXPECT_DOUBLE_EQ(context.Model().GetWallInfo().m_bending[0].m_dCheckedHeight,
+                         context.Model().GetStructWallRecord().m_dHw - context.Model().GetStructWallRecord().m_dHP);
+    }
+}
+
+TEST(AbutmentWallForms, ShearBeforeBendingOpensNothing) {
+    CalcFormsContext context;
+    CFDataWallShearCalc form(context);
+    form.OnInitialUpdate();
+    form.OnCalculate();
+    ASSERT_EQ(context.Messages().size(), 1u);
+    EXPECT_EQ(context.Messages()[0], "曲げﾓｰﾒﾝﾄに対する照査を行っていません");
+    EXPECT_TRUE(context.opener.AskedFor().empty());
+}
+
+// --- Parapet ---
+
+TEST(AbutmentParapetForms, OldEditionsShowNoDeviceAndKeepItsOption) {
+    CalcFormsContext context;
+    g_CodeEdition = 2;
+    context.Model().GetParapetInfo().m_nDevice = 1;
+    CFDataParapetOption form(context);
+    form.OnInitialUpdate();
+    EXPECT_EQ(form.Shown().Text(1380), "設置しない");
+    EXPECT_FALSE(form.Shown().IsEnabled(1380));
+    EXPECT_FALSE(form.Shown().IsEnabled(1381));
+    context.opener.Answer<ParapetOptionSheetBlock>("CPSheetParapetOption", [](ParapetOptionSheetBlock& block) {
+        EXPECT_EQ(block.options[12], 0);
+        return forms::kIdOk;
+    });
+    form.OnSettings();
+    EXPECT_EQ(context.Model().GetParapetInfo().m_nDevice, 1);
+}
+
+TEST(AbutmentParapetForms, DeviceTLoadAndUnitsFollowTheOptions) {
+    CalcFormsContext context;
+    CParapetInfo& parapet = context.Model().GetParapetInfo();
+    parapet.m_nBufferShape = 0;
+    parapet.m_nApproachSlab = 1;
+    parapet.m_tLoad.m_dT = 100.0;
+    g_UnitSystem = 0;
+    CFDataFallingBridgeUnit device(context);
+    CFDataParapetTLoadInfo tLoad(context);
+    device.OnInitialUpdate();
+    tLoad.OnInitialUpdate();
+    EXPECT_EQ(device.Shown().Text(1778), "緩衝材の直径");
+    EXPECT_EQ(device.Shown().Text(1325), "Ｄ");
+    EXPECT_EQ(device.Shown().Text(1524), std::string(25, '*'));
+    EXPECT_FALSE(device.Shown().IsEnabled(1728));
+    EXPECT_EQ(tLoad.Shown().Text(1425), "100.00");
+    EXPECT_EQ(tLoad.Shown().Text(1426), "tf");
+    for (int id : {1147, 1524, 1427}) {
+        EXPECT_EQ(tLoad.Shown().Text(id), std::string(25, '*'));
+        EXPECT_FALSE(tLoad.Shown().IsEnabled(id));
+    }
+    g_UnitSystem = 1;
+    tLoad.OnUpdate();
+    EXPECT_EQ(tLoad.Shown().Text(1425), "100.0");
+    EXPECT_EQ(tLoad.Shown().Text(1426), "kN");
+}
+
+TEST(AbutmentParapetForms, BendingCheckNeedsTheParapetSizeAndCancelRestoresTheRecord) {
+    CalcFormsContext context;
+    CTarvoStructWall wall;
+    context.Model().GetStructWall(wall);
+    wall.m_dHP = 1.2;
+    wall.m_dBP = 0.0;
+    context.Model().SetStructWall(wall);
+    CFDataParapetMomentCalc form(context);
+    form.OnInitialUpdate();
+    form.OnCalculate();
+    ASSERT_EQ(context.Messages().size(), 1u);
+    EXPECT_EQ(context.Messages()[0], "ﾊﾟﾗﾍﾟｯﾄ高またはﾊﾟﾗﾍﾟｯﾄ幅が設定されていません");
+    EXPECT_TRUE(context.opener.AskedFor().empty());
+
+    test::ConfigureSmallAbutment(context.Model(), {});
+    EnterMemberMaterial(context.Model().GetParapetInfo().m_member.m_material);
+    context.recorder.Clear();
+    context.opener.Answer<ParapetMomentBlock>("CParapetMomentDlg", [](ParapetMomentBlock& block) {
+        block.document->GetModel().GetParapetInfo().SetMomentDone(1);
+        block.document->SetModifiedFlag(true);
+        return forms::kIdCancel;
+    });
+    form.OnCalculate();
+    EXPECT_TRUE(context.Messages().empty());
+    ASSERT_EQ(context.opener.AskedFor().size(), 1u);
+    {
+        EXPECT_EQ(context.Model().GetParapetInfo().m_nMomentDone, 0);
+        EXPECT_FALSE(context.doc.IsModified());
+        // The wall's dimensions were taken into the record before the dialog and stay.
+        EXPECT_DOUBLE_EQ(context.Model().GetParapetInfo().m_dBP, 0.4);
+    }
+    EXPECT_EQ(form.Shown().Grid().Text(1, 1), "-");
+    EXPECT_EQ(form.Shown().Grid().Text(0, 2), "背面側");
+}
+
+TEST(AbutmentParapetForms, ShearWithoutBendingOpensNothing) {
+    CalcFormsContext context;
+    CFDataParapetShearCalc form(context);
+    form.OnCalculate();
+    ASSERT_EQ(context.Messages().size(), 1u);
+    EXPECT_EQ(context.Messages()[0], "胸壁のﾓｰﾒﾝﾄに対する照査を行なっていません");
+    EXPECT_TRUE(context.opener.AskedFor().empty());
+}
+
+}  // namespace
+}  // namespace abutment::ui::calc_forms_test
