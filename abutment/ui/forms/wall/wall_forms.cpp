@@ -27,6 +27,21 @@ void ShowWallMessage(const char* text) {
     platform::Messages().Show(text, "", platform::MessageIcon::None, platform::MessageButtons::Ok);
 }
 
+// Drops the check sections at or above the height from the end of the list; the wall base stays.
+void DropSectionsFrom(CAbutTWallInfo& wall, double height) {
+    std::ptrdiff_t keep = static_cast<std::ptrdiff_t>(wall.GetSectionCount());
+    while (keep > 1) {
+        const CWallMomentRoot* root = wall.GetMomentRoot(keep - 1);
+        if (root == nullptr || root->GetHeight() < height - 0.0001) break;
+        --keep;
+    }
+    if (keep == static_cast<std::ptrdiff_t>(wall.GetSectionCount())) return;
+    // Placing a copy of the last section kept drops every section after it.
+    const CWallMomentRoot* last = wall.GetMomentRoot(keep - 1);
+    if (std::unique_ptr<CWallMomentRoot> copy = last != nullptr ? last->Clone() : nullptr)
+        wall.SetSection(std::move(copy), keep - 1);
+}
+
 bool OverloadOn(const CTarvoACalc& model) {
     COverloadInfo overload;
     model.GetOverload(overload);
@@ -214,15 +229,7 @@ void CFDataWallMomentCalc::OnCalculate() {
     snapshot.CopyFrom(wall);
     WallMomentBlock block{&Document()};
     if (forms::OpenDialog(Opener(), kWallMomentDialog, block) == forms::kIdOk) {
-        if (!calculatedBefore) {
-            // Sections placed at or above the top of the checked range are dropped from the end.
-            while (wall.GetSectionCount() > 1) {
-                const std::ptrdiff_t last = static_cast<std::ptrdiff_t>(wall.GetSectionCount()) - 1;
-                const CWallMomentRoot* root = wall.GetMomentRoot(last);
-                if (root == nullptr || root->GetHeight() < top - 0.0001) break;
-                wall.SetSection(nullptr, last);
-            }
-        }
+        if (!calculatedBefore) DropSectionsFrom(wall, top);
         MarkModified();
     } else {
         model.GetWallInfo().CopyFrom(snapshot);

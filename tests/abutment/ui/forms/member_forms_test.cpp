@@ -13,6 +13,7 @@
 #include "abutment/ui/forms/parapet/parapet_forms.h"
 #include "abutment/ui/forms/wall/wall_forms.h"
 #include "calc_forms_fixture.h"
+#include "common/model/text/text_format.h"
 #include "tests/abutment/calc/support/small_abutments.h"
 
 namespace abutment::ui::calc_forms_test {
@@ -285,6 +286,34 @@ TEST(AbutmentWallForms, BendingButtonChecksItsInputAndCancelRestoresTheWall) {
         EXPECT_DOUBLE_EQ(context.Model().GetWallInfo().m_bending[0].m_dCheckedHeight,
                          context.Model().GetStructWallRecord().m_dHw - context.Model().GetStructWallRecord().m_dHP);
     }
+}
+
+TEST(AbutmentWallForms, FirstBendingOkDropsSectionsAboveTheCheckedRange) {
+    CalcFormsContext context;
+    test::ConfigureSmallAbutment(context.Model(), {});
+    test::AddSmallCase(context.Model(), 0, CaseInertiaDirection::None);
+    EnterMemberMaterial(context.Model().GetWallInfo().m_member.m_material);
+    const CTarvoStructWall& structure = context.Model().GetStructWallRecord();
+    const double top = structure.m_dHw - structure.m_dHP;
+    WallFormRuns runs{[](CTarvoACalc&) { return 1; }, [](CTarvoACalc&, CAbutTWallInfo&) { return 1; }};
+    CFDataWallMomentCalc form(context, &runs);
+    // The dialog places the base, a change below the top and two at and above it.
+    context.opener.Answer<WallMomentBlock>("CWallMomentDlg", [top](WallMomentBlock& block) {
+        CAbutTWallInfo& wall = block.document->GetModel().GetWallInfo();
+        const double heights[] = {0.0, top - 1.0, top, top + 0.5};
+        for (int i = 0; i < 4; ++i) {
+            auto root = CAbutTWallInfo::CreateSectionRoot(i == 0 ? 0 : 1);
+            root->GetBentBarArrangement()->m_dValues[0] = heights[i];
+            wall.SetSection(std::move(root), i);
+        }
+        wall.SetBendingDone(1);
+        return forms::kIdOk;
+    });
+    form.OnCalculate();
+    ASSERT_EQ(context.opener.AskedFor().size(), 1u);
+    EXPECT_EQ(context.Model().GetWallInfo().GetSectionCount(), 2u);
+    EXPECT_TRUE(context.doc.IsModified());
+    EXPECT_EQ(form.Shown().Grid().Text(2, 1), FormatNumberTrimmed("%10.3f", top - 1.0) + " m ～ 橋座位置");
 }
 
 TEST(AbutmentWallForms, ShearBeforeBendingOpensNothing) {
