@@ -129,6 +129,7 @@ TEST_F(FootingCheckFormsTest, SheetOkCountsTheFailuresAndRechecksTheShearThatTak
     form.OnCalculate();
 
     EXPECT_TRUE(context.doc.IsModified());
+    EXPECT_EQ(counted.refreshes, 0);  // a direct foundation has no pile forces to refresh
     EXPECT_NE(model.IsCalcDone(CTarvoACalc::kFootingBending, 0), 0);
     // The level-1 shear re-check failed: its result goes; the level-2 shear is not re-checked while
     // "せん断照査時の震度法の配筋" is off.
@@ -162,6 +163,60 @@ TEST_F(FootingCheckFormsTest, SheetOkCountsTheFailuresAndRechecksTheShearThatTak
     form.OnCalculate();
     EXPECT_EQ(counted.level2Rechecks, 1);
     EXPECT_EQ(model.IsCalcDone(CTarvoACalc::kFootingEqShear, 0), 0);
+}
+
+TEST_F(FootingCheckFormsTest, ShearPagesKnowWhichBarsTheyCanTake) {
+    CTarvoACalc& model = context.Model();
+    model.SetCalcDone(CTarvoACalc::kGroundReaction, 1);
+    model.GetFootingOptionRecord().Set(kFootLevel1RefersLevel2Bars, 0);
+    model.GetFootingOptionRecord().Set(kFootShearSpanCorrection, 1);
+    g_CodeEdition = 2;
+    // A-A lower bars have a checked bending position at level 1; C-C upper bars only a list without
+    // a checked one.
+    CheckPositionsOnPage(*calc::GetFootingCheckRoot(model, 0, 0, 1, 1), {0.9}, 0);
+    FootingCheckRuns runs = counted.Runs();
+    CFDataFootingCalcShear form(context, &runs);
+    context.opener.Answer<FootingCheckSheetBlock>("CPSheetMomentPos", [](FootingCheckSheetBlock& block) {
+        EXPECT_EQ(block.shear, 1);
+        EXPECT_EQ(block.pages[0].bendingAvailable[1], 1);
+        EXPECT_EQ(block.pages[0].bendingAvailable[0], 0);
+        EXPECT_EQ(block.pages[2].bendingAvailable[0], 0);
+        EXPECT_EQ(block.pages[0].shearSpanFlag, 1);
+        CheckPositionsOnPage(*block.pages[0].roots[1], {1.4}, 1);
+        return forms::kIdOk;
+    });
+    form.OnCalculate();
+    EXPECT_NE(model.IsCalcDone(CTarvoACalc::kFootingShear, 0), 0);
+    EXPECT_EQ(form.Shown().Grid().Text(4, 2), "1");
+    EXPECT_EQ(form.Shown().Grid().Text(3, 2), "1");
+
+    // From edition index 3 the span correction is not handed on.
+    g_CodeEdition = 3;
+    context.opener.Answer<FootingCheckSheetBlock>("CPSheetMomentPos", [](FootingCheckSheetBlock& block) {
+        EXPECT_EQ(block.pages[0].shearSpanFlag, 0);
+        return forms::kIdCancel;
+    });
+    form.OnCalculate();
+}
+
+TEST_F(FootingCheckFormsTest, Level2ShearOkMarksTheSwitchedOnLists) {
+    CTarvoACalc& model = context.Model();
+    model.SetFoundationType(1);
+    FootingCheckRuns runs = counted.Runs();
+    CFDataFootingCalcEqShear form(context, &runs);
+    context.opener.Answer<FootingCheckSheetBlock>("CPSheetEqShearPos", [](FootingCheckSheetBlock& block) {
+        EXPECT_EQ(block.pages.size(), 2u);
+        EXPECT_EQ(block.level1, 0);
+        CheckPositionsOnPage(*block.pages[1].roots[0], {1.0, 1.2}, 0);
+        return forms::kIdOk;
+    });
+    form.OnCalculate();
+    EXPECT_NE(model.IsCalcDone(CTarvoACalc::kFootingEqShear, 0), 0);
+    const forms::GridCells& grid = form.Shown().Grid();
+    EXPECT_EQ(grid.Cols(), 4);
+    EXPECT_EQ(grid.Text(1, 3), "2");
+    EXPECT_EQ(grid.Text(2, 3), "0");
+    EXPECT_EQ(grid.Text(1, 2), "-");
 }
 
 TEST_F(FootingCheckFormsTest, TheLevel2BendingFormStopsWhenItsCasesCannotBeBuilt) {

@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "abutment/calc/positions/footing_check_roots.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "common/rc/positions/check_position_root.h"
 #include "abutment/ui/forms/footing/footing_setting_forms.h"
 #include "abutment/ui/forms/foundation/ground_forms.h"
 #include "abutment/ui/forms/member_material_forms.h"
@@ -170,6 +172,18 @@ TEST(AbutmentFootingDimensionForms, CancelRestoresTheFootingTheDialogChangedLive
     EXPECT_EQ(context.Model().GetSoilBlock().m_nOutlineValid, 0);
     EXPECT_EQ(context.viewUpdates, 1);
     EXPECT_FALSE(context.doc.IsModified());
+
+    // OK: every position takes its section from the new footing at its next check.
+    auto position = calc::GetFootingCheckRoot(context.Model(), 0, 0, 0, 1)->CreatePosition();
+    position->m_nNeedsSetup = 0;
+    calc::GetFootingCheckRoot(context.Model(), 0, 0, 0, 1)->InsertPosition(std::move(position), -1);
+    context.opener.AnswerOk<FootingDimensionBlock>("CFootingDimension345Dlg");
+    form.OnSettings();
+    // (Clearing the footing results empties the lists; a position that stayed would be set up anew.)
+    const CCheckPositionRoot* root = calc::GetFootingCheckRoot(context.Model(), 0, 0, 0, 1);
+    for (std::size_t i = 0; i < root->GetPositionCount(0); ++i)
+        EXPECT_EQ(root->GetPosition(static_cast<std::ptrdiff_t>(i))->m_nNeedsSetup, 1);
+    EXPECT_TRUE(context.doc.IsModified());
 
     CFDataBodyStructFooting oneStep(context);
     oneStep.OnInitialUpdate();
