@@ -23,6 +23,9 @@ namespace abutment::ui {
 class FormContext : public forms::FormContextBase {
 public:
     virtual CTamsoloDoc& Document() = 0;
+    // The level the pile-reaction form (695) serves, as the tab frame chose it with the form: 0 level
+    // 1, 1 level 2.
+    virtual int PileReactionLevel() { return 0; }
 
     // The document operations of the protocol, on the abutment document. The abutment's forms
     // check their preconditions themselves (CFormBase::RequireCalcDone, RequireInput): the model's

@@ -31,6 +31,8 @@ public:
 
     CMemberMaterialForm(int formId, FormContext& context, MaterialMember member, MaterialDialog dialog)
         : CFormBase(formId, context), m_member(member), m_dialog(dialog) {}
+    CMemberMaterialForm(FormContext& context, MaterialMember member, MaterialDialog dialog)
+        : CMemberMaterialForm(FormIdOf(member, dialog), context, member, dialog) {}
     void OnUpdate() override { Display(); }
     void Display() override;
     void OnSettings();

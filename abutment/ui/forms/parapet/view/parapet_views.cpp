@@ -1,0 +1,192 @@
+// The views of the parapet's forms: the condition and load forms as rows under their settings
+// buttons (the coefficients and the arbitrary loads in a group per column of their tables), and
+// the two check forms as the verdict grid under "計算実行".
+
+#include <wx/sizer.h>
+
+#include "abutment/ui/forms/parapet/parapet_forms.h"
+#include "abutment/ui/forms/view/form_registry.h"
+#include "abutment/ui/forms/view/row_form_views.h"
+#include "common/ui/forms/view/form_controls.h"
+
+namespace abutment::ui {
+
+namespace {
+
+constexpr int kParapetWords = 110;
+constexpr auto kSettings = &CParapetSettingForm::OnSettings;
+
+}  // namespace
+
+class CFDataParapetOptionView : public CRowsFormView<CFDataParapetOption, kSettings> {
+public:
+    CFDataParapetOptionView(wxWindow* parent, FormContext& context) : CRowsFormView(parent, context) {
+        auto* rows = new wxBoxSizer(wxVERTICAL);
+        rows->Add(MakeRowGroup(this, "一般",
+                               {
+                                   {"ﾓｰﾒﾝﾄの計算位置", 1372, "", wxID_ANY, wxID_ANY, false, kParapetWords, true},
+                                   {"せん断力の照査位置", 1373, "", wxID_ANY, wxID_ANY, false, kParapetWords, true},
+                                   {"1/2H以内の許容せん断応力度", 1391, "", wxID_ANY, wxID_ANY, false, kParapetWords, true},
+                                   {"許容せん断応力度の割増制限", 1310, "", wxID_ANY, wxID_ANY, false, kParapetWords, true},
+                                   {"土圧の計算方法", 1374, "", wxID_ANY, wxID_ANY, false, kParapetWords, true},
+                                   {"部材高の受台寸法", 1375, "", wxID_ANY, wxID_ANY, false, kParapetWords, true},
+                                   {"任意荷重", 1376, "", wxID_ANY, wxID_ANY, false, kParapetWords, true},
+                                   {"鉄筋応力度の照査位置", 1452, "", wxID_ANY, wxID_ANY, false, kParapetWords, true},
+                                   {"部材の状態", 1157, "", wxID_ANY, wxID_ANY, false, kParapetWords, true},
+                               }));
+        rows->Add(MakeRowGroup(this, "踏掛版",
+                               {
+                                   {"踏掛版の設置", 1377, "", wxID_ANY, wxID_ANY, false, kParapetWords, true},
+                                   {"踏掛版による作用力", 1378, "", wxID_ANY, 1379, false, kParapetWords, true},
+                               }),
+                  0, wxTOP, 6);
+        rows->Add(MakeRowGroup(this, "落橋防止構造",
+                               {
+                                   {"落橋防止構造の設置", 1380, "", wxID_ANY, 1048, false, kParapetWords, true},
+                                   {"緩衝材の形状", 1381, "", wxID_ANY, 1387, false, kParapetWords, true},
+                                   {"設計地震力", 1382, "", wxID_ANY, 1388, false, kParapetWords, true},
+                                   {"設計押抜きせん断力", 1385, "", wxID_ANY, 1386, false, kParapetWords, true},
+                               }),
+                  0, wxTOP, 6);
+        Place(rows, CParapetSettingForm::kSettingsButton);
+    }
+};
+
+class CFDataParapetEpView : public CRowsFormView<CFDataParapetEp, kSettings> {
+public:
+    CFDataParapetEpView(wxWindow* parent, FormContext& context) : CRowsFormView(parent, context) {
+        auto* rows = new wxBoxSizer(wxVERTICAL);
+        rows->Add(MakeRowGroup(this, nullptr,
+                               {
+                                   {"壁面摩擦角の取扱", 1391, "", wxID_ANY, wxID_ANY, false, kParapetWords, true},
+                                   {"壁面摩擦角 δ 常時", 1392, "度"},
+                                   {"壁面摩擦角 δ 地震時", 1393, "度"},
+                                   {"壁面摩擦角 δ 常時", 1395, "", wxID_ANY, wxID_ANY, false, 50, true},
+                                   {"壁面摩擦角 δ 地震時", 1396, "", wxID_ANY, wxID_ANY, false, 50, true},
+                                   {"過載荷重 ｑ 常時", 1397, "", 1524, 1526, true},
+                                   {"過載荷重 ｑ 地震時", 1398, "", 1525, wxID_ANY, true},
+                                   {"裏込め土のせん断抵抗角 φ", 1517, "度"},
+                                   {"裏込め土の水平震度 kH", 1394, ""},
+                                   {"地表面と水平面のなす角 α", 1710, "度"},
+                               }));
+        Place(rows, CParapetSettingForm::kSettingsButton);
+    }
+};
+
+class CFDataParapetEpKAView : public CRowsFormView<CFDataParapetEpKA, kSettings> {
+public:
+    CFDataParapetEpKAView(wxWindow* parent, FormContext& context) : CRowsFormView(parent, context) {
+        auto* rows = new wxBoxSizer(wxVERTICAL);
+        rows->Add(MakeRowGroup(this, "常　時",
+                               {{"土圧係数 KA", 1399, ""}, {"壁面摩擦角 δ", 1392, "度"}}));
+        rows->Add(MakeRowGroup(this, "地震時",
+                               {{"土圧係数 KEA", 1400, ""}, {"壁面摩擦角 δE", 1402, "度"}}),
+                  0, wxTOP, 6);
+        Place(rows, CParapetSettingForm::kSettingsButton);
+    }
+};
+
+class CFDataParapetStructType1View : public CRowsFormView<CFDataParapetStructType1, kSettings> {
+public:
+    CFDataParapetStructType1View(wxWindow* parent, FormContext& context) : CRowsFormView(parent, context) {
+        auto* rows = new wxBoxSizer(wxHORIZONTAL);
+        rows->Add(MakeRowGroup(this, "竪壁",
+                               {{"竪壁高 HW", 1439, "m"},
+                                {"ﾊﾟﾗﾍﾟｯﾄ高 HP", 1392, "m"},
+                                {"橋座幅 BS", 1396, "m"},
+                                {"ﾊﾟﾗﾍﾟｯﾄ幅 BP", 1395, "m"}}),
+                  0, wxRIGHT, 8);
+        rows->Add(MakeRowGroup(this, "受台部",
+                               {{"受台位置 HR1", 1463, "m"},
+                                {"受台先端高 HR2", 1410, "m"},
+                                {"受台ﾃｰﾊﾟｰ高 HR3", 1465, "m"},
+                                {"受台張出し幅 BR", 1413, "m"}}));
+        Place(rows, CParapetSettingForm::kSettingsButton);
+    }
+};
+
+class CFDataCushionSlabForceView : public CRowsFormView<CFDataCushionSlabForce, kSettings> {
+public:
+    CFDataCushionSlabForceView(wxWindow* parent, FormContext& context) : CRowsFormView(parent, context) {
+        Place(MakeRowGroup(this, nullptr,
+                           {{"踏掛版の長さ Lo", 1333, "m"},
+                            {"支間長(0.7･Loとする) L", 1334, "m"},
+                            {"舗装重量 w1", 1417, "", 1415, wxID_ANY, true},
+                            {"踏掛版重量 w2", 1418, "", 1416, wxID_ANY, true},
+                            {"踏掛版の設計水平震度 kh", 1394, ""}}),
+              CParapetSettingForm::kSettingsButton);
+    }
+};
+
+class CFDataCushionForceInputView : public CRowsFormView<CFDataCushionForceInput, kSettings> {
+public:
+    CFDataCushionForceInputView(wxWindow* parent, FormContext& context) : CRowsFormView(parent, context) {
+        Place(MakeRowGroup(this, nullptr,
+                           {{"受台に作用する鉛直反力 Rv", 1419, "", 1421}, {"踏掛版の慣性力 Rh", 1420, "", 1422}}),
+              CParapetSettingForm::kSettingsButton);
+    }
+};
+
+class CFDataParapetTLoadInfoView : public CRowsFormView<CFDataParapetTLoadInfo, kSettings> {
+public:
+    CFDataParapetTLoadInfoView(wxWindow* parent, FormContext& context) : CRowsFormView(parent, context) {
+        Place(MakeRowGroup(this, nullptr,
+                           {{"Ｔ荷重の片側荷重 T", 1425, "", 1426},
+                            {"橋軸方向の載荷面の辺長 a", 1147, "m", 1152, 1429},
+                            {"橋軸直角方向の載荷面の辺長 b", 1524, "m", 1637, 1728},
+                            {"Ｔ荷重１組の占有幅 W", 1427, "m", 1433, 1430}}),
+              CParapetSettingForm::kSettingsButton);
+    }
+};
+
+class CFDataFallingBridgeUnitView : public CRowsFormView<CFDataFallingBridgeUnit, kSettings> {
+public:
+    CFDataFallingBridgeUnitView(wxWindow* parent, FormContext& context) : CRowsFormView(parent, context) {
+        Place(MakeRowGroup(this, nullptr,
+                           {{"緩衝材の高さ H", 1711, "m", wxID_ANY, 1778},
+                            {"緩衝材の幅 B", 1524, "m", wxID_ANY, 1728},
+                            {"最外端間の鋼材間隔 L", 1334, "m"},
+                            {"設計地震力 HF", 1454, "", 1444, 1441},
+                            {"橋座面からの作用位置 y", 1173, "m"},
+                            {"落橋防止構造の設置数 n", 1195, "", wxID_ANY, 1201},
+                            {"設計押抜きせん断力 Sp", 1456, "", 1452, 1445}}),
+              CParapetSettingForm::kSettingsButton);
+    }
+};
+
+class CFDataParapetAnyloadView : public CRowsFormView<CFDataParapetAnyload, kSettings> {
+public:
+    CFDataParapetAnyloadView(wxWindow* parent, FormContext& context) : CRowsFormView(parent, context) {
+        auto* rows = new wxBoxSizer(wxVERTICAL);
+        rows->Add(forms::MakeLabel(this, "作用力 H", 1778));
+        rows->Add(MakeRowGroup(this, "前面鉄筋計算用", {{"作用力 H", 1434, ""}, {"作用位置 y", 1436, "m"}}), 0,
+                  wxTOP, 4);
+        rows->Add(MakeRowGroup(this, "背面鉄筋計算用", {{"作用力 H", 1435, ""}, {"作用位置 y", 1437, "m"}}), 0,
+                  wxTOP, 6);
+        Place(rows, CParapetSettingForm::kSettingsButton);
+    }
+};
+
+class CFDataParapetMomentCalcView : public CGridFormView<CFDataParapetMomentCalc> {
+public:
+    CFDataParapetMomentCalcView(wxWindow* parent, FormContext& context) : CGridFormView(parent, context, 120, 30) {}
+};
+
+class CFDataParapetShearCalcView : public CGridFormView<CFDataParapetShearCalc> {
+public:
+    CFDataParapetShearCalcView(wxWindow* parent, FormContext& context) : CGridFormView(parent, context, 120, 30) {}
+};
+
+ZW_REGISTER_FORM(CFDataParapetOption::kFormId, CFDataParapetOptionView);
+ZW_REGISTER_FORM(CFDataParapetEp::kFormId, CFDataParapetEpView);
+ZW_REGISTER_FORM(CFDataParapetEpKA::kFormId, CFDataParapetEpKAView);
+ZW_REGISTER_FORM(CFDataParapetStructType1::kFormId, CFDataParapetStructType1View);
+ZW_REGISTER_FORM(CFDataCushionSlabForce::kFormId, CFDataCushionSlabForceView);
+ZW_REGISTER_FORM(CFDataCushionForceInput::kFormId, CFDataCushionForceInputView);
+ZW_REGISTER_FORM(CFDataParapetTLoadInfo::kFormId, CFDataParapetTLoadInfoView);
+ZW_REGISTER_FORM(CFDataFallingBridgeUnit::kFormId, CFDataFallingBridgeUnitView);
+ZW_REGISTER_FORM(CFDataParapetAnyload::kFormId, CFDataParapetAnyloadView);
+ZW_REGISTER_FORM(CFDataParapetMomentCalc::kFormId, CFDataParapetMomentCalcView);
+ZW_REGISTER_FORM(CFDataParapetShearCalc::kFormId, CFDataParapetShearCalcView);
+
+}  // namespace abutment::ui
