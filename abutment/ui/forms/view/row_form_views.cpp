@@ -19,7 +19,14 @@ wxSizer* MakeRowGroup(wxWindow* parent, const char* heading, std::initializer_li
     }
     auto* grid = new wxFlexGridSizer(3, wxSize(6, 3));
     for (const FormRow& row : rows) {
-        grid->Add(forms::MakeLabel(owner, row.label, row.labelId), 0, wxALIGN_CENTER_VERTICAL);
+        if (row.symbol != nullptr) {
+            auto* label = new wxBoxSizer(wxHORIZONTAL);
+            label->Add(forms::MakeLabel(owner, row.label, row.labelId), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+            label->Add(forms::MakeLabel(owner, row.symbol, row.symbolId), 0, wxALIGN_CENTER_VERTICAL);
+            grid->Add(label, 0, wxALIGN_CENTER_VERTICAL);
+        } else {
+            grid->Add(forms::MakeLabel(owner, row.label, row.labelId), 0, wxALIGN_CENTER_VERTICAL);
+        }
         grid->Add(forms::MakeField(owner, row.valueId, row.width, !row.word), 0, wxALIGN_CENTER_VERTICAL);
         if (row.markupUnit) {
             auto* caption = new CMarkupStatic(owner, row.unitId);

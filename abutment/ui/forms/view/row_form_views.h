@@ -31,6 +31,9 @@ struct FormRow {
     bool markupUnit = false;
     int width = 44;       // dialog units of the value
     bool word = false;    // a text, left-aligned
+    // The symbol beside the label, a control of its own where the form changes or greys it.
+    const char* symbol = nullptr;
+    int symbolId = wxID_ANY;
 };
 
 // A group of rows under a heading (no heading: plain rows), as a sizer on parent.

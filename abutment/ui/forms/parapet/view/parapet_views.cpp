@@ -131,10 +131,10 @@ class CFDataParapetTLoadInfoView : public CRowsFormView<CFDataParapetTLoadInfo, 
 public:
     CFDataParapetTLoadInfoView(wxWindow* parent, FormContext& context) : CRowsFormView(parent, context) {
         Place(MakeRowGroup(this, nullptr,
-                           {{"Ｔ荷重の片側荷重 T", 1425, "", 1426},
-                            {"橋軸方向の載荷面の辺長 a", 1147, "m", 1152, 1429},
-                            {"橋軸直角方向の載荷面の辺長 b", 1524, "m", 1637, 1728},
-                            {"Ｔ荷重１組の占有幅 W", 1427, "m", 1433, 1430}}),
+                           {{"Ｔ荷重の片側荷重", 1425, "", 1426, wxID_ANY, false, 44, false, "Ｔ"},
+                            {"橋軸方向の載荷面の辺長", 1147, "m", 1152, 1429, false, 44, false, "ａ", 1431},
+                            {"橋軸直角方向の載荷面の辺長", 1524, "m", 1637, 1728, false, 44, false, "ｂ", 1730},
+                            {"Ｔ荷重１組の占有幅", 1427, "m", 1433, 1430, false, 44, false, "Ｗ", 1432}}),
               CParapetSettingForm::kSettingsButton);
     }
 };
@@ -143,13 +143,13 @@ class CFDataFallingBridgeUnitView : public CRowsFormView<CFDataFallingBridgeUnit
 public:
     CFDataFallingBridgeUnitView(wxWindow* parent, FormContext& context) : CRowsFormView(parent, context) {
         Place(MakeRowGroup(this, nullptr,
-                           {{"緩衝材の高さ H", 1711, "m", wxID_ANY, 1778},
-                            {"緩衝材の幅 B", 1524, "m", wxID_ANY, 1728},
-                            {"最外端間の鋼材間隔 L", 1334, "m"},
-                            {"設計地震力 HF", 1454, "", 1444, 1441},
-                            {"橋座面からの作用位置 y", 1173, "m"},
-                            {"落橋防止構造の設置数 n", 1195, "", wxID_ANY, 1201},
-                            {"設計押抜きせん断力 Sp", 1456, "", 1452, 1445}}),
+                           {{"緩衝材の高さ", 1711, "m", wxID_ANY, 1778, false, 44, false, "Ｈ", 1325},
+                            {"緩衝材の幅", 1524, "m", wxID_ANY, 1728, false, 44, false, "Ｂ", 1730},
+                            {"最外端間の鋼材間隔", 1334, "m", wxID_ANY, wxID_ANY, false, 44, false, "Ｌ"},
+                            {"設計地震力", 1454, "", 1444, 1441, false, 44, false, "HF", 1446},
+                            {"橋座面からの作用位置", 1173, "m", wxID_ANY, wxID_ANY, false, 44, false, "ｙ"},
+                            {"落橋防止構造の設置数", 1195, "", wxID_ANY, 1201, false, 44, false, "ｎ", 1200},
+                            {"設計押抜きせん断力", 1456, "", 1452, 1445, false, 44, false, "Sp", 1453}}),
               CParapetSettingForm::kSettingsButton);
     }
 };
