@@ -1,8 +1,11 @@
 // The views of the parapet's forms: the condition and load forms as rows under their settings
-// buttons (the coefficients and the arbitrary loads in a group per column of their tables), and
-// the two check forms as the verdict grid under "計算実行".
+// buttons (the coefficients and the arbitrary loads in their framed tables), and the two check
+// forms as the verdict grid under "計算実行".
 
+#include <wx/dcclient.h>
 #include <wx/sizer.h>
+
+#include <vector>
 
 #include "abutment/ui/forms/parapet/parapet_forms.h"
 #include "abutment/ui/forms/view/form_registry.h"
@@ -73,17 +76,70 @@ public:
     }
 };
 
-class CFDataParapetEpKAView : public CRowsFormView<CFDataParapetEpKA, kSettings> {
+// The coefficient table of 585 and the arbitrary-load table of 590: three columns and three rows
+// of cells in the proportions of the form's table frame (logical units, scaled to this panel), the
+// frame drawn over the cells as the form gives it.
+struct TableCell {
+    const char* text;  // a heading; null for a value
+    int id;
+};
+
+template <class TForm>
+class CParapetTableView : public CRowsFormView<TForm, kSettings> {
 public:
-    CFDataParapetEpKAView(wxWindow* parent, FormContext& context) : CRowsFormView(parent, context) {
-        auto* rows = new wxBoxSizer(wxVERTICAL);
-        rows->Add(MakeRowGroup(this, "常　時",
-                               {{"土圧係数 KA", 1399, ""}, {"壁面摩擦角 δ", 1392, "度"}}));
-        rows->Add(MakeRowGroup(this, "地震時",
-                               {{"土圧係数 KEA", 1400, ""}, {"壁面摩擦角 δE", 1402, "度"}}),
-                  0, wxTOP, 6);
-        Place(rows, CParapetSettingForm::kSettingsButton);
+    CParapetTableView(wxWindow* parent, FormContext& context, std::initializer_list<TableCell> cells)
+        : CRowsFormView<TForm, kSettings>(parent, context) {
+        const std::vector<forms::TableLine> frame = TForm::TableLines();
+        // The original's logical unit is a pixel at 1.5 pixels per horizontal dialog unit.
+        m_scale = this->DialogUnitsX(40) / 60.0;
+        const int columns[3] = {frame[2].x0 - frame[0].x0, frame[3].x0 - frame[2].x0, frame[0].x1 - frame[3].x0};
+        const int rows[3] = {frame[4].y0 - frame[0].y0, frame[5].y0 - frame[4].y0, frame[0].y1 - frame[5].y0};
+        m_table = new wxFlexGridSizer(3, wxSize(0, 0));
+        int index = 0;
+        for (const TableCell& cell : cells) {
+            const wxSize size(Scaled(columns[index % 3]), Scaled(rows[index / 3]));
+            auto* box = new wxBoxSizer(wxVERTICAL);
+            box->SetMinSize(size);
+            wxWindow* control = cell.text != nullptr ? static_cast<wxWindow*>(forms::MakeLabel(this, cell.text, cell.id))
+                                                     : static_cast<wxWindow*>(forms::MakeField(this, cell.id, 40));
+            box->AddStretchSpacer();
+            box->Add(control, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, 4);
+            box->AddStretchSpacer();
+            m_table->Add(box, 0, wxEXPAND);
+            ++index;
+        }
+        this->Place(m_table, CParapetSettingForm::kSettingsButton);
+        this->Bind(wxEVT_PAINT, &CParapetTableView::OnPaint, this);
     }
+
+private:
+    int Scaled(int logical) const { return static_cast<int>(logical * m_scale + 0.5); }
+    // The frame as the form's table has it (outer frame, header diagonal, the column and row
+    // rules), on the cells as the sizer laid them out.
+    void OnPaint(wxPaintEvent&) {
+        wxPaintDC dc(this);
+        const wxPoint at = m_table->GetPosition();
+        const wxArrayInt& widths = m_table->GetColWidths();
+        const wxArrayInt& heights = m_table->GetRowHeights();
+        if (widths.size() < 3 || heights.size() < 3) return;
+        const int x1 = at.x + widths[0], x2 = x1 + widths[1], x3 = x2 + widths[2];
+        const int y1 = at.y + heights[0], y2 = y1 + heights[1], y3 = y2 + heights[2];
+        const forms::TableLine lines[] = {{at.x, at.y, x3, y3, 2}, {at.x, at.y, x1, y1, 1}, {x1, at.y, x1, y3, 1},
+                                          {x2, at.y, x2, y3, 1},   {at.x, y1, x3, y1, 1},   {at.x, y2, x3, y2, 1}};
+        forms::DrawTableLines(dc, *this, lines, true);
+    }
+
+    wxFlexGridSizer* m_table = nullptr;
+    double m_scale = 1.0;
+};
+
+class CFDataParapetEpKAView : public CParapetTableView<CFDataParapetEpKA> {
+public:
+    CFDataParapetEpKAView(wxWindow* parent, FormContext& context)
+        : CParapetTableView(parent, context,
+                            {{"", wxID_ANY}, {"常　時", wxID_ANY}, {"地震時", wxID_ANY},
+                             {"土圧係数 KA, KEA", wxID_ANY}, {nullptr, 1399}, {nullptr, 1400},
+                             {"壁面摩擦角 δ, δE (度)", wxID_ANY}, {nullptr, 1392}, {nullptr, 1402}}) {}
 };
 
 class CFDataParapetStructType1View : public CRowsFormView<CFDataParapetStructType1, kSettings> {
@@ -154,17 +210,13 @@ public:
     }
 };
 
-class CFDataParapetAnyloadView : public CRowsFormView<CFDataParapetAnyload, kSettings> {
+class CFDataParapetAnyloadView : public CParapetTableView<CFDataParapetAnyload> {
 public:
-    CFDataParapetAnyloadView(wxWindow* parent, FormContext& context) : CRowsFormView(parent, context) {
-        auto* rows = new wxBoxSizer(wxVERTICAL);
-        rows->Add(forms::MakeLabel(this, "作用力 H", 1778));
-        rows->Add(MakeRowGroup(this, "前面鉄筋計算用", {{"作用力 H", 1434, ""}, {"作用位置 y", 1436, "m"}}), 0,
-                  wxTOP, 4);
-        rows->Add(MakeRowGroup(this, "背面鉄筋計算用", {{"作用力 H", 1435, ""}, {"作用位置 y", 1437, "m"}}), 0,
-                  wxTOP, 6);
-        Place(rows, CParapetSettingForm::kSettingsButton);
-    }
+    CFDataParapetAnyloadView(wxWindow* parent, FormContext& context)
+        : CParapetTableView(parent, context,
+                            {{"", wxID_ANY}, {"作用力 H", 1778}, {"作用位置 y(m)", wxID_ANY},
+                             {"前面鉄筋計算用", wxID_ANY}, {nullptr, 1434}, {nullptr, 1436},
+                             {"背面鉄筋計算用", wxID_ANY}, {nullptr, 1435}, {nullptr, 1437}}) {}
 };
 
 class CFDataParapetMomentCalcView : public CGridFormView<CFDataParapetMomentCalc> {
