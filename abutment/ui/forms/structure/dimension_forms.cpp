@@ -85,6 +85,8 @@ void CFDataBodyStructWall::OnSettings() {
         return;
     }
     Model().SetStructWall(kept);
+    // An outline built from the typed wall while the dialog was open does not fit the wall put back.
+    Model().SetSoilOutlineMode(0);
     Context().UpdateAllViews();
 }
 

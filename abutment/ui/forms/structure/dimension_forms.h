@@ -6,8 +6,8 @@
 // Their dialogs write into the model while they are open, so that the overview follows every typed
 // value. The form keeps what the model held before: OK marks the document modified, clears the
 // results (wall position 0x1FEC, wall dimensions 0x1FEF) and resets the footing check positions;
-// Cancel puts the kept values back (with the soil outline out of date and every view refreshed),
-// and nothing is cleared.
+// Cancel puts the kept values back (with the soil outline out of date, which the dialog's typed
+// values may have rebuilt, and every view refreshed), and nothing is cleared.
 
 #include <array>
 
