@@ -123,6 +123,7 @@ void CFDataSuperload::SetupSuperloadGrid(int direction) {
     grid.SetMergeFixedOnly(true);
     const int cols = vxhy ? 5 : 8;
     grid.SetCols(cols);
+    grid.SetRows(2);
     grid.SetFixedRows(2);
     grid.SetFixedCols(1);
     grid.SetMergeRow(0, true);
