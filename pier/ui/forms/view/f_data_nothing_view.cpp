@@ -1,20 +1,8 @@
 #include "pier/ui/forms/view/f_data_nothing_view.h"
 
-#include <wx/sizer.h>
-#include <wx/stattext.h>
-
 #include "pier/ui/forms/view/form_registry.h"
 
 namespace pier::ui {
-
-CFDataNothingView::CFDataNothingView(wxWindow* parent, FormContext& context)
-    : FormFirst(context), FormView(parent, m_form) {
-    // The template's control, by its id; the display routine writes its text.
-    auto* message = new wxStaticText(this, CFDataNothing::kMessageControl, wxString());
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(message, 0, wxALL, DialogUnitsX(7));
-    SetSizer(sizer);
-}
 
 ZW_REGISTER_FORM(kNothingFormId, CFDataNothingView);
 

@@ -1,14 +1,16 @@
 #pragma once
-// The view of CFDataNothing (form 497): its one static text, 7 dialog units in from the top left.
+// The view of CFDataNothing (form 497) on the pier's context (common/ui/forms/view/f_data_nothing_view.h).
 
+#include "common/ui/forms/view/f_data_nothing_view.h"
 #include "pier/ui/forms/f_data_nothing.h"
 #include "pier/ui/forms/view/form_view.h"
 
 namespace pier::ui {
 
-class CFDataNothingView : protected platform::FormFirst<CFDataNothing>, public FormView {
+class CFDataNothingView : public forms::CFDataNothingView {
 public:
-    CFDataNothingView(wxWindow* parent, FormContext& context);
+    CFDataNothingView(wxWindow* parent, FormContext& context)
+        : forms::CFDataNothingView(parent, context, kNothingFormId) {}
 };
 
 }  // namespace pier::ui

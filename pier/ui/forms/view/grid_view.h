@@ -1,16 +1,11 @@
 #pragma once
-#include "pier/ui/forms/grid_cells.h"
-// A form's summary grid (GridCells) shown in its FlexGrid.
+// A form's summary grid in its FlexGrid (common/ui/forms/view/grid_view.h).
 
-namespace platform {
-class FlexGrid;
-}
+#include "common/ui/forms/view/grid_view.h"
+#include "pier/ui/forms/grid_cells.h"
 
 namespace pier::ui {
 
-
-// Counts, fixed rows and columns, widths, row heights, merges and every written cell's text,
-// alignment and colours (0 gives the grid's default colour back).
-void ApplyGridCells(const GridCells& cells, platform::FlexGrid& grid);
+using forms::ApplyGridCells;
 
 }  // namespace pier::ui

@@ -30,6 +30,13 @@ class wxMenuEvent;
 class wxPanel;
 class wxSplitterWindow;
 
+namespace forms {
+class FormView;
+}
+namespace mainframe {
+class PaneView;
+}
+
 namespace pier {
 
 class CVelquinDoc;
@@ -39,8 +46,8 @@ class CBodyStructView;
 class CLockSplitterWnd;
 class CMainTabFrame;
 class ReportDriver;
-class FormView;
-class PaneView;
+using forms::FormView;
+using mainframe::PaneView;
 }  // namespace ui
 
 // The toolkit's id of a command of commands.h: the framework's document, print, edit and about

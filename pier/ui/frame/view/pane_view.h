@@ -1,16 +1,10 @@
 #pragma once
-// A view of the pier document in one pane of the main window: the tab frame, the structure
-// overview and the form in the form pane. The main frame updates them as the framework updates a
-// document's views: an initial update when a form is swapped in or a document is opened, and an
-// update whenever a view (the sender) or the document changed something.
+// The pier's panes are views of the pier document (common/ui/frame/view/pane_view.h).
+
+#include "common/ui/frame/view/pane_view.h"
 
 namespace pier::ui {
 
-class PaneView {
-public:
-    virtual ~PaneView() = default;
-    virtual void OnInitialUpdate() { OnUpdate(nullptr); }
-    virtual void OnUpdate(PaneView* sender) = 0;
-};
+using mainframe::PaneView;
 
 }  // namespace pier::ui

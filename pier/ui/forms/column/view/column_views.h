@@ -23,9 +23,13 @@ namespace platform {
 class FlexGrid;
 }
 
+namespace forms {
+class DisplaySheet;
+}
+
 namespace pier::ui {
 
-class DisplaySheet;
+using forms::DisplaySheet;
 
 // The grid 1525 of a form under its button, with an optional note under the grid.
 platform::FlexGrid* LayOutGridForm(wxWindow& view, int buttonId, const char* caption, int widthDu, int heightDu,

@@ -14,8 +14,12 @@
 class wxNotebook;
 class CMarkupStatic;
 
-namespace pier::ui {
+namespace forms {
 class DisplaySheet;
+}
+
+namespace pier::ui {
+using forms::DisplaySheet;
 }
 
 namespace pier::ui {

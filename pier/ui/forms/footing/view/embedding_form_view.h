@@ -7,9 +7,13 @@
 #include "common/ui/forms/form_opener.h"
 #include "pier/ui/forms/view/form_view.h"
 
+namespace forms {
+class EmbeddedSheetView;
+}
+
 namespace pier::ui {
 
-class EmbeddedSheetView;
+using forms::EmbeddedSheetView;
 
 class EmbeddingFormView : public FormView {
 public:

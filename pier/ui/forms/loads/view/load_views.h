@@ -17,9 +17,13 @@ namespace platform {
 class FlexGrid;
 }
 
+namespace forms {
+class DisplaySheet;
+}
+
 namespace pier::ui {
 
-class DisplaySheet;
+using forms::DisplaySheet;
 
 // The pages of a direction sheet: each page's panel and grid.
 struct DirectionPages {

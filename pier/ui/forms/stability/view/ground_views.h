@@ -11,9 +11,13 @@
 class wxNotebook;
 class wxPanel;
 
+namespace forms {
+class DisplaySheet;
+}
+
 namespace pier::ui {
 
-class DisplaySheet;
+using forms::DisplaySheet;
 
 class GroundDataView : public FormView {
 public:

@@ -15,10 +15,14 @@ namespace platform {
 class FlexGrid;
 }
 
+namespace forms {
+class ShapePicture;
+}
+
 namespace pier {
 
 namespace ui {
-class ShapePicture;
+using forms::ShapePicture;
 struct ShoeSeatInfoSheetBlock;
 }  // namespace ui
 

@@ -1,11 +1,11 @@
-#include "pier/ui/forms/view/grid_view.h"
+#include "common/ui/forms/view/grid_view.h"
 
 #include <algorithm>
 
-#include "pier/ui/forms/grid_cells.h"
+#include "common/ui/forms/grid_cells.h"
 #include "platform/ui/flex_grid.h"
 
-namespace pier::ui {
+namespace forms {
 
 namespace {
 // The grid's colour number 0x00BBGGRR; 0 gives the grid's default colour back.
@@ -35,4 +35,4 @@ void ApplyGridCells(const GridCells& cells, platform::FlexGrid& grid) {
     grid.ForceRefresh();
 }
 
-}  // namespace pier::ui
+}  // namespace forms

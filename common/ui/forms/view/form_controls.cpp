@@ -1,4 +1,4 @@
-#include "pier/ui/forms/view/form_controls.h"
+#include "common/ui/forms/view/form_controls.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
 
-namespace pier::ui {
+namespace forms {
 
 wxStaticText* MakeLabel(wxWindow* parent, const char* text, int id) { return new wxStaticText(parent, id, U(text)); }
 
@@ -178,4 +178,4 @@ void ShapePicture::OnPaint(wxPaintEvent&) {
     if (m_bitmap.IsOk()) dc.DrawBitmap(m_bitmap, 0, 0);
 }
 
-}  // namespace pier::ui
+}  // namespace forms

@@ -1,17 +1,17 @@
-#include "pier/ui/forms/view/grid_pages.h"
+#include "common/ui/forms/view/grid_pages.h"
 
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-#include "pier/ui/forms/form_display.h"
-#include "pier/ui/forms/view/form_controls.h"
-#include "pier/ui/forms/view/form_view.h"
-#include "pier/ui/forms/view/grid_view.h"
+#include "common/ui/forms/form_display.h"
+#include "common/ui/forms/view/form_controls.h"
+#include "common/ui/forms/view/form_view.h"
+#include "common/ui/forms/view/grid_view.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/flex_grid.h"
 
-namespace pier::ui {
+namespace forms {
 
 void GridPages::Begin(wxWindow& form) { sheet = new DisplaySheet(&form); }
 
@@ -46,4 +46,4 @@ void GridPages::ApplyEach(const std::function<const FormDisplay&(int index)>& pa
     for (std::size_t i = 0; i < pages.size(); ++i) Apply(i, pageOf(static_cast<int>(i)));
 }
 
-}  // namespace pier::ui
+}  // namespace forms

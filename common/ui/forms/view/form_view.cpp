@@ -1,18 +1,18 @@
-#include "pier/ui/forms/view/form_view.h"
+#include "common/ui/forms/view/form_view.h"
 
 #include <wx/button.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "pier/ui/forms/view/grid_view.h"
+#include "common/ui/forms/view/grid_view.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/whole_values.h"
 #include "platform/ui/wx_text.h"
 
-namespace pier::ui {
+namespace forms {
 
-FormView::FormView(wxWindow* parent, forms::CFormBase& form)
+FormView::FormView(wxWindow* parent, CFormBase& form)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL), m_shownForm(form) {}
 
 void FormView::OnInitialUpdate() {
@@ -71,4 +71,4 @@ void FormView::BindButton(int controlId, std::function<void()> handler) {
 
 wxSize FormView::DialogUnits(int width, int height) const { return platform::DialogSizeToPixels(*this, width, height); }
 
-}  // namespace pier::ui
+}  // namespace forms

@@ -1,6 +1,6 @@
-#include "pier/ui/forms/view/embedded_sheets.h"
+#include "common/ui/forms/view/embedded_sheets.h"
 
-namespace pier::ui {
+namespace forms {
 
 EmbeddedSheetMakers& EmbeddedSheetMakers::Instance() {
     static EmbeddedSheetMakers makers;
@@ -34,4 +34,4 @@ EmbeddedSheetView* EmbedSheet(wxWindow& form, const forms::DialogKey& sheet, int
     return maker != nullptr ? (*maker)(form, placeholderId, block) : nullptr;
 }
 
-}  // namespace pier::ui
+}  // namespace forms
