@@ -1,17 +1,18 @@
 #!/usr/bin/env python3
 """Draws the pictures of the abutment's body-shape forms, 256 x 256 each, into
-resources/tamsolo/bitmaps (the forms copy them unscaled into their picture control):
+resources/tamsolo/bitmaps as 8-bit BMP files (the forms copy them unscaled into their picture
+control, which reads BMP):
 
-- tamsolo_shape_466.png, _465: the abutment in section on a direct foundation (the footing on the
+- tamsolo_shape_466.bmp, _465: the abutment in section on a direct foundation (the footing on the
   ground) and on a pile foundation (four piles under the footing).
-- tamsolo_shape_149.png, _150: the footing's section with one step and with two steps in its
+- tamsolo_shape_149.bmp, _150: the footing's section with one step and with two steps in its
   underside.
-- tamsolo_shape_157.png, _155, _156, _154: the footing in plan with the wall on it, stepping down
+- tamsolo_shape_157.bmp, _155, _156, _154: the footing in plan with the wall on it, stepping down
   towards the start side, the left, the end side and the right (the arrow points down the step,
   the lower part shaded).
-- tamsolo_shape_171.png, _173: a bridge girder on two supports with the designed abutment marked at
+- tamsolo_shape_171.bmp, _173: a bridge girder on two supports with the designed abutment marked at
   the start side (left) or at the end side (right).
-- tamsolo_shape_177.png, _178: the wall in section with a constant thickness and with a thickness
+- tamsolo_shape_177.bmp, _178: the wall in section with a constant thickness and with a thickness
   that grows downward on its back face.
 
     tools/pictures/draw_tamsolo_shape_pictures.py [folder]
@@ -147,7 +148,7 @@ def main():
         177: wall(False), 178: wall(True),
     }
     for number, canvas in pictures.items():
-        canvas.write_png(resource_path("bitmaps", "tamsolo_shape_%d.png" % number, folder))
+        canvas.write_bmp8(resource_path("bitmaps", "tamsolo_shape_%d.bmp" % number, folder))
 
 
 if __name__ == "__main__":

@@ -23,8 +23,9 @@
 
 namespace abutment::ui {
 
-// The key of control `id` on page `page` (0..) of a form's embedded display sheet.
-constexpr int PageControl(int page, int id) { return (page + 1) * 100000 + id; }
+// The key of control `id` (below 10000) on page `page` (0..2) of a form's embedded display sheet,
+// a window id the toolkit takes (below 32767).
+constexpr int PageControl(int page, int id) { return (page + 1) * 10000 + id; }
 
 // CFDataTitle: the design's title (at most 50 bytes of its Shift-JIS form) in read-only edit 1074.
 // OK puts the dialog's text into the document's header record and marks it modified; no result

@@ -9,7 +9,7 @@
 
 namespace abutment::ui {
 
-std::string AbutShapeBitmapName(int id) { return "tamsolo_shape_" + std::to_string(id) + ".png"; }
+std::string AbutShapeBitmapName(int id) { return "tamsolo_shape_" + std::to_string(id) + ".bmp"; }
 
 namespace {
 CTarvoBodyOption BodyOf(const CTarvoACalc& model) {
