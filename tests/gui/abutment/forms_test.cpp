@@ -24,6 +24,7 @@
 #include "abutment/ui/forms/structure/structure_blocks.h"
 #include "abutment/ui/forms/view/form_registry.h"
 #include "common/model/globals.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/forms/view/form_controls.h"
 #include "common/ui/forms/view/form_view.h"
 #include "gui/common/user_actions.h"
@@ -46,7 +47,7 @@ class AbutmentFormsWindow : public ::testing::Test, protected AbutmentFormsGloba
 protected:
     AbutmentFormsWindow() { g_AbutmentProgram = 1; }  // the abutment's bitmaps folder
     abutment::CTamsoloDoc& Document() override { return doc_; }
-    forms::FormOpener& Opener() override { return opener_; }
+    forms::FormOpener& Opener() override { return realOpener_ != nullptr ? *realOpener_ : opener_; }
     void UpdateAllViews() override {
         ++viewUpdates_;
         if (view_ != nullptr) view_->OnUpdate(nullptr);
@@ -93,10 +94,45 @@ protected:
     platform::ScopedMessageService messagesInstalled_{messages_};
     abutment::CTamsoloDoc doc_;
     forms::ScriptedOpener opener_;
+    std::unique_ptr<forms::FormOpener> realOpener_;  // the program's dialogs
     wxFrame* frame_ = nullptr;
     forms::FormView* view_ = nullptr;
     int viewUpdates_ = 0;
 };
+
+TEST_F(AbutmentFormsWindow, TheTitleFormOpensTheTitleDialogOnTheAbutmentsEdit) {
+    doc_.GetHeader().SetText("旧");
+    Show(CFDataTitle::kFormId);
+    EXPECT_EQ(Text(CFDataTitle::kTitleEdit), U("旧"));
+    realOpener_ = std::make_unique<forms::WxFormOpener>(frame_);
+    // The user types the title into the dialog's edit (1073) and presses OK.
+    bool sawEdit = false;
+    wxString caption;
+    {
+        guitest::ModalDialogScript script;
+        script.Then([&](wxDialog& dialog) {
+            wxDialog* shown = &dialog;
+            dialog.CallAfter([&, shown] {
+                caption = shown->GetTitle();
+                auto* edit = dynamic_cast<wxTextCtrl*>(shown->FindWindow(1073));
+                sawEdit = edit != nullptr;
+                if (edit != nullptr) edit->SetValue(U("A1橋台 設計計算"));
+                wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                ok.SetEventObject(shown->FindWindow(wxID_OK));
+                shown->ProcessWindowEvent(ok);
+                if (shown->IsModal()) shown->EndModal(wxID_CANCEL);
+            });
+            return wxID_NONE;
+        });
+        Click(CFDataTitle::kSettingsButton);
+    }
+    EXPECT_TRUE(sawEdit);
+    EXPECT_EQ(caption, U("表題の設定"));
+    EXPECT_EQ(doc_.GetHeader().GetText(), "A1橋台 設計計算");
+    EXPECT_EQ(Text(CFDataTitle::kTitleEdit), U("A1橋台 設計計算"));
+    EXPECT_TRUE(doc_.IsModified());
+    Shot("134_title");
+}
 
 TEST_F(AbutmentFormsWindow, TheShapeAndWallFormsShowTheirPicturesAndTakeTheDialogsAnswers) {
     Show(CFDataBodyDirect::kFormId);

@@ -7,6 +7,8 @@
 #include "abutment/ui/forms/structure/dimension_forms.h"
 #include "abutment/ui/forms/structure/shape_forms.h"
 #include "abutment/ui/forms/view/form_registry.h"
+#include "common/ui/dialogs/view/title_dlg.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/forms/view/form_controls.h"
 #include "common/ui/forms/view/form_view.h"
 #include "platform/core/built_first.h"
@@ -87,6 +89,17 @@ protected:
 }  // namespace
 
 ZW_REGISTER_FORM(CFDataTitle::kFormId, CFDataTitleView);
+
+// "表題の設定" of both programs on the abutment's template and edit ids (141, 1073).
+ZW_REGISTER_DIALOG(kAbutmentTitleDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
+    std::string* title = block.As<std::string>();
+    if (title == nullptr) return forms::kIdCancel;
+    CTitleDlg dialog(parent, kAbutmentTitleDialogIds);
+    dialog.Presenter().CopyIn(*title);
+    if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
+    *title = dialog.Presenter().Result();
+    return forms::kIdOk;
+});
 ZW_REGISTER_FORM(CFDataFoundType::kFormId, CFDataFoundTypeView);
 ZW_REGISTER_FORM(CFDataTarvoForm::kFormId, CFDataTarvoFormView);
 ZW_REGISTER_FORM(CFDataBodyDirect::kFormId, CFDataBodyDirectView);
