@@ -17,14 +17,23 @@ int SelectionMemberOf(std::int32_t memberKind) {
     return calc::EarthPressMember::Footing;
 }
 
-// The force table's two states at level 2, by "土圧による作用力の取扱": 1 the first only, 2 the
-// second only, else both.
-std::array<std::int32_t, 2> Level2StateFlags(std::int32_t option) {
-    if (option == 1) return {1, 0};
-    if (option == 2) return {0, 1};
+}  // namespace
+
+std::array<std::int32_t, 2> EarthPressMotionFlags(const CTarvoACalc& model, bool level2) {
+    if (!level2) return {1, 1};
+    const std::int32_t rule = model.GetEqCaseRoot().m_nMotionRule;
+    if (rule == 1) return {1, 0};
+    if (rule == 2) return {0, 1};
     return {1, 1};
 }
-}  // namespace
+
+double EarthPressSlope(const CTarvoACalc& model, std::int32_t memberKind) {
+    SoilOnFootingBlock soil;
+    model.GetSoilOnFooting(soil);
+    if (memberKind == kEpMemberWall) return soil.m_dAlpha;
+    if (memberKind == kEpMemberFooting) return soil.m_nShape == 0 ? 0.0 : soil.m_dThetaD;
+    return 0.0;
+}
 
 std::int32_t EarthPressClearMask(std::int32_t memberKind, bool level2) {
     if (memberKind == kEpMemberParapet) return 0x3;
@@ -48,7 +57,9 @@ bool EditStepEarthPress(forms::FormOpener& opener, CTamsoloDoc& document, std::i
         block.handlingSelectable = 0;
         block.record.m_nActivePassiveRule = calc::GetEarthPressInfo(model, member, 1, level1).m_nActivePassiveRule;
     }
-    if (level2) block.stateFlags = Level2StateFlags(model.GetFootingOptionRecord().Get(kFootLevel2EarthPressure));
+    block.stateFlags = EarthPressMotionFlags(model, level2);
+    block.defaultAlpha = EarthPressSlope(model, memberKind);
+    block.referenceHeight = calc::GetEarthPressHeight(model, member);
     CTarvoBodyOption body;
     model.GetBodyOption(body);
     block.stepDirection = body.m_nStepPosition;

@@ -5,11 +5,13 @@
 
 #include "common/ui/forms/form_opener.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
 namespace abutment {
 class CTamsoloDoc;
+class CTarvoACalc;
 }
 
 namespace abutment::ui {
@@ -18,9 +20,17 @@ namespace abutment::ui {
 // the parapet 0x3, the wall 0xC, the footing 0x180 at level 2 and 0x7E0 at level 1.
 std::int32_t EarthPressClearMask(std::int32_t memberKind, bool level2);
 
+// The motion types the earth-pressure dialogs take (type I, type II): both at level 1; at level 2
+// by "計算対象とする地震動ﾀｲﾌﾟ" of the level-2 data (1 type I only, 2 type II only, else both).
+std::array<std::int32_t, 2> EarthPressMotionFlags(const CTarvoACalc& model, bool level2);
+// The slope the earth-pressure dialogs start from: the backfill slope for the wall, the surcharge
+// slope for the footing (0 without surcharge soil), 0 for the parapet.
+double EarthPressSlope(const CTarvoACalc& model, std::int32_t memberKind);
+
 // "土圧の設定" on the record behind the abutment (abutmentBack) or behind the step, of a member kind
 // and level. Where the step lies on the abutment's own side the handling of the step-back record
-// is not chosen: it is the abutment back's.
+// is not chosen: it is the abutment back's. The dialog starts from the member's slope and earth-
+// pressure height and the level's motion types (above).
 bool EditStepEarthPress(forms::FormOpener& opener, CTamsoloDoc& document, std::int32_t memberKind,
                         bool abutmentBack, bool level2);
 

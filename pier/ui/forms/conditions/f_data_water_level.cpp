@@ -1,23 +1,13 @@
 #include "pier/ui/forms/conditions/f_data_water_level.h"
 
 #include "common/model/soil/water_level_info.h"
+#include "common/ui/forms/water_level_table.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/ui/sheets/sheet_commands.h"
 
 namespace pier::ui {
 
-const std::array<TableLine, 7>& WaterLevelTableLines() {
-    // The frame (a rectangle drawn with the wide pen is listed as its top-left and bottom-right
-    // corners), the diagonal of the head cell, two column lines, three row lines.
-    static constexpr std::array<TableLine, 7> kLines{{{10, 35, 280, 135, 2},
-                                                      {10, 35, 120, 60, 1},
-                                                      {120, 35, 120, 135, 1},
-                                                      {200, 35, 200, 135, 1},
-                                                      {10, 60, 280, 60, 1},
-                                                      {10, 85, 280, 85, 1},
-                                                      {10, 110, 280, 110, 1}}};
-    return kLines;
-}
+const std::array<TableLine, 7>& WaterLevelTableLines() { return forms::kWaterLevelTableLines; }
 
 void CFDataWaterLevel::Display() {
     for (int which = 0; which < 2; ++which) {

@@ -3,8 +3,10 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/model/globals.h"
+#include "common/model/loads/anyload_remap.h"
 #include "common/model/loads/load_names.h"
 #include "common/ui/dialogs/loads/anyload_words.h"
 #include "common/model/text/name_tables.h"
@@ -75,39 +77,19 @@ void CFDataSetAnyload::OnSettings() {
 }
 
 void CFDataSetAnyload::RepointAssignments(int direction) {
-    const std::ptrdiff_t loads = static_cast<std::ptrdiff_t>(Model().GetAnyloadCount());
-    const std::size_t cases = Model().GetCalcCaseCount(direction);
-    for (std::size_t k = 0; k < cases; ++k) {
-        CTarvoCalcCaseBase* c = Model().GetCalcCase(direction, static_cast<std::ptrdiff_t>(k));
-        if (c == nullptr) continue;
-        for (std::ptrdiff_t a = c->GetAssignCount() - 1; a >= 0; --a) {
-            CAssignAnyloadInfo assignment;
-            const std::int32_t number = c->GetAssignedAnyload(a, assignment);
-            if (number == -1) continue;
-            if (loads == 0) {
-                c->RemoveAssignedAnyload(a);
-                continue;
-            }
-            std::ptrdiff_t found = -1;
-            for (std::ptrdiff_t j = 0; j < loads; ++j) {
-                CAnyloadInfo load;
-                if (!Model().GetAnyload(load, j)) {
-                    platform::ShowMessage(kBadNumber);
-                    return;
-                }
-                if (load.m_nReserved == number) {
-                    found = j;
-                    break;
-                }
-            }
-            if (found < 0) {
-                c->RemoveAssignedAnyload(a);
-                continue;
-            }
-            assignment.m_nLoadNumber = static_cast<std::int32_t>(found);
-            c->SetAssignedAnyload(a, assignment);
+    std::vector<std::int32_t> kept;
+    for (std::size_t j = 0; j < Model().GetAnyloadCount(); ++j) {
+        CAnyloadInfo load;
+        if (!Model().GetAnyload(load, static_cast<std::ptrdiff_t>(j))) {
+            platform::ShowMessage(kBadNumber);
+            return;
         }
+        kept.push_back(load.m_nReserved);
     }
+    std::vector<CTarvoCalcCaseBase*> cases;
+    for (std::size_t k = 0; k < Model().GetCalcCaseCount(direction); ++k)
+        cases.push_back(Model().GetCalcCase(direction, static_cast<std::ptrdiff_t>(k)));
+    RemapAssignedAnyloads(cases, kept);
 }
 
 }  // namespace pier::ui

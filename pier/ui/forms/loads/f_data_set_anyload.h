@@ -7,6 +7,7 @@
 // The loads go to the dialog numbered by their position, so that an assignment (which holds a
 // position) finds its load by that number whatever numbers the loads were stored with.
 
+#include "common/model/loads/anyload_remap.h"
 #include "pier/ui/forms/form_base.h"
 
 class CAnyloadInfo;
@@ -18,7 +19,7 @@ public:
     static constexpr int kFormId = 262;
     static constexpr int kSettingsButton = 1456, kGrid = 1473, kCount = 1485;
     static constexpr int kClearMask = 0xFFF;
-    static constexpr const char* kBadNumber = "不正な任意荷重番号を指定しました";
+    static constexpr const char* kBadNumber = kBadAnyloadNumberMessage;
 
     explicit CFDataSetAnyload(FormContext& context) : CFormBase(kFormId, context) {}
     void OnUpdate() override {

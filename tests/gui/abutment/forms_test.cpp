@@ -1,0 +1,260 @@
+// The abutment's input forms in a real window under Xvfb: each form's view made from its form id
+// as the main window makes it, its button clicked with the real pointer, the dialog answered by the
+// test's script, and the controls and the model checked. ZW_SHOTS names a folder for the pictures.
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/grid.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/loads/calc_case_info.h"
+#include "abutment/ui/dialogs/loads/loads_openers.h"
+#include "abutment/ui/forms/conditions/condition_forms.h"
+#include "abutment/ui/forms/loads/anyload_forms.h"
+#include "abutment/ui/forms/loads/load_forms.h"
+#include "abutment/ui/forms/quantities/quantity_forms.h"
+#include "abutment/ui/forms/structure/dimension_forms.h"
+#include "abutment/ui/forms/structure/shape_forms.h"
+#include "abutment/ui/forms/structure/structure_blocks.h"
+#include "abutment/ui/forms/view/form_registry.h"
+#include "common/model/globals.h"
+#include "common/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/form_controls.h"
+#include "common/ui/forms/view/form_view.h"
+#include "gui/common/user_actions.h"
+#include "gui/gui_test_support.h"
+#include "platform/core/message_service.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/wx_text.h"
+#include "support/globals_scope.h"
+
+namespace {
+
+using namespace abutment::ui;
+
+// The globals are taken before the fixture sets the abutment's.
+struct AbutmentFormsGlobals {
+    test_support::GlobalsScope globals_;
+};
+
+class AbutmentFormsWindow : public ::testing::Test, protected AbutmentFormsGlobals, public FormContext {
+protected:
+    AbutmentFormsWindow() { g_AbutmentProgram = 1; }  // the abutment's bitmaps folder
+    abutment::CTamsoloDoc& Document() override { return doc_; }
+    forms::FormOpener& Opener() override { return realOpener_ != nullptr ? *realOpener_ : opener_; }
+    void UpdateAllViews() override {
+        ++viewUpdates_;
+        if (view_ != nullptr) view_->OnUpdate(nullptr);
+    }
+
+    void TearDown() override {
+        if (frame_ != nullptr) frame_->Destroy();
+        guitest::PumpEvents();
+    }
+
+    // The form's view in the frame's pane, shown and first displayed.
+    forms::FormView& Show(int formId) {
+        if (frame_ == nullptr) {
+            frame_ = new wxFrame(nullptr, wxID_ANY, "forms", wxDefaultPosition, wxSize(720, 520));
+            frame_->SetSizer(new wxBoxSizer(wxVERTICAL));
+        }
+        if (view_ != nullptr) view_->Destroy();
+        EXPECT_TRUE(FormRegistry::Instance().HasView(formId)) << formId;
+        view_ = FormRegistry::Instance().Find(formId)(frame_, *this);
+        frame_->GetSizer()->Clear();
+        frame_->GetSizer()->Add(view_, 1, wxEXPAND);
+        frame_->Show();
+        frame_->Layout();
+        view_->OnInitialUpdate();
+        frame_->Layout();
+        guitest::Settle();
+        return *view_;
+    }
+    wxWindow* Control(int id) const { return view_->FindWindow(id); }
+    wxString Text(int id) const {
+        wxWindow* control = Control(id);
+        if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) return edit->GetValue();
+        return control != nullptr ? control->GetLabel() : wxString("<none>");
+    }
+    void Click(int buttonId) {
+        wxWindow* button = Control(buttonId);
+        ASSERT_NE(button, nullptr) << buttonId;
+        guitest::Click(*button);
+        guitest::Settle();
+    }
+    void Shot(const std::string& name) { guitest::SaveShot(*frame_, "abutment_form_" + name); }
+
+    platform::RecordingMessageService messages_;
+    platform::ScopedMessageService messagesInstalled_{messages_};
+    abutment::CTamsoloDoc doc_;
+    forms::ScriptedOpener opener_;
+    std::unique_ptr<forms::FormOpener> realOpener_;  // the program's dialogs
+    wxFrame* frame_ = nullptr;
+    forms::FormView* view_ = nullptr;
+    int viewUpdates_ = 0;
+};
+
+TEST_F(AbutmentFormsWindow, TheTitleFormOpensTheTitleDialogOnTheAbutmentsEdit) {
+    doc_.GetHeader().SetText("旧");
+    Show(CFDataTitle::kFormId);
+    EXPECT_EQ(Text(CFDataTitle::kTitleEdit), U("旧"));
+    realOpener_ = std::make_unique<forms::WxFormOpener>(frame_);
+    // The user types the title into the dialog's edit (1073) and presses OK.
+    bool sawEdit = false;
+    wxString caption;
+    {
+        guitest::ModalDialogScript script;
+        script.Then([&](wxDialog& dialog) {
+            wxDialog* shown = &dialog;
+            dialog.CallAfter([&, shown] {
+                caption = shown->GetTitle();
+                auto* edit = dynamic_cast<wxTextCtrl*>(shown->FindWindow(1073));
+                sawEdit = edit != nullptr;
+                if (edit != nullptr) edit->SetValue(U("A1橋台 設計計算"));
+                wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                ok.SetEventObject(shown->FindWindow(wxID_OK));
+                shown->ProcessWindowEvent(ok);
+                if (shown->IsModal()) shown->EndModal(wxID_CANCEL);
+            });
+            return wxID_NONE;
+        });
+        Click(CFDataTitle::kSettingsButton);
+    }
+    EXPECT_TRUE(sawEdit);
+    EXPECT_EQ(caption, U("表題の設定"));
+    EXPECT_EQ(doc_.GetHeader().GetText(), "A1橋台 設計計算");
+    EXPECT_EQ(Text(CFDataTitle::kTitleEdit), U("A1橋台 設計計算"));
+    EXPECT_TRUE(doc_.IsModified());
+    Shot("134_title");
+}
+
+TEST_F(AbutmentFormsWindow, TheShapeAndWallFormsShowTheirPicturesAndTakeTheDialogsAnswers) {
+    Show(CFDataBodyDirect::kFormId);
+    auto* picture = dynamic_cast<forms::ShapePicture*>(Control(CFDataBodyDirect::kPicture));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->HasPicture()) << picture->GetLabel();
+    EXPECT_EQ(picture->Picture().GetWidth(), 256);
+    EXPECT_EQ(Text(CFDataBodyDirect::kCaption), U("起点方向"));
+    opener_.Answer<std::int32_t>("CStepDirectionDlg", [](std::int32_t& v) {
+        v = 1;
+        return forms::kIdOk;
+    });
+    Click(CFDataBodyDirect::kSettingsButton);
+    EXPECT_EQ(Text(CFDataBodyDirect::kCaption), U("左側方向"));
+    EXPECT_EQ(picture->GetLabel(), "tamsolo_shape_155.bmp");
+    EXPECT_TRUE(picture->HasPicture());
+    EXPECT_TRUE(doc_.IsModified());
+    Shot("146_step_direction");
+
+    for (int id : {CFDataFoundType::kFormId, CFDataTarvoForm::kFormId, CFDataAbutPos::kFormId, CFdataBFAbutForm::kFormId}) {
+        Show(id);
+        EXPECT_TRUE(static_cast<forms::ShapePicture*>(view_->FindWindow(id == CFDataFoundType::kFormId ? CFDataFoundType::kPicture
+                                                                    : id == CFDataTarvoForm::kFormId ? CFDataTarvoForm::kPicture
+                                                                    : id == CFDataAbutPos::kFormId   ? CFDataAbutPos::kPicture
+                                                                                                     : CFdataBFAbutForm::kPicture))
+                        ->HasPicture())
+            << id;
+    }
+    Shot("170_wall_shape");
+
+    // The varying wall shows H1 and H2; made constant by its picture form, the rows go.
+    abutment::CTarvoBodyOption body;
+    doc_.GetModel().GetBodyOption(body);
+    body.m_nWallThickness = 1;
+    doc_.GetModel().SetBodyOption(body);
+    Show(CFDataBodyStructWall::kFormId);
+    EXPECT_TRUE(Control(1393)->IsShown());
+    Shot("301_wall_varying");
+    Show(CFdataBFAbutForm::kFormId);
+    opener_.Answer<std::int32_t>("CWallShapeDlg", [](std::int32_t& v) {
+        v = 0;
+        return forms::kIdOk;
+    });
+    Click(CFdataBFAbutForm::kSettingsButton);
+    Show(CFDataBodyStructWall::kFormId);
+    EXPECT_FALSE(Control(1393)->IsShown());
+    EXPECT_FALSE(Control(1402)->IsShown());
+    EXPECT_TRUE(Control(1397)->IsShown());
+}
+
+TEST_F(AbutmentFormsWindow, TheConditionFormsShowTheirSheetsAndTable) {
+    g_UnitSystem = 1;
+    Show(CFDataUnitWeight::kFormId);
+    EXPECT_EQ(Text(CFDataUnitWeight::kWallConcrete).Trim(false), "24.5");
+    EXPECT_FALSE(Control(CFDataUnitWeight::kSheetPlaceholder)->IsShown());
+    Shot("180_unit_weight");
+    Show(CFDataHSC::kFormId);
+    EXPECT_EQ(Text(CFDataHSC::ValueControl(1, 3)).Trim(false), "0.00");
+    Shot("194_seismic");
+
+    Show(CFDataSoil::kFormId);
+    EXPECT_FALSE(Control(CFDataSoil::kHeight)->IsEnabled());
+    opener_.Answer<abutment::SoilOnFootingBlock>("CDataSoilPropSheet", [](abutment::SoilOnFootingBlock& b) {
+        b.m_nShape = 1;
+        b.m_dThetaD = 12.5;
+        return forms::kIdOk;
+    });
+    Click(CFDataSoil::kSettingsButton);
+    EXPECT_TRUE(Control(CFDataSoil::kSlope)->IsEnabled());
+    EXPECT_EQ(Text(CFDataSoil::kSlope).Trim(false), "12.50");
+    Shot("203_soil");
+
+    Show(CFDataWaterLevel::kFormId);
+    EXPECT_EQ(Text(1216), "************************");
+    opener_.Answer<abutment_loads::WaterLevelBlock>("CDataWaterLevelPropSheet", [](abutment_loads::WaterLevelBlock& b) {
+        b.states[0].m_nBuoyancy = 1;
+        b.states[0].m_dHw = 3.25;
+        return forms::kIdOk;
+    });
+    Click(CFDataWaterLevel::kSettingsButton);
+    EXPECT_EQ(Text(1218), "3.250 m");
+    Shot("208_water_level");
+}
+
+TEST_F(AbutmentFormsWindow, TheLoadAndQuantityFormsFillTheirGrids) {
+    auto c = std::make_unique<abutment::CTarvoCalcCaseInfo>();
+    c->m_strName = "常時";
+    doc_.GetModel().GetCalcCases().AddCalcCase(0, std::move(c));
+    CAnyloadInfo load;
+    load.m_strName = "添架物";
+    doc_.GetModel().AddAnyload(load);
+
+    Show(CFDataCalcCase::kFormId);
+    auto* grid = dynamic_cast<platform::FlexGrid*>(Control(CFDataCalcCase::kGrid));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->Rows(), 7);
+    EXPECT_EQ(grid->TextMatrix(1, 1), "常時");
+    EXPECT_EQ(grid->TextMatrix(1, 6), "1.00");
+    EXPECT_EQ(guitest::CutGrids(*view_), std::vector<std::string>{});
+    Shot("237_load_cases");
+    Show(CFDataSuperload::kFormId);
+    Shot("238_superload");
+    Show(CFDataOverload::kFormId);
+    Shot("234_overload");
+    Show(CFDataSetAnyload::kFormId);
+    EXPECT_EQ(Text(CFDataSetAnyload::kCount).Trim(false), "1");
+    Shot("239_anyloads");
+    Show(CFDataAssignAnyload::kFormId);
+    Shot("240_assign");
+
+    Show(CFDataCostCalc::kFormId);
+    auto* cost = dynamic_cast<platform::FlexGrid*>(Control(CFDataCostCalc::kGrid));
+    ASSERT_NE(cost, nullptr);
+    Click(CFDataCostCalc::kCalculateButton);  // no quantities: the message, no dialog
+    EXPECT_TRUE(opener_.AskedFor().empty());
+    ASSERT_EQ(messages_.Shown().size(), 1u);
+    EXPECT_EQ(messages_.Shown()[0].text, "先に数量計算を行ってください");
+    EXPECT_EQ(cost->TextMatrix(8, 6), "-");
+    EXPECT_EQ(cost->TextMatrix(8, 0), "合　計");
+    Shot("418_cost");
+    Show(CFDataVolume::kFormId);
+    Shot("414_volume");
+}
+
+}  // namespace
