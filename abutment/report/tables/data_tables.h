@@ -6,9 +6,11 @@
 // measures and returns the height drawing takes; a negative height means a record the table needs
 // is missing and the chapter stops. Each writer says whether it moves the position's y.
 //
-// Shared with the pier's report: the water-level table (common/report/tables/water_level_table.h)
-// and the material tables (common/report/tables/material_tables.h).
+// Shared with the pier's report: the water-level table (common/report/tables/water_level_table.h),
+// the material tables (common/report/tables/material_tables.h) and the pile tables
+// (common/pile/report/pile_tables.h).
 
+#include "common/pile/report/pile_tables.h"
 #include "common/report/tables/material_tables.h"
 #include "common/report/writer/table_writer.h"
 
@@ -84,6 +86,36 @@ private:
                               int inputChapter) const;
 };
 
+// How an earth-pressure record that computes its coefficients got them: the wall friction and the
+// coefficients, the backfill soil and, from edition index 4, the level-2 methods. kind, level, side
+// and inputChapter as above; passive rows are printed for kind ≠ 0 when the record computes its
+// coefficients. Every writer moves y past what it printed.
+class EarthPressureCoefficientTables : public DataTableWriter {
+public:
+    using DataTableWriter::DataTableWriter;
+
+    // The two label columns the tables line up on: "地震時主働土圧係数の計算方法" + 2 mm and
+    // "@RD[φ][peak]" + 2 mm; returns their sum (0 without a surface).
+    int GetSeismicEpLabelWidths(graphics::DrawingSurface* surface, int* labelWidth, int* symbolWidth) const;
+    // The wall-friction line, the coefficient table and with passive rows the passive-limit block.
+    int PrintSeismicEpCoefficientTable(graphics::DrawingSurface* surface, graphics::Point& position, int kind,
+                                       int level, const CEarthPressInfo& record, int side, int inputChapter);
+    // The backfill soil (3 mm lower without passive rows).
+    int PrintBackfillDataTable(graphics::DrawingSurface* surface, graphics::Point& position, int kind, int level,
+                               const CEarthPressInfo& record, int side, int inputChapter);
+    // The level-2 methods; height 0 and nothing before edition index 4.
+    int PrintLevel2EpMethodTable(graphics::DrawingSurface* surface, graphics::Point& position, int kind, int level,
+                                 const CEarthPressInfo& record, int side, int inputChapter);
+
+private:
+    // The type text "%s(ﾀｲﾌﾟⅠ)/%s(ﾀｲﾌﾟⅡ)" (or one type, or "-") of the types whose cases use the
+    // record (caseState: the first index of the model's earth-pressure tables).
+    std::string ByUsedType(int kind, int side, int caseState, const std::string& typeI, const std::string& typeII,
+                           const char* prefix) const;
+    // "label : word" as a 1 × 4 line at (x, y) on the two label columns.
+    void LabelWordLine(graphics::DrawingSurface& surface, int x, int y, const char* label, const char* word) const;
+};
+
 // The load cases of a direction, the superstructure reactions per case and the arbitrary loads per
 // case, each over a run of rows so that a section can split a list over pages; the title comes
 // with the run that starts at row 0. A case of the run that the list does not hold answers -1 in
@@ -122,6 +154,27 @@ public:
 
 protected:
     const CRcMaterial* Material(int member) const override;
+
+private:
+    AbutmentReportContext& abutment_;
+};
+
+// The pile rows of a direction and the pile reactions of a case (the shared tables): the rows of the
+// row table and the reaction lines 1.2 T high, the reactions' header 2.2 T.
+class PileTables : public report::PileTables {
+public:
+    explicit PileTables(AbutmentReportContext& context);
+
+protected:
+    int PileRowCount(int direction) const override;
+    PileRow GetPileRow(int direction, int row) const override;
+    const CPileReactRoot* CaseReactions(int direction, int caseIndex, int levelFlag,
+                                        std::string& caption) const override;
+    bool ReactionsPerRow(int levelFlag) const override;
+    bool ReactionsWithHeadForces(int levelFlag) const override;
+    int PileRowHeight() const override { return Row12(); }
+    int ReactionRowHeight() const override { return Row12(); }
+    int ReactionHeaderHeight() const override { return FontHeight() * 22 / 10; }
 
 private:
     AbutmentReportContext& abutment_;

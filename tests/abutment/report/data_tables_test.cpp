@@ -26,6 +26,7 @@
 #include "common/rc/materials/rc_material.h"
 #include "common/report/layout/report_page.h"
 #include "common/report/table/print_table.h"
+#include "common/report/text/report_text.h"
 #include "common/report/writer/table_observer.h"
 #include "fixtures/abutment_report_fixtures.h"
 #include "fixtures/data_table_fixtures.h"
@@ -111,13 +112,16 @@ protected:
         for (report::TableWriter* w : AllWriters()) Observe(*w);
     }
     std::vector<report::TableWriter*> AllWriters() {
-        return {&basic, &entered, &cases, &materials, &footing, &head};
+        return {&basic, &entered, &cases, &materials, &coefficients, &piles, &footing, &head};
     }
     template <class W>
     void Observe(W& writer) {
         writer.SetObserver(&grab);
     }
     CTarvoACalc& Model() { return document.GetModel(); }
+    // The record of the member's abutment back at level 1 (computing its coefficients unless the
+    // test enters it).
+    CEarthPressInfo& Record(int kind) { return abutment::calc::GetEarthPressInfo(Model(), kind, 1, 1); }
     const report::ReportPage& Page() { return report.Context().Page(); }
     int L() { return Page().Metrics().linePitch; }
     int T() { return Page().Metrics().bodyFontHeight; }
@@ -179,6 +183,21 @@ protected:
                                    return entered.PrintEarthPressureCoefficientTable(s, p, 3, level, side, 0);
                                }});
             }
+        for (int kind : {0, 3})
+            for (int level = 0; level < 2; ++level) {
+                const std::string tag = std::to_string(kind) + std::to_string(level);
+                all.push_back({"EpCoefficients" + tag, [this, kind, level](S* s, P& p) {
+                                   return coefficients.PrintSeismicEpCoefficientTable(s, p, kind, level, Record(kind), 1, 0);
+                               }});
+                all.push_back({"Backfill" + tag, [this, kind, level](S* s, P& p) {
+                                   return coefficients.PrintBackfillDataTable(s, p, kind, level, Record(kind), 0, 1);
+                               }});
+                all.push_back({"Level2Methods" + tag, [this, kind, level](S* s, P& p) {
+                                   return coefficients.PrintLevel2EpMethodTable(s, p, kind, level, Record(kind), 1, 1);
+                               }});
+            }
+        all.push_back({"PileRows", [this](S* s, P& p) { return piles.PrintPileRowTable(s, p, 0, 0, 99); }});
+        all.push_back({"PileRowsAcross", [this](S* s, P& p) { return piles.PrintPileRowTable(s, p, 1, 1, 1); }});
         for (int member = 0; member < 3; ++member) {
             const std::string m = std::to_string(member);
             all.push_back({"Concrete" + m, [this, member](S* s, P& p) { return materials.PrintConcreteAllowableTable(s, p, member); }});
@@ -198,6 +217,8 @@ protected:
     abutment::EnteredEarthPressureTables entered{report.Context()};
     abutment::LoadCaseTables cases{report.Context()};
     abutment::MaterialTables materials{report.Context()};
+    abutment::EarthPressureCoefficientTables coefficients{report.Context()};
+    abutment::PileTables piles{report.Context()};
     abutment::FootingDataTables footing{report.Context()};
     abutment::InputHeadSections head{report.Context()};
     DataTableGrab grab;
@@ -215,6 +236,11 @@ TEST_F(AbutmentDataTables, EveryWriterMeasuresWhatItDraws) {
                 for (const auto& [name, writer] : EveryWriter()) {
                     const int measured = Measure(writer);
                     const int drawn = Draw(writer);
+                    // The level-2 methods print nothing before edition index 4.
+                    if (name.rfind("Level2Methods", 0) == 0 && edition < 4) {
+                        EXPECT_EQ(drawn, 0) << name;
+                        continue;
+                    }
                     EXPECT_GT(drawn, 0) << name;
                     EXPECT_EQ(measured, drawn) << name << " on " << abutment_report_fixtures::FixtureName(fixture)
                                                << " units " << unitSystem << " edition " << edition;
@@ -608,6 +634,176 @@ TEST_F(AbutmentDataTables, LabelValueRowCentresAsterisksForAMissingValueAndDrops
     EXPECT_EQ(unlabelled.Text(0, 1), "");
     EXPECT_EQ(unlabelled.Text(0, 2), "竪壁幅");
     EXPECT_EQ(unlabelled.Text(0, 3), "m");
+}
+
+TEST_F(AbutmentDataTables, ParapetCoefficientsHaveNoPassiveRowsNoSurchargeAndNoLimits) {
+    CEarthPressInfo& parapet = Record(0);
+    parapet.m_nInputMethod = 0;
+    parapet.m_bPassiveLimit = 1;
+    g_CodeEdition = 3;
+    const Writer table = [&](graphics::DrawingSurface* s, graphics::Point& p) {
+        return coefficients.PrintSeismicEpCoefficientTable(s, p, 0, 1, parapet, 1, 0);
+    };
+    // Header, δ active, K_A: three rows, and the wall-friction line.
+    EXPECT_EQ(Draw(table), 3 * Row12() + L());
+    EXPECT_EQ(Measure(table), 3 * Row12() + L());
+    EXPECT_EQ(Moved(), 3 * Row12() + L());
+    ASSERT_EQ(grab.tables.size(), 2u);  // the line and the table, no limit block
+    EXPECT_EQ(grab.tables[0].Text(0, 0), "壁面摩擦角の取扱");
+    const auto& t = grab.tables[1];
+    EXPECT_EQ(t.rows, 3);
+    EXPECT_EQ(t.Text(1, 0), "壁面摩擦角 δ(主働土圧)");
+    EXPECT_EQ(t.Text(2, 0), "主働土圧係数 @RD[Ｋ][A]");
+    // The backfill table after it starts 3 mm lower, without a cohesion row for the parapet.
+    const int h = Draw([&](graphics::DrawingSurface* s, graphics::Point& p) {
+        return coefficients.PrintBackfillDataTable(s, p, 0, 1, parapet, 1, 1);
+    });
+    EXPECT_EQ(h, Mm(3.0) + 4 * L());
+    EXPECT_EQ(Only().y, Start().y + Mm(3.0));
+    EXPECT_EQ(Only().Text(3, 0), "土圧作用幅");
+    EXPECT_EQ(Only().Text(3, 2), ":");
+}
+
+TEST_F(AbutmentDataTables, NewestEditionSplitsTheSeismicColumnAndUsesTheActiveCoefficientForPassive) {
+    g_CodeEdition = 4;
+    CEarthPressInfo& record = Record(3);
+    record.m_nInputMethod = 0;
+    record.m_nWallFrictionRule = 2;
+    record.m_nLevel2PassiveMethod = 1;
+    record.m_bPassiveLimit = 1;
+    record.m_dDeltaLimit = 15.0;
+    record.m_dAlphaLimit = 20.0;
+    record.m_dQ = 10.0;
+    record.m_dQSeismic = 5.0;
+    const Writer table = [&](graphics::DrawingSurface* s, graphics::Point& p) {
+        return coefficients.PrintSeismicEpCoefficientTable(s, p, 3, 1, record, 1, 0);
+    };
+    // Two header rows, δ active and passive, K_A, K_P, q; the friction and limit lines, 3 mm, the
+    // limit table.
+    const int expected = 7 * Row12() + 2 * L() + Mm(3.0) + 2 * L();
+    EXPECT_EQ(Measure(table), expected);
+    EXPECT_EQ(Draw(table), expected);
+    EXPECT_EQ(Moved(), expected);
+    ASSERT_EQ(grab.tables.size(), 4u);
+    const auto& t = grab.tables[1];
+    ASSERT_EQ(t.columns, 4);
+    EXPECT_EQ(t.Flags(0, 0), 0x600);
+    EXPECT_EQ(t.Flags(0, 1), 0x212);
+    EXPECT_EQ(t.Text(0, 2), "地震時");
+    EXPECT_EQ(t.Flags(0, 2), 0x112);
+    EXPECT_EQ(t.Text(1, 2), "@RD[φ][peak]時");
+    EXPECT_EQ(t.Text(1, 3), "@RD[φ][res]時");
+    EXPECT_EQ(t.Text(3, 2), "-");
+    EXPECT_EQ(t.Flags(3, 2), 0x112);
+    EXPECT_EQ(t.Text(5, 2), "-");
+    EXPECT_EQ(t.Flags(5, 2), 0x112);
+    EXPECT_EQ(t.Text(6, 1), "10.00 kN/@RU[m][2]");
+    EXPECT_EQ(t.Text(6, 2), "5.00 kN/@RU[m][2]");
+    EXPECT_EQ(grab.tables[2].Text(0, 0), "受働土圧係数計算時の制限");
+    EXPECT_EQ(grab.tables[2].Text(0, 3), "行う");
+    EXPECT_EQ(grab.tables[3].Text(0, 3), "15.00");
+    EXPECT_EQ(grab.tables[3].Text(1, 4), "度");
+    // The level-2 methods print from edition index 4 on only.
+    const Writer methods = [&](graphics::DrawingSurface* s, graphics::Point& p) {
+        return coefficients.PrintLevel2EpMethodTable(s, p, 3, 0, record, 1, 1);
+    };
+    EXPECT_EQ(Draw(methods), 5 * L());
+    EXPECT_EQ(Only().Text(1, 3), report::FormatText("%7.2f 度", record.m_dPhiPeak));
+    EXPECT_EQ(Only().Text(4, 0), "地震時受働土圧係数の計算方法");
+    g_CodeEdition = 3;
+    EXPECT_EQ(Measure(methods), 0);
+    EXPECT_EQ(Draw(methods), 0);
+    EXPECT_TRUE(grab.tables.empty());
+}
+
+TEST_F(AbutmentDataTables, Level2CoefficientsShowOnlyTheTypesWhoseCasesUseTheRecord) {
+    CEarthPressInfo& record = Record(3);
+    record.m_nInputMethod = 0;
+    g_CodeEdition = 3;
+    record.m_dK[CEarthPressInfo::kKA][1] = 0.4;
+    record.m_dK[CEarthPressInfo::kKEA][1] = 0.6;
+    Model().GetFootingOptionRecord().Set(abutment::kFootLevel2EarthPressure, 1);
+    auto& used = Model().GetEarthPressTables().eqAbutmentBack;
+    const Writer table = [&](graphics::DrawingSurface* s, graphics::Point& p) {
+        return coefficients.PrintSeismicEpCoefficientTable(s, p, 3, 0, record, 1, 0);
+    };
+    struct Case {
+        int typeI, typeII;
+        const char* text;
+    };
+    for (const Case& c : {Case{1, 1, "0.400(ﾀｲﾌﾟⅠ)/0.600(ﾀｲﾌﾟⅡ)"}, Case{0, 1, "0.600(ﾀｲﾌﾟⅡ)"}, Case{1, 0, "0.400(ﾀｲﾌﾟⅠ)"},
+                          Case{0, 0, "-"}}) {
+        used = {};
+        used[0][0][0] = c.typeI;
+        used[0][1][1] = c.typeII;
+        Draw(table);
+        EXPECT_EQ(grab.tables.at(1).Text(3, 1), c.text) << c.typeI << c.typeII;  // the K_A row
+    }
+}
+
+TEST_F(AbutmentDataTables, PileRowsAndReactionsOfARowOfFourPiles) {
+    Open(Fixture::PileOneStep, 1);
+    dtf::AddPileCase(Model());
+    const auto rows = [this](int direction, int first, int last) -> Writer {
+        return [=, this](graphics::DrawingSurface* s, graphics::Point& p) { return piles.PrintPileRowTable(s, p, direction, first, last); };
+    };
+    EXPECT_EQ(Draw(rows(0, 0, 99)), L() + 4 * Row12());
+    EXPECT_EQ(grab.lines.at(0).text, "■橋軸方向(全3列)");
+    const auto& t = Only();
+    EXPECT_EQ(t.Text(0, 1), "座標 (m)");
+    EXPECT_EQ(t.Text(1, 1), "-2.500");
+    EXPECT_EQ(t.Text(1, 2), "4");
+    EXPECT_EQ(t.Text(3, 0), "3");
+    EXPECT_EQ(t.Text(3, 3), "0.0");
+    EXPECT_EQ(Draw(rows(0, 1, 2)), 3 * Row12());
+    EXPECT_TRUE(grab.lines.empty());
+
+    const auto reactions = [this](int caseIndex, int firstRow, int firstPile, int lastRow, int lastPile) -> Writer {
+        return [=, this](graphics::DrawingSurface* s, graphics::Point& p) {
+            return piles.PrintPileReactionTable(s, p, 0, caseIndex, firstRow, firstPile, lastRow, lastPile, 1);
+        };
+    };
+    abutment::CFootingOption& options = Model().GetFootingOptionRecord();
+    options.Set(abutment::kFootPileHeadForces, 0);
+    options.Set(abutment::kFootSameRowReaction, 0);
+    const int header = T() * 22 / 10;
+    EXPECT_EQ(Draw(reactions(0, 0, 0, 0, 3)), L() + header + 4 * Row12());
+    EXPECT_EQ(grab.lines.at(0).text, "(1)常時 [慣性力:なし][浮力:無視]");
+    {
+        const auto& r = Only();
+        ASSERT_EQ(r.columns, 3);
+        EXPECT_EQ(r.Text(0, 1), "直角\n杭列");
+        EXPECT_EQ(r.Text(0, 2), "Ｒ\n(kN/本)");
+        const char* numbers[] = {"1", "", "", ""};
+        for (int line = 1; line <= 4; ++line) {
+            EXPECT_EQ(r.Text(line, 0), numbers[line - 1]) << line;
+            EXPECT_EQ(r.Flags(line, 0), line < 4 ? 0x1212 : 0x12) << line;
+            EXPECT_EQ(r.Text(line, 1), std::to_string(line));
+        }
+        EXPECT_EQ(r.Text(4, 2), "103.0");  // row 0, pile 3: 100 + 3
+    }
+    // Reactions the same along a row, with the head forces: one line per row, no pile column.
+    Open(Fixture::PileOneStep, 0);
+    dtf::AddPileCase(Model());
+    Model().GetFootingOptionRecord().Set(abutment::kFootSameRowReaction, 1);
+    Model().GetFootingOptionRecord().Set(abutment::kFootPileHeadForces, 1);
+    EXPECT_EQ(Draw(reactions(0, 0, 0, 2, 0)), L() + header + 3 * Row12());
+    const auto& r = Only();
+    ASSERT_EQ(r.columns, 4);
+    EXPECT_EQ(r.Text(0, 1), "Ｒ\n(tf/本)");
+    EXPECT_EQ(r.Text(0, 3), "Ｍ\n(tf･m/本)");
+    EXPECT_EQ(r.Text(2, 0), "2");
+    EXPECT_EQ(r.Text(2, 1), "110.00");
+    EXPECT_EQ(r.Text(2, 2), "6.00");
+    EXPECT_EQ(r.Text(2, 3), "2.00");
+    // A case without reactions: refused in both passes.
+    EXPECT_EQ(Measure(reactions(3, 0, 0, 0, 0)), -1);
+    EXPECT_EQ(Draw(reactions(3, 0, 0, 0, 0)), -1);
+    // A direct foundation: the heading with 0 rows and the note, never -1.
+    Open(Fixture::DirectOneStep, 1);
+    EXPECT_EQ(Draw(rows(1, 0, -1)), 2 * L());
+    EXPECT_EQ(grab.lines.at(0).text, "■橋軸直角方向(全0列)");
+    EXPECT_EQ(grab.lines.at(1).text, "※杭列は設定されていません。");
 }
 
 // Every table of the fixture on PDF pages to be looked at (pdftoppm -png -r 80): only when

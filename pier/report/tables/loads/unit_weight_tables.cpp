@@ -8,6 +8,7 @@
 #include "common/report/tables/water_level_table.h"
 #include "common/report/text/report_text.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "pier/report/pier_report_context.h"
 
 #include <array>
 
