@@ -105,6 +105,8 @@ protected:
         dtf::SetSeismicWaterLevel(model);
         dtf::EnterBackPressures(model);
         dtf::SetWallRebarGrade(model);
+        pileFixture = fixture == Fixture::PileOneStep || fixture == Fixture::PileTwoSteps;
+        if (pileFixture) dtf::AddPileCase(model);
         report.Context().Page().SetDevicePage(report::DevicePage::ForPaper(210, 297, 600, 5));
         ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(surface, model.GetPrintForm(), nullptr));
         // The chapters write in the body font.
@@ -198,6 +200,10 @@ protected:
             }
         all.push_back({"PileRows", [this](S* s, P& p) { return piles.PrintPileRowTable(s, p, 0, 0, 99); }});
         all.push_back({"PileRowsAcross", [this](S* s, P& p) { return piles.PrintPileRowTable(s, p, 1, 1, 1); }});
+        if (pileFixture) {
+            all.push_back({"PileReactions", [this](S* s, P& p) { return piles.PrintPileReactionTable(s, p, 0, 0, 0, 0, 2, 3, 1); }});
+            all.push_back({"PileReactionsRun", [this](S* s, P& p) { return piles.PrintPileReactionTable(s, p, 0, 0, 1, 2, 2, 1, 1); }});
+        }
         for (int member = 0; member < 3; ++member) {
             const std::string m = std::to_string(member);
             all.push_back({"Concrete" + m, [this, member](S* s, P& p) { return materials.PrintConcreteAllowableTable(s, p, member); }});
@@ -223,6 +229,7 @@ protected:
     abutment::InputHeadSections head{report.Context()};
     DataTableGrab grab;
     graphics::Point at;
+    bool pileFixture = false;
 };
 
 // The writer contract: on every fixture, in both unit systems and the oldest and newest editions,
@@ -743,7 +750,6 @@ TEST_F(AbutmentDataTables, Level2CoefficientsShowOnlyTheTypesWhoseCasesUseTheRec
 
 TEST_F(AbutmentDataTables, PileRowsAndReactionsOfARowOfFourPiles) {
     Open(Fixture::PileOneStep, 1);
-    dtf::AddPileCase(Model());
     const auto rows = [this](int direction, int first, int last) -> Writer {
         return [=, this](graphics::DrawingSurface* s, graphics::Point& p) { return piles.PrintPileRowTable(s, p, direction, first, last); };
     };
@@ -784,7 +790,6 @@ TEST_F(AbutmentDataTables, PileRowsAndReactionsOfARowOfFourPiles) {
     }
     // Reactions the same along a row, with the head forces: one line per row, no pile column.
     Open(Fixture::PileOneStep, 0);
-    dtf::AddPileCase(Model());
     Model().GetFootingOptionRecord().Set(abutment::kFootSameRowReaction, 1);
     Model().GetFootingOptionRecord().Set(abutment::kFootPileHeadForces, 1);
     EXPECT_EQ(Draw(reactions(0, 0, 0, 2, 0)), L() + header + 3 * Row12());
