@@ -5,8 +5,10 @@
 #include "common/model/soil/water_level_info.h"
 #include "common/model/text/name_tables.h"
 #include "common/report/table/print_table.h"
+#include "common/report/tables/water_level_table.h"
 #include "common/report/text/report_text.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "pier/report/pier_report_context.h"
 
 #include <array>
 
@@ -81,33 +83,11 @@ int UnitWeightTables::PrintSeismicCoefficientTable(graphics::DrawingSurface* sur
 }
 
 int UnitWeightTables::PrintWaterLevelTable(graphics::DrawingSurface* surface, graphics::Point& position) {
-    auto table = NewTable(4, 3, Row12());
-    const int height = TableHeight(*table);
-    if (!surface) return height;
-
-    table->SetCell(0, 0, "", 0x411);
-    table->SetCell(1, 0, "浮力の考慮", cell::kLeftMiddle);
-    table->SetCell(2, 0, "浮力無視時の計算", cell::kLeftMiddle);
-    table->SetCell(3, 0, "水位高 Ｈw", cell::kLeftMiddle);
-    for (int state = 0; state < 2; ++state) {
-        CWaterLevelInfo water;
-        Model().GetWaterLevel(water, state);
-        const int column = 1 + state;
-        table->SetCell(0, column, GetLoadStateName(state, 1), cell::kDefault);
-        table->SetCell(1, column, GetConsiderName(water.m_nBuoyancy, 1), cell::kDefault);
-        if (water.m_nBuoyancy != 0) {
-            table->SetCell(2, column, GetDoName(water.m_nCalcWithoutBuoyancy), cell::kDefault);
-            table->SetCell(3, column, Number("%8.3f", water.m_dHw) + " m", cell::kDefault);
-        } else {
-            table->SetCell(2, column, "-", cell::kDefault);
-            table->SetCell(3, column, "-", cell::kDefault);
-        }
-    }
-    FitColumn(*surface, *table, 0);
-    FitColumnsAlike(*surface, *table, 1, 2);
-    DrawTable(*surface, *table, position.x, position.y);
-    position.y += height;
-    return height;
+    std::array<CWaterLevelInfo, 2> records;
+    for (int state = 0; state < 2; ++state) Model().GetWaterLevel(records[static_cast<std::size_t>(state)], state);
+    report::WaterLevelTable table(Context());
+    table.SetObserver(Observer());
+    return table.PrintWaterLevelTable(surface, position, records);
 }
 
 }  // namespace pier

@@ -20,7 +20,7 @@ AllWriters::AllWriters(pier::PierReportContext& context)
       shear(context), shearCases(context), columnCases(context), level2(context), context_(context) {}
 
 void AllWriters::SetObserver(pier::TableObserver* observer) {
-    for (pier::TableWriter* writer : std::initializer_list<pier::TableWriter*>{
+    for (report::TableWriter* writer : std::initializer_list<report::TableWriter*>{
              &input, &weights, &earth, &cases, &superstructure, &anyloads, &stability, &bearing, &materials, &cost,
              &piles, &beam, &quantities, &stabilityLists, &bending, &conditions, &columnRebar, &shear, &shearCases, &columnCases, &level2})
         writer->SetObserver(observer);
