@@ -373,6 +373,77 @@ TEST_F(AbutmentStabilityWriteUp, GroundReactionPrintsTheStoredValuesAndChangesNo
     EXPECT_TRUE(grab.HasCell("35.7"));
 }
 
+// Across the step: the sixth item is absent when the dead load in the direction gives a triangle;
+// print state 1 has the short form alone; a correction that cannot be made prints "※計算不能" once
+// and stops the block (the e' line too says so).
+TEST_F(AbutmentStabilityWriteUp, CorrectedGroundReactionItemsFollowTheDeadLoadAndTheState) {
+    // e_D = 4000/3000 = 1.333, X_D = 3·(7/2 − 1.333) = 6.500 ≦ 7: a triangle.
+    AddCase(document, 1, "三角形", false, Forces(3000.0, 500.0, 600.0, 3000.0, 4000.0, 3000.0, 900.0));
+    AddCase(document, 1, "台形", false, Forces(3000.0, 500.0, 600.0, 3000.0, 300.0, 3000.0, 900.0));
+    ASSERT_EQ(abutment_stability_fixtures::RunStability(document), 1);
+    Start();
+    bool stop = false;
+    EXPECT_EQ(writeUps.Reaction().PrintGroundReactionPart(&surface, 0, 1, 0, 6, stop, false), 0);
+    EXPECT_GT(writeUps.Reaction().PrintGroundReactionPart(&surface, 0, 1, 1, 6, stop, false), 0);
+    grab = WriteUpGrab{};
+    EXPECT_GT(writeUps.Reaction().PrintGroundReactionPart(&surface, 0, 1, 0, 7, stop, false), 0);
+    EXPECT_TRUE(grab.HasCell("@RD[X][D]'"));
+    EXPECT_FALSE(stop);
+
+    Model().GetSafetyResult(1, 1)->m_caseRecord.m_nPrintSetting = 1;
+    EXPECT_EQ(writeUps.Reaction().SubPartCount(1, 1), 1);
+    grab = WriteUpGrab{};
+    EXPECT_GT(writeUps.Reaction().PrintGroundReactionPart(&surface, 0, 1, 1, 0, stop, true), 0);
+    EXPECT_TRUE(grab.HasLine("3)地盤反力度"));
+    EXPECT_TRUE(grab.HasCell("@RD[q][max]'"));
+
+    auto* r = dynamic_cast<CTarvoSafetyFoundResult*>(Model().GetSafetyResult(1, 0));
+    ASSERT_NE(r, nullptr);
+    r->m_checkRecord.m_bReactionComputed = 0;
+    grab = WriteUpGrab{};
+    stop = false;
+    EXPECT_EQ(writeUps.Reaction().PrintGroundReactionPart(&surface, 0, 1, 0, 1, stop, true), Pitch());
+    EXPECT_TRUE(stop);
+    EXPECT_TRUE(grab.HasLine("※計算不能"));
+    grab = WriteUpGrab{};
+    EXPECT_EQ(writeUps.Cases().PrintEccentricityRow(&surface, 0, 1, *r, 4), 2 * Pitch());
+    EXPECT_TRUE(grab.HasLine("※計算不能"));
+}
+
+// The sliding variant over the horizontal faces: a row per face of the one-step underside, the Σ
+// row, and V' as the run stored it.
+TEST_F(AbutmentStabilityWriteUp, TheHorizontalFacesVariantHasARowPerFaceAndTheSum) {
+    Edit([](CTarvoSafetyDirectInfo& s) { s.m_nSlidingBaseWidth = 3; });
+    CTarvoSafetyFoundResult& r = AddCase(document, 0, "常時", false, Forces(3000.0, 900.0, 1500.0, 3000.0, 0.0, 3000.0));
+    ASSERT_EQ(abutment_stability_fixtures::RunStability(document), 1);
+    Start();
+    const int faces = writeUps.Source().HorizontalFace(-1, nullptr, nullptr);
+    ASSERT_GE(faces, 1);
+    const int measured = writeUps.Sliding().PrintSlidingPart(nullptr, 0, 0, 0, 0, true);
+    EXPECT_EQ(writeUps.Sliding().PrintSlidingPart(&surface, 0, 0, 0, 0, true), measured);
+    const auto* table = grab.Find(0, "段");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(static_cast<int>(table->size()), faces + 2);
+    EXPECT_EQ(table->back()[0], "Σ@RD[v][i]");
+    EXPECT_TRUE(grab.HasCell(report::StabilityWriteUp::Force(r.m_checkRecord.m_dVDash)));
+}
+
+// The ground-data section opening the chapter passes its height on, a failure too; without its
+// writer the section fails rather than print nothing under a success.
+TEST_F(AbutmentStabilityWriteUp, TheGroundDataSectionPassesItsHeightOnAndFailsWithoutAWriter) {
+    Start();
+    EXPECT_EQ(writeUps.PrintGroundData(&surface, 0, 8, 1, true), -1);
+    int index = -1;
+    writeUps.SetGroundDataWriter([&](graphics::DrawingSurface*, int, int, int, int chapterIndex, bool) {
+        index = chapterIndex;
+        return -3;
+    });
+    EXPECT_EQ(writeUps.PrintGroundData(&surface, 0, 8, 1, true), -3);
+    EXPECT_EQ(index, 7);
+    writeUps.SetGroundDataWriter([](graphics::DrawingSurface*, int, int, int, int, bool) { return 120; });
+    EXPECT_EQ(writeUps.PrintGroundData(nullptr, 0, 8, 1, false), 120);
+}
+
 // The write-up of one case per variant as a PDF to be looked at (pdftoppm -png -r 80): only when
 // ZW_REPORT_PDF names a folder, where abutment_stability_writeup.pdf is written.
 TEST_F(AbutmentStabilityWriteUp, CaseWriteUpsAsPdfWhenAsked) {
