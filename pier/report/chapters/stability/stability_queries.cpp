@@ -73,21 +73,9 @@ int ComputeStepCorrection(const CTarvoPCalc& model, int direction, const CTarvoS
     if (result.m_checkRecord.m_bReactionComputed == 0) return 0;
     DirectCheckRecord scratch = result.m_checkRecord;
     const SafetyCaseRecord& c = result.m_caseRecord;
-    return calc::CalcCrossStepGroundReaction(model.GetSafetyBasicInfo(direction), c, scratch, c.m_dV, c.m_dM, &record);
-}
-
-FaceReaction ComputeFaceReaction(double x, double qMax, double qMin, double b, double distance, double width) {
-    FaceReaction face;
-    if (distance >= x) return face;
-    face.l = std::min(width, x - distance);
-    face.q1 = calc::RoundForce(calc::GroundPressureAt(x, qMax, qMin, b, distance));
-    face.q2 = calc::RoundForce(calc::GroundPressureAt(x, qMax, qMin, b, distance + face.l));
-    face.v = calc::RoundForce(face.l * (face.q1 + face.q2) / 2.0);
-    return face;
-}
-
-double Eccentricity(double moment, double vertical) {
-    return vertical == 0.0 ? 0.0 : std::fabs(moment) / vertical;
+    // The pier's rule (edge pressures along the step unrounded), without the run's messages.
+    const CrossStepRules rules{false, [](const std::string&) {}};
+    return ::CalcCrossStepGroundReaction(model.GetSafetyBasicInfo(direction), c, scratch, c.m_dV, c.m_dM, rules, &record);
 }
 
 }  // namespace pier::stability

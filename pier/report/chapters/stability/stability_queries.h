@@ -3,6 +3,8 @@
 // direct foundation. Results are only looked up, never made; a pile foundation's results are not
 // direct-foundation results and count as none here.
 
+#include "common/report/stability/stability_source.h"
+
 #include <string>
 
 class CTarvoSafetyFoundResult;
@@ -40,26 +42,17 @@ bool HasRockFaceCheck(const CTarvoPCalc& model, int direction);
 int SkipsStepCorrection(const CTarvoPCalc& model, int direction, int caseIndex);
 int SkipsStepCorrection(const CTarvoPCalc& model, int direction, const CTarvoSafetyFoundResult& result);
 
-// The ground reaction on one horizontal face of the stepped base (distance d from the toe, width w)
-// under a reaction over X with the edge intensities q_max, q_min on a base B long: nothing when
-// d ≥ X; else l = w limited to X − d, q1 and q2 the intensities at both ends of l (triangle or
-// trapezoid as calc::GroundPressureAt), rounded to the force decimals, and v = l (q1 + q2) / 2
-// rounded alike (per metre across).
 // The correction of the ground reaction across the step for the case, run again from the stored
-// forces into `record` (the stored result is left as it is): 1, or 0 when the case's reaction
-// could not be computed.
+// forces into `record` (the stored result is left as it is, no message is shown): 1, or 0 when the
+// case's reaction could not be computed.
 int ComputeStepCorrection(const CTarvoPCalc& model, int direction, const CTarvoSafetyFoundResult& result,
                           calc::StepCorrectionRecord& record);
 
-struct FaceReaction {
-    double q1 = 0.0;
-    double q2 = 0.0;
-    double l = 0.0;
-    double v = 0.0;
-};
-FaceReaction ComputeFaceReaction(double x, double qMax, double qMin, double b, double distance, double width);
-// e = |M| / V, the eccentricity of the resultant; 0 without a vertical force.
-double Eccentricity(double moment, double vertical);
+// The ground reaction on one horizontal face of the stepped base and e = |M| / V (0 without a
+// vertical force): the shared ones.
+using report::stability::ComputeFaceReaction;
+using report::stability::Eccentricity;
+using report::stability::FaceReaction;
 
 }  // namespace stability
 }  // namespace pier

@@ -1,55 +1,53 @@
 #include "pier/report/chapters/stability/stability_write_up.h"
 
-#include "common/model/globals.h"
-#include "common/report/table/print_table.h"
+#include "common/pile/stability/safety_results.h"
+#include "common/calc/bearing/bearing_formulas.h"
+#include "pier/calc/stability/direct_foundation.h"
+#include "pier/model/document/velquin_doc.h"
+#include "pier/model/tarvo_pcalc.h"
 #include "pier/report/chapters/stability/stability_queries.h"
-
-#include <algorithm>
+#include "pier/report/pier_report_context.h"
 
 namespace pier {
 
-int StabilityWriteUp::FormulaRow(graphics::DrawingSurface* surface, int x, int y, const std::vector<Cell>& cells,
-                                 int lines, const std::vector<int>& widths, std::vector<int>* used) const {
-    const int columns = std::max<int>(1, static_cast<int>(cells.size()));
-    auto table = NewTable(1, columns, lines * Pitch(), false);
-    const int height = TableHeight(*table);
-    if (!surface) return height;
-    CPrintTable& t = *table;
-    for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
-        const Cell& cell = cells[static_cast<std::size_t>(c)];
-        t.SetCell(0, c, cell.text, cell.flags);
-        const int given = c < static_cast<int>(widths.size()) ? widths[static_cast<std::size_t>(c)] : 0;
-        const int extra = cell.flags == kFraction ? Mm(4.0) : Mm(2.0);
-        const int width = given > 0 ? given : ColumnTextWidth(*surface, t, c) + extra;
-        t.SetColumnWidth(c, width);
-        if (used != nullptr) used->push_back(width);
-    }
-    DrawTable(*surface, t, x, y);
-    return height;
-}
+CTarvoPCalc& PierStabilitySource::Model() const { return context_.Model(); }
 
-int StabilityWriteUp::ColumnWidth(graphics::DrawingSurface* surface, const std::vector<std::string>& texts) const {
-    if (!surface) return 0;
-    auto table = NewTable(1, 1, Pitch(), false);
-    int widest = 0;
-    for (const std::string& text : texts) widest = std::max(widest, TextWidth(*surface, *table, text));
-    return widest + Mm(2.0);
-}
+CVelquinDoc& PierStabilitySource::Document() const { return context_.Document(); }
 
-std::string StabilityWriteUp::Degrees(double radians) { return Number("%10.2f", radians * kDegreesPerRadian); }
-
-int StabilityWriteUp::ForceDecimals() { return g_UnitSystem != 0 ? 1 : 2; }
-
-std::string StabilityWriteUp::Force(double value) { return Number(g_UnitSystem != 0 ? "%10.1f" : "%10.2f", value); }
-
-std::string StabilityWriteUp::FractionForce(double value) {
-    return Number(g_UnitSystem != 0 ? "%8.1f" : "%8.2f", value);
-}
-
-std::string StabilityWriteUp::Length(double value) { return Number("%10.3f", value); }
-
-const CTarvoSafetyFoundResult* StabilityWriteUp::Result(int direction, int caseIndex) const {
+const CTarvoSafetyFoundResult* PierStabilitySource::FindDirectResult(int direction, int caseIndex) const {
     return stability::FindDirectResult(Model(), direction, caseIndex);
 }
+
+const CTarvoCalcCaseBase* PierStabilitySource::FindCalcCase(int direction, int loadCaseIndex) const {
+    const CTarvoPCalc& model = Model();
+    return model.GetCalcCase(direction, loadCaseIndex);
+}
+
+const CTarvoSafetyDirectInfo& PierStabilitySource::DirectInfo() const { return Model().GetSafetyDirectInfo(); }
+
+const CTarvoSafetyBasicInfo& PierStabilitySource::BasicInfo(int direction) const {
+    const CTarvoPCalc& model = Model();
+    return model.GetSafetyBasicInfo(direction);
+}
+
+int PierStabilitySource::StepDirection() const { return Model().GetStepDirection(); }
+
+double PierStabilitySource::StepSign(int direction) const { return Model().GetStepSign(direction); }
+
+int PierStabilitySource::HorizontalFace(int face, double* start, double* width) const {
+    return calc::GetHorizontalFace(Model(), face, start, width);
+}
+
+int PierStabilitySource::UsesH14Formula() const { return UsesH14BearingFormula(0); }
+
+int PierStabilitySource::PrintState(int direction, int caseIndex) const {
+    return Document().GetSafetyResultPrintState(direction, caseIndex);
+}
+
+int PierStabilitySource::FirstPrintedResult(int direction) const {
+    return stability::FirstPrintedSafetyResult(Document(), direction);
+}
+
+report::ReportContext& StabilityWriteUp::BaseContext(PierReportContext& context) { return context; }
 
 }  // namespace pier

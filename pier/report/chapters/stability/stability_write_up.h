@@ -1,61 +1,59 @@
 #pragma once
-// The base of the stability chapter's write-ups: formula rows (one-row report tables without rules,
-// each column as wide as its text plus 2 mm, a fraction column plus 4 mm; the first columns may be
-// given a shared width so that the "=" signs of rows one under another line up), the number
-// formats of the write-ups and the result of a case.
+// The pier's side of the stability write-ups that both programs share (common/report/stability):
+// the pier's answers to their questions (PierStabilitySource, over the run's model and document)
+// and the base of the pier's own write-ups (the bearing capacity), which adds the pier's model to
+// the shared formula rows and number formats.
 
-#include "pier/report/tables/common/table_writer.h"
-
-#include <string>
-#include <vector>
-
-class CTarvoSafetyFoundResult;
+#include "common/report/stability/stability_write_up.h"
 
 namespace pier {
 
-class StabilityWriteUp : public TableWriter {
+class CTarvoPCalc;
+class CVelquinDoc;
+class PierReportContext;
+
+class PierStabilitySource : public report::StabilitySource {
 public:
-    using TableWriter::TableWriter;
+    explicit PierStabilitySource(PierReportContext& context) : context_(context) {}
 
-    // Cell words of the write-ups.
-    static constexpr int kLeft = 0x11;
-    static constexpr int kCentre = 0x12;
-    static constexpr int kRight = 0x14;
-    static constexpr int kFraction = 0x2012;  // two lines with the fraction bar between
+    const CTarvoSafetyFoundResult* FindDirectResult(int direction, int caseIndex) const override;
+    const CTarvoCalcCaseBase* FindCalcCase(int direction, int loadCaseIndex) const override;
+    const CTarvoSafetyDirectInfo& DirectInfo() const override;
+    const CTarvoSafetyBasicInfo& BasicInfo(int direction) const override;
+    int StepDirection() const override;
+    double StepSign(int direction) const override;
+    int HorizontalFace(int face, double* start, double* width) const override;
+    int UsesH14Formula() const override;
+    int PrintState(int direction, int caseIndex) const override;
+    int FirstPrintedResult(int direction) const override;
+    bool RoundsPressuresAlongStep() const override { return false; }
 
-    // Unit kinds of the write-ups.
-    static constexpr int kUnitLength = 12;
-    static constexpr int kUnitArea = 13;
-    static constexpr int kUnitForce = 17;
-    static constexpr int kUnitForcePerMetre = 29;
-    static constexpr int kUnitPressure = 30;
-    static constexpr int kUnitMoment = 37;
-    static constexpr int kUnitDegree = 41;
+    CTarvoPCalc& Model() const;
+    CVelquinDoc& Document() const;
+    PierReportContext& Context() const { return context_; }
 
-    struct Cell {
-        std::string text;
-        int flags = kCentre;
-    };
-    // A formula row at (x, y), `lines` body lines high; `widths` the widths of its first columns
-    // (0: by the text). Returns its height; draws only with a surface.
-    // `used` receives the widths the columns took.
-    int FormulaRow(graphics::DrawingSurface* surface, int x, int y, const std::vector<Cell>& cells, int lines = 1,
-                   const std::vector<int>& widths = {}, std::vector<int>* used = nullptr) const;
-    // The width a formula column takes for the widest of these texts (+ 2 mm); 0 without a surface.
-    int ColumnWidth(graphics::DrawingSurface* surface, const std::vector<std::string>& texts) const;
+private:
+    PierReportContext& context_;
+};
 
-    // Forces "%10.1f" (SI) or "%10.2f", lengths "%10.3f", all trimmed.
-    static std::string Force(double value);
-    static std::string Length(double value);
-    // A force inside a fraction: "%8.1f" (SI) or "%8.2f", trimmed.
-    static std::string FractionForce(double value);
-    static int ForceDecimals();
-    // An angle in radians printed in degrees, "%10.2f".
-    static std::string Degrees(double radians);
-    static constexpr double kDegreesPerRadian = 57.29577951308227;
+// Holds the pier's source ahead of the shared write-up base that refers to it.
+class PierStabilitySourceHolder {
+protected:
+    explicit PierStabilitySourceHolder(PierReportContext& context) : pierSource_(context) {}
+    PierStabilitySource pierSource_;
+};
+
+class StabilityWriteUp : private PierStabilitySourceHolder, public report::StabilityWriteUp {
+public:
+    explicit StabilityWriteUp(PierReportContext& context)
+        : PierStabilitySourceHolder(context), report::StabilityWriteUp(BaseContext(context), pierSource_) {}
 
 protected:
-    const CTarvoSafetyFoundResult* Result(int direction, int caseIndex) const;
+    CTarvoPCalc& Model() const { return pierSource_.Model(); }
+    CVelquinDoc& Document() const { return pierSource_.Document(); }
+
+private:
+    static report::ReportContext& BaseContext(PierReportContext& context);
 };
 
 }  // namespace pier
