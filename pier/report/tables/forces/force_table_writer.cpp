@@ -2,7 +2,7 @@
 
 #include "common/model/forces/force_names.h"
 #include "common/model/forces/force_table.h"
-#include "common/model/text/design_rounding.h"
+#include "common/report/forces/force_numbers.h"
 #include "common/model/text/name_tables.h"
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
@@ -33,27 +33,11 @@ std::string ForceTableWriter::CaseCaption(int direction, int caseIndex, const CF
     return caption;
 }
 
-const char* ForceTableWriter::ForceFormat() { return IsSi() ? "%10.1f" : "%10.2f"; }
-
-namespace force_table_detail {
-
-// A value that prints as zero prints without a sign ("-0.0" of a negated zero reads "0.0").
-std::string WithoutNegativeZero(std::string text) {
-    if (text.starts_with('-') && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
-    return text;
-}
-
-}  // namespace force_table_detail
-
-std::string ForceTableWriter::ForceText(double value) {
-    return force_table_detail::WithoutNegativeZero(Number(ForceFormat(), value));
-}
-
-std::string ForceTableWriter::LengthText(double value) {
-    return force_table_detail::WithoutNegativeZero(Number("%10.3f", value));
-}
-
-double ForceTableWriter::RoundAsPrinted(double value) { return RoundDesignValue(value, IsSi() ? 1 : 2); }
+// The numbers of the force tables both programs print (common/report/forces/force_numbers.h).
+const char* ForceTableWriter::ForceFormat() { return report::ForceFormat(); }
+std::string ForceTableWriter::ForceText(double value) { return report::ForceText(value); }
+std::string ForceTableWriter::LengthText(double value) { return report::LengthText(value); }
+double ForceTableWriter::RoundAsPrinted(double value) { return report::RoundForceAsPrinted(value); }
 
 void ForceTableWriter::SetComponentHeads(CPrintTable& table, int row, int column) {
     const std::string force = UnitText(17);
