@@ -88,10 +88,10 @@ protected:
     // A writer's item drawn at y 0 (first on its page), its texts and tables grabbed.
     using Writer = std::function<int(graphics::DrawingSurface*, int y, int first)>;
     int Draw(const Writer& writer, ForcesGrab& grab, int first = 1) {
-        Soil().SetObserver(&grab);
+        Chapter().SetObserver(&grab);
         surface.Clear();
         const int height = writer(&surface, 0, first);
-        Soil().SetObserver(nullptr);
+        Chapter().SetObserver(nullptr);
         return height;
     }
     std::vector<std::string> DrawnTexts() const {
@@ -118,9 +118,15 @@ protected:
             return Soil().PrintBuoyancyForces(s, y, 3, 5, d, state, item, f);
         };
     }
-    // Every writer item of the chapter's four sections.
+    Writer Overload(int item) {
+        return [this, item](auto* s, int y, int f) {
+            return Chapter().Overload().PrintOverloadForces(s, y, 3, 4, item, f);
+        };
+    }
+    // Every writer item of the chapter's five sections.
     std::vector<Writer> AllItems() {
         std::vector<Writer> items;
+        for (int i = 0; i < abutment::OverloadSection::kItemCount; ++i) items.push_back(Overload(i));
         for (int d = 0; d < 2; ++d) {
             for (int i = 0; i < SoilForceSections::kBodyItemCount; ++i) items.push_back(Body(d, i));
             for (int i = 0; i < SoilForceSections::kBackfillItemCount; ++i) items.push_back(Backfill(d, i));
@@ -468,6 +474,52 @@ TEST_F(AbutmentForcesChapter, TheBuoyancyBlockFollowsTheWaterOfItsState) {
     EXPECT_EQ(summary.tables[0].Cell(1, 1), totals.Cell(0, totals.columns - 2));
 }
 
+// The overload by hand from its printed cells: V = q·B·L, M = V·x, with the formulas in the cells.
+TEST_F(AbutmentForcesChapter, TheOverloadPrintsVAndMFromItsIntensityAndWidths) {
+    Build({});
+    g_UnitSystem = 1;
+    Start(CTamsoloDoc::kOutputPrinting);
+    ForcesGrab grab;
+    const int measured = Overload(0)(nullptr, 0, 1);
+    ASSERT_GT(measured, 0);
+    EXPECT_EQ(Draw(Overload(0), grab), measured);
+    EXPECT_TRUE(Drew("橋台背面過載荷重による作用力"));
+    EXPECT_TRUE(Drew("[橋軸方向]"));
+    ASSERT_EQ(grab.tables.size(), 1u);
+    const ForcesGrab::Grid& t = grab.tables[0];
+    ASSERT_EQ(t.rows, 8);
+    EXPECT_EQ(t.Cell(0, 0), "■常時");
+    const double q = t.Value(2, 3), b = t.Value(3, 3), l = t.Value(4, 3);
+    ASSERT_GT(q * b * l, 0.0);
+    EXPECT_NEAR(t.Value(6, 7), q * b * l, 0.06 + 0.001 * q * b * l);
+    EXPECT_EQ(t.Cell(6, 3), t.Cell(2, 3) + " @MM[][*] " + t.Cell(3, 3) + " @MM[][*] " + t.Cell(4, 3));
+    const std::string vm = t.Cell(7, 3);
+    ASSERT_EQ(vm.rfind(t.Cell(6, 7) + " @MM[][*] ", 0), 0u) << vm;
+    const double x = std::stod(vm.substr(vm.rfind(' ') + 1));
+    EXPECT_NEAR(t.Value(7, 7), t.Value(6, 7) * x, 0.06 + 0.001 * std::fabs(t.Value(7, 7)));
+    EXPECT_EQ(t.Cell(6, 8), "kN");
+    // The seismic state of the same direction: no heading, no label.
+    ForcesGrab seismic;
+    ASSERT_GT(Draw(Overload(1), seismic, 0), 0);
+    EXPECT_FALSE(Drew("[橋軸方向]"));
+    EXPECT_EQ(seismic.tables[0].Cell(0, 0), "■地震時");
+    // Across after the axis: the label without the heading; no seismic case across: nothing.
+    ASSERT_GT(Draw(Overload(2), grab), 0);
+    EXPECT_TRUE(Drew("[直角方向]"));
+    EXPECT_FALSE(Drew("橋台背面過載荷重による作用力"));
+    EXPECT_EQ(Draw(Overload(3), grab), 0);
+
+    // Only seismic cases along the axis: item 1 carries the heading and the label.
+    ForcesOptions options;
+    options.axisOrdinaryCase = false;
+    Build(options);
+    Start(CTamsoloDoc::kOutputPrinting);
+    EXPECT_EQ(Draw(Overload(0), grab), 0);
+    ASSERT_GT(Draw(Overload(1), grab), 0);
+    EXPECT_TRUE(Drew("橋台背面過載荷重による作用力"));
+    EXPECT_TRUE(Drew("[橋軸方向]"));
+}
+
 // --- The writers' contract ---
 
 TEST_F(AbutmentForcesChapter, EveryWriterDrawsTheHeightItMeasuresWhateverRanBefore) {
@@ -537,14 +589,16 @@ TEST_F(AbutmentForcesChapter, TheChapterNumbersItsSectionsAndStartsEachDirection
             EXPECT_EQ(run.contents[k].m_nLevel, 1);
             sections.emplace_back(run.contents[k].m_nNumbers[1], run.contents[k].m_strTitle);
         }
-        // The overload (section 3) keeps its number while its writer stands in.
         const std::vector<std::pair<int, std::string>> expected =
             surcharge ? std::vector<std::pair<int, std::string>>{{1, "躯体自重による作用力"},
                                                                  {2, "裏込め土による作用力"},
                                                                  {3, "上載土による作用力"},
+                                                                 {4, "橋台背面過載荷重による作用力"},
                                                                  {5, "浮力による作用力"}}
-                      : std::vector<std::pair<int, std::string>>{
-                            {1, "躯体自重による作用力"}, {2, "裏込め土による作用力"}, {4, "浮力による作用力"}};
+                      : std::vector<std::pair<int, std::string>>{{1, "躯体自重による作用力"},
+                                                                 {2, "裏込め土による作用力"},
+                                                                 {3, "橋台背面過載荷重による作用力"},
+                                                                 {4, "浮力による作用力"}};
         EXPECT_EQ(sections, expected);
 
         // The first unit of each direction (each direction and state) opens a page.
@@ -558,6 +612,7 @@ TEST_F(AbutmentForcesChapter, TheChapterNumbersItsSectionsAndStartsEachDirection
         EXPECT_TRUE(openers.count({1, 0, 0, -1}));
         EXPECT_TRUE(openers.count({1, 1, 0, -1}));
         EXPECT_EQ(openers.count({2, 0, 0, -1}), surcharge ? 1u : 0u);
+        EXPECT_TRUE(openers.count({3, 0, -1, -1}));
         EXPECT_TRUE(openers.count({4, 0, 0, 0}));
         EXPECT_TRUE(openers.count({4, 0, 1, 0}));
 
@@ -618,7 +673,7 @@ TEST_F(AbutmentForcesChapter, ResultItemsShowTheirSections) {
     ASSERT_FALSE(bodyPages.empty());
     ASSERT_EQ(bodyPages.size(), samePages.size());
     for (std::size_t k = 0; k < bodyPages.size(); ++k) EXPECT_EQ(bodyPages[k], samePages[k]);
-    for (const auto& [item, section] : std::vector<std::pair<int, int>>{{11, 1}, {12, 2}, {14, 4}}) {
+    for (const auto& [item, section] : std::vector<std::pair<int, int>>{{11, 1}, {12, 2}, {13, 3}, {14, 4}}) {
         const auto records = layout(item);
         ASSERT_FALSE(records.empty()) << item;
         for (const CPrintPageManageInfo& r : records) EXPECT_EQ(r.m_nStartSection, section) << item;
@@ -631,7 +686,7 @@ TEST_F(AbutmentForcesChapter, ResultItemsShowTheirSections) {
         EXPECT_TRUE(report.Chapter(2)->DrawDisplayPage(surface, records[0], item, 0));
         EXPECT_FALSE(DrawnTexts().empty());
     }
-    EXPECT_TRUE(layout(13).empty());  // the overload's writer stands in
+    EXPECT_TRUE(layout(15).empty());  // the earth pressures' writer stands in
 }
 
 // Chapter 2 of the direct and the pile fixture as PDFs to be looked at (pdftoppm -png -r 80): only

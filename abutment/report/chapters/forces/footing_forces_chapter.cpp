@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kFootingForceTitles[] = {
     SoilForceSections::kBodyTitle,   SoilForceSections::kBackfillTitle, SoilForceSections::kSurchargeTitle,
-    "橋台背面過載荷重による作用力",  SoilForceSections::kBuoyancyTitle, "橋台背面土圧による作用力",
+    OverloadSection::kTitle,         SoilForceSections::kBuoyancyTitle, "橋台背面土圧による作用力",
     "段差背面土圧による作用力",      "上部工反力による作用力",          "任意荷重による作用力",
     "作用力の集計"};
 
@@ -33,7 +33,7 @@ struct FootingForcesChapter::Walk {
 };
 
 FootingForcesChapter::FootingForcesChapter(AbutmentReportContext& context)
-    : report::ChapterWriter(context, kChapter), abutment_(context), soil_(context) {}
+    : report::ChapterWriter(context, kChapter), abutment_(context), soil_(context), overload_(context) {}
 
 const char* FootingForcesChapter::SectionTitle(int section) {
     return section >= 0 && section < kSectionCount ? kFootingForceTitles[section] : "";
@@ -46,7 +46,8 @@ int FootingForcesChapter::SectionOfItem(int item) {
 }
 
 bool FootingForcesChapter::HasSectionWriter(int section) {
-    return section == kBodyWeight || section == kBackfill || section == kSurcharge || section == kBuoyancy;
+    return section == kBodyWeight || section == kBackfill || section == kSurcharge || section == kOverload ||
+           section == kBuoyancy;
 }
 
 std::string FootingForcesChapter::ChapterTitle() const { return GetReportChapterName(kChapter, 1); }
@@ -116,6 +117,17 @@ bool FootingForcesChapter::WalkSection(Walk& walk, int section) {
         return directions(SoilForceSections::kSurchargeItemCount, [&](auto* s, int y, int d, int item, int first) {
             return soil_.PrintSurchargeSoilForces(s, y, cn, number, d, item, first);
         });
+    case kOverload: {
+        // One group: its first item starts a page.
+        bool group = true;
+        for (int item = 0; item < OverloadSection::kItemCount; ++item) {
+            const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
+                return overload_.PrintOverloadForces(s, y, cn, number, item, first ? 1 : 0);
+            };
+            if (!PlaceUnit(walk, {section, item, -1, -1, -1}, number, writer, group)) return false;
+        }
+        return true;
+    }
     case kBuoyancy:
         for (int d = 0; d < 2; ++d)
             for (int state = 0; state < 2; ++state) {

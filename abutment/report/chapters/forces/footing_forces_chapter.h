@@ -6,7 +6,7 @@
 //   0  躯体自重による作用力              always                                direction; item 0..6
 //   1  裏込め土による作用力              always                                direction; item 0..1
 //   2  上載土による作用力                soil on the footing (shape not none)  direction; item 0..13
-//   3  橋台背面過載荷重による作用力      always                                item 0..3
+//   3  橋台背面過載荷重による作用力      always                                item 0..3 (2·direction + state)
 //   4  浮力による作用力                  a stability case with buoyancy        direction; state; item 0..16
 //   5  橋台背面土圧による作用力          abutment-back earth-pressure cases
 //   6  段差背面土圧による作用力          step-back earth-pressure cases
@@ -20,16 +20,17 @@
 // entry when the chapter's contents depth reaches 1. The result pane lays out one section per item:
 // items 2 and 10 the self weight, 11..19 sections 1..9.
 //
-// The writers of sections 3 and 5..9 (the overload, the earth pressures, the superstructure, the
-// arbitrary loads and the summary) are not part of this chapter yet: their slots stand in (they
-// keep their numbers, print nothing and make no contents entry), and the summary print (detail off)
-// is the chapter's contents entry alone.
+// The writers of sections 5..9 (the earth pressures, the superstructure, the arbitrary loads and
+// the summary) are not part of this chapter yet: their slots stand in (they keep their numbers,
+// print nothing and make no contents entry), and the summary print (detail off) is the chapter's
+// contents entry alone.
 //
 // Page records: the start section, the section number, and the units' indices in positions 3.. (the
 // sub-indices 1.. of the chapter). A section writer that fails stops the pass: the measure pass
 // returns false (the job is not printed), the print pass returns false after drawing what came
 // before on the page.
 
+#include "abutment/report/chapters/forces/overload_section.h"
 #include "abutment/report/chapters/forces/soil_force_sections.h"
 #include "common/report/chapter/chapter_writer.h"
 
@@ -76,7 +77,11 @@ public:
     int SectionNumber(int section) const;
 
     SoilForceSections& Soil() { return soil_; }
-    void SetObserver(report::TableObserver* observer) { soil_.SetObserver(observer); }
+    OverloadSection& Overload() { return overload_; }
+    void SetObserver(report::TableObserver* observer) {
+        soil_.SetObserver(observer);
+        overload_.SetObserver(observer);
+    }
 
 private:
     using UnitKey = std::array<int, 5>;  // section, sub-indices 1..4
@@ -88,6 +93,7 @@ private:
 
     AbutmentReportContext& abutment_;
     SoilForceSections soil_;
+    OverloadSection overload_;
 };
 
 }  // namespace abutment
