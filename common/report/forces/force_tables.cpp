@@ -1,6 +1,9 @@
 #include "common/report/forces/force_tables.h"
 
+#include "common/model/forces/force_names.h"
+#include "common/model/forces/force_table.h"
 #include "common/model/forces/solid_primitives.h"
+#include "common/model/text/name_tables.h"
 #include "common/report/forces/force_numbers.h"
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
@@ -326,6 +329,125 @@ int ForceTables::PrintTotalsBlock(graphics::DrawingSurface* surface, graphics::P
 int ForceTables::PrintBracketCaption(graphics::DrawingSurface* surface, graphics::Point& position,
                                      const std::string& text) {
     return Line(surface, position, FormatText("[%s]", text.c_str()));
+}
+
+int ForceTables::PrintForcePositionNote(graphics::DrawingSurface* surface, graphics::Point position, int direction,
+                                        int atStep) {
+    TextLine(surface, position.x, position.y,
+             FormatText("※%sは、%s位置で作用力を求める。", GetDirectionName(direction, 0),
+                        atStep != 0 ? "段差つま先" : "底版中心"));
+    return Pitch();
+}
+
+int ForceTables::DrawFormulaRows(graphics::DrawingSurface* surface, int x, int y,
+                                 const std::vector<ForceFormulaRow>& rows, int alike) const {
+    const int height = static_cast<int>(rows.size()) * Pitch();
+    if (!surface || rows.empty()) return height;
+    std::vector<int> alikeWidths;
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const ForceFormulaRow& cells = rows[static_cast<std::size_t>(row)];
+        auto table = NewTable(1, static_cast<int>(cells.size()), Pitch(), false);
+        for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
+            const ForceFormulaCell& cell = cells[static_cast<std::size_t>(c)];
+            table->SetCell(0, c, cell.text, cell.flags);
+            const int width = TextWidth(*surface, *table, cell.text) + Mm(2.0);
+            if (c < alike) {
+                if (row == 0) alikeWidths.push_back(width);
+                table->SetColumnWidth(c, alikeWidths[static_cast<std::size_t>(c)]);
+            } else {
+                table->SetColumnWidth(c, width);
+            }
+        }
+        DrawTable(*surface, *table, x, y + row * Pitch());
+    }
+    return height;
+}
+
+int ForceTables::PrintCaseForceSum(graphics::DrawingSurface* surface, graphics::Point& position,
+                                   const CForceTableRoot& forces, const std::string& caption,
+                                   const FootingCentreMoment& centre, const CaseForceSumStyle& style) {
+    const int elements = static_cast<int>(forces.GetElementCount(false));
+    auto table = NewTable(elements + 2, 5, FontHeight() * style.rowTenths / 10);
+    const int pitch = Pitch();
+    const int height = TableHeight(*table) + 3 * pitch + pitch + (centre.shown ? 4 * pitch : 0);
+    if (!surface) {
+        for (int i = 0; i < elements; ++i)
+            if (forces.GetElement(i, false) == nullptr) return -1;
+        return height;
+    }
+
+    int y = position.y;
+    TextLine(surface, position.x, y, caption);
+    y += pitch;
+
+    const std::string force = UnitText(17);
+    const std::string moment = UnitText(37);
+    table->SetCell(0, 0, "項　目", cell::kDefault);
+    table->SetCell(0, 1, "V(" + force + ")", cell::kDefault);
+    table->SetCell(0, 2, "H(" + force + ")", cell::kDefault);
+    table->SetCell(0, 3, "Mx(" + moment + ")", cell::kDefault);
+    table->SetCell(0, 4, "My(" + moment + ")", cell::kDefault);
+    const ForceComponent components[] = {ForceComponent::V, ForceComponent::H, ForceComponent::Mx, ForceComponent::My};
+    for (int i = 0; i < elements; ++i) {
+        const CForceTableElement* e = forces.GetElement(i, false);
+        if (e == nullptr) return -1;
+        table->SetCell(i + 1, 0, GetForceKindName(e->m_nKind, style.hydrodynamicNames), cell::kLeftMiddle);
+        for (int c = 0; c < 4; ++c) {
+            if (e->Uses(components[c]))
+                table->SetCell(i + 1, c + 1, ForceText(e->GetValue(components[c])), cell::kRightMiddle);
+            else
+                table->SetCell(i + 1, c + 1, "-", cell::kDefault);
+        }
+    }
+    const double sumV = forces.GetTotal(ForceComponent::V);
+    const double sumMx = forces.GetTotal(ForceComponent::Mx);
+    const double sumMy = forces.GetTotal(ForceComponent::My);
+    table->SetCell(elements + 1, 0, "合　計", cell::kDefault);
+    for (int c = 0; c < 4; ++c)
+        table->SetCell(elements + 1, c + 1, ForceText(forces.GetTotal(components[c])), cell::kRightMiddle);
+
+    int names = std::max(TextWidth(*surface, "項　目"), TextWidth(*surface, "合　計"));
+    for (int kind = 0; kind < style.namedKinds; ++kind)
+        names = std::max(names, TextWidth(*surface, GetForceKindName(kind, style.hydrodynamicNames)));
+    names = std::max(names, ColumnTextWidth(*surface, *table, 0));
+    table->SetColumnWidth(0, names + Mm(2.0));
+    FitColumnsAlike(*surface, *table, 1, 4, style.leastBlanks * Blank());
+    y += DrawTable(*surface, *table, position.x, y);
+
+    // ΣM = ΣMx + ΣMy, the moment of the horizontal forces written with its own sign.
+    y += pitch;
+    TextLine(surface, position.x, y, "・合計ﾓｰﾒﾝﾄ(ΣM = ΣMx + ΣMy)");
+    y += pitch;
+    const double sumM = RoundForceAsPrinted(sumMx) + RoundForceAsPrinted(sumMy);
+    y += DrawFormulaRows(surface, position.x, y,
+                         {{{"ΣM", cell::kLeftMiddle},
+                           {"="},
+                           {ForceText(sumMx)},
+                           {sumMy >= 0.0 ? "+" : "-"},
+                           {ForceText(std::fabs(sumMy))},
+                           {"="},
+                           {ForceText(sumM), cell::kRightMiddle},
+                           {moment, cell::kLeftMiddle}}},
+                         0);
+
+    if (centre.shown) {
+        y += pitch;
+        TextLine(surface, position.x, y, "・底版中心位置のﾓｰﾒﾝﾄ(ΣM'=ΣM + ΣV･B/2)");
+        y += pitch;
+        const std::vector<ForceFormulaRow> rows = {
+            {{"ΣM'", cell::kLeftMiddle},
+             {"="},
+             {ForceText(centre.sumM), cell::kRightMiddle},
+             {centre.stepSign >= 0.0 ? "+" : "-"},
+             {ForceText(sumV), cell::kRightMiddle},
+             {"@MM[][*]"},
+             {LengthText(centre.b), cell::kRightMiddle},
+             {"/ 2", cell::kLeftMiddle}},
+            {{"", cell::kLeftMiddle}, {"="}, {ForceText(centre.sumMDash), cell::kRightMiddle}, {moment, cell::kLeftMiddle}}};
+        y += DrawFormulaRows(surface, position.x, y, rows, 2);
+    }
+    position.y = y;
+    return height;
 }
 
 }  // namespace report

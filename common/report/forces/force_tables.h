@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+class CForceTableRoot;
 class CPrintTable;
 
 namespace report {
@@ -95,6 +96,48 @@ public:
 
     // "[text]" at the position; with a surface y moves down one line. Returns L.
     int PrintBracketCaption(graphics::DrawingSurface* surface, graphics::Point& position, const std::string& text);
+
+    // "※橋軸方向は、段差つま先位置で作用力を求める。" (the short direction name; "底版中心" unless
+    // atStep) at the position, which does not move. Returns L.
+    int PrintForcePositionNote(graphics::DrawingSurface* surface, graphics::Point position, int direction, int atStep);
+
+    // Rows one under the other from (x, y), each a one-row table without rules one line pitch high;
+    // a cell is its text's width + 2 mm, except the first `alike` columns, which are as wide in every
+    // row as in the first one. Returns the rows' height (rows × L); draws only with a surface.
+    struct ForceFormulaCell {
+        std::string text;
+        int flags = 0x12;  // centred
+    };
+    using ForceFormulaRow = std::vector<ForceFormulaCell>;
+    int DrawFormulaRows(graphics::DrawingSurface* surface, int x, int y, const std::vector<ForceFormulaRow>& rows,
+                        int alike) const;
+
+    // How a program prints the force sum of a case: row height in tenths of T, the least width of
+    // the value columns in blanks, and the load kinds 0..namedKinds-1 whose names (in the hydrodynamic
+    // form or not) fix the width of the name column.
+    struct CaseForceSumStyle {
+        int rowTenths = 15;
+        int leastBlanks = 9;
+        int namedKinds = 17;
+        bool hydrodynamicNames = true;
+    };
+    // The moment about the footing centre as the stability calculation stored it: ΣM, the step sign,
+    // the footing width B and ΣM'; shown only at the footing's underside in the step direction.
+    struct FootingCentreMoment {
+        bool shown = false;
+        double sumM = 0.0;
+        double stepSign = 1.0;
+        double b = 0.0;
+        double sumMDash = 0.0;
+    };
+    // The closing table of the force chapters for one case: the caption line, every force element
+    // of the table with its V, H, Mx and My ("-" where the element has no such component) and the
+    // totals (CForceTableRoot::GetTotal), then "・合計ﾓｰﾒﾝﾄ(ΣM = ΣMx + ΣMy)" with its formula row (a
+    // negative ΣMy written "-" and its magnitude) and, when shown, "・底版中心位置のﾓｰﾒﾝﾄ(ΣM'=ΣM +
+    // ΣV･B/2)" with its two rows. Height: the table + 3 L + the ΣM row (+ 2 L + two rows); -1 when
+    // an element cannot be read.
+    int PrintCaseForceSum(graphics::DrawingSurface* surface, graphics::Point& position, const CForceTableRoot& forces,
+                          const std::string& caption, const FootingCentreMoment& centre, const CaseForceSumStyle& style);
 
 private:
     int PrintForceTable(graphics::DrawingSurface* surface, graphics::Point& position,

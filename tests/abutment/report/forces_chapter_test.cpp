@@ -11,6 +11,7 @@
 #include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
+#include "common/pile/stability/safety_results.h"
 #include "common/report/format/contents_level_info.h"
 #include "common/report/table/print_table.h"
 #include "common/report/writer/table_observer.h"
@@ -123,9 +124,16 @@ protected:
             return Chapter().Overload().PrintOverloadForces(s, y, 3, 4, item, f);
         };
     }
-    // Every writer item of the chapter's five sections.
+    Writer Summary(int d, int result) {
+        return [this, d, result](auto* s, int y, int f) {
+            return Chapter().Summary().PrintForceSummary(s, y, 3, 10, d, result, f);
+        };
+    }
+    // Every writer item of the chapter's six sections.
     std::vector<Writer> AllItems() {
         std::vector<Writer> items;
+        for (int d = 0; d < 2; ++d)
+            for (int j = 0; j < document.GetModel().GetSafetyResultCount(d); ++j) items.push_back(Summary(d, j));
         for (int i = 0; i < abutment::OverloadSection::kItemCount; ++i) items.push_back(Overload(i));
         for (int d = 0; d < 2; ++d) {
             for (int i = 0; i < SoilForceSections::kBodyItemCount; ++i) items.push_back(Body(d, i));
@@ -520,6 +528,83 @@ TEST_F(AbutmentForcesChapter, TheOverloadPrintsVAndMFromItsIntensityAndWidths) {
     EXPECT_TRUE(Drew("[橋軸方向]"));
 }
 
+// The summary of a result: ΣM = ΣMx + ΣMy with a negative ΣMy written "-" and its magnitude, the
+// correction ΣM' only in the step direction (the bridge axis of the fixture).
+TEST_F(AbutmentForcesChapter, TheSummaryAddsTheMomentsAndCorrectsOnlyInTheStepDirection) {
+    Build({});
+    g_UnitSystem = 1;
+    Start(CTamsoloDoc::kOutputPrinting);
+    ASSERT_GT(document.GetModel().GetSafetyResultCount(0), 0);
+    for (int d = 0; d < 2; ++d) {
+        SCOPED_TRACE(d);
+        ForcesGrab grab;
+        const int measured = Summary(d, 0)(nullptr, 0, 1);
+        ASSERT_GT(measured, 0);
+        EXPECT_EQ(Draw(Summary(d, 0), grab), measured);
+        EXPECT_TRUE(Drew(d == 0 ? "[橋軸方向]" : "[直角方向]"));
+        EXPECT_EQ(Drew("作用力の集計"), d == 0);  // the heading once, before the axis
+        ASSERT_EQ(grab.tables.size(), d == 0 ? 4u : 2u);
+        const ForcesGrab::Grid& f = grab.tables[0];
+        const ForcesGrab::Grid& m = grab.tables[1];
+        const int total = f.rows - 1;
+        EXPECT_EQ(f.Cell(total, 0), "合　計");
+        double v = 0.0;
+        for (int r = 1; r < total; ++r)
+            if (f.Cell(r, 1) != "-") v += f.Value(r, 1);
+        EXPECT_NEAR(f.Value(total, 1), v, 0.05 * f.rows);
+        const double my = f.Value(total, 4);
+        EXPECT_EQ(m.Cell(0, 0), "ΣM");
+        EXPECT_EQ(m.Cell(0, 2), f.Cell(total, 3));
+        EXPECT_EQ(m.Cell(0, 3), my < 0.0 ? "-" : "+");
+        EXPECT_NEAR(m.Value(0, 4), std::fabs(my), 1e-9);
+        EXPECT_NEAR(m.Value(0, 6), f.Value(total, 3) + my, 0.051);
+        if (d == 0) {
+            // ΣM' = ΣM + s·ΣV·B/2 as stored; ΣV and B as printed.
+            const ForcesGrab::Grid& c = grab.tables[2];
+            EXPECT_EQ(c.Cell(0, 0), "ΣM'");
+            EXPECT_EQ(c.Cell(0, 4), f.Cell(total, 1));
+            EXPECT_EQ(c.Cell(0, 6), "6.000");
+            const double s = c.Cell(0, 3) == "+" ? 1.0 : -1.0;
+            EXPECT_NEAR(grab.tables[3].Value(0, 2), c.Value(0, 2) + s * f.Value(total, 1) * 6.0 / 2.0, 0.11);
+        }
+    }
+}
+
+TEST_F(AbutmentForcesChapter, TheSummaryPrintIsTheSummaryUnderTheChapterTitle) {
+    Build({});
+    document.GetModel().GetPrintOrder().GetRecord(2)->m_bDetail = 0;
+    Start(CTamsoloDoc::kOutputPrinting);
+    ASSERT_TRUE(Chapter().Paginate(&surface));
+    CPrintPageManageRoot& pages = report.Context().Pages();
+    EXPECT_EQ(pages.GetContentsCount(), 1);
+    ASSERT_GE(pages.GetPageCount(), 2);
+    bool acrossOpens = false;
+    for (int n = 0; n < pages.GetPageCount(); ++n) {
+        CPrintPageManageInfo record;
+        pages.GetPage(n, record);
+        EXPECT_EQ(record.m_nStartSection, 0);
+        if (n == 0) EXPECT_EQ(record.Position(3), 0);
+        acrossOpens = acrossOpens || (record.Position(3) == 1 && record.Position(4) == 0);
+        surface.Clear();
+        ASSERT_TRUE(Chapter().PrintPage(surface, record));
+        EXPECT_EQ(Drew("底版中心作用力"), n == 0);
+        EXPECT_FALSE(Drew("躯体自重による作用力"));
+        EXPECT_TRUE(Drew("・合計ﾓｰﾒﾝﾄ(ΣM = ΣMx + ΣMy)"));
+    }
+    EXPECT_TRUE(acrossOpens);  // the first result across starts a page
+}
+
+TEST_F(AbutmentForcesChapter, AResultWhoseLoadCaseIsGoneStopsTheChapterBeforeAnyPage) {
+    Build({});
+    // A damaged model: the first result names a load case that is not there.
+    CTarvoSafetyBase* result = document.GetModel().GetSafetyResult(0, 0);
+    ASSERT_NE(result, nullptr);
+    result->SetCaseIndex(99);
+    Start(CTamsoloDoc::kOutputPrinting);
+    EXPECT_EQ(Summary(0, 0)(nullptr, 0, 1), -1);
+    EXPECT_FALSE(Chapter().Paginate(&surface));
+}
+
 // --- The writers' contract ---
 
 TEST_F(AbutmentForcesChapter, EveryWriterDrawsTheHeightItMeasuresWhateverRanBefore) {
@@ -589,7 +674,7 @@ TEST_F(AbutmentForcesChapter, TheChapterNumbersItsSectionsAndStartsEachDirection
             EXPECT_EQ(run.contents[k].m_nLevel, 1);
             sections.emplace_back(run.contents[k].m_nNumbers[1], run.contents[k].m_strTitle);
         }
-        const std::vector<std::pair<int, std::string>> expected =
+        std::vector<std::pair<int, std::string>> expected =
             surcharge ? std::vector<std::pair<int, std::string>>{{1, "躯体自重による作用力"},
                                                                  {2, "裏込め土による作用力"},
                                                                  {3, "上載土による作用力"},
@@ -599,6 +684,10 @@ TEST_F(AbutmentForcesChapter, TheChapterNumbersItsSectionsAndStartsEachDirection
                                                                  {2, "裏込め土による作用力"},
                                                                  {3, "橋台背面過載荷重による作用力"},
                                                                  {4, "浮力による作用力"}};
+        // The summary closes the chapter after the sections that stand in (they keep their numbers).
+        const int summary = Chapter().SectionNumber(FootingForcesChapter::kSummary);
+        EXPECT_GE(summary, expected.back().first + 2);  // after the superstructure at least
+        expected.emplace_back(summary, "作用力の集計");
         EXPECT_EQ(sections, expected);
 
         // The first unit of each direction (each direction and state) opens a page.
@@ -615,6 +704,8 @@ TEST_F(AbutmentForcesChapter, TheChapterNumbersItsSectionsAndStartsEachDirection
         EXPECT_TRUE(openers.count({3, 0, -1, -1}));
         EXPECT_TRUE(openers.count({4, 0, 0, 0}));
         EXPECT_TRUE(openers.count({4, 0, 1, 0}));
+        EXPECT_TRUE(openers.count({9, 0, 0, -1}));
+        EXPECT_TRUE(openers.count({9, 1, 0, -1}));
 
         // Each page draws from its record the same texts twice and only units of its section: its
         // section counter is the number of the section its record names.
@@ -673,7 +764,7 @@ TEST_F(AbutmentForcesChapter, ResultItemsShowTheirSections) {
     ASSERT_FALSE(bodyPages.empty());
     ASSERT_EQ(bodyPages.size(), samePages.size());
     for (std::size_t k = 0; k < bodyPages.size(); ++k) EXPECT_EQ(bodyPages[k], samePages[k]);
-    for (const auto& [item, section] : std::vector<std::pair<int, int>>{{11, 1}, {12, 2}, {13, 3}, {14, 4}}) {
+    for (const auto& [item, section] : std::vector<std::pair<int, int>>{{11, 1}, {12, 2}, {13, 3}, {14, 4}, {19, 9}}) {
         const auto records = layout(item);
         ASSERT_FALSE(records.empty()) << item;
         for (const CPrintPageManageInfo& r : records) EXPECT_EQ(r.m_nStartSection, section) << item;
@@ -687,6 +778,11 @@ TEST_F(AbutmentForcesChapter, ResultItemsShowTheirSections) {
         EXPECT_FALSE(DrawnTexts().empty());
     }
     EXPECT_TRUE(layout(15).empty());  // the earth pressures' writer stands in
+    // Without assigned arbitrary loads the pane numbers the summary one higher than the print.
+    Start(CTamsoloDoc::kOutputPreview);
+    const int pane = Chapter().SectionNumber(FootingForcesChapter::kSummary);
+    Start(CTamsoloDoc::kOutputPrinting);
+    EXPECT_EQ(pane, Chapter().SectionNumber(FootingForcesChapter::kSummary) + 1);
 }
 
 // Chapter 2 of the direct and the pile fixture as PDFs to be looked at (pdftoppm -png -r 80): only

@@ -1,6 +1,7 @@
 #include "abutment/report/chapters/forces/footing_forces_chapter.h"
 
 #include "abutment/calc/earth/earth_press_tables.h"
+#include "abutment/calc/loads/arbitrary_loads.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report_context.h"
 #include "abutment/report/chapters/report_tables.h"
@@ -18,6 +19,7 @@ constexpr const char* kFootingForceTitles[] = {
     "作用力の集計"};
 
 constexpr int kStabilityMember = 3;
+constexpr int kFootingTarget = 1;  // the loads the footing's forces take
 
 }  // namespace
 
@@ -33,7 +35,8 @@ struct FootingForcesChapter::Walk {
 };
 
 FootingForcesChapter::FootingForcesChapter(AbutmentReportContext& context)
-    : report::ChapterWriter(context, kChapter), abutment_(context), soil_(context), overload_(context) {}
+    : report::ChapterWriter(context, kChapter), abutment_(context), soil_(context), overload_(context),
+      summary_(context) {}
 
 const char* FootingForcesChapter::SectionTitle(int section) {
     return section >= 0 && section < kSectionCount ? kFootingForceTitles[section] : "";
@@ -47,7 +50,7 @@ int FootingForcesChapter::SectionOfItem(int item) {
 
 bool FootingForcesChapter::HasSectionWriter(int section) {
     return section == kBodyWeight || section == kBackfill || section == kSurcharge || section == kOverload ||
-           section == kBuoyancy;
+           section == kBuoyancy || section == kSummary;
 }
 
 std::string FootingForcesChapter::ChapterTitle() const { return GetReportChapterName(kChapter, 1); }
@@ -59,14 +62,21 @@ bool FootingForcesChapter::IsSectionPresent(int section) const {
     case kBuoyancy: return calc::AnyFlagInTable(model, -1, -1, 1);
     case kAbutBackEarthPressure: return calc::HasEarthPressCases(model, -1, -1, -1, kStabilityMember, 1, 1);
     case kStepBackEarthPressure: return calc::HasEarthPressCases(model, -1, -1, -1, kStabilityMember, 1, 0);
-    case kAnyload: return false;  // its writer decides when it lands
+    case kAnyload: {
+        int groups = 0;
+        for (int d = 0; d < 2; ++d)
+            if (calc::CountDirectionListLoads(model, d, kFootingTarget, groups) > 0) return true;
+        return false;
+    }
     default: return section >= 0 && section < kSectionCount;
     }
 }
 
 int FootingForcesChapter::SectionNumber(int section) const {
+    // In the result pane an absent arbitrary-load section keeps its number.
+    const bool pane = Context().InResultPane();
     int number = 0;
-    for (int s = 0; s <= section; ++s) number += IsSectionPresent(s) ? 1 : 0;
+    for (int s = 0; s <= section; ++s) number += IsSectionPresent(s) || (pane && s == kAnyload) ? 1 : 0;
     return number;
 }
 
@@ -140,8 +150,23 @@ bool FootingForcesChapter::WalkSection(Walk& walk, int section) {
                 }
             }
         return true;
+    case kSummary: return WalkSummary(walk, section, number);
     default: return true;  // a section whose writer stands in prints nothing
     }
+}
+
+bool FootingForcesChapter::WalkSummary(Walk& walk, int section, int number) {
+    const CTarvoACalc& model = abutment_.Model();
+    for (int d = 0; d < 2; ++d) {
+        bool group = true;
+        for (int j = 0; j < model.GetSafetyResultCount(d); ++j) {
+            const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
+                return summary_.PrintForceSummary(s, y, walk.chapterNumber, number, d, j, first ? 1 : 0);
+            };
+            if (!PlaceUnit(walk, {section, d, j, -1, -1}, number, writer, group)) return false;
+        }
+    }
+    return true;
 }
 
 bool FootingForcesChapter::WalkChapter(report::PageFlow& flow, const CPrintPageManageInfo& from, bool measuring) {
@@ -151,8 +176,11 @@ bool FootingForcesChapter::WalkChapter(report::PageFlow& flow, const CPrintPageM
         walk.resumeKey[0] = from.m_nStartSection;
         for (int k = 1; k < 5; ++k) walk.resumeKey[static_cast<std::size_t>(k)] = from.Position(k + 2);
     }
-    // The summary print is the force summary's pages alone; until its writer is here, nothing.
-    if (Context().IsDetailedPrint(kChapter) == 0 && !Context().InResultPane()) return true;
+    // The summary print is the force summary's pages alone, numbered 1, recorded as section 0.
+    if (Context().IsDetailedPrint(kChapter) == 0 && !Context().InResultPane()) {
+        WalkSummary(walk, 0, 1);
+        return !walk.failed;
+    }
     // The result pane lays out the section of its item; a page draws its record's section.
     const bool layout = measuring && Context().InResultPane();
     const int only = layout ? SectionOfItem(Context().CurrentResultItem()) : -1;

@@ -20,16 +20,19 @@
 // entry when the chapter's contents depth reaches 1. The result pane lays out one section per item:
 // items 2 and 10 the self weight, 11..19 sections 1..9.
 //
-// The writers of sections 5..9 (the earth pressures, the superstructure, the arbitrary loads and
-// the summary) are not part of this chapter yet: their slots stand in (they keep their numbers,
-// print nothing and make no contents entry), and the summary print (detail off) is the chapter's
-// contents entry alone.
+// The writers of sections 5..8 (the earth pressures, the superstructure and the arbitrary loads)
+// are not part of this chapter yet: their slots stand in (they keep their numbers, print nothing
+// and make no contents entry). With the chapter's detail switch off (summary print) the chapter is
+// the force summary alone under the chapter title, numbered 1, without section entries; its pages
+// record section 0 with the direction and result. In the result pane an absent arbitrary-load
+// section still takes its number, so the summary stands one higher there than in print.
 //
 // Page records: the start section, the section number, and the units' indices in positions 3.. (the
 // sub-indices 1.. of the chapter). A section writer that fails stops the pass: the measure pass
 // returns false (the job is not printed), the print pass returns false after drawing what came
 // before on the page.
 
+#include "abutment/report/chapters/forces/force_summary_section.h"
 #include "abutment/report/chapters/forces/overload_section.h"
 #include "abutment/report/chapters/forces/soil_force_sections.h"
 #include "common/report/chapter/chapter_writer.h"
@@ -78,9 +81,11 @@ public:
 
     SoilForceSections& Soil() { return soil_; }
     OverloadSection& Overload() { return overload_; }
+    ForceSummarySection& Summary() { return summary_; }
     void SetObserver(report::TableObserver* observer) {
         soil_.SetObserver(observer);
         overload_.SetObserver(observer);
+        summary_.SetObserver(observer);
     }
 
 private:
@@ -89,11 +94,14 @@ private:
 
     bool WalkChapter(report::PageFlow& flow, const CPrintPageManageInfo& from, bool measuring);
     bool WalkSection(Walk& walk, int section);
+    // The summary's units (section 9, or section 0 of the summary print): direction, result.
+    bool WalkSummary(Walk& walk, int section, int number);
     bool PlaceUnit(Walk& walk, const UnitKey& key, int number, const report::SectionWriter& writer, bool& groupStart);
 
     AbutmentReportContext& abutment_;
     SoilForceSections soil_;
     OverloadSection overload_;
+    ForceSummarySection summary_;
 };
 
 }  // namespace abutment

@@ -108,10 +108,7 @@ int ForceNotes::PrintBracketCaption(graphics::DrawingSurface* surface, graphics:
 
 int ForceNotes::PrintForcePositionNote(graphics::DrawingSurface* surface, graphics::Point position, int direction,
                                        int atStep) {
-    TextLine(surface, position.x, position.y,
-             report::FormatText("※%sは、%s位置で作用力を求める。", GetDirectionName(direction, 0),
-                                atStep != 0 ? "段差つま先" : "底版中心"));
-    return Pitch();
+    return Shared().PrintForcePositionNote(surface, position, direction, atStep);
 }
 
 }  // namespace pier

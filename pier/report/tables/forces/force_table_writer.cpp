@@ -8,6 +8,7 @@
 #include "common/report/text/report_text.h"
 #include "pier/calc/print/model_queries.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "pier/report/pier_report_context.h"
 #include "pier/report/tables/forces/body_weight_tables.h"
 
 #include <algorithm>
@@ -66,26 +67,10 @@ std::vector<ForceTableWriter::FormulaRow> ForceTableWriter::CorrectionRows(const
 
 int ForceTableWriter::DrawFormulaRows(graphics::DrawingSurface* surface, int x, int y,
                                       const std::vector<FormulaRow>& rows, int alike) const {
-    const int height = static_cast<int>(rows.size()) * Pitch();
-    if (!surface || rows.empty()) return height;
-    std::vector<int> alikeWidths;
-    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        const FormulaRow& cells = rows[static_cast<std::size_t>(row)];
-        auto table = NewTable(1, static_cast<int>(cells.size()), Pitch(), false);
-        for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
-            const FormulaCell& cell = cells[static_cast<std::size_t>(c)];
-            table->SetCell(0, c, cell.text, cell.flags);
-            const int width = TextWidth(*surface, *table, cell.text) + Mm(2.0);
-            if (c < alike) {
-                if (row == 0) alikeWidths.push_back(width);
-                table->SetColumnWidth(c, alikeWidths[static_cast<std::size_t>(c)]);
-            } else {
-                table->SetColumnWidth(c, width);
-            }
-        }
-        DrawTable(*surface, *table, x, y + row * Pitch());
-    }
-    return height;
+    // The formula rows both programs print (common/report/forces/force_tables.h).
+    report::ForceTables shared(Context());
+    shared.SetObserver(Observer());
+    return shared.DrawFormulaRows(surface, x, y, rows, alike);
 }
 
 }  // namespace pier

@@ -40,11 +40,8 @@ protected:
     // The value rounded to the decimals forces are printed with, as a printed formula uses it.
     static double RoundAsPrinted(double value);
 
-    struct FormulaCell {
-        std::string text;
-        int flags = 0x12;  // cell::kDefault: centred
-    };
-    using FormulaRow = std::vector<FormulaCell>;
+    using FormulaCell = report::ForceTables::ForceFormulaCell;
+    using FormulaRow = report::ForceTables::ForceFormulaRow;
     // "V(kN)", "H(kN)", "Mx(kN･m)", "My(kN･m)" (units of the run) centred in row `row` from `column` on.
     static void SetComponentHeads(CPrintTable& table, int row, int column);
     // The two rows of a correction of Mx for the lever arm e: "label | = | formula", then " | = | Mx
