@@ -1,6 +1,7 @@
 #include "pier/report/tables/forces/force_notes.h"
 
 #include "common/model/text/name_tables.h"
+#include "pier/report/pier_report_context.h"
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
 
@@ -83,86 +84,31 @@ int ForceNotes::PrintVolumeFormulaNotes(graphics::DrawingSurface* surface, graph
     return height;
 }
 
-void ForceNotes::PrintForceTotalsTable(graphics::DrawingSurface& surface, CPrintTable& table, int row,
-                                       const std::vector<CForceTotalsItem>& terms, int rowKind) const {
-    static constexpr const char* kLabels[] = {"ΣV", "ΣMx", "ΣH", "ΣMy"};
-    const int kind = std::clamp(rowKind, 0, 3);
-    const int n = static_cast<int>(terms.size());
-    table.SetCell(row, 0, kLabels[kind], cell::kLeftMiddle);
-    double total = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const CForceTotalsItem& term = terms[static_cast<std::size_t>(i)];
-        const double value = RoundAsPrinted(term.m_dValue);
-        std::string op;
-        double written = value;
-        if (i == 0) {
-            op = "=";
-            total = value;
-        } else {
-            const bool negative = value <= -0.0001;
-            // The written operator adds the value, or takes it away with the subtract flag.
-            const bool minus = (term.m_nSubtract != 0) != negative;
-            op = minus ? "-" : "+";
-            written = std::fabs(value);
-            total += minus ? -written : written;
-        }
-        table.SetCell(row, 2 * i + 1, op, cell::kRightMiddle);
-        table.SetCell(row, 2 * i + 2, ForceText(written), cell::kRightMiddle);
-    }
-    table.SetCell(row, 2 * n + 1, "=", cell::kDefault);
-    table.SetCell(row, 2 * n + 2, ForceText(total), cell::kRightMiddle);
-    table.SetCell(row, 2 * n + 3, UnitText(kind == kSumV || kind == kSumH ? 17 : 37), cell::kLeftMiddle);
+ForceNotes::ForceNotes(PierReportContext& context) : ForceTableWriter(context), shared_(context) {}
 
-    // Widths: never narrower than the table has them, so that every row of one table fits.
-    const auto widen = [&](int column, int width) {
-        table.SetColumnWidth(column, std::max(table.GetColumnWidth(column), width));
-    };
-    widen(0, TextWidth(surface, table, kLabels[kind]) + Mm(2.0));
-    int operators = 0;
-    int values = 0;
-    for (int i = 0; i <= n; ++i) {
-        operators = std::max(operators, TextWidth(surface, table.Cell(row, 2 * i + 1).m_strText));
-        values = std::max(values, TextWidth(surface, table.Cell(row, 2 * i + 2).m_strText));
-    }
-    for (int i = 0; i <= n; ++i) {
-        operators = std::max(operators, table.GetColumnWidth(2 * i + 1) - Mm(2.0));
-        values = std::max(values, table.GetColumnWidth(2 * i + 2) - Mm(2.0));
-    }
-    for (int i = 0; i <= n; ++i) {
-        table.SetColumnWidth(2 * i + 1, operators + Mm(2.0));
-        table.SetColumnWidth(2 * i + 2, values + Mm(2.0));
-    }
-    widen(2 * n + 3, TextWidth(surface, table.Cell(row, 2 * n + 3).m_strText) + Mm(2.0));
+report::ForceTables& ForceNotes::Shared() {
+    shared_.SetObserver(Observer());
+    return shared_;
+}
+
+void ForceNotes::PrintForceTotalsTable(graphics::DrawingSurface& surface, CPrintTable& table, int row,
+                                       const std::vector<CForceTotalsItem>& terms, int rowKind) {
+    Shared().PrintForceTotalsTable(surface, table, row, terms, rowKind);
 }
 
 int ForceNotes::PrintTotalsBlock(graphics::DrawingSurface* surface, graphics::Point position,
                                  const std::vector<TotalsRow>& rows) {
-    const int pitch = Pitch();
-    const int n = rows.empty() ? 0 : static_cast<int>(rows.front().terms.size());
-    auto totals = NewTable(static_cast<int>(rows.size()), 2 * n + 4, pitch, false);
-    const int height = pitch + TableHeight(*totals);
-    if (!surface) return height;
-    TextLine(surface, position.x, position.y, "■合計");
-    for (int c = 0; c < totals->GetColumnCount(); ++c) totals->SetColumnWidth(c, 0);
-    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        const TotalsRow& r = rows[static_cast<std::size_t>(row)];
-        PrintForceTotalsTable(*surface, *totals, row, r.terms, r.kind);
-    }
-    DrawTable(*surface, *totals, position.x, position.y + pitch);
-    return height;
+    return Shared().PrintTotalsBlock(surface, position, rows);
 }
 
 int ForceNotes::PrintBracketCaption(graphics::DrawingSurface* surface, graphics::Point& position,
                                     const std::string& text) {
-    return Line(surface, position, report::FormatText("[%s]", text.c_str()));
+    return Shared().PrintBracketCaption(surface, position, text);
 }
 
 int ForceNotes::PrintForcePositionNote(graphics::DrawingSurface* surface, graphics::Point position, int direction,
                                        int atStep) {
-    TextLine(surface, position.x, position.y,
-             report::FormatText("※%sは、%s位置で作用力を求める。", GetDirectionName(direction, 0),
-                                atStep != 0 ? "段差つま先" : "底版中心"));
-    return Pitch();
+    return Shared().PrintForcePositionNote(surface, position, direction, atStep);
 }
 
 }  // namespace pier

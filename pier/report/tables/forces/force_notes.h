@@ -12,34 +12,22 @@ namespace pier {
 
 class ForceNotes : public ForceTableWriter {
 public:
-    using ForceTableWriter::ForceTableWriter;
+    explicit ForceNotes(PierReportContext& context);
 
     // The formulas of the solids (shape name, symbol, ":", formula): box, triangular prism and
     // obelisk (shape set 0), with the circular solids and two notes (shape set 2). Drawn at the
     // position, which does not move; returns the table's height (rows × L).
     int PrintVolumeFormulaNotes(graphics::DrawingSurface* surface, graphics::Point position, int shapeSet);
 
-    // Row kinds of a totals row.
-    static constexpr int kSumV = 0;
-    static constexpr int kSumMx = 1;
-    static constexpr int kSumH = 2;
-    static constexpr int kSumMy = 3;
-    // Fills row `row` of a table of 2 n + 4 columns with "ΣV" ("ΣMx", "ΣH", "ΣMy"), "=" and the
-    // first term, "+" or "-" and the absolute value of every further term (so that the term is added
-    // or, with its subtract flag, taken away), "=", the total and the unit; widens the columns (label,
-    // one width for the operators, one for the values, unit), never narrowing them: start from a
-    // table whose columns are 0 wide and fill its rows one by one. Draws nothing.
+    // Totals rows and the bracketed caption are the ones both programs print
+    // (common/report/forces/force_tables.h).
+    static constexpr int kSumV = report::ForceTables::kSumV;
+    static constexpr int kSumMx = report::ForceTables::kSumMx;
+    static constexpr int kSumH = report::ForceTables::kSumH;
+    static constexpr int kSumMy = report::ForceTables::kSumMy;
     void PrintForceTotalsTable(graphics::DrawingSurface& surface, CPrintTable& table, int row,
-                               const std::vector<CForceTotalsItem>& terms, int rowKind) const;
-
-    // One row of a totals block: its kind (kSumV ..) and its terms.
-    struct TotalsRow {
-        int kind = kSumV;
-        std::vector<CForceTotalsItem> terms;
-    };
-    // "■合計" at the position, one line, then a table without rules of one row a line pitch high
-    // per totals row (PrintForceTotalsTable), as many columns as the terms of the first row ask.
-    // The position does not move; returns L + the rows' height.
+                               const std::vector<CForceTotalsItem>& terms, int rowKind);
+    using TotalsRow = report::ForceTables::TotalsRow;
     int PrintTotalsBlock(graphics::DrawingSurface* surface, graphics::Point position, const std::vector<TotalsRow>& rows);
 
     // "[text]" at the position; with a surface y moves down one line. Returns L.
@@ -47,6 +35,12 @@ public:
     // "※橋軸方向は、段差つま先位置で作用力を求める。" (the short direction name; "底版中心" unless
     // atStep) at the position, which does not move. Returns L.
     int PrintForcePositionNote(graphics::DrawingSurface* surface, graphics::Point position, int direction, int atStep);
+
+private:
+    // The shared tables, told of this writer's observer.
+    report::ForceTables& Shared();
+
+    report::ForceTables shared_;
 };
 
 }  // namespace pier

@@ -2,12 +2,13 @@
 
 #include "common/model/forces/force_names.h"
 #include "common/model/forces/force_table.h"
-#include "common/model/text/design_rounding.h"
+#include "common/report/forces/force_numbers.h"
 #include "common/model/text/name_tables.h"
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
 #include "pier/calc/print/model_queries.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "pier/report/pier_report_context.h"
 #include "pier/report/tables/forces/body_weight_tables.h"
 
 #include <algorithm>
@@ -33,27 +34,11 @@ std::string ForceTableWriter::CaseCaption(int direction, int caseIndex, const CF
     return caption;
 }
 
-const char* ForceTableWriter::ForceFormat() { return IsSi() ? "%10.1f" : "%10.2f"; }
-
-namespace force_table_detail {
-
-// A value that prints as zero prints without a sign ("-0.0" of a negated zero reads "0.0").
-std::string WithoutNegativeZero(std::string text) {
-    if (text.starts_with('-') && text.find_first_not_of("0.", 1) == std::string::npos) text.erase(0, 1);
-    return text;
-}
-
-}  // namespace force_table_detail
-
-std::string ForceTableWriter::ForceText(double value) {
-    return force_table_detail::WithoutNegativeZero(Number(ForceFormat(), value));
-}
-
-std::string ForceTableWriter::LengthText(double value) {
-    return force_table_detail::WithoutNegativeZero(Number("%10.3f", value));
-}
-
-double ForceTableWriter::RoundAsPrinted(double value) { return RoundDesignValue(value, IsSi() ? 1 : 2); }
+// The numbers of the force tables both programs print (common/report/forces/force_numbers.h).
+const char* ForceTableWriter::ForceFormat() { return report::ForceFormat(); }
+std::string ForceTableWriter::ForceText(double value) { return report::ForceText(value); }
+std::string ForceTableWriter::LengthText(double value) { return report::LengthText(value); }
+double ForceTableWriter::RoundAsPrinted(double value) { return report::RoundForceAsPrinted(value); }
 
 void ForceTableWriter::SetComponentHeads(CPrintTable& table, int row, int column) {
     const std::string force = UnitText(17);
@@ -82,26 +67,10 @@ std::vector<ForceTableWriter::FormulaRow> ForceTableWriter::CorrectionRows(const
 
 int ForceTableWriter::DrawFormulaRows(graphics::DrawingSurface* surface, int x, int y,
                                       const std::vector<FormulaRow>& rows, int alike) const {
-    const int height = static_cast<int>(rows.size()) * Pitch();
-    if (!surface || rows.empty()) return height;
-    std::vector<int> alikeWidths;
-    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        const FormulaRow& cells = rows[static_cast<std::size_t>(row)];
-        auto table = NewTable(1, static_cast<int>(cells.size()), Pitch(), false);
-        for (int c = 0; c < static_cast<int>(cells.size()); ++c) {
-            const FormulaCell& cell = cells[static_cast<std::size_t>(c)];
-            table->SetCell(0, c, cell.text, cell.flags);
-            const int width = TextWidth(*surface, *table, cell.text) + Mm(2.0);
-            if (c < alike) {
-                if (row == 0) alikeWidths.push_back(width);
-                table->SetColumnWidth(c, alikeWidths[static_cast<std::size_t>(c)]);
-            } else {
-                table->SetColumnWidth(c, width);
-            }
-        }
-        DrawTable(*surface, *table, x, y + row * Pitch());
-    }
-    return height;
+    // The formula rows both programs print (common/report/forces/force_tables.h).
+    report::ForceTables shared(Context());
+    shared.SetObserver(Observer());
+    return shared.DrawFormulaRows(surface, x, y, rows, alike);
 }
 
 }  // namespace pier

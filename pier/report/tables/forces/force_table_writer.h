@@ -5,6 +5,7 @@
 // formula rows under a table ("Ｍx'" | "=" | ... | unit), each a one-row table without rules one
 // line pitch high. Conventions of the writers: table_writer.h.
 
+#include "common/report/forces/force_tables.h"
 #include "pier/report/tables/common/table_writer.h"
 
 #include <string>
@@ -15,13 +16,8 @@ class CPrintTable;
 
 namespace pier {
 
-// A term of a totals row or a row of the buoyancy summary: the subtract flag (1: the term is taken
-// away; the summary does not read it), the value and a label (the totals row does not read it).
-struct CForceTotalsItem {
-    int m_nSubtract = 0;
-    double m_dValue = 0.0;
-    std::string m_strText;
-};
+// A term of a totals row or a row of the buoyancy summary (common/report/forces/force_tables.h).
+using CForceTotalsItem = report::CForceTerm;
 
 class ForceTableWriter : public TableWriter {
 public:
@@ -44,11 +40,8 @@ protected:
     // The value rounded to the decimals forces are printed with, as a printed formula uses it.
     static double RoundAsPrinted(double value);
 
-    struct FormulaCell {
-        std::string text;
-        int flags = 0x12;  // cell::kDefault: centred
-    };
-    using FormulaRow = std::vector<FormulaCell>;
+    using FormulaCell = report::ForceTables::ForceFormulaCell;
+    using FormulaRow = report::ForceTables::ForceFormulaRow;
     // "V(kN)", "H(kN)", "Mx(kN･m)", "My(kN･m)" (units of the run) centred in row `row` from `column` on.
     static void SetComponentHeads(CPrintTable& table, int row, int column);
     // The two rows of a correction of Mx for the lever arm e: "label | = | formula", then " | = | Mx

@@ -7,6 +7,7 @@
 #include "pier/calc/forces/superstructure_forces.h"
 #include "pier/calc/print/model_queries.h"
 #include "pier/model/tarvo_pcalc.h"
+#include "pier/report/pier_report_context.h"
 
 #include <algorithm>
 #include <array>
@@ -16,31 +17,10 @@ namespace pier {
 int SuperloadForceTables::PrintBuoyancySummaryTable(graphics::DrawingSurface* surface, graphics::Point& position,
                                                     const std::vector<CForceTotalsItem>& v,
                                                     const std::vector<CForceTotalsItem>& mx) {
-    const int n = static_cast<int>(std::min(v.size(), mx.size()));
-    auto table = NewTable(n + 2, 3, Row12());
-    const int height = TableHeight(*table);
-    if (!surface) return height;
-
-    table->SetCell(0, 0, "", cell::kDefault | cell::kDiagonal);
-    table->SetCell(0, 1, report::FormatText("V(%s)", UnitText(17).c_str()), cell::kDefault);
-    table->SetCell(0, 2, report::FormatText("Mx(%s)", UnitText(37).c_str()), cell::kDefault);
-    double sumV = 0.0;
-    double sumMx = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        table->SetCell(i + 1, 0, v[k].m_strText, cell::kDefault);
-        table->SetCell(i + 1, 1, ForceText(v[k].m_dValue), cell::kRightMiddle);
-        table->SetCell(i + 1, 2, ForceText(mx[k].m_dValue), cell::kRightMiddle);
-        sumV += v[k].m_dValue;
-        sumMx += mx[k].m_dValue;
-    }
-    table->SetCell(n + 1, 0, "合計", cell::kDefault);
-    table->SetCell(n + 1, 1, ForceText(sumV), cell::kRightMiddle);
-    table->SetCell(n + 1, 2, ForceText(sumMx), cell::kRightMiddle);
-    FitColumn(*surface, *table, 0);
-    FitColumnsAlike(*surface, *table, 1, 2, TextWidth(*surface, "888.888"));
-    position.y += DrawTable(*surface, *table, position.x, position.y);
-    return height;
+    // The labelled table both programs print (common/report/forces/force_tables.h).
+    report::ForceTables shared(Context());
+    shared.SetObserver(Observer());
+    return shared.PrintVerticalForceTotals(surface, position, v, mx);
 }
 
 int SuperloadForceTables::PrintSuperloadForceTable(graphics::DrawingSurface* surface, graphics::Point& position,

@@ -1,0 +1,215 @@
+#include "abutment/report/chapters/forces/footing_forces_chapter.h"
+
+#include "abutment/calc/earth/earth_press_tables.h"
+#include "abutment/calc/loads/arbitrary_loads.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/report/abutment_report_context.h"
+#include "abutment/report/chapters/report_tables.h"
+
+#include <algorithm>
+
+namespace abutment {
+
+namespace {
+
+constexpr const char* kFootingForceTitles[] = {
+    SoilForceSections::kBodyTitle,   SoilForceSections::kBackfillTitle, SoilForceSections::kSurchargeTitle,
+    OverloadSection::kTitle,         SoilForceSections::kBuoyancyTitle, "橋台背面土圧による作用力",
+    "段差背面土圧による作用力",      "上部工反力による作用力",          "任意荷重による作用力",
+    "作用力の集計"};
+
+constexpr int kStabilityMember = 3;
+constexpr int kFootingTarget = 1;  // the loads the footing's forces take
+
+}  // namespace
+
+struct FootingForcesChapter::Walk {
+    report::PageFlow& flow;
+    int chapterNumber;
+    bool measuring;
+    bool resuming;
+    UnitKey resumeKey;
+    int pageSection;  // printing: the section of the page's record
+    bool stopped = false;
+    bool failed = false;
+};
+
+FootingForcesChapter::FootingForcesChapter(AbutmentReportContext& context)
+    : report::ChapterWriter(context, kChapter), abutment_(context), soil_(context), overload_(context),
+      summary_(context) {}
+
+const char* FootingForcesChapter::SectionTitle(int section) {
+    return section >= 0 && section < kSectionCount ? kFootingForceTitles[section] : "";
+}
+
+int FootingForcesChapter::SectionOfItem(int item) {
+    if (item == kChapter || item == 10) return kBodyWeight;
+    if (item >= 11 && item <= 19) return item - 10;
+    return -1;
+}
+
+bool FootingForcesChapter::HasSectionWriter(int section) {
+    return section == kBodyWeight || section == kBackfill || section == kSurcharge || section == kOverload ||
+           section == kBuoyancy || section == kSummary;
+}
+
+std::string FootingForcesChapter::ChapterTitle() const { return GetReportChapterName(kChapter, 1); }
+
+bool FootingForcesChapter::IsSectionPresent(int section) const {
+    const CTarvoACalc& model = abutment_.Model();
+    switch (section) {
+    case kSurcharge: return model.GetSoilBlock().m_nShape != 0;
+    case kBuoyancy: return calc::AnyFlagInTable(model, -1, -1, 1);
+    case kAbutBackEarthPressure: return calc::HasEarthPressCases(model, -1, -1, -1, kStabilityMember, 1, 1);
+    case kStepBackEarthPressure: return calc::HasEarthPressCases(model, -1, -1, -1, kStabilityMember, 1, 0);
+    case kAnyload: {
+        int groups = 0;
+        for (int d = 0; d < 2; ++d)
+            if (calc::CountDirectionListLoads(model, d, kFootingTarget, groups) > 0) return true;
+        return false;
+    }
+    default: return section >= 0 && section < kSectionCount;
+    }
+}
+
+int FootingForcesChapter::SectionNumber(int section) const {
+    // In the result pane an absent arbitrary-load section keeps its number.
+    const bool pane = Context().InResultPane();
+    int number = 0;
+    for (int s = 0; s <= section; ++s) number += IsSectionPresent(s) || (pane && s == kAnyload) ? 1 : 0;
+    return number;
+}
+
+bool FootingForcesChapter::PlaceUnit(Walk& walk, const UnitKey& key, int number, const report::SectionWriter& writer,
+                                     bool& groupStart) {
+    if (walk.resuming) {
+        if (key < walk.resumeKey) return true;
+        walk.resuming = false;
+    }
+    report::UnitStart start;
+    start.section = key[0];
+    start.sectionCounter = number;
+    for (int k = 1; k < 5; ++k) start.positions[static_cast<std::size_t>(k + 1)] = key[static_cast<std::size_t>(k)];
+    switch (walk.flow.Place(start, writer, groupStart)) {
+    case report::Placement::Error: walk.failed = true; return false;
+    case report::Placement::PageFull: walk.stopped = true; return false;
+    case report::Placement::Placed: groupStart = false; return true;
+    case report::Placement::Skipped: return true;
+    }
+    return true;
+}
+
+bool FootingForcesChapter::WalkSection(Walk& walk, int section) {
+    const int number = SectionNumber(section);
+    const int cn = walk.chapterNumber;
+    const auto directions = [&](int items, const auto& print) {
+        for (int d = 0; d < 2; ++d) {
+            bool group = true;
+            for (int item = 0; item < items; ++item) {
+                const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
+                    return print(s, y, d, item, first ? 1 : 0);
+                };
+                if (!PlaceUnit(walk, {section, d, item, -1, -1}, number, writer, group)) return false;
+            }
+        }
+        return true;
+    };
+    switch (section) {
+    case kBodyWeight:
+        return directions(SoilForceSections::kBodyItemCount, [&](auto* s, int y, int d, int item, int first) {
+            return soil_.PrintBodyWeightForces(s, y, cn, number, d, item, first);
+        });
+    case kBackfill:
+        return directions(SoilForceSections::kBackfillItemCount, [&](auto* s, int y, int d, int item, int first) {
+            return soil_.PrintBackfillForces(s, y, cn, number, d, item, first);
+        });
+    case kSurcharge:
+        return directions(SoilForceSections::kSurchargeItemCount, [&](auto* s, int y, int d, int item, int first) {
+            return soil_.PrintSurchargeSoilForces(s, y, cn, number, d, item, first);
+        });
+    case kOverload: {
+        // One group: its first item starts a page.
+        bool group = true;
+        for (int item = 0; item < OverloadSection::kItemCount; ++item) {
+            const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
+                return overload_.PrintOverloadForces(s, y, cn, number, item, first ? 1 : 0);
+            };
+            if (!PlaceUnit(walk, {section, item, -1, -1, -1}, number, writer, group)) return false;
+        }
+        return true;
+    }
+    case kBuoyancy:
+        for (int d = 0; d < 2; ++d)
+            for (int state = 0; state < 2; ++state) {
+                bool group = true;
+                for (int item = 0; item < SoilForceSections::kBuoyancyItemCount; ++item) {
+                    const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
+                        return soil_.PrintBuoyancyForces(s, y, cn, number, d, state, item, first ? 1 : 0);
+                    };
+                    if (!PlaceUnit(walk, {section, d, state, item, -1}, number, writer, group)) return false;
+                }
+            }
+        return true;
+    case kSummary: return WalkSummary(walk, section, number);
+    default: return true;  // a section whose writer stands in prints nothing
+    }
+}
+
+bool FootingForcesChapter::WalkSummary(Walk& walk, int section, int number) {
+    const CTarvoACalc& model = abutment_.Model();
+    for (int d = 0; d < 2; ++d) {
+        bool group = true;
+        for (int j = 0; j < model.GetSafetyResultCount(d); ++j) {
+            const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
+                return summary_.PrintForceSummary(s, y, walk.chapterNumber, number, d, j, first ? 1 : 0);
+            };
+            if (!PlaceUnit(walk, {section, d, j, -1, -1}, number, writer, group)) return false;
+        }
+    }
+    return true;
+}
+
+bool FootingForcesChapter::WalkChapter(report::PageFlow& flow, const CPrintPageManageInfo& from, bool measuring) {
+    Walk walk{flow, from.m_nChapterNumber, measuring, false, {}, from.m_nStartSection};
+    if (!measuring && from.m_nStartSection >= 0) {
+        walk.resuming = true;
+        walk.resumeKey[0] = from.m_nStartSection;
+        for (int k = 1; k < 5; ++k) walk.resumeKey[static_cast<std::size_t>(k)] = from.Position(k + 2);
+    }
+    // The summary print is the force summary's pages alone, numbered 1, recorded as section 0.
+    if (Context().IsDetailedPrint(kChapter) == 0 && !Context().InResultPane()) {
+        WalkSummary(walk, 0, 1);
+        return !walk.failed;
+    }
+    // The result pane lays out the section of its item; a page draws its record's section.
+    const bool layout = measuring && Context().InResultPane();
+    const int only = layout ? SectionOfItem(Context().CurrentResultItem()) : -1;
+    if (layout && only < 0) return true;
+    const int firstSection = measuring ? 0 : std::max(0, from.m_nStartSection);
+    for (int section = firstSection; section < kSectionCount; ++section) {
+        if (only >= 0 && section != only) continue;
+        // A page holds one section only.
+        if (!measuring && section != walk.pageSection) break;
+        if (!IsSectionPresent(section) || !HasSectionWriter(section)) continue;
+        // The section's contents entry: on the next page, where its first unit opens.
+        if (measuring)
+            AddHeadingContents(1, walk.chapterNumber, SectionNumber(section), -1, -1, SectionTitle(section),
+                               Pages().GetPageCount());
+        if (!WalkSection(walk, section)) return !walk.failed;
+    }
+    return true;
+}
+
+bool FootingForcesChapter::Paginate(graphics::DrawingSurface*) {
+    const ChapterStart chapter = BeginChapter();
+    report::PageFlow flow = report::PageFlow::Paginate(Page(), Pages(), chapter.record);
+    if (!WalkChapter(flow, chapter.record, true)) return false;
+    return EndChapter(chapter);
+}
+
+bool FootingForcesChapter::PrintPage(graphics::DrawingSurface& surface, const CPrintPageManageInfo& record) {
+    report::PageFlow flow = report::PageFlow::Print(Page(), surface);
+    return WalkChapter(flow, record, false);
+}
+
+}  // namespace abutment
