@@ -11,6 +11,7 @@
 #include "abutment/ui/dialogs/body/wall_dimension.h"
 #include "common/model/globals.h"
 #include "common/ui/forms/view/dialog_opener.h"
+#include "common/ui/sheets/view/property_sheet.h"
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
@@ -157,32 +158,37 @@ TEST_F(AbutmentBodyDialogs, EveryOtherDialogOpensThroughItsOpenerAndCancelChange
 }
 
 TEST_F(AbutmentBodyDialogs, TheSoilSheetRefusesAnAlphaOfSixtyPointOFiveOnItsFourthPage) {
+    using B = abutment::ui::BackfillSlopePage;
     guitest::OpenerRun run;
     int pageInFront = -1;
+    bool openAfterRefusal = false;
+    std::string alphaShown;
     bool changed = false;
     ASSERT_TRUE(run.Run([&] { changed = abutment::ui::EditSoilOnFooting(opener, document, Views()); },
                         [&](wxDialog& dialog) {
-                            wxNotebook* book = nullptr;
-                            for (wxWindow* child : dialog.GetChildren())
-                                if (auto* b = dynamic_cast<wxNotebook*>(child)) book = b;
-                            ASSERT_NE(book, nullptr);
+                            auto& sheet = dynamic_cast<sheets::Sheet&>(dialog);
                             guitest::SaveShot(dialog, "abutment_soil_sheet_205");
-                            book->SetSelection(3);
+                            sheet.ActivatePage(3);
                             guitest::PumpEvents();
                             guitest::SaveShot(dialog, "abutment_soil_sheet_464");
-                            guitest::TypeInto(Control(dialog, abutment::ui::BackfillSlopePage::kIdAlpha), "60.05");
-                            book->SetSelection(0);
-                            guitest::PumpEvents();
-                            guitest::Click(Control(dialog, wxID_OK));
+                            ASSERT_TRUE(guitest::FocusOn(Control(sheet.Page(3), B::kIdAlpha)));
+                            guitest::TypeInto(Control(sheet.Page(3), B::kIdAlpha), "60.05");
+                            // Leaving the page checks α: the message, and the fourth page comes back.
+                            sheet.ActivatePage(0);
                             guitest::PumpUntil([&] { return !run.Messages().empty(); });
                             guitest::PumpEvents();
-                            pageInFront = book->GetSelection();
-                            guitest::TypeInto(Control(dialog, abutment::ui::BackfillSlopePage::kIdAlpha), "15");
+                            openAfterRefusal = dialog.IsShown();
+                            pageInFront = sheet.ActivePage();
+                            alphaShown = static_cast<wxTextCtrl&>(Control(sheet.Page(3), B::kIdAlpha)).GetValue().utf8_string();
+                            guitest::TypeInto(Control(sheet.Page(3), B::kIdAlpha), "15");
                             guitest::Click(Control(dialog, wxID_OK));
                         }));
     ASSERT_EQ(run.Messages().size(), 1u);
     EXPECT_EQ(run.Messages()[0], "-60.0 から 60.0 の範囲で入力してください");
+    EXPECT_TRUE(openAfterRefusal);
     EXPECT_EQ(pageInFront, 3);
+    // The refused value shows in the field's format.
+    EXPECT_EQ(alphaShown, "60.0");
     EXPECT_TRUE(changed);
     EXPECT_DOUBLE_EQ(Model().GetSoilBlock().m_dAlpha, 15.0);
 }
