@@ -52,10 +52,6 @@ ColumnDimensionPresenter::ColumnDimensionPresenter(ColumnDimensionVariant varian
     fields_.SetOnAccepted([this](int) { ApplyToModel(); });
 }
 
-fields::FieldSpec DimensionFieldSpec(int id) {
-    return {id, {0.0, 1000.0, fields::kBothClosed}, fields::RangeFamily::B, ColumnDimensionPresenter::kFormat};
-}
-
 void ColumnDimensionPresenter::AddField(int id, double& member) { fields_.AddField(DimensionFieldSpec(id), member); }
 
 bool ColumnDimensionPresenter::IsRaised() const {

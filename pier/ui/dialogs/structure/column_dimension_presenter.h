@@ -24,6 +24,7 @@
 // pier record, footing thickness); SetTarget(model, views); run; OK keeps what was written (mark
 // modified, clear kClearMask); Cancel puts the record from before the run back.
 
+#include "common/ui/dialogs/structure/dimension_field.h"
 #include "common/ui/fields/field_editor.h"
 #include "pier/ui/dialogs/structure/dimension_values.h"
 #include "pier/ui/dialogs/structure/structure_edit_target.h"
@@ -46,18 +47,8 @@ ColumnDimensionVariant ColumnDimensionVariantFor(int topShape, int symmetric);
 int TemplateIdOf(ColumnDimensionVariant variant);
 const char* ClassNameOf(ColumnDimensionVariant variant);
 
-// The rule of the dimension fields: m, "%10.3f", closed 0 to 1000, family B.
-fields::FieldSpec DimensionFieldSpec(int id);
-
-// One edit of a dimension dialog: its control, label (and the label's control, -1 none), unit, and
-// the group it is shown in (heights, widths along the bridge axis, widths across it, ...).
-struct DimensionField {
-    int id;
-    std::string label;
-    int group = 0;
-    int labelId = -1;
-    int unitId = -1;
-};
+using structure_dialogs::DimensionField;
+using structure_dialogs::DimensionFieldSpec;
 
 class ColumnDimensionPresenter {
 public:

@@ -1,19 +1,9 @@
 #pragma once
-// The explanation box of the structure dialogs: notes on inconsistent input, one a line, joined by
-// CR LF as the box holds them (an empty list clears it).
+// The explanation box is shared with the abutment's dimension dialogs; the pier's code names it in
+// its namespace as before.
 
-#include <string>
-#include <vector>
+#include "common/ui/dialogs/structure/explanation_text.h"
 
 namespace pier::ui {
-
-inline std::string JoinExplanation(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        if (!text.empty()) text += "\r\n";
-        text += line;
-    }
-    return text;
-}
-
+using structure_dialogs::JoinExplanation;
 }  // namespace pier::ui

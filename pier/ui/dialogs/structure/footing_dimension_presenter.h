@@ -10,23 +10,26 @@
 // underside slots 2 and 5), the pier's total height = H + 全高, the block stored (the model derives
 // the rest), the surcharge soil's stretches dropped, the pile drawings rebuilt, the views redrawn.
 //
+// The dialog is shared with the abutment program (common/ui/dialogs/structure); this is the pier's
+// table of ids and its way of writing into the pier model.
+//
 // Opener contract (footing_dimension_session.h): CopyIn(model's block); SetTarget; run; OK keeps
 // what was written (mark modified, clear kClearMask); Cancel stores the block from before the run.
 
-#include "common/ui/fields/field_editor.h"
+#include "common/ui/dialogs/structure/footing_dimension_presenter.h"
 #include "pier/model/footing/footing_shape.h"
 #include "pier/ui/dialogs/structure/column_dimension_presenter.h"
 #include "pier/ui/dialogs/structure/footing_section.h"
 #include "pier/ui/dialogs/structure/structure_edit_target.h"
 
 #include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
 
 namespace pier::ui {
 
-class FootingDimensionPresenter {
+// The pier's dialogs 342 and 345.
+const structure_dialogs::FootingDimensionTable& PierFootingDimensionTable();
+
+class FootingDimensionPresenter : public structure_dialogs::FootingDimensionPresenter {
 public:
     enum ControlId : int {
         kIdHA1 = 1697,
@@ -48,51 +51,14 @@ public:
         kIdTotalLength = 1714,
         kIdExplanation = 1522,
     };
-    static constexpr const char* kCaption = "フーチング部の構造寸法の設定";
-    static constexpr const char* kFormat = "%10.3f";
-    static constexpr const char* kWidthNote = "※LFは段差直角方向のフーチング幅";
     static constexpr std::int32_t kClearMask = 0x6FFC;
-    static constexpr int kPictureWidth = 300;
-    static constexpr int kPictureHeight = 150;
 
-    explicit FootingDimensionPresenter(bool twoSteps);
-    FootingDimensionPresenter(const FootingDimensionPresenter&) = delete;
-    FootingDimensionPresenter& operator=(const FootingDimensionPresenter&) = delete;
+    explicit FootingDimensionPresenter(bool twoSteps)
+        : structure_dialogs::FootingDimensionPresenter(PierFootingDimensionTable(), twoSteps) {}
 
-    void CopyIn(const CTarvoFootingShape& shape);
-    void SetTarget(StructureEditTarget target) { target_ = std::move(target); }
-    // Told after every accepted value, once the model has it: the view shows the totals and the
-    // explanation again.
-    void SetChangedListener(std::function<void()> listener) { changed_ = std::move(listener); }
-
-    fields::FieldEditor& Fields() { return fields_; }
-    bool IsTwoSteps() const { return values_.twoSteps; }
-    int TemplateId() const { return IsTwoSteps() ? 345 : 342; }
-    const char* ClassName() const { return IsTwoSteps() ? "CFootingDimension345Dlg" : "CFootingDimensionDlg"; }
-    // The picture of the section (the program's picture number).
-    int PictureId() const { return IsTwoSteps() ? 346 : 347; }
-
-    // The edits of the dialog in their order: top heights, top lengths, top slopes, underside
-    // heights, lengths and slopes, LF.
-    std::vector<DimensionField> Rows() const;
-
-    const FootingSectionValues& Values() const { return values_; }
-    // 全高 and 全幅 as the read-only fields show them.
-    std::string TotalHeightText() const;
-    std::string TotalLengthText() const;
-    std::vector<std::string> ExplanationLines() const { return FootingExplanationLines(values_); }
-    std::string ExplanationText() const;
-
-    // The model's block with what the dialog edits put in: the totals, LF and the dialog's slots.
-    CTarvoFootingShape MergeInto(const CTarvoFootingShape& model) const;
-
-private:
-    void ApplyToModel();
-
-    fields::FieldEditor fields_;
-    StructureEditTarget target_;
-    std::function<void()> changed_;
-    FootingSectionValues values_;
+    // The pier's way of writing: the merged block stored with the pier's total height, the soil's
+    // stretches dropped, the pile drawings rebuilt and the views redrawn.
+    void SetTarget(StructureEditTarget target);
 };
 
 }  // namespace pier::ui

@@ -1,13 +1,8 @@
 #include "pier/ui/dialogs/structure/shape_picker_presenter.h"
 
-namespace pier::ui {
+#include "pier/ui/dialogs/structure/pictures/picker_pictures.h"
 
-std::optional<int> RegionAt(std::span<const ClickRegion> regions, int x, int y) {
-    for (const ClickRegion& r : regions) {
-        if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return r.radioId;
-    }
-    return std::nullopt;
-}
+namespace pier::ui {
 
 const PickerLayout& BeamTopShapeLayout() {
     static const PickerLayout layout{
@@ -21,6 +16,9 @@ const PickerLayout& BeamTopShapeLayout() {
         320,
         125,
         {{30, 20, 105, 130, 1008}, {130, 20, 210, 130, 1010}, {240, 20, 320, 130, 1014}},
+        0,
+        0,
+        &pictures::DrawPickerPicture,
     };
     return layout;
 }
@@ -37,6 +35,9 @@ const PickerLayout& ColumnShapeLayout() {
         255,
         145,
         {{20, 20, 125, 150, 1023}, {145, 20, 255, 150, 1026}},
+        0,
+        0,
+        &pictures::DrawPickerPicture,
     };
     return layout;
 }
@@ -53,6 +54,9 @@ const PickerLayout& StepDirectionLayout() {
         360,
         100,
         {{30, 25, 105, 105, 1180}, {106, 25, 195, 105, 1199}, {196, 25, 275, 105, 1232}, {280, 25, 360, 105, 1257}},
+        0,
+        0,
+        &pictures::DrawPickerPicture,
     };
     return layout;
 }
@@ -71,6 +75,7 @@ const PickerLayout& StepShapeLayout() {
         {},
         130,
         90,
+        &pictures::DrawPickerPicture,
     };
     return layout;
 }
@@ -89,41 +94,9 @@ const PickerLayout& FoundationTypeLayout() {
         {},
         130,
         120,
+        &pictures::DrawPickerPicture,
     };
     return layout;
-}
-
-int ShapePickerPresenter::RadioOf(std::int32_t value) const {
-    if (value < 0 || value >= static_cast<std::int32_t>(layout_.choices.size())) return -1;
-    return layout_.choices[static_cast<std::size_t>(value)].radioId;
-}
-
-std::int32_t ShapePickerPresenter::ValueOf(int radioId) const {
-    for (std::size_t i = 0; i < layout_.choices.size(); ++i) {
-        if (layout_.choices[i].radioId == radioId) return static_cast<std::int32_t>(i);
-    }
-    return -1;
-}
-
-void ShapePickerPresenter::SelectRadio(int radioId) {
-    const std::int32_t value = ValueOf(radioId);
-    if (value >= 0) values_.value = value;
-}
-
-std::optional<int> ShapePickerPresenter::ClickAt(int x, int y) {
-    const std::optional<int> radio = RegionAt(layout_.regions, x, y);
-    if (radio) SelectRadio(*radio);
-    return radio;
-}
-
-std::optional<int> ShapePickerPresenter::ClickPicture(int pictureId) {
-    for (const PickerChoice& choice : layout_.choices) {
-        if (choice.pictureId >= 0 && choice.pictureId == pictureId) {
-            SelectRadio(choice.radioId);
-            return choice.radioId;
-        }
-    }
-    return std::nullopt;
 }
 
 }  // namespace pier::ui

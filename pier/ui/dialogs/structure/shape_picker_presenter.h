@@ -17,48 +17,18 @@
 // root); run; on OK store Value() and Check() (body_option_store.h), mark the document modified and
 // clear kClearMask (kFoundationTypeClearMask after the foundation type).
 
+#include "common/ui/dialogs/structure/shape_picker_presenter.h"
+
 #include <cstdint>
-#include <optional>
-#include <span>
-#include <string>
-#include <vector>
 
 namespace pier::ui {
 
-// A rectangle of the dialog's client area that selects a radio button.
-struct ClickRegion {
-    int left, top, right, bottom;
-    int radioId;
-};
-
-// The radio (or check box) a region, a picture or a value stands for; empty when none.
-std::optional<int> RegionAt(std::span<const ClickRegion> regions, int x, int y);
-
-struct PickerChoice {
-    int radioId;
-    std::string label;
-    int pictureId = -1;  // 166 and 651: the picture control over the radio
-    int bitmapId = -1;   // the program's picture number of that picture
-};
-
-struct PickerLayout {
-    int templateId;
-    std::string className;
-    std::string caption;
-    std::vector<PickerChoice> choices;  // by value
-    int checkId = -1;                   // 137, 149: the check box
-    std::string checkLabel;
-    // 137, 149, 183: the one picture, its number and size, drawn at kPictureOrigin.
-    int bitmapId = -1;
-    int pictureWidth = 0;
-    int pictureHeight = 0;
-    std::vector<ClickRegion> regions;
-    // 166, 651: the size of each choice's picture.
-    int choicePictureWidth = 0;
-    int choicePictureHeight = 0;
-};
-
-inline constexpr int kPictureOrigin = 10;
+using structure_dialogs::ClickRegion;
+using structure_dialogs::kPictureOrigin;
+using structure_dialogs::PickerChoice;
+using structure_dialogs::PickerLayout;
+using structure_dialogs::PickerValues;
+using structure_dialogs::RegionAt;
 
 const PickerLayout& BeamTopShapeLayout();    // CBeamTopShapeDlg
 const PickerLayout& ColumnShapeLayout();     // CColumnShapeDlg
@@ -66,42 +36,13 @@ const PickerLayout& StepDirectionLayout();   // CStepDirectionDlg
 const PickerLayout& StepShapeLayout();       // CStepShapeDlg
 const PickerLayout& FoundationTypeLayout();  // CFoundationTypeDlg
 
-// What a picker hands back.
-struct PickerValues {
-    std::int32_t value = -1;  // index of the radio group; -1 none selected
-    std::int32_t check = 0;
-};
-
-class ShapePickerPresenter {
+// The shared picker with the pier's masks.
+class ShapePickerPresenter : public structure_dialogs::ShapePickerPresenter {
 public:
     static constexpr std::int32_t kClearMask = 0x7FFF;
     static constexpr std::int32_t kFoundationTypeClearMask = 0x6FE0;
 
-    explicit ShapePickerPresenter(const PickerLayout& layout) : layout_(layout) {}
-
-    const PickerLayout& Layout() const { return layout_; }
-    void CopyIn(const PickerValues& values) { values_ = values; }
-    const PickerValues& Result() const { return values_; }
-    std::int32_t Value() const { return values_.value; }
-    std::int32_t Check() const { return values_.check; }
-
-    // A radio button or the check box clicked.
-    void SelectRadio(int radioId);
-    void SetCheck(bool checked) { values_.check = checked ? 1 : 0; }
-
-    // A click at (x, y) of the dialog's client area (137, 149, 183): the radio it selects, which
-    // then also takes the focus; empty, and nothing changed, outside every region.
-    std::optional<int> ClickAt(int x, int y);
-    // A click on a choice's picture (166, 651): its radio, selected.
-    std::optional<int> ClickPicture(int pictureId);
-
-    // The radio of a value, -1 for none; the value of a radio, -1 for none.
-    int RadioOf(std::int32_t value) const;
-    std::int32_t ValueOf(int radioId) const;
-
-private:
-    const PickerLayout& layout_;
-    PickerValues values_;
+    using structure_dialogs::ShapePickerPresenter::ShapePickerPresenter;
 };
 
 }  // namespace pier::ui

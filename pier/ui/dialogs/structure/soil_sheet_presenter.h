@@ -12,16 +12,15 @@
 // is enabled only with a shape and the limited inertia. A field that a rule disables is taken out of
 // use: OK does not check it, and a value of it that was refused goes back to its last accepted one.
 //
+// The sheet is shared with the abutment program (common/ui/dialogs/structure/soil_sheet_presenter.h);
+// these are the pier's pages on its ids.
+//
 // Opener contract: CopyIn(the model's CTarvoSoilData); run; on OK StoreSoilData(model, Result()),
 // mark the document modified, clear kClearMask (stability and footing level 1) and redraw the views.
 
-#include "common/ui/fields/edit_sheet.h"
-#include "common/ui/fields/field_editor.h"
-#include "common/model/soil/surcharge_soil.h"
+#include "common/ui/dialogs/structure/soil_sheet_presenter.h"
 
 #include <cstdint>
-#include <functional>
-#include <optional>
 
 namespace pier {
 class CTarvoPCalc;
@@ -29,8 +28,11 @@ class CTarvoPCalc;
 
 namespace pier::ui {
 
+// The pier's pages 244, 245, 246 and their pictures.
+const structure_dialogs::SoilSheetTable& PierSoilSheetTable();
+
 // The first page: the shape, by a radio or a click on the picture over it.
-class SoilShapePagePresenter {
+class SoilShapePagePresenter : public structure_dialogs::SoilShapePage {
 public:
     enum ControlId : int {
         kIdNone = 1185,
@@ -46,55 +48,11 @@ public:
     static constexpr int kPictures[3] = {kIdPictureNone, kIdPictureSlope, kIdPictureHeight};
     static constexpr int kBitmaps[3] = {275, 276, 277};
 
-    fields::FieldEditor& Fields() { return fields_; }
-    std::int32_t Shape() const { return shape_; }
-    void SetShape(std::int32_t shape) { shape_ = shape; }
-    // A shape radio clicked: the value, then the sheet is told (it copies the shape to the others).
-    void SelectShape(std::int32_t shape);
-    // A picture clicked: acts as its radio; the radio's id, or empty for no picture of the page.
-    std::optional<int> ClickPicture(int pictureId);
-    void SetShapeListener(std::function<void(std::int32_t)> listener) { shapeChosen_ = std::move(listener); }
-
-private:
-    fields::FieldEditor fields_;  // no edit fields; the sheet's OK and Cancel go through it all the same
-    std::int32_t shape_ = 0;
-    std::function<void(std::int32_t)> shapeChosen_;
-};
-
-// What the second and third pages share: their fields, the sheet's copy of the shape (the enable
-// states follow it) and the figure of the shape.
-class SoilFieldPagePresenter {
-public:
-    // The figures of shapes 0, 1 and 2.
-    explicit SoilFieldPagePresenter(const int (&figures)[3]) : figures_{figures[0], figures[1], figures[2]} {}
-    virtual ~SoilFieldPagePresenter() = default;
-    SoilFieldPagePresenter(const SoilFieldPagePresenter&) = delete;
-    SoilFieldPagePresenter& operator=(const SoilFieldPagePresenter&) = delete;
-
-    fields::FieldEditor& Fields() { return fields_; }
-    std::int32_t Shape() const { return shape_; }
-    void SetShape(std::int32_t shape) {
-        shape_ = shape;
-        UpdateInputState();
-    }
-    bool PageEnabled() const { return shape_ != 0; }
-    // The page's fields in or out of use by its enable rule; a field out of use shows its value all
-    // the same, as a disabled control does.
-    virtual void UpdateInputState() = 0;
-    int FigureBitmapId() const { return figures_[shape_ == 1 || shape_ == 2 ? shape_ : 0]; }
-
-protected:
-    void SetInUse(int id, bool inUse, double value);
-
-    fields::FieldEditor fields_;
-    std::int32_t shape_ = 0;
-
-private:
-    int figures_[3];
+    SoilShapePagePresenter() : structure_dialogs::SoilShapePage(PierSoilSheetTable().shape) {}
 };
 
 // The second page: the range considered, Hd and θd.
-class SoilHeightPagePresenter : public SoilFieldPagePresenter {
+class SoilHeightPagePresenter : public structure_dialogs::SoilHeightPage {
 public:
     enum ControlId : int {
         kIdToe = 1186,
@@ -106,6 +64,8 @@ public:
         kIdHd = 1380,
         kIdThetaD = 1382,
         kIdFigure = 1395,
+        kIdRangeGroup = 1385,
+        kIdHeightGroup = 1387,
     };
     static constexpr int kTemplateId = 245;
     static constexpr const char* kTab = "上載土の高さ";
@@ -115,32 +75,11 @@ public:
     static constexpr int kFigures[3] = {281, 283, 282};
     static constexpr int kFigureSize = 130;
 
-    SoilHeightPagePresenter();
-    void CopyIn(const CTarvoSoilData& soil);
-    void UpdateInputState() override;
-
-    bool RangeEnabled() const { return shape_ == 1; }  // the group, its radios and pictures
-    bool HdEnabled() const { return shape_ != 0; }
-    bool ThetaDEnabled() const { return shape_ == 1; }
-
-    std::int32_t Range() const { return range_; }
-    void SelectRange(std::int32_t range) { range_ = range; }
-    // A range picture clicked: the pending field is read and checked first (its message on
-    // failure); only when it passes does the radio below the picture take the choice. The radio's
-    // id, or empty when nothing changed.
-    std::optional<int> ClickRangePicture(int pictureId);
-
-    double Hd() const { return hd_; }
-    double ThetaD() const { return thetaD_; }
-
-private:
-    std::int32_t range_ = 2;
-    double hd_ = 0.0;
-    double thetaD_ = 0.0;
+    SoilHeightPagePresenter() : structure_dialogs::SoilHeightPage(PierSoilSheetTable().height) {}
 };
 
 // The third page: how far the seismic inertia of the soil counts.
-class SoilInertiaPagePresenter : public SoilFieldPagePresenter {
+class SoilInertiaPagePresenter : public structure_dialogs::SoilInertiaPage {
 public:
     enum ControlId : int {
         kIdNotConsidered = 1187,
@@ -148,6 +87,8 @@ public:
         kIdLimited = 1246,
         kIdHdLimit = 1383,
         kIdFigure = 1396,
+        kIdInertiaGroup = 1389,
+        kIdLimitGroup = 1391,
     };
     static constexpr int kTemplateId = 246;
     static constexpr const char* kTab = "地震時慣性力";
@@ -156,51 +97,13 @@ public:
     static constexpr int kFigureWidth = 130;
     static constexpr int kFigureHeight = 120;
 
-    SoilInertiaPagePresenter();
-    void CopyIn(const CTarvoSoilData& soil);
-    void UpdateInputState() override;
-
-    // The group "制限範囲" and Hd' (the page's flag of its limit field).
-    bool LimitEnabled() const { return shape_ != 0 && inertia_ == 2; }
-
-    std::int32_t Inertia() const { return inertia_; }
-    void SelectInertia(std::int32_t inertia);
-    double HdLimit() const { return hdLimit_; }
-
-private:
-    std::int32_t inertia_ = 0;
-    double hdLimit_ = 0.0;
+    SoilInertiaPagePresenter() : structure_dialogs::SoilInertiaPage(PierSoilSheetTable().inertia) {}
 };
 
-class SoilSheetPresenter {
+class SoilSheetPresenter : public structure_dialogs::SoilSheetPresenterT<SoilShapePagePresenter, SoilHeightPagePresenter,
+                                                                         SoilInertiaPagePresenter> {
 public:
-    static constexpr const char* kCaption = "上載土の設定";
-    static constexpr int kWidth = 395;
     static constexpr std::int32_t kClearMask = 0xC60;
-
-    SoilSheetPresenter();
-    SoilSheetPresenter(const SoilSheetPresenter&) = delete;
-    SoilSheetPresenter& operator=(const SoilSheetPresenter&) = delete;
-
-    // Every value from the model, the shape into all three pages.
-    void CopyIn(const CTarvoSoilData& soil);
-    // The record handed in with the first page's shape and the other pages' values.
-    CTarvoSoilData Result() const;
-
-    SoilShapePagePresenter& ShapePage() { return shape_; }
-    SoilHeightPagePresenter& HeightPage() { return height_; }
-    SoilInertiaPagePresenter& InertiaPage() { return inertia_; }
-    fields::EditSheet& Sheet() { return sheet_; }
-    // Told after the first page's shape reached the other pages (their enable states changed).
-    void SetShapeListener(std::function<void()> listener) { shapeCopied_ = std::move(listener); }
-
-private:
-    SoilShapePagePresenter shape_;
-    SoilHeightPagePresenter height_;
-    SoilInertiaPagePresenter inertia_;
-    fields::EditSheet sheet_;
-    CTarvoSoilData record_;
-    std::function<void()> shapeCopied_;
 };
 
 // The sheet's OK: the soil data stored (which drops the stretches of the footing top under it).

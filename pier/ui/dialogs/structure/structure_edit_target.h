@@ -1,13 +1,11 @@
 #pragma once
-// Where the structure dialogs write while they are open. The dimension dialogs of the beam and
-// column, the footing and the column position put every value that passes its check straight into
-// the document's model root and have the document's views redrawn at once, so that the structure
-// drawings follow the typing; the opener keeps what was there before and puts it back on Cancel.
-//
-// The opener hands the dialog its document's model root and a way to redraw the document's views
-// (the main window's UpdateAllViews); without a model nothing is written.
+// Where the pier's structure dialogs write while they are open: the shared live-edit target
+// (common/ui/dialogs/structure/live_edit_target.h) on the pier's model root. The dimension dialogs of
+// the beam and column, the footing and the column position put every value that passes its check
+// straight into the document's model root and have the document's views redrawn at once; the opener
+// keeps what was there before and puts it back on Cancel.
 
-#include <functional>
+#include "common/ui/dialogs/structure/live_edit_target.h"
 
 namespace pier {
 class CTarvoPCalc;
@@ -15,13 +13,6 @@ class CTarvoPCalc;
 
 namespace pier::ui {
 
-struct StructureEditTarget {
-    CTarvoPCalc* model = nullptr;
-    std::function<void()> updateAllViews;
-
-    void RedrawViews() const {
-        if (updateAllViews) updateAllViews();
-    }
-};
+using StructureEditTarget = structure_dialogs::LiveEditTarget<CTarvoPCalc>;
 
 }  // namespace pier::ui

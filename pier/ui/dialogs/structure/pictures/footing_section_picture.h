@@ -1,14 +1,9 @@
 #pragma once
-// The picture of the footing dimension dialogs: the stepped footing's section along the step
-// direction with one step (342) or two (345), every length and height labelled with the dialog's
-// names, and the totals 全幅 and 全高 (300 × 150 pixels).
+// The footing section's picture is shared with the abutment's footing dialogs; the pier's code names
+// it in its namespace as before.
 
-namespace graphics {
-class DrawingSurface;
-}
+#include "common/ui/dialogs/structure/pictures/footing_section_picture.h"
 
 namespace pier::ui::pictures {
-
-void DrawFootingSection(graphics::DrawingSurface& surface, bool twoSteps);
-
+using structure_pictures::DrawFootingSection;
 }  // namespace pier::ui::pictures

@@ -6,16 +6,11 @@
 //   281, 283, 282 (130 × 130) the second page's figure of shape 0, 1, 2: Hd at the column centre, θd
 //   284, 285, 286 (130 × 120) the third page's figure of shape 0, 1, 2: the limit height Hd'
 
-namespace graphics {
-class DrawingSurface;
-}
+#include "common/ui/dialogs/structure/pictures/soil_pictures.h"
 
 namespace pier::ui::pictures {
 
-struct SoilPictureSize {
-    int width;
-    int height;
-};
+using structure_dialogs::SoilPictureSize;
 
 // The size of a soil picture; 0 × 0 for another number.
 SoilPictureSize SoilPictureSizeOf(int bitmapId);

@@ -6,9 +6,13 @@
 #include "common/ui/fields/view/field_dialog.h"
 #include "pier/ui/dialogs/structure/column_center_presenter.h"
 
+namespace structure_dialogs {
+class PicturePanel;
+}
+
 namespace pier::ui {
 
-class PicturePanel;
+using structure_dialogs::PicturePanel;
 
 class CColumnCenterDlg : protected platform::PresenterFirst<ColumnCenterPresenter>, public fields::FieldDialog {
 public:

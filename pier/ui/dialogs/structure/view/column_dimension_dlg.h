@@ -10,10 +10,14 @@
 
 #include <functional>
 
+namespace structure_dialogs {
+class PicturePanel;
+}
+
 namespace pier::ui {
 
 class CHollowDimensionDlg;
-class PicturePanel;
+using structure_dialogs::PicturePanel;
 
 class CColumnDimensionDlg : protected platform::PresenterFirst<ColumnDimensionPresenter>, public fields::FieldDialog {
 public:

@@ -5,29 +5,12 @@
 // radio and gives it the focus. The opener sets Presenter().CopyIn(...) before ShowModal and reads
 // Presenter().Result() after OK.
 
+#include "common/ui/dialogs/structure/view/shape_picker_dlg.h"
 #include "pier/ui/dialogs/structure/shape_picker_presenter.h"
-
-#include <wx/dialog.h>
-
-class wxCommandEvent;
 
 namespace pier::ui {
 
-class ShapePickerDlg : public wxDialog {
-public:
-    ShapePickerDlg(wxWindow* parent, const PickerLayout& layout);
-
-    ShapePickerPresenter& Presenter() { return m_presenter; }
-
-private:
-    bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
-    void OnRadio(wxCommandEvent& event);
-    // The radio a click selected: checked, focused, the others of the group unchecked.
-    void Select(int radioId);
-
-    ShapePickerPresenter m_presenter;
-};
+using structure_dialogs::ShapePickerDlg;
 
 class CBeamTopShapeDlg : public ShapePickerDlg {
 public:

@@ -1,58 +1,28 @@
 #pragma once
-// "上載土の設定": the surcharge soil in three pages, "上載土の形状" (CDataSoilPG1), "上載土の高さ"
-// (CDataSoilPG2) and "地震時慣性力" (CDataSoilPG3), 395 pixels wide. The pictures are clickable
-// choices; the figures follow the shape chosen on the first page. The opener copies the model's
-// soil data into Presenter() before ShowModal and stores Presenter().Result() after OK.
+// "上載土の設定": the shared surcharge soil sheet (common/ui/dialogs/structure/view/soil_sheet.h) on
+// the pier's three pages, 395 pixels wide. The opener copies the model's soil data into Presenter()
+// before ShowModal and stores Presenter().Result() after OK.
 
-#include "common/ui/fields/view/field_sheet.h"
+#include "common/ui/dialogs/structure/view/soil_sheet.h"
 #include "pier/ui/dialogs/structure/soil_sheet_presenter.h"
 
 namespace pier::ui {
 
-class PicturePanel;
+using structure_dialogs::CDataSoilPG1;
+using structure_dialogs::CDataSoilPG2;
+using structure_dialogs::CDataSoilPG3;
 
-class CDataSoilPG1 : public fields::FieldPage {
+class CDataSoilPropSheet : protected platform::PresenterFirst<SoilSheetPresenter>, public structure_dialogs::SoilPropSheet {
 public:
-    CDataSoilPG1(fields::FieldSheet& sheet, SoilShapePagePresenter& page);
-
-private:
-    void AfterOpen() override;
-    SoilShapePagePresenter& m_page;
-};
-
-class CDataSoilPG2 : public fields::FieldPage {
-public:
-    CDataSoilPG2(fields::FieldSheet& sheet, SoilHeightPagePresenter& page);
-    // The enable states and the figure of the page's shape.
-    void ShowState();
-
-private:
-    void AfterOpen() override;
-    SoilHeightPagePresenter& m_page;
-    PicturePanel* m_figure = nullptr;
-};
-
-class CDataSoilPG3 : public fields::FieldPage {
-public:
-    CDataSoilPG3(fields::FieldSheet& sheet, SoilInertiaPagePresenter& page);
-    void ShowState();
-
-private:
-    void AfterOpen() override;
-    SoilInertiaPagePresenter& m_page;
-    PicturePanel* m_figure = nullptr;
-};
-
-class CDataSoilPropSheet : public fields::FieldSheet {
-public:
-    explicit CDataSoilPropSheet(wxWindow* parent);
+    explicit CDataSoilPropSheet(wxWindow* parent)
+        : SoilPropSheet(parent, m_presenter.ShapePage(), m_presenter.HeightPage(), m_presenter.InertiaPage(),
+                        PierSoilSheetTable()) {
+        FinishSheet(SoilSheetPresenter::kWidth);
+        // The first page's shape reached the others: their states follow.
+        m_presenter.SetShapeListener([this] { ShowPageStates(); });
+    }
 
     SoilSheetPresenter& Presenter() { return m_presenter; }
-
-private:
-    SoilSheetPresenter m_presenter;
-    CDataSoilPG2* m_height = nullptr;
-    CDataSoilPG3* m_inertia = nullptr;
 };
 
 }  // namespace pier::ui

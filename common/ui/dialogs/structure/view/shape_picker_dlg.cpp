@@ -1,15 +1,14 @@
-#include "pier/ui/dialogs/structure/view/shape_picker_dlg.h"
+#include "common/ui/dialogs/structure/view/shape_picker_dlg.h"
 
 #include "common/ui/fields/view/field_controls.h"
-#include "pier/ui/dialogs/structure/pictures/picker_pictures.h"
-#include "pier/ui/dialogs/structure/view/picture_panel.h"
+#include "common/ui/dialogs/structure/view/picture_panel.h"
 #include "platform/ui/wx_text.h"
 
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 
-namespace pier::ui {
+namespace structure_dialogs {
 
 ShapePickerDlg::ShapePickerDlg(wxWindow* parent, const PickerLayout& layout)
     : wxDialog(parent, wxID_ANY, U(layout.caption)), m_presenter(layout) {
@@ -19,8 +18,8 @@ ShapePickerDlg::ShapePickerDlg(wxWindow* parent, const PickerLayout& layout)
         // One picture whose top left corner lies at (10, 10) of the client area; its click regions
         // are client positions.
         auto* picture = new PicturePanel(this, wxID_ANY, layout.pictureWidth, layout.pictureHeight,
-                                         [id = layout.bitmapId](graphics::DrawingSurface& surface) {
-                                             pictures::DrawPickerPicture(surface, id);
+                                         [draw = layout.drawPicture, id = layout.bitmapId](graphics::DrawingSurface& surface) {
+                                             if (draw != nullptr) draw(surface, id);
                                          });
         picture->SetClickHandler([this, picture](int x, int y) {
             const wxPoint at = picture->GetPosition();
@@ -39,8 +38,8 @@ ShapePickerDlg::ShapePickerDlg(wxWindow* parent, const PickerLayout& layout)
         }
         // A picture over its radio.
         auto* picture = new PicturePanel(this, choice.pictureId, layout.choicePictureWidth, layout.choicePictureHeight,
-                                         [id = choice.bitmapId](graphics::DrawingSurface& surface) {
-                                             pictures::DrawPickerPicture(surface, id);
+                                         [draw = layout.drawPicture, id = choice.bitmapId](graphics::DrawingSurface& surface) {
+                                             if (draw != nullptr) draw(surface, id);
                                          });
         picture->SetClickHandler([this, id = choice.pictureId](int, int) {
             if (const std::optional<int> radio = m_presenter.ClickPicture(id)) Select(*radio);
@@ -83,4 +82,4 @@ void ShapePickerDlg::Select(int radioId) {
     radio->SetFocus();
 }
 
-}  // namespace pier::ui
+}  // namespace structure_dialogs

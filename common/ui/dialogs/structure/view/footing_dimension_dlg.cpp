@@ -1,9 +1,8 @@
-#include "pier/ui/dialogs/structure/view/footing_dimension_dlg.h"
+#include "common/ui/dialogs/structure/view/footing_dimension_dlg.h"
 
 #include "common/ui/fields/view/field_controls.h"
-#include "pier/ui/dialogs/structure/pictures/footing_section_picture.h"
-#include "pier/ui/dialogs/structure/view/dimension_controls.h"
-#include "pier/ui/dialogs/structure/view/picture_panel.h"
+#include "common/ui/dialogs/structure/view/dimension_controls.h"
+#include "common/ui/dialogs/structure/view/picture_panel.h"
 #include "platform/ui/wx_text.h"
 
 #include <wx/sizer.h>
@@ -11,7 +10,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-namespace pier::ui {
+namespace structure_dialogs {
 
 using F = FootingDimensionPresenter;
 
@@ -26,25 +25,27 @@ void AddTotal(wxWindow* parent, wxFlexGridSizer* grid, int id, const char* label
 }
 }  // namespace
 
-CFootingDimensionDlg::CFootingDimensionDlg(wxWindow* parent, bool twoSteps)
-    : PresenterFirst(twoSteps), fields::FieldDialog(parent, U(F::kCaption), m_presenter.Fields()) {
+FootingDimensionDlg::FootingDimensionDlg(wxWindow* parent, FootingDimensionPresenter& presenter)
+    : fields::FieldDialog(parent, U(F::kCaption), presenter.Fields()), m_footing(presenter) {
+    const FootingDimensionTable& table = presenter.Table();
+    const bool twoSteps = presenter.IsTwoSteps();
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     top->Add(new PicturePanel(this, wxID_ANY, F::kPictureWidth, F::kPictureHeight,
-                              [twoSteps](graphics::DrawingSurface& surface) {
-                                  pictures::DrawFootingSection(surface, twoSteps);
+                              [draw = table.drawPicture, twoSteps](graphics::DrawingSurface& surface) {
+                                  if (draw != nullptr) draw(surface, twoSteps);
                               }),
              0, wxALL, 7);
     auto* side = new wxBoxSizer(wxVERTICAL);
-    side->Add(NewExplanationBox(this, 6), 1, wxEXPAND);
+    side->Add(NewExplanationBox(this, 6, table.explanation), 1, wxEXPAND);
     auto* totals = new wxFlexGridSizer(3, wxSize(4, 4));
-    AddTotal(this, totals, F::kIdTotalHeight, "全高");
-    AddTotal(this, totals, F::kIdTotalLength, "全幅");
+    AddTotal(this, totals, table.totalHeight, "全高");
+    AddTotal(this, totals, table.totalLength, "全幅");
     side->Add(totals, 0, wxTOP, 6);
     top->Add(side, 1, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 7);
 
     // The top's fields, the underside's, then LF with its note.
     std::vector<DimensionField> upper, lower, width;
-    for (const DimensionField& row : m_presenter.Rows()) (row.group < 3 ? upper : row.group < 6 ? lower : width).push_back(row);
+    for (const DimensionField& row : m_footing.Rows()) (row.group < 3 ? upper : row.group < 6 ? lower : width).push_back(row);
     auto* faces = new wxBoxSizer(wxVERTICAL);
     auto* upperBox = new wxStaticBoxSizer(wxVERTICAL, this, U("上面"));
     upperBox->Add(NewDimensionGroups(this, upper), 0, wxALL, 4);
@@ -62,18 +63,18 @@ CFootingDimensionDlg::CFootingDimensionDlg(wxWindow* parent, bool twoSteps)
     column->Add(widthRow, 0, wxLEFT | wxRIGHT | wxTOP, 10);
     column->Add(fields::NewOkCancelRow(this), 0, wxALIGN_RIGHT | wxALL, 5);
     SetSizerAndFit(column);
-    m_presenter.SetChangedListener([this] { ShowTotals(); });
+    m_footing.SetChangedListener([this] { ShowTotals(); });
 }
 
-bool CFootingDimensionDlg::TransferDataToWindow() {
+bool FootingDimensionDlg::TransferDataToWindow() {
     OpenFields();
     return true;
 }
 
-void CFootingDimensionDlg::ShowTotals() {
-    static_cast<wxTextCtrl*>(FindWindow(F::kIdTotalHeight))->ChangeValue(U(m_presenter.TotalHeightText()));
-    static_cast<wxTextCtrl*>(FindWindow(F::kIdTotalLength))->ChangeValue(U(m_presenter.TotalLengthText()));
-    ShowExplanation(*this, m_presenter.ExplanationText());
+void FootingDimensionDlg::ShowTotals() {
+    static_cast<wxTextCtrl*>(FindWindow(m_footing.Table().totalHeight))->ChangeValue(U(m_footing.TotalHeightText()));
+    static_cast<wxTextCtrl*>(FindWindow(m_footing.Table().totalLength))->ChangeValue(U(m_footing.TotalLengthText()));
+    ShowExplanation(*this, m_footing.ExplanationText(), m_footing.Table().explanation);
 }
 
-}  // namespace pier::ui
+}  // namespace structure_dialogs

@@ -1,13 +1,18 @@
-#include "pier/ui/dialogs/structure/pictures/footing_section_picture.h"
+#include "common/ui/dialogs/structure/pictures/footing_section_picture.h"
 
-#include "pier/ui/dialogs/structure/footing_dimension_presenter.h"
-#include "pier/ui/dialogs/structure/footing_section.h"
-#include "pier/ui/dialogs/structure/pictures/picture_canvas.h"
+#include "common/ui/dialogs/structure/footing_dimension_presenter.h"
+#include "common/ui/dialogs/structure/footing_section.h"
+#include "common/ui/dialogs/structure/pictures/picture_canvas.h"
 
 #include <cmath>
 #include "platform/core/checked_integer.h"
 
-namespace pier::ui::pictures {
+namespace structure_pictures {
+
+using structure_dialogs::FootingDimensionPresenter;
+using structure_dialogs::FootingSectionValues;
+using structure_dialogs::NamedSegment;
+using structure_dialogs::SectionSegment;
 
 namespace {
 
@@ -93,4 +98,4 @@ void DrawFootingSection(graphics::DrawingSurface& surface, bool twoSteps) {
     c.DashedLine(X(length - v.UndersideWidth()), kBase, X(length) + 2, kBase);
 }
 
-}  // namespace pier::ui::pictures
+}  // namespace structure_pictures

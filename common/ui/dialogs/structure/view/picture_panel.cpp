@@ -1,10 +1,10 @@
-#include "pier/ui/dialogs/structure/view/picture_panel.h"
+#include "common/ui/dialogs/structure/view/picture_panel.h"
 
 #include "common/graphics/wx/wx_drawing_surface.h"
 
 #include <wx/dcclient.h>
 
-namespace pier::ui {
+namespace structure_dialogs {
 
 PicturePanel::PicturePanel(wxWindow* parent, int id, int width, int height, Drawing drawing)
     : wxWindow(parent, id, wxDefaultPosition, wxSize(width, height), wxBORDER_NONE), drawing_(std::move(drawing)) {
@@ -32,4 +32,4 @@ void PicturePanel::OnLeftDown(wxMouseEvent& event) {
     if (clicked_) clicked_(event.GetX(), event.GetY());
 }
 
-}  // namespace pier::ui
+}  // namespace structure_dialogs

@@ -1,10 +1,10 @@
-#include "pier/ui/dialogs/structure/footing_section.h"
+#include "common/ui/dialogs/structure/footing_section.h"
 
-#include "pier/model/footing/footing_shape.h"
+#include "common/model/geometry/step_footing_shape.h"
 
 #include <algorithm>
 
-namespace pier::ui {
+namespace structure_dialogs {
 
 namespace {
 bool HasNoLength(const SectionSegment& s) { return s.x0 == s.x1 && s.y0 == s.y1; }
@@ -134,4 +134,4 @@ std::vector<std::string> FootingExplanationLines(const FootingSectionValues& v) 
     return lines;
 }
 
-}  // namespace pier::ui
+}  // namespace structure_dialogs

@@ -1,10 +1,10 @@
-#include "pier/ui/dialogs/structure/pictures/picture_canvas.h"
+#include "common/ui/dialogs/structure/pictures/picture_canvas.h"
 
 #include "common/graphics/lines/device_lines.h"
 
 #include <algorithm>
 
-namespace pier::ui::pictures {
+namespace structure_pictures {
 
 namespace {
 constexpr double kHeadSize = 3.0;  // the heads' strokes are 4.5 pixels long
@@ -94,4 +94,4 @@ void PictureCanvas::DimensionV(int x, int y1, int y2, std::string_view label, La
     else RightText(x - kGap, middle, label);
 }
 
-}  // namespace pier::ui::pictures
+}  // namespace structure_pictures

@@ -1,7 +1,6 @@
-#include "pier/ui/dialogs/structure/view/dimension_controls.h"
+#include "common/ui/dialogs/structure/view/dimension_controls.h"
 
 #include "common/ui/fields/view/field_controls.h"
-#include "pier/ui/dialogs/structure/column_dimension_presenter.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/wx_text.h"
 
@@ -9,7 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-namespace pier::ui {
+namespace structure_dialogs {
 
 namespace {
 // The unit of a field whose unit has no id of its own.
@@ -38,18 +37,18 @@ wxSizer* NewDimensionGroups(wxWindow* parent, const std::vector<DimensionField>&
     return groups;
 }
 
-wxSizer* NewExplanationBox(wxWindow* parent, int lines) {
+wxSizer* NewExplanationBox(wxWindow* parent, int lines, int id) {
     auto* box = new wxBoxSizer(wxVERTICAL);
     box->Add(new wxStaticText(parent, wxID_ANY, U("説明")), 0, wxBOTTOM, 2);
-    auto* text = new wxTextCtrl(parent, ColumnDimensionPresenter::kIdExplanation, wxString(), wxDefaultPosition,
+    auto* text = new wxTextCtrl(parent, id, wxString(), wxDefaultPosition,
                                 wxDefaultSize, wxTE_MULTILINE | wxTE_READONLY);
     text->SetMinSize(platform::DialogSizeToPixels(*parent, 200, 9 * lines + 4));
     box->Add(text, 1, wxEXPAND);
     return box;
 }
 
-void ShowExplanation(wxWindow& dialog, const std::string& text) {
-    auto* box = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(ColumnDimensionPresenter::kIdExplanation));
+void ShowExplanation(wxWindow& dialog, const std::string& text, int id) {
+    auto* box = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(id));
     if (box == nullptr) return;
     wxString shown = U(text);
     shown.Replace("\r\n", "\n");
@@ -63,4 +62,4 @@ void ShowField(wxWindow& dialog, const DimensionField& field, bool shown) {
     if (wxWindow* edit = dialog.FindWindow(field.id)) edit->Show(shown);
 }
 
-}  // namespace pier::ui
+}  // namespace structure_dialogs
