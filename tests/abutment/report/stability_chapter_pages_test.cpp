@@ -49,7 +49,10 @@ using abutment_stability_fixtures::Forces;
 struct PagesGrab : report::TableObserver {
     using Grid = std::vector<std::vector<std::string>>;
     void OnLine(int, int, std::string_view text) override { lines.emplace_back(text); }
-    void OnTable(const CPrintTable& table, int, int) override {
+    void OnTable(const CPrintTable& table, int, int y) override {
+        int height = 0;
+        for (int r = 0; r < table.GetRowCount(); ++r) height += table.GetRowHeight(r);
+        bottoms.push_back(y + height);
         Grid grid;
         for (int r = 0; r < table.GetRowCount(); ++r) {
             grid.emplace_back();
@@ -67,6 +70,7 @@ struct PagesGrab : report::TableObserver {
         return false;
     }
     std::vector<Grid> tables;
+    std::vector<int> bottoms;  // of each table: its top + its rows' heights
     std::vector<std::string> lines;
 };
 
@@ -286,10 +290,12 @@ TEST_F(AbutmentStabilityChapter, DetailedPrintPagesContentsAndPrintStates) {
     EXPECT_TRUE(messages.Shown().empty());
 }
 
-// Summary print: the chapter heading and the lists alone, one level-0 entry; a tiny page still puts
-// every list row on a page once (a large font: rows of 3.6 T under line pitches).
+// Summary print: the chapter heading and the lists alone, one level-0 entry; with the largest body
+// font every list row is printed once and no list runs past the page body.
 TEST_F(AbutmentStabilityChapter, SummaryPrintListsEveryRowOnceAlsoWithALargeFont) {
-    for (int k = 0; k < 6; ++k) AddCase(document, 0, "常時" + std::to_string(k), false,
+    constexpr int kListCases = 15;
+    // 15 cases: more than one page of rows.
+    for (int k = 0; k < kListCases; ++k) AddCase(document, 0, "常時" + std::to_string(k), false,
                                         Forces(3000.0, 900.0, 1500.0, 3000.0, 0.0, 3000.0));
     ASSERT_EQ(abutment_stability_fixtures::RunStability(document, true), 1);
     Model().GetPrintOrder().GetRecord(7)->m_bDetail = 0;
@@ -307,9 +313,54 @@ TEST_F(AbutmentStabilityChapter, SummaryPrintListsEveryRowOnceAlsoWithALargeFont
         std::map<std::string, int> printed;
         for (const PagesGrab::Grid& g : grab.tables)
             for (std::size_t r = 2; r < g.size(); ++r) ++printed[g[r][0]];
-        EXPECT_EQ(printed.size(), 6u);
+        EXPECT_EQ(printed.size(), static_cast<std::size_t>(kListCases));
+        // No list runs past the page body (a row beyond it would be cut off).
+        const int bottom = report.Context().Page().GetPageHeight();
+        for (const int b : grab.bottoms) EXPECT_LE(b, bottom);
         for (const auto& [label, times] : printed) EXPECT_EQ(times, 1) << label;
     }
+}
+
+// The stepped rock faces of the step direction: heading "5)" after the bearing block, "4)" without
+// it; item 0 on top of a page has no blank line, items 1..4 no 3 mm gap; the symbol rows end with
+// n; print state 1 prints the heading and the 5-row table (one face: 4 columns), as the bearing block
+// prints its heading and judgement alone.
+TEST_F(AbutmentStabilityChapter, SteppedRockFacesHeadingsGapsAndShortForm) {
+    AddCase(document, 0, "常時", false, Forces(3000.0, 900.0, 1500.0, 3000.0, 0.0, 3000.0));
+    Edit([](CTarvoSafetyDirectInfo& s) { s.m_bStepSurfaceCheck = 1; });
+    ASSERT_EQ(abutment_stability_fixtures::RunStability(document, true), 1);
+    ASSERT_GT(Result(0, 0).GetStepFaceCount(), 0);
+    Start();
+    report::StabilityRockFaceSections& faces = Chapter().WriteUps().RockFace();
+    EXPECT_EQ(faces.RockFaceHeading(), "5)段切りされた岩盤面の安全度");
+    const int pitch = report.Context().Page().Metrics().linePitch;
+    const int mm3 = report.Context().Page().MmToLogical(3.0);
+    EXPECT_EQ(faces.PrintRockFacePart(nullptr, 0, 0, 0, 0, false), faces.PrintRockFacePart(nullptr, 0, 0, 0, 0, true) + pitch);
+    for (int item = 1; item <= 5; ++item)
+        EXPECT_EQ(faces.PrintRockFacePart(nullptr, 0, 0, 0, item, false),
+                  faces.PrintRockFacePart(nullptr, 0, 0, 0, item, true) + mm3) << item;
+    EXPECT_GT(faces.PrintRockFacePart(&surface, 0, 0, 0, 4, true), 0);
+    ASSERT_FALSE(grab.tables.empty());
+    const PagesGrab::Grid& symbols = grab.tables.back();
+    ASSERT_EQ(symbols.size(), 5u);
+    EXPECT_EQ(symbols[0][0], "ｃ");
+    EXPECT_EQ(symbols[4][0], "ｎ");
+    EXPECT_EQ(symbols[4][3], "3.0");
+    Result(0, 0).m_caseRecord.m_nPrintSetting = 1;
+    grab = PagesGrab{};
+    EXPECT_GT(faces.PrintRockFacePart(&surface, 0, 0, 0, 5, true), 0);
+    ASSERT_EQ(grab.tables.size(), 1u);
+    EXPECT_EQ(grab.tables[0].size(), 5u);
+    EXPECT_EQ(grab.tables[0][0].size(), 4u);
+    EXPECT_EQ(grab.tables[0][4][0], "判定");
+    int split = 0;
+    EXPECT_EQ(Chapter().WriteUps().Bearing().GetBearingCapacityPartCount(0, split), 11);
+    grab = PagesGrab{};
+    const int shortBearing = Chapter().WriteUps().Bearing().PrintBearingCapacityPart(&surface, 0, 0, 0, 0, 0, true);
+    EXPECT_EQ(Chapter().WriteUps().Bearing().PrintBearingCapacityPart(nullptr, 0, 0, 0, 1, 0, true), 0);
+    EXPECT_GT(shortBearing, 0);
+    Edit([](CTarvoSafetyDirectInfo& s) { s.m_bBearingCapacityCheck = 0; });
+    EXPECT_EQ(faces.RockFaceHeading(), "4)段切りされた岩盤面の安全度");
 }
 
 // Result pane: item 48 alone prints its direction as section 3; items 47/48 of a direction without
