@@ -4,6 +4,7 @@
 #include "abutment/report/chapters/forces/footing_forces_chapter.h"
 #include "abutment/report/chapters/quantities/quantity_chapters.h"
 #include "abutment/report/chapters/report_tables.h"
+#include "abutment/report/chapters/stability/stability_chapter.h"
 
 namespace abutment {
 
@@ -15,6 +16,7 @@ AbutmentReport::AbutmentReport(CTamsoloDoc& document) : context_(document) {
     for (int chapter = 0; chapter < kReportChapterCount; ++chapter)
         chapters_[static_cast<std::size_t>(chapter)] = std::make_unique<PendingChapter>(context_, chapter);
     SetChapter(FootingForcesChapter::kChapter, std::make_unique<FootingForcesChapter>(context_));
+    SetChapter(StabilityChapter::kChapter, std::make_unique<StabilityChapter>(context_));
     SetChapter(QuantityChapter::kChapter, std::make_unique<QuantityChapter>(context_));
     SetChapter(CostChapter::kChapter, std::make_unique<CostChapter>(context_));
 }

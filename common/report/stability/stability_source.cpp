@@ -4,6 +4,7 @@
 #include "common/calc/stability/direct_reaction.h"
 #include "common/model/forces/force_names.h"
 #include "common/model/loads/calc_case_base.h"
+#include "common/model/stability/safety_direct_info.h"
 #include "common/model/text/calc_rounding.h"
 #include "common/model/text/name_tables.h"
 #include "common/pile/stability/safety_results.h"
@@ -22,6 +23,19 @@ std::string FormatCaseTitle(const StabilitySource& source, int direction, int ca
         title += "[慣性力:" + GetInertiaDirectionMark(result->GetInertiaDirection(), true) + "]";
     title += std::string("[浮力") + GetConsiderName(result->GetBuoyancy(), 0) + "]";
     return title;
+}
+
+bool HasStepFaceCheck(const StabilitySource& source, int direction) {
+    if (source.DirectInfo().m_bStepSurfaceCheck == 0 || (direction != 0 ? 1 : 0) != source.StepDirection()) return false;
+    const CTarvoSafetyFoundResult* first = source.FindDirectResult(direction, 0);
+    return first != nullptr && first->GetStepFaceCount() > 0;
+}
+
+bool AnyResultPrinted(const StabilitySource& source, int direction) {
+    const int count = source.DirectResultCount(direction);
+    for (int i = 0; i < count; ++i)
+        if (source.PrintState(direction, i) != 0) return true;
+    return false;
 }
 
 int SkipsStepCorrection(const StabilitySource& source, int direction, const CTarvoSafetyFoundResult& result) {

@@ -43,6 +43,18 @@ public:
     virtual bool RoundsPressuresAlongStep() const = 0;
     // Whether the rows of the case's force table are one line pitch high (else 1.2 T).
     virtual bool CaseForceRowsAtLinePitch() const { return false; }
+
+    // The number of the direction's direct-foundation results (0 for a pile foundation's).
+    virtual int DirectResultCount(int direction) const = 0;
+    // The footing's length B in the direction.
+    virtual double FootingLength(int direction) const = 0;
+    // 1 when the bearing capacity of the result was taken for a footing on a slope (q_f, q_bo).
+    virtual int IsSlopeBearingCase(int direction, int caseIndex) const = 0;
+    // Whether the bearing block writes the effective quantities with "@RD[][e]" for the method
+    // (the horizontal-ground or on-slope method code of the block).
+    virtual int BearingUsesH14(int method) const { (void)method; return UsesH14Formula(); }
+    // The highest bearing-capacity method code the program knows (a higher one prints no block).
+    virtual int LastBearingMethod() const = 0;
 };
 
 namespace stability {
@@ -69,6 +81,12 @@ struct FaceReaction {
     double v = 0.0;
 };
 FaceReaction ComputeFaceReaction(double x, double qMax, double qMin, double b, double distance, double width);
+// Whether the stepped rock faces are checked in the direction: the switch is on, it is the step
+// direction and its first result holds at least one stepped face.
+bool HasStepFaceCheck(const StabilitySource& source, int direction);
+// 0 without results; else whether one of the direction's results prints (print state not 0).
+bool AnyResultPrinted(const StabilitySource& source, int direction);
+
 // e = |M| / V, the eccentricity of the resultant; 0 without a vertical force.
 double Eccentricity(double moment, double vertical);
 // Whether a vertical force leaves nothing to divide by.

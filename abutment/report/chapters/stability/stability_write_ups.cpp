@@ -1,5 +1,6 @@
 #include "abutment/report/chapters/stability/stability_write_ups.h"
 
+#include "abutment/calc/earth/case_queries.h"
 #include "abutment/calc/stability/direct_foundation_checks.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
@@ -39,6 +40,22 @@ const CTarvoSafetyBasicInfo& AbutmentStabilitySource::BasicInfo(int direction) c
     return *slot;
 }
 
+int AbutmentStabilitySource::DirectResultCount(int direction) const {
+    if (direction < 0 || direction > 1) return 0;
+    const CTarvoACalc& model = context_.Model();
+    const int count = model.GetSafetyResultCount(direction);
+    return count > 0 && FindDirectResult(direction, 0) != nullptr ? count : 0;
+}
+
+double AbutmentStabilitySource::FootingLength(int direction) const {
+    return context_.Model().GetFootingLength(direction);
+}
+
+int AbutmentStabilitySource::IsSlopeBearingCase(int direction, int caseIndex) const {
+    if (FindDirectResult(direction, caseIndex) == nullptr) return 0;
+    return calc::SlopeAppliesToResult(context_.Model(), direction, caseIndex);
+}
+
 int AbutmentStabilitySource::StepDirection() const { return context_.Model().GetStepDirection(); }
 
 double AbutmentStabilitySource::StepSign(int direction) const { return context_.Model().GetStepSign(direction); }
@@ -65,12 +82,18 @@ StabilityWriteUps::StabilityWriteUps(AbutmentReportContext& context)
     : source_(context),
       cases_(context, source_),
       sliding_(context, source_),
-      reaction_(context, source_) {}
+      reaction_(context, source_),
+      bearing_(context, source_),
+      rockFace_(context, source_, true),
+      lists_(context, source_) {}
 
 void StabilityWriteUps::SetObserver(report::TableObserver* observer) {
     cases_.SetObserver(observer);
     sliding_.SetObserver(observer);
     reaction_.SetObserver(observer);
+    bearing_.SetObserver(observer);
+    rockFace_.SetObserver(observer);
+    lists_.SetObserver(observer);
 }
 
 int StabilityWriteUps::PrintGroundData(graphics::DrawingSurface* surface, int y, int chapterNumber, int section,

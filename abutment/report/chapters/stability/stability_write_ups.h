@@ -5,8 +5,11 @@
 // A pile foundation's results are not a direct foundation's and count as none; printing changes no
 // stored value and shows no message (the correction across the step runs on a copy).
 
+#include "common/report/stability/stability_bearing_sections.h"
 #include "common/report/stability/stability_case_sections.h"
+#include "common/report/stability/stability_list_tables.h"
 #include "common/report/stability/stability_reaction_sections.h"
+#include "common/report/stability/stability_rock_face_sections.h"
 #include "common/report/stability/stability_sliding_sections.h"
 #include "common/report/stability/stability_source.h"
 
@@ -40,6 +43,13 @@ public:
     bool RoundsPressuresAlongStep() const override { return true; }
     // The force table's rows are one line pitch high.
     bool CaseForceRowsAtLinePitch() const override { return true; }
+    int DirectResultCount(int direction) const override;
+    double FootingLength(int direction) const override;
+    // The calculation's own rule (a slope in the direction, the on-slope method not 0, and every case
+    // or the case's force toward the slope).
+    int IsSlopeBearingCase(int direction, int caseIndex) const override;
+    // 0 道路橋示方書 to 3 道路公団設計要領(H9).
+    int LastBearingMethod() const override { return 3; }
 
 private:
     AbutmentReportContext& context_;
@@ -55,6 +65,10 @@ public:
     report::StabilityCaseSections& Cases() { return cases_; }
     report::StabilitySlidingSections& Sliding() { return sliding_; }
     report::StabilityReactionSections& Reaction() { return reaction_; }
+    report::StabilityBearingSections& Bearing() { return bearing_; }
+    // The stepped rock faces; their symbol rows end with the safety factor n.
+    report::StabilityRockFaceSections& RockFace() { return rockFace_; }
+    report::StabilityListTables& Lists() { return lists_; }
     void SetObserver(report::TableObserver* observer);
 
     // The ground-data section of Part 0.22's writer (the chapter heading "安定計算", "設計条件" and the
@@ -66,12 +80,16 @@ public:
     static constexpr int kChapter = 7;
     void SetGroundDataWriter(GroundDataWriter writer) { groundData_ = std::move(writer); }
     int PrintGroundData(graphics::DrawingSurface* surface, int y, int chapterNumber, int section, bool firstOnPage);
+    bool HasGroundDataWriter() const { return static_cast<bool>(groundData_); }
 
 private:
     AbutmentStabilitySource source_;
     report::StabilityCaseSections cases_;
     report::StabilitySlidingSections sliding_;
     report::StabilityReactionSections reaction_;
+    report::StabilityBearingSections bearing_;
+    report::StabilityRockFaceSections rockFace_;
+    report::StabilityListTables lists_;
     GroundDataWriter groundData_;
 };
 

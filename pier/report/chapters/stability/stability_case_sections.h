@@ -2,11 +2,12 @@
 // The pier's writers of one load case's block in the stability chapter ("安定計算"): the case
 // forces, the overturning check and the eccentricity row are the shared ones
 // (common/report/stability/stability_case_sections.h) over the pier's source; the result of the
-// stepped rock face is the pier's own. -1 when the case's result or load case is missing.
+// stepped rock face is the shared one too (common/report/stability/stability_rock_face_sections.h).
+// -1 when the case's result or load case is missing.
 
 #include "common/report/stability/stability_case_sections.h"
 #include "pier/report/chapters/stability/stability_write_up.h"
-#include "pier/report/tables/stability/stability_list_tables.h"
+#include "common/report/stability/stability_rock_face_sections.h"
 
 class CTarvoSafetyFoundResult;
 
@@ -26,12 +27,10 @@ public:
     std::string RockFaceHeading() const;
 
     void SetObserver(report::TableObserver* observer);
+    report::StabilityRockFaceSections& RockFace() { return rockFace_; }
 
 private:
-    CTarvoPCalc& Model() const { return pierSource_.Model(); }
-    CVelquinDoc& Document() const { return pierSource_.Document(); }
-
-    StabilityListTables lists_;
+    report::StabilityRockFaceSections rockFace_;
 };
 
 }  // namespace pier

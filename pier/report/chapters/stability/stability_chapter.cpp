@@ -1,322 +1,43 @@
 #include "pier/report/chapters/stability/stability_chapter.h"
 
-#include "common/model/stability/safety_direct_info.h"
 #include "common/model/text/name_tables.h"
-#include "common/report/layout/report_page.h"
-#include "common/report/pages/print_page_manage_root.h"
-#include "common/report/text/report_text.h"
-#include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
-#include "pier/report/chapters/stability/stability_queries.h"
 #include "pier/report/pier_report_context.h"
-
-#include <algorithm>
 
 namespace pier {
 
 namespace stability_chapter_items {
 
-constexpr int kConditionBlocks = 3;
-constexpr int kItemConditions = 59;
-constexpr int kItemBridgeAxis = 60;
-constexpr int kItemAcross = 61;
-constexpr int kItemSummary = 62;
+constexpr report::StabilityChapterWalk::ResultItems kPierItems{StabilityChapter::kChapter, 59, 60, 61, 62};
 
 }  // namespace stability_chapter_items
 
-using namespace stability_chapter_items;
-
-struct StabilityChapter::WalkState {
-    report::PageFlow& flow;
-    bool resuming;
-    UnitKey from;
-    int chapterNumber;
-    bool measuring;
-    bool stopped = false;  // printing: the page is full
-    bool failed = false;
-    int caseCounter = 0;   // printed cases of the direction so far
-
-    // True while the walk has not reached the page's first unit and the key lies before it.
-    bool Before(const UnitKey& key) {
-        if (!resuming) return false;
-        if (key < from) return true;
-        resuming = false;
-        return false;
-    }
-};
+PierStabilityChapterWriters::PierStabilityChapterWriters(PierReportContext& context)
+    : source(context), data(context), cases(context), sliding(context), reaction(context), bearing(context),
+      lists(context) {}
 
 StabilityChapter::StabilityChapter(PierReportContext& context, int chapterIndex)
-    : report::ChapterWriter(context, chapterIndex), pier_(context), data_(context), cases_(context), sliding_(context), reaction_(context), bearing_(context), lists_(context) {}
+    : PierStabilityChapterWriters(context),
+      report::StabilityChapterWalk(context, chapterIndex, stability_chapter_items::kPierItems,
+                                   {source, cases, sliding, reaction, bearing, cases.RockFace(), lists.Shared()}),
+      pier_(context) {}
 
 std::string StabilityChapter::ChapterTitle() const { return GetChapterName(kChapter, 1); }
 
-void StabilityChapter::SetObserver(TableObserver* observer) {
-    cases_.SetObserver(observer);
-    sliding_.SetObserver(observer);
-    reaction_.SetObserver(observer);
-    bearing_.SetObserver(observer);
-    lists_.SetObserver(observer);
+const char* StabilityChapter::PileFoundationNote() const {
+    return pier_.Model().GetFoundationType() != 0 ? kPileFoundationNote : nullptr;
 }
 
 int StabilityChapter::PrintConditionBlock(graphics::DrawingSurface* surface, int y, int chapterNumber, int section,
                                           int block, bool firstOnPage) {
     switch (block) {
     case 0:
-        return data_.PrintStabilityGroundDataSection(surface, y, chapterNumber, section, SectionUse::StabilityChapter,
-                                                     firstOnPage);
-    case 1: return data_.PrintEmbedmentBlock(surface, y, firstOnPage);
-    case 2: return data_.PrintStabilityAllowableSection(surface, y, chapterNumber, section, -1, false, firstOnPage);
+        return data.PrintStabilityGroundDataSection(surface, y, chapterNumber, section, SectionUse::StabilityChapter,
+                                                    firstOnPage);
+    case 1: return data.PrintEmbedmentBlock(surface, y, firstOnPage);
+    case 2: return data.PrintStabilityAllowableSection(surface, y, chapterNumber, section, -1, false, firstOnPage);
     default: return 0;
     }
-}
-
-bool StabilityChapter::SplitSummaryRows(int direction, int y, int first, int& last, int kind, bool firstOnPage) const {
-    const CTarvoPCalc& model = pier_.Model();
-    const int count = stability::DirectResultCount(model, direction);
-    const int pitch = std::max(1, Page().Metrics().linePitch);
-    const int lines = Page().GetRoomBelow(y) / pitch;
-    int reserved = 0;
-    if (kind == 1) {
-        reserved = firstOnPage ? 0 : 1;
-    } else if (first == 0) {
-        // The heading stands above the first listed direction's rows only.
-        reserved = direction == 1 && stability::DirectResultCount(model, 0) > 0 ? 0 : 2;
-    }
-    const int fit = std::max(1, (lines - reserved - 3) / 3);
-    if (fit < count - first) {
-        last = first + fit - 1;
-        return true;
-    }
-    last = count - 1;
-    return false;
-}
-
-int StabilityChapter::PrintSummaryBlock(graphics::DrawingSurface* surface, int y, int chapterNumber, int section,
-                                        int direction, int first, int last) {
-    const int pitch = Page().Metrics().linePitch;
-    int height = 0;
-    if (first == 0 && (direction == 0 || stability::DirectResultCount(pier_.Model(), 0) == 0)) {
-        const int heading = Context().IsDetailedPrint(kChapter) != 0
-                                ? Page().PrintSectionTitle(surface, y, chapterNumber, section, "安定計算結果一覧表")
-                                : Page().PrintChapterTitle(surface, y, chapterNumber, ChapterTitle());
-        height = heading + pitch;
-    }
-    graphics::Point at{Page().MmToLogical(1.0), y + height};
-    const int table = lists_.PrintStabilityResultListTable(surface, at, direction, first, last);
-    if (table < 0) return table;
-    return height + table;
-}
-
-int StabilityChapter::PrintRockFaceSummaryBlock(graphics::DrawingSurface* surface, int y, int direction, int first,
-                                                int last, bool firstOnPage) {
-    const int blank = firstOnPage ? 0 : Page().Metrics().linePitch;
-    graphics::Point at{Page().MmToLogical(1.0), y + blank};
-    const int table = lists_.PrintStepFaceShearListTable(surface, at, direction, first, last);
-    if (table < 0) return table;
-    return blank + table;
-}
-
-bool StabilityChapter::PlaceUnit(WalkState& walk, const UnitKey& key, int number, const report::SectionWriter& writer,
-                                 bool newPage) {
-    if (walk.Before(key)) return true;
-    report::UnitStart start;
-    start.section = key[0];
-    start.sectionCounter = number;
-    for (std::size_t k = 1; k < key.size(); ++k) start.positions[k - 1] = key[k];
-    switch (walk.flow.Place(start, writer, newPage)) {
-    case report::Placement::Error: walk.failed = true; return false;
-    case report::Placement::PageFull: walk.stopped = true; return false;
-    case report::Placement::Placed:
-    case report::Placement::Skipped: return true;
-    }
-    return true;
-}
-
-bool StabilityChapter::WalkConditions(WalkState& walk, int number) {
-    bool firstBlock = true;
-    for (int block = 0; block < kConditionBlocks; ++block) {
-        // A block of height 0 is left out; a negative one (a figure that cannot be drawn) fails the
-        // chapter as in the other chapters.
-        const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
-            return PrintConditionBlock(s, y, walk.chapterNumber, number, block, first);
-        };
-        if (!PlaceUnit(walk, {kConditions, block, -1, -1, -1}, number, writer, firstBlock)) return false;
-        firstBlock = false;
-    }
-    return true;
-}
-
-bool StabilityChapter::WalkDirection(WalkState& walk, int direction, int number) {
-    CTarvoPCalc& model = pier_.Model();
-    const CVelquinDoc& document = pier_.Document();
-    const int count = stability::DirectResultCount(model, direction);
-    const int cn = walk.chapterNumber;
-    const bool rockFace = stability::HasRockFaceCheck(model, direction);
-    for (int c = 0; c < count; ++c) {
-        const int state = document.GetSafetyResultPrintState(direction, c);
-        if (state == 0) continue;
-        ++walk.caseCounter;
-        const int casePage = Pages().GetPageCount();
-        const auto forces = [&](graphics::DrawingSurface* s, int y, bool first) {
-            return cases_.PrintCaseForces(s, y, cn, number, direction, c, first);
-        };
-        if (!PlaceUnit(walk, {kDirections, direction, c, kForcesPart, 0}, number, forces, true)) return false;
-        if (walk.measuring && !Context().InResultPane())
-            AddHeadingContents(2, cn, number, walk.caseCounter, -1, stability::FormatCaseTitle(model, direction, c),
-                               casePage);
-        const auto overturning = [&](graphics::DrawingSurface* s, int y, bool first) {
-            return cases_.PrintOverturningCheck(s, y, direction, c, first);
-        };
-        if (!PlaceUnit(walk, {kDirections, direction, c, kOverturningPart, 0}, number, overturning, false))
-            return false;
-        for (int sub = state == 1 ? 5 : 0; sub < StabilitySlidingSections::kSubPartCount; ++sub) {
-            const auto sliding = [&](graphics::DrawingSurface* s, int y, bool first) {
-                return sliding_.PrintSlidingPart(s, y, direction, c, sub, first);
-            };
-            if (!PlaceUnit(walk, {kDirections, direction, c, kSlidingPart, sub}, number, sliding, false)) return false;
-        }
-        const int reactionParts = reaction_.SubPartCount(direction, c);
-        bool finished = false;
-        for (int sub = 0; sub < reactionParts && !finished; ++sub) {
-            const auto reaction = [&](graphics::DrawingSurface* s, int y, bool first) {
-                finished = false;
-                return reaction_.PrintGroundReactionPart(s, y, direction, c, sub, finished, first);
-            };
-            if (!PlaceUnit(walk, {kDirections, direction, c, kReactionPart, sub}, number, reaction, false)) return false;
-        }
-        if (model.GetSafetyDirectInfo().m_bBearingCapacityCheck != 0) {
-            const int slope = bearing_.UsesSlopeBearingCapacity(direction, c);
-            int split = 0;
-            const int parts = state == 1 ? 1 : bearing_.GetBearingCapacityPartCount(slope, split);
-            for (int sub = 0; sub < parts; ++sub) {
-                const auto bearing = [&](graphics::DrawingSurface* s, int y, bool first) {
-                    return bearing_.PrintBearingCapacityPart(s, y, direction, c, sub, slope, first);
-                };
-                if (!PlaceUnit(walk, {kDirections, direction, c, kBearingPart, sub}, number, bearing, false)) return false;
-            }
-        }
-        for (int sub = state == 1 ? 5 : 0; rockFace && sub < StabilityCaseSections::kRockFaceSubParts; ++sub) {
-            const auto rock = [&](graphics::DrawingSurface* s, int y, bool first) {
-                return cases_.PrintRockFacePart(s, y, direction, c, sub, first);
-            };
-            if (!PlaceUnit(walk, {kDirections, direction, c, kRockFacePart, sub}, number, rock, false)) return false;
-        }
-    }
-    return true;
-}
-
-bool StabilityChapter::WalkRows(WalkState& walk, int section, int number, int direction, int kind) {
-    const int count = stability::DirectResultCount(pier_.Model(), direction);
-    int first = 0;
-    if (walk.resuming) {
-        const UnitKey& at = walk.from;
-        if (at[0] == section && at[1] == direction && at[2] == kind) {
-            first = std::clamp(at[3], 0, count - 1);
-            walk.resuming = false;
-        } else if (UnitKey{section, direction, kind, count, 0} < at) {
-            return true;  // the whole list lies before the page
-        }
-    }
-    bool newPage = kind == 0 && first == 0;
-    for (;;) {
-        int last = first;
-        bool more = false;
-        const auto writer = [&](graphics::DrawingSurface* s, int y, bool firstOnPage) {
-            more = SplitSummaryRows(direction, y, first, last, kind, firstOnPage);
-            return kind == 0 ? PrintSummaryBlock(s, y, walk.chapterNumber, number, direction, first, last)
-                             : PrintRockFaceSummaryBlock(s, y, direction, first, last, firstOnPage);
-        };
-        if (!PlaceUnit(walk, {section, direction, kind, first, 0}, number, writer, newPage)) return false;
-        newPage = false;
-        if (!more) return true;
-        first = last + 1;
-    }
-}
-
-bool StabilityChapter::WalkSummary(WalkState& walk, int section, int number) {
-    const CTarvoPCalc& model = pier_.Model();
-    for (int d = 0; d < 2; ++d) {
-        if (stability::DirectResultCount(model, d) <= 0) continue;
-        if (!WalkRows(walk, section, number, d, 0)) return false;
-        if (model.GetSafetyDirectInfo().m_bStepSurfaceCheck != 0 && d == model.GetStepDirection() &&
-            !WalkRows(walk, section, number, d, 1))
-            return false;
-    }
-    return true;
-}
-
-bool StabilityChapter::Walk(report::PageFlow& flow, const CPrintPageManageInfo& from, bool measuring) {
-    WalkState walk{flow, from.m_nStartSection >= 0,
-                   {from.m_nStartSection, from.Position(1), from.Position(2), from.Position(3), from.Position(4)},
-                   from.m_nChapterNumber, measuring};
-    const bool pane = Context().InResultPane();
-    const int item = pane ? Context().CurrentResultItem() : -1;
-    const int cn = walk.chapterNumber;
-    const auto done = [&] { return !walk.failed; };
-    int number = 0;
-    if (pier_.Model().GetFoundationType() != 0) {
-        // A pile foundation has no direct-foundation checks: the chapter says so under its title,
-        // without the direct foundation's data and without sections.
-        const auto note = [&](graphics::DrawingSurface* s, int y, bool) {
-            const int pitch = Page().Metrics().linePitch;
-            const int title = Page().PrintChapterTitle(s, y, cn, ChapterTitle()) + pitch;
-            Page().TextOutAt(s, Page().MmToLogical(8.0), y + title, kPileFoundationNote);
-            return title + pitch;
-        };
-        PlaceUnit(walk, {kConditions, 0, -1, -1, -1}, 1, note, true);
-        return done();
-    }
-    if (Context().IsDetailedPrint(kChapter) == 0) {
-        WalkSummary(walk, kConditions, ++number);
-        return done();
-    }
-    // 設計条件
-    if (!pane || item == kChapter || item == kItemConditions) {
-        number = pane ? 1 : number + 1;
-        const int page = Pages().GetPageCount();
-        if (!WalkConditions(walk, number)) return done();
-        if (measuring) AddHeadingContents(1, cn, number, -1, -1, "設計条件", page);
-        if (pane) return true;
-    }
-    // %sの安定計算
-    if (!pane || item == kItemBridgeAxis || item == kItemAcross) {
-        for (int d = 0; d < 2; ++d) {
-            if (pane && d != item - kItemBridgeAxis) continue;
-            if (stability::DirectResultCount(pier_.Model(), d) <= 0 ||
-                !stability::IsSafetyDirectionPrinted(pier_.Document(), d))
-                continue;
-            number = pane ? 2 + d : number + 1;
-            const int page = Pages().GetPageCount();
-            if (measuring)
-                AddHeadingContents(1, cn, number, -1, -1,
-                                   report::FormatText("%sの安定計算", GetDirectionName(d, 1)), page);
-            if (!WalkDirection(walk, d, number)) return done();
-        }
-        if (pane) return true;
-    }
-    // 計算結果集計, only over results to list
-    const bool listed = stability::DirectResultCount(pier_.Model(), 0) > 0 ||
-                        stability::DirectResultCount(pier_.Model(), 1) > 0;
-    if ((!pane && listed) || (pane && item == kItemSummary)) {
-        number = pane ? 4 : number + 1;
-        const int page = Pages().GetPageCount();
-        if (measuring) AddHeadingContents(1, cn, number, -1, -1, "計算結果集計", page);
-        if (!WalkSummary(walk, kSummary, number)) return done();
-    }
-    return true;
-}
-
-bool StabilityChapter::Paginate(graphics::DrawingSurface*) {
-    const ChapterStart chapter = BeginChapter();
-    report::PageFlow flow = report::PageFlow::Paginate(Page(), Pages(), chapter.record);
-    if (!Walk(flow, chapter.record, true)) return false;
-    return EndChapter(chapter);
-}
-
-bool StabilityChapter::PrintPage(graphics::DrawingSurface& surface, const CPrintPageManageInfo& record) {
-    if (record.m_nStartSection < kConditions || record.m_nStartSection > kSummary) return false;
-    report::PageFlow flow = report::PageFlow::Print(Page(), surface);
-    return Walk(flow, record, false);
 }
 
 }  // namespace pier

@@ -2,6 +2,7 @@
 
 #include "common/pile/stability/safety_results.h"
 #include "common/calc/bearing/bearing_formulas.h"
+#include "pier/calc/print/model_queries.h"
 #include "pier/calc/stability/direct_foundation.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -29,6 +30,18 @@ const CTarvoSafetyBasicInfo& PierStabilitySource::BasicInfo(int direction) const
     const CTarvoPCalc& model = Model();
     return model.GetSafetyBasicInfo(direction);
 }
+
+int PierStabilitySource::DirectResultCount(int direction) const {
+    return stability::DirectResultCount(Model(), direction);
+}
+
+double PierStabilitySource::FootingLength(int direction) const { return Model().GetFootingLength(direction); }
+
+int PierStabilitySource::IsSlopeBearingCase(int direction, int caseIndex) const {
+    return calc::GetDirectCaseFlag(Model(), direction, caseIndex);
+}
+
+int PierStabilitySource::BearingUsesH14(int method) const { return UsesH14BearingFormula(method); }
 
 int PierStabilitySource::StepDirection() const { return Model().GetStepDirection(); }
 

@@ -27,6 +27,13 @@ public:
     int PrintState(int direction, int caseIndex) const override;
     int FirstPrintedResult(int direction) const override;
     bool RoundsPressuresAlongStep() const override { return false; }
+    int DirectResultCount(int direction) const override;
+    double FootingLength(int direction) const override;
+    int IsSlopeBearingCase(int direction, int caseIndex) const override;
+    // The pier asks the edition with the block's method code (0: the road-bridge formula).
+    int BearingUsesH14(int method) const override;
+    // Up to 道路公団設計要領(H21), code 4.
+    int LastBearingMethod() const override { return 4; }
 
     CTarvoPCalc& Model() const;
     CVelquinDoc& Document() const;

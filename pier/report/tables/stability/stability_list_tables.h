@@ -1,50 +1,48 @@
 #pragma once
-// The result tables of the stability check of a direct foundation that the stability chapter places:
-// the list of the checks (one row per stability result: forces, overturning, sliding, ground
-// reaction and, with "極限支持力度の照査", the bearing capacity), the list of the shear check of the
-// step faces (one row per result), and the step-face table of one result. The chapter decides where
-// they go and how the results are cut into runs. Conventions: table_writer.h; drawn, y moves down by
-// the height. Results are only looked up (CTarvoPCalc::FindSafetyResult), never made.
+// The pier's stability result tables: the shared ones (common/report/stability/stability_list_tables.h)
+// over the pier's source, as one of the pier's table writers.
 
+#include "common/report/stability/stability_list_tables.h"
+#include "pier/report/chapters/stability/stability_write_up.h"
 #include "pier/report/tables/common/table_writer.h"
-
-#include <string>
-
-class CTarvoSafetyFoundResult;
 
 namespace pier {
 
 class StabilityListTables : public TableWriter {
 public:
-    using TableWriter::TableWriter;
+    explicit StabilityListTables(PierReportContext& context);
 
-    // Results firstCase..lastCase of the direction: 3 lines per result and 3 lines of head; 12
-    // columns with the bearing-capacity check, else 10. -1 when a result or its load case is missing.
     int PrintStabilityResultListTable(graphics::DrawingSurface* surface, graphics::Point& position, int direction,
-                                      int firstCase, int lastCase);
-    // τ1 + τ2 against τa of every step face, one row per result; the step count is that of firstCase's
-    // result. -1 when a result or its load case is missing.
+                                      int firstCase, int lastCase) {
+        return Shared().PrintStabilityResultListTable(surface, position, direction, firstCase, lastCase);
+    }
     int PrintStepFaceShearListTable(graphics::DrawingSurface* surface, graphics::Point& position, int direction,
-                                    int firstCase, int lastCase);
-    // The step faces of one result: 14 rows (rows of 1.2 T), 5 in the short form (print state 1).
-    // -1 when the result is missing.
+                                    int firstCase, int lastCase) {
+        return Shared().PrintStepFaceShearListTable(surface, position, direction, firstCase, lastCase);
+    }
     int PrintStepFaceShearTable(graphics::DrawingSurface* surface, graphics::Point& position, int direction,
-                                int caseIndex);
-
-    // The first column's three lines of a result: "(n)" with the inertia mark and the buoyancy, then
-    // the case name split in two lines of `width`.
+                                int caseIndex) {
+        return Shared().PrintStepFaceShearTable(surface, position, direction, caseIndex);
+    }
     std::string CaseLabel(graphics::DrawingSurface& surface, int direction, const CTarvoSafetyFoundResult& result,
-                          int caseIndex, int width) const;
-    // Whether the slope methods of the ultimate bearing capacity apply in the direction.
-    bool HasGoverningReaction(int direction) const;
+                          int caseIndex, int width) const {
+        return Shared().CaseLabel(surface, direction, result, caseIndex, width);
+    }
+    bool HasGoverningReaction(int direction) const { return tables_.HasGoverningReaction(direction); }
+
+    // The shared tables, telling this writer's observer (which the pier's writers set one by one).
+    report::StabilityListTables& Shared() {
+        tables_.SetObserver(Observer());
+        return tables_;
+    }
+    const report::StabilityListTables& Shared() const {
+        tables_.SetObserver(Observer());
+        return tables_;
+    }
 
 private:
-    const CTarvoSafetyFoundResult* Result(int direction, int caseIndex) const;
-    std::unique_ptr<CPrintTable> NewListTable(int direction, int firstCase, int lastCase, int columns) const;
-    // A force, or an allowable value, in the unit system's format; values at or beyond the overflow
-    // bounds without decimals.
-    static std::string Force(double value);
-    static std::string Allowable(double value);
+    PierStabilitySource source_;
+    mutable report::StabilityListTables tables_;
 };
 
 }  // namespace pier

@@ -1,16 +1,14 @@
-#include "pier/report/chapters/stability/stability_bearing_formulas.h"
+#include "common/report/stability/stability_bearing_formulas.h"
 
 #include "common/model/loads/calc_case_base.h"
 #include "common/model/stability/safety_direct_info.h"
 #include "common/pile/stability/safety_results.h"
 #include "common/report/layout/report_page.h"
 #include "common/report/text/report_text.h"
-#include "pier/calc/bearing/bearing_capacity.h"
-#include "pier/model/tarvo_pcalc.h"
 
 #include <vector>
 
-namespace pier {
+namespace report {
 
 namespace {
 
@@ -22,9 +20,9 @@ StabilityWriteUp::Cell Over(const char* text) { return {text, StabilityWriteUp::
 }  // namespace
 
 bool StabilityBearingFormulas::SafetyFactor(int direction, const CTarvoSafetyFoundResult& result, double& n) const {
-    const CTarvoCalcCaseBase* loadCase = Model().GetCalcCase(direction, result.GetCaseIndex());
+    const CTarvoCalcCaseBase* loadCase = Source().FindCalcCase(direction, result.GetCaseIndex());
     if (loadCase == nullptr) return false;
-    const CTarvoSafetyDirectInfo& direct = Model().GetSafetyDirectInfo();
+    const CTarvoSafetyDirectInfo& direct = Source().DirectInfo();
     n = (loadCase->m_nStabilitySituation != 0 ? direct.m_seismicAllow : direct.m_ordinaryAllow).m_dFq;
     return true;
 }
@@ -34,7 +32,7 @@ int StabilityBearingFormulas::PrintAllowableBearingRows(graphics::DrawingSurface
                                                         bool slope) const {
     double n = 0.0;
     if (!SafetyFactor(direction, result, n)) return -1;
-    const CTarvoSafetyDirectInfo& direct = Model().GetSafetyDirectInfo();
+    const CTarvoSafetyDirectInfo& direct = Source().DirectInfo();
     const DirectCheckRecord& check = result.m_checkRecord;
     const int x = Mm(8.0);
     const std::vector<int> widths{surface ? Page().Metrics().blankWidth * 4 + Mm(2.0) : 0, ColumnWidth(surface, {"="})};
@@ -44,7 +42,7 @@ int StabilityBearingFormulas::PrintAllowableBearingRows(graphics::DrawingSurface
         formula = " 1/n ･ @RD[R][u]'";
     else if (slope)
         formula = "1/n ･ A' ･ @RD[q][f]";
-    else if (calc::UsesH14BearingFormula(method) != 0)
+    else if (Source().BearingUsesH14(method) != 0)
         formula = "1/n ･ @RD[A][e] ･ @RD[q][d]";
     else
         formula = "1/n ･ A' ･ @RD[q][d]";
@@ -90,9 +88,9 @@ int StabilityBearingFormulas::PrintBearingSymbolList(graphics::DrawingSurface* s
         y += PrintBearingItemRow(surface, y, "@RD[R][u]'", "地盤の鉛直方向極限支持力", {}, {}, kUnitForce);
         y += PrintBearingItemRow(surface, y, "@RD[R][u]", "地盤の極限支持力", {}, {}, kUnitForce);
         y += PrintBearingItemRow(surface, y, "γ", "支持力推定上の補正係数",
-                                 Number("%10.1f", Model().GetSafetyDirectInfo().m_dGamma));
+                                 Number("%10.1f", Source().DirectInfo().m_dGamma));
     }
-    y += PrintBearingItemRow(surface, y, calc::UsesH14BearingFormula(method) != 0 ? "@RD[A][e]" : "A'", "有効載荷面積",
+    y += PrintBearingItemRow(surface, y, Source().BearingUsesH14(method) != 0 ? "@RD[A][e]" : "A'", "有効載荷面積",
                              Number("%10.4f", result.m_checkRecord.m_dBearingArea), {}, kUnitArea);
     if (slope) {
         y += PrintBearingItemRow(surface, y, "@RD[q][f]", "荷重の偏心傾斜および斜面上の基礎で天端余裕幅を", {});
@@ -115,7 +113,7 @@ int StabilityBearingFormulas::PrintSlopeBearingItems(graphics::DrawingSurface* s
     y += PrintBearingItemRow(surface, y, "R", "水平地盤におけるすべり面縁端と荷重端との比", {});
     y += PrintBearingItemRow(surface, y, {}, {}, Number("%10.4f", result.m_checkRecord.m_dR));
     y += PrintBearingItemRow(surface, y, "b", "斜面上の前面余裕幅",
-                             Length(Model().GetSafetyDirectInfo().m_slopes[direction != 0 ? 1 : 0].m_dB), {}, kUnitLength);
+                             Length(Source().DirectInfo().m_slopes[direction != 0 ? 1 : 0].m_dB), {}, kUnitLength);
     return y - top;
 }
 
@@ -137,7 +135,7 @@ int StabilityBearingFormulas::PrintUltimateBearingRows(graphics::DrawingSurface*
         formula = {{"@RD[q][bo]", kLeft}, {"="}, {"η･{α･ｃ･@RD[N][c]･(@RU[Ｃ][*])@RU[][λ]"}, {"+"}, half,
                    {"･η･β･γ･B'･@RD[N][r]･(@RU[B][*])@RU[][μ]}"}};
         value = check.m_dQbo;
-    } else if (method == 0 && calc::UsesH14BearingFormula(method) != 0) {
+    } else if (method == 0 && Source().BearingUsesH14(method) != 0) {
         formula = {{"@RD[q][d]", kLeft}, {"="}, {"α･κ･ｃ･@RD[N][c]･@RD[S][c] + κ･ｑ･@RD[N][q]･@RD[S][q]"}, {"+"}, half,
                    {"･γ･β･@RD[B][e]･@RD[N][r]･@RD[S][r]"}};
     } else if (method == 0) {
@@ -159,4 +157,4 @@ int StabilityBearingFormulas::PrintUltimateBearingRows(graphics::DrawingSurface*
     return y - top;
 }
 
-}  // namespace pier
+}  // namespace report

@@ -1,28 +1,31 @@
-#include "pier/report/chapters/stability/stability_bearing_factors.h"
+#include "common/report/stability/stability_bearing_factors.h"
 
+#include "common/model/stability/safety_basic_info.h"
 #include "common/model/stability/safety_direct_info.h"
 #include "common/pile/stability/safety_results.h"
+#include "common/model/text/text_format.h"
 #include "common/report/text/report_text.h"
-#include "pier/calc/bearing/bearing_capacity.h"
-#include "pier/calc/print/report_queries.h"
-#include "pier/model/stability/safety_basic_info.h"
-#include "pier/model/tarvo_pcalc.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-namespace pier {
+namespace report {
 
 namespace {
 
 constexpr const char* kEffectiveSuffix = "@RD[][e]";
 constexpr const char* kPrime = "'";
 
+// An entered size-effect exponent "%10.3f", else "-1/3".
+std::string SizeExponentText(double value, int entered) {
+    return entered != 0 ? FormatNumberTrimmed("%10.3f", value) : std::string("-1/3");
+}
+
 }  // namespace
 
-bool StabilityBearingFactors::UsesEffectiveSymbols(bool allowed) {
-    return allowed && calc::UsesH14BearingFormula(0) != 0;
+bool StabilityBearingFactors::UsesEffectiveSymbols(bool allowed) const {
+    return allowed && Source().BearingUsesH14(0) != 0;
 }
 
 std::string StabilityBearingFactors::Ratio(double value) { return Number("%10.3f", value); }
@@ -43,7 +46,7 @@ int StabilityBearingFactors::PrintShapeFactorRows(graphics::DrawingSurface* surf
     const bool effective = UsesEffectiveSymbols(effectiveSymbols);
     const char* suffix = effective ? kEffectiveSuffix : kPrime;
     const char* across = effective ? "D" : "L";
-    const char* acrossSuffix = Model().GetSafetyDirectInfo().m_bCrossEccentricity != 0 ? suffix : "";
+    const char* acrossSuffix = Source().DirectInfo().m_bCrossEccentricity != 0 ? suffix : "";
     const DirectCheckRecord& check = result.m_checkRecord;
     const int top = y;
     y += PrintBearingItemRow(surface, y, "α", report::FormatText("形状係数 α=1+0.3(B%s/%s%s)", suffix, across, acrossSuffix),
@@ -54,7 +57,7 @@ int StabilityBearingFactors::PrintShapeFactorRows(graphics::DrawingSurface* surf
 }
 
 int StabilityBearingFactors::PrintBearingCohesionRow(graphics::DrawingSurface* surface, int y) const {
-    return PrintBearingItemRow(surface, y, "ｃ", "支持地盤の粘着力", Intensity(Model().GetSafetyDirectInfo().m_dC), {},
+    return PrintBearingItemRow(surface, y, "ｃ", "支持地盤の粘着力", Intensity(Source().DirectInfo().m_dC), {},
                                kUnitPressure);
 }
 
@@ -69,7 +72,7 @@ int StabilityBearingFactors::PrintBearingWidthRows(graphics::DrawingSurface* sur
     if (across) {
         letter = "D";
         width = check.m_dLDash;
-        if (Model().GetSafetyDirectInfo().m_bCrossEccentricity != 0) {
+        if (Source().DirectInfo().m_bCrossEccentricity != 0) {
             description = "荷重の偏心を考慮した計算直角方向の基礎の有効載荷幅";
             suffix = kEffectiveSuffix;
         } else {
@@ -89,7 +92,7 @@ int StabilityBearingFactors::PrintBearingWidthRows(graphics::DrawingSurface* sur
 int StabilityBearingFactors::PrintReferenceRatioRows(graphics::DrawingSurface* surface, int y,
                                                      const CTarvoSafetyFoundResult& result, bool effectiveWidth,
                                                      bool fullSet) const {
-    const CTarvoSafetyDirectInfo& direct = Model().GetSafetyDirectInfo();
+    const CTarvoSafetyDirectInfo& direct = Source().DirectInfo();
     const DirectCheckRecord& check = result.m_checkRecord;
     const bool fixed = direct.m_nSizeEffectFixed == 1 && !fullSet;
     const int top = y;
@@ -106,7 +109,7 @@ int StabilityBearingFactors::PrintReferenceRatioRows(graphics::DrawingSurface* s
     if (fixed) {
         description.clear();
         note = "(固定)";
-    } else if (effectiveWidth && calc::UsesH14BearingFormula(0) != 0) {
+    } else if (effectiveWidth && Source().BearingUsesH14(0) != 0) {
         description = "@RU[B][*] = @RD[B][e]/@RD[B][o]";
         if (fullSet) note = "(1.0≦@RU[B][*])";
     }
@@ -125,7 +128,7 @@ int StabilityBearingFactors::PrintLoadInclinationRow(graphics::DrawingSurface* s
 }
 
 int StabilityBearingFactors::PrintSizeEffectPairRow(graphics::DrawingSurface* surface, int y) const {
-    const CTarvoSafetyDirectInfo& direct = Model().GetSafetyDirectInfo();
+    const CTarvoSafetyDirectInfo& direct = Source().DirectInfo();
     return PrintBearingItemRow(surface, y, "λ,μ",
                                "基礎の寸法効果に対する補正係数 " +
                                    report::FormatText("(λ=%s,μ=%s)", Number("%10.1f", direct.m_dLambda).c_str(),
@@ -136,7 +139,7 @@ int StabilityBearingFactors::PrintSizeEffectPairRow(graphics::DrawingSurface* su
 int StabilityBearingFactors::PrintSlopeAngleRows(graphics::DrawingSurface* surface, int y, bool seismic,
                                                  const CTarvoSafetyFoundResult& result) const {
     const std::string angle = Factor(result.m_caseRecord.m_dSlopeAngle);
-    if (Model().GetSafetyDirectInfo().m_bSlopeAngleCorrection == 0 || !seismic)
+    if (Source().DirectInfo().m_bSlopeAngleCorrection == 0 || !seismic)
         return PrintBearingItemRow(surface, y, "@RD[β][o]", "斜面傾斜角", angle, {}, kUnitDegree);
     const int top = y;
     y += PrintBearingItemRow(surface, y, "@RD[β][o]", "斜面傾斜角(地震時は水平震度を考慮した角度(@RD[β][e])とする)", {});
@@ -183,12 +186,12 @@ int StabilityBearingFactors::PrintSurchargeRows(graphics::DrawingSurface* surfac
 
 int StabilityBearingFactors::PrintSteppedBaseFactorRows(graphics::DrawingSurface* surface, int y, int direction,
                                                         const CTarvoSafetyFoundResult& result) const {
-    const CTarvoSafetyBasicInfo& basic = Model().GetSafetyBasicInfo(direction);
+    const CTarvoSafetyBasicInfo& basic = Source().BasicInfo(direction);
     const DirectCheckRecord& check = result.m_checkRecord;
     const double a = basic.m_dLowestBaseWidth;
     const double widthDash = check.m_dBearingWidth;
     const double eta = check.m_dEta;
-    const bool stepped = direction == Model().GetStepDirection() && basic.m_dStepHeight > 0.0;
+    const bool stepped = direction == Source().StepDirection() && basic.m_dStepHeight > 0.0;
     const int top = y;
     y += PrintBearingItemRow(surface, y, "η", "段切り基礎を用いる場合の補正係数", {});
     if (stepped && a >= widthDash)
@@ -213,7 +216,7 @@ int StabilityBearingFactors::PrintSteppedBaseFactorRows(graphics::DrawingSurface
 
 int StabilityBearingFactors::PrintEmbedmentFactorRows(graphics::DrawingSurface* surface, int y, int direction,
                                                       const CTarvoSafetyFoundResult& result) const {
-    const CTarvoSafetyDirectInfo& direct = Model().GetSafetyDirectInfo();
+    const CTarvoSafetyDirectInfo& direct = Source().DirectInfo();
     const double kappa = result.m_checkRecord.m_dKappa;
     if (direct.m_bEmbedmentIncrease == 0)
         return PrintBearingItemRow(surface, y, "κ", "根入れ効果による割増係数", Ratio(kappa));
@@ -221,7 +224,7 @@ int StabilityBearingFactors::PrintEmbedmentFactorRows(graphics::DrawingSurface* 
     y += PrintBearingItemRow(surface, y, "κ", "根入れ効果による割増係数", {});
     y += PrintBearingItemRow(surface, y, {},
                              report::FormatText("κ = 1+0.3(@RD[D][f]'/B%s)",
-                                                calc::UsesH14BearingFormula(0) != 0 ? kEffectiveSuffix : kPrime),
+                                                Source().BearingUsesH14(0) != 0 ? kEffectiveSuffix : kPrime),
                              Ratio(kappa), {}, kNoUnit, true);
     y += PrintBearingItemRow(surface, y, "@RD[D][f]'", "支持層への根入れ深さ",
                              Length(direct.m_slopes[direction != 0 ? 1 : 0].m_dH2), {}, kUnitLength);
@@ -247,11 +250,11 @@ int StabilityBearingFactors::PrintSizeEffectExponentRows(graphics::DrawingSurfac
     y += PrintBearingItemRow(surface, y, "λ,υ,", "寸法効果の程度を表す係数", {});
     y += PrintBearingItemRow(surface, y, "μ",
                              report::FormatText("λ=%s , υ=%s , μ=%s とする。",
-                                                calc::FormatTanTheta(direct.m_dLambda, entered).c_str(),
-                                                calc::FormatTanTheta(direct.m_dNu, entered).c_str(),
-                                                calc::FormatTanTheta(direct.m_dMu, entered).c_str()),
+                                                SizeExponentText(direct.m_dLambda, entered).c_str(),
+                                                SizeExponentText(direct.m_dNu, entered).c_str(),
+                                                SizeExponentText(direct.m_dMu, entered).c_str()),
                              {});
     return y - top;
 }
 
-}  // namespace pier
+}  // namespace report

@@ -8,9 +8,9 @@
 // Methods are those of "水平地盤の極限支持力の計算方法": 0 the road-bridge code, 1 to 4 the NEXCO
 // manuals S55, H2, H9 and H21.
 
-#include "pier/report/chapters/stability/stability_bearing_factors.h"
+#include "common/report/stability/stability_bearing_factors.h"
 
-namespace pier {
+namespace report {
 
 class StabilityBearingFormulas : public StabilityBearingFactors {
 public:
@@ -38,4 +38,4 @@ private:
     bool SafetyFactor(int direction, const CTarvoSafetyFoundResult& result, double& n) const;
 };
 
-}  // namespace pier
+}  // namespace report

@@ -1,11 +1,11 @@
-#include "pier/report/chapters/stability/stability_bearing_rows.h"
+#include "common/report/stability/stability_bearing_rows.h"
 
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
 
 #include <algorithm>
 
-namespace pier {
+namespace report {
 
 namespace {
 
@@ -109,4 +109,4 @@ std::string StabilityBearingRows::Intensity(double value) { return Force(value);
 
 std::string StabilityBearingRows::Surcharge(double value) { return Number(IsSi() ? "%10.2f" : "%10.3f", value); }
 
-}  // namespace pier
+}  // namespace report

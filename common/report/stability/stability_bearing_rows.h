@@ -7,14 +7,14 @@
 //
 // An empty text leaves its cell empty; a unit kind of -1 means no unit.
 
-#include "pier/report/chapters/stability/stability_write_up.h"
+#include "common/report/stability/stability_write_up.h"
 
 #include <string>
 #include <string_view>
 
 class CPrintTable;
 
-namespace pier {
+namespace report {
 
 class StabilityBearingRows : public StabilityWriteUp {
 public:
@@ -57,4 +57,4 @@ private:
     int DrawRow(graphics::DrawingSurface& surface, CPrintTable& table, int y, const Columns& widths) const;
 };
 
-}  // namespace pier
+}  // namespace report

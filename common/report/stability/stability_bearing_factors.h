@@ -11,11 +11,11 @@
 // road-bridge formula) write the subscript e in place of the prime: B_e, A_e, and D in place of L
 // for the dimension across.
 
-#include "pier/report/chapters/stability/stability_bearing_rows.h"
+#include "common/report/stability/stability_bearing_rows.h"
 
 class CTarvoSafetyDirectInfo;
 
-namespace pier {
+namespace report {
 
 class StabilityBearingFactors : public StabilityBearingRows {
 public:
@@ -60,7 +60,7 @@ public:
     int PrintSizeEffectExponentRows(graphics::DrawingSurface* surface, int y, const CTarvoSafetyDirectInfo& direct) const;
 
     // The effective-size symbols apply: asked for, and the newest edition's road-bridge formula.
-    static bool UsesEffectiveSymbols(bool allowed);
+    bool UsesEffectiveSymbols(bool allowed) const;
     // The text of a ratio or factor "%10.3f", of η, m and tanθ "%10.4f", of a bearing-capacity factor
     // or an angle "%10.2f", all trimmed.
     static std::string Ratio(double value);
@@ -68,4 +68,4 @@ public:
     static std::string Factor(double value);
 };
 
-}  // namespace pier
+}  // namespace report
