@@ -6,7 +6,9 @@
 #include "common/model/stability/safety_direct_info.h"
 #include "common/model/text/name_tables.h"
 #include "common/pile/stability/safety_results.h"
+#include "common/report/forces/force_numbers.h"
 #include "common/report/layout/report_page.h"
+#include "common/report/stability/stability_cell_words.h"
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
 
@@ -17,17 +19,13 @@ namespace report {
 
 namespace stability_case_words {
 
-constexpr int kLeftWord = cell::kLeftMiddle;
-constexpr int kCentreWord = cell::kDefault;
-constexpr int kRightWord = cell::kRightMiddle;
-constexpr int kJoinCentre = cell::kDefault | cell::kMergeRight;
-
-const char* ForceFormat() { return g_UnitSystem != 0 ? "%10.1f" : "%10.2f"; }
+// A fraction's numerator and denominator, narrower than a force column.
 const char* FractionFormat() { return g_UnitSystem != 0 ? "%8.1f" : "%8.2f"; }
 
 }  // namespace stability_case_words
 
 using namespace stability_case_words;
+using namespace stability_cells;
 
 int StabilityCaseSections::PrintCaseForces(graphics::DrawingSurface* surface, int y, int chapterNumber, int section,
                                            int direction, int caseIndex, bool firstOnPage) {

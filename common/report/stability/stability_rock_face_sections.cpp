@@ -4,7 +4,9 @@
 #include "common/model/loads/calc_case_base.h"
 #include "common/model/stability/safety_direct_info.h"
 #include "common/pile/stability/safety_results.h"
+#include "common/report/forces/force_numbers.h"
 #include "common/report/layout/report_page.h"
+#include "common/report/stability/stability_cell_words.h"
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
 
@@ -12,17 +14,7 @@
 
 namespace report {
 
-namespace stability_rock_face_words {
-
-constexpr int kLeftWord = cell::kLeftMiddle;
-constexpr int kCentreWord = cell::kDefault;
-constexpr int kRightWord = cell::kRightMiddle;
-
-const char* ForceFormat() { return g_UnitSystem != 0 ? "%10.1f" : "%10.2f"; }
-
-}  // namespace stability_rock_face_words
-
-using namespace stability_rock_face_words;
+using namespace stability_cells;
 
 StabilityRockFaceSections::StabilityRockFaceSections(ReportContext& context, const StabilitySource& source,
                                                      bool safetyFactorLast)
