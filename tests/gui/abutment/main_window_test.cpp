@@ -255,6 +255,46 @@ TEST_P(TamsoloWindow, ResultCommandsWaitForTheirResultsAndTheZoomScalesTheOvervi
     EXPECT_EQ(Abutment()->Abutment().m_nStructView[0], 0) << "the request is cleared once drawn";
 }
 
+// The options sheet changes the edition: the option record and the globals take it, the document is
+// modified, every result but quantities (0x800) and cost (0x1000) is cleared, and the enabled result
+// commands follow. Cancelled, nothing changes.
+TEST_P(TamsoloWindow, OptionsStoreTheEditionAndClearAllResultsButQuantitiesAndCost) {
+    auto* frame = dynamic_cast<abutment::CMainFrame*>(frame_.get());
+    ASSERT_NE(frame, nullptr);
+    test_support::GlobalsScope keepGlobals;
+    forms::ScriptedOpener opener;
+    frame->SetFormOpener(&opener);
+    abutment::CTamsoloDoc& doc = Abutment()->Abutment();
+    doc.GetModel().SetCalcDone(0x1FFF, 1);
+    doc.SetModifiedFlag(false);
+    EXPECT_TRUE(frame->IsCommandEnabled(abutment::kCmdParapetResults));
+
+    opener.Answer<abutment::CTarvoOptionInfo>("CProSheetOption", [](abutment::CTarvoOptionInfo&) { return forms::kIdCancel; });
+    ASSERT_TRUE(frame->RunCommand(abutment::kCmdOptions));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_NE(doc.GetModel().IsCalcDone(0x1, 0), 0) << "a cancelled sheet clears nothing";
+
+    opener.Answer<abutment::CTarvoOptionInfo>("CProSheetOption", [](abutment::CTarvoOptionInfo& options) {
+        options.m_nCodeEdition = 2;
+        options.m_nUnitSystem = 0;
+        return forms::kIdOk;
+    });
+    ASSERT_TRUE(frame->RunCommand(abutment::kCmdOptions));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.GetModel().GetOptionRecord().m_nCodeEdition, 2);
+    EXPECT_EQ(g_CodeEdition, 2);
+    EXPECT_EQ(g_UnitSystem, 0);
+    for (const auto& [mask, done] : std::initializer_list<std::pair<int, bool>>{
+             {0x1, false}, {0x4, false}, {0x200, false}, {0x800, true}, {0x1000, true}})
+        EXPECT_EQ(doc.GetModel().IsCalcDone(mask, 0) != 0, done) << std::hex << mask;
+    EXPECT_FALSE(frame->IsCommandEnabled(abutment::kCmdParapetResults));
+    EXPECT_TRUE(frame->IsCommandEnabled(abutment::kCmdQuantityResults));
+    EXPECT_TRUE(frame->IsCommandEnabled(abutment::kCmdCostResults));
+    EXPECT_EQ(opener.AskedFor().size(), 2u);
+    frame->SetFormOpener(nullptr);
+    doc.SetModifiedFlag(false);
+}
+
 INSTANTIATE_TEST_SUITE_P(Abutment, TamsoloWindow, ::testing::Values(kTamsolo), ProgramName);
 
 // A new abutment document as the program saves it.

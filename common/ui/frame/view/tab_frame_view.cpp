@@ -50,6 +50,8 @@ CTabFrameBase::CTabFrameBase(wxWindow* parent, const char* inputTab, const char*
 }
 
 CTabFrameBase::~CTabFrameBase() {
+    // The program's frame has gone: the trees' notifications while they go reach no one.
+    m_built = false;
     // The trees go before the image list they show.
     if (m_tabs != nullptr) m_tabs->DeleteAllPages();
     delete m_images;
@@ -67,10 +69,10 @@ void CTabFrameBase::BuildTrees(const std::vector<wxBitmap>& images, std::span<co
 
     m_tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CTabFrameBase::OnSelectTab, this);
     m_inputTree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent&) {
-        if (CurrentTab() == 0) OnInputItemChanged();
+        if (m_built && CurrentTab() == 0) OnInputItemChanged();
     });
     m_resultTree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent&) {
-        if (CurrentTab() == 1) OnResultItemChanged();
+        if (m_built && CurrentTab() == 1) OnResultItemChanged();
     });
     m_built = true;
     Layout();
@@ -78,7 +80,7 @@ void CTabFrameBase::BuildTrees(const std::vector<wxBitmap>& images, std::span<co
 
 void CTabFrameBase::OnSelectTab(wxBookCtrlEvent& event) {
     event.Skip();
-    OnTabChanged();
+    if (m_built) OnTabChanged();
 }
 
 int CTabFrameBase::TabsWidth() const {
