@@ -102,17 +102,21 @@ def pier(c, highlight, level=None):
         c.text(11, 6, level, 1, "blue")
 
 
-def draw_tree_images(folder_path):
+def draw_tree_images(folder_path, names=("velquin_tree_group.png", "velquin_tree_input.png",
+                                          "velquin_tree_calc.png", "velquin_tree_no_results.png",
+                                          "velquin_tree_results.png")):
+    """The five tree images (group, input, calculation, no results, results) under `names`."""
+    group_name, input_name, calc_name, no_results_name, results_name = names
     images = {}
     c = icon(16, 16, "clear")
     folder(c, 1, 2)
-    images["velquin_tree_group.png"] = c
+    images[group_name] = c
 
     c = icon(16, 16, "clear")
     sheet(c, 2, 1, 12, 14, "paper", "sky_blue")
     for i in range(6):  # a pencil across the sheet
         c.rect(8 + i - 1, 13 - 2 * i, 8 + i + 1, 15 - 2 * i, "folder_dark" if i < 5 else "ink")
-    images["velquin_tree_input.png"] = c
+    images[input_name] = c
 
     c = icon(16, 16, "clear")
     c.rect(3, 1, 13, 15, "grey")
@@ -121,24 +125,28 @@ def draw_tree_images(folder_path):
     for row in range(3):
         for col in range(3):
             c.rect(5 + 2 * col, 8 + 2 * row, 6 + 2 * col, 9 + 2 * row, "white")
-    images["velquin_tree_calc.png"] = c
+    images[calc_name] = c
 
     c = icon(16, 16, "clear")
     sheet(c, 2, 1, 13, 14, "light", "grey")
-    images["velquin_tree_no_results.png"] = c
+    images[no_results_name] = c
 
     c = icon(16, 16, "clear")
     sheet(c, 2, 1, 13, 14, "paper", "blue")
     for x, y in [(6, 10), (7, 11), (8, 12), (9, 11), (10, 10), (11, 9), (12, 8), (13, 7)]:
         c.rect(x, y - 1, x + 1, y + 1, "green")
-    images["velquin_tree_results.png"] = c
+    images[results_name] = c
 
     for name, canvas in images.items():
         canvas.write_png(resource_path("bitmaps", name, folder_path))
 
 
-def draw_toolbar(folder_path):
-    W, H = 16, 15
+TOOL_W, TOOL_H = 16, 15
+
+
+def toolbar_tools():
+    """The pier toolbar's 17 images, in its order."""
+    W, H = TOOL_W, TOOL_H
     tools = []
 
     c = icon(W, H, "face")
@@ -221,10 +229,19 @@ def draw_toolbar(folder_path):
     tools.append(c)  # about
 
     assert len(tools) == 17
-    strip = Canvas(W * len(tools), H, COLOURS, background=COLOURS_INDEX["face"])
+    return tools
+
+
+def write_strip(tools, name, folder_path):
+    """The images side by side in one strip of the toolbar's height."""
+    strip = Canvas(TOOL_W * len(tools), TOOL_H, COLOURS, background=COLOURS_INDEX["face"])
     for i, tool in enumerate(tools):
-        strip.paste(tool, i * W, 0)
-    strip.write_png(resource_path("bitmaps", "velquin_toolbar.png", folder_path))
+        strip.paste(tool, i * TOOL_W, 0)
+    strip.write_png(resource_path("bitmaps", name, folder_path))
+
+
+def draw_toolbar(folder_path):
+    write_strip(toolbar_tools(), "velquin_toolbar.png", folder_path)
 
 
 def draw_splash(folder_path):

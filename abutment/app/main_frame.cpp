@@ -1,32 +1,74 @@
 #include "abutment/app/main_frame.h"
 
-#include "abutment/app/splash_window.h"
-
-#include "common/ui/about/view/version_info_dlg.h"
-#include "platform/core/program_folder.h"
-#include "platform/ui/wx_text.h"
-
 #include <wx/menu.h>
+#include <wx/toolbar.h>
+
+#include <algorithm>
+
+#include "abutment/app/splash_window.h"
+#include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/root/tarvo_option_info.h"
+#include "abutment/ui/forms/view/form_registry.h"
+#include "abutment/ui/frame/view/abut_struct_view.h"
+#include "abutment/ui/frame/view/tab_frame_view.h"
+#include "common/ui/about/view/version_info_dlg.h"
+#include "common/ui/forms/view/dialog_opener.h"
+#include "common/ui/forms/view/form_view.h"
+#include "common/ui/frame/help_router.h"
+#include "common/ui/frame/row_ratio.h"
+#include "common/ui/frame/view/html_help_viewer.h"
+#include "common/ui/frame/view/lock_splitter.h"
+#include "common/ui/frame/view/program_picture.h"
+#include "platform/core/program_folder.h"
+#include "platform/ui/recent_files.h"
+#include "platform/ui/wx_text.h"
 
 namespace abutment {
 
 namespace {
 
-wxMenuBar* MakeMenuBar() {
-    auto* file = new wxMenu;
-    file->Append(wxID_NEW, U("新規作成(&N)\tCtrl+N"), U("新規にﾌｧｲﾙを作成"));
-    file->Append(wxID_OPEN, U("開く(&O)...\tCtrl+O"), U("既存のﾌｧｲﾙを開く"));
-    file->Append(wxID_SAVE, U("上書き保存(&S)\tCtrl+S"), U("作業中のﾌｧｲﾙを上書きして保存"));
-    file->Append(wxID_SAVEAS, U("名前を付けて保存(&A)..."), U("作業中のﾌｧｲﾙを新しい名前で保存"));
-    file->AppendSeparator();
-    file->Append(platform::kExitCommandId, U("終了(&X)"), U("ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示"));
-    auto* help = new wxMenu;
-    help->Append(wxID_ABOUT, U("ﾊﾞｰｼﾞｮﾝ情報(&A)..."), U("ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示"));
-    auto* bar = new wxMenuBar;
-    bar->Append(file, U("ﾌｧｲﾙ(&F)"));
-    bar->Append(help, U("ﾍﾙﾌﾟ(&H)"));
-    return bar;
+constexpr int kFirstProgramCommand = 32768;
+constexpr int kToolkitBase = wxID_HIGHEST + 100;
+constexpr int kTabFrameWidth = 200;
+// The results of the mask the options clear: parapet, wall, footing level 1 and 2, stability;
+// quantities and cost are kept.
+constexpr std::int32_t kOptionsClearMask = 0x7EF;
+
+// A result command: the model's IsCalcDone(mask, anyFoundation) enables it.
+struct ResultCommand {
+    int command;
+    std::int32_t mask;
+    std::int32_t anyFoundation;
+    const char* sheetClass;
+};
+constexpr ResultCommand kResultCommands[] = {
+    {kCmdParapetResults, 0x1, 0, "CPSheetDispParapet"},
+    {kCmdWallResults, 0x4, 0, "CPSheetDispWallResult"},
+    {kCmdFootingLevel1Results, 0x60, 0, "CPSheetDispFootingResult"},
+    {kCmdFootingLevel2Results, 0x180, 0, "CPSheetDispFootingLV2Result"},
+    {kCmdStabilityResults, 0x200, 1, "CPSheetDispSafeResult"},
+    {kCmdQuantityResults, 0x800, 0, "CQuantityResultDlg"},
+    {kCmdCostResults, 0x1000, 0, "CCostResultDlg"},
+};
+
+const ResultCommand* FindResultCommand(int command) {
+    for (const ResultCommand& result : kResultCommands)
+        if (result.command == command) return &result;
+    return nullptr;
 }
+
+struct MenuEntry {
+    int command;  // 0: a separator
+    const char* text;
+};
+
+// The toolbar's buttons in order (0: a separator): the files of tamsolo_toolbar.png in its order.
+constexpr int kToolbar[] = {wxID_NEW, wxID_OPEN, wxID_SAVE, 0, wxID_PRINT, wxID_PREVIEW, 0,
+                            kCmdZoomFit, kCmdZoomIn, kCmdZoomOut, 0,
+                            kCmdParapetResults, kCmdWallResults, kCmdFootingLevel1Results, kCmdFootingLevel2Results,
+                            kCmdStabilityResults, kCmdQuantityResults, kCmdCostResults, 0, wxID_ABOUT};
+constexpr int kToolWidth = 16, kToolHeight = 15;
 
 // The abutment's about box: the compiled version ("Version 4.06") in black at (350, 50), 15 units
 // high, over bitmap 439 (tamsolo_about.bmp, 460 × 206 pixels, drawn by tools/draw_about_bitmap.py).
@@ -43,15 +85,339 @@ aboutbox::VersionInfoLook TamsoloVersionInfoLook() {
 
 }  // namespace
 
+int TamsoloToolkitId(int command) {
+    return command >= kFirstProgramCommand ? command - kFirstProgramCommand + kToolkitBase : command;
+}
+
 CMainFrame::CMainFrame(std::unique_ptr<platform::SdiDocManager> manager)
-    : platform::SdiFrame(std::move(manager), wxSize(600, 420)) {
-    SetMenuBar(MakeMenuBar());
+    : platform::SdiFrame(std::move(manager), wxSize(kWidth, kHeight)) {
+    m_opener = std::make_unique<forms::WxFormOpener>(this);
+    m_helpFilePath = platform::HelpBookPath(platform::ProgramPath());
+    CreateMenus();
+    CreateToolbar();
+    // No kana indicator: the toolkit has no kana-lock state.
+    CreateStatusBar(1);
+    CreatePanes();
+    OpenAtKeptSize(wxSize(kWidth, kHeight));
+    CSplashWindow::ShowSplashScreen(this);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::CreateMenus() {
+    auto* file = new wxMenu;
+    file->Append(wxID_NEW, U("新規作成(&N)\tCtrl+N"));
+    file->Append(wxID_OPEN, U("開く(&O)...\tCtrl+O"));
+    file->Append(wxID_SAVE, U("上書き保存(&S)\tCtrl+S"));
+    file->Append(wxID_SAVEAS, U("名前を付けて保存(&A)..."));
+    file->AppendSeparator();
+    file->Append(TamsoloToolkitId(kCmdPrintOrder), U("印刷項目/印刷順の設定(&I)..."));
+    file->Append(TamsoloToolkitId(kCmdPageFormat), U("ﾍﾟｰｼﾞの設定(&U)..."));
+    file->AppendSeparator();
+    file->Append(wxID_PRINT_SETUP, U("ﾌﾟﾘﾝﾀの設定(&R)..."));
+    file->Append(wxID_PREVIEW, U("印刷ﾌﾟﾚﾋﾞｭｰ(&V)"));
+    file->Append(wxID_PRINT, U("印刷(&P)...\tCtrl+P"));
+    file->AppendSeparator();
+    file->Append(platform::kRecentFilesPlaceholderId, U("最近使ったﾌｧｲﾙ"))->Enable(false);
+    file->AppendSeparator();
+    file->Append(platform::kExitCommandId, U("終了(&X)"));
+
+    auto* overview = new wxMenu;
+    overview->Append(TamsoloToolkitId(kCmdZoomFit), U("枠に合わせる(&F)"));
+    overview->Append(TamsoloToolkitId(kCmdZoomIn), U("拡大(&U)"));
+    overview->Append(TamsoloToolkitId(kCmdZoomOut), U("縮小(&D)"));
+    auto* view = new wxMenu;
+    view->AppendSubMenu(overview, U("概観図表示ｴﾘｱ(&D)"));
+    view->AppendSeparator();
+    static constexpr MenuEntry kResults[] = {
+        {kCmdParapetResults, "胸壁の照査結果(&P)..."},
+        {kCmdWallResults, "竪壁の照査結果(&W)..."},
+        {kCmdFootingLevel1Results, "ﾌｰﾁﾝｸﾞの照査結果(ﾚﾍﾞﾙ1)(&F)..."},
+        {kCmdFootingLevel2Results, "ﾌｰﾁﾝｸﾞの照査結果(ﾚﾍﾞﾙ2)(&N)..."},
+        {kCmdStabilityResults, "安定計算結果(&A)..."},
+        {kCmdQuantityResults, "数量計算結果(&V)..."},
+        {kCmdCostResults, "概算工費計算結果(&C)..."},
+    };
+    for (const MenuEntry& entry : kResults) view->Append(TamsoloToolkitId(entry.command), U(entry.text));
+    view->AppendSeparator();
+    view->AppendCheckItem(TamsoloToolkitId(kCmdViewToolbar), U("ﾂｰﾙ ﾊﾞｰ(&T)"))->Check(true);
+    view->AppendCheckItem(TamsoloToolkitId(kCmdViewStatusBar), U("ｽﾃｰﾀｽ ﾊﾞｰ(&S)"))->Check(true);
+    for (int id : {TamsoloToolkitId(kCmdViewToolbar), TamsoloToolkitId(kCmdViewStatusBar)}) {
+        Bind(wxEVT_MENU, [this, id](wxCommandEvent& event) {
+            wxWindow* bar = id == TamsoloToolkitId(kCmdViewToolbar) ? static_cast<wxWindow*>(GetToolBar()) : GetStatusBar();
+            if (bar != nullptr) bar->Show(event.IsChecked());
+            SendSizeEvent();
+        }, id);
+    }
+
+    auto* help = new wxMenu;
+    help->Append(wxID_HELP_CONTENTS, U("ﾄﾋﾟｯｸの検索(&H)"));
+    help->Append(wxID_ABOUT, U("ﾊﾞｰｼﾞｮﾝ情報(&A)..."));
+    // GTK has no command on a menu-bar title: the options are an empty menu run by its opening.
+    m_optionsMenu = new wxMenu;
+
+    auto* bar = new wxMenuBar;
+    bar->Append(file, U("ﾌｧｲﾙ(&F)"));
+    bar->Append(view, U("表示(&V)"));
+    bar->Append(m_optionsMenu, U("ｵﾌﾟｼｮﾝ(&O)"));
+    bar->Append(help, U("ﾍﾙﾌﾟ(&H)"));
+    SetMenuBar(bar);
+    DocManager().SetRecentFilesMenu(file);
+
+    Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
+        event.Skip();
+        if (event.GetMenu() == m_optionsMenu) CallAfter([this] { RunCommand(kCmdOptions); });
+    });
     Bind(wxEVT_MENU, [this](wxCommandEvent&) {
         aboutbox::CVersionInfoDlg dialog(this, TamsoloVersionInfoLook());
         dialog.ShowModal();
     }, wxID_ABOUT);
-    OpenAtKeptSize(wxSize(600, 420));
-    CSplashWindow::ShowSplashScreen(this);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowHelp(mainframe::kHelpFinder); }, wxID_HELP_CONTENTS);
+    for (int command : {kCmdZoomFit, kCmdZoomIn, kCmdZoomOut, kCmdPrintOrder, kCmdPageFormat, kCmdParapetResults,
+                        kCmdWallResults, kCmdFootingLevel1Results, kCmdFootingLevel2Results, kCmdStabilityResults,
+                        kCmdQuantityResults, kCmdCostResults}) {
+        const int id = TamsoloToolkitId(command);
+        Bind(wxEVT_MENU, [this, command](wxCommandEvent&) { RunCommand(command); }, id);
+        Bind(wxEVT_UPDATE_UI, [this, command](wxUpdateUIEvent& event) { event.Enable(IsCommandEnabled(command)); }, id);
+    }
 }
+
+void CMainFrame::CreateToolbar() {
+    wxToolBar* toolbar = CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL | wxTB_TOP | wxTB_NODIVIDER, wxID_ANY);
+    toolbar->SetToolBitmapSize(wxSize(kToolWidth, kToolHeight));
+    wxImage strip = mainframe::LoadProgramPicture("bitmaps/tamsolo_toolbar.png");
+    if (strip.IsOk()) strip.SetMaskColour(192, 192, 192);
+    int index = 0;
+    for (int command : kToolbar) {
+        if (command == 0) {
+            toolbar->AddSeparator();
+            continue;
+        }
+        wxBitmap picture(kToolWidth, kToolHeight);
+        if (strip.IsOk() && (index + 1) * kToolWidth <= strip.GetWidth())
+            picture = wxBitmap(strip.GetSubImage(wxRect(index * kToolWidth, 0, kToolWidth, kToolHeight)));
+        ++index;
+        toolbar->AddTool(TamsoloToolkitId(command), wxString(), picture);
+    }
+    toolbar->Realize();
+}
+
+void CMainFrame::CreatePanes() {
+    constexpr long kSplitterStyle = wxSP_3D | wxSP_LIVE_UPDATE;
+    m_outer = new mainframe::CLockSplitterWnd(this, wxID_ANY, kSplitterStyle);
+    m_tabFrame = new ui::CMainTabFrame(m_outer, [this](int formId) { ShowForm(formId); });
+    m_inner = new mainframe::CLockSplitterWnd(m_outer, wxID_ANY, kSplitterStyle | wxBORDER_SIMPLE);
+    const int tabsWidth = std::max(kTabFrameWidth, m_tabFrame->TabsWidth());
+    const wxSize area = GetClientSize();
+    m_outer->SetSize(area);
+    m_inner->SetSize(std::max(area.x - tabsWidth - m_outer->GetSashSize(), 1), area.y);
+    m_structureView = new ui::CBodyStructView(m_inner);
+    auto* formPane = new wxPanel(m_inner, wxID_ANY);
+    m_inner->SplitHorizontally(m_structureView, formPane);
+    m_outer->SplitVertically(m_tabFrame, m_inner, tabsWidth);
+    m_rowRatio = 1.0;
+    Bind(mainframe::EVT_SPLITTER_RELEASED, [this](wxCommandEvent& event) {
+        if (event.GetEventObject() == m_inner) StoreRowRatio();
+    });
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        if (m_rowRatio >= 0.0) CallAfter(&CMainFrame::KeepRowRatio);
+    });
+}
+
+void CMainFrame::StoreRowRatio() {
+    if (m_inner == nullptr || !m_inner->IsSplit()) return;
+    const int total = m_inner->GetClientSize().y - m_inner->GetSashSize();
+    int upper = m_inner->GetSashPosition();
+    if (upper <= mainframe::CLockSplitterWnd::kMinimumPane) upper = 0;
+    m_rowRatio = mainframe::StoreRowRatio(upper, total - m_inner->GetSashPosition());
+}
+
+void CMainFrame::KeepRowRatio() {
+    if (m_inner == nullptr || !m_inner->IsSplit() || m_rowRatio < 0.0) return;
+    const int total = m_inner->GetClientSize().y - m_inner->GetSashSize();
+    if (total <= 0) return;
+    const int upper = std::max(mainframe::KeepRowRatio(total, m_rowRatio), mainframe::CLockSplitterWnd::kMinimumPane);
+    if (upper != m_inner->GetSashPosition()) m_inner->SetSashPosition(upper, true);
+}
+
+void CMainFrame::AttachDocument(CTamsoloDoc& document) {
+    m_doc = &document;
+    m_needsInitialUpdate = true;
+    m_pendingForm = -1;
+    m_tabFrame->SetDocument(&document);
+    m_structureView->SetDocument(&document);
+}
+
+void CMainFrame::DetachDocument() {
+    m_tabFrame->SetDocument(nullptr);
+    m_structureView->SetDocument(nullptr);
+    m_pendingForm = -1;
+    ShowEmptyFormPane();
+    m_doc = nullptr;
+    m_needsInitialUpdate = false;
+}
+
+void CMainFrame::OnDocumentUpdate() {
+    if (m_doc == nullptr) return;
+    if (!m_needsInitialUpdate) {
+        UpdatePanes(nullptr);
+        return;
+    }
+    m_needsInitialUpdate = false;
+    m_structureView->OnInitialUpdate();
+    m_tabFrame->OnInitialUpdate();
+    m_tabFrame->DispatchSelection();
+}
+
+void CMainFrame::UpdatePanes(mainframe::PaneView* sender) {
+    if (m_doc == nullptr) return;
+    if (sender != m_tabFrame) m_tabFrame->OnUpdate(sender);
+    if (sender != m_structureView) m_structureView->OnUpdate(sender);
+    if (m_form != nullptr && m_form != sender) m_form->OnUpdate(sender);
+}
+
+void CMainFrame::ShowForm(int formId) {
+    if (m_doc == nullptr) return;
+    if (m_formUpdating > 0) {
+        // Never destroy a form under its own handler: the swap waits until the handler returned.
+        m_pendingForm = formId;
+        if (!m_swapPosted) {
+            m_swapPosted = true;
+            CallAfter(&CMainFrame::RunPendingSwap);
+        }
+        return;
+    }
+    m_pendingForm = -1;
+    ReplaceForm(formId);
+}
+
+void CMainFrame::RunPendingSwap() {
+    m_swapPosted = false;
+    const int formId = m_pendingForm;
+    m_pendingForm = -1;
+    if (formId >= 0 && m_doc != nullptr) ReplaceForm(formId);
+}
+
+void CMainFrame::ReplaceForm(int formId) {
+    wxWindow* old = m_inner->GetWindow2();
+    forms::FormView* form = ui::FormRegistry::Instance().Find(formId)(m_inner, *this);
+    form->SetId(formId);
+    if (old != nullptr) {
+        m_inner->ReplaceWindow(old, form);
+        old->Destroy();
+    }
+    m_form = form;
+    m_formId = formId;
+    form->Show();
+    m_inner->UpdateSize();
+    form->Refresh();
+    // Every pane's initial update with the swap flag set: the overview keeps its zoom.
+    CTamsoloDoc& doc = *m_doc;
+    const std::int32_t swapping = doc.m_nStructView[1];
+    doc.m_nStructView[1] = 1;
+    form->OnInitialUpdate();
+    m_structureView->OnInitialUpdate();
+    m_tabFrame->OnInitialUpdate();  // may replace the form again: `form` is not touched after it
+    doc.m_nStructView[1] = swapping;
+}
+
+void CMainFrame::ShowEmptyFormPane() {
+    if (m_inner == nullptr || m_form == nullptr) return;
+    wxWindow* old = m_inner->GetWindow2();
+    auto* empty = new wxPanel(m_inner, wxID_ANY);
+    m_inner->ReplaceWindow(old, empty);
+    old->Destroy();
+    m_form = nullptr;
+    m_inner->UpdateSize();
+}
+
+forms::FormOpener& CMainFrame::Opener() { return m_testOpener != nullptr ? *m_testOpener : *m_opener; }
+
+void CMainFrame::UpdateAllViews() {
+    ++m_formUpdating;
+    UpdatePanes(m_form);
+    --m_formUpdating;
+}
+
+void CMainFrame::BeginWaitCursor() { wxBeginBusyCursor(); }
+
+void CMainFrame::EndWaitCursor() { wxEndBusyCursor(); }
+
+bool CMainFrame::IsCommandEnabled(int command) const {
+    if (const ResultCommand* result = FindResultCommand(command))
+        return m_doc != nullptr && m_doc->GetModel().IsCalcDone(result->mask, result->anyFoundation) != 0;
+    switch (command) {
+    case kCmdZoomFit:
+    case kCmdZoomIn:
+    case kCmdZoomOut:
+    case kCmdOptions:
+    case kCmdPrintOrder:
+    case kCmdPageFormat: return m_doc != nullptr;
+    default: return false;
+    }
+}
+
+bool CMainFrame::RunCommand(int command) {
+    if (!IsCommandEnabled(command)) return false;
+    switch (command) {
+    case kCmdZoomFit:
+    case kCmdZoomIn:
+    case kCmdZoomOut:
+        // The overview applies and clears the request when it draws.
+        m_doc->m_nStructView[0] = command == kCmdZoomFit ? 1 : command == kCmdZoomIn ? 2 : 3;
+        UpdatePanes(nullptr);
+        m_structureView->Update();
+        return true;
+    case kCmdOptions: OnOptions(); return true;
+    default: break;
+    }
+    if (FindResultCommand(command) != nullptr) {
+        RunResultSheet(command);
+        return true;
+    }
+    // The print order and the page format open through the dialogs' seam once they are built.
+    const forms::DialogKey key{command == kCmdPrintOrder ? "CPrintOrderDlg" : "CPSheetPrintPageFormat",
+                               command == kCmdPrintOrder ? 378 : 0};
+    CTarvoACalc& model = m_doc->GetModel();
+    if (forms::OpenDialog(Opener(), key, model) == forms::kIdOk) {
+        m_doc->SetModifiedFlag(true);
+        UpdatePanes(nullptr);
+    }
+    return true;
+}
+
+void CMainFrame::RunResultSheet(int command) {
+    const ResultCommand* result = FindResultCommand(command);
+    CTarvoACalc& model = m_doc->GetModel();
+    const int answer = forms::OpenDialog(Opener(), {result->sheetClass, 0}, model);
+    // The stability sheet changes the results' print selection in place: OK marks the document
+    // modified even when nothing changed.
+    if (answer == forms::kIdOk && command == kCmdStabilityResults) m_doc->SetModifiedFlag(true);
+}
+
+void CMainFrame::OnOptions() {
+    CTarvoOptionInfo options;
+    m_doc->GetModel().GetOptionInfo(options);
+    CTarvoOptionInfo edited;
+    edited.CopyFrom(options);
+    if (forms::OpenDialog(Opener(), {"CProSheetOption", 0}, edited) != forms::kIdOk) return;
+    options.m_nCodeEdition = edited.m_nCodeEdition;
+    options.m_nUnitSystem = edited.m_nUnitSystem;
+    options.m_nMinRebarRule = edited.m_nMinRebarRule;
+    // Storing the record copies the edition, the unit system and the gravity into the globals.
+    m_doc->GetModel().SetOptionInfo(options);
+    m_doc->SetModifiedFlag(true);
+    m_doc->GetModel().ClearCalcDone(kOptionsClearMask);
+    UpdatePanes(nullptr);
+}
+
+mainframe::HelpViewer& CMainFrame::HelpViewer() {
+    if (m_testHelpViewer != nullptr) return *m_testHelpViewer;
+    if (!m_helpViewer) m_helpViewer = std::make_unique<mainframe::WxHtmlHelpViewer>(this, "tamsolo.hhp");
+    return *m_helpViewer;
+}
+
+void CMainFrame::ShowHelp(int command) { mainframe::RunHelpCommand(0, command, m_helpFilePath, HelpViewer(), {}); }
 
 }  // namespace abutment

@@ -1,15 +1,118 @@
 #pragma once
-// The abutment program's main window.
+// The abutment program's main window: the tab frame on the left; on the right the structure
+// overview over the form pane, divided by two lockable splitters; menu 121, toolbar 121 and the
+// status bar. The frame swaps the form the tab frame asks for (a swap asked for while a form's
+// handler updates the views waits until that handler has returned), runs the zoom commands, the
+// program options and the result commands (each enabled by one IsCalcDone of the model).
 
+#include <filesystem>
 #include <memory>
 
+#include "abutment/ui/forms/form_base.h"
 #include "platform/ui/sdi_frame.h"
+
+class wxMenu;
+
+namespace forms {
+class FormOpener;
+class FormView;
+}  // namespace forms
+namespace mainframe {
+class CLockSplitterWnd;
+class HelpViewer;
+class PaneView;
+}  // namespace mainframe
 
 namespace abutment {
 
-class CMainFrame : public platform::SdiFrame {
+class CTamsoloDoc;
+namespace ui {
+class CBodyStructView;
+class CMainTabFrame;
+}  // namespace ui
+
+// The commands of menu 121 that are not the toolkit's own.
+inline constexpr int kCmdZoomFit = 32782, kCmdZoomIn = 32784, kCmdZoomOut = 32786, kCmdOptions = 32773;
+inline constexpr int kCmdStabilityResults = 32788, kCmdPrintOrder = 32791, kCmdPageFormat = 32792,
+                     kCmdQuantityResults = 32793, kCmdCostResults = 32794, kCmdParapetResults = 32804,
+                     kCmdWallResults = 32805, kCmdFootingLevel1Results = 32806, kCmdFootingLevel2Results = 32807;
+inline constexpr int kCmdViewToolbar = 59392, kCmdViewStatusBar = 59393;
+// The toolkit's id of a command: from 32768 on moved below the toolkit's limit of 32767.
+int TamsoloToolkitId(int command);
+
+class CMainFrame : public platform::SdiFrame, public ui::FormContext {
 public:
+    static constexpr int kWidth = 600, kHeight = 420;
+
     explicit CMainFrame(std::unique_ptr<platform::SdiDocManager> manager);
+    ~CMainFrame() override;
+
+    // --- The document ---
+    void AttachDocument(CTamsoloDoc& document);
+    void DetachDocument();
+    CTamsoloDoc* AbutmentDocument() const { return m_doc; }
+    // The first update after a document was attached: every pane's initial update, and the
+    // selected item dispatched; afterwards every pane is updated.
+    void OnDocumentUpdate();
+    void UpdatePanes(mainframe::PaneView* sender);
+
+    // --- The panes ---
+    ui::CMainTabFrame* TabFrame() const { return m_tabFrame; }
+    ui::CBodyStructView* StructureView() const { return m_structureView; }
+    mainframe::CLockSplitterWnd* InnerSplitter() const { return m_inner; }
+    forms::FormView* CurrentForm() const { return m_form; }
+    int CurrentFormId() const { return m_form != nullptr ? m_formId : -1; }
+    void ShowForm(int formId);
+
+    // --- Commands ---
+    bool IsCommandEnabled(int command) const;
+    // A command of menu 121 as the menu or the toolbar runs it; false when disabled or unknown.
+    bool RunCommand(int command);
+    wxMenu* OptionsMenu() const { return m_optionsMenu; }
+    const std::filesystem::path& HelpFilePath() const { return m_helpFilePath; }
+    void SetHelpFilePath(std::filesystem::path path) { m_helpFilePath = std::move(path); }
+    void SetHelpViewer(mainframe::HelpViewer* viewer) { m_testHelpViewer = viewer; }
+    void SetFormOpener(forms::FormOpener* opener) { m_testOpener = opener; }
+
+    // --- ui::FormContext ---
+    CTamsoloDoc& Document() override { return *m_doc; }
+    forms::FormOpener& Opener() override;
+    void UpdateAllViews() override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+
+private:
+    void CreateMenus();
+    void CreateToolbar();
+    void CreatePanes();
+    void ReplaceForm(int formId);
+    void RunPendingSwap();
+    void ShowEmptyFormPane();
+    void StoreRowRatio();
+    void KeepRowRatio();
+    void OnOptions();
+    void RunResultSheet(int command);
+    void ShowHelp(int command);
+    mainframe::HelpViewer& HelpViewer();
+
+    wxMenu* m_optionsMenu = nullptr;
+    mainframe::CLockSplitterWnd* m_outer = nullptr;
+    mainframe::CLockSplitterWnd* m_inner = nullptr;
+    ui::CMainTabFrame* m_tabFrame = nullptr;
+    ui::CBodyStructView* m_structureView = nullptr;
+    forms::FormView* m_form = nullptr;
+    int m_formId = -1;
+    double m_rowRatio = -1.0;
+    CTamsoloDoc* m_doc = nullptr;
+    bool m_needsInitialUpdate = false;
+    int m_formUpdating = 0;
+    int m_pendingForm = -1;
+    bool m_swapPosted = false;
+    std::unique_ptr<forms::FormOpener> m_opener;
+    forms::FormOpener* m_testOpener = nullptr;
+    std::filesystem::path m_helpFilePath;
+    std::unique_ptr<mainframe::HelpViewer> m_helpViewer;
+    mainframe::HelpViewer* m_testHelpViewer = nullptr;
 };
 
 }  // namespace abutment

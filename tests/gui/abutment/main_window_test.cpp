@@ -8,7 +8,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include "abutment/app/main_frame.h"
 #include "abutment/app/tamsolo_document.h"
+#include "abutment/ui/forms/view/form_registry.h"
+#include "abutment/ui/frame/input_dispatch.h"
+#include "abutment/ui/frame/tree_items.h"
+#include "abutment/ui/frame/view/abut_struct_view.h"
+#include "abutment/ui/frame/view/tab_frame_view.h"
+#include "common/ui/forms/form_opener.h"
+#include "common/ui/forms/view/form_view.h"
+#include "platform/ui/recent_files.h"
+#include <wx/notebook.h>
 #include "abutment/app/tamsolo_program.h"
 #include "common/model/globals.h"
 #include "common/ui/about/view/version_info_dlg.h"
@@ -30,11 +40,18 @@ const Program kTamsolo{"tamsolo",
                        "Tamsolo for Windows Ver.4",
                        "Tamsolo for Windows Ver.4",
                        wxCLASSINFO(abutment::TamsoloDocument),
-                       {"ﾌｧｲﾙ(&F)", "ﾍﾙﾌﾟ(&H)"},
+                       {"ﾌｧｲﾙ(&F)", "表示(&V)", "ｵﾌﾟｼｮﾝ(&O)", "ﾍﾙﾌﾟ(&H)"},
                        {{wxID_NEW, "新規作成(&N)\tCtrl+N", true},
                         {wxID_OPEN, "開く(&O)...\tCtrl+O", true},
                         {wxID_SAVE, "上書き保存(&S)\tCtrl+S", true},
                         {wxID_SAVEAS, "名前を付けて保存(&A)...", true},
+                        {abutment::TamsoloToolkitId(abutment::kCmdPrintOrder), "印刷項目/印刷順の設定(&I)...", true},
+                        {abutment::TamsoloToolkitId(abutment::kCmdPageFormat), "ﾍﾟｰｼﾞの設定(&U)...", true},
+                        {wxID_PRINT_SETUP, "ﾌﾟﾘﾝﾀの設定(&R)...", true},
+                        {wxID_PREVIEW, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", true},
+                        {wxID_PRINT, "印刷(&P)...\tCtrl+P", true},
+                        // The recent-file list's place, greyed while the list is empty.
+                        {platform::kRecentFilesPlaceholderId, "最近使ったﾌｧｲﾙ", false},
                         {platform::kExitCommandId, "終了(&X)", true}}};
 
 INSTANTIATE_TEST_SUITE_P(Abutment, MainWindow, ::testing::Values(kTamsolo), ProgramName);
@@ -167,6 +184,115 @@ TEST_P(TamsoloWindow, TheAboutBoxShowsTheVersionOverItsPicture) {
     EXPECT_LE(text.y, 55);
     EXPECT_LE(text.GetBottom(), 50 + 15);
     EXPECT_GE(okBelowPicture, 206) << "the OK button under the picture, not over it";
+}
+
+// Every input item walked in the tree shows the form its dispatch names (the empty form 142 where
+// no view has registered yet); the result tab shows the empty form until an item is chosen, and its
+// first item the report preview 437. The main window is looked at in a screenshot.
+TEST_P(TamsoloWindow, EveryInputItemShowsItsDispatchedFormAndTheTabsSwitch) {
+    auto* frame = dynamic_cast<abutment::CMainFrame*>(frame_.get());
+    ASSERT_NE(frame, nullptr);
+    forms::CancellingOpener opener;
+    frame->SetFormOpener(&opener);
+    abutment::ui::CMainTabFrame& tabs = *frame->TabFrame();
+    ASSERT_TRUE(tabs.TreesBuilt());
+    ASSERT_EQ(tabs.InputTree()->GetCount(), static_cast<unsigned>(abutment::ui::kInputItemCount));
+    ASSERT_EQ(tabs.ResultTree()->GetCount(), static_cast<unsigned>(abutment::ui::kResultItemCount));
+    abutment::CTamsoloDoc& doc = Abutment()->Abutment();
+    for (int item = 0; item < abutment::ui::kInputItemCount; ++item) {
+        const abutment::ui::InputDispatch expected = abutment::ui::DispatchInputItem(
+            item, abutment::ui::ReadDispatchState(doc.GetModel()), tabs.Navigation().Cache());
+        const int before = frame->CurrentFormId();
+        tabs.InputTree()->SelectItem(tabs.InputItem(item));
+        guitest::PumpEvents();
+        ASSERT_NE(frame->CurrentForm(), nullptr) << item;
+        EXPECT_EQ(frame->CurrentFormId(), expected.swap ? expected.formId : before) << "input item " << item;
+        const int shown = frame->CurrentForm()->FormId();
+        if (abutment::ui::FormRegistry::Instance().HasView(frame->CurrentFormId()))
+            EXPECT_EQ(shown, frame->CurrentFormId()) << item;
+        else
+            EXPECT_EQ(shown, abutment::ui::kTamsoloDummyFormId) << item;
+    }
+    tabs.InputTree()->SelectItem(tabs.InputItem(0));
+    guitest::PumpEvents();
+    guitest::SaveShot(*frame, "tamsolo_main_window");
+
+    tabs.Tabs()->SetSelection(1);
+    guitest::PumpEvents();
+    EXPECT_EQ(frame->CurrentFormId(), abutment::ui::kTamsoloDummyFormId) << "no result item chosen yet";
+    tabs.ResultTree()->SelectItem(tabs.ResultItem(0));
+    guitest::PumpEvents();
+    EXPECT_EQ(frame->CurrentFormId(), abutment::ui::kTamsoloPreviewFormId);
+    tabs.Tabs()->SetSelection(0);
+    guitest::PumpEvents();
+    EXPECT_EQ(frame->CurrentFormId(), abutment::ui::DispatchInputItem(0, abutment::ui::ReadDispatchState(doc.GetModel()),
+                                                                      tabs.Navigation().Cache()).formId);
+    frame->SetFormOpener(nullptr);
+}
+
+// A new document has no results: every result command is disabled; the zoom commands work whatever
+// form is shown, ×3/2 and ×2/3 of the overview's extent.
+TEST_P(TamsoloWindow, ResultCommandsWaitForTheirResultsAndTheZoomScalesTheOverview) {
+    auto* frame = dynamic_cast<abutment::CMainFrame*>(frame_.get());
+    ASSERT_NE(frame, nullptr);
+    for (int command : {abutment::kCmdParapetResults, abutment::kCmdWallResults, abutment::kCmdFootingLevel1Results,
+                        abutment::kCmdFootingLevel2Results, abutment::kCmdStabilityResults,
+                        abutment::kCmdQuantityResults, abutment::kCmdCostResults})
+        EXPECT_FALSE(frame->IsCommandEnabled(command)) << command;
+    // The first drawing has applied the new document's own request.
+    frame->StructureView()->Refresh();
+    frame->StructureView()->Update();
+    guitest::PumpEvents();
+    ASSERT_EQ(Abutment()->Abutment().m_nStructView[0], 0);
+    const int start = frame->StructureView()->Extent().width;
+    ASSERT_GT(start, 0);
+    ASSERT_TRUE(frame->RunCommand(abutment::kCmdZoomIn));
+    guitest::PumpEvents();
+    EXPECT_EQ(frame->StructureView()->Extent().width, start * 3 / 2);
+    ASSERT_TRUE(frame->RunCommand(abutment::kCmdZoomOut));
+    guitest::PumpEvents();
+    EXPECT_EQ(frame->StructureView()->Extent().width, start * 3 / 2 / 3 * 2);
+    EXPECT_EQ(Abutment()->Abutment().m_nStructView[0], 0) << "the request is cleared once drawn";
+}
+
+// The options sheet changes the edition: the option record and the globals take it, the document is
+// modified, every result but quantities (0x800) and cost (0x1000) is cleared, and the enabled result
+// commands follow. Cancelled, nothing changes.
+TEST_P(TamsoloWindow, OptionsStoreTheEditionAndClearAllResultsButQuantitiesAndCost) {
+    auto* frame = dynamic_cast<abutment::CMainFrame*>(frame_.get());
+    ASSERT_NE(frame, nullptr);
+    test_support::GlobalsScope keepGlobals;
+    forms::ScriptedOpener opener;
+    frame->SetFormOpener(&opener);
+    abutment::CTamsoloDoc& doc = Abutment()->Abutment();
+    doc.GetModel().SetCalcDone(0x1FFF, 1);
+    doc.SetModifiedFlag(false);
+    EXPECT_TRUE(frame->IsCommandEnabled(abutment::kCmdParapetResults));
+
+    opener.Answer<abutment::CTarvoOptionInfo>("CProSheetOption", [](abutment::CTarvoOptionInfo&) { return forms::kIdCancel; });
+    ASSERT_TRUE(frame->RunCommand(abutment::kCmdOptions));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_NE(doc.GetModel().IsCalcDone(0x1, 0), 0) << "a cancelled sheet clears nothing";
+
+    opener.Answer<abutment::CTarvoOptionInfo>("CProSheetOption", [](abutment::CTarvoOptionInfo& options) {
+        options.m_nCodeEdition = 2;
+        options.m_nUnitSystem = 0;
+        return forms::kIdOk;
+    });
+    ASSERT_TRUE(frame->RunCommand(abutment::kCmdOptions));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.GetModel().GetOptionRecord().m_nCodeEdition, 2);
+    EXPECT_EQ(g_CodeEdition, 2);
+    EXPECT_EQ(g_UnitSystem, 0);
+    for (const auto& [mask, done] : std::initializer_list<std::pair<int, bool>>{
+             {0x1, false}, {0x4, false}, {0x200, false}, {0x800, true}, {0x1000, true}})
+        EXPECT_EQ(doc.GetModel().IsCalcDone(mask, 0) != 0, done) << std::hex << mask;
+    EXPECT_FALSE(frame->IsCommandEnabled(abutment::kCmdParapetResults));
+    EXPECT_TRUE(frame->IsCommandEnabled(abutment::kCmdQuantityResults));
+    EXPECT_TRUE(frame->IsCommandEnabled(abutment::kCmdCostResults));
+    EXPECT_EQ(opener.AskedFor().size(), 2u);
+    frame->SetFormOpener(nullptr);
+    doc.SetModifiedFlag(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Abutment, TamsoloWindow, ::testing::Values(kTamsolo), ProgramName);

@@ -589,7 +589,7 @@ void CMainFrame::FocusNextPane(int step) {
 
 ui::HelpViewer& CMainFrame::HelpViewer() {
     if (m_testHelpViewer != nullptr) return *m_testHelpViewer;
-    if (!m_helpViewer) m_helpViewer = std::make_unique<ui::WxHtmlHelpViewer>(this);
+    if (!m_helpViewer) m_helpViewer = std::make_unique<ui::WxHtmlHelpViewer>(this, "velquin.hhp");
     return *m_helpViewer;
 }
 

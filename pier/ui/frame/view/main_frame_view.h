@@ -34,6 +34,7 @@ namespace forms {
 class FormView;
 }
 namespace mainframe {
+class CLockSplitterWnd;
 class PaneView;
 }
 
@@ -43,7 +44,7 @@ class CVelquinDoc;
 
 namespace ui {
 class CBodyStructView;
-class CLockSplitterWnd;
+using mainframe::CLockSplitterWnd;
 class CMainTabFrame;
 class ReportDriver;
 using forms::FormView;

@@ -1,22 +1,13 @@
 #include "pier/ui/frame/view/program_bitmap.h"
 
-#include <wx/image.h>
-#include <wx/log.h>
-
+#include "common/ui/frame/view/program_picture.h"
 #include "pier/ui/frame/program_bitmaps.h"
-#include "common/model/program_data.h"
-#include "platform/ui/wx_text.h"
 
 namespace pier::ui {
 
 wxImage LoadProgramImage(int resourceId) {
     const char* file = ProgramBitmapFile(resourceId);
-    if (file == nullptr) return wxImage();
-    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-    wxLogNull quiet;
-    wxImage image;
-    if (!image.LoadFile(U((ProgramDataFolder() / file).string()), wxBITMAP_TYPE_PNG)) return wxImage();
-    return image;
+    return file != nullptr ? mainframe::LoadProgramPicture(file) : wxImage();
 }
 
 wxBitmap LoadProgramBitmap(int resourceId) {

@@ -1,7 +1,7 @@
 #pragma once
-// CMainTabFrame: the left pane of the main window. Two tabs, "ﾃﾞｰﾀ入力/実行" with the input tree
-// (control 1001) and "計算結果" with the result tree (control 1004), on the tab control 1002; both
-// trees share one image list of five 16 x 16 bitmaps. Selecting an item dispatches it (see
+// CMainTabFrame: the left pane of the main window (common/ui/frame/view/tab_frame_view.h). Two
+// tabs, "ﾃﾞｰﾀ入力/実行" with the input tree (control 1001) and "計算結果" with the result tree
+// (control 1004), on the tab control 1002; both trees share one image list of five 16 x 16 bitmaps. Selecting an item dispatches it (see
 // CTabNavigation); every update of the document dispatches the items whose form depends on other
 // input again and refreshes the result images.
 //
@@ -9,19 +9,11 @@
 // the preview's pages), which the report framework provides, and runs the two print commands in
 // their output mode.
 
-#include <array>
 #include <functional>
-#include <memory>
 
-#include <wx/panel.h>
-#include <wx/treectrl.h>
-
+#include "common/ui/frame/view/tab_frame_view.h"
 #include "pier/ui/frame/tab_navigation.h"
 #include "pier/ui/frame/view/pane_view.h"
-
-class wxImageList;
-class wxNotebook;
-class wxBookCtrlEvent;
 
 namespace pier {
 class CVelquinDoc;
@@ -31,10 +23,8 @@ namespace pier::ui {
 
 class ReportDriver;
 
-class CMainTabFrame : public wxPanel, public PaneView, public NavigationView {
+class CMainTabFrame : public mainframe::CTabFrameBase, public NavigationView {
 public:
-    static constexpr int kTabControl = 1002, kInputTree = 1001, kResultTree = 1004;
-
     // `showForm` is the main frame's ShowForm.
     CMainTabFrame(wxWindow* parent, std::function<void(int formId)> showForm);
     ~CMainTabFrame() override;
@@ -46,9 +36,6 @@ public:
     // then runs the update.
     void OnInitialUpdate() override;
     void OnUpdate(PaneView* sender) override;
-
-    // The width at which both tabs show their captions side by side.
-    int TabsWidth() const;
 
     // The selected item of the selected tab, dispatched again (a document opened anew).
     void DispatchSelection() { m_navigation.OnSelectTab(); }
@@ -64,11 +51,6 @@ public:
     void RequestRelayout() { m_navigation.RequestRelayout(); }
 
     CTabNavigation& Navigation() { return m_navigation; }
-    wxNotebook* Tabs() const { return m_tabs; }
-    wxTreeCtrl* InputTree() const { return m_inputTree; }
-    wxTreeCtrl* ResultTree() const { return m_resultTree; }
-    wxTreeItemId InputItem(int index) const { return m_inputItems[static_cast<std::size_t>(index)]; }
-    wxTreeItemId ResultItem(int index) const { return m_resultItems[static_cast<std::size_t>(index)]; }
 
     // NavigationView
     int SelectedTab() const override;
@@ -79,17 +61,13 @@ public:
 
 private:
     void BuildTrees();
-    void OnSelectTab(wxBookCtrlEvent& event);
+    void OnInputItemChanged() override { m_navigation.OnInputItemChanged(); }
+    void OnResultItemChanged() override { m_navigation.OnResultItemChanged(); }
+    void OnTabChanged() override { m_navigation.OnSelectTab(); }
 
     std::function<void(int)> m_showForm;
     ReportDriver* m_driver = nullptr;
     CTabNavigation m_navigation{*this};
-    wxNotebook* m_tabs = nullptr;
-    wxTreeCtrl* m_inputTree = nullptr;
-    wxTreeCtrl* m_resultTree = nullptr;
-    std::unique_ptr<wxImageList> m_images;
-    std::array<wxTreeItemId, kInputItemCount> m_inputItems;
-    std::array<wxTreeItemId, kResultItemCount> m_resultItems;
 };
 
 }  // namespace pier::ui

@@ -1,6 +1,6 @@
-#include "pier/ui/frame/view/lock_splitter.h"
+#include "common/ui/frame/view/lock_splitter.h"
 
-namespace pier::ui {
+namespace mainframe {
 
 wxDEFINE_EVENT(EVT_SPLITTER_RELEASED, wxCommandEvent);
 
@@ -21,4 +21,4 @@ void CLockSplitterWnd::OnLeftUp(wxMouseEvent& event) {
     wxQueueEvent(target, released);
 }
 
-}  // namespace pier::ui
+}  // namespace mainframe

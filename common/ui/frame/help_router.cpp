@@ -1,4 +1,4 @@
-#include "pier/ui/frame/help_router.h"
+#include "common/ui/frame/help_router.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -8,7 +8,7 @@
 
 #include "platform/core/message_service.h"
 
-namespace pier::ui {
+namespace mainframe {
 
 namespace {
 void ShowHelpMessage(const std::string& text) {
@@ -70,4 +70,4 @@ void RunHelpCommand(std::uint32_t data, int command, const std::filesystem::path
     }
 }
 
-}  // namespace pier::ui
+}  // namespace mainframe

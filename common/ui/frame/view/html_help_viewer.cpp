@@ -1,4 +1,4 @@
-#include "pier/ui/frame/view/html_help_viewer.h"
+#include "common/ui/frame/view/html_help_viewer.h"
 
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
@@ -11,10 +11,9 @@
 
 #include "platform/ui/wx_text.h"
 
-namespace pier::ui {
+namespace mainframe {
 
 namespace {
-constexpr const char* kProjectFile = "velquin.hhp";
 constexpr const char* kContextMapFile = "context.map";
 
 // The location of a file inside the book, as the toolkit's file system reads it.
@@ -55,7 +54,8 @@ std::string ReadBookFile(const std::filesystem::path& book, const char* file) {
 }
 }  // namespace
 
-WxHtmlHelpViewer::WxHtmlHelpViewer(wxWindow* parent) : m_parent(parent) {}
+WxHtmlHelpViewer::WxHtmlHelpViewer(wxWindow* parent, std::string projectFile)
+    : m_parent(parent), m_projectFile(std::move(projectFile)) {}
 
 WxHtmlHelpViewer::~WxHtmlHelpViewer() = default;
 
@@ -69,7 +69,8 @@ bool WxHtmlHelpViewer::Load(const std::filesystem::path& book) {
     bool loaded = false;
     {
         wxLogNull quiet;
-        loaded = controller->AddBook(BookLocation(book, kProjectFile));
+        loaded = controller->AddBook(BookLocation(
+            book, (m_projectFile.empty() ? book.stem().string() + ".hhp" : m_projectFile).c_str()));
     }
     if (!loaded) return false;
     m_controller = std::move(controller);
@@ -113,4 +114,4 @@ void WxHtmlHelpViewer::DisplaySearch(const std::filesystem::path& book) {
     if (tabs != nullptr && tabs->GetPageCount() > 0) tabs->SetSelection(tabs->GetPageCount() - 1);
 }
 
-}  // namespace pier::ui
+}  // namespace mainframe

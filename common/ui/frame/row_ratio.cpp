@@ -1,7 +1,7 @@
-#include "pier/ui/frame/row_ratio.h"
+#include "common/ui/frame/row_ratio.h"
 #include "platform/core/checked_integer.h"
 
-namespace pier::ui {
+namespace mainframe {
 
 double StoreRowRatio(int upperHeight, int lowerHeight) {
     if (upperHeight <= 0) return kCollapsedRowRatio;
@@ -13,4 +13,4 @@ int KeepRowRatio(int total, double ratio) {
     return platform::TruncateToInteger<int>(static_cast<double>(total) / (ratio + 1.0));
 }
 
-}  // namespace pier::ui
+}  // namespace mainframe

@@ -1,0 +1,109 @@
+#include "common/ui/frame/view/structure_overview_view.h"
+
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/graphics/wx/wx_drawing_surface.h"
+#include "platform/core/checked_integer.h"
+
+namespace mainframe {
+
+namespace {
+
+// Pixels scrolled by a click on a scroll bar's arrow.
+constexpr int kScrollLine = 10;
+// The view's font: 2.8 mm, as the structure figure's texts and paddings are measured by it.
+constexpr int kViewFontHeight = 28;
+constexpr const char* kViewFontFace = "ＭＳ ゴシック";
+constexpr double kTenthsOfMmPerInch = 254.0;
+
+}  // namespace
+
+StructureOverviewView::StructureOverviewView(wxWindow* parent)
+    : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetBackgroundColour(*wxWHITE);
+    SetScrollRate(kScrollLine, kScrollLine);
+    Bind(wxEVT_PAINT, &StructureOverviewView::OnPaint, this);
+    Bind(wxEVT_SIZE, &StructureOverviewView::OnSize, this);
+}
+
+int StructureOverviewView::PixelsPerInch() const {
+    const int ppi = GetDPI().y;
+    return ppi > 0 ? ppi : 96;
+}
+
+void StructureOverviewView::OnInitialUpdate() {
+    if (HasDocument() && m_state.OnInitialUpdate(SwapFlag())) SetScrollSizes(m_state.Extent());
+    OnUpdate(nullptr);
+}
+
+void StructureOverviewView::OnUpdate(PaneView* /*sender*/) { Refresh(); }
+
+void StructureOverviewView::SetScrollSizes(overview::StructExtent extent) {
+    const double pixels = PixelsPerInch() / kTenthsOfMmPerInch;
+    const wxSize size(platform::RoundToInteger<int>(extent.width * pixels),
+                      platform::RoundToInteger<int>(extent.height * pixels));
+    if (GetVirtualSize() != size) SetVirtualSize(size);
+}
+
+void StructureOverviewView::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    m_bufferReady = false;
+    Refresh();
+}
+
+void StructureOverviewView::PrepareBackBuffer() {
+    if (m_bufferReady) return;
+    const wxSize client = GetClientSize();
+    m_back = wxBitmap(std::max(client.x, 1), std::max(client.y, 1));
+    wxMemoryDC memory(m_back);
+    memory.SetBackground(*wxWHITE_BRUSH);
+    memory.Clear();
+    m_bufferReady = true;
+}
+
+void StructureOverviewView::DrawStructure() {
+    wxMemoryDC memory(m_back);
+    const wxSize client = GetClientSize();
+    const int ppi = PixelsPerInch();
+    graphics::WxDrawingSurface surface(memory, graphics::MapMode::LoMetric, ppi);
+    // 0.1 mm, y upward from the client area's bottom-left corner.
+    surface.SetDeviceOrigin({0, client.y});
+    const graphics::Point topRight = surface.ToLogical({client.x, 0});
+    const graphics::Rect area{0, topRight.y, topRight.x, 0};
+    surface.FillRectangle(area, {255, 255, 255});
+    if (!HasDocument()) return;
+
+    const overview::StructExtent extent = m_state.PrepareDrawing(ZoomRequest(), {area.right, area.top - area.bottom});
+    SetScrollSizes(extent);
+    // The drawing moves left and up by the scroll position.
+    int unitsX = 0, unitsY = 0, lineX = 0, lineY = 0;
+    GetViewStart(&unitsX, &unitsY);
+    GetScrollPixelsPerUnit(&lineX, &lineY);
+    const double tenths = kTenthsOfMmPerInch / ppi;
+    const int shiftX = platform::RoundToInteger<int>(unitsX * lineX * tenths);
+    const int shiftY = platform::RoundToInteger<int>(unitsY * lineY * tenths);
+    const graphics::Rect shifted{area.left - shiftX, area.top + shiftY, area.right - shiftX, area.bottom + shiftY};
+
+    graphics::Font font;
+    font.face = kViewFontFace;
+    font.height = kViewFontHeight;
+    font.weight = 400;
+    surface.SetFont(font);
+    DrawFigure(surface, shifted, {extent.width, extent.height});
+}
+
+void StructureOverviewView::OnPaint(wxPaintEvent& /*event*/) {
+    wxPaintDC screen(this);
+    PrepareBackBuffer();
+    DrawStructure();
+    const wxSize client = GetClientSize();
+    wxMemoryDC memory(m_back);
+    screen.Blit(0, 0, client.x, client.y, &memory, 0, 0, wxCOPY);
+}
+
+}  // namespace mainframe

@@ -1,0 +1,63 @@
+#pragma once
+// The structure overview in the upper right pane of either program's main window: a scrollable
+// drawing of the whole structure from the document's model. It draws in 0.1 mm with y upward
+// (MM_LOMETRIC) into a back bitmap of its client size, which one copy puts on the screen, with the
+// 28-unit font "ＭＳ ゴシック"; the bitmap is made again after a resize. Every update of the
+// document's views repaints it.
+//
+// Its extent (what the figure is fitted to) follows StructureViewState: 1500 × 1500 after the
+// initial update of a new or opened document, unchanged by a form swap, and changed by the
+// document's zoom request (1 fit, 2 enlarge, 3 reduce), which the next drawing applies and clears.
+// The program's view derives from it and gives the document's swap flag and zoom request and the
+// figure.
+
+#include <wx/bitmap.h>
+#include <wx/scrolwin.h>
+
+#include "common/graphics/surface/drawing_surface.h"
+#include "common/ui/frame/structure_view_state.h"
+#include "common/ui/frame/view/pane_view.h"
+
+namespace mainframe {
+
+class StructureOverviewView : public wxScrolledWindow, public PaneView {
+public:
+    explicit StructureOverviewView(wxWindow* parent);
+
+    // The extent is reset unless the document's swap flag is set; then the view is repainted.
+    void OnInitialUpdate() override;
+    void OnUpdate(PaneView* sender) override;
+
+    // The extent of the last drawing, 0.1 mm.
+    overview::StructExtent Extent() const { return m_state.Extent(); }
+    // What the last paint copied to the screen.
+    const wxBitmap& BackBuffer() const { return m_back; }
+    // The view's resolution, pixels per inch.
+    int PixelsPerInch() const;
+
+protected:
+    // Whether a document is attached; without one the pane stays white and nothing is drawn.
+    virtual bool HasDocument() const = 0;
+    // The document's form-swap flag (1 while a form is swapped in).
+    virtual int SwapFlag() const = 0;
+    // The document's zoom request, which the drawing applies and clears.
+    virtual int& ZoomRequest() = 0;
+    // The structure into `box` (the visible part, shifted by the scroll position) at `size`.
+    virtual void DrawFigure(graphics::DrawingSurface& surface, const graphics::Rect& box, graphics::Size size) = 0;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    // A white bitmap of the client size, made again only after a resize.
+    void PrepareBackBuffer();
+    // The structure into the back bitmap at the present extent and scroll position.
+    void DrawStructure();
+    // The scrollable size of the extent.
+    void SetScrollSizes(overview::StructExtent extent);
+
+    overview::StructureViewState m_state;
+    wxBitmap m_back;
+    bool m_bufferReady = false;
+};
+
+}  // namespace mainframe

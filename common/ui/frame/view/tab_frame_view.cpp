@@ -1,0 +1,107 @@
+#include "common/ui/frame/view/tab_frame_view.h"
+
+#include <wx/imaglist.h>
+#include <wx/notebook.h>
+#include <wx/sizer.h>
+
+#include "platform/ui/wx_text.h"
+
+namespace mainframe {
+
+namespace {
+constexpr long kTreeStyle =
+    wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_SINGLE | wxBORDER_SUNKEN | wxTAB_TRAVERSAL;
+
+// Inserts the items of a table: the roots first, then the children parent by parent, each as the
+// last child of its parent, so that children show in index order. A parent outside the table (or
+// not before its child's turn) makes the item a root.
+std::vector<wxTreeItemId> InsertItems(wxTreeCtrl& tree, std::span<const TabTreeItem> items) {
+    std::vector<wxTreeItemId> handles(items.size());
+    const wxTreeItemId root = tree.AddRoot(wxString());
+    const auto parentOf = [&](std::size_t i) -> wxTreeItemId {
+        const int parent = items[i].parent;
+        if (parent < 0 || static_cast<std::size_t>(parent) >= items.size()) return root;
+        return handles[static_cast<std::size_t>(parent)].IsOk() ? handles[static_cast<std::size_t>(parent)] : root;
+    };
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].parent < 0) handles[i] = tree.AppendItem(root, U(items[i].label), items[i].image);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].parent >= 0) handles[i] = tree.AppendItem(parentOf(i), U(items[i].label), items[i].image);
+    return handles;
+}
+
+int IndexOf(const std::vector<wxTreeItemId>& handles, const wxTreeItemId& item) {
+    if (!item.IsOk()) return -1;
+    for (std::size_t i = 0; i < handles.size(); ++i)
+        if (handles[i] == item) return static_cast<int>(i);
+    return -1;
+}
+}  // namespace
+
+CTabFrameBase::CTabFrameBase(wxWindow* parent, const char* inputTab, const char* resultTab) : wxPanel(parent, wxID_ANY) {
+    m_tabs = new wxNotebook(this, kTabControl);
+    m_inputTree = new wxTreeCtrl(m_tabs, kInputTree, wxDefaultPosition, wxDefaultSize, kTreeStyle);
+    m_resultTree = new wxTreeCtrl(m_tabs, kResultTree, wxDefaultPosition, wxDefaultSize, kTreeStyle);
+    m_tabs->AddPage(m_inputTree, U(inputTab), true);
+    m_tabs->AddPage(m_resultTree, U(resultTab), false);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_tabs, 1, wxEXPAND);
+    SetSizer(sizer);
+}
+
+CTabFrameBase::~CTabFrameBase() {
+    // The program's frame has gone: the trees' notifications while they go reach no one.
+    m_built = false;
+    // The trees go before the image list they show.
+    if (m_tabs != nullptr) m_tabs->DeleteAllPages();
+    delete m_images;
+}
+
+void CTabFrameBase::BuildTrees(const std::vector<wxBitmap>& images, std::span<const TabTreeItem> inputItems,
+                               std::span<const TabTreeItem> resultItems) {
+    if (m_built) return;
+    m_images = new wxImageList(16, 16, true, static_cast<int>(images.size()));
+    for (const wxBitmap& image : images) m_images->Add(image.IsOk() ? image : wxBitmap(16, 16));
+    m_inputTree->SetImageList(m_images);
+    m_resultTree->SetImageList(m_images);
+    m_inputItems = InsertItems(*m_inputTree, inputItems);
+    m_resultItems = InsertItems(*m_resultTree, resultItems);
+
+    m_tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CTabFrameBase::OnSelectTab, this);
+    m_inputTree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent&) {
+        if (m_built && CurrentTab() == 0) OnInputItemChanged();
+    });
+    m_resultTree->Bind(wxEVT_TREE_SEL_CHANGED, [this](wxTreeEvent&) {
+        if (m_built && CurrentTab() == 1) OnResultItemChanged();
+    });
+    m_built = true;
+    Layout();
+}
+
+void CTabFrameBase::OnSelectTab(wxBookCtrlEvent& event) {
+    event.Skip();
+    if (m_built) OnTabChanged();
+}
+
+int CTabFrameBase::TabsWidth() const {
+    // The toolkit's tabs pad their captions by about 30 pixels on either side.
+    constexpr int kTabPadding = 60, kFramePadding = 8;
+    int width = kFramePadding;
+    for (size_t page = 0; page < m_tabs->GetPageCount(); ++page)
+        width += m_tabs->GetTextExtent(m_tabs->GetPageText(page)).x + kTabPadding;
+    return width;
+}
+
+int CTabFrameBase::CurrentTab() const { return m_tabs->GetSelection() == 1 ? 1 : 0; }
+
+int CTabFrameBase::SelectedInputIndex() const { return IndexOf(m_inputItems, m_inputTree->GetSelection()); }
+
+int CTabFrameBase::SelectedResultIndex() const { return IndexOf(m_resultItems, m_resultTree->GetSelection()); }
+
+void CTabFrameBase::SetResultItemImage(int item, int image) {
+    const wxTreeItemId handle = ResultItem(item);
+    if (!handle.IsOk()) return;
+    if (m_resultTree->GetItemImage(handle) != image) m_resultTree->SetItemImage(handle, image);
+}
+
+}  // namespace mainframe
