@@ -12,6 +12,7 @@
 //   a figure of chapter 0: 35 mm + 3 mm (FigSoil*, the earth-pressure figures), so summary print
 //   is 38 mm shorter
 
+#include "abutment/calc/earth/back_earth_pressure.h"
 #include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/footing/footing_option.h"
@@ -22,6 +23,7 @@
 #include "abutment/report/chapters/input/input_data_sections.h"
 #include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
+#include "common/model/forces/force_list.h"
 #include "common/model/globals.h"
 #include "common/model/soil/earth_press_info.h"
 #include "common/report/layout/report_page.h"
@@ -644,3 +646,68 @@ TEST_F(AbutmentInputChapters, BothChaptersAsPdfWhenAsked) {
 
 }  // namespace
 }  // namespace abutment_input_chapters_test
+
+namespace abutment_input_chapters_rule_test {
+namespace {
+
+using abutment::CTamsoloDoc;
+using abutment::CTarvoACalc;
+
+struct Terms {
+    abutment::calc::EarthPressDecision decision;
+    CForceList back, step;
+};
+
+Terms DecideTerms(CTarvoACalc& model, double givenMoment) {
+    Terms t;
+    CForceList given;
+    given.m_dMy = givenMoment;
+    t.decision = abutment::calc::CalcEarthPressureTerms(model, 0, 0, 0, abutment::calc::EarthPressMember::Footing, 1,
+                                                       -1.0, given, t.back, &t.step, 0, 1);
+    return t;
+}
+
+bool SameTerms(const Terms& a, const Terms& b) {
+    const auto same = [](const CForceList& x, const CForceList& y) {
+        return x.m_dV == y.m_dV && x.m_dH == y.m_dH && x.m_dMx == y.m_dMx && x.m_dMy == y.m_dMy;
+    };
+    return a.decision.abutmentPresent == b.decision.abutmentPresent && a.decision.abutmentState == b.decision.abutmentState &&
+           a.decision.stepPresent == b.decision.stepPresent && a.decision.stepState == b.decision.stepState &&
+           same(a.back, b.back) && same(a.step, b.step);
+}
+
+// Printing leaves the step back's rule as stored. With the step on the abutment's own back both backs
+// face the bridge axis and the stability's earth pressure is decided by the abutment back's rule
+// alone, so a step-back record left with another rule gives the same terms as one kept in step.
+TEST(AbutmentStepBackRule, TheStepBackOnTheAbutmentsBackFollowsTheAbutmentBacksRuleAtCalculationTime) {
+    test_support::GlobalsScope globals;
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    g_AbutmentProgram = 1;
+    CTamsoloDoc document;
+    ASSERT_TRUE(abutment_report_fixtures::Build(abutment_report_fixtures::Fixture::DirectOneStep, document));
+    CTarvoACalc& model = document.GetModel();
+    ASSERT_TRUE(model.IsStepOnBackSide());
+    CEarthPressInfo& back = abutment::calc::GetEarthPressInfo(model, 3, 1, 1);
+    CEarthPressInfo& step = abutment::calc::GetEarthPressInfo(model, 3, 0, 1);
+    bool rulesMatter = false;
+    for (const int backRule : {0, 1, 3})
+        for (const double moment : {-5000.0, -500.0, 0.0, 500.0, 5000.0}) {
+            SCOPED_TRACE(testing::Message() << "rule " << backRule << " moment " << moment);
+            back.m_nActivePassiveRule = backRule;
+            step.m_nActivePassiveRule = backRule;
+            const Terms synced = DecideTerms(model, moment);
+            for (const int own : {0, 1, 2, 3}) {
+                step.m_nActivePassiveRule = own;
+                EXPECT_TRUE(SameTerms(DecideTerms(model, moment), synced)) << "step's own rule " << own;
+            }
+            back.m_nActivePassiveRule = backRule == 1 ? 0 : 1;
+            step.m_nActivePassiveRule = back.m_nActivePassiveRule;
+            rulesMatter = rulesMatter || !SameTerms(DecideTerms(model, moment), synced);
+        }
+    // The moments chosen make the rule decide something.
+    EXPECT_TRUE(rulesMatter);
+}
+
+}  // namespace
+}  // namespace abutment_input_chapters_rule_test
