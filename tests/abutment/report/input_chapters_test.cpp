@@ -33,12 +33,14 @@
 #include "fixtures/data_table_fixtures.h"
 #include "fixtures/input_chapter_fixtures.h"
 #include "platform/core/message_service.h"
+#include "platform/core/program_folder.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -593,6 +595,20 @@ TEST_F(AbutmentInputChapters, WithoutAssignedLoadsTheArbitraryLoadsOfTheConditio
 }
 
 TEST_F(AbutmentInputChapters, AFigureFileThatCannotBePlayedLeavesAFramedBoxAndTheRunGoesOn) {
+    // The abutment's figures with FigSoil1.wmf removed.
+    const std::filesystem::path installed = platform::ProgramDataFolder("tamsolo") / "figures";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zw_input_chapters_figures";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "figures");
+    if (std::filesystem::exists(installed))
+        for (const auto& entry : std::filesystem::directory_iterator(installed))
+            std::filesystem::copy_file(entry.path(), folder / "figures" / entry.path().filename());
+    std::filesystem::remove(folder / "figures" / "FigSoil1.wmf");
+    platform::OverrideProgramDataFolder(folder);
+    struct Restore {
+        ~Restore() { platform::OverrideProgramDataFolder({}); }
+    } restore;
+
     icf::SetSoil(Model(), 1, 0, 1.5, 5.0, 0.8, 10.0);
     icf::SetDetailed(Model(), 0, true);
     const auto soil = [&](auto* s, int y) { return sections.PrintSurchargeBackfillSection(s, y, 1, 6, 1); };
