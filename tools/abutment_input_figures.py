@@ -113,16 +113,19 @@ def backfill_angle():
     """The parapet and the wall's top with the backfill behind them, its surface rising at α from the
     parapet's top."""
     c = Canvas(180, 75)
-    top, wall_x0, wall_x1 = 14, 40, 66
-    c.area([(wall_x0, 34), (wall_x1 - 10, 34), (wall_x1 - 10, top), (wall_x1, top), (wall_x1, 73), (wall_x0, 73)])
+    top, wall_x0, wall_x1 = 30, 40, 66
     slope = 0.18
     right = 176
-    c.area([(wall_x1, top), (right, top - (right - wall_x1) * slope), (right, 73), (wall_x1, 73)], SOIL)
-    c.area([(wall_x0, 34), (wall_x1 - 10, 34), (wall_x1 - 10, top), (wall_x1, top), (wall_x1, 73), (wall_x0, 73)])
+    surface = lambda x: top - (x - wall_x1) * slope
+    c.area([(wall_x1, top), (right, surface(right)), (right, 73), (wall_x1, 73)], SOIL)
+    # Hatching under the soil's surface.
+    for x in range(wall_x1 + 14, right - 4, 16):
+        c.line(x, surface(x) + 1, x - 5, surface(x) + 6)
+    c.area([(wall_x0, 48), (wall_x1 - 10, 48), (wall_x1 - 10, top), (wall_x1, top), (wall_x1, 73), (wall_x0, 73)])
     c.dashed_line(wall_x1, top, wall_x1 + 70, top)
     c.arc(wall_x1, top, 56, 0, math.degrees(math.atan(slope)))
     c.text(wall_x1 + 60, top - TEXT + 1, "α")
-    c.text(wall_x1 + 30, 44, "裏込め土")
+    c.text(wall_x1 + 30, 50, "裏込め土")
     return c
 
 
@@ -185,7 +188,7 @@ def abutment_back(kind):
     reaches the underside), A2 with it (the pressure ends at Ｈo above the underside, the step's
     own acts below), A3 a step across the axis (the pressure reaches the underside)."""
     c = Canvas(320, 140)
-    a = Abutment(c, 14, 150, 130, 16, 56, 86, 12, 34, 9)
+    a = Abutment(c, 14, 150, 130, 16, 56, 86, 36, 56, 9)
     face = a.right
     top = a.top + 6
     step = (90, 8) if kind == "A2" else None
@@ -232,7 +235,7 @@ def wall_pressure():
     """The earth pressure on the wall's back for the wall's design: from the parapet top down to the
     wall's base on the footing (Ｈ)."""
     c = Canvas(320, 140)
-    a = Abutment(c, 20, 200, 134, 16, 86, 120, 10, 34, 10)
+    a = Abutment(c, 20, 200, 134, 16, 86, 120, 36, 58, 10)
     face = a.wall_x1
     _pressure(c, face, a.top, a.footing_top)
     a.draw()
