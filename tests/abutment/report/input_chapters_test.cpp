@@ -623,6 +623,29 @@ TEST_F(AbutmentInputChapters, AFigureFileThatCannotBePlayedLeavesAFramedBoxAndTh
     for (const CPrintPageManageInfo& record : pages) EXPECT_TRUE(report.Chapter(0)->PrintPage(surface, record));
 }
 
+// Result items 0 and 1 of the pane are laid out by the two chapters: pages recorded for the item,
+// with the chapter's number (its index + 1) in the item's contents entry.
+TEST_F(AbutmentInputChapters, TheResultPaneLaysOutItemsZeroAndOneWithTheirChapters) {
+    for (const int item : {0, 1}) {
+        SCOPED_TRACE(item);
+        Start(CTamsoloDoc::kOutputPreview);
+        report.Context().Pages().SetPrintSetActive(false);  // the pane's set, emptied
+        report.Context().Pages().RemoveAllPages();
+        report.Context().Pages().RemoveAllContents();
+        ASSERT_TRUE(report.PaginateResultItem(item, &surface));
+        CContentsInfo entry;
+        int first = -1;
+        ASSERT_TRUE(report.Context().Pages().FindItemFirstPage(item, entry, first));
+        EXPECT_EQ(first, 0);
+        EXPECT_GT(entry.m_nPageCount, 0);
+        EXPECT_EQ(entry.m_nNumbers[0], item + 1);
+        CPrintPageManageInfo record;
+        ASSERT_TRUE(report.Context().Pages().GetPage(first, record));
+        EXPECT_EQ(record.m_nChapterIndex, item);
+        EXPECT_TRUE(report.Chapter(item)->DrawDisplayPage(surface, record, item, 0));
+    }
+}
+
 // Both chapters of two fixtures as a PDF to be looked at (pdftoppm -png -r 80): only when
 // ZW_REPORT_PDF names a folder, where abutment_input_<fixture>.pdf is written.
 TEST_F(AbutmentInputChapters, BothChaptersAsPdfWhenAsked) {
