@@ -1057,6 +1057,13 @@ def main():
     for name, figure in figures:
         with open(resource_path("figures", name, folder), "wb") as out:
             out.write(figure().bytes())
+    # The abutment's input-data figures keep the pier's names and go into the abutment's own folder
+    # (into a folder given, beside the pier's, under "tamsolo").
+    import abutment_input_figures
+    for name, figure in abutment_input_figures.figures():
+        target = os.path.join(folder, "tamsolo") if folder is not None else None
+        with open(resource_path("figures", name, target, "tamsolo"), "wb") as out:
+            out.write(figure().bytes())
 
 
 if __name__ == "__main__":

@@ -36,9 +36,11 @@ def owner(kind, name):
     return "tamsolo" if name.startswith("tamsolo_") else "velquin"
 
 
-def resource_path(kind, name, folder=None):
-    """The path to write a generated file to: into folder when one was given, else its place in resources/."""
+def resource_path(kind, name, folder=None, program=None):
+    """The path to write a generated file to: into folder when one was given, else its place in resources/
+    (program "tamsolo" or "velquin": that program's folder, for a figure that keeps the name the other
+    program's figure of the same subject has)."""
     if folder is None:
-        folder = os.path.join(RESOURCES, owner(kind, name), kind)
+        folder = os.path.join(RESOURCES, program or owner(kind, name), kind)
     os.makedirs(folder, exist_ok=True)
     return os.path.join(folder, name)

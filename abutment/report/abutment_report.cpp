@@ -1,6 +1,8 @@
 #include "abutment/report/abutment_report.h"
 
 #include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/report/chapters/conditions/design_conditions_chapter.h"
+#include "abutment/report/chapters/input/input_data_chapter.h"
 #include "abutment/report/chapters/forces/footing_forces_chapter.h"
 #include "abutment/report/chapters/quantities/quantity_chapters.h"
 #include "abutment/report/chapters/report_tables.h"
@@ -15,6 +17,8 @@ std::string PendingChapter::ChapterTitle() const { return GetReportChapterName(C
 AbutmentReport::AbutmentReport(CTamsoloDoc& document) : context_(document) {
     for (int chapter = 0; chapter < kReportChapterCount; ++chapter)
         chapters_[static_cast<std::size_t>(chapter)] = std::make_unique<PendingChapter>(context_, chapter);
+    SetChapter(InputDataChapter::kChapter, std::make_unique<InputDataChapter>(context_));
+    SetChapter(DesignConditionsChapter::kChapter, std::make_unique<DesignConditionsChapter>(context_));
     SetChapter(FootingForcesChapter::kChapter, std::make_unique<FootingForcesChapter>(context_));
     SetChapter(StabilityChapter::kChapter, std::make_unique<StabilityChapter>(context_));
     SetChapter(QuantityChapter::kChapter, std::make_unique<QuantityChapter>(context_));

@@ -214,8 +214,8 @@ public:
     int PrintSeismicCoefficientSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
                                        int first);
 
-private:
-    // label : value rows without rules at (x, y); n·L.
+protected:
+    // label : value rows without rules at (x, y); n·L. Labels and values may hold formula markup.
     int LabelTable(graphics::DrawingSurface* surface, int x, int y,
                    const std::vector<std::pair<std::string, std::string>>& rows, bool colonOnEmpty = true) const;
 };

@@ -303,6 +303,8 @@ TEST_F(AbutmentReportRun, AMissingFigureFileLeavesItsBoxAndBothPassesKeepTheirPa
 TEST_F(AbutmentReportRun, AResultItemsPagesAreRecordedForThePane) {
     auto units = std::make_unique<UnitsChapter>(report.Context(), 2, std::vector<int>{3000, 3000});
     report.SetChapter(2, std::move(units));
+    // Chapter 0 without its writer.
+    report.SetChapter(0, std::make_unique<abutment::PendingChapter>(report.Context(), 0));
     Start(abutment::CTamsoloDoc::kOutputPreview);
     ASSERT_TRUE(report.PaginateResultItem(0, &surface)) << "chapter 0 has no writer: no pages, no failure";
     ASSERT_TRUE(report.PaginateResultItem(12, &surface));

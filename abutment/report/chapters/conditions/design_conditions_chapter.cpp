@@ -1,0 +1,133 @@
+#include "abutment/report/chapters/conditions/design_conditions_chapter.h"
+
+#include "abutment/calc/earth/earth_press_selection.h"
+#include "abutment/calc/loads/arbitrary_loads.h"
+#include "abutment/model/footing/footing_option.h"
+#include "abutment/model/loads/calc_case_lists.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/wall/wall_info.h"
+#include "abutment/report/abutment_report_context.h"
+#include "abutment/report/chapters/report_tables.h"
+#include "common/model/globals.h"
+#include "common/report/pages/row_run.h"
+
+namespace abutment {
+
+namespace {
+
+using graphics::DrawingSurface;
+
+enum class DcNumbering { None, Section, Block, Subsection };
+
+constexpr DcNumbering kDcNumbering[DesignConditionsChapter::kStepCount] = {
+    DcNumbering::None,       DcNumbering::None,       DcNumbering::Section,    DcNumbering::Section,     // 0-3
+    DcNumbering::Section,    DcNumbering::Section,    DcNumbering::Section,    DcNumbering::Section,     // 4-7
+    DcNumbering::Section,    DcNumbering::Section,    DcNumbering::None,       DcNumbering::Block,       // 8-11
+    DcNumbering::Subsection, DcNumbering::Subsection, DcNumbering::Subsection, DcNumbering::Block,       // 12-15
+    DcNumbering::Subsection, DcNumbering::Subsection, DcNumbering::Block,      DcNumbering::Subsection,  // 16-19
+    DcNumbering::Subsection, DcNumbering::Subsection, DcNumbering::Subsection, DcNumbering::Subsection,  // 20-23
+    DcNumbering::Section,    DcNumbering::None,       DcNumbering::None};                              // 24-26
+
+}  // namespace
+
+DesignConditionsChapter::DesignConditionsChapter(AbutmentReportContext& context)
+    : report::StepChapter(context, kChapter, kStepCount), abutment_(context), sections_(context) {}
+
+std::string DesignConditionsChapter::ChapterTitle() const { return GetReportChapterName(kChapter, 1); }
+
+void DesignConditionsChapter::SetObserver(report::TableObserver* observer) { sections_.SetObserver(observer); }
+
+bool DesignConditionsChapter::IsPile() const { return abutment_.Model().GetFoundationType() == 1; }
+
+bool DesignConditionsChapter::ResultsValid(int mask, int anyFoundation) const {
+    return abutment_.Model().IsCalcDone(mask, anyFoundation) != 0;
+}
+
+bool DesignConditionsChapter::IsStepPrinted(int step) const {
+    const CTarvoACalc& model = abutment_.Model();
+    const CParapetInfo& parapet = model.GetParapetInfo();
+    const bool level2Data =
+        model.GetFootingOptionRecord().Get(kFootLevel2EarthPressure) == calc::kSeparateLevel2EarthPress;
+    switch (step) {
+    case 1: return IsPile();
+    case 4: return model.GetSoilBlock().m_nShape != 0;
+    case 6: return calc::UsesStepEarthPressure(model, 1);
+    case 9:
+    case 10: {
+        int deadLoads = 0;
+        return calc::CountCaseAnyloads(model, -1, -1, deadLoads, 0) > 0;
+    }
+    case 11:
+    case 12: return ResultsValid(kParapetResults);
+    // The device's forces are measured and drawn under one condition: the parapet's results, an
+    // edition from index 3 on and the device installed.
+    case 13: return ResultsValid(kParapetResults) && g_CodeEdition > 2 && parapet.m_nDevice != 0;
+    case 14: return ResultsValid(kParapetResults) && parapet.m_nAnyloads != 0;
+    case 15:
+    case 16: return ResultsValid(kWallResults);
+    case 17: return ResultsValid(kWallResults) && model.GetWallInfo().GetShearBarRangeCount() > 0;
+    case 18: return ResultsValid(kFootingResults);
+    case 19: return IsPile() && ResultsValid(kFootingLevel1Results);
+    case 20: return ResultsValid(kFootingLevel2Results);
+    case 21: return ResultsValid(kFootingLevel2Results) && level2Data;
+    case 22: return ResultsValid(kFootingLevel2Results) && calc::UsesStepEarthPressure(model, 0);
+    case 23: return IsPile() && ResultsValid(kFootingLevel2Results);
+    case 24: case 25: case 26: return !IsPile() && ResultsValid(kStabilityResults, 1);
+    default: return step >= 0 && step < kStepCount;
+    }
+}
+
+void DesignConditionsChapter::Enter(report::StepWalk& walk, int step, bool printed) const {
+    if (!printed) return;
+    switch (kDcNumbering[step]) {
+    case DcNumbering::Section: ++walk.heading; break;
+    case DcNumbering::Block:
+        ++walk.heading;
+        walk.sub = 1;
+        break;
+    case DcNumbering::Subsection: ++walk.sub; break;
+    case DcNumbering::None: break;
+    }
+}
+
+bool DesignConditionsChapter::WalkStep(report::StepWalk& walk, int step, int ch) {
+    const CTarvoACalc& model = abutment_.Model();
+    const int h = walk.heading;
+    const auto unit = [&](const auto& print) {
+        return walk.Place({step, -1, -1, -1, -1},
+                          [&](DrawingSurface* s, int y, bool first) { return print(s, y, first ? 1 : 0); });
+    };
+    const auto caseLists = [&](bool superload) {
+        for (int d = 0; d < 2; ++d) {
+            const int count = model.GetCalcCases().GetCalcCaseCount(d);
+            if (!walk.Runs({step, d, 0, -1, -1}, 2,
+                           [&](int y, int first, bool fp) {
+                               if (first > 0 && first >= count) return report::RowRun::Done();
+                               int start = first, end = -1, at = y;
+                               const int answer = superload
+                                                      ? sections_.FitSuperstructureReactionRows(d, start, end, at, 0, false, fp)
+                                                      : sections_.FitLoadCaseRows(d, start, end, at, false, fp);
+                               return report::ListProbeRun(answer, first, end, count);
+                           },
+                           [&](DrawingSurface* s, int y, int a, int b, bool fp) {
+                               return superload ? sections_.PrintSuperstructureReactionSection(s, y, ch, h, d, a, b, 0, fp ? 1 : 0)
+                                                : sections_.PrintLoadCaseSection(s, y, ch, h, d, a, b, fp ? 1 : 0);
+                           }))
+                return false;
+        }
+        return true;
+    };
+
+    switch (step) {
+    case 2: return unit([&](DrawingSurface* s, int y, int f) { return sections_.PrintUnitWeightSection(s, y, ch, h, f); });
+    case 3: return unit([&](DrawingSurface* s, int y, int f) { return sections_.PrintSeismicCoefficientSection(s, y, ch, h, f); });
+    case 7: return caseLists(false);
+    case 8: return caseLists(true);
+    // The structure figure and pile arrangement (0, 1), the surcharge soil (4), the earth pressures
+    // (5, 6), the arbitrary loads (9, 10) and the member and stability blocks (11..26, of which the
+    // footing's and the stability's begin a page) print nothing yet.
+    default: return true;
+    }
+}
+
+}  // namespace abutment

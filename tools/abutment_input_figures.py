@@ -1,0 +1,385 @@
+"""The figures of the abutment report's input data (入力データ) as placeable metafiles, drawn with
+the kit of input_data_figures.Canvas: each names the dimensions or values that the table beside it
+lists. They keep the names the pier's figures of the same subject carry, and go into the abutment's
+own figure folder (resources/tamsolo/figures).
+
+    FigSoil1, FigSoil2          the surcharge soil on the footing, sloped or of constant height (Ｈd, θd)
+    FigSoilEQ1, FigSoilEQ2      the part of it whose seismic inertia counts (Ｈd')
+    FigBackSoilAngle            the backfill surface behind the parapet at the slope α
+    FigWaterLevel               the water level above the footing's underside (Ｈw)
+    FigAbutEpA1 .. A3           the earth pressure on the abutment back for the stability: a footing
+                                stepped along the bridge axis without (A1) or with (A2, down to Ｈo)
+                                a pressure of the step's own, a step across the axis (A3)
+                                (ｑ, α, φ, Ｃ, ｋH, δ, Ｈ, Ｈo)
+    FigTarvoEp                  the earth pressure on the back of the footing step
+    FigWallEarthPressDetail     the earth pressure on the wall's back, from the parapet top to the
+                                wall's base
+    FigSafetyEarthPressInput, FigEpInputP, FigWallEarthPressInput
+                                entered pressures ｐv, ｐh at the height ｙ: abutment back, step back,
+                                wall
+    FigAbutOverload             the overload ｑ behind the abutment over the loaded width Ｌ at Ｘ
+    FigSuperload1 .. 4          the superstructure reactions at the seat: along the bridge axis for
+                                a start-side (1) or end-side (2) abutment (V, H, M); across it as
+                                resultants (3: V, H, M) or with their positions (4: V, X, H, Y)
+
+Along the bridge axis the abutment stands with its front (the bridge) on the left and the backfill on
+the right; the start-side abutment of FigSuperload1 is the mirror image.
+"""
+import math
+
+from input_data_figures import Canvas, CONCRETE, SOIL, WATER, LOAD, COUNTED, TEXT
+
+
+class Abutment:
+    """An elevation along the bridge axis: the footing (toe on the left, heel on the right), the
+    wall on it and the parapet above the seat at the wall's back. `mirror` draws it facing right."""
+
+    def __init__(self, c, left, right, base, footing_h, wall_x0, wall_x1, top, seat_y, parapet_w, mirror=False):
+        self.c = c
+        self.left, self.right, self.base = left, right, base
+        self.footing_top = base - footing_h
+        self.wall_x0, self.wall_x1 = wall_x0, wall_x1
+        self.top, self.seat_y, self.parapet_w = top, seat_y, parapet_w
+        self.mirror = mirror
+
+    def x(self, x):
+        return self.c.width - x if self.mirror else x
+
+    def draw(self, step=None):
+        """step: (x, height) of a step down of the footing's underside toward the heel."""
+        c, X = self.c, self.x
+        if step is None:
+            pts = [(self.left, self.footing_top), (self.right, self.footing_top), (self.right, self.base),
+                   (self.left, self.base)]
+        else:
+            sx, sh = step
+            pts = [(self.left, self.footing_top), (self.right, self.footing_top), (self.right, self.base - sh),
+                   (sx, self.base - sh), (sx, self.base), (self.left, self.base)]
+        c.area([(X(px), py) for px, py in pts])
+        wall = [(self.wall_x0, self.seat_y), (self.wall_x1 - self.parapet_w, self.seat_y),
+                (self.wall_x1 - self.parapet_w, self.top), (self.wall_x1, self.top), (self.wall_x1, self.footing_top),
+                (self.wall_x0, self.footing_top)]
+        c.area([(X(px), py) for px, py in wall])
+
+    def wall_centre(self):
+        return (self.wall_x0 + self.wall_x1) / 2
+
+
+def soil_scene(shape, limit):
+    """The footing with the surcharge soil on its toe and heel: shape 1 sloped (Ｈd at the wall centre
+    from the footing's underside, θd), shape 2 of constant thickness over the footing top (Ｈd); with
+    `limit` the level Ｈd' above the footing top up to which its seismic inertia counts."""
+    c = Canvas(180, 105)
+    a = Abutment(c, 6, 150, 99, 13, 66, 92, 4, 26, 10)
+    ft = a.footing_top
+    centre = a.wall_centre()
+    surface_at_wall = ft - 30
+    rise = 0.2 if shape == 1 else 0.0
+
+    def surface(x):
+        return surface_at_wall - (x - centre) * rise if shape == 1 else surface_at_wall
+
+    for x0, x1 in ((a.left, a.wall_x0), (a.wall_x1, a.right)):
+        c.area([(x0, ft), (x1, ft), (x1, surface(x1)), (x0, surface(x0))], SOIL)
+    limit_y = ft - 14
+    if limit:
+        for x0, x1 in ((a.left, a.wall_x0), (a.wall_x1, a.right)):
+            c.area([(x0, ft), (x1, ft), (x1, max(surface(x1), limit_y)), (x0, max(surface(x0), limit_y))], COUNTED)
+    a.draw()
+    c.centre_line(centre, 2, centre, a.base + 3)
+    x = a.right + 12
+    if not limit:
+        if shape == 1:
+            c.dashed_line(centre, surface_at_wall, x + 3, surface_at_wall)
+            c.line(a.right + 2, a.base, x + 3, a.base)
+            c.dim_v(x, a.base, surface_at_wall, "Ｈd", "right")
+            x0 = a.left + 4
+            y0 = surface(x0)
+            c.dashed_line(x0, y0, x0 + 40, y0)
+            c.arc(x0, y0, 32, 0, math.degrees(math.atan(rise)))
+            c.text(x0 + 36, y0 - TEXT, "θd")
+        else:
+            c.line(a.right + 2, ft, x + 3, ft)
+            c.line(a.right + 2, surface_at_wall, x + 3, surface_at_wall)
+            c.dim_v(x, ft, surface_at_wall, "Ｈd", "right")
+    else:
+        c.dashed_line(a.left + 2, limit_y, a.right - 2, limit_y)
+        c.line(a.right + 2, ft, x + 3, ft)
+        c.dim_v(x, ft, limit_y, "Ｈd'", "right")
+    return c
+
+
+def backfill_angle():
+    """The parapet and the wall's top with the backfill behind them, its surface rising at α from the
+    parapet's top."""
+    c = Canvas(180, 75)
+    top, wall_x0, wall_x1 = 30, 40, 66
+    slope = 0.18
+    right = 176
+    surface = lambda x: top - (x - wall_x1) * slope
+    c.area([(wall_x1, top), (right, surface(right)), (right, 73), (wall_x1, 73)], SOIL)
+    # Hatching under the soil's surface.
+    for x in range(wall_x1 + 14, right - 4, 16):
+        c.line(x, surface(x) + 1, x - 5, surface(x) + 6)
+    c.area([(wall_x0, 48), (wall_x1 - 10, 48), (wall_x1 - 10, top), (wall_x1, top), (wall_x1, 73), (wall_x0, 73)])
+    c.dashed_line(wall_x1, top, wall_x1 + 70, top)
+    c.arc(wall_x1, top, 56, 0, math.degrees(math.atan(slope)))
+    c.text(wall_x1 + 60, top - TEXT + 1, "α")
+    c.text(wall_x1 + 30, 50, "裏込め土")
+    return c
+
+
+def water_level():
+    """The abutment on its footing in the ground, the water surface with its mark ▽ in front of it,
+    and the water level Ｈw from the footing's underside up to the surface."""
+    c = Canvas(240, 100)
+    a = Abutment(c, 40, 150, 92, 16, 96, 120, 4, 22, 8)
+    surface, ground = 40, 62
+    c.box(4, surface, a.wall_x0, ground, WATER)
+    c.box(4, ground, 200, 98, SOIL)
+    c.area([(a.wall_x1, a.top), (200, a.top), (200, ground), (a.wall_x1, ground)], SOIL)
+    a.draw()
+    c.line(4, surface, a.wall_x0, surface, c.blue)
+    mx = 24
+    c.use(c.blue, c.hollow)
+    c.mf.polygon(c.p([(mx - 5, surface - 9), (mx + 5, surface - 9), (mx, surface - 1)]))
+    c.text(mx + 8, surface - 15, "水位")
+    x = 214
+    c.line(a.right + 2, a.base, x + 4, a.base)
+    c.line(4, surface, 6, surface)
+    c.dashed_line(a.wall_x1 + 2, surface, x + 4, surface)
+    c.dim_v(x, surface, a.base, "Ｈw", "right")
+    c.text(a.left + 2, a.base - TEXT - 1, "ﾌｰﾁﾝｸﾞ下面")
+    return c
+
+
+def _pressure(c, face, top, lower, symbols=True, surcharge=True):
+    """The soil behind a vertical face from `top` down to `lower`, its surface at α with the surcharge
+    ｑ, the pressure triangle with δ, and φ, Ｃ, ｋH."""
+    soil_right = 300
+    slope = 0.08
+    surface = lambda x: top - (x - face) * slope
+    c.area([(face, lower), (soil_right, lower), (soil_right, surface(soil_right)), (face, top)], SOIL)
+    depth = (lower - top) * 0.45
+    c.area([(face, top), (face + depth, lower), (face, lower)], LOAD, c.thin)
+    for k in range(1, 5):
+        y = top + (lower - top) * k / 5
+        c.arrow(face + depth * k / 5, y, face + 1, y)
+    ry = top + (lower - top) * 2 / 3
+    c.arrow(face + 34, ry - 10, face + 2, ry, c.outline)
+    c.dashed_line(face, ry, face + 40, ry)
+    c.text(face + 40, ry - 6, "δ")
+    c.text(face + 32, ry - 24, "Ｐ")
+    if surcharge:
+        for x in range(face + 40, soil_right - 10, 22):
+            c.arrow(x, surface(x) - 14, x, surface(x) - 1)
+        c.text(face + 84, surface(face + 84) - 28, "ｑ")
+    c.dashed_line(face + 110, surface(face + 110), soil_right - 4, surface(face + 110))
+    c.arc(face + 110, surface(face + 110), 30, 0, math.degrees(math.atan(slope)))
+    c.text(soil_right - 20, surface(face + 110) - TEXT - 1, "α")
+    if symbols:
+        for k, symbol in enumerate(("φ", "Ｃ", "ｋH")):
+            c.text(face + 56 + 26 * k, (top + lower) / 2 + 4, symbol)
+
+
+def abutment_back(kind):
+    """The stability's earth pressure on the abutment back, a vertical plane through the footing's
+    heel: A1 a footing stepped along the axis without a pressure of the step's own (the pressure
+    reaches the underside), A2 with it (the pressure ends at Ｈo above the underside, the step's
+    own acts below), A3 a step across the axis (the pressure reaches the underside)."""
+    c = Canvas(320, 140)
+    a = Abutment(c, 14, 150, 130, 16, 56, 86, 36, 56, 9)
+    face = a.right
+    top = a.top + 6
+    step = (90, 8) if kind == "A2" else None
+    lower = a.base - (8 if kind == "A2" else 0)
+    _pressure(c, face, top, lower)
+    c.area([(a.wall_x1, a.top + 6), (face, a.top + 6), (face, a.footing_top), (a.wall_x1, a.footing_top)], SOIL)
+    a.draw(step)
+    if kind == "A3":
+        c.text(a.left + 2, a.base + 1 - TEXT - 18, "段差:橋軸直角方向")
+    c.centre_line(a.left - 4, a.base, face + 4, a.base)
+    c.dashed_line(face, a.top - 4, face, a.base + 4)
+    x = 308
+    c.line(face + 2, top, x + 3, top)
+    c.line(face + 2, lower, x + 3, lower)
+    c.dim_v(x, top, lower, "Ｈ", "right")
+    if kind == "A2":
+        c.line(face + 2, a.base, x + 3, a.base)
+        c.dim_v(x, lower, a.base, "Ｈo", "right")
+    c.text(a.left + 2, a.base - TEXT - 1, "ﾌｰﾁﾝｸﾞ下面")
+    return c
+
+
+def step_back():
+    """The earth pressure on the back face of the footing step: the soil behind the step from the
+    footing's upper step down to the underside, Ｈ the face's height."""
+    c = Canvas(320, 140)
+    base, upper = 128, 96
+    c.area([(20, base), (150, base), (150, upper), (110, upper), (100, 110), (20, 110)])
+    c.box(52, 10, 80, 110)
+    face, top = 150, upper
+    _pressure(c, face, 60, base, surcharge=True)
+    c.area([(20, base), (150, base), (150, upper), (110, upper), (100, 110), (20, 110)])
+    c.centre_line(16, base, 304, base)
+    c.text(24, base - TEXT - 1, "ﾌｰﾁﾝｸﾞ下面")
+    x = 308
+    c.line(face + 2, 60, x + 3, 60)
+    c.line(face + 2, base, x + 3, base)
+    c.dim_v(x, 60, base, "Ｈ", "right")
+    c.text(face - 70, top - TEXT - 18, "段差背面")
+    return c
+
+
+def wall_pressure():
+    """The earth pressure on the wall's back for the wall's design: from the parapet top down to the
+    wall's base on the footing (Ｈ)."""
+    c = Canvas(320, 140)
+    a = Abutment(c, 20, 200, 134, 16, 86, 120, 36, 58, 10)
+    face = a.wall_x1
+    _pressure(c, face, a.top, a.footing_top)
+    a.draw()
+    x = 308
+    c.line(face + 2, a.top, x + 3, a.top)
+    c.line(face + 2, a.footing_top, x + 3, a.footing_top)
+    c.dim_v(x, a.top, a.footing_top, "Ｈ", "right")
+    c.text(a.wall_x0 - 44, a.footing_top - TEXT - 20, "竪壁")
+    return c
+
+
+def entered(kind):
+    """Entered pressures: the resultants ｐh at the height ｙ and ｐv downward, on the abutment back
+    ("back": a plane through the heel, ｙ from the footing's underside), the step back ("step") or the
+    wall's back ("wall": ｙ from the wall's base)."""
+    c = Canvas(320, 140)
+    if kind == "step":
+        base, upper = 128, 96
+        face, top, datum = 150, 60, base
+        c.area([(face, base), (300, base), (300, top), (face, top)], SOIL)
+        c.area([(20, base), (150, base), (150, upper), (110, upper), (100, 110), (20, 110)])
+        c.box(52, 10, 80, 110)
+        c.text(face - 70, upper - TEXT - 18, "段差背面")
+    else:
+        a = Abutment(c, 20, 170, 130, 16, 66, 98, 10, 34, 10)
+        face = a.right if kind == "back" else a.wall_x1
+        top = a.top + (6 if kind == "back" else 0)
+        datum = a.base if kind == "back" else a.footing_top
+        c.area([(face, datum), (300, datum), (300, top), (face, top)], SOIL)
+        if kind == "back":
+            c.area([(a.wall_x1, top), (face, top), (face, a.footing_top), (a.wall_x1, a.footing_top)], SOIL)
+            c.dashed_line(face, a.top - 4, face, a.base + 4)
+        a.draw()
+        base = a.base
+    c.centre_line(16, base, 304, base)
+    y = top + (datum - top) * 2 / 3
+    c.arrow(face + 50, y, face + 2, y, c.outline)
+    c.text(face + 54, y - TEXT / 2, "ｐh")
+    c.arrow(face + 16, y - 40, face + 16, y - 2, c.outline)
+    c.text(face + 20, y - 46, "ｐv")
+    x = 304
+    c.line(face + 2, y, x + 3, y)
+    c.line(300, datum, x + 3, datum)
+    c.dim_v(x, y, datum, "ｙ", "left")
+    return c
+
+
+def overload():
+    """The overload ｑ on the backfill behind the abutment; below, the plan across the bridge axis with
+    the loaded width Ｌ whose centre lies Ｘ from the wall's centre."""
+    c = Canvas(180, 90)
+    a = Abutment(c, 6, 70, 50, 8, 24, 40, 6, 18, 5)
+    c.area([(a.wall_x1, a.top), (176, a.top), (176, a.footing_top), (a.wall_x1, a.footing_top)], SOIL)
+    a.draw()
+    for x in range(a.wall_x1 + 6, 172, 12):
+        c.arrow(x, a.top - 5, x, a.top - 1)
+    c.line(a.wall_x1 + 4, a.top - 5, 172, a.top - 5)
+    c.text(150, a.top + 4, "ｑ")
+    # The plan across the axis: the wall's width and the loaded width.
+    y0, y1 = 66, 74
+    c.box(30, y0, 150, y1)
+    centre = 90
+    c.centre_line(centre, y0 - 6, centre, y1 + 6)
+    lx0, lx1 = 104, 168
+    c.area([(lx0, y0 - 4), (lx1, y0 - 4), (lx1, y0), (lx0, y0)], LOAD, c.thin)
+    c.dim_h(lx0, lx1, y0 - 8, "Ｌ")
+    lc = (lx0 + lx1) / 2
+    c.line(lc, y0 - 4, lc, y1 + 10)
+    c.dim_h(centre, lc, y1 + 8, "Ｘ", "below")
+    c.text(4, y0 - 2, "竪壁")
+    return c
+
+
+def superload(direction, start_side=False, positions=False):
+    """The seat of the abutment with the superstructure's reactions: along the axis the parapet, the
+    seat and the girder's end with V, H and the moment M at the seat; across it the wall's width with
+    V, H, M at its centre, or V at X from the centre and H at the height Y above the seat."""
+    c = Canvas(320, 120)
+    if direction == 0:
+        a = Abutment(c, 60, 250, 118, 0, 110, 200, 8, 50, 16, mirror=start_side)
+        X = a.x
+        c.area([(X(a.wall_x1), a.top), (X(300), a.top), (X(300), 118), (X(a.wall_x1), 118)], SOIL)
+        wall = [(a.wall_x0, a.seat_y), (a.wall_x1 - a.parapet_w, a.seat_y), (a.wall_x1 - a.parapet_w, a.top),
+                (a.wall_x1, a.top), (a.wall_x1, 118), (a.wall_x0, 118)]
+        c.area([(X(px), py) for px, py in wall])
+        sx = (a.wall_x0 + a.wall_x1 - a.parapet_w) / 2
+        c.area([(X(sx - 10), 42), (X(sx + 10), 42), (X(sx + 10), 50), (X(sx - 10), 50)], CONCRETE)  # the bearing
+        c.arrow(X(sx), 6, X(sx), 40, c.outline)
+        c.text(X(sx) + 4, 4, "V")
+        c.arrow(X(sx - 70), 46, X(sx - 12), 46, c.outline)
+        c.text(X(sx - 70) + (0 if not start_side else -12), 32, "H")
+        # M turns about the bearing on the side of the bridge.
+        arc = (-60, 60) if start_side else (120, 240)
+        c.arc(X(sx), 46, 24, *arc)
+        c.arc_head(X(sx), 46, 24, arc[1])
+        c.text(X(sx - 34) - (0 if not start_side else 12), 60, "M")
+        c.text(X(a.wall_x0 + 4), 80, "起点側橋台" if start_side else "終点側橋台")
+    else:
+        top, bottom, left, right = 40, 118, 60, 260
+        c.box(left, top, right, bottom)
+        centre = (left + right) / 2
+        c.centre_line(centre, 10, centre, bottom + 2)
+        c.text(right + 4, bottom - TEXT - 2, "竪壁")
+        if not positions:
+            c.arrow(centre, 8, centre, top - 2, c.outline)
+            c.text(centre + 3, 4, "V")
+            c.arrow(centre - 60, top - 6, centre - 4, top - 6, c.outline)
+            c.text(centre - 60, top - 20, "H")
+            c.arc(centre, top - 6, 18, 200, 340)
+            c.text(centre + 22, top + 4, "M")
+        else:
+            vx = centre + 50
+            c.arrow(vx, 8, vx, top - 2, c.outline)
+            c.text(vx + 3, 4, "V")
+            c.dim_h(centre, vx, top + 14, "X")
+            hy = top - 18
+            c.arrow(left - 40, hy, left + 20, hy, c.outline)
+            c.text(left - 40, hy - 14, "H")
+            c.line(left + 20, hy, left + 40, hy)
+            c.line(left - 14, top, left + 4, top)
+            c.dim_v(left - 8, hy, top, "Y", "left")
+    return c
+
+
+def figures():
+    """(file name, maker) of every figure of this module."""
+    return [
+        ("FigSoil1.wmf", lambda: soil_scene(1, False)),
+        ("FigSoil2.wmf", lambda: soil_scene(2, False)),
+        ("FigSoilEQ1.wmf", lambda: soil_scene(1, True)),
+        ("FigSoilEQ2.wmf", lambda: soil_scene(2, True)),
+        ("FigBackSoilAngle.wmf", backfill_angle),
+        ("FigWaterLevel.wmf", water_level),
+        ("FigAbutEpA1.wmf", lambda: abutment_back("A1")),
+        ("FigAbutEpA2.wmf", lambda: abutment_back("A2")),
+        ("FigAbutEpA3.wmf", lambda: abutment_back("A3")),
+        ("FigTarvoEp.wmf", step_back),
+        ("FigWallEarthPressDetail.wmf", wall_pressure),
+        ("FigSafetyEarthPressInput.wmf", lambda: entered("back")),
+        ("FigEpInputP.wmf", lambda: entered("step")),
+        ("FigWallEarthPressInput.wmf", lambda: entered("wall")),
+        ("FigAbutOverload.wmf", overload),
+        ("FigSuperload1.wmf", lambda: superload(0, start_side=True)),
+        ("FigSuperload2.wmf", lambda: superload(0, start_side=False)),
+        ("FigSuperload3.wmf", lambda: superload(1)),
+        ("FigSuperload4.wmf", lambda: superload(1, positions=True)),
+    ]
