@@ -5,6 +5,8 @@
 // the writers' contract (measured height == drawn height, whatever was measured before).
 
 #include "abutment/calc/loads/arbitrary_loads.h"
+#include "abutment/calc/support/small_abutments.h"
+#include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report.h"
@@ -13,6 +15,7 @@
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "common/model/forces/force_table.h"
+#include "common/model/loads/assign_anyload_info.h"
 #include "common/pile/stability/safety_results.h"
 #include "common/report/format/contents_level_info.h"
 #include "common/report/forces/force_numbers.h"
@@ -1162,6 +1165,35 @@ TEST_F(AbutmentForcesChapter, TheRowFitGivesTheLongestRunThatFitsAndThePagesDraw
     EXPECT_EQ(rows, expectedRows);
     EXPECT_EQ(totals, results);
     EXPECT_GE(continued, 1);  // some result runs on over a page
+}
+
+// Across: case 0 without loads, case 1 with C. The result without loads prints nothing, so the part's
+// line "■各ｹｰｽの任意荷重による作用力" comes with the first result that has loads.
+TEST_F(AbutmentForcesChapter, TheCasesPartOpensWithTheFirstResultThatHasLoads) {
+    ForcesOptions options;
+    options.moreInput = [](abutment::CTarvoACalc& model) {
+        abutment::test::AddSmallCase(model, 1, CaseInertiaDirection::None);
+        abutment_load_force_fixtures::EnterLoads(model, {});
+        abutment::CTarvoCalcCaseInfo& first = *model.GetCalcCases().GetCalcCase(1, 0);
+        CAssignAnyloadInfo c;
+        ASSERT_EQ(first.GetAssignedAnyload(0, c), 3);
+        first.RemoveAssignedAnyload(0);
+        model.GetCalcCases().GetCalcCase(1, 1)->InsertAssignedAnyload(0, c);
+    };
+    Build(options);
+    Start(CTamsoloDoc::kOutputPrinting);
+    const abutment::CTarvoACalc& model = document.GetModel();
+    int withLoads = -1;
+    for (int c = 0; c < model.GetSafetyResultCount(1) && withLoads < 0; ++c)
+        if (Loads().CaseLoadCount(1, c) > 0) withLoads = c;
+    ASSERT_GT(withLoads, 0);
+    int last = 0, newPage = 0, error = 0;
+    EXPECT_EQ(Loads().FitCaseAnyloadRows(0, 1, 0, 0, last, newPage, error, 1), 0);
+    ForcesGrab grab;
+    ASSERT_GT(Draw(CaseLoads(1, withLoads, 0, 0), grab, 1), 0);
+    ASSERT_GE(grab.lines.size(), 2u);
+    EXPECT_EQ(grab.lines[0], "■各ｹｰｽの任意荷重による作用力");
+    EXPECT_TRUE(grab.lines[1].starts_with("(" + std::to_string(withLoads + 1) + ")"));
 }
 
 TEST_F(AbutmentForcesChapter, ALoadEntryThatCannotBeReadStopsTheChapterBeforeAnyPage) {

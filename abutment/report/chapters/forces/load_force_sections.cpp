@@ -19,6 +19,8 @@
 #include "common/report/text/report_text.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace abutment {
 
