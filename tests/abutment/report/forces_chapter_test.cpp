@@ -4,6 +4,9 @@
 // against the formulas of the parts they list, the chapter's pages, contents and result items, and
 // the writers' contract (measured height == drawn height, whatever was measured before).
 
+#include "abutment/calc/loads/arbitrary_loads.h"
+#include "abutment/calc/support/small_abutments.h"
+#include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report.h"
@@ -11,11 +14,15 @@
 #include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
+#include "common/model/forces/force_table.h"
+#include "common/model/loads/assign_anyload_info.h"
 #include "common/pile/stability/safety_results.h"
 #include "common/report/format/contents_level_info.h"
+#include "common/report/forces/force_numbers.h"
 #include "common/report/table/print_table.h"
 #include "common/report/writer/table_observer.h"
 #include "fixtures/forces_fixtures.h"
+#include "fixtures/load_force_fixtures.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
@@ -124,14 +131,41 @@ protected:
             return Chapter().Overload().PrintOverloadForces(s, y, 3, 4, item, f);
         };
     }
+    abutment::LoadForceSections& Loads() { return Chapter().Loads(); }
+    Writer Superstructure(int d, int c) {
+        return [this, d, c](auto* s, int y, int f) { return Loads().PrintSuperstructureForces(s, y, 3, 8, d, c, f); };
+    }
+    Writer LoadBlock(int d, int load) {
+        return [this, d, load](auto* s, int y, int f) {
+            int group = 0;
+            Loads().DirectionLoadCount(d, group);
+            return Loads().PrintAnyloadForces(s, y, 3, 9, d, group, load, f);
+        };
+    }
+    Writer CaseLoads(int d, int c, int first, int last) {
+        return [this, d, c, first, last](auto* s, int y, int f) {
+            return Loads().PrintCaseAnyloadForces(s, y, 3, 9, d, c, first, last, f);
+        };
+    }
     Writer Summary(int d, int result) {
         return [this, d, result](auto* s, int y, int f) {
             return Chapter().Summary().PrintForceSummary(s, y, 3, 10, d, result, f);
         };
     }
-    // Every writer item of the chapter's six sections.
+    // Every writer item of the chapter's eight sections.
     std::vector<Writer> AllItems() {
         std::vector<Writer> items;
+        const abutment::CTarvoACalc& model = document.GetModel();
+        for (int d = 0; d < 2; ++d) {
+            for (int c = 0; c < model.GetCalcCases().GetCalcCaseCount(d); ++c) items.push_back(Superstructure(d, c));
+            int group = 0;
+            for (int load = 0; load < Loads().DirectionLoadCount(d, group); ++load) items.push_back(LoadBlock(d, load));
+            for (int c = 0; c < model.GetSafetyResultCount(d); ++c) {
+                const int n = Loads().CaseLoadCount(d, c);
+                if (n > 0) items.push_back(CaseLoads(d, c, 0, n - 1));
+                if (n > 1) items.push_back(CaseLoads(d, c, 1, n - 1));
+            }
+        }
         for (int d = 0; d < 2; ++d)
             for (int j = 0; j < document.GetModel().GetSafetyResultCount(d); ++j) items.push_back(Summary(d, j));
         for (int i = 0; i < abutment::OverloadSection::kItemCount; ++i) items.push_back(Overload(i));
@@ -614,6 +648,7 @@ TEST_F(AbutmentForcesChapter, EveryWriterDrawsTheHeightItMeasuresWhateverRanBefo
         options.base = base;
         options.surchargeKh = 0.2;
         options.surchargeInertia = 1;
+        options.moreInput = abutment_load_force_fixtures::Loads();
         Build(options);
         Start(CTamsoloDoc::kOutputPrinting);
         std::vector<Writer> items = AllItems();
@@ -684,10 +719,12 @@ TEST_F(AbutmentForcesChapter, TheChapterNumbersItsSectionsAndStartsEachDirection
                                                                  {2, "裏込め土による作用力"},
                                                                  {3, "橋台背面過載荷重による作用力"},
                                                                  {4, "浮力による作用力"}};
-        // The summary closes the chapter after the sections that stand in (they keep their numbers).
-        const int summary = Chapter().SectionNumber(FootingForcesChapter::kSummary);
-        EXPECT_GE(summary, expected.back().first + 2);  // after the superstructure at least
-        expected.emplace_back(summary, "作用力の集計");
+        // The superstructure after the earth pressures that stand in (they keep their numbers), then
+        // the summary; without loads no arbitrary-load section.
+        const int superstructure = Chapter().SectionNumber(FootingForcesChapter::kSuperstructure);
+        EXPECT_GE(superstructure, expected.back().first + 1);
+        expected.emplace_back(superstructure, "上部工反力による作用力");
+        expected.emplace_back(superstructure + 1, "作用力の集計");
         EXPECT_EQ(sections, expected);
 
         // The first unit of each direction (each direction and state) opens a page.
@@ -704,6 +741,8 @@ TEST_F(AbutmentForcesChapter, TheChapterNumbersItsSectionsAndStartsEachDirection
         EXPECT_TRUE(openers.count({3, 0, -1, -1}));
         EXPECT_TRUE(openers.count({4, 0, 0, 0}));
         EXPECT_TRUE(openers.count({4, 0, 1, 0}));
+        EXPECT_TRUE(openers.count({7, 0, 0, -1}));
+        EXPECT_TRUE(openers.count({7, 1, 0, -1}));
         EXPECT_TRUE(openers.count({9, 0, 0, -1}));
         EXPECT_TRUE(openers.count({9, 1, 0, -1}));
 
@@ -764,7 +803,7 @@ TEST_F(AbutmentForcesChapter, ResultItemsShowTheirSections) {
     ASSERT_FALSE(bodyPages.empty());
     ASSERT_EQ(bodyPages.size(), samePages.size());
     for (std::size_t k = 0; k < bodyPages.size(); ++k) EXPECT_EQ(bodyPages[k], samePages[k]);
-    for (const auto& [item, section] : std::vector<std::pair<int, int>>{{11, 1}, {12, 2}, {13, 3}, {14, 4}, {19, 9}}) {
+    for (const auto& [item, section] : std::vector<std::pair<int, int>>{{11, 1}, {12, 2}, {13, 3}, {14, 4}, {17, 7}, {19, 9}}) {
         const auto records = layout(item);
         ASSERT_FALSE(records.empty()) << item;
         for (const CPrintPageManageInfo& r : records) EXPECT_EQ(r.m_nStartSection, section) << item;
@@ -785,6 +824,453 @@ TEST_F(AbutmentForcesChapter, ResultItemsShowTheirSections) {
     EXPECT_EQ(pane, Chapter().SectionNumber(FootingForcesChapter::kSummary) + 1);
 }
 
+// --- Superstructure reactions ---
+
+// The fixture's reactions: V = 400 + 100 = 500, H = 30; at the bearing X = 0.3 (across the axis the
+// eccentricity itself), Y = 0.4 above the seat, which stands H − HP = 7.0 − 1.2 = 5.8 above the
+// underside; across the axis the wall centre stands X' = −0.5 off the footing centre.
+TEST_F(AbutmentForcesChapter, TheSuperstructureReactionsPrintAsWorkedByHand) {
+    using abutment_load_force_fixtures::LoadOptions;
+    struct Case {
+        const char* name;
+        bool atBearing;
+        std::vector<std::vector<std::string>> rows;  // label, symbol, unit, value
+        std::vector<std::string> correction;         // the second formula row
+    };
+    const std::vector<Case> cases{
+        {"at the bearing: 7 rows, Mx = V·X = 500 × 0.3, My = H·Y = 30 × 6.2",
+         true,
+         {{"鉛直力", "Ｖ", "kN", "500.0"},
+          {"作用位置", "Ｘ", "m", "0.300"},
+          {"Ｍx", "(=V･X)", "kN･m", "150.0"},
+          {"水平力", "Ｈ", "kN", "30.0"},
+          {"作用位置", "Ｙ", "m", "6.200"},
+          {"Ｍy", "(=H･Y)", "kN･m", "186.0"}},
+         // Mx' = 150.0 + 500.0 × (−0.5) = −100.0
+         {"", "=", "150.0", "+", "500.0", "@MM[][*]", "-0.500", "=", "-100.0", "kN･m"}},
+        {"V-H-M: 5 rows, Mx = −(100 + 20), My = 30 × 5.8 + 10",
+         false,
+         {{"鉛直力", "Ｖ", "kN", "500.0"},
+          {"ＶによるﾓｰﾒﾝﾄＭx", "", "kN･m", "-120.0"},
+          {"水平力", "Ｈ", "kN", "30.0"},
+          {"ＨによるﾓｰﾒﾝﾄＭy", "", "kN･m", "184.0"}},
+         // Mx' = −120.0 + 500.0 × (−0.5) = −370.0
+         {"", "=", "-120.0", "+", "500.0", "@MM[][*]", "-0.500", "=", "-370.0", "kN･m"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ForcesOptions options;
+        LoadOptions loads;
+        loads.atBearing = c.atBearing;
+        loads.anyloads = false;
+        options.moreInput = abutment_load_force_fixtures::Loads(loads);
+        Build(options);
+        g_UnitSystem = 1;
+        Start(CTamsoloDoc::kOutputPrinting);
+        ForcesGrab grab;
+        const int measured = Superstructure(1, 0)(nullptr, 0, 1);
+        EXPECT_EQ(Draw(Superstructure(1, 0), grab, 1), measured);
+        ASSERT_EQ(grab.tables.size(), 3u);
+        const ForcesGrab::Grid& table = grab.tables[0];
+        ASSERT_EQ(table.rows, static_cast<int>(c.rows.size()) + 1);
+        ASSERT_EQ(table.columns, 4);
+        EXPECT_EQ(table.Cell(0, 0), "項　目");
+        EXPECT_EQ(table.Cell(0, 3), "作用力");
+        for (std::size_t r = 0; r < c.rows.size(); ++r)
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(table.Cell(static_cast<int>(r) + 1, k), c.rows[r][static_cast<std::size_t>(k)]) << r << " " << k;
+        EXPECT_EQ(grab.tables[1].Cell(0, 0), "Ｍx'");
+        EXPECT_EQ(grab.tables[1].Cell(0, 2), "Ｍx + Ｖ･Ｘ");
+        ASSERT_EQ(grab.tables[2].columns, static_cast<int>(c.correction.size()));
+        for (int k = 0; k < grab.tables[2].columns; ++k)
+            EXPECT_EQ(grab.tables[2].Cell(0, k), c.correction[static_cast<std::size_t>(k)]) << k;
+        // Across the axis (not the step direction) the footing centre; the label but no heading.
+        EXPECT_TRUE(Drew("・底版中心位置の作用力(鉛直反力によるﾓｰﾒﾝﾄの補正)"));
+        EXPECT_TRUE(Drew("[直角方向]"));
+        EXPECT_FALSE(Drew(abutment::LoadForceSections::kSuperstructureTitle));
+    }
+}
+
+TEST_F(AbutmentForcesChapter, TheSuperstructureHeadingComesOnceAndTheWallBaseKeepsTheModelsSign) {
+    ForcesOptions options;
+    options.moreInput = abutment_load_force_fixtures::Loads({true, false, 0});
+    Build(options);
+    g_UnitSystem = 1;
+    Start(CTamsoloDoc::kOutputPrinting);
+    ForcesGrab grab;
+    Draw(Superstructure(0, 0), grab, 1);
+    EXPECT_TRUE(Drew(abutment::LoadForceSections::kSuperstructureTitle));
+    EXPECT_TRUE(Drew("※Ｍxは時計回りを＋とする。"));
+    EXPECT_TRUE(Drew("[橋軸方向]"));
+    EXPECT_TRUE(Drew("・底版つま先位置の作用力(鉛直反力によるﾓｰﾒﾝﾄの補正)"));  // the step direction
+    Draw(Superstructure(0, 1), grab, 0);
+    EXPECT_FALSE(Drew("[橋軸方向]"));
+    EXPECT_FALSE(Drew(abutment::LoadForceSections::kSuperstructureTitle));
+    EXPECT_TRUE(Drew("(2)"));
+    EXPECT_EQ(Superstructure(1, 1)(nullptr, 0, 1), 0);  // no such case across the axis
+
+    // At the wall base: the model's moment unchanged (+0.3 × 500 = 150.0 about the seat line),
+    // one line and the table, no correction.
+    ForcesGrab wall;
+    Loads().SetObserver(&wall);
+    surface.Clear();
+    graphics::Point at{0, 0};
+    const int measured = Loads().PrintCaseSuperstructureForces(nullptr, at, 1, 0, 0);
+    EXPECT_EQ(Loads().PrintCaseSuperstructureForces(&surface, at, 1, 0, 0), measured);
+    Loads().SetObserver(nullptr);
+    ASSERT_EQ(wall.tables.size(), 1u);
+    // Five lines and the two correction rows fewer than at the footing.
+    graphics::Point footing{0, 0};
+    EXPECT_EQ(Loads().PrintCaseSuperstructureForces(nullptr, footing, 1, 0, 1) - measured, 7 * Pitch());
+    EXPECT_EQ(wall.tables[0].Cell(3, 3), "150.0");
+    EXPECT_FALSE(Drew("・竪壁中心、底版下端位置の作用力"));
+}
+
+TEST_F(AbutmentForcesChapter, ACaseWithoutSuperstructureDataFailsInBothPasses) {
+    ForcesOptions options;
+    options.moreInput = abutment_load_force_fixtures::Loads({true, false, 0});
+    Build(options);
+    Start(CTamsoloDoc::kOutputPrinting);
+    graphics::Point at{0, 0};
+    EXPECT_EQ(Loads().PrintCaseSuperstructureForces(nullptr, at, 1, 7, 1), -1);
+    surface.Clear();
+    EXPECT_EQ(Loads().PrintCaseSuperstructureForces(&surface, at, 1, 7, 1), -1);
+    EXPECT_TRUE(DrawnTexts().empty());
+    EXPECT_EQ(at.y, 0);
+}
+
+// --- Arbitrary loads ---
+
+TEST_F(AbutmentForcesChapter, ADirectionListsEachLoadOnceItsDeadLoadsFirst) {
+    ForcesOptions options;
+    options.moreInput = abutment_load_force_fixtures::Loads();
+    Build(options);
+    const abutment::CTarvoACalc& model = document.GetModel();
+    struct Case {
+        int direction;
+        int loads;
+        int group;
+        int assignments;  // the dead load once, then every application (the count the listing must not use)
+    };
+    // Bridge axis: E (dead load), then A (in both cases, once), B, the long name, D; across: C.
+    for (const Case& c : std::vector<Case>{{0, 5, 1, 6}, {1, 1, 0, 1}}) {
+        SCOPED_TRACE(c.direction);
+        int group = -1;
+        EXPECT_EQ(Loads().DirectionLoadCount(c.direction, group), c.loads);
+        EXPECT_EQ(group, c.group);
+        int dead = 0;
+        EXPECT_EQ(abutment::calc::CountCaseAnyloads(model, c.direction, -1, dead, 1), c.assignments);
+    }
+    Start(CTamsoloDoc::kOutputPrinting);
+    std::vector<std::string> names;
+    for (int load = 0; load < 5; ++load) {
+        ForcesGrab grab;
+        ASSERT_GT(Draw(LoadBlock(0, load), grab, 1), 0);
+        ASSERT_FALSE(grab.tables.empty());
+        names.push_back(grab.tables[0].Cell(0, 2));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"橋軸死荷重E", "鉛直荷重A", "水平荷重B",
+                                               abutment_load_force_fixtures::kLongName, "底版荷重D"}));
+}
+
+TEST_F(AbutmentForcesChapter, ALoadBlockShowsItsDataAndItsForce) {
+    ForcesOptions options;
+    options.moreInput = abutment_load_force_fixtures::Loads();
+    Build(options);
+    g_UnitSystem = 1;
+    Start(CTamsoloDoc::kOutputPrinting);
+    const abutment::CTarvoACalc& model = document.GetModel();
+
+    // Across: C, a live vertical load P = 80 at X = 0.25: V = 80.0, X = 0.250, |Mx| = 80 × 0.25 = 20.0.
+    ForcesGrab c;
+    EXPECT_EQ(Draw(LoadBlock(1, 0), c, 1), LoadBlock(1, 0)(nullptr, 0, 1));
+    EXPECT_FALSE(Drew(abutment::LoadForceSections::kAnyloadTitle));  // the axis lists loads
+    EXPECT_TRUE(Drew("[直角方向]"));
+    EXPECT_TRUE(Drew("■各荷重の柱中心、底版下端位置の作用力"));
+    EXPECT_TRUE(Drew("(活荷重)"));
+    ASSERT_EQ(c.tables.size(), 2u);
+    EXPECT_EQ(c.tables[0].rows, 4);
+    EXPECT_EQ(c.tables[0].Cell(1, 2), "鉛直集中");
+    EXPECT_EQ(c.tables[1].Cell(0, 0), "Ｖ(kN)");
+    EXPECT_EQ(c.tables[1].Cell(0, 1), "Ｘ(m)");
+    EXPECT_EQ(c.tables[1].Cell(0, 2), "Ｍx(kN･m)");
+    EXPECT_EQ(c.tables[1].Cell(1, 0), "80.0");
+    EXPECT_EQ(c.tables[1].Cell(1, 1), "0.250");
+    EXPECT_NEAR(std::fabs(c.tables[1].Value(1, 2)), 20.0, 1e-9);
+
+    // Axis: E, the axis's dead load: the heading, two data rows.
+    ForcesGrab e;
+    Draw(LoadBlock(0, 0), e, 1);
+    EXPECT_TRUE(Drew(abutment::LoadForceSections::kAnyloadTitle));
+    EXPECT_TRUE(Drew("※Ｍxは時計回りを＋、Ｍyは反時計回りを＋とする。"));
+    EXPECT_TRUE(Drew("(死荷重)"));
+    ASSERT_EQ(e.tables.size(), 2u);
+    EXPECT_EQ(e.tables[0].rows, 2);
+    EXPECT_EQ(e.tables[1].Cell(1, 0), "50.0");
+
+    // B, a horizontal band: the H/Y/My header; the band has no single height: "-".
+    ForcesGrab b;
+    Draw(LoadBlock(0, 2), b, 1);
+    ASSERT_EQ(b.tables.size(), 2u);
+    EXPECT_EQ(b.tables[1].Cell(0, 0), "Ｈ(kN)");
+    EXPECT_EQ(b.tables[1].Cell(0, 1), "Ｙ(m)");
+    EXPECT_EQ(b.tables[1].Cell(0, 2), "Ｍy(kN･m)");
+    EXPECT_NE(b.tables[1].Cell(1, 0), "-");
+    EXPECT_EQ(b.tables[1].Cell(1, 1), "-");
+    EXPECT_NE(b.tables[1].Cell(1, 2), "-");
+    EXPECT_FALSE(Drew("[橋軸方向]"));
+
+    // The long name whole in its block.
+    ForcesGrab longName;
+    Draw(LoadBlock(0, 3), longName, 1);
+    EXPECT_EQ(longName.tables[0].Cell(0, 2), abutment_load_force_fixtures::kLongName);
+
+    // D on the footing: the acting width across the axis, its wall part left out.
+    ForcesGrab d;
+    Draw(LoadBlock(0, 4), d, 1);
+    ASSERT_EQ(d.tables[0].rows, 5);
+    EXPECT_EQ(d.tables[0].Cell(1, 2), "鉛直分布(底版)");
+    EXPECT_EQ(d.tables[0].Cell(4, 0), "奥行き方向作用幅");
+    EXPECT_EQ(d.tables[0].Cell(4, 2), " " + report::LengthText(model.GetFootingLength(1)) + " m (竪壁・裏込め土部控除)");
+}
+
+TEST_F(AbutmentForcesChapter, TheCaseTableSumsItsLoadsAndCorrectsMxByHand) {
+    ForcesOptions options;
+    options.moreInput = abutment_load_force_fixtures::Loads();
+    Build(options);
+    g_UnitSystem = 1;
+    Start(CTamsoloDoc::kOutputPrinting);
+    // Across, result 0: C alone, V = 80.0, Mx = ±20.0, the wall centre X = −0.5 off the footing
+    // centre: Mx' = Mx + 80.0 × (−0.5) = Mx − 40.0.
+    ForcesGrab grab;
+    EXPECT_EQ(Draw(CaseLoads(1, 0, 0, 0), grab, 1), CaseLoads(1, 0, 0, 0)(nullptr, 0, 1));
+    EXPECT_TRUE(Drew("■各ｹｰｽの任意荷重による作用力"));
+    EXPECT_TRUE(Drew("・竪壁中心、底版下端位置の作用力"));
+    EXPECT_TRUE(Drew("・底版中心位置の作用力(鉛直力によるﾓｰﾒﾝﾄの補正)"));
+    ASSERT_EQ(grab.tables.size(), 3u);
+    const ForcesGrab::Grid& t = grab.tables[0];
+    ASSERT_EQ(t.rows, 3);
+    EXPECT_EQ(t.Cell(0, 1), "V(kN)");
+    EXPECT_EQ(t.Cell(1, 0), "直角荷重C");
+    EXPECT_EQ(t.Cell(1, 1), "80.0");
+    EXPECT_EQ(t.Cell(1, 2), "-");
+    EXPECT_NEAR(std::fabs(t.Value(1, 3)), 20.0, 1e-9);
+    EXPECT_EQ(t.Cell(1, 4), "-");
+    EXPECT_EQ(t.Cell(2, 0), "合　計");
+    EXPECT_EQ(t.Cell(2, 1), "80.0");
+    const double mx = t.Value(2, 3);
+    EXPECT_EQ(grab.tables[1].Cell(0, 0), "Mx'");
+    const ForcesGrab::Grid& f = grab.tables[2];
+    EXPECT_EQ(f.Cell(0, 4), "80.0");
+    EXPECT_EQ(f.Cell(0, 6), "-0.500");
+    EXPECT_NEAR(f.Value(0, 8), mx - 40.0, 1e-9);
+
+    // Axis, result 0: the long name cut to 30 blanks in the table; H-only B shows "-" under V and Mx.
+    ForcesGrab axis;
+    const int n = Loads().CaseLoadCount(0, 0);
+    ASSERT_GE(n, 5);
+    Draw(CaseLoads(0, 0, 0, n - 1), axis, 1);
+    bool cut = false, band = false;
+    for (int r = 1; r < axis.tables[0].rows - 1; ++r) {
+        const std::string name = axis.tables[0].Cell(r, 0);
+        if (std::string(abutment_load_force_fixtures::kLongName).starts_with(name) && !name.empty()) {
+            cut = name.size() < std::string(abutment_load_force_fixtures::kLongName).size();
+        }
+        if (name == "水平荷重B") {
+            band = true;
+            EXPECT_EQ(axis.tables[0].Cell(r, 1), "-");
+            EXPECT_EQ(axis.tables[0].Cell(r, 3), "-");
+        }
+    }
+    EXPECT_TRUE(cut);
+    EXPECT_TRUE(band);
+    EXPECT_TRUE(Drew("・底版つま先位置の作用力(鉛直力によるﾓｰﾒﾝﾄの補正)"));  // the step direction
+}
+
+// The run search: the longest run from `first` that fits below y, a new page when not even one row
+// fits, and the chapter's pages draw every row of every result exactly once.
+TEST_F(AbutmentForcesChapter, TheRowFitGivesTheLongestRunThatFitsAndThePagesDrawEachRowOnce) {
+    ForcesOptions options;
+    options.moreInput = abutment_load_force_fixtures::Loads({true, true, 16});
+    Build(options);
+    Start(CTamsoloDoc::kOutputPrinting);
+    const int n = Loads().CaseLoadCount(0, 0);
+    ASSERT_EQ(n, 21);  // E, A, B, the long name, D and 16 more
+    const int page = report.Context().Page().GetRoomBelow(0);
+    const int pitch = Pitch();
+    struct Case {
+        const char* name;
+        int y;
+        int first;
+        int firstOnPage;
+        bool whole;  // the rest of the result fits
+    };
+    for (const Case& c : std::vector<Case>{{"page top", 0, 0, 1, true},
+                                           {"room for a few rows", page - 14 * pitch, 0, 0, false},
+                                           {"a continuation low on the page", page - 8 * pitch, 5, 0, false},
+                                           {"the last rows", page / 2, n - 3, 0, true},
+                                           {"no room at all", page - pitch, 0, 0, false}}) {
+        SCOPED_TRACE(c.name);
+        int last = -1, newPage = -1, error = -1;
+        ASSERT_EQ(Loads().FitCaseAnyloadRows(c.y, 0, 0, c.first, last, newPage, error, c.firstOnPage), 1);
+        EXPECT_EQ(error, 0);
+        const int room = page - c.y;
+        const auto height = [&](int to) {
+            return Loads().PrintCaseAnyloadForces(nullptr, c.y, 3, 9, 0, 0, c.first, to, c.firstOnPage);
+        };
+        EXPECT_EQ(last == n - 1, c.whole);
+        if (newPage != 0) {
+            EXPECT_EQ(last, c.first);
+            EXPECT_GT(height(c.first), room);
+            continue;
+        }
+        EXPECT_LE(height(last), room);
+        if (last + 1 < n) EXPECT_GT(height(last + 1), room);
+    }
+    int last = 0, newPage = 0, error = 0;
+    EXPECT_EQ(Loads().FitCaseAnyloadRows(0, 0, 0, n, last, newPage, error, 1), 0);
+
+    // The chapter: every row of every result drawn once; the totals once per result.
+    ASSERT_TRUE(Chapter().Paginate(&surface));
+    const abutment::CTarvoACalc& model = document.GetModel();
+    int expectedRows = 0, results = 0;
+    for (int d = 0; d < 2; ++d)
+        for (int c = 0; c < model.GetSafetyResultCount(d); ++c) {
+            expectedRows += Loads().CaseLoadCount(d, c);
+            results += Loads().CaseLoadCount(d, c) > 0 ? 1 : 0;
+        }
+    CPrintPageManageRoot& pages = report.Context().Pages();
+    int rows = 0, totals = 0, continued = 0;
+    for (int k = 0; k < pages.GetPageCount(); ++k) {
+        CPrintPageManageInfo r;
+        pages.GetPage(k, r);
+        if (r.m_nStartSection != FootingForcesChapter::kAnyload) continue;
+        const bool continues = r.Position(4) == 1 && r.Position(6) > 0;
+        continued += continues ? 1 : 0;
+        ForcesGrab grab;
+        Chapter().SetObserver(&grab);
+        surface.Clear();
+        ASSERT_TRUE(Chapter().PrintPage(surface, r));
+        Chapter().SetObserver(nullptr);
+        // A run that continues its result: no caption, the position line and the header row.
+        if (continues) {
+            ASSERT_FALSE(grab.lines.empty());
+            EXPECT_EQ(grab.lines[0], "・竪壁中心、底版下端位置の作用力");
+        }
+        for (const ForcesGrab::Grid& g : grab.tables) {
+            if (g.columns != 5 || g.Cell(0, 0) != "荷重名") continue;
+            for (int row = 1; row < g.rows; ++row) (g.Cell(row, 0) == "合　計" ? totals : rows) += 1;
+        }
+    }
+    EXPECT_EQ(rows, expectedRows);
+    EXPECT_EQ(totals, results);
+    EXPECT_GE(continued, 1);  // some result runs on over a page
+}
+
+// Across: case 0 without loads, case 1 with C. The result without loads prints nothing, so the part's
+// line "■各ｹｰｽの任意荷重による作用力" comes with the first result that has loads.
+TEST_F(AbutmentForcesChapter, TheCasesPartOpensWithTheFirstResultThatHasLoads) {
+    ForcesOptions options;
+    options.moreInput = [](abutment::CTarvoACalc& model) {
+        abutment::test::AddSmallCase(model, 1, CaseInertiaDirection::None);
+        abutment_load_force_fixtures::EnterLoads(model, {});
+        abutment::CTarvoCalcCaseInfo& first = *model.GetCalcCases().GetCalcCase(1, 0);
+        CAssignAnyloadInfo c;
+        ASSERT_EQ(first.GetAssignedAnyload(0, c), 3);
+        first.RemoveAssignedAnyload(0);
+        model.GetCalcCases().GetCalcCase(1, 1)->InsertAssignedAnyload(0, c);
+    };
+    Build(options);
+    Start(CTamsoloDoc::kOutputPrinting);
+    const abutment::CTarvoACalc& model = document.GetModel();
+    int withLoads = -1;
+    for (int c = 0; c < model.GetSafetyResultCount(1) && withLoads < 0; ++c)
+        if (Loads().CaseLoadCount(1, c) > 0) withLoads = c;
+    ASSERT_GT(withLoads, 0);
+    int last = 0, newPage = 0, error = 0;
+    EXPECT_EQ(Loads().FitCaseAnyloadRows(0, 1, 0, 0, last, newPage, error, 1), 0);
+    ForcesGrab grab;
+    ASSERT_GT(Draw(CaseLoads(1, withLoads, 0, 0), grab, 1), 0);
+    ASSERT_GE(grab.lines.size(), 2u);
+    EXPECT_EQ(grab.lines[0], "■各ｹｰｽの任意荷重による作用力");
+    EXPECT_TRUE(grab.lines[1].starts_with("(" + std::to_string(withLoads + 1) + ")"));
+}
+
+TEST_F(AbutmentForcesChapter, ALoadEntryThatCannotBeReadStopsTheChapterBeforeAnyPage) {
+    ForcesOptions options;
+    options.moreInput = abutment_load_force_fixtures::Loads();
+    Build(options);
+    // A damaged model: the across result's entry names a load that is not there.
+    CTarvoSafetyBase* result = document.GetModel().GetSafetyResult(1, 0);
+    ASSERT_NE(result, nullptr);
+    ASSERT_GT(result->GetAnyloadCount(), 0u);
+    result->GetAnyloadEntry(0)->m_nLoadNumber = 99;
+    Start(CTamsoloDoc::kOutputPrinting);
+    EXPECT_EQ(CaseLoads(1, 0, 0, 0)(nullptr, 0, 1), -1);
+    int last = 0, newPage = 0, error = 0;
+    EXPECT_EQ(Loads().FitCaseAnyloadRows(0, 1, 0, 0, last, newPage, error, 1), 0);
+    EXPECT_EQ(error, 1);
+    EXPECT_FALSE(Chapter().Paginate(&surface));
+}
+
+TEST_F(AbutmentForcesChapter, WithLoadsTheChapterPrintsAllItsSectionsAndTheirResultItems) {
+    ForcesOptions options;
+    options.moreInput = abutment_load_force_fixtures::Loads();
+    Build(options);
+    Start(CTamsoloDoc::kOutputPrinting);
+    ASSERT_TRUE(Chapter().Paginate(&surface));
+    CPrintPageManageRoot& pages = report.Context().Pages();
+    std::set<std::vector<int>> openers;
+    for (int k = 0; k < pages.GetPageCount(); ++k) {
+        CPrintPageManageInfo r;
+        pages.GetPage(k, r);
+        openers.insert({r.m_nStartSection, r.Position(3), r.Position(4), r.Position(5)});
+        std::vector<std::vector<std::string>> runs;
+        for (int pass = 0; pass < 2; ++pass) {
+            surface.Clear();
+            ASSERT_TRUE(Chapter().PrintPage(surface, r));
+            runs.push_back(DrawnTexts());
+        }
+        EXPECT_EQ(runs[0], runs[1]);
+        for (int other = 0; other < FootingForcesChapter::kSectionCount; ++other)
+            if (other != r.m_nStartSection)
+                for (const std::string& t : runs[0])
+                    EXPECT_EQ(t.find(FootingForcesChapter::SectionTitle(other)), std::string::npos) << t;
+    }
+    // Part 0 of each direction opens a page.
+    EXPECT_TRUE(openers.count({8, 0, 0, 0}));
+    EXPECT_TRUE(openers.count({8, 1, 0, 0}));
+    std::vector<std::string> titles;
+    for (int k = 0; k < pages.GetContentsCount(); ++k) {
+        CContentsInfo entry;
+        pages.GetContents(k, entry);
+        titles.push_back(entry.m_strTitle);
+    }
+    ASSERT_GE(titles.size(), 3u);
+    EXPECT_EQ(titles[titles.size() - 3], "上部工反力による作用力");
+    EXPECT_EQ(titles[titles.size() - 2], "任意荷重による作用力");
+    EXPECT_EQ(titles.back(), "作用力の集計");
+    // With loads assigned the pane and the print number the summary alike.
+    const int printed = Chapter().SectionNumber(FootingForcesChapter::kSummary);
+    EXPECT_EQ(printed, Chapter().SectionNumber(FootingForcesChapter::kAnyload) + 1);
+
+    for (const auto& [item, section] : std::vector<std::pair<int, int>>{{17, 7}, {18, 8}}) {
+        Start(CTamsoloDoc::kOutputPreview);
+        EXPECT_TRUE(report.PaginateResultItem(item, &surface));
+        ASSERT_GT(pages.GetPageCount(), 0) << item;
+        for (int k = 0; k < pages.GetPageCount(); ++k) {
+            CPrintPageManageInfo r;
+            pages.GetPage(k, r);
+            EXPECT_EQ(r.m_nStartSection, section);
+            surface.Clear();
+            EXPECT_TRUE(report.Chapter(2)->DrawDisplayPage(surface, r, item, 0));
+            EXPECT_FALSE(DrawnTexts().empty());
+        }
+    }
+    Start(CTamsoloDoc::kOutputPreview);
+    EXPECT_EQ(Chapter().SectionNumber(FootingForcesChapter::kSummary), printed);
+}
+
 // Chapter 2 of the direct and the pile fixture as PDFs to be looked at (pdftoppm -png -r 80): only
 // when ZW_REPORT_PDF names a folder.
 TEST_F(AbutmentForcesChapter, TheChapterAsPdfWhenAsked) {
@@ -796,6 +1282,10 @@ TEST_F(AbutmentForcesChapter, TheChapterAsPdfWhenAsked) {
         options.surchargeKh = 0.2;
         options.surchargeInertia = 2;
         options.surchargeHdLimit = 0.5;
+        abutment_load_force_fixtures::LoadOptions loads;
+        loads.atBearing = base == Fixture::DirectOneStep;
+        loads.extraAxisLoads = 16;
+        options.moreInput = abutment_load_force_fixtures::Loads(loads);
         Build(options);
         Start(CTamsoloDoc::kOutputPrinting);
         ASSERT_TRUE(Chapter().Paginate(&surface));

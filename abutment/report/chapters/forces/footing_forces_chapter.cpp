@@ -18,6 +18,8 @@ constexpr const char* kFootingForceTitles[] = {
     "段差背面土圧による作用力",      "上部工反力による作用力",          "任意荷重による作用力",
     "作用力の集計"};
 
+static_assert(sizeof(kFootingForceTitles) / sizeof(kFootingForceTitles[0]) == FootingForcesChapter::kSectionCount);
+
 constexpr int kStabilityMember = 3;
 constexpr int kFootingTarget = 1;  // the loads the footing's forces take
 
@@ -36,7 +38,7 @@ struct FootingForcesChapter::Walk {
 
 FootingForcesChapter::FootingForcesChapter(AbutmentReportContext& context)
     : report::ChapterWriter(context, kChapter), abutment_(context), soil_(context), overload_(context),
-      summary_(context) {}
+      summary_(context), loads_(context) {}
 
 const char* FootingForcesChapter::SectionTitle(int section) {
     return section >= 0 && section < kSectionCount ? kFootingForceTitles[section] : "";
@@ -50,7 +52,7 @@ int FootingForcesChapter::SectionOfItem(int item) {
 
 bool FootingForcesChapter::HasSectionWriter(int section) {
     return section == kBodyWeight || section == kBackfill || section == kSurcharge || section == kOverload ||
-           section == kBuoyancy || section == kSummary;
+           section == kBuoyancy || section == kSuperstructure || section == kAnyload || section == kSummary;
 }
 
 std::string FootingForcesChapter::ChapterTitle() const { return GetReportChapterName(kChapter, 1); }
@@ -80,21 +82,94 @@ int FootingForcesChapter::SectionNumber(int section) const {
     return number;
 }
 
+report::Placement FootingForcesChapter::Place(Walk& walk, const UnitKey& key, int number,
+                                              const report::SectionWriter& writer, bool groupStart) {
+    report::UnitStart start;
+    start.section = key[0];
+    start.sectionCounter = number;
+    for (int k = 1; k < 5; ++k) start.positions[static_cast<std::size_t>(k + 1)] = key[static_cast<std::size_t>(k)];
+    const report::Placement placed = walk.flow.Place(start, writer, groupStart);
+    if (placed == report::Placement::Error) walk.failed = true;
+    if (placed == report::Placement::PageFull) walk.stopped = true;
+    return placed;
+}
+
 bool FootingForcesChapter::PlaceUnit(Walk& walk, const UnitKey& key, int number, const report::SectionWriter& writer,
                                      bool& groupStart) {
     if (walk.resuming) {
         if (key < walk.resumeKey) return true;
         walk.resuming = false;
     }
-    report::UnitStart start;
-    start.section = key[0];
-    start.sectionCounter = number;
-    for (int k = 1; k < 5; ++k) start.positions[static_cast<std::size_t>(k + 1)] = key[static_cast<std::size_t>(k)];
-    switch (walk.flow.Place(start, writer, groupStart)) {
-    case report::Placement::Error: walk.failed = true; return false;
-    case report::Placement::PageFull: walk.stopped = true; return false;
+    switch (Place(walk, key, number, writer, groupStart)) {
+    case report::Placement::Error:
+    case report::Placement::PageFull: return false;
     case report::Placement::Placed: groupStart = false; return true;
     case report::Placement::Skipped: return true;
+    }
+    return true;
+}
+
+bool FootingForcesChapter::WalkSuperstructure(Walk& walk, int number) {
+    const CTarvoACalc& model = abutment_.Model();
+    for (int d = 0; d < 2; ++d) {
+        bool group = true;
+        for (int c = 0; c < model.GetCalcCases().GetCalcCaseCount(d); ++c) {
+            const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
+                return loads_.PrintSuperstructureForces(s, y, walk.chapterNumber, number, d, c, first ? 1 : 0);
+            };
+            if (!PlaceUnit(walk, {kSuperstructure, d, c, -1, -1}, number, writer, group)) return false;
+        }
+    }
+    return true;
+}
+
+bool FootingForcesChapter::WalkAnyloads(Walk& walk, int number) {
+    const int cn = walk.chapterNumber;
+    const CTarvoACalc& model = abutment_.Model();
+    for (int d = 0; d < 2; ++d) {
+        int groupCount = 0;
+        const int loads = loads_.DirectionLoadCount(d, groupCount);
+        if (loads <= 0) continue;
+        // Part 0: each load by itself; the direction's first load starts a page.
+        bool group = true;
+        for (int load = 0; load < loads; ++load) {
+            const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
+                return loads_.PrintAnyloadForces(s, y, cn, number, d, groupCount, load, first ? 1 : 0);
+            };
+            if (!PlaceUnit(walk, {kAnyload, d, 0, load, -1}, number, writer, group)) return false;
+        }
+        // Part 1: the rows of each result in runs that fit, running on below part 0.
+        for (int c = 0; c < model.GetSafetyResultCount(d); ++c) {
+            int first = 0;
+            if (walk.resuming) {
+                const UnitKey& at = walk.resumeKey;
+                if (at[0] == kAnyload && at[1] == d && at[2] == 1 && at[3] == c) {
+                    first = at[4];
+                    walk.resuming = false;
+                } else if (UnitKey{kAnyload, d, 1, c, loads_.CaseLoadCount(d, c)} < at) {
+                    continue;  // the whole result lies before the page
+                }
+            }
+            for (;;) {
+                int last = first;
+                const auto writer = [&](graphics::DrawingSurface* s, int y, bool firstOnPage) {
+                    int newPage = 0, error = 0;
+                    const int on = firstOnPage ? 1 : 0;
+                    if (loads_.FitCaseAnyloadRows(y, d, c, first, last, newPage, error, on) == 0)
+                        return error != 0 ? -1 : 0;
+                    // Not even the first row fits below y: the run asks for a page (on an empty page
+                    // it goes on).
+                    if (newPage != 0 && !firstOnPage) return Page().GetRoomBelow(y) + 1;
+                    return loads_.PrintCaseAnyloadForces(s, y, cn, number, d, c, first, last, on);
+                };
+                if (walk.resuming && UnitKey{kAnyload, d, 1, c, first} < walk.resumeKey) break;
+                walk.resuming = false;
+                const report::Placement placed = Place(walk, {kAnyload, d, 1, c, first}, number, writer, false);
+                if (placed == report::Placement::Error || placed == report::Placement::PageFull) return false;
+                if (placed == report::Placement::Skipped) break;
+                first = last + 1;
+            }
+        }
     }
     return true;
 }
@@ -150,6 +225,8 @@ bool FootingForcesChapter::WalkSection(Walk& walk, int section) {
                 }
             }
         return true;
+    case kSuperstructure: return WalkSuperstructure(walk, number);
+    case kAnyload: return WalkAnyloads(walk, number);
     case kSummary: return WalkSummary(walk, section, number);
     default: return true;  // a section whose writer stands in prints nothing
     }

@@ -20,9 +20,13 @@
 // entry when the chapter's contents depth reaches 1. The result pane lays out one section per item:
 // items 2 and 10 the self weight, 11..19 sections 1..9.
 //
-// The writers of sections 5..8 (the earth pressures, the superstructure and the arbitrary loads)
-// are not part of this chapter yet: their slots stand in (they keep their numbers, print nothing
-// and make no contents entry). With the chapter's detail switch off (summary print) the chapter is
+// The writers of sections 5 and 6 (the earth pressures) are not part of this chapter yet: their
+// slots stand in (they keep their numbers, print nothing and make no contents entry).
+//
+// Section 8 per direction with loads: part 0 each load of the direction's list (a page at its first
+// load; record direction, 0, load), part 1 the loads of each stability result in runs of rows that
+// fit (record direction, 1, result, first row of the run); a run that does not fit below the last
+// unit opens a page, a run continues its result on the next page. With the chapter's detail switch off (summary print) the chapter is
 // the force summary alone under the chapter title, numbered 1, without section entries; its pages
 // record section 0 with the direction and result. In the result pane an absent arbitrary-load
 // section still takes its number, so the summary stands one higher there than in print.
@@ -33,6 +37,7 @@
 // before on the page.
 
 #include "abutment/report/chapters/forces/force_summary_section.h"
+#include "abutment/report/chapters/forces/load_force_sections.h"
 #include "abutment/report/chapters/forces/overload_section.h"
 #include "abutment/report/chapters/forces/soil_force_sections.h"
 #include "common/report/chapter/chapter_writer.h"
@@ -82,10 +87,12 @@ public:
     SoilForceSections& Soil() { return soil_; }
     OverloadSection& Overload() { return overload_; }
     ForceSummarySection& Summary() { return summary_; }
+    LoadForceSections& Loads() { return loads_; }
     void SetObserver(report::TableObserver* observer) {
         soil_.SetObserver(observer);
         overload_.SetObserver(observer);
         summary_.SetObserver(observer);
+        loads_.SetObserver(observer);
     }
 
 private:
@@ -96,12 +103,18 @@ private:
     bool WalkSection(Walk& walk, int section);
     // The summary's units (section 9, or section 0 of the summary print): direction, result.
     bool WalkSummary(Walk& walk, int section, int number);
+    bool WalkSuperstructure(Walk& walk, int number);
+    bool WalkAnyloads(Walk& walk, int number);
     bool PlaceUnit(Walk& walk, const UnitKey& key, int number, const report::SectionWriter& writer, bool& groupStart);
+    // PlaceUnit without the resume check, telling how the unit was placed.
+    report::Placement Place(Walk& walk, const UnitKey& key, int number, const report::SectionWriter& writer,
+                            bool groupStart);
 
     AbutmentReportContext& abutment_;
     SoilForceSections soil_;
     OverloadSection overload_;
     ForceSummarySection summary_;
+    LoadForceSections loads_;
 };
 
 }  // namespace abutment

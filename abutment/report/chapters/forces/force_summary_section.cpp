@@ -21,17 +21,24 @@ constexpr report::ForceTables::CaseForceSumStyle kAbutmentSumStyle{12, 10, 11, f
 ForceSummarySection::ForceSummarySection(AbutmentReportContext& context)
     : report::ForceTables(context), abutment_(context) {}
 
-int ForceSummarySection::PrintCaseForceSummary(graphics::DrawingSurface* surface, graphics::Point& position,
-                                               int direction, int result) {
-    const CTarvoACalc& model = abutment_.Model();
+bool ResultCaption(const CTarvoACalc& model, int direction, int result, std::string& caption) {
     const CTarvoSafetyBase* forces = model.FindSafetyResult(direction, result);
-    if (forces == nullptr) return -1;
+    if (forces == nullptr) return false;
     const CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(direction, forces->GetCaseIndex());
-    if (loadCase == nullptr) return -1;
-    std::string caption = report::FormatText("(%d)%s", result + 1, loadCase->m_strName.c_str());
+    if (loadCase == nullptr) return false;
+    caption = report::FormatText("(%d)%s", result + 1, loadCase->m_strName.c_str());
     if (forces->GetInertiaDirection() > 0)
         caption += report::FormatText(" (慣性力:%s)", GetInertiaDirectionMark(forces->GetInertiaDirection(), true).c_str());
     caption += report::FormatText(" (浮力%s)", GetConsiderName(forces->GetBuoyancy(), 0));
+    return true;
+}
+
+int ForceSummarySection::PrintCaseForceSummary(graphics::DrawingSurface* surface, graphics::Point& position,
+                                               int direction, int result) {
+    const CTarvoACalc& model = abutment_.Model();
+    std::string caption;
+    if (!ResultCaption(model, direction, result, caption)) return -1;
+    const CTarvoSafetyBase* forces = model.FindSafetyResult(direction, result);
     FootingCentreMoment centre;
     centre.shown = direction == model.GetStepDirection();
     centre.sumM = forces->m_dSumM;

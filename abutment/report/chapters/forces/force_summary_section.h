@@ -9,9 +9,16 @@
 
 #include "common/report/forces/force_tables.h"
 
+#include <string>
+
 namespace abutment {
 
 class AbutmentReportContext;
+class CTarvoACalc;
+
+// "(n)case name[ (慣性力:mark)] (浮力考慮)" of stability result `result` of the direction (n = result
+// + 1): false when the result or its load case cannot be read.
+bool ResultCaption(const CTarvoACalc& model, int direction, int result, std::string& caption);
 
 class ForceSummarySection : public report::ForceTables {
 public:

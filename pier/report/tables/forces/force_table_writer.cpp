@@ -1,5 +1,7 @@
 #include "pier/report/tables/forces/force_table_writer.h"
 
+#include "common/report/forces/anyload_force_tables.h"
+
 #include "common/model/forces/force_names.h"
 #include "common/model/forces/force_table.h"
 #include "common/report/forces/force_numbers.h"
@@ -40,29 +42,15 @@ std::string ForceTableWriter::ForceText(double value) { return report::ForceText
 std::string ForceTableWriter::LengthText(double value) { return report::LengthText(value); }
 double ForceTableWriter::RoundAsPrinted(double value) { return report::RoundForceAsPrinted(value); }
 
+// The heads and correction rows both programs print (common/report/forces/anyload_force_tables.h).
 void ForceTableWriter::SetComponentHeads(CPrintTable& table, int row, int column) {
-    const std::string force = UnitText(17);
-    const std::string moment = UnitText(37);
-    table.SetCell(row, column, "V(" + force + ")", cell::kDefault);
-    table.SetCell(row, column + 1, "H(" + force + ")", cell::kDefault);
-    table.SetCell(row, column + 2, "Mx(" + moment + ")", cell::kDefault);
-    table.SetCell(row, column + 3, "My(" + moment + ")", cell::kDefault);
+    report::AnyloadForceTables::SetComponentHeads(table, row, column);
 }
 
 std::vector<ForceTableWriter::FormulaRow> ForceTableWriter::CorrectionRows(const char* label, const char* formula,
                                                                            double mx, double v, double e,
                                                                            double corrected) {
-    return {{{label, cell::kLeftMiddle}, {"="}, {formula, cell::kLeftMiddle}},
-            {{"", cell::kLeftMiddle},
-             {"="},
-             {ForceText(mx), cell::kRightMiddle},
-             {"+"},
-             {ForceText(v), cell::kRightMiddle},
-             {"@MM[][*]"},
-             {LengthText(e), cell::kRightMiddle},
-             {"="},
-             {ForceText(corrected), cell::kRightMiddle},
-             {UnitText(37), cell::kLeftMiddle}}};
+    return report::AnyloadForceTables::CorrectionRows(label, formula, mx, v, e, corrected);
 }
 
 int ForceTableWriter::DrawFormulaRows(graphics::DrawingSurface* surface, int x, int y,
