@@ -59,7 +59,9 @@ CRcPosition* CheckPositionPage::PositionAt(int row, int col) const {
 editgrid::StyledLayout CheckPositionPage::GridLayout() const {
     const std::size_t extra = setup_.editMode != 0 ? 1 : 0;
     const std::size_t longer = std::max(Count(0), Count(1));
-    editgrid::StyledLayout layout = PositionGridFrame(static_cast<int>(2 + longer + extra));
+    const std::size_t least = static_cast<std::size_t>(std::max(setup_.minimumRows, 0));
+    editgrid::StyledLayout layout =
+        PositionGridFrame(static_cast<int>(2 + std::max(longer + extra, least)), setup_.centreHeading, setup_.faceHeading);
     for (int side = 0; side < 2; ++side) {
         for (std::size_t i = 0; i < Count(side); ++i) {
             const CRcPosition& p = *setup_.roots[static_cast<std::size_t>(side)]->GetPosition(static_cast<std::ptrdiff_t>(i));

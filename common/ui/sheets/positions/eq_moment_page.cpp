@@ -28,13 +28,15 @@ CRcPosition* EqMomentPage::First(int side) const {
 }
 
 editgrid::StyledLayout EqMomentPage::GridLayout() const {
-    editgrid::StyledLayout layout = PositionGridFrame(3);
+    editgrid::StyledLayout layout = PositionGridFrame(3, setup_.centreHeading, setup_.faceHeading);
     layout.cells.push_back({2, 0, "設定", editgrid::kCentre});
     for (int side = 0; side < 2; ++side) {
         const int col = 3 * side + 1;
         const CRcPosition* p = First(side);
         if (p == nullptr) {
-            for (int c = col; c < col + 3; ++c) layout.cells.push_back({2, c, "-", editgrid::kCentre});
+            // The abutment's page leaves the print cell empty and marks the two distances.
+            const int first = setup_.createMissingEqPosition != 0 ? col + 1 : col;
+            for (int c = first; c < col + 3; ++c) layout.cells.push_back({2, c, "-", editgrid::kCentre});
             continue;
         }
         layout.cells.push_back({2, col, PrintLevelWord(p->m_nPrintMode), editgrid::kCentre});
@@ -53,15 +55,26 @@ editgrid::StyledLayout EqMomentPage::GridLayout() const {
 }
 
 bool EqMomentPage::CanEdit(int row, int col) const {
-    if (row != 2 || col < 1 || col > 6 || First(SideOfColumn(col)) == nullptr) return false;
+    if (row != 2 || col < 1 || col > 6) return false;
+    if (First(SideOfColumn(col)) == nullptr)
+        return CreatesMissing(SideOfColumn(col)) && !IsPrintColumn(col) && setup_.editMode != 0;
     return IsPrintColumn(col) || setup_.editMode != 0;
+}
+
+bool EqMomentPage::CreatesMissing(int side) const {
+    return setup_.createMissingEqPosition != 0 && setup_.roots[static_cast<std::size_t>(side)] != nullptr;
 }
 
 void EqMomentPage::ValidateEdit(editgrid::Edit& edit, const fields::FocusPlace& focus) {
     const int side = SideOfColumn(edit.col);
     CRcPosition* position = edit.row == 2 ? First(side) : nullptr;
     if (position == nullptr) {
-        edit.text = "-";
+        if (edit.row == 2 && !IsPrintColumn(edit.col) && focus.kind != fields::FocusPlace::CancelButton &&
+            CanEdit(edit.row, edit.col)) {
+            CreateAt(edit);
+            return;
+        }
+        edit.text = IsPrintColumn(edit.col) && setup_.createMissingEqPosition != 0 ? "" : "-";
         return;
     }
     if (IsPrintColumn(edit.col)) {
@@ -91,10 +104,46 @@ void EqMomentPage::ValidateEdit(editgrid::Edit& edit, const fields::FocusPlace& 
     edit.text = DistanceText(DistanceInColumn(*First(side), edit.col));
 }
 
+void EqMomentPage::CreateAt(editgrid::Edit& edit) {
+    const int side = SideOfColumn(edit.col);
+    const CCheckPositionRoot& root = *setup_.roots[static_cast<std::size_t>(side)];
+    const double value = RoundDesignValue(fields::ReadNumberText(edit.text), 3);
+    edit.text = "-";
+    edit.cancel = false;
+    const double lower = IsCentreColumn(edit.col) ? root.m_dFaceOffset : 0.0;
+    if (!CheckDistanceRange(value, lower, lower + root.m_dOverhang)) return;
+    if (Commit(edit.col, IsCentreColumn(edit.col) ? value : value + root.m_dFaceOffset) == 0) return;
+    edit.text = DistanceText(DistanceInColumn(*First(side), edit.col));
+}
+
+int EqMomentPage::CommitNew(int col, double centreDistance) {
+    const int side = SideOfColumn(col);
+    CCheckPositionRoot* root = setup_.roots[static_cast<std::size_t>(side)];
+    std::unique_ptr<CRcPosition> position = root->CreatePosition();
+    if (!position) return 0;
+    // The distance from the wall edge follows from the distance from the wall centre.
+    position->m_dDistance = centreDistance;
+    position->m_dReference = centreDistance - root->m_dFaceOffset;
+    selectedSide_ = side;
+    marker_ = position->m_dDistance;
+    if (host_.DimensionOption() == 0) position->m_nNeedsSetup = 1;
+    const bool ok = host_.EditSection(*position, setup_.section, side, 1) != 0 &&
+                    host_.RunCheck(setup_.section, side, 0, *position, setup_.roots[1]) != 0;
+    currentRow_ = 2;
+    currentCol_ = col;
+    if (!ok) return 0;
+    root->InsertPosition(std::move(position), -1);
+    root->SetEnabled(1);
+    root->CountActivePositions();
+    changed_ = true;
+    return 1;
+}
+
 int EqMomentPage::Commit(int col, double centreDistance) {
     const int side = SideOfColumn(col);
     CCheckPositionRoot* root = setup_.roots[static_cast<std::size_t>(side)];
     CRcPosition* position = First(side);
+    if (position == nullptr && centreDistance >= 0.0 && CreatesMissing(side)) return CommitNew(col, centreDistance);
     if (position == nullptr) {
         platform::ShowMessage(kInvalidPosition, MessageIcon::Warning);
         return 0;

@@ -6,7 +6,10 @@
 //
 // A side whose list holds no position (a section without overhang, where no default position can
 // be placed) shows "-" in all three cells, refuses the print edit and every command there with
-// "指定位置が不正です".
+// "指定位置が不正です". With the setup's createMissingEqPosition (the abutment) it shows "-" in the two
+// distance cells only, and a distance typed there is checked like any other and, when the section
+// step and the run succeed, becomes the side's position (the distance from the wall edge the centre
+// distance less half the wall width); otherwise the side stays without one.
 
 #include "common/ui/sheets/positions/position_page_logic.h"
 
@@ -38,6 +41,9 @@ private:
     // The side of the current column for 1927 and 1930 (with their messages); -1 when none.
     int ChosenSide() const;
     int Commit(int col, double centreDistance);
+    bool CreatesMissing(int side) const;
+    void CreateAt(editgrid::Edit& edit);
+    int CommitNew(int col, double centreDistance);
 };
 
 }  // namespace positions

@@ -11,7 +11,7 @@
 
 namespace positions {
 
-editgrid::StyledLayout PositionGridFrame(int rows) {
+editgrid::StyledLayout PositionGridFrame(int rows, const char* centreHeading, const char* faceHeading) {
     editgrid::StyledLayout layout;
     layout.rows = rows;
     layout.cols = 7;
@@ -22,7 +22,7 @@ editgrid::StyledLayout PositionGridFrame(int rows) {
     layout.mergeCols = {0};
     layout.mergeHeadingsOnly = true;
     const char* top[] = {"位置", "上側鉄筋", "上側鉄筋", "上側鉄筋", "下側鉄筋", "下側鉄筋", "下側鉄筋"};
-    const char* second[] = {"位置", "印刷", "柱中心", "柱端", "印刷", "柱中心", "柱端"};
+    const char* second[] = {"位置", "印刷", centreHeading, faceHeading, "印刷", centreHeading, faceHeading};
     for (int col = 0; col < 7; ++col) {
         layout.cells.push_back({0, col, top[col], editgrid::kCentre});
         layout.cells.push_back({1, col, second[col], editgrid::kCentre});

@@ -22,9 +22,10 @@ inline constexpr long kCalculatedText = 0x000000;
 inline constexpr long kFailedText = 0x0000FF;
 
 // The frame of a position grid: 7 columns (450, 450, 750, 750, 450, 750, 750 twips), two heading
-// rows ("位置"; "上側鉄筋" and "下側鉄筋", each over "印刷", "柱中心", "柱端") and one heading column,
-// the print columns' drop-down "#0;なし|#1;概略|#2;詳細".
-editgrid::StyledLayout PositionGridFrame(int rows);
+// rows ("位置"; "上側鉄筋" and "下側鉄筋", each over "印刷", the centre and the face heading: the
+// pier's "柱中心", "柱端", the abutment's "壁中心", "壁端") and one heading column, the print columns'
+// drop-down "#0;なし|#1;概略|#2;詳細".
+editgrid::StyledLayout PositionGridFrame(int rows, const char* centreHeading = "柱中心", const char* faceHeading = "柱端");
 
 // "なし", "概略", "詳細" for the print levels 0 to 2.
 const char* PrintLevelWord(int level);

@@ -29,6 +29,15 @@ struct CheckPositionPageSetup {
     // Bending: "上側引張時の部材幅" is "柱幅＋有効高".
     int effectiveWidthFromDepth = 0;
     std::array<CCheckPositionRoot*, 2> roots{};
+    // What differs between the member the footing carries (the pier's column, the abutment's wall):
+    // the headings of the distances ("柱中心"/"柱端" or "壁中心"/"壁端"), the least number of position
+    // rows the grid shows (0: as many as the lists hold), and whether the level-2 bending page creates
+    // the first position of a side without one when a distance is typed there (the abutment) or
+    // refuses the side with "指定位置が不正です" (the pier).
+    const char* centreHeading = "柱中心";
+    const char* faceHeading = "柱端";
+    int minimumRows = 0;
+    int createMissingEqPosition = 0;
 };
 
 // A mark on the section sketch: a position's distance from the column centre, red when highlighted.

@@ -26,7 +26,7 @@
 // writes nothing.
 
 #include "pier/model/footing/footing_option.h"
-#include "pier/ui/sheets/footing/footing_option_controls.h"
+#include "common/ui/option_sheets/option_controls.h"
 #include "pier/ui/forms/footing/footing_blocks.h"
 
 #include <array>
@@ -35,6 +35,9 @@
 #include <string>
 
 namespace pier {
+
+// The controls table of the footing option sheets (common to both programs).
+namespace footing_sheets = ::option_controls;
 
 class FootingOptionLv2SheetPresenter {
 public:

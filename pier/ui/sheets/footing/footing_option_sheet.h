@@ -18,13 +18,16 @@
 // and level-2 footing and slab results) even when nothing changed. Cancel writes nothing.
 
 #include "pier/model/footing/footing_option.h"
-#include "pier/ui/sheets/footing/footing_option_controls.h"
+#include "common/ui/option_sheets/option_controls.h"
 
 #include <array>
 #include <cstdint>
 #include <span>
 
 namespace pier {
+
+// The controls table of the footing option sheets (common to both programs).
+namespace footing_sheets = ::option_controls;
 
 class FootingOptionSheetPresenter {
 public:

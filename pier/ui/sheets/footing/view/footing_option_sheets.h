@@ -7,9 +7,11 @@
 #include "common/ui/sheets/view/property_sheet.h"
 #include "pier/ui/sheets/footing/footing_lv2_option_sheet.h"
 #include "pier/ui/sheets/footing/footing_option_sheet.h"
-#include "pier/ui/sheets/footing/view/option_page_builder.h"
+#include "common/ui/option_sheets/view/option_page_builder.h"
 
 namespace pier {
+
+namespace footing_view = ::option_controls;
 
 class CPSheetFootingOption : public sheets::PropertySheet {
 public:

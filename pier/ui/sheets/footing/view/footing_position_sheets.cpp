@@ -29,13 +29,6 @@ namespace pier {
 namespace {
 
 constexpr int kGridId = 1525;
-constexpr int kSketchId = 1928;
-constexpr int kKeyPlanId = 1081;
-constexpr int kRecalculateId = 1834;
-constexpr int kBarsId = 1927;
-constexpr int kDetailId = 1930;
-constexpr int kDeleteId = 1961;
-constexpr int kResetId = 1501;
 constexpr int kSheetWidth = 585;
 
 // The key plans of sections A-A to D-D.
@@ -47,103 +40,19 @@ const char* KeyPlanName(int section) {
 
 }  // namespace
 
-CFootingPositionPage::CFootingPositionPage(sheets::Sheet& sheet, int section, positions::PositionPageLogic& logic,
-                                           const CTarvoPCalc& model)
-    : sheets::PropertyPage(sheet, section, logic), m_logic(logic), m_model(model), m_section(section) {
-    const wxSize unit = ConvertDialogToPixels(wxSize(4, 4));
-    m_grid = new platform::FlexGrid(this, kGridId);
-    m_grid->SetMinSize(ConvertDialogToPixels(wxSize(200, 150)));
-    m_sketch = new wxPanel(this, kSketchId, wxDefaultPosition, ConvertDialogToPixels(wxSize(150, 95)));
-    m_sketch->SetBackgroundStyle(wxBG_STYLE_PAINT);
-    m_sketch->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { PaintSketch(); });
+// A section page with the pier's ids, its key plan and the pier's sketch.
+static CFootingPositionPage* NewSectionPage(sheets::Sheet& sheet, int section, positions::PositionPageLogic& logic,
+                                     const CTarvoPCalc& model) {
     graphics::CResourceBitmap key;
     wxBitmap bitmap;
     if (key.LoadFromResource(KeyPlanName(section)) != 0 && key.GetImage()) bitmap = graphics::ToWxBitmap(*key.GetImage());
-    m_keyPlan = new wxStaticBitmap(this, kKeyPlanId, bitmap, wxDefaultPosition, wxSize(131, 81));
-
-    auto* right = new wxBoxSizer(wxVERTICAL);
-    right->Add(m_sketch, 0, wxBOTTOM, unit.y);
-    right->Add(m_keyPlan, 0);
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(m_grid, 1, wxEXPAND | wxRIGHT, unit.x);
-    top->Add(right, 0);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    std::vector<std::pair<int, const char*>> row = {
-        {kRecalculateId, "計算実行(&C)..."}, {kBarsId, "配筋表示(&S)..."}, {kDetailId, "詳細表示(&D)..."}};
-    if (logic.HasRemove()) row.push_back({kDeleteId, "削除"});
-    row.push_back({kResetId, "初期化(&I)"});
-    for (const auto& [id, caption] : row) {
-        auto* button = new wxButton(this, id, U(caption));
-        buttons->Add(button, 0, wxRIGHT, unit.x);
-        button->Bind(wxEVT_BUTTON, [this, id = id](wxCommandEvent&) { OnButton(id); });
-    }
-    auto* page = new wxBoxSizer(wxVERTICAL);
-    page->Add(top, 1, wxEXPAND | wxALL, 2 * unit.x);
-    page->Add(buttons, 0, wxLEFT | wxRIGHT | wxBOTTOM, 2 * unit.x);
-    SetSizer(page);
-
-    if (logic.Setup().editMode == 0) {
-        for (int id : {kRecalculateId, kDeleteId, kResetId})
-            if (wxWindow* hidden = FindWindow(id)) hidden->Hide();
-    }
-    editgrid::BindGridLogic(
-        *m_grid, logic, [this] { return WhereIsFocus(); }, [this] { ShowState(); });
-    m_grid->OnCurrentCellChanged([this](int row, int col) {
-        if (!m_initialised) return;
-        m_logic.SetCurrentCell(row, col);
-        ShowState();
-    });
-    m_grid->OnDoubleClick([this](int, int) { m_logic.ShowDetail(); });
-    m_grid->OnEnterKey([this](int, int) { m_logic.OnEnterKey(); });
-}
-
-void CFootingPositionPage::AfterOpen() {
-    m_initialised = false;
-    m_grid->SetEditable(true);
-    editgrid::ApplyStyledLayout(*m_grid, m_logic.GridLayout());
-    // The list shows all its columns, with room for the vertical scroll bar of a long list.
-    int columns = m_grid->GetRowLabelSize() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_grid) + 2;
-    for (int c = 0; c < m_grid->GetNumberCols(); ++c) columns += m_grid->GetColSize(c);
-    const wxSize least = ConvertDialogToPixels(wxSize(200, 150));
-    m_grid->SetMinSize(wxSize(std::max(least.x, columns), least.y));
-    InvalidateBestSize();
-    m_initialised = true;
-    ShowState();
-    Layout();
-}
-
-void CFootingPositionPage::ShowState() {
-    const bool was = m_initialised;
-    m_initialised = false;
-    editgrid::ApplyStyledLayout(*m_grid, m_logic.GridLayout());
-    m_initialised = was;
-    const positions::PositionButtons state = m_logic.Buttons();
-    const std::pair<int, bool> enables[] = {
-        {kRecalculateId, state.recalculate}, {kBarsId, state.bars}, {kDetailId, state.detail}, {kDeleteId, state.remove}};
-    for (const auto& [id, on] : enables)
-        if (wxWindow* button = FindWindow(id)) button->Enable(on);
-    m_sketch->Refresh();
-}
-
-void CFootingPositionPage::OnButton(int id) {
-    m_grid->CommitEdit();
-    switch (id) {
-    case kRecalculateId: m_logic.Recalculate(); break;
-    case kBarsId: m_logic.ShowBars(); break;
-    case kDetailId: m_logic.ShowDetail(); break;
-    case kResetId: m_logic.Reset(); break;
-    case kDeleteId: m_logic.Remove(); break;
-    default: break;
-    }
-    ShowState();
-}
-
-void CFootingPositionPage::PaintSketch() {
-    wxPaintDC dc(m_sketch);
-    graphics::WxDrawingSurface surface(dc, graphics::MapMode::Text);
-    const wxSize size = m_sketch->GetClientSize();
-    const PositionSketchBox box{size.x, size.y, surface.GetPixelsPerInch() / 25.4};
-    DrawPositionSketch(m_model, surface, box, m_section, m_logic.Setup().shear, m_logic.Marks());
+    const int shear = logic.Setup().shear;
+    return new CFootingPositionPage(
+        sheet, section, logic, positions::kPierPositionPage, bitmap,
+        [&model, section, shear](graphics::DrawingSurface& surface, int width, int height, double unitsPerMm,
+                                 const std::vector<positions::SketchMark>& marks) {
+            DrawPositionSketch(model, surface, PositionSketchBox{width, height, unitsPerMm}, section, shear, marks);
+        });
 }
 
 namespace {
@@ -152,7 +61,7 @@ template <class AddPage>
 void AddSectionPages(sheets::Sheet& sheet, FootingPositionSheet& logic, ui::CheckPositionSheetBlock& block,
                      AddPage add) {
     for (int s = 0; s < 4; ++s) {
-        auto* page = new CFootingPositionPage(sheet, s, logic.Logic(s), logic.Model());
+        auto* page = NewSectionPage(sheet, s, logic.Logic(s), logic.Model());
         const std::string& caption = block.pages[static_cast<std::size_t>(s)].caption;
         add(page, U(caption.empty() ? GetFootingSectionName(s, 1) : caption.c_str()));
     }

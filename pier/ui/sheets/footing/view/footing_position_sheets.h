@@ -11,46 +11,17 @@
 // lists in place and answer OK or Cancel. The dialogs the pages open go through `nested` (the
 // registered dialogs when null).
 
+#include "common/ui/sheets/positions/view/position_page_view.h"
 #include "common/ui/sheets/view/property_sheet.h"
 #include "pier/ui/sheets/footing/footing_position_sheet.h"
 
 #include <memory>
 
-class wxButton;
-class wxPanel;
-class wxStaticBitmap;
-
-namespace platform {
-class FlexGrid;
-}
-
 namespace pier {
 
-// One section page over its logic (positions::CheckPositionPage or positions::EqMomentPage).
-class CFootingPositionPage : public sheets::PropertyPage {
-public:
-    CFootingPositionPage(sheets::Sheet& sheet, int section, positions::PositionPageLogic& logic,
-                         const CTarvoPCalc& model);
-
-    platform::FlexGrid& Grid() const { return *m_grid; }
-    wxWindow& Sketch() const { return *m_sketch; }
-    positions::PositionPageLogic& PageLogic() { return m_logic; }
-    // The grid and buttons shown again from the logic.
-    void ShowState();
-
-private:
-    void AfterOpen() override;
-    void OnButton(int id);
-    void PaintSketch();
-
-    positions::PositionPageLogic& m_logic;
-    const CTarvoPCalc& m_model;
-    int m_section;
-    bool m_initialised = false;
-    platform::FlexGrid* m_grid = nullptr;
-    wxPanel* m_sketch = nullptr;
-    wxStaticBitmap* m_keyPlan = nullptr;
-};
+// One section page over its logic (positions::CheckPositionPage or positions::EqMomentPage), with the
+// pier's ids, key plans and sketch (the page itself is common to both programs).
+using CFootingPositionPage = positions::CheckPositionPageView;
 
 using CPPageMomentAA = CFootingPositionPage;
 using CPPageEqMomentAA = CFootingPositionPage;

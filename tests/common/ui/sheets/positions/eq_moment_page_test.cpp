@@ -201,3 +201,67 @@ TEST_F(EqPage, ResetAndCancel) {
 
 }  // namespace
 }  // namespace positions_test
+
+namespace positions_test {
+namespace {
+
+// The abutment's page: a side without a position shows "-" in its two distance cells (the print
+// cell empty) and takes a position when a distance is computed there; a refused or failed run
+// leaves the side without one. The pier's setup refuses the same side (the test above).
+class EqPageCreatingPositions : public EqPage {
+protected:
+    CheckPositionPageSetup AbutmentSetup(int editMode = 1) {
+        CheckPositionPageSetup setup = Setup(editMode);
+        setup.createMissingEqPosition = 1;
+        setup.centreHeading = "壁中心";
+        setup.faceHeading = "壁端";
+        return setup;
+    }
+};
+
+TEST_F(EqPageCreatingPositions, ASideWithoutAPositionTakesOneWhenItsDistanceIsComputed) {
+    AddPosition(upper, 1.0, kPositionDefault, 1, 1);
+    upper.SetEnabled(1);
+    EqMomentPage page(host, AbutmentSetup());
+    editgrid::StyledLayout grid = page.GridLayout();
+    EXPECT_EQ(grid.Text(1, 2), "壁中心");
+    EXPECT_EQ(grid.Text(1, 6), "壁端");
+    EXPECT_EQ(grid.Text(2, 4), "");
+    EXPECT_EQ(grid.Text(2, 5), "-");
+    EXPECT_EQ(grid.Text(2, 6), "-");
+    EXPECT_FALSE(page.CanEdit(2, 4));
+
+    // Out of range from the wall edge [0.000, 2.000): refused, nothing run, nothing created.
+    EXPECT_EQ(Type(page, 6, "2.0"), "-");
+    EXPECT_EQ(Texts(), std::vector<std::string>{"0.000 から 2.000 の範囲で入力してください"});
+    EXPECT_EQ(lower.GetPositionCount(0), 0u);
+
+    // A failed run creates nothing either.
+    host.checkAnswer = 0;
+    EXPECT_EQ(Type(page, 5, "1.5"), "-");
+    EXPECT_EQ(lower.GetPositionCount(0), 0u);
+    EXPECT_FALSE(page.IsChanged());
+
+    // 1.25 from the wall centre: the edge distance is 1.25 - 0.75 = 0.50.
+    host.checkAnswer = 1;
+    EXPECT_EQ(Type(page, 5, "1.25"), "1.250");
+    ASSERT_EQ(lower.GetPositionCount(0), 1u);
+    EXPECT_DOUBLE_EQ(lower.GetPosition(0)->m_dReference, 0.5);
+    ASSERT_EQ(host.sections.size(), 2u);
+    EXPECT_EQ(host.sections.back().flag, 1);  // a new position
+    EXPECT_DOUBLE_EQ(host.checks.back().reference, 0.5);
+    EXPECT_EQ(lower.m_nCalculated, 1);
+    EXPECT_TRUE(page.IsChanged());
+    grid = page.GridLayout();
+    EXPECT_EQ(grid.Text(2, 4), "詳細");  // a new position prints in detail
+    EXPECT_EQ(grid.Text(2, 6), "0.500");
+}
+
+TEST_F(EqPageCreatingPositions, ReadOnlyPagesCreateNothing) {
+    EqMomentPage page(host, AbutmentSetup(0));
+    for (int col = 1; col <= 6; ++col) EXPECT_FALSE(page.CanEdit(2, col));
+    EXPECT_FALSE(page.Buttons().recalculate);
+}
+
+}  // namespace
+}  // namespace positions_test

@@ -1,21 +1,22 @@
 #pragma once
-// The controls of the footing option pages as data: a group of radio buttons (the index of the one
-// checked is the value) or a check box (0/1), on a page, storing into one footing option or into a
-// value the sheet keeps besides them. Both footing option sheets describe their pages this way; the
-// view builds the pages from the table and the tests read which control writes which option.
+// The controls of an option sheet's pages as data: a group of radio buttons (the index of the one
+// checked is the value) or a check box (0/1), on a page, storing into one option of the program's
+// option record or into a value the sheet keeps besides them. The footing option sheets of both
+// programs describe their pages this way, each with its own table; the view builds the pages from
+// the table (view/option_page_builder.h) and the tests read which control writes which option.
 
 #include <array>
 #include <cstdint>
 #include <span>
 
-namespace pier::footing_sheets {
+namespace option_controls {
 
 struct OptionChoice {
     int id = 0;
     const char* label = "";
 };
 
-// Targets beyond the 36 footing options (the level-2 sheet's case settings).
+// Targets beyond the option record (the level-2 sheets' case settings).
 enum OptionTarget : int {
     kTargetInertiaDirection = 100,
     kTargetMotionRule = 101,
@@ -28,7 +29,7 @@ struct OptionControl {
     int groupId = -1;             // the group box's id, -1 when it has none
     std::array<OptionChoice, 4> choices{};
     int count = 1;
-    int target = 0;  // option number 0..35, or an OptionTarget
+    int target = 0;  // the option's number in the program's record, or an OptionTarget
     bool IsCheckBox() const { return title == nullptr; }
 };
 
@@ -42,4 +43,4 @@ inline const OptionControl* FindOptionControl(std::span<const OptionControl> tab
     return nullptr;
 }
 
-}  // namespace pier::footing_sheets
+}  // namespace option_controls

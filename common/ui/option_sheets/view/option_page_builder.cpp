@@ -1,4 +1,4 @@
-#include "pier/ui/sheets/footing/view/option_page_builder.h"
+#include "common/ui/option_sheets/view/option_page_builder.h"
 
 #include "common/ui/sheets/view/property_sheet.h"
 #include "platform/ui/wx_text.h"
@@ -10,10 +10,7 @@
 
 #include <vector>
 
-namespace pier::footing_view {
-
-using footing_sheets::OptionChoice;
-using footing_sheets::OptionControl;
+namespace option_controls {
 
 namespace {
 
@@ -110,4 +107,4 @@ void EnableControl(wxWindow& page, int id, bool enable) {
     if (wxWindow* window = page.FindWindow(id)) window->Enable(enable);
 }
 
-}  // namespace pier::footing_view
+}  // namespace option_controls

@@ -1,0 +1,128 @@
+#include "abutment/ui/sheets/footing/footing_position_host.h"
+
+#include "abutment/calc/footing/footing_check_runs.h"
+#include "abutment/calc/positions/footing_check_geometry.h"
+#include "abutment/calc/positions/footing_default_positions.h"
+#include "abutment/model/footing/footing_option.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "common/model/globals.h"
+#include "common/model/text/name_tables.h"
+#include "common/rc/positions/check_position_root.h"
+#include "common/rc/positions/rc_position.h"
+#include "common/ui/forms/form_opener.h"
+#include "platform/core/message_service.h"
+
+namespace abutment::ui {
+
+namespace {
+
+constexpr const char* kForcesFailed = "作用力の計算に失敗しました";
+constexpr const char* kShearFailed = "せん断力に対する照査に失敗しました";
+
+// The level-2 checks of one position (the bending check on the level-2 section forces, the shear
+// capacity) are not among the abutment's calculations yet: the run refuses with the check's own
+// failure message, so that no position is ever shown computed without its results.
+int RefuseLevel2(const char* message) {
+    platform::ShowMessage(message, platform::MessageIcon::Warning);
+    return 0;
+}
+
+}  // namespace
+
+const FootingPositionRuns& DefaultFootingPositionRuns() {
+    static const FootingPositionRuns runs{
+        [](CTarvoACalc& model, int section, int side, CRcPosition& position, const CCheckPositionRoot* other) {
+            return calc::CalcFootingBendingCheck(model, section, side, position, other);
+        },
+        [](CTarvoACalc& model, int section, int side, std::ptrdiff_t index, CRcPosition& position) {
+            return calc::CalcFootingShearCheck(model, section, side, index, position, 0);
+        },
+        [](CTarvoACalc&, int, int, CRcPosition&, const CCheckPositionRoot*) { return RefuseLevel2(kForcesFailed); },
+        [](CTarvoACalc&, int, int, CRcPosition&) { return RefuseLevel2(kShearFailed); },
+    };
+    return runs;
+}
+
+FootingPositionHost::FootingPositionHost(CTarvoACalc& model, forms::FormOpener& opener, int shear, int level1,
+                                         const FootingPositionRuns& runs)
+    : model_(model), opener_(opener), shear_(shear != 0 ? 1 : 0), level1_(level1 != 0 ? 1 : 0), runs_(runs) {}
+
+void FootingPositionHost::SetCaseNames(int section, std::vector<std::string> names) {
+    if (section >= 0 && section < 4) caseNames_[static_cast<std::size_t>(section)] = std::move(names);
+}
+
+void FootingPositionHost::SetShearSpanFlag(int section, std::int32_t flag) {
+    if (section >= 0 && section < 4) shearSpanFlags_[static_cast<std::size_t>(section)] = flag;
+}
+
+int FootingPositionHost::DimensionOption() const {
+    return model_.GetFootingOptionRecord().Get(kFootMemberDimensions);
+}
+
+int FootingPositionHost::EditionIndex() const { return g_CodeEdition; }
+
+int FootingPositionHost::EditSection(CRcPosition& position, int section, int side, int) {
+    return calc::EditCheckPosition(model_, position, shear_, section, side, 0, level1_);
+}
+
+int FootingPositionHost::RunCheck(int section, int side, std::ptrdiff_t index, CRcPosition& position,
+                                  const CCheckPositionRoot* other) {
+    const auto missing = [] { return 0; };
+    if (shear_ != 0) {
+        if (level1_ != 0) return runs_.shear ? runs_.shear(model_, section, side, index, position) : missing();
+        return runs_.eqShear ? runs_.eqShear(model_, section, side, position) : missing();
+    }
+    if (level1_ != 0) return runs_.bending ? runs_.bending(model_, section, side, position, other) : missing();
+    return runs_.eqBending ? runs_.eqBending(model_, section, side, position, other) : missing();
+}
+
+int FootingPositionHost::ResetPositions(int section, CCheckPositionRoot* upper, CCheckPositionRoot* lower) {
+    // The standard positions again; the user's own positions stay with their results.
+    return shear_ != 0 ? calc::SetFootingShearCheckPositions(model_, level1_, section, upper, lower, 1)
+                       : calc::SetFootingMomentCheckPositions(model_, level1_, section, upper, lower, 1);
+}
+
+void FootingPositionHost::ShowResults(int section, int, const CRcPosition& position) {
+    if (level1_ != 0) {
+        FootingPositionResultBlock block;
+        block.material = &model_.GetFootingMemberRecord();
+        block.position = &position;
+        block.sectionName = GetFootingSectionName(section, 1);
+        if (section >= 0 && section < 4) {
+            block.caseNames = caseNames_[static_cast<std::size_t>(section)];
+            block.shearSpanFlag = shearSpanFlags_[static_cast<std::size_t>(section)];
+        }
+        if (shear_ != 0)
+            forms::OpenDialog(opener_, {kShearCheckResultDialog, kShearCheckResultTemplate}, block);
+        else
+            forms::OpenDialog(opener_, {kMomentCheckResultDialog, kMomentCheckResultTemplate}, block);
+        return;
+    }
+    FootingLevel2TableBlock block;
+    block.position = &position;
+    block.foundationType = model_.GetFoundationType() != 0 ? 1 : 0;
+    block.direction = calc::GetFootingSectionDirection(section);
+    block.shearSpanCorrection = model_.GetFootingOptionRecord().Get(kFootShearSpanCorrection);
+    block.cases = &model_.GetEqCaseRoot();
+    if (shear_ != 0)
+        forms::OpenDialog(opener_, {kShearCapacityTableDialog, kShearCapacityTableTemplate}, block);
+    else
+        forms::OpenDialog(opener_, {kMomentCheckTableDialog, kMomentCheckTableTemplate}, block);
+}
+
+void FootingPositionHost::ShowBars(int section, int side, const CRcPosition& position) {
+    if (shear_ != 0) {
+        const CRcShearStArrInfo* stirrups = const_cast<CRcPosition&>(position).GetShearArrangement();
+        if (stirrups == nullptr || position.GetPositionInt() == 0) {
+            platform::ShowMessage(kNoStirrupsMessage, platform::MessageIcon::Warning);
+            return;
+        }
+        FootingStirrupBlock block{stirrups};
+        forms::OpenDialog(opener_, {kStirrupViewDialog, kStirrupViewTemplate}, block);
+        return;
+    }
+    FootingMainBarBlock block{&position, section, side};
+    forms::OpenDialog(opener_, {kMainBarArrangeDialog, kMainBarArrangeTemplate}, block);
+}
+
+}  // namespace abutment::ui

@@ -1,0 +1,124 @@
+#pragma once
+// The abutment's footing behind the check-position pages (A-A to D-D at level 1, A-A and B-B at
+// level 2): the footing options, the member-section step of a position (dialogs 468 and 469
+// through the footing check dialogs), the check of one position, the standard positions and the
+// displays of a computed position, opened through the forms' dialog opener:
+//
+//   level-1 bending  "CMomentCheckResultDlg"  395 "曲げﾓｰﾒﾝﾄに対する照査結果の表示"
+//   level-1 shear    "CShearCheckResultDlg"   406 "せん断力に対する照査結果の表示"
+//   level-2 shear    "CShearCapacityTableDlg" 704 "せん断力に対する照査"
+//   level-2 bending  "CMomentCheckTableDlg"   705 "曲げﾓｰﾒﾝﾄに対する照査"
+//   main bars        "CMainBarArrangeDlg"     737, stirrups "CStirrupViewDlg" 578
+//
+// Until those dialogs are registered the opener answers Cancel and nothing is shown.
+
+#include "common/ui/sheets/positions/check_position_host.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class CEqCaseRoot;
+class CRcMember;
+class CRcShearStArrInfo;
+
+namespace abutment {
+class CTarvoACalc;
+}
+namespace forms {
+class FormOpener;
+struct DialogKey;
+}  // namespace forms
+
+namespace abutment::ui {
+
+inline constexpr const char* kMomentCheckResultDialog = "CMomentCheckResultDlg";
+inline constexpr int kMomentCheckResultTemplate = 395;
+inline constexpr const char* kShearCheckResultDialog = "CShearCheckResultDlg";
+inline constexpr int kShearCheckResultTemplate = 406;
+inline constexpr const char* kShearCapacityTableDialog = "CShearCapacityTableDlg";
+inline constexpr int kShearCapacityTableTemplate = 704;
+inline constexpr const char* kMomentCheckTableDialog = "CMomentCheckTableDlg";
+inline constexpr int kMomentCheckTableTemplate = 705;
+inline constexpr const char* kMainBarArrangeDialog = "CMainBarArrangeDlg";
+inline constexpr int kMainBarArrangeTemplate = 737;
+inline constexpr const char* kStirrupViewDialog = "CStirrupViewDlg";
+inline constexpr int kStirrupViewTemplate = 578;
+
+inline constexpr const char* kNoStirrupsMessage = "斜引張鉄筋が配筋されていません";
+
+// The results of one level-1 position (395, 406): the footing's material, the position, the page's
+// section name, the load-case names of its direction and, for 406, the shear-span flag.
+struct FootingPositionResultBlock {
+    const CRcMember* material = nullptr;
+    const CRcPosition* position = nullptr;
+    std::string sectionName;
+    std::vector<std::string> caseNames;
+    std::int32_t shearSpanFlag = 0;
+};
+
+// The level-2 tables of one position (704, 705): the position, the foundation type (0 direct,
+// 1 piles), the section's direction, the shear-span correction and the level-2 cases.
+struct FootingLevel2TableBlock {
+    const CRcPosition* position = nullptr;
+    std::int32_t foundationType = 0;
+    std::int32_t direction = 0;
+    std::int32_t shearSpanCorrection = 0;
+    const CEqCaseRoot* cases = nullptr;
+};
+
+// The main bars of a bending position (737) and the stirrups of a shear position (578).
+struct FootingMainBarBlock {
+    const CRcPosition* position = nullptr;
+    std::int32_t section = 0;
+    std::int32_t side = 0;
+};
+struct FootingStirrupBlock {
+    const CRcShearStArrInfo* arrangement = nullptr;
+};
+
+// The checks of one position the pages run, after the member-section step (1 on success, the
+// position holding its results; 0 with the check's own message, the page then keeps the position as
+// it was). The program's: level-1 bending and shear by the footing calculations; the level-2
+// checks of one position are not among the calculations yet and refuse with their messages
+// ("作用力の計算に失敗しました", "せん断力に対する照査に失敗しました"); tests stand in for them.
+struct FootingPositionRuns {
+    std::function<int(CTarvoACalc&, int section, int side, CRcPosition&, const CCheckPositionRoot* other)> bending;
+    std::function<int(CTarvoACalc&, int section, int side, std::ptrdiff_t index, CRcPosition&)> shear;
+    std::function<int(CTarvoACalc&, int section, int side, CRcPosition&, const CCheckPositionRoot* other)> eqBending;
+    std::function<int(CTarvoACalc&, int section, int side, CRcPosition&)> eqShear;
+};
+const FootingPositionRuns& DefaultFootingPositionRuns();
+
+class FootingPositionHost : public positions::CheckPositionHost {
+public:
+    // shear 0 bending, 1 shear; level1 1 level 1, 0 level 2.
+    FootingPositionHost(CTarvoACalc& model, forms::FormOpener& opener, int shear, int level1,
+                        const FootingPositionRuns& runs = DefaultFootingPositionRuns());
+
+    void SetCaseNames(int section, std::vector<std::string> names);
+    void SetShearSpanFlag(int section, std::int32_t flag);
+
+    int DimensionOption() const override;
+    int EditionIndex() const override;
+    // The document's PrepareCheckPosition: the position's defaults and dialog 468 or 469.
+    int EditSection(CRcPosition& position, int section, int side, int isNew) override;
+    int RunCheck(int section, int side, std::ptrdiff_t index, CRcPosition& position,
+                 const CCheckPositionRoot* other) override;
+    int ResetPositions(int section, CCheckPositionRoot* upper, CCheckPositionRoot* lower) override;
+    void ShowResults(int section, int side, const CRcPosition& position) override;
+    void ShowBars(int section, int side, const CRcPosition& position) override;
+
+private:
+    CTarvoACalc& model_;
+    forms::FormOpener& opener_;
+    int shear_;
+    int level1_;
+    FootingPositionRuns runs_;
+    std::array<std::vector<std::string>, 4> caseNames_;
+    std::array<std::int32_t, 4> shearSpanFlags_{};
+};
+
+}  // namespace abutment::ui
