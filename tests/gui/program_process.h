@@ -39,8 +39,10 @@ public:
     bool Started() const { return pid_ > 0; }
 
     // The first window that the program shows on the screen (a message box before its main window);
-    // nullopt when none came within the time or the program ended first.
-    std::optional<ShownWindow> WaitForWindow(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    // nullopt when none came within the time or the program ended first. The time is long because a
+    // program built with the sanitizers takes 20 s and more to show its first window on a machine
+    // busy with the other suites; a window that comes sooner ends the wait at once.
+    std::optional<ShownWindow> WaitForWindow(std::chrono::milliseconds timeout = std::chrono::seconds(90));
     // The title of a window of the program (UTF-8).
     std::string Title(unsigned long window) const;
     // Enter pressed in the window: the pointer is moved over it (without a window manager the
@@ -51,7 +53,7 @@ public:
 
     // The wait status of the ended program; nullopt when it had not ended within the time (it is
     // then killed).
-    std::optional<int> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(20));
+    std::optional<int> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(60));
 
     std::string StandardError() const;
 

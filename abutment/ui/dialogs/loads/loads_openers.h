@@ -8,6 +8,7 @@
 #include "common/ui/forms/form_opener.h"
 
 #include "common/model/loads/anyload_info.h"
+#include "common/ui/dialogs/loads/anyload_blocks.h"
 
 #include <array>
 #include <cstdint>
@@ -50,10 +51,7 @@ struct CalcCaseBlock {
 bool EditCalcCases(forms::FormOpener& opener, abutment::CTamsoloDoc& document);
 // The arbitrary loads, each numbered with its position in the model's list (m_nReserved; a load
 // the dialog adds comes back numbered -1), and the unit system they are shown in.
-struct AnyloadListBlock {
-    std::int32_t unitSystem = 1;
-    std::vector<CAnyloadInfo> loads;
-};
+using load_dialogs::AnyloadListBlock;
 
 // "任意荷重の設定": OK replaces the model's loads by the block's, in order, and clears 0x7EF. The
 // numbers the loads come back with are left in the block for the form, which re-points the load
@@ -61,15 +59,7 @@ struct AnyloadListBlock {
 bool EditAnyloads(forms::FormOpener& opener, abutment::CTamsoloDoc& document, AnyloadListBlock& block);
 // The loads (numbered by position) and, per direction page, its tab caption, case count and the
 // copies of its cases whose assignments the dialog edits.
-struct AssignAnyloadBlock {
-    struct Page {
-        std::string caption;
-        std::int32_t caseCount = 0;
-        CCalcCaseRootBase cases;
-    };
-    std::vector<CAnyloadInfo> loads;
-    std::array<Page, 2> pages;
-};
+using load_dialogs::AssignAnyloadBlock;
 
 // "任意荷重の割当": without an arbitrary load only "任意荷重が設定されていません" shows (no dialog).
 // OK writes every load back over the model's load of its position, each with its position as its

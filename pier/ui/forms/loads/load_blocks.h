@@ -6,9 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "common/model/loads/anyload_info.h"
+#include "common/ui/dialogs/loads/anyload_blocks.h"
 #include "common/model/loads/calc_case_root.h"
 #include "common/ui/forms/form_opener.h"
 
@@ -21,19 +20,11 @@ struct CalcCaseListBlock {
     std::array<CCalcCaseRootBase, 2> cases;
 };
 
-// "任意荷重の割当": every arbitrary load, each copy carrying its position in its number
-// (CAnyloadInfo::m_nReserved), and per direction page its caption, case count and copies of its
-// cases; after OK the loads go back by position and the cases (their assignments edited) by index.
+// "任意荷重の割当" and "任意荷重の作成": the blocks both programs hand these dialogs.
 inline constexpr forms::DialogKey kAssignAnyloadDialog{"CAssignAnyloadDlg", 320};
-struct AssignAnyloadBlock {
-    struct Page {
-        std::string caption;
-        std::int32_t caseCount = 0;
-        CCalcCaseRootBase cases;
-    };
-    std::vector<CAnyloadInfo> loads;
-    std::array<Page, 2> pages;
-};
+inline constexpr forms::DialogKey kAnyloadListDialog{"CAnyloadListDlg", 270};
+using load_dialogs::AnyloadListBlock;
+using load_dialogs::AssignAnyloadBlock;
 
 // "上部工反力の設定" (CDataSuperloadPropSheet): per direction page the input method, the bearing
 // coordinates, whether there is a single bearing, the case count and copies of the cases; after OK
@@ -49,15 +40,6 @@ struct SuperloadSheetBlock {
         CCalcCaseRootBase cases;
     };
     std::array<Page, 2> pages;
-};
-
-// "任意荷重の作成": the unit system and a copy of every arbitrary load, each numbered with its
-// position (m_nReserved); after OK the dialog's list in its new order, each load still carrying the
-// number it came with (a new load: -1), which the form uses to re-point the cases' assignments.
-inline constexpr forms::DialogKey kAnyloadListDialog{"CAnyloadListDlg", 270};
-struct AnyloadListBlock {
-    std::int32_t unitSystem = 1;
-    std::vector<CAnyloadInfo> loads;
 };
 
 }  // namespace pier::ui

@@ -5,8 +5,10 @@
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/ui/dialogs/loads/loads_openers.h"
+#include "abutment/ui/dialogs/loads/view/anyload_pictures.h"
 #include "abutment/ui/dialogs/loads/view/water_level_sheet.h"
 #include "abutment/model/loads/calc_case_info.h"
+#include "common/graphics/wx/wx_drawing_surface.h"
 #include "common/model/globals.h"
 #include "common/ui/dialogs/loads/view/anyload_dlgs.h"
 #include "common/ui/dialogs/loads/view/calc_case_item_dlg.h"
@@ -26,6 +28,8 @@
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -307,3 +311,53 @@ TEST_F(AbutmentLoadSheets, TheCaseItemDialogUsesTheAbutmentsIdsAndWords) {
 }
 
 }  // namespace
+
+namespace {
+
+// Red pixels (the load) and the corners' whiteness of a picture drawn over a black bitmap: a
+// picture that stretches over the whole frame leaves no black.
+struct DrawnLoadPicture {
+    int red = 0;
+    bool whiteCorners = false;
+};
+
+DrawnLoadPicture DrawLoadPicture(int dialogBitmapId, int width, int height) {
+    wxBitmap bitmap(width, height, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxBLACK_BRUSH);
+        dc.Clear();
+        graphics::WxDrawingSurface surface(dc);
+        abutment_loads::DrawAnyloadPictureInFrame(surface, dialogBitmapId, width, height);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    DrawnLoadPicture drawn;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            drawn.red += image.GetRed(x, y) > 180 && image.GetGreen(x, y) < 80 && image.GetBlue(x, y) < 80 ? 1 : 0;
+    drawn.whiteCorners = true;
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{width - 1, 0}, std::pair{0, height - 1}, std::pair{width - 1, height - 1}})
+        drawn.whiteCorners = drawn.whiteCorners && image.GetRed(x, y) > 240 && image.GetGreen(x, y) > 240 && image.GetBlue(x, y) > 240;
+    return drawn;
+}
+
+}  // namespace
+
+// The arbitrary-load dialogs ask for the pier's picture numbers; the abutment draws its own
+// picture of each form (the wall on its footing, the load in red) over the whole frame, small and
+// large, and nothing for a number that is no load form's.
+TEST(AbutmentAnyloadPictures, EachFormsPictureFillsItsFrameWithTheLoadInRed) {
+    test_support::GlobalsScope globals;
+    g_AbutmentProgram = 1;
+    for (int id = 303; id <= 314; ++id) {
+        const bool large = id >= 309;
+        const DrawnLoadPicture drawn = DrawLoadPicture(id, large ? 119 : 79, large ? 126 : 68);
+        EXPECT_TRUE(drawn.whiteCorners) << id;
+        EXPECT_GT(drawn.red, 8) << id;
+    }
+    EXPECT_EQ(abutment_loads::AnyloadPictureFile(302), nullptr);
+    EXPECT_EQ(abutment_loads::AnyloadPictureFile(315), nullptr);
+    const DrawnLoadPicture none = DrawLoadPicture(315, 79, 68);
+    EXPECT_EQ(none.red, 0);
+    EXPECT_FALSE(none.whiteCorners);
+}

@@ -10,9 +10,9 @@
 #include "abutment/ui/dialogs/loads/loads_layouts.h"
 #include "abutment/ui/dialogs/loads/loads_openers.h"
 #include "abutment/ui/dialogs/loads/superload_reactions.h"
+#include "abutment/ui/dialogs/loads/view/anyload_pictures.h"
 #include "abutment/ui/dialogs/loads/view/water_level_sheet.h"
-#include "common/ui/dialogs/loads/view/anyload_dlgs.h"
-#include "common/ui/dialogs/loads/view/assign_anyload_dlgs.h"
+#include "common/ui/dialogs/loads/view/anyload_dialog_runs.h"
 #include "common/ui/dialogs/loads/view/case_list_dlg.h"
 #include "common/ui/dialogs/loads/view/superload_sheet.h"
 #include "common/ui/dialogs/view/kh_sheet.h"
@@ -28,7 +28,7 @@ constexpr int kAbutmentWords = 1;
 
 int AbutmentDialogResult(int modal) { return modal == wxID_OK ? forms::kIdOk : forms::kIdCancel; }
 
-// The load-form pictures of the abutment are not drawn yet: the frames stay empty.
+// The superstructure reaction pictures of the abutment are not drawn: their frames stay empty.
 void DrawNoLoadPicture(graphics::DrawingSurface&, int, int, int) {}
 
 
@@ -81,32 +81,13 @@ ZW_REGISTER_DIALOG(kCalcCaseList.className, [](wxWindow* parent, int, forms::Dia
 ZW_REGISTER_DIALOG(kAnyloadList.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     auto* loads = block.As<AnyloadListBlock>();
     if (loads == nullptr) return forms::kIdCancel;
-    load_dialogs::CAnyloadListDlg dialog(parent, loads->unitSystem, &DrawNoLoadPicture, load_dialogs::AbutmentAnyloadList());
-    dialog.Presenter().CopyIn(loads->loads);
-    const int result = dialog.ShowModal();
-    if (result == wxID_OK) loads->loads = dialog.Presenter().Loads();
-    return AbutmentDialogResult(result);
+    return load_dialogs::RunAnyloadListDialog(parent, *loads, &DrawAnyloadPictureInFrame, load_dialogs::AbutmentAnyloadList());
 });
 
 ZW_REGISTER_DIALOG(kAssignAnyload.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     auto* assign = block.As<AssignAnyloadBlock>();
     if (assign == nullptr) return forms::kIdCancel;
-    load_dialogs::CAssignAnyloadDlg dialog(parent, kAbutmentWords);
-    load_dialogs::AssignAnyloadPresenter& presenter = dialog.Presenter();
-    presenter.Loads() = assign->loads;
-    for (int page = 0; page < 2; ++page) {
-        const AssignAnyloadBlock::Page& from = assign->pages[static_cast<std::size_t>(page)];
-        presenter.PageOf(page).caseCount = from.caseCount;
-        presenter.PageOf(page).cases.Copy(from.cases);
-        sheets::SetPageCaption(dialog.Sheet(), page, from.caption);
-    }
-    const int result = dialog.ShowModal();
-    if (result == wxID_OK) {
-        assign->loads = presenter.Loads();
-        for (int page = 0; page < 2; ++page)
-            assign->pages[static_cast<std::size_t>(page)].cases.Copy(presenter.PageOf(page).cases);
-    }
-    return AbutmentDialogResult(result);
+    return load_dialogs::RunAssignAnyloadDialog(parent, *assign, kAbutmentWords);
 });
 
 ZW_REGISTER_DIALOG(kSeismicSheet.className, [](wxWindow* parent, int, forms::DialogBlock block) {

@@ -4,8 +4,7 @@
 #include <memory>
 
 #include "common/model/globals.h"
-#include "common/ui/dialogs/loads/view/anyload_dlgs.h"
-#include "common/ui/dialogs/loads/view/assign_anyload_dlgs.h"
+#include "common/ui/dialogs/loads/view/anyload_dialog_runs.h"
 #include "common/ui/dialogs/loads/view/case_list_dlg.h"
 #include "common/ui/dialogs/loads/view/superload_sheet.h"
 #include "common/ui/sheets/view/sheet_functions.h"
@@ -42,32 +41,13 @@ ZW_REGISTER_DIALOG(kCalcCaseListDialog.className, [](wxWindow* parent, int, form
 ZW_REGISTER_DIALOG(kAnyloadListDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     auto* loads = block.As<AnyloadListBlock>();
     if (loads == nullptr) return forms::kIdCancel;
-    CAnyloadListDlg dialog(parent, loads->unitSystem, &pictures::DrawLoadPictureInFrame);
-    dialog.Presenter().CopyIn(loads->loads);
-    const int result = dialog.ShowModal();
-    if (result == wxID_OK) loads->loads = dialog.Presenter().Loads();
-    return Result(result);
+    return RunAnyloadListDialog(parent, *loads, &pictures::DrawLoadPictureInFrame, PierAnyloadList());
 });
 
 ZW_REGISTER_DIALOG(kAssignAnyloadDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     auto* assign = block.As<AssignAnyloadBlock>();
     if (assign == nullptr) return forms::kIdCancel;
-    CAssignAnyloadDlg dialog(parent);
-    AssignAnyloadPresenter& presenter = dialog.Presenter();
-    presenter.Loads() = assign->loads;
-    for (int page = 0; page < 2; ++page) {
-        const AssignAnyloadBlock::Page& from = assign->pages[static_cast<std::size_t>(page)];
-        presenter.PageOf(page).caseCount = from.caseCount;
-        presenter.PageOf(page).cases.Copy(from.cases);
-        sheets::SetPageCaption(dialog.Sheet(), page, from.caption);
-    }
-    const int result = dialog.ShowModal();
-    if (result == wxID_OK) {
-        assign->loads = presenter.Loads();
-        for (int page = 0; page < 2; ++page)
-            assign->pages[static_cast<std::size_t>(page)].cases.Copy(presenter.PageOf(page).cases);
-    }
-    return Result(result);
+    return RunAssignAnyloadDialog(parent, *assign, 0);
 });
 
 ZW_REGISTER_DIALOG(kSuperloadSheet.className, [](wxWindow* parent, int, forms::DialogBlock block) {
