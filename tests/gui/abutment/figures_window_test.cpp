@@ -315,7 +315,8 @@ TEST_F(AbutmentSplash, ShowsVersion406InRedOverItsPictureAndAKeyClosesIt) {
     abutment::CSplashWindow::ShowSplashScreen(owner_);
     abutment::CSplashWindow* splash = abutment::CSplashWindow::Current();
     ASSERT_NE(splash, nullptr);
-    guitest::PumpEvents();
+    // No events are pumped until the checks are done: the splash closes itself after two seconds,
+    // which a busy machine can take to pump them, and the pointer would then be left dangling.
     EXPECT_EQ(splash->GetClientSize(), wxSize(560, 300));
     EXPECT_EQ(splash->VersionText(), "Version 4.06");
     wxBitmap painted(560, 300);

@@ -36,7 +36,8 @@ TEST_F(SplashWindow, ShowsThePictureAndTheVersionAndClosesAfterTwoSeconds) {
     CSplashWindow::ShowSplashScreen(owner_);
     CSplashWindow* splash = CSplashWindow::Current();
     ASSERT_NE(splash, nullptr);
-    guitest::PumpEvents();
+    // No events are pumped until the checks are done: the splash closes itself after two seconds,
+    // which a busy machine can take to pump them, and the pointer would then be left dangling.
     EXPECT_TRUE(splash->IsShown());
     EXPECT_EQ(splash->GetClientSize(), wxSize(560, 300));
     EXPECT_EQ(splash->VersionText(), "Version 4.11");
