@@ -7,6 +7,7 @@
 #include "common/rc/materials/rc_member.h"
 #include "common/rc/materials/steel_bar_table.h"
 #include "common/rc/section/rc_base.h"
+#include "common/rc/section/rc_steel_bar_info.h"
 #include "common/ui/fields/range_check.h"
 #include "platform/core/message_service.h"
 
@@ -93,6 +94,12 @@ std::string FallingBridgeMuPresenter::Caption() const {
 
 CRcBase& FallingBridgeMuPresenter::Section() const { return *bars_.GetSection(); }
 
+CRcSteelBarInfo& FallingBridgeMuPresenter::Layer(int layer) const {
+    static CRcSteelBarInfo none;
+    CRcSteelBarInfo* found = Section().GetBarLayer(kMuTensionFace, layer);
+    return found != nullptr ? *found : none;
+}
+
 double FallingBridgeMuPresenter::Width() const { return Section().GetWidth(); }
 double FallingBridgeMuPresenter::Height() const { return Section().GetHeight(); }
 bool FallingBridgeMuPresenter::PitchPriority() const { return bars_.m_nPitchInput != 0; }
@@ -104,14 +111,14 @@ void FallingBridgeMuPresenter::CarryOverToWidth() {
     const double width = s.GetWidth();
     for (int i = 0; i < LayerCount(); ++i) {
         if (PitchPriority()) {
-            const double pitch = s.GetLayerSpacing(kMuTensionFace, i);
-            if (pitch > 0.0) s.SetLayerRealCount(kMuTensionFace, i, width * units_.widthToMm / pitch);
+            const double pitch = Layer(i).GetSpacing();
+            if (pitch > 0.0) Layer(i).SetRealCount(width * units_.widthToMm / pitch);
         } else {
-            const int perMetre = s.GetLayerBarCount(kMuTensionFace, i);
+            const int perMetre = Layer(i).GetBarCount();
             int n = static_cast<int>(width * perMetre / (unitSystem_ != 0 ? 1000.0 : 100.0));
             if (n < 1) n = 1;
-            s.SetLayerBarCount(kMuTensionFace, i, n);
-            s.SetLayerRealCount(kMuTensionFace, i, n);
+            Layer(i).SetBarCount(n);
+            Layer(i).SetRealCount(n);
         }
     }
 }
@@ -132,20 +139,19 @@ std::string FallingBridgeMuPresenter::BarListText() const {
 }
 
 std::string FallingBridgeMuPresenter::Cell(int layer, int column) const {
-    const CRcBase& s = Section();
     switch (column) {
     case kColLayer: return std::to_string(layer + 1) + "段";
-    case kColDo: return FormatNumberTrimmed(units_.lengthFormat, s.GetLayerCover(kMuTensionFace, layer));
+    case kColDo: return FormatNumberTrimmed(units_.lengthFormat, Layer(layer).GetCover());
     case kColBar: {
-        const char* name = s.GetLayerBarName(kMuTensionFace, layer);
+        const char* name = Layer(layer).GetBarName().c_str();
         return name != nullptr ? name : "";
     }
     case kColCount:
-        if (PitchPriority()) return FormatNumberTrimmed("%10.1f", s.GetLayerRealCount(kMuTensionFace, layer));
-        return std::to_string(s.GetLayerBarCount(kMuTensionFace, layer));
-    case kColPitch: return FormatNumberTrimmed("%10.1f", s.GetLayerSpacing(kMuTensionFace, layer));
-    case kColStdPitch: return FormatNumberTrimmed("%10.1f", s.GetLayerStandardSpacing(kMuTensionFace, layer));
-    case kColAs: return FormatNumberTrimmed(units_.areaFormat, s.GetLayerArea(kMuTensionFace, layer));
+        if (PitchPriority()) return FormatNumberTrimmed("%10.1f", Layer(layer).GetRealCount());
+        return std::to_string(Layer(layer).GetBarCount());
+    case kColPitch: return FormatNumberTrimmed("%10.1f", Layer(layer).GetSpacing());
+    case kColStdPitch: return FormatNumberTrimmed("%10.1f", Layer(layer).GetStandardSpacing());
+    case kColAs: return FormatNumberTrimmed(units_.areaFormat, Layer(layer).GetLayerArea());
     default: return "";
     }
 }
@@ -159,33 +165,32 @@ bool FallingBridgeMuPresenter::IsEditable(int layer, int column) const {
 
 bool FallingBridgeMuPresenter::EditCell(int layer, int column, const std::string& text) {
     if (!IsEditable(layer, column)) return false;
-    CRcBase& s = Section();
     const double value = std::atof(text.c_str());
     const double widthMm = Width() * units_.widthToMm;
     switch (column) {
     case kColDo: {
         const fields::Range range{0.0, Height() / 2.0, fields::kLowerClosed | fields::kUpperOpen};
         if (!fields::InRange(value, range)) return MuRefuseRange(range, units_.lengthFormat);
-        s.SetLayerCover(kMuTensionFace, layer, value);
+        Layer(layer).SetCover(value);
         break;
     }
     case kColBar: {
-        const char* old = s.GetLayerBarName(kMuTensionFace, layer);
+        const char* old = Layer(layer).GetBarName().c_str();
         if (old != nullptr && text == old) return true;
         CSteelBar bar;
         if (SteelBarTableFindBarIndex(member_.m_material.m_strSteelGrade, text, bar) < 0) return false;
-        s.SetLayerBarName(kMuTensionFace, layer, bar.m_strName);
-        s.SetLayerBarArea(kMuTensionFace, layer, bar.m_dArea);
+        Layer(layer).SetBarName(bar.m_strName);
+        Layer(layer).SetBarArea(bar.m_dArea);
         break;
     }
     case kColCount: {
         const fields::Range range{0.0, 30000.0, fields::kBothClosed | fields::kIntegerBounds};
         if (!fields::InRange(value, range)) return MuRefuseRange(range, "%10.0f");
         const int n = static_cast<int>(value);
-        if (n == s.GetLayerBarCount(kMuTensionFace, layer)) return true;
-        s.SetLayerBarCount(kMuTensionFace, layer, n);
-        s.SetLayerRealCount(kMuTensionFace, layer, n);
-        if (n > 0) s.SetLayerSpacing(kMuTensionFace, layer, widthMm / n);
+        if (n == Layer(layer).GetBarCount()) return true;
+        Layer(layer).SetBarCount(n);
+        Layer(layer).SetRealCount(n);
+        if (n > 0) Layer(layer).SetSpacing(widthMm / n);
         break;
     }
     case kColPitch:
@@ -193,13 +198,13 @@ bool FallingBridgeMuPresenter::EditCell(int layer, int column, const std::string
         const fields::Range range{1.0, widthMm, fields::kBothClosed};
         if (!fields::InRange(value, range)) return MuRefuseRange(range, "%10.1f");
         if (column == kColStdPitch) {
-            s.SetLayerStandardSpacing(kMuTensionFace, layer, value);
+            Layer(layer).SetStandardSpacing(value);
             Edited(true);
             return true;
         }
-        if (value == s.GetLayerSpacing(kMuTensionFace, layer)) return true;
-        s.SetLayerSpacing(kMuTensionFace, layer, value);
-        s.SetLayerRealCount(kMuTensionFace, layer, widthMm / value);
+        if (value == Layer(layer).GetSpacing()) return true;
+        Layer(layer).SetSpacing(value);
+        Layer(layer).SetRealCount(widthMm / value);
         break;
     }
     default: return false;
@@ -209,21 +214,20 @@ bool FallingBridgeMuPresenter::EditCell(int layer, int column, const std::string
 }
 
 void FallingBridgeMuPresenter::TogglePitchPriority() {
-    CRcBase& s = Section();
     const double widthMm = Width() * units_.widthToMm;
     if (PitchPriority()) {
         bars_.m_nPitchInput = 0;
         for (int i = 0; i < LayerCount(); ++i) {
-            const int n = static_cast<int>(s.GetLayerRealCount(kMuTensionFace, i) + 0.00001);
-            s.SetLayerBarCount(kMuTensionFace, i, n);
-            s.SetLayerRealCount(kMuTensionFace, i, n);
+            const int n = static_cast<int>(Layer(i).GetRealCount() + 0.00001);
+            Layer(i).SetBarCount(n);
+            Layer(i).SetRealCount(n);
         }
     } else {
         bars_.m_nPitchInput = 1;
         for (int i = 0; i < LayerCount(); ++i) {
-            const double pitch = RoundDesignValue(s.GetLayerSpacing(kMuTensionFace, i), 1);
-            s.SetLayerSpacing(kMuTensionFace, i, pitch);
-            if (pitch > 0.0) s.SetLayerRealCount(kMuTensionFace, i, widthMm / pitch);
+            const double pitch = RoundDesignValue(Layer(i).GetSpacing(), 1);
+            Layer(i).SetSpacing(pitch);
+            if (pitch > 0.0) Layer(i).SetRealCount(widthMm / pitch);
         }
     }
     Edited(false);
@@ -238,11 +242,11 @@ void FallingBridgeMuPresenter::Recompute() {
     CRcBase& s = Section();
     double As = 0.0, moment = 0.0;
     for (int i = 0; i < LayerCount(); ++i) {
-        const double n = PitchPriority() ? s.GetLayerRealCount(kMuTensionFace, i) : s.GetLayerBarCount(kMuTensionFace, i);
-        const double area = RoundDesignValue(s.GetLayerBarArea(kMuTensionFace, i) * n, units_.areaDigits);
-        s.SetLayerArea(kMuTensionFace, i, area);
+        const double n = PitchPriority() ? Layer(i).GetRealCount() : Layer(i).GetBarCount();
+        const double area = RoundDesignValue(Layer(i).GetBarArea() * n, units_.areaDigits);
+        Layer(i).SetLayerArea(area);
         As += area;
-        moment += area * s.GetLayerCover(kMuTensionFace, i);
+        moment += area * Layer(i).GetCover();
     }
     const double centroid = As > 0.0 ? moment / As : 0.0;
     s.SetFaceBarArea(kMuTensionFace, As);
@@ -254,6 +258,7 @@ void FallingBridgeMuPresenter::Recompute() {
         DeviceRequiredArea(result_.m_dD, result_.m_dMo, result_.m_dSigmaCk, result_.m_dB, result_.m_dSigmaSy, unitSystem_);
     asnSolvable_ = asn.has_value();
     asn_ = asn.value_or(0.0);
+    s.SetRequiredRebarArea(kMuTensionFace, asn_);
 }
 
 std::string FallingBridgeMuPresenter::AsText() const { return FormatNumberTrimmed(units_.areaFormat, result_.m_dAs); }

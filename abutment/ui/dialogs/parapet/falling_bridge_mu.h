@@ -21,6 +21,7 @@
 
 class CRcBase;
 class CRcMember;
+class CRcSteelBarInfo;
 
 namespace abutment::ui {
 
@@ -103,9 +104,12 @@ public:
     // result holds Mu and the flags, and OK is enabled.
     bool Check();
     bool OkEnabled() const { return checked_; }
+    const CFallingBridgeResult& Result() const { return result_; }
+    std::int32_t UnitSystem() const { return unitSystem_; }
 
 private:
     CRcBase& Section() const;
+    CRcSteelBarInfo& Layer(int layer) const;
     void CarryOverToWidth();
     void Recompute();
     void Edited(bool keepCheck);

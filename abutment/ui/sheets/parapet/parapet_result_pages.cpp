@@ -1,6 +1,11 @@
 #include "abutment/ui/sheets/parapet/parapet_result_pages.h"
 
+#include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/unit_label.h"
+#include "common/graphics/lines/device_lines.h"
+#include "common/graphics/surface/drawing_surface.h"
+#include "common/model/globals.h"
 #include "common/model/text/text_format.h"
 #include "common/rc/check/rc_shear_answer.h"
 #include "common/rc/check/rc_shear_arrangement.h"
@@ -263,6 +268,48 @@ std::array<FigurePoint, 2> ParapetSectionLine(const ParapetFigureLayout& l, cons
     const int y = l.y0 + ResultTrunc(in.sectionHeight * k);
     const int out = ResultTrunc(2.5 * kFigureUnitsPerMm);
     return {{{c - out, y}, {B + out, y}}};
+}
+
+void DrawParapetFigure(graphics::DrawingSurface& surface, const ParapetFigureLayout& layout,
+                       const ParapetFigureInput& in, bool shear) {
+    if (!(layout.scale > 0.0)) return;
+    const graphics::Colour grey{192, 192, 192}, red{255, 0, 0};
+    std::array<graphics::Point, 10> corners{};
+    const auto outline = ParapetOutline(layout, in);
+    for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = {outline[i].x, outline[i].y};
+    graphics::FillPolygonDC(surface, corners, grey);
+    const graphics::Pen kept = surface.GetPen();
+    surface.SetPen(graphics::Pen{red, 0, graphics::LineStyle::Solid});
+    if (shear) {
+        const auto line = ParapetSectionLine(layout, in);
+        surface.DrawLine({line[0].x, line[0].y}, {line[1].x, line[1].y});
+        const int arrow = 4 * kFigureUnitsPerMm;
+        const int inset = ResultTrunc(2.5 * kFigureUnitsPerMm);
+        for (const int x : {line[0].x + inset, line[1].x - inset})
+            graphics::DrawArrowLineDC(&surface, x, line[0].y + arrow, x, line[0].y, kFigureUnitsPerMm,
+                                      graphics::kArrowAtSecond);
+    } else {
+        for (const FigurePoint& bar : ParapetBarLines(layout, in)) surface.DrawLine({bar.x, bar.y}, {bar.x, 0});
+    }
+    surface.SetPen(kept);
+}
+
+bool IsParapetResultCommandEnabled(const CTarvoACalc& model) {
+    return model.IsCalcDone(CTarvoACalc::kParapetBending, 0) != 0;
+}
+
+void ShowParapetResults(forms::FormOpener& opener, const CTamsoloDoc& document) {
+    const CTarvoACalc& model = document.GetModel();
+    const CTarvoStructWall& wall = model.GetStructWallRecord();
+    ParapetDisplayBlock block;
+    block.parapet = std::make_unique<CParapetInfo>();
+    block.parapet->CopyFrom(model.GetParapetInfo());
+    block.hp = wall.m_dHP;
+    block.bp = wall.m_dBP;
+    block.bs = wall.m_dBS;
+    block.edition = g_CodeEdition;
+    block.unitSystem = g_UnitSystem;
+    forms::OpenDialog(opener, kParapetResultSheet, block);
 }
 
 // ---- 602 ----

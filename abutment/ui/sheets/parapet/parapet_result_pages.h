@@ -16,11 +16,21 @@
 #include "common/ui/forms/form_opener.h"
 
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class CRcShearStArrInfo;
+
+namespace graphics {
+class DrawingSurface;
+}
+
+namespace abutment {
+class CTamsoloDoc;
+class CTarvoACalc;
+}  // namespace abutment
 
 namespace abutment::ui {
 
@@ -36,14 +46,18 @@ inline constexpr forms::DialogKey kStirrupViewDialog{"CStirrupViewDlg", 578};
 inline constexpr forms::DialogKey kShearTable802Dialog{"CShearCheckTableDlg", 802};
 inline constexpr forms::DialogKey kShearTable306Dialog{"CShearCheckTableDlg", 306};
 
-// The whole parapet record handed to a display (the page's own copy) and the edition it was
-// made under.
+// The display's own copy of the parapet record, the wall's dimensions and the edition.
 struct ParapetDisplayBlock {
-    const CParapetInfo* parapet = nullptr;
+    std::unique_ptr<CParapetInfo> parapet;
     double hp = 0.0, bp = 0.0, bs = 0.0;  // the wall's parapet height and width, bridge-seat width
     std::int32_t edition = 4;
     std::int32_t unitSystem = 1;
 };
+
+// Command 32804 "胸壁の照査結果(&P)...": enabled while the parapet bending result is valid (0x1);
+// the sheet gets a copy and writes nothing back.
+bool IsParapetResultCommandEnabled(const CTarvoACalc& model);
+void ShowParapetResults(forms::FormOpener& opener, const CTamsoloDoc& document);
 
 // A result root and its case names, for the chain's tables and sheets.
 struct ParapetRootDisplayBlock {
@@ -126,6 +140,12 @@ std::array<FigurePoint, 10> ParapetOutline(const ParapetFigureLayout& layout, co
 std::vector<FigurePoint> ParapetBarLines(const ParapetFigureLayout& layout, const ParapetFigureInput& in);
 // Shear: the section line's ends (c − 2.5 mm, B + 2.5 mm) at its height.
 std::array<FigurePoint, 2> ParapetSectionLine(const ParapetFigureLayout& layout, const ParapetFigureInput& in);
+
+// The figure on a surface in frame units (origin bottom left): the grey outline, and the bar lines
+// (bending) or the check section with its two arrows (shear). Nothing while the scale is not
+// positive.
+void DrawParapetFigure(graphics::DrawingSurface& surface, const ParapetFigureLayout& layout,
+                       const ParapetFigureInput& in, bool shear);
 
 // ---- 602 ----
 struct MuPageTexts {

@@ -7,9 +7,14 @@
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/globals.h"
+#include "common/model/text/design_rounding.h"
 #include "common/model/text/text_format.h"
+#include "common/rc/materials/steel_bar_table.h"
+#include "common/graphics/surface/recording_surface.h"
 #include "common/rc/check/rc_shear_arrangement.h"
 #include "common/rc/check/rc_shear_answer.h"
+#include "common/rc/section/rc_rectangle.h"
+#include "common/rc/section/rc_steel_bar_info.h"
 #include "abutment/ui/forms/calc_forms_fixture.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +58,96 @@ TEST(ParapetDeviceMoment, ResultLineComparesMoAndMu) {
     EXPECT_EQ(v.mo, "300.0");
     EXPECT_EQ(UltimateTitle("%s曲げﾓｰﾒﾝﾄに対する照査", 3), "終局曲げﾓｰﾒﾝﾄに対する照査");
     EXPECT_EQ(UltimateTitle("%s曲げﾓｰﾒﾝﾄに対する照査", 4), "最大抵抗曲げﾓｰﾒﾝﾄに対する照査");
+}
+
+// The back-face bars of the device check: one layer of D25 at 100 mm, 5 a metre, over b = 2000 mm.
+struct DeviceBarsFixture {
+    DeviceBarsFixture() {
+        g_UnitSystem = 1;
+        member.m_material.m_strSteelGrade = "SD345";
+        auto section = std::make_unique<CRcRectangleSingle>(500.0, 2000.0, 0.0, 0.0);
+        section->SetLayerCount(0, 1);
+        CSteelBar bar;
+        EXPECT_GE(SteelBarTableFindBarIndex("SD345", "D25", bar), 0);
+        CRcSteelBarInfo& layer = *section->GetBarLayer(0, 0);
+        layer.SetCover(100.0);
+        layer.SetBarName("D25");
+        layer.SetBarArea(bar.m_dArea);
+        layer.SetBarCount(5);
+        layer.SetSpacing(200.0);
+        bars.SetSection(std::move(section));
+        result.m_dSigmaCk = 24.0;
+        result.m_dSigmaSy = 345.0;
+        result.m_dB = 2000.0;
+        result.m_dMo = 100.0;
+        barArea = bar.m_dArea;
+    }
+    calc_forms_test::CalcFormsContext context;  // the tables loaded, messages recorded
+    CRcMember member;
+    CRcBentStArrInfo bars;
+    CFallingBridgeResult result;
+    double barArea = 0.0;
+};
+
+TEST(ParapetDeviceMoment, TheDialogCarriesTheBarsOverTheWidthAndChecksThem) {
+    DeviceBarsFixture f;
+    FallingBridgeMuPresenter dialog(f.result, f.member, f.bars, 1, 3);
+    EXPECT_EQ(dialog.Caption(), "落橋防止構造による終局曲げﾓｰﾒﾝﾄの照査");
+    EXPECT_EQ(dialog.Cell(0, FallingBridgeMuPresenter::kColCount), "10");  // 2000·5/1000
+    EXPECT_NEAR(f.result.m_dAs, 10 * f.barArea, 0.05);
+    EXPECT_DOUBLE_EQ(f.result.m_dD, 400.0);
+    EXPECT_FALSE(dialog.OkEnabled());
+    ASSERT_TRUE(dialog.Check());
+    EXPECT_NEAR(f.result.m_dMu, RoundDesignValue(DeviceUltimateMomentRaw(f.result.m_dAs, 345.0, 24.0, 2000.0, 400.0) / 1e6, 1), 1e-9);
+    EXPECT_EQ(f.result.m_nMomentOk, 1);
+    EXPECT_TRUE(dialog.OkEnabled());
+    // A standard pitch keeps the check; any other edit asks for it again.
+    EXPECT_TRUE(dialog.EditCell(0, FallingBridgeMuPresenter::kColStdPitch, "125"));
+    EXPECT_TRUE(dialog.OkEnabled());
+    EXPECT_TRUE(dialog.EditCell(0, FallingBridgeMuPresenter::kColDo, "120"));
+    EXPECT_FALSE(dialog.OkEnabled());
+    EXPECT_DOUBLE_EQ(f.result.m_dD, 380.0);
+    // do must stay below H/2: refused with the range message, the value kept.
+    EXPECT_FALSE(dialog.EditCell(0, FallingBridgeMuPresenter::kColDo, "250"));
+    EXPECT_EQ(dialog.Cell(0, FallingBridgeMuPresenter::kColDo), "120.0");
+    ASSERT_EQ(f.context.Messages().size(), 1u);
+    EXPECT_NE(f.context.Messages()[0].find(" の範囲で入力してください"), std::string::npos);
+}
+
+TEST(ParapetDeviceMoment, PitchPriorityTruncatesCountsAndRoundsPitches) {
+    DeviceBarsFixture f;
+    FallingBridgeMuPresenter dialog(f.result, f.member, f.bars, 1, 4);
+    EXPECT_EQ(dialog.PitchButtonText(), "ﾋﾟｯﾁ入力に変更");
+    EXPECT_TRUE(dialog.EditCell(0, FallingBridgeMuPresenter::kColCount, "7"));
+    EXPECT_EQ(dialog.Cell(0, FallingBridgeMuPresenter::kColPitch), "285.7");  // 2000/7
+    dialog.TogglePitchPriority();
+    EXPECT_EQ(dialog.PitchButtonText(), "本数入力に変更");
+    EXPECT_FALSE(dialog.IsEditable(0, FallingBridgeMuPresenter::kColCount));
+    EXPECT_EQ(dialog.Cell(0, FallingBridgeMuPresenter::kColCount), "7.0");  // 2000/285.7 = 7.0003
+    dialog.TogglePitchPriority();
+    EXPECT_EQ(dialog.Cell(0, FallingBridgeMuPresenter::kColCount), "7");
+    // Mo beyond any bars: A < 0, asterisks and Asn 0.
+    f.result.m_dMo = 20000.0;
+    EXPECT_TRUE(dialog.EditCell(0, FallingBridgeMuPresenter::kColCount, "8"));
+    EXPECT_EQ(dialog.AsnText(), std::string(25, '*'));
+    EXPECT_EQ(dialog.Asn(), 0.0);
+    ASSERT_TRUE(dialog.Check());
+    EXPECT_EQ(f.result.m_nMomentOk, 0);
+}
+
+TEST(ParapetDeviceMoment, NoBarsIsToldAndZeroStrengthFails) {
+    DeviceBarsFixture f;
+    f.bars.GetSection()->SetLayerCount(0, 0);
+    f.result.m_dSigmaCk = 0.0;
+    FallingBridgeMuPresenter dialog(f.result, f.member, f.bars, 1, 3);
+    EXPECT_FALSE(dialog.Check());
+    EXPECT_EQ(f.context.Messages(), std::vector<std::string>{"鉄筋が設定されていません"});
+    f.bars.GetSection()->SetLayerCount(0, 1);
+    f.result.m_dMo = 0.0;
+    FallingBridgeMuPresenter again(f.result, f.member, f.bars, 1, 3);
+    ASSERT_TRUE(again.Check());
+    EXPECT_EQ(f.result.m_dMu, 0.0);
+    EXPECT_EQ(f.result.m_nMomentOk, 0);
 }
 
 // ---- option sheet ----
@@ -131,6 +226,34 @@ TEST(ParapetFigure, BendingLayoutMatchesTheHandValues) {
     ASSERT_EQ(bars.size(), 1u);  // the back face only without a slab
     EXPECT_EQ(bars[0].x, 590 - 38);
     EXPECT_EQ(bars[0].y, 585 - 10);
+}
+
+TEST(ParapetFigure, DrawsTheGreyOutlineAndTheRedLinesOnTheRecorder) {
+    ParapetFigureInput in;
+    in.hp = 1.0;
+    in.bp = 0.4;
+    in.bs = 0.6;
+    const ParapetFigureLayout l = LayOutBendingFigure(800, 600, in);
+    graphics::RecordingSurface bending;
+    DrawParapetFigure(bending, l, in, false);
+    const auto polygons = bending.CallsOf(graphics::RecordingSurface::CallKind::DrawPolygon);
+    ASSERT_EQ(polygons.size(), 1u);
+    EXPECT_EQ(polygons[0].points.size(), 10u);
+    EXPECT_EQ(polygons[0].brush.colour, (graphics::Colour{192, 192, 192}));
+    const auto lines = bending.CallsOf(graphics::RecordingSurface::CallKind::DrawLine);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].points[0], (graphics::Point{552, 575}));
+    EXPECT_EQ(lines[0].points[1], (graphics::Point{552, 0}));
+    EXPECT_EQ(lines[0].pen.colour, (graphics::Colour{255, 0, 0}));
+
+    in.sectionHeight = 0.2;
+    graphics::RecordingSurface shear;
+    DrawParapetFigure(shear, LayOutShearFigure(800, 600, in), in, true);
+    EXPECT_GE(shear.CallsOf(graphics::RecordingSurface::CallKind::DrawLine).size(), 3u);  // the line and two arrows
+
+    graphics::RecordingSurface none;
+    DrawParapetFigure(none, ParapetFigureLayout{}, in, false);
+    EXPECT_TRUE(none.DrawingCalls().empty());
 }
 
 TEST(ParapetFigure, NothingIsLaidOutWithoutHeightAndTheFittingLoopEnds) {
@@ -243,6 +366,21 @@ TEST(ParapetResultSheet, StirrupPageHidesTheArrangementButKeepsItsRed) {
     EXPECT_TRUE(t.red);
     EXPECT_EQ(t.spacingHeading, "間隔(mm)");
     EXPECT_EQ(MakeStirrupPageTexts(a, 1, 0).spacingHeading, "間隔(cm)");
+}
+
+TEST(ParapetResultSheet, TheCommandFollowsTheBendingBitAndHandsACopy) {
+    calc_forms_test::CalcFormsContext context;
+    EXPECT_FALSE(IsParapetResultCommandEnabled(context.Model()));
+    context.Model().SetCalcDone(0x1, 1);
+    EXPECT_TRUE(IsParapetResultCommandEnabled(context.Model()));
+    context.opener.Answer<ParapetDisplayBlock>("CPSheetDispParapet", [](ParapetDisplayBlock& b) {
+        b.parapet->m_nDevice = 1;  // a page's own copy
+        return forms::kIdOk;
+    });
+    ShowParapetResults(context.opener, context.doc);
+    ASSERT_EQ(context.opener.AskedFor().size(), 1u);
+    EXPECT_EQ(context.Model().GetParapetInfo().m_nDevice, 0);
+    EXPECT_FALSE(context.doc.IsModified());
 }
 
 // ---- check dialogs ----
