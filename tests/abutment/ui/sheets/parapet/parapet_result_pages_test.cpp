@@ -16,6 +16,9 @@
 #include "common/rc/section/rc_rectangle.h"
 #include "common/rc/section/rc_steel_bar_info.h"
 #include "abutment/ui/forms/calc_forms_fixture.h"
+#include "abutment/calc/support/small_abutments.h"
+#include "common/rc/rc_section_fixture.h"
+#include "common/rc/materials/concrete_allow_info.h"
 
 #include <gtest/gtest.h>
 
@@ -406,6 +409,111 @@ TEST(ParapetCheckDialog, FrontFaceNeedsTheSlabAndShearWithoutBarsSaysSo) {
     ASSERT_EQ(context.Messages().size(), 1u);
     EXPECT_EQ(context.Messages()[0], "鉄筋が設定されていません");
     EXPECT_EQ(copy.GetShearRoot(1).IsEnabled(), 0);
+}
+
+// The small abutment's parapet (HP 1.2, BP 0.4), set up as the bending form sets it up.
+struct SmallParapetRun {
+    explicit SmallParapetRun(int edition, bool device) {
+        test::ConfigureSmallAbutment(context.Model(), {});
+        test::ConfigureSmallParapet(context.Model(), false);
+        g_UnitSystem = 1;
+        g_CodeEdition = edition;
+        CParapetInfo& p = Parapet();
+        p.m_nDevice = device ? 1 : 0;
+        p.m_dHP = context.Model().GetStructWallRecord().m_dHP;
+        p.m_dBP = context.Model().GetStructWallRecord().m_dBP;
+        // The member as the material dialogs leave it: σck 24, n 15, σca 8, σsa 180.
+        p.m_member.Copy(rc_test::SectionMember(0));
+        CRcMaterial& m = p.m_member.m_material;
+        m.m_strSteelGrade = "SD345";
+        m.m_dConcreteModulus = 25000.0;
+        m.m_concreteAllow.SetAllowableStress(kConcreteBendingCompression, 8.0);
+        m.m_concreteAllow.SetAllowableStress(kConcreteAxialCompression, 6.5);
+        m.m_concreteAllow.SetAllowableStress(kConcreteShearTauC, 0.35);
+        m.m_rebarAllow.SetValue(kSteelAllowGeneral, 180.0);
+        m.m_rebarAllow.SetValue(kSteelAllowCompression, 180.0);
+        context.Model().ClearCalcDone(0x3);
+    }
+    CParapetInfo& Parapet() { return context.Model().GetParapetInfo(); }
+    // The chain's answer: one layer of D19 at 100 mm, 5 a metre.
+    void AnswerBars(int answer) {
+        context.opener.Answer<ParapetRebarSelectBlock>("CRcArrangeDesign", [answer](ParapetRebarSelectBlock& b) {
+            EXPECT_EQ(b.title, "胸壁背面側鉄筋");
+            CRcBase* s = b.bars->GetSection();
+            s->SetLayerCount(0, 1);
+            CRcSteelBarInfo& layer = *s->GetBarLayer(0, 0);
+            layer.SetCover(100.0);
+            layer.SetBarName("D19");
+            layer.SetBarArea(286.5);
+            layer.SetBarCount(5);
+            layer.SetLayerArea(5 * 286.5);
+            s->SetFaceBarArea(0, 5 * 286.5);
+            s->SetFaceBarCentroid(0, 100.0);
+            return answer;
+        });
+    }
+    calc_forms_test::CalcFormsContext context;
+};
+
+TEST(ParapetCheckDialog, ACancelledSelectionOrDeviceDialogStoresNothing) {
+    for (const bool device : {false, true}) {
+        SCOPED_TRACE(device);
+        SmallParapetRun run(3, device);
+        ParapetCheckDialogLogic dialog(run.context.doc, run.Parapet(), run.context.opener, false);
+        run.AnswerBars(forms::kIdCancel);
+        EXPECT_FALSE(dialog.Run(1));
+        if (device) {
+            run.AnswerBars(forms::kIdOk);
+            run.context.opener.Answer<FallingBridgeMuBlock>("CFallingBridgeMuDlg", [](FallingBridgeMuBlock& b) {
+                EXPECT_EQ(b.bars.GetSection()->GetUnitWidthMode(), 0);
+                return forms::kIdCancel;
+            });
+            EXPECT_FALSE(dialog.Run(1));
+        }
+        EXPECT_EQ(run.Parapet().GetMomentRoot(1).IsEnabled(), 0);
+        EXPECT_EQ(run.Parapet().GetMomentRoot(1).GetResultCount(), 0u);
+        EXPECT_EQ(run.context.Model().IsCalcDone(0x1, 0), 0);
+        EXPECT_FALSE(dialog.Calculated());
+        EXPECT_TRUE(dialog.QueryCancel());
+        EXPECT_TRUE(run.context.Messages().empty());
+    }
+}
+
+TEST(ParapetCheckDialog, AConfirmedRunStoresTheFaceAndCancelThenAsks) {
+    SmallParapetRun run(4, false);
+    ParapetCheckDialogLogic dialog(run.context.doc, run.Parapet(), run.context.opener, false);
+    run.Parapet().GetShearRoot(1).SetEnabled(1, 0);
+    run.AnswerBars(forms::kIdOk);
+    ASSERT_TRUE(dialog.Run(1));
+    const CParapetMomentRoot& root = run.Parapet().GetMomentRoot(1);
+    EXPECT_GT(root.GetResultCount(), 0u);
+    EXPECT_EQ(root.GetBars().GetSection()->GetWidth(), 1000.0);  // per metre
+    EXPECT_EQ(root.GetBars().GetSection()->GetHeight(), 400.0);  // BP in mm
+    EXPECT_EQ(root.IsEnabled(), 1);
+    EXPECT_NE(run.context.Model().IsCalcDone(0x1, 0), 0);
+    EXPECT_EQ(run.Parapet().GetShearRoot(1).IsEnabled(), 0);  // the face's shear is off
+    EXPECT_NE(dialog.Line(1).text, "-");
+    run.context.recorder.Script(platform::MessageAnswer::No);
+    EXPECT_FALSE(dialog.QueryCancel());
+    EXPECT_EQ(run.context.Messages().back(), "変更を無効にしてよろしいですか");
+
+    // The shear check on the dialog's copy: "配筋しない" in 409 leaves no stirrups arranged.
+    CParapetInfo copy;
+    copy.CopyFrom(run.Parapet());
+    copy.GetShearRoot(1).m_nInsideParapet = 1;  // as the bending form's preparation leaves it
+    ParapetCheckDialogLogic shear(run.context.doc, copy, run.context.opener, true);
+    ASSERT_TRUE(shear.Line(1).runEnabled);
+    run.context.opener.Answer<ParapetStirrupBlock>("CShearStirrupDlg", [](ParapetStirrupBlock& b) {
+        EXPECT_EQ(b.inputs.title, "胸壁背面側鉄筋");
+        EXPECT_EQ(b.inputs.memberKind, 5);  // 付け根位置
+        b.arranged = false;
+        return forms::kIdOk;
+    });
+    ASSERT_TRUE(shear.Run(1));
+    EXPECT_EQ(copy.GetShearRoot(1).m_nDiagonalBars, 0);
+    EXPECT_EQ(copy.GetShearRoot(1).IsEnabled(), 1);
+    EXPECT_EQ(run.Parapet().GetShearRoot(1).IsEnabled(), 0);  // the document's record is untouched
+    EXPECT_EQ(run.context.opener.AskedFor().back().className, "CShearStirrupDlg");
 }
 
 }  // namespace
