@@ -413,9 +413,9 @@ TEST(ParapetCheckDialog, FrontFaceNeedsTheSlabAndShearWithoutBarsSaysSo) {
 
 // The small abutment's parapet (HP 1.2, BP 0.4), set up as the bending form sets it up.
 struct SmallParapetRun {
-    explicit SmallParapetRun(int edition, bool device) {
+    SmallParapetRun(int edition, bool device, bool slab = false) {
         test::ConfigureSmallAbutment(context.Model(), {});
-        test::ConfigureSmallParapet(context.Model(), false);
+        test::ConfigureSmallParapet(context.Model(), slab);
         g_UnitSystem = 1;
         g_CodeEdition = edition;
         CParapetInfo& p = Parapet();
@@ -477,6 +477,29 @@ TEST(ParapetCheckDialog, ACancelledSelectionOrDeviceDialogStoresNothing) {
         EXPECT_TRUE(dialog.QueryCancel());
         EXPECT_TRUE(run.context.Messages().empty());
     }
+}
+
+TEST(ParapetCheckDialog, ABackFaceRunWithTheDeviceResetsTheFrontFace) {
+    SmallParapetRun run(3, true);
+    CParapetInfo& p = run.Parapet();
+    p.GetMomentRoot(0).SetEnabled(1, 0);
+    ParapetCheckDialogLogic dialog(run.context.doc, p, run.context.opener, false);
+    EXPECT_EQ(dialog.Line(0).text, "OK");
+    run.AnswerBars(forms::kIdOk);
+    run.context.opener.Answer<FallingBridgeMuBlock>("CFallingBridgeMuDlg", [](FallingBridgeMuBlock& b) {
+        // The device's bars over the width of the device check, the member height in metres.
+        EXPECT_DOUBLE_EQ(b.bars.GetSection()->GetWidth(), b.result.m_dB);
+        EXPECT_DOUBLE_EQ(b.result.m_dH, 0.4);
+        b.result.m_dMo = 50.0;  // beyond the bars' Mu: the device check fails
+        b.result.m_dMu = 10.0;
+        return forms::kIdOk;
+    });
+    ASSERT_TRUE(dialog.Run(1));
+    EXPECT_EQ(dialog.Line(0).text, "-");
+    EXPECT_FALSE(dialog.Line(0).barsEnabled);
+    EXPECT_EQ(dialog.Line(1).text, "OUT");  // the device's verdict
+    EXPECT_TRUE(dialog.Line(1).red);
+    EXPECT_NE(p.m_deviceBendBars.GetSection(), nullptr);
 }
 
 TEST(ParapetCheckDialog, AConfirmedRunStoresTheFaceAndCancelThenAsks) {
