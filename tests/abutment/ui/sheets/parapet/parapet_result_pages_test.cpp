@@ -432,6 +432,10 @@ struct SmallParapetRun {
         m.m_concreteAllow.SetAllowableStress(kConcreteShearTauC, 0.35);
         m.m_rebarAllow.SetValue(kSteelAllowGeneral, 180.0);
         m.m_rebarAllow.SetValue(kSteelAllowCompression, 180.0);
+        for (int kind = 0; kind < 6; ++kind)
+            if (m.m_rebarAllow.GetValue(kind) <= 0.0) m.m_rebarAllow.SetValue(kind, 180.0);
+        for (int kind = 0; kind < 9; ++kind)
+            if (m.m_concreteAllow.GetAllowableStress(kind) <= 0.0) m.m_concreteAllow.SetAllowableStress(kind, 1.0);
         context.Model().ClearCalcDone(0x3);
     }
     CParapetInfo& Parapet() { return context.Model().GetParapetInfo(); }
@@ -480,7 +484,7 @@ TEST(ParapetCheckDialog, ACancelledSelectionOrDeviceDialogStoresNothing) {
 }
 
 TEST(ParapetCheckDialog, ABackFaceRunWithTheDeviceResetsTheFrontFace) {
-    SmallParapetRun run(3, true);
+    SmallParapetRun run(3, true, true);  // with the approach slab: the back face's seismic case
     CParapetInfo& p = run.Parapet();
     p.GetMomentRoot(0).SetEnabled(1, 0);
     ParapetCheckDialogLogic dialog(run.context.doc, p, run.context.opener, false);
@@ -500,6 +504,19 @@ TEST(ParapetCheckDialog, ABackFaceRunWithTheDeviceResetsTheFrontFace) {
     EXPECT_EQ(dialog.Line(1).text, "OUT");  // the device's verdict
     EXPECT_TRUE(dialog.Line(1).red);
     EXPECT_NE(p.m_deviceBendBars.GetSection(), nullptr);
+
+    // The front face now runs, handed half the back face's bars as written.
+    ASSERT_TRUE(dialog.Line(0).runEnabled);
+    double handed = -1.0;
+    run.context.opener.Answer<ParapetRebarSelectBlock>("CRcArrangeDesign", [&handed](ParapetRebarSelectBlock& b) {
+        EXPECT_EQ(b.title, "胸壁前面側鉄筋");
+        EXPECT_EQ(b.side, 2);
+        handed = b.backHalfArea;
+        return forms::kIdCancel;
+    });
+    EXPECT_FALSE(dialog.Run(0));
+    EXPECT_DOUBLE_EQ(handed, 0.5 * 5 * 286.5);
+    EXPECT_EQ(dialog.Line(0).text, "-");
 }
 
 TEST(ParapetCheckDialog, AConfirmedRunStoresTheFaceAndCancelThenAsks) {
