@@ -23,8 +23,8 @@ const std::string kStars25(25, '*');
 const std::string kStars17(17, '*');
 constexpr std::int32_t kParapetResultsMask = 0x3;
 constexpr int kFirstDeviceEdition = 3;
-constexpr int kForceKind = 17;
-constexpr int kForcePerAreaKind = 30;
+constexpr int kParapetFormForceKind = 17;
+constexpr int kParapetFormForcePerAreaKind = 30;
 
 std::string UnitText(int kind) {
     CUnitLabel units(g_UnitSystem);
@@ -133,7 +133,7 @@ bool CFDataParapetEp::ForParapet() { return Document().m_nEarthPressForm[0] == 0
 void CFDataParapetEp::Display() {
     if (!ForParapet()) return;
     const CEarthPressInfo& ep = Model().GetParapetInfo().m_earthPressure;
-    const std::string unit = UnitText(kForcePerAreaKind);
+    const std::string unit = UnitText(kParapetFormForcePerAreaKind);
     Out().SetText(1524, unit);
     Out().SetText(1525, unit);
     static const char* const kFrictionRules[] = {"土と土", "土とコンクリート", "入力する"};
@@ -215,7 +215,7 @@ void CFDataCushionSlabForce::Display() {
     Out().SetNumber(1417, load, p.m_dW1, true);
     Out().SetNumber(1418, load, p.m_dW2, true);
     Out().SetNumber(1394, "%10.2f", p.m_dKh, true);
-    const std::string unit = UnitText(kForcePerAreaKind);
+    const std::string unit = UnitText(kParapetFormForcePerAreaKind);
     Out().SetText(1415, unit);
     Out().SetText(1416, unit);
 }
@@ -228,7 +228,7 @@ void CFDataCushionForceInput::Display() {
     const CParapetInfo& p = Model().GetParapetInfo();
     Out().SetNumber(1419, ForcePattern(), p.m_dRv, true);
     Out().SetNumber(1420, ForcePattern(), p.m_dRh, true);
-    const std::string unit = UnitText(kForceKind);
+    const std::string unit = UnitText(kParapetFormForceKind);
     Out().SetText(1421, unit);
     Out().SetText(1422, unit);
 }
@@ -241,7 +241,7 @@ void CFDataCushionForceInput::OnSettings() {
 
 void CFDataParapetTLoadInfo::Display() {
     const CParapetInfo& p = Model().GetParapetInfo();
-    Out().SetText(1426, UnitText(kForceKind));
+    Out().SetText(1426, UnitText(kParapetFormForceKind));
     Out().SetNumber(1425, ForcePattern(), p.m_tLoad.m_dT, true);
     const bool lengths = p.m_nApproachSlab == 0;
     Out().SetApplicable(1147, {1429, 1431, 1152}, lengths, FormatNumberTrimmed("%10.3f", p.m_tLoad.m_dA),
@@ -268,7 +268,7 @@ void CFDataFallingBridgeUnit::Display() {
     }
     Out().SetApplicable(1524, {1728, 1730}, !circular, FormatNumberTrimmed("%10.3f", p.m_dBufferB), kStars25.c_str());
     Out().SetNumber(1334, "%10.3f", p.m_dLs, true);
-    const std::string force = UnitText(kForceKind);
+    const std::string force = UnitText(kParapetFormForceKind);
     Out().SetText(1444, force);
     Out().SetText(1452, force);
     Out().SetApplicable(1454, {1441, 1446}, p.m_nDeviceForceMode == 1, FormatNumberTrimmed(ForcePattern(), p.m_dHF),
@@ -288,7 +288,7 @@ void CFDataFallingBridgeUnit::OnSettings() {
 
 void CFDataParapetAnyload::Display() {
     const CParapetInfo& p = Model().GetParapetInfo();
-    Out().SetText(1778, "作用力 H(" + UnitText(kForceKind) + ")");
+    Out().SetText(1778, "作用力 H(" + UnitText(kParapetFormForceKind) + ")");
     Out().SetNumber(1434, ForcePattern(), p.m_anyloads[0].m_dH, true);
     Out().SetNumber(1436, "%10.3f", p.m_anyloads[0].m_dY, true);
     Out().SetNumber(1435, ForcePattern(), p.m_anyloads[1].m_dH, true);
