@@ -2,6 +2,7 @@
 
 #include "abutment/calc/checks/input_checks.h"
 #include "abutment/model/document/tamsolo_doc.h"
+#include "common/model/text/name_tables.h"
 #include "platform/core/message_service.h"
 
 namespace abutment::ui {
@@ -29,5 +30,7 @@ bool CFormBase::RequireInput(bool present, const std::string& message) {
     platform::Messages().Show(message, "", platform::MessageIcon::Warning, platform::MessageButtons::Ok);
     return false;
 }
+
+const char* ConsiderText(std::int32_t flag) { return GetConsiderName(flag != 0 ? 1 : 0, 1); }
 
 }  // namespace abutment::ui

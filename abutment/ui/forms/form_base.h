@@ -58,4 +58,7 @@ private:
     FormContext& m_context;
 };
 
+// The long "考慮する"/"考慮しない" the forms show for an on/off option.
+const char* ConsiderText(std::int32_t flag);
+
 }  // namespace abutment::ui

@@ -34,7 +34,7 @@ constexpr int kCalcFormIds[] = {305, 337, 343, 637, 488, 362, 363, 458, 459, 358
 class CalcFormWindows : public ::testing::Test {
 protected:
     void SetUp() override {
-        test::ConfigureSmallAbutment(context_.Model(), {});
+        ::abutment::test::ConfigureSmallAbutment(context_.Model(), {});
         frame_ = new wxFrame(nullptr, wxID_ANY, "form", wxDefaultPosition, wxSize(640, 520));
     }
     void TearDown() override {

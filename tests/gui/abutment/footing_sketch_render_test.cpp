@@ -44,7 +44,7 @@ TEST(AbutmentFootingSketch, EachSmallAbutmentRendersThroughTheDeviceSurface) {
     };
     for (const SketchCase& c : cases) {
         SCOPED_TRACE(c.name);
-        auto model = test::MakeSmallAbutment(c.options);
+        auto model = ::abutment::test::MakeSmallAbutment(c.options);
         if (c.piles) {
             test::PlaceSmallPiles(*model, {-2.5, -1.6, 0.0, 2.0}, {-2.5, 0.5, 2.5});
             ASSERT_EQ(BuildPileDrawElements(*model, 1.0), 1);

@@ -1,6 +1,7 @@
 #include "abutment/ui/dialogs/parapet/parapet_check_runs.h"
 
 #include "abutment/calc/parapet/parapet_forces.h"
+#include "abutment/ui/dialogs/parapet/falling_bridge_mu.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/forces/force_list.h"

@@ -27,7 +27,6 @@ constexpr std::int32_t kFootingLevel2AndShear1Mask = 0x1C0;
 constexpr std::int32_t kAllButParapetMask = 0x1FEC;
 constexpr std::int32_t kPileReactLevel1Mask = 0x60;
 
-const char* Consider(std::int32_t flag) { return GetConsiderName(flag != 0 ? 1 : 0, 1); }
 const char* AllOrVertical(std::int32_t flag) { return flag == 0 ? "全作用力を考慮" : "鉛直力による作用力のみ"; }
 const char* SpanLimitText(std::int32_t flag) { return GetDoName(flag != 0 ? 1 : 0); }
 
@@ -59,9 +58,9 @@ void CFDataFootingOption::Display() {
     Out().SetText(1497, GetMemberHeightInputName(o.Get(kFootMemberDimensions)));
     Out().SetText(1498, GetEffectiveWidthName(o.Get(kFootUpperTensionWidth)));
     Out().SetText(1499, GetEffectiveWidth2Name(o.Get(kFootLowerTensionWidth)));
-    Out().SetText(1502, Consider(o.Get(kFootLowerSurcharge)));
-    Out().SetApplicable(1503, {1792}, !piles, Consider(o.Get(kFootGroundReaction)), kStars32.c_str());
-    Out().SetText(1684, Consider(o.Get(kFootPassiveEarthPressure) == 0 ? 1 : 0));
+    Out().SetText(1502, ConsiderText(o.Get(kFootLowerSurcharge)));
+    Out().SetApplicable(1503, {1792}, !piles, ConsiderText(o.Get(kFootGroundReaction)), kStars32.c_str());
+    Out().SetText(1684, ConsiderText(o.Get(kFootPassiveEarthPressure) == 0 ? 1 : 0));
     Out().SetText(1688, o.Get(kFootShearSpanForces) == 0 ? "鉛直反力のみ考慮する" : "全作用力を考慮する");
     Out().SetText(1500, GetCheckPositionModeName(o.Get(kFootShearDirectionMoment)));
     Out().SetText(1501, GetDoName(o.Get(kFootShearSpanCorrection) != 0 ? 1 : 0));
@@ -95,10 +94,10 @@ void CFDataFootingLV2Option::Display() {
     Out().SetApplicable(1686, {2002}, piles, PickName({"無視/考慮", "低減しない", "低減する"}, cases.m_nSoilRule),
                         kStars32.c_str());
     Out().SetText(1699, GetLV2EarthPressureName(o.Get(kFootLevel2EarthPressure)));
-    Out().SetText(1694, Consider(o.Get(kFootBuoyancySurcharge)));
-    Out().SetText(1691, Consider(o.Get(kFootLowerBarsSurcharge)));
-    Out().SetText(1219, Consider(o.Get(kFootMemberBuoyancy)));
-    Out().SetText(1689, Consider(o.Get(kFootDeadAnyloads)));
+    Out().SetText(1694, ConsiderText(o.Get(kFootBuoyancySurcharge)));
+    Out().SetText(1691, ConsiderText(o.Get(kFootLowerBarsSurcharge)));
+    Out().SetText(1219, ConsiderText(o.Get(kFootMemberBuoyancy)));
+    Out().SetText(1689, ConsiderText(o.Get(kFootDeadAnyloads)));
     Out().SetText(1693, AllOrVertical(o.Get(kFootLevel2ShearForces)));
     Out().SetText(1697, GetReferName(o.Get(kFootLevel2RefersLevel1Bars) != 0 ? 1 : 0));
     Out().SetApplicable(1504, {1863}, g_CodeEdition > 3, SpanLimitText(o.Get(kFootLevel2SpanLimit)),

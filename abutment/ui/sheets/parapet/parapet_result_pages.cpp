@@ -1,5 +1,7 @@
 #include "abutment/ui/sheets/parapet/parapet_result_pages.h"
 
+#include "abutment/ui/dialogs/rebar/rebar_openers.h"
+
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/unit_label.h"
@@ -110,7 +112,7 @@ void OpenBendingBars(forms::FormOpener& opener, const CParapetInfo& parapet, int
         block.sections.push_back(parapet.m_deviceBendBars.GetSection());
         forms::OpenDialog(opener, kSteelArrangeSheet, block);
     } else {
-        forms::OpenDialog(opener, kMainBarArrangeDialog, block);
+        forms::OpenDialog(opener, kMainBarDisplayDialog, block);
     }
 }
 
@@ -145,7 +147,7 @@ void OpenShearBars(forms::FormOpener& opener, const CParapetInfo& parapet, int f
         block.shown.push_back(parapet.m_device.m_nBarsArranged);
         forms::OpenDialog(opener, kParapetStirrupSheet, block);
     } else {
-        forms::OpenDialog(opener, kStirrupViewDialog, block);
+        forms::OpenDialog(opener, kStirrupDisplayDialog, block);
     }
 }
 

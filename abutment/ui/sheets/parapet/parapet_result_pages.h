@@ -41,8 +41,6 @@ inline constexpr forms::DialogKey kParapetStirrupSheet{"CPSheetDispParapetStirru
 // The chain's displays, opened through the seam until they are registered.
 inline constexpr forms::DialogKey kAsminBeamSheet{"CPSheetDispAsminBeam", 157};
 inline constexpr forms::DialogKey kSteelArrangeSheet{"CPSheetDispSteelArrange", 0};
-inline constexpr forms::DialogKey kMainBarArrangeDialog{"CMainBarArrangeDlg", 737};
-inline constexpr forms::DialogKey kStirrupViewDialog{"CStirrupViewDlg", 578};
 inline constexpr forms::DialogKey kShearTable802Dialog{"CShearCheckTableDlg", 802};
 inline constexpr forms::DialogKey kShearTable306Dialog{"CShearCheckTableDlg", 306};
 

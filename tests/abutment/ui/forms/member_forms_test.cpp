@@ -62,7 +62,7 @@ TEST(AbutmentGroundForms, ReferenceValuesFollowTheSizeEffectMethod) {
 
 TEST(AbutmentGroundForms, SlopeGroupAppliesOnTheStepDirectionsPage) {
     CalcFormsContext context;
-    test::ConfigureSmallAbutment(context.Model(), {1, 0, false, 1});  // step toward the left side
+    ::abutment::test::ConfigureSmallAbutment(context.Model(), {1, 0, false, 1});  // step toward the left side
     CFDataSafeGraund2 form(context);
     form.OnInitialUpdate();
     EXPECT_EQ(form.Page(1).slopeGroup, 1);
@@ -153,7 +153,7 @@ TEST(AbutmentFootingSettingForms, Level2DataShowsKhcGOnlyForSeparateEarthPressur
 
 TEST(AbutmentFootingDimensionForms, CancelRestoresTheFootingTheDialogChangedLive) {
     CalcFormsContext context;
-    test::ConfigureSmallAbutment(context.Model(), {2, 0, false, 0});
+    ::abutment::test::ConfigureSmallAbutment(context.Model(), {2, 0, false, 0});
     CFDataStructFooting2 form(context);
     form.OnInitialUpdate();
     EXPECT_EQ(form.Shown().Text(1445), "0.400");  // HA3 of the two-step footing
@@ -265,9 +265,9 @@ TEST(AbutmentWallForms, BendingButtonChecksItsInputAndCancelRestoresTheWall) {
                       [](CTarvoACalc&, CAbutTWallInfo&) { return 1; }};
     CFDataWallMomentCalc form(context, &runs);
     form.OnCalculate();
-    test::ConfigureSmallAbutment(context.Model(), {});
+    ::abutment::test::ConfigureSmallAbutment(context.Model(), {});
     form.OnCalculate();
-    test::AddSmallCase(context.Model(), 0, CaseInertiaDirection::None);
+    ::abutment::test::AddSmallCase(context.Model(), 0, CaseInertiaDirection::None);
     EnterMemberMaterial(context.Model().GetWallInfo().m_member.m_material);
     waterAnswer = 0;
     form.OnCalculate();
@@ -304,8 +304,8 @@ TEST(AbutmentWallForms, BendingButtonChecksItsInputAndCancelRestoresTheWall) {
 
 TEST(AbutmentWallForms, FirstBendingOkDropsSectionsAboveTheCheckedRange) {
     CalcFormsContext context;
-    test::ConfigureSmallAbutment(context.Model(), {});
-    test::AddSmallCase(context.Model(), 0, CaseInertiaDirection::None);
+    ::abutment::test::ConfigureSmallAbutment(context.Model(), {});
+    ::abutment::test::AddSmallCase(context.Model(), 0, CaseInertiaDirection::None);
     EnterMemberMaterial(context.Model().GetWallInfo().m_member.m_material);
     const CTarvoStructWall& structure = context.Model().GetStructWallRecord();
     const double top = structure.m_dHw - structure.m_dHP;
@@ -400,7 +400,7 @@ TEST(AbutmentParapetForms, BendingCheckNeedsTheParapetSizeAndCancelRestoresTheRe
     EXPECT_EQ(context.Messages()[0], "ﾊﾟﾗﾍﾟｯﾄ高またはﾊﾟﾗﾍﾟｯﾄ幅が設定されていません");
     EXPECT_TRUE(context.opener.AskedFor().empty());
 
-    test::ConfigureSmallAbutment(context.Model(), {});
+    ::abutment::test::ConfigureSmallAbutment(context.Model(), {});
     EnterMemberMaterial(context.Model().GetParapetInfo().m_member.m_material);
     context.recorder.Clear();
     context.opener.Answer<ParapetMomentBlock>("CParapetMomentDlg", [](ParapetMomentBlock& block) {

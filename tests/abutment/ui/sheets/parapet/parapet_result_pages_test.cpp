@@ -414,8 +414,8 @@ TEST(ParapetCheckDialog, FrontFaceNeedsTheSlabAndShearWithoutBarsSaysSo) {
 // The small abutment's parapet (HP 1.2, BP 0.4), set up as the bending form sets it up.
 struct SmallParapetRun {
     SmallParapetRun(int edition, bool device, bool slab = false) {
-        test::ConfigureSmallAbutment(context.Model(), {});
-        test::ConfigureSmallParapet(context.Model(), slab);
+        ::abutment::test::ConfigureSmallAbutment(context.Model(), {});
+        ::abutment::test::ConfigureSmallParapet(context.Model(), slab);
         g_UnitSystem = 1;
         g_CodeEdition = edition;
         CParapetInfo& p = Parapet();
