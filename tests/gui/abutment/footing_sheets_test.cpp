@@ -7,6 +7,7 @@
 #include "abutment/ui/forms/footing/footing_check_forms.h"
 #include "abutment/ui/forms/footing/footing_setting_forms.h"
 #include "abutment/ui/sheets/footing/view/footing_position_sheets.h"
+#include "common/ui/forms/view/dialog_opener.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/frame.h>
+#include <wx/notebook.h>
 
 #include <string>
 #include <vector>

@@ -49,7 +49,7 @@ std::size_t PositionCount(const CTarvoACalc& model, int shear, int section, int 
 
 class FootingCheckFormsTest : public ::testing::Test {
 protected:
-    void SetUp() override { test::ConfigureSmallAbutment(context.Model(), {}); }
+    void SetUp() override { ::abutment::test::ConfigureSmallAbutment(context.Model(), {}); }
     CalcFormsContext context;
     CountedRuns counted;
 };

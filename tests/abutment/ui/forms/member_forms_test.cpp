@@ -8,6 +8,7 @@
 
 #include "abutment/calc/positions/footing_check_roots.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/ui/dialogs/body/body_blocks.h"
 #include "common/rc/positions/check_position_root.h"
 #include "abutment/ui/forms/footing/footing_setting_forms.h"
 #include "abutment/ui/forms/foundation/ground_forms.h"
@@ -62,7 +63,7 @@ TEST(AbutmentGroundForms, ReferenceValuesFollowTheSizeEffectMethod) {
 
 TEST(AbutmentGroundForms, SlopeGroupAppliesOnTheStepDirectionsPage) {
     CalcFormsContext context;
-    test::ConfigureSmallAbutment(context.Model(), {1, 0, false, 1});  // step toward the left side
+    ::abutment::test::ConfigureSmallAbutment(context.Model(), {1, 0, false, 1});  // step toward the left side
     CFDataSafeGraund2 form(context);
     form.OnInitialUpdate();
     EXPECT_EQ(form.Page(1).slopeGroup, 1);
@@ -153,16 +154,16 @@ TEST(AbutmentFootingSettingForms, Level2DataShowsKhcGOnlyForSeparateEarthPressur
 
 TEST(AbutmentFootingDimensionForms, CancelRestoresTheFootingTheDialogChangedLive) {
     CalcFormsContext context;
-    test::ConfigureSmallAbutment(context.Model(), {2, 0, false, 0});
+    ::abutment::test::ConfigureSmallAbutment(context.Model(), {2, 0, false, 0});
     CFDataStructFooting2 form(context);
     form.OnInitialUpdate();
     EXPECT_EQ(form.Shown().Text(1445), "0.400");  // HA3 of the two-step footing
     const CTarvoFootingShape before = context.Model().GetFootingShapeRecord();
     const double wallBefore = context.Model().GetStructWallRecord().m_dHW;
-    context.opener.Answer<FootingDimensionBlock>("CFootingDimension345Dlg", [](FootingDimensionBlock& block) {
-        CTarvoFootingShape shape = block.shape;
+    context.opener.Answer<BodyEditTarget>("CFootingDimension345Dlg", [](BodyEditTarget& target) {
+        CTarvoFootingShape shape = target.model->GetFootingShapeRecord();
         shape.m_dTop[StepProfile::H1] = 2.0;
-        block.document->GetModel().SetFootingShape(shape);
+        target.model->SetFootingShape(shape);
         return forms::kIdCancel;
     });
     form.OnSettings();
@@ -177,7 +178,7 @@ TEST(AbutmentFootingDimensionForms, CancelRestoresTheFootingTheDialogChangedLive
     auto position = calc::GetFootingCheckRoot(context.Model(), 0, 0, 0, 1)->CreatePosition();
     position->m_nNeedsSetup = 0;
     calc::GetFootingCheckRoot(context.Model(), 0, 0, 0, 1)->InsertPosition(std::move(position), -1);
-    context.opener.AnswerOk<FootingDimensionBlock>("CFootingDimension345Dlg");
+    context.opener.AnswerOk<BodyEditTarget>("CFootingDimension345Dlg");
     form.OnSettings();
     // (Clearing the footing results empties the lists; a position that stayed would be set up anew.)
     const CCheckPositionRoot* root = calc::GetFootingCheckRoot(context.Model(), 0, 0, 0, 1);
@@ -265,9 +266,9 @@ TEST(AbutmentWallForms, BendingButtonChecksItsInputAndCancelRestoresTheWall) {
                       [](CTarvoACalc&, CAbutTWallInfo&) { return 1; }};
     CFDataWallMomentCalc form(context, &runs);
     form.OnCalculate();
-    test::ConfigureSmallAbutment(context.Model(), {});
+    ::abutment::test::ConfigureSmallAbutment(context.Model(), {});
     form.OnCalculate();
-    test::AddSmallCase(context.Model(), 0, CaseInertiaDirection::None);
+    ::abutment::test::AddSmallCase(context.Model(), 0, CaseInertiaDirection::None);
     EnterMemberMaterial(context.Model().GetWallInfo().m_member.m_material);
     waterAnswer = 0;
     form.OnCalculate();
@@ -304,8 +305,8 @@ TEST(AbutmentWallForms, BendingButtonChecksItsInputAndCancelRestoresTheWall) {
 
 TEST(AbutmentWallForms, FirstBendingOkDropsSectionsAboveTheCheckedRange) {
     CalcFormsContext context;
-    test::ConfigureSmallAbutment(context.Model(), {});
-    test::AddSmallCase(context.Model(), 0, CaseInertiaDirection::None);
+    ::abutment::test::ConfigureSmallAbutment(context.Model(), {});
+    ::abutment::test::AddSmallCase(context.Model(), 0, CaseInertiaDirection::None);
     EnterMemberMaterial(context.Model().GetWallInfo().m_member.m_material);
     const CTarvoStructWall& structure = context.Model().GetStructWallRecord();
     const double top = structure.m_dHw - structure.m_dHP;
@@ -400,7 +401,7 @@ TEST(AbutmentParapetForms, BendingCheckNeedsTheParapetSizeAndCancelRestoresTheRe
     EXPECT_EQ(context.Messages()[0], "ﾊﾟﾗﾍﾟｯﾄ高またはﾊﾟﾗﾍﾟｯﾄ幅が設定されていません");
     EXPECT_TRUE(context.opener.AskedFor().empty());
 
-    test::ConfigureSmallAbutment(context.Model(), {});
+    ::abutment::test::ConfigureSmallAbutment(context.Model(), {});
     EnterMemberMaterial(context.Model().GetParapetInfo().m_member.m_material);
     context.recorder.Clear();
     context.opener.Answer<ParapetMomentBlock>("CParapetMomentDlg", [](ParapetMomentBlock& block) {

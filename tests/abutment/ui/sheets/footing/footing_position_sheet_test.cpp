@@ -68,7 +68,7 @@ std::string Type(positions::PositionPageLogic& page, int row, int col, const std
 class FootingPositionSheetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        test::ConfigureSmallAbutment(context.Model(), {});
+        ::abutment::test::ConfigureSmallAbutment(context.Model(), {});
         context.Model().SetCalcDone(CTarvoACalc::kGroundReaction, 1);
     }
     // Runs the form of the kind; `pages` works on the sheet the form opened and answers it.
@@ -210,7 +210,7 @@ TEST_F(FootingPositionSheetTest, ButtonsFollowTheCellAndDetailsOpenTheDialogOfTh
         if (use.level1 != 0 && use.shear != 0) {
             // The shear pages need a bending check of both bar layers.
             for (int layer = 0; layer < 2; ++layer)
-                test::AddSmallBendingPosition(context.Model(), 1, 1, layer, 1.0, 0.4, 0.1);
+                ::abutment::test::AddSmallBendingPosition(context.Model(), 1, 1, layer, 1.0, 0.4, 0.1);
             OpenThrough<CFDataFootingCalcShear>(use.sheetClass, pages);
         }
         if (use.level1 == 0) OpenThrough<CFDataFootingCalcEqShear>(use.sheetClass, pages);
