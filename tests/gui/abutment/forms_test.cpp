@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -368,6 +369,29 @@ TEST_F(AbutmentProgramForms, TheBodyAndFootingFormsOpenTheRealDialogs) {
     EXPECT_TRUE(fields);
     EXPECT_EQ(Doc().GetModel().GetFootingShapeRecord().m_dTop, before.m_dTop);
     EXPECT_EQ(frame_->CurrentFormId(), CFDataBodyStructFooting::kFormId);
+}
+
+// The pile-reaction form (695) serves the level the tree item stands for: the main window hands the
+// level its tab frame chose with the item to the form it makes.
+TEST_F(AbutmentProgramForms, ThePileReactionFormTakesTheLevelOfItsItem) {
+    Doc().GetModel().SetFoundationType(1);
+    abutment::ui::CMainTabFrame& tabs = *frame_->TabFrame();
+    std::vector<int> levels;
+    // Each form says "杭が設定されていません": the document has no piles.
+    guitest::ModalDialogScript boxes;
+    for (int i = 0; i < 8; ++i) boxes.ThenReturn(wxID_OK);
+    for (int item = 0; item < abutment::ui::kInputItemCount; ++item) {
+        const abutment::ui::InputDispatch d = abutment::ui::DispatchInputItem(
+            item, abutment::ui::ReadDispatchState(Doc().GetModel()), tabs.Navigation().Cache());
+        if (!d.pileReactionLevel || d.formId != CFDataFootingPileReact::kFormId) continue;
+        tabs.InputTree()->SelectItem(tabs.InputItem(item));
+        guitest::PumpEvents();
+        EXPECT_EQ(frame_->CurrentFormId(), CFDataFootingPileReact::kFormId) << item;
+        EXPECT_EQ(frame_->PileReactionLevel(), *d.pileReactionLevel) << item;
+        levels.push_back(frame_->PileReactionLevel());
+    }
+    EXPECT_EQ(levels, (std::vector<int>{0, 1}));
+    EXPECT_GE(boxes.Shown(), 2);
 }
 
 }  // namespace
