@@ -334,6 +334,10 @@ void CMainFrame::ShowEmptyFormPane() {
 
 forms::FormOpener& CMainFrame::Opener() { return m_testOpener != nullptr ? *m_testOpener : *m_opener; }
 
+int CMainFrame::PileReactionLevel() {
+    return m_tabFrame != nullptr ? m_tabFrame->Navigation().PileReactionLevel() : 0;
+}
+
 void CMainFrame::UpdateAllViews() {
     ++m_formUpdating;
     UpdatePanes(m_form);

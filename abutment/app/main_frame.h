@@ -76,6 +76,8 @@ public:
 
     // --- ui::FormContext ---
     CTamsoloDoc& Document() override { return *m_doc; }
+    // The level the tab frame chose with the pile-reaction item it shows.
+    int PileReactionLevel() override;
     forms::FormOpener& Opener() override;
     void UpdateAllViews() override;
     void BeginWaitCursor() override;

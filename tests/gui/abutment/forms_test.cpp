@@ -2,20 +2,31 @@
 // as the main window makes it, its button clicked with the real pointer, the dialog answered by the
 // test's script, and the controls and the model checked. ZW_SHOTS names a folder for the pictures.
 
+#include <algorithm>
+#include <clocale>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/grid.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/treectrl.h>
+#include <wx/weakref.h>
 
+#include "abutment/app/main_frame.h"
+#include "abutment/app/tamsolo_document.h"
+#include "abutment/app/tamsolo_program.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/loads/calc_case_info.h"
 #include "abutment/ui/dialogs/loads/loads_openers.h"
 #include "abutment/ui/forms/conditions/condition_forms.h"
+#include "abutment/ui/forms/footing/footing_setting_forms.h"
 #include "abutment/ui/forms/loads/anyload_forms.h"
 #include "abutment/ui/forms/loads/load_forms.h"
 #include "abutment/ui/forms/quantities/quantity_forms.h"
@@ -23,10 +34,15 @@
 #include "abutment/ui/forms/structure/shape_forms.h"
 #include "abutment/ui/forms/structure/structure_blocks.h"
 #include "abutment/ui/forms/view/form_registry.h"
+#include "abutment/ui/frame/input_dispatch.h"
+#include "abutment/ui/frame/tree_items.h"
+#include "abutment/ui/frame/view/tab_frame_view.h"
+#include "common/ui/dialogs/structure/shape_picker_presenter.h"
 #include "common/model/globals.h"
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/forms/view/form_controls.h"
 #include "common/ui/forms/view/form_view.h"
+#include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "platform/core/message_service.h"
@@ -141,8 +157,8 @@ TEST_F(AbutmentFormsWindow, TheShapeAndWallFormsShowTheirPicturesAndTakeTheDialo
     EXPECT_TRUE(picture->HasPicture()) << picture->GetLabel();
     EXPECT_EQ(picture->Picture().GetWidth(), 256);
     EXPECT_EQ(Text(CFDataBodyDirect::kCaption), U("起点方向"));
-    opener_.Answer<std::int32_t>("CStepDirectionDlg", [](std::int32_t& v) {
-        v = 1;
+    opener_.Answer<structure_dialogs::PickerValues>("CStepDirectionDlg", [](structure_dialogs::PickerValues& v) {
+        v.value = 1;
         return forms::kIdOk;
     });
     Click(CFDataBodyDirect::kSettingsButton);
@@ -172,8 +188,8 @@ TEST_F(AbutmentFormsWindow, TheShapeAndWallFormsShowTheirPicturesAndTakeTheDialo
     EXPECT_TRUE(Control(1393)->IsShown());
     Shot("301_wall_varying");
     Show(CFdataBFAbutForm::kFormId);
-    opener_.Answer<std::int32_t>("CWallShapeDlg", [](std::int32_t& v) {
-        v = 0;
+    opener_.Answer<structure_dialogs::PickerValues>("CWallShapeDlg", [](structure_dialogs::PickerValues& v) {
+        v.value = 0;
         return forms::kIdOk;
     });
     Click(CFdataBFAbutForm::kSettingsButton);
@@ -255,6 +271,127 @@ TEST_F(AbutmentFormsWindow, TheLoadAndQuantityFormsFillTheirGrids) {
     Shot("418_cost");
     Show(CFDataVolume::kFormId);
     Shot("414_volume");
+}
+
+// The running program: a form's button in the main window opens the dialog the program registered
+// under its name (the body's picker, the footing's live dimension dialog), not a Cancel at once, and
+// what the user does there reaches the model and the form.
+class AbutmentProgramForms : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::setlocale(LC_NUMERIC, "C.UTF-8");
+        wxArrayString args;
+        args.push_back("tamsolo");
+        frame_ = abutment::StartProgram(args);
+        ASSERT_TRUE(frame_);
+        guitest::PumpEvents();
+    }
+    void TearDown() override {
+        if (frame_) {
+            // The test's edits are not to be saved.
+            Doc().SetModifiedFlag(false);
+            if (wxDocument* document = frame_->DocManager().GetCurrentDocument()) document->Modify(false);
+            frame_->Close(true);
+        }
+        guitest::PumpEvents();
+    }
+    abutment::CTamsoloDoc& Doc() { return frame_->Document(); }
+
+    // The user picks the first input item whose form is one of `formIds`; its form id, or -1.
+    int SelectItemShowing(std::initializer_list<int> formIds) {
+        abutment::ui::CMainTabFrame& tabs = *frame_->TabFrame();
+        for (int item = 0; item < abutment::ui::kInputItemCount; ++item) {
+            const abutment::ui::InputDispatch d = abutment::ui::DispatchInputItem(
+                item, abutment::ui::ReadDispatchState(Doc().GetModel()), tabs.Navigation().Cache());
+            if (std::find(formIds.begin(), formIds.end(), d.formId) == formIds.end()) continue;
+            tabs.InputTree()->SelectItem(tabs.InputItem(item));
+            guitest::PumpEvents();
+            guitest::Settle();
+            return frame_->CurrentFormId();
+        }
+        return -1;
+    }
+    wxWindow& FormControl(int id) {
+        wxWindow* control = frame_->CurrentForm() != nullptr ? frame_->CurrentForm()->FindWindow(id) : nullptr;
+        EXPECT_NE(control, nullptr) << id;
+        return control != nullptr ? *control : *frame_;
+    }
+
+    test_support::GlobalsScope globals_;
+    wxWeakRef<abutment::CMainFrame> frame_;
+};
+
+TEST_F(AbutmentProgramForms, TheBodyAndFootingFormsOpenTheRealDialogs) {
+    ASSERT_EQ(SelectItemShowing({CFDataBodyDirect::kFormId}), CFDataBodyDirect::kFormId);
+    // "段差の方向": the user clicks "左側方向" and OK.
+    wxString title;
+    bool radios = false;
+    {
+        guitest::OpenerRun run;
+        ASSERT_TRUE(run.Run([&] { guitest::Click(FormControl(CPictureOptionForm::kSettingsButton)); },
+                            [&](wxDialog& dialog) {
+                                title = dialog.GetTitle();
+                                auto* left = dynamic_cast<wxRadioButton*>(dialog.FindWindow(1086));
+                                radios = left != nullptr && dialog.FindWindow(1088) != nullptr;
+                                guitest::SaveShot(dialog, "abutment_program_step_direction_152");
+                                if (left != nullptr) guitest::Click(*left);
+                                guitest::PumpEvents();
+                                guitest::Click(*dialog.FindWindow(wxID_OK));
+                            }))
+            << "the program opened no dialog";
+    }
+    EXPECT_EQ(title, U("段差の方向"));
+    EXPECT_TRUE(radios);
+    EXPECT_EQ(Doc().GetModel().GetBodyOptionRecord().m_nStepPosition, 1);
+    EXPECT_EQ(FormControl(CFDataBodyDirect::kCaption).GetLabel(), U("左側方向"));
+    EXPECT_TRUE(Doc().IsModified());
+
+    // The footing's dimensions: the live dialog 309 opens on the model; Cancel leaves the footing.
+    const int footingForm = SelectItemShowing({CFDataBodyStructFooting::kFormId, CFDataStructFooting2::kFormId});
+    ASSERT_EQ(footingForm, CFDataBodyStructFooting::kFormId);
+    const CTarvoFootingShape before = Doc().GetModel().GetFootingShapeRecord();
+    title.clear();
+    bool fields = false;
+    {
+        guitest::OpenerRun run;
+        ASSERT_TRUE(run.Run([&] { guitest::Click(FormControl(CFootingDimensionForm::kSettingsButton)); },
+                            [&](wxDialog& dialog) {
+                                title = dialog.GetTitle();
+                                // HA1 and LF, the first and the last of the footing's edits.
+                                fields = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(1474)) != nullptr &&
+                                         dynamic_cast<wxTextCtrl*>(dialog.FindWindow(1481)) != nullptr;
+                                guitest::SaveShot(dialog, "abutment_program_footing_dimension_309");
+                                guitest::Click(*dialog.FindWindow(wxID_CANCEL));
+                            }))
+            << "the program opened no dialog";
+    }
+    EXPECT_FALSE(title.empty());
+    EXPECT_TRUE(fields);
+    EXPECT_EQ(Doc().GetModel().GetFootingShapeRecord().m_dTop, before.m_dTop);
+    EXPECT_EQ(frame_->CurrentFormId(), CFDataBodyStructFooting::kFormId);
+}
+
+// The pile-reaction form (695) serves the level the tree item stands for: the main window hands the
+// level its tab frame chose with the item to the form it makes.
+TEST_F(AbutmentProgramForms, ThePileReactionFormTakesTheLevelOfItsItem) {
+    Doc().GetModel().SetFoundationType(1);
+    abutment::ui::CMainTabFrame& tabs = *frame_->TabFrame();
+    std::vector<int> levels;
+    // Each form says "杭が設定されていません": the document has no piles.
+    guitest::ModalDialogScript boxes;
+    for (int i = 0; i < 8; ++i) boxes.ThenReturn(wxID_OK);
+    for (int item = 0; item < abutment::ui::kInputItemCount; ++item) {
+        const abutment::ui::InputDispatch d = abutment::ui::DispatchInputItem(
+            item, abutment::ui::ReadDispatchState(Doc().GetModel()), tabs.Navigation().Cache());
+        if (!d.pileReactionLevel || d.formId != CFDataFootingPileReact::kFormId) continue;
+        tabs.InputTree()->SelectItem(tabs.InputItem(item));
+        guitest::PumpEvents();
+        EXPECT_EQ(frame_->CurrentFormId(), CFDataFootingPileReact::kFormId) << item;
+        EXPECT_EQ(frame_->PileReactionLevel(), *d.pileReactionLevel) << item;
+        levels.push_back(frame_->PileReactionLevel());
+    }
+    EXPECT_EQ(levels, (std::vector<int>{0, 1}));
+    EXPECT_GE(boxes.Shown(), 2);
 }
 
 }  // namespace

@@ -76,8 +76,8 @@ bool RunLive(forms::FormOpener& opener, CTamsoloDoc& document, const ViewsUpdate
         session.Cancel(updateAllViews);
         return false;
     }
+    // The views followed every accepted value while the dialog ran.
     AfterBodyOk(document, mask);
-    Redraw(updateAllViews);
     return true;
 }
 

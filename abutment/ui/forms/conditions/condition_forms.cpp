@@ -2,6 +2,7 @@
 
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/text/abutment_names.h"
+#include "abutment/ui/dialogs/body/body_openers.h"
 #include "abutment/ui/dialogs/loads/loads_openers.h"
 #include "abutment/ui/dialogs/loads_parapet/unit_weight_volume_openers.h"
 #include "abutment/ui/forms/structure/structure_blocks.h"
@@ -106,25 +107,11 @@ void CFDataSoil::Display() {
 }
 
 void CFDataSoil::OnSettings() {
-    SoilOnFootingBlock copy = m_soil;
-    ExchangeSettings(kAbutSoilSheet, copy,
-                     [this](const SoilOnFootingBlock& edited) {
-                         SoilOnFootingBlock soil;
-                         Model().GetSoilOnFooting(soil);
-                         for (SoilOnFootingBlock* b : {&m_soil, &soil}) {
-                             b->m_nShape = edited.m_nShape;
-                             b->m_dHd = edited.m_dHd;
-                             b->m_nRange = edited.m_nRange;
-                             b->m_dThetaD = edited.m_dThetaD;
-                             b->m_nInertia = edited.m_nInertia;
-                             b->m_dHdLimit = edited.m_dHdLimit;
-                             b->m_dAlpha = edited.m_dAlpha;
-                         }
-                         Model().SetSoilOnFooting(soil);
-                         // The outline of the soil surface is generated from the geometry again.
-                         Model().SetSoilOutlineMode(0);
-                     },
-                     kClearMask, true);
+    // The sheet's opener stores the block (α on to the backfill's earth-pressure records), marks the
+    // soil outline out of date, clears the results and refreshes the other views.
+    if (!EditSoilOnFooting(Opener(), Document(), [this] { Context().UpdateAllViews(); })) return;
+    Model().GetSoilOnFooting(m_soil);
+    Display();
 }
 
 // --- CFDataWaterLevel ---

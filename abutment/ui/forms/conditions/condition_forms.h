@@ -97,13 +97,10 @@ private:
     std::array<std::array<double, 6>, 2> m_coefficients{};
 };
 
-// "上載土の設定": a copy of the soil-on-footing block; the form takes back the shape, range,
-// height, slope, inertia option and its range, and the backfill slope.
-inline constexpr forms::DialogKey kAbutSoilSheet{"CDataSoilPropSheet", 126};
-
 // CFDataSoil: the soil on the footing as words and numbers, each enabled only where the surcharge
-// shape uses it (the backfill slope always). OK also marks the soil outline out of date and
-// refreshes the other views before the form shows again.
+// shape uses it (the backfill slope always). "設定" opens "上載土の設定" through EditSoilOnFooting,
+// whose OK also marks the soil outline out of date and refreshes the other views; the form then
+// shows the stored block again.
 class CFDataSoil : public CFormBase {
 public:
     static constexpr int kFormId = 203;

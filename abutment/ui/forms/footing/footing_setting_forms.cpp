@@ -6,6 +6,7 @@
 #include "abutment/calc/positions/footing_check_roots.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/ui/dialogs/body/body_openers.h"
 #include "abutment/ui/dialogs/earth/earth_openers.h"
 #include "abutment/ui/forms/footing/footing_check_forms.h"
 #include "common/model/globals.h"
@@ -24,7 +25,6 @@ constexpr int kSeparateLevel2EarthData = 3;
 constexpr std::int32_t kFootingChecksMask = 0x1E0;
 constexpr std::int32_t kFootingLevel2Mask = 0x180;
 constexpr std::int32_t kFootingLevel2AndShear1Mask = 0x1C0;
-constexpr std::int32_t kAllButParapetMask = 0x1FEC;
 constexpr std::int32_t kPileReactLevel1Mask = 0x60;
 
 const char* AllOrVertical(std::int32_t flag) { return flag == 0 ? "全作用力を考慮" : "鉛直力による作用力のみ"; }
@@ -182,24 +182,9 @@ void CFootingDimensionForm::Display() {
 }
 
 void CFootingDimensionForm::OnSettings() {
-    CTarvoACalc& model = Model();
-    FootingDimensionBlock block;
-    model.GetFootingShape(block.shape);
-    const CTarvoFootingShape saved = block.shape;
-    block.document = &Document();
-    if (forms::OpenDialog(Opener(), m_twoSteps ? kFootingDimension345Dialog : kFootingDimensionDialog, block) ==
-        forms::kIdOk) {
-        MarkModified();
-        Context().ClearCalcDone(kAllButParapetMask);
-        calc::ResetFootingCheckPositions(model);
-        Display();
-        return;
-    }
-    // The dialog changed the footing while it ran: the footing as it was, with what follows from it.
-    model.SetFootingShape(saved);
-    model.SetSoilOutlineMode(0);
-    model.BuildPileDrawElements();
-    Context().UpdateAllViews();
+    // 309 or 312 by the model's step count, which chose this form. OK: modified, 0x1FEC cleared, the
+    // check positions reset; Cancel: the kept footing back with what follows from it, the views.
+    if (EditFootingDimensions(Opener(), Document(), [this] { Context().UpdateAllViews(); })) Display();
 }
 
 // --- Pile reactions ---

@@ -34,8 +34,6 @@ namespace abutment::ui {
 
 inline constexpr forms::DialogKey kFootingOptionSheet{"CPSheetFootingOption", 0};
 inline constexpr forms::DialogKey kFootingOptionLv2Sheet{"CPSheetFootingOptionLV2", 0};
-inline constexpr forms::DialogKey kFootingDimensionDialog{"CFootingDimensionDlg", 309};
-inline constexpr forms::DialogKey kFootingDimension345Dialog{"CFootingDimension345Dlg", 312};
 inline constexpr forms::DialogKey kPileReactDialog{"CPileReactDlg", 258};
 inline constexpr forms::DialogKey kPileReactSingleDialog{"CPileReactSingleDlg", 707};
 
@@ -55,11 +53,6 @@ struct FootingOptionLv2SheetBlock {
     std::int32_t directFoundation = 1;
 };
 
-// The footing dimension dialogs: the saved shape and the document whose footing they edit live.
-struct FootingDimensionBlock {
-    CTarvoFootingShape shape;
-    CTamsoloDoc* document = nullptr;
-};
 
 // One page of the pile-reaction sheet: working copies of the pile results of a direction (level 1:
 // one per stability result, with the direction's load-case names; level 2: one per level-2 case of
@@ -118,7 +111,8 @@ private:
     std::function<void()> m_rerunLevel1Shear;
 };
 
-// The dimension forms 302 (one step) and 311 (two steps).
+// The dimension forms 302 (one step) and 311 (two steps); "設定" opens the footing's dimension
+// dialog (309, 312) through EditFootingDimensions.
 class CFootingDimensionForm : public CFormBase {
 public:
     static constexpr int kSettingsButton = 1293;

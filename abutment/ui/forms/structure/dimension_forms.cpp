@@ -1,9 +1,8 @@
 #include "abutment/ui/forms/structure/dimension_forms.h"
 
-#include "abutment/calc/positions/footing_check_roots.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
-#include "abutment/ui/forms/structure/structure_blocks.h"
+#include "abutment/ui/dialogs/body/body_openers.h"
 
 namespace abutment::ui {
 
@@ -17,23 +16,8 @@ void CFDataBodyStructPos::Display() {
 }
 
 void CFDataBodyStructPos::OnSettings() {
-    std::array<double, 2> kept{};
-    Model().GetWallOffsets(kept);
-    WallEditBlock block;
-    block.offsets = kept;
-    block.document = &Document();
-    block.updateViews = [this] { Context().UpdateAllViews(); };
-    if (forms::OpenDialog(Opener(), kWallPositionDialog, block) == forms::kIdOk) {
-        MarkModified();
-        Model().ClearCalcDone(kClearMask);
-        calc::ResetFootingCheckPositions(Model());
-        Display();
-        return;
-    }
-    // The dialog may have written typed values: the model as it was, the overview with it.
-    Model().SetWallOffsets(kept);
-    Model().SetSoilOutlineMode(0);
-    Context().UpdateAllViews();
+    // OK: modified, cleared, positions reset; Cancel: the kept offsets back and the views with them.
+    if (EditWallPosition(Opener(), Document(), [this] { Context().UpdateAllViews(); })) Display();
 }
 
 // --- CFDataBodyStructWall ---
@@ -61,33 +45,8 @@ void CFDataBodyStructWall::Display() {
 }
 
 void CFDataBodyStructWall::OnSettings() {
-    CTarvoStructWall kept;
-    Model().GetStructWall(kept);
-    CTarvoBodyOption body;
-    Model().GetBodyOption(body);
-    WallEditBlock block;
-    block.h = kept.m_dH;
-    block.hp = kept.m_dHP;
-    block.h1 = kept.m_dH1;
-    block.h2 = kept.m_dH2;
-    block.bp = kept.m_dBP;
-    block.bs = kept.m_dBS;
-    block.bw = kept.m_dBW;
-    block.lw = kept.m_dLW;
-    block.document = &Document();
-    block.updateViews = [this] { Context().UpdateAllViews(); };
-    const forms::DialogKey& dialog = body.m_nWallThickness == 0 ? kWallDimensionDialog : kWallDimension310Dialog;
-    if (forms::OpenDialog(Opener(), dialog, block) == forms::kIdOk) {
-        MarkModified();
-        Model().ClearCalcDone(kClearMask);
-        calc::ResetFootingCheckPositions(Model());
-        Display();
-        return;
-    }
-    Model().SetStructWall(kept);
-    // An outline built from the typed wall while the dialog was open does not fit the wall put back.
-    Model().SetSoilOutlineMode(0);
-    Context().UpdateAllViews();
+    // 308 or 310 by the wall shape; Cancel puts the kept wall back.
+    if (EditWallDimensions(Opener(), Document(), [this] { Context().UpdateAllViews(); })) Display();
 }
 
 }  // namespace abutment::ui

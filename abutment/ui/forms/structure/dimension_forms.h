@@ -3,11 +3,12 @@
 // (CFDataBodyStructPos) and "竪壁部の構造寸法の設定" (CFDataBodyStructWall). Each shows the model's
 // values with "%10.3f" in right-aligned statics and reads them at every display.
 //
-// Their dialogs write into the model while they are open, so that the overview follows every typed
-// value. The form keeps what the model held before: OK marks the document modified, clears the
-// results (wall position 0x1FEC, wall dimensions 0x1FEF) and resets the footing check positions;
-// Cancel puts the kept values back (with the soil outline out of date, which the dialog's typed
-// values may have rebuilt, and every view refreshed), and nothing is cleared.
+// Their dialogs (through the body's openers EditWallPosition, EditWallDimensions) write into the
+// model while they are open, so that the overview follows every typed value. The opener keeps what
+// the model held before: OK marks the document modified, clears the results (wall position 0x1FEC,
+// wall dimensions 0x1FEF) and resets the footing check positions, and the form shows again; Cancel
+// puts the kept values back (with the soil outline out of date, which the dialog's typed values may
+// have rebuilt, and every view refreshed), and nothing is cleared.
 
 #include <array>
 

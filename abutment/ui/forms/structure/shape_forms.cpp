@@ -1,6 +1,5 @@
 #include "abutment/ui/forms/structure/shape_forms.h"
 
-#include "abutment/calc/positions/footing_check_roots.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/root/tarvo_body_option.h"
@@ -32,22 +31,14 @@ void CPictureOptionForm::Display() {
 }
 
 void CPictureOptionForm::OnSettings() {
-    std::int32_t chosen = m_option;
-    if (forms::OpenDialog(Opener(), m_dialog, chosen) == forms::kIdOk) {
-        m_option = chosen;
-        Store(chosen);
-        Context().UpdateAllViews();
-    }
+    // The model holds the confirmed choice: the form shows what it took.
+    if (EditOption()) m_option = ReadOption();
     // The picture is painted again whether confirmed or not.
     Display();
 }
 
-void CPictureOptionForm::AfterBodyChange(std::int32_t mask, bool pileDrawing) {
-    MarkModified();
-    Model().ClearCalcDone(mask);
-    calc::ResetFootingCheckPositions(Model());
-    Model().SetSoilOutlineMode(0);
-    if (pileDrawing) Model().BuildPileDrawElements();
+bool CPictureOptionForm::EditOption() {
+    return m_edit != nullptr && m_edit(Opener(), Document(), [this] { Context().UpdateAllViews(); });
 }
 
 // --- CFDataFoundType ---
@@ -56,33 +47,30 @@ std::int32_t CFDataFoundType::ReadOption() { return Model().GetFoundationType();
 
 std::string CFDataFoundType::WordOf(std::int32_t option) const { return GetFoundationTypeName(option == 0 ? 0 : 1); }
 
-void CFDataFoundType::Store(std::int32_t option) {
-    Model().SetFoundationType(option);
+bool CFDataFoundType::EditOption() {
+    std::int32_t chosen = ReadOption();
+    if (forms::OpenDialog(Opener(), kFoundationTypeDialog, chosen) != forms::kIdOk) return false;
+    Model().SetFoundationType(chosen);
     Model().BuildPileDrawElements();
     MarkModified();
     Model().ClearCalcDone(kClearMask);
+    Context().UpdateAllViews();
+    return true;
 }
 
 // --- CFDataTarvoForm ---
 
 CFDataTarvoForm::CFDataTarvoForm(FormContext& context)
-    : CPictureOptionForm(kFormId, context, kPicture, kCaption, kAbutStepShapeDialog) {}
+    : CPictureOptionForm(kFormId, context, kPicture, kCaption, EditStepShape) {}
 
 std::int32_t CFDataTarvoForm::ReadOption() { return BodyOf(Model()).m_nStepCount; }
 
 std::string CFDataTarvoForm::WordOf(std::int32_t option) const { return GetStepCountName(option == 0 ? 0 : 1); }
 
-void CFDataTarvoForm::Store(std::int32_t option) {
-    CTarvoBodyOption body = BodyOf(Model());
-    body.m_nStepCount = option;
-    Model().SetBodyOption(body);
-    AfterBodyChange(kClearMask, true);
-}
-
 // --- CFDataBodyDirect ---
 
 CFDataBodyDirect::CFDataBodyDirect(FormContext& context)
-    : CPictureOptionForm(kFormId, context, kPicture, kCaption, kAbutStepDirectionDialog) {}
+    : CPictureOptionForm(kFormId, context, kPicture, kCaption, EditStepDirection) {}
 
 int CFDataBodyDirect::BitmapOfDirection(std::int32_t direction) {
     switch (direction) {
@@ -104,51 +92,18 @@ const char* CFDataBodyDirect::WordOfDirection(std::int32_t direction) {
 
 std::int32_t CFDataBodyDirect::ReadOption() { return BodyOf(Model()).m_nStepPosition; }
 
-void CFDataBodyDirect::Store(std::int32_t option) {
-    CTarvoBodyOption body = BodyOf(Model());
-    body.m_nStepPosition = option;
-    Model().SetBodyOption(body);
-    AfterBodyChange(kClearMask, true);
-}
-
 // --- CFDataAbutPos ---
 
 CFDataAbutPos::CFDataAbutPos(FormContext& context)
-    : CPictureOptionForm(kFormId, context, kPicture, kCaption, kAbutPosDialog) {}
+    : CPictureOptionForm(kFormId, context, kPicture, kCaption, EditAbutmentPosition) {}
 
 std::int32_t CFDataAbutPos::ReadOption() { return BodyOf(Model()).m_nAbutmentSide; }
-
-void CFDataAbutPos::Store(std::int32_t option) {
-    CTarvoBodyOption body = BodyOf(Model());
-    body.m_nAbutmentSide = option;
-    Model().SetBodyOption(body);
-    AfterBodyChange(kClearMask, false);
-}
 
 // --- CFdataBFAbutForm ---
 
 CFdataBFAbutForm::CFdataBFAbutForm(FormContext& context)
-    : CPictureOptionForm(kFormId, context, kPicture, kCaption, kWallShapeDialog) {}
+    : CPictureOptionForm(kFormId, context, kPicture, kCaption, EditWallShape) {}
 
 std::int32_t CFdataBFAbutForm::ReadOption() { return BodyOf(Model()).m_nWallThickness; }
-
-void CFdataBFAbutForm::Store(std::int32_t option) {
-    CTarvoBodyOption body = BodyOf(Model());
-    body.m_nWallThickness = option;
-    Model().SetBodyOption(body);
-    // The widths after the model has taken the new shape: a constant thickness has no width
-    // difference, so BW is the parapet and the bridge seat together.
-    CTarvoStructWall wall;
-    Model().GetStructWall(wall);
-    const double s = wall.m_dBP + wall.m_dBS;
-    if (BodyOf(Model()).m_nWallThickness == 0) {
-        wall.m_dBW = s;
-        wall.m_dThicknessDifference = 0.0;
-    } else {
-        wall.m_dBW = s - wall.m_dThicknessDifference;
-    }
-    Model().SetStructWall(wall);
-    AfterBodyChange(kClearMask, false);
-}
 
 }  // namespace abutment::ui

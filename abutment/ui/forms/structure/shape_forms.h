@@ -16,10 +16,15 @@
 //
 // and then refreshes every other view. Confirmed or not, the form shows (and paints) again.
 // The picture control shows the bitmap file that the display routine names (AbutShapeBitmapName).
+//
+// The four body forms open their pickers through the body's openers (EditStepShape, …), which store
+// the choice and run the update sequence; the form then reads its option back from the model. The
+// foundation type keeps its own radio dialog on the option.
 
 #include <cstdint>
 #include <string>
 
+#include "abutment/ui/dialogs/body/body_openers.h"
 #include "abutment/ui/forms/form_base.h"
 #include "abutment/ui/forms/structure/structure_blocks.h"
 
@@ -27,6 +32,9 @@ namespace abutment::ui {
 
 // The file of the shape picture `id` in the program's bitmaps folder.
 std::string AbutShapeBitmapName(int id);
+
+// A body picker's opener: true when the model took a confirmed choice.
+using BodyPickerOpener = bool (*)(forms::FormOpener&, CTamsoloDoc&, const ViewsUpdate&);
 
 // What the five forms share: the option member, the picture and caption statics, the dialog.
 class CPictureOptionForm : public CFormBase {
@@ -40,19 +48,18 @@ public:
     int CaptionId() const { return m_captionId; }
 
 protected:
-    CPictureOptionForm(int formId, FormContext& context, int pictureId, int captionId, const forms::DialogKey& dialog)
-        : CFormBase(formId, context), m_pictureId(pictureId), m_captionId(captionId), m_dialog(dialog) {}
+    CPictureOptionForm(int formId, FormContext& context, int pictureId, int captionId, BodyPickerOpener edit)
+        : CFormBase(formId, context), m_pictureId(pictureId), m_captionId(captionId), m_edit(edit) {}
     virtual std::int32_t ReadOption() = 0;
     virtual int BitmapOf(std::int32_t option) const = 0;
     virtual std::string WordOf(std::int32_t option) const = 0;
-    // The chosen option into the model with the form's update sequence.
-    virtual void Store(std::int32_t option) = 0;
-    // The follow-ups of a body change: check positions, the soil outline, the pile drawing.
-    void AfterBodyChange(std::int32_t mask, bool pileDrawing);
+    // Runs the option's dialog with the form's update sequence; true when confirmed. By default the
+    // body picker's opener.
+    virtual bool EditOption();
 
 private:
     int m_pictureId, m_captionId;
-    forms::DialogKey m_dialog;
+    BodyPickerOpener m_edit;
     std::int32_t m_option = 0;
 };
 
@@ -62,13 +69,14 @@ public:
     static constexpr int kFormId = 652, kPicture = 1607, kCaption = 1011;
     static constexpr std::int32_t kClearMask = 0x7E0;
     explicit CFDataFoundType(FormContext& context)
-        : CPictureOptionForm(kFormId, context, kPicture, kCaption, kFoundationTypeDialog) {}
+        : CPictureOptionForm(kFormId, context, kPicture, kCaption, nullptr) {}
 
 protected:
     std::int32_t ReadOption() override;
     int BitmapOf(std::int32_t option) const override { return option == 0 ? 466 : 465; }
     std::string WordOf(std::int32_t option) const override;
-    void Store(std::int32_t option) override;
+    // CFoundationTypeDlg on the option; OK stores it with the form's update sequence.
+    bool EditOption() override;
 };
 
 // CFDataTarvoForm (form 144, "段差の形状"): 0 １段段差 (149), else ２段段差 (150).
@@ -82,7 +90,6 @@ protected:
     std::int32_t ReadOption() override;
     int BitmapOf(std::int32_t option) const override { return option == 0 ? 149 : 150; }
     std::string WordOf(std::int32_t option) const override;
-    void Store(std::int32_t option) override;
 };
 
 // CFDataBodyDirect (form 146, "段差の方向"): 0 起点方向 (157), 1 左側方向 (155), 2 終点方向 (156),
@@ -99,7 +106,6 @@ protected:
     std::int32_t ReadOption() override;
     int BitmapOf(std::int32_t option) const override { return BitmapOfDirection(option); }
     std::string WordOf(std::int32_t option) const override { return WordOfDirection(option); }
-    void Store(std::int32_t option) override;
 };
 
 // CFDataAbutPos (form 160, "橋台の位置"): 0 起点側 (171), else 終点側 (173). Quantities, cost and
@@ -114,7 +120,6 @@ protected:
     std::int32_t ReadOption() override;
     int BitmapOf(std::int32_t option) const override { return option == 0 ? 171 : 173; }
     std::string WordOf(std::int32_t option) const override { return option == 0 ? "起点側" : "終点側"; }
-    void Store(std::int32_t option) override;
 };
 
 // CFdataBFAbutForm (form 170, "竪壁の形状"): 0 壁厚一定 (177), else 壁厚変化 (178).
@@ -128,7 +133,6 @@ protected:
     std::int32_t ReadOption() override;
     int BitmapOf(std::int32_t option) const override { return option == 0 ? 177 : 178; }
     std::string WordOf(std::int32_t option) const override { return option == 0 ? "壁厚一定" : "壁厚変化"; }
-    void Store(std::int32_t option) override;
 };
 
 }  // namespace abutment::ui

@@ -8,6 +8,7 @@
 #include "abutment/calc/wall/wall_shear_rebar.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/ui/dialogs/body/body_openers.h"
 #include "common/model/globals.h"
 #include "common/model/text/name_tables.h"
 #include "common/model/text/text_format.h"
@@ -150,18 +151,9 @@ void CFDataWallCalcRange::Display() {
 }
 
 void CFDataWallCalcRange::OnSettings() {
-    CTarvoACalc& model = Model();
-    WallCalcRangeBlock block;
-    block.range = model.GetWallInfo().m_nCalcRange;
-    block.hw = model.GetStructWallRecord().m_dHw;
-    if (forms::OpenDialog(Opener(), kWallCalcRangeDialog, block) != forms::kIdOk) return;
-    model.GetWallInfo().m_nCalcRange = block.range;
-    CTarvoStructWall wall;
-    model.GetStructWall(wall);
-    wall.m_dHw = block.hw;
-    model.SetStructWall(wall);
-    model.UpdateFootingShape();
-    AcceptEdit(kWallResultsMask, false);
+    // "竪壁の計算範囲の設定" through EditWallCalcRange: the mode and Hw stored, the footing and wall
+    // values re-derived, modified, the wall results (0xC) cleared.
+    if (EditWallCalcRange(Opener(), Document())) Display();
 }
 
 // --- Bending ---

@@ -2,7 +2,7 @@
 // The wall's (竪壁) forms under "竪壁の設計":
 //
 //   CFDataWallOption      598  the wall options, "オプション" sheet (1183)              clears 0xC
-//   CFDataWallCalcRange   790  "竪壁の計算範囲", dialog 780 (1183)                       clears 0xC
+//   CFDataWallCalcRange   790  "竪壁の計算範囲", dialog 780 (1183, EditWallCalcRange)    clears 0xC
 //   CFDataWallMomentCalc  623  bending check "計算実行" (1528), grid 1376 of sections
 //   CFDataWallShearCalc   624  shear check "計算実行" (1528) over the embedded shear sheet
 //
@@ -23,7 +23,6 @@
 namespace abutment::ui {
 
 inline constexpr forms::DialogKey kWallOptionSheet{"CPSheetWallOption", 154};
-inline constexpr forms::DialogKey kWallCalcRangeDialog{"CWallCalcRangeDlg", 780};
 inline constexpr forms::DialogKey kWallMomentDialog{"CWallMomentDlg", 798};
 inline constexpr forms::DialogKey kWallShearDialog{"CWallShearDlg", 793};
 
@@ -43,12 +42,6 @@ struct WallOptionSheetBlock {
     CRcMember member;
     std::int32_t overloadOn = 0;
     std::int32_t sectionChangeEnabled = 1;
-};
-
-// "竪壁の計算範囲の設定": the range (0..3, 3 "入力する") and HW.
-struct WallCalcRangeBlock {
-    std::int32_t range = 1;
-    double hw = 0.0;
 };
 
 // The bending dialog works on the document's wall record.

@@ -5,8 +5,10 @@
 #include "abutment/calc/positions/footing_default_positions.h"
 #include "abutment/model/footing/footing_option.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/ui/dialogs/rebar/rebar_openers.h"
 #include "common/model/globals.h"
 #include "common/model/text/name_tables.h"
+#include "common/rc/design/section_arrangement.h"
 #include "common/rc/positions/check_position_root.h"
 #include "common/rc/positions/rc_position.h"
 #include "common/ui/forms/form_opener.h"
@@ -110,19 +112,20 @@ void FootingPositionHost::ShowResults(int section, int, const CRcPosition& posit
         forms::OpenDialog(opener_, {kMomentCheckTableDialog, kMomentCheckTableTemplate}, block);
 }
 
-void FootingPositionHost::ShowBars(int section, int side, const CRcPosition& position) {
+void FootingPositionHost::ShowBars(int /*section*/, int /*side*/, const CRcPosition& position) {
+    CRcPosition& shown = const_cast<CRcPosition&>(position);
     if (shear_ != 0) {
-        const CRcShearStArrInfo* stirrups = const_cast<CRcPosition&>(position).GetShearArrangement();
+        const CRcShearStArrInfo* stirrups = shown.GetShearArrangement();
         if (stirrups == nullptr || position.GetPositionInt() == 0) {
             platform::ShowMessage(kNoStirrupsMessage, platform::MessageIcon::Warning);
             return;
         }
-        FootingStirrupBlock block{stirrups};
-        forms::OpenDialog(opener_, {kStirrupViewDialog, kStirrupViewTemplate}, block);
+        ShowStirrups(opener_, stirrups);
         return;
     }
-    FootingMainBarBlock block{&position, section, side};
-    forms::OpenDialog(opener_, {kMainBarArrangeDialog, kMainBarArrangeTemplate}, block);
+    // The position's bars on its section (face 0's H, B and d); a position without bars shows nothing.
+    const CRcBentStArrInfo* bars = shown.GetBentBarArrangement();
+    ShowMainBars(opener_, bars != nullptr ? bars->GetSection() : nullptr);
 }
 
 }  // namespace abutment::ui

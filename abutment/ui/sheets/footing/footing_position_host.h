@@ -8,9 +8,9 @@
 //   level-1 shear    "CShearCheckResultDlg"   406 "せん断力に対する照査結果の表示"
 //   level-2 shear    "CShearCapacityTableDlg" 704 "せん断力に対する照査"
 //   level-2 bending  "CMomentCheckTableDlg"   705 "曲げﾓｰﾒﾝﾄに対する照査"
-//   main bars        "CMainBarArrangeDlg"     737, stirrups "CStirrupViewDlg" 578
 //
-// Until those dialogs are registered the opener answers Cancel and nothing is shown.
+// and the bars of a position through ShowMainBars (737) and ShowStirrups (578). Until a dialog is
+// registered the opener answers Cancel and nothing is shown.
 
 #include "common/ui/sheets/positions/check_position_host.h"
 
@@ -42,10 +42,6 @@ inline constexpr const char* kShearCapacityTableDialog = "CShearCapacityTableDlg
 inline constexpr int kShearCapacityTableTemplate = 704;
 inline constexpr const char* kMomentCheckTableDialog = "CMomentCheckTableDlg";
 inline constexpr int kMomentCheckTableTemplate = 705;
-inline constexpr const char* kMainBarArrangeDialog = "CMainBarArrangeDlg";
-inline constexpr int kMainBarArrangeTemplate = 737;
-inline constexpr const char* kStirrupViewDialog = "CStirrupViewDlg";
-inline constexpr int kStirrupViewTemplate = 578;
 
 inline constexpr const char* kNoStirrupsMessage = "斜引張鉄筋が配筋されていません";
 
@@ -67,16 +63,6 @@ struct FootingLevel2TableBlock {
     std::int32_t direction = 0;
     std::int32_t shearSpanCorrection = 0;
     const CEqCaseRoot* cases = nullptr;
-};
-
-// The main bars of a bending position (737) and the stirrups of a shear position (578).
-struct FootingMainBarBlock {
-    const CRcPosition* position = nullptr;
-    std::int32_t section = 0;
-    std::int32_t side = 0;
-};
-struct FootingStirrupBlock {
-    const CRcShearStArrInfo* arrangement = nullptr;
 };
 
 // The checks of one position the pages run, after the member-section step (1 on success, the

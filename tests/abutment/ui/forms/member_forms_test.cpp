@@ -8,6 +8,7 @@
 
 #include "abutment/calc/positions/footing_check_roots.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/ui/dialogs/body/body_blocks.h"
 #include "common/rc/positions/check_position_root.h"
 #include "abutment/ui/forms/footing/footing_setting_forms.h"
 #include "abutment/ui/forms/foundation/ground_forms.h"
@@ -159,10 +160,10 @@ TEST(AbutmentFootingDimensionForms, CancelRestoresTheFootingTheDialogChangedLive
     EXPECT_EQ(form.Shown().Text(1445), "0.400");  // HA3 of the two-step footing
     const CTarvoFootingShape before = context.Model().GetFootingShapeRecord();
     const double wallBefore = context.Model().GetStructWallRecord().m_dHW;
-    context.opener.Answer<FootingDimensionBlock>("CFootingDimension345Dlg", [](FootingDimensionBlock& block) {
-        CTarvoFootingShape shape = block.shape;
+    context.opener.Answer<BodyEditTarget>("CFootingDimension345Dlg", [](BodyEditTarget& target) {
+        CTarvoFootingShape shape = target.model->GetFootingShapeRecord();
         shape.m_dTop[StepProfile::H1] = 2.0;
-        block.document->GetModel().SetFootingShape(shape);
+        target.model->SetFootingShape(shape);
         return forms::kIdCancel;
     });
     form.OnSettings();
@@ -177,7 +178,7 @@ TEST(AbutmentFootingDimensionForms, CancelRestoresTheFootingTheDialogChangedLive
     auto position = calc::GetFootingCheckRoot(context.Model(), 0, 0, 0, 1)->CreatePosition();
     position->m_nNeedsSetup = 0;
     calc::GetFootingCheckRoot(context.Model(), 0, 0, 0, 1)->InsertPosition(std::move(position), -1);
-    context.opener.AnswerOk<FootingDimensionBlock>("CFootingDimension345Dlg");
+    context.opener.AnswerOk<BodyEditTarget>("CFootingDimension345Dlg");
     form.OnSettings();
     // (Clearing the footing results empties the lists; a position that stayed would be set up anew.)
     const CCheckPositionRoot* root = calc::GetFootingCheckRoot(context.Model(), 0, 0, 0, 1);

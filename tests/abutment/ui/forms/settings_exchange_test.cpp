@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "abutment/model/loads/calc_case_info.h"
+#include "abutment/ui/dialogs/body/body_blocks.h"
 #include "abutment/ui/dialogs/earth/earth_dialog_blocks.h"
 #include "abutment/ui/dialogs/loads/loads_openers.h"
 #include "abutment/ui/dialogs/loads_parapet/overload_presenters.h"
@@ -23,6 +24,7 @@
 #include "abutment/ui/forms/structure/dimension_forms.h"
 #include "abutment/ui/forms/structure/shape_forms.h"
 #include "abutment/ui/forms/structure/structure_blocks.h"
+#include "common/ui/dialogs/structure/shape_picker_presenter.h"
 #include "tamsolo_form_context.h"
 
 namespace abutment::ui::test {
@@ -95,6 +97,7 @@ std::function<void(Ctx&)> Selectors(int member, int level, int side) {
 
 std::vector<Row> Rows() {
     using SoilBlock = SoilOnFootingBlock;
+    using Picker = structure_dialogs::PickerValues;
     const Script epDialog =
         Dialog<AbutStepEarthPressBlock>("CStepEarthPressDlg", [](AbutStepEarthPressBlock& b, Ctx&) { b.record.m_dPhi = 33.0; });
     const auto epPress = Settings<CFDataTarvoEp>(&CFDataTarvoEp::OnSettings);
@@ -105,27 +108,27 @@ std::vector<Row> Rows() {
         {"foundation type", 0x7E0, kNothing,
          Dialog<std::int32_t>("CFoundationTypeDlg", [](std::int32_t& v, Ctx&) { v = 1; }),
          Settings<CFDataFoundType>(&CFDataFoundType::OnSettings), {true, false, true}},
-        {"step shape", 0x1FEC, kNothing, Dialog<std::int32_t>("CStepShapeDlg", [](std::int32_t& v, Ctx&) { v = 1; }),
+        {"step shape", 0x1FEC, kNothing, Dialog<Picker>("CStepShapeDlg", [](Picker& v, Ctx&) { v.value = 1; }),
          Settings<CFDataTarvoForm>(&CFDataTarvoForm::OnSettings), body},
         {"step direction", 0x1FEC, kNothing,
-         Dialog<std::int32_t>("CStepDirectionDlg", [](std::int32_t& v, Ctx&) { v = 3; }),
+         Dialog<Picker>("CStepDirectionDlg", [](Picker& v, Ctx&) { v.value = 3; }),
          Settings<CFDataBodyDirect>(&CFDataBodyDirect::OnSettings), body},
-        {"abutment side", 0x7EC, kNothing, Dialog<std::int32_t>("CAbutPosDlg", [](std::int32_t& v, Ctx&) { v = 1; }),
+        {"abutment side", 0x7EC, kNothing, Dialog<Picker>("CAbutPosDlg", [](Picker& v, Ctx&) { v.value = 1; }),
          Settings<CFDataAbutPos>(&CFDataAbutPos::OnSettings), {true, true, false}},
-        {"wall shape", 0x1FEF, kNothing, Dialog<std::int32_t>("CWallShapeDlg", [](std::int32_t& v, Ctx&) { v = 1; }),
+        {"wall shape", 0x1FEF, kNothing, Dialog<Picker>("CWallShapeDlg", [](Picker& v, Ctx&) { v.value = 1; }),
          Settings<CFdataBFAbutForm>(&CFdataBFAbutForm::OnSettings), {true, true, false}},
         {"wall dimensions", 0x1FEF, kNothing,
-         Dialog<WallEditBlock>("CWallDimensionDlg",
-                               [](WallEditBlock& b, Ctx&) {
-                                   CTarvoStructWall wall;
-                                   b.document->GetModel().GetStructWall(wall);
-                                   wall.m_dH = 9.0;
-                                   b.document->GetModel().SetStructWall(wall);
-                               }),
+         Dialog<BodyEditTarget>("CWallDimensionDlg",
+                                [](BodyEditTarget& b, Ctx&) {
+                                    CTarvoStructWall wall;
+                                    b.model->GetStructWall(wall);
+                                    wall.m_dH = 9.0;
+                                    b.model->SetStructWall(wall);
+                                }),
          Settings<CFDataBodyStructWall>(&CFDataBodyStructWall::OnSettings), {}},
         {"wall position", 0x1FEC, kNothing,
-         Dialog<WallEditBlock>("CWallPositionDlg",
-                               [](WallEditBlock& b, Ctx&) { b.document->GetModel().SetWallOffsets({0.5, 0.25}); }),
+         Dialog<BodyEditTarget>("CWallPositionDlg",
+                                [](BodyEditTarget& b, Ctx&) { b.model->SetWallOffsets({0.5, 0.25}); }),
          Settings<CFDataBodyStructPos>(&CFDataBodyStructPos::OnSettings), {}},
         {"unit weights", 0x7EF, kNothing,
          Dialog<UnitWeightBlock>("CDataUWPropSheet", [](UnitWeightBlock& b, Ctx&) { b.weights[2] = 9.8; }),

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/ui/dialogs/body/body_blocks.h"
 #include "abutment/ui/dialogs/earth/earth_dialog_blocks.h"
 #include "abutment/ui/dialogs/loads_parapet/approach_slab_presenters.h"
 #include "abutment/ui/dialogs/loads_parapet/parapet_grid_presenters.h"
@@ -126,12 +127,12 @@ std::vector<SettingsCase> SettingsCases() {
          [](CTarvoACalc& m) { return m.GetHorizontEnduranceInfo().m_data[0].GetValue(3, 0); }, 0x180},
         {"footingDimensions302", Make<CFDataBodyStructFooting>(), Press<CFootingDimensionForm>(),
          // The dimension dialog edits the model's footing while it runs.
-         Edits<FootingDimensionBlock>("CFootingDimensionDlg",
-                                      [](FootingDimensionBlock& b) {
-                                          CTarvoFootingShape shape = b.shape;
-                                          shape.m_dTop[StepProfile::H1] = 1.75;
-                                          b.document->GetModel().SetFootingShape(shape);
-                                      }),
+         Edits<BodyEditTarget>("CFootingDimensionDlg",
+                               [](BodyEditTarget& b) {
+                                   CTarvoFootingShape shape = b.model->GetFootingShapeRecord();
+                                   shape.m_dTop[StepProfile::H1] = 1.75;
+                                   b.model->SetFootingShape(shape);
+                               }),
          [](CTarvoACalc& m) { return m.GetFootingShapeRecord().m_dTop[StepProfile::H1]; }, 0x1FEC},
         {"pileReactions695Level1", Make<CFDataFootingPileReact>(0, std::function<int(CTarvoACalc&)>([](CTarvoACalc&) { return 1; })),
          Press<CFDataFootingPileReact>(),
@@ -146,7 +147,7 @@ std::vector<SettingsCase> SettingsCases() {
          Edits<WallOptionSheetBlock>("CPSheetWallOption", [](WallOptionSheetBlock& b) { b.compareHeight = 0; }),
          [](CTarvoACalc& m) { return double(m.GetWallInfo().m_nCompareHeight); }, 0xC},
         {"wallRange790", Make<CFDataWallCalcRange>(), Press<CFDataWallCalcRange>(),
-         Edits<WallCalcRangeBlock>("CWallCalcRangeDlg", [](WallCalcRangeBlock& b) { b.range = 3; }),
+         Edits<WallCalcRangeBlock>("CWallCalcRangeDlg", [](WallCalcRangeBlock& b) { b.mode = 3; }),
          [](CTarvoACalc& m) { return double(m.GetWallInfo().m_nCalcRange); }, 0xC},
         MaterialCase("wallConcrete554", MaterialMember::Wall, MaterialDialog::Concrete, 0xC, wallMaterial),
         MaterialCase("wallSteel556", MaterialMember::Wall, MaterialDialog::SteelBar, 0xC, wallMaterial),

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "abutment/model/root/tarvo_body_option.h"
+#include "abutment/ui/dialogs/body/body_blocks.h"
 #include "abutment/ui/forms/conditions/condition_forms.h"
 #include "abutment/ui/forms/structure/dimension_forms.h"
 #include "abutment/ui/forms/structure/shape_forms.h"
 #include "abutment/ui/forms/structure/structure_blocks.h"
+#include "common/ui/dialogs/structure/shape_picker_presenter.h"
 #include "common/ui/dialogs/title_presenter.h"
 #include "tamsolo_form_context.h"
 
@@ -191,8 +193,9 @@ TEST(TamsoloWallForms, AConstantWallTakesBwFromTheParapetAndTheSeatAndHidesH1And
 
     CFdataBFAbutForm shape(context);
     shape.OnInitialUpdate();
-    context.opener.Answer<std::int32_t>("CWallShapeDlg", [](std::int32_t& v) {
-        v = 0;
+    context.opener.Answer<structure_dialogs::PickerValues>("CWallShapeDlg", [](structure_dialogs::PickerValues& v) {
+        EXPECT_EQ(v.value, 1) << "the picker starts on the wall's shape";
+        v.value = 0;
         return forms::kIdOk;
     });
     shape.OnSettings();
@@ -206,11 +209,12 @@ TEST(TamsoloWallForms, AConstantWallTakesBwFromTheParapetAndTheSeatAndHidesH1And
     EXPECT_EQ(dimensions.Shown().Text(1397), "     1.250");
 
     // Back to varying: the width difference is 0, so BW stays BP + BS.
-    context.opener.Answer<std::int32_t>("CWallShapeDlg", [](std::int32_t& v) {
-        v = 1;
+    context.opener.Answer<structure_dialogs::PickerValues>("CWallShapeDlg", [](structure_dialogs::PickerValues& v) {
+        v.value = 1;
         return forms::kIdOk;
     });
     shape.OnSettings();
+    EXPECT_EQ(shape.Shown().Text(CFdataBFAbutForm::kCaption), "壁厚変化");
     context.Model().GetStructWall(wall);
     EXPECT_DOUBLE_EQ(wall.m_dBW, 1.25);
 }
@@ -226,10 +230,12 @@ TEST(TamsoloWallForms, TheDialogsWriteTheModelWhileOpenAndCancelPutsItBackWithEv
     EXPECT_EQ(position.Shown().Text(CFDataBodyStructPos::kY), "     0.200");
 
     int viewsWhileOpen = -1;
-    context.opener.Answer<WallEditBlock>("CWallPositionDlg", [&](WallEditBlock& b) {
-        EXPECT_EQ(b.offsets[0], 0.1);
-        b.document->GetModel().SetWallOffsets({0.9, 0.8});
-        b.updateViews();
+    context.opener.Answer<BodyEditTarget>("CWallPositionDlg", [&](BodyEditTarget& b) {
+        std::array<double, 2> shown{};
+        b.model->GetWallOffsets(shown);
+        EXPECT_EQ(shown[0], 0.1);
+        b.model->SetWallOffsets({0.9, 0.8});
+        b.RedrawViews();
         viewsWhileOpen = context.viewUpdates;
         return forms::kIdCancel;
     });
@@ -245,13 +251,13 @@ TEST(TamsoloWallForms, TheDialogsWriteTheModelWhileOpenAndCancelPutsItBackWithEv
 
     CFDataBodyStructWall dimensions(context);
     dimensions.OnInitialUpdate();
-    context.opener.Answer<WallEditBlock>("CWallDimension310Dlg", [](WallEditBlock& b) {
-        EXPECT_EQ(b.h1, 3.0);
-        EXPECT_EQ(b.lw, 10.0);
+    context.opener.Answer<BodyEditTarget>("CWallDimension310Dlg", [](BodyEditTarget& b) {
         CTarvoStructWall wall;
-        b.document->GetModel().GetStructWall(wall);
+        b.model->GetStructWall(wall);
+        EXPECT_EQ(wall.m_dH1, 3.0);
+        EXPECT_EQ(wall.m_dLW, 10.0);
         wall.m_dH = 12.0;
-        b.document->GetModel().SetStructWall(wall);
+        b.model->SetStructWall(wall);
         return forms::kIdCancel;
     });
     dimensions.OnSettings();
@@ -261,11 +267,11 @@ TEST(TamsoloWallForms, TheDialogsWriteTheModelWhileOpenAndCancelPutsItBackWithEv
     EXPECT_EQ(context.ClearedBits(), 0);
 
     // OK keeps what the dialog wrote and shows it.
-    context.opener.Answer<WallEditBlock>("CWallDimension310Dlg", [](WallEditBlock& b) {
+    context.opener.Answer<BodyEditTarget>("CWallDimension310Dlg", [](BodyEditTarget& b) {
         CTarvoStructWall typed;
-        b.document->GetModel().GetStructWall(typed);
+        b.model->GetStructWall(typed);
         typed.m_dH = 12.0;
-        b.document->GetModel().SetStructWall(typed);
+        b.model->SetStructWall(typed);
         return forms::kIdOk;
     });
     dimensions.OnSettings();
