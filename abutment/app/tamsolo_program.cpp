@@ -4,6 +4,7 @@
 
 #include "abutment/app/tamsolo_document.h"
 #include "abutment/app/tamsolo_view.h"
+#include "abutment/ui/dialogs/rebar/view/rebar_dialogs_view.h"
 #include "common/model/globals.h"
 #include "platform/ui/program_start.h"
 
@@ -22,6 +23,8 @@ CMainFrame* StartProgram(const wxArrayString& args) {
     // any document is made or read.
     g_AbutmentProgram = 1;
     platform::StartProgramServices(kAppTitle);
+    // The member checks' bar selection opens the abutment's rebar dialogs.
+    ui::InstallRebarDialogs();
     CMainFrame* frame = CreateMainFrame();
     return platform::ShowWithStartupDocument(*frame, args) ? frame : nullptr;
 }

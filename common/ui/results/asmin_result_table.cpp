@@ -230,7 +230,7 @@ ResultTable BuildAsminResultTable(const AsminResultInputs& inputs, int unitSyste
     const std::span<const Row> rows = RowsOf(layout);
     const CRcResultRootBase* root = inputs.m_pResultRoot;
     const int count = root != nullptr ? static_cast<int>(root->GetResultCount(inputs.m_nDirection)) : 0;
-    CaseTable table({3, GetAsminLayoutInfo(layout).rows, 2040, 730}, count, unitSystem);
+    CaseTable table({3, GetAsminLayoutInfo(layout).rows, 2040, 730, inputs.m_nLeastColumns}, count, unitSystem);
 
     const bool column = inputs.m_nColumnLayout == 1;
     table.Item(3, column ? "全鉄筋量" : "引張鉄筋量", column ? "ΣAs" : "Ast", kUnitArea);

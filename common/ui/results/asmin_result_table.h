@@ -22,6 +22,7 @@ struct AsminResultInputs {
     const CRcMember* m_pMember = nullptr;
     const CRcResultRootBase* m_pResultRoot = nullptr;
     const std::vector<std::string>* m_pCaseNames = nullptr;
+    int m_nLeastColumns = 0;   // the grids' columns at least (the abutment's template: 7)
 };
 
 // The seven layouts: B for beams, C for columns.

@@ -67,7 +67,9 @@ void WriteChecked(CaseTable& table, int i, const CRcStressAnswerInfo& r, const M
 ResultTable BuildMomentResultTable(const MomentResultInputs& inputs, int unitSystem) {
     const CRcResultRootBase* root = inputs.m_pResultRoot;
     const int count = root != nullptr ? static_cast<int>(root->GetResultCount(inputs.m_nDirection)) : 0;
-    CaseTable table(kShape, count, unitSystem);
+    CaseTableShape shape = kShape;
+    shape.leastCols = inputs.m_nLeastColumns;
+    CaseTable table(shape, count, unitSystem);
     WriteItems(table);
     static const std::vector<std::string> kNoNames;
     const std::vector<std::string>& names = inputs.m_pCaseNames != nullptr ? *inputs.m_pCaseNames : kNoNames;

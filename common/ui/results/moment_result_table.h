@@ -22,6 +22,7 @@ struct MomentResultInputs {
     const std::vector<std::string>* m_pCaseNames = nullptr;  // of the direction
     int m_nAxialForce = 0;         // 1 shows the design axial force (columns), 0 "-" (beams)
     int m_nNoCompressionBars = 0;  // 1 shows "-" for σs' and σsa'
+    int m_nLeastColumns = 0;       // the grid's columns at least (the abutment's template: 7)
 };
 
 // Rows of the table.

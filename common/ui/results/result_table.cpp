@@ -76,7 +76,7 @@ void ResultTable::SetCurrent(int row, int col) {
 
 CaseTable::CaseTable(const CaseTableShape& shape, int resultCount, int unitSystem)
     : headerRows_(shape.headerRows), unitSystem_(unitSystem) {
-    const int cols = std::max(resultCount, 0) + 3;
+    const int cols = std::max(std::max(resultCount, 0) + 3, shape.leastCols);
     table_.Reset(shape.rows, cols, shape.headerRows, 3);
     for (int row = 0; row < shape.headerRows; ++row) {
         table_.Set(row, 0, "項目", kCentre);
@@ -93,7 +93,7 @@ CaseTable::CaseTable(const CaseTableShape& shape, int resultCount, int unitSyste
     table_.SetColWidth(1, shape.symbolWidth);
     table_.SetColWidth(2, kUnitWidth);
     for (int col = 3; col < cols; ++col) table_.SetColWidth(col, kResultWidth);
-    if (cols <= 7) table_.SetRowHeightTimes(last, 2);
+    if (std::max(resultCount, 0) + 3 <= 7) table_.SetRowHeightTimes(last, 2);
 }
 
 void CaseTable::Item(int row, const std::string& item, const std::string& symbol, int unitKind) {

@@ -96,6 +96,7 @@ struct CaseTableShape {
     int rows = 0;
     int itemWidth = 1950;
     int symbolWidth = 730;
+    int leastCols = 0;  // columns shown at least, the later case columns empty (the abutment's pages: 7)
 };
 
 // The heading of a result's column: its load case (an index into the case names), the inertia

@@ -10,11 +10,11 @@ namespace {
 constexpr const char* kNumberFormat = "%10.0f";
 }  // namespace
 
-RebarBulkSetPresenter::RebarBulkSetPresenter() {
+RebarBulkSetPresenter::RebarBulkSetPresenter(const RebarDetailProgram& program) : program_(program) {
     const fields::Range numbers{1.0, 1.0, fields::kBothClosed | fields::kIntegerBounds};
     fields_.AddField({kIdStart, numbers, fields::RangeFamily::Held, kNumberFormat}, start_);
     fields_.AddField({kIdEnd, numbers, fields::RangeFamily::Held, kNumberFormat}, end_);
-    fields_.AddField({kIdInterval, {0.0, 1000000.0, fields::kBothOpen}, fields::RangeFamily::Held, ""}, interval_);
+    fields_.AddField({IntervalId(), {0.0, 1000000.0, fields::kBothOpen}, fields::RangeFamily::Held, ""}, interval_);
 }
 
 void RebarBulkSetPresenter::CopyIn(int barCount, int start, int end, double interval, bool fixed) {
@@ -26,7 +26,7 @@ void RebarBulkSetPresenter::CopyIn(int barCount, int start, int end, double inte
     fields_.SetFieldRange(kIdStart, numbers);
     fields_.SetFieldRange(kIdEnd, numbers);
     const RebarFormats formats = RebarFormats::Of(g_UnitSystem);
-    fields_.SetFieldFormat(kIdInterval, formats.length);
+    fields_.SetFieldFormat(IntervalId(), formats.length);
     lengthUnit_ = formats.lengthUnit;
 }
 
@@ -37,8 +37,8 @@ void RebarBulkSetPresenter::SetFixed(bool fixed) {
 
 void RebarBulkSetPresenter::UpdateFixState() {
     // Out of use, an interval typed but not yet checked is dropped and the field shows stars.
-    fields_.SetFieldInUse(kIdInterval, !fixed_);
-    if (fixed_) fields_.WriteText(kIdInterval, kHiddenInterval);
+    fields_.SetFieldInUse(IntervalId(), !fixed_);
+    if (fixed_) fields_.WriteText(IntervalId(), kHiddenInterval);
 }
 
 bool RebarBulkSetPresenter::OnOk() {

@@ -12,6 +12,7 @@
 //   2026 interval: 0 < interval < 1000000 (length unit, "%10.1f" SI / "%10.2f").
 // OK: an end number below the start number gives "開始位置が終了位置より大きくなっています".
 
+#include "common/ui/dialogs/rebar_detail/rebar_detail_layouts.h"
 #include "common/ui/fields/field_editor.h"
 
 #include <cstdint>
@@ -36,7 +37,11 @@ public:
     static constexpr const char* kHiddenInterval = "*****************************";
     static constexpr const char* kEndBeforeStart = "開始位置が終了位置より大きくなっています";
 
-    RebarBulkSetPresenter();
+    // The interval edit and its unit static take the program's ids (kIdInterval, kIdIntervalUnit in
+    // the pier's template).
+    explicit RebarBulkSetPresenter(const RebarDetailProgram& program = kPierRebarDetail);
+    int IntervalId() const { return program_.bulkInterval; }
+    int IntervalUnitId() const { return program_.bulkIntervalUnit; }
     RebarBulkSetPresenter(const RebarBulkSetPresenter&) = delete;
     RebarBulkSetPresenter& operator=(const RebarBulkSetPresenter&) = delete;
 
@@ -58,6 +63,7 @@ public:
     bool Fixed() const { return fixed_; }
 
 private:
+    const RebarDetailProgram& program_;
     std::int32_t start_ = 1;
     std::int32_t end_ = 1;
     double interval_ = 0.0;

@@ -21,6 +21,12 @@ const char* RebarDetailPresenter::FaceButtonLabel(int face) {
     return IsFace(face) ? kLabels[face] : "";
 }
 
+std::string RebarDetailPresenter::ButtonLabel(int face) const {
+    std::string label = FaceButtonLabel(face);
+    if (!program_->tallSideButtons) std::erase(label, '\n');
+    return label;
+}
+
 void RebarDetailPresenter::CopyIn(CRcBase& section, bool startEndSame, bool leftRightSame, bool editable) {
     section_ = &section;
     editable_ = editable;
@@ -52,6 +58,7 @@ bool RebarDetailPresenter::OpenFace(int face) {
     setup.editable = editable_;
     setup.fixed = true;
     setup.use736 = true;
+    setup.program = program_;
     RebarFacePresenter dialog;
     dialog.CopyIn(setup, layout);
     if (!runFace_ || !runFace_(dialog)) return false;
@@ -82,8 +89,9 @@ void RebarDetailPresenter::DrawPlan(graphics::DrawingSurface& surface, int width
 }
 
 bool EditDetailedPositions(CRcBase& section, bool startEndSame, bool leftRightSame,
-                           const std::function<bool(RebarDetailPresenter&)>& run) {
+                           const std::function<bool(RebarDetailPresenter&)>& run, const RebarDetailProgram& program) {
     RebarDetailPresenter detail;
+    detail.SetProgram(program);
     detail.CopyIn(section, startEndSame, leftRightSame, true);
     if (!run || !run(detail)) return false;
     detail.StoreInto(section, true);

@@ -22,6 +22,7 @@
 // Cancel asks "変更を無効にしてよろしいですか" once a face dialog ended with OK.
 
 #include "common/rc/level2/level2_bar_layout.h"
+#include "common/ui/dialogs/rebar_detail/rebar_detail_layouts.h"
 #include "common/ui/dialogs/rebar_detail/rebar_face_presenter.h"
 #include "common/ui/fields/field_editor.h"
 
@@ -56,6 +57,14 @@ public:
 
     void CopyIn(CRcBase& section, bool startEndSame, bool leftRightSame, bool editable = true);
     void SetFaceRunner(FaceRunner runner) { runFace_ = std::move(runner); }
+    // The program's templates (the pier's unless set), handed on to dialogs 723, 724, 736 and 375.
+    void SetProgram(const RebarDetailProgram& program) { program_ = &program; }
+    const RebarDetailProgram& Program() const { return *program_; }
+    // The dialog is opened for viewing and the template has a view-only form: OK hidden, Cancel
+    // "閉じる". The abutment's template has none: it shows OK and "ｷｬﾝｾﾙ" however it is opened.
+    // The face button's label in the program's template ("左側(&L)..." on one line in the abutment's).
+    std::string ButtonLabel(int face) const;
+    bool ShowsViewOnly() const { return !editable_ && program_->viewOnlyDetail; }
 
     bool IsEditable() const { return editable_; }
     bool IsChanged() const { return fields_.IsModified(); }
@@ -83,6 +92,7 @@ private:
     bool startEndSame_ = false;
     bool leftRightSame_ = false;
     FaceRunner runFace_;
+    const RebarDetailProgram* program_ = &kPierRebarDetail;
     fields::FieldEditor fields_;
 };
 
@@ -92,7 +102,8 @@ private:
 // "詳細配筋ﾃﾞｰﾀを削除してもよろしいですか" and on Yes drops the positions; true then.
 inline constexpr const char* kDeleteDetailQuestion = "詳細配筋ﾃﾞｰﾀを削除してもよろしいですか";
 bool EditDetailedPositions(CRcBase& section, bool startEndSame, bool leftRightSame,
-                           const std::function<bool(RebarDetailPresenter&)>& run);
+                           const std::function<bool(RebarDetailPresenter&)>& run,
+                           const RebarDetailProgram& program = kPierRebarDetail);
 bool DeleteDetailedPositions(CRcBase& section);
 
 }  // namespace rebardetail

@@ -197,6 +197,7 @@ bool RebarFacePresenter::OpenLayer(int row) {
     setup.layerIndex = layer;
     setup.with736 = setup_.use736;
     setup.editable = setup_.editable;
+    setup.program = setup_.program;
     dialog.CopyIn(setup, Layer(layer));
     if (!runLayer_ || !runLayer_(dialog)) return false;
     Layer(layer).Copy(&dialog.Result());

@@ -27,6 +27,7 @@
 
 #include "common/rc/level2/level2_bar_layout.h"
 #include "common/ui/dialogs/grid/styled_layout.h"
+#include "common/ui/dialogs/rebar_detail/rebar_detail_layouts.h"
 #include "common/ui/dialogs/rebar_detail/rebar_formats.h"
 
 #include <array>
@@ -60,6 +61,7 @@ struct FaceSetup {
     bool editable = true;
     bool fixed = false;
     bool use736 = false;          // the detail button opens dialog 736 (else 724)
+    const RebarDetailProgram* program = &kPierRebarDetail;  // the program's templates, handed on to 724/736
 };
 
 // The setup of face `face` as dialog 722 opens it: names by GetSideName, L and P from the section's

@@ -58,7 +58,8 @@ void RebarLayerPresenter::FillBarRow(editgrid::StyledLayout& grid, int bar) cons
 editgrid::StyledLayout RebarLayerPresenter::Grid() const {
     editgrid::StyledLayout grid;
     const int count = BarCount();
-    grid.rows = count + 2;
+    // The bars, the closing row, and in the abutment's templates blank rows up to its least count.
+    grid.rows = 1 + std::max(count + 1, setup_.program->leastLayerRows);
     grid.cols = 3;
     grid.fixedRows = 1;
     grid.fixedCols = 1;
@@ -73,8 +74,10 @@ editgrid::StyledLayout RebarLayerPresenter::Grid() const {
     grid.cells.push_back({closing, 0, "-", editgrid::kCentre});
     grid.cells.push_back({closing, kColCoordinate, "-", editgrid::kCentre});
     grid.cells.push_back({closing, kColSpacing, formats_.Length(setup_.length / 2.0 - last), editgrid::kRight});
-    grid.SetBack(closing, kColCoordinate, editgrid::kCyan);
-    grid.SetBack(closing, kColSpacing, editgrid::kCyan);
+    if (setup_.program->colourClosingRow) {
+        grid.SetBack(closing, kColCoordinate, editgrid::kCyan);
+        grid.SetBack(closing, kColSpacing, editgrid::kCyan);
+    }
     return grid;
 }
 
@@ -110,7 +113,7 @@ bool RebarLayerPresenter::OnBulkSet(int currentRow) {
     const int count = BarCount();
     if (count < 1 || !IsEditable()) return false;
     const int b = std::clamp(currentRow - 1, 0, count - 1);
-    RebarBulkSetPresenter bulk;
+    RebarBulkSetPresenter bulk(*setup_.program);
     bulk.CopyIn(count, b + 1, count, layer_.GetBarSpacing(std::max(b - 1, 0)), fixedRange_);
     if (!runBulk_ || !runBulk_(bulk)) return false;
     fixedRange_ = bulk.Fixed();

@@ -21,6 +21,7 @@
 
 #include "common/rc/section/rc_steel_bar_position.h"
 #include "common/ui/dialogs/grid/styled_layout.h"
+#include "common/ui/dialogs/rebar_detail/rebar_detail_layouts.h"
 #include "common/ui/dialogs/rebar_detail/rebar_formats.h"
 
 #include <functional>
@@ -38,6 +39,7 @@ struct LayerSetup {
     int layerIndex = 0;          // 0-based
     bool with736 = false;        // dialog 736 with the end-bar ranges, else 724
     bool editable = true;        // 736 only: without it the dialog only shows the bars
+    const RebarDetailProgram* program = &kPierRebarDetail;
 };
 
 class RebarLayerPresenter : public editgrid::GridLogic {

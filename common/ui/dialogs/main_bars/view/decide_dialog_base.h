@@ -30,6 +30,7 @@ public:
     // The derived dialog's presenter's protocol.
     virtual mainbars::DecisionProtocol& Protocol() = 0;
     const RebarDecideIds& Ids() const { return m_ids; }
+    const MainBarProgram& Program() const { return m_program; }
 
 protected:
     CRebarDecideBaseDlg(wxWindow* parent, const RebarDecideIds& ids, const MainBarProgram& program);

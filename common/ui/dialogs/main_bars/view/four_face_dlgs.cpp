@@ -17,18 +17,18 @@
 
 namespace {
 
-wxWindow* NewSheetFrame(wxWindow* parent, int width, int height) {
-    auto* frame = new wxStaticText(parent, kFourFaceSheetFrame, wxString());
+wxWindow* NewSheetFrame(wxWindow* parent, int id, int width, int height) {
+    auto* frame = new wxStaticText(parent, id, wxString());
     frame->SetMinSize(platform::DialogSizeToPixels(*parent, width, height));
     return frame;
 }
 
 // The sheet takes the frame's place once the frame has its size.
-void PlaceSheet(wxWindow& host, sheets::EmbeddedSheet& sheet) {
+void PlaceSheet(wxWindow& host, sheets::EmbeddedSheet& sheet, int frame) {
     host.Fit();
     host.Layout();
     sheets::AttachSheetAsChild(host, sheet);
-    sheets::PlaceSheetOverControl(host, sheet, kFourFaceSheetFrame);
+    sheets::PlaceSheetOverControl(host, sheet, frame);
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void PlaceSheet(wxWindow& host, sheets::EmbeddedSheet& sheet) {
 CRebarSelectRectDlg::CRebarSelectRectDlg(wxWindow* parent, const MainBarProgram& program)
     : wxDialog(parent, wxID_ANY, U(kCaption)), m_program(program) {
     auto* body = new wxBoxSizer(wxHORIZONTAL);
-    body->Add(NewSheetFrame(this, 250, 150), 1, wxEXPAND | wxALL, 7);
+    body->Add(NewSheetFrame(this, program.sheetFrame, 250, 150), 1, wxEXPAND | wxALL, 7);
     body->Add(mainbars_view::NewSelectionSide(this, program.ids.select, std::string(), m_toggle), 0, wxALL, 7);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(body, 1, wxEXPAND);
@@ -52,14 +52,14 @@ bool CRebarSelectRectDlg::TransferDataToWindow() {
     const RebarSelectIds& ids = m_program.ids.select;
     for (const int unit : {ids.asnUnit, ids.asUnit}) shear_view::ShowText(*this, unit, m_presenter.Formats().areaMarkup);
     if (m_sheet == nullptr) {
-        m_sheet = new CSteelSelectSheet(this, m_presenter.PageCount());
+        m_sheet = new CSteelSelectSheet(this, m_presenter.PageCount(), m_program.pages);
         for (int page = 0; page < m_presenter.PageCount(); ++page) {
             SteelSelectPageLogic& logic = m_sheet->SelectLogic(page);
             m_presenter.SetUpPage(page, logic);
             logic.SetNotify([this](int tab, bool) { OnPageReport(tab); });
             sheets::SetPageCaption(*m_sheet, page, m_presenter.TabCaption(page));
         }
-        PlaceSheet(*this, *m_sheet);
+        PlaceSheet(*this, *m_sheet, m_program.sheetFrame);
     }
     m_toggle->SetLabel(U(m_presenter.ToggleCaption()));
     OnPageReport(std::max(m_sheet->ActivePage(), 0));
@@ -107,7 +107,7 @@ namespace {
 RebarDecideIds FourFaceDecideIds(const MainBarProgram& program) {
     RebarDecideIds ids = program.ids.decidePair;
     ids.mode = -1;
-    ids.grid = kFourFaceSheetFrame;
+    ids.grid = program.sheetFrame;
     ids.grid2 = -1;
     ids.focus1 = -1;
     ids.focus2 = -1;
@@ -119,7 +119,7 @@ RebarDecideIds FourFaceDecideIds(const MainBarProgram& program) {
 CRebarDecideRectDlg::CRebarDecideRectDlg(wxWindow* parent, const MainBarProgram& program)
     : CRebarDecideBaseDlg(parent, FourFaceDecideIds(program), program) {
     auto* grids = new wxBoxSizer(wxVERTICAL);
-    grids->Add(NewSheetFrame(this, 230, 110), 1, wxEXPAND | wxBOTTOM, 4);
+    grids->Add(NewSheetFrame(this, program.sheetFrame, 230, 110), 1, wxEXPAND | wxBOTTOM, 4);
     auto* detail = new wxBoxSizer(wxHORIZONTAL);
     detail->Add(new wxButton(this, kFourFaceDetailButton, U("配筋詳細(&S)...")), 0, wxRIGHT, 4);
     detail->Add(new wxButton(this, kFourFaceDeleteDetailButton, U("詳細配筋削除(&R)")), 0);
@@ -131,7 +131,7 @@ CRebarDecideRectDlg::CRebarDecideRectDlg(wxWindow* parent, const MainBarProgram&
 
 bool CRebarDecideRectDlg::TransferDataToWindow() {
     if (m_sheet == nullptr) {
-        m_sheet = new CSteelDecideSheet(this, m_presenter.PageCount());
+        m_sheet = new CSteelDecideSheet(this, m_presenter.PageCount(), Program().pages);
         for (int page = 0; page < m_presenter.PageCount(); ++page) {
             SteelDecidePageLogic& logic = m_sheet->DecideLogic(page);
             m_presenter.SetUpPage(page, logic);
@@ -142,7 +142,7 @@ bool CRebarDecideRectDlg::TransferDataToWindow() {
             });
             sheets::SetPageCaption(*m_sheet, page, m_presenter.TabCaption(page));
         }
-        PlaceSheet(*this, *m_sheet);
+        PlaceSheet(*this, *m_sheet, Program().sheetFrame);
         // The page in front is the active one.
         if (m_sheet->PageCount() > 0) m_presenter.OnPageNotify(std::max(m_sheet->ActivePage(), 0), false);
     }
@@ -166,6 +166,7 @@ bool CRebarDecideRectDlg::BeforeOk() { return ApplyPages(); }
 void CRebarDecideRectDlg::OnDetail(wxCommandEvent&) {
     m_presenter.Detail([this] { return ApplyPages(); },
                        [this](rebardetail::RebarDetailPresenter& detail) {
+                           detail.SetProgram(Program().detail);
                            rebardetail::CRebarDetailDlg dialog(this, detail);
                            return dialog.ShowModal() == wxID_OK;
                        });

@@ -22,7 +22,7 @@ class CSteelDecideSheet;
 class CSteelSelectSheet;
 class wxButton;
 
-inline constexpr int kFourFaceSheetFrame = 1836;
+inline constexpr int kFourFaceSheetFrame = 1836;  // the pier's; MainBarProgram::sheetFrame is the program's
 inline constexpr int kFourFaceDetailButton = 1530;
 inline constexpr int kFourFaceDeleteDetailButton = 1532;
 

@@ -24,8 +24,8 @@ CRebarBulkSetDlg::CRebarBulkSetDlg(wxWindow* parent, RebarBulkSetPresenter& pres
     grid->AddSpacer(0);
     grid->AddSpacer(0);
     grid->Add(new wxStaticText(this, Bulk::kIdIntervalLabel, U(Bulk::kIntervalLabel)), 0, wxALIGN_CENTRE_VERTICAL);
-    grid->Add(fields::NewNumberEdit(this, Bulk::kIdInterval), 0, wxALIGN_CENTRE_VERTICAL);
-    grid->Add(new wxStaticText(this, Bulk::kIdIntervalUnit, U(presenter.LengthUnit())), 0, wxALIGN_CENTRE_VERTICAL);
+    grid->Add(fields::NewNumberEdit(this, presenter.IntervalId()), 0, wxALIGN_CENTRE_VERTICAL);
+    grid->Add(new wxStaticText(this, presenter.IntervalUnitId(), U(presenter.LengthUnit())), 0, wxALIGN_CENTRE_VERTICAL);
     grid->AddSpacer(0);
 
     auto* fixed = new wxCheckBox(this, Bulk::kIdFixed, U(Bulk::kFixedLabel));
@@ -56,7 +56,7 @@ void CRebarBulkSetDlg::OnFixed(wxCommandEvent& event) {
 
 void CRebarBulkSetDlg::UpdateIntervalState() {
     const bool enabled = m_presenter.IntervalEnabled();
-    for (const int id : {Bulk::kIdIntervalLabel, Bulk::kIdInterval, Bulk::kIdIntervalUnit}) FindWindow(id)->Enable(enabled);
+    for (const int id : {Bulk::kIdIntervalLabel, m_presenter.IntervalId(), m_presenter.IntervalUnitId()}) FindWindow(id)->Enable(enabled);
 }
 
 }  // namespace rebardetail

@@ -20,12 +20,14 @@ CRebarDetailDlg::CRebarDetailDlg(wxWindow* parent, RebarDetailPresenter& present
         return dialog.ShowModal() == wxID_OK;
     });
     auto faceButton = [this](int face, const wxSize& size) {
-        auto* button = new wxButton(this, Detail::FaceButtonId(face), U(Detail::FaceButtonLabel(face)), wxDefaultPosition, size);
+        auto* button = new wxButton(this, Detail::FaceButtonId(face), U(m_presenter.ButtonLabel(face)), wxDefaultPosition, size);
         button->Bind(wxEVT_BUTTON, &CRebarDetailDlg::OnFace, this);
         return button;
     };
     const wxSize across = platform::DialogSizeToPixels(*this, 60, 14);
-    const wxSize along = platform::DialogSizeToPixels(*this, 18, 60);
+    // The abutment's template has ordinary 35 × 15 side buttons.
+    const wxSize along = m_presenter.Program().tallSideButtons ? platform::DialogSizeToPixels(*this, 18, 60)
+                                                               : platform::DialogSizeToPixels(*this, 35, 15);
     m_plan = new LoMetricPicture(this, Detail::kIdPlan, platform::DialogSizeToPixels(*this, 200, 150),
                                  [this](graphics::DrawingSurface& surface, int width, int height) {
                                      m_presenter.DrawPlan(surface, width, height);
@@ -49,7 +51,8 @@ CRebarDetailDlg::CRebarDetailDlg(wxWindow* parent, RebarDetailPresenter& present
 
 bool CRebarDetailDlg::TransferDataToWindow() {
     for (int face = 0; face < 4; ++face) FindWindow(Detail::FaceButtonId(face))->Enable(m_presenter.CanOpenFace(face));
-    if (!m_presenter.IsEditable()) {
+    if (const char* cancel = m_presenter.Program().detailCancel) FindWindow(wxID_CANCEL)->SetLabel(U(cancel));
+    if (m_presenter.ShowsViewOnly()) {
         FindWindow(wxID_OK)->Hide();
         FindWindow(wxID_CANCEL)->SetLabel(U(Detail::kCloseLabel));
         Layout();

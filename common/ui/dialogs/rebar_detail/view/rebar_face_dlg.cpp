@@ -33,7 +33,7 @@ CRebarFaceDlg::CRebarFaceDlg(wxWindow* parent, RebarFacePresenter& presenter)
     FindWindow(Face::kIdLayerSpin)->Bind(wxEVT_SPIN, &CRebarFaceDlg::OnSpin, this);
     column->Add(count, 0, wxALL, 10);
 
-    platform::FlexGrid* grid = NewGrid(this, Face::kIdGrid);
+    platform::FlexGrid* grid = NewGrid(this, presenter.Setup().program->grid);
     grid->OnCellButton([this](int row, int) {
         if (!m_presenter.OpenLayer(row)) return;
         RefreshGrid();

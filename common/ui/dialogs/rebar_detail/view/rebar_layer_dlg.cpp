@@ -40,7 +40,7 @@ CRebarLayerDlg::CRebarLayerDlg(wxWindow* parent, RebarLayerPresenter& presenter)
     bulk->Bind(wxEVT_BUTTON, &CRebarLayerDlg::OnBulkSet, this);
     top->Add(bulk, 0, wxLEFT, 10);
     column->Add(top, 0, wxEXPAND | wxALL, 10);
-    column->Add(NewGrid(this, Layer::kIdGrid), 0, wxALIGN_CENTRE_HORIZONTAL | wxLEFT | wxRIGHT, 10);
+    column->Add(NewGrid(this, presenter.Setup().program->grid), 0, wxALIGN_CENTRE_HORIZONTAL | wxLEFT | wxRIGHT, 10);
     if (presenter.Setup().with736) column->Add(NewRangeControls(), 0, wxEXPAND | wxALL, 10);
     column->Add(fields::NewOkCancelRow(this), 0, wxALIGN_CENTRE_HORIZONTAL | wxTOP | wxBOTTOM, 5);
     SetSizer(column);

@@ -3,6 +3,7 @@
 // (../main_bar_arrange_presenter.h says what each shows).
 //
 //   CMainBarArrangeDlg     737  the values H, B, d with their labels, Asn, As, p and the layer grid
+//                               (shared with the abutment program)
 //   CMainBarArrange758Dlg  758  Asn, As, p, the dimension text, the ring grid (ovals)
 //   CMainBarArrange760Dlg  760  the same for the rounded rectangle
 //   CMainBarArrange764Dlg  764  Asn, As, p of the face whose tab is in front, the dimension text,
@@ -12,45 +13,17 @@
 // Opener contract: construct with the parent, set m_pSection (and, for 737, m_bRealCount), ShowModal;
 // nothing comes back. RunMainBarArrangeDialog picks the dialog by the section's shape kind.
 
+#include "common/ui/dialogs/main_bar_display/view/main_bar_arrange_dlg.h"
 #include "pier/ui/dialogs/main_bar_display/main_bar_arrange_presenter.h"
 
-#include <wx/dialog.h>
-
 class CRcBase;
-
-namespace platform {
-class FlexGrid;
-}
 
 namespace pier {
 
 class CPSheetDispSteelArrRect4;
 
-class CMainBarArrangeDlg : public wxDialog {
-public:
-    explicit CMainBarArrangeDlg(wxWindow* parent);
-
-    const CRcBase* m_pSection = nullptr;  // not owned
-    int m_bRealCount = 0;
-
-    const MainBarArrangePresenter& Presenter() const { return m_presenter; }
-    platform::FlexGrid* Grid() const { return m_grid; }
-
-protected:
-    bool TransferDataToWindow() override;
-    // Lays the controls out once the presenter holds the section.
-    virtual void Build();
-    void AddOk(wxSizer& column);
-    // The three edits Asn, As, p with their units in a column (758, 760, 764).
-    wxSizer* NewAreaEdits();
-    void ShowFace(int face);
-
-    MainBarArrangePresenter m_presenter;
-    platform::FlexGrid* m_grid = nullptr;
-
-private:
-    bool m_built = false;
-};
+// 737 is the dialog both programs share (common/ui/dialogs/main_bar_display/view).
+using ::CMainBarArrangeDlg;
 
 class CMainBarArrange758Dlg : public CMainBarArrangeDlg {
 public:

@@ -1,4 +1,4 @@
-#include "pier/ui/dialogs/main_bar_display/main_bar_arrange_presenter.h"
+#include "common/ui/dialogs/main_bar_display/main_bar_arrange_presenter.h"
 
 #include "common/model/text/text_format.h"
 #include "common/rc/section/rc_base.h"
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace pier {
+namespace mainbars {
 
 namespace {
 
@@ -16,7 +16,7 @@ using editgrid::kCentre;
 using editgrid::kRight;
 
 
-std::string LayerName(int layer) { return std::to_string(layer) + "段"; }
+std::string DisplayLayerName(int layer) { return std::to_string(layer) + "段"; }
 
 }  // namespace
 
@@ -91,7 +91,7 @@ editgrid::StyledLayout MainBarArrangePresenter::RoundLayerGrid() const {
         const CRcSteelBarInfo* layer = section_->GetBarLayer(0, i);
         if (layer == nullptr) break;
         const int row = i + 1;
-        grid.cells.push_back({row, 0, LayerName(row), kCentre});
+        grid.cells.push_back({row, 0, DisplayLayerName(row), kCentre});
         grid.cells.push_back({row, 1, FormatNumber(formats_.length, layer->GetCover()), kRight});
         grid.cells.push_back({row, 2, layer->GetBarName(), kCentre});
         grid.cells.push_back({row, 3, realCount_ ? FormatNumber("%10.1f", layer->GetRealCount()) : std::to_string(layer->GetBarCount()),
@@ -140,7 +140,7 @@ editgrid::StyledLayout MainBarArrangePresenter::RingLayerGrid() const {
         const auto* ring = dynamic_cast<const CRcSteelBarKobanInfo*>(section_->GetBarLayer(0, i));
         if (ring == nullptr) break;
         const int row = i + 2;
-        grid.cells.push_back({row, 0, LayerName(i + 1), kCentre});
+        grid.cells.push_back({row, 0, DisplayLayerName(i + 1), kCentre});
         grid.cells.push_back({row, 1, FormatNumber(formats_.length, ring->GetCover()), kRight});
         grid.cells.push_back({row, 2, ring->GetBarName(), kCentre});
         grid.cells.push_back({row, 3, std::to_string(ring->m_nSpacesPerArc), kRight});
@@ -181,4 +181,4 @@ bool MainBarArrangePresenter::DetailEnabled() const {
     return section_ != nullptr && section_->GetUseLevel2Layouts() != 0;
 }
 
-}  // namespace pier
+}  // namespace mainbars
