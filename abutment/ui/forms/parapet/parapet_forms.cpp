@@ -24,7 +24,7 @@ const std::string kStars17(17, '*');
 constexpr std::int32_t kParapetResultsMask = 0x3;
 constexpr int kFirstDeviceEdition = 3;
 constexpr int kForceKind = 17;
-constexpr int kForcePerAreaKind = 30;
+constexpr int kParapetForcePerAreaKind = 30;
 
 std::string UnitText(int kind) {
     CUnitLabel units(g_UnitSystem);
@@ -133,7 +133,7 @@ bool CFDataParapetEp::ForParapet() { return Document().m_nEarthPressForm[0] == 0
 void CFDataParapetEp::Display() {
     if (!ForParapet()) return;
     const CEarthPressInfo& ep = Model().GetParapetInfo().m_earthPressure;
-    const std::string unit = UnitText(kForcePerAreaKind);
+    const std::string unit = UnitText(kParapetForcePerAreaKind);
     Out().SetText(1524, unit);
     Out().SetText(1525, unit);
     static const char* const kFrictionRules[] = {"土と土", "土とコンクリート", "入力する"};
@@ -215,7 +215,7 @@ void CFDataCushionSlabForce::Display() {
     Out().SetNumber(1417, load, p.m_dW1, true);
     Out().SetNumber(1418, load, p.m_dW2, true);
     Out().SetNumber(1394, "%10.2f", p.m_dKh, true);
-    const std::string unit = UnitText(kForcePerAreaKind);
+    const std::string unit = UnitText(kParapetForcePerAreaKind);
     Out().SetText(1415, unit);
     Out().SetText(1416, unit);
 }

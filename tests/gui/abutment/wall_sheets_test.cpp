@@ -1,0 +1,111 @@
+// The wall's sheets and dialogs on the screen, opened as the wall forms open them (the real opener,
+// the registered views) on a small abutment: the option sheet's pages, its picture clicks and range
+// checks, and what OK writes into the wall record.
+
+#include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/ui/forms/wall/wall_forms.h"
+#include "abutment/ui/sheets/wall/view/wall_option_sheet.h"
+#include "common/model/globals.h"
+#include "common/ui/forms/view/dialog_opener.h"
+#include "gui/common/opener_run.h"
+#include "gui/common/user_actions.h"
+#include "gui/gui_test_support.h"
+#include "support/globals_scope.h"
+
+#include <gtest/gtest.h>
+#include <wx/bookctrl.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/radiobut.h>
+#include <wx/statbmp.h>
+#include <wx/textctrl.h>
+
+namespace wall_sheets_gui_test {
+namespace {
+
+using abutment::ui::WallOptionChangePage;
+using abutment::ui::WallOptionForcePage;
+
+class WallWindowsContext : public abutment::ui::FormContext {
+public:
+    abutment::CTamsoloDoc& Document() override { return doc; }
+    forms::FormOpener& Opener() override { return opener; }
+    void UpdateAllViews() override {}
+
+    abutment::CTamsoloDoc doc;
+    forms::WxFormOpener opener{nullptr};
+};
+
+class WallSheets : public ::testing::Test {
+protected:
+    WallSheets() {
+        g_AbutmentProgram = 1;  // the abutment's data folder and pictures
+        Model().SetCalcDone(0x1FEF, 1);
+        context.doc.SetModifiedFlag(false);
+    }
+    abutment::CTarvoACalc& Model() { return context.doc.GetModel(); }
+    template <class Control>
+    static Control& In(wxWindow& window, int id) {
+        return *static_cast<Control*>(window.FindWindow(id));
+    }
+
+    test_support::GlobalsScope globals;
+    WallWindowsContext context;
+    guitest::OpenerRun run;
+};
+
+TEST_F(WallSheets, OptionSheetTakesHoAndAlphaByTheRulesAndOkClearsTheWallResults) {
+    g_CodeEdition = 2;
+    Model().GetWallInfo().m_nMomentMethod = 0;
+    Model().GetWallInfo().m_dZeroMomentHeight = 2.5;
+    std::vector<wxString> tabs;
+    wxString hoUnderStepwise, hoUnderLinear;
+    bool overloadEnabled = true, hoEnabledStepwise = true;
+    int width = 0;
+    ASSERT_TRUE(run.Run([&] { abutment::ui::CFDataWallOption(context).OnSettings(); }, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<abutment::ui::CPSheetWallOption&>(dialog);
+        for (std::size_t i = 0; i < 3; ++i) tabs.push_back(sheet.GetBookCtrl()->GetPageText(i));
+        width = sheet.GetSize().GetWidth();
+        sheet.ActivatePage(1);
+        guitest::PumpEvents();
+        wxWindow& force = sheet.Page(1);
+        hoUnderStepwise = In<wxTextCtrl>(force, WallOptionForcePage::kIdHo).GetValue();
+        hoEnabledStepwise = In<wxTextCtrl>(force, WallOptionForcePage::kIdHo).IsEnabled();
+        overloadEnabled = In<wxCheckBox>(force, WallOptionForcePage::kIdParapetOverload).IsEnabled();
+        // A click on the third sketch of the picture chooses "１つの直線分布".
+        auto& picture = *dynamic_cast<wxStaticBitmap*>(&dynamic_cast<abutment::ui::CPPageWallOptionPG2&>(force).Picture());
+        guitest::ClickAt(picture, 320 - WallOptionForcePage::kPictureX, 80 - WallOptionForcePage::kPictureY);
+        guitest::PumpEvents();
+        hoUnderLinear = In<wxTextCtrl>(force, WallOptionForcePage::kIdHo).GetValue();
+        guitest::SaveShot(sheet, "abutment_wall_option_force");
+        sheet.ActivatePage(2);
+        guitest::PumpEvents();
+        wxWindow& change = sheet.Page(2);
+        guitest::TypeAndClick(change, WallOptionChangePage::kIdAlpha, "0", *sheet.FindWindow(wxID_OK));
+        guitest::PumpEvents();
+        guitest::TypeAndClick(change, WallOptionChangePage::kIdAlpha, "0.75", In<wxRadioButton>(change, WallOptionChangePage::kIdMethodB));
+        guitest::PumpEvents();
+        guitest::SaveShot(sheet, "abutment_wall_option_change");
+        guitest::Click(*sheet.FindWindow(wxID_OK));
+    }));
+    EXPECT_EQ(tabs, (std::vector<wxString>{wxString::FromUTF8("一般"), wxString::FromUTF8("作用力"),
+                                           wxString::FromUTF8("断面変化")}));
+    EXPECT_GE(width, 460);
+    EXPECT_EQ(hoUnderStepwise, wxString(std::string(25, '*')));
+    EXPECT_FALSE(hoEnabledStepwise);
+    EXPECT_EQ(hoUnderLinear, "2.500");
+    EXPECT_FALSE(overloadEnabled) << "the overload behind the abutment is not on the parapet part";
+    ASSERT_FALSE(run.Messages().empty());
+    EXPECT_EQ(run.Messages().front(), "0.00より大10.00以下 の範囲で入力してください");
+    const abutment::CAbutTWallInfo& wall = Model().GetWallInfo();
+    EXPECT_EQ(wall.m_nMomentMethod, 2);
+    EXPECT_DOUBLE_EQ(wall.m_member.m_dAllowReduction, 0.75);
+    EXPECT_EQ(wall.m_member.m_nSectionChangeMethod, 1);
+    EXPECT_TRUE(context.doc.IsModified());
+    EXPECT_EQ(Model().IsCalcDone(0x4, 0), 0);
+    EXPECT_NE(Model().IsCalcDone(0x1, 0), 0);
+}
+
+}  // namespace
+}  // namespace wall_sheets_gui_test
