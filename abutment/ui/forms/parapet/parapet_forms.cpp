@@ -31,7 +31,7 @@ std::string UnitText(int kind) {
     return units.GetText(kind);
 }
 
-const char* Consider(std::int32_t flag) { return GetConsiderName(flag != 0 ? 1 : 0, 1); }
+const char* ParapetConsider(std::int32_t flag) { return GetConsiderName(flag != 0 ? 1 : 0, 1); }
 
 void ShowParapetMessage(const char* text) {
     platform::Messages().Show(text, "", platform::MessageIcon::None, platform::MessageButtons::Ok);
@@ -90,8 +90,8 @@ void CFDataParapetOption::Display() {
     Out().SetText(1391, GetIncreaseName(p.m_nDoubleShearAllowable));
     Out().SetText(1310, GetDoName(p.m_nShearIncreaseLimit != 0 ? 1 : 0));
     Out().SetText(1374, GetEpCoefModeName(p.m_nEarthPressureMode));
-    Out().SetText(1375, Consider(p.m_nSeatInHeight));
-    Out().SetText(1376, Consider(p.m_nAnyloads));
+    Out().SetText(1375, ParapetConsider(p.m_nSeatInHeight));
+    Out().SetText(1376, ParapetConsider(p.m_nAnyloads));
     Out().SetText(1452, CoverReferenceName(p.m_member.m_material.m_nRebarCheckPosition));
     Out().SetText(1157, EnvironmentName(p.m_member.m_material.m_nEnvironment));
     Out().SetText(1377, GetInstallName(p.m_nApproachSlab));
