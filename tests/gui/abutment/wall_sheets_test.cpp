@@ -6,6 +6,9 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/ui/forms/wall/wall_forms.h"
 #include "abutment/ui/sheets/wall/view/wall_option_sheet.h"
+#include "abutment/ui/sheets/wall/view/wall_shear_dlg.h"
+#include "common/rc/check/rc_shear_arrangement.h"
+#include "platform/ui/flex_grid.h"
 #include "common/model/globals.h"
 #include "common/ui/forms/view/dialog_opener.h"
 #include "gui/common/opener_run.h"
@@ -105,6 +108,53 @@ TEST_F(WallSheets, OptionSheetTakesHoAndAlphaByTheRulesAndOkClearsTheWallResults
     EXPECT_TRUE(context.doc.IsModified());
     EXPECT_EQ(Model().IsCalcDone(0x4, 0), 0);
     EXPECT_NE(Model().IsCalcDone(0x1, 0), 0);
+}
+
+// The shear dialog on a wall whose shear check was made: its pages show the hoop ranges with one
+// empty row to add on; deleting a range re-runs the check, which fails on this wall without results:
+// the failure is told and the wall's shear result comes back cleared on OK.
+TEST_F(WallSheets, ShearDialogDeletesARangeAndAFailedRecheckClearsTheShearResult) {
+    abutment::CAbutTWallInfo& wall = Model().GetWallInfo();
+    wall.m_nBendingDone = 1;
+    wall.m_nShearDone = 1;
+    for (double start : {0.0, 2.0}) {
+        auto range = std::make_unique<CRcShearStArrInfo>();
+        range->m_dStoredValue = start;
+        range->m_strBarName = "D16";
+        range->m_nSets = 4;
+        range->m_dSpacing = 300.0;
+        wall.InsertShearBarRange(std::move(range), static_cast<std::ptrdiff_t>(wall.GetShearBarRangeCount()));
+    }
+    wall.m_bending[0].m_dCheckedHeight = 6.0;
+    run.AnswerBoxes({wxID_YES, wxID_OK});
+    wxString firstRange, secondRange, caseCell;
+    int hoopRows = 0;
+    ASSERT_TRUE(run.Run([&] { abutment::ui::CFDataWallShearCalc(context).OnCalculate(); }, [&](wxDialog& dialog) {
+        auto& shear = dynamic_cast<abutment::ui::CWallShearDlg&>(dialog);
+        firstRange = shear.HoopGrid().GetCellValue(1, 1);
+        secondRange = shear.HoopGrid().GetCellValue(2, 1);
+        caseCell = shear.ResultGrid().GetCellValue(2, 3);
+        hoopRows = shear.HoopGrid().GetNumberRows();
+        auto* book = dynamic_cast<wxBookCtrlBase*>(shear.FindWindow(abutment::ui::WallShearDialogLogic::kIdSheet));
+        book->SetSelection(1);
+        guitest::PumpEvents();
+        guitest::SaveShot(shear, "abutment_wall_shear_793");
+        shear.HoopGrid().SetGridCursor(2, 1);
+        guitest::PumpEvents();
+        guitest::Click(*shear.FindWindow(abutment::ui::WallShearStirrupPage::kIdDelete));
+        guitest::PumpEvents();
+        guitest::Click(*shear.FindWindow(wxID_OK));
+    }));
+    EXPECT_EQ(firstRange, wxString::FromUTF8("壁基部～2.000 m"));
+    EXPECT_EQ(secondRange, wxString::FromUTF8("2.000 m～橋座"));
+    EXPECT_EQ(hoopRows, 6);
+    EXPECT_EQ(caseCell, wxString::FromUTF8("(未計算)"));
+    ASSERT_GE(run.Messages().size(), 2u);
+    EXPECT_EQ(run.Messages()[0], "削除してもよろしいですか");
+    EXPECT_EQ(run.Messages()[1], "せん断力に対する照査に失敗しました");
+    EXPECT_EQ(Model().GetWallInfo().GetShearBarRangeCount(), 1u);
+    EXPECT_EQ(Model().GetWallInfo().IsShearDone(), 0);
+    EXPECT_TRUE(context.doc.IsModified());
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ public:
     // The total area as shown ("%10.1f" SI, "%10.3f" gravitational).
     std::string AreaText() const;
     std::string LengthUnit() const { return setup_.unitSystem == 1 ? "mm" : "cm"; }
+    int UnitSystem() const { return setup_.unitSystem; }
 
     // Each value read back is stored at once, refused or not, and the total area follows (the view
     // calls it after a field was left).
