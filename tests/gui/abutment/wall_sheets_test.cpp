@@ -5,6 +5,8 @@
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/ui/forms/wall/wall_forms.h"
+#include "abutment/model/wall/wall_moment_roots.h"
+#include "abutment/ui/dialogs/wall/view/change_position_dlgs.h"
 #include "abutment/ui/sheets/wall/view/wall_option_sheet.h"
 #include "abutment/ui/sheets/wall/view/wall_shear_dlg.h"
 #include "common/rc/check/rc_shear_arrangement.h"
@@ -22,6 +24,7 @@
 #include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/statbmp.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 namespace wall_sheets_gui_test {
@@ -155,6 +158,54 @@ TEST_F(WallSheets, ShearDialogDeletesARangeAndAFailedRecheckClearsTheShearResult
     EXPECT_EQ(Model().GetWallInfo().GetShearBarRangeCount(), 1u);
     EXPECT_EQ(Model().GetWallInfo().IsShearDone(), 0);
     EXPECT_TRUE(context.doc.IsModified());
+}
+
+// "断面変化位置の設定" (800) on the screen: a refused hx is told with its bounds, OK asks 336 whose
+// "ｷｬﾝｾﾙ" stays in the dialog, and its OK ends the dialog with hx in the change record.
+TEST_F(WallSheets, ChangePositionDialogRefusesHxAtTheSeatAndConfirmsIn336) {
+    abutment::CWallChangeInfo change;
+    change.m_nWords[1] = 0;
+    change.m_dAdoptedHo = 1.8;
+    change.m_faces[0].changeType = 3;
+    change.m_faces[0].values[abutment::CWallChangeInfo::kLapLength] = 0.75;
+    change.m_dDecidedAnchorage = 3.0;
+    abutment::ui::WallChangePositionPresenter presenter;
+    abutment::ui::WallChangePositionPresenter::Input in;
+    in.handlingMode = 1;
+    in.previousCutoff = 1.0;
+    in.seatHeight = 5.0;
+    presenter.CopyIn(800, in, change);
+    abutment::ui::CSectionChangePositionWallDlg dialog(nullptr, presenter);
+    guitest::DialogRun dialogRun;
+    std::vector<std::string> confirmTexts;
+    int confirmations = 0;
+    guitest::NestedDialogUser nested(dialog, {[&](wxDialog& confirm) {
+                                                  ++confirmations;
+                                                  guitest::Click(*confirm.FindWindow(wxID_CANCEL));
+                                              },
+                                              [&](wxDialog& confirm) {
+                                                  ++confirmations;
+                                                  guitest::SaveShot(confirm, "abutment_anchor_position_336");
+                                                  guitest::Click(*confirm.FindWindow(wxID_OK));
+                                              }});
+    wxString kind, label;
+    const int result = dialogRun.Run(dialog, [&] {
+        kind = static_cast<wxStaticText*>(dialog.FindWindow(abutment::ui::WallChangePositionPresenter::kIdKind))->GetLabel();
+        label = static_cast<wxStaticText*>(dialog.FindWindow(abutment::ui::WallChangePositionPresenter::kIdLapLabel))->GetLabel();
+        guitest::TypeAndClick(dialog, abutment::ui::WallChangePositionPresenter::kIdHx, "5", *dialog.FindWindow(wxID_OK));
+        guitest::PumpEvents();
+        guitest::SaveShot(dialog, "abutment_change_position_800");
+        guitest::TypeAndClick(dialog, abutment::ui::WallChangePositionPresenter::kIdHx, "4.2", *dialog.FindWindow(wxID_OK));
+        guitest::PumpEvents();
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(kind, wxString::FromUTF8("重ね継手"));
+    EXPECT_EQ(label, wxString::FromUTF8("継手長(30.0φ)"));
+    ASSERT_FALSE(dialogRun.Messages().empty());
+    EXPECT_EQ(dialogRun.Messages()[0], "1.750より大5.000より小 の範囲で入力してください");
+    EXPECT_EQ(confirmations, 2);
+    EXPECT_DOUBLE_EQ(change.m_dDecidedAnchorage, 4.2);
 }
 
 }  // namespace
