@@ -1,4 +1,4 @@
-#include "pier/ui/sheets/column/view/option_page_controls.h"
+#include "common/ui/sheets/view/option_page_controls.h"
 
 #include "common/ui/fields/view/field_controls.h"
 #include "platform/ui/wx_text.h"
@@ -7,7 +7,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-namespace pier::option_controls {
+namespace sheets::option_controls {
 
 wxSizer* LabelledEdit(wxWindow* parent, int labelId, const char* label, int editId, const char* unit, int unitId) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -25,4 +25,4 @@ void EnableId(wxWindow& page, int id, bool enable) {
     if (wxWindow* control = page.FindWindow(id)) control->Enable(enable);
 }
 
-}  // namespace pier::option_controls
+}  // namespace sheets::option_controls
