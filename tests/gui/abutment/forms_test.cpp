@@ -371,6 +371,33 @@ TEST_F(AbutmentProgramForms, TheBodyAndFootingFormsOpenTheRealDialogs) {
     EXPECT_EQ(frame_->CurrentFormId(), CFDataBodyStructFooting::kFormId);
 }
 
+// "基礎の形式": the foundation-type form opens the abutment's picker with its two pictures; the user
+// clicks "杭基礎" and OK, and the model, the form's caption and the document follow.
+TEST_F(AbutmentProgramForms, TheFoundationTypeFormOpensItsPickerAndTakesThePiles) {
+    ASSERT_EQ(SelectItemShowing({CFDataFoundType::kFormId}), CFDataFoundType::kFormId);
+    wxString title;
+    bool radios = false;
+    {
+        guitest::OpenerRun run;
+        ASSERT_TRUE(run.Run([&] { guitest::Click(FormControl(CPictureOptionForm::kSettingsButton)); },
+                            [&](wxDialog& dialog) {
+                                title = dialog.GetTitle();
+                                auto* piles = dynamic_cast<wxRadioButton*>(dialog.FindWindow(1011));
+                                radios = piles != nullptr && dialog.FindWindow(1010) != nullptr;
+                                guitest::SaveShot(dialog, "abutment_program_foundation_type_651");
+                                if (piles != nullptr) guitest::Click(*piles);
+                                guitest::PumpEvents();
+                                guitest::Click(*dialog.FindWindow(wxID_OK));
+                            }))
+            << "the program opened no dialog";
+    }
+    EXPECT_EQ(title, U("基礎の形式"));
+    EXPECT_TRUE(radios);
+    EXPECT_EQ(Doc().GetModel().GetFoundationType(), 1);
+    EXPECT_EQ(FormControl(CFDataFoundType::kCaption).GetLabel(), U("杭基礎"));
+    EXPECT_TRUE(Doc().IsModified());
+}
+
 // The pile-reaction form (695) serves the level the tree item stands for: the main window hands the
 // level its tab frame chose with the item to the form it makes.
 TEST_F(AbutmentProgramForms, ThePileReactionFormTakesTheLevelOfItsItem) {

@@ -22,6 +22,8 @@ inline constexpr forms::DialogKey kAbutPosDialog{"CAbutPosDlg", 169};
 inline constexpr forms::DialogKey kWallShapeDialog{"CWallShapeDlg", 176};
 inline constexpr forms::DialogKey kStepDirectionDialog{"CStepDirectionDlg", 152};
 inline constexpr forms::DialogKey kStepShapeDialog{"CStepShapeDlg", 145};
+// "基礎の形式": the picker of the foundation type (0 direct, 1 piles), on structure_dialogs::PickerValues.
+inline constexpr forms::DialogKey kFoundationTypeDialog{"CFoundationTypeDlg", 651};
 
 inline constexpr forms::DialogKey kFootingDimensionDialog{"CFootingDimensionDlg", 309};
 inline constexpr forms::DialogKey kFootingDimension345Dialog{"CFootingDimension345Dlg", 312};

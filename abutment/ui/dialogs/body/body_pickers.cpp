@@ -88,4 +88,24 @@ const PickerLayout& AbutStepShapeLayout() {
     return layout;
 }
 
+const PickerLayout& AbutFoundationTypeLayout() {
+    static const PickerLayout layout{
+        651,
+        "CFoundationTypeDlg",
+        "基礎の形式",
+        {{1010, "直接基礎(&D)", 1007, body_pictures::kDirectFoundationPicture},
+         {1011, "杭基礎(&P)", 1008, body_pictures::kPileFoundationPicture}},
+        -1,
+        "",
+        -1,
+        0,
+        0,
+        {},
+        body_pictures::kChoicePictureWidth,
+        body_pictures::kChoicePictureHeight,
+        &body_pictures::DrawPickerPicture,
+    };
+    return layout;
+}
+
 }  // namespace abutment::ui

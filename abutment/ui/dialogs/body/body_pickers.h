@@ -16,5 +16,7 @@ const PickerLayout& AbutPositionLayout();
 const PickerLayout& WallShapeLayout();
 const PickerLayout& AbutStepDirectionLayout();
 const PickerLayout& AbutStepShapeLayout();
+// 651 "基礎の形式": 0 直接基礎, 1 杭基礎; pictures 296 and 295.
+const PickerLayout& AbutFoundationTypeLayout();
 
 }  // namespace abutment::ui

@@ -4,7 +4,9 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/root/tarvo_body_option.h"
 #include "abutment/model/text/abutment_names.h"
+#include "abutment/ui/dialogs/body/body_blocks.h"
 #include "common/pile/stability/safety_results.h"
+#include "common/ui/dialogs/structure/shape_picker_presenter.h"
 
 namespace abutment::ui {
 
@@ -48,9 +50,10 @@ std::int32_t CFDataFoundType::ReadOption() { return Model().GetFoundationType();
 std::string CFDataFoundType::WordOf(std::int32_t option) const { return GetFoundationTypeName(option == 0 ? 0 : 1); }
 
 bool CFDataFoundType::EditOption() {
-    std::int32_t chosen = ReadOption();
+    structure_dialogs::PickerValues chosen;
+    chosen.value = ReadOption();
     if (forms::OpenDialog(Opener(), kFoundationTypeDialog, chosen) != forms::kIdOk) return false;
-    Model().SetFoundationType(chosen);
+    Model().SetFoundationType(chosen.value == 0 ? 0 : 1);
     Model().BuildPileDrawElements();
     MarkModified();
     Model().ClearCalcDone(kClearMask);

@@ -1,8 +1,6 @@
 #pragma once
 // The dialogs that the abutment's body-shape forms open here, by class name and template id, and
 // what they take:
-//  - the foundation-type radio dialog takes the chosen radio as a std::int32_t, set before the
-//    dialog runs, read after OK;
 //  - the title dialog takes the title text (std::string) on the abutment's ids 141 / 1073.
 // The body's pickers and its wall dialogs open through the body's openers
 // (abutment/ui/dialogs/body/body_openers.h) on the blocks of body_blocks.h.
@@ -12,6 +10,5 @@
 namespace abutment::ui {
 
 inline constexpr forms::DialogKey kAbutmentTitleDialog{"CTitleDlg", 141};
-inline constexpr forms::DialogKey kFoundationTypeDialog{"CFoundationTypeDlg", 651};
 
 }  // namespace abutment::ui

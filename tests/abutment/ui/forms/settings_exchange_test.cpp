@@ -106,7 +106,7 @@ std::vector<Row> Rows() {
         {"title", 0, kNothing, Dialog<std::string>("CTitleDlg", [](std::string& t, Ctx&) { t = "A1橋台"; }),
          Settings<CFDataTitle>(&CFDataTitle::OnSettings), {}},
         {"foundation type", 0x7E0, kNothing,
-         Dialog<std::int32_t>("CFoundationTypeDlg", [](std::int32_t& v, Ctx&) { v = 1; }),
+         Dialog<Picker>("CFoundationTypeDlg", [](Picker& v, Ctx&) { v.value = 1; }),
          Settings<CFDataFoundType>(&CFDataFoundType::OnSettings), {true, false, true}},
         {"step shape", 0x1FEC, kNothing, Dialog<Picker>("CStepShapeDlg", [](Picker& v, Ctx&) { v.value = 1; }),
          Settings<CFDataTarvoForm>(&CFDataTarvoForm::OnSettings), body},

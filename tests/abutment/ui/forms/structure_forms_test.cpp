@@ -162,8 +162,8 @@ TEST(TamsoloShapeForms, AChangedFoundationTypeDropsTheStabilityResultsAndLevel2C
         CFDataFoundType form(context);
         form.OnInitialUpdate();
         const std::int32_t to = c.to;
-        context.opener.Answer<std::int32_t>("CFoundationTypeDlg", [to](std::int32_t& v) {
-            v = to;
+        context.opener.Answer<structure_dialogs::PickerValues>("CFoundationTypeDlg", [to](structure_dialogs::PickerValues& v) {
+            v.value = to;
             return forms::kIdOk;
         });
         form.OnSettings();

@@ -102,6 +102,18 @@ void StepDirections(PictureCanvas& c) {
     SteppedFooting(c, 274, 90, 3);
 }
 
+// 296, 295: the abutment in section, the backfill behind its wall, its footing on the ground line or
+// on three piles that go down through it.
+void FoundationType(PictureCanvas& c, bool piles) {
+    const int footingTop = 66, underside = 84;
+    c.Area({{66, footingTop}, {126, footingTop}, {126, 14}, {84, 14}}, PictureCanvas::kSoil);
+    c.Box(14, footingTop, 116, underside);
+    c.Area({{48, footingTop}, {84, footingTop}, {84, 14}, {72, 14}, {72, 30}, {48, 30}});
+    if (piles)
+        for (const int x : {28, 65, 102}) c.Box(x - 4, underside, x + 4, 114);
+    c.Ground(4, 126, underside);
+}
+
 // 177, 178: the wall in elevation on its footing, the varying one with its taper.
 void WallShape(PictureCanvas& c, bool varying) {
     const int footingTop = 100, top = 12, seat = 32, front = 50;
@@ -250,7 +262,9 @@ PictureSize BodyPictureSize(int bitmapId) {
     case kConstantWallPicture:
     case kVaryingWallPicture:
     case kOneStepPicture:
-    case kTwoStepsPicture: return {kChoicePictureWidth, kChoicePictureHeight};
+    case kTwoStepsPicture:
+    case kDirectFoundationPicture:
+    case kPileFoundationPicture: return {kChoicePictureWidth, kChoicePictureHeight};
     case kWallConstantFigure:
     case kWallVaryingFigure: return {240, 260};
     case kWallPositionFigure: return {250, 160};
@@ -270,6 +284,8 @@ bool DrawPickerPicture(graphics::DrawingSurface& surface, int bitmapId) {
     case kVaryingWallPicture: WallShape(c, true); break;
     case kOneStepPicture: StepSection(c, false); break;
     case kTwoStepsPicture: StepSection(c, true); break;
+    case kDirectFoundationPicture: FoundationType(c, false); break;
+    case kPileFoundationPicture: FoundationType(c, true); break;
     case kWallConstantFigure: WallFigure(c, false); break;
     case kWallVaryingFigure: WallFigure(c, true); break;
     case kBackfillSlopePicture: BackfillSlope(c); break;

@@ -7,6 +7,8 @@
 //       side, the left, the end side and the right, each inside its click region
 //   177, 178 (130 × 120) the wall of constant thickness, and the wall whose thickness changes
 //   149, 150 (130 × 120) the footing's section with one step and with two, the wall on it
+//   296, 295 (130 × 120) the abutment with the backfill behind it, its footing on the ground (a direct
+//       foundation) or on three piles
 //   314, 318 (240 × 260) the wall in elevation with the parapet and bridge seat: H, HP, BP, BS, BW,
 //       and H1, H2 over the taper (318)
 //   317 (250 × 160) the footing in plan with the wall: X and Y from the footing centre
@@ -27,6 +29,8 @@ inline constexpr int kConstantWallPicture = 177;
 inline constexpr int kVaryingWallPicture = 178;
 inline constexpr int kOneStepPicture = 149;
 inline constexpr int kTwoStepsPicture = 150;
+inline constexpr int kDirectFoundationPicture = 296;
+inline constexpr int kPileFoundationPicture = 295;
 inline constexpr int kWallConstantFigure = 314;
 inline constexpr int kWallVaryingFigure = 318;
 inline constexpr int kWallPositionFigure = 317;

@@ -189,6 +189,7 @@ ZW_REGISTER_DIALOG(kAbutPosDialog.className, PickerRunner(&AbutPositionLayout));
 ZW_REGISTER_DIALOG(kWallShapeDialog.className, PickerRunner(&WallShapeLayout));
 ZW_REGISTER_DIALOG(kStepDirectionDialog.className, PickerRunner(&AbutStepDirectionLayout));
 ZW_REGISTER_DIALOG(kStepShapeDialog.className, PickerRunner(&AbutStepShapeLayout));
+ZW_REGISTER_DIALOG(kFoundationTypeDialog.className, PickerRunner(&AbutFoundationTypeLayout));
 ZW_REGISTER_DIALOG(kFootingDimensionDialog.className, FootingRunner(false));
 ZW_REGISTER_DIALOG(kFootingDimension345Dialog.className, FootingRunner(true));
 ZW_REGISTER_DIALOG(kWallDimensionDialog.className, WallRunner(false));
