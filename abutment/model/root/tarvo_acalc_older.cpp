@@ -190,6 +190,9 @@ void CTarvoACalc::ReadOlderPrintData(platform::Archive& ar) {
         ReadOlderPrintItems(ar, kVersion2Chapters, m_printOrder);
     else
         ReadOlderPrintItems(ar, kVersion3Chapters, m_printOrder);
+    // Older chapters map onto fewer, so a converted chain can meet a chapter twice; it is kept up to
+    // there, so that the document saves a chain it can read again.
+    m_printOrder.EndChainWhereUnsound();
 }
 
 }  // namespace abutment

@@ -39,6 +39,14 @@ void PrintOrder::CheckChain() const {
     }
 }
 
+void PrintOrder::EndChainWhereUnsound() {
+    const std::vector<int> chain = Chapters();
+    m_nHead = chain.empty() ? CSequencePrintItem::kNoChapter : chain.front();
+    for (std::size_t i = 0; i < chain.size(); ++i)
+        m_records[static_cast<std::size_t>(chain[i])].m_nNext =
+            i + 1 < chain.size() ? chain[i + 1] : CSequencePrintItem::kNoChapter;
+}
+
 CSequencePrintItem* PrintOrder::GetRecord(int chapter) {
     return IsChapterIndex(chapter) ? &m_records[chapter] : nullptr;
 }

@@ -34,6 +34,9 @@ public:
     void Serialize(platform::Archive& ar);
     // The same checks for a head and records set one by one (the readers of older layouts).
     void CheckChain() const;
+    // Keeps the chain as far as it is sound: the first chapter met again, or a link out of range,
+    // ends it there. For the chains converted from older layouts, whose chapters map onto fewer.
+    void EndChainWhereUnsound();
 
     std::int32_t GetHead() const { return m_nHead; }
     void SetHead(std::int32_t head) { m_nHead = head; }

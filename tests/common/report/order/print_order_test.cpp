@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -161,6 +162,38 @@ TEST(PrintOrder, WalkingAChainSetByHandStopsAtACircle) {
     order.GetRecord(5)->m_nNext = 4;
     EXPECT_EQ(order.Chapters(), (std::vector<int>{4, 5}));
     EXPECT_THROW(order.CheckChain(), platform::ArchiveException);
+}
+
+// A chain converted from an older layout is kept as far as it is sound, and then stores and reads
+// back: a circle ends where it meets a chapter again, a link or a head out of range ends the chain.
+TEST(PrintOrder, AnUnsoundChainIsEndedWhereItFailsAndThenReadsBack) {
+    struct Case {
+        const char* what;
+        std::int32_t head;
+        std::vector<std::pair<int, std::int32_t>> links;  // chapter, its next
+        std::vector<int> kept;
+    };
+    const Case cases[] = {
+        {"a circle", 4, {{4, 5}, {5, 4}}, {4, 5}},
+        {"a chapter that follows itself", 2, {{2, 2}}, {2}},
+        {"a link out of range", 1, {{1, 3}, {3, 11}}, {1, 3}},
+        {"a head out of range", 12, {}, {}},
+        {"a sound chain", 0, {{0, 7}, {7, -1}}, {0, 7}},
+    };
+    for (const Case& c : cases) {
+        PrintOrder order;
+        order.SetHead(c.head);
+        for (const auto& [chapter, next] : c.links) order.GetRecord(chapter)->m_nNext = next;
+        order.EndChainWhereUnsound();
+        EXPECT_EQ(order.Chapters(), c.kept) << c.what;
+        EXPECT_NO_THROW(order.CheckChain()) << c.what;
+        platform::Archive out;
+        order.Serialize(out);
+        PrintOrder reread;
+        platform::Archive in(out.Bytes());
+        EXPECT_NO_THROW(reread.Serialize(in)) << c.what;
+        EXPECT_EQ(reread.Chapters(), c.kept) << c.what;
+    }
 }
 
 }  // namespace
