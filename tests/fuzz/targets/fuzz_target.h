@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace platform {
+class PersistentObject;
 class RecordingMessageService;
 }
 
@@ -41,6 +42,13 @@ struct Target {
 std::span<const Target> Targets();
 // The source folders whose persistent classes this program's registry holds.
 std::span<const char* const> ProgramSourceFolders();
+// Before a saved record is read back: a record whose layout the document's file version chooses (the
+// model root reads the oldest layout unless its document says otherwise) is told the version of the
+// layout its save wrote. Each program's targets define it.
+void PrepareRecordReload(platform::PersistentObject& record);
+// Whether the record was read from an older layout that it converts: its first save is then the
+// document as converted, and the round trip is checked from there.
+bool RecordWasConverted(const platform::PersistentObject& record);
 // The target of that name, or null.
 const Target* FindTarget(std::string_view name);
 

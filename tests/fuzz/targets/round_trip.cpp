@@ -1,5 +1,7 @@
 #include "fuzz/targets/round_trip.h"
 
+#include "fuzz/targets/fuzz_target.h"
+
 #include "platform/core/archive.h"
 
 #include <algorithm>
@@ -84,8 +86,23 @@ void CheckObjectsStable(const Objects& objects) {
 void CheckRecordStable(platform::PersistentObject& record) {
     if (IsReadOnly(&record)) return;
     const platform::RuntimeClass& rc = record.GetRuntimeClass();
+    if (RecordWasConverted(record)) {
+        // The converted document as saved, read back as a current one: from there on it must keep.
+        const Bytes converted = SaveOrFinding([&] { return SaveRecord(record); }, rc.name);
+        std::unique_ptr<platform::PersistentObject> current = rc.create();
+        PrepareRecordReload(*current);
+        try {
+            platform::Archive ar(converted);
+            current->Serialize(ar);
+        } catch (const platform::ArchiveException& e) {
+            throw Finding(std::string(rc.name) + ": the converted save does not read back: " + e.what());
+        }
+        if (!RecordWasConverted(*current)) return CheckRecordStable(*current);
+        throw Finding(std::string(rc.name) + ": a current save reads as an older layout");
+    }
     CheckStable(rc.name, [&] { return SaveRecord(record); }, [&](platform::Archive& ar) -> Save {
         std::shared_ptr<platform::PersistentObject> reloaded = rc.create();
+        PrepareRecordReload(*reloaded);
         reloaded->Serialize(ar);
         return [reloaded] { return SaveRecord(*reloaded); };
     });

@@ -36,4 +36,8 @@ std::span<const Target> Targets() { return kTargets; }
 
 std::span<const char* const> ProgramSourceFolders() { return kSourceFolders; }
 
+// The pier's records read one layout whatever the document's version.
+void PrepareRecordReload(platform::PersistentObject&) {}
+bool RecordWasConverted(const platform::PersistentObject&) { return false; }
+
 }  // namespace zw_fuzz
