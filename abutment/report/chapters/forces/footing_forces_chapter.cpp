@@ -130,7 +130,7 @@ bool FootingForcesChapter::WalkAnyloads(Walk& walk, int number) {
         int groupCount = 0;
         const int loads = loads_.DirectionLoadCount(d, groupCount);
         if (loads <= 0) continue;
-        // Part 0: each load by itself; the direction's first load starts a page.
+        // First part: each load by itself; the direction's first load starts a page.
         bool group = true;
         for (int load = 0; load < loads; ++load) {
             const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
@@ -138,7 +138,7 @@ bool FootingForcesChapter::WalkAnyloads(Walk& walk, int number) {
             };
             if (!PlaceUnit(walk, {kAnyload, d, 0, load, -1}, number, writer, group)) return false;
         }
-        // Part 1: the rows of each result in runs that fit, running on below part 0.
+        // Second part: the rows of each result in runs that fit, running on below part 0.
         for (int c = 0; c < model.GetSafetyResultCount(d); ++c) {
             int first = 0;
             if (walk.resuming) {

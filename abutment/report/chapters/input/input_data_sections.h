@@ -46,7 +46,7 @@ public:
     int PrintWaterLevelSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo, int first);
 
     // ---- earth-pressure records ----
-    // Part 0..3 of the record of use (3 the stability, 1 the wall), level (1 level 1, 0 level 2) and
+    // Part 0..3 (heading, input data) of the record of use (3 the stability, 1 the wall), level (1 level 1, 0 level 2) and
     // face (abutmentBack 1 the abutment back, 0 the step back); 0 for the step back at a level where
     // the step takes no pressure, and for a part the record's input method has not.
     int PrintInputEarthPressureSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,

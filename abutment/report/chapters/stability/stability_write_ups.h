@@ -71,7 +71,7 @@ public:
     report::StabilityListTables& Lists() { return lists_; }
     void SetObserver(report::TableObserver* observer);
 
-    // The ground-data section of Part 0.22's writer (the chapter heading "安定計算", "設計条件" and the
+    // The ground-data section of the input-data writers (the chapter heading "安定計算", "設計条件" and the
     // ground data of the direct foundation), called with the chapter index 7 before the
     // top-of-page flag; its height is returned unchanged, a negative one (a failure) too. Without a
     // writer set: -1.

@@ -48,18 +48,18 @@ void AbutmentVolumeCostData::PriceItem(int item, double price) {
 }
 
 CostGridSpec AbutmentCostGrid() {
-    CostGridSpec spec;
-    spec.rows = {{CTarvoVolume::kConcreteWallItem, "ｺﾝｸﾘｰﾄ", "竪壁部", "m3"},
+    CostGridSpec grid;
+    grid.rows = {{CTarvoVolume::kConcreteWallItem, "ｺﾝｸﾘｰﾄ", "竪壁部", "m3"},
                  {CTarvoVolume::kConcreteFootingItem, "ｺﾝｸﾘｰﾄ", "底版部", "m3"},
                  {CTarvoVolume::kFormworkItem, "型枠", "普通型枠", "m2"},
                  {CTarvoVolume::kRebarWallItem, "鉄筋", "竪壁部", "tf"},
                  {CTarvoVolume::kRebarFootingItem, "鉄筋", "底版部", "tf"},
                  {CTarvoVolume::kExcavationItem, "掘削", "掘削", "m3"}};
     // Column 5 as the pier's, 800 twips: "円/m3" is cut at 700 in the desktop's font.
-    spec.colWidths = {700, 1000, 1000, 700, 1000, 800, 1000};
-    spec.quantityFormat = "%10.1f";
-    spec.moneyFormat = "%10.0f";
-    return spec;
+    grid.colWidths = {700, 1000, 1000, 700, 1000, 800, 1000};
+    grid.quantityFormat = "%10.1f";
+    grid.moneyFormat = "%10.0f";
+    return grid;
 }
 
 bool CalculateCost(forms::FormOpener& opener, CTamsoloDoc& document) {

@@ -1,5 +1,7 @@
 #include "abutment/ui/dialogs/loads_parapet/approach_slab_presenters.h"
 
+#include "abutment/ui/dialogs/loads_parapet/checked_field.h"
+
 #include "common/ui/fields/field_text.h"
 
 namespace abutment::ui {
@@ -7,12 +9,7 @@ namespace abutment::ui {
 namespace {
 
 fields::FieldSpec CushionField(int id, double upper, const char* format) {
-    fields::FieldSpec spec;
-    spec.id = id;
-    spec.range = {0.0, upper, fields::kBothClosed};
-    spec.family = fields::RangeFamily::B;
-    spec.format = format;
-    return spec;
+    return CheckedField(id, 0.0, upper, fields::kBothClosed, fields::RangeFamily::B, format);
 }
 
 }  // namespace

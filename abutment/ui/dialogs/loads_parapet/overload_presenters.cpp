@@ -1,16 +1,13 @@
 #include "abutment/ui/dialogs/loads_parapet/overload_presenters.h"
 
+#include "abutment/ui/dialogs/loads_parapet/checked_field.h"
+
 namespace abutment::ui {
 
 namespace {
 
 fields::FieldSpec OverloadClosedField(int id, double lower, double upper, const char* format) {
-    fields::FieldSpec spec;
-    spec.id = id;
-    spec.range = {lower, upper, fields::kBothClosed};
-    spec.family = fields::RangeFamily::B;
-    spec.format = format;
-    return spec;
+    return CheckedField(id, lower, upper, fields::kBothClosed, fields::RangeFamily::B, format);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ bool ParapetValueGridPresenter::CanEdit(int row, int col) const { return row >= 
 void ParapetValueGridPresenter::ValidateEdit(editgrid::Edit& edit, const fields::FocusPlace& focus) {
     if (!CanEdit(edit.row, edit.col)) return;
     double& stored = values_[static_cast<std::size_t>(edit.row - 1)][static_cast<std::size_t>(edit.col - 1)];
-    const RowSpec& spec = rows_[static_cast<std::size_t>(edit.row - 1)];
+    const RowSpec& row = rows_[static_cast<std::size_t>(edit.row - 1)];
     // The same value again is only shown again.
     const auto typed = fields::ParseNumberText(edit.text);
     if (typed && *typed == stored) {
@@ -48,7 +48,7 @@ void ParapetValueGridPresenter::ValidateEdit(editgrid::Edit& edit, const fields:
         return;
     }
     double value = 0.0;
-    if (!TakeValue(edit, focus, spec.range, spec.format.c_str(), "", ValueText(edit.row, edit.col), true, value))
+    if (!TakeValue(edit, focus, row.range, row.format.c_str(), "", ValueText(edit.row, edit.col), true, value))
         return;
     stored = value;
     edit.text = ValueText(edit.row, edit.col);

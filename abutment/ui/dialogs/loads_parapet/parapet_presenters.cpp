@@ -1,5 +1,7 @@
 #include "abutment/ui/dialogs/loads_parapet/parapet_presenters.h"
 
+#include "abutment/ui/dialogs/loads_parapet/checked_field.h"
+
 #include "common/ui/fields/field_text.h"
 
 #include <cmath>
@@ -10,12 +12,7 @@ namespace {
 
 fields::FieldSpec ParapetField(int id, double lower, double upper, int flags, fields::RangeFamily family,
                                const char* format) {
-    fields::FieldSpec spec;
-    spec.id = id;
-    spec.range = {lower, upper, flags};
-    spec.family = family;
-    spec.format = format;
-    return spec;
+    return CheckedField(id, lower, upper, flags, family, format);
 }
 
 // A seat whose heights add up to the wall's height within this (m) is not higher than the wall: a

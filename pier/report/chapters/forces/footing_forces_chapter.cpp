@@ -176,7 +176,7 @@ bool FootingForcesChapter::WalkAnyloads(WalkState& walk, int number) {
         int groupCount = 0;
         const int loads = loads_.DirectionLoadCount(d, groupCount);
         if (loads <= 0) continue;
-        // Part 0: each load by itself; its first load starts a page.
+        // First part: each load by itself; its first load starts a page.
         bool group = true;
         for (int load = 0; load < loads; ++load) {
             const auto writer = [&](graphics::DrawingSurface* s, int y, bool first) {
