@@ -20,6 +20,7 @@
 #include "common/ui/frame/view/html_help_viewer.h"
 #include "common/ui/frame/view/lock_splitter.h"
 #include "common/ui/frame/view/program_picture.h"
+#include "common/ui/frame/view/tree_focus_keeper.h"
 #include "platform/core/program_folder.h"
 #include "platform/ui/recent_files.h"
 #include "platform/ui/wx_text.h"
@@ -300,6 +301,7 @@ void CMainFrame::RunPendingSwap() {
 }
 
 void CMainFrame::ReplaceForm(int formId) {
+    const mainframe::TreeFocusKeeper keepTreeFocus(*m_tabFrame);
     wxWindow* old = m_inner->GetWindow2();
     forms::FormView* form = ui::FormRegistry::Instance().Find(formId)(m_inner, *this);
     form->SetId(formId);

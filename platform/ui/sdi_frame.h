@@ -8,6 +8,7 @@
 
 #include <wx/docview.h>
 
+#include "platform/ui/focus_after_modal.h"
 #include "platform/ui/sdi_doc_manager.h"
 
 namespace platform {
@@ -31,6 +32,7 @@ private:
     void KeepSize();
 
     std::unique_ptr<SdiDocManager> manager_;
+    FocusAfterModal focusAfterModal_;
 };
 
 }  // namespace platform

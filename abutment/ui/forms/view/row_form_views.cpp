@@ -42,14 +42,15 @@ wxSizer* MakeRowGroup(wxWindow* parent, const char* heading, std::initializer_li
 }
 
 void LayOutRowsUnderButton(wxWindow& form, wxSizer* rows, int buttonId, const char* caption, wxWindow* topRight) {
-    forms::LayOutUnderButton(form, rows, buttonId, topRight, caption);
+    // The two-step footing's three groups, for one, are wider than a small pane.
+    forms::LayOutScrolledUnderButton(form, rows, buttonId, topRight, caption);
 }
 
 platform::FlexGrid* LayOutGridUnderButton(wxWindow& form, int gridId, int buttonId, int widthDu, int heightDu) {
     platform::FlexGrid* grid = forms::MakeSummaryGrid(&form, gridId, widthDu, heightDu);
     auto* content = new wxBoxSizer(wxVERTICAL);
     content->Add(grid, 1, wxEXPAND);
-    forms::LayOutUnderButton(form, content, buttonId, nullptr, "計算実行", true);
+    forms::LayOutScrolledUnderButton(form, content, buttonId, nullptr, "計算実行", true);
     return grid;
 }
 

@@ -85,6 +85,18 @@ wxWindow* MakeScrolledContent(wxWindow& form) {
     return content;
 }
 
+wxWindow& MoveIntoScrolledArea(wxWindow& form) {
+    const wxWindowList made = form.GetChildren();
+    wxWindow& area = *MakeScrolledContent(form);
+    for (wxWindow* child : made) child->Reparent(&area);
+    return area;
+}
+
+void LayOutScrolledUnderButton(wxWindow& form, wxSizer* content, int buttonId, wxWindow* topRight, const char* caption,
+                               bool grow) {
+    LayOutUnderButton(MoveIntoScrolledArea(form), content, buttonId, topRight, caption, grow);
+}
+
 CMarkupStatic* MakeUnitCaption(wxWindow& parent, int id) {
     auto* caption = new CMarkupStatic(&parent, id);
     caption->TakeFontOf(parent);
@@ -120,8 +132,11 @@ void DisplaySheet::PlaceIn(wxWindow& form, int placeholderId) {
     // The sheet stays hidden until it has its place and size: a tab control or a scroll bar shown
     // at the sheet's first small size would be laid out in nothing. A page of a sheet not yet on the
     // screen (a sheet within a sheet) takes the size its contents need until its own sheet sizes it.
-    sheets::AttachSheetAsChild(form, *this, false);
-    sheets::PlaceSheetOverControl(form, *this, placeholderId);
+    // The sheet goes where its placeholder is: on the form, or on the form's scrolled area.
+    wxWindow* placeholder = form.FindWindow(placeholderId);
+    wxWindow& host = placeholder != nullptr && placeholder->GetParent() != nullptr ? *placeholder->GetParent() : form;
+    sheets::AttachSheetAsChild(host, *this, false);
+    sheets::PlaceSheetOverControl(host, *this, placeholderId);
     Show();
     if (!form.IsShownOnScreen()) {
         const wxSize best = form.GetBestSize(), now = form.GetSize();

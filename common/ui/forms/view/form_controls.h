@@ -47,6 +47,14 @@ void LayOutUnderButton(wxWindow& form, wxSizer* content, int buttonId, wxWindow*
 // form, which lays it out; the caller makes the form's controls on it (and lays them out with
 // LayOutUnderButton on it). The form's buttons bound on the form still hear their clicks.
 wxWindow* MakeScrolledContent(wxWindow& form);
+// The scrolled area of MakeScrolledContent, into which the controls already made on the form move:
+// a form whose content is wider or taller than the pane scrolls rather than squeezing its fields
+// below the values they hold (or its grids below their scroll bars). The caller lays the controls out
+// on the area.
+wxWindow& MoveIntoScrolledArea(wxWindow& form);
+// As LayOutUnderButton, on the form's scrolled area (MoveIntoScrolledArea).
+void LayOutScrolledUnderButton(wxWindow& form, wxSizer* content, int buttonId, wxWindow* topRight = nullptr,
+                               const char* caption = "設定(&S)", bool grow = false);
 // The placeholder of a form's embedded sheet (widthDu × heightDu dialog units, growing with the pane)
 // under the form's button.
 void LayOutSheetUnderButton(wxWindow& form, int placeholderId, int widthDu, int heightDu, int buttonId,

@@ -1,5 +1,7 @@
 #include "pier/ui/frame/view/main_frame_view.h"
 
+#include "common/ui/frame/view/tree_focus_keeper.h"
+
 #include <wx/weakref.h>
 
 #include <algorithm>
@@ -311,12 +313,7 @@ void CMainFrame::RunPendingSwap() {
 }
 
 void CMainFrame::ReplaceForm(int formId) {
-    // A form chosen from a tree leaves the keyboard in the tree, whatever the new form's controls
-    // (a page book among them) take when they are made and shown.
-    wxWindow* focus = wxWindow::FindFocus();
-    wxWeakRef<wxWindow> keepFocus;
-    for (wxWindow* w = focus; w != nullptr && !w->IsTopLevel(); w = w->GetParent())
-        if (w == m_tabFrame) keepFocus = focus;
+    const mainframe::TreeFocusKeeper keepTreeFocus(*m_tabFrame);
     wxWindow* old = m_inner->GetWindow2();
     ui::FormView* form = GetFormClass(formId)(m_inner, *this);
     // The form's window carries its form id, the context of its help topic.
@@ -340,13 +337,6 @@ void CMainFrame::ReplaceForm(int formId) {
     m_structureView->OnInitialUpdate();
     m_tabFrame->OnInitialUpdate();  // may replace the form again: `form` is not touched after it
     doc.m_nStructViewCreating = swapping;
-    if (keepFocus) {
-        if (wxWindow::FindFocus() != keepFocus.get()) keepFocus->SetFocus();
-        // The toolkit hands the keyboard to a page book once it is mapped, after this returns.
-        CallAfter([keepFocus] {
-            if (keepFocus && wxWindow::FindFocus() != keepFocus.get()) keepFocus->SetFocus();
-        });
-    }
 }
 
 void CMainFrame::ShowEmptyFormPane() {

@@ -4,6 +4,7 @@
 #include <wx/textctrl.h>
 
 #include "abutment/ui/forms/view/form_registry.h"
+#include "common/ui/forms/view/form_controls.h"
 #include "common/model/text/text_format.h"
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "common/ui/forms/view/grid_view.h"
@@ -59,7 +60,8 @@ void CGroundFormView::Build() {
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(values, 0, wxALL, DialogUnitsX(5));
     column->Add(lower, 0, wxLEFT | wxRIGHT | wxBOTTOM, DialogUnitsX(5));
-    SetSizer(column);
+    // The values and the pages of both directions are taller than a small pane: they scroll.
+    forms::MoveIntoScrolledArea(*this).SetSizer(column);
     BindButton(kind.settingsButton, [this] { m_ground.OnSettings(); });
 }
 

@@ -164,7 +164,8 @@ public:
         assigned->SetMergeFixedOnly(true);
         row->Add(assigned, 1, wxEXPAND);
         SetSummaryGrid(assigned);
-        forms::LayOutUnderButton(*this, row, CFDataAssignAnyload::kSettingsButton, nullptr, "設定(&S)", true);
+        // The case tabs and the assigned loads side by side are wider than a small pane.
+        forms::LayOutScrolledUnderButton(*this, row, CFDataAssignAnyload::kSettingsButton, nullptr, "設定(&S)", true);
         BindButton(CFDataAssignAnyload::kSettingsButton, [this] { m_form.OnSettings(); });
     }
 

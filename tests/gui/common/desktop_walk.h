@@ -1,0 +1,116 @@
+#pragma once
+// A user in a Japanese desktop walking a program's windows: every field and grid cell of a window
+// shows its whole number, each dialog fits a laptop's 1366 x 768 screen with its buttons, opens with
+// the keyboard on a field that can be edited, and Esc cancels it; what the toolkit complains of
+// (a widget laid out below its least size) is recorded with the place of the walk. Both programs'
+// walks (tests/gui/pier, tests/gui/abutment) are made of these steps.
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+class wxButton;
+class wxDialog;
+class wxFrame;
+class wxMenu;
+class wxTreeCtrl;
+class wxWindow;
+
+namespace guitest {
+
+// The toolkit's critical messages and warnings (a widget laid out below its least size, a negative
+// size handed to a widget...) while it is alive, each with the place of the walk where it came; what
+// it records still reaches the error output. GLib hands every message, old style or structured, to
+// one writer per process, set once: the first recorder sets it, and it records for whichever
+// recorder is alive. The toolkit's headers are not part of the build: GLib's functions are looked
+// up in the libraries already loaded.
+class ToolkitMessages {
+public:
+    ToolkitMessages();
+    ~ToolkitMessages();
+    ToolkitMessages(const ToolkitMessages&) = delete;
+    ToolkitMessages& operator=(const ToolkitMessages&) = delete;
+
+    bool Listening() const { return current_ == this; }
+    // Where the walk is: the form or dialog it shows.
+    void At(const std::string& where);
+    // What was said at `from` is said at `to`: once the walk knows which window it was at.
+    void Rename(const std::string& from, const std::string& to);
+    std::vector<std::string> Said() const;
+
+private:
+    struct Field {  // GLogField
+        const char* key;
+        const void* value;
+        std::ptrdiff_t length;
+    };
+    using Writer = int (*)(int, const Field*, std::size_t, void*);
+    static int Write(int level, const Field* fields, std::size_t count, void* data);
+
+    static inline std::atomic<ToolkitMessages*> current_{nullptr};
+    static inline Writer print_ = nullptr;
+    mutable std::mutex mutex_;
+    std::string where_ = "the start";
+    std::vector<std::string> said_;
+};
+
+// What a walk found wrong, and how much it opened.
+struct WalkFindings {
+    std::vector<std::string> cut;        // a field or cell that cuts the number it holds
+    std::vector<std::string> offScreen;  // a dialog, or a button of it, beyond a 1366 x 768 screen
+    int dialogs = 0;                     // dialogs opened from the walked windows
+    int nested = 0;                      // dialogs opened from those dialogs' "..." buttons
+    // Each cut field and each window beyond the screen as a test failure.
+    void Report() const;
+};
+
+// The single-line entries and grid cells of `window`, shown on screen, that cut the number they
+// hold, once the window is laid out: on a busy machine a window can be measured before the toolkit
+// has handed its fields their sizes, so a cut field is measured again while the toolkit delivers its
+// events, for up to two seconds, before it counts.
+void CollectCutFieldsWhenLaidOut(const wxWindow& window, const std::string& where, std::vector<std::string>& cut);
+// The enabled buttons of `window` shown on screen, its dialogs' own windows left out.
+void CollectButtons(wxWindow& window, std::vector<wxButton*>& buttons);
+// `dialog` within a laptop's screen of 1366 x 768 (less a title bar and a panel), each button it
+// shows inside it.
+void CollectOffScreen(wxDialog& dialog, const std::string& where, std::vector<std::string>& off);
+// The command items of `menu` and its submenus, with the path of their captions.
+void CollectMenuCommands(const wxMenu& menu, const std::string& path, std::vector<std::pair<int, std::string>>& items);
+
+// A dialog the walk opened: its whole values, its size and buttons, the keyboard in it on a field
+// that can be edited, the dialogs of its "..." buttons (walked alike and cancelled), then Esc, which
+// must close it. `shot` names its screenshot.
+void LookAtDialogAndCancel(wxDialog& dialog, const std::string& where, const std::string& shot, WalkFindings& found,
+                           ToolkitMessages* messages);
+
+// Each button of a form that opens an input dialog (the calculation buttons left out): the dialog is
+// looked at and cancelled, and the document must stay as it was (`modified` reads its flag). The walk
+// stops when the form is no longer `stillShown()` (a button replaced it).
+void WalkDialogsOfFormButtons(wxWindow& form, const std::string& where, const std::string& shotPrefix,
+                              const std::function<bool()>& modified, const std::function<bool()>& stillShown,
+                              WalkFindings& found, ToolkitMessages& messages);
+
+// Every command of `frame`'s menus and toolbar that `opensDialog` admits (given the command id of the
+// toolkit), on the document as it is: each must be offered, open a dialog, which is looked at and
+// cancelled, and leave the document as it was. A menu title without items (the options title) is
+// picked by `openTitle`.
+void WalkMenuAndToolbarDialogs(wxFrame& frame, const std::function<bool(int)>& opensDialog,
+                               const std::function<void()>& openTitle, const std::function<bool()>& modified,
+                               WalkFindings& found, ToolkitMessages& messages);
+
+// What the toolkit said during a walk: each message fails the test unless `stillToMend` admits it
+// (windows known to lay out a widget below its least size for a moment as they open), which are
+// counted instead.
+void ReportToolkitMessages(const ToolkitMessages& messages, const std::function<bool(const std::string&)>& stillToMend);
+
+// The user walks `tree` (unfolded, the keyboard in it, from its selection) with the Down key alone:
+// each key selects the next item, whose form shows, and the keyboard stays in the tree. Answers the
+// forms shown, in order (`currentForm` reads the form shown); fails the test where the walk stops.
+std::vector<int> WalkTreeWithDownKey(wxTreeCtrl& tree, const std::function<int()>& currentForm,
+                                     ToolkitMessages& messages);
+
+}  // namespace guitest
