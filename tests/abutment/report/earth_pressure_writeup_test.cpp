@@ -488,6 +488,16 @@ TEST_F(AbutmentEarthPressure, AMissingFormulaPictureLeavesTheSamePagesAndAFramed
     EXPECT_FALSE(surface.CallsOf(graphics::RecordingSurface::CallKind::DrawPolyline).empty());
 }
 
+// Printing runs the calculation's faces again; the document stays as the calculation left it.
+TEST_F(AbutmentEarthPressure, PrintingTheSectionsLeavesTheDocumentAsItWas) {
+    for (const EarthOptions& options : {EarthOptions{}, EarthOptions{.backMethod = 2}}) {
+        Build(options);
+        const std::vector<std::uint8_t> before = abutment_report_fixtures::SavedBytes(document);
+        for (const CPrintPageManageInfo& record : Paginate()) EXPECT_TRUE(Chapter().PrintPage(surface, record));
+        EXPECT_EQ(abutment_report_fixtures::SavedBytes(document), before);
+    }
+}
+
 // --- The write-up ---
 
 TEST_F(AbutmentEarthPressure, TheConditionsPrintTheCoulombCoefficientAndTheSeismicAngleWorkedByHand) {
@@ -720,27 +730,34 @@ TEST_F(AbutmentEarthPressure, EveryWriterDrawsTheHeightItMeasures) {
     }
 }
 
-// Sections 5 and 6 of a fixture as a PDF to be looked at (pdftoppm -png -r 80): only when
-// ZW_REPORT_PDF names a folder, where abutment_earth_pressure.pdf is written.
+// Sections 5 and 6 of two fixtures as PDFs to be looked at (pdftoppm -png -r 80): only when
+// ZW_REPORT_PDF names a folder, where abutment_earth_pressure.pdf (coefficients computed) and
+// abutment_earth_pressure_kvkh.pdf (coefficients entered) are written.
 TEST_F(AbutmentEarthPressure, TheSectionsAsPdfWhenAsked) {
     const char* folder = std::getenv("ZW_REPORT_PDF");
     if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
-    Build({});
-    abutment::test::EditionGuard guard(4);
-    const std::vector<CPrintPageManageInfo> pages = Paginate();
-    graphics::PdfPaper paper;
-    paper.edgeMm = 5.0;
-    graphics::PdfSurface pdf(std::string(folder) + "/abutment_earth_pressure.pdf", paper);
-    ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, document.GetModel().GetPrintForm(), nullptr));
-    for (const CPrintPageManageInfo& record : pages) {
-        if (record.m_nStartSection != FootingForcesChapter::kAbutBackEarthPressure &&
-            record.m_nStartSection != FootingForcesChapter::kStepBackEarthPressure)
-            continue;
-        pdf.BeginPage();
-        EXPECT_TRUE(Chapter().PrintPage(pdf, record));
-        pdf.EndPage();
+    const struct {
+        const char* file;
+        EarthOptions options;
+    } runs[] = {{"/abutment_earth_pressure.pdf", {}}, {"/abutment_earth_pressure_kvkh.pdf", {.backMethod = 2}}};
+    for (const auto& run : runs) {
+        Build(run.options);
+        abutment::test::EditionGuard guard(4);
+        const std::vector<CPrintPageManageInfo> pages = Paginate();
+        graphics::PdfPaper paper;
+        paper.edgeMm = 5.0;
+        graphics::PdfSurface pdf(std::string(folder) + run.file, paper);
+        ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, document.GetModel().GetPrintForm(), nullptr));
+        for (const CPrintPageManageInfo& record : pages) {
+            if (record.m_nStartSection != FootingForcesChapter::kAbutBackEarthPressure &&
+                record.m_nStartSection != FootingForcesChapter::kStepBackEarthPressure)
+                continue;
+            pdf.BeginPage();
+            EXPECT_TRUE(Chapter().PrintPage(pdf, record));
+            pdf.EndPage();
+        }
+        EXPECT_GT(pdf.PageCount(), 0);
     }
-    EXPECT_GT(pdf.PageCount(), 0);
 }
 
 }  // namespace
