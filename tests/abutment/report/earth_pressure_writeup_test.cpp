@@ -19,6 +19,7 @@
 #include "common/model/units.h"
 #include "common/model/soil/earth_press_info.h"
 #include "common/report/table/print_table.h"
+#include "common/report/text/report_text.h"
 #include "common/report/writer/table_observer.h"
 #include "fixtures/earth_pressure_fixtures.h"
 #include "platform/core/message_service.h"
@@ -528,8 +529,31 @@ TEST_F(AbutmentEarthPressure, TheConditionsPrintTheCoulombCoefficientAndTheSeism
             EXPECT_EQ(t.After("@RD[Ｋ][A]", 1, 2), "0.308");
             EXPECT_EQ(t.After("δ", 1, 2), "10.00");
             EXPECT_EQ(t.After("ｑ", 1, 2), "10.00");
+        } else {
+            // The newest edition's seismic coefficient K = a0 + a1·kh with the record's a0 and a1.
+            const CEarthPressInfo& record = *Model().GetEarthPressRecord(0);
+            EXPECT_EQ(t.After("@RD[Ｋ][A]", 1, 2),
+                      report::FormatText("%.3f", record.m_dA0 + record.m_dA1 * 0.2));
         }
     }
+}
+
+TEST_F(AbutmentEarthPressure, OlderEditionsPrintTheMononobeOkabeCoefficientWorkedByHand) {
+    Build({});
+    abutment::test::EditionGuard guard(3);
+    Start();
+    int buoyancy = -1;
+    for (int b : {0, 1})
+        if (buoyancy < 0 && abutment::calc::HasEarthPressCases(Model(), 0, 1, b, 3, 1, 1)) buoyancy = b;
+    ASSERT_GE(buoyancy, 0);
+    EarthGrab grab;
+    Draw(Case(0, 1, buoyancy, 0, -1, 1), grab);
+    ASSERT_EQ(grab.tables.size(), 1u);
+    // φ = 30°, δ = 0 (soil on concrete, seismic), θo = tan⁻¹ 0.2 = 11.31°, θ = α = 0:
+    // K_EA = cos²(φ − θo) / (cos θo · cos(δ + θo) · (1 + √(sin(φ + δ)·sin(φ − θo) / cos(δ + θo)))²)
+    //      = 0.89732 / (0.98058 · 0.98058 · 1.97185) = 0.473.
+    EXPECT_EQ(grab.tables[0].After("δ", 1, 2), "0.00");
+    EXPECT_EQ(grab.tables[0].After("@RD[Ｋ][A]", 1, 2), "0.473");
 }
 
 TEST_F(AbutmentEarthPressure, TheWriteUpsLinesMultiplyOutToTheirResults) {
