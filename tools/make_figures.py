@@ -10,6 +10,7 @@ below: bearing positions on the cap beam, the heights of the column, the superst
 data, the pile inclination, the level-2 foundation reactions and the ground at the footing) and the
 earth-pressure formulas behind the footing step that the forces chapter prints
 (EARTH_PRESSURE_FIGURES: ExpEpActive*.wmf, ExpEpPassive*.wmf, 100 mm wide and 25, 18 or 12 mm high,
+and ExpEp2.wmf, the pressures of entered coefficients Kv and Kh, 100 × 12 mm,
 as their boxes), the stepped rock face check of the stability chapter (ROCK_FACE_FIGURES:
 FigCutTarvo.wmf 90 × 30 mm and the formulas ExpCutTarvo1.wmf to ExpCutTarvo4.wmf, 90 mm wide and 6,
 6, 13, 13 mm high) and the figures of the input data's design conditions (input_data_figures.py:
@@ -955,7 +956,18 @@ def earth_pressure_formula(side, edition, variant=None, height=250):
     return fig.done()
 
 
+def earth_pressure_kv_kh():
+    """The pressures of entered coefficients, 100 × 12 mm: the vertical and the horizontal intensity
+    each its coefficient times the soil's weight at the depth X and the surface load q."""
+    fig = Figure(1000, 120)
+    for x, name in ((20, "v"), (520, "h")):
+        k = sub("K", name)
+        fig.line(Row(sub("p", name), R(" = "), k, R("·"), paren(J("γ"), R("·"), "X", R(" + "), "q")), x, 75, 34)
+    return fig.done()
+
+
 EARTH_PRESSURE_FIGURES = (
+    ("ExpEp2.wmf", earth_pressure_kv_kh),
     ("ExpEpActive.wmf", lambda: earth_pressure_formula(0, "H8")),
     ("ExpEpActive2.wmf", lambda: earth_pressure_formula(0, "H14")),
     ("ExpEpActive3.wmf", lambda: earth_pressure_formula(0, "H14", "table", 120)),

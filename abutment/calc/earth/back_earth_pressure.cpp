@@ -212,13 +212,15 @@ void AddEpBlockForces(const EpFace& face, CForceList& out, int entered) {
     }
 }
 
-double EpTrapezoidResultant(const EpFace& face, const EpLayer& l, CForceList& out, int entered, int vertical) {
+double EpTrapezoidResultant(const EpFace& face, const EpLayer& l, CForceList& out, int entered, int vertical,
+                            double* level) {
     const double d = 2.0 * l.pTop * l.wTop + 2.0 * l.pBottom * l.wBottom + l.pTop * l.wBottom + l.pBottom * l.wTop;
     const double p = calc_rounding::RoundForce(l.hl * d / 6.0);
     const double y = d > 0.0 ? calc_rounding::RoundLength(l.z + l.hl * (3.0 * l.pTop * l.wTop + l.pBottom * l.wBottom +
                                                       l.pTop * l.wBottom + l.pBottom * l.wTop) /
                                                  (2.0 * d))
                              : l.z;
+    if (level != nullptr) *level = y;
     if (entered == 0) {
         const double delta = face.delta * kRadiansPerDegree;
         out.m_dH += calc_rounding::RoundForce(std::cos(delta) * p);
@@ -332,36 +334,46 @@ void AddSteppedEpBlock(const EpFace& f, CForceList& out, int entered) {
     }
 }
 
-void CalcEnteredEarthPressure(CTarvoACalc& model, CForceList& out, int seismic, int k, int member, int level1,
-                              int abutmentBack) {
+EnteredEpValues GetEnteredEpValues(const CTarvoACalc& model, int seismic, int k, int member, int level1,
+                                   int abutmentBack) {
     const CEarthPressInfo& record = GetEarthPressInfo(model, member, abutmentBack, level1);
     const CEpInputInfo& input = record.m_input[seismic != 0 ? 1 : 0];
     const std::size_t slot = k != 0 ? 1 : 0;
-    const double pv = input.m_dPv[slot];
-    const double ph = input.m_dPh[slot];
-    const double y = input.m_dY[slot];
+    EnteredEpValues v;
+    v.pv = input.m_dPv[slot];
+    v.ph = input.m_dPh[slot];
+    v.y = input.m_dY[slot];
     const CTarvoFootingShape& footing = model.GetFootingShapeRecord();
-    double b = 0.0;
-    double x = 0.0;
-    double d = 0.0;
     if (member == EarthPressMember::Wall) {
         const CTarvoStructWall& wall = model.GetStructWallRecord();
-        b = GetEarthPressWidth(model, EarthPressMember::Wall, level1);
-        x = wall.m_dBW / 2.0;
-        d = wall.m_dFootingTopLevel;
-        if (wall.m_dH <= d) d = y + 1.0;  // no wall above the footing: nothing acts
+        v.width = GetEarthPressWidth(model, EarthPressMember::Wall, level1);
+        v.x = wall.m_dBW / 2.0;
+        v.base = wall.m_dFootingTopLevel;
+        if (wall.m_dH <= v.base) v.base = v.y + 1.0;  // no wall above the footing: nothing acts
     } else if (abutmentBack != 0) {
-        b = GetEarthPressWidth(model, member, level1);
-        x = model.GetStepDirection() != 0 ? calc_rounding::RoundLength(footing.m_dWidth / 2.0) : footing.m_dLength;
+        v.width = GetEarthPressWidth(model, member, level1);
+        v.x = model.GetStepDirection() != 0 ? calc_rounding::RoundLength(footing.m_dWidth / 2.0) : footing.m_dLength;
     } else {
-        b = footing.m_dWidth;
-        x = footing.m_dLength;
+        v.width = footing.m_dWidth;
+        v.x = footing.m_dLength;
     }
-    if (y - d < 0.0) return;
-    out.m_dV = calc_rounding::RoundForce(pv * b);
-    out.m_dMx = calc_rounding::RoundForce(out.m_dV * x);
-    out.m_dH = calc_rounding::RoundForce(ph * b);
-    out.m_dMy = calc_rounding::RoundForce(out.m_dH * (y - d));
+    if (v.y - v.base < 0.0) return v;
+    v.acts = true;
+    v.forces.m_dV = calc_rounding::RoundForce(v.pv * v.width);
+    v.forces.m_dMx = calc_rounding::RoundForce(v.forces.m_dV * v.x);
+    v.forces.m_dH = calc_rounding::RoundForce(v.ph * v.width);
+    v.forces.m_dMy = calc_rounding::RoundForce(v.forces.m_dH * (v.y - v.base));
+    return v;
+}
+
+void CalcEnteredEarthPressure(CTarvoACalc& model, CForceList& out, int seismic, int k, int member, int level1,
+                              int abutmentBack) {
+    const EnteredEpValues v = GetEnteredEpValues(model, seismic, k, member, level1, abutmentBack);
+    if (!v.acts) return;
+    out.m_dV = v.forces.m_dV;
+    out.m_dMx = v.forces.m_dMx;
+    out.m_dH = v.forces.m_dH;
+    out.m_dMy = v.forces.m_dMy;
 }
 
 namespace {
@@ -397,7 +409,7 @@ double GetKeptLoadingWidth(const CEarthPressInfo& record) { return record.m_bloc
 
 int CalcWallEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int segment, int member, int level1,
                           double waterLevel, CForceList& out, int component, int overloadLeftOut,
-                          CEarthPressInfo* given, EpDiagramReport* report) {
+                          CEarthPressInfo* given, EpDiagramReport* report, EpFace* faceOut) {
     const int abutmentBack = given != nullptr ? 1 : 0;
     CEarthPressInfo& record = given != nullptr ? *given : GetEarthPressInfo(model, member, 0, level1);
     const CTarvoStructWall& wall = model.GetStructWallRecord();
@@ -449,6 +461,7 @@ int CalcWallEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int
     }
 
     int sloped = 0;
+    if (faceOut != nullptr) *faceOut = face;
     if (segment >= 0) {
         StepFaceSegment geometry;
         GetStepEarthPressSegment(model, member, level1, segment, geometry);
@@ -475,6 +488,41 @@ int CalcWallEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int
     return sloped;
 }
 
+namespace {
+
+// The abutment back's face of the stability member: its width, unit weights, bottom level, lever,
+// height up to the backfill surface and surcharge, and either the entered coefficients or the
+// coefficient and wall friction computed for (state, seismic) with the backfill's seismic
+// coefficient, which kh receives (0 for entered coefficients).
+void BuildAbutmentBackFace(CTarvoACalc& model, CEarthPressInfo& record, int state, int seismic, int member, int level1,
+                           double waterLevel, bool overloadLeftOut, EpFace& face, double& kh) {
+    SetUnitWeights(model, record, CTarvoACalc::kWeightBackfill);
+    face = EpFace{};
+    kh = 0.0;
+    face.state = state;
+    face.zw = FaceWaterLevel(record, seismic, level1, waterLevel);
+    face.b = GetEarthPressWidth(model, member, level1);
+    face.gamma = record.m_dGamma;
+    face.gammaSub = record.m_dGammaSubmerged;
+    face.zb = GetStepBackHeight(model, member, level1);
+    face.x = model.IsStepOnBackSide() ? 0.0 : model.GetFootingShapeRecord().m_dLength;
+    face.h = model.GetStructWallRecord().m_dH - face.zb + GetBackfillRiseAt(model, record.m_dAlpha);
+    face.q = overloadLeftOut ? 0.0 : (seismic != 0 ? record.m_dQSeismic : record.m_dQ);
+    if (record.m_nInputMethod == 2) {
+        face.kh = record.m_dKH[seismic != 0 ? 1 : 0];
+        face.kv = record.m_dKV[seismic != 0 ? 1 : 0];
+    } else {
+        face.c = record.m_dC;
+        std::array<double, CTarvoACalc::kSeismicCoefficientCount> coefficients{};
+        model.GetSeismicCoefficients(coefficients);
+        kh = level1 == 0 ? GetEqEarthPressKh(model, 0, seismic)
+                         : (seismic != 0 ? coefficients[CTarvoACalc::kPairBackfill * 2] : 0.0);
+        TakeComputedCoefficient(record, state, seismic, level1, kh, face);
+    }
+}
+
+}  // namespace
+
 void CalcBackEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int member, int level1,
                            double waterLevel, CForceList& out, int abutmentBack, int deadLoadMode,
                            int caseOverload) {
@@ -498,29 +546,10 @@ void CalcBackEarthPressure(CTarvoACalc& model, int state, int seismic, int k, in
         CalcWallEarthPressure(model, state, seismic, k, -1, member, level1, waterLevel, out, kEpBothPasses,
                               overloadLeftOut ? 1 : 0, &record);
     } else {
-        SetUnitWeights(model, record, CTarvoACalc::kWeightBackfill);
         EpFace face;
-        face.state = state;
-        face.zw = FaceWaterLevel(record, seismic, level1, waterLevel);
-        face.b = GetEarthPressWidth(model, member, level1);
-        face.gamma = record.m_dGamma;
-        face.gammaSub = record.m_dGammaSubmerged;
-        face.zb = GetStepBackHeight(model, member, level1);
-        face.x = model.IsStepOnBackSide() ? 0.0 : model.GetFootingShapeRecord().m_dLength;
-        face.h = model.GetStructWallRecord().m_dH - face.zb + GetBackfillRiseAt(model, record.m_dAlpha);
-        face.q = overloadLeftOut ? 0.0 : (seismic != 0 ? record.m_dQSeismic : record.m_dQ);
+        double kh = 0.0;
+        BuildAbutmentBackFace(model, record, state, seismic, member, level1, waterLevel, overloadLeftOut, face, kh);
         const int entered = record.m_nInputMethod == 2 ? 1 : 0;
-        if (entered != 0) {
-            face.kh = record.m_dKH[seismic != 0 ? 1 : 0];
-            face.kv = record.m_dKV[seismic != 0 ? 1 : 0];
-        } else {
-            face.c = record.m_dC;
-            std::array<double, CTarvoACalc::kSeismicCoefficientCount> kh{};
-            model.GetSeismicCoefficients(kh);
-            const double slot = level1 == 0 ? GetEqEarthPressKh(model, 0, seismic)
-                                            : (seismic != 0 ? kh[CTarvoACalc::kPairBackfill * 2] : 0.0);
-            TakeComputedCoefficient(record, state, seismic, level1, slot, face);
-        }
         if (model.GetStepDirection() != 0) {
             // The underside steps across the back: one face per step face.
             const int count = GetStepEarthPressSegmentCount(model, member, level1);
@@ -697,6 +726,50 @@ EarthPressDecision CalcEarthPressureTerms(CTarvoACalc& model, int direction, int
         break;
     }
     return result;
+}
+
+int GetEpBlockCount(const CTarvoACalc& model, int member, int level1) {
+    if (member == EarthPressMember::Wall || model.GetStepDirection() == 0) return 1;
+    return GetStepEarthPressSegmentCount(model, member, level1);
+}
+
+bool DescribeEarthPressureCase(CTarvoACalc& model, int state, int seismic, int k, int member, int level1,
+                               double waterLevel, int abutmentBack, int block, int component, EpCaseDescription& out) {
+    out = EpCaseDescription{};
+    CEarthPressInfo& record = GetEarthPressInfo(model, member, abutmentBack, level1);
+    if (record.m_nInputMethod == kInputPressures) return false;
+    const bool entered = record.m_nInputMethod == 2;
+    const int vertical = component != kEpHorizontalPass ? 1 : 0;
+    CForceList forces;
+    if (abutmentBack == 0 || member == EarthPressMember::Wall) {
+        CalcWallEarthPressure(model, state, seismic, k, -1, member, level1, waterLevel, forces,
+                              vertical != 0 ? 1 : kEpHorizontalPass, 0, abutmentBack != 0 ? &record : nullptr,
+                              &out.diagram, &out.face);
+        out.kh = !entered && seismic != 0 ? record.m_dKh[0] : 0.0;
+        return true;
+    }
+    BuildAbutmentBackFace(model, record, state, seismic, member, level1, waterLevel, false, out.face, out.kh);
+    EpFace& face = out.face;
+    if (block >= 0 && model.GetStepDirection() != 0) {
+        StepFaceSegment geometry;
+        GetStepEarthPressSegment(model, member, level1, block, geometry);
+        face.b = geometry.length;
+        face.zb = geometry.bottom;
+        face.h = geometry.depth;
+        face.x = geometry.lever;
+        if (geometry.kind == 1) {
+            face.slope = geometry.slope;
+            out.varying = 1;
+        }
+    }
+    if (out.varying != 0) {
+        if (entered) AddEpLayerPressureSplit(face, forces, vertical, &out.diagram);
+        else AddEpLayerPressure(face, forces, &out.diagram);
+    } else {
+        if (entered) AddEpBlockPressureSplit(face, forces, vertical, &out.diagram);
+        else AddEpBlockPressure(face, forces, &out.diagram);
+    }
+    return true;
 }
 
 }  // namespace abutment::calc

@@ -83,8 +83,9 @@ void AddEpBlockForces(const EpFace& face, CForceList& out, int entered);
 
 // Adds one layer: P = hl·D/6 with D = 2·pA·wA + 2·pB·wB + pA·wB + pB·wA, acting at
 // z + hl·(3·pA·wA + pB·wB + pA·wB + pB·wA)/(2·D); computed mode (entered 0) inclined by δ, else the
-// vertical or horizontal pass. Returns P.
-double EpTrapezoidResultant(const EpFace& face, const EpLayer& layer, CForceList& out, int entered, int vertical);
+// vertical or horizontal pass. Returns P; level (when given) receives the level it acts at.
+double EpTrapezoidResultant(const EpFace& face, const EpLayer& layer, CForceList& out, int entered, int vertical,
+                            double* level = nullptr);
 // Adds the sloped part (the lowest L) of a step face, cut at the water level into at most two
 // layers: computed mode (AddEpLayerPressure), or the entered coefficients' vertical and horizontal
 // passes. Nothing without height, width, unit weight or slope height.
@@ -94,6 +95,19 @@ void AddSteppedEpBlock(const EpFace& face, CForceList& out, int entered);
 // water above the bottom and no submerged weight.
 void AddEpLayerPressure(const EpFace& face, CForceList& out, EpDiagramReport* report = nullptr);
 void AddEpLayerPressureSplit(const EpFace& face, CForceList& out, int vertical, EpDiagramReport* report = nullptr);
+
+// The entered pressure per metre of width of [seismic][k] and what it becomes: the acting width, the
+// lever of the vertical force, the reference level the height counts from (the wall's base for the
+// wall) and the forces V = pv·L, Mx = V·X, H = ph·L, My = H·(y − base), each rounded; acts false (no
+// forces) when the point of action lies below the reference level.
+struct EnteredEpValues {
+    double pv = 0.0, ph = 0.0, y = 0.0;
+    double width = 0.0, x = 0.0, base = 0.0;
+    bool acts = false;
+    CForceList forces;
+};
+EnteredEpValues GetEnteredEpValues(const CTarvoACalc& model, int seismic, int k, int member, int level1,
+                                   int abutmentBack);
 
 // Entered pressures (土圧力を入力する) of the record of member, side and level for [seismic][k]: the
 // force per unit width times the loading width, its moments about the lever and the height above
@@ -117,7 +131,7 @@ inline constexpr int kEpHorizontalPass = 5;
 // slope, else 0. report (when given) receives the diagram of the last pass.
 int CalcWallEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int segment, int member, int level1,
                           double waterLevel, CForceList& out, int component, int overloadLeftOut,
-                          CEarthPressInfo* record, EpDiagramReport* report = nullptr);
+                          CEarthPressInfo* record, EpDiagramReport* report = nullptr, EpFace* faceOut = nullptr);
 
 // The loading width the last face of the record acted over (kept for the report).
 double GetKeptLoadingWidth(const CEarthPressInfo& record);
@@ -132,6 +146,25 @@ double GetKeptLoadingWidth(const CEarthPressInfo& record);
 void CalcBackEarthPressure(CTarvoACalc& model, int state, int seismic, int k, int member, int level1,
                            double waterLevel, CForceList& out, int abutmentBack, int deadLoadMode,
                            int caseOverload);
+
+// How many faces the abutment-back pressure of the member and level is integrated over: one, or
+// over a footing stepping across the bridge axis the counted step faces (GetStepEarthPressSegment).
+int GetEpBlockCount(const CTarvoACalc& model, int member, int level1);
+
+// One face of a case as the calculation integrates it, for the report's write-up: the face (width
+// L, lever X, bottom level, δ, K, q; block ≥ 0 over a stepped underside the step face of that
+// number), the diagram of the pass (component kEpHorizontalPass the horizontal pass of entered
+// coefficients, any other value the computed pressure or the vertical pass), the seismic
+// coefficient the coefficient took and whether the face's width varies over its height (a sloped
+// step face). The overload is taken as the record gives it. False for entered pressures.
+struct EpCaseDescription {
+    EpFace face;
+    EpDiagramReport diagram;
+    double kh = 0.0;
+    int varying = 0;
+};
+bool DescribeEarthPressureCase(CTarvoACalc& model, int state, int seismic, int k, int member, int level1,
+                               double waterLevel, int abutmentBack, int block, int component, EpCaseDescription& out);
 
 // What CalcEarthPressureTerms decided.
 struct EarthPressDecision {

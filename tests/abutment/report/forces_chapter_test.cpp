@@ -169,6 +169,14 @@ protected:
         for (int d = 0; d < 2; ++d)
             for (int j = 0; j < document.GetModel().GetSafetyResultCount(d); ++j) items.push_back(Summary(d, j));
         for (int i = 0; i < abutment::OverloadSection::kItemCount; ++i) items.push_back(Overload(i));
+        // The fixture's earth pressures are entered per metre on both backs.
+        for (int back : {1, 0})
+            for (int s = 0; s < 2; ++s)
+                for (int b = 0; b < 2; ++b)
+                    for (int i = 0; i < abutment::EarthPressureSections::kForceItemCount; ++i)
+                        items.push_back([this, back, s, b, i](auto* sf, int y, int f) {
+                            return Chapter().EarthPressure().PrintEpForces(sf, y, 3, 6, 0, s, b, i, 3, 1, back, f);
+                        });
         for (int d = 0; d < 2; ++d) {
             for (int i = 0; i < SoilForceSections::kBodyItemCount; ++i) items.push_back(Body(d, i));
             for (int i = 0; i < SoilForceSections::kBackfillItemCount; ++i) items.push_back(Backfill(d, i));
@@ -719,10 +727,13 @@ TEST_F(AbutmentForcesChapter, TheChapterNumbersItsSectionsAndStartsEachDirection
                                                                  {2, "裏込め土による作用力"},
                                                                  {3, "橋台背面過載荷重による作用力"},
                                                                  {4, "浮力による作用力"}};
-        // The superstructure after the earth pressures that stand in (they keep their numbers), then
-        // the summary; without loads no arbitrary-load section.
+        // The earth pressures of the fixture (pressures entered, always active) on both backs, then
+        // the superstructure and the summary; without loads no arbitrary-load section.
+        for (int s : {FootingForcesChapter::kAbutBackEarthPressure, FootingForcesChapter::kStepBackEarthPressure})
+            if (Chapter().IsSectionPresent(s)) expected.emplace_back(expected.back().first + 1, FootingForcesChapter::SectionTitle(s));
+        EXPECT_TRUE(Chapter().IsSectionPresent(FootingForcesChapter::kAbutBackEarthPressure));
         const int superstructure = Chapter().SectionNumber(FootingForcesChapter::kSuperstructure);
-        EXPECT_GE(superstructure, expected.back().first + 1);
+        EXPECT_EQ(superstructure, expected.back().first + 1);
         expected.emplace_back(superstructure, "上部工反力による作用力");
         expected.emplace_back(superstructure + 1, "作用力の集計");
         EXPECT_EQ(sections, expected);
@@ -803,7 +814,7 @@ TEST_F(AbutmentForcesChapter, ResultItemsShowTheirSections) {
     ASSERT_FALSE(bodyPages.empty());
     ASSERT_EQ(bodyPages.size(), samePages.size());
     for (std::size_t k = 0; k < bodyPages.size(); ++k) EXPECT_EQ(bodyPages[k], samePages[k]);
-    for (const auto& [item, section] : std::vector<std::pair<int, int>>{{11, 1}, {12, 2}, {13, 3}, {14, 4}, {17, 7}, {19, 9}}) {
+    for (const auto& [item, section] : std::vector<std::pair<int, int>>{{11, 1}, {12, 2}, {13, 3}, {14, 4}, {15, 5}, {17, 7}, {19, 9}}) {
         const auto records = layout(item);
         ASSERT_FALSE(records.empty()) << item;
         for (const CPrintPageManageInfo& r : records) EXPECT_EQ(r.m_nStartSection, section) << item;
@@ -816,7 +827,6 @@ TEST_F(AbutmentForcesChapter, ResultItemsShowTheirSections) {
         EXPECT_TRUE(report.Chapter(2)->DrawDisplayPage(surface, records[0], item, 0));
         EXPECT_FALSE(DrawnTexts().empty());
     }
-    EXPECT_TRUE(layout(15).empty());  // the earth pressures' writer stands in
     // Without assigned arbitrary loads the pane numbers the summary one higher than the print.
     Start(CTamsoloDoc::kOutputPreview);
     const int pane = Chapter().SectionNumber(FootingForcesChapter::kSummary);

@@ -1,5 +1,7 @@
 #include "abutment/report/chapters/forces/footing_forces_chapter.h"
 
+#include "abutment/calc/earth/back_earth_pressure.h"
+#include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/calc/earth/earth_press_tables.h"
 #include "abutment/calc/loads/arbitrary_loads.h"
 #include "abutment/model/root/tarvo_acalc.h"
@@ -38,7 +40,7 @@ struct FootingForcesChapter::Walk {
 
 FootingForcesChapter::FootingForcesChapter(AbutmentReportContext& context)
     : report::ChapterWriter(context, kChapter), abutment_(context), soil_(context), overload_(context),
-      summary_(context), loads_(context) {}
+      summary_(context), loads_(context), earth_(context) {}
 
 const char* FootingForcesChapter::SectionTitle(int section) {
     return section >= 0 && section < kSectionCount ? kFootingForceTitles[section] : "";
@@ -50,10 +52,7 @@ int FootingForcesChapter::SectionOfItem(int item) {
     return -1;
 }
 
-bool FootingForcesChapter::HasSectionWriter(int section) {
-    return section == kBodyWeight || section == kBackfill || section == kSurcharge || section == kOverload ||
-           section == kBuoyancy || section == kSuperstructure || section == kAnyload || section == kSummary;
-}
+bool FootingForcesChapter::HasSectionWriter(int section) { return section >= 0 && section < kSectionCount; }
 
 std::string FootingForcesChapter::ChapterTitle() const { return GetReportChapterName(kChapter, 1); }
 
@@ -225,11 +224,70 @@ bool FootingForcesChapter::WalkSection(Walk& walk, int section) {
                 }
             }
         return true;
+    case kAbutBackEarthPressure: return WalkEarthPressure(walk, section, number, 1);
+    case kStepBackEarthPressure: return WalkEarthPressure(walk, section, number, 0);
     case kSuperstructure: return WalkSuperstructure(walk, number);
     case kAnyload: return WalkAnyloads(walk, number);
     case kSummary: return WalkSummary(walk, section, number);
     default: return true;  // a section whose writer stands in prints nothing
     }
+}
+
+bool FootingForcesChapter::WalkEarthPressure(Walk& walk, int section, int number, int abutmentBack) {
+    CTarvoACalc& model = abutment_.Model();
+    const int cn = walk.chapterNumber;
+    const int mode = calc::GetEarthPressMode(model, kStabilityMember, abutmentBack, 1);
+    const bool perMetre = abutmentBack != 0 ? mode == 1 : mode != 0;
+    if (perMetre) {
+        // The direction whose load cases carry the (state, buoyancy) pairs.
+        const int axis = abutmentBack != 0 ? 1 : 0;
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j) {
+                if (calc::GetCaseKindFlag(model, i, j, axis) == 0) continue;
+                bool group = true;
+                for (int k = 0; k < EarthPressureSections::kForceItemCount; ++k) {
+                    const auto writer = [&, i, j, k](graphics::DrawingSurface* s, int y, bool first) {
+                        return abutmentBack != 0
+                                   ? earth_.PrintAbutBackEpForces(s, y, cn, number, 0, i, j, k, kStabilityMember, 1,
+                                                                  first ? 1 : 0)
+                                   : earth_.PrintStepBackEpForces(s, y, cn, number, i, j, k, kStabilityMember, 1,
+                                                                  first ? 1 : 0);
+                    };
+                    if (!PlaceUnit(walk, {section, i, j, k, -1}, number, writer, group)) return false;
+                }
+            }
+        return true;
+    }
+    bool group = true;
+    for (int item = 0; item < EarthPressureSections::kHeadingItemCount; ++item) {
+        const auto writer = [&, item](graphics::DrawingSurface* s, int y, bool first) {
+            return earth_.PrintEpForceHeading(s, y, cn, number, 0, item, kStabilityMember, 1, abutmentBack,
+                                              first ? 1 : 0);
+        };
+        if (!PlaceUnit(walk, {section, 0, item, -1, -1}, number, writer, group)) return false;
+    }
+    // Blocks only for the abutment back over a footing stepping across the bridge axis.
+    const bool blocks = abutmentBack != 0 && model.GetStepDirection() == 1;
+    const int blockCount = blocks ? calc::GetEpBlockCount(model, kStabilityMember, 1) : 1;
+    if (blocks && blockCount <= 1) return true;
+    for (int kind = 0; kind < 2; ++kind)
+        for (int state = 0; state < 2; ++state)
+            for (int buoyancy = 0; buoyancy < 2; ++buoyancy) {
+                if (!calc::HasEarthPressCases(model, kind, state, buoyancy, kStabilityMember, 1, abutmentBack)) continue;
+                const int groupIndex = kind * 4 + state * 2 + buoyancy;
+                bool start = true;
+                for (int z = 0; z < blockCount; ++z)
+                    for (int item = 0; item < EarthPressureSections::kCalculationItemCount; ++item) {
+                        const int block = blocks ? z : -1;
+                        const auto writer = [&, kind, state, buoyancy, item, block](graphics::DrawingSurface* s, int y,
+                                                                                     bool first) {
+                            return earth_.PrintEpCalculation(s, y, kind, state, buoyancy, item, block,
+                                                             kStabilityMember, 1, abutmentBack, first ? 1 : 0);
+                        };
+                        if (!PlaceUnit(walk, {section, 1, groupIndex, z, item}, number, writer, start)) return false;
+                    }
+            }
+    return true;
 }
 
 bool FootingForcesChapter::WalkSummary(Walk& walk, int section, int number) {

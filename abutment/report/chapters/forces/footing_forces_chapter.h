@@ -20,8 +20,13 @@
 // entry when the chapter's contents depth reaches 1. The result pane lays out one section per item:
 // items 2 and 10 the self weight, 11..19 sections 1..9.
 //
-// The writers of sections 5 and 6 (the earth pressures) are not part of this chapter yet: their
-// slots stand in (they keep their numbers, print nothing and make no contents entry).
+// Sections 5 and 6 (the earth pressures, earth_pressure_sections.h) take the layout of their record:
+// pressures entered per metre: items 0..4 of each (state, buoyancy) that the load cases of the
+// direction carry (record state, buoyancy, item); else the heading's items 0..8 (record 0, item),
+// then the write-up's items 0..9 of each (kind, state, buoyancy) with earth pressure (record 1,
+// group = 4·kind + 2·state + buoyancy, block, item), over a footing stepping across the bridge axis
+// for every block (item 0 with the first, item 9 after the last), the abutment back only. The
+// heading and each group start a page, so a page never holds two groups.
 //
 // Section 8 per direction with loads: part 0 each load of the direction's list (a page at its first
 // load; record direction, 0, load), part 1 the loads of each stability result in runs of rows that
@@ -36,6 +41,7 @@
 // returns false (the job is not printed), the print pass returns false after drawing what came
 // before on the page.
 
+#include "abutment/report/chapters/forces/earth_pressure_sections.h"
 #include "abutment/report/chapters/forces/force_summary_section.h"
 #include "abutment/report/chapters/forces/load_force_sections.h"
 #include "abutment/report/chapters/forces/overload_section.h"
@@ -88,7 +94,9 @@ public:
     OverloadSection& Overload() { return overload_; }
     ForceSummarySection& Summary() { return summary_; }
     LoadForceSections& Loads() { return loads_; }
+    EarthPressureSections& EarthPressure() { return earth_; }
     void SetObserver(report::TableObserver* observer) {
+        earth_.SetObserver(observer);
         soil_.SetObserver(observer);
         overload_.SetObserver(observer);
         summary_.SetObserver(observer);
@@ -105,6 +113,8 @@ private:
     bool WalkSummary(Walk& walk, int section, int number);
     bool WalkSuperstructure(Walk& walk, int number);
     bool WalkAnyloads(Walk& walk, int number);
+    // Section 5 (abutmentBack 1) or 6.
+    bool WalkEarthPressure(Walk& walk, int section, int number, int abutmentBack);
     bool PlaceUnit(Walk& walk, const UnitKey& key, int number, const report::SectionWriter& writer, bool& groupStart);
     // PlaceUnit without the resume check, telling how the unit was placed.
     report::Placement Place(Walk& walk, const UnitKey& key, int number, const report::SectionWriter& writer,
@@ -115,6 +125,7 @@ private:
     OverloadSection overload_;
     ForceSummarySection summary_;
     LoadForceSections loads_;
+    EarthPressureSections earth_;
 };
 
 }  // namespace abutment
