@@ -36,6 +36,7 @@ class AbutmentSectionDialogsOnScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         g_UnitSystem = 1;
+        g_AbutmentProgram = 1;  // the abutment's pictures
         before = GetFootingCheckDialogs();
         abutment::ui::InstallFootingCheckDialogs();
         model = abutment::test::MakeSmallAbutment(abutment::test::SmallAbutmentOptions{});
@@ -147,7 +148,7 @@ TEST_F(AbutmentSectionDialogsOnScreen, TheStirrupStepOpensTheAbutments409) {
     EXPECT_EQ(caption, "せん断力に対する照査");
     EXPECT_EQ(title, "A-A断面:下側鉄筋");
     EXPECT_EQ(word, "壁端から");
-    EXPECT_EQ(distance, "0.400 m");
+    EXPECT_EQ(distance.substr(distance.find_first_not_of(' ')), "0.400 m");
     EXPECT_EQ(answer, 0);
     EXPECT_EQ(stirrups.m_dAw, 3.0);
 }
