@@ -12,6 +12,7 @@
 #include "abutment/ui/forms/view/form_registry.h"
 #include "abutment/ui/frame/view/abut_struct_view.h"
 #include "abutment/ui/frame/view/tab_frame_view.h"
+#include "abutment/ui/sheets/parapet/parapet_result_pages.h"
 #include "common/ui/about/view/version_info_dlg.h"
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/forms/view/form_view.h"
@@ -351,6 +352,7 @@ void CMainFrame::BeginWaitCursor() { wxBeginBusyCursor(); }
 void CMainFrame::EndWaitCursor() { wxEndBusyCursor(); }
 
 bool CMainFrame::IsCommandEnabled(int command) const {
+    if (command == kCmdParapetResults) return m_doc != nullptr && ui::IsParapetResultCommandEnabled(m_doc->GetModel());
     if (const ResultCommand* result = FindResultCommand(command))
         return m_doc != nullptr && m_doc->GetModel().IsCalcDone(result->mask, result->anyFoundation) != 0;
     switch (command) {
@@ -394,6 +396,8 @@ bool CMainFrame::RunCommand(int command) {
 }
 
 void CMainFrame::RunResultSheet(int command) {
+    // The parapet's sheet shows a copy of the parapet with the wall's dimensions.
+    if (command == kCmdParapetResults) return ui::ShowParapetResults(Opener(), *m_doc);
     const ResultCommand* result = FindResultCommand(command);
     CTarvoACalc& model = m_doc->GetModel();
     const int answer = forms::OpenDialog(Opener(), {result->sheetClass, 0}, model);

@@ -4,6 +4,7 @@
 
 #include "abutment/app/tamsolo_document.h"
 #include "abutment/app/tamsolo_view.h"
+#include "abutment/ui/dialogs/footing/view/footing_check_dialogs_view.h"
 #include "abutment/ui/dialogs/rebar/view/rebar_dialogs_view.h"
 #include "common/model/globals.h"
 #include "platform/ui/program_start.h"
@@ -25,6 +26,8 @@ CMainFrame* StartProgram(const wxArrayString& args) {
     platform::StartProgramServices(kAppTitle);
     // The member checks' bar selection opens the abutment's rebar dialogs.
     ui::InstallRebarDialogs();
+    // The footing check runs open the abutment's member-section and stirrup dialogs.
+    ui::InstallFootingCheckDialogs();
     CMainFrame* frame = CreateMainFrame();
     return platform::ShowWithStartupDocument(*frame, args) ? frame : nullptr;
 }

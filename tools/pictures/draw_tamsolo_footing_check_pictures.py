@@ -30,6 +30,7 @@ bitmap_canvas.GLYPHS.update({
     "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
     "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
     "Y": ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
+    "d": ["00001", "00001", "01111", "10001", "10001", "10001", "01111"],
 })
 
 COLOURS = {
@@ -107,8 +108,9 @@ def vertical_dimension(c, x, y0, y1, label, colour="ink"):
     c.text(x + 3, (y0 + y1) // 2 - 3, label, 1, colour)
 
 
-def member_section():
-    """Dialog 468: the footing beside the wall, the section line at the check position."""
+def member_section(shear=False, with_y=True):
+    """Dialog 468 (shear False) and 469: the footing beside the wall, the section line at the check
+    position; 469 adds the effective depth d to the lower bars and shows Y only with with_y."""
     c = Canvas(SEC_W, SEC_H, COLOURS, background="face")
     left, right, top, bottom = 30, 122, 60, 112
     # The wall standing on the footing at the left.
@@ -119,12 +121,18 @@ def member_section():
     c.outline(outline, "ink")
     xs = 84
     c.line(xs, top - 10, xs, bottom + 10, "red")
-    vertical_dimension(c, 14, top, bottom, "H")
+    vertical_dimension(c, 10 if shear else 14, top, bottom, "H")
     c.line(10, top, left, top, "ink")
     c.line(10, bottom, left, bottom, "ink")
-    level = (top + bottom) // 2
-    c.line(xs - 12, level, xs + 12, level, "red")
-    vertical_dimension(c, xs + 18, level, bottom, "Y", "red")
+    if shear:
+        bars = bottom - 7
+        for x in range(left + 2, right - 2, 6):
+            c.line(x, bars, min(x + 3, right - 2), bars, "red")
+        vertical_dimension(c, 24, top, bars, "d", "red")
+    if with_y:
+        level = (top + bottom) // 2
+        c.line(xs - 12, level, xs + 12, level, "red")
+        vertical_dimension(c, xs + 18, level, bottom, "Y", "red")
     c.line(left, 138, right, 138, "ink")
     arrow(c, left, 138, -1, 0, "ink", 4)
     arrow(c, right, 138, 1, 0, "ink", 4)
@@ -137,6 +145,8 @@ def main():
     for section, number in enumerate((376, 374, 375, 373)):
         key_plan(section).write_png(resource_path("bitmaps", "tamsolo_footing_key_%d.png" % number, folder))
     member_section().write_png(resource_path("bitmaps", "tamsolo_member_section_454.png", folder))
+    member_section(True, True).write_png(resource_path("bitmaps", "tamsolo_member_section_469.png", folder))
+    member_section(True, False).write_png(resource_path("bitmaps", "tamsolo_member_section_469_no_y.png", folder))
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@
 #include "abutment/ui/frame/tree_items.h"
 #include "abutment/ui/frame/view/abut_struct_view.h"
 #include "abutment/ui/frame/view/tab_frame_view.h"
+#include "abutment/ui/sheets/parapet/parapet_result_pages.h"
 #include "common/ui/forms/form_opener.h"
 #include "common/ui/forms/view/form_view.h"
 #include "platform/ui/recent_files.h"
@@ -293,6 +294,47 @@ TEST_P(TamsoloWindow, OptionsStoreTheEditionAndClearAllResultsButQuantitiesAndCo
     EXPECT_EQ(opener.AskedFor().size(), 2u);
     frame->SetFormOpener(nullptr);
     doc.SetModifiedFlag(false);
+}
+
+// "胸壁の照査結果(&P)..." (32804) waits for the parapet's bending result (0x1) and hands its sheet a
+// copy of the parapet with the wall's HP, BP and BS; the sheet writes nothing back.
+TEST_P(TamsoloWindow, TheParapetResultCommandShowsACopyOfTheParapet) {
+    auto* frame = dynamic_cast<abutment::CMainFrame*>(frame_.get());
+    ASSERT_NE(frame, nullptr);
+    forms::ScriptedOpener opener;
+    frame->SetFormOpener(&opener);
+    abutment::CTamsoloDoc& doc = Abutment()->Abutment();
+    abutment::CTarvoACalc& model = doc.GetModel();
+    model.ClearCalcDone(0x1FFF);
+    model.SetCalcDone(0x2, 1);
+    EXPECT_FALSE(frame->IsCommandEnabled(abutment::kCmdParapetResults)) << "the shear bit alone";
+    model.SetCalcDone(0x1, 1);
+    ASSERT_TRUE(frame->IsCommandEnabled(abutment::kCmdParapetResults));
+    abutment::CTarvoStructWall wall;
+    wall.Copy(model.GetStructWallRecord());
+    wall.m_dHP = 1.25;
+    wall.m_dBP = 0.4;
+    model.SetStructWall(wall);
+    model.GetParapetInfo().m_nApproachSlab = 1;
+    doc.SetModifiedFlag(false);
+    double hp = 0.0, bp = 0.0;
+    const abutment::CParapetInfo* shown = nullptr;
+    opener.Answer<abutment::ui::ParapetDisplayBlock>("CPSheetDispParapet", [&](abutment::ui::ParapetDisplayBlock& block) {
+        hp = block.hp;
+        bp = block.bp;
+        shown = block.parapet.get();
+        if (shown != nullptr) EXPECT_EQ(shown->m_nApproachSlab, 1);
+        block.parapet->m_nApproachSlab = 0;  // whatever the sheet does to its copy
+        return forms::kIdOk;
+    });
+    ASSERT_TRUE(frame->RunCommand(abutment::kCmdParapetResults));
+    EXPECT_EQ(hp, 1.25);
+    EXPECT_EQ(bp, 0.4);
+    EXPECT_NE(shown, &model.GetParapetInfo());
+    EXPECT_EQ(model.GetParapetInfo().m_nApproachSlab, 1);
+    EXPECT_FALSE(doc.IsModified());
+    frame->SetFormOpener(nullptr);
+    model.ClearCalcDone(0x1FFF);
 }
 
 INSTANTIATE_TEST_SUITE_P(Abutment, TamsoloWindow, ::testing::Values(kTamsolo), ProgramName);

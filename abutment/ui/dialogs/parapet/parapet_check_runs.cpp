@@ -8,6 +8,11 @@
 #include "common/model/globals.h"
 #include "common/rc/check/rc_shear_answer.h"
 #include "common/rc/check/rc_shear_rebar_data.h"
+#include "common/rc/check/rc_section_calc.h"
+#include "common/rc/design/rc_arrange_design.h"
+#include "common/rc/design/rc_shear_arrange_design.h"
+#include "common/rc/positions/rc_object_list.h"
+#include "common/ui/dialogs/footing/stirrup_confirmation.h"
 #include "common/rc/section/rc_base.h"
 #include "platform/core/message_service.h"
 
@@ -60,6 +65,48 @@ ParapetCheckDialogLogic::FaceLine ParapetCheckDialogLogic::Line(int face) const 
         line.barsEnabled = parapet_.GetMomentRoot(face).IsEnabled() != 0;
     }
     return line;
+}
+
+int RunParapetBarDesign(ParapetRebarSelectBlock& block) {
+    if (block.bars == nullptr || block.bars->GetSection() == nullptr || block.forces == nullptr ||
+        block.member == nullptr)
+        return forms::kIdCancel;
+    CRcArrangeDesign design;
+    design.m_pMember = block.member;
+    design.m_pSections = {block.bars, nullptr};
+    design.m_nDirectionSelection = 1;
+    design.m_nSectionSelection = 1;
+    design.m_strCaptions[0] = block.title;
+    design.m_calc.m_caseLists[CRcSectionCalc::CaseListSlot(0, 0)] = block.forces;
+    int cancelled = 0;
+    return design.SelectArrangement(&cancelled) == 1 ? forms::kIdOk : forms::kIdCancel;
+}
+
+int RunParapetStirrupRequirement(ParapetStirrupBlock& block, ShearStirrupPresenter& requirement,
+                                 StirrupSelectPresenter& selection, std::int32_t unitSystem,
+                                 const std::function<bool()>& runRequirement,
+                                 const std::function<bool()>& runSelection) {
+    block.arranged = false;
+    requirement.CopyIn(block.inputs, unitSystem);
+    CRcShearArrangeDesign design;
+    CRcChoiceList candidates;
+    const auto prepare = [&] {
+        if (block.data == nullptr || block.member == nullptr || block.arrangement == nullptr) return false;
+        design.m_pMember = block.member;
+        design.m_data = *block.data;
+        design.m_data.m_pArrangement = block.arrangement;
+        design.m_strCaption = block.inputs.title;
+        return design.PrepareCandidates(candidates) != 0;
+    };
+    const auto select = [&] {
+        StirrupChoice choice{block.inputs.title, block.inputs.requiredPerLength, block.arrangement, &design,
+                             block.inputs.distance};
+        return ConfirmFootingStirrups(choice, selection, unitSystem, runSelection) == 1;
+    };
+    requirement.SetArrange(prepare, select);
+    if (!runRequirement()) return forms::kIdCancel;
+    block.arranged = requirement.Arranged();
+    return forms::kIdOk;
 }
 
 bool ParapetCheckDialogLogic::Fail(const char* message) {
@@ -181,6 +228,8 @@ bool ParapetCheckDialogLogic::RunShear(int face) {
     stirrups.inputs.angle = root.GetBars().m_dTheta;
     stirrups.inputs.requiredPerLength = data.m_dMaxRequiredArea;
     stirrups.arrangement = root.GetShearArrangement();
+    stirrups.data = &data;
+    stirrups.member = &parapet_.m_member;
     if (forms::OpenDialog(opener_, kParapetStirrupRequirement, stirrups) != forms::kIdOk) {
         restore();
         return false;

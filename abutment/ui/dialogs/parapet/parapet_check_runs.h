@@ -18,9 +18,12 @@
 #include "common/ui/forms/form_opener.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class CForceListRoot;
+class CRcShearRebarData;
+class StirrupSelectPresenter;
 
 namespace abutment {
 class CTamsoloDoc;
@@ -56,7 +59,26 @@ struct ParapetStirrupBlock {
     ShearStirrupInputs inputs;
     CRcShearStArrInfo* arrangement = nullptr;
     bool arranged = false;  // after OK: stirrups arranged ("配筋しない" leaves false)
+    // The shear check's data and member, from which "ｽﾀｰﾗｯﾌﾟを配筋する(&A)..." prepares its
+    // candidates; without them only "配筋しない" goes on.
+    const CRcShearRebarData* data = nullptr;
+    const CRcMember* member = nullptr;
 };
+
+// What answers kParapetRebarSelection in the program: the arrangement design of the face's section
+// (one direction, one section, every case) over the block's forces, through the main-bar selection
+// and decision dialogs the program installed; kIdOk when an arrangement was confirmed, else
+// kIdCancel with the bars as they were.
+int RunParapetBarDesign(ParapetRebarSelectBlock& block);
+
+// What answers kParapetStirrupRequirement: the requirement dialog (runRequirement, true on OK) on the
+// block's inputs; its "ｽﾀｰﾗｯﾌﾟを配筋する(&A)..." prepares the stirrup candidates from the block's
+// data and runs the selection (runSelection, true on OK), which writes the chosen stirrups into the
+// block's arrangement. kIdOk with block.arranged as the dialog ended, kIdCancel on Cancel.
+int RunParapetStirrupRequirement(ParapetStirrupBlock& block, ShearStirrupPresenter& requirement,
+                                 StirrupSelectPresenter& selection, std::int32_t unitSystem,
+                                 const std::function<bool()>& runRequirement,
+                                 const std::function<bool()>& runSelection);
 
 class ParapetCheckDialogLogic {
 public:

@@ -112,7 +112,7 @@ void OpenBendingBars(forms::FormOpener& opener, const CParapetInfo& parapet, int
         block.sections.push_back(parapet.m_deviceBendBars.GetSection());
         forms::OpenDialog(opener, kSteelArrangeSheet, block);
     } else {
-        forms::OpenDialog(opener, kMainBarDisplayDialog, block);
+        ShowMainBars(opener, block.sections[0]);
     }
 }
 
@@ -147,7 +147,7 @@ void OpenShearBars(forms::FormOpener& opener, const CParapetInfo& parapet, int f
         block.shown.push_back(parapet.m_device.m_nBarsArranged);
         forms::OpenDialog(opener, kParapetStirrupSheet, block);
     } else {
-        forms::OpenDialog(opener, kStirrupDisplayDialog, block);
+        ShowStirrups(opener, block.arrangements[0]);
     }
 }
 

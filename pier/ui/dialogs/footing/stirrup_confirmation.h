@@ -1,32 +1,13 @@
 #pragma once
-// The stirrup step of a footing shear check: the check run has built its stirrup design; the
-// stirrup requirement dialog (427) shows what the governing position needs, and the user either goes
-// on without stirrups ("配筋しない": the position's provided area becomes 0) or picks and decides
-// them in the stirrup selection dialog, which works on a copy of the check position's stirrups, so
-// that only OK of the decision writes them into the position. Without a candidate table (no bars in
-// the grade, say) the selection is not shown.
+// The stirrup step of the pier's footing shear checks: the shared step (common/ui/dialogs/footing)
+// under the pier's names.
 
+#include "common/ui/dialogs/footing/stirrup_confirmation.h"
 #include "pier/calc/footing/footing_check_dialogs.h"
-
-#include <cstdint>
-#include <functional>
-
-class ShearStirrupPresenter;
-class StirrupSelectPresenter;
 
 namespace pier {
 
-// The selection step: runSelection runs the selection dialog on the prepared presenter; true when
-// it ended with OK. Returns 1 on OK with the chosen stirrups in choice.stirrups, 0 otherwise.
-int ConfirmFootingStirrups(calc::StirrupChoice& choice, StirrupSelectPresenter& selection, std::int32_t unitSystem,
-                           const std::function<bool()>& runSelection);
-
-// The whole step: the requirement presenter takes the choice (title, the position's distance from
-// the column face, θ of the design, the required area), its arrangement runs the selection step;
-// runRequirement runs dialog 427 on it, true when it ended with OK. Returns 1 on OK (the chosen
-// stirrups, or none), 0 on Cancel.
-int ConfirmFootingShearStirrups(calc::StirrupChoice& choice, ShearStirrupPresenter& requirement,
-                                StirrupSelectPresenter& selection, std::int32_t unitSystem,
-                                const std::function<bool()>& runRequirement, const std::function<bool()>& runSelection);
+using ::ConfirmFootingShearStirrups;
+using ::ConfirmFootingStirrups;
 
 }  // namespace pier

@@ -7,6 +7,8 @@
 #include "common/graphics/surface/drawing_surface.h"
 #include "common/model/globals.h"
 #include "common/rc/section/rc_base.h"
+#include "common/ui/dialogs/shear/view/shear_stirrup_dlg.h"
+#include "common/ui/dialogs/shear/view/stirrup_select_dlg.h"
 #include "common/ui/figure_frame/view/figure_frame_panel.h"
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "common/ui/sheets/view/verdict_label.h"
@@ -349,6 +351,24 @@ ZW_REGISTER_DIALOG(kFallingBridgeMuDialog.className, [](wxWindow* parent, int, f
     if (mu == nullptr || mu->member == nullptr || mu->bars.GetSection() == nullptr) return forms::kIdCancel;
     CFallingBridgeMuDlg dialog(parent, *mu);
     return dialog.ShowModal() == wxID_OK ? forms::kIdOk : forms::kIdCancel;
+});
+
+// The runs' main-bar step: the arrangement design through the program's selection dialogs (383/385).
+ZW_REGISTER_DIALOG(kParapetRebarSelection.className, [](wxWindow*, int, forms::DialogBlock block) {
+    auto* select = block.As<ParapetRebarSelectBlock>();
+    return select != nullptr ? RunParapetBarDesign(*select) : forms::kIdCancel;
+});
+
+// The shear run's stirrup step: 409, and behind its arrange button the selection 410 and decision 412.
+ZW_REGISTER_DIALOG(kParapetStirrupRequirement.className, [](wxWindow* parent, int, forms::DialogBlock block) {
+    auto* stirrups = block.As<ParapetStirrupBlock>();
+    if (stirrups == nullptr) return forms::kIdCancel;
+    CShearStirrupDlg requirement(parent, kAbutmentShearStirrup);
+    CStirrupSelectDlg selection(&requirement, kAbutmentStirrupSelect, kAbutmentStirrupDecide);
+    return RunParapetStirrupRequirement(
+        *stirrups, requirement.Presenter(), selection.Presenter(), g_UnitSystem,
+        [&requirement] { return requirement.ShowModal() == wxID_OK; },
+        [&selection] { return selection.ShowModal() == wxID_OK; });
 });
 
 }  // namespace

@@ -13,7 +13,11 @@
 #include "common/graphics/surface/recording_surface.h"
 #include "common/rc/check/rc_shear_arrangement.h"
 #include "common/rc/check/rc_shear_answer.h"
+#include "common/model/forces/force_list.h"
+#include "common/rc/design/rc_arrange_chooser.h"
+#include "common/rc/design/rc_arrange_design.h"
 #include "common/rc/section/rc_rectangle.h"
+#include "common/ui/dialogs/shear/stirrup_select_presenter.h"
 #include "common/rc/section/rc_steel_bar_info.h"
 #include "abutment/ui/forms/calc_forms_fixture.h"
 #include "abutment/calc/support/small_abutments.h"
@@ -554,6 +558,105 @@ TEST(ParapetCheckDialog, AConfirmedRunStoresTheFaceAndCancelThenAsks) {
     EXPECT_EQ(copy.GetShearRoot(1).IsEnabled(), 1);
     EXPECT_EQ(run.Parapet().GetShearRoot(1).IsEnabled(), 0);  // the document's record is untouched
     EXPECT_EQ(run.context.opener.AskedFor().back().className, "CShearStirrupDlg");
+}
+
+// The selection dialogs as the program installs them, scripted: what the design hands them, and
+// on confirm one layer of D19 at 100 mm, 5 a metre, written into the section under design.
+class ParapetBarChooser : public CRcArrangeChooser {
+public:
+    int RunSelection(int kind, CRcArrangeDesign& design) override {
+        ++runs;
+        dialogKind = kind;
+        caption = design.m_strCaptions[0];
+        const CForceListRoot* cases = design.m_calc.m_caseLists[CRcSectionCalc::CaseListSlot(0, 0)];
+        caseCount = cases != nullptr ? cases->GetCount() : 0;
+        if (answer != 1) return answer;
+        CRcBase* s = design.m_pSections[0]->GetSection();
+        s->SetLayerCount(0, 1);
+        CRcSteelBarInfo& layer = *s->GetBarLayer(0, 0);
+        layer.SetCover(100.0);
+        layer.SetBarName("D19");
+        layer.SetBarArea(286.5);
+        layer.SetBarCount(5);
+        layer.SetLayerArea(5 * 286.5);
+        s->SetFaceBarArea(0, 5 * 286.5);
+        s->SetFaceBarCentroid(0, 100.0);
+        return 1;
+    }
+    int answer = 1;
+    int runs = 0;
+    int dialogKind = -1;
+    std::string caption;
+    std::size_t caseCount = 0;
+};
+
+// The bar step as the program answers it: the arrangement design of the face over the run's forces,
+// through the installed selection; a cancelled selection stores nothing, a confirmed one the face.
+TEST(ParapetCheckDialog, TheBarStepRunsTheArrangementDesignOverTheFacesForces) {
+    for (const int answer : {0, 1}) {
+        SCOPED_TRACE(answer);
+        SmallParapetRun run(4, false);
+        ParapetBarChooser chooser;
+        chooser.answer = answer;
+        ScopedRcArrangeChooser installed(chooser);
+        run.context.opener.Answer<ParapetRebarSelectBlock>(
+            "CRcArrangeDesign", [](ParapetRebarSelectBlock& b) { return RunParapetBarDesign(b); });
+        ParapetCheckDialogLogic dialog(run.context.doc, run.Parapet(), run.context.opener, false);
+        EXPECT_EQ(dialog.Run(1), answer == 1);
+        ASSERT_EQ(chooser.runs, 1) << "the design reached the selection dialog";
+        EXPECT_EQ(chooser.caption, "胸壁背面側鉄筋");
+        EXPECT_GT(chooser.caseCount, 0u);
+        const CParapetMomentRoot& root = run.Parapet().GetMomentRoot(1);
+        EXPECT_EQ(run.context.Model().IsCalcDone(0x1, 0) != 0, answer == 1);
+        if (answer == 1) {
+            EXPECT_NEAR(root.GetBars().GetSection()->GetFaceBarArea(0), 1432.5, 1e-9);
+            EXPECT_GT(root.GetResultCount(), 0u);
+        } else {
+            EXPECT_EQ(root.GetResultCount(), 0u);
+        }
+    }
+}
+
+// The stirrup step as the program answers it (409 with the selection behind its arrange button): the
+// candidates come from the run's own shear check; "配筋しない" goes on without stirrups, Cancel ends
+// the run with the record as it was.
+TEST(ParapetCheckDialog, TheStirrupStepPreparesItsCandidatesFromTheRunsShearCheck) {
+    SmallParapetRun run(4, false);
+    ParapetCheckDialogLogic bending(run.context.doc, run.Parapet(), run.context.opener, false);
+    run.AnswerBars(forms::kIdOk);
+    ASSERT_TRUE(bending.Run(1));
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok);
+        CParapetInfo copy;
+        copy.CopyFrom(run.Parapet());
+        copy.GetShearRoot(1).m_nInsideParapet = 1;
+        ParapetCheckDialogLogic shear(run.context.doc, copy, run.context.opener, true);
+        bool prepared = false, selectionRan = false;
+        std::string title;
+        run.context.opener.Answer<ParapetStirrupBlock>("CShearStirrupDlg", [&](ParapetStirrupBlock& b) {
+            ShearStirrupPresenter requirement(kAbutmentShearStirrup);
+            StirrupSelectPresenter selection(kAbutmentStirrupSelect);
+            return RunParapetStirrupRequirement(
+                b, requirement, selection, 1,
+                [&] {
+                    title = requirement.Title();
+                    // "ｽﾀｰﾗｯﾌﾟを配筋する(&A)...", then the selection cancelled.
+                    prepared = requirement.PrepareArrangement();
+                    if (prepared) requirement.SelectArrangement();
+                    return ok;
+                },
+                [&] {
+                    selectionRan = true;
+                    return false;
+                });
+        });
+        EXPECT_EQ(shear.Run(1), ok);
+        EXPECT_EQ(title, "胸壁背面側鉄筋");
+        EXPECT_TRUE(prepared);
+        EXPECT_TRUE(selectionRan);
+        EXPECT_EQ(copy.GetShearRoot(1).m_nDiagonalBars, 0);
+        EXPECT_EQ(copy.GetShearRoot(1).IsEnabled(), ok ? 1 : 0);
+    }
 }
 
 }  // namespace

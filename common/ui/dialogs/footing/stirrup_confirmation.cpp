@@ -1,23 +1,21 @@
-#include "pier/ui/dialogs/footing/stirrup_confirmation.h"
+#include "common/ui/dialogs/footing/stirrup_confirmation.h"
 
 #include "common/rc/check/rc_shear_arrangement.h"
 #include "common/rc/design/rc_shear_arrange_design.h"
 #include "common/ui/dialogs/shear/shear_stirrup_presenter.h"
 #include "common/ui/dialogs/shear/stirrup_select_presenter.h"
 
-namespace pier {
-
 namespace {
 // Points the design at another arrangement for a scope.
-class ArrangementSwap {
+class StirrupArrangementSwap {
 public:
-    ArrangementSwap(CRcShearArrangeDesign& design, CRcShearStArrInfo* arrangement)
+    StirrupArrangementSwap(CRcShearArrangeDesign& design, CRcShearStArrInfo* arrangement)
         : design_(design), previous_(design.m_data.m_pArrangement) {
         design_.m_data.m_pArrangement = arrangement;
     }
-    ~ArrangementSwap() { design_.m_data.m_pArrangement = previous_; }
-    ArrangementSwap(const ArrangementSwap&) = delete;
-    ArrangementSwap& operator=(const ArrangementSwap&) = delete;
+    ~StirrupArrangementSwap() { design_.m_data.m_pArrangement = previous_; }
+    StirrupArrangementSwap(const StirrupArrangementSwap&) = delete;
+    StirrupArrangementSwap& operator=(const StirrupArrangementSwap&) = delete;
 
 private:
     CRcShearArrangeDesign& design_;
@@ -25,12 +23,12 @@ private:
 };
 }  // namespace
 
-int ConfirmFootingStirrups(calc::StirrupChoice& choice, StirrupSelectPresenter& selection, std::int32_t unitSystem,
+int ConfirmFootingStirrups(StirrupChoice& choice, StirrupSelectPresenter& selection, std::int32_t unitSystem,
                            const std::function<bool()>& runSelection) {
     if (choice.design == nullptr || choice.stirrups == nullptr) return 0;
     CRcShearStArrInfo working;
     working.Copy(*choice.stirrups);
-    ArrangementSwap swap(*choice.design, &working);
+    StirrupArrangementSwap swap(*choice.design, &working);
     if (selection.Prepare(*choice.design, unitSystem) == 0) return 0;
     if (!runSelection()) return 0;
     // The position keeps its own section; the choice and the cases that govern it come over.
@@ -41,7 +39,7 @@ int ConfirmFootingStirrups(calc::StirrupChoice& choice, StirrupSelectPresenter& 
     return 1;
 }
 
-int ConfirmFootingShearStirrups(calc::StirrupChoice& choice, ShearStirrupPresenter& requirement,
+int ConfirmFootingShearStirrups(StirrupChoice& choice, ShearStirrupPresenter& requirement,
                                 StirrupSelectPresenter& selection, std::int32_t unitSystem,
                                 const std::function<bool()>& runRequirement, const std::function<bool()>& runSelection) {
     if (choice.design == nullptr || choice.stirrups == nullptr) return 0;
@@ -60,4 +58,3 @@ int ConfirmFootingShearStirrups(calc::StirrupChoice& choice, ShearStirrupPresent
     return 1;
 }
 
-}  // namespace pier
