@@ -4,7 +4,9 @@
 // arrangement dialog opens it. What each shows on the small abutment of the calculation tests, a
 // user's typing and choices, the questions, and the model afterwards.
 
+#include <wx/frame.h>
 #include <wx/notebook.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -12,11 +14,13 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/ui/sheets/stability/stability_sheets.h"
 #include "common/model/globals.h"
+#include "common/model/stability/safety_basic_info.h"
 #include "common/model/stability/safety_direct_info.h"
 #include "common/ui/dialogs/piles/view/pile_coordinate_dlg.h"
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/option_sheets/stability/view/bearing_factor_sheet.h"
 #include "common/ui/results/stability/view/safe_result_sheets.h"
+#include "common/ui/sheets/view/sheet_functions.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
@@ -191,6 +195,53 @@ TEST_F(AbutmentStabilityWindows, TheResultSheetTakesADetailedPrintOnOkAndAsksOnC
     EXPECT_EQ(answer, forms::kIdCancel);
     EXPECT_EQ(run.Messages(), std::vector<std::string>{kDiscardQuestion});
     EXPECT_EQ(axis->m_caseRecord.m_nPrintSetting, 2);
+}
+
+// The calculation form's summary on the abutment's ids, from the model's summaries: the bearing line
+// enabled by its check, the stepped face only along the bridge axis, where the footing steps.
+TEST_F(AbutmentStabilityWindows, TheSummaryShowsTheCountsOnTheAbutmentsControls) {
+    CTarvoSafetyDirectInfo s = model->GetSafetyDirectRecord();
+    s.m_bStepSurfaceCheck = 1;
+    model->SetSafetyDirectInfo(s);
+    for (int d = 0; d < 2; ++d) {
+        CTarvoSafetyBasicInfo summary;
+        model->GetSafetyBasicInfo(summary, d);
+        summary.m_nResultCount = 1;
+        summary.m_nFailedReaction = 0;
+        summary.m_nFailedSliding = 1;
+        summary.m_nFailedEccentricity = 0;
+        summary.m_nFailedBearing = 1;
+        summary.m_nFailedStepSurface = d == 0 ? 1 : -1;
+        model->SetSafetyBasicInfo(summary, d);
+    }
+    model->SetCalcDone(kStabilityResultBits, 1);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "summary");
+    auto* main = new wxBoxSizer(wxHORIZONTAL);
+    main->Add(new wxWindow(frame, 1529, wxDefaultPosition, frame->ConvertDialogToPixels(wxSize(176, 144))), 0, wxALL, 6);
+    frame->SetSizerAndFit(main);
+    frame->Show();
+    auto* sheet = new CFPSheetSafeResult(frame, kAbutmentSafeResultSummary);
+    sheets::AttachSheetAsChild(*frame, *sheet);
+    sheets::PlaceSheetOverControl(*frame, *sheet, 1529);
+    sheet->ShowResults({SafeResultSummaryInputs(*model, 0), SafeResultSummaryInputs(*model, 1)});
+    guitest::PumpEvents();
+    auto value = [&](int d, int id) {
+        auto* edit = dynamic_cast<wxTextCtrl*>(sheet->SummaryPage(d).FindWindow(id));
+        return edit != nullptr ? edit->GetValue().utf8_string() : std::string("(none)");
+    };
+    EXPECT_EQ(value(0, 1542), "1");
+    EXPECT_EQ(value(0, 1537), "1");
+    EXPECT_EQ(value(0, 1539), "1");
+    EXPECT_EQ(value(0, 1540), "1");
+    EXPECT_EQ(value(1, 1540), "");
+    EXPECT_TRUE(sheet->SummaryPage(1).FindWindow(1533)->IsEnabled());
+    EXPECT_TRUE(sheet->SummaryPage(0).FindWindow(1534)->IsEnabled());
+    EXPECT_FALSE(sheet->SummaryPage(1).FindWindow(1534)->IsEnabled());
+    EXPECT_FALSE(sheet->SummaryPage(1).FindWindow(1540)->IsEnabled());
+    EXPECT_EQ(StaticTextOf(sheet->SummaryPage(0), 1530), "地盤反力に対する照査");
+    guitest::SaveShot(*frame, "abutment_stability_summary");
+    frame->Destroy();
+    guitest::PumpEvents();
 }
 
 TEST(AbutmentPileCoordinateWindow, TheInclinationOn1775RefusesBeyondFortyFiveDegrees) {
