@@ -27,6 +27,7 @@
 #include "common/rc/positions/level2_check_roots.h"
 #include "common/rc/positions/moment_check_position.h"
 #include "common/rc/positions/shear_check_position.h"
+#include "common/ui/results/stability/safe_result_list.h"
 #include "pier/model/footing/footing_slab_root.h"
 #include "pier/model/pile/pile_draw_elements.h"
 
@@ -87,17 +88,9 @@ struct FootingLevel2ResultBlock : FootingResultBlock<CEqMomentCheckRoot, CEqShea
     std::array<CFootingSlabRoot, 4> slabs;  // shown only
 };
 
-// One direction's page of the stability result sheet: the model's own objects, listed.
-struct StabilityResultPage {
-    const char* caption = "";
-    std::int32_t steppedFace = 0;  // the stepped rock face is checked in this direction
-    std::vector<CTarvoSafetyBase*> results;
-    std::vector<CTarvoCalcCaseBase*> cases;
-};
-
-struct StabilityResultBlock {
-    std::int32_t ultimateBearing = 0;
-    std::array<StabilityResultPage, 2> pages;
-};
+// The stability results with their print settings: the block both programs share
+// (common/ui/results/stability/safe_result_list.h).
+using ::StabilityResultBlock;
+using ::StabilityResultPage;
 
 }  // namespace pier::ui

@@ -4,12 +4,12 @@
 
 namespace piles {
 
-PileCoordinatePresenter::PileCoordinatePresenter() {
+PileCoordinatePresenter::PileCoordinatePresenter(const PileCoordinateTable& table) : table_(&table) {
     // Family B, each typed value held apart until it passes; the coordinate's bounds follow the row.
     fields::FieldSpec coordinate{kIdCoordinate, {}, fields::RangeFamily::B, "%10.3f"};
     coordinate.holdTyped = true;
     fields_.AddField(coordinate, row_.coordinate);
-    fields::FieldSpec inclination{kIdInclination, {-45.0, 45.0, fields::kBothClosed}, fields::RangeFamily::B, "%10.1f"};
+    fields::FieldSpec inclination{table.inclinationId, {-45.0, 45.0, fields::kBothClosed}, fields::RangeFamily::B, "%10.1f"};
     inclination.holdTyped = true;
     fields_.AddField(inclination, row_.inclination);
 }

@@ -5,6 +5,8 @@
 // heading with the direction, the row and its pile count, and the note on the coordinate's sign.
 // OK checks the pending field; Cancel closes at once.
 //
+// The abutment's dialog (template 242) is the same with the inclination's edit 1775.
+//
 // Opener contract (the pile arrangement dialog): CopyIn(the grid row's PileRowEdit); run; on OK
 // ApplyRowEdit(Result()).
 
@@ -15,8 +17,17 @@
 
 namespace piles {
 
+// What differs between the programs' dialogs: the template and the id of the inclination's edit.
+struct PileCoordinateTable {
+    int templateId;
+    int inclinationId;
+};
+inline constexpr PileCoordinateTable kPierPileCoordinate{250, 1414};
+inline constexpr PileCoordinateTable kAbutmentPileCoordinate{242, 1775};
+
 class PileCoordinatePresenter {
 public:
+    // The pier's ids; the inclination's edit of a dialog is Table().inclinationId.
     enum ControlId : int {
         kIdHeading = 1412,
         kIdCoordinate = 1413,
@@ -27,7 +38,8 @@ public:
     static constexpr const char* kCaption = "杭の座標/斜角の設定";
     static constexpr const char* kInclinationNote = "※傾斜角は反時計回りを＋とします。";
 
-    PileCoordinatePresenter();
+    explicit PileCoordinatePresenter(const PileCoordinateTable& table = kPierPileCoordinate);
+    const PileCoordinateTable& Table() const { return *table_; }
 
     void CopyIn(const PileRowEdit& row);
     fields::FieldEditor& Fields() { return fields_; }
@@ -39,6 +51,7 @@ public:
     PileRowEdit Result() const { return row_; }
 
 private:
+    const PileCoordinateTable* table_;
     fields::FieldEditor fields_;
     PileRowEdit row_;
 };

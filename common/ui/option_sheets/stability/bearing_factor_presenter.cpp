@@ -7,6 +7,7 @@
 #include "common/ui/fields/range_check.h"
 #include "platform/core/message_service.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -20,8 +21,9 @@ const fields::Range kFactorRange{0.0, 10000.0, fields::kLowerClosed | fields::kU
 
 }  // namespace
 
-BearingFactorPagePresenter::BearingFactorPagePresenter(int direction, fields::EditSheet& sheet)
-    : direction_(direction), sheet_(sheet) {}
+BearingFactorPagePresenter::BearingFactorPagePresenter(int direction, fields::EditSheet& sheet,
+                                                       const BearingFactorPageTable& table)
+    : direction_(direction), sheet_(sheet), table_(&table) {}
 
 void BearingFactorPagePresenter::CopyIn(double phi, std::int32_t slopeFactors, const Results& results,
                                         const CCalcCaseRootBase& cases) {
@@ -73,7 +75,8 @@ std::string BearingFactorPagePresenter::CellText(int row, int col) const {
 editgrid::StyledLayout BearingFactorPagePresenter::Layout() const {
     editgrid::StyledLayout layout;
     const int count = static_cast<int>(results_.size());
-    layout.rows = count + 1;
+    const int dataRows = std::max(count, table_->minimumDataRows);
+    layout.rows = dataRows + 1;
     layout.cols = kCols;
     layout.fixedRows = 1;
     layout.fixedCols = 1;
@@ -89,7 +92,13 @@ editgrid::StyledLayout BearingFactorPagePresenter::Layout() const {
             if (col >= 1 && !CanEdit(row, col)) layout.SetBack(row, col, editgrid::kCyan);
         }
     }
-    if (count > 0) {
+    // Rows beyond the results stay empty, their fixed columns cyan as on a result's row.
+    for (int row = count + 1; row <= dataRows; ++row) {
+        for (int col = 1; col < kCols; ++col) {
+            if (col < kFirstFactorCol || (col >= 9 && !SlopeFactors())) layout.SetBack(row, col, editgrid::kCyan);
+        }
+    }
+    if (dataRows > 0) {
         layout.currentRow = 1;
         layout.currentCol = kFirstFactorCol;
     }
@@ -123,7 +132,7 @@ void BearingFactorPagePresenter::ValidateEdit(editgrid::Edit& edit, const fields
     result.m_checkRecord.*Factor(edit.col) = value;
 }
 
-BearingFactorSheetPresenter::BearingFactorSheetPresenter()
-    : pages_{BearingFactorPagePresenter(0, sheet_), BearingFactorPagePresenter(1, sheet_)} {
+BearingFactorSheetPresenter::BearingFactorSheetPresenter(const BearingFactorPageTable& table)
+    : pages_{BearingFactorPagePresenter(0, sheet_, table), BearingFactorPagePresenter(1, sheet_, table)} {
     for (BearingFactorPagePresenter& page : pages_) sheet_.AddPage(static_cast<fields::PageLogic&>(page));
 }

@@ -14,10 +14,14 @@
 // result. A value that differs from the old one marks both pages changed, so that Cancel on either
 // tab asks "変更を無効にしてよろしいですか"; the same value marks nothing.
 //
+// The abutment's page (template 703: label 1544, grid 1376) shows at least ten data rows; the rows
+// beyond the results stay empty, show their fixed columns cyan and take no edit.
+//
 // Opener contract (the stability calculation form, between the action forces and the checks): per
 // direction CopyIn(caption, φ, slope flag (CTarvoPCalc::UsesSlopeFactors), copies of the direction's
 // results and load cases); on OK each page's Results() go back into the model's results of the same
-// index; on anything else the calculation stops without a message and nothing changes.
+// index; on anything else the calculation stops and nothing changes. BearingFactorSheetBlock carries
+// this between the form and the sheet.
 
 #include "common/model/loads/calc_case_root.h"
 #include "common/model/stability/safety_check_records.h"
@@ -31,8 +35,35 @@
 #include <string>
 #include <vector>
 
+// What differs between the programs' pages: the ids of the friction-angle label and the grid, and the
+// least number of data rows the grid shows.
+struct BearingFactorPageTable {
+    int labelId;
+    int gridId;
+    int minimumDataRows;
+};
+inline constexpr BearingFactorPageTable kPierBearingFactorPage{1849, 1525, 0};
+inline constexpr BearingFactorPageTable kAbutmentBearingFactorPage{1544, 1376, 10};
+
+// What the calculation form hands the sheet and takes back after OK, per direction page: its caption,
+// the internal friction angle φ of the bearing ground (degrees), whether the slope factors Nc' and
+// Nγ' apply, a copy of every stability result of the direction in case order and a copy of every
+// load case of the direction. After OK the result copies carry the factors the user entered
+// (DirectCheckRecord::m_dNc, m_dNq, m_dNgamma, m_dNcSlope, m_dNgammaSlope).
+struct BearingFactorSheetBlock {
+    struct Page {
+        std::string caption;
+        double phi = 30.0;
+        std::int32_t slopeFactors = 0;
+        std::vector<std::unique_ptr<CTarvoSafetyFoundResult>> results;
+        CCalcCaseRootBase cases;
+    };
+    std::array<Page, 2> pages;
+};
+
 class BearingFactorPagePresenter : public fields::PageLogic, public editgrid::GridLogic {
 public:
+    // The pier's ids (kPierBearingFactorPage); a page's own are in Table().
     static constexpr int kLabelId = 1849;
     static constexpr int kGridId = 1525;
     static constexpr int kFirstFactorCol = 6;
@@ -40,7 +71,9 @@ public:
 
     using Results = std::vector<std::unique_ptr<CTarvoSafetyFoundResult>>;
 
-    BearingFactorPagePresenter(int direction, fields::EditSheet& sheet);
+    BearingFactorPagePresenter(int direction, fields::EditSheet& sheet,
+                               const BearingFactorPageTable& table = kPierBearingFactorPage);
+    const BearingFactorPageTable& Table() const { return *table_; }
 
     fields::FieldEditor& Fields() override { return editgrid::GridLogic::Fields(); }
     int Direction() const { return direction_; }
@@ -71,6 +104,7 @@ private:
 
     int direction_;
     fields::EditSheet& sheet_;
+    const BearingFactorPageTable* table_;
     double phi_ = 0.0;
     std::int32_t slopeFactors_ = 0;
     Results results_;
@@ -82,7 +116,7 @@ public:
     static constexpr const char* kCaption = "支持力係数の設定";
     static constexpr int kWidth = 635;
 
-    BearingFactorSheetPresenter();
+    explicit BearingFactorSheetPresenter(const BearingFactorPageTable& table = kPierBearingFactorPage);
     BearingFactorPagePresenter& Page(int direction) { return pages_.at(direction != 0 ? 1 : 0); }
     fields::EditSheet& Sheet() { return sheet_; }
 

@@ -5,6 +5,8 @@
 #include "common/model/text/text_format.h"
 #include "common/ui/fields/field_text.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCols = 10;
@@ -87,7 +89,8 @@ void SafeResultListPresenter::AddRow(editgrid::StyledLayout& layout, int row) co
 editgrid::StyledLayout SafeResultListPresenter::Layout() const {
     editgrid::StyledLayout layout;
     const int count = CaseCount();
-    layout.rows = count + 1;
+    const int dataRows = std::max(count, table_->minimumDataRows);
+    layout.rows = dataRows + 1;
     layout.cols = kCols;
     layout.fixedRows = 1;
     layout.fixedCols = 1;
@@ -96,7 +99,7 @@ editgrid::StyledLayout SafeResultListPresenter::Layout() const {
         layout.cells.push_back({0, col, kHeads[static_cast<std::size_t>(col)], editgrid::kCentre});
     layout.dropDowns[kPrintCol] = PrintItems();
     for (int row = 1; row <= count; ++row) AddRow(layout, row);
-    if (count > 0) {
+    if (dataRows > 0) {
         layout.currentRow = 1;
         layout.currentCol = 2;
     }
@@ -130,6 +133,7 @@ bool SafeResultListPresenter::OnApply() {
     return true;
 }
 
-SafeResultListSheetPresenter::SafeResultListSheetPresenter() {
+SafeResultListSheetPresenter::SafeResultListSheetPresenter(const SafeResultListTable& table)
+    : pages_{SafeResultListPresenter(table), SafeResultListPresenter(table)} {
     for (SafeResultListPresenter& page : pages_) sheet_.AddPage(static_cast<fields::PageLogic&>(page));
 }

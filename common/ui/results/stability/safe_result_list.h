@@ -17,10 +17,15 @@
 // "1"); OK writes each row's number into its result's print setting; Cancel after an edit asks
 // "変更を無効にしてよろしいですか".
 //
+// The abutment's sheet "安定計算結果/印刷指定" (template 655: count 1546, grid 1376) shows at least ten
+// data rows, the rows beyond the cases empty and closed to edits, with the cursor on row 1, column 2
+// even without a case.
+//
 // Opener contract (the main window's stability-result command): per direction CopyIn(the results of
 // the direction's load cases and the load cases, the model's own objects, the ultimate-bearing flag,
 // the step-face flag, the unit system); on OK the print settings stand in the results, and the
-// command marks the document modified.
+// command marks the document modified. StabilityResultBlock carries this from the command to the
+// sheet; a result or case that cannot be read leaves the sheet unshown.
 
 #include "common/model/loads/calc_case_base.h"
 #include "common/pile/stability/safety_results.h"
@@ -32,8 +37,34 @@
 #include <string>
 #include <vector>
 
+// What differs between the programs' sheets: the caption, the ids of the case count and the grid, and
+// the least number of data rows the grid shows.
+struct SafeResultListTable {
+    const char* caption;
+    int countId;
+    int gridId;
+    int minimumDataRows;
+};
+inline constexpr SafeResultListTable kPierSafeResultList{"安定計算結果", 1850, 1525, 0};
+inline constexpr SafeResultListTable kAbutmentSafeResultList{"安定計算結果/印刷指定", 1546, 1376, 10};
+
+// What the stability-result command hands the sheet, per direction page: its caption, whether the
+// stepped rock face is checked in this direction, and the model's results and load cases of the
+// direction (the page writes only the results' print settings).
+struct StabilityResultPage {
+    const char* caption = "";
+    std::int32_t steppedFace = 0;
+    std::vector<CTarvoSafetyBase*> results;
+    std::vector<CTarvoCalcCaseBase*> cases;
+};
+struct StabilityResultBlock {
+    std::int32_t ultimateBearing = 0;  // "極限支持力度の照査を行う"
+    std::array<StabilityResultPage, 2> pages;
+};
+
 class SafeResultListPresenter : public fields::PageLogic, public editgrid::GridLogic {
 public:
+    // The pier's ids (kPierSafeResultList); a page's own are in Table().
     static constexpr int kCountId = 1850;
     static constexpr int kGridId = 1525;
     static constexpr int kPrintCol = 1;
@@ -42,6 +73,9 @@ public:
     static const std::vector<editgrid::DropDownItem>& PrintItems();
     // Red for a failing value, as the grid's numbers (0xBBGGRR).
     static constexpr long kFailing = 0x0000FF;
+
+    explicit SafeResultListPresenter(const SafeResultListTable& table = kPierSafeResultList) : table_(&table) {}
+    const SafeResultListTable& Table() const { return *table_; }
 
     fields::FieldEditor& Fields() override { return editgrid::GridLogic::Fields(); }
 
@@ -66,6 +100,7 @@ public:
 private:
     void AddRow(editgrid::StyledLayout& layout, int row) const;
 
+    const SafeResultListTable* table_;
     std::vector<CTarvoSafetyBase*> results_;
     std::vector<const CTarvoCalcCaseBase*> cases_;
     std::vector<std::string> printTexts_;
@@ -79,7 +114,8 @@ public:
     static constexpr const char* kCaption = "安定計算結果";
     static constexpr int kWidth = 580;
 
-    SafeResultListSheetPresenter();
+    explicit SafeResultListSheetPresenter(const SafeResultListTable& table = kPierSafeResultList);
+    const SafeResultListTable& Table() const { return pages_[0].Table(); }
     SafeResultListPresenter& Page(int direction) { return pages_.at(direction != 0 ? 1 : 0); }
     fields::EditSheet& Sheet() { return sheet_; }
 

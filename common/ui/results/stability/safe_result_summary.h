@@ -13,6 +13,9 @@
 // disabled and empty. A count is never shown unless the results are valid (a summary never computed
 // holds -1, which shows nothing).
 //
+// The abutment's page has the ids of kAbutmentSafeResultSummary (count 1542, fail counts 1536 to
+// 1540, labels 1530 to 1534).
+//
 // Opener contract (the form's redisplay): per page SetInputs(calculated, ultimate-bearing flag,
 // stepped-face flag, counts), then ShowResults() on the bridge-axis page and then on the other.
 
@@ -20,8 +23,20 @@
 #include <cstdint>
 #include <string>
 
+// What differs between the programs' pages: the ids of the case count, of the five fail counts and of
+// their five labels (-1 for a label that has no id of its own).
+struct SafeResultSummaryTable {
+    int caseCountId;
+    std::array<int, 5> failedIds;
+    std::array<int, 5> labelIds;
+};
+inline constexpr SafeResultSummaryTable kPierSafeResultSummary{1848, {1843, 1844, 1845, 1846, 1847}, {-1, -1, -1, 1841, 1842}};
+inline constexpr SafeResultSummaryTable kAbutmentSafeResultSummary{1542, {1536, 1537, 1538, 1539, 1540},
+                                                                   {1530, 1531, 1532, 1533, 1534}};
+
 class SafeResultSummaryPresenter {
 public:
+    // The pier's ids (kPierSafeResultSummary).
     static constexpr int kCaseCountId = 1848;
     // The fail counts in the order of Inputs::failed: ground reaction, sliding, overturning, ultimate
     // bearing, stepped rock face.

@@ -16,9 +16,10 @@
 #include "pier/ui/forms/form_base.h"
 #include "pier/ui/forms/stability/safe_result_page.h"
 
-namespace pier::ui {
-
+// The block both programs' factor sheets take (common/ui/option_sheets/stability).
 struct BearingFactorSheetBlock;
+
+namespace pier::ui {
 
 class CFDataSafeCalc : public CFormBase {
 public:

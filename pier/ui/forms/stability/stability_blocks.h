@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/model/loads/calc_case_root.h"
+#include "common/ui/option_sheets/stability/bearing_factor_presenter.h"
 #include "pier/model/stability/safety_direct_info.h"
 #include "pier/model/stability/safety_results.h"
 #include "common/ui/forms/form_opener.h"
@@ -18,23 +19,11 @@
 namespace pier::ui {
 
 // "支持力係数の設定" (CPSheetNcNqNr): opened by the stability calculation form between the action
-// forces and the checks when the bearing-capacity factors are entered by the user. Per direction
-// page: its caption, the internal friction angle φ of the bearing ground (degrees), whether the
-// slope factors Nc' and Nγ' apply, a copy of every stability result of the direction in case order
-// and a copy of every load case of the direction. After OK the result copies carry the factors
-// that the user entered (DirectCheckRecord::m_dNc, m_dNq, m_dNgamma, m_dNcSlope, m_dNgammaSlope);
-// the form copies each result copy back into the model's result of its index.
+// forces and the checks when the bearing-capacity factors are entered by the user, on the block both
+// programs share (common/ui/option_sheets/stability/bearing_factor_presenter.h); the form copies
+// each result copy back into the model's result of its index.
 inline constexpr forms::DialogKey kBearingFactorSheet{"CPSheetNcNqNr", 167};
-struct BearingFactorSheetBlock {
-    struct Page {
-        std::string caption;
-        double phi = 30.0;
-        std::int32_t slopeFactors = 0;
-        std::vector<std::unique_ptr<CTarvoSafetyFoundResult>> results;
-        CCalcCaseRootBase cases;
-    };
-    std::array<Page, 2> pages;
-};
+using ::BearingFactorSheetBlock;
 
 // "許容値" (CPSheetSafeAllow): the unit system (1 SI), the allowable values of the ordinary and the
 // seismic situation (page k shows value k of both), and the two switches that pages 4 and 5 show

@@ -42,8 +42,9 @@ piles::ScrollAction ActionOf(wxEventType type) {
 
 }  // namespace
 
-CPileArrangementDlg::CPileArrangementDlg(wxWindow* parent, piles::PileLayout& layout)
-    : fields::FieldDialog(parent, U(PileArrangementPresenter::kCaption), m_presenter.Fields()) {
+CPileArrangementDlg::CPileArrangementDlg(wxWindow* parent, piles::PileLayout& layout,
+                                         const piles::PileCoordinateTable& rowTable)
+    : fields::FieldDialog(parent, U(PileArrangementPresenter::kCaption), m_presenter.Fields()), m_rowTable(rowTable) {
     SetWindowStyleFlag(GetWindowStyleFlag() | wxRESIZE_BORDER);
     m_presenter.Attach(layout);
     m_presenter.SetOnShow([this](int what) { ShowChanges(what); });
@@ -253,7 +254,7 @@ void CPileArrangementDlg::OnScroll(int bar, wxScrollEvent& event) {
 void CPileArrangementDlg::OpenRow(int direction, int gridRow) {
     const std::optional<piles::PileRowEdit> row = m_presenter.RowToEdit(direction, gridRow);
     if (!row) return;
-    CPileCoordinateDlg dialog(this);
+    CPileCoordinateDlg dialog(this, m_rowTable);
     dialog.Presenter().CopyIn(*row);
     if (dialog.ShowModal() == wxID_OK) m_presenter.ApplyRowEdit(dialog.Presenter().Result());
 }

@@ -6,6 +6,7 @@
 // The window can be enlarged; the plan's area grows with it.
 
 #include "common/ui/dialogs/piles/pile_arrangement_presenter.h"
+#include "common/ui/dialogs/piles/pile_coordinate_presenter.h"
 #include "common/ui/fields/view/field_dialog.h"
 
 #include <array>
@@ -24,8 +25,10 @@ class PilePlanArea;
 
 class CPileArrangementDlg : protected platform::PresenterFirst<piles::PileArrangementPresenter>, public fields::FieldDialog {
 public:
-    // The dialog edits the layout in place: the opener's copy.
-    CPileArrangementDlg(wxWindow* parent, piles::PileLayout& layout);
+    // The dialog edits the layout in place: the opener's copy. A row opens the row dialog of the
+    // program's table.
+    CPileArrangementDlg(wxWindow* parent, piles::PileLayout& layout,
+                        const piles::PileCoordinateTable& rowTable = piles::kPierPileCoordinate);
 
     piles::PileArrangementPresenter& Presenter() { return m_presenter; }
     piles::PilePlanArea& PlanArea() { return *m_plan; }
@@ -46,6 +49,7 @@ private:
     void OpenRow(int direction, int gridRow);
     void OnScroll(int bar, wxScrollEvent& event);
 
+    const piles::PileCoordinateTable& m_rowTable;
     piles::PilePlanArea* m_plan = nullptr;
     std::array<platform::FlexGrid*, 2> m_grids{};
     std::array<wxScrollBar*, 2> m_bars{};  // horizontal, vertical

@@ -9,8 +9,9 @@
 
 using piles::PileCoordinatePresenter;
 
-CPileCoordinateDlg::CPileCoordinateDlg(wxWindow* parent)
-    : fields::FieldDialog(parent, U(PileCoordinatePresenter::kCaption), m_presenter.Fields()) {
+CPileCoordinateDlg::CPileCoordinateDlg(wxWindow* parent, const piles::PileCoordinateTable& table)
+    : platform::PresenterFirst<piles::PileCoordinatePresenter>(table),
+      fields::FieldDialog(parent, U(PileCoordinatePresenter::kCaption), m_presenter.Fields()) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(new wxStaticText(this, PileCoordinatePresenter::kIdHeading, wxEmptyString), 0, wxALL | wxEXPAND, 10);
     auto* grid = new wxFlexGridSizer(3, 6, 6);
@@ -20,7 +21,7 @@ CPileCoordinateDlg::CPileCoordinateDlg(wxWindow* parent)
         grid->Add(new wxStaticText(this, wxID_ANY, U(unit)), 0, wxALIGN_CENTRE_VERTICAL);
     };
     addRow("杭座標(&P)", PileCoordinatePresenter::kIdCoordinate, "m");
-    addRow("杭傾斜角(&A)", PileCoordinatePresenter::kIdInclination, "度");
+    addRow("杭傾斜角(&A)", table.inclinationId, "度");
     column->Add(grid, 0, wxLEFT | wxRIGHT, 20);
     column->Add(new wxStaticText(this, PileCoordinatePresenter::kIdNote, wxEmptyString), 0, wxLEFT | wxRIGHT | wxTOP, 10);
     column->Add(new wxStaticText(this, wxID_ANY, U(PileCoordinatePresenter::kInclinationNote)), 0,

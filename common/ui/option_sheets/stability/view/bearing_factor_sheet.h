@@ -27,7 +27,7 @@ private:
 
 class CPSheetNcNqNr : public sheets::PropertySheet {
 public:
-    explicit CPSheetNcNqNr(wxWindow* parent);
+    explicit CPSheetNcNqNr(wxWindow* parent, const BearingFactorPageTable& table = kPierBearingFactorPage);
     BearingFactorSheetPresenter& Presenter() { return m_presenter; }
     CPPageNcNqNr& FactorPage(int direction) const { return static_cast<CPPageNcNqNr&>(Page(direction != 0 ? 1 : 0)); }
 
@@ -36,3 +36,8 @@ private:
 
     BearingFactorSheetPresenter m_presenter;
 };
+
+// The sheet on the form's block, the pages captioned and filled from it; after OK the block's result
+// copies are the pages' (with the entered factors). Returns the sheet's answer (wxID_OK or not).
+int RunBearingFactorSheet(wxWindow* parent, BearingFactorSheetBlock& block,
+                          const BearingFactorPageTable& table = kPierBearingFactorPage);

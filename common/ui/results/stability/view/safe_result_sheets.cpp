@@ -20,9 +20,9 @@ CPPageDispSafeResult::CPPageDispSafeResult(sheets::Sheet& sheet, int index, Safe
     auto* page = new wxBoxSizer(wxVERTICAL);
     auto* count = new wxBoxSizer(wxHORIZONTAL);
     count->Add(new wxStaticText(this, wxID_ANY, U(SafeResultListPresenter::kCountLabel)), 0, wxRIGHT, gap);
-    count->Add(new wxStaticText(this, SafeResultListPresenter::kCountId, wxString()), 0);
+    count->Add(new wxStaticText(this, presenter.Table().countId, wxString()), 0);
     page->Add(count, 0, wxLEFT | wxTOP, 2 * gap);
-    m_grid = stability_view::NewGrid(this, SafeResultListPresenter::kGridId);
+    m_grid = stability_view::NewGrid(this, presenter.Table().gridId);
     m_grid->SetMinSize(wxSize(-1, ConvertDialogToPixels(wxSize(0, 150)).y));
     page->Add(m_grid, 1, wxEXPAND | wxALL, 2 * gap);
     SetSizer(page);
@@ -32,14 +32,14 @@ CPPageDispSafeResult::CPPageDispSafeResult(sheets::Sheet& sheet, int index, Safe
 }
 
 void CPPageDispSafeResult::AfterOpen() {
-    FindWindow(SafeResultListPresenter::kCountId)->SetLabel(U(m_presenter.CountText()));
+    FindWindow(m_presenter.Table().countId)->SetLabel(U(m_presenter.CountText()));
     stability_view::ShowGrid(*m_grid, m_presenter.Layout());
     m_grid->SetEditable(true);
     Layout();
 }
 
-CPSheetDispSafeResult::CPSheetDispSafeResult(wxWindow* parent, int firstPage)
-    : sheets::PropertySheet(parent, U(SafeResultListSheetPresenter::kCaption)) {
+CPSheetDispSafeResult::CPSheetDispSafeResult(wxWindow* parent, int firstPage, const SafeResultListTable& table)
+    : sheets::PropertySheet(parent, U(table.caption)), m_presenter(table) {
     for (int direction = 0; direction < 2; ++direction) {
         AddPage(new CPPageDispSafeResult(*this, direction, m_presenter.Page(direction)), U(GetDirectionName(direction, 1)));
     }
@@ -52,9 +52,22 @@ CPSheetDispSafeResult::CPSheetDispSafeResult(wxWindow* parent, int firstPage)
     }, wxID_OK);
 }
 
+int RunSafeResultSheet(wxWindow* parent, const StabilityResultBlock& block, std::int32_t unitSystem,
+                       const SafeResultListTable& table) {
+    CPSheetDispSafeResult sheet(parent, 0, table);
+    for (int d = 0; d < 2; ++d) {
+        const StabilityResultPage& page = block.pages[static_cast<std::size_t>(d)];
+        sheets::SetPageCaption(sheet, d, page.caption);
+        sheet.Presenter().Page(d).CopyIn(page.results, {page.cases.begin(), page.cases.end()}, block.ultimateBearing,
+                                         page.steppedFace, unitSystem);
+    }
+    return sheet.ShowModal();
+}
+
 // ---- the summary ----
 
-CPPageSafeResult::CPPageSafeResult(sheets::Sheet& sheet, int index) : sheets::PropertyPage(sheet, index) {
+CPPageSafeResult::CPPageSafeResult(sheets::Sheet& sheet, int index, const SafeResultSummaryTable& table)
+    : sheets::PropertyPage(sheet, index), m_table(table) {
     const int gap = ConvertDialogToPixels(wxSize(4, 0)).x;
     const wxSize edit = ConvertDialogToPixels(wxSize(30, 12));
     auto* page = new wxBoxSizer(wxVERTICAL);
@@ -64,16 +77,13 @@ CPPageSafeResult::CPPageSafeResult(sheets::Sheet& sheet, int index) : sheets::Pr
         rows.Add(value, 0, wxALIGN_CENTRE_VERTICAL);
     };
     auto* cases = new wxFlexGridSizer(2, 0, 3 * gap);
-    addLine(*cases, this, wxID_ANY, SafeResultSummaryPresenter::kCaseCountLabel, SafeResultSummaryPresenter::kCaseCountId);
+    addLine(*cases, this, wxID_ANY, SafeResultSummaryPresenter::kCaseCountLabel, table.caseCountId);
     page->Add(cases, 0, wxLEFT | wxTOP, gap);
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this, U(SafeResultSummaryPresenter::kFailedHeading));
     auto* rows = new wxFlexGridSizer(2, 0, 3 * gap);
-    for (std::size_t i = 0; i < SafeResultSummaryPresenter::kFailedIds.size(); ++i) {
-        const int labelId = i == 3 ? SafeResultSummaryPresenter::kBearingLabelId
-                            : i == 4 ? SafeResultSummaryPresenter::kStepFaceLabelId
-                                     : wxID_ANY;
-        addLine(*rows, box->GetStaticBox(), labelId, SafeResultSummaryPresenter::kCheckLabels[i],
-                SafeResultSummaryPresenter::kFailedIds[i]);
+    for (std::size_t i = 0; i < table.failedIds.size(); ++i) {
+        const int labelId = table.labelIds[i] >= 0 ? table.labelIds[i] : wxID_ANY;
+        addLine(*rows, box->GetStaticBox(), labelId, SafeResultSummaryPresenter::kCheckLabels[i], table.failedIds[i]);
     }
     box->Add(rows, 0, wxLEFT | wxRIGHT, gap);
     page->Add(box, 0, wxALL, gap);
@@ -82,18 +92,19 @@ CPPageSafeResult::CPPageSafeResult(sheets::Sheet& sheet, int index) : sheets::Pr
 
 void CPPageSafeResult::ShowResults() {
     const SafeResultSummaryPresenter::Shown shown = m_presenter.ShowResults();
-    for (std::size_t i = 0; i < SafeResultSummaryPresenter::kFailedIds.size(); ++i)
-        static_cast<wxTextCtrl*>(FindWindow(SafeResultSummaryPresenter::kFailedIds[i]))->ChangeValue(U(shown.texts[i + 1]));
-    static_cast<wxTextCtrl*>(FindWindow(SafeResultSummaryPresenter::kCaseCountId))->ChangeValue(U(shown.texts[0]));
-    for (int id : {SafeResultSummaryPresenter::kFailedIds[3], SafeResultSummaryPresenter::kBearingLabelId})
+    for (std::size_t i = 0; i < m_table.failedIds.size(); ++i)
+        static_cast<wxTextCtrl*>(FindWindow(m_table.failedIds[i]))->ChangeValue(U(shown.texts[i + 1]));
+    static_cast<wxTextCtrl*>(FindWindow(m_table.caseCountId))->ChangeValue(U(shown.texts[0]));
+    for (int id : {m_table.failedIds[3], m_table.labelIds[3]})
         FindWindow(id)->Enable(shown.bearingEnabled);
-    for (int id : {SafeResultSummaryPresenter::kFailedIds[4], SafeResultSummaryPresenter::kStepFaceLabelId})
+    for (int id : {m_table.failedIds[4], m_table.labelIds[4]})
         FindWindow(id)->Enable(shown.stepFaceEnabled);
 }
 
-CFPSheetSafeResult::CFPSheetSafeResult(wxWindow* parent) : sheets::EmbeddedSheet(parent) {
+CFPSheetSafeResult::CFPSheetSafeResult(wxWindow* parent, const SafeResultSummaryTable& table)
+    : sheets::EmbeddedSheet(parent) {
     for (int direction = 0; direction < 2; ++direction) {
-        AddPage(new CPPageSafeResult(*this, direction), U(GetDirectionName(direction, 1)));
+        AddPage(new CPPageSafeResult(*this, direction, table), U(GetDirectionName(direction, 1)));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "common/ui/sheets/view/property_sheet.h"
 
 #include <array>
+#include <cstdint>
 
 namespace platform {
 class FlexGrid;
@@ -30,7 +31,7 @@ private:
 
 class CPSheetDispSafeResult : public sheets::PropertySheet {
 public:
-    CPSheetDispSafeResult(wxWindow* parent, int firstPage = 0);
+    CPSheetDispSafeResult(wxWindow* parent, int firstPage = 0, const SafeResultListTable& table = kPierSafeResultList);
     SafeResultListSheetPresenter& Presenter() { return m_presenter; }
     CPPageDispSafeResult& ResultPage(int direction) const {
         return static_cast<CPPageDispSafeResult&>(Page(direction != 0 ? 1 : 0));
@@ -40,20 +41,26 @@ private:
     SafeResultListSheetPresenter m_presenter;
 };
 
+// The sheet on the command's block, each page captioned and filled from it with the unit system;
+// returns the sheet's answer (wxID_OK or not). OK has written the print settings into the results.
+int RunSafeResultSheet(wxWindow* parent, const StabilityResultBlock& block, std::int32_t unitSystem,
+                       const SafeResultListTable& table = kPierSafeResultList);
+
 class CPPageSafeResult : public sheets::PropertyPage {
 public:
-    CPPageSafeResult(sheets::Sheet& sheet, int index);
+    CPPageSafeResult(sheets::Sheet& sheet, int index, const SafeResultSummaryTable& table = kPierSafeResultSummary);
     SafeResultSummaryPresenter& Presenter() { return m_presenter; }
     // The controls from the page's inputs.
     void ShowResults();
 
 private:
+    const SafeResultSummaryTable& m_table;
     SafeResultSummaryPresenter m_presenter;
 };
 
 class CFPSheetSafeResult : public sheets::EmbeddedSheet {
 public:
-    explicit CFPSheetSafeResult(wxWindow* parent);
+    explicit CFPSheetSafeResult(wxWindow* parent, const SafeResultSummaryTable& table = kPierSafeResultSummary);
     CPPageSafeResult& SummaryPage(int direction) const {
         return static_cast<CPPageSafeResult&>(Page(direction != 0 ? 1 : 0));
     }

@@ -43,30 +43,14 @@ ZW_REGISTER_DIALOG(kSafeOptionSheet.className, [](wxWindow* parent, int, forms::
 ZW_REGISTER_DIALOG(kBearingFactorSheet.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     BearingFactorSheetBlock* factors = block.As<BearingFactorSheetBlock>();
     if (factors == nullptr) return forms::kIdCancel;
-    CPSheetNcNqNr sheet(parent);
-    for (int d = 0; d < 2; ++d) {
-        BearingFactorSheetBlock::Page& page = factors->pages[static_cast<std::size_t>(d)];
-        sheets::SetPageCaption(sheet, d, page.caption);
-        sheet.Presenter().Page(d).CopyIn(page.phi, page.slopeFactors, page.results, page.cases);
-    }
-    if (sheet.ShowModal() != wxID_OK) return forms::kIdCancel;
-    for (int d = 0; d < 2; ++d)
-        factors->pages[static_cast<std::size_t>(d)].results = std::move(sheet.Presenter().Page(d).GetResults());
-    return forms::kIdOk;
+    return Answer(RunBearingFactorSheet(parent, *factors, kPierBearingFactorPage));
 });
 
 // The pages write the print settings into the model's results on OK; the command marks the document.
 ZW_REGISTER_DIALOG("CPSheetDispSafeResult", [](wxWindow* parent, int, forms::DialogBlock block) {
     StabilityResultBlock* results = block.As<StabilityResultBlock>();
     if (results == nullptr) return forms::kIdCancel;
-    CPSheetDispSafeResult sheet(parent);
-    for (int d = 0; d < 2; ++d) {
-        const StabilityResultPage& page = results->pages[static_cast<std::size_t>(d)];
-        sheets::SetPageCaption(sheet, d, page.caption);
-        sheet.Presenter().Page(d).CopyIn(page.results, {page.cases.begin(), page.cases.end()}, results->ultimateBearing,
-                                         page.steppedFace, g_UnitSystem);
-    }
-    return Answer(sheet.ShowModal());
+    return Answer(RunSafeResultSheet(parent, *results, g_UnitSystem, kPierSafeResultList));
 });
 
 }  // namespace stability_runners
