@@ -13,6 +13,7 @@
 // stops). A figure file that cannot be played is an empty framed box in both passes.
 
 #include "abutment/report/tables/data_tables.h"
+#include "common/report/pages/row_run.h"
 #include "common/report/tables/direct_foundation_tables.h"
 
 #include <string>
