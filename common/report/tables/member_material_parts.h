@@ -20,7 +20,7 @@ inline constexpr const char* kMemberMaterialTitle = "材質/許容応力度";
 // The heading of part 0 at y; its height (also without a surface).
 using MemberMaterialHeading = std::function<int(graphics::DrawingSurface* surface, int y)>;
 
-// Part 0..2 of the member's material data; -1 for another part, a table's negative height unchanged.
+// The member's material data, part 0..2; -1 for another part, a table's negative height unchanged.
 int PrintMemberMaterialPart(const ReportPage& page, MaterialTables& tables, graphics::DrawingSurface* surface, int y,
                             int part, int member, bool firstOnPage, const MemberMaterialHeading& heading);
 

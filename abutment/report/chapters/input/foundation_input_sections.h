@@ -53,15 +53,15 @@ public:
     static constexpr int kInputDataUse = 0, kConditionsUse = 1, kStabilityUse = 7;
 
     // ---- members ----
-    // Part 0..2 of the member's material data; headingFlag 1: part 0 under the member's section
+    // The member's material data, part 0..2; headingFlag 1: part 0 under the member's section
     // title ("胸壁の設計", "竪壁の設計", "フーチングの設計"), 0: the subsection "材質/許容応力度".
     int PrintMemberDataPart(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo, int subsectionNo,
                             int part, int headingFlag, int member, int first);
-    // Part 0..3 of the level-1 footing options (part 0 with the section "フーチングの設計(レベル１地震動)"
+    // The level-1 footing options, part 0..3 (part 0 with the section "フーチングの設計(レベル１地震動)"
     // and the subsection "オプション"); -1 for another part.
     int PrintFootingLevel1Options(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo, int part,
                                   int first);
-    // Part 0..2 of the level-2 footing options (part 0 with "フーチングの設計(レベル２地震動)"); -1 for
+    // The level-2 footing options, part 0..2 (part 0 with "フーチングの設計(レベル２地震動)"); -1 for
     // another part.
     int PrintFootingLevel2Options(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo, int part,
                                   int first);
