@@ -505,7 +505,11 @@ TEST_F(AbutmentInputMore, TheStabilityChapterJoinsShapeParametersAndWeightsWithC
     // "(段差方向)" on the step direction's row only.
     EXPECT_EQ(grab.tables[0].Text(1, 1), "橋軸方向");
     EXPECT_EQ(grab.tables[0].Text(2, 1), "直角方向(段差方向)");
-    EXPECT_GT(in7, 0);
+    // The chapter title, two lines, "設計条件", two lines: two lines more than a section heading takes.
+    const int tables = grab.tables[0].rows * L() + grab.tables[1].rows * L() + grab.tables[2].rows * L();
+    EXPECT_EQ(in7, Page().PrintChapterTitle(nullptr, 0, 8, "安定計算") + SectionHeading() + 4 * L() + tables);
+    EXPECT_EQ(Both([&](auto* s, int y) { return foundation.PrintGroundDataSection(s, y, 8, 1, 1, 1); }),
+              SectionHeading() + L() + tables);
     EXPECT_GT(inChapter0, 0);
 }
 

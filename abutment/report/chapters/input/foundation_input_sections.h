@@ -100,7 +100,8 @@ public:
     int PrintStabilityAllowableSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
                                        int subsectionNo, int headingFlag, int first);
     // The ground data; the heading by use (0 "地盤データ" numbered 3, 1 the section "安定計算", 7 the
-    // chapter title "安定計算", a line and the section "設計条件"); in the input data's detailed print
+    // chapter title "安定計算", two lines and the section "設計条件", two lines below it where the others
+    // take one); in the input data's detailed print
     // "FigGraundFlat.wmf" or "FigGraundSlope.wmf" 80 × 35 mm (+ 38 mm).
     int PrintGroundDataSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo, int use,
                                int first);

@@ -111,8 +111,9 @@ int FoundationInputSections::PrintGroundDataSection(graphics::DrawingSurface* su
     if (use == kConditionsUse) {
         at += Page().PrintSectionTitle(surface, at, chapterNo, sectionNo, "安定計算");
     } else if (use == kStabilityUse) {
-        at += Page().PrintChapterTitle(surface, at, chapterNo, "安定計算") + pitch;
-        at += Page().PrintSectionTitle(surface, at, chapterNo, sectionNo, "設計条件");
+        // The stability chapter's own title and its first section: four lines with the one below.
+        at += Page().PrintChapterTitle(surface, at, chapterNo, "安定計算") + 2 * pitch;
+        at += Page().PrintSectionTitle(surface, at, chapterNo, sectionNo, "設計条件") + pitch;
     } else {
         at += Page().PrintSubsectionTitle(surface, at, chapterNo, sectionNo, 3, "地盤データ");
     }
