@@ -638,6 +638,9 @@ TEST_F(AbutmentInputMore, ALongPileListKeepsItsHeadOnTheFirstBlockOnly) {
     EXPECT_EQ(grab.figures, std::vector<std::string>{"FigPileAngle.wmf"});
     ASSERT_EQ(grab.tables.size(), 2u);  // the name table, then the rows
     EXPECT_EQ(grab.tables[0].Column(0), (std::vector<std::string>{"名称", "杭径", "総杭本数"}));
+    EXPECT_EQ(grab.tables[0].Text(1, 2), "-");  // the document keeps no diameter
+    EXPECT_EQ(grab.tables[0].Text(2, 2), std::to_string(Model().GetPileArrangement().m_nPileCount));
+    EXPECT_EQ(grab.tables[0].Text(2, 3), "本");
     const int rest = Both(layout(1, 1));
     EXPECT_TRUE(grab.figures.empty());
     EXPECT_EQ(grab.tables.size(), 1u);

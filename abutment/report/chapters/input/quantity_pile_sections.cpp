@@ -4,7 +4,6 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/structure/volume.h"
 #include "abutment/report/abutment_report_context.h"
-#include "common/model/pile/pile_draw_elements.h"
 #include "common/model/text/name_tables.h"
 #include "common/pile/stability/eq_case_root.h"
 #include "common/report/layout/report_page.h"
@@ -19,7 +18,7 @@ namespace abutment {
 namespace {
 
 constexpr int kQuantityUnitSystem = 0;  // the quantity table's units
-constexpr int kPileLengthKind = 12, kQuantityAngleKind = 41, kQuantityWeightKind = 31, kPileCountKind = 46;
+constexpr int kQuantityLengthKind = 12, kQuantityAngleKind = 41, kQuantityWeightKind = 31, kPileCountKind = 46;
 constexpr double kVolumeFigureWidth = 60.0, kVolumeFigureHeight = 35.0;
 constexpr double kPileFigureWidth = 80.0, kPileFigureHeight = 20.0;
 constexpr double kVolumeFigureSpace = 3.0;
@@ -52,9 +51,9 @@ int FoundationInputSections::PrintQuantityDataSection(graphics::DrawingSurface* 
         } rows[] = {
             {"斜面の勾配", "α", Number("%10.2f", value(CTarvoVolume::kSlopeAngleValue)), UnitText(kQuantityAngleKind, kQuantityUnitSystem)},
             {"竪壁中心・底版下面からの掘削深さ", "Ｈ", Number("%10.3f", value(CTarvoVolume::kExcavationDepthValue)),
-             UnitText(kPileLengthKind, kQuantityUnitSystem)},
+             UnitText(kQuantityLengthKind, kQuantityUnitSystem)},
             {"掘削余裕幅", "ｄ", Number("%10.3f", value(CTarvoVolume::kExcavationMarginValue)),
-             UnitText(kPileLengthKind, kQuantityUnitSystem)},
+             UnitText(kQuantityLengthKind, kQuantityUnitSystem)},
             {"掘削勾配(1:n)", "ｎ", Number("%10.2f", value(CTarvoVolume::kExcavationSlopeValue)), ""},
             {"ｺﾝｸﾘｰﾄ1@RU[m][3]当りの鉄筋量(竪壁部)", "", Number("%10.3f", value(CTarvoVolume::kWallRebarRateValue)), weight},
             {"ｺﾝｸﾘｰﾄ1@RU[m][3]当りの鉄筋量(底版部)", "", Number("%10.3f", value(CTarvoVolume::kFootingRebarRateValue)),
@@ -95,9 +94,6 @@ int FoundationInputSections::PrintPileLayoutSection(graphics::DrawingSurface* su
         auto table = NewTable(3, 4, pitch, false);
         if (surface) {
             const CPileArrangement& piles = Model().GetPileArrangement();
-            // The document keeps no diameter of its own: the pile drawing's, as the structure figure
-            // draws the piles.
-            const double diameter = Model().GetPileDrawElementRoot(0).m_dDiameter;
             const char* labels[] = {"名称", "杭径", "総杭本数"};
             for (int r = 0; r < 3; ++r) {
                 table->SetCell(r, 0, labels[r], cell::kLeftMiddle);
@@ -105,8 +101,10 @@ int FoundationInputSections::PrintPileLayoutSection(graphics::DrawingSurface* su
             }
             table->SetCell(0, 2, piles.m_strTitle, cell::kLeftMiddle | cell::kMergeRight);
             table->SetCell(0, 3, "", cell::kLeftMiddle);
-            table->SetCell(1, 2, Number("%10.3f", diameter), cell::kRightMiddle);
-            table->SetCell(1, 3, UnitText(kPileLengthKind), cell::kLeftMiddle);
+            // The document keeps no pile diameter (its pile form leaves the field empty): a dash, not a
+            // number that was never entered.
+            table->SetCell(1, 2, "-", cell::kRightMiddle);
+            table->SetCell(1, 3, "", cell::kLeftMiddle);
             table->SetCell(2, 2, report::FormatText("%d", static_cast<int>(piles.m_nPileCount)), cell::kRightMiddle);
             table->SetCell(2, 3, UnitText(kPileCountKind), cell::kLeftMiddle);
             FitColumn(*surface, *table, 0);
