@@ -21,13 +21,23 @@ own figure folder (resources/tamsolo/figures).
     FigSuperload1 .. 4          the superstructure reactions at the seat: along the bridge axis for
                                 a start-side (1) or end-side (2) abutment (V, H, M); across it as
                                 resultants (3: V, H, M) or with their positions (4: V, X, H, Y)
+    FigAnyloadV, H, M, QHC, QVC, QVF
+                                an arbitrary load on the abutment by its form (X, Y, V, H, M; Y1, Y2,
+                                W1, W2 on the wall; X1, X2, W1, W2 on the footing)
+    FigWallPos                  the wall's centre on the footing's plan (Ｘ, Ｙ)
+    FigWallStruct1, 2           the wall with the parapet and the seat, of constant thickness (1) or
+                                with a change of thickness (2: H1, H2) (H, HP, BP, BS, BW; LW in plan)
+
+Pictures that fit both programs (the footing's dimensions, the ground under a direct foundation, the
+pile inclination, the excavation of the quantities) are the pier's, written into this folder too
+(shared_figures).
 
 Along the bridge axis the abutment stands with its front (the bridge) on the left and the backfill on
 the right; the start-side abutment of FigSuperload1 is the mirror image.
 """
 import math
 
-from input_data_figures import Canvas, CONCRETE, SOIL, WATER, LOAD, COUNTED, TEXT
+from input_data_figures import Canvas, CONCRETE, DARKER, SOIL, WATER, LOAD, COUNTED, TEXT
 
 
 class Abutment:
@@ -360,9 +370,194 @@ def superload(direction, start_side=False, positions=False):
     return c
 
 
+def anyload(form):
+    """The abutment in elevation along the bridge axis with one arbitrary load by its form: V, H or M
+    at X from the wall's centre and the height Y above the footing's underside; a horizontal
+    distribution on the wall's front from Y1 to Y2 (W1, W2); a vertical distribution at X from Y1 to
+    Y2; a vertical distribution on the footing from X1 to X2."""
+    c = Canvas(220, 120)
+    a = Abutment(c, 20, 176, 112, 14, 92, 116, 10, 30, 8)
+    c.area([(a.wall_x1, a.top), (214, a.top), (214, a.footing_top), (a.wall_x1, a.footing_top)], SOIL)
+    a.draw()
+    cx = a.wall_centre()
+    base = a.base
+    c.centre_line(cx, 4, cx, base + 4)
+    c.line(a.right, base, 214, base)
+    if form in ("V", "M", "H"):
+        px, py = cx - 44, 56
+        if form == "V":
+            c.arrow(px, py - 26, px, py, c.outline)
+            c.text(px + 4, py - 22, "V")
+        elif form == "H":
+            px = a.wall_x0
+            c.arrow(px - 40, py, px - 1, py, c.outline)
+            c.text(px - 46, py - TEXT - 2, "H")
+        else:
+            c.arc(px, py, 10, 30, 300)
+            c.arc_head(px, py, 10, 300)
+            c.text(px + 12, py - 22, "M")
+        if form != "H":
+            c.line(px, py - 28, px, 8)
+            c.dim_h(px, cx, 12, "X", "before")
+        c.line(a.left - 8, base, a.left, base)
+        c.line(px - 2, py, 8, py)
+        c.dim_v(10, py, base, "Y", "right")
+        return c
+    if form in ("QHC", "QVC"):
+        y1, y2 = 92, 40
+        if form == "QHC":
+            face = a.wall_x0
+            w1, w2 = 30, 16
+            c.area([(face, y1), (face - w1, y1), (face - w2, y2), (face, y2)], LOAD, c.thin)
+            for k in range(5):
+                y = y1 + (y2 - y1) * k / 4
+                c.arrow(face - w1 + (w1 - w2) * k / 4, y, face - 1, y)
+            c.right_text(face - w1 - 2, y1 - TEXT, "W1")
+            c.right_text(face - w2 - 2, y2 - TEXT, "W2")
+            edge = face - w1
+        else:
+            px = cx - 40
+            w1, w2 = 22, 12
+            c.area([(px, y1), (px - w1, y1), (px - w2, y2), (px, y2)], LOAD, c.thin)
+            c.line(px, y1, px, y2, c.outline)
+            for k in range(4):
+                y = y1 + (y2 - y1) * k / 3
+                c.arrow(px - 3, y - 10, px - 3, y)
+            c.right_text(px - w1 - 2, y1 - TEXT, "W1")
+            c.right_text(px - w2 - 2, y2 - TEXT, "W2")
+            c.line(px, y2 - 2, px, 16)
+            c.dim_h(px, cx, 20, "X", "before")
+            edge = px - w1
+        c.line(a.left - 8, base, a.left, base)
+        for y, name, x in ((y1, "Y1", 24), (y2, "Y2", 8)):
+            c.line(edge - 2, y, x - 3, y)
+            c.dim_v(x, y, base, name, "right")
+        return c
+    # QVF: on the footing from X1 to X2 (from the wall's centre).
+    top = a.footing_top
+    x1, x2 = a.left + 6, a.wall_x0 - 8
+    w1, w2 = 26, 14
+    c.area([(x1, top - w1), (x2, top - w2), (x2, top), (x1, top)], LOAD, c.thin)
+    for k in range(5):
+        x = x1 + (x2 - x1) * k / 4
+        c.arrow(x, top - (w1 + (w2 - w1) * k / 4), x, top - 1)
+    c.right_text(x1 - 2, top - w1 - 4, "W1")
+    c.text(x2 + 2, top - w2 - 12, "W2")
+    for x, name, y in ((x2, "X2", 30), (x1, "X1", 14)):
+        c.line(x, top - 30, x, y - 3)
+        c.dim_h(x, cx, y, name)
+    return c
+
+
+def wall_position():
+    """The wall's centre on the footing's plan: the offsets Ｘ (along the bridge axis) and Ｙ (across
+    it) from the footing's centre."""
+    c = Canvas(250, 153)
+    left, right, top, bottom = 48, 202, 26, 128
+    fx, fy = (left + right) // 2, (top + bottom) // 2
+    cx, cy = fx + 22, fy - 10
+    c.box(left, top, right, bottom)
+    c.box(cx - 10, top + 8, cx + 10, bottom - 8, DARKER)
+    c.centre_line(left - 8, fy, right + 8, fy)
+    c.centre_line(fx, top - 8, fx, bottom + 6)
+    c.centre_line(cx, top + 2, cx, bottom - 2)
+    c.arrow(right + 4, fy, right + 12, fy)
+    c.arrow(fx, top - 4, fx, top - 12)
+    c.centred_text(fx, 2, "Ｙ(+)")
+    c.right_text(left - 4, fy - TEXT - 2, "Ｘ(−)")
+    c.text(right + 4, fy - TEXT - 2, "Ｘ(+)")
+    c.right_text(left - 2, fy + 3, "起点側")
+    c.text(right + 3, fy + 3, "終点側")
+    c.line(cx - 4, cy, cx + 5, cy)
+    c.line(cx + 3, cy - 3, cx + 26, cy - 26)
+    c.text(cx + 27, cy - 34, "竪壁中心")
+    c.line(fx - 3, fy + 3, fx - 30, fy + 30)
+    c.right_text(fx - 14, fy + 30, "底版中心")
+    x_line = bottom - 16
+    c.dim_h(fx, cx, x_line, "Ｘ", "after")
+    y_line = right - 14
+    c.line(cx + 12, cy, y_line + 3, cy)
+    c.dim_v(y_line, fy, cy, "Ｙ", "right")
+    return c
+
+
+def wall_struct(varying):
+    """The wall in section along the bridge axis with the parapet and the seat on it: H from the
+    footing's top to the parapet top, HP the parapet, BP its width, BS the seat, BW the wall's width
+    at its base; with a change of thickness (2) the front steps at H1 and H2 above the base. Beside
+    it the wall's front view across the axis with its length LW."""
+    c = Canvas(300, 160)
+    base, top = 140, 14
+    back = 150
+    bp, bs = 22, 46
+    seat = 52
+    c.area([(20, base), (170, base), (170, base + 10), (20, base + 10)], CONCRETE)
+    if varying:
+        bw = bp + bs + 30
+        h1, h2 = 100, 78
+        front = [(back - bw, base), (back - bw, h1), (back - bp - bs, h2), (back - bp - bs, seat)]
+    else:
+        bw = bp + bs
+        front = [(back - bw, base), (back - bw, seat)]
+    outline = front + [(back - bp, seat), (back - bp, top), (back, top), (back, base)]
+    c.area(outline)
+    # Heights on the right: H and HP.
+    c.line(back + 2, top, 180, top)
+    c.line(back + 2, seat, 170, seat)
+    c.line(172, base, 180, base)
+    c.dim_v(176, top, base, "H", "right")
+    c.dim_v(164, top, seat, "HP", "left")
+    # Widths above: BP and BS; below: BW.
+    c.line(back - bp, top - 2, back - bp, 4)
+    c.line(back, top - 2, back, 4)
+    c.dim_h(back - bp, back, 8, "BP")
+    c.line(back - bp - bs, seat - 2, back - bp - bs, 20)
+    c.dim_h(back - bp - bs, back - bp, 24, "BS")
+    c.dim_h(back - bw, back, base + 18, "BW", "below")
+    c.line(back - bw, base + 12, back - bw, base + 20)
+    c.line(back, base + 12, back, base + 20)
+    if varying:
+        x = back - bw - 12
+        c.line(back - bw - 2, h1, x - 3, h1)
+        c.line(back - bp - bs - 2, h2, x - 18, h2)
+        c.dim_v(x, h1, base, "H1", "left")
+        c.dim_v(x - 16, h2, base, "H2", "left")
+    # The front view across the axis: the wall's length LW.
+    left, right = 200, 292
+    c.box(left, seat, right, base)
+    c.box(left, top, right, seat, DARKER)
+    c.dim_h(left, right, base + 18, "LW", "below")
+    c.line(left, base + 2, left, base + 20)
+    c.line(right, base + 2, right, base + 20)
+    return c
+
+
+def shared_figures():
+    """(file name, maker) of the pier's pictures that fit the abutment as they are."""
+    import input_data_figures
+    import make_figures
+    return [
+        ("FigFootingStruct1.wmf", lambda: input_data_figures.footing_struct(False)),
+        ("FigFootingStruct2.wmf", lambda: input_data_figures.footing_struct(True)),
+        ("FigGraundFlat.wmf", lambda: make_figures.ground_at_footing(False)),
+        ("FigGraundSlope.wmf", lambda: make_figures.ground_at_footing(True)),
+        ("FigPileAngle.wmf", make_figures.pile_angle),
+        ("FigVolumeData.wmf", make_figures.volume_data),
+    ]
+
+
 def figures():
     """(file name, maker) of every figure of this module."""
-    return [
+    return shared_figures() + [
+        ("FigAnyloadV.wmf", lambda: anyload("V")),
+        ("FigAnyloadH.wmf", lambda: anyload("H")),
+        ("FigAnyloadM.wmf", lambda: anyload("M")),
+        ("FigAnyloadQHC.wmf", lambda: anyload("QHC")),
+        ("FigAnyloadQVC.wmf", lambda: anyload("QVC")),
+        ("FigAnyloadQVF.wmf", lambda: anyload("QVF")),
+        ("FigWallPos.wmf", wall_position),
+        ("FigWallStruct1.wmf", lambda: wall_struct(False)),
+        ("FigWallStruct2.wmf", lambda: wall_struct(True)),
         ("FigSoil1.wmf", lambda: soil_scene(1, False)),
         ("FigSoil2.wmf", lambda: soil_scene(2, False)),
         ("FigSoilEQ1.wmf", lambda: soil_scene(1, True)),

@@ -2,12 +2,14 @@
 
 #include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/model/footing/footing_option.h"
+#include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/loads/calc_case_lists.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report_context.h"
 #include "abutment/report/chapters/report_tables.h"
 #include "common/model/globals.h"
 #include "common/report/pages/row_run.h"
+#include "common/report/tables/member_material_parts.h"
 
 namespace abutment {
 
@@ -40,11 +42,19 @@ constexpr int kInStabilityUse = InputDataSections::kStabilityUse;
 }  // namespace
 
 InputDataChapter::InputDataChapter(AbutmentReportContext& context)
-    : report::StepChapter(context, kChapter, kStepCount), abutment_(context), sections_(context) {}
+    : report::StepChapter(context, kChapter, kStepCount),
+      abutment_(context),
+      sections_(context),
+      loads_(context),
+      foundation_(context) {}
 
 std::string InputDataChapter::ChapterTitle() const { return GetReportChapterName(kChapter, 1); }
 
-void InputDataChapter::SetObserver(report::TableObserver* observer) { sections_.SetObserver(observer); }
+void InputDataChapter::SetObserver(report::TableObserver* observer) {
+    sections_.SetObserver(observer);
+    loads_.SetObserver(observer);
+    foundation_.SetObserver(observer);
+}
 
 bool InputDataChapter::IsPile() const { return abutment_.Model().GetFoundationType() == 1; }
 
@@ -121,6 +131,61 @@ bool InputDataChapter::WalkStep(report::StepWalk& walk, int step, int ch) {
         return true;
     };
 
+    // Parts 0..n-1 of a section, each a unit.
+    const auto parts = [&](int n, const auto& print) {
+        for (int p = 0; p < n; ++p)
+            if (!unit(p, [&](DrawingSurface* s, int y, int f) { return print(s, y, p, f); })) return false;
+        return true;
+    };
+    // The loads assigned to each case of each direction, in runs of rows; a direction without cases
+    // is one unit (its note). Nothing without arbitrary loads.
+    const auto anyloadAssignments = [&]() {
+        if (model.GetAnyloadCount() == 0) return true;
+        for (int d = 0; d < 2; ++d) {
+            const int cases = model.GetCalcCases().GetCalcCaseCount(d);
+            if (cases == 0) {
+                if (!walk.Place({step, d, 0, 0, -1}, [&](DrawingSurface* s, int y, bool first) {
+                        return loads_.PrintAnyloadAssignmentSection(s, y, ch, h, d, 0, 0, -1, first ? 1 : 0);
+                    }))
+                    return false;
+                continue;
+            }
+            for (int c = 0; c < cases; ++c) {
+                const CTarvoCalcCaseInfo* record = model.GetCalcCases().GetCalcCase(d, c);
+                const int count = record != nullptr ? record->GetAssignCount() : 0;
+                if (!walk.Runs({step, d, c, 0, -1}, 3,
+                               [&](int y, int first, bool fp) {
+                                   if (first > 0 && first >= count) return report::RowRun::Done();
+                                   int start = first, end = -1, at = y;
+                                   const int answer = loads_.FitAnyloadAssignmentRows(d, c, start, end, at, false, fp);
+                                   return report::ListProbeRun(answer, first, end, count);
+                               },
+                               [&](DrawingSurface* s, int y, int a, int b, bool fp) {
+                                   return loads_.PrintAnyloadAssignmentSection(s, y, ch, h, d, c, a, b, fp ? 1 : 0);
+                               }))
+                    return false;
+            }
+        }
+        return true;
+    };
+    // The entered pile reactions of each case of the level's directions, in runs of rows.
+    const auto pileReactions = [&](int levelFlag, int directions) {
+        for (int d = 0; d < directions; ++d) {
+            const int cases = foundation_.PileReactionCaseCount(d, levelFlag);
+            for (int c = 0; c < cases; ++c)
+                if (!walk.Runs({step, d, c, 0, -1}, 3,
+                               [&](int y, int first, bool fp) {
+                                   return foundation_.NextPileReactionRun(y, d, levelFlag, c, first, fp);
+                               },
+                               [&](DrawingSurface* s, int y, int a, int b, bool fp) {
+                                   return foundation_.PrintPileReactionDataSection(s, y, ch, h, sub, d, c, a, b, levelFlag,
+                                                                                   1, fp ? 1 : 0);
+                               }))
+                    return false;
+        }
+        return true;
+    };
+
     switch (step) {
     case 0: return unit(-1, [&](DrawingSurface* s, int y, int) { return sections_.PrintFileAndOptionsSection(s, y, ch, h); });
     case 1: return unit(-1, [&](DrawingSurface* s, int y, int f) { return sections_.PrintFoundationTypeSection(s, y, ch, h, f); });
@@ -138,12 +203,66 @@ bool InputDataChapter::WalkStep(report::StepWalk& walk, int step, int ch) {
     case 11: return unit(-1, [&](DrawingSurface* s, int y, int f) { return sections_.PrintOverloadSection(s, y, ch, h, f); });
     case 12: return caseLists(false);
     case 13: return caseLists(true);
+    case 14: {
+        const int loads = static_cast<int>(model.GetAnyloadCount());
+        if (loads == 0)
+            return unit(-1, [&](DrawingSurface* s, int y, int f) { return loads_.PrintAnyloadSection(s, y, ch, h, 0, -1, f); });
+        for (int i = 0; i < loads; ++i)
+            if (!unit(i, [&](DrawingSurface* s, int y, int f) { return loads_.PrintAnyloadSection(s, y, ch, h, i, i, f); }))
+                return false;
+        return true;
+    }
+    case 15: return anyloadAssignments();
+    case 16: return unit(-1, [&](DrawingSurface* s, int y, int f) { return loads_.PrintWallPositionSection(s, y, ch, h, f); });
+    case 17: return unit(-1, [&](DrawingSurface* s, int y, int f) { return loads_.PrintWallDimensionSection(s, y, ch, h, f); });
+    case 18:
+        return unit(-1, [&](DrawingSurface* s, int y, int f) { return loads_.PrintFootingDimensionSection(s, y, ch, h, f); });
     case 29: return earth(kInWallUse, 1, 1);
+    case 31:
+        return parts(FoundationInputSections::kLevel1OptionParts, [&](DrawingSurface* s, int y, int p, int f) {
+            return foundation_.PrintFootingLevel1Options(s, y, ch, h, p, f);
+        });
+    case 32:
+        return parts(report::kMemberMaterialParts, [&](DrawingSurface* s, int y, int p, int f) {
+            return foundation_.PrintMemberDataPart(s, y, ch, h, sub, p, 0, FoundationInputSections::kFooting, f);
+        });
+    case 33:
+        for (int d = 0; d < 2; ++d)
+            if (!walk.Runs({step, d, 0, -1, -1}, 2,
+                           [&](int y, int first, bool fp) { return foundation_.NextPileLayoutRun(y, d, first, fp); },
+                           [&](DrawingSurface* s, int y, int a, int b, bool fp) {
+                               return foundation_.PrintPileLayoutSection(s, y, ch, h, sub, d, a, b, fp ? 1 : 0);
+                           }))
+                return false;
+        return true;
+    case 34: return pileReactions(1, 2);
+    case 35:
+        return parts(FoundationInputSections::kLevel2OptionParts, [&](DrawingSurface* s, int y, int p, int f) {
+            return foundation_.PrintFootingLevel2Options(s, y, ch, h, p, f);
+        });
+    case 36:
+        return unit(-1, [&](DrawingSurface* s, int y, int f) {
+            return foundation_.PrintLevel2CheckDataSection(s, y, ch, h, sub, f, 1);
+        });
     case 37: return earth(kInStabilityUse, 0, 1);
     case 38: return earth(kInStabilityUse, 0, 0);
-    // The arbitrary loads (14, 15), the body dimensions (16..18), the members' input (19..28,
-    // 30..36, 39), the stability data (40..43) and the quantity and cost data (44, 45) print
-    // nothing yet.
+    case 39: return pileReactions(0, 1);
+    case 40:
+        return unit(-1, [&](DrawingSurface* s, int y, int f) { return foundation_.PrintStabilityOptionSection(s, y, ch, h, f); });
+    case 41:
+        return unit(-1, [&](DrawingSurface* s, int y, int f) {
+            return foundation_.PrintStabilityAllowableSection(s, y, ch, h, 2, 1, f);
+        });
+    case 42:
+        return unit(-1, [&](DrawingSurface* s, int y, int f) {
+            return foundation_.PrintGroundDataSection(s, y, ch, h, FoundationInputSections::kInputDataUse, f);
+        });
+    case 43: return unit(-1, [&](DrawingSurface* s, int y, int f) { return foundation_.PrintStabilityDataBlock(s, y, f); });
+    case 44:
+        return unit(-1, [&](DrawingSurface* s, int y, int f) { return foundation_.PrintQuantityDataSection(s, y, ch, h, f); });
+    case 45: return unit(-1, [&](DrawingSurface* s, int y, int f) { return foundation_.PrintCostDataSection(s, y, ch, h, f); });
+    // The parapet (19..26), the wall's options, materials and hoop ties (27, 28, 30) print nothing
+    // yet.
     default: return true;
     }
 }

@@ -20,7 +20,9 @@
 // step, the section number, the subsection number (position 1) and the step's own positions (part,
 // direction, case, row). A step whose writer prints nothing yet still takes its number.
 
+#include "abutment/report/chapters/input/foundation_input_sections.h"
 #include "abutment/report/chapters/input/input_data_sections.h"
+#include "abutment/report/chapters/input/load_body_sections.h"
 #include "common/report/chapter/step_chapter.h"
 #include "common/report/chapter/step_walk.h"
 
@@ -49,6 +51,8 @@ private:
 
     AbutmentReportContext& abutment_;
     InputDataSections sections_;
+    LoadBodySections loads_;
+    FoundationInputSections foundation_;
 };
 
 }  // namespace abutment

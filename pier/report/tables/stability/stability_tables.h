@@ -1,20 +1,29 @@
 #pragma once
-// The data of the direct-foundation stability check: the allowable values (ordinary and seismic)
-// and the embedment depths with the slope of sloped ground per direction. Conventions:
-// table_writer.h. y does not move.
+// The data of the pier's direct-foundation stability check: the allowable values, the embedment
+// depths with the slope per direction, and the ground data (the shared tables,
+// common/report/tables/direct_foundation_tables.h, over the pier's model: its footing lengths, its
+// supporting ground's coefficients and its wording of the bearing-capacity methods).
 
-#include "pier/report/tables/common/table_writer.h"
+#include "common/report/tables/direct_foundation_tables.h"
 
 namespace pier {
 
-class StabilityTables : public TableWriter {
-public:
-    using TableWriter::TableWriter;
+class PierReportContext;
 
-    // 4 rows, one more for the ultimate-bearing check and one for the stepped-face check.
-    int PrintStabilityAllowableTable(graphics::DrawingSurface* surface, graphics::Point& position);
-    // h1 and h2, and on sloped ground β and b, per direction (a direction without a slope: "-").
-    int PrintEmbedmentSlopeTable(graphics::DrawingSurface* surface, graphics::Point& position);
+class StabilityTables : public report::DirectFoundationTables {
+public:
+    explicit StabilityTables(PierReportContext& context);
+
+protected:
+    const CTarvoSafetyDirectInfo& DirectInfo() const override;
+    bool SlopeInDirection(int direction) const override;
+    int StepDirection() const override;
+    double FootingDimension(int direction) const override;
+    double GroundKh(int direction) const override;
+    const char* BearingMethodName(int method) const override;
+
+private:
+    PierReportContext& pier_;
 };
 
 }  // namespace pier

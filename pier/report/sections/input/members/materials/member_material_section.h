@@ -1,7 +1,7 @@
 #pragma once
 // "材質/許容応力度" of a member (0 the cap beam, 1 the column, 2 the footing) in three parts that a
 // page break may separate: 0 the heading and the concrete table, 1 the rebar table, 2 the elastic
-// moduli. The input-data chapter heads it with the subsection "材質/許容応力度"; the
+// moduli (the parts' layout is common/report/tables/member_material_parts.h). The input-data chapter heads it with the subsection "材質/許容応力度"; the
 // design-conditions chapter with the member's level-2 heading ("梁の設計", "柱の設計",
 // "フーチングの設計").
 
