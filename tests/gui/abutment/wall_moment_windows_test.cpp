@@ -10,11 +10,14 @@
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/wall/wall_info.h"
+#include "abutment/ui/dialogs/wall/view/changed_rebar_dlg.h"
 #include "abutment/ui/dialogs/wall/view/wall_moment_dlgs.h"
+#include "common/rc/design/section_arrangement.h"
 #include "abutment/ui/forms/wall/wall_forms.h"
 #include "abutment/ui/sheets/wall/view/wall_result_sheet.h"
 #include "common/model/globals.h"
 #include "common/rc/section/rc_rectangle.h"
+#include "common/rc/steel_bar_table_scope.h"
 #include "common/rc/section/rc_steel_bar_dan.h"
 #include "common/rc/section/rc_steel_bar_info.h"
 #include "common/ui/figure_frame/view/figure_window_dlg.h"
@@ -164,6 +167,52 @@ TEST_F(WallMomentWindows, ResultSheetShowsBothPagesAndRefusesACaseDetailOnAnEmpt
     EXPECT_FALSE(capacityEnabled) << "no shear check yet";
     ASSERT_FALSE(run.Messages().empty());
     EXPECT_EQ(run.Messages().front(), "この位置は表示できません");
+}
+
+// 799 through the opener: the back face's first layer cut from five bars to three, a count beyond
+// 30000 refused and the accepted count kept, "次へ" ending with the new bars in the copy.
+TEST_F(WallMomentWindows, ChangedRebarDialogEditsTheCopyLayerByLayer) {
+    rc_test::SteelBarTableScope table({});
+    ASSERT_EQ(LoadSteelBarTable(), 1);
+    CRcBentStArrInfo below, after;
+    below.SetSection(std::make_unique<CRcRectangleDbl>(1000.0, 1000.0, 0.0, 0.0));
+    for (int face = 0; face < 2; ++face) {
+        CRcSteelBarDan* layout = below.GetSection()->GetBarLayout(face);
+        layout->SetLayerCount(1);
+        layout->GetLayer(0)->SetCover(100.0);
+        layout->GetLayer(0)->SetBarName("D25");
+        layout->GetLayer(0)->SetBarArea(506.7);
+        layout->GetLayer(0)->SetBarCount(5);
+        layout->GetLayer(0)->SetLayerArea(2533.5);
+        below.GetSection()->SetFaceBarArea(face, 2533.5);
+    }
+    after.Copy(&below);
+    abutment::ui::WallChangedRebarBlock block;
+    block.grade = "SD345";
+    block.below = &below;
+    block.after = &after;
+    int answer = 0;
+    std::string shownAfterRefusal;
+    ASSERT_TRUE(run.Run([&] { answer = forms::OpenDialog(opener, abutment::ui::kWallChangedRebarDialog, block); },
+                        [&](wxDialog& dialog) {
+                            auto& rebar = dynamic_cast<abutment::ui::CChangedSectionRebar799Dlg&>(dialog);
+                            ASSERT_TRUE(guitest::EditCell(rebar.Grid(true), 1, 3, "3"));
+                            ASSERT_TRUE(rebar.Grid(true).CommitEdit());
+                            guitest::PumpEvents();
+                            guitest::EditCell(rebar.Grid(true), 1, 3, "30001");
+                            rebar.Grid(true).CommitEdit();
+                            guitest::PumpEvents();
+                            shownAfterRefusal = rebar.Grid(true).TextMatrix(1, 3);
+                            guitest::SaveShot(dialog, "abutment_changed_rebar_799");
+                            guitest::Click(*dialog.FindWindow(wxID_OK));
+                        }));
+    EXPECT_EQ(answer, forms::kIdOk);
+    EXPECT_EQ(after.GetSection()->GetBarLayer(0, 0)->GetBarCount(), 3);
+    EXPECT_EQ(below.GetSection()->GetBarLayer(0, 0)->GetBarCount(), 5);
+    EXPECT_EQ(shownAfterRefusal, "3");
+    ASSERT_FALSE(run.Messages().empty());
+    EXPECT_EQ(run.Messages().front(), "0以上30000以下 の範囲で入力してください");
+    EXPECT_EQ(run.Messages().size(), 1u) << "次へ finds bars on both faces";
 }
 
 }  // namespace
