@@ -33,6 +33,17 @@ namespace {
 using abutment::ui::WallOptionChangePage;
 using abutment::ui::WallOptionForcePage;
 
+// Whether a static text of the window (at any depth) reads the text.
+bool FindLabel(const wxWindow& window, const char* text) {
+    for (const wxWindow* child : window.GetChildren()) {
+        if (const auto* label = dynamic_cast<const wxStaticText*>(child);
+            label != nullptr && label->GetLabel() == wxString::FromUTF8(text))
+            return true;
+        if (FindLabel(*child, text)) return true;
+    }
+    return false;
+}
+
 class WallWindowsContext : public abutment::ui::FormContext {
 public:
     abutment::CTamsoloDoc& Document() override { return doc; }
@@ -179,12 +190,14 @@ TEST_F(WallSheets, ChangePositionDialogRefusesHxAtTheSeatAndConfirmsIn336) {
     guitest::DialogRun dialogRun;
     std::vector<std::string> confirmTexts;
     int confirmations = 0;
+    bool heading = false;
     guitest::NestedDialogUser nested(dialog, {[&](wxDialog& confirm) {
                                                   ++confirmations;
                                                   guitest::Click(*confirm.FindWindow(wxID_CANCEL));
                                               },
                                               [&](wxDialog& confirm) {
                                                   ++confirmations;
+                                                  heading = FindLabel(confirm, "定着位置を次の通りとします。");
                                                   guitest::SaveShot(confirm, "abutment_anchor_position_336");
                                                   guitest::Click(*confirm.FindWindow(wxID_OK));
                                               }});
@@ -205,6 +218,7 @@ TEST_F(WallSheets, ChangePositionDialogRefusesHxAtTheSeatAndConfirmsIn336) {
     ASSERT_FALSE(dialogRun.Messages().empty());
     EXPECT_EQ(dialogRun.Messages()[0], "1.750より大5.000より小 の範囲で入力してください");
     EXPECT_EQ(confirmations, 2);
+    EXPECT_TRUE(heading);  // 336 says what it confirms
     EXPECT_DOUBLE_EQ(change.m_dDecidedAnchorage, 4.2);
 }
 

@@ -1,5 +1,7 @@
 #include "abutment/ui/sheets/wall/wall_moment_display.h"
 
+#include "abutment/model/loads/calc_case_info.h"
+#include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/wall/wall_info.h"
 #include "common/model/text/text_format.h"
 #include "platform/core/message_service.h"
@@ -102,6 +104,20 @@ int WallShearCaseAt(int row, int cases) {
         return -1;
     }
     return c;
+}
+
+bool WallResultCaseNames(const CTarvoACalc& model, std::vector<std::string>& names) {
+    names.clear();
+    const int count = model.GetCalcCases().GetCalcCaseCount(0);
+    for (int i = 0; i < count; ++i) {
+        const CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(0, i);
+        if (loadCase == nullptr) {
+            names.clear();
+            return false;
+        }
+        names.push_back(loadCase->m_strName);
+    }
+    return true;
 }
 
 }  // namespace abutment::ui

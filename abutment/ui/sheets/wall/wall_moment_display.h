@@ -19,8 +19,11 @@
 #include <array>
 #include <string>
 
+#include <vector>
+
 namespace abutment {
 class CAbutTWallInfo;
+class CTarvoACalc;
 }
 
 namespace abutment::ui {
@@ -65,5 +68,9 @@ WallSideView LayoutWallSideView(const WallSideViewInput& in, bool dialog);
 // "この位置は表示できません" for a row without a case.
 int WallShearCaseAt(int row, int cases);
 inline constexpr const char* kWallNoCaseHere = "この位置は表示できません";
+
+// Command 32805 "竪壁の照査結果(&W)...": the names of the bridge-axis load cases in their order, for
+// the result sheet's pages; false (the sheet not shown) when a case is missing.
+bool WallResultCaseNames(const CTarvoACalc& model, std::vector<std::string>& names);
 
 }  // namespace abutment::ui

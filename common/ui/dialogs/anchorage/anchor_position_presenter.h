@@ -15,11 +15,13 @@ struct AnchorPositionIds {
     int position = 1711;
     int remaining = 1709;
     const char* remainingLabel = "定着位置～梁下端 残り距離";
+    const char* heading = nullptr;  // a line above the values, where the template has one
 };
 
 // The pier's dialog 788 and the abutment's dialog 336.
 inline constexpr AnchorPositionIds kPierAnchorPosition{788, 1711, 1709, "定着位置～梁下端 残り距離"};
-inline constexpr AnchorPositionIds kAbutmentAnchorPosition{336, 1639, 1638, "定着位置～橋座 残り距離"};
+inline constexpr AnchorPositionIds kAbutmentAnchorPosition{336, 1639, 1638, "定着位置～橋座 残り距離",
+                                                          "定着位置を次の通りとします。"};
 
 class AnchorPositionPresenter {
 public:

@@ -3,6 +3,7 @@
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/ui/dialogs/wall/view/wall_hoop_dlg.h"
+#include "abutment/ui/dialogs/wall/wall_moment_run.h"
 #include "common/model/globals.h"
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/forms/view/grid_view.h"
@@ -69,6 +70,15 @@ CWallShearDlg::CWallShearDlg(wxWindow* parent, WallShearBlock& block)
     m_hoopGrid->OnCurrentCellChanged([this](int, int) { UpdateButtons(); });
 
     auto* okRow = new wxBoxSizer(wxHORIZONTAL);
+    // "せん断耐力図..." (1651): the shear-capacity diagram of the copy, once its shear is checked.
+    auto* capacity = new wxButton(this, kIdCapacityDiagram, U("せん断耐力図..."));
+    okRow->Add(capacity, 0, wxALL, 5);
+    okRow->AddStretchSpacer();
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        forms::WxFormOpener opener(this);
+        WallDiagramBlock diagram{m_block.wall.get()};
+        forms::OpenDialog(opener, kWallShearCapacityDialog, diagram);
+    }, kIdCapacityDiagram);
     okRow->Add(new wxButton(this, wxID_OK, "OK"), 0, wxALL, 5);
     okRow->Add(new wxButton(this, wxID_CANCEL, U("ｷｬﾝｾﾙ")), 0, wxALL, 5);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
@@ -79,7 +89,7 @@ CWallShearDlg::CWallShearDlg(wxWindow* parent, WallShearBlock& block)
     });
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(book, 1, wxEXPAND | wxALL, 8);
-    column->Add(okRow, 0, wxALIGN_RIGHT | wxRIGHT | wxBOTTOM, 6);
+    column->Add(okRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
     SetSizer(column);
     Refill();
     m_hoopGrid->SetGridCursor(1, 1);  // the page starts on the first range
@@ -97,6 +107,7 @@ void CWallShearDlg::Refill() {
 }
 
 void CWallShearDlg::UpdateButtons() {
+    if (wxWindow* capacity = FindWindow(kIdCapacityDiagram)) capacity->Enable(m_block.wall->IsShearDone() != 0);
     const int row = m_hoopGrid->CurrentRow();
     if (wxWindow* add = FindWindow(Hoops::kIdAdd)) add->Enable(m_hoops.AddEnabled(row));
     if (wxWindow* edit = FindWindow(Hoops::kIdEdit)) edit->Enable(m_hoops.EditEnabled(row));

@@ -16,6 +16,7 @@ namespace abutment::ui {
 
 class CWallShearDlg : public wxDialog {
 public:
+    static constexpr int kIdCapacityDiagram = 1651;
     CWallShearDlg(wxWindow* parent, WallShearBlock& block);
     WallShearStirrupPage& Hoops() { return m_hoops; }
     platform::FlexGrid& ResultGrid() { return *m_results; }

@@ -33,6 +33,7 @@ CAnchorPositionDlg::CAnchorPositionDlg(wxWindow* parent, const AnchorPositionPre
     buttons->Add(ok, 0, wxALL, 5);
     buttons->Add(new wxButton(this, wxID_CANCEL, U(AnchorPositionPresenter::kCancelLabel)), 0, wxALL, 5);
     auto* column = new wxBoxSizer(wxVERTICAL);
+    if (ids.heading != nullptr) column->Add(new wxStaticText(this, wxID_ANY, U(ids.heading)), 0, wxLEFT | wxRIGHT | wxTOP, 12);
     column->Add(rows, 0, wxALL, 12);
     column->Add(buttons, 0, wxALIGN_CENTRE_HORIZONTAL | wxBOTTOM, 5);
     SetSizerAndFit(column);
