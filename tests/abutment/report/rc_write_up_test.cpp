@@ -329,7 +329,7 @@ TEST_F(AbutmentRcWriteUp, DesignConditionsByUnitSystemOverridesAndStandard) {
     m.m_nMinRebarStandard = 2;
     draw(-1.0, -1.0, false);
     EXPECT_EQ(Only().Text(7, 2), "(昭和５５年４月)による。");
-    m.m_nMinRebarStandard = 7;  // outside 0 to 4: the road-bridge specification of the edition
+    m.m_nMinRebarStandard = 7;  // outside 0 to 4: the highway-bridge design code of the edition
     draw(-1.0, -1.0, false);
     EXPECT_EQ(Only().Text(6, 2), "道路橋示方書・同解説　Ⅳ下部構造編");
     EXPECT_EQ(Only().Text(7, 2), "(平成１４年３月)による。");
