@@ -1,4 +1,5 @@
 #pragma once
+// The pier's bending check tables over the shared ones (common/report/rc/bending_check_tables.h).
 // The bending check of one check position as one ruled case table: the header rows with the cases,
 // the stress rows (or the required-rebar rows of a cap beam designed as a corbel) and the
 // minimum-rebar rows of the member's rule. The chapters print the cases in lines of
@@ -11,14 +12,17 @@
 // Rows are 1.2 T high, the last one twice that when the minimum-rebar judgement takes two lines;
 // columns 3, 24, 7 and 7 blanks and 11 blanks per case.
 
+#include "common/report/rc/bending_check_tables.h"
 #include "pier/report/tables/rc/bending_table_shape.h"
 #include "pier/report/tables/rc/min_rebar_rows.h"
+#include "pier/report/tables/rc/pier_rc_writer.h"
+#include "pier/report/tables/rc/rc_case_rows.h"
 
 namespace pier {
 
-class BendingCheckTables : public MinRebarRows {
+class BendingCheckTables : public PierRcWriter<report::BendingCheckTables> {
 public:
-    using MinRebarRows::MinRebarRows;
+    using PierRcWriter::PierRcWriter;
 
     // The level-1 footing's table of a position of the moment check root of section 0..3: four
     // header rows, the stress rows, the minimum-rebar block.
@@ -40,15 +44,6 @@ public:
     int PrintColumnStressTable(graphics::DrawingSurface* surface, graphics::Point& position,
                                const CRcResultRootBase& checkSection, int direction, int firstCase, int lastCase);
 
-    // Fills the minimum-rebar block of the shape's form from firstRow (the writer the shape names).
-    void FillMinRebarBlock(CPrintTable& table, const BendingTableShape& shape, int firstRow,
-                           const CRcMember& member, const CRcResultRootBase& checkPosition, int list, int firstCase,
-                           int lastCase) const;
-
-private:
-    // The table of the shape's rows with the case columns, every row 1.2 T (the last doubled when
-    // asked).
-    std::unique_ptr<CPrintTable> CaseTable(int rows, int firstCase, int lastCase, bool doubleLast) const;
 };
 
 }  // namespace pier

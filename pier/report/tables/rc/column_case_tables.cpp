@@ -30,7 +30,7 @@ void SetColumnWidths(CPrintTable& table, int blank) {
     table.SetColumnWidth(1, 24 * blank);
     table.SetColumnWidth(2, 7 * blank);
     table.SetColumnWidth(3, 7 * blank);
-    for (int c = 4; c < table.GetColumnCount(); ++c) table.SetColumnWidth(c, RcCaseRows::kCaseBlanks * blank);
+    for (int c = 4; c < table.GetColumnCount(); ++c) table.SetColumnWidth(c, report::RcCaseRows::kCaseBlanks * blank);
 }
 
 }  // namespace

@@ -1,50 +1,29 @@
 #pragma once
-// The "設計条件" tables of the member chapters: the concrete and rebar properties of an RC member,
-// the modular ratio, the minimum-rebar rule, where the rebar stress is checked and the member's
-// environment; and the data of the column's level-2 section analysis. Both are built from rows of
-// one six-column pattern without rules: caption, ":", symbol (or a sentence running on to the right
-// edge), "=", value, unit.
+// The pier's "設計条件" tables: the member's conditions as the abutment prints them (the shared
+// table, common/report/rc/design_condition_tables.h, with the pier's name of the expressway manual)
+// and the data of the column's level-2 section analysis in the same six-column pattern.
 //
-// Writers: (surface or null, position, …) → height; without a surface nothing is read of the member
-// (the level-2 data are read in both passes) and y stays; drawing moves y by the table height.
+// Writers: (surface or null, position, …) → height; the level-2 data are read in both passes; drawing
+// moves y by the table height.
 
-#include "pier/report/tables/common/table_writer.h"
+#include "common/report/rc/design_condition_tables.h"
+#include "pier/report/tables/rc/pier_rc_writer.h"
 
-#include <optional>
-#include <string_view>
-
-class CRcMember;
 class CRcSegmentBase;
 
 namespace pier {
 
 class CColumnEqBasicInfo;
 
-class DesignConditionTables : public TableWriter {
+class DesignConditionTables : public PierRcWriter<report::DesignConditionTables> {
 public:
-    using TableWriter::TableWriter;
+    using PierRcWriter::PierRcWriter;
 
-    // σbt is printed instead of the material's when not negative, n when above 0. level2 adds σbt and
-    // εcu and leaves out the minimum-rebar rule and the member's state: 9 rows, else 11. The member is
-    // read only when drawing; null then is a missing record (-1).
-    int PrintMemberDesignConditions(graphics::DrawingSurface* surface, graphics::Point& position,
-                                    const CRcMember* member, double sigmaBt, double n, bool level2);
     // The level-2 section data: 9 rows when full (the level-2 check switched on), else 7 from
     // edition H8, else 6; the note on the ductility limit and seismic isolation one line below the
     // table (y moves by the table only; the height counts the note's line).
     int PrintColumnLevel2SectionData(graphics::DrawingSurface* surface, graphics::Point& position,
                                      const CRcSegmentBase& segment, const CColumnEqBasicInfo& basic, bool full);
-
-    // One row of the pattern; a part given as nullopt leaves its cells untouched. ":" only with a
-    // caption, "=" only with a value and when asked.
-    void SetDesignConditionRow(CPrintTable& table, int row, std::optional<std::string_view> caption,
-                               std::optional<std::string_view> symbol, std::optional<std::string_view> value,
-                               std::optional<std::string_view> unit, bool equals) const;
-
-    // The two lines naming the minimum-rebar rule (0 the highway-bridge design code of the edition,
-    // 1 the national ministry's guide, 2 to 4 the expressway manual of S55, H2, H9).
-    static std::string_view MinRebarRuleFirstLine(int rule);
-    static std::string_view MinRebarRuleSecondLine(int rule, int edition);
 };
 
 }  // namespace pier

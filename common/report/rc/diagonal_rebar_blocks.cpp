@@ -1,6 +1,6 @@
 // The diagonal tension bars and the shear capacity of the shear write-up.
 
-#include "pier/report/tables/shear/shear_write_up.h"
+#include "common/report/rc/shear_write_up.h"
 
 #include "common/model/globals.h"
 #include "common/rc/check/rc_shear_answer.h"
@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace pier {
+namespace report {
 
 namespace {
 
@@ -43,7 +43,7 @@ Governing GoverningOf(CRcResultRootBase& position) {
 }  // namespace
 
 int ShearWriteUp::PrintDiagonalTensionRebar(graphics::DrawingSurface* surface, graphics::Point& position,
-                                            const CRcShearStArrInfo* arrangement, bool exceeds, bool note,
+                                            const CRcShearStArrInfo* arrangement, bool tauAboveTa1, bool note,
                                             bool heading, bool longHeading, bool pierHeight) const {
     const graphics::Point start = position;
     graphics::Point at = position;
@@ -88,7 +88,7 @@ int ShearWriteUp::PrintDiagonalTensionRebar(graphics::DrawingSurface* surface, g
         position = surface ? at : start;
         return height;
     }
-    if (exceeds) {
+    if (tauAboveTa1) {
         height += Heading(surface, at, "ｺﾝｸﾘｰﾄの平均せん断応力度 @RD[τ][m] が @RD[τ][a1] を超えるため、次式による", 1);
         height += Heading(surface, at, "断面積以上の斜引張鉄筋を配置する。", 2);
     } else {
@@ -274,4 +274,4 @@ int ShearWriteUp::PrintDiagonalRebarAreaTable(graphics::DrawingSurface* surface,
     return height;
 }
 
-}  // namespace pier
+}  // namespace report

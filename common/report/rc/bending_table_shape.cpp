@@ -1,11 +1,11 @@
-#include "pier/report/tables/rc/bending_table_shape.h"
+#include "common/report/rc/bending_table_shape.h"
 
 #include "common/model/globals.h"
 #include "common/rc/materials/rc_member.h"
 
-#include "pier/report/tables/rc/min_rebar_rows.h"
+#include "common/report/rc/min_rebar_rows.h"
 
-namespace pier {
+namespace report {
 
 MinRebarForm MinRebarFormOf(int rule, int edition) {
     switch (rule) {
@@ -49,4 +49,4 @@ BendingTableShape GetBendingTableShape(const CRcMember& member, bool fourHeaderR
     return GetBendingTableShape(member.m_material.m_nMinRebarStandard, g_CodeEdition, fourHeaderRows, twoHeaderRows);
 }
 
-}  // namespace pier
+}  // namespace report

@@ -1,4 +1,4 @@
-#include "pier/report/tables/shear/shear_write_up.h"
+#include "common/report/rc/shear_write_up.h"
 
 #include "common/model/globals.h"
 #include "common/report/table/print_table.h"
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace pier {
+namespace report {
 
 namespace {
 
@@ -132,4 +132,4 @@ int ShearWriteUp::PrintEffectiveHeightShearLegend(graphics::DrawingSurface* surf
                    {"γ", "引張鋼材が部材軸方向となす角度", "", 41}});
 }
 
-}  // namespace pier
+}  // namespace report

@@ -1,4 +1,4 @@
-#include "pier/report/tables/rc/min_rebar_rows.h"
+#include "common/report/rc/min_rebar_rows.h"
 
 #include "common/model/globals.h"
 #include "common/rc/check/rc_need_as.h"
@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-namespace pier {
+namespace report {
 
 // What the rows of the minimum-rebar forms read (named: the row type of the class refers to it).
 namespace min_rebar_rows_detail {
@@ -111,7 +111,7 @@ const Row kTensileCt{"ｺﾝｸﾘｰﾄの曲げ引張強度", "@RD[σ][ct]", 2
 const Row kYieldStrength{"鉄筋の降伏強度", "@RD[σ][sy]", 21, kStress, Sy};
 const Row kYieldStress{"鉄筋の降伏応力度", "@RD[σ][sy]", 21, kStress, Sy};
 const Row kAxialConcrete{"ｺﾝｸﾘｰﾄの軸圧縮応力度", "@RD[σ][ca]", 21, kStress, RecordSigmaCa};
-const Row kAxialSteel{"鉄筋の圧縮圧縮応力度", "@RD[σ][sa]", 21, kStress, RecordSigmaSa};
+const Row kAxialSteel{"鉄筋の圧縮応力度", "@RD[σ][sa]", 21, kStress, RecordSigmaSa};
 const Row kSectionArea{"ｺﾝｸﾘｰﾄ部材の断面積", "@RD[Ａ][c]", 13, kSection, Ac};
 const Row kSectionModulus{"ｺﾝｸﾘｰﾄ部材の断面係数", "@RD[Ｚ][c]", 14, kSection, Zc};
 const Row kCracking{"ひびわれﾓｰﾒﾝﾄ", "@RD[Ｍ][c]", 37, kForce, Mc};
@@ -212,7 +212,7 @@ void MinRebarRows::FillMinRebarRowsUltimateMoment(CPrintTable& table, int firstR
     const Row rows[] = {kTensionBars, kDesignMoment,   kAxialForMcMu, kStrength,       kTensileBt, kYieldStrength,
                         kSectionArea, kSectionModulus, kCracking,     kOnePointSeven, kUltimate,  kAs5};
     FillBlock(table, firstRow, caption, &member, position, list, 0, firstCase, lastCase, rows, 12,
-              "判定:@RD[Ｍ][u]≧@RD[Ｍ][c]または、1.7･@RD[Ｍ][d]≦@RD[Ｍ][c]かつ\n@RD[Ａ][St]≧@RD[Ａ][S5]");
+              "判定:@RD[Ｍ][u]≧@RD[Ｍ][c]または、1.7･@RD[Ｍ][d]≦@RD[Ｍ][c]かつ\n@RD[Ａ][St]≧@RD[Ａ][s5]");
 }
 
 void MinRebarRows::FillMinRebarRowsFailureMoment(CPrintTable& table, int firstRow, std::string_view caption,
@@ -231,7 +231,7 @@ void MinRebarRows::FillMinRebarRowsFailureMoment(CPrintTable& table, int firstRo
                         kFailure,
                         kAs5};
     FillBlock(table, firstRow, caption, &member, position, list, 0, firstCase, lastCase, rows, 12,
-              "判定:@RD[Ｍ][u]≧@RD[Ｍ][c]または、@RD[Ｍ][d]≦3/4･@RD[Ｍ][c]かつ\n@RD[Ａ][St]≧@RD[Ａ][S5]");
+              "判定:@RD[Ｍ][u]≧@RD[Ｍ][c]または、@RD[Ｍ][d]≦3/4･@RD[Ｍ][c]かつ\n@RD[Ａ][St]≧@RD[Ａ][s5]");
 }
 
 void MinRebarRows::FillAxialMinRebarRows(CPrintTable& table, int record, int firstRow, std::string_view caption,
@@ -250,7 +250,7 @@ void MinRebarRows::FillAxialMinRebarRowsUltimate(CPrintTable& table, int record,
     const Row rows[] = {kAllBars, kAxialForA1, kAxialForA2, kConcreteStrength, kYieldStress,
                         kA1Prime, kA2Prime,    kGoverningA, kAs5};
     FillBlock(table, firstRow, caption, &member, position, list, record, firstCase, lastCase, rows, 9,
-              "判定:Σ@RD[Ａ][S]≧@RD[Ａ][Smin]かつΣ@RD[Ａ][s]≧@RD[Ａ][s5]");
+              "判定:Σ@RD[Ａ][S]≧@RD[Ａ][Smin]かつΣ@RD[Ａ][S]≧@RD[Ａ][s5]");
 }
 
 void MinRebarRows::FillCombinedMinRebarRows(CPrintTable& table, int record, int firstRow, std::string_view caption,
@@ -263,7 +263,7 @@ void MinRebarRows::FillCombinedMinRebarRows(CPrintTable& table, int record, int 
                         kAs5};
     FillBlock(table, firstRow, caption, &member, position, list, record, firstCase, lastCase, rows, 17,
               "判定:@RD[Ｍ][u]≧@RD[Ｍ][c]または、@RD[Ｍ][d]≦3/4･@RD[Ｍ][c]かつ\nΣ@RD[Ａ][S]≧@RD[Ａ][Smin]かつ"
-              "Σ[Ａ][S]≧@RD[Ａ][S5]");
+              "Σ@RD[Ａ][S]≧@RD[Ａ][s5]");
 }
 
-}  // namespace pier
+}  // namespace report

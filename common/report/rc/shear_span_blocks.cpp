@@ -1,18 +1,14 @@
 // The corrections of τa1 and the shear-span factors of the shear write-up.
 
-#include "pier/report/tables/shear/shear_write_up.h"
+#include "common/report/rc/shear_write_up.h"
 
 #include "common/model/globals.h"
 #include "common/rc/check/rc_shear_answer.h"
 #include "common/rc/positions/shear_check_position.h"
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
-#include "pier/calc/footing/footing_options_of.h"
-#include "pier/model/beam/beam_shear_positions.h"
-#include "pier/model/beam/pier_beam_info.h"
-#include "pier/model/tarvo_pcalc.h"
 
-namespace pier {
+namespace report {
 
 namespace {
 
@@ -22,12 +18,8 @@ constexpr int kH14 = 4;
 }  // namespace
 
 const CRcShearAnswerInfo* ShearWriteUp::SpanResult(int index1, int index2, int positionIndex, bool beam) const {
-    if (beam) {
-        const CPierBeamShearRoot* root = Model().GetBeamInfo().GetShearRoot(index1, index2);
-        if (root == nullptr) return nullptr;
-        return dynamic_cast<const CRcShearAnswerInfo*>(root->GetPositionResult(positionIndex, 0));
-    }
-    const CShearCheckRoot* root = Model().GetShearCheckRoot(index1, index2);
+    if (beam) return Source().BeamShearResult(index1, index2, positionIndex);
+    const CShearCheckRoot* root = Source().FootingShearRoot(index1, index2);
     if (root == nullptr) return nullptr;
     const CRcPosition* position = root->GetPosition(positionIndex);
     if (position == nullptr) return nullptr;
@@ -35,7 +27,7 @@ const CRcShearAnswerInfo* ShearWriteUp::SpanResult(int index1, int index2, int p
 }
 
 bool ShearWriteUp::FootingSpanRowsApply(int side) const {
-    if (calc::FootingOptionsOf(Model()).Get(kFootShearSpanCorrection) == 0) return false;
+    if (!Source().FootingShearSpanOption()) return false;
     return g_CodeEdition >= kH14 || side != 0;
 }
 
@@ -69,7 +61,7 @@ int ShearWriteUp::PrintShearAllowableCorrection(graphics::DrawingSurface* surfac
 int ShearWriteUp::PrintShearSpanIncreaseFactor(graphics::DrawingSurface* surface, graphics::Point& position,
                                                int index1, int index2, int positionIndex, bool beam) const {
     const int edition = g_CodeEdition;
-    const bool option = calc::FootingOptionsOf(Model()).Get(kFootShearSpanCorrection) != 0;
+    const bool option = Source().FootingShearSpanOption();
     if (!beam && edition < kH14 && !option) return 0;
     const graphics::Point start = position;
     graphics::Point at = position;
@@ -159,4 +151,4 @@ int ShearWriteUp::PrintShearSpanReductionFactor(graphics::DrawingSurface* surfac
     return 4 * Pitch();
 }
 
-}  // namespace pier
+}  // namespace report

@@ -1,4 +1,4 @@
-#include "pier/report/tables/rc/rc_case_rows.h"
+#include "common/report/rc/rc_case_rows.h"
 
 #include "common/model/forces/force_names.h"
 #include "common/model/loads/calc_case_base.h"
@@ -12,14 +12,11 @@
 #include "common/report/layout/report_page.h"
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
-#include "pier/calc/beam/beam_case_forces.h"
-#include "pier/model/loads/beam_calc_case_info.h"
-#include "pier/model/tarvo_pcalc.h"
 
 #include <algorithm>
 #include <string>
 
-namespace pier {
+namespace report {
 
 namespace {
 
@@ -29,8 +26,20 @@ constexpr char kCaseNameCaption[] = "計算ｹｰｽ名";
 }  // namespace
 
 int RcCaseRows::BendingColumnsPerLine(int bodyWidth, int blank, int x) {
+    return CaseColumnsBeside(bodyWidth, blank, x, kCaptionBlanks);
+}
+
+int RcCaseRows::CaseColumnsBeside(int bodyWidth, int blank, int x, int captionBlanks) {
     if (blank <= 0) return 1;
-    return std::max(1, (bodyWidth - kCaptionBlanks * blank - x) / (kCaseBlanks * blank));
+    return std::max(1, (bodyWidth - captionBlanks * blank - x) / (kCaseBlanks * blank));
+}
+
+int RcCaseRows::GetInertiaCaseTableColumnsPerLine(int x) const {
+    return CaseColumnsBeside(Page().GetPageWidth(), Blank(), x, kShearCaptionBlanks);
+}
+
+int RcCaseRows::GetCaseTableColumnsPerLine(int x) const {
+    return CaseColumnsBeside(Page().GetPageWidth(), Blank(), x, kWallCaptionBlanks);
 }
 
 int RcCaseRows::GetBendingTableColumnsPerLine(int x) const {
@@ -99,11 +108,7 @@ int RcCaseRows::FillCaseHeaderRows(graphics::DrawingSurface& surface, const CRcR
             SetWord(table, 0, column, result->GetInertiaDirection() != 0 ? "地震時" : "常時");
             continue;
         }
-        const CTarvoCalcCaseBase* loadCase = nullptr;
-        if (mode == 2)
-            loadCase = calc::GetBeamCalcCase(Model().GetBeamInfo(), direction, result->GetCaseIndex());
-        else
-            loadCase = Model().GetCalcCase(direction, result->GetCaseIndex());
+        const CTarvoCalcCaseBase* loadCase = Source().CalcCase(direction, result->GetCaseIndex(), mode == 2);
         if (loadCase == nullptr) return 0;
         SetWord(table, 0, column, report::FormatText("%d", k + 1));
         std::string name = loadCase->m_strName;
@@ -160,7 +165,8 @@ int RcCaseRows::FillStressRows(const CRcResultRootBase& position, std::string_vi
         SetValue(table, row++, column, ForceFormat(), result->GetMoment());
         if (axial) SetValue(table, row++, column, ForceFormat(), result->m_dAxialForce);
         if (!result->IsCalculated()) {
-            for (; row <= last; ++row) SetWord(table, row, column, "-");
+            for (; row < last; ++row) SetWord(table, row, column, "-");
+            SetWord(table, last, column, Source().NotComputedVerdict());
             continue;
         }
         if (result->m_nStressState == kStressPartialCompression)
@@ -213,4 +219,4 @@ int RcCaseRows::FillRequiredRebarRows(CRcResultRootBase& position, int firstCase
     return 1;
 }
 
-}  // namespace pier
+}  // namespace report
