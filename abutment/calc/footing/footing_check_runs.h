@@ -85,6 +85,15 @@ int CalcFootingBendingCheck(CTarvoACalc& model, int section, int side, CRcPositi
 int CalcFootingShearCheck(CTarvoACalc& model, int section, int side, std::ptrdiff_t index, CRcPosition& position,
                           int quiet);
 
+// The level-2 shear check of a position of the level-2 shear list (sections 0 and 1) over every
+// level-2 case of the section's direction (a pile foundation; a direct foundation has no level-2
+// section forces and fails), on the bars of the bending position GetEqShearBendingSection governs
+// (a level-1 one with "せん断照査時の震度法の配筋"): each case whose wall-face moment puts the side's
+// bars in tension is judged by its shear capacity (concrete and stirrups, the bars' yield strength)
+// against its shear; the span limit is the level-2 "せん断ｽﾊﾟﾝの上限値のﾁｪｯｸ". The stirrup dialog titled
+// "A-A断面:上側鉄筋" unless quiet. 0 as the level-1 check fails, the position then as it was.
+int CalcFootingEqShearCheck(CTarvoACalc& model, int section, int side, CRcPosition& position, int quiet);
+
 // What the re-runs do with one position: its shear check (quiet; 1 on success), and the default
 // geometry a level-1 position takes first while "部材寸法の設定方法" is 0 ("自動設定")
 // (SetDefaultShearPosition when none is given). Without a check no position can run (0).

@@ -1,5 +1,5 @@
 // The checks of one footing check position of the abutment: bending at level 1 by allowable
-// stresses, shear at level 1 with the stirrup dialog.
+// stresses, shear at level 1 with the stirrup dialog and at level 2 by the shear capacity.
 
 #include "abutment/calc/footing/footing_check_runs.h"
 
@@ -79,7 +79,7 @@ struct AbutmentShearSpan {
 };
 
 AbutmentShearSpan SetUpAbutmentShearSpan(const CTarvoACalc& model, int section, int side, const CRcPosition& position,
-                                         double d) {
+                                         double d, bool level1) {
     const CFootingOption& options = model.GetFootingOptionRecord();
     const double u = LengthPerMetre();
     const int edition = g_CodeEdition;
@@ -87,7 +87,7 @@ AbutmentShearSpan SetUpAbutmentShearSpan(const CTarvoACalc& model, int section, 
     AbutmentShearSpan span;
     const bool correction = options.Get(kFootShearSpanCorrection) != 0 && (side == 1 || edition >= 4);
     span.noCorrection = edition < 3 ? true : !correction;
-    span.spanLimit = options.Get(kFootLevel1SpanLimit) != 0;
+    span.spanLimit = options.Get(level1 ? kFootLevel1SpanLimit : kFootLevel2SpanLimit) != 0;
     if (model.GetFoundationType() == 0) {
         if (edition <= 2) {
             double mid = 0.0;
@@ -168,15 +168,35 @@ int RunFootingBendingCheckOnce(CTarvoACalc& model, int section, int side, CRcPos
     return 1;
 }
 
-int RunFootingShearCheckOnce(CTarvoACalc& model, int section, int side, CRcPosition& position, int quiet) {
+// The forces of every level-2 case of the section's direction at x (a pile foundation only).
+int CalcFootingEqCaseForces(CTarvoACalc& model, int section, int side, double x, double level,
+                            FootingCaseForces& forces) {
+    FootingTableRequest request;
+    request.section = section;
+    request.lowerTension = side != 0 ? 1 : 0;
+    request.x = x;
+    request.referenceD = level;
+    request.referenceE = level;
+    forces.tables.Clear();
+    forces.lists.RemoveAll();
+    return CalcFootingSectionForces(model, TablesOf(forces.tables, 0), request, &forces.lists) != 0 ? 1 : 0;
+}
+
+// The shear check of a position at level 1 (every stability result's case, τm against the
+// allowables) or level 2 (every level-2 case, the shear capacity with the bars' yield strength).
+int RunFootingShearCheckOnce(CTarvoACalc& model, int section, int side, CRcPosition& position, int quiet,
+                             bool level1) {
     const CFootingOption& options = model.GetFootingOptionRecord();
     const int edition = g_CodeEdition;
     // The wall-end depth enters the span correction when "せん断ｽﾊﾟﾝによる補正" is on (not for the
     // upper bars under edition 3): from the lower bars' wall-end position before edition 4.
     const bool corrected = options.Get(kFootShearSpanCorrection) != 0 && !(edition == 3 && side == 0);
     FootingBendingReference reference;
-    const double wallEnd = GetShearBendingSection(model, section, side, edition < 4 ? 1 : side, position.m_dDistance,
-                                                  reference, corrected ? 0 : 1);
+    const int otherLayer = edition < 4 ? 1 : side;
+    const int skipOther = corrected ? 0 : 1;
+    const double wallEnd =
+        level1 ? GetShearBendingSection(model, section, side, otherLayer, position.m_dDistance, reference, skipOther)
+               : GetEqShearBendingSection(model, section, side, otherLayer, position.m_dDistance, reference, skipOther);
     if (wallEnd < 0.0 || reference.index < 0 || reference.section == nullptr) return 0;
     position.SetBarPositionIndex(static_cast<std::int32_t>(reference.index));
     position.SetBarPositionSide(reference.isLevel1);
@@ -187,16 +207,19 @@ int RunFootingShearCheckOnce(CTarvoACalc& model, int section, int side, CRcPosit
     inputs.d = wallEnd > 0.0 ? wallEnd : bending.GetHeight() - bending.GetFaceBarCentroid(0);
     const double width = bending.GetWidth();
     inputs.as = width > 0.0 ? area / width * position.m_dB : area;
-    const AbutmentShearSpan span = SetUpAbutmentShearSpan(model, section, side, position, inputs.d);
+    const AbutmentShearSpan span = SetUpAbutmentShearSpan(model, section, side, position, inputs.d, level1);
     inputs.spanA = span.a;
     inputs.noCorrection = span.noCorrection;
     inputs.spanLimit = span.spanLimit;
 
-    const double level = GetBendingCollectHeight(model, section, side, -1.0, 1, 1);
+    const int level = level1 ? 1 : 0;
+    const double height = GetBendingCollectHeight(model, section, side, -1.0, level, 1);
     FootingCaseForces forces;
-    if (CalcFootingCaseForces(model, section, side, position.m_dDistance, level, forces) == 0) return 0;
+    const int computed = level1 ? CalcFootingCaseForces(model, section, side, position.m_dDistance, height, forces)
+                                : CalcFootingEqCaseForces(model, section, side, position.m_dDistance, height, forces);
+    if (computed == 0) return 0;
     CForceListRoot faceForces;
-    if (CalcWallFaceForces(model, section, side, -1.0, 1, quiet, nullptr, faceForces) == 0) return 0;
+    if (CalcWallFaceForces(model, section, side, -1.0, level, quiet, nullptr, faceForces) == 0) return 0;
     // "せん断照査方向判定用ﾓｰﾒﾝﾄ位置": 0 the wall end, 1 the check position itself.
     inputs.tables = &forces.tables;
     inputs.forces = &forces.lists;
@@ -204,7 +227,7 @@ int RunFootingShearCheckOnce(CTarvoACalc& model, int section, int side, CRcPosit
     inputs.title = std::string(GetFootingSectionName(section, 1)) + ":" + GetRebarSideName(side);
     inputs.distanceFromFace = position.m_dReference;
     inputs.report = [](const char* text) { ShowFootingCheckFailure(text); };
-    return CheckFootingPositionShear(PreparedFootingMember(model), position, side, inputs, quiet, true);
+    return CheckFootingPositionShear(PreparedFootingMember(model), position, side, inputs, quiet, level1);
 }
 
 }  // namespace
@@ -221,7 +244,12 @@ int CalcFootingShearCheck(CTarvoACalc& model, int section, int side, std::ptrdif
                           int quiet) {
     (void)index;  // the position itself is handed in
     return RunKeepingPositionOnFailure(position,
-                                       [&] { return RunFootingShearCheckOnce(model, section, side, position, quiet); });
+                                       [&] { return RunFootingShearCheckOnce(model, section, side, position, quiet, true); });
+}
+
+int CalcFootingEqShearCheck(CTarvoACalc& model, int section, int side, CRcPosition& position, int quiet) {
+    return RunKeepingPositionOnFailure(
+        position, [&] { return RunFootingShearCheckOnce(model, section, side, position, quiet, false); });
 }
 
 }  // namespace abutment::calc

@@ -111,7 +111,7 @@ ShearRecheckSteps MakeDocumentShearRecheckSteps(std::function<int(const std::vec
     };
     steps.confirm = std::move(confirm);
     steps.rerun = [](CTarvoACalc& model, const ShearRecheckEntry& entry, CRcPosition& position) {
-        if (entry.level1 == 0) return 0;
+        if (entry.level1 == 0) return CalcFootingEqShearCheck(model, entry.section, entry.side, position, 1);
         return RunKeepingPositionOnFailure(position, [&] {
             return CalcFootingShearCheck(model, entry.section, entry.side, entry.position, position, 1);
         });

@@ -51,9 +51,8 @@ struct ShearRecheckSteps {
 int ListShearRecheckCases(CTarvoACalc& model, const ShearRecheckSteps& steps, std::vector<ShearRecheckEntry>& out);
 
 // The steps of the program's re-check: the section values are the moments of every case at the wall
-// face (quietly), the re-run is the quiet level-1 shear check of the position, which gives the
-// position back what it held when it fails (the level-2 shear check is not run here: a listed
-// level-2 position fails the re-check, which leaves it to be run again); dialog 474 is confirm.
+// face (quietly), the re-run is the quiet shear check of the position's level, which gives the
+// position back what it held when it fails; dialog 474 is confirm.
 ShearRecheckSteps MakeDocumentShearRecheckSteps(std::function<int(const std::vector<ShearRecheckEntry>&)> confirm);
 
 // The document's re-check with these steps: nothing listed → NothingChanged; listed and confirmed →

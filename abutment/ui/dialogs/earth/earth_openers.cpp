@@ -79,6 +79,8 @@ bool EditParapetEarthPress(forms::FormOpener& opener, CTamsoloDoc& document) {
     block.record.CopyFrom(stored);
     block.memberKind = kEpMemberParapet;
     block.editable = 1;
+    // The common page pictures the parapet with its approach slab when one is installed.
+    block.pictureVariant = model.GetParapetInfo().m_nApproachSlab != 0 ? 1 : 0;
     if (forms::OpenDialog(opener, kAbutParapetEpSheet, block) != forms::kIdOk) return false;
     stored.CopyFrom(block.record);
     document.SetModifiedFlag(true);

@@ -34,7 +34,8 @@ double EarthPressSlope(const CTarvoACalc& model, std::int32_t memberKind);
 bool EditStepEarthPress(forms::FormOpener& opener, CTamsoloDoc& document, std::int32_t memberKind,
                         bool abutmentBack, bool level2);
 
-// The parapet's coefficient sheet "土圧の設定" (CPSheetEpInfoCalcKA).
+// The parapet's coefficient sheet "土圧の設定" (CPSheetEpInfoCalcKA); its common page shows the
+// parapet with the approach slab when "踏掛版の設置" is on.
 bool EditParapetEarthPress(forms::FormOpener& opener, CTamsoloDoc& document);
 
 // "ﾚﾍﾞﾙ2地震動時ﾃﾞｰﾀの設定" on the bridge-axis record. After OK, when the level-1 footing shear check

@@ -119,6 +119,10 @@ int QuietLevel1ShearCheck(CTarvoACalc& model, int section, int side, std::ptrdif
     return calc::CalcFootingShearCheck(model, section, side, index, position, 1);
 }
 
+int QuietLevel2ShearCheck(CTarvoACalc& model, int section, int side, std::ptrdiff_t, CRcPosition& position) {
+    return calc::CalcFootingEqShearCheck(model, section, side, position, 1);
+}
+
 }  // namespace
 
 const FootingCheckRuns& DefaultFootingCheckRuns() {
@@ -130,9 +134,11 @@ const FootingCheckRuns& DefaultFootingCheckRuns() {
             steps.check = QuietLevel1ShearCheck;
             return calc::RunFootingShearChecks(model, steps);
         },
-        // No quiet level-2 shear check of one position runs outside its page: a level-2 list with
-        // switched-on positions fails the re-run and is left to be checked again.
-        [](CTarvoACalc& model) { return calc::RunFootingEqShearChecks(model, calc::FootingShearRunSteps{}); },
+        [](CTarvoACalc& model) {
+            calc::FootingShearRunSteps steps;
+            steps.check = QuietLevel2ShearCheck;
+            return calc::RunFootingEqShearChecks(model, steps);
+        },
     };
     return runs;
 }

@@ -19,11 +19,10 @@ namespace abutment::ui {
 namespace {
 
 constexpr const char* kForcesFailed = "作用力の計算に失敗しました";
-constexpr const char* kShearFailed = "せん断力に対する照査に失敗しました";
 
-// The level-2 checks of one position (the bending check on the level-2 section forces, the shear
-// capacity) are not among the abutment's calculations yet: the run refuses with the check's own
-// failure message, so that no position is ever shown computed without its results.
+// The level-2 bending check of one position on the level-2 section forces is not among the
+// abutment's calculations yet: the run refuses with the check's own failure message, so that no
+// position is ever shown computed without its results.
 int RefuseLevel2(const char* message) {
     platform::ShowMessage(message, platform::MessageIcon::Warning);
     return 0;
@@ -40,7 +39,9 @@ const FootingPositionRuns& DefaultFootingPositionRuns() {
             return calc::CalcFootingShearCheck(model, section, side, index, position, 0);
         },
         [](CTarvoACalc&, int, int, CRcPosition&, const CCheckPositionRoot*) { return RefuseLevel2(kForcesFailed); },
-        [](CTarvoACalc&, int, int, CRcPosition&) { return RefuseLevel2(kShearFailed); },
+        [](CTarvoACalc& model, int section, int side, CRcPosition& position) {
+            return calc::CalcFootingEqShearCheck(model, section, side, position, 0);
+        },
     };
     return runs;
 }

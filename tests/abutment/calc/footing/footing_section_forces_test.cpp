@@ -1027,7 +1027,8 @@ TEST(FootingPositionChecks, ShearOfEveryCaseOnTheBarsOfTheBendingPosition) {
     }
 
     // The program's re-check steps: the wall-face moments of every case, the quiet re-run of a
-    // level-1 position (no dialog); a level-2 position is not re-run here.
+    // level-1 position (no dialog); a level-2 position of a direct foundation has no level-2
+    // forces and fails, quietly.
     const ShearRecheckSteps steps = MakeDocumentShearRecheckSteps(nullptr);
     std::vector<double> values;
     ASSERT_TRUE(steps.sectionValues(*model, 0, 0, -1.0, 1, values));
@@ -1039,6 +1040,123 @@ TEST(FootingPositionChecks, ShearOfEveryCaseOnTheBarsOfTheBendingPosition) {
     EXPECT_TRUE(dialogs.titles.empty());
     EXPECT_EQ(steps.rerun(*model, ShearRecheckEntry{0, 0, 0, 0, {}}, shear), 0);
     EXPECT_TRUE(messages.Shown().empty());
+}
+
+// The heel on piles at level 2: two level-2 cases, the first without pile reactions (the body and
+// the soil beyond the wall face, V 240.1 + 604.8 = 844.9 kN, bend the upper bars), the second
+// with 6000 kN on the heel row (lower bars in tension, not judged for the upper bars). The shear
+// position at the face, H 1100 mm, B 7000 mm, on the level-2 bending position there (As 14000
+// mm², 100 mm from the face, d = 1000 mm); τc 0.4 N/mm², stirrups Aw 1000 mm² at 300 mm, 90°,
+// σsy 345; edition 4 without the span correction (Cdc = Cds = 1). By hand:
+//   pt = 14000/(7000·1000)·100 = 0.2 % → Cpt = 0.9; d = 1.0 m → Ce = 1.0; Cc = 0.9;
+//   Sc = Cc·τc·b·d = 0.9·0.4·7000·1000 N = 2520.0 kN;
+//   Ss = σsy·Aw·(d/1.15)/s = 345·1000·869.57/300 N = 1000.0 kN; capacity 3520.0 kN ≥ 844.9.
+TEST(FootingPositionChecks, Level2ShearCapacityOnThePiles) {
+    Units units;
+    g_CodeEdition = 4;
+    auto model = MakeHeelCheckAbutment();
+    model->GetFootingMemberRecord().m_material.m_concreteAllow.SetAllowableStress(kConcreteShearTauC, 0.4);
+    model->GetFootingOptionRecord().Set(kFootShearSpanCorrection, 0);
+    model->GetFootingOptionRecord().Set(kFootLevel2SpanLimit, 0);
+    model->SetFoundationType(1);
+    SetPiles(*model);
+    model->GetEqCaseRoot().m_nRowReaction = 1;
+    model->GetEqCaseRoot().m_nPileHeadForces = 0;
+    for (double heelRow : {0.0, 2000.0}) {
+        auto eqCase = std::make_unique<CTarvoSafetyLV2PileResult>();
+        *eqCase->GetPileReactRoot() = Reactions({heelRow, 0.0, 0.0, 0.0}, 0.0);
+        model->GetEqCaseRoot().AddTail(0, std::move(eqCase));
+    }
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scopedMessages(messages);
+    StirrupDialogScript dialogs;
+    ScopedFootingCheckDialogs scopedDialogs(dialogs);
+
+    CCheckPositionRoot& shearRoot = *model->GetEqShearCheckRoot(0, 0);
+    CRcPosition& shear = AddHeelFacePosition(shearRoot);
+    shear.m_dH = 1100.0;
+    shear.SetEnabled(1, 0);
+    CRcShearStArrInfo& stirrups = *shear.GetShearArrangement();
+    stirrups.m_dAw = 1000.0;
+    stirrups.m_dSpacing = 300.0;
+    stirrups.m_dTheta = 90.0;
+    // No level-2 bending position supplies bars: 0, nothing asked.
+    EXPECT_EQ(CalcFootingEqShearCheck(*model, 0, 0, shear, 0), 0);
+    EXPECT_TRUE(dialogs.titles.empty());
+
+    test::AddSmallBendingPosition(*model, 0, 0, 0, kFace, 0.0, 100.0);
+    CRcBase& bars = *GetFootingCheckRoot(*model, 0, 0, 0, 0)->GetPosition(0)->GetBentBarArrangement()->GetSection();
+    bars.SetHeight(1100.0);
+    bars.SetFaceBarArea(0, 14000.0);
+    GetFootingCheckRoot(*model, 0, 0, 0, 0)->m_nCalculated = 1;
+
+    const auto expectCapacity = [&](const char* what, double ss) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(shear.GetBarPositionIndex(), 0);
+        EXPECT_EQ(shear.GetBarPositionSide(), 0) << "the level-2 bending position's bars";
+        ASSERT_EQ(shear.GetResultCount(), 2u);
+        const auto* first = dynamic_cast<const CRcBeamShearResult*>(shear.GetResult(0, 0));
+        const auto* second = dynamic_cast<const CRcBeamShearResult*>(shear.GetResult(1, 0));
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(first->IsCalculated(), 1);
+        EXPECT_NEAR(first->GetShear(), 844.9, 1e-6);
+        EXPECT_NEAR(first->m_dD, 1000.0, 1e-9);
+        EXPECT_NEAR(first->m_dCc, 0.9, 1e-9);
+        EXPECT_NEAR(first->m_dSc, 2520.0, 1e-6);
+        EXPECT_NEAR(first->m_dSs, ss, 1e-6);
+        EXPECT_NEAR(first->m_dCapacityTotal, 2520.0 + ss, 1e-6);
+        EXPECT_EQ(first->m_nJudgement, 1);
+        EXPECT_EQ(second->IsCalculated(), 0) << "the second case bends the lower bars";
+        EXPECT_EQ(shear.GetCalculatedCount(), 1);
+        EXPECT_EQ(shear.GetNgCount(), 0);
+    };
+    // On its page the stirrup dialog asks first.
+    ASSERT_EQ(CalcFootingEqShearCheck(*model, 0, 0, shear, 0), 1);
+    EXPECT_EQ(dialogs.titles, (std::vector<std::string>{"A-A断面:上側鉄筋"}));
+    expectCapacity("page", 1000.0);
+
+    // Quietly, through the document's re-check of a listed level-2 position and through the re-run of
+    // every level-2 shear list: no dialog, no message, the capacity again, the level-2 shear done.
+    dialogs.titles.clear();
+    shear.DeleteResults();
+    const ShearRecheckSteps steps = MakeDocumentShearRecheckSteps(nullptr);
+    ASSERT_EQ(steps.rerun(*model, ShearRecheckEntry{0, 0, 0, 0, {}}, shear), 1);
+    expectCapacity("re-check", 1000.0);
+    FootingShearRunSteps runSteps;
+    runSteps.check = [](CTarvoACalc& m, int section, int side, std::ptrdiff_t, CRcPosition& position) {
+        return CalcFootingEqShearCheck(m, section, side, position, 1);
+    };
+    // Twice the stirrups: Ss 2000.0 kN once the list has run again.
+    stirrups.m_dAw = 2000.0;
+    ASSERT_EQ(model->IsCalcDone(CTarvoACalc::kFootingEqShear, 0), 0);
+    ASSERT_EQ(RunFootingEqShearChecks(*model, runSteps), 1);
+    expectCapacity("re-run", 2000.0);
+    EXPECT_NE(model->IsCalcDone(CTarvoACalc::kFootingEqShear, 0), 0);
+    EXPECT_TRUE(dialogs.titles.empty());
+    EXPECT_TRUE(messages.Shown().empty());
+
+    // A shear larger than the capacity fails the case: 4500 kN pulling down on the heel row in the first case
+    // (Sh 5344.9 > 3520.0), the lower-bar case still not judged.
+    model->GetEqCaseRoot().RemoveAll();
+    for (double heelRow : {-1500.0, 2000.0}) {
+        auto eqCase = std::make_unique<CTarvoSafetyLV2PileResult>();
+        *eqCase->GetPileReactRoot() = Reactions({heelRow, 0.0, 0.0, 0.0}, 0.0);
+        model->GetEqCaseRoot().AddTail(0, std::move(eqCase));
+    }
+    ASSERT_EQ(CalcFootingEqShearCheck(*model, 0, 0, shear, 1), 1);
+    const auto* first = dynamic_cast<const CRcBeamShearResult*>(shear.GetResult(0, 0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(first->GetShear(), 5344.9, 1e-6);
+    EXPECT_EQ(first->m_nJudgement, 0);
+    EXPECT_EQ(shear.GetNgCount(), 1);
+    EXPECT_EQ(shear.m_nPositionOk, 0);
+
+    // A direct foundation has no level-2 forces: 0, the position as it was.
+    model->SetFoundationType(0);
+    EXPECT_EQ(CalcFootingEqShearCheck(*model, 0, 0, shear, 1), 0);
+    EXPECT_EQ(shear.GetNgCount(), 1);
+    EXPECT_EQ(shear.GetResultCount(), 2u);
 }
 
 }  // namespace

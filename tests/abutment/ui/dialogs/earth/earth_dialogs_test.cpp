@@ -402,6 +402,24 @@ TEST_F(AbutmentEarthDialogs, ParapetSheetOpenerClearsTheParapetResultsOnOk) {
     ExpectOnlyCleared(model, 0x3);
 }
 
+// The sheet's common page receives "踏掛版の設置": its picture is the parapet with or without the slab.
+TEST_F(AbutmentEarthDialogs, ParapetSheetShowsTheApproachSlabOfTheParapet) {
+    for (const int slab : {0, 1}) {
+        SCOPED_TRACE(slab);
+        CTamsoloDoc document;
+        document.GetModel().GetParapetInfo().m_nApproachSlab = slab;
+        int picture = 0;
+        forms::ScriptedOpener opener;
+        opener.Answer<AbutEpSheetBlock>("CPSheetEpInfoCalcKA", [&](AbutEpSheetBlock& sheet) {
+            CEarthPressInfo record;
+            picture = AbutColumnEpCommonPresenter(record, sheet).PictureId();
+            return forms::kIdCancel;
+        });
+        EXPECT_FALSE(EditParapetEarthPress(opener, document));
+        EXPECT_EQ(picture, slab != 0 ? 492 : 491);
+    }
+}
+
 TEST_F(AbutmentEarthDialogs, Level2DataOpenerClearsLevel2AndReRunsTheLevel1ShearWhenItTakesTheLevel2Bars) {
     struct Case {
         int refersLevel2Bars;

@@ -251,8 +251,8 @@ TEST_F(FootingPositionSheetTest, TheLevel2BendingPagesCreateTheMissingSideAndKee
     });
 }
 
-// The program's own level-2 runs: no level-2 check of one position is among the calculations yet,
-// so a run refuses with the check's message and nothing is shown as computed.
+// The program's own level-2 bending run: no level-2 bending check of one position is among the
+// calculations yet, so a run refuses with the check's message and nothing is shown as computed.
 TEST_F(FootingPositionSheetTest, TheProgramsLevel2RunsRefuseWithTheirMessages) {
     context.Model().SetFoundationType(1);
     FootingCheckRuns runs = QuietFormRuns();
