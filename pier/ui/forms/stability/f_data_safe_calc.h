@@ -16,9 +16,13 @@
 #include "pier/ui/forms/form_base.h"
 #include "pier/ui/forms/stability/safe_result_page.h"
 
+namespace forms {
+struct BearingFactorSheetBlock;
+}
+
 namespace pier::ui {
 
-struct BearingFactorSheetBlock;
+using forms::BearingFactorSheetBlock;
 
 class CFDataSafeCalc : public CFormBase {
 public:

@@ -14,6 +14,7 @@
 #include "pier/model/stability/safety_direct_info.h"
 #include "pier/model/stability/safety_results.h"
 #include "common/ui/forms/form_opener.h"
+#include "common/ui/forms/stability/bearing_factor_block.h"
 
 namespace pier::ui {
 
@@ -25,16 +26,7 @@ namespace pier::ui {
 // that the user entered (DirectCheckRecord::m_dNc, m_dNq, m_dNgamma, m_dNcSlope, m_dNgammaSlope);
 // the form copies each result copy back into the model's result of its index.
 inline constexpr forms::DialogKey kBearingFactorSheet{"CPSheetNcNqNr", 167};
-struct BearingFactorSheetBlock {
-    struct Page {
-        std::string caption;
-        double phi = 30.0;
-        std::int32_t slopeFactors = 0;
-        std::vector<std::unique_ptr<CTarvoSafetyFoundResult>> results;
-        CCalcCaseRootBase cases;
-    };
-    std::array<Page, 2> pages;
-};
+using forms::BearingFactorSheetBlock;
 
 // "許容値" (CPSheetSafeAllow): the unit system (1 SI), the allowable values of the ordinary and the
 // seismic situation (page k shows value k of both), and the two switches that pages 4 and 5 show
