@@ -17,9 +17,10 @@ constexpr int kStressUnitKind = 21;
 
 }  // namespace
 
-CRcPPageChkDbl::CRcPPageChkDbl(sheets::Sheet& sheet, int index) : sheets::PropertyPage(sheet, index) {
+CRcPPageChkDbl::CRcPPageChkDbl(sheets::Sheet& sheet, int index, const StressResultIds& ids)
+    : sheets::PropertyPage(sheet, index), m_ids(ids) {
     auto* page = new wxBoxSizer(wxVERTICAL);
-    m_summary = new wxStaticText(this, kIdSummary, wxString(), wxDefaultPosition, wxDefaultSize,
+    m_summary = new wxStaticText(this, ids.verdict, wxString(), wxDefaultPosition, wxDefaultSize,
                                  wxST_NO_AUTORESIZE | wxALIGN_CENTRE_HORIZONTAL);
     page->Add(m_summary, 0, wxEXPAND | wxALL, 8);
 
@@ -33,9 +34,9 @@ CRcPPageChkDbl::CRcPPageChkDbl(sheets::Sheet& sheet, int index) : sheets::Proper
         int allowId, allowUnitId;
     };
     const Pair pairs[] = {
-        {"σc", kIdSigmaC, kIdUnitSigmaC, kIdMarkC, "σca", kIdSigmaCa, kIdUnitSigmaCa},
-        {"σs", kIdSigmaS, kIdUnitSigmaS, kIdMarkS, "σsa", kIdSigmaSa, kIdUnitSigmaSa},
-        {"σs'", kIdSigmaSC, kIdUnitSigmaSC, kIdMarkSC, "σsa'", kIdSigmaSaC, kIdUnitSigmaSaC},
+        {"σc", ids.sigmaC, ids.unitC, ids.signC, "σca", ids.sigmaCa, ids.unitCa},
+        {"σs", ids.sigmaS, ids.unitS, ids.signS, "σsa", ids.sigmaSa, ids.unitSa},
+        {"σs'", ids.sigmaSC, ids.unitSC, ids.signSC, "σsa'", ids.sigmaSaC, ids.unitSaC},
     };
     for (const Pair& pair : pairs) {
         AddValue(*grid, pair.label, pair.id, pair.unitId);
@@ -72,15 +73,15 @@ void CRcPPageChkDbl::InitPage() {
     }
 
     m_texts = JudgeStressCheck(*this, g_UnitSystem);
-    ShowCheckedValue(FindWindow(kIdSigmaC), m_texts.sigmaC, m_texts.sigmaCFailing);
-    ShowCheckedValue(FindWindow(kIdSigmaCa), m_texts.sigmaCa, false);
-    ShowCheckedValue(FindWindow(kIdMarkC), m_texts.markC, false);
-    ShowCheckedValue(FindWindow(kIdSigmaS), m_texts.sigmaS, m_texts.sigmaSFailing);
-    ShowCheckedValue(FindWindow(kIdSigmaSa), m_texts.sigmaSa, false);
-    ShowCheckedValue(FindWindow(kIdMarkS), m_texts.markS, false);
-    ShowCheckedValue(FindWindow(kIdSigmaSC), m_texts.sigmaSC, m_texts.sigmaSCFailing);
-    ShowCheckedValue(FindWindow(kIdSigmaSaC), m_texts.sigmaSaC, false);
-    ShowCheckedValue(FindWindow(kIdMarkSC), m_texts.markSC, false);
+    ShowCheckedValue(FindWindow(m_ids.sigmaC), m_texts.sigmaC, m_texts.sigmaCFailing);
+    ShowCheckedValue(FindWindow(m_ids.sigmaCa), m_texts.sigmaCa, false);
+    ShowCheckedValue(FindWindow(m_ids.signC), m_texts.markC, false);
+    ShowCheckedValue(FindWindow(m_ids.sigmaS), m_texts.sigmaS, m_texts.sigmaSFailing);
+    ShowCheckedValue(FindWindow(m_ids.sigmaSa), m_texts.sigmaSa, false);
+    ShowCheckedValue(FindWindow(m_ids.signS), m_texts.markS, false);
+    ShowCheckedValue(FindWindow(m_ids.sigmaSC), m_texts.sigmaSC, m_texts.sigmaSCFailing);
+    ShowCheckedValue(FindWindow(m_ids.sigmaSaC), m_texts.sigmaSaC, false);
+    ShowCheckedValue(FindWindow(m_ids.signSC), m_texts.markSC, false);
     ShowCheckedValue(m_summary, m_texts.summary, m_texts.summaryFailing);
     Layout();
 }

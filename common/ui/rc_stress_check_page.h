@@ -1,9 +1,12 @@
 #pragma once
 // The read-only page of the allowable-stress check of one reinforced face (dialog template 518):
 // σc, σs and σs' beside their allowables with a mark between each pair, failing values on red, and
-// one summary line. The opener fills the values before the sheet is shown.
+// one summary line. The opener fills the values before the sheet is shown. The control ids are the
+// program's (StressResultIds: the pier's below, the abutment's kAbutmentStressResultIds, the same
+// ids its dialog 140 uses); the judgement (stress_check_judgement.h) is the same for both.
 
 #include "common/ui/sheets/view/property_sheet.h"
+#include "common/ui/results/rebar_check_results.h"
 #include "common/ui/stress_check_judgement.h"
 
 #include <array>
@@ -16,7 +19,7 @@ class wxTextCtrl;
 class CRcPPageChkDbl : public sheets::PropertyPage, public RcStressCheckPageValues {
 public:
     static constexpr int kTemplateId = 518;
-    // Control ids of the template.
+    // Control ids of the pier's template (kPierStressResultIds).
     enum ControlId : int {
         kIdSummary = 1999,
         kIdSigmaC = 1992,
@@ -37,7 +40,8 @@ public:
     };
     static constexpr const char* kNote = "※σc は圧縮を＋, σs/σs' は引張を＋とします。";
 
-    CRcPPageChkDbl(sheets::Sheet& sheet, int index);
+    CRcPPageChkDbl(sheets::Sheet& sheet, int index, const StressResultIds& ids = kPierStressResultIds);
+    const StressResultIds& Ids() const { return m_ids; }
 
     // What the page does when its sheet opens: the unit labels get the page's font and the stress
     // unit of the current unit system, the values are judged and shown, failing ones on red.
@@ -50,6 +54,7 @@ private:
     void AfterOpen() override { InitPage(); }
     wxTextCtrl* AddValue(wxSizer& row, const char* label, int id, int unitId);
 
+    StressResultIds m_ids;
     RcStressCheckTexts m_texts;
     wxStaticText* m_summary = nullptr;
     std::array<CMarkupStatic*, 6> m_units{};

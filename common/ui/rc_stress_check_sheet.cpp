@@ -8,10 +8,10 @@ namespace {
 constexpr int kSheetWidth = 400;
 }
 
-CRcPSheetChkBase::CRcPSheetChkBase(wxWindow* parent, int pageCount, int firstPage)
+CRcPSheetChkBase::CRcPSheetChkBase(wxWindow* parent, int pageCount, int firstPage, const StressResultIds& ids)
     : sheets::PropertySheet(parent, wxString::FromUTF8(kCaption)) {
     for (int i = 0; i < pageCount; ++i) {
-        auto* page = new CRcPPageChkDbl(*this, i);
+        auto* page = new CRcPPageChkDbl(*this, i, ids);
         AddPage(page, wxString());
         m_pages.push_back(page);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The stress-check sheets: one read-only page per reinforced face ("応力計算結果"), two, three or
 // four of them. The opener names each tab (the face name followed by "鉄筋"), fills page i with
-// face i's stresses and runs the sheet modally; only OK closes it.
+// face i's stresses and runs the sheet modally; only OK closes it. The pages carry the program's
+// control ids (the pier's unless given).
 
 #include "common/ui/rc_stress_check_page.h"
 
@@ -20,7 +21,7 @@ public:
     void SetPageCaption(int tab, const std::string& caption);
 
 protected:
-    CRcPSheetChkBase(wxWindow* parent, int pageCount, int firstPage);
+    CRcPSheetChkBase(wxWindow* parent, int pageCount, int firstPage, const StressResultIds& ids);
 
 private:
     bool TransferDataToWindow() override;
@@ -30,15 +31,18 @@ private:
 
 class CRcPSheetChkDbl : public CRcPSheetChkBase {
 public:
-    explicit CRcPSheetChkDbl(wxWindow* parent, int firstPage = 0) : CRcPSheetChkBase(parent, 2, firstPage) {}
+    explicit CRcPSheetChkDbl(wxWindow* parent, int firstPage = 0, const StressResultIds& ids = kPierStressResultIds)
+        : CRcPSheetChkBase(parent, 2, firstPage, ids) {}
 };
 
 class CRcPSheetChk3 : public CRcPSheetChkBase {
 public:
-    explicit CRcPSheetChk3(wxWindow* parent, int firstPage = 0) : CRcPSheetChkBase(parent, 3, firstPage) {}
+    explicit CRcPSheetChk3(wxWindow* parent, int firstPage = 0, const StressResultIds& ids = kPierStressResultIds)
+        : CRcPSheetChkBase(parent, 3, firstPage, ids) {}
 };
 
 class CRcPSheetChk4 : public CRcPSheetChkBase {
 public:
-    explicit CRcPSheetChk4(wxWindow* parent, int firstPage = 0) : CRcPSheetChkBase(parent, 4, firstPage) {}
+    explicit CRcPSheetChk4(wxWindow* parent, int firstPage = 0, const StressResultIds& ids = kPierStressResultIds)
+        : CRcPSheetChkBase(parent, 4, firstPage, ids) {}
 };

@@ -25,6 +25,7 @@
 #include "abutment/calc/support/small_abutments.h"
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
+#include "gui/common/grid_actions.h"
 #include "gui/gui_test_support.h"
 #include "platform/ui/flex_grid.h"
 #include "support/globals_scope.h"

@@ -1,43 +1,12 @@
 #include "pier/ui/forms/stability/f_data_safe_allow.h"
 
 #include "common/model/globals.h"
+#include "common/ui/forms/stability/safe_allow_table.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/ui/forms/stability/stability_blocks.h"
 #include "pier/ui/forms/stability/stress_unit.h"
 
 namespace pier::ui {
-
-namespace {
-
-void ShowColumn(FormDisplay& out, const std::array<int, 5>& ids, const CTarvoSafetyDirectAllow& allow, bool bearing,
-                bool stepFace) {
-    out.SetNumber(ids[0], g_UnitSystem != 0 ? "%10.0f" : "%10.1f", allow.m_dQa, false);
-    out.SetNumber(ids[1], "%10.1f", allow.m_dFs, false);
-    out.SetNumber(ids[2], "ea=B/%4.1f", allow.m_dEccentricityDivisor, false);
-    if (bearing)
-        out.SetNumber(ids[3], "%10.1f", allow.m_dFq, false);
-    else
-        out.SetText(ids[3], "-");
-    if (stepFace)
-        out.SetNumber(ids[4], "%10.1f", allow.m_dFc, false);
-    else
-        out.SetText(ids[4], "-");
-}
-
-}  // namespace
-
-const std::array<TableLine, 9>& SafeAllowTableLines() {
-    static constexpr std::array<TableLine, 9> kLines{{{20, 25, 360, 195, 2},
-                                                      {20, 25, 160, 45, 1},
-                                                      {160, 25, 160, 195, 1},
-                                                      {260, 25, 260, 195, 1},
-                                                      {20, 45, 360, 45, 1},
-                                                      {20, 75, 360, 75, 1},
-                                                      {20, 105, 360, 105, 1},
-                                                      {20, 135, 360, 135, 1},
-                                                      {20, 165, 360, 165, 1}}};
-    return kLines;
-}
 
 void CFDataSafeAllow::Display() {
     const CTarvoSafetyDirectInfo& direct = Model().GetSafetyDirectInfo();
@@ -45,8 +14,8 @@ void CFDataSafeAllow::Display() {
     const bool bearing = direct.m_bBearingCapacityCheck != 0, stepFace = direct.m_bStepSurfaceCheck != 0;
     Out().Enable(kBearingLabel, bearing);
     Out().Enable(kStepFaceLabel, stepFace);
-    ShowColumn(Out(), kOrdinary, direct.m_ordinaryAllow, bearing, stepFace);
-    ShowColumn(Out(), kSeismic, direct.m_seismicAllow, bearing, stepFace);
+    forms::ShowSafeAllowColumn(Out(), kOrdinary, direct.m_ordinaryAllow, bearing, stepFace, g_UnitSystem);
+    forms::ShowSafeAllowColumn(Out(), kSeismic, direct.m_seismicAllow, bearing, stepFace, g_UnitSystem);
 }
 
 void CFDataSafeAllow::OnSettings() {

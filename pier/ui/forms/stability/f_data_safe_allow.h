@@ -9,6 +9,7 @@
 #include <array>
 
 #include "pier/ui/forms/form_base.h"
+#include "common/ui/forms/stability/safe_allow_table.h"
 #include "pier/ui/forms/table_lines.h"
 
 namespace pier::ui {
@@ -32,7 +33,7 @@ public:
 
 // The table in the pixels of the form, as the form has always drawn it: the frame (drawn with the
 // wide pen, listed by its corners), the diagonal of the heading cell, two column lines and five row
-// lines. The view places the texts in its cells by the same pixels.
-const std::array<TableLine, 9>& SafeAllowTableLines();
+// lines. The view places the texts in its cells by the same pixels. Shared with the abutment.
+using forms::SafeAllowTableLines;
 
 }  // namespace pier::ui

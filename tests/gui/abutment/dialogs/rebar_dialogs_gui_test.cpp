@@ -94,6 +94,9 @@ TEST_F(AbutmentWallBase, BothFacesAreChosenDecidedWithATypedPitchCheckedAndKept)
     std::string frontLabel, backLabel, heading, asFront, areaCell, countCell;
     bool asnOnAbutmentId = false;
     std::vector<std::string> tabs;
+    // The stress pages on the abutment's template 518: its ids, none of the pier's.
+    std::vector<int> abutmentIdsMissing;
+    std::string verdict;
     const int result = Select({
         // "配筋の選択" 720: D25 in one layer for the front face; "次へ(&N)...".
         [&](wxDialog& d) {
@@ -126,6 +129,13 @@ TEST_F(AbutmentWallBase, BothFacesAreChosenDecidedWithATypedPitchCheckedAndKept)
         [&](wxDialog& d) {
             auto& sheet = dynamic_cast<CRcPSheetChkBase&>(d);
             for (int i = 0; i < sheet.GetCheckPageCount(); ++i) tabs.push_back(sheet.GetBookCtrl()->GetPageText(i).utf8_string());
+            const CRcPPageChkDbl& page = sheet.GetCheckPage(0);
+            for (int id : {1661, 1655, 1663, 1662, 1656, 1664, 1742, 1734, 1744, 1653, 1659, 1654, 1660, 1732, 1746, 1668})
+                if (page.FindWindow(id) == nullptr) abutmentIdsMissing.push_back(id);
+            for (int pierId : {1992, 1994, 1993, 1995, 1999})
+                if (page.FindWindow(pierId) != nullptr) abutmentIdsMissing.push_back(-pierId);
+            if (wxWindow* line = page.FindWindow(1668)) verdict = line->GetLabel().utf8_string();
+            EXPECT_EQ(d.GetTitle().utf8_string(), "応力計算結果");
             guitest::Click(*d.FindWindow(wxID_OK));
         },
     });
@@ -140,6 +150,8 @@ TEST_F(AbutmentWallBase, BothFacesAreChosenDecidedWithATypedPitchCheckedAndKept)
     EXPECT_EQ(areaCell, "4053.6");
     EXPECT_EQ(asFront, "4053.6");
     EXPECT_EQ(tabs, (std::vector<std::string>{"前面側鉄筋", "背面側鉄筋"}));
+    EXPECT_TRUE(abutmentIdsMissing.empty()) << "first id missing (negative: a pier id found): " << abutmentIdsMissing[0];
+    EXPECT_TRUE(verdict.find("満足") != std::string::npos) << verdict;
     const CRcSteelBarInfo* front = record.GetSection()->GetBarLayer(0, 0);
     ASSERT_NE(front, nullptr);
     EXPECT_EQ(front->GetBarName(), "D25");

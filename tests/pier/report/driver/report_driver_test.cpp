@@ -271,6 +271,42 @@ TEST_F(ReportDriverTest, APageOfAnUnknownKindOrMissingEndsTheJobAfterIt) {
     EXPECT_FALSE(job.continuePrinting);
 }
 
+// A chapter whose print function fails on every page after its first.
+class FailingPageChapter : public report_test::TestChapter {
+public:
+    explicit FailingPageChapter(pier::PierReportContext& context) : TestChapter(context, 2, 2, 60, false) {}
+    bool PrintPage(graphics::DrawingSurface& s, const CPrintPageManageInfo& r) override {
+        return r.m_nStartSection > 0 ? false : TestChapter::PrintPage(s, r);
+    }
+};
+
+TEST_F(ReportDriverTest, AChapterWhosePageCannotBeDrawnEndsTheJobThereAndIsNamed) {
+    pier::ScopedChapterFactory chapter(2, [](pier::PierReportContext& c) {
+        return std::make_unique<FailingPageChapter>(c);
+    });
+    ScopedTestChapter input(0, 1, 2);
+    SetOrder({2, 0});
+    Format().m_bCoverPage = 0;
+    Format().m_bContentsPages = 0;
+    document.SetOutputMode(2);
+    ASSERT_TRUE(Paginate(false));
+    ASSERT_GE(driver.PageCount(), 3);
+    int printed = 0;
+    for (job.currentPage = 1; job.currentPage <= driver.PageCount() && job.continuePrinting; ++job.currentPage)
+        printed += driver.PrintPage(surface, job) ? 1 : 0;
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(job.currentPage, 3) << "the job ends after the page that failed";
+    EXPECT_TRUE(job.aborted);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"[底版中心作用力]の印刷ﾍﾟｰｼﾞを出力できませんでした"}));
+    EXPECT_EQ(document.GetOutputMode(), 2);
+
+    // The PDF of such a report is not written.
+    const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / "zw_report_failing_page.pdf";
+    std::filesystem::remove(path);
+    EXPECT_FALSE(pier::WriteReportPdf(document, path, {210.0, 297.0, 600, 0.0}, {}).written);
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 // A chapter that notes the output mode each of its calls sees.
 class ModeChapter : public report_test::TestChapter {
 public:

@@ -19,9 +19,9 @@ void MainBarResultViewer::ShowYield(const YieldMomentValues& values) {
 
 void MainBarResultViewer::ShowFaceStresses(const std::vector<mainbars::FaceStressPage>& pages) {
     std::unique_ptr<CRcPSheetChkBase> sheet;
-    if (pages.size() == 3) sheet = std::make_unique<CRcPSheetChk3>(parent_);
-    else if (pages.size() == 4) sheet = std::make_unique<CRcPSheetChk4>(parent_);
-    else sheet = std::make_unique<CRcPSheetChkDbl>(parent_);
+    if (pages.size() == 3) sheet = std::make_unique<CRcPSheetChk3>(parent_, 0, program_.stress);
+    else if (pages.size() == 4) sheet = std::make_unique<CRcPSheetChk4>(parent_, 0, program_.stress);
+    else sheet = std::make_unique<CRcPSheetChkDbl>(parent_, 0, program_.stress);
     for (int i = 0; i < sheet->GetCheckPageCount() && i < static_cast<int>(pages.size()); ++i) {
         sheet->SetPageCaption(i, pages[static_cast<std::size_t>(i)].caption);
         static_cast<RcStressCheckPageValues&>(sheet->GetCheckPage(i)) = pages[static_cast<std::size_t>(i)].values;

@@ -1,0 +1,283 @@
+#include "common/report/driver/report_run_driver.h"
+
+#include "common/report/order/print_order.h"
+#include "common/report/pages/contents_info.h"
+
+namespace report {
+
+namespace {
+
+// The document's output mode for one step, the previous one back at its end.
+class OutputModeScope {
+public:
+    OutputModeScope(ReportProgram& program, int mode) : program_(program), previous_(program.SetOutputMode(mode)) {}
+    ~OutputModeScope() { program_.SetOutputMode(previous_); }
+    OutputModeScope(const OutputModeScope&) = delete;
+    OutputModeScope& operator=(const OutputModeScope&) = delete;
+
+private:
+    ReportProgram& program_;
+    int previous_;
+};
+
+int PrintModeOf(const PrintJob& job) { return job.preview ? kOutputNormal : kOutputPrinting; }
+
+void StopJob(PrintJob& job) {
+    job.continuePrinting = false;
+    job.aborted = true;
+}
+
+}  // namespace
+
+std::string PageDrawFailedMessage(const std::string& chapterName) {
+    return "[" + chapterName + "]の印刷ﾍﾟｰｼﾞを出力できませんでした";
+}
+
+std::string PaginateFailedMessage(const std::string& chapterName) {
+    return "[" + chapterName + "]の印刷ﾍﾟｰｼﾞを作成できませんでした";
+}
+
+ReportRunDriver::ReportRunDriver(ReportProgram& program) : program_(program) {}
+
+ReportRunDriver::~ReportRunDriver() = default;
+
+void ReportRunDriver::MakeChapters() {
+    chapters_.clear();
+    for (int chapter = 0; chapter < program_.ChapterCount(); ++chapter) chapters_.push_back(program_.MakeChapter(chapter));
+}
+
+ChapterWriter* ReportRunDriver::Chapter(int chapter) {
+    if (chapter < 0 || chapter >= static_cast<int>(chapters_.size())) return nullptr;
+    return chapters_[static_cast<std::size_t>(chapter)].get();
+}
+
+bool ReportRunDriver::PaginateChapter(int chapter, graphics::DrawingSurface& surface) {
+    ChapterWriter* writer = Chapter(chapter);
+    return writer == nullptr || writer->Paginate(&surface);
+}
+
+bool ReportRunDriver::PaginateChapters(graphics::DrawingSurface& surface) {
+    const PrintOrder& order = program_.Order();
+    CPrintPageManageRoot& pages = program_.Context().Pages();
+    const int count = program_.ChapterCount();
+    int walked = 0;
+    int failed = 0;
+    int paginated = 0;
+    for (int chapter = order.GetHead(); chapter >= 0; chapter = order.GetRecord(chapter)->m_nNext) {
+        // A chain of more chapters than there are, or to an index beyond them, is a damaged order.
+        if (chapter >= count || chapter >= order.GetChapterCount() || ++walked > count) {
+            program_.ShowMessage("印刷順の設定が正しくありません");
+            return false;
+        }
+        const int pageCount = pages.GetPageCount();
+        const int contentsCount = pages.GetContentsCount();
+        if (!PaginateChapter(chapter, surface)) {
+            program_.ShowMessage(PaginateFailedMessage(program_.ChapterName(chapter, false)));
+            if (!program_.LeavesFailedChapterOut()) return false;
+            // The chapter is left out, its pages and contents entries with it; the chapters after
+            // it take its number and the report prints without it.
+            pages.TruncateTo(pageCount, contentsCount);
+            ++failed;
+            continue;
+        }
+        ++pages.m_nChapterCounter;
+        ++paginated;
+    }
+    // Nothing of the report is left when every listed chapter failed.
+    return failed == 0 || paginated > 0;
+}
+
+void ReportRunDriver::ApplyRunNames() {
+    CPrintFormInfo& format = program_.Context().Page().Format();
+    format.Run().documentPath = names_.path;
+    format.Run().documentTitle = names_.title;
+    // The title line of a cover page that the user has not laid out: the page-format command's.
+    if (format.m_coverElements.m_bBuilt == 0 && format.m_coverElements.m_strTitleText.empty())
+        format.m_coverElements.m_strTitleText = names_.coverTitle;
+}
+
+graphics::Font ReportRunDriver::BodyFont() const {
+    const ReportPage& page = program_.Context().Page();
+    return page.BodyFont() ? *page.BodyFont() : page.Format().m_bodyFont.NewFont(page.Metrics().bodyFontHeight);
+}
+
+bool ReportRunDriver::BeginPrinting(graphics::DrawingSurface& surface, const DevicePage& device, PrintJob& job) {
+    ReportPage& page = program_.Context().Page();
+    CPrintPageManageRoot& pages = program_.Context().Pages();
+    surface.SetMapMode(graphics::MapMode::Text);
+    page.SetYDirection(1);
+    const OutputModeScope mode(program_, PrintModeOf(job));
+    page.SetDevicePage(device);
+    printPageCount_ = 0;
+    if (!page.SetupPrintMetrics(surface, program_.PrintForm(), &job)) return false;
+    ApplyRunNames();
+    pages.SetPrintSetActive(true);
+    program_.BeforePagination();
+
+    CPrintFormInfo& format = page.Format();
+    firstChapterNumber_ = format.m_nFirstChapterNumber;
+    pages.m_nChapterCounter = firstChapterNumber_;
+    pages.RemoveAllPages();
+    pages.RemoveAllContents();
+    if (format.m_bCoverPage != 0 && format.AddCoverPage(pages) == 0) {
+        StopJob(job);
+        return false;
+    }
+
+    const graphics::SurfaceStateKeeper keep(surface);
+    surface.SetFont(BodyFont());
+    MakeChapters();
+    if (!PaginateChapters(surface) || (format.m_bContentsPages != 0 && format.PaginateContents(surface, pages) == 0)) {
+        StopJob(job);
+        return false;
+    }
+    printPageCount_ = pages.GetPageCount();
+    return true;
+}
+
+bool ReportRunDriver::DrawRecord(graphics::DrawingSurface& surface, const CPrintPageManageInfo& record) {
+    CPrintFormInfo& format = program_.Context().Page().Format();
+    const CPrintFormInfo::ProgramLayout& layout = CPrintFormInfo::Layout();
+    if (record.m_nChapterIndex == layout.coverChapter) return format.DrawCoverPage(surface, record, printerPaper_) != 0;
+    if (record.m_nChapterIndex == layout.contentsChapter)
+        return format.DrawContentsPageRecord(surface, program_.Context().Pages(), record) != 0;
+    ChapterWriter* writer = Chapter(record.m_nChapterIndex);
+    return writer != nullptr && writer->PrintPage(surface, record);
+}
+
+bool ReportRunDriver::PrintPage(graphics::DrawingSurface& surface, PrintJob& job) {
+    ReportPage& page = program_.Context().Page();
+    CPrintPageManageRoot& pages = program_.Context().Pages();
+    CPrintPageManageInfo record;
+    pages.SetPrintSetActive(true);
+    if (!pages.GetPage(job.currentPage - 1, record)) {
+        StopJob(job);
+        return false;
+    }
+    const OutputModeScope mode(program_, PrintModeOf(job));
+    surface.SetMapMode(graphics::MapMode::Text);
+    CPrintFormInfo& format = page.Format();
+    if (format.m_bOddEven != 0) page.ComputePageBox(page.GetPrintedPageNumber(job) % 2 != 0);
+    page.DrawPageFrame(surface, job.preview);
+    // Cover and contents pages carry no chapter and no header or footer text.
+    const bool chapterPage = record.m_nChapterIndex >= 0 && record.m_nChapterIndex < program_.ChapterCount();
+    format.Run().chapterNumber = chapterPage ? record.m_nChapterNumber : 0;
+    format.Run().chapterName = chapterPage ? program_.ChapterName(record.m_nChapterIndex, true) : "";
+    page.DrawHeaderFooter(surface, &job, page.PageBox(), !chapterPage);
+
+    bool drawn = false;
+    {
+        const graphics::SurfaceStateKeeper keep(surface);
+        surface.SetFont(BodyFont());
+        drawn = DrawRecord(surface, record);
+    }
+    if (!drawn) {
+        job.continuePrinting = false;
+        // A chapter's page that its writer could not draw: the pages after it would be missing
+        // without a word, so the job stops and says where.
+        if (chapterPage && Chapter(record.m_nChapterIndex) != nullptr) {
+            job.aborted = true;
+            program_.ShowMessage(PageDrawFailedMessage(program_.ChapterName(record.m_nChapterIndex, false)));
+        }
+    }
+    return drawn;
+}
+
+void ReportRunDriver::EndPrinting() { program_.Context().Page().ForgetBodyFont(); }
+
+bool ReportRunDriver::LayoutDisplayItem(graphics::DrawingSurface& surface, const PanePaper& paper,
+                                        DisplayItemPages& out) {
+    if (program_.GetOutputMode() != kOutputResultPane) return false;
+    ReportContext& context = program_.Context();
+    CPrintPageManageRoot& pages = context.Pages();
+    pages.SetPrintSetActive(false);
+    const int item = context.CurrentResultItem();
+    const auto lookUp = [&] {
+        CContentsInfo entry;
+        int first = 0;
+        if (pages.FindItemFirstPage(item, entry, first) && entry.m_nPageCount > 0) {
+            out.hasPages = 1;
+            out.pageCount = entry.m_nPageCount;
+        }
+    };
+    // An edit that changed no result (the data title) leaves the records of other contents.
+    if (!IsLayoutStale()) {
+        const std::optional<std::string> now = program_.DocumentFingerprint();
+        if (!now || !layoutFingerprint_ || *now != *layoutFingerprint_) MarkLayoutStale();
+    }
+    if (!IsLayoutStale()) {
+        lookUp();
+        return true;
+    }
+
+    ReportPage& page = context.Page();
+    page.SetPanePaper(paper);
+    page.SetYDirection(1);
+    const OutputModeScope mode(program_, kOutputResultPane);
+    if (!page.SetupPrintMetrics(surface, program_.PrintForm(), nullptr)) return false;
+    ApplyRunNames();
+    pages.RemoveAllPages();
+    pages.RemoveAllContents();
+    out = {};
+    {
+        const graphics::SurfaceStateKeeper keep(surface);
+        surface.SetFont(BodyFont());
+        MakeChapters();
+        for (int i = 0; i < program_.ResultItemCount(); ++i) {
+            if (!program_.IsResultItemAvailable(i)) continue;
+            const int chapter = program_.ResultItemChapter(i);
+            context.SetCurrentResultItem(i);
+            pages.m_nChapterCounter = chapter + 1;
+            // A failing item has no pages; the others go on.
+            PaginateChapter(chapter, surface);
+        }
+    }
+    page.ForgetBodyFont();
+    context.SetCurrentResultItem(item);
+    lookUp();
+    pages.m_bLayoutStale = 0;
+    layoutFingerprint_ = program_.DocumentFingerprint();
+    return true;
+}
+
+bool ReportRunDriver::DrawDisplayPage(graphics::DrawingSurface& surface, const PanePaper& paper, int k) {
+    if (program_.GetOutputMode() != kOutputResultPane) return false;
+    ReportContext& context = program_.Context();
+    ReportPage& page = context.Page();
+    page.SetPanePaper(paper);
+    page.SetYDirection(1);
+    const OutputModeScope mode(program_, kOutputResultPane);
+    if (!page.SetupPrintMetrics(surface, program_.PrintForm(), nullptr)) return false;
+    CPrintFormInfo& format = page.Format();
+    if (format.m_bOddEven != 0) page.ComputePageBox(k % 2 != 0);
+    page.DrawPageFrame(surface, false);
+
+    CPrintPageManageRoot& pages = context.Pages();
+    pages.SetPrintSetActive(false);
+    page.SetDisplayPageNumber(k);
+    const int item = context.CurrentResultItem();
+    CContentsInfo entry;
+    int first = 0;
+    CPrintPageManageInfo record;
+    // Only the item's own pages: a page number past them would draw the next item's.
+    const bool found = pages.FindItemFirstPage(item, entry, first) && k >= 1 && k <= entry.m_nPageCount &&
+                       pages.GetPage(first + k - 1, record);
+    if (!found) {
+        page.ForgetBodyFont();
+        return false;
+    }
+    {
+        const graphics::SurfaceStateKeeper keep(surface);
+        surface.SetFont(BodyFont());
+        ApplyRunNames();
+        format.Run().chapterNumber = firstChapterNumber_;
+        format.Run().chapterName = program_.ChapterName(record.m_nChapterIndex, true);
+        page.DrawHeaderFooter(surface, nullptr, page.PageBox(), false);
+        if (ChapterWriter* writer = Chapter(program_.ResultItemChapter(item)))
+            writer->DrawDisplayPage(surface, record, item, program_.ResultItemKind(item));
+    }
+    page.ForgetBodyFont();
+    return true;
+}
+
+}  // namespace report
