@@ -6,6 +6,9 @@
                                    442 bottom), 128 x 112 pixels
   page_format_449.png, _447.png, _445.png  枠線: the page with no frame, with a line above and below
                                    the page box, and with a box around it, 123 x 135 pixels
+  page_format_425.png .. _428.png, _438.png, _437.png, _436.png  the same pictures under the numbers
+                                   of the abutment program's sheet (425 top, 426 left, 427 right,
+                                   428 bottom; 438 no frame, 437 lines, 436 box)
 
     tools/draw_page_format_pictures.py [folder]    (default: their places in resources/, as tools/resource_folders.py says)
 
@@ -124,10 +127,12 @@ def frame_picture(style):
 
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else None
-    for number, side in ((439, "top"), (440, "left"), (441, "right"), (442, "bottom")):
-        margin_picture(side).write_png(resource_path("bitmaps", f"page_format_{number}.png", folder))
-    for number, style in ((449, "none"), (447, "lines"), (445, "box")):
-        frame_picture(style).write_png(resource_path("bitmaps", f"page_format_{number}.png", folder))
+    for numbers, side in (((439, 425), "top"), ((440, 426), "left"), ((441, 427), "right"), ((442, 428), "bottom")):
+        for number in numbers:
+            margin_picture(side).write_png(resource_path("bitmaps", f"page_format_{number}.png", folder))
+    for numbers, style in (((449, 438), "none"), ((447, 437), "lines"), ((445, 436), "box")):
+        for number in numbers:
+            frame_picture(style).write_png(resource_path("bitmaps", f"page_format_{number}.png", folder))
 
 
 if __name__ == "__main__":

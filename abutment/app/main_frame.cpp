@@ -8,10 +8,11 @@
 #include "abutment/app/splash_window.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
-#include "abutment/model/root/tarvo_option_info.h"
 #include "abutment/ui/forms/view/form_registry.h"
 #include "abutment/ui/frame/view/abut_struct_view.h"
 #include "abutment/ui/frame/view/tab_frame_view.h"
+#include "abutment/ui/sheets/options/page_format_command.h"
+#include "abutment/ui/sheets/options/program_options_command.h"
 #include "abutment/ui/sheets/parapet/parapet_result_pages.h"
 #include "common/ui/about/view/version_info_dlg.h"
 #include "common/ui/forms/view/dialog_opener.h"
@@ -33,9 +34,6 @@ namespace {
 constexpr int kFirstProgramCommand = 32768;
 constexpr int kToolkitBase = wxID_HIGHEST + 100;
 constexpr int kTabFrameWidth = 200;
-// The results of the mask the options clear: parapet, wall, footing level 1 and 2, stability;
-// quantities and cost are kept.
-constexpr std::int32_t kOptionsClearMask = 0x7EF;
 
 // A result command: the model's IsCalcDone(mask, anyFoundation) enables it.
 struct ResultCommand {
@@ -378,6 +376,10 @@ bool CMainFrame::RunCommand(int command) {
         m_structureView->Update();
         return true;
     case kCmdOptions: OnOptions(); return true;
+    case kCmdPageFormat:
+        // No printer is read yet: the sheet takes the paper without one (PaperMetrics' own values).
+        ui::RunPageFormatCommand(Opener(), *m_doc, PaperMetrics{}, [this] { UpdatePanes(nullptr); });
+        return true;
     default: break;
     }
     if (FindResultCommand(command) != nullptr) {
@@ -407,19 +409,8 @@ void CMainFrame::RunResultSheet(int command) {
 }
 
 void CMainFrame::OnOptions() {
-    CTarvoOptionInfo options;
-    m_doc->GetModel().GetOptionInfo(options);
-    CTarvoOptionInfo edited;
-    edited.CopyFrom(options);
-    if (forms::OpenDialog(Opener(), {"CProSheetOption", 0}, edited) != forms::kIdOk) return;
-    options.m_nCodeEdition = edited.m_nCodeEdition;
-    options.m_nUnitSystem = edited.m_nUnitSystem;
-    options.m_nMinRebarRule = edited.m_nMinRebarRule;
-    // Storing the record copies the edition, the unit system and the gravity into the globals.
-    m_doc->GetModel().SetOptionInfo(options);
-    m_doc->SetModifiedFlag(true);
-    m_doc->GetModel().ClearCalcDone(kOptionsClearMask);
-    UpdatePanes(nullptr);
+    // The sheet applies its values while it is open, at each Apply and at OK.
+    ui::RunOptionsCommand(Opener(), *m_doc, [this] { UpdatePanes(nullptr); });
 }
 
 mainframe::HelpViewer& CMainFrame::HelpViewer() {

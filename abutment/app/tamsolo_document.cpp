@@ -1,39 +1,35 @@
 #include "abutment/app/tamsolo_document.h"
 
-#include "abutment/model/text/abutment_names.h"
-#include "common/model/text/name_tables.h"
-#include "platform/core/message_service.h"
+#include "abutment/ui/dialogs/footing/changed_case_table.h"
+#include "common/ui/dialogs/changed_cases/view/changed_case_list_dlg.h"
 
-#include <string>
+#include <wx/app.h>
+
 #include <vector>
 
 namespace abutment {
 
 wxIMPLEMENT_DYNAMIC_CLASS(TamsoloDocument, wxDocument);
 
-namespace {
-
-// Stands in for dialog 474: the listed positions, "再計算実行" as Yes, "ｷｬﾝｾﾙ" as No.
-int ConfirmShearRecheckByQuestion(const std::vector<calc::ShearRecheckEntry>& entries) {
-    std::string text = "計算対象/せん断ｽﾊﾟﾝの変更があった計算ｹｰｽ\n";
-    for (const calc::ShearRecheckEntry& entry : entries) {
-        text += entry.level1 != 0 ? "\n" : "\nﾚﾍﾞﾙ2 ";
-        text += std::string(GetFootingSectionName(entry.section, 1)) + ":" + GetRebarSideName(entry.side);
-        text += " " + std::to_string(entry.cases.size()) + "ｹｰｽ";
-    }
-    text += "\n\n再計算実行しますか";
-    const platform::MessageAnswer answer = platform::Messages().Show(
-        text, GetProgramTitle(), platform::MessageIcon::Question, platform::MessageButtons::YesNo);
-    return answer == platform::MessageAnswer::Yes ? 1 : 0;
-}
-
-}  // namespace
-
-TamsoloDocument::TamsoloDocument() : m_shearRecheck(calc::MakeDocumentShearRecheckSteps(ConfirmShearRecheckByQuestion)) {
+TamsoloDocument::TamsoloDocument()
+    : m_shearRecheck(calc::MakeDocumentShearRecheckSteps([this](const std::vector<calc::ShearRecheckEntry>& entries) {
+          m_recheckedOnLoad = ConfirmChangedCases(wxTheApp->GetTopWindow(), ui::AbutmentChangedCaseTable(entries));
+          return m_recheckedOnLoad ? 1 : 0;
+      })) {
     m_abutment.SetPostLoadCalculations(&m_postLoad);
     m_abutment.SetFootingShearRecheck(&m_shearRecheck);
     // The window's title follows the flag however it was set.
     m_abutment.SetModifiedListener([this](bool modified) { wxDocument::Modify(modified); });
+}
+
+bool TamsoloDocument::OnOpenDocument(const wxString& file) {
+    m_recheckedOnLoad = false;
+    // The toolkit takes a document just read for the file as it stands, and clears the flag.
+    if (!ArchiveDocument::OnOpenDocument(file)) return false;
+    // The user had the changed cases re-run as it was read: the document now differs from its file,
+    // and saving must write it (closing asks), or the re-run would be lost and asked for again.
+    if (m_recheckedOnLoad) Modify(true);
+    return true;
 }
 
 bool TamsoloDocument::OnNewDocument() {

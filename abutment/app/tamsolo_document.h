@@ -17,6 +17,9 @@ public:
     CTamsoloDoc& Abutment() { return m_abutment; }
     const CTamsoloDoc& Abutment() const { return m_abutment; }
 
+    // Reading; a document whose changed footing shear cases the user had re-run (dialog 474,
+    // "再計算実行") is then modified.
+    bool OnOpenDocument(const wxString& file) override;
     bool OnNewDocument() override;
     // The flag is the abutment document's, which the forms set.
     bool IsModified() const override { return m_abutment.IsModified(); }
@@ -33,9 +36,9 @@ private:
     // model root does not hold yet: until it does, reading leaves the drawing empty.
     calc::StabilityPostLoad m_postLoad;
     // The footing-shear re-check after reading: the cases whose check target or shear span changed,
-    // confirmed (dialog 474; until the shared dialog is there a Yes/No question stands in for it) and
-    // re-run quietly.
+    // confirmed in dialog 474 and re-run quietly.
     calc::FootingShearRecheckRun m_shearRecheck;
+    bool m_recheckedOnLoad = false;
     CTamsoloDoc m_abutment;
 
     wxDECLARE_DYNAMIC_CLASS(TamsoloDocument);

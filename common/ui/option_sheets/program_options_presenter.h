@@ -8,7 +8,8 @@
 // A click on a radio button marks its page modified, which enables Apply. Apply and OK apply every
 // page (all of them, visited or not): each hands the three current values to the opener's apply
 // (the main window's ApplyOptions: into the document's option record and the program-wide globals,
-// document modified, results 0xFFF cleared, views updated) and then clears every page's mark. So
+// document modified, the program's results cleared (the pier 0xFFF, the abutment 0x7EF), views
+// updated) and then clears every page's mark. So
 // one OK applies once per page, with the same values, also when nothing was changed; Cancel undoes
 // nothing that Apply applied.
 //
@@ -34,7 +35,8 @@ struct OptionRadio {
     const char* text;
 };
 
-// The sheet's texts and ids (the abutment program's sheet differs in its own ways, not built here).
+// The sheet's texts and ids: the pier's below, the abutment's with its options command
+// (abutment/ui/sheets/options).
 struct ProgramOptionsLayout {
     const char* caption = "ｵﾌﾟｼｮﾝ";
     int width = 340;

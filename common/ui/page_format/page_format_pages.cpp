@@ -31,8 +31,8 @@ bool Refuse(const char* what, double current, double minimum) {
 
 }  // namespace
 
-PageNumberPage::PageNumberPage() : PageFormatPage(0) {
-    for (auto [id, member] : {std::pair{kIdFirstPage, &firstPageNumber}, std::pair{kIdFirstChapter, &firstChapterNumber}}) {
+PageNumberPage::PageNumberPage(const PageFormatIds& ids) : PageFormatPage(0, ids) {
+    for (auto [id, member] : {std::pair{ids.firstPage, &firstPageNumber}, std::pair{ids.firstChapter, &firstChapterNumber}}) {
         fields_.AddField(FieldOf(id, {-10.0, 10000.0, kFromToFlags}, fields::RangeFamily::B, kFormat), *member);
     }
 }
@@ -48,8 +48,8 @@ void PageNumberPage::SetChapterNumbering(bool on) {
 }
 
 void PageNumberPage::UpdateFieldsInUse() {
-    fields_.SetFieldInUse(kIdFirstPage, PageNumberControlsEnabled());
-    fields_.SetFieldInUse(kIdFirstChapter, ChapterControlsEnabled());
+    fields_.SetFieldInUse(Ids().firstPage, PageNumberControlsEnabled());
+    fields_.SetFieldInUse(Ids().firstChapter, ChapterControlsEnabled());
 }
 
 std::int32_t PageNumberPage::Spun(std::int32_t shown, int step) {
@@ -57,9 +57,10 @@ std::int32_t PageNumberPage::Spun(std::int32_t shown, int step) {
     return static_cast<std::int32_t>(std::clamp<long long>(spun, kSpinLower, kSpinUpper));
 }
 
-MarginPage::MarginPage(PageFormatSheetPresenter& sheet) : PageFormatPage(1), sheet_(sheet) {
-    for (auto [id, member] : {std::pair{kIdTop, &top}, std::pair{kIdBottom, &bottom}, std::pair{kIdLeft, &left},
-                              std::pair{kIdRight, &right}}) {
+MarginPage::MarginPage(PageFormatSheetPresenter& sheet, const PageFormatIds& ids)
+    : PageFormatPage(1, ids), lastFocused(ids.margins[0]), sheet_(sheet) {
+    for (auto [id, member] : {std::pair{ids.margins[0], &top}, std::pair{ids.margins[1], &bottom},
+                              std::pair{ids.margins[2], &left}, std::pair{ids.margins[3], &right}}) {
         fields_.AddField(FieldOf(id, {-1.0, 1000.0, kFromToFlags}, fields::RangeFamily::B, kFormat), *member);
     }
     SetPaper(paper);
@@ -67,8 +68,9 @@ MarginPage::MarginPage(PageFormatSheetPresenter& sheet) : PageFormatPage(1), she
 
 void MarginPage::SetPaper(const PaperMetrics& metrics) {
     paper = metrics;
-    for (auto [id, lower] : {std::pair{kIdTop, paper.top}, std::pair{kIdBottom, paper.bottom},
-                             std::pair{kIdLeft, paper.left}, std::pair{kIdRight, paper.right}}) {
+    const std::array<int, 4>& ids = Ids().margins;
+    for (auto [id, lower] : {std::pair{ids[0], paper.top}, std::pair{ids[1], paper.bottom},
+                             std::pair{ids[2], paper.left}, std::pair{ids[3], paper.right}}) {
         fields_.SetFieldRange(id, {lower, 1000.0, kFromToFlags});
     }
 }
@@ -86,59 +88,65 @@ bool MarginPage::OnApply() {
 }
 
 std::string MarginPage::HintText(int marginId) const {
-    const double edge = marginId == kIdBottom ? paper.bottom
-                        : marginId == kIdLeft ? paper.left
-                        : marginId == kIdRight ? paper.right
-                                               : paper.top;
+    const std::array<int, 4>& ids = Ids().margins;
+    const double edge = marginId == ids[1] ? paper.bottom
+                        : marginId == ids[2] ? paper.left
+                        : marginId == ids[3] ? paper.right
+                                             : paper.top;
     return "(≧" + fields::NumberText(kFormat, edge) + ")";
 }
 
 void MarginPage::OnMarginFocused(int marginId) {
-    if (std::find(kMarginIds.begin(), kMarginIds.end(), marginId) != kMarginIds.end()) lastFocused = marginId;
+    const std::array<int, 4>& ids = Ids().margins;
+    if (std::find(ids.begin(), ids.end(), marginId) != ids.end()) lastFocused = marginId;
 }
 
 int MarginPage::PictureId() const {
-    switch (lastFocused) {
-    case kIdBottom: return 442;
-    case kIdLeft: return 440;
-    case kIdRight: return 441;
-    default: return 439;
-    }
+    const std::array<int, 4>& ids = Ids().margins;
+    const auto side = std::find(ids.begin(), ids.end(), lastFocused);
+    return Ids().marginPictures[side != ids.end() ? static_cast<std::size_t>(side - ids.begin()) : 0];
 }
 
 const char* MarginPage::PictureFile(int bitmapId) {
-    switch (bitmapId) {
-    case 439: return "bitmaps/page_format_439.png";
-    case 440: return "bitmaps/page_format_440.png";
-    case 441: return "bitmaps/page_format_441.png";
-    case 442: return "bitmaps/page_format_442.png";
-    default: return "";
-    }
+    // The pier's pictures and the abutment's, drawn by tools/draw_page_format_pictures.py.
+    static constexpr std::pair<int, const char*> kFiles[] = {
+        {439, "bitmaps/page_format_439.png"}, {440, "bitmaps/page_format_440.png"},
+        {441, "bitmaps/page_format_441.png"}, {442, "bitmaps/page_format_442.png"},
+        {445, "bitmaps/page_format_445.png"}, {447, "bitmaps/page_format_447.png"},
+        {449, "bitmaps/page_format_449.png"}, {425, "bitmaps/page_format_425.png"},
+        {426, "bitmaps/page_format_426.png"}, {427, "bitmaps/page_format_427.png"},
+        {428, "bitmaps/page_format_428.png"}, {436, "bitmaps/page_format_436.png"},
+        {437, "bitmaps/page_format_437.png"}, {438, "bitmaps/page_format_438.png"},
+    };
+    for (const auto& [id, file] : kFiles)
+        if (id == bitmapId) return file;
+    return "";
 }
 
-HeaderFooterPage::HeaderFooterPage() : PageFormatPage(2) {
+HeaderFooterPage::HeaderFooterPage(const PageFormatIds& ids) : PageFormatPage(2, ids) {
     for (auto [id, member] : {std::pair{kIdHeaderDistance, &headerDistance}, std::pair{kIdFooterDistance, &footerDistance}}) {
         fields_.AddField(FieldOf(id, {0.0, 100.0, fields::kBothClosed}, fields::RangeFamily::Held, kFormat), *member);
     }
+}
+
+FramePage::FramePage(const PageFormatIds& ids) : PageFormatPage(3, ids) {
+    if (ids.frameWidthTyped)
+        fields_.AddField(FieldOf(ids.frameWidth, {static_cast<double>(kWidthLower), static_cast<double>(kWidthUpper),
+                                                  fields::kBothClosed},
+                                 fields::RangeFamily::B, kWidthFormat),
+                         frameWidth);
 }
 
 void FramePage::ChooseStyle(int style) { frameStyle = std::clamp(style, 0, 2); }
 
 void FramePage::SetWidth(int width) { frameWidth = std::clamp(width, kWidthLower, kWidthUpper); }
 
-int FramePage::PictureId() const { return frameStyle == 0 ? 449 : frameStyle == 1 ? 447 : 445; }
+int FramePage::PictureId() const { return Ids().framePictures[frameStyle == 0 ? 0 : frameStyle == 1 ? 1 : 2]; }
 
-const char* FramePage::PictureFile(int bitmapId) {
-    switch (bitmapId) {
-    case 445: return "bitmaps/page_format_445.png";
-    case 447: return "bitmaps/page_format_447.png";
-    case 449: return "bitmaps/page_format_449.png";
-    default: return "";
-    }
-}
+const char* FramePage::PictureFile(int bitmapId) { return MarginPage::PictureFile(bitmapId); }
 
-FontPage::FontPage() : PageFormatPage(4) {
-    fields_.AddField(FieldOf(kIdLinePitch, {3.0, 30.0, fields::kBothClosed}, fields::RangeFamily::Held, kFormat), linePitch);
+FontPage::FontPage(const PageFormatIds& ids) : PageFormatPage(4, ids) {
+    fields_.AddField(FieldOf(ids.linePitch, {3.0, 30.0, fields::kBothClosed}, fields::RangeFamily::Held, kFormat), linePitch);
 }
 
 CUseFontInfo& FontPage::FontOf(int row) {

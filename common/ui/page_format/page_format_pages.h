@@ -59,12 +59,42 @@ using ContentsLevelEditor = std::function<bool(std::vector<CContentsLevelInfo>& 
 
 class PageFormatSheetPresenter;
 
-// A page of the sheet: its own tab index and its fields.
+// The ids of the pages' controls and pictures in a program's templates: the pier's below (the
+// constants of the page classes), the abutment's with its page-setup command. The pier's
+// header/footer page with its fonts and distances is the pier's alone.
+struct PageFormatIds {
+    // "ﾍﾟｰｼﾞ番号"
+    int oddEven = 1937, pageNumbering = 1939, position = 1940, firstPage = 1941, firstPageSpin = 1942,
+        pagePattern = 1943, chapterNumbering = 1944, firstChapter = 1947, firstChapterSpin = 1949,
+        chapterPattern = 1945;
+    // "ﾏｰｼﾞﾝ": the edits, the statics with the printer's minimum and the pictures, each top, bottom,
+    // left, right.
+    std::array<int, 4> margins{1954, 1957, 1959, 1962};
+    std::array<int, 4> marginHints{2061, 2063, 2065, 2067};
+    std::array<int, 4> marginPictures{439, 442, 440, 441};
+    // "ﾍｯﾀﾞ/ﾌｯﾀ": the position combos; the texts header odd, footer odd, header even, footer even.
+    int headerPosition = 1952, footerPosition = 1955;
+    std::array<int, 4> headerFooterTexts{1946, 1948, 1950, 1951};
+    // "枠線": the radios none, lines, box; the width and its spin; the pictures of each style. With
+    // frameWidthTyped the width is typed into its edit and checked (0 to 100, " から "); else the
+    // edit shows what the spin sets.
+    std::array<int, 3> frameStyles{1192, 1219, 1252};
+    int frameWidth = 1704, frameWidthSpin = 1707;
+    std::array<int, 3> framePictures{449, 447, 445};
+    bool frameWidthTyped = false;
+    // "ﾌｫﾝﾄ"
+    int linePitch = 1710;
+};
+
+inline constexpr PageFormatIds kPierPageFormatIds{};
+
+// A page of the sheet: its own tab index, its program's ids and its fields.
 class PageFormatPage : public fields::PageLogic {
 public:
-    explicit PageFormatPage(int ownIndex) : ownIndex_(ownIndex) {}
+    PageFormatPage(int ownIndex, const PageFormatIds& ids) : ownIndex_(ownIndex), ids_(ids) {}
     fields::FieldEditor& Fields() override { return fields_; }
     int OwnIndex() const { return ownIndex_; }
+    const PageFormatIds& Ids() const { return ids_; }
     // A page's Cancel asks nothing (the cover/contents page overrides it).
     bool OnQueryCancel() override { return true; }
 
@@ -73,6 +103,7 @@ protected:
 
 private:
     int ownIndex_;
+    PageFormatIds ids_;
 };
 
 // "ﾍﾟｰｼﾞ番号" (dialog 411).
@@ -90,7 +121,7 @@ public:
     // Both spins run from -10 to 10000 (the edit's own check then refuses 10000).
     static constexpr int kSpinLower = -10, kSpinUpper = 10000;
 
-    PageNumberPage();
+    explicit PageNumberPage(const PageFormatIds& ids = kPierPageFormatIds);
 
     // The check boxes: each takes its controls out of use (disabled) or back.
     void SetPageNumbering(bool on);
@@ -128,7 +159,7 @@ public:
     // The margin pictures: 439 top, 442 bottom, 440 left, 441 right, 128 × 112 pixels.
     static constexpr int kPictureWidth = 128, kPictureHeight = 112;
 
-    explicit MarginPage(PageFormatSheetPresenter& sheet);
+    explicit MarginPage(PageFormatSheetPresenter& sheet, const PageFormatIds& ids = kPierPageFormatIds);
     // The margins' lower bounds are the printer's unprintable margins.
     void SetPaper(const PaperMetrics& paper);
     // After the pending margin passed: the printable width and height, then (the sheet having
@@ -142,12 +173,13 @@ public:
     void OnMarginFocused(int marginId);
     // The bitmap of the margin that had the focus last (the top margin before any had it).
     int PictureId() const;
+    // The file of a margin or frame picture of either program's sheet; "" for another id.
     static const char* PictureFile(int bitmapId);
 
     double top = 0.0, bottom = 0.0, left = 0.0, right = 0.0;
     PaperMetrics paper;
     double minTop = 0.0, minBottom = 0.0;  // written by the sheet
-    int lastFocused = kIdTop;              // the margin whose picture shows
+    int lastFocused = kIdTop;              // the margin whose picture shows (its edit's id)
 
 private:
     PageFormatSheetPresenter& sheet_;
@@ -165,7 +197,7 @@ public:
     static constexpr std::array<const char*, 3> kPositions{"左端", "中央", "右端"};
     // The texts take at most 50 bytes of their Shift-JIS text.
     static constexpr std::size_t kTextLimit = 50;
-    HeaderFooterPage();
+    explicit HeaderFooterPage(const PageFormatIds& ids = kPierPageFormatIds);
 
     std::int32_t headerPosition = 0, footerPosition = 0;  // 0 left, 1 centre, 2 right
     CUseFontInfo headerFont, footerFont;
@@ -184,7 +216,8 @@ public:
     // The frame pictures: 449 none, 447 lines above and below, 445 a box, 123 × 135 pixels.
     static constexpr int kPictureWidth = 123, kPictureHeight = 135;
 
-    FramePage() : PageFormatPage(3) {}
+    static constexpr const char* kWidthFormat = "%.0f";
+    explicit FramePage(const PageFormatIds& ids = kPierPageFormatIds);
     void ChooseStyle(int style);
     // The spin's position, held within 0..100.
     void SetWidth(int width);
@@ -210,7 +243,7 @@ public:
                                                    {"見出し-2", 1265, 1267, 1266},
                                                    {"見出し-3", 1268, 1270, 1269},
                                                    {"本文", 1263, 1261, 1259}}};
-    FontPage();
+    explicit FontPage(const PageFormatIds& ids = kPierPageFormatIds);
     // Row 0..2 the heading fonts, 3 the body font.
     CUseFontInfo& FontOf(int row);
 
@@ -227,7 +260,8 @@ public:
     static constexpr const char* kContentsCaption = "目次を出力する(&C)";
     static constexpr const char* kDetailCaption = "詳細...";
 
-    explicit CoverContentsPage(PageFormatSheetPresenter& sheet) : PageFormatPage(5), sheet_(sheet) {}
+    explicit CoverContentsPage(PageFormatSheetPresenter& sheet, const PageFormatIds& ids = kPierPageFormatIds)
+        : PageFormatPage(5, ids), sheet_(sheet) {}
     // What the cover layout editor draws the page outline with (the sheet's message 1032).
     void SetPageGeometry(std::int32_t style, double top, double bottom, double left, double right);
     // The cover editor or the contents levels came back with OK.

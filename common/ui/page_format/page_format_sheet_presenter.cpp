@@ -2,7 +2,8 @@
 
 #include "common/report/format/print_form_info.h"
 
-PageFormatSheetPresenter::PageFormatSheetPresenter() : margins_(*this), coverContents_(*this) {
+PageFormatSheetPresenter::PageFormatSheetPresenter(const PageFormatIds& ids)
+    : pageNumbers_(ids), margins_(*this, ids), headerFooter_(ids), frame_(ids), fonts_(ids), coverContents_(*this, ids) {
     for (int tab = 0; tab < static_cast<int>(kTabs.size()); ++tab) sheet_.AddPage(Page(tab));
 }
 
@@ -34,7 +35,7 @@ void PageFormatSheetPresenter::CopyIn(const CPrintFormInfo& format, const PaperM
     margins_.bottom = format.m_dBottomMargin;
     margins_.left = format.m_dLeftMargin;
     margins_.right = format.m_dRightMargin;
-    margins_.lastFocused = MarginPage::kIdTop;
+    margins_.lastFocused = margins_.Ids().margins[0];
 
     HeaderFooterPage& texts = headerFooter_;
     texts.headerPosition = format.m_nHeaderPosition;
@@ -113,6 +114,12 @@ void PageFormatSheetPresenter::RecomputeMinimumMargins() {
     const bool numbersAtBottom = numbers.pageNumbering != 0 && numbers.pageNumberPosition >= 3;
     const bool header = !texts.headerOdd.empty() || !texts.headerEven.empty() || numbersOnTop;
     const bool footer = !texts.footerOdd.empty() || !texts.footerEven.empty() || numbersAtBottom;
+    if (lineMetrics_) {
+        const double line = lineMetrics_->lineHeight + kHeaderLineGap;
+        margins_.minTop = (header ? line : 0.0) + lineMetrics_->baseTop;
+        margins_.minBottom = (footer ? line : 0.0) + lineMetrics_->baseBottom;
+        return;
+    }
     const double headerRoom = header ? texts.headerFont.m_nSize * kMillimetresPerTenthPoint + texts.headerDistance : 0.0;
     const double footerRoom = footer ? texts.footerFont.m_nSize * kMillimetresPerTenthPoint + texts.footerDistance : 0.0;
     margins_.minTop = headerRoom + margins_.paper.top;

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "abutment/app/main_frame.h"
+#include "abutment/ui/sheets/options/program_options_command.h"
 #include "abutment/app/tamsolo_document.h"
 #include "abutment/ui/forms/view/form_registry.h"
 #include "abutment/ui/frame/input_dispatch.h"
@@ -258,7 +259,7 @@ TEST_P(TamsoloWindow, ResultCommandsWaitForTheirResultsAndTheZoomScalesTheOvervi
 
 // The options sheet changes the edition: the option record and the globals take it, the document is
 // modified, every result but quantities (0x800) and cost (0x1000) is cleared, and the enabled result
-// commands follow. Cancelled, nothing changes.
+// commands follow. Cancelled without an Apply, nothing changes.
 TEST_P(TamsoloWindow, OptionsStoreTheEditionAndClearAllResultsButQuantitiesAndCost) {
     auto* frame = dynamic_cast<abutment::CMainFrame*>(frame_.get());
     ASSERT_NE(frame, nullptr);
@@ -270,14 +271,16 @@ TEST_P(TamsoloWindow, OptionsStoreTheEditionAndClearAllResultsButQuantitiesAndCo
     doc.SetModifiedFlag(false);
     EXPECT_TRUE(frame->IsCommandEnabled(abutment::kCmdParapetResults));
 
-    opener.Answer<abutment::CTarvoOptionInfo>("CProSheetOption", [](abutment::CTarvoOptionInfo&) { return forms::kIdCancel; });
+    using abutment::ui::ProgramOptionsBlock;
+    opener.Answer<ProgramOptionsBlock>("CProSheetOption", [](ProgramOptionsBlock&) { return forms::kIdCancel; });
     ASSERT_TRUE(frame->RunCommand(abutment::kCmdOptions));
     EXPECT_FALSE(doc.IsModified());
     EXPECT_NE(doc.GetModel().IsCalcDone(0x1, 0), 0) << "a cancelled sheet clears nothing";
 
-    opener.Answer<abutment::CTarvoOptionInfo>("CProSheetOption", [](abutment::CTarvoOptionInfo& options) {
-        options.m_nCodeEdition = 2;
-        options.m_nUnitSystem = 0;
+    opener.Answer<ProgramOptionsBlock>("CProSheetOption", [](ProgramOptionsBlock& sheet) {
+        sheet.values.edition = 2;
+        sheet.values.unitSystem = 0;
+        sheet.apply(sheet.values);  // the sheet's Apply
         return forms::kIdOk;
     });
     ASSERT_TRUE(frame->RunCommand(abutment::kCmdOptions));

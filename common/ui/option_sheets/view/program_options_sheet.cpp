@@ -76,8 +76,9 @@ CProSheetOption::CProSheetOption(wxWindow* parent, const ProgramOptionsLayout& l
     sheets::SetupPropertySheet(*this, layout.width, true, true, true);
 }
 
-void RunProgramOptionsSheet(wxWindow* parent, const ProgramOptions& values, ProgramOptionsSheetPresenter::Apply apply) {
-    CProSheetOption sheet(parent);
+void RunProgramOptionsSheet(wxWindow* parent, const ProgramOptions& values, ProgramOptionsSheetPresenter::Apply apply,
+                            const ProgramOptionsLayout& layout) {
+    CProSheetOption sheet(parent, layout);
     sheet.Presenter().CopyIn(values);
     sheet.Presenter().SetApply(std::move(apply));
     sheet.ShowModal();

@@ -50,6 +50,7 @@ private:
     ProgramOptionsSheetPresenter m_presenter;
 };
 
-// The main window's options command: the sheet on the document's values; `apply` runs at every page's
-// Apply (and so at OK) with the values as they stand.
-void RunProgramOptionsSheet(wxWindow* parent, const ProgramOptions& values, ProgramOptionsSheetPresenter::Apply apply);
+// The main window's options command: the sheet (on the program's templates) on the document's values;
+// `apply` runs at every page's Apply (and so at OK) with the values as they stand.
+void RunProgramOptionsSheet(wxWindow* parent, const ProgramOptions& values, ProgramOptionsSheetPresenter::Apply apply,
+                            const ProgramOptionsLayout& layout = kPierProgramOptionsLayout);

@@ -41,7 +41,7 @@ CPPagePrintPageFormatFont::CPPagePrintPageFormatFont(sheets::Sheet& sheet, FontP
     fontRow(*bodyGrid, 3);
     bodyGrid->Add(new wxStaticText(this, wxID_ANY, U("改行幅(&L)")), 0, wxALIGN_CENTRE_VERTICAL);
     auto* pitch = new wxBoxSizer(wxHORIZONTAL);
-    pitch->Add(fields::NewNumberEdit(this, FontPage::kIdLinePitch), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, gap);
+    pitch->Add(fields::NewNumberEdit(this, m_page.Ids().linePitch), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, gap);
     pitch->Add(new wxStaticText(this, wxID_ANY, U("pt")), 0, wxALIGN_CENTRE_VERTICAL);
     bodyGrid->Add(pitch, 0, wxALIGN_CENTRE_VERTICAL);
     body->Add(bodyGrid, 0, wxALL, gap);

@@ -1,3 +1,5 @@
+#include "common/ui/fields/field_text.h"
+#include "common/ui/fields/view/field_controls.h"
 #include "common/ui/page_format/view/page_controls.h"
 #include "common/ui/page_format/view/page_format_page_views.h"
 #include "platform/ui/wx_text.h"
@@ -9,6 +11,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 using namespace page_format;
@@ -16,9 +20,10 @@ using namespace page_format;
 CPPagePrintPageFormatPG4::CPPagePrintPageFormatPG4(sheets::Sheet& sheet, FramePage& page)
     : sheets::PropertyPage(sheet, page.OwnIndex(), page), m_page(page) {
     const int gap = DuX(*this, 4);
+    const PageFormatIds& ids = page.Ids();
     auto* styles = new wxStaticBoxSizer(wxVERTICAL, this, U("枠線"));
     for (std::size_t style = 0; style < 3; ++style) {
-        m_styles[style] = new wxRadioButton(this, FramePage::kStyleIds[style], U(FramePage::kStyleCaptions[style]),
+        m_styles[style] = new wxRadioButton(this, ids.frameStyles[style], U(FramePage::kStyleCaptions[style]),
                                             wxDefaultPosition, wxDefaultSize, style == 0 ? wxRB_GROUP : 0);
         m_styles[style]->Bind(wxEVT_RADIOBUTTON, [this, style](wxCommandEvent&) {
             m_page.ChooseStyle(static_cast<int>(style));
@@ -28,10 +33,21 @@ CPPagePrintPageFormatPG4::CPPagePrintPageFormatPG4(sheets::Sheet& sheet, FramePa
     }
     auto* width = new wxBoxSizer(wxHORIZONTAL);
     width->Add(new wxStaticText(this, wxID_ANY, U("線幅")), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, gap);
-    m_width = new wxTextCtrl(this, FramePage::kIdWidth, wxString(), wxDefaultPosition,
-                             wxSize(DuX(*this, 30), -1), wxTE_RIGHT | wxTE_READONLY);
+    // A typed width is a checked field (0 to 100); else the edit only shows what the spin sets.
+    m_width = ids.frameWidthTyped ? fields::NewNumberEdit(this, ids.frameWidth)
+                                  : new wxTextCtrl(this, ids.frameWidth, wxString(), wxDefaultPosition,
+                                                   wxSize(DuX(*this, 30), -1), wxTE_RIGHT | wxTE_READONLY);
     width->Add(m_width, 0, wxALIGN_CENTRE_VERTICAL);
-    m_spin = NewSpin(this, FramePage::kIdWidthSpin, FramePage::kWidthLower, FramePage::kWidthUpper, [this](int step) {
+    m_spin = NewSpin(this, ids.frameWidthSpin, FramePage::kWidthLower, FramePage::kWidthUpper, [this](int step) {
+        if (m_page.Ids().frameWidthTyped) {
+            // As typed: the edit becomes the pending field, checked when it is left or on OK.
+            const std::optional<std::int32_t> shown = fields::ParseIntegerText(m_width->GetValue().utf8_string());
+            if (!shown) return;
+            m_width->SetValue(U(fields::NumberText(FramePage::kWidthFormat,
+                                                   std::clamp(*shown + step, FramePage::kWidthLower, FramePage::kWidthUpper))));
+            Fields().ExchangeField(m_page.Ids().frameWidth, true);
+            return;
+        }
         m_page.SetWidth(m_page.frameWidth + step);
         ShowWidth();
     });
@@ -50,6 +66,9 @@ void CPPagePrintPageFormatPG4::AfterOpen() {
     ShowPicture();
 }
 
-void CPPagePrintPageFormatPG4::ShowWidth() { m_width->ChangeValue(std::to_string(m_page.frameWidth)); }
+void CPPagePrintPageFormatPG4::ShowWidth() {
+    // A typed width shows through its field (the field core writes it when the page opens).
+    if (!m_page.Ids().frameWidthTyped) m_width->ChangeValue(std::to_string(m_page.frameWidth));
+}
 
 void CPPagePrintPageFormatPG4::ShowPicture() { page_format::ShowPicture(*m_picture, FramePage::PictureFile(m_page.PictureId())); }

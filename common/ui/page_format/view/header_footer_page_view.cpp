@@ -28,9 +28,9 @@ CPPagePrintPageFormatPG3::CPPagePrintPageFormatPG3(sheets::Sheet& sheet, HeaderF
         std::unique_ptr<FontStatics>* statics;
     };
     const Group groups[] = {
-        {"ﾍｯﾀﾞ", P::kIdHeaderPosition, P::kIdHeaderFontName, P::kIdHeaderFontSize, P::kIdHeaderFontButton,
+        {"ﾍｯﾀﾞ", m_page.Ids().headerPosition, P::kIdHeaderFontName, P::kIdHeaderFontSize, P::kIdHeaderFontButton,
          P::kIdHeaderDistance, m_page.headerPosition, m_page.headerFont, &m_headerPosition, &m_headerFont},
-        {"ﾌｯﾀ", P::kIdFooterPosition, P::kIdFooterFontName, P::kIdFooterFontSize, P::kIdFooterFontButton,
+        {"ﾌｯﾀ", m_page.Ids().footerPosition, P::kIdFooterFontName, P::kIdFooterFontSize, P::kIdFooterFontButton,
          P::kIdFooterDistance, m_page.footerPosition, m_page.footerFont, &m_footerPosition, &m_footerFont},
     };
     auto* top = new wxBoxSizer(wxHORIZONTAL);
@@ -74,10 +74,11 @@ CPPagePrintPageFormatPG3::CPPagePrintPageFormatPG3(sheets::Sheet& sheet, HeaderF
         int id;
         std::string& member;
     };
-    const Text rows[] = {{"ﾍｯﾀﾞ(奇数)", P::kIdHeaderOdd, m_page.headerOdd},
-                         {"ﾌｯﾀ(奇数)", P::kIdFooterOdd, m_page.footerOdd},
-                         {"ﾍｯﾀﾞ(偶数)", P::kIdHeaderEven, m_page.headerEven},
-                         {"ﾌｯﾀ(偶数)", P::kIdFooterEven, m_page.footerEven}};
+    const std::array<int, 4>& textIds = m_page.Ids().headerFooterTexts;
+    const Text rows[] = {{"ﾍｯﾀﾞ(奇数)", textIds[0], m_page.headerOdd},
+                         {"ﾌｯﾀ(奇数)", textIds[1], m_page.footerOdd},
+                         {"ﾍｯﾀﾞ(偶数)", textIds[2], m_page.headerEven},
+                         {"ﾌｯﾀ(偶数)", textIds[3], m_page.footerEven}};
     for (std::size_t i = 0; i < 4; ++i) {
         textGrid->Add(label(rows[i].caption), 0, wxALIGN_CENTRE_VERTICAL);
         m_texts[i] = NewTextField(this, rows[i].id, 200, P::kTextLimit, rows[i].member);

@@ -17,7 +17,7 @@ CPPagePrintPageFormatPG2::CPPagePrintPageFormatPG2(sheets::Sheet& sheet, MarginP
     auto* box = new wxStaticBoxSizer(wxVERTICAL, this, U("ﾏｰｼﾞﾝ (mm)"));
     auto* grid = new wxFlexGridSizer(3, gap, 2 * gap);
     for (std::size_t side = 0; side < 4; ++side) {
-        const int id = MarginPage::kMarginIds[side];
+        const int id = m_page.Ids().margins[side];
         grid->Add(new wxStaticText(this, wxID_ANY, U(kLabels[side])), 0, wxALIGN_CENTRE_VERTICAL);
         wxTextCtrl* edit = fields::NewNumberEdit(this, id);
         // The picture shows the margin whose edit has the focus.
@@ -27,7 +27,7 @@ CPPagePrintPageFormatPG2::CPPagePrintPageFormatPG2(sheets::Sheet& sheet, MarginP
             ShowPicture();
         });
         grid->Add(edit, 0, wxALIGN_CENTRE_VERTICAL);
-        m_hints[side] = new wxStaticText(this, MarginPage::kHintIds[side], wxString());
+        m_hints[side] = new wxStaticText(this, m_page.Ids().marginHints[side], wxString());
         grid->Add(m_hints[side], 0, wxALIGN_CENTRE_VERTICAL);
     }
     box->Add(grid, 0, wxALL, 2 * gap);
@@ -36,7 +36,7 @@ CPPagePrintPageFormatPG2::CPPagePrintPageFormatPG2(sheets::Sheet& sheet, MarginP
 }
 
 void CPPagePrintPageFormatPG2::AfterOpen() {
-    for (std::size_t side = 0; side < 4; ++side) m_hints[side]->SetLabel(U(m_page.HintText(MarginPage::kMarginIds[side])));
+    for (std::size_t side = 0; side < 4; ++side) m_hints[side]->SetLabel(U(m_page.HintText(m_page.Ids().margins[side])));
     ShowPicture();
     Layout();
 }

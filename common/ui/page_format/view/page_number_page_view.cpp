@@ -18,10 +18,11 @@ using namespace page_format;
 CPPagePrintPageFormatPG1::CPPagePrintPageFormatPG1(sheets::Sheet& sheet, PageNumberPage& page)
     : sheets::PropertyPage(sheet, page.OwnIndex(), page), m_page(page) {
     using P = PageNumberPage;
+    const PageFormatIds& ids = page.Ids();
     const int gap = DuX(*this, 4);
     auto* column = new wxBoxSizer(wxVERTICAL);
 
-    m_oddEven = new wxCheckBox(this, P::kIdOddEven, U("奇数偶数ﾍﾟｰｼﾞの振分を行う(&D)"));
+    m_oddEven = new wxCheckBox(this, ids.oddEven, U("奇数偶数ﾍﾟｰｼﾞの振分を行う(&D)"));
     m_oddEven->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) { m_page.oddEven = event.IsChecked() ? 1 : 0; });
     column->Add(m_oddEven, 0, wxBOTTOM, 3 * gap);
 
@@ -39,7 +40,7 @@ CPPagePrintPageFormatPG1::CPPagePrintPageFormatPG1(sheets::Sheet& sheet, PageNum
     const auto label = [this](const char* text) { return new wxStaticText(this, wxID_ANY, U(text)); };
 
     auto* pages = new wxStaticBoxSizer(wxVERTICAL, this, U("ﾍﾟｰｼﾞ番号"));
-    m_pageNumbering = new wxCheckBox(this, P::kIdPageNumbering, U("ﾍﾟｰｼﾞ番号を出力する(&O)"));
+    m_pageNumbering = new wxCheckBox(this, ids.pageNumbering, U("ﾍﾟｰｼﾞ番号を出力する(&O)"));
     m_pageNumbering->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
         m_page.SetPageNumbering(event.IsChecked());
         ShowEnableStates();
@@ -47,13 +48,13 @@ CPPagePrintPageFormatPG1::CPPagePrintPageFormatPG1(sheets::Sheet& sheet, PageNum
     pages->Add(m_pageNumbering, 0, wxALL, gap);
     auto* pageGrid = new wxFlexGridSizer(2, gap, 2 * gap);
     std::vector<const char*> positions(P::kPositions.begin(), P::kPositions.end());
-    m_position = NewChoice(this, P::kIdPosition, positions, [this](int index) { m_page.pageNumberPosition = index; });
+    m_position = NewChoice(this, ids.position, positions, [this](int index) { m_page.pageNumberPosition = index; });
     m_pageControls.push_back(m_position);
     pageGrid->Add(label("位置"), 0, wxALIGN_CENTRE_VERTICAL);
     pageGrid->Add(m_position, 0, wxALIGN_CENTRE_VERTICAL);
     pageGrid->Add(label("開始番号"), 0, wxALIGN_CENTRE_VERTICAL);
-    pageGrid->Add(numberWithSpin(P::kIdFirstPage, P::kIdFirstPageSpin, m_pageControls), 0, wxALIGN_CENTRE_VERTICAL);
-    m_pagePattern = NewTextField(this, P::kIdPagePattern, 100, P::kPatternLimit, m_page.pageNumberPattern);
+    pageGrid->Add(numberWithSpin(ids.firstPage, ids.firstPageSpin, m_pageControls), 0, wxALIGN_CENTRE_VERTICAL);
+    m_pagePattern = NewTextField(this, ids.pagePattern, 100, P::kPatternLimit, m_page.pageNumberPattern);
     m_pageControls.push_back(m_pagePattern);
     pageGrid->Add(label("書式 (?:番号)"), 0, wxALIGN_CENTRE_VERTICAL);
     pageGrid->Add(m_pagePattern, 0, wxALIGN_CENTRE_VERTICAL);
@@ -61,7 +62,7 @@ CPPagePrintPageFormatPG1::CPPagePrintPageFormatPG1(sheets::Sheet& sheet, PageNum
     column->Add(pages, 0, wxEXPAND | wxBOTTOM, 2 * gap);
 
     auto* chapters = new wxStaticBoxSizer(wxVERTICAL, this, U("章番号"));
-    m_chapterNumbering = new wxCheckBox(this, P::kIdChapterNumbering, U("章番号を出力する(&U)"));
+    m_chapterNumbering = new wxCheckBox(this, ids.chapterNumbering, U("章番号を出力する(&U)"));
     m_chapterNumbering->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
         m_page.SetChapterNumbering(event.IsChecked());
         ShowEnableStates();
@@ -69,9 +70,9 @@ CPPagePrintPageFormatPG1::CPPagePrintPageFormatPG1(sheets::Sheet& sheet, PageNum
     chapters->Add(m_chapterNumbering, 0, wxALL, gap);
     auto* chapterGrid = new wxFlexGridSizer(2, gap, 2 * gap);
     chapterGrid->Add(label("開始番号"), 0, wxALIGN_CENTRE_VERTICAL);
-    chapterGrid->Add(numberWithSpin(P::kIdFirstChapter, P::kIdFirstChapterSpin, m_chapterControls), 0,
+    chapterGrid->Add(numberWithSpin(ids.firstChapter, ids.firstChapterSpin, m_chapterControls), 0,
                      wxALIGN_CENTRE_VERTICAL);
-    m_chapterPattern = NewTextField(this, P::kIdChapterPattern, 100, P::kPatternLimit, m_page.chapterNumberPattern);
+    m_chapterPattern = NewTextField(this, ids.chapterPattern, 100, P::kPatternLimit, m_page.chapterNumberPattern);
     m_chapterControls.push_back(m_chapterPattern);
     chapterGrid->Add(label("書式 (?:番号)"), 0, wxALIGN_CENTRE_VERTICAL);
     chapterGrid->Add(m_chapterPattern, 0, wxALIGN_CENTRE_VERTICAL);

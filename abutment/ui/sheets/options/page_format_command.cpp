@@ -1,0 +1,29 @@
+#include "abutment/ui/sheets/options/page_format_command.h"
+
+#include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/text/abutment_names.h"
+
+namespace abutment::ui {
+
+HeaderLineMetrics HeaderLineMetricsOf(const CPrintFormInfo& format, const PaperMetrics& paper) {
+    return {format.m_bodyFont.m_nSize * PageFormatSheetPresenter::kMillimetresPerTenthPoint, paper.top, paper.bottom};
+}
+
+std::string CoverTitleOf(const CTamsoloDoc& doc) {
+    const std::string& title = doc.GetHeader().GetText();
+    return title.empty() ? GetProgramTitle() : title;
+}
+
+bool RunPageFormatCommand(forms::FormOpener& opener, CTamsoloDoc& doc, const PaperMetrics& paper,
+                          const std::function<void()>& relayout) {
+    CPrintFormInfo& format = doc.GetModel().GetPrintForm();
+    PageFormatBlock block{format, paper, HeaderLineMetricsOf(format, paper), CoverTitleOf(doc)};
+    if (forms::OpenDialog(opener, kPageFormatSheet, block) != forms::kIdOk) return false;
+    format.Copy(block.format);
+    doc.SetModifiedFlag(true);
+    if (relayout) relayout();
+    return true;
+}
+
+}  // namespace abutment::ui
