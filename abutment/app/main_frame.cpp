@@ -11,6 +11,7 @@
 #include "abutment/ui/forms/view/form_registry.h"
 #include "abutment/ui/frame/view/abut_struct_view.h"
 #include "abutment/ui/frame/view/tab_frame_view.h"
+#include "abutment/ui/sheets/footing/footing_result_sheets.h"
 #include "abutment/ui/sheets/options/page_format_command.h"
 #include "abutment/ui/sheets/options/program_options_command.h"
 #include "abutment/ui/sheets/parapet/parapet_result_pages.h"
@@ -400,6 +401,11 @@ bool CMainFrame::RunCommand(int command) {
 void CMainFrame::RunResultSheet(int command) {
     // The parapet's sheet shows a copy of the parapet with the wall's dimensions.
     if (command == kCmdParapetResults) return ui::ShowParapetResults(Opener(), *m_doc);
+    // The footing sheets work on copies of the lists; OK takes them back and marks the document modified.
+    if (command == kCmdFootingLevel1Results || command == kCmdFootingLevel2Results) {
+        if (ui::ShowFootingResults(Opener(), *m_doc, command == kCmdFootingLevel1Results ? 1 : 0)) UpdatePanes(nullptr);
+        return;
+    }
     const ResultCommand* result = FindResultCommand(command);
     CTarvoACalc& model = m_doc->GetModel();
     const int answer = forms::OpenDialog(Opener(), {result->sheetClass, 0}, model);

@@ -152,41 +152,41 @@ void ShowFootingCheckGrid(const CTarvoACalc& model, int shear, int level1, forms
 
 void CFootingCheckForm::Display() { ShowFootingCheckGrid(Model(), m_shear, m_level1, Out().Grid()); }
 
-bool CFootingCheckForm::RunSheet() {
-    CTarvoACalc& model = Model();
+void FillFootingCheckSheetBlock(CTamsoloDoc& document, int shear, int level1, FootingCheckSheetBlock& block) {
+    CTarvoACalc& model = document.GetModel();
     const CFootingOption& options = model.GetFootingOptionRecord();
     const bool piles = model.GetFoundationType() != 0;
-    FootingCheckSheetBlock block;
-    block.document = &Document();
-    block.shear = m_shear;
-    block.level1 = m_level1;
-    const int sections = SectionCountOf(m_level1);
+    block.pages.clear();
+    block.document = &document;
+    block.shear = shear;
+    block.level1 = level1;
+    const int sections = SectionCountOf(level1);
     block.pages.resize(static_cast<std::size_t>(sections));
     for (int s = 0; s < sections; ++s) {
         FootingCheckPage& page = block.pages[static_cast<std::size_t>(s)];
         page.caption = GetFootingSectionName(s, 1);
         page.section = s;
         page.direction = calc::GetFootingSectionDirection(s);
-        const int caseDirection = m_level1 != 0 ? page.direction : 0;
-        if (m_shear != 0 || m_level1 != 0) {
+        const int caseDirection = level1 != 0 ? page.direction : 0;
+        if (shear != 0 || level1 != 0) {
             for (int i = 0; i < model.GetCalcCases().GetCalcCaseCount(caseDirection); ++i)
                 if (const CTarvoCalcCaseInfo* c = model.GetCalcCases().GetCalcCase(caseDirection, i))
                     page.caseNames.push_back(c->m_strName);
         }
-        const double halfWall = calc::GetWallWidth(model, m_level1 != 0 ? page.direction : 0) * 0.5;
+        const double halfWall = calc::GetWallWidth(model, level1 != 0 ? page.direction : 0) * 0.5;
         for (int layer = 0; layer < 2; ++layer) {
-            const CCheckPositionRoot* root = calc::GetFootingCheckRoot(model, m_shear, s, layer, m_level1);
+            const CCheckPositionRoot* root = calc::GetFootingCheckRoot(model, shear, s, layer, level1);
             std::unique_ptr<CCheckPositionRoot> copy = root != nullptr ? root->Duplicate() : nullptr;
             if (copy) {
                 copy->m_dOverhang = calc::GetFootingEdgeDistance(model, s);
                 copy->m_dFaceOffset = halfWall;
             }
             page.roots[static_cast<std::size_t>(layer)] = std::move(copy);
-            if (m_shear == 0) continue;
+            if (shear == 0) continue;
             // The shear check takes its bars from a bending check of its level, or of the other
             // level where the option says so.
             const bool available =
-                m_level1 != 0
+                level1 != 0
                     ? HasEnabledBending(model, s, layer, 1) ||
                           (options.Get(kFootLevel1RefersLevel2Bars) != 0 && s < CTarvoACalc::kFootingEqSectionCount &&
                            calc::GetMomentRootState(model, s, layer, 0) != 0)
@@ -194,7 +194,7 @@ bool CFootingCheckForm::RunSheet() {
                           (options.Get(kFootLevel2RefersLevel1Bars) != 0 && HasEnabledBending(model, s, layer, 1));
             page.bendingAvailable[static_cast<std::size_t>(layer)] = available ? 1 : 0;
         }
-        if (m_shear == 0)
+        if (shear == 0)
             page.upperWidthFlag = options.Get(kFootUpperTensionWidth) == 1 ? 1 : 0;
         else
             page.shearSpanFlag = options.Get(kFootShearSpanCorrection) != 0 && g_CodeEdition <= 2 ? 1 : 0;
@@ -203,17 +203,26 @@ bool CFootingCheckForm::RunSheet() {
             model.CopyPileDrawElements(page.direction, page.pileElements);
         }
     }
+}
+
+void StoreFootingCheckSheetBlock(const FootingCheckSheetBlock& block, CTarvoACalc& model) {
+    for (const FootingCheckPage& page : block.pages) {
+        for (int layer = 0; layer < 2; ++layer) {
+            const auto& edited = page.roots[static_cast<std::size_t>(layer)];
+            CCheckPositionRoot* root = calc::GetFootingCheckRoot(model, block.shear, page.section, layer, block.level1);
+            if (edited && root != nullptr) root->Copy(*edited);
+        }
+    }
+}
+
+bool CFootingCheckForm::RunSheet() {
+    FootingCheckSheetBlock block;
+    FillFootingCheckSheetBlock(Document(), m_shear, m_level1, block);
     const forms::DialogKey& sheet = m_level1 != 0            ? kFootingMomentPosSheet
                                     : m_shear == 0 ? kFootingEqMomentSheet
                                                    : kFootingEqShearPosSheet;
     if (forms::OpenDialog(Opener(), sheet, block) != forms::kIdOk) return false;
-    for (const FootingCheckPage& page : block.pages) {
-        for (int layer = 0; layer < 2; ++layer) {
-            const auto& edited = page.roots[static_cast<std::size_t>(layer)];
-            CCheckPositionRoot* root = calc::GetFootingCheckRoot(model, m_shear, page.section, layer, m_level1);
-            if (edited && root != nullptr) root->Copy(*edited);
-        }
-    }
+    StoreFootingCheckSheetBlock(block, Model());
     return true;
 }
 

@@ -63,6 +63,12 @@ struct FootingCheckSheetBlock {
     std::vector<FootingCheckPage> pages;  // 4 at level 1, 2 at level 2
 };
 
+// The block of a check kind (shear 0/1) and level (level1 1/0) on copies of the document's lists,
+// as the check forms and the footing result sheets hand it to their sheets.
+void FillFootingCheckSheetBlock(CTamsoloDoc& document, int shear, int level1, FootingCheckSheetBlock& block);
+// The block's lists back into the model's lists of its kind and level.
+void StoreFootingCheckSheetBlock(const FootingCheckSheetBlock& block, CTarvoACalc& model);
+
 // The calculations the check forms run besides the sheet: the stability forces of a pile
 // foundation, the level-2 cases and the re-runs of the dependent shear checks (1 on success). The
 // program's are DefaultFootingCheckRuns; tests stand in for them.

@@ -4,6 +4,7 @@
 // sheets in display mode on the command's copies of the section lists; only the print levels can
 // change there, and they go back into the command's copies on OK alone.
 
+#include "common/ui/sheets/results/footing_result_layout.h"
 #include "pier/ui/forms/footing/footing_blocks.h"
 #include "pier/ui/frame/menu_blocks.h"
 
@@ -16,8 +17,10 @@ struct ResultSheetLayout {
 };
 inline constexpr ResultSheetLayout kBeamResultSheet{"梁の照査結果", 465};
 inline constexpr ResultSheetLayout kColumnResultSheet{"柱の照査結果", 475};
-inline constexpr ResultSheetLayout kFootingResultSheet{"ﾌｰﾁﾝｸﾞの照査結果(ﾚﾍﾞﾙ1地震)", 610};
-inline constexpr ResultSheetLayout kFootingLevel2ResultSheet{"ﾌｰﾁﾝｸﾞの照査結果(ﾚﾍﾞﾙ2地震)", 610};
+// The footing sheets' table (the shared footing result sheets): their pages' placeholder is 1836.
+inline constexpr sheets::FootingResultSheetLayout kFootingResultSheet{"ﾌｰﾁﾝｸﾞの照査結果(ﾚﾍﾞﾙ1地震)", 610, 1836};
+inline constexpr sheets::FootingResultSheetLayout kFootingLevel2ResultSheet{"ﾌｰﾁﾝｸﾞの照査結果(ﾚﾍﾞﾙ2地震)", 610,
+                                                                            1836};
 inline constexpr const char* kBendingTab = "曲げﾓｰﾒﾝﾄに対する照査";
 inline constexpr const char* kShearTab = "せん断力に対する照査";
 inline constexpr const char* kCloseCaption = "閉じる";

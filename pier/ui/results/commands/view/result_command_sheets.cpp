@@ -12,30 +12,8 @@
 #include "pier/ui/sheets/footing/view/footing_position_sheets.h"
 #include "platform/ui/wx_text.h"
 
-#include <wx/sizer.h>
-#include <wx/stattext.h>
 
 namespace pier {
-
-// ---- a page hosting a sheet ----
-
-CHostedSheetPage::CHostedSheetPage(sheets::Sheet& sheet, int index, MakeSheet make)
-    : sheets::PropertyPage(sheet, index), m_make(std::move(make)) {
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(new wxStaticText(this, kPlaceholder, wxString(), wxDefaultPosition, wxSize(560, 400)), 1,
-               wxEXPAND | wxALL, 4);
-    SetSizer(sizer);
-}
-
-void CHostedSheetPage::AfterOpen() {
-    if (!m_first) return;
-    m_first = false;
-    m_hosted = m_make(*this);
-    if (m_hosted == nullptr) return;
-    sheets::AttachSheetAsChild(*this, *m_hosted);
-    sheets::PlaceSheetOverControl(*this, *m_hosted, kPlaceholder);
-    Layout();
-}
 
 // ---- 梁の照査結果 ----
 
@@ -79,44 +57,41 @@ CBeamCheckDisplay* CPSheetDispBeamResult::Hosted(int page) const {
 // ---- ﾌｰﾁﾝｸﾞの照査結果 ----
 
 CPSheetDispFootingResult::CPSheetDispFootingResult(wxWindow* parent, ui::FootingLevel1ResultBlock& block)
-    : sheets::PropertySheet(parent, U(ui::kFootingResultSheet.caption)) {
+    : sheets::FootingResultSheet(parent, ui::kFootingResultSheet) {
     if (block.document != nullptr) {
         ui::FillCheckPositionPages(*block.document, 0, 1, m_blocks[0]);
         ui::FillCheckPositionPages(*block.document, 1, 1, m_blocks[1]);
     }
     ui::UseResultRoots(block.bending, m_blocks[0]);
     ui::UseResultRoots(block.shear, m_blocks[1]);
-    AddHostPages(1);
-    sheets::SetupPropertySheet(*this, ui::kFootingResultSheet.width, true, true, false);
+    AddPositionPages();
+    Finish();
 }
 
 CPSheetDispFootingResult::CPSheetDispFootingResult(wxWindow* parent, ui::FootingLevel2ResultBlock& block)
-    : sheets::PropertySheet(parent, U(ui::kFootingLevel2ResultSheet.caption)) {
+    : sheets::FootingResultSheet(parent, ui::kFootingLevel2ResultSheet) {
     if (block.document != nullptr) {
         ui::FillCheckPositionPages(*block.document, 0, 0, m_blocks[0]);
         ui::FillCheckPositionPages(*block.document, 1, 0, m_blocks[1]);
     }
     ui::UseResultRoots(block.bending, m_blocks[0]);
     ui::UseResultRoots(block.shear, m_blocks[1]);
-    AddHostPages(0);
+    AddPositionPages();
     if (block.document != nullptr) {
         m_slab = new CPPageDispFootingSlabResult(*this, 2, block.document->GetModel(), block.slabs);
         AddPage(m_slab, U(SlabResultPagePresenter::kTab));
     }
-    sheets::SetupPropertySheet(*this, ui::kFootingLevel2ResultSheet.width, true, true, false);
+    Finish();
 }
 
 CPSheetDispFootingResult::~CPSheetDispFootingResult() = default;
 
-void CPSheetDispFootingResult::AddHostPages(int) {
-    for (int kind = 0; kind < 2; ++kind) {
-        ui::CheckPositionSheetBlock* data = &m_blocks[static_cast<std::size_t>(kind)];
-        m_pages[static_cast<std::size_t>(kind)] = new CHostedSheetPage(*this, kind, [data](wxWindow& page) {
-            if (data->document == nullptr) return static_cast<sheets::EmbeddedSheet*>(nullptr);
-            return static_cast<sheets::EmbeddedSheet*>(new CFootingPositionDisplay(&page, *data, nullptr));
-        });
-        AddPage(m_pages[static_cast<std::size_t>(kind)], U(kind == 0 ? ui::kBendingTab : ui::kShearTab));
-    }
+void CPSheetDispFootingResult::AddPositionPages() {
+    AddHostPages([this](wxWindow& page, int kind) {
+        ui::CheckPositionSheetBlock& data = m_blocks[kind != 0 ? 1 : 0];
+        if (data.document == nullptr) return static_cast<sheets::EmbeddedSheet*>(nullptr);
+        return static_cast<sheets::EmbeddedSheet*>(new CFootingPositionDisplay(&page, data, nullptr));
+    });
 }
 
 CFootingPositionDisplay* CPSheetDispFootingResult::Hosted(int kind) const {

@@ -7,8 +7,10 @@
 //    "(ﾚﾍﾞﾙ2地震)" (CPSheetDispFootingLV2Result, with the slab page): the check-position sheets of
 //    bending and shear on the command's copies of the section lists; only print levels change, and
 //    the runners hand them back on OK alone.
-// Each hosting page puts its sheet over its placeholder 1836 the first time it opens.
+// Each hosting page puts its sheet over its placeholder 1836 the first time it opens; the footing
+// sheets are the shared footing result sheets on the pier's table.
 
+#include "common/ui/sheets/results/view/footing_result_sheet.h"
 #include "common/ui/sheets/view/property_sheet.h"
 #include "pier/model/beam/pier_beam_info.h"
 #include "pier/ui/forms/footing/footing_blocks.h"
@@ -26,19 +28,12 @@ class CFootingPositionDisplay;
 class CPPageBeamCheck;
 class CPPageDispFootingSlabResult;
 
-// A result page that shows a sheet of its own over its placeholder.
-class CHostedSheetPage : public sheets::PropertyPage {
+// A result page that shows a sheet of its own over the pier's placeholder.
+class CHostedSheetPage : public sheets::HostedSheetPage {
 public:
     static constexpr int kPlaceholder = 1836;
-    using MakeSheet = std::function<sheets::EmbeddedSheet*(wxWindow& page)>;
-    CHostedSheetPage(sheets::Sheet& sheet, int index, MakeSheet make);
-    sheets::EmbeddedSheet* Hosted() const { return m_hosted; }
-
-private:
-    void AfterOpen() override;
-    MakeSheet m_make;
-    sheets::EmbeddedSheet* m_hosted = nullptr;
-    bool m_first = true;
+    CHostedSheetPage(sheets::Sheet& sheet, int index, MakeSheet make)
+        : sheets::HostedSheetPage(sheet, index, kPlaceholder, std::move(make)) {}
 };
 
 // The cap beam's check sheet embedded in display mode: a CPPageBeamCheck per side.
@@ -68,21 +63,19 @@ private:
 };
 
 // The footing sheets keep the hosted sheets' blocks; after OK the runner takes the lists back.
-class CPSheetDispFootingResult : public sheets::PropertySheet {
+class CPSheetDispFootingResult : public sheets::FootingResultSheet {
 public:
     CPSheetDispFootingResult(wxWindow* parent, ui::FootingLevel1ResultBlock& block);
     CPSheetDispFootingResult(wxWindow* parent, ui::FootingLevel2ResultBlock& block);
     ~CPSheetDispFootingResult() override;
     // [0] bending, [1] shear.
     ui::CheckPositionSheetBlock& Block(int kind) { return m_blocks[kind != 0 ? 1 : 0]; }
-    CHostedSheetPage& HostPage(int kind) const { return *m_pages[kind != 0 ? 1 : 0]; }
     CFootingPositionDisplay* Hosted(int kind) const;
     CPPageDispFootingSlabResult* SlabPage() const { return m_slab; }
 
 private:
-    void AddHostPages(int level1);
+    void AddPositionPages();
     std::array<ui::CheckPositionSheetBlock, 2> m_blocks;
-    std::array<CHostedSheetPage*, 2> m_pages{};
     CPPageDispFootingSlabResult* m_slab = nullptr;
 };
 using CPSheetDispFootingLV2Result = CPSheetDispFootingResult;
