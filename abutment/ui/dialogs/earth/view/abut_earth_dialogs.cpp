@@ -1,7 +1,10 @@
 #include "abutment/ui/dialogs/earth/view/abut_earth_dialogs.h"
 
+#include "common/model/globals.h"
 #include "common/ui/fields/view/field_controls.h"
+#include "common/ui/fields/view/program_picture.h"
 #include "common/ui/forms/view/dialog_opener.h"
+#include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
 
 #include <wx/button.h>
@@ -91,6 +94,50 @@ void CAbutStepEarthPressDlg::ShowState() {
     }
 }
 
+// ---- 土圧力の設定 ----
+
+CAbutEarthPressForceDlg::CAbutEarthPressForceDlg(wxWindow* parent, AbutEarthPressForceBlock& block,
+                                                 std::int32_t unitSystem)
+    : PresenterFirst(block, unitSystem),
+      CEditGridDlg(parent, U(AbutEarthPressForcePresenter::kCaption), m_presenter, AbutEarthPressForcePresenter::kGridId) {
+    using F = AbutEarthPressForcePresenter;
+    const char* picture = m_presenter.PictureId() == 480 ? "bitmaps/tamsolo_earth_force_back.png"
+                                                         : "bitmaps/tamsolo_earth_force_step.png";
+    AddPicture(F::kPictureFrameId, fields::LoadProgramPicture(picture));
+    // Below the picture and the grid: the sign note, then the load width.
+    GetSizer()->Insert(2, new wxStaticText(this, wxID_ANY, U(F::kSignNote)), 0, wxLEFT | wxTOP, 10);
+    auto* widthBox = new wxStaticBox(this, F::kLoadWidthGroupId, U("土圧作用幅"));
+    auto* width = new wxStaticBoxSizer(widthBox, wxHORIZONTAL);
+    width->Add(new wxRadioButton(widthBox, F::kWallWidthId, U("竪壁幅(&L)"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP),
+               0, wxALL, 3);
+    width->Add(new wxRadioButton(widthBox, F::kFootingWidthId, U("底版幅(&T)")), 0, wxALL, 3);
+    GetSizer()->Insert(3, width, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
+    for (const int id : {F::kWallWidthId, F::kFootingWidthId})
+        Bind(wxEVT_RADIOBUTTON, [this, id](wxCommandEvent&) { m_presenter.ClickLoadWidth(id); }, id);
+    SetCancelLabel(U(m_presenter.CancelCaption()));
+    if (!m_presenter.IsEditable())
+        if (wxWindow* ok = FindWindow(wxID_OK)) ok->Disable();
+}
+
+bool CAbutEarthPressForceDlg::TransferDataToWindow() {
+    using F = AbutEarthPressForcePresenter;
+    CEditGridDlg::TransferDataToWindow();
+    Grid().SetEditable(m_presenter.IsEditable());
+    static_cast<wxRadioButton*>(FindWindow(m_presenter.LoadWidthRadio()))->SetValue(true);
+    for (const int id : {F::kLoadWidthGroupId, F::kWallWidthId, F::kFootingWidthId})
+        FindWindow(id)->Enable(m_presenter.IsEnabled(id));
+    // The item column is at least as wide as its labels in the toolkit's font.
+    platform::FlexGrid& grid = Grid();
+    const int widthBefore = grid.GetColSize(0);
+    grid.AutoSizeColumn(0, false);
+    if (grid.GetColSize(0) < widthBefore) grid.SetColSize(0, widthBefore);
+    grid.SetMinSize(grid.GetBestSize());
+    Fit();
+    return true;
+}
+
+// ---- ﾚﾍﾞﾙ2地震動時ﾃﾞｰﾀの設定 ----
+
 CFootingLevel2DataDlg::CFootingLevel2DataDlg(wxWindow* parent, FootingLevel2DataBlock& block)
     : PresenterFirst(block), fields::FieldDialog(parent, U(FootingLevel2DataPresenter::kCaption), m_presenter.Fields()) {
     using D = FootingLevel2DataPresenter;
@@ -130,6 +177,27 @@ ZW_REGISTER_DIALOG(kAbutStepEarthPressDialog.className, [](wxWindow* parent, int
     CAbutStepEarthPressDlg dialog(parent, copy);
     if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
     settings->record.CopyFrom(copy.record);
+    return forms::kIdOk;
+});
+
+// "土圧力の設定" on the block of "土圧の設定" (editable) or of the form (read-only): OK of an editable
+// run hands the forces and the load width back.
+ZW_REGISTER_DIALOG(kAbutEarthPressForceDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
+    AbutEarthPressForceBlock* forces = block.As<AbutEarthPressForceBlock>();
+    if (forces == nullptr) return forms::kIdCancel;
+    AbutEarthPressForceBlock copy;
+    copy.record.CopyFrom(forces->record);
+    copy.memberKind = forces->memberKind;
+    copy.abutmentBack = forces->abutmentBack;
+    copy.level2 = forces->level2;
+    copy.stateFlags = forces->stateFlags;
+    copy.loadWidth = forces->loadWidth;
+    copy.editable = forces->editable;
+    CAbutEarthPressForceDlg dialog(parent, copy, g_UnitSystem);
+    if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
+    if (copy.editable == 0) return forms::kIdOk;
+    forces->record.CopyFrom(copy.record);
+    forces->loadWidth = copy.loadWidth;
     return forms::kIdOk;
 });
 
