@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
@@ -204,6 +205,75 @@ TEST_F(AbutmentEarthDialogsGui, EnteredForcesShowTheLoadWidthAndPictureOfTheirSi
         EXPECT_TRUE(pictureShown);
         EXPECT_EQ(dialog.Grid().TextMatrix(3, 3), "1.25");
     }
+}
+
+// ---- "土圧係数の設定" ----
+
+TEST_F(AbutmentEarthDialogsGui, EnteredCoefficientsRefuseMoreThanAThousandOnTheirTabAndKeepTheBounds) {
+    using C = AbutEpCoefPresenter;
+    AbutEpCoefBlock block;
+    block.kh = {0.5, 0.25};
+    block.kv = {0.1, 0.2};
+    block.loadWidth = 0;
+    forms::WxFormOpener opener(nullptr);
+    bool openAfterRefusal = false;
+    int tabAfterRefusal = -1;
+    std::string refusedShown;
+    guitest::OpenerRun coefficients;
+    ASSERT_TRUE(coefficients.Run([&] { forms::OpenDialog(opener, kAbutEpCoefDialog, block); }, [&](wxDialog& shown) {
+        auto& dialog = dynamic_cast<CAbutEpCoefDlg&>(shown);
+        auto& tabs = *static_cast<wxNotebook*>(dialog.FindWindow(C::kPlaceholderId));
+        auto edit = [&](int tab, int id) -> wxTextCtrl& {
+            return *static_cast<wxTextCtrl*>(dialog.Page(tab).FindWindow(id));
+        };
+        // 常時: KV 0 kept.
+        ASSERT_TRUE(guitest::FocusOn(edit(0, C::kKvId)));
+        guitest::TypeInto(edit(0, C::kKvId), "0");
+        tabs.SetSelection(1);
+        guitest::PumpEvents();
+        // 地震時: KH 1000.0005 refused as it is left; its tab stays in front and shows the accepted value.
+        ASSERT_TRUE(guitest::FocusOn(edit(1, C::kKhId)));
+        guitest::TypeInto(edit(1, C::kKhId), "1000.0005");
+        guitest::Click(edit(1, C::kKvId));
+        guitest::PumpUntil([&] { return !coefficients.Messages().empty(); });
+        guitest::PumpEvents();
+        openAfterRefusal = dialog.IsModal();
+        tabAfterRefusal = tabs.GetSelection();
+        refusedShown = edit(1, C::kKhId).GetValue().utf8_string();
+        guitest::SaveShot(dialog, "abutment_ep_coef_498");
+        ASSERT_TRUE(guitest::FocusOn(edit(1, C::kKhId)));
+        guitest::TypeInto(edit(1, C::kKhId), "1000");
+        guitest::Click(*dialog.FindWindow(C::kFootingWidthId));
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    }));
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(tabAfterRefusal, 1);
+    EXPECT_EQ(coefficients.Messages(), (std::vector<std::string>{"0.000 から 1000.000 の範囲で入力してください"}));
+    EXPECT_EQ(block.kh, (std::array<double, 2>{0.5, 1000.0}));
+    EXPECT_EQ(block.kv, (std::array<double, 2>{0.0, 0.2}));
+    EXPECT_EQ(block.loadWidth, 1);
+    EXPECT_EQ(refusedShown, "0.250");
+}
+
+TEST_F(AbutmentEarthDialogsGui, EnteredCoefficientsLookedAtFromTheFormChangeNothing) {
+    using C = AbutEpCoefPresenter;
+    AbutEpCoefBlock block;
+    block.kh = {0.5, 0.25};
+    block.editable = 0;
+    CAbutEpCoefDlg dialog(nullptr, block);
+    bool khEditable = true, radiosEnabled = true;
+    std::string shown;
+    run.Run(dialog, [&] {
+        auto& kh = *static_cast<wxTextCtrl*>(dialog.Page(1).FindWindow(C::kKhId));
+        khEditable = kh.IsEditable();
+        shown = kh.GetValue().utf8_string();
+        radiosEnabled = dialog.FindWindow(C::kWallWidthId)->IsEnabled();
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    });
+    EXPECT_FALSE(khEditable);
+    EXPECT_FALSE(radiosEnabled);
+    EXPECT_EQ(shown, "0.250");
+    EXPECT_EQ(run.Messages().size(), 0u);
 }
 
 }  // namespace
