@@ -1,6 +1,6 @@
 // The earth-pressure dialogs on the screen: the passive limits with their defaults and the read-only
 // run that only "閉じる" ends; the friction angles with the trial mode, the trial calculation and its
-// result dialog, and a calculation that fails.
+// result dialog, and a calculation that fails; and the three on the abutment's control ids.
 
 #include "common/model/globals.h"
 #include "common/ui/dialogs/earth/view/earth_pressure_dlgs.h"
@@ -196,6 +196,91 @@ TEST_F(EarthPressureDialogs, AReadOnlyFrictionDialogShowsCloseAlone) {
         guitest::Click(Window(wxID_CANCEL));
     });
     EXPECT_EQ(result, wxID_CANCEL);
+}
+
+// The abutment opens the same dialogs on its own templates (143, 642 and 639): the defaults, the
+// refusal and the result land in the controls of the abutment's ids.
+TEST_F(EarthPressureDialogs, OnTheAbutmentsIdsThePassiveLimitsTakeTheirDefaultsAndRefuseMoreThanNinety) {
+    const PassiveEpLimitIds& ids = kAbutmentPassiveEpLimitIds;
+    ASSERT_EQ(ids.templateId, 143);
+    auto* limits = new CPassiveEpLimitDlg(nullptr, ids);
+    dialog = limits;
+    // φ = 30°: δ limit = 30 / 3 = 10.00, α limit 20.00.
+    limits->Presenter().CopyIn(true, true, 30.0, 25.0, 12.0);
+    std::vector<std::string> shown;
+    bool alphaLabelEnabled = false;
+    double alphaAfterRefusal = 0.0;
+    const int result = run.Run(*limits, [&] {
+        shown.push_back(Text(1016));
+        shown.push_back(Text(1017));
+        alphaLabelEnabled = Window(1019).IsEnabled();
+        ASSERT_TRUE(guitest::FocusOn(Edit(1017)));
+        guitest::TypeInto(Edit(1017), "90.01");
+        guitest::Click(Window(1016));
+        guitest::PumpUntil([&] { return !run.Messages().empty(); });
+        guitest::PumpEvents();
+        shown.push_back(Text(1017));
+        alphaAfterRefusal = limits->Presenter().AlphaLimit();
+        guitest::Click(Window(1018));
+        shown.push_back(Text(1016));
+        shown.push_back(Text(1017));
+        guitest::SaveShot(*limits, "passive_ep_limit_143");
+        guitest::Click(Window(wxID_OK));
+    });
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_TRUE(alphaLabelEnabled);
+    // The refused α shows, and stays, the last accepted 25.00.
+    EXPECT_EQ(shown, (std::vector<std::string>{"12.00", "25.00", "25.00", "10.00", "20.00"}));
+    EXPECT_EQ(alphaAfterRefusal, 25.0);
+    EXPECT_EQ(run.Messages(), (std::vector<std::string>{"0.00 から 90.00 の範囲で入力してください"}));
+    EXPECT_EQ(limits->Presenter().DeltaLimit(), 10.0);
+    EXPECT_EQ(limits->Presenter().AlphaLimit(), 20.0);
+}
+
+TEST_F(EarthPressureDialogs, OnTheAbutmentsIdsTheFrictionDialogShowsItsResultInTheAbutmentsResultDialog) {
+    CEarthPressInfo record(0, 0, 10.0);
+    record.m_nLevel2ActiveMethod = 1;
+    record.m_dKh[0] = 0.3;
+    auto* friction =
+        new CPeakResidualFrictionDlg(nullptr, record, true, kAbutmentPeakResidualFrictionIds, kAbutmentSeismicEpCoefIds);
+    dialog = friction;
+    std::vector<std::string> resultTexts;
+    bool labelsEnabled = true;
+    wxTimer reader;
+    reader.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* shown = dynamic_cast<CSeismicEpCoefDlg*>(window);
+            if (shown == nullptr || !shown->IsModal()) continue;
+            reader.Stop();
+            // θs1, θs2, a0, a1, KEA of the abutment's 639.
+            for (const int id : {1034, 1035, 1037, 1038, 1036})
+                resultTexts.push_back(static_cast<wxTextCtrl*>(shown->FindWindow(id))->GetValue().utf8_string());
+            labelsEnabled = shown->FindWindow(1039)->IsEnabled() || shown->FindWindow(1040)->IsEnabled();
+            guitest::SaveShot(*shown, "seismic_ep_coef_639_abutment");
+            shown->EndModal(wxID_OK);
+            return;
+        }
+    });
+    std::string phiPeak;
+    const int result = run.Run(*friction, [&] {
+        phiPeak = Text(1031);
+        guitest::Click(Window(1041));  // "計算結果をそのまま用いる(&D)"
+        reader.Start(50);
+        guitest::Click(Window(1528));  // "KAEの計算(&C)..."
+        guitest::PumpUntil([&] { return !resultTexts.empty(); });
+        guitest::Click(Window(wxID_CANCEL));
+    });
+    reader.Stop();
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_EQ(phiPeak, fields::NumberText("%10.2f", record.m_dPhiPeak));
+    EXPECT_EQ(record.m_nLevel2ResultHandling, 1);
+    ASSERT_EQ(resultTexts.size(), 5u);
+    EXPECT_EQ(resultTexts[0], fields::NumberText("%10.2f", record.m_dThetaS1));
+    EXPECT_EQ(resultTexts[1], fields::NumberText("%10.2f", record.m_dThetaS2));
+    EXPECT_EQ(resultTexts[2], "*********************************");
+    EXPECT_EQ(resultTexts[3], "*********************************");
+    EXPECT_EQ(resultTexts[4], fields::NumberText("%10.3f", record.GetCoefficient(CEarthPressInfo::kKEA, 0)));
+    EXPECT_FALSE(labelsEnabled);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ fields::FieldSpec EnteredCoefficientField(int id) {
     setup.id = id;
     setup.range = {0.0, 1000.0, fields::kBothClosed};
     setup.family = fields::RangeFamily::B;
+    setup.holdTyped = true;  // a refused coefficient shows the accepted one again
     setup.format = AbutEpCoefPresenter::kFormat;
     return setup;
 }

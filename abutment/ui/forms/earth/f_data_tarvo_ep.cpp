@@ -66,6 +66,7 @@ void CFDataTarvoEp::OnDetail() {
         force.level2 = s.level2 ? 1 : 0;
         force.stateFlags = EarthPressMotionFlags(Model(), s.level2);
         force.loadWidth = record.m_nLoadWidthRule;
+        force.editable = 0;
         forms::OpenDialog(Opener(), kAbutEarthPressForceDialog, force);
         return;
     }
@@ -84,6 +85,7 @@ void CFDataTarvoEp::OnDetail() {
     sheet.record.CopyFrom(record);
     sheet.memberKind = memberKind;
     sheet.referenceHeight = height;
+    sheet.editable = 0;
     const bool stepBack = !s.abutmentBack && s.member == 3;
     if (stepBack) {
         sheet.defaultAlpha = EarthPressSlope(Model(), kEpMemberFooting);

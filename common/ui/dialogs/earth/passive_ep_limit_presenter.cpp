@@ -4,9 +4,10 @@
 #include "common/ui/fields/field_text.h"
 
 namespace {
-fields::FieldSpec AngleLimit(int id) {
+fields::FieldSpec AngleLimit(int id, bool refusedGoesBack) {
     fields::FieldSpec setup;
     setup.id = id;
+    setup.holdTyped = refusedGoesBack;
     setup.range = {0.0, 90.0, fields::kBothClosed};
     setup.family = fields::RangeFamily::B;
     setup.format = PassiveEpLimitPresenter::kFormat;
@@ -15,8 +16,8 @@ fields::FieldSpec AngleLimit(int id) {
 }  // namespace
 
 PassiveEpLimitPresenter::PassiveEpLimitPresenter(const PassiveEpLimitIds& ids) : ids_(ids) {
-    fields_.AddField(AngleLimit(ids_.delta), delta_);
-    fields_.AddField(AngleLimit(ids_.alpha), alpha_);
+    fields_.AddField(AngleLimit(ids_.delta, ids_.refusedGoesBack), delta_);
+    fields_.AddField(AngleLimit(ids_.alpha, ids_.refusedGoesBack), alpha_);
 }
 
 void PassiveEpLimitPresenter::CopyIn(bool alphaInUse, bool editable, double phi, double alphaLimit, double deltaLimit) {

@@ -18,9 +18,12 @@ struct PassiveEpLimitIds {
     int alpha;
     int alphaLabel;
     int defaults;
+    // A refused limit shows the last accepted one again (the abutment's dialogs); else the typed
+    // text stays for the user to correct, never reaching the record either way.
+    bool refusedGoesBack = false;
 };
 inline constexpr PassiveEpLimitIds kPierPassiveEpLimitIds{148, 1025, 1027, 1031, 1029};
-inline constexpr PassiveEpLimitIds kAbutmentPassiveEpLimitIds{143, 1016, 1017, 1019, 1018};
+inline constexpr PassiveEpLimitIds kAbutmentPassiveEpLimitIds{143, 1016, 1017, 1019, 1018, true};
 
 class PassiveEpLimitPresenter {
 public:

@@ -270,10 +270,12 @@ TEST(TamsoloEarthPressForm, TheDetailsOpenTheSheetOfTheRecordAndNeverChangeIt) {
             const bool stepBack = c.side == 0;
             EXPECT_EQ(b.defaultAlpha, stepBack ? 15.0 : 10.0);
             EXPECT_EQ(b.khShown, stepBack ? 1 : (c.level == 0 ? 1 : 0));
+            EXPECT_EQ(b.editable, 0);
             b.record.m_dPhi = 40.0;
             return forms::kIdOk;
         });
         context.opener.Answer<AbutEarthPressForceBlock>(c.dialog, [](AbutEarthPressForceBlock& b) {
+            EXPECT_EQ(b.editable, 0);
             b.record.m_dPhi = 40.0;
             return forms::kIdOk;
         });

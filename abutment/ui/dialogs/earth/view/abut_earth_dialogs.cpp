@@ -1,10 +1,15 @@
 #include "abutment/ui/dialogs/earth/view/abut_earth_dialogs.h"
 
+#include "common/model/globals.h"
 #include "common/ui/fields/view/field_controls.h"
+#include "common/ui/fields/view/program_picture.h"
 #include "common/ui/forms/view/dialog_opener.h"
+#include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
 
 #include <wx/button.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -91,6 +96,110 @@ void CAbutStepEarthPressDlg::ShowState() {
     }
 }
 
+// ---- 土圧係数の設定 ----
+
+CAbutEpCoefDlg::CAbutEpCoefDlg(wxWindow* parent, AbutEpCoefBlock& block)
+    : wxDialog(parent, wxID_ANY, U(AbutEpCoefPresenter::kCaption)), m_presenter(block) {
+    using C = AbutEpCoefPresenter;
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    m_tabs = new wxNotebook(this, C::kPlaceholderId);
+    for (int tab = 0; tab < C::kTabCount; ++tab) {
+        auto* page = new wxPanel(m_tabs);
+        auto* rows = new wxFlexGridSizer(2, wxSize(8, 6));
+        // One line each: GTK would wrap a label that ends in full-width letters.
+        rows->Add(new wxStaticText(page, wxID_ANY, U("水平土圧係数 ＫH"), wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END),
+                  0, wxALIGN_CENTRE_VERTICAL);
+        rows->Add(fields::NewNumberEdit(page, C::kKhId), 0, wxALIGN_CENTRE_VERTICAL);
+        rows->Add(new wxStaticText(page, wxID_ANY, U("鉛直土圧係数 ＫV"), wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END),
+                  0, wxALIGN_CENTRE_VERTICAL);
+        rows->Add(fields::NewNumberEdit(page, C::kKvId), 0, wxALIGN_CENTRE_VERTICAL);
+        auto* pad = new wxBoxSizer(wxVERTICAL);
+        pad->Add(rows, 0, wxALL, 12);
+        page->SetSizer(pad);
+        m_tabs->AddPage(page, U(C::TabCaption(tab)));
+        m_pages[tab] = page;
+        m_bindings[tab] = std::make_unique<fields::FieldBinding>(*page, m_presenter.Page(tab));
+        m_bindings[tab]->SetPageActivator([this, tab] { m_tabs->ChangeSelection(static_cast<std::size_t>(tab)); });
+    }
+    column->Add(m_tabs, 0, wxEXPAND | wxALL, 7);
+    auto* widthBox = new wxStaticBox(this, C::kLoadWidthGroupId, U("土圧作用幅"));
+    auto* width = new wxStaticBoxSizer(widthBox, wxHORIZONTAL);
+    width->Add(new wxRadioButton(widthBox, C::kWallWidthId, U("竪壁幅(&L)"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP),
+               0, wxALL, 3);
+    width->Add(new wxRadioButton(widthBox, C::kFootingWidthId, U("底版幅(&T)")), 0, wxALL, 3);
+    column->Add(width, 0, wxEXPAND | wxLEFT | wxRIGHT, 7);
+    column->Add(fields::NewOkCancelRow(this), 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, 7);
+    SetSizerAndFit(column);
+    for (auto& binding : m_bindings) binding->BindControls();
+    for (const int id : {C::kWallWidthId, C::kFootingWidthId})
+        Bind(wxEVT_RADIOBUTTON, [this, id](wxCommandEvent&) { m_presenter.ClickLoadWidth(id); }, id);
+    Bind(wxEVT_BUTTON, &CAbutEpCoefDlg::OnOk, this, wxID_OK);
+}
+
+CAbutEpCoefDlg::~CAbutEpCoefDlg() = default;
+
+bool CAbutEpCoefDlg::TransferDataToWindow() {
+    using C = AbutEpCoefPresenter;
+    for (int tab = 0; tab < C::kTabCount; ++tab) {
+        m_presenter.OpenPage(tab);
+        for (const int id : {C::kKhId, C::kKvId})
+            static_cast<wxTextCtrl*>(m_pages[tab]->FindWindow(id))->SetEditable(m_presenter.IsEditable());
+    }
+    static_cast<wxRadioButton*>(FindWindow(m_presenter.LoadWidthRadio()))->SetValue(true);
+    for (const int id : {C::kWallWidthId, C::kFootingWidthId}) FindWindow(id)->Enable(m_presenter.IsEditable());
+    return true;
+}
+
+void CAbutEpCoefDlg::OnOk(wxCommandEvent&) {
+    if (!m_presenter.OnOk()) return;
+    for (int tab = 0; tab < AbutEpCoefPresenter::kTabCount; ++tab) m_presenter.Page(tab).SetClosing(true);
+    fields::EndDialogWith(*this, wxID_OK);
+}
+
+// ---- 土圧力の設定 ----
+
+CAbutEarthPressForceDlg::CAbutEarthPressForceDlg(wxWindow* parent, AbutEarthPressForceBlock& block,
+                                                 std::int32_t unitSystem)
+    : PresenterFirst(block, unitSystem),
+      CEditGridDlg(parent, U(AbutEarthPressForcePresenter::kCaption), m_presenter, AbutEarthPressForcePresenter::kGridId) {
+    using F = AbutEarthPressForcePresenter;
+    const char* picture = m_presenter.PictureId() == 480 ? "bitmaps/tamsolo_earth_force_back.png"
+                                                         : "bitmaps/tamsolo_earth_force_step.png";
+    AddPicture(F::kPictureFrameId, fields::LoadProgramPicture(picture));
+    // Below the picture and the grid: the sign note, then the load width.
+    GetSizer()->Insert(2, new wxStaticText(this, wxID_ANY, U(F::kSignNote)), 0, wxLEFT | wxTOP, 10);
+    auto* widthBox = new wxStaticBox(this, F::kLoadWidthGroupId, U("土圧作用幅"));
+    auto* width = new wxStaticBoxSizer(widthBox, wxHORIZONTAL);
+    width->Add(new wxRadioButton(widthBox, F::kWallWidthId, U("竪壁幅(&L)"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP),
+               0, wxALL, 3);
+    width->Add(new wxRadioButton(widthBox, F::kFootingWidthId, U("底版幅(&T)")), 0, wxALL, 3);
+    GetSizer()->Insert(3, width, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
+    for (const int id : {F::kWallWidthId, F::kFootingWidthId})
+        Bind(wxEVT_RADIOBUTTON, [this, id](wxCommandEvent&) { m_presenter.ClickLoadWidth(id); }, id);
+    SetCancelLabel(U(m_presenter.CancelCaption()));
+    if (!m_presenter.IsEditable())
+        if (wxWindow* ok = FindWindow(wxID_OK)) ok->Disable();
+}
+
+bool CAbutEarthPressForceDlg::TransferDataToWindow() {
+    using F = AbutEarthPressForcePresenter;
+    CEditGridDlg::TransferDataToWindow();
+    Grid().SetEditable(m_presenter.IsEditable());
+    static_cast<wxRadioButton*>(FindWindow(m_presenter.LoadWidthRadio()))->SetValue(true);
+    for (const int id : {F::kLoadWidthGroupId, F::kWallWidthId, F::kFootingWidthId})
+        FindWindow(id)->Enable(m_presenter.IsEnabled(id));
+    // The item column is at least as wide as its labels in the toolkit's font.
+    platform::FlexGrid& grid = Grid();
+    const int widthBefore = grid.GetColSize(0);
+    grid.AutoSizeColumn(0, false);
+    if (grid.GetColSize(0) < widthBefore) grid.SetColSize(0, widthBefore);
+    grid.SetMinSize(grid.GetBestSize());
+    Fit();
+    return true;
+}
+
+// ---- ﾚﾍﾞﾙ2地震動時ﾃﾞｰﾀの設定 ----
+
 CFootingLevel2DataDlg::CFootingLevel2DataDlg(wxWindow* parent, FootingLevel2DataBlock& block)
     : PresenterFirst(block), fields::FieldDialog(parent, U(FootingLevel2DataPresenter::kCaption), m_presenter.Fields()) {
     using D = FootingLevel2DataPresenter;
@@ -130,6 +239,39 @@ ZW_REGISTER_DIALOG(kAbutStepEarthPressDialog.className, [](wxWindow* parent, int
     CAbutStepEarthPressDlg dialog(parent, copy);
     if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
     settings->record.CopyFrom(copy.record);
+    return forms::kIdOk;
+});
+
+// "土圧係数の設定" on the block of "土圧の設定" (editable) or of the form (read-only): OK of an
+// editable run hands the coefficients and the load width back.
+ZW_REGISTER_DIALOG(kAbutEpCoefDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
+    AbutEpCoefBlock* coefficients = block.As<AbutEpCoefBlock>();
+    if (coefficients == nullptr) return forms::kIdCancel;
+    AbutEpCoefBlock copy = *coefficients;
+    CAbutEpCoefDlg dialog(parent, copy);
+    if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
+    if (copy.editable != 0) *coefficients = copy;
+    return forms::kIdOk;
+});
+
+// "土圧力の設定" on the block of "土圧の設定" (editable) or of the form (read-only): OK of an editable
+// run hands the forces and the load width back.
+ZW_REGISTER_DIALOG(kAbutEarthPressForceDialog.className, [](wxWindow* parent, int, forms::DialogBlock block) {
+    AbutEarthPressForceBlock* forces = block.As<AbutEarthPressForceBlock>();
+    if (forces == nullptr) return forms::kIdCancel;
+    AbutEarthPressForceBlock copy;
+    copy.record.CopyFrom(forces->record);
+    copy.memberKind = forces->memberKind;
+    copy.abutmentBack = forces->abutmentBack;
+    copy.level2 = forces->level2;
+    copy.stateFlags = forces->stateFlags;
+    copy.loadWidth = forces->loadWidth;
+    copy.editable = forces->editable;
+    CAbutEarthPressForceDlg dialog(parent, copy, g_UnitSystem);
+    if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
+    if (copy.editable == 0) return forms::kIdOk;
+    forces->record.CopyFrom(copy.record);
+    forces->loadWidth = copy.loadWidth;
     return forms::kIdOk;
 });
 
