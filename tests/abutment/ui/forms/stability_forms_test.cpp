@@ -158,7 +158,7 @@ TEST_F(StabilityForms, EachFailureOfTheRoadShowsItsMessageAndKeepsWhatItShould) 
              factorsEntered(t);
              t.Model().SetFoundationType(1);  // pile results: no direct result to copy
          },
-         {}, 1, false, false},
+         {"安定計算に失敗しました"}, 1, false, false},
         {"factor sheet cancelled",
          [&](Bench& t) {
              factorsEntered(t);

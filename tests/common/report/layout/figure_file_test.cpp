@@ -119,7 +119,7 @@ TEST(ProgramFigureFile, EachProgramsFiguresAreFoundInItsOwnFolder) {
     const struct {
         std::int32_t abutment;
         const char* folder;
-        bool pierPicture;  // FigWallPos.wmf: the pier's column on its footing
+        bool pierPicture;  // FigColumnCalcRange.wmf: the checked range of the pier's column
     } programs[] = {{0, "velquin", true}, {1, "tamsolo", false}};
     for (const auto& p : programs) {
         SCOPED_TRACE(p.folder);
@@ -134,7 +134,7 @@ TEST(ProgramFigureFile, EachProgramsFiguresAreFoundInItsOwnFolder) {
         EXPECT_EQ(path, platform::DataFolder() / p.folder / "figures" / "ExpEpActive.wmf");
         EXPECT_TRUE(page.DrawFigureFile(&surface, {10, 20, 50, 120}, "ExpEpActive.wmf"));
         EXPECT_TRUE(messages.Shown().empty());
-        EXPECT_EQ(page.DrawFigureFile(&surface, {10, 20, 50, 120}, "FigWallPos.wmf"), p.pierPicture);
+        EXPECT_EQ(page.DrawFigureFile(&surface, {10, 20, 50, 120}, "FigColumnCalcRange.wmf"), p.pierPicture);
         EXPECT_EQ(surface.CallsOf(Kind::PlayMetafile).size(), p.pierPicture ? 2u : 1u);
     }
 }

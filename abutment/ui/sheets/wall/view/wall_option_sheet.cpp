@@ -125,10 +125,9 @@ CPPageWallOptionPG2::CPPageWallOptionPG2(sheets::Sheet& sheet, WallOptionForcePa
               wxLEFT | wxTOP, 10);
     page->Add(WallCheck(this, Pg::kIdParapetOverload, "ﾊﾟﾗﾍﾟｯﾄ天端の過載荷重を考慮する(&O)", v.parapetOverload), 0,
               wxLEFT | wxTOP, 10);
-    // The template's water-pressure box is hidden and never shown: its value passes through.
-    auto* water = WallCheck(this, Pg::kIdBackWater, "橋台背面水圧による作用力を考慮する(&W)", v.backWaterPressure);
-    water->Hide();
-    page->Add(water, 0, wxLEFT | wxTOP, 10);
+    // The template's water-pressure box is hidden and never shown: its value passes through. Out of
+    // the layout, so that the toolkit is never asked to measure it in a place of no size.
+    WallCheck(this, Pg::kIdBackWater, "橋台背面水圧による作用力を考慮する(&W)", v.backWaterPressure)->Hide();
     page->AddSpacer(8);
     SetSizer(page);
     for (int i = 0; i < 3; ++i)
