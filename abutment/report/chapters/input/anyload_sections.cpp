@@ -79,6 +79,17 @@ int LoadBodySections::PrintAnyloadBlock(graphics::DrawingSurface* surface, graph
     return card.PrintCard(surface, position, blockHeight, direction, loadIndex, number + 1, inputChapter != 0);
 }
 
+int LoadBodySections::PrintAnyloadBlockOrHead(graphics::DrawingSurface* surface, graphics::Point position,
+                                              int blockHeight, int direction, int loadIndex, int number) {
+    CAnyloadInfo load;
+    if (Model().GetAnyload(load, loadIndex) == 0) return -1;
+    if (!surface) return 1;
+    AbutmentAnyloadCardSource source(Model());
+    report::AnyloadCard card(Abutment(), source, kAbutmentCardWording);
+    card.SetObserver(Observer());
+    return card.PrintCard(surface, position, blockHeight, direction, loadIndex, number + 1, false);
+}
+
 int LoadBodySections::PrintAnyloadSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
                                           int firstLoad, int lastLoad, int first) {
     const int count = static_cast<int>(Model().GetAnyloadCount());

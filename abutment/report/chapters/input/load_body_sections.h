@@ -36,6 +36,11 @@ public:
     // 1 when drawn.
     int PrintAnyloadBlock(graphics::DrawingSurface* surface, graphics::Point position, int blockHeight,
                           int direction, int loadIndex, int number, int inputChapter);
+    // The same in the design conditions (inputChapter 0), where a load on the footing wholly
+    // outside it in the direction draws its name and conditions only: 1 whole, 0 head only, -1 a
+    // missing load.
+    int PrintAnyloadBlockOrHead(graphics::DrawingSurface* surface, graphics::Point position, int blockHeight,
+                                int direction, int loadIndex, int number);
     // Whether the block of the load prints whole (common/report/tables/anyload_card.h
     // IsCardComplete): false for a missing load, or in the design conditions for a load on the
     // footing wholly outside it in the direction. PrintAnyloadBlock draws nothing then.

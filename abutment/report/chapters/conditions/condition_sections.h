@@ -1,0 +1,43 @@
+#pragma once
+// Sections of the design-conditions chapter ("設計条件") of the abutment:
+//   - the chapter heading with "構造寸法図", the structure figure filling the rest of the page (at
+//     most 300 mm);
+//   - "上載土/裏込め土": the soil on the footing, its seismic inertia and the backfill slope;
+//   - "任意荷重": per direction "[direction](荷重ｹｰｽ数:nｹｰｽ)" and one block per load acting in it.
+// Section writers as input_data_sections.h: (surface or null, y, numbers, [positions], first on
+// page) → height; negative when a record the section needs is missing (the chapter stops).
+
+#include "abutment/report/chapters/input/load_body_sections.h"
+
+namespace abutment {
+
+class ConditionSections : public InputHeadSections {
+public:
+    explicit ConditionSections(AbutmentReportContext& context);
+    void SetObserver(report::TableObserver* observer);
+
+    // The chapter heading (c high); "構造寸法図" one line below it with "(単位:mm)" ending 2 mm
+    // before the body's right edge; the figure box 3 lines below the heading, min(300 mm, body
+    // width) wide and h = min(300 mm, room) high. c + 3 L + h in both passes.
+    int PrintStructureDimensionSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo);
+    // Only for a surcharge shape 1 (一定勾配) or 2 (一定高さ): heading + (6, or 10 for shape 1) L,
+    // + 2 L unless first on the page.
+    int PrintSurchargeSoilSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo, int first);
+    // Row r of direction d's list; loadIndex < 0: "※任意荷重は設定されていません。". Row 0 carries
+    // the section heading (direction 0) and the direction line. A load on the footing that lies
+    // wholly outside it in the direction is decided in both passes alike: its block keeps its
+    // height and shows its name and conditions without figure or values, and the chapter goes on.
+    // -1 when the load is missing.
+    int PrintAnyloadList(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo, int direction,
+                         int loadIndex, int row, int first);
+    // The load index of row r of direction d (see calc::CountCaseAnyloads): the direction's dead
+    // loads first, then the loads assigned to its cases; -1 none.
+    int AnyloadListLoad(int direction, int row) const;
+    // The rows of direction d's list.
+    int AnyloadListRows(int direction) const;
+
+private:
+    LoadBodySections blocks_;
+};
+
+}  // namespace abutment

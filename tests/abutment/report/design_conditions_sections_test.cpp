@@ -1,0 +1,178 @@
+// Sections of the abutment's chapter 1 "設計条件": the structure figure under the chapter heading,
+// the surcharge soil and backfill, and the arbitrary loads per direction. Printed from the report
+// fixtures with input changed through the model's setters as the forms store it.
+//
+// Worked by hand:
+//   structure figure on A4 from the top: c + 3 L + min(300 mm, room below y + c + 3 L), which on
+//   a 297 mm sheet is the room, so the section ends exactly at the bottom of the body
+//   surcharge, shape 1 (一定勾配), first on page: heading + (6 + 4 + 1) L; shape 2: heading + 7 L;
+//   not first: + 2 L; Hd 2.5 "%8.3f" → "2.500"; θ 12.5 "%8.2f" → "12.50"; α 5 → "5.00"
+
+#include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/report/abutment_report.h"
+#include "abutment/report/chapters/conditions/condition_sections.h"
+#include "abutment/report/chapters/input/load_body_sections.h"
+#include "common/graphics/surface/recording_surface.h"
+#include "common/model/globals.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/model/loads/load_names.h"
+#include "common/report/layout/report_page.h"
+#include "fixtures/abutment_report_fixtures.h"
+#include "fixtures/data_table_fixtures.h"
+#include "platform/core/message_service.h"
+#include "support/globals_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace abutment_dc_sections_test {
+namespace {
+
+using abutment::CTamsoloDoc;
+using abutment::CTarvoACalc;
+using abutment_report_fixtures::Fixture;
+using DcSection = std::function<int(graphics::DrawingSurface*, int y)>;
+
+class AbutmentConditionSections : public testing::Test {
+protected:
+    AbutmentConditionSections() : surface(graphics::MapMode::Text, 600) {
+        g_AbutmentProgram = 1;
+        surface.SetMeasuresFollowFont(true);
+        EXPECT_TRUE(abutment_report_fixtures::Build(Fixture::DirectOneStep, document));
+        abutment_data_table_fixtures::AddLoadCases(Model());
+        report.Context().Page().SetDevicePage(report::DevicePage::ForPaper(210, 297, 600, 5));
+        document.SetOutputMode(CTamsoloDoc::kOutputPrinting);
+        EXPECT_TRUE(report.Context().Page().SetupPrintMetrics(surface, Model().GetPrintForm(), nullptr));
+    }
+    CTarvoACalc& Model() { return document.GetModel(); }
+    const report::ReportPage& Page() { return report.Context().Page(); }
+    int L() { return Page().Metrics().linePitch; }
+    int Mm(double mm) { return Page().MmToLogical(mm); }
+    int Top() { return Mm(2.0); }
+    int Heading() { return Page().PrintSectionTitle(nullptr, 0, 1, 1, "x"); }
+    // Measured and drawn at y; both heights must agree.
+    int Both(const DcSection& section, int y = -1) {
+        if (y < 0) y = Top();
+        const int measured = section(nullptr, y);
+        surface.Clear();
+        surface.SetFont(*Page().BodyFont());
+        const int drawn = section(&surface, y);
+        EXPECT_EQ(measured, drawn);
+        return drawn;
+    }
+    bool Drew(std::string_view part) const {
+        for (const auto& call : surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText))
+            if (call.text.find(part) != std::string::npos) return true;
+        return false;
+    }
+    void SetSoil(int shape, int inertia) {
+        abutment::SoilOnFootingBlock soil = Model().GetSoilBlock();
+        soil.m_nShape = shape;
+        soil.m_dHd = 2.5;
+        soil.m_dThetaD = 12.5;
+        soil.m_nInertia = inertia;
+        soil.m_dHdLimit = 1.2;
+        soil.m_dAlpha = 5.0;
+        Model().SetSoilOnFooting(soil);
+    }
+    int AddLoad(const char* name, int form, std::array<double, 6> values) {
+        CAnyloadInfo load;
+        load.m_strName = name;
+        load.m_nLoadForm = form;
+        load.m_dValues = values;
+        Model().AddAnyload(load);
+        return static_cast<int>(Model().GetAnyloadCount()) - 1;
+    }
+
+    test_support::GlobalsScope globals;
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    graphics::RecordingSurface surface;
+    CTamsoloDoc document;
+    abutment::AbutmentReport report{document};
+    abutment::ConditionSections sections{report.Context()};
+};
+
+TEST_F(AbutmentConditionSections, TheStructureFigureFillsTheRoomUpTo300MmInBothPasses) {
+    const int title = Page().PrintChapterTitle(nullptr, 0, 1, "設計条件");
+    const auto section = [&](graphics::DrawingSurface* s, int y) {
+        return sections.PrintStructureDimensionSection(s, y, 1, 1);
+    };
+    const int height = Both(section);
+    const int room = Page().GetRoomBelow(Top() + title + 3 * L());
+    ASSERT_LT(room, Mm(300.0)) << "an A4 body is lower than 300 mm";
+    EXPECT_EQ(height, title + 3 * L() + room);
+    EXPECT_EQ(Top() + height, Page().GetPageHeight()) << "the figure ends at the bottom of the body";
+    EXPECT_TRUE(Drew("構造寸法図"));
+    EXPECT_TRUE(Drew("(単位:mm)"));
+    // Lower down the box shrinks with the room; the returned height keeps c + 3 L.
+    const int lower = Both(section, Mm(100.0));
+    EXPECT_EQ(lower, title + 3 * L() + Page().GetRoomBelow(Mm(100.0) + title + 3 * L()));
+}
+
+TEST_F(AbutmentConditionSections, SurchargeSoilLinesByShapeAndInertia) {
+    struct Case {
+        int shape, inertia, first;
+        int lines;
+        std::vector<std::string> texts;
+    };
+    const std::vector<Case> cases{
+        {1, 2, 1, 11,
+         {"竪壁中心位置での高さ", "ﾌｰﾁﾝｸﾞ下面から 2.500 m", "上載土の勾配", "12.50 度",
+          "地震時慣性力はﾌｰﾁﾝｸﾞ最上面から 1.200 m まで考慮する。", "裏込め土の勾配", "5.00 度"}},
+        {2, 1, 1, 7, {"ﾌｰﾁﾝｸﾞ上の上載土厚 2.500 m", "地震時慣性力は上載土全てについて考慮する。", "5.00 度"}},
+        {2, 0, 0, 9, {"地震時慣性力は考慮しない。", "上載土/裏込め土"}},
+    };
+    for (const Case& c : cases) {
+        SetSoil(c.shape, c.inertia);
+        const int height = Both([&](graphics::DrawingSurface* s, int y) {
+            return sections.PrintSurchargeSoilSection(s, y, 1, 4, c.first);
+        });
+        EXPECT_EQ(height, Heading() + c.lines * L()) << c.shape << "/" << c.first;
+        for (const std::string& text : c.texts) EXPECT_TRUE(Drew(text)) << text;
+        EXPECT_EQ(Drew("竪壁中心位置での高さ"), c.shape == 1);
+    }
+}
+
+// Row 0 of direction 0 carries the section heading and the direction line with the block; a missing
+// load stops the chapter; a direction without loads says so.
+TEST_F(AbutmentConditionSections, AnyloadListRowsCarryTheirHeadingsAndBlocks) {
+    const int load = AddLoad("鉛直荷重", AnyloadForm::VerticalConcentrated, {100.0, 0, 0, 0.5, 1.0, 0});
+    abutment::LoadBodySections blocks{report.Context()};
+    const int block = blocks.GetAnyloadBlockHeight();
+    const int first = Both([&](graphics::DrawingSurface* s, int y) {
+        return sections.PrintAnyloadList(s, y, 1, 9, 0, load, 0, 1);
+    });
+    EXPECT_EQ(first, Heading() + 2 * L() + block);
+    EXPECT_TRUE(Drew("鉛直荷重"));
+    EXPECT_TRUE(Drew("[橋軸方向](荷重ｹｰｽ数:"));
+    const int none = Both([&](graphics::DrawingSurface* s, int y) {
+        return sections.PrintAnyloadList(s, y, 1, 9, 1, -1, 0, 0);
+    });
+    EXPECT_EQ(none, 4 * L()) << "2 blank lines, the direction line, the note";
+    EXPECT_TRUE(Drew("[直角方向]"));
+    EXPECT_TRUE(Drew("※任意荷重は設定されていません。"));
+    EXPECT_EQ(sections.PrintAnyloadList(nullptr, Top(), 1, 9, 0, load + 5, 1, 1), -1);
+}
+
+// A distributed load on the footing that lies wholly outside it in the direction is decided in
+// both passes alike: the block keeps its height, shows its name, and the chapter goes on.
+TEST_F(AbutmentConditionSections, ALoadWhollyOffTheFootingPrintsItsBlockWithoutFailing) {
+    const int load = AddLoad("遠方載荷", AnyloadForm::VerticalOnFooting, {0, 10.0, 10.0, 100.0, 101.0, 0});
+    abutment::LoadBodySections blocks{report.Context()};
+    ASSERT_FALSE(blocks.IsAnyloadBlockComplete(0, load, 0)) << "the fixture's load lies off the footing";
+    ASSERT_TRUE(blocks.IsAnyloadBlockComplete(0, load, 1)) << "the input data shows it as entered";
+    const int height = Both([&](graphics::DrawingSurface* s, int y) {
+        return sections.PrintAnyloadList(s, y, 1, 9, 0, load, 1, 1);
+    });
+    EXPECT_EQ(height, blocks.GetAnyloadBlockHeight());
+    EXPECT_TRUE(Drew("遠方載荷"));
+    EXPECT_FALSE(Drew("X1")) << "no values of a load that acts on nothing here";
+}
+
+}  // namespace
+}  // namespace abutment_dc_sections_test
