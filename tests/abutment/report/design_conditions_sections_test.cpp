@@ -13,6 +13,7 @@
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/chapters/conditions/condition_sections.h"
 #include "abutment/report/chapters/input/load_body_sections.h"
+#include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "common/model/loads/anyload_info.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -172,6 +174,32 @@ TEST_F(AbutmentConditionSections, ALoadWhollyOffTheFootingPrintsItsBlockWithoutF
     EXPECT_EQ(height, blocks.GetAnyloadBlockHeight());
     EXPECT_TRUE(Drew("遠方載荷"));
     EXPECT_FALSE(Drew("X1")) << "no values of a load that acts on nothing here";
+}
+
+// Chapter 1 of the direct fixture with a sloped surcharge, a point load and a load off the footing,
+// as a PDF to be looked at (pdftoppm -png -r 70): only when ZW_REPORT_PDF names a folder.
+TEST_F(AbutmentConditionSections, ChapterOneAsPdfWhenAsked) {
+    const char* folder = std::getenv("ZW_REPORT_PDF");
+    if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
+    SetSoil(1, 2);
+    AddLoad("鉛直荷重", AnyloadForm::VerticalConcentrated, {100.0, 0, 0, 0.5, 1.0, 0});
+    AddLoad("遠方載荷", AnyloadForm::VerticalOnFooting, {0, 10.0, 10.0, 100.0, 101.0, 0});
+    report.Context().Pages().SetPrintSetActive(true);
+    report.Context().Pages().RemoveAllPages();
+    report.Context().Pages().m_nChapterCounter = 2;
+    ASSERT_TRUE(report.Chapter(1)->Paginate(&surface));
+    graphics::PdfPaper paper;
+    paper.edgeMm = 5.0;
+    graphics::PdfSurface pdf(std::string(folder) + "/abutment_design_conditions_direct.pdf", paper);
+    ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, Model().GetPrintForm(), nullptr));
+    CPrintPageManageRoot& pages = report.Context().Pages();
+    for (int n = 0; n < pages.GetPageCount(); ++n) {
+        CPrintPageManageInfo record;
+        pages.GetPage(n, record);
+        pdf.BeginPage();
+        EXPECT_TRUE(report.Chapter(1)->PrintPage(pdf, record));
+        pdf.EndPage();
+    }
 }
 
 }  // namespace
