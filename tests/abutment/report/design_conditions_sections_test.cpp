@@ -9,7 +9,10 @@
 //   not first: + 2 L; Hd 2.5 "%8.3f" → "2.500"; θ 12.5 "%8.2f" → "12.50"; α 5 → "5.00"
 
 #include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/calc/loads/arbitrary_loads.h"
+#include "abutment/model/loads/calc_case_lists.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/report/tables/data_tables.h"
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/chapters/conditions/condition_sections.h"
 #include "abutment/report/chapters/input/load_body_sections.h"
@@ -174,6 +177,35 @@ TEST_F(AbutmentConditionSections, ALoadWhollyOffTheFootingPrintsItsBlockWithoutF
     EXPECT_EQ(height, blocks.GetAnyloadBlockHeight());
     EXPECT_TRUE(Drew("遠方載荷"));
     EXPECT_FALSE(Drew("X1")) << "no values of a load that acts on nothing here";
+}
+
+// The loads per case stand under the direction's list: no heading of their own there, one blank
+// line above a later case and two above the first when not first on the page; a missing case
+// stops the chapter in both passes.
+TEST_F(AbutmentConditionSections, CaseAnyloadListsGapByCaseAndRefuseAMissingCase) {
+    int dead = 0;
+    ASSERT_GT(abutment::calc::CountCaseAnyloads(Model(), 0, -1, dead, 0), 0) << "direction 0 lists loads";
+    ASSERT_GE(Model().GetCalcCases().GetCalcCaseCount(0), 2);
+    abutment::LoadCaseTables tables{report.Context()};
+    struct Case {
+        int caseIndex, first, blankLines;
+    };
+    for (const Case& c : std::vector<Case>{{0, 1, 0}, {0, 0, 2}, {1, 0, 1}, {1, 1, 0}}) {
+        graphics::Point at{Mm(8.0), 0};
+        const int table = tables.PrintDesignCaseAnyloadTable(nullptr, at, 0, dead, c.caseIndex, 0,
+                                                             sections.CaseAnyloadRows(0, c.caseIndex) - 1);
+        ASSERT_GT(table, 0);
+        const int height = Both([&](graphics::DrawingSurface* s, int y) {
+            return sections.PrintCaseAnyloadList(s, y, 1, 9, 0, c.caseIndex, 0, -1, c.first);
+        });
+        EXPECT_EQ(height, table + c.blankLines * L()) << c.caseIndex << "/" << c.first;
+        EXPECT_FALSE(Drew("任意荷重の割当"));
+    }
+    const int missing = Model().GetCalcCases().GetCalcCaseCount(0);
+    EXPECT_EQ(sections.PrintCaseAnyloadList(nullptr, Top(), 1, 9, 0, missing, 0, -1, 1), -1);
+    EXPECT_EQ(sections.PrintCaseAnyloadList(&surface, Top(), 1, 9, 0, missing, 0, -1, 1), -1);
+    int start = 0, end = -1, y = Top();
+    EXPECT_EQ(sections.FitCaseAnyloadList(0, missing, start, end, y, false, true), -1);
 }
 
 // Chapter 1 of the direct fixture with a sloped surcharge, a point load and a load off the footing,

@@ -2,12 +2,14 @@
 
 #include "abutment/calc/loads/arbitrary_loads.h"
 #include "abutment/figures/structure/structure_figure.h"
+#include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/loads/calc_case_lists.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report_context.h"
 #include "abutment/report/chapters/report_tables.h"
 #include "common/model/text/name_tables.h"
 #include "common/report/layout/report_page.h"
+#include "common/report/pages/row_run.h"
 #include "common/report/text/report_text.h"
 #include "common/report/writer/table_observer.h"
 
@@ -140,6 +142,52 @@ int ConditionSections::PrintAnyloadList(graphics::DrawingSurface* surface, int y
         if (blocks_.PrintAnyloadBlockOrHead(surface, {Mm(8.0), at}, block, direction, loadIndex, row) < 0) return -1;
     }
     return at + block - y;
+}
+
+int ConditionSections::CaseAnyloadRows(int direction, int caseIndex) const {
+    const CTarvoCalcCaseInfo* c = Model().GetCalcCases().GetCalcCase(direction, caseIndex);
+    if (c == nullptr) return -1;
+    int dead = 0;
+    calc::CountCaseAnyloads(Model(), direction, -1, dead, 0);
+    return c->GetAssignCount() + std::max(0, dead);
+}
+
+int ConditionSections::PrintCaseAnyloadList(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
+                                            int direction, int caseIndex, int firstRow, int lastRow, int first) {
+    const int rows = CaseAnyloadRows(direction, caseIndex);
+    if (rows < 0) return -1;
+    int dead = 0;
+    const int listed = calc::CountCaseAnyloads(Model(), direction, -1, dead, 0);
+    if (lastRow < 0) lastRow = rows - 1;
+    const int pitch = Pitch();
+    int at = y;
+    if (first == 0 && firstRow == 0) at += (caseIndex == 0 ? 2 : 1) * pitch;
+    if (direction == 0 && caseIndex == 0 && firstRow == 0 && listed <= 0)
+        at += Page().PrintSectionTitle(surface, at, chapterNo, sectionNo, "任意荷重") + pitch;
+    if (caseIndex == 0 && firstRow == 0 && listed <= 0) {
+        TextLine(surface, Mm(8.0), at,
+                 report::FormatText("[%s](荷重ｹｰｽ数:%dｹｰｽ)", GetDirectionName(direction, 0),
+                                    static_cast<int>(Model().GetCalcCases().GetCalcCaseCount(direction))));
+        at += pitch;
+    }
+    LoadCaseTables tables(Abutment());
+    tables.SetObserver(Observer());
+    graphics::Point position{Mm(8.0), at};
+    const int t = tables.PrintDesignCaseAnyloadTable(surface, position, direction, std::max(0, dead), caseIndex,
+                                                     firstRow, lastRow);
+    return t < 0 ? t : at - y + t;
+}
+
+int ConditionSections::FitCaseAnyloadList(int direction, int caseIndex, int& firstRow, int& lastRow, int& y,
+                                          bool paginate, bool first) {
+    const int rows = CaseAnyloadRows(direction, caseIndex);
+    if (rows < 0) return -1;
+    return report::WalkListRuns(
+        rows, firstRow, lastRow, y, paginate, first, report::kKeepThreeRows,
+        [this](int at) { return Page().GetRoomBelow(at); },
+        [&](int a, int b, bool onTop) {
+            return PrintCaseAnyloadList(nullptr, 0, 0, 0, direction, caseIndex, a, b, onTop ? 1 : 0);
+        });
 }
 
 }  // namespace abutment

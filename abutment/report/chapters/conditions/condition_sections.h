@@ -33,8 +33,21 @@ public:
     // The load index of row r of direction d (see calc::CountCaseAnyloads): the direction's dead
     // loads first, then the loads assigned to its cases; -1 none.
     int AnyloadListLoad(int direction, int row) const;
-    // The rows of direction d's list.
+    // The rows of direction d's list (0: the direction prints no list).
     int AnyloadListRows(int direction) const;
+
+    // The loads assigned to case c of direction d, rows first..last (last < 0: to the end), under
+    // the direction's dead loads (PrintDesignCaseAnyloadTable). With d = c = first row = 0 and no
+    // list printed for direction 0 the section heading "任意荷重"; with c = first row = 0 and no list
+    // for d the direction line. Not first on the page: 1 blank line above a case (2 above case 0).
+    // -1 when the case is missing.
+    int PrintCaseAnyloadList(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo, int direction,
+                             int caseIndex, int firstRow, int lastRow, int first);
+    // The rows of case c's list: the direction's dead loads and the case's assignments; -1 no case.
+    int CaseAnyloadRows(int direction, int caseIndex) const;
+    // The probe of case c's rows (common/report/pages/row_run.h WalkListRuns, three rows kept).
+    int FitCaseAnyloadList(int direction, int caseIndex, int& firstRow, int& lastRow, int& y, bool paginate,
+                           bool first);
 
 private:
     LoadBodySections blocks_;

@@ -132,9 +132,9 @@ bool DesignConditionsChapter::WalkStep(report::StepWalk& walk, int step, int ch)
     case 7: return caseLists(false);
     case 8: return caseLists(true);
     case 9:
-        // One unit per row of each direction's list; a direction without loads is one row.
+        // One unit per row of each direction's list; a direction without loads of its own has none.
         for (int d = 0; d < 2; ++d) {
-            const int rows = std::max(1, own_.AnyloadListRows(d));
+            const int rows = own_.AnyloadListRows(d);
             for (int r = 0; r < rows; ++r) {
                 const int load = own_.AnyloadListLoad(d, r);
                 if (!walk.Place({step, d, r, -1, -1}, [&](DrawingSurface* s, int y, bool first) {
@@ -144,7 +144,28 @@ bool DesignConditionsChapter::WalkStep(report::StepWalk& walk, int step, int ch)
             }
         }
         return true;
-    // The pile arrangement (1), the earth pressures (5, 6), the loads per case (10) and the member and stability blocks (11..26, of which the
+    case 10:
+        // Per direction and case the loads assigned, in runs of rows under the same number.
+        for (int d = 0; d < 2; ++d) {
+            const int cases = model.GetCalcCases().GetCalcCaseCount(d);
+            for (int c = 0; c < cases; ++c) {
+                const int count = own_.CaseAnyloadRows(d, c);
+                if (count < 0) return false;
+                if (!walk.Runs({step, d, c, 0, -1}, 3,
+                               [&](int y, int first, bool fp) {
+                                   if (first > 0 && first >= count) return report::RowRun::Done();
+                                   int start = first, end = -1, at = y;
+                                   const int answer = own_.FitCaseAnyloadList(d, c, start, end, at, false, fp);
+                                   return report::ListProbeRun(answer, first, end, count);
+                               },
+                               [&](DrawingSurface* s, int y, int a, int b, bool fp) {
+                                   return own_.PrintCaseAnyloadList(s, y, ch, h, d, c, a, b, fp ? 1 : 0);
+                               }))
+                    return false;
+            }
+        }
+        return true;
+    // The pile arrangement (1), the earth pressures (5, 6) and the member and stability blocks (11..26, of which the
     // footing's and the stability's begin a page) print nothing yet.
     default: return true;
     }
