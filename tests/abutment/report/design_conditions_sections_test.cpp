@@ -11,6 +11,8 @@
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/calc/loads/arbitrary_loads.h"
 #include "abutment/model/loads/calc_case_lists.h"
+#include "abutment/calc/earth/earth_press_selection.h"
+#include "abutment/model/loads/overload_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/tables/data_tables.h"
 #include "abutment/report/abutment_report.h"
@@ -24,6 +26,7 @@
 #include "common/report/layout/report_page.h"
 #include "fixtures/abutment_report_fixtures.h"
 #include "fixtures/data_table_fixtures.h"
+#include "fixtures/input_chapter_fixtures.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
@@ -206,6 +209,62 @@ TEST_F(AbutmentConditionSections, CaseAnyloadListsGapByCaseAndRefuseAMissingCase
     EXPECT_EQ(sections.PrintCaseAnyloadList(&surface, Top(), 1, 9, 0, missing, 0, -1, 1), -1);
     int start = 0, end = -1, y = Top();
     EXPECT_EQ(sections.FitCaseAnyloadList(0, missing, start, end, y, false, true), -1);
+}
+
+// The stability's earth pressure by input method: entered pressures print parts 0 and 1 only; the
+// detail switch of chapter 1 adds the diagram (3 + 45 + 3 = 51 mm) to part 1; a step back that
+// takes no pressure at the level is 0 in every part.
+TEST_F(AbutmentConditionSections, EarthPressurePartsFollowTheMethodAndTheDetailSwitch) {
+    const auto part = [&](int p) {
+        return Both([&](graphics::DrawingSurface* s, int y) {
+            return sections.PrintEarthPressureSection(s, y, 1, 5, p, 3, 1, 0);
+        });
+    };
+    CEarthPressInfo& record = abutment::calc::GetEarthPressInfo(Model(), 3, 1, 1);
+    record.m_nInputMethod = 0;
+    abutment_input_chapter_fixtures::SetDetailed(Model(), 1, true);
+    const int detailed = part(1);
+    abutment_input_chapter_fixtures::SetDetailed(Model(), 1, false);
+    const int summary = part(1);
+    EXPECT_EQ(detailed - summary, Mm(51.0));
+    EXPECT_GT(part(0), 0);
+    EXPECT_GT(part(2), 0);
+    record.m_nInputMethod = 1;
+    EXPECT_GT(part(1), 0);
+    EXPECT_EQ(part(2), 0);
+    EXPECT_EQ(part(3), 0);
+    // The fixture's step back takes a pressure at level 1, none at level 2 (no separate level-2 data).
+    ASSERT_TRUE(abutment::calc::UsesStepEarthPressure(Model(), 1));
+    ASSERT_FALSE(abutment::calc::UsesStepEarthPressure(Model(), 0));
+    EXPECT_GT(sections.PrintStepBackEpSection(nullptr, Top(), 1, 6, 0, 3, 1, 0), 0);
+    for (int p = 0; p < 4; ++p)
+        EXPECT_EQ(sections.PrintStepBackEpSection(nullptr, Top(), 1, 6, p, 3, 0, 0), 0) << p;
+}
+
+// Entered coefficients: the overload loading table only with an entered width, its values worked
+// by hand ("%10.3f": L 3.5 → "3.500", X -0.25 → "-0.250"), three lines high.
+TEST_F(AbutmentConditionSections, TheOverloadLoadingTableOnlyWithAnEnteredWidth) {
+    abutment::calc::GetEarthPressInfo(Model(), 3, 1, 1).m_nInputMethod = 2;
+    abutment_input_chapter_fixtures::SetDetailed(Model(), 1, false);
+    abutment::COverloadInfo overload;
+    Model().GetOverload(overload);
+    overload.m_nWidthRule = 0;
+    overload.m_dL = 3.5;
+    overload.m_dX = -0.25;
+    Model().SetOverload(overload);
+    const auto part1 = [&](graphics::DrawingSurface* s, int y) {
+        return sections.PrintEarthPressureSection(s, y, 1, 5, 1, 3, 1, 1);
+    };
+    const int wholeWidth = Both(part1);
+    EXPECT_FALSE(Drew("地表面載荷荷重ｑ"));
+    overload.m_nWidthRule = 1;
+    Model().SetOverload(overload);
+    const int entered = Both(part1);
+    EXPECT_EQ(entered - wholeWidth, 3 * L());
+    EXPECT_TRUE(Drew("地表面載荷荷重ｑ"));
+    EXPECT_TRUE(Drew("竪壁中心～載荷幅中心距離"));
+    EXPECT_TRUE(Drew("3.500"));
+    EXPECT_TRUE(Drew("-0.250"));
 }
 
 // Chapter 1 of the direct fixture with a sloped surcharge, a point load and a load off the footing,

@@ -32,11 +32,12 @@ constexpr int kAllInertia = 1, kLimitedInertia = 2;
 }  // namespace
 
 ConditionSections::ConditionSections(AbutmentReportContext& context)
-    : InputHeadSections(context), blocks_(context) {}
+    : InputHeadSections(context), blocks_(context), input_(context) {}
 
 void ConditionSections::SetObserver(report::TableObserver* observer) {
     InputHeadSections::SetObserver(observer);
     blocks_.SetObserver(observer);
+    input_.SetObserver(observer);
 }
 
 int ConditionSections::PrintStructureDimensionSection(graphics::DrawingSurface* surface, int y, int chapterNo,

@@ -7,7 +7,10 @@
 // Section writers as input_data_sections.h: (surface or null, y, numbers, [positions], first on
 // page) → height; negative when a record the section needs is missing (the chapter stops).
 
+#include "abutment/report/chapters/input/input_data_sections.h"
 #include "abutment/report/chapters/input/load_body_sections.h"
+
+class CEarthPressInfo;
 
 namespace abutment {
 
@@ -49,8 +52,34 @@ public:
     int FitCaseAnyloadList(int direction, int caseIndex, int& firstRow, int& lastRow, int& y, bool paginate,
                            bool first);
 
+    // ---- earth pressures (member: 0 parapet, 1 wall, 3 stability; level 1 or 0) ----
+    // Part 0 the heading and options (InputDataSections::PrintEarthPressureHeading in the design
+    // conditions' wording); parts 1..3 by the record's input method: pressures or coefficients
+    // entered → part 1 only, calculated → the coefficient, backfill and level-2 tables. 0 for a part
+    // the method has not.
+    int PrintEarthPressureSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo, int part,
+                                  int member, int level, int first);
+    // The same on the back of the footing step; 0 for every part where the step takes no pressure.
+    // Coefficients entered print as calculated there.
+    int PrintStepBackEpSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo, int part,
+                               int member, int level, int first);
+    // "地表面載荷荷重ｑ" with "橋軸直角方向載荷幅 Ｌ" and "竪壁中心～載荷幅中心距離 Ｘ": 3 rows × 6 columns, one
+    // line each; y moves by it.
+    int PrintOverloadLoadingTable(graphics::DrawingSurface* surface, graphics::Point& position,
+                                  const COverloadInfo& overload);
+
 private:
+    // The chapter's detail switch puts the earth-pressure diagram (70 × 45 mm, 3 mm above and below:
+    // 51 mm) at the head of part 1.
+    int DiagramBlock(graphics::DrawingSurface* surface, int y, int member, int level, int abutmentBack) const;
+    int EpCalculationPart(graphics::DrawingSurface* surface, int y, int part, int member, int level,
+                          const CEarthPressInfo& record, int abutmentBack, int first);
+    int EpPressureInputPart(graphics::DrawingSurface* surface, int y, int member, int level, int abutmentBack,
+                            int first);
+    int EpCoefInputPart(graphics::DrawingSurface* surface, int y, int member, int level, int abutmentBack, int first);
+
     LoadBodySections blocks_;
+    InputDataSections input_;
 };
 
 }  // namespace abutment

@@ -129,6 +129,17 @@ bool DesignConditionsChapter::WalkStep(report::StepWalk& walk, int step, int ch)
     case 2: return unit([&](DrawingSurface* s, int y, int f) { return sections_.PrintUnitWeightSection(s, y, ch, h, f); });
     case 3: return unit([&](DrawingSurface* s, int y, int f) { return sections_.PrintSeismicCoefficientSection(s, y, ch, h, f); });
     case 4: return unit([&](DrawingSurface* s, int y, int f) { return own_.PrintSurchargeSoilSection(s, y, ch, h, f); });
+    case 5:
+    case 6:
+        // The stability's earth pressure at level 1, abutment back (5) and step back (6), parts 0..3.
+        for (int p = 0; p < 4; ++p) {
+            if (!walk.Place({step, p, -1, -1, -1}, [&](DrawingSurface* s, int y, bool first) {
+                    return step == 5 ? own_.PrintEarthPressureSection(s, y, ch, h, p, 3, 1, first ? 1 : 0)
+                                     : own_.PrintStepBackEpSection(s, y, ch, h, p, 3, 1, first ? 1 : 0);
+                }))
+                return false;
+        }
+        return true;
     case 7: return caseLists(false);
     case 8: return caseLists(true);
     case 9:
@@ -165,7 +176,7 @@ bool DesignConditionsChapter::WalkStep(report::StepWalk& walk, int step, int ch)
             }
         }
         return true;
-    // The pile arrangement (1), the earth pressures (5, 6) and the member and stability blocks (11..26, of which the
+    // The pile arrangement (1) and the member and stability blocks (11..26, of which the
     // footing's and the stability's begin a page) print nothing yet.
     default: return true;
     }
