@@ -15,6 +15,7 @@
 #include "platform/core/message_service.h"
 #include "platform/core/program_folder.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -214,10 +215,18 @@ TEST_F(AbutmentReportRun, ChaptersWithoutTheirWriterGiveNoPagesAndTheWalkFollows
     document.GetModel().GetPrintForm().m_nFirstChapterNumber = 5;
     Start(abutment::CTamsoloDoc::kOutputPrinting);
     ASSERT_TRUE(report.PaginatePrintOrder(&surface));
-    EXPECT_EQ(PageChapters(), (std::vector<int>{0})) << "only the written chapter has a page";
+    // Chapter 3 has no writer; the stability chapter prints its design conditions (ground data,
+    // embedment, allowables) even before any result.
+    const std::vector<int> chapters = PageChapters();
+    ASSERT_FALSE(chapters.empty());
+    EXPECT_EQ(chapters.front(), 0);
+    EXPECT_EQ(std::count(chapters.begin(), chapters.end(), 3), 0) << "no page for the chapter without writer";
+    EXPECT_EQ(chapters.back(), 7);
     CPrintPageManageInfo record;
     report.Context().Pages().GetPage(0, record);
     EXPECT_EQ(record.m_nChapterNumber, 6) << "second in the order: 5 + 1";
+    report.Context().Pages().GetPage(static_cast<int>(chapters.size()) - 1, record);
+    EXPECT_EQ(record.m_nChapterNumber, 7) << "third in the order: 5 + 2";
     EXPECT_EQ(input->measured.size(), 1u);
     EXPECT_EQ(report.Chapter(10), nullptr);
     EXPECT_EQ(report.Chapter(-1), nullptr);

@@ -290,6 +290,43 @@ TEST_F(AbutmentStabilityChapter, DetailedPrintPagesContentsAndPrintStates) {
     EXPECT_TRUE(messages.Shown().empty());
 }
 
+// The design conditions of the chapter print through the input data's own writers: the ground
+// data under the chapter title, the embedment and slope table, and the allowables with the values
+// entered (qa 250 kN/m², Fs 1.5, B / 6.0 ordinary; qa 375, Fs 1.2, B / 3.0 seismic). Each block
+// ends below the one before it.
+TEST_F(AbutmentStabilityChapter, DesignConditionsPrintTheGroundEmbedmentAndAllowableTables) {
+    Edit([](CTarvoSafetyDirectInfo& s) {
+        s.m_ordinaryAllow.m_dQa = 250.0;
+        s.m_seismicAllow.m_dQa = 375.0;
+        s.m_slopes[0].m_dH1 = 1.25;
+    });
+    TwoDirections();
+    Start();
+    ASSERT_TRUE(Chapter().Paginate(&surface));
+    const std::vector<CPrintPageManageInfo> records = Records();
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records[0].m_nStartSection, report::StabilityChapterWalk::kConditions);
+    ASSERT_TRUE(Chapter().PrintPage(surface, records[0]));
+    const auto tableWith = [&](const std::string& label) -> const PagesGrab::Grid* {
+        for (const PagesGrab::Grid& g : grab.tables)
+            for (const auto& row : g)
+                if (!row.empty() && row[0] == label) return &g;
+        return nullptr;
+    };
+    const PagesGrab::Grid* allow = tableWith("許容地盤反力度");
+    ASSERT_NE(allow, nullptr) << "the allowables";
+    EXPECT_EQ((*allow)[1][1], "250");
+    EXPECT_EQ((*allow)[1][3], "375");
+    EXPECT_EQ((*allow)[2][1], "1.5");
+    EXPECT_EQ((*allow)[2][3], "1.2");
+    EXPECT_EQ((*allow)[3][1], "B / 6.0");
+    EXPECT_EQ((*allow)[3][3], "B / 3.0");
+    EXPECT_TRUE(grab.HasText("1.250")) << "H1 of the embedment table";
+    EXPECT_GE(grab.tables.size(), 3u) << "ground data, embedment, allowables";
+    for (std::size_t i = 1; i < grab.bottoms.size() && i < 3; ++i) EXPECT_GT(grab.bottoms[i], grab.bottoms[i - 1]);
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
 // Summary print: the chapter heading and the lists alone, one level-0 entry; with the largest body
 // font every list row is printed once and no list runs past the page body.
 TEST_F(AbutmentStabilityChapter, SummaryPrintListsEveryRowOnceAlsoWithALargeFont) {

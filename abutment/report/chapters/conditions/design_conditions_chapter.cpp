@@ -11,6 +11,8 @@
 #include "common/model/globals.h"
 #include "common/report/pages/row_run.h"
 
+#include <algorithm>
+
 namespace abutment {
 
 namespace {
@@ -31,11 +33,14 @@ constexpr DcNumbering kDcNumbering[DesignConditionsChapter::kStepCount] = {
 }  // namespace
 
 DesignConditionsChapter::DesignConditionsChapter(AbutmentReportContext& context)
-    : report::StepChapter(context, kChapter, kStepCount), abutment_(context), sections_(context) {}
+    : report::StepChapter(context, kChapter, kStepCount), abutment_(context), sections_(context), own_(context) {}
 
 std::string DesignConditionsChapter::ChapterTitle() const { return GetReportChapterName(kChapter, 1); }
 
-void DesignConditionsChapter::SetObserver(report::TableObserver* observer) { sections_.SetObserver(observer); }
+void DesignConditionsChapter::SetObserver(report::TableObserver* observer) {
+    sections_.SetObserver(observer);
+    own_.SetObserver(observer);
+}
 
 bool DesignConditionsChapter::IsPile() const { return abutment_.Model().GetFoundationType() == 1; }
 
@@ -119,12 +124,59 @@ bool DesignConditionsChapter::WalkStep(report::StepWalk& walk, int step, int ch)
     };
 
     switch (step) {
+    // The chapter heading and the structure figure: one unit that fills the rest of its page.
+    case 0: return unit([&](DrawingSurface* s, int y, int) { return own_.PrintStructureDimensionSection(s, y, ch, h); });
     case 2: return unit([&](DrawingSurface* s, int y, int f) { return sections_.PrintUnitWeightSection(s, y, ch, h, f); });
     case 3: return unit([&](DrawingSurface* s, int y, int f) { return sections_.PrintSeismicCoefficientSection(s, y, ch, h, f); });
+    case 4: return unit([&](DrawingSurface* s, int y, int f) { return own_.PrintSurchargeSoilSection(s, y, ch, h, f); });
+    case 5:
+    case 6:
+        // The stability's earth pressure at level 1, abutment back (5) and step back (6), parts 0..3.
+        for (int p = 0; p < 4; ++p) {
+            if (!walk.Place({step, p, -1, -1, -1}, [&](DrawingSurface* s, int y, bool first) {
+                    return step == 5 ? own_.PrintEarthPressureSection(s, y, ch, h, p, 3, 1, first ? 1 : 0)
+                                     : own_.PrintStepBackEpSection(s, y, ch, h, p, 3, 1, first ? 1 : 0);
+                }))
+                return false;
+        }
+        return true;
     case 7: return caseLists(false);
     case 8: return caseLists(true);
-    // The structure figure and pile arrangement (0, 1), the surcharge soil (4), the earth pressures
-    // (5, 6), the arbitrary loads (9, 10) and the member and stability blocks (11..26, of which the
+    case 9:
+        // One unit per row of each direction's list; a direction without loads of its own has none.
+        for (int d = 0; d < 2; ++d) {
+            const int rows = own_.AnyloadListRows(d);
+            for (int r = 0; r < rows; ++r) {
+                const int load = own_.AnyloadListLoad(d, r);
+                if (!walk.Place({step, d, r, -1, -1}, [&](DrawingSurface* s, int y, bool first) {
+                        return own_.PrintAnyloadList(s, y, ch, h, d, load, r, first ? 1 : 0);
+                    }))
+                    return false;
+            }
+        }
+        return true;
+    case 10:
+        // Per direction and case the loads assigned, in runs of rows under the same number.
+        for (int d = 0; d < 2; ++d) {
+            const int cases = model.GetCalcCases().GetCalcCaseCount(d);
+            for (int c = 0; c < cases; ++c) {
+                const int count = own_.CaseAnyloadRows(d, c);
+                if (count < 0) return false;
+                if (!walk.Runs({step, d, c, 0, -1}, 3,
+                               [&](int y, int first, bool fp) {
+                                   if (first > 0 && first >= count) return report::RowRun::Done();
+                                   int start = first, end = -1, at = y;
+                                   const int answer = own_.FitCaseAnyloadList(d, c, start, end, at, false, fp);
+                                   return report::ListProbeRun(answer, first, end, count);
+                               },
+                               [&](DrawingSurface* s, int y, int a, int b, bool fp) {
+                                   return own_.PrintCaseAnyloadList(s, y, ch, h, d, c, a, b, fp ? 1 : 0);
+                               }))
+                    return false;
+            }
+        }
+        return true;
+    // The pile arrangement (1) and the member and stability blocks (11..26, of which the
     // footing's and the stability's begin a page) print nothing yet.
     default: return true;
     }

@@ -17,6 +17,7 @@
 // prints, before its units. The record of a page keeps its start step, the numbers and the step's
 // own positions. A step whose writer prints nothing yet still takes its number.
 
+#include "abutment/report/chapters/conditions/condition_sections.h"
 #include "abutment/report/chapters/input/input_data_sections.h"
 #include "common/report/chapter/step_chapter.h"
 #include "common/report/chapter/step_walk.h"
@@ -50,6 +51,7 @@ private:
 
     AbutmentReportContext& abutment_;
     InputDataSections sections_;
+    ConditionSections own_;
 };
 
 }  // namespace abutment

@@ -27,6 +27,7 @@ public:
     };
 
     // ---- arbitrary loads ----
+    // The block is the card both programs print (common/report/tables/anyload_card.h).
     // The height of every block: max(4 L, 30 mm) + 7 L + 2 × (1 mm + 2.5 mm).
     int GetAnyloadBlockHeight() const;
     // One block of height `blockHeight` with its top-left corner at `position`; draws only. number:
@@ -35,6 +36,15 @@ public:
     // 1 when drawn.
     int PrintAnyloadBlock(graphics::DrawingSurface* surface, graphics::Point position, int blockHeight,
                           int direction, int loadIndex, int number, int inputChapter);
+    // The same in the design conditions (inputChapter 0), where a load on the footing wholly
+    // outside it in the direction draws its name and conditions only: 1 whole, 0 head only, -1 a
+    // missing load.
+    int PrintAnyloadBlockOrHead(graphics::DrawingSurface* surface, graphics::Point position, int blockHeight,
+                                int direction, int loadIndex, int number);
+    // Whether the block of the load prints whole (common/report/tables/anyload_card.h
+    // IsCardComplete): false for a missing load, or in the design conditions for a load on the
+    // footing wholly outside it in the direction. PrintAnyloadBlock draws nothing then.
+    bool IsAnyloadBlockComplete(int direction, int loadIndex, int inputChapter) const;
     // Loads first..last (last < 0: the last load) one line apart; with load 0 the section heading and
     // "任意荷重の設定", or without loads the heading and "※任意荷重は設定されていません。"; two blank
     // lines above load 0 unless first on the page. -1 when a load is missing.

@@ -17,7 +17,25 @@ StabilityChapter::StabilityChapter(AbutmentReportContext& context)
     : AbutmentStabilityChapterWriters(context),
       report::StabilityChapterWalk(context, kChapter, stability_chapter_items::kAbutmentItems,
                                    {writeUps.Source(), writeUps.Cases(), writeUps.Sliding(), writeUps.Reaction(),
-                                    writeUps.Bearing(), writeUps.RockFace(), writeUps.Lists()}) {}
+                                    writeUps.Bearing(), writeUps.RockFace(), writeUps.Lists()}) {
+    // The design conditions: the ground data under the chapter title (use 7), the embedment and
+    // slope table, and the allowables without a heading of their own.
+    writeUps.SetGroundDataWriter([this](graphics::DrawingSurface* surface, int y, int chapterNumber, int section,
+                                        int chapterIndex, bool firstOnPage) {
+        return conditions.PrintGroundDataSection(surface, y, chapterNumber, section, chapterIndex, firstOnPage ? 1 : 0);
+    });
+    embedment_ = [this](graphics::DrawingSurface* surface, int y, int, int, bool firstOnPage) {
+        return conditions.PrintStabilityDataBlock(surface, y, firstOnPage ? 1 : 0);
+    };
+    allowable_ = [this](graphics::DrawingSurface* surface, int y, int chapterNumber, int section, bool firstOnPage) {
+        return conditions.PrintStabilityAllowableSection(surface, y, chapterNumber, section, -1, 0, firstOnPage ? 1 : 0);
+    };
+}
+
+void StabilityChapter::SetObserver(report::TableObserver* observer) {
+    report::StabilityChapterWalk::SetObserver(observer);
+    conditions.SetObserver(observer);
+}
 
 std::string StabilityChapter::ChapterTitle() const { return GetReportChapterName(kChapter, 1); }
 

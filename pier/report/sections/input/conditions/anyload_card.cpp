@@ -1,204 +1,67 @@
-// The card of one arbitrary load (anyload_sections.h): a framed box of the card height whose head
-// names the load and its form, whose foot lists the conditions under which it acts, and whose middle
-// holds the load's figure (55 × 30 mm) and its values.
+// The pier's answers to the shared arbitrary-load card (common/report/tables/anyload_card.h): its
+// model's loads, the clip to its footing, its figure, and the card's words for a load on the column.
 
 #include "pier/report/sections/input/conditions/anyload_sections.h"
 
 #include "common/model/loads/anyload_info.h"
-#include "common/model/loads/load_names.h"
-#include "common/model/text/text_format.h"
-#include "common/report/layout/report_page.h"
-#include "common/report/table/print_table.h"
-#include "common/report/text/report_text.h"
+#include "common/report/tables/anyload_card.h"
 #include "pier/calc/loads/distributed_loads.h"
 #include "pier/figures/loads/anyload_figure.h"
 #include "pier/model/tarvo_pcalc.h"
-#include "pier/report/report_kit.h"
-
-#include <algorithm>
-#include <array>
-#include <string>
-#include <vector>
 
 namespace pier {
 
-namespace anyload_card_detail {
+namespace {
 
-constexpr int kCardDeadLoadState = 3;
-constexpr char kNone[] = " - ";
+class PierAnyloadCardSource : public report::AnyloadCardSource {
+public:
+    explicit PierAnyloadCardSource(CTarvoPCalc& model) : model_(model) {}
 
-// One row of the value table: label, value and unit kind.
-struct ValueRow {
-    const char* label;
-    double value;
-    int unitKind;
-};
-
-// The figure file and the value rows of a load, by its form.
-struct FormLayout {
-    const char* figure;
-    std::vector<ValueRow> rows;
-};
-
-FormLayout LayoutOf(const CAnyloadInfo& load, const std::array<double, 6>& v) {
-    constexpr int kLength = 12, kForce = 17, kMoment = 37, kPerMetre = 29, kPerSquareMetre = 30;
-    switch (load.m_nLoadForm) {
-    case AnyloadForm::HorizontalConcentrated:
-        return {"FigAnyloadH.wmf", {{"Y", v[4], kLength}, {"H", v[0], kForce}}};
-    case AnyloadForm::ConcentratedMoment:
-        return {"FigAnyloadM.wmf", {{"X", v[3], kLength}, {"Y", v[4], kLength}, {"M", v[0], kMoment}}};
-    case AnyloadForm::HorizontalOnColumn:
-        return {"FigAnyloadQHC.wmf",
-                {{"Y1", v[3], kLength}, {"Y2", v[4], kLength}, {"W1", v[1], kPerMetre}, {"W2", v[2], kPerMetre}}};
-    case AnyloadForm::VerticalOnColumn:
-        return {"FigAnyloadQVC.wmf",
-                {{"X", v[5], kLength},
-                 {"Y1", v[3], kLength},
-                 {"Y2", v[4], kLength},
-                 {"W1", v[1], kPerMetre},
-                 {"W2", v[2], kPerMetre}}};
-    case AnyloadForm::VerticalOnFooting:
-        return {"FigAnyloadQVF.wmf",
-                {{"X1", v[3], kLength}, {"X2", v[4], kLength}, {"W1", v[1], kPerSquareMetre},
-                 {"W2", v[2], kPerSquareMetre}}};
-    default: return {"FigAnyloadV.wmf", {{"X", v[3], kLength}, {"Y", v[4], kLength}, {"V", v[0], kForce}}};
+    bool GetCardLoad(int loadIndex, CAnyloadInfo& load) const override {
+        model_.GetAnyload(load, loadIndex);
+        return true;
     }
-}
-
-// A value as the card prints it: lengths with three decimals, forces and moments with one (SI) or
-// two, intensities with two (SI) or three.
-std::string CardNumber(double value, int unitKind, bool si) {
-    const char* format = unitKind == 12              ? "%10.3f"
-                         : unitKind == 17 || unitKind == 37 ? (si ? "%10.1f" : "%10.2f")
-                                                            : (si ? "%10.2f" : "%10.3f");
-    return FormatNumberTrimmed(format, value);
-}
-
-}  // namespace anyload_card_detail
-
-using namespace anyload_card_detail;
-
-int AnyloadSections::PrintAnyloadCard(graphics::DrawingSurface* surface, graphics::Point position, int cardHeight,
-                                      int direction, int loadIndex, int runningNo, bool inputDataMode) {
-    if (!surface) return 1;
-    CTarvoPCalc& model = Model();
-    CAnyloadInfo load;
-    model.GetAnyload(load, loadIndex);
-    const int number = (inputDataMode ? loadIndex : runningNo) + 1;
-    const int pitch = Pitch();
-    const bool deadLoad = load.m_nLoadingState == kCardDeadLoadState;
-    const std::string onColumn =
-        load.m_nLoadForm == AnyloadForm::VerticalOnFooting ? GetLoadingWord(load.m_nOnColumnPart, 1) : kNone;
-
-    // The head: number, name and form.
-    auto head = NewTable(2, 4, pitch, false);
-    head->SetCell(0, 0, report::FormatText("(%d)", number), cell::kLeftMiddle);
-    head->SetCell(0, 1, "荷重名", cell::kLeftMiddle);
-    head->SetCell(1, 1, "荷重形態", cell::kLeftMiddle);
-    head->SetCell(0, 2, ":", cell::kDefault);
-    head->SetCell(1, 2, ":", cell::kDefault);
-    head->SetCell(0, 3, load.m_strName, cell::kLeftMiddle);
-    head->SetCell(1, 3, GetAnyloadFormName(load.m_nLoadForm, 0), cell::kLeftMiddle);
-    head->SetColumnWidth(0, std::max(5 * Blank(), TextWidth(*surface, head->Cell(0, 0).m_strText)) + Mm(2.0));
-    FitColumn(*surface, *head, 1);
-    head->SetColumnWidth(2, TextWidth(*surface, ":") + Mm(2.0));
-    // The value column: as wide as every word a card can show, or a longer name.
-    int words = 20 * Blank();
-    for (int i = 0; i < 6; ++i) words = std::max(words, TextWidth(*surface, GetAnyloadFormName(i, 0)));
-    for (int i = 0; i < 2; ++i) words = std::max(words, TextWidth(*surface, GetAnyloadDirectionRuleName(i)));
-    for (int i = 0; i < 3; ++i) words = std::max(words, TextWidth(*surface, GetAnyloadWaterConditionName(i)));
-    for (int i = 0; i < 4; ++i) {
-        words = std::max(words, TextWidth(*surface, GetAnyloadStateName(i, 1)));
-        words = std::max(words, TextWidth(*surface, GetAnyloadTargetName(i, 0)));
-    }
-    for (int flag = 0; flag < 2; ++flag) words = std::max(words, TextWidth(*surface, GetLoadingWord(flag, 1)));
-    words = std::max(words, TextWidth(*surface, onColumn));
-    head->SetColumnWidth(3, words + Mm(2.0));
-
-    // The foot: the conditions, their colons under the head's.
-    auto conditions = NewTable(5, 3, pitch, false);
-    const char* labels[] = {"慣性力の方向と載荷方向の関係", "水位の有無と荷重載荷の関係", "荷重の載荷状態", "計算対象範囲",
-                            "柱部に載荷"};
-    const std::string values[] = {deadLoad ? kNone : GetAnyloadDirectionRuleName(load.m_nDirectionRule),
-                                  deadLoad ? kNone : GetAnyloadWaterConditionName(load.m_nWaterCondition),
-                                  GetAnyloadStateName(load.m_nLoadingState, 1), GetAnyloadTargetName(load.m_nTarget, 0),
-                                  onColumn};
-    for (int r = 0; r < 5; ++r) {
-        conditions->SetCell(r, 0, labels[r], cell::kLeftMiddle);
-        conditions->SetCell(r, 1, ":", cell::kDefault);
-        conditions->SetCell(r, 2, values[r], cell::kLeftMiddle);
-    }
-    const int headLabels = head->GetColumnWidth(0) + head->GetColumnWidth(1);
-    const int conditionLabels = std::max(ColumnTextWidth(*surface, *conditions, 0) + Mm(2.0), headLabels);
-    if (headLabels < conditionLabels) head->SetColumnWidth(1, conditionLabels - head->GetColumnWidth(0));
-    conditions->SetColumnWidth(0, conditionLabels);
-    // A longer name widens the card up to the right edge of the page body and is cut there.
-    const int room = Page().GetPageWidth() - position.x - Mm(2.0) - head->GetColumnWidth(0) - head->GetColumnWidth(1) -
-                     head->GetColumnWidth(2) - Mm(2.0);
-    const int nameWidth = TextWidth(*surface, load.m_strName);
-    if (nameWidth > words) {
-        words = std::max(words, std::min(nameWidth, room));
-        if (nameWidth > words) {
-            std::string rest = load.m_strName;
-            std::string name;
-            Page().CutTextToWidth(name, *surface, rest, words);
-            head->SetCell(0, 3, name, cell::kLeftMiddle);
-        }
-        head->SetColumnWidth(3, words + Mm(2.0));
-    }
-    conditions->SetColumnWidth(1, head->GetColumnWidth(2));
-    conditions->SetColumnWidth(2, head->GetColumnWidth(3));
-
-    const int headHeight = DrawTable(*surface, *head, position.x + Mm(1.0), position.y + Mm(1.0));
-    DrawTable(*surface, *conditions, position.x + Mm(1.0), position.y + cardHeight - TableHeight(*conditions) - Mm(1.0));
-
-    // The middle: the figure and the values.
-    std::array<double, 6> v = load.m_dValues;
-    const int y = position.y + Mm(1.0) + headHeight + Mm(2.5);
-    if (!inputDataMode && load.m_nLoadForm == AnyloadForm::VerticalOnFooting) {
+    bool ClipCardLoadToFooting(int direction, std::array<double, 6>& v) const override {
         calc::LinearLoad clipped{v[3], v[4] - v[3], v[1], v[2]};
-        if (calc::ClipLoadToFooting(model, direction, clipped) == 0) return 0;
+        if (calc::ClipLoadToFooting(model_, direction, clipped) == 0) return false;
         v[3] = clipped.x1;
         v[4] = clipped.x1 + clipped.l;
         v[1] = clipped.q1;
         v[2] = clipped.q2;
+        return true;
     }
-    const FormLayout layout = LayoutOf(load, v);
-    graphics::Rect box{position.x + Mm(2.0), y, position.x + Mm(57.0), y + Mm(30.0)};
-    if (inputDataMode) {
-        if (Observer()) Observer()->OnFigure(box.left, box.top, layout.figure);
-        Page().PlaceFigureFile(surface, box, layout.figure);
-    } else {
-        NoteFigure(box.left, box.top, report::FormatText("任意荷重の図(%d)", loadIndex + 1));
-        graphics::SurfaceStateKeeper keep(*surface);
-        Page().ToPageRect(box);
-        figures::DrawAnyloadFigure(model, *surface, box, direction, loadIndex);
+    void DrawCardFigure(graphics::DrawingSurface& surface, graphics::Rect& box, int direction,
+                        int loadIndex) const override {
+        figures::DrawAnyloadFigure(model_, surface, box, direction, loadIndex);
     }
-    const int rows = static_cast<int>(layout.rows.size());
-    auto values2 = NewTable(rows, 4, pitch, false);
-    for (int r = 0; r < rows; ++r) {
-        const ValueRow& row = layout.rows[static_cast<std::size_t>(r)];
-        values2->SetCell(r, 0, row.label, cell::kLeftMiddle);
-        values2->SetCell(r, 1, "=", cell::kDefault);
-        values2->SetCell(r, 2, CardNumber(row.value, row.unitKind, IsSi()), cell::kRightMiddle);
-        values2->SetCell(r, 3, UnitText(row.unitKind), cell::kLeftMiddle);
-    }
-    for (int c = 0; c < 4; ++c) FitColumn(*surface, *values2, c);
-    DrawTable(*surface, *values2, position.x + Mm(59.5), y);
 
-    const int width = std::max(TableWidth(*head) + Mm(2.0), TableWidth(*values2) + Mm(60.5));
-    DrawThinFrame(surface, position, {width, cardHeight});
-    return 1;
+private:
+    CTarvoPCalc& model_;
+};
+
+constexpr report::AnyloadCardWording kPierCardWording{0, 0, "柱部に載荷"};
+
+}  // namespace
+
+int AnyloadSections::PrintAnyloadCard(graphics::DrawingSurface* surface, graphics::Point position, int cardHeight,
+                                      int direction, int loadIndex, int runningNo, bool inputDataMode) {
+    PierAnyloadCardSource source(Model());
+    report::AnyloadCard card(Context(), source, kPierCardWording);
+    card.SetObserver(Observer());
+    const int number = (inputDataMode ? loadIndex : runningNo) + 1;
+    return card.PrintCard(surface, position, cardHeight, direction, loadIndex, number, inputDataMode);
+}
+
+int AnyloadSections::GetAnyloadCardHeight() const {
+    PierAnyloadCardSource source(Model());
+    return report::AnyloadCard(Context(), source, kPierCardWording).GetCardHeight();
 }
 
 void AnyloadSections::DrawThinFrame(graphics::DrawingSurface* surface, graphics::Point position,
                                     graphics::Size size) const {
-    if (!surface) return;
-    graphics::SurfaceStateKeeper keep(*surface);
-    surface->SetPen({{0, 0, 0}, Mm(0.1), graphics::LineStyle::Solid});
-    surface->SetBrush({{255, 255, 255}, graphics::FillStyle::None});
-    const graphics::Point corner = Page().ToPage(position);
-    surface->DrawRectangle({corner.x, corner.y, corner.x + size.width, corner.y + size.height});
+    PierAnyloadCardSource source(Model());
+    report::AnyloadCard card(Context(), source, kPierCardWording);
+    card.DrawThinFrame(surface, position, size);
 }
 
 }  // namespace pier

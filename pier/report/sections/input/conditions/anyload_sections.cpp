@@ -18,10 +18,6 @@ void AnyloadSections::SetObserver(TableObserver* observer) {
     anyloads_.SetObserver(observer);
 }
 
-int AnyloadSections::GetAnyloadCardHeight() const {
-    return std::max(4 * Pitch(), Mm(30.0)) + 7 * Pitch() + 2 * (Mm(1.0) + Mm(2.5));
-}
-
 int AnyloadSections::PrintAnyloadSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
                                          int first, int last, bool firstOnPage) {
     const int count = static_cast<int>(Model().GetAnyloadCount());
