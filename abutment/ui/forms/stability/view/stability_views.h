@@ -21,9 +21,6 @@ class CFDataSafeAllowView : protected platform::FormFirst<CFDataSafeAllow>, publ
 public:
     CFDataSafeAllowView(wxWindow* parent, FormContext& context);
     CFDataSafeAllow& Logic() { return m_form; }
-
-private:
-    void OnPaint(wxPaintEvent& event);
 };
 
 class CFDataSafeCalcView : protected platform::FormFirst<CFDataSafeCalc>, public FormView {

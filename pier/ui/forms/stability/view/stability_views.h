@@ -51,9 +51,6 @@ class CFDataSafeAllowView : protected platform::FormFirst<CFDataSafeAllow>, publ
 public:
     CFDataSafeAllowView(wxWindow* parent, FormContext& context);
     CFDataSafeAllow& Logic() { return m_form; }
-
-private:
-    void OnPaint(wxPaintEvent& event);
 };
 
 // The 22 rows scroll inside the pane.
