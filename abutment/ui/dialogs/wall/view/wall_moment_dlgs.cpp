@@ -224,7 +224,8 @@ ZW_REGISTER_DIALOG(kWallChangePosition333.className, RunWallChangePositionWindow
 ZW_REGISTER_DIALOG(kWallChangePosition800.className, RunWallChangePositionWindow);
 ZW_REGISTER_DIALOG(kWallChangePosition801.className, RunWallChangePositionWindow);
 
-// The bars of a wall check section (both faces of one section) or the parapet's two sections.
+// The bars of a wall check section (both faces of one section) or the parapet's two sections (the back
+// face's bars beside the fall-prevention device's): the one runner of the shared arrangement sheet.
 ZW_REGISTER_DIALOG(kWallSteelArrangeSheet.className, [](wxWindow* parent, int, forms::DialogBlock block) {
     if (WallBarsDisplayBlock* wall = block.As<WallBarsDisplayBlock>()) {
         if (wall->section == nullptr) return forms::kIdCancel;
@@ -238,9 +239,13 @@ ZW_REGISTER_DIALOG(kWallSteelArrangeSheet.className, [](wxWindow* parent, int, f
         return forms::kIdOk;
     }
     ParapetBarsDisplayBlock* bars = block.As<ParapetBarsDisplayBlock>();
-    if (bars == nullptr || bars->sections.size() < 2 || bars->captions.size() < 2) return forms::kIdCancel;
+    if (bars == nullptr || bars->sections.size() != 2 || bars->captions.size() != 2 || bars->sections[0] == nullptr ||
+        bars->sections[1] == nullptr)
+        return forms::kIdCancel;
     CPSheetDispSteelArrange sheet(parent, 0, "配筋の表示");
     for (int page = 0; page < 2; ++page) {
+        // Both parapet sections hold the parapet's main bars on their face 0.
+        sheet.FacePage(page).m_nFace = 0;
         sheet.FacePage(page).m_pSection = bars->sections[static_cast<std::size_t>(page)];
         sheet.SetPageCaption(page, bars->captions[static_cast<std::size_t>(page)]);
     }

@@ -4,7 +4,6 @@
 #include "common/rc/check/rc_shear_arrangement.h"
 #include "common/ui/figure_frame/view/figure_frame_panel.h"
 #include "common/ui/results/view/bending_result_sheets.h"
-#include "common/ui/results/view/steel_arrange_sheet.h"
 #include "common/ui/sheets/view/verdict_label.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
@@ -321,22 +320,8 @@ ZW_REGISTER_DIALOG(kParapetStirrupSheet.className, [](wxWindow* parent, int, for
     return forms::kIdOk;
 });
 
-// The back face's bars beside the device's: the shared arrangement sheet with the parapet's captions.
-ZW_REGISTER_DIALOG(kSteelArrangeSheet.className, [](wxWindow* parent, int, forms::DialogBlock block) {
-    auto* display = block.As<ParapetBarsDisplayBlock>();
-    if (display == nullptr || display->sections.size() != 2 || display->captions.size() != 2 ||
-        display->sections[0] == nullptr || display->sections[1] == nullptr)
-        return forms::kIdCancel;
-    CPSheetDispSteelArrange sheet(parent, 0, "配筋の表示");
-    for (int tab = 0; tab < 2; ++tab) {
-        // Both sections hold the parapet's main bars on their face 0.
-        sheet.FacePage(tab).m_nFace = 0;
-        sheet.FacePage(tab).m_pSection = display->sections[static_cast<std::size_t>(tab)];
-        sheet.SetPageCaption(tab, display->captions[static_cast<std::size_t>(tab)]);
-    }
-    sheet.ShowModal();
-    return forms::kIdOk;
-});
+// The back face's bars beside the device's open in the shared arrangement sheet, whose one runner is
+// the wall's (abutment/ui/dialogs/wall/view/wall_moment_dlgs.cpp): it takes the parapet's block too.
 
 // The shared bending sheet of 20.127 on a parapet face.
 ZW_REGISTER_DIALOG(kAsminBeamSheet.className, [](wxWindow* parent, int, forms::DialogBlock block) {
