@@ -10,6 +10,7 @@
 #include <wx/filedlg.h>
 #include <wx/menu.h>
 
+#include "common/ui/forms/view/dialog_opener.h"
 #include "gui/gui_test_support.h"
 #include "platform/core/message_service.h"
 #include "platform/ui/recent_files.h"
@@ -47,6 +48,13 @@ TEST_P(MainWindow, StartsWithAnEmptyDocumentUnderTheProgramsTitle) {
     EXPECT_EQ(platform::DefaultCaption(), GetParam().appTitle);
     EXPECT_NE(dynamic_cast<platform::WxMessageService*>(&platform::Messages()), nullptr);
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+}
+
+// Each dialog class the program's windows open by name has one runner: a second registration of a
+// name would be dropped, and the windows that hand it their data would get a refusal.
+TEST_P(MainWindow, EveryDialogClassHasOneRunner) {
+    EXPECT_TRUE(forms::DialogRunners::Instance().Duplicates().empty())
+        << "registered twice: " << forms::DialogRunners::Instance().Duplicates().front();
 }
 
 TEST_P(MainWindow, FileMenuHoldsTheDocumentCommandsAndExit) {

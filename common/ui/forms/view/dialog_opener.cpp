@@ -9,7 +9,9 @@ DialogRunners& DialogRunners::Instance() {
 
 bool DialogRunners::Register(const std::string& className, DialogRunner runner) {
     if (!runner) return false;
-    return m_runners.emplace(className, std::move(runner)).second;
+    const bool added = m_runners.emplace(className, std::move(runner)).second;
+    if (!added) m_duplicates.push_back(className);
+    return added;
 }
 
 const DialogRunner* DialogRunners::Find(const std::string& className) const {

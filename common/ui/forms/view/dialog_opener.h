@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/ui/forms/form_opener.h"
 
@@ -30,10 +31,14 @@ public:
     // False, and nothing registered, for a class name already registered.
     bool Register(const std::string& className, DialogRunner runner);
     const DialogRunner* Find(const std::string& className) const;
+    // The class names registered more than once: only the first registration runs, so a second one
+    // (another file's runner for the same sheet) would be dropped without a word.
+    const std::vector<std::string>& Duplicates() const { return m_duplicates; }
 
 private:
     DialogRunners() = default;
     std::map<std::string, DialogRunner> m_runners;
+    std::vector<std::string> m_duplicates;
 };
 
 // Opens the registered dialogs with `parent` as their parent window.
