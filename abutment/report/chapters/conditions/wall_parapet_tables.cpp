@@ -1,0 +1,164 @@
+#include "abutment/report/chapters/conditions/wall_parapet_tables.h"
+
+#include "abutment/model/parapet/parapet_info.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/wall/wall_info.h"
+#include "abutment/report/abutment_report_context.h"
+#include "common/rc/check/rc_shear_arrangement.h"
+#include "common/report/layout/report_page.h"
+#include "common/report/table/print_table.h"
+
+#include <algorithm>
+#include <string>
+
+namespace abutment {
+
+namespace {
+
+constexpr int kForceUnit = 17;   // tf or kN
+constexpr int kLengthUnit = 12;  // m
+constexpr const char* kHoopTitle = "帯鉄筋";
+
+}  // namespace
+
+const report::HoopTableWording WallParapetTables::kHoopWording{"壁基部", "橋座", true};
+
+WallParapetTables::WallParapetTables(AbutmentReportContext& context)
+    : DataTableWriter(context), hoops_(context, kHoopWording) {}
+
+void WallParapetTables::SetObserver(report::TableObserver* observer) {
+    DataTableWriter::SetObserver(observer);
+    hoops_.SetObserver(observer);
+}
+
+int WallParapetTables::PrintParapetAnyloadTable(graphics::DrawingSurface* surface, graphics::Point& position) {
+    auto table = NewTable(3, 6, Row15());
+    const int height = TableHeight(*table);
+    if (!surface) return height;
+    CPrintTable& t = *table;
+    const CParapetInfo& parapet = Model().GetParapetInfo();
+    const int labelCell = cell::kLeftMiddle | cell::kMergeRight | cell::kKeepTextRight;
+    const int valueCell = cell::kRightMiddle | cell::kMergeRight | cell::kKeepTextRight;
+    t.SetCell(0, 0, "", cell::kDiagonal | cell::kMergeRight);
+    t.SetCell(0, 1, "", cell::kDiagonal);
+    t.SetCell(1, 0, "作用力", labelCell);
+    t.SetCell(1, 1, "Ｈ", cell::kLeftMiddle);
+    t.SetCell(2, 0, "作用位置", labelCell);
+    t.SetCell(2, 1, "ｙ", cell::kLeftMiddle);
+    const char* forceFormat = IsSi() ? "%10.1f" : "%10.2f";
+    const std::string forceUnit = UnitText(kForceUnit);
+    const std::string lengthUnit = UnitText(kLengthUnit);
+    std::string heads[2];
+    for (int face = 0; face < 2; ++face) {
+        const CParapetAnyloadInfo& load = parapet.m_anyloads[static_cast<std::size_t>(face)];
+        const int c = 2 + 2 * face;
+        heads[face] = std::string(GetFaceName(face)) + "鉄筋計算用";
+        t.SetCell(0, c, heads[face], cell::kDefault | cell::kMergeRight);
+        t.SetCell(0, c + 1, "", cell::kDefault);
+        t.SetCell(1, c, Number(forceFormat, load.m_dH), valueCell);
+        t.SetCell(1, c + 1, forceUnit, cell::kLeftMiddle);
+        t.SetCell(2, c, Number("%8.3f", load.m_dY), valueCell);
+        t.SetCell(2, c + 1, lengthUnit, cell::kLeftMiddle);
+    }
+    const int pad = Mm(2.0);
+    for (int c = 0; c < 6; ++c) t.SetColumnWidth(c, ColumnTextWidth(*surface, t, c, 1) + pad);
+    // A face's value and unit together at least as wide as its head: the value column takes the rest.
+    for (int face = 0; face < 2; ++face) {
+        const int c = 2 + 2 * face;
+        const int need = TextWidth(*surface, t, heads[face]) + pad;
+        const int have = t.GetColumnWidth(c) + t.GetColumnWidth(c + 1);
+        if (have < need) t.SetColumnWidth(c, t.GetColumnWidth(c) + need - have);
+    }
+    DrawTable(*surface, t, position.x, position.y);
+    position.y += height;
+    return height;
+}
+
+bool WallParapetTables::HoopRows(std::vector<report::HoopRow>& rows) const {
+    rows.clear();
+    const CAbutTWallInfo& wall = Model().GetWallInfo();
+    const auto count = static_cast<std::ptrdiff_t>(wall.GetShearBarRangeCount());
+    for (std::ptrdiff_t i = 0; i < count; ++i) {
+        const CRcShearStArrInfo* range = wall.GetShearBarRange(i);
+        if (!range) return false;
+        report::HoopRow row;
+        row.height = range->m_dStoredValue;
+        row.bar = range->m_strBarName;
+        row.count = range->m_nSets;
+        row.spacing = range->m_dSpacing;
+        row.area = range->m_dAw;
+        row.angle = range->m_dTheta;
+        rows.push_back(row);
+    }
+    return true;
+}
+
+int WallParapetTables::PrintHoopBarRowsTable(graphics::DrawingSurface* surface, graphics::Point& position,
+                                             int firstRow, int lastRow) {
+    std::vector<report::HoopRow> rows;
+    if (!HoopRows(rows)) return -1;
+    return hoops_.PrintHoopTable(surface, position, rows, firstRow, lastRow, false);
+}
+
+int WallParapetTables::PrintHoopBarTable(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
+                                         int firstRow, int lastRow, int headingForm, bool noGap) {
+    firstRow = std::max(firstRow, 0);
+    const int pitch = Pitch();
+    int at = y;
+    if (!noGap && firstRow == 0) at += 2 * pitch;
+    if (firstRow == 0) {
+        switch (headingForm) {
+        case kHoopSubsection:
+            at += Page().PrintSubsectionTitle(surface, at, chapterNo, sectionNo, 4, kHoopTitle) + pitch;
+            break;
+        case kHoopPlain:
+        case kHoopPageEdge:
+        default:
+            TextLine(surface, headingForm == kHoopPageEdge ? Mm(1.0) : Mm(8.0), at, kHoopTitle);
+            at += 2 * pitch;
+            break;
+        }
+    }
+    graphics::Point position{Mm(8.0), at};
+    const int table = PrintHoopBarRowsTable(surface, position, firstRow, lastRow);
+    if (table < 0) return table;
+    return at - y + table;
+}
+
+int WallParapetTables::FitHoopBarRows(int y, int firstRow, int& lastRow, bool& tooSmall, bool& error,
+                                      int headingForm, bool noGap) {
+    tooSmall = false;
+    error = false;
+    const int count = static_cast<int>(Model().GetWallInfo().GetShearBarRangeCount());
+    lastRow = count - 1;
+    if (firstRow >= count) return 0;
+    const int room = Page().GetRoomBelow(y);
+    for (;;) {
+        const int height = PrintHoopBarTable(nullptr, y, 0, 0, firstRow, lastRow, headingForm, noGap);
+        if (height < 0) {
+            error = true;
+            return 0;
+        }
+        if (height <= room) return 1;
+        if (lastRow <= firstRow) {
+            tooSmall = true;
+            return 1;
+        }
+        --lastRow;
+    }
+}
+
+report::RowRun WallParapetTables::HoopBarRun(int y, int firstRow, bool firstOnPage, int chapterNo, int sectionNo,
+                                             int headingForm) {
+    int last = -1;
+    bool tooSmall = false, error = false;
+    const int answer = FitHoopBarRows(y, firstRow, last, tooSmall, error, headingForm, false);
+    if (error) return report::RowRun::Error();
+    if (answer == 0) return report::RowRun::Done();
+    if (tooSmall && !firstOnPage) return {report::RowRun::Kind::PageFull, firstRow, last, firstRow};
+    const int height = PrintHoopBarTable(nullptr, y, chapterNo, sectionNo, firstRow, last, headingForm, false);
+    if (height < 0) return report::RowRun::Error();
+    return {report::RowRun::Kind::Run, firstRow, last, last + 1, height};
+}
+
+}  // namespace abutment

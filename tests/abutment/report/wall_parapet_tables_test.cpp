@@ -1,0 +1,276 @@
+// The parapet's arbitrary-load table, the wall's hoop-tie table and the section "帯鉄筋" in its three
+// heading forms, over pages in runs of rows. Input is set as the forms store it: the parapet load
+// window writes H and y per face; the hoop window writes a range's start, bar, count and spacing.
+//
+// Worked by hand:
+//   parapet table: 3 rows of 1.5 T; SI H 25.06 "%10.1f" → "25.1", 8 → "8.0" (kN); gravitational
+//   2.554 "%10.2f" → "2.55" (tf); y 1.25 "%8.3f" → "1.250", 0.75 → "0.750" m
+//   hoop table, ranges starting 0, 2.5, 4.75 m: "壁基部～2.500 m", "2.500 m～4.750 m",
+//   "4.750 m～橋座"; first run: L ("断面数   : 3 断面") + 4 rows of 1.5 T; rows 1..2: 3 rows, no L;
+//   spacing 125 mm "%10.1f" → "125.0", 12.5 cm "%10.2f" → "12.50"; angle 90 → "90.00"
+//   section: gap 2 L; form 0: subsection title + L; forms 1 and 2: 2 L, at 8 mm and 1 mm
+
+#include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/parapet/parapet_info.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/wall/wall_info.h"
+#include "abutment/report/abutment_report.h"
+#include "abutment/report/chapters/conditions/wall_parapet_tables.h"
+#include "common/graphics/surface/recording_surface.h"
+#include "common/model/globals.h"
+#include "common/rc/check/rc_shear_arrangement.h"
+#include "common/report/layout/report_page.h"
+#include "fixtures/abutment_report_fixtures.h"
+#include "support/globals_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace abutment_wall_parapet_tables_test {
+namespace {
+
+using abutment::CTamsoloDoc;
+using abutment::CTarvoACalc;
+using abutment::WallParapetTables;
+using abutment_report_fixtures::Fixture;
+using Writer = std::function<int(graphics::DrawingSurface*)>;
+
+class AbutmentWallParapetTables : public testing::Test {
+protected:
+    AbutmentWallParapetTables() : surface(graphics::MapMode::Text, 600) {
+        g_AbutmentProgram = 1;
+        g_UnitSystem = 1;
+        surface.SetMeasuresFollowFont(true);
+        EXPECT_TRUE(abutment_report_fixtures::Build(Fixture::DirectOneStep, document));
+        report.Context().Page().SetDevicePage(report::DevicePage::ForPaper(210, 297, 600, 5));
+        document.SetOutputMode(CTamsoloDoc::kOutputPrinting);
+        EXPECT_TRUE(report.Context().Page().SetupPrintMetrics(surface, Model().GetPrintForm(), nullptr));
+    }
+    CTarvoACalc& Model() { return document.GetModel(); }
+    const report::ReportPage& Page() { return report.Context().Page(); }
+    int L() { return Page().Metrics().linePitch; }
+    int Row() { return Page().Metrics().bodyFontHeight * 15 / 10; }
+    int Mm(double mm) { return Page().MmToLogical(mm); }
+    // Measured, then drawn: both heights must agree.
+    int Both(const Writer& writer) {
+        const int measured = writer(nullptr);
+        surface.Clear();
+        surface.SetFont(*Page().BodyFont());
+        const int drawn = writer(&surface);
+        EXPECT_EQ(measured, drawn);
+        return drawn;
+    }
+    // Where the text was drawn, when it was.
+    std::optional<graphics::Point> Text(std::string_view text) const {
+        for (const auto& call : surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText))
+            if (call.text == text) return call.points.at(0);
+        return std::nullopt;
+    }
+    bool Drew(std::string_view part) const {
+        for (const auto& call : surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText))
+            if (call.text.find(part) != std::string::npos) return true;
+        return false;
+    }
+    // As the hoop window stores a range: start (m), bar, count, spacing (mm or cm).
+    void AddRange(double start, const char* bar, int count, double spacing) {
+        auto range = std::make_unique<CRcShearStArrInfo>();
+        range->m_dStoredValue = start;
+        range->m_strBarName = bar;
+        range->m_nSets = count;
+        range->m_dSpacing = spacing;
+        auto& wall = Model().GetWallInfo();
+        wall.InsertShearBarRange(std::move(range), static_cast<std::ptrdiff_t>(wall.GetShearBarRangeCount()));
+    }
+    void ThreeRanges(double spacing = 125.0) {
+        AddRange(0.0, "D16", 4, spacing);
+        AddRange(2.5, "D13", 3, spacing);
+        AddRange(4.75, "D13", 2, spacing);
+    }
+    void ClearRanges() {
+        auto& wall = Model().GetWallInfo();
+        while (wall.GetShearBarRangeCount() > 0) wall.DeleteShearBarRange(0);
+    }
+
+    test_support::GlobalsScope globals;
+    graphics::RecordingSurface surface;
+    CTamsoloDoc document;
+    abutment::AbutmentReport report{document};
+    WallParapetTables tables{report.Context()};
+};
+
+TEST_F(AbutmentWallParapetTables, ParapetLoadTablePrintsEachFaceUnderItsHead) {
+    auto& parapet = Model().GetParapetInfo();
+    parapet.m_anyloads[0].m_dH = 25.06;
+    parapet.m_anyloads[0].m_dY = 1.25;
+    parapet.m_anyloads[1].m_dH = 8.0;
+    parapet.m_anyloads[1].m_dY = 0.75;
+    graphics::Point at{Mm(8.0), Mm(20.0)};
+    const int height = Both([&](graphics::DrawingSurface* s) {
+        graphics::Point p = at;
+        const int h = tables.PrintParapetAnyloadTable(s, p);
+        if (s) EXPECT_EQ(p.y, at.y + h);
+        return h;
+    });
+    EXPECT_EQ(height, 3 * Row());
+    for (const char* text : {"前面鉄筋計算用", "背面鉄筋計算用", "作用力", "Ｈ", "作用位置", "ｙ", "kN", "m"})
+        EXPECT_TRUE(Text(text).has_value()) << text;
+    // Each value sits in its face's column and its own row.
+    const auto front = Text("前面鉄筋計算用");
+    const auto back = Text("背面鉄筋計算用");
+    const auto h0 = Text("25.1");
+    const auto y0 = Text("1.250");
+    const auto h1 = Text("8.0");
+    const auto y1 = Text("0.750");
+    ASSERT_TRUE(front && back && h0 && y0 && h1 && y1);
+    EXPECT_LT(h0->x, back->x);
+    EXPECT_LT(y0->x, back->x);
+    EXPECT_GT(h1->x, front->x + Mm(5.0));
+    EXPECT_GT(y1->x, h0->x);
+    EXPECT_LT(h0->y, y0->y);
+    EXPECT_EQ(h0->y, h1->y);
+}
+
+TEST_F(AbutmentWallParapetTables, ParapetLoadInGravitationalUnitsHasTwoDecimalsInTf) {
+    g_UnitSystem = 0;
+    Model().GetParapetInfo().m_anyloads[0].m_dH = 2.554;
+    graphics::Point at{Mm(8.0), Mm(20.0)};
+    Both([&](graphics::DrawingSurface* s) {
+        graphics::Point p = at;
+        return tables.PrintParapetAnyloadTable(s, p);
+    });
+    EXPECT_TRUE(Text("2.55").has_value());
+    EXPECT_TRUE(Text("tf").has_value());
+    EXPECT_FALSE(Text("kN").has_value());
+}
+
+TEST_F(AbutmentWallParapetTables, HoopRowsRunFromTheWallBaseToTheBridgeSeat) {
+    ClearRanges();
+    ThreeRanges();
+    const int first = Both([&](graphics::DrawingSurface* s) {
+        graphics::Point p{Mm(8.0), Mm(20.0)};
+        return tables.PrintHoopBarRowsTable(s, p, 0, -1);
+    });
+    EXPECT_EQ(first, L() + 4 * Row());
+    for (const char* text : {"断面数   : 3 断面", "No.", "配筋範囲", "鉄筋径", "本数", "間隔(mm)", "角度(度)",
+                             "壁基部～2.500 m", "2.500 m～4.750 m", "4.750 m～橋座", "D16", "125.0", "90.00"})
+        EXPECT_TRUE(Text(text).has_value()) << text;
+
+    // A run that goes on from row 1: no count line, and it starts at its own range's height.
+    const int rest = Both([&](graphics::DrawingSurface* s) {
+        graphics::Point p{Mm(8.0), Mm(20.0)};
+        return tables.PrintHoopBarRowsTable(s, p, 1, -1);
+    });
+    EXPECT_EQ(rest, 3 * Row());
+    EXPECT_FALSE(Drew("断面数"));
+    EXPECT_FALSE(Drew("壁基部"));
+    EXPECT_TRUE(Text("2.500 m～4.750 m").has_value());
+    EXPECT_TRUE(Text("4.750 m～橋座").has_value());
+}
+
+TEST_F(AbutmentWallParapetTables, HoopSpacingInCentimetresBeforeSi) {
+    g_UnitSystem = 0;
+    ClearRanges();
+    ThreeRanges(12.5);
+    Both([&](graphics::DrawingSurface* s) {
+        graphics::Point p{Mm(8.0), Mm(20.0)};
+        return tables.PrintHoopBarRowsTable(s, p, 0, -1);
+    });
+    EXPECT_TRUE(Text("間隔(cm)").has_value());
+    EXPECT_TRUE(Text("12.50").has_value());
+}
+
+TEST_F(AbutmentWallParapetTables, WallWithoutHoopsSaysSoInOneLineAndTheSectionHasNoRows) {
+    ClearRanges();
+    const int height = Both([&](graphics::DrawingSurface* s) {
+        graphics::Point p{Mm(8.0), Mm(20.0)};
+        const int h = tables.PrintHoopBarRowsTable(s, p, 0, -1);
+        if (s) EXPECT_EQ(p.y, Mm(20.0) + L());
+        return h;
+    });
+    EXPECT_EQ(height, L());
+    EXPECT_TRUE(Text("※帯鉄筋は設定されていません。").has_value());
+    int last = 7;
+    bool tooSmall = true, error = true;
+    EXPECT_EQ(tables.FitHoopBarRows(Mm(20.0), 0, last, tooSmall, error, WallParapetTables::kHoopPlain, false), 0);
+    EXPECT_FALSE(tooSmall);
+    EXPECT_FALSE(error);
+}
+
+TEST_F(AbutmentWallParapetTables, SectionHeadingFormsAndGaps) {
+    ClearRanges();
+    ThreeRanges();
+    const int y = Mm(20.0);
+    const int rows = L() + 4 * Row();
+    const int title = Page().PrintSubsectionTitle(nullptr, 0, 0, 3, 4, "帯鉄筋");
+    struct Case {
+        int form;
+        bool noGap;
+        int first;
+        int expected;
+        double headX;  // mm; -1 the subsection title, -2 no heading
+    };
+    const Case cases[] = {
+        {WallParapetTables::kHoopSubsection, false, 0, 2 * L() + title + L() + rows, -1.0},
+        {WallParapetTables::kHoopPlain, false, 0, 2 * L() + 2 * L() + rows, 8.0},
+        {WallParapetTables::kHoopPageEdge, false, 0, 2 * L() + 2 * L() + rows, 1.0},
+        {WallParapetTables::kHoopPlain, true, 0, 2 * L() + rows, 8.0},
+        {WallParapetTables::kHoopPlain, false, 1, 3 * Row(), -2.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "form " << c.form << " noGap " << c.noGap << " first " << c.first);
+        const int height = Both([&](graphics::DrawingSurface* s) {
+            return tables.PrintHoopBarTable(s, y, 0, 3, c.first, -1, c.form, c.noGap);
+        });
+        EXPECT_EQ(height, c.expected);
+        const auto head = Text("帯鉄筋");
+        if (c.headX >= 0.0) {
+            // The count line stands at the table's 8 mm.
+            const auto count = Text("断面数   : 3 断面");
+            ASSERT_TRUE(head.has_value() && count.has_value());
+            EXPECT_EQ(head->x - count->x, Mm(c.headX) - Mm(8.0));
+        } else if (c.headX < -1.5) {
+            EXPECT_FALSE(head.has_value());
+            EXPECT_FALSE(Drew("帯鉄筋"));
+        } else {
+            EXPECT_TRUE(Drew("帯鉄筋"));
+        }
+    }
+}
+
+TEST_F(AbutmentWallParapetTables, FitTakesTheRowsThatFitAndFlagsAPageWithRoomForNone) {
+    ClearRanges();
+    ThreeRanges();
+    const int form = WallParapetTables::kHoopPlain;
+    const int bottom = Page().GetPageHeight();
+    const int head = 4 * L() + L();  // gap, heading, count line
+    struct Case {
+        int y;
+        int first;
+        int answer;
+        int last;
+        bool tooSmall;
+    };
+    const Case cases[] = {
+        {Mm(20.0), 0, 1, 2, false},                      // all three rows
+        {bottom - (head + 3 * Row()), 0, 1, 1, false},   // header and two rows
+        {bottom - (head + 2 * Row() - 1), 0, 1, 0, true},  // not even one row
+        {bottom - 3 * Row(), 1, 1, 2, false},            // a run that goes on: no heading, no gap
+        {Mm(20.0), 3, 0, 2, false},                      // nothing left
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "y " << c.y << " first " << c.first);
+        int last = -5;
+        bool tooSmall = false, error = false;
+        EXPECT_EQ(tables.FitHoopBarRows(c.y, c.first, last, tooSmall, error, form, false), c.answer);
+        EXPECT_EQ(last, c.last);
+        EXPECT_EQ(tooSmall, c.tooSmall);
+        EXPECT_FALSE(error);
+    }
+}
+
+}  // namespace
+}  // namespace abutment_wall_parapet_tables_test
