@@ -15,9 +15,12 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/wall/wall_info.h"
 #include "abutment/report/abutment_report.h"
+#include "abutment/report/chapters/conditions/design_conditions_chapter.h"
 #include "abutment/report/chapters/conditions/wall_parapet_tables.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
+#include "common/report/chapter/chapter_writer.h"
+#include "common/report/pages/print_page_manage_info.h"
 #include "common/rc/check/rc_shear_arrangement.h"
 #include "common/report/layout/report_page.h"
 #include "fixtures/abutment_report_fixtures.h"
@@ -25,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -269,6 +274,55 @@ TEST_F(AbutmentWallParapetTables, FitTakesTheRowsThatFitAndFlagsAPageWithRoomFor
         EXPECT_EQ(last, c.last);
         EXPECT_EQ(tooSmall, c.tooSmall);
         EXPECT_FALSE(error);
+    }
+}
+
+
+// Chapters 0 and 1 with more ranges than a page holds: every range prints once, on as many pages as
+// it takes, the heading and the count line once, and each page prints what pagination measured.
+TEST_F(AbutmentWallParapetTables, BothChaptersPrintEveryHoopRangeOnceOverPages) {
+    ClearRanges();
+    constexpr int kRanges = 60;
+    for (int i = 0; i < kRanges; ++i) AddRange(0.25 * i, "D13", 2, 150.0);
+    Model().SetCalcDone(abutment::DesignConditionsChapter::kWallResults, 1);
+    for (int chapter : {0, 1}) {
+        SCOPED_TRACE(chapter);
+        auto& pages = report.Context().Pages();
+        pages.SetPrintSetActive(true);
+        pages.RemoveAllPages();
+        pages.RemoveAllContents();
+        pages.m_nChapterCounter = chapter + 1;
+        ASSERT_TRUE(report.Chapter(chapter)->Paginate(&surface));
+        std::vector<std::string> texts;
+        int hoopPages = 0;
+        for (int n = 0; n < pages.GetPageCount(); ++n) {
+            CPrintPageManageInfo record;
+            pages.GetPage(n, record);
+            surface.Clear();
+            surface.SetFont(*Page().BodyFont());
+            ASSERT_TRUE(report.Chapter(chapter)->PrintPage(surface, record));
+            bool any = false;
+            for (const auto& call : surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText)) {
+                texts.push_back(call.text);
+                any = any || call.text.find(" m～") != std::string::npos;
+            }
+            hoopPages += any ? 1 : 0;
+        }
+        EXPECT_GE(hoopPages, 2);
+        const auto times = [&](const std::string& text) { return std::count(texts.begin(), texts.end(), text); };
+        EXPECT_EQ(times("断面数   : 60 断面"), 1);
+        EXPECT_EQ(times("壁基部～0.250 m"), 1);
+        EXPECT_EQ(times("14.750 m～橋座"), 1);
+        for (int i = 1; i + 1 < kRanges; ++i) {
+            char range[64];
+            std::snprintf(range, sizeof range, "%.3f m～%.3f m", 0.25 * i, 0.25 * (i + 1));
+            EXPECT_EQ(times(range), 1) << range;
+        }
+        // Chapter 1's heading is the plain line; chapter 0's the numbered subsection.
+        const auto headings = std::count_if(texts.begin(), texts.end(), [](const std::string& t) {
+            return t.size() >= 9 && t.compare(t.size() - 9, 9, "帯鉄筋") == 0;
+        });
+        EXPECT_EQ(headings, 1);
     }
 }
 
