@@ -24,6 +24,8 @@
 #include "common/rc/check/rc_shear_arrangement.h"
 #include "common/report/layout/report_page.h"
 #include "fixtures/abutment_report_fixtures.h"
+#include "fixtures/input_chapter_fixtures.h"
+#include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +103,8 @@ protected:
     }
 
     test_support::GlobalsScope globals;
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
     graphics::RecordingSurface surface;
     CTamsoloDoc document;
     abutment::AbutmentReport report{document};
@@ -323,6 +327,34 @@ TEST_F(AbutmentWallParapetTables, BothChaptersPrintEveryHoopRangeOnceOverPages) 
             return t.size() >= 9 && t.compare(t.size() - 9, 9, "帯鉄筋") == 0;
         });
         EXPECT_EQ(headings, 1);
+    }
+}
+
+// "任意荷重" of the parapet in its two forms, detailed and in summary: the heading, the figure box and
+// the table, the gap only when not first on the page.
+TEST_F(AbutmentWallParapetTables, ParapetLoadSectionFormsShrinkByTheirFigureInSummary) {
+    const int table = 3 * Row();
+    const int title = Page().PrintSubsectionTitle(nullptr, 0, 0, 7, 8, "任意荷重");
+    struct Case {
+        bool inputForm, detailed, noGap;
+        int expected;
+    };
+    const Case cases[] = {
+        {true, true, false, 2 * L() + title + L() + Mm(33.0) + table },
+        {true, false, false, 2 * L() + title + L() + table },
+        {true, false, true, title + L() + table },
+        {false, true, false, 2 * L() + 2 * L() + Mm(38.0) + table },
+        {false, false, true, 2 * L() + table },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.inputForm << c.detailed << c.noGap);
+        abutment_input_chapter_fixtures::SetDetailed(Model(), 0, c.detailed);
+        const int height = Both([&](graphics::DrawingSurface* s) {
+            return tables.PrintParapetAnyloadSection(s, Mm(20.0), 0, 7, 8, c.inputForm, c.noGap);
+        });
+        EXPECT_EQ(height, c.expected);
+        EXPECT_EQ(Text("胸壁設計用任意荷重").has_value(), !c.inputForm);
+        EXPECT_TRUE(Text("前面鉄筋計算用").has_value());
     }
 }
 

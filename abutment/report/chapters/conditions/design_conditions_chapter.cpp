@@ -177,6 +177,10 @@ bool DesignConditionsChapter::WalkStep(report::StepWalk& walk, int step, int ch)
             }
         }
         return true;
+    case 14:
+        return unit([&](DrawingSurface* s, int y, int f) {
+            return walls_.PrintParapetAnyloadSection(s, y, ch, h, walk.sub, false, f != 0);
+        });
     case 17: {
         // The wall's hoop ties under a plain heading, in runs of rows over pages.
         const int form = WallParapetTables::kHoopPlain;
@@ -186,7 +190,7 @@ bool DesignConditionsChapter::WalkStep(report::StepWalk& walk, int step, int ch)
                              return walls_.PrintHoopBarTable(s, y, ch, h, a, b, form, false);
                          });
     }
-    // The pile arrangement (1) and the other member and stability blocks (11..16, 18..26, of which
+    // The pile arrangement (1) and the other member and stability blocks (11..13, 15, 16, 18..26, of which
     // the footing's and the stability's begin a page) print nothing yet.
     default: return true;
     }

@@ -74,6 +74,40 @@ int WallParapetTables::PrintParapetAnyloadTable(graphics::DrawingSurface* surfac
     return height;
 }
 
+int WallParapetTables::PrintParapetAnyloadSection(graphics::DrawingSurface* surface, int y, int chapterNo,
+                                                  int sectionNo, int subsectionNo, bool inputForm, bool noGap) {
+    const int pitch = Pitch();
+    int at = y + (noGap ? 0 : 2 * pitch);
+    if (inputForm) {
+        at += Page().PrintSubsectionTitle(surface, at, chapterNo, sectionNo, subsectionNo, "任意荷重") + pitch;
+    } else {
+        TextLine(surface, Mm(8.0), at, "胸壁設計用任意荷重");
+        at += 2 * pitch;
+    }
+    if (Abutment().IsDetailedPrint(0) != 0) {
+        const double width = inputForm ? 80.0 : 120.0;
+        const double height = inputForm ? 30.0 : 35.0;
+        if (inputForm) {
+            if (!FigureFile(surface, Mm(8.0), at, width, height, "FigParapetAnyload.wmf")) return -1;
+        } else if (surface) {
+            // The drawn load figure of the design conditions is not made yet: its box stands framed
+            // and empty, so the pages are cut as they will be with it.
+            graphics::Rect box{Mm(8.0), at, Mm(8.0 + width), at + Mm(height)};
+            Page().ToPageRect(box);
+            const graphics::Point outline[] = {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom},
+                                               {box.left, box.bottom}, {box.left, box.top}};
+            graphics::SurfaceStateKeeper keep(*surface);
+            surface->SetPen({{0, 0, 0}, 0, graphics::LineStyle::Solid});
+            surface->DrawPolyline(outline);
+        }
+        at += Mm(height + 3.0);
+    }
+    graphics::Point position{Mm(8.0), at};
+    const int table = PrintParapetAnyloadTable(surface, position);
+    if (table < 0) return table;
+    return at - y + table;
+}
+
 bool WallParapetTables::HoopRows(std::vector<report::HoopRow>& rows) const {
     rows.clear();
     const CAbutTWallInfo& wall = Model().GetWallInfo();

@@ -31,6 +31,12 @@ public:
 
     // 3 rows of 1.5 T; the front-face and back-face results of the parapet's arbitrary loads.
     int PrintParapetAnyloadTable(graphics::DrawingSurface* surface, graphics::Point& position);
+    // "任意荷重" of the parapet. Input-data form: the gap (unless noGap), subsection title, one line,
+    // in detailed print the figure file "FigParapetAnyload.wmf" (80 × 30 mm + 3 mm); the second form
+    // (design conditions): the gap, "胸壁設計用任意荷重" at 8 mm and two lines, in detailed print the
+    // load figure's box (120 × 35 mm + 3 mm). Then the table above at 8 mm.
+    int PrintParapetAnyloadSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
+                                   int subsectionNo, bool inputForm, bool noGap);
     // The wall's hoop ranges first..last (last < 0: the last range); with first = 0 the line
     // "断面数   : %d 断面" above; no range: "※帯鉄筋は設定されていません。" and one line. -1 when a
     // range record is missing.
