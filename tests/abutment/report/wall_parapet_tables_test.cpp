@@ -17,6 +17,7 @@
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/chapters/conditions/design_conditions_chapter.h"
 #include "abutment/report/chapters/conditions/wall_parapet_tables.h"
+#include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "common/report/chapter/chapter_writer.h"
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -356,6 +358,42 @@ TEST_F(AbutmentWallParapetTables, ParapetLoadSectionFormsShrinkByTheirFigureInSu
         EXPECT_EQ(Text("胸壁設計用任意荷重").has_value(), !c.inputForm);
         EXPECT_TRUE(Text("前面鉄筋計算用").has_value());
     }
+}
+
+// Chapters 0 and 1 with the parapet's loads and 30 hoop ranges as a PDF, to look at.
+TEST_F(AbutmentWallParapetTables, ChaptersWithHoopsAndParapetLoadsAsPdfWhenAsked) {
+    const char* folder = std::getenv("ZW_REPORT_PDF");
+    if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
+    ClearRanges();
+    for (int i = 0; i < 30; ++i) AddRange(0.25 * i, i < 10 ? "D16" : "D13", 4 - i / 10, 150.0);
+    auto& parapet = Model().GetParapetInfo();
+    parapet.m_nAnyloads = 1;
+    parapet.m_anyloads[0].m_dH = 25.06;
+    parapet.m_anyloads[0].m_dY = 1.25;
+    parapet.m_anyloads[1].m_dH = 8.0;
+    parapet.m_anyloads[1].m_dY = 0.75;
+    Model().SetCalcDone(abutment::DesignConditionsChapter::kWallResults | abutment::DesignConditionsChapter::kParapetResults, 1);
+    abutment_input_chapter_fixtures::SetDetailed(Model(), 0, true);
+    auto& pages = report.Context().Pages();
+    pages.SetPrintSetActive(true);
+    pages.RemoveAllPages();
+    pages.RemoveAllContents();
+    for (int chapter : {0, 1}) {
+        pages.m_nChapterCounter = chapter + 1;
+        ASSERT_TRUE(report.Chapter(chapter)->Paginate(&surface));
+    }
+    graphics::PdfPaper paper;
+    paper.edgeMm = 5.0;
+    graphics::PdfSurface pdf(std::string(folder) + "/abutment_wall_parapet_tables.pdf", paper);
+    ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, Model().GetPrintForm(), nullptr));
+    for (int n = 0; n < pages.GetPageCount(); ++n) {
+        CPrintPageManageInfo record;
+        pages.GetPage(n, record);
+        pdf.BeginPage();
+        EXPECT_TRUE(report.Chapter(record.m_nChapterIndex)->PrintPage(pdf, record));
+        pdf.EndPage();
+    }
+    EXPECT_GT(pdf.PageCount(), 2);
 }
 
 }  // namespace
