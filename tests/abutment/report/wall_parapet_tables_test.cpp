@@ -396,5 +396,30 @@ TEST_F(AbutmentWallParapetTables, ChaptersWithHoopsAndParapetLoadsAsPdfWhenAsked
     EXPECT_GT(pdf.PageCount(), 2);
 }
 
+// The parapet's options: fifteen lines under two titles; the device's installation is an input from
+// edition index 3 on only.
+TEST_F(AbutmentWallParapetTables, ParapetOptionsShowTheDeviceFromEditionThreeOn) {
+    auto& parapet = Model().GetParapetInfo();
+    parapet.m_nDevice = 1;
+    parapet.m_nDoubleShearAllowable = 1;
+    parapet.m_nBufferShape = 1;
+    const int titles = Page().PrintSectionTitle(nullptr, 0, 0, 5, "胸壁の設計") +
+                       Page().PrintSubsectionTitle(nullptr, 0, 0, 5, 1, "オプション");
+    for (int edition : {2, 4}) {
+        SCOPED_TRACE(edition);
+        abutment_input_chapter_fixtures::SetEdition(Model(), edition);
+        for (bool noGap : {false, true}) {
+            const int height = Both([&](graphics::DrawingSurface* s) {
+                return tables.PrintParapetOptionsSection(s, Mm(20.0), 0, 5, noGap);
+            });
+            EXPECT_EQ(height, titles + (noGap ? 17 : 19) * L());
+        }
+        EXPECT_EQ(Text("***************").has_value(), edition < 3);
+        EXPECT_EQ(Text("設置する").has_value(), edition >= 3);
+        for (const char* text : {"落橋防止構造の設置", "２倍に割増す", "矩形", "設計押抜きせん断力の取扱"})
+            EXPECT_TRUE(Text(text).has_value()) << text;
+    }
+}
+
 }  // namespace
 }  // namespace abutment_wall_parapet_tables_test

@@ -2,14 +2,18 @@
 
 #include "abutment/model/parapet/parapet_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/text/abutment_names.h"
 #include "abutment/model/wall/wall_info.h"
 #include "abutment/report/abutment_report_context.h"
+#include "common/model/text/name_tables.h"
 #include "common/rc/check/rc_shear_arrangement.h"
+#include "common/rc/materials/rc_member_names.h"
 #include "common/report/layout/report_page.h"
 #include "common/report/table/print_table.h"
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace abutment {
 
@@ -24,11 +28,45 @@ constexpr const char* kHoopTitle = "帯鉄筋";
 const report::HoopTableWording WallParapetTables::kHoopWording{"壁基部", "橋座", true};
 
 WallParapetTables::WallParapetTables(AbutmentReportContext& context)
-    : DataTableWriter(context), hoops_(context, kHoopWording) {}
+    : InputHeadSections(context), hoops_(context, kHoopWording) {}
 
 void WallParapetTables::SetObserver(report::TableObserver* observer) {
-    DataTableWriter::SetObserver(observer);
+    InputHeadSections::SetObserver(observer);
     hoops_.SetObserver(observer);
+}
+
+int WallParapetTables::PrintParapetOptionsSection(graphics::DrawingSurface* surface, int y, int chapterNo,
+                                                  int sectionNo, bool noGap) {
+    const CParapetInfo& p = Model().GetParapetInfo();
+    const auto& material = p.m_member.m_material;
+    // The device is an input from edition index 3 on.
+    const char* device = Edition() >= 3 ? GetInstallName(p.m_nDevice) : "***************";
+    const std::pair<const char*, const char*> rows[] = {
+        {"ﾓｰﾒﾝﾄの計算位置", GetParapetCheckPosName(p.m_nMomentPosition)},
+        {"せん断照査位置", GetParapetShearPosName(p.m_nShearPosition)},
+        {"1/2H以内の許容せん断応力度", GetIncreaseName(p.m_nDoubleShearAllowable)},
+        {"許容せん断応力度の割増制限", GetDoName(p.m_nShearIncreaseLimit)},
+        {"土圧の計算方法", GetEpCoefModeName(p.m_nEarthPressureMode)},
+        {"部材高の受台寸法", GetConsiderName(p.m_nSeatInHeight, 1)},
+        {"任意荷重", GetConsiderName(p.m_nAnyloads, 1)},
+        {"鉄筋応力度の照査位置", CoverReferenceName(material.m_nRebarCheckPosition)},
+        {"部材の状態", EnvironmentName(material.m_nEnvironment)},
+        {"踏掛版の設置", GetInstallName(p.m_nApproachSlab)},
+        {"踏掛版による作用力の計算方法", GetDimsOrInputName(p.m_nApproachSlabForces)},
+        {"落橋防止構造の設置", device},
+        {"緩衝材の形状", GetBufferShapeName(p.m_nBufferShape)},
+        {"落橋防止構造の設計に用いる地震力", GetAutoSetOrInputName(p.m_nDeviceForceMode)},
+        {"設計押抜きせん断力の取扱", GetCountAutoOrInputName(p.m_nPunchingForceMode)},
+    };
+    const int pitch = Pitch();
+    int at = y + (noGap ? 0 : 2 * pitch);
+    at += Page().PrintSectionTitle(surface, at, chapterNo, sectionNo, "胸壁の設計") + pitch;
+    at += Page().PrintSubsectionTitle(surface, at, chapterNo, sectionNo, 1, "オプション") + pitch;
+    for (const auto& [label, value] : rows) {
+        PrintLabelValueRow(surface, at, label, value, nullptr, -1, 0);
+        at += pitch;
+    }
+    return at - y;
 }
 
 int WallParapetTables::PrintParapetAnyloadTable(graphics::DrawingSurface* surface, graphics::Point& position) {

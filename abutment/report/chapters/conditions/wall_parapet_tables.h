@@ -15,7 +15,7 @@
 
 namespace abutment {
 
-class WallParapetTables : public DataTableWriter {
+class WallParapetTables : public InputHeadSections {
 public:
     explicit WallParapetTables(AbutmentReportContext& context);
     void SetObserver(report::TableObserver* observer);
@@ -29,6 +29,9 @@ public:
         kHoopPageEdge = 2,    // the wall chapter: "帯鉄筋" at 1 mm, then two lines
     };
 
+    // "胸壁の設計" with the subsection "オプション" and fifteen label lines; the device's installation
+    // shows "***************" before edition index 3. The titles + 17 L (+ 2 L unless noGap).
+    int PrintParapetOptionsSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo, bool noGap);
     // 3 rows of 1.5 T; the front-face and back-face results of the parapet's arbitrary loads.
     int PrintParapetAnyloadTable(graphics::DrawingSurface* surface, graphics::Point& position);
     // "任意荷重" of the parapet. Input-data form: the gap (unless noGap), subsection title, one line,
