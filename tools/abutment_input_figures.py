@@ -25,6 +25,7 @@ own figure folder (resources/tamsolo/figures).
                                 an arbitrary load on the abutment by its form (X, Y, V, H, M; Y1, Y2,
                                 W1, W2 on the wall; X1, X2, W1, W2 on the footing)
     FigWallPos                  the wall's centre on the footing's plan (Ｘ, Ｙ)
+    FigParapetAnyload           the parapet's arbitrary load Ｈ at the height ｙ above its root
     FigWallStruct1, 2           the wall with the parapet and the seat, of constant thickness (1) or
                                 with a change of thickness (2: H1, H2) (H, HP, BP, BS, BW; LW in plan)
 
@@ -532,6 +533,25 @@ def wall_struct(varying):
     return c
 
 
+def parapet_anyload():
+    """The parapet above the seat with the arbitrary load H acting across it at the height y above
+    its root (the seat's level), as both faces' rebar calculations take it: backfill on the right."""
+    c = Canvas(240, 90)
+    back, bp = 150, 24
+    root, top, bottom = 70, 8, 88
+    front = back - bp
+    c.area([(back, top), (228, top), (228, bottom), (back, bottom)], SOIL)
+    c.area([(front - 70, bottom), (front - 70, root), (front, root), (front, top), (back, top), (back, bottom)])
+    y = 40
+    c.arrow(front - 44, y, front - 1, y, c.outline)
+    c.text(front - 52, y - TEXT - 2, "H")
+    # y from the parapet's root up to the load.
+    c.line(front - 72, root, front - 84, root)
+    c.line(front - 46, y, front - 84, y)
+    c.dim_v(front - 80, y, root, "y", "left")
+    return c
+
+
 def shared_figures():
     """(file name, maker) of the pier's pictures that fit the abutment as they are."""
     import input_data_figures
@@ -558,6 +578,7 @@ def figures():
         ("FigWallPos.wmf", wall_position),
         ("FigWallStruct1.wmf", lambda: wall_struct(False)),
         ("FigWallStruct2.wmf", lambda: wall_struct(True)),
+        ("FigParapetAnyload.wmf", parapet_anyload),
         ("FigSoil1.wmf", lambda: soil_scene(1, False)),
         ("FigSoil2.wmf", lambda: soil_scene(2, False)),
         ("FigSoilEQ1.wmf", lambda: soil_scene(1, True)),
