@@ -26,6 +26,7 @@ own figure folder (resources/tamsolo/figures).
                                 W1, W2 on the wall; X1, X2, W1, W2 on the footing)
     FigWallPos                  the wall's centre on the footing's plan (Ｘ, Ｙ)
     FigParapetAnyload           the parapet's arbitrary load Ｈ at the height ｙ above its root
+    FigParapetTLoad             the T-load behind the parapet: Ｔ on its area ａ × ｂ within Ｗ
     FigWallStruct1, 2           the wall with the parapet and the seat, of constant thickness (1) or
                                 with a change of thickness (2: H1, H2) (H, HP, BP, BS, BW; LW in plan)
 
@@ -552,6 +553,37 @@ def parapet_anyload():
     return c
 
 
+def parapet_t_load():
+    """The T-load behind the parapet: in elevation along the bridge axis the one-side load T on its
+    loaded area of side a on the backfill's surface; in plan across the axis the area's side b within
+    the width W that one set of T-loads occupies."""
+    c = Canvas(240, 105)
+    back, bp = 70, 20
+    root, top, bottom = 70, 30, 100
+    front = back - bp
+    c.area([(back, top), (150, top), (150, bottom), (back, bottom)], SOIL)
+    c.area([(front - 40, bottom), (front - 40, root), (front, root), (front, top), (back, top), (back, bottom)])
+    x0, x1 = back + 24, back + 44
+    c.area([(x0, top - 5), (x1, top - 5), (x1, top), (x0, top)], LOAD, c.thin)
+    cx = (x0 + x1) / 2
+    c.arrow(cx, 4, cx, top - 6, c.outline)
+    c.text(cx + 4, 6, "T")
+    c.line(x0, top + 2, x0, top + 18)
+    c.line(x1, top + 2, x1, top + 18)
+    c.dim_h(x0, x1, top + 14, "a", "below")
+    # The plan across the axis: two loaded areas b wide, one set W wide.
+    left, right = 172, 232
+    c.line(left, 40, left, 80)
+    c.line(right, 40, right, 80)
+    for x in (left + 6, right - 26):
+        c.box(x, 52, x + 20, 64, LOAD)
+    c.dim_h(left + 6, left + 26, 46, "b")
+    c.dim_h(left, right, 92, "W", "below")
+    c.line(left, 80, left, 96)
+    c.line(right, 80, right, 96)
+    return c
+
+
 def shared_figures():
     """(file name, maker) of the pier's pictures that fit the abutment as they are."""
     import input_data_figures
@@ -579,6 +611,7 @@ def figures():
         ("FigWallStruct1.wmf", lambda: wall_struct(False)),
         ("FigWallStruct2.wmf", lambda: wall_struct(True)),
         ("FigParapetAnyload.wmf", parapet_anyload),
+        ("FigParapetTLoad.wmf", parapet_t_load),
         ("FigSoil1.wmf", lambda: soil_scene(1, False)),
         ("FigSoil2.wmf", lambda: soil_scene(2, False)),
         ("FigSoilEQ1.wmf", lambda: soil_scene(1, True)),

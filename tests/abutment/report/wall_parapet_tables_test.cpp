@@ -421,5 +421,37 @@ TEST_F(AbutmentWallParapetTables, ParapetOptionsShowTheDeviceFromEditionThreeOn)
     }
 }
 
+// "Ｔ荷重による作用力": Ｔ always; ａ, ｂ, Ｗ only without the approach slab, else "******" with the
+// unit kept. Heights: the gap, title + L, the figure box in detailed print (38 mm), 4 L.
+TEST_F(AbutmentWallParapetTables, TLoadSectionStarsTheLoadedAreaUnderAnApproachSlab) {
+    auto& parapet = Model().GetParapetInfo();
+    parapet.m_tLoad.m_dT = 100.0;
+    parapet.m_tLoad.m_dA = 0.2;
+    parapet.m_tLoad.m_dB = 0.5;
+    parapet.m_tLoad.m_dW = 2.75;
+    const int title = Page().PrintSubsectionTitle(nullptr, 0, 0, 5, 6, "Ｔ荷重による作用力");
+    for (int slab : {0, 1}) {
+        for (bool detailed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "slab " << slab << " detailed " << detailed);
+            parapet.m_nApproachSlab = slab;
+            abutment_input_chapter_fixtures::SetDetailed(Model(), 0, detailed);
+            const int height = Both([&](graphics::DrawingSurface* s) {
+                return tables.PrintTLoadForceSection(s, Mm(20.0), 0, 5, 6, false);
+            });
+            EXPECT_EQ(height, 2 * L() + title + L() + (detailed ? Mm(38.0) : 0) + 4 * L());
+            EXPECT_TRUE(Text("100.0").has_value());
+            EXPECT_TRUE(Text("kN").has_value());
+            for (const char* value : {"0.200", "0.500", "2.750"}) EXPECT_EQ(Text(value).has_value(), slab == 0) << value;
+            int stars = 0, metres = 0;
+            for (const auto& call : surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText)) {
+                stars += call.text == "******" ? 1 : 0;
+                metres += call.text == "m" ? 1 : 0;
+            }
+            EXPECT_EQ(stars, slab == 0 ? 0 : 3);
+            EXPECT_EQ(metres, 3);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace abutment_wall_parapet_tables_test

@@ -69,6 +69,79 @@ int WallParapetTables::PrintParapetOptionsSection(graphics::DrawingSurface* surf
     return at - y;
 }
 
+void WallParapetTables::SetSymbolValueRow(graphics::DrawingSurface& surface, CPrintTable& table, int row,
+                                          const char* name, const char* symbol, const char* format, double value,
+                                          const char* unit, SymbolWidths& widths, bool textMode,
+                                          const char* text) const {
+    constexpr const char* kNoValue = "******";
+    const auto raise = [&](int& width, const std::string& cellText) {
+        width = std::max(width, TextWidth(surface, table, cellText));
+    };
+    table.SetCell(row, 0, name, cell::kLeftMiddle);
+    raise(widths.name, name);
+    if (textMode) {
+        table.SetCell(row, 2, ":", cell::kDefault);
+        if (text != nullptr) {
+            table.SetCell(row, 3, text, cell::kLeftMiddle | cell::kMergeRight);
+        } else {
+            table.SetCell(row, 3, kNoValue, cell::kDefault);
+            raise(widths.value, kNoValue);
+        }
+        return;
+    }
+    table.SetCell(row, 1, symbol, cell::kLeftMiddle);
+    raise(widths.symbol, symbol);
+    table.SetCell(row, 2, "=", cell::kDefault);
+    const std::string shown = format != nullptr ? Number(format, value) : std::string(kNoValue);
+    table.SetCell(row, 3, shown, format != nullptr ? cell::kRightMiddle : cell::kDefault);
+    raise(widths.value, shown);
+    if (unit != nullptr) {
+        table.SetCell(row, 4, unit, cell::kLeftMiddle);
+        raise(widths.unit, unit);
+    }
+}
+
+void WallParapetTables::ApplySymbolWidths(graphics::DrawingSurface& surface, CPrintTable& table,
+                                          const SymbolWidths& widths) const {
+    const int pad = Mm(2.0);
+    table.SetColumnWidth(0, widths.name + pad);
+    table.SetColumnWidth(1, widths.symbol + pad);
+    table.SetColumnWidth(2, TextWidth(surface, table, "=") + pad);
+    table.SetColumnWidth(3, widths.value + pad);
+    table.SetColumnWidth(4, widths.unit + pad);
+}
+
+int WallParapetTables::PrintTLoadForceSection(graphics::DrawingSurface* surface, int y, int chapterNo,
+                                              int sectionNo, int subsectionNo, bool noGap) {
+    const int pitch = Pitch();
+    int at = y + (noGap ? 0 : 2 * pitch);
+    at += Page().PrintSubsectionTitle(surface, at, chapterNo, sectionNo, subsectionNo, "Ｔ荷重による作用力") + pitch;
+    if (Abutment().IsDetailedPrint(0) != 0) {
+        if (!FigureFile(surface, Mm(8.0), at, 80.0, 35.0, "FigParapetTLoad.wmf")) return -1;
+        at += Mm(38.0);
+    }
+    auto table = NewTable(4, 5, pitch, false);
+    const int height = TableHeight(*table);
+    if (surface) {
+        const CParapetInfo& parapet = Model().GetParapetInfo();
+        const CTLoadInfo& load = parapet.m_tLoad;
+        // With the approach slab the T-load stands on the slab: its loaded area is not an input.
+        const char* length = parapet.m_nApproachSlab != 0 ? nullptr : "%10.3f";
+        const std::string force = UnitText(kForceUnit);
+        const std::string metre = UnitText(kLengthUnit);
+        SymbolWidths widths;
+        CPrintTable& t = *table;
+        SetSymbolValueRow(*surface, t, 0, "Ｔ荷重の片側荷重", "Ｔ", IsSi() ? "%10.1f" : "%10.2f", load.m_dT,
+                          force.c_str(), widths);
+        SetSymbolValueRow(*surface, t, 1, "載荷面の橋軸方向の辺長", "ａ", length, load.m_dA, metre.c_str(), widths);
+        SetSymbolValueRow(*surface, t, 2, "載荷面の橋軸直角方向の辺長", "ｂ", length, load.m_dB, metre.c_str(), widths);
+        SetSymbolValueRow(*surface, t, 3, "Ｔ荷重１組の占有幅", "Ｗ", length, load.m_dW, metre.c_str(), widths);
+        ApplySymbolWidths(*surface, t, widths);
+        DrawTable(*surface, t, Mm(8.0), at);
+    }
+    return at - y + height;
+}
+
 int WallParapetTables::PrintParapetAnyloadTable(graphics::DrawingSurface* surface, graphics::Point& position) {
     auto table = NewTable(3, 6, Row15());
     const int height = TableHeight(*table);

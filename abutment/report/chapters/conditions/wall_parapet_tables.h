@@ -13,6 +13,8 @@
 
 #include <vector>
 
+class CPrintTable;
+
 namespace abutment {
 
 class WallParapetTables : public InputHeadSections {
@@ -32,6 +34,25 @@ public:
     // "胸壁の設計" with the subsection "オプション" and fifteen label lines; the device's installation
     // shows "***************" before edition index 3. The titles + 17 L (+ 2 L unless noGap).
     int PrintParapetOptionsSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo, bool noGap);
+    // "Ｔ荷重による作用力": the gap (unless noGap), the subsection title, one line, in detailed print
+    // "FigParapetTLoad.wmf" (80 × 35 mm + 3 mm), then 4 rows of name, symbol, "=", value and unit (one
+    // line each): Ｔ, and ａ, ｂ, Ｗ (m), whose values are "******" with the approach slab installed.
+    int PrintTLoadForceSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
+                               int subsectionNo, bool noGap);
+
+    // The widest texts of a five-column name, symbol, "=", value and unit table.
+    struct SymbolWidths {
+        int name = 0, symbol = 0, value = 0, unit = 0;
+    };
+    // One row of that table: the value by `format` with leading blanks trimmed, "******" without a
+    // format; in text mode ":" and the text (joined with the unit column) instead of the symbol, "="
+    // and value. Raises the widths by the row's texts.
+    void SetSymbolValueRow(graphics::DrawingSurface& surface, CPrintTable& table, int row, const char* name,
+                           const char* symbol, const char* format, double value, const char* unit,
+                           SymbolWidths& widths, bool textMode = false, const char* text = nullptr) const;
+    // The columns their widest text + 2 mm, "=" its own width + 2 mm.
+    void ApplySymbolWidths(graphics::DrawingSurface& surface, CPrintTable& table, const SymbolWidths& widths) const;
+
     // 3 rows of 1.5 T; the front-face and back-face results of the parapet's arbitrary loads.
     int PrintParapetAnyloadTable(graphics::DrawingSurface* surface, graphics::Point& position);
     // "任意荷重" of the parapet. Input-data form: the gap (unless noGap), subsection title, one line,

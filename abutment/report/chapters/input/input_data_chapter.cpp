@@ -265,6 +265,8 @@ bool InputDataChapter::WalkStep(report::StepWalk& walk, int step, int ch) {
     case 45: return unit(-1, [&](DrawingSurface* s, int y, int f) { return foundation_.PrintCostDataSection(s, y, ch, h, f); });
     case 19:
         return unit(-1, [&](DrawingSurface* s, int y, int f) { return walls_.PrintParapetOptionsSection(s, y, ch, h, f != 0); });
+    case 24:
+        return unit(-1, [&](DrawingSurface* s, int y, int f) { return walls_.PrintTLoadForceSection(s, y, ch, h, sub, f != 0); });
     case 26:
         return unit(-1, [&](DrawingSurface* s, int y, int f) {
             return walls_.PrintParapetAnyloadSection(s, y, ch, h, sub, true, f != 0);
@@ -276,7 +278,7 @@ bool InputDataChapter::WalkStep(report::StepWalk& walk, int step, int ch) {
             {step, 0, -1, -1, -1}, 1, [&](int y, int first, bool fp) { return walls_.HoopBarRun(y, first, fp, ch, h, form); },
             [&](DrawingSurface* s, int y, int a, int b, bool) { return walls_.PrintHoopBarTable(s, y, ch, h, a, b, form, false); });
     }
-    // The parapet (20..25) and the wall's options and materials (27, 28) print nothing yet.
+    // The parapet (20..23, 25) and the wall's options and materials (27, 28) print nothing yet.
     default: return true;
     }
 }
