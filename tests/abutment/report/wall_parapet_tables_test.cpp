@@ -79,9 +79,9 @@ protected:
             if (call.text == text) return call.points.at(0);
         return std::nullopt;
     }
-    bool Drew(std::string_view part) const {
+    bool Drew(std::string_view fragment) const {
         for (const auto& call : surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText))
-            if (call.text.find(part) != std::string::npos) return true;
+            if (call.text.find(fragment) != std::string::npos) return true;
         return false;
     }
     // As the hoop window stores a range: start (m), bar, count, spacing (mm or cm).
