@@ -25,6 +25,8 @@ own figure folder (resources/tamsolo/figures).
                                 an arbitrary load on the abutment by its form (X, Y, V, H, M; Y1, Y2,
                                 W1, W2 on the wall; X1, X2, W1, W2 on the footing)
     FigWallPos                  the wall's centre on the footing's plan (Ｘ, Ｙ)
+    FigParapetAnyload           the parapet's arbitrary load Ｈ at the height ｙ above its root
+    FigParapetTLoad             the T-load behind the parapet: Ｔ on its area ａ × ｂ within Ｗ
     FigWallStruct1, 2           the wall with the parapet and the seat, of constant thickness (1) or
                                 with a change of thickness (2: H1, H2) (H, HP, BP, BS, BW; LW in plan)
 
@@ -532,6 +534,56 @@ def wall_struct(varying):
     return c
 
 
+def parapet_anyload():
+    """The parapet above the seat with the arbitrary load H acting across it at the height y above
+    its root (the seat's level), as both faces' rebar calculations take it: backfill on the right."""
+    c = Canvas(240, 90)
+    back, bp = 150, 24
+    root, top, bottom = 70, 8, 88
+    front = back - bp
+    c.area([(back, top), (228, top), (228, bottom), (back, bottom)], SOIL)
+    c.area([(front - 70, bottom), (front - 70, root), (front, root), (front, top), (back, top), (back, bottom)])
+    y = 40
+    c.arrow(front - 44, y, front - 1, y, c.outline)
+    c.text(front - 52, y - TEXT - 2, "H")
+    # y from the parapet's root up to the load.
+    c.line(front - 72, root, front - 84, root)
+    c.line(front - 46, y, front - 84, y)
+    c.dim_v(front - 80, y, root, "y", "left")
+    return c
+
+
+def parapet_t_load():
+    """The T-load behind the parapet: in elevation along the bridge axis the one-side load T on its
+    loaded area of side a on the backfill's surface; in plan across the axis the area's side b within
+    the width W that one set of T-loads occupies."""
+    c = Canvas(240, 105)
+    back, bp = 70, 20
+    root, top, bottom = 70, 30, 100
+    front = back - bp
+    c.area([(back, top), (150, top), (150, bottom), (back, bottom)], SOIL)
+    c.area([(front - 40, bottom), (front - 40, root), (front, root), (front, top), (back, top), (back, bottom)])
+    x0, x1 = back + 24, back + 44
+    c.area([(x0, top - 5), (x1, top - 5), (x1, top), (x0, top)], LOAD, c.thin)
+    cx = (x0 + x1) / 2
+    c.arrow(cx, 4, cx, top - 6, c.outline)
+    c.text(cx + 4, 6, "T")
+    c.line(x0, top + 2, x0, top + 18)
+    c.line(x1, top + 2, x1, top + 18)
+    c.dim_h(x0, x1, top + 14, "a", "below")
+    # The plan across the axis: two loaded areas b wide, one set W wide.
+    left, right = 172, 232
+    c.line(left, 40, left, 80)
+    c.line(right, 40, right, 80)
+    for x in (left + 6, right - 26):
+        c.box(x, 52, x + 20, 64, LOAD)
+    c.dim_h(left + 6, left + 26, 46, "b")
+    c.dim_h(left, right, 92, "W", "below")
+    c.line(left, 80, left, 96)
+    c.line(right, 80, right, 96)
+    return c
+
+
 def shared_figures():
     """(file name, maker) of the pier's pictures that fit the abutment as they are."""
     import input_data_figures
@@ -558,6 +610,8 @@ def figures():
         ("FigWallPos.wmf", wall_position),
         ("FigWallStruct1.wmf", lambda: wall_struct(False)),
         ("FigWallStruct2.wmf", lambda: wall_struct(True)),
+        ("FigParapetAnyload.wmf", parapet_anyload),
+        ("FigParapetTLoad.wmf", parapet_t_load),
         ("FigSoil1.wmf", lambda: soil_scene(1, False)),
         ("FigSoil2.wmf", lambda: soil_scene(2, False)),
         ("FigSoilEQ1.wmf", lambda: soil_scene(1, True)),

@@ -33,13 +33,14 @@ constexpr DcNumbering kDcNumbering[DesignConditionsChapter::kStepCount] = {
 }  // namespace
 
 DesignConditionsChapter::DesignConditionsChapter(AbutmentReportContext& context)
-    : report::StepChapter(context, kChapter, kStepCount), abutment_(context), sections_(context), own_(context) {}
+    : report::StepChapter(context, kChapter, kStepCount), abutment_(context), sections_(context), own_(context), walls_(context) {}
 
 std::string DesignConditionsChapter::ChapterTitle() const { return GetReportChapterName(kChapter, 1); }
 
 void DesignConditionsChapter::SetObserver(report::TableObserver* observer) {
     sections_.SetObserver(observer);
     own_.SetObserver(observer);
+    walls_.SetObserver(observer);
 }
 
 bool DesignConditionsChapter::IsPile() const { return abutment_.Model().GetFoundationType() == 1; }
@@ -176,8 +177,21 @@ bool DesignConditionsChapter::WalkStep(report::StepWalk& walk, int step, int ch)
             }
         }
         return true;
-    // The pile arrangement (1) and the member and stability blocks (11..26, of which the
-    // footing's and the stability's begin a page) print nothing yet.
+    case 14:
+        return unit([&](DrawingSurface* s, int y, int f) {
+            return walls_.PrintParapetAnyloadSection(s, y, ch, h, walk.sub, false, f != 0);
+        });
+    case 17: {
+        // The wall's hoop ties under a plain heading, in runs of rows over pages.
+        const int form = WallParapetTables::kHoopPlain;
+        return walk.Runs({step, 0, -1, -1, -1}, 1,
+                         [&](int y, int first, bool fp) { return walls_.HoopBarRun(y, first, fp, ch, h, form); },
+                         [&](DrawingSurface* s, int y, int a, int b, bool) {
+                             return walls_.PrintHoopBarTable(s, y, ch, h, a, b, form, false);
+                         });
+    }
+    // The pile arrangement (1) and the other member and stability blocks (11..13, 15, 16, 18..26, of which
+    // the footing's and the stability's begin a page) print nothing yet.
     default: return true;
     }
 }

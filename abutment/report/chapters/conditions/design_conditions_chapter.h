@@ -18,6 +18,7 @@
 // own positions. A step whose writer prints nothing yet still takes its number.
 
 #include "abutment/report/chapters/conditions/condition_sections.h"
+#include "abutment/report/chapters/conditions/wall_parapet_tables.h"
 #include "abutment/report/chapters/input/input_data_sections.h"
 #include "common/report/chapter/step_chapter.h"
 #include "common/report/chapter/step_walk.h"
@@ -52,6 +53,7 @@ private:
     AbutmentReportContext& abutment_;
     InputDataSections sections_;
     ConditionSections own_;
+    WallParapetTables walls_;
 };
 
 }  // namespace abutment

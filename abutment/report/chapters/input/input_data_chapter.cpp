@@ -46,7 +46,8 @@ InputDataChapter::InputDataChapter(AbutmentReportContext& context)
       abutment_(context),
       sections_(context),
       loads_(context),
-      foundation_(context) {}
+      foundation_(context),
+      walls_(context) {}
 
 std::string InputDataChapter::ChapterTitle() const { return GetReportChapterName(kChapter, 1); }
 
@@ -54,6 +55,7 @@ void InputDataChapter::SetObserver(report::TableObserver* observer) {
     sections_.SetObserver(observer);
     loads_.SetObserver(observer);
     foundation_.SetObserver(observer);
+    walls_.SetObserver(observer);
 }
 
 bool InputDataChapter::IsPile() const { return abutment_.Model().GetFoundationType() == 1; }
@@ -261,8 +263,22 @@ bool InputDataChapter::WalkStep(report::StepWalk& walk, int step, int ch) {
     case 44:
         return unit(-1, [&](DrawingSurface* s, int y, int f) { return foundation_.PrintQuantityDataSection(s, y, ch, h, f); });
     case 45: return unit(-1, [&](DrawingSurface* s, int y, int f) { return foundation_.PrintCostDataSection(s, y, ch, h, f); });
-    // The parapet (19..26), the wall's options, materials and hoop ties (27, 28, 30) print nothing
-    // yet.
+    case 19:
+        return unit(-1, [&](DrawingSurface* s, int y, int f) { return walls_.PrintParapetOptionsSection(s, y, ch, h, f != 0); });
+    case 24:
+        return unit(-1, [&](DrawingSurface* s, int y, int f) { return walls_.PrintTLoadForceSection(s, y, ch, h, sub, f != 0); });
+    case 26:
+        return unit(-1, [&](DrawingSurface* s, int y, int f) {
+            return walls_.PrintParapetAnyloadSection(s, y, ch, h, sub, true, f != 0);
+        });
+    case 30: {
+        // The wall's hoop ties as subsection 4, in runs of rows over pages.
+        const int form = WallParapetTables::kHoopSubsection;
+        return walk.Runs(
+            {step, 0, -1, -1, -1}, 1, [&](int y, int first, bool fp) { return walls_.HoopBarRun(y, first, fp, ch, h, form); },
+            [&](DrawingSurface* s, int y, int a, int b, bool) { return walls_.PrintHoopBarTable(s, y, ch, h, a, b, form, false); });
+    }
+    // The parapet (20..23, 25) and the wall's options and materials (27, 28) print nothing yet.
     default: return true;
     }
 }

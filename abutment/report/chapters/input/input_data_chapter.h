@@ -20,6 +20,7 @@
 // step, the section number, the subsection number (position 1) and the step's own positions (part,
 // direction, case, row). A step whose writer prints nothing yet still takes its number.
 
+#include "abutment/report/chapters/conditions/wall_parapet_tables.h"
 #include "abutment/report/chapters/input/foundation_input_sections.h"
 #include "abutment/report/chapters/input/input_data_sections.h"
 #include "abutment/report/chapters/input/load_body_sections.h"
@@ -53,6 +54,7 @@ private:
     InputDataSections sections_;
     LoadBodySections loads_;
     FoundationInputSections foundation_;
+    WallParapetTables walls_;
 };
 
 }  // namespace abutment
