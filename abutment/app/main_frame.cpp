@@ -177,10 +177,6 @@ void CMainFrame::CreateMenus() {
         dialog.ShowModal();
     }, wxID_ABOUT);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowHelp(mainframe::kHelpFinder); }, wxID_HELP_CONTENTS);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { PrintReport(); }, wxID_PRINT);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { PreviewReport(); }, wxID_PREVIEW);
-    for (int id : {wxID_PRINT, wxID_PREVIEW})
-        Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(m_doc != nullptr); }, id);
     for (int command : {kCmdZoomFit, kCmdZoomIn, kCmdZoomOut, kCmdPrintOrder, kCmdPageFormat, kCmdParapetResults,
                         kCmdWallResults, kCmdFootingLevel1Results, kCmdFootingLevel2Results, kCmdStabilityResults,
                         kCmdQuantityResults, kCmdCostResults}) {

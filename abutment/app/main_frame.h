@@ -71,7 +71,8 @@ public:
     bool IsCommandEnabled(int command) const;
     // A command of menu 121 as the menu or the toolbar runs it; false when disabled or unknown.
     bool RunCommand(int command);
-    // The print and preview commands of the report (the toolkit's print dialog, its preview frame).
+    // The print and preview commands of the report (the toolkit's print dialog, its preview frame),
+    // which the document's view runs (the document manager takes those commands before the frame).
     // Nothing is opened when the print order lacks results (the model's message says which).
     void PrintReport();
     void PreviewReport();
