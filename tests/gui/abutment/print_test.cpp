@@ -1,18 +1,23 @@
 // The abutment report from the main window's File menu: the preview command's pages of a small
-// abutment and the PDF of the same run (ZW_REPORT_PDF=<folder> keeps abutment_print_preview.pdf, to
-// be turned into pictures with pdftoppm and looked at), print and preview refused with the model's
+// abutment and the PDF of the same run, the print command's job to GTK's "Print to File" printer
+// against the report's PDF export (ZW_REPORT_PDF=<folder> keeps the PDFs, to be turned into
+// pictures with pdftoppm and looked at), print and preview refused with the model's
 // message while a chapter of the print order has no results, and "印刷項目/印刷順の設定" opened from
 // the menu: OK stores the order and marks the document modified, Cancel leaves both.
 
 #include <algorithm>
 #include <clocale>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
+#include <wx/cmndata.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/print.h>
@@ -25,6 +30,8 @@
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/ui/frame/view/report_printing.h"
 #include "common/report/pdf/report_pdf.h"
+#include "common/ui/report_print/view/report_print_run.h"
+#include "gui/common/print_to_file.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "platform/core/message_service.h"
@@ -126,6 +133,69 @@ TEST_F(AbutmentPrinting, ThePreviewShowsThePrintOrdersPagesAndItsPdfHasTheSamePa
     EXPECT_GT(std::filesystem::file_size(path), 1000u);
     EXPECT_FALSE(frame_->Document().IsModified()) << "printing changes nothing of the document";
     if (folder == nullptr) std::filesystem::remove(path);
+}
+
+// The texts of every page of a PDF (pdftotext), page by page.
+std::vector<std::string> PdfPageTexts(const std::filesystem::path& pdf) {
+    std::string text;
+    if (FILE* pipe = popen(("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null").c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+        pclose(pipe);
+    }
+    std::vector<std::string> pages;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find('\f', from)) != std::string::npos; from = at + 1)
+        pages.push_back(text.substr(from, at - from));
+    return pages;
+}
+
+// The print command's job sent to GTK's "Print to File" printer as a user sends it: the file holds
+// the pages of the report's own PDF export, text for text.
+TEST_F(AbutmentPrinting, ThePrintCommandsJobToAFileHasTheExportsPages) {
+    Model().GetPrintOrder().Select(1);
+    Model().GetPrintOrder().Select(0);
+    const char* folder = std::getenv("ZW_REPORT_PDF");
+    const std::filesystem::path where =
+        folder != nullptr ? std::filesystem::path(folder) : std::filesystem::temp_directory_path();
+    const std::filesystem::path job = where / "abutment_print_job.pdf";
+    const std::filesystem::path exported = where / "abutment_print_export.pdf";
+    std::filesystem::remove(job);
+    abutment::AbutmentReportDriver driver(frame_->Document());
+    driver.Run().SetDocumentNames(abutment::ui::ReportNamesOf(frame_->Document()));
+    const report::ReportPdfResult written = report::WriteReportPdf(driver.Run(), exported, {210.0, 297.0, 600, 0.0});
+    ASSERT_TRUE(written.written) << written.error;
+
+    guitest::gtk::FileBackendOnly backends;
+    ASSERT_TRUE(backends.Ok());
+    const wxPrintData before = report_print::ReportPrintData();
+    report_print::ReportPrintData().SetPrinterName(guitest::gtk::PrintToFileName());
+    ASSERT_TRUE(guitest::gtk::SetOutputFile(report_print::ReportPrintData(), job));
+    {
+        guitest::ModalDialogScript script;
+        std::unique_ptr<guitest::Repeat> user;
+        script.Then([&user](wxDialog&) {
+            user = std::make_unique<guitest::Repeat>(guitest::gtk::PressPrintOnceAPrinterIsChosen, 100);
+            return wxID_NONE;
+        });
+        PickFromFileMenu(wxID_PRINT);
+        ASSERT_TRUE(user);
+        EXPECT_FALSE(user->IsRunning()) << "the dialog ended before Print was pressed";
+        EXPECT_EQ(script.Shown(), 1);
+    }
+    EXPECT_TRUE(guitest::PumpUntil([&] { return guitest::PdfComplete(job); }, std::chrono::milliseconds(20000)));
+    report_print::ReportPrintData() = before;
+
+    const std::vector<std::string> jobTexts = PdfPageTexts(job);
+    const std::vector<std::string> fileTexts = PdfPageTexts(exported);
+    ASSERT_EQ(static_cast<int>(fileTexts.size()), written.pages);
+    ASSERT_EQ(jobTexts.size(), fileTexts.size());
+    for (std::size_t n = 0; n < jobTexts.size(); ++n) EXPECT_EQ(jobTexts[n], fileTexts[n]) << "page " << n + 1;
+    EXPECT_NE(jobTexts.at(2).find("設計条件"), std::string::npos) << "the first chapter after cover and contents";
+    if (folder == nullptr) {
+        std::filesystem::remove(job);
+        std::filesystem::remove(exported);
+    }
 }
 
 // Print and preview both ask the model first: a chapter without its results names what is missing
