@@ -1,6 +1,7 @@
 #pragma once
 // A program's report as the toolkit prints and previews it: a wxPrintout over the shared report
-// driver (common/report/driver/report_run_driver.h), which the program's printout owns. The toolkit asks for the page count before it begins printing, so the report is paginated in
+// driver (common/report/driver/report_run_driver.h), which the program's printout owns. The
+// toolkit asks for the page count before it begins printing, so the report is paginated in
 // OnPreparePrinting, on the printer's (or the preview's) paper and resolution; every page is then
 // drawn from its record. A pagination that stops (margins refused, a chapter that failed) cancels
 // a print job and closes a preview: nothing is printed.
