@@ -1,5 +1,6 @@
 #include "abutment/app/main_frame.h"
 
+#include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
@@ -10,6 +11,7 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/ui/forms/view/form_registry.h"
 #include "abutment/ui/frame/view/abut_struct_view.h"
+#include "abutment/ui/frame/view/report_printing.h"
 #include "abutment/ui/frame/view/tab_frame_view.h"
 #include "abutment/ui/sheets/footing/footing_result_sheets.h"
 #include "abutment/ui/sheets/options/page_format_command.h"
@@ -24,6 +26,7 @@
 #include "common/ui/frame/view/lock_splitter.h"
 #include "common/ui/frame/view/program_picture.h"
 #include "common/ui/frame/view/tree_focus_keeper.h"
+#include "common/ui/report_print/view/report_print_run.h"
 #include "platform/core/program_folder.h"
 #include "platform/ui/recent_files.h"
 #include "platform/ui/wx_text.h"
@@ -387,7 +390,7 @@ bool CMainFrame::RunCommand(int command) {
         RunResultSheet(command);
         return true;
     }
-    // The print order and the page format open through the dialogs' seam once they are built.
+    // The print order dialog works on the model root (its runner copies the order in and back).
     const forms::DialogKey key{command == kCmdPrintOrder ? "CPrintOrderDlg" : "CPSheetPrintPageFormat",
                                command == kCmdPrintOrder ? 378 : 0};
     CTarvoACalc& model = m_doc->GetModel();
@@ -417,6 +420,26 @@ void CMainFrame::RunResultSheet(int command) {
 void CMainFrame::OnOptions() {
     // The sheet applies its values while it is open, at each Apply and at OK.
     ui::RunOptionsCommand(Opener(), *m_doc, [this] { UpdatePanes(nullptr); });
+}
+
+void CMainFrame::PrintReport() {
+    if (m_doc == nullptr) return;
+    const wxPrintData& setup = report_print::ReportPrintData();
+    ui::AbutmentReportPrintout printout(*m_doc, ui::ReportNamesOf(*m_doc), report_print::PaperSizeOfPrintData(setup),
+                                        [this](int first) { m_firstChapterNumber = first; });
+    if (!printout.Driver().CheckPrintPrerequisites()) return;
+    report_print::RunPrintJob(this, printout);
+}
+
+void CMainFrame::PreviewReport() {
+    if (m_doc == nullptr) return;
+    const report::ReportDocumentNames names = ui::ReportNamesOf(*m_doc);
+    const CPrintFormInfo::PaperSize paper = report_print::PaperSizeOfPrintData(report_print::ReportPrintData());
+    const auto remember = [this](int first) { m_firstChapterNumber = first; };
+    auto shown = std::make_unique<ui::AbutmentReportPrintout>(*m_doc, names, paper, remember);
+    if (!shown->Driver().CheckPrintPrerequisites()) return;
+    auto printed = std::make_unique<ui::AbutmentReportPrintout>(*m_doc, names, paper, remember);
+    m_previewFrame = report_print::OpenPrintPreview(this, std::move(shown), std::move(printed));
 }
 
 mainframe::HelpViewer& CMainFrame::HelpViewer() {

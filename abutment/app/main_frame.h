@@ -8,9 +8,12 @@
 #include <filesystem>
 #include <memory>
 
+#include <wx/weakref.h>
+
 #include "abutment/ui/forms/form_base.h"
 #include "platform/ui/sdi_frame.h"
 
+class wxFrame;
 class wxMenu;
 
 namespace forms {
@@ -68,6 +71,15 @@ public:
     bool IsCommandEnabled(int command) const;
     // A command of menu 121 as the menu or the toolbar runs it; false when disabled or unknown.
     bool RunCommand(int command);
+    // The print and preview commands of the report (the toolkit's print dialog, its preview frame),
+    // which the document's view runs (the document manager takes those commands before the frame).
+    // Nothing is opened when the print order lacks results (the model's message says which).
+    void PrintReport();
+    void PreviewReport();
+    // The preview frame the last preview command opened, while it is open.
+    wxFrame* PreviewFrame() const { return m_previewFrame.get(); }
+    // The page format's first chapter number as the last print run took it (1 before any).
+    int FirstChapterNumber() const { return m_firstChapterNumber; }
     wxMenu* OptionsMenu() const { return m_optionsMenu; }
     const std::filesystem::path& HelpFilePath() const { return m_helpFilePath; }
     void SetHelpFilePath(std::filesystem::path path) { m_helpFilePath = std::move(path); }
@@ -115,6 +127,8 @@ private:
     std::filesystem::path m_helpFilePath;
     std::unique_ptr<mainframe::HelpViewer> m_helpViewer;
     mainframe::HelpViewer* m_testHelpViewer = nullptr;
+    wxWeakRef<wxFrame> m_previewFrame;
+    int m_firstChapterNumber = 1;
 };
 
 }  // namespace abutment

@@ -7,6 +7,12 @@ namespace abutment {
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTamsoloView, platform::SdiView);
 
+CTamsoloView::CTamsoloView() {
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (CMainFrame* frame = MainFrame()) frame->PrintReport(); }, wxID_PRINT);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { if (CMainFrame* frame = MainFrame()) frame->PreviewReport(); },
+         wxID_PREVIEW);
+}
+
 CTamsoloView::~CTamsoloView() {
     // A frame that is itself going (dynamic_cast then finds no CMainFrame) has let its panes go.
     if (CMainFrame* frame = MainFrame()) frame->DetachDocument();

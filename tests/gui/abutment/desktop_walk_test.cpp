@@ -143,12 +143,12 @@ TEST_F(AbutmentDesktopWalk, EveryDialogOfTheMenusAndTheToolbarFitsTheScreen) {
     Start(Abutment::Direct);
     ASSERT_TRUE(frame_);
     CMainFrame& frame = *frame_;
-    // The commands that open a dialog of the program's own: the page setup, the version information,
-    // and each result display the document's results offer. (The print order's dialog is not part
-    // of the abutment program yet: its command opens nothing.)
+    // The commands that open a dialog of the program's own: the print order, the page setup, the
+    // version information, and each result display the document's results offer.
     const auto opensDialog = [&frame](int id) {
         using namespace abutment;
-        if (id == wxID_ABOUT || id == TamsoloToolkitId(kCmdPageFormat)) return true;
+        if (id == wxID_ABOUT || id == TamsoloToolkitId(kCmdPageFormat) || id == TamsoloToolkitId(kCmdPrintOrder))
+            return true;
         for (int command : {kCmdParapetResults, kCmdWallResults, kCmdFootingLevel1Results, kCmdFootingLevel2Results,
                             kCmdStabilityResults, kCmdQuantityResults, kCmdCostResults})
             if (id == TamsoloToolkitId(command)) return frame.IsCommandEnabled(command);
@@ -158,8 +158,9 @@ TEST_F(AbutmentDesktopWalk, EveryDialogOfTheMenusAndTheToolbarFitsTheScreen) {
     guitest::WalkMenuAndToolbarDialogs(
         frame, opensDialog, [&frame] { frame.RunCommand(abutment::kCmdOptions); }, [this] { return Modified(); }, found,
         messages_);
-    // The page setup (menu), the options title, the version information (menu and toolbar).
-    EXPECT_GE(found.dialogs, 4);
+    // The print order and the page setup (menu), the options title, the version information (menu
+    // and toolbar).
+    EXPECT_GE(found.dialogs, 5);
     found.Report();
 }
 

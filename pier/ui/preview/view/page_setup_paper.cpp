@@ -28,13 +28,6 @@ int DotsPerInchOf(const wxPrintData& data) {
 
 }  // namespace
 
-wxPrintData& ReportPrintData() {
-    if (wxDocManager* manager = wxDocManager::GetDocumentManager())
-        return manager->GetPageSetupDialogData().GetPrintData();
-    static wxPrintData own;
-    return own;
-}
-
 PrinterPaper PaperOfPrintData(const wxPrintData& data) {
     double width = kA4Width, height = kA4Height;
     const wxPrintPaperType* type =

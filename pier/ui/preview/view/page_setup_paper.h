@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "common/ui/report_print/view/report_print_run.h"
 #include "pier/ui/frame/printer_paper.h"
 
 class wxPrintData;
@@ -14,7 +15,7 @@ class wxPrintData;
 namespace pier::ui {
 
 // The print data of the page set-up (the document manager's; a program's own without one).
-wxPrintData& ReportPrintData();
+using report_print::ReportPrintData;
 // The paper of print data, in millimetres.
 PrinterPaper PaperOfPrintData(const wxPrintData& data);
 // Plugs the page set-up in as the printer paper source (SetPrinterPaperSource).

@@ -3,6 +3,7 @@
 #include <wx/docview.h>
 #include <wx/print.h>
 
+#include "common/ui/report_print/view/report_print_run.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/ui/frame/view/tab_frame_view.h"
 #include "pier/ui/preview/display_page_info.h"
@@ -12,33 +13,9 @@
 #include "platform/ui/file_path_text.h"
 #include "platform/ui/wx_text.h"
 
-#if defined(__WXGTK__) && wxUSE_GTKPRINT
-#include <dlfcn.h>
-
-#include <wx/gtk/print.h>
-#endif
-
 namespace pier::ui {
 
 namespace {
-
-#if defined(__WXGTK__) && wxUSE_GTKPRINT
-// Cancels the toolkit's print operation of the printer's job. The operation is GTK's (wx has no
-// call for it); its cancel function is looked up in the toolkit already loaded.
-void CancelPrintOperation(wxPrinter& printer) {
-    auto* native = wxDynamicCast(printer.GetPrintDialogData().GetPrintData().GetNativeData(), wxGtkPrintNativeData);
-    GtkPrintOperation* operation = native != nullptr ? native->GetPrintJob() : nullptr;
-    if (operation == nullptr) return;
-    using CancelFunction = void (*)(GtkPrintOperation*);
-    if (auto cancel = reinterpret_cast<CancelFunction>(dlsym(RTLD_DEFAULT, "gtk_print_operation_cancel")))
-        cancel(operation);
-}
-#else
-void CancelPrintOperation(wxPrinter&) {}
-#endif
-
-// The preview frame's caption: the command's own name.
-constexpr char kPreviewCaption[] = "印刷ﾌﾟﾚﾋﾞｭｰ";
 
 report::PanePaper PanePaperOf(const DisplayPageInfo& info) {
     report::PanePaper paper;
@@ -94,14 +71,8 @@ void PrintingReportDriver::Print() {
     if (doc == nullptr) return;
     ReportPrintout printout(*doc, DocumentNames(), PrinterPaper(), [this](int first) { m_firstChapterNumber = first; });
     if (!printout.Driver().CheckPrintPrerequisites()) return;
-    wxPrintDialogData dialogData(ReportPrintData());
-    dialogData.EnablePageNumbers(true);
-    wxPrinter printer(&dialogData);
-    printout.SetStopPrinting([&printer] { CancelPrintOperation(printer); });
-    // The toolkit's dialog chooses the printer (its "Print to File" writes the user's PDF); the
-    // report is paginated once the printer and its paper are known.
-    if (printer.Print(wxGetTopLevelParent(&m_tabs), &printout, true))
-        ReportPrintData() = printer.GetPrintDialogData().GetPrintData();
+    // The toolkit's dialog chooses the printer (its "Print to File" writes the user's PDF).
+    report_print::RunPrintJob(wxGetTopLevelParent(&m_tabs), printout);
 }
 
 void PrintingReportDriver::PrintPreview() {
@@ -113,17 +84,8 @@ void PrintingReportDriver::PrintPreview() {
     auto shown = std::make_unique<ReportPrintout>(*doc, names, paper, remember);
     if (!shown->Driver().CheckPrintPrerequisites()) return;
     auto printed = std::make_unique<ReportPrintout>(*doc, names, paper, remember);
-    // The preview owns both printouts.
-    auto* preview = new wxPrintPreview(shown.release(), printed.release(), &ReportPrintData());
-    if (!preview->IsOk()) {
-        delete preview;
-        return;
-    }
-    auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(&m_tabs), U(kPreviewCaption), wxDefaultPosition,
-                                     wxSize(800, 900));
-    frame->Initialize();
-    frame->Show();
-    m_previewFrame = frame;
+    // The preview frame owns both printouts.
+    m_previewFrame = report_print::OpenPrintPreview(wxGetTopLevelParent(&m_tabs), std::move(shown), std::move(printed));
 }
 
 int PrintingReportDriver::LayoutDisplayItem(graphics::DrawingSurface& surface, DisplayPageInfo& info) {

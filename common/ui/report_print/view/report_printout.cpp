@@ -1,4 +1,4 @@
-#include "pier/ui/preview/view/report_printout.h"
+#include "common/ui/report_print/view/report_printout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,13 +16,12 @@
 #include <wx/gtk/print.h>
 #endif
 
-namespace pier::ui {
+namespace report_print {
 
-
-ReportPrintout::ReportPrintout(CVelquinDoc& document, const ReportDocumentNames& names,
+ReportPrintout::ReportPrintout(report::ReportRunDriver& driver, const report::ReportDocumentNames& names,
                                std::optional<CPrintFormInfo::PaperSize> printerPaper,
                                std::function<void(int)> paginated)
-    : wxPrintout(U(names.title.empty() ? names.coverTitle : names.title)), m_driver(document),
+    : wxPrintout(U(names.title.empty() ? names.coverTitle : names.title)), m_driver(driver),
       m_printerPaper(printerPaper), m_paginated(std::move(paginated)) {
     m_driver.SetDocumentNames(names);
     m_driver.SetPrinterPaper(printerPaper);
@@ -180,4 +179,4 @@ bool ReportPrintout::OnPrintPage(int page) {
 
 void ReportPrintout::OnEndPrinting() { m_driver.EndPrinting(); }
 
-}  // namespace pier::ui
+}  // namespace report_print

@@ -1,0 +1,84 @@
+#include "common/ui/report_print/view/report_print_run.h"
+
+#include <utility>
+
+#include <wx/cmndata.h>
+#include <wx/docview.h>
+#include <wx/paper.h>
+#include <wx/print.h>
+
+#include "common/ui/report_print/view/report_printout.h"
+#include "platform/ui/wx_text.h"
+
+#if defined(__WXGTK__) && wxUSE_GTKPRINT
+#include <dlfcn.h>
+
+#include <wx/gtk/print.h>
+#endif
+
+namespace report_print {
+
+namespace {
+
+#if defined(__WXGTK__) && wxUSE_GTKPRINT
+// Cancels the toolkit's print operation of the printer's job. The operation is GTK's (wx has no
+// call for it); its cancel function is looked up in the toolkit already loaded.
+void CancelPrintOperation(wxPrinter& printer) {
+    auto* native = wxDynamicCast(printer.GetPrintDialogData().GetPrintData().GetNativeData(), wxGtkPrintNativeData);
+    GtkPrintOperation* operation = native != nullptr ? native->GetPrintJob() : nullptr;
+    if (operation == nullptr) return;
+    using CancelFunction = void (*)(GtkPrintOperation*);
+    if (auto cancel = reinterpret_cast<CancelFunction>(dlsym(RTLD_DEFAULT, "gtk_print_operation_cancel")))
+        cancel(operation);
+}
+#else
+void CancelPrintOperation(wxPrinter&) {}
+#endif
+
+// The preview frame's caption: the command's own name.
+constexpr char kPreviewCaption[] = "印刷ﾌﾟﾚﾋﾞｭｰ";
+
+}  // namespace
+
+wxPrintData& ReportPrintData() {
+    if (wxDocManager* manager = wxDocManager::GetDocumentManager())
+        return manager->GetPageSetupDialogData().GetPrintData();
+    static wxPrintData own;
+    return own;
+}
+
+CPrintFormInfo::PaperSize PaperSizeOfPrintData(const wxPrintData& data) {
+    CPrintFormInfo::PaperSize size{210.0, 297.0};
+    const wxPrintPaperType* type =
+        wxThePrintPaperDatabase != nullptr ? wxThePrintPaperDatabase->FindPaperType(data.GetPaperId()) : nullptr;
+    if (type != nullptr) size = {type->GetWidth() / 10.0, type->GetHeight() / 10.0};  // tenths of a millimetre
+    if (data.GetOrientation() == wxLANDSCAPE) std::swap(size.width, size.height);
+    return size;
+}
+
+bool RunPrintJob(wxWindow* parent, ReportPrintout& printout) {
+    wxPrintDialogData dialogData(ReportPrintData());
+    dialogData.EnablePageNumbers(true);
+    wxPrinter printer(&dialogData);
+    printout.SetStopPrinting([&printer] { CancelPrintOperation(printer); });
+    // The report is paginated once the printer and its paper are known.
+    const bool printed = printer.Print(parent, &printout, true);
+    printout.SetStopPrinting(nullptr);
+    if (printed) ReportPrintData() = printer.GetPrintDialogData().GetPrintData();
+    return printed;
+}
+
+wxFrame* OpenPrintPreview(wxWindow* parent, std::unique_ptr<ReportPrintout> shown,
+                          std::unique_ptr<ReportPrintout> printed) {
+    auto* preview = new wxPrintPreview(shown.release(), printed.release(), &ReportPrintData());
+    if (!preview->IsOk()) {
+        delete preview;
+        return nullptr;
+    }
+    auto* frame = new wxPreviewFrame(preview, parent, U(kPreviewCaption), wxDefaultPosition, wxSize(800, 900));
+    frame->Initialize();
+    frame->Show();
+    return frame;
+}
+
+}  // namespace report_print

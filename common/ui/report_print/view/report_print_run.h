@@ -1,0 +1,35 @@
+#pragma once
+// The print and preview commands of a program's report on the toolkit, over printouts of
+// report_printout.h: the print command runs the toolkit's print dialog and job (its "Print to File"
+// writes the user's PDF), the preview command opens the toolkit's preview frame. Both use the page
+// set-up of the document manager, which the print set-up command edits.
+
+#include <memory>
+#include <optional>
+
+#include "common/report/format/print_form_info.h"
+
+class wxFrame;
+class wxPrintData;
+class wxWindow;
+
+namespace report_print {
+
+class ReportPrintout;
+
+// The print data of the page set-up (the document manager's; a program's own without one).
+wxPrintData& ReportPrintData();
+// The sheet of the page set-up's paper in millimetres (its orientation applied; A4 for a paper
+// the set-up does not name).
+CPrintFormInfo::PaperSize PaperSizeOfPrintData(const wxPrintData& data);
+
+// The toolkit's print dialog and job over `printout`; the page set-up keeps the printer chosen.
+// A pagination that stops cancels the job. True when the job ran.
+bool RunPrintJob(wxWindow* parent, ReportPrintout& printout);
+
+// The toolkit's preview frame, captioned "印刷ﾌﾟﾚﾋﾞｭｰ", over `shown` (the preview's pages) and
+// `printed` (its print button's job); the frame owns both. Null when the toolkit refuses it.
+wxFrame* OpenPrintPreview(wxWindow* parent, std::unique_ptr<ReportPrintout> shown,
+                          std::unique_ptr<ReportPrintout> printed);
+
+}  // namespace report_print
