@@ -138,6 +138,7 @@ TEST_F(AbutmentEarthSheetsGui, EverySheetStoresTheTypedPhiAndGivesARefusedOneBac
 }
 
 TEST_F(AbutmentEarthSheetsGui, CancelOnTheParapetsSheetLeavesTheModel) {
+    g_CodeEdition = 4;  // the seismic page of the newest edition
     abutment::CTamsoloDoc document;
     abutment::CTarvoACalc& model = document.GetModel();
     CEarthPressInfo& stored = calc::GetEarthPressInfo(model, calc::EarthPressMember::Parapet, 1, 1);
@@ -147,7 +148,9 @@ TEST_F(AbutmentEarthSheetsGui, CancelOnTheParapetsSheetLeavesTheModel) {
     guitest::OpenerRun run;
     run.AnswerBoxes({wxID_YES});  // "変更を無効にしてよろしいですか"
     bool edited = true, deltaEditable = false;
+    int tabs = 0;
     ASSERT_TRUE(run.Run([&] { edited = EditParapetEarthPress(opener, document); }, [&](wxDialog& sheet) {
+        tabs = static_cast<int>(static_cast<sheets::PropertySheet&>(sheet).GetBookCtrl()->GetPageCount());
         ASSERT_TRUE(guitest::FocusOn(SheetEdit(sheet, kSheetPhiId)));
         guitest::TypeInto(SheetEdit(sheet, kSheetPhiId), "40");
         guitest::Click(*sheet.FindWindow(kSheetFrictionEnteredId));
@@ -156,6 +159,7 @@ TEST_F(AbutmentEarthSheetsGui, CancelOnTheParapetsSheetLeavesTheModel) {
         guitest::Click(*sheet.FindWindow(wxID_CANCEL));
     }));
     EXPECT_FALSE(edited);
+    EXPECT_EQ(tabs, 3);
     EXPECT_TRUE(deltaEditable);
     EXPECT_EQ(stored.m_dPhi, 30.0);
     EXPECT_EQ(stored.m_nWallFrictionRule, 0);
