@@ -56,6 +56,7 @@ public:
 
     fields::FieldEditor& Fields() override { return fields_; }
     bool IsEditable() const { return inputs_.editable != 0; }
+    const CEarthPressInfo& Record() const { return record_; }
     bool IsParapet() const { return inputs_.memberKind == kEpMemberParapet; }
     bool PassiveApplies() const { return !IsParapet() && record_.m_nActivePassiveRule == 0; }
 

@@ -65,6 +65,7 @@ std::string EpCoefficientSheetPresenter::TabCaption(int page) const {
 }
 
 std::string EpCoefficientSheetPresenter::Title() const {
+    if (inputs_.ownTitle != nullptr) return inputs_.ownTitle;
     const bool step = VariantOf(kind_) == EpCommonVariant::Step;
     return step && inputs_.abutmentTitle ? kAbutmentCaption : kCaption;
 }

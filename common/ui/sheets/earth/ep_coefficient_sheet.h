@@ -37,6 +37,7 @@ struct EpSheetInputs {
     bool editable = true;
     bool abutmentTitle = false;  // step sheets: "橋台背面土圧の設定"
     int memberKind = kEpPageMemberDefault;  // the state pages' member kind (the abutment's parapet: 1)
+    const char* ownTitle = nullptr;  // a title of the opener's own (the abutment's column and parapet sheets)
 };
 
 class EpCoefficientSheetPresenter {

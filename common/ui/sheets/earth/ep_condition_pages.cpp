@@ -37,11 +37,11 @@ EpConditionPagePresenter::EpConditionPagePresenter(const EpPageIds& ids, CEarthP
     : ids_(ids), record_(record), state_(state != 0 ? 1 : 0), ownIndex_(ownIndex) {
     const EpConditionPageIds& c = ids_.condition;
     const bool seismic = state_ == 1;
-    fields_.AddField(EpFieldSpec(c.deltaActive, kAngleLimit, "%10.2f"),
+    fields_.AddField(EpFieldSpec(c.deltaActive, kAngleLimit, "%10.2f", ids_.refusedGoesBack),
                      seismic ? record_.m_dDeltaActiveSeismic : record_.m_dDeltaActive);
-    fields_.AddField(EpFieldSpec(c.deltaPassive, kAngleLimit, "%10.2f"),
+    fields_.AddField(EpFieldSpec(c.deltaPassive, kAngleLimit, "%10.2f", ids_.refusedGoesBack),
                      seismic ? record_.m_dDeltaPassiveSeismic : record_.m_dDeltaPassive);
-    fields_.AddField(EpFieldSpec(c.surcharge, kSurchargeLimit, "%10.2f"), seismic ? record_.m_dQSeismic : record_.m_dQ);
+    fields_.AddField(EpFieldSpec(c.surcharge, kSurchargeLimit, "%10.2f", ids_.refusedGoesBack), seismic ? record_.m_dQSeismic : record_.m_dQ);
 }
 
 void EpConditionPagePresenter::Prepare(int unitSystem) {
@@ -79,10 +79,10 @@ EpConditionState EpConditionPagePresenter::ShownState() const {
 EpH14PagePresenter::EpH14PagePresenter(const EpPageIds& ids, CEarthPressInfo& record, int ownIndex)
     : ids_(ids), record_(record), ownIndex_(ownIndex) {
     const EpH14PageIds& h = ids_.h14;
-    fields_.AddField(EpFieldSpec(h.deltaPeak, kAngleLimit, "%10.2f"), record_.m_dDeltaActiveSeismicPeak);
-    fields_.AddField(EpFieldSpec(h.deltaRes, kAngleLimit, "%10.2f"), record_.m_dDeltaActiveSeismic);
-    fields_.AddField(EpFieldSpec(h.deltaPassive, kAngleLimit, "%10.2f"), record_.m_dDeltaPassiveSeismic);
-    fields_.AddField(EpFieldSpec(h.surcharge, kSurchargeLimit, "%10.2f"), record_.m_dQSeismic);
+    fields_.AddField(EpFieldSpec(h.deltaPeak, kAngleLimit, "%10.2f", ids_.refusedGoesBack), record_.m_dDeltaActiveSeismicPeak);
+    fields_.AddField(EpFieldSpec(h.deltaRes, kAngleLimit, "%10.2f", ids_.refusedGoesBack), record_.m_dDeltaActiveSeismic);
+    fields_.AddField(EpFieldSpec(h.deltaPassive, kAngleLimit, "%10.2f", ids_.refusedGoesBack), record_.m_dDeltaPassiveSeismic);
+    fields_.AddField(EpFieldSpec(h.surcharge, kSurchargeLimit, "%10.2f", ids_.refusedGoesBack), record_.m_dQSeismic);
 }
 
 void EpH14PagePresenter::Prepare(int unitSystem) {

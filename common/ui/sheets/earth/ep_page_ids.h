@@ -56,6 +56,9 @@ struct EpPageIds {
     // The pictures of the common pages in the program's data folder: column, step.
     const char* columnPicture;
     const char* stepPicture;
+    // A refused value shows the last accepted one again and never waits in the record (the abutment);
+    // otherwise it stays in the edit and the record until corrected (the pier).
+    bool refusedGoesBack = false;
 };
 
 inline constexpr EpPageIds kPierEpPageIds{
@@ -80,4 +83,5 @@ inline constexpr EpPageIds kAbutmentEpPageIds{
     kAbutmentPeakResidualFrictionIds,
     kAbutmentSeismicEpCoefIds,
     "bitmaps/earth_step_column.png",
-    "bitmaps/earth_step_footing.png"};
+    "bitmaps/tamsolo_earth_step.png",
+    true};

@@ -5,15 +5,18 @@
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "platform/ui/wx_text.h"
 
-CEpCoefficientSheet::CEpCoefficientSheet(wxWindow* parent, EpSheetKind kind, const EpPageIds& ids)
+CEpCoefficientSheet::CEpCoefficientSheet(wxWindow* parent, EpSheetKind kind, const EpPageIds& ids,
+                                         const EpOwnCommonPage& ownCommonPage)
     : sheets::PropertySheet(parent, U(EpCoefficientSheetPresenter::kCaption)), m_presenter(kind, g_CodeEdition, ids) {
     const wxString caption = U(EpCoefficientSheetPresenter::kCaption);
-    if (m_presenter.Common().Variant() == EpCommonVariant::Column) {
+    if (ownCommonPage) {
+        AddPage(ownCommonPage(*this), U(EpCommonPagePresenter::kTabCaption));
+    } else if (m_presenter.Common().Variant() == EpCommonVariant::Column) {
         m_common = new CPPageColumnEpCommon(*this, m_presenter.Common());
     } else {
         m_common = new CPPageTarvoEpCommon(*this, m_presenter.Common());
     }
-    AddPage(m_common, U(EpCommonPagePresenter::kTabCaption));
+    if (m_common != nullptr) AddPage(m_common, U(EpCommonPagePresenter::kTabCaption));
     if (EpConditionPagePresenter* ordinary = m_presenter.Ordinary()) {
         m_ordinary = new CPPageEpInfo(*this, *ordinary);
         AddPage(m_ordinary, caption);
@@ -26,7 +29,7 @@ CEpCoefficientSheet::CEpCoefficientSheet(wxWindow* parent, EpSheetKind kind, con
         AddPage(m_seismic, caption);
     }
     // The pages' message to their sheet after the wall-friction rule changed is this call.
-    m_common->SetOnFrictionChanged([this] { RefreshConditionPages(); });
+    if (m_common != nullptr) m_common->SetOnFrictionChanged([this] { RefreshConditionPages(); });
 }
 
 void CEpCoefficientSheet::RefreshConditionPages() {

@@ -12,18 +12,27 @@
 #include "common/ui/sheets/earth/ep_coefficient_sheet.h"
 #include "common/ui/sheets/view/property_sheet.h"
 
+#include <functional>
 #include <memory>
 
 class CPPageEpCommon;
 class CPPageEpInfo;
 class CPPageEpH14EQ;
 
+class CEpCoefficientSheet;
+// A common page "一般" of the program's own in place of the shared one (the abutment's column page):
+// built with the sheet as its sheet at index 0, editing Presenter().Record(); after a change of the
+// wall-friction rule it calls RefreshConditionPages.
+using EpOwnCommonPage = std::function<sheets::PropertyPage*(CEpCoefficientSheet&)>;
+
 class CEpCoefficientSheet : public sheets::PropertySheet {
 public:
     // The pages of the use; the seismic page by the edition of the program now.
-    CEpCoefficientSheet(wxWindow* parent, EpSheetKind kind, const EpPageIds& ids = kPierEpPageIds);
+    CEpCoefficientSheet(wxWindow* parent, EpSheetKind kind, const EpPageIds& ids = kPierEpPageIds,
+                        const EpOwnCommonPage& ownCommonPage = {});
 
     EpCoefficientSheetPresenter& Presenter() { return m_presenter; }
+    // The shared common page; the sheet must have been built without a page of its own.
     CPPageEpCommon& CommonPage() const { return *m_common; }
     CPPageEpInfo* OrdinaryPage() const { return m_ordinary; }
     CPPageEpInfo* SeismicPage() const { return m_seismic; }
@@ -32,9 +41,11 @@ public:
     // The title, the tab captions and the buttons of the use (editable or display), then the run.
     int ShowModal() override;
 
+    // The wall-friction rule changed: the condition pages show their δ fields again.
+    void RefreshConditionPages();
+
 private:
     bool TransferDataToWindow() override;
-    void RefreshConditionPages();
 
     EpCoefficientSheetPresenter m_presenter;
     CPPageEpCommon* m_common = nullptr;
