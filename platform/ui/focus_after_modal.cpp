@@ -21,7 +21,11 @@ void FocusAfterModal::Exit(wxDialog* dialog) {
     if (entry == m_focusBefore.rend()) return;
     wxWindow* before = entry->second;
     m_focusBefore.erase(std::prev(entry.base()), m_focusBefore.end());
-    if (before == nullptr || !before->IsShownOnScreen() || !before->IsEnabled()) return;
+    // A window that went while the other dialog was up (a grid's cell editor, hidden once a refused
+    // value is told) hands the keyboard to its nearest shown parent instead.
+    while (before != nullptr && !before->IsTopLevel() && (!before->IsShownOnScreen() || !before->IsEnabled()))
+        before = before->GetParent();
+    if (before == nullptr || before->IsTopLevel()) return;
     // Only into another dialog still open: the main window's own focus is the toolkit's to restore.
     auto* owner = dynamic_cast<wxDialog*>(wxGetTopLevelParent(before));
     if (owner == nullptr || !owner->IsModal()) return;

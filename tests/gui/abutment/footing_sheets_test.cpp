@@ -16,6 +16,8 @@
 #include "tests/abutment/calc/support/small_abutments.h"
 #include "tests/abutment/ui/forms/calc_forms_fixture.h"
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
 #include <wx/frame.h>
@@ -101,9 +103,14 @@ TEST_F(AbutmentFootingSheetsOnScreen, TheLevel1SheetShowsTheWallsDistancesAndRef
         guitest::Settle();
         refused = grid.TextMatrix(entry, 2);
         // Half-way: added and checked.
-        guitest::EditCell(grid, entry, 2, std::to_string((lower + upperBound) / 2));
+        // The refusal's message box may still be going as the user clicks the cell again: the cell
+        // opens for typing once the sheet has the pointer back.
+        ASSERT_TRUE(guitest::PumpUntil(
+            [&] { return guitest::EditCell(grid, entry, 2, std::to_string((lower + upperBound) / 2)); },
+            std::chrono::milliseconds(3000)));
         guitest::PressKey(WXK_RETURN);
-        guitest::Settle();
+        // The accepted value is checked and the page filled again after the key's events.
+        guitest::PumpUntil([&] { return !grid.TextMatrix(entry, 2).empty(); }, std::chrono::milliseconds(3000));
         added = grid.TextMatrix(entry, 2);
         guitest::Click(*sheet.FindWindow(wxID_OK));
     });

@@ -125,7 +125,7 @@ TEST_F(WallSheets, OptionSheetTakesHoAndAlphaByTheRulesAndOkClearsTheWallResults
 }
 
 // The shear dialog on a wall whose shear check was made: its pages show the hoop ranges with one
-// empty row to add on; deleting a range re-runs the check, which fails on this wall without results:
+// empty row to add on; deleting the range under the cursor re-runs the check, which fails on this wall without results:
 // the failure is told and the wall's shear result comes back cleared on OK.
 TEST_F(WallSheets, ShearDialogDeletesARangeAndAFailedRecheckClearsTheShearResult) {
     abutment::CAbutTWallInfo& wall = Model().GetWallInfo();
@@ -153,7 +153,8 @@ TEST_F(WallSheets, ShearDialogDeletesARangeAndAFailedRecheckClearsTheShearResult
         book->SetSelection(1);
         guitest::PumpEvents();
         guitest::SaveShot(shear, "abutment_wall_shear_793");
-        shear.HoopGrid().SetGridCursor(2, 1);
+        // The user puts the cursor on the first range: that range goes, whatever row the grid wrote last.
+        shear.HoopGrid().SetGridCursor(1, 1);
         guitest::PumpEvents();
         guitest::Click(*shear.FindWindow(abutment::ui::WallShearStirrupPage::kIdDelete));
         guitest::PumpEvents();
@@ -166,7 +167,8 @@ TEST_F(WallSheets, ShearDialogDeletesARangeAndAFailedRecheckClearsTheShearResult
     ASSERT_GE(run.Messages().size(), 2u);
     EXPECT_EQ(run.Messages()[0], "削除してもよろしいですか");
     EXPECT_EQ(run.Messages()[1], "せん断力に対する照査に失敗しました");
-    EXPECT_EQ(Model().GetWallInfo().GetShearBarRangeCount(), 1u);
+    ASSERT_EQ(Model().GetWallInfo().GetShearBarRangeCount(), 1u);
+    EXPECT_EQ(Model().GetWallInfo().GetShearBarRange(0)->m_dStoredValue, 2.0) << "the range under the cursor went";
     EXPECT_EQ(Model().GetWallInfo().IsShearDone(), 0);
     EXPECT_TRUE(context.doc.IsModified());
 }

@@ -62,12 +62,12 @@ CWallShearDlg::CWallShearDlg(wxWindow* parent, WallShearBlock& block)
     hoopPage->SetSizer(hoopSizer);
     book->AddPage(hoopPage, U("帯鉄筋"));
 
-    hoopPage->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_hoops.OnAdd(m_hoopGrid->CurrentRow()); }, Hoops::kIdAdd);
-    hoopPage->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_hoops.OnEdit(m_hoopGrid->CurrentRow()); }, Hoops::kIdEdit);
-    hoopPage->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_hoops.OnDelete(m_hoopGrid->CurrentRow()); },
+    hoopPage->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_hoops.OnAdd(m_hoopGrid->GetGridCursorRow()); }, Hoops::kIdAdd);
+    hoopPage->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_hoops.OnEdit(m_hoopGrid->GetGridCursorRow()); }, Hoops::kIdEdit);
+    hoopPage->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_hoops.OnDelete(m_hoopGrid->GetGridCursorRow()); },
                    Hoops::kIdDelete);
     m_hoopGrid->OnDoubleClick([this](int row, int) { m_hoops.OnDoubleClick(row); });
-    m_hoopGrid->OnCurrentCellChanged([this](int, int) { UpdateButtons(); });
+    m_hoopGrid->OnCurrentCellChanged([this](int row, int) { UpdateButtons(row); });
 
     auto* okRow = new wxBoxSizer(wxHORIZONTAL);
     // "せん断耐力図..." (1651): the shear-capacity diagram of the copy, once its shear is checked.
@@ -99,16 +99,16 @@ CWallShearDlg::CWallShearDlg(wxWindow* parent, WallShearBlock& block)
 }
 
 void CWallShearDlg::Refill() {
-    const int row = m_hoopGrid->CurrentRow();
+    const int row = m_hoopGrid->GetGridCursorRow();
     forms::ApplyGridCells(BuildWallShearCaseGrid(*m_block.wall, m_block.document->GetModel()), *m_results);
     forms::ApplyGridCells(m_hoops.Grid(), *m_hoopGrid);
     if (row >= 1 && row < m_hoopGrid->GetNumberRows()) m_hoopGrid->SetGridCursor(row, 1);
     UpdateButtons();
 }
 
-void CWallShearDlg::UpdateButtons() {
+void CWallShearDlg::UpdateButtons(int row) {
     if (wxWindow* capacity = FindWindow(kIdCapacityDiagram)) capacity->Enable(m_block.wall->IsShearDone() != 0);
-    const int row = m_hoopGrid->CurrentRow();
+    if (row < 0) row = m_hoopGrid->GetGridCursorRow();
     if (wxWindow* add = FindWindow(Hoops::kIdAdd)) add->Enable(m_hoops.AddEnabled(row));
     if (wxWindow* edit = FindWindow(Hoops::kIdEdit)) edit->Enable(m_hoops.EditEnabled(row));
     if (wxWindow* del = FindWindow(Hoops::kIdDelete)) del->Enable(m_hoops.DeleteEnabled(row));

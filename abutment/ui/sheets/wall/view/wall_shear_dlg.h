@@ -24,7 +24,9 @@ public:
 
 private:
     void Refill();
-    void UpdateButtons();
+    // The range buttons for the cursor's row, or for `row` as the cursor moves there (the grid tells
+    // of the move before its cursor is on the new row).
+    void UpdateButtons(int row = -1);
     WallShearBlock& m_block;
     WallShearStirrupPage m_hoops;
     WallShearDialogLogic m_logic;
