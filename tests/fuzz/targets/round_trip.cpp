@@ -76,6 +76,16 @@ std::span<const std::string_view> ReadOnlyClasses() { return kReadOnlyClasses; }
 
 void CheckObjectsStable(const Objects& objects) {
     if (std::any_of(objects.begin(), objects.end(), [](const auto& object) { return IsReadOnly(object.get()); })) return;
+    // A model root read in an older layout saves in the current one, which reads back only as a
+    // current document: such a root is checked as a stored document is (its converted save read as a
+    // current one, and stable from there on), and the set is not compared as it was read.
+    bool converted = false;
+    for (const auto& object : objects) {
+        if (object == nullptr || !RecordWasConverted(*object)) continue;
+        CheckRecordStable(*object);
+        converted = true;
+    }
+    if (converted) return;
     CheckStable(ClassNames(objects), [&] { return SaveObjects(objects); }, [&](platform::Archive& ar) -> Save {
         auto reloaded = std::make_shared<Objects>();
         for (std::size_t i = 0; i < objects.size(); ++i) reloaded->push_back(ar.ReadObject());
