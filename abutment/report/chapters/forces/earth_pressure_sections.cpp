@@ -178,29 +178,24 @@ void SizeEpSevenColumns(graphics::DrawingSurface& surface, CPrintTable& table, b
 
 }  // namespace
 
-int EarthPressureSections::PrintEpCoefficientLegend(graphics::DrawingSurface* surface, graphics::Point position,
-                                                    const CEarthPressInfo& record, int passive) {
+int EarthPressureSections::PrintEpLegend(graphics::DrawingSurface* surface, graphics::Point position,
+                                         const CEarthPressInfo& record, const std::vector<LegendRow>& rows) {
     const int pitch = Pitch();
-    auto table = NewTable(6, 7, pitch, false);
+    const int count = static_cast<int>(rows.size());
+    auto table = NewTable(count, 7, pitch, false);
     const int height = pitch + TableHeight(*table);
     if (!surface) return height;
     TextLine(surface, position.x, position.y, "ここで、");
-    const char* suffix = passive != 0 ? "P" : "A";
-    const std::string word = EpKindWord(passive);
-    const std::vector<EpDataRow> rows{
-        {report::FormatText("@RD[ｐ][%s]", suffix), report::FormatText("深さXにおける%s土圧強度", word.c_str()), "", 30},
-        {report::FormatText("@RD[Ｋ][%s]", suffix), report::FormatText("%s土圧係数", word.c_str()), "", 0},
-        {"γ", "土の単位重量", "", 0},
-        {"", "", "", 0},
-        {"Ｘ", "深さ", "", 12},
-        {"ｑ", "地表面載荷荷重", "", 30}};
+    int gamma = 0;
+    for (int r = 0; r < count; ++r)
+        if (rows[static_cast<std::size_t>(r)].description == "土の単位重量") gamma = r;
     const char* weight = IsSi() ? "%10.1f" : "%10.2f";
-    for (int r = 0; r < 6; ++r) {
-        const EpDataRow& row = rows[static_cast<std::size_t>(r)];
-        if (r == 3) continue;
+    for (int r = 0; r < count; ++r) {
+        const LegendRow& row = rows[static_cast<std::size_t>(r)];
+        if (r == gamma + 1) continue;
         table->SetCell(r, 0, row.symbol, kLeftCell);
         table->SetCell(r, 1, ":", kRightCell);
-        if (r == 2) {
+        if (r == gamma) {
             table->SetCell(r, 2, row.description, kLeftCell);
             continue;
         }
@@ -209,62 +204,44 @@ int EarthPressureSections::PrintEpCoefficientLegend(graphics::DrawingSurface* su
         table->SetCell(r, 4, "", kLeftCell);
         table->SetCell(r, 6, row.unit != 0 ? UnitText(row.unit) : "", kLeftCell);
     }
-    table->SetCell(2, 3, "一般", 0x112);
-    table->SetCell(2, 4, "", kCentreCell);
-    table->SetCell(2, 5, "水中", 0x112);
-    table->SetCell(2, 6, "", kCentreCell);
-    table->SetCell(3, 3, Number(weight, record.m_dGamma), kRightCell);
-    table->SetCell(3, 4, UnitText(31), kLeftCell);
-    table->SetCell(3, 5, Number(weight, record.m_dGammaSubmerged), kRightCell);
-    table->SetCell(3, 6, UnitText(31), kLeftCell);
+    table->SetCell(gamma, 3, "一般", 0x112);
+    table->SetCell(gamma, 4, "", kCentreCell);
+    table->SetCell(gamma, 5, "水中", 0x112);
+    table->SetCell(gamma, 6, "", kCentreCell);
+    table->SetCell(gamma + 1, 3, Number(weight, record.m_dGamma), kRightCell);
+    table->SetCell(gamma + 1, 4, UnitText(31), kLeftCell);
+    table->SetCell(gamma + 1, 5, Number(weight, record.m_dGammaSubmerged), kRightCell);
+    table->SetCell(gamma + 1, 6, UnitText(31), kLeftCell);
     SizeEpSevenColumns(*surface, *table, false, Mm(2.0),
                        [&](const std::string& text) { return TextWidth(*surface, *table, text); });
     DrawTable(*surface, *table, position.x, position.y + pitch);
     return height;
 }
 
+int EarthPressureSections::PrintEpCoefficientLegend(graphics::DrawingSurface* surface, graphics::Point position,
+                                                    const CEarthPressInfo& record, int passive) {
+    const char* suffix = passive != 0 ? "P" : "A";
+    const std::string word = EpKindWord(passive);
+    return PrintEpLegend(surface, position, record,
+                         {{report::FormatText("@RD[ｐ][%s]", suffix), report::FormatText("深さXにおける%s土圧強度", word.c_str()), 30},
+                          {report::FormatText("@RD[Ｋ][%s]", suffix), report::FormatText("%s土圧係数", word.c_str()), 0},
+                          {"γ", "土の単位重量", 0},
+                          {"", "", 0},
+                          {"Ｘ", "深さ", 12},
+                          {"ｑ", "地表面載荷荷重", 30}});
+}
+
 int EarthPressureSections::PrintEpKvKhLegend(graphics::DrawingSurface* surface, graphics::Point position,
                                              const CEarthPressInfo& record) {
-    const int pitch = Pitch();
-    auto table = NewTable(8, 7, pitch, false);
-    const int height = pitch + TableHeight(*table);
-    if (!surface) return height;
-    TextLine(surface, position.x, position.y, "ここで、");
-    const std::vector<EpDataRow> rows{{"@RD[ｐ][v]", "深さXにおける鉛直土圧強度", "", 30},
-                                      {"@RD[Ｋ][v]", "鉛直土圧係数", "", 0},
-                                      {"@RD[ｐ][h]", "深さXにおける水平土圧強度", "", 30},
-                                      {"@RD[Ｋ][h]", "水平土圧係数", "", 0},
-                                      {"γ", "土の単位重量", "", 0},
-                                      {"", "", "", 0},
-                                      {"Ｘ", "深さ", "", 12},
-                                      {"ｑ", "地表面載荷荷重", "", 30}};
-    const char* weight = IsSi() ? "%10.1f" : "%10.2f";
-    for (int r = 0; r < 8; ++r) {
-        const EpDataRow& row = rows[static_cast<std::size_t>(r)];
-        if (r == 5) continue;
-        table->SetCell(r, 0, row.symbol, kLeftCell);
-        table->SetCell(r, 1, ":", kRightCell);
-        if (r == 4) {
-            table->SetCell(r, 2, row.description, kLeftCell);
-            continue;
-        }
-        table->SetCell(r, 2, row.description, kRunOnCell);
-        table->SetCell(r, 3, "", kRunOnCell);
-        table->SetCell(r, 4, "", kLeftCell);
-        table->SetCell(r, 6, row.unit != 0 ? UnitText(row.unit) : "", kLeftCell);
-    }
-    table->SetCell(4, 3, "一般", 0x112);
-    table->SetCell(4, 4, "", kCentreCell);
-    table->SetCell(4, 5, "水中", 0x112);
-    table->SetCell(4, 6, "", kCentreCell);
-    table->SetCell(5, 3, Number(weight, record.m_dGamma), kRightCell);
-    table->SetCell(5, 4, UnitText(31), kLeftCell);
-    table->SetCell(5, 5, Number(weight, record.m_dGammaSubmerged), kRightCell);
-    table->SetCell(5, 6, UnitText(31), kLeftCell);
-    SizeEpSevenColumns(*surface, *table, false, Mm(2.0),
-                       [&](const std::string& text) { return TextWidth(*surface, *table, text); });
-    DrawTable(*surface, *table, position.x, position.y + pitch);
-    return height;
+    return PrintEpLegend(surface, position, record,
+                         {{"@RD[ｐ][v]", "深さXにおける鉛直土圧強度", 30},
+                          {"@RD[Ｋ][v]", "鉛直土圧係数", 0},
+                          {"@RD[ｐ][h]", "深さXにおける水平土圧強度", 30},
+                          {"@RD[Ｋ][h]", "水平土圧係数", 0},
+                          {"γ", "土の単位重量", 0},
+                          {"", "", 0},
+                          {"Ｘ", "深さ", 12},
+                          {"ｑ", "地表面載荷荷重", 30}});
 }
 
 int EarthPressureSections::PrintEpCoefficientData(graphics::DrawingSurface* surface, graphics::Point position,

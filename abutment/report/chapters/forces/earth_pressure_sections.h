@@ -38,6 +38,7 @@
 #include "abutment/report/chapters/forces/earth_pressure_formulas.h"
 
 #include <string>
+#include <vector>
 
 class CEarthPressInfo;
 
@@ -136,6 +137,16 @@ public:
     void SetBlockSource(const EpBlockForceSource* source) { source_ = source ? source : &modelSource_; }
 
 private:
+    // A legend row: symbol, ":", the description and its unit (a unit kind, 0 none). The row after
+    // "土の単位重量" holds the ordinary and submerged weights.
+    struct LegendRow {
+        std::string symbol;
+        std::string description;
+        int unit = 0;
+    };
+    // "ここで、" and the legend's seven-column table of `rows`.
+    int PrintEpLegend(graphics::DrawingSurface* surface, graphics::Point position, const CEarthPressInfo& record,
+                      const std::vector<LegendRow>& rows);
     bool HasCases(int kind, int state, int use, int footingFlag, int abutmentBack) const;
     bool KvKhForm(int use, int footingFlag, int abutmentBack) const;
     double WaterLevel(int state, int buoyancy, int use) const;
