@@ -74,6 +74,41 @@ int EditCheckPosition(const CTarvoACalc& model, CRcPosition& position, int isShe
 int CalcFootingBendingCheck(CTarvoACalc& model, int section, int side, CRcPosition& position,
                             const CCheckPositionRoot* root);
 
+// The level-2 bending check of a position of the level-2 bending list (section, side, sections 0
+// and 1; a pile foundation) over every level-2 case: the forces at the position (moments of the pile
+// reactions about the level-2 collection height, quietly settled), the bars chosen in the
+// arrangement design titled "A-A断面･上側鉄筋" and the like on the position's section (its height and
+// entered width; for the upper bars, unless "部材寸法の設定方法" is "全て入力", under editions up to 3
+// the effective width for the section height less the bar depth of lower's switched-on first
+// position, else with "壁幅＋有効高" the effective width (wall + 1.5·d) with the width record handed
+// to the design), then every case that puts the side's bars in tension is judged by |M| ≤ My and the
+// bar ratio against half the balanced ratio (EvaluateFootingYieldMoments). lower is the section's
+// lower-bar list (the page's other list). mode kEqBendingFromStored gives the first result's yield
+// values to every result and judges again, without forces or dialogs; kEqBendingKeepBars computes
+// the forces again and judges them on the bars as they stand, quietly. 1; 0 when the forces cannot
+// be computed ("作用力の計算に失敗しました" unless kept quiet), the choice ends without bars (no
+// message) or the case loop fails ("曲げに対する照査に失敗しました" unless quiet). A failed check leaves
+// the position as it was.
+inline constexpr int kEqBendingFromStored = 1;
+inline constexpr int kEqBendingKeepBars = 2;
+int CalcFootingEqBendingCheck(CTarvoACalc& model, int section, int side, CRcPosition& position,
+                              const CCheckPositionRoot* lower, int mode);
+
+// The level-1 bending check of a position again on its bars as they stand, quietly: the forces of
+// every case at the position, then every case's stresses, required and minimum bars. 1; 0 when the
+// position has no bars, the forces cannot be computed or the case loop fails (no message), the
+// position then as it was.
+int RecheckFootingBending(CTarvoACalc& model, int section, int side, CRcPosition& position);
+
+// Every check of the lists of a kind (shear 0 bending, 1 shear) and level (level1 1: sections 0-3,
+// else 0 and 1) again, quietly, on what the positions hold: each switched-on position that holds
+// results (a position never checked has nothing to check again) gets its bending check on its bars
+// as they stand (RecheckFootingBending, CalcFootingEqBendingCheck with kEqBendingKeepBars) or its
+// quiet shear check (CalcFootingShearCheck, CalcFootingEqShearCheck) on its stored geometry and
+// stirrups. A position whose re-run fails keeps what it held and the run goes on. The number of
+// positions whose re-run failed.
+int RecheckFootingCheckLists(CTarvoACalc& model, int shear, int level1);
+
 // The level-1 shear check of a position of the shear list (section, side) over every load case, on
 // the bars of the bending position that governs it (its index and level kept in the position): the
 // span of the shear-bar design by the edition and the foundation, the forces at the position and at

@@ -1,10 +1,12 @@
 // The checks of one footing check position of the abutment: bending at level 1 by allowable
-// stresses, shear at level 1 with the stirrup dialog and at level 2 by the shear capacity.
+// stresses and at level 2 by the yield moment, shear at level 1 with the stirrup dialog and at level
+// 2 by the shear capacity.
 
 #include "abutment/calc/footing/footing_check_runs.h"
 
 #include "abutment/calc/footing/footing_design_sections.h"
 #include "abutment/calc/footing/section_force_tables.h"
+#include "abutment/calc/positions/footing_check_roots.h"
 #include "abutment/calc/positions/footing_check_geometry.h"
 #include "abutment/model/footing/footing_option.h"
 #include "abutment/model/loads/calc_case_info.h"
@@ -182,6 +184,79 @@ int CalcFootingEqCaseForces(CTarvoACalc& model, int section, int side, double x,
     return CalcFootingSectionForces(model, TablesOf(forces.tables, 0), request, &forces.lists) != 0 ? 1 : 0;
 }
 
+// Level 1 on the bars as they stand: the forces again, then the case loop.
+int RecheckFootingBendingOnce(CTarvoACalc& model, int section, int side, CRcPosition& position) {
+    CRcBentStArrInfo* bars = position.GetBentBarArrangement();
+    if (bars == nullptr || bars->GetSection() == nullptr) return 0;
+    const double level = GetBendingCollectHeight(model, section, side, -1.0, 1, 1);
+    FootingCaseForces forces;
+    if (CalcFootingCaseForces(model, section, side, position.m_dDistance, level, forces) == 0) return 0;
+    BuildFootingDesignForces(forces, bars->GetSection()->SetDirection(0));
+    return EvaluateFootingAllowableStresses(PreparedFootingMember(model), position, forces, side);
+}
+
+int RunFootingEqBendingCheckOnce(CTarvoACalc& model, int section, int side, CRcPosition& position,
+                                 const CCheckPositionRoot* lower, int mode) {
+    CRcBentStArrInfo* bars = position.GetBentBarArrangement();
+    if (bars == nullptr || bars->GetSection() == nullptr) return 0;
+    CRcMember& member = PreparedFootingMember(model);
+    if (mode == kEqBendingFromStored) {
+        SpreadFirstYieldResult(position);
+        return EvaluateFootingYieldMoments(member, position, side);
+    }
+    const bool quiet = mode == kEqBendingKeepBars;
+    const double level = GetBendingCollectHeight(model, section, side, -1.0, 0, 1);
+    FootingCaseForces forces;
+    if (CalcFootingEqCaseForces(model, section, side, position.m_dDistance, level, forces) == 0) {
+        if (!quiet)
+            platform::ShowMessage("作用力の計算に失敗しました", platform::MessageIcon::None, platform::MessageButtons::Ok);
+        return 0;
+    }
+    if (quiet) {
+        BuildFootingDesignForces(forces, bars->GetSection()->SetDirection(0));
+    } else {
+        // The section keeps the position's entered width, except for the upper bars while the width
+        // is not entered: under the older editions the effective width over the depth left by the
+        // lower bars' switched-on position, else with "壁幅＋有効高" the level-2 effective width
+        // (wall + 1.5·d), the design then following the bars it chooses.
+        const CFootingOption& options = model.GetFootingOptionRecord();
+        const bool entered = options.Get(kFootMemberDimensions) == 2;
+        const bool wallPlusDepth = options.Get(kFootUpperTensionWidth) == 1;
+        double width = position.m_dB;
+        double left = 0.0, right = 0.0;
+        bool handOver = false;
+        if (side == 0 && !entered) {
+            const CRcPosition* first = lower != nullptr && lower->GetPositionCount(1) > 0 ? lower->GetPosition(0) : nullptr;
+            if (g_CodeEdition <= 3 && first != nullptr) {
+                width = GetFootingEffectiveWidth(model, section, side, position.m_dH - (first->m_dH - first->m_dD), 1,
+                                                 &left, &right);
+            } else if (wallPlusDepth) {
+                width = GetFootingEffectiveWidth(model, section, side, position.m_dH, 1, &left, &right);
+                handOver = true;
+            }
+        }
+        const double u = LengthPerMetre();
+        const double wall = GetWallWidth(model, section <= 1 ? 1 : 0) * u;
+        CRcEffectiveWidthInfo rule;
+        rule.Reset();
+        rule.m_nDepthRule = side;
+        rule.m_nWidthMode = 4;
+        rule.m_dColumnWidth = wall;
+        rule.m_dHalfWidth = wall / 2.0;
+        rule.m_dGivenWidth = GetFootingSectionWidth(model, section);
+        rule.m_dEdgeDistance1 = left;
+        rule.m_dEdgeDistance2 = right;
+        if (ArrangeFootingPositionBars(member, *bars, forces, FootingBendingTitle(section, side), side, position, width,
+                                       handOver ? &rule : nullptr) == 0)
+            return 0;
+    }
+    if (AddFootingYieldResults(position, forces) == 0 || EvaluateFootingYieldMoments(member, position, side) == 0) {
+        if (!quiet) ShowFootingCheckFailure("曲げに対する照査に失敗しました");
+        return 0;
+    }
+    return 1;
+}
+
 // The shear check of a position at level 1 (every stability result's case, τm against the
 // allowables) or level 2 (every level-2 case, the shear capacity with the bars' yield strength).
 int RunFootingShearCheckOnce(CTarvoACalc& model, int section, int side, CRcPosition& position, int quiet,
@@ -238,6 +313,41 @@ int CalcFootingBendingCheck(CTarvoACalc& model, int section, int side, CRcPositi
                             const CCheckPositionRoot* root) {
     return RunKeepingPositionOnFailure(position,
                                        [&] { return RunFootingBendingCheckOnce(model, section, side, position, root); });
+}
+
+int CalcFootingEqBendingCheck(CTarvoACalc& model, int section, int side, CRcPosition& position,
+                              const CCheckPositionRoot* lower, int mode) {
+    return RunKeepingPositionOnFailure(
+        position, [&] { return RunFootingEqBendingCheckOnce(model, section, side, position, lower, mode); });
+}
+
+int RecheckFootingBending(CTarvoACalc& model, int section, int side, CRcPosition& position) {
+    return RunKeepingPositionOnFailure(position,
+                                       [&] { return RecheckFootingBendingOnce(model, section, side, position); });
+}
+
+int RecheckFootingCheckLists(CTarvoACalc& model, int shear, int level1) {
+    const int sections = level1 != 0 ? CTarvoACalc::kFootingSectionCount : CTarvoACalc::kFootingEqSectionCount;
+    int failed = 0;
+    for (int section = 0; section < sections; ++section) {
+        const CCheckPositionRoot* lower = GetFootingCheckRoot(model, 0, section, 1, level1);
+        for (int side = 0; side < 2; ++side) {
+            CCheckPositionRoot* root = GetFootingCheckRoot(model, shear, section, side, level1);
+            if (root == nullptr) continue;
+            for (std::ptrdiff_t i = 0; CRcPosition* position = root->GetPosition(i); ++i) {
+                if (position->IsEnabled() == 0 || position->GetResultCount() == 0) continue;
+                int done = 0;
+                if (shear != 0)
+                    done = level1 != 0 ? CalcFootingShearCheck(model, section, side, i, *position, 1)
+                                       : CalcFootingEqShearCheck(model, section, side, *position, 1);
+                else
+                    done = level1 != 0 ? RecheckFootingBending(model, section, side, *position)
+                                       : CalcFootingEqBendingCheck(model, section, side, *position, lower, kEqBendingKeepBars);
+                if (done == 0) ++failed;
+            }
+        }
+    }
+    return failed;
 }
 
 int CalcFootingShearCheck(CTarvoACalc& model, int section, int side, std::ptrdiff_t index, CRcPosition& position,

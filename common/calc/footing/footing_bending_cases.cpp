@@ -2,10 +2,13 @@
 
 #include "common/rc/check/rc_effective_width.h"
 #include "common/rc/check/rc_section_calc.h"
+#include "common/rc/check/rc_yield_moment_info.h"
 #include "common/rc/design/rc_arrange_design.h"
 #include "common/rc/design/section_arrangement.h"
 #include "common/rc/materials/rc_member.h"
 #include "common/rc/positions/rc_moment_results.h"
+
+#include <cmath>
 
 void BuildFootingDesignForces(FootingCaseForces& forces, double factor) {
     forces.design.RemoveAll();
@@ -93,6 +96,57 @@ int EvaluateFootingAllowableStresses(CRcMember& member, CRcPosition& position, c
         result->SetCalculated(1);
         ++checked;
         const bool pass = result->m_nSigmaCOk != 0 && result->m_nSigmaSOk != 0 && result->GetCheckFlag() != 0;
+        result->m_nJudgement = pass ? 1 : 0;
+        if (!pass) ++failed;
+    }
+    FinishFootingPosition(position, checked, failed);
+    return 1;
+}
+
+int AddFootingYieldResults(CRcPosition& position, const FootingCaseForces& forces) {
+    position.DeleteResults();
+    for (std::ptrdiff_t i = 0; forces.design.GetAt(i) != nullptr; ++i)
+        if (AddFootingCaseResult<CRcFootingYieldMomentInfo>(position, forces, i) == nullptr) return 0;
+    return 1;
+}
+
+void SpreadFirstYieldResult(CRcPosition& position) {
+    const auto* first = dynamic_cast<const CRcFootingYieldMomentInfo*>(position.GetResult(0, 0));
+    if (first == nullptr) return;
+    const RcYieldMomentData data = *first;
+    for (std::size_t i = 1; i < position.GetResultCount(); ++i)
+        if (auto* other = dynamic_cast<CRcFootingYieldMomentInfo*>(position.GetResult(static_cast<std::ptrdiff_t>(i), 0)))
+            static_cast<RcYieldMomentData&>(*other) = data;
+}
+
+int EvaluateFootingYieldMoments(CRcMember& member, CRcPosition& position, int side) {
+    CRcBentStArrInfo* bars = position.GetBentBarArrangement();
+    if (bars == nullptr || bars->GetSection() == nullptr) return 0;
+    CRcBase& section = *bars->GetSection();
+    const int face = side == 0 ? 0 : 1;
+    CRcSectionCalc calc;
+    calc.m_pSection = &section;
+    section.CalcRebarRatio(face);
+    const double ratio = section.GetFaceRebarRatio(face);
+    std::int32_t checked = 0, failed = 0;
+    for (std::size_t i = 0; i < position.GetResultCount(); ++i) {
+        auto* result = dynamic_cast<CRcFootingYieldMomentInfo*>(position.GetResult(static_cast<std::ptrdiff_t>(i), 0));
+        if (result == nullptr) return 0;
+        const double M = result->GetMoment();
+        result->SetCalculated(0);
+        if (!FootingTensionOnSide(side, M)) continue;
+        result->m_dSigmaSy = member.m_material.m_rebarAllow.GetValue(kSteelAllowYield);
+        const double es = member.m_material.m_dSteelModulus;
+        result->m_dEpsSy = es > 0.0 ? result->m_dSigmaSy / es : 0.0;
+        result->m_dD = section.GetEffectiveDepth(face);
+        result->m_dAs = section.GetFaceBarArea(face);
+        if (calc.CalcYieldState(member, result, nullptr, face) == 0) return 0;
+        if (calc.CalcBalancedRebar(member, result, face) == 0) return 0;
+        result->m_nMomentOk = std::fabs(M) <= result->m_dMy ? 1 : 0;
+        result->m_nRatioOk = ratio <= result->m_dBalancedRatioHalf ? 1 : 0;
+        result->SetCalculated(1);
+        ++checked;
+        const bool pass = result->m_nMomentOk != 0 && result->m_nRatioOk != 0;
         result->m_nJudgement = pass ? 1 : 0;
         if (!pass) ++failed;
     }

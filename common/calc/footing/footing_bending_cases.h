@@ -1,8 +1,10 @@
 #pragma once
-// The level-1 bending check of a footing check position as both design programs carry it out once
-// the forces of every load case at the position are known: the bars chosen in the arrangement
-// design on the position's section, then every case's stresses against its allowables, its required
-// bars and the minimum-bar check, and the position's checked count, failed count and verdict.
+// The bending checks of a footing check position as both design programs carry them out once the
+// forces of every load case at the position are known: the bars chosen in the arrangement design on
+// the position's section; at level 1 every case's stresses against its allowables, its required bars
+// and the minimum-bar check; at level 2 every case's moment against the yield moment of the section
+// and the bar ratio against half the balanced ratio; then the position's checked count, failed count
+// and verdict.
 // Lengths mm (SI) or cm, forces kN and kN·m or tf and tf·m.
 
 #include "common/calc/footing/section_force_elements.h"
@@ -73,3 +75,18 @@ void FinishFootingPosition(CRcPosition& position, std::int32_t checked, std::int
 // 1, or 0 when a stress, required-bar or minimum-bar calculation fails (results partly made).
 int EvaluateFootingAllowableStresses(CRcMember& member, CRcPosition& position, const FootingCaseForces& forces,
                                      int side);
+
+// Level 2: one yield-moment result per case of the design lists, the position's results made anew
+// (each with its case's force table, moment and shear). 1, or 0 when a result cannot be made.
+int AddFootingYieldResults(CRcPosition& position, const FootingCaseForces& forces);
+
+// The yield values of the position's first result given to every further result, each keeping its
+// own case (its moment, case number and the other case items).
+void SpreadFirstYieldResult(CRcPosition& position);
+
+// Level 2 over the position's results: every case whose moment puts the side's bars in tension takes
+// the bars' yield strength σsy (the member's bar allowable of kind 5) and εsy = σsy/Es, the yield
+// state of the tension face (neutral axis, My) and its balanced bars; it passes when |M| ≤ My and the
+// face's bar ratio does not exceed half the balanced ratio. The other cases stay not computed. 1, or
+// 0 when a result is not a yield-moment result or the yield or balanced-bar calculation fails.
+int EvaluateFootingYieldMoments(CRcMember& member, CRcPosition& position, int side);

@@ -10,8 +10,6 @@
 #include "common/model/text/name_tables.h"
 #include "common/model/units.h"
 #include "common/rc/check/rc_effective_width.h"
-#include "common/rc/check/rc_section_calc.h"
-#include "common/rc/check/rc_yield_moment_info.h"
 #include "common/rc/design/rc_arrange_design.h"
 #include "common/rc/design/section_arrangement.h"
 #include "common/rc/positions/rc_moment_results.h"
@@ -30,8 +28,6 @@
 namespace pier::calc {
 
 namespace {
-
-constexpr int kYieldValueKind = 5;  // σsy among the bar allowables
 
 void ShowRunFailure(const char* text) {
     ShowCalcMessage(text);
@@ -76,41 +72,6 @@ std::string DesignName(int section, int side) {
     return std::string(GetFootingSectionName(section, 1)) + "･" + GetRebarSideName(side);
 }
 
-// Level 2: |M| against My and the bar ratio against half the balanced ratio, per case.
-int EvaluateYieldMoments(CTarvoPCalc& model, CRcPosition& position, int side) {
-    CRcMember& member = model.GetFootingMemberRecord();
-    CRcBase& section = *position.GetBentBarArrangement()->GetSection();
-    const int face = side == 0 ? 0 : 1;
-    CRcSectionCalc calc;
-    calc.m_pSection = &section;
-    section.CalcRebarRatio(face);
-    const double ratio = section.GetFaceRebarRatio(face);
-    std::int32_t checked = 0, failed = 0;
-    for (std::size_t i = 0; i < position.GetResultCount(); ++i) {
-        auto* result = dynamic_cast<CRcFootingYieldMomentInfo*>(position.GetResult(static_cast<std::ptrdiff_t>(i), 0));
-        if (result == nullptr) return 0;
-        const double M = result->GetMoment();
-        result->SetCalculated(0);
-        if (!FootingTensionOnSide(side, M)) continue;
-        result->m_dSigmaSy = member.m_material.m_rebarAllow.GetValue(kYieldValueKind);
-        const double es = member.m_material.m_dSteelModulus;
-        result->m_dEpsSy = es > 0.0 ? result->m_dSigmaSy / es : 0.0;
-        result->m_dD = section.GetEffectiveDepth(face);
-        result->m_dAs = section.GetFaceBarArea(face);
-        if (calc.CalcYieldState(member, result, nullptr, face) == 0) return 0;
-        if (calc.CalcBalancedRebar(member, result, face) == 0) return 0;
-        result->m_nMomentOk = std::fabs(M) <= result->m_dMy ? 1 : 0;
-        result->m_nRatioOk = ratio <= result->m_dBalancedRatioHalf ? 1 : 0;
-        result->SetCalculated(1);
-        ++checked;
-        const bool pass = result->m_nMomentOk != 0 && result->m_nRatioOk != 0;
-        result->m_nJudgement = pass ? 1 : 0;
-        if (!pass) ++failed;
-    }
-    FinishFootingPosition(position, checked, failed);
-    return 1;
-}
-
 }  // namespace
 
 int RunBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& position,
@@ -153,11 +114,8 @@ int RunEqBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& po
     CRcBentStArrInfo* bars = position.GetBentBarArrangement();
     if (bars == nullptr || bars->GetSection() == nullptr) return 0;
     if (storedOnly != 0 && storedOnly != kEqBendingKeepBars) {
-        const auto* first = dynamic_cast<const CRcFootingYieldMomentInfo*>(position.GetResult(0, 0));
-        for (std::size_t i = 1; first != nullptr && i < position.GetResultCount(); ++i)
-            if (auto* other = dynamic_cast<CRcFootingYieldMomentInfo*>(position.GetResult(static_cast<std::ptrdiff_t>(i), 0)))
-                static_cast<RcYieldMomentData&>(*other) = *first;
-        return EvaluateYieldMoments(model, position, side);
+        SpreadFirstYieldResult(position);
+        return EvaluateFootingYieldMoments(model.GetFootingMemberRecord(), position, side);
     }
     const double level = GetMomentCollectLevel(model, section, side, -1.0, 0, 0);
     PositionForces forces;
@@ -187,10 +145,8 @@ int RunEqBendingCheck(CTarvoPCalc& model, int section, int side, CRcPosition& po
         BuildFootingDesignForces(forces, bars->GetSection()->SetDirection(0));
     else if (ArrangeFootingPositionBars(model.GetFootingMemberRecord(), *bars, forces, DesignName(section, side), side, position, width, follows ? &rule : nullptr) == 0)
         return 0;
-    position.DeleteResults();
-    for (std::ptrdiff_t i = 0; forces.design.GetAt(i) != nullptr; ++i)
-        if (AddFootingCaseResult<CRcFootingYieldMomentInfo>(position, forces, i) == nullptr) return 0;
-    return EvaluateYieldMoments(model, position, side);
+    if (AddFootingYieldResults(position, forces) == 0) return 0;
+    return EvaluateFootingYieldMoments(model.GetFootingMemberRecord(), position, side);
 }
 
 }  // namespace pier::calc

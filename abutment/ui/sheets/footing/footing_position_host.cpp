@@ -16,20 +16,6 @@
 
 namespace abutment::ui {
 
-namespace {
-
-constexpr const char* kForcesFailed = "作用力の計算に失敗しました";
-
-// The level-2 bending check of one position on the level-2 section forces is not among the
-// abutment's calculations yet: the run refuses with the check's own failure message, so that no
-// position is ever shown computed without its results.
-int RefuseLevel2(const char* message) {
-    platform::ShowMessage(message, platform::MessageIcon::Warning);
-    return 0;
-}
-
-}  // namespace
-
 const FootingPositionRuns& DefaultFootingPositionRuns() {
     static const FootingPositionRuns runs{
         [](CTarvoACalc& model, int section, int side, CRcPosition& position, const CCheckPositionRoot* other) {
@@ -38,7 +24,9 @@ const FootingPositionRuns& DefaultFootingPositionRuns() {
         [](CTarvoACalc& model, int section, int side, std::ptrdiff_t index, CRcPosition& position) {
             return calc::CalcFootingShearCheck(model, section, side, index, position, 0);
         },
-        [](CTarvoACalc&, int, int, CRcPosition&, const CCheckPositionRoot*) { return RefuseLevel2(kForcesFailed); },
+        [](CTarvoACalc& model, int section, int side, CRcPosition& position, const CCheckPositionRoot* lower) {
+            return calc::CalcFootingEqBendingCheck(model, section, side, position, lower, 0);
+        },
         [](CTarvoACalc& model, int section, int side, CRcPosition& position) {
             return calc::CalcFootingEqShearCheck(model, section, side, position, 0);
         },

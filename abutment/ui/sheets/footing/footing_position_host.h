@@ -67,9 +67,8 @@ struct FootingLevel2TableBlock {
 
 // The checks of one position the pages run, after the member-section step (1 on success, the
 // position holding its results; 0 with the check's own message, the page then keeps the position as
-// it was). The program's: level-1 bending and shear by the footing calculations; the level-2
-// checks of one position are not among the calculations yet and refuse with their messages
-// ("作用力の計算に失敗しました", "せん断力に対する照査に失敗しました"); tests stand in for them.
+// it was). The program's are the footing calculations of both levels (the level-2 bending check
+// takes the section's lower-bar list as other); tests stand in for them.
 struct FootingPositionRuns {
     std::function<int(CTarvoACalc&, int section, int side, CRcPosition&, const CCheckPositionRoot* other)> bending;
     std::function<int(CTarvoACalc&, int section, int side, std::ptrdiff_t index, CRcPosition&)> shear;

@@ -1,5 +1,6 @@
 #include "abutment/ui/sheets/footing/footing_result_sheets.h"
 
+#include "abutment/calc/footing/footing_check_runs.h"
 #include "abutment/calc/positions/footing_check_roots.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
@@ -19,6 +20,10 @@ bool ShowFootingResults(forms::FormOpener& opener, CTamsoloDoc& document, int le
     if (forms::OpenDialog(opener, key, block) != forms::kIdOk) return false;
     CTarvoACalc& model = document.GetModel();
     for (const FootingCheckSheetBlock& kind : block.kinds) StoreFootingCheckSheetBlock(kind, model);
+    // Every section checked again on what the pages handed back: the bending positions on their bars,
+    // then the shear positions, which take the bending positions' bars.
+    calc::RecheckFootingCheckLists(model, 0, block.level1);
+    calc::RecheckFootingCheckLists(model, 1, block.level1);
     if (block.level1 != 0) {
         calc::UpdateMomentDoneFlag(model, 0, 0);
         calc::UpdateShearDoneFlag(model, 0, 0, 1);

@@ -8,8 +8,9 @@
 //                                         CPPageDispFootingLV2ShearResult with CPSheetEqShearPos; no slab page
 //
 // The pages of the sheets work on copies of the document's position lists (FootingCheckSheetBlock, as
-// the check forms hand them); OK copies them back, recounts every section's failures and done bits
-// and marks the document modified; Cancel leaves the document as it was.
+// the check forms hand them); OK copies them back, checks every section's positions again (quietly,
+// on their bars and stirrups), recounts every section's failures and done bits and marks the document
+// modified; Cancel leaves the document as it was.
 
 #include "abutment/ui/forms/footing/footing_check_forms.h"
 #include "common/ui/forms/form_opener.h"
@@ -36,6 +37,7 @@ struct FootingResultBlock {
 void FillFootingResultBlock(CTamsoloDoc& document, int level1, FootingResultBlock& block);
 
 // The command: opens the level's sheet; on OK the lists go back into the model, every section's
+// positions are checked again (calc::RecheckFootingCheckLists, bending first), every section's
 // failures and done bits are recounted and the document is marked modified. True on OK.
 bool ShowFootingResults(forms::FormOpener& opener, CTamsoloDoc& document, int level1);
 

@@ -251,21 +251,34 @@ TEST_F(FootingPositionSheetTest, TheLevel2BendingPagesCreateTheMissingSideAndKee
     });
 }
 
-// The program's own level-2 bending run: no level-2 bending check of one position is among the
-// calculations yet, so a run refuses with the check's message and nothing is shown as computed.
+// The program's own level-2 bending run refuses, with the check's message, where it has nothing to
+// check: a direct foundation has no level-2 section forces, and piles without level-2 cases leave the
+// arrangement design no load case. Nothing is shown computed and no position is made.
 TEST_F(FootingPositionSheetTest, TheProgramsLevel2RunsRefuseWithTheirMessages) {
-    context.Model().SetFoundationType(1);
-    FootingCheckRuns runs = QuietFormRuns();
-    CFDataFootingCalcEqMoment form(context, &runs);
-    context.opener.Answer<FootingCheckSheetBlock>("CPSheetEqMoment", [&](FootingCheckSheetBlock& block) {
-        FootingPositionSheet sheet(block, context.opener, 1);
-        ShapeByHand(block.pages[0]);
-        EXPECT_EQ(Type(sheet.Logic(0), 2, 5, "1.0"), "-");
-        EXPECT_EQ(block.pages[0].roots[1]->GetPositionCount(0), 0u);
-        EXPECT_EQ(context.Messages().back(), "作用力の計算に失敗しました");
-        return forms::kIdCancel;
-    });
-    form.OnCalculate();
+    const struct {
+        int foundation;
+        const char* message;
+    } cases[] = {{0, "作用力の計算に失敗しました"}, {1, "荷重ｹｰｽが設定されていません"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.foundation);
+        context.Model().SetFoundationType(c.foundation);
+        context.Model().SetCalcDone(CTarvoACalc::kGroundReaction, 1);
+        FootingCheckRuns runs = QuietFormRuns();
+        CFDataFootingCalcEqMoment form(context, &runs);
+        bool opened = false;
+        context.opener.Answer<FootingCheckSheetBlock>("CPSheetEqMoment", [&](FootingCheckSheetBlock& block) {
+            opened = true;
+            FootingPositionSheet sheet(block, context.opener, 1);
+            ShapeByHand(block.pages[0]);
+            EXPECT_EQ(Type(sheet.Logic(0), 2, 5, "1.0"), "-");
+            EXPECT_EQ(block.pages[0].roots[1]->GetPositionCount(0), 0u);
+            EXPECT_FALSE(context.Messages().empty());
+            if (!context.Messages().empty()) { EXPECT_EQ(context.Messages().back(), c.message); }
+            return forms::kIdCancel;
+        });
+        form.OnCalculate();
+        EXPECT_TRUE(opened);
+    }
 }
 
 }  // namespace
