@@ -31,6 +31,7 @@
 #include "common/rc/positions/rc_moment_results.h"
 #include "common/rc/section/rc_steel_bar_dan.h"
 #include "common/rc/section/rc_steel_bar_info.h"
+#include "common/rc/check/rc_yield_moment_info.h"
 #include "common/rc/steel_bar_table_scope.h"
 #include "common/rc/positions/shear_check_position.h"
 #include "platform/core/message_service.h"
@@ -1157,6 +1158,118 @@ TEST(FootingPositionChecks, Level2ShearCapacityOnThePiles) {
     EXPECT_EQ(CalcFootingEqShearCheck(*model, 0, 0, shear, 1), 0);
     EXPECT_EQ(shear.GetNgCount(), 1);
     EXPECT_EQ(shear.GetResultCount(), 2u);
+}
+
+
+// The heel on piles at level 2, the upper bars of the wall-face position: two level-2 cases, the
+// first without pile reactions (the body and the soil beyond the face bend the upper bars), the
+// second with 6000 kN on the heel row (the lower bars in tension, not judged for the upper bars).
+// Entered section H 1000 mm, B 7000 mm; the bars chosen: As 7000 mm² at 100 mm, d = 900 mm;
+// σck 24, Es 200000, σsy 345 → εsy = 0.001725, εcu 0.0035. By hand, the concrete's parabola
+// σc = 0.85·σck·η(2 − η), η = ε/0.002, over a linear strain with the bars just yielding
+// (εc = x/(d − x)·εsy):
+//   C = b·x·0.85σck·(η − η²/3) = As·σsy = 2415.0 kN → x = 126.2 mm, εc = 0.000281, η = 0.1406;
+//   compression centroid from the edge x·(1 − (2η/3 − η²/4)/(η − η²/3)) = 42.6 mm;
+//   My = As·σsy·(d − 42.6) = 2070.7 kN·m (the code sums the parabola over strips of 0.02·H: within 0.1 %).
+// The first case's moment is that of the body and the soil of the wall-face test, 591.5 kN·m < My.
+// Balanced bars, β = 0.8: Asb = 0.85·β·d·b·εcu·σck/((εsy + εcu)·σsy) = 199628.9 mm², ratio 3.1687 %,
+// half 1.5844 %; the bars' ratio 7000/(7000·900) = 0.111 % is below it.
+TEST(FootingPositionChecks, Level2BendingByTheYieldMomentOnThePiles) {
+    Units units;
+    g_CodeEdition = 4;
+    rc_test::SteelBarTableScope steelBars{{}};
+    ASSERT_EQ(LoadSteelBarTable(), 1);
+    auto model = MakeHeelCheckAbutment();
+    model->SetFoundationType(1);
+    SetPiles(*model);
+    model->GetEqCaseRoot().m_nRowReaction = 1;
+    model->GetEqCaseRoot().m_nPileHeadForces = 0;
+    const auto setCases = [&](std::initializer_list<double> heelRows) {
+        model->GetEqCaseRoot().RemoveAll();
+        for (double heelRow : heelRows) {
+            auto eqCase = std::make_unique<CTarvoSafetyLV2PileResult>();
+            *eqCase->GetPileReactRoot() = Reactions({heelRow, 0.0, 0.0, 0.0}, 0.0);
+            model->GetEqCaseRoot().AddTail(0, std::move(eqCase));
+        }
+    };
+    setCases({0.0, 2000.0});
+    CCheckPositionRoot& root = *model->GetEqMomentCheckRoot(0, 0);
+    CRcPosition& position = AddHeelFacePosition(root);
+    const CCheckPositionRoot* lower = model->GetEqMomentCheckRoot(0, 1);
+
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scopedMessages(messages);
+    FootingBarsScript bars;
+    ScopedRcArrangeChooser scopedBars(bars);
+
+    // The choice cancelled: 0, no message, nothing stored.
+    bars.answer = 0;
+    EXPECT_EQ(CalcFootingEqBendingCheck(*model, 0, 0, position, lower, 0), 0);
+    EXPECT_EQ(position.GetResultCount(), 0u);
+    EXPECT_TRUE(messages.Shown().empty());
+    bars.answer = 1;
+    bars.titles.clear();
+
+    ASSERT_EQ(CalcFootingEqBendingCheck(*model, 0, 0, position, lower, 0), 1);
+    EXPECT_EQ(bars.titles, (std::vector<std::string>{"A-A断面･上側鉄筋"}));
+    EXPECT_TRUE(messages.Shown().empty()) << "the level-2 collection height is settled quietly";
+    EXPECT_DOUBLE_EQ(position.m_dD, 900.0);
+    EXPECT_DOUBLE_EQ(position.m_dB, 7000.0) << "the entered width";
+    ASSERT_EQ(position.GetResultCount(), 2u);
+    const auto result = [&](std::ptrdiff_t i) {
+        return dynamic_cast<const CRcFootingYieldMomentInfo*>(position.GetResult(i, 0));
+    };
+    ASSERT_NE(result(0), nullptr);
+    ASSERT_NE(result(1), nullptr);
+    const CRcFootingYieldMomentInfo& first = *result(0);
+    EXPECT_EQ(first.IsCalculated(), 1);
+    EXPECT_DOUBLE_EQ(first.m_dSigmaSy, 345.0);
+    EXPECT_NEAR(first.m_dEpsSy, 0.001725, 1e-12);
+    EXPECT_DOUBLE_EQ(first.m_dD, 900.0);
+    EXPECT_DOUBLE_EQ(first.m_dAs, 7000.0);
+    EXPECT_NEAR(first.m_dMy, 2070.7, 2.0);
+    EXPECT_NEAR(first.m_dX, 126.2, 1.0);
+    EXPECT_NEAR(first.m_dBalancedAs, 199628.9, 0.5);
+    EXPECT_NEAR(first.m_dBalancedRatioHalf, 1.5844, 1e-4);
+    EXPECT_EQ(first.m_nRatioOk, 1);
+    EXPECT_NEAR(first.GetMoment(), 591.5, 1e-6);
+    EXPECT_EQ(first.m_nMomentOk, 1);
+    EXPECT_EQ(first.m_nJudgement, 1);
+    EXPECT_EQ(result(1)->IsCalculated(), 0) << "the second case bends the lower bars";
+    EXPECT_LT(result(1)->GetMoment(), 0.0);
+    EXPECT_EQ(position.GetCalculatedCount(), 1);
+    EXPECT_EQ(position.GetNgCount(), 0);
+    EXPECT_EQ(position.m_nPositionOk, 1);
+    const double passingMy = first.m_dMy;
+
+    // 1500 kN pulling down on each heel pile in the first case: the moment goes beyond My and the
+    // case fails. Checked again on the bars as they stand (a re-run): no choice, no message.
+    setCases({-1500.0, 2000.0});
+    bars.titles.clear();
+    ASSERT_EQ(CalcFootingEqBendingCheck(*model, 0, 0, position, lower, kEqBendingKeepBars), 1);
+    EXPECT_TRUE(bars.titles.empty());
+    ASSERT_NE(result(0), nullptr);
+    EXPECT_DOUBLE_EQ(result(0)->m_dMy, passingMy) << "the same bars";
+    EXPECT_GT(result(0)->GetMoment(), passingMy);
+    EXPECT_EQ(result(0)->m_nMomentOk, 0);
+    EXPECT_EQ(result(0)->m_nJudgement, 0);
+    EXPECT_EQ(position.GetNgCount(), 1);
+    EXPECT_EQ(position.m_nPositionOk, 0);
+    EXPECT_TRUE(messages.Shown().empty());
+
+    // A direct foundation has no level-2 forces: the page's run says so, the quiet re-run does not;
+    // both leave the position as it was. The stored results are judged again without forces.
+    model->SetFoundationType(0);
+    EXPECT_EQ(CalcFootingEqBendingCheck(*model, 0, 0, position, lower, kEqBendingKeepBars), 0);
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_EQ(CalcFootingEqBendingCheck(*model, 0, 0, position, lower, 0), 0);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "作用力の計算に失敗しました");
+    EXPECT_EQ(position.GetNgCount(), 1);
+    EXPECT_EQ(position.GetResultCount(), 2u);
+    ASSERT_EQ(CalcFootingEqBendingCheck(*model, 0, 0, position, lower, kEqBendingFromStored), 1);
+    EXPECT_EQ(position.GetNgCount(), 1);
+    EXPECT_DOUBLE_EQ(result(0)->m_dMy, passingMy);
 }
 
 }  // namespace
