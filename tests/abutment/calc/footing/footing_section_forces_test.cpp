@@ -3,6 +3,7 @@
 // tools/abutment_calc/footing_overhang_terms.py, worked apart from the code.
 
 #include "abutment/calc/footing/footing_check_runs.h"
+#include "tests/abutment/calc/footing/footing_check_fixture.h"
 #include "abutment/calc/footing/overhang_terms.h"
 #include "abutment/calc/footing/footing_shear_recheck.h"
 #include "abutment/calc/footing/section_force_tables.h"
@@ -51,83 +52,12 @@ namespace {
 
 using test::MakeSmallAbutment;
 using test::SmallAbutmentOptions;
-
-constexpr double kFace = -1.0;  // a section at the wall face
+using namespace test::heel;
 
 struct Units {
     test_support::GlobalsScope globals;
     Units() { g_UnitSystem = 1; }
 };
-
-void SetOverload(CTarvoACalc& model, double q) {
-    COverloadInfo overload;
-    model.GetOverload(overload);
-    overload.m_dQ = q;
-    overload.m_dQE = q;
-    model.SetOverload(overload);
-}
-
-// A load case of direction 0 and a stability result of it, of the model's foundation type.
-CTarvoSafetyBase& AddCaseAndResult(CTarvoACalc& model, int overload = 1) {
-    auto loadCase = std::make_unique<CTarvoCalcCaseInfo>();
-    loadCase->m_nOverload = overload;
-    const int index = model.GetCalcCases().GetCalcCaseCount(0);
-    model.GetCalcCases().AddCalcCase(0, std::move(loadCase));
-    std::unique_ptr<CTarvoSafetyBase> result;
-    if (model.GetFoundationType() != 0)
-        result = std::make_unique<CTarvoSafetyPileResult>();
-    else
-        result = std::make_unique<CTarvoSafetyFoundResult>();
-    result->SetCaseIndex(index);
-    CTarvoSafetyBase& kept = *result;
-    model.AddSafetyResult(std::move(result), 0);
-    return kept;
-}
-
-void SetReaction(CTarvoSafetyBase& result, double X, double q1, double q2, double m) {
-    auto& direct = dynamic_cast<CTarvoSafetyFoundResult&>(result);
-    direct.m_checkRecord.m_dX = X;
-    direct.m_checkRecord.m_dQ1 = q1;
-    direct.m_checkRecord.m_dQ2 = q2;
-    direct.m_checkRecord.m_bReactionComputed = 1;
-    direct.m_caseRecord.m_dM = m;
-}
-
-void AddVertical(CForceTableRoot& table, int kind, double v) {
-    auto e = std::make_unique<CForceTableElement>();
-    e->m_nKind = kind;
-    e->m_dV = v;
-    table.AddOrReplaceForce(std::move(e));
-}
-
-// Rows at -2.4, -0.8, 0.8 and 2.4 m along the bridge axis, three columns across, every pile there.
-void SetPiles(CTarvoACalc& model) {
-    CPileArrangement& piles = model.GetPileArrangement();
-    piles.SetRowCount(0, 4);
-    piles.SetRowCount(1, 3);
-    piles.ResetMask();
-    const double rows[] = {-2.4, -0.8, 0.8, 2.4};
-    for (int i = 0; i < 4; ++i) piles.SetRowPosition(0, i, rows[i]);
-    piles.CountPiles();
-}
-
-// Reactions per row: row r's piles r·base ... (the first, then +step per pile), Ph and Mp each.
-CPileReactRoot Reactions(const std::vector<double>& firstOfRow, double step, double ph = 0.0, double mp = 0.0) {
-    CPileReactRoot root;
-    for (double first : firstOfRow) {
-        CPileRowReactInfo row;
-        row.SetSize(3);
-        for (int i = 0; i < 3; ++i) {
-            CPileReactInfo r;
-            r.m_dR = first + step * i;
-            r.m_dH = ph;
-            r.m_dM = mp;
-            row.SetReact(i, r);
-        }
-        root.AddRow(row);
-    }
-    return root;
-}
 
 struct VM {
     double v, m;
@@ -828,66 +758,6 @@ TEST(FootingForceTables, ElementRulesOfTheAbutment) {
     EXPECT_EQ(AddSectionForceElement(nullptr, ForceKind::Body, term), 1);
 }
 
-// Plays the arrangement dialog: on OK one layer of area bars at 100 mm from the face of the upper bars.
-class FootingBarsScript : public CRcArrangeChooser {
-public:
-    int RunSelection(int, CRcArrangeDesign& design) override {
-        ++calls;
-        titles.push_back(design.m_strCaptions[0]);
-        if (answer != 1) return answer;
-        CRcBase& section = *design.m_pSections[0]->GetSection();
-        CRcSteelBarDan* layout = section.GetBarLayout(0);
-        layout->SetLayerCount(1);
-        CRcSteelBarInfo* layer = layout->GetLayer(0);
-        layer->SetCover(100.0);
-        layer->SetLayerArea(area);
-        layer->SetBarName("D25");
-        section.CalcRebarSums(*design.m_pMember, 0.0);
-        layout->SetProvidedArea(area);
-        layout->SetBarCentroid(100.0);
-        return 1;
-    }
-    int calls = 0;
-    int answer = 1;
-    double area = 7000.0;
-    std::vector<std::string> titles;
-};
-
-// The heel's checks at the wall face on the two cases of the wall-face test (M 696.0 and 591.5 kN·m,
-// V 970.9 and 844.9 kN), with the entered section ("部材寸法の設定方法" 2) and n = 15, σca 8, σsa 110.
-std::unique_ptr<CTarvoACalc> MakeHeelCheckAbutment() {
-    auto model = MakeSmallAbutment(SmallAbutmentOptions{});
-    SetOverload(*model, 10.0);
-    model->GetFootingOptionRecord().Set(kFootGroundReaction, 0);
-    model->GetFootingOptionRecord().Set(kFootMemberDimensions, 2);
-    CTarvoSafetyBase& first = AddCaseAndResult(*model);
-    AddVertical(first, ForceKind::AbutmentEarthPressure, 70.0);
-    SetReaction(first, 7.0, 200.0, 100.0, 10.0);
-    AddCaseAndResult(*model, 0);
-    CRcMaterial& material = model->GetFootingMemberRecord().m_material;
-    material.m_strSteelGrade = "SD345";
-    material.m_dDesignStrength = 24.0;
-    material.m_dModularRatio = 15.0;
-    material.m_dSteelModulus = 200000.0;
-    material.m_dConcreteModulus = 25000.0;
-    material.m_dUltimateStrain = 0.0035;
-    material.m_rebarAllow.SetValue(kSteelAllowGeneral, 110.0);
-    material.m_rebarAllow.SetValue(kSteelAllowSeismic, 300.0);
-    material.m_rebarAllow.SetValue(kSteelAllowYield, 345.0);
-    material.m_concreteAllow.SetAllowableStress(kConcreteBendingCompression, 8.0);
-    return model;
-}
-
-// A position of the list at the wall face, H 1000 mm and B 7000 mm.
-CRcPosition& AddHeelFacePosition(CCheckPositionRoot& root) {
-    auto made = root.CreatePosition();
-    made->m_dDistance = kFace;
-    CRcPosition& position = *root.GetPosition(root.InsertPosition(std::move(made), -1));
-    position.m_dH = 1000.0;
-    position.m_dB = 7000.0;
-    return position;
-}
-
 // The level-1 bending check of the heel's wall-face position for the upper bars, on the two cases of
 // the wall-face test (M 696.0 and 591.5 kN·m), entered section H 1000 mm, B 7000 mm, bars As 7000 mm²
 // at d = 900 mm, n = 15. The cracked rectangle by hand: np = 15·7000/(7000·900) = 1/60,
@@ -1182,17 +1052,7 @@ TEST(FootingPositionChecks, Level2BendingByTheYieldMomentOnThePiles) {
     auto model = MakeHeelCheckAbutment();
     model->SetFoundationType(1);
     SetPiles(*model);
-    model->GetEqCaseRoot().m_nRowReaction = 1;
-    model->GetEqCaseRoot().m_nPileHeadForces = 0;
-    const auto setCases = [&](std::initializer_list<double> heelRows) {
-        model->GetEqCaseRoot().RemoveAll();
-        for (double heelRow : heelRows) {
-            auto eqCase = std::make_unique<CTarvoSafetyLV2PileResult>();
-            *eqCase->GetPileReactRoot() = Reactions({heelRow, 0.0, 0.0, 0.0}, 0.0);
-            model->GetEqCaseRoot().AddTail(0, std::move(eqCase));
-        }
-    };
-    setCases({0.0, 2000.0});
+    SetHeelLevel2Cases(*model, {0.0, 2000.0});
     CCheckPositionRoot& root = *model->GetEqMomentCheckRoot(0, 0);
     CRcPosition& position = AddHeelFacePosition(root);
     const CCheckPositionRoot* lower = model->GetEqMomentCheckRoot(0, 1);
@@ -1244,7 +1104,7 @@ TEST(FootingPositionChecks, Level2BendingByTheYieldMomentOnThePiles) {
 
     // 1500 kN pulling down on each heel pile in the first case: the moment goes beyond My and the
     // case fails. Checked again on the bars as they stand (a re-run): no choice, no message.
-    setCases({-1500.0, 2000.0});
+    SetHeelLevel2Cases(*model, {-1500.0, 2000.0});
     bars.titles.clear();
     ASSERT_EQ(CalcFootingEqBendingCheck(*model, 0, 0, position, lower, kEqBendingKeepBars), 1);
     EXPECT_TRUE(bars.titles.empty());
