@@ -101,23 +101,29 @@ inline CPileReactRoot Reactions(const std::vector<double>& firstOfRow, double st
     return root;
 }
 
-// Plays the arrangement dialog: on OK one layer of area bars at 100 mm from the face of the upper bars.
+// One layer of bars of the area at 100 mm from the face (0 the upper bars, 1 the lower; D25 by
+// name), as the arrangement dialog leaves a section.
+inline void ChooseHeelBars(CRcBase& section, const CRcMember& member, double area, int face = 0) {
+    CRcSteelBarDan* layout = section.GetBarLayout(face);
+    layout->SetLayerCount(1);
+    CRcSteelBarInfo* layer = layout->GetLayer(0);
+    layer->SetCover(100.0);
+    layer->SetLayerArea(area);
+    layer->SetBarName("D25");
+    section.CalcRebarSums(member, 0.0);
+    layout->SetProvidedArea(area);
+    layout->SetBarCentroid(100.0);
+}
+
+// Plays the arrangement dialog: on OK one layer of area bars at 100 mm from the face of the bars in
+// tension (the upper bars' face when the design asks for them, else the lower bars').
 class FootingBarsScript : public CRcArrangeChooser {
 public:
     int RunSelection(int, CRcArrangeDesign& design) override {
         ++calls;
         titles.push_back(design.m_strCaptions[0]);
         if (answer != 1) return answer;
-        CRcBase& section = *design.m_pSections[0]->GetSection();
-        CRcSteelBarDan* layout = section.GetBarLayout(0);
-        layout->SetLayerCount(1);
-        CRcSteelBarInfo* layer = layout->GetLayer(0);
-        layer->SetCover(100.0);
-        layer->SetLayerArea(area);
-        layer->SetBarName("D25");
-        section.CalcRebarSums(*design.m_pMember, 0.0);
-        layout->SetProvidedArea(area);
-        layout->SetBarCentroid(100.0);
+        ChooseHeelBars(*design.m_pSections[0]->GetSection(), *design.m_pMember, area, design.m_nSignFilter == 2 ? 1 : 0);
         return 1;
     }
     int calls = 0;
