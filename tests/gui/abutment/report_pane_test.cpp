@@ -1,7 +1,7 @@
 // The abutment's report preview in the form pane (form 437): a result item chosen in the main
 // window's result tree shows its report pages, laid out and drawn by the tab frame's page driver on
-// the small abutment (tests/abutment/calc/support) with its quantity data, the quantities run by the
-// quantity form's button as the user runs them. What the pane draws is read from the toolkit's own
+// the small abutment (tests/abutment/calc/support) with its quantity data and load cases, the
+// quantities and the stability run by their forms' buttons as the user runs them. What the pane draws is read from the toolkit's own
 // drawing of the page area (guitest::DrawWindow) and, for the texts, from the same page driver on
 // the recording surface.
 
@@ -16,6 +16,8 @@
 
 #include "abutment/app/main_frame.h"
 #include "abutment/app/tamsolo_program.h"
+#include "abutment/calc/earth/earth_press_tables.h"
+#include "common/model/loads/superload_quantity.h"
 #include "abutment/calc/support/small_abutments.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
@@ -34,10 +36,11 @@ using abutment::CMainFrame;
 using abutment::ui::CDisplayViewFormView;
 using report_print::DisplayPageInfo;
 
-// Result items: 入力データ, 数量計算, 概算工費; the input item "計算実行" of 数量計算 (form 416) and
-// its button.
+// Result items: 入力データ, 数量計算, 概算工費; the input items "計算実行" of 数量計算 (form 416) and
+// of 安定計算 (form 345) and their buttons.
 constexpr int kInputDataItem = 0, kQuantityItem = 8, kCostItem = 9;
-constexpr int kQuantityRunItem = 78, kCalculateButton = 1183;
+constexpr int kQuantityRunItem = 78, kQuantityButton = 1183;
+constexpr int kStabilityRunItem = 76, kStabilityButton = 1528;
 
 class AbutmentReportPane : public ::testing::Test {
 protected:
@@ -73,14 +76,14 @@ protected:
         guitest::PumpEvents();
         return dynamic_cast<CDisplayViewFormView*>(frame_->CurrentForm());
     }
-    // The quantity form's "計算実行" as the user clicks it.
-    void RunQuantities() {
+    // The user chooses the input item of a calculation form and clicks its button.
+    void RunForm(int inputItem, int buttonId) {
         Tabs().Tabs()->SetSelection(0);
         guitest::PumpEvents();
-        Tabs().InputTree()->SelectItem(Tabs().InputItem(kQuantityRunItem));
+        Tabs().InputTree()->SelectItem(Tabs().InputItem(inputItem));
         guitest::PumpEvents();
-        wxWindow* button = frame_->CurrentForm() != nullptr ? frame_->CurrentForm()->FindWindow(kCalculateButton) : nullptr;
-        ASSERT_NE(button, nullptr) << "the quantity form shows its button";
+        wxWindow* button = frame_->CurrentForm() != nullptr ? frame_->CurrentForm()->FindWindow(buttonId) : nullptr;
+        ASSERT_NE(button, nullptr) << "the form of input item " << inputItem << " shows its button";
         guitest::Click(*button);
         guitest::PumpEvents();
     }
@@ -191,7 +194,7 @@ TEST_F(AbutmentReportPane, AnItemShowsPagesOnlyOnceItsCalculationRan) {
         EXPECT_TRUE(IsGrey(Painted(*view), info.columnLeft + 5, info.columnTop + 5, 224)) << c.item;
     }
 
-    RunQuantities();
+    RunForm(kQuantityRunItem, kQuantityButton);
     ASSERT_NE(Model().IsCalcDone(0x800, 0), 0) << "the quantities ran";
     for (const Case& c : cases) {
         CDisplayViewFormView* view = ChooseResultItem(c.item);
@@ -203,6 +206,48 @@ TEST_F(AbutmentReportPane, AnItemShowsPagesOnlyOnceItsCalculationRan) {
         EXPECT_TRUE(Has(texts, c.heading)) << c.item;
         EXPECT_TRUE(IsGrey(Painted(*view), info.columnLeft + 5, info.columnTop + 5, 255)) << c.item;
         guitest::SaveShot(*frame_, "abutment_report_pane_item" + std::to_string(c.item));
+    }
+}
+
+// Without earth-pressure cases (pressures entered as zero, taken only when they make the larger
+// moment: never) the stability run by the form's button leaves items 15 (橋台背面土圧) and 16
+// (段差背面土圧) a page each with the frame, header and footer alone.
+TEST_F(AbutmentReportPane, EarthPressureItemsWithoutCasesShowOnlyTheFrameHeaderAndFooter) {
+    abutment::test::EnterZeroEarthPressures(Model());
+    for (int index : {0, 1}) Model().GetEarthPressRecord(index)->m_nActivePassiveRule = 3;  // 合計ﾓｰﾒﾝﾄが大となる場合
+    for (int direction = 0; direction < 2; ++direction) {
+        abutment::CTarvoCalcCaseInfo& c = abutment::test::AddSmallCase(Model(), direction, CaseInertiaDirection::None);
+        c.m_superload.SetValue(SuperloadQuantity::DeadLoadV, 1000.0);
+        c.m_superload.SetValue(SuperloadQuantity::Horizontal, direction == 0 ? 3000.0 : 100.0);
+    }
+    Format().m_strHeaderOdd = Format().m_strHeaderEven = "見出し";
+    Format().m_nFrameStyle = 2;
+    RunForm(kStabilityRunItem, kStabilityButton);
+    ASSERT_NE(Model().IsCalcDone(0x200, 0), 0) << "the stability forces ran";
+    for (int side : {1, 0})
+        ASSERT_FALSE(abutment::calc::HasEarthPressCases(Model(), -1, -1, -1, 3, 1, side)) << side;
+
+    for (int item : {15, 16}) {
+        CDisplayViewFormView* view = ChooseResultItem(item);
+        ASSERT_NE(view, nullptr) << item;
+        const DisplayPageInfo& info = view->Preview().PageInfo();
+        ASSERT_EQ(info.hasPages, 1) << item;
+        EXPECT_EQ(info.pageCount, 1) << item;
+        const std::vector<std::string> texts = TextsOfPage(info, 1);
+        EXPECT_TRUE(Has(texts, "見出し")) << item;
+        EXPECT_TRUE(Has(texts, "PAGE 1")) << item;
+        for (const std::string& text : texts)
+            EXPECT_TRUE(std::string("見出し").find(text) != std::string::npos ||
+                        std::string("PAGE 1").find(text) != std::string::npos)
+                << item << ": the body draws nothing, yet shows \"" << text << "\"";
+        // The box stands at the left margin on the white page.
+        const double perMm = info.pageWidth / info.paperWidth;
+        const wxImage painted = Painted(*view);
+        const int row = info.columnTop + static_cast<int>(60.0 * perMm);
+        ASSERT_LT(row, painted.GetHeight());
+        EXPECT_NEAR(FirstDarkFrom(painted, info.columnLeft, row) - info.columnLeft, Format().m_dLeftMargin * perMm, 2.0)
+            << item;
+        guitest::SaveShot(*frame_, "abutment_report_pane_item" + std::to_string(item));
     }
 }
 
