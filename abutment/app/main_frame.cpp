@@ -11,6 +11,7 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/ui/forms/view/form_registry.h"
 #include "abutment/ui/frame/view/abut_struct_view.h"
+#include "abutment/ui/frame/view/report_pane.h"
 #include "abutment/ui/frame/view/report_printing.h"
 #include "abutment/ui/frame/view/tab_frame_view.h"
 #include "abutment/ui/sheets/footing/footing_result_sheets.h"
@@ -210,6 +211,7 @@ void CMainFrame::CreatePanes() {
     constexpr long kSplitterStyle = wxSP_3D | wxSP_LIVE_UPDATE;
     m_outer = new mainframe::CLockSplitterWnd(this, wxID_ANY, kSplitterStyle);
     m_tabFrame = new ui::CMainTabFrame(m_outer, [this](int formId) { ShowForm(formId); });
+    m_tabFrame->ReportPane().SetFirstChapterNumberSource([this] { return m_firstChapterNumber; });
     m_inner = new mainframe::CLockSplitterWnd(m_outer, wxID_ANY, kSplitterStyle | wxBORDER_SIMPLE);
     const int tabsWidth = std::max(kTabFrameWidth, m_tabFrame->TabsWidth());
     const wxSize area = GetClientSize();
@@ -341,6 +343,10 @@ forms::FormOpener& CMainFrame::Opener() { return m_testOpener != nullptr ? *m_te
 
 int CMainFrame::PileReactionLevel() {
     return m_tabFrame != nullptr ? m_tabFrame->Navigation().PileReactionLevel() : 0;
+}
+
+report_print::DisplayPageDriver* CMainFrame::ReportPane() {
+    return m_tabFrame != nullptr ? &m_tabFrame->ReportPane() : nullptr;
 }
 
 void CMainFrame::UpdateAllViews() {

@@ -90,6 +90,8 @@ public:
     CTamsoloDoc& Document() override { return *m_doc; }
     // The level the tab frame chose with the pile-reaction item it shows.
     int PileReactionLevel() override;
+    // The tab frame's page driver of the report preview.
+    report_print::DisplayPageDriver* ReportPane() override;
     forms::FormOpener& Opener() override;
     void UpdateAllViews() override;
     void BeginWaitCursor() override;

@@ -16,6 +16,9 @@ namespace abutment {
 class CTamsoloDoc;
 class CTarvoACalc;
 }  // namespace abutment
+namespace report_print {
+class DisplayPageDriver;
+}
 
 namespace abutment::ui {
 
@@ -26,6 +29,9 @@ public:
     // The level the pile-reaction form (695) serves, as the tab frame chose it with the form: 0 level
     // 1, 1 level 2.
     virtual int PileReactionLevel() { return 0; }
+    // The page driver of the report preview (437) of the tab frame's result item; null: none (the
+    // preview shows an empty page area).
+    virtual report_print::DisplayPageDriver* ReportPane() { return nullptr; }
 
     // The document operations of the protocol, on the abutment document. The abutment's forms
     // check their preconditions themselves (CFormBase::RequireCalcDone, RequireInput): the model's

@@ -8,19 +8,11 @@
 #include <optional>
 
 #include "common/ui/page_format/page_format_pages.h"
+#include "common/ui/report_print/printer_paper.h"
 
 namespace pier::ui {
 
-struct PrinterPaper {
-    double width = 0.0;             // the whole sheet
-    double height = 0.0;
-    double printableWidth = 0.0;    // the area the printer reaches
-    double printableHeight = 0.0;
-    double left = 0.0;              // unprintable margins
-    double top = 0.0;
-    double right = 0.0;
-    double bottom = 0.0;
-};
+using report_print::PrinterPaper;
 
 // Empty: no printer.
 using PrinterPaperSource = std::function<std::optional<PrinterPaper>()>;

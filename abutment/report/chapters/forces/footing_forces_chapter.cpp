@@ -320,6 +320,15 @@ bool FootingForcesChapter::WalkChapter(report::PageFlow& flow, const CPrintPageM
     const bool layout = measuring && Context().InResultPane();
     const int only = layout ? SectionOfItem(Context().CurrentResultItem()) : -1;
     if (layout && only < 0) return true;
+    // An earth-pressure item whose side has no cases still shows its page in the pane: the frame,
+    // header and footer, with nothing in the body (the page draws no absent section).
+    if (layout && (only == kAbutBackEarthPressure || only == kStepBackEarthPressure) && !IsSectionPresent(only)) {
+        const int number = SectionNumber(only);
+        AddHeadingContents(1, walk.chapterNumber, number, -1, -1, SectionTitle(only), Pages().GetPageCount());
+        const auto blank = [](graphics::DrawingSurface*, int, bool) { return 1; };
+        bool group = true;
+        return PlaceUnit(walk, {only, 0, -1, -1, -1}, number, blank, group) || !walk.failed;
+    }
     const int firstSection = measuring ? 0 : std::max(0, from.m_nStartSection);
     for (int section = firstSection; section < kSectionCount; ++section) {
         if (only >= 0 && section != only) continue;

@@ -4,6 +4,7 @@
 
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/ui/frame/tree_items.h"
+#include "abutment/ui/frame/view/report_pane.h"
 #include "common/ui/frame/view/program_picture.h"
 
 namespace abutment::ui {
@@ -18,6 +19,13 @@ constexpr const char* kTreeImageFiles[5] = {"tamsolo_tree_folder.png", "tamsolo_
 
 CMainTabFrame::CMainTabFrame(wxWindow* parent, std::function<void(int formId)> showForm)
     : CTabFrameBase(parent, kInputTabLabel, kResultTabLabel), m_navigation(std::move(showForm)) {}
+
+CMainTabFrame::~CMainTabFrame() = default;
+
+AbutmentReportPane& CMainTabFrame::ReportPane() {
+    if (!m_reportPane) m_reportPane = std::make_unique<AbutmentReportPane>(*this);
+    return *m_reportPane;
+}
 
 void CMainTabFrame::SetDocument(CTamsoloDoc* document) {
     m_doc = document;

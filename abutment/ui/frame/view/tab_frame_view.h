@@ -3,9 +3,12 @@
 // with the input tree "ﾃﾞｰﾀ入力/実行" (79 items) and the result tree "計算結果" (50 items) of
 // ../tree_items.h and the images 302 to 306. Selecting an item dispatches it through
 // TamsoloNavigation (../tab_navigation.h); every update of the document dispatches the selected
-// input item again when its form depends on other input and refreshes the result images.
+// input item again when its form depends on other input and refreshes the result images. The
+// report preview of a result item (form 437) lays out and draws its pages through the tab frame's
+// ReportPane (report_pane.h).
 
 #include <functional>
+#include <memory>
 
 #include "abutment/ui/frame/tab_navigation.h"
 #include "common/ui/frame/view/tab_frame_view.h"
@@ -16,10 +19,13 @@ class CTamsoloDoc;
 
 namespace abutment::ui {
 
+class AbutmentReportPane;
+
 class CMainTabFrame : public mainframe::CTabFrameBase {
 public:
     // `showForm` is the main frame's ShowForm.
     CMainTabFrame(wxWindow* parent, std::function<void(int formId)> showForm);
+    ~CMainTabFrame() override;
 
     // The document whose items are dispatched; null while there is none. A document set anew
     // starts with the states of a new tree.
@@ -34,6 +40,8 @@ public:
     void DispatchSelection();
 
     TamsoloNavigation& Navigation() { return m_navigation; }
+    // The page driver of the report preview of the current result item.
+    AbutmentReportPane& ReportPane();
 
 private:
     void BuildTrees();
@@ -43,6 +51,7 @@ private:
 
     CTamsoloDoc* m_doc = nullptr;
     TamsoloNavigation m_navigation;
+    std::unique_ptr<AbutmentReportPane> m_reportPane;
 };
 
 }  // namespace abutment::ui

@@ -7,6 +7,7 @@
 #include <wx/paper.h>
 #include <wx/print.h>
 
+#include "common/report/layout/printer_page_metrics.h"
 #include "common/ui/report_print/view/report_printout.h"
 #include "platform/ui/wx_text.h"
 
@@ -35,6 +36,18 @@ void CancelPrintOperation(wxPrinter& printer) {
 void CancelPrintOperation(wxPrinter&) {}
 #endif
 
+// The resolution the toolkit prints and previews at for the data's print quality.
+int DotsPerInchOf(const wxPrintData& data) {
+    const wxPrintQuality quality = data.GetQuality();
+    if (quality > 0) return quality;
+    switch (quality) {
+    case wxPRINT_QUALITY_HIGH: return 1200;
+    case wxPRINT_QUALITY_LOW: return 300;
+    case wxPRINT_QUALITY_DRAFT: return 150;
+    default: return 600;
+    }
+}
+
 // The preview frame's caption: the command's own name.
 constexpr char kPreviewCaption[] = "印刷ﾌﾟﾚﾋﾞｭｰ";
 
@@ -54,6 +67,24 @@ CPrintFormInfo::PaperSize PaperSizeOfPrintData(const wxPrintData& data) {
     if (type != nullptr) size = {type->GetWidth() / 10.0, type->GetHeight() / 10.0};  // tenths of a millimetre
     if (data.GetOrientation() == wxLANDSCAPE) std::swap(size.width, size.height);
     return size;
+}
+
+PrinterPaper PaperOfPrintData(const wxPrintData& data) {
+    const CPrintFormInfo::PaperSize sheet = PaperSizeOfPrintData(data);
+    // The sheet as the device measures it, its printable area the whole sheet.
+    const report::DevicePage device = report::DevicePage::ForPaper(sheet.width, sheet.height, DotsPerInchOf(data), 0.0);
+    CPrinterPageMetrics metrics;
+    metrics.ReadFromDC(&device);
+    PrinterPaper paper;
+    paper.width = metrics.m_dPaperWidth;
+    paper.height = metrics.m_dPaperHeight;
+    paper.printableWidth = metrics.m_dHorizontalSize;
+    paper.printableHeight = metrics.m_dVerticalSize;
+    paper.left = metrics.m_dLeftMargin;
+    paper.top = metrics.m_dTopMargin;
+    paper.right = metrics.m_dRightMargin;
+    paper.bottom = metrics.m_dBottomMargin;
+    return paper;
 }
 
 bool RunPrintJob(wxWindow* parent, ReportPrintout& printout) {

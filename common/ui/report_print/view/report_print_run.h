@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "common/report/format/print_form_info.h"
+#include "common/ui/report_print/printer_paper.h"
 
 class wxFrame;
 class wxPrintData;
@@ -22,6 +23,10 @@ wxPrintData& ReportPrintData();
 // The sheet of the page set-up's paper in millimetres (its orientation applied; A4 for a paper
 // the set-up does not name).
 CPrintFormInfo::PaperSize PaperSizeOfPrintData(const wxPrintData& data);
+// The paper of print data as the default printer's paper, in millimetres, measured as a device of
+// the data's print quality measures it: the toolkit prints the whole sheet, so its unprintable
+// margins are 0.0.
+PrinterPaper PaperOfPrintData(const wxPrintData& data);
 
 // The toolkit's print dialog and job over `printout`; the page set-up keeps the printer chosen.
 // A pagination that stops cancels the job. True when the job ran.

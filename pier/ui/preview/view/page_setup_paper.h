@@ -17,7 +17,7 @@ namespace pier::ui {
 // The print data of the page set-up (the document manager's; a program's own without one).
 using report_print::ReportPrintData;
 // The paper of print data, in millimetres.
-PrinterPaper PaperOfPrintData(const wxPrintData& data);
+using report_print::PaperOfPrintData;
 // Plugs the page set-up in as the printer paper source (SetPrinterPaperSource).
 void InstallPageSetupPaperSource();
 

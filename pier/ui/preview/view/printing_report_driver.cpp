@@ -3,10 +3,10 @@
 #include <wx/docview.h>
 #include <wx/print.h>
 
+#include "common/ui/report_print/display_run.h"
 #include "common/ui/report_print/view/report_print_run.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/ui/frame/view/tab_frame_view.h"
-#include "pier/ui/preview/display_page_info.h"
 #include "pier/ui/preview/view/page_setup_paper.h"
 #include "pier/ui/preview/view/report_printout.h"
 #include "pier/ui/sheets/sheet_commands.h"
@@ -14,22 +14,6 @@
 #include "platform/ui/wx_text.h"
 
 namespace pier::ui {
-
-namespace {
-
-report::PanePaper PanePaperOf(const DisplayPageInfo& info) {
-    report::PanePaper paper;
-    paper.paperWidth = info.paperWidth;
-    paper.paperHeight = info.paperHeight;
-    paper.printableWidth = info.printableWidth;
-    paper.printableHeight = info.printableHeight;
-    paper.leftOffset = info.leftOffset;
-    paper.topOffset = info.topOffset;
-    paper.origin = {info.originX, info.originY};
-    return paper;
-}
-
-}  // namespace
 
 PrintingReportDriver::PrintingReportDriver(CMainTabFrame& tabs) : m_tabs(tabs) {}
 
@@ -97,18 +81,14 @@ int PrintingReportDriver::LayoutDisplayItem(graphics::DrawingSurface& surface, D
         navigation.ClearLayoutStale();
     }
     driver->SetCurrentResultItem(navigation.CurrentResultItem());
-    DisplayItemPages pages{info.hasPages, info.pageCount};
-    if (!driver->LayoutDisplayItem(surface, PanePaperOf(info), pages)) return 0;
-    info.hasPages = pages.hasPages;
-    info.pageCount = pages.pageCount;
-    return 1;
+    return report_print::LayoutDisplayItemOn(driver->Run(), surface, info);
 }
 
 int PrintingReportDriver::DrawDisplayPage(graphics::DrawingSurface& surface, DisplayPageInfo& info, int page) {
     PierReportDriver* driver = PaneDriver();
     if (driver == nullptr) return 0;
     driver->SetCurrentResultItem(m_tabs.Navigation().CurrentResultItem());
-    return driver->DrawDisplayPage(surface, PanePaperOf(info), page) ? 1 : 0;
+    return report_print::DrawDisplayPageOn(driver->Run(), surface, info, page);
 }
 
 }  // namespace pier::ui

@@ -1,9 +1,9 @@
 #pragma once
-// The page record that the report preview (CDisplayViewForm) shares with the report driver: the
+// The page record that the report preview (CDisplayViewForm) shares with its page driver: the
 // paper on the screen, the column of pages, the origin of the page being drawn, and the paper in
 // millimetres. Pixel values are the view's, before scrolling.
 
-namespace pier::ui {
+namespace report_print {
 
 struct DisplayPageInfo {
     int hasPages = 0;        // set to 1 by the driver when the selected item has pages
@@ -24,4 +24,4 @@ struct DisplayPageInfo {
     double topOffset = 0.0;
 };
 
-}  // namespace pier::ui
+}  // namespace report_print

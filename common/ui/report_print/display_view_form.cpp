@@ -1,14 +1,14 @@
-#include "pier/ui/preview/display_view_form.h"
+#include "common/ui/report_print/display_view_form.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include "common/graphics/surface/map_mode.h"
 #include "common/model/text/design_rounding.h"
-#include "pier/ui/preview/report_driver.h"
+#include "common/ui/report_print/display_page_driver.h"
 #include "platform/core/checked_integer.h"
 
-namespace pier::ui {
+namespace report_print {
 
 namespace {
 // A4 and its printable area when there is no printer, mm.
@@ -22,7 +22,7 @@ int Clamp(int value, int low, int high) { return std::min(std::max(value, low), 
 }  // namespace
 
 void CDisplayViewForm::Layout(graphics::DrawingSurface& surface, const std::optional<PrinterPaper>& printer,
-                              ReportDriver* driver) {
+                              DisplayPageDriver* driver) {
     m_info.pageCount = 1;
     m_info.hasPages = 0;
     surface.SetMapMode(graphics::MapMode::Text);
@@ -83,7 +83,7 @@ void CDisplayViewForm::Layout(graphics::DrawingSurface& surface, const std::opti
 }
 
 void CDisplayViewForm::Draw(graphics::DrawingSurface& surface, graphics::Point scroll, graphics::Size client,
-                            ReportDriver* driver) {
+                            DisplayPageDriver* driver) {
     if (!m_ready) return;
     surface.SetMapMode(graphics::MapMode::Text);
     const int sx = scroll.x;
@@ -119,4 +119,4 @@ void CDisplayViewForm::Draw(graphics::DrawingSurface& surface, graphics::Point s
     }
 }
 
-}  // namespace pier::ui
+}  // namespace report_print

@@ -1,0 +1,255 @@
+// The abutment's report preview in the form pane (form 437): a result item chosen in the main
+// window's result tree shows its report pages, laid out and drawn by the tab frame's page driver on
+// the small abutment (tests/abutment/calc/support) with its quantity data and load cases, the
+// quantities and the stability run by their forms' buttons as the user runs them. What the pane draws is read from the toolkit's own
+// drawing of the page area (guitest::DrawWindow) and, for the texts, from the same page driver on
+// the recording surface.
+
+#include <clocale>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/notebook.h>
+#include <wx/treectrl.h>
+#include <wx/weakref.h>
+
+#include "abutment/app/main_frame.h"
+#include "abutment/app/tamsolo_program.h"
+#include "abutment/calc/earth/earth_press_tables.h"
+#include "common/model/loads/superload_quantity.h"
+#include "abutment/calc/support/small_abutments.h"
+#include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/report/fixtures/abutment_report_fixtures.h"
+#include "abutment/ui/frame/input_dispatch.h"
+#include "abutment/ui/frame/view/report_pane.h"
+#include "abutment/ui/frame/view/tab_frame_view.h"
+#include "common/graphics/surface/recording_surface.h"
+#include "gui/common/user_actions.h"
+#include "gui/gui_test_support.h"
+
+namespace abutment_report_pane_test {
+namespace {
+
+using abutment::CMainFrame;
+using abutment::ui::CDisplayViewFormView;
+using report_print::DisplayPageInfo;
+
+// Result items: 入力データ, 数量計算, 概算工費; the input items "計算実行" of 数量計算 (form 416) and
+// of 安定計算 (form 345) and their buttons.
+constexpr int kInputDataItem = 0, kQuantityItem = 8, kCostItem = 9;
+constexpr int kQuantityRunItem = 78, kQuantityButton = 1183;
+constexpr int kStabilityRunItem = 76, kStabilityButton = 1528;
+
+class AbutmentReportPane : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::setlocale(LC_NUMERIC, "C.UTF-8");
+        wxArrayString args;
+        args.push_back("tamsolo");
+        frame_ = abutment::StartProgram(args);
+        ASSERT_TRUE(frame_);
+        frame_->SetSize(1000, 800);
+        guitest::PumpEvents();
+        abutment::test::ConfigureSmallAbutment(Model(), {.steps = 1});
+        abutment_report_fixtures::EnterQuantityData(Model());
+        frame_->Document().SetModifiedFlag(false);
+    }
+    void TearDown() override {
+        if (frame_) {
+            frame_->Document().SetModifiedFlag(false);
+            if (wxDocument* document = frame_->DocManager().GetCurrentDocument()) document->Modify(false);
+            frame_->Close(true);
+        }
+        guitest::PumpEvents();
+    }
+    abutment::CTarvoACalc& Model() { return frame_->Document().GetModel(); }
+    CPrintFormInfo& Format() { return Model().GetPrintForm(); }
+    abutment::ui::CMainTabFrame& Tabs() { return *frame_->TabFrame(); }
+
+    // The user chooses the result tab and the item in its tree.
+    CDisplayViewFormView* ChooseResultItem(int item) {
+        Tabs().Tabs()->SetSelection(1);
+        guitest::PumpEvents();
+        Tabs().ResultTree()->SelectItem(Tabs().ResultItem(item));
+        guitest::PumpEvents();
+        return dynamic_cast<CDisplayViewFormView*>(frame_->CurrentForm());
+    }
+    // The user chooses the input item of a calculation form and clicks its button.
+    void RunForm(int inputItem, int buttonId) {
+        Tabs().Tabs()->SetSelection(0);
+        guitest::PumpEvents();
+        Tabs().InputTree()->SelectItem(Tabs().InputItem(inputItem));
+        guitest::PumpEvents();
+        wxWindow* button = frame_->CurrentForm() != nullptr ? frame_->CurrentForm()->FindWindow(buttonId) : nullptr;
+        ASSERT_NE(button, nullptr) << "the form of input item " << inputItem << " shows its button";
+        guitest::Click(*button);
+        guitest::PumpEvents();
+    }
+    // The texts the pane's page driver draws for page k of the shown item.
+    std::vector<std::string> TextsOfPage(const DisplayPageInfo& shown, int page) {
+        graphics::RecordingSurface surface(graphics::MapMode::Text, 96);
+        DisplayPageInfo info = shown;
+        info.originX = info.originY = 0;
+        std::vector<std::string> texts;
+        if (Tabs().ReportPane().DrawDisplayPage(surface, info, page) == 0) return texts;
+        for (const auto& call : surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText))
+            texts.push_back(call.text);
+        return texts;
+    }
+    static bool Has(const std::vector<std::string>& texts, const std::string& text) {
+        for (const std::string& t : texts)
+            if (t.find(text) != std::string::npos) return true;
+        return false;
+    }
+    // The page area as the toolkit draws it now.
+    static wxImage Painted(CDisplayViewFormView& view) {
+        view.PageArea()->Refresh();
+        view.PageArea()->Update();
+        guitest::PumpEvents();
+        return guitest::DrawWindow(*view.PageArea());
+    }
+    // The first dark pixel of row y from x on (-1: none): a frame line.
+    static int FirstDarkFrom(const wxImage& image, int x, int y) {
+        for (; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) < 100 && image.GetGreen(x, y) < 100 && image.GetBlue(x, y) < 100) return x;
+        return -1;
+    }
+    static bool IsGrey(const wxImage& image, int x, int y, int level) {
+        return image.GetRed(x, y) == level && image.GetGreen(x, y) == level && image.GetBlue(x, y) == level;
+    }
+
+    wxWeakRef<CMainFrame> frame_;
+};
+
+// The input data's pages numbered from 1 whatever the page format's start number, each page's box
+// framed, the even page mirrored (the left margin 30 mm on odd pages, 15 mm on even ones), in a
+// column that scrolls.
+TEST_F(AbutmentReportPane, TheInputDataShowsItsPagesNumberedFromOneWithTheEvenPageMirrored) {
+    Format().m_bPageNumbering = 1;
+    Format().m_nFirstPageNumber = 9;
+    Format().m_bOddEven = 1;
+    Format().m_dLeftMargin = 30.0;
+    Format().m_dRightMargin = 15.0;
+    Format().m_nFrameStyle = 2;
+    Format().m_nFrameWidth = 5;
+
+    CDisplayViewFormView* view = ChooseResultItem(kInputDataItem);
+    ASSERT_NE(view, nullptr) << "a result item shows the report preview";
+    EXPECT_EQ(frame_->CurrentFormId(), abutment::ui::kTamsoloPreviewFormId);
+    EXPECT_EQ(frame_->Document().GetOutputMode(), abutment::CTamsoloDoc::kOutputPreview);
+    const DisplayPageInfo& info = view->Preview().PageInfo();
+    ASSERT_EQ(info.hasPages, 1);
+    ASSERT_GE(info.pageCount, 2) << "the input data of the small abutment takes more than a page";
+    EXPECT_EQ(view->PageArea()->GetScrollRange(wxVERTICAL),
+              (info.pageHeight * info.pageCount + 2 * info.columnTop) / view->Preview().Scroll().factor);
+
+    // Page k prints k (the report would print 9 + k - 1).
+    const std::vector<std::string> first = TextsOfPage(info, 1);
+    EXPECT_TRUE(Has(first, "PAGE 1")) << "page 1";
+    EXPECT_FALSE(Has(first, "PAGE 9"));
+    EXPECT_TRUE(Has(TextsOfPage(info, 2), "PAGE 2"));
+    EXPECT_TRUE(TextsOfPage(info, info.pageCount + 1).empty()) << "no page past the item's";
+
+    // Pixels per millimetre of the page on the screen.
+    const double perMm = info.pageWidth / info.paperWidth;
+    const wxImage top = Painted(*view);
+    ASSERT_TRUE(top.IsOk());
+    EXPECT_TRUE(IsGrey(top, 2, 2, 128)) << "dark grey around the column";
+    EXPECT_TRUE(IsGrey(top, info.columnLeft + 5, info.columnTop + 5, 255)) << "a white page";
+    // A row 40 mm down the page, inside the box whatever the top margin, in view.
+    const int down = static_cast<int>(40.0 * perMm);
+    ASSERT_LT(info.columnTop + down, top.GetHeight());
+    const int oddLine = FirstDarkFrom(top, info.columnLeft, info.columnTop + down);
+    EXPECT_NEAR(oddLine - info.columnLeft, 30.0 * perMm, 2.0) << "page 1's box 30 mm from the paper's edge";
+    guitest::SaveShot(*frame_, "abutment_report_pane_page1");
+
+    // Scrolled to the top of page 2: its box stands 15 mm from the edge, mirrored.
+    const int factor = view->Preview().Scroll().factor;
+    view->ScrollTo(0, (info.columnTop + info.pageHeight) / factor);
+    const wxImage second = Painted(*view);
+    const int row = info.columnTop + info.pageHeight + down - view->ScrollPosition().y * factor;
+    ASSERT_GT(row, 0);
+    ASSERT_LT(row, second.GetHeight());
+    const int evenLine = FirstDarkFrom(second, info.columnLeft, row);
+    EXPECT_NEAR(evenLine - info.columnLeft, 15.0 * perMm, 2.0) << "page 2's box 15 mm from the paper's edge";
+    guitest::SaveShot(*frame_, "abutment_report_pane_page2");
+    EXPECT_FALSE(frame_->Document().IsModified()) << "showing pages changes nothing";
+}
+
+// 数量計算 and 概算工費 have no pages until the quantity form's button ran them (the page area an
+// empty light grey); then their pages show, numbered from 1 under their chapters' headings.
+TEST_F(AbutmentReportPane, AnItemShowsPagesOnlyOnceItsCalculationRan) {
+    struct Case {
+        int item;
+        const char* heading;  // chapter index + 1
+    };
+    const Case cases[] = {{kQuantityItem, "§9."}, {kCostItem, "§10."}};
+    for (const Case& c : cases) {
+        CDisplayViewFormView* view = ChooseResultItem(c.item);
+        ASSERT_NE(view, nullptr) << c.item;
+        const DisplayPageInfo info = view->Preview().PageInfo();
+        EXPECT_EQ(info.hasPages, 0) << c.item << ": not calculated, not laid out";
+        EXPECT_TRUE(IsGrey(Painted(*view), info.columnLeft + 5, info.columnTop + 5, 224)) << c.item;
+    }
+
+    RunForm(kQuantityRunItem, kQuantityButton);
+    ASSERT_NE(Model().IsCalcDone(0x800, 0), 0) << "the quantities ran";
+    for (const Case& c : cases) {
+        CDisplayViewFormView* view = ChooseResultItem(c.item);
+        ASSERT_NE(view, nullptr) << c.item;
+        const DisplayPageInfo& info = view->Preview().PageInfo();
+        ASSERT_EQ(info.hasPages, 1) << c.item;
+        const std::vector<std::string> texts = TextsOfPage(info, 1);
+        EXPECT_TRUE(Has(texts, "PAGE 1")) << c.item;
+        EXPECT_TRUE(Has(texts, c.heading)) << c.item;
+        EXPECT_TRUE(IsGrey(Painted(*view), info.columnLeft + 5, info.columnTop + 5, 255)) << c.item;
+        guitest::SaveShot(*frame_, "abutment_report_pane_item" + std::to_string(c.item));
+    }
+}
+
+// Without earth-pressure cases (pressures entered as zero, taken only when they make the larger
+// moment: never) the stability run by the form's button leaves items 15 (橋台背面土圧) and 16
+// (段差背面土圧) a page each with the frame, header and footer alone.
+TEST_F(AbutmentReportPane, EarthPressureItemsWithoutCasesShowOnlyTheFrameHeaderAndFooter) {
+    abutment::test::EnterZeroEarthPressures(Model());
+    for (int index : {0, 1}) Model().GetEarthPressRecord(index)->m_nActivePassiveRule = 3;  // 合計ﾓｰﾒﾝﾄが大となる場合
+    for (int direction = 0; direction < 2; ++direction) {
+        abutment::CTarvoCalcCaseInfo& c = abutment::test::AddSmallCase(Model(), direction, CaseInertiaDirection::None);
+        c.m_superload.SetValue(SuperloadQuantity::DeadLoadV, 1000.0);
+        c.m_superload.SetValue(SuperloadQuantity::Horizontal, direction == 0 ? 3000.0 : 100.0);
+    }
+    Format().m_strHeaderOdd = Format().m_strHeaderEven = "見出し";
+    Format().m_nFrameStyle = 2;
+    RunForm(kStabilityRunItem, kStabilityButton);
+    ASSERT_NE(Model().IsCalcDone(0x200, 0), 0) << "the stability forces ran";
+    for (int side : {1, 0})
+        ASSERT_FALSE(abutment::calc::HasEarthPressCases(Model(), -1, -1, -1, 3, 1, side)) << side;
+
+    for (int item : {15, 16}) {
+        CDisplayViewFormView* view = ChooseResultItem(item);
+        ASSERT_NE(view, nullptr) << item;
+        const DisplayPageInfo& info = view->Preview().PageInfo();
+        ASSERT_EQ(info.hasPages, 1) << item;
+        EXPECT_EQ(info.pageCount, 1) << item;
+        const std::vector<std::string> texts = TextsOfPage(info, 1);
+        EXPECT_TRUE(Has(texts, "見出し")) << item;
+        EXPECT_TRUE(Has(texts, "PAGE 1")) << item;
+        for (const std::string& text : texts)
+            EXPECT_TRUE(std::string("見出し").find(text) != std::string::npos ||
+                        std::string("PAGE 1").find(text) != std::string::npos)
+                << item << ": the body draws nothing, yet shows \"" << text << "\"";
+        // The box stands at the left margin on the white page.
+        const double perMm = info.pageWidth / info.paperWidth;
+        const wxImage painted = Painted(*view);
+        const int row = info.columnTop + static_cast<int>(60.0 * perMm);
+        ASSERT_LT(row, painted.GetHeight());
+        EXPECT_NEAR(FirstDarkFrom(painted, info.columnLeft, row) - info.columnLeft, Format().m_dLeftMargin * perMm, 2.0)
+            << item;
+        guitest::SaveShot(*frame_, "abutment_report_pane_item" + std::to_string(item));
+    }
+}
+
+}  // namespace
+}  // namespace abutment_report_pane_test
