@@ -107,7 +107,7 @@ void DrawPileRowChain(DrawingSurface& surface, std::span<const double> points, i
 }
 
 void DrawPilePlan(DrawingSurface& surface, int centreX, int centreY, const PilePlan& piles, int pileFoundation,
-                  const std::function<void(DrawingSurface&)>& drawBodyMark) {
+                  const std::function<void(DrawingSurface&)>& drawBodyMark, int topLimit) {
     const SurfaceStateKeeper keep(surface);
     const FigureContext& c = GetFigureContext();
     const double s = c.scale;
@@ -119,7 +119,7 @@ void DrawPilePlan(DrawingSurface& surface, int centreX, int centreY, const PileP
     surface.SetPen(MakeLinePen(1, 0, kPlanBlack));
     const int axisStart = std::max(0, xl - 4 * lh);
     DrawFigureLine(surface, axisStart, centreY, xr + 4 * lh, centreY);
-    DrawFigureLine(surface, centreX, yt + PlanMm(3.0), centreX, yb - 4 * lh);
+    DrawFigureLine(surface, centreX, std::min(yt + PlanMm(3.0), topLimit), centreX, yb - 4 * lh);
     DrawFigureTextRotated(surface, {axisStart, centreY - 50}, {lh, 100}, "橋軸", 4);
 
     surface.SetPen(MakeLinePen(3, 0, kPlanBlack));

@@ -5,6 +5,7 @@
 // drawn by the program through a hook), the footing, the piles and the overall dimensions; and the
 // check-section marks A to D of the footing plans. Figure coordinates of the figure context (y up).
 
+#include "common/graphics/surface/coordinates.h"
 #include "common/graphics/surface/drawing_surface.h"
 
 #include <cstddef>
@@ -59,9 +60,11 @@ void DrawPileRowChain(DrawingSurface& surface, std::span<const double> points, i
 // The pile layout plan about the footing centre with the context's scale: dash-dot centre lines with
 // "橋軸", the body's mark (dotted, by the hook), the arrangement's extents as the footing (0.2 mm),
 // for a pile foundation the piles and the chains of their rows 2 lines off the footing, and always
-// the overall dimensions 4.5 lines off it. The surface's state is put back.
+// the overall dimensions 4.5 lines off it. The vertical centre line, 3 mm beyond the footing's top,
+// stops at `topLimit` (the box's top for a figure that fills its box's height). The surface's state
+// is put back.
 void DrawPilePlan(DrawingSurface& surface, int centreX, int centreY, const PilePlan& piles, int pileFoundation,
-                  const std::function<void(DrawingSurface&)>& drawBodyMark);
+                  const std::function<void(DrawingSurface&)>& drawBodyMark, int topLimit = kCoordinateLimit);
 
 // The check-section marks of a footing plan about the body's centre (xc, yc): "Ａ" and "Ｂ" at its
 // left and right faces (half widths `halfX` from the centre) as vertical cut lines from yT to yB,

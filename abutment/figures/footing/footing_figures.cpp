@@ -1,0 +1,290 @@
+#include "abutment/figures/footing/footing_figures.h"
+
+#include "abutment/calc/positions/footing_check_geometry.h"
+#include "abutment/figures/figure_model.h"
+#include "abutment/figures/structure/structure_geometry.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "common/graphics/figure/figure_context.h"
+#include "common/graphics/figure/figure_primitives.h"
+#include "common/graphics/figure/load_drawing.h"
+#include "common/graphics/figure/pile_plan.h"
+#include "common/graphics/surface/coordinates.h"
+#include "common/model/text/text_format.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace abutment::figures {
+
+namespace footing_figure_detail {
+
+using graphics::DrawFigureLine;
+using graphics::FigureSum;
+using graphics::ToCoordinate;
+
+constexpr graphics::Colour kFootingBlack{0, 0, 0};
+constexpr graphics::Colour kFootingGrey{192, 192, 192};
+constexpr double kFootingUnbounded = 1e20;
+constexpr int kFootingHeads = graphics::kFigureDimensionHeadAtStart | graphics::kFigureDimensionHeadAtEnd;
+
+bool FootingScaleUsable(double s) { return s > 0.0 && s < kFootingUnbounded && std::isfinite(s); }
+std::string FootingMillimetres(double metres) { return FormatNumberTrimmed("%10.0f", metres * 1000.0); }
+int FootingAt(double metres) { return ToCoordinate(graphics::GetFigureContext().scale * metres); }
+
+// The box protocol, the figure's units and its 8-point font.
+graphics::Size PlaceFootingFigure(graphics::DrawingSurface& surface, graphics::Rect& box) {
+    surface.SetTextBackground(std::nullopt);
+    const graphics::Size extent = graphics::PlaceFigureInBox(box);
+    graphics::SetFigureScale(surface);
+    surface.SetFont(graphics::CreateFigureFont(8.0, 0.0));
+    graphics::SetFigureLineHeight(surface);
+    return extent;
+}
+
+// The plan's lengths along the bridge axis (x) and across it (y).
+struct FootingPlanLengths {
+    double x = 0.0, y = 0.0;
+};
+FootingPlanLengths PlanLengths(int stepDirection) {
+    const AbutmentFigureGeometry g = ReadFigureGeometry();
+    return stepDirection == 0 ? FootingPlanLengths{g.B, g.LF} : FootingPlanLengths{g.LF, g.B};
+}
+
+// The copied arrangement as the shared plan reads it, with the pile diameter of the model's drawing.
+graphics::PilePlan AbutmentPilePlan() {
+    graphics::PilePlan plan;
+    const AbutmentFigureModel& m = GetAbutmentFigureModel();
+    const CPileArrangement* piles = m.pileArrangement;
+    if (piles == nullptr) return plan;
+    const int nx = std::max(0, piles->GetRowCount(0)), ny = std::max(0, piles->GetRowCount(1));
+    for (int i = 0; i < nx; ++i) plan.rowsX.push_back(piles->GetRowPosition(0, i));
+    for (int j = 0; j < ny; ++j) plan.rowsY.push_back(piles->GetRowPosition(1, j));
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) plan.present.push_back(piles->IsPilePresent(i, j) != 0 ? 1 : 0);
+    plan.diameter = m.pileDrawings[0].m_dDiameter;
+    plan.spanX = piles->GetAxisLength(0);
+    plan.spanY = piles->GetAxisLength(1);
+    return plan;
+}
+
+void DrawFootingRectangle(graphics::DrawingSurface& surface, int x1, int y1, int x2, int y2) {
+    DrawFigureLine(surface, x1, y1, x2, y1);
+    DrawFigureLine(surface, x2, y1, x2, y2);
+    DrawFigureLine(surface, x2, y2, x1, y2);
+    DrawFigureLine(surface, x1, y2, x1, y1);
+}
+
+}  // namespace footing_figure_detail
+
+using namespace footing_figure_detail;
+
+void FitFootingPlan(int stepDirection, int width, int height) {
+    graphics::FigureContext& c = graphics::GetFigureContext();
+    const FootingPlanLengths L = PlanLengths(stepDirection);
+    const int m1 = FigureSum(c.Mm(4.0), 2 * std::int64_t{c.lineHeight});
+    const int m2 = FigureSum(c.Mm(4.0), c.lineHeight);
+    const double sx = L.x > 0.0 ? (double(width) - m1 - m2) / L.x : kFootingUnbounded;
+    const double sy = L.y > 0.0 ? (double(height) - m1 - m2) / L.y : kFootingUnbounded;
+    c.scale = std::min(sx, sy);
+    const int wx = ToCoordinate(c.scale * L.x), wy = ToCoordinate(c.scale * L.y);
+    c.anchors.firstViewCentre = FigureSum((std::int64_t{width} - wx - m1 - m2) / 2, wx / 2, m2);
+    c.anchors.upperRowBase = FigureSum((std::int64_t{height} - wy - m1 - m2) / 2, wy / 2, m1);
+}
+
+int DrawFootingCheckPlanFigure(const CTarvoACalc& model, graphics::DrawingSurface& surface, graphics::Rect& box,
+                               int fourSections) {
+    LoadFigureModel(model);
+    const int direction = model.GetStepDirection();
+    const FootingPlanLengths L = PlanLengths(direction);
+    if (!(L.x > 0.0) && !(L.y > 0.0)) return 0;
+    const graphics::SurfaceStateKeeper keep(surface);
+    const graphics::Size size = PlaceFootingFigure(surface, box);
+    FitFootingPlan(direction, size.width, size.height);
+    graphics::FigureContext& c = graphics::GetFigureContext();
+    const double s = c.scale;
+    if (!FootingScaleUsable(s)) return 0;
+    const AbutmentFigureGeometry g = ReadFigureGeometry();
+    const int lh = c.lineHeight;
+    const int cx = c.anchors.firstViewCentre, cy = c.anchors.upperRowBase;
+    const int wx = ToCoordinate(s * L.x), wy = ToCoordinate(s * L.y);
+    const int xL = cx - wx / 2, xR = FigureSum(xL, wx), yB = cy - wy / 2, yT = FigureSum(yB, wy);
+
+    const graphics::Pen previous = graphics::SelectFigurePen(surface, 0, 0, kFootingBlack);
+    DrawFootingRectangle(surface, xL, yT, xR, yB);
+    // The step lines, from the edge the step direction names; a one-step footing's coincide.
+    double P = 0.0;
+    for (const double part : {g.BA[0], g.SA[0], g.BA[1], g.SA[1]}) {
+        P += part;
+        switch (g.stepOption) {
+        case 1: { const int y = ToCoordinate(cy - (P - L.y / 2.0) * s); DrawFigureLine(surface, xL, y, xR, y); break; }
+        case 3: { const int y = ToCoordinate(cy + (P - L.y / 2.0) * s); DrawFigureLine(surface, xL, y, xR, y); break; }
+        case 2: { const int x = ToCoordinate(cx - (P - L.x / 2.0) * s); DrawFigureLine(surface, x, yT, x, yB); break; }
+        default: { const int x = ToCoordinate(cx + (P - L.x / 2.0) * s); DrawFigureLine(surface, x, yT, x, yB); break; }
+        }
+    }
+
+    surface.SetPen(previous);
+    const int xw = FigureSum(cx, ToCoordinate(s * g.xOffset)), yw = FigureSum(cy, ToCoordinate(s * g.yOffset));
+    const int hx = ToCoordinate(s * g.BW / 2.0), hy = ToCoordinate(s * g.LW / 2.0);
+    const graphics::Point wall[] = {{xw - hx, yw + hy}, {xw + hx, yw + hy}, {xw + hx, yw - hy}, {xw - hx, yw - hy}};
+    graphics::FillFigurePolygon(surface, wall, kFootingGrey);
+    const int arm = c.Mm(2.0);
+    DrawFigureLine(surface, xw - arm, yw, xw + arm, yw);
+    DrawFigureLine(surface, xw, yw - arm, xw, yw + arm);
+    if (GetAbutmentFigureModel().foundationType == 1) graphics::DrawPilePlanMarks(surface, AbutmentPilePlan(), cx, cy, s);
+
+    graphics::SelectFigurePen(surface, 0, 1, kFootingBlack);
+    const int two = c.Mm(2.0), gap = c.Mm(0.8);
+    const int X1 = xL - two - lh, X2 = xR + two + lh, Y1 = yT + two + lh, Y2 = yB - two - lh;
+    const std::array<int, 4> halves{hx, hx, hy, hy};
+    graphics::DrawPlanSectionMarks(surface, fourSections != 0 ? 4 : 2, xw, yw, halves, X1, X2, Y1, Y2);
+    const int xDim = X2 + lh;
+    DrawFigureLine(surface, xR + gap, yT, xDim + gap, yT);
+    DrawFigureLine(surface, xR + gap, yB, xDim + gap, yB);
+    graphics::DrawFigureDimension(surface, {xDim, yB}, wy, FootingMillimetres(L.y), 0, kFootingHeads);
+    if (fourSections != 0) {
+        const int yDim = Y2 - lh;
+        DrawFigureLine(surface, xL, yB - gap, xL, yDim - gap);
+        DrawFigureLine(surface, xR, yB - gap, xR, yDim - gap);
+        graphics::DrawFigureDimension(surface, {xL, yDim}, wx, FootingMillimetres(L.x), 1, kFootingHeads);
+    }
+    graphics::SelectFigurePen(surface, 1, 1, kFootingBlack);
+    graphics::DrawFigureArrowLine(surface, X1, cy, X2, cy, 2);
+    return 1;
+}
+
+void DrawWallPlanMark(graphics::DrawingSurface& surface, const WallPlanRecord& wall, double scale) {
+    const int hx = ToCoordinate(wall.BW * scale / 2.0), hy = ToCoordinate(wall.LW * scale / 2.0);
+    DrawFootingRectangle(surface, wall.centreX - hx, wall.centreY + hy, wall.centreX + hx, wall.centreY - hy);
+    const int arm = graphics::GetFigureContext().Mm(2.0);
+    DrawFigureLine(surface, wall.centreX - arm, wall.centreY, wall.centreX + arm, wall.centreY);
+    DrawFigureLine(surface, wall.centreX, wall.centreY - arm, wall.centreX, wall.centreY + arm);
+}
+
+int DrawPileArrangement(graphics::DrawingSurface& surface, int centreX, int centreY, const WallPlanRecord& wall,
+                        int topLimit) {
+    if (GetAbutmentFigureModel().pileArrangement == nullptr) return 0;
+    const double s = graphics::GetFigureContext().scale;
+    graphics::DrawPilePlan(surface, centreX, centreY, AbutmentPilePlan(), wall.foundationType == 1 ? 1 : 0,
+                           [&](graphics::DrawingSurface& on) { DrawWallPlanMark(on, wall, s); }, topLimit);
+    return 1;
+}
+
+int DrawPileArrangementFigure(const CTarvoACalc& model, graphics::DrawingSurface& surface, graphics::Rect& box) {
+    LoadFigureModel(model);
+    const double Lx = model.GetFootingLength(0), Ly = model.GetFootingLength(1);
+    if (!(Lx > 0.0) && !(Ly > 0.0)) return 0;
+    const graphics::SurfaceStateKeeper keep(surface);
+    const graphics::Size size = PlaceFootingFigure(surface, box);
+    graphics::FigureContext& c = graphics::GetFigureContext();
+    const int g = c.Mm(0.8), r = ToCoordinate(4.5 * c.lineHeight);
+    const double sx = Lx > 0.0 ? (double(size.width) - 2.0 * g - r) / Lx : kFootingUnbounded;
+    const double sy = Ly > 0.0 ? (double(size.height) - 2.0 * g - r) / Ly : kFootingUnbounded;
+    const double s = std::min(sx, sy);
+    if (!FootingScaleUsable(s)) return 0;
+    c.scale = s;
+    const int wx = ToCoordinate(s * Lx), wy = ToCoordinate(s * Ly);
+    const int cx = FigureSum(g, (std::int64_t{size.width} - 2 * g - wx - r) / 2, wx / 2);
+    const int cy = FigureSum(std::int64_t{g} + r, (std::int64_t{size.height} - 2 * g - wy - r) / 2, wy / 2);
+    const AbutmentFigureGeometry geometry = ReadFigureGeometry();
+    WallPlanRecord wall;
+    wall.foundationType = GetAbutmentFigureModel().foundationType;
+    wall.centreX = FigureSum(cx, ToCoordinate(s * geometry.xOffset));
+    wall.centreY = FigureSum(cy, ToCoordinate(s * geometry.yOffset));
+    wall.BW = geometry.BW;
+    wall.LW = geometry.LW;
+    return DrawPileArrangement(surface, cx, cy, wall, size.height);
+}
+
+int DrawFootingOverloadFigure(const CTarvoACalc& model, graphics::DrawingSurface& surface, graphics::Rect& box,
+                              double position) {
+    LoadFigureModel(model);
+    const AbutmentFigureGeometry w = ReadFigureGeometry();
+    const double Lh = calc::GetFootingEdgeDistance(model, w.abutmentSide != 0 ? 1 : 0);
+    if (!std::isfinite(Lh) || !std::isfinite(position) || !(Lh + w.BW > 0.0)) return 0;
+    const graphics::SurfaceStateKeeper keep(surface);
+    const graphics::Size size = PlaceFootingFigure(surface, box);
+    graphics::FigureContext& c = graphics::GetFigureContext();
+    const int W = size.width, H = size.height, lh = c.lineHeight;
+    const double t = (w.tapered ? w.H1 + w.H2 : w.HP) + 1.0;
+    const double room = double(W) - c.Mm(6.0) - lh - c.Mm(1.0);
+    const double sx = Lh + w.BW > 0.0 ? room / (Lh + w.BW) : 1e10;
+    const double sy = t + 1.0 > 0.0 ? (double(H) - c.Mm(5.0) - 3.0 * lh) / (t + 1.0) : 1e10;
+    const double s = std::min(sx, sy);
+    if (!FootingScaleUsable(s) || !(s < 1e10)) return 0;
+    c.scale = s;
+    const int xF = ToCoordinate(c.Mm(1.0) + (room - s * (Lh + w.BW)) / 2.0);
+    const int y0 = FigureSum(c.Mm(2.0), 2 * std::int64_t{lh});
+    const int yTop = FigureSum(y0, FootingAt(t));
+    const int ySeat = FigureSum(yTop, -std::int64_t{FootingAt(w.HP)});
+    const int xS = FigureSum(xF, FootingAt(w.BS));
+    const int xP = FigureSum(xF, FootingAt(w.BS + w.BP));
+    const int xK = FigureSum(xF, FootingAt(w.BW));
+    const int xE = FigureSum(xF, FootingAt(Lh + w.BW));
+
+    const graphics::Pen previous = graphics::SelectFigurePen(surface, 0, 0, kFootingBlack);
+    DrawFigureLine(surface, xF, y0, xF, ySeat);
+    DrawFigureLine(surface, xF, ySeat, xS, ySeat);
+    DrawFigureLine(surface, xS, ySeat, xS, yTop);
+    DrawFigureLine(surface, xS, yTop, xP, yTop);
+    if (w.tapered) {
+        const int y1 = FigureSum(yTop, -std::int64_t{FootingAt(w.H1)});
+        const int y2 = FigureSum(yTop, -std::int64_t{FootingAt(w.H1 + w.H2)});
+        DrawFigureLine(surface, xP, yTop, xP, y1);
+        DrawFigureLine(surface, xP, y1, xK, y2);
+        DrawFigureLine(surface, xK, y2, xK, y0);
+    } else {
+        DrawFigureLine(surface, xP, yTop, xP, y0);
+    }
+
+    graphics::SelectFigurePen(surface, 0, 1, kFootingBlack);
+    const int one = c.Mm(1.0), two = c.Mm(2.0), middle = xF + (xK - xF) / 2;
+    DrawFigureLine(surface, xF - two, y0, middle - one, y0);
+    DrawFigureLine(surface, middle - one, y0, middle - one, y0 + two);
+    DrawFigureLine(surface, middle - one, y0 + two, middle + one, y0 - two);
+    DrawFigureLine(surface, middle + one, y0 - two, middle + one, y0);
+    DrawFigureLine(surface, middle + one, y0, xK + two, y0);
+
+    // The overload: a band 3 mm high from the parapet's back face to the footing's far end.
+    const int yLoad = FigureSum(yTop, c.Mm(3.0));
+    DrawFigureLine(surface, xP, yTop, xE, yTop);
+    DrawFigureLine(surface, xP, yLoad, xE, yLoad);
+    DrawFigureLine(surface, xE, yTop, xE, y0);
+    const int pitch = std::max(1, two);
+    for (int x = xP; x <= xE; x = FigureSum(x, pitch)) graphics::DrawFigureArrowLine(surface, x, yLoad, x, yTop, 2);
+    const int yMid = yTop + (yLoad - yTop) / 2;
+    const int tail = FigureSum(xE, c.Mm(5.0));
+    graphics::DrawFigureArrowLine(surface, tail, yMid, xE, yMid, 2);
+    graphics::DrawFigureTextInBox(surface, {tail, FigureSum(yMid, lh / 2)}, {100, lh}, "ｑ", 0);
+    const double loaded = w.tapered ? Lh - w.taper : Lh;
+    DrawFigureLine(surface, xP, FigureSum(yTop, c.Mm(3.8)), xP, FigureSum(yTop, c.Mm(5.8)));
+    DrawFigureLine(surface, xE, FigureSum(yTop, c.Mm(3.8)), xE, FigureSum(yTop, c.Mm(5.8)));
+    graphics::DrawFigureDimension(surface, {xP, FigureSum(yTop, c.Mm(5.0))}, xE - xP, FootingMillimetres(loaded), 1,
+                                  kFootingHeads);
+
+    // The heel below: to the calculation position and on to the footing's end.
+    const int gap = c.Mm(0.8);
+    const int yD = FigureSum(one, lh);
+    DrawFigureLine(surface, xK, y0 - gap, xK, yD - gap);
+    DrawFigureLine(surface, xE, y0 - gap, xE, yD - gap);
+    const double beyond = position - w.BW / 2.0;
+    if (beyond >= 0.0001) {
+        const int xp = FigureSum(xK, FootingAt(beyond));
+        DrawFigureLine(surface, xp, y0 - gap, xp, FigureSum(yD, -std::int64_t{lh}, -std::int64_t{gap}));
+        const int yArrow = yD - lh / 2, arrowTail = FigureSum(xp, c.Mm(5.0));
+        graphics::DrawFigureArrowLine(surface, arrowTail, yArrow, xp, yArrow, 2);
+        graphics::DrawFigureText(surface, FigureSum(arrowTail, gap), yD - gap, "計算位置");
+        graphics::DrawFigureDimension(surface, {xK, yD}, xp - xK, FootingMillimetres(beyond), 1, kFootingHeads);
+        graphics::DrawFigureDimension(surface, {xp, yD}, xE - xp, FootingMillimetres(Lh - beyond), 1, kFootingHeads);
+    } else {
+        graphics::DrawFigureDimension(surface, {xK, yD}, xE - xK, FootingMillimetres(Lh), 1, kFootingHeads);
+    }
+    surface.SetPen(previous);
+    return 1;
+}
+
+}  // namespace abutment::figures

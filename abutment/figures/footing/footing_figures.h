@@ -1,0 +1,55 @@
+#pragma once
+// The footing's (底版) figures of the report: the plan with the bending-check sections A to D, the
+// overload behind the wall with the calculation position on the heel, and the pile arrangement in
+// plan with its spacing chains. Each draws into the box (logical units of a page whose y grows
+// downward): figure coordinates from the box's lower-left corner, y upward, the box's left and top
+// set to 0 in the caller's rectangle. The model is read, never changed; the surface's pen, brush and
+// font are put back. 1 when drawn; 0 with nothing drawn when the footing has no length to fit.
+
+#include "common/graphics/surface/coordinates.h"
+#include "common/graphics/surface/drawing_surface.h"
+
+namespace abutment {
+class CTarvoACalc;
+}
+
+namespace abutment::figures {
+
+// The plan's scale and centre in a box of that size (into the context's scale, firstViewCentre and
+// upperRowBase): the bridge axis horizontal, the step direction's length along it when the step lies
+// along the bridge axis (step direction 0). A length that is not positive leaves its direction no
+// limit. Needs the copies of LoadFigureModel and the context's units and line height.
+void FitFootingPlan(int stepDirection, int width, int height);
+
+// The footing plan with its step lines, the wall (grey) and the piles, the sections Ａ and Ｂ with the
+// footing's width across the bridge axis on the right, and with `fourSections` also Ｃ and Ｄ with its
+// length along the axis below; the bridge axis dash-dot with its arrow.
+int DrawFootingCheckPlanFigure(const CTarvoACalc& model, graphics::DrawingSurface& surface, graphics::Rect& box,
+                               int fourSections);
+
+// The wall as the pile arrangement shows it.
+struct WallPlanRecord {
+    int foundationType = 0;  // 1 piles
+    int centreX = 0;
+    int centreY = 0;
+    double BW = 0.0;  // along the bridge axis, m
+    double LW = 0.0;  // across it
+};
+// The wall rectangle BW × LW about its centre at the scale with a cross 2 mm to each side; current pen.
+void DrawWallPlanMark(graphics::DrawingSurface& surface, const WallPlanRecord& wall, double scale);
+
+// The pile arrangement (box 120 × 80 mm): the footing as the arrangement was laid out for it, its
+// centre lines with "橋軸", the wall dotted, for a pile foundation the piles and the chains of their
+// rows ("4 @ 1500=6000" for a run of equal spacings), and the overall dimensions.
+int DrawPileArrangementFigure(const CTarvoACalc& model, graphics::DrawingSurface& surface, graphics::Rect& box);
+// The plan itself about the footing centre with the context's scale (LoadFigureModel first); the
+// vertical centre line stops at topLimit. 0 without an arrangement.
+int DrawPileArrangement(graphics::DrawingSurface& surface, int centreX, int centreY, const WallPlanRecord& wall,
+                        int topLimit = graphics::kCoordinateLimit);
+
+// The overload ｑ behind the wall over the heel (box 120 × 50 mm), with the calculation position
+// "計算位置" at `position` m from the wall centre when it lies beyond the wall's back face.
+int DrawFootingOverloadFigure(const CTarvoACalc& model, graphics::DrawingSurface& surface, graphics::Rect& box,
+                              double position);
+
+}  // namespace abutment::figures
