@@ -1,15 +1,22 @@
 #include "abutment/figures/footing/footing_figures.h"
 
 #include "abutment/calc/positions/footing_check_geometry.h"
+#include "abutment/calc/positions/footing_check_roots.h"
 #include "abutment/figures/figure_model.h"
 #include "abutment/figures/structure/structure_geometry.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/graphics/figure/figure_context.h"
 #include "common/graphics/figure/figure_primitives.h"
+#include "common/graphics/figure/footing_section_figure.h"
 #include "common/graphics/figure/load_drawing.h"
 #include "common/graphics/figure/pile_plan.h"
 #include "common/graphics/surface/coordinates.h"
+#include "common/model/globals.h"
 #include "common/model/text/text_format.h"
+#include "common/rc/design/section_arrangement.h"
+#include "common/rc/positions/rc_position.h"
+#include "common/rc/section/rc_base.h"
+#include "common/rc/section/rc_steel_bar_info.h"
 
 #include <algorithm>
 #include <array>
@@ -17,6 +24,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace abutment::figures {
 
@@ -285,6 +293,32 @@ int DrawFootingOverloadFigure(const CTarvoACalc& model, graphics::DrawingSurface
     }
     surface.SetPen(previous);
     return 1;
+}
+
+int DrawFootingCheckSectionFigure(const CTarvoACalc& model, graphics::DrawingSurface& surface, graphics::Rect& box,
+                                  int shear, int rootIndex, int side, std::ptrdiff_t position, int level1) {
+    CRcPosition* record = calc::GetFootingCheckPosition(model, shear != 0 ? 1 : 0, rootIndex, side, position, level1);
+    if (record == nullptr) return 0;
+    CRcPosition* bending = record;
+    if (shear != 0) {
+        const std::ptrdiff_t index = record->GetBarPositionIndex();
+        bending = index >= 0 ? calc::GetFootingCheckPosition(model, 0, rootIndex, side, index, record->GetBarPositionSide())
+                             : nullptr;
+    }
+    if (bending == nullptr) return 0;
+    const CRcBentStArrInfo* arrangement = bending->GetBentBarArrangement();
+    const CRcBase* bars = arrangement != nullptr ? arrangement->GetSection() : nullptr;
+    if (bars == nullptr) return 0;
+    const double h = record->m_dH, b = record->m_dB, d = record->m_dD;
+    if (!(h > 0.0) || !(b > 0.0) || !std::isfinite(h) || !std::isfinite(b)) return 0;
+    std::vector<double> depths;
+    for (int k = 0; k < bars->GetLayerCount(0); ++k) {
+        const CRcSteelBarInfo* layer = bars->GetBarLayer(0, k);
+        depths.push_back(layer != nullptr ? layer->GetCover() : 0.0);
+    }
+    const graphics::SurfaceStateKeeper keep(surface);
+    const graphics::Size size = PlaceFootingFigure(surface, box);
+    return graphics::DrawFootingSectionFigure(surface, size, h, b, d, depths, side, g_UnitSystem != 0 ? 1 : 0, 0.0);
 }
 
 }  // namespace abutment::figures

@@ -9,6 +9,8 @@
 #include "common/graphics/surface/coordinates.h"
 #include "common/graphics/surface/drawing_surface.h"
 
+#include <cstddef>
+
 namespace abutment {
 class CTarvoACalc;
 }
@@ -51,5 +53,12 @@ int DrawPileArrangement(graphics::DrawingSurface& surface, int centreX, int cent
 // "計算位置" at `position` m from the wall centre when it lies beyond the wall's back face.
 int DrawFootingOverloadFigure(const CTarvoACalc& model, graphics::DrawingSurface& surface, graphics::Rect& box,
                               double position);
+
+// The reinforced-concrete section at one check position (box up to 140 × 32 mm): of the shear list's
+// position with its height, width and effective depth and the bars of the bending position it names
+// (shear non-zero), else of the bending list's position; section rootIndex (0 A-A to 3 D-D), layer
+// side (0 upper bars, 1 lower), level 1 or 2. 0 with nothing drawn when a record is missing.
+int DrawFootingCheckSectionFigure(const CTarvoACalc& model, graphics::DrawingSurface& surface, graphics::Rect& box,
+                                  int shear, int rootIndex, int side, std::ptrdiff_t position, int level1);
 
 }  // namespace abutment::figures

@@ -27,7 +27,7 @@ void DrawSectionRectangle(DrawingSurface& surface, int x1, int y1, int x2, int y
 }  // namespace
 
 int DrawFootingSectionFigure(DrawingSurface& surface, Size box, double h, double b, double d,
-                             std::span<const double> barDepths, int side, int siUnits) {
+                             std::span<const double> barDepths, int side, int siUnits, double widthDropMm) {
     if (!(h > 0.0) || !(b > 0.0) || !std::isfinite(h) || !std::isfinite(b) || !std::isfinite(d)) return 0;
     FigureContext& c = GetFigureContext();
     const int lh = c.lineHeight;
@@ -63,8 +63,9 @@ int DrawFootingSectionFigure(DrawingSurface& surface, Size box, double h, double
 
     for (const int y : {y0, y1}) DrawFigureLine(surface, x0 - c.Mm(5.8), y, x0 - gap, y);
     DrawFigureDimension(surface, {x0 - c.Mm(5.0), y0}, y1 - y0, FormatNumberTrimmed(format, h), 0, kSectionHeads);
-    for (const int x : {x0, x1}) DrawFigureLine(surface, x, y0 - gap, x, y0 - gap - a);
-    DrawFigureDimension(surface, {x0, y0 - gap - a}, x1 - x0, FormatNumberTrimmed(format, b), 1, kSectionHeads);
+    const int yWidth = y0 - a - c.Mm(widthDropMm);
+    for (const int x : {x0, x1}) DrawFigureLine(surface, x, y0 - gap, x, yWidth - (widthDropMm > 0.0 ? 0 : gap));
+    DrawFigureDimension(surface, {x0, yWidth}, x1 - x0, FormatNumberTrimmed(format, b), 1, kSectionHeads);
     surface.SetPen(previous);
     return 1;
 }

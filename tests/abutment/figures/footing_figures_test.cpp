@@ -5,7 +5,13 @@
 
 #include "abutment/figures/footing/footing_figures.h"
 
+#include "abutment/calc/positions/footing_check_roots.h"
 #include "abutment/calc/support/small_abutments.h"
+#include "common/model/globals.h"
+#include "common/rc/design/section_arrangement.h"
+#include "common/rc/positions/rc_position.h"
+#include "common/rc/section/rc_base.h"
+#include "common/rc/section/rc_steel_bar_info.h"
 #include "common/graphics/figure/figure_context.h"
 #include "common/graphics/pdf/pdf_surface.h"
 #include "pier/figures/loads/load_figure_fixtures.h"
@@ -163,6 +169,52 @@ TEST_F(AbutmentFootingFigure, OverloadSplitsTheHeelAtTheCalculationPosition) {
         ASSERT_EQ(abutment::figures::DrawFootingOverloadFigure(model, page, box, c.position), 1);
         EXPECT_EQ(AllTexts(page), c.texts);
         ExpectInsideBox(1200, 500);
+    }
+}
+
+// The section at A-A's first level-1 bending position, 1500 high and 1000 wide (mm under SI units),
+// bars in one layer 100 from the upper face, in a box 1400 × 437: a = 42; s = min((437 − 20 − 42)/1500,
+// (1400 − 60 − 98)/1000) = 0.25; x0 = 28 + (1400 − 250 − 158)/2 + 50 = 574, x1 = 824; y0 = 10 + 42 = 52,
+// y1 = 52 + 375 = 427. The bar layer 2 mm in from the sides at 427 − 25 = 402. The chain on the
+// right: d = 1400 from the bottom, then h − d = 100; an effective depth equal to the height leaves the
+// upper part without a dimension.
+TEST_F(AbutmentFootingFigure, CheckSectionAsWorkedByHand) {
+    g_UnitSystem = 1;
+    abutment::test::AddSmallBendingPosition(model, 1, 0, 0, 1.0, 0.4, 100.0);
+    std::ptrdiff_t index = 0;
+    CRcPosition* position = abutment::calc::GetMomentCheckPosition(model, 0, 0, index, 0);
+    ASSERT_NE(position, nullptr);
+    position->m_dH = 1500.0;
+    position->m_dB = 1000.0;
+    CRcBase* bars = position->GetBentBarArrangement()->GetSection();
+    bars->SetLayerCount(0, 1);
+    ASSERT_NE(bars->GetBarLayer(0, 0), nullptr);
+    bars->GetBarLayer(0, 0)->SetCover(100.0);
+    struct Case {
+        double d;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {{1400.0, {"1400", "100", "1500", "1000"}}, {1500.0, {"1500", "1500", "1000"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.d);
+        position->m_dD = c.d;
+        page.Clear();
+        graphics::Rect box{0, 0, 1400, 437};
+        ASSERT_EQ(abutment::figures::DrawFootingCheckSectionFigure(model, page, box, 0, 0, 0, 0, 1), 1);
+        EXPECT_DOUBLE_EQ(graphics::GetFigureContext().scale, 0.25);
+        EXPECT_TRUE(HasLine(page, {574, 52}, {824, 52}));
+        EXPECT_TRUE(HasLine(page, {824, 427}, {574, 427}));
+        EXPECT_TRUE(HasLine(page, {594, 402}, {804, 402}));
+        EXPECT_EQ(AllTexts(page), c.texts);
+        ExpectInsideBox(1400, 437);
+    }
+    // A position the list does not have, or a shear position without one: nothing drawn.
+    for (const int shear : {0, 1}) {
+        page.Clear();
+        graphics::Rect box{10, 20, 1410, 457};
+        EXPECT_EQ(abutment::figures::DrawFootingCheckSectionFigure(model, page, box, shear, 0, 0, 3, 1), 0);
+        EXPECT_TRUE(page.DrawingCalls().empty());
+        EXPECT_EQ(box.left, 10);
     }
 }
 

@@ -54,7 +54,7 @@ void DrawFootingCheckSectionFigure(const CTarvoPCalc& model, graphics::DrawingSu
         const CRcSteelBarInfo* layer = bars->GetBarLayer(0, k);
         depths.push_back(layer != nullptr ? layer->GetCover() : 0.0);
     }
-    graphics::DrawFootingSectionFigure(surface, size, h, b, d, depths, side, g_UnitSystem != 0 ? 1 : 0);
+    graphics::DrawFootingSectionFigure(surface, size, h, b, d, depths, side, g_UnitSystem != 0 ? 1 : 0, 0.8);
 }
 
 }  // namespace pier::figures
