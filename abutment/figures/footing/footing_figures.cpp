@@ -2,6 +2,7 @@
 
 #include "abutment/calc/positions/footing_check_geometry.h"
 #include "abutment/calc/positions/footing_check_roots.h"
+#include "abutment/calc/sketch/footing_sketch.h"
 #include "abutment/figures/figure_model.h"
 #include "abutment/figures/structure/structure_geometry.h"
 #include "abutment/model/root/tarvo_acalc.h"
@@ -319,6 +320,142 @@ int DrawFootingCheckSectionFigure(const CTarvoACalc& model, graphics::DrawingSur
     const graphics::SurfaceStateKeeper keep(surface);
     const graphics::Size size = PlaceFootingFigure(surface, box);
     return graphics::DrawFootingSectionFigure(surface, size, h, b, d, depths, side, g_UnitSystem != 0 ? 1 : 0, 0.0);
+}
+
+int DrawFootingCheckPositionFigure(const CTarvoACalc& model, graphics::DrawingSurface& surface, graphics::Rect& box,
+                                   int shear, int rootIndex, int side, int level1) {
+    if (rootIndex < 0 || rootIndex > 3) return 0;
+    LoadFigureModel(model);
+    graphics::FigureContext& c = graphics::GetFigureContext();
+    // The layout is measured before anything is placed, in a box of the same size.
+    const int W = box.right - box.left, H = std::abs(box.bottom - box.top);
+    graphics::SetFigureScale(surface);
+    calc::FootingSketchRecord r;
+    r.direction = calc::GetFootingSectionDirection(rootIndex);
+    r.margin = c.Mm(2.0);
+    {
+        const graphics::SurfaceStateKeeper measure(surface);
+        surface.SetFont(graphics::CreateFigureFont(8.0, 0.0));
+        graphics::SetFigureLineHeight(surface);
+    }
+    r.textHeight = c.lineHeight;
+    calc::LayoutFootingSketch(model, r, W, H, 0);
+    if (!r.laidOut || !FootingScaleUsable(r.scale)) return 0;
+    const graphics::SurfaceStateKeeper keep(surface);
+    PlaceFootingFigure(surface, box);
+    const double s = r.scale;
+    c.scale = s;
+    const AbutmentFigureGeometry g = ReadFigureGeometry();
+    const auto Y = [&](int sketchY) { return H - sketchY; };
+    const int u = c.Mm(1.0);
+    const int xc = r.wallCentreX, yF = Y(r.footingBottomY), yTop = Y(r.footingTopY);
+    const auto level = [&](double metres) { return FigureSum(yF, FootingAt(metres)); };
+    const int xLeft = r.wallFaceX[0], xRight = r.wallFaceX[1];
+    const graphics::Pen previous = surface.GetPen();
+
+    graphics::SelectFigurePen(surface, 1, 1, kFootingBlack);
+    DrawFigureLine(surface, xc, 0, xc, H);
+    graphics::SelectFigurePen(surface, 0, 0, kFootingBlack);
+    const int yb = FigureSum(yTop, 4 * std::int64_t{u});
+    DrawFigureLine(surface, xLeft - u, yb, xc - u, yb);
+    DrawFigureLine(surface, xc - u, yb, xc - u, yb + 2 * u);
+    DrawFigureLine(surface, xc - u, yb + 2 * u, xc + u, yb - 2 * u);
+    DrawFigureLine(surface, xc + u, yb - 2 * u, xc + u, yb);
+    DrawFigureLine(surface, xc + u, yb, xRight + u, yb);
+
+    const int l1 = level(g.HA[0]), l2 = level(g.HA[0] + g.HA[1]), l3 = level(g.HA[0] + g.HA[1] + g.HA[2]);
+    const int yW = Y(r.faceTopY[0]), yV = Y(r.faceTopY[1]);
+    const int stepDirection = model.GetStepDirection();
+    if (r.direction == stepDirection) {
+        DrawFigureLine(surface, xLeft, yb, xLeft, yW);
+        DrawFigureLine(surface, xRight, yb, xRight, yV);
+        const int e = r.sideSign;
+        const auto along = [&](int from, double metres) { return FigureSum(from, std::int64_t{e} * FootingAt(metres)); };
+        const int x0 = FigureSum(xc, -std::int64_t{e} * FootingAt(r.profileCentre));
+        const int x1 = along(x0, g.BA[0]), x2 = along(x1, g.SA[0]), x3 = along(x2, g.BA[1]);
+        const int x4 = along(x3, g.SA[1]), x5 = along(x4, g.BA[2]);
+        const graphics::Point top[] = {{x0, yF}, {x0, l1}, {x1, l1}, {x2, l2}, {x3, l2}, {x4, l3}, {x5, l3}};
+        for (std::size_t k = 0; k + 1 < std::size(top); ++k)
+            DrawFigureLine(surface, top[k].x, top[k].y, top[k + 1].x, top[k + 1].y);
+        const int f1 = along(x5, -g.BB[1]), f2 = along(f1, -g.SB[1]), f3 = along(f2, -g.BB[0]), f4 = along(f3, -g.SB[0]);
+        const int h2 = level(g.HB[0] + g.HB[1]), h1 = level(g.HB[0]);
+        const graphics::Point far[] = {{x5, l3}, {x5, h2}, {f1, h2}, {f2, h1}, {f3, h1}, {f4, yF}, {x0, yF}};
+        for (std::size_t k = 0; k + 1 < std::size(far); ++k)
+            DrawFigureLine(surface, far[k].x, far[k].y, far[k + 1].x, far[k + 1].y);
+    } else {
+        const double Wc = model.GetFootingLength(stepDirection == 0 ? 1 : 0);
+        const int xI = FigureSum(xc, -std::int64_t{FootingAt(r.profileCentre)});
+        const int xE = FigureSum(xc, FootingAt(Wc - r.profileCentre));
+        const bool fromEnd = g.stepOption == 2 || g.stepOption == 3;
+        const auto dotted = [&] { graphics::SelectFigurePen(surface, 3, 1, kFootingBlack); };
+        const auto solid = [&] { graphics::SelectFigurePen(surface, 0, 0, kFootingBlack); };
+        // A level across the footing, its part between the wall faces in the pen asked.
+        const auto across = [&](int y, bool dottedInside) {
+            DrawFigureLine(surface, xI, y, xLeft, y);
+            DrawFigureLine(surface, xRight, y, xE, y);
+            if (dottedInside) dotted();
+            DrawFigureLine(surface, xLeft, y, xRight, y);
+            solid();
+        };
+        solid();
+        DrawFigureLine(surface, xI, yF, xE, yF);
+        DrawFigureLine(surface, xI, yF, xI, l3);
+        DrawFigureLine(surface, xE, yF, xE, l3);
+        if (fromEnd) {
+            DrawFigureLine(surface, xLeft, yb, xLeft, yW);
+            DrawFigureLine(surface, xRight, yb, xRight, yW);
+            dotted();
+            DrawFigureLine(surface, xLeft, yV, xRight, yV);
+            solid();
+            DrawFigureLine(surface, xLeft, yW, xRight, yW);
+            across(l3, true);
+            across(l2, yW < l2);
+            across(l1, yW < l1);
+            dotted();
+            for (const int y : {level(g.HB[0]), level(g.HB[0] + g.HB[1])})
+                if (y != l1 && y != l2) DrawFigureLine(surface, xI, y, xE, y);
+            solid();
+        } else {
+            DrawFigureLine(surface, xLeft, yb, xLeft, l3);
+            DrawFigureLine(surface, xRight, yb, xRight, l3);
+            DrawFigureLine(surface, xI, l3, xE, l3);
+            dotted();
+            DrawFigureLine(surface, xLeft, l3, xLeft, yW);
+            DrawFigureLine(surface, xRight, l3, xRight, yW);
+            DrawFigureLine(surface, xLeft, yV, xRight, yV);
+            DrawFigureLine(surface, xLeft, yW, xRight, yW);
+            for (const int y : {l1, l2})
+                if (y < l3) DrawFigureLine(surface, xI, y, xE, y);
+            solid();
+            for (const int y : {level(g.HB[0]), level(g.HB[0] + g.HB[1])}) DrawFigureLine(surface, xI, y, xE, y);
+        }
+    }
+
+    // The positions, numbered from 1; a number that would overlap the one before steps aside.
+    graphics::SelectFigurePen(surface, 0, 1, kFootingBlack);
+    const int sign = rootIndex == 1 || rootIndex == 3 ? 1 : -1;
+    const std::size_t count = shear != 0 ? calc::GetShearCheckPositionCount(model, rootIndex, side, level1, 0)
+                                         : calc::GetMomentCheckPositionCount(model, rootIndex, side, level1, 0);
+    const int lineTop = FigureSum(yTop, 6 * std::int64_t{u}), lineBottom = FigureSum(yF, -3 * std::int64_t{u});
+    bool first = true;
+    int previousLabel = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        const CRcPosition* p = calc::GetFootingCheckPosition(model, shear != 0 ? 1 : 0, rootIndex, side,
+                                                             static_cast<std::ptrdiff_t>(k), level1);
+        if (p == nullptr || !std::isfinite(p->m_dDistance)) continue;
+        const int x = FigureSum(xc, std::int64_t{sign} * FootingAt(p->m_dDistance));
+        DrawFigureLine(surface, x, lineTop, x, lineBottom);
+        const std::string label = std::to_string(k + 1);
+        const graphics::Size text = surface.GetTextExtent(label);
+        int labelX = x;
+        if (!first && std::abs(labelX - previousLabel) < text.width) labelX = previousLabel + sign * text.width;
+        graphics::DrawFigureText(surface, labelX - text.width / 2, FigureSum(lineTop, text.height), label);
+        graphics::DrawFigureText(surface, labelX - text.width / 2, lineBottom, label);
+        previousLabel = labelX;
+        first = false;
+    }
+    surface.SetPen(previous);
+    return 1;
 }
 
 }  // namespace abutment::figures

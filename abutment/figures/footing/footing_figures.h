@@ -61,4 +61,13 @@ int DrawFootingOverloadFigure(const CTarvoACalc& model, graphics::DrawingSurface
 int DrawFootingCheckSectionFigure(const CTarvoACalc& model, graphics::DrawingSurface& surface, graphics::Rect& box,
                                   int shear, int rootIndex, int side, std::ptrdiff_t position, int level1);
 
+// The footing's cross-section in the direction of check section rootIndex (0 A-A to 3 D-D; box up to
+// 140 × 45 mm) with the numbered positions of its bending (shear 0) or shear list of layer side at
+// level 1 or 2: the wall's centre line and broken-off base, the footing's outline with its steps, and
+// each position a vertical line with its number above and below, a number that would overlap the one
+// before stepping aside from the wall while its line stays. 0 with nothing drawn when the section
+// cannot be laid out in the box.
+int DrawFootingCheckPositionFigure(const CTarvoACalc& model, graphics::DrawingSurface& surface, graphics::Rect& box,
+                                   int shear, int rootIndex, int side, int level1);
+
 }  // namespace abutment::figures

@@ -218,6 +218,44 @@ TEST_F(AbutmentFootingFigure, CheckSectionAsWorkedByHand) {
     }
 }
 
+// A-A's bending positions at 1.00, 1.02 and 2.50 m from the wall centre, drawn towards the start side
+// (x decreasing): each a vertical line at its distance; the second number, closer to the first than
+// its width (half-width digits 14 wide), steps a width further from the wall while its line stays;
+// the third stands on its own line. Each number twice, on the line's top and under its bottom.
+TEST_F(AbutmentFootingFigure, CheckPositionNumbersStepAsideWhileTheLinesStay) {
+    for (const double distance : {1.0, 1.02, 2.5}) abutment::test::AddSmallBendingPosition(model, 1, 0, 0, distance, 0.4, 100.0);
+    graphics::Rect box{0, 0, 1400, 450};
+    ASSERT_EQ(abutment::figures::DrawFootingCheckPositionFigure(model, page, box, 0, 0, 0, 1), 1);
+    const double s = graphics::GetFigureContext().scale;
+    ASSERT_GT(s, 0.0);
+    // The position lines: vertical, the longest ones in the figure, in the order drawn.
+    std::vector<int> xs;
+    int longest = 0;
+    for (const auto& call : page.CallsOf(Kind::DrawLine))
+        if (call.points[0].x == call.points[1].x) longest = std::max(longest, std::abs(call.points[0].y - call.points[1].y));
+    const auto lines = page.CallsOf(Kind::DrawLine);
+    for (std::size_t k = 1; k < lines.size(); ++k) {  // the first is the wall's centre line over the box
+        const auto& call = lines[k];
+        if (call.points[0].x == call.points[1].x && call.pen.style == graphics::LineStyle::Solid &&
+            call.pen.width == 0 && call.points[1].y > call.points[0].y)
+            xs.push_back(call.points[0].x);
+    }
+    ASSERT_EQ(xs.size(), 3u);
+    EXPECT_EQ(xs[0] - xs[1], static_cast<int>(s * 1.02) - static_cast<int>(s * 1.0));
+    EXPECT_EQ(xs[0] - xs[2], static_cast<int>(s * 2.5) - static_cast<int>(s * 1.0));
+    ASSERT_LT(xs[0] - xs[1], 14);
+    for (const char* label : {"1", "2", "3"}) EXPECT_EQ(CountTexts(label), 2) << label;
+    EXPECT_EQ(TextsNamed(page, "1")[0].points[0].x, xs[0] - 7);
+    EXPECT_EQ(TextsNamed(page, "2")[0].points[0].x, xs[0] - 14 - 7);
+    EXPECT_EQ(TextsNamed(page, "3")[0].points[0].x, xs[2] - 7);
+    ExpectInsideBox(1400, 450);
+    // The shear list has no positions: the section alone, no numbers.
+    page.Clear();
+    graphics::Rect again{0, 0, 1400, 450};
+    ASSERT_EQ(abutment::figures::DrawFootingCheckPositionFigure(model, page, again, 1, 0, 0, 1), 1);
+    EXPECT_TRUE(AllTexts(page).empty());
+}
+
 // No footing to fit: nothing drawn, the box left as it was.
 TEST_F(AbutmentFootingFigure, NoFootingDrawsNothing) {
     abutment::CTarvoACalc& empty = model;
@@ -257,6 +295,30 @@ TEST_F(AbutmentFootingFigure, FiguresAsPdfWhenAsked) {
     graphics::Rect overload{100, 2000, 1300, 2500};
     pdf.DrawRectangle(overload);
     EXPECT_EQ(abutment::figures::DrawFootingOverloadFigure(model, pdf, overload, 1.6), 1);
+    pdf.EndPage();
+    pdf.BeginPage();
+    for (const double distance : {0.6, 1.0, 1.02, 1.6}) abutment::test::AddSmallBendingPosition(model, 1, 0, 0, distance, 0.4, 100.0);
+    for (const double distance : {0.6, 1.5}) abutment::test::AddSmallBendingPosition(model, 1, 2, 0, distance, 0.4, 100.0);
+    int top = 100;
+    for (const int root : {0, 2}) {
+        graphics::Rect positions{100, top, 1500, top + 450};
+        pdf.DrawRectangle(positions);
+        EXPECT_EQ(abutment::figures::DrawFootingCheckPositionFigure(model, pdf, positions, 0, root, 0, 1), 1);
+        top += 500;
+    }
+    std::ptrdiff_t index = 0;
+    CRcPosition* position = abutment::calc::GetMomentCheckPosition(model, 0, 0, index, 0);
+    ASSERT_NE(position, nullptr);
+    position->m_dH = 1500.0;
+    position->m_dB = 1000.0;
+    position->m_dD = 1400.0;
+    CRcBase* bars = position->GetBentBarArrangement()->GetSection();
+    bars->SetLayerCount(0, 2);
+    bars->GetBarLayer(0, 0)->SetCover(100.0);
+    bars->GetBarLayer(0, 1)->SetCover(250.0);
+    graphics::Rect section{100, top, 1500, top + 320};
+    pdf.DrawRectangle(section);
+    EXPECT_EQ(abutment::figures::DrawFootingCheckSectionFigure(model, pdf, section, 0, 0, 0, 0, 1), 1);
     pdf.EndPage();
     EXPECT_TRUE(pdf.Close()) << pdf.Error();
 }
