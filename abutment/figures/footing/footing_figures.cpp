@@ -431,12 +431,29 @@ int DrawFootingCheckPositionFigure(const CTarvoACalc& model, graphics::DrawingSu
         }
     }
 
+    // The piles' heads under the underside, as far down as the sketch's stub; the numbers' lower line
+    // moves below them.
+    int pileDepth = 0;
+    if (GetAbutmentFigureModel().foundationType == 1 && r.stubLength > 0.0) {
+        pileDepth = FootingAt(r.stubLength);
+        const int foot = FigureSum(yF, -std::int64_t{pileDepth});
+        for (std::size_t i = 0; i < r.piles.GetElementCount(); ++i) {
+            const CPileDrawElement& element = *r.piles.GetElement(static_cast<std::ptrdiff_t>(i));
+            for (std::size_t k = 0; k < element.GetPointCount(); ++k) {
+                const CPileDrawPosition& point = element.GetPoint(k);
+                const int y = Y(point.m_nY);
+                if (y > foot) DrawFigureLine(surface, point.m_nX, y, point.m_nX, foot);
+            }
+        }
+    }
+
     // The positions, numbered from 1; a number that would overlap the one before steps aside.
     graphics::SelectFigurePen(surface, 0, 1, kFootingBlack);
     const int sign = rootIndex == 1 || rootIndex == 3 ? 1 : -1;
     const std::size_t count = shear != 0 ? calc::GetShearCheckPositionCount(model, rootIndex, side, level1, 0)
                                          : calc::GetMomentCheckPositionCount(model, rootIndex, side, level1, 0);
-    const int lineTop = FigureSum(yTop, 6 * std::int64_t{u}), lineBottom = FigureSum(yF, -3 * std::int64_t{u});
+    const int lineTop = FigureSum(yTop, 6 * std::int64_t{u});
+    const int lineBottom = FigureSum(yF, -3 * std::int64_t{u}, -std::int64_t{pileDepth});
     bool first = true;
     int previousLabel = 0;
     for (std::size_t k = 0; k < count; ++k) {

@@ -6,6 +6,7 @@
 #include "abutment/figures/footing/footing_figures.h"
 
 #include "abutment/calc/positions/footing_check_roots.h"
+#include "abutment/calc/sketch/pile_draw_build.h"
 #include "abutment/calc/support/small_abutments.h"
 #include "common/model/globals.h"
 #include "common/rc/design/section_arrangement.h"
@@ -256,6 +257,29 @@ TEST_F(AbutmentFootingFigure, CheckPositionNumbersStepAsideWhileTheLinesStay) {
     EXPECT_TRUE(AllTexts(page).empty());
 }
 
+// On piles the heads show under the underside and the numbers' lower line moves below them.
+TEST_F(AbutmentFootingFigure, CheckPositionNumbersHangBelowThePiles) {
+    SetPiles();
+    ASSERT_EQ(abutment::calc::BuildPileDrawElements(model, 0.8), 1);
+    abutment::test::AddSmallBendingPosition(model, 1, 1, 0, 1.5, 0.9, 100.0);
+    graphics::Rect box{0, 0, 1400, 450};
+    ASSERT_EQ(abutment::figures::DrawFootingCheckPositionFigure(model, page, box, 0, 1, 0, 1), 1);
+    // The lowest point of any line but the wall's centre line (which spans the box) and the position's.
+    int lowestPile = 0, positionBottom = 0;
+    for (const auto& call : page.CallsOf(Kind::DrawLine)) {
+        const int bottom = std::max(call.points[0].y, call.points[1].y);
+        if (call.pen.style != graphics::LineStyle::Solid) continue;
+        if (call.pen.width == 0) positionBottom = std::max(positionBottom, bottom);
+        else lowestPile = std::max(lowestPile, bottom);
+    }
+    ASSERT_GT(lowestPile, 0);
+    EXPECT_GT(positionBottom, lowestPile);
+    const auto labels = TextsNamed(page, "1");
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_GE(labels[1].points[0].y, positionBottom);
+    ExpectInsideBox(1400, 450);
+}
+
 // No footing to fit: nothing drawn, the box left as it was.
 TEST_F(AbutmentFootingFigure, NoFootingDrawsNothing) {
     abutment::CTarvoACalc& empty = model;
@@ -285,6 +309,7 @@ TEST_F(AbutmentFootingFigure, FiguresAsPdfWhenAsked) {
     graphics::PdfSurface pdf(std::string(folder) + "/abutment_footing_figures.pdf", paper);
     ASSERT_TRUE(pdf.IsOpen());
     SetPiles();
+    ASSERT_EQ(abutment::calc::BuildPileDrawElements(model, 0.8), 1);
     pdf.BeginPage();
     graphics::Rect plan{100, 100, 1500, 1100};
     pdf.DrawRectangle(plan);
