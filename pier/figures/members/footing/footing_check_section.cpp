@@ -2,6 +2,7 @@
 
 #include "common/graphics/figure/figure_context.h"
 #include "common/graphics/figure/figure_primitives.h"
+#include "common/graphics/figure/footing_section_figure.h"
 #include "common/graphics/surface/coordinates.h"
 #include "common/model/globals.h"
 #include "common/model/text/text_format.h"
@@ -13,15 +14,11 @@
 #include "pier/figures/members/member_frame.h"
 #include "pier/figures/structure/structure_strokes.h"
 
-#include <algorithm>
-#include <optional>
+#include <vector>
 
 namespace pier::figures {
 
 namespace {
-
-using graphics::DrawFigureLine;
-using graphics::ToCoordinate;
 
 
 // The section holding the bars of a footing check position: a bending position's own; for a shear
@@ -52,43 +49,12 @@ void DrawFootingCheckSectionFigure(const CTarvoPCalc& model, graphics::DrawingSu
 
     const graphics::SurfaceStateKeeper keep(surface);
     const graphics::Size size = BeginMemberFigure(surface, box);
-    const int lh = graphics::GetFigureContext().lineHeight;
-    const int a = ToCoordinate(1.5 * lh);
-    const char* format = g_UnitSystem != 0 ? "%10.0f" : "%10.1f";
-    const int formatFlags = g_UnitSystem != 0 ? 9 : 12;
-    const double s = std::min((size.height - Mm(2.0) - a) / h, (size.width - Mm(6.0) - ToCoordinate(3.5 * lh)) / b);
-    if (!(s > 0.0)) return;
-    graphics::GetFigureContext().scale = s;
-    const int y0 = Mm(1.0) + a;
-    const int x0 = lh + (size.width - ToCoordinate(b * s) - Mm(6.0) - ToCoordinate(3.5 * lh)) / 2 + Mm(5.0);
-    const int x1 = x0 + ToCoordinate(b * s), y1 = y0 + ToCoordinate(h * s);
-
-    surface.SetPen(OutlinePen());
-    DrawFigureRectangle(surface, x0, y0, x1, y1);
+    std::vector<double> depths;
     for (int k = 0; k < bars->GetLayerCount(0); ++k) {
         const CRcSteelBarInfo* layer = bars->GetBarLayer(0, k);
-        const double depth = layer != nullptr ? layer->GetCover() : 0.0;
-        const int y = side != 0 ? y0 + ToCoordinate(depth * s) : y0 + ToCoordinate((h - depth) * s);
-        DrawFigureLine(surface, x0 + Mm(2.0), y, x1 - Mm(2.0), y);
+        depths.push_back(layer != nullptr ? layer->GetCover() : 0.0);
     }
-
-    surface.SetPen(ThinPen());
-    const double lower = side != 0 ? h - d : d, upper = side != 0 ? d : h - d;
-    const int gap = Mm(0.8);
-    for (const int y : {y0, y0 + ToCoordinate(lower * s), y1}) DrawFigureLine(surface, x1 + gap, y, x1 + gap + a, y);
-    int free = graphics::kFigureChainStartRoom, textSide = 0;
-    const int xChain = x1 + a;
-    if (lower > 0.001)
-        graphics::DrawFigureDimensionValue(surface, free, textSide, xChain, y0, lower, 0, std::nullopt, formatFlags,
-                                           kBothHeads);
-    if (upper > 0.001)
-        graphics::DrawFigureDimensionValue(surface, free, textSide, xChain, y0 + ToCoordinate(lower * s), upper, 0,
-                                           std::nullopt, formatFlags, kBothHeads);
-
-    for (const int y : {y0, y1}) DrawFigureLine(surface, x0 - Mm(5.8), y, x0 - gap, y);
-    graphics::DrawFigureDimension(surface, {x0 - Mm(5.0), y0}, y1 - y0, FormatNumberTrimmed(format, h), 0, kBothHeads);
-    for (const int x : {x0, x1}) DrawFigureLine(surface, x, y0 - gap, x, y0 - gap - a);
-    graphics::DrawFigureDimension(surface, {x0, y0 - gap - a}, x1 - x0, FormatNumberTrimmed(format, b), 1, kBothHeads);
+    graphics::DrawFootingSectionFigure(surface, size, h, b, d, depths, side, g_UnitSystem != 0 ? 1 : 0, 0.8);
 }
 
 }  // namespace pier::figures

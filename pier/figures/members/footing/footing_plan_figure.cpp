@@ -2,6 +2,7 @@
 
 #include "common/graphics/figure/figure_context.h"
 #include "common/graphics/figure/figure_primitives.h"
+#include "common/graphics/figure/pile_plan.h"
 #include "common/graphics/surface/coordinates.h"
 #include "common/model/text/text_format.h"
 #include "pier/calc/footing/footing_section_geometry.h"
@@ -58,75 +59,6 @@ void DrawStepLines(graphics::DrawingSurface& surface, const StructureDims& d, do
     }
 }
 
-// The arrow and the letter of a check section at one end of its line.
-void DrawSectionEnds(graphics::DrawingSurface& surface, const CTarvoPCalc& model, int xc, int yc, int xL, int xR,
-                     int yT, int yB) {
-    const double s = graphics::GetFigureContext().scale;
-    const int lh = graphics::GetFigureContext().lineHeight;
-    const int u = Mm(1.0), arrow = Mm(5.0);
-    const char* const letters[] = {"Ａ", "Ｂ", "Ｃ", "Ｄ"};
-    for (int section = 0; section < 4; ++section) {
-        const int half = ToCoordinate(calc::GetColumnWidth(model, section) / 2.0 * s);
-        const graphics::Size text = surface.GetTextExtent(letters[section]);
-        if (section < 2) {
-            const int sign = section == 0 ? -1 : 1;
-            const int x = xc + sign * half;
-            DrawFigureLine(surface, x, yT, x, yB);
-            for (const int y : {yT, yB}) graphics::DrawFigureArrowLine(surface, x + sign * arrow, y, x, y, 1);
-            const int tx = section == 0 ? x - text.width - u : x + u;
-            graphics::DrawFigureText(surface, tx, yT - u, letters[section]);
-            graphics::DrawFigureText(surface, tx, yB + lh + u, letters[section]);
-        } else {
-            const int sign = section == 2 ? 1 : -1;
-            const int y = yc + sign * half;
-            DrawFigureLine(surface, xL, y, xR, y);
-            for (const int x : {xL, xR}) graphics::DrawFigureArrowLine(surface, x, y + sign * arrow, x, y, 1);
-            const int ty = section == 2 ? y + text.height + u : y - u;
-            graphics::DrawFigureText(surface, xL + u, ty, letters[section]);
-            graphics::DrawFigureText(surface, xR - text.width - u, ty, letters[section]);
-        }
-    }
-}
-
-// A chain of the pile rows between the two edges (coordinates from the footing centre, in order):
-// along (horizontal) at level `at`, or across (vertical, the coordinates drawn downward) at x `at`.
-void DrawRowChain(graphics::DrawingSurface& surface, const std::vector<double>& points, int centre, int at,
-                  int horizontal, int extensionFrom) {
-    const double s = graphics::GetFigureContext().scale;
-    const int gap = Mm(0.8);
-    int free = graphics::kFigureChainStartRoom, side = 0;
-    for (const SpacingLink& link : GroupSpacings(points)) {
-        const double start = points[link.first];
-        const double end = start + link.Length();
-        if (link.spacing > 0.0) {
-            std::string text = MillimetreText(link.spacing);
-            if (link.count > 1)
-                text = std::to_string(link.count) + " @ " + text + "=" + MillimetreText(link.Length());
-            if (horizontal != 0) {
-                graphics::DrawFigureDimensionValue(surface, free, side, centre + ToCoordinate(s * start), at,
-                                                   link.Length(), 1, text, 1, kBothHeads);
-            } else {
-                graphics::DrawFigureDimensionValue(surface, free, side, at, centre - ToCoordinate(s * end),
-                                                   link.Length(), 0, text, 1, kBothHeads);
-            }
-        }
-        if (horizontal != 0) {
-            const int x = centre + ToCoordinate(s * end);
-            DrawFigureLine(surface, x, extensionFrom - gap, x, at - gap);
-        } else {
-            const int y = centre - ToCoordinate(s * end);
-            DrawFigureLine(surface, extensionFrom + gap, y, at + gap, y);
-        }
-    }
-}
-
-std::vector<double> RowPoints(const CTarvoPileArrangement& piles, int axis, double extent) {
-    std::vector<double> points{-extent / 2.0};
-    for (int i = 0; i < piles.GetRowCount(axis); ++i) points.push_back(piles.GetRowPosition(axis, i));
-    points.push_back(extent / 2.0);
-    return points;
-}
-
 }  // namespace
 
 void LayoutFootingPlanFigure(int width, int height) {
@@ -174,7 +106,10 @@ void DrawFootingPlanFigure(const CTarvoPCalc& model, graphics::DrawingSurface& s
     DrawFigureLine(surface, xc, yc - two, xc, yc + two);
     if (model.GetFoundationType() == 1) DrawPilePlanMarks(surface, cx, cy, s);
 
-    DrawSectionEnds(surface, model, xc, yc, xL, xR, yT, yB);
+    std::array<int, 4> halves{};
+    for (int section = 0; section < 4; ++section)
+        halves[static_cast<std::size_t>(section)] = ToCoordinate(calc::GetColumnWidth(model, section) / 2.0 * s);
+    graphics::DrawPlanSectionMarks(surface, 4, xc, yc, halves, xL, xR, yT, yB);
     const int gap = Mm(0.8);
     const int xDim = xR + 2 * lh;
     DrawFigureLine(surface, xr + gap, yt, xDim + gap, yt);
@@ -190,41 +125,10 @@ void DrawFootingPlanFigure(const CTarvoPCalc& model, graphics::DrawingSurface& s
 }
 
 void DrawPileLayoutPlan(graphics::DrawingSurface& surface, int centreX, int centreY, const ColumnPlanMark& mark) {
-    const graphics::SurfaceStateKeeper keep(surface);
-    const graphics::FigureContext& c = graphics::GetFigureContext();
-    const CTarvoPileArrangement* piles = GetPierFigureModel().pileArrangement;
-    if (piles == nullptr) return;
-    const double s = c.scale;
-    const int lh = c.lineHeight;
-    const double Ex = piles->GetSpan(0), Ey = piles->GetSpan(1);
-    const int xl = centreX - ToCoordinate(Ex * s / 2.0), xr = centreX + ToCoordinate(Ex * s / 2.0);
-    const int yt = centreY + ToCoordinate(Ey * s / 2.0), yb = centreY - ToCoordinate(Ey * s / 2.0);
-
-    surface.SetPen(CentreLinePen());
-    const int axisStart = std::max(0, xl - 4 * lh);
-    DrawFigureLine(surface, axisStart, centreY, xr + 4 * lh, centreY);
-    DrawFigureLine(surface, centreX, yt + Mm(3.0), centreX, yb - 4 * lh);
-    graphics::DrawFigureTextRotated(surface, {axisStart, centreY - 50}, {lh, 100}, "橋軸", 4);
-
-    surface.SetPen(DottedPen());
-    DrawColumnPlanMark(surface, mark, s);
-    surface.SetPen(OutlinePen());
-    DrawFigureRectangle(surface, xl, yt, xr, yb);
-
-    if (mark.foundationType == 1) {
-        DrawPilePlanMarks(surface, centreX, centreY, s);
-        surface.SetPen(ThinPen());
-        DrawRowChain(surface, RowPoints(*piles, 0, Ex), centreX, yb - 2 * lh, 1, yb);
-        DrawRowChain(surface, RowPoints(*piles, 1, Ey), centreY, xr + 2 * lh, 0, xr);
-    }
-    const int gap = Mm(0.8);
-    const int x = xr + ToCoordinate(4.5 * lh), y = yb - ToCoordinate(4.5 * lh);
-    DrawFigureLine(surface, xr + gap, yt, x + gap, yt);
-    DrawFigureLine(surface, xr + gap, yb, x + gap, yb);
-    DrawFigureDimension(surface, {x, yb}, yt - yb, MillimetreText(Ey), 0, kBothHeads);
-    DrawFigureLine(surface, xl, yb - gap, xl, y - gap);
-    DrawFigureLine(surface, xr, yb - gap, xr, y - gap);
-    DrawFigureDimension(surface, {xl, y}, xr - xl, MillimetreText(Ex), 1, kBothHeads);
+    if (GetPierFigureModel().pileArrangement == nullptr) return;
+    const double s = graphics::GetFigureContext().scale;
+    graphics::DrawPilePlan(surface, centreX, centreY, PierPilePlan(), mark.foundationType == 1 ? 1 : 0,
+                           [&](graphics::DrawingSurface& on) { DrawColumnPlanMark(on, mark, s); });
 }
 
 void DrawPileLayoutFigure(const CTarvoPCalc& model, graphics::DrawingSurface& surface, graphics::Rect& box) {

@@ -3,11 +3,10 @@
 // the arrangement as circles with crosses, and the chains of equal spacings that dimension pile rows
 // and bearings.
 
+#include "common/graphics/figure/pile_plan.h"
 #include "common/graphics/surface/drawing_surface.h"
 
 #include <cstdint>
-#include <span>
-#include <vector>
 
 namespace pier::figures {
 
@@ -32,16 +31,11 @@ void DrawColumnPlanMark(graphics::DrawingSurface& surface, const ColumnPlanMark&
 // diameter and a one-pixel cross 0.75 mm to each side. The pen is put back.
 void DrawPilePlanMarks(graphics::DrawingSurface& surface, int centreX, int centreY, double scale);
 
-// One link of a chain over points along a line: from point `first` over `count` equal spacings.
-struct SpacingLink {
-    std::size_t first = 0;
-    std::size_t count = 1;
-    double spacing = 0.0;
-    double Length() const { return spacing * static_cast<double>(count); }
-};
-// The links of a chain over the points in order (the two ends and the rows or bearings between):
-// the first and the last spacing each stand alone; between them equal spacings (within 0.0001 m)
-// in a row form one link.
-std::vector<SpacingLink> GroupSpacings(std::span<const double> points);
+// The chains of equal spacings are the shared plan's (common/graphics/figure/pile_plan.h).
+using graphics::GroupSpacings;
+using graphics::SpacingLink;
+
+// The copied arrangement (LoadFigureModel) as the shared plan reads it; empty without one.
+graphics::PilePlan PierPilePlan();
 
 }  // namespace pier::figures
