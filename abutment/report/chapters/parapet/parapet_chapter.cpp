@@ -17,10 +17,10 @@ using graphics::DrawingSurface;
 
 namespace {
 
-constexpr const char* kGroupTitles[] = {"設計条件", "曲げモーメントに対する照査", "せん断力に対する照査"};
+constexpr const char* kParapetGroupTitles[] = {"設計条件", "曲げモーメントに対する照査", "せん断力に対する照査"};
 
 // Force kinds of the force blocks 1..4.
-constexpr int kBlockKinds[] = {0, 5, 6, 7, 16};
+constexpr int kParapetBlockKinds[] = {0, 5, 6, 7, 16};
 
 }  // namespace
 
@@ -64,7 +64,7 @@ void ParapetChapter::Contents(const report::StepWalk& walk, int level, int chapt
 }
 
 bool ParapetChapter::WalkStep(report::StepWalk& walk, int step, int chapterNumber) {
-    Contents(walk, 1, chapterNumber, walk.heading, -1, kGroupTitles[step]);
+    Contents(walk, 1, chapterNumber, walk.heading, -1, kParapetGroupTitles[step]);
     if (step == kConditions) return WalkConditions(walk, chapterNumber);
     return WalkFaces(walk, step, chapterNumber);
 }
@@ -119,7 +119,7 @@ bool ParapetChapter::WalkFace(report::StepWalk& walk, int group, int face, int c
     };
     if (detailed) {
         for (int b = kSlab; b <= kAnyload; ++b) {
-            if (!calc::ParapetResultHasForceKind(model, face, kBlockKinds[b], bending ? 1 : 0)) continue;
+            if (!calc::ParapetResultHasForceKind(model, face, kParapetBlockKinds[b], bending ? 1 : 0)) continue;
             for (int part = 0; part < 3; ++part) {
                 const ParapetSections::FaceBlock numbered = block;
                 const auto writer = [this, numbered, b, part](DrawingSurface* s, int y, bool first) {

@@ -22,11 +22,11 @@ using report::FormatText;
 
 namespace {
 
-constexpr const char* kCross = "@MM[][*]";
+constexpr const char* kParapetCross = "@MM[][*]";
 
-const char* GroupTitle(bool bending) { return bending ? "曲げモーメントに対する照査" : "せん断力に対する照査"; }
+const char* ParapetGroupTitle(bool bending) { return bending ? "曲げモーメントに対する照査" : "せん断力に対する照査"; }
 
-bool FaceOn(const CParapetInfo& parapet, int face, bool bending) {
+bool ParapetFaceOn(const CParapetInfo& parapet, int face, bool bending) {
     return bending ? parapet.IsMomentCheckOn(face) != 0 : parapet.IsShearCheckOn(face) != 0;
 }
 
@@ -92,7 +92,7 @@ int ParapetSections::PrintSlabTLoadData(DrawingSurface* surface, int y, bool fir
                           {"Ｔ荷重の１後輪荷重", "Ｔ", Number(ForceFormat(), p.m_tLoad.m_dT), 17}};
     if (p.m_nApproachSlab == 0) {
         rows.push_back({"車輪接地長", "ａ", Number("%10.3f", p.m_tLoad.m_dA), 12});
-        rows.push_back({"車両占有幅", "ｂ", Number("%10.3f", p.m_tLoad.m_dB), 12});
+        rows.push_back({"車両占有幅", "ｂ", Number("%10.3f", p.m_tLoad.m_dW), 12});
     } else if (p.m_nApproachSlabForces == 1) {
         rows.push_back({"踏掛版による鉛直作用力", "@RD[Ｒ][V]", Number(ForceFormat(), p.m_dRv), 17});
         rows.push_back({"踏掛版による水平作用力", "@RD[Ｒ][H]", Number(ForceFormat(), p.m_dRh), 17});
@@ -126,9 +126,9 @@ int ParapetSections::PrintCheckHeading(DrawingSurface* surface, int y, int chapt
     const int pitch = Pitch();
     int at = y;
     int hs = 0;
-    const bool earlierFaceOn = face == 1 && FaceOn(p, 0, bending);
+    const bool earlierFaceOn = face == 1 && ParapetFaceOn(p, 0, bending);
     if (!earlierFaceOn) {
-        hs = Page().PrintSectionTitle(surface, at, chapterNumber, section, GroupTitle(bending));
+        hs = Page().PrintSectionTitle(surface, at, chapterNumber, section, ParapetGroupTitle(bending));
         at += hs + pitch;
     }
     const int hf = Page().PrintSubsectionTitle(surface, at, chapterNumber, section, subsection,
@@ -166,7 +166,7 @@ int ParapetSections::PrintSlabForces(DrawingSurface* surface, int y, const FaceB
             a.push_back({{L::Symbol("@RD[Ｍ][f]"), L::Eq(), L::Text(" Ｒ･@RD[ｌ][x]")}});
             a.push_back({{L::Symbol("Ｒ"), L::Eq(),
                           L::Text(g_CodeEdition <= 2 ? std::string(" @RD[Ｒ][f] + Ｔ")
-                                                     : " @RD[Ｒ][f] + Ｔ / " + Number("%10.3f", p.m_tLoad.m_dB / 2.0))}});
+                                                     : " @RD[Ｒ][f] + Ｔ / " + Number("%10.3f", p.m_tLoad.m_dW / 2.0))}});
         } else {
             a.push_back({{L::Symbol("@RD[Ｍ][R]"), L::Eq(), L::Text(" @RD[Ｒ][H]･@RD[ｙ][R]")}});
             if (!entered)
@@ -218,8 +218,8 @@ int ParapetSections::PrintSlabForces(DrawingSurface* surface, int y, const FaceB
     calc::CCushionSlabTerm t;
     if (surface != nullptr) calc::GetParapetCushionSlabTerm(Model(), front ? 0 : 1, t, block.bending ? 1 : 0);
     const char* f = ForceFormat();
-    const std::string rfLine = FormatText("%s ( %s + %s ) %s %s", kCross, Number(PressureFormat(), t.w1).c_str(),
-                                          Number(PressureFormat(), t.w2).c_str(), kCross,
+    const std::string rfLine = FormatText("%s ( %s + %s ) %s %s", kParapetCross, Number(PressureFormat(), t.w1).c_str(),
+                                          Number(PressureFormat(), t.w2).c_str(), kParapetCross,
                                           Number("%10.3f", t.L).c_str());
     std::vector<Line> lines;
     if (front) {
@@ -239,7 +239,7 @@ int ParapetSections::PrintSlabForces(DrawingSurface* surface, int y, const FaceB
         lines.push_back({{L::Symbol("Ｒ"), L::Eq(), L::Text(r), L::Eq(), L::Value(Number(f, t.R)),
                           L::Unit(UnitText(29))}});
         lines.push_back({{L::Symbol("@RD[Ｍ][f]"), L::Eq(),
-                          L::Text(FormatText(" %s %s %s", Number(f, t.R).c_str(), kCross,
+                          L::Text(FormatText(" %s %s %s", Number(f, t.R).c_str(), kParapetCross,
                                              Number("%10.3f", t.lever).c_str())),
                           L::Eq(), L::Value(Number(f, -t.M)), L::Unit(UnitText(33))}});
     } else {
@@ -253,12 +253,12 @@ int ParapetSections::PrintSlabForces(DrawingSurface* surface, int y, const FaceB
                               L::Value(Number(f, t.Rf)), L::Unit(UnitText(29))},
                              true});
             lines.push_back({{L::Symbol("@RD[Ｒ][H]"), L::Eq(),
-                              L::Text(FormatText(" 2 %s %s %s %s", kCross, Number(f, t.Rf).c_str(), kCross,
+                              L::Text(FormatText(" 2 %s %s %s %s", kParapetCross, Number(f, t.Rf).c_str(), kParapetCross,
                                                  Number("%10.2f", t.kH).c_str())),
                               L::Eq(), L::Value(Number(f, t.R)), L::Unit(UnitText(29))}});
         }
         lines.push_back({{L::Symbol("@RD[Ｍ][R]"), L::Eq(),
-                          L::Text(FormatText(" %s %s %s", Number(f, t.R).c_str(), kCross,
+                          L::Text(FormatText(" %s %s %s", Number(f, t.R).c_str(), kParapetCross,
                                              Number("%10.3f", t.lever).c_str())),
                           L::Eq(), L::Value(Number(f, t.M)), L::Unit(UnitText(33))}});
     }
@@ -278,7 +278,7 @@ int ParapetSections::PrintTLoadForces(DrawingSurface* surface, int y, const Face
     if (part == 0) {
         TextLine(surface, x, at, FormatText("(%d)Ｔ荷重による作用力", block.item));
         at += 2 * Pitch();
-        const std::string q = "@RD[Ｋ][A]･Ｔ\n" + Number("%10.3f", p.m_tLoad.m_dB / 2.0);
+        const std::string q = "@RD[Ｋ][A]･Ｔ\n" + Number("%10.3f", p.m_tLoad.m_dW / 2.0);
         std::vector<Line> lines{
             {{L::Symbol("@RD[Ｍ][p]"), L::Eq(), L::Fraction(q), L::Text("･{-ｈ+(ｈ+ａ)･log("), L::Fraction("ａ+ｈ\nａ"),
               L::Text(")}")},
@@ -299,19 +299,19 @@ int ParapetSections::PrintTLoadForces(DrawingSurface* surface, int y, const Face
     calc::CParapetTLoadTerm t;
     if (surface != nullptr) calc::GetParapetTLoadTerm(Model(), t, block.bending ? 1 : 0);
     const char* f = ForceFormat();
-    const std::string q = FormatText("%s %s %s\n%s", Number("%10.3f", t.KA).c_str(), kCross, Number(f, t.T).c_str(),
+    const std::string q = FormatText("%s %s %s\n%s", Number("%10.3f", t.KA).c_str(), kParapetCross, Number(f, t.T).c_str(),
                                      Number("%10.3f", t.halfW).c_str());
     const std::string a = Number("%10.3f", t.a);
     const std::string h = Number("%10.3f", t.h);
     const std::string ratio = FormatText("%s + %s\n%s", a.c_str(), h.c_str(), a.c_str());
     std::vector<Line> lines{
         {{L::Symbol("@RD[Ｍ][p]"), L::Eq(), L::Fraction(q),
-          L::Text(FormatText("%s { -%s + ( %s + %s )", kCross, h.c_str(), h.c_str(), a.c_str()))},
+          L::Text(FormatText("%s { -%s + ( %s + %s )", kParapetCross, h.c_str(), h.c_str(), a.c_str()))},
          true},
-        {{L::Symbol(""), L::Text(""), L::Text(FormatText("%s log(", kCross)), L::Fraction(ratio), L::Text(")}"), L::Eq(),
+        {{L::Symbol(""), L::Text(""), L::Text(FormatText("%s log(", kParapetCross)), L::Fraction(ratio), L::Text(")}"), L::Eq(),
           L::Value(Number(f, t.Mp)), L::Unit(UnitText(33))},
          true},
-        {{L::Symbol("@RD[Ｓ][p]"), L::Eq(), L::Fraction(q), L::Text(FormatText("%s log(", kCross)), L::Fraction(ratio),
+        {{L::Symbol("@RD[Ｓ][p]"), L::Eq(), L::Fraction(q), L::Text(FormatText("%s log(", kParapetCross)), L::Fraction(ratio),
           L::Text(")"), L::Eq(), L::Value(Number(f, t.Sp)), L::Unit(UnitText(29))},
          true}};
     lines[1].cells[1] = {"", 18, Role::Equals};
@@ -354,13 +354,13 @@ int ParapetSections::PrintEarthPressureForces(DrawingSurface* surface, int y, co
     const std::string he = Number("%10.3f", t.he);
     std::vector<Line> lines{
         {{L::Symbol(pf), L::Eq(), L::Fraction("1\n2"),
-          L::Text(FormatText(" %s %s %s %s@RU[][2] %s %s %s cos(%s)", kCross, Number(f, t.gamma).c_str(), kCross,
-                             he.c_str(), kCross, Number("%10.3f", t.K).c_str(), kCross,
+          L::Text(FormatText(" %s %s %s %s@RU[][2] %s %s %s cos(%s)", kParapetCross, Number(f, t.gamma).c_str(), kParapetCross,
+                             he.c_str(), kParapetCross, Number("%10.3f", t.K).c_str(), kParapetCross,
                              Number("%10.2f", t.delta).c_str())),
           L::Eq(), L::Value(Number(f, t.P)), L::Unit(UnitText(29))},
          true},
         {{L::Symbol(m), L::Eq(), L::Fraction("1\n3"),
-          L::Text(FormatText(" %s %s %s %s", kCross, he.c_str(), kCross, Number(f, t.P).c_str())), L::Eq(),
+          L::Text(FormatText(" %s %s %s %s", kParapetCross, he.c_str(), kParapetCross, Number(f, t.P).c_str())), L::Eq(),
           L::Value(Number(f, t.ME)), L::Unit(UnitText(33))},
          true}};
     return lead + FormulaLines(surface, x, at, lines);
@@ -396,7 +396,7 @@ int ParapetSections::PrintAnyloadForces(DrawingSurface* surface, int y, const Fa
           L::Value(Number(f, t.RA)), L::Unit(UnitText(29))},
          true},
         {{L::Symbol("@RD[Ｍ][A]"), L::Eq(),
-          L::Text(FormatText(" %s %s %s", Number(f, t.RA).c_str(), kCross, Number("%10.3f", t.lever).c_str())),
+          L::Text(FormatText(" %s %s %s", Number(f, t.RA).c_str(), kParapetCross, Number("%10.3f", t.lever).c_str())),
           L::Eq(), L::Value(Number(f, t.MA)), L::Unit(UnitText(33))}}};
     return lead + FormulaLines(surface, x, at, lines);
 }
@@ -405,7 +405,7 @@ int ParapetSections::PrintAnyloadForces(DrawingSurface* surface, int y, const Fa
 
 namespace {
 
-const CRcResultRootBase& FaceRoot(const CParapetInfo& p, bool shear, int face) {
+const CRcResultRootBase& ParapetFaceRoot(const CParapetInfo& p, bool shear, int face) {
     if (shear) return p.GetShearRoot(face);
     return p.GetMomentRoot(face);
 }
@@ -413,12 +413,12 @@ const CRcResultRootBase& FaceRoot(const CParapetInfo& p, bool shear, int face) {
 }  // namespace
 
 int ParapetSections::PositionCount(bool shear, int face) const {
-    return static_cast<int>(FaceRoot(Parapet(), shear, face).GetResultCount());
+    return static_cast<int>(ParapetFaceRoot(Parapet(), shear, face).GetResultCount());
 }
 
 int ParapetSections::PrintCaseForces(DrawingSurface* surface, graphics::Point position, bool shear, int face,
                                      int index) {
-    const CRcResultRootBase& root = FaceRoot(Parapet(), shear, face);
+    const CRcResultRootBase& root = ParapetFaceRoot(Parapet(), shear, face);
     const CRcResultBase* result = index >= 0 && index < static_cast<int>(root.GetResultCount())
                                       ? root.GetResult(index, 1)
                                       : nullptr;

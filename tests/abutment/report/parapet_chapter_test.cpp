@@ -1,0 +1,549 @@
+// Chapter 3 "胸壁の設計" of the abutment report on the parapet fixtures (fixtures/parapet_fixtures.h):
+// the groups, their numbers, contents entries and page breaks; the design conditions' slab table;
+// the force blocks against the forces worked by hand; the force summary and the result tables; and
+// every block measured as high as it draws.
+
+#include "abutment/calc/parapet/parapet_forces.h"
+#include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/parapet/parapet_info.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/report/abutment_report.h"
+#include "abutment/report/chapters/parapet/parapet_chapter.h"
+#include "common/graphics/pdf/pdf_surface.h"
+#include "common/graphics/surface/recording_surface.h"
+#include "common/model/globals.h"
+#include "common/report/table/print_table.h"
+#include "common/report/writer/table_observer.h"
+#include "fixtures/parapet_fixtures.h"
+#include "platform/core/message_service.h"
+#include "support/globals_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace parapet_chapter_test {
+namespace {
+
+using abutment::CTamsoloDoc;
+using abutment::ParapetChapter;
+using abutment::ParapetSections;
+using parapet_fixtures::ParapetOptions;
+using Kind = graphics::RecordingSurface::CallKind;
+
+struct ParapetGrab : report::TableObserver {
+    void OnLine(int, int, std::string_view text) override { lines.emplace_back(text); }
+    void OnTable(const CPrintTable& table, int, int) override {
+        std::vector<std::vector<std::string>> grid;
+        for (int r = 0; r < table.GetRowCount(); ++r) {
+            grid.emplace_back();
+            for (int c = 0; c < table.GetColumnCount(); ++c) grid.back().push_back(table.Cell(r, c).m_strText);
+        }
+        tables.push_back(grid);
+    }
+    // Every cell text of every table, in order.
+    std::vector<std::string> Cells() const {
+        std::vector<std::string> all;
+        for (const auto& t : tables)
+            for (const auto& row : t)
+                for (const auto& cell : row) all.push_back(cell);
+        return all;
+    }
+    bool HasCell(const std::string& text) const {
+        for (const std::string& c : Cells())
+            if (c == text) return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+    std::vector<std::vector<std::vector<std::string>>> tables;
+};
+
+class ParapetChapterTest : public testing::Test {
+protected:
+    ParapetChapterTest() : surface(graphics::MapMode::Text, 600) {
+        g_AbutmentProgram = 1;
+        g_UnitSystem = 1;
+        report.Context().Page().SetDevicePage(report::DevicePage::ForPaper(210, 297, 600, 5));
+    }
+    void Build(const ParapetOptions& options) { ASSERT_TRUE(parapet_fixtures::BuildParapet(document, options)); }
+    void Start(std::int32_t mode) {
+        document.SetOutputMode(mode);
+        ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(surface, document.GetModel().GetPrintForm(), nullptr));
+        report.Context().Pages().SetPrintSetActive(mode != CTamsoloDoc::kOutputPreview);
+        report.Context().Pages().RemoveAllPages();
+        report.Context().Pages().RemoveAllContents();
+    }
+    ParapetChapter& Chapter() { return *dynamic_cast<ParapetChapter*>(report.Chapter(3)); }
+    abutment::CParapetInfo& Parapet() { return document.GetModel().GetParapetInfo(); }
+    // Paginates chapter 3 alone (chapter number 4) when printing.
+    std::vector<CContentsInfo> Paginate() {
+        Start(CTamsoloDoc::kOutputPrinting);
+        report.Context().Pages().m_nChapterCounter = 4;
+        EXPECT_TRUE(Chapter().Paginate(&surface));
+        return ContentsList();
+    }
+    std::vector<CContentsInfo> ContentsList() {
+        std::vector<CContentsInfo> out;
+        CPrintPageManageRoot& pages = report.Context().Pages();
+        for (int n = 0; n < pages.GetContentsCount(); ++n) {
+            CContentsInfo entry;
+            pages.GetContents(n, entry);
+            out.push_back(entry);
+        }
+        return out;
+    }
+    std::vector<CPrintPageManageInfo> Records() {
+        std::vector<CPrintPageManageInfo> out;
+        CPrintPageManageRoot& pages = report.Context().Pages();
+        for (int n = 0; n < pages.GetPageCount(); ++n) {
+            CPrintPageManageInfo record;
+            pages.GetPage(n, record);
+            out.push_back(record);
+        }
+        return out;
+    }
+    // The texts each page draws.
+    std::vector<std::string> PageTexts(const CPrintPageManageInfo& record) {
+        surface.Clear();
+        EXPECT_TRUE(Chapter().PrintPage(surface, record));
+        std::vector<std::string> out;
+        for (const auto& call : surface.CallsOf(Kind::DrawText)) out.push_back(call.text);
+        return out;
+    }
+    static bool Contains(const std::vector<std::string>& texts, const std::string& part) {
+        for (const std::string& t : texts)
+            if (t.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    test_support::GlobalsScope globals;
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    graphics::RecordingSurface surface;
+    CTamsoloDoc document;
+    abutment::AbutmentReport report{document};
+};
+
+// ---- groups, numbers, contents and pages ----
+
+struct GroupCase {
+    const char* name;
+    ParapetOptions options;
+    // Expected level-1 and level-2 entries in order: level, section, subsection, title.
+    std::vector<std::tuple<int, int, int, std::string>> entries;
+};
+
+TEST_F(ParapetChapterTest, GroupsFacesAndTheirNumbersFollowTheChecksThatAreOn) {
+    ParapetOptions both;
+    ParapetOptions backOnly;
+    backOnly.frontBending = false;
+    backOnly.shear = false;
+    ParapetOptions noBending;
+    noBending.frontBending = noBending.backBending = false;
+    noBending.shear = true;
+    const std::vector<GroupCase> cases{
+        {"both faces",
+         both,
+         {{1, 1, -1, "設計条件"},
+          {1, 2, -1, "曲げモーメントに対する照査"},
+          {2, 2, 1, "前面側鉄筋の照査"},
+          {2, 2, 2, "背面側鉄筋の照査"},
+          {1, 3, -1, "せん断力に対する照査"},
+          {2, 3, 1, "前面側鉄筋の照査"},
+          {2, 3, 2, "背面側鉄筋の照査"}}},
+        {"back face only, no shear",
+         backOnly,
+         {{1, 1, -1, "設計条件"}, {1, 2, -1, "曲げモーメントに対する照査"}, {2, 2, 1, "背面側鉄筋の照査"}}},
+        {"no bending face: entry and number kept",
+         noBending,
+         {{1, 1, -1, "設計条件"},
+          {1, 2, -1, "曲げモーメントに対する照査"},
+          {1, 3, -1, "せん断力に対する照査"},
+          {2, 3, 1, "前面側鉄筋の照査"},
+          {2, 3, 2, "背面側鉄筋の照査"}}},
+    };
+    for (const GroupCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(c.options);
+        const std::vector<CContentsInfo> contents = Paginate();
+        ASSERT_EQ(contents.size(), c.entries.size() + 1);
+        EXPECT_EQ(contents[0].m_nLevel, 0);
+        EXPECT_EQ(contents[0].m_strTitle, "胸壁の設計");
+        for (std::size_t k = 0; k < c.entries.size(); ++k) {
+            const auto& [level, section, subsection, title] = c.entries[k];
+            const CContentsInfo& e = contents[k + 1];
+            EXPECT_EQ(e.m_nLevel, level) << k;
+            EXPECT_EQ(e.m_nNumbers[0], 4) << k;
+            EXPECT_EQ(e.m_nNumbers[1], section) << k;
+            if (level == 2) EXPECT_EQ(e.m_nNumbers[2], subsection) << k;
+            EXPECT_EQ(e.m_strTitle, title) << k;
+        }
+        // Each group and each face begins a page: no page holds two faces or two groups.
+        const std::vector<CPrintPageManageInfo> records = Records();
+        ASSERT_FALSE(records.empty());
+        for (const CPrintPageManageInfo& r : records) EXPECT_EQ(r.m_nChapterIndex, 3);
+        // The bending group without faces adds no page: its entry points at the shear group's page.
+        if (!c.options.frontBending && !c.options.backBending)
+            EXPECT_EQ(contents[2].m_nPageNumber, contents[3].m_nPageNumber);
+    }
+}
+
+TEST_F(ParapetChapterTest, EveryFaceStartsAPageAndEveryPageDrawsWhatItsRecordNames) {
+    Build({});
+    Paginate();
+    const std::vector<CPrintPageManageInfo> records = Records();
+    // Group 0, then the bending and shear groups of both faces: at least five pages.
+    ASSERT_GE(records.size(), 5u);
+    int faceStarts = 0;
+    for (const CPrintPageManageInfo& r : records) {
+        const std::vector<std::string> texts = PageTexts(r);
+        EXPECT_FALSE(texts.empty());
+        if (Contains(texts, "側鉄筋の照査")) ++faceStarts;
+        // A face heading is never below another face's heading on one page.
+        int headings = 0;
+        for (const std::string& t : texts)
+            if (t.find("側鉄筋の照査") != std::string::npos) ++headings;
+        EXPECT_LE(headings, 1);
+    }
+    EXPECT_EQ(faceStarts, 4);
+    // The first page opens with the chapter and the first section.
+    const std::vector<std::string> first = PageTexts(records[0]);
+    EXPECT_TRUE(Contains(first, "胸壁の設計"));
+    EXPECT_TRUE(Contains(first, "設計条件"));
+    EXPECT_TRUE(Contains(first, "構造寸法図"));
+}
+
+TEST_F(ParapetChapterTest, ResultPaneItemsLayOutTheirGroupWithTheFullChaptersNumbers) {
+    ParapetOptions noShear;
+    noShear.shear = false;
+    Build(noShear);
+    Start(CTamsoloDoc::kOutputPreview);
+    CPrintPageManageRoot& pages = report.Context().Pages();
+    for (const int item : {20, 21, 22}) {
+        SCOPED_TRACE(item);
+        ASSERT_TRUE(report.PaginateResultItem(item, &surface));
+    }
+    // The bending group's heading entry of item 21: section 2 of chapter 4, with its pages.
+    int found = 0;
+    for (const CContentsInfo& e : ContentsList()) {
+        if (e.m_nResultItem == 21 && e.m_nLevel == 1) {
+            ++found;
+            EXPECT_EQ(e.m_nNumbers[0], 4);
+            EXPECT_EQ(e.m_nNumbers[1], 2);
+            EXPECT_EQ(e.m_strTitle, "曲げモーメントに対する照査");
+            EXPECT_GT(e.m_nPageCount, 0);
+        }
+        // No level-2 entries in the pane; shear checks off: item 22 has no pages.
+        EXPECT_NE(e.m_nLevel, 2);
+        if (e.m_nResultItem == 22) EXPECT_EQ(e.m_nPageCount, 0);
+    }
+    EXPECT_EQ(found, 1);
+}
+
+TEST_F(ParapetChapterTest, SummaryPrintShowsEachFaceHeadedByItsHeadingsWithItsTableOnly) {
+    Build({});
+    document.GetModel().GetPrintOrder().GetRecord(3)->m_bDetail = 0;
+    Paginate();
+    bool sawSummary = false;
+    bool sawHeading = false;
+    for (const CPrintPageManageInfo& r : Records()) {
+        const std::vector<std::string> texts = PageTexts(r);
+        if (Contains(texts, "作用力の集計") || Contains(texts, "Ｔ荷重による作用力")) sawSummary = true;
+        if (Contains(texts, "背面側鉄筋の照査")) sawHeading = true;
+    }
+    EXPECT_FALSE(sawSummary);
+    EXPECT_TRUE(sawHeading);
+}
+
+// ---- group 0 ----
+
+TEST_F(ParapetChapterTest, TheSlabTableShowsTheRowsOfTheSlabsCase) {
+    struct SlabCase {
+        bool slab, entered;
+        std::vector<std::string> symbols;
+    };
+    const std::vector<SlabCase> cases{{false, false, {"Ｂ", "Ｔ", "ａ", "ｂ"}},
+                                      {true, true, {"Ｂ", "Ｔ", "@RD[Ｒ][V]", "@RD[Ｒ][H]"}},
+                                      {true, false, {"Ｂ", "Ｔ", "@RD[ｗ][1]", "@RD[ｗ][2]", "@RD[ｋ][H]"}}};
+    for (const SlabCase& c : cases) {
+        SCOPED_TRACE(c.symbols.size());
+        ParapetOptions options;
+        options.slab = c.slab;
+        options.enteredSlab = c.entered;
+        options.shear = false;
+        Build(options);
+        Start(CTamsoloDoc::kOutputPrinting);
+        ParapetGrab grab;
+        Chapter().Sections().SetObserver(&grab);
+        const int measured = Chapter().Sections().PrintSlabTLoadData(nullptr, 0, true);
+        EXPECT_EQ(Chapter().Sections().PrintSlabTLoadData(&surface, 0, true), measured);
+        ASSERT_EQ(grab.tables.size(), 1u);
+        const auto& t = grab.tables[0];
+        ASSERT_EQ(t.size(), c.symbols.size());
+        for (std::size_t r = 0; r < t.size(); ++r) EXPECT_EQ(t[r][1], c.symbols[r]);
+        EXPECT_EQ(t[0][3], "4.000");  // LW of the fixture
+        EXPECT_EQ(t[1][3], "100.0");  // T of the T-load's defaults
+        if (!c.slab) EXPECT_EQ(t[3][3], "2.750");  // the width the vehicle occupies
+        if (c.slab && c.entered) EXPECT_EQ(t[2][3], "100.0");
+        Chapter().Sections().SetObserver(nullptr);
+    }
+}
+
+TEST_F(ParapetChapterTest, TheDimensionFigureKeepsItsHeightWhetherDrawnOrMeasured) {
+    Build({});
+    Start(CTamsoloDoc::kOutputPrinting);
+    ParapetSections& s = Chapter().Sections();
+    const int measured = s.PrintDimensionFigure(nullptr, 0);
+    EXPECT_EQ(s.PrintDimensionFigure(&surface, 0), measured);
+    EXPECT_EQ(measured, s.MmOf(56.0) + s.LinePitch());
+    EXPECT_FALSE(surface.CallsOf(Kind::DrawRectangle).empty());
+}
+
+// ---- force blocks ----
+
+// q = KA·T/(W/2), Sp = q·ln((a + h)/a), Mp = q·[(h + a)·ln((a + h)/a) − h] with KA 0.333, T 100,
+// W/2 1.375, a 0.2 and h 1.0 (the shear section at ½·BP = 0.2 below HP 1.2): q = 24.2182,
+// ln 6 = 1.791759, Sp = 43.39, Mp = 24.2182 × (1.2 × 1.791759 − 1.0) = 27.85.
+TEST_F(ParapetChapterTest, TheTLoadValuesAreThoseWorkedByHand) {
+    const double q = 0.333 * 100.0 / 1.375;
+    const double ln = std::log((0.2 + 1.0) / 0.2);
+    const double sp = q * ln;
+    const double mp = q * ((1.0 + 0.2) * ln - 1.0);
+    ASSERT_NEAR(sp, 43.39, 0.005);
+    ASSERT_NEAR(mp, 27.85, 0.005);
+    struct UnitCase {
+        int unitSystem;
+        const char* t;
+        const char* sp;
+        const char* mp;
+    };
+    for (const UnitCase& u : {UnitCase{0, "100.00", "43.39", "27.85"}, UnitCase{1, "100.0", "43.4", "27.9"}}) {
+        SCOPED_TRACE(u.unitSystem);
+        ParapetOptions options;
+        Build(options);
+        g_UnitSystem = u.unitSystem;
+        abutment::CParapetInfo& p = Parapet();
+        p.m_nEarthPressureMode = 1;
+        p.m_dKA = 0.333;
+        p.m_tLoad.m_dT = 100.0;
+        p.m_tLoad.m_dW = 2.75;
+        p.m_tLoad.m_dA = 0.2;
+        p.m_nShearPosition = 0;  // "1/2･H位置"
+        Start(CTamsoloDoc::kOutputPrinting);
+        ParapetGrab grab;
+        ParapetSections& s = Chapter().Sections();
+        s.SetObserver(&grab);
+        ParapetSections::FaceBlock block;
+        block.face = 1;
+        block.bending = false;
+        block.item = 2;
+        const int measured = s.PrintTLoadForces(nullptr, 0, block, 2, false);
+        EXPECT_EQ(s.PrintTLoadForces(&surface, 0, block, 2, false), measured);
+        ASSERT_EQ(grab.tables.size(), 3u);
+        EXPECT_EQ(grab.tables[0][0][2], std::string("0.333 @MM[][*] ") + u.t + "\n1.375");
+        EXPECT_EQ(grab.tables[0][0][3], "@MM[][*] { -1.000 + ( 1.000 + 0.200 )");
+        EXPECT_EQ(grab.tables[1][0][3], "0.200 + 1.000\n0.200");
+        EXPECT_EQ(grab.tables[1][0][6], u.mp);
+        EXPECT_EQ(grab.tables[1][0][7], u.unitSystem == 1 ? "kN･m/m" : "tf･m/m");
+        EXPECT_EQ(grab.tables[2][0][7], u.sp);
+        s.SetObserver(nullptr);
+    }
+}
+
+TEST_F(ParapetChapterTest, TheSlabBlockPrintsTheFormulasAndLegendOfTheFaceAndMethod) {
+    ParapetOptions options;
+    options.slab = true;
+    options.enteredSlab = true;
+    options.shear = false;
+    Build(options);
+    Start(CTamsoloDoc::kOutputPrinting);
+    ParapetSections& s = Chapter().Sections();
+    ParapetGrab grab;
+    s.SetObserver(&grab);
+    ParapetSections::FaceBlock back;
+    back.face = 1;
+    back.item = 2;
+    s.PrintSlabForces(&surface, 0, back, 0, false);
+    ASSERT_EQ(grab.tables.size(), 2u);
+    EXPECT_EQ(grab.tables[0][0][2], " @RD[Ｒ][H]･@RD[ｙ][R]");
+    EXPECT_EQ(grab.tables[1][0][2], "@RD[Ｒ][h]\nＢ");
+    grab.tables.clear();
+    const int legend = s.PrintSlabForces(nullptr, 0, back, 1, true);
+    EXPECT_EQ(legend, 6 * s.LinePitch());  // "ここに、" and five rows
+    s.PrintSlabForces(&surface, 0, back, 1, true);
+    ASSERT_EQ(grab.tables.size(), 1u);
+    EXPECT_EQ(grab.tables[0].size(), 5u);
+
+    // The front face's reaction adds T per half the vehicle width from edition index 3 on, and its
+    // moment, stored negative, prints positive.
+    for (const int edition : {2, 4}) {
+        SCOPED_TRACE(edition);
+        g_CodeEdition = edition;
+        grab.tables.clear();
+        ParapetSections::FaceBlock front;
+        front.face = 0;
+        front.item = 2;
+        s.PrintSlabForces(&surface, 0, front, 0, true);
+        ASSERT_EQ(grab.tables.size(), 3u);  // Mf and R, then Rf
+        EXPECT_EQ(grab.tables[1][0][2], edition <= 2 ? " @RD[Ｒ][f] + Ｔ" : " @RD[Ｒ][f] + Ｔ / 1.375");
+        grab.tables.clear();
+        s.PrintSlabForces(&surface, 0, front, 2, true);
+        abutment::calc::CCushionSlabTerm t;
+        abutment::calc::GetParapetCushionSlabTerm(document.GetModel(), 0, t, 1);
+        ASSERT_LT(t.M, 0.0);
+        ASSERT_EQ(grab.tables.size(), 3u);  // Rf, R, Mf
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%.1f", -t.M);
+        EXPECT_EQ(grab.tables[2][0][4], expected);
+    }
+    s.SetObserver(nullptr);
+}
+
+TEST_F(ParapetChapterTest, LegendsHaveTheirRowsAndBadItemsFail) {
+    Build({});
+    Start(CTamsoloDoc::kOutputPrinting);
+    ParapetSections& s = Chapter().Sections();
+    ParapetSections::FaceBlock block;
+    block.item = 2;
+    const int pitch = s.LinePitch();
+    EXPECT_EQ(s.PrintAnyloadForces(nullptr, 0, block, 1, true), 6 * pitch);
+    EXPECT_EQ(s.PrintTLoadForces(nullptr, 0, block, 1, true), 7 * pitch);
+    EXPECT_EQ(s.PrintEarthPressureForces(nullptr, 0, block, 1, true), 7 * pitch);
+    for (const int bad : {-1, 3}) {
+        EXPECT_EQ(s.PrintSlabForces(nullptr, 0, block, bad, true), -1);
+        EXPECT_EQ(s.PrintTLoadForces(nullptr, 0, block, bad, true), -1);
+        EXPECT_EQ(s.PrintEarthPressureForces(nullptr, 0, block, bad, true), -1);
+        EXPECT_EQ(s.PrintAnyloadForces(nullptr, 0, block, bad, true), -1);
+    }
+}
+
+// ---- force summary and result tables ----
+
+TEST_F(ParapetChapterTest, TheCaseTableSumsTheComponentsThatTakePart) {
+    Build({});
+    Start(CTamsoloDoc::kOutputPrinting);
+    ParapetSections& s = Chapter().Sections();
+    // A flag off shows "-" and adds nothing; M falls back to the third component.
+    abutment::CParapetMomentRoot& root = Parapet().GetMomentRoot(1);
+    CRcResultBase* result = root.GetResult(0, 1);
+    ASSERT_NE(result, nullptr);
+    ASSERT_GE(result->GetElementCount(false), 2u);
+    CForceTableElement* first = result->GetElement(0, false);
+    CForceTableElement* second = result->GetElement(1, false);
+    first->m_bUseH = 0;
+    second->m_bUseMy = 0;
+    second->m_bUseMx = 1;
+    second->m_dMx = 7.5;
+    ParapetGrab grab;
+    s.SetObserver(&grab);
+    const int measured = s.PrintCaseForces(nullptr, {0, 0}, false, 1, 0);
+    EXPECT_EQ(s.PrintCaseForces(&surface, {0, 0}, false, 1, 0), measured);
+    ASSERT_EQ(grab.lines.size(), 1u);
+    EXPECT_EQ(grab.lines[0], "1 ｹｰｽ :常時");
+    ASSERT_EQ(grab.tables.size(), 1u);
+    const auto& t = grab.tables[0];
+    const std::size_t n = result->GetElementCount(false);
+    ASSERT_EQ(t.size(), n + 2);
+    EXPECT_EQ(t[1][1], "-");
+    EXPECT_EQ(t[2][2], "7.5");
+    double s_sum = 0.0, m_sum = 0.0;
+    for (std::size_t e = 0; e < n; ++e) {
+        const CForceTableElement* el = result->GetElement(static_cast<std::ptrdiff_t>(e), false);
+        if (el->Uses(ForceComponent::H)) s_sum += el->m_dH;
+        m_sum += el->Uses(ForceComponent::My) ? el->m_dMy : (el->Uses(ForceComponent::Mx) ? el->m_dMx : 0.0);
+    }
+    char sExpected[32], mExpected[32];
+    std::snprintf(sExpected, sizeof sExpected, "%.1f", s_sum);
+    std::snprintf(mExpected, sizeof mExpected, "%.1f", m_sum);
+    EXPECT_EQ(t[n + 1][0], "合　計");
+    EXPECT_EQ(t[n + 1][1], sExpected);
+    EXPECT_EQ(t[n + 1][2], mExpected);
+    // A missing position fails.
+    EXPECT_EQ(s.PrintCaseForces(nullptr, {0, 0}, false, 1, 5), -1);
+    s.SetObserver(nullptr);
+}
+
+TEST_F(ParapetChapterTest, TheShearTableFitsTheColumnsItDrawsWithinTheBody) {
+    Build({});
+    Start(CTamsoloDoc::kOutputPrinting);
+    ParapetSections& s = Chapter().Sections();
+    const int perLine = s.ShearColumnsPerLine();
+    ASSERT_GE(perLine, 1);
+    // A full line of case columns drawn at x = 1 mm stays inside the page body.
+    abutment::CParapetShearRoot& root = Parapet().GetShearRoot(1);
+    while (static_cast<int>(root.GetResultCount()) < perLine + 1) root.AddResult(root.CreateResult());
+    surface.Clear();
+    ASSERT_GE(s.PrintShearTable(&surface, 0, 1, 0, perLine - 1, true), 0);
+    int right = 0;
+    for (const auto& call : surface.CallsOf(Kind::DrawLine))
+        for (const auto& p : call.points) right = std::max(right, p.x);
+    const int bodyRight = report.Context().Page().PageX(report.Context().Page().GetPageWidth());
+    EXPECT_LE(right, bodyRight);
+}
+
+// ---- the writer contract ----
+
+TEST_F(ParapetChapterTest, EveryBlockIsMeasuredAsHighAsItDraws) {
+    for (const bool slab : {false, true}) {
+        SCOPED_TRACE(slab);
+        ParapetOptions options;
+        options.slab = slab;
+        Build(options);
+        Start(CTamsoloDoc::kOutputPrinting);
+        ParapetSections& s = Chapter().Sections();
+        EXPECT_EQ(s.PrintDesignConditions(nullptr, 0, 4, 1, false), s.PrintDesignConditions(&surface, 0, 4, 1, false));
+        EXPECT_EQ(s.PrintSlabTLoadData(nullptr, 0, false), s.PrintSlabTLoadData(&surface, 0, false));
+        for (const int face : {0, 1})
+            for (const bool bending : {true, false})
+                for (const int item : {1, 2})
+                    for (int part = 0; part < 3; ++part) {
+                        ParapetSections::FaceBlock b;
+                        b.face = face;
+                        b.bending = bending;
+                        b.item = item;
+                        for (const bool first : {true, false}) {
+                            EXPECT_EQ(s.PrintSlabForces(nullptr, 0, b, part, first), s.PrintSlabForces(&surface, 0, b, part, first));
+                            EXPECT_EQ(s.PrintTLoadForces(nullptr, 0, b, part, first), s.PrintTLoadForces(&surface, 0, b, part, first));
+                            EXPECT_EQ(s.PrintEarthPressureForces(nullptr, 0, b, part, first),
+                                      s.PrintEarthPressureForces(&surface, 0, b, part, first));
+                            EXPECT_EQ(s.PrintAnyloadForces(nullptr, 0, b, part, first), s.PrintAnyloadForces(&surface, 0, b, part, first));
+                        }
+                    }
+        for (const int face : {0, 1}) {
+            const int count = s.PositionCount(false, face);
+            EXPECT_EQ(s.PrintForceSummary(nullptr, 0, 3, false, face, 0, count - 1, false),
+                      s.PrintForceSummary(&surface, 0, 3, false, face, 0, count - 1, false));
+            EXPECT_EQ(s.PrintBendingTable(nullptr, 0, face, 0, count - 1, false),
+                      s.PrintBendingTable(&surface, 0, face, 0, count - 1, false));
+        }
+    }
+}
+
+// The chapter of two fixtures as PDFs to be looked at (pdftoppm -png -r 80): only when
+// ZW_REPORT_PDF names a folder.
+TEST_F(ParapetChapterTest, TheChapterAsPdfWhenAsked) {
+    const char* folder = std::getenv("ZW_REPORT_PDF");
+    if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
+    for (const bool slab : {false, true}) {
+        ParapetOptions options;
+        options.slab = slab;
+        Build(options);
+        Paginate();
+        graphics::PdfPaper paper;
+        paper.edgeMm = 5.0;
+        graphics::PdfSurface pdf(std::string(folder) + (slab ? "/abutment_parapet_slab.pdf" : "/abutment_parapet.pdf"),
+                                 paper);
+        ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, document.GetModel().GetPrintForm(), nullptr));
+        for (const CPrintPageManageInfo& r : Records()) {
+            pdf.BeginPage();
+            EXPECT_TRUE(Chapter().PrintPage(pdf, r));
+            pdf.EndPage();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace parapet_chapter_test
