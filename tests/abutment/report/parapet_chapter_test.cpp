@@ -30,6 +30,7 @@ namespace {
 
 using abutment::CTamsoloDoc;
 using abutment::ParapetChapter;
+using abutment::ParapetDeviceSections;
 using abutment::ParapetSections;
 using parapet_fixtures::ParapetOptions;
 using Kind = graphics::RecordingSurface::CallKind;
@@ -522,6 +523,238 @@ TEST_F(ParapetChapterTest, EveryBlockIsMeasuredAsHighAsItDraws) {
     }
 }
 
+// ---- the fall-prevention device ----
+
+struct DeviceGroupCase {
+    const char* name;
+    int edition;
+    bool shear;
+    bool pane;
+    int section;  // -1: no device group
+    int parts;
+};
+
+TEST_F(ParapetChapterTest, TheDeviceGroupFollowsTheEditionAndTheShearChecks) {
+    const std::vector<DeviceGroupCase> cases{{"H2 edition: none", 2, true, false, -1, 0},
+                                             {"H14 with shear", 4, true, false, 4, 3},
+                                             {"shear off: bending part only, section 3", 4, false, false, 3, 1},
+                                             {"result pane without shear: section 4", 4, false, true, 4, 1}};
+    for (const DeviceGroupCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParapetOptions options;
+        options.edition = c.edition;
+        options.device = true;
+        options.shear = c.shear;
+        Build(options);
+        std::vector<CContentsInfo> contents;
+        if (c.pane) {
+            Start(CTamsoloDoc::kOutputPreview);
+            ASSERT_TRUE(report.PaginateResultItem(ParapetChapter::kItemDevice, &surface));
+            contents = ContentsList();
+            report.Context().SetCurrentResultItem(ParapetChapter::kItemDevice);  // the item the pane shows
+        } else {
+            contents = Paginate();
+        }
+        int found = -1;
+        for (const CContentsInfo& e : contents)
+            if (e.m_nLevel == 1 && e.m_strTitle == "落橋防止構造に対する照査") found = e.m_nNumbers[1];
+        EXPECT_EQ(found, c.section);
+        if (c.section < 0) continue;
+        // Each part begins a page of its own: count the pages whose first unit is a part's block 0.
+        int partStarts = 0;
+        for (const CPrintPageManageInfo& r : Records()) {
+            if (r.m_nStartSection != ParapetChapter::kDevice) continue;
+            const std::vector<std::string> texts = PageTexts(r);
+            if (Contains(texts, "(1)") || Contains(texts, "(2)押抜き") || Contains(texts, "(3)せん断耐力")) ++partStarts;
+        }
+        EXPECT_EQ(partStarts, c.parts);
+    }
+}
+
+TEST_F(ParapetChapterTest, TheDeviceBendingCheckFollowsEditionAndForceMode) {
+    for (const int edition : {3, 4})
+        for (const int mode : {0, 1}) {
+            SCOPED_TRACE(edition * 10 + mode);
+            ParapetOptions options;
+            options.edition = edition;
+            options.device = true;
+            options.deviceForceMode = mode;
+            Build(options);
+            Start(CTamsoloDoc::kOutputPrinting);
+            ParapetDeviceSections& d = Chapter().Device();
+            ParapetGrab grab;
+            d.SetObserver(&grab);
+            d.PrintBendingCheck(&surface, 0, 4, 4, 1, true);
+            ASSERT_FALSE(grab.lines.empty());
+            EXPECT_EQ(grab.lines[0], edition >= 4 ? "(1)最大抵抗曲げモーメントに対する照査" : "(1)終局曲げモーメントに対する照査");
+            // The legend of Mo: 6 rows with HF = 1.5·Rd, 4 when HF is entered.
+            const int pitch = d.LinePitch();
+            EXPECT_EQ(d.PrintBendingCheck(nullptr, 0, 4, 4, 3, true), pitch + (mode == 0 ? 6 : 4) * pitch);
+            grab.tables.clear();
+            d.PrintBendingCheck(&surface, 0, 4, 4, 3, true);
+            ASSERT_EQ(grab.tables.size(), 1u);
+            EXPECT_EQ(grab.tables[0].back()[3], "胸壁基部から@RD[Ｈ][F]の作用する位置までの距離");
+            grab.tables.clear();
+            d.PrintBendingCheck(&surface, 0, 4, 4, 6, true);
+            ASSERT_FALSE(grab.tables.empty());
+            EXPECT_EQ(grab.tables[0][0][0], mode == 0 ? "@RD[Ｈ][F]" : "@RD[Ｍ][o]");
+            d.SetObserver(nullptr);
+        }
+}
+
+TEST_F(ParapetChapterTest, TheDeviceMomentsPrintAsStoredWithTheirJudgement) {
+    ParapetOptions options;
+    options.device = true;
+    options.deviceForceMode = 1;
+    Build(options);
+    abutment::CFallingBridgeResult& r = Parapet().m_device;
+    r.m_dMuRaw = 1307068015.0;
+    r.m_dMu = 1307.068015;
+    struct JudgeCase {
+        int ok;
+        const char* sign;
+        const char* verdict;
+    };
+    for (const JudgeCase& j : {JudgeCase{1, "≧", " ･･･  OK"}, JudgeCase{0, "＜", " ･･･  OUT"}}) {
+        r.m_nMomentOk = j.ok;
+        Start(CTamsoloDoc::kOutputPrinting);
+        ParapetDeviceSections& d = Chapter().Device();
+        ParapetGrab grab;
+        d.SetObserver(&grab);
+        d.PrintBendingCheck(&surface, 0, 4, 4, 6, true);
+        ASSERT_EQ(grab.tables.size(), 4u);  // Mo, Mu, Mu converted, judgement
+        EXPECT_EQ(grab.tables[0][0][2], " 600.0 @MM[][*] 1.000");
+        EXPECT_EQ(grab.tables[0][0][4], "600.0");
+        EXPECT_EQ(grab.tables[2][0][2], "1307068015");
+        EXPECT_EQ(grab.tables[2][0][5], "1307.1");
+        EXPECT_EQ(grab.tables[3][0][2], "1307.1");
+        EXPECT_EQ(grab.tables[3][0][4], j.sign);
+        EXPECT_EQ(grab.tables[3][0][9], j.verdict);
+        d.SetObserver(nullptr);
+    }
+}
+
+// Ab = d·{2·(h + b + L) + π·d} for the rectangular buffer: 0.45 × (2 × 2.0 + π × 0.45) = 2.43617 m²
+// → 2.4362; τ = Sp/Ab = 500 / 2.4362 = 205.2 kN/m² = 0.205 N/mm².
+TEST_F(ParapetChapterTest, ThePunchingShearIsThatWorkedByHand) {
+    const double ab = 0.45 * (2.0 * (0.5 + 0.5 + 1.0) + 3.14159265358979 * 0.45);
+    ASSERT_NEAR(ab, 2.4362, 0.00005);
+    const double tau = 500.0 / 2.4362 / 1000.0;
+    ASSERT_NEAR(tau, 0.205, 0.0005);
+    ParapetOptions options;
+    options.device = true;
+    Build(options);
+    Start(CTamsoloDoc::kOutputPrinting);
+    ParapetDeviceSections& d = Chapter().Device();
+    ParapetGrab grab;
+    d.SetObserver(&grab);
+    d.PrintPunchingCheck(&surface, 0, 3, true);
+    ASSERT_EQ(grab.tables.size(), 4u);  // Ab, its value, τ, judgement (Sp entered)
+    EXPECT_EQ(grab.tables[0][0][2], " { π @MM[][*] 0.450 + 2 @MM[][*]( 0.500 + 0.500 + 1.000 )}@MM[][*] 0.450");
+    EXPECT_EQ(grab.tables[1][0][2], "2.4362");
+    EXPECT_EQ(grab.tables[2][0][2], "500.0\n2.4362");
+    EXPECT_EQ(grab.tables[2][0][4], "205");
+    EXPECT_EQ(grab.tables[2][0][7], "0.205");
+    EXPECT_EQ(grab.tables[3][0][4], "≦");
+    EXPECT_EQ(grab.tables[3][0][9], " ･･･  OK");
+    d.SetObserver(nullptr);
+}
+
+TEST_F(ParapetChapterTest, ThePunchingCheckFollowsShapeEditionAndUnits) {
+    struct PunchCase {
+        int edition, shape, unitSystem;
+        const char* area;
+        const char* sentence;
+    };
+    const std::vector<PunchCase> cases{
+        {4, 0, 1, " { π･(Ｄ+ｄ) + 2･Ｌ }･ｄ", "この時の割増し係数は、1.50を用いる。"},
+        {3, 1, 1, " { π･ｄ + 2･(ｈ+ｂ+Ｌ) }･ｄ", "この時、許容値の割増しは行わない。"},
+        {3, 1, 0, " { π･ｄ + 2･(ｈ+ｂ+Ｌ) }･ｄ", "この時、許容値の割増しは行わない。"}};
+    for (const PunchCase& c : cases) {
+        SCOPED_TRACE(c.area);
+        ParapetOptions options;
+        options.device = true;
+        options.edition = c.edition;
+        options.bufferShape = c.shape;
+        Build(options);
+        g_UnitSystem = c.unitSystem;
+        // 450 mm, or 45 cm in the older units: 0.450 m either way.
+        Parapet().m_device.m_dD = c.unitSystem == 1 ? 450.0 : 45.0;
+        Parapet().m_device.m_nPunchingOk = 0;
+        Start(CTamsoloDoc::kOutputPrinting);
+        ParapetDeviceSections& d = Chapter().Device();
+        ParapetGrab grab;
+        d.SetObserver(&grab);
+        d.PrintPunchingCheck(&surface, 0, 1, true);
+        ASSERT_EQ(grab.tables.size(), 2u);
+        EXPECT_EQ(grab.tables[1][0][2], c.area);
+        surface.Clear();
+        d.PrintPunchingCheck(&surface, 0, 0, true);
+        bool sentence = false;
+        for (const auto& call : surface.CallsOf(Kind::DrawText))
+            if (call.text.find(c.sentence) != std::string::npos) sentence = true;
+        EXPECT_TRUE(sentence);
+        grab.tables.clear();
+        d.PrintPunchingCheck(&surface, 0, 3, true);
+        ASSERT_FALSE(grab.tables.empty());
+        EXPECT_NE(grab.tables[0][0][2].find("0.450"), std::string::npos);
+        EXPECT_EQ(grab.tables.back()[0][4], "＞");
+        EXPECT_EQ(grab.tables.back()[0][9], " ･･･  OUT");
+        // The legend: 8 rows for the rectangular buffer, 7 for the circular one (Sp entered).
+        EXPECT_EQ(d.PrintPunchingCheck(nullptr, 0, 2, true), d.LinePitch() * (1 + (c.shape == 0 ? 7 : 8)));
+        d.SetObserver(nullptr);
+    }
+}
+
+TEST_F(ParapetChapterTest, TheShearCapacityCheckTellsMissingBarsAndAlignsItsJudgementRight) {
+    ParapetOptions options;
+    options.device = true;
+    Build(options);
+    Parapet().m_device.m_nBarsArranged = 0;
+    Start(CTamsoloDoc::kOutputPrinting);
+    ParapetDeviceSections& d = Chapter().Device();
+    ParapetGrab grab;
+    d.SetObserver(&grab);
+    d.PrintShearCapacityCheck(&surface, 0, 4, true);
+    ASSERT_EQ(grab.lines.size(), 1u);
+    EXPECT_EQ(grab.lines[0], "※斜引張鉄筋は配筋されていません。");
+    d.PrintShearCapacityCheck(&surface, 0, 5, true);
+    ASSERT_EQ(grab.tables.size(), 6u);
+    EXPECT_EQ(grab.tables[5][0][9], Parapet().m_device.m_nCapacityOk ? " ･･･  OK" : " ･･･  OUT");
+    // Summary print leaves the three legends out; blocks 2 and 3 never add space.
+    const int pitch = d.LinePitch();
+    EXPECT_EQ(d.PrintShearCapacityCheck(nullptr, 0, 2, false), 4 * pitch);
+    EXPECT_EQ(d.PrintShearCapacityCheck(nullptr, 0, 3, false), 6 * pitch);
+    document.GetModel().GetPrintOrder().GetRecord(3)->m_bDetail = 0;
+    for (const int block : {1, 2, 3}) EXPECT_EQ(d.PrintShearCapacityCheck(nullptr, 0, block, false), 0);
+    EXPECT_EQ(d.PrintBendingCheck(nullptr, 0, 4, 4, 3, false), 0);
+    EXPECT_EQ(d.PrintBendingCheck(nullptr, 0, 4, 4, 4, false), 0);
+    EXPECT_EQ(d.PrintPunchingCheck(nullptr, 0, 2, false), 0);
+    for (const int bad : {-1, 7}) EXPECT_EQ(d.PrintBendingCheck(nullptr, 0, 4, 4, bad, true), -1);
+    EXPECT_EQ(d.PrintPunchingCheck(nullptr, 0, 4, true), -1);
+    EXPECT_EQ(d.PrintShearCapacityCheck(nullptr, 0, 6, true), -1);
+    d.SetObserver(nullptr);
+}
+
+TEST_F(ParapetChapterTest, EveryDeviceBlockIsMeasuredAsHighAsItDraws) {
+    for (const int shape : {0, 1}) {
+        ParapetOptions options;
+        options.device = true;
+        options.bufferShape = shape;
+        Build(options);
+        Start(CTamsoloDoc::kOutputPrinting);
+        ParapetDeviceSections& d = Chapter().Device();
+        for (const bool first : {true, false}) {
+            for (int b = 0; b < ParapetDeviceSections::kBendingBlocks; ++b)
+                EXPECT_EQ(d.PrintBendingCheck(nullptr, 0, 4, 4, b, first), d.PrintBendingCheck(&surface, 0, 4, 4, b, first)) << b;
+            for (int b = 0; b < ParapetDeviceSections::kPunchingBlocks; ++b)
+                EXPECT_EQ(d.PrintPunchingCheck(nullptr, 0, b, first), d.PrintPunchingCheck(&surface, 0, b, first)) << b;
+            for (int b = 0; b < ParapetDeviceSections::kCapacityBlocks; ++b)
+                EXPECT_EQ(d.PrintShearCapacityCheck(nullptr, 0, b, first), d.PrintShearCapacityCheck(&surface, 0, b, first)) << b;
+        }
+    }
+}
+
 // The chapter of two fixtures as PDFs to be looked at (pdftoppm -png -r 80): only when
 // ZW_REPORT_PDF names a folder.
 TEST_F(ParapetChapterTest, TheChapterAsPdfWhenAsked) {
@@ -530,6 +763,7 @@ TEST_F(ParapetChapterTest, TheChapterAsPdfWhenAsked) {
     for (const bool slab : {false, true}) {
         ParapetOptions options;
         options.slab = slab;
+        options.device = true;
         Build(options);
         Paginate();
         graphics::PdfPaper paper;

@@ -17,7 +17,8 @@ using graphics::DrawingSurface;
 
 namespace {
 
-constexpr const char* kParapetGroupTitles[] = {"設計条件", "曲げモーメントに対する照査", "せん断力に対する照査"};
+constexpr const char* kParapetGroupTitles[] = {"設計条件", "曲げモーメントに対する照査", "せん断力に対する照査",
+                                               "落橋防止構造に対する照査"};
 
 // Force kinds of the force blocks 1..4.
 constexpr int kParapetBlockKinds[] = {0, 5, 6, 7, 16};
@@ -25,7 +26,8 @@ constexpr int kParapetBlockKinds[] = {0, 5, 6, 7, 16};
 }  // namespace
 
 ParapetChapter::ParapetChapter(AbutmentReportContext& context)
-    : report::StepChapter(context, kChapter, kGroupCount), abutment_(context), sections_(context) {}
+    : report::StepChapter(context, kChapter, kGroupCount), abutment_(context), sections_(context),
+      device_(context) {}
 
 std::string ParapetChapter::ChapterTitle() const { return GetReportChapterName(kChapter, 1); }
 
@@ -35,6 +37,7 @@ int ParapetChapter::ItemGroup(int item) {
     case kItemConditions: return kConditions;
     case kItemBending: return kBending;
     case kItemShear: return kShear;
+    case kItemDevice: return kDevice;
     default: return -1;
     }
 }
@@ -45,11 +48,18 @@ bool ParapetChapter::IsStepPrinted(int step) const {
     case kConditions:
     case kBending: return true;
     case kShear: return abutment_.Model().GetParapetInfo().IsShearCheckOn(-1) != 0;
+    case kDevice: return calc::IsFallPreventionBendingOn(abutment_.Model()) != 0;
     default: return false;
     }
 }
 
-int ParapetChapter::SectionNumber(int group) const { return group + 1; }
+int ParapetChapter::SectionNumber(int group) const {
+    // Printing without the shear group, the device group takes its number.
+    if (group == kDevice && !Context().InResultPane() &&
+        abutment_.Model().GetParapetInfo().IsShearCheckOn(-1) == 0)
+        return 3;
+    return group + 1;
+}
 
 void ParapetChapter::Enter(report::StepWalk& walk, int step, bool) const {
     walk.heading = SectionNumber(step);
@@ -66,6 +76,7 @@ void ParapetChapter::Contents(const report::StepWalk& walk, int level, int chapt
 bool ParapetChapter::WalkStep(report::StepWalk& walk, int step, int chapterNumber) {
     Contents(walk, 1, chapterNumber, walk.heading, -1, kParapetGroupTitles[step]);
     if (step == kConditions) return WalkConditions(walk, chapterNumber);
+    if (step == kDevice) return WalkDevice(walk, chapterNumber);
     return WalkFaces(walk, step, chapterNumber);
 }
 
@@ -184,6 +195,28 @@ bool ParapetChapter::WalkFace(report::StepWalk& walk, int group, int face, int c
                          return report::RowRun{report::RowRun::Kind::Run, first, last, last + 1};
                      },
                      table, false, newPage);
+}
+
+bool ParapetChapter::WalkDevice(report::StepWalk& walk, int ch) {
+    const int section = walk.heading;
+    const bool shear = abutment_.Model().GetParapetInfo().IsShearCheckOn(-1) != 0;
+    const int blocks[] = {ParapetDeviceSections::kBendingBlocks, ParapetDeviceSections::kPunchingBlocks,
+                          ParapetDeviceSections::kCapacityBlocks};
+    for (int part = 0; part < (shear ? 3 : 1); ++part) {
+        bool opened = false;
+        for (int b = 0; b < blocks[part]; ++b) {
+            const auto writer = [this, part, b, ch, section](DrawingSurface* s, int y, bool first) {
+                switch (part) {
+                case 0: return device_.PrintBendingCheck(s, y, ch, section, b, first);
+                case 1: return device_.PrintPunchingCheck(s, y, b, first);
+                default: return device_.PrintShearCapacityCheck(s, y, b, first);
+                }
+            };
+            if (!walk.Place({kDevice, part, b, -1, -1}, writer, !opened)) return false;
+            opened = true;
+        }
+    }
+    return true;
 }
 
 }  // namespace abutment

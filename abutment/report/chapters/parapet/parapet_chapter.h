@@ -12,9 +12,14 @@
 // (detailed, split by check positions), 8 the result table (split by columns of positions or
 // cases). In summary print the face's heading opens its result table.
 //
-// Result pane: items 3 and 20 show group 0, 21 the bending, 22 the shear group; the section numbers
-// are those of the full chapter (the shear group keeps 3 whether or not it is shown).
+// Group 3, "落橋防止構造に対する照査" (when the device's bending check is on under edition index 3 or
+// above): section 4, or 3 when printing without the shear group; its parts (1) bending, and with a
+// shear check on (2) punching shear and (3) shear capacity, each on pages of its own.
+//
+// Result pane: items 3 and 20 show group 0, 21 the bending, 22 the shear, 23 the device group; the
+// section numbers are those of the full chapter (the shear group keeps 3 whether or not it is shown).
 
+#include "abutment/report/chapters/parapet/parapet_device_sections.h"
 #include "abutment/report/chapters/parapet/parapet_sections.h"
 #include "common/report/chapter/step_chapter.h"
 
@@ -32,7 +37,7 @@ public:
     static constexpr int kItemBending = 21;
     static constexpr int kItemShear = 22;
     static constexpr int kItemDevice = 23;
-    enum Group { kConditions = 0, kBending = 1, kShear = 2, kGroupCount = 3 };
+    enum Group { kConditions = 0, kBending = 1, kShear = 2, kDevice = 3, kGroupCount = 4 };
     enum FaceBlock { kSlab = 1, kTLoad = 2, kEarthPressure = 3, kAnyload = 4, kSummary = 6, kHeading = 7, kTable = 8 };
 
     explicit ParapetChapter(AbutmentReportContext& context);
@@ -45,6 +50,7 @@ public:
     int SectionNumber(int group) const;
 
     ParapetSections& Sections() { return sections_; }
+    ParapetDeviceSections& Device() { return device_; }
 
 protected:
     void Enter(report::StepWalk& walk, int step, bool printed) const override;
@@ -54,11 +60,13 @@ private:
     bool WalkConditions(report::StepWalk& walk, int chapterNumber);
     bool WalkFaces(report::StepWalk& walk, int group, int chapterNumber);
     bool WalkFace(report::StepWalk& walk, int group, int face, int chapterNumber);
+    bool WalkDevice(report::StepWalk& walk, int chapterNumber);
     void Contents(const report::StepWalk& walk, int level, int chapterNumber, int section, int subsection,
                   const std::string& title);
 
     AbutmentReportContext& abutment_;
     ParapetSections sections_;
+    ParapetDeviceSections device_;
 };
 
 }  // namespace abutment

@@ -1,10 +1,13 @@
 #include "abutment/report/chapters/parapet/parapet_layout.h"
 
 #include "common/report/layout/report_page.h"
+#include "common/rc/section/rc_base.h"
+#include "common/rc/section/rc_steel_bar_info.h"
 #include "common/report/table/print_table.h"
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace abutment {
 
@@ -100,6 +103,45 @@ int ParapetLayout::Legend(graphics::DrawingSurface* surface, int x, int y, const
                           int descriptionLeast) const {
     TextLine(surface, x, y, "ここに、");
     return Pitch() + LegendTable(surface, x, y + Pitch(), rows, descriptionLeast);
+}
+
+bool ParapetLayout::FillBarArrangementTable(graphics::DrawingSurface& surface, CPrintTable& table,
+                                            const CRcBase& section, bool withArea) const {
+    const bool si = IsSi();
+    const char* distance = si ? "%10.1f" : "%10.2f";
+    const char* area = si ? "%10.1f" : "%10.3f";
+    const int layers = section.GetLayerCount(0);
+    for (int i = 0; i < layers; ++i) {
+        const CRcSteelBarInfo* layer = section.GetBarLayer(0, i);
+        if (layer == nullptr) return false;
+        table.SetCell(i, 0, "@RD[d][o]", 17);
+        table.SetCell(i, 1, "=", 18);
+        table.SetCell(i, 2, Number(distance, layer->GetCover()), 20);
+        table.SetCell(i, 3, UnitText(4), 17);
+        table.SetCell(i, 4, layer->GetBarName(), 20);
+        table.SetCell(i, 5, "-", 18);
+        table.SetCell(i, 6, std::to_string(layer->GetBarCount()), 20);
+        table.SetCell(i, 7, UnitText(46), 17);
+        table.SetCell(i, 8, "＠", 18);
+        table.SetCell(i, 9, Number("%10.1f", layer->GetSpacing()), 20);
+        table.SetCell(i, 10, UnitText(1), 17);
+        if (withArea) {
+            table.SetCell(i, 11, " , @RD[A][s]", 17);
+            table.SetCell(i, 12, "=", 18);
+            table.SetCell(i, 13, Number(area, layer->GetLayerArea()), 20);
+            table.SetCell(i, 14, UnitText(5), 17);
+        }
+    }
+    for (const int c : {0, 2, 4, 6, 9}) table.SetColumnWidth(c, ColumnTextWidth(surface, table, c) + Blank() + Mm(2.0));
+    for (const int c : {3, 7, 10}) table.SetColumnWidth(c, ColumnTextWidth(surface, table, c) + Mm(2.0));
+    table.SetColumnWidth(1, TextWidth(surface, "=") + Mm(2.0));
+    table.SetColumnWidth(5, TextWidth(surface, "-") + Mm(2.0));
+    table.SetColumnWidth(8, TextWidth(surface, "＠") + Mm(2.0));
+    if (withArea) {
+        table.SetColumnWidth(12, TextWidth(surface, "=") + Mm(2.0));
+        for (const int c : {11, 13, 14}) table.SetColumnWidth(c, ColumnTextWidth(surface, table, c));
+    }
+    return true;
 }
 
 }  // namespace abutment

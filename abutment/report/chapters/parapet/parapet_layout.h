@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+class CRcBase;
+
 namespace abutment {
 
 class ParapetLayout : public report::TableWriter {
@@ -59,6 +61,11 @@ public:
     // "ここに、" at (x, y), the table one line pitch lower; height = line pitch + table.
     int Legend(graphics::DrawingSurface* surface, int x, int y, const std::vector<LegendEntry>& rows,
                int descriptionLeast = 0) const;
+    // The bar rows of side 0 of a section: do, bar, count, spacing (and with withArea each row's
+    // area) in a table of the section's layer count × 11 (15) columns, its widths set. False when a
+    // layer cannot be had.
+    bool FillBarArrangementTable(graphics::DrawingSurface& surface, CPrintTable& table, const CRcBase& section,
+                                 bool withArea) const;
     // The widest plain extent of the texts (0 without a surface).
     static int WidestPlain(graphics::DrawingSurface* surface, const std::vector<std::string>& texts);
 
