@@ -625,6 +625,7 @@ TEST_F(ParapetChapterTest, TheDeviceMomentsPrintAsStoredWithTheirJudgement) {
         ASSERT_EQ(grab.tables.size(), 4u);  // Mo, Mu, Mu converted, judgement
         EXPECT_EQ(grab.tables[0][0][2], " 600.0 @MM[][*] 1.000");
         EXPECT_EQ(grab.tables[0][0][4], "600.0");
+        EXPECT_EQ(grab.tables[1][0][2], " 2865.0 @MM[][*] 345.0 @MM[][*] ( 450.0 - ");
         EXPECT_EQ(grab.tables[2][0][2], "1307068015");
         EXPECT_EQ(grab.tables[2][0][5], "1307.1");
         EXPECT_EQ(grab.tables[3][0][2], "1307.1");
@@ -764,6 +765,7 @@ TEST_F(ParapetChapterTest, TheChapterAsPdfWhenAsked) {
         ParapetOptions options;
         options.slab = slab;
         options.device = true;
+        options.deviceForceMode = 1;
         Build(options);
         Paginate();
         graphics::PdfPaper paper;

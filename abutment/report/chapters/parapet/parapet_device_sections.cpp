@@ -131,7 +131,9 @@ int ParapetDeviceSections::PrintBendingCheck(DrawingSurface* surface, int y, int
                           {FormatText(" %s %s %s", hf.c_str(), c, Number("%10.3f", p.m_dY).c_str()), 17, Role::Fixed},
                           Eq(), Value(mo), Unit(UnitText(37))}});
         lines.push_back({{Symbol("@RD[Ｍ][u]"), Eq(),
-                          Text(FormatText(" %s %s %s %s %s ( %s - ", as.c_str(), c, sy.c_str(), c, d.c_str())),
+                          // As × σsy × ( d - : one value per conversion (the old text had a sixth
+                          // conversion without its value).
+                          Text(FormatText(" %s %s %s %s ( %s - ", as.c_str(), c, sy.c_str(), c, d.c_str())),
                           Fraction("1\n2"), Text(c, 18),
                           Fraction(FormatText("%s %s %s\n0.85 %s %s %s %s", as.c_str(), c, sy.c_str(), c, ck.c_str(),
                                               c, b.c_str())),
