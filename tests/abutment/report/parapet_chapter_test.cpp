@@ -257,6 +257,17 @@ TEST_F(ParapetChapterTest, SummaryPrintShowsEachFaceHeadedByItsHeadingsWithItsTa
     }
     EXPECT_FALSE(sawSummary);
     EXPECT_TRUE(sawHeading);
+    // Each face's stress results, unnumbered, open its page under the face's heading.
+    int stressPages = 0;
+    for (const CPrintPageManageInfo& r : Records()) {
+        const std::vector<std::string> texts = PageTexts(r);
+        if (Contains(texts, "応力計算結果")) {
+            ++stressPages;
+            EXPECT_TRUE(Contains(texts, "側鉄筋の照査"));
+            EXPECT_FALSE(Contains(texts, "(1)応力計算結果"));
+        }
+    }
+    EXPECT_EQ(stressPages, 4);
 }
 
 // ---- group 0 ----
@@ -291,6 +302,34 @@ TEST_F(ParapetChapterTest, TheSlabTableShowsTheRowsOfTheSlabsCase) {
         if (c.slab && c.entered) EXPECT_EQ(t[2][3], "100.0");
         Chapter().Sections().SetObserver(nullptr);
     }
+}
+
+// The stress results print the face's section: H 400, B 1000, d = 400 − 100 = 300 mm, As 2000 mm²
+// and p = As/(B·d) = 2000/300000 = 0.667 %.
+TEST_F(ParapetChapterTest, TheStressResultsPrintTheFacesSection) {
+    Build({});
+    Start(CTamsoloDoc::kOutputPrinting);
+    ParapetSections& s = Chapter().Sections();
+    ParapetGrab grab;
+    s.SetObserver(&grab);
+    ParapetSections::FaceBlock b;
+    b.face = 1;
+    b.item = 4;
+    s.PrintStressResults(&surface, 0, b, true);
+    ASSERT_FALSE(grab.lines.empty());
+    EXPECT_EQ(grab.lines[0], "(4)応力計算結果");
+    ASSERT_EQ(grab.tables.size(), 2u);
+    const auto& data = grab.tables[0];
+    EXPECT_EQ(data[0][3], "400");
+    EXPECT_EQ(data[1][3], "1000");
+    EXPECT_EQ(data[2][3], "300");
+    EXPECT_EQ(data[4][3], "2000.0");
+    const double p = 2000.0 / (1000.0 * 300.0) * 100.0;
+    char ratio[16];
+    std::snprintf(ratio, sizeof ratio, "%.3f", p);
+    EXPECT_EQ(data[3][3], ratio);
+    EXPECT_EQ(grab.tables[1][0][4], "D19");
+    s.SetObserver(nullptr);
 }
 
 TEST_F(ParapetChapterTest, TheDimensionFigureKeepsItsHeightWhetherDrawnOrMeasured) {
@@ -514,6 +553,17 @@ TEST_F(ParapetChapterTest, EveryBlockIsMeasuredAsHighAsItDraws) {
                         }
                     }
         for (const int face : {0, 1}) {
+            ParapetSections::FaceBlock b;
+            b.face = face;
+            b.item = 3;
+            for (const bool first : {true, false})
+                EXPECT_EQ(s.PrintStressResults(nullptr, 0, b, first), s.PrintStressResults(&surface, 0, b, first));
+            for (int step = 0; step < 9; ++step)
+                for (const bool first : {true, false})
+                    EXPECT_EQ(s.PrintShearWriteUp(nullptr, 0, face, step, first),
+                              s.PrintShearWriteUp(&surface, 0, face, step, first))
+                        << step;
+            EXPECT_EQ(s.PrintShearWriteUp(nullptr, 0, face, 9, true), -1);
             const int count = s.PositionCount(false, face);
             EXPECT_EQ(s.PrintForceSummary(nullptr, 0, 3, false, face, 0, count - 1, false),
                       s.PrintForceSummary(&surface, 0, 3, false, face, 0, count - 1, false));

@@ -145,6 +145,13 @@ bool ParapetChapter::WalkFace(report::StepWalk& walk, int group, int face, int c
             }
             ++block.item;
         }
+        // Without any force block the headings that the first one brings open the face.
+        if (block.item == 1 &&
+            !place({group, face, 5, -1, -1}, [this, block](DrawingSurface* s, int y, bool) {
+                return sections_.PrintCheckHeading(s, y, block.chapterNumber, block.section, block.subsection,
+                                                   block.face, block.bending);
+            }))
+            return false;
         // The force summary: as many check positions as fit, the rest on the next pages.
         const int count = sections_.PositionCount(!bending, face);
         const int item = block.item;
@@ -167,15 +174,23 @@ bool ParapetChapter::WalkFace(report::StepWalk& walk, int group, int face, int c
                        false, newPage))
             return false;
         if (count > 0) ++block.item;
-    } else {
-        // Summary print: the face's headings open its result table.
-        if (!place({group, face, kHeading, -1, -1}, [this, block](DrawingSurface* s, int y, bool first) {
-                const int lead = first ? 0 : 2 * sections_.LinePitch();
-                return lead + sections_.PrintCheckHeading(s, y + lead, block.chapterNumber, block.section,
-                                                          block.subsection, block.face, block.bending);
+    }
+    // The stress results (in summary print with the face's headings, on a page of its own).
+    {
+        const ParapetSections::FaceBlock numbered = block;
+        if (!place({group, face, kStress, -1, -1}, [this, numbered](DrawingSurface* s, int y, bool first) {
+                return sections_.PrintStressResults(s, y, numbered, first);
             }))
             return false;
+        ++block.item;
     }
+    // The shear write-up, step by step (detailed print).
+    if (!bending && detailed)
+        for (int step = 0; step < 9; ++step)
+            if (!place({group, face, kWriteUp, step, -1}, [this, face, step](DrawingSurface* s, int y, bool first) {
+                    return sections_.PrintShearWriteUp(s, y, face, step, first);
+                }))
+                return false;
     // The result table across the check positions (bending) or load cases (shear).
     const int count = bending ? sections_.PositionCount(false, face) : sections_.PositionCount(true, face);
     const int perLine = bending ? sections_.BendingColumnsPerLine() : sections_.ShearColumnsPerLine();

@@ -9,8 +9,9 @@
 //
 // Face blocks: 1 approach slab, 2 T-load, 3 earth pressure, 4 arbitrary loads (each items 0..2,
 // detailed print only, when the face's first result holds that force kind), 6 the force summary
-// (detailed, split by check positions), 8 the result table (split by columns of positions or
-// cases). In summary print the face's heading opens its result table.
+// (detailed, split by check positions), 7 the stress results (in summary print with the face's
+// headings), 8 the shear write-up (shear group, detailed, steps 0..8), 9 the result table (split by
+// columns of positions or cases).
 //
 // Group 3, "落橋防止構造に対する照査" (when the device's bending check is on under edition index 3 or
 // above): section 4, or 3 when printing without the shear group; its parts (1) bending, and with a
@@ -38,7 +39,8 @@ public:
     static constexpr int kItemShear = 22;
     static constexpr int kItemDevice = 23;
     enum Group { kConditions = 0, kBending = 1, kShear = 2, kDevice = 3, kGroupCount = 4 };
-    enum FaceBlock { kSlab = 1, kTLoad = 2, kEarthPressure = 3, kAnyload = 4, kSummary = 6, kHeading = 7, kTable = 8 };
+    enum FaceBlock { kSlab = 1, kTLoad = 2, kEarthPressure = 3, kAnyload = 4, kSummary = 6, kStress = 7, kWriteUp = 8,
+                     kTable = 9 };
 
     explicit ParapetChapter(AbutmentReportContext& context);
 

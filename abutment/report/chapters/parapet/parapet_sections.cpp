@@ -4,7 +4,10 @@
 #include "abutment/model/parapet/parapet_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report_context.h"
+#include "abutment/figures/members/member_section_figure.h"
 #include "abutment/report/chapters/report_tables.h"
+#include "common/rc/check/rc_shear_answer.h"
+#include "common/rc/section/rc_base.h"
 #include "common/model/forces/force_names.h"
 #include "common/model/forces/force_table.h"
 #include "common/model/globals.h"
@@ -39,7 +42,8 @@ void DrawParapetFigureBox(DrawingSurface& surface, const graphics::Rect& pageBox
 
 ParapetSections::ParapetSections(AbutmentReportContext& context)
     : ParapetLayout(context), abutment_(context), conditions_(context), bendingTables_(context),
-      shearTables_(context) {}
+      shearTables_(context),
+      shearWriteUp_(context) {}
 
 CTarvoACalc& ParapetSections::Model() { return abutment_.Model(); }
 const CParapetInfo& ParapetSections::Parapet() const { return abutment_.Model().GetParapetInfo(); }
@@ -487,6 +491,118 @@ int ParapetSections::PrintForceSummary(DrawingSurface* surface, int y, int item,
         at += h;
     }
     return at - y;
+}
+
+// ---- stress results and the shear write-up ----
+
+int ParapetSections::PrintStressResults(DrawingSurface* surface, int y, const FaceBlock& block, bool first) {
+    const bool detailed = abutment_.IsDetailedPrint(3) != 0;
+    const int lp = Pitch();
+    const int x = Mm(8.0);
+    int at = y;
+    if (!detailed) {
+        if (!first) at += 2 * lp;
+        at += PrintCheckHeading(surface, at, block.chapterNumber, block.section, block.subsection, block.face,
+                                block.bending);
+    } else if (!first) {
+        at += 2 * lp;
+    }
+    const CRcBase* section = Parapet().GetMomentRoot(block.face).GetBars().GetSection();
+    const int layers = section != nullptr ? section->GetLayerCount(0) : 0;
+    const int height = at - y + 2 * lp + Mm(35.0) + 5 * lp + layers * lp;
+    if (surface == nullptr) return height;
+    TextLine(surface, x, at, detailed ? FormatText("(%d)応力計算結果", block.item) : std::string("応力計算結果"));
+    at += 2 * lp;
+    graphics::Rect box{x, at, x + std::min(Mm(140.0), Page().GetPageWidth() - Mm(8.0)), at + Mm(32.0)};
+    if (Observer() != nullptr) Observer()->OnFigure(box.left, box.top, "応力計算断面図");
+    Page().ToPageRect(box);
+    {
+        const graphics::SurfaceStateKeeper keep(*surface);
+        figures::DrawMemberSectionFigure(*surface, box, section, g_UnitSystem, block.face == 0, false);
+    }
+    at += Mm(35.0);
+    if (section == nullptr) return -1;
+    const bool si = IsSi();
+    const char* dim = si ? "%10.0f" : "%10.1f";
+    auto data = NewTable(5, 5, lp, false);
+    struct Row {
+        const char* label;
+        const char* symbol;
+        std::string value;
+        int unit;
+    };
+    const Row rows[] = {{"部材高", "Ｈ", Number(dim, section->GetHeight()), 4},
+                        {"部材幅", "Ｂ", Number(dim, section->GetWidth()), 4},
+                        {"有効高", "ｄ", Number(dim, section->GetEffectiveDepth(0)), 4},
+                        {"鉄筋比", "ｐ", Number("%10.3f", section->GetFaceRebarRatio(0)), 45},
+                        {"使用鉄筋量", "@RD[Ａ][s]", Number(si ? "%10.1f" : "%10.3f", section->GetFaceBarArea(0)), 5}};
+    for (int r = 0; r < 5; ++r) {
+        data->SetCell(r, 0, rows[r].label, 17);
+        data->SetCell(r, 1, rows[r].symbol, 17);
+        data->SetCell(r, 2, "=", 18);
+        data->SetCell(r, 3, rows[r].value, 20);
+        data->SetCell(r, 4, UnitText(rows[r].unit), 17);
+    }
+    data->SetColumnWidth(0, ColumnTextWidth(*surface, *data, 0) + Blank() + Mm(2.0));
+    data->SetColumnWidth(1, ColumnTextWidth(*surface, *data, 1) + Blank() + Mm(2.0));
+    data->SetColumnWidth(2, TextWidth(*surface, "=") + Mm(2.0));
+    data->SetColumnWidth(3, ColumnTextWidth(*surface, *data, 3) + Blank() + Mm(2.0));
+    data->SetColumnWidth(4, ColumnTextWidth(*surface, *data, 4) + Mm(2.0));
+    at += DrawTable(*surface, *data, x + Mm(10.0), at);
+    if (layers > 0) {
+        auto bars = NewTable(layers, 11, lp, false);
+        if (!FillBarArrangementTable(*surface, *bars, *section, false)) return -1;
+        DrawTable(*surface, *bars, x + Mm(10.0), at);
+    }
+    return height;
+}
+
+int ParapetSections::PrintShearWriteUp(DrawingSurface* surface, int y, int face, int step, bool first) {
+    if (step < 0 || step > 8) return -1;
+    const CParapetInfo& p = Parapet();
+    CParapetShearRoot& root = Model().GetParapetInfo().GetShearRoot(face);
+    const bool reinforced = p.HasShearBars(face) != 0;
+    static constexpr bool kLeading[] = {true, false, false, true, true, true, false, true, true};
+    const int lead = kLeading[step] && !first ? Pitch() : 0;
+    graphics::Point position{Mm(8.0), y + lead};
+    int h = 0;
+    switch (step) {
+    case 0: h = shearWriteUp_.PrintShearStressFormula(surface, position, true); break;
+    case 1: h = shearWriteUp_.PrintEffectiveHeightShear(surface, position); break;
+    case 2: h = shearWriteUp_.PrintEffectiveHeightShearLegend(surface, position); break;
+    case 3: h = shearWriteUp_.PrintShearAllowableCorrection(surface, position, false); break;
+    case 4:
+        if (root.GetResultCount() == 0) return 0;
+        // The face's bars when it holds none of its own, else the required-area formula; τ above
+        // τa1 off, the note and the heading on, the short heading (the writer's five switches).
+        h = shearWriteUp_.PrintDiagonalTensionRebar(surface, position, reinforced ? nullptr : &root.GetBars(), false,
+                                                    true, true, false, false);
+        break;
+    case 5:
+        if (!reinforced) return 0;
+        h = shearWriteUp_.PrintShearCapacityFormula(surface, position);
+        break;
+    case 6: {
+        if (!reinforced) return 0;
+        const int index = std::max(0, root.GetBars().m_nRequiredIndices[0]);
+        const auto* result = index < static_cast<int>(root.GetResultCount())
+                                 ? dynamic_cast<const CRcShearAnswerInfo*>(root.GetResult(index, 1))
+                                 : nullptr;
+        if (result == nullptr) return 0;
+        h = shearWriteUp_.PrintShearCapacityLegend(surface, position, result);
+        break;
+    }
+    case 7:
+        if (!reinforced) return 0;
+        h = shearWriteUp_.PrintShearCapacityCheck(surface, position, root, -1);
+        break;
+    default:
+        if (!reinforced) return 0;
+        h = shearWriteUp_.PrintDiagonalRebarAreaTable(surface, position, root);
+        break;
+    }
+    if (h < 0) return h;
+    return h == 0 ? 0 : lead + h;
 }
 
 // ---- result tables ----

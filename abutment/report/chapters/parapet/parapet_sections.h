@@ -64,6 +64,13 @@ public:
     // Positions in the root.
     int PositionCount(bool shear, int face) const;
 
+    // "(%d)応力計算結果" (summary print: the face's headings and "応力計算結果"), the section figure and
+    // the face's section data and bar rows from its bending root.
+    int PrintStressResults(graphics::DrawingSurface* surface, int y, const FaceBlock& block, bool first);
+    // The shear write-up of the face, steps 0..8 (detailed print); 0 for a step whose condition
+    // fails, -1 for a step outside 0..8.
+    int PrintShearWriteUp(graphics::DrawingSurface* surface, int y, int face, int step, bool first);
+
     // The result tables over check positions (bending) or load cases (shear), first..last, at x = 1 mm.
     int PrintBendingTable(graphics::DrawingSurface* surface, int y, int face, int first, int last, bool firstOnPage);
     int PrintShearTable(graphics::DrawingSurface* surface, int y, int face, int first, int last, bool firstOnPage);
@@ -93,6 +100,7 @@ private:
     RcDesignConditions conditions_;
     RcBendingTables bendingTables_;
     RcShearTables shearTables_;
+    RcShearWriteUp shearWriteUp_;
 };
 
 }  // namespace abutment
