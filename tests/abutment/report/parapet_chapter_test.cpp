@@ -270,6 +270,54 @@ TEST_F(ParapetChapterTest, SummaryPrintShowsEachFaceHeadedByItsHeadingsWithItsTa
     EXPECT_EQ(stressPages, 4);
 }
 
+TEST_F(ParapetChapterTest, NumbersCloseUpOverTheForceBlocksAFaceDoesNotHave) {
+    Build({});
+    Paginate();
+    std::vector<std::string> all;
+    for (const CPrintPageManageInfo& r : Records()) {
+        if (r.m_nStartSection != ParapetChapter::kBending) continue;
+        for (const std::string& t : PageTexts(r))
+            if (t.size() > 1 && t[0] == '(' && t[1] >= '1' && t[1] <= '9') all.push_back(t);
+    }
+    // The front face holds the approach slab and an arbitrary load, the back face the T-load, the
+    // earth pressure and an arbitrary load.
+    const std::vector<std::string> expected{"(1)踏掛版による作用力", "(2)任意荷重による作用力", "(3)作用力の集計",
+                                            "(4)応力計算結果",       "(1)Ｔ荷重による作用力",   "(2)土圧による作用力",
+                                            "(3)任意荷重による作用力", "(4)作用力の集計",       "(5)応力計算結果"};
+    EXPECT_EQ(all, expected);
+}
+
+TEST_F(ParapetChapterTest, ASummaryTooLongForItsPageGoesOnWithoutItsCaption) {
+    Build({});
+    abutment::CParapetMomentRoot& root = Parapet().GetMomentRoot(1);
+    constexpr int kPositions = 30;
+    while (static_cast<int>(root.GetResultCount()) < kPositions) {
+        auto copy = root.CreateResult();
+        copy->CopyFrom(*root.GetResult(0, 1));
+        root.AddResult(std::move(copy));
+    }
+    Paginate();
+    int captions = 0;
+    int cases = 0;
+    int pagesWithCases = 0;
+    for (const CPrintPageManageInfo& r : Records()) {
+        if (r.m_nStartSection != ParapetChapter::kBending) continue;
+        const std::vector<std::string> texts = PageTexts(r);
+        int here = 0;
+        for (const std::string& t : texts)
+            if (t.find(" ｹｰｽ :") != std::string::npos && t.find("常時") != std::string::npos) ++here;
+        if (Contains(texts, "作用力の集計")) {
+            ++captions;
+            EXPECT_GT(here, 0) << "the caption stands over its first positions";
+        }
+        if (here > 0) ++pagesWithCases;
+        cases += here;
+    }
+    EXPECT_EQ(captions, 2);  // once per face
+    EXPECT_GE(pagesWithCases, 3) << "the back face's positions go over more than one page";
+    EXPECT_EQ(cases, 1 + kPositions);  // the front face's one and the back face's thirty, each once
+}
+
 // ---- group 0 ----
 
 TEST_F(ParapetChapterTest, TheSlabTableShowsTheRowsOfTheSlabsCase) {
