@@ -570,6 +570,13 @@ TEST_F(ParapetChapterTest, TheShearTableFitsTheColumnsItDrawsWithinTheBody) {
         for (const auto& p : call.points) right = std::max(right, p.x);
     const int bodyRight = report.Context().Page().PageX(report.Context().Page().GetPageWidth());
     EXPECT_LE(right, bodyRight);
+    // The fit is the widest that stays inside: one column more reaches past the body's edge.
+    surface.Clear();
+    ASSERT_GE(s.PrintShearTable(&surface, 0, 1, 0, perLine, true), 0);
+    int wider = 0;
+    for (const auto& call : surface.CallsOf(Kind::DrawLine))
+        for (const auto& p : call.points) wider = std::max(wider, p.x);
+    EXPECT_GT(wider, bodyRight);
 }
 
 // ---- the writer contract ----
