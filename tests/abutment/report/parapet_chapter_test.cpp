@@ -490,6 +490,30 @@ TEST_F(ParapetChapterTest, TheSlabBlockPrintsTheFormulasAndLegendOfTheFaceAndMet
     s.SetObserver(nullptr);
 }
 
+// Back face, slab forces computed: Rf = ½·(w1 + w2)·L = ½ × (3.2 + 10.0) × 3.5 = 23.1 kN/m, RH = 2·Rf·kH
+// = 2 × 23.1 × 0.2 = 9.24 → 9.2 kN/m.
+TEST_F(ParapetChapterTest, TheComputedSlabInertiaIsThatWorkedByHand) {
+    const double rf = 0.5 * (3.2 + 10.0) * 3.5;
+    ASSERT_NEAR(rf, 23.1, 1e-9);
+    ParapetOptions options;
+    options.slab = true;
+    options.shear = false;
+    Build(options);
+    Start(CTamsoloDoc::kOutputPrinting);
+    ParapetSections& s = Chapter().Sections();
+    ParapetGrab grab;
+    s.SetObserver(&grab);
+    ParapetSections::FaceBlock back;
+    back.face = 1;
+    s.PrintSlabForces(&surface, 0, back, 2, true);
+    ASSERT_EQ(grab.tables.size(), 3u);  // Rf, RH, MR
+    EXPECT_EQ(grab.tables[0][0][3], "@MM[][*] ( 3.20 + 10.00 ) @MM[][*] 3.500");
+    EXPECT_EQ(grab.tables[0][0][5], "23.1");
+    EXPECT_EQ(grab.tables[1][0][2], " 2 @MM[][*] 23.1 @MM[][*] 0.20");
+    EXPECT_EQ(grab.tables[1][0][4], "9.2");
+    s.SetObserver(nullptr);
+}
+
 TEST_F(ParapetChapterTest, LegendsHaveTheirRowsAndBadItemsFail) {
     Build({});
     Start(CTamsoloDoc::kOutputPrinting);
