@@ -18,10 +18,7 @@ CShearCheckTableDlg::CShearCheckTableDlg(wxWindow* parent, const results::Result
     results::ShowResultTable(table, *m_grid);
     results::FitGridToContents(*m_grid, ConvertDialogToPixels(wxSize(320, 150)));
     // Many cases make a table wider than the screen: the grid then scrolls inside the dialog.
-    const wxRect screen = wxDisplay(wxDisplay::GetFromWindow(parent) != wxNOT_FOUND
-                                        ? static_cast<unsigned>(wxDisplay::GetFromWindow(parent))
-                                        : 0u)
-                              .GetClientArea();
+    const wxRect screen = wxDisplay(parent != nullptr ? parent : static_cast<wxWindow*>(this)).GetClientArea();
     const wxSize room(std::max(screen.width - FromDIP(80), FromDIP(320)), std::max(screen.height - FromDIP(120), FromDIP(200)));
     const wxSize least = m_grid->GetMinSize();
     m_grid->SetMinSize(wxSize(std::min(least.x, room.x), std::min(least.y, room.y)));
