@@ -165,6 +165,13 @@ TEST_F(AbutmentDesktopWalk, EveryDialogOfTheMenusAndTheToolbarFitsTheScreen) {
     // The print order and the page setup (menu), the options title, the version information (menu
     // and toolbar).
     EXPECT_GE(found.dialogs, 5);
+    const auto walked = [&found](const std::string& caption) {
+        for (const std::string& where : found.opened)
+            if (where.find(caption) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(walked("印刷項目/印刷順の設定")) << "the print order dialog (378) is walked";
+    EXPECT_TRUE(walked("ﾍﾟｰｼﾞ")) << "the page setup is walked";
     found.Report();
 }
 

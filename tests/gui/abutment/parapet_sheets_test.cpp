@@ -16,6 +16,7 @@
 #include "common/ui/sheets/view/property_sheet.h"
 #include "common/ui/sheets/view/verdict_label.h"
 #include "gui/common/opener_run.h"
+#include "platform/ui/flex_grid.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "support/globals_scope.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/dcclient.h>
 #include <wx/stattext.h>
 
 namespace abutment::ui {
@@ -187,11 +189,21 @@ TEST_F(ParapetWindows, BendingDialogKeepsTheFrontFaceForTheSlabAndTheDeviceDialo
     mu.result.m_dMo = 100.0;
     bool okBefore = true, okAfter = false;
     std::string verdict;
+    std::vector<std::string> cutHeadings;
     guitest::OpenerRun device;
     int answer = 0;
     ASSERT_TRUE(device.Run([&] { answer = forms::OpenDialog(context.opener, kFallingBridgeMuDialog, mu); },
                            [&](wxDialog& dialog) {
                                okBefore = In(dialog, wxID_OK).IsEnabled();
+                               // Each heading of the bar grid whole in its column, in the toolkit's font.
+                               auto& grid = dynamic_cast<platform::FlexGrid&>(In(dialog, FallingBridgeMuPresenter::kIdGrid));
+                               wxClientDC dc(grid.GetGridWindow());
+                               for (int col = 0; col < grid.Cols(); ++col) {
+                                   dc.SetFont(grid.GetCellFont(0, col));
+                                   const wxString heading = grid.GetCellValue(0, col);
+                                   if (dc.GetTextExtent(heading).x > grid.GetColSize(col))
+                                       cutHeadings.push_back(heading.utf8_string());
+                               }
                                guitest::SaveShot(dialog, "abutment_falling_bridge_mu");
                                guitest::OpenerRun result;
                                result.Run([&] { guitest::Click(In(dialog, 1009)); },
@@ -206,6 +218,7 @@ TEST_F(ParapetWindows, BendingDialogKeepsTheFrontFaceForTheSlabAndTheDeviceDialo
                            }));
     EXPECT_FALSE(okBefore);
     EXPECT_TRUE(okAfter);
+    EXPECT_TRUE(cutHeadings.empty()) << cutHeadings.front();
     EXPECT_EQ(verdict, "全て満足します");
     EXPECT_EQ(answer, forms::kIdOk);
     EXPECT_EQ(mu.result.m_nMomentOk, 1);

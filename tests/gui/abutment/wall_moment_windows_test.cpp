@@ -23,6 +23,7 @@
 #include "common/ui/figure_frame/view/figure_window_dlg.h"
 #include "common/ui/forms/view/dialog_opener.h"
 #include "abutment/calc/support/small_abutments.h"
+#include "gui/abutment/checked_wall_base.h"
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
 #include "gui/common/grid_actions.h"
@@ -48,37 +49,7 @@ protected:
         g_AbutmentProgram = 1;
         g_UnitSystem = 1;
         g_CodeEdition = 2;
-        abutment::test::SetWallDesignWall(Model());
-        abutment::test::AddBridgeAxisCase(Model(), 0, 1.0);
-        // The back face governed by H = 400 kN at 7 m (M = 100 (6 − z) per metre); the base 1000 ×
-        // 1000 per metre with 3000 mm² at 100: Mr = 442.2 kN·m all the way up.
-        abutment::calc::WallForceTerms terms;
-        terms.superstructure = [](int, int, double level, CForceList& out) {
-            out.m_dH = 400.0;
-            out.m_dMy = 400.0 * (7.0 - level);
-            return 1;
-        };
-        CAbutTWallInfo& wall = Model().GetWallInfo();
-        wall.m_member.m_material.m_dModularRatio = 15.0;
-        wall.SetSection(CAbutTWallInfo::CreateSectionRoot(0), 0);
-        CForceListRoot lists;
-        std::vector<abutment::calc::WallBaseEarthPressure> kept;
-        abutment::calc::CalcWallSectionForces(Model(), terms, wall.GetMomentRoot(0), lists, 0.0, 1, kept);
-        auto section = std::make_unique<CRcRectangleDbl>(1000.0, 1000.0, 0.0, 0.0);
-        CRcSteelBarDan* layout = section->GetBarLayout(0);
-        layout->SetLayerCount(1);
-        layout->GetLayer(0)->SetCover(100.0);
-        layout->GetLayer(0)->SetLayerArea(3000.0);
-        layout->GetLayer(0)->SetBarName("D25");
-        wall.GetMomentRoot(0)->GetBentBarArrangement()->SetSection(std::move(section));
-        wall.m_bending[0].m_nGoverningCase = -1;
-        wall.m_bending[0].m_dCheckedHeight = 4.8;
-        auto& back = wall.m_bending[1];
-        back.m_nGoverningCase = 0;
-        back.m_dCheckedHeight = 4.8;
-        back.m_dAllowables = {10.0, 180.0, 180.0};
-        abutment::calc::CalcWallResistMoments(Model(), terms, kept);
-        wall.m_nBendingDone = 1;
+        guitest::CheckedWallBase checked(Model());
     }
     abutment::CTarvoACalc& Model() { return doc.GetModel(); }
 

@@ -308,6 +308,7 @@ void WalkMenuAndToolbarDialogs(wxFrame& frame, const std::function<bool(int)>& o
                                       &messages);
             });
         EXPECT_TRUE(opened) << pick.where << ": opened no dialog";
+        if (opened) found.opened.push_back(pick.where);
         EXPECT_EQ(modified(), modifiedBefore) << pick.where;
         PumpEvents();
     }

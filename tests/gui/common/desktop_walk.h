@@ -64,6 +64,7 @@ struct WalkFindings {
     std::vector<std::string> offScreen;  // a dialog, or a button of it, beyond a 1366 x 768 screen
     int dialogs = 0;                     // dialogs opened from the walked windows
     int nested = 0;                      // dialogs opened from those dialogs' "..." buttons
+    std::vector<std::string> opened;     // the menu and toolbar commands whose dialog was walked
     // Each cut field and each window beyond the screen as a test failure.
     void Report() const;
 };

@@ -38,9 +38,10 @@ inline constexpr forms::DialogKey kParapetResultSheet{"CPSheetDispParapet", 158}
 inline constexpr forms::DialogKey kParapetMomentResultSheet{"CPSheetDispParapetResult", 157};
 inline constexpr forms::DialogKey kParapetShearResultH8Sheet{"CPSheetDispParapetShearResultH8", 160};
 inline constexpr forms::DialogKey kParapetStirrupSheet{"CPSheetDispParapetStirrupArrange", 156};
-// The chain's displays, opened through the seam until they are registered.
+// The chain's displays, opened through the seam.
 inline constexpr forms::DialogKey kAsminBeamSheet{"CPSheetDispAsminBeam", 157};
 inline constexpr forms::DialogKey kSteelArrangeSheet{"CPSheetDispSteelArrange", 0};
+// The shear check table of a face (../rebar/shear_check_tables.h), 802 before edition index 3.
 inline constexpr forms::DialogKey kShearTable802Dialog{"CShearCheckTableDlg", 802};
 inline constexpr forms::DialogKey kShearTable306Dialog{"CShearCheckTableDlg", 306};
 

@@ -4,27 +4,16 @@
 // "閉じる". The caption is the case's, as the opener gives it.
 
 #include "common/ui/results/column_shear_table.h"
+#include "common/ui/results/view/shear_check_table_dlg.h"
 
 #include <string>
 
-#include <wx/dialog.h>
-
-namespace platform {
-class FlexGrid;
-}
-
-class CColumnShearTableDlg : public wxDialog {
+class CColumnShearTableDlg : public CShearCheckTableDlg {
 public:
     static constexpr int kIdGrid = 1525;
-    static constexpr const char* kCloseText = "閉じる";
 
-    CColumnShearTableDlg(wxWindow* parent, const results::ColumnShearTableInputs& inputs, const std::string& caption);
-    int TemplateId() const { return threeFactors_ ? 635 : 636; }
-    platform::FlexGrid& Grid() { return *m_grid; }
-
-private:
-    bool threeFactors_;
-    platform::FlexGrid* m_grid = nullptr;
+    CColumnShearTableDlg(wxWindow* parent, const results::ColumnShearTableInputs& inputs, const std::string& caption,
+                         int gridId = kIdGrid);
 };
 
 // The three-factor table under its own name.

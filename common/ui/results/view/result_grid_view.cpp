@@ -49,6 +49,20 @@ void FitGridToContents(platform::FlexGrid& grid, const wxSize& least) {
     grid.SetMinSize(wxSize(std::max(least.x, best.x), std::max(least.y, best.y)));
 }
 
+void WidenColumnsToHeadings(platform::FlexGrid& grid) {
+    const int margin = grid.FromDIP(8);
+    wxClientDC dc(grid.GetGridWindow());
+    for (int col = 0; col < grid.Cols(); ++col) {
+        for (int row = 0; row < grid.FixedRows(); ++row) {
+            const std::string text = grid.TextMatrix(row, col);
+            if (text.empty() || grid.TextMatrix(row, col - 1) == text || grid.TextMatrix(row, col + 1) == text) continue;
+            dc.SetFont(grid.GetCellFont(row, col));
+            const int wanted = dc.GetTextExtent(wxString::FromUTF8(text)).x + margin;
+            if (wanted > grid.GetColSize(col)) grid.SetColSize(col, wanted);
+        }
+    }
+}
+
 void ShowResultTable(const ResultTable& table, platform::FlexGrid& grid) {
     grid.SetRedraw(false);
     grid.SetRows(0);

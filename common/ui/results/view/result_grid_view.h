@@ -24,4 +24,8 @@ void ShowResultTable(const ResultTable& table, platform::FlexGrid& grid);
 // of what it holds without scrolling.
 void FitGridToContents(platform::FlexGrid& grid, const wxSize& least);
 
+// Widths in twips are those of the templates' font: a column grows to show each heading of its
+// heading rows whole in the toolkit's font (a heading that spans columns is left to them).
+void WidenColumnsToHeadings(platform::FlexGrid& grid);
+
 }  // namespace results

@@ -10,6 +10,7 @@
 #include "common/ui/dialogs/shear/view/shear_stirrup_dlg.h"
 #include "common/ui/dialogs/shear/view/stirrup_select_dlg.h"
 #include "common/ui/figure_frame/view/figure_frame_panel.h"
+#include "common/ui/results/view/result_grid_view.h"
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "common/ui/sheets/view/verdict_label.h"
 #include "platform/ui/flex_grid.h"
@@ -236,6 +237,8 @@ CFallingBridgeMuDlg::CFallingBridgeMuDlg(wxWindow* parent, FallingBridgeMuBlock&
         m_grid->SetColWidthTwips(static_cast<int>(c), kWidths[c]);
         m_grid->SetTextMatrix(0, static_cast<int>(c), headers[c]);
     }
+    // The template's widths are too narrow for "標準ﾋﾟｯﾁ" and "As(mm2)" in the toolkit's font.
+    results::WidenColumnsToHeadings(*m_grid);
     m_grid->SetColComboList(FallingBridgeMuPresenter::kColBar, m_presenter.BarListText());
     m_grid->SetEditable(true);
     m_grid->OnBeforeEdit([this](int row, int col, bool& cancel) { cancel = !m_presenter.IsEditable(row - 1, col); });

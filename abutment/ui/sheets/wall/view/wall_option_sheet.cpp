@@ -36,6 +36,10 @@ wxStaticBoxSizer* WallRadioGroup(wxWindow& page, const char* title, int first, s
         radio->Bind(wxEVT_RADIOBUTTON, [set, i](wxCommandEvent&) { set(i); });
         ++i;
     }
+    // The frame is as wide as its buttons: a title wider than them ("最小鉄筋量の照査範囲") would be
+    // cut, so the group takes the title's width and the frame's inset either side.
+    wxStaticBox* box = group->GetStaticBox();
+    group->SetMinSize(wxSize(box->GetTextExtent(box->GetLabelText()).x + box->FromDIP(24), -1));
     return group;
 }
 

@@ -5,6 +5,7 @@
 #include "abutment/ui/dialogs/rebar/rebar_openers.h"
 #include "abutment/ui/dialogs/wall/view/wall_moment_dlgs.h"
 #include "abutment/ui/dialogs/wall/wall_moment_run.h"
+#include "abutment/ui/sheets/rebar/shear_check_tables.h"
 #include "abutment/ui/sheets/wall/wall_moment_display.h"
 #include "abutment/ui/sheets/wall/wall_shear_pages.h"
 #include "common/model/globals.h"
@@ -25,13 +26,6 @@ namespace abutment::ui {
 namespace {
 
 using WallResultIds = CPSheetDispWallResult;
-
-// The case detail of 634 (the shear check table, 636 before edition index 3, else 635).
-struct WallShearCaseDetailBlock {
-    const CWallShearCaseInfo* shearCase = nullptr;
-    int index = 0;
-    const std::vector<std::string>* caseNames = nullptr;
-};
 
 // 1528 of 628: the bending result sheet of section s by the wall's minimum-bar range.
 void ShowSectionDetail(wxWindow* parent, const CAbutTWallInfo& wall, int s, const std::vector<std::string>& names) {
@@ -187,8 +181,8 @@ public:
         const auto detail = [this] {
             const int c = WallShearCaseAt(m_cases->GetGridCursorRow(), static_cast<int>(m_wall.GetShearCaseCount()));
             if (c < 0) return;
-            WallShearCaseDetailBlock block{m_wall.GetShearCase(c), c, &m_names};
-            forms::OpenDialog(m_opener, {"CShearCheckTableDlg", g_CodeEdition < 3 ? 636 : 635}, block);
+            WallShearCaseDetailBlock block{&m_wall, m_wall.GetShearCase(c), c, &m_names};
+            forms::OpenDialog(m_opener, {kShearCheckTableClass, WallShearTableTemplate(g_CodeEdition)}, block);
         };
         casePage->Bind(wxEVT_BUTTON, [detail](wxCommandEvent&) { detail(); }, WallResultIds::kIdCaseDetail);
         m_cases->OnDoubleClick([this, detail](int row, int) {

@@ -1,6 +1,7 @@
 #include "common/ui/dialogs/main_bars/view/main_bar_grid.h"
 
 #include "common/ui/dialogs/grid/view/styled_grid.h"
+#include "common/ui/results/view/result_grid_view.h"
 #include "platform/ui/flex_grid.h"
 
 namespace mainbars_view {
@@ -23,22 +24,8 @@ platform::FlexGrid* NewLayerGrid(wxWindow* parent, int id, std::function<bool(in
 
 namespace {
 
-// The widths in twips are those of the templates' font; a column grows to show its heading whole
-// in the toolkit's font (a heading that spans columns is left to them).
-void WidenToHeadings(platform::FlexGrid& grid) {
-    constexpr int kMargin = 8;
-    for (int col = 0; col < grid.Cols(); ++col) {
-        for (int row = 0; row < grid.FixedRows(); ++row) {
-            const std::string text = grid.TextMatrix(row, col);
-            if (text.empty() || grid.TextMatrix(row, col - 1) == text || grid.TextMatrix(row, col + 1) == text) continue;
-            const int wanted = grid.GetTextExtent(wxString::FromUTF8(text)).x + kMargin;
-            if (wanted > grid.GetColSize(col)) grid.SetColSize(col, wanted);
-        }
-    }
-}
-
 void FitToContents(platform::FlexGrid& grid) {
-    WidenToHeadings(grid);
+    results::WidenColumnsToHeadings(grid);
     grid.SetMinSize(wxSize(-1, -1));
     grid.SetMinSize(grid.GetBestSize());
 }
