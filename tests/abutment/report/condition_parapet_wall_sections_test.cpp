@@ -543,7 +543,13 @@ TEST_F(AbutmentConditionChapters, PileFixtureWithApproachSlabAndDevicePrintsEver
 
 TEST_F(AbutmentConditionChapters, DirectFixtureWithoutDeviceLeavesTheDeviceAndPilesOut) {
     Parapet().m_nDevice = 0;
+    // The parapet's coefficients computed, as its bending check computes them.
+    Parapet().m_nEarthPressureMode = 0;
+    CForceListRoot lists;
+    ASSERT_NE(abutment::calc::CalcParapetDesignForces(Model(), 1, 0.0, Parapet().GetMomentRoot(1), lists), 0);
     MarkMemberResults();
+    icf::SetDetailed(Model(), 0, true);
+    icf::SetDetailed(Model(), 1, true);
     const ChapterRun run = Run("abutment_conditions_direct.pdf");
     EXPECT_EQ(Occurrences(run, "杭配置"), 0);
     EXPECT_EQ(Occurrences(run, "落橋防止構造"), 0);
@@ -552,6 +558,9 @@ TEST_F(AbutmentConditionChapters, DirectFixtureWithoutDeviceLeavesTheDeviceAndPi
     // The parapet's earth pressure in both chapters (subsection and plain line), the wall's options.
     EXPECT_EQ(Containing(run, "胸壁設計用土圧"), 2);
     EXPECT_GE(Containing(run, "竪壁の設計"), 1);
+    // Computed: "土圧の種類 : 主働土圧" in the design conditions with KA worked by hand above.
+    EXPECT_EQ(Occurrences(run, "主働土圧"), 1);
+    EXPECT_GE(Occurrences(run, "0.308"), 1);
 }
 
 }  // namespace

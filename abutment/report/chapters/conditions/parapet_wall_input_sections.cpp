@@ -100,10 +100,11 @@ int WallParapetTables::PrintParapetEarthPressure(graphics::DrawingSurface* surfa
         TextLine(surface, Mm(8.0), at, "胸壁設計用土圧");
         at += 2 * pitch;
         if (mode == kComputedEp) {
+            // The label takes both label columns of the coefficient table, so the colons line up.
             int labelWidth = 0, symbolWidth = 0;
             EarthPressureCoefficientTables widths(Abutment());
-            widths.GetSeismicEpLabelWidths(surface, &labelWidth, &symbolWidth);
-            PrintLabelValueRow(surface, at, "土圧の種類", "主働土圧", nullptr, -1, labelWidth);
+            const int both = widths.GetSeismicEpLabelWidths(surface, &labelWidth, &symbolWidth);
+            PrintLabelValueRow(surface, at, "土圧の種類", "主働土圧", nullptr, -1, both);
             at += pitch;
             if (detail) {
                 // The parapet's earth-pressure figure is not drawn yet: its box stands framed and
