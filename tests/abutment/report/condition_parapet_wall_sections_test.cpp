@@ -31,6 +31,7 @@
 #include "common/report/chapter/chapter_writer.h"
 #include "common/report/layout/report_page.h"
 #include "common/report/pages/print_page_manage_info.h"
+#include "common/report/writer/table_observer.h"
 
 #include "fixtures/abutment_report_fixtures.h"
 #include "fixtures/input_chapter_fixtures.h"
@@ -123,6 +124,24 @@ protected:
             if (w >= Mm(60.0) && h >= Mm(30.0)) ++n;
         }
         return n;
+    }
+
+    // The figures the writers place: files and stand-ins alike.
+    struct FigureGrab : report::TableObserver {
+        std::vector<std::string> figures;
+        void OnLine(int, int, std::string_view) override {}
+        void OnTable(const CPrintTable&, int, int) override {}
+        void OnFigure(int, int, std::string_view name) override { figures.emplace_back(name); }
+    };
+    // Drawn with the observer: the names of the figures placed.
+    std::vector<std::string> Figures(const Writer& writer) {
+        FigureGrab grab;
+        tables.SetObserver(&grab);
+        surface.Clear();
+        surface.SetFont(*Page().BodyFont());
+        writer(&surface);
+        tables.SetObserver(nullptr);
+        return grab.figures;
     }
 
     test_support::GlobalsScope globals;
@@ -225,28 +244,36 @@ TEST_F(AbutmentConditionParapetWall, InputSectionsShrinkByTheirFigureInSummaryPr
     Parapet().m_nEarthPressureMode = 0;
     Parapet().m_nApproachSlab = 1;
     Parapet().m_nDevice = 1;
+    Parapet().m_nApproachSlabForces = 1;
+    Parapet().m_nBufferShape = 1;
     struct Case {
         const char* name;
         std::function<int(graphics::DrawingSurface*)> print;
-        int drawnFigure;  // mm of box + space
+        const char* figure;  // 80 × 35 mm or 120 × 35 mm, and 3 mm below: 38 mm
     };
     const std::vector<Case> cases{
-        {"earth pressure", [&](auto* s) { return tables.PrintParapetEpSection(s, Mm(20.0), 0, 5, 2, 1, false); }, 38},
-        {"seat", [&](auto* s) { return tables.PrintParapetSeatSection(s, Mm(20.0), 0, 5, 3, false); }, 38},
-        {"approach slab", [&](auto* s) { return tables.PrintApproachSlabForceSection(s, Mm(20.0), 0, 5, 4, false); }, 38},
-        {"device, input", [&](auto* s) { return tables.PrintFallingBridgeForceSection(s, Mm(20.0), 0, 5, 6, true, false); }, 38},
-        {"device, conditions", [&](auto* s) { return tables.PrintFallingBridgeForceSection(s, Mm(20.0), 1, 5, 2, false, false); }, 38},
+        {"earth pressure", [&](auto* s) { return tables.PrintParapetEpSection(s, Mm(20.0), 0, 5, 2, 1, false); },
+         "FigParapetEpDetail2.wmf"},
+        {"seat", [&](auto* s) { return tables.PrintParapetSeatSection(s, Mm(20.0), 0, 5, 3, false); }, "FigParapetStruct1.wmf"},
+        {"approach slab", [&](auto* s) { return tables.PrintApproachSlabForceSection(s, Mm(20.0), 0, 5, 4, false); },
+         "FigParapetCushionSlabForce2.wmf"},
+        {"device, input", [&](auto* s) { return tables.PrintFallingBridgeForceSection(s, Mm(20.0), 0, 5, 6, true, false); },
+         "FigFallingBridgeUnit2.wmf"},
+        {"device, conditions",
+         [&](auto* s) { return tables.PrintFallingBridgeForceSection(s, Mm(20.0), 1, 5, 2, false, false); }, "落橋防止構造の図"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         icf::SetDetailed(Model(), 0, true);
         const int detailed = Both(c.print);
-        EXPECT_EQ(Boxes() > 0, true);
+        EXPECT_EQ(Figures(c.print), std::vector<std::string>{c.figure});
         icf::SetDetailed(Model(), 0, false);
         const int summary = Both(c.print);
-        EXPECT_EQ(detailed - summary, Mm(c.drawnFigure));
-        EXPECT_EQ(Boxes(), 0u);
+        EXPECT_EQ(detailed - summary, Mm(38.0));
+        EXPECT_TRUE(Figures(c.print).empty());
     }
+    // Every figure file of these sections is installed: no message about one that cannot be shown.
+    EXPECT_TRUE(messages.Shown().empty());
 }
 
 TEST_F(AbutmentConditionParapetWall, SeatAndApproachSlabRowsPrintTheirValues) {
@@ -524,7 +551,10 @@ TEST_F(AbutmentConditionChapters, PileFixtureWithApproachSlabAndDevicePrintsEver
     MarkMemberResults();
     icf::SetDetailed(Model(), 0, true);
     icf::SetDetailed(Model(), 1, true);
+    messages.Clear();
     const ChapterRun run = Run("abutment_conditions_pile_slab.pdf");
+    // Every figure file the two chapters place is installed.
+    EXPECT_TRUE(messages.Shown().empty()) << messages.Shown().front().text;
     EXPECT_GT(run.pages, 3);
     // Chapter 0: the parapet's input sections once each, the wall's options; chapter 1: the piles,
     // the parapet's earth pressure, the device in its second form.
