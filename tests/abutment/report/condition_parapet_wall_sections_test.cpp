@@ -41,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -595,3 +596,69 @@ TEST_F(AbutmentConditionChapters, DirectFixtureWithoutDeviceLeavesTheDeviceAndPi
 
 }  // namespace
 }  // namespace abutment_condition_parapet_wall_test
+
+namespace abutment_condition_blocks_test {
+namespace {
+
+using abutment_condition_parapet_wall_test::AbutmentConditionParapetWall;
+using abutment::DesignConditionsChapter;
+using abutment_report_fixtures::Fixture;
+namespace icf = abutment_input_chapter_fixtures;
+
+class AbutmentConditionBlocks : public AbutmentConditionParapetWall {
+protected:
+    // The design conditions paginated alone: the start step of every page, and every page printed.
+    std::vector<int> PageSteps() {
+        auto& pages = report.Context().Pages();
+        pages.SetPrintSetActive(true);
+        pages.RemoveAllPages();
+        pages.RemoveAllContents();
+        pages.m_nChapterCounter = 2;
+        EXPECT_TRUE(report.Chapter(1)->Paginate(&surface));
+        std::vector<int> steps;
+        surface.Clear();
+        for (int n = 0; n < pages.GetPageCount(); ++n) {
+            CPrintPageManageInfo record;
+            pages.GetPage(n, record);
+            steps.push_back(record.m_nStartSection);
+            EXPECT_TRUE(report.Chapter(1)->PrintPage(surface, record)) << n;
+        }
+        return steps;
+    }
+    static bool Has(const std::vector<int>& steps, int step) {
+        return std::find(steps.begin(), steps.end(), step) != steps.end();
+    }
+};
+
+// The footing block and a direct foundation's stability block each begin a page; a pile foundation
+// has no stability block, and the level-2 steps wait for the footing's level-2 results.
+TEST_F(AbutmentConditionBlocks, FootingAndStabilityBlocksBeginTheirPages) {
+    using C = DesignConditionsChapter;
+    Model().SetCalcDone(C::kFootingLevel1Results, 1);
+    const DesignConditionsChapter chapter{report.Context()};
+    ASSERT_TRUE(chapter.IsStepPrinted(18));
+    EXPECT_FALSE(chapter.IsStepPrinted(20));
+    EXPECT_FALSE(chapter.IsStepPrinted(19));  // no piles
+    const std::vector<int> direct = PageSteps();
+    EXPECT_TRUE(Has(direct, 18));
+    EXPECT_EQ(Has(direct, 24), chapter.IsStepPrinted(24));
+    int footingHeadings = 0;
+    for (const auto& call : Texts()) footingHeadings += call.text.find("フーチングの設計") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(footingHeadings, 1);
+
+    Rebuild(Fixture::PileOneStep);
+    Model().SetCalcDone(C::kFootingLevel1Results | C::kFootingLevel2Results, 1);
+    icf::SetEdition(Model(), 4);
+    EXPECT_TRUE(chapter.IsStepPrinted(19));
+    EXPECT_TRUE(chapter.IsStepPrinted(20));
+    EXPECT_FALSE(chapter.IsStepPrinted(24));
+    const std::vector<int> piles = PageSteps();
+    EXPECT_TRUE(Has(piles, 18));
+    EXPECT_FALSE(Has(piles, 24));
+    bool level2Data = false;
+    for (const auto& call : Texts()) level2Data |= call.text.find("任意死荷重を計算する荷重ケース") != std::string::npos;
+    EXPECT_TRUE(level2Data);
+}
+
+}  // namespace
+}  // namespace abutment_condition_blocks_test
