@@ -27,6 +27,15 @@ own figure folder (resources/tamsolo/figures).
     FigWallPos                  the wall's centre on the footing's plan (Ｘ, Ｙ)
     FigParapetAnyload           the parapet's arbitrary load Ｈ at the height ｙ above its root
     FigParapetTLoad             the T-load behind the parapet: Ｔ on its area ａ × ｂ within Ｗ
+    FigParapetStruct1           the seat of the approach slab on the parapet's back (HW, HP, HR1 .. HR3,
+                                BS, BP, BR)
+    FigParapetEpDetail1, 2      the earth pressure on the parapet's back, without (1) or with (2) the
+                                approach slab on its seat (ｑ, Ｋ, δ, ＨP)
+    FigParapetCushionSlabForce, FigParapetCushionSlabForce2
+                                the approach slab on the seat: from its dimensions (Ｌo, Ｌ, ｗ1, ｗ2, ｋh)
+                                or its reactions entered (Ｒv, Ｒh)
+    FigFallingBridgeUnit1, 2    the fall-prevention device at the parapet: a circular (1: Ｄ) or a
+                                rectangular buffer (2: Ｈ, Ｂ), the bars' spacing Ｌ and the force ＨF at ｙ
     FigWallStruct1, 2           the wall with the parapet and the seat, of constant thickness (1) or
                                 with a change of thickness (2: H1, H2) (H, HP, BP, BS, BW; LW in plan)
 
@@ -584,6 +593,148 @@ def parapet_t_load():
     return c
 
 
+def _parapet_with_seat(c, back, bp, top, root, bottom, seat_depth, seat_tip, seat_taper, seat_width, soil_right):
+    """The parapet (front face at back - bp) over the wall's top with the seat on its back, the
+    backfill behind it down to `bottom`. Returns the seat's top level and its tip's x."""
+    front = back - bp
+    seat_top = top + seat_depth
+    tip = back + seat_width
+    c.area([(back, top), (soil_right, top), (soil_right, bottom), (back, bottom)], SOIL)
+    c.area([(front - 46, bottom), (front - 46, root), (front, root), (front, top), (back, top), (back, seat_top),
+            (tip, seat_top), (tip, seat_top + seat_tip), (back, seat_top + seat_tip + seat_taper), (back, bottom)])
+    return seat_top, tip
+
+
+def parapet_struct():
+    """The seat (受台) of the approach slab on the parapet's back: HR1 from the parapet top down to
+    the seat, HR2 the seat's tip, HR3 its taper, BR its projection; the parapet HP high and BP wide
+    on the wall's top of width BS, the wall HW high below it."""
+    c = Canvas(240, 105)
+    back, bp = 110, 22
+    top, root, bottom = 10, 58, 100
+    seat_top, tip = _parapet_with_seat(c, back, bp, top, root, bottom, 14, 10, 12, 44, 200)
+    front = back - bp
+    # Heights on the right of the seat: HR1, HR2, HR3.
+    c.line(back + 2, top, 172, top)
+    c.line(tip + 2, seat_top, 172, seat_top)
+    c.line(tip + 2, seat_top + 10, 180, seat_top + 10)
+    c.line(back + 2, seat_top + 22, 188, seat_top + 22)
+    c.dim_v(168, top, seat_top, "HR1", "right")
+    c.dim_v(176, seat_top, seat_top + 10, "HR2", "right")
+    c.dim_v(184, seat_top + 10, seat_top + 22, "HR3", "right")
+    c.dim_h(back, tip, seat_top - 4, "BR")
+    # The parapet on the left: HP and BP; the wall below: BS and HW.
+    c.line(front - 2, top, front - 30, top)
+    c.line(front - 48, root, front - 64, root)
+    c.dim_v(front - 26, top, root, "HP", "left")
+    c.dim_h(front, back, top - 4, "BP")
+    c.dim_h(front - 46, front, bottom - 8, "BS")
+    c.dim_v(front - 56, root, bottom, "HW", "left")
+    return c
+
+
+def parapet_earth_pressure(slab):
+    """The earth pressure on the parapet's back: a triangle (with the surcharge ｑ a trapezoid) over
+    the parapet's height ＨP at the angle δ, its coefficient Ｋ from the backfill; with the approach
+    slab (2) the slab rests on the seat and the pressure acts below it."""
+    c = Canvas(240, 105)
+    back, bp = 110, 22
+    top, root, bottom = 12, 80, 100
+    front = back - bp
+    if slab:
+        seat_top, tip = _parapet_with_seat(c, back, bp, top, root, bottom, 14, 10, 12, 30, 228)
+        c.area([(back + 2, seat_top - 8), (228, seat_top - 8), (228, seat_top), (back + 2, seat_top)], DARKER)
+        start = seat_top + 22
+    else:
+        c.area([(back, top), (228, top), (228, bottom), (back, bottom)], SOIL)
+        c.area([(front - 46, bottom), (front - 46, root), (front, root), (front, top), (back, top), (back, bottom)])
+        start = top
+        for x in range(back + 14, 226, 14):
+            c.arrow(x, top - 10, x, top - 1, c.outline)
+        c.text(back + 60, 0, "q")
+    # The pressure diagram on the back face, from `start` down to the root.
+    width = 34
+    c.area([(back + 1, start), (back + 8, start), (back + width, root), (back + 1, root)], LOAD, c.thin)
+    for y in range(start + 8, root, 10):
+        reach = 8 + (width - 8) * (y - start) / (root - start)
+        c.arrow(back + reach, y, back + 2, y, c.thin)
+    c.text(back + width + 4, root - TEXT - 2, "K")
+    c.line(front - 2, start, front - 30, start)
+    c.line(front - 48, root, front - 30, root)
+    c.dim_v(front - 26, start, root, "HP" if not slab else "he", "left")
+    return c
+
+
+def cushion_slab_force(entered):
+    """The approach slab on the seat at the parapet's back: from its dimensions (the slab's length
+    Ｌo and its span Ｌ = 0.7·Ｌo, the pavement ｗ1 and the slab's weight ｗ2, the seismic ｋh) or, with
+    its reactions entered (2), the vertical reaction Ｒv on the seat and the inertia force Ｒh."""
+    c = Canvas(240, 105)
+    back, bp = 50, 18
+    top, root, bottom = 16, 70, 100
+    seat_top, tip = _parapet_with_seat(c, back, bp, top, root, bottom, 14, 10, 12, 24, 236)
+    slab_left, slab_right = back + 2, 226
+    c.area([(slab_left, seat_top - 8), (slab_right, seat_top - 8), (slab_right, seat_top),
+            (slab_left, seat_top)], DARKER)
+    if entered:
+        c.arrow(back + 14, seat_top - 34, back + 14, seat_top - 10, c.outline)
+        c.text(back + 18, seat_top - 36, "Rv")
+        c.arrow(back + 60, seat_top - 4, back + 30, seat_top - 4, c.outline)
+        c.text(back + 64, seat_top - 10, "Rh")
+        return c
+    c.area([(slab_left, seat_top - 11), (slab_right, seat_top - 11), (slab_right, seat_top - 8),
+            (slab_left, seat_top - 8)], LOAD, c.thin)
+    c.text(110, seat_top - 27, "w1, w2, kh")
+    c.line(slab_left, seat_top + 2, slab_left, seat_top + 40)
+    c.line(slab_right, seat_top + 2, slab_right, seat_top + 26)
+    c.dim_h(slab_left, slab_right, seat_top + 22, "Lo", "below")
+    span = slab_left + 0.7 * (slab_right - slab_left)
+    c.line(span, seat_top + 2, span, seat_top + 40)
+    c.dim_h(slab_left, span, seat_top + 36, "L", "below")
+    return c
+
+
+def falling_bridge_unit(rectangle):
+    """The fall-prevention device at the parapet's front: the buffer between the girder's end and the
+    parapet, circular (1: diameter Ｄ) or rectangular (2: Ｈ high, Ｂ wide, in a front view), the
+    device's force ＨF at the height ｙ above the bridge seat and the spacing Ｌ of the outermost bars."""
+    c = Canvas(240, 105)
+    seat, top = 92, 12
+    front, back = 110, 132
+    c.area([(front, top), (back, top), (back, 102), (40, 102), (40, seat), (front, seat)])
+    girder_end = 70
+    c.box(8, 40, girder_end, 62, DARKER)
+    y = 51
+    if rectangle:
+        c.box(girder_end + 4, 42, front - 2, 60, LOAD)
+    else:
+        c.ellipse(girder_end + 4, 43, front - 2, 59, LOAD)
+    c.arrow(back + 22, y, back + 1, y, c.outline)
+    c.text(back + 4, y - TEXT - 2, "HF")
+    c.line(back + 2, seat, back + 34, seat)
+    c.line(back + 24, y, back + 34, y)
+    c.dim_v(back + 30, y, seat, "y", "right")
+    # A front view of the parapet with the bars' outermost spacing L and the buffer: its diameter D,
+    # or its height H and width B.
+    left, right = 174, 226
+    c.box(left, 30, right, 78)
+    for x in (left + 10, right - 10):
+        c.line(x, 34, x, 74, c.outline)
+    c.dim_h(left + 10, right - 10, 86, "L", "below")
+    if rectangle:
+        c.box(left + 20, 46, right - 20, 62, LOAD)
+        c.dim_h(left + 20, right - 20, 26, "B")
+        c.line(right - 18, 46, right + 8, 46)
+        c.line(right - 18, 62, right + 8, 62)
+        c.dim_v(right + 6, 46, 62, "H", "right")
+    else:
+        c.ellipse(left + 20, 46, right - 20, 62, LOAD)
+        c.line(right - 26, 46, right + 8, 46)
+        c.line(right - 26, 62, right + 8, 62)
+        c.dim_v(right + 6, 46, 62, "D", "right")
+    return c
+
+
 def shared_figures():
     """(file name, maker) of the pier's pictures that fit the abutment as they are."""
     import input_data_figures
@@ -612,6 +763,13 @@ def figures():
         ("FigWallStruct2.wmf", lambda: wall_struct(True)),
         ("FigParapetAnyload.wmf", parapet_anyload),
         ("FigParapetTLoad.wmf", parapet_t_load),
+        ("FigParapetStruct1.wmf", parapet_struct),
+        ("FigParapetEpDetail1.wmf", lambda: parapet_earth_pressure(False)),
+        ("FigParapetEpDetail2.wmf", lambda: parapet_earth_pressure(True)),
+        ("FigParapetCushionSlabForce.wmf", lambda: cushion_slab_force(False)),
+        ("FigParapetCushionSlabForce2.wmf", lambda: cushion_slab_force(True)),
+        ("FigFallingBridgeUnit1.wmf", lambda: falling_bridge_unit(False)),
+        ("FigFallingBridgeUnit2.wmf", lambda: falling_bridge_unit(True)),
         ("FigSoil1.wmf", lambda: soil_scene(1, False)),
         ("FigSoil2.wmf", lambda: soil_scene(2, False)),
         ("FigSoilEQ1.wmf", lambda: soil_scene(1, True)),

@@ -186,6 +186,19 @@ bool TableWriter::FigureFile(graphics::DrawingSurface* surface, int x, int y, do
     return Page().PlaceFigureFile(surface, {x, y, x + Mm(widthMm), y + Mm(heightMm)}, fileName);
 }
 
+void TableWriter::FigureStandIn(graphics::DrawingSurface* surface, int x, int y, double widthMm, double heightMm,
+                                std::string_view name) const {
+    if (!surface) return;
+    if (observer_) observer_->OnFigure(x, y, name);
+    graphics::Rect box{x, y, x + Mm(widthMm), y + Mm(heightMm)};
+    Page().ToPageRect(box);
+    const graphics::Point outline[] = {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom},
+                                       {box.left, box.bottom}, {box.left, box.top}};
+    graphics::SurfaceStateKeeper keep(*surface);
+    surface->SetPen({{0, 0, 0}, 0, graphics::LineStyle::Solid});
+    surface->DrawPolyline(outline);
+}
+
 void TableWriter::MarkupLine(graphics::DrawingSurface* surface, int x, int y, std::string_view text) const {
     if (!surface) return;
     if (observer_) observer_->OnLine(x, y, text);

@@ -103,6 +103,11 @@ protected:
     // the box framed and empty (ReportPage::PlaceFigureFile), so both passes cut the same pages.
     bool FigureFile(graphics::DrawingSurface* surface, int x, int y, double widthMm, double heightMm,
                     std::string_view fileName) const;
+    // The box of a drawn figure that is not made yet, width × height mm at report offset (x, y):
+    // framed and empty, the observer told of it under `name`, so both passes cut the pages as they
+    // will with the figure.
+    void FigureStandIn(graphics::DrawingSurface* surface, int x, int y, double widthMm, double heightMm,
+                       std::string_view name) const;
 
     // Unit text of quantity kind `kind` in report markup for the run's unit system (or the one given).
     static std::string UnitText(int kind);

@@ -32,12 +32,13 @@ constexpr int kAllInertia = 1, kLimitedInertia = 2;
 }  // namespace
 
 ConditionSections::ConditionSections(AbutmentReportContext& context)
-    : InputHeadSections(context), blocks_(context), input_(context) {}
+    : InputHeadSections(context), blocks_(context), input_(context), piles_(context) {}
 
 void ConditionSections::SetObserver(report::TableObserver* observer) {
     InputHeadSections::SetObserver(observer);
     blocks_.SetObserver(observer);
     input_.SetObserver(observer);
+    piles_.SetObserver(observer);
 }
 
 int ConditionSections::PrintStructureDimensionSection(graphics::DrawingSurface* surface, int y, int chapterNo,

@@ -9,6 +9,7 @@
 
 #include "abutment/report/chapters/input/input_data_sections.h"
 #include "abutment/report/chapters/input/load_body_sections.h"
+#include "common/report/pages/row_run.h"
 
 class CEarthPressInfo;
 
@@ -52,6 +53,22 @@ public:
     int FitCaseAnyloadList(int direction, int caseIndex, int& firstRow, int& lastRow, int& y, bool paginate,
                            bool first);
 
+    // ---- piles ----
+    // Pile rows first..last of direction d. At the start (d = 0, first row 0) "杭配置" at 8 mm and
+    // 2 L, "%s φ%s(n=%d 本)" (the pile name, the diameter, the total) and 2 L; with the chapter's
+    // detail switch the pile arrangement box 120 × 80 mm and 3 mm below it the sign note (+ 83 mm
+    // + 1 L). Then the pile-row table (no rows: its note). 2 L above unless first on the page.
+    int PrintPileArrangement(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo, int direction,
+                             int firstRow, int lastRow, int first);
+    // The rows from firstRow that fit below y: 1 with lastRow the last of them (newPage set when not
+    // even firstRow fits); 0 when nothing is left from firstRow, or on an error (error set). A
+    // direction without rows measures rows 0..0 (the table's note).
+    int FitPileArrangementRows(int y, int direction, int firstRow, int& lastRow, bool& newPage, bool& error,
+                               int first);
+    // The chapters' probe over the same rule (a run too big waits for the next page unless the page
+    // is still empty).
+    report::RowRun PileArrangementRun(int y, int direction, int firstRow, bool firstOnPage);
+
     // ---- earth pressures (member: 0 parapet, 1 wall, 3 stability; level 1 or 0) ----
     // Part 0 the heading and options (InputDataSections::PrintEarthPressureHeading in the design
     // conditions' wording); parts 1..3 by the record's input method: pressures or coefficients
@@ -80,6 +97,7 @@ private:
 
     LoadBodySections blocks_;
     InputDataSections input_;
+    PileTables piles_;
 };
 
 }  // namespace abutment

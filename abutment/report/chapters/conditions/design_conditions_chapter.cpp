@@ -10,6 +10,7 @@
 #include "abutment/report/chapters/report_tables.h"
 #include "common/model/globals.h"
 #include "common/report/pages/row_run.h"
+#include "common/report/tables/member_material_parts.h"
 
 #include <algorithm>
 
@@ -33,7 +34,7 @@ constexpr DcNumbering kDcNumbering[DesignConditionsChapter::kStepCount] = {
 }  // namespace
 
 DesignConditionsChapter::DesignConditionsChapter(AbutmentReportContext& context)
-    : report::StepChapter(context, kChapter, kStepCount), abutment_(context), sections_(context), own_(context), walls_(context) {}
+    : report::StepChapter(context, kChapter, kStepCount), abutment_(context), sections_(context), own_(context), walls_(context), foundation_(context) {}
 
 std::string DesignConditionsChapter::ChapterTitle() const { return GetReportChapterName(kChapter, 1); }
 
@@ -41,6 +42,7 @@ void DesignConditionsChapter::SetObserver(report::TableObserver* observer) {
     sections_.SetObserver(observer);
     own_.SetObserver(observer);
     walls_.SetObserver(observer);
+    foundation_.SetObserver(observer);
 }
 
 bool DesignConditionsChapter::IsPile() const { return abutment_.Model().GetFoundationType() == 1; }
@@ -124,6 +126,54 @@ bool DesignConditionsChapter::WalkStep(report::StepWalk& walk, int step, int ch)
         return true;
     };
 
+    // A member's design data, parts 0..2 under its section title.
+    const auto memberParts = [&](int member, bool newPage) {
+        for (int q = 0; q < report::kMemberMaterialParts; ++q)
+            if (!walk.Place({step, q, -1, -1, -1},
+                            [&](DrawingSurface* s, int y, bool first) {
+                                return foundation_.PrintMemberDataPart(s, y, ch, h, walk.sub, q, 1, member, first ? 1 : 0);
+                            },
+                            newPage && q == 0))
+                return false;
+        return true;
+    };
+    // An earth-pressure section of a member block, parts 0..3, abutment back or step back.
+    const auto earth = [&](int member, int level, bool abutmentBack) {
+        for (int p = 0; p < 4; ++p)
+            if (!walk.Place({step, p, -1, -1, -1}, [&](DrawingSurface* s, int y, bool first) {
+                    return abutmentBack ? own_.PrintEarthPressureSection(s, y, ch, h, p, member, level, first ? 1 : 0)
+                                        : own_.PrintStepBackEpSection(s, y, ch, h, p, member, level, first ? 1 : 0);
+                }))
+                return false;
+        return true;
+    };
+    // The pile reactions of the footing per direction and case, in runs of rows, as plain lines.
+    const auto pileReactions = [&](int levelFlag) {
+        for (int d = 0; d < 2; ++d) {
+            const int cases = foundation_.PileReactionCaseCount(d, levelFlag);
+            for (int c = 0; c < cases; ++c)
+                if (!walk.Runs({step, d, c, 0, -1}, 3,
+                               [&](int y, int first, bool fp) {
+                                   return foundation_.NextPileReactionRun(y, d, levelFlag, c, first, fp);
+                               },
+                               [&](DrawingSurface* s, int y, int a, int b, bool fp) {
+                                   return foundation_.PrintPileReactionDataSection(s, y, ch, h, walk.sub, d, c, a, b,
+                                                                                   levelFlag, 0, fp ? 1 : 0);
+                               }))
+                    return false;
+        }
+        return true;
+    };
+    const auto stability = [&](bool newPage, const auto& print) {
+        return walk.Place(
+            {step, -1, -1, -1, -1},
+            [&](DrawingSurface* s, int y, bool first) {
+                const int height = print(s, y, first ? 1 : 0);
+                return height < 1 ? -1 : height;
+            },
+            newPage);
+    };
+
     switch (step) {
     // The chapter heading and the structure figure: one unit that fills the rest of its page.
     case 0: return unit([&](DrawingSurface* s, int y, int) { return own_.PrintStructureDimensionSection(s, y, ch, h); });
@@ -177,10 +227,36 @@ bool DesignConditionsChapter::WalkStep(report::StepWalk& walk, int step, int ch)
             }
         }
         return true;
+    case 1:
+        // The pile arrangement per direction, in runs of pile rows under the structure figure's number.
+        for (int d = 0; d < 2; ++d)
+            if (!walk.Runs({step, d, 0, -1, -1}, 2,
+                           [&](int y, int first, bool fp) { return own_.PileArrangementRun(y, d, first, fp); },
+                           [&](DrawingSurface* s, int y, int a, int b, bool fp) {
+                               return own_.PrintPileArrangement(s, y, ch, h, d, a, b, fp ? 1 : 0);
+                           }))
+                return false;
+        return true;
+    case 11: return memberParts(FoundationInputSections::kParapet, false);
+    case 12:
+        // The parapet's own earth pressure, items 0..3, with the chapter's detail switch.
+        for (int t = 0; t < 4; ++t)
+            if (!walk.Place({step, t, -1, -1, -1}, [&](DrawingSurface* s, int y, bool first) {
+                    return walls_.PrintParapetEarthPressure(s, y, ch, h, t, abutment_.IsDetailedPrint(kChapter) != 0,
+                                                            first ? 1 : 0);
+                }))
+                return false;
+        return true;
+    case 13:
+        return unit([&](DrawingSurface* s, int y, int f) {
+            return walls_.PrintFallingBridgeForceSection(s, y, ch, h, walk.sub, false, f != 0);
+        });
     case 14:
         return unit([&](DrawingSurface* s, int y, int f) {
             return walls_.PrintParapetAnyloadSection(s, y, ch, h, walk.sub, false, f != 0);
         });
+    case 15: return memberParts(FoundationInputSections::kWall, false);
+    case 16: return earth(1, 1, true);
     case 17: {
         // The wall's hoop ties under a plain heading, in runs of rows over pages.
         const int form = WallParapetTables::kHoopPlain;
@@ -190,8 +266,28 @@ bool DesignConditionsChapter::WalkStep(report::StepWalk& walk, int step, int ch)
                              return walls_.PrintHoopBarTable(s, y, ch, h, a, b, form, false);
                          });
     }
-    // The pile arrangement (1) and the other member and stability blocks (11..13, 15, 16, 18..26, of which
-    // the footing's and the stability's begin a page) print nothing yet.
+    // The footing block begins a page.
+    case 18: return memberParts(FoundationInputSections::kFooting, true);
+    case 19: return pileReactions(1);
+    case 20:
+        // The footing's level-2 check data without its heading; nothing measured is a failure.
+        return unit([&](DrawingSurface* s, int y, int f) {
+            const int height = foundation_.PrintLevel2CheckDataSection(s, y, ch, h, walk.sub, f, 0);
+            return height < 1 ? -1 : height;
+        });
+    case 21: return earth(3, 0, true);
+    case 22: return earth(3, 0, false);
+    case 23: return pileReactions(0);
+    // The stability block of a direct foundation begins a page; a section measured empty is a failure.
+    case 24:
+        return stability(true, [&](DrawingSurface* s, int y, int f) {
+            return foundation_.PrintGroundDataSection(s, y, ch, h, FoundationInputSections::kConditionsUse, f);
+        });
+    case 25: return stability(false, [&](DrawingSurface* s, int y, int f) { return foundation_.PrintStabilityDataBlock(s, y, f); });
+    case 26:
+        return stability(false, [&](DrawingSurface* s, int y, int f) {
+            return foundation_.PrintStabilityAllowableSection(s, y, ch, h, -1, 0, f);
+        });
     default: return true;
     }
 }

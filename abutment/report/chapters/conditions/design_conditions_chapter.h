@@ -19,6 +19,7 @@
 
 #include "abutment/report/chapters/conditions/condition_sections.h"
 #include "abutment/report/chapters/conditions/wall_parapet_tables.h"
+#include "abutment/report/chapters/input/foundation_input_sections.h"
 #include "abutment/report/chapters/input/input_data_sections.h"
 #include "common/report/chapter/step_chapter.h"
 #include "common/report/chapter/step_walk.h"
@@ -54,6 +55,7 @@ private:
     InputDataSections sections_;
     ConditionSections own_;
     WallParapetTables walls_;
+    FoundationInputSections foundation_;
 };
 
 }  // namespace abutment

@@ -200,16 +200,10 @@ int WallParapetTables::PrintParapetAnyloadSection(graphics::DrawingSurface* surf
         const double height = inputForm ? 30.0 : 35.0;
         if (inputForm) {
             if (!FigureFile(surface, Mm(8.0), at, width, height, "FigParapetAnyload.wmf")) return -1;
-        } else if (surface) {
+        } else {
             // The drawn load figure of the design conditions is not made yet: its box stands framed
             // and empty, so the pages are cut as they will be with it.
-            graphics::Rect box{Mm(8.0), at, Mm(8.0 + width), at + Mm(height)};
-            Page().ToPageRect(box);
-            const graphics::Point outline[] = {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom},
-                                               {box.left, box.bottom}, {box.left, box.top}};
-            graphics::SurfaceStateKeeper keep(*surface);
-            surface->SetPen({{0, 0, 0}, 0, graphics::LineStyle::Solid});
-            surface->DrawPolyline(outline);
+            FigureStandIn(surface, Mm(8.0), at, width, height, "胸壁設計用任意荷重の図");
         }
         at += Mm(height + 3.0);
     }

@@ -11,6 +11,9 @@
 #include "common/report/pages/row_run.h"
 #include "common/report/tables/hoop_table.h"
 
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 class CPrintTable;
@@ -39,6 +42,60 @@ public:
     // line each): Ｔ, and ａ, ｂ, Ｗ (m), whose values are "******" with the approach slab installed.
     int PrintTLoadForceSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
                                int subsectionNo, bool noGap);
+
+    // ---- the parapet's own earth pressure (mode 0 計算, 1 係数を入力; any other mode: -1) ----
+    // KA and δ entered for the ordinary and the seismic case: 3 rows of 1.5 T with grid, the
+    // corner cell crossed over the label and symbol columns, "常時" and "地震時" each over its value
+    // and unit. The height is known before any text is set; drawing moves y by it.
+    int PrintParapetEpCoefTable(graphics::DrawingSurface* surface, graphics::Point& position);
+    // "胸壁設計用土圧" of the design conditions (and the parapet chapter), item 0..3. Item 1: the gap
+    // (unless first), the plain line and 2 L; computed: "土圧の種類 : 主働土圧" and 1 L, with the
+    // detail switch of the design conditions the figure box 120 × 35 mm + 3 mm, then the coefficient
+    // table; entered: the table above. Items 2 and 3 the backfill and level-2 tables (computed
+    // only); item 0 nothing.
+    int PrintParapetEarthPressure(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo, int item,
+                                  bool detail, int first);
+    // The input data's form, parts 1..3 (0 for another part): part 1 the gap (unless noGap), the
+    // subsection "胸壁設計用土圧" and 1 L, computed in detailed print "FigParapetEpDetail2.wmf" (with the
+    // approach slab) or "FigParapetEpDetail1.wmf" 80 × 35 mm + 3 mm, then the tables as above.
+    int PrintParapetEpSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
+                              int subsectionNo, int part, bool noGap);
+
+    // ---- the parapet's input ----
+    // "受台部の構造寸法": the gap, the subsection and 1 L, in detailed print "FigParapetStruct1.wmf"
+    // 80 × 35 mm + 3 mm, then 5 rows of two groups: HW, HP, HR1, HR2, HR3 | BS, BP, BR (m).
+    int PrintParapetSeatSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
+                                int subsectionNo, bool noGap);
+    // "踏掛版による作用力": the gap, the subsection and 1 L, in detailed print
+    // "FigParapetCushionSlabForce2.wmf" (forces entered) or "FigParapetCushionSlabForce.wmf", then Ｒv
+    // and Ｒh (entered) or Ｌo, Ｌ, ｗ1, ｗ2 and ｋh (from the dimensions), one line each.
+    int PrintApproachSlabForceSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
+                                      int subsectionNo, bool noGap);
+    // The fall-prevention device's forces. Input-data form: the gap, the subsection
+    // "落橋防止構造による作用力", 1 L, in detailed print "FigFallingBridgeUnit2.wmf" (rectangular
+    // buffer) or "FigFallingBridgeUnit1.wmf" 80 × 35 mm + 3 mm, then 7 rows, "******" where a row does
+    // not apply. Second form: the gap, "落橋防止構造" at 8 mm and 2 L, in detailed print the device
+    // figure's box 120 × 35 mm + 3 mm, then only the rows that apply (4 to 6).
+    int PrintFallingBridgeForceSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
+                                       int subsectionNo, bool inputForm, bool noGap);
+    // The rows of that table in the form (name, symbol; value or none), for the tests and the writer.
+    struct DeviceRow {
+        const char* name;
+        const char* symbol;
+        const char* format;  // null: "******"
+        double value;
+        int unitKind;        // < 0 the unit text below
+        const char* unit;
+    };
+    std::vector<DeviceRow> DeviceRows(bool inputForm) const;
+
+    // ---- the wall's input ----
+    // "竪壁の設計" with "オプション" and fifteen label lines; rows 12..15 (the section change, the lap
+    // length la, the smallest welded bar, α) show their values before edition index 3 only. The
+    // titles + 17 L (+ 2 L unless noGap).
+    int PrintWallOptionsSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo, bool noGap);
+    // The fifteen (label, value) rows; a null value prints "*****".
+    std::vector<std::pair<const char*, std::optional<std::string>>> WallOptionRows() const;
 
     // The widest texts of a five-column name, symbol, "=", value and unit table.
     struct SymbolWidths {
@@ -84,6 +141,9 @@ public:
     bool HoopRows(std::vector<report::HoopRow>& rows) const;
 
 private:
+    // The rows as a five-column name, symbol, "=", value and unit table at (8 mm, y), one line each.
+    int SymbolValueTable(graphics::DrawingSurface* surface, int y, const std::vector<DeviceRow>& rows);
+
     report::HoopTable hoops_;
 };
 

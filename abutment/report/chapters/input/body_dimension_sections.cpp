@@ -24,15 +24,16 @@ using Group = std::array<LoadBodySections::DimensionCell, 3>;
 }  // namespace
 
 int LoadBodySections::DimensionTable(graphics::DrawingSurface* surface, int x, int y,
-                                     const std::vector<std::array<DimensionCell, 3>>& rows) const {
-    auto table = NewTable(static_cast<int>(rows.size()), 12, Pitch(), false);
+                                     const std::vector<std::array<DimensionCell, 3>>& rows, int groups) const {
+    groups = std::clamp(groups, 1, 3);
+    auto table = NewTable(static_cast<int>(rows.size()), 4 * groups, Pitch(), false);
     const int height = TableHeight(*table);
     if (!surface) return height;
     const std::string unit = UnitText(kBodyLengthKind);
     int symbols = 0;
     int values = TextWidth(*surface, "888.888");
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        for (int g = 0; g < 3; ++g) {
+        for (int g = 0; g < groups; ++g) {
             const DimensionCell& cell = rows[r][static_cast<std::size_t>(g)];
             if (cell.symbol == nullptr) continue;
             const std::string value = Number("%10.3f", cell.value);
@@ -47,7 +48,7 @@ int LoadBodySections::DimensionTable(graphics::DrawingSurface* surface, int x, i
     }
     // All groups alike; the unit column leaves the gap to the next group.
     const int unitWidth = TextWidth(*surface, *table, unit) + Mm(12.0);
-    for (int g = 0; g < 3; ++g) {
+    for (int g = 0; g < groups; ++g) {
         table->SetColumnWidth(4 * g, symbols + Mm(2.0));
         table->SetColumnWidth(4 * g + 1, TextWidth(*surface, "=") + Mm(2.0));
         table->SetColumnWidth(4 * g + 2, values + Mm(2.0));

@@ -278,7 +278,31 @@ bool InputDataChapter::WalkStep(report::StepWalk& walk, int step, int ch) {
             {step, 0, -1, -1, -1}, 1, [&](int y, int first, bool fp) { return walls_.HoopBarRun(y, first, fp, ch, h, form); },
             [&](DrawingSurface* s, int y, int a, int b, bool) { return walls_.PrintHoopBarTable(s, y, ch, h, a, b, form, false); });
     }
-    // The parapet (20..23, 25) and the wall's options and materials (27, 28) print nothing yet.
+    case 20:
+        return parts(report::kMemberMaterialParts, [&](DrawingSurface* s, int y, int p, int f) {
+            return foundation_.PrintMemberDataPart(s, y, ch, h, sub, p, 0, FoundationInputSections::kParapet, f);
+        });
+    case 21:
+        // The parapet's earth pressure, parts 0..3 (part 0 prints nothing).
+        return parts(4, [&](DrawingSurface* s, int y, int p, int f) {
+            return walls_.PrintParapetEpSection(s, y, ch, h, sub, p, f != 0);
+        });
+    case 22:
+        return unit(-1, [&](DrawingSurface* s, int y, int f) { return walls_.PrintParapetSeatSection(s, y, ch, h, sub, f != 0); });
+    case 23:
+        return unit(-1, [&](DrawingSurface* s, int y, int f) {
+            return walls_.PrintApproachSlabForceSection(s, y, ch, h, sub, f != 0);
+        });
+    case 25:
+        return unit(-1, [&](DrawingSurface* s, int y, int f) {
+            return walls_.PrintFallingBridgeForceSection(s, y, ch, h, sub, true, f != 0);
+        });
+    case 27:
+        return unit(-1, [&](DrawingSurface* s, int y, int f) { return walls_.PrintWallOptionsSection(s, y, ch, h, f != 0); });
+    case 28:
+        return parts(report::kMemberMaterialParts, [&](DrawingSurface* s, int y, int p, int f) {
+            return foundation_.PrintMemberDataPart(s, y, ch, h, sub, p, 0, FoundationInputSections::kWall, f);
+        });
     default: return true;
     }
 }

@@ -73,12 +73,15 @@ public:
     int PrintFootingDimensionSection(graphics::DrawingSurface* surface, int y, int chapterNo, int sectionNo,
                                      int first);
 
+    // A table of `groups` (1..3) groups of symbol "=" value ("%10.3f", at least as wide as
+    // "888.888") unit m, all groups alike wide, the unit column 12 mm wider to leave the gap to the
+    // next group; rows L high; drawn at (x, y). The height of the rows.
+    int DimensionTable(graphics::DrawingSurface* surface, int x, int y,
+                       const std::vector<std::array<DimensionCell, 3>>& rows, int groups = 3) const;
+
 private:
     bool Detailed() const;
     int Gap(int first, int lines = 2) const { return first != 0 ? 0 : lines * Pitch(); }
-    // A table of three groups of symbol "=" value unit (all groups alike wide), rows L high.
-    int DimensionTable(graphics::DrawingSurface* surface, int x, int y,
-                       const std::vector<std::array<DimensionCell, 3>>& rows) const;
 };
 
 }  // namespace abutment
