@@ -20,8 +20,9 @@
 // and what goes between them (the forces, the shear write-up and the result table, placed through
 // PlaceUnit and PlaceRuns so that both passes cut the same pages).
 //
-// Units of a check step: {step, position, phase, a, b} with phase 0 heading, 1 + force item (a the
-// row, case or entry), 8 check result, 9 write-up part a, 10 table (a the first case column).
+// Units of a check step: {step, position, phase, a, b} with phase 0 heading, 1 + force item (items
+// 0..9; a the row, case or entry), 11 check result, 12 write-up part a, 13 table (a the first case
+// column): the keys grow in the order of the walk, so that a page resumes at the right unit.
 
 #include "common/report/chapter/step_chapter.h"
 #include "common/report/chapter/step_walk.h"
@@ -42,8 +43,10 @@ public:
     struct ResultItems {
         int conditions, kindFirst, sectionFirst;
     };
-    // Phases of a check position's units.
-    static constexpr int kHeadingPhase = 0, kForcePhase = 1, kStressPhase = 8, kWriteUpPhase = 9, kTablePhase = 10;
+    // Phases of a check position's units; the force items 0..kForceItems-1 take kForcePhase + item.
+    static constexpr int kForceItems = 10;
+    static constexpr int kHeadingPhase = 0, kForcePhase = 1, kStressPhase = kForcePhase + kForceItems,
+                         kWriteUpPhase = kStressPhase + 1, kTablePhase = kWriteUpPhase + 1;
     // "曲げモーメントに対する照査", "せん断力に対する照査".
     static const char* KindTitle(int kind);
 

@@ -20,6 +20,8 @@ constexpr report::FootingCheckWalk::ResultItems kItems{FootingLevel1Chapter::kIt
 
 using namespace footing_level1_detail;
 
+static_assert(FootingForceBlocks::kItemCount == report::FootingCheckWalk::kForceItems, "one phase per force item");
+
 FootingLevel1Chapter::FootingLevel1Chapter(AbutmentReportContext& context)
     : FootingCheckWalk(context, kChapter, kStepCount, kChapter, kLevel1, kItems),
       abutment_(context),
