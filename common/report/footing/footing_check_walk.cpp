@@ -13,8 +13,12 @@ constexpr const char* kKindTitles[2] = {"曲げモーメントに対する照査
 const char* FootingCheckWalk::KindTitle(int kind) { return footing_walk_detail::kKindTitles[kind == 0 ? 0 : 1]; }
 
 FootingCheckWalk::FootingCheckWalk(ReportContext& context, int chapterIndex, int stepCount, int chapter, int level,
-                                   ResultItems items)
-    : StepChapter(context, chapterIndex, stepCount), chapter_(chapter), level_(level), items_(items) {}
+                                   ResultItems items, int forceItems)
+    : StepChapter(context, chapterIndex, stepCount),
+      chapter_(chapter),
+      level_(level),
+      items_(items),
+      forceItems_(forceItems) {}
 
 bool FootingCheckWalk::SelectsCheckItem(const ResultItems& items, int item, int& kind, int& section) {
     if (item == items.kindFirst || item == items.kindFirst + 1) {
@@ -127,7 +131,7 @@ bool FootingCheckWalk::WalkCheck(StepWalk& walk, int step, int ch) {
 
         ++itemNo;
         const int resultNumber = itemNo;
-        if (!PlaceUnit(at, kStressPhase, -1, -1, [&](DrawingSurface* s, int y, bool first) {
+        if (!PlaceUnit(at, StressPhase(), -1, -1, [&](DrawingSurface* s, int y, bool first) {
                 return PrintCheckResult(s, y, ch, sec, sub, resultNumber, kind, section, side, p, first);
             }))
             return false;

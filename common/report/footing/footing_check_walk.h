@@ -20,9 +20,10 @@
 // and what goes between them (the forces, the shear write-up and the result table, placed through
 // PlaceUnit and PlaceRuns so that both passes cut the same pages).
 //
-// Units of a check step: {step, position, phase, a, b} with phase 0 heading, 1 + force item (items
-// 0..9; a the row, case or entry), 11 check result, 12 write-up part a, 13 table (a the first case
-// column): the keys grow in the order of the walk, so that a page resumes at the right unit.
+// Units of a check step: {step, position, phase, a, b} with phase 0 heading, 1 + force item (a the
+// row, case or entry; a chapter names how many force items it has), then the check result, the
+// write-up part a and the table (a the first case column): the keys grow in the order of the walk,
+// so that a page resumes at the right unit.
 
 #include "common/report/chapter/step_chapter.h"
 #include "common/report/chapter/step_walk.h"
@@ -43,10 +44,12 @@ public:
     struct ResultItems {
         int conditions, kindFirst, sectionFirst;
     };
-    // Phases of a check position's units; the force items 0..kForceItems-1 take kForcePhase + item.
-    static constexpr int kForceItems = 10;
-    static constexpr int kHeadingPhase = 0, kForcePhase = 1, kStressPhase = kForcePhase + kForceItems,
-                         kWriteUpPhase = kStressPhase + 1, kTablePhase = kWriteUpPhase + 1;
+    // Phases of a check position's units: the force items 0..forceItems-1 take kForcePhase + item,
+    // the check result, the write-up and the table follow them.
+    static constexpr int kHeadingPhase = 0, kForcePhase = 1;
+    int StressPhase() const { return kForcePhase + forceItems_; }
+    int WriteUpPhase() const { return StressPhase() + 1; }
+    int TablePhase() const { return StressPhase() + 2; }
     // "曲げモーメントに対する照査", "せん断力に対する照査".
     static const char* KindTitle(int kind);
 
@@ -63,9 +66,10 @@ public:
     static bool SelectsCheckItem(const ResultItems& items, int item, int& kind, int& section);
 
 protected:
-    // chapter: the chapter index whose detail flag rules the print; level: 1 level 1, 0 level 2.
+    // chapter: the chapter index whose detail flag rules the print; level: 1 level 1, 0 level 2;
+    // forceItems: the force items a position lists before its check result.
     FootingCheckWalk(ReportContext& context, int chapterIndex, int stepCount, int chapter, int level,
-                     ResultItems items);
+                     ResultItems items, int forceItems);
 
     // Where a check position's units go: its step and address, whether its next unit opens its page,
     // the running number of its force headings, and (level 2) the position's level-2 cases.
@@ -126,6 +130,7 @@ protected:
     const int chapter_;
     const int level_;
     const ResultItems items_;
+    const int forceItems_;
 
 private:
     bool WalkCheck(StepWalk& walk, int step, int chapterNumber);

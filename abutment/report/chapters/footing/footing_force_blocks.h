@@ -35,7 +35,7 @@ public:
         kSelfWeight = 0, kBackfill, kSurcharge, kOverload, kBuoyancy, kAbutmentBackEarth, kStepBackEarth,
         kReactions, kAnyloads, kSummary
     };
-    static constexpr int kItemCount = 10;  // FootingCheckWalk::kForceItems
+    static constexpr int kItemCount = 10;
 
     // Rows of the item at the position (0: the item is absent): 0 self weight 5; 1 backfill 2 in the
     // section below the backfill; 2 surcharge soil 7, 3 overload 3, 4 buoyancy 30 (level 2: 15), 5

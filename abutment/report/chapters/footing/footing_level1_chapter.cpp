@@ -20,10 +20,9 @@ constexpr report::FootingCheckWalk::ResultItems kItems{FootingLevel1Chapter::kIt
 
 using namespace footing_level1_detail;
 
-static_assert(FootingForceBlocks::kItemCount == report::FootingCheckWalk::kForceItems, "one phase per force item");
 
 FootingLevel1Chapter::FootingLevel1Chapter(AbutmentReportContext& context)
-    : FootingCheckWalk(context, kChapter, kStepCount, kChapter, kLevel1, kItems),
+    : FootingCheckWalk(context, kChapter, kStepCount, kChapter, kLevel1, kItems, FootingForceBlocks::kItemCount),
       abutment_(context),
       blocks_(context),
       forces_(context) {}
@@ -152,7 +151,7 @@ bool FootingLevel1Chapter::PlaceForces(PositionUnits& at) {
 
 bool FootingLevel1Chapter::PlaceShearWriteUp(PositionUnits& at) {
     for (int part = 0; part < FootingCheckBlocks::kShearDetailParts; ++part)
-        if (!PlaceUnit(at, kWriteUpPhase, part, -1, [&](graphics::DrawingSurface* s, int y, bool first) {
+        if (!PlaceUnit(at, WriteUpPhase(), part, -1, [&](graphics::DrawingSurface* s, int y, bool first) {
                 return blocks_.PrintFootingShearDetail(s, y, at.section, at.side, at.position, part, first);
             }))
             return false;
@@ -168,7 +167,7 @@ bool FootingLevel1Chapter::PlaceResultTable(PositionUnits& at) {
     const auto writer = [&](graphics::DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
         return blocks_.PrintFootingResultTable(kind, s, y, section, side, p, first, last, firstOnPage);
     };
-    return at.walk.Runs({at.step, static_cast<int>(p), kTablePhase, 0, -1}, 3, probe, writer);
+    return at.walk.Runs({at.step, static_cast<int>(p), TablePhase(), 0, -1}, 3, probe, writer);
 }
 
 }  // namespace abutment

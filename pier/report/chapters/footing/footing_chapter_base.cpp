@@ -12,7 +12,7 @@ namespace pier {
 
 FootingChapterBase::FootingChapterBase(PierReportContext& context, int chapterIndex, int stepCount, int chapter,
                                        int level, ResultItems items)
-    : FootingCheckWalk(context, chapterIndex, stepCount, chapter, level, items),
+    : FootingCheckWalk(context, chapterIndex, stepCount, chapter, level, items, FootingForceItems::kForceKindCount),
       pier_(context),
       sections_(context),
       forces_(context),
