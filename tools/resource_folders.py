@@ -18,9 +18,11 @@ RESOURCES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "reso
 
 # Name prefixes of the files both programs show alike.
 SHARED = {
-    # The earth-pressure formulas, the stepped rock face with its formulas and the level-2 shear
-    # capacity formulas of the footing, printed alike in both reports.
-    "figures": ("ExpEp", "ExpCutTarvo", "FigCutTarvo", "ExpEqShear"),
+    # The earth-pressure formulas, the stepped rock face with its formulas, the level-2 shear
+    # capacity formulas of the footing and the forces on the footing's overhang beyond a check
+    # section (a stub on the footing, labelled only with symbols), printed alike in both reports.
+    "figures": ("ExpEp", "ExpCutTarvo", "FigCutTarvo", "ExpEqShear", "FigEpForFooting", "FigFootingGReact",
+                "FigFootingPileReact"),
     # The pictures of the shared windows: calculation range, the step's earth-pressure pages, the
     # cover's item position, the page format, the stability sheets and the water level.
     "bitmaps": ("column_calc_range", "earth_step_", "item_position_", "page_format_", "safe_allow_",

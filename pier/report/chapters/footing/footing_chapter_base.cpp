@@ -10,20 +10,10 @@
 
 namespace pier {
 
-namespace footing_chapter_detail {
-
-constexpr const char* kKindTitles[2] = {"曲げモーメントに対する照査", "せん断力に対する照査"};
-constexpr int kLevel2 = 0;
-
-}  // namespace footing_chapter_detail
-
 FootingChapterBase::FootingChapterBase(PierReportContext& context, int chapterIndex, int stepCount, int chapter,
                                        int level, ResultItems items)
-    : StepChapter(context, chapterIndex, stepCount),
+    : FootingCheckWalk(context, chapterIndex, stepCount, chapter, level, items, FootingForceItems::kForceKindCount),
       pier_(context),
-      chapter_(chapter),
-      level_(level),
-      items_(items),
       sections_(context),
       forces_(context),
       weights_(context),
@@ -38,146 +28,46 @@ void FootingChapterBase::SetObserver(TableObserver* observer) {
     reactions_.SetObserver(observer);
 }
 
-bool FootingChapterBase::SelectsCheckItem(const ResultItems& items, int item, int& kind, int& section) {
-    if (item == items.kindFirst || item == items.kindFirst + 1) {
-        kind = item - items.kindFirst;
-        section = 0;
-        return true;
-    }
-    if (item >= items.sectionFirst && item < items.sectionFirst + 8) {
-        kind = item >= items.sectionFirst + 4 ? 1 : 0;
-        section = (item - items.sectionFirst) % 4;
-        return true;
-    }
-    return false;
+int FootingChapterBase::CheckPrintState(int kind, int section, int side, std::ptrdiff_t position) const {
+    return GetCheckPrintState(pier_.Document(), kind, section, side, position, level_);
 }
 
-bool FootingChapterBase::IsDetailed() const { return Context().IsDetailedPrint(chapter_) != 0; }
-
-bool FootingChapterBase::IsStepPrinted(int step) const {
-    const bool pane = Context().InResultPane();
-    const int item = Context().CurrentResultItem();
-    if (step == 0 || step == 1) return IsDetailed() && (!pane || item == chapter_ || item == items_.conditions);
-    if (step < kFirstCheckStep || step >= CheckStep(2, 0, 0)) return false;
-    const int kind = (step - kFirstCheckStep) / 8;
-    const int section = (step - kFirstCheckStep) % 8 / 2;
-    const int side = (step - kFirstCheckStep) % 2;
-    if (pane) {
-        int itemKind = -1, itemSection = -1;
-        if (!SelectsCheckItem(items_, item, itemKind, itemSection) || itemKind != kind || itemSection != section)
-            return false;
-    }
+bool FootingChapterBase::AnyCheckPositionPrintable(int kind, int section, int side) const {
     return IsAnyCheckPositionPrintable(pier_.Document(), kind, section, side, level_) != 0;
 }
 
-bool FootingChapterBase::IsFirstPrintedOf(int step, int from) const {
-    for (int s = from; s < step; ++s)
-        if (IsStepPrinted(s)) return false;
-    return true;
+int FootingChapterBase::CheckPositionCount(int kind, int section, int side) const {
+    return calc::GetFootingCheckRootCount(pier_.Model(), kind, section, side, level_);
 }
 
-void FootingChapterBase::Enter(StepWalk& walk, int step, bool printed) const {
-    if (step == 0) {
-        walk.heading = printed ? 1 : 0;
-        walk.sub = 0;
-        return;
-    }
-    if (step < kFirstCheckStep || !printed) return;
-    const int kindStart = step < kFirstCheckStep + 8 ? kFirstCheckStep : kFirstCheckStep + 8;
-    if (IsFirstPrintedOf(step, kindStart)) {
-        const int kind = (step - kFirstCheckStep) / 8;
-        const int section = (step - kFirstCheckStep) % 8 / 2;
-        const bool pane = Context().InResultPane();
-        walk.heading = pane ? 2 + kind : walk.heading + 1;
-        walk.sub = pane ? section : 0;
-    }
-    ++walk.sub;
+int FootingChapterBase::Level2CaseCount(int kind, int section, int side, std::ptrdiff_t position) const {
+    return calc::GetEqCheckPositionCaseCount(pier_.Model(), kind, section, side, position);
 }
 
-bool FootingChapterBase::WalkStep(StepWalk& walk, int step, int ch) {
-    const bool pane = Context().InResultPane();
-    if (step == 0) {
-        const int sec = walk.heading;
-        const bool placed = walk.Place({0, -1, -1, -1, -1}, [&](graphics::DrawingSurface* s, int y, bool first) {
-            return sections_.PrintFootingDesignConditions(s, y, ch, sec, first, level_);
-        });
-        if (walk.measuring && !pane) AddHeadingContents(1, ch, sec, -1, -1, "設計条件", walk.Flow().PageIndex());
-        return placed;
-    }
-    if (step == 1)
-        return walk.Place({1, -1, -1, -1, -1}, [&](graphics::DrawingSurface* s, int y, bool) {
-            return sections_.PrintFootingCheckSectionFigure(s, y);
-        });
-    return WalkCheck(walk, step, ch);
+std::string FootingChapterBase::CheckGroupTitle(int section, int side) const {
+    return FootingCheckSections::CheckTitle(section, side);
 }
 
-bool FootingChapterBase::WalkCheck(StepWalk& walk, int step, int ch) {
-    using namespace footing_chapter_detail;
-    using graphics::DrawingSurface;
-    CVelquinDoc& doc = pier_.Document();
-    const int kind = (step - kFirstCheckStep) / 8;
-    const int section = (step - kFirstCheckStep) % 8 / 2;
-    const int side = (step - kFirstCheckStep) % 2;
-    const int sec = walk.heading;
-    const int sub = walk.sub;
-    const bool detailed = IsDetailed();
-    const bool pane = Context().InResultPane();
-    const int count = calc::GetFootingCheckRootCount(pier_.Model(), kind, section, side, level_);
-    BeginCheckStep(walk, kind);
-
-    bool firstOfGroup = true;
-    for (int p = 0; p < count; ++p) {
-        const int state = GetCheckPrintState(doc, kind, section, side, p, level_);
-        if (state == 0) continue;
-        bool pageStart = true;
-        int itemNo = 0;
-        const int level2Cases =
-            level_ == kLevel2 ? calc::GetEqCheckPositionCaseCount(pier_.Model(), kind, section, side, p) : 0;
-        PositionUnits at{walk, step, kind, section, side, p, pageStart, itemNo, level2Cases};
-        if (detailed && firstOfGroup) {
-            const bool placed = PlaceUnit(at, kHeadingPhase, -1, -1, [&](DrawingSurface* s, int y, bool) {
-                return sections_.PrintFootingCheckHeading(s, y, ch, sec, sub, kind, section, side, level_);
-            });
-            if (walk.measuring && !pane) {
-                const int page = walk.Flow().PageIndex();
-                if (IsFirstPrintedOf(step, kind == 0 ? kFirstCheckStep : kFirstCheckStep + 8))
-                    AddHeadingContents(1, ch, sec, -1, -1, kKindTitles[kind], page);
-                AddHeadingContents(2, ch, sec, sub, -1, FootingCheckSections::CheckTitle(section, side), page);
-            }
-            if (!placed) return false;
-        }
-        firstOfGroup = false;
-
-        if (detailed && state == 2 && !PlaceForces(at)) return false;
-
-        ++itemNo;
-        const int stressNumber = itemNo;
-        if (!PlaceUnit(at, kStressPhase, -1, -1, [&](DrawingSurface* s, int y, bool first) {
-                return sections_.PrintFootingStressResults(s, y, ch, sec, sub, stressNumber, kind, section, side, p,
-                                                           first, level_);
-            }))
-            return false;
-
-        if (kind == 1 && detailed && state == 2 && !PlaceShearWriteUp(at)) return false;
-        if (!PlaceResultTable(at)) return false;
-    }
-    return true;
+int FootingChapterBase::PrintDesignConditions(graphics::DrawingSurface* surface, int y, int chapterNumber, int section,
+                                              bool firstOnPage) {
+    return sections_.PrintFootingDesignConditions(surface, y, chapterNumber, section, firstOnPage, level_);
 }
 
-bool FootingChapterBase::PlaceUnit(PositionUnits& at, int phase, int a, int b, const report::SectionWriter& writer) {
-    const bool newPage = std::exchange(at.pageStart, false);
-    return at.walk.Place({at.step, static_cast<int>(at.position), phase, a, b}, writer, newPage);
+int FootingChapterBase::PrintSectionPlan(graphics::DrawingSurface* surface, int y) {
+    return sections_.PrintFootingCheckSectionFigure(surface, y);
 }
 
-bool FootingChapterBase::PlaceRuns(PositionUnits& at, int phase, const StepWalk::RunProbe& probe,
-                                   const StepWalk::RunWriter& writer) {
-    // As the position's first unit the list opens its page.
-    const bool opens = std::exchange(at.pageStart, false);
-    const auto opening = [&](int y, int first, bool firstOnPage) {
-        if (opens && first == 0 && !firstOnPage) return RowRun{RowRun::Kind::PageFull, 0, -1, 0};
-        return probe(y, first, firstOnPage);
-    };
-    return at.walk.Runs({at.step, static_cast<int>(at.position), phase, 0, -1}, 3, opening, writer);
+int FootingChapterBase::PrintCheckGroupHeading(graphics::DrawingSurface* surface, int y, int chapterNumber,
+                                               int section, int subsection, int kind, int checkSection, int side) {
+    return sections_.PrintFootingCheckHeading(surface, y, chapterNumber, section, subsection, kind, checkSection, side,
+                                              level_);
+}
+
+int FootingChapterBase::PrintCheckResult(graphics::DrawingSurface* surface, int y, int chapterNumber, int section,
+                                         int subsection, int itemNo, int kind, int checkSection, int side,
+                                         std::ptrdiff_t position, bool firstOnPage) {
+    return sections_.PrintFootingStressResults(surface, y, chapterNumber, section, subsection, itemNo, kind,
+                                               checkSection, side, position, firstOnPage, level_);
 }
 
 bool FootingChapterBase::PlaceAnyloads(PositionUnits& at) {

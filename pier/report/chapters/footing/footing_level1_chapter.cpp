@@ -103,7 +103,7 @@ bool FootingLevel1Chapter::PlaceReactions(PositionUnits& at) {
 
 bool FootingLevel1Chapter::PlaceShearWriteUp(PositionUnits& at) {
     for (int item = 0; item < FootingCheckSections::kWriteUpItems; ++item)
-        if (!PlaceUnit(at, kWriteUpPhase, item, -1, [&](graphics::DrawingSurface* s, int y, bool first) {
+        if (!PlaceUnit(at, WriteUpPhase(), item, -1, [&](graphics::DrawingSurface* s, int y, bool first) {
                 return sections_.PrintFootingShearWriteUpItem(s, y, at.section, at.side, static_cast<int>(at.position),
                                                               item, first);
             }))
@@ -119,7 +119,7 @@ bool FootingLevel1Chapter::PlaceResultTable(PositionUnits& at) {
     const auto writer = [&](graphics::DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
         return sections_.PrintFootingResultTable(kind, s, y, section, side, p, first, last, firstOnPage);
     };
-    return at.walk.Runs({at.step, p, kTablePhase, 0, -1}, 3, probe, writer);
+    return at.walk.Runs({at.step, p, TablePhase(), 0, -1}, 3, probe, writer);
 }
 
 }  // namespace pier

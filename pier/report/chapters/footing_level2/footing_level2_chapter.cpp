@@ -122,7 +122,7 @@ bool FootingLevel2Chapter::PlaceResultTable(PositionUnits& at) {
                          : tables_.PrintFootingLevel2ShearResultTable(s, y, section, side, index, first, last,
                                                                       firstOnPage);
     };
-    return at.walk.Runs({at.step, index, kTablePhase, 0, -1}, 3, probe, writer);
+    return at.walk.Runs({at.step, index, TablePhase(), 0, -1}, 3, probe, writer);
 }
 
 bool FootingLevel2Chapter::WalkSlab(StepWalk& walk, int step, int ch) {
@@ -261,7 +261,7 @@ bool FootingLevel2Chapter::PlaceLevel2Totals(PositionUnits& at) {
 bool FootingLevel2Chapter::PlaceLevel2ShearWriteUp(PositionUnits& at) {
     using namespace footing_level2_detail;
     for (int item = 0; item < FootingLevel2TotalSections::kShearWriteUpItems; ++item)
-        if (!PlaceUnit(at, kWriteUpPhase, item, -1, [&](graphics::DrawingSurface* s, int y, bool first) {
+        if (!PlaceUnit(at, WriteUpPhase(), item, -1, [&](graphics::DrawingSurface* s, int y, bool first) {
                 return Level2ShearWriteUpHook(s, y, at, item, first);
             }))
             return false;

@@ -1,0 +1,450 @@
+#include "abutment/report/chapters/footing/footing_force_blocks.h"
+
+#include "abutment/calc/footing/overhang_terms.h"
+#include "abutment/calc/positions/footing_check_geometry.h"
+#include "abutment/calc/positions/footing_check_roots.h"
+#include "abutment/model/footing/footing_option.h"
+#include "abutment/model/loads/calc_case_info.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "common/model/forces/force_kind.h"
+#include "common/model/forces/force_list.h"
+#include "common/model/forces/force_names.h"
+#include "common/model/forces/force_table.h"
+#include "common/model/text/design_rounding.h"
+#include "common/model/text/name_tables.h"
+#include "common/pile/stability/safety_results.h"
+#include "common/rc/positions/check_position_root.h"
+#include "common/rc/positions/rc_position.h"
+#include "common/rc/positions/rc_result_base.h"
+#include "common/report/layout/report_page.h"
+#include "common/report/pages/page_flow.h"
+#include "common/report/table/print_table.h"
+#include "common/report/text/report_text.h"
+
+#include <algorithm>
+
+namespace abutment {
+
+namespace footing_force_detail {
+
+// The load kinds whose names fix the width of the summary's item column.
+constexpr int kNamedKinds = 17;
+
+const CRcPosition* CheckPosition(const CTarvoACalc& model, int kind, int section, int side, std::ptrdiff_t position) {
+    return calc::GetFootingCheckPosition(model, kind, section, side, position, 1);
+}
+
+// The name of the load case a stability result of the direction stands for; "" when missing.
+std::string CaseName(const CTarvoACalc& model, int direction, const CTarvoSafetyBase& result) {
+    const CTarvoCalcCaseInfo* loadCase = model.GetCalcCases().GetCalcCase(direction, result.GetCaseIndex());
+    return loadCase != nullptr ? loadCase->m_strName : std::string();
+}
+
+}  // namespace footing_force_detail
+
+using namespace footing_force_detail;
+
+FootingForceBlocks::FootingForceBlocks(AbutmentReportContext& context)
+    : ForceTables(context), abutment_(context), piles_(context) {}
+
+void FootingForceBlocks::SetObserver(report::TableObserver* observer) {
+    TableWriter::SetObserver(observer);
+    piles_.SetObserver(observer);
+}
+
+std::string FootingForceBlocks::ForceText(double value) const { return Number(IsSi() ? "%10.1f" : "%10.2f", value); }
+
+int FootingForceBlocks::CaseCount(int section) const {
+    return abutment_.Model().GetSafetyResultCount(calc::GetFootingSectionDirection(section));
+}
+
+bool FootingForceBlocks::HasFootingForceKind(int kind, int section, int side, std::ptrdiff_t position, int loadKind,
+                                             int level1) const {
+    const CRcPosition* p = calc::GetFootingCheckPosition(abutment_.Model(), kind, section, side, position, level1);
+    if (p == nullptr) return false;
+    for (std::size_t c = 0; c < p->GetResultCount(); ++c) {
+        const CRcResultBase* result = p->GetResult(static_cast<std::ptrdiff_t>(c), 0);
+        if (result != nullptr && result->FindElement(loadKind) != nullptr) return true;
+    }
+    return false;
+}
+
+int FootingForceBlocks::GetFootingForceItemCount(int kind, int section, int side, std::ptrdiff_t position, int item,
+                                                 int level1) const {
+    const CTarvoACalc& model = abutment_.Model();
+    const auto has = [&](int loadKind) { return HasFootingForceKind(kind, section, side, position, loadKind, level1); };
+    switch (item) {
+    case kSelfWeight: return 5;
+    case kBackfill:  // the section below the backfill
+        return calc::IsHeelSection(model, section) != 0 ? 2 : 0;
+    case kSurcharge: return has(ForceKind::SurchargeSoil) ? 7 : 0;
+    case kOverload: return has(ForceKind::AbutmentSurchargeLoad) ? 3 : 0;
+    case kBuoyancy: return has(ForceKind::Buoyancy) ? (level1 != 0 ? 30 : 15) : 0;
+    case kAbutmentBackEarth: return has(ForceKind::AbutmentEarthPressure) ? 1 : 0;
+    case kStepBackEarth: return has(ForceKind::StepEarthPressure) ? 1 : 0;
+    case kReactions:
+        if (model.GetFoundationType() == 1) return has(ForceKind::PileReaction) ? 1 : 0;
+        return level1 != 0 && has(ForceKind::GroundReaction) &&
+                       model.GetFootingOptionRecord().Get(kFootGroundReaction) != 0
+                   ? 1
+                   : 0;
+    case kAnyloads: return has(ForceKind::Anyload) ? 1 : 0;
+    case kSummary: return 1;
+    default: return 0;
+    }
+}
+
+int FootingForceBlocks::PrintCantileverMomentLine(graphics::DrawingSurface* surface, const graphics::Point& point,
+                                                  double v, double lever, double mx) {
+    const ForceFormulaRow row = {{"Mx", cell::kLeftMiddle},
+                                 {"="},
+                                 {"V ･ X"},
+                                 {"="},
+                                 {ForceText(v)},
+                                 {"@MM[][*]"},
+                                 {Number("%10.3f", lever)},
+                                 {"="},
+                                 {ForceText(mx), cell::kRightMiddle},
+                                 {UnitText(37), cell::kLeftMiddle}};
+    return DrawFormulaRows(surface, point.x, point.y, {row}, 0);
+}
+
+int FootingForceBlocks::PrintFootingSelfWeight(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
+                                               int section, int side, std::ptrdiff_t position, bool firstOnPage) {
+    CTarvoACalc& model = abutment_.Model();
+    const CRcPosition* p = CheckPosition(model, kind, section, side, position);
+    if (p == nullptr) return -1;
+    CForceList body;
+    calc::CalcOverhangSelfWeight(model, section, p->m_dDistance, body);
+    if (!(body.m_dV > 0.00001)) return 0;
+    const int pitch = Pitch();
+    const int x = Mm(8.0);
+    (void)firstOnPage;  // row 0 of item 0 takes no leading space
+    int at = y;
+    TextLine(surface, x, at,
+             report::FormatText("照査位置 %d : 壁中心から %s m (壁端から %s m)", static_cast<int>(position) + 1,
+                                Number("%10.3f", p->m_dDistance).c_str(), Number("%10.3f", p->m_dReference).c_str()));
+    at += 2 * pitch;
+    TextLine(surface, x, at, report::FormatText("(%d)躯体自重による作用力", itemNumber));
+    at += 2 * pitch;
+    const double lever = RoundDesignValue(body.m_dMx / body.m_dV, 3);
+    at += PrintCantileverMomentLine(surface, {x, at}, body.m_dV, lever, body.m_dMx);
+    return at - y;
+}
+
+int FootingForceBlocks::PrintSymbolTable(graphics::DrawingSurface* surface, int x, int y,
+                                         const std::vector<SymbolRow>& rows) {
+    auto symbols = NewTable(static_cast<int>(rows.size()), 5, Pitch(), false);
+    if (surface != nullptr) {
+        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+            const SymbolRow& row = rows[static_cast<std::size_t>(r)];
+            symbols->SetCell(r, 0, row.symbol, cell::kLeftMiddle);
+            symbols->SetCell(r, 1, ":", cell::kDefault);
+            symbols->SetCell(r, 2, row.description, cell::kLeftMiddle);
+            symbols->SetCell(r, 3, row.value, cell::kRightMiddle);
+            symbols->SetCell(r, 4, "(" + UnitText(row.unitKind) + ")", cell::kLeftMiddle);
+        }
+        for (int c = 0; c < 5; ++c) FitColumn(*surface, *symbols, c);
+        DrawTable(*surface, *symbols, x, y);
+    }
+    return TableHeight(*symbols);
+}
+
+report::RowRun FootingForceBlocks::FitCases(int y, int firstCase, int count, bool firstOnPage,
+                                            const std::function<int(int first, int last)>& height) {
+    using report::RowRun;
+    if (firstCase >= count) return RowRun::Done();
+    bool failed = false;
+    const int last = report::FitRun(firstCase, count - 1, Page().GetRoomBelow(y), firstOnPage, [&](int a, int b) {
+        const int h = height(a, b);
+        failed = failed || h < 0;
+        return h;
+    });
+    if (failed) return RowRun::Error();
+    if (last < firstCase) return {RowRun::Kind::PageFull, firstCase, firstCase - 1, firstCase};
+    return {RowRun::Kind::Run, firstCase, last, last + 1};
+}
+
+// ---- earth pressure ----
+
+int FootingForceBlocks::PrintFootingEarthPressureForces(graphics::DrawingSurface* surface, int y, int itemNumber,
+                                                        int kind, int section, int side, std::ptrdiff_t position,
+                                                        int firstCase, int lastCase, bool abutmentBack,
+                                                        bool firstOnPage) {
+    const CTarvoACalc& model = abutment_.Model();
+    const CRcPosition* p = CheckPosition(model, kind, section, side, position);
+    if (p == nullptr) return -1;
+    const int pitch = Pitch();
+    int at = y + (firstOnPage ? 0 : 2 * pitch);
+    const int x = Mm(8.0);
+    const char* name = abutmentBack ? "橋台背面土圧" : "段差背面土圧";
+    if (firstCase <= 0) {
+        TextLine(surface, x, at, report::FormatText("(%d)%sによる作用力", itemNumber, name));
+        at += 2 * pitch;
+        if (!FigureFile(surface, x, at, 100.0, 35.0, "FigEpForFooting.wmf")) return -1;
+        at += Mm(35.0) + Mm(3.0);
+        TextLine(surface, x, at, "ここで、");
+        at += pitch;
+        const double edge = calc::GetFootingEdgeDistance(model, section);
+        at += PrintSymbolTable(surface, x + Mm(3.0), at,
+                               {{"Pv", std::string(name) + "の鉛直成分", "", 17},
+                                {"X", "竪壁付け根から計算位置までの距離", Number("%10.3f", p->m_dReference), 12},
+                                {"b", "鉛直土圧の作用幅", Number("%10.3f", edge - p->m_dReference), 12}}) +
+              pitch;
+    }
+    graphics::Point table{Mm(1.0), at};
+    const int rows = PrintFootingEarthPressureCaseTable(surface, table, section, firstCase, lastCase, p->m_dDistance,
+                                                        abutmentBack);
+    if (rows < 0) return rows;
+    return at - y + rows;
+}
+
+report::RowRun FootingForceBlocks::NextEarthPressureRun(int y, int kind, int section, int side,
+                                                        std::ptrdiff_t position, int firstCase, bool abutmentBack,
+                                                        bool firstOnPage) {
+    return FitCases(y, firstCase, CaseCount(section), firstOnPage, [&](int a, int b) {
+        return PrintFootingEarthPressureForces(nullptr, y, 0, kind, section, side, position, a, b, abutmentBack,
+                                               firstOnPage);
+    });
+}
+
+int FootingForceBlocks::PrintFootingEarthPressureCaseTable(graphics::DrawingSurface* surface, graphics::Point& point,
+                                                           int section, int firstCase, int lastCase, double fromCentre,
+                                                           bool abutmentBack) {
+    const CTarvoACalc& model = abutment_.Model();
+    const int direction = calc::GetFootingSectionDirection(section);
+    auto table = NewTable(lastCase - firstCase + 2, 8, Row12());
+    table->SetRowHeight(0, FontHeight() * 22 / 10);
+    const int height = TableHeight(*table);
+    for (int c = firstCase; c <= lastCase; ++c)
+        if (model.FindSafetyResult(direction, c) == nullptr) return -1;
+    if (surface == nullptr) return height;
+
+    const char* heads[8] = {"ｹｰｽ", "計算ｹｰｽ名", "Pv\n(%s)", "@RD[q][1]\n(%s)", "@RD[q][2]\n(%s)", "@RD[L][x]\n(%s)",
+                            "S\n(%s)", "M\n(%s)"};
+    const int units[8] = {-1, -1, 17, 29, 29, 12, 17, 37};
+    for (int c = 0; c < 8; ++c)
+        table->SetCell(0, c, units[c] < 0 ? std::string(heads[c]) : report::FormatText(heads[c], UnitText(units[c]).c_str()),
+                       cell::kDefault);
+    const int nameWidth = std::max(Mm(25.0), TextWidth(*surface, "計算ｹｰｽ名"));
+    const int wanted = abutmentBack ? ForceKind::AbutmentEarthPressure : ForceKind::StepEarthPressure;
+    for (int c = firstCase; c <= lastCase; ++c) {
+        const int row = c - firstCase + 1;
+        const CTarvoSafetyBase& result = *model.FindSafetyResult(direction, c);
+        table->SetCell(row, 0, report::FormatText("%d", c + 1), cell::kDefault);
+        std::string name, rest = CaseName(model, direction, result);
+        Page().CutTextToWidth(name, *surface, rest, nameWidth);
+        table->SetCell(row, 1, name, cell::kLeftMiddle);
+        CForceList force;
+        calc::OverhangSpreadRecord record;
+        const int computed = calc::CalcOverhangEarthPressure(model, section, fromCentre, result, force, &record);
+        if (computed == wanted) {
+            table->SetCell(row, 2, ForceText(record.pv), cell::kRightMiddle);
+            table->SetCell(row, 3, ForceText(record.qs), cell::kRightMiddle);
+            table->SetCell(row, 4, ForceText(record.qe), cell::kRightMiddle);
+            table->SetCell(row, 5, Number("%10.3f", record.lever), cell::kRightMiddle);
+            table->SetCell(row, 6, ForceText(force.m_dV), cell::kRightMiddle);
+            table->SetCell(row, 7, ForceText(force.m_dMx), cell::kRightMiddle);
+        } else {
+            for (int col = 2; col < 8; ++col) table->SetCell(row, col, "-", cell::kDefault);
+        }
+    }
+    FitColumn(*surface, *table, 0);
+    table->SetColumnWidth(1, nameWidth + Mm(2.0));
+    FitColumn(*surface, *table, 2);
+    FitColumnsAlike(*surface, *table, 3, 5);
+    const int shared = table->GetColumnWidth(3);
+    FitColumnsAlike(*surface, *table, 6, 7, shared + Mm(3.0) - Mm(2.0));
+    point.y += DrawTable(*surface, *table, point.x, point.y);
+    return height;
+}
+
+// ---- ground reaction ----
+
+int FootingForceBlocks::PrintFootingGroundReactionForces(graphics::DrawingSurface* surface, int y, int itemNumber,
+                                                         int kind, int section, int side, std::ptrdiff_t position,
+                                                         int firstCase, int lastCase, bool firstOnPage) {
+    const CTarvoACalc& model = abutment_.Model();
+    const CRcPosition* p = CheckPosition(model, kind, section, side, position);
+    if (p == nullptr) return -1;
+    const int direction = calc::GetFootingSectionDirection(section);
+    const int pitch = Pitch();
+    int at = y + (firstOnPage ? 0 : 2 * pitch);
+    const int x = Mm(8.0);
+    if (firstCase <= 0) {
+        TextLine(surface, x, at, report::FormatText("(%d)地盤反力による作用力", itemNumber));
+        at += 2 * pitch;
+        if (!FigureFile(surface, x, at, 100.0, 35.0, "FigFootingGReact2.wmf")) return -1;
+        at += Mm(38.0);
+        auto widths = NewTable(1, 5, pitch, false);
+        if (surface != nullptr) {
+            const double across = model.GetFootingLength(direction == 0 ? 1 : 0);
+            widths->SetCell(0, 0, "計算直角方向作用幅", cell::kLeftMiddle);
+            widths->SetCell(0, 1, "B", cell::kLeftMiddle);
+            widths->SetCell(0, 2, "=", cell::kDefault);
+            widths->SetCell(0, 3, Number("%10.3f", across), cell::kRightMiddle);
+            widths->SetCell(0, 4, UnitText(12), cell::kLeftMiddle);
+            for (int c = 0; c < 5; ++c) FitColumn(*surface, *widths, c);
+            DrawTable(*surface, *widths, x, at);
+        }
+        at += TableHeight(*widths) + pitch;
+    }
+    auto table = NewTable(lastCase - firstCase + 2, 8, Row12());
+    table->SetRowHeight(0, FontHeight() * 22 / 10);
+    for (int c = firstCase; c <= lastCase; ++c)
+        if (model.FindSafetyResult(direction, c) == nullptr) return -1;
+    const int height = at - y + TableHeight(*table);
+    if (surface == nullptr) return height;
+    const char* heads[8] = {"ｹｰｽ", "計算ｹｰｽ名", "@RD[q][1]\n(%s)", "@RD[q][2]\n(%s)", "L\n(%s)", "X\n(%s)",
+                            "S\n(%s)", "M\n(%s)"};
+    const int units[8] = {-1, -1, 17, 17, 12, 12, 17, 37};
+    for (int c = 0; c < 8; ++c)
+        table->SetCell(0, c, units[c] < 0 ? std::string(heads[c]) : report::FormatText(heads[c], UnitText(units[c]).c_str()),
+                       cell::kDefault);
+    const int nameWidth = std::max(Mm(25.0), TextWidth(*surface, "計算ｹｰｽ名"));
+    for (int c = firstCase; c <= lastCase; ++c) {
+        const int row = c - firstCase + 1;
+        const CTarvoSafetyBase& result = *model.FindSafetyResult(direction, c);
+        table->SetCell(row, 0, report::FormatText("%d", c + 1), cell::kDefault);
+        std::string name, rest = CaseName(model, direction, result);
+        Page().CutTextToWidth(name, *surface, rest, nameWidth);
+        table->SetCell(row, 1, name, cell::kLeftMiddle);
+        CForceList force;
+        calc::OverhangReactionRecord record;
+        calc::CalcOverhangGroundReaction(model, section, p->m_dDistance, result, force, &record);
+        table->SetCell(row, 2, ForceText(record.qs), cell::kRightMiddle);
+        table->SetCell(row, 3, ForceText(record.qe), cell::kRightMiddle);
+        table->SetCell(row, 4, Number("%10.3f", record.length), cell::kRightMiddle);
+        table->SetCell(row, 5, Number("%10.3f", record.lever), cell::kRightMiddle);
+        table->SetCell(row, 6, ForceText(force.m_dV), cell::kRightMiddle);
+        table->SetCell(row, 7, ForceText(force.m_dMx), cell::kRightMiddle);
+    }
+    FitColumn(*surface, *table, 0);
+    table->SetColumnWidth(1, nameWidth + Mm(2.0));
+    FitColumnsAlike(*surface, *table, 2, 3);
+    FitColumnsAlike(*surface, *table, 4, 5);
+    const int forces = table->GetColumnWidth(2);
+    FitColumnsAlike(*surface, *table, 6, 7, forces - Mm(2.0));
+    const int shared = std::max(forces, table->GetColumnWidth(6));
+    for (int c : {2, 3, 6, 7}) table->SetColumnWidth(c, shared);
+    DrawTable(*surface, *table, Mm(1.0), at);
+    return height;
+}
+
+report::RowRun FootingForceBlocks::NextGroundReactionRun(int y, int kind, int section, int side,
+                                                         std::ptrdiff_t position, int firstCase, bool firstOnPage) {
+    return FitCases(y, firstCase, CaseCount(section), firstOnPage, [&](int a, int b) {
+        return PrintFootingGroundReactionForces(nullptr, y, 0, kind, section, side, position, a, b, firstOnPage);
+    });
+}
+
+// ---- pile reactions ----
+
+int FootingForceBlocks::PrintFootingPileReactionForces(graphics::DrawingSurface* surface, int y, int itemNumber,
+                                                       int kind, int section, int side, std::ptrdiff_t position,
+                                                       int firstRow, int lastRow, bool firstOnPage) {
+    const CTarvoACalc& model = abutment_.Model();
+    if (model.GetFoundationType() != 1) return 0;
+    const CRcPosition* p = CheckPosition(model, kind, section, side, position);
+    if (p == nullptr) return -1;
+    const int pitch = Pitch();
+    int at = y + (firstOnPage ? 0 : 2 * pitch);
+    const int x = Mm(8.0);
+    if (firstRow <= 0) {
+        TextLine(surface, x, at, report::FormatText("(%d)杭反力による作用力", itemNumber));
+        at += 2 * pitch;
+        if (!FigureFile(surface, x, at, 120.0, 35.0, "FigFootingPileReact.wmf")) return -1;
+        at += Mm(35.0) + Mm(3.0);
+        TextLine(surface, x, at, "ここで、");
+        at += pitch;
+        at += PrintSymbolTable(surface, x + Mm(3.0), at,
+                               {{"@RD[P][V]", "杭反力", "", 36},
+                                {"Xo", "柱付け根から計算位置までの距離", Number("%10.3f", p->m_dReference), 12},
+                                {"X", "計算位置から杭中心位置までの距離", "", 12}}) +
+              pitch;
+    }
+    graphics::Point table{Mm(1.0), at};
+    const int rows = piles_.PrintPileReactionTable(surface, table, kind, section, side, position, firstRow, lastRow);
+    if (rows < 0) return rows;
+    return at - y + rows;
+}
+
+report::RowRun FootingForceBlocks::NextPileReactionRun(int y, int kind, int section, int side,
+                                                       std::ptrdiff_t position, int firstRow, bool firstOnPage) {
+    const int n = piles_.EntryCount(kind, section, side, position);
+    if (n < 0) return report::RowRun::Error();
+    return FitCases(y, firstRow, n * piles_.CaseCount(section), firstOnPage, [&](int a, int b) {
+        return PrintFootingPileReactionForces(nullptr, y, 0, kind, section, side, position, a, b, firstOnPage);
+    });
+}
+
+// ---- force summary ----
+
+int FootingForceBlocks::PrintFootingForceSummary(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
+                                                 int section, int side, std::ptrdiff_t position, int caseIndex,
+                                                 bool firstOnPage) {
+    const int pitch = Pitch();
+    int lines = firstOnPage ? 0 : 2;
+    graphics::Point at{Mm(8.0), y + lines * pitch};
+    if (caseIndex < 1) {
+        TextLine(surface, at.x, at.y, report::FormatText("(%d)作用力の集計", itemNumber));
+        TextLine(surface, at.x, at.y + 2 * pitch, "※せん断力は下向きを、モーメントは上側引張となる方向を＋とする。");
+        at.y += 4 * pitch;
+        lines += 4;
+    }
+    const int table = PrintFootingCaseForceTable(surface, at, kind, section, side, position, caseIndex);
+    if (table < 0) return table;
+    return table + lines * pitch;
+}
+
+int FootingForceBlocks::PrintFootingCaseForceTable(graphics::DrawingSurface* surface, graphics::Point& point,
+                                                   int kind, int section, int side, std::ptrdiff_t position,
+                                                   int caseIndex) {
+    const CTarvoACalc& model = abutment_.Model();
+    const int direction = calc::GetFootingSectionDirection(section);
+    const CRcPosition* p = CheckPosition(model, kind, section, side, position);
+    const CRcResultBase* result = p != nullptr ? p->GetResult(caseIndex, 0) : nullptr;
+    const CTarvoSafetyBase* stability = model.FindSafetyResult(direction, caseIndex);
+    if (result == nullptr || stability == nullptr) return -1;
+
+    // The elements without the earth pressures kept for sliding and overturning only.
+    const int elements = static_cast<int>(result->GetElementCount(false));
+    auto table = NewTable(elements + 2, 3, Row12());
+    table->SetRowHeight(0, 2 * Pitch());
+    const int height = Pitch() + TableHeight(*table);
+    if (surface == nullptr) return height;
+
+    std::string caption =
+        report::FormatText("[%dｹｰｽ]%s", caseIndex + 1, CaseName(model, direction, *stability).c_str());
+    if (stability->GetInertiaDirection() > 0)
+        caption += report::FormatText(" (慣性力:%s)", GetInertiaDirectionMark(stability->GetInertiaDirection(), true).c_str());
+    caption += report::FormatText(" (浮力%s)", GetConsiderName(stability->GetBuoyancy(), 0));
+    TextLine(surface, point.x, point.y, caption);
+
+    table->SetCell(0, 0, "項　目", cell::kDefault);
+    table->SetCell(0, 1, "S\n(" + UnitText(17) + ")", cell::kDefault);
+    table->SetCell(0, 2, "M\n(" + UnitText(37) + ")", cell::kDefault);
+    double sumS = 0.0, sumM = 0.0;
+    for (int i = 0; i < elements; ++i) {
+        const CForceTableElement* e = result->GetElement(i, false);
+        if (e == nullptr) return -1;
+        table->SetCell(i + 1, 0, GetForceKindName(e->m_nKind, false), cell::kLeftMiddle);
+        table->SetCell(i + 1, 1, ForceText(e->m_dV), cell::kRightMiddle);
+        table->SetCell(i + 1, 2, ForceText(e->m_dMx), cell::kRightMiddle);
+        sumS += e->m_dV;
+        sumM += e->m_dMx;
+    }
+    table->SetCell(elements + 1, 0, "合　計", cell::kDefault);
+    table->SetCell(elements + 1, 1, ForceText(sumS), cell::kRightMiddle);
+    table->SetCell(elements + 1, 2, ForceText(sumM), cell::kRightMiddle);
+
+    int names = Widest(*surface, *table, {"項　目", "段差背面土圧"});
+    for (int k = 0; k < kNamedKinds; ++k) names = std::max(names, TextWidth(*surface, GetForceKindName(k, false)));
+    table->SetColumnWidth(0, names + Mm(2.0));
+    FitColumnsAlike(*surface, *table, 1, 2, TextWidth(*surface, "88888888.8"));
+    point.y += Pitch();
+    point.y += DrawTable(*surface, *table, point.x, point.y);
+    return height;
+}
+
+}  // namespace abutment

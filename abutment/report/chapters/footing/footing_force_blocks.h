@@ -1,0 +1,107 @@
+#pragma once
+// The forces on the abutment's footing beyond a level-1 check position, force item by force item,
+// as the footing chapter prints them for a position in detailed print (print state 2):
+//
+//   0 self weight (躯体)           the position caption "照査位置 n : 壁中心から x m (壁端から a m)",
+//                                  "(n)躯体自重による作用力" and the moment line Mx = V ･ X
+//   5 abutment-back earth pressure "(n)橋台背面土圧による作用力", FigEpForFooting.wmf, Pv, X, b and
+//   6 step-back earth pressure      the case table ｹｰｽ | 計算ｹｰｽ名 | Pv | q1 | q2 | Lx | S | M
+//   7 ground reaction (direct)     "(n)地盤反力による作用力", FigFootingGReact2.wmf, B and the case table
+//   7 pile reactions (piles)       "(n)杭反力による作用力", FigFootingPileReact.wmf, PV, Xo, X and the
+//                                  pile table (pile_reaction_tables.h)
+//   9 force summary                "(n)作用力の集計" and per case 項目 | S | M with "合　計"
+//
+// Row counts of all ten items (GetFootingForceItemCount) decide which items a position has. The case
+// lists run over pages in blocks of cases (Next…Run answers the block that fits); the caption, figure
+// and legend print only with the block that holds the item's first case. Writers: (surface or null,
+// y, …, first on page) → height, the same measured as drawn; -1 for a missing case or result.
+
+#include "abutment/report/abutment_report_context.h"
+#include "abutment/report/chapters/footing/pile_reaction_tables.h"
+#include "common/report/forces/force_tables.h"
+#include "common/report/pages/row_run.h"
+
+#include <cstddef>
+#include <string>
+
+namespace abutment {
+
+class FootingForceBlocks : public report::ForceTables {
+public:
+    explicit FootingForceBlocks(AbutmentReportContext& context);
+    void SetObserver(report::TableObserver* observer);
+
+    enum Item {
+        kSelfWeight = 0, kBackfill, kSurcharge, kOverload, kBuoyancy, kAbutmentBackEarth, kStepBackEarth,
+        kReactions, kAnyloads, kSummary
+    };
+    static constexpr int kItemCount = 10;
+
+    // Rows of the item at the position (0: the item is absent): 0 self weight 5; 1 backfill 2 in the
+    // section below the backfill; 2 surcharge soil 7, 3 overload 3, 4 buoyancy 30 (level 2: 15), 5
+    // abutment-back and 6 step-back earth pressure 1, 7 pile reactions 1, or the ground reaction 1 at
+    // level 1 with "地盤反力による作用力" on, 8 arbitrary loads 1 (each when a case of the position
+    // holds that load kind); 9 the summary 1.
+    int GetFootingForceItemCount(int kind, int section, int side, std::ptrdiff_t position, int item, int level1) const;
+    // Some load case of the position holds a force element of the kind.
+    bool HasFootingForceKind(int kind, int section, int side, std::ptrdiff_t position, int loadKind, int level1) const;
+
+    // Item 0, rows 0 and 1: the position caption, the caption of the item and the moment line of the
+    // footing body beyond the position (x 8 mm); 0 when the body there weighs nothing.
+    int PrintFootingSelfWeight(graphics::DrawingSurface* surface, int y, int itemNumber, int kind, int section,
+                               int side, std::ptrdiff_t position, bool firstOnPage);
+
+    // Items 5 (abutmentBack) and 6 over the cases of the section's direction.
+    int PrintFootingEarthPressureForces(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
+                                        int section, int side, std::ptrdiff_t position, int firstCase, int lastCase,
+                                        bool abutmentBack, bool firstOnPage);
+    report::RowRun NextEarthPressureRun(int y, int kind, int section, int side, std::ptrdiff_t position,
+                                        int firstCase, bool abutmentBack, bool firstOnPage);
+    int PrintFootingEarthPressureCaseTable(graphics::DrawingSurface* surface, graphics::Point& point, int section,
+                                           int firstCase, int lastCase, double fromCentre, bool abutmentBack);
+
+    // Item 7 of a direct foundation.
+    int PrintFootingGroundReactionForces(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
+                                         int section, int side, std::ptrdiff_t position, int firstCase, int lastCase,
+                                         bool firstOnPage);
+    report::RowRun NextGroundReactionRun(int y, int kind, int section, int side, std::ptrdiff_t position,
+                                         int firstCase, bool firstOnPage);
+
+    // Item 7 of a pile foundation: rows firstRow..lastRow counted through the cases (pile table).
+    int PrintFootingPileReactionForces(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
+                                       int section, int side, std::ptrdiff_t position, int firstRow, int lastRow,
+                                       bool firstOnPage);
+    report::RowRun NextPileReactionRun(int y, int kind, int section, int side, std::ptrdiff_t position, int firstRow,
+                                       bool firstOnPage);
+    PileReactionTables& PileTables() { return piles_; }
+
+    // Item 9 of case caseIndex: "(n)作用力の集計" and the sign note before case 0, then the case's table.
+    int PrintFootingForceSummary(graphics::DrawingSurface* surface, int y, int itemNumber, int kind, int section,
+                                 int side, std::ptrdiff_t position, int caseIndex, bool firstOnPage);
+    int PrintFootingCaseForceTable(graphics::DrawingSurface* surface, graphics::Point& point, int kind, int section,
+                                   int side, std::ptrdiff_t position, int caseIndex);
+
+    // The cases of the section's direction (level 1).
+    int CaseCount(int section) const;
+    // "Mx = V ･ X = V × X = Mx unit" at the point (y kept); one line pitch.
+    int PrintCantileverMomentLine(graphics::DrawingSurface* surface, const graphics::Point& point, double v,
+                                  double lever, double mx);
+
+private:
+    std::string ForceText(double value) const;
+    // Symbol rows without rules: symbol, ":", description, value, "(unit)".
+    struct SymbolRow {
+        std::string symbol;
+        std::string description;
+        std::string value;
+        int unitKind = 12;
+    };
+    int PrintSymbolTable(graphics::DrawingSurface* surface, int x, int y, const std::vector<SymbolRow>& rows);
+    report::RowRun FitCases(int y, int firstCase, int count, bool firstOnPage,
+                            const std::function<int(int first, int last)>& height);
+
+    AbutmentReportContext& abutment_;
+    PileReactionTables piles_;
+};
+
+}  // namespace abutment

@@ -1,0 +1,47 @@
+#pragma once
+// The pile table of a level-1 footing check position (force item 7 of a pile foundation): pile row
+// by pile row, the reactions of the piles beyond the position and the force and moment they cause at
+// it, over the stability cases of the section's direction:
+//
+//   ｹｰｽ | 杭列 | PV (kN/本) | 本数 (本) | V (kN) | X (m) | M (kN･m)
+//
+// The entries of a case are those the footing's force tables take (one per pile row, or one per
+// pile when the rows count pile by pile); entries of one pile row show its number once, merged.
+// After a case's last entry its row "計" holds the negated V and M of the case's pile-reaction
+// element (0 when the case has none). The rows are counted through the cases: row g is entry
+// g mod n of case g / n (n entries a case), so that a table cut inside a case continues on the next
+// page with the case number shown again.
+
+#include "abutment/report/abutment_report_context.h"
+#include "common/model/forces/pile_row_section_force.h"
+#include "common/report/writer/table_writer.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace abutment {
+
+class PileReactionTables : public report::TableWriter {
+public:
+    explicit PileReactionTables(AbutmentReportContext& context) : TableWriter(context), abutment_(context) {}
+
+    // The entries of case caseIndex at the position (kind 0 bending, 1 shear); false when the
+    // position, the case's stability result or a pile reaction is missing.
+    bool CaseEntries(int kind, int section, int side, std::ptrdiff_t position, int caseIndex,
+                     std::vector<CPileRowSectionForce>& entries) const;
+    // Entries a case at the position (those of its first case); 0 without cases, -1 on failure.
+    int EntryCount(int kind, int section, int side, std::ptrdiff_t position) const;
+    // The stability cases of the section's direction.
+    int CaseCount(int section) const;
+
+    // Rows firstRow..lastRow counted through the cases, each case closed by its "計" row when its
+    // last entry is among them: the table at the point (y moved by its height when drawn). -1 when
+    // the position or a case cannot be read.
+    int PrintPileReactionTable(graphics::DrawingSurface* surface, graphics::Point& point, int kind, int section,
+                               int side, std::ptrdiff_t position, int firstRow, int lastRow) const;
+
+private:
+    AbutmentReportContext& abutment_;
+};
+
+}  // namespace abutment

@@ -1,0 +1,628 @@
+// Chapter 5 of the abutment report, "フーチングの設計(レベル１地震動)", on the footing fixtures
+// (fixtures/footing_fixtures.h): the pages and numbers of the walk, what a position prints by its
+// print state, the pile table against values worked by hand, a bending stress against the cracked
+// section formula, the shear details with and without diagonal bars, the plan's page rule and the
+// oversize rule of the design conditions.
+
+#include "abutment/calc/positions/footing_check_roots.h"
+#include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/report/abutment_report.h"
+#include "abutment/report/chapters/footing/footing_level1_chapter.h"
+#include "common/graphics/pdf/pdf_surface.h"
+#include "common/graphics/surface/recording_surface.h"
+#include "common/model/globals.h"
+#include "common/rc/check/rc_shear_arrangement.h"
+#include "common/model/forces/force_kind.h"
+#include "common/rc/positions/rc_result_base.h"
+#include "common/report/footing/footing_check_walk.h"
+#include "common/rc/positions/check_position_root.h"
+#include "common/rc/positions/rc_position.h"
+#include "common/report/table/print_table.h"
+#include "common/report/writer/table_observer.h"
+#include "common/rc/steel_bar_table_scope.h"
+#include "fixtures/footing_fixtures.h"
+#include "platform/core/message_service.h"
+#include "support/globals_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace abutment_footing_level1_test {
+namespace {
+
+using abutment::CTamsoloDoc;
+using abutment_footing_fixtures::FootingFixture;
+using Kind = graphics::RecordingSurface::CallKind;
+
+// The lines and table cells the chapter's writers print, in order.
+struct PrintedGrab : report::TableObserver {
+    struct Grid {
+        int rows = 0, columns = 0;
+        std::vector<std::vector<std::string>> text;
+        const std::string& At(int r, int c) const { return text[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
+    };
+    void OnLine(int, int, std::string_view text) override { lines.emplace_back(text); }
+    void OnTable(const CPrintTable& table, int, int) override {
+        Grid grid{table.GetRowCount(), table.GetColumnCount(), {}};
+        for (int r = 0; r < grid.rows; ++r) {
+            grid.text.emplace_back();
+            for (int c = 0; c < grid.columns; ++c) grid.text.back().push_back(table.Cell(r, c).m_strText);
+        }
+        tables.push_back(grid);
+    }
+    std::vector<std::string> lines;
+    std::vector<Grid> tables;
+};
+
+class FootingLevel1Chapter : public testing::Test {
+protected:
+    FootingLevel1Chapter() : surface(graphics::MapMode::Text, 600) {
+        g_AbutmentProgram = 1;
+        report.Context().Page().SetDevicePage(report::DevicePage::ForPaper(210, 297, 600, 5));
+    }
+
+    void Build(const FootingFixture& fixture) {
+        ASSERT_TRUE(abutment_footing_fixtures::BuildFootingChapter(document, fixture));
+        ASSERT_TRUE(messages.Shown().empty()) << messages.Shown().front().text;
+    }
+    abutment::FootingLevel1Chapter& Chapter() {
+        return *static_cast<abutment::FootingLevel1Chapter*>(report.Chapter(abutment::FootingLevel1Chapter::kChapter));
+    }
+    void Start(std::int32_t mode, int detailed) {
+        document.SetOutputMode(mode);
+        document.GetModel().GetPrintOrder().GetRecord(5)->m_bDetail = detailed;
+        ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(surface, document.GetModel().GetPrintForm(), nullptr))
+            << (messages.Shown().empty() ? std::string() : messages.Shown().back().text);
+        report.Context().Pages().SetPrintSetActive(mode != CTamsoloDoc::kOutputPreview);
+        report.Context().Pages().RemoveAllPages();
+        report.Context().Pages().RemoveAllContents();
+    }
+    // Paginates the chapter alone; its page records.
+    std::vector<CPrintPageManageInfo> Paginate(int detailed = 1) {
+        Start(CTamsoloDoc::kOutputPrinting, detailed);
+        EXPECT_TRUE(Chapter().Paginate(&surface));
+        std::vector<CPrintPageManageInfo> records;
+        CPrintPageManageRoot& pages = report.Context().Pages();
+        for (int n = 0; n < pages.GetPageCount(); ++n) {
+            CPrintPageManageInfo record;
+            pages.GetPage(n, record);
+            records.push_back(record);
+        }
+        return records;
+    }
+    std::vector<std::string> Contents() {
+        std::vector<std::string> titles;
+        CPrintPageManageRoot& pages = report.Context().Pages();
+        for (int n = 0; n < pages.GetContentsCount(); ++n) {
+            CContentsInfo entry;
+            pages.GetContents(n, entry);
+            titles.push_back(std::to_string(entry.m_nLevel) + ":" + entry.m_strTitle);
+        }
+        return titles;
+    }
+    // What each page prints (lines and tables), after a pagination.
+    std::vector<PrintedGrab> PrintPages(const std::vector<CPrintPageManageInfo>& records) {
+        std::vector<PrintedGrab> printed(records.size());
+        for (std::size_t n = 0; n < records.size(); ++n) {
+            Chapter().SetObserver(&printed[n]);
+            surface.Clear();
+            EXPECT_TRUE(Chapter().PrintPage(surface, records[n])) << "page " << n;
+            pageTexts.push_back({});
+            for (const auto& call : surface.CallsOf(Kind::DrawText)) pageTexts.back().push_back(call.text);
+        }
+        Chapter().SetObserver(nullptr);
+        return printed;
+    }
+    static bool Has(const std::vector<std::string>& lines, const std::string& text) {
+        return std::find(lines.begin(), lines.end(), text) != lines.end();
+    }
+    static bool HasPrefix(const std::vector<std::string>& lines, const std::string& prefix) {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+    }
+
+    test_support::GlobalsScope globals;
+    rc_test::SteelBarTableScope steelBars{{}};
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    graphics::RecordingSurface surface;
+    CTamsoloDoc document;
+    abutment::AbutmentReport report{document};
+    std::vector<std::vector<std::string>> pageTexts;
+};
+
+// Every texts drawn on a page, joined, for order checks.
+std::string Joined(const std::vector<std::string>& texts) {
+    std::string all;
+    for (const std::string& t : texts) all += t + "\n";
+    return all;
+}
+
+const PrintedGrab::Grid* FindTable(const std::vector<PrintedGrab>& pages, int rows, int columns, const std::string& head) {
+    for (const PrintedGrab& page : pages)
+        for (const PrintedGrab::Grid& grid : page.tables)
+            if (grid.rows == rows && grid.columns == columns && grid.At(0, 0) == head) return &grid;
+    return nullptr;
+}
+
+std::vector<std::string> AllLines(const std::vector<PrintedGrab>& pages) {
+    std::vector<std::string> lines;
+    for (const PrintedGrab& page : pages) lines.insert(lines.end(), page.lines.begin(), page.lines.end());
+    return lines;
+}
+
+using Walk = report::FootingCheckWalk;
+
+// Detailed print: the design conditions open the chapter, each printed position begins a page with
+// its group's heading, the force items number themselves as they print and the check result takes
+// the next number; the contents list the kinds and groups.
+TEST_F(FootingLevel1Chapter, DetailedPrintNumbersTheForceItemsAndOpensAPageForEveryPosition) {
+    struct Case {
+        bool piles;
+        std::vector<std::string> numbered;  // the force captions in order, then the check result's
+    };
+    const Case cases[] = {
+        {false, {"(1)躯体自重による作用力", "(2)作用力の集計", "(3)応力計算結果"}},
+        {true, {"(1)躯体自重による作用力", "(2)杭反力による作用力", "(3)作用力の集計", "(4)応力計算結果"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.piles ? "piles" : "direct");
+        FootingFixture fixture;
+        fixture.piles = c.piles;
+        Build(fixture);
+        const auto records = Paginate();
+        ASSERT_GE(records.size(), 3u);
+        for (const auto& r : records) EXPECT_EQ(r.m_nChapterIndex, abutment::FootingLevel1Chapter::kChapter);
+        EXPECT_EQ(records[0].m_nStartSection, 0);
+        // Both positions (bending and shear of A-A upper) open a page with their heading.
+        for (const int step : {Walk::CheckStep(0, 0, 0), Walk::CheckStep(1, 0, 0)}) {
+            const auto opens = std::count_if(records.begin(), records.end(), [&](const CPrintPageManageInfo& r) {
+                return r.m_nStartSection == step && r.Position(4) == Walk::kHeadingPhase;
+            });
+            EXPECT_EQ(opens, 1) << "step " << step;
+        }
+        EXPECT_EQ(Contents(), (std::vector<std::string>{"0:フーチングの設計(レベル１地震動)", "1:設計条件",
+                                                        "1:曲げモーメントに対する照査",
+                                                        "2:A-A断面 (橋軸方向 起点側)[上側鉄筋]",
+                                                        "1:せん断力に対する照査",
+                                                        "2:A-A断面 (橋軸方向 起点側)[上側鉄筋]"}));
+        const auto printed = PrintPages(records);
+        // The bending position's pages: its lines in order, the caption of the position first.
+        std::vector<std::string> bending;
+        for (std::size_t n = 0; n < records.size(); ++n)
+            if (records[n].m_nStartSection == Walk::CheckStep(0, 0, 0))
+                bending.insert(bending.end(), printed[n].lines.begin(), printed[n].lines.end());
+        ASSERT_FALSE(bending.empty());
+        EXPECT_EQ(bending.front(), "照査位置 1 : 壁中心から 0.600 m (壁端から 0.000 m)");
+        std::vector<std::string> numbered;
+        for (const std::string& line : bending)
+            if (line.rfind("(", 0) == 0 && line.find(")") != std::string::npos && line.find("ｹｰｽ") == std::string::npos)
+                numbered.push_back(line);
+        EXPECT_EQ(numbered, c.numbered);
+        // The group heading: the kind's title, then the group's, on the page the position opens.
+        for (std::size_t n = 0; n < records.size(); ++n) {
+            if (records[n].m_nStartSection != Walk::CheckStep(0, 0, 0) || records[n].Position(4) != Walk::kHeadingPhase)
+                continue;
+            const std::string page = Joined(pageTexts[n]);
+            const auto kindAt = page.find("曲げモーメントに対する照査");
+            const auto groupAt = page.find("A-A断面 (橋軸方向 起点側)[上側鉄筋]");
+            ASSERT_NE(kindAt, std::string::npos);
+            ASSERT_NE(groupAt, std::string::npos);
+            EXPECT_LT(kindAt, groupAt);
+        }
+        pageTexts.clear();
+    }
+}
+
+// Summary print: no design conditions, no forces, bending numbered 1 and shear 2, the caption of
+// the position with the wall's words, and no contents entries below the chapter's.
+TEST_F(FootingLevel1Chapter, SummaryPrintNumbersBendingOneAndShearTwoWithoutEntries) {
+    Build({});
+    const auto records = Paginate(0);
+    EXPECT_EQ(Contents(), (std::vector<std::string>{"0:フーチングの設計(レベル１地震動)"}));
+    ASSERT_EQ(records.size(), 2u) << "a page for each position";
+    for (const auto& r : records) {
+        EXPECT_GE(r.m_nStartSection, Walk::kFirstCheckStep);
+        EXPECT_EQ(r.m_nSectionCounter, r.m_nStartSection == Walk::CheckStep(0, 0, 0) ? 1 : 2);
+    }
+    const auto printed = PrintPages(records);
+    const auto lines = AllLines(printed);
+    EXPECT_TRUE(Has(lines, "照査位置 1 : 竪壁中心から 0.600 m (竪壁端から 0.000 m)"));
+    EXPECT_FALSE(HasPrefix(lines, "(1)"));
+    EXPECT_FALSE(Has(lines, "■せん断応力度の照査は次式にて行う。"));
+    const std::string first = Joined(pageTexts[0]);
+    EXPECT_NE(first.find("フーチングの設計(レベル１地震動)"), std::string::npos) << "the chapter title above the first";
+    EXPECT_EQ(Joined(pageTexts[1]).find("フーチングの設計(レベル１地震動)"), std::string::npos) << "once";
+    EXPECT_NE(Joined(pageTexts[1]).find("せん断力に対する照査"), std::string::npos);
+}
+
+// Print state 1 ("概略"): the check result with the position's caption and the tables, no forces
+// and no shear details; print state 0 and positions switched off print nothing but the opening.
+TEST_F(FootingLevel1Chapter, PrintStatesDecideWhatAPositionPrints) {
+    FootingFixture fixture;
+    fixture.printMode = 1;
+    Build(fixture);
+    auto printed = PrintPages(Paginate());
+    auto lines = AllLines(printed);
+    EXPECT_TRUE(Has(lines, "照査位置 1 : 竪壁中心から 0.600 m (竪壁端から 0.000 m)"));
+    EXPECT_FALSE(HasPrefix(lines, "(1)"));
+    EXPECT_FALSE(Has(lines, "■せん断応力度の照査は次式にて行う。"));
+    EXPECT_NE(FindTable(printed, 5, 5, "部材高"), nullptr);
+
+    // No printable position: detailed print the design conditions and the plan alone, summary print
+    // nothing but the chapter's entry.
+    for (const int shear : {0, 1}) {
+        CCheckPositionRoot& root = *abutment::calc::GetFootingCheckRoot(document.GetModel(), shear, 0, 0, 1);
+        root.GetPosition(0)->m_nPrintMode = 0;
+    }
+    const auto detailed = Paginate(1);
+    ASSERT_FALSE(detailed.empty());
+    for (const auto& r : detailed) EXPECT_LT(r.m_nStartSection, Walk::kFirstCheckStep);
+    EXPECT_EQ(Contents(), (std::vector<std::string>{"0:フーチングの設計(レベル１地震動)", "1:設計条件"}));
+    EXPECT_TRUE(Paginate(0).empty());
+    EXPECT_EQ(Contents(), (std::vector<std::string>{"0:フーチングの設計(レベル１地震動)"}));
+}
+
+// Bending positions only on C-C: the first group heading is C-C's under "曲げモーメントに対する照査",
+// numbered 2-1.
+TEST_F(FootingLevel1Chapter, PositionsOnlyOnCCOpenTheKindWithTheirGroup) {
+    FootingFixture fixture;
+    fixture.bendingSection = 2;
+    fixture.shear = false;
+    Build(fixture);
+    const auto records = Paginate();
+    EXPECT_EQ(Contents(), (std::vector<std::string>{"0:フーチングの設計(レベル１地震動)", "1:設計条件",
+                                                    "1:曲げモーメントに対する照査",
+                                                    "2:C-C断面 (直角方向 左側)[上側鉄筋]"}));
+    const auto opening = std::find_if(records.begin(), records.end(), [](const CPrintPageManageInfo& r) {
+        return r.m_nStartSection == Walk::CheckStep(0, 2, 0);
+    });
+    ASSERT_NE(opening, records.end());
+    EXPECT_EQ(opening->m_nSectionCounter, 2);
+    EXPECT_EQ(opening->Position(1), 1) << "subsection 1";
+}
+
+// The pile table of A-A's wall face by hand: row 0 alone lies beyond it, 2.5 - 1.0 - 0.6 = 0.9 m
+// away. Rows as a whole ("同じ杭反力とする"): 4 piles of 100 kN, V = 400.0, M = 400 × 0.9 = 360.0.
+// Pile by pile: 100, 101, 102, 103 kN, M = 90.0, 90.9, 91.8, 92.7, the case total 406.0 and 365.4;
+// the row number once over the row's four entries; the second case (R + 50) cut after its second
+// entry shows its number again on the next part.
+TEST_F(FootingLevel1Chapter, PileTableRowsAgainstValuesWorkedByHand) {
+    FootingFixture fixture;
+    fixture.piles = true;
+    Build(fixture);
+    const auto printed = PrintPages(Paginate());
+    const PrintedGrab::Grid* table = FindTable(printed, 3, 7, "ｹｰｽ");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text[1], (std::vector<std::string>{"1", "1", "100.0", "4", "400.0", "0.900", "360.0"}));
+    EXPECT_EQ(table->text[2], (std::vector<std::string>{"", "計", "-", "-", "400.0", "-", "360.0"}));
+
+    FootingFixture oneByOne = fixture;
+    oneByOne.pilesOneByOne = true;
+    oneByOne.pileCases = 2;
+    Build(oneByOne);
+    Start(CTamsoloDoc::kOutputPrinting, 1);
+    abutment::PileReactionTables& piles = Chapter().Forces().PileTables();
+    ASSERT_EQ(piles.EntryCount(0, 0, 0, 0), 4);
+    PrintedGrab grab;
+    piles.SetObserver(&grab);
+    surface.SetFont(*report.Context().Page().BodyFont());
+    graphics::Point at{0, 0};
+    const int whole = piles.PrintPileReactionTable(&surface, at, 0, 0, 0, 0, 0, 3);
+    EXPECT_EQ(at.y, whole);
+    ASSERT_EQ(grab.tables.size(), 1u);
+    const PrintedGrab::Grid& all = grab.tables[0];
+    ASSERT_EQ(all.rows, 6);
+    const char* moments[] = {"90.0", "90.9", "91.8", "92.7"};
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(all.At(k + 1, 0), k == 0 ? "1" : "");
+        EXPECT_EQ(all.At(k + 1, 1), k == 0 ? "1" : "") << "the pile row's number once";
+        EXPECT_EQ(all.At(k + 1, 2), std::to_string(100 + k) + ".0");
+        EXPECT_EQ(all.At(k + 1, 3), "1");
+        EXPECT_EQ(all.At(k + 1, 6), moments[k]);
+    }
+    EXPECT_EQ(all.At(5, 4), "406.0");
+    EXPECT_EQ(all.At(5, 6), "365.4");
+
+    // Rows 6..9 of the through-count: case 1 from its third entry, its total, nothing more.
+    grab.tables.clear();
+    at = {0, 0};
+    ASSERT_GT(piles.PrintPileReactionTable(&surface, at, 0, 0, 0, 0, 6, 7), 0);
+    ASSERT_EQ(grab.tables.size(), 1u);
+    const PrintedGrab::Grid& cut = grab.tables[0];
+    ASSERT_EQ(cut.rows, 4);
+    EXPECT_EQ(cut.At(1, 0), "2") << "the case number again where its rows continue";
+    EXPECT_EQ(cut.At(1, 2), "152.0");
+    EXPECT_EQ(cut.At(3, 1), "計");
+    EXPECT_EQ(cut.At(3, 4), "606.0") << "150 + 151 + 152 + 153";
+
+    // A case whose forces hold no pile reaction: 0 in its total.
+    const CRcPosition& position = *abutment::calc::GetFootingCheckPosition(document.GetModel(), 0, 0, 0, 0, 1);
+    const_cast<CRcResultBase*>(position.GetResult(1, 0))->RemoveForcesOfKind(ForceKind::PileReaction);
+    grab.tables.clear();
+    at = {0, 0};
+    ASSERT_GT(piles.PrintPileReactionTable(&surface, at, 0, 0, 0, 0, 7, 7), 0);
+    EXPECT_EQ(grab.tables[0].At(2, 4), "0.0");
+    EXPECT_EQ(grab.tables[0].At(2, 6), "0.0");
+    piles.SetObserver(nullptr);
+}
+
+// The bending stresses of the pile fixture's position against the cracked rectangle by hand:
+// M = 168.1 + 423.4 + 39.2 - 360.0 = 270.7 kN·m (the summary's elements); As 7000 mm², b 7000 mm,
+// d = 1000 - 100 = 900 mm, n 15: np = 15·7000/(7000·900) = 1/60, k = √(2np + (np)²) − np = 1/6,
+// x = k d = 150.00 mm, j = 1 − k/3 = 17/18; σs = M/(As j d) = 270.7e6/5.95e6 = 45.496 N/mm²,
+// σc = 2M/(k j b d²) = 541.4e6/892.5e6 = 0.607 N/mm²; p = As/(b d) = 0.111 %.
+TEST_F(FootingLevel1Chapter, BendingStressesAgainstTheCrackedSectionByHand) {
+    FootingFixture fixture;
+    fixture.piles = true;
+    fixture.shear = false;
+    Build(fixture);
+    const auto printed = PrintPages(Paginate());
+    const PrintedGrab::Grid* summary = FindTable(printed, 6, 3, "項　目");
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->At(5, 0), "合　計");
+    EXPECT_EQ(summary->At(5, 2), "270.7");
+    EXPECT_EQ(summary->At(4, 0), "杭反力");
+    EXPECT_EQ(summary->At(4, 2), "-360.0");
+    const PrintedGrab::Grid* member = FindTable(printed, 5, 5, "部材高");
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->At(2, 3), "900.0");
+    EXPECT_EQ(member->At(3, 3), "0.111");
+    EXPECT_EQ(member->At(4, 3), "7000.0");
+    const PrintedGrab::Grid* stresses = nullptr;
+    for (const PrintedGrab& page : printed)
+        for (const PrintedGrab::Grid& grid : page.tables)
+            if (grid.columns == 5 && grid.rows > 10 && grid.At(4, 1) == "曲げﾓｰﾒﾝﾄ") stresses = &grid;
+    ASSERT_NE(stresses, nullptr);
+    const struct {
+        int row;
+        const char* caption;
+        const char* value;
+    } rows[] = {{4, "曲げﾓｰﾒﾝﾄ", "270.7"}, {5, "中立軸位置", "150.00"}, {6, "ｺﾝｸﾘｰﾄ圧縮応力度", "0.607"},
+                {7, "鉄筋引張応力度", "45.496"}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(stresses->At(r.row, 1), r.caption);
+        EXPECT_EQ(stresses->At(r.row, 4), r.value);
+    }
+    // The bar layer under the member table.
+    const PrintedGrab::Grid* layers = FindTable(printed, 1, 11, "@RD[d][o]");
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ(layers->text[0], (std::vector<std::string>{"@RD[d][o]", "=", "100.0", "mm", "D25", "-", "14", "本", "＠",
+                                                         "125.0", "mm"}));
+}
+
+// The shear details of the position: without diagonal bars needed parts 0 to 7 and the lead of
+// the required area ("必要斜引張鉄筋は、…"), never "τm exceeds τa1"; with bars needed (a required
+// area set by hand) part 7 lists the bars and parts 8 to 11 follow.
+TEST_F(FootingLevel1Chapter, ShearDetailsFollowWhetherDiagonalBarsAreNeeded) {
+    Build({});
+    Start(CTamsoloDoc::kOutputPrinting, 1);
+    abutment::FootingCheckBlocks& blocks = Chapter().Blocks();
+    surface.SetFont(*report.Context().Page().BodyFont());
+    const auto printedParts = [&]() {
+        std::vector<int> parts;
+        for (int part = 0; part < abutment::FootingCheckBlocks::kShearDetailParts; ++part)
+            if (blocks.PrintFootingShearDetail(nullptr, 0, 0, 0, 0, part, false) > 0) parts.push_back(part);
+        return parts;
+    };
+    const auto partTexts = [&](int part) {
+        surface.Clear();
+        blocks.PrintFootingShearDetail(&surface, 0, 0, 0, 0, part, false);
+        std::vector<std::string> texts;
+        for (const auto& call : surface.CallsOf(Kind::DrawText)) texts.push_back(call.text);
+        return Joined(texts);
+    };
+    ASSERT_TRUE(blocks.IsShearPositionComputed(0, 0, 0));
+    ASSERT_FALSE(blocks.HasDiagonalTensionBars(0, 0, 0));
+    const std::vector<int> without = printedParts();
+    EXPECT_TRUE(std::all_of(without.begin(), without.end(), [](int p) { return p <= 7; }));
+    EXPECT_NE(std::find(without.begin(), without.end(), 7), without.end());
+    std::string bars = partTexts(7);
+    EXPECT_NE(bars.find("必要斜引張鉄筋は、次式によって求める。"), std::string::npos);
+    EXPECT_EQ(bars.find("超えるため"), std::string::npos);
+
+    CRcPosition& shear = *abutment::calc::GetFootingCheckPosition(document.GetModel(), 1, 0, 0, 0, 1);
+    shear.GetShearArrangement()->m_dRequiredArea = 500.0;
+    shear.GetShearArrangement()->m_dAw = 506.7;
+    ASSERT_TRUE(blocks.HasDiagonalTensionBars(0, 0, 0));
+    const std::vector<int> with = printedParts();
+    for (int part : {7, 8, 11}) EXPECT_NE(std::find(with.begin(), with.end(), part), with.end()) << part;
+    bars = partTexts(7);
+    EXPECT_NE(bars.find("斜引張鉄筋断面積"), std::string::npos);
+    EXPECT_EQ(bars.find("必要斜引張鉄筋は、次式によって求める。"), std::string::npos);
+}
+
+// The plan takes the room left below the design conditions, but with less than 40 mm left it begins
+// a page of its own at its full 100 mm.
+TEST_F(FootingLevel1Chapter, ThePlanBeginsItsOwnPageWhenTooLittleRoomIsLeft) {
+    Build({});
+    abutment::FootingCheckBlocks& blocks = Chapter().Blocks();
+    const auto planOwnPage = [](const std::vector<CPrintPageManageInfo>& records) {
+        return std::any_of(records.begin(), records.end(), [](const auto& r) { return r.m_nStartSection == 1; });
+    };
+    EXPECT_FALSE(planOwnPage(Paginate())) << "A4: the plan under the design conditions";
+    // A line pitch that leaves between 10 and 35 mm below the design conditions.
+    double found = 0.0;
+    for (double pitch = 12.0; pitch < 80.0 && found == 0.0; pitch += 0.25) {
+        document.GetModel().GetPrintForm().m_dLinePitch = pitch;
+        Start(CTamsoloDoc::kOutputPrinting, 1);
+        const report::ReportPage& page = report.Context().Page();
+        const int y = page.TopOfPage() + blocks.PrintFootingDesignConditions(nullptr, page.TopOfPage(), 1, 1, true, 1);
+        const int room = page.GetRoomBelow(y + page.MmToLogical(3.0));
+        if (room > page.MmToLogical(10.0) && room < page.MmToLogical(35.0)) found = pitch;
+    }
+    ASSERT_NE(found, 0.0);
+    const auto records = Paginate();
+    ASSERT_TRUE(planOwnPage(records));
+    const report::ReportPage& page = report.Context().Page();
+    EXPECT_EQ(blocks.PrintFootingSectionPlan(nullptr, page.TopOfPage()),
+              std::min(page.MmToLogical(100.0), page.GetRoomBelow(page.TopOfPage() + page.MmToLogical(3.0))) +
+                  page.MmToLogical(3.0));
+    EXPECT_TRUE(blocks.PlanBeginsPage(page.GetPageHeight() - page.MmToLogical(30.0)));
+    EXPECT_FALSE(blocks.PlanBeginsPage(page.GetPageHeight() - page.MmToLogical(50.0)));
+}
+
+// Design conditions taller than the page body (a line pitch of 80 pt): they stand alone on their page (clipped there), the
+// chapter goes on with the plan, and every page prints.
+TEST_F(FootingLevel1Chapter, DesignConditionsTallerThanAPageStandAlone) {
+    Build({});
+    document.GetModel().GetPrintForm().m_dLinePitch = 80.0;  // 28 mm a line: the conditions exceed the page
+    const auto records = Paginate();
+    ASSERT_GE(records.size(), 3u);
+    EXPECT_EQ(records[0].m_nStartSection, 0);
+    EXPECT_EQ(records[1].m_nStartSection, 1) << "the plan on the next page";
+    Start(CTamsoloDoc::kOutputPrinting, 1);
+    const report::ReportPage& page = report.Context().Page();
+    EXPECT_GT(Chapter().Blocks().PrintFootingDesignConditions(nullptr, page.TopOfPage(), 1, 1, true, 1),
+              page.GetRoomBelow(page.TopOfPage()));
+    for (const auto& r : records) EXPECT_TRUE(Chapter().PrintPage(surface, r));
+}
+
+// The result pane: item 29 shows the pages of item 31 (bending A-A), 30 those of 35 (shear A-A),
+// and 28 the design conditions.
+TEST_F(FootingLevel1Chapter, ResultPaneItemsShowTheirSectionsPages) {
+    Build({});
+    const auto pagesOf = [&](int item) {
+        Start(CTamsoloDoc::kOutputPreview, 1);
+        EXPECT_TRUE(report.PaginateResultItem(item, &surface)) << item;
+        std::vector<std::pair<int, int>> keys;
+        CPrintPageManageRoot& pages = report.Context().Pages();
+        for (int n = 0; n < pages.GetPageCount(); ++n) {
+            CPrintPageManageInfo record;
+            pages.GetPage(n, record);
+            keys.emplace_back(record.m_nStartSection, record.Position(4));
+        }
+        return keys;
+    };
+    const auto bending = pagesOf(31);
+    ASSERT_FALSE(bending.empty());
+    for (const auto& k : bending) EXPECT_EQ(k.first, Walk::CheckStep(0, 0, 0));
+    EXPECT_EQ(pagesOf(29), bending);
+    const auto shear = pagesOf(35);
+    ASSERT_FALSE(shear.empty());
+    for (const auto& k : shear) EXPECT_EQ(k.first, Walk::CheckStep(1, 0, 0));
+    EXPECT_EQ(pagesOf(30), shear);
+    for (const auto& k : pagesOf(28)) EXPECT_LT(k.first, Walk::kFirstCheckStep);
+    EXPECT_TRUE(pagesOf(32).empty()) << "B-B has no position";
+}
+
+// Every block draws within the height it measures, the same height measured and drawn.
+TEST_F(FootingLevel1Chapter, EveryBlockDrawsTheHeightItMeasures) {
+    for (const bool piles : {false, true}) {
+        SCOPED_TRACE(piles ? "piles" : "direct");
+        FootingFixture fixture;
+        fixture.piles = piles;
+        fixture.pileCases = 2;
+        fixture.groundReaction = !piles;
+        Build(fixture);
+        Start(CTamsoloDoc::kOutputPrinting, 1);
+        abutment::FootingCheckBlocks& blocks = Chapter().Blocks();
+        abutment::FootingForceBlocks& forces = Chapter().Forces();
+        const report::ReportPage& page = report.Context().Page();
+        const int y0 = page.MmToLogical(20.0);
+        const auto contract = [&](const std::string& what, const std::function<int(graphics::DrawingSurface*)>& write) {
+            SCOPED_TRACE(what);
+            const int measured = write(nullptr);
+            surface.Clear();
+            surface.SetFont(*page.BodyFont());
+            const int drawn = write(&surface);
+            EXPECT_EQ(drawn, measured);
+            EXPECT_GE(measured, 0);
+            if (measured <= 0) return;
+            int top = 1 << 30, bottom = -(1 << 30);
+            for (const auto& call : surface.DrawingCalls()) {
+                if (call.kind == Kind::DrawText && !call.points.empty()) {
+                    // Reduced markup fonts stand a little off their line: count full-size text only.
+                    if (call.font.height * 10 < page.Metrics().bodyFontHeight * 7) continue;
+                    top = std::min(top, call.points.front().y);
+                    bottom = std::max(bottom, call.points.front().y + call.font.height);
+                } else if (call.kind == Kind::DrawRectangle) {
+                    top = std::min(top, call.rect.top);
+                    bottom = std::max(bottom, call.rect.bottom);
+                } else {
+                    for (const auto& p : call.points) {
+                        top = std::min(top, p.y);
+                        bottom = std::max(bottom, p.y);
+                    }
+                }
+            }
+            EXPECT_GE(top, page.PageY(y0) - page.Metrics().bodyFontHeight / 8);
+            // A glyph's cell (the font's full height) reaches up to a third of the body font below the
+            // foot of a row one line pitch high; a block that drew a line more would stand out.
+            EXPECT_LE(bottom, page.PageY(y0 + measured) + page.Metrics().bodyFontHeight / 3);
+        };
+        for (const bool first : {true, false}) {
+            contract("design conditions", [&](auto* s) { return blocks.PrintFootingDesignConditions(s, y0, 1, 1, first, 1); });
+            for (const int kind : {0, 1}) {
+                contract("check result " + std::to_string(kind), [&](auto* s) {
+                    return blocks.PrintFootingCheckResult(s, y0, 1, 2, 1, 3, kind, 0, 0, 0, first, 1);
+                });
+                contract("result table " + std::to_string(kind), [&](auto* s) {
+                    return blocks.PrintFootingResultTable(kind, s, y0, 0, 0, 0, 0, 0, first);
+                });
+                contract("forces summary", [&](auto* s) {
+                    return forces.PrintFootingForceSummary(s, y0, 2, kind, 0, 0, 0, 0, first);
+                });
+            }
+            for (int part = 0; part < abutment::FootingCheckBlocks::kShearDetailParts; ++part)
+                contract("shear part " + std::to_string(part),
+                         [&](auto* s) { return blocks.PrintFootingShearDetail(s, y0, 0, 0, 0, part, first); });
+            if (piles)
+                contract("piles", [&](auto* s) { return forces.PrintFootingPileReactionForces(s, y0, 2, 0, 0, 0, 0, 0, 1, first); });
+            else
+                contract("ground reaction",
+                         [&](auto* s) { return forces.PrintFootingGroundReactionForces(s, y0, 2, 0, 0, 0, 0, 0, 1, first); });
+        }
+        contract("plan", [&](auto* s) { return blocks.PrintFootingSectionPlan(s, y0); });
+        contract("group heading", [&](auto* s) { return blocks.PrintFootingCheckGroupHeading(s, y0, 1, 2, 1, 0, 0, 0, 1); });
+        contract("self weight", [&](auto* s) { return forces.PrintFootingSelfWeight(s, y0, 1, 0, 0, 0, 0, true); });
+    }
+}
+
+// A missing position fails its blocks (-1), never a crash.
+TEST_F(FootingLevel1Chapter, AMissingPositionFailsItsBlocks) {
+    Build({});
+    Start(CTamsoloDoc::kOutputPrinting, 1);
+    abutment::FootingCheckBlocks& blocks = Chapter().Blocks();
+    EXPECT_EQ(blocks.PrintFootingCheckResult(nullptr, 0, 1, 2, 1, 1, 0, 0, 0, 5, true, 1), -1);
+    EXPECT_EQ(blocks.PrintFootingResultTable(0, nullptr, 0, 0, 0, 5, 0, 0, true), -1);
+    EXPECT_EQ(blocks.NextResultRun(1, 0, 0, 0, 5, 0, true).kind, report::RowRun::Kind::Error);
+    EXPECT_EQ(blocks.PrintFootingShearDetail(nullptr, 0, 0, 0, 5, 0, true), 0);
+    // A shear position whose bending position is gone.
+    document.GetModel().GetMomentCheckRoot(0, 0)->DeleteAllPositions();
+    EXPECT_EQ(blocks.PrintFootingCheckResult(nullptr, 0, 1, 2, 1, 1, 1, 0, 0, 0, true, 1), -1);
+}
+
+// Both fixtures' chapters as PDF to be looked at (pdftoppm -png -r 80): only when ZW_REPORT_PDF
+// names a folder, where abutment_footing_direct.pdf and abutment_footing_piles.pdf are written.
+TEST_F(FootingLevel1Chapter, BothFixturesAsPdfWhenAsked) {
+    const char* folder = std::getenv("ZW_REPORT_PDF");
+    if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
+    for (const bool piles : {false, true}) {
+        FootingFixture fixture;
+        fixture.piles = piles;
+        fixture.groundReaction = !piles;
+        Build(fixture);
+        const auto records = Paginate();
+        graphics::PdfPaper paper;
+        paper.edgeMm = 5.0;
+        graphics::PdfSurface pdf(std::string(folder) + (piles ? "/abutment_footing_piles.pdf" : "/abutment_footing_direct.pdf"),
+                                 paper);
+        ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, document.GetModel().GetPrintForm(), nullptr));
+        for (const auto& record : records) {
+            pdf.BeginPage();
+            EXPECT_TRUE(Chapter().PrintPage(pdf, record));
+            pdf.EndPage();
+        }
+        EXPECT_EQ(pdf.PageCount(), static_cast<int>(records.size()));
+    }
+}
+
+}  // namespace
+}  // namespace abutment_footing_level1_test
