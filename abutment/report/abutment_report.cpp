@@ -7,6 +7,7 @@
 #include "abutment/report/chapters/quantities/quantity_chapters.h"
 #include "abutment/report/chapters/report_tables.h"
 #include "abutment/report/chapters/stability/stability_chapter.h"
+#include "abutment/report/chapters/wall/wall_chapter.h"
 
 namespace abutment {
 
@@ -20,6 +21,7 @@ AbutmentReport::AbutmentReport(CTamsoloDoc& document) : context_(document) {
     SetChapter(InputDataChapter::kChapter, std::make_unique<InputDataChapter>(context_));
     SetChapter(DesignConditionsChapter::kChapter, std::make_unique<DesignConditionsChapter>(context_));
     SetChapter(FootingForcesChapter::kChapter, std::make_unique<FootingForcesChapter>(context_));
+    SetChapter(WallChapter::kChapter, std::make_unique<WallChapter>(context_));
     SetChapter(StabilityChapter::kChapter, std::make_unique<StabilityChapter>(context_));
     SetChapter(QuantityChapter::kChapter, std::make_unique<QuantityChapter>(context_));
     SetChapter(CostChapter::kChapter, std::make_unique<CostChapter>(context_));
