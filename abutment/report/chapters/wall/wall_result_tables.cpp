@@ -152,8 +152,8 @@ int WallResultTables::FillWallShearCheckRows(const CWallShearCaseInfo& shearCase
         };
         const auto word = [&](int row, const std::string& text) { table.SetCell(row, column, text, cell::kDefault); };
         int row = firstRow;
-        for (const Row& spec : rows) {
-            switch (spec.q) {
+        for (const Row& quantity : rows) {
+            switch (quantity.q) {
             case B: value(row, WrtLength(), r.m_dB); break;
             case D: value(row, WrtLength(), r.m_dD); break;
             case TauM: value(row, WrtStress(), r.m_dTauM); break;
