@@ -3,12 +3,13 @@
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/report/chapters/conditions/design_conditions_chapter.h"
 #include "abutment/report/chapters/input/input_data_chapter.h"
+#include "abutment/report/chapters/footing/footing_level1_chapter.h"
 #include "abutment/report/chapters/forces/footing_forces_chapter.h"
 #include "abutment/report/chapters/parapet/parapet_chapter.h"
-#include "abutment/report/chapters/footing/footing_level1_chapter.h"
 #include "abutment/report/chapters/quantities/quantity_chapters.h"
 #include "abutment/report/chapters/report_tables.h"
 #include "abutment/report/chapters/stability/stability_chapter.h"
+#include "abutment/report/chapters/wall/wall_chapter.h"
 
 namespace abutment {
 
@@ -24,6 +25,7 @@ AbutmentReport::AbutmentReport(CTamsoloDoc& document) : context_(document) {
     SetChapter(FootingForcesChapter::kChapter, std::make_unique<FootingForcesChapter>(context_));
     SetChapter(ParapetChapter::kChapter, std::make_unique<ParapetChapter>(context_));
     SetChapter(FootingLevel1Chapter::kChapter, std::make_unique<FootingLevel1Chapter>(context_));
+    SetChapter(WallChapter::kChapter, std::make_unique<WallChapter>(context_));
     SetChapter(StabilityChapter::kChapter, std::make_unique<StabilityChapter>(context_));
     SetChapter(QuantityChapter::kChapter, std::make_unique<QuantityChapter>(context_));
     SetChapter(CostChapter::kChapter, std::make_unique<CostChapter>(context_));

@@ -30,7 +30,7 @@ std::pair<int, int> StepChapter::StepNumbers(int step) const {
 
 bool StepChapter::Paginate(graphics::DrawingSurface*) {
     const ChapterStart chapter = BeginChapter();
-    if (Context().InResultPane())
+    if (Context().InResultPane() && PaneChapterEntry())
         Pages().AddContents(MakeContents(0, {chapter.record.m_nChapterNumber, -1, -1, -1}, ChapterTitle(), chapter.firstPage));
     report::PageFlow flow = report::PageFlow::Paginate(Page(), Pages(), chapter.record);
     if (!Walk(flow, chapter.record, true)) return false;

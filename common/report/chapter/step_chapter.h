@@ -31,6 +31,9 @@ protected:
     // The numbering of step s before its units (a block's first sub-heading) and after them.
     virtual void Enter(StepWalk& walk, int step, bool printed) const = 0;
     virtual void Leave(StepWalk&, int, bool) const {}
+    // Whether the result pane's layout lists the chapter's own entry too (level 0, carrying the
+    // item); a chapter whose pane lists only its sections answers false.
+    virtual bool PaneChapterEntry() const { return true; }
     // Places the units of a printed step; false when the walk stops.
     virtual bool WalkStep(StepWalk& walk, int step, int chapterNumber) = 0;
 

@@ -72,4 +72,14 @@ int WalkListRuns(int count, int& start, int& end, int& y, bool continueRuns, boo
     return 0;
 }
 
+RowRun FitColumnLineRun(const report::ReportPage& page, int y, int first, int count, int perLine, bool firstOnPage,
+                        const std::function<int(int first, int last)>& height) {
+    if (first >= count) return RowRun::Done();
+    const int last = std::min(first + std::max(1, perLine) - 1, count - 1);
+    const int h = height(first, last);
+    if (h < 0) return RowRun::Error();
+    if (!firstOnPage && h > page.GetRoomBelow(y)) return {RowRun::Kind::PageFull, first, first - 1, first};
+    return {RowRun::Kind::Run, first, last, last + 1, h};
+}
+
 }  // namespace report

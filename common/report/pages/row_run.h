@@ -74,4 +74,11 @@ int WalkListRuns(int count, int& start, int& end, int& y, bool continueRuns, boo
                  const std::function<int(int y)>& roomBelow,
                  const std::function<int(int first, int last, bool firstOnPage)>& height);
 
+// The probe of a case table printed in lines of case (or position) columns, `perLine` to a line
+// (at least 1), `count` columns in all: the line that begins at `first`, `height`(first, last)
+// measuring it (negative: an error). A line that does not fit below y asks for a page, unless it
+// stands first on its page (a line taller than a page then goes on and is clipped).
+RowRun FitColumnLineRun(const report::ReportPage& page, int y, int first, int count, int perLine, bool firstOnPage,
+                        const std::function<int(int first, int last)>& height);
+
 }  // namespace report

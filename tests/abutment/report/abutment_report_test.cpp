@@ -208,19 +208,19 @@ TEST_F(AbutmentReportRun, TheDetailSwitchIsThePrintOrdersFlagAndAlwaysOnInTheRes
 
 TEST_F(AbutmentReportRun, ChaptersWithoutTheirWriterGiveNoPagesAndTheWalkFollowsTheCheckedOrder) {
     PrintOrder& order = document.GetModel().GetPrintOrder();
-    for (int chapter : {4, 0, 7}) order.Select(chapter);
+    for (int chapter : {6, 0, 7}) order.Select(chapter);
     auto units = std::make_unique<UnitsChapter>(report.Context(), 0, std::vector<int>{1000});
     UnitsChapter* input = units.get();
     report.SetChapter(0, std::move(units));
     document.GetModel().GetPrintForm().m_nFirstChapterNumber = 5;
     Start(abutment::CTamsoloDoc::kOutputPrinting);
     ASSERT_TRUE(report.PaginatePrintOrder(&surface));
-    // Chapter 4 has no writer; the stability chapter prints its design conditions (ground data,
+    // Chapter 6 has no writer; the stability chapter prints its design conditions (ground data,
     // embedment, allowables) even before any result.
     const std::vector<int> chapters = PageChapters();
     ASSERT_FALSE(chapters.empty());
     EXPECT_EQ(chapters.front(), 0);
-    EXPECT_EQ(std::count(chapters.begin(), chapters.end(), 4), 0) << "no page for the chapter without writer";
+    EXPECT_EQ(std::count(chapters.begin(), chapters.end(), 6), 0) << "no page for the chapter without writer";
     EXPECT_EQ(chapters.back(), 7);
     CPrintPageManageInfo record;
     report.Context().Pages().GetPage(0, record);

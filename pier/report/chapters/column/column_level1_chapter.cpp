@@ -40,20 +40,6 @@ constexpr int kCol1ShearHoops = 2;
 constexpr int kCol1ShearWriteUp = 3;
 constexpr int kCol1ShearResults = 4;
 
-// The probe of a table printed in blocks of case columns: `count` columns, `perLine` to a block;
-// `height` measures the block that begins at a column (negative: an error). A block that does not
-// fit below y asks for a page, unless it stands first on its page (a block taller than a page then
-// goes on and is clipped).
-RowRun Col1BlockRun(const report::ReportPage& page, int y, int first, int count, int perLine, bool firstOnPage,
-                      const std::function<int(int first, int last)>& height) {
-    if (first >= count) return RowRun::Done();
-    const int last = std::min(first + std::max(1, perLine) - 1, count - 1);
-    const int h = height(first, last);
-    if (h < 0) return RowRun::Error();
-    if (!firstOnPage && h > page.GetRoomBelow(y)) return {RowRun::Kind::PageFull, first, first - 1, first};
-    return {RowRun::Kind::Run, first, last, last + 1, h};
-}
-
 }  // namespace
 
 ColumnLevel1Chapter::ColumnLevel1Chapter(PierReportContext& context, int chapterIndex)
@@ -298,7 +284,7 @@ bool ColumnLevel1Chapter::WalkCheckTable(StepWalk& walk, int step, int direction
     };
     return walk.Runs({step, kCol1BendingSections, section, Col1ElementKey(element, rule), 0}, 4,
                      [&](int y, int first, bool fp) {
-                         return Col1BlockRun(Page(), y, first, count, perLine, fp,
+                         return report::FitColumnLineRun(Page(), y, first, count, perLine, fp,
                                                [&](int a, int b) { return print(nullptr, y, a, b, fp); });
                      },
                      print);
@@ -386,7 +372,7 @@ bool ColumnLevel1Chapter::WalkShear(StepWalk& walk, int direction, int ch) {
             };
             if (!walk.Runs({step, kCol1ShearResisting, side, 0, -1}, 3,
                            [&](int y, int first, bool fp) {
-                               return Col1BlockRun(Page(), y, first, count, perLine, fp,
+                               return report::FitColumnLineRun(Page(), y, first, count, perLine, fp,
                                                    [&](int a, int b) { return print(nullptr, y, a, b, fp); });
                            },
                            print))
@@ -422,7 +408,7 @@ bool ColumnLevel1Chapter::WalkShear(StepWalk& walk, int direction, int ch) {
         };
         if (!walk.Runs({step, kCol1ShearResults, k, 0, -1}, 3,
                        [&](int y, int first, bool fp) {
-                           return Col1BlockRun(Page(), y, first, count, perLine, fp,
+                           return report::FitColumnLineRun(Page(), y, first, count, perLine, fp,
                                                [&](int a, int b) { return print(nullptr, y, a, b, fp); });
                        },
                        print))

@@ -1,0 +1,539 @@
+// The abutment's wall chapter "竪壁の設計" (chapter 4) on walls designed by the program's own wall
+// calculations (fixtures/wall_fixtures.h): its groups, sub-parts and page breaks, its contents and
+// result-pane items, the printed values of its result tables against what they label, and the
+// section-change and shear tables' edge cases on hand-set section-change and shear records.
+//
+// Worked by hand (fixture: H_wall 7.0, HP 1.2, Zw the footing top, LW 4.0; case 1 "常時" with the
+// horizontal reaction H = 120 kN entered V-H-M, the vertical reaction VD = 400 kN at the wall
+// centre, no earth pressure, no eccentric moments; the wall 1.0 thick):
+//   the wall-base moment per metre  M = H·(7.0 − 1.2 − Zw) / 4.0 (the reaction acts at the seat),
+//   its axial force per metre        N = (VD + the wall's weight) / 4.0;
+//   σc and σs of the singly reinforced section b 1000, h 1000, d 900, As 1432.5 mm² (the front
+//   face's 5 D19, in tension under the negative M), n 15 under M
+//   and N at the centre, from the two equilibrium equations (forces and moments about the bars):
+//     N = σc·(b·x/2 − n·As·(d − x)/x),   M + N·(d − h/2) = σc·b·x/2·(d − x/3),   σs = n·σc·(d − x)/x.
+
+#include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/wall/wall_info.h"
+#include "abutment/report/abutment_report.h"
+#include "abutment/report/chapters/wall/wall_chapter.h"
+#include "common/graphics/pdf/pdf_surface.h"
+#include "common/graphics/surface/recording_surface.h"
+#include "common/model/globals.h"
+#include "common/rc/check/rc_shear_answer.h"
+#include "common/rc/check/rc_shear_arrangement.h"
+#include "common/report/format/print_form_info.h"
+#include "common/report/order/print_order.h"
+#include "common/report/order/sequence_print_item.h"
+#include "common/report/pages/print_page_manage_root.h"
+#include "common/report/table/print_table.h"
+#include "common/report/writer/table_observer.h"
+#include "fixtures/wall_fixtures.h"
+#include "platform/core/message_service.h"
+#include "support/globals_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace wall_chapter_test {
+namespace {
+
+using abutment::CTamsoloDoc;
+using abutment::WallChapter;
+using abutment_wall_fixtures::WallOptions;
+using Kind = graphics::RecordingSurface::CallKind;
+
+struct WallGrab : report::TableObserver {
+    using Grid = std::vector<std::vector<std::string>>;
+    void OnLine(int, int, std::string_view text) override { lines.emplace_back(text); }
+    void OnTable(const CPrintTable& table, int, int) override {
+        Grid grid;
+        std::vector<std::vector<int>> cellFlags;
+        std::vector<int> heights;
+        for (int r = 0; r < table.GetRowCount(); ++r) {
+            grid.emplace_back();
+            cellFlags.emplace_back();
+            heights.push_back(table.GetRowHeight(r));
+            for (int c = 0; c < table.GetColumnCount(); ++c) {
+                grid.back().push_back(table.Cell(r, c).m_strText);
+                cellFlags.back().push_back(table.Cell(r, c).m_nFlags);
+            }
+        }
+        tables.push_back(grid);
+        flags.push_back(cellFlags);
+        rowHeights.push_back(heights);
+    }
+    void OnFigure(int, int, std::string_view name) override { figures.emplace_back(name); }
+    bool HasLine(const std::string& text) const {
+        for (const std::string& l : lines)
+            if (l == text) return true;
+        return false;
+    }
+    // The first table whose cell (r, c) reads text; null when none.
+    const Grid* TableWith(int r, int c, const std::string& text) const {
+        for (const Grid& g : tables)
+            if (r < static_cast<int>(g.size()) && c < static_cast<int>(g[r].size()) && g[r][c] == text) return &g;
+        return nullptr;
+    }
+    int IndexOf(const Grid* grid) const {
+        for (std::size_t i = 0; i < tables.size(); ++i)
+            if (&tables[i] == grid) return static_cast<int>(i);
+        return -1;
+    }
+    void Clear() { *this = WallGrab{}; }
+    std::vector<Grid> tables;
+    std::vector<std::vector<std::vector<int>>> flags;
+    std::vector<std::vector<int>> rowHeights;
+    std::vector<std::string> lines;
+    std::vector<std::string> figures;
+};
+
+class WallChapterTest : public testing::Test {
+protected:
+    WallChapterTest() : surface(graphics::MapMode::Text, 600) {
+        g_AbutmentProgram = 1;
+        g_UnitSystem = 1;
+        g_CodeEdition = 2;
+        report.Context().Page().SetDevicePage(report::DevicePage::ForPaper(210, 297, 600, 5));
+    }
+    void Build(const WallOptions& options = {}) {
+        std::string why;
+        ASSERT_TRUE(abutment_wall_fixtures::BuildWall(document, options, &why))
+            << why << (messages.Shown().empty() ? std::string() : " " + messages.Shown().back().text);
+        messages.Clear();
+    }
+    abutment::CTarvoACalc& Model() { return document.GetModel(); }
+    abutment::CAbutTWallInfo& Wall() { return Model().GetWallInfo(); }
+    WallChapter& Chapter() { return *static_cast<WallChapter*>(report.Chapter(4)); }
+    void Start(std::int32_t mode = CTamsoloDoc::kOutputPrinting) {
+        document.SetOutputMode(mode);
+        ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(surface, Model().GetPrintForm(), nullptr));
+        report.Context().Pages().SetPrintSetActive(mode != CTamsoloDoc::kOutputPreview);
+        report.Context().Pages().RemoveAllPages();
+        report.Context().Pages().RemoveAllContents();
+        report.Context().Pages().m_nChapterCounter = 5;
+        Chapter().SetObserver(&grab);
+    }
+    std::vector<CPrintPageManageInfo> Records() {
+        std::vector<CPrintPageManageInfo> out;
+        CPrintPageManageRoot& pages = report.Context().Pages();
+        for (int n = 0; n < pages.GetPageCount(); ++n) {
+            CPrintPageManageInfo r;
+            pages.GetPage(n, r);
+            out.push_back(r);
+        }
+        return out;
+    }
+    std::vector<CContentsInfo> Entries() {
+        std::vector<CContentsInfo> out;
+        CPrintPageManageRoot& pages = report.Context().Pages();
+        for (int n = 0; n < pages.GetContentsCount(); ++n) {
+            CContentsInfo e;
+            pages.GetContents(n, e);
+            out.push_back(e);
+        }
+        return out;
+    }
+    // Paginates the chapter and prints every page; the observer then holds what the chapter drew.
+    std::vector<CPrintPageManageInfo> PrintAll() {
+        Start();
+        EXPECT_TRUE(Chapter().Paginate(&surface));
+        const std::vector<CPrintPageManageInfo> records = Records();
+        grab.Clear();
+        for (const CPrintPageManageInfo& r : records) EXPECT_TRUE(Chapter().PrintPage(surface, r));
+        return records;
+    }
+    // The texts each page draws, page by page.
+    std::vector<std::vector<std::string>> PageTexts(const std::vector<CPrintPageManageInfo>& records,
+                                                    const std::vector<int>& order) {
+        std::vector<std::vector<std::string>> out(records.size());
+        for (int n : order) {
+            surface.Clear();
+            EXPECT_TRUE(Chapter().PrintPage(surface, records[static_cast<std::size_t>(n)]));
+            for (const auto& call : surface.CallsOf(Kind::DrawText)) out[static_cast<std::size_t>(n)].push_back(call.text);
+        }
+        return out;
+    }
+    void SetDetail(int detail) { Model().GetPrintOrder().GetRecord(4)->m_bDetail = detail; }
+
+    test_support::GlobalsScope globals;
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    graphics::RecordingSurface surface;
+    CTamsoloDoc document;
+    abutment::AbutmentReport report{document};
+    WallGrab grab;
+};
+
+// The entries of the chapter as (level, section, subsection, title).
+struct EntryCase {
+    int level, section, subsection;
+    const char* title;
+};
+void ExpectEntries(const std::vector<CContentsInfo>& entries, const std::vector<EntryCase>& expected) {
+    ASSERT_EQ(entries.size(), expected.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(expected[i].title);
+        EXPECT_EQ(entries[i].m_nLevel, expected[i].level);
+        EXPECT_EQ(entries[i].m_strTitle, expected[i].title);
+        if (expected[i].level >= 1) EXPECT_EQ(entries[i].m_nNumbers[1], expected[i].section);
+        if (expected[i].level >= 2) EXPECT_EQ(entries[i].m_nNumbers[2], expected[i].subsection);
+    }
+}
+
+TEST_F(WallChapterTest, GroupsAreSectionsOneToFourAndSubPartsAreNumberedOverThoseThatHold) {
+    Build({});
+    // Without overload and arbitrary loads the earth pressure is 3 and the summary 4.
+    Start();
+    ASSERT_TRUE(Chapter().Paginate(&surface));
+    ExpectEntries(Entries(), {{0, 0, 0, "竪壁の設計"},
+                              {1, 1, 0, "設計条件"},
+                              {1, 2, 0, "竪壁基部の作用力"},
+                              {2, 2, 1, "上部工反力による作用力"},
+                              {2, 2, 2, "躯体自重による作用力"},
+                              {2, 2, 3, "橋台背面土圧による作用力"},
+                              {2, 2, 4, "作用力の集計"},
+                              {1, 3, 0, "曲げモーメントに対する照査"},
+                              {1, 4, 0, "せん断力に対する照査"}});
+    // Every group and every sub-part that prints begins a page, whose record names its step and
+    // numbers; each entry stands on the page its heading begins.
+    const std::vector<CPrintPageManageInfo> records = Records();
+    std::vector<int> firstOfStep(WallChapter::kStepCount, -1);
+    for (int n = static_cast<int>(records.size()) - 1; n >= 0; --n)
+        firstOfStep[static_cast<std::size_t>(records[static_cast<std::size_t>(n)].m_nStartSection)] = n;
+    for (int step : {0, 1, 2, 6, 7, 8}) {
+        SCOPED_TRACE(step);
+        ASSERT_GE(firstOfStep[static_cast<std::size_t>(step)], 0);
+        const CPrintPageManageInfo& r = records[static_cast<std::size_t>(firstOfStep[static_cast<std::size_t>(step)])];
+        EXPECT_EQ(r.m_nSectionCounter, WallChapter::SectionOfStep(step));
+        EXPECT_EQ(r.m_nChapterIndex, 4);
+    }
+    EXPECT_EQ(records[static_cast<std::size_t>(firstOfStep[6])].Position(1), 4) << "作用力の集計 is subsection 4";
+    const std::vector<CContentsInfo> entries = Entries();
+    EXPECT_EQ(entries[3].m_nPageNumber, report.Context().Page().Format().GetPageNumberForContents(firstOfStep[1]));
+    EXPECT_EQ(entries[7].m_nPageNumber, report.Context().Page().Format().GetPageNumberForContents(firstOfStep[7]));
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(WallChapterTest, OverloadTakesSubsectionThreeAndSummaryPrintLeavesOutTheForcesAndTheDetails) {
+    WallOptions options;
+    options.parapetOverload = true;
+    Build(options);
+    Start();
+    ASSERT_TRUE(Chapter().Paginate(&surface));
+    std::vector<std::string> level2;
+    for (const CContentsInfo& e : Entries())
+        if (e.m_nLevel == 2) level2.push_back(std::to_string(e.m_nNumbers[2]) + e.m_strTitle);
+    EXPECT_EQ(level2, (std::vector<std::string>{"1上部工反力による作用力", "2躯体自重による作用力",
+                                                "3橋台背面過載荷重による作用力", "4橋台背面土圧による作用力",
+                                                "5作用力の集計"}));
+    grab.Clear();
+    for (const CPrintPageManageInfo& r : Records()) ASSERT_TRUE(Chapter().PrintPage(surface, r));
+    EXPECT_TRUE(grab.HasLine(abutment::WallSections::kResistingCaption));
+    EXPECT_TRUE(grab.HasLine("帯鉄筋"));
+
+    // Summary print: no page of section 2, no section-change tables, no resisting shear, no write-up.
+    SetDetail(0);
+    const std::vector<CPrintPageManageInfo> records = PrintAll();
+    for (const CPrintPageManageInfo& r : records) EXPECT_NE(r.m_nSectionCounter, 2);
+    ExpectEntries(Entries(), {{0, 0, 0, "竪壁の設計"},
+                              {1, 1, 0, "設計条件"},
+                              {1, 3, 0, "曲げモーメントに対する照査"},
+                              {1, 4, 0, "せん断力に対する照査"}});
+    EXPECT_FALSE(grab.HasLine(abutment::WallSections::kResistingCaption));
+    EXPECT_TRUE(grab.HasLine("帯鉄筋")) << "the hoop ranges stay";
+    EXPECT_EQ(grab.TableWith(0, 0, "壁基部からの位置") != nullptr, true) << "the case tables stay";
+}
+
+// The neutral axis of a singly reinforced rectangle under M (N·mm) and N (N, compression) at the
+// centre: the x in (0, d) where σc from the moment equation also meets the force equation.
+struct HandStresses {
+    double x = 0.0, sigmaC = 0.0, sigmaS = 0.0;
+};
+HandStresses SinglyReinforced(double m, double n, double b, double h, double d, double as, double ratio) {
+    const double ms = m + n * (d - h / 2.0);
+    const auto residual = [&](double x) {
+        const double sc = ms / (b * x / 2.0 * (d - x / 3.0));
+        return sc * (b * x / 2.0 - ratio * as * (d - x) / x) - n;
+    };
+    double lo = 1.0, hi = d - 1e-6;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (lo + hi) / 2.0;
+        (residual(lo) < 0.0) == (residual(mid) < 0.0) ? lo = mid : hi = mid;
+    }
+    HandStresses out;
+    out.x = (lo + hi) / 2.0;
+    out.sigmaC = ms / (b * out.x / 2.0 * (d - out.x / 3.0));
+    out.sigmaS = ratio * out.sigmaC * (d - out.x) / out.x;
+    return out;
+}
+
+TEST_F(WallChapterTest, TheWallBaseTablePrintsTheMomentAndStressesWorkedByHand) {
+    Build({});
+    PrintAll();
+    const WallGrab::Grid* table = grab.TableWith(4, 0, abutment::WallResultTables::kBaseCaption);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->size(), 14u) << "the wall base: 4 header rows and 10 stress rows";
+    const auto& t = *table;
+    EXPECT_EQ(t[1][4], "常時");
+    EXPECT_EQ(t[4][1], "曲げﾓｰﾒﾝﾄ");
+    EXPECT_EQ(t[7][2], "@RD[σ][c]");
+    EXPECT_EQ(t[8][2], "@RD[σ][s]");
+
+    const auto& structure = Model().GetStructWallRecord();
+    const double zw = structure.m_dFootingTopLevel;
+    // The horizontal reaction at the seat, H_wall − HP above the underside; on the start side it
+    // pushes the wall's front into tension: M < 0. Per metre of the 4.0 m wall.
+    const double g = structure.m_dH - structure.m_dHP - zw;
+    const double m = -120.0 * g / 4.0;
+    EXPECT_NEAR(std::stod(t[4][4]), m, 0.051) << "g = " << g;
+    // N: VD and the wall above the base (1.2 thick below the seat, the 0.4 × 1.2 parapet), 24.5 kN/m3.
+    const double weight = 24.5 * 4.0 * (1.0 * (structure.m_dH - structure.m_dHP - zw) + 0.4 * 1.2);
+    const double n = (400.0 + weight) / 4.0;
+    EXPECT_NEAR(std::stod(t[5][4]), n, 0.11);
+    // The front face in tension: its 5 D19 at d = 900 of the 1000 section.
+    const HandStresses hand = SinglyReinforced(std::abs(m) * 1e6, n * 1e3, 1000.0, 1000.0, 900.0,
+                                               abutment_wall_fixtures::kFrontBarArea, 15.0);
+    EXPECT_NEAR(std::stod(t[7][4]), hand.sigmaC, 0.005 * hand.sigmaC + 0.001) << "x = " << hand.x << " printed " << t[6][4] << " N " << t[5][4] << " M " << t[4][4];
+    EXPECT_NEAR(std::stod(t[8][4]), hand.sigmaS, 0.005 * hand.sigmaS + 0.001);
+}
+
+TEST_F(WallChapterTest, SectionChangeTablesShowDashesForAFaceWithoutACaseAndTheAdoptedAnchorage) {
+    Build({});
+    // A section change at 2.5 m with hand-set values: face 1 (背面側) anchorage 2.9, face 0 3.4.
+    auto root = abutment::CAbutTWallInfo::CreateSectionRoot(1);
+    root->GetBentBarArrangement()->m_dValues[0] = 2.5;
+    abutment::CWallChangeInfo& change = *root->GetChangeInfo();
+    using K = abutment::CWallChangeInfo;
+    for (int f = 0; f < 2; ++f) {
+        change.m_faces[f].changeType = 3;
+        change.m_faces[f].ho = 2.0 + f;
+        change.m_faces[f].values.fill(1.5);
+        change.m_faces[f].values[K::kHx] = f == 0 ? 3.4 : 2.9;
+    }
+    change.m_dAdoptedHo = 2.0;
+    change.m_dDecidedAnchorage = 3.0;
+    change.m_results[1][0].m_nStressState = kStressFullCompression;
+    change.m_results[1][1].m_dX = 123.456;
+    change.m_results[1][1].m_nStressState = kStressPartialCompression;
+    ASSERT_EQ(Wall().SetSection(std::move(root), 1), 1);
+    Start();
+    abutment::WallChangeTables& tables = Chapter().Changes();
+
+    struct Row {
+        const char* name;
+        int front, back;    // governing cases of the faces
+        int method;         // section-change method (1: the τa2 rows)
+        int rows, hxRow;
+        const char* adoptedHx;
+    };
+    const Row rows[] = {
+        {"back face only", -1, 0, 0, 11, 8, "2.900 m"},
+        {"both faces, method B", 0, 0, 1, 15, 12, "3.400 m"},
+        {"no face holds a case", -1, -1, 0, 11, 8, "-"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Wall().m_bending[0].m_nGoverningCase = row.front;
+        Wall().m_bending[1].m_nGoverningCase = row.back;
+        Wall().m_member.m_nSectionChangeMethod = row.method;
+        grab.Clear();
+        const int measured = tables.PrintSectionChangePositionBlock(nullptr, 0, 1, 1);
+        EXPECT_EQ(tables.PrintSectionChangePositionBlock(&surface, 0, 1, 1), measured);
+        ASSERT_EQ(grab.tables.size(), 1u);
+        const auto& t = grab.tables[0];
+        ASSERT_EQ(static_cast<int>(t.size()), row.rows);
+        EXPECT_EQ(grab.lines.front(), "第 1 断面変化位置(竪壁基部から 2.500 m)");
+        EXPECT_EQ(t[row.hxRow][0], "計算から求めた定着位置");
+        EXPECT_EQ(t[row.hxRow][4], row.adoptedHx);
+        EXPECT_EQ(t[row.hxRow][3], row.back >= 0 ? "2.900 m" : "-");
+        EXPECT_EQ(t[2][4], "2.000 m") << "the adopted ho";
+        for (int r = 1; r < row.rows; ++r) {
+            if (row.front < 0) EXPECT_EQ(t[r][2], "-") << "row " << r;
+            if (r != 2 && r != row.hxRow) EXPECT_EQ(t[r][4], "-") << "row " << r;
+        }
+        EXPECT_EQ(t[row.hxRow + 1][3], row.back >= 0 ? "3.000 m" : "-") << "hx' on a face with a case";
+    }
+
+    // The stress table: the back face's first height in full compression shows the state centred.
+    Wall().m_bending[0].m_nGoverningCase = -1;
+    Wall().m_bending[1].m_nGoverningCase = 0;
+    grab.Clear();
+    const int measured = tables.PrintSectionChangeStressBlock(nullptr, 0, 1, 0);
+    EXPECT_EQ(tables.PrintSectionChangeStressBlock(&surface, 0, 1, 0), measured);
+    ASSERT_EQ(grab.tables.size(), 1u);
+    const auto& t = grab.tables[0];
+    EXPECT_EQ(t[0][3], "前面側\n壁基部から\n-");
+    EXPECT_EQ(t[0][5], "背面側\n壁基部から\n3.000 m");
+    EXPECT_EQ(t[3][5], "全圧縮");
+    EXPECT_EQ(grab.flags[0][3][5] & 0x7, cell::kCentre);
+    EXPECT_EQ(t[3][6], "123.46");
+    EXPECT_EQ(t[4][3], "-");
+}
+
+TEST_F(WallChapterTest, ShearCaseTableRowsFollowTheEditionAndTheOptionsAndTheBarsItNames) {
+    Build({});
+    ASSERT_GT(Wall().GetShearCaseCount(), 0u);
+    abutment::CWallShearCaseInfo& shearCase = *Wall().GetShearCase(0);
+    ASSERT_GE(shearCase.GetCount(), 2u);
+    auto& first = dynamic_cast<abutment::CWallShearInfo&>(*shearCase.GetPosition(0));
+    auto& second = dynamic_cast<abutment::CWallShearInfo&>(*shearCase.GetPosition(1));
+    first.m_result.m_dAw = 253.4;
+    first.m_result.m_dTauM = 0.123456;
+    first.m_nBarRange = 0;
+    second.m_result.m_dAw = 100.0;
+    second.m_nBarRange = -1;
+    Start();
+    abutment::WallResultTables& tables = Chapter().Sections().Tables();
+    struct Row {
+        const char* name;
+        int edition, correction, unitSystem;
+        int rows, awRow;
+        const char* tauM;
+        const char* aw;
+    };
+    const Row rows[] = {
+        {"H6", 2, 0, 1, 14, 11, "0.123", "D13-2本\n@250.0mm\n253.4"},
+        {"H8 with the correction", 3, 1, 1, 18, 15, "0.123", "D13-2本\n@250.0mm\n253.4"},
+        {"gravitational", 3, 0, 0, 16, 13, "0.12", "D13-2本\n@250.00cm\n253.400"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        g_CodeEdition = row.edition;
+        g_UnitSystem = row.unitSystem;
+        Wall().m_nAxialCorrection = row.correction;
+        Start();
+        grab.Clear();
+        const int measured = tables.PrintWallShearCaseTable(nullptr, {0, 0}, 0, 0, 1);
+        EXPECT_EQ(tables.PrintWallShearCaseTable(&surface, {0, 0}, 0, 0, 1), measured);
+        ASSERT_EQ(grab.tables.size(), 1u);
+        const auto& t = grab.tables[0];
+        ASSERT_EQ(static_cast<int>(t.size()), row.rows);
+        EXPECT_EQ(t[row.awRow][0], "使用鉄筋量");
+        EXPECT_EQ(t[row.awRow][3], row.aw);
+        EXPECT_EQ(t[row.awRow][4], "-") << "Aw > 0 without a shear-bar range";
+        EXPECT_GE(grab.rowHeights[0][static_cast<std::size_t>(row.awRow)], grab.rowHeights[0][1] * 3 - 2)
+            << "three lines where a range is named";
+        EXPECT_EQ(t[row.rows - 1][0], "判定");
+        const int tauRow = row.edition > 2 ? 6 : 7;
+        EXPECT_EQ(t[tauRow][1], "@RD[τ][m]");
+        EXPECT_EQ(t[tauRow][3], row.tauM);
+    }
+}
+
+TEST_F(WallChapterTest, WithoutTheShearCheckTheShearGroupAndItsItemAreAbsent) {
+    WallOptions options;
+    options.shear = false;
+    Build(options);
+    Start();
+    ASSERT_TRUE(Chapter().Paginate(&surface));
+    for (const CContentsInfo& e : Entries()) EXPECT_NE(e.m_strTitle, "せん断力に対する照査");
+    for (const CPrintPageManageInfo& r : Records()) EXPECT_NE(r.m_nStartSection, WallChapter::kShear);
+
+    Start(CTamsoloDoc::kOutputPreview);
+    for (const int item : {24, 25, 26, 27}) {
+        ASSERT_TRUE(report.PaginateResultItem(item, &surface)) << item;
+    }
+    CContentsInfo entry;
+    int firstPage = -1;
+    EXPECT_FALSE(report.Context().Pages().FindItemFirstPage(27, entry, firstPage));
+    // The pane lists each item's section alone (level 1), numbered as in the whole chapter.
+    for (const int item : {24, 25, 26}) {
+        SCOPED_TRACE(item);
+        ASSERT_TRUE(report.Context().Pages().FindItemFirstPage(item, entry, firstPage));
+        EXPECT_EQ(entry.m_nLevel, 1);
+        EXPECT_EQ(entry.m_nNumbers[0], 5);
+        EXPECT_EQ(entry.m_nNumbers[1], WallChapter::SectionOfItem(item));
+        EXPECT_GT(entry.m_nPageCount, 0);
+    }
+    for (const CContentsInfo& e : Entries()) EXPECT_NE(e.m_nLevel, 0);
+}
+
+TEST_F(WallChapterTest, EveryPageDrawsTheSameAloneAndInAnyOrderAndTheDocumentIsUnchanged) {
+    WallOptions options;
+    options.seismicCase = true;
+    Build(options);
+    Start();
+    ASSERT_TRUE(Chapter().Paginate(&surface));
+    const std::vector<CPrintPageManageInfo> records = Records();
+    ASSERT_GE(records.size(), 6u);
+    std::vector<int> forward, backward;
+    for (int n = 0; n < static_cast<int>(records.size()); ++n) {
+        forward.push_back(n);
+        backward.insert(backward.begin(), n);
+    }
+    const auto a = PageTexts(records, forward);
+    const auto b = PageTexts(records, backward);
+    EXPECT_EQ(a, b);
+    for (std::size_t n = 0; n < a.size(); ++n) EXPECT_FALSE(a[n].empty()) << "page " << n;
+}
+
+// The openings' figures take 130 mm or the rest of the body; a rest too small to lay a figure out
+// asks for more than the room, so both passes move the figure to the next page, where it takes the
+// full box (the chapter no longer fails there). A block taller than an empty page is placed alone.
+TEST_F(WallChapterTest, AFigureThatDoesNotFitTheRestMovesToTheNextPageWithTheFullBox) {
+    Build({});
+    Start();
+    const report::ReportPage& page = report.Context().Page();
+    abutment::WallSections& sections = Chapter().Sections();
+    const int body = page.GetPageHeight();
+    const int mm = page.MmToLogical(1.0);
+    struct Row {
+        const char* name;
+        int room;      // below y, in mm
+        bool first;
+        int expected;  // the height, in mm; -1: more than the room
+    };
+    const Row rows[] = {
+        {"the full box", 200, false, 130},
+        {"the rest ends at the body's foot", 60, false, 60},
+        {"too small a rest", 30, false, -1},
+        {"first on a short page", 30, true, 30},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int y = body - row.room * mm;
+        for (const bool shear : {false, true}) {
+            const int h = shear ? sections.PrintWallShearFigure(nullptr, y, row.first ? 1 : 0)
+                                : sections.PrintWallBendingFigure(nullptr, y, row.first ? 1 : 0);
+            if (row.expected < 0) {
+                EXPECT_GT(h, page.GetRoomBelow(y));
+            } else {
+                EXPECT_EQ(h, row.expected == 130 ? page.MmToLogical(130.0) : page.GetRoomBelow(y)) << "ends at the foot";
+                const int drawn = shear ? sections.PrintWallShearFigure(&surface, y, row.first ? 1 : 0)
+                                        : sections.PrintWallBendingFigure(&surface, y, row.first ? 1 : 0);
+                EXPECT_EQ(drawn, h) << (shear ? "shear" : "bending");
+            }
+        }
+    }
+}
+
+// The chapter as a PDF to be looked at (pdftoppm -png -r 80): only when ZW_REPORT_PDF names a folder.
+TEST_F(WallChapterTest, ChapterAsPdfWhenAsked) {
+    const char* folder = std::getenv("ZW_REPORT_PDF");
+    if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
+    WallOptions options;
+    options.seismicCase = true;
+    options.parapetOverload = true;
+    Build(options);
+    Start();
+    ASSERT_TRUE(Chapter().Paginate(&surface));
+    graphics::PdfPaper paper;
+    paper.edgeMm = 5.0;
+    graphics::PdfSurface pdf(std::string(folder) + "/abutment_wall_chapter.pdf", paper);
+    ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, Model().GetPrintForm(), nullptr));
+    for (const CPrintPageManageInfo& r : Records()) {
+        pdf.BeginPage();
+        EXPECT_TRUE(Chapter().PrintPage(pdf, r));
+        pdf.EndPage();
+    }
+    EXPECT_GE(pdf.PageCount(), 6);
+}
+
+}  // namespace
+}  // namespace wall_chapter_test
