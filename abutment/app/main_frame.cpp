@@ -22,11 +22,8 @@
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/forms/view/form_view.h"
 #include "common/ui/frame/help_router.h"
-#include "common/ui/frame/row_ratio.h"
 #include "common/ui/frame/view/html_help_viewer.h"
-#include "common/ui/frame/view/lock_splitter.h"
 #include "common/ui/frame/view/program_picture.h"
-#include "common/ui/frame/view/tree_focus_keeper.h"
 #include "common/ui/report_print/view/report_print_run.h"
 #include "platform/core/program_folder.h"
 #include "platform/ui/recent_files.h"
@@ -38,7 +35,6 @@ namespace {
 
 constexpr int kFirstProgramCommand = 32768;
 constexpr int kToolkitBase = wxID_HIGHEST + 100;
-constexpr int kTabFrameWidth = 200;
 
 // A result command: the model's IsCalcDone(mask, anyFoundation) enables it.
 struct ResultCommand {
@@ -208,49 +204,24 @@ void CMainFrame::CreateToolbar() {
 }
 
 void CMainFrame::CreatePanes() {
-    constexpr long kSplitterStyle = wxSP_3D | wxSP_LIVE_UPDATE;
-    m_outer = new mainframe::CLockSplitterWnd(this, wxID_ANY, kSplitterStyle);
-    m_tabFrame = new ui::CMainTabFrame(m_outer, [this](int formId) { ShowForm(formId); });
-    m_tabFrame->ReportPane().SetFirstChapterNumberSource([this] { return m_firstChapterNumber; });
-    m_inner = new mainframe::CLockSplitterWnd(m_outer, wxID_ANY, kSplitterStyle | wxBORDER_SIMPLE);
-    const int tabsWidth = std::max(kTabFrameWidth, m_tabFrame->TabsWidth());
-    const wxSize area = GetClientSize();
-    m_outer->SetSize(area);
-    m_inner->SetSize(std::max(area.x - tabsWidth - m_outer->GetSashSize(), 1), area.y);
-    m_structureView = new ui::CBodyStructView(m_inner);
-    auto* formPane = new wxPanel(m_inner, wxID_ANY);
-    m_inner->SplitHorizontally(m_structureView, formPane);
-    m_outer->SplitVertically(m_tabFrame, m_inner, tabsWidth);
-    m_rowRatio = 1.0;
-    Bind(mainframe::EVT_SPLITTER_RELEASED, [this](wxCommandEvent& event) {
-        if (event.GetEventObject() == m_inner) StoreRowRatio();
-    });
-    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        event.Skip();
-        if (m_rowRatio >= 0.0) CallAfter(&CMainFrame::KeepRowRatio);
-    });
+    m_panes.Create(
+        [this](wxWindow* parent) {
+            m_tabFrame = new ui::CMainTabFrame(parent, [this](int formId) { ShowForm(formId); });
+            m_tabFrame->ReportPane().SetFirstChapterNumberSource([this] { return m_firstChapterNumber; });
+            return m_tabFrame;
+        },
+        [this](wxWindow* parent) { return m_structureView = new ui::CBodyStructView(parent); });
 }
 
-void CMainFrame::StoreRowRatio() {
-    if (m_inner == nullptr || !m_inner->IsSplit()) return;
-    const int total = m_inner->GetClientSize().y - m_inner->GetSashSize();
-    int upper = m_inner->GetSashPosition();
-    if (upper <= mainframe::CLockSplitterWnd::kMinimumPane) upper = 0;
-    m_rowRatio = mainframe::StoreRowRatio(upper, total - m_inner->GetSashPosition());
+forms::FormView* CMainFrame::PanesHost::CreateForm(wxWindow* parent, int formId) {
+    return ui::FormRegistry::Instance().Find(formId)(parent, m_frame);
 }
 
-void CMainFrame::KeepRowRatio() {
-    if (m_inner == nullptr || !m_inner->IsSplit() || m_rowRatio < 0.0) return;
-    const int total = m_inner->GetClientSize().y - m_inner->GetSashSize();
-    if (total <= 0) return;
-    const int upper = std::max(mainframe::KeepRowRatio(total, m_rowRatio), mainframe::CLockSplitterWnd::kMinimumPane);
-    if (upper != m_inner->GetSashPosition()) m_inner->SetSashPosition(upper, true);
-}
+std::int32_t& CMainFrame::PanesHost::SwapFlag() { return m_frame.m_doc->m_nStructView[1]; }
 
 void CMainFrame::AttachDocument(CTamsoloDoc& document) {
     m_doc = &document;
-    m_needsInitialUpdate = true;
-    m_pendingForm = -1;
+    m_panes.OnAttach();
     m_tabFrame->SetDocument(&document);
     m_structureView->SetDocument(&document);
 }
@@ -258,86 +229,17 @@ void CMainFrame::AttachDocument(CTamsoloDoc& document) {
 void CMainFrame::DetachDocument() {
     m_tabFrame->SetDocument(nullptr);
     m_structureView->SetDocument(nullptr);
-    m_pendingForm = -1;
-    ShowEmptyFormPane();
+    m_panes.OnDetach();
     m_doc = nullptr;
-    m_needsInitialUpdate = false;
 }
 
 void CMainFrame::OnDocumentUpdate() {
-    if (m_doc == nullptr) return;
-    if (!m_needsInitialUpdate) {
-        UpdatePanes(nullptr);
-        return;
-    }
-    m_needsInitialUpdate = false;
-    m_structureView->OnInitialUpdate();
-    m_tabFrame->OnInitialUpdate();
-    m_tabFrame->DispatchSelection();
+    m_panes.OnDocumentUpdate([this] { m_tabFrame->DispatchSelection(); });
 }
 
-void CMainFrame::UpdatePanes(mainframe::PaneView* sender) {
-    if (m_doc == nullptr) return;
-    if (sender != m_tabFrame) m_tabFrame->OnUpdate(sender);
-    if (sender != m_structureView) m_structureView->OnUpdate(sender);
-    if (m_form != nullptr && m_form != sender) m_form->OnUpdate(sender);
-}
+void CMainFrame::UpdatePanes(mainframe::PaneView* sender) { m_panes.UpdatePanes(sender); }
 
-void CMainFrame::ShowForm(int formId) {
-    if (m_doc == nullptr) return;
-    if (m_formUpdating > 0) {
-        // Never destroy a form under its own handler: the swap waits until the handler returned.
-        m_pendingForm = formId;
-        if (!m_swapPosted) {
-            m_swapPosted = true;
-            CallAfter(&CMainFrame::RunPendingSwap);
-        }
-        return;
-    }
-    m_pendingForm = -1;
-    ReplaceForm(formId);
-}
-
-void CMainFrame::RunPendingSwap() {
-    m_swapPosted = false;
-    const int formId = m_pendingForm;
-    m_pendingForm = -1;
-    if (formId >= 0 && m_doc != nullptr) ReplaceForm(formId);
-}
-
-void CMainFrame::ReplaceForm(int formId) {
-    const mainframe::TreeFocusKeeper keepTreeFocus(*m_tabFrame);
-    wxWindow* old = m_inner->GetWindow2();
-    forms::FormView* form = ui::FormRegistry::Instance().Find(formId)(m_inner, *this);
-    form->SetId(formId);
-    if (old != nullptr) {
-        m_inner->ReplaceWindow(old, form);
-        old->Destroy();
-    }
-    m_form = form;
-    m_formId = formId;
-    form->Show();
-    m_inner->UpdateSize();
-    form->Refresh();
-    // Every pane's initial update with the swap flag set: the overview keeps its zoom.
-    CTamsoloDoc& doc = *m_doc;
-    const std::int32_t swapping = doc.m_nStructView[1];
-    doc.m_nStructView[1] = 1;
-    form->OnInitialUpdate();
-    m_structureView->OnInitialUpdate();
-    m_tabFrame->OnInitialUpdate();  // may replace the form again: `form` is not touched after it
-    doc.m_nStructView[1] = swapping;
-}
-
-void CMainFrame::ShowEmptyFormPane() {
-    if (m_inner == nullptr || m_form == nullptr) return;
-    wxWindow* old = m_inner->GetWindow2();
-    auto* empty = new wxPanel(m_inner, wxID_ANY);
-    m_inner->ReplaceWindow(old, empty);
-    old->Destroy();
-    m_form = nullptr;
-    m_inner->UpdateSize();
-}
+void CMainFrame::ShowForm(int formId) { m_panes.ShowForm(formId); }
 
 forms::FormOpener& CMainFrame::Opener() { return m_testOpener != nullptr ? *m_testOpener : *m_opener; }
 
@@ -349,11 +251,7 @@ report_print::DisplayPageDriver* CMainFrame::ReportPane() {
     return m_tabFrame != nullptr ? &m_tabFrame->ReportPane() : nullptr;
 }
 
-void CMainFrame::UpdateAllViews() {
-    ++m_formUpdating;
-    UpdatePanes(m_form);
-    --m_formUpdating;
-}
+void CMainFrame::UpdateAllViews() { m_panes.UpdateAllViews(); }
 
 void CMainFrame::BeginWaitCursor() { wxBeginBusyCursor(); }
 

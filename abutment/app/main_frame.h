@@ -11,6 +11,7 @@
 #include <wx/weakref.h>
 
 #include "abutment/ui/forms/form_base.h"
+#include "common/ui/frame/view/main_panes.h"
 #include "platform/ui/sdi_frame.h"
 
 class wxFrame;
@@ -62,9 +63,9 @@ public:
     // --- The panes ---
     ui::CMainTabFrame* TabFrame() const { return m_tabFrame; }
     ui::CBodyStructView* StructureView() const { return m_structureView; }
-    mainframe::CLockSplitterWnd* InnerSplitter() const { return m_inner; }
-    forms::FormView* CurrentForm() const { return m_form; }
-    int CurrentFormId() const { return m_form != nullptr ? m_formId : -1; }
+    mainframe::CLockSplitterWnd* InnerSplitter() const { return m_panes.Inner(); }
+    forms::FormView* CurrentForm() const { return m_panes.CurrentForm(); }
+    int CurrentFormId() const { return m_panes.CurrentFormId(); }
     void ShowForm(int formId);
 
     // --- Commands ---
@@ -98,32 +99,32 @@ public:
     void EndWaitCursor() override;
 
 private:
+    // The panes' view of the frame.
+    class PanesHost : public mainframe::MainPanesHost {
+    public:
+        explicit PanesHost(CMainFrame& frame) : m_frame(frame) {}
+        bool HasDocument() const override { return m_frame.m_doc != nullptr; }
+        forms::FormView* CreateForm(wxWindow* parent, int formId) override;
+        std::int32_t& SwapFlag() override;
+
+    private:
+        CMainFrame& m_frame;
+    };
+
     void CreateMenus();
     void CreateToolbar();
     void CreatePanes();
-    void ReplaceForm(int formId);
-    void RunPendingSwap();
-    void ShowEmptyFormPane();
-    void StoreRowRatio();
-    void KeepRowRatio();
     void OnOptions();
     void RunResultSheet(int command);
     void ShowHelp(int command);
     mainframe::HelpViewer& HelpViewer();
 
     wxMenu* m_optionsMenu = nullptr;
-    mainframe::CLockSplitterWnd* m_outer = nullptr;
-    mainframe::CLockSplitterWnd* m_inner = nullptr;
     ui::CMainTabFrame* m_tabFrame = nullptr;
     ui::CBodyStructView* m_structureView = nullptr;
-    forms::FormView* m_form = nullptr;
-    int m_formId = -1;
-    double m_rowRatio = -1.0;
     CTamsoloDoc* m_doc = nullptr;
-    bool m_needsInitialUpdate = false;
-    int m_formUpdating = 0;
-    int m_pendingForm = -1;
-    bool m_swapPosted = false;
+    PanesHost m_panesHost{*this};
+    mainframe::MainPanes m_panes{*this, m_panesHost};
     std::unique_ptr<forms::FormOpener> m_opener;
     forms::FormOpener* m_testOpener = nullptr;
     std::filesystem::path m_helpFilePath;

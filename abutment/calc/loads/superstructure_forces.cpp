@@ -75,8 +75,9 @@ int CalcSuperstructureReaction(const CTarvoACalc& model, int direction, int case
         out.m = out.mv - calc_rounding::RoundForce(v * out.v);
         out.mvd -= calc_rounding::RoundForce(out.vd * v);
     }
-    // "上部工活荷重の取扱" = "常に載荷する": the live load stays in the sliding and overturning checks.
-    if (model.GetSafetyDirectRecord().m_nLiveLoadRule == 1) {
+    // "上部工活荷重の取扱" = "常に載荷する" (the stability option sheet's check 1739): the live load stays in the
+    // sliding and overturning checks. The overload method ("過載荷重の載荷方法") is another option.
+    if (model.GetSafetyDirectRecord().m_nOption21 == 1) {
         out.vd = out.v;
         out.mvd = out.m;
     }

@@ -254,7 +254,10 @@ int CAbutTWallInfo::CheckSectionCases(const CForceListRoot& forces, std::ptrdiff
     if (root == nullptr || root->GetBentBarArrangement()->GetSection() == nullptr) return 0;
     CRcSectionCalc work;
     work.m_pSection = root->GetBentBarArrangement()->GetSection();
-    work.m_nDirection = 1;
+    // The section's height is the wall's thickness and its width the 1 m strip, as the bar design
+    // chose the bars on it: the bending turns it in direction 0. Direction 1 would check a 1 m deep
+    // section as wide as the wall is thick.
+    work.m_nDirection = 0;
     work.m_dN = forces.GetMaxVerticalForce();
 
     std::int32_t checked = 0;
@@ -279,7 +282,7 @@ int CAbutTWallInfo::CheckSectionCases(const CForceListRoot& forces, std::ptrdiff
         // on the case's own moment.
         work.m_dM = part->GetMoment();
         work.m_dN = part->m_dAxialForce;
-        work.m_pSection->SetDirection(1);
+        work.m_pSection->SetDirection(0);
         if (work.CheckMinRebar(m_member, part) == 0) return 0;
         if (part->GetCheckFlag() == 0) part->m_nJudgement = 0;
         if (part->m_nJudgement == 0) ++failed;

@@ -60,7 +60,8 @@ public:
     std::int32_t m_nStepBackSlope = 0;        // "段差背面転倒時の斜面の評価": 0 level ground, 1 slope
     std::int32_t m_nSizeEffectFixed = 0;      // "Ｃ*,Ｂ*の計算方法": 0 "自動計算", 1 "1.0に固定"
     std::int32_t m_nSlidingBaseWidth = 1;     // "滑動照査に用いる底面幅", 0 to 3
-    std::int32_t m_nLiveLoadRule = 0;         // "滑動/転倒照査時の上部工活荷重": 0 compare, 1 always, 2 never
+    // The pier's "滑動/転倒照査時の上部工活荷重", the abutment's "過載荷重の載荷方法": 0 compare, 1 always, 2 never
+    std::int32_t m_nLiveLoadRule = 0;
     std::int32_t m_nOption13 = 0;             // size-effect exponents entered (GetSizeExponentsEntered)
     std::int32_t m_bSlopeAngleCorrection = 1;   // "地震時の斜面傾斜角の補正"
     std::int32_t m_bEmbedmentIncrease = 1;      // "根入れ効果に対する割増"
@@ -69,7 +70,7 @@ public:
     std::int32_t m_bStepReactionCorrection = 1; // "段差直角方向の地盤反力度の補正"
     std::int32_t m_bStepSurfaceCheck = 0;       // "段切り岩盤面の照査": switches Fc on
     std::int32_t m_bDeadLoadOverload = 0;       // "死荷重時の土圧作用力の過載荷重"
-    std::int32_t m_nOption21 = 0;               // kept, not printed
+    std::int32_t m_nOption21 = 0;               // the abutment's "上部工活荷重の取扱" (1 "常に載荷する"); kept by the pier
     std::int32_t m_bRecalcEarthPressure = 0;    // "滑動/転倒照査時の土圧の再計算"
     std::int32_t m_bBearingCapacityCheck = 1;   // "極限支持力度の照査": switches Fq on
     std::int32_t m_nFactorGraph = 0;            // "支持力係数を求めるグラフの適用": 0 new, 1 old graph values

@@ -553,6 +553,33 @@ TEST_F(AbutmentInputMore, TheStabilityOptionsPrintTwentyTwoRowsWithTheSlopeSideB
     }
 }
 
+TEST_F(AbutmentInputMore, TheOverloadMethodAndTheSuperstructureLiveLoadPrintFromTheirOwnOptions) {
+    struct LoadCase {
+        int overloadMethod, liveLoad;
+        const char* overloadText;
+        const char* liveLoadText;
+    };
+    const LoadCase cases[] = {
+        {1, 0, "常に考慮", "載荷しない"},
+        {0, 1, "無視/考慮で比較", "常に載荷する"},
+        {2, 1, "常に無視", "常に載荷する"},
+    };
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "overload " << c.overloadMethod << " live load " << c.liveLoad);
+        EditDirect([&](CTarvoSafetyDirectInfo& d) {
+            d.m_nLiveLoadRule = c.overloadMethod;
+            d.m_nOption21 = c.liveLoad;
+        });
+        Both([&](auto* s, int y) { return foundation.PrintStabilityOptionSection(s, y, 1, 18, 0); });
+        ASSERT_EQ(grab.tables.size(), 1u);
+        const MoreGrab::Grid& t = grab.tables[0];
+        EXPECT_EQ(t.Text(11, 0), "滑動/転倒照査時の過載荷重の載荷方法");
+        EXPECT_EQ(t.Text(11, 2), c.overloadText);
+        EXPECT_EQ(t.Text(12, 0), "滑動/転倒照査時の上部工活荷重の取扱");
+        EXPECT_EQ(t.Text(12, 2), c.liveLoadText);
+    }
+}
+
 // ---- members and footing options ----
 
 TEST_F(AbutmentInputMore, TheFootingOptionsStarWhatDoesNotApplyAndAlignTheirColons) {

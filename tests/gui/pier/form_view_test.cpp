@@ -171,6 +171,11 @@ TEST(DialogOpener, ADialogNotYetBuiltAnswersCancelAndARegisteredOneItsAnswer) {
     EXPECT_EQ(seenId, 123);
     double other = 1.0;
     EXPECT_EQ(forms::OpenDialog(opener, {"CTestDoublingDlg", 123}, other), forms::kIdCancel) << "a block of another type";
+    // The stand-in goes, and with it the record of its refused second registration: the check that
+    // every real dialog class has one runner runs in the same process.
+    forms::DialogRunners::Instance().Unregister("CTestDoublingDlg");
+    EXPECT_EQ(forms::DialogRunners::Instance().Find("CTestDoublingDlg"), nullptr);
+    EXPECT_EQ(forms::OpenDialog(opener, {"CTestDoublingDlg", 123}, value), forms::kIdCancel);
 }
 
 }  // namespace

@@ -69,8 +69,7 @@ Rows FoundationInputSections::StabilityOptionRows() const {
         {"Ｃ*,Ｂ*の計算方法", GetFactorModeName(d.m_nSizeEffectFixed)},
         {"滑動照査に用いる底面幅", GetBearingWidthModeName(d.m_nSlidingBaseWidth)},
         {"滑動/転倒照査時の過載荷重の載荷方法", GetIgnoreConsiderModeName(d.m_nLiveLoadRule)},
-        // The checks read one rule for both: "常に考慮" (1) also keeps the live load ("常に載荷する").
-        {"滑動/転倒照査時の上部工活荷重の取扱", GetLoadingOptionName(d.m_nLiveLoadRule == 1 ? 1 : 0)},
+        {"滑動/転倒照査時の上部工活荷重の取扱", GetLoadingOptionName(d.m_nOption21)},
         {"滑動/転倒照査時の土圧の再計算", GetDoName(d.m_bRecalcEarthPressure)},
         {"地震時の斜面傾斜角の補正", GetDoName(d.m_bSlopeAngleCorrection)},
         {"根入れ効果に対する割増", GetDoName(d.m_bEmbedmentIncrease)},

@@ -1,5 +1,7 @@
 #include "common/ui/forms/view/dialog_opener.h"
 
+#include <vector>
+
 namespace forms {
 
 DialogRunners& DialogRunners::Instance() {
@@ -12,6 +14,11 @@ bool DialogRunners::Register(const std::string& className, DialogRunner runner) 
     const bool added = m_runners.emplace(className, std::move(runner)).second;
     if (!added) m_duplicates.push_back(className);
     return added;
+}
+
+void DialogRunners::Unregister(const std::string& className) {
+    m_runners.erase(className);
+    std::erase(m_duplicates, className);
 }
 
 const DialogRunner* DialogRunners::Find(const std::string& className) const {

@@ -31,6 +31,9 @@ public:
     // False, and nothing registered, for a class name already registered.
     bool Register(const std::string& className, DialogRunner runner);
     const DialogRunner* Find(const std::string& className) const;
+    // Removes a class's runner and the record of its second registrations: a runner that stands in
+    // for a while (a test's) leaves the registry as it found it.
+    void Unregister(const std::string& className);
     // The class names registered more than once: only the first registration runs, so a second one
     // (another file's runner for the same sheet) would be dropped without a word.
     const std::vector<std::string>& Duplicates() const { return m_duplicates; }

@@ -28,7 +28,6 @@
 #include "pier/ui/frame/commands.h"
 #include "pier/ui/frame/main_menu.h"
 #include "pier/ui/frame/program_bitmaps.h"
-#include "pier/ui/frame/row_ratio.h"
 #include "pier/ui/frame/view/body_struct_view.h"
 #include "pier/ui/frame/view/html_help_viewer.h"
 #include "pier/ui/frame/view/lock_splitter.h"
@@ -58,7 +57,6 @@ struct LockKey {
 };
 constexpr LockKey kLockKeys[] = {{WXK_CAPITAL, "CAP"}, {WXK_NUMLOCK, "NUM"}, {WXK_SCROLL, "SCRL"}};
 constexpr int kToolWidth = 16, kToolHeight = 15;
-constexpr int kTabFrameWidth = 200;
 
 }  // namespace
 
@@ -201,62 +199,33 @@ void CMainFrame::UpdateKeyIndicators() {
 }
 
 void CMainFrame::CreatePanes() {
-    constexpr long kSplitterStyle = wxSP_3D | wxSP_LIVE_UPDATE;
-    m_outer = new ui::CLockSplitterWnd(this, wxID_ANY, kSplitterStyle);
-    m_tabFrame = new ui::CMainTabFrame(m_outer, [this](int formId) { ShowForm(formId); });
-    // The report prints on the page set-up's paper, through the toolkit's printing.
-    ui::InstallPageSetupPaperSource();
-    m_reportDriver = std::make_unique<ui::PrintingReportDriver>(*m_tabFrame);
-    m_tabFrame->SetReportDriver(m_reportDriver.get());
-    m_inner = new ui::CLockSplitterWnd(m_outer, wxID_ANY, kSplitterStyle | wxBORDER_SIMPLE);
-    // The panes take their places in the window's area at once: split at the splitters' first
-    // small size, the toolkit would be asked to fit the tabs and scroll bars into nothing.
-    // 200 pixels, or as wide as both tabs need at the toolkit's font.
-    const int tabsWidth = std::max(kTabFrameWidth, m_tabFrame->TabsWidth());
-    const wxSize area = GetClientSize();
-    m_outer->SetSize(area);
-    m_inner->SetSize(std::max(area.x - tabsWidth - m_outer->GetSashSize(), 1), area.y);
-    m_structureView = new ui::CBodyStructView(m_inner);
-    m_structure = m_structureView;
-    auto* formPane = new wxPanel(m_inner, wxID_ANY);
-    m_inner->SplitHorizontally(m_structure, formPane);
-    m_outer->SplitVertically(m_tabFrame, m_inner, tabsWidth);
-    // Both rows start with the same height.
-    m_rowRatio = 1.0;
-
-    Bind(ui::EVT_SPLITTER_RELEASED, [this](wxCommandEvent& event) {
-        if (event.GetEventObject() == m_inner) StoreRowRatio();
-    });
-    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        event.Skip();
-        if (m_rowRatio >= 0.0) CallAfter(&CMainFrame::KeepRowRatio);
-    });
+    m_panes.Create(
+        [this](wxWindow* parent) {
+            m_tabFrame = new ui::CMainTabFrame(parent, [this](int formId) { ShowForm(formId); });
+            // The report prints on the page set-up's paper, through the toolkit's printing.
+            ui::InstallPageSetupPaperSource();
+            m_reportDriver = std::make_unique<ui::PrintingReportDriver>(*m_tabFrame);
+            m_tabFrame->SetReportDriver(m_reportDriver.get());
+            return m_tabFrame;
+        },
+        [this](wxWindow* parent) { return m_structureView = new ui::CBodyStructView(parent); });
 }
 
-wxSplitterWindow* CMainFrame::OuterSplitter() const { return m_outer; }
+wxWindow* CMainFrame::StructurePane() const { return m_structureView; }
 
-wxSplitterWindow* CMainFrame::InnerSplitter() const { return m_inner; }
+wxSplitterWindow* CMainFrame::OuterSplitter() const { return m_panes.Outer(); }
 
-void CMainFrame::StoreRowRatio() {
-    if (m_inner == nullptr || !m_inner->IsSplit()) return;
-    const int total = m_inner->GetClientSize().y - m_inner->GetSashSize();
-    int upper = m_inner->GetSashPosition();
-    if (upper <= ui::CLockSplitterWnd::kMinimumPane) upper = 0;
-    m_rowRatio = ui::StoreRowRatio(upper, total - m_inner->GetSashPosition());
+wxSplitterWindow* CMainFrame::InnerSplitter() const { return m_panes.Inner(); }
+
+forms::FormView* CMainFrame::PanesHost::CreateForm(wxWindow* parent, int formId) {
+    return GetFormClass(formId)(parent, m_frame);
 }
 
-void CMainFrame::KeepRowRatio() {
-    if (m_inner == nullptr || m_outer == nullptr || !m_inner->IsSplit() || m_rowRatio < 0.0) return;
-    const int total = m_inner->GetClientSize().y - m_inner->GetSashSize();
-    if (total <= 0) return;
-    const int upper = std::max(ui::KeepRowRatio(total, m_rowRatio), ui::CLockSplitterWnd::kMinimumPane);
-    if (upper != m_inner->GetSashPosition()) m_inner->SetSashPosition(upper, true);
-}
+std::int32_t& CMainFrame::PanesHost::SwapFlag() { return m_frame.m_doc->m_nStructViewCreating; }
 
 void CMainFrame::AttachDocument(CVelquinDoc& document) {
     m_doc = &document;
-    m_needsInitialUpdate = true;
-    m_pendingForm = -1;
+    m_panes.OnAttach();
     m_tabFrame->SetDocument(&document);
     m_structureView->SetDocument(&document);
 }
@@ -264,98 +233,22 @@ void CMainFrame::AttachDocument(CVelquinDoc& document) {
 void CMainFrame::DetachDocument() {
     m_tabFrame->SetDocument(nullptr);
     m_structureView->SetDocument(nullptr);
-    m_pendingForm = -1;
-    ShowEmptyFormPane();
+    m_panes.OnDetach();
     m_doc = nullptr;
-    m_needsInitialUpdate = false;
 }
 
 void CMainFrame::OnDocumentUpdate() {
-    if (m_doc == nullptr) return;
-    if (!m_needsInitialUpdate) {
-        UpdatePanes(nullptr);
-        return;
-    }
-    m_needsInitialUpdate = false;
-    m_structureView->OnInitialUpdate();
-    m_tabFrame->OnInitialUpdate();
     // The form pane shows the selected item's form on this document.
-    m_tabFrame->DispatchSelection();
+    m_panes.OnDocumentUpdate([this] { m_tabFrame->DispatchSelection(); });
 }
 
-void CMainFrame::UpdatePanes(ui::PaneView* sender) {
-    if (m_doc == nullptr) return;
-    if (sender != m_tabFrame) m_tabFrame->OnUpdate(sender);
-    if (sender != m_structureView) m_structureView->OnUpdate(sender);
-    // The tab frame may have swapped the form: the one in the pane now.
-    if (m_form != nullptr && m_form != sender) m_form->OnUpdate(sender);
-}
+void CMainFrame::UpdatePanes(ui::PaneView* sender) { m_panes.UpdatePanes(sender); }
 
-void CMainFrame::ShowForm(int formId) {
-    if (m_doc == nullptr) return;
-    if (m_formUpdating > 0) {
-        m_pendingForm = formId;
-        if (!m_swapPosted) {
-            m_swapPosted = true;
-            CallAfter(&CMainFrame::RunPendingSwap);
-        }
-        return;
-    }
-    m_pendingForm = -1;
-    ReplaceForm(formId);
-}
-
-void CMainFrame::RunPendingSwap() {
-    m_swapPosted = false;
-    const int formId = m_pendingForm;
-    m_pendingForm = -1;
-    if (formId >= 0 && m_doc != nullptr) ReplaceForm(formId);
-}
-
-void CMainFrame::ReplaceForm(int formId) {
-    const mainframe::TreeFocusKeeper keepTreeFocus(*m_tabFrame);
-    wxWindow* old = m_inner->GetWindow2();
-    ui::FormView* form = GetFormClass(formId)(m_inner, *this);
-    // The form's window carries its form id, the context of its help topic.
-    form->SetId(formId);
-    if (old != nullptr) {
-        m_inner->ReplaceWindow(old, form);
-        old->Destroy();
-    }
-    m_form = form;
-    m_formId = formId;
-    form->Show();
-    m_inner->UpdateSize();
-    form->Refresh();
-
-    // The initial update of every pane, with the document's swap flag set: the structure overview
-    // keeps its zoom, the tab frame refreshes its result images (and may dispatch again).
-    CVelquinDoc& doc = *m_doc;
-    const std::int32_t swapping = doc.m_nStructViewCreating;
-    doc.m_nStructViewCreating = 1;
-    form->OnInitialUpdate();
-    m_structureView->OnInitialUpdate();
-    m_tabFrame->OnInitialUpdate();  // may replace the form again: `form` is not touched after it
-    doc.m_nStructViewCreating = swapping;
-}
-
-void CMainFrame::ShowEmptyFormPane() {
-    if (m_inner == nullptr || m_form == nullptr) return;
-    wxWindow* old = m_inner->GetWindow2();
-    auto* empty = new wxPanel(m_inner, wxID_ANY);
-    m_inner->ReplaceWindow(old, empty);
-    old->Destroy();
-    m_form = nullptr;
-    m_inner->UpdateSize();
-}
+void CMainFrame::ShowForm(int formId) { m_panes.ShowForm(formId); }
 
 forms::FormOpener& CMainFrame::Opener() { return m_testOpener != nullptr ? *m_testOpener : *m_opener; }
 
-void CMainFrame::UpdateAllViews() {
-    ++m_formUpdating;
-    UpdatePanes(m_form);
-    --m_formUpdating;
-}
+void CMainFrame::UpdateAllViews() { m_panes.UpdateAllViews(); }
 
 void CMainFrame::BeginWaitCursor() { wxBeginBusyCursor(); }
 
@@ -555,7 +448,7 @@ wxWindow* FocusTarget(wxWindow& pane) {
 }  // namespace
 
 void CMainFrame::FocusNextPane(int step) {
-    wxWindow* panes[] = {m_tabFrame, m_structure, m_inner != nullptr ? m_inner->GetWindow2() : nullptr};
+    wxWindow* panes[] = {m_tabFrame, m_structureView, m_panes.Inner() != nullptr ? m_panes.Inner()->GetWindow2() : nullptr};
     constexpr int kPanes = 3;
     int current = -1;
     for (wxWindow* focus = wxWindow::FindFocus(); focus != nullptr && current < 0; focus = focus->GetParent())

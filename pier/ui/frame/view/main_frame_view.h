@@ -22,6 +22,7 @@
 #include "pier/ui/forms/form_base.h"
 #include "pier/ui/forms/view/form_registry.h"
 #include "pier/ui/frame/help_router.h"
+#include "common/ui/frame/view/main_panes.h"
 #include "pier/ui/frame/menu_commands.h"
 #include "platform/ui/sdi_frame.h"
 
@@ -110,12 +111,12 @@ public:
     ui::CMainTabFrame* TabFrame() const { return m_tabFrame; }
     wxSplitterWindow* OuterSplitter() const;
     wxSplitterWindow* InnerSplitter() const;
-    wxWindow* StructurePane() const { return m_structure; }
+    wxWindow* StructurePane() const;
     ui::CBodyStructView* StructureView() const { return m_structureView; }
     // The form in the form pane; null while no document is attached.
-    ui::FormView* CurrentForm() const { return m_form; }
+    ui::FormView* CurrentForm() const { return m_panes.CurrentForm(); }
     // The form id the pane was last asked to show (its view may be the empty form's); -1 for none.
-    int CurrentFormId() const { return m_form != nullptr ? m_formId : -1; }
+    int CurrentFormId() const { return m_panes.CurrentFormId(); }
 
     // A new form of the id in the form pane, the initial update of every pane meanwhile (with the
     // document's swap flag at 1). Asked while a form's handler updates the views, the swap waits
@@ -126,9 +127,9 @@ public:
 
     // The division of the right-hand column: height of the form pane / height of the structure
     // overview, 1e10 while the overview is collapsed.
-    double RowRatio() const { return m_rowRatio; }
-    void StoreRowRatio();
-    void KeepRowRatio();
+    double RowRatio() const { return m_panes.RowRatio(); }
+    void StoreRowRatio() { m_panes.StoreRowRatio(); }
+    void KeepRowRatio() { m_panes.KeepRowRatio(); }
 
     // The dialogs that the forms open; null: the program's own (see forms/view/dialog_opener.h).
     void SetFormOpener(forms::FormOpener* opener) { m_testOpener = opener; }
@@ -162,6 +163,17 @@ private:
     private:
         CMainFrame& m_frame;
     };
+    // The panes' view of the frame.
+    class PanesHost : public mainframe::MainPanesHost {
+    public:
+        explicit PanesHost(CMainFrame& frame) : m_frame(frame) {}
+        bool HasDocument() const override { return m_frame.m_doc != nullptr; }
+        forms::FormView* CreateForm(wxWindow* parent, int formId) override;
+        std::int32_t& SwapFlag() override;
+
+    private:
+        CMainFrame& m_frame;
+    };
 
     bool TryBefore(wxEvent& event) override;
     void CreateMenus();
@@ -174,9 +186,6 @@ private:
     void CreateToolbar();
     void CreateStatusIndicators();
     void CreatePanes();
-    void ReplaceForm(int formId);
-    void RunPendingSwap();
-    void ShowEmptyFormPane();
     void UpdateKeyIndicators();
 
     wxMenu* m_fileMenu = nullptr;
@@ -189,22 +198,14 @@ private:
     ui::HelpViewer* m_testHelpViewer = nullptr;
     CommandHost m_commandHost{*this};
     ui::MainMenuCommands m_commands{m_commandHost};
-    ui::CLockSplitterWnd* m_outer = nullptr;
-    ui::CLockSplitterWnd* m_inner = nullptr;
     ui::CMainTabFrame* m_tabFrame = nullptr;
-    wxWindow* m_structure = nullptr;
     ui::CBodyStructView* m_structureView = nullptr;
-    ui::FormView* m_form = nullptr;
-    int m_formId = -1;
-    double m_rowRatio = -1.0;
 
     // The report's printing, preview and result pane, installed in the tab frame.
     std::unique_ptr<ui::ReportDriver> m_reportDriver;
     CVelquinDoc* m_doc = nullptr;
-    bool m_needsInitialUpdate = false;
-    int m_formUpdating = 0;
-    int m_pendingForm = -1;
-    bool m_swapPosted = false;
+    PanesHost m_panesHost{*this};
+    mainframe::MainPanes m_panes{*this, m_panesHost};
     std::unique_ptr<forms::FormOpener> m_opener;
     forms::FormOpener* m_testOpener = nullptr;
     wxString m_keyStates[3];

@@ -288,17 +288,28 @@ TEST(AbutmentSuperstructure, ForceListReversesTheHorizontalPartsForTheSecondIner
 }
 
 TEST(AbutmentSuperstructure, LiveLoadAlwaysLoadedMakesTheDeadLoadPartsTheTotals) {
-    CTarvoACalc model;
-    Shape(model, AbutmentA());
-    SetMethod(model, 0);
-    model.GetCalcCases().AddCalcCase(0, ReactionCase());
-    CTarvoSafetyDirectInfo direct;
-    direct.m_nLiveLoadRule = 1;  // "常に載荷する"
-    model.SetSafetyDirectInfo(direct);
-    SuperstructureReaction r;
-    ASSERT_EQ(CalcSuperstructureReaction(model, 0, 0, r, 0.0, 1), 1);
-    EXPECT_DOUBLE_EQ(r.vd, 1200.0);
-    EXPECT_DOUBLE_EQ(r.mvd, -4130.0);
+    struct Row {
+        int liveLoad;        // "上部工活荷重の取扱": 1 "常に載荷する"
+        int overloadMethod;  // "過載荷重の載荷方法": 1 "常に考慮", which leaves the live load alone
+        double vd, mvd;
+    };
+    // Dead load only: Vd 1000.0 and MVd -3450.0 (the dead-load test below); with the live load: V 1200.0, M -4130.0.
+    for (const Row& row : {Row{1, 0, 1200.0, -4130.0}, Row{0, 1, 1000.0, -3450.0}}) {
+        SCOPED_TRACE(testing::Message() << "live load " << row.liveLoad << " overload " << row.overloadMethod);
+        CTarvoACalc model;
+        Shape(model, AbutmentA());
+        SetMethod(model, 0);
+        model.GetCalcCases().AddCalcCase(0, ReactionCase());
+        CTarvoSafetyDirectInfo direct;
+        direct.m_nOption21 = row.liveLoad;
+        direct.m_nLiveLoadRule = row.overloadMethod;
+        model.SetSafetyDirectInfo(direct);
+        SuperstructureReaction r;
+        ASSERT_EQ(CalcSuperstructureReaction(model, 0, 0, r, 0.0, 1), 1);
+        EXPECT_DOUBLE_EQ(r.v, 1200.0);
+        EXPECT_DOUBLE_EQ(r.vd, row.vd);
+        EXPECT_DOUBLE_EQ(r.mvd, row.mvd);
+    }
 }
 
 TEST(AbutmentSuperstructure, DeadLoadAboutTheFootingCentre) {

@@ -314,7 +314,9 @@ TEST(WallInfo, DiagramPositionsCarryTheSectionChanges) {
 }
 
 // The wall base: 1000 × 1000 mm, 3000 mm² at 100 mm from both faces; one case with M = 500 kN·m.
-void CheckedWall(CAbutTWallInfo& wall, double sigmaSa, CForceListRoot& forces) {
+// A wall base of the given thickness (the section's height, as the wall's bending dialog enters it)
+// on the 1 m design strip (its width), 3000 mm² 100 mm inside either face, under M = 500 kN·m.
+void CheckedWall(CAbutTWallInfo& wall, double sigmaSa, CForceListRoot& forces, double thickness = 1000.0) {
     CRcMember member = rc_test::SectionMember(0);
     member.m_nMinRebarRange = 0;
     CRcMaterial& m = member.m_material;
@@ -325,7 +327,7 @@ void CheckedWall(CAbutTWallInfo& wall, double sigmaSa, CForceListRoot& forces) {
     m.m_rebarAllow.SetValue(kSteelAllowCompression, 180.0);
     wall.m_member.Copy(member);
     auto base = CAbutTWallInfo::CreateSectionRoot(0);
-    auto rectangle = std::make_unique<CRcRectangleDbl>(1000.0, 1000.0, 0.0, 0.0);
+    auto rectangle = std::make_unique<CRcRectangleDbl>(thickness, 1000.0, 0.0, 0.0);
     rc_test::AddLayer(*rectangle, 0, 100.0, 3000.0);
     rc_test::AddLayer(*rectangle, 1, 100.0, 3000.0);
     base->GetBentBarArrangement()->SetSection(std::move(rectangle));
@@ -374,6 +376,27 @@ TEST(WallInfo, SectionCheckWithStressesWorkedByHand) {
         EXPECT_EQ(wall.IsBendingDone(), 1);
         EXPECT_EQ(wall.IsShearDone(), 0);
     }
+}
+
+TEST(WallInfo, AWallThickerThanItsStripIsCheckedOverItsThickness) {
+    // A wall 1200 thick on the 1000 strip: b = 1000, d = 1100, d' = 100, n = 15, As = As' = 3000 mm².
+    // 500·x² + 90000·x − 15·3000·1200 = 0; I = b·x³/3 + n·As'·(x − d')² + n·As·(d − x)²; σc = M·x/I,
+    // σs = n·M·(d − x)/I. Checked across its 1000 width instead, x would be 223.209 as above.
+    test_support::GlobalsScope globals;
+    g_UnitSystem = 1;
+    g_CodeEdition = 4;
+    const double b = 1000.0, d = 1100.0, dc = 100.0, as = 3000.0, n = 15.0, m = 500.0e6;
+    const double x = (-90000.0 + std::sqrt(90000.0 * 90000.0 + 4.0 * 500.0 * n * as * 1200.0)) / (2.0 * 500.0);
+    const double inertia = b * x * x * x / 3.0 + n * as * (x - dc) * (x - dc) + n * as * (d - x) * (d - x);
+    CAbutTWallInfo wall;
+    CForceListRoot forces;
+    CheckedWall(wall, 300.0, forces, 1200.0);
+    ASSERT_EQ(wall.CheckSection(forces, 0), 1);
+    const auto* result = dynamic_cast<const CRcWallMomentResult*>(wall.GetMomentResult(0, 0));
+    ASSERT_NE(result, nullptr);
+    EXPECT_NEAR(result->m_dX, x, 0.001);
+    EXPECT_NEAR(result->m_dSigmaC, m * x / inertia, 0.0001);
+    EXPECT_NEAR(result->m_dSigmaS, n * m * (d - x) / inertia, 0.001);
 }
 
 TEST(WallInfo, AStressEqualToItsAllowablePasses) {
