@@ -412,6 +412,14 @@ void GetParapetSelfWeightTerm(CTarvoACalc& model, double a, CForceList& force) {
     CalcParapetSelfWeightForce(model, force, a);
 }
 
+void GetParapetWeightParts(CTarvoACalc& model, double a, CParapetWeightParts& out) {
+    CalcParapetSelfWeightForce(model, out.total, a);
+    const auto& blocks = model.GetBodyBlocks();
+    out.blocks.assign(blocks.begin(), blocks.end());
+    out.unitWeight = ParapetUnitWeight(model, CTarvoACalc::kWeightWallConcrete);
+    out.kh = ParapetWallSeismicCoefficient(model);
+}
+
 void GetParapetTLoadTerm(CTarvoACalc& model, CParapetTLoadTerm& term, int atRoot) {
     CForceList force;
     CalcParapetTLoadForce(model, force, GetParapetReportSectionHeight(model, atRoot), term);

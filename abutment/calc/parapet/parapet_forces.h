@@ -19,9 +19,11 @@
 // A geometry that would divide by zero (LW, W, the T-load's a, HR3) gives no force from that term.
 
 #include "common/model/forces/force_list.h"
+#include "common/model/forces/force_total.h"
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class CForceTableRoot;
 class CRcResultBase;
@@ -126,6 +128,17 @@ int CalcFallingBridgeForce(const CTarvoACalc& model, CFallingBridgeResult& out);
 // shear is checked at "1/2･H位置", else at the parapet root ----
 double GetParapetReportSectionHeight(const CTarvoACalc& model, int atRoot);
 void GetParapetSelfWeightTerm(CTarvoACalc& model, double a, CForceList& force);
+// The self weight above the section at height a as CalcParapetSelfWeightForce weighs it: its body
+// blocks (the model's block records after the run, weights and moments filled, empty ones included),
+// the summed force (V the weight, H its inertia, M the inertia's moment), and the unit weight and
+// horizontal seismic coefficient it took. Nothing above the section: every block empty, V 0.
+struct CParapetWeightParts {
+    std::vector<CForceTotal> blocks;
+    CForceList total;
+    double unitWeight = 0.0;
+    double kh = 0.0;
+};
+void GetParapetWeightParts(CTarvoACalc& model, double a, CParapetWeightParts& out);
 void GetParapetTLoadTerm(CTarvoACalc& model, CParapetTLoadTerm& term, int atRoot);
 // Seismic coefficients when an approach slab is present, else the ordinary ones.
 void GetParapetEarthPressureTerm(CTarvoACalc& model, CParapetEpTerm& term, int atRoot);

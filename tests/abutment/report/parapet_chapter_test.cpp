@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -79,6 +80,14 @@ protected:
     }
     ParapetChapter& Chapter() { return *dynamic_cast<ParapetChapter*>(report.Chapter(3)); }
     abutment::CParapetInfo& Parapet() { return document.GetModel().GetParapetInfo(); }
+    // No parapet height (HP 0 in the body's and the parapet's records): nothing to weigh or draw.
+    void RemoveParapetHeight() {
+        abutment::CTarvoStructWall wall;
+        document.GetModel().GetStructWall(wall);
+        wall.m_dHP = 0.0;
+        document.GetModel().SetStructWall(wall);
+        Parapet().m_dHP = 0.0;
+    }
     // Paginates chapter 3 alone (chapter number 4) when printing.
     std::vector<CContentsInfo> Paginate() {
         Start(CTamsoloDoc::kOutputPrinting);
@@ -380,14 +389,33 @@ TEST_F(ParapetChapterTest, TheStressResultsPrintTheFacesSection) {
     s.SetObserver(nullptr);
 }
 
+// The figure of the parapet with its slab (loads ｗ1, ｗ2) draws under the caption; without a parapet
+// to draw only the caption stands, and the block is as high either way.
 TEST_F(ParapetChapterTest, TheDimensionFigureKeepsItsHeightWhetherDrawnOrMeasured) {
-    Build({});
+    ParapetOptions options;
+    options.slab = true;
+    Build(options);
     Start(CTamsoloDoc::kOutputPrinting);
     ParapetSections& s = Chapter().Sections();
     const int measured = s.PrintDimensionFigure(nullptr, 0);
-    EXPECT_EQ(s.PrintDimensionFigure(&surface, 0), measured);
     EXPECT_EQ(measured, s.MmOf(56.0) + s.LinePitch());
-    EXPECT_FALSE(surface.CallsOf(Kind::DrawRectangle).empty());
+    const auto texts = [&] {
+        std::vector<std::string> out;
+        for (const auto& call : surface.CallsOf(Kind::DrawText)) out.push_back(call.text);
+        return out;
+    };
+    surface.Clear();
+    EXPECT_EQ(s.PrintDimensionFigure(&surface, 0), measured);
+    const std::vector<std::string> drawn = texts();
+    EXPECT_TRUE(Contains(drawn, "構造寸法図"));
+    EXPECT_TRUE(Contains(drawn, "ｗ1"));
+    EXPECT_TRUE(Contains(drawn, "ｗ2"));
+    EXPECT_FALSE(surface.CallsOf(Kind::DrawLine).empty() && surface.CallsOf(Kind::DrawPolyline).empty());
+
+    RemoveParapetHeight();
+    surface.Clear();
+    EXPECT_EQ(s.PrintDimensionFigure(&surface, 0), measured);
+    EXPECT_EQ(texts(), std::vector<std::string>{"構造寸法図"});
 }
 
 // ---- force blocks ----
@@ -514,6 +542,107 @@ TEST_F(ParapetChapterTest, TheComputedSlabInertiaIsThatWorkedByHand) {
     s.SetObserver(nullptr);
 }
 
+// The self weight above the back face's section (bending: a = 0, h = HP = 1.2) with the slab's seat,
+// γc 24.5 kN/m³, kH 0.2, each part's weight and inertia to 0.1 kN as the calculation rounds them:
+//   parapet  1.2 × 0.4          = 0.48 m³ → V 11.8, H = 11.8 × 0.2 = 2.4, y = 1.2/2 = 0.6, M 1.4
+//   seat     HR2 0.2 × BR 0.6   = 0.12 m³ → V  2.9, H 0.6, y = 1.2 − 0.3 − 0.1 = 0.8,   M 0.5
+//   haunch   ½ × HR3 0.3 × 0.6  = 0.09 m³ → V  2.2, H 0.4, y = 0.7 − 0.3/3 = 0.6,       M 0.2
+//   ΣV 16.9, ΣH 3.4, ΣM 2.1
+TEST_F(ParapetChapterTest, TheSelfWeightAboveTheSectionIsThatWorkedByHand) {
+    ParapetOptions options;
+    options.slab = true;
+    options.shear = false;
+    Build(options);
+    abutment::CTarvoACalc& model = document.GetModel();
+    std::array<double, abutment::CTarvoACalc::kUnitWeightCount> weights{};
+    model.GetUnitWeights(weights);
+    weights[abutment::CTarvoACalc::kWeightWallConcrete] = 24.5;
+    model.SetUnitWeights(weights);
+    std::array<double, abutment::CTarvoACalc::kSeismicCoefficientCount> kh{};
+    model.GetSeismicCoefficients(kh);
+    kh[0] = 0.2;
+    model.SetSeismicCoefficients(kh);
+
+    abutment::calc::CParapetWeightParts weight;
+    abutment::calc::GetParapetWeightParts(model, 0.0, weight);
+    EXPECT_NEAR(weight.total.m_dV, 16.9, 1e-9);
+    EXPECT_NEAR(weight.total.m_dH, 3.4, 1e-9);
+    EXPECT_NEAR(weight.total.m_dM, 2.1, 1e-9);
+    EXPECT_DOUBLE_EQ(weight.unitWeight, 24.5);
+    EXPECT_DOUBLE_EQ(weight.kh, 0.2);
+
+    Start(CTamsoloDoc::kOutputPrinting);
+    ParapetSections& s = Chapter().Sections();
+    ParapetSections::FaceBlock back;
+    back.face = 1;
+    back.item = 2;
+    ParapetGrab volumes;
+    s.BodyTables().SetObserver(&volumes);
+    surface.Clear();
+    ASSERT_GT(s.PrintWeightForces(&surface, 0, back, 0, true), 0);
+    s.BodyTables().SetObserver(nullptr);
+    std::vector<std::string> texts;
+    for (const auto& call : surface.CallsOf(Kind::DrawText)) texts.push_back(call.text);
+    EXPECT_TRUE(Contains(texts, "(2)躯体自重による作用力"));
+    EXPECT_TRUE(Contains(texts, "直方体(□)"));
+    EXPECT_TRUE(Contains(texts, "24.5") || Contains(texts, "24.50")) << "the unit weight line";
+    for (const char* v : {"11.8", "2.9", "2.2", "16.9"}) EXPECT_TRUE(volumes.HasCell(v)) << v;
+
+    ParapetGrab forces;
+    s.BodyTables().SetObserver(&forces);
+    ASSERT_GT(s.PrintWeightForces(&surface, 0, back, 1, true), 0);
+    s.BodyTables().SetObserver(nullptr);
+    for (const char* v : {"2.4", "0.6", "0.4", "3.4", "1.4", "0.5", "0.2", "2.1", "0.800"})
+        EXPECT_TRUE(forces.HasCell(v)) << v;
+}
+
+// With nothing above the section item 0 keeps its caption and the volume formulas (5 line pitches at
+// the top of a page) and item 1 takes no room at all.
+TEST_F(ParapetChapterTest, ASectionWithNothingAboveItPrintsOnlyTheWeightCaption) {
+    ParapetOptions options;
+    options.slab = true;
+    Build(options);
+    RemoveParapetHeight();
+    Start(CTamsoloDoc::kOutputPrinting);
+    ParapetSections& s = Chapter().Sections();
+    ParapetSections::FaceBlock back;
+    back.face = 1;
+    back.item = 2;
+    const int pitch = s.LinePitch();
+    EXPECT_EQ(s.PrintWeightForces(nullptr, 0, back, 0, true), 5 * pitch);
+    ParapetGrab grab;
+    s.BodyTables().SetObserver(&grab);
+    EXPECT_EQ(s.PrintWeightForces(&surface, 0, back, 0, true), 5 * pitch);
+    for (const bool first : {true, false}) {
+        EXPECT_EQ(s.PrintWeightForces(nullptr, 0, back, 1, first), 0);
+        EXPECT_EQ(s.PrintWeightForces(&surface, 0, back, 1, first), 0);
+    }
+    s.BodyTables().SetObserver(nullptr);
+    EXPECT_TRUE(grab.tables.empty());
+    for (const int bad : {-1, 2}) EXPECT_EQ(s.PrintWeightForces(nullptr, 0, back, bad, true), -1);
+}
+
+// The back face in the seismic situation of an approach slab holds the self weight: its block comes
+// first and the later numbers follow it.
+TEST_F(ParapetChapterTest, TheSelfWeightBlockOpensTheBackFaceWithASlab) {
+    ParapetOptions options;
+    options.slab = true;
+    options.shear = false;
+    options.frontBending = false;
+    Build(options);
+    ASSERT_TRUE(abutment::calc::ParapetResultHasForceKind(document.GetModel(), 1, 1, 1));
+    Paginate();
+    std::vector<std::string> numbered;
+    for (const CPrintPageManageInfo& r : Records()) {
+        if (r.m_nStartSection != ParapetChapter::kBending) continue;
+        for (const std::string& t : PageTexts(r))
+            if (t.size() > 1 && t[0] == '(' && t[1] >= '1' && t[1] <= '9') numbered.push_back(t);
+    }
+    ASSERT_GE(numbered.size(), 3u);
+    EXPECT_EQ(numbered[0], "(1)躯体自重による作用力");
+    EXPECT_EQ(numbered[1], "(2)踏掛版による作用力");
+}
+
 TEST_F(ParapetChapterTest, LegendsHaveTheirRowsAndBadItemsFail) {
     Build({});
     Start(CTamsoloDoc::kOutputPrinting);
@@ -629,6 +758,7 @@ TEST_F(ParapetChapterTest, EveryBlockIsMeasuredAsHighAsItDraws) {
                             EXPECT_EQ(s.PrintEarthPressureForces(nullptr, 0, b, part, first),
                                       s.PrintEarthPressureForces(&surface, 0, b, part, first));
                             EXPECT_EQ(s.PrintAnyloadForces(nullptr, 0, b, part, first), s.PrintAnyloadForces(&surface, 0, b, part, first));
+                            EXPECT_EQ(s.PrintWeightForces(nullptr, 0, b, part, first), s.PrintWeightForces(&surface, 0, b, part, first));
                         }
                     }
         for (const int face : {0, 1}) {
@@ -864,6 +994,32 @@ TEST_F(ParapetChapterTest, TheShearCapacityCheckTellsMissingBarsAndAlignsItsJudg
     EXPECT_EQ(d.PrintPunchingCheck(nullptr, 0, 4, true), -1);
     EXPECT_EQ(d.PrintShearCapacityCheck(nullptr, 0, 6, true), -1);
     d.SetObserver(nullptr);
+}
+
+// The device group's first block draws the device's figure (ＨF and Ｍo) into its 120 × 35 mm box;
+// without a parapet to draw the block keeps its height and only the heading stands.
+TEST_F(ParapetChapterTest, TheDeviceBlockDrawsTheDevicesFigure) {
+    ParapetOptions options;
+    options.device = true;
+    Build(options);
+    Start(CTamsoloDoc::kOutputPrinting);
+    ParapetDeviceSections& d = Chapter().Device();
+    const int measured = d.PrintBendingCheck(nullptr, 0, 4, 4, 0, true);
+    const auto texts = [&] {
+        std::vector<std::string> out;
+        for (const auto& call : surface.CallsOf(Kind::DrawText)) out.push_back(call.text);
+        return out;
+    };
+    surface.Clear();
+    EXPECT_EQ(d.PrintBendingCheck(&surface, 0, 4, 4, 0, true), measured);
+    EXPECT_TRUE(Contains(texts(), "ＨF"));
+    EXPECT_TRUE(Contains(texts(), "Ｍo"));
+
+    RemoveParapetHeight();
+    surface.Clear();
+    EXPECT_EQ(d.PrintBendingCheck(&surface, 0, 4, 4, 0, true), measured);
+    EXPECT_FALSE(Contains(texts(), "ＨF"));
+    EXPECT_TRUE(Contains(texts(), "落橋防止構造に対する照査"));
 }
 
 TEST_F(ParapetChapterTest, EveryDeviceBlockIsMeasuredAsHighAsItDraws) {

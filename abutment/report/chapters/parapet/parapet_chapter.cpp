@@ -20,8 +20,8 @@ namespace {
 constexpr const char* kParapetGroupTitles[] = {"設計条件", "曲げモーメントに対する照査", "せん断力に対する照査",
                                                "落橋防止構造に対する照査"};
 
-// Force kinds of the force blocks 1..4.
-constexpr int kParapetBlockKinds[] = {0, 5, 6, 7, 16};
+// Force kinds of the force blocks 0..4.
+constexpr int kParapetBlockKinds[] = {1, 5, 6, 7, 16};
 
 }  // namespace
 
@@ -129,12 +129,13 @@ bool ParapetChapter::WalkFace(report::StepWalk& walk, int group, int face, int c
         return walk.Place(key, writer, newPage);
     };
     if (detailed) {
-        for (int b = kSlab; b <= kAnyload; ++b) {
+        for (int b = kWeight; b <= kAnyload; ++b) {
             if (!calc::ParapetResultHasForceKind(model, face, kParapetBlockKinds[b], bending ? 1 : 0)) continue;
-            for (int part = 0; part < 3; ++part) {
+            for (int part = 0; part < (b == kWeight ? 2 : 3); ++part) {
                 const ParapetSections::FaceBlock numbered = block;
                 const auto writer = [this, numbered, b, part](DrawingSurface* s, int y, bool first) {
                     switch (b) {
+                    case kWeight: return sections_.PrintWeightForces(s, y, numbered, part, first);
                     case kSlab: return sections_.PrintSlabForces(s, y, numbered, part, first);
                     case kTLoad: return sections_.PrintTLoadForces(s, y, numbered, part, first);
                     case kEarthPressure: return sections_.PrintEarthPressureForces(s, y, numbered, part, first);

@@ -39,7 +39,7 @@ public:
     static constexpr int kItemShear = 22;
     static constexpr int kItemDevice = 23;
     enum Group { kConditions = 0, kBending = 1, kShear = 2, kDevice = 3, kGroupCount = 4 };
-    enum FaceBlock { kSlab = 1, kTLoad = 2, kEarthPressure = 3, kAnyload = 4, kSummary = 6, kStress = 7, kWriteUp = 8,
+    enum FaceBlock { kWeight = 0, kSlab = 1, kTLoad = 2, kEarthPressure = 3, kAnyload = 4, kSummary = 6, kStress = 7, kWriteUp = 8,
                      kTable = 9 };
 
     explicit ParapetChapter(AbutmentReportContext& context);

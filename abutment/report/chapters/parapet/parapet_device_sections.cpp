@@ -1,5 +1,6 @@
 #include "abutment/report/chapters/parapet/parapet_device_sections.h"
 
+#include "abutment/figures/parapet/parapet_figures.h"
 #include "abutment/model/parapet/parapet_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report_context.h"
@@ -47,7 +48,7 @@ int ParapetDeviceSections::PrintBendingCheck(DrawingSurface* surface, int y, int
             graphics::Rect box{x, y + lead + h + lp, x + Mm(120.0), y + lead + h + lp + Mm(35.0)};
             if (Observer() != nullptr) Observer()->OnFigure(box.left, box.top, "落橋防止構造");
             Page().ToPageRect(box);
-            DrawParapetFigureBox(*surface, box, "落橋防止構造");
+            DrawParapetFigure(&figures::DrawFallingBridgeDeviceFigure, abutment_.Model(), *surface, box);
         }
         return lead + h + lp + Mm(35.0) + Mm(3.0);
     }

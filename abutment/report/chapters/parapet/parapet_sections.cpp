@@ -5,6 +5,7 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report_context.h"
 #include "abutment/figures/members/member_section_figure.h"
+#include "abutment/figures/parapet/parapet_figures.h"
 #include "abutment/report/chapters/report_tables.h"
 #include "common/rc/check/rc_shear_answer.h"
 #include "common/rc/section/rc_base.h"
@@ -35,15 +36,16 @@ bool ParapetFaceOn(const CParapetInfo& parapet, int face, bool bending) {
 
 }  // namespace
 
-void DrawParapetFigureBox(DrawingSurface& surface, const graphics::Rect& pageBox, const char* name) {
-    surface.DrawRectangle(pageBox);
-    surface.DrawText(name, {pageBox.left + (pageBox.right - pageBox.left) / 3, (pageBox.top + pageBox.bottom) / 2});
+int DrawParapetFigure(ParapetFigureDrawer drawer, const CTarvoACalc& model, DrawingSurface& surface,
+                      graphics::Rect pageBox) {
+    const graphics::SurfaceStateKeeper keep(surface);
+    return drawer(model, surface, pageBox);
 }
 
 ParapetSections::ParapetSections(AbutmentReportContext& context)
     : ParapetLayout(context), abutment_(context), conditions_(context), bendingTables_(context),
       shearTables_(context),
-      shearWriteUp_(context) {}
+      shearWriteUp_(context), bodyTables_(context) {}
 
 CTarvoACalc& ParapetSections::Model() { return abutment_.Model(); }
 const CParapetInfo& ParapetSections::Parapet() const { return abutment_.Model().GetParapetInfo(); }
@@ -78,7 +80,7 @@ int ParapetSections::PrintDimensionFigure(DrawingSurface* surface, int y) {
         graphics::Rect box{Mm(8.0), y + Pitch() + Mm(1.0), Mm(128.0), y + Pitch() + Mm(56.0)};
         if (Observer() != nullptr) Observer()->OnFigure(box.left, box.top, "構造寸法図");
         Page().ToPageRect(box);
-        DrawParapetFigureBox(*surface, box, "構造寸法図");
+        DrawParapetFigure(&figures::DrawParapetDimensionFigure, Model(), *surface, box);
     }
     return height;
 }
@@ -151,6 +153,39 @@ int ParapetSections::ForceLeading(DrawingSurface* surface, int y, const FaceBloc
                                  block.bending);
     if (first) return 0;
     return (part == 0 ? 2 : 1) * Pitch();
+}
+
+int ParapetSections::PrintWeightForces(DrawingSurface* surface, int y, const FaceBlock& block, int part, bool first) {
+    if (part < 0 || part > 1) return -1;
+    // The parts the calculation weighs for this section, run now so that the tables never depend on
+    // which calculation left the model's block records.
+    calc::CParapetWeightParts weight;
+    calc::GetParapetWeightParts(Model(), CheckHeight(block.bending), weight);
+    const std::vector<CForceTotal> parts = report::ForceTables::ListedParts(weight.blocks);
+    const bool anything = weight.total.m_dV > 1e-5 && !parts.empty();
+    if (part == 1 && !anything) return 0;
+    const int lead = ForceLeading(surface, y, block, part, first);
+    const int pitch = Pitch();
+    graphics::Point at{Mm(8.0), y + lead};
+    if (part == 0) {
+        TextLine(surface, at.x, at.y, FormatText("(%d)躯体自重による作用力", block.item));
+        at.y += 2 * pitch;
+        graphics::Point notes = at;
+        at.y += bodyTables_.PrintVolumeFormulaNotes(surface, notes, 0) + pitch;
+        int table = 0;
+        if (anything) {
+            graphics::Point tableAt = at;  // moved by the drawn table; the height is returned
+            table = bodyTables_.PrintBodyVolumeTable(surface, tableAt, parts, "", weight.unitWeight,
+                                                     report::ForceTables::kRectangularParts,
+                                                     report::ForceTables::kAlikeWidths);
+            if (table < 0) return table;
+        }
+        return at.y - y + table;
+    }
+    const int table = bodyTables_.PrintBodyWeightForceTable(surface, at, parts, weight.kh, report::ForceTables::kSeismic,
+                                                            report::ForceTables::kAlikeWidths);
+    if (table < 0) return table;
+    return lead + table;
 }
 
 int ParapetSections::PrintSlabForces(DrawingSurface* surface, int y, const FaceBlock& block, int part, bool first) {

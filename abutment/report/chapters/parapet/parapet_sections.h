@@ -8,6 +8,7 @@
 // Check height of a force block: 0 in the bending group; in the shear group 0 at "胸壁付け根位置",
 // else half the parapet height (the calculation's own rule, GetParapetReportSectionHeight).
 
+#include "abutment/report/chapters/forces/soil_force_sections.h"
 #include "abutment/report/chapters/parapet/parapet_layout.h"
 #include "abutment/report/tables/rc/rc_check_tables.h"
 
@@ -19,9 +20,12 @@ class AbutmentReportContext;
 class CTarvoACalc;
 class CParapetInfo;
 
-// Where a parapet figure goes: the figure of the figures' library when it is wired, meanwhile a
-// framed box with its name, so the block keeps its measured height whether or not a figure draws.
-void DrawParapetFigureBox(graphics::DrawingSurface& surface, const graphics::Rect& pageBox, const char* name);
+// A parapet figure of the figures' library into its box (page coordinates), the surface's state kept.
+// The figure draws nothing when there is no parapet to draw; the block keeps its measured height
+// either way.
+using ParapetFigureDrawer = int (*)(const CTarvoACalc&, graphics::DrawingSurface&, graphics::Rect&);
+int DrawParapetFigure(ParapetFigureDrawer drawer, const CTarvoACalc& model, graphics::DrawingSurface& surface,
+                      graphics::Rect pageBox);
 
 class ParapetSections : public ParapetLayout {
 public:
@@ -48,6 +52,10 @@ public:
         int face = 0;
         bool bending = true;
     };
+    // The self weight above the check height: item 0 the caption, the volume formulas and the parts'
+    // volume table (the caption and formulas alone when nothing is above), item 1 the parts' inertia
+    // table (H = V･kH), 0 with nothing above; -1 for another item.
+    int PrintWeightForces(graphics::DrawingSurface* surface, int y, const FaceBlock& block, int part, bool first);
     // Force blocks of items 0 (caption and formulas), 1 (legend), 2 (values); -1 for another item.
     int PrintSlabForces(graphics::DrawingSurface* surface, int y, const FaceBlock& block, int part, bool first);
     int PrintTLoadForces(graphics::DrawingSurface* surface, int y, const FaceBlock& block, int part, bool first);
@@ -88,6 +96,8 @@ public:
     RcDesignConditions& Conditions() { return conditions_; }
     RcBendingTables& BendingTables() { return bendingTables_; }
     RcShearTables& ShearTables() { return shearTables_; }
+    // The writer of the self weight's volume and force tables.
+    SoilForceSections& BodyTables() { return bodyTables_; }
 
 private:
     // The leading space of a force block: the face's heading for the first numbered block's item 0,
@@ -101,6 +111,7 @@ private:
     RcBendingTables bendingTables_;
     RcShearTables shearTables_;
     RcShearWriteUp shearWriteUp_;
+    SoilForceSections bodyTables_;
 };
 
 }  // namespace abutment
