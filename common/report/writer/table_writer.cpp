@@ -199,6 +199,16 @@ void TableWriter::FigureStandIn(graphics::DrawingSurface* surface, int x, int y,
     surface->DrawPolyline(outline);
 }
 
+void TableWriter::DrawnFigure(graphics::DrawingSurface* surface, int x, int y, double widthMm, double heightMm,
+                              std::string_view name, const std::function<void(graphics::Rect& box)>& draw) const {
+    if (!surface) return;
+    if (observer_) observer_->OnFigure(x, y, name);
+    graphics::Rect box{x, y, x + Mm(widthMm), y + Mm(heightMm)};
+    Page().ToPageRect(box);
+    graphics::SurfaceStateKeeper keep(*surface);
+    draw(box);
+}
+
 void TableWriter::MarkupLine(graphics::DrawingSurface* surface, int x, int y, std::string_view text) const {
     if (!surface) return;
     if (observer_) observer_->OnLine(x, y, text);

@@ -12,6 +12,7 @@
 // Terms of the writers: L the line pitch, T the body font height, b the width of a blank; table rows
 // are 1.2 T (or 1.5 T) truncated; a column is as wide as the widest text measured for it plus 2 mm.
 
+#include <functional>
 #include "common/graphics/surface/drawing_surface.h"
 
 #include <initializer_list>
@@ -108,6 +109,11 @@ protected:
     // will with the figure.
     void FigureStandIn(graphics::DrawingSurface* surface, int x, int y, double widthMm, double heightMm,
                        std::string_view name) const;
+    // A figure drawn by code into its box at (x, y) of the body, widthMm × heightMm: `draw` gets the box
+    // on the page and may leave it empty (nothing to draw); the observer is told of it under `name`
+    // and the surface's pen, brush and font are put back.
+    void DrawnFigure(graphics::DrawingSurface* surface, int x, int y, double widthMm, double heightMm,
+                     std::string_view name, const std::function<void(graphics::Rect& box)>& draw) const;
 
     // Unit text of quantity kind `kind` in report markup for the run's unit system (or the one given).
     static std::string UnitText(int kind);

@@ -3,6 +3,7 @@
 
 #include "abutment/report/chapters/conditions/wall_parapet_tables.h"
 
+#include "abutment/figures/parapet/parapet_figures.h"
 #include "abutment/model/parapet/parapet_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/structure/struct_wall.h"
@@ -107,9 +108,8 @@ int WallParapetTables::PrintParapetEarthPressure(graphics::DrawingSurface* surfa
             PrintLabelValueRow(surface, at, "土圧の種類", "主働土圧", nullptr, -1, both);
             at += pitch;
             if (detail) {
-                // The parapet's earth-pressure figure is not drawn yet: its box stands framed and
-                // empty, so the pages are cut as they will be with it.
-                FigureStandIn(surface, Mm(8.0), at, kDrawnFigureWidth, kDrawnFigureHeight, "胸壁設計用土圧の図");
+                DrawnFigure(surface, Mm(8.0), at, kDrawnFigureWidth, kDrawnFigureHeight, "胸壁設計用土圧の図",
+                        [&](graphics::Rect& box) { figures::DrawParapetEarthPressureFigure(Abutment().Model(), *surface, box); });
                 at += Mm(kDrawnFigureHeight + kFigureSpace);
             }
         }
@@ -286,8 +286,8 @@ int WallParapetTables::PrintFallingBridgeForceSection(graphics::DrawingSurface* 
         TextLine(surface, Mm(8.0), at, "落橋防止構造");
         at += 2 * pitch;
         if (Abutment().IsDetailedPrint(0) != 0) {
-            // The device's drawn figure is not made yet: its box stands framed and empty.
-            FigureStandIn(surface, Mm(8.0), at, kDrawnFigureWidth, kDrawnFigureHeight, "落橋防止構造の図");
+            DrawnFigure(surface, Mm(8.0), at, kDrawnFigureWidth, kDrawnFigureHeight, "落橋防止構造の図",
+                        [&](graphics::Rect& box) { figures::DrawFallingBridgeDeviceFigure(Abutment().Model(), *surface, box); });
             at += Mm(kDrawnFigureHeight + kFigureSpace);
         }
     }

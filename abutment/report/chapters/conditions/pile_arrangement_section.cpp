@@ -2,6 +2,7 @@
 
 #include "abutment/report/chapters/conditions/condition_sections.h"
 
+#include "abutment/figures/footing/footing_figures.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report_context.h"
 #include "common/report/layout/report_page.h"
@@ -34,9 +35,8 @@ int ConditionSections::PrintPileArrangement(graphics::DrawingSurface* surface, i
                                     static_cast<int>(piles.m_nPileCount)));
         at += 2 * pitch;
         if (Abutment().IsDetailedPrint(kPileConditionsChapter) != 0) {
-            // The pile arrangement figure is drawn by the figures of the members, not made yet: its
-            // box stands framed and empty.
-            FigureStandIn(surface, Mm(8.0), at, kPileFigureWidth, kPileFigureHeight, "杭配置図");
+            DrawnFigure(surface, Mm(8.0), at, kPileFigureWidth, kPileFigureHeight, "杭配置図",
+                        [&](graphics::Rect& box) { figures::DrawPileArrangementFigure(Abutment().Model(), *surface, box); });
             at += Mm(kPileFigureHeight + kPileFigureSpace);
             TextLine(surface, Mm(8.0), at, kPileSignNote);
             at += pitch;

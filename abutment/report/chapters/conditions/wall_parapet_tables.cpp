@@ -1,5 +1,6 @@
 #include "abutment/report/chapters/conditions/wall_parapet_tables.h"
 
+#include "abutment/figures/parapet/parapet_figures.h"
 #include "abutment/model/parapet/parapet_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/abutment_names.h"
@@ -201,9 +202,8 @@ int WallParapetTables::PrintParapetAnyloadSection(graphics::DrawingSurface* surf
         if (inputForm) {
             if (!FigureFile(surface, Mm(8.0), at, width, height, "FigParapetAnyload.wmf")) return -1;
         } else {
-            // The drawn load figure of the design conditions is not made yet: its box stands framed
-            // and empty, so the pages are cut as they will be with it.
-            FigureStandIn(surface, Mm(8.0), at, width, height, "胸壁設計用任意荷重の図");
+            DrawnFigure(surface, Mm(8.0), at, width, height, "胸壁設計用任意荷重の図",
+                        [&](graphics::Rect& box) { figures::DrawParapetLoadFigure(Abutment().Model(), *surface, box); });
         }
         at += Mm(height + 3.0);
     }
