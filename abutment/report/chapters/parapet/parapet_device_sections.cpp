@@ -10,6 +10,7 @@
 #include "common/report/layout/report_page.h"
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
+#include "common/report/writer/table_observer.h"
 
 #include <algorithm>
 

@@ -16,6 +16,7 @@
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
 #include "common/rc/positions/rc_result_base.h"
+#include "common/report/writer/table_observer.h"
 
 #include <algorithm>
 
