@@ -5,37 +5,22 @@
 // (Presenter().CopyIn(block)) before ShowModal. They register under their class names behind the
 // forms' dialog opener.
 
-#include <wx/dialog.h>
-
+#include "common/ui/results/view/result_grid_dlg.h"
 #include "pier/ui/results/check_results.h"
 #include "pier/ui/results/volume_results.h"
 #include "pier/ui/forms/grid_cells.h"
 
-namespace platform {
-class FlexGrid;
-}
-
 namespace pier {
 
-namespace ui {
-}
-
-// The grid and the OK button; the grid is filled when the dialog is shown.
-class CResultGridDlg : public wxDialog {
+// The grid (control 1525) and the OK button; the grid is filled when the dialog is shown
+// (common/ui/results/view/result_grid_dlg.h).
+class CResultGridDlg : public results::ResultGridDlg {
 public:
     static constexpr int kIdGrid = 1525;
 
-    platform::FlexGrid& Grid() const { return *m_grid; }
-
 protected:
-    CResultGridDlg(wxWindow* parent, int templateId, const char* caption);
-    void KeepCaseCellsApart();
-    bool TransferDataToWindow() override;
-    // The grid as the dialog's OnInitDialog fills it.
-    virtual void FillGrid(ui::GridCells& grid) const = 0;
-
-private:
-    platform::FlexGrid* m_grid = nullptr;
+    CResultGridDlg(wxWindow* parent, int templateId, const char* caption)
+        : results::ResultGridDlg(parent, templateId, caption, kIdGrid) {}
 };
 
 class CQuantityResultDlg : public CResultGridDlg {
