@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times the calculations, the windows and the report: builds the benchmarks in Release in their own
 # build folder (build-bench/) and prints their table. The program runs under a virtual display of its
-# own (tools/with_display.sh): the window benchmarks start the pier program and draw on the screen.
+# own (tools/with_display.sh): the window benchmarks start the pier and the abutment program and draw
+# on the screen.
 #   tools/bench.sh           every benchmark, five runs each in random order, the median time per call
 #   tools/bench.sh --smoke   every benchmark's routine once with a minimal time (a row whose routine
 #                            another row runs already is left out), from the sanitized build that
@@ -20,18 +21,35 @@ for arg in "$@"; do
     *) args+=("$arg") ;;
   esac
 done
+# Each program's benchmarks run in a process of their own (one process holds one program's classes):
+# zw_bench (the shared calculations and the pier program), then zw_bench_abutment; a program none of
+# whose rows the filter keeps is left out, and none left at all is a failure.
+run_all() {
+  local status=0 ran=0
+  for bench in zw_bench zw_bench_abutment; do
+    if [ -z "$(tools/with_display.sh "$1/bin/$bench" --benchmark_list_tests=true "${@:2}" 2>/dev/null)" ]; then
+      continue
+    fi
+    ran=1
+    tools/with_display.sh "$1/bin/$bench" "${@:2}" || status=1
+  done
+  [ "$ran" -eq 1 ] || { echo "no benchmark matches the filter" >&2; return 1; }
+  return "$status"
+}
 if [ "$smoke" -eq 1 ]; then
-  tools/instrumented_build.sh zw_bench
+  tools/instrumented_build.sh zw_bench zw_bench_abutment
   source tools/sanitizer_env.sh
   # Each routine once: the print dialog's row measures against the export's routine, which its own
-  # row runs already, and the tree's two rows walk the same items (a whole report or a whole walk
-  # costs tens of seconds under the sanitizers). A filter given among the arguments replaces this one.
-  exec tools/with_display.sh build-sanitize/bin/zw_bench --benchmark_min_time=0 \
-    '--benchmark_filter=-^pier/(report/whole_print/baseline|tree_click/worst_item)/' "${args[@]}"
+  # row runs already, and the trees' worst-item rows walk the same items as the median rows (a whole
+  # report or a whole walk costs tens of seconds under the sanitizers). A filter given among the
+  # arguments replaces this one.
+  run_all build-sanitize --benchmark_min_time=0 \
+    '--benchmark_filter=-^(pier/report/whole_print/baseline|(pier|abutment)/tree_click/worst_item)/' "${args[@]}"
+  exit
 fi
 # Without unity batches: a source file's code is compiled the same whatever files join its library,
 # so that a change in the figures belongs to the change that caused it.
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=OFF -DZW_BUILD_BENCH=ON \
   -DZW_BUILD_TESTS=OFF >/dev/null
-cmake --build build-bench --target zw_bench
-exec tools/with_display.sh build-bench/bin/zw_bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true "${args[@]}"
+cmake --build build-bench --target zw_bench zw_bench_abutment
+run_all build-bench --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true "${args[@]}"

@@ -1,31 +1,33 @@
 #!/usr/bin/env python3
-"""Writes the pier program's help book into resources/help/.
+"""Writes each design program's help book into resources/help/<program>/.
 
 The book is an HTML help project as the toolkit's help viewer reads it: the project file
-velquin.hhp, the contents contents.hhc (the groups of the input tree, each with the pages of its
+<program>.hhp, the contents contents.hhc (the groups of the input tree, each with the pages of its
 items, then the result display and the screens no tree item opens), the index index.hhk, the
 context-id map context.map and one page per form (form_<id>.html) beside the start, menu and group
 pages. Pages end in .html: the system's MIME data may take .htm for XHTML, which the viewer shows
-as plain text. The build packs the folder into one zip file beside the program (velquin.chm).
+as plain text. The build packs each folder into one zip file beside its program (velquin.chm,
+tamsolo.chm).
 
 Context ids: a form's id (what F1 asks for the form in the form pane) and the form's id + 0x50000
 (what Shift+F1 on a control of the form finds through the form's window) lead to the form's page;
-the frame's id 85 and the program's own menu commands lead to the start and the menu page.
+the frame's resource id (85 in the pier program, 121 in the abutment program) and the program's own
+menu commands lead to the start and the menu page. Each program's book is one table (BOOKS below).
 
-    python3 tools/make_help_book.py
+    python3 tools/make_help_book.py [velquin|tamsolo ...]     (no name: every book)
 """
 
 import html
 import pathlib
+import sys
+from dataclasses import dataclass
 
-OUT = pathlib.Path(__file__).resolve().parent.parent / "resources" / "help"
+HELP_ROOT = pathlib.Path(__file__).resolve().parent.parent / "resources" / "help"
 
 CONTROL_BASE = 0x50000
-FRAME_ID = 85
-
 # Form id -> (title, kind, what the form shows and does). Kinds: "input" (a settings button edits
 # the data), "calc" (a calculation button checks the member), "info" (shows without editing).
-FORMS = {
+VELQUIN_FORMS = {
     128: ("フーチングの設計(レベル２地震時) オプション", "input",
           "レベル２地震時のフーチングの照査方法（作用力の考え方、せん断照査の方法、荷重ケース）を表示します。"),
     150: ("表題", "input", "設計計算書の表紙と各ページに印刷する表題を表示します。"),
@@ -113,7 +115,7 @@ FORMS = {
 }
 
 # The input tree: its groups (the roots) with the forms of their items, in tree order.
-GROUPS = [
+VELQUIN_GROUPS = [
     ("設計条件", [150, 652, 163, 169, 452, 454, 215, 235, 243, 247, 251, 260, 261, 262, 263]),
     ("躯体の構造寸法", [324, 325, 455, 326, 344]),
     ("梁の設計", [658, 659, 663, 675, 660, 672, 747, 673, 837, 661, 662]),
@@ -125,8 +127,7 @@ GROUPS = [
     ("数量計算", [431, 433]),
     ("概算工費", [436]),
 ]
-RESULTS = [446]
-OTHERS = [158, 497, 563, 564, 566]
+VELQUIN_OTHERS = [158, 497, 563, 564, 566]
 
 KIND_TEXT = {
     "input": "画面の［設定］ボタンを押すと、このデータを編集するダイアログが開きます。［ＯＫ］で閉じるとデータが更新され、"
@@ -137,7 +138,7 @@ KIND_TEXT = {
     "info": "",
 }
 
-MENU_ROWS = [
+VELQUIN_MENU_ROWS = [
     ("ﾌｧｲﾙ", "新規作成、開く、上書き保存、名前を付けて保存", "設計データファイル（.zwd）を作成し、開き、保存します。"),
     ("ﾌｧｲﾙ", "印刷項目/印刷順の設定", "計算書に印刷する章と、その印刷順、概略印刷か詳細印刷かを設定します。"),
     ("ﾌｧｲﾙ", "ﾍﾟｰｼﾞの設定", "ページ番号、余白、ヘッダ/フッタ、枠線、フォント、表紙と目次を設定します。"),
@@ -150,7 +151,7 @@ MENU_ROWS = [
     ("ﾍﾙﾌﾟ", "ﾄﾋﾟｯｸの検索", "このヘルプの索引を開きます。"),
     ("ﾍﾙﾌﾟ", "ﾊﾞｰｼﾞｮﾝ情報", "プログラムのバージョンを表示します。"),
 ]
-KEY_ROWS = [
+VELQUIN_KEY_ROWS = [
     ("Ctrl+N / Ctrl+O / Ctrl+S", "新規作成 / 開く / 上書き保存"),
     ("Ctrl+P", "印刷"),
     ("Ctrl+Z、Alt+BackSpace", "元に戻す（入力欄）"),
@@ -160,8 +161,153 @@ KEY_ROWS = [
     ("Shift+F1", "クリックした場所のヘルプ"),
 ]
 # The program's own menu commands: their ids lead to the menu page.
-MENU_COMMANDS = [32773, 32784, 32785, 32786, 32788, 32789, 32790, 32791, 32792, 32793, 32794, 32795, 32796,
+VELQUIN_MENU_COMMANDS = [32773, 32784, 32785, 32786, 32788, 32789, 32790, 32791, 32792, 32793, 32794, 32795, 32796,
                  32797]
+
+
+# The abutment program's forms: form id -> (title, kind, what the form shows and does).
+TAMSOLO_FORMS = {
+    128: ("フーチングの設計(レベル２地震動) オプション", "input", "レベル２地震動に対するフーチングの照査条件を表示します。"),
+    134: ("表題", "input", "設計計算書の表紙と各ページに印刷する表題を表示します。"),
+    142: ("入力項目の選択", "info",
+          "左側の「ﾃﾞｰﾀ入力/実行」ツリーから入力項目を選ぶと、この領域にその入力画面が表示されます。"),
+    144: ("段差の形状", "input", "フーチングの段差の数（段差なし、１段段差、２段段差）を図から選びます。"),
+    146: ("段差の方向", "input", "段差の位置（起点方向、左側方向、終点方向、右側方向）を図から選びます。"),
+    160: ("橋台の位置", "input", "橋台が起点側にあるか終点側にあるかを選びます。"),
+    170: ("竪壁の形状", "input", "竪壁の形状（壁厚一定、壁厚変化）を図から選びます。"),
+    180: ("単位重量の設定", "input", "鉄筋コンクリート、水、土（湿潤・水中）の単位重量を表示します。"),
+    194: ("水平震度の設定", "input", "常時と地震時の設計水平震度を表示します。"),
+    203: ("上載土/裏込め土の設定", "input", "フーチング上の上載土と、橋台背面の裏込め土の条件を表示します。"),
+    208: ("水位の設定", "input", "常時と地震時の水位と、浮力の考え方を表示します。"),
+    220: ("土圧の設定", "input",
+          "橋台背面または段差背面に作用する土圧の算定方法と土圧係数を表示します。胸壁、竪壁、フーチングと安定計算のそれぞれで用いる土圧をこの画面で設定します。"),
+    234: ("橋台背面の過載荷重の設定", "input", "橋台背面に作用する過載荷重を表示します。"),
+    237: ("荷重ケースの設定", "input", "安定計算と部材の設計に用いる荷重ケースを一覧で表示します。"),
+    238: ("上部工反力の設定", "input", "各荷重ケースの上部工反力（鉛直力、水平力、モーメント）を表示します。"),
+    239: ("任意荷重の作成", "input", "躯体に作用させる任意荷重を定義します。"),
+    240: ("任意荷重の割当", "input", "作成した任意荷重を荷重ケースに割り当てます。"),
+    300: ("竪壁中心位置の設定", "input", "フーチング中心に対する竪壁中心の位置を表示します。"),
+    301: ("竪壁部の構造寸法の設定", "input", "胸壁と竪壁の構造寸法を図とともに表示します。"),
+    302: ("フーチング部の構造寸法（段差なし）", "input", "段差のないフーチングの寸法を図とともに表示します。"),
+    303: ("安定計算 オプション", "input", "直接基礎の安定計算の条件を表示します。"),
+    304: ("許容値", "input", "地盤反力度、滑動、転倒、極限支持力の許容値を常時と地震時について表示します。"),
+    305: ("地盤データ", "input", "安定計算の地盤データを表示します。"),
+    311: ("フーチング部の構造寸法（段差あり）", "input", "段差のあるフーチングの寸法を図とともに表示します。"),
+    337: ("地盤データ（斜面）", "input", "斜面上の基礎の地盤データを表示します。"),
+    343: ("地盤データ（斜面上の極限支持力）", "input", "斜面上の極限支持力の計算に用いる地盤データを表示します。"),
+    345: ("安定計算 計算実行", "calc", "直接基礎の安定計算（転倒、滑動、地盤反力度、極限支持力）を行い、計算ケース数とアウト数を表示します。"),
+    358: ("フーチングの設計(レベル１地震動) オプション", "input", "レベル１地震動に対するフーチングの照査条件を表示します。"),
+    359: ("コンクリートの許容応力度（フーチング）", "input", "フーチングのコンクリートの設計基準強度と許容応力度を表示します。"),
+    360: ("鉄筋の許容応力度（フーチング）", "input", "フーチングの鉄筋の材質と許容応力度を表示します。"),
+    361: ("断面定数（フーチング）", "input", "フーチングの照査に用いるヤング係数比などの断面定数を表示します。"),
+    362: ("曲げモーメントに対する照査（フーチング、レベル１）", "calc", "フーチングの曲げモーメントに対する照査を行い、結果の概要を表示します。"),
+    363: ("せん断力に対する照査（フーチング、レベル１）", "calc", "フーチングのせん断力に対する照査を行い、結果の概要を表示します。"),
+    414: ("数量データ設定", "input", "数量計算に用いる掘削条件と鉄筋量などのデータを表示します。"),
+    416: ("数量計算 計算実行", "calc", "コンクリート、型枠、鉄筋、掘削などの数量を計算して表示します。"),
+    418: ("概算工費", "calc", "単価を入力して概算工費を計算し、項目ごとの工費と合計を表示します。"),
+    437: ("計算結果の表示", "info",
+          "「計算結果」ツリーで選んだ項目の計算書ページを、印刷されるとおりの形で縦に並べて表示します。計算結果のない項目では、ページの領域が灰色のまま表示されます。"),
+    458: ("曲げモーメントに対する照査（フーチング、レベル２）", "calc", "レベル２地震動に対するフーチングの曲げモーメントの照査を行います。"),
+    459: ("せん断力に対する照査（フーチング、レベル２）", "calc", "レベル２地震動に対するフーチングのせん断力の照査を行います。"),
+    488: ("杭径／杭配置", "input", "杭基礎の杭径と杭の配置をフーチング底面の図とともに表示します。"),
+    497: ("入力項目のない項目", "info", "現在の設計条件では、この項目に入力するデータはありません。"),
+    554: ("コンクリートの許容応力度（竪壁）", "input", "竪壁のコンクリートの設計基準強度と許容応力度を表示します。"),
+    555: ("断面定数（竪壁）", "input", "竪壁の照査に用いる断面定数を表示します。"),
+    556: ("鉄筋の許容応力度（竪壁）", "input", "竪壁の鉄筋の材質と許容応力度を表示します。"),
+    557: ("鉄筋の許容応力度（胸壁）", "input", "胸壁の鉄筋の材質と許容応力度を表示します。"),
+    558: ("断面定数（胸壁）", "input", "胸壁の照査に用いる断面定数を表示します。"),
+    559: ("コンクリートの許容応力度（胸壁）", "input", "胸壁のコンクリートの設計基準強度と許容応力度を表示します。"),
+    583: ("胸壁 オプション", "input", "胸壁の照査条件を表示します。"),
+    584: ("胸壁設計用土圧", "input", "胸壁の設計に用いる土圧を表示します。"),
+    585: ("胸壁設計用土圧（土圧係数）", "input", "胸壁の設計に用いる土圧を土圧係数で表示します。"),
+    586: ("受台部の構造寸法", "input", "踏掛版の受台の構造寸法を表示します。"),
+    588: ("踏掛版による作用力", "input", "踏掛版から胸壁に作用する力を表示します。"),
+    590: ("任意荷重（胸壁）", "input", "胸壁に作用させる任意荷重を表示します。"),
+    591: ("落橋防止構造による作用力", "input", "落橋防止構造から胸壁に作用する力を表示します。"),
+    592: ("踏掛版による作用力（反力）", "input", "踏掛版の反力として胸壁に作用する力を表示します。"),
+    593: ("曲げモーメントに対する照査（胸壁）", "calc", "胸壁の曲げモーメントに対する照査を行い、結果の概要を表示します。"),
+    594: ("せん断力に対する照査（胸壁）", "calc", "胸壁のせん断力に対する照査を行い、結果の概要を表示します。"),
+    598: ("竪壁 オプション", "input", "竪壁の照査条件を表示します。"),
+    600: ("Ｔ荷重による作用力", "input", "Ｔ荷重から胸壁に作用する力を表示します。"),
+    623: ("曲げモーメントに対する照査（竪壁）", "calc", "竪壁の曲げモーメントに対する照査を行い、断面ごとの結果を表示します。"),
+    624: ("せん断力に対する照査（竪壁）", "calc", "竪壁のせん断力に対する照査を行い、結果を表示します。"),
+    637: ("地盤データ（平成１４年）", "input", "平成１４年の道路橋示方書による安定計算の地盤データを表示します。"),
+    652: ("基礎の形式", "input", "基礎の形式（直接基礎、杭基礎）を選びます。形式を変えると安定計算の結果は消去されます。"),
+    695: ("杭反力データ", "input", "杭基礎の各荷重ケースの杭反力を表示します。"),
+    702: ("レベル２地震動時に対する照査データ", "input", "レベル２地震動に対するフーチングの照査に用いるデータを表示します。"),
+    790: ("竪壁の計算範囲", "input", "竪壁の照査を行う範囲と照査断面を表示します。"),
+}
+
+# The input tree's groups with the forms of their items, in tree order.
+TAMSOLO_GROUPS = [
+    ("設計条件の設定", [134, 144, 146, 160, 170, 652, 180, 194, 203, 208, 220, 234, 237, 238, 239, 240]),
+    ("躯体の構造寸法の設定", [300, 301, 302, 311]),
+    ("胸壁の設計", [583, 559, 557, 558, 584, 585, 586, 588, 592, 600, 591, 590, 593, 594]),
+    ("竪壁の設計", [598, 554, 556, 555, 790, 623, 624]),
+    ("フーチングの設計(レベル１地震動)", [358, 359, 360, 361, 488, 695, 362, 363]),
+    ("フーチングの設計(レベル２地震動)", [128, 702, 458, 459]),
+    ("安定計算", [303, 304, 305, 637, 337, 343, 345]),
+    ("数量計算", [414, 416]),
+    ("概算工費", [418]),
+]
+TAMSOLO_OTHERS = [142, 497]
+
+TAMSOLO_MENU_ROWS = [
+    ("ﾌｧｲﾙ", "新規作成、開く、上書き保存、名前を付けて保存", "設計データファイル（.zwd）を作成し、開き、保存します。"),
+    ("ﾌｧｲﾙ", "印刷項目/印刷順の設定", "計算書に印刷する章と、その印刷順を設定します。"),
+    ("ﾌｧｲﾙ", "ﾍﾟｰｼﾞの設定", "ページ番号、余白、ヘッダ/フッタ、枠線、フォント、表紙と目次を設定します。"),
+    ("ﾌｧｲﾙ", "ﾌﾟﾘﾝﾀの設定、印刷ﾌﾟﾚﾋﾞｭｰ、印刷", "計算書を印刷します。印刷の前にプレビューで確認できます。"),
+    ("表示", "概観図表示ｴﾘｱ", "右上の概観図を枠に合わせる、拡大する、縮小します。"),
+    ("表示", "胸壁・竪壁・ﾌｰﾁﾝｸﾞの照査結果、安定計算結果", "照査が済んでいるとき、その結果を一覧で表示します。"),
+    ("表示", "数量計算結果、概算工費計算結果", "数量計算と概算工費の計算が済んでいるとき、その結果を表で表示します。"),
+    ("ｵﾌﾟｼｮﾝ", "ｵﾌﾟｼｮﾝ", "メニューバーの［ｵﾌﾟｼｮﾝ］をクリックすると、適用する道路橋示方書、単位系、最小鉄筋量の規定を設定する画面が開きます。"
+              "設定すると、数量計算と概算工費を除く計算結果は消去されます。"),
+    ("ﾍﾙﾌﾟ", "ﾄﾋﾟｯｸの検索", "このヘルプの索引を開きます。"),
+    ("ﾍﾙﾌﾟ", "ﾊﾞｰｼﾞｮﾝ情報", "プログラムのバージョンを表示します。"),
+]
+TAMSOLO_KEY_ROWS = [
+    ("Ctrl+N / Ctrl+O / Ctrl+S", "新規作成 / 開く / 上書き保存"),
+    ("Ctrl+P", "印刷"),
+    ("F1", "表示している画面のヘルプ"),
+]
+TAMSOLO_MENU_COMMANDS = [32773, 32782, 32784, 32786, 32788, 32791, 32792, 32793, 32794, 32804, 32805, 32806, 32807]
+
+
+@dataclass
+class Book:
+    """One program's help book: where it is written, its name and texts, and its forms."""
+    program: str
+    title: str
+    intro: str
+    panes: str
+    frame_id: int
+    forms: dict
+    groups: list
+    results_form: int
+    others: list
+    menu_rows: list
+    key_rows: list
+    menu_commands: list
+
+
+BOOKS = {
+    "velquin": Book(
+        "velquin", "Velquin ヘルプ",
+        "Velquin は、段差フーチングに立つ道路橋橋脚の設計計算を行うプログラムです。梁、柱（レベル１地震時、レベル２地震時）、"
+        "フーチング（レベル１地震時、レベル２地震時）の照査、直接基礎の安定計算、数量計算と概算工費の計算を行い、計算書を印刷します。",
+        "画面の左側の「ﾃﾞｰﾀ入力/実行」ツリーで入力項目を選ぶと、右下にその入力画面が表示されます。"
+        "「計算結果」ツリーで項目を選ぶと、その計算書ページが表示されます。右上には躯体の概観図が表示されます。",
+        85, VELQUIN_FORMS, VELQUIN_GROUPS, 446, VELQUIN_OTHERS, VELQUIN_MENU_ROWS, VELQUIN_KEY_ROWS,
+        VELQUIN_MENU_COMMANDS),
+    "tamsolo": Book(
+        "tamsolo", "Tamsolo ヘルプ",
+        "Tamsolo は、段差フーチングに立つ道路橋橋台の設計計算を行うプログラムです。胸壁、竪壁、"
+        "フーチング（レベル１地震動、レベル２地震動）の照査、直接基礎の安定計算、数量計算と概算工費の計算を行い、計算書を印刷します。",
+        "画面の左側の「ﾃﾞｰﾀ入力/実行」ツリーで入力項目を選ぶと、右下にその入力画面が表示されます。"
+        "「計算結果」ツリーで項目を選ぶと、その計算書ページが表示されます。右上には橋台の概観図が表示されます。",
+        121, TAMSOLO_FORMS, TAMSOLO_GROUPS, 437, TAMSOLO_OTHERS, TAMSOLO_MENU_ROWS, TAMSOLO_KEY_ROWS,
+        TAMSOLO_MENU_COMMANDS),
+}
 
 
 def text(words):
@@ -190,46 +336,45 @@ def sitemap_item(name, local, indent):
             f"{pad}  <param name=\"Local\" value=\"{local}\">\n{pad}  </OBJECT>\n")
 
 
-def write(name, text):
-    (OUT / name).write_text(text, encoding="utf-8")
+def write(out, name, text):
+    (out / name).write_text(text, encoding="utf-8")
 
 
-def main():
-    OUT.mkdir(parents=True, exist_ok=True)
-    for old in OUT.glob("*"):
-        if old.name != "CMakeLists.txt":
-            old.unlink()
-    listed = [f for _, forms in GROUPS for f in forms] + RESULTS + OTHERS
+def write_book(book):
+    out = HELP_ROOT / book.program
+    out.mkdir(parents=True, exist_ok=True)
+    for old in out.glob("*"):
+        old.unlink()
+    FORMS, GROUPS, OTHERS = book.forms, book.groups, book.others
+    listed = [f for _, forms in GROUPS for f in forms] + [book.results_form] + OTHERS
     assert sorted(set(listed)) == sorted(FORMS), sorted(set(FORMS) ^ set(listed))
 
     for form_id, (title, kind, description) in FORMS.items():
         body = f"<p>{text(description)}</p>\n"
         if KIND_TEXT[kind]:
             body += f"<p>{text(KIND_TEXT[kind])}</p>\n"
-        write(form_file(form_id), page(title, body))
+        write(out, form_file(form_id), page(title, body))
 
     items = "".join(f"<li><a href=\"{group_file(i)}\">{html.escape(name)}</a></li>\n" for i, (name, _) in enumerate(GROUPS))
-    intro = text("Velquin は、段差フーチングに立つ道路橋橋脚の設計計算を行うプログラムです。梁、柱（レベル１地震時、レベル２地震時）、"
-                 "フーチング（レベル１地震時、レベル２地震時）の照査、直接基礎の安定計算、数量計算と概算工費の計算を行い、計算書を印刷します。")
-    panes = text("画面の左側の「ﾃﾞｰﾀ入力/実行」ツリーで入力項目を選ぶと、右下にその入力画面が表示されます。"
-                 "「計算結果」ツリーで項目を選ぶと、その計算書ページが表示されます。右上には躯体の概観図が表示されます。")
-    write("index.html", page("Velquin ヘルプ", (
+    intro = text(book.intro)
+    panes = text(book.panes)
+    write(out, "index.html", page(book.title, (
         f"<p>{intro}</p>\n<p>{panes}</p>\n"
         f"<h3>入力と計算</h3>\n<ul>\n{items}</ul>\n"
         "<h3>その他</h3>\n<ul>\n<li><a href=\"menus.html\">メニューとキー操作</a></li>\n"
-        f"<li><a href=\"{form_file(446)}\">計算結果の表示</a></li>\n</ul>\n")))
+        f"<li><a href=\"{form_file(book.results_form)}\">計算結果の表示</a></li>\n</ul>\n")))
 
     menu_rows = "".join(f"<tr><td>{html.escape(m)}</td><td>{text(c)}</td><td>{text(t)}</td></tr>\n"
-                        for m, c, t in MENU_ROWS)
-    key_rows = "".join(f"<tr><td>{html.escape(k)}</td><td>{text(t)}</td></tr>\n" for k, t in KEY_ROWS)
-    write("menus.html", page("メニューとキー操作", (
+                        for m, c, t in book.menu_rows)
+    key_rows = "".join(f"<tr><td>{html.escape(k)}</td><td>{text(t)}</td></tr>\n" for k, t in book.key_rows)
+    write(out, "menus.html", page("メニューとキー操作", (
         f"<table border=\"1\" cellpadding=\"3\">\n<tr><th>メニュー</th><th>項目</th><th>内容</th></tr>\n{menu_rows}</table>\n"
         "<p>照査結果の表示は、その計算が済んでいるときだけ選べます。</p>\n"
         f"<h3>キー操作</h3>\n<table border=\"1\" cellpadding=\"3\">\n{key_rows}</table>\n")))
 
     for index, (name, forms) in enumerate(GROUPS):
         links = "".join(f"<li><a href=\"{form_file(f)}\">{html.escape(FORMS[f][0])}</a></li>\n" for f in forms)
-        write(group_file(index), page(name, f"<p>この項目の入力画面と計算画面です。</p>\n<ul>\n{links}</ul>\n"))
+        write(out, group_file(index), page(name, f"<p>この項目の入力画面と計算画面です。</p>\n<ul>\n{links}</ul>\n"))
 
     contents = ["<HTML><BODY>\n<UL>\n", sitemap_item("はじめに", "index.html", 1)]
     for index, (name, forms) in enumerate(GROUPS):
@@ -237,30 +382,35 @@ def main():
         contents.append("  <UL>\n")
         contents += [sitemap_item(FORMS[f][0], form_file(f), 2) for f in forms]
         contents.append("  </UL>\n")
-    contents.append(sitemap_item("計算結果の表示", form_file(446), 1))
+    contents.append(sitemap_item("計算結果の表示", form_file(book.results_form), 1))
     contents.append(sitemap_item("その他の画面", form_file(OTHERS[0]), 1))
     contents.append("  <UL>\n")
     contents += [sitemap_item(FORMS[f][0], form_file(f), 2) for f in OTHERS]
     contents.append("  </UL>\n")
     contents.append(sitemap_item("メニューとキー操作", "menus.html", 1))
     contents.append("</UL>\n</BODY></HTML>\n")
-    write("contents.hhc", "".join(contents))
+    write(out, "contents.hhc", "".join(contents))
 
     entries = sorted({(FORMS[f][0], form_file(f)) for f in FORMS} | {("メニュー", "menus.html"), ("キー操作", "menus.html")})
-    write("index.hhk", "<HTML><BODY>\n<UL>\n" + "".join(sitemap_item(n, l, 1) for n, l in entries) +
+    write(out, "index.hhk", "<HTML><BODY>\n<UL>\n" + "".join(sitemap_item(n, l, 1) for n, l in entries) +
           "</UL>\n</BODY></HTML>\n")
 
     lines = ["# Context id -> page of the help book (written by tools/make_help_book.py).",
-             f"0x{FRAME_ID:04x} index.html"]
+             f"0x{book.frame_id:04x} index.html"]
     for form_id in sorted(FORMS):
         lines.append(f"0x{form_id:04x} {form_file(form_id)}")
         lines.append(f"0x{CONTROL_BASE | form_id:05x} {form_file(form_id)}")
-    lines += [f"0x{command:04x} menus.html" for command in MENU_COMMANDS]
-    write("context.map", "\n".join(lines) + "\n")
+    lines += [f"0x{command:04x} menus.html" for command in book.menu_commands]
+    write(out, "context.map", "\n".join(lines) + "\n")
 
-    write("velquin.hhp", "[OPTIONS]\nTitle=Velquin ヘルプ\nDefault topic=index.html\nContents file=contents.hhc\n"
+    write(out, f"{book.program}.hhp", f"[OPTIONS]\nTitle={book.title}\nDefault topic=index.html\nContents file=contents.hhc\n"
                          "Index file=index.hhk\nCharset=UTF-8\n")
 
 
+def main(names):
+    for name in names or BOOKS:
+        write_book(BOOKS[name])
+
+
 if __name__ == "__main__":
-    main()
+    main(sys.argv[1:])

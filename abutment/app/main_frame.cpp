@@ -1,5 +1,6 @@
 #include "abutment/app/main_frame.h"
 
+#include <wx/accel.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
@@ -24,6 +25,7 @@
 #include "common/ui/frame/help_router.h"
 #include "common/ui/frame/view/html_help_viewer.h"
 #include "common/ui/frame/view/program_picture.h"
+#include "common/ui/frame/view/window_help.h"
 #include "common/ui/report_print/view/report_print_run.h"
 #include "platform/core/program_folder.h"
 #include "platform/ui/recent_files.h"
@@ -173,7 +175,11 @@ void CMainFrame::CreateMenus() {
         aboutbox::CVersionInfoDlg dialog(this, TamsoloVersionInfoLook());
         dialog.ShowModal();
     }, wxID_ABOUT);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowHelp(mainframe::kHelpFinder); }, wxID_HELP_CONTENTS);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { ShowHelp(0, mainframe::kHelpFinder); }, wxID_HELP_CONTENTS);
+    // F1 (the framework's help command): the topic of what the form pane shows.
+    wxAcceleratorEntry helpKey(wxACCEL_NORMAL, WXK_F1, wxID_HELP);
+    SetAcceleratorTable(wxAcceleratorTable(1, &helpKey));
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnHelp(); }, wxID_HELP);
     for (int command : {kCmdZoomFit, kCmdZoomIn, kCmdZoomOut, kCmdPrintOrder, kCmdPageFormat, kCmdParapetResults,
                         kCmdWallResults, kCmdFootingLevel1Results, kCmdFootingLevel2Results, kCmdStabilityResults,
                         kCmdQuantityResults, kCmdCostResults}) {
@@ -352,6 +358,12 @@ mainframe::HelpViewer& CMainFrame::HelpViewer() {
     return *m_helpViewer;
 }
 
-void CMainFrame::ShowHelp(int command) { mainframe::RunHelpCommand(0, command, m_helpFilePath, HelpViewer(), {}); }
+void CMainFrame::ShowHelp(std::uint32_t data, int command) {
+    mainframe::RunWindowHelp(data, command, m_helpFilePath, HelpViewer());
+}
+
+void CMainFrame::OnHelp() {
+    ShowHelp(mainframe::FormHelpContext(CurrentFormId(), kMainFrameResourceId), mainframe::kHelpContext);
+}
 
 }  // namespace abutment

@@ -3,8 +3,11 @@
 // overview over the form pane, divided by two lockable splitters; menu 121, toolbar 121 and the
 // status bar. The frame swaps the form the tab frame asks for (a swap asked for while a form's
 // handler updates the views waits until that handler has returned), runs the zoom commands, the
-// program options and the result commands (each enabled by one IsCalcDone of the model).
+// program options and the result commands (each enabled by one IsCalcDone of the model). Help: the
+// book beside the program (tamsolo.chm); "ﾄﾋﾟｯｸの検索(&H)" opens its index, F1 the topic of the form in
+// the form pane (or of the frame, 121).
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -47,6 +50,8 @@ int TamsoloToolkitId(int command);
 class CMainFrame : public platform::SdiFrame, public ui::FormContext {
 public:
     static constexpr int kWidth = 600, kHeight = 420;
+    // The frame's resource id (menu and toolbar 121), the context of its help topic.
+    static constexpr int kMainFrameResourceId = 121;
 
     explicit CMainFrame(std::unique_ptr<platform::SdiDocManager> manager);
     ~CMainFrame() override;
@@ -85,6 +90,8 @@ public:
     const std::filesystem::path& HelpFilePath() const { return m_helpFilePath; }
     void SetHelpFilePath(std::filesystem::path path) { m_helpFilePath = std::move(path); }
     void SetHelpViewer(mainframe::HelpViewer* viewer) { m_testHelpViewer = viewer; }
+    // F1: the topic of the form in the form pane (its id + 0x20000), or of the frame (121).
+    void OnHelp();
     void SetFormOpener(forms::FormOpener* opener) { m_testOpener = opener; }
 
     // --- ui::FormContext ---
@@ -116,7 +123,7 @@ private:
     void CreatePanes();
     void OnOptions();
     void RunResultSheet(int command);
-    void ShowHelp(int command);
+    void ShowHelp(std::uint32_t data, int command);
     mainframe::HelpViewer& HelpViewer();
 
     wxMenu* m_optionsMenu = nullptr;

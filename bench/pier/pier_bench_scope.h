@@ -1,24 +1,10 @@
 #pragma once
-// What every pier benchmark runs under: SI units and the latest edition, as the fixtures expect
-// (the program-wide values are restored afterwards), and a message service that keeps what a
-// calculation would show, so that a benchmark can fail when one was shown.
+// What every pier benchmark runs under (bench/support/bench_scope.h).
 
-#include "common/model/globals.h"
-#include "platform/core/message_service.h"
-#include "support/globals_scope.h"
+#include "bench/support/bench_scope.h"
 
 namespace zw_bench {
 
-struct PierBenchScope {
-    PierBenchScope() {
-        g_UnitSystem = 1;
-        g_CodeEdition = 4;
-    }
-    bool MessageShown() const { return !messages.Shown().empty(); }
-
-    test_support::GlobalsScope keep;
-    platform::RecordingMessageService messages;
-    platform::ScopedMessageService use{messages};
-};
+using PierBenchScope = BenchScope;
 
 }  // namespace zw_bench

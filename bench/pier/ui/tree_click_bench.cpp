@@ -8,6 +8,7 @@
 #include "bench/pier/pier_bench_scope.h"
 #include "bench/support/bench_table.h"
 #include "bench/support/gui_session.h"
+#include "bench/support/tree_click.h"
 #include "pier/app/velquin_program.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/report/fixtures/report_fixtures.h"
@@ -17,9 +18,7 @@
 #include "pier/ui/frame/view/tab_frame_view.h"
 #include "pier/ui/forms/view/form_view.h"
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -30,11 +29,6 @@
 namespace zw_bench {
 
 namespace {
-
-struct ItemTime {
-    int item = 0;
-    double seconds = 0.0;
-};
 
 class TreeWalk {
 public:
@@ -112,43 +106,10 @@ private:
     std::string error_;
 };
 
-double MedianOf(std::vector<ItemTime> times) {
-    std::sort(times.begin(), times.end(), [](const ItemTime& a, const ItemTime& b) { return a.seconds < b.seconds; });
-    const std::size_t mid = times.size() / 2;
-    return times.size() % 2 != 0 ? times[mid].seconds : (times[mid - 1].seconds + times[mid].seconds) / 2.0;
-}
-
-// The slowest items first.
-std::vector<ItemTime> SlowestOf(std::vector<ItemTime> times, std::size_t count) {
-    std::sort(times.begin(), times.end(), [](const ItemTime& a, const ItemTime& b) { return a.seconds > b.seconds; });
-    times.resize(std::min(count, times.size()));
-    return times;
-}
-
 // One row per figure of the walk: the median item's time or the worst item's.
 template <bool kWorst>
 void TreeClick(benchmark::State& state) {
-    TreeWalk walk;
-    if (!walk.Error().empty()) {
-        state.SkipWithError(walk.Error().c_str());
-        return;
-    }
-    std::vector<ItemTime> slowest;
-    for (auto _ : state) {
-        const std::vector<ItemTime> times = walk.Walk();
-        slowest = SlowestOf(times, 3);
-        state.SetIterationTime(kWorst ? slowest.front().seconds : MedianOf(times));
-    }
-    if (walk.MessageShown()) {
-        state.SkipWithError("a form showed a message");
-        return;
-    }
-    // The last walk's slowest items.
-    std::string label = "slowest of " + std::to_string(pier::ui::kInputItemCount) + " items:";
-    for (const ItemTime& item : slowest)
-        label += " " + walk.ItemName(item.item) + " " + std::to_string(std::lround(item.seconds * 1e3)) + " ms;";
-    label.pop_back();
-    state.SetLabel(label);
+    RunTreeClick<TreeWalk, kWorst>(state, pier::ui::kInputItemCount);
 }
 
 // One walk per run: the time Google Benchmark reckons with is the median or worst item's, a small

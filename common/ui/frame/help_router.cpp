@@ -44,6 +44,10 @@ std::string UnknownContextMessage(const std::filesystem::path& book, std::uint32
     return "Error Context ID\n\n   File Path [ " + book.string() + " ]\n  ContextID [" + ids + "]";
 }
 
+std::uint32_t FormHelpContext(int formId, int frameResourceId) {
+    return kHelpResourceBase + static_cast<std::uint32_t>(formId >= 0 ? formId : frameResourceId);
+}
+
 void RunHelpCommand(std::uint32_t data, int command, const std::filesystem::path& book, HelpViewer& viewer,
                     std::span<const int> parentIds) {
     std::error_code error;

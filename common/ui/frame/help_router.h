@@ -47,6 +47,10 @@ std::string MissingHelpFileMessage(const std::filesystem::path& book);
 // data (as 0x...0000), the low 16 bits twice.
 std::string UnknownContextMessage(const std::filesystem::path& book, std::uint32_t data);
 
+// F1's context: the form in the form pane (its id + 0x20000), or the frame's resource id when the
+// pane has no form (formId < 0).
+std::uint32_t FormHelpContext(int formId, int frameResourceId);
+
 // The help routine (CMainFrame::WinHelp) after the window has left help mode: the book must exist
 // (else its message); command 1 shows the topic of the low 16 bits of data, or else the topic of the
 // first of `parentIds` (the control ids of the parents of the window under the mouse pointer,

@@ -23,6 +23,7 @@
 
 #include "pier/model/document/velquin_doc.h"
 #include "common/ui/forms/view/dialog_opener.h"
+#include "common/ui/frame/view/window_help.h"
 #include "pier/ui/forms/view/form_view.h"
 #include "pier/ui/frame/command_enabling.h"
 #include "pier/ui/frame/commands.h"
@@ -479,22 +480,10 @@ ui::HelpViewer& CMainFrame::HelpViewer() {
 void CMainFrame::WinHelp(std::uint32_t data, int command) {
     // No help mode and no mouse capture outlive the request.
     EndHelpMode();
-    if (wxWindow* capture = wxWindow::GetCapture()) capture->ReleaseMouse();
-    std::vector<int> parents;
-    if (command == ui::kHelpContext) {
-        wxPoint pointer;
-        wxWindow* under = wxFindWindowAtPointer(pointer);
-        for (wxWindow* parent = under != nullptr ? under->GetParent() : nullptr; parent != nullptr;
-             parent = parent->GetParent())
-            parents.push_back(parent->GetId());
-    }
-    ui::RunHelpCommand(data, command, m_helpFilePath, HelpViewer(), parents);
+    mainframe::RunWindowHelp(data, command, m_helpFilePath, HelpViewer());
 }
 
-void CMainFrame::OnHelp() {
-    const int resource = CurrentFormId() >= 0 ? CurrentFormId() : kMainFrameResourceId;
-    WinHelp(ui::kHelpResourceBase + static_cast<std::uint32_t>(resource), ui::kHelpContext);
-}
+void CMainFrame::OnHelp() { WinHelp(mainframe::FormHelpContext(CurrentFormId(), kMainFrameResourceId), ui::kHelpContext); }
 
 void CMainFrame::OnContextHelp() {
     if (m_helpModeFilter) return;

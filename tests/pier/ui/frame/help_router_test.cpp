@@ -119,7 +119,7 @@ TEST(HelpContextMap, ReadsIdsInHexOrDecimalAndSkipsWhatDoesNotParse) {
 // The help book of the program: every form has its page under its own id and under the id of its
 // window's control context, and every page the map names is in the book and in its contents.
 TEST(HelpBook, EveryFormHasItsPage) {
-    const fs::path folder = test_support::FixtureFolder().parent_path().parent_path() / "resources" / "help";
+    const fs::path folder = test_support::FixtureFolder().parent_path().parent_path() / "resources" / "help" / "velquin";
     std::ifstream mapFile(folder / "context.map");
     ASSERT_TRUE(mapFile) << folder;
     std::stringstream text;
