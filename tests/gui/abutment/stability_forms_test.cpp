@@ -18,6 +18,7 @@
 #include "common/model/loads/superload_quantity.h"
 #include "common/ui/forms/view/form_view.h"
 #include "common/ui/results/stability/safe_result_summary.h"
+#include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "platform/ui/wx_text.h"
 #include "tests/abutment/calc/support/small_abutments.h"
