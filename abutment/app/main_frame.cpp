@@ -290,10 +290,13 @@ bool CMainFrame::RunCommand(int command) {
         m_structureView->Update();
         return true;
     case kCmdOptions: OnOptions(); return true;
-    case kCmdPageFormat:
-        // No printer is read yet: the sheet takes the paper without one (PaperMetrics' own values).
-        ui::RunPageFormatCommand(Opener(), *m_doc, PaperMetrics{}, [this] { UpdatePanes(nullptr); });
+    case kCmdPageFormat: {
+        // The page set-up's paper and resolution, those the report prints on.
+        const wxPrintData& printData = report_print::ReportPrintData();
+        ui::RunPageFormatCommand(Opener(), *m_doc, ToPageFormatPaper(report_print::PaperOfPrintData(printData)),
+                                 [this] { UpdatePanes(nullptr); }, report_print::PrintDotsPerInch(printData));
         return true;
+    }
     default: break;
     }
     if (FindResultCommand(command) != nullptr) {

@@ -2,6 +2,7 @@
 
 #include "common/model/text/design_rounding.h"
 #include "common/report/header/print_element.h"
+#include "common/report/layout/header_footer_lines.h"
 #include "common/report/layout/report_page.h"
 #include "common/graphics/lines/page_text.h"
 #include "platform/core/archive.h"
@@ -16,7 +17,6 @@ namespace report {
 
 namespace {
 
-constexpr double kMmPerPoint = 0.35277777777777775;       // 25.4 / 72
 constexpr double kMmPerTenthPoint = 0.035277777777777776;  // 25.4 / 720
 
 double R1(double mm) { return RoundDesignValue(mm, 1); }
@@ -69,7 +69,7 @@ bool ReportPage::SetupPrintMetrics(graphics::DrawingSurface& surface, const CPri
         metrics_.blankWidth = surface.GetTextExtent(" ").width;
     }
     format_.Run().bodyFontHeight = metrics_.bodyFontHeight;
-    metrics_.linePitch = platform::TruncateToInteger<int>(format_.m_dLinePitch * unitsPerMm_ * kMmPerPoint);
+    metrics_.linePitch = HeaderFooterLines::LinePitchUnits(format_.m_dLinePitch, unitsPerMm_);
     metrics_.chapterHeadingHeight = height(format_.m_headingFonts[0].m_nSize);
     metrics_.sectionHeadingHeight = height(format_.m_headingFonts[1].m_nSize);
     metrics_.subsectionHeadingHeight = height(format_.m_headingFonts[2].m_nSize);
@@ -124,9 +124,9 @@ bool ReportPage::ComputePageBox(graphics::Rect& box, graphics::Point& origin, bo
     };
     double innerLeft = widen(format_.m_dLeftMargin, mirrored ? rightGap : leftGap, mirrored ? rightGap : leftGap);
     double innerRight = widen(format_.m_dRightMargin, mirrored ? leftGap : rightGap, mirrored ? leftGap : rightGap);
-    const double lineRoom = R1(LogicalToMm(metrics_.linePitch) + 0.1);
-    const double bottomNeed = format_.HasHeaderOrFooterLine(1) ? lineRoom + bottomGap + 1.0 : bottomGap;
-    const double topNeed = format_.HasHeaderOrFooterLine(0) ? lineRoom + topGap + 1.0 : topGap;
+    const HeaderFooterLines lines = HeaderFooterLines::OfPitchUnits(metrics_.linePitch, unitsPerMm_);
+    const double bottomNeed = lines.MinimumMargin(format_.HasHeaderOrFooterLine(1) != 0, bottomGap);
+    const double topNeed = lines.MinimumMargin(format_.HasHeaderOrFooterLine(0) != 0, topGap);
     const double innerBottom = widen(format_.m_dBottomMargin, bottomNeed, bottomGap);
     const double innerTop = widen(format_.m_dTopMargin, topNeed, topGap);
     if (mirrored) std::swap(innerLeft, innerRight);

@@ -1,11 +1,19 @@
 #include "common/ui/page_format/page_format_pages.h"
 
+#include "common/model/text/design_rounding.h"
 #include "common/ui/fields/field_text.h"
 #include "common/ui/page_format/page_format_sheet_presenter.h"
 #include "platform/core/message_service.h"
 
 #include <algorithm>
 #include <cstdio>
+
+PaperMetrics ToPageFormatPaper(const std::optional<report_print::PrinterPaper>& printer) {
+    if (!printer) return {};
+    auto mm = [](double value) { return RoundDesignValue(value, 1); };
+    return {mm(printer->width), mm(printer->height), mm(printer->top),
+            mm(printer->bottom), mm(printer->left), mm(printer->right)};
+}
 
 namespace {
 

@@ -23,11 +23,13 @@
 #include "common/report/format/contents_level_info.h"
 #include "common/ui/fields/edit_sheet.h"
 #include "common/ui/fields/field_editor.h"
+#include "common/ui/report_print/printer_paper.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,10 @@ struct PaperMetrics {
     double left = -1.0;
     double right = -1.0;
 };
+
+// The printer's paper as the sheet is given it: width, height and the margins rounded to 0.1 mm;
+// without a printer PaperMetrics' own values.
+PaperMetrics ToPageFormatPaper(const std::optional<report_print::PrinterPaper>& printer);
 
 // What the cover layout editor ("CCoverPageDlg", dialog 253) works on: a copy of the page's cover
 // elements, and the frame style and the four margins (mm) as they stand on the frame and margin

@@ -1,6 +1,7 @@
 #include "common/ui/page_format/page_format_sheet_presenter.h"
 
 #include "common/report/format/print_form_info.h"
+#include "common/report/layout/header_footer_lines.h"
 
 PageFormatSheetPresenter::PageFormatSheetPresenter(const PageFormatIds& ids)
     : pageNumbers_(ids), margins_(*this, ids), headerFooter_(ids), frame_(ids), fonts_(ids), coverContents_(*this, ids) {
@@ -115,9 +116,11 @@ void PageFormatSheetPresenter::RecomputeMinimumMargins() {
     const bool header = !texts.headerOdd.empty() || !texts.headerEven.empty() || numbersOnTop;
     const bool footer = !texts.footerOdd.empty() || !texts.footerEven.empty() || numbersAtBottom;
     if (lineMetrics_) {
-        const double line = lineMetrics_->lineHeight + kHeaderLineGap;
-        margins_.minTop = (header ? line : 0.0) + lineMetrics_->baseTop;
-        margins_.minBottom = (footer ? line : 0.0) + lineMetrics_->baseBottom;
+        // The report's own sum (report::HeaderFooterLines), so that a margin accepted here is one
+        // the report run does not widen.
+        const report::HeaderFooterLines lines{lineMetrics_->lineHeight};
+        margins_.minTop = lines.MinimumMargin(header, lineMetrics_->baseTop);
+        margins_.minBottom = lines.MinimumMargin(footer, lineMetrics_->baseBottom);
         return;
     }
     const double headerRoom = header ? texts.headerFont.m_nSize * kMillimetresPerTenthPoint + texts.headerDistance : 0.0;

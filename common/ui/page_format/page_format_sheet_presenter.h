@@ -10,20 +10,22 @@
 // footer likewise with the footer texts, positions 3..5, the footer font and distance and the bottom.
 //
 // The abutment's sheet (its page format has no header or footer fonts nor distances) is given the
-// line metrics of its report instead: the room above the body is then the height of a header line
-// + 1 mm when the header is present, else 0, plus the base room above the body; the footer likewise
-// with the base room below. Its pages carry the abutment's ids.
+// line metrics of its report instead (report::HeaderFooterLines): the room above the body is then
+// the height of a header line + 1 mm when the header is present, else 0, plus the base room above
+// the body; the footer likewise with the base room below. Its pages carry the abutment's ids.
 //
 // Opener contract (the main window's page-setup command): CopyIn(the document's page format, the
 // default printer's paper, the cover's title: the document's title, or the program's when it has
 // none); run; on OK CopyBack into the document's page format (contents levels replaced in order),
 // mark the document modified and have the report laid out again. Cancel changes nothing.
 
+#include "common/report/layout/header_footer_lines.h"
 #include "common/ui/page_format/page_format_pages.h"
 
 #include <optional>
 
-// The report's line metrics the abutment's page-setup command gives its sheet (mm).
+// The report's line metrics the abutment's page-setup command gives its sheet (mm): the line height
+// of report::HeaderFooterLines and the printer's unprintable edges.
 struct HeaderLineMetrics {
     double lineHeight = 0.0;  // a header or footer line
     double baseTop = 0.0;     // the room above the body that every page keeps
@@ -37,7 +39,7 @@ public:
     static constexpr double kMillimetresPerTenthPoint = 0.035277777777777776;
     static constexpr std::array<const char*, 6> kTabs{"ﾍﾟｰｼﾞ番号", "ﾏｰｼﾞﾝ", "ﾍｯﾀﾞ/ﾌｯﾀ", "枠線", "ﾌｫﾝﾄ", "表紙/目次"};
 
-    static constexpr double kHeaderLineGap = 1.0;  // mm between a header or footer line and the body
+    static constexpr double kHeaderLineGap = report::HeaderFooterLines::kGap;  // mm, line to body
 
     explicit PageFormatSheetPresenter(const PageFormatIds& ids = kPierPageFormatIds);
     PageFormatSheetPresenter(const PageFormatSheetPresenter&) = delete;

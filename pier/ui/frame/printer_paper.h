@@ -22,6 +22,6 @@ std::optional<PrinterPaper> ReadDefaultPrinterPaper();
 
 // The paper that the page-format sheet is given: width, height and the margins rounded to 0.1 mm;
 // without a printer 10000.0 x 10000.0 with every margin -1.0 (PaperMetrics' own values).
-PaperMetrics ToPageFormatPaper(const std::optional<PrinterPaper>& printer);
+using ::ToPageFormatPaper;
 
 }  // namespace pier::ui

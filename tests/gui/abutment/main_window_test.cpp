@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
+#include <wx/cmndata.h>
 #include <wx/filedlg.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "abutment/app/main_frame.h"
+#include "abutment/ui/sheets/options/page_format_command.h"
 #include "abutment/ui/sheets/options/program_options_command.h"
 #include "abutment/app/tamsolo_document.h"
 #include "abutment/ui/forms/view/form_registry.h"
@@ -19,6 +22,7 @@
 #include "abutment/ui/sheets/parapet/parapet_result_pages.h"
 #include "common/ui/forms/form_opener.h"
 #include "common/ui/forms/view/form_view.h"
+#include "common/ui/report_print/view/report_print_run.h"
 #include "platform/ui/recent_files.h"
 #include <wx/notebook.h>
 #include "abutment/app/tamsolo_program.h"
@@ -297,6 +301,42 @@ TEST_P(TamsoloWindow, OptionsStoreTheEditionAndClearAllResultsButQuantitiesAndCo
     EXPECT_EQ(opener.AskedFor().size(), 2u);
     frame->SetFormOpener(nullptr);
     doc.SetModifiedFlag(false);
+}
+
+// "ﾍﾟｰｼﾞの設定(&U)..." (32792) reads the page set-up as the report prints on it: A3 landscape at 300
+// dpi gives the sheet 420 × 297 mm with no unprintable edge (the toolkit prints the whole sheet), and
+// the report's header line at 300 dpi: an 11 pt pitch is 3.8806 mm = 45.83 dots → 45 / 11.811 =
+// 3.810 mm + 0.1 → 3.9 (at 600 dpi it would be 91 dots, 3.852 + 0.1 → 4.0).
+TEST_P(TamsoloWindow, ThePageSetupCommandReadsThePaperAndResolutionOfThePageSetUp) {
+    auto* frame = dynamic_cast<abutment::CMainFrame*>(frame_.get());
+    ASSERT_NE(frame, nullptr);
+    wxPrintData& printData = report_print::ReportPrintData();
+    const wxPrintData kept = printData;
+    printData.SetPaperId(wxPAPER_A3);
+    printData.SetOrientation(wxLANDSCAPE);
+    printData.SetQuality(300);
+    forms::ScriptedOpener opener;
+    frame->SetFormOpener(&opener);
+    abutment::CTamsoloDoc& doc = Abutment()->Abutment();
+    doc.GetModel().GetPrintForm().m_dLinePitch = 11.0;
+    doc.SetModifiedFlag(false);
+    std::optional<abutment::ui::PageFormatBlock> seen;
+    opener.Answer<abutment::ui::PageFormatBlock>("CPSheetPrintPageFormat", [&](abutment::ui::PageFormatBlock& block) {
+        seen = block;
+        return forms::kIdCancel;
+    });
+    ASSERT_TRUE(frame->RunCommand(abutment::kCmdPageFormat));
+    frame->SetFormOpener(nullptr);
+    printData = kept;
+    ASSERT_TRUE(seen);
+    const PaperMetrics& paper = seen->paper;
+    EXPECT_DOUBLE_EQ(paper.width, 420.0);
+    EXPECT_DOUBLE_EQ(paper.height, 297.0);
+    for (const double edge : {paper.top, paper.bottom, paper.left, paper.right}) EXPECT_DOUBLE_EQ(edge, 0.0);
+    EXPECT_NEAR(seen->lines.lineHeight, 3.9, 1e-9);
+    EXPECT_DOUBLE_EQ(seen->lines.baseTop, 0.0);
+    EXPECT_DOUBLE_EQ(seen->lines.baseBottom, 0.0);
+    EXPECT_FALSE(doc.IsModified()) << "Cancel changes nothing";
 }
 
 // "胸壁の照査結果(&P)..." (32804) waits for the parapet's bending result (0x1) and hands its sheet a

@@ -3,11 +3,12 @@
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/abutment_names.h"
+#include "common/report/layout/header_footer_lines.h"
 
 namespace abutment::ui {
 
-HeaderLineMetrics HeaderLineMetricsOf(const CPrintFormInfo& format, const PaperMetrics& paper) {
-    return {format.m_bodyFont.m_nSize * PageFormatSheetPresenter::kMillimetresPerTenthPoint, paper.top, paper.bottom};
+HeaderLineMetrics HeaderLineMetricsOf(const CPrintFormInfo& format, const PaperMetrics& paper, int dotsPerInch) {
+    return {report::HeaderFooterLines::OfPitch(format.m_dLinePitch, dotsPerInch).lineHeight, paper.top, paper.bottom};
 }
 
 std::string CoverTitleOf(const CTamsoloDoc& doc) {
@@ -16,9 +17,9 @@ std::string CoverTitleOf(const CTamsoloDoc& doc) {
 }
 
 bool RunPageFormatCommand(forms::FormOpener& opener, CTamsoloDoc& doc, const PaperMetrics& paper,
-                          const std::function<void()>& relayout) {
+                          const std::function<void()>& relayout, int dotsPerInch) {
     CPrintFormInfo& format = doc.GetModel().GetPrintForm();
-    PageFormatBlock block{format, paper, HeaderLineMetricsOf(format, paper), CoverTitleOf(doc)};
+    PageFormatBlock block{format, paper, HeaderLineMetricsOf(format, paper, dotsPerInch), CoverTitleOf(doc)};
     if (forms::OpenDialog(opener, kPageFormatSheet, block) != forms::kIdOk) return false;
     format.Copy(block.format);
     doc.SetModifiedFlag(true);

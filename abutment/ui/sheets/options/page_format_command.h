@@ -6,7 +6,8 @@
 //
 // The margin page holds the top margin to the header's room: the height of a header line + 1 mm
 // when an odd or even header text is set or page numbers sit at a top position, plus the base room
-// above the body; the bottom margin likewise to the footer's.
+// above the body; the bottom margin likewise to the footer's. The line and the base room are the
+// report's own, so a margin the sheet accepts is one the report prints without widening it.
 //
 // The command copies the document's page format into the sheet; on OK every value goes back into
 // it, the document is modified and the report laid out again; Cancel leaves it as it was.
@@ -63,14 +64,20 @@ struct PageFormatBlock {
     std::string coverTitle;
 };
 
-// The line metrics the sheet holds the margins to. Until the report's layout gives its own, a
-// header or footer line is as high as the body font and the base room is the printer's unprintable
+// The resolution the report prints at when the command is not told the printer's.
+inline constexpr int kDefaultPrintDotsPerInch = 600;
+
+// The line metrics the sheet holds the margins to, those of the report run on the printer
+// (report::HeaderFooterLines): a header or footer line is the format's line pitch measured at the
+// printer's resolution + 0.1 mm, rounded to 0.1 mm; the base room is the printer's unprintable
 // margin of that side.
-HeaderLineMetrics HeaderLineMetricsOf(const CPrintFormInfo& format, const PaperMetrics& paper);
+HeaderLineMetrics HeaderLineMetricsOf(const CPrintFormInfo& format, const PaperMetrics& paper,
+                                      int dotsPerInch = kDefaultPrintDotsPerInch);
 // The cover's title line: the document's title, or the program's when it has none.
 std::string CoverTitleOf(const CTamsoloDoc& doc);
-// The command; true on OK.
+// The command on the printer's paper and resolution (the main window passes its page set-up's);
+// true on OK.
 bool RunPageFormatCommand(forms::FormOpener& opener, CTamsoloDoc& doc, const PaperMetrics& paper,
-                          const std::function<void()>& relayout);
+                          const std::function<void()>& relayout, int dotsPerInch = kDefaultPrintDotsPerInch);
 
 }  // namespace abutment::ui

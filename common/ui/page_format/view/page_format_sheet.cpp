@@ -5,13 +5,18 @@
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "platform/ui/wx_text.h"
 
-CPSheetPageFormat::CPSheetPageFormat(wxWindow* parent)
-    : sheets::PropertySheet(parent, U(PageFormatSheetPresenter::kCaption)) {
+CPSheetPageFormat::CPSheetPageFormat(wxWindow* parent) : CPSheetPageFormat(parent, kPierPageFormatIds, {}) {}
+
+CPSheetPageFormat::CPSheetPageFormat(wxWindow* parent, const PageFormatIds& ids,
+                                     const HeaderFooterPageMaker& makeHeaderFooterPage)
+    : sheets::PropertySheet(parent, U(PageFormatSheetPresenter::kCaption)), m_presenter(ids) {
     PageFormatSheetPresenter& p = m_presenter;
     const auto& tabs = PageFormatSheetPresenter::kTabs;
     AddPage(new CPPagePrintPageFormatPG1(*this, p.PageNumbers()), U(tabs[0]));
     AddPage(new CPPagePrintPageFormatPG2(*this, p.Margins()), U(tabs[1]));
-    AddPage(new CPPagePrintPageFormatPG3(*this, p.HeaderFooter()), U(tabs[2]));
+    sheets::PropertyPage* headerFooter = makeHeaderFooterPage ? makeHeaderFooterPage(*this, p.HeaderFooter())
+                                                              : new CPPagePrintPageFormatPG3(*this, p.HeaderFooter());
+    AddPage(headerFooter, U(tabs[2]));
     AddPage(new CPPagePrintPageFormatPG4(*this, p.Frame()), U(tabs[3]));
     AddPage(new CPPagePrintPageFormatFont(*this, p.Fonts()), U(tabs[4]));
     m_frontPage = new CPPagePrintPageFormatFrontPage(*this, p.CoverContents());

@@ -36,8 +36,9 @@ void CancelPrintOperation(wxPrinter& printer) {
 void CancelPrintOperation(wxPrinter&) {}
 #endif
 
-// The resolution the toolkit prints and previews at for the data's print quality.
-int DotsPerInchOf(const wxPrintData& data) {
+}  // namespace
+
+int PrintDotsPerInch(const wxPrintData& data) {
     const wxPrintQuality quality = data.GetQuality();
     if (quality > 0) return quality;
     switch (quality) {
@@ -47,6 +48,8 @@ int DotsPerInchOf(const wxPrintData& data) {
     default: return 600;
     }
 }
+
+namespace {
 
 // The preview frame's caption: the command's own name.
 constexpr char kPreviewCaption[] = "印刷ﾌﾟﾚﾋﾞｭｰ";
@@ -72,7 +75,7 @@ CPrintFormInfo::PaperSize PaperSizeOfPrintData(const wxPrintData& data) {
 PrinterPaper PaperOfPrintData(const wxPrintData& data) {
     const CPrintFormInfo::PaperSize sheet = PaperSizeOfPrintData(data);
     // The sheet as the device measures it, its printable area the whole sheet.
-    const report::DevicePage device = report::DevicePage::ForPaper(sheet.width, sheet.height, DotsPerInchOf(data), 0.0);
+    const report::DevicePage device = report::DevicePage::ForPaper(sheet.width, sheet.height, PrintDotsPerInch(data), 0.0);
     CPrinterPageMetrics metrics;
     metrics.ReadFromDC(&device);
     PrinterPaper paper;

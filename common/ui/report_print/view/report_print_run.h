@@ -27,6 +27,8 @@ CPrintFormInfo::PaperSize PaperSizeOfPrintData(const wxPrintData& data);
 // the data's print quality measures it: the toolkit prints the whole sheet, so its unprintable
 // margins are 0.0.
 PrinterPaper PaperOfPrintData(const wxPrintData& data);
+// The resolution the toolkit prints and previews at for the data's print quality (dots per inch).
+int PrintDotsPerInch(const wxPrintData& data);
 
 // The toolkit's print dialog and job over `printout`; the page set-up keeps the printer chosen.
 // A pagination that stops cancels the job. True when the job ran.

@@ -3,6 +3,7 @@
 #include "common/ui/cover_editor/view/cover_page_dlg.h"
 #include "common/ui/page_format/view/page_controls.h"
 #include "common/ui/page_format/view/page_format_page_views.h"
+#include "common/ui/report_print/view/report_print_run.h"
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "platform/ui/wx_text.h"
 
@@ -68,22 +69,14 @@ void CPPagePrintPageFormatPG3::AfterOpen() {
 }
 
 CPSheetPrintPageFormat::CPSheetPrintPageFormat(wxWindow* parent)
-    : sheets::PropertySheet(parent, U(PageFormatSheetPresenter::kCaption)) {
-    PageFormatSheetPresenter& p = m_presenter;
-    const auto& tabs = PageFormatSheetPresenter::kTabs;
-    AddPage(new CPPagePrintPageFormatPG1(*this, p.PageNumbers()), U(tabs[0]));
-    AddPage(new CPPagePrintPageFormatPG2(*this, p.Margins()), U(tabs[1]));
-    AddPage(new CPPagePrintPageFormatPG3(*this, p.HeaderFooter()), U(tabs[2]));
-    AddPage(new CPPagePrintPageFormatPG4(*this, p.Frame()), U(tabs[3]));
-    AddPage(new CPPagePrintPageFormatFont(*this, p.Fonts()), U(tabs[4]));
-    auto* front = new CPPagePrintPageFormatFrontPage(*this, p.CoverContents());
-    // The cover layout editor on the default paper (A4) until the program reads its printer's.
-    front->SetCoverEditor([this](CoverEditorBlock& cover) {
+    : CPSheetPageFormat(parent, kAbutmentPageFormatIds, [](sheets::Sheet& sheet, HeaderFooterPage& page) {
+          return new CPPagePrintPageFormatPG3(sheet, page);
+      }) {
+    SetCoverEditor([this](CoverEditorBlock& cover) {
+        const CPrintFormInfo::PaperSize paper = report_print::PaperSizeOfPrintData(report_print::ReportPrintData());
         return cover_editor::RunCoverPageDialog(this, cover.elements, cover.frameStyle, cover.top, cover.bottom,
-                                                cover.left, cover.right, std::nullopt);
+                                                cover.left, cover.right, cover_editor::CoverPaper{paper.width, paper.height});
     });
-    AddPage(front, U(tabs[5]));
-    sheets::SetupPropertySheet(*this, PageFormatSheetPresenter::kWidth, true, true, false);
 }
 
 int RunPrintPageFormatSheet(wxWindow* parent, PageFormatBlock& block) {

@@ -1,8 +1,9 @@
 #pragma once
-// "ﾍﾟｰｼﾞの設定" of the abutment program (../page_format_command.h): the shared page-format pages on
-// the abutment's ids, and its own header/footer page.
+// "ﾍﾟｰｼﾞの設定" of the abutment program (../page_format_command.h): the shared page-format sheet on
+// the abutment's ids, with its own header/footer page.
 
 #include "abutment/ui/sheets/options/page_format_command.h"
+#include "common/ui/page_format/view/page_format_sheet.h"
 #include "common/ui/sheets/view/property_sheet.h"
 
 #include <array>
@@ -27,13 +28,11 @@ private:
     std::array<wxTextCtrl*, 4> m_texts{};  // header odd, footer odd, header even, footer even
 };
 
-class CPSheetPrintPageFormat : public sheets::PropertySheet {
+// The shared assembly (common/ui/page_format/view/page_format_sheet.h) on the abutment's ids with
+// the header/footer page above; the cover editor works on the page set-up's paper.
+class CPSheetPrintPageFormat : public CPSheetPageFormat {
 public:
     explicit CPSheetPrintPageFormat(wxWindow* parent);
-    PageFormatSheetPresenter& Presenter() { return m_presenter; }
-
-private:
-    PageFormatSheetPresenter m_presenter{kAbutmentPageFormatIds};
 };
 
 // The sheet on the block: on wxID_OK the block's format holds what the user set.

@@ -6,6 +6,8 @@
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/ui/sheets/options/page_format_command.h"
+#include "common/graphics/surface/recording_surface.h"
+#include "common/report/layout/report_page.h"
 #include "common/ui/fields/fake_field_host.h"
 #include "platform/core/archive.h"
 #include "platform/core/message_service.h"
@@ -86,15 +88,84 @@ TEST_F(AbutmentPageFormat, TheHeaderRoomIsALineAndOneMillimetreOverTheBaseRoom) 
     }
 }
 
-// A 10.5 pt body font is 10.5 × 25.4 / 72 = 3.7041667 mm high; the base room is the printer's edge.
-TEST_F(AbutmentPageFormat, TheLineMetricsStandInIsTheBodyFontOverThePrintersEdges) {
-    format.m_bodyFont.m_nSize = 105;
+// The line is the report's: the line pitch measured in the printer's dots (truncated), + 0.1 mm,
+// to 0.1 mm; the base room is the printer's edge. By hand (units per mm = dpi / 25.4, 1 pt = 25.4 / 72
+// mm):
+//   12 pt at 600 dpi: 4.2333 mm = 100.0 dots → 100 / 23.622 = 4.2333 + 0.1 = 4.33 → 4.3
+//   11 pt at 150 dpi: 3.8806 mm = 22.92 dots → 22 / 5.9055 = 3.7253 + 0.1 = 3.83 → 3.8 (not the 4.0
+//                     of the pitch in plain millimetres: the dots the report measures in are whole)
+//   20 pt at 600 dpi: 7.0556 mm = 166.67 dots → 166 / 23.622 = 7.0273 + 0.1 = 7.13 → 7.1
+//   30 pt at 300 dpi: 10.5833 mm = 125.0 dots → 10.5833 + 0.1 = 10.68 → 10.7
+TEST_F(AbutmentPageFormat, TheLineMetricsAreTheReportsLinePitchOverThePrintersEdges) {
+    const struct {
+        double pitch;
+        int dpi;
+        double line;
+    } cases[] = {{12.0, 600, 4.3}, {11.0, 150, 3.8}, {20.0, 600, 7.1}, {30.0, 300, 10.7}};
     paper.top = 4.2;
     paper.bottom = 6.3;
-    const HeaderLineMetrics metrics = abutment::ui::HeaderLineMetricsOf(format, paper);
-    EXPECT_NEAR(metrics.lineHeight, 3.7041667, 1e-6);
-    EXPECT_DOUBLE_EQ(metrics.baseTop, 4.2);
-    EXPECT_DOUBLE_EQ(metrics.baseBottom, 6.3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.pitch) + " pt at " + std::to_string(c.dpi));
+        format.m_dLinePitch = c.pitch;
+        format.m_bodyFont.m_nSize = 200;  // the body font plays no part
+        const HeaderLineMetrics metrics = abutment::ui::HeaderLineMetricsOf(format, paper, c.dpi);
+        EXPECT_NEAR(metrics.lineHeight, c.line, 1e-9);
+        EXPECT_DOUBLE_EQ(metrics.baseTop, 4.2);
+        EXPECT_DOUBLE_EQ(metrics.baseBottom, 6.3);
+    }
+    // Told no resolution, the command measures at 600 dpi.
+    format.m_dLinePitch = 12.0;
+    EXPECT_NEAR(abutment::ui::HeaderLineMetricsOf(format, paper).lineHeight, 4.3, 1e-9);
+}
+
+// What the sheet accepts the report prints as entered, and what it refuses the report would widen:
+// on A4 with the printer's edges (5 mm at 600 dpi, none as the toolkit prints), the sheet's smallest
+// top and bottom margins run through the report's page box unchanged and without its question, and
+// 0.1 mm less is widened back to exactly them.
+TEST_F(AbutmentPageFormat, TheSmallestMarginsTheSheetAcceptsAreThoseTheReportLeavesAsTheyAre) {
+    const struct {
+        const char* what;
+        double pitch;
+        int dpi;
+        double edge;
+        int numbering, position;
+        const char* header;
+        double top, bottom;  // by hand: line + edge + 1 mm where a line is printed, else the edge
+    } cases[] = {
+        {"numbers at the bottom, 12 pt at 600 dpi", 12.0, 600, 5.0, 1, 4, "", 5.0, 10.3},
+        {"a header and numbers on top, 11 pt at 150 dpi", 11.0, 150, 0.0, 1, 0, "ﾍｯﾀﾞ", 4.8, 0.0},
+        {"a header and numbers at the bottom, 20 pt at 600 dpi", 20.0, 600, 5.0, 1, 5, "ﾍｯﾀﾞ", 13.1, 13.1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        paper.top = paper.bottom = paper.left = paper.right = c.edge;
+        format.m_dLinePitch = c.pitch;
+        format.m_bPageNumbering = c.numbering;
+        format.m_nPageNumberPosition = c.position;
+        format.SetHeaderFooterText1(c.header);
+        PageFormatSheetPresenter opened{kAbutmentPageFormatIds};
+        opened.CopyIn(format, paper, "橋台の設計");
+        opened.SetHeaderLineMetrics(abutment::ui::HeaderLineMetricsOf(format, paper, c.dpi));
+        opened.RecomputeMinimumMargins();
+        EXPECT_NEAR(opened.Margins().minTop, c.top, 1e-9);
+        EXPECT_NEAR(opened.Margins().minBottom, c.bottom, 1e-9);
+
+        for (const double less : {0.0, 0.1}) {
+            SCOPED_TRACE(less);
+            CPrintFormInfo entered(format);
+            entered.m_dTopMargin = opened.Margins().minTop - less;
+            entered.m_dBottomMargin = opened.Margins().minBottom - less;
+            graphics::RecordingSurface surface(graphics::MapMode::Text, c.dpi);
+            report::ReportPage page;
+            page.SetDevicePage(report::DevicePage::ForPaper(210, 297, c.dpi, c.edge));
+            const std::size_t shown = messages.Shown().size();
+            messages.Script(platform::MessageAnswer::Yes);
+            ASSERT_TRUE(page.SetupPrintMetrics(surface, entered, nullptr));
+            EXPECT_EQ(messages.Shown().size() > shown, less > 0.0) << "the report's question on a widened margin";
+            EXPECT_DOUBLE_EQ(page.Format().m_dTopMargin, opened.Margins().minTop);
+            EXPECT_DOUBLE_EQ(page.Format().m_dBottomMargin, opened.Margins().minBottom);
+        }
+    }
 }
 
 // The margin page refuses OK while the top margin is below the header's room, on the abutment's ids.
