@@ -32,16 +32,15 @@ void FocusAfterModal::Exit(wxDialog* dialog) {
     // Only into another dialog still open: the main window's own focus is the toolkit's to restore.
     auto* owner = dynamic_cast<wxDialog*>(wxGetTopLevelParent(before));
     if (owner == nullptr || !owner->IsModal()) return;
-    const wxWeakRef<wxWindow> target = before;
-    const auto restore = [target, owner] {
-        if (!target || !owner->IsModal()) return;
-        wxWindow* now = wxWindow::FindFocus();
-        if (now == nullptr || wxGetTopLevelParent(now) != owner) target->SetFocus();
-    };
-    restore();
+    wxWindow* now = wxWindow::FindFocus();
+    if (now == nullptr || wxGetTopLevelParent(now) != owner) before->SetFocus();
     // The closing dialog may still take the keyboard with it as it is destroyed after this (a sheet
-    // that its runner deletes): once that is done, the keyboard is put back again where it is not.
-    owner->CallAfter(restore);
+    // that its runner deletes), while the toolkit's record of the focus still names a control of the
+    // dialog underneath: once that is done, the keyboard is put back where it was in any case.
+    const wxWeakRef<wxWindow> target = before;
+    owner->CallAfter([target, owner] {
+        if (target && owner->IsModal()) target->SetFocus();
+    });
 }
 
 }  // namespace platform

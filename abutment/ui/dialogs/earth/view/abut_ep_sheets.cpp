@@ -20,6 +20,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 namespace abutment::ui {
 
@@ -244,10 +245,19 @@ namespace {
 int RunAbutEpSheet(const char* className, wxWindow* parent, forms::DialogBlock dialogBlock) {
     AbutEpSheetBlock* block = dialogBlock.As<AbutEpSheetBlock>();
     if (block == nullptr) return forms::kIdCancel;
-    // The keyboard goes back where it was, or into the window that opened the sheet, through the
-    // program's platform::FocusAfterModal.
-    AbutEpSheet sheet(parent, className, *block);
-    return sheet.Run(*block) == wxID_OK ? forms::kIdOk : forms::kIdCancel;
+    // The keyboard goes back where it was, or into the window that opened the sheet.
+    const wxWeakRef<wxWindow> focusBefore = wxWindow::FindFocus();
+    int result = wxID_CANCEL;
+    {
+        AbutEpSheet sheet(parent, className, *block);
+        result = sheet.Run(*block);
+    }
+    if (focusBefore) {
+        focusBefore->SetFocus();
+    } else if (parent != nullptr) {
+        parent->SetFocus();
+    }
+    return result == wxID_OK ? forms::kIdOk : forms::kIdCancel;
 }
 
 ZW_REGISTER_DIALOG(kAbutColumnEpSheet.className, [](wxWindow* parent, int, forms::DialogBlock block) {
