@@ -113,6 +113,7 @@ void FieldEditor::WriteText(int id, const std::string& text) {
         f->holding = false;
         f->refused = false;
     }
+    if (id == pending_) pendingRead_ = false;
     ShowText(id, text);
 }
 
@@ -123,6 +124,7 @@ void FieldEditor::Warn(const std::string& text, const std::string& caption) {
 
 void FieldEditor::Open() {
     pending_ = -1;
+    pendingRead_ = false;
     closing_ = false;
     GuardScope writing(writing_);
     GuardScope checking(checking_);
@@ -136,6 +138,7 @@ void FieldEditor::Open() {
 void FieldEditor::OnTextChanged(int id) {
     if (writing_ || !HasField(id)) return;
     pending_ = id;
+    pendingRead_ = false;
 }
 
 void FieldEditor::OnFieldLeft(int id) {
@@ -150,7 +153,12 @@ void FieldEditor::ExchangeField(int id, bool read) {
     if (read) {
         const bool typed = pending_ == id;
         const bool holds = f->setup.family == RangeFamily::Held || f->setup.holdTyped;
-        std::optional<double> value = ParseNumberText(host_->FieldText(id));
+        const std::string text = host_->FieldText(id);
+        std::optional<double> value = ParseNumberText(text);
+        if (typed) {
+            pendingRead_ = true;
+            pendingTyped_ = text;
+        }
         f->refused = false;
         if (!value) {
             // Not a number: nothing is read. A typed text stays until its check refuses it and the
@@ -201,6 +209,10 @@ bool FieldEditor::ValidateField(int id) {
         f->holding = false;
         f->refused = false;
         Show(*f);
+    } else if (pendingRead_ && pending_ == id) {
+        // A refused value whose rewrite reads as a value in range shows as it was typed.
+        const std::optional<double> shown = ParseNumberText(NumberText(FormatOf(id), value));
+        if (shown && InRange(*shown, f->setup.range)) ShowText(id, pendingTyped_);
     }
     if (host_ != nullptr) host_->FocusField(id);
     return false;
@@ -246,7 +258,7 @@ bool FieldEditor::CheckSpacedRange(double value, const Range& range, const std::
 }
 
 bool FieldEditor::OnOk() {
-    if (pending_ >= 0) ExchangeField(pending_, true);
+    if (pending_ >= 0 && !pendingRead_) ExchangeField(pending_, true);
     return ValidatePendingEdit(-1);
 }
 

@@ -17,10 +17,12 @@ constexpr const char* kUnknown = "---";
 
 }  // namespace
 
-PileArrangementPresenter::PileArrangementPresenter() {
+PileArrangementPresenter::PileArrangementPresenter(const PileArrangementTable& table) : table_(table) {
     using fields::RangeFamily;
-    fields_.AddField({kIdDiameter, {0.0, 100.0, fields::kBothClosed}, RangeFamily::Held, kCoordinateFormat}, diameter_);
-    fields_.AddField({kIdLength, {0.0, 1000.0, fields::kBothClosed}, RangeFamily::Held, kCoordinateFormat}, length_);
+    fields_.AddField({table.diameter, {0.0, table.diameterUpper, table.diameterFlags}, RangeFamily::Held, kCoordinateFormat},
+                     diameter_);
+    if (table.length != 0)
+        fields_.AddField({table.length, {0.0, 1000.0, fields::kBothClosed}, RangeFamily::Held, kCoordinateFormat}, length_);
     const fields::Range rows{1.0, kMaxRows, fields::kBothClosed | fields::kIntegerBounds};
     fields_.AddField({kIdRows0, rows, RangeFamily::Held, "%10.0f"}, rowCounts_[0]);
     fields_.AddField({kIdRows1, rows, RangeFamily::Held, "%10.0f"}, rowCounts_[1]);
@@ -205,15 +207,19 @@ void PileArrangementPresenter::ApplyRowEdit(const PileRowEdit& edit) {
 void PileArrangementPresenter::OnAccepted(int id) {
     fields_.SetModified();
     PileLayout& layout = *layout_;
-    switch (id) {
-    case kIdDiameter:
+    if (id == table_.diameter) {
         if (diameter_ != layout.Diameter()) {
             layout.SetDiameter(diameter_);
             plan_.Fit(layout);
             Show(kShowPlan | kShowStatus);
         }
-        break;
-    case kIdLength: layout.SetPileLength(length_); break;
+        return;
+    }
+    if (table_.length != 0 && id == table_.length) {
+        layout.SetPileLength(length_);
+        return;
+    }
+    switch (id) {
     case kIdRows0:
     case kIdRows1: {
         const int direction = id == kIdRows0 ? 0 : 1;

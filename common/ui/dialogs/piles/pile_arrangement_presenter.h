@@ -49,6 +49,26 @@ inline constexpr int kShowAll = kShowPlan | kShowStatus | kShowRows;
 
 inline constexpr const char* kNoBaseWidthMessage = "ﾌｰﾁﾝｸﾞ底面幅が設定されていません";
 
+// What differs between the programs' arrangement dialogs: the template, the ids of the controls that
+// differ, the diameter's bounds, the pile length field (none in the abutment's), the width of the
+// plan in dialog units and whether the name and diameter labels carry mnemonics.
+struct PileArrangementTable {
+    int templateId;
+    int name, diameter, length, reset, removePile, axesPicture;  // length 0: no such field
+    double diameterUpper;
+    int diameterFlags;  // fields::k... (range_check.h)
+    int planWidthUnits;
+    bool labelMnemonics;
+};
+
+// The pier's 249: D from 0 to 100 both included, a pile length, the plan 188 units wide.
+inline constexpr PileArrangementTable kPierPileArrangement{249,   2120, 2082, 2083, 1501, 1961, 289, 100.0,
+                                                           0x0A, 188,  true};
+// The abutment's 697: D above 0 up to 100 (0 refused), no pile length, the plan 141 units wide,
+// picture 455 beside the pile buttons.
+inline constexpr PileArrangementTable kAbutmentPileArrangement{697, 2020, 1978, 0, 1406, 1631, 455, 100.0,
+                                                               0x06, 141, false};
+
 class PileArrangementPresenter {
 public:
     enum ControlId : int {
@@ -79,7 +99,8 @@ public:
     static constexpr const char* kResetQuestion = "杭配置を初期化してもよろしいですか";
     static constexpr int kMaxRows = 200;
 
-    PileArrangementPresenter();
+    explicit PileArrangementPresenter(const PileArrangementTable& table = kPierPileArrangement);
+    const PileArrangementTable& Table() const { return table_; }
 
     // The layout the dialog edits (the opener's copy); before Open.
     void Attach(PileLayout& layout);
@@ -137,6 +158,7 @@ private:
     void ToggleSelectedPile(bool add);
     void Show(int what) const;
 
+    const PileArrangementTable& table_;
     fields::FieldEditor fields_;
     PileLayout* layout_ = nullptr;
     PilePlan plan_;

@@ -18,7 +18,9 @@ std::string ShearStirrupPresenter::ReferenceWord() const {
     return layout_.faceWord;
 }
 
-std::string ShearStirrupPresenter::DistanceText() const { return FormatNumber("%8.3f m", inputs_.distance); }
+std::string ShearStirrupPresenter::DistanceText() const {
+    return layout_.trimDistance ? FormatNumberTrimmed("%8.3f m", inputs_.distance) : FormatNumber("%8.3f m", inputs_.distance);
+}
 
 double ShearStirrupPresenter::Spacing() const {
     if (inputs_.spacing > 0.0) return inputs_.spacing;

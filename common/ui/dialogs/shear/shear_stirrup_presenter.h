@@ -2,7 +2,7 @@
 // What the stirrup requirement dialog of a shear check run shows ("せん断力に対する照査", the pier's
 // 427, the abutment's 409): the run's title, where the governing position lies ("橋座から" for a
 // position at the bridge seat, kind 4; "付け根から" at the root, kind 5; else "柱端から", or
-// "壁端から" in the abutment) with its distance "%8.3f m", the stirrups required within one spacing
+// "壁端から" in the abutment) with its distance "%8.3f m" (trimmed on the left where the layout says), the stirrups required within one spacing
 // s (100 mm or 10 cm, or the spacing the opener gives), Awn = a · s / (sin θ + cos θ) with a the
 // requirement per unit length and θ the stirrup angle (degrees · 0.01745329251994331), "%10.1f"
 // (SI) or "%10.3f", on red while it exceeds 1e-6, and "(θ=%5.2f度)".

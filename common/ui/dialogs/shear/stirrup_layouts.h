@@ -53,9 +53,12 @@ struct ShearStirrupLayout {
     const char* caption;
     int title, reference, distance, awn, awnUnit, angle, arrange;
     const char* faceWord;  // "柱端から" (pier), "壁端から" (abutment)
+    // The distance "%8.3f m" with its leading blanks (the pier's 427) or trimmed on the left, as the
+    // abutment shows every number of its dialogs.
+    bool trimDistance = false;
 };
 
 inline constexpr ShearStirrupLayout kPierShearStirrup{427,  "せん断力に対する照査", 1971, 1336, 1970, 2009, 2010, 2011,
                                                       2006, "柱端から"};
 inline constexpr ShearStirrupLayout kAbutmentShearStirrup{409,  "せん断力に対する照査", 1640, 1336, 1639, 1679, 1680,
-                                                          1681, 1677, "壁端から"};
+                                                          1681, 1677, "壁端から", true};

@@ -706,3 +706,60 @@ TEST_F(FieldProtocol, AHeldCopyNeverComesBackOverAValueTheProgramSetSince) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under GTK a click on OK first reads the field back (kill-focus: the control then shows the value
+// reformatted) and runs OK before the deferred check. OK must check and store the value typed, not
+// re-read the rewrite, whose lost digits would let "100.004" in as 100.00 or store 3.14 for 3.14159:
+// OK at once and OK after leaving the field give the same member, and a refused value never shows
+// a text that reads as a value in range.
+TEST_F(FieldProtocol, OkClickedAtOnceChecksTheValueTypedNotItsRewrite) {
+    const struct {
+        int id;
+        const char* typed;
+        bool passes;
+        double* member;
+        double stored;      // what the member holds after OK
+        const char* shown;  // the field after OK
+    } cases[] = {
+        // In range: the member takes every typed digit, the field shows the format.
+        {kIdA, "3.14159", true, &a, 3.14159, "3.14"},
+        // Beyond the closed 100 only in digits "%10.2f" drops: refused, and shown as typed.
+        {kIdB, "100.004", false, &b, 100.004, "100.004"},
+        // A held field keeps its member and shows it again.
+        {kIdHeld, "100.0004", false, &held, 7.0, "7.000"},
+    };
+    for (const bool leftFirst : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (leftFirst ? ", field left first" : ", OK at once"));
+            a = 12.5;
+            b = 0.2;
+            held = 7.0;
+            editor.Open();
+            const std::size_t before = Shown();
+            host.Type(c.id, c.typed);
+            bool ok = false;
+            if (leftFirst) {
+                const bool left = host.LeaveTo(c.id, kIdOk);
+                EXPECT_EQ(left, c.passes);
+                ok = left && editor.OnOk();
+            } else {
+                host.focus = {FocusPlace::Control, kIdOk};
+                editor.OnFieldLeft(c.id);  // the check itself waits in the event queue
+                ok = editor.OnOk();
+            }
+            EXPECT_EQ(ok, c.passes);
+            EXPECT_EQ(*c.member, c.stored);
+            EXPECT_EQ(host.texts[c.id], c.shown);
+            EXPECT_EQ(Shown() - before, c.passes ? 0u : 1u);
+            if (c.passes) continue;
+            // OK again without typing: the family-B value is still refused, the held field passes
+            // with the value it kept.
+            EXPECT_EQ(editor.OnOk(), c.id == kIdHeld);
+            EXPECT_EQ(*c.member, c.stored);
+        }
+    }
+}
+
+}  // namespace

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>

@@ -24,8 +24,7 @@ using piles::PileArrangementPresenter;
 
 namespace {
 
-constexpr int kPlanWidthUnits = 188;  // dialog units
-constexpr int kPlanHeightUnits = 150;
+constexpr int kPlanHeightUnits = 150;  // dialog units
 constexpr const char* kGridCaptions[2] = {"橋軸方向杭座標/杭傾斜角", "直角方向杭座標/杭傾斜角"};
 
 piles::ScrollAction ActionOf(wxEventType type) {
@@ -43,8 +42,12 @@ piles::ScrollAction ActionOf(wxEventType type) {
 }  // namespace
 
 CPileArrangementDlg::CPileArrangementDlg(wxWindow* parent, piles::PileLayout& layout,
-                                         const piles::PileCoordinateTable& rowTable)
-    : fields::FieldDialog(parent, U(PileArrangementPresenter::kCaption), m_presenter.Fields()), m_rowTable(rowTable) {
+                                         const piles::PileCoordinateTable& rowTable,
+                                         const piles::PileArrangementTable& table)
+    : PresenterFirst(table),
+      fields::FieldDialog(parent, U(PileArrangementPresenter::kCaption), m_presenter.Fields()),
+      m_rowTable(rowTable),
+      m_table(table) {
     SetWindowStyleFlag(GetWindowStyleFlag() | wxRESIZE_BORDER);
     m_presenter.Attach(layout);
     m_presenter.SetOnShow([this](int what) { ShowChanges(what); });
@@ -66,8 +69,8 @@ wxSizer* CPileArrangementDlg::BuildInputColumn() {
     const auto label = [this](const char* text) { return new wxStaticText(this, wxID_ANY, U(text)); };
 
     auto* name = new wxBoxSizer(wxHORIZONTAL);
-    name->Add(label("名称(&N)"), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
-    auto* title = new wxTextCtrl(this, PileArrangementPresenter::kIdName, wxEmptyString, wxDefaultPosition,
+    name->Add(label(m_table.labelMnemonics ? "名称(&N)" : "名称"), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
+    auto* title = new wxTextCtrl(this, m_table.name, wxEmptyString, wxDefaultPosition,
                                  platform::DialogSizeToPixels(*this, 120, 12));
     title->Bind(wxEVT_TEXT, [this, title](wxCommandEvent&) { m_presenter.SetTitle(title->GetValue().utf8_string()); });
     name->Add(title, 1, wxALIGN_CENTRE_VERTICAL);
@@ -79,8 +82,8 @@ wxSizer* CPileArrangementDlg::BuildInputColumn() {
         pile->Add(fields::NewNumberEdit(this, id), 0, wxALIGN_CENTRE_VERTICAL);
         pile->Add(label(unit), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 8);
     };
-    field("杭径(&D)", PileArrangementPresenter::kIdDiameter, "m");
-    field("杭長(&L)", PileArrangementPresenter::kIdLength, "m");
+    field(m_table.labelMnemonics ? "杭径(&D)" : "杭径", m_table.diameter, "m");
+    if (m_table.length != 0) field("杭長(&L)", m_table.length, "m");
     column->Add(pile, 0, wxBOTTOM, 6);
 
     const char* groups[2] = {"橋軸方向", "橋軸直角方向"};
@@ -107,7 +110,7 @@ wxSizer* CPileArrangementDlg::BuildInputColumn() {
                0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 4);
     total->Add(label("本"), 0, wxALIGN_CENTRE_VERTICAL);
     total->AddStretchSpacer();
-    auto* reset = new wxButton(this, PileArrangementPresenter::kIdReset, U("再配置(&R)"));
+    auto* reset = new wxButton(this, m_table.reset, U("再配置(&R)"));
     reset->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_presenter.Reset(); });
     total->Add(reset, 0, wxALIGN_CENTRE_VERTICAL);
     column->Add(total, 0, wxEXPAND | wxBOTTOM, 6);
@@ -142,7 +145,7 @@ wxSizer* CPileArrangementDlg::BuildPlanColumn() {
     area->AddGrowableCol(0);
     area->AddGrowableRow(0);
     m_plan = new piles::PilePlanArea(this, PileArrangementPresenter::kIdPlan,
-                                     platform::DialogSizeToPixels(*this, kPlanWidthUnits, kPlanHeightUnits));
+                                     platform::DialogSizeToPixels(*this, m_table.planWidthUnits, kPlanHeightUnits));
     m_plan->SetPainter([this](graphics::DrawingSurface& surface, const graphics::Rect& clip) {
         piles::DrawPilePlan(surface, m_presenter.Layout(), m_presenter.Plan(), m_presenter.Selected(), clip);
     });
@@ -177,9 +180,9 @@ wxSizer* CPileArrangementDlg::BuildPlanColumn() {
     button(PileArrangementPresenter::kIdZoomIn, "拡大(&B)", &PileArrangementPresenter::ZoomIn);
     buttons->AddSpacer(12);
     button(PileArrangementPresenter::kIdAddPile, "杭追加(&A)", &PileArrangementPresenter::AddPile);
-    button(PileArrangementPresenter::kIdRemovePile, "杭削除(&D)", &PileArrangementPresenter::RemovePile);
+    button(m_table.removePile, "杭削除(&D)", &PileArrangementPresenter::RemovePile);
     buttons->AddStretchSpacer();
-    buttons->Add(dialog_pictures::NewDrawnPicture(this, PileArrangementPresenter::kIdAxesPicture,
+    buttons->Add(dialog_pictures::NewDrawnPicture(this, m_table.axesPicture,
                                                   dialog_pictures::kPlanAxesSize, dialog_pictures::DrawPlanAxes),
                  0, wxALIGN_CENTRE_VERTICAL);
     column->Add(buttons, 0, wxEXPAND | wxBOTTOM, 4);
@@ -193,7 +196,7 @@ bool CPileArrangementDlg::TransferDataToWindow() {
     // The first fit is made for a canvas of the dialog's client area, in the plan's units.
     const wxSize client = GetClientSize();
     m_presenter.Open(m_plan->ToUnits(client.x), m_plan->ToUnits(client.y), m_plan->MeasureLineHeight());
-    static_cast<wxTextCtrl*>(FindWindow(PileArrangementPresenter::kIdName))->ChangeValue(U(m_presenter.Layout().Title()));
+    static_cast<wxTextCtrl*>(FindWindow(m_table.name))->ChangeValue(U(m_presenter.Layout().Title()));
     for (int d = 0; d < 2; ++d) {
         const int id = d == 0 ? PileArrangementPresenter::kIdSymmetric0 : PileArrangementPresenter::kIdSymmetric1;
         static_cast<wxCheckBox*>(FindWindow(id))->SetValue(m_presenter.Layout().IsSymmetric(d));
@@ -220,7 +223,7 @@ void CPileArrangementDlg::ShowChanges(int what) {
     if (what & piles::kShowStatus) {
         FindWindow(PileArrangementPresenter::kIdStatus)->SetLabel(U(m_presenter.StatusText()));
         FindWindow(PileArrangementPresenter::kIdAddPile)->Enable(m_presenter.CanAddPile());
-        FindWindow(PileArrangementPresenter::kIdRemovePile)->Enable(m_presenter.CanRemovePile());
+        FindWindow(m_table.removePile)->Enable(m_presenter.CanRemovePile());
     }
     if (what & piles::kShowPlan) {
         FindWindow(PileArrangementPresenter::kIdZoomOut)->Enable(m_presenter.CanZoomOut());

@@ -1,5 +1,5 @@
 #pragma once
-// "杭径/杭配置" (dialog 249): the pile diameter and length, the rows of each direction with their
+// "杭径/杭配置" (the pier's 249, the abutment's 697 with no pile length): the pile diameter and length, the rows of each direction with their
 // counts and symmetry, the total, the plan of the footing's base in which the user selects
 // crossings, adds and removes piles, zooms and scrolls, the grids of the rows (a double click or
 // Enter opens the row dialog 250), and the pictures of the plan's axes and of the inclination's sign.
@@ -28,7 +28,8 @@ public:
     // The dialog edits the layout in place: the opener's copy. A row opens the row dialog of the
     // program's table.
     CPileArrangementDlg(wxWindow* parent, piles::PileLayout& layout,
-                        const piles::PileCoordinateTable& rowTable = piles::kPierPileCoordinate);
+                        const piles::PileCoordinateTable& rowTable = piles::kPierPileCoordinate,
+                        const piles::PileArrangementTable& table = piles::kPierPileArrangement);
 
     piles::PileArrangementPresenter& Presenter() { return m_presenter; }
     piles::PilePlanArea& PlanArea() { return *m_plan; }
@@ -50,6 +51,7 @@ private:
     void OnScroll(int bar, wxScrollEvent& event);
 
     const piles::PileCoordinateTable& m_rowTable;
+    const piles::PileArrangementTable& m_table;
     piles::PilePlanArea* m_plan = nullptr;
     std::array<platform::FlexGrid*, 2> m_grids{};
     std::array<wxScrollBar*, 2> m_bars{};  // horizontal, vertical

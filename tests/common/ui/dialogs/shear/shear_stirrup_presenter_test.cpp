@@ -77,6 +77,26 @@ TEST(ShearStirrupPresenter, ThePositionIsNamedByItsKindAndEachProgramsFace) {
     EXPECT_EQ(p.Title(), "左側の梁:鉛直方向");
 }
 
+// The pier's 427 shows "%8.3f m" as it comes; the abutment's 409 trims it on the left as it shows
+// every number of its dialogs (no "   0.400 m").
+TEST(ShearStirrupPresenter, TheAbutmentShowsTheDistanceTrimmedThePierAsFormatted) {
+    const struct {
+        double distance;
+        const char* pier;
+        const char* abutment;
+    } cases[] = {{0.4, "   0.400 m", "0.400 m"}, {0.0, "   0.000 m", "0.000 m"}, {12345.25, "12345.250 m", "12345.250 m"}};
+    for (const auto& c : cases) {
+        ShearStirrupInputs inputs;
+        inputs.distance = c.distance;
+        ShearStirrupPresenter pier;
+        ShearStirrupPresenter abutment(kAbutmentShearStirrup);
+        pier.CopyIn(inputs, 1);
+        abutment.CopyIn(inputs, 1);
+        EXPECT_EQ(pier.DistanceText(), c.pier) << c.distance;
+        EXPECT_EQ(abutment.DistanceText(), c.abutment) << c.distance;
+    }
+}
+
 TEST(ShearStirrupPresenter, StirrupsAreArrangedOnlyWhenTheSelectionEndsWithOk) {
     ShearStirrupPresenter p;
     p.CopyIn(Inputs(1.0, 90.0), 1);

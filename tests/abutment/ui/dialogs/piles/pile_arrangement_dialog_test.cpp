@@ -1,0 +1,127 @@
+// The abutment's pile arrangement dialog "杭径/杭配置" (697) without its window, on the abutment's
+// own CPileArrangement: the abutment's ids with no pile-length field, the diameter's open lower
+// bound (0 refused, 100 kept, where the pier keeps 0), and the row counts, total and re-arrangement
+// reaching the arrangement the form takes back.
+
+#include "abutment/model/pile/pile_arrangement.h"
+#include "abutment/ui/dialogs/piles/abut_pile_layout.h"
+#include "common/ui/dialogs/piles/pile_arrangement_presenter.h"
+#include "common/ui/fields/fake_field_host.h"
+#include "platform/core/message_service.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using fields::FocusPlace;
+using piles::PileArrangementPresenter;
+
+// A base 6.0 m along the bridge axis and 9.0 m across, edge distance 1.0 m, 2 × 2 rows.
+abutment::CPileArrangement SmallArrangement() {
+    abutment::CPileArrangement piles;
+    piles.SetAxisLength(0, 6.0);
+    piles.SetAxisLength(1, 9.0);
+    piles.m_dEdgeDistance = 1.0;
+    piles.SetRowCount(0, 2);
+    piles.SetRowCount(1, 2);
+    piles.CountPiles();
+    piles.m_strTitle = "場所打ち杭";
+    return piles;
+}
+
+class AbutmentPileArrangementDialog : public ::testing::Test {
+protected:
+    AbutmentPileArrangementDialog() : piles(SmallArrangement()), layout(piles) {
+        presenter.Attach(layout);
+        presenter.Open(400, 300, 12);
+        presenter.Fields().Open();
+    }
+    std::string LastMessage() const { return messages.Shown().empty() ? "" : messages.Shown().back().text; }
+
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService scope{messages};
+    abutment::CPileArrangement piles;
+    abutment::ui::AbutPileLayout layout;
+    PileArrangementPresenter presenter{piles::kAbutmentPileArrangement};
+    fields_test::FakeFieldHost host{presenter.Fields()};
+};
+
+TEST_F(AbutmentPileArrangementDialog, TheDiameterIsAbove0UpTo100AndThereIsNoPileLength) {
+    EXPECT_EQ(presenter.Table().templateId, 697);
+    EXPECT_TRUE(presenter.Fields().HasField(1978));
+    EXPECT_FALSE(presenter.Fields().HasField(PileArrangementPresenter::kIdDiameter));  // the pier's 2082
+    EXPECT_FALSE(presenter.Fields().HasField(PileArrangementPresenter::kIdLength));    // the pier's 2083
+    EXPECT_EQ(host.texts[1400], "2");
+    EXPECT_EQ(host.texts[1401], "2");
+
+    const struct {
+        const char* typed;
+        bool kept;
+        const char* shownAfter;
+    } entries[] = {
+        {"0", false, "0.000"},
+        {"-0.001", false, "0.000"},
+        {"0.001", true, "0.001"},
+        {"100", true, "100.000"},
+        {"100.0005", false, "100.000"},
+        {"1.2", true, "1.200"},
+    };
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.typed);
+        messages.Clear();
+        host.Type(1978, entry.typed);
+        EXPECT_EQ(host.Leave(1978, {FocusPlace::Control, 1400}), entry.kept);
+        EXPECT_EQ(host.texts[1978], entry.shownAfter);
+        EXPECT_EQ(LastMessage(), entry.kept ? "" : "0.000より大100.000以下の範囲で入力してください");
+    }
+    EXPECT_DOUBLE_EQ(layout.Diameter(), 1.2);
+
+    // The pier's dialog keeps a diameter of 0 (both bounds included).
+    PileArrangementPresenter pier;
+    EXPECT_TRUE(pier.Fields().HasField(PileArrangementPresenter::kIdLength));
+    abutment::CPileArrangement other = SmallArrangement();
+    abutment::ui::AbutPileLayout otherLayout(other);
+    pier.Attach(otherLayout);
+    fields_test::FakeFieldHost pierHost(pier.Fields());
+    pier.Fields().Open();
+    messages.Clear();
+    pierHost.Type(PileArrangementPresenter::kIdDiameter, "0");
+    EXPECT_TRUE(pierHost.Leave(PileArrangementPresenter::kIdDiameter, {FocusPlace::Control, 1400}));
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(AbutmentPileArrangementDialog, RowCountsAndReArrangementReachTheArrangement) {
+    // 3 rows along, 4 across: a pile on every crossing, 3 × 4 = 12; rows spaced evenly between the
+    // edge distances: along (6.0 − 2 × 1.0) / 2 = 2.0 → −2, 0, 2; across (9.0 − 2.0) / 3 = 2.333
+    // → ±1.1665 rounded to ±1.167 (3 decimals) and ±3.5.
+    host.Type(1400, "3");
+    EXPECT_TRUE(host.Leave(1400, {FocusPlace::Control, 1401}));
+    host.Type(1401, "4");
+    EXPECT_TRUE(host.Leave(1401, {FocusPlace::Control, 1400}));
+    EXPECT_EQ(piles.GetRowCount(0), 3);
+    EXPECT_EQ(piles.GetRowCount(1), 4);
+    EXPECT_EQ(piles.m_nPileCount, 12);
+    EXPECT_EQ(presenter.TotalText(), "12");
+    const double along[] = {-2.0, 0.0, 2.0};
+    for (int r = 0; r < 3; ++r) EXPECT_NEAR(piles.GetRowPosition(0, r), along[r], 1e-9) << r;
+    const double across[] = {-3.5, -1.167, 1.167, 3.5};
+    for (int r = 0; r < 4; ++r) EXPECT_NEAR(piles.GetRowPosition(1, r), across[r], 1e-9) << r;
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(piles.GetPileCountInRow(1, c), 3) << c;
+
+    // A pile removed at the corner, then the layout re-arranged ("はい"): every crossing again, the
+    // rows evenly spaced with their inclinations 0.
+    piles.SetRowInclination(0, 0, 10.0);
+    layout.TogglePile(0, 0);
+    EXPECT_EQ(piles.m_nPileCount, 11);
+    messages.Script(platform::MessageAnswer::Yes);
+    EXPECT_TRUE(presenter.Reset());
+    EXPECT_EQ(piles.m_nPileCount, 12);
+    EXPECT_TRUE(piles.IsPilePresent(0, 0));
+    EXPECT_EQ(piles.GetRowInclination(0, 0), 0.0);
+    EXPECT_NEAR(piles.GetRowPosition(0, 0), -2.0, 1e-9);
+    EXPECT_EQ(piles.m_strTitle, "場所打ち杭");
+}
+
+}  // namespace
