@@ -670,23 +670,27 @@ def cushion_slab_force(entered):
     Ｌo and its span Ｌ = 0.7·Ｌo, the pavement ｗ1 and the slab's weight ｗ2, the seismic ｋh) or, with
     its reactions entered (2), the vertical reaction Ｒv on the seat and the inertia force Ｒh."""
     c = Canvas(240, 105)
-    back, bp = 50, 18
+    # The wall's top reaches 46 left of the parapet's front: the back at 66 keeps it in the box.
+    back, bp = 66, 18
     top, root, bottom = 16, 70, 100
     seat_top, tip = _parapet_with_seat(c, back, bp, top, root, bottom, 14, 10, 12, 24, 236)
     slab_left, slab_right = back + 2, 226
     c.area([(slab_left, seat_top - 8), (slab_right, seat_top - 8), (slab_right, seat_top),
             (slab_left, seat_top)], DARKER)
+    # The slab's ends, down to the seat and past the far support.
+    c.line(slab_left, seat_top + 2, slab_left, seat_top + 12)
+    c.line(slab_right, seat_top + 2, slab_right, seat_top + 12)
     if entered:
-        c.arrow(back + 14, seat_top - 34, back + 14, seat_top - 10, c.outline)
-        c.text(back + 18, seat_top - 36, "Rv")
+        c.arrow(back + 14, seat_top - 26, back + 14, seat_top - 10, c.outline)
+        c.text(back + 18, seat_top - 28, "Rv")
         c.arrow(back + 60, seat_top - 4, back + 30, seat_top - 4, c.outline)
         c.text(back + 64, seat_top - 10, "Rh")
         return c
     c.area([(slab_left, seat_top - 11), (slab_right, seat_top - 11), (slab_right, seat_top - 8),
             (slab_left, seat_top - 8)], LOAD, c.thin)
     c.text(110, seat_top - 27, "w1, w2, kh")
-    c.line(slab_left, seat_top + 2, slab_left, seat_top + 40)
-    c.line(slab_right, seat_top + 2, slab_right, seat_top + 26)
+    c.line(slab_left, seat_top + 12, slab_left, seat_top + 40)
+    c.line(slab_right, seat_top + 12, slab_right, seat_top + 26)
     c.dim_h(slab_left, slab_right, seat_top + 22, "Lo", "below")
     span = slab_left + 0.7 * (slab_right - slab_left)
     c.line(span, seat_top + 2, span, seat_top + 40)

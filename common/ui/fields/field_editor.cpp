@@ -153,12 +153,8 @@ void FieldEditor::ExchangeField(int id, bool read) {
     if (read) {
         const bool typed = pending_ == id;
         const bool holds = f->setup.family == RangeFamily::Held || f->setup.holdTyped;
-        const std::string text = host_->FieldText(id);
-        std::optional<double> value = ParseNumberText(text);
-        if (typed) {
-            pendingRead_ = true;
-            pendingTyped_ = text;
-        }
+        std::optional<double> value = ParseNumberText(host_->FieldText(id));
+        if (typed) pendingRead_ = true;
         f->refused = false;
         if (!value) {
             // Not a number: nothing is read. A typed text stays until its check refuses it and the
@@ -209,10 +205,6 @@ bool FieldEditor::ValidateField(int id) {
         f->holding = false;
         f->refused = false;
         Show(*f);
-    } else if (pendingRead_ && pending_ == id) {
-        // A refused value whose rewrite reads as a value in range shows as it was typed.
-        const std::optional<double> shown = ParseNumberText(NumberText(FormatOf(id), value));
-        if (shown && InRange(*shown, f->setup.range)) ShowText(id, pendingTyped_);
     }
     if (host_ != nullptr) host_->FocusField(id);
     return false;

@@ -21,9 +21,7 @@
 //  5. OK (a dialog) or Apply (a page): OnOk() reads the pending field and checks it whatever has
 //     the focus; false keeps the dialog or sheet open. A field already read back on leaving is not
 //     read again: its control shows the value reformatted, and the value checked and stored is the
-//     one typed, whether OK was clicked at once or after the field was left. A refused value that
-//     its format shows within the range ("1000.0005" in "%10.3f") shows as it was typed again, so
-//     that the field never shows a value in range while the one checked is not.
+//     one typed, whether OK was clicked at once or after the field was left.
 //  6. Cancel: OnCancel() closes at once unless the modified flag is set, in which case it asks
 //     "変更を無効にしてよろしいですか" (Yes/No, question icon); a page's OnQueryCancel() answers No
 //     by checking its pending field again.
@@ -199,7 +197,6 @@ private:
     // core's own rewrite of it: OK checks the value read then, never the rewrite, which may have
     // lost digits ("1000.0005" shows "1000.000"). Typing again or a text of the program clears it.
     bool pendingRead_ = false;
-    std::string pendingTyped_;  // the text read then
     bool writing_ = false;
     bool checking_ = false;
     bool modified_ = false;

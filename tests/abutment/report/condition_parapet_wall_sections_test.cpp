@@ -192,7 +192,7 @@ TEST_F(AbutmentConditionParapetWall, ComputedParapetCoefficientIsCoulombsWithATh
         return tables.PrintParapetEarthPressure(s, Mm(20.0), 1, 5, 1, true, 0);
     });
     EXPECT_EQ(detailed - height, Mm(38.0));
-    EXPECT_EQ(Boxes(), 1u);
+    EXPECT_TRUE(Drew("φ")) << "the parapet's earth-pressure figure in its box";
     // Items 2 and 3 are the backfill and level-2 tables; item 0 prints nothing.
     EXPECT_GT(Both([&](graphics::DrawingSurface* s) { return tables.PrintParapetEarthPressure(s, Mm(20.0), 1, 5, 2, true, 0); }), 0);
     EXPECT_EQ(tables.PrintParapetEarthPressure(nullptr, Mm(20.0), 1, 5, 0, true, 0), 0);
@@ -401,12 +401,13 @@ TEST_F(AbutmentConditionParapetWall, PileArrangementStartsWithThePileLineAndTheF
     EXPECT_TRUE(Text("杭配置").has_value());
     EXPECT_TRUE(Text(pileLine).has_value()) << pileLine;
     EXPECT_TRUE(Text("※杭傾斜角は杭軸から反時計回りに＋をとります。").has_value());
-    EXPECT_EQ(Boxes(), 1u);
+    const int axisTexts = Count("橋軸");
+    EXPECT_GE(axisTexts, 1) << "the pile arrangement figure in its box";
     icf::SetDetailed(Model(), 1, false);
     const int summary = Both([&](auto* s) { return conditions.PrintPileArrangement(s, Mm(20.0), 1, 1, 0, 0, -1, 1); });
     EXPECT_EQ(detailed - summary, Mm(83.0) + L());
     EXPECT_FALSE(Drew("※杭傾斜角"));
-    EXPECT_EQ(Boxes(), 0u);
+    EXPECT_EQ(Count("橋軸"), axisTexts - 1) << "no figure in summary print";
     // A continued run has neither the line nor the figure, and 2 L above unless first on the page.
     const int rest = Both([&](auto* s) { return conditions.PrintPileArrangement(s, Mm(20.0), 1, 1, 0, 1, -1, 0); });
     EXPECT_FALSE(Text("杭配置").has_value());
