@@ -113,7 +113,6 @@ void FieldEditor::WriteText(int id, const std::string& text) {
         f->holding = false;
         f->refused = false;
     }
-    if (id == pending_) pendingRead_ = false;
     ShowText(id, text);
 }
 
@@ -124,7 +123,6 @@ void FieldEditor::Warn(const std::string& text, const std::string& caption) {
 
 void FieldEditor::Open() {
     pending_ = -1;
-    pendingRead_ = false;
     closing_ = false;
     GuardScope writing(writing_);
     GuardScope checking(checking_);
@@ -138,7 +136,6 @@ void FieldEditor::Open() {
 void FieldEditor::OnTextChanged(int id) {
     if (writing_ || !HasField(id)) return;
     pending_ = id;
-    pendingRead_ = false;
 }
 
 void FieldEditor::OnFieldLeft(int id) {
@@ -154,7 +151,6 @@ void FieldEditor::ExchangeField(int id, bool read) {
         const bool typed = pending_ == id;
         const bool holds = f->setup.family == RangeFamily::Held || f->setup.holdTyped;
         std::optional<double> value = ParseNumberText(host_->FieldText(id));
-        if (typed) pendingRead_ = true;
         f->refused = false;
         if (!value) {
             // Not a number: nothing is read. A typed text stays until its check refuses it and the
@@ -250,7 +246,7 @@ bool FieldEditor::CheckSpacedRange(double value, const Range& range, const std::
 }
 
 bool FieldEditor::OnOk() {
-    if (pending_ >= 0 && !pendingRead_) ExchangeField(pending_, true);
+    if (pending_ >= 0) ExchangeField(pending_, true);
     return ValidatePendingEdit(-1);
 }
 

@@ -19,9 +19,7 @@
 //     Families A and B leave the refused value in the member and the field pending, so that leaving
 //     it again or OK checks it again; family Held leaves the member as it was and shows it again.
 //  5. OK (a dialog) or Apply (a page): OnOk() reads the pending field and checks it whatever has
-//     the focus; false keeps the dialog or sheet open. A field already read back on leaving is not
-//     read again: its control shows the value reformatted, and the value checked and stored is the
-//     one typed, whether OK was clicked at once or after the field was left.
+//     the focus; false keeps the dialog or sheet open.
 //  6. Cancel: OnCancel() closes at once unless the modified flag is set, in which case it asks
 //     "変更を無効にしてよろしいですか" (Yes/No, question icon); a page's OnQueryCancel() answers No
 //     by checking its pending field again.
@@ -193,10 +191,6 @@ private:
     std::string defaultFormat_ = "%10.2f";
     std::string caption_;
     int pending_ = -1;
-    // The pending field's typed text has been read back (ExchangeField) and the control shows the
-    // core's own rewrite of it: OK checks the value read then, never the rewrite, which may have
-    // lost digits ("1000.0005" shows "1000.000"). Typing again or a text of the program clears it.
-    bool pendingRead_ = false;
     bool writing_ = false;
     bool checking_ = false;
     bool modified_ = false;
