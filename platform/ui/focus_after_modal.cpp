@@ -21,26 +21,16 @@ void FocusAfterModal::Exit(wxDialog* dialog) {
     if (entry == m_focusBefore.rend()) return;
     wxWindow* before = entry->second;
     m_focusBefore.erase(std::prev(entry.base()), m_focusBefore.end());
-    // Nothing had the keyboard as the dialog came up (a button pressed by the program): it goes into
-    // the window that opened the dialog.
-    if (before == nullptr) before = dialog->GetParent();
     // A window that went while the other dialog was up (a grid's cell editor, hidden once a refused
     // value is told) hands the keyboard to its nearest shown parent instead.
     while (before != nullptr && !before->IsTopLevel() && (!before->IsShownOnScreen() || !before->IsEnabled()))
         before = before->GetParent();
-    if (before == nullptr) return;
+    if (before == nullptr || before->IsTopLevel()) return;
     // Only into another dialog still open: the main window's own focus is the toolkit's to restore.
     auto* owner = dynamic_cast<wxDialog*>(wxGetTopLevelParent(before));
     if (owner == nullptr || !owner->IsModal()) return;
     wxWindow* now = wxWindow::FindFocus();
     if (now == nullptr || wxGetTopLevelParent(now) != owner) before->SetFocus();
-    // The closing dialog may still take the keyboard with it as it is destroyed after this (a sheet
-    // that its runner deletes), while the toolkit's record of the focus still names a control of the
-    // dialog underneath: once that is done, the keyboard is put back where it was in any case.
-    const wxWeakRef<wxWindow> target = before;
-    owner->CallAfter([target, owner] {
-        if (target && owner->IsModal()) target->SetFocus();
-    });
 }
 
 }  // namespace platform

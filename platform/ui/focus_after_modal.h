@@ -3,10 +3,6 @@
 // window manager hands the focus back to the dialog underneath; where none does (or the toolkit
 // loses track of a focused grid while the other dialog is up), the dialog underneath was left with
 // the keyboard nowhere, and Esc or Enter did nothing until the user clicked into it.
-// When nothing had the keyboard as the inner dialog came up (a button the program pressed), it goes
-// into the window that opened the inner dialog. It is put back as the inner dialog ends, and once
-// more after the events then queued, since a dialog destroyed after it ends (a property sheet its
-// runner deletes) may take the keyboard with it.
 
 #include <utility>
 #include <vector>
