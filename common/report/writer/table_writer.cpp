@@ -201,9 +201,13 @@ void TableWriter::FigureStandIn(graphics::DrawingSurface* surface, int x, int y,
 
 void TableWriter::DrawnFigure(graphics::DrawingSurface* surface, int x, int y, double widthMm, double heightMm,
                               std::string_view name, const std::function<void(graphics::Rect& box)>& draw) const {
+    DrawnFigure(surface, graphics::Rect{x, y, x + Mm(widthMm), y + Mm(heightMm)}, name, draw);
+}
+
+void TableWriter::DrawnFigure(graphics::DrawingSurface* surface, graphics::Rect box, std::string_view name,
+                              const std::function<void(graphics::Rect& box)>& draw) const {
     if (!surface) return;
-    if (observer_) observer_->OnFigure(x, y, name);
-    graphics::Rect box{x, y, x + Mm(widthMm), y + Mm(heightMm)};
+    if (observer_) observer_->OnFigure(box.left, box.top, name);
     Page().ToPageRect(box);
     graphics::SurfaceStateKeeper keep(*surface);
     draw(box);

@@ -114,6 +114,9 @@ protected:
     // and the surface's pen, brush and font are put back.
     void DrawnFigure(graphics::DrawingSurface* surface, int x, int y, double widthMm, double heightMm,
                      std::string_view name, const std::function<void(graphics::Rect& box)>& draw) const;
+    // The same into a box of the body given in report units.
+    void DrawnFigure(graphics::DrawingSurface* surface, graphics::Rect box, std::string_view name,
+                     const std::function<void(graphics::Rect& box)>& draw) const;
 
     // Unit text of quantity kind `kind` in report markup for the run's unit system (or the one given).
     static std::string UnitText(int kind);

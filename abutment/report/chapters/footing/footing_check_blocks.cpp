@@ -2,6 +2,7 @@
 
 #include "abutment/calc/positions/footing_check_geometry.h"
 #include "abutment/calc/positions/footing_check_roots.h"
+#include "abutment/figures/footing/footing_figures.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/text/abutment_names.h"
@@ -41,14 +42,6 @@ int PositionCount(const CTarvoACalc& model, int kind, int section, int side, int
 }
 
 }  // namespace footing_blocks_detail
-
-void DrawFootingFigure(graphics::DrawingSurface& surface, const report::ReportPage& page, graphics::Rect box,
-                       FootingFigure /*figure*/) {
-    // The figure's box, framed; the figure itself goes into it.
-    page.ToPageRect(box);
-    const graphics::SurfaceStateKeeper keep(surface);
-    surface.DrawRectangle(box);
-}
 
 FootingCheckBlocks::FootingCheckBlocks(AbutmentReportContext& context)
     : TableWriter(context),
@@ -118,8 +111,9 @@ int FootingCheckBlocks::PrintFootingSectionPlan(graphics::DrawingSurface* surfac
     if (surface != nullptr && height > 0) {
         int width = 0, pageHeight = 0;
         Page().GetPageSize(width, pageHeight);
-        DrawFootingFigure(*surface, Page(), {0, top, std::min(Mm(140.0), width), top + height},
-                          FootingFigure::SectionPlan);
+        // The plan with the check sections Ａ to Ｄ.
+        DrawnFigure(surface, {0, top, std::min(Mm(140.0), width), top + height}, "照査断面の平面図",
+                    [&](graphics::Rect& box) { figures::DrawFootingCheckPlanFigure(abutment_.Model(), *surface, box, 1); });
     }
     return height + Mm(3.0);
 }
@@ -143,9 +137,11 @@ int FootingCheckBlocks::PrintFootingCheckGroupHeading(graphics::DrawingSurface* 
     if (surface != nullptr) {
         int width = 0, pageHeight = 0;
         page.GetPageSize(width, pageHeight);
-        DrawFootingFigure(*surface, page,
-                          {Mm(8.0), at, Mm(8.0) + std::min(Mm(140.0), width - Mm(8.0)), at + Mm(kSketchHeightMm)},
-                          FootingFigure::CheckPositions);
+        DrawnFigure(surface, {Mm(8.0), at, Mm(8.0) + std::min(Mm(140.0), width - Mm(8.0)), at + Mm(kSketchHeightMm)},
+                    "照査位置図", [&](graphics::Rect& box) {
+                        figures::DrawFootingCheckPositionFigure(abutment_.Model(), *surface, box, kind, section, side,
+                                                                level1);
+                    });
     }
     at += Mm(kSketchHeightMm);
     return at - y;
@@ -198,8 +194,11 @@ int FootingCheckBlocks::PrintFootingCheckResult(graphics::DrawingSurface* surfac
     int width = 0, pageHeight = 0;
     page.GetPageSize(width, pageHeight);
     if (surface != nullptr)
-        DrawFootingFigure(*surface, page, {x, at, x + std::min(Mm(140.0), width - x), at + Mm(kSectionFigureMm)},
-                          FootingFigure::CheckSection);
+        DrawnFigure(surface, {x, at, x + std::min(Mm(140.0), width - x), at + Mm(kSectionFigureMm)}, "照査断面図",
+                    [&](graphics::Rect& box) {
+                        figures::DrawFootingCheckSectionFigure(abutment_.Model(), *surface, box, kind, section, side,
+                                                               position, level1);
+                    });
     at += Mm(kSectionFigureMm) + Mm(3.0);
 
     const bool bendingKind = kind == 0;

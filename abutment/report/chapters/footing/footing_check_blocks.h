@@ -8,9 +8,6 @@
 // Writers: (surface or null, y, numbers…, first on page) → height; without a surface only measured,
 // the same height as drawn; negative when a record the block needs is missing. kind 0 bending, 1
 // shear; section 0..3 (A-A .. D-D); side 0 upper, 1 lower bars; level1 1 for chapter 5, 0 for 6.
-//
-// The footing figures (plan, check positions, check section) are drawn by DrawFootingFigure, which
-// frames the box the figure takes until the figure is drawn into it.
 
 #include "abutment/report/abutment_report_context.h"
 #include "abutment/report/tables/rc/rc_check_tables.h"
@@ -24,11 +21,6 @@ class CRcPosition;
 class CRcShearStArrInfo;
 
 namespace abutment {
-
-// The footing figures of the chapters, each into its box in report coordinates.
-enum class FootingFigure { SectionPlan, CheckPositions, CheckSection };
-void DrawFootingFigure(graphics::DrawingSurface& surface, const report::ReportPage& page, graphics::Rect box,
-                       FootingFigure figure);
 
 class FootingCheckBlocks : public report::TableWriter {
 public:
