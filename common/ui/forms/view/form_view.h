@@ -27,10 +27,10 @@
 
 #include <wx/panel.h>
 
-#include "pier/ui/forms/form_base.h"
-#include "platform/core/built_first.h"
-#include "pier/ui/frame/view/pane_view.h"
+#include "common/ui/forms/form_base.h"
 #include "common/ui/forms/form_display.h"
+#include "common/ui/frame/view/pane_view.h"
+#include "platform/core/built_first.h"
 
 namespace platform {
 class FlexGrid;
