@@ -13,6 +13,7 @@
 #include "common/rc/check/rc_stress_check_values.h"
 #include "common/rc/check/stress_limits.h"
 #include "common/rc/positions/rc_moment_results.h"
+#include "common/rc/section/rc_base.h"
 
 #include <cmath>
 
@@ -103,16 +104,23 @@ int CParapetInfo::CalcShearCheck(CRcShearRebarData& work, int face) {
     if (face != 0 && face != 1) return 0;
     CParapetShearRoot& root = GetShearRoot(face);
     CRcShearStArrInfo& bars = *root.GetShearArrangement();
-    if (bars.GetSection() == nullptr) return 0;
+    CRcBase* section = bars.GetSection();
+    if (section == nullptr) return 0;
     // The section values of the shear check: the gross section of the bars' section.
     CRcStressCheckValues values;
     {
         CRcSectionCalc calc;
-        calc.m_pSection = bars.GetSection();
+        calc.m_pSection = section;
         CRcStressAnswerInfo answer;
         if (calc.CalcStresses(m_member, &answer) == 0) return 0;
         answer.GetCheckValues(values);
     }
+    // The shear section is the face's bending section taken per metre: its one bar layout holds the
+    // face's tension bars, whose centroid lies d' inside the face (d = H − d') and whose area gives
+    // the tension bar ratio of the concrete's share.
+    work.m_dCover = section->GetFaceBarCentroid(0);
+    work.m_dAs = section->GetFaceBarArea(0);
+    if (!std::isfinite(work.m_dCover) || !(work.m_dAs >= 0.0)) return 0;
     root.m_nCheckAtRoot = m_nShearPosition;
     work.ResetResults();
     work.m_nCurrentIndices[1] = face;
@@ -136,6 +144,9 @@ int CParapetInfo::CalcShearCheck(CRcShearRebarData& work, int face) {
         work.m_dN = result->m_dAxialForce;
         work.m_dS = result->GetShear();
         work.m_nCurrentIndices[0] = result->GetCaseIndex();
+        // The allowable of the bars is the case's own, stored in its result by the run that asked
+        // the member for it; a result without one keeps the record's.
+        if (result->m_dSigmaSa > 0.0) work.m_dSigmaSa = result->m_dSigmaSa;
         if (work.CalcShearRebar(m_member, &values, result, withBars ? 1 : 0) == 0) return 0;
         result->SetCalculated(1);
         const double tauM = result->m_dTauM;
