@@ -88,7 +88,8 @@ void DrawWmfFaceMoments(graphics::DrawingSurface& surface, const CWallMrListRoot
 
     surface.SetPen(graphics::Pen{});
     const int column = face == 0 ? layout.x[1] : layout.x[2];
-    const int dimensionSide = face == 0 ? 0 : graphics::kFigureDimensionOtherSide;
+    // The height texts stand left of the column on both faces: right of the back face's column
+    // stands its bar line, 2.5 mm away.
     // A value centred on its level raised by `raise`: the front face's from 2 mm right of its label
     // column, the back face's ending 2 mm + p left of its own.
     const auto Label = [&](const CWallMrInfo& at, int raise) {
@@ -99,7 +100,7 @@ void DrawWmfFaceMoments(graphics::DrawingSurface& surface, const CWallMrListRoot
     };
     const auto Step = [&](double from, double to) {
         const int y0 = f.Y(from), y1 = f.Y(to);
-        if (y1 > y0) DrawFigureDimension(surface, {column, y0}, y1 - y0, WmfMillimetres(to - from), 0, kWmfBothHeads | dimensionSide);
+        if (y1 > y0) DrawFigureDimension(surface, {column, y0}, y1 - y0, WmfMillimetres(to - from), 0, kWmfBothHeads);
     };
     double dimensioned = points.front()->m_dHeight;
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -221,7 +222,13 @@ int DrawWallBaseMomentFigure(graphics::DrawingSurface& surface, const CAbutTWall
     DrawFigureLine(surface, 0, f.levels.top, width, f.levels.top);
     DrawFigureLine(surface, 0, f.levels.base, width, f.levels.base);
     DrawFigureTextInBox(surface, {axis + u1, f.levels.top + lh + u1 / 2}, {10, lh}, "橋座", 0);
-    DrawFigureTextInBox(surface, {axis + u1, f.levels.base - u1}, {10, lh}, "壁基部", 0);
+    // "壁基部" right of the axis, or left of it where it would run into the back face's name (a back
+    // face without moments leaves the axis close to its bar line).
+    const int baseTextWidth = surface.GetTextExtent("壁基部").width;
+    if (axis + u1 + baseTextWidth + u1 <= layout.x[3])
+        DrawFigureTextInBox(surface, {axis + u1, f.levels.base - u1}, {10, lh}, "壁基部", 0);
+    else
+        DrawFigureTextInBox(surface, {axis - u1 - 10, f.levels.base - u1}, {10, lh}, "壁基部", 2);
     DrawWallHeightTicks(surface, wall, layout);
 
     for (int face = 0; face < 2; ++face) {

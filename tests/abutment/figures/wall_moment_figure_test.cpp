@@ -183,6 +183,31 @@ TEST_F(AbutmentWallMomentFigure, MomentsOfBothFacesAsWorkedByHand) {
     EXPECT_EQ(Count("壁基部"), 1u);
 }
 
+// "壁基部" (3 full-width characters, 84 wide) stands 1 mm (+ 0.5 mm) right of the axis, from 810, when it clears the back
+// face's bar line by 1 mm: with both faces, axis 795, 795 + 10 + 84 + 10 = 899 ≤ 1153. With the front
+// face alone (tw1 = 0, S = 300): T = 1500 − 40 − 672 − 70 − 10 − 50 − 84 = 574, the axis at
+// 403 + 574 + 20 + 70 = 1067, the back bar line at 42 + 1067 + 20 + 25 = 1154 < 1067 + 104: the text
+// ends 1 mm + 0.5 mm left of the axis instead, from 1067 − 15 − 84 = 968.
+TEST_F(AbutmentWallMomentFigure, TheBaseNameKeepsClearOfTheBackFacesName) {
+    struct Case {
+        const char* name;
+        bool backFace;
+        int axis;
+        int textX;
+    };
+    const Case cases[] = {{"both faces", true, 795, 810}, {"front face alone", false, 1067, 968}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetBothFaces();
+        if (!c.backFace) SetFace(1, -1, 0.0, 0.0, {});
+        page.Clear();
+        ASSERT_EQ(Layout(), 1);
+        EXPECT_EQ(layout.xAxis, c.axis);
+        ASSERT_EQ(abutment::figures::DrawWallBaseMomentFigure(page, wall, layout), 1);
+        EXPECT_EQ(load_figure_test::TextAt(page, "壁基部").x, c.textX);
+    }
+}
+
 // The main bars. Front face: the bar line (25, 80) → (25, 962), red and 3 units wide; with a lap
 // (kind 1, la 0.6 m) a second red line 8 left of it from y(1.4) = 80 + trunc(246.96) = 326 up to 432
 // with "600" 42 to the right; the first range 0 → 2.0 m ("2000") at 25 + 84 = 109, the second from

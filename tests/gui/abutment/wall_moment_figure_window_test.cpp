@@ -91,6 +91,9 @@ TEST_F(WallMomentFigureWindow, PaintsTheBendingFigureAtEverySize) {
                             guitest::SaveShot(dialog, "abutment_wall_moment_figure_797");
                             dialog.SetSize(window.LeastSize() + wxSize(300, 160));
                             guitest::PumpEvents();
+                            window.Frame().Refresh();
+                            window.Frame().Update();
+                            guitest::PumpEvents();
                             const wxImage second = guitest::DrawWindow(window.Frame());
                             grown = RedColumns(second, 0.5);
                             grownWidth = second.GetWidth();
@@ -106,7 +109,7 @@ TEST_F(WallMomentFigureWindow, PaintsTheBendingFigureAtEverySize) {
     EXPECT_LT(opened.front(), openedWidth / 3);
     EXPECT_GT(opened.back(), 2 * openedWidth / 3);
     // Laid out again for the larger frame: the back bar line moves right with it.
-    ASSERT_EQ(Runs(grown), 3);
+    ASSERT_EQ(Runs(grown), 3) << grownWidth << " wide, red columns " << grown.size();
     EXPECT_GT(grownWidth, openedWidth);
     EXPECT_GT(grown.back(), opened.back());
 }
