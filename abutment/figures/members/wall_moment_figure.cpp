@@ -146,32 +146,36 @@ void DrawWmfFaceBars(graphics::DrawingSurface& surface, const CAbutTWallInfo& wa
     const CWallMomentRoot* first = wall.GetMomentRoot(0);
     for (std::ptrdiff_t i = 0; i < sections; ++i) {
         CWallMomentRoot* next = i + 1 < sections ? wall.GetMomentRoot(i + 1) : nullptr;
-        const CWallChangeInfo* change = next != nullptr ? next->GetChangeInfo() : nullptr;
-        const CWallChangeInfo::Face* changed = change != nullptr ? &change->m_faces[static_cast<std::size_t>(face)] : nullptr;
+        const CWallChangeInfo* values = next != nullptr ? next->GetChangeInfo() : nullptr;
+        const CWallChangeInfo::Face* changed = values != nullptr ? &values->m_faces[static_cast<std::size_t>(face)] : nullptr;
         const int kind = changed != nullptr ? changed->changeType : 0;
         if (next != nullptr && kind == 0) continue;  // the same bars go on: one range
-        const double end = next != nullptr ? next->GetHeight() : wallHeight;
-        double lap = 0.0;
+        const double change = next != nullptr ? next->GetHeight() : wallHeight;
+        // The bars cut at a change of kind 1 or 3 run on by the lap past it: the range below ends at
+        // the lap's top (the cut bars' anchorage), the range above starts at the change, and the lap
+        // line 0.8 mm beside the bar line covers the two. A change at the base so draws nothing below
+        // the base.
+        double end = change;
         if (kind == 1 || kind == 3) {
             const double L = changed->values[CWallChangeInfo::kLapLength];
             if (L > 0.0 && std::isfinite(L)) {
-                lap = L;
+                end = std::min(change + L, wallHeight);
                 surface.SetPen(barPen);
-                DrawFigureLine(surface, barX - g, f.Y(end - L), barX - g, f.Y(end));
+                DrawFigureLine(surface, barX - g, f.Y(change), barX - g, f.Y(end));
                 surface.SetPen(graphics::Pen{});
-                DrawFigureDimension(surface, {barX + p, f.Y(end - L)}, f.Y(end) - f.Y(end - L), WmfMillimetres(L), 0,
-                                    kWmfBothHeads);
+                DrawFigureDimension(surface, {barX + p, f.Y(change)}, f.Y(end) - f.Y(change), WmfMillimetres(end - change),
+                                    0, kWmfBothHeads);
             }
         } else if (kind == 2) {
             surface.SetPen(graphics::Pen{kWmfRed, 0, graphics::LineStyle::Solid});
-            graphics::DrawFigureCircle(surface, barX, f.Y(end), g, 0, kWmfRed);
+            graphics::DrawFigureCircle(surface, barX, f.Y(change), g, 0, kWmfRed);
             surface.SetPen(graphics::Pen{});
         }
         // Ranges that overlap by a lap take turns between two text columns.
         const int x = barX + layout.textGap + (startKind != 2 && range % 2 == 1 ? layout.textGap2 : 0);
         DrawWallBarLabels(surface, layout, first != nullptr ? &first->GetArrangement() : nullptr, face, x, f.Y(start),
                           barX, end - start);
-        start = end - lap;
+        start = change;
         startKind = kind;
         ++range;
         first = next;

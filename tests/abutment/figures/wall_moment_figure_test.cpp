@@ -208,25 +208,28 @@ TEST_F(AbutmentWallMomentFigure, TheBaseNameKeepsClearOfTheBackFacesName) {
     }
 }
 
-// The main bars. Front face: the bar line (25, 80) → (25, 962), red and 3 units wide; with a lap
-// (kind 1, la 0.6 m) a second red line 8 left of it from y(1.4) = 80 + trunc(246.96) = 326 up to 432
-// with "600" 42 to the right; the first range 0 → 2.0 m ("2000") at 25 + 84 = 109, the second from
-// 1.4 m ("3600") one column further at 109 + 142 = 251. With a weld (kind 2) a red circle of radius 8
-// at (25, 432), the second range from 2.0 m ("3000") in the first column again. Back face: no change
-// on it, so one range 0 → 5.0 m ("5000") at 1153 + 84 = 1237 with the base's bars.
+// The main bars. Front face: the bar line (25, 80) → (25, 962), red and 3 units wide. With a lap
+// (kind 1 or 3, la 0.6 m) the cut bars run on past the change at 2.0 m (y 432) up to 2.6 m, y 80 +
+// trunc(458.64) = 538: a second red line 8 left of the bar line from 432 to 538 with "600" 42 to its
+// right; the first range 0 → 2.6 m ("2600") at 25 + 84 = 109, the second from the change at 2.0 m
+// ("3000") one column further at 109 + 142 = 251. With a weld (kind 2) a red circle of radius 8 at
+// (25, 432); the first range 0 → 2.0 m ("2000"), the second from 2.0 m ("3000") in the first column
+// again. The second range's top: 432 + trunc(176.4 × 3.0 = 529.2) = 961, a unit below the seat
+// level's trunc(882). Back face: no change on it, so one range 0 → 5.0 m ("5000") at 1153 + 84 = 1237
+// with the base's bars.
 TEST_F(AbutmentWallMomentFigure, BarRangesLapsAndWeldsOfEachFace) {
     struct Case {
         const char* name;
         int kind;
         double lap;
+        int firstTop;
+        std::string firstLength;
         int secondX;
-        double secondFrom;
-        std::string secondLength;
     };
     const Case cases[] = {
-        {"lap", 1, 0.6, 251, 1.4, "3600"},
-        {"lap splice", 3, 0.6, 251, 1.4, "3600"},
-        {"weld", 2, 0.0, 109, 2.0, "3000"},
+        {"lap", 1, 0.6, 538, "2600", 251},
+        {"lap splice", 3, 0.6, 538, "2600", 251},
+        {"weld", 2, 0.0, 432, "2000", 109},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,18 +241,18 @@ TEST_F(AbutmentWallMomentFigure, BarRangesLapsAndWeldsOfEachFace) {
         ASSERT_EQ(abutment::figures::DrawWallBaseMomentFigure(page, wall, layout), 1);
         EXPECT_TRUE(IsRed({25, 80}, {25, 962}, 3));
         EXPECT_TRUE(IsRed({1153, 80}, {1153, 962}, 3));
-        EXPECT_EQ(IsRed({17, 326}, {17, 432}, 3), c.kind != 2);
+        EXPECT_EQ(IsRed({17, 432}, {17, 538}, 3), c.kind != 2);
         EXPECT_EQ(Count("600"), c.kind != 2 ? 1u : 0u);
         EXPECT_EQ(page.CallsOf(Kind::DrawArc).size(), c.kind == 2 ? 1u : 0u);
-        // The first range's extension lines from 0.8 mm beside the bar line to 0.8 mm beside x.
+        // Each range's extension lines from 0.8 mm beside the bar line to 0.8 mm beside its x.
         EXPECT_TRUE(HasLine(page, {33, 80}, {117, 80}));
-        EXPECT_TRUE(HasLine(page, {33, 432}, {117, 432}));
-        const int y = 80 + static_cast<int>(176.4 * c.secondFrom);
-        EXPECT_TRUE(HasLine(page, {33, y}, {c.secondX + 8, y}));
-        // Its top: the start plus trunc(176.4 × the range's height), 326 + trunc(635.04) with the
-        // lap, 432 + trunc(529.2) with the weld: 961, a unit below the seat level's trunc(882).
+        EXPECT_TRUE(HasLine(page, {33, c.firstTop}, {117, c.firstTop}));
+        EXPECT_TRUE(HasLine(page, {33, 432}, {c.secondX + 8, 432}));
         EXPECT_TRUE(HasLine(page, {33, 961}, {c.secondX + 8, 961}));
-        EXPECT_EQ(Count(c.secondLength), c.kind == 2 ? 2u : 1u);  // a weld: the resisting step's "3000" too
+        // The first range's length (a weld's "2000" and the resisting step's); the second's "3000"
+        // and the resisting moment's closing height.
+        EXPECT_EQ(Count(c.firstLength), c.kind == 2 ? 2u : 1u);
+        EXPECT_EQ(Count("3000"), 2u);
         EXPECT_EQ(Count("D19-5本@200.0mm"), 1u);
         EXPECT_EQ(Count("D19-3本@333.3mm"), 1u);
         // The back face's sections merge: its bars once, over the whole height.
@@ -258,6 +261,22 @@ TEST_F(AbutmentWallMomentFigure, BarRangesLapsAndWeldsOfEachFace) {
         EXPECT_TRUE(HasLine(page, {1161, 962}, {1245, 962}));
         EXPECT_EQ(Count("前面側"), 1u);
         EXPECT_EQ(Count("背面側"), 1u);
+    }
+}
+
+// A change at the wall base (the reduced bars suffice all the way up): the lap runs from the base
+// up, nothing is drawn below the base (figure y 80).
+TEST_F(AbutmentWallMomentFigure, AChangeAtTheBaseDrawsNothingBelowIt) {
+    AddChange(1, 0.6);
+    wall.GetMomentRoot(1)->GetBentBarArrangement()->m_dValues[0] = 0.0;
+    SetBothFaces();
+    ASSERT_EQ(Layout(), 1);
+    ASSERT_EQ(abutment::figures::DrawWallBaseMomentFigure(page, wall, layout), 1);
+    EXPECT_TRUE(IsRed({17, 80}, {17, 185}, 3));  // 80 + trunc(105.84)
+    const int baseOnPage = load_figure_test::At(0, 80).y;
+    for (const auto& call : page.CallsOf(Kind::DrawLine)) {
+        if (call.pen.colour != kRed) continue;
+        for (const graphics::Point& point : call.points) EXPECT_LE(point.y, baseOnPage) << point.x;
     }
 }
 

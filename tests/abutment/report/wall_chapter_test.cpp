@@ -574,6 +574,7 @@ TEST_F(WallChapterTest, ChapterAsPdfWhenAsked) {
     WallOptions options;
     options.seismicCase = true;
     options.parapetOverload = true;
+    options.sectionChange = true;
     Build(options);
     Start();
     ASSERT_TRUE(Chapter().Paginate(&surface));
