@@ -102,9 +102,9 @@ TEST_F(WallMomentFigureWindow, PaintsTheBendingFigureAtEverySize) {
                         }));
     EXPECT_EQ(caption, wxString::FromUTF8("竪壁の抵抗ﾓｰﾒﾝﾄ"));
     ASSERT_GT(openedWidth, 0) << "the toolkit drew the frame";
-    // Three red lines over the wall's height: the front bar line in the left part of the frame, the
+    // Three red lines over the wall's height: the front bar line in the left third of the frame, the
     // back face's resisting moment (442.2 kN·m all the way up: a vertical line) right of the axis and
-    // the back bar line in the right part.
+    // the back bar line in the right third.
     ASSERT_EQ(Runs(opened), 3);
     EXPECT_LT(opened.front(), openedWidth / 3);
     EXPECT_GT(opened.back(), 2 * openedWidth / 3);
