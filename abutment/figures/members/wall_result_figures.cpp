@@ -29,6 +29,23 @@ WallFigureLevels WallLevelsOf(const CWallDiagramLayout& layout) {
     return {std::min(layout.yTop, layout.yBase), std::max(layout.yTop, layout.yBase)};
 }
 
+bool WallResultLayoutUsable(const CAbutTWallInfo& wall, const CWallDiagramLayout& layout) {
+    const double H = CheckedWallHeight(wall);
+    return layout.horizontalScale > 0.0 && std::isfinite(layout.horizontalScale) && layout.verticalScale > 0.0 &&
+           std::isfinite(layout.verticalScale) && H > 0.0 && std::isfinite(H);
+}
+
+void BeginWallResultFigure(graphics::DrawingSurface& surface, const CWallDiagramLayout& layout) {
+    graphics::FigureContext& c = graphics::GetFigureContext();
+    graphics::SetFigureScale(surface);
+    c.offsetX = layout.left;
+    c.offsetY = layout.top;
+    c.originX = 0;
+    c.originY = graphics::SaturateCoordinate((std::int64_t{layout.bottom} - layout.top) * c.ySign);
+    surface.SetTextBackground(std::nullopt);
+    graphics::SetFigureLineHeight(surface);
+}
+
 void DrawWallHeightTicks(graphics::DrawingSurface& surface, const CAbutTWallInfo& wall,
                          const CWallDiagramLayout& layout) {
     const WallFigureLevels levels = WallLevelsOf(layout);
@@ -53,18 +70,10 @@ void DrawWallShearBarRanges(graphics::DrawingSurface& surface, const CAbutTWallI
 int DrawWallBaseShearFigure(graphics::DrawingSurface& surface, const CAbutTWallInfo& wall,
                             const CWallDiagramLayout& layout) {
     const double H = CheckedWallHeight(wall);
-    if (!(layout.horizontalScale > 0.0) || !std::isfinite(layout.horizontalScale) || !(layout.verticalScale > 0.0) ||
-        !std::isfinite(layout.verticalScale) || !(H > 0.0) || !std::isfinite(H))
-        return 0;
+    if (!WallResultLayoutUsable(wall, layout)) return 0;
     const graphics::SurfaceStateKeeper keep(surface);
+    BeginWallResultFigure(surface, layout);
     graphics::FigureContext& c = graphics::GetFigureContext();
-    graphics::SetFigureScale(surface);
-    c.offsetX = layout.left;
-    c.offsetY = layout.top;
-    c.originX = 0;
-    c.originY = graphics::SaturateCoordinate((std::int64_t{layout.bottom} - layout.top) * c.ySign);
-    surface.SetTextBackground(std::nullopt);
-    graphics::SetFigureLineHeight(surface);
 
     const int width = std::abs(layout.right - layout.left);
     const int lh = layout.lineHeight, u1 = c.Mm(1.0);

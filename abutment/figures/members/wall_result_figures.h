@@ -21,6 +21,13 @@ struct WallFigureLevels {
 };
 WallFigureLevels WallLevelsOf(const CWallDiagramLayout& layout);
 
+// Whether a result figure can be drawn from the layout: positive finite scales and a positive
+// finite checked height of the wall.
+bool WallResultLayoutUsable(const CAbutTWallInfo& wall, const CWallDiagramLayout& layout);
+// What both result figures begin with, inside the caller's SurfaceStateKeeper: the figure context's
+// origin at the frame's bottom-left with y upward, texts without background.
+void BeginWallResultFigure(graphics::DrawingSurface& surface, const CWallDiagramLayout& layout);
+
 // The axis at axisX over the frame's height; when the checked wall is higher than 1 m, a tick at
 // every whole metre above the base below that height (every fifth one longer).
 void DrawWallHeightTicks(graphics::DrawingSurface& surface, const CAbutTWallInfo& wall,

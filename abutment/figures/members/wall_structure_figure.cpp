@@ -50,7 +50,8 @@ int DrawWallStructureFigure(const CTarvoACalc& model, graphics::DrawingSurface& 
     const int g = c.Mm(0.8);
     const int l = ToCoordinate(1.5 * c.lineHeight);
     const double s = std::min((double(H) - 3.0 * l - g) / Hw, (double(W) - 4.0 * l) / top);
-    if (!(s > 0.0)) return 0;
+    // A wall so low or so narrow that the scale overflows draws nothing, as one of no size.
+    if (!(s > 0.0) || !std::isfinite(s)) return 0;
     box = placed;
     c.scale = s;
     const auto at = [&](double metres) { return ToCoordinate(s * metres); };

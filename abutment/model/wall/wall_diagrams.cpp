@@ -24,8 +24,10 @@ bool BeginWallDiagram(graphics::DrawingSurface& surface, const CWallMrListRoot& 
     if (!graphics::MeasureFigure(surface, m)) return false;
     layout.unitsPerMm = m.unitsPerMm;
     layout.lineHeight = m.lineHeight;
+    // A height so small that the scale overflows lays out nothing, as a height of 0.
     return graphics::LayoutFigureHeight(layout.top, layout.bottom, m, face0.m_dCheckedHeight, layout.verticalScale,
-                                        layout.yTop, layout.yBase);
+                                        layout.yTop, layout.yBase) &&
+           std::isfinite(layout.verticalScale);
 }
 
 }  // namespace
@@ -51,7 +53,7 @@ int CAbutTWallInfo::LayoutResistMomentDiagram(graphics::DrawingSurface& surface,
     const int width = std::abs(layout.right - layout.left);
     const int rest = width - 4 * u - 2 * V - (tw[0] + tw[1]) - u - 2 * g - 2 * b;
     layout.horizontalScale = rest / S;
-    if (!(layout.horizontalScale > 0.0)) return 0;
+    if (!(layout.horizontalScale > 0.0) || !std::isfinite(layout.horizontalScale)) return 0;
 
     const int x0 = g + (rest - TruncWall(layout.horizontalScale * S)) / 4;
     const int x1 = x0 + V + b;
@@ -71,7 +73,8 @@ int CAbutTWallInfo::LayoutShearCapacityDiagram(graphics::DrawingSurface& surface
     if (!(M > 0.0)) return 0;
     layout.valueMax = M;
     if (!graphics::LayoutShearDiagram(layout.left, layout.right, m, M, layout.horizontalScale, layout.x[0],
-                                      layout.xAxis))
+                                      layout.xAxis) ||
+        !std::isfinite(layout.horizontalScale))
         return 0;
     graphics::ChooseAxisTicks(1.2 * M, layout.textGap2, layout.tickStep);
     return 1;

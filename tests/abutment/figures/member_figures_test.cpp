@@ -255,6 +255,7 @@ TEST_F(AbutmentWallFigure, WallStructureWithoutHeightOrWidthDrawsNothing) {
         {"nothing", 0.0, 0.0, 0.0, {10, 20, 1210, 754}},
         {"height not a number", std::numeric_limits<double>::quiet_NaN(), 0.4, 0.8, {10, 20, 1210, 754}},
         {"no box", 6.0, 0.4, 0.8, {10, 20, 10, 20}},
+        {"height and width too small for a scale", 1e-310, 0.0, 1e-310, {10, 20, 1210, 754}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -513,6 +514,59 @@ TEST_F(WallChapterTest, AFigureThatDoesNotFitTheRestMovesToTheNextPageWithTheFul
     }
 }
 
+// The openings draw the wall's own figures in their boxes from the wall's layouts (the bending
+// figure: the bar lines of both faces red and 3 units wide, the face names, the levels; the shear
+// figure: its capacity areas). A wall whose figure cannot be laid out (its diagram maxima cleared)
+// fails the opening with the full box, while a box on a page too small for any figure stays an
+// empty frame.
+TEST_F(WallChapterTest, TheOpeningsDrawTheWallsFiguresOrFailWithoutALayout) {
+    Build({});
+    Start();
+    const report::ReportPage& page = report.Context().Page();
+    abutment::WallSections& sections = Chapter().Sections();
+    const int top = page.TopOfPage();
+    const auto texts = [&] {
+        std::vector<std::string> out;
+        for (const auto& call : surface.CallsOf(Kind::DrawText)) out.push_back(call.text);
+        return out;
+    };
+    const auto has = [](const std::vector<std::string>& all, const char* text) {
+        return std::find(all.begin(), all.end(), text) != all.end();
+    };
+
+    surface.Clear();
+    EXPECT_EQ(sections.PrintWallBendingFigure(&surface, top, 1), page.MmToLogical(130.0));
+    const std::vector<std::string> bending = texts();
+    for (const char* text : {"橋座", "壁基部", "前面側", "背面側"}) EXPECT_TRUE(has(bending, text)) << text;
+    int barLines = 0;
+    for (const auto& call : surface.CallsOf(Kind::DrawLine))
+        if (call.pen.width == 3 && call.pen.colour == graphics::Colour{255, 0, 0} && call.points[0].x == call.points[1].x)
+            ++barLines;
+    EXPECT_GE(barLines, 2) << "the bar lines of both faces";
+    EXPECT_TRUE(surface.CallsOf(Kind::DrawRectangle).empty()) << "no stand-in frame";
+
+    surface.Clear();
+    EXPECT_EQ(sections.PrintWallShearFigure(&surface, top, 1), page.MmToLogical(130.0));
+    EXPECT_FALSE(surface.CallsOf(Kind::DrawPolygon).empty()) << "the capacity areas";
+
+    for (auto& list : Wall().m_bending) list.m_dDiagramMax = 0.0;
+    for (auto& governing : Wall().m_governingShear) governing.m_dDiagramMax = 0.0;
+    for (const bool shear : {false, true}) {
+        SCOPED_TRACE(shear ? "shear" : "bending");
+        const auto print = [&](int y, int first) {
+            return shear ? sections.PrintWallShearFigure(&surface, y, first)
+                         : sections.PrintWallBendingFigure(&surface, y, first);
+        };
+        surface.Clear();
+        EXPECT_EQ(print(top, 1), -1);
+        const int y = page.GetPageHeight() - page.MmToLogical(30.0);
+        surface.Clear();
+        EXPECT_EQ(print(y, 1), page.GetRoomBelow(y));
+        EXPECT_EQ(surface.CallsOf(Kind::DrawRectangle).size(), 1u);
+        EXPECT_TRUE(surface.CallsOf(Kind::DrawText).empty());
+    }
+}
+
 // The chapter as a PDF to be looked at (pdftoppm -png -r 80): only when ZW_REPORT_PDF names a folder.
 TEST_F(WallChapterTest, ChapterAsPdfWhenAsked) {
     const char* folder = std::getenv("ZW_REPORT_PDF");
@@ -520,6 +574,7 @@ TEST_F(WallChapterTest, ChapterAsPdfWhenAsked) {
     WallOptions options;
     options.seismicCase = true;
     options.parapetOverload = true;
+    options.sectionChange = true;
     Build(options);
     Start();
     ASSERT_TRUE(Chapter().Paginate(&surface));

@@ -2,6 +2,7 @@
 // wall-base bending figure, each check section's header, result table and minimum-rebar tables.
 
 #include "abutment/figures/members/member_section_figure.h"
+#include "abutment/figures/members/wall_moment_figure.h"
 #include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/wall/wall_info.h"
@@ -100,17 +101,8 @@ int WallSections::PrintWallBendingOverview(graphics::DrawingSurface* surface, in
 }
 
 int WallSections::PrintWallBendingFigure(graphics::DrawingSurface* surface, int y, int firstOnPage) {
-    const int height = FigureBoxHeight(y, firstOnPage != 0);
-    if (!surface || height == 0) return height;
-    const report::ReportPage& page = Page();
-    graphics::Rect box{0, y, std::min(Mm(kFigureWidthMm), page.GetPageWidth()), y + height};
-    if (Observer()) Observer()->OnFigure(box.left, box.top, "竪壁基部の曲げモーメント図");
-    page.ToPageRect(box);
-    const graphics::SurfaceStateKeeper keep(*surface);
-    surface->SetFont(FigureFont());
-    // The wall-base bending figure is not drawn by the abutment's figures yet: its box stands in.
-    DrawWallFigureStandIn(*surface, box, "竪壁基部の曲げモーメント図");
-    return height;
+    return PrintWallResultFigure(surface, y, firstOnPage, "竪壁基部の曲げモーメント図",
+                                 &CAbutTWallInfo::LayoutResistMomentDiagram, figures::DrawWallBaseMomentFigure);
 }
 
 int WallSections::PrintWallCheckSectionHeader(graphics::DrawingSurface* surface, int y, int section, int firstOnPage) {

@@ -6,6 +6,7 @@
 #include "abutment/model/wall/wall_info.h"
 #include "abutment/report/abutment_report_context.h"
 #include "abutment/report/chapters/report_tables.h"
+#include "common/graphics/figure/figure_context.h"
 #include "common/model/globals.h"
 #include "common/report/layout/report_page.h"
 #include "common/report/writer/table_observer.h"
@@ -44,12 +45,33 @@ graphics::Font WallSections::FigureFont() const {
     return font;
 }
 
-void DrawWallFigureStandIn(graphics::DrawingSurface& surface, const graphics::Rect& pageBox, std::string_view name) {
-    const graphics::SurfaceStateKeeper keep(surface);
-    surface.SetPen(graphics::Pen{});
-    surface.DrawRectangle(pageBox);
-    const int top = pageBox.top < pageBox.bottom ? pageBox.top : pageBox.bottom;
-    surface.DrawText(name, {pageBox.left + (pageBox.right - pageBox.left) / 20, top + std::abs(pageBox.bottom - pageBox.top) / 20});
+int WallSections::PrintWallResultFigure(graphics::DrawingSurface* surface, int y, int firstOnPage, const char* name,
+                                        WallFigureLayoutRun layoutRun, WallFigureDraw draw) {
+    const int height = FigureBoxHeight(y, firstOnPage != 0);
+    if (!surface || height == 0) return height;
+    const report::ReportPage& page = Page();
+    graphics::Rect box{0, y, std::min(Mm(kFigureWidthMm), page.GetPageWidth()), y + height};
+    if (Observer()) Observer()->OnFigure(box.left, box.top, name);
+    page.ToPageRect(box);
+    const graphics::SurfaceStateKeeper keep(*surface);
+    const graphics::FigureContext saved = graphics::GetFigureContext();
+    surface->SetFont(FigureFont());
+    CWallDiagramLayout layout;
+    layout.left = box.left;
+    layout.top = box.top;
+    layout.right = box.right;
+    layout.bottom = box.bottom;
+    const CAbutTWallInfo& wall = Wall();
+    const bool fits = (wall.*layoutRun)(*surface, layout) != 0;
+    if (fits) draw(*surface, wall, layout);
+    graphics::GetFigureContext() = saved;
+    if (fits) return height;
+    if (height < Mm(kFigureLeastMm)) {
+        surface->SetPen(graphics::Pen{});
+        surface->DrawRectangle(box);
+        return height;
+    }
+    return -1;
 }
 
 int WallSections::PrintWallDesignConditions(graphics::DrawingSurface* surface, int y, int chapterNumber, int section,

@@ -14,7 +14,8 @@
 // Writers (page_flow.h): (surface or null, y, ..., first on page) → height; 0 with nothing to print;
 // negative when a record is missing. The openings' figures are units of their own (PrintWall…Figure):
 // the box is 150 mm wide at most and 130 mm high or the rest of the body, and a rest too small to
-// lay a figure out sends the figure to the next page with the full box.
+// lay a figure out sends the figure to the next page with the full box; a figure the wall cannot
+// lay out in its box fails the chapter.
 
 #include "abutment/report/chapters/forces/load_force_sections.h"
 #include "abutment/report/chapters/forces/soil_force_sections.h"
@@ -32,6 +33,7 @@ namespace abutment {
 
 class AbutmentReportContext;
 class CAbutTWallInfo;
+struct CWallDiagramLayout;
 
 class WallSections : public report::ForceTables {
 public:
@@ -119,6 +121,14 @@ private:
                                 const std::function<std::pair<std::string, std::string>(int face)>& texts);
     graphics::Font FigureFont() const;
     const CAbutTWallInfo& Wall() const;
+    // One of the openings' figures in its box below y, named to the observer: the wall lays the
+    // figure out for the box in the figures' font and the figure draws from that layout. A layout
+    // that fails fails the block (-1), except in a box below the least figure box (a page too small
+    // for any figure), which stays an empty frame.
+    using WallFigureLayoutRun = int (CAbutTWallInfo::*)(graphics::DrawingSurface&, CWallDiagramLayout&) const;
+    using WallFigureDraw = int (*)(graphics::DrawingSurface&, const CAbutTWallInfo&, const CWallDiagramLayout&);
+    int PrintWallResultFigure(graphics::DrawingSurface* surface, int y, int firstOnPage, const char* name,
+                              WallFigureLayoutRun layout, WallFigureDraw draw);
 
     AbutmentReportContext& abutment_;
     RcDesignConditions conditions_;
@@ -128,8 +138,5 @@ private:
     RcShearWriteUp writeUp_;
 };
 
-// The stand-in of a figure that the figures of the abutment do not draw yet: the box framed and
-// named. Keeps the box's height, so pages are cut as they will be.
-void DrawWallFigureStandIn(graphics::DrawingSurface& surface, const graphics::Rect& pageBox, std::string_view name);
 
 }  // namespace abutment

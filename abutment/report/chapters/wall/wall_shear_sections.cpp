@@ -65,31 +65,8 @@ int WallSections::PrintWallShearOverview(graphics::DrawingSurface* surface, int 
 }
 
 int WallSections::PrintWallShearFigure(graphics::DrawingSurface* surface, int y, int firstOnPage) {
-    const int height = FigureBoxHeight(y, firstOnPage != 0);
-    if (!surface || height == 0) return height;
-    const report::ReportPage& page = Page();
-    graphics::Rect box{0, y, std::min(Mm(kFigureWidthMm), page.GetPageWidth()), y + height};
-    if (Observer()) Observer()->OnFigure(box.left, box.top, "竪壁基部のせん断力図");
-    page.ToPageRect(box);
-    const graphics::SurfaceStateKeeper keep(*surface);
-    const graphics::FigureContext saved = graphics::GetFigureContext();
-    surface->SetFont(FigureFont());
-    CWallDiagramLayout layout;
-    layout.left = box.left;
-    layout.top = box.top;
-    layout.right = box.right;
-    layout.bottom = box.bottom;
-    const CAbutTWallInfo& wall = Wall();
-    const bool fits = wall.LayoutShearCapacityDiagram(*surface, layout) != 0;
-    if (fits) figures::DrawWallBaseShearFigure(*surface, wall, layout);
-    graphics::GetFigureContext() = saved;
-    if (fits) return height;
-    // A box below the least figure box is a page too small for the figure: the box stays empty.
-    if (height < Mm(kFigureLeastMm)) {
-        DrawWallFigureStandIn(*surface, box, "");
-        return height;
-    }
-    return -1;
+    return PrintWallResultFigure(surface, y, firstOnPage, "竪壁基部のせん断力図",
+                                 &CAbutTWallInfo::LayoutShearCapacityDiagram, figures::DrawWallBaseShearFigure);
 }
 
 int WallSections::PrintWallResistingShearBlock(graphics::DrawingSurface* surface, int y, int face, int first, int last,

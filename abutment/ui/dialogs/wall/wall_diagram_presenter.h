@@ -1,8 +1,8 @@
 #pragma once
 // The wall's two diagram windows, each the shared resizable figure window (frame 1416) laid out
 // again at every size:
-//   797 "竪壁の抵抗ﾓｰﾒﾝﾄ": the resisting-moment diagram of both faces (CAbutTWallInfo::
-//       LayoutResistMomentDiagram), each face's largest resisting moment labelled "%10.1f";
+//   797 "竪壁の抵抗ﾓｰﾒﾝﾄ": the wall-base bending figure of both faces (CAbutTWallInfo::
+//       LayoutResistMomentDiagram, drawn by DrawWallBaseMomentFigure);
 //   633 "竪壁のせん断耐力": the shear-capacity diagram of the wall base's governing cases
 //       (LayoutShearCapacityDiagram).
 // The frame is filled white first; a diagram that cannot be laid out leaves it white. The painter

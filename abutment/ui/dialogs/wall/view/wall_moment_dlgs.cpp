@@ -1,5 +1,6 @@
 #include "abutment/ui/dialogs/wall/view/wall_moment_dlgs.h"
 
+#include "abutment/figures/members/wall_moment_figure.h"
 #include "abutment/figures/members/wall_result_figures.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
@@ -73,42 +74,6 @@ void DrawWallSideView(graphics::DrawingSurface& surface, const CTarvoACalc& mode
                                 graphics::kDimensionHeadAtStart | graphics::kDimensionHeadAtEnd);
     surface.SetPen(graphics::Pen{graphics::Colour{255, 0, 0}, 0, graphics::LineStyle::Solid});
     for (const double x : v.barX) surface.DrawLine(WallFigurePoint(x, 0.0), WallFigurePoint(x, v.barTop));
-}
-
-int DrawWallResistMomentDiagram(graphics::DrawingSurface& surface, const CAbutTWallInfo& wall,
-                                const CWallDiagramLayout& layout) {
-    if (!(layout.horizontalScale > 0.0) || !(layout.verticalScale > 0.0)) return 0;
-    const graphics::SurfaceStateKeeper keep(surface);
-    const figures::WallFigureLevels levels = figures::WallLevelsOf(layout);
-    const int height = std::abs(layout.bottom - layout.top);
-    // The layout's levels run down from the frame's top; the frame's y runs up from its bottom.
-    const auto Y = [&](double h) { return height - levels.top + graphics::ToCoordinate(h * layout.verticalScale); };
-    surface.SetPen(graphics::Pen{graphics::Colour{0, 0, 0}, 0, graphics::LineStyle::Solid});
-    surface.DrawLine({layout.xAxis, Y(0.0)}, {layout.xAxis, Y(wall.m_bending[0].m_dCheckedHeight)});
-    for (int face = 0; face < 2; ++face) {
-        const CWallMrListRoot& list = wall.m_bending[static_cast<std::size_t>(face)];
-        if (list.m_nGoverningCase < 0) continue;
-        const int e = face == 0 ? -1 : 1;
-        const auto X = [&](double value) {
-            return layout.xAxis + e * graphics::ToCoordinate(std::fabs(value) * layout.horizontalScale);
-        };
-        std::vector<graphics::Point> acting, resisting;
-        for (std::size_t i = 0; i < list.GetCount(); ++i) {
-            const auto* point = dynamic_cast<const CWallMrInfo*>(list.GetPosition(static_cast<std::ptrdiff_t>(i)));
-            if (point == nullptr) continue;
-            acting.push_back({X(point->m_dActingMoment), Y(point->m_dHeight)});
-            resisting.push_back({X(point->m_dResistingMoment), Y(point->m_dHeight)});
-        }
-        surface.SetPen(graphics::Pen{graphics::Colour{255, 0, 0}, 0, graphics::LineStyle::Solid});
-        if (acting.size() > 1) surface.DrawPolyline(acting);
-        surface.SetPen(graphics::Pen{graphics::Colour{0, 0, 255}, 0, graphics::LineStyle::Solid});
-        if (resisting.size() > 1) surface.DrawPolyline(resisting);
-        const std::string label = FormatNumberTrimmed("%10.1f", list.m_dMaxResisting);
-        const int textWidth = surface.GetTextExtent(label).width;
-        const int x = X(list.m_dMaxResisting) + (face == 0 ? -textWidth - 10 : 10);
-        surface.DrawText(label, {x, Y(wall.m_bending[0].m_dCheckedHeight) + layout.lineHeight});
-    }
-    return 1;
 }
 
 CWallMomentDlg::CWallMomentDlg(wxWindow* parent, CTamsoloDoc& document)
@@ -185,7 +150,7 @@ int RunWallDiagramWindow(wxWindow* parent, WallDiagramPresenter::Kind kind, form
     if (diagram == nullptr || diagram->wall == nullptr) return forms::kIdCancel;
     WallDiagramPresenter presenter(kind, *diagram->wall,
                                    kind == WallDiagramPresenter::Kind::ResistingMoment
-                                       ? WallDiagramPresenter::Painter(DrawWallResistMomentDiagram)
+                                       ? WallDiagramPresenter::Painter(figures::DrawWallBaseMomentFigure)
                                        : WallDiagramPresenter::Painter(figures::DrawWallBaseShearFigure));
     figureframe::FigureWindowDlg dialog(parent, presenter.Caption(), WallDiagramPresenter::kIdFrame,
                                         [&presenter](graphics::DrawingSurface& surface, int width, int height) {

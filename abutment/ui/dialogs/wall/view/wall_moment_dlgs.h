@@ -32,12 +32,6 @@ struct WallSideViewInput;
 // the grey outline, the dimension from the base to the seat in mm, the red bar lines.
 void DrawWallSideView(graphics::DrawingSurface& surface, const CTarvoACalc& model, int width, int height, bool dialog);
 
-// The resisting-moment diagram of 797 until the figures draw it: the axis with its metre ticks,
-// per face with a governing case the design moment (red) and the resisting moment (blue) beside the
-// axis (front to the left) and the largest resisting moment "%10.1f" at the top.
-int DrawWallResistMomentDiagram(graphics::DrawingSurface& surface, const CAbutTWallInfo& wall,
-                                const CWallDiagramLayout& layout);
-
 class CWallMomentDlg : public wxDialog {
 public:
     CWallMomentDlg(wxWindow* parent, CTamsoloDoc& document);
