@@ -9,12 +9,14 @@
 //   x from the wall's centre to the middle of the parapet = BS + BP − BW/2 − BP/2 = 0.300 m,
 //   M = V·x = 16.0 × 0.300 = 4.8 kN·m (seismic 8.0 × 0.300 = 2.4).
 // The arbitrary loads of the wall's case "常時": the bridge-axis dead load 50 kN and the load
-// assigned to the case, 100 kN: ΣV = 150.0 kN.
+// assigned to the case, 100 kN at x = 0.2 m from the wall's centre (Mx = 100 × 0.2 = 20.0 kN·m):
+// ΣV = 150.0 kN.
 
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/chapters/wall/wall_chapter.h"
+#include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "common/report/format/print_form_info.h"
@@ -29,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -220,6 +223,8 @@ TEST_F(WallForceSectionsTest, TheArbitraryLoadsPrintAtTheWallBaseLoadByLoadAndCa
     ASSERT_EQ(forces.size(), 2u);
     EXPECT_EQ((*forces[0])[1][0], "50.0");
     EXPECT_EQ((*forces[1])[1][0], "100.0");
+    EXPECT_EQ((*forces[1])[1][1], "0.200");
+    EXPECT_EQ((*forces[1])[1][2], "20.0") << "Mx = V·X = 100 × 0.200 about the wall's centre";
     // The case's table: the two loads and the total ΣV = 50 + 100.
     const WfsGrab::Grid& table = *loads[2];
     ASSERT_EQ(table.size(), 4u);
@@ -282,6 +287,35 @@ TEST_F(WallForceSectionsTest, ALoadTheWallBaseNamesButTheDocumentLacksStopsTheCh
     abutment::WallForceSections& forces = Chapter().Forces();
     EXPECT_EQ(forces.PrintWallAnyloadForces(nullptr, 0, 5, 2, 4, 0, 1), -1);
     EXPECT_EQ(forces.PrintWallCaseAnyloadForces(nullptr, 0, 0, 0, 1, 1), -1);
+}
+
+// The wall-base forces (section 2) of a wall with overload, arbitrary loads and a seismic case as
+// PDF, to be looked at: ZW_REPORT_PDF=<folder> writes <folder>/abutment_wall_forces.pdf.
+TEST_F(WallForceSectionsTest, TheWallBaseForcesAsPdfWhenAsked) {
+    const char* folder = std::getenv("ZW_REPORT_PDF");
+    if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
+    WallOptions options;
+    options.seismicCase = true;
+    options.parapetOverload = true;
+    options.anyloads = true;
+    Build(options);
+    Start();
+    ASSERT_TRUE(Chapter().Paginate(&surface));
+    graphics::PdfPaper paper;
+    paper.edgeMm = 5.0;
+    graphics::PdfSurface pdf(std::string(folder) + "/abutment_wall_forces.pdf", paper);
+    ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, Model().GetPrintForm(), nullptr));
+    CPrintPageManageRoot& pages = report.Context().Pages();
+    for (int n = 0; n < pages.GetPageCount(); ++n) {
+        CPrintPageManageInfo r;
+        pages.GetPage(n, r);
+        if (r.m_nSectionCounter != 2) continue;
+        pdf.BeginPage();
+        EXPECT_TRUE(Chapter().PrintPage(pdf, r));
+        pdf.EndPage();
+    }
+    // A page for each sub-part but the earth pressure, which the fixture's wall has none of.
+    EXPECT_EQ(pdf.PageCount(), 5);
 }
 
 }  // namespace
