@@ -2,6 +2,8 @@
 
 #include "abutment/calc/earth/earth_press_tables.h"
 #include "abutment/calc/loads/overload_forces.h"
+#include "abutment/calc/wall/wall_design_forces.h"
+#include "abutment/figures/loads/overload_figure.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report_context.h"
 #include "common/model/text/name_tables.h"
@@ -17,20 +19,39 @@ OverloadSection::OverloadSection(AbutmentReportContext& context) : report::Force
 
 int OverloadSection::PrintOverloadForces(graphics::DrawingSurface* surface, int y, int chapterNumber, int section,
                                          int item, int firstOnPage) {
-    if (item < 0 || item >= kItemCount) return 0;
+    return PrintOverloadForces(surface, y, chapterNumber, section, 0, item, kFootingUse, firstOnPage);
+}
+
+int OverloadSection::PrintOverloadForces(graphics::DrawingSurface* surface, int y, int chapterNumber, int section,
+                                         int subsection, int item, int use, int firstOnPage) {
+    const bool wall = use == kWallUse;
+    if (item < 0 || item >= (wall ? 2 : kItemCount)) return 0;
     const CTarvoACalc& model = abutment_.Model();
     const int direction = item / 2;
     const int state = item % 2;
-    if (!calc::AnyFlagInTable(model, direction, state, -1)) return 0;
-    const bool label = state == 0 || !calc::AnyFlagInTable(model, direction, 0, -1);
+    // Chapter 2: a stability case of the direction and state; the wall: the wall takes the overload
+    // on the parapet top in the state.
+    const auto applies = [&](int s) {
+        return wall ? calc::IsParapetTopOverloadActive(model, s) != 0 : calc::AnyFlagInTable(model, direction, s, -1) != 0;
+    };
+    if (!applies(state)) return 0;
+    const bool label = state == 0 || !applies(0);
     const bool heading = label && !(direction == 1 && model.GetCalcCases().GetCalcCaseCount(0) > 0);
 
     const int pitch = Pitch();
     const int x = Mm(8.0);
     int at = y;
     if (firstOnPage == 0 && !heading) at += 2 * pitch;
-    if (heading) at += Page().PrintSectionTitle(surface, at, chapterNumber, section, kTitle) + pitch;
-    if (label) {
+    if (heading && wall) {
+        at += Page().PrintSubsectionTitle(surface, at, chapterNumber, section, subsection, kTitle) + pitch;
+        TextLine(surface, x, at, kWallSignNote);
+        DrawnFigure(surface, x, at + pitch, kFigureWidthMm, kFigureHeightMm, "過載荷重図",
+                    [&](graphics::Rect& box) { figures::DrawOverloadFigure(model, *surface, box); });
+        at += pitch + Mm(kFigureHeightMm + 3.0);
+    } else if (heading) {
+        at += Page().PrintSectionTitle(surface, at, chapterNumber, section, kTitle) + pitch;
+    }
+    if (label && !wall) {
         TextLine(surface, x, at, report::FormatText("[%s]", GetDirectionName(direction, 0)));
         at += 2 * pitch;
     }
@@ -39,7 +60,7 @@ int OverloadSection::PrintOverloadForces(graphics::DrawingSurface* surface, int 
     if (!surface) return height;
 
     calc::OverloadForceRecord record;
-    calc::CalcOverloadRecord(model, direction, state, record, 1);
+    calc::CalcOverloadRecord(model, direction, state, record, wall ? 0 : 1);
     const bool si = IsSi();
     const std::string q = Number(si ? "%8.2f" : "%8.3f", record.q);
     const std::string b = Number("%8.3f", record.length);

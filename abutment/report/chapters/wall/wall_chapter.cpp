@@ -51,7 +51,18 @@ bool WcPlaceOpening(StepWalk& walk, const StepKey& key, bool& opened, const repo
 
 WallChapter::WallChapter(AbutmentReportContext& context)
     : report::StepChapter(context, kChapter, kStepCount), abutment_(context), own_(context), changes_(context),
-      base_(context), conditions_(context), earth_(context), hoops_(context) {}
+      base_(context), forces_(context), conditions_(context), earth_(context), hoops_(context) {
+    anyloads_.loadCount = [this] { return forces_.LoadCount(); };
+    anyloads_.load = [this](DrawingSurface* s, int y, int ch, int sec, int sub, int load, bool firstOnPage) {
+        return forces_.PrintWallAnyloadForces(s, y, ch, sec, sub, load, firstOnPage ? 1 : 0);
+    };
+    anyloads_.caseRun = [this](int y, int c, int first, bool firstOnPage) {
+        return forces_.WallCaseAnyloadRun(y, c, first, firstOnPage);
+    };
+    anyloads_.caseRows = [this](DrawingSurface* s, int y, int, int, int c, int first, int last, bool firstOnPage) {
+        return forces_.PrintWallCaseAnyloadForces(s, y, c, first, last, firstOnPage ? 1 : 0);
+    };
+}
 
 std::string WallChapter::ChapterTitle() const { return GetReportChapterName(kChapter, 1); }
 
@@ -59,6 +70,7 @@ void WallChapter::SetObserver(report::TableObserver* observer) {
     own_.SetObserver(observer);
     changes_.SetObserver(observer);
     base_.SetObserver(observer);
+    forces_.SetObserver(observer);
     conditions_.SetObserver(observer);
     earth_.SetObserver(observer);
     hoops_.SetObserver(observer);
@@ -86,9 +98,9 @@ const char* WallChapter::StepTitle(int step) {
     case kConditions: return WallSections::kConditionsTitle;
     case kReaction: return WallSections::kReactionTitle;
     case kSelfWeight: return WallSections::kSelfWeightTitle;
-    case kOverload: return WallBaseForceSections::kOverloadTitle;
+    case kOverload: return OverloadSection::kTitle;
     case kEarthPressure: return EarthPressureSections::kAbutBackTitle;
-    case kAnyload: return "任意荷重による作用力";
+    case kAnyload: return WallForceSections::kAnyloadTitle;
     case kSummary: return WallBaseForceSections::kSummaryTitle;
     case kBending: return WallSections::kBendingTitle;
     case kShear: return WallSections::kShearTitle;
@@ -191,7 +203,7 @@ bool WallChapter::WalkForces(StepWalk& walk, int step, int ch) {
     case kOverload:
         for (int state = 0; state < 2; ++state)
             if (!WcPlaceOpening(walk, {step, state, -1, -1, -1}, opened, [&](DrawingSurface* s, int y, bool first) {
-                    return base_.PrintWallOverloadForces(s, y, ch, sec, sub, state, first ? 1 : 0);
+                    return forces_.PrintWallOverloadForces(s, y, ch, sec, sub, state, first ? 1 : 0);
                 }))
                 return false;
         return true;

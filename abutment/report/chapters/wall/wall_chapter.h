@@ -35,6 +35,7 @@
 #include "abutment/report/chapters/forces/earth_pressure_sections.h"
 #include "abutment/report/chapters/wall/wall_base_forces.h"
 #include "abutment/report/chapters/wall/wall_change_tables.h"
+#include "abutment/report/chapters/wall/wall_force_sections.h"
 #include "abutment/report/chapters/wall/wall_sections.h"
 #include "common/report/chapter/step_chapter.h"
 #include "common/report/chapter/step_walk.h"
@@ -73,8 +74,8 @@ public:
     bool IsStepPrinted(int step) const override;
 
     // The arbitrary loads at the wall base (step 5): the forces of load i of the wall's loads by
-    // itself, and the rows first..last of wall-base case c with the probe of their runs. The wall
-    // chapter has no writer of its own for them; a chapter without one prints nothing there.
+    // itself, and the rows first..last of wall-base case c with the probe of their runs. The
+    // chapter sets its own (WallForceSections); a test may put others in their place.
     struct AnyloadWriters {
         std::function<int()> loadCount;
         std::function<int(graphics::DrawingSurface*, int y, int ch, int sec, int sub, int load, bool firstOnPage)> load;
@@ -88,6 +89,7 @@ public:
     WallSections& Sections() { return own_; }
     WallChangeTables& Changes() { return changes_; }
     WallBaseForceSections& BaseForces() { return base_; }
+    WallForceSections& Forces() { return forces_; }
 
 private:
     bool PaneChapterEntry() const override { return false; }
@@ -111,6 +113,7 @@ private:
     WallSections own_;
     WallChangeTables changes_;
     WallBaseForceSections base_;
+    WallForceSections forces_;
     ConditionSections conditions_;
     EarthPressureSections earth_;
     WallParapetTables hoops_;

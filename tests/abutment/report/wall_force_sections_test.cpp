@@ -1,0 +1,322 @@
+// The wall chapter's force blocks that chapter 2 prints at the footing's underside, in their
+// wall-base form (chapter 4, "竪壁基部の作用力"): the overload on the parapet top and the arbitrary
+// loads, on walls designed by the program's own wall calculations (fixtures/wall_fixtures.h) and
+// printed through the chapter's pages.
+//
+// Worked by hand (fixture: BS 0.6, BP 0.4, BW 1.0, the wall 4.0 wide across the bridge axis; the
+// overload q = 10 kN/m², seismic qE = 5 kN/m², loaded on the parapet top):
+//   V = q·B·L with B = BP = 0.4 and L = 4.0:  10 × 0.4 × 4.0 = 16.0 kN (seismic 5 × 0.4 × 4.0 = 8.0),
+//   x from the wall's centre to the middle of the parapet = BS + BP − BW/2 − BP/2 = 0.300 m,
+//   M = V·x = 16.0 × 0.300 = 4.8 kN·m (seismic 8.0 × 0.300 = 2.4).
+// The arbitrary loads of the wall's case "常時": the bridge-axis dead load 50 kN and the load
+// assigned to the case, 100 kN at x = 0.2 m from the wall's centre (Mx = 100 × 0.2 = 20.0 kN·m):
+// ΣV = 150.0 kN.
+
+#include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/report/abutment_report.h"
+#include "abutment/report/chapters/wall/wall_chapter.h"
+#include "common/graphics/pdf/pdf_surface.h"
+#include "common/graphics/surface/recording_surface.h"
+#include "common/model/globals.h"
+#include "common/report/format/print_form_info.h"
+#include "common/report/order/print_order.h"
+#include "common/report/order/sequence_print_item.h"
+#include "common/report/pages/print_page_manage_root.h"
+#include "common/report/table/print_table.h"
+#include "common/report/writer/table_observer.h"
+#include "fixtures/wall_fixtures.h"
+#include "platform/core/message_service.h"
+#include "support/globals_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace wall_force_sections_test {
+namespace {
+
+using abutment::CTamsoloDoc;
+using abutment::WallChapter;
+using abutment_wall_fixtures::WallOptions;
+
+struct WfsGrab : report::TableObserver {
+    using Grid = std::vector<std::vector<std::string>>;
+    void OnLine(int, int, std::string_view text) override { lines.emplace_back(text); }
+    void OnTable(const CPrintTable& table, int, int) override {
+        Grid grid;
+        for (int r = 0; r < table.GetRowCount(); ++r) {
+            grid.emplace_back();
+            for (int c = 0; c < table.GetColumnCount(); ++c) grid.back().push_back(table.Cell(r, c).m_strText);
+        }
+        tables.push_back(grid);
+    }
+    void OnFigure(int, int, std::string_view name) override { figures.emplace_back(name); }
+    int Count(const std::string& text) const {
+        int n = 0;
+        for (const std::string& l : lines) n += l == text ? 1 : 0;
+        return n;
+    }
+    std::vector<const Grid*> TablesWith(int r, int c, const std::string& text) const {
+        std::vector<const Grid*> out;
+        for (const Grid& g : tables)
+            if (r < static_cast<int>(g.size()) && c < static_cast<int>(g[r].size()) && g[r][c] == text)
+                out.push_back(&g);
+        return out;
+    }
+    std::vector<Grid> tables;
+    std::vector<std::string> lines;
+    std::vector<std::string> figures;
+};
+
+class WallForceSectionsTest : public testing::Test {
+protected:
+    WallForceSectionsTest() : surface(graphics::MapMode::Text, 600) {
+        g_AbutmentProgram = 1;
+        g_UnitSystem = 1;
+        g_CodeEdition = 2;
+        report.Context().Page().SetDevicePage(report::DevicePage::ForPaper(210, 297, 600, 5));
+    }
+    void Build(const WallOptions& options) {
+        std::string why;
+        ASSERT_TRUE(abutment_wall_fixtures::BuildWall(document, options, &why))
+            << why << (messages.Shown().empty() ? std::string() : " " + messages.Shown().back().text);
+        messages.Clear();
+    }
+    abutment::CTarvoACalc& Model() { return document.GetModel(); }
+    WallChapter& Chapter() { return *static_cast<WallChapter*>(report.Chapter(4)); }
+    void Start() {
+        document.SetOutputMode(CTamsoloDoc::kOutputPrinting);
+        ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(surface, Model().GetPrintForm(), nullptr));
+        report.Context().Pages().SetPrintSetActive(true);
+        report.Context().Pages().RemoveAllPages();
+        report.Context().Pages().RemoveAllContents();
+        report.Context().Pages().m_nChapterCounter = 5;
+        Chapter().SetObserver(&grab);
+    }
+    // Paginates the chapter and prints every page; the observer then holds what the chapter drew.
+    void PrintAll() {
+        Start();
+        ASSERT_TRUE(Chapter().Paginate(&surface));
+        CPrintPageManageRoot& pages = report.Context().Pages();
+        grab = WfsGrab{};
+        for (int n = 0; n < pages.GetPageCount(); ++n) {
+            CPrintPageManageInfo r;
+            pages.GetPage(n, r);
+            ASSERT_TRUE(Chapter().PrintPage(surface, r));
+        }
+    }
+    std::vector<std::string> Level2Entries() {
+        std::vector<std::string> out;
+        CPrintPageManageRoot& pages = report.Context().Pages();
+        for (int n = 0; n < pages.GetContentsCount(); ++n) {
+            CContentsInfo e;
+            pages.GetContents(n, e);
+            if (e.m_nLevel == 2) out.push_back(std::to_string(e.m_nNumbers[2]) + e.m_strTitle);
+        }
+        return out;
+    }
+
+    test_support::GlobalsScope globals;
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    graphics::RecordingSurface surface;
+    CTamsoloDoc document;
+    abutment::AbutmentReport report{document};
+    WfsGrab grab;
+};
+
+constexpr char kOverloadNote[] = "※モーメントは竪壁前面側が引張となる方向を＋とする。";
+
+// The overload table of one state: row 0 the state, rows 2..4 q, B, L, rows 6 and 7 V and M with
+// their formulas.
+struct OverloadCase {
+    const char* name;
+    double q, qE;
+    bool seismicCase;
+    std::vector<std::string> states;  // "■常時", "■地震時" as printed, in order
+    std::vector<std::string> v, m;    // V and M of each, worked by hand
+};
+
+TEST_F(WallForceSectionsTest, TheOverloadOnTheParapetTopPrintsTheChapterTwoTableWithItsNoteAndFigure) {
+    const OverloadCase cases[] = {
+        {"both states", 10.0, 5.0, true, {"■常時", "■地震時"}, {"16.0", "8.0"}, {"4.8", "2.4"}},
+        {"ordinary only (no seismic case)", 10.0, 5.0, false, {"■常時"}, {"16.0"}, {"4.8"}},
+        // Only the seismic state: its item carries the heading, the note and the figure.
+        {"seismic only", 0.0, 5.0, true, {"■地震時"}, {"8.0"}, {"2.4"}},
+    };
+    for (const OverloadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WallOptions options;
+        options.parapetOverload = true;
+        options.overloadQ = c.q;
+        options.overloadQE = c.qE;
+        options.seismicCase = c.seismicCase;
+        Build(options);
+        PrintAll();
+        EXPECT_EQ(Level2Entries()[2], "3橋台背面過載荷重による作用力");
+        EXPECT_EQ(grab.Count(kOverloadNote), 1);
+        int figures = 0;
+        for (const std::string& f : grab.figures) figures += f == "過載荷重図" ? 1 : 0;
+        EXPECT_EQ(figures, 1) << "one figure, with the heading";
+        const std::vector<const WfsGrab::Grid*> tables = grab.TablesWith(2, 0, "荷重強度");
+        ASSERT_EQ(tables.size(), c.states.size());
+        for (std::size_t k = 0; k < tables.size(); ++k) {
+            const WfsGrab::Grid& t = *tables[k];
+            ASSERT_EQ(t.size(), 8u);
+            EXPECT_EQ(t[0][0], c.states[k]);
+            EXPECT_EQ(t[3][3], "0.400") << "B = BP";
+            EXPECT_EQ(t[4][3], "4.000") << "L = the wall's width";
+            EXPECT_EQ(t[6][3], t[2][3] + " @MM[][*] 0.400 @MM[][*] 4.000");
+            EXPECT_EQ(t[6][7], c.v[k]);
+            EXPECT_EQ(t[7][3], c.v[k] + " @MM[][*] 0.300");
+            EXPECT_EQ(t[7][7], c.m[k]);
+        }
+    }
+}
+
+TEST_F(WallForceSectionsTest, TheOverloadBlocksMeasureWhatTheyDraw) {
+    WallOptions options;
+    options.parapetOverload = true;
+    options.seismicCase = true;
+    Build(options);
+    Start();
+    abutment::WallForceSections& forces = Chapter().Forces();
+    const int y = 400;
+    for (int state = 0; state < 2; ++state)
+        for (int first = 0; first < 2; ++first) {
+            SCOPED_TRACE(testing::Message() << "state " << state << " first " << first);
+            const int measured = forces.PrintWallOverloadForces(nullptr, y, 5, 2, 3, state, first);
+            surface.Clear();
+            const int drawn = forces.PrintWallOverloadForces(&surface, y, 5, 2, 3, state, first);
+            EXPECT_GT(measured, 0);
+            EXPECT_EQ(measured, drawn);
+        }
+    EXPECT_EQ(forces.PrintWallOverloadForces(nullptr, y, 5, 2, 3, 2, 1), 0) << "the wall has two states only";
+}
+
+TEST_F(WallForceSectionsTest, TheArbitraryLoadsPrintAtTheWallBaseLoadByLoadAndCaseByCase) {
+    WallOptions options;
+    options.anyloads = true;
+    Build(options);
+    PrintAll();
+    EXPECT_EQ(Level2Entries(), (std::vector<std::string>{"1上部工反力による作用力", "2躯体自重による作用力",
+                                                          "3橋台背面土圧による作用力", "4任意荷重による作用力",
+                                                          "5作用力の集計"}));
+    EXPECT_EQ(grab.Count("■各荷重の竪壁中心、竪壁基部位置の作用力"), 1);
+    EXPECT_EQ(grab.Count("■各ｹｰｽの任意荷重による作用力"), 1);
+    EXPECT_EQ(grab.Count("(死荷重)"), 1);
+    EXPECT_EQ(grab.Count("(活荷重)"), 1);
+    EXPECT_EQ(grab.Count("(1)常時 (浮力無視)"), 2) << "the case's line in the load table and in the summary";
+    // Nothing of the footing's forms: no footing-centre line and no correction of Mx.
+    for (const std::string& l : grab.lines) {
+        EXPECT_EQ(l.find("底版"), std::string::npos) << l;
+    }
+    // Each load by itself: the dead load first (the wall's listing holds its dead loads first).
+    const std::vector<const WfsGrab::Grid*> loads = grab.TablesWith(0, 0, "荷重名");
+    ASSERT_EQ(loads.size(), 3u) << "two load property tables and the case table";
+    EXPECT_EQ((*loads[0])[0][2], "壁死荷重B");
+    EXPECT_EQ((*loads[1])[0][2], "壁荷重A");
+    const std::vector<const WfsGrab::Grid*> forces = grab.TablesWith(0, 0, "Ｖ(kN)");
+    ASSERT_EQ(forces.size(), 2u);
+    EXPECT_EQ((*forces[0])[1][0], "50.0");
+    EXPECT_EQ((*forces[1])[1][0], "100.0");
+    EXPECT_EQ((*forces[1])[1][1], "0.200");
+    EXPECT_EQ((*forces[1])[1][2], "20.0") << "Mx = V·X = 100 × 0.200 about the wall's centre";
+    // The case's table: the two loads and the total ΣV = 50 + 100.
+    const WfsGrab::Grid& table = *loads[2];
+    ASSERT_EQ(table.size(), 4u);
+    EXPECT_EQ(table[3][0], "合　計");
+    EXPECT_EQ(table[3][1], "150.0");
+    EXPECT_EQ(std::stod(table[3][3]), std::stod(table[1][3]) + std::stod(table[2][3])) << "ΣMx";
+}
+
+TEST_F(WallForceSectionsTest, TheRunOfACaseTableIsTheLongestThatFitsAndWhatTheWriterDraws) {
+    WallOptions options;
+    options.anyloads = true;
+    Build(options);
+    Start();
+    abutment::WallForceSections& forces = Chapter().Forces();
+    ASSERT_EQ(forces.CaseLoadCount(0), 2);
+    const int whole = forces.PrintWallCaseAnyloadForces(nullptr, 0, 0, 0, 1, 0);
+    const int one = forces.PrintWallCaseAnyloadForces(nullptr, 0, 0, 0, 0, 0);
+    ASSERT_GT(whole, one);
+    const int page = report.Context().Page().GetPageHeight();
+    struct FitCase {
+        const char* name;
+        int room;  // below y
+        int last, newPage;
+    };
+    const FitCase cases[] = {
+        {"all rows fit", whole, 1, 0},
+        {"one row short of the whole", whole - 1, 0, 0},
+        {"only the first row", one, 0, 0},
+        {"not even the first row", one - 1, 0, 1},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int y = page - c.room;
+        int last = -1, newPage = -1, error = -1;
+        EXPECT_EQ(forces.FitWallCaseAnyloadRows(y, 0, 0, last, newPage, error, 0), 1);
+        EXPECT_EQ(last, c.last);
+        EXPECT_EQ(newPage, c.newPage);
+        EXPECT_EQ(error, 0);
+        if (newPage == 0) {
+            const int measured = forces.PrintWallCaseAnyloadForces(nullptr, y, 0, 0, last, 0);
+            surface.Clear();
+            EXPECT_EQ(forces.PrintWallCaseAnyloadForces(&surface, y, 0, 0, last, 0), measured);
+            EXPECT_LE(measured, c.room);
+        }
+    }
+    int last = 0, newPage = 0, error = 0;
+    EXPECT_EQ(forces.FitWallCaseAnyloadRows(0, 0, 2, last, newPage, error, 1), 0) << "no row left";
+    EXPECT_EQ(forces.FitWallCaseAnyloadRows(0, 5, 0, last, newPage, error, 1), 0) << "no such case";
+    EXPECT_EQ(error, 0);
+}
+
+TEST_F(WallForceSectionsTest, ALoadTheWallBaseNamesButTheDocumentLacksStopsTheChapterBeforeAnyPage) {
+    WallOptions options;
+    options.anyloads = true;
+    Build(options);
+    // The loads removed after the wall was calculated: the results still name them.
+    Model().RemoveAllAnyloads();
+    Start();
+    EXPECT_FALSE(Chapter().Paginate(&surface));
+    abutment::WallForceSections& forces = Chapter().Forces();
+    EXPECT_EQ(forces.PrintWallAnyloadForces(nullptr, 0, 5, 2, 4, 0, 1), -1);
+    EXPECT_EQ(forces.PrintWallCaseAnyloadForces(nullptr, 0, 0, 0, 1, 1), -1);
+}
+
+// The wall-base forces (section 2) of a wall with overload, arbitrary loads and a seismic case as
+// PDF, to be looked at: ZW_REPORT_PDF=<folder> writes <folder>/abutment_wall_forces.pdf.
+TEST_F(WallForceSectionsTest, TheWallBaseForcesAsPdfWhenAsked) {
+    const char* folder = std::getenv("ZW_REPORT_PDF");
+    if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
+    WallOptions options;
+    options.seismicCase = true;
+    options.parapetOverload = true;
+    options.anyloads = true;
+    Build(options);
+    Start();
+    ASSERT_TRUE(Chapter().Paginate(&surface));
+    graphics::PdfPaper paper;
+    paper.edgeMm = 5.0;
+    graphics::PdfSurface pdf(std::string(folder) + "/abutment_wall_forces.pdf", paper);
+    ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, Model().GetPrintForm(), nullptr));
+    CPrintPageManageRoot& pages = report.Context().Pages();
+    for (int n = 0; n < pages.GetPageCount(); ++n) {
+        CPrintPageManageInfo r;
+        pages.GetPage(n, r);
+        if (r.m_nSectionCounter != 2) continue;
+        pdf.BeginPage();
+        EXPECT_TRUE(Chapter().PrintPage(pdf, r));
+        pdf.EndPage();
+    }
+    // A page for each sub-part but the earth pressure, which the fixture's wall has none of.
+    EXPECT_EQ(pdf.PageCount(), 5);
+}
+
+}  // namespace
+}  // namespace wall_force_sections_test
