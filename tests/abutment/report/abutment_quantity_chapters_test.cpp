@@ -17,6 +17,7 @@
 #include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
+#include "common/report/format/print_form_info.h"
 #include "common/report/table/print_table.h"
 #include "common/report/writer/table_observer.h"
 #include "fixtures/abutment_report_fixtures.h"
@@ -213,6 +214,71 @@ TEST_F(AbutmentQuantityChapters, EachChapterIsOnePageWithOneEntryAndPrintingChan
     EXPECT_EQ(entry.m_nLevel, 0);
     EXPECT_EQ(entry.m_nPageCount, 1);
     EXPECT_EQ(entry.m_nNumbers[0], 10);
+}
+
+// The smallest page format the report takes (130 mm between the top and bottom margins) with every
+// font and the line pitch at their largest: each chapter's table still fits the body, so each
+// chapter is one page with its block whole (never clipped); paginating with and without a surface
+// cuts the same pages, and printing a page twice draws the same. A format 0.1 mm shorter is
+// refused with its message, so no accepted format makes either block taller than the body.
+TEST_F(AbutmentQuantityChapters, OnTheSmallestPageFormatEachChapterIsOneWholePage) {
+    CPrintFormInfo& format = document.GetModel().GetPrintForm();
+    format.m_dTopMargin = format.m_dBottomMargin = (297.0 - 130.0) / 2.0;
+    format.m_bodyFont.m_nSize = CPrintFormInfo::kHighestFontSize;
+    format.m_dLinePitch = CPrintFormInfo::kHighestPitch;
+    for (CUseFontInfo& heading : format.m_headingFonts) heading.m_nSize = CPrintFormInfo::kHighestFontSize;
+    PrintOrder& order = document.GetModel().GetPrintOrder();
+    order.Select(8);
+    order.Select(9);
+    CPrintPageManageRoot& pages = report.Context().Pages();
+    std::vector<std::vector<CPrintPageManageInfo>> passes;
+    for (graphics::DrawingSurface* measuring : {static_cast<graphics::DrawingSurface*>(nullptr),
+                                                static_cast<graphics::DrawingSurface*>(&surface)}) {
+        Start(CTamsoloDoc::kOutputPrinting);
+        ASSERT_TRUE(report.PaginatePrintOrder(measuring));
+        std::vector<CPrintPageManageInfo> cut;
+        for (int n = 0; n < pages.GetPageCount(); ++n) {
+            CPrintPageManageInfo record;
+            pages.GetPage(n, record);
+            cut.push_back(record);
+        }
+        passes.push_back(cut);
+    }
+    ASSERT_EQ(pages.GetPageCount(), 2);
+    EXPECT_EQ(passes[0], passes[1]);
+    const int body = report.Context().Page().GetPageHeight();
+    EXPECT_NEAR(body, report.Context().Page().MmToLogical(130.0), 1);  // the corners round apart
+    for (int n = 0; n < 2; ++n) {
+        SCOPED_TRACE(8 + n);
+        auto* chapter = dynamic_cast<report::OneBlockChapter*>(report.Chapter(8 + n));
+        ASSERT_NE(chapter, nullptr);
+        const int block = chapter->PrintBlock(nullptr, 0, 9 + n);
+        EXPECT_GT(block, body / 2) << "the largest fonts make the table fill most of the body";
+        EXPECT_LE(block, body);
+        CPrintPageManageInfo record;
+        pages.GetPage(n, record);
+        EXPECT_EQ(record.m_nChapterIndex, 8 + n);
+        std::vector<std::vector<graphics::RecordingSurface::Call>> runs;
+        for (int pass = 0; pass < 2; ++pass) {
+            surface.Clear();
+            ASSERT_TRUE(chapter->PrintPage(surface, record));
+            EXPECT_TRUE(surface.CallsOf(Kind::SetClipRect).empty()) << "drawn whole";
+            runs.push_back(surface.CallsOf(Kind::DrawText));
+        }
+        ASSERT_FALSE(runs[0].empty());
+        ASSERT_EQ(runs[0].size(), runs[1].size());
+        for (std::size_t k = 0; k < runs[0].size(); ++k) {
+            EXPECT_EQ(runs[0][k].text, runs[1][k].text);
+            EXPECT_EQ(runs[0][k].points, runs[1][k].points);
+        }
+    }
+
+    format.m_dBottomMargin += 0.1;
+    messages.Clear();
+    document.SetOutputMode(CTamsoloDoc::kOutputPrinting);
+    EXPECT_FALSE(report.Context().Page().SetupPrintMetrics(surface, format, nullptr));
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "印刷範囲が小さすぎます。ﾏｰｼﾞﾝを小さくするか大きな用紙を使用してください。");
 }
 
 // Both chapters of the fixture as a PDF to be looked at (pdftoppm -png -r 80): only when

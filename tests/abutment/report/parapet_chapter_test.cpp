@@ -11,10 +11,13 @@
 #include "abutment/report/chapters/parapet/parapet_chapter.h"
 #include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
+#include "common/rc/check/rc_shear_rebar_data.h"
+#include "common/rc/section/rc_rectangle.h"
 #include "common/model/globals.h"
 #include "common/report/table/print_table.h"
 #include "common/report/writer/table_observer.h"
 #include "fixtures/parapet_fixtures.h"
+#include "../../common/rc/rc_section_fixture.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
 
@@ -23,6 +26,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -387,6 +391,131 @@ TEST_F(ParapetChapterTest, TheStressResultsPrintTheFacesSection) {
     EXPECT_EQ(data[3][3], ratio);
     EXPECT_EQ(grab.tables[1][0][4], "D19");
     s.SetObserver(nullptr);
+}
+
+// The section data and the bar rows of the stress results (the face's bending section) and of the
+// device's "配筋" block (its bending bars, with their areas), in both unit systems and with and
+// without bar rows. Values are printed as stored: the fixture's 400 × 1000 section, d = 400 − 100,
+// one row of D19 at do 100 with 2000 mm²; the device's 10 × D19 at do 50 with 2865 mm².
+TEST_F(ParapetChapterTest, StressResultsAndDeviceBarsFollowUnitsBarRowsAndTheAreaSwitch) {
+    struct StressCase {
+        const char* name;
+        int unitSystem;
+        bool device;  // the device's bar block (area switch on) in place of the face's stress results
+        bool bars;    // the section keeps its bar row
+        std::vector<const char*> data;  // H, B, d, As of the stress results' section table
+        const char* distance;           // do of the bar row
+        const char* area;               // the row's area (device only)
+    };
+    const std::vector<StressCase> cases{
+        {"SI, face", 1, false, true, {"400", "1000", "300", "2000.0"}, "100.0", nullptr},
+        {"gravitational, face", 0, false, true, {"400.0", "1000.0", "300.0", "2000.000"}, "100.00", nullptr},
+        {"SI, face without bar rows", 1, false, false, {"400", "1000", nullptr, nullptr}, nullptr, nullptr},
+        {"SI, device", 1, true, true, {}, "50.0", "2865.0"},
+        {"gravitational, device", 0, true, true, {}, "50.00", "2865.000"},
+        {"gravitational, device without bar rows", 0, true, false, {}, nullptr, nullptr},
+    };
+    for (const StressCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParapetOptions options;
+        options.device = true;
+        Build(options);
+        if (!c.bars) {
+            auto bare = std::make_unique<CRcRectangleSingle>(c.device ? 500.0 : 400.0, 1000.0, 0.0, 0.0);
+            if (c.device)
+                Parapet().m_deviceBendBars.SetSection(std::move(bare));
+            else
+                Parapet().GetMomentRoot(1).GetBentBarArrangement()->SetSection(std::move(bare));
+        }
+        g_UnitSystem = c.unitSystem;
+        Start(CTamsoloDoc::kOutputPrinting);
+        ParapetGrab grab;
+        const int lp = Chapter().Sections().LinePitch();
+        int measured = 0, drawn = 0;
+        if (c.device) {
+            ParapetDeviceSections& d = Chapter().Device();
+            d.SetObserver(&grab);
+            measured = d.PrintBendingCheck(nullptr, 0, 4, 4, 5, true);
+            drawn = d.PrintBendingCheck(&surface, 0, 4, 4, 5, true);
+            d.SetObserver(nullptr);
+            // "配筋" and one line per bar row.
+            EXPECT_EQ(drawn, lp * (c.bars ? 2 : 1));
+        } else {
+            ParapetSections& s = Chapter().Sections();
+            s.SetObserver(&grab);
+            ParapetSections::FaceBlock b;
+            b.face = 1;
+            b.item = 4;
+            measured = s.PrintStressResults(nullptr, 0, b, true);
+            drawn = s.PrintStressResults(&surface, 0, b, true);
+            s.SetObserver(nullptr);
+            // Caption 2 L, the figure 35 mm, five data rows and one line per bar row.
+            EXPECT_EQ(drawn, 2 * lp + report.Context().Page().MmToLogical(35.0) + (5 + (c.bars ? 1 : 0)) * lp);
+            ASSERT_FALSE(grab.tables.empty());
+            const auto& data = grab.tables[0];
+            const int dataRows[] = {0, 1, 2, 4};
+            for (int k = 0; k < 4; ++k)
+                if (c.data[k] != nullptr) EXPECT_EQ(data[dataRows[k]][3], c.data[k]) << k;
+        }
+        EXPECT_EQ(measured, drawn);
+        // The bar rows' table: none without rows; 11 columns, or 15 with the areas.
+        ASSERT_EQ(grab.tables.size(), (c.device ? 0u : 1u) + (c.bars ? 1u : 0u));
+        if (!c.bars) continue;
+        const auto& rows = grab.tables.back();
+        ASSERT_EQ(rows.size(), 1u);
+        ASSERT_EQ(rows[0].size(), c.device ? 15u : 11u);
+        EXPECT_EQ(rows[0][0], "@RD[d][o]");
+        EXPECT_EQ(rows[0][2], c.distance);
+        EXPECT_EQ(rows[0][4], "D19");
+        if (c.device) {
+            EXPECT_EQ(rows[0][6], "10");
+            EXPECT_EQ(rows[0][11], " , @RD[A][s]");
+            EXPECT_EQ(rows[0][12], "=");
+            EXPECT_EQ(rows[0][13], c.area);
+        }
+    }
+}
+
+// The device's shear capacity worked by hand from Ss = Aw·σsy·d·(sinθ + cosθ)/(1.15·s) with the
+// bars D13 × 2 (Aw 253.4 mm²) at s 300, θ 90°, σsy 345 N/mm², d 800 mm:
+//   Ss = 253.4 × 345 × 800 × (1 + 0)/(1.15 × 300) = 69 938 400 / 345 = 202 720 N → 202.7 kN,
+// run as the back face's shear check runs it, and the evaluation block printing it.
+TEST_F(ParapetChapterTest, TheDevicesBarShareIsThatWorkedByHand) {
+    const double byHand = 253.4 * 345.0 * 800.0 * (1.0 + 0.0) / (1.15 * 300.0);
+    ASSERT_NEAR(byHand, 202720.0, 1e-6);
+    ParapetOptions options;
+    options.device = true;
+    Build(options);
+    abutment::CFallingBridgeResult& r = Parapet().m_device;
+    CRcShearStArrInfo& bars = Parapet().m_deviceShearBars;
+    bars.m_strBarName = "D13";
+    bars.m_nSets = 2;
+    bars.m_dAw = 253.4;
+    bars.m_dSpacing = 300.0;
+    bars.m_dTheta = 90.0;
+    r.m_nBarsArranged = 1;
+    r.m_dSigmaSy = 345.0;
+    r.m_dD = 800.0;
+    CRcShearRebarData work;
+    ASSERT_EQ(Parapet().CalcShearCheck(work, 1), 1);
+    EXPECT_NEAR(r.m_dSsRaw, 202720.0, 1e-6);
+    EXPECT_DOUBLE_EQ(r.m_dSs, 202.7);
+    EXPECT_DOUBLE_EQ(r.m_dPs, r.m_dSc + 202.7);
+
+    Start(CTamsoloDoc::kOutputPrinting);
+    ParapetDeviceSections& d = Chapter().Device();
+    ParapetGrab grab;
+    d.SetObserver(&grab);
+    d.PrintShearCapacityCheck(&surface, 0, 5, true);
+    d.SetObserver(nullptr);
+    ASSERT_EQ(grab.tables.size(), 6u);  // Sc, its value, Ss, its value, Ps, judgement
+    EXPECT_EQ(grab.tables[2][0][2], "253.4 @MM[][*] 345.000 @MM[][*] 800.0 @MM[][*] ( sin90.00 + cos90.00 )\n1.15 @MM[][*] 300.0");
+    EXPECT_EQ(grab.tables[3][0][2], "202720");
+    EXPECT_EQ(grab.tables[3][0][5], "202.7");
+    char ps[32];
+    std::snprintf(ps, sizeof ps, "%.1f", r.m_dSc + 202.7);
+    EXPECT_EQ(grab.tables[4][0][4], ps);
+    EXPECT_EQ(grab.tables[5][0][2], ps);
 }
 
 // The figure of the parapet with its slab (loads ｗ1, ｗ2) draws under the caption; without a parapet

@@ -48,6 +48,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace abutment_rc_write_up_test {
@@ -161,6 +162,67 @@ protected:
         return *dynamic_cast<CRcShearPosition*>(root->GetPosition(index));
     }
     void SetSpanOption(bool on) { Model().GetFootingOptionRecord().Set(abutment::kFootShearSpanCorrection, on ? 1 : 0); }
+
+    // Two computed bending cases (the rectangle worked by hand at the top) under the road-bridge
+    // minimum-rebar rule.
+    void SetWriteUpResults() {
+        member.m_material.m_nMinRebarStandard = 0;
+        for (int k = 0; k < 2; ++k) {
+            CRcBeamMomentResult& r = AddMoment(k, true);
+            r.m_dMoment = 120.0 + 30 * k;
+            r.m_dX = 204.31;
+            r.m_dSigmaC = 1.177;
+            r.m_dSigmaS = 60.104;
+            r.m_dSigmaCa = 8.0;
+            r.m_dSigmaSa = 180.0;
+            r.m_dAc = 1500000.0;
+        }
+    }
+    // The footing's lower-bar shear position with the span correction on, D13 × 2 at 300 and two
+    // computed cases (the shares worked by hand at the top).
+    CRcShearPosition& WriteUpShearPosition() {
+        SetSpanOption(true);
+        CRcShearPosition& position = FootingShearPosition(1);
+        position.SetPositionInt(1);
+        position.GetShearArrangement()->m_strBarName = "D13";
+        position.GetShearArrangement()->m_nSets = 2;
+        position.GetShearArrangement()->m_dSpacing = 300.0;
+        position.GetShearArrangement()->m_dAw = 253.4;
+        for (int k = 0; k < 2; ++k) {
+            CRcShearAnswerInfo& r = AddShear(position, k);
+            r.m_dTauA = r.m_dTauA1 = 0.23;
+            r.m_dB = r.m_dBw = 1000.0;
+            r.m_dD = 900.0;
+            r.m_dShear = 450.0;
+            r.m_dSc = 103.5;
+            r.m_dSh = 416.7;
+            r.m_dShPrime = 313.2;
+            r.m_dSigmaSa = 180.0;
+            r.m_dDo = 900.0;
+            r.m_dA1OrCdcRaw = 1200.0;
+        }
+        return position;
+    }
+    // Every writer of the write-up once, with the arguments the footing's and the parapet's
+    // chapters pass.
+    std::vector<std::pair<std::string, Writer>> EveryRcWriter(CRcShearPosition& position) {
+        return {
+            {"MemberConditions", [this](S* s, P& p) { return conditions.PrintMemberDesignConditions(s, p, &member, -1, -1, false); }},
+            {"FootingBending", [this](S* s, P& p) { return bending.PrintFootingBendingTable(s, p, member, moment, 0, 0, 1); }},
+            {"ParapetBending", [this](S* s, P& p) { return bending.PrintParapetBendingTable(s, p, member, moment, 0, 1); }},
+            {"ShearStress", [this](S* s, P& p) { return shear.PrintShearStressFormula(s, p, true); }},
+            {"EffectiveHeight", [this](S* s, P& p) { return shear.PrintEffectiveHeightShear(s, p); }},
+            {"EffectiveHeightLegend", [this](S* s, P& p) { return shear.PrintEffectiveHeightShearLegend(s, p); }},
+            {"AllowableCorrection", [this](S* s, P& p) { return shear.PrintShearAllowableCorrection(s, p, true); }},
+            {"SpanIncrease", [this](S* s, P& p) { return shear.PrintShearSpanIncreaseFactor(s, p, 0, 1, 0, false); }},
+            {"DiagonalBars", [this](S* s, P& p) { return shear.PrintDiagonalTensionRebar(s, p, nullptr, true, false, true, true, false); }},
+            {"CapacityFormula", [this](S* s, P& p) { return shear.PrintShearCapacityFormula(s, p); }},
+            {"CapacityCheck", [this, &position](S* s, P& p) { return shear.PrintShearCapacityCheck(s, p, position, -1); }},
+            {"AreaTable", [this, &position](S* s, P& p) { return shear.PrintDiagonalRebarAreaTable(s, p, position); }},
+            {"ShearCases", [this, &position](S* s, P& p) { return shearTables.PrintShearCaseTable(s, p, &position, 0, 1, 0, 1); }},
+            {"StateShearCases", [this, &position](S* s, P& p) { return shearTables.PrintStateShearCaseTable(s, p, position, 0, 1); }},
+        };
+    }
 
     test_support::GlobalsScope globals;
     graphics::RecordingSurface surface;
@@ -621,65 +683,41 @@ TEST_F(AbutmentRcWriteUp, DiagonalBarsAndTheCapacityCheckByHand) {
     EXPECT_NE(fraction.find("800.0"), std::string::npos) << fraction;
 }
 
+// The writer contract of the report's other writers, for the RC write-up: on the fixture in both
+// unit systems and the H6 and H14 editions, each writer's measured height is the height it draws,
+// and it draws something.
+TEST_F(AbutmentRcWriteUp, EveryRcWriterMeasuresWhatItDraws) {
+    SetWriteUpResults();
+    for (int unitSystem : {0, 1})
+        for (int edition : {2, 4}) {
+            Open(unitSystem, edition);
+            CRcShearPosition& position = WriteUpShearPosition();
+            for (const auto& [name, writer] : EveryRcWriter(position)) {
+                const int measured = Measure(writer);
+                const int drawn = Draw(writer);
+                EXPECT_GT(drawn, 0) << name;
+                EXPECT_EQ(measured, drawn) << name << " units " << unitSystem << " edition " << edition;
+                EXPECT_FALSE(grab.tables.empty() && grab.lines.empty()) << name;
+            }
+        }
+}
+
 // Every table of the write-up on PDF pages to be looked at (pdftoppm -png -r 80): only when
 // ZW_REPORT_PDF names a folder, where abutment_rc_write_up.pdf is written.
 TEST_F(AbutmentRcWriteUp, AllBlocksAsPdfWhenAsked) {
     const char* folder = std::getenv("ZW_REPORT_PDF");
     if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
     g_CodeEdition = 1;
-    member.m_material.m_nMinRebarStandard = 0;
-    for (int k = 0; k < 2; ++k) {
-        CRcBeamMomentResult& r = AddMoment(k, true);
-        r.m_dMoment = 120.0 + 30 * k;
-        r.m_dX = 204.31;
-        r.m_dSigmaC = 1.177;
-        r.m_dSigmaS = 60.104;
-        r.m_dSigmaCa = 8.0;
-        r.m_dSigmaSa = 180.0;
-        r.m_dAc = 1500000.0;
-    }
-    SetSpanOption(true);
-    CRcShearPosition& position = FootingShearPosition(1);
-    position.SetPositionInt(1);
-    position.GetShearArrangement()->m_strBarName = "D13";
-    position.GetShearArrangement()->m_nSets = 2;
-    position.GetShearArrangement()->m_dSpacing = 300.0;
-    position.GetShearArrangement()->m_dAw = 253.4;
-    for (int k = 0; k < 2; ++k) {
-        CRcShearAnswerInfo& r = AddShear(position, k);
-        r.m_dTauA = r.m_dTauA1 = 0.23;
-        r.m_dB = r.m_dBw = 1000.0;
-        r.m_dD = 900.0;
-        r.m_dShear = 450.0;
-        r.m_dSc = 103.5;
-        r.m_dSh = 416.7;
-        r.m_dShPrime = 313.2;
-        r.m_dSigmaSa = 180.0;
-        r.m_dDo = 900.0;
-        r.m_dA1OrCdcRaw = 1200.0;
-    }
+    SetWriteUpResults();
+    CRcShearPosition& position = WriteUpShearPosition();
     graphics::PdfPaper paper;
     paper.edgeMm = 5.0;
     graphics::PdfSurface pdf(std::string(folder) + "/abutment_rc_write_up.pdf", paper);
     ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, Model().GetPrintForm(), nullptr));
     g_CodeEdition = 1;
     pdf.SetFont(*report.Context().Page().BodyFont());
-    const std::vector<Writer> writers = {
-        [&](S* s, P& p) { return conditions.PrintMemberDesignConditions(s, p, &member, -1, -1, false); },
-        [&](S* s, P& p) { return bending.PrintFootingBendingTable(s, p, member, moment, 0, 0, 1); },
-        [&](S* s, P& p) { return bending.PrintParapetBendingTable(s, p, member, moment, 0, 1); },
-        [&](S* s, P& p) { return shear.PrintShearStressFormula(s, p, true); },
-        [&](S* s, P& p) { return shear.PrintEffectiveHeightShear(s, p); },
-        [&](S* s, P& p) { return shear.PrintEffectiveHeightShearLegend(s, p); },
-        [&](S* s, P& p) { return shear.PrintShearAllowableCorrection(s, p, true); },
-        [&](S* s, P& p) { return shear.PrintShearSpanIncreaseFactor(s, p, 0, 1, 0, false); },
-        [&](S* s, P& p) { return shear.PrintDiagonalTensionRebar(s, p, nullptr, true, false, true, true, false); },
-        [&](S* s, P& p) { return shear.PrintShearCapacityFormula(s, p); },
-        [&](S* s, P& p) { return shear.PrintShearCapacityCheck(s, p, position, -1); },
-        [&](S* s, P& p) { return shear.PrintDiagonalRebarAreaTable(s, p, position); },
-        [&](S* s, P& p) { return shearTables.PrintShearCaseTable(s, p, &position, 0, 1, 0, 1); },
-        [&](S* s, P& p) { return shearTables.PrintStateShearCaseTable(s, p, position, 0, 1); },
-    };
+    std::vector<Writer> writers;
+    for (auto& [name, writer] : EveryRcWriter(position)) writers.push_back(writer);
     pdf.BeginPage();
     P p{Mm(8.0), Mm(2.0)};
     for (const Writer& writer : writers) {

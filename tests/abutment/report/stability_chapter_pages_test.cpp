@@ -400,6 +400,54 @@ TEST_F(AbutmentStabilityChapter, SteppedRockFacesHeadingsGapsAndShortForm) {
     EXPECT_EQ(faces.RockFaceHeading(), "4)段切りされた岩盤面の安全度");
 }
 
+// The two-step fixture's footing has two stepped rock faces: the table has six columns, one pair per
+// face, and each face's judgement is its own (its stored flag, which the run sets from its own
+// τ1 + τ2 against its τa): a failing second face leaves the first one OK.
+TEST_F(AbutmentStabilityChapter, TwoSteppedRockFacesAreJudgedEachAlone) {
+    ASSERT_TRUE(abutment_report_fixtures::Build(Fixture::DirectTwoSteps, document));
+    g_CodeEdition = 3;
+    Edit([](CTarvoSafetyDirectInfo& s) {
+        s.m_nSlidingBaseWidth = 0;
+        s.m_bStepSurfaceCheck = 1;
+    });
+    AddCase(document, 0, "常時", false, Forces(3000.0, 900.0, 1500.0, 3000.0, 0.0, 3000.0));
+    ASSERT_EQ(abutment_stability_fixtures::RunStability(document, true), 1);
+    DirectCheckRecord& check = Result(0, 0).m_checkRecord;
+    ASSERT_EQ(check.m_nStepFaceCount, 2);
+    for (const StepFaceRecord& face : check.m_stepFaces)
+        EXPECT_EQ(face.m_bOK != 0, face.m_dTauSum <= face.m_dTauA) << face.m_dTauSum << " / " << face.m_dTauA;
+    Start();
+    report::StabilityRockFaceSections& faces = Chapter().WriteUps().RockFace();
+    const auto verdicts = [&](int printSetting) {
+        Result(0, 0).m_caseRecord.m_nPrintSetting = printSetting;
+        grab = PagesGrab{};
+        const int drawn = faces.PrintRockFacePart(&surface, 0, 0, 0, 5, true);
+        EXPECT_EQ(faces.PrintRockFacePart(nullptr, 0, 0, 0, 5, true), drawn);
+        EXPECT_EQ(grab.tables.size(), 1u);
+        const PagesGrab::Grid& t = grab.tables.at(0);
+        EXPECT_EQ(t.size(), printSetting == 1 ? 5u : 14u);
+        EXPECT_EQ(t[0].size(), 6u);
+        EXPECT_EQ(t[0][2], "1段目");
+        EXPECT_EQ(t[0][4], "2段目");
+        EXPECT_EQ(t.back()[0], "判定");
+        return std::pair<std::string, std::string>{t.back()[2], t.back()[4]};
+    };
+    const auto word = [](const StepFaceRecord& face) { return std::string(face.m_bOK != 0 ? "OK" : "OUT"); };
+    for (int printSetting : {1, 2}) {
+        SCOPED_TRACE(printSetting);
+        EXPECT_EQ(verdicts(printSetting), std::make_pair(word(check.m_stepFaces[0]), word(check.m_stepFaces[1])));
+        const StepFaceRecord kept = check.m_stepFaces[1];
+        check.m_stepFaces[0].m_bOK = 1;
+        check.m_stepFaces[1].m_bOK = 0;
+        check.m_bStepOK = 0;
+        EXPECT_EQ(verdicts(printSetting), std::make_pair(std::string("OK"), std::string("OUT")));
+        check.m_stepFaces[0].m_bOK = 0;
+        check.m_stepFaces[1].m_bOK = 1;
+        EXPECT_EQ(verdicts(printSetting), std::make_pair(std::string("OUT"), std::string("OK")));
+        check.m_stepFaces[1] = kept;
+    }
+}
+
 // Result pane: item 48 alone prints its direction as section 3; items 47/48 of a direction without
 // results have no pages; a missing load case fails the chapter and its page.
 TEST_F(AbutmentStabilityChapter, ResultPaneItemsAndFailures) {

@@ -6,6 +6,7 @@
 #include <wx/cmndata.h>
 #include <wx/filedlg.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -26,6 +27,7 @@
 #include "platform/ui/recent_files.h"
 #include <wx/notebook.h>
 #include "abutment/app/tamsolo_program.h"
+#include "abutment/model/document/version2_document_bytes.h"
 #include "common/model/globals.h"
 #include "common/ui/about/view/version_info_dlg.h"
 #include "gui/common/user_actions.h"
@@ -124,6 +126,53 @@ TEST_P(TamsoloWindow, SaveAsWritesTheDocumentAndOpenReadsItBack) {
     EXPECT_FALSE(Document()->IsModified());
     EXPECT_EQ(frame_->GetTitle(), wxString::FromUTF8("橋台 save-test.zwd - Tamsolo for Windows Ver.4"));
     std::filesystem::remove(file);
+}
+
+// A document of an older program (before 3.00) opened with File > Open: converted as it is read, its
+// stability forces recomputed and its footing-shear re-check flag set, yet it opens unmodified with
+// its file's name in the title, as the pier's older documents do (only a re-check whose changed
+// cases the user has had re-run marks a document; none of these lists a case to re-run).
+TEST_P(TamsoloWindow, AnOlderDocumentOpensConvertedButUnmodified) {
+    const struct {
+        const char* name;
+        std::int32_t version;
+        std::array<std::int32_t, 6> states;  // direct stability .. cost
+        std::array<std::int32_t, 2> oldCounts;
+    } cases[] = {
+        {"1.50, nothing computed", 150, {0, 0, 0, 0, 0, 0}, {0, 0}},
+        {"2.06, stability computed and recomputed", 206, {1, 0, 0, 0, 0, 0}, {1, 1}},
+        {"2.50, stability and footing computed", 250, {1, 0, 1, 1, 0, 0}, {1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path file = std::filesystem::temp_directory_path() / "橋台 older-version.zwd";
+        abutment_document_test::Version2Document older;
+        older.version = c.version;
+        older.states = c.states;
+        older.oldCounts = c.oldCounts;
+        {
+            const std::vector<std::uint8_t> bytes = older.Document();
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        }
+        test_support::GlobalsScope keepGlobals;
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService useRecorder(messages);
+        guitest::ModalDialogScript dialogs;
+        ASSERT_TRUE(Choose(wxID_NEW));
+        guitest::PumpEvents();
+        PickNext(dialogs, file);
+        ASSERT_TRUE(Choose(wxID_OPEN));
+        guitest::PumpEvents();
+        EXPECT_EQ(dialogs.Shown(), 1) << "the file dialog only";
+        ASSERT_NE(Abutment(), nullptr);
+        const abutment::CTarvoACalc& model = Abutment()->Abutment().GetModel();
+        EXPECT_EQ(model.GetFileVersion(), c.version);
+        EXPECT_EQ(model.GetShearRecheckFlag(), 1);
+        EXPECT_FALSE(Document()->IsModified());
+        EXPECT_EQ(frame_->GetTitle(), wxString::FromUTF8("橋台 older-version.zwd - Tamsolo for Windows Ver.4"));
+        std::filesystem::remove(file);
+    }
 }
 
 // Help > About: "ﾊﾞｰｼﾞｮﾝ情報" with the version compiled into the program, black, its top-left corner at

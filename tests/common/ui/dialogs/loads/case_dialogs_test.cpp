@@ -10,6 +10,8 @@
 #include "load_dialog_fixtures.h"
 
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace case_dialogs_test {
@@ -317,6 +319,56 @@ TEST_F(CaseItem, TheTemplateDialogListsTheElevenCasesAndNeedsATemplateRow) {
     EXPECT_EQ(abutment.BuildLayout().colWidths.back(), 1110);
     EXPECT_FALSE(abutment.OnOk(10));
     EXPECT_EQ(LastText(), "荷重ケースを選択してください");
+}
+
+// The abutment's nine standard cases of "参照", row by row as the load-case dialogs' list gives them:
+// the chooser's grid words and, chosen and taken into the item dialog, the case's fields (the
+// overload box as it was).
+TEST_F(CaseItem, TheAbutmentsNineStandardCasesAreTheListedOnes) {
+    const struct {
+        const char* name;
+        int inertia;
+        const char* inertiaWord;
+        int collision;
+        int stability;
+        const char* factor;
+        double value;
+    } rows[] = {
+        {"常時", 0, "なし", 0, 0, "1.00", 1.00},     {"地震時", 1, "←→", 0, 1, "1.50", 1.50},
+        {"地震時", 2, "←左", 0, 1, "1.50", 1.50},   {"地震時", 3, "右→", 0, 1, "1.50", 1.50},
+        {"温度時", 0, "なし", 0, 0, "1.15", 1.15},   {"暴風時", 0, "なし", 0, 1, "1.25", 1.25},
+        {"温度＋風", 0, "なし", 0, 0, "1.35", 1.35}, {"施工時", 0, "なし", 0, 0, "1.50", 1.50},
+        {"衝突時", 0, "なし", 1, 0, "1.50", 1.50},
+    };
+    ASSERT_EQ(AbutmentTemplates().templates.size(), std::size(rows));
+    CopyCalcCasePresenter chooser(AbutmentTemplates());
+    const editgrid::Layout layout = chooser.BuildLayout();
+    ASSERT_EQ(layout.rows, 10);
+    EXPECT_EQ(layout.currentRow, 1);
+    for (int i = 0; i < 9; ++i) {
+        const auto& r = rows[i];
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(layout.Text(i + 1, 0), std::to_string(i + 1));
+        EXPECT_EQ(layout.Text(i + 1, 1), r.name);
+        EXPECT_EQ(layout.Text(i + 1, 2), r.inertiaWord);
+        EXPECT_EQ(layout.Text(i + 1, 3), r.collision != 0 ? "あり" : "なし");
+        EXPECT_EQ(layout.Text(i + 1, 4), r.stability != 0 ? "地震" : "常時");
+        EXPECT_EQ(layout.Text(i + 1, 5), r.factor);
+
+        ASSERT_TRUE(chooser.OnOk(i + 1));
+        ASSERT_NE(chooser.Chosen(), nullptr);
+        TestCase c;
+        c.m_nOverload = i % 2;  // either state stays
+        OpenItem open(AbutmentCaseItem(), c, kModify);
+        open.item.TakeTemplate(*chooser.Chosen());
+        EXPECT_EQ(open.item.name, r.name);
+        EXPECT_EQ(open.item.inertia, r.inertia);
+        EXPECT_EQ(open.item.collision, r.collision);
+        EXPECT_EQ(open.item.classification, r.stability);
+        EXPECT_DOUBLE_EQ(open.item.factor, r.value);
+        EXPECT_EQ(open.host.texts[CalcCaseItemPresenter::kIdFactor], r.factor);
+        EXPECT_EQ(open.item.overload, i % 2);
+    }
 }
 
 }  // namespace case_dialogs_test
