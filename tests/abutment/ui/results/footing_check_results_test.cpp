@@ -156,7 +156,8 @@ TEST_F(FootingCheckResultTables, TheBendingResultsOfTheComputedPositionWithStres
 }
 
 // The rows follow the footing options' minimum-rebar rule, with which the footing's checks compute
-// the minimum rebar, whatever the program options hold; rule 0 by the edition.
+// the minimum rebar, whatever the program options hold; rule 0 by the edition, and so a rule out of
+// range (a damaged document) rather than no rows at all.
 TEST_F(FootingCheckResultTables, TheRowsFollowTheFootingOptionsRule) {
     struct Case {
         int footingRule;
@@ -170,7 +171,8 @@ TEST_F(FootingCheckResultTables, TheRowsFollowTheFootingOptionsRule) {
         {0, 2, 4, 18, 14, "1.7設計曲げﾓｰﾒﾝﾄ"},   {0, 0, 0, 16, 14, "0.005･b･d"},
         {0, 0, 2, 17, 14, "3/4･ひびわれﾓｰﾒﾝﾄ"}, {1, 2, 4, 18, 15, "破壊抵抗曲げﾓｰﾒﾝﾄ"},
         {2, 0, 4, 16, 13, "4/3･必要鉄筋量"},     {3, 0, 4, 17, 15, "0.002･b･d"},
-        {4, 2, 0, 18, 14, "1.7設計曲げﾓｰﾒﾝﾄ"},
+        {4, 2, 0, 18, 14, "1.7設計曲げﾓｰﾒﾝﾄ"},    {7, 2, 1, 17, 14, "3/4･ひびわれﾓｰﾒﾝﾄ"},
+        {-1, 2, 0, 16, 14, "0.005･b･d"},
     };
     OnSheet("CPSheetMomentPos", [&](positions::PositionPageLogic& page) {
         for (const Case& c : cases) {
