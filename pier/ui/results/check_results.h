@@ -1,78 +1,31 @@
 #pragma once
-// What the footing's check-result dialogs of one check position show, without the toolkit: the
-// bending results ("曲げﾓｰﾒﾝﾄに対する照査結果の表示", 418) and the shear results
-// ("せん断力に対する照査結果の表示", 426), one column per load case (at least four), read only.
-// Row 1 names the case (by the result's case index in the name list), rows 2 and 3 its inertia
-// direction and buoyancy, row 4 its moment; a result not computed shows "-" below. Verdict cells
-// read "OK" (colour 0xFFFF00) or "OUT" (colour 255) on the text colour 0x010101, and under an "OUT"
-// each failing check's cell is red too. The filling stops at the first missing result.
-//
-// The layout follows the minimum-rebar rule of the program options (0 道路橋示方書 with the
-// program's design-standard edition, 1 国交省(S55), 2 NEXCO(S55), 3 NEXCO(H2), 4 NEXCO(H9)) and, for
-// the shear results, the edition. Numbers follow the program's unit system.
+// The pier's footing check-result dialogs of one check position: the bending results (418) and the
+// shear results (426), whose tables both programs share (common/ui/results/check_results.h).
 //
 // Opener contract (the footing check-section page of the check sheets): a CheckResultBlock with the
-// rule, the computed check position and the names of its direction's load cases; for 426 the page's
-// mode flag. The dialogs return nothing.
+// program options' minimum-rebar rule, the computed check position and the names of its
+// direction's load cases; for 426 the page's mode flag. The dialogs return nothing.
 
-#include <cstdint>
-#include <string>
-#include <vector>
+#include "common/ui/results/check_results.h"
 #include "pier/ui/forms/grid_cells.h"
-
-class CRcPosition;
-
-namespace pier::ui {
-}
 
 namespace pier {
 
-struct CheckResultBlock {
-    std::int32_t minRebarRule = 0;
-    const CRcPosition* position = nullptr;
-    std::vector<std::string> caseNames;
-    std::int32_t modeFlag = 0;  // shear dialog: the shear span's factors are shown
+using results::CheckResultBlock;
+using results::kMinCaseColumns;
+using results::kTauA1WarningColour;
+using results::kVerdictOkColour;
+using results::kVerdictOutColour;
+using results::kVerdictTextColour;
+
+class MomentCheckResultPresenter : public results::MomentCheckResultTable {
+public:
+    static constexpr int kTemplateId = results::kPierCheckResultDialogs.moment;
 };
 
-// Grid colours of the verdicts (0x00BBGGRR).
-inline constexpr std::int32_t kVerdictOkColour = 0xFFFF00;
-inline constexpr std::int32_t kVerdictOutColour = 255;
-inline constexpr std::int32_t kVerdictTextColour = 0x010101;
-inline constexpr std::int32_t kTauA1WarningColour = 0xFFFF;
-inline constexpr int kMinCaseColumns = 4;
-
-class MomentCheckResultPresenter {
+class ShearCheckResultPresenter : public results::ShearCheckResultTable {
 public:
-    static constexpr int kTemplateId = 418;
-    static constexpr const char* kCaption = "曲げﾓｰﾒﾝﾄに対する照査結果の表示";
-    static constexpr int kLabelColumns = 4;
-
-    // The four layouts of the minimum-rebar rows.
-    enum class MinRebarLayout { FourThirds, CrackingMoment, UltimateMoment, FailureMoment };
-    static MinRebarLayout LayoutFor(int rule, int edition);
-    static int RowCount(int rule, int edition);
-
-    void CopyIn(const CheckResultBlock& block) { block_ = &block; }
-    // The grid for the edition and unit system of the program.
-    void Fill(ui::GridCells& grid) const;
-
-private:
-    const CheckResultBlock* block_ = nullptr;
-};
-
-class ShearCheckResultPresenter {
-public:
-    static constexpr int kTemplateId = 426;
-    static constexpr const char* kCaption = "せん断力に対する照査結果の表示";
-    static constexpr int kLabelColumns = 3;
-
-    static int RowCount(int edition) { return edition >= 3 ? 17 : 12; }
-
-    void CopyIn(const CheckResultBlock& block) { block_ = &block; }
-    void Fill(ui::GridCells& grid) const;
-
-private:
-    const CheckResultBlock* block_ = nullptr;
+    static constexpr int kTemplateId = results::kPierCheckResultDialogs.shear;
 };
 
 }  // namespace pier

@@ -45,10 +45,12 @@ inline constexpr int kMomentCheckTableTemplate = 705;
 
 inline constexpr const char* kNoStirrupsMessage = "斜引張鉄筋が配筋されていません";
 
-// The results of one level-1 position (395, 406): the footing's material, the position, the page's
-// section name, the load-case names of its direction and, for 406, the shear-span flag.
+// The results of one level-1 position (395, 406): the footing's material, the minimum-rebar rule the
+// footing's checks ran with (the footing options' rule), the position, the page's section name, the
+// load-case names of its direction and, for 406, the shear-span flag.
 struct FootingPositionResultBlock {
     const CRcMember* material = nullptr;
+    std::int32_t minRebarRule = 0;
     const CRcPosition* position = nullptr;
     std::string sectionName;
     std::vector<std::string> caseNames;

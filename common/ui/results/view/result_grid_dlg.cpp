@@ -51,11 +51,16 @@ ResultGridDlg::ResultGridDlg(wxWindow* parent, int templateId, const char* capti
     SetEscapeId(wxID_OK);
 }
 
-void ResultGridDlg::KeepCaseCellsApart() { m_grid->SetMergeFixedOnly(true); }
+void ResultGridDlg::KeepCaseCellsApart() {
+    m_keepCaseCellsApart = true;
+    m_grid->SetMergeFixedOnly(true);
+}
 
 bool ResultGridDlg::TransferDataToWindow() {
     forms::GridCells cells;
     FillGrid(cells);
+    // Filling the grid takes the table's merge rule, which would undo the dialog's.
+    if (m_keepCaseCellsApart) cells.SetMergeFixedOnly(true);
     forms::ApplyGridCells(cells, *m_grid);
     WidenResultColumnsToTheirTexts(*m_grid);
     m_grid->SetGridCursor(cells.Row(), cells.Col());

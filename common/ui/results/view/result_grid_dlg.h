@@ -29,6 +29,7 @@ protected:
 
 private:
     platform::FlexGrid* m_grid = nullptr;
+    bool m_keepCaseCellsApart = false;
 };
 
 }  // namespace results

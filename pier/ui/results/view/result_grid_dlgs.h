@@ -5,6 +5,7 @@
 // (Presenter().CopyIn(block)) before ShowModal. They register under their class names behind the
 // forms' dialog opener.
 
+#include "common/ui/results/view/check_result_dlgs.h"
 #include "common/ui/results/view/result_grid_dlg.h"
 #include "pier/ui/results/check_results.h"
 #include "pier/ui/results/volume_results.h"
@@ -45,31 +46,17 @@ private:
     CostResultPresenter m_presenter;
 };
 
-// In the check tables only the headings merge: two cases with equal values keep a cell each.
-class CMomentCheckResultDlg : public CResultGridDlg {
+// The check tables over the shared dialog: only the headings merge.
+class CMomentCheckResultDlg : public results::CheckResultGridDlg<MomentCheckResultPresenter> {
 public:
     explicit CMomentCheckResultDlg(wxWindow* parent)
-        : CResultGridDlg(parent, MomentCheckResultPresenter::kTemplateId, MomentCheckResultPresenter::kCaption) {
-        KeepCaseCellsApart();
-    }
-    MomentCheckResultPresenter& Presenter() { return m_presenter; }
-
-private:
-    void FillGrid(ui::GridCells& grid) const override { m_presenter.Fill(grid); }
-    MomentCheckResultPresenter m_presenter;
+        : CheckResultGridDlg(parent, MomentCheckResultPresenter::kTemplateId, CResultGridDlg::kIdGrid) {}
 };
 
-class CShearCheckResultDlg : public CResultGridDlg {
+class CShearCheckResultDlg : public results::CheckResultGridDlg<ShearCheckResultPresenter> {
 public:
     explicit CShearCheckResultDlg(wxWindow* parent)
-        : CResultGridDlg(parent, ShearCheckResultPresenter::kTemplateId, ShearCheckResultPresenter::kCaption) {
-        KeepCaseCellsApart();
-    }
-    ShearCheckResultPresenter& Presenter() { return m_presenter; }
-
-private:
-    void FillGrid(ui::GridCells& grid) const override { m_presenter.Fill(grid); }
-    ShearCheckResultPresenter m_presenter;
+        : CheckResultGridDlg(parent, ShearCheckResultPresenter::kTemplateId, CResultGridDlg::kIdGrid) {}
 };
 
 }  // namespace pier

@@ -1,4 +1,4 @@
-#include "pier/ui/results/check_results.h"
+#include "common/ui/results/check_results.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,15 +13,15 @@
 #include "common/rc/check/rc_shear_answer.h"
 #include "common/rc/positions/rc_moment_results.h"
 #include "common/rc/positions/rc_position.h"
-#include "pier/ui/forms/grid_cells.h"
+#include "common/ui/forms/grid_cells.h"
 
-namespace pier {
+namespace results {
 
 namespace {
-using ui::GridCells;
-using ui::kAlignCentre;
-using ui::kAlignLeft;
-using ui::kAlignRight;
+using forms::GridCells;
+using forms::kAlignCentre;
+using forms::kAlignLeft;
+using forms::kAlignRight;
 
 // The header rows of the case columns.
 constexpr int kCaseNameRow = 1, kInertiaRow = 2, kBuoyancyRow = 3, kMomentRow = 4;
@@ -90,39 +90,39 @@ struct MinRebarRow {
     double (*value)(const CRcResultBase& result, const CRcNeedAs& record);
 };
 
-double Ast(const CRcResultBase&, const CRcNeedAs& r) { return r.m_dAsTension; }
-double Asn(const CRcResultBase&, const CRcNeedAs& r) { return r.m_dAsRequired; }
-double FourThirdsAsn(const CRcResultBase&, const CRcNeedAs& r) { return r.m_dAsRequired * 4.0 / 3.0; }
-double AsMin(const CRcResultBase&, const CRcNeedAs& r) { return r.m_dAsMin1; }
-double Md(const CRcResultBase& result, const CRcNeedAs&) { return std::fabs(result.m_dMoment); }
-double Mc(const CRcResultBase&, const CRcNeedAs& r) { return r.m_dMc; }
-double ThreeQuartersMc(const CRcResultBase&, const CRcNeedAs& r) { return 0.75 * r.m_dMc; }
-double SeventeenTenthsMd(const CRcResultBase& result, const CRcNeedAs&) { return 1.7 * std::fabs(result.m_dMoment); }
-double Mu(const CRcResultBase&, const CRcNeedAs& r) { return r.m_dMu; }
-double As5(const CRcResultBase&, const CRcNeedAs& r) { return r.m_dAsMinLast; }
+double TakeAst(const CRcResultBase&, const CRcNeedAs& r) { return r.m_dAsTension; }
+double TakeAsn(const CRcResultBase&, const CRcNeedAs& r) { return r.m_dAsRequired; }
+double TakeFourThirdsAsn(const CRcResultBase&, const CRcNeedAs& r) { return r.m_dAsRequired * 4.0 / 3.0; }
+double TakeAsMin(const CRcResultBase&, const CRcNeedAs& r) { return r.m_dAsMin1; }
+double TakeMd(const CRcResultBase& result, const CRcNeedAs&) { return std::fabs(result.m_dMoment); }
+double TakeMc(const CRcResultBase&, const CRcNeedAs& r) { return r.m_dMc; }
+double TakeThreeQuartersMc(const CRcResultBase&, const CRcNeedAs& r) { return 0.75 * r.m_dMc; }
+double TakeSeventeenTenthsMd(const CRcResultBase& result, const CRcNeedAs&) { return 1.7 * std::fabs(result.m_dMoment); }
+double TakeMu(const CRcResultBase&, const CRcNeedAs& r) { return r.m_dMu; }
+double TakeAs5(const CRcResultBase&, const CRcNeedAs& r) { return r.m_dAsMinLast; }
 
-constexpr MinRebarRow kAst{"引張鉄筋量", "Ａst", 5, Ast};
-constexpr MinRebarRow kMd{"設計曲げﾓｰﾒﾝﾄ", "Ｍd", 37, Md};
-constexpr MinRebarRow kMc{"ひびわれﾓｰﾒﾝﾄ", "Ｍc", 37, Mc};
-constexpr MinRebarRow kThreeQuartersMc{"3/4･ひびわれﾓｰﾒﾝﾄ", "3/4･Ｍc", 37, ThreeQuartersMc};
-constexpr MinRebarRow kAs5{"5cm2/m以上面積", "As5", 5, As5};
+constexpr MinRebarRow kAst{"引張鉄筋量", "Ａst", 5, TakeAst};
+constexpr MinRebarRow kMd{"設計曲げﾓｰﾒﾝﾄ", "Ｍd", 37, TakeMd};
+constexpr MinRebarRow kMc{"ひびわれﾓｰﾒﾝﾄ", "Ｍc", 37, TakeMc};
+constexpr MinRebarRow kThreeQuartersMc{"3/4･ひびわれﾓｰﾒﾝﾄ", "3/4･Ｍc", 37, TakeThreeQuartersMc};
+constexpr MinRebarRow kAs5{"5cm2/m以上面積", "As5", 5, TakeAs5};
 
 constexpr MinRebarRow kFourThirdsRows[] = {
     kAst,
-    {"必要鉄筋量", "Ａsn", 5, Asn},
-    {"4/3･必要鉄筋量", "4/3･Ａsn", 5, FourThirdsAsn},
-    {"0.005･b･d", "Asmin", 5, AsMin},
+    {"必要鉄筋量", "Ａsn", 5, TakeAsn},
+    {"4/3･必要鉄筋量", "4/3･Ａsn", 5, TakeFourThirdsAsn},
+    {"0.005･b･d", "Asmin", 5, TakeAsMin},
 };
-constexpr MinRebarRow kCrackingRows[] = {kAst, kMd, kMc, kThreeQuartersMc, {"0.002･b･d", "Asmin", 5, AsMin}};
+constexpr MinRebarRow kCrackingRows[] = {kAst, kMd, kMc, kThreeQuartersMc, {"0.002･b･d", "Asmin", 5, TakeAsMin}};
 constexpr MinRebarRow kUltimateRows[] = {
-    kAst, kMd, kMc, {"1.7設計曲げﾓｰﾒﾝﾄ", "1.7Ｍd", 37, SeventeenTenthsMd}, {"終局曲げﾓｰﾒﾝﾄ", "Ｍu", 37, Mu}, kAs5,
+    kAst, kMd, kMc, {"1.7設計曲げﾓｰﾒﾝﾄ", "1.7Ｍd", 37, TakeSeventeenTenthsMd}, {"終局曲げﾓｰﾒﾝﾄ", "Ｍu", 37, TakeMu}, kAs5,
 };
 constexpr MinRebarRow kFailureRows[] = {
-    kAst, kMd, kMc, kThreeQuartersMc, {"破壊抵抗曲げﾓｰﾒﾝﾄ", "Ｍu", 37, Mu}, kAs5,
+    kAst, kMd, kMc, kThreeQuartersMc, {"破壊抵抗曲げﾓｰﾒﾝﾄ", "Ｍu", 37, TakeMu}, kAs5,
 };
 
-std::span<const MinRebarRow> MinRebarRows(MomentCheckResultPresenter::MinRebarLayout layout) {
-    using L = MomentCheckResultPresenter::MinRebarLayout;
+std::span<const MinRebarRow> MinRebarRows(MomentCheckResultTable::MinRebarLayout layout) {
+    using L = MomentCheckResultTable::MinRebarLayout;
     switch (layout) {
     case L::FourThirds: return kFourThirdsRows;
     case L::CrackingMoment: return kCrackingRows;
@@ -136,7 +136,7 @@ constexpr int kStressVerdictRow = 10;
 constexpr int kFirstMinRebarRow = 11;
 }  // namespace
 
-MomentCheckResultPresenter::MinRebarLayout MomentCheckResultPresenter::LayoutFor(int rule, int edition) {
+MomentCheckResultTable::MinRebarLayout MomentCheckResultTable::LayoutFor(int rule, int edition) {
     switch (rule) {
     case 1: return MinRebarLayout::FailureMoment;
     case 2: return MinRebarLayout::FourThirds;
@@ -149,12 +149,12 @@ MomentCheckResultPresenter::MinRebarLayout MomentCheckResultPresenter::LayoutFor
     return MinRebarLayout::UltimateMoment;
 }
 
-int MomentCheckResultPresenter::RowCount(int rule, int edition) {
+int MomentCheckResultTable::RowCount(int rule, int edition) {
     // The minimum-rebar rows and their verdict follow row 10.
     return kFirstMinRebarRow + static_cast<int>(MinRebarRows(LayoutFor(rule, edition)).size()) + 1;
 }
 
-void MomentCheckResultPresenter::Fill(GridCells& grid) const {
+void MomentCheckResultTable::Fill(GridCells& grid) const {
     const bool si = IsSI();
     const char* momentFormat = si ? "%10.1f" : "%10.2f";
     const char* axisFormat = "%10.2f";
@@ -237,7 +237,7 @@ void MomentCheckResultPresenter::Fill(GridCells& grid) const {
     if (times > 1) grid.SetRowHeight(0, grid.RowHeight(0) * times);
 }
 
-void ShearCheckResultPresenter::Fill(GridCells& grid) const {
+void ShearCheckResultTable::Fill(GridCells& grid) const {
     const bool si = IsSI();
     const int edition = g_CodeEdition;
     const bool newer = edition >= 3;
@@ -342,4 +342,4 @@ void ShearCheckResultPresenter::Fill(GridCells& grid) const {
     }
 }
 
-}  // namespace pier
+}  // namespace results
