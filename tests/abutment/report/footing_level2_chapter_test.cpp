@@ -441,6 +441,42 @@ TEST_F(FootingLevel2Chapter, PrintSettingOneLeavesOutForcesAndWriteUp) {
     EXPECT_TRUE(HasLine(lines, "※判定は、@RD[Ｍ][d]≦@RD[Ｍ][y]で行います。"));
 }
 
+// No bending position prints: shear is the chapter's second section when printing (the design
+// conditions the first), and its group heading opens the first check page.
+TEST_F(FootingLevel2Chapter, WithoutBendingTheShearIsTheSecondSection) {
+    Level2Fixture fixture;
+    fixture.bendingPrintMode = 0;
+    Build(fixture);
+    const auto records = Paginate();
+    std::vector<int> sections;
+    CPrintPageManageRoot& pages = report.Context().Pages();
+    for (int n = 0; n < pages.GetContentsCount(); ++n) {
+        CContentsInfo entry;
+        pages.GetContents(n, entry);
+        if (entry.m_nLevel == 1) sections.push_back(entry.m_nNumbers[1]);
+    }
+    EXPECT_EQ(sections, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Contents(), (std::vector<std::string>{"0:フーチングの設計(レベル２地震動)", "1:設計条件", "1:せん断力に対する照査",
+                                                    "2:A-A断面 (橋軸方向 起点側)[上側鉄筋]"}));
+    for (const auto& r : records) EXPECT_NE(r.m_nStartSection, Walk::CheckStep(0, 0, 0));
+}
+
+// A shear position without stored results prints "-" for the values of its data table (no note),
+// its hoops as entered.
+TEST_F(FootingLevel2Chapter, ShearDataWithoutResultsPrintsDashes) {
+    Build({});
+    Start(CTamsoloDoc::kOutputPrinting, 1);
+    document.GetModel().GetEqShearCheckRoot(0, 0)->GetPosition(0)->DeleteResults();
+    const Level2Grab data = Grab([&](graphics::DrawingSurface* s) {
+        graphics::Point at{0, 0};
+        return Chapter().Level2Blocks().PrintLevel2ShearCapacityData(s, at, 0, 0, 0);
+    });
+    ASSERT_EQ(data.tables.size(), 1u);
+    for (const int row : {0, 1, 2, 3, 4, 7}) EXPECT_EQ(data.tables[0].At(row, 3), "-") << "row " << row;
+    EXPECT_EQ(data.tables[0].At(5, 3), "0.400") << "τc of the concrete";
+    EXPECT_TRUE(data.lines.empty());
+}
+
 // However narrow the page, the yield and shear runs take at least one case per line.
 TEST_F(FootingLevel2Chapter, ColumnsPerLineAtLeastOne) {
     struct Case {
