@@ -4,6 +4,7 @@
 #include "abutment/report/chapters/conditions/design_conditions_chapter.h"
 #include "abutment/report/chapters/input/input_data_chapter.h"
 #include "abutment/report/chapters/footing/footing_level1_chapter.h"
+#include "abutment/report/chapters/footing_level2/footing_level2_chapter.h"
 #include "abutment/report/chapters/forces/footing_forces_chapter.h"
 #include "abutment/report/chapters/parapet/parapet_chapter.h"
 #include "abutment/report/chapters/quantities/quantity_chapters.h"
@@ -25,6 +26,7 @@ AbutmentReport::AbutmentReport(CTamsoloDoc& document) : context_(document) {
     SetChapter(FootingForcesChapter::kChapter, std::make_unique<FootingForcesChapter>(context_));
     SetChapter(ParapetChapter::kChapter, std::make_unique<ParapetChapter>(context_));
     SetChapter(FootingLevel1Chapter::kChapter, std::make_unique<FootingLevel1Chapter>(context_));
+    SetChapter(FootingLevel2Chapter::kChapter, std::make_unique<FootingLevel2Chapter>(context_));
     SetChapter(WallChapter::kChapter, std::make_unique<WallChapter>(context_));
     SetChapter(StabilityChapter::kChapter, std::make_unique<StabilityChapter>(context_));
     SetChapter(QuantityChapter::kChapter, std::make_unique<QuantityChapter>(context_));

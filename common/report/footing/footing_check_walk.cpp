@@ -26,9 +26,10 @@ bool FootingCheckWalk::SelectsCheckItem(const ResultItems& items, int item, int&
         section = 0;
         return true;
     }
-    if (item >= items.sectionFirst && item < items.sectionFirst + 8) {
-        kind = item >= items.sectionFirst + 4 ? 1 : 0;
-        section = (item - items.sectionFirst) % 4;
+    const int perKind = items.sectionsPerKind > 0 ? items.sectionsPerKind : 4;
+    if (item >= items.sectionFirst && item < items.sectionFirst + 2 * perKind) {
+        kind = item >= items.sectionFirst + perKind ? 1 : 0;
+        section = (item - items.sectionFirst) % perKind;
         return true;
     }
     return false;

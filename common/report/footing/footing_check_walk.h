@@ -40,9 +40,11 @@ public:
     static constexpr int kCheckStepCount = 16;
     // The result items of a chapter: the one beside the chapter's own that shows the design
     // conditions, the bending and shear items of section 0, and the first bending item of sections
-    // 0..3 (shear follows bending's four).
+    // 0..sectionsPerKind-1 (shear follows bending's; four sections, or two for a chapter whose
+    // lists have sections 0 and 1 only).
     struct ResultItems {
         int conditions, kindFirst, sectionFirst;
+        int sectionsPerKind = 4;
     };
     // Phases of a check position's units: the force items 0..forceItems-1 take kForcePhase + item,
     // the check result, the write-up and the table follow them.

@@ -8,9 +8,11 @@
 
 #include <string_view>
 
+class CRcResultRootBase;
 class CRcShearAnswerInfo;
 class CShearCheckRoot;
 class CTarvoCalcCaseBase;
+class CTarvoSafetyLV2Base;
 
 namespace report {
 
@@ -37,6 +39,43 @@ public:
     virtual std::string_view NotComputedVerdict() const { return "-"; }
     // The first line naming the expressway manual (minimum-rebar rules 2 to 4).
     virtual std::string_view ExpresswayManualName() const = 0;
+
+    // ---- the footing against the level-2 earthquake ----
+    // Position `index` of the level-2 list of kind 0 (bending) or 1 (shear), section 0 or 1 and bar
+    // side; null when there is none (a program without level-2 footing lists).
+    virtual const CRcResultRootBase* FootingLevel2Position(int kind, int section, int side, int index) const {
+        (void)kind, (void)section, (void)side, (void)index;
+        return nullptr;
+    }
+    // The level-2 case `index` of the direction; null when there is none.
+    virtual const CTarvoSafetyLV2Base* Level2Case(int direction, int index) const {
+        (void)direction, (void)index;
+        return nullptr;
+    }
+    // The foundation stands on piles.
+    virtual bool PileFoundation() const { return false; }
+    // The footing concrete's allowable average shear stress τc.
+    virtual double FootingShearTauC() const { return 0.0; }
+    // Where the two programs print the level-2 footing blocks differently.
+    struct Level2Style {
+        // The shear capacity table's "地震動タイプ・土質低減" row of a pile foundation joins the short
+        // motion type and the short reduction word ("Ⅱ/低減有"); else the long motion type alone.
+        bool shearTableJoinsReduction = false;
+        // The shear capacity table's τc: the stress the calculation took (its whole factor divided
+        // out, so that the printed factors multiply to the printed Sc); else the footing concrete's
+        // allowable τc as entered.
+        bool tauCAsComputed = true;
+        // The force summary's caption of a direct foundation ends with " [地震動%s]".
+        bool directCaptionNamesMotion = true;
+        // The shear write-up's hoop rows: a position without its own hoops shows "-" for Aw, θ and s
+        // (else their values, without the bar note).
+        bool hoopDashesWithoutArrangement = true;
+        // The write-up's σsy in the stress format ("%10.3f" / "%10.2f"); else "%10.1f" / "%10.0f".
+        bool yieldPointAsStress = true;
+        // The legend's description of Ce.
+        const char* effectiveDepthFactor = "橋脚断面の有効高ｄに関する補正係数";
+    };
+    virtual Level2Style FootingLevel2Style() const { return {}; }
 };
 
 }  // namespace report

@@ -212,6 +212,9 @@ TEST_F(AbutmentReportRun, ChaptersWithoutTheirWriterGiveNoPagesAndTheWalkFollows
     auto units = std::make_unique<UnitsChapter>(report.Context(), 0, std::vector<int>{1000});
     UnitsChapter* input = units.get();
     report.SetChapter(0, std::move(units));
+    // Every chapter has its writer now: chapter 6 stands in for one without, as the report builds it
+    // for a chapter whose writer is not there.
+    report.SetChapter(6, std::make_unique<abutment::PendingChapter>(report.Context(), 6));
     document.GetModel().GetPrintForm().m_nFirstChapterNumber = 5;
     Start(abutment::CTamsoloDoc::kOutputPrinting);
     ASSERT_TRUE(report.PaginatePrintOrder(&surface));

@@ -19,14 +19,9 @@ constexpr FootingChapterBase::ResultItems kItems{43, 44, 47};
 // Sub-items of a slab.
 constexpr int kSlabHeading = 0, kSlabTotals = 1, kSlabFirstBlock = 2, kSlabLastBlock = 7, kSlabTable = 8;
 
-// The run of case columns a table's fit from `first` gives (`more` 0: none left). A column taller
-// than an empty page goes on by itself, clipped.
+// The run of case columns a table's fit from `first` gives (shared with the abutment).
 RowRun CaseColumnRun(int more, const Level2CaseTables::RunFit& fit, int first, bool firstOnPage) {
-    if (fit.failed) return RowRun::Error();
-    if (more == 0) return RowRun::Done();
-    if (fit.newPage && !firstOnPage) return RowRun{RowRun::Kind::PageFull, first, first - 1, first};
-    const int last = fit.newPage ? first : fit.lastCase;
-    return RowRun{RowRun::Kind::Run, first, last, last + 1};
+    return Level2CaseTables::CaseColumnRun(more, fit, first, firstOnPage);
 }
 
 }  // namespace footing_level2_detail

@@ -1,5 +1,6 @@
 #pragma once
-// Two blocks of a level-2 footing check position ("フーチングの設計(レベル２地震時)"):
+// Two blocks of a level-2 footing check position ("フーチングの設計(レベル２地震時)"), written by the
+// blocks both programs share (common/report/footing/footing_level2_blocks.h) over the pier's model:
 //  - the totals of the forces beyond the position, one table per level-2 case: "(n)作用力の集計" and
 //    the sign notes before case 0, then "n ｹｰｽ [慣性力方向:…] [浮力…] [地震動…]" (with
 //    " [土質常数…]" for a pile foundation) and the table 項目 | S | M with the total ("%s\n(%s)" for
@@ -12,7 +13,9 @@
 // whether drawn or measured; negative when a stored result or a force element is missing or a
 // figure cannot be drawn. kind 0 bending, 1 shear; section 0..3; side 0 upper, 1 lower bars.
 
+#include "common/report/footing/footing_level2_blocks.h"
 #include "pier/report/tables/forces/force_table_writer.h"
+#include "pier/report/tables/rc/pier_rc_writer.h"
 
 #include <cstddef>
 
@@ -20,9 +23,11 @@ namespace pier {
 
 class FootingLevel2TotalSections : public ForceTableWriter {
 public:
-    using ForceTableWriter::ForceTableWriter;
+    explicit FootingLevel2TotalSections(PierReportContext& context);
+    // The observer sees the shared blocks' tables too.
+    void SetObserver(report::TableObserver* observer);
 
-    static constexpr int kShearWriteUpItems = 4;
+    static constexpr int kShearWriteUpItems = report::FootingLevel2Blocks::kShearWriteUpItems;
 
     // One level-2 case (x 8 mm): two lines of gap before case 0, one before later cases, unless first
     // on the page; case 0 carries the heading and the notes (6 lines for bending, 7 for shear, 2 fewer
@@ -47,22 +52,20 @@ public:
     // b, d, pt (two lines), Ss, Aw, σsy, θ, s, (Cds).
     int PrintFootingLevel2HoopLegend(graphics::DrawingSurface* surface, graphics::Point& position) const;
     // d, b, Ast = pt·b·d·0.01, pt, a (or a_max = d/1.15), τc, Aw, σsy, θ, s, and the note when the
-    // design shear was corrected for the effective height. The section values come from the first
-    // case the check worked (the same in every case; a case whose tension is on the other side holds
-    // none); a position without one, or without results, prints "-" for them (and no note), and one
+    // design shear was corrected for the effective height (see FootingLevel2Blocks); a position
     // without its own hoops "-" for A_w, θ and s; -1 when the position is missing.
     int PrintFootingLevel2ShearDataTable(graphics::DrawingSurface* surface, graphics::Point& position, int section,
                                          int side, std::ptrdiff_t checkPosition) const;
 
     // The maximum shear span d/1.15 as the table prints it.
-    static double MaximumShearSpan(double d) { return d * 0.8695652173913044; }
+    static double MaximumShearSpan(double d) { return report::FootingLevel2Blocks::MaximumShearSpan(d); }
     // The tension bars p_t·b·d·0.01 (p_t in percent).
-    static double TensionBarArea(double pt, double b, double d) { return pt * b * d * 0.01; }
+    static double TensionBarArea(double pt, double b, double d) {
+        return report::FootingLevel2Blocks::TensionBarArea(pt, b, d);
+    }
 
 private:
-    bool ShearSpanCorrected() const;
-    // Widths of the two shear legends, shared so that they read as one table.
-    void FitLegendColumns(graphics::DrawingSurface& surface, CPrintTable& table) const;
+    PierRcWriter<report::FootingLevel2Blocks> shared_;
 };
 
 }  // namespace pier

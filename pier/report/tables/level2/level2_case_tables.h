@@ -1,78 +1,26 @@
 #pragma once
-// The ruled level-2 result tables with one column per level-2 case: the cap beam's ultimate bending
-// moment table, the footing's shear capacity table and yield check table, with the footing chapter's
-// section writers around the last two and their fit companions (how many cases of a run fit below
-// y). Caption columns first (name, symbol, unit), then the cases; rows 1.2 T. Writers follow the
-// table writers' convention ((surface or null, ...) → height, negative when a stored result or a
-// level-2 case is missing while drawing); the tables are drawn at the position without moving y.
+// The pier's level-2 result tables with one column per level-2 case: the footing's shear capacity
+// and yield check tables with their sections and fits, shared with the abutment
+// (common/report/rc/level2_case_tables.h, read through the pier's RC source), and the cap beam's
+// ultimate bending moment table. Caption columns first (name, symbol, unit), then the cases; rows
+// 1.2 T. Writers follow the table writers' convention ((surface or null, ...) → height, negative
+// when a stored result or a level-2 case is missing while drawing); the tables are drawn at the
+// position without moving y.
 
-#include "pier/report/tables/common/table_writer.h"
-
-#include <string_view>
-
-class CRcResultRootBase;
+#include "common/report/rc/level2_case_tables.h"
+#include "pier/report/tables/rc/pier_rc_writer.h"
 
 namespace pier {
 
 class CPierBeamMomentRoot;
 
-class Level2CaseTables : public TableWriter {
+class Level2CaseTables : public PierRcWriter<report::Level2CaseTables> {
 public:
-    using TableWriter::TableWriter;
-
-    // Rows 0 to 3 of a level-2 case table: a crossed empty cell, then "慣性力の方向", "浮力",
-    // "地震動タイプ・土質低減", each spanning the three caption columns.
-    static void SetCaseConditionHeader(CPrintTable& table);
-    // Caption (left, underlined when asked), symbol (centred), unit text of the kind or "-" for a
-    // negative kind (centred) in columns 0 to 2 of the row.
-    static void SetCaseConditionRow(CPrintTable& table, int row, std::string_view caption, std::string_view text,
-                                    int unitKind, bool underline);
-
-    // Item columns of the ultimate moment table beside its 30 blanks of captions, 14 blanks each.
-    static int UltimateColumnsPerLine(int bodyWidth, int blank, int x);
-    int GetUltimateTableColumnsPerLine(int x) const;
-    // Case columns of the footing's case tables beside their 39 blanks of captions, 11 blanks each.
-    static int InertiaCaseColumnsPerLine(int bodyWidth, int blank, int x);
-    int GetInertiaCaseTableColumnsPerLine(int x) const;
+    using PierRcWriter::PierRcWriter;
 
     // The cap beam's level-2 bending check at a moment position, items first..last: 9 rows.
     int PrintUltimateMomentTable(graphics::DrawingSurface* surface, graphics::Point& position,
                                  const CPierBeamMomentRoot& root, int first, int last) const;
-    // The footing's level-2 shear capacity at a shear position (null: −1), cases first..last: 20 rows.
-    int PrintLevel2ShearCapacityTable(graphics::DrawingSurface* surface, graphics::Point& position,
-                                      const CRcResultRootBase* checkPosition, int section, int side, int firstCase,
-                                      int lastCase) const;
-    // The footing's yield check at a level-2 bending position, cases first..last: 13 rows.
-    int PrintFootingYieldCheckTable(graphics::DrawingSurface* surface, graphics::Point& position,
-                                    const CRcResultRootBase& checkPosition, int section, int firstCase,
-                                    int lastCase) const;
-
-    // The footing chapter's sections: one blank line unless at the page top, then (yield check, on
-    // the first run only) the note "※判定は、@RD[Ｍ][d]≦@RD[Ｍ][y]で行います。" and the table at x = 1 mm,
-    // for the position (section, side, index). Height of all of it; y moved past the lines only.
-    int PrintFootingLevel2YieldCheck(graphics::DrawingSurface* surface, int y, int section, int side, int index,
-                                     int firstCase, int lastCase, bool pageTop) const;
-    int PrintFootingLevel2ShearResultTable(graphics::DrawingSurface* surface, int y, int section, int side, int index,
-                                           int firstCase, int lastCase, bool pageTop) const;
-
-    // How the next run of cases from firstCase fits below y: 0 when no case is left (or the
-    // measuring failed: *failed set); else 1 with *lastCase = the run's last case (at most
-    // columnsPerLine cases, clipped to the last stored result), or *newPage set when even one
-    // column does not fit (the last case then untouched).
-    struct RunFit {
-        int lastCase = -1;
-        bool newPage = false;
-        bool failed = false;
-    };
-    int FitFootingLevel2YieldCheck(int y, int columnsPerLine, int section, int side, int index, int firstCase,
-                                   RunFit& fit, bool pageTop) const;
-    int FitFootingLevel2ShearResultTable(int y, int columnsPerLine, int section, int side, int index, int firstCase,
-                                         RunFit& fit, bool pageTop) const;
-
-protected:
-    // The run of a table of checkPosition's stored results measured `height` for one case below y.
-    int FitRun(int y, int columnsPerLine, const CRcResultRootBase* checkPosition, int firstCase, RunFit& fit,
-               int height) const;
 };
 
 }  // namespace pier

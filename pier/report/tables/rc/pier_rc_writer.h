@@ -24,6 +24,10 @@ public:
     const CShearCheckRoot* FootingShearRoot(int section, int side) const override;
     const CRcShearAnswerInfo* BeamShearResult(int side, int direction, int positionIndex) const override;
     std::string_view ExpresswayManualName() const override { return "NEXCO(旧日本道路公団)設計要領第二集"; }
+    const CRcResultRootBase* FootingLevel2Position(int kind, int section, int side, int index) const override;
+    const CTarvoSafetyLV2Base* Level2Case(int direction, int index) const override;
+    bool PileFoundation() const override;
+    double FootingShearTauC() const override;
 
 private:
     PierReportContext& context_;
@@ -48,6 +52,7 @@ protected:
 
     // The model of the run; ask again for every call (a load replaces it).
     CTarvoPCalc& Model() const { return pier_.Model(); }
+    CVelquinDoc& Document() const { return pier_.Document(); }
     PierReportContext& Context() const { return pier_; }
 
 private:

@@ -1,0 +1,562 @@
+// Chapter 6 of the abutment report, "フーチングの設計(レベル２地震動)", on the level-2 footing fixtures
+// (fixtures/footing_level2_fixtures.h): the pages, numbers and contents of the walk in detailed and
+// summary print, the force summary's captions and totals, the yield check and the shear capacity
+// table against values worked by hand, the shear capacity write-up by option and edition, the
+// columns-per-line queries on a narrow page, and both fixtures as PDF when asked.
+
+#include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/report/abutment_report.h"
+#include "abutment/report/chapters/footing_level2/footing_level2_chapter.h"
+#include "common/graphics/pdf/pdf_surface.h"
+#include "common/graphics/surface/recording_surface.h"
+#include "common/model/globals.h"
+#include "common/rc/positions/check_position_root.h"
+#include "common/rc/positions/rc_position.h"
+#include "common/rc/positions/rc_result_base.h"
+#include "common/rc/steel_bar_table_scope.h"
+#include "common/report/footing/footing_check_walk.h"
+#include "common/report/table/print_table.h"
+#include "common/report/writer/table_observer.h"
+#include "fixtures/footing_level2_fixtures.h"
+#include "platform/core/message_service.h"
+#include "support/globals_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace abutment_footing_level2_test {
+namespace {
+
+using abutment::CTamsoloDoc;
+using abutment_footing_level2_fixtures::Level2Fixture;
+using Walk = report::FootingCheckWalk;
+
+// The lines, tables and figures the chapter's writers print, in order.
+struct Level2Grab : report::TableObserver {
+    struct Grid {
+        int rows = 0, columns = 0;
+        std::vector<std::vector<std::string>> text;
+        const std::string& At(int r, int c) const { return text[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
+    };
+    void OnLine(int, int, std::string_view text) override { lines.emplace_back(text); }
+    void OnTable(const CPrintTable& table, int, int) override {
+        Grid grid{table.GetRowCount(), table.GetColumnCount(), {}};
+        for (int r = 0; r < grid.rows; ++r) {
+            grid.text.emplace_back();
+            for (int c = 0; c < grid.columns; ++c) grid.text.back().push_back(table.Cell(r, c).m_strText);
+        }
+        tables.push_back(grid);
+    }
+    void OnFigure(int, int, std::string_view name) override { figures.emplace_back(name); }
+    std::vector<std::string> lines;
+    std::vector<Grid> tables;
+    std::vector<std::string> figures;
+};
+
+class FootingLevel2Chapter : public testing::Test {
+protected:
+    FootingLevel2Chapter() : surface(graphics::MapMode::Text, 600) {
+        g_AbutmentProgram = 1;
+        report.Context().Page().SetDevicePage(report::DevicePage::ForPaper(210, 297, 600, 5));
+    }
+
+    void Build(const Level2Fixture& fixture) {
+        ASSERT_TRUE(abutment_footing_level2_fixtures::BuildFootingLevel2Chapter(document, fixture));
+        ASSERT_TRUE(messages.Shown().empty()) << messages.Shown().front().text;
+    }
+    abutment::FootingLevel2Chapter& Chapter() {
+        return *static_cast<abutment::FootingLevel2Chapter*>(report.Chapter(abutment::FootingLevel2Chapter::kChapter));
+    }
+    void Start(std::int32_t mode, int detailed) {
+        document.SetOutputMode(mode);
+        document.GetModel().GetPrintOrder().GetRecord(abutment::FootingLevel2Chapter::kChapter)->m_bDetail = detailed;
+        ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(surface, document.GetModel().GetPrintForm(), nullptr));
+        report.Context().Pages().SetPrintSetActive(mode != CTamsoloDoc::kOutputPreview);
+        report.Context().Pages().RemoveAllPages();
+        report.Context().Pages().RemoveAllContents();
+    }
+    std::vector<CPrintPageManageInfo> Paginate(int detailed = 1) {
+        Start(CTamsoloDoc::kOutputPrinting, detailed);
+        EXPECT_TRUE(Chapter().Paginate(&surface));
+        std::vector<CPrintPageManageInfo> records;
+        CPrintPageManageRoot& pages = report.Context().Pages();
+        for (int n = 0; n < pages.GetPageCount(); ++n) {
+            CPrintPageManageInfo record;
+            pages.GetPage(n, record);
+            records.push_back(record);
+        }
+        return records;
+    }
+    std::vector<std::string> Contents() {
+        std::vector<std::string> titles;
+        CPrintPageManageRoot& pages = report.Context().Pages();
+        for (int n = 0; n < pages.GetContentsCount(); ++n) {
+            CContentsInfo entry;
+            pages.GetContents(n, entry);
+            titles.push_back(std::to_string(entry.m_nLevel) + ":" + entry.m_strTitle);
+        }
+        return titles;
+    }
+    std::vector<Level2Grab> PrintPages(const std::vector<CPrintPageManageInfo>& records) {
+        std::vector<Level2Grab> printed(records.size());
+        for (std::size_t n = 0; n < records.size(); ++n) {
+            Chapter().SetObserver(&printed[n]);
+            surface.Clear();
+            EXPECT_TRUE(Chapter().PrintPage(surface, records[n]))
+                << "page " << n << " step " << records[n].m_nStartSection << " unit " << records[n].Position(1) << ","
+                << records[n].Position(2) << "," << records[n].Position(3) << "," << records[n].Position(4) << ","
+                << records[n].Position(5);
+        }
+        Chapter().SetObserver(nullptr);
+        return printed;
+    }
+    // One block drawn alone through the observer.
+    template <typename Draw>
+    Level2Grab Grab(const Draw& draw) {
+        Level2Grab grab;
+        Chapter().SetObserver(&grab);
+        surface.Clear();
+        EXPECT_GE(draw(&surface), 0);
+        Chapter().SetObserver(nullptr);
+        return grab;
+    }
+    // The fixture's position of the kind (A-A, upper bars).
+    const CRcPosition& Position(int kind) {
+        abutment::CTarvoACalc& model = document.GetModel();
+        const CCheckPositionRoot* root = kind == 0 ? static_cast<const CCheckPositionRoot*>(model.GetEqMomentCheckRoot(0, 0))
+                                                   : model.GetEqShearCheckRoot(0, 0);
+        return *root->GetPosition(0);
+    }
+
+    test_support::GlobalsScope globals;
+    rc_test::SteelBarTableScope steelBars{{}};
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    graphics::RecordingSurface surface;
+    CTamsoloDoc document;
+    abutment::AbutmentReport report{document};
+};
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& text) {
+    return std::find(lines.begin(), lines.end(), text) != lines.end();
+}
+
+std::vector<std::string> Level2Lines(const std::vector<Level2Grab>& pages) {
+    std::vector<std::string> lines;
+    for (const Level2Grab& page : pages) lines.insert(lines.end(), page.lines.begin(), page.lines.end());
+    return lines;
+}
+
+std::vector<Level2Grab::Grid> TablesOf(const std::vector<Level2Grab>& pages, int rows, int columns) {
+    std::vector<Level2Grab::Grid> found;
+    for (const Level2Grab& page : pages)
+        for (const Level2Grab::Grid& grid : page.tables)
+            if (grid.rows == rows && (columns < 0 || grid.columns == columns)) found.push_back(grid);
+    return found;
+}
+
+double Cell(const Level2Grab::Grid& grid, int r, int c) { return std::stod(grid.At(r, c)); }
+
+// Detailed print on piles and on a direct foundation: every printed position opens a page (its
+// group heading only before the first of its group), the force summary takes number (1) with one
+// table per level-2 case, and the contents list the three groups and one entry per section and side.
+TEST_F(FootingLevel2Chapter, DetailedPrintOpensAPageForEveryPositionAndListsTheGroups) {
+    for (const bool piles : {true, false}) {
+        SCOPED_TRACE(piles ? "piles" : "direct");
+        Level2Fixture fixture;
+        fixture.piles = piles;
+        Build(fixture);
+        const auto records = Paginate();
+        ASSERT_GE(records.size(), 3u);
+        EXPECT_EQ(records[0].m_nStartSection, 0);
+        for (const int step : {Walk::CheckStep(0, 0, 0), Walk::CheckStep(1, 0, 0)}) {
+            const auto opens = std::count_if(records.begin(), records.end(), [&](const CPrintPageManageInfo& r) {
+                return r.m_nStartSection == step && r.Position(4) == Walk::kHeadingPhase;
+            });
+            EXPECT_EQ(opens, 1) << "step " << step;
+        }
+        EXPECT_EQ(Contents(), (std::vector<std::string>{"0:フーチングの設計(レベル２地震動)", "1:設計条件",
+                                                        "1:曲げモーメントに対する照査",
+                                                        "2:A-A断面 (橋軸方向 起点側)[上側鉄筋]",
+                                                        "1:せん断力に対する照査",
+                                                        "2:A-A断面 (橋軸方向 起点側)[上側鉄筋]"}));
+        const auto printed = PrintPages(records);
+        const auto lines = Level2Lines(printed);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("(1)作用力の集計")), 2) << "one per position";
+        EXPECT_TRUE(HasLine(lines, "※()内は、せん断力の作用方向の判定に用いる曲げモーメント。"));
+        // The case captions: a direct foundation's ends after the buoyancy.
+        std::vector<std::string> captions;
+        for (const std::string& l : lines)
+            if (l.find(" ｹｰｽ [慣性力方向:") != std::string::npos) captions.push_back(l);
+        ASSERT_EQ(captions.size(), 6u) << "three cases for each of the two positions";
+        for (const std::string& caption : captions) {
+            const std::string tail = "[浮力無視]";
+            const bool endsAtBuoyancy =
+                caption.size() >= tail.size() && caption.compare(caption.size() - tail.size(), tail.size(), tail) == 0;
+            EXPECT_EQ(endsAtBuoyancy, !piles) << caption;
+        }
+        if (piles) EXPECT_NE(captions[2].find("[地震動ﾀｲﾌﾟⅡ] [土質常数低減有]"), std::string::npos) << captions[2];
+        // The shear write-up prints once, for the shear position, with the figure without the span.
+        std::vector<std::string> figures;
+        for (const auto& page : printed) figures.insert(figures.end(), page.figures.begin(), page.figures.end());
+        EXPECT_EQ(std::count(figures.begin(), figures.end(), std::string("ExpEqShear2.wmf")), 1);
+        EXPECT_TRUE(HasLine(lines, "■せん断耐力は次式により求める。"));
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("※判定は、@RD[Ｍ][d]≦@RD[Ｍ][y]で行います。")), 1);
+    }
+}
+
+// The force summary of each case lists only the elements the members take; its printed total is the
+// sum of its printed rows and the stored total; shear's total carries the judging moment below.
+TEST_F(FootingLevel2Chapter, ForceSummaryTotalsAreTheSumOfTheListedElements) {
+    Build({});
+    Start(CTamsoloDoc::kOutputPrinting, 1);
+    for (const int kind : {0, 1}) {
+        const CRcPosition& position = Position(kind);
+        for (int c = 0; c < 3; ++c) {
+            SCOPED_TRACE("kind " + std::to_string(kind) + " case " + std::to_string(c));
+            const Level2Grab grab = Grab([&](graphics::DrawingSurface* s) {
+                return Chapter().Level2Blocks().PrintLevel2ForceSummary(s, 0, 1, kind, 0, 0, 0, c, true);
+            });
+            ASSERT_EQ(grab.tables.size(), 1u);
+            const Level2Grab::Grid& grid = grab.tables[0];
+            const CRcResultBase* result = position.GetResult(c, 1);
+            ASSERT_NE(result, nullptr);
+            const int n = static_cast<int>(result->GetElementCount(false));
+            ASSERT_EQ(grid.rows, n + 2);
+            EXPECT_EQ(grid.At(0, 1), "S\n(kN)");
+            EXPECT_EQ(grid.At(0, 2), "M\n(kN･m)");
+            double s = 0.0, m = 0.0;
+            for (int r = 1; r <= n; ++r) {
+                s += Cell(grid, r, 1);
+                m += Cell(grid, r, 2);
+            }
+            EXPECT_EQ(grid.At(n + 1, 0), "合　計");
+            EXPECT_NEAR(Cell(grid, n + 1, 1), s, 0.05 * n + 1e-9);
+            EXPECT_NEAR(Cell(grid, n + 1, 1), result->GetTotal(ForceComponent::V), 0.05);
+            const std::string total = grid.At(n + 1, 2);
+            const std::size_t bracket = total.find("\n(");
+            EXPECT_EQ(bracket != std::string::npos, kind == 1) << total;
+            EXPECT_NEAR(std::stod(total.substr(0, bracket)), m, 0.05 * n + 1e-9);
+            EXPECT_NEAR(std::stod(total.substr(0, bracket)), result->GetTotal(ForceComponent::Mx), 0.05);
+        }
+    }
+    // Case 0's moment at the wall face is the body and the soil beyond it, 591.5 kN·m (worked by hand
+    // in the calculation tests), and bends the upper bars.
+    const Level2Grab grab = Grab([&](graphics::DrawingSurface* s) {
+        return Chapter().Level2Blocks().PrintLevel2ForceSummary(s, 0, 1, 0, 0, 0, 0, 0, true);
+    });
+    const auto& grid = grab.tables.at(0);
+    EXPECT_EQ(grid.At(grid.rows - 1, 2), "591.5");
+}
+
+// The yield check: Md of case 0 by hand, a case not computed "-" from My down, the pile form of
+// row 3 and the direct one, Ast the bars chosen, and the judgement.
+TEST_F(FootingLevel2Chapter, YieldCheckTableShowsEachCase) {
+    struct Case {
+        bool piles;
+        const char* motion[3];
+    };
+    const Case cases[] = {{true, {"Ⅰ/低減無", "Ⅰ/低減無", "Ⅱ/低減有"}}, {false, {"ﾀｲﾌﾟⅠ", "ﾀｲﾌﾟⅠ", "ﾀｲﾌﾟⅡ"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.piles ? "piles" : "direct");
+        Level2Fixture fixture;
+        fixture.piles = c.piles;
+        Build(fixture);
+        Start(CTamsoloDoc::kOutputPrinting, 1);
+        const Level2Grab grab = Grab([&](graphics::DrawingSurface* s) {
+            return Chapter().Tables().PrintFootingLevel2YieldCheck(s, 0, 0, 0, 0, 0, 2, true);
+        });
+        ASSERT_EQ(grab.lines, (std::vector<std::string>{"※判定は、@RD[Ｍ][d]≦@RD[Ｍ][y]で行います。"}));
+        ASSERT_EQ(grab.tables.size(), 1u);
+        const auto& t = grab.tables[0];
+        ASSERT_EQ(t.rows, 13);
+        ASSERT_EQ(t.columns, 6);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(t.At(0, 3 + k), std::to_string(k + 1));
+            EXPECT_EQ(t.At(3, 3 + k), c.motion[k]);
+        }
+        EXPECT_EQ(t.At(4, 3), "591.5") << "Md, by hand";
+        EXPECT_EQ(t.At(4, 2), "kN･m");
+        EXPECT_EQ(t.At(11, 3), "7000.0") << "Ast, the bars chosen";
+        EXPECT_EQ(t.At(12, 3), "OK");
+        // My ≥ Md for the passing case (2070.7 kN·m by hand in the calculation tests, within 0.1 %).
+        EXPECT_NEAR(Cell(t, 5, 3), 2070.7, 2.0);
+        // Case 2 bends the lower bars: Md printed, "-" from My to the judgement.
+        EXPECT_NE(t.At(4, 4), "-");
+        for (int r = 5; r <= 12; ++r) EXPECT_EQ(t.At(r, 4), "-") << "row " << r;
+        // A later column group: no note, one line pitch of space.
+        const Level2Grab later = Grab([&](graphics::DrawingSurface* s) {
+            return Chapter().Tables().PrintFootingLevel2YieldCheck(s, 0, 0, 0, 0, 1, 2, false);
+        });
+        EXPECT_TRUE(later.lines.empty());
+    }
+}
+
+// The level-2 shear capacity table: forces in kN (kind 17), the hoops' share by hand, a case the
+// check does not apply to, the three-line bar record, and the span rows of the upper bars at H8.
+TEST_F(FootingLevel2Chapter, ShearCapacityTableRowsByHandAndByOption) {
+    Level2Fixture fixture;
+    fixture.hoopRecord = true;
+    Build(fixture);
+    Start(CTamsoloDoc::kOutputPrinting, 1);
+    const auto table = [&]() {
+        const Level2Grab grab = Grab([&](graphics::DrawingSurface* s) {
+            return Chapter().Tables().PrintFootingLevel2ShearResultTable(s, 0, 0, 0, 0, 0, 2, true);
+        });
+        EXPECT_EQ(grab.tables.size(), 1u);
+        return grab.tables.at(0);
+    };
+    const auto t = table();
+    ASSERT_EQ(t.rows, 20);
+    for (const int row : {4, 14, 15, 16}) EXPECT_EQ(t.At(row, 2), "kN") << "row " << row;
+    EXPECT_EQ(t.At(3, 3), "Ⅰ/低減無");
+    EXPECT_EQ(t.At(3, 5), "Ⅱ/低減有");
+    // Ss = σsy·Aw·(d/1.15)/s = 345·1000·(900/1.15)/300 N = 900.0 kN.
+    EXPECT_EQ(t.At(15, 3), "900.0");
+    EXPECT_NEAR(Cell(t, 16, 3), Cell(t, 14, 3) + Cell(t, 15, 3), 0.1) << "Ps = Sc + Ss";
+    EXPECT_EQ(t.At(6, 3), "7000.0") << "Apt";
+    EXPECT_EQ(t.At(13, 3), "0.400") << "τc";
+    EXPECT_EQ(t.At(17, 3), "D13-4本\n@300.0mm\n1000.0");
+    // Option off: a, Cdc and Cds "-".
+    for (const int row : {5, 11, 12}) EXPECT_EQ(t.At(row, 3), "-");
+    // Case 2 does not apply (lower bars in tension): its number, conditions and Sd, the rest "-".
+    EXPECT_EQ(t.At(0, 4), "2");
+    EXPECT_NE(t.At(4, 4), "-");
+    for (int r = 5; r <= 19; ++r) EXPECT_EQ(t.At(r, 4), "-") << "row " << r;
+
+    // With the span option: edition 4 prints a, Cdc, Cds; edition 3 (H8) counts the option as off for
+    // the upper bars.
+    document.GetModel().GetFootingOptionRecord().Set(abutment::kFootShearSpanCorrection, 1);
+    EXPECT_NE(table().At(11, 3), "-");
+    g_CodeEdition = 3;
+    const auto h8 = table();
+    for (const int row : {5, 11, 12}) EXPECT_EQ(h8.At(row, 3), "-") << "row " << row;
+}
+
+// Without a shear-reinforcement record row 17 is single height with "-".
+TEST_F(FootingLevel2Chapter, ShearCapacityTableWithoutABarRecord) {
+    Build({});
+    Start(CTamsoloDoc::kOutputPrinting, 1);
+    const Level2Grab grab = Grab([&](graphics::DrawingSurface* s) {
+        return Chapter().Tables().PrintFootingLevel2ShearResultTable(s, 0, 0, 0, 0, 0, 0, true);
+    });
+    ASSERT_EQ(grab.tables.size(), 1u);
+    EXPECT_EQ(grab.tables[0].At(17, 3), "-");
+}
+
+// The write-up: legends by option (6 and 9 rows off, 7 and 10 on), the abutment's Ce text, and the
+// data table's rows by edition and side, with a_max = d/1.15 and Ast = pt·b·d/100 by hand.
+TEST_F(FootingLevel2Chapter, ShearWriteUpByOptionAndEdition) {
+    Build({});
+    Start(CTamsoloDoc::kOutputPrinting, 1);
+    const auto& blocks = Chapter().Level2Blocks();
+    const auto part = [&](int step) {
+        return Grab([&](graphics::DrawingSurface* s) {
+            return blocks.PrintLevel2ShearCapacityPart(s, 0, 0, 0, 0, step, true);
+        });
+    };
+    for (const bool option : {false, true}) {
+        SCOPED_TRACE(option ? "span option" : "no span option");
+        document.GetModel().GetFootingOptionRecord().Set(abutment::kFootShearSpanCorrection, option ? 1 : 0);
+        EXPECT_EQ(part(0).figures, (std::vector<std::string>{option ? "ExpEqShear.wmf" : "ExpEqShear2.wmf"}));
+        const Level2Grab first = part(1);
+        EXPECT_EQ(first.lines.at(0), "ここで、") << "at a page top directly";
+        EXPECT_EQ(first.tables.at(0).rows, option ? 7 : 6);
+        bool ce = false;
+        for (int r = 0; r < first.tables[0].rows; ++r)
+            if (first.tables[0].At(r, 0) == "@RD[Ｃ][e]") ce = first.tables[0].At(r, 2) == "断面の有効高ｄに関する補正係数";
+        EXPECT_TRUE(ce);
+        EXPECT_EQ(part(2).tables.at(0).rows, option ? 10 : 9);
+    }
+    // Step 2 at a page top: no leading space; elsewhere none either (it continues step 1); step 1
+    // below other blocks one line.
+    EXPECT_EQ(blocks.PrintLevel2ShearCapacityPart(nullptr, 0, 0, 0, 0, 2, true),
+              blocks.PrintLevel2ShearCapacityPart(nullptr, 0, 0, 0, 0, 2, false));
+    EXPECT_GT(blocks.PrintLevel2ShearCapacityPart(nullptr, 0, 0, 0, 0, 1, false),
+              blocks.PrintLevel2ShearCapacityPart(nullptr, 0, 0, 0, 0, 1, true));
+
+    struct Case {
+        int edition, side;
+        const char* caption;
+        const char* symbol;
+        const char* note;
+    };
+    const Case cases[] = {
+        {2, 0, "せん断スパン", "ａ", ""},
+        {3, 0, "最大せん断スパン", "@RD[ａ][max]", ""},
+        {4, 0, "最大せん断スパン", "@RD[ａ][max]", "(=d/1.15)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("edition " + std::to_string(c.edition) + " side " + std::to_string(c.side));
+        g_CodeEdition = c.edition;
+        const int side = c.side;
+        const Level2Grab data = Grab([&](graphics::DrawingSurface* s) {
+            graphics::Point at{0, 0};
+            return blocks.PrintLevel2ShearCapacityData(s, at, 0, side, 0);
+        });
+        ASSERT_EQ(data.tables.size(), 1u);
+        const auto& t = data.tables[0];
+        EXPECT_EQ(t.At(0, 3), "900.0") << "d";
+        // Ast = pt·b·d/100 = 0.1111 %·7000·900/100 = 7000.0 mm².
+        EXPECT_EQ(t.At(2, 3), "7000.0");
+        EXPECT_EQ(t.At(4, 0), c.caption);
+        EXPECT_EQ(t.At(4, 1), c.symbol);
+        EXPECT_EQ(t.At(4, 5), c.note);
+        // a_max = d/1.15 = 900/1.15 = 782.6 mm.
+        if (c.edition >= 3) EXPECT_EQ(t.At(4, 3), "782.6");
+        // Hoops without an arrangement of their own: their values, no bar note.
+        EXPECT_EQ(t.At(6, 3), "1000.0");
+        EXPECT_EQ(t.At(6, 5), "");
+        EXPECT_EQ(t.At(7, 3), "345.0") << "σsy";
+        EXPECT_EQ(t.At(9, 3), "300.0");
+    }
+}
+
+// Summary print: only the chapter in the contents, no design conditions, every position a page of
+// its own with its check result and table; the write-up and the forces left out.
+TEST_F(FootingLevel2Chapter, SummaryPrintListsOnlyTheChapter) {
+    Build({});
+    const auto records = Paginate(0);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(Contents(), (std::vector<std::string>{"0:フーチングの設計(レベル２地震動)"}));
+    for (const auto& r : records) EXPECT_GT(r.Extra(3), 0) << "columns per line kept in the record";
+    const auto lines = Level2Lines(PrintPages(records));
+    EXPECT_FALSE(HasLine(lines, "(1)作用力の集計"));
+    EXPECT_FALSE(HasLine(lines, "■せん断耐力は次式により求める。"));
+}
+
+// Print setting 1: the check result and the table only, also in detailed print.
+TEST_F(FootingLevel2Chapter, PrintSettingOneLeavesOutForcesAndWriteUp) {
+    Level2Fixture fixture;
+    fixture.printMode = 1;
+    Build(fixture);
+    const auto lines = Level2Lines(PrintPages(Paginate()));
+    EXPECT_FALSE(HasLine(lines, "(1)作用力の集計"));
+    EXPECT_FALSE(HasLine(lines, "■せん断耐力は次式により求める。"));
+    EXPECT_TRUE(HasLine(lines, "※判定は、@RD[Ｍ][d]≦@RD[Ｍ][y]で行います。"));
+}
+
+// No bending position prints: shear is the chapter's second section when printing (the design
+// conditions the first), and its group heading opens the first check page.
+TEST_F(FootingLevel2Chapter, WithoutBendingTheShearIsTheSecondSection) {
+    Level2Fixture fixture;
+    fixture.bendingPrintMode = 0;
+    Build(fixture);
+    const auto records = Paginate();
+    std::vector<int> sections;
+    CPrintPageManageRoot& pages = report.Context().Pages();
+    for (int n = 0; n < pages.GetContentsCount(); ++n) {
+        CContentsInfo entry;
+        pages.GetContents(n, entry);
+        if (entry.m_nLevel == 1) sections.push_back(entry.m_nNumbers[1]);
+    }
+    EXPECT_EQ(sections, (std::vector<int>{1, 2}));
+    EXPECT_EQ(Contents(), (std::vector<std::string>{"0:フーチングの設計(レベル２地震動)", "1:設計条件", "1:せん断力に対する照査",
+                                                    "2:A-A断面 (橋軸方向 起点側)[上側鉄筋]"}));
+    for (const auto& r : records) EXPECT_NE(r.m_nStartSection, Walk::CheckStep(0, 0, 0));
+}
+
+// A shear position without stored results prints "-" for the values of its data table (no note),
+// its hoops as entered.
+TEST_F(FootingLevel2Chapter, ShearDataWithoutResultsPrintsDashes) {
+    Build({});
+    Start(CTamsoloDoc::kOutputPrinting, 1);
+    document.GetModel().GetEqShearCheckRoot(0, 0)->GetPosition(0)->DeleteResults();
+    const Level2Grab data = Grab([&](graphics::DrawingSurface* s) {
+        graphics::Point at{0, 0};
+        return Chapter().Level2Blocks().PrintLevel2ShearCapacityData(s, at, 0, 0, 0);
+    });
+    ASSERT_EQ(data.tables.size(), 1u);
+    for (const int row : {0, 1, 2, 3, 4, 7}) EXPECT_EQ(data.tables[0].At(row, 3), "-") << "row " << row;
+    EXPECT_EQ(data.tables[0].At(5, 3), "0.400") << "τc of the concrete";
+    EXPECT_TRUE(data.lines.empty());
+}
+
+// However narrow the page, the yield and shear runs take at least one case per line.
+TEST_F(FootingLevel2Chapter, ColumnsPerLineAtLeastOne) {
+    struct Case {
+        int body, blank, x, yield, inertia;
+    };
+    // By hand: (body − 30 w − x) / (14 w) and (body − 39 w − x) / (11 w).
+    const Case cases[] = {{1000, 10, 0, 5, 5}, {700, 10, 0, 2, 2}, {300, 10, 0, 1, 1}, {100, 10, 50, 1, 1}, {500, 0, 0, 1, 1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(report::Level2CaseTables::UltimateColumnsPerLine(c.body, c.blank, c.x), c.yield) << c.body;
+        EXPECT_EQ(report::Level2CaseTables::InertiaCaseColumnsPerLine(c.body, c.blank, c.x), c.inertia) << c.body;
+    }
+}
+
+// The result pane: item 40 shows the pages of item 42, item 41 those of item 44; the conditions
+// items 6 and 39 lay out group 0 only.
+TEST_F(FootingLevel2Chapter, ResultItemsSelectTheirSections) {
+    int kind = -1, section = -1;
+    const struct {
+        int item, kind, section;
+    } cases[] = {{40, 0, 0}, {41, 1, 0}, {42, 0, 0}, {43, 0, 1}, {44, 1, 0}, {45, 1, 1}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(abutment::FootingLevel2Chapter::ItemSelects(c.item, kind, section)) << c.item;
+        EXPECT_EQ(kind, c.kind) << c.item;
+        EXPECT_EQ(section, c.section) << c.item;
+    }
+    EXPECT_FALSE(abutment::FootingLevel2Chapter::ItemSelects(39, kind, section));
+    EXPECT_FALSE(abutment::FootingLevel2Chapter::ItemSelects(46, kind, section));
+}
+
+// Measured height = drawn height for the chapter's own blocks.
+TEST_F(FootingLevel2Chapter, MeasuredHeightIsDrawnHeight) {
+    Build({});
+    Start(CTamsoloDoc::kOutputPrinting, 1);
+    const auto& blocks = Chapter().Level2Blocks();
+    const auto& tables = Chapter().Tables();
+    for (const bool first : {true, false}) {
+        for (int step = 0; step < 4; ++step)
+            EXPECT_EQ(blocks.PrintLevel2ShearCapacityPart(nullptr, 100, 0, 0, 0, step, first),
+                      blocks.PrintLevel2ShearCapacityPart(&surface, 100, 0, 0, 0, step, first))
+                << "step " << step;
+        for (const int kind : {0, 1})
+            EXPECT_EQ(blocks.PrintLevel2ForceSummary(nullptr, 100, 1, kind, 0, 0, 0, 0, first),
+                      blocks.PrintLevel2ForceSummary(&surface, 100, 1, kind, 0, 0, 0, 0, first));
+        EXPECT_EQ(tables.PrintFootingLevel2YieldCheck(nullptr, 100, 0, 0, 0, 0, 2, first),
+                  tables.PrintFootingLevel2YieldCheck(&surface, 100, 0, 0, 0, 0, 2, first));
+        EXPECT_EQ(tables.PrintFootingLevel2ShearResultTable(nullptr, 100, 0, 0, 0, 0, 2, first),
+                  tables.PrintFootingLevel2ShearResultTable(&surface, 100, 0, 0, 0, 0, 2, first));
+    }
+    // A missing position fails, never a crash.
+    EXPECT_EQ(tables.PrintFootingLevel2YieldCheck(nullptr, 0, 0, 0, 5, 0, 0, true), -1);
+    EXPECT_EQ(tables.PrintFootingLevel2ShearResultTable(nullptr, 0, 0, 0, 5, 0, 0, true), -1);
+    EXPECT_EQ(blocks.PrintLevel2ShearCapacityPart(nullptr, 0, 0, 0, 5, 3, true), -1);
+    EXPECT_EQ(blocks.PrintLevel2ForceSummary(nullptr, 0, 1, 0, 0, 0, 5, 0, true), -1);
+}
+
+// Both fixtures' chapters as PDF to be looked at (pdftoppm -png -r 80): only when ZW_REPORT_PDF
+// names a folder, where abutment_footing_level2_piles.pdf and ..._direct.pdf are written.
+TEST_F(FootingLevel2Chapter, BothFixturesAsPdfWhenAsked) {
+    const char* folder = std::getenv("ZW_REPORT_PDF");
+    if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
+    for (const bool piles : {false, true}) {
+        Level2Fixture fixture;
+        fixture.piles = piles;
+        fixture.hoopRecord = piles;
+        Build(fixture);
+        const auto records = Paginate();
+        graphics::PdfPaper paper;
+        paper.edgeMm = 5.0;
+        graphics::PdfSurface pdf(std::string(folder) + (piles ? "/abutment_footing_level2_piles.pdf"
+                                                              : "/abutment_footing_level2_direct.pdf"),
+                                 paper);
+        ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, document.GetModel().GetPrintForm(), nullptr));
+        for (const auto& record : records) {
+            pdf.BeginPage();
+            EXPECT_TRUE(Chapter().PrintPage(pdf, record));
+            pdf.EndPage();
+        }
+        EXPECT_EQ(pdf.PageCount(), static_cast<int>(records.size()));
+    }
+}
+
+}  // namespace
+}  // namespace abutment_footing_level2_test
