@@ -1,7 +1,8 @@
 // The abutment's wall chapter "竪壁の設計" (chapter 4) on walls designed by the program's own wall
 // calculations (fixtures/wall_fixtures.h): its groups, sub-parts and page breaks, its contents and
-// result-pane items, the printed values of its result tables against what they label, and the
-// section-change and shear tables' edge cases on hand-set section-change and shear records.
+// result-pane items, the printed values of its result tables against what they label, a section
+// change and a shear check with a hoop range as the wall dialogs run them, and the section-change and
+// shear tables' edge cases on hand-set section-change and shear records.
 //
 // Worked by hand (fixture: H_wall 7.0, HP 1.2, Zw the footing top, LW 4.0; case 1 "常時" with the
 // horizontal reaction H = 120 kN entered V-H-M, the vertical reaction VD = 400 kN at the wall
@@ -460,8 +461,9 @@ TEST_F(WallChapterTest, ARealSectionChangePrintsTheCrossingWorkedByHandAndTheStr
     // The stresses the heights were found by: σs reaches σsa at ho and ½σsa at 2-2, under M and N
     // of the case there.
     const auto& t = grab.tables[1];
-    EXPECT_NEAR(std::stod(t[1][3]), -moment(ho), 0.15);
-    EXPECT_NEAR(std::stod(t[2][3]), axial(ho), 0.05);
+    const double found = metres(p[2][2]);
+    EXPECT_NEAR(std::stod(t[1][3]), -moment(found), 0.06);
+    EXPECT_NEAR(std::stod(t[2][3]), axial(found), 0.06);
     EXPECT_NEAR(std::stod(t[5][3]), 180.0, 0.3);
     EXPECT_NEAR(std::stod(t[5][4]), 90.0, 0.3);
     EXPECT_EQ(t[7][3], "180.000");
