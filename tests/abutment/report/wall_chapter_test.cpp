@@ -649,6 +649,8 @@ TEST_F(WallChapterTest, ChapterAsPdfWhenAsked) {
     WallOptions options;
     options.seismicCase = true;
     options.parapetOverload = true;
+    options.sectionChange = true;  // above the base with H 250
+    options.horizontal = 250.0;
     Build(options);
     Start();
     ASSERT_TRUE(Chapter().Paginate(&surface));
