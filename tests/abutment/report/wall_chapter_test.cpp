@@ -24,6 +24,7 @@
 #include "common/model/globals.h"
 #include "common/rc/check/rc_shear_answer.h"
 #include "common/rc/check/rc_shear_arrangement.h"
+#include "common/rc/check/rc_stress_answer.h"
 #include "common/report/format/print_form_info.h"
 #include "common/report/order/print_order.h"
 #include "common/report/order/sequence_print_item.h"
@@ -467,6 +468,23 @@ TEST_F(WallChapterTest, ARealSectionChangePrintsTheCrossingWorkedByHandAndTheStr
     EXPECT_NEAR(std::stod(t[5][3]), 180.0, 0.3);
     EXPECT_NEAR(std::stod(t[5][4]), 90.0, 0.3);
     EXPECT_EQ(t[7][3], "180.000");
+
+    // The check of the section after the change at its anchorage position hx' ("定着位置"): the
+    // case's M and N there and the stresses of the 3 D19 under them, not a section left unloaded.
+    const double decided = Wall().GetMomentRoot(1)->GetArrangement().m_dValues[3];
+    EXPECT_NEAR(decided, metres(p[8][4]), 1e-9);
+    CRcStressAnswerInfo* section = Wall().GetMomentResult(1, 0);
+    ASSERT_NE(section, nullptr);
+    const auto* anchored = dynamic_cast<const CRcStressAnswerInfo*>(section->GetPart(0));
+    ASSERT_NE(anchored, nullptr);
+    ASSERT_NE(anchored, section);
+    EXPECT_NEAR(anchored->GetMoment(), -moment(decided), 0.06);
+    EXPECT_NEAR(anchored->m_dAxialForce, axial(decided), 0.06);
+    const HandStresses there =
+        SinglyReinforced(moment(decided) * 1e6, axial(decided) * 1e3, 1000.0, 1000.0, 900.0, area, 15.0);
+    EXPECT_NEAR(anchored->m_dSigmaS, there.sigmaS, 0.005 * there.sigmaS);
+    EXPECT_NEAR(anchored->m_dSigmaC, there.sigmaC, 0.005 * there.sigmaC);
+    EXPECT_EQ(anchored->GetCaseIndex(), section->GetCaseIndex());
 }
 
 TEST_F(WallChapterTest, TheShearCheckRunAgainWithTheHoopRangePrintsTheShareOfItsBarsWorkedByHand) {
