@@ -24,6 +24,8 @@ int EvaluateWallShearPosition(CRcBeamShearResult& answer, int& needRebar) {
         answer.m_nTauA2Ok = 0;
         passes = 0;
     }
+    // The position's "判定", which the result sheet and the report print.
+    answer.m_nJudgement = passes;
     return passes;
 }
 

@@ -24,7 +24,7 @@ namespace abutment::calc {
 // Verdict of one position from its answer: τa1 ≥ τm concrete alone suffices (tauA1Ok); otherwise
 // needRebar is set and the position fails when the required reinforcement (Sh', the shear the bars
 // must carry) exceeds what the provided bars carry (Ss). τa2 ≥ τm sets tauA2Ok, else the position
-// fails. Returns 1 when the position passes.
+// fails. The verdict goes into the answer's judgement; returns 1 when the position passes.
 int EvaluateWallShearPosition(CRcBeamShearResult& answer, int& needRebar);
 
 // Forces at every position of a shear case for its wall-base sub-case resultIndex

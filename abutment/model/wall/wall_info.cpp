@@ -227,8 +227,9 @@ void CAbutTWallInfo::StoreSectionCheck(std::ptrdiff_t index, std::int32_t ok) {
     SetShearDone(0);
 }
 
-std::int32_t CAbutTWallInfo::CheckSection(const CForceListRoot& forces, std::ptrdiff_t index) {
-    StoreSectionCheck(index, CheckSectionCases(forces, index));
+std::int32_t CAbutTWallInfo::CheckSection(const CForceListRoot& forces, std::ptrdiff_t index,
+                                          const CForceListRoot* atAnchorage) {
+    StoreSectionCheck(index, CheckSectionCases(forces, index, atAnchorage));
     const std::int32_t calculated = IsSectionCalculated(index);
     if (index == 0 && calculated != 0) RebuildSummary();
     return calculated;
@@ -249,7 +250,8 @@ int CAbutTWallInfo::CheckStresses(CRcSectionCalc& work, CRcStressAnswerInfo& par
     return 1;
 }
 
-int CAbutTWallInfo::CheckSectionCases(const CForceListRoot& forces, std::ptrdiff_t index) {
+int CAbutTWallInfo::CheckSectionCases(const CForceListRoot& forces, std::ptrdiff_t index,
+                                      const CForceListRoot* atAnchorage) {
     CWallMomentRoot* root = GetMomentRoot(index);
     if (root == nullptr || root->GetBentBarArrangement()->GetSection() == nullptr) return 0;
     CRcSectionCalc work;
@@ -291,6 +293,18 @@ int CAbutTWallInfo::CheckSectionCases(const CForceListRoot& forces, std::ptrdiff
         if (index > 0) {
             auto* other = dynamic_cast<CRcStressAnswerInfo*>(root->GetResult(at, 0));
             if (other == nullptr || other == part) return 0;
+            if (atAnchorage != nullptr) {
+                // The case at the anchorage position: its own forces, the case's words.
+                const CForceList* anchored = atAnchorage->GetAt(at);
+                if (anchored == nullptr) return 0;
+                other->SetCaseIndex(part->GetCaseIndex());
+                other->SetInertiaDirection(part->GetInertiaDirection());
+                other->SetBuoyancy(part->GetBuoyancy());
+                other->m_dIncreaseFactor = part->m_dIncreaseFactor;
+                other->SetMoment(anchored->m_dM);
+                other->SetShear(anchored->m_dH);
+                other->m_dAxialForce = anchored->m_dV;
+            }
             StoreAllowables(*other, sigmaCa, sigmaSa, sigmaSaC);
             if (CheckStresses(work, *other) == 0) return 0;
         }

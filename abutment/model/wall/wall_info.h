@@ -102,10 +102,14 @@ public:
     // every check drops the shear state.
     void StoreSectionCheck(std::ptrdiff_t index, std::int32_t ok);
     // The bending check of the section with one force record per result, stored by
-    // StoreSectionCheck; the wall base's check rebuilds the summary. The section's flag.
-    std::int32_t CheckSection(const CForceListRoot& forces, std::ptrdiff_t index);
+    // StoreSectionCheck; the wall base's check rebuilds the summary. The section's flag. A section
+    // change also takes the forces of each case at its anchorage position (atAnchorage, one record
+    // per result) into the result there ("定着位置") before its stresses are checked.
+    std::int32_t CheckSection(const CForceListRoot& forces, std::ptrdiff_t index,
+                              const CForceListRoot* atAnchorage = nullptr);
     // The stress, required-rebar and minimum-rebar check of every case of the section; 1/0.
-    int CheckSectionCases(const CForceListRoot& forces, std::ptrdiff_t index);
+    int CheckSectionCases(const CForceListRoot& forces, std::ptrdiff_t index,
+                          const CForceListRoot* atAnchorage = nullptr);
     // The diagram positions of both faces with the section changes; 1/0.
     int BuildDiagramPositions();
     // The member's material check with its message; 1/0.

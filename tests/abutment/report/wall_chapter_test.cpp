@@ -1,7 +1,8 @@
 // The abutment's wall chapter "竪壁の設計" (chapter 4) on walls designed by the program's own wall
 // calculations (fixtures/wall_fixtures.h): its groups, sub-parts and page breaks, its contents and
-// result-pane items, the printed values of its result tables against what they label, and the
-// section-change and shear tables' edge cases on hand-set section-change and shear records.
+// result-pane items, the printed values of its result tables against what they label, a section
+// change and a shear check with a hoop range as the wall dialogs run them, and the section-change and
+// shear tables' edge cases on hand-set section-change and shear records.
 //
 // Worked by hand (fixture: H_wall 7.0, HP 1.2, Zw the footing top, LW 4.0; case 1 "常時" with the
 // horizontal reaction H = 120 kN entered V-H-M, the vertical reaction VD = 400 kN at the wall
@@ -23,6 +24,7 @@
 #include "common/model/globals.h"
 #include "common/rc/check/rc_shear_answer.h"
 #include "common/rc/check/rc_shear_arrangement.h"
+#include "common/rc/check/rc_stress_answer.h"
 #include "common/report/format/print_form_info.h"
 #include "common/report/order/print_order.h"
 #include "common/report/order/sequence_print_item.h"
@@ -37,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -274,6 +277,17 @@ HandStresses SinglyReinforced(double m, double n, double b, double h, double d, 
     return out;
 }
 
+// The resisting moment (kN·m) of that section under N (kN, compression) when the bars reach σsa:
+// σc = σsa·x/(n·(d − x)) and σc·b·x/2 = N + As·σsa give x; Ms = (N + As·σsa)(d − x/3) about the bars,
+// Mr = Ms − N·(d − h/2) about the centre.
+double HandResistingMoment(double nKn, double as, double b, double h, double d, double ratio, double sigmaSa) {
+    const double n = nKn * 1e3;
+    const double c = n + as * sigmaSa;
+    const double qa = sigmaSa * b / (2.0 * ratio);
+    const double x = (-c + std::sqrt(c * c + 4.0 * qa * c * d)) / (2.0 * qa);
+    return (c * (d - x / 3.0) - n * (d - h / 2.0)) / 1e6;
+}
+
 TEST_F(WallChapterTest, TheWallBaseTablePrintsTheMomentAndStressesWorkedByHand) {
     Build({});
     PrintAll();
@@ -375,6 +389,138 @@ TEST_F(WallChapterTest, SectionChangeTablesShowDashesForAFaceWithoutACaseAndTheA
     EXPECT_EQ(grab.flags[0][3][5] & 0x7, cell::kCentre);
     EXPECT_EQ(t[3][6], "123.46");
     EXPECT_EQ(t[4][3], "-");
+}
+
+TEST_F(WallChapterTest, ARealSectionChangePrintsTheCrossingWorkedByHandAndTheStressesItIsFoundBy) {
+    // H 250: M = −250·(g − z)/4 per metre at z above the base; 3 of the 5 D19 of the front face go
+    // on above the change (As 859.5). The crossing is where |M| reaches the resisting moment of that
+    // section under the axial force there, N = (VD + the wall and parapet above z)/4.
+    WallOptions options;
+    options.sectionChange = true;
+    options.horizontal = 250.0;
+    std::string why;
+    ASSERT_TRUE(abutment_wall_fixtures::BuildWall(document, options, &why)) << why;
+    EXPECT_TRUE(messages.Shown().empty()) << messages.Shown().front().text;
+    ASSERT_EQ(Wall().GetSectionCount(), 2u);
+
+    const auto& structure = Model().GetStructWallRecord();
+    const double g = structure.m_dH - structure.m_dHP - structure.m_dFootingTopLevel;
+    const double area = abutment_wall_fixtures::kFrontBarArea * 3.0 / 5.0;
+    const auto moment = [&](double z) { return 250.0 * (g - z) / 4.0; };
+    const auto axial = [&](double z) { return (400.0 + 24.5 * 4.0 * (1.0 * (g - z) + 0.4 * 1.2)) / 4.0; };
+    // Mr with the steel at σsa 180 (HandResistingMoment), the section's σc well below σca.
+    const auto resisting = [&](double z) { return HandResistingMoment(axial(z), area, 1000.0, 1000.0, 900.0, 15.0, 180.0); };
+    double lo = 0.0, hi = g;  // |M| > Mr at the base, below it at the seat
+    ASSERT_GT(moment(lo), resisting(lo));
+    ASSERT_LT(moment(hi), resisting(hi));
+    for (int i = 0; i < 100; ++i) {
+        const double mid = (lo + hi) / 2.0;
+        (moment(mid) > resisting(mid) ? lo : hi) = mid;
+    }
+    const double ho = std::ceil(lo * 1000.0) / 1000.0;
+    const abutment::CWallChangeInfo& change = *Wall().GetMomentRoot(1)->GetChangeInfo();
+    EXPECT_NEAR(change.m_faces[0].ho, ho, 0.0025) << "hand " << lo;
+    EXPECT_NEAR(change.m_dAdoptedHo, ho, 0.0025);
+
+    // Position 2-2: where σs of that section under the case falls to ½σsa = 90 (SinglyReinforced).
+    const auto sigmaS = [&](double z) {
+        return SinglyReinforced(moment(z) * 1e6, axial(z) * 1e3, 1000.0, 1000.0, 900.0, area, 15.0).sigmaS;
+    };
+    lo = ho;
+    hi = g;
+    ASSERT_GT(sigmaS(lo), 90.0);
+    ASSERT_LT(sigmaS(hi), 90.0);
+    for (int i = 0; i < 100; ++i) {
+        const double mid = (lo + hi) / 2.0;
+        (sigmaS(mid) > 90.0 ? lo : hi) = mid;
+    }
+    const double halfStress = std::ceil(lo * 1000.0) / 1000.0;
+    const double la = 30.0 * 19.1 / 1000.0;  // 30 φ of D19
+    const double anchorage = std::max(ho + la, halfStress);
+
+    Start();
+    abutment::WallChangeTables& tables = Chapter().Changes();
+    grab.Clear();
+    tables.PrintSectionChangePositionBlock(&surface, 0, 1, 1);
+    tables.PrintSectionChangeStressBlock(&surface, 0, 1, 0);
+    ASSERT_EQ(grab.tables.size(), 2u);
+    const auto metres = [](const std::string& cell) { return std::stod(cell.substr(0, cell.find(' '))); };
+    const double start = Wall().GetMomentRoot(1)->GetHeight();
+    EXPECT_NEAR(start, ho, 0.0025) << "the shear condition does not raise it: the section starts at ho";
+    char heading[64];
+    std::snprintf(heading, sizeof heading, "第 1 断面変化位置(竪壁基部から %.3f m)", start);
+    EXPECT_EQ(grab.lines.front(), heading);
+    const auto& p = grab.tables[0];
+    ASSERT_EQ(p.size(), 11u);
+    EXPECT_EQ(p[1][2], "定着");
+    EXPECT_NEAR(metres(p[2][2]), ho, 0.0025) << "front face ho";
+    EXPECT_EQ(p[2][4], p[2][2]) << "adopted ho";
+    EXPECT_EQ(p[2][3], "-") << "the back face holds no case";
+    EXPECT_NEAR(metres(p[5][2]), la, 1e-9);
+    EXPECT_NEAR(metres(p[7][2]), halfStress, 0.0025) << "σs = ½σsa";
+    EXPECT_NEAR(metres(p[8][4]), anchorage, 0.0025) << "hx";
+    // The stresses the heights were found by: σs reaches σsa at ho and ½σsa at 2-2, under M and N
+    // of the case there.
+    const auto& t = grab.tables[1];
+    const double found = metres(p[2][2]);
+    EXPECT_NEAR(std::stod(t[1][3]), -moment(found), 0.06);
+    EXPECT_NEAR(std::stod(t[2][3]), axial(found), 0.06);
+    EXPECT_NEAR(std::stod(t[5][3]), 180.0, 0.3);
+    EXPECT_NEAR(std::stod(t[5][4]), 90.0, 0.3);
+    EXPECT_EQ(t[7][3], "180.000");
+
+    // The check of the section after the change at its anchorage position hx' ("定着位置"): the
+    // case's M and N there and the stresses of the 3 D19 under them, not a section left unloaded.
+    const double decided = Wall().GetMomentRoot(1)->GetArrangement().m_dValues[3];
+    EXPECT_NEAR(decided, metres(p[8][4]), 1e-9);
+    CRcStressAnswerInfo* section = Wall().GetMomentResult(1, 0);
+    ASSERT_NE(section, nullptr);
+    const auto* anchored = dynamic_cast<const CRcStressAnswerInfo*>(section->GetPart(0));
+    ASSERT_NE(anchored, nullptr);
+    ASSERT_NE(anchored, section);
+    EXPECT_NEAR(anchored->GetMoment(), -moment(decided), 0.06);
+    EXPECT_NEAR(anchored->m_dAxialForce, axial(decided), 0.06);
+    const HandStresses there =
+        SinglyReinforced(moment(decided) * 1e6, axial(decided) * 1e3, 1000.0, 1000.0, 900.0, area, 15.0);
+    EXPECT_NEAR(anchored->m_dSigmaS, there.sigmaS, 0.005 * there.sigmaS);
+    EXPECT_NEAR(anchored->m_dSigmaC, there.sigmaC, 0.005 * there.sigmaC);
+    EXPECT_EQ(anchored->GetCaseIndex(), section->GetCaseIndex());
+}
+
+TEST_F(WallChapterTest, TheShearCheckRunAgainWithTheHoopRangePrintsTheShareOfItsBarsWorkedByHand) {
+    // The fixture enters D13-2 @250 from the base after the first check and runs the check again, as
+    // the hoop dialog's OK does: every position lies in that range, and its bars carry
+    // Ss = σsa·Aw·(d/1.15)/s with σsa 180, Aw 2 × 126.7, d 900, s 250 (vertical bars).
+    std::string why;
+    ASSERT_TRUE(abutment_wall_fixtures::BuildWall(document, {}, &why)) << why;
+    EXPECT_TRUE(messages.Shown().empty()) << messages.Shown().front().text;
+    ASSERT_EQ(Wall().IsShearDone(), 1);
+    const double ss = 180.0 * (2.0 * 126.7) * (900.0 / 1.15) / 250.0 / 1000.0;
+    ASSERT_GT(Wall().GetShearCaseCount(), 0u);
+    const abutment::CWallShearCaseInfo& shearCase = *Wall().GetShearCase(0);
+    ASSERT_GE(shearCase.GetCount(), 2u);
+    for (std::size_t i = 0; i < shearCase.GetCount(); ++i) {
+        const auto& position = dynamic_cast<const abutment::CWallShearInfo&>(*shearCase.GetPosition(static_cast<std::ptrdiff_t>(i)));
+        SCOPED_TRACE(position.m_dHeight);
+        EXPECT_EQ(position.m_nBarRange, 0);
+        EXPECT_NEAR(position.m_result.m_dSs, ss, 0.05);
+    }
+    // The printed case table: the range's bars, and the verdict of each position. S = H/LW = 30 kN
+    // per metre: τm = S/(b·d) = 0.033, within τa1, so concrete alone suffices: "OK".
+    Start();
+    grab.Clear();
+    ASSERT_GT(Chapter().Sections().Tables().PrintWallShearCaseTable(&surface, {0, 0}, 0, 0, 1), 0);
+    ASSERT_EQ(grab.tables.size(), 1u);
+    const auto& t = grab.tables[0];
+    ASSERT_EQ(t.size(), 14u);
+    for (std::size_t c = 3; c < t[0].size(); ++c) {
+        SCOPED_TRACE(t[0][c]);
+        EXPECT_EQ(t[7][c], "0.033") << "τm";
+        EXPECT_LT(std::stod(t[7][c]), std::stod(t[8][c])) << "τm within τa1";
+        EXPECT_EQ(t[11][c], "D13-2本\n@250.0mm\n253.4");
+        EXPECT_EQ(t[13][0], "判定");
+        EXPECT_EQ(t[13][c], "OK");
+    }
 }
 
 TEST_F(WallChapterTest, ShearCaseTableRowsFollowTheEditionAndTheOptionsAndTheBarsItNames) {
@@ -574,7 +720,8 @@ TEST_F(WallChapterTest, ChapterAsPdfWhenAsked) {
     WallOptions options;
     options.seismicCase = true;
     options.parapetOverload = true;
-    options.sectionChange = true;
+    options.sectionChange = true;  // above the base with H 250
+    options.horizontal = 250.0;
     Build(options);
     Start();
     ASSERT_TRUE(Chapter().Paginate(&surface));

@@ -147,6 +147,7 @@ bool WallMomentDialogLogic::Calculate(int row) {
     std::unique_ptr<CWallMomentRoot> root = CAbutTWallInfo::CreateSectionRoot(p == 0 ? 0 : 1);
     if (root == nullptr) return false;
     CForceListRoot forces;
+    CForceListRoot atAnchorage;  // a section change: the forces at its anchorage position
     // The base run decides the faces' bending lists, stored with the section.
     std::array<CWallMrListRoot, 2> lists;
     if (p == 0) {
@@ -177,7 +178,7 @@ bool WallMomentDialogLogic::Calculate(int row) {
             list.m_dAllowables = {ca, sa, saC};
             if (runs_.anyloadPositions(model_, list) == 0) return Fail(kAnyloadFailed);
         }
-    } else if (!DesignChange(p, *root, forces)) {
+    } else if (!DesignChange(p, *root, forces, atAnchorage)) {
         return false;
     }
 
@@ -185,13 +186,14 @@ bool WallMomentDialogLogic::Calculate(int row) {
     if (p == 0)
         for (std::size_t f = 0; f < 2; ++f) wall_.m_bending[f].Copy(lists[f]);
     if (wall_.SetSection(std::move(root), p) == 0) return false;
-    wall_.CheckSection(forces, p);
+    wall_.CheckSection(forces, p, p == 0 ? nullptr : &atAnchorage);
     calculated_ = true;
     if (runs_.resistMoments(model_) == 0) Fail(kResistFailed);
     return true;
 }
 
-bool WallMomentDialogLogic::DesignChange(int p, CWallMomentRoot& root, CForceListRoot& forces) {
+bool WallMomentDialogLogic::DesignChange(int p, CWallMomentRoot& root, CForceListRoot& forces,
+                                         CForceListRoot& atAnchorage) {
     CWallMomentRoot* belowRoot = wall_.GetMomentRoot(p - 1);
     if (belowRoot == nullptr) return false;
     CRcBentStArrInfo& below = *belowRoot->GetBentBarArrangement();
@@ -249,7 +251,6 @@ bool WallMomentDialogLogic::DesignChange(int p, CWallMomentRoot& root, CForceLis
     after.m_dValues[3] = h.decided;
     after.m_dValues[4] = h.lap;
     if (runs_.changeStress(model_, root) == 0) return Fail(kStressFailed);
-    CForceListRoot atAnchorage;
     if (runs_.changeForces(model_, root, forces, atAnchorage) == 0) return Fail(kForcesFailed);
     return true;
 }

@@ -157,8 +157,8 @@ public:
 
 private:
     bool DesignBase(CWallMomentRoot& root, CForceListRoot& forces);
-    // 0 stop, 1 decided.
-    bool DesignChange(int p, CWallMomentRoot& root, CForceListRoot& forces);
+    // 0 stop, 1 decided; the forces at the section's height and at its anchorage position.
+    bool DesignChange(int p, CWallMomentRoot& root, CForceListRoot& forces, CForceListRoot& atAnchorage);
     bool Fail(const char* message) const;
     int Edition() const;
 
