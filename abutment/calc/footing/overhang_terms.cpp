@@ -393,9 +393,10 @@ void IntegrateOverhangReaction(double X, double q1, double q2, double Bd, double
 }
 
 void CalcOverhangGroundReaction(const CTarvoACalc& model, int section, double x, const CTarvoSafetyBase& result,
-                                CForceList& out, OverhangReactionRecord* record) {
+                                CForceList& out, OverhangReactionRecord* record, OverhangReactionParts* parts) {
     out.Clear();
     if (record != nullptr) *record = OverhangReactionRecord{};
+    if (parts != nullptr) *parts = OverhangReactionParts{};
     if (FootingField(model, kFootGroundReaction) == 0) return;
     const auto* direct = dynamic_cast<const CTarvoSafetyFoundResult*>(&result);
     if (direct == nullptr) return;
@@ -410,12 +411,23 @@ void CalcOverhangGroundReaction(const CTarvoACalc& model, int section, double x,
     const bool nearSide = section == 0 || section == 2;
     const bool atQ1 = result.m_caseRecord.m_dM >= 0.0 ? nearSide : !nearSide;
     const double w1 = GetReactionWidthAcross(model, direction, 1);
-    IntegrateOverhangReaction(check.m_dX, check.m_dQ1, check.m_dQ2, bd, a, w1 > 0.0 ? w1 : w, atQ1, out, record);
+    OverhangReactionRecord first;
+    IntegrateOverhangReaction(check.m_dX, check.m_dQ1, check.m_dQ2, bd, a, w1 > 0.0 ? w1 : w, atQ1, out, &first);
+    if (record != nullptr) *record = first;
+    if (parts != nullptr) {
+        parts->count = 1;
+        parts->force[0] = out;
+        parts->record[0] = first;
+    }
     if (w1 > 0.0) {
         // The rest of the width takes the diagram before the correction across the step.
         CForceList rest;
         IntegrateOverhangReaction(check.m_dXUncorrected, check.m_dQ1Uncorrected, check.m_dQ2Uncorrected, bd, a,
-                                  w - w1, atQ1, rest);
+                                  w - w1, atQ1, rest, parts != nullptr ? &parts->record[1] : nullptr);
+        if (parts != nullptr) {
+            parts->count = 2;
+            parts->force[1] = rest;
+        }
         out.m_dV += rest.m_dV;
         out.m_dMx += rest.m_dMx;
     }

@@ -108,9 +108,19 @@ void CalcOverhangBuoyancy(CTarvoACalc& model, int section, double x, int waterRe
 struct OverhangReactionRecord {
     double qs = 0.0, qe = 0.0, length = 0.0, offset = 0.0, lever = 0.0, width = 0.0;
 };
-// Nothing with "地盤反力による作用力" off, without a computed reaction or for a pile result.
+// The reaction part by part as the report lists it: one part over the whole width, or two where
+// it acts over two widths (GetReactionWidthAcross): part 0 over the first width with the corrected
+// diagram, part 1 over the rest with the diagram before the correction. count 0: nothing acts.
+struct OverhangReactionParts {
+    int count = 0;
+    OverhangReactionRecord record[2];
+    CForceList force[2];
+};
+// Nothing with "地盤反力による作用力" off, without a computed reaction or for a pile result. out is
+// the sum of the parts.
 void CalcOverhangGroundReaction(const CTarvoACalc& model, int section, double x, const CTarvoSafetyBase& result,
-                                CForceList& out, OverhangReactionRecord* record = nullptr);
+                                CForceList& out, OverhangReactionRecord* record = nullptr,
+                                OverhangReactionParts* parts = nullptr);
 // The width across the section's direction over which the reaction acts, split in two where the
 // section's direction is not the step direction and "段差直角方向の地盤反力度の補正" is on: first (nonzero)
 // the lowest face plus half the slope of every step with height, which takes the corrected diagram;

@@ -167,8 +167,13 @@ TEST_F(FootingLevel1Chapter, DetailedPrintNumbersTheForceItemsAndOpensAPageForEv
         std::vector<std::string> numbered;  // the force captions in order, then the check result's
     };
     const Case cases[] = {
-        {false, {"(1)躯体自重による作用力", "(2)作用力の集計", "(3)応力計算結果"}},
-        {true, {"(1)躯体自重による作用力", "(2)杭反力による作用力", "(3)作用力の集計", "(4)応力計算結果"}},
+        // The direct fixture has surcharge soil and water; on piles no water and no soil on the footing.
+        {false,
+         {"(1)躯体自重による作用力", "(2)裏込め土による作用力", "(3)上載土による作用力", "(4)過載荷重による作用力",
+          "(5)浮力による作用力", "(6)作用力の集計", "(7)応力計算結果"}},
+        {true,
+         {"(1)躯体自重による作用力", "(2)裏込め土による作用力", "(3)過載荷重による作用力", "(4)杭反力による作用力",
+          "(5)作用力の集計", "(6)応力計算結果"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.piles ? "piles" : "direct");
@@ -581,7 +586,11 @@ TEST_F(FootingLevel1Chapter, EveryBlockDrawsTheHeightItMeasures) {
         }
         contract("plan", [&](auto* s) { return blocks.PrintFootingSectionPlan(s, y0); });
         contract("group heading", [&](auto* s) { return blocks.PrintFootingCheckGroupHeading(s, y0, 1, 2, 1, 0, 0, 0, 1); });
-        contract("self weight", [&](auto* s) { return forces.PrintFootingSelfWeight(s, y0, 1, 0, 0, 0, 0, true); });
+        for (int item = 0; item <= 4; ++item)
+            for (int row = 0; row < 30; ++row)
+                contract("weights " + std::to_string(item) + "/" + std::to_string(row), [&](auto* s) {
+                    return Chapter().Weights().PrintFootingForceItem(s, y0, 1, 0, 0, 0, 0, item, row, row == 0);
+                });
     }
 }
 

@@ -22,6 +22,8 @@
 #include "common/report/text/report_text.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace abutment {
 
@@ -92,44 +94,6 @@ int FootingForceBlocks::GetFootingForceItemCount(int kind, int section, int side
     case kSummary: return 1;
     default: return 0;
     }
-}
-
-int FootingForceBlocks::PrintCantileverMomentLine(graphics::DrawingSurface* surface, const graphics::Point& point,
-                                                  double v, double lever, double mx) {
-    const ForceFormulaRow row = {{"Mx", cell::kLeftMiddle},
-                                 {"="},
-                                 {"V ･ X"},
-                                 {"="},
-                                 {ForceText(v)},
-                                 {"@MM[][*]"},
-                                 {Number("%10.3f", lever)},
-                                 {"="},
-                                 {ForceText(mx), cell::kRightMiddle},
-                                 {UnitText(37), cell::kLeftMiddle}};
-    return DrawFormulaRows(surface, point.x, point.y, {row}, 0);
-}
-
-int FootingForceBlocks::PrintFootingSelfWeight(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
-                                               int section, int side, std::ptrdiff_t position, bool firstOnPage) {
-    CTarvoACalc& model = abutment_.Model();
-    const CRcPosition* p = CheckPosition(model, kind, section, side, position);
-    if (p == nullptr) return -1;
-    CForceList body;
-    calc::CalcOverhangSelfWeight(model, section, p->m_dDistance, body);
-    if (!(body.m_dV > 0.00001)) return 0;
-    const int pitch = Pitch();
-    const int x = Mm(8.0);
-    (void)firstOnPage;  // row 0 of item 0 takes no leading space
-    int at = y;
-    TextLine(surface, x, at,
-             report::FormatText("照査位置 %d : 壁中心から %s m (壁端から %s m)", static_cast<int>(position) + 1,
-                                Number("%10.3f", p->m_dDistance).c_str(), Number("%10.3f", p->m_dReference).c_str()));
-    at += 2 * pitch;
-    TextLine(surface, x, at, report::FormatText("(%d)躯体自重による作用力", itemNumber));
-    at += 2 * pitch;
-    const double lever = RoundDesignValue(body.m_dMx / body.m_dV, 3);
-    at += PrintCantileverMomentLine(surface, {x, at}, body.m_dV, lever, body.m_dMx);
-    return at - y;
 }
 
 int FootingForceBlocks::PrintSymbolTable(graphics::DrawingSurface* surface, int x, int y,
@@ -268,28 +232,39 @@ int FootingForceBlocks::PrintFootingGroundReactionForces(graphics::DrawingSurfac
     const CRcPosition* p = CheckPosition(model, kind, section, side, position);
     if (p == nullptr) return -1;
     const int direction = calc::GetFootingSectionDirection(section);
+    // Across the step with the step correction the reaction acts over two widths B1 and B2.
+    const double b1 = calc::GetReactionWidthAcross(model, direction, 1);
+    const bool twoPart = b1 > 0.0;
     const int pitch = Pitch();
     int at = y + (firstOnPage ? 0 : 2 * pitch);
     const int x = Mm(8.0);
     if (firstCase <= 0) {
         TextLine(surface, x, at, report::FormatText("(%d)地盤反力による作用力", itemNumber));
         at += 2 * pitch;
-        if (!FigureFile(surface, x, at, 100.0, 35.0, "FigFootingGReact2.wmf")) return -1;
+        if (!FigureFile(surface, x, at, 100.0, 35.0, twoPart ? "FigFootingGReact1.wmf" : "FigFootingGReact2.wmf"))
+            return -1;
         at += Mm(38.0);
-        auto widths = NewTable(1, 5, pitch, false);
+        auto widths = NewTable(twoPart ? 2 : 1, 5, pitch, false);
         if (surface != nullptr) {
             const double across = model.GetFootingLength(direction == 0 ? 1 : 0);
-            widths->SetCell(0, 0, "計算直角方向作用幅", cell::kLeftMiddle);
-            widths->SetCell(0, 1, "B", cell::kLeftMiddle);
-            widths->SetCell(0, 2, "=", cell::kDefault);
-            widths->SetCell(0, 3, Number("%10.3f", across), cell::kRightMiddle);
-            widths->SetCell(0, 4, UnitText(12), cell::kLeftMiddle);
+            const std::vector<std::pair<const char*, double>> rows =
+                twoPart ? std::vector<std::pair<const char*, double>>{{"B1", b1},
+                                                                      {"B2", calc::GetReactionWidthAcross(model, direction, 0)}}
+                        : std::vector<std::pair<const char*, double>>{{"B", across}};
+            for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+                widths->SetCell(r, 0, r == 0 ? "計算直角方向作用幅" : "", cell::kLeftMiddle);
+                widths->SetCell(r, 1, rows[static_cast<std::size_t>(r)].first, cell::kLeftMiddle);
+                widths->SetCell(r, 2, "=", cell::kDefault);
+                widths->SetCell(r, 3, Number("%10.3f", rows[static_cast<std::size_t>(r)].second), cell::kRightMiddle);
+                widths->SetCell(r, 4, UnitText(12), cell::kLeftMiddle);
+            }
             for (int c = 0; c < 5; ++c) FitColumn(*surface, *widths, c);
             DrawTable(*surface, *widths, x, at);
         }
         at += TableHeight(*widths) + pitch;
     }
-    auto table = NewTable(lastCase - firstCase + 2, 8, Row12());
+    const int perCase = twoPart ? 3 : 1;
+    auto table = NewTable((lastCase - firstCase + 1) * perCase + 1, 8, Row12());
     table->SetRowHeight(0, FontHeight() * 22 / 10);
     for (int c = firstCase; c <= lastCase; ++c)
         if (model.FindSafetyResult(direction, c) == nullptr) return -1;
@@ -302,22 +277,40 @@ int FootingForceBlocks::PrintFootingGroundReactionForces(graphics::DrawingSurfac
         table->SetCell(0, c, units[c] < 0 ? std::string(heads[c]) : report::FormatText(heads[c], UnitText(units[c]).c_str()),
                        cell::kDefault);
     const int nameWidth = std::max(Mm(25.0), TextWidth(*surface, "計算ｹｰｽ名"));
+    constexpr int kDown = cell::kMergeDown | cell::kKeepTextDown;
     for (int c = firstCase; c <= lastCase; ++c) {
-        const int row = c - firstCase + 1;
+        const int row = (c - firstCase) * perCase + 1;
         const CTarvoSafetyBase& result = *model.FindSafetyResult(direction, c);
-        table->SetCell(row, 0, report::FormatText("%d", c + 1), cell::kDefault);
         std::string name, rest = CaseName(model, direction, result);
         Page().CutTextToWidth(name, *surface, rest, nameWidth);
-        table->SetCell(row, 1, name, cell::kLeftMiddle);
         CForceList force;
-        calc::OverhangReactionRecord record;
-        calc::CalcOverhangGroundReaction(model, section, p->m_dDistance, result, force, &record);
-        table->SetCell(row, 2, ForceText(record.qs), cell::kRightMiddle);
-        table->SetCell(row, 3, ForceText(record.qe), cell::kRightMiddle);
-        table->SetCell(row, 4, Number("%10.3f", record.length), cell::kRightMiddle);
-        table->SetCell(row, 5, Number("%10.3f", record.lever), cell::kRightMiddle);
-        table->SetCell(row, 6, ForceText(force.m_dV), cell::kRightMiddle);
-        table->SetCell(row, 7, ForceText(force.m_dMx), cell::kRightMiddle);
+        calc::OverhangReactionParts parts;
+        calc::CalcOverhangGroundReaction(model, section, p->m_dDistance, result, force, nullptr, &parts);
+        for (int part = 0; part < perCase; ++part) {
+            const int r = row + part;
+            // The case number spans the case's rows, its name the rows of the two parts.
+            table->SetCell(r, 0, part == 0 ? report::FormatText("%d", c + 1) : std::string(),
+                           cell::kDefault | (part + 1 < perCase ? kDown : 0));
+            if (part == 2) {
+                table->SetCell(r, 1, "合計", cell::kDefault);
+                for (int col = 2; col < 6; ++col) table->SetCell(r, col, "-", cell::kDefault);
+                table->SetCell(r, 6, ForceText(force.m_dV), cell::kRightMiddle);
+                table->SetCell(r, 7, ForceText(force.m_dMx), cell::kRightMiddle);
+                continue;
+            }
+            table->SetCell(r, 1, part == 0 ? name : std::string(),
+                           cell::kLeftMiddle | (twoPart && part == 0 ? kDown : 0));
+            // A part that takes no reaction prints zeros, as the sum counts it.
+            const bool computed = part < parts.count;
+            const calc::OverhangReactionRecord& record = parts.record[part];
+            const CForceList& share = parts.force[part];
+            table->SetCell(r, 2, ForceText(computed ? record.qs : 0.0), cell::kRightMiddle);
+            table->SetCell(r, 3, ForceText(computed ? record.qe : 0.0), cell::kRightMiddle);
+            table->SetCell(r, 4, Number("%10.3f", computed ? record.length : 0.0), cell::kRightMiddle);
+            table->SetCell(r, 5, Number("%10.3f", computed ? record.lever : 0.0), cell::kRightMiddle);
+            table->SetCell(r, 6, ForceText(computed ? share.m_dV : 0.0), cell::kRightMiddle);
+            table->SetCell(r, 7, ForceText(computed ? share.m_dMx : 0.0), cell::kRightMiddle);
+        }
     }
     FitColumn(*surface, *table, 0);
     table->SetColumnWidth(1, nameWidth + Mm(2.0));
