@@ -451,20 +451,18 @@ namespace overhang_detail {
 
 int WalkOverhangPileRows(const CTarvoACalc& model, int section, double x, const CPileReactRoot& reactions,
                          const OverhangPileOptions& options, CForceList& out, int& firstRow,
-                         std::vector<CPileRowSectionForce>* rows) {
+                         std::vector<CPileRowSectionForce>* rows, std::vector<OverhangPileHeadEntry>* heads) {
     out.Clear();
     firstRow = -1;
     if (rows != nullptr) rows->clear();
+    if (heads != nullptr) heads->clear();
     if (!(GetSectionOverhang(model, section, x).length > kOverhangTolerance)) return 0;
     const int axis = GetFootingSectionDirection(section);
     const double s = (section == 1 || section == 3) ? 1.0 : -1.0;
     const double from = GetSectionDistance(model, section, x);
     const int level1 = options.level1 != 0 ? 1 : 0;
     const int sameRow = level1 != 0 ? FootingField(model, kFootSameRowReaction) : model.GetEqCaseRoot().m_nRowReaction;
-    const int headForces = level1 != 0 ? FootingField(model, kFootPileHeadForces) : model.GetEqCaseRoot().m_nPileHeadForces;
-    const int shearVerticalOnly =
-        FootingField(model, level1 != 0 ? kFootLevel1ShearForces : kFootLevel2ShearForces);
-    const bool horizontal = headForces != 0 && !(options.pileOption != 0 && shearVerticalOnly != 0);
+    const bool horizontal = UsesPileReactionMoments(model, options.pileOption, level1) != 0;
     // Each present pile once rather than the row as a whole, as the footing design runs take them.
     const bool oneByOne = UsesLevel2PileRowsAcross(model, axis, level1) != 0;
     const CPileArrangement& piles = model.GetPileArrangement();
@@ -500,7 +498,22 @@ int WalkOverhangPileRows(const CTarvoACalc& model, int section, double x, const 
             if (horizontal) {
                 const double hp = s * RoundForce(n * reaction.m_dH);
                 out.m_dH -= hp;
-                out.m_dMx += RoundForce((options.referenceLevel - zr) * hp) + s * RoundForce(n * reaction.m_dM);
+                const double my = RoundForce((options.referenceLevel - zr) * hp);
+                const double mt = s * RoundForce(n * reaction.m_dM);
+                out.m_dMx += my + mt;
+                if (heads != nullptr) {
+                    // The reactions enter the section negated: upper tension positive.
+                    OverhangPileHeadEntry head;
+                    head.rowIndex = row;
+                    head.pileCount = n;
+                    head.horizontalPerPile = reaction.m_dH;
+                    head.horizontal = RoundForce(n * reaction.m_dH);
+                    head.lever = options.referenceLevel - zr;
+                    head.momentY = -my;
+                    head.headMomentPerPile = reaction.m_dM;
+                    head.momentT = -mt;
+                    heads->push_back(head);
+                }
             }
             ++counted;
             return true;
@@ -527,14 +540,25 @@ int WalkOverhangPileRows(const CTarvoACalc& model, int section, double x, const 
 
 int CalcOverhangPileReactions(const CTarvoACalc& model, int section, double x, const CPileReactRoot& reactions,
                               const OverhangPileOptions& options, CForceList& out, int& firstRow) {
-    return WalkOverhangPileRows(model, section, x, reactions, options, out, firstRow, nullptr);
+    return WalkOverhangPileRows(model, section, x, reactions, options, out, firstRow, nullptr, nullptr);
+}
+
+int UsesPileReactionMoments(const CTarvoACalc& model, int shearCheck, int level1) {
+    const int headForces =
+        level1 != 0 ? FootingField(model, kFootPileHeadForces) : model.GetEqCaseRoot().m_nPileHeadForces;
+    const int shearVerticalOnly = FootingField(model, level1 != 0 ? kFootLevel1ShearForces : kFootLevel2ShearForces);
+    return headForces != 0 && !(shearCheck != 0 && shearVerticalOnly != 0) ? 1 : 0;
 }
 
 int CollectOverhangPileReactions(const CTarvoACalc& model, int section, double x, const CPileReactRoot& reactions,
                                  const OverhangPileOptions& options, CForceList& out, int& firstRow,
-                                 std::vector<CPileRowSectionForce>& rows) {
-    const int counted = WalkOverhangPileRows(model, section, x, reactions, options, out, firstRow, &rows);
-    if (counted < 0) rows.clear();
+                                 std::vector<CPileRowSectionForce>& rows,
+                                 std::vector<OverhangPileHeadEntry>* heads) {
+    const int counted = WalkOverhangPileRows(model, section, x, reactions, options, out, firstRow, &rows, heads);
+    if (counted < 0) {
+        rows.clear();
+        if (heads != nullptr) heads->clear();
+    }
     return counted;
 }
 

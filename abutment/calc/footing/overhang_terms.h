@@ -142,11 +142,25 @@ struct OverhangPileOptions {
 // missing; firstRow the first counted row (-1 none).
 int CalcOverhangPileReactions(const CTarvoACalc& model, int section, double x, const CPileReactRoot& reactions,
                               const OverhangPileOptions& options, CForceList& out, int& firstRow);
+// 1 when the horizontal reactions and pile-head moments enter the section forces beside the
+// vertical reactions: "杭頭作用力の取扱" of the level takes all forces, and for the shear check
+// (shearCheck nonzero) "せん断照査に用いる作用力" does not take the vertical ones only.
+int UsesPileReactionMoments(const CTarvoACalc& model, int shearCheck, int level1);
+// One entry's horizontal reaction and pile-head moment, each as a moment at the section with the
+// upper bars in tension positive: H = n･PH, Y the lever from the moment level, MY its moment, MT
+// the n pile-head moments. The section's moment is -ΣMX + ΣMY + ΣMT (MX = V･X of the entries).
+struct OverhangPileHeadEntry {
+    int rowIndex = 0;
+    int pileCount = 0;
+    double horizontalPerPile = 0.0, horizontal = 0.0, lever = 0.0, momentY = 0.0;
+    double headMomentPerPile = 0.0, momentT = 0.0;
+};
 // The same with the report's list: one entry per row (or pile, when they count one by one) with its
 // piles, reaction per pile, vertical force, lever from the section and moment; empty on failure.
 int CollectOverhangPileReactions(const CTarvoACalc& model, int section, double x, const CPileReactRoot& reactions,
                                  const OverhangPileOptions& options, CForceList& out, int& firstRow,
-                                 std::vector<CPileRowSectionForce>& rows);
+                                 std::vector<CPileRowSectionForce>& rows,
+                                 std::vector<OverhangPileHeadEntry>* heads = nullptr);
 
 // Kind 16: the arbitrary loads assigned to case caseIndex of the section's direction on the
 // overhang, for the footing design ("底版の設計"): a load for the other buoyancy state is skipped, one

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -806,21 +807,98 @@ TEST_F(FootingLevel1Chapter, GroundReactionOverTwoWidthsTakesThreeRowsACase) {
     }
 }
 
+// "杭頭作用力の取扱" all forces: per case the vertical, horizontal and pile-head-moment tables of
+// row 0 (four piles 0.9 m beyond the face), and under the last the moment sum. By hand for case 1:
+// MX = 4 × 100.0 × 0.900 = 360.0; H = 4 × 10.0 = 40.0 with MY = 40.0 × Y (the reactions pushing
+// the start-side overhang, upper tension positive); MT = 4 × 5.0 = 20.0; ΣM = -360.0 + MY + 20.0.
+TEST_F(FootingLevel1Chapter, PileReactionsWithHeadForcesSumTheirMomentsByHand) {
+    FootingFixture fixture;
+    fixture.piles = true;
+    fixture.shear = false;
+    fixture.pileCases = 2;
+    fixture.pileHeadForces = true;
+    Build(fixture);
+    const auto records = Paginate();
+    const std::vector<PrintedGrab> pages{BendingPages(records, PrintPages(records), 0)};
+    const PrintedGrab& bending = pages.front();
+    EXPECT_TRUE(std::find(bending.figures.begin(), bending.figures.end(), "FigFootingPileReactLV2.wmf") !=
+                bending.figures.end());
+    const PrintedGrab::Grid* legend = nullptr;
+    for (const auto& grid : bending.tables)
+        if (grid.rows == 6 && grid.columns == 5 && grid.At(5, 0) == "Y") legend = &grid;
+    ASSERT_NE(legend, nullptr);
+    const double y = Value(legend->At(5, 3));
+    EXPECT_EQ(legend->At(5, 3), "0.500");  // the position's moment level, the footing's mid-height
+
+    std::vector<const PrintedGrab::Grid*> tables;
+    for (const auto& grid : bending.tables)
+        if (grid.columns == 7 && grid.At(0, 0) == "荷重") tables.push_back(&grid);
+    ASSERT_EQ(tables.size(), 6u);  // two cases, three components each
+    const auto& vertical = *tables[0];
+    const auto& horizontal = *tables[1];
+    const auto& head = *tables[2];
+    EXPECT_EQ(vertical.rows, 3);  // header, row 0, "計"
+    EXPECT_EQ(vertical.At(1, 0), "@RD[P][V]");
+    EXPECT_EQ(vertical.At(1, 1), "1");
+    EXPECT_EQ(vertical.At(1, 4), "400.0");
+    EXPECT_EQ(vertical.At(1, 5), "0.900");
+    EXPECT_EQ(vertical.At(2, 6), "360.0");
+    EXPECT_EQ(horizontal.At(1, 2), "10.0");
+    EXPECT_EQ(horizontal.At(1, 4), "40.0");
+    EXPECT_NEAR(Value(horizontal.At(1, 5)), y, 0.0005);
+    const double my = Value(horizontal.At(2, 6));
+    EXPECT_NEAR(my, 40.0 * y, 0.051);
+    EXPECT_EQ(head.At(1, 2), "5.0");
+    EXPECT_EQ(head.At(1, 4), "-");
+    EXPECT_EQ(head.At(2, 6), "20.0");
+    // The sum lines follow the pile-head-moment table of each case, never the other two.
+    EXPECT_EQ(std::count(bending.lines.begin(), bending.lines.end(),
+                         "合計モーメント ΣＭ = -@RD[Ｍ][X] + @RD[Ｍ][Y] + @RD[Ｍ][T] (上側引張を＋とする)"),
+              2);
+    const double sum = -360.0 + my + 20.0;
+    char expected[96];
+    std::snprintf(expected, sizeof expected, "ΣＭ = -360.0 + %.1f + 20.0 = %.1f kN･m", my, sum);
+    EXPECT_TRUE(Has(bending.lines, expected)) << expected;
+    // The moment the section takes from the piles is that sum (the force summary's element).
+    const CRcPosition* position = document.GetModel().GetMomentCheckRoot(0, 0)->GetPosition(0);
+    ASSERT_NE(position, nullptr);
+    const CForceTableElement* element = position->GetResult(0, 0)->FindElement(ForceKind::PileReaction);
+    ASSERT_NE(element, nullptr);
+    EXPECT_NEAR(element->m_dMx, sum, 0.051);
+    EXPECT_TRUE(HasPrefix(bending.lines, "■ 1ｹｰｽ"));
+    EXPECT_TRUE(HasPrefix(bending.lines, "■ 2ｹｰｽ"));
+    // Measured as drawn, each case and component.
+    auto& forces = Chapter().Forces();
+    const int y0 = report.Context().Page().MmToLogical(20.0);
+    for (int c = 0; c < 2; ++c)
+        for (int component = 0; component < 3; ++component) {
+            const int measured = forces.PrintFootingPileReactionForcesLV2(nullptr, y0, 2, 0, 0, 0, 0, c, component, false);
+            surface.Clear();
+            EXPECT_EQ(forces.PrintFootingPileReactionForcesLV2(&surface, y0, 2, 0, 0, 0, 0, c, component, false), measured);
+            EXPECT_GT(measured, 0);
+        }
+}
+
 // Both fixtures' chapters as PDF to be looked at (pdftoppm -png -r 80): only when ZW_REPORT_PDF
-// names a folder, where abutment_footing_direct.pdf and abutment_footing_piles.pdf are written.
+// names a folder, where abutment_footing_direct.pdf, abutment_footing_piles.pdf and (with the
+// pile-head forces) abutment_footing_pile_heads.pdf are written.
 TEST_F(FootingLevel1Chapter, BothFixturesAsPdfWhenAsked) {
     const char* folder = std::getenv("ZW_REPORT_PDF");
     if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
-    for (const bool piles : {false, true}) {
+    for (const int variant : {0, 1, 2}) {
+        const bool piles = variant != 0;
         FootingFixture fixture;
         fixture.piles = piles;
         fixture.groundReaction = !piles;
+        fixture.pileHeadForces = variant == 2;
+        fixture.pileCases = variant == 2 ? 2 : 1;
         Build(fixture);
         const auto records = Paginate();
         graphics::PdfPaper paper;
         paper.edgeMm = 5.0;
-        graphics::PdfSurface pdf(std::string(folder) + (piles ? "/abutment_footing_piles.pdf" : "/abutment_footing_direct.pdf"),
-                                 paper);
+        const char* names[3] = {"/abutment_footing_direct.pdf", "/abutment_footing_piles.pdf",
+                                "/abutment_footing_pile_heads.pdf"};
+        graphics::PdfSurface pdf(std::string(folder) + names[variant], paper);
         ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, document.GetModel().GetPrintForm(), nullptr));
         for (const auto& record : records) {
             pdf.BeginPage();

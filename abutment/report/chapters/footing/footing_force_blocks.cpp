@@ -371,6 +371,57 @@ report::RowRun FootingForceBlocks::NextPileReactionRun(int y, int kind, int sect
     });
 }
 
+bool FootingForceBlocks::UsesPileReactionMoments(int kind) const {
+    const CTarvoACalc& model = abutment_.Model();
+    return model.GetFoundationType() == 1 && calc::UsesPileReactionMoments(model, kind, 1) != 0;
+}
+
+int FootingForceBlocks::PrintFootingPileReactionForcesLV2(graphics::DrawingSurface* surface, int y, int itemNumber,
+                                                          int kind, int section, int side, std::ptrdiff_t position,
+                                                          int caseIndex, int component, bool firstOnPage) {
+    const CTarvoACalc& model = abutment_.Model();
+    if (model.GetFoundationType() != 1) return 0;
+    const CRcPosition* p = CheckPosition(model, kind, section, side, position);
+    if (p == nullptr) return -1;
+    const int direction = calc::GetFootingSectionDirection(section);
+    const CTarvoSafetyBase* result = model.FindSafetyResult(direction, caseIndex);
+    if (result == nullptr) return -1;
+    const int pitch = Pitch();
+    // A component continues its case one line below; a new case stands two lines below.
+    int at = y + (firstOnPage ? 0 : (component > 0 ? 1 : 2) * pitch);
+    const int x = Mm(8.0);
+    if (caseIndex == 0 && component == 0) {
+        TextLine(surface, x, at, report::FormatText("(%d)杭反力による作用力", itemNumber));
+        at += 2 * pitch;
+        if (!FigureFile(surface, x, at, 120.0, 35.0, "FigFootingPileReactLV2.wmf")) return -1;
+        at += Mm(35.0) + Mm(3.0);
+        TextLine(surface, x, at, "ここで、");
+        at += pitch;
+        at += PrintSymbolTable(surface, x + Mm(3.0), at,
+                               {{"@RD[P][V]", "鉛直杭反力", "", 36},
+                                {"@RD[P][H]", "水平杭反力", "", 36},
+                                {"@RD[M][t]", "杭頭モーメント", "", 39},
+                                {"Xo", "柱付け根から計算位置までの距離", Number("%10.3f", p->m_dReference), 12},
+                                {"X", "計算位置から杭中心位置までの距離", "", 12},
+                                {"Y", "ﾌｰﾁﾝｸﾞ下面からﾓｰﾒﾝﾄ集計位置までの距離",
+                                 Number("%10.3f", piles_.MomentLevel(section, side)), 12}}) +
+              pitch;
+    }
+    if (component == 0) {
+        std::string title = report::FormatText("■ %dｹｰｽ %s", caseIndex + 1, CaseName(model, direction, *result).c_str());
+        if (result->GetInertiaDirection() > 0)
+            title += report::FormatText(" (慣性力:%s)", GetInertiaDirectionMark(result->GetInertiaDirection(), true).c_str());
+        title += report::FormatText(" (浮力%s)", GetConsiderName(result->GetBuoyancy(), 0));
+        TextLine(surface, x, at, title);
+        at += pitch;
+    }
+    graphics::Point table{Mm(1.0), at};
+    const int rows =
+        piles_.PrintLevel2PileReactionTable(surface, table, kind, section, side, position, caseIndex, component);
+    if (rows < 0) return rows;
+    return at - y + rows;
+}
+
 // ---- force summary ----
 
 int FootingForceBlocks::PrintFootingForceSummary(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,

@@ -68,6 +68,15 @@ public:
     report::RowRun NextPileReactionRun(int y, int kind, int section, int side, std::ptrdiff_t position, int firstRow,
                                        bool firstOnPage);
     PileReactionTables& PileTables() { return piles_; }
+    // Item 7 of a pile foundation with the horizontal reactions and pile-head moments: one case's
+    // one component (0 vertical, 1 horizontal, 2 pile-head moment). Case 0's vertical block opens
+    // with "(n)杭反力による作用力", FigFootingPileReactLV2.wmf and the legend PV, PH, Mt, Xo, X, Y;
+    // each case's vertical block with its title "■ nｹｰｽ name (慣性力:…) (浮力…)".
+    int PrintFootingPileReactionForcesLV2(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
+                                          int section, int side, std::ptrdiff_t position, int caseIndex,
+                                          int component, bool firstOnPage);
+    // The position's pile reactions print with their horizontal reactions and moments.
+    bool UsesPileReactionMoments(int kind) const;
 
     // Item 9 of case caseIndex: "(n)作用力の集計" and the sign note before case 0, then the case's table.
     int PrintFootingForceSummary(graphics::DrawingSurface* surface, int y, int itemNumber, int kind, int section,

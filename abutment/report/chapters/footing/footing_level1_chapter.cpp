@@ -122,7 +122,18 @@ bool FootingLevel1Chapter::PlaceForces(PositionUnits& at) {
     const int reactions = FootingForceBlocks::kReactions;
     if (count(reactions) > 0 && cases > 0) {
         const bool piles = abutment_.Model().GetFoundationType() == 1;
-        if (!piles || forces_.PileTables().EntryCount(kind, section, side, p) > 0) {
+        if (piles && forces_.UsesPileReactionMoments(kind) && forces_.PileTables().EntryCount(kind, section, side, p) > 0) {
+            // Case by case, its vertical, horizontal and pile-head-moment tables.
+            const int number = ++at.itemNo;
+            for (int c = 0; c < cases; ++c)
+                for (int component = 0; component < 3; ++component)
+                    if (!PlaceUnit(at, kForcePhase + reactions, c * 3 + component, -1,
+                                   [&, c, component](DrawingSurface* s, int y, bool first) {
+                                       return forces_.PrintFootingPileReactionForcesLV2(s, y, number, kind, section,
+                                                                                        side, p, c, component, first);
+                                   }))
+                        return false;
+        } else if (!piles || forces_.PileTables().EntryCount(kind, section, side, p) > 0) {
             const int number = ++at.itemNo;
             const bool placed =
                 piles ? PlaceRuns(
