@@ -563,8 +563,9 @@ int CollectOverhangPileReactions(const CTarvoACalc& model, int section, double x
 }
 
 int CalcOverhangAnyloads(const CTarvoACalc& model, int section, double x, int caseIndex, int inertiaDirection,
-                         int buoyancy, CForceList& out) {
+                         int buoyancy, CForceList& out, std::vector<OverhangAnyloadEntry>* entries) {
     out.Clear();
+    if (entries != nullptr) entries->clear();
     const int direction = GetFootingSectionDirection(section);
     const CTarvoCalcCaseBase* loadCase = model.GetCalcCases().GetCalcCase(direction, caseIndex);
     if (loadCase == nullptr) return -1;
@@ -583,6 +584,7 @@ int CalcOverhangAnyloads(const CTarvoACalc& model, int section, double x, int ca
         CAnyloadInfo load;
         if (model.GetAnyload(load, assignment.m_nLoadNumber) == 0) {
             out.Clear();
+            if (entries != nullptr) entries->clear();
             return -1;
         }
         if (IsArbitraryLoadForTarget(0, AnyloadCalcTarget::Footing, load, assignment.m_nTarget) == 0) continue;
@@ -593,12 +595,18 @@ int CalcOverhangAnyloads(const CTarvoACalc& model, int section, double x, int ca
             const double u = value[3] * s;
             if (!beyond(u)) continue;
             const double v = RoundForce(value[0] * factor);
+            const double lever = RoundLength(u - from);
             out.m_dV += v;
-            out.m_dMx += RoundForce(v * RoundLength(u - from));
+            out.m_dMx += RoundForce(v * lever);
+            if (entries != nullptr)
+                entries->push_back({assignment.m_nLoadNumber, load.m_nLoadForm, true, v, lever, RoundForce(v * lever)});
             ++contributed;
         } else if (load.m_nLoadForm == AnyloadForm::ConcentratedMoment) {
             if (!beyond(value[3] * s)) continue;
             out.m_dMx -= RoundForce(value[0] * factor);
+            if (entries != nullptr)
+                entries->push_back({assignment.m_nLoadNumber, load.m_nLoadForm, false, 0.0, 0.0,
+                                    -RoundForce(value[0] * factor)});
             ++contributed;
         } else if (load.m_nLoadForm == AnyloadForm::VerticalOnFooting) {
             // The load's ends in the section's outward coordinate, nearer end first.
@@ -623,6 +631,8 @@ int CalcOverhangAnyloads(const CTarvoACalc& model, int section, double x, int ca
             const double lever = RoundLength(start - from + length * (q1 + 2.0 * q2) / (3.0 * sum));
             out.m_dV += v;
             out.m_dMx += RoundForce(v * lever);
+            if (entries != nullptr)
+                entries->push_back({assignment.m_nLoadNumber, load.m_nLoadForm, true, v, lever, RoundForce(v * lever)});
             ++contributed;
         }
     }

@@ -170,7 +170,14 @@ int CollectOverhangPileReactions(const CTarvoACalc& model, int section, double x
 // over the footing's width across (less the wall's on the heel, unless the load acts on the wall part
 // too) with the lever of its centroid. Horizontal loads give no V or M here. The number of loads that
 // contributed; -1 when the case or an assigned load is missing.
+// With entries: one per contributing load, as the report lists it (V and X absent for a moment).
+struct OverhangAnyloadEntry {
+    int loadNumber = 0;
+    int form = 0;
+    bool hasV = false;
+    double v = 0.0, lever = 0.0, mx = 0.0;
+};
 int CalcOverhangAnyloads(const CTarvoACalc& model, int section, double x, int caseIndex, int inertiaDirection,
-                         int buoyancy, CForceList& out);
+                         int buoyancy, CForceList& out, std::vector<OverhangAnyloadEntry>* entries = nullptr);
 
 }  // namespace abutment::calc

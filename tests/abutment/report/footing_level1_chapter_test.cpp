@@ -14,6 +14,8 @@
 #include "common/model/globals.h"
 #include "common/rc/check/rc_shear_arrangement.h"
 #include "common/model/forces/force_kind.h"
+#include "common/model/loads/anyload_info.h"
+#include "abutment/model/loads/calc_case_info.h"
 #include "common/rc/positions/rc_result_base.h"
 #include "common/report/footing/footing_check_walk.h"
 #include "common/rc/positions/check_position_root.h"
@@ -877,6 +879,91 @@ TEST_F(FootingLevel1Chapter, PileReactionsWithHeadForcesSumTheirMomentsByHand) {
             EXPECT_EQ(forces.PrintFootingPileReactionForcesLV2(&surface, y0, 2, 0, 0, 0, 0, c, component, false), measured);
             EXPECT_GT(measured, 0);
         }
+}
+
+// Arbitrary loads on A-A (0.6 m from the wall centre, the overhang reaching 2.0 m on the start
+// side): case of load case 0 takes "P1" 100 kN at 1.5 m (X = 0.900, Mx = 90.0), "P2" 20 kN at 1.9 m
+// (X = 1.300, Mx = 26.0) and "M1" a moment of 50 kN･m (Mx = -50.0): three rows and "合計" V = 120.0,
+// Mx = 90.0 + 26.0 - 50.0 = 66.0; load case 1 takes P1 alone: one row, no "合計".
+TEST_F(FootingLevel1Chapter, ArbitraryLoadsRowByRowWithTheCaseTotal) {
+    FootingFixture fixture;
+    fixture.shear = false;
+    fixture.moreInput = [](abutment::CTarvoACalc& model) {
+        const auto add = [&](const char* name, int form, double value, double at) {
+            CAnyloadInfo load;
+            load.m_strName = name;
+            load.m_nLoadForm = form;
+            load.m_dValues[0] = value;
+            load.m_dValues[3] = -at;  // toward the start side
+            model.AddAnyload(load);
+        };
+        add("P1", AnyloadForm::VerticalConcentrated, 100.0, 1.5);
+        add("P2", AnyloadForm::VerticalConcentrated, 20.0, 1.9);
+        add("M1", AnyloadForm::ConcentratedMoment, 50.0, 1.0);
+        const auto assign = [&](int loadCase, std::initializer_list<int> loads) {
+            abutment::CTarvoCalcCaseInfo* c = model.GetCalcCases().GetCalcCase(0, loadCase);
+            for (const int n : loads) {
+                CAssignAnyloadInfo slot;
+                slot.m_nLoadNumber = n;
+                c->InsertAssignedAnyload(c->GetAssignCount(), slot);
+            }
+        };
+        assign(0, {0, 1, 2});
+        assign(1, {0});
+    };
+    Build(fixture);
+    const auto records = Paginate();
+    const std::vector<PrintedGrab> pages{BendingPages(records, PrintPages(records), 0)};
+    const PrintedGrab& bending = pages.front();
+    EXPECT_TRUE(HasPrefix(bending.lines, "※Vは下向きを、Mxは上側鉄筋が引張となる方向を＋とする。"));
+    const PrintedGrab::Grid* table = nullptr;
+    for (const auto& grid : bending.tables)
+        if (grid.columns == 7 && grid.At(0, 2) == "荷重名") table = &grid;
+    ASSERT_NE(table, nullptr);
+    struct Row {
+        std::string caseNo, load, v, x, mx;
+    };
+    std::vector<Row> printed;
+    for (int r = 1; r < table->rows; ++r)
+        printed.push_back({table->At(r, 0), table->At(r, 1) == "合計" ? "合計" : table->At(r, 2), table->At(r, 4),
+                           table->At(r, 5), table->At(r, 6)});
+    // Every stability result of a load case takes its loads (with and without water alike), in the
+    // results' order, which names the printed case numbers.
+    std::vector<Row> expected;
+    for (int c = 0; c < document.GetModel().GetSafetyResultCount(0); ++c) {
+        const int loadCase = document.GetModel().FindSafetyResult(0, c)->GetCaseIndex();
+        const std::string number = std::to_string(c + 1);
+        if (loadCase == 0) {
+            expected.push_back({number, "P1", "100.0", "0.900", "90.0"});
+            expected.push_back({"", "P2", "20.0", "1.300", "26.0"});
+            expected.push_back({"", "M1", "-", "-", "-50.0"});
+            expected.push_back({"", "合計", "120.0", "-", "66.0"});
+        } else if (loadCase == 1) {
+            expected.push_back({number, "P1", "100.0", "0.900", "90.0"});
+        }
+    }
+    ASSERT_EQ(printed.size(), expected.size());
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 1));
+        EXPECT_EQ(printed[i].caseNo, expected[i].caseNo);
+        EXPECT_EQ(printed[i].load, expected[i].load);
+        EXPECT_EQ(printed[i].v, expected[i].v);
+        EXPECT_EQ(printed[i].x, expected[i].x);
+        EXPECT_EQ(printed[i].mx, expected[i].mx);
+    }
+    // Cut after the second load, the rest continues with the case number again.
+    auto& forces = Chapter().Forces();
+    const int y0 = report.Context().Page().MmToLogical(20.0);
+    for (const auto& [a, b] : std::vector<std::pair<int, int>>{{0, 4}, {0, 1}, {2, 4}}) {
+        const int measured = forces.PrintFootingAnyloadForces(nullptr, y0, 3, 0, 0, 0, 0, a, b, false);
+        surface.Clear();
+        PrintedGrab cut;
+        forces.SetObserver(&cut);
+        EXPECT_EQ(forces.PrintFootingAnyloadForces(&surface, y0, 3, 0, 0, 0, 0, a, b, false), measured);
+        forces.SetObserver(nullptr);
+        ASSERT_EQ(cut.tables.size(), 1u);
+        EXPECT_NE(cut.tables[0].At(1, 0), "") << a << ".." << b;
+    }
 }
 
 // Both fixtures' chapters as PDF to be looked at (pdftoppm -png -r 80): only when ZW_REPORT_PDF

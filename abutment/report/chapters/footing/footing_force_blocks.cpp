@@ -7,6 +7,8 @@
 #include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/forces/force_kind.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/model/loads/load_names.h"
 #include "common/model/forces/force_list.h"
 #include "common/model/forces/force_names.h"
 #include "common/model/forces/force_table.h"
@@ -420,6 +422,121 @@ int FootingForceBlocks::PrintFootingPileReactionForcesLV2(graphics::DrawingSurfa
         piles_.PrintLevel2PileReactionTable(surface, table, kind, section, side, position, caseIndex, component);
     if (rows < 0) return rows;
     return at - y + rows;
+}
+
+// ---- arbitrary loads ----
+
+bool FootingForceBlocks::AnyloadRows(int kind, int section, int side, std::ptrdiff_t position,
+                                     std::vector<AnyloadRow>& rows) const {
+    rows.clear();
+    const CTarvoACalc& model = abutment_.Model();
+    const CRcPosition* p = CheckPosition(model, kind, section, side, position);
+    if (p == nullptr) return false;
+    const int direction = calc::GetFootingSectionDirection(section);
+    std::vector<calc::OverhangAnyloadEntry> entries;
+    for (int c = 0; c < CaseCount(section); ++c) {
+        const CTarvoSafetyBase* result = model.FindSafetyResult(direction, c);
+        const CRcResultBase* forces = p->GetResult(c, 0);
+        if (result == nullptr || forces == nullptr) return false;
+        CForceList sum;
+        if (calc::CalcOverhangAnyloads(model, section, p->m_dDistance, result->GetCaseIndex(),
+                                       result->GetInertiaDirection(), result->GetBuoyancy(), sum, &entries) < 0)
+            return false;
+        for (const calc::OverhangAnyloadEntry& e : entries) rows.push_back({c, false, e, 0.0, 0.0});
+        if (entries.size() > 1) {
+            const CForceTableElement* element = forces->FindElement(ForceKind::Anyload);
+            rows.push_back({c, true, {}, element != nullptr ? element->m_dV : 0.0, element != nullptr ? element->m_dMx : 0.0});
+        }
+    }
+    return true;
+}
+
+int FootingForceBlocks::PrintFootingAnyloadForces(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
+                                                  int section, int side, std::ptrdiff_t position, int firstRow,
+                                                  int lastRow, bool firstOnPage) {
+    std::vector<AnyloadRow> all;
+    if (!AnyloadRows(kind, section, side, position, all)) return -1;
+    const int count = static_cast<int>(all.size());
+    if (count == 0 || firstRow > lastRow) return 0;
+    if (firstRow < 0 || lastRow >= count) return -1;
+    const CTarvoACalc& model = abutment_.Model();
+    const int direction = calc::GetFootingSectionDirection(section);
+    const int pitch = Pitch();
+    int at = y + (firstOnPage ? 0 : 2 * pitch);
+    const int x = Mm(8.0);
+    if (firstRow == 0) {
+        TextLine(surface, x, at, report::FormatText("(%d)任意荷重による作用力", itemNumber));
+        at += 2 * pitch;
+        TextLine(surface, x, at, "※Vは下向きを、Mxは上側鉄筋が引張となる方向を＋とする。");
+        at += 2 * pitch;
+    }
+    auto table = NewTable(lastRow - firstRow + 2, 7, Row12());
+    table->SetRowHeight(0, FontHeight() * 22 / 10);
+    const int height = at - y + TableHeight(*table);
+    if (surface == nullptr) return height;
+
+    const char* heads[7] = {"ｹｰｽ", "計算ｹｰｽ名", "荷重名", "荷重形態", "V\n(%s)", "X\n(%s)", "Mx\n(%s)"};
+    const int units[7] = {-1, -1, -1, -1, 17, 12, 37};
+    for (int c = 0; c < 7; ++c)
+        table->SetCell(0, c, units[c] < 0 ? std::string(heads[c]) : report::FormatText(heads[c], UnitText(units[c]).c_str()),
+                       cell::kDefault);
+    const int nameWidth = std::max(Mm(25.0), TextWidth(*surface, "計算ｹｰｽ名"));
+    const int loadWidth = Mm(30.0);
+    constexpr int kDown = cell::kMergeDown | cell::kKeepTextDown;
+    for (int g = firstRow; g <= lastRow; ++g) {
+        const int row = g - firstRow + 1;
+        const AnyloadRow& r = all[static_cast<std::size_t>(g)];
+        // The case's number and name on its first row of this table, merged over its rows here.
+        const bool firstOfCase = g == firstRow || all[static_cast<std::size_t>(g - 1)].caseIndex != r.caseIndex;
+        const bool continues = g < lastRow && all[static_cast<std::size_t>(g + 1)].caseIndex == r.caseIndex &&
+                               !all[static_cast<std::size_t>(g + 1)].total;
+        std::string caseName;
+        if (firstOfCase) {
+            const CTarvoSafetyBase* result = model.FindSafetyResult(direction, r.caseIndex);
+            std::string rest = result != nullptr ? CaseName(model, direction, *result) : std::string();
+            Page().CutTextToWidth(caseName, *surface, rest, nameWidth);
+        }
+        if (r.total) {
+            table->SetCell(row, 0, "", cell::kDefault);
+            table->SetCell(row, 1, "合計", cell::kDefault | cell::kMergeRight);
+            table->SetCell(row, 2, "", cell::kDefault);
+            table->SetCell(row, 3, "", cell::kDefault);
+            table->SetCell(row, 4, ForceText(r.sumV), cell::kRightMiddle);
+            table->SetCell(row, 5, "-", cell::kDefault);
+            table->SetCell(row, 6, ForceText(r.sumMx), cell::kRightMiddle);
+            continue;
+        }
+        const bool mergedDown = g < lastRow && all[static_cast<std::size_t>(g + 1)].caseIndex == r.caseIndex;
+        table->SetCell(row, 0, firstOfCase ? report::FormatText("%d", r.caseIndex + 1) : std::string(),
+                       cell::kDefault | (mergedDown ? kDown : 0));
+        table->SetCell(row, 1, caseName, cell::kLeftMiddle | (continues ? kDown : 0));
+        CAnyloadInfo load;
+        std::string loadName, rest = model.GetAnyload(load, r.entry.loadNumber) != 0 ? load.m_strName : std::string();
+        Page().CutTextToWidth(loadName, *surface, rest, loadWidth);
+        table->SetCell(row, 2, loadName, cell::kLeftMiddle);
+        table->SetCell(row, 3, GetAnyloadFormName(r.entry.form, 1), cell::kLeftMiddle);
+        table->SetCell(row, 4, r.entry.hasV ? ForceText(r.entry.v) : std::string("-"),
+                       r.entry.hasV ? cell::kRightMiddle : cell::kDefault);
+        table->SetCell(row, 5, r.entry.hasV ? Number("%10.3f", r.entry.lever) : std::string("-"),
+                       r.entry.hasV ? cell::kRightMiddle : cell::kDefault);
+        table->SetCell(row, 6, ForceText(r.entry.mx), cell::kRightMiddle);
+    }
+    FitColumn(*surface, *table, 0);
+    table->SetColumnWidth(1, nameWidth + Mm(2.0));
+    table->SetColumnWidth(2, std::max(loadWidth, TextWidth(*surface, "荷重名")) + Mm(2.0));
+    FitColumn(*surface, *table, 3);
+    FitColumnsAlike(*surface, *table, 4, 6, TextWidth(*surface, "88888.8"));
+    DrawTable(*surface, *table, Mm(1.0), at);
+    return height;
+}
+
+report::RowRun FootingForceBlocks::NextAnyloadRun(int y, int kind, int section, int side, std::ptrdiff_t position,
+                                                  int firstRow, bool firstOnPage) {
+    std::vector<AnyloadRow> all;
+    if (!AnyloadRows(kind, section, side, position, all)) return report::RowRun::Error();
+    return FitCases(y, firstRow, static_cast<int>(all.size()), firstOnPage, [&](int a, int b) {
+        return PrintFootingAnyloadForces(nullptr, y, 0, kind, section, side, position, a, b, firstOnPage);
+    });
 }
 
 // ---- force summary ----

@@ -78,6 +78,21 @@ public:
     // The position's pile reactions print with their horizontal reactions and moments.
     bool UsesPileReactionMoments(int kind) const;
 
+    // Item 8: the arbitrary loads of the cases, entry by entry counted through the cases (rows
+    // firstRow..lastRow of AnyloadRows), a case of several loads closed by "合計".
+    struct AnyloadRow {
+        int caseIndex = 0;       // of the section's direction
+        bool total = false;      // the case's "合計" row
+        calc::OverhangAnyloadEntry entry;
+        double sumV = 0.0, sumMx = 0.0;  // total rows: the case's arbitrary-load element
+    };
+    // false when a case, its result at the position or a load is missing.
+    bool AnyloadRows(int kind, int section, int side, std::ptrdiff_t position, std::vector<AnyloadRow>& rows) const;
+    int PrintFootingAnyloadForces(graphics::DrawingSurface* surface, int y, int itemNumber, int kind, int section,
+                                  int side, std::ptrdiff_t position, int firstRow, int lastRow, bool firstOnPage);
+    report::RowRun NextAnyloadRun(int y, int kind, int section, int side, std::ptrdiff_t position, int firstRow,
+                                  bool firstOnPage);
+
     // Item 9 of case caseIndex: "(n)作用力の集計" and the sign note before case 0, then the case's table.
     int PrintFootingForceSummary(graphics::DrawingSurface* surface, int y, int itemNumber, int kind, int section,
                                  int side, std::ptrdiff_t position, int caseIndex, bool firstOnPage);

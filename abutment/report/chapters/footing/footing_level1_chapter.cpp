@@ -157,6 +157,24 @@ bool FootingLevel1Chapter::PlaceForces(PositionUnits& at) {
             if (!placed) return false;
         }
     }
+    // Item 8: the arbitrary loads, entry by entry through the cases.
+    if (count(FootingForceBlocks::kAnyloads) > 0 && cases > 0) {
+        std::vector<FootingForceBlocks::AnyloadRow> rows;
+        if (!forces_.AnyloadRows(kind, section, side, p, rows)) return false;
+        if (!rows.empty()) {
+            const int number = ++at.itemNo;
+            if (!PlaceRuns(
+                    at, kForcePhase + FootingForceBlocks::kAnyloads,
+                    [&](int y, int first, bool firstOnPage) {
+                        return forces_.NextAnyloadRun(y, kind, section, side, p, first, firstOnPage);
+                    },
+                    [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
+                        return forces_.PrintFootingAnyloadForces(s, y, number, kind, section, side, p, first, last,
+                                                                 firstOnPage);
+                    }))
+                return false;
+        }
+    }
     // Item 9: the forces of every case summed.
     if (count(FootingForceBlocks::kSummary) > 0 && cases > 0) {
         const int number = ++at.itemNo;
