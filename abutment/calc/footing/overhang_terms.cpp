@@ -393,9 +393,10 @@ void IntegrateOverhangReaction(double X, double q1, double q2, double Bd, double
 }
 
 void CalcOverhangGroundReaction(const CTarvoACalc& model, int section, double x, const CTarvoSafetyBase& result,
-                                CForceList& out, OverhangReactionRecord* record) {
+                                CForceList& out, OverhangReactionRecord* record, OverhangReactionParts* parts) {
     out.Clear();
     if (record != nullptr) *record = OverhangReactionRecord{};
+    if (parts != nullptr) *parts = OverhangReactionParts{};
     if (FootingField(model, kFootGroundReaction) == 0) return;
     const auto* direct = dynamic_cast<const CTarvoSafetyFoundResult*>(&result);
     if (direct == nullptr) return;
@@ -410,12 +411,23 @@ void CalcOverhangGroundReaction(const CTarvoACalc& model, int section, double x,
     const bool nearSide = section == 0 || section == 2;
     const bool atQ1 = result.m_caseRecord.m_dM >= 0.0 ? nearSide : !nearSide;
     const double w1 = GetReactionWidthAcross(model, direction, 1);
-    IntegrateOverhangReaction(check.m_dX, check.m_dQ1, check.m_dQ2, bd, a, w1 > 0.0 ? w1 : w, atQ1, out, record);
+    OverhangReactionRecord first;
+    IntegrateOverhangReaction(check.m_dX, check.m_dQ1, check.m_dQ2, bd, a, w1 > 0.0 ? w1 : w, atQ1, out, &first);
+    if (record != nullptr) *record = first;
+    if (parts != nullptr) {
+        parts->count = 1;
+        parts->force[0] = out;
+        parts->record[0] = first;
+    }
     if (w1 > 0.0) {
         // The rest of the width takes the diagram before the correction across the step.
         CForceList rest;
         IntegrateOverhangReaction(check.m_dXUncorrected, check.m_dQ1Uncorrected, check.m_dQ2Uncorrected, bd, a,
-                                  w - w1, atQ1, rest);
+                                  w - w1, atQ1, rest, parts != nullptr ? &parts->record[1] : nullptr);
+        if (parts != nullptr) {
+            parts->count = 2;
+            parts->force[1] = rest;
+        }
         out.m_dV += rest.m_dV;
         out.m_dMx += rest.m_dMx;
     }
@@ -439,20 +451,18 @@ namespace overhang_detail {
 
 int WalkOverhangPileRows(const CTarvoACalc& model, int section, double x, const CPileReactRoot& reactions,
                          const OverhangPileOptions& options, CForceList& out, int& firstRow,
-                         std::vector<CPileRowSectionForce>* rows) {
+                         std::vector<CPileRowSectionForce>* rows, std::vector<OverhangPileHeadEntry>* heads) {
     out.Clear();
     firstRow = -1;
     if (rows != nullptr) rows->clear();
+    if (heads != nullptr) heads->clear();
     if (!(GetSectionOverhang(model, section, x).length > kOverhangTolerance)) return 0;
     const int axis = GetFootingSectionDirection(section);
     const double s = (section == 1 || section == 3) ? 1.0 : -1.0;
     const double from = GetSectionDistance(model, section, x);
     const int level1 = options.level1 != 0 ? 1 : 0;
     const int sameRow = level1 != 0 ? FootingField(model, kFootSameRowReaction) : model.GetEqCaseRoot().m_nRowReaction;
-    const int headForces = level1 != 0 ? FootingField(model, kFootPileHeadForces) : model.GetEqCaseRoot().m_nPileHeadForces;
-    const int shearVerticalOnly =
-        FootingField(model, level1 != 0 ? kFootLevel1ShearForces : kFootLevel2ShearForces);
-    const bool horizontal = headForces != 0 && !(options.pileOption != 0 && shearVerticalOnly != 0);
+    const bool horizontal = UsesPileReactionMoments(model, options.pileOption, level1) != 0;
     // Each present pile once rather than the row as a whole, as the footing design runs take them.
     const bool oneByOne = UsesLevel2PileRowsAcross(model, axis, level1) != 0;
     const CPileArrangement& piles = model.GetPileArrangement();
@@ -488,7 +498,22 @@ int WalkOverhangPileRows(const CTarvoACalc& model, int section, double x, const 
             if (horizontal) {
                 const double hp = s * RoundForce(n * reaction.m_dH);
                 out.m_dH -= hp;
-                out.m_dMx += RoundForce((options.referenceLevel - zr) * hp) + s * RoundForce(n * reaction.m_dM);
+                const double my = RoundForce((options.referenceLevel - zr) * hp);
+                const double mt = s * RoundForce(n * reaction.m_dM);
+                out.m_dMx += my + mt;
+                if (heads != nullptr) {
+                    // The reactions enter the section negated: upper tension positive.
+                    OverhangPileHeadEntry head;
+                    head.rowIndex = row;
+                    head.pileCount = n;
+                    head.horizontalPerPile = reaction.m_dH;
+                    head.horizontal = RoundForce(n * reaction.m_dH);
+                    head.lever = options.referenceLevel - zr;
+                    head.momentY = -my;
+                    head.headMomentPerPile = reaction.m_dM;
+                    head.momentT = -mt;
+                    heads->push_back(head);
+                }
             }
             ++counted;
             return true;
@@ -515,20 +540,32 @@ int WalkOverhangPileRows(const CTarvoACalc& model, int section, double x, const 
 
 int CalcOverhangPileReactions(const CTarvoACalc& model, int section, double x, const CPileReactRoot& reactions,
                               const OverhangPileOptions& options, CForceList& out, int& firstRow) {
-    return WalkOverhangPileRows(model, section, x, reactions, options, out, firstRow, nullptr);
+    return WalkOverhangPileRows(model, section, x, reactions, options, out, firstRow, nullptr, nullptr);
+}
+
+int UsesPileReactionMoments(const CTarvoACalc& model, int shearCheck, int level1) {
+    const int headForces =
+        level1 != 0 ? FootingField(model, kFootPileHeadForces) : model.GetEqCaseRoot().m_nPileHeadForces;
+    const int shearVerticalOnly = FootingField(model, level1 != 0 ? kFootLevel1ShearForces : kFootLevel2ShearForces);
+    return headForces != 0 && !(shearCheck != 0 && shearVerticalOnly != 0) ? 1 : 0;
 }
 
 int CollectOverhangPileReactions(const CTarvoACalc& model, int section, double x, const CPileReactRoot& reactions,
                                  const OverhangPileOptions& options, CForceList& out, int& firstRow,
-                                 std::vector<CPileRowSectionForce>& rows) {
-    const int counted = WalkOverhangPileRows(model, section, x, reactions, options, out, firstRow, &rows);
-    if (counted < 0) rows.clear();
+                                 std::vector<CPileRowSectionForce>& rows,
+                                 std::vector<OverhangPileHeadEntry>* heads) {
+    const int counted = WalkOverhangPileRows(model, section, x, reactions, options, out, firstRow, &rows, heads);
+    if (counted < 0) {
+        rows.clear();
+        if (heads != nullptr) heads->clear();
+    }
     return counted;
 }
 
 int CalcOverhangAnyloads(const CTarvoACalc& model, int section, double x, int caseIndex, int inertiaDirection,
-                         int buoyancy, CForceList& out) {
+                         int buoyancy, CForceList& out, std::vector<OverhangAnyloadEntry>* entries) {
     out.Clear();
+    if (entries != nullptr) entries->clear();
     const int direction = GetFootingSectionDirection(section);
     const CTarvoCalcCaseBase* loadCase = model.GetCalcCases().GetCalcCase(direction, caseIndex);
     if (loadCase == nullptr) return -1;
@@ -547,6 +584,7 @@ int CalcOverhangAnyloads(const CTarvoACalc& model, int section, double x, int ca
         CAnyloadInfo load;
         if (model.GetAnyload(load, assignment.m_nLoadNumber) == 0) {
             out.Clear();
+            if (entries != nullptr) entries->clear();
             return -1;
         }
         if (IsArbitraryLoadForTarget(0, AnyloadCalcTarget::Footing, load, assignment.m_nTarget) == 0) continue;
@@ -557,12 +595,18 @@ int CalcOverhangAnyloads(const CTarvoACalc& model, int section, double x, int ca
             const double u = value[3] * s;
             if (!beyond(u)) continue;
             const double v = RoundForce(value[0] * factor);
+            const double lever = RoundLength(u - from);
             out.m_dV += v;
-            out.m_dMx += RoundForce(v * RoundLength(u - from));
+            out.m_dMx += RoundForce(v * lever);
+            if (entries != nullptr)
+                entries->push_back({assignment.m_nLoadNumber, load.m_nLoadForm, true, v, lever, RoundForce(v * lever)});
             ++contributed;
         } else if (load.m_nLoadForm == AnyloadForm::ConcentratedMoment) {
             if (!beyond(value[3] * s)) continue;
             out.m_dMx -= RoundForce(value[0] * factor);
+            if (entries != nullptr)
+                entries->push_back({assignment.m_nLoadNumber, load.m_nLoadForm, false, 0.0, 0.0,
+                                    -RoundForce(value[0] * factor)});
             ++contributed;
         } else if (load.m_nLoadForm == AnyloadForm::VerticalOnFooting) {
             // The load's ends in the section's outward coordinate, nearer end first.
@@ -587,6 +631,8 @@ int CalcOverhangAnyloads(const CTarvoACalc& model, int section, double x, int ca
             const double lever = RoundLength(start - from + length * (q1 + 2.0 * q2) / (3.0 * sum));
             out.m_dV += v;
             out.m_dMx += RoundForce(v * lever);
+            if (entries != nullptr)
+                entries->push_back({assignment.m_nLoadNumber, load.m_nLoadForm, true, v, lever, RoundForce(v * lever)});
             ++contributed;
         }
     }

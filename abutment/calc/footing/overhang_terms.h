@@ -108,9 +108,19 @@ void CalcOverhangBuoyancy(CTarvoACalc& model, int section, double x, int waterRe
 struct OverhangReactionRecord {
     double qs = 0.0, qe = 0.0, length = 0.0, offset = 0.0, lever = 0.0, width = 0.0;
 };
-// Nothing with "地盤反力による作用力" off, without a computed reaction or for a pile result.
+// The reaction part by part as the report lists it: one part over the whole width, or two where
+// it acts over two widths (GetReactionWidthAcross): part 0 over the first width with the corrected
+// diagram, part 1 over the rest with the diagram before the correction. count 0: nothing acts.
+struct OverhangReactionParts {
+    int count = 0;
+    OverhangReactionRecord record[2];
+    CForceList force[2];
+};
+// Nothing with "地盤反力による作用力" off, without a computed reaction or for a pile result. out is
+// the sum of the parts.
 void CalcOverhangGroundReaction(const CTarvoACalc& model, int section, double x, const CTarvoSafetyBase& result,
-                                CForceList& out, OverhangReactionRecord* record = nullptr);
+                                CForceList& out, OverhangReactionRecord* record = nullptr,
+                                OverhangReactionParts* parts = nullptr);
 // The width across the section's direction over which the reaction acts, split in two where the
 // section's direction is not the step direction and "段差直角方向の地盤反力度の補正" is on: first (nonzero)
 // the lowest face plus half the slope of every step with height, which takes the corrected diagram;
@@ -132,11 +142,25 @@ struct OverhangPileOptions {
 // missing; firstRow the first counted row (-1 none).
 int CalcOverhangPileReactions(const CTarvoACalc& model, int section, double x, const CPileReactRoot& reactions,
                               const OverhangPileOptions& options, CForceList& out, int& firstRow);
+// 1 when the horizontal reactions and pile-head moments enter the section forces beside the
+// vertical reactions: "杭頭作用力の取扱" of the level takes all forces, and for the shear check
+// (shearCheck nonzero) "せん断照査に用いる作用力" does not take the vertical ones only.
+int UsesPileReactionMoments(const CTarvoACalc& model, int shearCheck, int level1);
+// One entry's horizontal reaction and pile-head moment, each as a moment at the section with the
+// upper bars in tension positive: H = n･PH, Y the lever from the moment level, MY its moment, MT
+// the n pile-head moments. The section's moment is -ΣMX + ΣMY + ΣMT (MX = V･X of the entries).
+struct OverhangPileHeadEntry {
+    int rowIndex = 0;
+    int pileCount = 0;
+    double horizontalPerPile = 0.0, horizontal = 0.0, lever = 0.0, momentY = 0.0;
+    double headMomentPerPile = 0.0, momentT = 0.0;
+};
 // The same with the report's list: one entry per row (or pile, when they count one by one) with its
 // piles, reaction per pile, vertical force, lever from the section and moment; empty on failure.
 int CollectOverhangPileReactions(const CTarvoACalc& model, int section, double x, const CPileReactRoot& reactions,
                                  const OverhangPileOptions& options, CForceList& out, int& firstRow,
-                                 std::vector<CPileRowSectionForce>& rows);
+                                 std::vector<CPileRowSectionForce>& rows,
+                                 std::vector<OverhangPileHeadEntry>* heads = nullptr);
 
 // Kind 16: the arbitrary loads assigned to case caseIndex of the section's direction on the
 // overhang, for the footing design ("底版の設計"): a load for the other buoyancy state is skipped, one
@@ -146,7 +170,14 @@ int CollectOverhangPileReactions(const CTarvoACalc& model, int section, double x
 // over the footing's width across (less the wall's on the heel, unless the load acts on the wall part
 // too) with the lever of its centroid. Horizontal loads give no V or M here. The number of loads that
 // contributed; -1 when the case or an assigned load is missing.
+// With entries: one per contributing load, as the report lists it (V and X absent for a moment).
+struct OverhangAnyloadEntry {
+    int loadNumber = 0;
+    int form = 0;
+    bool hasV = false;
+    double v = 0.0, lever = 0.0, mx = 0.0;
+};
 int CalcOverhangAnyloads(const CTarvoACalc& model, int section, double x, int caseIndex, int inertiaDirection,
-                         int buoyancy, CForceList& out);
+                         int buoyancy, CForceList& out, std::vector<OverhangAnyloadEntry>* entries = nullptr);
 
 }  // namespace abutment::calc

@@ -14,6 +14,8 @@
 #include "common/model/globals.h"
 #include "common/rc/check/rc_shear_arrangement.h"
 #include "common/model/forces/force_kind.h"
+#include "common/model/loads/anyload_info.h"
+#include "abutment/model/loads/calc_case_info.h"
 #include "common/rc/positions/rc_result_base.h"
 #include "common/report/footing/footing_check_walk.h"
 #include "common/rc/positions/check_position_root.h"
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -48,6 +51,7 @@ struct PrintedGrab : report::TableObserver {
         const std::string& At(int r, int c) const { return text[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]; }
     };
     void OnLine(int, int, std::string_view text) override { lines.emplace_back(text); }
+    void OnFigure(int, int, std::string_view name) override { figures.emplace_back(name); }
     void OnTable(const CPrintTable& table, int, int) override {
         Grid grid{table.GetRowCount(), table.GetColumnCount(), {}};
         for (int r = 0; r < grid.rows; ++r) {
@@ -58,6 +62,7 @@ struct PrintedGrab : report::TableObserver {
     }
     std::vector<std::string> lines;
     std::vector<Grid> tables;
+    std::vector<std::string> figures;
 };
 
 class FootingLevel1Chapter : public testing::Test {
@@ -167,8 +172,13 @@ TEST_F(FootingLevel1Chapter, DetailedPrintNumbersTheForceItemsAndOpensAPageForEv
         std::vector<std::string> numbered;  // the force captions in order, then the check result's
     };
     const Case cases[] = {
-        {false, {"(1)躯体自重による作用力", "(2)作用力の集計", "(3)応力計算結果"}},
-        {true, {"(1)躯体自重による作用力", "(2)杭反力による作用力", "(3)作用力の集計", "(4)応力計算結果"}},
+        // The direct fixture has surcharge soil and water; on piles no water and no soil on the footing.
+        {false,
+         {"(1)躯体自重による作用力", "(2)裏込め土による作用力", "(3)上載土による作用力", "(4)過載荷重による作用力",
+          "(5)浮力による作用力", "(6)作用力の集計", "(7)応力計算結果"}},
+        {true,
+         {"(1)躯体自重による作用力", "(2)裏込め土による作用力", "(3)過載荷重による作用力", "(4)杭反力による作用力",
+          "(5)作用力の集計", "(6)応力計算結果"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.piles ? "piles" : "direct");
@@ -581,7 +591,11 @@ TEST_F(FootingLevel1Chapter, EveryBlockDrawsTheHeightItMeasures) {
         }
         contract("plan", [&](auto* s) { return blocks.PrintFootingSectionPlan(s, y0); });
         contract("group heading", [&](auto* s) { return blocks.PrintFootingCheckGroupHeading(s, y0, 1, 2, 1, 0, 0, 0, 1); });
-        contract("self weight", [&](auto* s) { return forces.PrintFootingSelfWeight(s, y0, 1, 0, 0, 0, 0, true); });
+        for (int item = 0; item <= 4; ++item)
+            for (int row = 0; row < 30; ++row)
+                contract("weights " + std::to_string(item) + "/" + std::to_string(row), [&](auto* s) {
+                    return Chapter().Weights().PrintFootingForceItem(s, y0, 1, 0, 0, 0, 0, item, row, row == 0);
+                });
     }
 }
 
@@ -599,21 +613,379 @@ TEST_F(FootingLevel1Chapter, AMissingPositionFailsItsBlocks) {
     EXPECT_EQ(blocks.PrintFootingCheckResult(nullptr, 0, 1, 2, 1, 1, 1, 0, 0, 0, true, 1), -1);
 }
 
+// The pages of the bending position (step 0: A-A upper bars, or the fixture's section) merged.
+PrintedGrab BendingPages(const std::vector<CPrintPageManageInfo>& records, const std::vector<PrintedGrab>& printed,
+                         int section) {
+    PrintedGrab all;
+    for (std::size_t n = 0; n < records.size(); ++n) {
+        if (records[n].m_nStartSection != Walk::CheckStep(0, section, 0)) continue;
+        all.lines.insert(all.lines.end(), printed[n].lines.begin(), printed[n].lines.end());
+        all.tables.insert(all.tables.end(), printed[n].tables.begin(), printed[n].tables.end());
+        all.figures.insert(all.figures.end(), printed[n].figures.begin(), printed[n].figures.end());
+    }
+    return all;
+}
+
+double Value(const std::string& text) { return std::stod(text); }
+
+// Items 0 to 4 on the direct fixture's A-A (the heel: footing 1.0 m high, 1.4 m beyond the wall
+// face, 7.0 m wide; backfill 6.0 m over the 4.0 m of the wall; surcharge soil 1.0 m above the
+// footing top; water 1.5 m (常時) and 1.2 m (地震時)). Volumes V = H･B･L･γ by hand, in print order.
+TEST_F(FootingLevel1Chapter, WeightItemsAgainstVolumesWorkedByHand) {
+    Build({});
+    const auto records = Paginate();
+    const std::vector<PrintedGrab> pages{BendingPages(records, PrintPages(records), 0)};
+    const PrintedGrab& bending = pages.front();
+
+    const double byHand[] = {
+        1.0 * 1.4 * 7.0 * 24.5,  // footing body, γ of the footing concrete: 240.1
+        6.0 * 1.4 * 4.0 * 18.0,  // backfill over the heel: 604.8
+        2.0 * 1.4 * 7.0 * 18.0,  // surcharge soil up to 1.0 m above the footing top: 352.8
+        1.0 * 1.4 * 4.0 * 18.0,  // 控除:裏込め土部: 100.8
+        1.0 * 1.4 * 7.0 * 18.0,  // 控除:底版部: 176.4
+        1.0 * 1.4 * 7.0 * 10.0,  // 常時 Hw 1.5: the body below water, γw: 98.0
+        1.5 * 1.4 * 7.0 * 9.0,   // the surcharge soil below water, γ - γ': 132.3
+        0.5 * 1.4 * 4.0 * 9.0,   // its backfill part: 25.2
+        1.0 * 1.4 * 7.0 * 9.0,   // its footing part: 88.2
+        1.0 * 1.4 * 7.0 * 10.0,  // 地震時 Hw 1.2: 98.0
+        1.2 * 1.4 * 7.0 * 9.0,   // 105.8
+        0.2 * 1.4 * 4.0 * 9.0,   // 10.1
+        1.0 * 1.4 * 7.0 * 9.0,   // 88.2
+    };
+    std::vector<const PrintedGrab::Grid*> volumes;
+    for (const auto& grid : bending.tables)
+        if (grid.columns == 6 && grid.At(0, 0) == "No" && grid.At(0, 1) == "形状") volumes.push_back(&grid);
+    ASSERT_EQ(volumes.size(), std::size(byHand));
+    for (std::size_t i = 0; i < volumes.size(); ++i) {
+        SCOPED_TRACE("volume table " + std::to_string(i));
+        EXPECT_NEAR(Value(volumes[i]->At(1, 5)), byHand[i], 0.051);
+        // Each part's force table prints the same V with its lever X and Mx = V･X.
+    }
+    std::vector<const PrintedGrab::Grid*> forces;
+    for (const auto& grid : bending.tables)
+        if (grid.columns == 4 && grid.At(0, 0) == "No" && grid.At(1, 0) == "1") forces.push_back(&grid);
+    ASSERT_EQ(forces.size(), volumes.size());
+    for (std::size_t i = 0; i < forces.size(); ++i) {
+        SCOPED_TRACE("force table " + std::to_string(i));
+        EXPECT_EQ(forces[i]->At(1, 1), volumes[i]->At(1, 5));
+        EXPECT_EQ(forces[i]->At(1, 2), "0.700");  // half of the 1.4 m beyond the face
+        EXPECT_NEAR(Value(forces[i]->At(1, 3)), byHand[i] * 0.7, 0.1);
+    }
+
+    // "■合計": the surcharge soil and its two deductions, in each water state; the body has no
+    // deduction here, so no totals of its own.
+    EXPECT_EQ(std::count(bending.lines.begin(), bending.lines.end(), "■合計"), 3);
+    std::vector<std::string> sums;
+    for (const auto& grid : bending.tables)
+        if (grid.At(0, 0) == "ΣV") sums.push_back(grid.At(0, grid.columns - 2) + "/" + grid.At(1, grid.columns - 2));
+    // 352.8 - 100.8 - 176.4 = 75.6 and 247.0 - 70.6 - 123.5 = 52.9; 132.3 - 25.2 - 88.2 = 18.9 and
+    // 92.6 - 17.6 - 61.7 = 13.3; 105.8 - 10.1 - 88.2 = 7.5 and 74.1 - 7.1 - 61.7 = 5.3.
+    EXPECT_EQ(sums, (std::vector<std::string>{"75.6/52.9", "18.9/13.3", "7.5/5.3"}));
+
+    // The overload behind the abutment: S = q･B･L = 10.0 × 1.4 × 4.0, M = S･X = 56.0 × 0.700; the
+    // fixture's seismic case takes no overload, so only 常時 prints.
+    const PrintedGrab::Grid* overload = FindTable(pages, 5, 8, "荷重強度");
+    ASSERT_NE(overload, nullptr);
+    EXPECT_EQ(overload->At(3, 6), "56.0");
+    EXPECT_EQ(overload->At(4, 6), "39.2");
+    EXPECT_TRUE(Has(bending.lines, "■常時"));
+    EXPECT_FALSE(Has(bending.lines, "■地震時"));
+
+    // The buoyancy: one caption over the two states, each with its own Hw; the summaries equal
+    // what the force summary counts (body 98.0 + soil 18.9 = 116.9; 98.0 + 7.5 = 105.5).
+    EXPECT_EQ(std::count_if(bending.lines.begin(), bending.lines.end(),
+                            [](const std::string& l) { return l.find("浮力による作用力") != std::string::npos &&
+                                                              l.rfind("(", 0) == 0; }),
+              1);
+    EXPECT_TRUE(Has(bending.lines, "《常時》 (Hw=1.500 m)"));
+    EXPECT_TRUE(Has(bending.lines, "《地震時》 (Hw=1.200 m)"));
+    std::vector<std::string> buoyancy, counted;
+    for (const auto& grid : bending.tables) {
+        if (grid.columns == 3 && grid.At(grid.rows - 1, 0) == "合計" && grid.At(1, 0) == "躯体")
+            buoyancy.push_back(grid.At(grid.rows - 1, 1));
+        if (grid.columns == 3 && grid.At(0, 0) == "項　目")
+            for (int r = 1; r < grid.rows; ++r)
+                if (grid.At(r, 0) == "浮力") counted.push_back(grid.At(r, 1));
+    }
+    EXPECT_EQ(buoyancy, (std::vector<std::string>{"116.9", "105.5"}));
+    // The cases with water: one ordinary (常時 level), two seismic (地震時 level), in any order.
+    std::sort(counted.begin(), counted.end());
+    EXPECT_EQ(counted, (std::vector<std::string>{"-105.5", "-105.5", "-116.9"}));
+    // The position caption belongs to item 0 alone.
+    EXPECT_EQ(std::count_if(bending.lines.begin(), bending.lines.end(),
+                            [](const std::string& l) { return l.rfind("照査位置", 0) == 0; }),
+              1);
+}
+
+// Across the footing step (C-C) each part is one rectangle: one line Mx = V ･ X with X half the
+// 1.0 m beyond the wall face (the footing 7.0 m across, the wall 4.0 m standing 0.5 m off the
+// footing centre toward C-C: 7.0 / 2 - 0.5 - 4.0 / 2), never a block table; no backfill off the heel.
+TEST_F(FootingLevel1Chapter, AcrossTheStepEachWeightIsOneMomentLine) {
+    FootingFixture fixture;
+    fixture.bendingSection = 2;
+    fixture.shear = false;
+    Build(fixture);
+    const auto records = Paginate();
+    const std::vector<PrintedGrab> pages{BendingPages(records, PrintPages(records), 2)};
+    const PrintedGrab& bending = pages.front();
+    int lines = 0;
+    for (const auto& grid : bending.tables) {
+        if (grid.columns == 4 && grid.At(0, 0) == "No" && grid.At(0, 1).rfind("V", 0) == 0) ADD_FAILURE() << "a block table";
+        if (grid.columns != 10 || grid.At(0, 2) != "V ･ X") continue;
+        ++lines;
+        EXPECT_EQ(grid.At(0, 6), "0.500");
+        EXPECT_NEAR(Value(grid.At(0, 8)), Value(grid.At(0, 4)) * 0.5, 0.051);
+    }
+    EXPECT_GE(lines, 3);  // the body, the surcharge soil and its footing part at least
+    // Measured as drawn, row by row.
+    const int y0 = report.Context().Page().MmToLogical(20.0);
+    for (int item = 0; item <= 4; ++item)
+        for (int row = 0; row < 30; ++row) {
+            auto& weights = Chapter().Weights();
+            const int measured = weights.PrintFootingForceItem(nullptr, y0, 1, 0, 2, 0, 0, item, row, false);
+            surface.Clear();
+            EXPECT_EQ(weights.PrintFootingForceItem(&surface, y0, 1, 0, 2, 0, 0, item, row, false), measured)
+                << item << "/" << row;
+        }
+    EXPECT_FALSE(HasPrefix(bending.lines, "(2)裏込め土"));
+    for (const std::string& line : bending.lines) EXPECT_EQ(line.find("裏込め土による作用力"), std::string::npos);
+}
+
+// Across the step with "段差直角方向の地盤反力度の補正" the ground reaction acts over B1 and B2: three
+// rows a case, the third "合計" with the sums; each part's S is the trapezoid (q1 + q2) / 2 ･ L ･ B.
+TEST_F(FootingLevel1Chapter, GroundReactionOverTwoWidthsTakesThreeRowsACase) {
+    FootingFixture fixture;
+    fixture.bendingSection = 2;
+    fixture.shear = false;
+    fixture.groundReaction = true;
+    fixture.moreInput = [](abutment::CTarvoACalc& model) {
+        CTarvoSafetyDirectInfo direct;
+        direct.CopyFrom(model.GetSafetyDirectRecord());
+        direct.m_bStepReactionCorrection = 1;
+        model.SetSafetyDirectInfo(direct);
+    };
+    Build(fixture);
+    const auto records = Paginate();
+    const std::vector<PrintedGrab> pages{BendingPages(records, PrintPages(records), 2)};
+    const PrintedGrab& bending = pages.front();
+    EXPECT_TRUE(std::find(bending.figures.begin(), bending.figures.end(), "FigFootingGReact1.wmf") != bending.figures.end());
+    const PrintedGrab::Grid* widths = FindTable(pages, 2, 5, "計算直角方向作用幅");
+    ASSERT_NE(widths, nullptr);
+    EXPECT_EQ(widths->At(0, 1), "B1");
+    EXPECT_EQ(widths->At(1, 1), "B2");
+    const double b[2] = {Value(widths->At(0, 3)), Value(widths->At(1, 3))};
+    EXPECT_NEAR(b[0] + b[1], document.GetModel().GetFootingLength(0), 0.0011);
+    const int cases = document.GetModel().GetSafetyResultCount(1);
+    ASSERT_GE(cases, 1);
+    const PrintedGrab::Grid* table = FindTable(pages, 1 + 3 * cases, 8, "ｹｰｽ");
+    ASSERT_NE(table, nullptr);
+    for (int c = 0; c < cases; ++c) {
+        SCOPED_TRACE("case " + std::to_string(c));
+        const int r = 1 + 3 * c;
+        EXPECT_EQ(table->At(r, 0), std::to_string(c + 1));
+        EXPECT_EQ(table->At(r + 1, 0), "");
+        EXPECT_EQ(table->At(r + 2, 1), "合計");
+        for (int col = 2; col < 6; ++col) EXPECT_EQ(table->At(r + 2, col), "-");
+        double s = 0.0, m = 0.0;
+        for (int part = 0; part < 2; ++part) {
+            const auto& at = [&](int col) { return Value(table->At(r + part, col)); };
+            EXPECT_NEAR(at(6), (at(2) + at(3)) / 2.0 * at(4) * b[part], 0.15) << "part " << part;
+            EXPECT_NEAR(at(7), at(6) * at(5), 0.1) << "part " << part;
+            s += at(6);
+            m += at(7);
+        }
+        EXPECT_NEAR(Value(table->At(r + 2, 6)), s, 0.051);
+        EXPECT_NEAR(Value(table->At(r + 2, 7)), m, 0.051);
+        EXPECT_GT(s, 0.0);
+    }
+    // The three-row cases measure as they draw.
+    auto& forces = Chapter().Forces();
+    const int y0 = report.Context().Page().MmToLogical(20.0);
+    for (const bool first : {true, false}) {
+        const int measured = forces.PrintFootingGroundReactionForces(nullptr, y0, 2, 0, 2, 0, 0, 0, cases - 1, first);
+        surface.Clear();
+        EXPECT_EQ(forces.PrintFootingGroundReactionForces(&surface, y0, 2, 0, 2, 0, 0, 0, cases - 1, first), measured);
+        EXPECT_GT(measured, 0);
+    }
+}
+
+// "杭頭作用力の取扱" all forces: per case the vertical, horizontal and pile-head-moment tables of
+// row 0 (four piles 0.9 m beyond the face), and under the last the moment sum. By hand for case 1:
+// MX = 4 × 100.0 × 0.900 = 360.0; H = 4 × 10.0 = 40.0 with MY = 40.0 × Y (the reactions pushing
+// the start-side overhang, upper tension positive); MT = 4 × 5.0 = 20.0; ΣM = -360.0 + MY + 20.0.
+TEST_F(FootingLevel1Chapter, PileReactionsWithHeadForcesSumTheirMomentsByHand) {
+    FootingFixture fixture;
+    fixture.piles = true;
+    fixture.shear = false;
+    fixture.pileCases = 2;
+    fixture.pileHeadForces = true;
+    Build(fixture);
+    const auto records = Paginate();
+    const std::vector<PrintedGrab> pages{BendingPages(records, PrintPages(records), 0)};
+    const PrintedGrab& bending = pages.front();
+    EXPECT_TRUE(std::find(bending.figures.begin(), bending.figures.end(), "FigFootingPileReactLV2.wmf") !=
+                bending.figures.end());
+    const PrintedGrab::Grid* legend = nullptr;
+    for (const auto& grid : bending.tables)
+        if (grid.rows == 6 && grid.columns == 5 && grid.At(5, 0) == "Y") legend = &grid;
+    ASSERT_NE(legend, nullptr);
+    const double y = Value(legend->At(5, 3));
+    EXPECT_EQ(legend->At(5, 3), "0.500");  // the position's moment level, the footing's mid-height
+
+    std::vector<const PrintedGrab::Grid*> tables;
+    for (const auto& grid : bending.tables)
+        if (grid.columns == 7 && grid.At(0, 0) == "荷重") tables.push_back(&grid);
+    ASSERT_EQ(tables.size(), 6u);  // two cases, three components each
+    const auto& vertical = *tables[0];
+    const auto& horizontal = *tables[1];
+    const auto& head = *tables[2];
+    EXPECT_EQ(vertical.rows, 3);  // header, row 0, "計"
+    EXPECT_EQ(vertical.At(1, 0), "@RD[P][V]");
+    EXPECT_EQ(vertical.At(1, 1), "1");
+    EXPECT_EQ(vertical.At(1, 4), "400.0");
+    EXPECT_EQ(vertical.At(1, 5), "0.900");
+    EXPECT_EQ(vertical.At(2, 6), "360.0");
+    EXPECT_EQ(horizontal.At(1, 2), "10.0");
+    EXPECT_EQ(horizontal.At(1, 4), "40.0");
+    EXPECT_NEAR(Value(horizontal.At(1, 5)), y, 0.0005);
+    const double my = Value(horizontal.At(2, 6));
+    EXPECT_NEAR(my, 40.0 * y, 0.051);
+    EXPECT_EQ(head.At(1, 2), "5.0");
+    EXPECT_EQ(head.At(1, 4), "-");
+    EXPECT_EQ(head.At(2, 6), "20.0");
+    // The sum lines follow the pile-head-moment table of each case, never the other two.
+    EXPECT_EQ(std::count(bending.lines.begin(), bending.lines.end(),
+                         "合計モーメント ΣＭ = -@RD[Ｍ][X] + @RD[Ｍ][Y] + @RD[Ｍ][T] (上側引張を＋とする)"),
+              2);
+    const double sum = -360.0 + my + 20.0;
+    char expected[96];
+    std::snprintf(expected, sizeof expected, "ΣＭ = -360.0 + %.1f + 20.0 = %.1f kN･m", my, sum);
+    EXPECT_TRUE(Has(bending.lines, expected)) << expected;
+    // The moment the section takes from the piles is that sum (the force summary's element).
+    const CRcPosition* position = document.GetModel().GetMomentCheckRoot(0, 0)->GetPosition(0);
+    ASSERT_NE(position, nullptr);
+    const CForceTableElement* element = position->GetResult(0, 0)->FindElement(ForceKind::PileReaction);
+    ASSERT_NE(element, nullptr);
+    EXPECT_NEAR(element->m_dMx, sum, 0.051);
+    EXPECT_TRUE(HasPrefix(bending.lines, "■ 1ｹｰｽ"));
+    EXPECT_TRUE(HasPrefix(bending.lines, "■ 2ｹｰｽ"));
+    // Measured as drawn, each case and component.
+    auto& forces = Chapter().Forces();
+    const int y0 = report.Context().Page().MmToLogical(20.0);
+    for (int c = 0; c < 2; ++c)
+        for (int component = 0; component < 3; ++component) {
+            const int measured = forces.PrintFootingPileReactionForcesLV2(nullptr, y0, 2, 0, 0, 0, 0, c, component, false);
+            surface.Clear();
+            EXPECT_EQ(forces.PrintFootingPileReactionForcesLV2(&surface, y0, 2, 0, 0, 0, 0, c, component, false), measured);
+            EXPECT_GT(measured, 0);
+        }
+}
+
+// Arbitrary loads on A-A (0.6 m from the wall centre, the overhang reaching 2.0 m on the start
+// side): case of load case 0 takes "P1" 100 kN at 1.5 m (X = 0.900, Mx = 90.0), "P2" 20 kN at 1.9 m
+// (X = 1.300, Mx = 26.0) and "M1" a moment of 50 kN･m (Mx = -50.0): three rows and "合計" V = 120.0,
+// Mx = 90.0 + 26.0 - 50.0 = 66.0; load case 1 takes P1 alone: one row, no "合計".
+TEST_F(FootingLevel1Chapter, ArbitraryLoadsRowByRowWithTheCaseTotal) {
+    FootingFixture fixture;
+    fixture.shear = false;
+    fixture.moreInput = [](abutment::CTarvoACalc& model) {
+        const auto add = [&](const char* name, int form, double value, double at) {
+            CAnyloadInfo load;
+            load.m_strName = name;
+            load.m_nLoadForm = form;
+            load.m_dValues[0] = value;
+            load.m_dValues[3] = -at;  // toward the start side
+            model.AddAnyload(load);
+        };
+        add("P1", AnyloadForm::VerticalConcentrated, 100.0, 1.5);
+        add("P2", AnyloadForm::VerticalConcentrated, 20.0, 1.9);
+        add("M1", AnyloadForm::ConcentratedMoment, 50.0, 1.0);
+        const auto assign = [&](int loadCase, std::initializer_list<int> loads) {
+            abutment::CTarvoCalcCaseInfo* c = model.GetCalcCases().GetCalcCase(0, loadCase);
+            for (const int n : loads) {
+                CAssignAnyloadInfo slot;
+                slot.m_nLoadNumber = n;
+                c->InsertAssignedAnyload(c->GetAssignCount(), slot);
+            }
+        };
+        assign(0, {0, 1, 2});
+        assign(1, {0});
+    };
+    Build(fixture);
+    const auto records = Paginate();
+    const std::vector<PrintedGrab> pages{BendingPages(records, PrintPages(records), 0)};
+    const PrintedGrab& bending = pages.front();
+    EXPECT_TRUE(HasPrefix(bending.lines, "※Vは下向きを、Mxは上側鉄筋が引張となる方向を＋とする。"));
+    const PrintedGrab::Grid* table = nullptr;
+    for (const auto& grid : bending.tables)
+        if (grid.columns == 7 && grid.At(0, 2) == "荷重名") table = &grid;
+    ASSERT_NE(table, nullptr);
+    struct Row {
+        std::string caseNo, load, v, x, mx;
+    };
+    std::vector<Row> printed;
+    for (int r = 1; r < table->rows; ++r)
+        printed.push_back({table->At(r, 0), table->At(r, 1) == "合計" ? "合計" : table->At(r, 2), table->At(r, 4),
+                           table->At(r, 5), table->At(r, 6)});
+    // Every stability result of a load case takes its loads (with and without water alike), in the
+    // results' order, which names the printed case numbers.
+    std::vector<Row> expected;
+    for (int c = 0; c < document.GetModel().GetSafetyResultCount(0); ++c) {
+        const int loadCase = document.GetModel().FindSafetyResult(0, c)->GetCaseIndex();
+        const std::string number = std::to_string(c + 1);
+        if (loadCase == 0) {
+            expected.push_back({number, "P1", "100.0", "0.900", "90.0"});
+            expected.push_back({"", "P2", "20.0", "1.300", "26.0"});
+            expected.push_back({"", "M1", "-", "-", "-50.0"});
+            expected.push_back({"", "合計", "120.0", "-", "66.0"});
+        } else if (loadCase == 1) {
+            expected.push_back({number, "P1", "100.0", "0.900", "90.0"});
+        }
+    }
+    ASSERT_EQ(printed.size(), expected.size());
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 1));
+        EXPECT_EQ(printed[i].caseNo, expected[i].caseNo);
+        EXPECT_EQ(printed[i].load, expected[i].load);
+        EXPECT_EQ(printed[i].v, expected[i].v);
+        EXPECT_EQ(printed[i].x, expected[i].x);
+        EXPECT_EQ(printed[i].mx, expected[i].mx);
+    }
+    // Cut after the second load, the rest continues with the case number again.
+    auto& forces = Chapter().Forces();
+    const int y0 = report.Context().Page().MmToLogical(20.0);
+    for (const auto& [a, b] : std::vector<std::pair<int, int>>{{0, 4}, {0, 1}, {2, 4}}) {
+        const int measured = forces.PrintFootingAnyloadForces(nullptr, y0, 3, 0, 0, 0, 0, a, b, false);
+        surface.Clear();
+        PrintedGrab cut;
+        forces.SetObserver(&cut);
+        EXPECT_EQ(forces.PrintFootingAnyloadForces(&surface, y0, 3, 0, 0, 0, 0, a, b, false), measured);
+        forces.SetObserver(nullptr);
+        ASSERT_EQ(cut.tables.size(), 1u);
+        EXPECT_NE(cut.tables[0].At(1, 0), "") << a << ".." << b;
+    }
+}
+
 // Both fixtures' chapters as PDF to be looked at (pdftoppm -png -r 80): only when ZW_REPORT_PDF
-// names a folder, where abutment_footing_direct.pdf and abutment_footing_piles.pdf are written.
+// names a folder, where abutment_footing_direct.pdf, abutment_footing_piles.pdf and (with the
+// pile-head forces) abutment_footing_pile_heads.pdf are written.
 TEST_F(FootingLevel1Chapter, BothFixturesAsPdfWhenAsked) {
     const char* folder = std::getenv("ZW_REPORT_PDF");
     if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
-    for (const bool piles : {false, true}) {
+    for (const int variant : {0, 1, 2}) {
+        const bool piles = variant != 0;
         FootingFixture fixture;
         fixture.piles = piles;
         fixture.groundReaction = !piles;
+        fixture.pileHeadForces = variant == 2;
+        fixture.pileCases = variant == 2 ? 2 : 1;
         Build(fixture);
         const auto records = Paginate();
         graphics::PdfPaper paper;
         paper.edgeMm = 5.0;
-        graphics::PdfSurface pdf(std::string(folder) + (piles ? "/abutment_footing_piles.pdf" : "/abutment_footing_direct.pdf"),
-                                 paper);
+        const char* names[3] = {"/abutment_footing_direct.pdf", "/abutment_footing_piles.pdf",
+                                "/abutment_footing_pile_heads.pdf"};
+        graphics::PdfSurface pdf(std::string(folder) + names[variant], paper);
         ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, document.GetModel().GetPrintForm(), nullptr));
         for (const auto& record : records) {
             pdf.BeginPage();

@@ -7,6 +7,8 @@
 #include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "common/model/forces/force_kind.h"
+#include "common/model/loads/anyload_info.h"
+#include "common/model/loads/load_names.h"
 #include "common/model/forces/force_list.h"
 #include "common/model/forces/force_names.h"
 #include "common/model/forces/force_table.h"
@@ -22,6 +24,8 @@
 #include "common/report/text/report_text.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace abutment {
 
@@ -92,44 +96,6 @@ int FootingForceBlocks::GetFootingForceItemCount(int kind, int section, int side
     case kSummary: return 1;
     default: return 0;
     }
-}
-
-int FootingForceBlocks::PrintCantileverMomentLine(graphics::DrawingSurface* surface, const graphics::Point& point,
-                                                  double v, double lever, double mx) {
-    const ForceFormulaRow row = {{"Mx", cell::kLeftMiddle},
-                                 {"="},
-                                 {"V ･ X"},
-                                 {"="},
-                                 {ForceText(v)},
-                                 {"@MM[][*]"},
-                                 {Number("%10.3f", lever)},
-                                 {"="},
-                                 {ForceText(mx), cell::kRightMiddle},
-                                 {UnitText(37), cell::kLeftMiddle}};
-    return DrawFormulaRows(surface, point.x, point.y, {row}, 0);
-}
-
-int FootingForceBlocks::PrintFootingSelfWeight(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
-                                               int section, int side, std::ptrdiff_t position, bool firstOnPage) {
-    CTarvoACalc& model = abutment_.Model();
-    const CRcPosition* p = CheckPosition(model, kind, section, side, position);
-    if (p == nullptr) return -1;
-    CForceList body;
-    calc::CalcOverhangSelfWeight(model, section, p->m_dDistance, body);
-    if (!(body.m_dV > 0.00001)) return 0;
-    const int pitch = Pitch();
-    const int x = Mm(8.0);
-    (void)firstOnPage;  // row 0 of item 0 takes no leading space
-    int at = y;
-    TextLine(surface, x, at,
-             report::FormatText("照査位置 %d : 壁中心から %s m (壁端から %s m)", static_cast<int>(position) + 1,
-                                Number("%10.3f", p->m_dDistance).c_str(), Number("%10.3f", p->m_dReference).c_str()));
-    at += 2 * pitch;
-    TextLine(surface, x, at, report::FormatText("(%d)躯体自重による作用力", itemNumber));
-    at += 2 * pitch;
-    const double lever = RoundDesignValue(body.m_dMx / body.m_dV, 3);
-    at += PrintCantileverMomentLine(surface, {x, at}, body.m_dV, lever, body.m_dMx);
-    return at - y;
 }
 
 int FootingForceBlocks::PrintSymbolTable(graphics::DrawingSurface* surface, int x, int y,
@@ -268,28 +234,39 @@ int FootingForceBlocks::PrintFootingGroundReactionForces(graphics::DrawingSurfac
     const CRcPosition* p = CheckPosition(model, kind, section, side, position);
     if (p == nullptr) return -1;
     const int direction = calc::GetFootingSectionDirection(section);
+    // Across the step with the step correction the reaction acts over two widths B1 and B2.
+    const double b1 = calc::GetReactionWidthAcross(model, direction, 1);
+    const bool twoPart = b1 > 0.0;
     const int pitch = Pitch();
     int at = y + (firstOnPage ? 0 : 2 * pitch);
     const int x = Mm(8.0);
     if (firstCase <= 0) {
         TextLine(surface, x, at, report::FormatText("(%d)地盤反力による作用力", itemNumber));
         at += 2 * pitch;
-        if (!FigureFile(surface, x, at, 100.0, 35.0, "FigFootingGReact2.wmf")) return -1;
+        if (!FigureFile(surface, x, at, 100.0, 35.0, twoPart ? "FigFootingGReact1.wmf" : "FigFootingGReact2.wmf"))
+            return -1;
         at += Mm(38.0);
-        auto widths = NewTable(1, 5, pitch, false);
+        auto widths = NewTable(twoPart ? 2 : 1, 5, pitch, false);
         if (surface != nullptr) {
             const double across = model.GetFootingLength(direction == 0 ? 1 : 0);
-            widths->SetCell(0, 0, "計算直角方向作用幅", cell::kLeftMiddle);
-            widths->SetCell(0, 1, "B", cell::kLeftMiddle);
-            widths->SetCell(0, 2, "=", cell::kDefault);
-            widths->SetCell(0, 3, Number("%10.3f", across), cell::kRightMiddle);
-            widths->SetCell(0, 4, UnitText(12), cell::kLeftMiddle);
+            const std::vector<std::pair<const char*, double>> rows =
+                twoPart ? std::vector<std::pair<const char*, double>>{{"B1", b1},
+                                                                      {"B2", calc::GetReactionWidthAcross(model, direction, 0)}}
+                        : std::vector<std::pair<const char*, double>>{{"B", across}};
+            for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+                widths->SetCell(r, 0, r == 0 ? "計算直角方向作用幅" : "", cell::kLeftMiddle);
+                widths->SetCell(r, 1, rows[static_cast<std::size_t>(r)].first, cell::kLeftMiddle);
+                widths->SetCell(r, 2, "=", cell::kDefault);
+                widths->SetCell(r, 3, Number("%10.3f", rows[static_cast<std::size_t>(r)].second), cell::kRightMiddle);
+                widths->SetCell(r, 4, UnitText(12), cell::kLeftMiddle);
+            }
             for (int c = 0; c < 5; ++c) FitColumn(*surface, *widths, c);
             DrawTable(*surface, *widths, x, at);
         }
         at += TableHeight(*widths) + pitch;
     }
-    auto table = NewTable(lastCase - firstCase + 2, 8, Row12());
+    const int perCase = twoPart ? 3 : 1;
+    auto table = NewTable((lastCase - firstCase + 1) * perCase + 1, 8, Row12());
     table->SetRowHeight(0, FontHeight() * 22 / 10);
     for (int c = firstCase; c <= lastCase; ++c)
         if (model.FindSafetyResult(direction, c) == nullptr) return -1;
@@ -302,22 +279,40 @@ int FootingForceBlocks::PrintFootingGroundReactionForces(graphics::DrawingSurfac
         table->SetCell(0, c, units[c] < 0 ? std::string(heads[c]) : report::FormatText(heads[c], UnitText(units[c]).c_str()),
                        cell::kDefault);
     const int nameWidth = std::max(Mm(25.0), TextWidth(*surface, "計算ｹｰｽ名"));
+    constexpr int kDown = cell::kMergeDown | cell::kKeepTextDown;
     for (int c = firstCase; c <= lastCase; ++c) {
-        const int row = c - firstCase + 1;
+        const int row = (c - firstCase) * perCase + 1;
         const CTarvoSafetyBase& result = *model.FindSafetyResult(direction, c);
-        table->SetCell(row, 0, report::FormatText("%d", c + 1), cell::kDefault);
         std::string name, rest = CaseName(model, direction, result);
         Page().CutTextToWidth(name, *surface, rest, nameWidth);
-        table->SetCell(row, 1, name, cell::kLeftMiddle);
         CForceList force;
-        calc::OverhangReactionRecord record;
-        calc::CalcOverhangGroundReaction(model, section, p->m_dDistance, result, force, &record);
-        table->SetCell(row, 2, ForceText(record.qs), cell::kRightMiddle);
-        table->SetCell(row, 3, ForceText(record.qe), cell::kRightMiddle);
-        table->SetCell(row, 4, Number("%10.3f", record.length), cell::kRightMiddle);
-        table->SetCell(row, 5, Number("%10.3f", record.lever), cell::kRightMiddle);
-        table->SetCell(row, 6, ForceText(force.m_dV), cell::kRightMiddle);
-        table->SetCell(row, 7, ForceText(force.m_dMx), cell::kRightMiddle);
+        calc::OverhangReactionParts parts;
+        calc::CalcOverhangGroundReaction(model, section, p->m_dDistance, result, force, nullptr, &parts);
+        for (int part = 0; part < perCase; ++part) {
+            const int r = row + part;
+            // The case number spans the case's rows, its name the rows of the two parts.
+            table->SetCell(r, 0, part == 0 ? report::FormatText("%d", c + 1) : std::string(),
+                           cell::kDefault | (part + 1 < perCase ? kDown : 0));
+            if (part == 2) {
+                table->SetCell(r, 1, "合計", cell::kDefault);
+                for (int col = 2; col < 6; ++col) table->SetCell(r, col, "-", cell::kDefault);
+                table->SetCell(r, 6, ForceText(force.m_dV), cell::kRightMiddle);
+                table->SetCell(r, 7, ForceText(force.m_dMx), cell::kRightMiddle);
+                continue;
+            }
+            table->SetCell(r, 1, part == 0 ? name : std::string(),
+                           cell::kLeftMiddle | (twoPart && part == 0 ? kDown : 0));
+            // A part that takes no reaction prints zeros, as the sum counts it.
+            const bool computed = part < parts.count;
+            const calc::OverhangReactionRecord& record = parts.record[part];
+            const CForceList& share = parts.force[part];
+            table->SetCell(r, 2, ForceText(computed ? record.qs : 0.0), cell::kRightMiddle);
+            table->SetCell(r, 3, ForceText(computed ? record.qe : 0.0), cell::kRightMiddle);
+            table->SetCell(r, 4, Number("%10.3f", computed ? record.length : 0.0), cell::kRightMiddle);
+            table->SetCell(r, 5, Number("%10.3f", computed ? record.lever : 0.0), cell::kRightMiddle);
+            table->SetCell(r, 6, ForceText(computed ? share.m_dV : 0.0), cell::kRightMiddle);
+            table->SetCell(r, 7, ForceText(computed ? share.m_dMx : 0.0), cell::kRightMiddle);
+        }
     }
     FitColumn(*surface, *table, 0);
     table->SetColumnWidth(1, nameWidth + Mm(2.0));
@@ -375,6 +370,172 @@ report::RowRun FootingForceBlocks::NextPileReactionRun(int y, int kind, int sect
     if (n < 0) return report::RowRun::Error();
     return FitCases(y, firstRow, n * piles_.CaseCount(section), firstOnPage, [&](int a, int b) {
         return PrintFootingPileReactionForces(nullptr, y, 0, kind, section, side, position, a, b, firstOnPage);
+    });
+}
+
+bool FootingForceBlocks::UsesPileReactionMoments(int kind) const {
+    const CTarvoACalc& model = abutment_.Model();
+    return model.GetFoundationType() == 1 && calc::UsesPileReactionMoments(model, kind, 1) != 0;
+}
+
+int FootingForceBlocks::PrintFootingPileReactionForcesLV2(graphics::DrawingSurface* surface, int y, int itemNumber,
+                                                          int kind, int section, int side, std::ptrdiff_t position,
+                                                          int caseIndex, int component, bool firstOnPage) {
+    const CTarvoACalc& model = abutment_.Model();
+    if (model.GetFoundationType() != 1) return 0;
+    const CRcPosition* p = CheckPosition(model, kind, section, side, position);
+    if (p == nullptr) return -1;
+    const int direction = calc::GetFootingSectionDirection(section);
+    const CTarvoSafetyBase* result = model.FindSafetyResult(direction, caseIndex);
+    if (result == nullptr) return -1;
+    const int pitch = Pitch();
+    // A component continues its case one line below; a new case stands two lines below.
+    int at = y + (firstOnPage ? 0 : (component > 0 ? 1 : 2) * pitch);
+    const int x = Mm(8.0);
+    if (caseIndex == 0 && component == 0) {
+        TextLine(surface, x, at, report::FormatText("(%d)杭反力による作用力", itemNumber));
+        at += 2 * pitch;
+        if (!FigureFile(surface, x, at, 120.0, 35.0, "FigFootingPileReactLV2.wmf")) return -1;
+        at += Mm(35.0) + Mm(3.0);
+        TextLine(surface, x, at, "ここで、");
+        at += pitch;
+        at += PrintSymbolTable(surface, x + Mm(3.0), at,
+                               {{"@RD[P][V]", "鉛直杭反力", "", 36},
+                                {"@RD[P][H]", "水平杭反力", "", 36},
+                                {"@RD[M][t]", "杭頭モーメント", "", 39},
+                                {"Xo", "柱付け根から計算位置までの距離", Number("%10.3f", p->m_dReference), 12},
+                                {"X", "計算位置から杭中心位置までの距離", "", 12},
+                                {"Y", "ﾌｰﾁﾝｸﾞ下面からﾓｰﾒﾝﾄ集計位置までの距離",
+                                 Number("%10.3f", piles_.MomentLevel(section, side)), 12}}) +
+              pitch;
+    }
+    if (component == 0) {
+        std::string title = report::FormatText("■ %dｹｰｽ %s", caseIndex + 1, CaseName(model, direction, *result).c_str());
+        if (result->GetInertiaDirection() > 0)
+            title += report::FormatText(" (慣性力:%s)", GetInertiaDirectionMark(result->GetInertiaDirection(), true).c_str());
+        title += report::FormatText(" (浮力%s)", GetConsiderName(result->GetBuoyancy(), 0));
+        TextLine(surface, x, at, title);
+        at += pitch;
+    }
+    graphics::Point table{Mm(1.0), at};
+    const int rows =
+        piles_.PrintLevel2PileReactionTable(surface, table, kind, section, side, position, caseIndex, component);
+    if (rows < 0) return rows;
+    return at - y + rows;
+}
+
+// ---- arbitrary loads ----
+
+bool FootingForceBlocks::AnyloadRows(int kind, int section, int side, std::ptrdiff_t position,
+                                     std::vector<AnyloadRow>& rows) const {
+    rows.clear();
+    const CTarvoACalc& model = abutment_.Model();
+    const CRcPosition* p = CheckPosition(model, kind, section, side, position);
+    if (p == nullptr) return false;
+    const int direction = calc::GetFootingSectionDirection(section);
+    std::vector<calc::OverhangAnyloadEntry> entries;
+    for (int c = 0; c < CaseCount(section); ++c) {
+        const CTarvoSafetyBase* result = model.FindSafetyResult(direction, c);
+        const CRcResultBase* forces = p->GetResult(c, 0);
+        if (result == nullptr || forces == nullptr) return false;
+        CForceList sum;
+        if (calc::CalcOverhangAnyloads(model, section, p->m_dDistance, result->GetCaseIndex(),
+                                       result->GetInertiaDirection(), result->GetBuoyancy(), sum, &entries) < 0)
+            return false;
+        for (const calc::OverhangAnyloadEntry& e : entries) rows.push_back({c, false, e, 0.0, 0.0});
+        if (entries.size() > 1) {
+            const CForceTableElement* element = forces->FindElement(ForceKind::Anyload);
+            rows.push_back({c, true, {}, element != nullptr ? element->m_dV : 0.0, element != nullptr ? element->m_dMx : 0.0});
+        }
+    }
+    return true;
+}
+
+int FootingForceBlocks::PrintFootingAnyloadForces(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
+                                                  int section, int side, std::ptrdiff_t position, int firstRow,
+                                                  int lastRow, bool firstOnPage) {
+    std::vector<AnyloadRow> all;
+    if (!AnyloadRows(kind, section, side, position, all)) return -1;
+    const int count = static_cast<int>(all.size());
+    if (count == 0 || firstRow > lastRow) return 0;
+    if (firstRow < 0 || lastRow >= count) return -1;
+    const CTarvoACalc& model = abutment_.Model();
+    const int direction = calc::GetFootingSectionDirection(section);
+    const int pitch = Pitch();
+    int at = y + (firstOnPage ? 0 : 2 * pitch);
+    const int x = Mm(8.0);
+    if (firstRow == 0) {
+        TextLine(surface, x, at, report::FormatText("(%d)任意荷重による作用力", itemNumber));
+        at += 2 * pitch;
+        TextLine(surface, x, at, "※Vは下向きを、Mxは上側鉄筋が引張となる方向を＋とする。");
+        at += 2 * pitch;
+    }
+    auto table = NewTable(lastRow - firstRow + 2, 7, Row12());
+    table->SetRowHeight(0, FontHeight() * 22 / 10);
+    const int height = at - y + TableHeight(*table);
+    if (surface == nullptr) return height;
+
+    const char* heads[7] = {"ｹｰｽ", "計算ｹｰｽ名", "荷重名", "荷重形態", "V\n(%s)", "X\n(%s)", "Mx\n(%s)"};
+    const int units[7] = {-1, -1, -1, -1, 17, 12, 37};
+    for (int c = 0; c < 7; ++c)
+        table->SetCell(0, c, units[c] < 0 ? std::string(heads[c]) : report::FormatText(heads[c], UnitText(units[c]).c_str()),
+                       cell::kDefault);
+    const int nameWidth = std::max(Mm(25.0), TextWidth(*surface, "計算ｹｰｽ名"));
+    const int loadWidth = Mm(30.0);
+    constexpr int kDown = cell::kMergeDown | cell::kKeepTextDown;
+    for (int g = firstRow; g <= lastRow; ++g) {
+        const int row = g - firstRow + 1;
+        const AnyloadRow& r = all[static_cast<std::size_t>(g)];
+        // The case's number and name on its first row of this table, merged over its rows here.
+        const bool firstOfCase = g == firstRow || all[static_cast<std::size_t>(g - 1)].caseIndex != r.caseIndex;
+        const bool continues = g < lastRow && all[static_cast<std::size_t>(g + 1)].caseIndex == r.caseIndex &&
+                               !all[static_cast<std::size_t>(g + 1)].total;
+        std::string caseName;
+        if (firstOfCase) {
+            const CTarvoSafetyBase* result = model.FindSafetyResult(direction, r.caseIndex);
+            std::string rest = result != nullptr ? CaseName(model, direction, *result) : std::string();
+            Page().CutTextToWidth(caseName, *surface, rest, nameWidth);
+        }
+        if (r.total) {
+            table->SetCell(row, 0, "", cell::kDefault);
+            table->SetCell(row, 1, "合計", cell::kDefault | cell::kMergeRight);
+            table->SetCell(row, 2, "", cell::kDefault);
+            table->SetCell(row, 3, "", cell::kDefault);
+            table->SetCell(row, 4, ForceText(r.sumV), cell::kRightMiddle);
+            table->SetCell(row, 5, "-", cell::kDefault);
+            table->SetCell(row, 6, ForceText(r.sumMx), cell::kRightMiddle);
+            continue;
+        }
+        const bool mergedDown = g < lastRow && all[static_cast<std::size_t>(g + 1)].caseIndex == r.caseIndex;
+        table->SetCell(row, 0, firstOfCase ? report::FormatText("%d", r.caseIndex + 1) : std::string(),
+                       cell::kDefault | (mergedDown ? kDown : 0));
+        table->SetCell(row, 1, caseName, cell::kLeftMiddle | (continues ? kDown : 0));
+        CAnyloadInfo load;
+        std::string loadName, rest = model.GetAnyload(load, r.entry.loadNumber) != 0 ? load.m_strName : std::string();
+        Page().CutTextToWidth(loadName, *surface, rest, loadWidth);
+        table->SetCell(row, 2, loadName, cell::kLeftMiddle);
+        table->SetCell(row, 3, GetAnyloadFormName(r.entry.form, 1), cell::kLeftMiddle);
+        table->SetCell(row, 4, r.entry.hasV ? ForceText(r.entry.v) : std::string("-"),
+                       r.entry.hasV ? cell::kRightMiddle : cell::kDefault);
+        table->SetCell(row, 5, r.entry.hasV ? Number("%10.3f", r.entry.lever) : std::string("-"),
+                       r.entry.hasV ? cell::kRightMiddle : cell::kDefault);
+        table->SetCell(row, 6, ForceText(r.entry.mx), cell::kRightMiddle);
+    }
+    FitColumn(*surface, *table, 0);
+    table->SetColumnWidth(1, nameWidth + Mm(2.0));
+    table->SetColumnWidth(2, std::max(loadWidth, TextWidth(*surface, "荷重名")) + Mm(2.0));
+    FitColumn(*surface, *table, 3);
+    FitColumnsAlike(*surface, *table, 4, 6, TextWidth(*surface, "88888.8"));
+    DrawTable(*surface, *table, Mm(1.0), at);
+    return height;
+}
+
+report::RowRun FootingForceBlocks::NextAnyloadRun(int y, int kind, int section, int side, std::ptrdiff_t position,
+                                                  int firstRow, bool firstOnPage) {
+    std::vector<AnyloadRow> all;
+    if (!AnyloadRows(kind, section, side, position, all)) return report::RowRun::Error();
+    return FitCases(y, firstRow, static_cast<int>(all.size()), firstOnPage, [&](int a, int b) {
+        return PrintFootingAnyloadForces(nullptr, y, 0, kind, section, side, position, a, b, firstOnPage);
     });
 }
 

@@ -2,8 +2,7 @@
 // The forces on the abutment's footing beyond a level-1 check position, force item by force item,
 // as the footing chapter prints them for a position in detailed print (print state 2):
 //
-//   0 self weight (躯体)           the position caption "照査位置 n : 壁中心から x m (壁端から a m)",
-//                                  "(n)躯体自重による作用力" and the moment line Mx = V ･ X
+//   (items 0 to 4, the weights, overload and buoyancy: footing_weight_blocks.h)
 //   5 abutment-back earth pressure "(n)橋台背面土圧による作用力", FigEpForFooting.wmf, Pv, X, b and
 //   6 step-back earth pressure      the case table ｹｰｽ | 計算ｹｰｽ名 | Pv | q1 | q2 | Lx | S | M
 //   7 ground reaction (direct)     "(n)地盤反力による作用力", FigFootingGReact2.wmf, B and the case table
@@ -46,11 +45,6 @@ public:
     // Some load case of the position holds a force element of the kind.
     bool HasFootingForceKind(int kind, int section, int side, std::ptrdiff_t position, int loadKind, int level1) const;
 
-    // Item 0, rows 0 and 1: the position caption, the caption of the item and the moment line of the
-    // footing body beyond the position (x 8 mm); 0 when the body there weighs nothing.
-    int PrintFootingSelfWeight(graphics::DrawingSurface* surface, int y, int itemNumber, int kind, int section,
-                               int side, std::ptrdiff_t position, bool firstOnPage);
-
     // Items 5 (abutmentBack) and 6 over the cases of the section's direction.
     int PrintFootingEarthPressureForces(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
                                         int section, int side, std::ptrdiff_t position, int firstCase, int lastCase,
@@ -74,6 +68,30 @@ public:
     report::RowRun NextPileReactionRun(int y, int kind, int section, int side, std::ptrdiff_t position, int firstRow,
                                        bool firstOnPage);
     PileReactionTables& PileTables() { return piles_; }
+    // Item 7 of a pile foundation with the horizontal reactions and pile-head moments: one case's
+    // one component (0 vertical, 1 horizontal, 2 pile-head moment). Case 0's vertical block opens
+    // with "(n)杭反力による作用力", FigFootingPileReactLV2.wmf and the legend PV, PH, Mt, Xo, X, Y;
+    // each case's vertical block with its title "■ nｹｰｽ name (慣性力:…) (浮力…)".
+    int PrintFootingPileReactionForcesLV2(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
+                                          int section, int side, std::ptrdiff_t position, int caseIndex,
+                                          int component, bool firstOnPage);
+    // The position's pile reactions print with their horizontal reactions and moments.
+    bool UsesPileReactionMoments(int kind) const;
+
+    // Item 8: the arbitrary loads of the cases, entry by entry counted through the cases (rows
+    // firstRow..lastRow of AnyloadRows), a case of several loads closed by "合計".
+    struct AnyloadRow {
+        int caseIndex = 0;       // of the section's direction
+        bool total = false;      // the case's "合計" row
+        calc::OverhangAnyloadEntry entry;
+        double sumV = 0.0, sumMx = 0.0;  // total rows: the case's arbitrary-load element
+    };
+    // false when a case, its result at the position or a load is missing.
+    bool AnyloadRows(int kind, int section, int side, std::ptrdiff_t position, std::vector<AnyloadRow>& rows) const;
+    int PrintFootingAnyloadForces(graphics::DrawingSurface* surface, int y, int itemNumber, int kind, int section,
+                                  int side, std::ptrdiff_t position, int firstRow, int lastRow, bool firstOnPage);
+    report::RowRun NextAnyloadRun(int y, int kind, int section, int side, std::ptrdiff_t position, int firstRow,
+                                  bool firstOnPage);
 
     // Item 9 of case caseIndex: "(n)作用力の集計" and the sign note before case 0, then the case's table.
     int PrintFootingForceSummary(graphics::DrawingSurface* surface, int y, int itemNumber, int kind, int section,
@@ -83,10 +101,6 @@ public:
 
     // The cases of the section's direction (level 1).
     int CaseCount(int section) const;
-    // "Mx = V ･ X = V × X = Mx unit" at the point (y kept); one line pitch.
-    int PrintCantileverMomentLine(graphics::DrawingSurface* surface, const graphics::Point& point, double v,
-                                  double lever, double mx);
-
 private:
     std::string ForceText(double value) const;
     // Symbol rows without rules: symbol, ":", description, value, "(unit)".

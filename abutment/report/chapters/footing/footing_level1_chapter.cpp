@@ -7,6 +7,8 @@
 #include "abutment/report/chapters/report_tables.h"
 #include "common/rc/positions/check_position_root.h"
 
+#include <vector>
+
 namespace abutment {
 
 namespace footing_level1_detail {
@@ -25,13 +27,15 @@ FootingLevel1Chapter::FootingLevel1Chapter(AbutmentReportContext& context)
     : FootingCheckWalk(context, kChapter, kStepCount, kChapter, kLevel1, kItems, FootingForceBlocks::kItemCount),
       abutment_(context),
       blocks_(context),
-      forces_(context) {}
+      forces_(context),
+      weights_(context) {}
 
 std::string FootingLevel1Chapter::ChapterTitle() const { return GetReportChapterName(kChapter, 1); }
 
 void FootingLevel1Chapter::SetObserver(report::TableObserver* observer) {
     blocks_.SetObserver(observer);
     forces_.SetObserver(observer);
+    weights_.SetObserver(observer);
 }
 
 int FootingLevel1Chapter::CheckPrintState(int kind, int section, int side, std::ptrdiff_t position) const {
@@ -82,15 +86,21 @@ bool FootingLevel1Chapter::PlaceForces(PositionUnits& at) {
     const auto count = [&](int item) { return forces_.GetFootingForceItemCount(kind, section, side, p, item, kLevel1); };
     const int cases = forces_.CaseCount(section);
 
-    // Item 0: the position caption and the footing body beyond the position.
-    if (count(FootingForceBlocks::kSelfWeight) > 0 &&
-        forces_.PrintFootingSelfWeight(nullptr, 0, 0, kind, section, side, p, true) > 0) {
+    // Items 0 to 4: the weights beyond the position, the overload and the buoyancy, row by row; an
+    // item takes its number only when one of its rows prints.
+    for (int item = FootingForceBlocks::kSelfWeight; item <= FootingForceBlocks::kBuoyancy; ++item) {
+        const int rows = count(item);
+        std::vector<int> printed;
+        for (int row = 0; row < rows; ++row)
+            if (weights_.PrintFootingForceItem(nullptr, 0, 0, kind, section, side, p, item, row, false) > 0)
+                printed.push_back(row);
+        if (printed.empty()) continue;
         const int number = ++at.itemNo;
-        if (!PlaceUnit(at, kForcePhase + FootingForceBlocks::kSelfWeight, 0, -1,
-                       [&](DrawingSurface* s, int y, bool first) {
-                           return forces_.PrintFootingSelfWeight(s, y, number, kind, section, side, p, first);
-                       }))
-            return false;
+        for (const int row : printed)
+            if (!PlaceUnit(at, kForcePhase + item, row, -1, [&, item, row](DrawingSurface* s, int y, bool first) {
+                    return weights_.PrintFootingForceItem(s, y, number, kind, section, side, p, item, row, first);
+                }))
+                return false;
     }
     // Items 5 and 6: the earth pressures behind the abutment and behind the step.
     for (const int item : {FootingForceBlocks::kAbutmentBackEarth, FootingForceBlocks::kStepBackEarth}) {
@@ -112,7 +122,18 @@ bool FootingLevel1Chapter::PlaceForces(PositionUnits& at) {
     const int reactions = FootingForceBlocks::kReactions;
     if (count(reactions) > 0 && cases > 0) {
         const bool piles = abutment_.Model().GetFoundationType() == 1;
-        if (!piles || forces_.PileTables().EntryCount(kind, section, side, p) > 0) {
+        if (piles && forces_.UsesPileReactionMoments(kind) && forces_.PileTables().EntryCount(kind, section, side, p) > 0) {
+            // Case by case, its vertical, horizontal and pile-head-moment tables.
+            const int number = ++at.itemNo;
+            for (int c = 0; c < cases; ++c)
+                for (int component = 0; component < 3; ++component)
+                    if (!PlaceUnit(at, kForcePhase + reactions, c * 3 + component, -1,
+                                   [&, c, component](DrawingSurface* s, int y, bool first) {
+                                       return forces_.PrintFootingPileReactionForcesLV2(s, y, number, kind, section,
+                                                                                        side, p, c, component, first);
+                                   }))
+                        return false;
+        } else if (!piles || forces_.PileTables().EntryCount(kind, section, side, p) > 0) {
             const int number = ++at.itemNo;
             const bool placed =
                 piles ? PlaceRuns(
@@ -134,6 +155,24 @@ bool FootingLevel1Chapter::PlaceForces(PositionUnits& at) {
                                                                                 first, last, firstOnPage);
                             });
             if (!placed) return false;
+        }
+    }
+    // Item 8: the arbitrary loads, entry by entry through the cases.
+    if (count(FootingForceBlocks::kAnyloads) > 0 && cases > 0) {
+        std::vector<FootingForceBlocks::AnyloadRow> rows;
+        if (!forces_.AnyloadRows(kind, section, side, p, rows)) return false;
+        if (!rows.empty()) {
+            const int number = ++at.itemNo;
+            if (!PlaceRuns(
+                    at, kForcePhase + FootingForceBlocks::kAnyloads,
+                    [&](int y, int first, bool firstOnPage) {
+                        return forces_.NextAnyloadRun(y, kind, section, side, p, first, firstOnPage);
+                    },
+                    [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
+                        return forces_.PrintFootingAnyloadForces(s, y, number, kind, section, side, p, first, last,
+                                                                 firstOnPage);
+                    }))
+                return false;
         }
     }
     // Item 9: the forces of every case summed.

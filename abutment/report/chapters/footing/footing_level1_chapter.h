@@ -19,6 +19,7 @@
 
 #include "abutment/report/chapters/footing/footing_check_blocks.h"
 #include "abutment/report/chapters/footing/footing_force_blocks.h"
+#include "abutment/report/chapters/footing/footing_weight_blocks.h"
 #include "common/report/footing/footing_check_walk.h"
 
 namespace abutment {
@@ -39,6 +40,7 @@ public:
     void SetObserver(report::TableObserver* observer);
     FootingCheckBlocks& Blocks() { return blocks_; }
     FootingForceBlocks& Forces() { return forces_; }
+    FootingWeightBlocks& Weights() { return weights_; }
 
 private:
     int CheckPrintState(int kind, int section, int side, std::ptrdiff_t position) const override;
@@ -61,6 +63,7 @@ private:
     AbutmentReportContext& abutment_;
     FootingCheckBlocks blocks_;
     FootingForceBlocks forces_;
+    FootingWeightBlocks weights_;
 };
 
 }  // namespace abutment

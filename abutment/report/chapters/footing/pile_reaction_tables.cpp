@@ -15,6 +15,8 @@
 #include "common/report/text/report_text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace abutment {
 
@@ -28,8 +30,13 @@ int PileReactionTables::CaseCount(int section) const {
     return abutment_.Model().GetSafetyResultCount(calc::GetFootingSectionDirection(section));
 }
 
+double PileReactionTables::MomentLevel(int section, int side) const {
+    return calc::GetBendingCollectHeight(abutment_.Model(), section, side, -1.0, 1, 1);
+}
+
 bool PileReactionTables::CaseEntries(int kind, int section, int side, std::ptrdiff_t position, int caseIndex,
-                                     std::vector<CPileRowSectionForce>& entries) const {
+                                     std::vector<CPileRowSectionForce>& entries,
+                                     std::vector<calc::OverhangPileHeadEntry>* heads) const {
     entries.clear();
     const CTarvoACalc& model = abutment_.Model();
     const CRcPosition* p = calc::GetFootingCheckPosition(model, kind, section, side, position, 1);
@@ -38,13 +45,13 @@ bool PileReactionTables::CaseEntries(int kind, int section, int side, std::ptrdi
     const CPileReactRoot* reactions = const_cast<CTarvoSafetyBase*>(result)->GetPileReactRoot();
     if (reactions == nullptr) return false;
     calc::OverhangPileOptions options;
-    options.referenceLevel = calc::GetBendingCollectHeight(model, section, side, -1.0, 1, 1);
+    options.referenceLevel = MomentLevel(section, side);
     options.level1 = 1;
     options.pileOption = kind;
     CForceList sums;
     int firstRow = -1;
     return calc::CollectOverhangPileReactions(model, section, p->m_dDistance, *reactions, options, sums, firstRow,
-                                              entries) >= 0;
+                                              entries, heads) >= 0;
 }
 
 int PileReactionTables::EntryCount(int kind, int section, int side, std::ptrdiff_t position) const {
@@ -132,6 +139,115 @@ int PileReactionTables::PrintPileReactionTable(graphics::DrawingSurface* surface
     FitColumn(*surface, *table, 3);
     FitColumn(*surface, *table, 5, TextWidth(*surface, "888.888"));
     point.y += DrawTable(*surface, *table, point.x, point.y);
+    return height;
+}
+
+int PileReactionTables::PrintLevel2PileReactionTable(graphics::DrawingSurface* surface, graphics::Point& point,
+                                                     int kind, int section, int side, std::ptrdiff_t position,
+                                                     int caseIndex, int component) const {
+    using namespace pile_table_detail;
+    std::vector<CPileRowSectionForce> entries;
+    std::vector<calc::OverhangPileHeadEntry> heads;
+    if (calc::GetFootingCheckPosition(abutment_.Model(), kind, section, side, position, 1) == nullptr ||
+        !CaseEntries(kind, section, side, position, caseIndex, entries, &heads) || heads.size() != entries.size())
+        return -1;
+    const int n = static_cast<int>(entries.size());
+    if (n < 1) return 0;
+    auto table = NewTable(n + 2, 7, Row12());
+    table->SetRowHeight(0, FontHeight() * 22 / 10);
+    const int sumLines = component == 2 ? 2 * Pitch() : 0;
+    const int height = TableHeight(*table) + sumLines;
+
+    // The sums of the case: ΣMX of the vertical reactions, ΣMY, ΣMT.
+    double sumV = 0.0, sumH = 0.0, sumMX = 0.0, sumMY = 0.0, sumMT = 0.0;
+    for (int k = 0; k < n; ++k) {
+        sumV += entries[static_cast<std::size_t>(k)].rowReaction;
+        sumMX += entries[static_cast<std::size_t>(k)].moment;
+        sumH += heads[static_cast<std::size_t>(k)].horizontal;
+        sumMY += heads[static_cast<std::size_t>(k)].momentY;
+        sumMT += heads[static_cast<std::size_t>(k)].momentT;
+    }
+    if (surface == nullptr) return height;
+
+    const char* forceFormat = IsSi() ? "%10.1f" : "%10.2f";
+    static const char* const kSymbols[3] = {"@RD[P][V]", "@RD[P][H]", "@RD[M][t]"};
+    static const char* const kMoments[3] = {"@RD[M][X]", "@RD[M][Y]", "@RD[M][T]"};
+    const std::string perPile =
+        report::FormatText("%s\n(%s/本)", kSymbols[component], UnitText(component == 2 ? 37 : 17).c_str());
+    table->SetCell(0, 0, "荷重", cell::kDefault);
+    table->SetCell(0, 1, "杭列", cell::kDefault);
+    table->SetCell(0, 2, perPile, cell::kDefault);
+    table->SetCell(0, 3, "本数\n(" + UnitText(46) + ")", cell::kDefault);
+    table->SetCell(0, 4, component == 0 ? "V\n(" + UnitText(17) + ")" : component == 1 ? "H\n(" + UnitText(17) + ")" : "",
+                   cell::kDefault);
+    table->SetCell(0, 5, component == 0 ? "X\n(" + UnitText(12) + ")" : component == 1 ? "Y\n(" + UnitText(12) + ")" : "",
+                   cell::kDefault);
+    table->SetCell(0, 6, std::string(kMoments[component]) + "\n(" + UnitText(37) + ")", cell::kDefault);
+    int previousPileRow = -1;
+    for (int k = 0; k < n; ++k) {
+        const int row = k + 1;
+        const CPileRowSectionForce& e = entries[static_cast<std::size_t>(k)];
+        const calc::OverhangPileHeadEntry& h = heads[static_cast<std::size_t>(k)];
+        table->SetCell(row, 0, k == 0 ? std::string(kSymbols[component]) : std::string(),
+                       cell::kDefault | (k < n - 1 ? kDownFlags : 0));
+        if (e.rowIndex == previousPileRow) {
+            const CPrintTableCell& above = table->Cell(row - 1, 1);
+            table->SetCell(row - 1, 1, above.m_strText, above.m_nFlags | kDownFlags);
+            table->SetCell(row, 1, "", cell::kDefault);
+        } else {
+            table->SetCell(row, 1, report::FormatText("%d", e.rowIndex + 1), cell::kDefault);
+        }
+        previousPileRow = e.rowIndex;
+        table->SetCell(row, 3, report::FormatText("%d", e.pileCount), cell::kRightMiddle);
+        if (component == 0) {
+            table->SetCell(row, 2, Number(forceFormat, e.reactionPerPile), cell::kRightMiddle);
+            table->SetCell(row, 4, Number(forceFormat, e.rowReaction), cell::kRightMiddle);
+            table->SetCell(row, 5, Number("%10.3f", e.leverArm), cell::kRightMiddle);
+            table->SetCell(row, 6, Number(forceFormat, e.moment), cell::kRightMiddle);
+        } else if (component == 1) {
+            table->SetCell(row, 2, Number(forceFormat, h.horizontalPerPile), cell::kRightMiddle);
+            table->SetCell(row, 4, Number(forceFormat, h.horizontal), cell::kRightMiddle);
+            table->SetCell(row, 5, Number("%10.3f", h.lever), cell::kRightMiddle);
+            table->SetCell(row, 6, Number(forceFormat, h.momentY), cell::kRightMiddle);
+        } else {
+            table->SetCell(row, 2, Number(forceFormat, h.headMomentPerPile), cell::kRightMiddle);
+            table->SetCell(row, 4, "-", cell::kDefault);
+            table->SetCell(row, 5, "-", cell::kDefault);
+            table->SetCell(row, 6, Number(forceFormat, h.momentT), cell::kRightMiddle);
+        }
+    }
+    const int total = n + 1;
+    table->SetCell(total, 0, "", cell::kDefault);
+    table->SetCell(total, 1, "計", cell::kDefault);
+    table->SetCell(total, 2, "-", cell::kDefault);
+    table->SetCell(total, 3, "-", cell::kDefault);
+    table->SetCell(total, 4, component == 2 ? std::string("-") : Number(forceFormat, component == 0 ? sumV : sumH),
+                   component == 2 ? cell::kDefault : cell::kRightMiddle);
+    table->SetCell(total, 5, "-", cell::kDefault);
+    table->SetCell(total, 6, Number(forceFormat, component == 0 ? sumMX : component == 1 ? sumMY : sumMT),
+                   cell::kRightMiddle);
+
+    table->SetColumnWidth(0, std::max(TextWidth(*surface, "荷重"), ColumnTextWidth(*surface, *table, 0)) + Mm(2.0));
+    table->SetColumnWidth(1, TextWidth(*surface, "杭列") + Mm(2.0));
+    int forces = std::max(TextWidth(*surface, "8888888.8"),
+                          TextWidth(*surface, *table, report::FormatText("@RD[M][t]\n(%s/本)", UnitText(37).c_str())));
+    for (int c : {2, 4, 6}) forces = std::max(forces, ColumnTextWidth(*surface, *table, c));
+    for (int c : {2, 4, 6}) table->SetColumnWidth(c, forces + Mm(2.0));
+    FitColumn(*surface, *table, 3);
+    FitColumn(*surface, *table, 5, TextWidth(*surface, "888.888"));
+    point.y += DrawTable(*surface, *table, point.x, point.y);
+    if (component == 2) {
+        const auto sign = [](double v) { return v < 0.0 ? "-" : "+"; };
+        MarkupLine(surface, point.x, point.y,
+                   "合計モーメント ΣＭ = -@RD[Ｍ][X] + @RD[Ｍ][Y] + @RD[Ｍ][T] (上側引張を＋とする)");
+        point.y += Pitch();
+        TextLine(surface, point.x, point.y,
+                 report::FormatText("ΣＭ = %s %s %s %s %s = %s %s", Number(forceFormat, -sumMX).c_str(), sign(sumMY),
+                                    Number(forceFormat, std::fabs(sumMY)).c_str(), sign(sumMT),
+                                    Number(forceFormat, std::fabs(sumMT)).c_str(),
+                                    Number(forceFormat, sumMY - sumMX + sumMT).c_str(), UnitText(37).c_str()));
+        point.y += Pitch();
+    }
     return height;
 }
 

@@ -13,6 +13,7 @@
 // page with the case number shown again.
 
 #include "abutment/report/abutment_report_context.h"
+#include "abutment/calc/footing/overhang_terms.h"
 #include "common/model/forces/pile_row_section_force.h"
 #include "common/report/writer/table_writer.h"
 
@@ -28,7 +29,11 @@ public:
     // The entries of case caseIndex at the position (kind 0 bending, 1 shear); false when the
     // position, the case's stability result or a pile reaction is missing.
     bool CaseEntries(int kind, int section, int side, std::ptrdiff_t position, int caseIndex,
-                     std::vector<CPileRowSectionForce>& entries) const;
+                     std::vector<CPileRowSectionForce>& entries,
+                     std::vector<calc::OverhangPileHeadEntry>* heads = nullptr) const;
+    // The level of the position about which the horizontal reactions' moments are taken (Y from the
+    // footing's underside).
+    double MomentLevel(int section, int side) const;
     // Entries a case at the position (those of its first case); 0 without cases, -1 on failure.
     int EntryCount(int kind, int section, int side, std::ptrdiff_t position) const;
     // The stability cases of the section's direction.
@@ -39,6 +44,14 @@ public:
     // the position or a case cannot be read.
     int PrintPileReactionTable(graphics::DrawingSurface* surface, graphics::Point& point, int kind, int section,
                                int side, std::ptrdiff_t position, int firstRow, int lastRow) const;
+
+    // The form with horizontal reactions and pile-head moments (calc::UsesPileReactionMoments): one
+    // case and one component (0 vertical PV･V･X･MX, 1 horizontal PH･H･Y･MY, 2 pile-head moment
+    // Mt･MT) over all entries, its total row "計" and, under the pile-head moments, the lines
+    // "合計モーメント ΣＭ = -MX + MY + MT (上側引張を＋とする)" and "ΣＭ = … = ΣM unit". -1 when the
+    // position or the case cannot be read.
+    int PrintLevel2PileReactionTable(graphics::DrawingSurface* surface, graphics::Point& point, int kind, int section,
+                                     int side, std::ptrdiff_t position, int caseIndex, int component) const;
 
 private:
     AbutmentReportContext& abutment_;
