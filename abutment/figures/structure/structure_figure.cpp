@@ -528,9 +528,11 @@ void DrawSurchargeSoil(const CTarvoACalc& model, graphics::DrawingSurface& surfa
     graphics::Point slopeEnd{};
     if (soil.m_nShape == 2) {
         const auto corners = FirstSideStepCorners(g);
-        for (std::size_t i = 1; i < corners.size(); ++i)
+        for (std::size_t i = 1; i < corners.size(); ++i) {
+            if (corners[i] == corners[i - 1]) continue;
             DrawFigureLine(surface, f.X(corners[i - 1].first), f.Y(corners[i - 1].second + soil.m_dHd),
                            f.X(corners[i].first), f.Y(corners[i].second + soil.m_dHd));
+        }
         // The first step top with a width of its own carries the soil at the first end.
         double level = 0.0;
         for (int k = 0; k < (g.twoSteps ? 3 : 2); ++k) {
