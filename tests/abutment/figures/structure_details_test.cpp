@@ -14,6 +14,8 @@
 #include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/calc/support/small_abutments.h"
 #include "common/graphics/figure/figure_context.h"
+#include "common/graphics/figure/figure_primitives.h"
+#include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/loads/anyload_info.h"
 #include "common/model/soil/earth_press_info.h"
@@ -227,16 +229,20 @@ TEST_F(AbutmentStructureDetails, ForceSectionsAddTheResultantAndTheLoadedLengths
     // 2.0 from the start on the profile (3 − 1), where BA1 ends at HA1 1.0: 7 − 1 = 6000.
     struct Case {
         const char* name;
-        int member, side;
+        int member, side, stepPosition;
         std::vector<std::string> added;
     };
     const Case cases[] = {
-        {"whole structure", 3, 1, {"4000", "500", "6000", "6500", "X"}},
-        {"wall", 1, 0, {"1200", "6000", "X"}},
+        {"whole structure", 3, 1, 0, {"4000", "500", "6000", "6500", "X"}},
+        {"wall", 1, 0, 0, {"1200", "6000", "X"}},
+        // Stepping to the left (across the axis): no step below the back, so the face 7000 from the
+        // underside; the step-height chain HB1 500 and the rest 6500; half the length along the
+        // axis, here LF 7 / 2 = 3500, and LW 4000.
+        {"whole structure, step across", 3, 1, 1, {"3500", "4000", "500", "6500", "7000", "X"}},
     };
     for (const Case& c : cases) {
         CTarvoACalc model;
-        abutment::test::ConfigureSmallAbutment(model, {1, c.side, false, 0});
+        abutment::test::ConfigureSmallAbutment(model, {1, c.side, false, c.stepPosition});
         CEarthPressInfo& record = abutment::calc::GetEarthPressInfo(model, c.member, 1, 0);
         record.m_nInputMethod = 0;
         record.m_dH = 5.5;
@@ -277,6 +283,43 @@ TEST_F(AbutmentStructureDetails, FootingLoadNamesStandAtTheirOwnBandEnds) {
     EXPECT_EQ(w2.y - w1.y, 15) << "page y grows downward";
     EXPECT_LT(w1.x, band[0].x);
     EXPECT_GE(w2.x, band[3].x);
+}
+
+TEST_F(AbutmentStructureDetails, FiguresAsPdfWhenAsked) {
+    // For the eye: the dimension figure of a tapered end-side wall with sloped soil on a two-step
+    // footing, and the force section's earth-pressure diagrams of the whole structure and the wall.
+    const char* folder = std::getenv("ZW_REPORT_PDF");
+    if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
+    graphics::PdfPaper paper;
+    paper.dotsPerInch = 254;
+    graphics::PdfSurface pdf(std::string(folder) + "/abutment_structure_details.pdf", paper);
+    ASSERT_TRUE(pdf.IsOpen());
+    CTarvoACalc model;
+    abutment::test::ConfigureSmallAbutment(model, {2, 1, true, 0});
+    abutment::SoilOnFootingBlock soil;
+    model.GetSoilOnFooting(soil);
+    soil.m_nShape = 1;
+    soil.m_dHd = 2.5;
+    soil.m_dThetaD = 10.0;
+    model.SetSoilOnFooting(soil);
+    model.SetSoilOutlineMode(0);
+    model.BuildSoilOutline();
+    pdf.BeginPage();
+    pdf.SetFont(graphics::CreateFigureFont(8.0, 0.0));
+    graphics::Rect overview{100, 100, 1900, 1500};
+    pdf.DrawRectangle(overview);
+    EXPECT_EQ(figures::DrawStructureDimensionFigure(model, pdf, overview, {1800, 1400}), 1);
+    int top = 1550;
+    for (const int member : {3, 1}) {
+        CEarthPressInfo& record = abutment::calc::GetEarthPressInfo(model, member, 1, 0);
+        record.m_nInputMethod = 0;
+        record.m_dC = 5.0;
+        graphics::Rect box{100, top, 1300, top + 800};
+        pdf.DrawRectangle(box);
+        EXPECT_EQ(figures::DrawEarthPressureDiagram(model, pdf, member, 0, box, {1200, 800}, 1, 1), 1);
+        top += 850;
+    }
+    pdf.EndPage();
 }
 
 }  // namespace
