@@ -39,11 +39,6 @@ const std::set<std::string>& DialogsNotBuiltYet() {
         "CPileReactSingleDlg",
         "CPileReact697Dlg",
         "CPileReact698Dlg",
-        // "地盤ﾃﾞｰﾀ" of the direct-foundation forms (abutment/ui/forms/foundation/ground_forms.h).
-        "CGroundDataDlg",
-        "CGroundData373Dlg",
-        "CGroundData377Dlg",
-        "CGroundData638Dlg",
         // The level-2 footing check's tables (abutment/ui/sheets/footing/footing_position_host.h).
         "CShearCapacityTableDlg",
         "CMomentCheckTableDlg",

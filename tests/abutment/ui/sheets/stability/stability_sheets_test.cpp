@@ -21,8 +21,8 @@
 namespace abutment::ui {
 namespace {
 
-using test::AddDirectCase;
-using test::DirectCaseForces;
+using ::abutment::test::AddDirectCase;
+using ::abutment::test::DirectCaseForces;
 
 // V 4200, H 900 (tanθ = 900/4200 = 0.214), M 2100 in the step direction.
 DirectCaseForces StepForces() {
@@ -55,7 +55,7 @@ protected:
         savedUnits = g_UnitSystem;
         savedEdition = g_CodeEdition;
         g_UnitSystem = 1;
-        model = test::MakeSmallAbutment({});
+        model = ::abutment::test::MakeSmallAbutment({});
         g_CodeEdition = 3;
         CTarvoSafetyDirectInfo s = model->GetSafetyDirectRecord();
         s.m_bBearingCapacityCheck = 1;
@@ -181,7 +181,7 @@ TEST_F(AbutmentStabilitySheets, AMissingCaseOrAResultOfPilesEndsTheRunWithItsMes
          }},
     };
     for (const Damage& damage : damages) {
-        model = test::MakeSmallAbutment({});
+        model = ::abutment::test::MakeSmallAbutment({});
         across = &AddDirectCase(*model, 1, "常時1", false, AcrossForces());
         damage.apply(*model, *across);
         model->SetCalcDone(kStabilityResultBits, 1);
