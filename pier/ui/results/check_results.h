@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "common/ui/results/footing_level2_tables.h"
 #include "pier/ui/forms/grid_cells.h"
 
 class CRcPosition;
@@ -34,9 +35,9 @@ struct CheckResultBlock {
     std::int32_t modeFlag = 0;  // shear dialog: the shear span's factors are shown
 };
 
-// Grid colours of the verdicts (0x00BBGGRR).
-inline constexpr std::int32_t kVerdictOkColour = 0xFFFF00;
-inline constexpr std::int32_t kVerdictOutColour = 255;
+// Grid colours of the verdicts (0x00BBGGRR); the level-2 tables' (common/ui/results) are the same.
+using results::kVerdictOkColour;
+using results::kVerdictOutColour;
 inline constexpr std::int32_t kVerdictTextColour = 0x010101;
 inline constexpr std::int32_t kTauA1WarningColour = 0xFFFF;
 inline constexpr int kMinCaseColumns = 4;

@@ -5,11 +5,13 @@
 // The class names are read from the sources of abutment/ui and abutment/app: the name of every
 // forms::DialogKey declared there and every string literal that reads as a dialog or sheet class
 // ("C...Dlg", "CPSheet...", "CProSheet...", "C...PropSheet"); comments are skipped. The dialogs that
-// the shared pages open on the abutment's behalf are listed by their constants. The registry is the
+// the shared pages open on the abutment's behalf, and those it names by the shared constants, are
+// listed by those constants. The registry is the
 // one this suite links: the abutment program's own library (abutment_app), nothing of the pier's.
 
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/option_sheets/stability/pile_react_presenter.h"
+#include "common/ui/results/footing_level2_tables.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -39,9 +41,6 @@ const std::set<std::string>& DialogsNotBuiltYet() {
         "CPileReactSingleDlg",
         "CPileReact697Dlg",
         "CPileReact698Dlg",
-        // The level-2 footing check's tables (abutment/ui/sheets/footing/footing_position_host.h).
-        "CShearCapacityTableDlg",
-        "CMomentCheckTableDlg",
     };
     return pending;
 }
@@ -88,8 +87,11 @@ std::set<std::string> ScanAbutmentSources() {
                     names.insert((*it)[1].str());
         }
     }
+    // Opened through shared pages, or through the shared tables' constants.
     names.insert(PileReactPagePresenter::k697);
     names.insert(PileReactPagePresenter::k698);
+    names.insert(results::kShearCapacityTableDialog);
+    names.insert(results::kMomentCheckTableDialog);
     return names;
 }
 
@@ -103,7 +105,7 @@ bool Registered(const std::string& name) { return forms::DialogRunners::Instance
 TEST(AbutmentDialogRegistry, EveryDialogTheAbutmentOpensHasARunnerOrIsListedAsNotBuiltYet) {
     const std::set<std::string>& opened = DialogNamesOpenedInAbutmentSources();
     // The scan reads what it should: a name from a key, one from a table of names, one from a constant.
-    for (const char* known : {"CGroundDataDlg", "CAbutPosDlg", "CShearCapacityTableDlg"})
+    for (const char* known : {"CGroundDataDlg", "CAbutPosDlg", "CShearCheckResultDlg"})
         ASSERT_TRUE(opened.count(known)) << known << " not found under " << SourceRoot();
     std::vector<std::string> missing;
     for (const std::string& name : opened)
