@@ -8,6 +8,8 @@
 #include "abutment/ui/sheets/footing/view/footing_position_sheets.h"
 #include "common/pile/stability/eq_case_root.h"
 #include "common/rc/check/rc_shear_answer.h"
+#include "common/rc/check/rc_yield_moment_info.h"
+#include "common/rc/positions/moment_check_position.h"
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/results/view/footing_level2_table_dlgs.h"
 #include "gui/common/opener_run.h"
@@ -122,6 +124,52 @@ TEST_F(AbutmentLevel2TableOnScreen, TheDetailButtonOfALevel2ShearPositionShowsIt
     EXPECT_EQ(heading, "Ⅰ･低減無");  // piles: the ground-motion type with the soil-constant reduction
     EXPECT_EQ(firstShear, "1500.0");    // Sd of case 1, SI "%10.1f"
     EXPECT_EQ(thirdVerdict, "OUT");     // case 3: Awn 1500 > Aw 1200
+}
+
+// 705 as the level-2 bending pages ask the program for it (footing_position_host.cpp): the
+// registered runner shows the bending table on the abutment's grid, one column per case.
+TEST_F(AbutmentLevel2TableOnScreen, TheProgramShowsTheLevel2BendingTableOnItsOwnGrid) {
+    CRcEqMomentPosition position;
+    for (int k = 0; k < 4; ++k) {
+        auto m = std::make_unique<CRcFootingYieldMomentInfo>();
+        m->SetMoment(-4000.0 - 100.0 * k);
+        m->m_nCalculated = 1;
+        m->m_nJudgement = m->m_nMomentOk = m->m_nRatioOk = k != 3 ? 1 : 0;
+        m->m_nStressState = 0;
+        m->m_dMy = 5200.0;
+        m->m_dX = 310.0;
+        m->m_dAs = 12000.0;
+        position.AddResult(std::move(m));
+    }
+    abutment::ui::FootingLevel2TableBlock block;
+    block.position = &position;
+    block.foundationType = 1;
+    block.cases = &context.Model().GetEqCaseRoot();
+    forms::WxFormOpener program(frame);
+    std::string title, moment, verdict;
+    int gridId = 0;
+    int answer = -1;
+    guitest::OpenerRun run;
+    ASSERT_TRUE(run.Run(
+        [&] {
+            answer = forms::OpenDialog(program, {abutment::ui::kMomentCheckTableDialog,
+                                                 abutment::ui::kMomentCheckTableTemplate}, block);
+        },
+        [&](wxDialog& shown) {
+            auto& table = dynamic_cast<results::CMomentCheckTableDlg&>(shown);
+            title = table.GetTitle().utf8_string();
+            gridId = table.Grid().GetId();
+            moment = table.Grid().TextMatrix(3, 4);
+            verdict = table.Grid().TextMatrix(11, 6);
+            guitest::SaveShot(table, "abutment_footing_table_705");
+            guitest::Click(*table.FindWindow(wxID_OK));
+        }));
+    EXPECT_EQ(answer, forms::kIdOk);
+    EXPECT_EQ(abutment::ui::kMomentCheckTableTemplate, 705);
+    EXPECT_EQ(title, "曲げﾓｰﾒﾝﾄに対する照査");
+    EXPECT_EQ(gridId, 1376);
+    EXPECT_EQ(moment, "-4100.0");  // M of case 2, SI "%10.1f"
+    EXPECT_EQ(verdict, "OUT");     // case 4 fails its moment and ratio checks
 }
 
 }  // namespace
