@@ -10,7 +10,6 @@
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/chapters/parapet/parapet_chapter.h"
 #include "common/graphics/pdf/pdf_surface.h"
-#include "common/model/forces/force_list.h"
 #include "common/rc/section/rc_steel_bar_info.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/rc/check/rc_shear_rebar_data.h"
@@ -1179,15 +1178,6 @@ TEST_F(ParapetChapterTest, EveryDeviceBlockIsMeasuredAsHighAsItDraws) {
 // ZW_REPORT_PDF names a folder.
 // ---- group 0: the parapet's earth pressure ----
 
-// Group 0 of a fixture whose parapet coefficients are computed: the parapet's bending check as its
-// dialog runs it fills the earth-pressure record by Coulomb's formula.
-void ComputeParapetCoefficients(CTamsoloDoc& document) {
-    abutment::CParapetInfo& parapet = document.GetModel().GetParapetInfo();
-    parapet.m_nEarthPressureMode = 0;
-    CForceListRoot lists;
-    ASSERT_NE(abutment::calc::CalcParapetDesignForces(document.GetModel(), 1, 0.0, parapet.GetMomentRoot(1), lists), 0);
-}
-
 // Coulomb's active coefficient for a vertical wall and level backfill, φ 30° and δ = φ/3 = 10°:
 //   KA = cos²φ / (cosδ · (1 + √(sin(φ+δ)·sinφ / cosδ))²) = 0.75 / (0.98481 · 1.80208²) = 0.308
 constexpr const char* kCoulombKa = "0.308";
@@ -1211,8 +1201,9 @@ TEST_F(ParapetChapterTest, TheParapetsEarthPressureStandsBetweenTheConditionsAnd
     };
     for (const EarthPressureBlockCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Build({});
-        if (c.computed) ComputeParapetCoefficients(document);
+        ParapetOptions options;
+        options.computedEarthPressure = c.computed;
+        Build(options);
         document.GetModel().GetPrintOrder().GetRecord(3)->m_bDetail = c.detailed ? 1 : 0;
         Paginate();
         ParapetGrab grab;
@@ -1249,8 +1240,9 @@ TEST_F(ParapetChapterTest, TheParapetsEarthPressureStandsBetweenTheConditionsAnd
 TEST_F(ParapetChapterTest, TheEarthPressureBlockMeasuresAsItDrawsAndABadMethodFailsTheChapter) {
     for (const bool computed : {false, true}) {
         SCOPED_TRACE(computed);
-        Build({});
-        if (computed) ComputeParapetCoefficients(document);
+        ParapetOptions options;
+        options.computedEarthPressure = computed;
+        Build(options);
         Start(CTamsoloDoc::kOutputPrinting);
         ParapetSections& s = Chapter().Sections();
         EXPECT_EQ(s.PrintEarthPressure(&surface, 0, 4, 1, 0, false), 0);
@@ -1274,8 +1266,9 @@ TEST_F(ParapetChapterTest, TheEarthPressureBlockMeasuresAsItDrawsAndABadMethodFa
 // On pages of many heights group 0 prints every line and table once, in the order of one tall page;
 // a page breaking inside the earth-pressure block resumes at the item it recorded.
 TEST_F(ParapetChapterTest, APageBreakInsideTheEarthPressureBlockResumesAtItsItem) {
-    Build({});
-    ComputeParapetCoefficients(document);
+    ParapetOptions options;
+    options.computedEarthPressure = true;
+    Build(options);
     const auto groupZero = [&](double heightMm, bool& resumedInside) {
         report.Context().Page().SetDevicePage(report::DevicePage::ForPaper(210, heightMm, 600, 5));
         Paginate();
@@ -1442,6 +1435,23 @@ TEST_F(ParapetChapterTest, TheChapterAsPdfWhenAsked) {
             EXPECT_TRUE(Chapter().PrintPage(pdf, r));
             pdf.EndPage();
         }
+    }
+    // Computed parapet coefficients (with their figure) and the back face's bars given by pitch.
+    ParapetOptions computed;
+    computed.computedEarthPressure = true;
+    Build(computed);
+    CRcBentStArrInfo& bars = *Parapet().GetMomentRoot(1).GetBentBarArrangement();
+    bars.m_nPitchInput = 1;
+    bars.GetSection()->GetBarLayer(0, 0)->SetRealCount(6.66);
+    Paginate();
+    graphics::PdfPaper paper;
+    paper.edgeMm = 5.0;
+    graphics::PdfSurface pdf(std::string(folder) + "/abutment_parapet_computed.pdf", paper);
+    ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, document.GetModel().GetPrintForm(), nullptr));
+    for (const CPrintPageManageInfo& r : Records()) {
+        pdf.BeginPage();
+        EXPECT_TRUE(Chapter().PrintPage(pdf, r));
+        pdf.EndPage();
     }
 }
 
