@@ -756,5 +756,44 @@ TEST_F(FootingLevel2Chapter, ForceBlocksDrawTheHeightTheyMeasure) {
         << "a fourth case does not exist";
 }
 
+// With the pile-head forces of the level-2 cases the pile item is the moments form, case by case:
+// each case's title names its inertia direction, buoyancy, motion type and soil constants, and its
+// ΣM line sums -MX + MY + MT into the stored pile-reaction element. The 2000 kN case by hand: MX =
+// 3 piles × 2000 × 0.800 = 4800.0 kN·m, MY = H·Y = 3 × 10 × 0.5 = 15.0 kN·m (Y the position's
+// moment level), MT = 3 × 5 = 15.0 kN·m, ΣM = -4770.0 kN·m.
+TEST_F(FootingLevel2Chapter, PileHeadForcesPrintTheMomentsFormPerLevel2Case) {
+    Level2Fixture fixture = OverhangFixture(3);
+    fixture.pileHeadForces = true;
+    Build(fixture);
+    Start(CTamsoloDoc::kOutputPrinting, 1);
+    abutment::FootingForceBlocks& forces = Chapter().Forces();
+    ASSERT_TRUE(forces.UsesPileReactionMoments(0));
+    const CRcPosition& position = Position(0);
+    const char* titles[3] = {"■ 1 ｹｰｽ [慣性力方向:起点方向] [浮力無視] [地震動ﾀｲﾌﾟⅠ] [低減無]",
+                             "■ 2 ｹｰｽ [慣性力方向:起点方向] [浮力無視] [地震動ﾀｲﾌﾟⅠ] [低減無]",
+                             "■ 3 ｹｰｽ [慣性力方向:起点方向] [浮力無視] [地震動ﾀｲﾌﾟⅡ] [低減有]"};
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE("case " + std::to_string(c));
+        Level2Grab all;
+        for (int component = 0; component < 3; ++component) {
+            const Level2Grab part = Grab([&](graphics::DrawingSurface* s) {
+                return forces.PrintFootingPileReactionForcesLV2(s, 0, 4, 0, 0, 0, 0, c, component, true);
+            });
+            all.lines.insert(all.lines.end(), part.lines.begin(), part.lines.end());
+        }
+        EXPECT_EQ(HasLine(all.lines, "(4)杭反力による作用力"), c == 0);
+        EXPECT_TRUE(HasLine(all.lines, titles[c]));
+        const CForceTableElement* element = position.GetResult(c, 0)->FindElement(ForceKind::PileReaction);
+        ASSERT_NE(element, nullptr);
+        std::string sum;
+        for (const std::string& l : all.lines)
+            if (l.rfind("ΣＭ = ", 0) == 0) sum = l;
+        const std::string tail = report::FormatText("= %.1f kN･m", element->m_dMx);
+        ASSERT_GE(sum.size(), tail.size()) << sum;
+        EXPECT_EQ(sum.substr(sum.size() - tail.size()), tail) << sum;
+        if (c == 1) EXPECT_EQ(sum, "ΣＭ = -4800.0 + 15.0 + 15.0 = -4770.0 kN･m");
+    }
+}
+
 }  // namespace
 }  // namespace abutment_footing_level2_test
