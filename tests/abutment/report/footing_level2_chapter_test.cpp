@@ -548,10 +548,12 @@ TEST_F(FootingLevel2Chapter, BothFixturesAsPdfWhenAsked) {
     const char* folder = std::getenv("ZW_REPORT_PDF");
     if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
     // The third: the positions 0.6 m from the wall centre with the level-2 earth pressures (option 3),
-    // so that every force item of a pile foundation prints.
+    // the pile-head forces and a dead-load arbitrary load, so that every force item of a pile
+    // foundation prints.
     for (const int variant : {0, 1, 2}) {
         const bool piles = variant > 0;
         Level2Fixture fixture = variant == 2 ? OverhangFixture(3) : Level2Fixture{};
+        fixture.pileHeadForces = fixture.deadLoadAnyload = variant == 2;
         fixture.piles = piles;
         fixture.hoopRecord = piles;
         Build(fixture);
@@ -793,6 +795,44 @@ TEST_F(FootingLevel2Chapter, PileHeadForcesPrintTheMomentsFormPerLevel2Case) {
         EXPECT_EQ(sum.substr(sum.size() - tail.size()), tail) << sum;
         if (c == 1) EXPECT_EQ(sum, "ΣＭ = -4800.0 + 15.0 + 15.0 = -4770.0 kN･m");
     }
+}
+
+// The arbitrary loads at level 2 are the dead-load case's, in every level-2 case: P1 100 kN at 1.5 m
+// from the wall centre, 0.6 m beyond the position, X = 1.5 - 0.6 = 0.900 m and Mx = 100 × 0.9 =
+// 90.0 kN·m by hand, the stored element of each case; one load, so no "合計" row.
+TEST_F(FootingLevel2Chapter, DeadLoadArbitraryLoadsInEveryLevel2Case) {
+    Level2Fixture fixture = OverhangFixture(3);
+    fixture.deadLoadAnyload = true;
+    Build(fixture);
+    Start(CTamsoloDoc::kOutputPrinting, 1);
+    abutment::FootingForceBlocks& forces = Chapter().Forces();
+    ASSERT_EQ(forces.GetFootingForceItemCount(0, 0, 0, 0, abutment::FootingForceBlocks::kAnyloads, 0), 1);
+    std::vector<abutment::FootingForceBlocks::AnyloadRow> rows;
+    ASSERT_TRUE(forces.AnyloadRows(0, 0, 0, 0, rows));
+    ASSERT_EQ(rows.size(), 3u);
+    const Level2Grab grab = Grab([&](graphics::DrawingSurface* s) {
+        return forces.PrintFootingAnyloadForces(s, 0, 6, 0, 0, 0, 0, 0, 2, true);
+    });
+    EXPECT_TRUE(HasLine(grab.lines, "(6)任意荷重による作用力"));
+    ASSERT_EQ(grab.tables.size(), 1u);
+    const auto& t = grab.tables[0];
+    ASSERT_EQ(t.rows, 4);
+    const CRcPosition& position = Position(0);
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE("case " + std::to_string(c));
+        EXPECT_EQ(t.At(c + 1, 0), std::to_string(c + 1));
+        EXPECT_EQ(t.At(c + 1, 1), "地震時");
+        EXPECT_EQ(t.At(c + 1, 2), "P1");
+        EXPECT_EQ(t.At(c + 1, 4), "100.0");
+        EXPECT_EQ(t.At(c + 1, 5), "0.900");
+        EXPECT_EQ(t.At(c + 1, 6), "90.0");
+        const CForceTableElement* stored = position.GetResult(c, 0)->FindElement(ForceKind::Anyload);
+        ASSERT_NE(stored, nullptr);
+        EXPECT_NEAR(stored->m_dV, 100.0, 0.05);
+        EXPECT_NEAR(stored->m_dMx, 90.0, 0.05);
+    }
+    EXPECT_EQ(forces.PrintFootingAnyloadForces(nullptr, 100, 6, 0, 0, 0, 0, 1, 2, false),
+              forces.PrintFootingAnyloadForces(&surface, 100, 6, 0, 0, 0, 0, 1, 2, false));
 }
 
 }  // namespace
