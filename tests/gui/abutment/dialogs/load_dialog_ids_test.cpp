@@ -223,6 +223,7 @@ TEST_F(AbutmentLoadDialogIds, AnyloadListSettingsAndFormDialogs) {
                                       {1348, Kind::Radio, "ﾌｰﾁﾝｸﾞの設計のみ(&F)"},
                                       {1344, Kind::Check, "壁部/裏込め土部に載荷する(&R)"}});
             wallBoxEnabled = settings.FindWindow(1344)->IsEnabled();
+            guitest::SaveShot(settings, "abutment_anyload_settings_dialog");
             guitest::OpenerRun formRun;
             formRun.Run([&] { guitest::Click(*settings.FindWindow(1339)); }, [&](wxDialog& form) {
                 reachedForm = true;
@@ -258,6 +259,7 @@ TEST_F(AbutmentLoadDialogIds, AnyloadListSettingsAndFormDialogs) {
                                       {1369, Kind::Static},
                                       {1368, Kind::Edit}});
                 description = static_cast<wxTextCtrl*>(form.FindWindow(1368))->GetValue().utf8_string();
+                guitest::SaveShot(form, "abutment_anyload_form_dialog");
                 guitest::Click(*form.FindWindow(wxID_CANCEL));
             });
             guitest::Click(*settings.FindWindow(wxID_CANCEL));
@@ -315,6 +317,7 @@ TEST_F(AbutmentLoadDialogIds, AssignmentDialogItsPagesAndTheLoadChoice) {
             ExpectControls(choice, {{1376, Kind::Grid}, {1380, Kind::Choice}, {1378, Kind::Edit}});
             auto* target = dynamic_cast<wxChoice*>(choice.FindWindow(1380));
             if (target != nullptr && target->GetCount() == 4) targetWord = target->GetString(2).utf8_string();
+            guitest::SaveShot(choice, "abutment_select_anyload_dialog");
             guitest::Click(*choice.FindWindow(wxID_CANCEL));
         });
         guitest::Click(*dialog.FindWindow(wxID_CANCEL));
