@@ -16,7 +16,11 @@
 
 #include "abutment/app/main_frame.h"
 #include "abutment/app/tamsolo_program.h"
+#include "abutment/calc/footing/footing_check_runs.h"
 #include "abutment/calc/positions/footing_check_roots.h"
+#include "abutment/model/footing/footing_option.h"
+#include "common/model/forces/force_kind.h"
+#include "common/rc/positions/rc_position.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/report/fixtures/footing_fixtures.h"
 #include "abutment/ui/frame/view/report_pane.h"
@@ -60,6 +64,9 @@ protected:
     // window told of the new results as the form tells it.
     void BuildChecked(const abutment_footing_fixtures::FootingFixture& fixture) {
         ASSERT_TRUE(abutment_footing_fixtures::BuildFootingChapter(frame_->Document(), fixture));
+        BuildCheckedDone();
+    }
+    void BuildCheckedDone() {
         abutment::CTarvoACalc& model = frame_->Document().GetModel();
         abutment::calc::UpdateMomentDoneFlag(model, 0, 0);
         abutment::calc::UpdateShearDoneFlag(model, 0, 0, 1);
@@ -159,6 +166,29 @@ TEST_F(FootingReportPane, PileFoundationShowsThePileReactions) {
     ExpectItems({{31, {"曲げモーメントに対する照査", "A-A断面", "杭反力による作用力"}, {}},
                  {35, {"せん断力に対する照査", "A-A断面", "杭反力による作用力"}, {}}},
                 "footing_report_pane_pile_item");
+}
+
+
+// Pile-head forces under "全ての作用力を使用する" with the shear taking "鉛直力による作用力のみ": the
+// bending item lists the horizontal reactions and head moments its check took, the shear item
+// (checked again after the option changed, as the form's run checks it) the vertical reactions only.
+TEST_F(FootingReportPane, TheShearItemListsThePileReactionsItsCheckTook) {
+    rc_test::SteelBarTableScope steelBars{{}};
+    abutment_footing_fixtures::FootingFixture fixture;
+    fixture.piles = true;
+    fixture.pileHeadForces = true;
+    ASSERT_TRUE(abutment_footing_fixtures::BuildFootingChapter(frame_->Document(), fixture));
+    abutment::CTarvoACalc& model = frame_->Document().GetModel();
+    model.GetFootingOptionRecord().Set(abutment::kFootLevel1ShearForces, 1);
+    CRcPosition* shear = abutment::calc::GetFootingCheckPosition(model, 1, 0, 0, 0, 1);
+    ASSERT_NE(shear, nullptr);
+    ASSERT_EQ(abutment::calc::CalcFootingShearCheck(model, 0, 0, 0, *shear, 1), 1);
+    const CForceTableElement* piles = shear->GetResult(0, 0)->FindElement(ForceKind::PileReaction);
+    ASSERT_NE(piles, nullptr);
+    BuildCheckedDone();
+    ExpectItems({{31, {"杭反力による作用力", "水平杭反力", "杭頭モーメント"}, {}},
+                 {35, {"杭反力による作用力"}, {"水平杭反力", "杭頭モーメント"}}},
+                "footing_report_pane_head_forces_item");
 }
 
 }  // namespace
