@@ -28,6 +28,7 @@
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "common/rc/steel_bar_table_scope.h"
+#include "gui/abutment/support/report_pane_window.h"
 #include "gui/gui_test_support.h"
 
 namespace footing_report_pane_test {
@@ -37,29 +38,8 @@ using abutment::CMainFrame;
 using abutment::ui::CDisplayViewFormView;
 using report_print::DisplayPageInfo;
 
-class FootingReportPane : public ::testing::Test {
+class FootingReportPane : public abutment_pane_test::ReportPaneWindow {
 protected:
-    void SetUp() override {
-        std::setlocale(LC_NUMERIC, "C.UTF-8");
-        savedEdition_ = g_CodeEdition;
-        savedUnits_ = g_UnitSystem;
-        wxArrayString args;
-        args.push_back("tamsolo");
-        frame_ = abutment::StartProgram(args);
-        ASSERT_TRUE(frame_);
-        frame_->SetSize(1000, 800);
-        guitest::PumpEvents();
-    }
-    void TearDown() override {
-        if (frame_) {
-            frame_->Document().SetModifiedFlag(false);
-            if (wxDocument* document = frame_->DocManager().GetCurrentDocument()) document->Modify(false);
-            frame_->Close(true);
-        }
-        guitest::PumpEvents();
-        g_CodeEdition = savedEdition_;
-        g_UnitSystem = savedUnits_;
-    }
     // The fixture's checks as the position sheet leaves them: the lists' done marks, then the main
     // window told of the new results as the form tells it.
     void BuildChecked(const abutment_footing_fixtures::FootingFixture& fixture) {
@@ -74,49 +54,6 @@ protected:
         frame_->UpdateAllViews();
         guitest::PumpEvents();
     }
-    abutment::ui::CMainTabFrame& Tabs() { return *frame_->TabFrame(); }
-    CDisplayViewFormView* ChooseResultItem(int item) {
-        Tabs().Tabs()->SetSelection(1);
-        guitest::PumpEvents();
-        Tabs().ResultTree()->SelectItem(Tabs().ResultItem(item));
-        guitest::PumpEvents();
-        return dynamic_cast<CDisplayViewFormView*>(frame_->CurrentForm());
-    }
-    std::vector<std::string> TextsOfItem(const DisplayPageInfo& shown) {
-        std::vector<std::string> texts;
-        for (int page = 1; page <= shown.pageCount; ++page) {
-            graphics::RecordingSurface surface(graphics::MapMode::Text, 96);
-            DisplayPageInfo info = shown;
-            info.originX = info.originY = 0;
-            if (Tabs().ReportPane().DrawDisplayPage(surface, info, page) == 0) continue;
-            for (const auto& call : surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText))
-                texts.push_back(call.text);
-        }
-        return texts;
-    }
-    static bool Has(const std::vector<std::string>& texts, const std::string& text) {
-        return std::any_of(texts.begin(), texts.end(),
-                           [&](const std::string& t) { return t.find(text) != std::string::npos; });
-    }
-    // Dark pixels of the first page's body, 30 to 150 mm down and within the page, as the toolkit
-    // draws the page area.
-    static int BodyInk(CDisplayViewFormView& view, const DisplayPageInfo& info) {
-        view.PageArea()->Refresh();
-        view.PageArea()->Update();
-        guitest::PumpEvents();
-        const wxImage image = guitest::DrawWindow(*view.PageArea());
-        if (!image.IsOk()) return 0;
-        const double perMm = info.pageWidth / info.paperWidth;
-        const int top = info.columnTop + static_cast<int>(30.0 * perMm);
-        const int bottom = std::min(image.GetHeight(), info.columnTop + static_cast<int>(150.0 * perMm));
-        const int right = std::min(image.GetWidth(), info.columnLeft + info.pageWidth);
-        int count = 0;
-        for (int y = top; y < bottom; ++y)
-            for (int x = info.columnLeft; x < right; ++x)
-                if (image.GetRed(x, y) < 100 && image.GetGreen(x, y) < 100 && image.GetBlue(x, y) < 100) ++count;
-        return count;
-    }
-
     struct ItemCase {
         int item;
         std::vector<std::string> texts;  // what the item's pages show
@@ -133,15 +70,12 @@ protected:
             const std::vector<std::string> texts = TextsOfItem(info);
             for (const std::string& t : c.texts) EXPECT_TRUE(Has(texts, t)) << t;
             for (const std::string& t : c.absent) EXPECT_FALSE(Has(texts, t)) << t;
-            EXPECT_GT(BodyInk(*view, info), 200) << "the body of page 1 is drawn";
+            EXPECT_GT(BodyInk(Painted(*view), info), 200) << "the body of page 1 is drawn";
             guitest::SaveShot(*frame_, shot + std::to_string(c.item));
         }
         EXPECT_FALSE(frame_->Document().IsModified()) << "showing pages changes nothing";
     }
 
-    wxWeakRef<CMainFrame> frame_;
-    int savedEdition_ = 0;
-    int savedUnits_ = 0;
 };
 
 // A direct foundation: item 31 the bending check of A-A (upper bars) with its forces, item 35 the
