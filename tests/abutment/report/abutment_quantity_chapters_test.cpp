@@ -14,7 +14,7 @@
 #include "abutment/model/structure/volume.h"
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/chapters/quantities/quantity_chapters.h"
-#include "common/graphics/pdf/pdf_surface.h"
+#include "tests/abutment/report/support/chapter_pdf.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "common/report/format/print_form_info.h"
@@ -281,29 +281,14 @@ TEST_F(AbutmentQuantityChapters, OnTheSmallestPageFormatEachChapterIsOneWholePag
     EXPECT_EQ(messages.Shown()[0].text, "印刷範囲が小さすぎます。ﾏｰｼﾞﾝを小さくするか大きな用紙を使用してください。");
 }
 
-// Both chapters of the fixture as a PDF to be looked at (pdftoppm -png -r 80): only when
-// ZW_REPORT_PDF names a folder, where abutment_quantities.pdf is written.
+// Both chapters of the fixture as a PDF to be looked at (pdftoppm -png -r 80), written by the
+// report's own run: only when ZW_REPORT_PDF names a folder, where abutment_quantities.pdf is written.
 TEST_F(AbutmentQuantityChapters, BothChaptersAsPdfWhenAsked) {
     const char* folder = std::getenv("ZW_REPORT_PDF");
     if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
-    PrintOrder& order = document.GetModel().GetPrintOrder();
-    order.Select(8);
-    order.Select(9);
-    Start(CTamsoloDoc::kOutputPrinting);
-    ASSERT_TRUE(report.PaginatePrintOrder(&surface));
-    graphics::PdfPaper paper;
-    paper.edgeMm = 5.0;
-    graphics::PdfSurface pdf(std::string(folder) + "/abutment_quantities.pdf", paper);
-    ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, document.GetModel().GetPrintForm(), nullptr));
-    CPrintPageManageRoot& pages = report.Context().Pages();
-    for (int n = 0; n < pages.GetPageCount(); ++n) {
-        CPrintPageManageInfo record;
-        pages.GetPage(n, record);
-        pdf.BeginPage();
-        EXPECT_TRUE(report.Chapter(record.m_nChapterIndex)->PrintPage(pdf, record));
-        pdf.EndPage();
-    }
-    EXPECT_EQ(pdf.PageCount(), 2);
+    const report::ReportPdfResult written = report_test::WriteChapterPdf(document, {8, 9}, folder, "abutment_quantities");
+    ASSERT_TRUE(written.written) << written.error;
+    EXPECT_EQ(written.pages, 2);
 }
 
 }  // namespace

@@ -25,7 +25,6 @@
 #include "abutment/report/chapters/conditions/design_conditions_chapter.h"
 #include "abutment/report/chapters/conditions/wall_parapet_tables.h"
 #include "abutment/calc/support/small_abutments.h"
-#include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "common/report/chapter/chapter_writer.h"
@@ -38,6 +37,7 @@
 #include "platform/core/message_service.h"
 #include "platform/core/program_folder.h"
 #include "support/globals_scope.h"
+#include "tests/abutment/report/support/chapter_pdf.h"
 
 #include <gtest/gtest.h>
 
@@ -507,20 +507,11 @@ protected:
             EXPECT_TRUE(report.Chapter(record.m_nChapterIndex)->PrintPage(surface, record)) << n;
         }
         for (const auto& call : Texts()) run.texts.push_back(call.text);
+        // The same chapters by the report's own run, as a PDF to be looked at.
         const char* folder = std::getenv("ZW_REPORT_PDF");
         if (pdfName != nullptr && folder != nullptr) {
-            graphics::PdfPaper paper;
-            paper.edgeMm = 5.0;
-            graphics::PdfSurface pdf(std::string(folder) + "/" + pdfName, paper);
-            EXPECT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, Model().GetPrintForm(), nullptr));
-            for (int n = 0; n < run.pages; ++n) {
-                CPrintPageManageInfo record;
-                pages.GetPage(n, record);
-                pdf.BeginPage();
-                EXPECT_TRUE(report.Chapter(record.m_nChapterIndex)->PrintPage(pdf, record));
-                pdf.EndPage();
-            }
-            EXPECT_TRUE(report.Context().Page().SetupPrintMetrics(surface, Model().GetPrintForm(), nullptr));
+            const report::ReportPdfResult written = report_test::WriteChapterPdf(document, {0, 1}, folder, pdfName);
+            EXPECT_TRUE(written.written) << written.error;
         }
         return run;
     }
@@ -554,7 +545,7 @@ TEST_F(AbutmentConditionChapters, PileFixtureWithApproachSlabAndDevicePrintsEver
     icf::SetDetailed(Model(), 0, true);
     icf::SetDetailed(Model(), 1, true);
     messages.Clear();
-    const ChapterRun run = Run("abutment_conditions_pile_slab.pdf");
+    const ChapterRun run = Run("abutment_conditions_pile_slab");
     // Every figure file the two chapters place is installed.
     EXPECT_TRUE(messages.Shown().empty()) << messages.Shown().front().text;
     EXPECT_GT(run.pages, 3);
@@ -582,7 +573,7 @@ TEST_F(AbutmentConditionChapters, DirectFixtureWithoutDeviceLeavesTheDeviceAndPi
     MarkMemberResults();
     icf::SetDetailed(Model(), 0, true);
     icf::SetDetailed(Model(), 1, true);
-    const ChapterRun run = Run("abutment_conditions_direct.pdf");
+    const ChapterRun run = Run("abutment_conditions_direct");
     EXPECT_EQ(Occurrences(run, "杭配置"), 0);
     EXPECT_EQ(Occurrences(run, "落橋防止構造"), 0);
     EXPECT_EQ(Containing(run, "受台部の構造寸法"), 0);

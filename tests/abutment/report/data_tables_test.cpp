@@ -18,7 +18,6 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/tables/data_tables.h"
-#include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "common/model/soil/earth_press_info.h"
@@ -32,6 +31,7 @@
 #include "fixtures/data_table_fixtures.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+#include "tests/common/report/support/pdf_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -816,12 +816,10 @@ TEST_F(AbutmentDataTables, PileRowsAndReactionsOfARowOfFourPiles) {
 TEST_F(AbutmentDataTables, AllTablesAsPdfWhenAsked) {
     const char* folder = std::getenv("ZW_REPORT_PDF");
     if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
-    graphics::PdfPaper paper;
-    paper.edgeMm = 5.0;
-    graphics::PdfSurface pdf(std::string(folder) + "/abutment_data_tables.pdf", paper);
-    ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, Model().GetPrintForm(), nullptr));
-    pdf.SetFont(*report.Context().Page().BodyFont());
-    report.Context().Page().Format().Run().documentPath = "/home/橋梁設計/段差フーチングの橋台.zwd";
+    report_test::ReportPdfPages pdf(report.Context().Page(), Model().GetPrintForm(),
+                                    std::string(folder) + "/abutment_data_tables.pdf",
+                                    "/home/橋梁設計/段差フーチングの橋台.zwd");
+    ASSERT_TRUE(pdf.IsOpen()) << pdf.Error();
     pdf.BeginPage();
     graphics::Point p{Mm(8.0), Mm(2.0)};
     for (const auto& [name, writer] : EveryWriter()) {
@@ -833,7 +831,7 @@ TEST_F(AbutmentDataTables, AllTablesAsPdfWhenAsked) {
             p.y = Mm(2.0);
         }
         graphics::Point q = p;
-        writer(&pdf, q);
+        writer(&pdf.Surface(), q);
         p.y += height + L();
     }
     pdf.EndPage();

@@ -18,7 +18,6 @@
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/chapters/conditions/condition_sections.h"
 #include "abutment/report/chapters/input/load_body_sections.h"
-#include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "common/model/loads/anyload_info.h"
@@ -29,6 +28,7 @@
 #include "fixtures/input_chapter_fixtures.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+#include "tests/common/report/support/pdf_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -279,18 +279,10 @@ TEST_F(AbutmentConditionSections, ChapterOneAsPdfWhenAsked) {
     report.Context().Pages().RemoveAllPages();
     report.Context().Pages().m_nChapterCounter = 2;
     ASSERT_TRUE(report.Chapter(1)->Paginate(&surface));
-    graphics::PdfPaper paper;
-    paper.edgeMm = 5.0;
-    graphics::PdfSurface pdf(std::string(folder) + "/abutment_design_conditions_direct.pdf", paper);
-    ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, Model().GetPrintForm(), nullptr));
-    CPrintPageManageRoot& pages = report.Context().Pages();
-    for (int n = 0; n < pages.GetPageCount(); ++n) {
-        CPrintPageManageInfo record;
-        pages.GetPage(n, record);
-        pdf.BeginPage();
-        EXPECT_TRUE(report.Chapter(1)->PrintPage(pdf, record));
-        pdf.EndPage();
-    }
+    EXPECT_GT(report_test::WritePagesPdf(report.Context().Page(), Model().GetPrintForm(),
+                                         std::string(folder) + "/abutment_design_conditions_direct.pdf",
+                                         report_test::PageRecords(report.Context().Pages()), [&](graphics::DrawingSurface& s, const CPrintPageManageInfo& r) { return report.Chapter(r.m_nChapterIndex)->PrintPage(s, r); }),
+              0);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/chapters/forces/footing_forces_chapter.h"
-#include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "common/model/units.h"
@@ -25,6 +24,7 @@
 #include "platform/core/message_service.h"
 #include "platform/core/program_folder.h"
 #include "support/globals_scope.h"
+#include "tests/common/report/support/pdf_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -767,20 +767,14 @@ TEST_F(AbutmentEarthPressure, TheSectionsAsPdfWhenAsked) {
     for (const auto& run : runs) {
         Build(run.options);
         abutment::test::EditionGuard guard(4);
-        const std::vector<CPrintPageManageInfo> pages = Paginate();
-        graphics::PdfPaper paper;
-        paper.edgeMm = 5.0;
-        graphics::PdfSurface pdf(std::string(folder) + run.file, paper);
-        ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, document.GetModel().GetPrintForm(), nullptr));
-        for (const CPrintPageManageInfo& record : pages) {
-            if (record.m_nStartSection != FootingForcesChapter::kAbutBackEarthPressure &&
-                record.m_nStartSection != FootingForcesChapter::kStepBackEarthPressure)
-                continue;
-            pdf.BeginPage();
-            EXPECT_TRUE(Chapter().PrintPage(pdf, record));
-            pdf.EndPage();
-        }
-        EXPECT_GT(pdf.PageCount(), 0);
+        std::vector<CPrintPageManageInfo> earthPages;
+        for (const CPrintPageManageInfo& record : Paginate())
+            if (record.m_nStartSection == FootingForcesChapter::kAbutBackEarthPressure ||
+                record.m_nStartSection == FootingForcesChapter::kStepBackEarthPressure)
+                earthPages.push_back(record);
+        EXPECT_GT(report_test::WritePagesPdf(report.Context().Page(), document.GetModel().GetPrintForm(),
+                                             std::string(folder) + run.file, earthPages, [&](graphics::DrawingSurface& s, const CPrintPageManageInfo& r) { return Chapter().PrintPage(s, r); }),
+                  0);
     }
 }
 

@@ -9,7 +9,6 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/chapters/footing/footing_level1_chapter.h"
-#include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "common/rc/check/rc_shear_arrangement.h"
@@ -26,6 +25,7 @@
 #include "fixtures/footing_fixtures.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+#include "tests/common/report/support/pdf_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -981,18 +981,11 @@ TEST_F(FootingLevel1Chapter, BothFixturesAsPdfWhenAsked) {
         fixture.pileCases = variant == 2 ? 2 : 1;
         Build(fixture);
         const auto records = Paginate();
-        graphics::PdfPaper paper;
-        paper.edgeMm = 5.0;
         const char* names[3] = {"/abutment_footing_direct.pdf", "/abutment_footing_piles.pdf",
                                 "/abutment_footing_pile_heads.pdf"};
-        graphics::PdfSurface pdf(std::string(folder) + names[variant], paper);
-        ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, document.GetModel().GetPrintForm(), nullptr));
-        for (const auto& record : records) {
-            pdf.BeginPage();
-            EXPECT_TRUE(Chapter().PrintPage(pdf, record));
-            pdf.EndPage();
-        }
-        EXPECT_EQ(pdf.PageCount(), static_cast<int>(records.size()));
+        EXPECT_EQ(report_test::WritePagesPdf(report.Context().Page(), document.GetModel().GetPrintForm(),
+                                             std::string(folder) + names[variant], records, [&](graphics::DrawingSurface& s, const CPrintPageManageInfo& r) { return Chapter().PrintPage(s, r); }),
+                  static_cast<int>(records.size()));
     }
 }
 

@@ -11,7 +11,6 @@
 #include "abutment/report/chapters/footing_level2/footing_level2_chapter.h"
 #include "common/model/forces/force_kind.h"
 #include "common/model/forces/force_table.h"
-#include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "common/rc/positions/check_position_root.h"
@@ -25,6 +24,7 @@
 #include "fixtures/footing_level2_fixtures.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+#include "tests/common/report/support/pdf_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -558,18 +558,11 @@ TEST_F(FootingLevel2Chapter, BothFixturesAsPdfWhenAsked) {
         fixture.hoopRecord = piles;
         Build(fixture);
         const auto records = Paginate();
-        graphics::PdfPaper paper;
-        paper.edgeMm = 5.0;
         const char* names[3] = {"/abutment_footing_level2_direct.pdf", "/abutment_footing_level2_piles.pdf",
                                 "/abutment_footing_level2_forces.pdf"};
-        graphics::PdfSurface pdf(std::string(folder) + names[variant], paper);
-        ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, document.GetModel().GetPrintForm(), nullptr));
-        for (const auto& record : records) {
-            pdf.BeginPage();
-            EXPECT_TRUE(Chapter().PrintPage(pdf, record));
-            pdf.EndPage();
-        }
-        EXPECT_EQ(pdf.PageCount(), static_cast<int>(records.size()));
+        EXPECT_EQ(report_test::WritePagesPdf(report.Context().Page(), document.GetModel().GetPrintForm(),
+                                             std::string(folder) + names[variant], records, [&](graphics::DrawingSurface& s, const CPrintPageManageInfo& r) { return Chapter().PrintPage(s, r); }),
+                  static_cast<int>(records.size()));
     }
 }
 

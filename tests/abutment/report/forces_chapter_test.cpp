@@ -11,7 +11,6 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/chapters/forces/footing_forces_chapter.h"
-#include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "common/model/forces/force_table.h"
@@ -25,6 +24,7 @@
 #include "fixtures/load_force_fixtures.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+#include "tests/common/report/support/pdf_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -1299,21 +1299,11 @@ TEST_F(AbutmentForcesChapter, TheChapterAsPdfWhenAsked) {
         Build(options);
         Start(CTamsoloDoc::kOutputPrinting);
         ASSERT_TRUE(Chapter().Paginate(&surface));
-        graphics::PdfPaper paper;
-        paper.edgeMm = 5.0;
-        graphics::PdfSurface pdf(std::string(folder) + "/abutment_forces_" +
-                                     abutment_report_fixtures::FixtureName(base) + ".pdf",
-                                 paper);
-        ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, document.GetModel().GetPrintForm(), nullptr));
-        CPrintPageManageRoot& pages = report.Context().Pages();
-        for (int n = 0; n < pages.GetPageCount(); ++n) {
-            CPrintPageManageInfo record;
-            pages.GetPage(n, record);
-            pdf.BeginPage();
-            EXPECT_TRUE(Chapter().PrintPage(pdf, record));
-            pdf.EndPage();
-        }
-        EXPECT_GT(pdf.PageCount(), 4);
+        EXPECT_GT(report_test::WritePagesPdf(
+                      report.Context().Page(), document.GetModel().GetPrintForm(),
+                      std::string(folder) + "/abutment_forces_" + abutment_report_fixtures::FixtureName(base) + ".pdf",
+                      report_test::PageRecords(report.Context().Pages()), [&](graphics::DrawingSurface& s, const CPrintPageManageInfo& r) { return Chapter().PrintPage(s, r); }),
+                  4);
     }
 }
 

@@ -23,7 +23,6 @@
 #include "abutment/report/chapters/input/foundation_input_sections.h"
 #include "abutment/report/chapters/input/input_data_chapter.h"
 #include "abutment/report/chapters/input/load_body_sections.h"
-#include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/geometry/step_footing_shape.h"
 #include "common/model/globals.h"
@@ -39,6 +38,7 @@
 #include "fixtures/input_chapter_fixtures.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+#include "tests/common/report/support/pdf_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -838,19 +838,11 @@ TEST_F(AbutmentInputMore, ChapterZeroAsPdfWhenAsked) {
         Start();
         report.Context().Pages().m_nChapterCounter = 1;
         ASSERT_TRUE(report.Chapter(0)->Paginate(&surface));
-        graphics::PdfPaper paper;
-        paper.edgeMm = 5.0;
-        graphics::PdfSurface pdf(
-            std::string(folder) + "/abutment_input_more_" + abutment_report_fixtures::FixtureName(fixture) + ".pdf", paper);
-        ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, Model().GetPrintForm(), nullptr));
-        CPrintPageManageRoot& pages = report.Context().Pages();
-        for (int n = 0; n < pages.GetPageCount(); ++n) {
-            CPrintPageManageInfo record;
-            pages.GetPage(n, record);
-            pdf.BeginPage();
-            EXPECT_TRUE(report.Chapter(0)->PrintPage(pdf, record));
-            pdf.EndPage();
-        }
+        EXPECT_GT(report_test::WritePagesPdf(
+                      report.Context().Page(), Model().GetPrintForm(),
+                      std::string(folder) + "/abutment_input_more_" + abutment_report_fixtures::FixtureName(fixture) + ".pdf",
+                      report_test::PageRecords(report.Context().Pages()), [&](graphics::DrawingSurface& s, const CPrintPageManageInfo& r) { return report.Chapter(r.m_nChapterIndex)->PrintPage(s, r); }),
+                  0);
     }
 }
 

@@ -21,7 +21,6 @@
 #include "abutment/report/chapters/conditions/design_conditions_chapter.h"
 #include "abutment/report/chapters/input/input_data_chapter.h"
 #include "abutment/report/chapters/input/input_data_sections.h"
-#include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/forces/force_list.h"
 #include "common/model/globals.h"
@@ -35,6 +34,7 @@
 #include "platform/core/message_service.h"
 #include "platform/core/program_folder.h"
 #include "support/globals_scope.h"
+#include "tests/abutment/report/support/chapter_pdf.h"
 
 #include <gtest/gtest.h>
 
@@ -646,8 +646,9 @@ TEST_F(AbutmentInputChapters, TheResultPaneLaysOutItemsZeroAndOneWithTheirChapte
     }
 }
 
-// Both chapters of two fixtures as a PDF to be looked at (pdftoppm -png -r 80): only when
-// ZW_REPORT_PDF names a folder, where abutment_input_<fixture>.pdf is written.
+// Both chapters of two fixtures as a PDF to be looked at (pdftoppm -png -r 80), written by the
+// report's own run: only when ZW_REPORT_PDF names a folder, where abutment_input_<fixture>.pdf is
+// written.
 TEST_F(AbutmentInputChapters, BothChaptersAsPdfWhenAsked) {
     const char* folder = std::getenv("ZW_REPORT_PDF");
     if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
@@ -658,28 +659,10 @@ TEST_F(AbutmentInputChapters, BothChaptersAsPdfWhenAsked) {
         icf::SetSuperloadInput(Model(), 1, 1, 0.3, 1.2);
         icf::AddCases(Model(), 0, 12);
         icf::SetDetailed(Model(), 0, fixture == Fixture::DirectOneStep);
-        PrintOrder& order = Model().GetPrintOrder();
-        order.Select(0);
-        order.Select(1);
-        Start(CTamsoloDoc::kOutputPrinting);
-        report.Context().Pages().m_nChapterCounter = 1;
-        ASSERT_TRUE(report.Chapter(0)->Paginate(&surface));
-        report.Context().Pages().m_nChapterCounter = 2;
-        ASSERT_TRUE(report.Chapter(1)->Paginate(&surface));
-        graphics::PdfPaper paper;
-        paper.edgeMm = 5.0;
-        graphics::PdfSurface pdf(std::string(folder) + "/abutment_input_" + abutment_report_fixtures::FixtureName(fixture) + ".pdf",
-                                 paper);
-        ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, Model().GetPrintForm(), nullptr));
-        CPrintPageManageRoot& pages = report.Context().Pages();
-        for (int n = 0; n < pages.GetPageCount(); ++n) {
-            CPrintPageManageInfo record;
-            pages.GetPage(n, record);
-            pdf.BeginPage();
-            EXPECT_TRUE(report.Chapter(record.m_nChapterIndex)->PrintPage(pdf, record));
-            pdf.EndPage();
-        }
-        EXPECT_GT(pdf.PageCount(), 2);
+        const report::ReportPdfResult written = report_test::WriteChapterPdf(
+            document, {0, 1}, folder, std::string("abutment_input_") + abutment_report_fixtures::FixtureName(fixture));
+        ASSERT_TRUE(written.written) << written.error;
+        EXPECT_GT(written.pages, 2);
     }
 }
 

@@ -9,7 +9,6 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/chapters/parapet/parapet_chapter.h"
-#include "common/graphics/pdf/pdf_surface.h"
 #include "common/rc/section/rc_steel_bar_info.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/rc/check/rc_shear_rebar_data.h"
@@ -21,6 +20,7 @@
 #include "../../common/rc/rc_section_fixture.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+#include "tests/common/report/support/pdf_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -1425,16 +1425,10 @@ TEST_F(ParapetChapterTest, TheChapterAsPdfWhenAsked) {
         options.deviceForceMode = 1;
         Build(options);
         Paginate();
-        graphics::PdfPaper paper;
-        paper.edgeMm = 5.0;
-        graphics::PdfSurface pdf(std::string(folder) + (slab ? "/abutment_parapet_slab.pdf" : "/abutment_parapet.pdf"),
-                                 paper);
-        ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, document.GetModel().GetPrintForm(), nullptr));
-        for (const CPrintPageManageInfo& r : Records()) {
-            pdf.BeginPage();
-            EXPECT_TRUE(Chapter().PrintPage(pdf, r));
-            pdf.EndPage();
-        }
+        EXPECT_GT(report_test::WritePagesPdf(report.Context().Page(), document.GetModel().GetPrintForm(),
+                                             std::string(folder) + (slab ? "/abutment_parapet_slab.pdf" : "/abutment_parapet.pdf"),
+                                             Records(), [&](graphics::DrawingSurface& s, const CPrintPageManageInfo& r) { return Chapter().PrintPage(s, r); }),
+                  0);
     }
     // Computed parapet coefficients (with their figure) and the back face's bars given by pitch.
     ParapetOptions computed;
@@ -1444,15 +1438,9 @@ TEST_F(ParapetChapterTest, TheChapterAsPdfWhenAsked) {
     bars.m_nPitchInput = 1;
     bars.GetSection()->GetBarLayer(0, 0)->SetRealCount(6.66);
     Paginate();
-    graphics::PdfPaper paper;
-    paper.edgeMm = 5.0;
-    graphics::PdfSurface pdf(std::string(folder) + "/abutment_parapet_computed.pdf", paper);
-    ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, document.GetModel().GetPrintForm(), nullptr));
-    for (const CPrintPageManageInfo& r : Records()) {
-        pdf.BeginPage();
-        EXPECT_TRUE(Chapter().PrintPage(pdf, r));
-        pdf.EndPage();
-    }
+    EXPECT_GT(report_test::WritePagesPdf(report.Context().Page(), document.GetModel().GetPrintForm(),
+                                         std::string(folder) + "/abutment_parapet_computed.pdf", Records(), [&](graphics::DrawingSurface& s, const CPrintPageManageInfo& r) { return Chapter().PrintPage(s, r); }),
+              0);
 }
 
 }  // namespace

@@ -19,7 +19,6 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/tables/rc/rc_check_tables.h"
-#include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "common/rc/check/rc_need_as.h"
@@ -40,6 +39,7 @@
 #include "fixtures/data_table_fixtures.h"
 #include "../../common/rc/rc_section_fixture.h"
 #include "support/globals_scope.h"
+#include "tests/common/report/support/pdf_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -710,12 +710,10 @@ TEST_F(AbutmentRcWriteUp, AllBlocksAsPdfWhenAsked) {
     g_CodeEdition = 1;
     SetWriteUpResults();
     CRcShearPosition& position = WriteUpShearPosition();
-    graphics::PdfPaper paper;
-    paper.edgeMm = 5.0;
-    graphics::PdfSurface pdf(std::string(folder) + "/abutment_rc_write_up.pdf", paper);
-    ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, Model().GetPrintForm(), nullptr));
+    report_test::ReportPdfPages pdf(report.Context().Page(), Model().GetPrintForm(),
+                                    std::string(folder) + "/abutment_rc_write_up.pdf", "/home/sekkei/abutment_rc_write_up.zwd");
+    ASSERT_TRUE(pdf.IsOpen()) << pdf.Error();
     g_CodeEdition = 1;
-    pdf.SetFont(*report.Context().Page().BodyFont());
     std::vector<Writer> writers;
     for (auto& [name, writer] : EveryRcWriter(position)) writers.push_back(writer);
     pdf.BeginPage();
@@ -730,7 +728,7 @@ TEST_F(AbutmentRcWriteUp, AllBlocksAsPdfWhenAsked) {
             p.y = Mm(2.0);
         }
         P q = p;
-        ASSERT_GE(writer(&pdf, q), 0);
+        ASSERT_GE(writer(&pdf.Surface(), q), 0);
         p.y += height + L();
     }
     pdf.EndPage();

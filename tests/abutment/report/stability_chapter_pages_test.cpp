@@ -11,7 +11,6 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/chapters/stability/stability_chapter.h"
-#include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "common/model/loads/calc_case_base.h"
@@ -28,6 +27,7 @@
 #include "fixtures/stability_fixtures.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+#include "tests/common/report/support/pdf_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -492,16 +492,9 @@ TEST_F(AbutmentStabilityChapter, ChapterAsPdfWhenAsked) {
     ASSERT_EQ(abutment_stability_fixtures::RunStability(document, true), 1);
     Start();
     ASSERT_TRUE(Chapter().Paginate(&surface));
-    graphics::PdfPaper paper;
-    paper.edgeMm = 5.0;
-    graphics::PdfSurface pdf(std::string(folder) + "/abutment_stability_chapter.pdf", paper);
-    ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, Model().GetPrintForm(), nullptr));
-    for (const CPrintPageManageInfo& r : Records()) {
-        pdf.BeginPage();
-        EXPECT_TRUE(Chapter().PrintPage(pdf, r));
-        pdf.EndPage();
-    }
-    EXPECT_GE(pdf.PageCount(), 5);
+    EXPECT_GE(report_test::WritePagesPdf(report.Context().Page(), Model().GetPrintForm(),
+                                         std::string(folder) + "/abutment_stability_chapter.pdf", Records(), [&](graphics::DrawingSurface& s, const CPrintPageManageInfo& r) { return Chapter().PrintPage(s, r); }),
+              5);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/chapters/stability/stability_write_ups.h"
-#include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "common/model/stability/safety_basic_info.h"
@@ -28,6 +27,7 @@
 #include "fixtures/stability_fixtures.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+#include "tests/common/report/support/pdf_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -453,10 +453,10 @@ TEST_F(AbutmentStabilityWriteUp, CaseWriteUpsAsPdfWhenAsked) {
     AddCase(document, 1, "常時", false, Forces(3000.0, 500.0, 600.0, 3000.0, 300.0, 3000.0, 900.0));
     ASSERT_EQ(abutment_stability_fixtures::RunStability(document), 1);
     document.SetOutputMode(CTamsoloDoc::kOutputPrinting);
-    graphics::PdfPaper paper;
-    paper.edgeMm = 5.0;
-    graphics::PdfSurface pdf(std::string(folder) + "/abutment_stability_writeup.pdf", paper);
-    ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, Model().GetPrintForm(), nullptr));
+    report_test::ReportPdfPages pdf(report.Context().Page(), Model().GetPrintForm(),
+                                    std::string(folder) + "/abutment_stability_writeup.pdf",
+                                    "/home/sekkei/abutment_stability_writeup.zwd");
+    ASSERT_TRUE(pdf.IsOpen()) << pdf.Error();
     for (const int d : {0, 1}) {
         // One page per direction's case; the across case runs over two halves.
         int y = 0;
@@ -468,10 +468,10 @@ TEST_F(AbutmentStabilityWriteUp, CaseWriteUpsAsPdfWhenAsked) {
             y += h;
         };
         const int limit = report.Context().Page().GetPageHeight();
-        place(w.Cases().PrintCaseForces(&pdf, y, 7, 2, d, 0, true));
-        place(w.Cases().PrintOverturningCheck(&pdf, y, d, 0, false));
+        place(w.Cases().PrintCaseForces(&pdf.Surface(), y, 7, 2, d, 0, true));
+        place(w.Cases().PrintOverturningCheck(&pdf.Surface(), y, d, 0, false));
         for (int k = 0; k < report::StabilitySlidingSections::kSubPartCount; ++k)
-            place(w.Sliding().PrintSlidingPart(&pdf, y, d, 0, k, false));
+            place(w.Sliding().PrintSlidingPart(&pdf.Surface(), y, d, 0, k, false));
         const int items = w.Reaction().SubPartCount(d, 0);
         for (int k = 0; k < items && !stop; ++k) {
             const int h = w.Reaction().PrintGroundReactionPart(nullptr, y, d, 0, k, stop, false);
@@ -480,7 +480,7 @@ TEST_F(AbutmentStabilityWriteUp, CaseWriteUpsAsPdfWhenAsked) {
                 pdf.BeginPage();
                 y = 0;
             }
-            place(w.Reaction().PrintGroundReactionPart(&pdf, y, d, 0, k, stop, y == 0));
+            place(w.Reaction().PrintGroundReactionPart(&pdf.Surface(), y, d, 0, k, stop, y == 0));
         }
         pdf.EndPage();
     }

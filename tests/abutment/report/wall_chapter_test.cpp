@@ -19,7 +19,6 @@
 #include "abutment/model/wall/wall_info.h"
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/chapters/wall/wall_chapter.h"
-#include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "common/rc/check/rc_shear_answer.h"
@@ -34,6 +33,7 @@
 #include "fixtures/wall_fixtures.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+#include "tests/common/report/support/pdf_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -725,16 +725,9 @@ TEST_F(WallChapterTest, ChapterAsPdfWhenAsked) {
     Build(options);
     Start();
     ASSERT_TRUE(Chapter().Paginate(&surface));
-    graphics::PdfPaper paper;
-    paper.edgeMm = 5.0;
-    graphics::PdfSurface pdf(std::string(folder) + "/abutment_wall_chapter.pdf", paper);
-    ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, Model().GetPrintForm(), nullptr));
-    for (const CPrintPageManageInfo& r : Records()) {
-        pdf.BeginPage();
-        EXPECT_TRUE(Chapter().PrintPage(pdf, r));
-        pdf.EndPage();
-    }
-    EXPECT_GE(pdf.PageCount(), 6);
+    EXPECT_GE(report_test::WritePagesPdf(report.Context().Page(), Model().GetPrintForm(),
+                                         std::string(folder) + "/abutment_wall_chapter.pdf", Records(), [&](graphics::DrawingSurface& s, const CPrintPageManageInfo& r) { return Chapter().PrintPage(s, r); }),
+              6);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/chapters/wall/wall_chapter.h"
-#include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "common/report/format/print_form_info.h"
@@ -28,6 +27,7 @@
 #include "fixtures/wall_fixtures.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+#include "tests/common/report/support/pdf_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -301,21 +301,13 @@ TEST_F(WallForceSectionsTest, TheWallBaseForcesAsPdfWhenAsked) {
     Build(options);
     Start();
     ASSERT_TRUE(Chapter().Paginate(&surface));
-    graphics::PdfPaper paper;
-    paper.edgeMm = 5.0;
-    graphics::PdfSurface pdf(std::string(folder) + "/abutment_wall_forces.pdf", paper);
-    ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, Model().GetPrintForm(), nullptr));
-    CPrintPageManageRoot& pages = report.Context().Pages();
-    for (int n = 0; n < pages.GetPageCount(); ++n) {
-        CPrintPageManageInfo r;
-        pages.GetPage(n, r);
-        if (r.m_nSectionCounter != 2) continue;
-        pdf.BeginPage();
-        EXPECT_TRUE(Chapter().PrintPage(pdf, r));
-        pdf.EndPage();
-    }
+    std::vector<CPrintPageManageInfo> forcePages;
+    for (const CPrintPageManageInfo& r : report_test::PageRecords(report.Context().Pages()))
+        if (r.m_nSectionCounter == 2) forcePages.push_back(r);
     // A page for each sub-part but the earth pressure, which the fixture's wall has none of.
-    EXPECT_EQ(pdf.PageCount(), 5);
+    EXPECT_EQ(report_test::WritePagesPdf(report.Context().Page(), Model().GetPrintForm(),
+                                         std::string(folder) + "/abutment_wall_forces.pdf", forcePages, [&](graphics::DrawingSurface& s, const CPrintPageManageInfo& r) { return Chapter().PrintPage(s, r); }),
+              5);
 }
 
 }  // namespace

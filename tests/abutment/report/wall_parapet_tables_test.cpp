@@ -17,7 +17,6 @@
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/chapters/conditions/design_conditions_chapter.h"
 #include "abutment/report/chapters/conditions/wall_parapet_tables.h"
-#include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "common/report/chapter/chapter_writer.h"
@@ -28,6 +27,7 @@
 #include "fixtures/input_chapter_fixtures.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+#include "tests/common/report/support/pdf_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -382,18 +382,10 @@ TEST_F(AbutmentWallParapetTables, ChaptersWithHoopsAndParapetLoadsAsPdfWhenAsked
         pages.m_nChapterCounter = chapter + 1;
         ASSERT_TRUE(report.Chapter(chapter)->Paginate(&surface));
     }
-    graphics::PdfPaper paper;
-    paper.edgeMm = 5.0;
-    graphics::PdfSurface pdf(std::string(folder) + "/abutment_wall_parapet_tables.pdf", paper);
-    ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, Model().GetPrintForm(), nullptr));
-    for (int n = 0; n < pages.GetPageCount(); ++n) {
-        CPrintPageManageInfo record;
-        pages.GetPage(n, record);
-        pdf.BeginPage();
-        EXPECT_TRUE(report.Chapter(record.m_nChapterIndex)->PrintPage(pdf, record));
-        pdf.EndPage();
-    }
-    EXPECT_GT(pdf.PageCount(), 2);
+    EXPECT_GT(report_test::WritePagesPdf(report.Context().Page(), Model().GetPrintForm(),
+                                         std::string(folder) + "/abutment_wall_parapet_tables.pdf",
+                                         report_test::PageRecords(pages), [&](graphics::DrawingSurface& s, const CPrintPageManageInfo& r) { return report.Chapter(r.m_nChapterIndex)->PrintPage(s, r); }),
+              2);
 }
 
 // The parapet's options: fifteen lines under two titles; the device's installation is an input from

@@ -5,17 +5,14 @@
 // drawing of the page area (guitest::DrawWindow) and, for the texts, from the same page driver on
 // the recording surface.
 
-#include <clocale>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/notebook.h>
 #include <wx/treectrl.h>
-#include <wx/weakref.h>
 
 #include "abutment/app/main_frame.h"
-#include "abutment/app/tamsolo_program.h"
 #include "abutment/calc/earth/earth_press_tables.h"
 #include "common/model/loads/superload_quantity.h"
 #include "abutment/calc/support/small_abutments.h"
@@ -25,14 +22,13 @@
 #include "abutment/ui/frame/input_dispatch.h"
 #include "abutment/ui/frame/view/report_pane.h"
 #include "abutment/ui/frame/view/tab_frame_view.h"
-#include "common/graphics/surface/recording_surface.h"
+#include "gui/abutment/support/report_pane_window.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 
 namespace abutment_report_pane_test {
 namespace {
 
-using abutment::CMainFrame;
 using abutment::ui::CDisplayViewFormView;
 using report_print::DisplayPageInfo;
 
@@ -42,40 +38,18 @@ constexpr int kInputDataItem = 0, kQuantityItem = 8, kCostItem = 9;
 constexpr int kQuantityRunItem = 78, kQuantityButton = 1183;
 constexpr int kStabilityRunItem = 76, kStabilityButton = 1528;
 
-class AbutmentReportPane : public ::testing::Test {
+class AbutmentReportPane : public abutment_pane_test::ReportPaneWindow {
 protected:
     void SetUp() override {
-        std::setlocale(LC_NUMERIC, "C.UTF-8");
-        wxArrayString args;
-        args.push_back("tamsolo");
-        frame_ = abutment::StartProgram(args);
+        ReportPaneWindow::SetUp();
         ASSERT_TRUE(frame_);
-        frame_->SetSize(1000, 800);
-        guitest::PumpEvents();
         abutment::test::ConfigureSmallAbutment(Model(), {.steps = 1});
         abutment_report_fixtures::EnterQuantityData(Model());
         frame_->Document().SetModifiedFlag(false);
     }
-    void TearDown() override {
-        if (frame_) {
-            frame_->Document().SetModifiedFlag(false);
-            if (wxDocument* document = frame_->DocManager().GetCurrentDocument()) document->Modify(false);
-            frame_->Close(true);
-        }
-        guitest::PumpEvents();
-    }
     abutment::CTarvoACalc& Model() { return frame_->Document().GetModel(); }
     CPrintFormInfo& Format() { return Model().GetPrintForm(); }
-    abutment::ui::CMainTabFrame& Tabs() { return *frame_->TabFrame(); }
 
-    // The user chooses the result tab and the item in its tree.
-    CDisplayViewFormView* ChooseResultItem(int item) {
-        Tabs().Tabs()->SetSelection(1);
-        guitest::PumpEvents();
-        Tabs().ResultTree()->SelectItem(Tabs().ResultItem(item));
-        guitest::PumpEvents();
-        return dynamic_cast<CDisplayViewFormView*>(frame_->CurrentForm());
-    }
     // The user chooses the input item of a calculation form and clicks its button.
     void RunForm(int inputItem, int buttonId) {
         Tabs().Tabs()->SetSelection(0);
@@ -87,29 +61,6 @@ protected:
         guitest::Click(*button);
         guitest::PumpEvents();
     }
-    // The texts the pane's page driver draws for page k of the shown item.
-    std::vector<std::string> TextsOfPage(const DisplayPageInfo& shown, int page) {
-        graphics::RecordingSurface surface(graphics::MapMode::Text, 96);
-        DisplayPageInfo info = shown;
-        info.originX = info.originY = 0;
-        std::vector<std::string> texts;
-        if (Tabs().ReportPane().DrawDisplayPage(surface, info, page) == 0) return texts;
-        for (const auto& call : surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText))
-            texts.push_back(call.text);
-        return texts;
-    }
-    static bool Has(const std::vector<std::string>& texts, const std::string& text) {
-        for (const std::string& t : texts)
-            if (t.find(text) != std::string::npos) return true;
-        return false;
-    }
-    // The page area as the toolkit draws it now.
-    static wxImage Painted(CDisplayViewFormView& view) {
-        view.PageArea()->Refresh();
-        view.PageArea()->Update();
-        guitest::PumpEvents();
-        return guitest::DrawWindow(*view.PageArea());
-    }
     // The first dark pixel of row y from x on (-1: none): a frame line.
     static int FirstDarkFrom(const wxImage& image, int x, int y) {
         for (; x < image.GetWidth(); ++x)
@@ -119,8 +70,6 @@ protected:
     static bool IsGrey(const wxImage& image, int x, int y, int level) {
         return image.GetRed(x, y) == level && image.GetGreen(x, y) == level && image.GetBlue(x, y) == level;
     }
-
-    wxWeakRef<CMainFrame> frame_;
 };
 
 // The input data's pages numbered from 1 whatever the page format's start number, each page's box

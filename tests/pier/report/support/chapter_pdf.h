@@ -1,8 +1,8 @@
 #pragma once
-// Chapters of the pier report written to a PDF file through the report's own run (the driver, the
-// page frame, header and footer), to be turned into pictures (pdftoppm -png -r 80) and looked at:
-// the chapters alone (no cover, no contents), A4 at 300 dpi, in <folder>/<name>.pdf under the test
-// folder.
+// Chapters of the pier report written to a PDF file through the report's own run
+// (common/report/support/chapter_pdf.h on the pier's driver), to be turned into pictures (pdftoppm
+// -png -r 80) and looked at: the chapters alone (no cover, no contents), A4 at 300 dpi, in
+// <folder>/<name>.pdf under the test folder.
 //
 //     const pier::ReportPdfResult written = report_test::WriteChapterPdf(document, {6}, "zw_footing_level1",
 //                                                                        "direct_si_ed4_detail", true);
