@@ -38,10 +38,12 @@
 #include "platform/core/program_folder.h"
 #include "support/globals_scope.h"
 #include "tests/abutment/report/support/chapter_pdf.h"
+#include "tests/common/report/support/pdf_pages.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -196,6 +198,37 @@ TEST_F(AbutmentConditionParapetWall, ComputedParapetCoefficientIsCoulombsWithATh
     // Items 2 and 3 are the backfill and level-2 tables; item 0 prints nothing.
     EXPECT_GT(Both([&](graphics::DrawingSurface* s) { return tables.PrintParapetEarthPressure(s, Mm(20.0), 1, 5, 2, true, 0); }), 0);
     EXPECT_EQ(tables.PrintParapetEarthPressure(nullptr, Mm(20.0), 1, 5, 0, true, 0), 0);
+}
+
+// Without an approach slab the parapet has no seismic situation, so its bending check computes the
+// ordinary coefficient only and the record's seismic KA (KEA) stays 0. The coefficient table prints
+// the record as the calculation left it: "0.000" in the seismic column beside the ordinary 0.308
+// (worked above), in the editions with one seismic column and with the split one alike; "-" is
+// the level-2 table's mark of a type without cases, not of a value never computed.
+TEST_F(AbutmentConditionParapetWall, AnUncomputedSeismicCoefficientPrintsTheRecordsZero) {
+    for (const int edition : {2, 4}) {
+        SCOPED_TRACE(edition);
+        g_CodeEdition = edition;
+        icf::SetEdition(Model(), edition);
+        Parapet().m_nEarthPressureMode = 0;
+        CForceListRoot lists;
+        ASSERT_NE(abutment::calc::CalcParapetDesignForces(Model(), 1, 0.0, Parapet().GetMomentRoot(1), lists), 0);
+        Both([&](graphics::DrawingSurface* s) { return tables.PrintParapetEarthPressure(s, Mm(20.0), 1, 5, 1, false, 0); });
+        std::optional<graphics::Point> label;
+        for (const auto& call : Texts())
+            if (call.text.find("主働土圧係数") != std::string::npos) label = call.points.at(0);
+        ASSERT_TRUE(label.has_value());
+        // The row's values (its label's subscript "A" aside), left to right.
+        std::vector<std::pair<int, std::string>> row;
+        for (const auto& call : Texts())
+            if (std::abs(call.points.at(0).y - label->y) < L() / 2 &&
+                (call.text == "-" || (!call.text.empty() && std::isdigit(static_cast<unsigned char>(call.text[0])))))
+                row.emplace_back(call.points.at(0).x, call.text);
+        std::sort(row.begin(), row.end());
+        std::vector<std::string> values;
+        for (const auto& cell : row) values.push_back(cell.second);
+        EXPECT_EQ(values, (std::vector<std::string>{"0.308", "0.000"}));
+    }
 }
 
 TEST_F(AbutmentConditionParapetWall, EnteredParapetCoefficientsPrintItemOneOnlyWithoutFigure) {
@@ -584,6 +617,48 @@ TEST_F(AbutmentConditionChapters, DirectFixtureWithoutDeviceLeavesTheDeviceAndPi
     // Computed: "土圧の種類 : 主働土圧" in the design conditions with KA worked by hand above.
     EXPECT_EQ(Occurrences(run, "主働土圧"), 1);
     EXPECT_GE(Occurrences(run, "0.308"), 1);
+}
+
+// A figure file of chapter 0 that cannot be played, one at a time: both chapters paginate into the
+// same pages (the same page records) as with every file there, every page prints, the figure's box
+// is drawn framed and empty, and one message names the file for the run.
+TEST_F(AbutmentConditionChapters, ARemovedFigureFileKeepsThePagesOfBothPasses) {
+    Rebuild(Fixture::PileOneStep);
+    abutment::test::ConfigureSmallParapet(Model(), true);
+    MarkMemberResults();
+    icf::SetDetailed(Model(), 0, true);
+    icf::SetDetailed(Model(), 1, true);
+    messages.Clear();
+    const ChapterRun whole = Run();
+    const std::vector<CPrintPageManageInfo> wholePages = report_test::PageRecords(report.Context().Pages());
+    ASSERT_TRUE(messages.Shown().empty()) << messages.Shown().front().text;
+    const std::size_t wholeBoxes = Boxes();
+
+    const std::filesystem::path installed = platform::ProgramDataFolder("tamsolo") / "figures";
+    ASSERT_TRUE(std::filesystem::exists(installed));
+    struct Restore {
+        ~Restore() { platform::OverrideProgramDataFolder({}); }
+    } restore;
+    for (const char* removed : {"FigParapetStruct1.wmf", "FigPileAngle.wmf"}) {
+        SCOPED_TRACE(removed);
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / "zw_condition_chapters_figures" / std::filesystem::path(removed).stem();
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "figures");
+        for (const auto& entry : std::filesystem::directory_iterator(installed))
+            if (entry.path().filename() != removed)
+                std::filesystem::copy_file(entry.path(), folder / "figures" / entry.path().filename());
+        platform::OverrideProgramDataFolder(folder);
+        messages.Clear();
+
+        const ChapterRun missing = Run();
+        EXPECT_EQ(missing.pages, whole.pages);
+        EXPECT_EQ(report_test::PageRecords(report.Context().Pages()), wholePages);
+        EXPECT_EQ(Boxes(), wholeBoxes + 1);
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_EQ(messages.Shown()[0].text, "図ファイル「" + std::string(removed) + "」を表示できません。");
+        std::filesystem::remove_all(folder);
+    }
 }
 
 }  // namespace
