@@ -13,6 +13,7 @@
 #include "abutment/calc/positions/footing_check_roots.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/ui/forms/footing/footing_check_forms.h"
+#include "abutment/ui/forms/footing/footing_setting_forms.h"
 #include "abutment/ui/sheets/footing/footing_position_sheet.h"
 #include "abutment/ui/sheets/footing/footing_result_sheets.h"
 #include "common/calc/footing/footing_check_dialogs.h"
@@ -127,8 +128,9 @@ TEST_F(FootingRechecks, ResultSheetOkChecksTheSectionsAgainOnTheBarsTheyHold) {
     EXPECT_TRUE(context.Messages().empty());
 }
 
-// On piles with two level-2 cases (the first bends the upper bars, the second the lower): the level-2
-// bending positions of A-A computed on their page with H 1100 mm, As 7000 mm² at 100 mm (d = 1000
+// On piles with two level-2 cases built by the program from the level-2 rules, their reactions
+// entered on the level-2 pile-reaction form (the first bends the upper bars, the second the lower):
+// the level-2 bending positions of A-A computed on their page with H 1100 mm, As 7000 mm² at 100 mm (d = 1000
 // mm), then the first standard level-2 shear position of the upper bars on those bars, without stirrups:
 // τc 0.4 N/mm², pt = 7000/(7000·1000) = 0.1 % → Cpt 0.7, d = 1.0 m → Ce 1.0, Sc = 0.7·0.4·7000·1000 N
 // = 1960.0 kN. The bending position computed again with 14000 mm²: the form's OK re-runs the level-2
@@ -140,17 +142,35 @@ TEST_F(FootingRechecks, Level2BendingOkRerunsTheLevel2ShearOnTheNewBars) {
     model.GetFootingOptionRecord().Set(kFootLevel2SpanLimit, 0);
     model.SetFoundationType(1);
     ::abutment::test::heel::SetPiles(model);
-    ::abutment::test::heel::SetHeelLevel2Cases(model, {0.0, 2000.0});
+    // The level-2 cases as the program makes them: type I motion only, so that BuildLevel2Cases
+    // lists one case per inertia side along the axis. The level-2 pile-reaction form (its first
+    // update builds the cases) takes the reactions from its dialog 707: vertical reactions only,
+    // the same for a row, the heel row's piles 0 kN in the first case and 2000 kN in the second.
+    model.GetEqCaseRoot().m_nMotionRule = 1;
+    const double heelRow[] = {0.0, 2000.0};
+    context.opener.Answer<PileReactBlock>("CPileReactSingleDlg", [&](PileReactBlock& block) {
+        block.pileHeadForces = 0;
+        block.rowReaction = 1;
+        EXPECT_EQ(block.pages.size(), 1u);
+        EXPECT_EQ(block.pages.at(0).eqResults.size(), 2u);
+        for (std::size_t i = 0; i < 2 && i < block.pages.at(0).eqResults.size(); ++i)
+            *block.pages.at(0).eqResults[i]->GetPileReactRoot() = ::abutment::test::heel::Reactions({heelRow[i], 0.0, 0.0, 0.0}, 0.0);
+        return forms::kIdOk;
+    });
+    CFDataFootingPileReact reactions(context, 1);
+    reactions.OnInitialUpdate();
+    reactions.OnSettings();
+    ASSERT_EQ(model.GetEqCaseRoot().GetCaseCount(0), 2);
+    ASSERT_EQ(model.GetEqCaseRoot().GetCaseCount(1), 2);
     dialogs.h = 1100.0;
-    // The program's runs, but the level-2 cases stay those of the fixture.
-    FootingCheckRuns runs = DefaultFootingCheckRuns();
-    runs.buildLevel2Cases = [](CTarvoACalc&) { return 1; };
+    // The forms run the program's own preparation: each calculation builds the level-2 cases again
+    // from the rules, and the entered reactions stay with them.
 
     ComputeOnSheet("CPSheetEqMoment", {2, 5});
-    CFDataFootingCalcEqMoment(context, &runs).OnCalculate();
+    CFDataFootingCalcEqMoment(context).OnCalculate();
     ASSERT_EQ(ModelPosition(0, 0).GetCalculatedCount(), 1) << (context.Messages().empty() ? "" : context.Messages().back());
     ComputeOnSheet("CPSheetEqShearPos", {2});
-    CFDataFootingCalcEqShear(context, &runs).OnCalculate();
+    CFDataFootingCalcEqShear(context).OnCalculate();
     EXPECT_EQ(dialogs.titles, (std::vector<std::string>{"A-A断面:上側鉄筋"}));
     const auto capacity = [&] {
         return dynamic_cast<const CRcBeamShearResult*>(ModelPosition(1, 0).GetResult(0, 0));
@@ -162,7 +182,7 @@ TEST_F(FootingRechecks, Level2BendingOkRerunsTheLevel2ShearOnTheNewBars) {
 
     bars.area = 14000.0;
     ComputeOnSheet("CPSheetEqMoment", {2, 5});
-    CFDataFootingCalcEqMoment(context, &runs).OnCalculate();
+    CFDataFootingCalcEqMoment(context).OnCalculate();
     ASSERT_NE(capacity(), nullptr);
     EXPECT_NEAR(capacity()->m_dSc, 2520.0, 1e-6);
     EXPECT_NEAR(capacity()->m_dCapacityTotal, 2520.0, 1e-6);
