@@ -109,9 +109,9 @@ int FitAbutmentBack(const CTarvoACalc& model, const AbutmentFigureGeometry& g, c
         const double beta = record.m_dAlpha;
         const double tanBeta = beta > 0.0 ? std::tan(beta * kRadiansPerDegree) : 0.0;
         if (beta > 0.0) rise = tanBeta * 10.0 * c.unitsPerMm;
-        // The face from the underside: the record keeps it for the wall alone; the whole
+        // The face from the underside: the record's height is the wall's face; the whole
         // structure's face runs up the wall's full height H, as the calculation and the diagram
-        // take it (the record's height is not kept for it and reads 0).
+        // take it (its record's height is not that face and is mostly 0).
         const double face = wall ? record.m_dH : g.H;
         const double V = calc::GetBackfillSlopeRise(model, 0) + face - calc::GetStepBackHeight(model, member, footing);
         (wall || !startSide ? J : K) = 0.3 * V;

@@ -408,7 +408,8 @@ TEST_F(AbutmentStructureDetails, FootingLoadNamesStandAtTheirOwnBandEnds) {
 
 TEST_F(AbutmentStructureDetails, FiguresAsPdfWhenAsked) {
     // For the eye: the dimension figure of a tapered end-side wall with sloped soil on a two-step
-    // footing, and the force section's earth-pressure diagrams of the whole structure and the wall.
+    // footing, and the force section's earth-pressure diagrams of the whole structure and the wall;
+    // on a second page the whole structure's force diagram of a start-side abutment.
     const char* folder = std::getenv("ZW_REPORT_PDF");
     if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
     graphics::PdfPaper paper;
@@ -440,6 +441,18 @@ TEST_F(AbutmentStructureDetails, FiguresAsPdfWhenAsked) {
         EXPECT_EQ(figures::DrawEarthPressureDiagram(model, pdf, member, 0, box, {1200, 800}, 1, 1), 1);
         top += 850;
     }
+    pdf.EndPage();
+    // The force section of a start-side abutment stepping across the axis: the pressure at the left.
+    CTarvoACalc start;
+    abutment::test::ConfigureSmallAbutment(start, {2, 0, false, 3});
+    CEarthPressInfo& record = abutment::calc::GetEarthPressInfo(start, 3, 1, 0);
+    record.m_nInputMethod = 0;
+    record.m_dC = 5.0;
+    pdf.BeginPage();
+    pdf.SetFont(graphics::CreateFigureFont(8.0, 0.0));
+    graphics::Rect box{100, 100, 1300, 900};
+    pdf.DrawRectangle(box);
+    EXPECT_EQ(figures::DrawEarthPressureDiagram(start, pdf, 3, 0, box, {1200, 800}, 1, 1), 1);
     pdf.EndPage();
 }
 
