@@ -375,6 +375,21 @@ TEST_F(AbutmentStructureDetails, ForcePressureOfTheWholeStructureKeepsClearOfThe
         const double gap = c.side != 0 ? 0.3 * c.face * fc.scale + 4.0 * fc.lineHeight + fc.unitsPerMm * 10.0
                                        : 1.0 * fc.lineHeight;
         EXPECT_NEAR(a.secondViewLeft - a.firstViewRight, gap, 1.5);
+
+        // Outside a force section the one view with its pressure fills the box and stays in it; the
+        // surcharge reaches the box edge on a start side, where the head of its last arrow may
+        // stand out by its half width (less than half a millimetre).
+        RecordingSurface single{MapMode::Text, 254};
+        graphics::Rect singleBox{0, 0, kWidth, kHeight};
+        ASSERT_EQ(figures::DrawEarthPressureDiagram(model, single, 3, 0, singleBox, {kWidth, kHeight}, 1, 0), 1);
+        int left = kWidth, right = 0;
+        for (const auto& call : single.DrawingCalls()) {
+            const DrawnSpan span = SpanOfDrawing(single, call, kHeight);
+            left = std::min(left, span.left);
+            right = std::max(right, span.right);
+        }
+        EXPECT_GE(left, -static_cast<int>(0.5 * fc.unitsPerMm));
+        EXPECT_LE(right, kWidth);
     }
 }
 
