@@ -171,9 +171,11 @@ int FitStepBack(const CTarvoACalc& model, const AbutmentFigureGeometry& g, const
     double R = g.T, f = 0.0, cy = 2.0 * u, e = 0.0;
     if (calc::GetEarthPressMode(model, member, 0, footing) != 0) {
         f = 6.0 * u;
+        // The step back's own entered levels (without a record the abutment back's are read).
+        const CEarthPressInfo& stepRecord = calc::GetEarthPressInfo(model, member, 0, footing);
         double top = 0.0;
         for (int seismic = 0; seismic < 2; ++seismic)
-            top = std::max(top, calc::GetEarthPressInputMax(model, seismic, member, footing, nullptr));
+            top = std::max(top, calc::GetEarthPressInputMax(model, seismic, member, footing, &stepRecord));
         R = std::max(g.T, top);
     } else {
         const CEarthPressInfo& record = calc::GetEarthPressInfo(model, member, 0, footing);
