@@ -109,7 +109,11 @@ int FitAbutmentBack(const CTarvoACalc& model, const AbutmentFigureGeometry& g, c
         const double beta = record.m_dAlpha;
         const double tanBeta = beta > 0.0 ? std::tan(beta * kRadiansPerDegree) : 0.0;
         if (beta > 0.0) rise = tanBeta * 10.0 * c.unitsPerMm;
-        const double V = calc::GetBackfillSlopeRise(model, 0) + record.m_dH - calc::GetStepBackHeight(model, member, footing);
+        // The face from the underside: the record's height is the wall's face; the whole
+        // structure's face runs up the wall's full height H, as the calculation and the diagram
+        // take it (its record's height is not that face and is mostly 0).
+        const double face = wall ? record.m_dH : g.H;
+        const double V = calc::GetBackfillSlopeRise(model, 0) + face - calc::GetStepBackHeight(model, member, footing);
         (wall || !startSide ? J : K) = 0.3 * V;
         R = calc::GetBackfillSlopeRise(model, 1) + tanBeta * V * 0.3 + Ht;
         m = (x.xmax - x.xmin) + J + K;
@@ -145,7 +149,10 @@ int FitAbutmentBack(const CTarvoACalc& model, const AbutmentFigureGeometry& g, c
     }
     a.upperRowTop = a.upperRowBase + ToCoordinate(Ht * s);
     if (force) {
-        a.secondViewCentre = a.firstViewCentre + ToCoordinate((J + x.xmax - x.ymin - g.yOffset) * s - e + f);
+        // The second view follows the first view's far end (the footing's, not the wall centre's x
+        // + xmax) after the room of the pressure picture J and f; the left indent e is given back,
+        // so that both views and their rooms fill the box's width.
+        a.secondViewCentre = a.firstViewCentre + ToCoordinate((J + x.xmax - g.xOffset - x.ymin - g.yOffset) * s - e + f);
         a.secondViewLeft = a.secondViewCentre + ToCoordinate((g.yOffset + x.ymin) * s);
         a.secondViewRight = a.secondViewCentre + ToCoordinate((g.yOffset + x.ymax) * s);
     }
@@ -164,9 +171,11 @@ int FitStepBack(const CTarvoACalc& model, const AbutmentFigureGeometry& g, const
     double R = g.T, f = 0.0, cy = 2.0 * u, e = 0.0;
     if (calc::GetEarthPressMode(model, member, 0, footing) != 0) {
         f = 6.0 * u;
+        // The step back's own entered levels (without a record the abutment back's are read).
+        const CEarthPressInfo& stepRecord = calc::GetEarthPressInfo(model, member, 0, footing);
         double top = 0.0;
         for (int seismic = 0; seismic < 2; ++seismic)
-            top = std::max(top, calc::GetEarthPressInputMax(model, seismic, member, footing, nullptr));
+            top = std::max(top, calc::GetEarthPressInputMax(model, seismic, member, footing, &stepRecord));
         R = std::max(g.T, top);
     } else {
         const CEarthPressInfo& record = calc::GetEarthPressInfo(model, member, 0, footing);

@@ -333,6 +333,14 @@ TEST_F(AbutmentLoadFigures, StepBackDiagramByItsInputMethod) {
     EXPECT_EQ(page.CallsOf(Kind::DrawPolygon).size(), 0u);
     EXPECT_EQ(CountTextsContaining(page, "浮"), 4u);
     EXPECT_EQ(CountTextsContaining(page, "0.800(常時:浮無)"), 1u);
+    // The step back's own levels set the height the figure needs (the abutment back's are all 0):
+    // a seismic level of 6.0 over 全高 1.5 gives sv = (900 − 2 u) / 6.0 = 862 / 6, below
+    // sh = (1200 − 6 u) / 6 = 1086 / 6.
+    record.m_input[1].m_dY = {6.0, 0.5};
+    page.Clear();
+    box = {0, 0, 1200, 900};
+    figures::DrawEarthPressureDiagram(model, page, 3, 0, box, {1200, 900}, 0, 0);
+    EXPECT_NEAR(c.scale, 862.0 / 6.0, 1e-9);
 }
 
 TEST_F(AbutmentLoadFigures, AFailedFitLeavesTheFailureTextAlone) {

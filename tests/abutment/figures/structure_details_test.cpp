@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -257,6 +259,140 @@ TEST_F(AbutmentStructureDetails, ForceSectionsAddTheResultantAndTheLoadedLengths
     }
 }
 
+// What one drawing call covers, in figure units on a page whose box starts at the page's origin
+// (x as drawn, y up from the box bottom). A text's box is turned by its font's angle.
+struct DrawnSpan {
+    int left = 0, right = 0, low = 0, high = 0;
+};
+
+DrawnSpan SpanOfDrawing(const RecordingSurface& page, const RecordingSurface::Call& call, int boxHeight) {
+    std::vector<graphics::Point> corners = call.points;
+    if (call.kind == Kind::DrawText) {
+        const double w = page.MeasureWidth(call.text), h = RecordingSurface::kDefaultMetrics.height;
+        const double a = call.font.angle * 3.14159265358979 / 1800.0;
+        const graphics::Point p = call.points.at(0);
+        corners.clear();
+        for (const auto& [along, down] : {std::pair{0.0, 0.0}, {w, 0.0}, {w, h}, {0.0, h}})
+            corners.push_back({p.x + static_cast<int>(std::lround(along * std::cos(a) + down * std::sin(a))),
+                               p.y + static_cast<int>(std::lround(-along * std::sin(a) + down * std::cos(a)))});
+    } else if (corners.empty() || call.kind == Kind::DrawArc || call.kind == Kind::DrawEllipse ||
+               call.kind == Kind::DrawRectangle) {
+        corners = {{call.rect.left, call.rect.top}, {call.rect.right, call.rect.bottom}};
+    }
+    DrawnSpan span{corners[0].x, corners[0].x, boxHeight - corners[0].y, boxHeight - corners[0].y};
+    for (const graphics::Point& q : corners) {
+        span.left = std::min(span.left, q.x);
+        span.right = std::max(span.right, q.x);
+        span.low = std::min(span.low, boxHeight - q.y);
+        span.high = std::max(span.high, boxHeight - q.y);
+    }
+    return span;
+}
+
+bool SameDrawing(const RecordingSurface::Call& a, const RecordingSurface::Call& b) {
+    return a.kind == b.kind && a.text == b.text && a.points == b.points && a.rect == b.rect;
+}
+
+TEST_F(AbutmentStructureDetails, ForcePressureOfTheWholeStructureKeepsClearOfTheSecondView) {
+    // The computed pressure on the abutment back of the whole structure in a force section (two
+    // steps, H 7, 全幅 6 along the axis, LF 7 across it): the first view with the pressure picture
+    // beside its back (triangle, ground and surcharge, "X", the height chains) and, to its right, the
+    // second view. Nothing drawn above the underside apart from the second view may reach it, and
+    // the second view stays inside the box.
+    //
+    // The room between the views, by hand: on an end-side abutment the diagram's width J = 0.3 V
+    // with V the face from the step below the back to H (7 − HB1 0.4 − HB2 0.3 = 6.3 when the step
+    // falls away from the back, 7 with the step across) and f = 4 line heights + 10 mm; on a
+    // start-side abutment the pressure stands at the left, its room e = 3 line heights + 10 mm there,
+    // and f − e = one line height is left between the views.
+    struct Case {
+        const char* name;
+        int side, stepPosition;
+        double wallOffset;  // of the wall centre from the footing centre along the axis
+        double face;        // V, 0 on a start side
+    };
+    const Case cases[] = {
+        {"end side, step falling away from the back", 1, 0, -1.0, 6.3},
+        {"end side, step across", 1, 1, -1.0, 7.0},
+        {"end side, wall toward the end", 1, 0, 1.0, 6.3},
+        {"start side, step falling away from the back", 0, 2, -1.0, 0.0},
+        {"start side, step across", 0, 3, -1.0, 0.0},
+        {"start side, wall toward the end", 0, 2, 1.0, 0.0},
+    };
+    constexpr int kWidth = 1200, kHeight = 800;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTarvoACalc model;
+        abutment::test::ConfigureSmallAbutment(model, {2, c.side, false, c.stepPosition});
+        model.SetWallOffsets({c.wallOffset, 0.5});
+        CEarthPressInfo& record = abutment::calc::GetEarthPressInfo(model, 3, 1, 0);
+        record.m_nInputMethod = 0;
+        record.m_dC = 5.0;
+        RecordingSurface page{MapMode::Text, 254};
+        graphics::Rect box{0, 0, kWidth, kHeight};
+        ASSERT_EQ(figures::DrawEarthPressureDiagram(model, page, 3, 0, box, {kWidth, kHeight}, 1, 1), 1);
+        const graphics::FigureContext& fc = GetFigureContext();
+        const graphics::FigureAnchors& a = fc.anchors;
+        ASSERT_GT(fc.scale, 0.0);
+
+        // The second view alone, as the diagram's row drew it.
+        RecordingSurface second{MapMode::Text, 254};
+        figures::DrawStructureView(model, second, a.upperRowBase, a.upperRowTop,
+                                   figures::kFigureAbutmentBack | figures::kFigureForceSection |
+                                       figures::kFigureSecondView | figures::kFigureSecondBody,
+                                   0);
+        const auto secondCalls = second.DrawingCalls();
+        ASSERT_FALSE(secondCalls.empty());
+        int secondLeft = kWidth, secondRight = 0;
+        for (const auto& call : secondCalls) {
+            const DrawnSpan span = SpanOfDrawing(second, call, kHeight);
+            secondLeft = std::min(secondLeft, span.left);
+            secondRight = std::max(secondRight, span.right);
+        }
+        EXPECT_LE(secondRight, kWidth);
+
+        // Everything else above the underside (the lengths below it belong to both views).
+        const int floor = a.upperRowBase - static_cast<int>(1.5 * fc.lineHeight);
+        int found = 0, besideLeft = kWidth, besideRight = 0;
+        for (const auto& call : page.DrawingCalls()) {
+            const bool ofSecond = std::any_of(secondCalls.begin(), secondCalls.end(),
+                                              [&](const auto& s) { return SameDrawing(s, call); });
+            if (ofSecond) {
+                ++found;
+                continue;
+            }
+            const DrawnSpan span = SpanOfDrawing(page, call, kHeight);
+            if (span.low < floor) continue;
+            besideLeft = std::min(besideLeft, span.left);
+            besideRight = std::max(besideRight, span.right);
+        }
+        EXPECT_EQ(found, static_cast<int>(secondCalls.size())) << "the second view drawn as in the diagram";
+        // The views' outlines may lie a unit off their anchors (each corner is rounded on its own).
+        EXPECT_GE(besideLeft, -1);
+        EXPECT_GE(besideRight, a.firstViewRight - 1);
+        EXPECT_LT(besideRight, secondLeft);
+
+        const double gap = c.side != 0 ? 0.3 * c.face * fc.scale + 4.0 * fc.lineHeight + fc.unitsPerMm * 10.0
+                                       : 1.0 * fc.lineHeight;
+        EXPECT_NEAR(a.secondViewLeft - a.firstViewRight, gap, 1.5);
+
+        // Outside a force section the one view with its pressure fills the box and stays in it; the
+        // surcharge reaches the box edge on a start side, where the head of its last arrow may
+        // stand out by its half width (less than half a millimetre).
+        RecordingSurface single{MapMode::Text, 254};
+        graphics::Rect singleBox{0, 0, kWidth, kHeight};
+        ASSERT_EQ(figures::DrawEarthPressureDiagram(model, single, 3, 0, singleBox, {kWidth, kHeight}, 1, 0), 1);
+        int left = kWidth, right = 0;
+        for (const auto& call : single.DrawingCalls()) {
+            const DrawnSpan span = SpanOfDrawing(single, call, kHeight);
+            left = std::min(left, span.left);
+            right = std::max(right, span.right);
+        }
+        EXPECT_GE(left, -static_cast<int>(0.5 * fc.unitsPerMm));
+        EXPECT_LE(right, kWidth);
+    }
+}
+
 TEST_F(AbutmentStructureDetails, FootingLoadNamesStandAtTheirOwnBandEnds) {
     // A band on the footing with W1 20 and W2 10: its ends 6 mm and 3 mm high (60 and 30 units on a
     // page of 10 units a millimetre). Each name is centred on its own end's height, so W1 stands
@@ -287,7 +423,8 @@ TEST_F(AbutmentStructureDetails, FootingLoadNamesStandAtTheirOwnBandEnds) {
 
 TEST_F(AbutmentStructureDetails, FiguresAsPdfWhenAsked) {
     // For the eye: the dimension figure of a tapered end-side wall with sloped soil on a two-step
-    // footing, and the force section's earth-pressure diagrams of the whole structure and the wall.
+    // footing, and the force section's earth-pressure diagrams of the whole structure and the wall;
+    // on a second page the whole structure's force diagram of a start-side abutment.
     const char* folder = std::getenv("ZW_REPORT_PDF");
     if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
     graphics::PdfPaper paper;
@@ -319,6 +456,18 @@ TEST_F(AbutmentStructureDetails, FiguresAsPdfWhenAsked) {
         EXPECT_EQ(figures::DrawEarthPressureDiagram(model, pdf, member, 0, box, {1200, 800}, 1, 1), 1);
         top += 850;
     }
+    pdf.EndPage();
+    // The force section of a start-side abutment stepping across the axis: the pressure at the left.
+    CTarvoACalc start;
+    abutment::test::ConfigureSmallAbutment(start, {2, 0, false, 3});
+    CEarthPressInfo& record = abutment::calc::GetEarthPressInfo(start, 3, 1, 0);
+    record.m_nInputMethod = 0;
+    record.m_dC = 5.0;
+    pdf.BeginPage();
+    pdf.SetFont(graphics::CreateFigureFont(8.0, 0.0));
+    graphics::Rect box{100, 100, 1300, 900};
+    pdf.DrawRectangle(box);
+    EXPECT_EQ(figures::DrawEarthPressureDiagram(start, pdf, 3, 0, box, {1200, 800}, 1, 1), 1);
     pdf.EndPage();
 }
 
