@@ -544,6 +544,35 @@ TEST_F(WallForceSectionsTest, TheEarthPressurePagesPrintAloneWhatTheRunDrewAndMe
     }
 }
 
+// The earth-pressure pages of both modes as PDF, to be looked at: ZW_REPORT_PDF=<folder> writes
+// <folder>/abutment_wall_earth_entered.pdf and abutment_wall_earth_computed.pdf.
+TEST_F(WallForceSectionsTest, TheEarthPressurePagesAsPdfWhenAsked) {
+    const char* folder = std::getenv("ZW_REPORT_PDF");
+    if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
+    for (const auto earth : {WallOptions::Earth::Entered, WallOptions::Earth::Computed}) {
+        const bool entered = earth == WallOptions::Earth::Entered;
+        WallOptions options;
+        options.earthPressure = earth;
+        options.seismicCase = true;
+        Build(options);
+        Start();
+        ASSERT_TRUE(Chapter().Paginate(&surface));
+        const std::vector<WfsEarthPage> pages = EarthPages();
+        graphics::PdfPaper paper;
+        paper.edgeMm = 5.0;
+        graphics::PdfSurface pdf(std::string(folder) + (entered ? "/abutment_wall_earth_entered.pdf"
+                                                                 : "/abutment_wall_earth_computed.pdf"),
+                                 paper);
+        ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, Model().GetPrintForm(), nullptr));
+        for (const WfsEarthPage& page : pages) {
+            pdf.BeginPage();
+            EXPECT_TRUE(Chapter().PrintPage(pdf, page.record));
+            pdf.EndPage();
+        }
+        EXPECT_EQ(pdf.PageCount(), entered ? 2 : 3);
+    }
+}
+
 // The wall-base forces (section 2) of a wall with overload, arbitrary loads and a seismic case as
 // PDF, to be looked at: ZW_REPORT_PDF=<folder> writes <folder>/abutment_wall_forces.pdf.
 TEST_F(WallForceSectionsTest, TheWallBaseForcesAsPdfWhenAsked) {
