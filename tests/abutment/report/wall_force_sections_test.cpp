@@ -508,11 +508,70 @@ TEST_F(WallForceSectionsTest, ComputedPressuresPrintTheHeadingAndEachCasesWriteU
     EXPECT_NEAR(std::stod((*bases[0])[4][4]), (1048.1 - 120.0 * g) / 4.0, 0.051);
 }
 
+// Coefficients entered (Kh 0.3, Kv 0.05; the Kv/Kh form of the other modes): the heading with
+// "ExpEp2.wmf", then per case the vertical and the horizontal pass. By hand (h 6.000, γ 19.0, L 4.0):
+//   常時 (q 10): ph = 0.3 × 10 = 3.00 at the top, 0.3 × (10 + 19.0 × 6.000) = 37.20 at the foot,
+//        ph' = (3.00 + 37.20) × 6.000 / 2 = 120.60 kN/m, Ph = 120.60 × 4.000 = 482.4 kN at
+//        Y = (37.20 + 2 × 3.00) / (3.00 + 37.20) × 6.000 / 3 = 2.149 m, Mph = 1036.7 kN·m;
+//        pv = 0.50 … 6.20, pv' = 20.10 kN/m, Pv = 80.4 kN, Mpv = 20.10 × 0.500 × 4.000 = 40.2 kN·m;
+//   地震時 (q 0): ph' = 0.3 × 19.0 × 6.000 × 6.000 / 2 = 102.60 kN/m, Ph = 410.4 kN at Y = 2.000,
+//        Mph = 820.8 kN·m.
+TEST_F(WallForceSectionsTest, EnteredCoefficientsPrintTheKvKhWriteUpWorkedByHand) {
+    WallOptions options;
+    options.earthPressure = WallOptions::Earth::Coefficients;
+    options.seismicCase = true;
+    Build(options);
+    Start();
+    ASSERT_TRUE(Chapter().Paginate(&surface));
+    const std::vector<WfsEarthPage> pages = EarthPages();
+    ASSERT_GE(pages.size(), 3u);
+    EXPECT_EQ(pages[0].record.Position(3), 0) << "the heading first";
+    grab = WfsGrab{};
+    for (const WfsEarthPage& page : pages) ASSERT_TRUE(Chapter().PrintPage(surface, page.record));
+    EXPECT_EQ(grab.Count("土圧は次式によって求める。"), 1);
+    EXPECT_EQ(grab.Count("■主働土圧  常時 (浮力無視)"), 1);
+    EXPECT_EQ(grab.Count("■主働土圧  地震時 (浮力無視)"), 1);
+    // The resultant per metre and the result line under each symbol, in the order printed.
+    const auto rows = [&](const std::string& symbol) {
+        std::vector<std::vector<std::string>> out;
+        for (std::size_t i = 0; i < grab.tables.size(); ++i) {
+            if (grab.tables[i][0][0] != symbol) continue;
+            out.push_back(symbol.back() == '\'' ? grab.tables[i][0] : grab.tables[i + 1][0]);
+        }
+        return out;
+    };
+    const auto ph = rows("@RD[p][h]'");
+    ASSERT_EQ(ph.size(), 2u);
+    EXPECT_EQ(ph[0][2], "( 3.00 + 37.20 ) @MM[][*] 6.000 / 2");
+    EXPECT_EQ(ph[0][4], "120.60");
+    EXPECT_EQ(ph[1][4], "102.60");
+    const auto pv = rows("@RD[p][v]'");
+    ASSERT_EQ(pv.size(), 2u);
+    EXPECT_EQ(pv[0][2], "( 0.50 + 6.20 ) @MM[][*] 6.000 / 2");
+    EXPECT_EQ(pv[0][4], "20.10");
+    const struct {
+        const char* symbol;
+        const char* ordinary;
+        const char* seismic;
+    } results[] = {{"@RD[P][v]", "80.4", "68.4"},
+                   {"@RD[M][pv]", "40.2", "34.2"},
+                   {"@RD[P][h]", "482.4", "410.4"},
+                   {"@RD[M][ph]", "1036.7", "820.8"}};
+    for (const auto& r : results) {
+        const auto lines = rows(r.symbol);
+        ASSERT_EQ(lines.size(), 2u) << r.symbol;
+        EXPECT_EQ(lines[0][lines[0].size() - 2], r.ordinary) << r.symbol;
+        EXPECT_EQ(lines[1][lines[1].size() - 2], r.seismic) << r.symbol;
+    }
+    EXPECT_EQ(rows("@RD[M][ph]")[0][4], "2.149") << "Y";
+}
+
 // Each earth-pressure page prints alone what the run drew there, and each block measures what it
-// draws, first on its page or not, in both modes.
+// draws, first on its page or not, in every mode.
 TEST_F(WallForceSectionsTest, TheEarthPressurePagesPrintAloneWhatTheRunDrewAndMeasureWhatTheyDraw) {
-    for (const auto earth : {WallOptions::Earth::Entered, WallOptions::Earth::Computed}) {
-        SCOPED_TRACE(earth == WallOptions::Earth::Entered ? "entered" : "computed");
+    for (const auto earth :
+         {WallOptions::Earth::Entered, WallOptions::Earth::Computed, WallOptions::Earth::Coefficients}) {
+        SCOPED_TRACE(static_cast<int>(earth));
         WallOptions options;
         options.earthPressure = earth;
         options.seismicCase = true;
@@ -535,7 +594,7 @@ TEST_F(WallForceSectionsTest, TheEarthPressurePagesPrintAloneWhatTheRunDrewAndMe
                 const int measured = both(nullptr);
                 surface.Clear();
                 EXPECT_EQ(measured, both(&surface));
-                if (earth == WallOptions::Earth::Computed && item < 9) {
+                if (earth != WallOptions::Earth::Entered && item < 9) {
                     const int heading = ep.PrintAbutBackEpHeading(nullptr, y, 5, 2, 3, item, 1, 1, first);
                     surface.Clear();
                     EXPECT_EQ(heading, ep.PrintAbutBackEpHeading(&surface, y, 5, 2, 3, item, 1, 1, first));
