@@ -721,6 +721,23 @@ TEST_F(WallChapterTest, OnTheShortestPageTheOpeningFiguresTakeTheRestAndEndAtThe
             backward.insert(backward.begin(), n);
         }
         EXPECT_EQ(PageTexts(records, forward), PageTexts(records, backward));
+
+        // The two openings' pages on the shortest page, to be looked at (ZW_REPORT_PDF=<folder>).
+        const char* folder = std::getenv("ZW_REPORT_PDF");
+        if (folder == nullptr || height >= 297.0) continue;
+        graphics::PdfPaper shortPaper;
+        shortPaper.heightMm = height;
+        shortPaper.edgeMm = 5.0;
+        graphics::PdfSurface pdf(std::string(folder) + "/abutment_wall_openings_short.pdf", shortPaper);
+        ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, Model().GetPrintForm(), nullptr));
+        for (const CPrintPageManageInfo& r : records) {
+            if (r.m_nStartSection != WallChapter::kBending && r.m_nStartSection != WallChapter::kShear) continue;
+            if (r.Position(3) != 0) continue;  // the openings
+            pdf.BeginPage();
+            EXPECT_TRUE(Chapter().PrintPage(pdf, r));
+            pdf.EndPage();
+        }
+        EXPECT_EQ(pdf.PageCount(), 2);
     }
 }
 
