@@ -2,6 +2,7 @@
 
 #include "abutment/calc/earth/earth_press_selection.h"
 #include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/wall/wall_info.h"
 #include "common/model/soil/earth_press_info.h"
 #include "common/rc/positions/rc_position.h"
 #include "common/rc/positions/rc_result_base.h"
@@ -159,6 +160,19 @@ void MarkEqEarthPressFlags(CTarvoACalc& model, int section, int abutmentBack) {
 
 bool HasEarthPressCases(const CTarvoACalc& model, int state, int seismic, int buoyancy, int member, int level1,
                         int abutmentBack) {
+    if (member == EarthPressMember::Wall) {
+        // The wall's own cases: the flags its wall-base results left, [state][seismic][buoyancy].
+        // Only the backfill presses on the wall, and only at level 1.
+        if (level1 == 0 || abutmentBack == 0) return false;
+        const CAbutTWallInfo& wall = model.GetWallInfo();
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j)
+                for (int k = 0; k < 2; ++k)
+                    if (InRange(state, i) && InRange(seismic, j) && InRange(buoyancy, k) &&
+                        wall.GetSummaryFlag(i, j, k) != 0)
+                        return true;
+        return false;
+    }
     if (member != EarthPressMember::Footing) return false;
     const EarthPressCaseTables& tables = model.GetEarthPressTables();
     if (level1 != 0)

@@ -54,7 +54,9 @@ void MarkEqEarthPressFlags(CTarvoACalc& model, int section, int abutmentBack);
 
 // Level 1 (stability and footing): any entry in the ranges of the abutment-back table
 // (abutmentBack set) or the step-back table. Level 2: only while the footing option
-// "土圧による作用力の取扱" is not 0, the level-2 tables alike. Another member: false.
+// "土圧による作用力の取扱" is not 0, the level-2 tables alike. The wall (member 1): at level 1 on
+// the abutment back the flags of the wall's own cases (CAbutTWallInfo::GetSummaryFlag, rebuilt from
+// the wall-base results: passive state, seismic, buoyancy); else false. Another member: false.
 bool HasEarthPressCases(const CTarvoACalc& model, int state, int seismic, int buoyancy, int member, int level1,
                         int abutmentBack);
 

@@ -102,7 +102,8 @@ WallForceTerms MakeModelWallForceTerms(CTarvoACalc& model) {
         const int overload = loadCase != nullptr ? loadCase->m_nOverload : 0;
         const EarthPressDecision decision = CalcEarthPressureTerms(*m, 0, seismic, water, EarthPressMember::Wall, 1,
                                                                    waterHeight, given, out, nullptr, 0, overload);
-        return decision.abutmentPresent;
+        if (decision.abutmentPresent == 0) return 0;
+        return decision.abutmentState != 0 ? 2 : 1;
     };
     terms.earthPressureAt = [m](int seismic, int water, double waterHeight, double /*level*/, double he,
                                 CForceList& out) {
@@ -276,14 +277,24 @@ int GetForceOfWallByCase0(CTarvoACalc& model, const WallForceTerms& terms, const
         given.m_dH = total.m_dH;
         given.m_dMy = T;
         const double he = structure.m_dHw;
-        acts = terms.baseEarthPressure && terms.baseEarthPressure(seismic, total.m_nBuoyancy, hw, he, given, E) != 0;
+        int decided = terms.baseEarthPressure ? terms.baseEarthPressure(seismic, total.m_nBuoyancy, hw, he, given, E) : 0;
+        // A pressure that yields no force (entered pressures left empty, or acting below the wall
+        // base) is no earth-pressure case of the wall: the report would print it as one.
+        const auto none = [](double v) { return std::fabs(v) < 1e-9; };
+        if (decided != 0 && none(E.m_dV) && none(E.m_dH) && none(E.m_dMx) && none(E.m_dMy)) decided = 0;
+        acts = decided != 0;
         if (request.baseRecord != nullptr) {
             *request.baseRecord = WallBaseEarthPressure{};
             if (acts)
                 *request.baseRecord = WallBaseEarthPressure{1, he, E.m_dV, E.m_dH, -E.m_dMx, E.m_dMy};
         }
         if (table != nullptr) {
-            if (CRcResultBase* result = dynamic_cast<CRcResultBase*>(table)) result->SetAuxInt1(1, acts ? 1 : 0);
+            // The result keeps whether the backfill's pressure acts and whether it acts passively: the
+            // wall's earth-pressure cases are read from them.
+            if (CRcResultBase* result = dynamic_cast<CRcResultBase*>(table)) {
+                result->SetAuxInt1(1, acts ? 1 : 0);
+                result->SetAuxInt2(1, decided == 2 ? 1 : 0);
+            }
         }
     } else {
         const CForceTableRoot* base = request.baseResult;

@@ -44,7 +44,8 @@ struct WallForceTerms {
                       CForceList& out)>
         anyloads;
     // Earth pressure on the wall back at the wall base, for the forces G of the other terms (V, H,
-    // and their moment T in m_dMy), with the pressure height he: 1 when it acts (out filled), 0 not.
+    // and their moment T in m_dMy), with the pressure height he: 0 when it does not act, else out is
+    // filled and the answer is 1 for active pressure, 2 for passive pressure.
     std::function<int(int seismic, int water, double waterHeight, double he, const CForceList& given,
                       CForceList& out)>
         baseEarthPressure;

@@ -431,9 +431,13 @@ void CAbutTWallInfo::RebuildSummary() {
         for (int s : {1, 0}) {
             if (part->GetAuxInt1(s) == 0) continue;
             // Side 1 carries the backfill's pressure, side 0 the surcharge soil's.
+            // Computed pressures ignore the water level unless the record's switch for the case's
+            // kind lets it act, so such a case is one without buoyancy; entered pressures keep a
+            // block of their own per buoyancy state.
             const CEarthPressInfo& pressure = s == 1 ? m_backfill : m_surcharge;
             const std::int32_t waterWord = kind == 0 ? pressure.m_bWaterOrdinary : pressure.m_bWaterSeismic;
-            const int w = part->GetBuoyancy() != 0 && waterWord != 0 ? 1 : 0;
+            const bool entered = pressure.m_nInputMethod == 1;
+            const int w = part->GetBuoyancy() != 0 && (entered || waterWord != 0) ? 1 : 0;
             SetSummaryFlag(part->GetAuxInt2(s), kind, w, 1);
         }
         if (part->FindElement(ForceKind::WaterPressure) != nullptr) m_nWaterFlags[static_cast<std::size_t>(kind)] = 1;

@@ -660,6 +660,87 @@ TEST_F(WallChapterTest, AFigureThatDoesNotFitTheRestMovesToTheNextPageWithTheFul
     }
 }
 
+// The opening figures on page formats where the body left below the governing-case table is short,
+// through the chapter's own pages: A4 gives the full 130 mm box; the shortest page the program
+// prints on (130 mm between the margins) leaves less, and the figure takes the rest and ends at the
+// body's foot on the opening's page. Both passes agree (every page prints, alone and in any order,
+// what the run measured) and each figure is drawn once. The opening begins its page, so no page
+// format the program accepts leaves under 40 mm below its table: moving the figure to the next page
+// with the full box is the writer's answer for such a rest (the test above).
+TEST_F(WallChapterTest, OnTheShortestPageTheOpeningFiguresTakeTheRestAndEndAtTheFoot) {
+    Build({});
+    const CPrintFormInfo& format = Model().GetPrintForm();
+    const double shortest = format.m_dTopMargin + format.m_dBottomMargin + 130.0;
+    for (const double height : {297.0, shortest}) {
+        SCOPED_TRACE(height);
+        report.Context().Page().SetDevicePage(report::DevicePage::ForPaper(210, height, 600, 5));
+        Start();
+        const report::ReportPage& page = report.Context().Page();
+        abutment::WallSections& sections = Chapter().Sections();
+        // The rest below the opening's table, the opening being first on its page.
+        const int top = page.TopOfPage();
+        const int below = top + sections.PrintWallBendingOverview(nullptr, top, 5, 3);
+        const int rest = page.GetRoomBelow(below);
+        const int box = page.MmToLogical(130.0);
+        if (height < 297.0) {
+            EXPECT_LT(rest, box) << "the page is short enough to matter";
+            EXPECT_GE(rest, page.MmToLogical(40.0));
+        }
+        for (const bool shear : {false, true}) {
+            const int h = shear ? sections.PrintWallShearFigure(nullptr, below, 0)
+                                : sections.PrintWallBendingFigure(nullptr, below, 0);
+            EXPECT_EQ(h, std::min(box, rest));
+            if (rest < box) EXPECT_EQ(below + h, page.GetPageHeight()) << "ends at the body's foot";
+            surface.Clear();
+            const int drawn = shear ? sections.PrintWallShearFigure(&surface, below, 0)
+                                    : sections.PrintWallBendingFigure(&surface, below, 0);
+            EXPECT_EQ(drawn, h) << "laid out and drawn in that box";
+            EXPECT_FALSE(surface.CallsOf(Kind::DrawText).empty());
+        }
+
+        // Through the chapter: each figure on its opening's page.
+        ASSERT_TRUE(Chapter().Paginate(&surface));
+        const std::vector<CPrintPageManageInfo> records = Records();
+        int openings = 0, figures = 0;
+        for (std::size_t n = 0; n < records.size(); ++n) {
+            grab.Clear();
+            ASSERT_TRUE(Chapter().PrintPage(surface, records[n])) << "page " << n;
+            const bool opening = grab.TableWith(0, 0, "竪壁基部作用力") != nullptr;
+            openings += opening ? 1 : 0;
+            for (const std::string& f : grab.figures)
+                if (f == "竪壁基部の曲げモーメント図" || f == "竪壁基部のせん断力図") {
+                    ++figures;
+                    EXPECT_TRUE(opening) << f << " on page " << n;
+                }
+        }
+        EXPECT_EQ(openings, 2);
+        EXPECT_EQ(figures, 2) << "each opening figure once";
+        std::vector<int> forward, backward;
+        for (int n = 0; n < static_cast<int>(records.size()); ++n) {
+            forward.push_back(n);
+            backward.insert(backward.begin(), n);
+        }
+        EXPECT_EQ(PageTexts(records, forward), PageTexts(records, backward));
+
+        // The two openings' pages on the shortest page, to be looked at (ZW_REPORT_PDF=<folder>).
+        const char* folder = std::getenv("ZW_REPORT_PDF");
+        if (folder == nullptr || height >= 297.0) continue;
+        graphics::PdfPaper shortPaper;
+        shortPaper.heightMm = height;
+        shortPaper.edgeMm = 5.0;
+        graphics::PdfSurface pdf(std::string(folder) + "/abutment_wall_openings_short.pdf", shortPaper);
+        ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, Model().GetPrintForm(), nullptr));
+        for (const CPrintPageManageInfo& r : records) {
+            if (r.m_nStartSection != WallChapter::kBending && r.m_nStartSection != WallChapter::kShear) continue;
+            if (r.Position(3) != 0) continue;  // the openings
+            pdf.BeginPage();
+            EXPECT_TRUE(Chapter().PrintPage(pdf, r));
+            pdf.EndPage();
+        }
+        EXPECT_EQ(pdf.PageCount(), 2);
+    }
+}
+
 // The openings draw the wall's own figures in their boxes from the wall's layouts (the bending
 // figure: the bar lines of both faces red and 3 units wide, the face names, the levels; the shear
 // figure: its capacity areas). A wall whose figure cannot be laid out (its diagram maxima cleared)

@@ -668,7 +668,18 @@ int EarthPressureSections::PrintEpForces(graphics::DrawingSurface* surface, int 
     const bool wall = use != calc::EarthPressMember::Footing;
     if (item == 0) {
         const int direction = abutmentBack != 0 ? 0 : model.GetStepDirection();
-        if (calc::IsFirstCaseKind(model, direction, state, buoyancy) != 0) {
+        // The heading comes with the first (state, buoyancy) pair that has earth pressure: on the
+        // wall the pairs of the wall's own cases, which need not be those of the stability results.
+        bool first = false;
+        if (wall) {
+            first = true;
+            for (int earlier = 0; earlier < state * 2 + buoyancy; ++earlier)
+                if (calc::HasEarthPressCases(model, -1, earlier / 2, earlier % 2, use, footingFlag, abutmentBack))
+                    first = false;
+        } else {
+            first = calc::IsFirstCaseKind(model, direction, state, buoyancy) != 0;
+        }
+        if (first) {
             const char* title = abutmentBack != 0 ? kAbutBackTitle : kStepBackTitle;
             if (abutmentBack != 0 && wall)
                 at.y += Page().PrintSubsectionTitle(surface, at.y, chapterNumber, section, subsection, title);

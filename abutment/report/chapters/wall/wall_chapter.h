@@ -90,6 +90,7 @@ public:
     WallChangeTables& Changes() { return changes_; }
     WallBaseForceSections& BaseForces() { return base_; }
     WallForceSections& Forces() { return forces_; }
+    EarthPressureSections& EarthPressure() { return earth_; }
 
 private:
     bool PaneChapterEntry() const override { return false; }

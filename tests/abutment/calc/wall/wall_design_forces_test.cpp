@@ -329,6 +329,41 @@ TEST_F(WallDesignForcesTest, EarthPressureAboveTheBaseScalesWhatTheBaseHad) {
     EXPECT_EQ(GetForceOfWallByCase0(*model_, terms, request, total, summary), 0);
 }
 
+// The wall-base result keeps whether the backfill's pressure acts (aux int 1 of face 1) and whether
+// it acts passively (aux int 2): the wall's earth-pressure cases are read from them. An answer that
+// acts with no force at all (pressures entered as nothing) is no earth pressure.
+TEST_F(WallDesignForcesTest, TheBaseResultKeepsWhetherAndHowTheBackfillActs) {
+    struct Row {
+        const char* name;
+        int answer;
+        double h;
+        int acts, passive;
+        bool element;
+    } const rows[] = {{"active", 1, 150.0, 1, 0, true},
+                      {"passive", 2, 150.0, 1, 1, true},
+                      {"acting without a force", 2, 0.0, 0, 0, false},
+                      {"not acting", 0, 150.0, 0, 0, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        WallForceTerms terms = StandInTerms();
+        terms.baseEarthPressure = [row](int, int, double, double, const CForceList&, CForceList& out) {
+            out.m_dH = row.h;
+            out.m_dMy = row.h * 2.0;
+            return row.answer;
+        };
+        CRcWallMomentResult result;
+        result.SetAuxInt1(1, 7);
+        result.SetAuxInt2(1, 7);
+        CForceList atBase = CaseTotal(0);
+        WallSectionRequest base;
+        base.table = &result;
+        ASSERT_EQ(GetWallForceAtHeight(*model_, terms, base, atBase), 1);
+        EXPECT_EQ(result.GetAuxInt1(1), row.acts);
+        EXPECT_EQ(result.GetAuxInt2(1), row.passive);
+        EXPECT_EQ(result.FindElement(ForceKind::AbutmentEarthPressure) != nullptr, row.element);
+    }
+}
+
 TEST_F(WallDesignForcesTest, WallWeightIsTakenAboveTheSectionLevelOverTheUnderside) {
     // The model's own terms on the small abutment: Zw 1.0, Hw 6.0 (wall_design.py); no reactions,
     // loads, overload or vertical earth pressure, so V is the wall's weight above the section.

@@ -246,6 +246,13 @@ TEST(WallInfo, SummaryOfTheWallBaseResults) {
     EXPECT_EQ(StoreRecord(copy), stored);
     EXPECT_EQ(copy.GetSummaryFlag(0, 1, 1), 1);
     EXPECT_EQ(copy.GetAnyloadNumbers().GetFirstAt(0), 3);
+
+    // Entered pressures keep a block per buoyancy state: the seismic case with buoyancy stays one
+    // with buoyancy whatever the backfill's water word.
+    wall.m_backfill.m_nInputMethod = 1;
+    wall.RebuildSummary();
+    EXPECT_EQ(wall.GetSummaryFlag(1, 1, 1), 1);
+    EXPECT_EQ(wall.GetSummaryFlag(1, 1, 0), 0);
 }
 
 TEST(WallInfo, DamagedOptionsAndTooManySectionsAreRefused) {
