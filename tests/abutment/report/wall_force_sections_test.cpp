@@ -19,7 +19,6 @@
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/chapters/wall/wall_chapter.h"
 #include "abutment/report/chapters/wall/wall_result_tables.h"
-#include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "common/report/format/print_form_info.h"
@@ -617,19 +616,13 @@ TEST_F(WallForceSectionsTest, TheEarthPressurePagesAsPdfWhenAsked) {
         Build(options);
         Start();
         ASSERT_TRUE(Chapter().Paginate(&surface));
-        const std::vector<WfsEarthPage> pages = EarthPages();
-        graphics::PdfPaper paper;
-        paper.edgeMm = 5.0;
-        graphics::PdfSurface pdf(std::string(folder) + (entered ? "/abutment_wall_earth_entered.pdf"
-                                                                 : "/abutment_wall_earth_computed.pdf"),
-                                 paper);
-        ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, Model().GetPrintForm(), nullptr));
-        for (const WfsEarthPage& page : pages) {
-            pdf.BeginPage();
-            EXPECT_TRUE(Chapter().PrintPage(pdf, page.record));
-            pdf.EndPage();
-        }
-        EXPECT_EQ(pdf.PageCount(), entered ? 2 : 3);
+        std::vector<CPrintPageManageInfo> records;
+        for (const WfsEarthPage& page : EarthPages()) records.push_back(page.record);
+        EXPECT_EQ(report_test::WritePagesPdf(
+                      report.Context().Page(), Model().GetPrintForm(),
+                      std::string(folder) + (entered ? "/abutment_wall_earth_entered.pdf" : "/abutment_wall_earth_computed.pdf"),
+                      records, [&](graphics::DrawingSurface& s, const CPrintPageManageInfo& r) { return Chapter().PrintPage(s, r); }),
+                  entered ? 2 : 3);
     }
 }
 
