@@ -198,6 +198,13 @@ protected:
         if (control == nullptr) throw std::runtime_error("no control " + std::to_string(id));
         return *control;
     }
+    // What the form shows in a value's place (an edit or a label).
+    static wxString FormValue(wxWindow& form, int id) {
+        wxWindow* window = form.FindWindow(id);
+        if (window == nullptr) return "(none)";
+        if (auto* edit = dynamic_cast<wxTextCtrl*>(window)) return edit->GetValue();
+        return window->GetLabel();
+    }
     static void ShowOptionPage(CPSheetSafeOption& sheet, int tab) {
         sheet.ActivatePage(tab);
         guitest::Settle();
@@ -269,6 +276,9 @@ TEST_F(AbutmentSafeOptionWindow, TheFormsButtonOpensTheSheetWhoseChoicesGoBackCl
     EXPECT_TRUE(context_.doc.IsModified());
     EXPECT_EQ(test_support::ValidAbutmentResults(Model()),
               test_support::kAbutmentResultBits & ~kStabilityAndFootingClearMask);
+    // The form shows what came back.
+    EXPECT_EQ(FormValue(form, CFDataSafeOption::kSlopePosition), U("終点側"));
+    EXPECT_EQ(FormValue(form, CFDataSafeOption::kLevelMethod), U("道路公団設計要領(H9)"));
 }
 
 TEST_F(AbutmentSafeOptionWindow, OnTheSpecificationTheListsAreOffAndCancelLeavesEverything) {
