@@ -281,7 +281,7 @@ TEST_F(AbutmentSafeOptionWindow, TheFormsButtonOpensTheSheetWhoseChoicesGoBackCl
     EXPECT_EQ(FormValue(form, CFDataSafeOption::kLevelMethod), U("道路公団設計要領(H9)"));
 }
 
-TEST_F(AbutmentSafeOptionWindow, OnTheSpecificationTheListsAreOffAndCancelLeavesEverything) {
+TEST_F(AbutmentSafeOptionWindow, OnTheRoadBridgeCodeTheListsAreOffAndCancelLeavesEverything) {
     const CTarvoSafetyDirectInfo before = Record();
     forms::FormView& form = Show(CFDataSafeOption::kFormId);
     bool levelOff = false, graphOff = false;

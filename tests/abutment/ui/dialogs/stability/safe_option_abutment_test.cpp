@@ -102,7 +102,7 @@ TEST_F(AbutmentSafeOption, TheMethodListsAreTheAbutmentsAndPage2HasNoGamma) {
 }
 
 // The stored slope method (1493) against what the horizontal lists do, both stored as 2 before: on
-// the specification, and on anything outside 1..3 (a damaged record's 4 or -1), both are 0 and the
+// "道路橋示方書", and on anything outside 1..3 (a damaged record's 4 or -1), both are 0 and the
 // lists are off; on a corporation edition a stored non-zero method opens on "道路公団設計要領" and
 // takes the edition's code.
 TEST_F(AbutmentSafeOption, TheHorizontalListsFollowTheSlopeMethodWithinOneToThree) {
@@ -142,7 +142,7 @@ TEST_F(AbutmentSafeOption, ChangingTheEditionMovesTheStoredMethodOfTheListsOnThe
     sheet.ChooseSlopeMethod(3);  // H9
     EXPECT_EQ(sheet.Result().m_nLevelCapacityMethod, 3);
     EXPECT_EQ(sheet.Result().m_nLevelOnSlopeMethod, 0);
-    // Back to the specification: both 0 and shown as it.
+    // Back to "道路橋示方書": both 0 and shown as it.
     sheet.ChooseSlopeMethod(0);
     EXPECT_FALSE(sheet.AreMethodsEnabled());
     EXPECT_EQ(sheet.LevelMethodSelection(), 0);
