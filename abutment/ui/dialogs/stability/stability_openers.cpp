@@ -3,6 +3,8 @@
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/root/tarvo_body_option.h"
+#include "abutment/model/stability/stability_names.h"
+#include "common/model/stability/stability_option_names.h"
 #include "common/model/globals.h"
 
 namespace abutment::ui {
@@ -155,6 +157,11 @@ void CopySafeOptions(const CTarvoSafetyDirectInfo& from, CTarvoSafetyDirectInfo&
     to.m_bRecalcEarthPressure = from.m_bRecalcEarthPressure;
     to.m_bBearingCapacityCheck = from.m_bBearingCapacityCheck;
     to.m_nFactorGraph = from.m_nFactorGraph;
+}
+
+const SafeOptionWords& AbutmentSafeOptionWords() {
+    static const SafeOptionWords words{&::SlopeSideName, &abutment::BearingStandardName, &kAbutmentSafeOptionTable};
+    return words;
 }
 
 bool EditSafeOption(forms::FormOpener& opener, CTamsoloDoc& document) {

@@ -20,6 +20,7 @@
 
 #include "common/model/stability/safety_direct_info.h"
 #include "common/ui/dialogs/ground/ground_data_block.h"
+#include "common/ui/option_sheets/stability/safe_option_presenter.h"
 
 #include <cstdint>
 
@@ -68,6 +69,10 @@ struct SafeOptionSheetBlock {
 // the entered size-effect exponents, which belongs to the ground-data dialog 638. The abutment has
 // no γ.
 void CopySafeOptions(const CTarvoSafetyDirectInfo& from, CTarvoSafetyDirectInfo& to);
+
+// What the shared option sheet is built from in the abutment: its pages and ids
+// (kAbutmentSafeOptionTable), the slope sides by the step position, its four bearing methods.
+const SafeOptionWords& AbutmentSafeOptionWords();
 
 // Opens "ｵﾌﾟｼｮﾝ"; on OK, even unchanged, the options go back and 0x7E0 is cleared. True on OK.
 bool EditSafeOption(forms::FormOpener& opener, CTamsoloDoc& document);

@@ -13,7 +13,7 @@
 //   5    CPPageSafeOptPG5B  "滑動,転倒照査時の作用力"
 //   6    CPPageSafeOptPG6   "その他のｵﾌﾟｼｮﾝ"                      eight switches
 //
-// The methods on page 2, with m the slope method (list 1722):
+// The methods on page 2 (the pier's ids), with m the slope method (list 1722):
 //  - m 1 to 4: the two horizontal-ground lists (1720, 1728) offer "道路橋示方書" and "NEXCO(旧道路公団)
 //    設計要領"; the second item stores m, the first 0. When a list has no selection yet it selects
 //    the second item (storing m) if its stored method is not 0, else the first. The lists, the two
@@ -21,6 +21,11 @@
 //  - m 0: both stored 0, both lists on "道路橋示方書" and disabled with the radios; γ disabled.
 // The list 1722 offers the first four methods of the program's table; a document's method 4 (H21),
 // which it does not offer, stays 4 (γ editable) unless the user picks an entry.
+//
+// The abutment's sheet "ｵﾌﾟｼｮﾝ" (kAbutmentSafeOptionTable) has the same pages on its own ids: page 2
+// lists 1493 (its four methods up to H9), 1491 and 1495 ("道路公団設計要領"), enabled for m 1 to 3,
+// no γ; page 5 has the overload behind the abutment (1085-1087) with the live-load check 1739 and the
+// recompute check 1740; the pictures are the abutment's.
 //
 // Opener contract (the option form's settings button 1456): CopyIn(a copy of the direct-foundation
 // data, the footing's step position 0-3); on OK Result() holds the copy with the edited options and
@@ -35,14 +40,6 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// The words of the sheet that each program takes from its own tables.
-struct SafeOptionWords {
-    // The slope side of a step position (0-3): index 0 "斜面なし", 1 and 2 the two sides.
-    const char* (*slopeSideName)(int stepPosition, int index);
-    // The program's bearing-capacity method 0-4 ("道路橋示方書", "NEXCO(旧道路公団)設計要領(S55)", ...).
-    const char* (*methodName)(int index);
-};
 
 // A group of radio buttons storing the index of the one checked.
 struct SafeOptionRadioGroup {
@@ -63,6 +60,43 @@ struct SafeOptionCheck {
 struct SafeOptionHitRect {
     int left, top, right, bottom;
     int radio;  // index in its group
+};
+
+// What each program's pages are built from: their controls and ids, the pictures, the method lists
+// of page 2 and whether that page has γ. The pier's and the abutment's tables are below.
+struct SafeOptionTable {
+    const char* caption;
+    std::vector<SafeOptionRadioGroup> radioGroups;
+    std::vector<SafeOptionCheck> checks;
+    // Page 2: the slope method (the program's first four methods), the two horizontal-ground lists,
+    // the group box of the factor graphs.
+    int slopeMethodId, levelMethodId, levelOnSlopeMethodId, graphGroupId;
+    const char* levelMethodItems[2];
+    // The highest slope method that enables the horizontal lists (the pier's H21 4, which the list
+    // does not offer; the abutment's H9 3).
+    int highestMethod;
+    bool hasGamma;
+    // Page 0's pictures (no slope, the two sides) and what they show: sides left and right of a step
+    // along the bridge axis, start and end side of a step across it.
+    std::array<int, 3> slopePictureIds;
+    const char* levelPicture;
+    std::array<const char*, 2> sidePictures;
+    std::array<const char*, 2> startEndPictures;
+    // The clickable pictures of page 1 (base shapes) and page 4 (base widths).
+    const char* shapePicture;
+    const char* widthPicture;
+};
+
+extern const SafeOptionTable kPierSafeOptionTable;
+extern const SafeOptionTable kAbutmentSafeOptionTable;
+
+// The words of the sheet that each program takes from its own tables, and its controls.
+struct SafeOptionWords {
+    // The slope side of a step position (0-3): index 0 "斜面なし", 1 and 2 the two sides.
+    const char* (*slopeSideName)(int stepPosition, int index);
+    // The program's bearing-capacity method 0-4 ("道路橋示方書", "NEXCO(旧道路公団)設計要領(S55)", ...).
+    const char* (*methodName)(int index);
+    const SafeOptionTable* table = &kPierSafeOptionTable;
 };
 
 class SafeOptionSheetPresenter;
@@ -102,8 +136,11 @@ public:
     explicit SafeOptionSheetPresenter(const SafeOptionWords& words);
 
     static const char* TabCaption(int tab);
+    // The pier's radio groups and check boxes.
     static const std::vector<SafeOptionRadioGroup>& RadioGroups();
     static const std::vector<SafeOptionCheck>& Checks();
+    // The program's table the sheet is built from.
+    const SafeOptionTable& Table() const { return *words_.table; }
     // The click targets of page 1 (the base shapes, picture 220) and page 4 (the base widths, 352).
     static const std::vector<SafeOptionHitRect>& HitRects(int tab);
     // The radio a click at (x, y) of the page's picture checks; -1 outside every target.
@@ -121,11 +158,11 @@ public:
     void SetValue(std::int32_t CTarvoSafetyDirectInfo::*member, std::int32_t value) { options_.*member = value; }
     // The caption of a radio: PG1's two sides ("左側(&L)", "終点側(&R)") by the step position.
     std::string RadioCaption(const SafeOptionRadioGroup& group, std::size_t index) const;
-    // The pictures of page 0 (1269, 1270, 1271).
+    // The pictures of page 0 (1269, 1270, 1271; the abutment's 1098, 1099, 1100).
     std::array<const char*, 3> SlopePictures() const;
 
     // ---- page 2's methods ----
-    // The items of 1722 (the first four methods) and of 1720 and 1728.
+    // The items of 1722 (the first four methods) and of 1720 and 1728 (1493; 1491, 1495).
     std::vector<std::string> SlopeMethodItems() const;
     std::vector<std::string> LevelMethodItems() const;
     // The item 1722 shows; -1 (none) for a method the list does not offer.
@@ -134,7 +171,7 @@ public:
     int LevelMethodSelection() const { return levelSelection_; }
     int LevelOnSlopeMethodSelection() const { return levelOnSlopeSelection_; }
     bool AreMethodsEnabled() const;
-    bool IsGammaEnabled() const { return options_.m_nSlopeCapacityMethod == 4; }
+    bool IsGammaEnabled() const { return Table().hasGamma && options_.m_nSlopeCapacityMethod == 4; }
     // The user picks an item of 1722, 1720 or 1728.
     void ChooseSlopeMethod(int item);
     void ChooseLevelMethod(int item);

@@ -5,6 +5,9 @@
 //                            ordinary and the seismic situation; the bearing and step-face pages
 //                            follow the record's two checks; the unit system is the program's.
 // The sheet writes only the ten allowable values into the copy; the opener takes them back.
+//   "CPSheetSafeOption" 141  the shared option sheet "ｵﾌﾟｼｮﾝ" on the abutment's pages and ids
+//                            (AbutmentSafeOptionWords), on the copy of the record and the step
+//                            position of SafeOptionSheetBlock.
 //   "CGroundDataDlg" 334, "CGroundData373Dlg" 340, "CGroundData377Dlg" 344, "CGroundData638Dlg" 638
 //                            the shared "地盤ﾃﾞｰﾀ" dialogs on the abutment's ids, on the block the
 //                            opener fills (GroundBlockOf); the stresses in the program's unit system.
@@ -15,6 +18,7 @@
 #include "common/ui/dialogs/ground/view/ground_data_dlg.h"
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/option_sheets/stability/view/safe_allow_sheet.h"
+#include "common/ui/option_sheets/stability/view/safe_option_sheet.h"
 
 namespace abutment::ui {
 
@@ -27,6 +31,13 @@ ZW_REGISTER_DIALOG(kSafeAllowSheet.className, [](wxWindow* parent, int, forms::D
     if (record == nullptr) return forms::kIdCancel;
     const int answer = RunSafeAllowSheet(parent, g_UnitSystem, record->m_ordinaryAllow, record->m_seismicAllow,
                                          record->m_bBearingCapacityCheck, record->m_bStepSurfaceCheck);
+    return answer == wxID_OK ? forms::kIdOk : forms::kIdCancel;
+});
+
+ZW_REGISTER_DIALOG(kSafeOptionSheet.className, [](wxWindow* parent, int, forms::DialogBlock block) {
+    SafeOptionSheetBlock* sheet = block.As<SafeOptionSheetBlock>();
+    if (sheet == nullptr) return forms::kIdCancel;
+    const int answer = RunSafeOptionSheet(parent, AbutmentSafeOptionWords(), sheet->options, sheet->stepPosition);
     return answer == wxID_OK ? forms::kIdOk : forms::kIdCancel;
 });
 

@@ -97,6 +97,9 @@ CGroundDataDlg::CGroundDataDlg(wxWindow* parent, GroundDataPresenter::Variant va
     else
         m_sheet = new CPSheetSafeGraund(this);
     for (int d = 0; d < 2; ++d) sheets::SetPageCaption(*m_sheet, d, GetDirectionName(d, 1));
+    // The sheet has the frame's size from the start: a notebook measured in no width before it is
+    // placed over the frame makes the toolkit complain.
+    m_sheet->SetSize(frame->GetSize());
 
     if (m_presenter.HasInitialButton())
         Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_presenter.ResetToInitialValues(); }, ids.initialButton);

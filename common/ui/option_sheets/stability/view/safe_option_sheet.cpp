@@ -19,8 +19,8 @@ namespace {
 using Info = CTarvoSafetyDirectInfo;
 
 // The pictures of pages 1 and 4.
-const char* ClickPictureOf(int tab) {
-    return tab == 1 ? "bitmaps/safe_option_220.png" : tab == 4 ? "bitmaps/safe_option_352.png" : nullptr;
+const char* ClickPictureOf(const SafeOptionTable& table, int tab) {
+    return tab == 1 ? table.shapePicture : tab == 4 ? table.widthPicture : nullptr;
 }
 
 wxArrayString Items(const std::vector<std::string>& texts) {
@@ -36,7 +36,8 @@ CPPageSafeOpt::CPPageSafeOpt(sheets::Sheet& sheet, SafeOptionPagePresenter& pres
     const int tab = presenter.OwnIndex();
     const int gap = ConvertDialogToPixels(wxSize(4, 0)).x;
     auto* page = new wxBoxSizer(wxVERTICAL);
-    if (const char* picture = ClickPictureOf(tab)) {
+    const SafeOptionTable& table = m_sheet.Table();
+    if (const char* picture = ClickPictureOf(table, tab)) {
         m_picture = new wxStaticBitmap(this, wxID_ANY, fields::LoadProgramPicture(picture));
         page->Add(m_picture, 0, wxLEFT | wxTOP, 2 * gap);
         m_picture->Bind(wxEVT_LEFT_DOWN, [this, tab](wxMouseEvent& event) {
@@ -49,10 +50,10 @@ CPPageSafeOpt::CPPageSafeOpt(sheets::Sheet& sheet, SafeOptionPagePresenter& pres
     }
     auto* body = new wxBoxSizer(wxVERTICAL);
     if (tab == 2) AddMethods(*body);
-    for (const SafeOptionRadioGroup& group : SafeOptionSheetPresenter::RadioGroups()) {
+    for (const SafeOptionRadioGroup& group : table.radioGroups) {
         if (group.tab == tab) AddRadioGroup(*body, group);
     }
-    for (const SafeOptionCheck& check : SafeOptionSheetPresenter::Checks()) {
+    for (const SafeOptionCheck& check : table.checks) {
         if (check.tab != tab) continue;
         auto* box = new wxCheckBox(this, check.id, U(check.caption));
         body->Add(box, 0, wxTOP, gap);
@@ -60,14 +61,13 @@ CPPageSafeOpt::CPPageSafeOpt(sheets::Sheet& sheet, SafeOptionPagePresenter& pres
             m_sheet.SetValue(member, event.IsChecked() ? 1 : 0);
         });
     }
-    if (tab == 2) AddGamma(*body);
+    if (tab == 2 && table.hasGamma) AddGamma(*body);
     if (tab == 0) {
         // The three pictures under the radios, each selecting its radio when clicked.
         auto* pictures = new wxBoxSizer(wxHORIZONTAL);
         const SafeOptionRadioGroup* sides = GroupOf(&Info::m_nSlopePosition);
         for (int i = 0; i < 3; ++i) {
-            auto* picture = new wxStaticBitmap(this, SafeOptionSheetPresenter::kSlopePictureIds[static_cast<std::size_t>(i)],
-                                               wxBitmap());
+            auto* picture = new wxStaticBitmap(this, table.slopePictureIds[static_cast<std::size_t>(i)], wxBitmap());
             pictures->Add(picture, 0, wxRIGHT, 2 * gap);
             picture->Bind(wxEVT_LEFT_DOWN, [this, sides, i](wxMouseEvent& event) {
                 event.Skip();
@@ -81,7 +81,7 @@ CPPageSafeOpt::CPPageSafeOpt(sheets::Sheet& sheet, SafeOptionPagePresenter& pres
 }
 
 const SafeOptionRadioGroup* CPPageSafeOpt::GroupOf(std::int32_t CTarvoSafetyDirectInfo::*member) const {
-    for (const SafeOptionRadioGroup& group : SafeOptionSheetPresenter::RadioGroups()) {
+    for (const SafeOptionRadioGroup& group : m_sheet.Table().radioGroups) {
         if (group.member == member) return &group;
     }
     return nullptr;
@@ -93,7 +93,7 @@ void CPPageSafeOpt::AddRadioGroup(wxSizer& sizer, const SafeOptionRadioGroup& gr
     wxSizer* target = &sizer;
     wxStaticBoxSizer* box = nullptr;
     if (*group.title != '\0') {
-        const int boxId = group.member == &Info::m_nSlopeFactorGraph ? SafeOptionSheetPresenter::kGraphGroupId : wxID_ANY;
+        const int boxId = group.member == &Info::m_nSlopeFactorGraph ? m_sheet.Table().graphGroupId : wxID_ANY;
         box = new wxStaticBoxSizer(new wxStaticBox(this, boxId, U(group.title)), wxVERTICAL);
         target = box;
         parent = box->GetStaticBox();
@@ -121,10 +121,11 @@ void CPPageSafeOpt::AddMethods(wxSizer& sizer) {
         rows->Add(list, 0, wxALIGN_CENTRE_VERTICAL);
         return list;
     };
-    m_slopeMethod = choice("斜面上の極限支持力の計算方法", SafeOptionSheetPresenter::kSlopeMethodId, m_sheet.SlopeMethodItems());
-    m_levelMethod = choice("水平地盤の極限支持力の計算方法", SafeOptionSheetPresenter::kLevelMethodId, m_sheet.LevelMethodItems());
-    m_levelOnSlopeMethod = choice("斜面上の水平地盤極限支持力の計算方法", SafeOptionSheetPresenter::kLevelOnSlopeMethodId,
-                                  m_sheet.LevelMethodItems());
+    const SafeOptionTable& table = m_sheet.Table();
+    m_slopeMethod = choice("斜面上の極限支持力の計算方法", table.slopeMethodId, m_sheet.SlopeMethodItems());
+    m_levelMethod = choice("水平地盤の極限支持力の計算方法", table.levelMethodId, m_sheet.LevelMethodItems());
+    m_levelOnSlopeMethod =
+        choice("斜面上の水平地盤極限支持力の計算方法", table.levelOnSlopeMethodId, m_sheet.LevelMethodItems());
     sizer.Add(rows, 0);
     m_slopeMethod->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) {
         m_sheet.ChooseSlopeMethod(event.GetSelection());
@@ -146,14 +147,14 @@ void CPPageSafeOpt::AddGamma(wxSizer& sizer) {
 
 void CPPageSafeOpt::AfterOpen() {
     ShowRadios();
-    for (const SafeOptionCheck& check : SafeOptionSheetPresenter::Checks()) {
+    for (const SafeOptionCheck& check : m_sheet.Table().checks) {
         if (auto* box = static_cast<wxCheckBox*>(FindWindow(check.id)); box != nullptr && check.tab == m_presenter.OwnIndex())
             box->SetValue(m_sheet.Value(check.member) != 0);
     }
     if (m_presenter.OwnIndex() == 0) {
         const std::array<const char*, 3> pictures = m_sheet.SlopePictures();
         for (std::size_t i = 0; i < pictures.size(); ++i) {
-            if (auto* picture = static_cast<wxStaticBitmap*>(FindWindow(SafeOptionSheetPresenter::kSlopePictureIds[i])))
+            if (auto* picture = static_cast<wxStaticBitmap*>(FindWindow(m_sheet.Table().slopePictureIds[i])))
                 picture->SetBitmap(fields::LoadProgramPicture(pictures[i]));
         }
     }
@@ -187,7 +188,8 @@ void CPPageSafeOpt::ShowMethods() {
     for (const Radio& radio : m_radios) {
         if (radio.group->member == &Info::m_nSlopeFactorGraph) radio.button->Enable(methods);
     }
-    if (wxWindow* group = FindWindow(SafeOptionSheetPresenter::kGraphGroupId)) group->Enable(methods);
+    if (wxWindow* group = FindWindow(m_sheet.Table().graphGroupId)) group->Enable(methods);
+    if (!m_sheet.Table().hasGamma) return;
     const bool gamma = m_sheet.IsGammaEnabled();
     FindWindow(SafeOptionSheetPresenter::kGammaLabelId)->Enable(gamma);
     auto* edit = static_cast<wxTextCtrl*>(FindWindow(SafeOptionSheetPresenter::kGammaId));
@@ -197,7 +199,7 @@ void CPPageSafeOpt::ShowMethods() {
 }
 
 CPSheetSafeOption::CPSheetSafeOption(wxWindow* parent, const SafeOptionWords& words)
-    : sheets::PropertySheet(parent, U(SafeOptionSheetPresenter::kCaption)), m_presenter(words) {
+    : sheets::PropertySheet(parent, U(words.table->caption)), m_presenter(words) {
     for (int tab = 0; tab < SafeOptionSheetPresenter::kTabCount; ++tab) {
         AddPage(new CPPageSafeOpt(*this, m_presenter.Page(tab)), U(SafeOptionSheetPresenter::TabCaption(tab)));
     }
