@@ -15,6 +15,8 @@
 #include "common/rc/check/rc_shear_arrangement.h"
 #include "common/model/forces/force_kind.h"
 #include "common/model/loads/anyload_info.h"
+#include "common/pile/reactions/pile_react_info.h"
+#include "common/pile/stability/safety_results.h"
 #include "abutment/model/loads/calc_case_info.h"
 #include "common/rc/positions/rc_result_base.h"
 #include "common/report/footing/footing_check_walk.h"
@@ -881,6 +883,33 @@ TEST_F(FootingLevel1Chapter, PileReactionsWithHeadForcesSumTheirMomentsByHand) {
         }
 }
 
+// A case whose piles beyond the section carry no vertical reaction: MX = 0 and the sum line reads
+// "0.0" for it, never "-0.0"; by hand MY = 4 piles × 10 kN × 0.500 m = 20.0, MT = 4 × 5 = 20.0 kN･m.
+TEST_F(FootingLevel1Chapter, AZeroPileMomentPrintsWithoutASign) {
+    FootingFixture fixture;
+    fixture.piles = true;
+    fixture.shear = false;
+    fixture.pileHeadForces = true;
+    Build(fixture);
+    auto* result = dynamic_cast<CTarvoSafetyPileResult*>(document.GetModel().GetSafetyResult(0, 0));
+    ASSERT_NE(result, nullptr);
+    CPileReactRoot& reactions = *result->GetPileReactRoot();
+    for (int row = 0; row < reactions.GetRowCount(); ++row)
+        for (int pile = 0; pile < 4; ++pile) {
+            CPileReactInfo react;
+            ASSERT_EQ(reactions.GetReact(row, pile, react), 1);
+            react.m_dR = 0.0;
+            reactions.SetReact(row, pile, react);
+        }
+    Start(CTamsoloDoc::kOutputPrinting, 1);
+    auto& forces = Chapter().Forces();
+    PrintedGrab grab;
+    forces.SetObserver(&grab);
+    EXPECT_GT(forces.PrintFootingPileReactionForcesLV2(&surface, 0, 2, 0, 0, 0, 0, 0, 2, true), 0);
+    forces.SetObserver(nullptr);
+    EXPECT_TRUE(Has(grab.lines, "ΣＭ = 0.0 + 20.0 + 20.0 = 40.0 kN･m")) << Joined(grab.lines);
+}
+
 // Arbitrary loads on A-A (0.6 m from the wall centre, the overhang reaching 2.0 m on the start
 // side): case of load case 0 takes "P1" 100 kN at 1.5 m (X = 0.900, Mx = 90.0), "P2" 20 kN at 1.9 m
 // (X = 1.300, Mx = 26.0) and "M1" a moment of 50 kN･m (Mx = -50.0): three rows and "合計" V = 120.0,
@@ -964,6 +993,45 @@ TEST_F(FootingLevel1Chapter, ArbitraryLoadsRowByRowWithTheCaseTotal) {
         ASSERT_EQ(cut.tables.size(), 1u);
         EXPECT_NE(cut.tables[0].At(1, 0), "") << a << ".." << b;
     }
+}
+
+// Ten load cases on A4 at 600 dpi, the texts measured in the body font as a printer measures them
+// (a blank of half the body font's height): a body 3543 units wide, a blank w = 41 and the tables at
+// 3 mm = 70 units. Case columns per line by hand: shear (3543 - 39･41 - 70) / (11･41) = 1874 / 451
+// = 4, bending (3543 - 41･41 - 70) / 451 = 1792 / 451 = 3. The shear position prints three tables of
+// 4, 4 and 2 cases, the bending position four of 3, 3, 3 and 1, each case once and in order.
+TEST_F(FootingLevel1Chapter, TenCasesRunOverLinesOfTheColumnsThatFit) {
+    surface.SetMeasuresFollowFont(true);
+    FootingFixture fixture;
+    fixture.piles = true;
+    fixture.pileCases = 10;
+    Build(fixture);
+    const auto records = Paginate();
+    const report::ReportPage& page = report.Context().Page();
+    ASSERT_EQ(page.GetPageWidth(), 3543);
+    ASSERT_EQ(page.Metrics().blankWidth, 41);
+    ASSERT_EQ(page.MmToLogical(3.0), 70);
+    EXPECT_EQ(Chapter().Blocks().ResultColumnsPerLine(1), 4);
+    EXPECT_EQ(Chapter().Blocks().ResultColumnsPerLine(0), 3);
+    const auto printed = PrintPages(records);
+    // The case numbers heading each result table of the kind, in print order (the bending table's
+    // caption "計算ｹｰｽ名" stands in column 0, the shear table's "荷重ｹｰｽ名" in column 1).
+    const auto splitOf = [&](int kind) {
+        std::vector<std::vector<std::string>> tables;
+        for (std::size_t n = 0; n < records.size(); ++n) {
+            if (records[n].m_nStartSection != Walk::CheckStep(kind, 0, 0)) continue;
+            for (const auto& grid : printed[n].tables) {
+                if (grid.rows < 2 || grid.columns < 5) continue;
+                if ((kind == 0 ? grid.At(1, 0) : grid.At(1, 1)) != (kind == 0 ? "計算ｹｰｽ名" : "荷重ｹｰｽ名")) continue;
+                tables.emplace_back();
+                for (int c = 4; c < grid.columns; ++c) tables.back().push_back(grid.At(0, c));
+            }
+        }
+        return tables;
+    };
+    using Split = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(splitOf(1), (Split{{"1", "2", "3", "4"}, {"5", "6", "7", "8"}, {"9", "10"}}));
+    EXPECT_EQ(splitOf(0), (Split{{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"10"}}));
 }
 
 // Both fixtures' chapters as PDF to be looked at (pdftoppm -png -r 80): only when ZW_REPORT_PDF

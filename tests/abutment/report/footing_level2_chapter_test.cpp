@@ -794,6 +794,8 @@ TEST_F(FootingLevel2Chapter, PileHeadForcesPrintTheMomentsFormPerLevel2Case) {
         ASSERT_GE(sum.size(), tail.size()) << sum;
         EXPECT_EQ(sum.substr(sum.size() - tail.size()), tail) << sum;
         if (c == 1) EXPECT_EQ(sum, "ΣＭ = -4800.0 + 15.0 + 15.0 = -4770.0 kN･m");
+        // No vertical reaction on the heel row: MX = 0 prints without a sign.
+        if (c == 0) EXPECT_EQ(sum, "ΣＭ = 0.0 + 15.0 + 15.0 = 30.0 kN･m");
     }
 }
 
