@@ -619,6 +619,48 @@ TEST_F(FootingLevel2Chapter, CasesRunOverLinesWithTheNoteOnce) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("※判定は、@RD[Ｍ][d]≦@RD[Ｍ][y]で行います。")), 1);
 }
 
+// The smallest body the program prints on (140 × 130 mm: paper 200 × 190 mm inside the document's
+// 30 mm margins) with a line pitch of 40 pt: the design conditions, each position's check result and
+// the shear data table are taller than the body. Each stands alone on a page of its own (drawn
+// clipped), the next block begins the next page, and every page prints. Phases of a position's
+// pages: 11 the check result (after the ten force items), 12 the shear write-up by step, 13 the table.
+TEST_F(FootingLevel2Chapter, BlocksTallerThanATinyPageStandAlone) {
+    Build({});
+    CPrintFormInfo& form = document.GetModel().GetPrintForm();
+    report.Context().Page().SetDevicePage(report::DevicePage::ForPaper(
+        140.0 + form.m_dLeftMargin + form.m_dRightMargin, 130.0 + form.m_dTopMargin + form.m_dBottomMargin, 600, 5));
+    form.m_dLinePitch = 40.0;
+    Start(CTamsoloDoc::kOutputPrinting, 1);
+    const report::ReportPage& page = report.Context().Page();
+    const int top = page.TopOfPage();
+    const int body = page.GetRoomBelow(top);
+    EXPECT_GT(Chapter().Blocks().PrintFootingDesignConditions(nullptr, top, 1, 1, true, 0), body);
+    for (const int kind : {0, 1})
+        EXPECT_GT(Chapter().Blocks().PrintFootingCheckResult(nullptr, top, 1, 2, 1, 1, kind, 0, 0, 0, true, 0), body);
+    EXPECT_GT(Chapter().Level2Blocks().PrintLevel2ShearCapacityPart(nullptr, top, 0, 0, 0, 3, true), body);
+
+    const auto records = Paginate();
+    ASSERT_GE(records.size(), 4u);
+    EXPECT_EQ(records[0].m_nStartSection, 0);
+    EXPECT_EQ(records[1].m_nStartSection, 1) << "the plan after the design conditions' own page";
+    // The page that begins with (step, phase, index) is followed by one that begins later in the walk.
+    const auto standsAlone = [&](int step, int phase, int index) {
+        for (std::size_t n = 0; n + 1 < records.size(); ++n) {
+            const auto& r = records[n];
+            if (r.m_nStartSection != step || r.Position(4) != phase || (index >= 0 && r.Position(5) != index)) continue;
+            const auto& next = records[n + 1];
+            return next.m_nStartSection > step || next.Position(4) > phase ||
+                   (next.Position(4) == phase && next.Position(5) > r.Position(5));
+        }
+        return false;
+    };
+    EXPECT_TRUE(standsAlone(Walk::CheckStep(0, 0, 0), 11, -1)) << "bending check result";
+    EXPECT_TRUE(standsAlone(Walk::CheckStep(1, 0, 0), 11, -1)) << "shear check result";
+    EXPECT_TRUE(standsAlone(Walk::CheckStep(1, 0, 0), 12, 3)) << "shear data table";
+    const auto printed = PrintPages(records);
+    EXPECT_EQ(printed.size(), records.size());
+}
+
 // Measured height = drawn height for the chapter's own blocks.
 TEST_F(FootingLevel2Chapter, MeasuredHeightIsDrawnHeight) {
     Build({});
