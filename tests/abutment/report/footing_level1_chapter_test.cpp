@@ -999,7 +999,8 @@ TEST_F(FootingLevel1Chapter, ArbitraryLoadsRowByRowWithTheCaseTotal) {
 // (a blank of half the body font's height): a body 3543 units wide, a blank w = 41 and the tables at
 // 3 mm = 70 units. Case columns per line by hand: shear (3543 - 39･41 - 70) / (11･41) = 1874 / 451
 // = 4, bending (3543 - 41･41 - 70) / 451 = 1792 / 451 = 3. The shear position prints three tables of
-// 4, 4 and 2 cases, the bending position four of 3, 3, 3 and 1, each case once and in order.
+// 4, 4 and 2 cases, the bending position four of 3, 3, 3 and 1, each case once and in order; the
+// page records keep those columns per line.
 TEST_F(FootingLevel1Chapter, TenCasesRunOverLinesOfTheColumnsThatFit) {
     surface.SetMeasuresFollowFont(true);
     FootingFixture fixture;
@@ -1013,7 +1014,7 @@ TEST_F(FootingLevel1Chapter, TenCasesRunOverLinesOfTheColumnsThatFit) {
     ASSERT_EQ(page.MmToLogical(3.0), 70);
     EXPECT_EQ(Chapter().Blocks().ResultColumnsPerLine(1), 4);
     EXPECT_EQ(Chapter().Blocks().ResultColumnsPerLine(0), 3);
-    const auto printed = PrintPages(records);
+    auto printed = PrintPages(records);
     // The case numbers heading each result table of the kind, in print order (the bending table's
     // caption "計算ｹｰｽ名" stands in column 0, the shear table's "荷重ｹｰｽ名" in column 1).
     const auto splitOf = [&](int kind) {
@@ -1030,29 +1031,46 @@ TEST_F(FootingLevel1Chapter, TenCasesRunOverLinesOfTheColumnsThatFit) {
         return tables;
     };
     using Split = std::vector<std::vector<std::string>>;
-    EXPECT_EQ(splitOf(1), (Split{{"1", "2", "3", "4"}, {"5", "6", "7", "8"}, {"9", "10"}}));
-    EXPECT_EQ(splitOf(0), (Split{{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"10"}}));
+    const Split shear{{"1", "2", "3", "4"}, {"5", "6", "7", "8"}, {"9", "10"}};
+    const Split bending{{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"10"}};
+    EXPECT_EQ(splitOf(1), shear);
+    EXPECT_EQ(splitOf(0), bending);
+    for (const auto& r : records) {
+        if (r.m_nStartSection == Walk::CheckStep(0, 0, 0)) EXPECT_EQ(r.Extra(3), 3);
+        if (r.m_nStartSection == Walk::CheckStep(1, 0, 0)) EXPECT_EQ(r.Extra(3), 4);
+    }
+
+    // Printed on a surface that measures otherwise (a blank of 7 units, as a preview may measure
+    // it): the pages print the cases they were cut for, none lost and none twice.
+    surface.SetMeasuresFollowFont(false);
+    ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(surface, document.GetModel().GetPrintForm(), nullptr));
+    ASSERT_GT(Chapter().Blocks().ResultColumnsPerLine(1), 10);
+    printed = PrintPages(records);
+    EXPECT_EQ(splitOf(1), shear);
+    EXPECT_EQ(splitOf(0), bending);
 }
 
 // Both fixtures' chapters as PDF to be looked at (pdftoppm -png -r 80): only when ZW_REPORT_PDF
-// names a folder, where abutment_footing_direct.pdf, abutment_footing_piles.pdf and (with the
-// pile-head forces) abutment_footing_pile_heads.pdf are written.
+// names a folder, where abutment_footing_direct.pdf, abutment_footing_piles.pdf, (with the
+// pile-head forces) abutment_footing_pile_heads.pdf and (ten pile cases, paginated with the texts
+// measured in the body font as the PDF measures them) abutment_footing_ten_cases.pdf are written.
 TEST_F(FootingLevel1Chapter, BothFixturesAsPdfWhenAsked) {
     const char* folder = std::getenv("ZW_REPORT_PDF");
     if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
-    for (const int variant : {0, 1, 2}) {
+    for (const int variant : {0, 1, 2, 3}) {
         const bool piles = variant != 0;
         FootingFixture fixture;
         fixture.piles = piles;
         fixture.groundReaction = !piles;
         fixture.pileHeadForces = variant == 2;
-        fixture.pileCases = variant == 2 ? 2 : 1;
+        fixture.pileCases = variant == 2 ? 2 : variant == 3 ? 10 : 1;
+        surface.SetMeasuresFollowFont(variant == 3);
         Build(fixture);
         const auto records = Paginate();
         graphics::PdfPaper paper;
         paper.edgeMm = 5.0;
-        const char* names[3] = {"/abutment_footing_direct.pdf", "/abutment_footing_piles.pdf",
-                                "/abutment_footing_pile_heads.pdf"};
+        const char* names[4] = {"/abutment_footing_direct.pdf", "/abutment_footing_piles.pdf",
+                                "/abutment_footing_pile_heads.pdf", "/abutment_footing_ten_cases.pdf"};
         graphics::PdfSurface pdf(std::string(folder) + names[variant], paper);
         ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, document.GetModel().GetPrintForm(), nullptr));
         for (const auto& record : records) {

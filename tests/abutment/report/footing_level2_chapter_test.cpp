@@ -694,19 +694,26 @@ TEST_F(FootingLevel2Chapter, BothFixturesAsPdfWhenAsked) {
     if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
     // The third: the positions 0.6 m from the wall centre with the level-2 earth pressures (option 3),
     // the pile-head forces and a dead-load arbitrary load, so that every force item of a pile
-    // foundation prints.
-    for (const int variant : {0, 1, 2}) {
+    // foundation prints. The fourth: the lower bars at H8 with seven cases, paginated with the texts
+    // measured in the body font as the PDF measures them.
+    for (const int variant : {0, 1, 2, 3}) {
         const bool piles = variant > 0;
         Level2Fixture fixture = variant == 2 ? OverhangFixture(3) : Level2Fixture{};
         fixture.pileHeadForces = fixture.deadLoadAnyload = variant == 2;
         fixture.piles = piles;
         fixture.hoopRecord = piles;
+        if (variant == 3) {
+            fixture.side = 1;
+            fixture.edition = 3;
+            fixture.heelRows = {0.0, 2000.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+        }
+        surface.SetMeasuresFollowFont(variant == 3);
         Build(fixture);
         const auto records = Paginate();
         graphics::PdfPaper paper;
         paper.edgeMm = 5.0;
-        const char* names[3] = {"/abutment_footing_level2_direct.pdf", "/abutment_footing_level2_piles.pdf",
-                                "/abutment_footing_level2_forces.pdf"};
+        const char* names[4] = {"/abutment_footing_level2_direct.pdf", "/abutment_footing_level2_piles.pdf",
+                                "/abutment_footing_level2_forces.pdf", "/abutment_footing_level2_lower_bars.pdf"};
         graphics::PdfSurface pdf(std::string(folder) + names[variant], paper);
         ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, document.GetModel().GetPrintForm(), nullptr));
         for (const auto& record : records) {
