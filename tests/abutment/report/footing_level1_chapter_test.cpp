@@ -14,6 +14,8 @@
 #include "common/rc/check/rc_shear_arrangement.h"
 #include "common/model/forces/force_kind.h"
 #include "common/model/loads/anyload_info.h"
+#include "common/pile/reactions/pile_react_info.h"
+#include "common/pile/stability/safety_results.h"
 #include "abutment/model/loads/calc_case_info.h"
 #include "common/rc/positions/rc_result_base.h"
 #include "common/report/footing/footing_check_walk.h"
@@ -881,6 +883,33 @@ TEST_F(FootingLevel1Chapter, PileReactionsWithHeadForcesSumTheirMomentsByHand) {
         }
 }
 
+// A case whose piles beyond the section carry no vertical reaction: MX = 0 and the sum line reads
+// "0.0" for it, never "-0.0"; by hand MY = 4 piles × 10 kN × 0.500 m = 20.0, MT = 4 × 5 = 20.0 kN･m.
+TEST_F(FootingLevel1Chapter, AZeroPileMomentPrintsWithoutASign) {
+    FootingFixture fixture;
+    fixture.piles = true;
+    fixture.shear = false;
+    fixture.pileHeadForces = true;
+    Build(fixture);
+    auto* result = dynamic_cast<CTarvoSafetyPileResult*>(document.GetModel().GetSafetyResult(0, 0));
+    ASSERT_NE(result, nullptr);
+    CPileReactRoot& reactions = *result->GetPileReactRoot();
+    for (int row = 0; row < reactions.GetRowCount(); ++row)
+        for (int pile = 0; pile < 4; ++pile) {
+            CPileReactInfo react;
+            ASSERT_EQ(reactions.GetReact(row, pile, react), 1);
+            react.m_dR = 0.0;
+            reactions.SetReact(row, pile, react);
+        }
+    Start(CTamsoloDoc::kOutputPrinting, 1);
+    auto& forces = Chapter().Forces();
+    PrintedGrab grab;
+    forces.SetObserver(&grab);
+    EXPECT_GT(forces.PrintFootingPileReactionForcesLV2(&surface, 0, 2, 0, 0, 0, 0, 0, 2, true), 0);
+    forces.SetObserver(nullptr);
+    EXPECT_TRUE(Has(grab.lines, "ΣＭ = 0.0 + 20.0 + 20.0 = 40.0 kN･m")) << Joined(grab.lines);
+}
+
 // Arbitrary loads on A-A (0.6 m from the wall centre, the overhang reaching 2.0 m on the start
 // side): case of load case 0 takes "P1" 100 kN at 1.5 m (X = 0.900, Mx = 90.0), "P2" 20 kN at 1.9 m
 // (X = 1.300, Mx = 26.0) and "M1" a moment of 50 kN･m (Mx = -50.0): three rows and "合計" V = 120.0,
@@ -966,23 +995,80 @@ TEST_F(FootingLevel1Chapter, ArbitraryLoadsRowByRowWithTheCaseTotal) {
     }
 }
 
+// Ten load cases on A4 at 600 dpi, the texts measured in the body font as a printer measures them
+// (a blank of half the body font's height): a body 3543 units wide, a blank w = 41 and the tables at
+// 3 mm = 70 units. Case columns per line by hand: shear (3543 - 39･41 - 70) / (11･41) = 1874 / 451
+// = 4, bending (3543 - 41･41 - 70) / 451 = 1792 / 451 = 3. The shear position prints three tables of
+// 4, 4 and 2 cases, the bending position four of 3, 3, 3 and 1, each case once and in order; the
+// page records keep those columns per line.
+TEST_F(FootingLevel1Chapter, TenCasesRunOverLinesOfTheColumnsThatFit) {
+    surface.SetMeasuresFollowFont(true);
+    FootingFixture fixture;
+    fixture.piles = true;
+    fixture.pileCases = 10;
+    Build(fixture);
+    const auto records = Paginate();
+    const report::ReportPage& page = report.Context().Page();
+    ASSERT_EQ(page.GetPageWidth(), 3543);
+    ASSERT_EQ(page.Metrics().blankWidth, 41);
+    ASSERT_EQ(page.MmToLogical(3.0), 70);
+    EXPECT_EQ(Chapter().Blocks().ResultColumnsPerLine(1), 4);
+    EXPECT_EQ(Chapter().Blocks().ResultColumnsPerLine(0), 3);
+    auto printed = PrintPages(records);
+    // The case numbers heading each result table of the kind, in print order (the bending table's
+    // caption "計算ｹｰｽ名" stands in column 0, the shear table's "荷重ｹｰｽ名" in column 1).
+    const auto splitOf = [&](int kind) {
+        std::vector<std::vector<std::string>> tables;
+        for (std::size_t n = 0; n < records.size(); ++n) {
+            if (records[n].m_nStartSection != Walk::CheckStep(kind, 0, 0)) continue;
+            for (const auto& grid : printed[n].tables) {
+                if (grid.rows < 2 || grid.columns < 5) continue;
+                if ((kind == 0 ? grid.At(1, 0) : grid.At(1, 1)) != (kind == 0 ? "計算ｹｰｽ名" : "荷重ｹｰｽ名")) continue;
+                tables.emplace_back();
+                for (int c = 4; c < grid.columns; ++c) tables.back().push_back(grid.At(0, c));
+            }
+        }
+        return tables;
+    };
+    using Split = std::vector<std::vector<std::string>>;
+    const Split shear{{"1", "2", "3", "4"}, {"5", "6", "7", "8"}, {"9", "10"}};
+    const Split bending{{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"10"}};
+    EXPECT_EQ(splitOf(1), shear);
+    EXPECT_EQ(splitOf(0), bending);
+    for (const auto& r : records) {
+        if (r.m_nStartSection == Walk::CheckStep(0, 0, 0)) EXPECT_EQ(r.Extra(3), 3);
+        if (r.m_nStartSection == Walk::CheckStep(1, 0, 0)) EXPECT_EQ(r.Extra(3), 4);
+    }
+
+    // Printed on a surface that measures otherwise (a blank of 7 units, as a preview may measure
+    // it): the pages print the cases they were cut for, none lost and none twice.
+    surface.SetMeasuresFollowFont(false);
+    ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(surface, document.GetModel().GetPrintForm(), nullptr));
+    ASSERT_GT(Chapter().Blocks().ResultColumnsPerLine(1), 10);
+    printed = PrintPages(records);
+    EXPECT_EQ(splitOf(1), shear);
+    EXPECT_EQ(splitOf(0), bending);
+}
+
 // Both fixtures' chapters as PDF to be looked at (pdftoppm -png -r 80): only when ZW_REPORT_PDF
-// names a folder, where abutment_footing_direct.pdf, abutment_footing_piles.pdf and (with the
-// pile-head forces) abutment_footing_pile_heads.pdf are written.
+// names a folder, where abutment_footing_direct.pdf, abutment_footing_piles.pdf, (with the
+// pile-head forces) abutment_footing_pile_heads.pdf and (ten pile cases, paginated with the texts
+// measured in the body font as the PDF measures them) abutment_footing_ten_cases.pdf are written.
 TEST_F(FootingLevel1Chapter, BothFixturesAsPdfWhenAsked) {
     const char* folder = std::getenv("ZW_REPORT_PDF");
     if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
-    for (const int variant : {0, 1, 2}) {
+    for (const int variant : {0, 1, 2, 3}) {
         const bool piles = variant != 0;
         FootingFixture fixture;
         fixture.piles = piles;
         fixture.groundReaction = !piles;
         fixture.pileHeadForces = variant == 2;
-        fixture.pileCases = variant == 2 ? 2 : 1;
+        fixture.pileCases = variant == 2 ? 2 : variant == 3 ? 10 : 1;
+        surface.SetMeasuresFollowFont(variant == 3);
         Build(fixture);
         const auto records = Paginate();
-        const char* names[3] = {"/abutment_footing_direct.pdf", "/abutment_footing_piles.pdf",
-                                "/abutment_footing_pile_heads.pdf"};
+        const char* names[4] = {"/abutment_footing_direct.pdf", "/abutment_footing_piles.pdf",
+                                "/abutment_footing_pile_heads.pdf", "/abutment_footing_ten_cases.pdf"};
         EXPECT_EQ(report_test::WritePagesPdf(report.Context().Page(), document.GetModel().GetPrintForm(),
                                              std::string(folder) + names[variant], records, [&](graphics::DrawingSurface& s, const CPrintPageManageInfo& r) { return Chapter().PrintPage(s, r); }),
                   static_cast<int>(records.size()));

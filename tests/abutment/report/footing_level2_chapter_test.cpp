@@ -18,6 +18,8 @@
 #include "common/rc/positions/rc_result_base.h"
 #include "common/rc/steel_bar_table_scope.h"
 #include "common/report/footing/footing_check_walk.h"
+#include "common/report/format/contents_level_info.h"
+#include "common/report/format/print_form_info.h"
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
 #include "common/report/writer/table_observer.h"
@@ -516,6 +518,149 @@ TEST_F(FootingLevel2Chapter, ResultItemsSelectTheirSections) {
     EXPECT_FALSE(abutment::FootingLevel2Chapter::ItemSelects(46, kind, section));
 }
 
+// The lower bars (bent by the second case, 2000 kN on the heel row): their bending position takes
+// the bars the arrangement dialog chooses for them (As 7000 mm²), and the shear position on it reads
+// that area, Ast = pt･b･d/100 = 7000.0 mm². Row 4 of the data table by edition: before H8 "せん断スパン"
+// without a note; from H8 on a_max = d/1.15 = 900/1.15 = 782.6 mm with "(=d/1.15)", at H8 for the lower
+// bars only (the upper bars' H8 row stands without it, ShearWriteUpByOptionAndEdition).
+TEST_F(FootingLevel2Chapter, LowerBarsTakeTheSpanNoteFromH8) {
+    struct Case {
+        int edition;
+        const char* caption;
+        const char* symbol;
+        const char* note;
+    };
+    const Case cases[] = {{2, "せん断スパン", "ａ", ""},
+                          {3, "最大せん断スパン", "@RD[ａ][max]", "(=d/1.15)"},
+                          {4, "最大せん断スパン", "@RD[ａ][max]", "(=d/1.15)"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("edition " + std::to_string(c.edition));
+        Level2Fixture fixture;
+        fixture.side = 1;
+        fixture.edition = c.edition;
+        Build(fixture);
+        const auto* shear = document.GetModel().GetEqShearCheckRoot(0, 1)->GetPosition(0);
+        ASSERT_NE(shear, nullptr);
+        EXPECT_GT(shear->GetCalculatedCount(), 0) << "the lower bars' shear is checked";
+        Start(CTamsoloDoc::kOutputPrinting, 1);
+        const Level2Grab data = Grab([&](graphics::DrawingSurface* s) {
+            graphics::Point at{0, 0};
+            return Chapter().Level2Blocks().PrintLevel2ShearCapacityData(s, at, 0, 1, 0);
+        });
+        ASSERT_EQ(data.tables.size(), 1u);
+        const auto& t = data.tables[0];
+        EXPECT_EQ(t.At(0, 3), "900.0") << "d";
+        EXPECT_EQ(t.At(2, 3), "7000.0") << "Ast of the lower bars";
+        EXPECT_EQ(t.At(4, 0), c.caption);
+        EXPECT_EQ(t.At(4, 1), c.symbol);
+        EXPECT_EQ(t.At(4, 5), c.note);
+        if (c.edition >= 3) EXPECT_EQ(t.At(4, 3), "782.6");
+        // The chapter lists and prints the lower bars' group.
+        const auto records = Paginate();
+        const auto contents = Contents();
+        EXPECT_NE(std::find(contents.begin(), contents.end(), "2:A-A断面 (橋軸方向 起点側)[下側鉄筋]"), contents.end());
+        const auto lines = Level2Lines(PrintPages(records));
+        EXPECT_TRUE(HasLine(lines, "■せん断耐力は次式により求める。"));
+    }
+}
+
+// Contents depth 1: the chapter and its three groups, no entry per section and side.
+TEST_F(FootingLevel2Chapter, ContentsDepthOneListsTheGroupsAlone) {
+    Build({});
+    CPrintFormInfo& form = document.GetModel().GetPrintForm();
+    std::vector<CContentsLevelInfo> levels;
+    for (const CContentsLevelInfo& level : form.GetContentsLevels()) {
+        levels.emplace_back();
+        levels.back().Copy(level);
+    }
+    ASSERT_GT(levels.size(), static_cast<std::size_t>(abutment::FootingLevel2Chapter::kChapter));
+    levels[static_cast<std::size_t>(abutment::FootingLevel2Chapter::kChapter)].m_nDisplayLevel = 1;
+    form.RemoveAllContentsLevels();
+    for (const CContentsLevelInfo& level : levels) form.AddContentsLevel(level);
+    const auto records = Paginate();
+    EXPECT_EQ(Contents(), (std::vector<std::string>{"0:フーチングの設計(レベル２地震動)", "1:設計条件",
+                                                    "1:曲げモーメントに対する照査", "1:せん断力に対する照査"}));
+    EXPECT_GE(records.size(), 3u) << "the pages stay";
+}
+
+// Seven level-2 cases on A4 at 600 dpi, measured in the body font (blank w = 41, body 3543, the
+// tables at 1 mm = 23): yield check (3543 - 30･41 - 23) / (14･41) = 2290 / 574 = 3 cases a line,
+// shear capacity (3543 - 39･41 - 23) / (11･41) = 1921 / 451 = 4. The yield check prints 3, 3 and 1
+// cases with its note once, above the first group, the shear table 4 and 3; each page record of the
+// run keeps its columns per line.
+TEST_F(FootingLevel2Chapter, CasesRunOverLinesWithTheNoteOnce) {
+    surface.SetMeasuresFollowFont(true);
+    Level2Fixture fixture;
+    fixture.heelRows = {0.0, 2000.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    Build(fixture);
+    const auto records = Paginate();
+    const report::ReportPage& page = report.Context().Page();
+    ASSERT_EQ(page.GetPageWidth(), 3543);
+    ASSERT_EQ(page.Metrics().blankWidth, 41);
+    ASSERT_EQ(page.MmToLogical(1.0), 23);
+    for (const auto& r : records) {
+        if (r.m_nStartSection == Walk::CheckStep(0, 0, 0)) EXPECT_EQ(r.Extra(3), 3);
+        if (r.m_nStartSection == Walk::CheckStep(1, 0, 0)) EXPECT_EQ(r.Extra(3), 4);
+    }
+    const auto printed = PrintPages(records);
+    using Split = std::vector<std::vector<std::string>>;
+    const auto splitOf = [&](int rows) {
+        Split split;
+        for (const auto& grid : TablesOf(printed, rows, -1)) {
+            if (grid.columns < 4 || grid.At(0, 3) == "") continue;
+            split.emplace_back();
+            for (int c = 3; c < grid.columns; ++c) split.back().push_back(grid.At(0, c));
+        }
+        return split;
+    };
+    EXPECT_EQ(splitOf(13), (Split{{"1", "2", "3"}, {"4", "5", "6"}, {"7"}}));
+    EXPECT_EQ(splitOf(20), (Split{{"1", "2", "3", "4"}, {"5", "6", "7"}}));
+    const auto lines = Level2Lines(printed);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("※判定は、@RD[Ｍ][d]≦@RD[Ｍ][y]で行います。")), 1);
+}
+
+// The smallest body the program prints on (140 × 130 mm: paper 200 × 190 mm inside the document's
+// 30 mm margins) with a line pitch of 40 pt: the design conditions, each position's check result and
+// the shear data table are taller than the body. Each stands alone on a page of its own (drawn
+// clipped), the next block begins the next page, and every page prints. Phases of a position's
+// pages: 11 the check result (after the ten force items), 12 the shear write-up by step, 13 the table.
+TEST_F(FootingLevel2Chapter, BlocksTallerThanATinyPageStandAlone) {
+    Build({});
+    CPrintFormInfo& form = document.GetModel().GetPrintForm();
+    report.Context().Page().SetDevicePage(report::DevicePage::ForPaper(
+        140.0 + form.m_dLeftMargin + form.m_dRightMargin, 130.0 + form.m_dTopMargin + form.m_dBottomMargin, 600, 5));
+    form.m_dLinePitch = 40.0;
+    Start(CTamsoloDoc::kOutputPrinting, 1);
+    const report::ReportPage& page = report.Context().Page();
+    const int top = page.TopOfPage();
+    const int body = page.GetRoomBelow(top);
+    EXPECT_GT(Chapter().Blocks().PrintFootingDesignConditions(nullptr, top, 1, 1, true, 0), body);
+    for (const int kind : {0, 1})
+        EXPECT_GT(Chapter().Blocks().PrintFootingCheckResult(nullptr, top, 1, 2, 1, 1, kind, 0, 0, 0, true, 0), body);
+    EXPECT_GT(Chapter().Level2Blocks().PrintLevel2ShearCapacityPart(nullptr, top, 0, 0, 0, 3, true), body);
+
+    const auto records = Paginate();
+    ASSERT_GE(records.size(), 4u);
+    EXPECT_EQ(records[0].m_nStartSection, 0);
+    EXPECT_EQ(records[1].m_nStartSection, 1) << "the plan after the design conditions' own page";
+    // The page that begins with (step, phase, index) is followed by one that begins later in the walk.
+    const auto standsAlone = [&](int step, int phase, int index) {
+        for (std::size_t n = 0; n + 1 < records.size(); ++n) {
+            const auto& r = records[n];
+            if (r.m_nStartSection != step || r.Position(4) != phase || (index >= 0 && r.Position(5) != index)) continue;
+            const auto& next = records[n + 1];
+            return next.m_nStartSection > step || next.Position(4) > phase ||
+                   (next.Position(4) == phase && next.Position(5) > r.Position(5));
+        }
+        return false;
+    };
+    EXPECT_TRUE(standsAlone(Walk::CheckStep(0, 0, 0), 11, -1)) << "bending check result";
+    EXPECT_TRUE(standsAlone(Walk::CheckStep(1, 0, 0), 11, -1)) << "shear check result";
+    EXPECT_TRUE(standsAlone(Walk::CheckStep(1, 0, 0), 12, 3)) << "shear data table";
+    const auto printed = PrintPages(records);
+    EXPECT_EQ(printed.size(), records.size());
+}
+
 // Measured height = drawn height for the chapter's own blocks.
 TEST_F(FootingLevel2Chapter, MeasuredHeightIsDrawnHeight) {
     Build({});
@@ -549,17 +694,24 @@ TEST_F(FootingLevel2Chapter, BothFixturesAsPdfWhenAsked) {
     if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
     // The third: the positions 0.6 m from the wall centre with the level-2 earth pressures (option 3),
     // the pile-head forces and a dead-load arbitrary load, so that every force item of a pile
-    // foundation prints.
-    for (const int variant : {0, 1, 2}) {
+    // foundation prints. The fourth: the lower bars at H8 with seven cases, paginated with the texts
+    // measured in the body font as the PDF measures them.
+    for (const int variant : {0, 1, 2, 3}) {
         const bool piles = variant > 0;
         Level2Fixture fixture = variant == 2 ? OverhangFixture(3) : Level2Fixture{};
         fixture.pileHeadForces = fixture.deadLoadAnyload = variant == 2;
         fixture.piles = piles;
         fixture.hoopRecord = piles;
+        if (variant == 3) {
+            fixture.side = 1;
+            fixture.edition = 3;
+            fixture.heelRows = {0.0, 2000.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+        }
+        surface.SetMeasuresFollowFont(variant == 3);
         Build(fixture);
         const auto records = Paginate();
-        const char* names[3] = {"/abutment_footing_level2_direct.pdf", "/abutment_footing_level2_piles.pdf",
-                                "/abutment_footing_level2_forces.pdf"};
+        const char* names[4] = {"/abutment_footing_level2_direct.pdf", "/abutment_footing_level2_piles.pdf",
+                                "/abutment_footing_level2_forces.pdf", "/abutment_footing_level2_lower_bars.pdf"};
         EXPECT_EQ(report_test::WritePagesPdf(report.Context().Page(), document.GetModel().GetPrintForm(),
                                              std::string(folder) + names[variant], records, [&](graphics::DrawingSurface& s, const CPrintPageManageInfo& r) { return Chapter().PrintPage(s, r); }),
                   static_cast<int>(records.size()));
@@ -787,6 +939,8 @@ TEST_F(FootingLevel2Chapter, PileHeadForcesPrintTheMomentsFormPerLevel2Case) {
         ASSERT_GE(sum.size(), tail.size()) << sum;
         EXPECT_EQ(sum.substr(sum.size() - tail.size()), tail) << sum;
         if (c == 1) EXPECT_EQ(sum, "ΣＭ = -4800.0 + 15.0 + 15.0 = -4770.0 kN･m");
+        // No vertical reaction on the heel row: MX = 0 prints without a sign.
+        if (c == 0) EXPECT_EQ(sum, "ΣＭ = 0.0 + 15.0 + 15.0 = 30.0 kN･m");
     }
 }
 

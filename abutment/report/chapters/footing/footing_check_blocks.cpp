@@ -318,7 +318,7 @@ int FootingCheckBlocks::PrintFootingResultTable(int kind, graphics::DrawingSurfa
 }
 
 report::RowRun FootingCheckBlocks::NextResultRun(int kind, int y, int section, int side, std::ptrdiff_t position,
-                                                 int firstCase, bool firstOnPage) {
+                                                 int firstCase, bool firstOnPage, int perLine) {
     using report::RowRun;
     const int count = CaseCount(kind, section, side, position);
     if (count < 0) return RowRun::Error();
@@ -326,7 +326,8 @@ report::RowRun FootingCheckBlocks::NextResultRun(int kind, int y, int section, i
     const int single = PrintFootingResultTable(kind, nullptr, y, section, side, position, firstCase, firstCase, firstOnPage);
     if (single < 0) return RowRun::Error();
     if (!firstOnPage && Page().GetRoomBelow(y) < single) return {RowRun::Kind::PageFull, firstCase, firstCase - 1, firstCase};
-    const int last = std::min(firstCase + ResultColumnsPerLine(kind) - 1, count - 1);
+    const int columns = perLine > 0 ? perLine : ResultColumnsPerLine(kind);
+    const int last = std::min(firstCase + columns - 1, count - 1);
     return {RowRun::Kind::Run, firstCase, last, last + 1};
 }
 

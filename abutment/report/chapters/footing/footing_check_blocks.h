@@ -58,9 +58,9 @@ public:
                                 std::ptrdiff_t position, int firstCase, int lastCase, bool firstOnPage);
     // The block of case columns from firstCase that goes below y: Done when no case is left, PageFull
     // when not even the first column fits, Error for a missing position or a failing table; at most
-    // the columns of one line, at least one.
+    // perLine columns (0: the columns of one line of the run's page), at least one.
     report::RowRun NextResultRun(int kind, int y, int section, int side, std::ptrdiff_t position, int firstCase,
-                                 bool firstOnPage);
+                                 bool firstOnPage, int perLine = 0);
     // Case columns per line of the tables (indent 3 mm); at least 1.
     int ResultColumnsPerLine(int kind) const;
 

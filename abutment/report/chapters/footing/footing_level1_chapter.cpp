@@ -107,6 +107,12 @@ bool FootingLevel1Chapter::PlaceForces(PositionUnits& at) {
     return true;
 }
 
+void FootingLevel1Chapter::BeginCheckStep(report::StepWalk& walk, int kind) {
+    // Worked out on the paginating surface, once per kind; the print pass keeps the record's, so that
+    // a surface measuring otherwise (the preview's) prints the cases the pages were cut for.
+    if (walk.measuring) walk.columnsPerLine = blocks_.ResultColumnsPerLine(kind);
+}
+
 bool FootingLevel1Chapter::PlaceShearWriteUp(PositionUnits& at) {
     for (int part = 0; part < FootingCheckBlocks::kShearDetailParts; ++part)
         if (!PlaceUnit(at, WriteUpPhase(), part, -1, [&](graphics::DrawingSurface* s, int y, bool first) {
@@ -119,8 +125,9 @@ bool FootingLevel1Chapter::PlaceShearWriteUp(PositionUnits& at) {
 bool FootingLevel1Chapter::PlaceResultTable(PositionUnits& at) {
     const int kind = at.kind, section = at.section, side = at.side;
     const std::ptrdiff_t p = at.position;
+    const int perLine = at.walk.columnsPerLine;
     const auto probe = [&](int y, int first, bool firstOnPage) {
-        return blocks_.NextResultRun(kind, y, section, side, p, first, firstOnPage);
+        return blocks_.NextResultRun(kind, y, section, side, p, first, firstOnPage, perLine);
     };
     const auto writer = [&](graphics::DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
         return blocks_.PrintFootingResultTable(kind, s, y, section, side, p, first, last, firstOnPage);

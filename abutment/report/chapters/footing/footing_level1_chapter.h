@@ -56,6 +56,7 @@ private:
     int PrintCheckResult(graphics::DrawingSurface* surface, int y, int chapterNumber, int section, int subsection,
                          int itemNo, int kind, int checkSection, int side, std::ptrdiff_t position,
                          bool firstOnPage) override;
+    void BeginCheckStep(report::StepWalk& walk, int kind) override;
     bool PlaceForces(PositionUnits& at) override;
     bool PlaceShearWriteUp(PositionUnits& at) override;
     bool PlaceResultTable(PositionUnits& at) override;

@@ -13,6 +13,7 @@
 #include "common/pile/stability/safety_lv2_results.h"
 #include "common/pile/stability/safety_results.h"
 #include "common/rc/positions/rc_position.h"
+#include "common/report/forces/force_numbers.h"
 #include "common/report/table/print_table.h"
 #include "common/report/text/report_text.h"
 
@@ -251,11 +252,12 @@ int PileReactionTables::PrintLevel2PileReactionTable(graphics::DrawingSurface* s
         MarkupLine(surface, point.x, point.y,
                    "合計モーメント ΣＭ = -@RD[Ｍ][X] + @RD[Ｍ][Y] + @RD[Ｍ][T] (上側引張を＋とする)");
         point.y += Pitch();
+        // A moment of 0 reads "0.0", never "-0.0" (the negated MX of a case without vertical reactions).
         TextLine(surface, point.x, point.y,
-                 report::FormatText("ΣＭ = %s %s %s %s %s = %s %s", Number(forceFormat, -sumMX).c_str(), sign(sumMY),
-                                    Number(forceFormat, std::fabs(sumMY)).c_str(), sign(sumMT),
-                                    Number(forceFormat, std::fabs(sumMT)).c_str(),
-                                    Number(forceFormat, sumMY - sumMX + sumMT).c_str(), UnitText(37).c_str()));
+                 report::FormatText("ΣＭ = %s %s %s %s %s = %s %s", report::ForceText(-sumMX).c_str(), sign(sumMY),
+                                    report::ForceText(std::fabs(sumMY)).c_str(), sign(sumMT),
+                                    report::ForceText(std::fabs(sumMT)).c_str(),
+                                    report::ForceText(sumMY - sumMX + sumMT).c_str(), UnitText(37).c_str()));
         point.y += Pitch();
     }
     return height;
