@@ -46,6 +46,24 @@ void CollectCutCells(wxWindow& window, const std::string& where, std::vector<std
     }
 }
 
+// The tabs of `book` that cannot be clicked where they are (hidden behind the tab row's scroll
+// arrows or beyond the window), by caption.
+std::vector<std::string> HiddenTabs(wxBookCtrlBase& book) {
+    std::vector<bool> seen(book.GetPageCount(), false);
+    const wxSize size = book.GetClientSize();
+    for (int y = 4; y < 40 && y < size.y; y += 3) {
+        for (int x = 2; x < size.x; x += 3) {
+            long flags = 0;
+            const int tab = book.HitTest(wxPoint(x, y), &flags);
+            if (tab >= 0 && tab < static_cast<int>(seen.size())) seen[static_cast<std::size_t>(tab)] = true;
+        }
+    }
+    std::vector<std::string> hidden;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        if (!seen[i]) hidden.push_back(book.GetPageText(i).utf8_string());
+    return hidden;
+}
+
 class WallBendingSheets : public ::testing::Test {
 protected:
     WallBendingSheets() {
@@ -121,6 +139,7 @@ TEST_F(WallBendingSheets, EachSectionOpensTheSheetOfItsKindWithNothingCut) {
                 book.SetSelection(i);
                 guitest::PumpEvents();
                 CollectCutCells(*book.GetPage(i), tabs.back(), cut);
+                for (const std::string& tab : HiddenTabs(book)) cut.push_back("tab hidden: " + tab);
                 guitest::SaveShot(dialog, std::string(r.shot) + "_" + std::to_string(i));
             }
             for (const std::string& grid : guitest::CutGrids(dialog)) cut.push_back(grid);
