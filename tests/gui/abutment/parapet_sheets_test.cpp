@@ -117,6 +117,8 @@ TEST_F(ParapetWindows, TheBackFaceBarsWithTheDeviceShowBothArrangements) {
         layer.SetBarArea(286.5);
         layer.SetBarCount(count);
         layer.SetLayerArea(count * 286.5);
+        section->SetFaceBarArea(0, count * 286.5);
+        section->SetFaceBarCentroid(0, 100.0);
         record.SetSection(std::move(section));
     };
     bars(*p.GetMomentRoot(1).GetBentBarArrangement(), 1000.0, 5);

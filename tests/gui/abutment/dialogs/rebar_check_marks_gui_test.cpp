@@ -247,7 +247,10 @@ TEST_F(AbutmentRebarCheckMarks, TheYieldMomentResultMarksMyAndTheVerdictWhileMdE
     EXPECT_EQ(used, 4);
     EXPECT_EQ(failing.title, "降伏曲げﾓｰﾒﾝﾄ照査結果");
     EXPECT_DOUBLE_EQ(failing.md, 600.0);
-    EXPECT_LT(failing.my, failing.md);
+    // One D25 yielding (σsy 345) at a lever arm between 0.95·d and d: 506.7 × 345 × 900 × (0.95 to 1)
+    // = 149.5 to 157.3 kN·m.
+    EXPECT_GE(failing.my, 149.5);
+    EXPECT_LE(failing.my, 157.3);
     EXPECT_TRUE(failing.redMy);
     EXPECT_TRUE(failing.redVerdict) << failing.verdict;
     EXPECT_FALSE(failing.redAsb) << "one bar is far below half the balanced rebar";
