@@ -51,6 +51,21 @@ struct SectionSnapshot {
     }
 };
 
+// Every record under design as it stood when the design began, put back when the design ends
+// without a confirmed arrangement: the requirement tables already set the sections' direction, unit
+// width, widths and depths before any dialog opens, and the dialogs edit layers in place.
+class SectionsKept {
+public:
+    void Keep(CRcBentStArrInfo& record) { kept_.push_back(SectionSnapshot::Of(record)); }
+    void Release() { kept_.clear(); }
+    ~SectionsKept() {
+        for (const SectionSnapshot& snapshot : kept_) snapshot.PutBack();
+    }
+
+private:
+    std::vector<SectionSnapshot> kept_;
+};
+
 }  // namespace
 
 // ---- bars that can be laid ----
@@ -106,6 +121,9 @@ int CRcArrangeDesign::SelectArrangement(int* cancelled) {
     for (int j = sections.first; j <= sections.last; ++j) {
         if (m_pSections[j] == nullptr || m_pSections[j]->GetSection() == nullptr) return 0;
     }
+    // Kept before the tables are built: they work on the sections themselves.
+    SectionsKept kept;
+    for (int j = sections.first; j <= sections.last; ++j) kept.Keep(*m_pSections[j]);
 
     CRcNeedAsTableSet best;
     m_nGoverningDirection = -1;
@@ -160,16 +178,14 @@ int CRcArrangeDesign::SelectArrangement(int* cancelled) {
 
     const int kind = GetDialogKind();
     CRcArrangeChooser* chooser = GetRcArrangeChooser();
-    // The dialogs edit the sections in place: each record under design is kept as it was, to be
-    // put back (in place, so that every pointer to a section stays good) unless the user confirms.
-    std::vector<SectionSnapshot> kept;
-    for (int j = sections.first; j <= sections.last; ++j) kept.push_back(SectionSnapshot::Of(*m_pSections[j]));
+    // The dialogs edit the sections in place; unless the user confirms, every record goes back (in
+    // place, so that every pointer to a section stays good) as it was before the design.
     if (kind < kArrangeDialogOneFace || kind > kArrangeDialogRect4 || chooser == nullptr ||
         chooser->RunSelection(kind, *this) != 1) {
-        for (const SectionSnapshot& snapshot : kept) snapshot.PutBack();
         isCancelled = 1;
         return 0;
     }
+    kept.Release();
     // The four-face dialogs decide every face in the first record, whichever record governs: that
     // one is kept and copied. The other shapes keep the governing record's layers.
     CRcBentStArrInfo* chosen = kind >= kArrangeDialogRect2 ? m_pSections[0] : m_pSections[S];

@@ -44,10 +44,11 @@ public:
     // *cancelled = 1 when the user cancelled (sections unchanged); 0 with *cancelled = 0 on a
     // failure (no load case, a table that cannot be built, missing member or sections).
     //
-    // The dialogs edit the sections under design in place (layers, widths, the records' pitch
-    // input) while they are open; the design keeps a copy of every section record it designs and
-    // puts it back on any end of the dialog but a confirmed arrangement, so that a cancelled design
-    // leaves no half-edited layers behind. The sections keep their addresses.
+    // The requirement tables work on the sections under design (direction, unit width, widths,
+    // depths) and the dialogs edit them in place (layers, widths, the records' pitch input); the
+    // design keeps a copy of every section record it designs, taken before anything is changed, and
+    // puts it back on any end but a confirmed arrangement (a cancel or a failure), so that such a
+    // design leaves the sections as it found them. The sections keep their addresses.
     int SelectArrangement(int* cancelled);
 
     // ---- called by the selection dialogs while they are open ----

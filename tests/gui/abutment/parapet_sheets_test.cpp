@@ -100,6 +100,60 @@ TEST_F(ParapetWindows, OptionSheetOpensTheSlabsMethodWithItsCheckAndOkClearsTheP
     EXPECT_TRUE(context.doc.IsModified());
 }
 
+// The back face's "配筋表示..." with the fall-prevention device from edition index 4: the face's bars
+// by the allowable-stress design, then the device's by the maximum resisting moment, each on its
+// page with nothing cut.
+TEST_F(ParapetWindows, TheBackFaceBarsWithTheDeviceShowBothArrangements) {
+    g_CodeEdition = 4;
+    g_UnitSystem = 1;
+    CParapetInfo& p = context.Model().GetParapetInfo();
+    p.m_nDevice = 1;
+    const auto bars = [](CRcBentStArrInfo& record, double width, int count) {
+        auto section = std::make_unique<CRcRectangleSingle>(400.0, width, 0.0, 0.0);
+        section->SetLayerCount(0, 1);
+        CRcSteelBarInfo& layer = *section->GetBarLayer(0, 0);
+        layer.SetCover(100.0);
+        layer.SetBarName("D19");
+        layer.SetBarArea(286.5);
+        layer.SetBarCount(count);
+        layer.SetLayerArea(count * 286.5);
+        section->SetFaceBarArea(0, count * 286.5);
+        section->SetFaceBarCentroid(0, 100.0);
+        record.SetSection(std::move(section));
+    };
+    bars(*p.GetMomentRoot(1).GetBentBarArrangement(), 1000.0, 5);
+    bars(p.m_deviceBendBars, 2500.0, 12);
+    p.GetMomentRoot(1).SetEnabled(1, 0);
+    p.m_device.m_nMomentOk = 1;
+    context.Model().SetCalcDone(0x1, 1);
+    std::vector<std::string> tabs, cut;
+    std::string title;
+    bool opened = false;
+    guitest::OpenerRun run;
+    ASSERT_TRUE(run.Run([&] { ShowParapetResults(context.opener, context.doc); },
+                        [&](wxDialog& dialog) {
+                            auto& sheet = dynamic_cast<sheets::Sheet&>(dialog);
+                            guitest::OpenerRun shown;
+                            opened = shown.Run([&] { guitest::Click(In(sheet.Page(0), 1463)); }, [&](wxDialog& arrange) {
+                                auto& pages = dynamic_cast<sheets::Sheet&>(arrange);
+                                title = arrange.GetTitle().utf8_string();
+                                for (int i = 0; i < pages.PageCount(); ++i) {
+                                    tabs.push_back(pages.GetBookCtrl()->GetPageText(i).utf8_string());
+                                    pages.ActivatePage(i);
+                                    guitest::PumpEvents();
+                                    for (const std::string& grid : guitest::CutGrids(pages.Page(i), true)) cut.push_back(grid);
+                                    guitest::SaveShot(arrange, "abutment_parapet_device_bars_" + std::to_string(i));
+                                }
+                                guitest::Click(In(arrange, wxID_OK));
+                            });
+                            guitest::Click(In(dialog, wxID_OK));
+                        }));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(title, "配筋の表示");
+    EXPECT_EQ(tabs, (std::vector<std::string>{"許容応力度法による配筋", "最大抵抗曲げﾓｰﾒﾝﾄによる配筋"}));
+    EXPECT_EQ(cut, std::vector<std::string>{});
+}
+
 TEST_F(ParapetWindows, ResultSheetPaintsAFailedDeviceCheckRedAndOpensTheDevicePages) {
     g_CodeEdition = 3;
     CParapetInfo& p = context.Model().GetParapetInfo();

@@ -32,7 +32,13 @@ protected:
     void FinishResultSheet(int firstPage, int width, const char* okCaption);
 
 private:
+    // Room a tab takes beside its caption (the toolkit's padding and borders).
+    static constexpr int kTabPadding = 32;
+
     bool TransferDataToWindow() override;
+    void WidenForTabs();
+
+    int width_ = 0;  // the width asked for, or wider for the tabs
 };
 
 }  // namespace results

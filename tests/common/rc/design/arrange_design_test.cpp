@@ -168,10 +168,12 @@ TEST_F(ArrangeDesign, CancellingLeavesTheSectionsAlone) {
     SetRcArrangeChooser(&chooser);
 }
 
-// The dialogs edit the sections in place; a design that ends without a confirmed arrangement puts
-// every designed record back as it was (the same bytes in the document, the same section objects),
-// whatever shape the section has; a confirmed one keeps the edits.
-TEST_F(ArrangeDesign, AnEndButOkPutsBackEverySectionUnderDesign) {
+// The requirement tables work on the sections before any dialog opens (the effective width's
+// section takes its width from the depth of each bar group) and the dialogs edit them in place; a
+// design that ends without a confirmed arrangement puts every designed record back as it was before
+// the design (the same bytes in the document, the same section objects), whatever shape the section
+// has; a confirmed one keeps the edits.
+TEST_F(ArrangeDesign, AnEndButOkPutsBackEverySectionAsItWasBeforeTheDesign) {
     struct Row {
         const char* shape;
         std::function<std::unique_ptr<CRcBase>()> make;
@@ -187,43 +189,74 @@ TEST_F(ArrangeDesign, AnEndButOkPutsBackEverySectionUnderDesign) {
     AddCases(cases[0][0], {300.0});
     AddCases(cases[0][1], {450.0});
     design.m_nSectionSelection = 0;
-    for (const Row& row : rows) {
-        for (auto& record : records) {
-            record.SetSection(row.make());
-            AddLayer(*record.GetSection(), 0, 90.0, 1520.1, "D22");
-            record.m_nPitchInput = 0;
-        }
-        const CRcBase* addresses[] = {records[0].GetSection(), records[1].GetSection()};
-        // As the dialog finds the records (the tables' calculation has set their depths), the user
-        // lays other bars, turns to pitch input, widens the section... and cancels.
-        std::vector<std::uint8_t> before[2];
-        chooser.act = [&before](CRcArrangeDesign& d) {
-            for (CRcBentStArrInfo* record : d.m_pSections) {
-                before[record == d.m_pSections[0] ? 0 : 1] = test_support::StoreRecord(*record);
-                CRcBase& section = *record->GetSection();
-                section.SetLayerCount(0, 2);
-                section.GetBarLayer(0, 0)->SetCover(150.0);
-                section.GetBarLayer(0, 1)->SetBarName("D32");
-                section.SetFaceBarCentroid(0, 175.0);
-                section.SetWidth(1400.0);
-                record->m_nPitchInput = 1;
+    CRcEffectiveWidthInfo width;  // the column 500 wide and the depth each side
+    width.m_nWidthMode = 3;
+    width.m_dColumnWidth = 500.0;
+    width.m_dEdgeDistance1 = width.m_dEdgeDistance2 = 9000.0;
+    for (const bool effectiveWidth : {false, true}) {
+        design.m_pEffectiveWidth = effectiveWidth ? &width : nullptr;
+        for (const Row& row : rows) {
+            const auto where = ::testing::Message() << row.shape << (effectiveWidth ? " with" : " without")
+                                                    << " an effective width";
+            for (auto& record : records) {
+                record.SetSection(row.make());
+                AddLayer(*record.GetSection(), 0, 90.0, 1520.1, "D22");
+                record.m_nPitchInput = 0;
             }
-        };
-        for (const int answer : {2, 0}) {
-            chooser.answer = answer;
-            EXPECT_EQ(Select(), 0) << row.shape;
-            EXPECT_EQ(cancelled, 1);
-            for (int j = 0; j < 2; ++j) {
-                EXPECT_EQ(records[j].GetSection(), addresses[j]) << row.shape << ": the section object stays";
-                EXPECT_EQ(test_support::StoreRecord(records[j]), before[j]) << row.shape << " record " << j;
-                EXPECT_EQ(records[j].m_nPitchInput, 0);
+            const CRcBase* addresses[] = {records[0].GetSection(), records[1].GetSection()};
+            const std::vector<std::uint8_t> before[] = {test_support::StoreRecord(records[0]),
+                                                        test_support::StoreRecord(records[1])};
+            // As the dialog finds the records, then the user lays other bars, turns to pitch input,
+            // widens the section... and cancels.
+            std::vector<std::uint8_t> found;
+            chooser.act = [&found](CRcArrangeDesign& d) {
+                found = test_support::StoreRecord(*d.m_pSections[0]);
+                for (CRcBentStArrInfo* record : d.m_pSections) {
+                    CRcBase& section = *record->GetSection();
+                    section.SetLayerCount(0, 2);
+                    section.GetBarLayer(0, 0)->SetCover(150.0);
+                    section.GetBarLayer(0, 1)->SetBarName("D32");
+                    section.SetFaceBarCentroid(0, 175.0);
+                    section.SetWidth(1400.0);
+                    record->m_nPitchInput = 1;
+                }
+            };
+            for (const int answer : {2, 0}) {
+                chooser.answer = answer;
+                EXPECT_EQ(Select(), 0) << where;
+                EXPECT_EQ(cancelled, 1);
+                for (int j = 0; j < 2; ++j) {
+                    EXPECT_EQ(records[j].GetSection(), addresses[j]) << where << ": the section object stays";
+                    EXPECT_EQ(test_support::StoreRecord(records[j]), before[j]) << where << " record " << j;
+                    EXPECT_EQ(records[j].m_nPitchInput, 0);
+                }
             }
+            if (effectiveWidth) EXPECT_NE(found, before[0]) << where << ": the tables set the width before the dialog";
+            chooser.answer = 1;
+            EXPECT_EQ(Select(), 1) << where;
+            EXPECT_EQ(records[1].m_nPitchInput, 1) << where << ": a confirmed design keeps the edits";
+            EXPECT_NE(test_support::StoreRecord(records[1]), before[1]) << where;
         }
-        chooser.answer = 1;
-        EXPECT_EQ(Select(), 1) << row.shape;
-        EXPECT_EQ(records[1].m_nPitchInput, 1) << row.shape << ": a confirmed design keeps the edits";
-        EXPECT_NE(test_support::StoreRecord(records[1]), before[1]) << row.shape;
     }
+}
+
+// A design that fails once the tables are built (no bar can meet the requirement) leaves the
+// section as it was too.
+TEST_F(ArrangeDesign, AFailureAfterTheTablesPutsBackTheSection) {
+    CRcEffectiveWidthInfo width;
+    width.m_nWidthMode = 3;
+    width.m_dColumnWidth = 500.0;
+    width.m_dEdgeDistance1 = width.m_dEdgeDistance2 = 9000.0;
+    design.m_pEffectiveWidth = &width;
+    AddLayer(Section(0), 0, 90.0, 1520.1, "D22");
+    const std::vector<std::uint8_t> before = test_support::StoreRecord(records[0]);
+    AddCases(cases[0][0], {1.0e6});  // far beyond any bar: nothing can be offered
+    EXPECT_EQ(Select(), 0);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_EQ(chooser.calls, 0);
+    ASSERT_FALSE(messages.Shown().empty());
+    EXPECT_EQ(messages.Shown().back().text, CRcArrangeDesign::kNoArrangement);
+    EXPECT_EQ(test_support::StoreRecord(records[0]), before);
 }
 
 TEST_F(ArrangeDesign, NoLoadCaseIsAFailureWithItsMessage) {

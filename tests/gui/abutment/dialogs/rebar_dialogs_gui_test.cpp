@@ -9,6 +9,7 @@
 #include "../../../common/ui/dialogs/shear/stirrup_fixture.h"
 #include "abutment/app/tamsolo_program.h"
 #include "abutment/ui/dialogs/rebar/rebar_openers.h"
+#include "common/rc/check/rc_effective_width.h"
 #include "common/rc/section/rc_rectangle.h"
 #include "common/rc/section/rc_steel_bar_info.h"
 #include "common/ui/dialogs/main_bars/view/main_bar_chooser.h"
@@ -160,9 +161,15 @@ TEST_F(AbutmentWallBase, BothFacesAreChosenDecidedWithATypedPitchCheckedAndKept)
     EXPECT_NEAR(front->GetLayerArea(), 4053.6, 1e-6);
 }
 
-// The design's requirement tables set the section's depths before any dialog opens; from there on
-// every edit of the dialogs is undone by a Cancel.
-TEST_F(AbutmentWallBase, CancelLeavesTheSectionExactlyAsTheDialogsFoundIt) {
+// The design's requirement tables work on the section before any dialog opens and the decision
+// edits it in place; a Cancel finds every stored value of the section as it was before the design.
+TEST_F(AbutmentWallBase, CancelLeavesTheSectionAsItWasBeforeTheDesign) {
+    CRcEffectiveWidthInfo width;  // a width that follows the depth: the tables set it for every bar group
+    width.m_nWidthMode = 3;
+    width.m_dColumnWidth = 500.0;
+    width.m_dEdgeDistance1 = width.m_dEdgeDistance2 = 9000.0;
+    design.m_pEffectiveWidth = &width;
+    const std::vector<std::uint8_t> before = SectionBytes(*record.GetSection());
     std::vector<std::uint8_t> found;
     run.AnswerBoxes({wxID_YES});  // "中止してもよろしいですか"
     const int result = Select({
@@ -184,7 +191,8 @@ TEST_F(AbutmentWallBase, CancelLeavesTheSectionExactlyAsTheDialogsFoundIt) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(cancelled, 1);
     ASSERT_FALSE(found.empty());
-    EXPECT_EQ(SectionBytes(*record.GetSection()), found);
+    EXPECT_NE(found, before) << "the tables had changed the section before the dialogs opened";
+    EXPECT_EQ(SectionBytes(*record.GetSection()), before);
 }
 
 // The program installs the abutment's chooser when it starts.

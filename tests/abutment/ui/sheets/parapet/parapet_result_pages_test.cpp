@@ -24,6 +24,7 @@
 #include "abutment/calc/support/small_abutments.h"
 #include "common/rc/rc_section_fixture.h"
 #include "common/rc/materials/concrete_allow_info.h"
+#include "support/record_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -514,7 +515,7 @@ TEST(ParapetCheckDialog, AConfirmedRunStoresTheFaceAndCancelThenAsks) {
 }
 
 // The selection dialogs as the program installs them, scripted: what the design hands them, and
-// on confirm one layer of D19 at 100 mm, 5 a metre, written into the section under design.
+// one layer of D19 at 100 mm, 5 a metre, written into the section under design, then the answer.
 class ParapetBarChooser : public CRcArrangeChooser {
 public:
     int RunSelection(int kind, CRcArrangeDesign& design) override {
@@ -523,7 +524,6 @@ public:
         caption = design.m_strCaptions[0];
         const CForceListRoot* cases = design.m_calc.m_caseLists[CRcSectionCalc::CaseListSlot(0, 0)];
         caseCount = cases != nullptr ? cases->GetCount() : 0;
-        if (answer != 1) return answer;
         CRcBase* s = design.m_pSections[0]->GetSection();
         s->SetLayerCount(0, 1);
         CRcSteelBarInfo& layer = *s->GetBarLayer(0, 0);
@@ -534,7 +534,7 @@ public:
         layer.SetLayerArea(5 * 286.5);
         s->SetFaceBarArea(0, 5 * 286.5);
         s->SetFaceBarCentroid(0, 100.0);
-        return 1;
+        return answer;
     }
     int answer = 1;
     int runs = 0;
@@ -555,8 +555,11 @@ TEST(ParapetCheckDialog, TheBarStepRunsTheArrangementDesignOverTheFacesForces) {
         run.context.opener.Answer<ParapetRebarSelectBlock>(
             "CRcArrangeDesign", [](ParapetRebarSelectBlock& b) { return RunParapetBarDesign(b); });
         ParapetCheckDialogLogic dialog(run.context.doc, run.Parapet(), run.context.opener, false);
+        const std::vector<std::uint8_t> before = test_support::StoreRecord(run.Parapet());
         EXPECT_EQ(dialog.Run(1), answer == 1);
         ASSERT_EQ(chooser.runs, 1) << "the design reached the selection dialog";
+        // Cancelled after the bars were laid: every stored value of the parapet as it was.
+        if (answer == 0) EXPECT_EQ(test_support::StoreRecord(run.Parapet()), before);
         EXPECT_EQ(chooser.caption, "胸壁背面側鉄筋");
         EXPECT_GT(chooser.caseCount, 0u);
         const CParapetMomentRoot& root = run.Parapet().GetMomentRoot(1);

@@ -1,0 +1,181 @@
+// The bending result sheets of the wall's check sections and the sheet of their bars, opened as a
+// user opens them from "竪壁の照査結果" (a row of its section grid, then "計算結果(&C)..." or
+// "配筋表示(&D)...") on a wall whose base and one section change are designed: the sheet the section
+// and the member's minimum-bar range call for, its tabs in order, every page shown with nothing cut,
+// and a picture of each page.
+
+#include "abutment/report/fixtures/wall_fixtures.h"
+#include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/wall/wall_info.h"
+#include "abutment/ui/sheets/wall/view/wall_result_sheet.h"
+#include "common/model/globals.h"
+#include "common/ui/forms/view/dialog_opener.h"
+#include "common/ui/results/view/bending_result_sheets.h"
+#include "common/ui/results/view/steel_arrange_sheet.h"
+#include "gui/common/grid_actions.h"
+#include "gui/common/opener_run.h"
+#include "gui/common/user_actions.h"
+#include "platform/core/message_service.h"
+#include "platform/ui/flex_grid.h"
+#include "support/globals_scope.h"
+
+#include <gtest/gtest.h>
+#include <wx/bookctrl.h>
+#include <wx/grid.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace wall_bending_sheets_gui_test {
+namespace {
+
+using abutment::ui::CPSheetDispWallResult;
+
+// Every grid shown in `window` whose cells cut their text, one line per cell.
+void CollectCutCells(wxWindow& window, const std::string& where, std::vector<std::string>& cut) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (!child->IsShown()) continue;
+        if (auto* grid = dynamic_cast<wxGrid*>(child)) {
+            for (const std::string& cell : guitest::CutCells(*grid, where, guitest::CellsToRead::Every))
+                cut.push_back(cell);
+            continue;
+        }
+        CollectCutCells(*child, where, cut);
+    }
+}
+
+// The tabs of `book` that cannot be clicked where they are (hidden behind the tab row's scroll
+// arrows or beyond the window), by caption.
+std::vector<std::string> HiddenTabs(wxBookCtrlBase& book) {
+    std::vector<bool> seen(book.GetPageCount(), false);
+    const wxSize size = book.GetClientSize();
+    for (int y = 4; y < 40 && y < size.y; y += 3) {
+        for (int x = 2; x < size.x; x += 3) {
+            long flags = 0;
+            const int tab = book.HitTest(wxPoint(x, y), &flags);
+            if (tab >= 0 && tab < static_cast<int>(seen.size())) seen[static_cast<std::size_t>(tab)] = true;
+        }
+    }
+    std::vector<std::string> hidden;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        if (!seen[i]) hidden.push_back(book.GetPageText(i).utf8_string());
+    return hidden;
+}
+
+class WallBendingSheets : public ::testing::Test {
+protected:
+    WallBendingSheets() {
+        abutment_wall_fixtures::WallOptions options;
+        options.horizontal = 250.0;  // the change lies up the wall, at about 2.2 m
+        options.sectionChange = true;
+        options.shear = false;
+        std::string why;
+        platform::RecordingMessageService messages;
+        platform::ScopedMessageService installed{messages};
+        built = abutment_wall_fixtures::BuildWall(doc, options, &why);
+        EXPECT_TRUE(built) << why;
+    }
+    ~WallBendingSheets() override { guitest::PumpEvents(); }
+    abutment::CAbutTWallInfo& Wall() { return doc.GetModel().GetWallInfo(); }
+
+    // Opens "竪壁の照査結果", clicks the section's row and then `button`; `look` gets the window
+    // that button opens.
+    void OpenFromRow(int row, int button, const std::function<void(wxDialog&)>& look) {
+        guitest::OpenerRun run;
+        ASSERT_TRUE(run.Run([&] { forms::OpenDialog(opener, {"CPSheetDispWallResult", 0}, doc.GetModel()); },
+                            [&](wxDialog& dialog) {
+                                auto& sheet = dynamic_cast<CPSheetDispWallResult&>(dialog);
+                                wxWindow& page = sheet.Page(0);
+                                auto* grid = dynamic_cast<platform::FlexGrid*>(page.FindWindow(CPSheetDispWallResult::kIdGrid));
+                                ASSERT_NE(grid, nullptr);
+                                guitest::ClickCell(*grid, row, 1);
+                                guitest::OpenerRun nested;
+                                opened = nested.Run([&] { guitest::Click(*page.FindWindow(button)); }, look);
+                                guitest::Click(*sheet.FindWindow(wxID_OK));
+                            }));
+    }
+
+    test_support::GlobalsScope globals;
+    abutment::CTamsoloDoc doc;
+    forms::WxFormOpener opener{nullptr};
+    bool built = false;
+    bool opened = false;
+};
+
+// The section row and the minimum-bar range give the sheet: the base with range 2 (both member
+// kinds) the column sheet, the section change the change sheets (range 0 one minimum-bar page, 2 two).
+TEST_F(WallBendingSheets, EachSectionOpensTheSheetOfItsKindWithNothingCut) {
+    ASSERT_TRUE(built);
+    ASSERT_GE(Wall().GetSectionCount(), 2u);
+    const struct {
+        const char* shot;
+        int row;
+        int range;
+        std::vector<std::string> tabs;
+    } rows[] = {
+        {"abutment_bending_sheet_asmin_column", 1, 2,
+         {"許容応力度法による照査", "最小鉄筋量に対する照査(梁部材)", "最小鉄筋量に対する照査(柱部材)"}},
+        {"abutment_bending_sheet_change_beam", 2, 0,
+         {"応力度照査(断面変化位置)", "応力度照査(定着位置)", "最小鉄筋量に対する照査"}},
+        {"abutment_bending_sheet_change_column", 2, 2,
+         {"応力度照査(断面変化位置)", "応力度照査(定着位置)", "最小鉄筋量に対する照査(梁部材)",
+          "最小鉄筋量に対する照査(柱部材)"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.shot);
+        Wall().m_member.m_nMinRebarRange = r.range;
+        std::vector<std::string> tabs, cut;
+        std::string title;
+        int width = 0;
+        OpenFromRow(r.row, CPSheetDispWallResult::kIdDetail, [&](wxDialog& dialog) {
+            auto& sheet = dynamic_cast<CPSheetDispBendingBase&>(dialog);
+            title = dialog.GetTitle().utf8_string();
+            width = dialog.GetSize().x;
+            wxBookCtrlBase& book = *sheet.GetBookCtrl();
+            for (std::size_t i = 0; i < book.GetPageCount(); ++i) {
+                tabs.push_back(book.GetPageText(i).utf8_string());
+                book.SetSelection(i);
+                guitest::PumpEvents();
+                CollectCutCells(*book.GetPage(i), tabs.back(), cut);
+                for (const std::string& tab : HiddenTabs(book)) cut.push_back("tab hidden: " + tab);
+                guitest::SaveShot(dialog, std::string(r.shot) + "_" + std::to_string(i));
+            }
+            for (const std::string& grid : guitest::CutGrids(dialog)) cut.push_back(grid);
+            guitest::Click(*dialog.FindWindow(wxID_OK));
+        });
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(title, "曲げﾓｰﾒﾝﾄに対する照査結果");
+        EXPECT_GE(width, 590);
+        EXPECT_EQ(tabs, r.tabs);
+        EXPECT_EQ(cut, std::vector<std::string>{});
+    }
+}
+
+// "配筋表示(&D)..." of the base: both faces of the one section, the front face first.
+TEST_F(WallBendingSheets, TheBarsOfTheBaseShowTheFrontThenTheBackFace) {
+    ASSERT_TRUE(built);
+    std::vector<std::string> tabs, cut;
+    std::string title;
+    OpenFromRow(1, CPSheetDispWallResult::kIdBars, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<CPSheetDispSteelArrange&>(dialog);
+        title = dialog.GetTitle().utf8_string();
+        wxBookCtrlBase& book = *sheet.GetBookCtrl();
+        for (std::size_t i = 0; i < book.GetPageCount(); ++i) {
+            tabs.push_back(book.GetPageText(i).utf8_string());
+            book.SetSelection(i);
+            guitest::PumpEvents();
+            CollectCutCells(*book.GetPage(i), tabs.back(), cut);
+            guitest::SaveShot(dialog, "abutment_wall_bars_sheet_" + std::to_string(i));
+        }
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(title, "配筋の表示");
+    EXPECT_EQ(tabs, (std::vector<std::string>{"前面側配筋", "背面側配筋"}));
+    EXPECT_EQ(cut, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace wall_bending_sheets_gui_test
