@@ -150,7 +150,8 @@ TEST_F(AbutPileReactProgram, TheLevel1FormOpens258AndACaseTypedIn699ReachesTheMo
         guitest::SaveShot(dialog, "abutment_pile_react_258");
         // The second case, "地震時": its rows in 699 (same row reaction is on in a new document).
         guitest::ClickCell(page.Grid(), 2, 1);
-        guitest::NestedDialogUser nested(dialog, {[&](wxDialog& rows) {
+        guitest::OpenerRun nested;
+        const bool opened = nested.Run([&] { guitest::Click(page.Button()); }, [&](wxDialog& rows) {
             auto* reactions = dynamic_cast<piles::CPileReactRowDlg*>(&rows);
             ASSERT_NE(reactions, nullptr);
             rowLines = reactions->Grid().GetNumberRows() - 1;
@@ -160,9 +161,8 @@ TEST_F(AbutPileReactProgram, TheLevel1FormOpens258AndACaseTypedIn699ReachesTheMo
             EXPECT_FALSE(guitest::EditCell(reactions->Grid(), 4, 1, "9"));
             guitest::SaveShot(rows, "abutment_pile_react_699");
             guitest::Click(*rows.FindWindow(wxID_OK));
-        }});
-        guitest::Click(page.Button());
-        nestedUsed = nested.Used();
+        });
+        nestedUsed = opened ? 1 : 0;
         guitest::Click(*dialog.FindWindow(wxID_OK));
     })) << "the program opened no dialog";
     EXPECT_EQ(caption, U("杭反力の設定"));
