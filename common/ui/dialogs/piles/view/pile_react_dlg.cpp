@@ -22,6 +22,9 @@ CPileReactDlg::CPileReactDlg(wxWindow* parent, const PileReactDialogTable& table
         m_sheet = new CPSheetPileReact(this, *table.page);
     else
         m_sheet = new CPSheetPileReactSingle(this, *table.page);
+    // The sheet has the frame's size from the start: a tab control measured in no width before it
+    // is placed over the frame makes the toolkit complain.
+    m_sheet->SetSize(platform::DialogSizeToPixels(*this, 260, 140));
     m_presenter = std::make_unique<ReactDlg>(m_sheet->Presenter(), table);
     m_opener = std::make_unique<forms::WxFormOpener>(this);
     // The pages open the reaction dialogs of a case through the program's registrations.
