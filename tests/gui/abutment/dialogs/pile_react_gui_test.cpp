@@ -196,7 +196,8 @@ TEST_F(AbutPileReactProgram, TheLevel2FormOpens707WhoseCancelAsksOnlyAfterAChang
     ASSERT_TRUE(SelectPileReactForm(1));
     const std::int32_t pileHead = Model().GetEqCaseRoot().m_nPileHeadForces;
     std::vector<wxString> tabs;
-    bool pierIds = true;
+    bool pierIds = true, closedByEsc = false;
+    wxString focusName;
     {
         guitest::OpenerRun run;
         ASSERT_TRUE(run.Run([&] { guitest::Click(SettingsButton()); }, [&](wxDialog& dialog) {
@@ -205,10 +206,17 @@ TEST_F(AbutPileReactProgram, TheLevel2FormOpens707WhoseCancelAsksOnlyAfterAChang
             for (std::size_t p = 0; p < book.GetPageCount(); ++p) tabs.push_back(book.GetPageText(p));
             pierIds = dialog.FindWindow(2085) || dialog.FindWindow(2250);
             guitest::SaveShot(dialog, "abutment_pile_react_707");
-            guitest::Click(*dialog.FindWindow(wxID_CANCEL));
+            // Esc from where the keyboard is as the dialog opens.
+            guitest::PressKey(WXK_ESCAPE);
+            guitest::PumpEvents();
+            closedByEsc = !dialog.IsModal();
+            const wxWindow* focus = wxWindow::FindFocus();
+            focusName = focus != nullptr ? wxString(focus->GetClassInfo()->GetClassName()) : wxString("none");
+            if (dialog.IsModal()) guitest::Click(*dialog.FindWindow(wxID_CANCEL));
         })) << "the program opened no dialog";
         EXPECT_TRUE(run.Messages().empty()) << "nothing changed: no question";
     }
+    EXPECT_TRUE(closedByEsc) << "the keyboard in " << focusName;
     EXPECT_EQ(tabs, (std::vector<wxString>{U("橋軸方向")}));
     EXPECT_FALSE(pierIds);
 
