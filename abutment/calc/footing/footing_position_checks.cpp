@@ -47,14 +47,19 @@ CRcMember& PreparedFootingMember(CTarvoACalc& model) {
 }
 
 // The forces of every level-1 case at x (the wall face below -0.0001) into forces.lists and
-// forces.tables, each case sum carrying its load case's increase factor for the allowables.
-int CalcFootingCaseForces(CTarvoACalc& model, int section, int side, double x, double level, FootingCaseForces& forces) {
+// forces.tables, each case sum carrying its load case's increase factor for the allowables. For a
+// shear check the piles' horizontal reactions and head moments follow "せん断照査に用いる作用力
+// (ﾚﾍﾞﾙ1地震)": with "鉛直力による作用力のみ" only the vertical reactions act, as the footing
+// chapter prints them for a shear position.
+int CalcFootingCaseForces(CTarvoACalc& model, int section, int side, double x, double level, FootingCaseForces& forces,
+                          int shear = 0) {
     FootingTableRequest request;
     request.section = section;
     request.lowerTension = side != 0 ? 1 : 0;
     request.x = x;
     request.referenceD = level;
     request.referenceE = level;
+    request.pileOption = shear;
     forces.tables.Clear();
     forces.lists.RemoveAll();
     if (BuildFootingForceTables(model, TablesOf(forces.tables, 0), request, &forces.lists) == 0) return 0;
@@ -170,15 +175,17 @@ int RunFootingBendingCheckOnce(CTarvoACalc& model, int section, int side, CRcPos
     return 1;
 }
 
-// The forces of every level-2 case of the section's direction at x (a pile foundation only).
+// The forces of every level-2 case of the section's direction at x (a pile foundation only); for a
+// shear check the pile-head forces follow "せん断照査に用いる作用力" of level 2.
 int CalcFootingEqCaseForces(CTarvoACalc& model, int section, int side, double x, double level,
-                            FootingCaseForces& forces) {
+                            FootingCaseForces& forces, int shear = 0) {
     FootingTableRequest request;
     request.section = section;
     request.lowerTension = side != 0 ? 1 : 0;
     request.x = x;
     request.referenceD = level;
     request.referenceE = level;
+    request.pileOption = shear;
     forces.tables.Clear();
     forces.lists.RemoveAll();
     return CalcFootingSectionForces(model, TablesOf(forces.tables, 0), request, &forces.lists) != 0 ? 1 : 0;
@@ -290,8 +297,8 @@ int RunFootingShearCheckOnce(CTarvoACalc& model, int section, int side, CRcPosit
     const int level = level1 ? 1 : 0;
     const double height = GetBendingCollectHeight(model, section, side, -1.0, level, 1);
     FootingCaseForces forces;
-    const int computed = level1 ? CalcFootingCaseForces(model, section, side, position.m_dDistance, height, forces)
-                                : CalcFootingEqCaseForces(model, section, side, position.m_dDistance, height, forces);
+    const int computed = level1 ? CalcFootingCaseForces(model, section, side, position.m_dDistance, height, forces, 1)
+                                : CalcFootingEqCaseForces(model, section, side, position.m_dDistance, height, forces, 1);
     if (computed == 0) return 0;
     CForceListRoot faceForces;
     if (CalcWallFaceForces(model, section, side, -1.0, level, quiet, nullptr, faceForces) == 0) return 0;

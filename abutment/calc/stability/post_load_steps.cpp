@@ -40,6 +40,7 @@ int StabilityPostLoad::RecalcFootingPositionForces(CTarvoACalc& model, int shear
     request.x = position->m_dDistance;
     request.referenceD = position->m_dY;
     request.referenceE = position->m_dY;
+    request.pileOption = shear;  // a shear position's piles as its check takes them
     SectionForceTables tables;
     CForceListRoot sums;
     if (BuildFootingForceTables(model, TablesOf(tables, 0), request, &sums) == 0) return 0;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -236,9 +237,15 @@ void DrawAnyloadArrows(const CTarvoACalc& model, graphics::DrawingSurface& surfa
         ArrowPen(surface);
         const graphics::Point band[] = {{x1, yb}, {x1, FigureSum(yb, h.start)}, {x2, FigureSum(yb, h.end)}, {x2, yb}};
         graphics::FillFigurePolygon(surface, band, kAnyloadYellow);
-        const int lh = c.lineHeight, top = std::max({0, h.start, h.end});
-        graphics::DrawFigureTextRotated(surface, {FigureSum(x1, -std::int64_t{lh}), yb}, {lh, top}, "W1", 4);
-        graphics::DrawFigureTextRotated(surface, {x2, yb}, {lh, top}, "W2", 4);
+        // Each intensity's name stands upright beside its own end of the band, centred on that end's
+        // height (below the base for a negative intensity).
+        const int lh = c.lineHeight;
+        const auto endText = [&](int left, int height, const char* text) {
+            const int low = std::min(yb, FigureSum(yb, height));
+            graphics::DrawFigureTextRotated(surface, {left, low}, {lh, std::abs(height)}, text, 4);
+        };
+        endText(FigureSum(x1, -std::int64_t{lh}), h.start, "W1");
+        endText(x2, h.end, "W2");
         ThinPen(surface);
         const int ye = FigureSum(yt, MmUnits(1.5));
         DrawFigureLine(surface, x1, FigureSum(yb, h.start), x1, ye);

@@ -19,7 +19,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace abutment::figures {
 
@@ -34,6 +36,133 @@ constexpr double kFigureFontPoints = 8.0;
 
 int PressureMm(double mm) { return graphics::GetFigureContext().Mm(mm); }
 int PressureLines(double n) { return ToCoordinate(n * graphics::GetFigureContext().lineHeight); }
+
+// A vertical chain from the underside: the second side's step heights and the rest of the height,
+// each with an extension line at its upper level from the inner x to the chain, 0.8 mm beyond both;
+// right of the chain x on an end-side abutment, left of it on a start-side one.
+void DrawStepHeightChain(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, double height, int innerX,
+                         int chainX) {
+    const graphics::FigureContext& c = graphics::GetFigureContext();
+    const bool endSide = g.abutmentSide != 0;
+    const int x = endSide ? FigureSum(chainX, PressureLines(1.5)) : FigureSum(chainX, -std::int64_t{PressureLines(0.5)});
+    const int gap = PressureMm(0.8), o = endSide ? 1 : -1;
+    const int y0 = c.anchors.upperRowBase;
+    int room = 30000, side = 0;
+    double level = 0.0;
+    const auto link = [&](double metres) {
+        if (!(metres > 0.0)) return;
+        graphics::DrawFigureDimensionValue(surface, room, side, x, FigureSum(y0, ToCoordinate(level * c.scale)), metres, 0,
+                                           std::nullopt, 1, 3);
+        level += metres;
+        const int y = FigureSum(y0, ToCoordinate(level * c.scale));
+        DrawFigureLine(surface, FigureSum(innerX, -std::int64_t{o} * gap), y, FigureSum(x, std::int64_t{o} * gap), y);
+    };
+    const double hb1 = g.HB[0], hb2 = g.twoSteps ? g.HB[1] : 0.0;
+    link(hb1);
+    link(hb2);
+    link(height - std::max(0.0, hb1) - std::max(0.0, hb2));
+}
+
+// The force section's additions of the abutment back: the arrow of the resultant's place, the face's
+// heights beside the diagram, and the lengths the pressure acts over below the structure.
+void DrawAbutmentBackForceExtras(const CTarvoACalc& model, graphics::DrawingSurface& surface,
+                                 const CEarthPressInfo& record, const AbutmentFigureGeometry& g, bool wall, int b,
+                                 int o, int v, double zt) {
+    const graphics::FigureContext& c = graphics::GetFigureContext();
+    const graphics::FigureAnchors& a = c.anchors;
+    const int y0 = a.upperRowBase;
+    const int yt = FigureSum(y0, ToCoordinate(zt * c.scale));
+    const int outer = FigureSum(b, std::int64_t{o} * v);
+    const bool startStability = !wall && g.abutmentSide == 0;
+    const int mm10 = PressureMm(10.0), gap = PressureMm(0.8);
+    graphics::SelectFigurePen(surface, 0, 1, {});
+    graphics::DrawFigureDimension(surface, {startStability ? FigureSum(outer, c.lineHeight) : outer, FigureSum(yt, -std::int64_t{mm10})},
+                                  mm10, "X", 0, graphics::kFigureDimensionHeadAtStart);
+    // The second side's step height below the face, counted for the whole structure when the step
+    // falls away from the back.
+    double stepHeight = 0.0;
+    if (!wall && ((g.stepOption == 0 && g.abutmentSide != 0) || (g.stepOption == 2 && g.abutmentSide == 0)))
+        stepHeight = g.HB[0] + (g.twoSteps ? g.HB[1] : 0.0);
+    const int chainX = FigureSum(outer, std::int64_t{o} * PressureLines(1.5));
+    int room = 30000, side = 0;
+    const auto level = [&](double z) { return FigureSum(y0, ToCoordinate(z * c.scale)); };
+    const auto extension = [&](double z) {
+        DrawFigureLine(surface, FigureSum(b, -std::int64_t{o} * gap), level(z), FigureSum(chainX, std::int64_t{o} * gap), level(z));
+    };
+    if (stepHeight > 0.0) {
+        extension(stepHeight);
+        graphics::DrawFigureDimensionValue(surface, room, side, chainX, y0, stepHeight, 0, std::nullopt, 1, 3);
+    }
+    if (zt - stepHeight > 0.0) {
+        extension(zt);
+        graphics::DrawFigureDimensionValue(surface, room, side, chainX, level(stepHeight), zt - stepHeight, 0, std::nullopt,
+                                           1, 3);
+    }
+    if (!wall && g.stepAcross) DrawStepHeightChain(surface, g, zt, b, FigureSum(chainX, std::int64_t{o} * PressureLines(1.5)));
+    if (wall) {
+        // The wall's thickness below the underside.
+        const int half = ToCoordinate(g.BW / 2.0 * c.scale);
+        int wallRoom = 30000, wallSide = 0;
+        graphics::DrawFigureDimensionValue(surface, wallRoom, wallSide, FigureSum(a.firstViewCentre, -std::int64_t{half}),
+                                           FigureSum(y0, -std::int64_t{PressureLines(1.5)}), g.BW, 1, std::nullopt, 1, 3);
+        return;
+    }
+    // The lengths along the bridge axis and across it, 3 line heights below the underside.
+    const int below = FigureSum(y0, -std::int64_t{PressureLines(3.0)});
+    const int end = FigureSum(below, -std::int64_t{gap});
+    const double Lx = model.GetFootingLength(0);
+    const int firstFooting = FigureSum(a.firstViewCentre, -std::int64_t{ToCoordinate(g.xOffset * c.scale)});
+    int firstRoom = 30000, firstSide = 0;
+    if (g.stepAcross) {
+        // Half the length from the footing centre to the pressure side's end.
+        const int half = ToCoordinate(Lx / 2.0 * c.scale);
+        const int from = o > 0 ? firstFooting : FigureSum(firstFooting, -std::int64_t{half});
+        DrawFigureLine(surface, firstFooting, y0, firstFooting, end);
+        graphics::DrawFigureDimensionValue(surface, firstRoom, firstSide, from, below, Lx / 2.0, 1, std::nullopt, 1, 3);
+    } else {
+        const int left = FigureSum(firstFooting, -std::int64_t{ToCoordinate(Lx / 2.0 * c.scale)});
+        const int right = FigureSum(firstFooting, ToCoordinate(Lx / 2.0 * c.scale));
+        DrawFigureLine(surface, left, y0, left, end);
+        DrawFigureLine(surface, right, y0, right, end);
+        graphics::DrawFigureDimensionValue(surface, firstRoom, firstSide, left, below, Lx, 1, std::nullopt, 1, 3);
+    }
+    // The loaded width in the second view: the footing across the bridge axis, or the wall's width.
+    const bool footingWidth = record.m_nLoadWidthRule == 1;
+    const double Lc = model.GetFootingLength(1);
+    const int secondFooting = FigureSum(a.secondViewCentre, ToCoordinate(g.yOffset * c.scale));
+    int secondRoom = 30000, secondSide = 0;
+    const auto link = [&](int& x, double metres) {
+        if (!(metres > 0.0)) return;
+        graphics::DrawFigureDimensionValue(surface, secondRoom, secondSide, x, below, metres, 1, std::nullopt, 1, 3);
+        x = FigureSum(x, ToCoordinate(metres * c.scale));
+    };
+    if (!footingWidth) {
+        int x = FigureSum(a.secondViewCentre, -std::int64_t{ToCoordinate(g.LW / 2.0 * c.scale)});
+        DrawFigureLine(surface, x, level(g.wallBase), x, end);
+        DrawFigureLine(surface, FigureSum(x, ToCoordinate(g.LW * c.scale)), level(g.wallBase),
+                       FigureSum(x, ToCoordinate(g.LW * c.scale)), end);
+        link(x, g.LW);
+        return;
+    }
+    int x = FigureSum(secondFooting, -std::int64_t{ToCoordinate(Lc / 2.0 * c.scale)});
+    DrawFigureLine(surface, x, y0, x, end);
+    DrawFigureLine(surface, FigureSum(x, ToCoordinate(Lc * c.scale)), y0, FigureSum(x, ToCoordinate(Lc * c.scale)), end);
+    if (g.stepAcross) {
+        // Split where the steps of the underside begin and end, in the view's order.
+        const double flat = g.B - g.SB[0] - g.BB[0] - (g.twoSteps ? g.SB[1] + g.BB[1] : 0.0);
+        std::vector<double> runs{flat, g.SB[0], g.BB[0]};
+        if (g.twoSteps) {
+            runs.push_back(g.SB[1]);
+            runs.push_back(g.BB[1]);
+        }
+        if (g.stepOption == 3) std::reverse(runs.begin(), runs.end());
+        for (const double r : runs) link(x, r);
+    } else {
+        // Split at the wall centre line.
+        link(x, Lc / 2.0 - g.yOffset);
+        link(x, Lc / 2.0 + g.yOffset);
+    }
+}
 
 // The computed pressure: triangle, tension zone, ground surface and the soil's symbols.
 void DrawComputedPressure(const CTarvoACalc& model, graphics::DrawingSurface& surface, const CEarthPressInfo& record,
@@ -92,7 +221,10 @@ void DrawComputedPressure(const CTarvoACalc& model, graphics::DrawingSurface& su
         graphics::DrawFigureText(surface, sx, FigureSum(yt, -std::int64_t{PressureLines(0.5)}), "φ");
         graphics::DrawFigureText(surface, sx, FigureSum(yt, -std::int64_t{PressureLines(1.5)}), "Ｃ");
     }
-    if (!stepBack) return;
+    if (!stepBack) {
+        if (force) DrawAbutmentBackForceExtras(model, surface, record, g, wall, b, o, v, zt);
+        return;
+    }
     // The footing's width in metres below it, the underside on to the diagram, and the face's base
     // level and height beside the diagram.
     const graphics::FigureAnchors& a = c.anchors;

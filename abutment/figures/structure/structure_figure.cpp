@@ -15,14 +15,18 @@
 #include "common/model/soil/earth_press_info.h"
 #include "common/model/soil/water_level_info.h"
 #include "common/model/text/text_format.h"
+#include "common/model/text/unit_label.h"
+#include "common/model/globals.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace abutment::figures {
@@ -284,6 +288,14 @@ void DrawPlanDimensions(graphics::DrawingSurface& surface, const AbutmentFigureG
         chain.Add(halfFooting + offset - halfWall);
         chain.Add(p.wallWidth);
         chain.Add(halfFooting - offset - halfWall);
+        // From the footing top under each wall face down to 0.8 mm below the chain.
+        const int chainY = StructureSum(std::int64_t{bottomY} - StructureLines(1.5), -std::int64_t{pileDrop});
+        const int footingTop = StructureSum(bottomY, StructureLen(g.wallBase > 0.0 ? g.wallBase : g.T));
+        const int end = StructureSum(chainY, -std::int64_t{StructureCtx().Mm(0.8)});
+        for (const int side : {-1, 1}) {
+            const int x = StructureSum(p.centre, side * std::int64_t{StructureLen(halfWall)});
+            DrawFigureLine(surface, x, footingTop, x, end);
+        }
     }
     const ViewPlace first = PlaceOfView(g, 0);
     if (g.BP + g.BS > 0.0) {
@@ -300,6 +312,15 @@ void DrawPlanDimensions(graphics::DrawingSurface& surface, const AbutmentFigureG
             parts.Add(g.BP);
             parts.Add(g.BS);
         }
+    }
+    if (g.tapered && g.taper > 0.0) {
+        // The taper's width below its lower end, outside the back face.
+        const bool backRight = g.abutmentSide != 0;
+        const int backFace = StructureSum(first.centre, (backRight ? 1 : -1) * std::int64_t{StructureLen(g.BW / 2.0)});
+        const int from = backRight ? backFace : StructureSum(backFace, -std::int64_t{StructureLen(g.taper)});
+        DimensionChain taper(surface, from,
+                             StructureSum(std::int64_t{bottomY} + StructureLen(g.H - g.H1 - g.H2), -std::int64_t{StructureLines(1.5)}), true);
+        taper.Add(g.taper);
     }
     const ViewPlace second = PlaceOfView(g, 1);
     DimensionChain width(surface, StructureSum(second.centre, -std::int64_t{StructureLen(g.LW / 2.0)}), StructureSum(topY, StructureLines(4.0)), true);
@@ -340,11 +361,90 @@ void DrawStepDimensions(graphics::DrawingSurface& surface, const AbutmentFigureG
     bh.Add(g.T - g.HB[0] - (g.twoSteps ? g.HB[1] : 0.0));
 }
 
-void DrawFootingDimensions(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int bottomY, int flags) {
+// The footing top under a wall face of the stepped view, from the profile's first-side end.
+double FootingTopUnderFace(const CTarvoACalc& model, const AbutmentFigureGeometry& g, bool leftFace) {
+    const int side = g.stepAcross ? (leftFace ? 1 : 3) : (leftFace ? 0 : 2);
+    const double overhang = model.GetFootingOverhang(side);
+    const bool nearOrigin = (StepDir(g) > 0) == leftFace;
+    return model.GetFootingDepthAt(nearOrigin ? overhang : g.B - overhang, 0);
+}
+
+// Heights beside the wall faces of the upper row: outside each face of the stepped view the footing
+// top under the face and the rest up to the top (4 line heights out), and 1.5 line heights out the
+// wall up to the seat and the parapet on the front face, to the taper and the taper's two heights
+// on the back face. With the step across the bridge axis the first view adds the parapet and the
+// taper's heights beside its own faces.
+void DrawFootingSideHeights(const CTarvoACalc& model, graphics::DrawingSurface& surface,
+                            const AbutmentFigureGeometry& g, int bottomY) {
+    const auto Y = [&](double level) { return StructureSum(bottomY, StructureLen(level)); };
+    const bool frontLeft = g.abutmentSide != 0;  // the seat side of the first view
+    const bool tapered = g.tapered && g.H1 + g.H2 > 0.0;
+    const int gap = StructureCtx().Mm(0.8);
+    const auto chainX = [&](const ViewPlace& p, bool left, double lines) {
+        return left ? StructureSum(p.left, -std::int64_t{StructureLines(lines)}) : StructureSum(p.right, StructureLines(lines));
+    };
+    const auto extension = [&](int fromX, int toX, double level) {
+        const int y = Y(level);
+        DrawFigureLine(surface, fromX, y, toX < fromX ? StructureSum(toX, -std::int64_t{gap}) : StructureSum(toX, gap), y);
+    };
+    const ViewPlace p = PlaceOfView(g, SteppedView(g));
+    for (const bool left : {true, false}) {
+        const double level = FootingTopUnderFace(model, g, left);
+        const int faceX = StructureSum(p.centre, (left ? -1 : 1) * std::int64_t{StructureLen(p.wallWidth / 2.0)});
+        const int outer = chainX(p, left, 4.0), inner = chainX(p, left, 1.5);
+        extension(faceX, outer, level);
+        extension(faceX, outer, g.H);
+        DimensionChain o(surface, outer, bottomY, false);
+        o.Add(level);
+        o.Add(g.H - level);
+        DimensionChain i(surface, inner, Y(level), false);
+        if (left == frontLeft) {
+            if (g.HP > 0.0) extension(faceX, inner, g.H - g.HP);
+            i.Add(g.H - g.HP - level);
+            i.Add(g.HP);
+        } else if (tapered) {
+            extension(faceX, inner, g.H - g.H1 - g.H2);
+            extension(faceX, inner, g.H - g.H1);
+            i.Add(g.H - g.H1 - g.H2 - level);
+            i.Add(g.H2);
+            i.Add(g.H1);
+        }
+    }
+    if (!g.stepAcross) return;
+    const ViewPlace first = PlaceOfView(g, 0);
+    const int frontX = chainX(first, frontLeft, 1.5), backX = chainX(first, !frontLeft, 1.5);
+    DimensionChain parapet(surface, frontX, Y(g.H - g.HP), false);
+    parapet.Add(g.HP);
+    if (tapered) {
+        DimensionChain taper(surface, backX, Y(g.H - g.H1 - g.H2), false);
+        taper.Add(g.H2);
+        taper.Add(g.H1);
+    }
+}
+
+// Extension lines down from the footing's ends to 0.8 mm below a chain at chainY: from the underside,
+// or on the stepped view's far end from the raised underside there.
+void DrawFootingEndExtensions(graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g, int view, int bottomY,
+                              int chainY) {
+    const ViewPlace p = PlaceOfView(g, view);
+    const int half = StructureLen(p.footingLength / 2.0);
+    const int end = StructureSum(chainY, -std::int64_t{StructureCtx().Mm(0.8)});
+    int leftY = bottomY, rightY = bottomY;
+    if (view == SteppedView(g)) {
+        const int raised = StructureSum(bottomY, StructureLen(g.HB[0] + (g.twoSteps ? g.HB[1] : 0.0)));
+        (StepDir(g) > 0 ? rightY : leftY) = raised;
+    }
+    DrawFigureLine(surface, StructureSum(p.footingCentre, -std::int64_t{half}), leftY, StructureSum(p.footingCentre, -std::int64_t{half}), end);
+    DrawFigureLine(surface, StructureSum(p.footingCentre, half), rightY, StructureSum(p.footingCentre, half), end);
+}
+
+void DrawFootingDimensions(const CTarvoACalc& model, graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g,
+                           int bottomY, int flags) {
     UseStructurePen(surface, 0, 1);
     const int y = StructureSum(std::int64_t{bottomY} - StructureLines(4.0), -std::int64_t{ToCoordinate(FigurePileDepth() * StructureCtx().scale)});
     if (flags & kFigureMainDimensions) {
         for (int view = 0; view < 2; ++view) {
+            DrawFootingEndExtensions(surface, g, view, bottomY, y);
             const ViewPlace p = PlaceOfView(g, view);
             const double offset = view == 0 ? g.xOffset : -g.yOffset;
             DimensionChain chain(surface, StructureSum(p.footingCentre, -std::int64_t{StructureLen(p.footingLength / 2.0)}), y, true);
@@ -356,12 +456,138 @@ void DrawFootingDimensions(graphics::DrawingSurface& surface, const AbutmentFigu
         DimensionChain height(surface, StructureSum(cross.footingCentre, -std::int64_t{StructureLen(cross.footingLength / 2.0)} - StructureLines(4.0)),
                               bottomY, false);
         height.Add(std::max(g.H, g.T));
+        DrawFootingSideHeights(model, surface, g, bottomY);
         return;
     }
+    DrawFootingEndExtensions(surface, g, SteppedView(g), bottomY, y);
     const ViewPlace p = PlaceOfView(g, SteppedView(g));
     DimensionChain whole(surface, StructureSum(p.footingCentre, -std::int64_t{StructureLen(g.B / 2.0)}), y, true);
     whole.Add(g.B);
     DrawStepDimensions(surface, g, bottomY);
+}
+
+// The stepped view's frame: a point `along` metres from the first side's end of the footing,
+// `level` metres above its underside.
+struct SteppedFrame {
+    int origin = 0, dir = 1, bottomY = 0;
+    double x0 = 0.0;
+    int X(double along) const { return StructureSum(origin, dir * std::int64_t{StructureLen(x0 + along)}); }
+    int Y(double level) const { return StructureSum(bottomY, StructureLen(level)); }
+};
+
+SteppedFrame FrameOfSteppedView(const AbutmentFigureGeometry& g, int bottomY) {
+    const ViewPlace p = PlaceOfView(g, SteppedView(g));
+    return {p.footingCentre, StepDir(g), bottomY, -g.B / 2.0};
+}
+
+// The first side's step tops as (along, level) corners from the end face's top to the far end.
+std::vector<std::pair<double, double>> FirstSideStepCorners(const AbutmentFigureGeometry& g) {
+    std::vector<std::pair<double, double>> corners{{0.0, g.HA[0]}};
+    double along = g.BA[0], level = g.HA[0];
+    corners.emplace_back(along, level);
+    const int risers = g.twoSteps ? 2 : 1;
+    for (int k = 0; k < risers; ++k) {
+        along += g.SA[k];
+        level += g.HA[k + 1];
+        corners.emplace_back(along, level);
+        along += g.BA[k + 1];
+        corners.emplace_back(along, level);
+    }
+    corners.emplace_back(g.B, g.T);
+    return corners;
+}
+
+// A vertical dimension from the underside up to a level at x, with the extension line from the
+// point on the soil to 0.8 mm beyond the dimension line.
+void DrawSoilHeightDimension(graphics::DrawingSurface& surface, const SteppedFrame& f, int x, int fromX, double level) {
+    if (!(level > 0.0)) return;
+    const int gap = StructureCtx().Mm(0.8);
+    const int y = f.Y(level);
+    const int beyond = x < fromX ? StructureSum(x, -std::int64_t{gap}) : StructureSum(x, gap);
+    DrawFigureLine(surface, fromX, y, beyond, y);
+    graphics::DrawFigureDimension(surface, {x, f.bottomY}, StructureLen(level),
+                                  FormatNumberTrimmed("%10.0f", level * 1000.0), 0, kChainHeads);
+}
+
+// The soil resting on the footing in the stepped view: constant height, the first side's step tops
+// raised by the height; constant slope, the model's outline over the footing continued at the slope
+// to 10 mm beyond the far edge. In the lower row the soil's heights at both ends of the view and
+// the slope's angle.
+void DrawSurchargeSoil(const CTarvoACalc& model, graphics::DrawingSurface& surface, const AbutmentFigureGeometry& g,
+                       int bottomY, int flags) {
+    SoilOnFootingBlock soil;
+    model.GetSoilOnFooting(soil);
+    if (soil.m_nShape != 1 && soil.m_nShape != 2) return;
+    if (soil.m_nShape == 2 && !(soil.m_dHd > 0.0)) return;
+    const graphics::FigureContext& c = StructureCtx();
+    const SteppedFrame f = FrameOfSteppedView(g, bottomY);
+    UseStructurePen(surface, 0, 1, graphics::ColourFromRgbValue(0x000080));
+    const ViewPlace p = PlaceOfView(g, SteppedView(g));
+    double firstLevel = 0.0, farLevel = 0.0;
+    double slope = 0.0;
+    graphics::Point slopeEnd{};
+    if (soil.m_nShape == 2) {
+        const auto corners = FirstSideStepCorners(g);
+        for (std::size_t i = 1; i < corners.size(); ++i) {
+            if (corners[i] == corners[i - 1]) continue;
+            DrawFigureLine(surface, f.X(corners[i - 1].first), f.Y(corners[i - 1].second + soil.m_dHd),
+                           f.X(corners[i].first), f.Y(corners[i].second + soil.m_dHd));
+        }
+        // The first step top with a width of its own carries the soil at the first end.
+        double level = 0.0;
+        for (int k = 0; k < (g.twoSteps ? 3 : 2); ++k) {
+            level += g.HA[k];
+            if (g.BA[k] > 0.0) break;
+        }
+        firstLevel = level + soil.m_dHd;
+        farLevel = g.T + soil.m_dHd;
+    } else {
+        CTarvoACalc::SoilOutline outline;
+        model.GetSoilOutline(outline);
+        std::vector<graphics::Point> line{{f.X(0.0), f.Y(model.GetSurchargeSurfaceHeight(0.0))}};
+        double lastAlong = 0.0, lastLevel = model.GetSurchargeSurfaceHeight(0.0);
+        if (outline.m_nValid != 0) {
+            for (const SoilSegment& s : outline.m_segments) {
+                if (s.m_nFlag == 0) continue;
+                line.push_back({f.X(s.m_dXStart), f.Y(s.m_dYStart)});
+                line.push_back({f.X(s.m_dXEnd), f.Y(s.m_dYEnd)});
+                lastAlong = s.m_dXEnd;
+                lastLevel = s.m_dYEnd;
+            }
+        }
+        slope = soil.m_dThetaD;
+        const double t = std::tan(slope * kRadiansPerDegree);
+        // On at the slope to 10 mm beyond the far edge.
+        const double run = g.B - lastAlong + (c.scale > 0.0 ? c.Mm(10.0) / c.scale : 0.0);
+        slopeEnd = {f.X(lastAlong + run), f.Y(lastLevel + run * t)};
+        line.push_back(slopeEnd);
+        for (std::size_t i = 1; i < line.size(); ++i)
+            DrawFigureLine(surface, line[i - 1].x, line[i - 1].y, line[i].x, line[i].y);
+        firstLevel = model.GetSurchargeSurfaceHeight(0.0);
+        farLevel = lastLevel + (g.B - lastAlong) * t;
+    }
+    if (!(flags & kFigureStepDimensions)) return;
+    UseStructurePen(surface, 0, 1);
+    const int outside = StructureLines(4.0);
+    const int firstEnd = f.X(0.0), farEnd = f.X(g.B);
+    const int dimFirst = f.dir > 0 ? StructureSum(p.left, -std::int64_t{outside}) : StructureSum(p.right, outside);
+    const int dimFar = f.dir > 0 ? StructureSum(p.right, outside) : StructureSum(p.left, -std::int64_t{outside});
+    DrawSoilHeightDimension(surface, f, dimFirst, firstEnd, firstLevel);
+    DrawSoilHeightDimension(surface, f, dimFar, farEnd, farLevel);
+    if (soil.m_nShape != 1) return;
+    // The slope's angle about the surface point above the far edge.
+    const graphics::Point centre{farEnd, f.Y(farLevel)};
+    const double from = f.dir > 0 ? 0.0 : 180.0;
+    const double to = f.dir > 0 ? slope : 180.0 - slope;
+    graphics::DrawFigureArc(surface, centre.x, centre.y, c.Mm(10.0), std::min(from, to), std::max(from, to),
+                            graphics::kFigureArcHeadAtStart | graphics::kFigureArcHeadAtEnd);
+    CUnitLabel unit(g_UnitSystem, 1);
+    char text[64];
+    std::snprintf(text, sizeof text, "%5.2f%s", slope, unit.GetPlainText(41).c_str());
+    const bool stepsRight = f.dir < 0;
+    const int boxLeft = stepsRight ? StructureSum(slopeEnd.x, -500) : slopeEnd.x;
+    graphics::DrawFigureTextInBox(surface, {boxLeft, StructureSum(slopeEnd.y, StructureLines(1.2) + c.lineHeight)},
+                                  {500, c.lineHeight}, text, stepsRight ? 5 : 3);
 }
 
 void ShowStructureFailure(graphics::DrawingSurface& surface, const graphics::Rect& box, graphics::Size size) {
@@ -470,6 +696,7 @@ void DrawStructureView(const CTarvoACalc& model, graphics::DrawingSurface& surfa
         }
     }
     if (earth) return;
+    if (!(flags & kFigureWallAlone) && (flags & steppedFlag)) DrawSurchargeSoil(model, surface, g, bottomY, flags);
     if (flags & kFigureMainDimensions) {
         const graphics::Size titleBox{kStructureTitleBox, c.lineHeight};
         if (flags & kFigureFirstView)
@@ -480,7 +707,7 @@ void DrawStructureView(const CTarvoACalc& model, graphics::DrawingSurface& surfa
                                           "橋軸直角方向", 4);
         DrawPlanDimensions(surface, g, bottomY, topY);
     }
-    DrawFootingDimensions(surface, g, bottomY, flags);
+    DrawFootingDimensions(model, surface, g, bottomY, flags);
 }
 
 void DrawWaterLevels(const CTarvoACalc& model, graphics::DrawingSurface& surface, int bottomY) {

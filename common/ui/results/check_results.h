@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/results/verdict_colours.h"
+
 class CRcPosition;
 
 namespace forms {
@@ -43,11 +45,6 @@ struct CheckResultDialogIds {
 inline constexpr CheckResultDialogIds kPierCheckResultDialogs{418, 426};
 inline constexpr CheckResultDialogIds kAbutmentCheckResultDialogs{395, 406};
 
-// Grid colours of the verdicts (0x00BBGGRR).
-inline constexpr std::int32_t kVerdictOkColour = 0xFFFF00;
-inline constexpr std::int32_t kVerdictOutColour = 255;
-inline constexpr std::int32_t kVerdictTextColour = 0x010101;
-inline constexpr std::int32_t kTauA1WarningColour = 0xFFFF;
 inline constexpr int kMinCaseColumns = 4;
 
 class MomentCheckResultTable {

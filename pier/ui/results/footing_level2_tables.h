@@ -1,61 +1,26 @@
 #pragma once
-// The level-2 result tables of one footing check position, one column per level-2 seismic case of
-// the section's direction, read only: the shear table "せん断力に対する照査" (CShearCapacityTableDlg,
-// 328) and the bending table "曲げﾓｰﾒﾝﾄに対する照査" (CMomentCheckTableDlg, 699). Three heading rows per
-// case: "(k)" with the inertia side, "浮力" with the buoyancy word, and the ground-motion type (with
-// the soil-constant reduction on piles: "Ⅰ･低減有"; direct: "ﾀｲﾌﾟⅠ"). The filling stops at the first
-// case without a result. Verdicts "OK" on cyan, "OUT" on red. Numbers follow the program's unit
-// system.
-//
-// Opener contract (the footing check pages): the block below; the dialogs return nothing.
+// The pier's level-2 tables of a footing check position, the shear table 328 and the bending table
+// 699: the shared tables (common/ui/results/footing_level2_tables.h) under the pier's names.
 
-#include <cstdint>
+#include "common/pile/stability/eq_case_root.h"
+#include "common/ui/results/footing_level2_tables.h"
 #include "pier/ui/forms/grid_cells.h"
 
-class CRcPosition;
-
-class CEqCaseRoot;
-
 namespace pier {
+
 using ::CEqCaseRoot;
-}
+using results::kMomentCheckTableDialog;
+using results::kShearCapacityTableDialog;
+using results::Level2TableBlock;
 
-namespace pier::ui {
-}
-
-namespace pier {
-
-inline constexpr const char* kShearCapacityTableDialog = "CShearCapacityTableDlg";
-inline constexpr const char* kMomentCheckTableDialog = "CMomentCheckTableDlg";
-
-struct Level2TableBlock {
-    std::int32_t shearSpanCorrection = 0;  // shear: rows 8-10 filled only with 1
-    std::int32_t direction = 0;
-    std::int32_t foundationType = 0;       // 0 direct, 1 piles
-    const CRcPosition* position = nullptr;
-    const CEqCaseRoot* cases = nullptr;
+class ShearCapacityTablePresenter : public results::ShearCapacityTablePresenter {
+public:
+    static constexpr int kTemplateId = results::kPierLevel2Tables.shearTemplate;
 };
 
-class ShearCapacityTablePresenter {
+class MomentCheckTablePresenter : public results::MomentCheckTablePresenter {
 public:
-    static constexpr int kTemplateId = 328;
-    static constexpr const char* kCaption = "せん断力に対する照査";
-    void CopyIn(const Level2TableBlock& block) { block_ = &block; }
-    void Fill(ui::GridCells& grid) const;
-
-private:
-    const Level2TableBlock* block_ = nullptr;
-};
-
-class MomentCheckTablePresenter {
-public:
-    static constexpr int kTemplateId = 699;
-    static constexpr const char* kCaption = "曲げﾓｰﾒﾝﾄに対する照査";
-    void CopyIn(const Level2TableBlock& block) { block_ = &block; }
-    void Fill(ui::GridCells& grid) const;
-
-private:
-    const Level2TableBlock* block_ = nullptr;
+    static constexpr int kTemplateId = results::kPierLevel2Tables.momentTemplate;
 };
 
 }  // namespace pier

@@ -7,7 +7,10 @@
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report.h"
+#include "abutment/model/footing/footing_option.h"
 #include "abutment/report/chapters/footing_level2/footing_level2_chapter.h"
+#include "common/model/forces/force_kind.h"
+#include "common/model/forces/force_table.h"
 #include "common/graphics/pdf/pdf_surface.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
@@ -17,6 +20,7 @@
 #include "common/rc/steel_bar_table_scope.h"
 #include "common/report/footing/footing_check_walk.h"
 #include "common/report/table/print_table.h"
+#include "common/report/text/report_text.h"
 #include "common/report/writer/table_observer.h"
 #include "fixtures/footing_level2_fixtures.h"
 #include "platform/core/message_service.h"
@@ -162,6 +166,8 @@ std::vector<Level2Grab::Grid> TablesOf(const std::vector<Level2Grab>& pages, int
 
 double Cell(const Level2Grab::Grid& grid, int r, int c) { return std::stod(grid.At(r, c)); }
 
+Level2Fixture OverhangFixture(int earthPressure);
+
 // Detailed print on piles and on a direct foundation: every printed position opens a page (its
 // group heading only before the first of its group), the force summary takes number (1) with one
 // table per level-2 case, and the contents list the three groups and one entry per section and side.
@@ -187,7 +193,11 @@ TEST_F(FootingLevel2Chapter, DetailedPrintOpensAPageForEveryPositionAndListsTheG
                                                         "2:A-A断面 (橋軸方向 起点側)[上側鉄筋]"}));
         const auto printed = PrintPages(records);
         const auto lines = Level2Lines(printed);
-        EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("(1)作用力の集計")), 2) << "one per position";
+        // The force items before it take their numbers; the summary follows them, once per position.
+        const auto summaries = std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.size() > 2 && l[0] == '(' && l.find(")作用力の集計") != std::string::npos;
+        });
+        EXPECT_EQ(summaries, 2) << "one per position";
         EXPECT_TRUE(HasLine(lines, "※()内は、せん断力の作用方向の判定に用いる曲げモーメント。"));
         // The case captions: a direct foundation's ends after the buoyancy.
         std::vector<std::string> captions;
@@ -537,17 +547,22 @@ TEST_F(FootingLevel2Chapter, MeasuredHeightIsDrawnHeight) {
 TEST_F(FootingLevel2Chapter, BothFixturesAsPdfWhenAsked) {
     const char* folder = std::getenv("ZW_REPORT_PDF");
     if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
-    for (const bool piles : {false, true}) {
-        Level2Fixture fixture;
+    // The third: the positions 0.6 m from the wall centre with the level-2 earth pressures (option 3),
+    // the pile-head forces and a dead-load arbitrary load, so that every force item of a pile
+    // foundation prints.
+    for (const int variant : {0, 1, 2}) {
+        const bool piles = variant > 0;
+        Level2Fixture fixture = variant == 2 ? OverhangFixture(3) : Level2Fixture{};
+        fixture.pileHeadForces = fixture.deadLoadAnyload = variant == 2;
         fixture.piles = piles;
         fixture.hoopRecord = piles;
         Build(fixture);
         const auto records = Paginate();
         graphics::PdfPaper paper;
         paper.edgeMm = 5.0;
-        graphics::PdfSurface pdf(std::string(folder) + (piles ? "/abutment_footing_level2_piles.pdf"
-                                                              : "/abutment_footing_level2_direct.pdf"),
-                                 paper);
+        const char* names[3] = {"/abutment_footing_level2_direct.pdf", "/abutment_footing_level2_piles.pdf",
+                                "/abutment_footing_level2_forces.pdf"};
+        graphics::PdfSurface pdf(std::string(folder) + names[variant], paper);
         ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, document.GetModel().GetPrintForm(), nullptr));
         for (const auto& record : records) {
             pdf.BeginPage();
@@ -556,6 +571,268 @@ TEST_F(FootingLevel2Chapter, BothFixturesAsPdfWhenAsked) {
         }
         EXPECT_EQ(pdf.PageCount(), static_cast<int>(records.size()));
     }
+}
+
+// ---- force items 0 to 8 at level 2 ----
+
+// The position's force captions "(n)…による作用力" / "(n)作用力の集計" in print order.
+std::vector<std::string> ForceCaptions(const std::vector<std::string>& lines) {
+    std::vector<std::string> captions;
+    for (const std::string& l : lines)
+        if (!l.empty() && l[0] == '(' &&
+            (l.find("による作用力") != std::string::npos || l.find(")作用力の集計") != std::string::npos))
+            captions.push_back(l);
+    return captions;
+}
+
+// Positions 0.6 m from the wall centre, at the wall face of A-A (BW = 1.2 m), the overhang beyond
+// them a = 1.4 m; piles; the earth pressure as "土圧による作用力の取扱" asks.
+Level2Fixture OverhangFixture(int earthPressure) {
+    Level2Fixture fixture;
+    fixture.distance = 0.6;
+    fixture.earthPressure = earthPressure;
+    return fixture;
+}
+
+// A position printed in detail lists its force items from (1), each numbered only when it prints
+// and in the level-1 chapter's order, the level-2 summary last; the check result takes the next
+// number. There is no ground reaction and no overload at level 2.
+TEST_F(FootingLevel2Chapter, ForceItemsAreNumberedInOrderOnlyWhenPrinted) {
+    Build(OverhangFixture(3));
+    const auto printed = PrintPages(Paginate());
+    const auto lines = Level2Lines(printed);
+    const auto captions = ForceCaptions(lines);
+    // Two positions: each numbers its own items from 1.
+    std::vector<std::string> first(captions.begin(), captions.begin() + static_cast<long>(captions.size() / 2));
+    ASSERT_GE(first.size(), 3u);
+    EXPECT_EQ(first.front(), "(1)躯体自重による作用力");
+    EXPECT_EQ(first.back(), report::FormatText("(%d)作用力の集計", static_cast<int>(first.size())));
+    for (std::size_t n = 0; n < first.size(); ++n)
+        EXPECT_EQ(first[n].rfind("(" + std::to_string(n + 1) + ")", 0), 0u) << first[n];
+    EXPECT_TRUE(std::find(first.begin(), first.end(), "(2)裏込め土による作用力") != first.end()) << "A-A is the heel";
+    EXPECT_TRUE(std::find_if(first.begin(), first.end(), [](const std::string& l) {
+                    return l.find("橋台背面土圧による作用力") != std::string::npos;
+                }) != first.end());
+    for (const std::string& l : captions) {
+        EXPECT_EQ(l.find("地盤反力"), std::string::npos) << l;
+        EXPECT_EQ(l.find("過載荷重"), std::string::npos) << l;
+    }
+    EXPECT_TRUE(HasLine(lines, report::FormatText("(%d)応力計算結果", static_cast<int>(first.size()) + 1)));
+}
+
+// The earth pressure behind the abutment per level-2 case, by each "土圧による作用力の取扱" from
+// the entered intensities (level-1 ordinary 10, seismic 20, level-2 type I 30, type II 40 kN/m; case
+// 2 is type II): Pv = pv·4.0 m (the abutment back's loading width, the wall's 4.0 m across), spread as the triangle 0 at the wall
+// face to 2·Pv/a at the edge, so beyond the face S = Pv and M = Pv·X with the lever X = 2a/3 =
+// 0.933 m (a = 1.4 m, rounded to the millimetre as lengths are), by hand; the
+// printed S and M are the stored element of the case. Without a handling (0) the item is absent.
+TEST_F(FootingLevel2Chapter, EarthPressurePrintsTheStoredForcesOfEachHandling) {
+    struct Case {
+        int handling;
+        double pv[3];  // kN/m, per level-2 case
+    };
+    const Case cases[] = {{1, {10.0, 10.0, 10.0}}, {2, {20.0, 20.0, 20.0}}, {3, {30.0, 30.0, 40.0}}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE("handling " + std::to_string(k.handling));
+        Build(OverhangFixture(k.handling));
+        Start(CTamsoloDoc::kOutputPrinting, 1);
+        abutment::FootingForceBlocks& forces = Chapter().Forces();
+        ASSERT_EQ(forces.GetFootingForceItemCount(0, 0, 0, 0, abutment::FootingForceBlocks::kAbutmentBackEarth, 0), 1);
+        const Level2Grab grab = Grab([&](graphics::DrawingSurface* s) {
+            return forces.PrintFootingEarthPressureForces(s, 0, 4, 0, 0, 0, 0, 0, 2, true, true);
+        });
+        EXPECT_TRUE(HasLine(grab.lines, "(4)橋台背面土圧による作用力"));
+        const auto tables = TablesOf(std::vector<Level2Grab>{grab}, 4, 8);
+        ASSERT_EQ(tables.size(), 1u);
+        const auto& t = tables[0];
+        const CRcPosition& position = Position(0);
+        for (int c = 0; c < 3; ++c) {
+            SCOPED_TRACE("case " + std::to_string(c));
+            const double pv = k.pv[c] * 4.0;
+            EXPECT_EQ(t.At(c + 1, 0), std::to_string(c + 1));
+            EXPECT_EQ(t.At(c + 1, 1), "地震時");
+            EXPECT_NEAR(Cell(t, c + 1, 2), pv, 0.05) << "Pv";
+            EXPECT_NEAR(Cell(t, c + 1, 6), pv, 0.05) << "S = Pv beyond the face";
+            EXPECT_EQ(t.At(c + 1, 5), "0.933") << "X = 2a/3";
+            EXPECT_NEAR(Cell(t, c + 1, 7), pv * 0.933, 0.05) << "M = Pv·X";
+            const CForceTableElement* stored = position.GetResult(c, 0)->FindElement(ForceKind::AbutmentEarthPressure);
+            ASSERT_NE(stored, nullptr);
+            EXPECT_NEAR(Cell(t, c + 1, 6), stored->m_dV, 0.05);
+            EXPECT_NEAR(Cell(t, c + 1, 7), stored->m_dMx, 0.05);
+        }
+    }
+    Build(OverhangFixture(0));
+    EXPECT_EQ(Chapter().Forces().GetFootingForceItemCount(0, 0, 0, 0, abutment::FootingForceBlocks::kAbutmentBackEarth, 0),
+              0);
+}
+
+// The footing body beyond the face by hand: V = H·B·L·γ = 1.0 × 1.4 × 7.0 × 24.5 = 240.1 kN, X =
+// 1.4 / 2 = 0.700 m, Mx = 168.1 kN·m; the level-2 summary lists the same body force.
+TEST_F(FootingLevel2Chapter, SelfWeightBeyondThePositionByHand) {
+    Build(OverhangFixture(3));
+    Start(CTamsoloDoc::kOutputPrinting, 1);
+    abutment::FootingWeightBlocks& weights = Chapter().Weights();
+    const Level2Grab volume = Grab([&](graphics::DrawingSurface* s) {
+        return weights.PrintFootingForceItem(s, 0, 1, 0, 0, 0, 0, 0, 0, true, 0);
+    });
+    EXPECT_TRUE(HasLine(volume.lines, "(1)躯体自重による作用力"));
+    bool found = false;
+    for (const auto& t : volume.tables)
+        for (int r = 0; r < t.rows; ++r)
+            for (int c = 0; c < t.columns; ++c) found = found || t.At(r, c) == "240.1";
+    EXPECT_TRUE(found) << "V = 1.0·1.4·7.0·24.5";
+    const Level2Grab force = Grab([&](graphics::DrawingSurface* s) {
+        return weights.PrintFootingForceItem(s, 0, 1, 0, 0, 0, 0, 0, 1, true, 0);
+    });
+    ASSERT_FALSE(force.tables.empty());
+    std::string all;
+    for (const auto& t : force.tables)
+        for (const auto& row : t.text)
+            for (const auto& cell : row) all += cell + "|";
+    EXPECT_NE(all.find("0.700"), std::string::npos) << all;
+    EXPECT_NE(all.find("168.1"), std::string::npos) << all;
+    const CForceTableElement* body = Position(0).GetResult(0, 0)->FindElement(ForceKind::Body);
+    ASSERT_NE(body, nullptr);
+    EXPECT_NEAR(body->m_dV, 240.1, 0.05);
+    EXPECT_NEAR(body->m_dMx, 168.1, 0.05);
+}
+
+// The pile reactions over the level-2 cases: each case's "計" row is its stored pile-reaction
+// element (negated, as the level-1 table prints it); the heel row carries 0, 2000 and 0 kN a pile.
+TEST_F(FootingLevel2Chapter, PileReactionsFollowTheLevel2Cases) {
+    Build(OverhangFixture(3));
+    Start(CTamsoloDoc::kOutputPrinting, 1);
+    abutment::FootingForceBlocks& forces = Chapter().Forces();
+    ASSERT_EQ(forces.CaseCount(0), 3);
+    ASSERT_EQ(forces.GetFootingForceItemCount(0, 0, 0, 0, abutment::FootingForceBlocks::kReactions, 0), 1);
+    const int n = forces.PileTables().EntryCount(0, 0, 0, 0);
+    ASSERT_GT(n, 0);
+    if (forces.UsesPileReactionMoments(0)) GTEST_SKIP() << "the fixture's level-2 pile option takes the moments form";
+    const Level2Grab grab = Grab([&](graphics::DrawingSurface* s) {
+        return forces.PrintFootingPileReactionForces(s, 0, 5, 0, 0, 0, 0, 0, 3 * n - 1, true);
+    });
+    EXPECT_TRUE(HasLine(grab.lines, "(5)杭反力による作用力"));
+    const auto& t = grab.tables.back();
+    std::vector<int> totals;
+    for (int r = 1; r < t.rows; ++r)
+        if (t.At(r, 1) == "計") totals.push_back(r);
+    ASSERT_EQ(totals.size(), 3u);
+    const CRcPosition& position = Position(0);
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE("case " + std::to_string(c));
+        const CForceTableElement* stored = position.GetResult(c, 0)->FindElement(ForceKind::PileReaction);
+        const double v = stored != nullptr ? stored->m_dV : 0.0;
+        const double m = stored != nullptr ? stored->m_dMx : 0.0;
+        EXPECT_NEAR(Cell(t, totals[static_cast<std::size_t>(c)], 4), -v, 0.05);
+        EXPECT_NEAR(Cell(t, totals[static_cast<std::size_t>(c)], 6), -m, 0.05);
+    }
+    EXPECT_NE(Cell(t, totals[1], 4), 0.0) << "the 2000 kN case loads the heel row";
+}
+
+// Measured = drawn for every level-2 force block of the position, and a missing position fails.
+TEST_F(FootingLevel2Chapter, ForceBlocksDrawTheHeightTheyMeasure) {
+    Build(OverhangFixture(3));
+    Start(CTamsoloDoc::kOutputPrinting, 1);
+    abutment::FootingForceBlocks& forces = Chapter().Forces();
+    abutment::FootingWeightBlocks& weights = Chapter().Weights();
+    for (const bool first : {true, false}) {
+        for (int item = 0; item <= 4; ++item)
+            for (int row = 0; row < 15; ++row)
+                EXPECT_EQ(weights.PrintFootingForceItem(nullptr, 100, 1, 0, 0, 0, 0, item, row, first, 0),
+                          weights.PrintFootingForceItem(&surface, 100, 1, 0, 0, 0, 0, item, row, first, 0))
+                    << "item " << item << " row " << row;
+        for (const auto& range : {std::pair<int, int>{0, 2}, {1, 2}})
+            EXPECT_EQ(forces.PrintFootingEarthPressureForces(nullptr, 100, 2, 0, 0, 0, 0, range.first, range.second,
+                                                             true, first),
+                      forces.PrintFootingEarthPressureForces(&surface, 100, 2, 0, 0, 0, 0, range.first, range.second,
+                                                             true, first));
+        for (int c = 0; c < 3; ++c)
+            for (int component = 0; component < 3; ++component)
+                EXPECT_EQ(forces.PrintFootingPileReactionForcesLV2(nullptr, 100, 3, 0, 0, 0, 0, c, component, first),
+                          forces.PrintFootingPileReactionForcesLV2(&surface, 100, 3, 0, 0, 0, 0, c, component, first));
+        EXPECT_EQ(forces.PrintFootingPileReactionForces(nullptr, 100, 3, 0, 0, 0, 0, 0, 1, first),
+                  forces.PrintFootingPileReactionForces(&surface, 100, 3, 0, 0, 0, 0, 0, 1, first));
+    }
+    EXPECT_EQ(forces.PrintFootingEarthPressureForces(nullptr, 0, 2, 0, 0, 0, 5, 0, 0, true, true), -1);
+    EXPECT_EQ(forces.PrintFootingEarthPressureForces(&surface, 0, 2, 0, 0, 0, 0, 0, 3, true, true), -1)
+        << "a fourth case does not exist";
+}
+
+// With the pile-head forces of the level-2 cases the pile item is the moments form, case by case:
+// each case's title names its inertia direction, buoyancy, motion type and soil constants, and its
+// ΣM line sums -MX + MY + MT into the stored pile-reaction element. The 2000 kN case by hand: MX =
+// 3 piles × 2000 × 0.800 = 4800.0 kN·m, MY = H·Y = 3 × 10 × 0.5 = 15.0 kN·m (Y the position's
+// moment level), MT = 3 × 5 = 15.0 kN·m, ΣM = -4770.0 kN·m.
+TEST_F(FootingLevel2Chapter, PileHeadForcesPrintTheMomentsFormPerLevel2Case) {
+    Level2Fixture fixture = OverhangFixture(3);
+    fixture.pileHeadForces = true;
+    Build(fixture);
+    Start(CTamsoloDoc::kOutputPrinting, 1);
+    abutment::FootingForceBlocks& forces = Chapter().Forces();
+    ASSERT_TRUE(forces.UsesPileReactionMoments(0));
+    const CRcPosition& position = Position(0);
+    const char* titles[3] = {"■ 1 ｹｰｽ [慣性力方向:起点方向] [浮力無視] [地震動ﾀｲﾌﾟⅠ] [低減無]",
+                             "■ 2 ｹｰｽ [慣性力方向:起点方向] [浮力無視] [地震動ﾀｲﾌﾟⅠ] [低減無]",
+                             "■ 3 ｹｰｽ [慣性力方向:起点方向] [浮力無視] [地震動ﾀｲﾌﾟⅡ] [低減有]"};
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE("case " + std::to_string(c));
+        Level2Grab all;
+        for (int component = 0; component < 3; ++component) {
+            const Level2Grab part = Grab([&](graphics::DrawingSurface* s) {
+                return forces.PrintFootingPileReactionForcesLV2(s, 0, 4, 0, 0, 0, 0, c, component, true);
+            });
+            all.lines.insert(all.lines.end(), part.lines.begin(), part.lines.end());
+        }
+        EXPECT_EQ(HasLine(all.lines, "(4)杭反力による作用力"), c == 0);
+        EXPECT_TRUE(HasLine(all.lines, titles[c]));
+        const CForceTableElement* element = position.GetResult(c, 0)->FindElement(ForceKind::PileReaction);
+        ASSERT_NE(element, nullptr);
+        std::string sum;
+        for (const std::string& l : all.lines)
+            if (l.rfind("ΣＭ = ", 0) == 0) sum = l;
+        const std::string tail = report::FormatText("= %.1f kN･m", element->m_dMx);
+        ASSERT_GE(sum.size(), tail.size()) << sum;
+        EXPECT_EQ(sum.substr(sum.size() - tail.size()), tail) << sum;
+        if (c == 1) EXPECT_EQ(sum, "ΣＭ = -4800.0 + 15.0 + 15.0 = -4770.0 kN･m");
+    }
+}
+
+// The arbitrary loads at level 2 are the dead-load case's, in every level-2 case: P1 100 kN at 1.5 m
+// from the wall centre, 0.6 m beyond the position, X = 1.5 - 0.6 = 0.900 m and Mx = 100 × 0.9 =
+// 90.0 kN·m by hand, the stored element of each case; one load, so no "合計" row.
+TEST_F(FootingLevel2Chapter, DeadLoadArbitraryLoadsInEveryLevel2Case) {
+    Level2Fixture fixture = OverhangFixture(3);
+    fixture.deadLoadAnyload = true;
+    Build(fixture);
+    Start(CTamsoloDoc::kOutputPrinting, 1);
+    abutment::FootingForceBlocks& forces = Chapter().Forces();
+    ASSERT_EQ(forces.GetFootingForceItemCount(0, 0, 0, 0, abutment::FootingForceBlocks::kAnyloads, 0), 1);
+    std::vector<abutment::FootingForceBlocks::AnyloadRow> rows;
+    ASSERT_TRUE(forces.AnyloadRows(0, 0, 0, 0, rows));
+    ASSERT_EQ(rows.size(), 3u);
+    const Level2Grab grab = Grab([&](graphics::DrawingSurface* s) {
+        return forces.PrintFootingAnyloadForces(s, 0, 6, 0, 0, 0, 0, 0, 2, true);
+    });
+    EXPECT_TRUE(HasLine(grab.lines, "(6)任意荷重による作用力"));
+    ASSERT_EQ(grab.tables.size(), 1u);
+    const auto& t = grab.tables[0];
+    ASSERT_EQ(t.rows, 4);
+    const CRcPosition& position = Position(0);
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE("case " + std::to_string(c));
+        EXPECT_EQ(t.At(c + 1, 0), std::to_string(c + 1));
+        EXPECT_EQ(t.At(c + 1, 1), "地震時");
+        EXPECT_EQ(t.At(c + 1, 2), "P1");
+        EXPECT_EQ(t.At(c + 1, 4), "100.0");
+        EXPECT_EQ(t.At(c + 1, 5), "0.900");
+        EXPECT_EQ(t.At(c + 1, 6), "90.0");
+        const CForceTableElement* stored = position.GetResult(c, 0)->FindElement(ForceKind::Anyload);
+        ASSERT_NE(stored, nullptr);
+        EXPECT_NEAR(stored->m_dV, 100.0, 0.05);
+        EXPECT_NEAR(stored->m_dMx, 90.0, 0.05);
+    }
+    EXPECT_EQ(forces.PrintFootingAnyloadForces(nullptr, 100, 6, 0, 0, 0, 0, 1, 2, false),
+              forces.PrintFootingAnyloadForces(&surface, 100, 6, 0, 0, 0, 0, 1, 2, false));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "abutment/report/abutment_report.h"
 #include "abutment/report/chapters/parapet/parapet_chapter.h"
 #include "common/graphics/pdf/pdf_surface.h"
+#include "common/rc/section/rc_steel_bar_info.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/rc/check/rc_shear_rebar_data.h"
 #include "common/rc/section/rc_rectangle.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -42,6 +44,7 @@ using Kind = graphics::RecordingSurface::CallKind;
 
 struct ParapetGrab : report::TableObserver {
     void OnLine(int, int, std::string_view text) override { lines.emplace_back(text); }
+    void OnFigure(int, int, std::string_view name) override { figures.emplace_back(name); }
     void OnTable(const CPrintTable& table, int, int) override {
         std::vector<std::vector<std::string>> grid;
         for (int r = 0; r < table.GetRowCount(); ++r) {
@@ -64,6 +67,7 @@ struct ParapetGrab : report::TableObserver {
         return false;
     }
     std::vector<std::string> lines;
+    std::vector<std::string> figures;
     std::vector<std::vector<std::vector<std::string>>> tables;
 };
 
@@ -1172,6 +1176,245 @@ TEST_F(ParapetChapterTest, EveryDeviceBlockIsMeasuredAsHighAsItDraws) {
 
 // The chapter of two fixtures as PDFs to be looked at (pdftoppm -png -r 80): only when
 // ZW_REPORT_PDF names a folder.
+// ---- group 0: the parapet's earth pressure ----
+
+// Coulomb's active coefficient for a vertical wall and level backfill, φ 30° and δ = φ/3 = 10°:
+//   KA = cos²φ / (cosδ · (1 + √(sin(φ+δ)·sinφ / cosδ))²) = 0.75 / (0.98481 · 1.80208²) = 0.308
+constexpr const char* kCoulombKa = "0.308";
+
+struct EarthPressureBlockCase {
+    const char* name;
+    bool computed;
+    bool detailed;
+    std::vector<const char*> values;  // printed as the record holds them
+    bool figure;
+};
+
+TEST_F(ParapetChapterTest, TheParapetsEarthPressureStandsBetweenTheConditionsAndTheFigure) {
+    const std::vector<EarthPressureBlockCase> cases{
+        // Entered: KA 0.3 and KEA 0.5, δ 10° and 0°; no figure for entered coefficients.
+        {"entered, detailed print", false, true, {"0.300", "0.500", "10.00", "0.00"}, false},
+        {"entered, summary print", false, false, {"0.300", "0.500", "10.00", "0.00"}, false},
+        // Computed: the chapter passes its own switch on, so the figure draws in summary print too.
+        {"computed, summary print", true, false, {"主働土圧", kCoulombKa}, true},
+        {"computed, detailed print", true, true, {"主働土圧", kCoulombKa}, true},
+    };
+    for (const EarthPressureBlockCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParapetOptions options;
+        options.computedEarthPressure = c.computed;
+        Build(options);
+        document.GetModel().GetPrintOrder().GetRecord(3)->m_bDetail = c.detailed ? 1 : 0;
+        Paginate();
+        ParapetGrab grab;
+        Chapter().Sections().SetObserver(&grab);
+        std::vector<std::string> texts;
+        for (const CPrintPageManageInfo& r : Records())
+            if (r.m_nStartSection == ParapetChapter::kConditions)
+                for (const std::string& t : PageTexts(r)) texts.push_back(t);
+        Chapter().Sections().SetObserver(nullptr);
+        const auto at = [&](const std::string& part) {
+            int found = -1, count = 0;
+            for (std::size_t k = 0; k < texts.size(); ++k)
+                if (texts[k].find(part) != std::string::npos) {
+                    if (found < 0) found = static_cast<int>(k);
+                    ++count;
+                }
+            EXPECT_EQ(count, 1) << part;
+            return found;
+        };
+        const int conditions = at("設計条件");
+        const int heading = at("胸壁設計用土圧");
+        const int figure = at("構造寸法図");
+        EXPECT_LT(conditions, heading);
+        EXPECT_LT(heading, figure);
+        for (const char* v : c.values) EXPECT_TRUE(Contains(texts, v)) << v;
+        const bool drewFigure =
+            std::find(grab.figures.begin(), grab.figures.end(), "胸壁設計用土圧の図") != grab.figures.end();
+        EXPECT_EQ(drewFigure, c.figure);
+    }
+}
+
+// The block as the chapter places it: measured as high as drawn, item 0 nothing; a method the
+// record cannot hold fails the chapter instead of printing a part of it.
+TEST_F(ParapetChapterTest, TheEarthPressureBlockMeasuresAsItDrawsAndABadMethodFailsTheChapter) {
+    for (const bool computed : {false, true}) {
+        SCOPED_TRACE(computed);
+        ParapetOptions options;
+        options.computedEarthPressure = computed;
+        Build(options);
+        Start(CTamsoloDoc::kOutputPrinting);
+        ParapetSections& s = Chapter().Sections();
+        EXPECT_EQ(s.PrintEarthPressure(&surface, 0, 4, 1, 0, false), 0);
+        for (int item = 1; item < 4; ++item)
+            for (const bool first : {true, false}) {
+                const int drawn = s.PrintEarthPressure(&surface, 0, 4, 1, item, first);
+                EXPECT_EQ(s.PrintEarthPressure(nullptr, 0, 4, 1, item, first), drawn) << item;
+                // Entered coefficients are one table under item 1; computed ones fill all three.
+                if (item == 1 || computed)
+                    EXPECT_GT(drawn, 0) << item;
+                else
+                    EXPECT_EQ(drawn, 0) << item;
+            }
+    }
+    Parapet().m_nEarthPressureMode = 2;
+    Start(CTamsoloDoc::kOutputPrinting);
+    EXPECT_LT(Chapter().Sections().PrintEarthPressure(nullptr, 0, 4, 1, 1, true), 0);
+    EXPECT_FALSE(Chapter().Paginate(&surface));
+}
+
+// On pages of many heights group 0 prints every line and table once, in the order of one tall page;
+// a page breaking inside the earth-pressure block resumes at the item it recorded.
+TEST_F(ParapetChapterTest, APageBreakInsideTheEarthPressureBlockResumesAtItsItem) {
+    ParapetOptions options;
+    options.computedEarthPressure = true;
+    Build(options);
+    const auto groupZero = [&](double heightMm, bool& resumedInside) {
+        report.Context().Page().SetDevicePage(report::DevicePage::ForPaper(210, heightMm, 600, 5));
+        Paginate();
+        ParapetGrab grab;
+        Chapter().Sections().SetObserver(&grab);
+        for (const CPrintPageManageInfo& r : Records()) {
+            if (r.m_nStartSection != ParapetChapter::kConditions) continue;
+            if (r.Position(3) == 1 && r.Position(4) >= 2) resumedInside = true;
+            PageTexts(r);
+        }
+        Chapter().Sections().SetObserver(nullptr);
+        std::vector<std::string> all = grab.lines;
+        for (const std::string& cell : grab.Cells()) all.push_back(cell);
+        all.insert(all.end(), grab.figures.begin(), grab.figures.end());
+        return all;
+    };
+    bool unused = false;
+    const std::vector<std::string> reference = groupZero(1200.0, unused);
+    ASSERT_TRUE(std::find(reference.begin(), reference.end(), "胸壁設計用土圧の図") != reference.end());
+    int resumed = 0;
+    for (double height = 192.0; height <= 297.0; height += 3.0) {
+        SCOPED_TRACE(height);
+        bool inside = false;
+        EXPECT_EQ(groupZero(height, inside), reference);
+        if (inside) ++resumed;
+    }
+    EXPECT_GT(resumed, 0) << "no page height broke inside the block";
+}
+
+// The coefficients group 0 prints are those the earth-pressure force block multiplies, and the force
+// is the one worked by hand from P = ½·γ·he²·K·cosδ and M = P·he/3 (γ 18 kN/m³ of the backfill):
+//   ordinary (no slab): he = HP 1.2, KA 0.3, δ 10°: P = ½·18·1.44·0.3·0.98481 = 3.829 kN/m,
+//     M = 3.829·1.2/3 = 1.532 kN·m/m;
+//   seismic (with the slab): he = 1.2 − HR1 0.3 = 0.9, KEA 0.5, δE 0°: P = ½·18·0.81·0.5 = 3.645 kN/m,
+//     M = 3.645·0.9/3 = 1.094 kN·m/m.
+struct EarthForceCase {
+    bool slab;
+    const char* coefficient;
+    const char* height;
+    const char* delta;
+    const char* force;
+    const char* moment;
+};
+
+TEST_F(ParapetChapterTest, TheEarthPressureForceUsesTheConditionsCoefficientAndIsThatWorkedByHand) {
+    const std::vector<EarthForceCase> cases{{false, "0.300", "1.200", "10.00", "3.8", "1.5"},
+                                            {true, "0.500", "0.900", "0.00", "3.6", "1.1"}};
+    for (const EarthForceCase& c : cases) {
+        SCOPED_TRACE(c.slab);
+        ParapetOptions options;
+        options.slab = c.slab;
+        Build(options);
+        Start(CTamsoloDoc::kOutputPrinting);
+        ParapetSections& s = Chapter().Sections();
+        ParapetGrab conditions;
+        s.SetObserver(&conditions);
+        s.PrintEarthPressure(&surface, 0, 4, 1, 1, true);
+        EXPECT_TRUE(conditions.HasCell(c.coefficient));
+        ParapetGrab force;
+        s.SetObserver(&force);
+        ParapetSections::FaceBlock b;
+        b.face = 1;
+        b.item = 2;
+        s.PrintEarthPressureForces(&surface, 0, b, 2, true);
+        s.SetObserver(nullptr);
+        // The P line over the M line.
+        std::vector<std::vector<std::string>> lines;
+        for (const auto& t : force.tables) lines.insert(lines.end(), t.begin(), t.end());
+        ASSERT_EQ(lines.size(), 2u);
+        const std::vector<std::string>& p = lines[0];
+        const std::vector<std::string>& m = lines[1];
+        ASSERT_GE(p.size(), 6u);
+        const std::string formula = p[3];
+        EXPECT_NE(formula.find(" 18.0 "), std::string::npos) << formula;
+        EXPECT_NE(formula.find(std::string(c.height) + "@RU[][2]"), std::string::npos) << formula;
+        EXPECT_NE(formula.find(std::string(" ") + c.coefficient + " "), std::string::npos) << formula;
+        EXPECT_NE(formula.find(std::string("cos(") + c.delta + ")"), std::string::npos) << formula;
+        EXPECT_EQ(p[5], c.force);
+        EXPECT_EQ(m[5], c.moment);
+    }
+}
+
+// ---- bar counts of the bar rows ----
+
+// The count column of the face's stress results and of the device's "配筋" rows follows the
+// arrangement's pitch-input switch: the real count "%10.1f" with it (a whole real count too), the
+// whole count "%d" without it (a fractional real count then does not show).
+struct BarCountCase {
+    const char* name;
+    bool device;
+    bool pitchInput;
+    int count;
+    double real;
+    const char* printed;
+};
+
+TEST_F(ParapetChapterTest, BarCountsPrintRealWhenTheArrangementIsGivenByPitch) {
+    const std::vector<BarCountCase> cases{
+        {"face, by count", false, false, 10, 9.5, "10"},
+        {"face, by pitch", false, true, 10, 9.5, "9.5"},
+        {"face, by pitch, whole real count", false, true, 10, 10.0, "10.0"},
+        {"face, by pitch, rounded to one place", false, true, 7, 6.66, "6.7"},
+        {"device, by count", true, false, 10, 6.66, "10"},
+        {"device, by pitch", true, true, 10, 6.66, "6.7"},
+    };
+    for (const BarCountCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ParapetOptions options;
+        options.device = true;
+        Build(options);
+        CRcBentStArrInfo& bars =
+            c.device ? Parapet().m_deviceBendBars : *Parapet().GetMomentRoot(1).GetBentBarArrangement();
+        bars.m_nPitchInput = c.pitchInput ? 1 : 0;
+        CRcSteelBarInfo* layer = bars.GetSection()->GetBarLayer(0, 0);
+        ASSERT_NE(layer, nullptr);
+        layer->SetBarCount(c.count);
+        layer->SetRealCount(c.real);
+        Start(CTamsoloDoc::kOutputPrinting);
+        ParapetGrab grab;
+        int measured = 0, drawn = 0;
+        if (c.device) {
+            ParapetDeviceSections& d = Chapter().Device();
+            d.SetObserver(&grab);
+            measured = d.PrintBendingCheck(nullptr, 0, 4, 4, 5, true);
+            drawn = d.PrintBendingCheck(&surface, 0, 4, 4, 5, true);
+            d.SetObserver(nullptr);
+        } else {
+            ParapetSections& s = Chapter().Sections();
+            s.SetObserver(&grab);
+            ParapetSections::FaceBlock b;
+            b.face = 1;
+            b.item = 4;
+            measured = s.PrintStressResults(nullptr, 0, b, true);
+            drawn = s.PrintStressResults(&surface, 0, b, true);
+            s.SetObserver(nullptr);
+        }
+        EXPECT_EQ(measured, drawn);
+        ASSERT_FALSE(grab.tables.empty());
+        const auto& rows = grab.tables.back();
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0][5], "-");
+        EXPECT_EQ(rows[0][6], c.printed);
+        EXPECT_EQ(rows[0][7], "本");
+    }
+}
+
 TEST_F(ParapetChapterTest, TheChapterAsPdfWhenAsked) {
     const char* folder = std::getenv("ZW_REPORT_PDF");
     if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
@@ -1192,6 +1435,23 @@ TEST_F(ParapetChapterTest, TheChapterAsPdfWhenAsked) {
             EXPECT_TRUE(Chapter().PrintPage(pdf, r));
             pdf.EndPage();
         }
+    }
+    // Computed parapet coefficients (with their figure) and the back face's bars given by pitch.
+    ParapetOptions computed;
+    computed.computedEarthPressure = true;
+    Build(computed);
+    CRcBentStArrInfo& bars = *Parapet().GetMomentRoot(1).GetBentBarArrangement();
+    bars.m_nPitchInput = 1;
+    bars.GetSection()->GetBarLayer(0, 0)->SetRealCount(6.66);
+    Paginate();
+    graphics::PdfPaper paper;
+    paper.edgeMm = 5.0;
+    graphics::PdfSurface pdf(std::string(folder) + "/abutment_parapet_computed.pdf", paper);
+    ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(pdf, document.GetModel().GetPrintForm(), nullptr));
+    for (const CPrintPageManageInfo& r : Records()) {
+        pdf.BeginPage();
+        EXPECT_TRUE(Chapter().PrintPage(pdf, r));
+        pdf.EndPage();
     }
 }
 

@@ -53,7 +53,10 @@ protected:
             const auto at = [&said](const char* place, const char* widget) {
                 return said.find(place) != std::string::npos && said.find(widget) != std::string::npos;
             };
-            return at("form 598 button", "GtkCheckButton") || at("form 584 button", "GtkRadioButton");
+            // The ground-data dialog 638 of form 637: its embedded direction notebook is allocated
+            // no width for a moment as it is placed over its frame.
+            return at("form 598 button", "GtkCheckButton") || at("form 584 button", "GtkRadioButton") ||
+                   at("form 637 button", "GtkNotebook");
         });
         if (frame_) {
             frame_->Document().SetModifiedFlag(false);

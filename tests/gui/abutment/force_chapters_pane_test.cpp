@@ -29,6 +29,7 @@
 #include "common/model/globals.h"
 #include "gui/common/user_actions.h"
 #include "platform/core/message_service.h"
+#include "gui/abutment/support/report_pane_window.h"
 #include "gui/gui_test_support.h"
 
 namespace force_chapters_pane_test {
@@ -38,27 +39,8 @@ using abutment::CMainFrame;
 using abutment::ui::CDisplayViewFormView;
 using report_print::DisplayPageInfo;
 
-class ForceChaptersPane : public ::testing::Test {
+class ForceChaptersPane : public abutment_pane_test::ReportPaneWindow {
 protected:
-    void SetUp() override {
-        std::setlocale(LC_NUMERIC, "C.UTF-8");
-        savedEdition_ = g_CodeEdition;
-        wxArrayString args;
-        args.push_back("tamsolo");
-        frame_ = abutment::StartProgram(args);
-        ASSERT_TRUE(frame_);
-        frame_->SetSize(1000, 800);
-        guitest::PumpEvents();
-    }
-    void TearDown() override {
-        if (frame_) {
-            frame_->Document().SetModifiedFlag(false);
-            if (wxDocument* document = frame_->DocManager().GetCurrentDocument()) document->Modify(false);
-            frame_->Close(true);
-        }
-        guitest::PumpEvents();
-        g_CodeEdition = savedEdition_;
-    }
     // The main window told of the new results, as a calculation form tells it.
     void Told() {
         frame_->Document().SetModifiedFlag(false);
@@ -80,59 +62,6 @@ protected:
         ASSERT_NE(frame_->Document().GetModel().IsCalcDone(0x200, 0), 0) << "the stability forces ran";
         frame_->Document().SetModifiedFlag(false);
     }
-    abutment::ui::CMainTabFrame& Tabs() { return *frame_->TabFrame(); }
-    CDisplayViewFormView* ChooseResultItem(int item) {
-        Tabs().Tabs()->SetSelection(1);
-        guitest::PumpEvents();
-        Tabs().ResultTree()->SelectItem(Tabs().ResultItem(item));
-        guitest::PumpEvents();
-        return dynamic_cast<CDisplayViewFormView*>(frame_->CurrentForm());
-    }
-    // The texts the pane's page driver draws for page k of the shown item, and its line count.
-    std::vector<std::string> TextsOfPage(const DisplayPageInfo& shown, int page, int* lines = nullptr) {
-        graphics::RecordingSurface surface(graphics::MapMode::Text, 96);
-        DisplayPageInfo info = shown;
-        info.originX = info.originY = 0;
-        std::vector<std::string> texts;
-        if (Tabs().ReportPane().DrawDisplayPage(surface, info, page) == 0) return texts;
-        for (const auto& call : surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText))
-            texts.push_back(call.text);
-        if (lines) *lines = static_cast<int>(surface.CallsOf(graphics::RecordingSurface::CallKind::DrawLine).size());
-        return texts;
-    }
-    // Every text of the item's pages.
-    std::vector<std::string> TextsOfItem(const DisplayPageInfo& info) {
-        std::vector<std::string> all;
-        for (int page = 1; page <= info.pageCount; ++page) {
-            const std::vector<std::string> texts = TextsOfPage(info, page);
-            all.insert(all.end(), texts.begin(), texts.end());
-        }
-        return all;
-    }
-    static bool Has(const std::vector<std::string>& texts, const std::string& text) {
-        for (const std::string& t : texts)
-            if (t.find(text) != std::string::npos) return true;
-        return false;
-    }
-    static wxImage Painted(CDisplayViewFormView& view) {
-        view.PageArea()->Refresh();
-        view.PageArea()->Update();
-        guitest::PumpEvents();
-        return guitest::DrawWindow(*view.PageArea());
-    }
-    // Dark pixels (text and rules) of the first page's body, 30 to 150 mm down and within the page.
-    static int BodyInk(const wxImage& image, const DisplayPageInfo& info) {
-        const double perMm = info.pageWidth / info.paperWidth;
-        const int top = info.columnTop + static_cast<int>(30.0 * perMm);
-        const int bottom = std::min(image.GetHeight(), info.columnTop + static_cast<int>(150.0 * perMm));
-        const int right = std::min(image.GetWidth(), info.columnLeft + info.pageWidth);
-        int count = 0;
-        for (int y = top; y < bottom; ++y)
-            for (int x = info.columnLeft; x < right; ++x)
-                if (image.GetRed(x, y) < 100 && image.GetGreen(x, y) < 100 && image.GetBlue(x, y) < 100) ++count;
-        return count;
-    }
-
     struct ItemCase {
         int item;
         const char* heading;  // what the item's pages show
@@ -159,8 +88,6 @@ protected:
         EXPECT_FALSE(frame_->Document().IsModified()) << "showing pages changes nothing";
     }
 
-    wxWeakRef<CMainFrame> frame_;
-    int savedEdition_ = 0;
 };
 
 // Chapter 2 of a direct abutment with surcharge soil, water, earth pressures, reactions and

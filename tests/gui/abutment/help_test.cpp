@@ -29,6 +29,7 @@
 #include "common/ui/forms/view/form_view.h"
 #include "common/ui/frame/help_router.h"
 #include "common/ui/frame/view/html_help_viewer.h"
+#include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "platform/core/message_service.h"
 #include "platform/core/program_folder.h"

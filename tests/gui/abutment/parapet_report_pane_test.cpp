@@ -25,6 +25,7 @@
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
 #include "gui/common/user_actions.h"
+#include "gui/abutment/support/report_pane_window.h"
 #include "gui/gui_test_support.h"
 
 namespace parapet_report_pane_test {
@@ -36,27 +37,8 @@ using report_print::DisplayPageInfo;
 
 constexpr int kDeviceItem = 23;
 
-class ParapetReportPane : public ::testing::Test {
+class ParapetReportPane : public abutment_pane_test::ReportPaneWindow {
 protected:
-    void SetUp() override {
-        std::setlocale(LC_NUMERIC, "C.UTF-8");
-        savedEdition_ = g_CodeEdition;
-        wxArrayString args;
-        args.push_back("tamsolo");
-        frame_ = abutment::StartProgram(args);
-        ASSERT_TRUE(frame_);
-        frame_->SetSize(1000, 800);
-        guitest::PumpEvents();
-    }
-    void TearDown() override {
-        if (frame_) {
-            frame_->Document().SetModifiedFlag(false);
-            if (wxDocument* document = frame_->DocManager().GetCurrentDocument()) document->Modify(false);
-            frame_->Close(true);
-        }
-        guitest::PumpEvents();
-        g_CodeEdition = savedEdition_;
-    }
     // The parapet with its device checked, then the main window told as a check dialog tells it.
     void BuildDevice(bool shear) {
         parapet_fixtures::ParapetOptions options;
@@ -67,35 +49,6 @@ protected:
         frame_->UpdateAllViews();
         guitest::PumpEvents();
     }
-    abutment::ui::CMainTabFrame& Tabs() { return *frame_->TabFrame(); }
-    CDisplayViewFormView* ChooseResultItem(int item) {
-        Tabs().Tabs()->SetSelection(1);
-        guitest::PumpEvents();
-        Tabs().ResultTree()->SelectItem(Tabs().ResultItem(item));
-        guitest::PumpEvents();
-        return dynamic_cast<CDisplayViewFormView*>(frame_->CurrentForm());
-    }
-    std::vector<std::string> TextsOfPage(const DisplayPageInfo& shown, int page) {
-        graphics::RecordingSurface surface(graphics::MapMode::Text, 96);
-        DisplayPageInfo info = shown;
-        info.originX = info.originY = 0;
-        std::vector<std::string> texts;
-        if (Tabs().ReportPane().DrawDisplayPage(surface, info, page) == 0) return texts;
-        for (const auto& call : surface.CallsOf(graphics::RecordingSurface::CallKind::DrawText))
-            texts.push_back(call.text);
-        return texts;
-    }
-    static bool Has(const std::vector<std::string>& texts, const std::string& text) {
-        for (const std::string& t : texts)
-            if (t.find(text) != std::string::npos) return true;
-        return false;
-    }
-    static wxImage Painted(CDisplayViewFormView& view) {
-        view.PageArea()->Refresh();
-        view.PageArea()->Update();
-        guitest::PumpEvents();
-        return guitest::DrawWindow(*view.PageArea());
-    }
     // Pixels of the figure's red (the device's anchor line) in rows top..bottom.
     static int RedPixels(const wxImage& image, int top, int bottom) {
         int count = 0;
@@ -104,9 +57,6 @@ protected:
                 if (image.GetRed(x, y) > 200 && image.GetGreen(x, y) < 90 && image.GetBlue(x, y) < 90) ++count;
         return count;
     }
-
-    wxWeakRef<CMainFrame> frame_;
-    int savedEdition_ = 0;
 };
 
 // Item 23 with both shear checks on: the device group is section 4 of chapter 4, its bending,

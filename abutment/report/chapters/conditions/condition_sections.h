@@ -15,6 +15,8 @@ class CEarthPressInfo;
 
 namespace abutment {
 
+class COverloadInfo;
+
 class ConditionSections : public InputHeadSections {
 public:
     explicit ConditionSections(AbutmentReportContext& context);

@@ -1,5 +1,8 @@
 #include "abutment/report/chapters/footing/footing_force_blocks.h"
 
+#include "abutment/report/chapters/footing/footing_force_items.h"
+#include "abutment/report/chapters/footing/footing_weight_blocks.h"
+
 #include "abutment/calc/footing/overhang_terms.h"
 #include "abutment/calc/positions/footing_check_geometry.h"
 #include "abutment/calc/positions/footing_check_roots.h"
@@ -14,6 +17,9 @@
 #include "common/model/forces/force_table.h"
 #include "common/model/text/design_rounding.h"
 #include "common/model/text/name_tables.h"
+#include "common/model/soil/water_level_info.h"
+#include "common/pile/stability/eq_case_root.h"
+#include "common/pile/stability/safety_lv2_results.h"
 #include "common/pile/stability/safety_results.h"
 #include "common/rc/positions/check_position_root.h"
 #include "common/rc/positions/rc_position.h"
@@ -34,8 +40,9 @@ namespace footing_force_detail {
 // The load kinds whose names fix the width of the summary's item column.
 constexpr int kNamedKinds = 17;
 
-const CRcPosition* CheckPosition(const CTarvoACalc& model, int kind, int section, int side, std::ptrdiff_t position) {
-    return calc::GetFootingCheckPosition(model, kind, section, side, position, 1);
+const CRcPosition* CheckPosition(const CTarvoACalc& model, int kind, int section, int side, std::ptrdiff_t position,
+                                int level1) {
+    return calc::GetFootingCheckPosition(model, kind, section, side, position, level1);
 }
 
 // The name of the load case a stability result of the direction stands for; "" when missing.
@@ -48,8 +55,8 @@ std::string CaseName(const CTarvoACalc& model, int direction, const CTarvoSafety
 
 using namespace footing_force_detail;
 
-FootingForceBlocks::FootingForceBlocks(AbutmentReportContext& context)
-    : ForceTables(context), abutment_(context), piles_(context) {}
+FootingForceBlocks::FootingForceBlocks(AbutmentReportContext& context, int level1)
+    : ForceTables(context), abutment_(context), level1_(level1 != 0 ? 1 : 0), piles_(context, level1_) {}
 
 void FootingForceBlocks::SetObserver(report::TableObserver* observer) {
     TableWriter::SetObserver(observer);
@@ -59,7 +66,26 @@ void FootingForceBlocks::SetObserver(report::TableObserver* observer) {
 std::string FootingForceBlocks::ForceText(double value) const { return Number(IsSi() ? "%10.1f" : "%10.2f", value); }
 
 int FootingForceBlocks::CaseCount(int section) const {
-    return abutment_.Model().GetSafetyResultCount(calc::GetFootingSectionDirection(section));
+    const int direction = calc::GetFootingSectionDirection(section);
+    if (level1_ == 0) return abutment_.Model().GetEqCaseRoot().GetCaseCount(direction);
+    return abutment_.Model().GetSafetyResultCount(direction);
+}
+
+bool FootingForceBlocks::PileFoundation() const { return abutment_.Model().GetFoundationType() == 1; }
+
+bool FootingForceBlocks::CaseExists(int section, int caseIndex) const {
+    const int direction = calc::GetFootingSectionDirection(section);
+    if (level1_ == 0) return abutment_.Model().GetEqCaseRoot().GetCase(direction, caseIndex) != nullptr;
+    return abutment_.Model().FindSafetyResult(direction, caseIndex) != nullptr;
+}
+
+std::string FootingForceBlocks::CaseLabel(int section, int caseIndex) const {
+    // A level-2 case stands for the seismic state; it has no load case name of its own.
+    if (level1_ == 0) return "地震時";
+    const CTarvoACalc& model = abutment_.Model();
+    const int direction = calc::GetFootingSectionDirection(section);
+    const CTarvoSafetyBase* result = model.FindSafetyResult(direction, caseIndex);
+    return result != nullptr ? CaseName(model, direction, *result) : std::string();
 }
 
 bool FootingForceBlocks::HasFootingForceKind(int kind, int section, int side, std::ptrdiff_t position, int loadKind,
@@ -138,7 +164,7 @@ int FootingForceBlocks::PrintFootingEarthPressureForces(graphics::DrawingSurface
                                                         int firstCase, int lastCase, bool abutmentBack,
                                                         bool firstOnPage) {
     const CTarvoACalc& model = abutment_.Model();
-    const CRcPosition* p = CheckPosition(model, kind, section, side, position);
+    const CRcPosition* p = CheckPosition(model, kind, section, side, position, level1_);
     if (p == nullptr) return -1;
     const int pitch = Pitch();
     int at = y + (firstOnPage ? 0 : 2 * pitch);
@@ -174,16 +200,40 @@ report::RowRun FootingForceBlocks::NextEarthPressureRun(int y, int kind, int sec
     });
 }
 
+bool FootingForceBlocks::EarthPressureOfCase(int section, int caseIndex, double fromCentre, bool abutmentBack,
+                                            CForceList& force, calc::OverhangSpreadRecord& record) const {
+    CTarvoACalc& model = abutment_.Model();
+    const int direction = calc::GetFootingSectionDirection(section);
+    if (level1_ != 0) {
+        const CTarvoSafetyBase* result = model.FindSafetyResult(direction, caseIndex);
+        if (result == nullptr) return false;
+        const int wanted = abutmentBack ? ForceKind::AbutmentEarthPressure : ForceKind::StepEarthPressure;
+        return calc::CalcOverhangEarthPressure(model, section, fromCentre, *result, force, &record) == wanted;
+    }
+    // Level 2: the pressure "土圧による作用力の取扱" selects, in the case's motion type and with the
+    // seismic water level when the case takes buoyancy, as the section's force tables take it.
+    const CTarvoSafetyLV2Base* eqCase = model.GetEqCaseRoot().GetCase(direction, caseIndex);
+    if (eqCase == nullptr) return false;
+    double waterLevel = -1.0;
+    if (eqCase->GetBuoyancy() != 0) {
+        CWaterLevelInfo water;
+        model.GetWaterLevel(water, 1);
+        waterLevel = water.m_dHw;
+    }
+    if (calc::CalcOverhangEqEarthPressure(model, section, fromCentre, eqCase->GetGroundMotionType(), waterLevel, force,
+                                          &record) == 0)
+        return false;
+    return (record.abutmentBack != 0) == abutmentBack;
+}
+
 int FootingForceBlocks::PrintFootingEarthPressureCaseTable(graphics::DrawingSurface* surface, graphics::Point& point,
                                                            int section, int firstCase, int lastCase, double fromCentre,
                                                            bool abutmentBack) {
-    const CTarvoACalc& model = abutment_.Model();
-    const int direction = calc::GetFootingSectionDirection(section);
     auto table = NewTable(lastCase - firstCase + 2, 8, Row12());
     table->SetRowHeight(0, FontHeight() * 22 / 10);
     const int height = TableHeight(*table);
     for (int c = firstCase; c <= lastCase; ++c)
-        if (model.FindSafetyResult(direction, c) == nullptr) return -1;
+        if (!CaseExists(section, c)) return -1;
     if (surface == nullptr) return height;
 
     const char* heads[8] = {"ｹｰｽ", "計算ｹｰｽ名", "Pv\n(%s)", "@RD[q][1]\n(%s)", "@RD[q][2]\n(%s)", "@RD[L][x]\n(%s)",
@@ -193,26 +243,25 @@ int FootingForceBlocks::PrintFootingEarthPressureCaseTable(graphics::DrawingSurf
         table->SetCell(0, c, units[c] < 0 ? std::string(heads[c]) : report::FormatText(heads[c], UnitText(units[c]).c_str()),
                        cell::kDefault);
     const int nameWidth = std::max(Mm(25.0), TextWidth(*surface, "計算ｹｰｽ名"));
-    const int wanted = abutmentBack ? ForceKind::AbutmentEarthPressure : ForceKind::StepEarthPressure;
     for (int c = firstCase; c <= lastCase; ++c) {
         const int row = c - firstCase + 1;
-        const CTarvoSafetyBase& result = *model.FindSafetyResult(direction, c);
         table->SetCell(row, 0, report::FormatText("%d", c + 1), cell::kDefault);
-        std::string name, rest = CaseName(model, direction, result);
+        std::string name, rest = CaseLabel(section, c);
         Page().CutTextToWidth(name, *surface, rest, nameWidth);
         table->SetCell(row, 1, name, cell::kLeftMiddle);
         CForceList force;
         calc::OverhangSpreadRecord record;
-        const int computed = calc::CalcOverhangEarthPressure(model, section, fromCentre, result, force, &record);
-        if (computed == wanted) {
+        if (!EarthPressureOfCase(section, c, fromCentre, abutmentBack, force, record)) {
+            for (int col = 2; col < 8; ++col) table->SetCell(row, col, "-", cell::kDefault);
+            continue;
+        }
+        {
             table->SetCell(row, 2, ForceText(record.pv), cell::kRightMiddle);
             table->SetCell(row, 3, ForceText(record.qs), cell::kRightMiddle);
             table->SetCell(row, 4, ForceText(record.qe), cell::kRightMiddle);
             table->SetCell(row, 5, Number("%10.3f", record.lever), cell::kRightMiddle);
             table->SetCell(row, 6, ForceText(force.m_dV), cell::kRightMiddle);
             table->SetCell(row, 7, ForceText(force.m_dMx), cell::kRightMiddle);
-        } else {
-            for (int col = 2; col < 8; ++col) table->SetCell(row, col, "-", cell::kDefault);
         }
     }
     FitColumn(*surface, *table, 0);
@@ -231,7 +280,7 @@ int FootingForceBlocks::PrintFootingGroundReactionForces(graphics::DrawingSurfac
                                                          int kind, int section, int side, std::ptrdiff_t position,
                                                          int firstCase, int lastCase, bool firstOnPage) {
     const CTarvoACalc& model = abutment_.Model();
-    const CRcPosition* p = CheckPosition(model, kind, section, side, position);
+    const CRcPosition* p = CheckPosition(model, kind, section, side, position, level1_);
     if (p == nullptr) return -1;
     const int direction = calc::GetFootingSectionDirection(section);
     // Across the step with the step correction the reaction acts over two widths B1 and B2.
@@ -340,7 +389,7 @@ int FootingForceBlocks::PrintFootingPileReactionForces(graphics::DrawingSurface*
                                                        int firstRow, int lastRow, bool firstOnPage) {
     const CTarvoACalc& model = abutment_.Model();
     if (model.GetFoundationType() != 1) return 0;
-    const CRcPosition* p = CheckPosition(model, kind, section, side, position);
+    const CRcPosition* p = CheckPosition(model, kind, section, side, position, level1_);
     if (p == nullptr) return -1;
     const int pitch = Pitch();
     int at = y + (firstOnPage ? 0 : 2 * pitch);
@@ -375,7 +424,7 @@ report::RowRun FootingForceBlocks::NextPileReactionRun(int y, int kind, int sect
 
 bool FootingForceBlocks::UsesPileReactionMoments(int kind) const {
     const CTarvoACalc& model = abutment_.Model();
-    return model.GetFoundationType() == 1 && calc::UsesPileReactionMoments(model, kind, 1) != 0;
+    return model.GetFoundationType() == 1 && calc::UsesPileReactionMoments(model, kind, level1_) != 0;
 }
 
 int FootingForceBlocks::PrintFootingPileReactionForcesLV2(graphics::DrawingSurface* surface, int y, int itemNumber,
@@ -383,11 +432,10 @@ int FootingForceBlocks::PrintFootingPileReactionForcesLV2(graphics::DrawingSurfa
                                                           int caseIndex, int component, bool firstOnPage) {
     const CTarvoACalc& model = abutment_.Model();
     if (model.GetFoundationType() != 1) return 0;
-    const CRcPosition* p = CheckPosition(model, kind, section, side, position);
+    const CRcPosition* p = CheckPosition(model, kind, section, side, position, level1_);
     if (p == nullptr) return -1;
     const int direction = calc::GetFootingSectionDirection(section);
-    const CTarvoSafetyBase* result = model.FindSafetyResult(direction, caseIndex);
-    if (result == nullptr) return -1;
+    if (!CaseExists(section, caseIndex)) return -1;
     const int pitch = Pitch();
     // A component continues its case one line below; a new case stands two lines below.
     int at = y + (firstOnPage ? 0 : (component > 0 ? 1 : 2) * pitch);
@@ -410,10 +458,22 @@ int FootingForceBlocks::PrintFootingPileReactionForcesLV2(graphics::DrawingSurfa
               pitch;
     }
     if (component == 0) {
-        std::string title = report::FormatText("■ %dｹｰｽ %s", caseIndex + 1, CaseName(model, direction, *result).c_str());
-        if (result->GetInertiaDirection() > 0)
-            title += report::FormatText(" (慣性力:%s)", GetInertiaDirectionMark(result->GetInertiaDirection(), true).c_str());
-        title += report::FormatText(" (浮力%s)", GetConsiderName(result->GetBuoyancy(), 0));
+        std::string title;
+        if (level1_ != 0) {
+            const CTarvoSafetyBase* result = model.FindSafetyResult(direction, caseIndex);
+            title = report::FormatText("■ %dｹｰｽ %s", caseIndex + 1, CaseName(model, direction, *result).c_str());
+            if (result->GetInertiaDirection() > 0)
+                title += report::FormatText(" (慣性力:%s)",
+                                            GetInertiaDirectionMark(result->GetInertiaDirection(), true).c_str());
+            title += report::FormatText(" (浮力%s)", GetConsiderName(result->GetBuoyancy(), 0));
+        } else {
+            const CTarvoSafetyLV2Base* eqCase = model.GetEqCaseRoot().GetCase(direction, caseIndex);
+            title = report::FormatText("■ %d ｹｰｽ [慣性力方向:%s] [浮力%s] [地震動%s] [%s]", caseIndex + 1,
+                                       GetDirectionSideName(direction, eqCase->GetInertiaDirection()),
+                                       GetConsiderName(eqCase->GetBuoyancy(), 0),
+                                       GetSeismicTypeName(eqCase->GetGroundMotionType(), 0),
+                                       GetReduceName(eqCase->GetSoilConstantCase(), 0));
+        }
         TextLine(surface, x, at, title);
         at += pitch;
     }
@@ -430,18 +490,33 @@ bool FootingForceBlocks::AnyloadRows(int kind, int section, int side, std::ptrdi
                                      std::vector<AnyloadRow>& rows) const {
     rows.clear();
     const CTarvoACalc& model = abutment_.Model();
-    const CRcPosition* p = CheckPosition(model, kind, section, side, position);
+    const CRcPosition* p = CheckPosition(model, kind, section, side, position, level1_);
     if (p == nullptr) return false;
     const int direction = calc::GetFootingSectionDirection(section);
     std::vector<calc::OverhangAnyloadEntry> entries;
+    // Level 2: every case takes the arbitrary loads of the dead-load case ("任意死荷重を計算する荷重ｹｰｽ")
+    // without inertia, when "任意荷重(死荷重)の取扱" counts them.
+    const int deadLoadCase = model.GetHorizontEnduranceInfo().m_data[direction != 0 ? 1 : 0].m_nCaseIndex;
+    const bool deadLoads = model.GetFootingOptionRecord().Get(kFootDeadAnyloads) != 0 && deadLoadCase >= 0 &&
+                           model.GetCalcCases().GetCalcCase(direction, deadLoadCase) != nullptr;
     for (int c = 0; c < CaseCount(section); ++c) {
-        const CTarvoSafetyBase* result = model.FindSafetyResult(direction, c);
         const CRcResultBase* forces = p->GetResult(c, 0);
-        if (result == nullptr || forces == nullptr) return false;
+        if (forces == nullptr) return false;
         CForceList sum;
-        if (calc::CalcOverhangAnyloads(model, section, p->m_dDistance, result->GetCaseIndex(),
-                                       result->GetInertiaDirection(), result->GetBuoyancy(), sum, &entries) < 0)
-            return false;
+        entries.clear();
+        if (level1_ != 0) {
+            const CTarvoSafetyBase* result = model.FindSafetyResult(direction, c);
+            if (result == nullptr) return false;
+            if (calc::CalcOverhangAnyloads(model, section, p->m_dDistance, result->GetCaseIndex(),
+                                           result->GetInertiaDirection(), result->GetBuoyancy(), sum, &entries) < 0)
+                return false;
+        } else {
+            const CTarvoSafetyLV2Base* eqCase = model.GetEqCaseRoot().GetCase(direction, c);
+            if (eqCase == nullptr) return false;
+            if (deadLoads && calc::CalcOverhangAnyloads(model, section, p->m_dDistance, deadLoadCase, 0,
+                                                        eqCase->GetBuoyancy(), sum, &entries) < 0)
+                return false;
+        }
         for (const calc::OverhangAnyloadEntry& e : entries) rows.push_back({c, false, e, 0.0, 0.0});
         if (entries.size() > 1) {
             const CForceTableElement* element = forces->FindElement(ForceKind::Anyload);
@@ -460,7 +535,6 @@ int FootingForceBlocks::PrintFootingAnyloadForces(graphics::DrawingSurface* surf
     if (count == 0 || firstRow > lastRow) return 0;
     if (firstRow < 0 || lastRow >= count) return -1;
     const CTarvoACalc& model = abutment_.Model();
-    const int direction = calc::GetFootingSectionDirection(section);
     const int pitch = Pitch();
     int at = y + (firstOnPage ? 0 : 2 * pitch);
     const int x = Mm(8.0);
@@ -492,8 +566,7 @@ int FootingForceBlocks::PrintFootingAnyloadForces(graphics::DrawingSurface* surf
                                !all[static_cast<std::size_t>(g + 1)].total;
         std::string caseName;
         if (firstOfCase) {
-            const CTarvoSafetyBase* result = model.FindSafetyResult(direction, r.caseIndex);
-            std::string rest = result != nullptr ? CaseName(model, direction, *result) : std::string();
+            std::string rest = CaseLabel(section, r.caseIndex);
             Page().CutTextToWidth(caseName, *surface, rest, nameWidth);
         }
         if (r.total) {
@@ -563,7 +636,7 @@ int FootingForceBlocks::PrintFootingCaseForceTable(graphics::DrawingSurface* sur
                                                    int caseIndex) {
     const CTarvoACalc& model = abutment_.Model();
     const int direction = calc::GetFootingSectionDirection(section);
-    const CRcPosition* p = CheckPosition(model, kind, section, side, position);
+    const CRcPosition* p = CheckPosition(model, kind, section, side, position, level1_);
     const CRcResultBase* result = p != nullptr ? p->GetResult(caseIndex, 0) : nullptr;
     const CTarvoSafetyBase* stability = model.FindSafetyResult(direction, caseIndex);
     if (result == nullptr || stability == nullptr) return -1;
@@ -606,6 +679,107 @@ int FootingForceBlocks::PrintFootingCaseForceTable(graphics::DrawingSurface* sur
     point.y += Pitch();
     point.y += DrawTable(*surface, *table, point.x, point.y);
     return height;
+}
+
+// ---- placing items 0 to 8 ----
+
+bool PlaceFootingForceItems(FootingForceBlocks& forces, FootingWeightBlocks& weights, int kind, int section, int side,
+                            std::ptrdiff_t p, int& itemNo, const FootingForcePlacer& place) {
+    using graphics::DrawingSurface;
+    const int level1 = forces.Level1();
+    const auto count = [&](int item) { return forces.GetFootingForceItemCount(kind, section, side, p, item, level1); };
+    const int cases = forces.CaseCount(section);
+
+    // Items 0 to 4: the weights beyond the position, the overload and the buoyancy, row by row; an
+    // item takes its number only when one of its rows prints.
+    for (int item = FootingForceBlocks::kSelfWeight; item <= FootingForceBlocks::kBuoyancy; ++item) {
+        const int rows = count(item);
+        std::vector<int> printed;
+        for (int row = 0; row < rows; ++row)
+            if (weights.PrintFootingForceItem(nullptr, 0, 0, kind, section, side, p, item, row, false, level1) > 0)
+                printed.push_back(row);
+        if (printed.empty()) continue;
+        const int number = ++itemNo;
+        for (const int row : printed)
+            if (!place.unit(item, row, [&, item, row](DrawingSurface* s, int y, bool first) {
+                    return weights.PrintFootingForceItem(s, y, number, kind, section, side, p, item, row, first, level1);
+                }))
+                return false;
+    }
+    // Items 5 and 6: the earth pressures behind the abutment and behind the step.
+    for (const int item : {FootingForceBlocks::kAbutmentBackEarth, FootingForceBlocks::kStepBackEarth}) {
+        if (count(item) < 1 || cases < 1) continue;
+        const bool back = item == FootingForceBlocks::kAbutmentBackEarth;
+        const int number = ++itemNo;
+        if (!place.runs(
+                item,
+                [&](int y, int first, bool firstOnPage) {
+                    return forces.NextEarthPressureRun(y, kind, section, side, p, first, back, firstOnPage);
+                },
+                [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
+                    return forces.PrintFootingEarthPressureForces(s, y, number, kind, section, side, p, first, last,
+                                                                  back, firstOnPage);
+                }))
+            return false;
+    }
+    // Item 7: the ground reaction or the pile reactions.
+    const int reactions = FootingForceBlocks::kReactions;
+    if (count(reactions) > 0 && cases > 0) {
+        const bool piles = forces.PileFoundation();
+        const int entries = piles ? forces.PileTables().EntryCount(kind, section, side, p) : 0;
+        if (piles && forces.UsesPileReactionMoments(kind) && entries > 0) {
+            // Case by case, its vertical, horizontal and pile-head-moment tables.
+            const int number = ++itemNo;
+            for (int c = 0; c < cases; ++c)
+                for (int component = 0; component < 3; ++component)
+                    if (!place.unit(reactions, c * 3 + component, [&, c, component](DrawingSurface* s, int y, bool first) {
+                            return forces.PrintFootingPileReactionForcesLV2(s, y, number, kind, section, side, p, c,
+                                                                            component, first);
+                        }))
+                        return false;
+        } else if (!piles || entries > 0) {
+            const int number = ++itemNo;
+            const bool placed =
+                piles ? place.runs(
+                            reactions,
+                            [&](int y, int first, bool firstOnPage) {
+                                return forces.NextPileReactionRun(y, kind, section, side, p, first, firstOnPage);
+                            },
+                            [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
+                                return forces.PrintFootingPileReactionForces(s, y, number, kind, section, side, p,
+                                                                             first, last, firstOnPage);
+                            })
+                      : place.runs(
+                            reactions,
+                            [&](int y, int first, bool firstOnPage) {
+                                return forces.NextGroundReactionRun(y, kind, section, side, p, first, firstOnPage);
+                            },
+                            [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
+                                return forces.PrintFootingGroundReactionForces(s, y, number, kind, section, side, p,
+                                                                               first, last, firstOnPage);
+                            });
+            if (!placed) return false;
+        }
+    }
+    // Item 8: the arbitrary loads, entry by entry through the cases.
+    if (count(FootingForceBlocks::kAnyloads) > 0 && cases > 0) {
+        std::vector<FootingForceBlocks::AnyloadRow> rows;
+        if (!forces.AnyloadRows(kind, section, side, p, rows)) return false;
+        if (!rows.empty()) {
+            const int number = ++itemNo;
+            if (!place.runs(
+                    FootingForceBlocks::kAnyloads,
+                    [&](int y, int first, bool firstOnPage) {
+                        return forces.NextAnyloadRun(y, kind, section, side, p, first, firstOnPage);
+                    },
+                    [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
+                        return forces.PrintFootingAnyloadForces(s, y, number, kind, section, side, p, first, last,
+                                                                firstOnPage);
+                    }))
+                return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace abutment

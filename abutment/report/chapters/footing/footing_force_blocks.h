@@ -27,8 +27,13 @@ namespace abutment {
 
 class FootingForceBlocks : public report::ForceTables {
 public:
-    explicit FootingForceBlocks(AbutmentReportContext& context);
+    // level1: 1 the level-1 lists and the stability cases of the section's direction; 0 the level-2
+    // lists and the level-2 cases (earth pressures by "土圧による作用力の取扱" and the case's motion
+    // type, no ground reaction, the dead-load case's arbitrary loads).
+    explicit FootingForceBlocks(AbutmentReportContext& context, int level1 = 1);
     void SetObserver(report::TableObserver* observer);
+    int Level1() const { return level1_; }
+    bool PileFoundation() const;
 
     enum Item {
         kSelfWeight = 0, kBackfill, kSurcharge, kOverload, kBuoyancy, kAbutmentBackEarth, kStepBackEarth,
@@ -53,6 +58,11 @@ public:
                                         int firstCase, bool abutmentBack, bool firstOnPage);
     int PrintFootingEarthPressureCaseTable(graphics::DrawingSurface* surface, graphics::Point& point, int section,
                                            int firstCase, int lastCase, double fromCentre, bool abutmentBack);
+    // The earth pressure of the item the case puts on the overhang beyond fromCentre (level 1 the
+    // stability result's, level 2 the one its motion type and the footing option select); false
+    // when the case has none of that item.
+    bool EarthPressureOfCase(int section, int caseIndex, double fromCentre, bool abutmentBack, CForceList& force,
+                             calc::OverhangSpreadRecord& record) const;
 
     // Item 7 of a direct foundation.
     int PrintFootingGroundReactionForces(graphics::DrawingSurface* surface, int y, int itemNumber, int kind,
@@ -99,8 +109,11 @@ public:
     int PrintFootingCaseForceTable(graphics::DrawingSurface* surface, graphics::Point& point, int kind, int section,
                                    int side, std::ptrdiff_t position, int caseIndex);
 
-    // The cases of the section's direction (level 1).
+    // The cases of the section's direction (level 1: stability results, level 2: level-2 cases).
     int CaseCount(int section) const;
+    // The case exists; its name column ("地震時" at level 2).
+    bool CaseExists(int section, int caseIndex) const;
+    std::string CaseLabel(int section, int caseIndex) const;
 private:
     std::string ForceText(double value) const;
     // Symbol rows without rules: symbol, ":", description, value, "(unit)".
@@ -115,6 +128,7 @@ private:
                             const std::function<int(int first, int last)>& height);
 
     AbutmentReportContext& abutment_;
+    const int level1_;
     PileReactionTables piles_;
 };
 

@@ -5,6 +5,7 @@
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report_context.h"
 #include "abutment/report/chapters/report_tables.h"
+#include "abutment/report/chapters/footing/footing_force_items.h"
 #include "common/rc/positions/check_position_root.h"
 
 #include <vector>
@@ -83,98 +84,16 @@ bool FootingLevel1Chapter::PlaceForces(PositionUnits& at) {
     using graphics::DrawingSurface;
     const int kind = at.kind, section = at.section, side = at.side;
     const std::ptrdiff_t p = at.position;
-    const auto count = [&](int item) { return forces_.GetFootingForceItemCount(kind, section, side, p, item, kLevel1); };
     const int cases = forces_.CaseCount(section);
-
-    // Items 0 to 4: the weights beyond the position, the overload and the buoyancy, row by row; an
-    // item takes its number only when one of its rows prints.
-    for (int item = FootingForceBlocks::kSelfWeight; item <= FootingForceBlocks::kBuoyancy; ++item) {
-        const int rows = count(item);
-        std::vector<int> printed;
-        for (int row = 0; row < rows; ++row)
-            if (weights_.PrintFootingForceItem(nullptr, 0, 0, kind, section, side, p, item, row, false) > 0)
-                printed.push_back(row);
-        if (printed.empty()) continue;
-        const int number = ++at.itemNo;
-        for (const int row : printed)
-            if (!PlaceUnit(at, kForcePhase + item, row, -1, [&, item, row](DrawingSurface* s, int y, bool first) {
-                    return weights_.PrintFootingForceItem(s, y, number, kind, section, side, p, item, row, first);
-                }))
-                return false;
-    }
-    // Items 5 and 6: the earth pressures behind the abutment and behind the step.
-    for (const int item : {FootingForceBlocks::kAbutmentBackEarth, FootingForceBlocks::kStepBackEarth}) {
-        if (count(item) < 1 || cases < 1) continue;
-        const bool back = item == FootingForceBlocks::kAbutmentBackEarth;
-        const int number = ++at.itemNo;
-        if (!PlaceRuns(
-                at, kForcePhase + item,
-                [&](int y, int first, bool firstOnPage) {
-                    return forces_.NextEarthPressureRun(y, kind, section, side, p, first, back, firstOnPage);
-                },
-                [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
-                    return forces_.PrintFootingEarthPressureForces(s, y, number, kind, section, side, p, first, last,
-                                                                   back, firstOnPage);
-                }))
-            return false;
-    }
-    // Item 7: the ground reaction or the pile reactions.
-    const int reactions = FootingForceBlocks::kReactions;
-    if (count(reactions) > 0 && cases > 0) {
-        const bool piles = abutment_.Model().GetFoundationType() == 1;
-        if (piles && forces_.UsesPileReactionMoments(kind) && forces_.PileTables().EntryCount(kind, section, side, p) > 0) {
-            // Case by case, its vertical, horizontal and pile-head-moment tables.
-            const int number = ++at.itemNo;
-            for (int c = 0; c < cases; ++c)
-                for (int component = 0; component < 3; ++component)
-                    if (!PlaceUnit(at, kForcePhase + reactions, c * 3 + component, -1,
-                                   [&, c, component](DrawingSurface* s, int y, bool first) {
-                                       return forces_.PrintFootingPileReactionForcesLV2(s, y, number, kind, section,
-                                                                                        side, p, c, component, first);
-                                   }))
-                        return false;
-        } else if (!piles || forces_.PileTables().EntryCount(kind, section, side, p) > 0) {
-            const int number = ++at.itemNo;
-            const bool placed =
-                piles ? PlaceRuns(
-                            at, kForcePhase + reactions,
-                            [&](int y, int first, bool firstOnPage) {
-                                return forces_.NextPileReactionRun(y, kind, section, side, p, first, firstOnPage);
-                            },
-                            [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
-                                return forces_.PrintFootingPileReactionForces(s, y, number, kind, section, side, p,
-                                                                              first, last, firstOnPage);
-                            })
-                      : PlaceRuns(
-                            at, kForcePhase + reactions,
-                            [&](int y, int first, bool firstOnPage) {
-                                return forces_.NextGroundReactionRun(y, kind, section, side, p, first, firstOnPage);
-                            },
-                            [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
-                                return forces_.PrintFootingGroundReactionForces(s, y, number, kind, section, side, p,
-                                                                                first, last, firstOnPage);
-                            });
-            if (!placed) return false;
-        }
-    }
-    // Item 8: the arbitrary loads, entry by entry through the cases.
-    if (count(FootingForceBlocks::kAnyloads) > 0 && cases > 0) {
-        std::vector<FootingForceBlocks::AnyloadRow> rows;
-        if (!forces_.AnyloadRows(kind, section, side, p, rows)) return false;
-        if (!rows.empty()) {
-            const int number = ++at.itemNo;
-            if (!PlaceRuns(
-                    at, kForcePhase + FootingForceBlocks::kAnyloads,
-                    [&](int y, int first, bool firstOnPage) {
-                        return forces_.NextAnyloadRun(y, kind, section, side, p, first, firstOnPage);
-                    },
-                    [&](DrawingSurface* s, int y, int first, int last, bool firstOnPage) {
-                        return forces_.PrintFootingAnyloadForces(s, y, number, kind, section, side, p, first, last,
-                                                                 firstOnPage);
-                    }))
-                return false;
-        }
-    }
+    const auto count = [&](int item) { return forces_.GetFootingForceItemCount(kind, section, side, p, item, kLevel1); };
+    FootingForcePlacer place;
+    place.unit = [&](int item, int a, const report::SectionWriter& writer) {
+        return PlaceUnit(at, kForcePhase + item, a, -1, writer);
+    };
+    place.runs = [&](int item, const report::StepWalk::RunProbe& probe, const report::StepWalk::RunWriter& writer) {
+        return PlaceRuns(at, kForcePhase + item, probe, writer);
+    };
+    if (!PlaceFootingForceItems(forces_, weights_, kind, section, side, p, at.itemNo, place)) return false;
     // Item 9: the forces of every case summed.
     if (count(FootingForceBlocks::kSummary) > 0 && cases > 0) {
         const int number = ++at.itemNo;

@@ -9,6 +9,8 @@
 #include "common/model/forces/force_kind.h"
 #include "common/model/forces/force_list.h"
 #include "common/model/forces/force_table.h"
+#include "common/pile/stability/eq_case_root.h"
+#include "common/pile/stability/safety_lv2_results.h"
 #include "common/pile/stability/safety_results.h"
 #include "common/rc/positions/rc_position.h"
 #include "common/report/table/print_table.h"
@@ -27,11 +29,13 @@ constexpr int kDownFlags = cell::kMergeDown | cell::kKeepTextDown;
 }  // namespace pile_table_detail
 
 int PileReactionTables::CaseCount(int section) const {
-    return abutment_.Model().GetSafetyResultCount(calc::GetFootingSectionDirection(section));
+    const int direction = calc::GetFootingSectionDirection(section);
+    if (level1_ == 0) return abutment_.Model().GetEqCaseRoot().GetCaseCount(direction);
+    return abutment_.Model().GetSafetyResultCount(direction);
 }
 
 double PileReactionTables::MomentLevel(int section, int side) const {
-    return calc::GetBendingCollectHeight(abutment_.Model(), section, side, -1.0, 1, 1);
+    return calc::GetBendingCollectHeight(abutment_.Model(), section, side, -1.0, level1_, 1);
 }
 
 bool PileReactionTables::CaseEntries(int kind, int section, int side, std::ptrdiff_t position, int caseIndex,
@@ -39,14 +43,20 @@ bool PileReactionTables::CaseEntries(int kind, int section, int side, std::ptrdi
                                      std::vector<calc::OverhangPileHeadEntry>* heads) const {
     entries.clear();
     const CTarvoACalc& model = abutment_.Model();
-    const CRcPosition* p = calc::GetFootingCheckPosition(model, kind, section, side, position, 1);
-    const CTarvoSafetyBase* result = model.FindSafetyResult(calc::GetFootingSectionDirection(section), caseIndex);
-    if (p == nullptr || result == nullptr) return false;
-    const CPileReactRoot* reactions = const_cast<CTarvoSafetyBase*>(result)->GetPileReactRoot();
-    if (reactions == nullptr) return false;
+    const CRcPosition* p = calc::GetFootingCheckPosition(model, kind, section, side, position, level1_);
+    const int direction = calc::GetFootingSectionDirection(section);
+    const CPileReactRoot* reactions = nullptr;
+    if (level1_ != 0) {
+        const CTarvoSafetyBase* result = model.FindSafetyResult(direction, caseIndex);
+        if (result != nullptr) reactions = const_cast<CTarvoSafetyBase*>(result)->GetPileReactRoot();
+    } else {
+        CTarvoSafetyLV2Base* eqCase = model.GetEqCaseRoot().GetCase(direction, caseIndex);
+        if (eqCase != nullptr) reactions = eqCase->GetPileReactRoot();
+    }
+    if (p == nullptr || reactions == nullptr) return false;
     calc::OverhangPileOptions options;
     options.referenceLevel = MomentLevel(section, side);
-    options.level1 = 1;
+    options.level1 = level1_;
     options.pileOption = kind;
     CForceList sums;
     int firstRow = -1;
@@ -83,7 +93,7 @@ int PileReactionTables::PrintPileReactionTable(graphics::DrawingSurface* surface
         table->SetCell(0, c, units[c] < 0 ? std::string(heads[c]) : report::FormatText(heads[c], UnitText(units[c]).c_str()),
                        cell::kDefault);
     const CTarvoACalc& model = abutment_.Model();
-    const CRcPosition* p = calc::GetFootingCheckPosition(model, kind, section, side, position, 1);
+    const CRcPosition* p = calc::GetFootingCheckPosition(model, kind, section, side, position, level1_);
     if (p == nullptr) return -1;
     const char* forceFormat = IsSi() ? "%10.1f" : "%10.2f";
     int row = 1;
@@ -148,7 +158,7 @@ int PileReactionTables::PrintLevel2PileReactionTable(graphics::DrawingSurface* s
     using namespace pile_table_detail;
     std::vector<CPileRowSectionForce> entries;
     std::vector<calc::OverhangPileHeadEntry> heads;
-    if (calc::GetFootingCheckPosition(abutment_.Model(), kind, section, side, position, 1) == nullptr ||
+    if (calc::GetFootingCheckPosition(abutment_.Model(), kind, section, side, position, level1_) == nullptr ||
         !CaseEntries(kind, section, side, position, caseIndex, entries, &heads) || heads.size() != entries.size())
         return -1;
     const int n = static_cast<int>(entries.size());

@@ -24,7 +24,9 @@ namespace abutment {
 
 class PileReactionTables : public report::TableWriter {
 public:
-    explicit PileReactionTables(AbutmentReportContext& context) : TableWriter(context), abutment_(context) {}
+    // level1: 1 the level-1 lists over the stability cases, 0 the level-2 lists over the level-2 cases.
+    explicit PileReactionTables(AbutmentReportContext& context, int level1 = 1)
+        : TableWriter(context), abutment_(context), level1_(level1) {}
 
     // The entries of case caseIndex at the position (kind 0 bending, 1 shear); false when the
     // position, the case's stability result or a pile reaction is missing.
@@ -36,7 +38,7 @@ public:
     double MomentLevel(int section, int side) const;
     // Entries a case at the position (those of its first case); 0 without cases, -1 on failure.
     int EntryCount(int kind, int section, int side, std::ptrdiff_t position) const;
-    // The stability cases of the section's direction.
+    // The cases of the section's direction (stability results, or level-2 cases).
     int CaseCount(int section) const;
 
     // Rows firstRow..lastRow counted through the cases, each case closed by its "計" row when its
@@ -55,6 +57,7 @@ public:
 
 private:
     AbutmentReportContext& abutment_;
+    const int level1_;
 };
 
 }  // namespace abutment

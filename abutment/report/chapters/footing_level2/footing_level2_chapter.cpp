@@ -4,6 +4,7 @@
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report_context.h"
+#include "abutment/report/chapters/footing/footing_force_items.h"
 #include "abutment/report/chapters/report_tables.h"
 #include "common/rc/positions/check_position_root.h"
 #include "common/rc/positions/rc_position.h"
@@ -26,6 +27,8 @@ FootingLevel2Chapter::FootingLevel2Chapter(AbutmentReportContext& context)
     : FootingCheckWalk(context, kChapter, kStepCount, kChapter, kLevel2, kLevel2Items, kForceItems),
       abutment_(context),
       blocks_(context),
+      forces_(context, kLevel2),
+      weights_(context),
       tables_(context),
       level2_(context) {}
 
@@ -33,6 +36,8 @@ std::string FootingLevel2Chapter::ChapterTitle() const { return GetReportChapter
 
 void FootingLevel2Chapter::SetObserver(report::TableObserver* observer) {
     blocks_.SetObserver(observer);
+    forces_.SetObserver(observer);
+    weights_.SetObserver(observer);
     tables_.SetObserver(observer);
     level2_.SetObserver(observer);
 }
@@ -96,10 +101,19 @@ void FootingLevel2Chapter::BeginCheckStep(report::StepWalk& walk, int kind) {
 }
 
 bool FootingLevel2Chapter::PlaceForces(PositionUnits& at) {
-    // The level-2 force summary, case by case under one number.
-    if (at.level2Cases <= 0) return true;
     const int kind = at.kind, section = at.section, side = at.side;
     const std::ptrdiff_t p = at.position;
+    // Items 0 to 8 as the level-1 chapter places them, from the level-2 lists and cases.
+    FootingForcePlacer place;
+    place.unit = [&](int item, int a, const report::SectionWriter& writer) {
+        return PlaceUnit(at, kForcePhase + item, a, -1, writer);
+    };
+    place.runs = [&](int item, const report::StepWalk::RunProbe& probe, const report::StepWalk::RunWriter& writer) {
+        return PlaceRuns(at, kForcePhase + item, probe, writer);
+    };
+    if (!PlaceFootingForceItems(forces_, weights_, kind, section, side, p, at.itemNo, place)) return false;
+    // Item 9: the level-2 force summary, case by case under one number.
+    if (at.level2Cases <= 0) return true;
     const int number = ++at.itemNo;
     for (int c = 0; c < at.level2Cases; ++c)
         if (!PlaceUnit(at, kForcePhase + kSummaryItem, c, -1, [&](graphics::DrawingSurface* s, int y, bool first) {

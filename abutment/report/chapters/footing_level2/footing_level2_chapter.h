@@ -10,7 +10,11 @@
 //   10..13   "せん断力に対する照査": the same                                  a position prints
 //
 // Every printed position begins a page. A position printed in detail with print state 2 lists its
-// level-2 force summary, one table per level-2 case under "(n)作用力の集計"; then its check result
+// force items 0 to 8 with the level-1 chapter's blocks at level 2 (footing_force_items.h: the
+// weights and the seismic buoyancy, the earth pressures each level-2 case takes by
+// "土圧による作用力の取扱" and its motion type, the pile reactions, the dead-load case's arbitrary
+// loads), each numbered only when it prints, and its level-2 force summary, one table per level-2
+// case under "(n)作用力の集計"; then its check result
 // (the level-1 chapter's block at level 2), for shear (print state 2) the four steps of the shear
 // capacity write-up, and the result table in runs of columnsPerLine case columns: the yield check
 // (Md ≦ My) for bending, the shear capacity table for shear. columnsPerLine is worked out once per
@@ -20,6 +24,8 @@
 // check of section 0, 1; 41 (as 44) and 44, 45 the shear check.
 
 #include "abutment/report/chapters/footing/footing_check_blocks.h"
+#include "abutment/report/chapters/footing/footing_force_blocks.h"
+#include "abutment/report/chapters/footing/footing_weight_blocks.h"
 #include "abutment/report/tables/rc/abutment_rc_writer.h"
 #include "common/report/footing/footing_check_walk.h"
 #include "common/report/footing/footing_level2_blocks.h"
@@ -49,6 +55,8 @@ public:
     static bool ItemSelects(int item, int& kind, int& section);
 
     FootingCheckBlocks& Blocks() { return blocks_; }
+    FootingForceBlocks& Forces() { return forces_; }
+    FootingWeightBlocks& Weights() { return weights_; }
     const report::Level2CaseTables& Tables() const { return tables_; }
     const report::FootingLevel2Blocks& Level2Blocks() const { return level2_; }
 
@@ -74,6 +82,8 @@ private:
 
     AbutmentReportContext& abutment_;
     FootingCheckBlocks blocks_;
+    FootingForceBlocks forces_;
+    FootingWeightBlocks weights_;
     AbutmentRcWriter<report::Level2CaseTables> tables_;
     AbutmentRcWriter<report::FootingLevel2Blocks> level2_;
 };

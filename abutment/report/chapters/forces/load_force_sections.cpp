@@ -1,11 +1,10 @@
 #include "abutment/report/chapters/forces/load_force_sections.h"
 
-#include "abutment/calc/loads/arbitrary_loads.h"
-#include "abutment/calc/loads/model_distributed_terms.h"
 #include "abutment/calc/loads/superstructure_forces.h"
 #include "abutment/model/loads/superload_method.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/report/abutment_report_context.h"
+#include "abutment/report/chapters/forces/abutment_anyload_model.h"
 #include "abutment/report/chapters/forces/force_summary_section.h"
 #include "common/model/forces/force_list.h"
 #include "common/model/forces/force_table.h"
@@ -36,29 +35,16 @@ using namespace load_force_detail;
 
 // The abutment's model as the shared arbitrary-load tables ask it: the stability results at the
 // footing's underside (the wall base has no result list of its own in this chapter).
-class LoadForceSections::Model : public report::AnyloadForceModel {
+class LoadForceSections::Model : public AbutmentAnyloadModel {
 public:
-    explicit Model(const CTarvoACalc& model) : model_(model), distributed_(model), forces_(model, distributed_) {}
+    using AbutmentAnyloadModel::AbutmentAnyloadModel;
     int ListedLoad(int direction, int position, int groupCount) const override {
-        return ::FindDirectionListLoad(calc::AbutmentAnyloadCases(model_), direction, position, groupCount,
+        return ::FindDirectionListLoad(calc::AbutmentAnyloadCases(Abutment()), direction, position, groupCount,
                                        kLoadListTarget);
     }
-    bool GetAnyload(CAnyloadInfo& out, int index) const override { return model_.GetAnyload(out, index) != 0; }
     const CForceTableRoot* CaseForces(int direction, int caseIndex, int /*footing*/) const override {
-        return model_.FindSafetyResult(direction, caseIndex);
+        return Abutment().FindSafetyResult(direction, caseIndex);
     }
-    int StepDirection() const override { return model_.GetStepDirection(); }
-    double MemberCentreOffset(int direction) const override { return model_.GetWallCentreOffset(direction); }
-    double FootingLength(int direction) const override { return model_.GetFootingLength(direction); }
-    void LoadForce(int direction, const CAnyloadInfo& load, CForceList& out, int& bits, int atMember) const override {
-        bits = 0;
-        forces_.CalcSingleAnyloadForce(direction, load, out, &bits, atMember);
-    }
-
-private:
-    const CTarvoACalc& model_;
-    calc::ModelDistributedLoadTerms distributed_;
-    calc::ArbitraryLoadForces forces_;
 };
 
 LoadForceSections::LoadForceSections(AbutmentReportContext& context)

@@ -88,6 +88,12 @@ bool ParapetChapter::WalkConditions(report::StepWalk& walk, int ch) {
                     },
                     true))
         return false;
+    // The parapet's earth pressure, items 0..3; a page breaking inside it resumes at its item.
+    for (int item = 0; item < 4; ++item)
+        if (!walk.Place({kConditions, 1, item, -1, -1}, [&, item](DrawingSurface* s, int y, bool first) {
+                return sections_.PrintEarthPressure(s, y, ch, section, item, first);
+            }))
+            return false;
     if (!walk.Place({kConditions, 2, -1, -1, -1},
                     [&](DrawingSurface* s, int y, bool) { return sections_.PrintDimensionFigure(s, y); }))
         return false;

@@ -7,6 +7,9 @@
 // numbers of a face follow from which force kinds its check root holds, so a page resuming inside a
 // face counts them again.
 //
+// Group 0 blocks (key (0, block, item)): 0 the design conditions, 1 the parapet's earth pressure
+// (items 0..3, a page resuming at its item), 2 the dimension figure, 3 the slab and T-load table.
+//
 // Face blocks: 1 approach slab, 2 T-load, 3 earth pressure, 4 arbitrary loads (each items 0..2,
 // detailed print only, when the face's first result holds that force kind), 6 the force summary
 // (detailed, split by check positions), 7 the stress results (in summary print with the face's

@@ -106,7 +106,8 @@ int ParapetDeviceSections::PrintBendingCheck(DrawingSurface* surface, int y, int
         TextLine(surface, x, y + lead, "配筋");
         if (layers == 0) return height;
         auto table = NewTable(layers, 15, lp, false);
-        if (!FillBarArrangementTable(*surface, *table, *section, true)) return -1;
+        if (!FillBarArrangementTable(*surface, *table, *section, true, p.m_deviceBendBars.m_nPitchInput != 0))
+            return -1;
         DrawTable(*surface, *table, x, y + lead + lp);
         return height;
     }

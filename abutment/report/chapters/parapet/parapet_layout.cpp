@@ -105,8 +105,12 @@ int ParapetLayout::Legend(graphics::DrawingSurface* surface, int x, int y, const
     return Pitch() + LegendTable(surface, x, y + Pitch(), rows, descriptionLeast);
 }
 
+std::string ParapetLayout::BarCountText(const CRcSteelBarInfo& layer, bool realCounts) {
+    return realCounts ? Number("%10.1f", layer.GetRealCount()) : std::to_string(layer.GetBarCount());
+}
+
 bool ParapetLayout::FillBarArrangementTable(graphics::DrawingSurface& surface, CPrintTable& table,
-                                            const CRcBase& section, bool withArea) const {
+                                            const CRcBase& section, bool withArea, bool realCounts) const {
     const bool si = IsSi();
     const char* distance = si ? "%10.1f" : "%10.2f";
     const char* area = si ? "%10.1f" : "%10.3f";
@@ -120,7 +124,7 @@ bool ParapetLayout::FillBarArrangementTable(graphics::DrawingSurface& surface, C
         table.SetCell(i, 3, UnitText(4), 17);
         table.SetCell(i, 4, layer->GetBarName(), 20);
         table.SetCell(i, 5, "-", 18);
-        table.SetCell(i, 6, std::to_string(layer->GetBarCount()), 20);
+        table.SetCell(i, 6, BarCountText(*layer, realCounts), 20);
         table.SetCell(i, 7, UnitText(46), 17);
         table.SetCell(i, 8, "＠", 18);
         table.SetCell(i, 9, Number("%10.1f", layer->GetSpacing()), 20);

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CRcBase;
+class CRcSteelBarInfo;
 
 namespace abutment {
 
@@ -62,10 +63,13 @@ public:
     int Legend(graphics::DrawingSurface* surface, int x, int y, const std::vector<LegendEntry>& rows,
                int descriptionLeast = 0) const;
     // The bar rows of side 0 of a section: do, bar, count, spacing (and with withArea each row's
-    // area) in a table of the section's layer count × 11 (15) columns, its widths set. False when a
-    // layer cannot be had.
+    // area) in a table of the section's layer count × 11 (15) columns, its widths set. The count is
+    // the layer's real count ("%10.1f") when its arrangement is given by pitch (realCounts, the
+    // arrangement's m_nPitchInput), else its whole count. False when a layer cannot be had.
     bool FillBarArrangementTable(graphics::DrawingSurface& surface, CPrintTable& table, const CRcBase& section,
-                                 bool withArea) const;
+                                 bool withArea, bool realCounts) const;
+    // The bar count as the bar rows print it.
+    static std::string BarCountText(const CRcSteelBarInfo& layer, bool realCounts);
     // The widest plain extent of the texts (0 without a surface).
     static int WidestPlain(graphics::DrawingSurface* surface, const std::vector<std::string>& texts);
 

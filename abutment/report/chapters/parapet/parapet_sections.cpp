@@ -46,7 +46,7 @@ int DrawParapetFigure(ParapetFigureDrawer drawer, const CTarvoACalc& model, Draw
 ParapetSections::ParapetSections(AbutmentReportContext& context)
     : ParapetLayout(context), abutment_(context), conditions_(context), bendingTables_(context),
       shearTables_(context),
-      shearWriteUp_(context), bodyTables_(context) {}
+      shearWriteUp_(context), bodyTables_(context), earthPressure_(context) {}
 
 CTarvoACalc& ParapetSections::Model() { return abutment_.Model(); }
 const CParapetInfo& ParapetSections::Parapet() const { return abutment_.Model().GetParapetInfo(); }
@@ -56,6 +56,12 @@ double ParapetSections::CheckHeight(bool bending) const {
 }
 
 // ---- group 0 ----
+
+int ParapetSections::PrintEarthPressure(DrawingSurface* surface, int y, int chapterNumber, int section, int item,
+                                        bool first) {
+    earthPressure_.SetObserver(Observer());
+    return earthPressure_.PrintParapetEarthPressure(surface, y, chapterNumber, section, item, true, first ? 1 : 0);
+}
 
 int ParapetSections::PrintDesignConditions(DrawingSurface* surface, int y, int chapterNumber, int section,
                                            bool first) {
@@ -587,7 +593,8 @@ int ParapetSections::PrintStressResults(DrawingSurface* surface, int y, const Fa
     at += DrawTable(*surface, *data, x + Mm(10.0), at);
     if (layers > 0) {
         auto bars = NewTable(layers, 11, lp, false);
-        if (!FillBarArrangementTable(*surface, *bars, *section, false)) return -1;
+        const bool realCounts = Parapet().GetMomentRoot(block.face).GetBars().m_nPitchInput != 0;
+        if (!FillBarArrangementTable(*surface, *bars, *section, false, realCounts)) return -1;
         DrawTable(*surface, *bars, x + Mm(10.0), at);
     }
     return height;

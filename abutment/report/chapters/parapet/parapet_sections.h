@@ -8,6 +8,7 @@
 // Check height of a force block: 0 in the bending group; in the shear group 0 at "胸壁付け根位置",
 // else half the parapet height (the calculation's own rule, GetParapetReportSectionHeight).
 
+#include "abutment/report/chapters/conditions/wall_parapet_tables.h"
 #include "abutment/report/chapters/forces/soil_force_sections.h"
 #include "abutment/report/chapters/parapet/parapet_layout.h"
 #include "abutment/report/tables/rc/rc_check_tables.h"
@@ -38,6 +39,11 @@ public:
     // (55 mm + 1 mm + L, measured alike); the approach-slab and T-load table.
     int PrintDesignConditions(graphics::DrawingSurface* surface, int y, int chapterNumber, int section, bool first);
     int PrintDimensionFigure(graphics::DrawingSurface* surface, int y);
+    // "胸壁設計用土圧", items 0..3 of the design conditions' writer with the figure always on (the
+    // chapter's own switch): 0 for an item that prints nothing, -1 for an earth-pressure method
+    // other than computed or entered.
+    int PrintEarthPressure(graphics::DrawingSurface* surface, int y, int chapterNumber, int section, int item,
+                           bool first);
     int PrintSlabTLoadData(graphics::DrawingSurface* surface, int y, bool first);
 
     // The face's heading block: the section heading when no earlier face of the group is on, the
@@ -112,6 +118,7 @@ private:
     RcShearTables shearTables_;
     RcShearWriteUp shearWriteUp_;
     SoilForceSections bodyTables_;
+    WallParapetTables earthPressure_;
 };
 
 }  // namespace abutment

@@ -1,11 +1,10 @@
 #include "abutment/report/chapters/wall/wall_force_sections.h"
 
-#include "abutment/calc/loads/arbitrary_loads.h"
-#include "abutment/calc/loads/model_distributed_terms.h"
 #include "abutment/calc/wall/wall_design_forces.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/wall/wall_info.h"
 #include "abutment/report/abutment_report_context.h"
+#include "abutment/report/chapters/forces/abutment_anyload_model.h"
 #include "abutment/report/chapters/wall/wall_base_forces.h"
 #include "common/model/forces/force_list.h"
 #include "common/model/loads/anyload_number_set.h"
@@ -29,29 +28,16 @@ using namespace wall_force_detail;
 
 // The abutment's model as the shared arbitrary-load tables ask it at the wall base: the cases are
 // the wall-base results of the bending check, a load is one load by itself at the wall base.
-class WallForceSections::Model : public report::AnyloadForceModel {
+class WallForceSections::Model : public AbutmentAnyloadModel {
 public:
-    explicit Model(const CTarvoACalc& model) : model_(model), distributed_(model), forces_(model, distributed_) {}
+    using AbutmentAnyloadModel::AbutmentAnyloadModel;
     int ListedLoad(int, int position, int) const override {
-        return model_.GetWallInfo().GetAnyloadNumbers().GetListItemOfTwo(position);
+        return Abutment().GetWallInfo().GetAnyloadNumbers().GetListItemOfTwo(position);
     }
-    bool GetAnyload(CAnyloadInfo& out, int index) const override { return model_.GetAnyload(out, index) != 0; }
     const CForceTableRoot* CaseForces(int, int caseIndex, int) const override {
-        if (caseIndex < 0 || caseIndex >= static_cast<int>(calc::GetWallBaseCaseCount(model_))) return nullptr;
-        return model_.GetWallInfo().GetMomentResult(0, caseIndex);
+        if (caseIndex < 0 || caseIndex >= static_cast<int>(calc::GetWallBaseCaseCount(Abutment()))) return nullptr;
+        return Abutment().GetWallInfo().GetMomentResult(0, caseIndex);
     }
-    int StepDirection() const override { return model_.GetStepDirection(); }
-    double MemberCentreOffset(int direction) const override { return model_.GetWallCentreOffset(direction); }
-    double FootingLength(int direction) const override { return model_.GetFootingLength(direction); }
-    void LoadForce(int direction, const CAnyloadInfo& load, CForceList& out, int& bits, int atMember) const override {
-        bits = 0;
-        forces_.CalcSingleAnyloadForce(direction, load, out, &bits, atMember);
-    }
-
-private:
-    const CTarvoACalc& model_;
-    calc::ModelDistributedLoadTerms distributed_;
-    calc::ArbitraryLoadForces forces_;
 };
 
 WallForceSections::WallForceSections(AbutmentReportContext& context)

@@ -3,33 +3,43 @@
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/root/tarvo_body_option.h"
+#include "common/model/globals.h"
 
 namespace abutment::ui {
 
 namespace {
 
-// The soil constants and each direction's embedment (and slope) that every ground-data dialog shows.
-void TakeGroundValues(const CTarvoSafetyDirectInfo& from, CTarvoSafetyDirectInfo& to) {
-    to.m_dPhi = from.m_dPhi;
-    to.m_dC = from.m_dC;
-    to.m_dTanPhiB = from.m_dTanPhiB;
-    to.m_dCB = from.m_dCB;
-    for (std::size_t direction = 0; direction < to.m_slopes.size(); ++direction)
-        to.m_slopes[direction].CopyFrom(from.m_slopes[direction]);
+using ground_dialogs::GroundDataBlock;
+
+// The soil constants and each direction's embedment and slope that every ground-data dialog shows
+// (β and b stay as the dialog was given them where its page has no slope).
+void TakeGroundValues(const GroundDataBlock& from, CTarvoSafetyDirectInfo& to) {
+    to.m_dPhi = from.phi;
+    to.m_dC = from.c;
+    to.m_dTanPhiB = from.tanPhiB;
+    to.m_dCB = from.cB;
+    for (std::size_t direction = 0; direction < to.m_slopes.size(); ++direction) {
+        CTarvoSafetySlopeBase& slope = to.m_slopes[direction];
+        const GroundDataBlock::Direction& page = from.directions[direction];
+        slope.m_dH1 = page.h1;
+        slope.m_dH2 = page.h2;
+        slope.m_dBeta = page.beta;
+        slope.m_dB = page.b;
+    }
 }
 
-void TakeReferenceValues(const CTarvoSafetyDirectInfo& from, CTarvoSafetyDirectInfo& to) {
-    to.m_dLambda = from.m_dLambda;
-    to.m_dMu = from.m_dMu;
-    to.m_dCo = from.m_dCo;
-    to.m_dBo = from.m_dBo;
+void TakeReferenceValues(const GroundDataBlock& from, CTarvoSafetyDirectInfo& to) {
+    to.m_dLambda = from.lambda;
+    to.m_dMu = from.mu;
+    to.m_dCo = from.co;
+    to.m_dBo = from.bo;
 }
 
-void TakeSizeEffectValues(const CTarvoSafetyDirectInfo& from, CTarvoSafetyDirectInfo& to) {
+void TakeSizeEffectValues(const GroundDataBlock& from, CTarvoSafetyDirectInfo& to) {
     TakeReferenceValues(from, to);
-    to.m_dNu = from.m_dNu;
-    to.m_dQo = from.m_dQo;
-    to.SetSizeExponentsEntered(from.GetSizeExponentsEntered());
+    to.m_dNu = from.nu;
+    to.m_dQo = from.qo;
+    to.SetSizeExponentsEntered(from.sizeEffectEntered);
 }
 
 void TakeAllowValues(const CTarvoSafetyDirectAllow& from, CTarvoSafetyDirectAllow& to) {
@@ -65,18 +75,53 @@ const forms::DialogKey* GroundDataDialogOf(int templateId) {
     return nullptr;
 }
 
+GroundDataBlock GroundBlockOf(const CTamsoloDoc& document) {
+    const CTarvoACalc& model = document.GetModel();
+    const CTarvoSafetyDirectInfo& d = model.GetSafetyDirectRecord();
+    GroundDataBlock block;
+    block.unitSystem = g_UnitSystem;
+    block.phi = d.m_dPhi;
+    block.c = d.m_dC;
+    block.tanPhiB = d.m_dTanPhiB;
+    block.cB = d.m_dCB;
+    block.lambda = d.m_dLambda;
+    block.nu = d.m_dNu;
+    block.mu = d.m_dMu;
+    block.co = d.m_dCo;
+    block.qo = d.m_dQo;
+    block.bo = d.m_dBo;
+    block.coEditable = d.m_nSizeEffectFixed == 0 ? 1 : 0;
+    block.sizeEffectEntered = d.GetSizeExponentsEntered();
+    const int stepDirection = model.GetStepDirection();
+    for (std::size_t direction = 0; direction < block.directions.size(); ++direction) {
+        const CTarvoSafetySlopeBase& slope = d.m_slopes[direction];
+        GroundDataBlock::Direction& page = block.directions[direction];
+        page.h1 = slope.m_dH1;
+        page.h2 = slope.m_dH2;
+        page.beta = slope.m_dBeta;
+        page.b = slope.m_dB;
+        page.slope = static_cast<int>(direction) == stepDirection || model.GetDirectFoundationOption() != 0 ? 1 : 0;
+    }
+    return block;
+}
+
 bool EditGroundData(forms::FormOpener& opener, CTamsoloDoc& document, int templateId) {
     const forms::DialogKey* dialog = GroundDataDialogOf(templateId);
     if (dialog == nullptr) return false;
     const bool reference = dialog == &kGroundData377Dialog;
     const bool sizeEffect = dialog == &kGroundData638Dialog;
-    return EditDirectRecord(opener, document, *dialog,
-                            sizeEffect ? kStabilityAndFootingClearMask : kStabilityClearMask,
-                            [&](const CTarvoSafetyDirectInfo& from, CTarvoSafetyDirectInfo& to) {
-                                TakeGroundValues(from, to);
-                                if (reference) TakeReferenceValues(from, to);
-                                if (sizeEffect) TakeSizeEffectValues(from, to);
-                            });
+    GroundDataBlock block = GroundBlockOf(document);
+    if (forms::OpenDialog(opener, *dialog, block) != forms::kIdOk) return false;
+    CTarvoACalc& model = document.GetModel();
+    CTarvoSafetyDirectInfo updated;
+    updated.CopyFrom(model.GetSafetyDirectRecord());
+    TakeGroundValues(block, updated);
+    if (reference) TakeReferenceValues(block, updated);
+    if (sizeEffect) TakeSizeEffectValues(block, updated);
+    model.SetSafetyDirectInfo(updated);
+    document.SetModifiedFlag(true);
+    model.ClearCalcDone(sizeEffect ? kStabilityAndFootingClearMask : kStabilityClearMask);
+    return true;
 }
 
 bool EditSafeAllow(forms::FormOpener& opener, CTamsoloDoc& document) {

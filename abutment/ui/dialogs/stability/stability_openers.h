@@ -1,7 +1,8 @@
 #pragma once
 // What the abutment's direct-foundation forms do around their stability dialogs: the ground-data
 // dialogs ("地盤ﾃﾞｰﾀ", one per ground-data form) and the sheet of allowable values ("許容値"). Each
-// dialog edits a copy of the model's direct-foundation record; on OK the opener takes back only
+// dialog edits a copy of the model's direct-foundation record (the ground-data dialogs the shared
+// GroundDataBlock of common/ui/dialogs/ground, filled from it); on OK the opener takes back only
 // what that dialog edits, marks the document modified and clears the results the values feed:
 //
 //   dialog                   template  form                takes back                        clears
@@ -18,6 +19,7 @@
 #include "common/ui/forms/form_opener.h"
 
 #include "common/model/stability/safety_direct_info.h"
+#include "common/ui/dialogs/ground/ground_data_block.h"
 
 #include <cstdint>
 
@@ -40,8 +42,14 @@ inline constexpr std::int32_t kStabilityAndFootingClearMask = 0x7E0;
 // The ground-data dialog of a template (334, 340, 344 or 638); null for any other.
 const forms::DialogKey* GroundDataDialogOf(int templateId);
 
-// Opens the ground-data dialog of the template on a copy of the direct-foundation record; true on
-// OK. An unknown template opens nothing and returns false.
+// What the ground-data dialogs are handed: the record's soil constants and size-effect values, the
+// program's unit system, Ｃo editable unless C* and B* are fixed at 1.0, and per direction h1, h2, β,
+// b with β and b in use on the page of the step direction, and on both when the slope lies across
+// the step (the rule of the forms' read-only pages).
+ground_dialogs::GroundDataBlock GroundBlockOf(const CTamsoloDoc& document);
+
+// Opens the ground-data dialog of the template on GroundBlockOf(document); true on OK. An unknown
+// template opens nothing and returns false.
 bool EditGroundData(forms::FormOpener& opener, CTamsoloDoc& document, int templateId);
 
 // Opens "許容値" on a copy of the direct-foundation record; true on OK.

@@ -10,8 +10,9 @@
 //   level-2 bending  "CMomentCheckTableDlg"   705 "曲げﾓｰﾒﾝﾄに対する照査"
 //
 // and the bars of a position through ShowMainBars (737) and ShowStirrups (578). Until a dialog is
-// registered the opener answers Cancel and nothing is shown.
+// registered the opener answers Cancel and nothing is shown (395 and 406 are not yet).
 
+#include "common/ui/results/footing_level2_tables.h"
 #include "common/ui/sheets/positions/check_position_host.h"
 
 #include <array>
@@ -38,10 +39,10 @@ inline constexpr const char* kMomentCheckResultDialog = "CMomentCheckResultDlg";
 inline constexpr int kMomentCheckResultTemplate = 395;
 inline constexpr const char* kShearCheckResultDialog = "CShearCheckResultDlg";
 inline constexpr int kShearCheckResultTemplate = 406;
-inline constexpr const char* kShearCapacityTableDialog = "CShearCapacityTableDlg";
-inline constexpr int kShearCapacityTableTemplate = 704;
-inline constexpr const char* kMomentCheckTableDialog = "CMomentCheckTableDlg";
-inline constexpr int kMomentCheckTableTemplate = 705;
+inline constexpr const char* kShearCapacityTableDialog = results::kShearCapacityTableDialog;
+inline constexpr int kShearCapacityTableTemplate = results::kAbutmentLevel2Tables.shearTemplate;
+inline constexpr const char* kMomentCheckTableDialog = results::kMomentCheckTableDialog;
+inline constexpr int kMomentCheckTableTemplate = results::kAbutmentLevel2Tables.momentTemplate;
 
 inline constexpr const char* kNoStirrupsMessage = "斜引張鉄筋が配筋されていません";
 
@@ -58,14 +59,9 @@ struct FootingPositionResultBlock {
 };
 
 // The level-2 tables of one position (704, 705): the position, the foundation type (0 direct,
-// 1 piles), the section's direction, the shear-span correction and the level-2 cases.
-struct FootingLevel2TableBlock {
-    const CRcPosition* position = nullptr;
-    std::int32_t foundationType = 0;
-    std::int32_t direction = 0;
-    std::int32_t shearSpanCorrection = 0;
-    const CEqCaseRoot* cases = nullptr;
-};
+// 1 piles), the section's direction, the shear-span correction and the level-2 cases; the pier's
+// tables on the abutment's templates (common/ui/results/footing_level2_tables.h).
+using FootingLevel2TableBlock = results::Level2TableBlock;
 
 // The checks of one position the pages run, after the member-section step (1 on success, the
 // position holding its results; 0 with the check's own message, the page then keeps the position as

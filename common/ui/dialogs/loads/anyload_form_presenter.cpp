@@ -1,6 +1,7 @@
 #include "common/ui/dialogs/loads/anyload_form_presenter.h"
 
 #include "common/model/text/unit_label.h"
+#include "common/ui/dialogs/loads/anyload_ids.h"
 #include "common/ui/dialogs/loads/anyload_words.h"
 
 namespace load_dialogs {
@@ -12,7 +13,7 @@ constexpr int kFormLengthKind = 12, kFormForceKind = 17, kFormMomentKind = 37, k
 AnyloadFormPresenter::AnyloadFormPresenter(std::int32_t unitSystem, int abutmentWords)
     : unitSystem_(unitSystem), abutmentWords_(abutmentWords) {
     for (int row = 0; row < kRows; ++row) {
-        fields_.AddField({kEditIds[static_cast<std::size_t>(row)], {-1000.0, 1000.0, fields::kBothClosed},
+        fields_.AddField({AnyloadIdsOf(abutmentWords).form.edits[static_cast<std::size_t>(row)], {-1000.0, 1000.0, fields::kBothClosed},
                           fields::RangeFamily::B, "%10.3f"},
                          rows_[static_cast<std::size_t>(row)]);
     }
@@ -80,7 +81,7 @@ void AnyloadFormPresenter::StoreRows() { load_ = Result(); }
 void AnyloadFormPresenter::LayOutRows() {
     for (int row = 0; row < kRows; ++row) {
         const Row& r = RowOf(form_, row);
-        const int id = kEditIds[static_cast<std::size_t>(row)];
+        const int id = AnyloadIdsOf(abutmentWords_).form.edits[static_cast<std::size_t>(row)];
         const bool shown = r.slot >= 0;
         if (shown) {
             rows_[static_cast<std::size_t>(row)] = load_.m_dValues[static_cast<std::size_t>(r.slot)];

@@ -34,6 +34,7 @@ public:
     static constexpr int kTemplateId = 272;
     static constexpr const char* kCaption = "荷重形態の設定";
     static constexpr int kRows = 5;
+    // The pier's ids (anyload_ids.h holds both programs').
     static constexpr std::array<int, 6> kFormRadioIds{1184, 1203, 1240, 1260, 1266, 1267};
     static constexpr std::array<int, 6> kFormPictureIds{1502, 1503, 1504, 1505, 1506, 1507};
     static constexpr std::array<int, kRows> kEditIds{1508, 1509, 1510, 1511, 1523};
@@ -57,6 +58,7 @@ public:
     // the form is current.
     bool SwitchForm(int form);
     int Form() const { return form_; }
+    int AbutmentWords() const { return abutmentWords_; }
 
     bool RowShown(int row) const;
     const char* RowCaption(int row) const;

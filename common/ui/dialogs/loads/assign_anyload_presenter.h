@@ -51,6 +51,7 @@ public:
 
     explicit AssignAnyloadPresenter(int abutmentWords = 0);
 
+    int AbutmentWords() const { return abutmentWords_; }
     std::vector<CAnyloadInfo>& Loads() { return loads_; }
     const std::vector<CAnyloadInfo>& Loads() const { return loads_; }
     Page& PageOf(int page) { return pages_[page != 0 ? 1 : 0]; }

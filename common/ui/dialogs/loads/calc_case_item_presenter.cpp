@@ -44,6 +44,7 @@ int CalcCaseItemPresenter::IdOf(int controlId) const {
     case kIdSeismic: return ids->seismic;
     case kIdCollision: return ids->collision;
     case kIdOverload: return ids->overload;
+    case kIdFactor: return ids->factor;
     default: return controlId;
     }
 }
@@ -53,7 +54,7 @@ CalcCaseItemPresenter::CalcCaseItemPresenter(const CaseItemVariant& variant) : v
         fields_.AddField({kIdPerpendicular, {1.0, 1000.0, fields::kBothClosed}, fields::RangeFamily::A, "%10.0f", true},
                          perpendicularCase);
     }
-    fields_.AddField({kIdFactor, variant_.factorRange, variant_.factorFamily, kFactorFormat}, factor);
+    fields_.AddField({IdOf(kIdFactor), variant_.factorRange, variant_.factorFamily, kFactorFormat}, factor);
 }
 
 bool CalcCaseItemPresenter::Has(int controlId) const {

@@ -34,7 +34,7 @@ enum class CaseKind { PierStability, PierBeam, Abutment };
 struct CaseItemIds {
     int name, refer;
     std::array<int, 4> inertia;
-    int ordinary, seismic, collision, overload, factor;  // factor: not applied yet, the edit stays on 1470
+    int ordinary, seismic, collision, overload, factor;
     const char* referLabel;
     const char* ordinaryLabel;
     const char* seismicLabel;

@@ -28,6 +28,7 @@ public:
     SelectAnyloadPresenter(const std::vector<CAnyloadInfo>& loads, int mode, int direction, int caseIndex,
                            const CAssignAnyloadInfo& assignment, int abutmentWords = 0);
 
+    int AbutmentWords() const { return abutmentWords_; }
     std::string Caption() const;
     int Mode() const { return mode_; }
     // The four target words, and the item selected at opening (-1: none, unless modifying).

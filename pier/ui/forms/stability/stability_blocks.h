@@ -14,6 +14,7 @@
 #include "common/ui/option_sheets/stability/bearing_factor_presenter.h"
 #include "pier/model/stability/safety_direct_info.h"
 #include "pier/model/stability/safety_results.h"
+#include "common/ui/dialogs/ground/ground_data_block.h"
 #include "common/ui/forms/form_opener.h"
 
 namespace pier::ui {
@@ -48,27 +49,7 @@ inline constexpr forms::DialogKey kGroundDataDialog{"CGroundDataDlg", 367};
 inline constexpr forms::DialogKey kGroundData373Dialog{"CGroundData373Dlg", 373};
 inline constexpr forms::DialogKey kGroundData377Dialog{"CGroundData377Dlg", 377};
 inline constexpr forms::DialogKey kGroundData638Dialog{"CGroundData638Dlg", 638};
-struct GroundDataBlock {
-    struct Direction {
-        double h1 = 0.0;             // "上載土への根入れ深さ", m
-        double h2 = 0.0;             // "支持地盤への根入れ深さ", m
-        double beta = 0.0;           // "斜面の傾斜角", degrees
-        double b = 0.0;              // "斜面上の前面余裕幅", m
-        std::int32_t slope = 0;      // β and b apply on this page
-    };
-    std::int32_t unitSystem = 1;
-    double phi = 30.0;               // "支持地盤の内部摩擦角", degrees
-    double c = 0.0;                  // "支持地盤の粘着力"
-    double tanPhiB = 0.6;            // "地盤と基礎底面の摩擦係数"
-    double cB = 0.0;                 // "基礎底面の粘着力"
-    double lambda = -0.3, nu = -0.3, mu = -0.3;  // size-effect exponents λ, ν (υ), μ
-    double co = 1.0;                 // "基礎の粘着力の基準値" Ｃo
-    double qo = 1.0;                 // ｑo
-    double bo = 1.0;                 // Ｂo, m
-    std::int32_t coEditable = 1;     // 377: Ｃo is not fixed by "C*,B*: 1.0に固定"
-    std::int32_t sizeEffectEntered = 0;  // 638: 0 "-1/3とする", 1 "入力する"
-    std::array<Direction, 2> directions;
-};
+using ::ground_dialogs::GroundDataBlock;  // common/ui/dialogs/ground/ground_data_block.h
 
 // "安定計算ｵﾌﾟｼｮﾝ" (CPSheetSafeOption): a copy of the direct-foundation data, of which the sheet
 // edits the options of the option form and γ, and the step position of the pier's body options

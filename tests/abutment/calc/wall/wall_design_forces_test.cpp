@@ -14,6 +14,7 @@
 #include "common/model/forces/force_kind.h"
 #include "common/model/forces/force_table.h"
 #include "common/model/loads/anyload_info.h"
+#include "common/model/loads/anyload_rules.h"
 #include "common/model/loads/assign_anyload_info.h"
 #include "common/model/soil/water_level_info.h"
 #include "common/rc/positions/rc_moment_results.h"

@@ -20,6 +20,7 @@
 #include "abutment/ui/forms/member_material_forms.h"
 #include "abutment/ui/forms/parapet/parapet_forms.h"
 #include "abutment/ui/forms/wall/wall_forms.h"
+#include "common/ui/dialogs/ground/ground_data_block.h"
 #include "calc_forms_fixture.h"
 
 namespace abutment::ui::calc_forms_test {
@@ -77,7 +78,7 @@ SettingsCase MaterialCase(const char* name, MaterialMember member, MaterialDialo
 SettingsCase GroundCase(const char* name, std::function<std::unique_ptr<CFormBase>(CalcFormsContext&)> make,
                         const char* dialog, std::int32_t mask) {
     return {name, std::move(make), Press<CFDataSafeGraundBase>(),
-            Edits<CTarvoSafetyDirectInfo>(dialog, [](CTarvoSafetyDirectInfo& d) { d.m_dPhi = 35.0; }),
+            Edits<ground_dialogs::GroundDataBlock>(dialog, [](ground_dialogs::GroundDataBlock& b) { b.phi = 35.0; }),
             [](CTarvoACalc& m) { return m.GetSafetyDirectRecord().m_dPhi; }, mask};
 }
 

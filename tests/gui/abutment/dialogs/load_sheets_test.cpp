@@ -185,7 +185,7 @@ TEST_F(AbutmentLoadSheets, TheAnyloadListOfANewModelShowsTenEmptyRowsUnderTheAbu
         caption = list.GetTitle().utf8_string();
         rows = list.Grid().Rows();
         wallHeading = list.Grid().TextMatrix(0, 6);
-        count = static_cast<wxStaticText*>(list.FindWindow(load_dialogs::AnyloadListPresenter::kIdCount))->GetLabel().utf8_string();
+        count = static_cast<wxStaticText*>(list.FindWindow(1336))->GetLabel().utf8_string();
         guitest::SaveShot(list, "abutment_anyload_list_dialog");
         guitest::Click(*list.FindWindow(wxID_CANCEL));
     }));
@@ -286,7 +286,7 @@ TEST_F(AbutmentLoadSheets, TheCaseItemDialogUsesTheAbutmentsIdsAndWords) {
         int id;
         const char* label;  // nullptr: an edit
     } table[] = {{1315, nullptr},
-                 {1470, nullptr},  // the factor edit still on the shared id
+                 {1318, nullptr},  // the factor edit
                  {1319, "参照"},
                  {1085, "なし(&Z)"},
                  {1088, "→(&R)"},

@@ -5,10 +5,14 @@
 //                            ordinary and the seismic situation; the bearing and step-face pages
 //                            follow the record's two checks; the unit system is the program's.
 // The sheet writes only the ten allowable values into the copy; the opener takes them back.
+//   "CGroundDataDlg" 334, "CGroundData373Dlg" 340, "CGroundData377Dlg" 344, "CGroundData638Dlg" 638
+//                            the shared "地盤ﾃﾞｰﾀ" dialogs on the abutment's ids, on the block the
+//                            opener fills (GroundBlockOf); the stresses in the program's unit system.
 
 #include "abutment/ui/dialogs/stability/stability_openers.h"
 #include "common/model/globals.h"
 #include "common/model/stability/safety_direct_info.h"
+#include "common/ui/dialogs/ground/view/ground_data_dlg.h"
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/option_sheets/stability/view/safe_allow_sheet.h"
 
@@ -25,6 +29,23 @@ ZW_REGISTER_DIALOG(kSafeAllowSheet.className, [](wxWindow* parent, int, forms::D
                                          record->m_bBearingCapacityCheck, record->m_bStepSurfaceCheck);
     return answer == wxID_OK ? forms::kIdOk : forms::kIdCancel;
 });
+
+forms::DialogRunner GroundDataRunner(ground_dialogs::GroundDataPresenter::Variant variant) {
+    return [variant](wxWindow* parent, int, forms::DialogBlock block) {
+        auto* ground = block.As<ground_dialogs::GroundDataBlock>();
+        if (ground == nullptr) return forms::kIdCancel;
+        return ground_dialogs::RunGroundDataDialog(parent, variant, ground_dialogs::kAbutmentGroundDataIds, *ground,
+                                                   g_UnitSystem)
+                   ? forms::kIdOk
+                   : forms::kIdCancel;
+    };
+}
+
+using GroundVariant = ground_dialogs::GroundDataPresenter::Variant;
+ZW_REGISTER_DIALOG(kGroundDataDialog.className, GroundDataRunner(GroundVariant::Plain367));
+ZW_REGISTER_DIALOG(kGroundData373Dialog.className, GroundDataRunner(GroundVariant::Slope373));
+ZW_REGISTER_DIALOG(kGroundData377Dialog.className, GroundDataRunner(GroundVariant::Reference377));
+ZW_REGISTER_DIALOG(kGroundData638Dialog.className, GroundDataRunner(GroundVariant::SizeEffect638));
 
 }  // namespace abutment_stability_runners
 

@@ -5,6 +5,7 @@
 
 #include "common/ui/dialogs/loads/anyload_edit_presenter.h"
 #include "common/ui/dialogs/loads/anyload_form_presenter.h"
+#include "common/ui/dialogs/loads/anyload_ids.h"
 #include "common/ui/dialogs/loads/anyload_list_presenter.h"
 #include "common/ui/dialogs/loads/view/load_controls.h"
 #include "common/ui/fields/view/field_dialog.h"
@@ -46,7 +47,8 @@ private:
 // Its fields hold nothing: Cancel closes without asking.
 class CAnyloadEditDlg : protected platform::FieldsFirst<fields::FieldEditor>, public fields::FieldDialog {
 public:
-    CAnyloadEditDlg(wxWindow* parent, std::int32_t unitSystem, PictureDrawer pictures);
+    // abutmentWords: the abutment's ids and words (竪壁 and its backfill where the pier says 柱).
+    CAnyloadEditDlg(wxWindow* parent, std::int32_t unitSystem, PictureDrawer pictures, int abutmentWords = 0);
     // The opener calls Presenter().CopyIn before ShowModal.
     AnyloadEditPresenter& Presenter() { return m_presenter; }
     void SetFormEditor(std::unique_ptr<AnyloadFormEditor> editor) { m_formEditor = std::move(editor); }
@@ -59,6 +61,7 @@ private:
     void OnRadio(wxCommandEvent& event);
 
     AnyloadEditPresenter m_presenter;
+    const AnyloadEditIds& m_ids;
     std::unique_ptr<AnyloadFormEditor> m_formEditor;
     wxTextCtrl* m_name = nullptr;
     wxStaticText* m_formName = nullptr;
@@ -76,6 +79,7 @@ private:
     void ChooseForm(int form, bool byPicture);
     void ShowForm();
 
+    const AnyloadFormIds& m_ids;
     std::array<CMarkupStatic*, AnyloadFormPresenter::kRows> m_units{};
     LoadPicture* m_large = nullptr;
     wxTextCtrl* m_description = nullptr;
@@ -84,26 +88,28 @@ private:
 // The dialogs one level down, as the levels above run them.
 class DialogAnyloadEditor : public AnyloadEditor {
 public:
-    DialogAnyloadEditor(wxWindow* parent, std::int32_t unitSystem, PictureDrawer pictures)
-        : parent_(parent), unitSystem_(unitSystem), pictures_(std::move(pictures)) {}
+    DialogAnyloadEditor(wxWindow* parent, std::int32_t unitSystem, PictureDrawer pictures, int abutmentWords = 0)
+        : parent_(parent), unitSystem_(unitSystem), pictures_(std::move(pictures)), abutmentWords_(abutmentWords) {}
     bool EditLoad(CAnyloadInfo& load, int mode) override;
 
 private:
     wxWindow* parent_;
     std::int32_t unitSystem_;
     PictureDrawer pictures_;
+    int abutmentWords_;
 };
 
 class DialogAnyloadFormEditor : public AnyloadFormEditor {
 public:
-    DialogAnyloadFormEditor(wxWindow* parent, std::int32_t unitSystem, PictureDrawer pictures)
-        : parent_(parent), unitSystem_(unitSystem), pictures_(std::move(pictures)) {}
+    DialogAnyloadFormEditor(wxWindow* parent, std::int32_t unitSystem, PictureDrawer pictures, int abutmentWords = 0)
+        : parent_(parent), unitSystem_(unitSystem), pictures_(std::move(pictures)), abutmentWords_(abutmentWords) {}
     bool EditForm(CAnyloadInfo& load) override;
 
 private:
     wxWindow* parent_;
     std::int32_t unitSystem_;
     PictureDrawer pictures_;
+    int abutmentWords_;
 };
 
 }  // namespace load_dialogs

@@ -1,6 +1,7 @@
 #include "common/ui/dialogs/loads/view/assign_anyload_dlgs.h"
 
 #include "common/model/text/name_tables.h"
+#include "common/ui/dialogs/loads/anyload_ids.h"
 #include "common/ui/dialogs/loads/view/load_grid.h"
 #include "common/ui/fields/view/field_controls.h"
 #include "common/ui/sheets/view/sheet_functions.h"
@@ -16,8 +17,6 @@
 
 namespace load_dialogs {
 
-using AssignIds = AssignAnyloadPresenter;
-
 bool DialogAnyloadSelector::Select(SelectAnyloadPresenter& choice) {
     CSelectAnyloadDlg dialog(parent_, choice);
     return dialog.ShowModal() == wxID_OK;
@@ -27,14 +26,15 @@ bool DialogAnyloadSelector::Select(SelectAnyloadPresenter& choice) {
 
 CDataAssignAnyloadPG1::CDataAssignAnyloadPG1(sheets::Sheet& sheet, int index, AssignAnyloadPresenter& presenter)
     : sheets::PropertyPage(sheet, index), m_presenter(presenter) {
+    const AssignAnyloadIds& ids = AnyloadIdsOf(presenter.AbutmentWords()).assign;
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* count = new wxBoxSizer(wxHORIZONTAL);
     count->Add(new wxStaticText(this, wxID_ANY, U("荷重ケース数")), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 8);
-    m_count = new wxStaticText(this, AssignIds::kIdCaseCount, "0", wxDefaultPosition,
+    m_count = new wxStaticText(this, ids.caseCount, "0", wxDefaultPosition,
                                platform::DialogSizeToPixels(*this, 24, 10), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
     count->Add(m_count, 0, wxALIGN_CENTRE_VERTICAL);
     column->Add(count, 0, wxALL, 5);
-    m_grid = NewListGrid(this, AssignIds::kIdCaseGrid, 140, 120);
+    m_grid = NewListGrid(this, ids.caseGrid, 140, 120);
     column->Add(m_grid, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
     SetSizer(column);
     m_grid->OnCurrentCellChanged([this](int row, int) {
@@ -61,20 +61,21 @@ CDataAssignAnyloadPropSheet::CDataAssignAnyloadPropSheet(wxWindow* parent, Assig
 // ---- 320 ----
 
 CAssignAnyloadDlg::CAssignAnyloadDlg(wxWindow* parent, int abutmentWords)
-    : PresenterFirst(abutmentWords), fields::FieldDialog(parent, U(AssignIds::kCaption), m_presenter.Fields()),
+    : PresenterFirst(abutmentWords), fields::FieldDialog(parent, U(AssignAnyloadPresenter::kCaption), m_presenter.Fields()),
       m_selector(std::make_unique<DialogAnyloadSelector>(this)) {
+    const AssignAnyloadIds& ids = AnyloadIdsOf(abutmentWords).assign;
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* body = new wxBoxSizer(wxHORIZONTAL);
-    auto* frame = new wxStaticText(this, AssignIds::kIdSheetFrame, wxString());
+    auto* frame = new wxStaticText(this, ids.sheetFrame, wxString());
     frame->SetMinSize(platform::DialogSizeToPixels(*this, 160, 150));
     body->Add(frame, 0, wxEXPAND | wxRIGHT, 7);
-    m_assign = NewListGrid(this, AssignIds::kIdAssignGrid, 170, 150);
+    m_assign = NewListGrid(this, ids.assignGrid, 170, 150);
     body->Add(m_assign, 1, wxEXPAND);
     column->Add(body, 1, wxEXPAND | wxALL, 7);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(new wxButton(this, AssignIds::kIdAdd, U("追加(&A)")), 0, wxRIGHT, 4);
-    buttons->Add(new wxButton(this, AssignIds::kIdModify, U("修正(&E)")), 0, wxRIGHT, 4);
-    buttons->Add(new wxButton(this, AssignIds::kIdDelete, U("削除(&D)")), 0, wxRIGHT, 4);
+    buttons->Add(new wxButton(this, ids.add, U("追加(&A)")), 0, wxRIGHT, 4);
+    buttons->Add(new wxButton(this, ids.modify, U("修正(&E)")), 0, wxRIGHT, 4);
+    buttons->Add(new wxButton(this, ids.remove, U("削除(&D)")), 0, wxRIGHT, 4);
     buttons->AddStretchSpacer();
     buttons->Add(fields::NewOkCancelRow(this));
     column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 7);
@@ -90,7 +91,7 @@ CAssignAnyloadDlg::CAssignAnyloadDlg(wxWindow* parent, int abutmentWords)
         });
     }
     sheets::AttachSheetAsChild(*this, *m_sheet);
-    sheets::PlaceSheetOverControl(*this, *m_sheet, AssignIds::kIdSheetFrame);
+    sheets::PlaceSheetOverControl(*this, *m_sheet, ids.sheetFrame);
     Fit();
 
     const auto act = [this](auto operation) {
@@ -99,13 +100,13 @@ CAssignAnyloadDlg::CAssignAnyloadDlg(wxWindow* parent, int abutmentWords)
     };
     Bind(wxEVT_BUTTON, [this, act](wxCommandEvent&) {
         act([this](int p, int c, int a) { return m_presenter.Add(p, c, a, *m_selector); });
-    }, AssignIds::kIdAdd);
+    }, ids.add);
     Bind(wxEVT_BUTTON, [this, act](wxCommandEvent&) {
         act([this](int p, int c, int a) { return m_presenter.Modify(p, c, a, *m_selector); });
-    }, AssignIds::kIdModify);
+    }, ids.modify);
     Bind(wxEVT_BUTTON, [this, act](wxCommandEvent&) {
         act([this](int p, int c, int a) { return m_presenter.Delete(p, c, a); });
-    }, AssignIds::kIdDelete);
+    }, ids.remove);
     m_assign->OnDoubleClick([this, act](int, int) {
         act([this](int p, int c, int a) { return m_presenter.Modify(p, c, a, *m_selector); });
     });
@@ -139,7 +140,7 @@ void CAssignAnyloadDlg::FillAssignments(int caseRow, int row) {
 
 void CAssignAnyloadDlg::UpdateDeleteButton(int row) {
     if (m_filling) return;
-    FindWindow(AssignIds::kIdDelete)->Enable(m_presenter.HoldsAssignment(ActivePage(), m_shownCaseRow, row));
+    FindWindow(AnyloadIdsOf(m_presenter.AbutmentWords()).assign.remove)->Enable(m_presenter.HoldsAssignment(ActivePage(), m_shownCaseRow, row));
 }
 
 void CAssignAnyloadDlg::Apply(int page, const AssignAnyloadPresenter::Outcome& outcome) {
@@ -156,17 +157,18 @@ void CAssignAnyloadDlg::Apply(int page, const AssignAnyloadPresenter::Outcome& o
 
 CSelectAnyloadDlg::CSelectAnyloadDlg(wxWindow* parent, SelectAnyloadPresenter& presenter)
     : wxDialog(parent, wxID_ANY, U(SelectAnyloadPresenter::kCaption)), m_presenter(presenter) {
+    const SelectAnyloadIds& ids = AnyloadIdsOf(presenter.AbutmentWords()).select;
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* body = new wxBoxSizer(wxHORIZONTAL);
-    m_grid = NewListGrid(this, SelectAnyloadPresenter::kIdGrid, 130, 120);
+    m_grid = NewListGrid(this, ids.grid, 130, 120);
     body->Add(m_grid, 0, wxEXPAND | wxRIGHT, 7);
     auto* right = new wxBoxSizer(wxVERTICAL);
-    m_description = new wxTextCtrl(this, SelectAnyloadPresenter::kIdDescription, wxString(), wxDefaultPosition,
+    m_description = new wxTextCtrl(this, ids.description, wxString(), wxDefaultPosition,
                                    platform::DialogSizeToPixels(*this, 200, 90), wxTE_MULTILINE | wxTE_READONLY);
     right->Add(m_description, 1, wxEXPAND | wxBOTTOM, 7);
     auto* target = new wxBoxSizer(wxHORIZONTAL);
     target->Add(new wxStaticText(this, wxID_ANY, U("計算範囲(&R)")), 0, wxALIGN_CENTRE_VERTICAL | wxRIGHT, 6);
-    m_target = new wxChoice(this, SelectAnyloadPresenter::kIdTarget);
+    m_target = new wxChoice(this, ids.target);
     for (const std::string& item : m_presenter.TargetItems()) m_target->Append(U(item));
     target->Add(m_target, 0, wxALIGN_CENTRE_VERTICAL);
     right->Add(target, 0);

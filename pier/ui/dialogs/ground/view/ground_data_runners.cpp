@@ -2,10 +2,8 @@
 // GroundDataBlock its form passes (pier/ui/forms/stability/stability_blocks.h).
 
 #include "common/model/globals.h"
-#include "common/ui/option_sheets/stability/view/safe_ground_sheet.h"
-#include "pier/ui/dialogs/ground/view/ground_data_dlg.h"
 #include "common/ui/forms/view/dialog_opener.h"
-#include "pier/ui/sheets/stability/ground_pages.h"
+#include "pier/ui/dialogs/ground/view/ground_data_dlg.h"
 
 namespace pier::ui {
 
@@ -16,16 +14,12 @@ forms::DialogRunner GroundDataRunner(GroundDataPresenter::Variant variant) {
     return [variant](wxWindow* parent, int, forms::DialogBlock block) {
         GroundDataBlock* ground = block.As<GroundDataBlock>();
         if (ground == nullptr) return forms::kIdCancel;
-        CGroundDataDlg dialog(parent, variant);
         // 638 follows the program's unit system, the others the one their form hands in.
         const std::int32_t units =
             variant == GroundDataPresenter::Variant::SizeEffect638 ? g_UnitSystem : ground->unitSystem;
-        dialog.Presenter().CopyIn(*ground, units);
-        CopyGroundPagesIn(dialog.Sheet().Presenter(), *ground);
-        if (dialog.ShowModal() != wxID_OK) return forms::kIdCancel;
-        dialog.Presenter().StoreInto(*ground);
-        StoreGroundPages(dialog.Sheet().Presenter(), *ground);
-        return forms::kIdOk;
+        return ground_dialogs::RunGroundDataDialog(parent, variant, GroundDataPresenter::kIds, *ground, units)
+                   ? forms::kIdOk
+                   : forms::kIdCancel;
     };
 }
 

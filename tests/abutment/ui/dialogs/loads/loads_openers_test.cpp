@@ -734,7 +734,7 @@ TEST(AbutmentCaseItem, ControlsOnTheAbutmentsIdsAndThePiersUnchanged) {
         int pierId, abutmentId;
     } table[] = {{P::kIdName, 1315},        {P::kIdRefer, 1319},   {P::kIdInertiaNone, 1085}, {P::kIdInertiaBoth, 1086},
                  {P::kIdInertiaLeft, 1087}, {P::kIdInertiaRight, 1088}, {P::kIdCollision, 1314}, {P::kIdOverload, 1781},
-                 {P::kIdOrdinary, 1316},    {P::kIdSeismic, 1317}};
+                 {P::kIdOrdinary, 1316},    {P::kIdSeismic, 1317},     {P::kIdFactor, 1318}};
     for (const auto& c : table) {
         EXPECT_EQ(abutment.IdOf(c.pierId), c.abutmentId) << c.pierId;
         EXPECT_EQ(pier.IdOf(c.pierId), c.pierId);
@@ -747,11 +747,11 @@ TEST(AbutmentCaseItem, ControlsOnTheAbutmentsIdsAndThePiersUnchanged) {
     CTarvoCalcCaseInfo calcCase;
     item.CopyIn(calcCase, 0);
     item.Fields().Open();
-    host.Type(P::kIdFactor, "1000");
-    EXPECT_TRUE(host.LeaveTo(P::kIdFactor, 1315));
+    host.Type(1318, "1000");
+    EXPECT_TRUE(host.LeaveTo(1318, 1315));
     EXPECT_EQ(item.factor, 1000.0);
-    host.Type(P::kIdFactor, "1000.01");
-    EXPECT_FALSE(host.LeaveTo(P::kIdFactor, 1315));
+    host.Type(1318, "1000.01");
+    EXPECT_FALSE(host.LeaveTo(1318, 1315));
     ASSERT_FALSE(messages.Shown().empty());
     EXPECT_EQ(messages.Shown().back().text, "0.00 から 1000.00 の範囲で入力してください");
 }

@@ -46,6 +46,20 @@ int EditEverything(CTarvoSafetyDirectInfo& record) {
     return forms::kIdOk;
 }
 
+// The same on the block of the ground-data dialogs (the allowable qa and the stability options are
+// not theirs: the block does not carry them).
+int EditEverything(ground_dialogs::GroundDataBlock& block) {
+    block.phi = 35.0;
+    block.directions[1].h1 = 2.5;
+    block.directions[0].beta = 85.0;
+    block.lambda = -0.5;
+    block.co = 250.0;
+    block.nu = -0.7;
+    block.qo = 44.0;
+    block.sizeEffectEntered = 1;
+    return forms::kIdOk;
+}
+
 TEST_F(StabilityOpenerTest, GroundDataOkTakesBackItsOwnValuesAndClearsItsResults) {
     const struct {
         int templateId;
@@ -65,7 +79,8 @@ TEST_F(StabilityOpenerTest, GroundDataOkTakesBackItsOwnValuesAndClearsItsResults
         SetUp();
         document.GetModel().SetSafetyDirectInfo(before);
         forms::ScriptedOpener opener;
-        opener.Answer<CTarvoSafetyDirectInfo>(c.className, EditEverything);
+        opener.Answer<ground_dialogs::GroundDataBlock>(
+            c.className, [](ground_dialogs::GroundDataBlock& block) { return EditEverything(block); });
         ASSERT_TRUE(EditGroundData(opener, document, c.templateId));
         ASSERT_EQ(opener.AskedFor().size(), 1u);
         EXPECT_EQ(opener.AskedFor()[0].id, c.templateId);
@@ -175,9 +190,12 @@ TEST_F(StabilityOpenerTest, CancelOrAnUnknownTemplateChangesNothing) {
         return forms::kIdCancel;
     };
     forms::ScriptedOpener opener;
-    for (const char* name : {"CGroundDataDlg", "CGroundData373Dlg", "CGroundData377Dlg", "CGroundData638Dlg",
-                             "CPSheetSafeAllow"})
-        opener.Answer<CTarvoSafetyDirectInfo>(name, editThenCancel);
+    for (const char* name : {"CGroundDataDlg", "CGroundData373Dlg", "CGroundData377Dlg", "CGroundData638Dlg"})
+        opener.Answer<ground_dialogs::GroundDataBlock>(name, [](ground_dialogs::GroundDataBlock& block) {
+            EditEverything(block);
+            return forms::kIdCancel;
+        });
+    opener.Answer<CTarvoSafetyDirectInfo>("CPSheetSafeAllow", editThenCancel);
 
     opener.Answer<SafeOptionSheetBlock>("CPSheetSafeOption", [&](SafeOptionSheetBlock& block) {
         return editThenCancel(block.options);

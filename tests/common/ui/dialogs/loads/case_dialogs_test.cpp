@@ -280,10 +280,12 @@ TEST_F(CaseItem, TheCapBeamsCaseHasNoLimitAndKeepsItsSigmaSaOnTheHorizontalPageA
 TEST_F(CaseItem, TheAbutmentAccepts1000AndSaysTheRangeWithKara) {
     TestCase c;
     OpenItem open(AbutmentCaseItem(), c, kAdd);
-    open.host.Type(CalcCaseItemPresenter::kIdFactor, "1000");
-    EXPECT_TRUE(open.host.LeaveTo(CalcCaseItemPresenter::kIdFactor, CalcCaseItemPresenter::kIdName));
-    open.host.Type(CalcCaseItemPresenter::kIdFactor, "0");
-    EXPECT_FALSE(open.host.LeaveTo(CalcCaseItemPresenter::kIdFactor, CalcCaseItemPresenter::kIdName));
+    // The abutment's factor edit (1318) and name edit (1315).
+    const int factorId = kAbutmentCaseItemIds.factor, nameId = kAbutmentCaseItemIds.name;
+    open.host.Type(factorId, "1000");
+    EXPECT_TRUE(open.host.LeaveTo(factorId, nameId));
+    open.host.Type(factorId, "0");
+    EXPECT_FALSE(open.host.LeaveTo(factorId, nameId));
     EXPECT_EQ(LastText(), "0.00 から 1000.00 の範囲で入力してください");
 }
 
@@ -366,7 +368,7 @@ TEST_F(CaseItem, TheAbutmentsNineStandardCasesAreTheListedOnes) {
         EXPECT_EQ(open.item.collision, r.collision);
         EXPECT_EQ(open.item.classification, r.stability);
         EXPECT_DOUBLE_EQ(open.item.factor, r.value);
-        EXPECT_EQ(open.host.texts[CalcCaseItemPresenter::kIdFactor], r.factor);
+        EXPECT_EQ(open.host.texts[kAbutmentCaseItemIds.factor], r.factor);
         EXPECT_EQ(open.item.overload, i % 2);
     }
 }

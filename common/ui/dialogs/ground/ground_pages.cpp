@@ -1,6 +1,6 @@
-#include "pier/ui/sheets/stability/ground_pages.h"
+#include "common/ui/dialogs/ground/ground_pages.h"
 
-namespace pier::ui {
+namespace ground_dialogs {
 
 void CopyGroundPagesIn(SafeGroundSheetPresenter& sheet, const GroundDataBlock& block) {
     std::array<CTarvoSafetySlopeBase, 2> records;
@@ -32,4 +32,4 @@ void StoreGroundPages(const SafeGroundSheetPresenter& sheet, GroundDataBlock& bl
     }
 }
 
-}  // namespace pier::ui
+}  // namespace ground_dialogs

@@ -1,4 +1,4 @@
-#include "pier/ui/results/footing_level2_tables.h"
+#include "common/ui/results/footing_level2_tables.h"
 
 #include "common/model/globals.h"
 #include "common/model/text/name_tables.h"
@@ -9,19 +9,17 @@
 #include "common/rc/check/rc_yield_moment_info.h"
 #include "common/rc/level2/level2_names.h"
 #include "common/rc/positions/rc_position.h"
-#include "pier/model/seismic/eq_case_root.h"
-#include "pier/ui/forms/grid_cells.h"
-#include "pier/ui/results/check_results.h"
+#include "common/pile/stability/eq_case_root.h"
 
 #include <string>
 
-namespace pier {
+namespace results {
 
 namespace {
 
-using ui::kAlignCentre;
-using ui::kAlignLeft;
-using ui::kAlignRight;
+using forms::kAlignCentre;
+using forms::kAlignLeft;
+using forms::kAlignRight;
 
 struct RowLabel {
     const char* item;
@@ -30,7 +28,7 @@ struct RowLabel {
 };
 
 // Rows 0-2 of the label columns and the frame of a table of `rows` rows.
-void Frame(ui::GridCells& grid, int rows, int cases, const int (&widths)[3]) {
+void Frame(forms::GridCells& grid, int rows, int cases, const int (&widths)[3]) {
     grid.SetRows(rows);
     grid.SetCols(3 + cases);
     grid.SetFixedRows(3);
@@ -48,7 +46,7 @@ void Frame(ui::GridCells& grid, int rows, int cases, const int (&widths)[3]) {
     for (int col = 0; col < 3; ++col) grid.SetGridCell(rows - 1, col, "判定", kAlignCentre);
 }
 
-void Labels(ui::GridCells& grid, int firstRow, const RowLabel* labels, int count) {
+void Labels(forms::GridCells& grid, int firstRow, const RowLabel* labels, int count) {
     CUnitLabel units(g_UnitSystem, 1);
     for (int i = 0; i < count; ++i) {
         const int row = firstRow + i;
@@ -59,7 +57,7 @@ void Labels(ui::GridCells& grid, int firstRow, const RowLabel* labels, int count
 }
 
 // The three heading rows of case k.
-void CaseHeads(ui::GridCells& grid, const Level2TableBlock& block, int k) {
+void CaseHeads(forms::GridCells& grid, const Level2TableBlock& block, int k) {
     const int col = 3 + k;
     const CTarvoSafetyLV2Base* eqCase = block.cases->GetCase(block.direction, k);
     const int side = eqCase != nullptr ? eqCase->m_nInertiaDirection : 0;
@@ -74,16 +72,16 @@ void CaseHeads(ui::GridCells& grid, const Level2TableBlock& block, int k) {
     grid.SetGridCell(2, col, type, kAlignCentre);
 }
 
-void Number(ui::GridCells& grid, int row, int col, const char* format, double value) {
+void Number(forms::GridCells& grid, int row, int col, const char* format, double value) {
     grid.SetGridCell(row, col, FormatNumberTrimmed(format, value), kAlignRight);
 }
 
-void Verdict(ui::GridCells& grid, int row, int col, bool ok) {
+void Verdict(forms::GridCells& grid, int row, int col, bool ok) {
     grid.SetGridCell(row, col, ok ? "OK" : "OUT", kAlignCentre);
     grid.SetCellBackColour(ok ? kVerdictOkColour : kVerdictOutColour);
 }
 
-void Dashes(ui::GridCells& grid, int fromRow, int toRow, int col) {
+void Dashes(forms::GridCells& grid, int fromRow, int toRow, int col) {
     for (int row = fromRow; row <= toRow; ++row) grid.SetGridCell(row, col, "-", kAlignCentre);
 }
 
@@ -93,7 +91,7 @@ int CaseCount(const Level2TableBlock& block) {
 
 }  // namespace
 
-void ShearCapacityTablePresenter::Fill(ui::GridCells& grid) const {
+void ShearCapacityTablePresenter::Fill(forms::GridCells& grid) const {
     static constexpr RowLabel kRows[] = {
         {"設計せん断力", "Ｓd", 17}, {"部材幅", "ｂ", 4},          {"有効高", "ｄ", 4},
         {"補正係数", "Ｃe", 0},      {"補正係数", "Ｃpt", 0},      {"せん断ｽﾊﾟﾝ", "ａ", 4},
@@ -143,7 +141,7 @@ void ShearCapacityTablePresenter::Fill(ui::GridCells& grid) const {
     }
 }
 
-void MomentCheckTablePresenter::Fill(ui::GridCells& grid) const {
+void MomentCheckTablePresenter::Fill(forms::GridCells& grid) const {
     static constexpr RowLabel kRows[] = {
         {"設計曲げﾓｰﾒﾝﾄ", "Ｍ", 37},     {"降伏曲げﾓｰﾒﾝﾄ", "Ｍy", 37}, {"中立軸位置", "ｘ", 4},
         {"圧縮端のひずみ", "εc", 0},     {"曲率", "φy", 8},            {"1/2･釣合鉄筋量", "1/2･Ａsb", 5},
@@ -187,4 +185,4 @@ void MomentCheckTablePresenter::Fill(ui::GridCells& grid) const {
     }
 }
 
-}  // namespace pier
+}  // namespace results

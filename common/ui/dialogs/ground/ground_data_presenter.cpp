@@ -1,6 +1,6 @@
-#include "pier/ui/dialogs/ground/ground_data_presenter.h"
+#include "common/ui/dialogs/ground/ground_data_presenter.h"
 
-namespace pier::ui {
+namespace ground_dialogs {
 
 namespace {
 constexpr const char* kAngleFormat = "%10.2f";
@@ -10,23 +10,23 @@ constexpr double kMaxStress = 10000.0;
 constexpr double kMaxReference638 = 100000.0;
 }  // namespace
 
-GroundDataPresenter::GroundDataPresenter(Variant variant) : variant_(variant) {
-    AddField(kPhiId, 85.0, kAngleFormat, phi_);
-    AddField(kCId, kMaxStress, kStress, c_);
-    AddField(kTanPhiBId, 100.0, kRatioFormat, tanPhiB_);
-    AddField(kCBId, kMaxStress, kStress, cB_);
+GroundDataPresenter::GroundDataPresenter(Variant variant, const GroundDataIds& ids) : variant_(variant), ids_(&ids) {
+    AddField(ids.phi, 85.0, kAngleFormat, phi_);
+    AddField(ids.c, kMaxStress, kStress, c_);
+    AddField(ids.tanPhiB, 100.0, kRatioFormat, tanPhiB_);
+    AddField(ids.cB, kMaxStress, kStress, cB_);
     if (variant_ == Variant::Reference377) {
-        AddField(kLambdaId, 100.0, kRatioFormat, lambda_);
-        AddField(kMuId, 100.0, kRatioFormat, mu_);
-        AddField(kCoId, kMaxStress, kStress, co_);
-        AddField(kBoId, 10000.0, kRatioFormat, bo_);
+        AddField(ids.lambda, 100.0, kRatioFormat, lambda_);
+        AddField(ids.mu, 100.0, kRatioFormat, mu_);
+        AddField(ids.co, kMaxStress, kStress, co_);
+        AddField(ids.bo, 10000.0, kRatioFormat, bo_);
     } else if (variant_ == Variant::SizeEffect638) {
-        AddField(kLambdaId, 100.0, kRatioFormat, lambda_);
-        AddField(kNuId, 100.0, kRatioFormat, nu_);
-        AddField(kMuId, 100.0, kRatioFormat, mu_);
-        AddField(kCoId, kMaxReference638, kStress, co_);
-        AddField(kQoId, kMaxReference638, kStress, qo_);
-        AddField(kBoId, 10000.0, kRatioFormat, bo_);
+        AddField(ids.lambda, 100.0, kRatioFormat, lambda_);
+        AddField(ids.nu, 100.0, kRatioFormat, nu_);
+        AddField(ids.mu, 100.0, kRatioFormat, mu_);
+        AddField(ids.co, kMaxReference638, kStress, co_);
+        AddField(ids.qo, kMaxReference638, kStress, qo_);
+        AddField(ids.bo, 10000.0, kRatioFormat, bo_);
     }
 }
 
@@ -34,39 +34,24 @@ void GroundDataPresenter::AddField(int id, double upper, const char* format, dou
     fields::FieldSpec setup;
     setup.id = id;
     // The size-effect exponents are negative as a rule.
-    const bool exponent = id == kLambdaId || id == kMuId || id == kNuId;
+    const bool exponent = id == ids_->lambda || id == ids_->mu || id == ids_->nu;
     setup.range = {exponent ? -100.0 : 0.0, upper, fields::kBothClosed};
     setup.family = fields::RangeFamily::B;
     setup.format = format;
     fields_.AddField(setup, member);
 }
 
-GroundDataPresenter::Variant GroundDataPresenter::VariantOf(int templateId) {
-    switch (templateId) {
-        case 373: return Variant::Slope373;
-        case 377: return Variant::Reference377;
-        case 638: return Variant::SizeEffect638;
-        default: return Variant::Plain367;
-    }
+GroundDataPresenter::Variant GroundDataPresenter::VariantOf(int templateId, const GroundDataIds& ids) {
+    for (std::size_t slot = 0; slot < ids.templates.size(); ++slot)
+        if (ids.templates[slot] == templateId) return static_cast<Variant>(slot);
+    return Variant::Plain367;
 }
 
-int GroundDataPresenter::TemplateId() const {
-    switch (variant_) {
-        case Variant::Slope373: return 373;
-        case Variant::Reference377: return 377;
-        case Variant::SizeEffect638: return 638;
-        case Variant::Plain367: break;
-    }
-    return 367;
-}
+int GroundDataPresenter::TemplateId() const { return ids_->templates[static_cast<std::size_t>(Slot())]; }
 
-int GroundDataPresenter::BitmapId() const {
-    switch (variant_) {
-        case Variant::Slope373: return 379;
-        case Variant::Reference377: return 382;
-        default: return 383;
-    }
-}
+int GroundDataPresenter::BitmapId() const { return ids_->bitmaps[static_cast<std::size_t>(Slot())]; }
+
+const char* GroundDataPresenter::PictureFile() const { return ids_->pictureFiles[static_cast<std::size_t>(Slot())]; }
 
 bool GroundDataPresenter::SheetHasSlope() const {
     return variant_ == Variant::Slope373 || variant_ == Variant::Reference377;
@@ -75,7 +60,7 @@ bool GroundDataPresenter::SheetHasSlope() const {
 void GroundDataPresenter::CopyIn(const GroundDataBlock& block, std::int32_t unitSystem) {
     unitSystem_ = unitSystem;
     stressFormat_ = unitSystem != 0 ? "%10.1f" : "%10.2f";
-    for (int id : {kCId, kCBId, kCoId, kQoId})
+    for (int id : {ids_->c, ids_->cB, ids_->co, ids_->qo})
         if (fields_.HasField(id)) fields_.SetFieldFormat(id, stressFormat_);
     phi_ = block.phi;
     c_ = block.c;
@@ -114,10 +99,10 @@ void GroundDataPresenter::StoreInto(GroundDataBlock& block) const {
 
 void GroundDataPresenter::UpdateInputState() {
     if (variant_ == Variant::Reference377) {
-        fields_.SetFieldInUse(kCoId, CoEnabled());
-        if (!CoEnabled()) fields_.WriteText(kCoId, "");
+        fields_.SetFieldInUse(ids_->co, CoEnabled());
+        if (!CoEnabled()) fields_.WriteText(ids_->co, "");
     } else if (variant_ == Variant::SizeEffect638) {
-        for (int id : {kLambdaId, kNuId, kMuId}) {
+        for (int id : {ids_->lambda, ids_->nu, ids_->mu}) {
             fields_.SetFieldInUse(id, ExponentsEditable());
             if (!ExponentsEditable()) fields_.WriteText(id, kMinusThird);
         }
@@ -135,13 +120,13 @@ void GroundDataPresenter::ResetToInitialValues() {
         lambda_ = mu_ = -0.3;
         co_ = ReferenceStress();
         bo_ = 1.0;
-        for (int id : {kLambdaId, kMuId, kBoId}) fields_.ExchangeField(id, false);
-        if (CoEnabled()) fields_.ExchangeField(kCoId, false);
+        for (int id : {ids_->lambda, ids_->mu, ids_->bo}) fields_.ExchangeField(id, false);
+        if (CoEnabled()) fields_.ExchangeField(ids_->co, false);
     } else if (variant_ == Variant::SizeEffect638) {
         co_ = qo_ = ReferenceStress();
         bo_ = 1.0;
-        for (int id : {kCoId, kQoId, kBoId}) fields_.ExchangeField(id, false);
+        for (int id : {ids_->co, ids_->qo, ids_->bo}) fields_.ExchangeField(id, false);
     }
 }
 
-}  // namespace pier::ui
+}  // namespace ground_dialogs
