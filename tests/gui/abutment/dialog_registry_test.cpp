@@ -32,12 +32,6 @@ const std::set<std::string>& DialogsNotBuiltYet() {
     static const std::set<std::string> pending = {
         // "ｵﾌﾟｼｮﾝ" of a direct foundation (abutment/ui/dialogs/stability/stability_openers.h).
         "CPSheetSafeOption",
-        // The pile reactions of the pile-foundation form (abutment/ui/forms/footing/footing_setting_forms.h)
-        // and the row dialogs of the shared pile-reaction page.
-        "CPileReactDlg",
-        "CPileReactSingleDlg",
-        "CPileReact697Dlg",
-        "CPileReact698Dlg",
     };
     return pending;
 }

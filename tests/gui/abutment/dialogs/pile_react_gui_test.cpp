@@ -4,12 +4,14 @@
 // opens 707 with its one page "橋軸方向", whose Cancel asks only after a change and keeps the dialog
 // open on No.
 
+#include <chrono>
 #include <clocale>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/notebook.h>
 #include <wx/treectrl.h>
@@ -30,6 +32,7 @@
 #include "common/ui/dialogs/piles/view/pile_react_row_dlg.h"
 #include "common/ui/forms/view/form_view.h"
 #include "common/ui/option_sheets/stability/view/pile_react_sheet.h"
+#include "gui/common/desktop_walk.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
@@ -233,6 +236,44 @@ TEST_F(AbutPileReactProgram, TheLevel2FormOpens707WhoseCancelAsksOnlyAfterAChang
     EXPECT_TRUE(openAfterNo) << "No keeps the dialog open";
     EXPECT_EQ(run.Messages(), (std::vector<std::string>{"変更を無効にしてよろしいですか", "変更を無効にしてよろしいですか"}));
     EXPECT_EQ(Model().GetEqCaseRoot().m_nPileHeadForces, pileHead);
+    EXPECT_FALSE(Doc().IsModified());
+}
+
+
+// The form's buttons pressed by keyboard, one after the other, as a user tabbing through the level-2
+// form does (a button event with no mouse): each dialog closes on Esc, and 707 then comes up as the
+// active window whose Esc closes it without a question.
+TEST_F(AbutPileReactProgram, The707OpenedByKeyboardAfterTheFormsOtherDialogsTakesTheKeyboardAndEscClosesIt) {
+    GivePiles();
+    ASSERT_TRUE(SelectPileReactForm(1));
+    std::vector<wxButton*> buttons;
+    guitest::CollectButtons(*frame_->CurrentForm(), buttons);
+    std::vector<wxWeakRef<wxButton>> pressOrder(buttons.begin(), buttons.end());
+    bool reached = false;
+    for (const wxWeakRef<wxButton>& button : pressOrder) {
+        if (!button || button->GetLabelText().Contains(U("計算"))) continue;
+        const bool is707 = button->GetId() == CFDataFootingPileReact::kSettingsButton;
+        bool active = false, closedByEsc = false;
+        guitest::OpenerRun run;
+        run.Run(
+            [button] {
+                wxCommandEvent press(wxEVT_BUTTON, button->GetId());
+                press.SetEventObject(button.get());
+                button->ProcessWindowEvent(press);
+            },
+            [&](wxDialog& dialog) {
+                active = guitest::PumpUntil([&] { return dialog.IsActive(); }, std::chrono::milliseconds(2000));
+                guitest::PressKey(WXK_ESCAPE);
+                closedByEsc = guitest::PumpUntil([&] { return !dialog.IsModal(); }, std::chrono::milliseconds(2000));
+            });
+        if (!is707) continue;
+        reached = true;
+        EXPECT_TRUE(active) << "707 has the keyboard";
+        EXPECT_TRUE(closedByEsc);
+        EXPECT_TRUE(run.Messages().empty()) << "nothing changed: no question";
+        break;
+    }
+    EXPECT_TRUE(reached) << "the form has no settings button";
     EXPECT_FALSE(Doc().IsModified());
 }
 

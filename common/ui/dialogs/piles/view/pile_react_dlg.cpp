@@ -67,6 +67,16 @@ CPileReactDlg::CPileReactDlg(wxWindow* parent, const PileReactDialogTable& table
         OnCancel(cancel);
     });
     SetEscapeId(wxID_NONE);
+    // The keyboard comes to the dialog as it shows. The one-page dialog (707) opened from a form
+    // button pressed by keyboard was shown without ever being made the active window (Esc and every
+    // key then went nowhere); asking for it once it is on screen brings the keyboard in.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (!event.IsShown()) return;
+        CallAfter([this] {
+            if (IsShown() && !IsActive()) Raise();
+        });
+    });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
         if (event.GetKeyCode() != WXK_ESCAPE) {
             event.Skip();
