@@ -24,9 +24,10 @@ SHARED = {
     "figures": ("ExpEp", "ExpCutTarvo", "FigCutTarvo", "ExpEqShear", "FigEpForFooting", "FigFootingGReact",
                 "FigFootingPileReact"),
     # The pictures of the shared windows: calculation range, the step's earth-pressure pages, the
-    # cover's item position, the page format, the stability sheets and the water level.
-    "bitmaps": ("column_calc_range", "earth_step_", "item_position_", "page_format_", "safe_allow_",
-                "safe_option_", "water_level"),
+    # cover's item position, the page format, the stability sheets, the water level and the pile
+    # reactions of a load case.
+    "bitmaps": ("column_calc_range", "earth_step_", "item_position_", "page_format_", "pile_react_",
+                "safe_allow_", "safe_option_", "water_level"),
 }
 
 

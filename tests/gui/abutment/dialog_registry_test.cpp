@@ -30,12 +30,7 @@ namespace {
 // name leaves this list when its runner is registered (the second test fails until it does).
 const std::set<std::string>& DialogsNotBuiltYet() {
     static const std::set<std::string> pending = {
-        // The pile reactions of the pile-foundation form (abutment/ui/forms/footing/footing_setting_forms.h)
-        // and the row dialogs of the shared pile-reaction page.
-        "CPileReactDlg",
-        "CPileReactSingleDlg",
-        "CPileReact697Dlg",
-        "CPileReact698Dlg",
+        // (none: every dialog the abutment opens is registered)
     };
     return pending;
 }

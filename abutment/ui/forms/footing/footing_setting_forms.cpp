@@ -216,8 +216,10 @@ void CFDataFootingPileReact::FillPages(std::vector<PileReactPage>& pages) {
                 page.results.push_back(std::move(copy));
             }
             for (int i = 0; i < model.GetCalcCases().GetCalcCaseCount(direction); ++i)
-                if (const CTarvoCalcCaseInfo* c = model.GetCalcCases().GetCalcCase(direction, i))
+                if (const CTarvoCalcCaseInfo* c = model.GetCalcCases().GetCalcCase(direction, i)) {
                     page.caseNames.push_back(c->m_strName);
+                    page.cases.push_back(c);
+                }
         } else {
             page.pileHeadForces = cases.m_nPileHeadForces;
             page.rowReaction = cases.m_nRowReaction;

@@ -26,6 +26,7 @@
 #include "abutment/model/footing/footing_option.h"
 #include "abutment/ui/forms/form_base.h"
 #include "common/model/geometry/step_footing_shape.h"
+#include "common/model/loads/calc_case_base.h"
 #include "common/pile/stability/eq_case_root.h"
 #include "common/pile/stability/safety_lv2_results.h"
 #include "common/pile/stability/safety_results.h"
@@ -66,6 +67,7 @@ struct PileReactPage {
     std::vector<std::unique_ptr<CTarvoSafetyPileResult>> results;        // level 1
     std::vector<std::unique_ptr<CTarvoSafetyLV2PileResult>> eqResults;   // level 2
     std::vector<std::string> caseNames;
+    std::vector<const CTarvoCalcCaseBase*> cases;  // level 1: the model's load cases of the direction
 };
 
 // What the pile-reaction dialogs edit: the two options and the pages (two at level 1, one at level 2).

@@ -3,6 +3,7 @@
 #include "common/model/forces/force_names.h"
 #include "common/model/text/name_tables.h"
 #include "common/model/text/text_format.h"
+#include "common/pile/stability/safety_lv2_results.h"
 #include "common/pile/stability/safety_results.h"
 #include "platform/core/message_service.h"
 
@@ -23,6 +24,11 @@ constexpr std::array<Column, 4> kLevel1Cols{{{"No.", 300}, {"慣性力", 700}, {
 CPileReactRoot* PileReactPagePresenter::StabilityResultReacts(CForceTableRoot& record) {
     auto* result = dynamic_cast<CTarvoSafetyBase*>(&record);
     return result != nullptr ? result->GetPileReactRoot() : nullptr;
+}
+
+CPileReactRoot* PileReactPagePresenter::AnyLevelReacts(CForceTableRoot& record) {
+    if (auto* level2 = dynamic_cast<CTarvoSafetyLV2Base*>(&record)) return level2->GetPileReactRoot();
+    return StabilityResultReacts(record);
 }
 
 PileReactPagePresenter::PileReactPagePresenter(int direction, const PileReactPageTable& table)

@@ -75,6 +75,8 @@ public:
     using ReactsOf = CPileReactRoot* (*)(CForceTableRoot& record);
     // The stability results' reactions (CTarvoSafetyBase::GetPileReactRoot).
     static CPileReactRoot* StabilityResultReacts(CForceTableRoot& record);
+    // Those of a level-1 stability result or of a level-2 pile result (CTarvoSafetyLV2Base).
+    static CPileReactRoot* AnyLevelReacts(CForceTableRoot& record);
 
     explicit PileReactPagePresenter(int direction, const PileReactPageTable& table = kPierPileReactPage);
     const PileReactPageTable& Table() const { return *table_; }

@@ -8,10 +8,7 @@
 
 namespace pier::ui {
 
-CPileReactRoot* PierPileReacts(CForceTableRoot& record) {
-    if (auto* level2 = dynamic_cast<CTarvoSafetyLV2Base*>(&record)) return level2->GetPileReactRoot();
-    return PileReactPagePresenter::StabilityResultReacts(record);
-}
+CPileReactRoot* PierPileReacts(CForceTableRoot& record) { return PileReactPagePresenter::AnyLevelReacts(record); }
 
 void FillPileReactPages(PileReactSheetPresenter& sheet, const CTarvoPCalc& model, std::int32_t level2,
                         std::int32_t editMode) {

@@ -40,13 +40,14 @@ void CPPagePileReact::RunRowDialog() {
     m_presenter.RunRowDialog(row, m_rowDialog);
 }
 
-CPSheetPileReact::CPSheetPileReact(wxWindow* parent) : sheets::EmbeddedSheet(parent) {
-    for (int direction = 0; direction < 2; ++direction) {
+CPSheetPileReact::CPSheetPileReact(wxWindow* parent, const PileReactPageTable& table, int pageCount)
+    : sheets::EmbeddedSheet(parent), m_presenter(table), m_pageCount(pageCount > 1 ? 2 : 1) {
+    for (int direction = 0; direction < m_pageCount; ++direction) {
         AddPage(new CPPagePileReact(*this, m_presenter.Page(direction), m_rowDialog),
                 U(PileReactSheetPresenter::TabCaption(direction)));
     }
 }
 
 void CPSheetPileReact::RefreshGrids() {
-    for (int direction = 0; direction < 2; ++direction) ReactPage(direction).RefreshGrid();
+    for (int direction = 0; direction < m_pageCount; ++direction) ReactPage(direction).RefreshGrid();
 }

@@ -41,16 +41,30 @@ private:
 
 class CPSheetPileReact : public sheets::EmbeddedSheet {
 public:
-    explicit CPSheetPileReact(wxWindow* parent);
+    // Both directions' pages on the program's page table.
+    explicit CPSheetPileReact(wxWindow* parent, const PileReactPageTable& table = kPierPileReactPage)
+        : CPSheetPileReact(parent, table, 2) {}
     PileReactSheetPresenter& Presenter() { return m_presenter; }
+    int PageCount() const { return m_pageCount; }
+    // The page of a direction; a one-page sheet has the bridge axis only.
     CPPagePileReact& ReactPage(int direction) const {
-        return static_cast<CPPagePileReact&>(Page(direction != 0 ? 1 : 0));
+        return static_cast<CPPagePileReact&>(Page(direction != 0 && m_pageCount > 1 ? 1 : 0));
     }
     void SetRowDialog(PileReactPagePresenter::RowDialog rowDialog) { m_rowDialog = std::move(rowDialog); }
     // Both pages' buttons and grids from their presenters again.
     void RefreshGrids();
 
+protected:
+    CPSheetPileReact(wxWindow* parent, const PileReactPageTable& table, int pageCount);
+
 private:
     PileReactSheetPresenter m_presenter;
     PileReactPagePresenter::RowDialog m_rowDialog;
+    int m_pageCount;
+};
+
+// The one page of the bridge axis (the abutment's level-2 reactions, dialog 707).
+class CPSheetPileReactSingle : public CPSheetPileReact {
+public:
+    CPSheetPileReactSingle(wxWindow* parent, const PileReactPageTable& table) : CPSheetPileReact(parent, table, 1) {}
 };

@@ -1,23 +1,12 @@
 #pragma once
-// "杭反力の設定" of one load case: dialog 697 (CPileReact697Dlg, one line per pile row) and 698
-// (CPileReact698Dlg, one line per pile): the direction, the case's title, the picture of the sign
-// convention with its note, and the grid of R, H and M (../pile_react_row_presenter.h).
+// The pier's reaction dialogs of one load case, 697 and 698: the shared window
+// (common/ui/dialogs/piles/view/pile_react_row_dlg.h) on the pier's table.
 
-#include "common/ui/dialogs/grid/view/edit_grid_dlg.h"
+#include "common/ui/dialogs/piles/view/pile_react_row_dlg.h"
 #include "pier/ui/dialogs/piles/pile_react_row_presenter.h"
 
 namespace pier::ui {
 
-class CPileReactRowDlg : protected platform::PresenterFirst<PileReactRowPresenter>, public CEditGridDlg {
-public:
-    // The block is edited in place; the page takes it back after OK.
-    CPileReactRowDlg(wxWindow* parent, PileReactRowPresenter::Kind kind, PileReactRowBlock& block,
-                     std::int32_t unitSystem);
-
-    PileReactRowPresenter& Presenter() { return m_presenter; }
-
-private:
-    bool TransferDataToWindow() override;
-};
+using CPileReactRowDlg = piles::CPileReactRowDlg;
 
 }  // namespace pier::ui

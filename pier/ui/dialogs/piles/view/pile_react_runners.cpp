@@ -18,7 +18,7 @@ forms::DialogRunner RowRunner(PileReactRowPresenter::Kind kind) {
     return [kind](wxWindow* parent, int, forms::DialogBlock block) {
         PileReactRowBlock* reacts = block.As<PileReactRowBlock>();
         if (reacts == nullptr) return forms::kIdCancel;
-        CPileReactRowDlg dialog(parent, kind, *reacts, g_UnitSystem);
+        CPileReactRowDlg dialog(parent, kind, *reacts, g_UnitSystem, piles::kPierPileReactRows);
         return dialog.ShowModal() == wxID_OK ? forms::kIdOk : forms::kIdCancel;
     };
 }

@@ -1,4 +1,4 @@
-#include "pier/ui/dialogs/piles/pile_react_row_presenter.h"
+#include "common/ui/dialogs/piles/pile_react_row_presenter.h"
 
 #include "common/model/text/name_tables.h"
 #include "common/model/text/text_format.h"
@@ -7,9 +7,10 @@
 #include "common/ui/fields/range_check.h"
 #include "platform/core/message_service.h"
 
+#include <algorithm>
 #include <cstdio>
 
-namespace pier::ui {
+namespace piles {
 
 namespace {
 constexpr int kForceUnit = 17;
@@ -18,8 +19,9 @@ constexpr int kMomentUnit = 37;
 std::string Heading(const char* symbol, const std::string& unit) { return std::string(symbol) + "(" + unit + ")"; }
 }  // namespace
 
-PileReactRowPresenter::PileReactRowPresenter(Kind kind, PileReactRowBlock& block, std::int32_t unitSystem)
-    : kind_(kind), block_(block), format_(unitSystem != 0 ? "%10.1f" : "%10.2f"), unitSystem_(unitSystem) {}
+PileReactRowPresenter::PileReactRowPresenter(Kind kind, PileReactRowBlock& block, std::int32_t unitSystem,
+                                             const PileReactRowTable& table)
+    : kind_(kind), table_(&table), block_(block), format_(unitSystem != 0 ? "%10.1f" : "%10.2f"), unitSystem_(unitSystem) {}
 
 std::string PileReactRowPresenter::DirectionText() const { return GetDirectionName(block_.direction != 0 ? 1 : 0, 1); }
 
@@ -36,6 +38,10 @@ int PileReactRowPresenter::Lines() const {
     int piles = 0;
     for (int r = 0; r < rows; ++r) piles += block_.reacts.GetReactCount(r);
     return piles;
+}
+
+int PileReactRowPresenter::GridLines() const {
+    return std::max(Lines(), kind_ == Kind::PerRow697 ? table_->leastRowLines : table_->leastPileLines);
 }
 
 bool PileReactRowPresenter::PileOf(int line, int& row, int& index) const {
@@ -72,7 +78,7 @@ editgrid::Layout PileReactRowPresenter::BuildLayout() const {
     const std::string moment = units.GetText(kMomentUnit);
     const int first = FirstEntryColumn();
     editgrid::Layout layout;
-    layout.rows = Lines() + 1;
+    layout.rows = GridLines() + 1;
     layout.cols = first + 3;
     layout.fixedRows = 1;
     layout.fixedCols = first;
@@ -165,4 +171,4 @@ std::pair<int, int> PileReactRowPresenter::NextCell(int row, int col) const {
     return {row, col};
 }
 
-}  // namespace pier::ui
+}  // namespace piles

@@ -1,8 +1,8 @@
-#include "pier/ui/dialogs/piles/pile_react_dialog_presenter.h"
+#include "common/ui/dialogs/piles/pile_react_dialog_presenter.h"
 
 #include "common/ui/fields/field_editor.h"
 
-namespace pier::ui {
+namespace piles {
 
 void PileReactDialogPresenter::CopyIn(std::int32_t pileHeadForces, std::int32_t sameRowReaction) {
     pileHeadForces_ = pileHeadForces != 0 ? 1 : 0;
@@ -23,16 +23,19 @@ void PileReactDialogPresenter::SetSameRowReaction(bool on) {
 }
 
 void PileReactDialogPresenter::ApplyToPages() {
-    for (int d = 0; d < 2; ++d) {
+    for (int d = 0; d < PageCount(); ++d) {
         PileReactPagePresenter& page = sheet_.Page(d);
         page.SetUp(page.Level2(), page.Direction(), page.EditMode(), pileHeadForces_, sameRowReaction_);
     }
 }
 
 bool PileReactDialogPresenter::IsChanged() const {
-    return changed_ || sheet_.Page(0).IsChanged() || sheet_.Page(1).IsChanged();
+    if (changed_) return true;
+    for (int d = 0; d < PageCount(); ++d)
+        if (sheet_.Page(d).IsChanged()) return true;
+    return false;
 }
 
 bool PileReactDialogPresenter::OnCancel() const { return !IsChanged() || fields::AskDiscardChanges(); }
 
-}  // namespace pier::ui
+}  // namespace piles

@@ -1,4 +1,4 @@
-#include "pier/ui/dialogs/piles/view/pile_react_row_dlg.h"
+#include "common/ui/dialogs/piles/view/pile_react_row_dlg.h"
 
 #include "common/ui/fields/view/program_picture.h"
 #include "platform/ui/flex_grid.h"
@@ -10,19 +10,20 @@
 
 #include <string>
 
-namespace pier::ui {
+namespace piles {
 
 namespace {
 
-std::string ReactPictureFile(int bitmapId) { return "bitmaps/pile_react_" + std::to_string(bitmapId) + ".png"; }
+std::string PileReactPictureFile(int bitmapId) { return "bitmaps/pile_react_" + std::to_string(bitmapId) + ".png"; }
 
 }  // namespace
 
 CPileReactRowDlg::CPileReactRowDlg(wxWindow* parent, PileReactRowPresenter::Kind kind, PileReactRowBlock& block,
-                                   std::int32_t unitSystem)
-    : PresenterFirst(kind, block, unitSystem), CEditGridDlg(parent, U(PileReactRowPresenter::kCaption), m_presenter, PileReactRowPresenter::kGridId) {
+                                   std::int32_t unitSystem, const PileReactRowTable& table)
+    : PresenterFirst(kind, block, unitSystem, table),
+      CEditGridDlg(parent, U(PileReactRowPresenter::kCaption), m_presenter, table.gridId) {
     AddPicture(PileReactRowPresenter::kPictureFrameId,
-               fields::LoadProgramPicture(ReactPictureFile(m_presenter.BitmapId()).c_str()));
+               fields::LoadProgramPicture(PileReactPictureFile(m_presenter.BitmapId()).c_str()));
     auto* heading = new wxBoxSizer(wxHORIZONTAL);
     heading->Add(new wxStaticText(this, PileReactRowPresenter::kDirectionId, U(m_presenter.DirectionText())), 0,
                  wxRIGHT, 12);
@@ -64,4 +65,4 @@ bool CPileReactRowDlg::TransferDataToWindow() {
     return true;
 }
 
-}  // namespace pier::ui
+}  // namespace piles
