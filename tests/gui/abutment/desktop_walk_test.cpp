@@ -55,7 +55,7 @@ protected:
             };
             // The ground-data dialog 638 of form 637: its embedded direction notebook is allocated
             // no width for a moment as it is placed over its frame.
-            return at("form 598 button", "GtkCheckButton") || at("form 584 button", "GtkRadioButton") ||
+            return at("form 584 button", "GtkRadioButton") ||
                    at("form 637 button", "GtkNotebook");
         });
         if (frame_) {
