@@ -45,18 +45,11 @@ protected:
     }
     void TearDown() override {
         // Not a word from the toolkit while the walk ran: no widget laid out below its least size.
-        // Two sheets still measure a button in no width for a moment as they are made, before their
-        // pages are laid out (each then has its whole width, as their screenshots show): the wall's
-        // option sheet (form 598) a check box in a Japanese desktop's font, the parapet's earth
-        // pressure sheet (form 584) a radio button. Their messages are counted, any other window's fails.
+        // One dialog still does, and its messages are counted, any other window's fails: the
+        // ground-data dialog 638 of form 637, whose embedded direction notebook is allocated no
+        // width for a moment as it is placed over its frame.
         guitest::ReportToolkitMessages(messages_, [](const std::string& said) {
-            const auto at = [&said](const char* place, const char* widget) {
-                return said.find(place) != std::string::npos && said.find(widget) != std::string::npos;
-            };
-            // The ground-data dialog 638 of form 637: its embedded direction notebook is allocated
-            // no width for a moment as it is placed over its frame.
-            return at("form 584 button", "GtkRadioButton") ||
-                   at("form 637 button", "GtkNotebook");
+            return said.find("form 637 button") != std::string::npos && said.find("GtkNotebook") != std::string::npos;
         });
         if (frame_) {
             frame_->Document().SetModifiedFlag(false);
