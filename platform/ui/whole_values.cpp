@@ -124,8 +124,19 @@ bool FitFieldsToValues(wxWindow& root) {
         if (wanted.x > now.x || wanted.y > now.y)
             dialog->SetSize(wxSize(std::max(wanted.x, now.x), std::max(wanted.y, now.y)));
     }
-    // Outermost first, then each inner window again, since one whose size stayed lays out anew.
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Layout();
+    // Outermost first, then each inner window again, since one whose size stayed lays out anew. A
+    // page of a tab control has no sizer to give it its new size: the tab control sizes it only as
+    // the toolkit next places it, and laid out at its old size meanwhile it would squeeze its check
+    // boxes and buttons below their least (the toolkit warns as it places them so). It takes at
+    // least what its content needs at once.
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        wxWindow& w = **it;
+        if (!w.IsTopLevel() && w.GetContainingSizer() == nullptr && dynamic_cast<wxBookCtrlBase*>(w.GetParent()) != nullptr) {
+            const wxSize need = w.GetBestSize(), now = w.GetSize();
+            if (need.x > now.x || need.y > now.y) w.SetSize(wxSize(std::max(need.x, now.x), std::max(need.y, now.y)));
+        }
+        w.Layout();
+    }
     return true;
 }
 

@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 namespace guitest {
 
@@ -77,6 +79,31 @@ TEST_P(DocumentArgument, TheNamedFileOpensWhateverItsNameAndTheLocale) {
         ExpectEnded(program, 0);
         // The toolkit was given no argument: it tried to load no module.
         EXPECT_EQ(program.StandardError().find("module"), std::string::npos) << program.StandardError();
+    }
+}
+
+// The program started on a new document of its own, in the C locale and in a Japanese desktop's,
+// shows its window and ends without a word from the toolkit on its error output: no critical
+// message of a widget sized below its least, no size warning, no debug message.
+TEST_P(DocumentArgument, ANewDocumentOpensAndClosesWithoutAWordFromTheToolkit) {
+    Write(scratch_.Path() / "new.zwd");
+    for (const char* locale : {"C.UTF-8", "ja_JP.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        auto environment = environment_;
+        environment.push_back({"LANG", locale});
+        environment.push_back({"LC_ALL", locale});
+        ProgramProcess program(GetParam().name, {"new.zwd"}, environment, scratch_.Path());
+        ASSERT_TRUE(program.Started());
+        const auto window = program.WaitForWindow();
+        ASSERT_TRUE(window) << "no window: " << program.StandardError();
+        EXPECT_EQ(window->kind, WindowKind::MainWindow);
+        // The window laid out and painted, its form shown.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        program.Close(window->id);
+        ExpectEnded(program, 0);
+        const std::string said = program.StandardError();
+        for (const char* word : {"Gtk-", "GLib-", "size_allocate", "lost focus", "Debug:"})
+            EXPECT_EQ(said.find(word), std::string::npos) << word << " in:\n" << said;
     }
 }
 

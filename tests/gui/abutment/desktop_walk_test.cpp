@@ -45,16 +45,7 @@ protected:
     }
     void TearDown() override {
         // Not a word from the toolkit while the walk ran: no widget laid out below its least size.
-        // Two sheets still measure a button in no width for a moment as they are made, before their
-        // pages are laid out (each then has its whole width, as their screenshots show): the wall's
-        // option sheet (form 598) a check box in a Japanese desktop's font, the parapet's earth
-        // pressure sheet (form 584) a radio button. Their messages are counted, any other window's fails.
-        guitest::ReportToolkitMessages(messages_, [](const std::string& said) {
-            const auto at = [&said](const char* place, const char* widget) {
-                return said.find(place) != std::string::npos && said.find(widget) != std::string::npos;
-            };
-            return at("form 598 button", "GtkCheckButton") || at("form 584 button", "GtkRadioButton");
-        });
+        guitest::ReportToolkitMessages(messages_, [](const std::string&) { return false; });
         if (frame_) {
             frame_->Document().SetModifiedFlag(false);
             if (wxDocument* document = frame_->DocManager().GetCurrentDocument()) document->Modify(false);

@@ -55,8 +55,9 @@ protected:
     wxFrame* frame = nullptr;
 };
 
-// A computed position of A-A's upper list with one shear result per case; case 3 needs more
-// stirrups than it has (Awn 1500 > Aw 1200) and fails.
+// A computed position of A-A's upper list with one shear result per case. Case 2 passes although
+// it needs more stirrups than it has (Awn 1300 > Aw 1200); case 3 needs more (Awn 1500) and fails;
+// case 4 fails with stirrups enough (Awn 900): each of the two colours has a case of its own.
 void AddComputedPosition(CCheckPositionRoot& root) {
     root.DeleteAllPositions();
     root.m_dFaceOffset = 0.75;
@@ -68,12 +69,12 @@ void AddComputedPosition(CCheckPositionRoot& root) {
         auto s = std::make_unique<CRcBeamShearResult>();
         s->SetShear(1500.0 + 100.0 * k);
         s->m_nCalculated = 1;
-        s->m_nJudgement = k != 2 ? 1 : 0;
+        s->m_nJudgement = k < 2 ? 1 : 0;
         s->m_dB = 6000.0;
         s->m_dD = 1350.0;
         s->m_dCapacityTotal = 2500.0;
         s->m_dAw = 1200.0;
-        s->m_dAwn = k != 2 ? 900.0 : 1500.0;
+        s->m_dAwn = k == 1 ? 1300.0 : k == 2 ? 1500.0 : 900.0;
         position->AddResult(std::move(s));
     }
     position->SetEnabled(1, 0);
@@ -92,6 +93,8 @@ TEST_F(AbutmentLevel2TableOnScreen, TheDetailButtonOfALevel2ShearPositionShowsIt
 
     std::string title, close, firstShear, thirdVerdict, heading;
     int gridId = 0, columns = 0;
+    // The cells' backs (0xBBGGRR) of Ps (row 13), Aw (14), Awn (15) and the verdict (16), per case.
+    long backs[4][4] = {};
     guitest::OpenerRun run;
     ASSERT_TRUE(run.Run([&] { form.OnCalculate(); }, [&](wxDialog& dialog) {
         auto& sheet = dynamic_cast<abutment::ui::CFootingPositionSheet&>(dialog);
@@ -112,6 +115,8 @@ TEST_F(AbutmentLevel2TableOnScreen, TheDetailButtonOfALevel2ShearPositionShowsIt
             heading = table.Grid().TextMatrix(2, 3);
             firstShear = table.Grid().TextMatrix(3, 3);
             thirdVerdict = table.Grid().TextMatrix(16, 5);
+            for (int k = 0; k < 4; ++k)
+                for (int row = 13; row <= 16; ++row) backs[k][row - 13] = table.Grid().CellBackColorBgr(row, 3 + k);
             guitest::SaveShot(table, "abutment_footing_table_704");
             guitest::Click(*table.FindWindow(wxID_OK));
         }));
@@ -124,6 +129,28 @@ TEST_F(AbutmentLevel2TableOnScreen, TheDetailButtonOfALevel2ShearPositionShowsIt
     EXPECT_EQ(heading, "Ⅰ･低減無");  // piles: the ground-motion type with the soil-constant reduction
     EXPECT_EQ(firstShear, "1500.0");    // Sd of case 1, SI "%10.1f"
     EXPECT_EQ(thirdVerdict, "OUT");     // case 3: Awn 1500 > Aw 1200
+
+    // The pier's table, shown unchanged: a failed check colours the capacity Ps red, stirrups short of
+    // the need colour the provided Aw red, Awn is never coloured; the verdict OK on cyan, OUT on red.
+    constexpr long red = 0x0000FF, cyan = 0xFFFF00;
+    struct Backs {
+        const char* what;
+        bool psRed, awRed;
+        long verdict;
+    };
+    const Backs expected[] = {
+        {"case 1: passes, stirrups enough", false, false, cyan},
+        {"case 2: passes, Awn > Aw", false, true, cyan},
+        {"case 3: fails, Awn > Aw", true, true, red},
+        {"case 4: fails, stirrups enough", true, false, red},
+    };
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(expected[k].what);
+        EXPECT_EQ(backs[k][0] == red, expected[k].psRed);
+        EXPECT_EQ(backs[k][1] == red, expected[k].awRed);
+        EXPECT_NE(backs[k][2], red);
+        EXPECT_EQ(backs[k][3], expected[k].verdict);
+    }
 }
 
 // 705 as the level-2 bending pages ask the program for it (footing_position_host.cpp): the
