@@ -9,6 +9,16 @@
   tamsolo_safe_option_167.png, _168.png  the slope left / right of the abutment (the step along the axis)
   tamsolo_safe_option_350.png, _351.png  the slope at the start / end side (the abutment's side seen, its
                                footing stepped across the axis)
+  tamsolo_safe_allow_326.png   許容値, 地盤反力度: the ground reaction under the abutment's footing, q1 at
+                               the toe (the backfill pushes the wall toward the bridge), q2 at the heel
+  tamsolo_safe_allow_327.png   せん断抵抗の安全率: the earth pressure's horizontal force H toward the bridge
+                               and the shear resistance Hu of the base against it
+  tamsolo_safe_allow_329.png   合力の偏心作用位置: the resultant V at the eccentricity e toward the toe
+                               on the base width B
+  tamsolo_safe_allow_328.png   極限支持力の安全率: the ultimate bearing capacity Qu, the slip surfaces
+                               rising to the front ground
+  tamsolo_safe_allow_330.png   段切り面の安全率: the footing stepped down toward the bridge, the slip plane
+                               L from the foot of the step face
 
 The base shapes and the base widths of the option sheet are the shared pictures safe_option_220.png and
 safe_option_352.png (tools/draw_stability_pictures.py): the same click targets in both programs.
@@ -25,7 +35,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 from draw_ground_pile_pictures import vertical_dimension  # noqa: E402
-from draw_stability_pictures import box, canvas, dashed, dimension, shape  # noqa: E402
+from draw_stability_pictures import arrow, box, canvas, dashed, dimension, shape  # noqa: E402
 from resource_folders import resource_path  # noqa: E402
 
 
@@ -128,6 +138,84 @@ def slope_side(side):
     return c
 
 
+# ---- 許容値: the abutment seen from its side, the backfill at the left, the bridge at the right ----
+
+def allow_ground_reaction():
+    c = canvas(150, 150)
+    c.rect(0, 74, 150, 82, "soil")
+    abutment_profile(c, 25, 125, 78, 22, 88, 62, 8, 22, 0)
+    # The trapezoid of the ground reaction: the larger q1 under the toe, q2 under the heel.
+    shape(c, [(25, 82), (125, 82), (125, 118), (25, 96)], "reaction")
+    for x in range(32, 125, 12):
+        depth = 96 + (x - 25) * (118 - 96) / 100
+        arrow(c, x, int(depth) - 1, x, 84, "force", head=4)
+    c.text(122, 122, "q1", 1, "dim")
+    c.text(14, 100, "q2", 1, "dim")
+    return c
+
+
+def allow_sliding():
+    c = canvas(150, 150)
+    c.rect(0, 96, 150, 140, "soil")
+    c.line(0, 96, 149, 96, "ink")
+    abutment_profile(c, 30, 120, 96, 20, 92, 66, 12, 26, 0)
+    # The backfill's push toward the bridge, the base's shear resistance against it.
+    arrow(c, 48, 46, 112, 46, "force")
+    c.text(116, 42, "H", 1, "force")
+    arrow(c, 112, 102, 40, 102, "mark")
+    c.text(56, 108, "Hu", 1, "mark")
+    return c
+
+
+def allow_eccentricity():
+    c = canvas(150, 150)
+    c.rect(0, 84, 150, 140, "soil")
+    abutment_profile(c, 25, 125, 84, 22, 88, 62, 8, 22, 0)
+    # The centre line of the base, the resultant V at e from it toward the toe.
+    for y in range(10, 112, 6):
+        c.line(75, y, 75, y + 3, "ink")
+    arrow(c, 100, 20, 100, 60, "force")
+    c.text(104, 24, "V", 1, "force")
+    dimension(c, 75, 100, 100, "e")
+    dimension(c, 25, 125, 124, "B")
+    return c
+
+
+def allow_ultimate():
+    c = canvas(150, 150)
+    c.rect(0, 66, 150, 150, "soil")
+    c.line(0, 66, 149, 66, "ink")
+    abutment_profile(c, 35, 105, 80, 16, 84, 62, 22, 32, 0)
+    arrow(c, 73, 2, 73, 20, "force")
+    c.text(78, 6, "Qu", 1, "force")
+    # The wedge under the base down to its apex, then the slip surface leaving the apex toward the
+    # bridge and rising to the front ground: an abutment fails forward, away from its backfill.
+    apex = (70, 104)
+    dashed(c, 35, 80, apex[0], apex[1], "dim", on=3, off=2)
+    dashed(c, 105, 80, apex[0], apex[1], "dim", on=3, off=2)
+    points = [(70 + 76 * t, 104 - 38 * t * t) for t in (i / 12.0 for i in range(13))]
+    for (xa, ya), (xb, yb) in zip(points, points[1:]):
+        dashed(c, xa, ya, xb, yb, "dim", on=3, off=2)
+    return c
+
+
+def allow_step_face():
+    c = canvas(150, 150)
+    # The backfill behind the wall up to its top, the front ground lower at the right.
+    c.rect(0, 8, 59, 150, "soil")
+    c.rect(0, 40, 150, 150, "soil")
+    c.line(84, 40, 149, 40, "ink")
+    # The footing stepped down toward the bridge: the heel's tread at the left under the backfill,
+    # the lower toe part at the right; the wall, its parapet above the seat, on the step.
+    shape(c, [(20, 48), (130, 48), (130, 96), (75, 96), (75, 72), (20, 72)])
+    shape(c, [(58, 8), (71, 8), (71, 20), (84, 20), (84, 48), (58, 48)])
+    # The slip plane from the foot of the step face down under the heel.
+    dashed(c, 75, 96, 24, 136, "force")
+    c.text(36, 118, "L", 1, "force")
+    c.text(77, 82, "C", 1, "dim")
+    return c
+
+
 PICTURES = {
     "tamsolo_ground_data_347.png": ground_347,
     "tamsolo_ground_data_345.png": ground_345,
@@ -137,6 +225,11 @@ PICTURES = {
     "tamsolo_safe_option_168.png": lambda: slope_front(1),
     "tamsolo_safe_option_350.png": lambda: slope_side(-1),
     "tamsolo_safe_option_351.png": lambda: slope_side(1),
+    "tamsolo_safe_allow_326.png": allow_ground_reaction,
+    "tamsolo_safe_allow_327.png": allow_sliding,
+    "tamsolo_safe_allow_329.png": allow_eccentricity,
+    "tamsolo_safe_allow_328.png": allow_ultimate,
+    "tamsolo_safe_allow_330.png": allow_step_face,
 }
 
 

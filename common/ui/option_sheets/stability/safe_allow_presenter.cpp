@@ -3,11 +3,11 @@
 namespace {
 
 constexpr std::array<SafeAllowPagePresenter::Texts, SafeAllowPagePresenter::kTabCount> kTexts{{
-    {356, "地盤反力度", "", "bitmaps/safe_allow_355.png"},
-    {358, "せん断抵抗の安全率", "※ Ha=Hu/n", "bitmaps/safe_allow_357.png"},
-    {360, "合力の偏心作用位置", "※ ea=B/n", "bitmaps/safe_allow_361.png"},
-    {362, "極限支持力の安全率", "※ Qa=Qu/n", "bitmaps/safe_allow_359.png"},
-    {364, "段切り面の安全率", "※ τa=C・L/n", "bitmaps/safe_allow_363.png"},
+    {356, "地盤反力度", ""},
+    {358, "せん断抵抗の安全率", "※ Ha=Hu/n"},
+    {360, "合力の偏心作用位置", "※ ea=B/n"},
+    {362, "極限支持力の安全率", "※ Qa=Qu/n"},
+    {364, "段切り面の安全率", "※ τa=C・L/n"},
 }};
 
 // The record's value that page `tab` edits.
@@ -27,7 +27,7 @@ const SafeAllowPagePresenter::Texts& SafeAllowPagePresenter::TextsOf(int tab) {
     return kTexts.at(static_cast<std::size_t>(tab));
 }
 
-SafeAllowPagePresenter::SafeAllowPagePresenter(int tab) : tab_(tab) {
+SafeAllowPagePresenter::SafeAllowPagePresenter(int tab, const char* picture) : tab_(tab), picture_(picture) {
     const double upper = tab == 0 ? 1000000.0 : 1000.0;
     fields_.AddField(Open(kOrdinaryId, upper), ordinary_);
     fields_.AddField(Open(kSeismicId, upper), seismic_);
@@ -46,9 +46,10 @@ void SafeAllowPagePresenter::SetEnabled(bool enabled) {
     fields_.SetFieldInUse(kSeismicId, enabled);
 }
 
-SafeAllowSheetPresenter::SafeAllowSheetPresenter()
-    : pages_{SafeAllowPagePresenter(0), SafeAllowPagePresenter(1), SafeAllowPagePresenter(2),
-             SafeAllowPagePresenter(3), SafeAllowPagePresenter(4)} {
+SafeAllowSheetPresenter::SafeAllowSheetPresenter(const SafeAllowPictures& pictures)
+    : pages_{SafeAllowPagePresenter(0, pictures[0]), SafeAllowPagePresenter(1, pictures[1]),
+             SafeAllowPagePresenter(2, pictures[2]), SafeAllowPagePresenter(3, pictures[3]),
+             SafeAllowPagePresenter(4, pictures[4])} {
     for (SafeAllowPagePresenter& page : pages_) sheet_.AddPage(page);
 }
 

@@ -14,6 +14,9 @@
 // switches of the stability options ("極限支持力度の照査を行う", "段切り岩盤面の照査を行う"): switched off,
 // the page and its edits are disabled and empty, and their values go back unchanged.
 //
+// Each program has its own five pictures (SafeAllowPictures, by tab): the pier's footing under its
+// column, the abutment's footing under its wall with the backfill behind.
+//
 // Opener contract (the allowable-values form's settings button 1456): CopyIn(unit system, the model's
 // ordinary and seismic records, the two switches); run; on OK StoreInto the two records (the ten
 // values, nothing else), mark the document modified, clear kPierClearMask, redisplay.
@@ -26,6 +29,16 @@
 #include <cstdint>
 #include <string>
 
+// The picture file of each tab, under the program's data folder.
+using SafeAllowPictures = std::array<const char*, 5>;
+inline constexpr SafeAllowPictures kPierSafeAllowPictures{
+    "bitmaps/safe_allow_355.png", "bitmaps/safe_allow_357.png", "bitmaps/safe_allow_361.png",
+    "bitmaps/safe_allow_359.png", "bitmaps/safe_allow_363.png"};
+inline constexpr SafeAllowPictures kAbutmentSafeAllowPictures{
+    "bitmaps/tamsolo_safe_allow_326.png", "bitmaps/tamsolo_safe_allow_327.png",
+    "bitmaps/tamsolo_safe_allow_329.png", "bitmaps/tamsolo_safe_allow_328.png",
+    "bitmaps/tamsolo_safe_allow_330.png"};
+
 class SafeAllowPagePresenter : public fields::PageLogic {
 public:
     static constexpr int kOrdinaryId = 1797;
@@ -35,20 +48,20 @@ public:
     static constexpr int kUnitSeismicId = 1802;
     static constexpr int kTabCount = 5;
 
-    // The page's fixed texts: its tab caption, the note of its formula and its picture.
+    // The page's fixed texts: its tab caption and the note of its formula.
     struct Texts {
         int templateId;
         const char* caption;
-        const char* note;     // "" on tab 0
-        const char* picture;  // in the program's data folder
+        const char* note;  // "" on tab 0
     };
     static const Texts& TextsOf(int tab);
 
-    explicit SafeAllowPagePresenter(int tab);
+    SafeAllowPagePresenter(int tab, const char* picture);
 
     fields::FieldEditor& Fields() override { return fields_; }
     int OwnIndex() const { return tab_; }
     const Texts& PageTexts() const { return TextsOf(tab_); }
+    const char* Picture() const { return picture_; }
 
     // Tab 0: the unit system chooses the format (1 SI "%10.0f", else "%10.1f").
     void SetUnitSystem(std::int32_t unitSystem);
@@ -64,6 +77,7 @@ public:
 
 private:
     int tab_;
+    const char* picture_;
     bool enabled_ = true;
     double ordinary_ = 0.0;
     double seismic_ = 0.0;
@@ -77,7 +91,7 @@ public:
     // Stability (0x400) and its ground reaction (0x800).
     static constexpr std::int32_t kPierClearMask = 0xC00;
 
-    SafeAllowSheetPresenter();
+    explicit SafeAllowSheetPresenter(const SafeAllowPictures& pictures = kPierSafeAllowPictures);
     SafeAllowPagePresenter& Page(int tab) { return pages_.at(static_cast<std::size_t>(tab)); }
     fields::EditSheet& Sheet() { return sheet_; }
 

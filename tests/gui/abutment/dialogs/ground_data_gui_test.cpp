@@ -8,6 +8,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/statbmp.h>
@@ -23,6 +24,7 @@
 #include "abutment/ui/forms/view/form_registry.h"
 #include "common/model/globals.h"
 #include "common/ui/dialogs/ground/view/ground_data_dlg.h"
+#include "common/ui/fields/view/program_picture.h"
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/forms/view/form_view.h"
 #include "common/ui/option_sheets/stability/safe_ground_presenter.h"
@@ -37,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -167,6 +170,46 @@ TEST_F(AbutmentGroundDataWindow, CancelLeavesTheRecordAndTheResults) {
     EXPECT_DOUBLE_EQ(Record().m_dPhi, phiBefore);
     EXPECT_FALSE(context_.doc.IsModified());
     EXPECT_EQ(test_support::ValidAbutmentResults(Model()), test_support::kAbutmentResultBits);
+}
+
+// Every ground-data form's settings button opens its dialog with the abutment's own picture, pixel
+// for pixel the file of the abutment's data folder: 347 on 334 and 638, 345 on 340, 346 on 344.
+TEST_F(AbutmentGroundDataWindow, EachFormsDialogShowsTheAbutmentsPictureOfItsTemplate) {
+    const struct {
+        int form;
+        int button;
+        const char* file;
+        const char* shot;
+    } cases[] = {
+        {CFDataSafeGraund::kFormId, 1293, "bitmaps/tamsolo_ground_data_347.png", "abutment_ground_data_334"},
+        {CFDataSafeGraund2::kFormId, 1183, "bitmaps/tamsolo_ground_data_345.png", "abutment_ground_data_340"},
+        {CFDataSafeGraund3::kFormId, 1183, "bitmaps/tamsolo_ground_data_346.png", "abutment_ground_data_344_picture"},
+        {CFDataSafeGraund4::kFormId, 1183, "bitmaps/tamsolo_ground_data_347.png", "abutment_ground_data_638"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        forms::FormView& form = Show(c.form);
+        wxWindow* button = form.FindWindow(c.button);
+        ASSERT_NE(button, nullptr);
+        wxImage shown;
+        ASSERT_TRUE(run_.Run([&] { guitest::Click(*button); }, [&](wxDialog& dialog) {
+            auto* picture = dynamic_cast<wxStaticBitmap*>(dialog.FindWindow(kAbutmentGroundDataIds.picture));
+            if (picture != nullptr && picture->GetBitmap().IsOk()) shown = picture->GetBitmap().ConvertToImage();
+            guitest::SaveShot(dialog, c.shot);
+            guitest::Click(*dialog.FindWindow(wxID_CANCEL));
+        }));
+        const wxBitmap file = fields::LoadProgramPicture(c.file);
+        ASSERT_TRUE(file.IsOk());
+        ASSERT_TRUE(shown.IsOk());
+        const wxImage expected = file.ConvertToImage();
+        ASSERT_EQ(shown.GetSize(), expected.GetSize());
+        const std::size_t bytes =
+            3u * static_cast<std::size_t>(shown.GetWidth()) * static_cast<std::size_t>(shown.GetHeight());
+        EXPECT_TRUE(std::equal(shown.GetData(), shown.GetData() + bytes, expected.GetData()));
+        form.Destroy();
+        view_ = nullptr;
+        guitest::PumpEvents();
+    }
 }
 
 // The option sheet on a footing stepped toward the left side (the slope sides are the start and the

@@ -3,7 +3,9 @@
 // the abutment's direct-foundation record, a user's typing, and after OK the record, the modified
 // flag and the result bits.
 
+#include <wx/image.h>
 #include <wx/notebook.h>
+#include <wx/statbmp.h>
 #include <wx/textctrl.h>
 
 #include "abutment/model/document/tamsolo_doc.h"
@@ -11,6 +13,7 @@
 #include "abutment/ui/dialogs/stability/stability_openers.h"
 #include "common/model/globals.h"
 #include "common/model/stability/safety_direct_info.h"
+#include "common/ui/fields/view/program_picture.h"
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/option_sheets/stability/safe_allow_presenter.h"
 #include "common/ui/option_sheets/stability/view/safe_allow_sheet.h"
@@ -18,9 +21,11 @@
 #include "gui/gui_test_support.h"
 #include "gui/common/user_actions.h"
 #include "support/abutment_result_bits.h"
+#include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,12 +42,26 @@ Control& ControlIn(wxWindow& window, int id) {
     return *control;
 }
 
+// Whether the page's picture static shows, pixel for pixel, the picture file of the program's data
+// folder (and that file is there).
+bool ShowsAllowancePicture(wxWindow& page, const char* file) {
+    auto* shown = dynamic_cast<wxStaticBitmap*>(page.FindWindow(SafeAllowPagePresenter::kPictureId));
+    const wxBitmap expected = fields::LoadProgramPicture(file);
+    if (shown == nullptr || !shown->GetBitmap().IsOk() || !expected.IsOk()) return false;
+    const wxImage a = shown->GetBitmap().ConvertToImage();
+    const wxImage b = expected.ConvertToImage();
+    if (a.GetSize() != b.GetSize()) return false;
+    const std::size_t bytes = 3u * static_cast<std::size_t>(a.GetWidth()) * static_cast<std::size_t>(a.GetHeight());
+    return std::equal(a.GetData(), a.GetData() + bytes, b.GetData());
+}
+
 // An SI document whose every result is valid; the ultimate-bearing check on, the step-face check off.
 class AbutmentStabilitySheets : public ::testing::Test {
 protected:
     void SetUp() override {
         savedUnitSystem = g_UnitSystem;
         g_UnitSystem = 1;
+        g_AbutmentProgram = 1;  // the abutment's data folder, its pictures
         CTarvoSafetyDirectInfo record;
         record.CopyFrom(Model().GetSafetyDirectRecord());
         record.m_bBearingCapacityCheck = 1;
@@ -55,6 +74,7 @@ protected:
     CTarvoACalc& Model() { return document.GetModel(); }
     const CTarvoSafetyDirectInfo& Record() { return Model().GetSafetyDirectRecord(); }
 
+    test_support::GlobalsScope globals;
     CTamsoloDoc document;
     std::int32_t savedUnitSystem = 0;
     guitest::OpenerRun run;
@@ -69,6 +89,7 @@ TEST_F(AbutmentStabilitySheets, TheAllowableValuesRefuseAnOpenBoundAndGoBackClea
     std::vector<wxString> tabs;
     wxString groundReaction, stepFaceText;
     bool bearingPageEnabled = false, stepFaceEnabled = true, openAfterBadOk = false;
+    std::vector<std::string> abutmentPictures;
     ASSERT_TRUE(run.Run([&] { EditSafeAllow(opener, document); }, [&](wxDialog& dialog) {
         auto& sheet = dynamic_cast<CPSheetSafeAllow&>(dialog);
         for (std::size_t i = 0; i < sheet.GetBookCtrl()->GetPageCount(); ++i)
@@ -80,6 +101,17 @@ TEST_F(AbutmentStabilitySheets, TheAllowableValuesRefuseAnOpenBoundAndGoBackClea
         stepFaceEnabled = fc.IsEnabled();
         stepFaceText = fc.GetValue();
         guitest::SaveShot(sheet, "abutment_allowable_values");
+        // Each page shows the abutment's own picture (326, 327, 329, 328, 330), also on the disabled
+        // step-face page; the tabs chosen as a user would, the last page's shot to look at.
+        for (int tab = 0; tab < SafeAllowPagePresenter::kTabCount; ++tab) {
+            sheet.GetBookCtrl()->SetSelection(static_cast<std::size_t>(tab));
+            guitest::PumpEvents();
+            const char* file = kAbutmentSafeAllowPictures[static_cast<std::size_t>(tab)];
+            abutmentPictures.push_back(ShowsAllowancePicture(sheet.AllowPage(tab), file) ? file : "");
+        }
+        guitest::SaveShot(sheet, "abutment_allowable_values_step_face");
+        sheet.GetBookCtrl()->SetSelection(0);
+        guitest::PumpEvents();
         // The ground reaction's upper bound is open: 1000000 is refused and the sheet stays.
         ASSERT_TRUE(guitest::FocusOn(qa));
         guitest::TypeInto(qa, "1000000");
@@ -94,6 +126,9 @@ TEST_F(AbutmentStabilitySheets, TheAllowableValuesRefuseAnOpenBoundAndGoBackClea
     EXPECT_EQ(tabs, (std::vector<wxString>{StabilityText("地盤反力度"), StabilityText("せん断抵抗の安全率"), StabilityText("合力の偏心作用位置"),
                                            StabilityText("極限支持力の安全率"), StabilityText("段切り面の安全率")}));
     EXPECT_EQ(groundReaction.Strip(wxString::both), "600");  // the record's 600 kN/m², SI: no decimals
+    EXPECT_EQ(abutmentPictures, (std::vector<std::string>{"bitmaps/tamsolo_safe_allow_326.png", "bitmaps/tamsolo_safe_allow_327.png",
+                                                          "bitmaps/tamsolo_safe_allow_329.png", "bitmaps/tamsolo_safe_allow_328.png",
+                                                          "bitmaps/tamsolo_safe_allow_330.png"}));
     EXPECT_TRUE(bearingPageEnabled);
     EXPECT_FALSE(stepFaceEnabled);
     EXPECT_EQ(stepFaceText, "");

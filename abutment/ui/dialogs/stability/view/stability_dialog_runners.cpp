@@ -3,7 +3,8 @@
 // (stability_openers.h):
 //   "CPSheetSafeAllow" 142   the shared allowable-values sheet "許容値": page k shows value k of the
 //                            ordinary and the seismic situation; the bearing and step-face pages
-//                            follow the record's two checks; the unit system is the program's.
+//                            follow the record's two checks; the unit system is the program's;
+//                            the pictures are the abutment's (326, 327, 329, 328, 330).
 // The sheet writes only the ten allowable values into the copy; the opener takes them back.
 //   "CPSheetSafeOption" 141  the shared option sheet "ｵﾌﾟｼｮﾝ" on the abutment's pages and ids
 //                            (AbutmentSafeOptionWords), on the copy of the record and the step
@@ -30,7 +31,8 @@ ZW_REGISTER_DIALOG(kSafeAllowSheet.className, [](wxWindow* parent, int, forms::D
     CTarvoSafetyDirectInfo* record = block.As<CTarvoSafetyDirectInfo>();
     if (record == nullptr) return forms::kIdCancel;
     const int answer = RunSafeAllowSheet(parent, g_UnitSystem, record->m_ordinaryAllow, record->m_seismicAllow,
-                                         record->m_bBearingCapacityCheck, record->m_bStepSurfaceCheck);
+                                         record->m_bBearingCapacityCheck, record->m_bStepSurfaceCheck,
+                                         kAbutmentSafeAllowPictures);
     return answer == wxID_OK ? forms::kIdOk : forms::kIdCancel;
 });
 

@@ -22,7 +22,7 @@ CPPageSafeAllow::CPPageSafeAllow(sheets::Sheet& sheet, SafeAllowPagePresenter& p
     const SafeAllowPagePresenter::Texts& texts = presenter.PageTexts();
     const int gap = ConvertDialogToPixels(wxSize(4, 0)).x;
     auto* page = new wxBoxSizer(wxHORIZONTAL);
-    page->Add(new wxStaticBitmap(this, SafeAllowPagePresenter::kPictureId, fields::LoadProgramPicture(texts.picture)),
+    page->Add(new wxStaticBitmap(this, SafeAllowPagePresenter::kPictureId, fields::LoadProgramPicture(presenter.Picture())),
               0, wxALL, 2 * gap);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -58,7 +58,8 @@ void CPPageSafeAllow::AfterOpen() {
     Layout();
 }
 
-CPSheetSafeAllow::CPSheetSafeAllow(wxWindow* parent) : sheets::PropertySheet(parent, U(SafeAllowSheetPresenter::kCaption)) {
+CPSheetSafeAllow::CPSheetSafeAllow(wxWindow* parent, const SafeAllowPictures& pictures)
+    : sheets::PropertySheet(parent, U(SafeAllowSheetPresenter::kCaption)), m_presenter(pictures) {
     for (int tab = 0; tab < SafeAllowPagePresenter::kTabCount; ++tab) {
         AddPage(new CPPageSafeAllow(*this, m_presenter.Page(tab)), U(SafeAllowPagePresenter::TextsOf(tab).caption));
     }
@@ -66,8 +67,9 @@ CPSheetSafeAllow::CPSheetSafeAllow(wxWindow* parent) : sheets::PropertySheet(par
 }
 
 int RunSafeAllowSheet(wxWindow* parent, std::int32_t unitSystem, CTarvoSafetyDirectAllow& ordinary,
-                      CTarvoSafetyDirectAllow& seismic, std::int32_t bearingCheck, std::int32_t stepFaceCheck) {
-    CPSheetSafeAllow sheet(parent);
+                      CTarvoSafetyDirectAllow& seismic, std::int32_t bearingCheck, std::int32_t stepFaceCheck,
+                      const SafeAllowPictures& pictures) {
+    CPSheetSafeAllow sheet(parent, pictures);
     sheet.Presenter().CopyIn(unitSystem, ordinary, seismic, bearingCheck, stepFaceCheck);
     const int result = sheet.ShowModal();
     if (result == wxID_OK) sheet.Presenter().StoreInto(ordinary, seismic);

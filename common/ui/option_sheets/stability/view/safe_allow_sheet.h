@@ -21,7 +21,7 @@ private:
 
 class CPSheetSafeAllow : public sheets::PropertySheet {
 public:
-    explicit CPSheetSafeAllow(wxWindow* parent);
+    CPSheetSafeAllow(wxWindow* parent, const SafeAllowPictures& pictures);
     SafeAllowSheetPresenter& Presenter() { return m_presenter; }
     CPPageSafeAllow& AllowPage(int tab) const { return static_cast<CPPageSafeAllow&>(Page(tab)); }
 
@@ -30,6 +30,7 @@ private:
 };
 
 // The allowable-values form's opener: the sheet on the two records; on wxID_OK they hold the ten
-// values entered (their other members as they were).
+// values entered (their other members as they were). The pages show the program's pictures.
 int RunSafeAllowSheet(wxWindow* parent, std::int32_t unitSystem, CTarvoSafetyDirectAllow& ordinary,
-                      CTarvoSafetyDirectAllow& seismic, std::int32_t bearingCheck, std::int32_t stepFaceCheck);
+                      CTarvoSafetyDirectAllow& seismic, std::int32_t bearingCheck, std::int32_t stepFaceCheck,
+                      const SafeAllowPictures& pictures);

@@ -30,7 +30,7 @@ ZW_REGISTER_DIALOG(kSafeAllowSheet.className, [](wxWindow* parent, int, forms::D
     SafeAllowSheetBlock* values = block.As<SafeAllowSheetBlock>();
     if (values == nullptr) return forms::kIdCancel;
     return Answer(RunSafeAllowSheet(parent, values->unitSystem, values->ordinary, values->seismic, values->bearingCheck,
-                                    values->stepFaceCheck));
+                                    values->stepFaceCheck, kPierSafeAllowPictures));
 });
 
 ZW_REGISTER_DIALOG(kSafeOptionSheet.className, [](wxWindow* parent, int, forms::DialogBlock block) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -95,6 +96,31 @@ TEST_F(SafeAllowSheet, TheGroundReactionShowsWithoutDecimalsInSiAndWithOneInGrav
     gravitational.CopyIn(0, ordinary, seismic, 1, 0);
     gravitational.Page(0).Fields().Open();
     EXPECT_EQ(host.texts[SafeAllowPagePresenter::kOrdinaryId], "600.0");
+}
+
+// Each program's pages show its own pictures; the bitmaps run 326, 327, 329, 328, 330 (the
+// abutment's) and 355, 357, 361, 359, 363 (the pier's) over the five tabs, not in tab order.
+TEST(SafeAllowSheetPictures, EachProgramsTabsShowItsOwnBitmaps) {
+    const struct {
+        const SafeAllowPictures* table;
+        std::array<const char*, 5> files;
+    } cases[] = {
+        {&kPierSafeAllowPictures,
+         {"bitmaps/safe_allow_355.png", "bitmaps/safe_allow_357.png", "bitmaps/safe_allow_361.png",
+          "bitmaps/safe_allow_359.png", "bitmaps/safe_allow_363.png"}},
+        {&kAbutmentSafeAllowPictures,
+         {"bitmaps/tamsolo_safe_allow_326.png", "bitmaps/tamsolo_safe_allow_327.png",
+          "bitmaps/tamsolo_safe_allow_329.png", "bitmaps/tamsolo_safe_allow_328.png",
+          "bitmaps/tamsolo_safe_allow_330.png"}},
+    };
+    for (const auto& c : cases) {
+        SafeAllowSheetPresenter sheet(*c.table);
+        for (int tab = 0; tab < SafeAllowPagePresenter::kTabCount; ++tab)
+            EXPECT_STREQ(sheet.Page(tab).Picture(),
+                         c.files[static_cast<std::size_t>(tab)])
+                << "tab " << tab;
+    }
+    EXPECT_STREQ(SafeAllowSheetPresenter().Page(0).Picture(), "bitmaps/safe_allow_355.png");  // the pier's by default
 }
 
 // The two check switches off: tabs 3 and 4 show nothing, check nothing, and their stored values go
