@@ -20,6 +20,7 @@
 #include "common/ui/dialogs/shear/view/stirrup_select_dlg.h"
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/rc_stress_check_sheet.h"
+#include "gui/common/arrangement_steps.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
@@ -70,15 +71,7 @@ protected:
     }
     void TearDown() override { guitest::PumpEvents(); }
     int Select(std::vector<std::function<void(wxDialog&)>> users) {
-        wxDialog host(nullptr, wxID_ANY, "host");
-        guitest::NestedDialogUser nested(host, std::move(users));
-        int result = -1;
-        run.Run(host, [&] {
-            result = design.SelectArrangement(&cancelled);
-            host.EndModal(wxID_OK);
-        });
-        used = nested.Used();
-        return result;
+        return guitest::SelectArrangementFromHost(design, &cancelled, run, std::move(users), &used);
     }
 
     CRcMember member = rc_test::DesignMember(180.0, 10.0);
