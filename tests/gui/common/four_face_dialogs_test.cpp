@@ -11,7 +11,7 @@
 #include "common/ui/dialogs/main_bars/view/main_bar_chooser.h"
 #include "common/ui/rc_stress_check_sheet.h"
 #include "common/ui/sheets/rebar/view/steel_arrange_sheets.h"
-#include "gui/common/arrangement_steps.h"
+#include "gui/common/arrangement_run_fixture.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/nested_dialogs.h"
 #include "gui/common/user_actions.h"
@@ -33,8 +33,9 @@ std::vector<std::string> Tabs(sheets::Sheet& sheet) {
 }
 
 // A 1000 × 1000 column section (SI) in one record with cases in both directions.
-class FourFaceDialogs : public rc_test::ArrangementTest {
+class FourFaceDialogs : public guitest::ArrangementRunTest {
 protected:
+    FourFaceDialogs() : ArrangementRunTest(kPierMainBars) {}
     void SetUp() override {
         rc_test::ArrangementTest::SetUp();
         design.m_pMember = &member;
@@ -52,18 +53,9 @@ protected:
         design.m_calc.m_nFacePairShared = {startEnd ? 1 : 0, leftRight ? 1 : 0};
         design.m_strTexts = {startEnd ? "起・終点側" : "終点側", "起点側", leftRight ? "左・右側" : "左側", "右側"};
     }
-    int Select(std::vector<std::function<void(wxDialog&)>> users) {
-        return guitest::SelectArrangementFromHost(design, &cancelled, run, std::move(users));
-    }
 
-    CRcMember member = rc_test::DesignMember(180.0, 10.0);
     CRcBentStArrInfo record;
     std::array<CForceListRoot, 2> cases;
-    CRcArrangeDesign design;
-    MainBarChooser chooser{kPierMainBars};
-    ScopedRcArrangeChooser scoped{chooser};
-    guitest::DialogRun run;
-    int cancelled = -1;
 };
 
 TEST_F(FourFaceDialogs, FourTabsAreSwitchedTogetherDecidedCheckedAndKept) {

@@ -16,7 +16,7 @@
 #include "common/ui/dialogs/main_bars/view/ring_decide_dlgs.h"
 #include "common/ui/rc_stress_check_sheet.h"
 #include "common/ui/results/view/rebar_check_result_dlgs.h"
-#include "gui/common/arrangement_steps.h"
+#include "gui/common/arrangement_run_fixture.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/user_actions.h"
 #include "platform/ui/flex_grid.h"
@@ -40,8 +40,9 @@ bool Enabled(wxDialog& dialog, int id) { return dialog.FindWindow(id) != nullptr
 
 // Sections of 1000 × 1000 (SI, σsa 180, σca 10) in two records with their cases, designed through
 // the pier program's chooser.
-class MainBarDialogs : public rc_test::ArrangementTest {
+class MainBarDialogs : public guitest::ArrangementRunTest {
 protected:
+    MainBarDialogs() : ArrangementRunTest(kPierMainBars) {}
     void SetUp() override {
         rc_test::ArrangementTest::SetUp();
         design.m_pMember = &member;
@@ -57,21 +58,9 @@ protected:
     void Sections(Args... args) {
         for (auto& record : records) record.SetSection(std::make_unique<Section>(args...));
     }
-    // SelectArrangement run from a host window, the program's dialogs driven by `users` in the order
-    // they open.
-    int Select(std::vector<std::function<void(wxDialog&)>> users) {
-        return guitest::SelectArrangementFromHost(design, &cancelled, run, std::move(users), &used);
-    }
 
-    CRcMember member = rc_test::DesignMember(180.0, 10.0);
     std::array<CRcBentStArrInfo, 2> records;
     std::array<std::array<CForceListRoot, 2>, 2> cases;
-    CRcArrangeDesign design;
-    MainBarChooser chooser{kPierMainBars};
-    ScopedRcArrangeChooser scoped{chooser};
-    guitest::DialogRun run;
-    int cancelled = -1;
-    int used = 0;
 };
 
 TEST_F(MainBarDialogs, TheUserPicksDecidesChecksAndBothRecordsHoldTheLayout) {

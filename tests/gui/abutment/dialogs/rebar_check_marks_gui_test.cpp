@@ -20,7 +20,7 @@
 #include "common/ui/rc_stress_check_sheet.h"
 #include "common/ui/results/rebar_check_results.h"
 #include "common/ui/sheets/rebar/view/steel_arrange_sheets.h"
-#include "gui/common/arrangement_steps.h"
+#include "gui/common/arrangement_run_fixture.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/nested_dialogs.h"
 #include "gui/common/user_actions.h"
@@ -88,10 +88,11 @@ StressShown ReadStresses(wxWindow& window) {
 
 // A wall strip 1000 × 1000 per metre (SI, σsa 180, σca 10, n 15) under M = 600 kN·m, designed
 // through the abutment's chooser as the program installs it.
-class AbutmentRebarCheckMarks : public rc_test::ArrangementTest {
+class AbutmentRebarCheckMarks : public guitest::ArrangementRunTest {
 protected:
+    AbutmentRebarCheckMarks() : ArrangementRunTest(kAbutmentMainBars) {}
     void SetUp() override {
-        rc_test::ArrangementTest::SetUp();
+        ArrangementRunTest::SetUp();
         design.m_pMember = &member;
         design.m_pSections = {&record, nullptr};
         design.m_strCaptions = {"壁基部", ""};
@@ -100,9 +101,6 @@ protected:
         chooser.SetFourFaceSelection(RunFourFaceSelection);
     }
     void TearDown() override { guitest::PumpEvents(); }
-    int Select(std::vector<std::function<void(wxDialog&)>> users) {
-        return guitest::SelectArrangementFromHost(design, &cancelled, run, std::move(users), &used);
-    }
     // The decision's count of the first layer typed in, then its check pressed.
     void CheckWithCount(CRebarDecideDlg& decide, const char* count) {
         ASSERT_TRUE(guitest::EditCell(decide.Grid(), 1, 3, count));
@@ -127,15 +125,8 @@ protected:
         };
     }
 
-    CRcMember member = rc_test::DesignMember(180.0, 10.0);
     CRcBentStArrInfo record;
     std::array<CForceListRoot, 2> cases;
-    CRcArrangeDesign design;
-    MainBarChooser chooser{kAbutmentMainBars};
-    ScopedRcArrangeChooser scoped{chooser};
-    guitest::DialogRun run;
-    int cancelled = -1;
-    int used = 0;
 };
 
 // One D25 (506.7 mm²) at d = 900 under 600 kN·m, singly reinforced, by hand: p = 506.7 / 900000
