@@ -26,6 +26,7 @@
 #include "fixtures/footing_level2_fixtures.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+#include "tests/common/report/support/contents_depth.h"
 #include "tests/common/report/support/pdf_pages.h"
 
 #include <gtest/gtest.h>
@@ -567,16 +568,8 @@ TEST_F(FootingLevel2Chapter, LowerBarsTakeTheSpanNoteFromH8) {
 // Contents depth 1: the chapter and its three groups, no entry per section and side.
 TEST_F(FootingLevel2Chapter, ContentsDepthOneListsTheGroupsAlone) {
     Build({});
-    CPrintFormInfo& form = document.GetModel().GetPrintForm();
-    std::vector<CContentsLevelInfo> levels;
-    for (const CContentsLevelInfo& level : form.GetContentsLevels()) {
-        levels.emplace_back();
-        levels.back().Copy(level);
-    }
-    ASSERT_GT(levels.size(), static_cast<std::size_t>(abutment::FootingLevel2Chapter::kChapter));
-    levels[static_cast<std::size_t>(abutment::FootingLevel2Chapter::kChapter)].m_nDisplayLevel = 1;
-    form.RemoveAllContentsLevels();
-    for (const CContentsLevelInfo& level : levels) form.AddContentsLevel(level);
+    ASSERT_TRUE(report_test::SetContentsDepth(document.GetModel().GetPrintForm(),
+                                              static_cast<std::size_t>(abutment::FootingLevel2Chapter::kChapter), 1));
     const auto records = Paginate();
     EXPECT_EQ(Contents(), (std::vector<std::string>{"0:フーチングの設計(レベル２地震動)", "1:設計条件",
                                                     "1:曲げモーメントに対する照査", "1:せん断力に対する照査"}));

@@ -24,6 +24,7 @@
 #include "fixtures/load_force_fixtures.h"
 #include "platform/core/message_service.h"
 #include "support/globals_scope.h"
+#include "tests/common/report/support/contents_depth.h"
 #include "tests/common/report/support/pdf_pages.h"
 
 #include <gtest/gtest.h>
@@ -780,16 +781,7 @@ TEST_F(AbutmentForcesChapter, TheChapterNumbersItsSectionsAndStartsEachDirection
 
 TEST_F(AbutmentForcesChapter, ContentsDepthZeroListsTheChapterAlone) {
     Build({});
-    CPrintFormInfo& form = document.GetModel().GetPrintForm();
-    std::vector<CContentsLevelInfo> levels;
-    for (const CContentsLevelInfo& level : form.GetContentsLevels()) {
-        levels.emplace_back();
-        levels.back().Copy(level);
-    }
-    ASSERT_GT(levels.size(), 2u);
-    levels[2].m_nDisplayLevel = 0;
-    form.RemoveAllContentsLevels();
-    for (const CContentsLevelInfo& level : levels) form.AddContentsLevel(level);
+    ASSERT_TRUE(report_test::SetContentsDepth(document.GetModel().GetPrintForm(), 2, 0));
     Start(CTamsoloDoc::kOutputPrinting);
     ASSERT_TRUE(Chapter().Paginate(&surface));
     EXPECT_EQ(report.Context().Pages().GetContentsCount(), 1);

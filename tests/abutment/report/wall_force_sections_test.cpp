@@ -106,6 +106,16 @@ protected:
         report.Context().Pages().m_nChapterCounter = 5;
         Chapter().SetObserver(&grab);
     }
+    // The wall built with its seismic case and the backfill's pressures of `earth`, the chapter
+    // paginated.
+    void PaginateWithEarth(WallOptions::Earth earth) {
+        WallOptions options;
+        options.earthPressure = earth;
+        options.seismicCase = true;
+        ASSERT_NO_FATAL_FAILURE(Build(options));
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_TRUE(Chapter().Paginate(&surface));
+    }
     // Paginates the chapter and prints every page; the observer then holds what the chapter drew.
     void PrintAll() {
         Start();
@@ -375,12 +385,7 @@ TEST_F(WallForceSectionsTest, TheWallsEarthPressureCasesAreThoseOfItsWallBaseRes
 //         Mph = 200.0 × 2.000 = 400.0;
 //   地震時 Pv = 0.0, Ph = 60.00 × 4.000 = 240.0, Mph = 240.0 × 2.500 = 600.0.
 TEST_F(WallForceSectionsTest, EnteredPressuresPrintTheForceBlocksOfEachCasePairWorkedByHand) {
-    WallOptions options;
-    options.earthPressure = WallOptions::Earth::Entered;
-    options.seismicCase = true;
-    Build(options);
-    Start();
-    ASSERT_TRUE(Chapter().Paginate(&surface));
+    ASSERT_NO_FATAL_FAILURE(PaginateWithEarth(WallOptions::Earth::Entered));
     EXPECT_EQ(Level2Entries()[2], "3橋台背面土圧による作用力");
     const std::vector<WfsEarthPage> pages = EarthPages();
     ASSERT_EQ(pages.size(), 2u) << "one page per pair: 常時, 地震時";
@@ -435,12 +440,7 @@ TEST_F(WallForceSectionsTest, EnteredPressuresPrintTheForceBlocksOfEachCasePairW
 // The wall base takes the backfill's moment per metre with the superstructure's:
 //   M = (1048.1 − 120 × (7.0 − 1.2 − 1.0)) / 4.0 = 118.0 kN·m/m.
 TEST_F(WallForceSectionsTest, ComputedPressuresPrintTheHeadingAndEachCasesWriteUpWorkedByHand) {
-    WallOptions options;
-    options.earthPressure = WallOptions::Earth::Computed;
-    options.seismicCase = true;
-    Build(options);
-    Start();
-    ASSERT_TRUE(Chapter().Paginate(&surface));
+    ASSERT_NO_FATAL_FAILURE(PaginateWithEarth(WallOptions::Earth::Computed));
     const std::vector<WfsEarthPage> pages = EarthPages();
     ASSERT_EQ(pages.size(), 3u) << "the heading, 常時, 地震時";
     EXPECT_EQ(pages[0].record.Position(3), 0);
@@ -517,12 +517,7 @@ TEST_F(WallForceSectionsTest, ComputedPressuresPrintTheHeadingAndEachCasesWriteU
 //   地震時 (q 0): ph' = 0.3 × 19.0 × 6.000 × 6.000 / 2 = 102.60 kN/m, Ph = 410.4 kN at Y = 2.000,
 //        Mph = 820.8 kN·m.
 TEST_F(WallForceSectionsTest, EnteredCoefficientsPrintTheKvKhWriteUpWorkedByHand) {
-    WallOptions options;
-    options.earthPressure = WallOptions::Earth::Coefficients;
-    options.seismicCase = true;
-    Build(options);
-    Start();
-    ASSERT_TRUE(Chapter().Paginate(&surface));
+    ASSERT_NO_FATAL_FAILURE(PaginateWithEarth(WallOptions::Earth::Coefficients));
     const std::vector<WfsEarthPage> pages = EarthPages();
     ASSERT_GE(pages.size(), 3u);
     EXPECT_EQ(pages[0].record.Position(3), 0) << "the heading first";
@@ -572,12 +567,7 @@ TEST_F(WallForceSectionsTest, TheEarthPressurePagesPrintAloneWhatTheRunDrewAndMe
     for (const auto earth :
          {WallOptions::Earth::Entered, WallOptions::Earth::Computed, WallOptions::Earth::Coefficients}) {
         SCOPED_TRACE(static_cast<int>(earth));
-        WallOptions options;
-        options.earthPressure = earth;
-        options.seismicCase = true;
-        Build(options);
-        Start();
-        ASSERT_TRUE(Chapter().Paginate(&surface));
+        ASSERT_NO_FATAL_FAILURE(PaginateWithEarth(earth));
         const std::vector<WfsEarthPage> pages = EarthPages();
         ASSERT_FALSE(pages.empty());
         for (auto it = pages.rbegin(); it != pages.rend(); ++it) EXPECT_EQ(PageTexts(it->record), it->texts);
@@ -610,12 +600,7 @@ TEST_F(WallForceSectionsTest, TheEarthPressurePagesAsPdfWhenAsked) {
     if (folder == nullptr) GTEST_SKIP() << "ZW_REPORT_PDF not set";
     for (const auto earth : {WallOptions::Earth::Entered, WallOptions::Earth::Computed}) {
         const bool entered = earth == WallOptions::Earth::Entered;
-        WallOptions options;
-        options.earthPressure = earth;
-        options.seismicCase = true;
-        Build(options);
-        Start();
-        ASSERT_TRUE(Chapter().Paginate(&surface));
+        ASSERT_NO_FATAL_FAILURE(PaginateWithEarth(earth));
         std::vector<CPrintPageManageInfo> records;
         for (const WfsEarthPage& page : EarthPages()) records.push_back(page.record);
         EXPECT_EQ(report_test::WritePagesPdf(

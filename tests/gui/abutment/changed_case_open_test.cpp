@@ -4,7 +4,6 @@
 // re-check flag set, and once saved it opens without asking; "ｷｬﾝｾﾙ" leaves the document as it was
 // read, unmodified, and asks again the next time.
 
-#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,11 +14,9 @@
 #include <wx/button.h>
 #include <wx/filedlg.h>
 #include <wx/stattext.h>
-#include <wx/weakref.h>
 
 #include "abutment/app/main_frame.h"
 #include "abutment/app/tamsolo_document.h"
-#include "abutment/app/tamsolo_program.h"
 #include "abutment/calc/positions/footing_check_roots.h"
 #include "abutment/ui/forms/footing/footing_check_forms.h"
 #include "abutment/ui/sheets/footing/footing_position_sheet.h"
@@ -28,6 +25,7 @@
 #include "common/rc/check/rc_shear_answer.h"
 #include "common/rc/materials/steel_bar_table.h"
 #include "common/ui/dialogs/changed_cases/view/changed_case_list_dlg.h"
+#include "gui/abutment/support/running_tamsolo.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "platform/core/archive.h"
@@ -131,18 +129,13 @@ struct ChangedCaseDialogSeen {
     std::vector<std::vector<std::string>> rows;
 };
 
-class AbutmentChangedCaseOpen : public ::testing::Test {
+class AbutmentChangedCaseOpen : public abutment_gui_test::RunningTamsolo {
 protected:
     void SetUp() override {
-        std::setlocale(LC_NUMERIC, "C.UTF-8");
         char pattern[] = "/tmp/zw-abut-changed-cases-XXXXXX";
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         folder_ = pattern;
-        wxArrayString args;
-        args.push_back("tamsolo");
-        frame_ = abutment::StartProgram(args);
-        ASSERT_TRUE(frame_);
-        guitest::PumpEvents();
+        RunningTamsolo::SetUp();
     }
     void TearDown() override {
         // The documents opened here stay out of the recent-file list (kept in the user's settings) that
@@ -150,9 +143,7 @@ protected:
         if (auto* manager = Manager()) {
             while (manager->GetHistoryFilesCount() > 0) manager->RemoveFileFromHistory(0);
         }
-        if (Document() != nullptr) Document()->Modify(false);
-        if (frame_) frame_->Close(true);
-        guitest::PumpEvents();
+        CloseTamsolo();
         fs::remove_all(folder_);
     }
 
@@ -205,7 +196,6 @@ protected:
     }
 
     fs::path folder_;
-    wxWeakRef<wxFrame> frame_;
 };
 
 // The first level-2 case of A-A's upper bars, now a check target, is re-run as the footing check runs

@@ -12,19 +12,17 @@
 #include <gtest/gtest.h>
 #include <wx/notebook.h>
 #include <wx/treectrl.h>
-#include <wx/weakref.h>
 
 #include "abutment/app/main_frame.h"
-#include "abutment/app/tamsolo_program.h"
 #include "abutment/calc/support/small_abutments.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/ui/frame/tree_items.h"
 #include "abutment/ui/frame/view/tab_frame_view.h"
 #include "common/ui/forms/view/form_view.h"
+#include "gui/abutment/support/running_tamsolo.h"
 #include "gui/common/desktop_walk.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
-#include "support/globals_scope.h"
 
 namespace {
 
@@ -37,7 +35,7 @@ enum class Abutment {
     OnPiles,      // the same abutment on piles: the forms of its piles show only for it
 };
 
-class AbutmentDesktopWalk : public ::testing::Test {
+class AbutmentDesktopWalk : public abutment_gui_test::RunningTamsolo {
 protected:
     void SetUp() override {
         std::setlocale(LC_NUMERIC, "C");
@@ -46,20 +44,11 @@ protected:
     void TearDown() override {
         // Not a word from the toolkit while the walk ran: no widget laid out below its least size.
         guitest::ReportToolkitMessages(messages_, [](const std::string&) { return false; });
-        if (frame_) {
-            frame_->Document().SetModifiedFlag(false);
-            if (wxDocument* document = frame_->DocManager().GetCurrentDocument()) document->Modify(false);
-            frame_->Close(true);
-        }
-        guitest::PumpEvents();
+        CloseTamsolo();
     }
 
     void Start(Abutment abutment) {
-        wxArrayString args;
-        args.push_back("tamsolo");
-        frame_ = abutment::StartProgram(args);
-        ASSERT_TRUE(frame_);
-        guitest::PumpEvents();
+        ASSERT_NO_FATAL_FAILURE(StartTamsolo());
         if (abutment == Abutment::New) return;
         abutment::CTarvoACalc& model = frame_->Document().GetModel();
         abutment::test::ConfigureSmallAbutment(model, {.steps = 2});
@@ -81,9 +70,7 @@ protected:
     // button of the form opens (cancelled again), show their whole values.
     guitest::WalkFindings WalkEveryFormAndItsDialogs(Abutment abutment);
 
-    test_support::GlobalsScope globals_;
     guitest::ToolkitMessages messages_;
-    wxWeakRef<CMainFrame> frame_;
 };
 
 guitest::WalkFindings AbutmentDesktopWalk::WalkEveryFormAndItsDialogs(Abutment abutment) {

@@ -6,7 +6,6 @@
 
 #include "abutment/app/main_frame.h"
 #include "abutment/app/tamsolo_document.h"
-#include "abutment/app/tamsolo_program.h"
 #include "abutment/model/loads/calc_case_lists.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/model/root/tarvo_option_info.h"
@@ -17,19 +16,18 @@
 #include "abutment/ui/sheets/footing/view/footing_result_sheets.h"
 #include "common/calc/footing/footing_check_dialogs.h"
 #include "common/rc/materials/steel_bar_table.h"
+#include "gui/abutment/support/running_tamsolo.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "platform/ui/flex_grid.h"
-#include "support/globals_scope.h"
 #include "tests/abutment/calc/footing/footing_check_fixture.h"
 #include "tests/common/rc/steel_bar_table_scope.h"
 
 #include <gtest/gtest.h>
 #include <wx/notebook.h>
 
-#include <clocale>
 #include <functional>
 #include <string>
 #include <vector>
@@ -64,16 +62,11 @@ public:
     int ConfirmStirrups(StirrupChoice&) override { return 1; }
 };
 
-class FootingCheckResultDialogsOnScreen : public ::testing::Test {
+class FootingCheckResultDialogsOnScreen : public abutment_gui_test::RunningTamsolo {
 protected:
     void SetUp() override {
-        std::setlocale(LC_NUMERIC, "C.UTF-8");
-        wxArrayString args;
-        args.push_back("tamsolo");
-        frame = abutment::StartProgram(args);
-        ASSERT_NE(frame, nullptr);
-        guitest::PumpEvents();
-        auto* document = dynamic_cast<abutment::TamsoloDocument*>(frame->DocManager().GetCurrentDocument());
+        ASSERT_NO_FATAL_FAILURE(RunningTamsolo::SetUp());
+        auto* document = dynamic_cast<abutment::TamsoloDocument*>(frame_->DocManager().GetCurrentDocument());
         ASSERT_NE(document, nullptr);
         doc = &document->Abutment();
         ASSERT_EQ(LoadSteelBarTable(), 1);
@@ -113,19 +106,13 @@ protected:
         abutment::ui::CFDataFootingCalcShear(context, nullptr).OnCalculate();
         doc->SetModifiedFlag(false);
     }
-    void TearDown() override {
-        if (doc != nullptr) doc->SetModifiedFlag(false);
-        if (frame) frame->Close(true);
-        guitest::PumpEvents();
-    }
-
     // Command 32806, the page of `kind` (0 bending, 1 shear), A-A's first position clicked and the
     // detail button pressed; `user` at the result dialog that comes up.
     void OpenResultsOfFirstPosition(int kind, const std::function<void(wxDialog&)>& user) {
-        ASSERT_TRUE(frame->IsCommandEnabled(abutment::kCmdFootingLevel1Results));
+        ASSERT_TRUE(frame_->IsCommandEnabled(abutment::kCmdFootingLevel1Results));
         bool nestedShown = false;
         guitest::OpenerRun run;
-        ASSERT_TRUE(run.Run([&] { frame->RunCommand(abutment::kCmdFootingLevel1Results); }, [&](wxDialog& dialog) {
+        ASSERT_TRUE(run.Run([&] { frame_->RunCommand(abutment::kCmdFootingLevel1Results); }, [&](wxDialog& dialog) {
             auto& sheet = dynamic_cast<abutment::ui::CPSheetDispFootingResult&>(dialog);
             guitest::Settle();
             sheet.GetBookCtrl()->SetSelection(static_cast<std::size_t>(kind));
@@ -147,9 +134,7 @@ protected:
         EXPECT_TRUE(nestedShown);
     }
 
-    test_support::GlobalsScope globals;
     rc_test::SteelBarTableScope steelBars{{}};
-    wxWeakRef<abutment::CMainFrame> frame;
     abutment::CTamsoloDoc* doc = nullptr;
 };
 

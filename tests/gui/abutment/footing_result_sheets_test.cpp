@@ -5,24 +5,22 @@
 
 #include "abutment/app/main_frame.h"
 #include "abutment/app/tamsolo_document.h"
-#include "abutment/app/tamsolo_program.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/ui/sheets/footing/view/footing_position_sheets.h"
 #include "abutment/ui/sheets/footing/view/footing_result_sheets.h"
+#include "gui/abutment/support/running_tamsolo.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "platform/core/archive.h"
 #include "platform/ui/flex_grid.h"
-#include "support/globals_scope.h"
 #include "tests/abutment/calc/support/small_abutments.h"
 #include "tests/abutment/ui/sheets/footing/footing_results_fixture.h"
 
 #include <gtest/gtest.h>
 #include <wx/notebook.h>
 
-#include <clocale>
 #include <string>
 #include <vector>
 
@@ -49,16 +47,11 @@ std::vector<std::uint8_t> SavedBytes(abutment::CTamsoloDoc& document) {
     return ar.Bytes();
 }
 
-class FootingResultSheetsOnScreen : public ::testing::Test {
+class FootingResultSheetsOnScreen : public abutment_gui_test::RunningTamsolo {
 protected:
     void SetUp() override {
-        std::setlocale(LC_NUMERIC, "C.UTF-8");
-        wxArrayString args;
-        args.push_back("tamsolo");
-        frame = abutment::StartProgram(args);
-        ASSERT_NE(frame, nullptr);
-        guitest::PumpEvents();
-        auto* document = dynamic_cast<abutment::TamsoloDocument*>(frame->DocManager().GetCurrentDocument());
+        ASSERT_NO_FATAL_FAILURE(RunningTamsolo::SetUp());
+        auto* document = dynamic_cast<abutment::TamsoloDocument*>(frame_->DocManager().GetCurrentDocument());
         ASSERT_NE(document, nullptr);
         doc = &document->Abutment();
         abutment::test::ConfigureSmallAbutment(doc->GetModel(), {});
@@ -66,28 +59,19 @@ protected:
         abutment::ui::footing_results_test::RunFootingChecksAsTheMenusDo(context, context.opener);
         doc->SetModifiedFlag(false);
     }
-    void TearDown() override {
-        // Closing asks nothing about a document the test left modified.
-        if (doc != nullptr) doc->SetModifiedFlag(false);
-        if (frame) frame->Close(true);
-        guitest::PumpEvents();
-    }
-
-    test_support::GlobalsScope globals;
-    wxWeakRef<abutment::CMainFrame> frame;
     abutment::CTamsoloDoc* doc = nullptr;
 };
 
 // The small abutment's wall is BW 1.2 thick along the bridge axis: the standard bending position of
 // A-A at the wall face lies 1.2 / 2 = 0.600 from the wall centre and 0.000 from the face.
 TEST_F(FootingResultSheetsOnScreen, TheLevel1CommandShowsBothKindsForFourSectionsAndCancelKeepsTheDocument) {
-    ASSERT_TRUE(frame->IsCommandEnabled(abutment::kCmdFootingLevel1Results));
+    ASSERT_TRUE(frame_->IsCommandEnabled(abutment::kCmdFootingLevel1Results));
     const std::vector<std::uint8_t> before = SavedBytes(*doc);
     std::string title, tabs[2], lastSection[2], centre, face, printAfterEdit;
     int sections[2] = {0, 0};
     bool placeholderHidden = false;
     guitest::OpenerRun run;
-    ASSERT_TRUE(run.Run([&] { frame->RunCommand(abutment::kCmdFootingLevel1Results); }, [&](wxDialog& dialog) {
+    ASSERT_TRUE(run.Run([&] { frame_->RunCommand(abutment::kCmdFootingLevel1Results); }, [&](wxDialog& dialog) {
         auto& sheet = dynamic_cast<abutment::ui::CPSheetDispFootingResult&>(dialog);
         guitest::Settle();
         title = sheet.GetTitle().utf8_string();
@@ -133,11 +117,11 @@ TEST_F(FootingResultSheetsOnScreen, TheLevel1CommandShowsBothKindsForFourSection
 }
 
 TEST_F(FootingResultSheetsOnScreen, TheLevel2CommandShowsTwoPagesOfTwoSectionsAndOkMarksTheDocument) {
-    ASSERT_TRUE(frame->IsCommandEnabled(abutment::kCmdFootingLevel2Results));
+    ASSERT_TRUE(frame_->IsCommandEnabled(abutment::kCmdFootingLevel2Results));
     std::string title, tab1, centre;
     int tabs = 0, sections[2] = {0, 0};
     guitest::OpenerRun run;
-    ASSERT_TRUE(run.Run([&] { frame->RunCommand(abutment::kCmdFootingLevel2Results); }, [&](wxDialog& dialog) {
+    ASSERT_TRUE(run.Run([&] { frame_->RunCommand(abutment::kCmdFootingLevel2Results); }, [&](wxDialog& dialog) {
         auto& sheet = dynamic_cast<abutment::ui::CPSheetDispFootingLV2Result&>(dialog);
         guitest::Settle();
         title = sheet.GetTitle().utf8_string();

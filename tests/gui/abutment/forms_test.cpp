@@ -3,7 +3,6 @@
 // test's script, and the controls and the model checked. ZW_SHOTS names a folder for the pictures.
 
 #include <algorithm>
-#include <clocale>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -17,11 +16,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
-#include <wx/weakref.h>
 
 #include "abutment/app/main_frame.h"
 #include "abutment/app/tamsolo_document.h"
-#include "abutment/app/tamsolo_program.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/loads/calc_case_info.h"
 #include "abutment/ui/dialogs/loads/loads_openers.h"
@@ -42,6 +39,7 @@
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/forms/view/form_controls.h"
 #include "common/ui/forms/view/form_view.h"
+#include "gui/abutment/support/running_tamsolo.h"
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
@@ -276,27 +274,8 @@ TEST_F(AbutmentFormsWindow, TheLoadAndQuantityFormsFillTheirGrids) {
 // The running program: a form's button in the main window opens the dialog the program registered
 // under its name (the body's picker, the footing's live dimension dialog), not a Cancel at once, and
 // what the user does there reaches the model and the form.
-class AbutmentProgramForms : public ::testing::Test {
+class AbutmentProgramForms : public abutment_gui_test::RunningTamsolo {
 protected:
-    void SetUp() override {
-        std::setlocale(LC_NUMERIC, "C.UTF-8");
-        wxArrayString args;
-        args.push_back("tamsolo");
-        frame_ = abutment::StartProgram(args);
-        ASSERT_TRUE(frame_);
-        guitest::PumpEvents();
-    }
-    void TearDown() override {
-        if (frame_) {
-            // The test's edits are not to be saved.
-            Doc().SetModifiedFlag(false);
-            if (wxDocument* document = frame_->DocManager().GetCurrentDocument()) document->Modify(false);
-            frame_->Close(true);
-        }
-        guitest::PumpEvents();
-    }
-    abutment::CTamsoloDoc& Doc() { return frame_->Document(); }
-
     // The user picks the first input item whose form is one of `formIds`; its form id, or -1.
     int SelectItemShowing(std::initializer_list<int> formIds) {
         abutment::ui::CMainTabFrame& tabs = *frame_->TabFrame();
@@ -316,9 +295,6 @@ protected:
         EXPECT_NE(control, nullptr) << id;
         return control != nullptr ? *control : *frame_;
     }
-
-    test_support::GlobalsScope globals_;
-    wxWeakRef<abutment::CMainFrame> frame_;
 };
 
 TEST_F(AbutmentProgramForms, TheBodyAndFootingFormsOpenTheRealDialogs) {

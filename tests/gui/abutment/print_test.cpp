@@ -6,7 +6,6 @@
 // the menu: OK stores the order and marks the document modified, Cancel leaves both.
 
 #include <algorithm>
-#include <clocale>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,12 +24,12 @@
 #include <wx/weakref.h>
 
 #include "abutment/app/main_frame.h"
-#include "abutment/app/tamsolo_program.h"
 #include "abutment/calc/support/small_abutments.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/ui/frame/view/report_printing.h"
 #include "common/report/pdf/report_pdf.h"
 #include "common/ui/report_print/view/report_print_run.h"
+#include "gui/abutment/support/running_tamsolo.h"
 #include "gui/common/print_to_file.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
@@ -46,14 +45,10 @@ using abutment::CMainFrame;
 // 3 (胸壁), and its list.
 constexpr int kInputDataBox = 1608, kConditionsBox = 1609, kParapetBox = 1616, kPrintList = 1629;
 
-class AbutmentPrinting : public ::testing::Test {
+class AbutmentPrinting : public abutment_gui_test::RunningTamsolo {
 protected:
     void SetUp() override {
-        std::setlocale(LC_NUMERIC, "C.UTF-8");
-        wxArrayString args;
-        args.push_back("tamsolo");
-        frame_ = abutment::StartProgram(args);
-        ASSERT_TRUE(frame_);
+        ASSERT_NO_FATAL_FAILURE(RunningTamsolo::SetUp());
         frame_->SetSize(1000, 800);
         guitest::PumpEvents();
         abutment::test::ConfigureSmallAbutment(Model(), {.steps = 2});
@@ -62,14 +57,8 @@ protected:
     void TearDown() override {
         if (auto* preview = Preview()) preview->Close(true);
         guitest::PumpEvents();
-        if (frame_) {
-            frame_->Document().SetModifiedFlag(false);
-            if (wxDocument* document = frame_->DocManager().GetCurrentDocument()) document->Modify(false);
-            frame_->Close(true);
-        }
-        guitest::PumpEvents();
+        CloseTamsolo();
     }
-    abutment::CTarvoACalc& Model() { return frame_->Document().GetModel(); }
     // The user picks a command of the File menu.
     void PickFromFileMenu(int id) {
         wxCommandEvent pick(wxEVT_MENU, id);
@@ -88,8 +77,6 @@ protected:
         }
         return kinds;
     }
-
-    wxWeakRef<CMainFrame> frame_;
 };
 
 TEST_F(AbutmentPrinting, ThePreviewShowsThePrintOrdersPagesAndItsPdfHasTheSamePages) {

@@ -5,20 +5,18 @@
 
 #include "abutment/app/main_frame.h"
 #include "abutment/app/tamsolo_document.h"
-#include "abutment/app/tamsolo_program.h"
 #include "abutment/model/root/tarvo_acalc.h"
 #include "abutment/ui/forms/quantities/quantity_forms.h"
 #include "abutment/ui/results/view/result_grid_dlgs.h"
+#include "gui/abutment/support/running_tamsolo.h"
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "platform/ui/flex_grid.h"
-#include "support/globals_scope.h"
 #include "tests/abutment/calc/support/small_abutments.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -41,16 +39,11 @@ private:
     abutment::CTamsoloDoc& m_doc;
 };
 
-class AbutmentResultGridDialogs : public ::testing::Test {
+class AbutmentResultGridDialogs : public abutment_gui_test::RunningTamsolo {
 protected:
     void SetUp() override {
-        std::setlocale(LC_NUMERIC, "C.UTF-8");
-        wxArrayString args;
-        args.push_back("tamsolo");
-        frame = abutment::StartProgram(args);
-        ASSERT_NE(frame, nullptr);
-        guitest::PumpEvents();
-        auto* document = dynamic_cast<abutment::TamsoloDocument*>(frame->DocManager().GetCurrentDocument());
+        ASSERT_NO_FATAL_FAILURE(RunningTamsolo::SetUp());
+        auto* document = dynamic_cast<abutment::TamsoloDocument*>(frame_->DocManager().GetCurrentDocument());
         ASSERT_NE(document, nullptr);
         doc = &document->Abutment();
         abutment::test::ConfigureSmallAbutment(doc->GetModel(), {});
@@ -74,12 +67,6 @@ protected:
         form.OnCalculate();
         doc->SetModifiedFlag(false);
     }
-    void TearDown() override {
-        if (doc != nullptr) doc->SetModifiedFlag(false);
-        if (frame) frame->Close(true);
-        guitest::PumpEvents();
-    }
-
     struct Shown {
         std::string title;
         std::vector<std::vector<std::string>> texts;
@@ -90,7 +77,7 @@ protected:
     Shown ShowResultsOf(int command, const std::string& shot) {
         Shown shown;
         guitest::OpenerRun run;
-        const bool opened = run.Run([&] { frame->RunCommand(command); }, [&](wxDialog& dialog) {
+        const bool opened = run.Run([&] { frame_->RunCommand(command); }, [&](wxDialog& dialog) {
             guitest::Settle();
             shown.title = dialog.GetTitle().utf8_string();
             auto* grid = dynamic_cast<platform::FlexGrid*>(dialog.FindWindow(abutment::ui::kResultGridId));
@@ -111,15 +98,13 @@ protected:
         return shown;
     }
 
-    test_support::GlobalsScope globals;
-    wxWeakRef<abutment::CMainFrame> frame;
     abutment::CTamsoloDoc* doc = nullptr;
 };
 
 // Wall concrete 6.15 m² × LW 4 = 24.6 m3; the formwork of the wall 59.2 and the footing 33.4
 // together, 92.6 m2.
 TEST_F(AbutmentResultGridDialogs, TheQuantityCommandShowsTheQuantitiesWorkedByHand) {
-    ASSERT_TRUE(frame->IsCommandEnabled(abutment::kCmdQuantityResults));
+    ASSERT_TRUE(frame_->IsCommandEnabled(abutment::kCmdQuantityResults));
     const Shown shown = ShowResultsOf(abutment::kCmdQuantityResults, "abutment_quantity_results_421");
     EXPECT_EQ(shown.title, "数量計算結果");
     ASSERT_EQ(shown.rows, 8);
@@ -136,7 +121,7 @@ TEST_F(AbutmentResultGridDialogs, TheQuantityCommandShowsTheQuantitiesWorkedByHa
 
 // Costs in thousand yen, each rounded on its own: 492 + 898 + (296 + 167) + 250 + 250 + 281 = 2634.
 TEST_F(AbutmentResultGridDialogs, TheCostCommandShowsTheStoredTotalOnTheFirstUnitPrice) {
-    ASSERT_TRUE(frame->IsCommandEnabled(abutment::kCmdCostResults));
+    ASSERT_TRUE(frame_->IsCommandEnabled(abutment::kCmdCostResults));
     const Shown shown = ShowResultsOf(abutment::kCmdCostResults, "abutment_cost_results_423");
     EXPECT_EQ(shown.title, "概算工費計算結果");
     ASSERT_EQ(shown.rows, 9);

@@ -64,6 +64,24 @@ std::vector<std::string> HiddenTabs(wxBookCtrlBase& book) {
     return hidden;
 }
 
+enum class PageTabs { MustShow, NotChecked };
+
+// Each page of the sheet chosen in turn as the user clicks through them: its tab's caption into
+// `tabs`, its cut cells (and, with PageTabs::MustShow, any tab that cannot be clicked) into `cut`,
+// and a picture <shot>_<page>.
+void ReadEveryPage(wxDialog& dialog, wxBookCtrlBase& book, const std::string& shot, PageTabs pageTabs,
+                   std::vector<std::string>& tabs, std::vector<std::string>& cut) {
+    for (std::size_t i = 0; i < book.GetPageCount(); ++i) {
+        tabs.push_back(book.GetPageText(i).utf8_string());
+        book.SetSelection(i);
+        guitest::PumpEvents();
+        CollectCutCells(*book.GetPage(i), tabs.back(), cut);
+        if (pageTabs == PageTabs::MustShow)
+            for (const std::string& tab : HiddenTabs(book)) cut.push_back("tab hidden: " + tab);
+        guitest::SaveShot(dialog, shot + "_" + std::to_string(i));
+    }
+}
+
 class WallBendingSheets : public ::testing::Test {
 protected:
     WallBendingSheets() {
@@ -133,15 +151,7 @@ TEST_F(WallBendingSheets, EachSectionOpensTheSheetOfItsKindWithNothingCut) {
             auto& sheet = dynamic_cast<CPSheetDispBendingBase&>(dialog);
             title = dialog.GetTitle().utf8_string();
             width = dialog.GetSize().x;
-            wxBookCtrlBase& book = *sheet.GetBookCtrl();
-            for (std::size_t i = 0; i < book.GetPageCount(); ++i) {
-                tabs.push_back(book.GetPageText(i).utf8_string());
-                book.SetSelection(i);
-                guitest::PumpEvents();
-                CollectCutCells(*book.GetPage(i), tabs.back(), cut);
-                for (const std::string& tab : HiddenTabs(book)) cut.push_back("tab hidden: " + tab);
-                guitest::SaveShot(dialog, std::string(r.shot) + "_" + std::to_string(i));
-            }
+            ReadEveryPage(dialog, *sheet.GetBookCtrl(), r.shot, PageTabs::MustShow, tabs, cut);
             for (const std::string& grid : guitest::CutGrids(dialog)) cut.push_back(grid);
             guitest::Click(*dialog.FindWindow(wxID_OK));
         });
@@ -161,14 +171,7 @@ TEST_F(WallBendingSheets, TheBarsOfTheBaseShowTheFrontThenTheBackFace) {
     OpenFromRow(1, CPSheetDispWallResult::kIdBars, [&](wxDialog& dialog) {
         auto& sheet = dynamic_cast<CPSheetDispSteelArrange&>(dialog);
         title = dialog.GetTitle().utf8_string();
-        wxBookCtrlBase& book = *sheet.GetBookCtrl();
-        for (std::size_t i = 0; i < book.GetPageCount(); ++i) {
-            tabs.push_back(book.GetPageText(i).utf8_string());
-            book.SetSelection(i);
-            guitest::PumpEvents();
-            CollectCutCells(*book.GetPage(i), tabs.back(), cut);
-            guitest::SaveShot(dialog, "abutment_wall_bars_sheet_" + std::to_string(i));
-        }
+        ReadEveryPage(dialog, *sheet.GetBookCtrl(), "abutment_wall_bars_sheet", PageTabs::NotChecked, tabs, cut);
         guitest::Click(*dialog.FindWindow(wxID_OK));
     });
     EXPECT_TRUE(opened);

@@ -11,6 +11,7 @@
 #include "common/ui/dialogs/main_bars/view/main_bar_chooser.h"
 #include "common/ui/rc_stress_check_sheet.h"
 #include "common/ui/sheets/rebar/view/steel_arrange_sheets.h"
+#include "gui/common/arrangement_run_fixture.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/nested_dialogs.h"
 #include "gui/common/user_actions.h"
@@ -23,12 +24,6 @@
 
 namespace fourface_gui {
 
-std::string FieldText(wxWindow& dialog, int id) {
-    wxWindow* w = dialog.FindWindow(id);
-    if (auto* edit = dynamic_cast<wxTextCtrl*>(w)) return edit->GetValue().utf8_string();
-    return w != nullptr ? w->GetLabel().utf8_string() : std::string();
-}
-
 bool IsOn(wxWindow& dialog, int id) { return dialog.FindWindow(id) != nullptr && dialog.FindWindow(id)->IsEnabled(); }
 
 std::vector<std::string> Tabs(sheets::Sheet& sheet) {
@@ -37,22 +32,10 @@ std::vector<std::string> Tabs(sheets::Sheet& sheet) {
     return tabs;
 }
 
-// A picture of the dialog alone: the windows below it step aside while it is taken.
-void Shot(wxDialog& dialog, const std::string& name) {
-    std::vector<std::pair<wxWindow*, wxPoint>> moved;
-    for (wxWindow* window : wxTopLevelWindows) {
-        if (window == &dialog || !window->IsShown()) continue;
-        moved.emplace_back(window, window->GetPosition());
-        window->Move(1400, 1100);
-    }
-    guitest::SaveShot(dialog, name);
-    for (const auto& [window, place] : moved) window->Move(place);
-    guitest::PumpEvents();
-}
-
 // A 1000 × 1000 column section (SI) in one record with cases in both directions.
-class FourFaceDialogs : public rc_test::ArrangementTest {
+class FourFaceDialogs : public guitest::ArrangementRunTest {
 protected:
+    FourFaceDialogs() : ArrangementRunTest(kPierMainBars) {}
     void SetUp() override {
         rc_test::ArrangementTest::SetUp();
         design.m_pMember = &member;
@@ -70,25 +53,9 @@ protected:
         design.m_calc.m_nFacePairShared = {startEnd ? 1 : 0, leftRight ? 1 : 0};
         design.m_strTexts = {startEnd ? "起・終点側" : "終点側", "起点側", leftRight ? "左・右側" : "左側", "右側"};
     }
-    int Select(std::vector<std::function<void(wxDialog&)>> users) {
-        wxDialog host(nullptr, wxID_ANY, "host");
-        guitest::NestedDialogUser nested(host, std::move(users));
-        int result = -1;
-        run.Run(host, [&] {
-            result = design.SelectArrangement(&cancelled);
-            host.EndModal(wxID_OK);
-        });
-        return result;
-    }
 
-    CRcMember member = rc_test::DesignMember(180.0, 10.0);
     CRcBentStArrInfo record;
     std::array<CForceListRoot, 2> cases;
-    CRcArrangeDesign design;
-    MainBarChooser chooser{kPierMainBars};
-    ScopedRcArrangeChooser scoped{chooser};
-    guitest::DialogRun run;
-    int cancelled = -1;
 };
 
 TEST_F(FourFaceDialogs, FourTabsAreSwitchedTogetherDecidedCheckedAndKept) {
@@ -103,7 +70,7 @@ TEST_F(FourFaceDialogs, FourTabsAreSwitchedTogetherDecidedCheckedAndKept) {
         [&](wxDialog& d) {
             auto& select = dynamic_cast<CRebarSelectRectDlg&>(d);
             selectTabs = Tabs(select.Sheet());
-            button = FieldText(d, 1989);
+            button = guitest::ControlText(d, 1989);
             select.Sheet().ActivatePage(3);
             lastPitch = select.Sheet().SelectPage(3).Grid().TextMatrix(1, 1);
             guitest::Click(*d.FindWindow(1989));
@@ -113,8 +80,8 @@ TEST_F(FourFaceDialogs, FourTabsAreSwitchedTogetherDecidedCheckedAndKept) {
             guitest::PumpEvents();
             guitest::ClickCell(select.Sheet().SelectPage(2).Grid(), 4, 1);
             pickedBar = select.Sheet().SelectPage(2).Grid().TextMatrix(4, 0);
-            asPicked = FieldText(d, 1978);
-            Shot(d, "main_bar_select_719");
+            asPicked = guitest::ControlText(d, 1978);
+            guitest::SaveShotAlone(d, "main_bar_select_719");
             guitest::Click(*d.FindWindow(wxID_OK));
         },
         [&](wxDialog& d) {
@@ -123,11 +90,11 @@ TEST_F(FourFaceDialogs, FourTabsAreSwitchedTogetherDecidedCheckedAndKept) {
             okAtOpen = IsOn(d, wxID_OK);
             detailOn = IsOn(d, 1530);
             deleteOn = IsOn(d, 1532);
-            asFace0 = FieldText(d, 1996);
+            asFace0 = guitest::ControlText(d, 1996);
             decide.Sheet().ActivatePage(2);
             guitest::PumpUntil([&] { return decide.Presenter().ActiveFace() == 2; });
-            asFace2 = FieldText(d, 1996);
-            Shot(d, "main_bar_decide_717");
+            asFace2 = guitest::ControlText(d, 1996);
+            guitest::SaveShotAlone(d, "main_bar_decide_717");
             guitest::Click(*d.FindWindow(1009));
             okAfterCheck = IsOn(d, wxID_OK);
             guitest::Click(*d.FindWindow(wxID_OK));
@@ -215,11 +182,11 @@ TEST_F(FourFaceDialogs, TheDecisionOfTheRoundedSectionShowsItsDimensionsAndTheAc
     bool detailOn = false, deleteOn = true;
     direct.open = [&](CRebarDecideRectDlg& dialog) {
         run.Run(dialog, [&] {
-            text = FieldText(dialog, 1012);
-            heading = FieldText(dialog, 1984);
+            text = guitest::ControlText(dialog, 1012);
+            heading = guitest::ControlText(dialog, 1984);
             detailOn = IsOn(dialog, 1530);
             deleteOn = IsOn(dialog, 1532);
-            Shot(dialog, "main_bar_decide_713");
+            guitest::SaveShotAlone(dialog, "main_bar_decide_713");
             dialog.EndModal(wxID_CANCEL);
         });
         return 0;

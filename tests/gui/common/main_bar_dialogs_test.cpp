@@ -16,6 +16,7 @@
 #include "common/ui/dialogs/main_bars/view/ring_decide_dlgs.h"
 #include "common/ui/rc_stress_check_sheet.h"
 #include "common/ui/results/view/rebar_check_result_dlgs.h"
+#include "gui/common/arrangement_run_fixture.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/user_actions.h"
 #include "platform/ui/flex_grid.h"
@@ -35,25 +36,13 @@ std::string TextOf(wxWindow& dialog, int id) {
     return w != nullptr ? w->GetLabel().utf8_string() : std::string();
 }
 
-// A picture of the dialog alone: the windows below it step aside while it is taken.
-void Shot(wxDialog& dialog, const std::string& name) {
-    std::vector<std::pair<wxWindow*, wxPoint>> moved{{&dialog, dialog.GetPosition()}};
-    for (wxWindow* window : wxTopLevelWindows) {
-        if (window == &dialog || !window->IsShown()) continue;
-        moved.emplace_back(window, window->GetPosition());
-        window->Move(1400, 1100);
-    }
-    guitest::SaveShot(dialog, name);  // takes the dialog to the corner of the screen
-    for (const auto& [window, place] : moved) window->Move(place);
-    guitest::PumpEvents();
-}
-
 bool Enabled(wxDialog& dialog, int id) { return dialog.FindWindow(id) != nullptr && dialog.FindWindow(id)->IsEnabled(); }
 
 // Sections of 1000 × 1000 (SI, σsa 180, σca 10) in two records with their cases, designed through
 // the pier program's chooser.
-class MainBarDialogs : public rc_test::ArrangementTest {
+class MainBarDialogs : public guitest::ArrangementRunTest {
 protected:
+    MainBarDialogs() : ArrangementRunTest(kPierMainBars) {}
     void SetUp() override {
         rc_test::ArrangementTest::SetUp();
         design.m_pMember = &member;
@@ -69,29 +58,9 @@ protected:
     void Sections(Args... args) {
         for (auto& record : records) record.SetSection(std::make_unique<Section>(args...));
     }
-    // SelectArrangement run from a host window, the program's dialogs driven by `users` in the order
-    // they open.
-    int Select(std::vector<std::function<void(wxDialog&)>> users) {
-        wxDialog host(nullptr, wxID_ANY, "host");
-        guitest::NestedDialogUser nested(host, std::move(users));
-        int result = -1;
-        run.Run(host, [&] {
-            result = design.SelectArrangement(&cancelled);
-            host.EndModal(wxID_OK);
-        });
-        used = nested.Used();
-        return result;
-    }
 
-    CRcMember member = rc_test::DesignMember(180.0, 10.0);
     std::array<CRcBentStArrInfo, 2> records;
     std::array<std::array<CForceListRoot, 2>, 2> cases;
-    CRcArrangeDesign design;
-    MainBarChooser chooser{kPierMainBars};
-    ScopedRcArrangeChooser scoped{chooser};
-    guitest::DialogRun run;
-    int cancelled = -1;
-    int used = 0;
 };
 
 TEST_F(MainBarDialogs, TheUserPicksDecidesChecksAndBothRecordsHoldTheLayout) {
@@ -115,7 +84,7 @@ TEST_F(MainBarDialogs, TheUserPicksDecidesChecksAndBothRecordsHoldTheLayout) {
             countCell = select.Grid().TextMatrix(7, 2);
             guitest::ClickCell(select.Grid(), 7, 2);
             asnShown = TextOf(d, 1975);
-            Shot(d, "main_bar_select_415");
+            guitest::SaveShotAlone(d, "main_bar_select_415");
             guitest::Click(*d.FindWindow(wxID_OK));
         },
         // The decision: OK disabled; a cover edited; the check; OK.
@@ -128,7 +97,7 @@ TEST_F(MainBarDialogs, TheUserPicksDecidesChecksAndBothRecordsHoldTheLayout) {
             guitest::PumpUntil([&] { return decide.Grid().TextMatrix(1, 1) == "120.0"; });
             guitest::Click(*d.FindWindow(1009));
             okAfterCheck = Enabled(d, wxID_OK);
-            Shot(d, "main_bar_decide_416");
+            guitest::SaveShotAlone(d, "main_bar_decide_416");
             ASSERT_TRUE(guitest::EditCell(decide.Grid(), 1, 1, "110"));
             guitest::PressKey(WXK_RETURN);
             guitest::PumpUntil([&] { return !decide.Grid().IsEditing(); });
@@ -139,7 +108,7 @@ TEST_F(MainBarDialogs, TheUserPicksDecidesChecksAndBothRecordsHoldTheLayout) {
         // "応力計算結果", twice.
         [&](wxDialog& d) {
             resultTitle = d.GetTitle().utf8_string();
-            Shot(d, "main_bar_stress_140");
+            guitest::SaveShotAlone(d, "main_bar_stress_140");
             guitest::Click(*d.FindWindow(wxID_OK));
         },
         [&](wxDialog& d) { guitest::Click(*d.FindWindow(wxID_OK)); },
@@ -221,7 +190,7 @@ TEST_F(MainBarDialogs, TheOvalDecisionRefusesOneDivisionInTheGrid) {
             auto& decide = dynamic_cast<CRebarDecide346Dlg&>(d);
             title = d.GetTitle().utf8_string();
             EXPECT_EQ(decide.Grid().TextMatrix(0, 3), "Ｒ部(半円分)");
-            Shot(d, "main_bar_decide_346");
+            guitest::SaveShotAlone(d, "main_bar_decide_346");
             ASSERT_TRUE(guitest::EditCell(decide.Grid(), 2, 3, "1"));
             guitest::PressKey(WXK_RETURN);
             guitest::PumpUntil([&] { return !run.Messages().empty(); });
@@ -253,7 +222,7 @@ TEST_F(MainBarDialogs, TheTwoFaceDialogsFollowTheActiveFaceAndShowAPagePerFace) 
             lowerLabel = select.Label(1).GetLabel().utf8_string();
             lowerYellow = select.Label(1).GetBackgroundColour() == wxColour(255, 255, 0);
             upperPlain = select.Label(0).GetBackgroundColour() != wxColour(255, 255, 0);
-            Shot(d, "main_bar_select_720");
+            guitest::SaveShotAlone(d, "main_bar_select_720");
             guitest::Click(*d.FindWindow(wxID_OK));
         },
         [&](wxDialog& d) {
@@ -262,7 +231,7 @@ TEST_F(MainBarDialogs, TheTwoFaceDialogsFollowTheActiveFaceAndShowAPagePerFace) 
             guitest::ClickCell(decide.Grid(1), 1, 2);
             guitest::PumpUntil([&] { return decide.Presenter().ActiveFace() == 1; });
             asLower = TextOf(d, 1996);
-            Shot(d, "main_bar_decide_721");
+            guitest::SaveShotAlone(d, "main_bar_decide_721");
             guitest::Click(*d.FindWindow(1009));
             guitest::Click(*d.FindWindow(wxID_OK));
         },

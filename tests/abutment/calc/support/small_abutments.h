@@ -48,6 +48,10 @@ void ConfigureSmallAbutment(CTarvoACalc& model, const SmallAbutmentOptions& opti
 // A new model root configured so.
 std::unique_ptr<CTarvoACalc> MakeSmallAbutment(const SmallAbutmentOptions& options);
 
+// A base 6.0 m along the bridge axis and 9.0 m across, edge distance 1.0 m, 2 × 2 rows evenly
+// spaced, every crossing a pile.
+void SetTwoByTwoPiles(CPileArrangement& piles);
+
 // Pile rows from the footing centre, every pile present: along the bridge axis -2.5, 0.0, 2.5
 // (axis 0), across it -3.0, 3.0 (axis 1); 6 piles, 2 in each axis-0 row, 3 in each axis-1 row.
 void SetSmallPileRows(CTarvoACalc& model);

@@ -14,6 +14,7 @@
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "support/abutment_result_bits.h"
+#include "tests/abutment/calc/support/small_abutments.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +28,7 @@ TEST(AbutmentPileArrangementWindow, TheAbutmentsControlsRefuseADiameterOf0AndOkT
     CTamsoloDoc document;
     CTarvoACalc& model = document.GetModel();
     CPileArrangement& piles = model.GetPileArrangement();
-    piles.SetAxisLength(0, 6.0);
-    piles.SetAxisLength(1, 9.0);
-    piles.m_dEdgeDistance = 1.0;
-    piles.SetRowCount(0, 2);
-    piles.SetRowCount(1, 2);
-    piles.CountPiles();
+    abutment::test::SetTwoByTwoPiles(piles);
     piles.m_strTitle = "場所打ち杭";
     model.SetCalcDone(test_support::kAbutmentResultBits, 1);
     const std::int32_t validBefore = test_support::ValidAbutmentResults(model);

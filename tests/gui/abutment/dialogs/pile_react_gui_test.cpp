@@ -5,7 +5,6 @@
 // open on No.
 
 #include <chrono>
-#include <clocale>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +17,6 @@
 #include <wx/weakref.h>
 
 #include "abutment/app/main_frame.h"
-#include "abutment/app/tamsolo_program.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "abutment/model/loads/calc_case_info.h"
 #include "abutment/model/pile/pile_arrangement.h"
@@ -32,6 +30,7 @@
 #include "common/ui/dialogs/piles/view/pile_react_row_dlg.h"
 #include "common/ui/forms/view/form_view.h"
 #include "common/ui/option_sheets/stability/view/pile_react_sheet.h"
+#include "gui/abutment/support/running_tamsolo.h"
 #include "gui/common/desktop_walk.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/opener_run.h"
@@ -39,36 +38,13 @@
 #include "gui/gui_test_support.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
-#include "support/globals_scope.h"
+#include "tests/abutment/calc/support/small_abutments.h"
 
 namespace abutment::ui {
 namespace {
 
-struct AbutPileReactGlobals {
-    test_support::GlobalsScope globals_;
-};
-
-class AbutPileReactProgram : public AbutPileReactGlobals, public ::testing::Test {
+class AbutPileReactProgram : public abutment_gui_test::RunningTamsolo {
 protected:
-    void SetUp() override {
-        std::setlocale(LC_NUMERIC, "C.UTF-8");
-        wxArrayString args;
-        args.push_back("tamsolo");
-        frame_ = abutment::StartProgram(args);
-        ASSERT_TRUE(frame_);
-        guitest::PumpEvents();
-    }
-    void TearDown() override {
-        if (frame_) {
-            Doc().SetModifiedFlag(false);
-            if (wxDocument* document = frame_->DocManager().GetCurrentDocument()) document->Modify(false);
-            frame_->Close(true);
-        }
-        guitest::PumpEvents();
-    }
-    CTamsoloDoc& Doc() { return frame_->Document(); }
-    CTarvoACalc& Model() { return Doc().GetModel(); }
-
     // A pile foundation of 2 × 2 piles; in each direction the cases "常時" and "地震時" with their
     // level-1 results, every reaction R = 100; the footing's level-1 bending counts as done, so that
     // the form keeps these results.
@@ -76,12 +52,7 @@ protected:
         CTarvoACalc& model = Model();
         model.SetFoundationType(1);
         CPileArrangement& piles = model.GetPileArrangement();
-        piles.SetAxisLength(0, 6.0);
-        piles.SetAxisLength(1, 9.0);
-        piles.m_dEdgeDistance = 1.0;
-        piles.SetRowCount(0, 2);
-        piles.SetRowCount(1, 2);
-        piles.CountPiles();
+        abutment::test::SetTwoByTwoPiles(piles);
         for (int d = 0; d < 2; ++d) {
             model.RemoveSafetyResults(d, 0);
             int index = 0;
@@ -123,8 +94,6 @@ protected:
         EXPECT_NE(button, nullptr);
         return button != nullptr ? *button : *frame_;
     }
-
-    wxWeakRef<CMainFrame> frame_;
 };
 
 TEST_F(AbutPileReactProgram, TheLevel1FormOpens258AndACaseTypedIn699ReachesTheModel) {

@@ -20,6 +20,7 @@
 #include "common/ui/rc_stress_check_sheet.h"
 #include "common/ui/results/rebar_check_results.h"
 #include "common/ui/sheets/rebar/view/steel_arrange_sheets.h"
+#include "gui/common/arrangement_run_fixture.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/nested_dialogs.h"
 #include "gui/common/user_actions.h"
@@ -32,34 +33,18 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 namespace abutment_rebar_marks_gui {
 namespace {
 
-std::string MarksText(wxWindow& window, int id) {
-    wxWindow* w = window.FindWindow(id);
-    if (auto* edit = dynamic_cast<wxTextCtrl*>(w)) return edit->GetValue().utf8_string();
-    return w != nullptr ? w->GetLabel().utf8_string() : std::string("(none)");
-}
+std::string MarksText(wxWindow& window, int id) { return guitest::ControlText(window, id, "(none)"); }
 
 double MarksNumber(wxWindow& window, int id) { return std::atof(MarksText(window, id).c_str()); }
 
 bool MarksRed(wxWindow& window, int id) {
     wxWindow* w = window.FindWindow(id);
     return w != nullptr && w->GetBackgroundColour() == *wxRED;
-}
-
-// A picture of the dialog alone: the windows below it step aside while it is taken.
-void MarksShot(wxDialog& dialog, const std::string& name) {
-    std::vector<std::pair<wxWindow*, wxPoint>> moved;
-    for (wxWindow* window : wxTopLevelWindows) {
-        if (window == &dialog || !window->IsShown()) continue;
-        moved.emplace_back(window, window->GetPosition());
-        window->Move(1400, 1100);
-    }
-    guitest::SaveShot(dialog, name);
-    for (const auto& [window, place] : moved) window->Move(place);
-    guitest::PumpEvents();
 }
 
 // Clicks the tab of page `page` with the mouse, where the tab control says that tab is.
@@ -103,10 +88,11 @@ StressShown ReadStresses(wxWindow& window) {
 
 // A wall strip 1000 × 1000 per metre (SI, σsa 180, σca 10, n 15) under M = 600 kN·m, designed
 // through the abutment's chooser as the program installs it.
-class AbutmentRebarCheckMarks : public rc_test::ArrangementTest {
+class AbutmentRebarCheckMarks : public guitest::ArrangementRunTest {
 protected:
+    AbutmentRebarCheckMarks() : ArrangementRunTest(kAbutmentMainBars) {}
     void SetUp() override {
-        rc_test::ArrangementTest::SetUp();
+        ArrangementRunTest::SetUp();
         design.m_pMember = &member;
         design.m_pSections = {&record, nullptr};
         design.m_strCaptions = {"壁基部", ""};
@@ -115,17 +101,6 @@ protected:
         chooser.SetFourFaceSelection(RunFourFaceSelection);
     }
     void TearDown() override { guitest::PumpEvents(); }
-    int Select(std::vector<std::function<void(wxDialog&)>> users) {
-        wxDialog host(nullptr, wxID_ANY, "host");
-        guitest::NestedDialogUser nested(host, std::move(users));
-        int result = -1;
-        run.Run(host, [&] {
-            result = design.SelectArrangement(&cancelled);
-            host.EndModal(wxID_OK);
-        });
-        used = nested.Used();
-        return result;
-    }
     // The decision's count of the first layer typed in, then its check pressed.
     void CheckWithCount(CRebarDecideDlg& decide, const char* count) {
         ASSERT_TRUE(guitest::EditCell(decide.Grid(), 1, 3, count));
@@ -133,16 +108,25 @@ protected:
         guitest::PumpUntil([&] { return !decide.Grid().IsEditing(); });
         guitest::Click(*decide.FindWindow(1009));  // "現在の配筋でﾁｪｯｸ(&C)"
     }
+    // The selection: D25 in one layer, OK.
+    static std::function<void(wxDialog&)> PickD25() {
+        return [](wxDialog& d) {
+            guitest::ClickCell(dynamic_cast<CRebarSelectDlg&>(d).Grid(), 7, 1);
+            guitest::Click(*d.FindWindow(wxID_OK));
+        };
+    }
+    // The decision: checked with one bar, then with twelve (each check opens its result), Cancel.
+    std::function<void(wxDialog&)> CheckOneThenTwelveAndCancel() {
+        return [this](wxDialog& d) {
+            auto& decide = dynamic_cast<CRebarDecideDlg&>(d);
+            CheckWithCount(decide, "1");
+            CheckWithCount(decide, "12");
+            guitest::Click(*d.FindWindow(wxID_CANCEL));
+        };
+    }
 
-    CRcMember member = rc_test::DesignMember(180.0, 10.0);
     CRcBentStArrInfo record;
     std::array<CForceListRoot, 2> cases;
-    CRcArrangeDesign design;
-    MainBarChooser chooser{kAbutmentMainBars};
-    ScopedRcArrangeChooser scoped{chooser};
-    guitest::DialogRun run;
-    int cancelled = -1;
-    int used = 0;
 };
 
 // One D25 (506.7 mm²) at d = 900 under 600 kN·m, singly reinforced, by hand: p = 506.7 / 900000
@@ -158,27 +142,18 @@ TEST_F(AbutmentRebarCheckMarks, TheStressResultMarksTheExceededValuesOnTheAbutme
     bool abutmentIds = false;
     run.AnswerBoxes({wxID_YES});  // "中止してもよろしいですか"
     const int result = Select({
-        [&](wxDialog& d) {
-            auto& select = dynamic_cast<CRebarSelectDlg&>(d);
-            guitest::ClickCell(select.Grid(), 7, 1);  // D25 in one layer
-            guitest::Click(*d.FindWindow(wxID_OK));
-        },
-        [&](wxDialog& d) {
-            auto& decide = dynamic_cast<CRebarDecideDlg&>(d);
-            CheckWithCount(decide, "1");
-            CheckWithCount(decide, "12");
-            guitest::Click(*d.FindWindow(wxID_CANCEL));
-        },
+        PickD25(),
+        CheckOneThenTwelveAndCancel(),
         [&](wxDialog& d) {
             EXPECT_EQ(d.GetTitle().utf8_string(), "応力計算結果");
             abutmentIds = d.FindWindow(1661) != nullptr && d.FindWindow(1992) == nullptr && d.FindWindow(1999) == nullptr;
             failing = ReadStresses(d);
-            MarksShot(d, "abutment_stress_result_140_failing");
+            guitest::SaveShotAlone(d, "abutment_stress_result_140_failing");
             guitest::Click(*d.FindWindow(wxID_OK));
         },
         [&](wxDialog& d) {
             passing = ReadStresses(d);
-            MarksShot(d, "abutment_stress_result_140_passing");
+            guitest::SaveShotAlone(d, "abutment_stress_result_140_passing");
             guitest::Click(*d.FindWindow(wxID_OK));
         },
     });
@@ -224,19 +199,11 @@ TEST_F(AbutmentRebarCheckMarks, TheYieldMomentResultMarksMyAndTheVerdictWhileMdE
     };
     run.AnswerBoxes({wxID_YES});
     Select({
-        [&](wxDialog& d) {
-            guitest::ClickCell(dynamic_cast<CRebarSelectDlg&>(d).Grid(), 7, 1);
-            guitest::Click(*d.FindWindow(wxID_OK));
-        },
-        [&](wxDialog& d) {
-            auto& decide = dynamic_cast<CRebarDecideDlg&>(d);
-            CheckWithCount(decide, "1");
-            CheckWithCount(decide, "12");
-            guitest::Click(*d.FindWindow(wxID_CANCEL));
-        },
+        PickD25(),
+        CheckOneThenTwelveAndCancel(),
         [&](wxDialog& d) {
             read(d, failing);
-            MarksShot(d, "abutment_yield_result_316_failing");
+            guitest::SaveShotAlone(d, "abutment_yield_result_316_failing");
             guitest::Click(*d.FindWindow(wxID_OK));
         },
         [&](wxDialog& d) {
@@ -287,10 +254,10 @@ TEST_F(AbutmentRebarCheckMarks, EachFacesStressPageMarksOnlyItsOwnExceededValues
             for (int i = 0; i < sheet.GetCheckPageCount(); ++i)
                 tabs.push_back(sheet.GetBookCtrl()->GetPageText(i).utf8_string());
             front = ReadStresses(sheet.GetCheckPage(0));
-            MarksShot(d, "abutment_stress_pages_front");
+            guitest::SaveShotAlone(d, "abutment_stress_pages_front");
             ASSERT_TRUE(ClickTab(*sheet.GetBookCtrl(), 1));
             back = ReadStresses(sheet.GetCheckPage(1));
-            MarksShot(d, "abutment_stress_pages_back");
+            guitest::SaveShotAlone(d, "abutment_stress_pages_back");
             guitest::Click(*d.FindWindow(wxID_OK));
         },
     });
@@ -336,7 +303,7 @@ TEST_F(AbutmentRebarCheckMarks, TheSecondTabReportsAsTheSecondPageAndADecisionPa
             asShown = MarksNumber(d, kAbutmentRebarSelect.as);
             asOfFirstPage = area(*select.Presenter().Design(), 0, 3, 1);
             asOfSecondPage = area(*select.Presenter().Design(), 1, 3, 1);
-            MarksShot(d, "abutment_main_bar_select_707_second_tab");
+            guitest::SaveShotAlone(d, "abutment_main_bar_select_707_second_tab");
             guitest::Click(*d.FindWindow(wxID_OK));
         },
         [&](wxDialog& d) {
@@ -353,7 +320,7 @@ TEST_F(AbutmentRebarCheckMarks, TheSecondTabReportsAsTheSecondPageAndADecisionPa
             reportedFace = decide.Presenter().ActiveFace();
             decideAsTyped = MarksText(d, asId);
             okAfterTyping = d.FindWindow(wxID_OK)->IsEnabled();
-            MarksShot(d, "abutment_main_bar_decide_713_second_tab");
+            guitest::SaveShotAlone(d, "abutment_main_bar_decide_713_second_tab");
             guitest::Click(*d.FindWindow(1009));
             okAfterCheck = d.FindWindow(wxID_OK)->IsEnabled();
             ASSERT_TRUE(ClickTab(*decide.Sheet().GetBookCtrl(), 0));

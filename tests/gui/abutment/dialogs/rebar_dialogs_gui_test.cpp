@@ -20,6 +20,7 @@
 #include "common/ui/dialogs/shear/view/stirrup_select_dlg.h"
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/rc_stress_check_sheet.h"
+#include "gui/common/arrangement_run_fixture.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
@@ -55,8 +56,9 @@ std::vector<std::uint8_t> SectionBytes(const CRcBase& section) {
 
 // A wall base per metre of wall: 1000 wide, 1200 thick, bars on the front and the back face (SI,
 // σsa 180, σca 10), a case bending each face, designed through the abutment's chooser.
-class AbutmentWallBase : public rc_test::ArrangementTest {
+class AbutmentWallBase : public guitest::ArrangementRunTest {
 protected:
+    AbutmentWallBase() : ArrangementRunTest(kAbutmentMainBars) {}
     void SetUp() override {
         rc_test::ArrangementTest::SetUp();
         record.SetSection(std::make_unique<CRcRectangleDbl>(1200.0, 1000.0, 0.0, 0.0));
@@ -69,27 +71,9 @@ protected:
         design.m_calc.m_caseLists[CRcSectionCalc::CaseListSlot(0, 0)] = &cases;
     }
     void TearDown() override { guitest::PumpEvents(); }
-    int Select(std::vector<std::function<void(wxDialog&)>> users) {
-        wxDialog host(nullptr, wxID_ANY, "host");
-        guitest::NestedDialogUser nested(host, std::move(users));
-        int result = -1;
-        run.Run(host, [&] {
-            result = design.SelectArrangement(&cancelled);
-            host.EndModal(wxID_OK);
-        });
-        used = nested.Used();
-        return result;
-    }
 
-    CRcMember member = rc_test::DesignMember(180.0, 10.0);
     CRcBentStArrInfo record;
     CForceListRoot cases;
-    CRcArrangeDesign design;
-    MainBarChooser chooser{kAbutmentMainBars};
-    ScopedRcArrangeChooser scoped{chooser};
-    guitest::DialogRun run;
-    int cancelled = -1;
-    int used = 0;
 };
 
 TEST_F(AbutmentWallBase, BothFacesAreChosenDecidedWithATypedPitchCheckedAndKept) {

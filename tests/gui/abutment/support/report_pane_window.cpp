@@ -1,42 +1,21 @@
 #include "gui/abutment/support/report_pane_window.h"
 
 #include <algorithm>
-#include <clocale>
 
 #include <wx/notebook.h>
 #include <wx/treectrl.h>
 
-#include "abutment/app/tamsolo_program.h"
 #include "abutment/model/document/tamsolo_doc.h"
 #include "common/graphics/surface/recording_surface.h"
-#include "common/model/globals.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 
 namespace abutment_pane_test {
 
 void ReportPaneWindow::SetUp() {
-    std::setlocale(LC_NUMERIC, "C.UTF-8");
-    savedEdition_ = g_CodeEdition;
-    savedUnits_ = g_UnitSystem;
-    wxArrayString args;
-    args.push_back("tamsolo");
-    frame_ = abutment::StartProgram(args);
-    ASSERT_TRUE(frame_);
+    ASSERT_NO_FATAL_FAILURE(RunningTamsolo::SetUp());
     frame_->SetSize(1000, 800);
     guitest::PumpEvents();
-}
-
-void ReportPaneWindow::TearDown() {
-    // Closing asks nothing about a document the test left modified.
-    if (frame_) {
-        frame_->Document().SetModifiedFlag(false);
-        if (wxDocument* document = frame_->DocManager().GetCurrentDocument()) document->Modify(false);
-        frame_->Close(true);
-    }
-    guitest::PumpEvents();
-    g_CodeEdition = savedEdition_;
-    g_UnitSystem = savedUnits_;
 }
 
 ReportPaneWindow::PreviewView* ReportPaneWindow::ChooseResultItem(int item) {

@@ -2,29 +2,27 @@
 // The abutment's main window for tests of its report preview (form 437): the program started on a
 // new document in a window of 1000 × 800, the user choosing a result item in the result tree, and
 // what the pane draws read back, the texts from the pane's page driver on the recording surface and
-// the ink from the toolkit's own drawing of the page area (guitest::DrawWindow). The design-code
-// edition and the unit system are put back after each test.
+// the ink from the toolkit's own drawing of the page area (guitest::DrawWindow).
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/image.h>
-#include <wx/weakref.h>
 
 #include "abutment/app/main_frame.h"
 #include "abutment/ui/frame/view/report_pane.h"
 #include "abutment/ui/frame/view/tab_frame_view.h"
+#include "gui/abutment/support/running_tamsolo.h"
 
 namespace abutment_pane_test {
 
-class ReportPaneWindow : public ::testing::Test {
+class ReportPaneWindow : public abutment_gui_test::RunningTamsolo {
 protected:
     using DisplayPageInfo = report_print::DisplayPageInfo;
     using PreviewView = abutment::ui::CDisplayViewFormView;
 
     void SetUp() override;
-    void TearDown() override;
 
     abutment::ui::CMainTabFrame& Tabs() { return *frame_->TabFrame(); }
     // The result tab made current and the item chosen; the preview form it shows, or null.
@@ -39,12 +37,6 @@ protected:
     static wxImage Painted(PreviewView& view);
     // Dark pixels (text and rules) of the first page's body, 30 to 150 mm down and within the page.
     static int BodyInk(const wxImage& image, const DisplayPageInfo& info);
-
-    wxWeakRef<abutment::CMainFrame> frame_;
-
-private:
-    int savedEdition_ = 0;
-    int savedUnits_ = 0;
 };
 
 }  // namespace abutment_pane_test

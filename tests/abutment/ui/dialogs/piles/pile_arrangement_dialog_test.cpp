@@ -8,6 +8,7 @@
 #include "common/ui/dialogs/piles/pile_arrangement_presenter.h"
 #include "common/ui/fields/fake_field_host.h"
 #include "platform/core/message_service.h"
+#include "tests/abutment/calc/support/small_abutments.h"
 
 #include <gtest/gtest.h>
 
@@ -21,12 +22,7 @@ using piles::PileArrangementPresenter;
 // A base 6.0 m along the bridge axis and 9.0 m across, edge distance 1.0 m, 2 × 2 rows.
 abutment::CPileArrangement SmallArrangement() {
     abutment::CPileArrangement piles;
-    piles.SetAxisLength(0, 6.0);
-    piles.SetAxisLength(1, 9.0);
-    piles.m_dEdgeDistance = 1.0;
-    piles.SetRowCount(0, 2);
-    piles.SetRowCount(1, 2);
-    piles.CountPiles();
+    abutment::test::SetTwoByTwoPiles(piles);
     piles.m_strTitle = "場所打ち杭";
     return piles;
 }
