@@ -158,8 +158,11 @@ void DrawTableLines(wxDC& dc, const wxWindow& form, std::span<const TableLine> l
     const wxBrush oldBrush = dc.GetBrush();
     const wxPen oldPen = dc.GetPen();
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    const auto at = [&form, inPixels](int x, int y) {
-        return inPixels ? wxPoint(x, y) : platform::DialogRectToPixels(form, wxRect(x, y, 0, 0)).GetTopLeft();
+    // On a form scrolled down or across, the lines move with the controls they frame.
+    wxPoint origin(0, 0);
+    if (const auto* scrolled = dynamic_cast<const wxScrollHelper*>(&form)) origin = scrolled->CalcScrolledPosition(origin);
+    const auto at = [&form, inPixels, origin](int x, int y) {
+        return origin + (inPixels ? wxPoint(x, y) : platform::DialogRectToPixels(form, wxRect(x, y, 0, 0)).GetTopLeft());
     };
     for (const TableLine& line : lines) {
         dc.SetPen(wxPen(*wxBLACK, line.width));

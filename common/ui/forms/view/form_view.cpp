@@ -1,6 +1,9 @@
 #include "common/ui/forms/view/form_view.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -12,8 +15,56 @@
 
 namespace forms {
 
+namespace {
+// Pixels per scroll step: about a line of the form's text.
+constexpr int kScrollStep = 10;
+}  // namespace
+
 FormView::FormView(wxWindow* parent, CFormBase& form)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL), m_shownForm(form) {}
+    : wxScrolled<wxPanel>(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxTAB_TRAVERSAL),
+      m_shownForm(form) {
+    SetScrollRate(kScrollStep, kScrollStep);
+    // A form that places its controls itself has no sizer: its area is still fitted to its least
+    // size whenever the pane changes size.
+    SetAutoLayout(true);
+}
+
+wxSize FormView::ContentLeastSize() const {
+    wxSize least(0, 0);
+    if (wxSizer* sizer = GetSizer()) least = sizer->GetMinSize();
+    const wxSize set = GetMinSize();
+    least.IncTo(wxSize(std::max(set.x, 0), std::max(set.y, 0)));
+    return least;
+}
+
+wxSize FormView::GetBestVirtualSize() const {
+    wxSize area = GetClientSize();
+    area.IncTo(ContentLeastSize());
+    return area;
+}
+
+void FormView::ScrollWindow(int dx, int dy, const wxRect* /*rect*/) {
+    // The toolkit's own scroll of the area shifts the allocation of every child, a hidden one's too
+    // (a placeholder under its sheet, a control the form hides), which it refuses with a critical
+    // message each time. The children move instead, and the panel paints anew.
+    if (dx == 0 && dy == 0) return;
+    for (wxWindow* child : GetChildren()) {
+        if (child->IsTopLevel()) continue;
+        const wxRect at = child->GetRect();
+        child->SetSize(at.x + dx, at.y + dy, at.width, at.height, wxSIZE_ALLOW_MINUS_ONE);
+    }
+    Refresh();
+}
+
+bool FormView::Layout() {
+    // The area follows what the content needs now (a sheet placed over its placeholder, a field
+    // widened to its value); laid out over it, the content is in place too.
+    if (m_fitting) return wxScrolled<wxPanel>::Layout();
+    m_fitting = true;
+    FitInside();
+    m_fitting = false;
+    return true;
+}
 
 void FormView::OnInitialUpdate() {
     if (m_shownForm.IsFirstDisplay()) OnFirstDisplay();

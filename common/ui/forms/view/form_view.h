@@ -3,6 +3,13 @@
 // controls of the form's template (with sizers, sizes in dialog units, the template's control ids)
 // and binds them to the form (a CFormBase, see ../form_base.h), which it owns as a member.
 //
+// The panel scrolls when the pane is smaller than the form's content needs: its sizer's least size
+// (or, for a form that places its controls itself, the least size the view sets on itself). In a
+// pane large enough nothing scrolls and the sizer fills the pane, so that a sheet or a grid that
+// grows with the pane still does; in a smaller one the content keeps its least size, and the
+// controls under it (the settings button under a form's table) are scrolled to rather than
+// squeezed to nothing.
+//
 // After every call into the form (initial update, update, a button's handler) the view copies what
 // the form's display routine wrote into its controls: each text to the control of that id (a static's
 // caption, an edit control's value), each enable state, and the summary grid.
@@ -26,6 +33,7 @@
 #include <functional>
 
 #include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 #include "common/ui/forms/form_base.h"
 #include "common/ui/forms/form_display.h"
@@ -44,7 +52,7 @@ void ApplyDisplayTo(const FormDisplay& display, wxWindow& root);
 
 using mainframe::PaneView;
 
-class FormView : public wxPanel, public PaneView {
+class FormView : public wxScrolled<wxPanel>, public PaneView {
 public:
     // `form` is a member of the derived view, not yet constructed here: it is only stored.
     FormView(wxWindow* parent, CFormBase& form);
@@ -60,6 +68,15 @@ public:
 
     // The controls show what the form's display routine wrote.
     void ApplyDisplay();
+
+    // The pane's size, or more where the content needs more: the area the panel scrolls over.
+    wxSize GetBestVirtualSize() const override;
+    // The least size of the form's content: its sizer's, and no less than the least size the view set.
+    wxSize ContentLeastSize() const;
+    // The content laid out over the area it needs now (after a control changed its least size).
+    bool Layout() override;
+    // The content moves by dx, dy pixels (the scroll bars moved).
+    void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
 
 protected:
     // The button's clicks run the handler; the controls show the form's display afterwards.
@@ -79,6 +96,7 @@ protected:
 private:
     CFormBase& m_shownForm;
     platform::FlexGrid* m_grid = nullptr;
+    bool m_fitting = false;
 };
 
 }  // namespace forms

@@ -6,6 +6,7 @@
 
 #include <wx/button.h>
 #include <wx/notebook.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 
 namespace sheets {
@@ -65,9 +66,13 @@ bool PlaceSheetOverControl(wxWindow& parent, EmbeddedSheet& sheet, int controlId
     placeholder->Hide();
     if (wxSizer* sizer = placeholder->GetContainingSizer()) {
         // The placeholder's size, or more where the sheet's pages need it (a list with all its
-        // columns): the window around grows rather than cut the pages off.
+        // columns): the window around grows rather than cut the pages off. In a window that
+        // scrolls (a form in its pane) the placeholder's least size (the template's) rather than
+        // the size it was stretched to in the pane at the time: the sheet grows and shrinks with
+        // the pane as the placeholder did, and the window scrolls below that.
+        const wxSize place = dynamic_cast<wxScrollHelper*>(&parent) != nullptr ? placeholder->GetEffectiveMinSize() : rect.GetSize();
         const wxSize best = sheet.GetBestSize();
-        sheet.SetMinSize(wxSize(std::max(rect.width, best.x), std::max(rect.height, best.y)));
+        sheet.SetMinSize(wxSize(std::max(place.x, best.x), std::max(place.y, best.y)));
         // In a laid-out window the sheet takes the placeholder's place in the layout.
         sizer->Replace(placeholder, &sheet);
         parent.Layout();

@@ -7,6 +7,7 @@
 #include "common/model/globals.h"
 #include "common/ui/markup_static.h"
 #include "form_window.h"
+#include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "pier/ui/forms/conditions/condition_blocks.h"
 #include "pier/ui/forms/conditions/view/condition_views.h"
@@ -80,6 +81,39 @@ TEST_F(FormWindow, TheSeismicCoefficientFormShowsBothDirections) {
     view.Sheet()->SetSelection(1);
     guitest::PumpEvents();
     Picture("235_seismic_coefficients");
+}
+
+// A user whose window is small: the seismic coefficient form (its sheet over the settings button)
+// is taller than its pane, so the pane scrolls rather than squeeze the button to nothing; scrolled
+// to the bottom as its scroll bar takes it, the button shows whole and a click on it opens the dialog.
+TEST_F(FormWindow, TheSeismicCoefficientFormScrollsToItsWholeSettingsButtonInASmallWindow) {
+    frame_->SetSize(wxSize(900, 460));
+    guitest::PumpEvents();
+    auto& view = ShowAs<CFDataHSCView>(CFDataHSC::kFormId);
+    guitest::PumpEvents();
+    const wxRect pane(view.GetClientSize());
+    ASSERT_LT(pane.height, view.ContentLeastSize().y) << "the window leaves the form a pane lower than it";
+    EXPECT_TRUE(view.IsScrollbarShown(wxVERTICAL));
+    EXPECT_GT(view.GetScrollRange(wxVERTICAL), view.GetScrollThumb(wxVERTICAL)) << "the scroll bar has room to move";
+
+    wxWindow& button = *Control(CFDataHSC::kSettingsButton);
+    EXPECT_GE(button.GetSize().y, button.GetBestSize().y) << "the button keeps its height";
+    EXPECT_GT(button.GetRect().GetBottom(), pane.GetBottom()) << "the button lies below the pane until scrolled to";
+    guitest::SaveShot(*frame_, "235_small_window");
+
+    wxScrollWinEvent toBottom(wxEVT_SCROLLWIN_BOTTOM, 0, wxVERTICAL);
+    toBottom.SetEventObject(&view);
+    view.ProcessWindowEvent(toBottom);
+    guitest::PumpEvents();
+    EXPECT_TRUE(pane.Contains(button.GetRect())) << "scrolled to the bottom, the button shows whole";
+    // The sheet moved up with the button: it stays over it.
+    EXPECT_LT(view.Sheet()->GetParent()->GetRect().GetBottom(), button.GetRect().GetTop());
+    guitest::SaveShot(*frame_, "235_small_window_scrolled");
+
+    frame_->Raise();
+    guitest::Click(button);
+    ASSERT_FALSE(opener_.AskedFor().empty()) << "the click opens the settings dialog";
+    EXPECT_EQ(opener_.AskedFor().back().className, "CDataHSCPropSheet");
 }
 
 TEST_F(FormWindow, TheSurchargeSoilFormEnablesWhatTheShapeUses) {

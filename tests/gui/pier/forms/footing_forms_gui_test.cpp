@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <wx/notebook.h>
+#include <wx/splitter.h>
 #include <wx/textctrl.h>
 
 #include "common/model/globals.h"
@@ -309,6 +310,45 @@ TEST_F(FootingFormWindow, ThePileReactionsOfBothLevels) {
     EXPECT_TRUE(Doc().IsModified());
     guitest::PumpEvents();
     Picture("695_pile_reactions");
+}
+
+// The pile-reaction sheet grows and shrinks with its pane as the template's frame does: shown first
+// in a high pane, then with the sash dragged down, the sheet fills every pane higher than the form's
+// least size and nothing scrolls; only a pane lower than that scrolls, the sheet at its least height.
+TEST_F(FootingFormWindow, ThePileReactionSheetFillsItsPaneAndOnlyALowerPaneThanItsLeastScrolls) {
+    Open(kPileFixture);
+    frame_->SetSize(wxSize(1000, 1000));
+    wxSplitterWindow& rows = *frame_->InnerSplitter();
+    const auto formPaneOf = [&rows](int height) {
+        rows.SetSashPosition(rows.GetClientSize().y - rows.GetSashSize() - height, true);
+        guitest::PumpEvents();
+    };
+    guitest::PumpEvents();
+    formPaneOf(rows.GetClientSize().y * 3 / 4);
+    auto& view = ShowAs<CFDataFootingPileReactView>(CFDataFootingPileReact::kFormId);
+    ASSERT_NE(view.Sheet(), nullptr);
+    wxWindow& sheet = *view.Sheet();
+    guitest::PumpEvents();
+    const int least = view.ContentLeastSize().y;
+    ASSERT_GT(view.GetClientSize().y, least + 100) << "the form is first shown in a pane well higher than it needs";
+
+    for (const int room : {100, 30}) {
+        SCOPED_TRACE(room);
+        formPaneOf(least + room);
+        const int pane = view.GetClientSize().y;
+        ASSERT_GT(pane, least);
+        // The scroll bars have nowhere to go.
+        EXPECT_LE(view.GetScrollRange(wxVERTICAL), view.GetScrollThumb(wxVERTICAL));
+        EXPECT_LE(view.GetScrollRange(wxHORIZONTAL), view.GetScrollThumb(wxHORIZONTAL));
+        EXPECT_EQ(view.GetVirtualSize().y, pane) << "nothing to scroll over";
+        // The sheet takes the whole room the pane leaves beyond the form's least size.
+        EXPECT_EQ(sheet.GetSize().y, sheet.GetMinSize().y + pane - least);
+    }
+
+    formPaneOf(least - 60);
+    EXPECT_GT(view.GetScrollRange(wxVERTICAL), view.GetScrollThumb(wxVERTICAL));
+    EXPECT_EQ(view.GetVirtualSize().y, least);
+    EXPECT_EQ(sheet.GetSize().y, sheet.GetMinSize().y) << "the sheet is not squeezed below its least";
 }
 
 TEST_F(FootingFormWindow, WithoutPilesThePileReactionFormSaysSo) {

@@ -1,5 +1,6 @@
 #include "pier/ui/forms/foundation/view/foundation_views.h"
 
+#include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -62,6 +63,10 @@ void CFDataFootingPileReactView::OnInitialUpdate() {
     sheets::AttachSheetAsChild(*this, *m_sheet);
     sheets::PlaceSheetOverControl(*this, *m_sheet, CFDataFootingPileReact::kSheetFrame);
     m_sheet->RefreshGrids();
+    // Each page at no less than its buttons and grid need, the page behind too (the toolkit sizes
+    // only the page in front, the other one would keep its first size of a few pixels).
+    for (std::size_t page = 0; page < m_sheet->GetBookCtrl()->GetPageCount(); ++page)
+        DisplaySheet::LayOutPage(*m_sheet->GetBookCtrl()->GetPage(page));
 }
 
 void CFDataFootingPileReactView::FillSheet() {
