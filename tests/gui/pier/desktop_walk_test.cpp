@@ -61,22 +61,17 @@ bool OpensNoDialogOfItsOwn(int command) {
     }
 }
 
-// The forms (and the dialogs they open) and the result display that still lay out a widget below
-// its least size as they open; the settings dialogs of 637, 667 and 799 no longer do.
+// The forms (and the dialogs they open) that still lay out a widget below its least size as they
+// open; the settings dialogs of 637, 667 and 799, the inertia sheets of 456 and 798 (a sheet within a
+// sheet), the load-case list of 672 and the column's level-1 results no longer do.
 //  - Forms 235, 260, 261 and 695 stand in a pane lower than their content and do not scroll: the
 //    sizer gives the "設定(S)" button under the content no height at all (GtkButton; the message
-//    of 260's and 261's comes as their dialog opens over them).
-//  - 456's and 798's settings dialog holds a sheet within a sheet page: its inner tab control is
-//    placed at its first 20 x 20 before the page it stands on is sized (GtkNotebook, GtkScrollbar).
-//  - Form 798 and form 456 (as they open): a sheet page is placed before its content has its size
-//    (GtkScrollbar, a height of -1).
-//  - 672's dialog and the column's level-1 results: a grid is placed at a few pixels before its
-//    page or dialog is sized (GtkScrollbar).
+//    of 261's comes as its dialog opens over it, 260's also as the Down key opens it, now that its
+//    load-case sheet keeps its placeholder's least height).
 bool StillLaidOutBelowItsLeast(const std::string& said) {
-    static const char* const kForms[] = {"235", "456", "695", "798"};
-    static const char* const kDialogsOfForms[] = {"260", "261", "672"};
+    static const char* const kForms[] = {"235", "260", "695"};
+    static const char* const kDialogsOfForms[] = {"261"};
     const std::string place = said.substr(0, said.find(": Gtk"));
-    if (place.find("柱の照査結果(ﾚﾍﾞﾙ1)") != std::string::npos) return true;
     const auto names = [&place](const std::string& key) {
         for (std::size_t at = place.find(key); at != std::string::npos; at = place.find(key, at + 1))
             if (at + key.size() == place.size() || !std::isdigit(static_cast<unsigned char>(place[at + key.size()])))
