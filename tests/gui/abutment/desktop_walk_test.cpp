@@ -43,7 +43,7 @@ protected:
     }
     void TearDown() override {
         // Not a word from the toolkit while the walk ran: no widget laid out below its least size.
-        guitest::ReportToolkitMessages(messages_, [](const std::string&) { return false; });
+        guitest::ReportToolkitMessages(messages_);
         CloseTamsolo();
     }
 

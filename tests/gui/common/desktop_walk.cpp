@@ -316,16 +316,9 @@ void WalkMenuAndToolbarDialogs(wxFrame& frame, const std::function<bool(int)>& o
               << " opened from them; the largest: " << biggestAt << "\n";
 }
 
-void ReportToolkitMessages(const ToolkitMessages& messages, const std::function<bool(const std::string&)>& stillToMend) {
+void ReportToolkitMessages(const ToolkitMessages& messages) {
     PumpEvents();
-    int toMend = 0;
-    for (const std::string& said : messages.Said()) {
-        if (stillToMend(said))
-            ++toMend;
-        else
-            ADD_FAILURE() << "the toolkit said at " << said;
-    }
-    if (toMend > 0) std::cout << toMend << " toolkit messages from the windows still to mend\n";
+    for (const std::string& said : messages.Said()) ADD_FAILURE() << "the toolkit said at " << said;
 }
 
 std::vector<int> WalkTreeWithDownKey(wxTreeCtrl& tree, const std::function<int()>& currentForm,

@@ -103,10 +103,9 @@ void WalkMenuAndToolbarDialogs(wxFrame& frame, const std::function<bool(int)>& o
                                const std::function<void()>& openTitle, const std::function<bool()>& modified,
                                WalkFindings& found, ToolkitMessages& messages);
 
-// What the toolkit said during a walk: each message fails the test unless `stillToMend` admits it
-// (windows known to lay out a widget below its least size for a moment as they open), which are
-// counted instead.
-void ReportToolkitMessages(const ToolkitMessages& messages, const std::function<bool(const std::string&)>& stillToMend);
+// What the toolkit said during a walk: each message (a widget laid out below its least size, a
+// warning of the toolkit) fails the test, with the place the walk was at.
+void ReportToolkitMessages(const ToolkitMessages& messages);
 
 // The user walks `tree` (unfolded, the keyboard in it, from its selection) with the Down key alone:
 // each key selects the next item, whose form shows, and the keyboard stays in the tree. Answers the

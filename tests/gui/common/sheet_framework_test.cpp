@@ -1,7 +1,8 @@
 // The sheet framework on the screen: the button row where SetupPropertySheet puts it, OK reaching
 // pages the user never showed and bringing a failing one forward, Apply following the pages' marks,
 // Escape as Cancel on a sheet without Cancel, an embedded sheet placed over its placeholder or moved
-// with every page shown once, and the result static that paints "OUT" on red.
+// with every page shown once, a sheet within a page laid out before its window is shown, and the
+// result static that paints "OUT" on red.
 
 #include "common/ui/sheets/view/property_sheet.h"
 #include "common/ui/sheets/view/sheet_functions.h"
@@ -13,6 +14,7 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/notebook.h>
+#include <wx/sizer.h>
 
 namespace {
 
@@ -167,6 +169,57 @@ TEST_F(Host, AnEmbeddedSheetTakesItsPlaceholdersRectangleAndMoves) {
     // The host's OK runs every page's apply.
     EXPECT_TRUE(sheet->ApplyPages(true));
     for (const CountingLogic& l : logic) EXPECT_EQ(l.applied, 1);
+}
+
+// A sheet within a page of another sheet, placed while that page is still at its first size, as a
+// form or dialog builds it before the window is shown: the inner sheet keeps its placeholder's least
+// size, and every page of both tab controls is laid out before the toolkit first places them, so a
+// control on an inner page is not below its least size (a grid's scroll bars in nothing).
+TEST(SheetFramework, ASheetWithinAPageIsLaidOutBeforeItsWindowIsShown) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "host", wxPoint(0, 0), wxSize(640, 480));
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    auto* outerPlace = new wxWindow(frame, 1836, wxDefaultPosition, wxSize(500, 360));
+    column->Add(outerPlace, 1, wxEXPAND);
+    frame->SetSizer(column);
+    frame->Layout();
+
+    auto* outer = new sheets::EmbeddedSheet(frame);
+    CountingLogic outerLogic;
+    auto* host = new CountingPage(*outer, 0, outerLogic);
+    outer->AddPage(host, "外");
+    auto* hostColumn = new wxBoxSizer(wxVERTICAL);
+    auto* innerPlace = new wxWindow(host, 1837, wxDefaultPosition, wxSize(300, 150));
+    hostColumn->Add(innerPlace, 1, wxEXPAND | wxALL, 8);
+    host->SetSizer(hostColumn);
+
+    auto* inner = new sheets::EmbeddedSheet(host);
+    CountingLogic innerLogic;
+    auto* values = new CountingPage(*inner, 0, innerLogic);
+    inner->AddPage(values, "内");
+    auto* valuesColumn = new wxBoxSizer(wxVERTICAL);
+    auto* list = new wxWindow(values, wxID_ANY);
+    list->SetMinSize(wxSize(250, 80));
+    valuesColumn->Add(list, 1, wxEXPAND | wxALL, 4);
+    values->SetSizer(valuesColumn);
+
+    // The host page has not been sized yet (laid out at its first size, as a page does when it
+    // opens): the inner sheet goes over its placeholder first.
+    host->Layout();
+    ASSERT_TRUE(sheets::AttachSheetAsChild(*host, *inner, false));
+    ASSERT_TRUE(sheets::PlaceSheetOverControl(*host, *inner, 1837));
+    inner->Show();
+    ASSERT_TRUE(sheets::AttachSheetAsChild(*frame, *outer, false));
+    ASSERT_TRUE(sheets::PlaceSheetOverControl(*frame, *outer, 1836));
+    outer->Show();
+
+    EXPECT_GE(inner->GetMinSize().x, 300);
+    EXPECT_GE(inner->GetMinSize().y, 150);
+    EXPECT_GE(host->GetSize().x, 300 + 16) << "the host page at its tab control's size, not its first";
+    EXPECT_GE(inner->GetSize().y, 150);
+    EXPECT_GE(list->GetSize().x, 250) << "the inner page laid out before the window shows";
+    EXPECT_GE(list->GetSize().y, 80);
+    frame->Destroy();
+    guitest::PumpEvents();
 }
 
 // The colour at the left middle of what the label paints.

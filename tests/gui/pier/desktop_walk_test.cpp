@@ -6,7 +6,6 @@
 // tests/CMakeLists.txt), whose fonts are wider.
 
 #include <algorithm>
-#include <cctype>
 #include <clocale>
 #include <filesystem>
 #include <string>
@@ -61,32 +60,6 @@ bool OpensNoDialogOfItsOwn(int command) {
     }
 }
 
-// The forms (and the dialogs they open) and the result display that still lay out a widget below
-// its least size as they open; the settings dialogs of 637, 667 and 799 no longer do.
-//  - 456's and 798's settings dialog holds a sheet within a sheet page: its inner tab control is
-//    placed at its first 20 x 20 before the page it stands on is sized (GtkNotebook, GtkScrollbar).
-//  - Form 798 and form 456 (as they open): a sheet page is placed before its content has its size
-//    (GtkScrollbar, a height of -1).
-//  - 672's dialog and the column's level-1 results: a grid is placed at a few pixels before its
-//    page or dialog is sized (GtkScrollbar).
-bool StillLaidOutBelowItsLeast(const std::string& said) {
-    static const char* const kForms[] = {"456", "798"};
-    static const char* const kDialogsOfForms[] = {"672"};
-    const std::string place = said.substr(0, said.find(": Gtk"));
-    if (place.find("柱の照査結果(ﾚﾍﾞﾙ1)") != std::string::npos) return true;
-    const auto names = [&place](const std::string& key) {
-        for (std::size_t at = place.find(key); at != std::string::npos; at = place.find(key, at + 1))
-            if (at + key.size() == place.size() || !std::isdigit(static_cast<unsigned char>(place[at + key.size()])))
-                return true;
-        return false;
-    };
-    for (const char* form : kForms)
-        if (names(std::string("form ") + form)) return true;
-    for (const char* form : kDialogsOfForms)
-        if (names(std::string("form ") + form + " button ")) return true;
-    return false;
-}
-
 class DesktopWalk : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -95,9 +68,7 @@ protected:
     }
     void TearDown() override {
         // Not a word from the toolkit while the walk ran: no widget laid out below its least size.
-        // The windows below still hand a scroll bar, a tab control or a button a size below its least
-        // for a moment as they open; their messages are counted, any other window's fails.
-        guitest::ReportToolkitMessages(messages_, StillLaidOutBelowItsLeast);
+        guitest::ReportToolkitMessages(messages_);
         if (frame_ != nullptr && frame_->PierDocument() != nullptr) frame_->PierDocument()->SetModifiedFlag(false);
         while (frame_ && frame_->DocManager().GetHistoryFilesCount() > 0) frame_->DocManager().RemoveFileFromHistory(0);
         if (frame_) frame_->Close(true);

@@ -179,6 +179,7 @@ void PropertySheet::LayOut() {
     const int first = FirstButtonX(0, GetClientSize().x, buttonWidth_, buttonGap_, shown, setup_.placement);
     buttonRow_->Prepend(std::max(first, 0), 0);
     Layout();
+    LayOutPagesAtBookSize(*this);
     SetMinSize(GetSize());
 }
 

@@ -4,12 +4,45 @@
 
 #include "common/ui/sheets/view/property_sheet.h"
 
+#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/notebook.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 
 namespace sheets {
+
+namespace {
+
+// The room a tab control leaves its pages: its client area less its tabs and border, as the control
+// reckons them before the toolkit has placed it.
+wxSize PageRoom(const wxBookCtrlBase& book) {
+    const wxSize frame = book.CalcSizeFromPage(wxSize(0, 0));
+    const wxSize client = book.GetClientSize();
+    return wxSize(std::max(client.x - frame.x, 0), std::max(client.y - frame.y, 0));
+}
+
+}  // namespace
+
+void LayOutPagesAtBookSize(wxWindow& window) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (child->IsTopLevel()) continue;
+        auto* book = dynamic_cast<wxBookCtrlBase*>(child);
+        if (book == nullptr) {
+            LayOutPagesAtBookSize(*child);
+            continue;
+        }
+        const wxSize room = PageRoom(*book);
+        for (std::size_t i = 0; i < book->GetPageCount(); ++i) {
+            wxWindow& page = *book->GetPage(i);
+            page.InvalidateBestSize();
+            const wxSize least = page.GetBestSize();
+            page.SetSize(wxSize(std::max(room.x, least.x), std::max(room.y, least.y)));
+            page.Layout();
+            LayOutPagesAtBookSize(page);
+        }
+    }
+}
 
 void SetupPropertySheet(PropertySheet& sheet, int width, bool showOk, bool showCancel, bool showApply,
                         const char* okCaption, const char* cancelCaption, const char* applyCaption,
@@ -62,7 +95,13 @@ bool MoveEmbeddedSheet(wxWindow& parent, EmbeddedSheet& sheet, int left, int top
 bool PlaceSheetOverControl(wxWindow& parent, EmbeddedSheet& sheet, int controlId) {
     wxWindow* placeholder = parent.FindWindow(controlId);
     if (placeholder == nullptr || placeholder == &sheet) return false;
-    const wxRect rect = placeholder->GetRect();
+    // The sheet's least size is the placeholder's where it has one, not the size it happens to
+    // have: its parent may have been laid out before it had its own size (a page not yet shown, at
+    // its first 20 x 20), or larger than it will be (a form before its pane sizes it).
+    wxRect rect = placeholder->GetRect();
+    const wxSize asked = placeholder->GetMinSize();
+    if (asked.x >= 0) rect.width = asked.x;
+    if (asked.y >= 0) rect.height = asked.y;
     placeholder->Hide();
     if (wxSizer* sizer = placeholder->GetContainingSizer()) {
         // The placeholder's size, or more where the sheet's pages need it (a list with all its
@@ -77,10 +116,14 @@ bool PlaceSheetOverControl(wxWindow& parent, EmbeddedSheet& sheet, int controlId
         sizer->Replace(placeholder, &sheet);
         parent.Layout();
         sheet.ActivateEveryPage();
+        LayOutPagesAtBookSize(sheet);
         return true;
     }
     sheet.SetMinSize(rect.GetSize());
-    return MoveEmbeddedSheet(parent, sheet, rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetBottom() + 1);
+    const bool moved =
+        MoveEmbeddedSheet(parent, sheet, rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetBottom() + 1);
+    LayOutPagesAtBookSize(sheet);
+    return moved;
 }
 
 }  // namespace sheets

@@ -47,8 +47,17 @@ bool MoveEmbeddedSheet(wxWindow& parent, EmbeddedSheet& sheet, int left, int top
 
 // The sheet takes the place of the placeholder control `controlId` of its parent: the placeholder's
 // place in the parent's layout (or, without one, its rectangle) and its size; the placeholder is
-// hidden. Every page is shown once. False, and the sheet left where it is, when the parent has no
-// such control.
+// hidden. The sheet is at least as large as the placeholder asks (its least size), also where the
+// parent was laid out before it had its own size. Every page is shown once and laid out at the size
+// its tab control gives it. False, and the sheet left where it is, when the parent has no such
+// control.
 bool PlaceSheetOverControl(wxWindow& parent, EmbeddedSheet& sheet, int controlId);
+
+// Every page of every tab control within `window` (a page's own sheets too) at the size its tab
+// control gives it, or the size its contents need where that is more, and laid out. The toolkit
+// places a page's controls at the sizes they have when it first shows the tab control; a page it has
+// not placed yet is still at its first 20 x 20, so a grid or tab control laid out on it would be
+// placed below its least size (a scroll bar or a row of tabs in nothing).
+void LayOutPagesAtBookSize(wxWindow& window);
 
 }  // namespace sheets

@@ -138,6 +138,9 @@ CInertiaHostPage::CInertiaHostPage(sheets::Sheet& sheet, InertiaHostPagePresente
 
     if (presenter.Kind() == InertiaHostKind::Footing) m_types = new CPSheetEqKH2(this, presenter);
     else m_types = new CPSheetEqInfoKH(this, presenter);
+    // Hidden until it stands over its placeholder: shown at its first size beside the layout, its
+    // tab control would be placed in nothing as the sheet around opens.
+    m_types->Hide();
     presenter.SetOnCaseShown([this] { ShowCase(); });
 }
 
@@ -146,8 +149,9 @@ void CInertiaHostPage::AfterOpen() {
         for (int tab = 0; tab < m_presenter.ChildCount(); ++tab) {
             sheets::SetPageCaption(*m_types, tab, m_presenter.ChildCaption(tab));
         }
-        sheets::AttachSheetAsChild(*this, *m_types);
+        sheets::AttachSheetAsChild(*this, *m_types, false);
         sheets::PlaceSheetOverControl(*this, *m_types, InertiaHostPagePresenter::kChildPlaceholder);
+        m_types->Show();
         m_attached = true;
     }
     m_presenter.ShowCase();
