@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs a command under a virtual display of its own (Xvfb, 1280x1024 in 24 bits), started for it and
+# Runs a command under a virtual display of its own (Xvfb, 1366x1024 in 24 bits: as wide as the laptop
+# screen every window must fit, and taller for the tests' windows), started for it and
 # ended after it, so that any number of GUI test processes run at once. The X server takes a free
 # display number itself (-displayfd), which two xvfb-run -a starting together may not; only the
 # holder of this run's random cookie may connect to it.
@@ -25,7 +26,7 @@ cookie=$(mcookie)
 # The server reads every cookie of its file whatever display the entry names.
 xauth -q -f "$dir/server" add :0 . "$cookie"
 mkfifo "$dir/display"
-Xvfb -displayfd 3 -auth "$dir/server" -nolisten tcp -screen 0 1280x1024x24 3>"$dir/display" \
+Xvfb -displayfd 3 -auth "$dir/server" -nolisten tcp -screen 0 1366x1024x24 3>"$dir/display" \
   >"$dir/xvfb.log" 2>&1 &
 xvfb=$!
 # The server writes its display number once it accepts connections; should it fail to start, the

@@ -9,11 +9,14 @@
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
+#include <wx/toolbar.h>
 
 #include "common/ui/forms/view/dialog_opener.h"
+#include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
 #include "platform/core/message_service.h"
 #include "platform/ui/recent_files.h"
+#include "platform/ui/user_settings.h"
 #include "platform/ui/wx_message_service.h"
 #include "platform/ui/wx_text.h"
 
@@ -138,6 +141,48 @@ TEST_P(MainWindow, CancelledOpenKeepsTheDocument) {
     EXPECT_TRUE(before);
     EXPECT_EQ(Document(), before.get());
     EXPECT_TRUE(messages.Shown().empty());
+}
+
+// A first start (no size kept in the user's settings) opens wide enough for every toolbar button,
+// none in the toolbar's overflow menu; after that the window opens at the size the user left it at.
+TEST_P(MainWindow, OpensWideEnoughForItsToolbarThenAtTheSizeItWasLeftAt) {
+    const auto closeAndStart = [this] {
+        frame_->Close(true);
+        ASSERT_TRUE(guitest::PumpUntil([&] { return !frame_; }));
+        wxArrayString args;
+        args.push_back(GetParam().name);
+        frame_ = GetParam().start(args);
+        ASSERT_NE(frame_, nullptr);
+        guitest::PumpEvents();
+    };
+    frame_->Close(true);
+    ASSERT_TRUE(guitest::PumpUntil([&] { return !frame_; }));
+    {
+        platform::UserSettings settings(GetParam().name);
+        settings->DeleteGroup("/Window");
+        ASSERT_TRUE(settings.Save());
+    }
+    wxArrayString args;
+    args.push_back(GetParam().name);
+    frame_ = GetParam().start(args);
+    ASSERT_NE(frame_, nullptr);
+    guitest::PumpEvents();
+    const wxToolBar* toolbar = frame_->GetToolBar();
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_GE(frame_->GetClientSize().x, toolbar->GetBestSize().x);
+    guitest::SaveShot(*frame_, std::string(GetParam().name) + "_first_start");
+
+    frame_->SetSize(wxSize(1010, 700));
+    guitest::PumpEvents();
+    const wxSize left = frame_->GetSize();
+    ASSERT_NO_FATAL_FAILURE(closeAndStart());
+    EXPECT_EQ(frame_->GetSize(), left);
+    // Narrower than the first start's size too: the user's size is kept as it was left.
+    frame_->SetSize(wxSize(640, 480));
+    guitest::PumpEvents();
+    const wxSize narrow = frame_->GetSize();
+    ASSERT_NO_FATAL_FAILURE(closeAndStart());
+    EXPECT_EQ(frame_->GetSize(), narrow);
 }
 
 TEST_P(MainWindow, ExitClosesTheWindowAndItsDocument) {

@@ -13,6 +13,7 @@
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/results/view/bending_result_sheets.h"
 #include "common/ui/results/view/steel_arrange_sheet.h"
+#include "gui/common/desktop_walk.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
@@ -46,24 +47,6 @@ void CollectCutCells(wxWindow& window, const std::string& where, std::vector<std
     }
 }
 
-// The tabs of `book` that cannot be clicked where they are (hidden behind the tab row's scroll
-// arrows or beyond the window), by caption.
-std::vector<std::string> HiddenTabs(wxBookCtrlBase& book) {
-    std::vector<bool> seen(book.GetPageCount(), false);
-    const wxSize size = book.GetClientSize();
-    for (int y = 4; y < 40 && y < size.y; y += 3) {
-        for (int x = 2; x < size.x; x += 3) {
-            long flags = 0;
-            const int tab = book.HitTest(wxPoint(x, y), &flags);
-            if (tab >= 0 && tab < static_cast<int>(seen.size())) seen[static_cast<std::size_t>(tab)] = true;
-        }
-    }
-    std::vector<std::string> hidden;
-    for (std::size_t i = 0; i < seen.size(); ++i)
-        if (!seen[i]) hidden.push_back(book.GetPageText(i).utf8_string());
-    return hidden;
-}
-
 enum class PageTabs { MustShow, NotChecked };
 
 // Each page of the sheet chosen in turn as the user clicks through them: its tab's caption into
@@ -77,7 +60,7 @@ void ReadEveryPage(wxDialog& dialog, wxBookCtrlBase& book, const std::string& sh
         guitest::PumpEvents();
         CollectCutCells(*book.GetPage(i), tabs.back(), cut);
         if (pageTabs == PageTabs::MustShow)
-            for (const std::string& tab : HiddenTabs(book)) cut.push_back("tab hidden: " + tab);
+            for (const std::string& tab : guitest::HiddenTabs(book)) cut.push_back("tab hidden: " + tab);
         guitest::SaveShot(dialog, shot + "_" + std::to_string(i));
     }
 }

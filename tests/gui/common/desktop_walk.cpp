@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include <gtest/gtest.h>
+#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
@@ -82,6 +83,8 @@ int ToolkitMessages::Write(int level, const Field* fields, std::size_t count, vo
 void WalkFindings::Report() const {
     for (const std::string& field : cut) ADD_FAILURE() << field;
     for (const std::string& dialog : offScreen) ADD_FAILURE() << "beyond a 1366 x 768 screen: " << dialog;
+    for (const std::string& tab : hiddenTabs) ADD_FAILURE() << "tab behind the scroll arrows: " << tab;
+    if (mostTabs > 0) std::cout << "the most tabs, " << mostTabs << ", at " << mostTabsAt << "\n";
 }
 
 namespace {
@@ -147,6 +150,7 @@ void WalkNestedDialogs(wxDialog& dialog, const std::string& where, WalkFindings&
                     SaveShot(inner, "nested_" + std::to_string(found.nested));
                     CollectCutFieldsWhenLaidOut(inner, at, found.cut);
                     CollectOffScreen(inner, at, found.offScreen);
+                    CollectHiddenTabs(inner, at, found);
                     CancelWithEsc(inner, at);
                 });
         if (messages != nullptr) messages->At(where);
@@ -193,6 +197,52 @@ void CollectOffScreen(wxDialog& dialog, const std::string& where, std::vector<st
             off.push_back(where + ": button \"" + button->GetLabelText().utf8_string() + "\" outside");
 }
 
+std::vector<std::string> HiddenTabs(wxBookCtrlBase& book) {
+    std::vector<bool> seen(book.GetPageCount(), false);
+    const wxSize size = book.GetClientSize();
+    for (int y = 4; y < 40 && y < size.y; y += 3) {
+        for (int x = 2; x < size.x; x += 3) {
+            long flags = 0;
+            const int tab = book.HitTest(wxPoint(x, y), &flags);
+            if (tab >= 0 && tab < static_cast<int>(seen.size())) seen[static_cast<std::size_t>(tab)] = true;
+        }
+    }
+    std::vector<std::string> hidden;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        if (!seen[i]) hidden.push_back(book.GetPageText(i).utf8_string());
+    return hidden;
+}
+
+void CollectHiddenTabs(wxWindow& window, const std::string& where, WalkFindings& found) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (child->IsTopLevel() || !child->IsShownOnScreen()) continue;
+        if (auto* book = dynamic_cast<wxBookCtrlBase*>(child)) {
+            const int tabs = static_cast<int>(book->GetPageCount());
+            if (tabs > found.mostTabs) {
+                found.mostTabs = tabs;
+                found.mostTabsAt = where;
+            }
+            for (const std::string& tab : HiddenTabs(*book)) found.hiddenTabs.push_back(where + ": \"" + tab + "\"");
+        }
+        CollectHiddenTabs(*child, where, found);
+    }
+}
+
+int ExpectEveryTabShownOnScreen(wxDialog& sheet, const std::string& where) {
+    WalkFindings found;
+    PumpUntil(
+        [&] {
+            found = WalkFindings();
+            CollectHiddenTabs(sheet, where, found);
+            return found.hiddenTabs.empty();
+        },
+        std::chrono::milliseconds(2000));
+    CollectOffScreen(sheet, where, found.offScreen);
+    for (const std::string& off : found.offScreen) ADD_FAILURE() << "beyond a 1366 x 768 screen: " << off;
+    for (const std::string& tab : found.hiddenTabs) ADD_FAILURE() << "tab behind the scroll arrows: " << tab;
+    return found.mostTabs;
+}
+
 void CollectMenuCommands(const wxMenu& menu, const std::string& path, std::vector<std::pair<int, std::string>>& items) {
     for (const wxMenuItem* item : menu.GetMenuItems()) {
         if (item->IsSeparator()) continue;
@@ -211,6 +261,7 @@ void LookAtDialogAndCancel(wxDialog& dialog, const std::string& where, const std
     SaveShot(dialog, shot);
     CollectCutFieldsWhenLaidOut(dialog, where, found.cut);
     CollectOffScreen(dialog, where, found.offScreen);
+    CollectHiddenTabs(dialog, where, found);
     // The keyboard is in the dialog, on a field that can be edited when it has one; Esc cancels it
     // from there.
     wxWindow* focus = wxWindow::FindFocus();

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class wxBookCtrlBase;
 class wxButton;
 class wxDialog;
 class wxFrame;
@@ -62,10 +63,13 @@ private:
 struct WalkFindings {
     std::vector<std::string> cut;        // a field or cell that cuts the number it holds
     std::vector<std::string> offScreen;  // a dialog, or a button of it, beyond a 1366 x 768 screen
+    std::vector<std::string> hiddenTabs; // a tab behind its row's scroll arrows
+    int mostTabs = 0;                    // the most tabs of one tab control seen, and where
+    std::string mostTabsAt;
     int dialogs = 0;                     // dialogs opened from the walked windows
     int nested = 0;                      // dialogs opened from those dialogs' "..." buttons
     std::vector<std::string> opened;     // the menu and toolbar commands whose dialog was walked
-    // Each cut field and each window beyond the screen as a test failure.
+    // Each cut field, each window beyond the screen and each hidden tab as a test failure.
     void Report() const;
 };
 
@@ -79,10 +83,20 @@ void CollectButtons(wxWindow& window, std::vector<wxButton*>& buttons);
 // `dialog` within a laptop's screen of 1366 x 768 (less a title bar and a panel), each button it
 // shows inside it.
 void CollectOffScreen(wxDialog& dialog, const std::string& where, std::vector<std::string>& off);
+// The tabs of `book` that cannot be clicked where they are (hidden behind the tab row's scroll
+// arrows or beyond the window), by caption.
+std::vector<std::string> HiddenTabs(wxBookCtrlBase& book);
+// The hidden tabs of every tab control shown in `window`, with `where`; the tab control with the
+// most tabs into `found`.
+void CollectHiddenTabs(wxWindow& window, const std::string& where, WalkFindings& found);
+// A sheet as the user first sees it, once laid out: every tab of its tab controls can be clicked, and
+// it fits a laptop's 1366 x 768 screen with its buttons; each fault a test failure naming `where`.
+// Answers the tab count of its tab control with the most tabs.
+int ExpectEveryTabShownOnScreen(wxDialog& sheet, const std::string& where);
 // The command items of `menu` and its submenus, with the path of their captions.
 void CollectMenuCommands(const wxMenu& menu, const std::string& path, std::vector<std::pair<int, std::string>>& items);
 
-// A dialog the walk opened: its whole values, its size and buttons, the keyboard in it on a field
+// A dialog the walk opened: its whole values, its size, buttons and tabs, the keyboard in it on a field
 // that can be edited, the dialogs of its "..." buttons (walked alike and cancelled), then Esc, which
 // must close it. `shot` names its screenshot.
 void LookAtDialogAndCancel(wxDialog& dialog, const std::string& where, const std::string& shot, WalkFindings& found,

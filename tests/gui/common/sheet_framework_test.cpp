@@ -7,14 +7,21 @@
 #include "common/ui/sheets/view/property_sheet.h"
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "common/ui/sheets/view/verdict_label.h"
+#include "gui/common/desktop_walk.h"
 #include "gui/common/user_actions.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -119,6 +126,77 @@ TEST(SheetFramework, OkReachesEveryPageAndApplyFollowsTheMarks) {
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(sheet.logic[0].applied, 3);
     EXPECT_EQ(sheet.logic[1].applied, 3);
+}
+
+// A sheet of as many small pages as it has tab captions, at the width its opener asks for.
+class TabbedSheet : public sheets::PropertySheet {
+public:
+    TabbedSheet(int width, const std::vector<std::string>& tabs) : sheets::PropertySheet(nullptr, "多頁") {
+        for (std::size_t i = 0; i < tabs.size(); ++i) {
+            logic.push_back(std::make_unique<CountingLogic>());
+            AddPage(new CountingPage(*this, static_cast<int>(i), *logic.back()), wxString::FromUTF8(tabs[i]));
+        }
+        sheets::SetupPropertySheet(*this, width, true, true, false);
+    }
+    std::vector<std::unique_ptr<CountingLogic>> logic;
+};
+
+// The tab row scrolls where the sheet is narrower than its captions, hiding tabs behind its arrows:
+// a sheet opens wide enough for every caption (a caption its opener sets after the set-up too), no
+// wider than it was asked where they fit, and never wider than a laptop's screen, or the narrower
+// screen it opens on, where they do not (the arrows stay then).
+TEST(SheetFramework, ASheetOpensWideEnoughForItsTabsWithinTheScreen) {
+    const std::vector<std::string> seven = {"斜面の位置", "底面の形状", "支持力の計算方法", "根入れの扱い",
+                                            "滑動照査の底面幅", "地盤反力度", "その他の設定"};
+    std::vector<std::string> many;
+    for (int i = 1; i <= 30; ++i) many.push_back("鉛直支持力の照査結果(その" + std::to_string(i) + ")");
+    const int screen = std::min(sheets::PropertySheet::kWidestScreen, wxDisplay(0u).GetClientArea().width);
+    enum class Width { Asked, WiderForTabs, Screen };
+    const struct {
+        const char* name;
+        int width;
+        std::vector<std::string> tabs;
+        std::string laterCaption;  // set on the last tab after the set-up, as result sheets do
+        Width expected;
+    } cases[] = {
+        {"two short captions", 400, {"一", "二"}, "", Width::Asked},
+        {"seven captions", 300, seven, "", Width::WiderForTabs},
+        {"a caption set after the set-up", 400, {"一", "二", "三"}, "最小鉄筋量に対する照査(柱部材)の詳細な表示",
+         Width::WiderForTabs},
+        {"thirty long captions", 300, many, "", Width::Screen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TabbedSheet sheet(c.width, c.tabs);
+        if (!c.laterCaption.empty())
+            sheets::SetPageCaption(sheet, static_cast<int>(c.tabs.size()) - 1, c.laterCaption);
+        guitest::DialogRun run;
+        int width = 0;
+        std::vector<std::string> hidden;
+        run.Run(sheet, [&] {
+            guitest::PumpEvents();
+            width = sheet.GetSize().x;
+            hidden = guitest::HiddenTabs(*sheet.GetBookCtrl());
+            guitest::SaveShot(sheet, std::string("sheet_tabs_") + std::to_string(c.tabs.size()) + "_" +
+                                         std::to_string(c.width) + (c.laterCaption.empty() ? "" : "_later"));
+            guitest::PressKey(WXK_ESCAPE);
+        });
+        switch (c.expected) {
+            case Width::Asked:
+                EXPECT_EQ(width, c.width);
+                EXPECT_EQ(hidden, std::vector<std::string>{});
+                break;
+            case Width::WiderForTabs:
+                EXPECT_GT(width, c.width);
+                EXPECT_LE(width, screen);
+                EXPECT_EQ(hidden, std::vector<std::string>{});
+                break;
+            case Width::Screen:
+                EXPECT_EQ(width, screen);
+                EXPECT_FALSE(hidden.empty()) << "the captions cannot fit: the arrows stay";
+                break;
+        }
+    }
 }
 
 class Host : public ::testing::Test {

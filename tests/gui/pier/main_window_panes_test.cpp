@@ -170,18 +170,6 @@ TEST_F(MainWindowPanes, TheWindowOpensWithItsToolbarStatusBarAndThreePanes) {
     EXPECT_EQ(Tabs().InputTree()->GetImageList()->GetImageCount(), 5);
 }
 
-// The main window opens at the size the user left it at.
-TEST_F(MainWindowPanes, TheWindowOpensAtTheSizeItWasLeftAt) {
-    Start();
-    frame_->SetSize(wxSize(1010, 700));
-    guitest::PumpEvents();
-    const wxSize left = frame_->GetSize();
-    frame_->Close(true);
-    guitest::PumpEvents();
-    Start();
-    EXPECT_EQ(frame_->GetSize(), left);
-}
-
 TEST_F(MainWindowPanes, EveryInputItemOfAPileFoundationShowsItsForm) {
     Start(WritePierDocument(folder_, 1));
     // The document has no piles yet, which the pile-reaction form says when it opens.

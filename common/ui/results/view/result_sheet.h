@@ -28,17 +28,11 @@ protected:
         return *page;
     }
     // After the pages: the page in front, then OK alone at the right (okCaption null: its own
-    // caption) and the width.
+    // caption) and the width (wider where the tab captions need it, as every sheet).
     void FinishResultSheet(int firstPage, int width, const char* okCaption);
 
 private:
-    // Room a tab takes beside its caption (the toolkit's padding and borders).
-    static constexpr int kTabPadding = 32;
-
     bool TransferDataToWindow() override;
-    void WidenForTabs();
-
-    int width_ = 0;  // the width asked for, or wider for the tabs
 };
 
 }  // namespace results

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 
@@ -112,11 +113,11 @@ void PropertyPage::SetModified(bool modified) {
 
 PropertySheet::PropertySheet(wxWindow* parent, const wxString& caption)
     : wxDialog(parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE) {
-    const int margin = platform::DialogSizeToPixels(*this, 4, 4).x;
+    margin_ = platform::DialogSizeToPixels(*this, 4, 4).x;
     auto* main = new wxBoxSizer(wxVERTICAL);
-    main->Add(CreateBook(*this), 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, margin);
+    main->Add(CreateBook(*this), 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, margin_);
     buttonRow_ = new wxBoxSizer(wxHORIZONTAL);
-    main->Add(buttonRow_, 0, wxEXPAND | wxTOP | wxBOTTOM, margin);
+    main->Add(buttonRow_, 0, wxEXPAND | wxTOP | wxBOTTOM, margin_);
     SetSizer(main);
 
     buttons_[0] = new wxButton(this, wxID_OK, wxString::FromUTF8(fields::kOkLabel));
@@ -168,19 +169,35 @@ void PropertySheet::LayOut() {
         buttonRow_->Add(button, 0);
     }
 
-    // The pages decide the height; the sheet is the given width (wider only where its pages need it).
+    // The pages decide the height; the sheet is the given width, wider where its pages or its tab
+    // captions need it.
     for (int i = 0; i < PageCount(); ++i) Page(i).InvalidateBestSize();
     GetBookCtrl()->InvalidateBestSize();
     SetMinSize(wxDefaultSize);
     Fit();
     const wxSize fitted = GetSize();
-    if (fitted.x < setup_.width) SetSize(setup_.width, fitted.y);
+    const int width = std::max(setup_.width, WidthForTabs());
+    if (fitted.x < width) SetSize(width, fitted.y);
 
     const int first = FirstButtonX(0, GetClientSize().x, buttonWidth_, buttonGap_, shown, setup_.placement);
     buttonRow_->Prepend(std::max(first, 0), 0);
     Layout();
     LayOutPagesAtBookSize(*this);
     SetMinSize(GetSize());
+}
+
+int PropertySheet::WidthForTabs() const {
+    const wxNotebook* book = GetBookCtrl();
+    if (book == nullptr || book->GetPageCount() < 2) return 0;
+    const int padding = FromDIP(kTabPadding);
+    const int least = FromDIP(kLeastTabCaption);
+    // The tab row, the tab control's own frame, the margins around it and the window's frame.
+    int needed = padding + 2 * margin_ + (GetSize().x - GetClientSize().x);
+    for (std::size_t i = 0; i < book->GetPageCount(); ++i)
+        needed += std::max(book->GetTextExtent(book->GetPageText(i)).x, least) + padding;
+    const int display = wxDisplay::GetFromWindow(this);
+    const int screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea().width;
+    return std::min({needed, screen, kWidestScreen});
 }
 
 bool PropertySheet::TransferDataToWindow() {

@@ -125,6 +125,9 @@ private:
 // constructs its pages in tab order with AddPage and calls SetupPropertySheet (sheet_functions.h)
 // with its width, buttons and placement; Apply starts disabled and follows the pages' modified marks.
 // Escape and the close box are Cancel, also where the sheet shows no Cancel button.
+// The tabs lie in one row that the toolkit scrolls where it is too narrow, hiding tabs behind its
+// arrows: the sheet opens wide enough for every tab caption (those set after the set-up too), as far
+// as a laptop's 1366 px screen, or a narrower one it opens on, allows; beyond that the arrows stay.
 class PropertySheet : public Sheet, public wxDialog {
 public:
     PropertySheet(wxWindow* parent, const wxString& caption);
@@ -148,12 +151,22 @@ public:
     int ButtonWidth() const { return buttonWidth_; }
     int ButtonGap() const { return buttonGap_; }
 
+    // The widest a sheet opens for its tabs: a laptop's screen.
+    static constexpr int kWidestScreen = 1366;
+
 protected:
     using Sheet::AddPage;
     bool TransferDataToWindow() override;
 
 private:
+    // Room a tab takes beside its caption (the toolkit's padding and borders), and the least room
+    // it gives a caption (a tab of one character is as wide as one of three).
+    static constexpr int kTabPadding = 32;
+    static constexpr int kLeastTabCaption = 32;
+
     void LayOut();
+    // The width at which every tab caption shows, no wider than the screen; 0 for a single page.
+    int WidthForTabs() const;
     void OnOk(wxCommandEvent& event);
     void OnApply(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
@@ -166,6 +179,7 @@ private:
     Setup setup_;
     int buttonWidth_ = 0;
     int buttonGap_ = 0;
+    int margin_ = 0;  // around the tab control
 };
 
 // A sheet that lives as a child of a form, dialog or page for as long as that window does: its pages
