@@ -6,14 +6,27 @@
 # - for the test suites, -O1 and line tables only (tests/CMakeLists.txt): they compile in half the
 #   time of -O2 -g. The libraries they test keep -O2 and full debug info.
 
+# ZW_PCH_AS_INCLUDES: each source includes the headers its target would precompile first, by -include
+# of a header written into the build folder, instead of CMake's precompiled header. For clang: CMake
+# hands it a precompiled header by absolute paths behind -Xclang, and the file names the build
+# folder's own path inside, so that a second clone of the tree would miss the compiler cache for
+# every source that uses one. With clang, tools/precompiled_header_launcher.sh precompiles each such
+# header once per machine, in a folder every clone shares (the instrumented clang build,
+# tools/instrumented_build.sh, turns it on).
+option(ZW_PCH_AS_INCLUDES "Include the headers of each precompiled header first in every source instead" OFF)
+
 find_program(CCACHE_PROGRAM ccache)
+set(CMAKE_CXX_COMPILER_LAUNCHER)
+if(ZW_PCH_AS_INCLUDES AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  list(APPEND CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/tools/precompiled_header_launcher.sh)
+endif()
 if(CCACHE_PROGRAM AND NOT ZW_NO_CCACHE)
   # base_dir: absolute paths under the checkout are hashed relative; no_hash_dir: the build folder's
   # own path stays out of the hash; sloppiness: precompiled headers may be cached and used.
-  set(CMAKE_CXX_COMPILER_LAUNCHER
-      env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1
-      "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
-      ${CCACHE_PROGRAM})
+  list(APPEND CMAKE_CXX_COMPILER_LAUNCHER
+       env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1
+       "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+       ${CCACHE_PROGRAM})
 endif()
 # Paths in debug information and __FILE__ are relative to the checkout, the same in every clone.
 add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
@@ -34,12 +47,6 @@ function(zw_reuse_precompiled_headers target)
   target_precompile_headers(${target} REUSE_FROM ${ARG_FROM})
 endfunction()
 
-# ZW_PCH_AS_INCLUDES: no precompiled headers; each source includes the headers its target would
-# precompile first instead, so that it sees what it would see with the precompiled header. For clang:
-# CMake hands it a precompiled header by absolute paths behind -Xclang, which ccache hashes as they
-# stand, so that a second clone of the tree would miss the cache for every source that uses one.
-# (The instrumented clang build, tools/instrumented_build.sh, turns it on.)
-option(ZW_PCH_AS_INCLUDES "Include the headers of each precompiled header first in every source instead" OFF)
 if(ZW_PCH_AS_INCLUDES)
   set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
   cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL zw_include_precompiled_headers)

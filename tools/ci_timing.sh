@@ -28,6 +28,8 @@ root=$(mktemp -d /tmp/zw-ci-timing.XXXXXX)
 export CI=true
 if [ "${runs[0]}" = cold ]; then
   export CCACHE_DIR="$root/ccache"
+  # The precompiled headers the clang build shares between clones are a cache too.
+  export ZW_PRECOMPILED_DIR="$root/precompiled"
   mkdir -p "$CCACHE_DIR"
 fi
 load() { cut -d' ' -f1-3 /proc/loadavg; }
