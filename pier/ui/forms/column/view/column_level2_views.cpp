@@ -81,12 +81,8 @@ ZW_REGISTER_FORM(CFDataColumnLV2Option::kFormId, CFDataColumnLV2OptionView);
 
 CFDataColumnLV2EqInfoView::CFDataColumnLV2EqInfoView(wxWindow* parent, FormContext& context)
     : CColumnFormView(parent, context) {
-    // The sheet within a sheet needs more than a low pane holds: the form scrolls rather than squeeze
-    // the pages of the motion types below their scroll bars.
-    auto* sheet = new wxBoxSizer(wxVERTICAL);
-    wxWindow& area = MoveIntoScrolledArea(*this);
-    sheet->Add(MakePlaceholder(&area, CFDataColumnLV2EqInfo::kSheetPlaceholder, 290, 170), 1, wxEXPAND);
-    LayOutUnderButton(area, sheet, CFDataColumnLV2EqInfo::kSettingsButton, nullptr, "設定(&S)", true);
+    LayOutSheetUnderButton(*this, CFDataColumnLV2EqInfo::kSheetPlaceholder, 290, 170,
+                           CFDataColumnLV2EqInfo::kSettingsButton);
     BindButton(CFDataColumnLV2EqInfo::kSettingsButton, [this] { m_form.OnSettings(); });
 }
 
@@ -135,8 +131,6 @@ void CFDataColumnLV2EqInfoView::OnFirstDisplay() {
         types->PlaceIn(*page, F::kTypeSheet);
     }
     m_sheet->PlaceIn(*this, F::kSheetPlaceholder);
-    // The scrolled area scrolls as far as the sheet now standing on it reaches.
-    m_sheet->GetParent()->FitInside();
 }
 
 void CFDataColumnLV2EqInfoView::OnDisplayApplied() {
