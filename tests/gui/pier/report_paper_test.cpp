@@ -4,6 +4,7 @@
 // must have the same pages, and paper the same ink and texts as the file. The print command itself
 // runs once into GTK's "Print to File" printer, its dialog answered as a user answers it.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <dlfcn.h>
@@ -85,12 +86,9 @@ struct Grey {
     int width = 0, height = 0;
     std::vector<unsigned char> pixels;
 };
-Grey PageGrey(const fs::path& pdf, int page) {
-    const fs::path out = pdf.parent_path() / ("grey_" + pdf.stem().string());
-    Run("pdftoppm -gray -r 40 -f " + std::to_string(page) + " -l " + std::to_string(page) + " -singlefile '" +
-        pdf.string() + "' '" + out.string() + "'");
+Grey ReadGrey(const fs::path& pgm) {
     Grey grey;
-    std::ifstream in(out.string() + ".pgm", std::ios::binary);
+    std::ifstream in(pgm, std::ios::binary);
     std::string magic;
     int maxValue = 0;
     in >> magic >> grey.width >> grey.height >> maxValue;
@@ -99,12 +97,33 @@ Grey PageGrey(const fs::path& pdf, int page) {
     in.read(reinterpret_cast<char*>(grey.pixels.data()), static_cast<std::streamsize>(grey.pixels.size()));
     return grey;
 }
+// Every page of a PDF as grey pixels, in page order: one pdftoppm run for the whole file (a run
+// per page reads the whole file again for each page).
+std::vector<Grey> PagesGrey(const fs::path& pdf) {
+    const fs::path folder = pdf.parent_path() / ("grey_" + pdf.stem().string());
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    fs::create_directories(folder);
+    Run("pdftoppm -gray -r 40 '" + pdf.string() + "' '" + (folder / "page").string() + "'");
+    // pdftoppm numbers the pages with as many digits as the last one needs: the names sort in page order.
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".pgm") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    std::vector<Grey> pages;
+    for (const fs::path& file : files) pages.push_back(ReadGrey(file));
+    return pages;
+}
 
 // Each page of `paper` has the ink of the same page of `file` (below half grey): a line drawn in a
 // fill's grey or lost shows as ink missing on paper.
 void ExpectSameInk(const fs::path& paper, const fs::path& file, int pages) {
+    const std::vector<Grey> paperPages = PagesGrey(paper), filePages = PagesGrey(file);
+    ASSERT_EQ(paperPages.size(), static_cast<std::size_t>(pages));
+    ASSERT_EQ(filePages.size(), static_cast<std::size_t>(pages));
     for (int page = 1; page <= pages; ++page) {
-        const Grey a = PageGrey(paper, page), b = PageGrey(file, page);
+        const Grey& a = paperPages[page - 1];
+        const Grey& b = filePages[page - 1];
         ASSERT_EQ(a.width, b.width);
         ASSERT_EQ(a.height, b.height);
         ASSERT_GT(a.width, 0);
