@@ -65,10 +65,12 @@ if [ ! -f "$shared.pch" ]; then
       # No time stamps in it: the cache compares the precompiled file's bytes.
       "$compiler" "${flags[@]}" -Xclang -fno-pch-timestamp -x c++-header "$shared" -o "$shared.pch.tmp.$$"
       mv "$shared.pch.tmp.$$" "$shared.pch"
-      # Headers made for compilers, flags or packages of more than a month ago go (about 40 MB each).
+      # Headers no build used for a month go (about 40 MB each).
       find "$root" -mindepth 1 -maxdepth 1 -type d -mtime +30 -exec rm -rf {} + 2>/dev/null || true
     fi
   ) 9>"$folder/.lock"
 fi
+# The folder's time is its last use: what no build used for a month goes when a new one is made.
+touch -c "$folder" 2>/dev/null || true
 args[include_at]=$shared
 exec "${args[@]}"
