@@ -11,15 +11,10 @@
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/option_sheets/stability/view/safe_option_sheet.h"
 #include "gui/common/desktop_walk.h"
-#include "gui/common/opener_run.h"
-#include "gui/common/user_actions.h"
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
-#include <wx/dialog.h>
 
-#include <functional>
-#include <string>
 
 namespace abutment_sheet_tabs_gui_test {
 namespace {
@@ -32,26 +27,11 @@ TEST(AbutmentSheetTabs, TheSheetsWithTheMostTabsShowEveryTabOnALaptopScreen) {
     forms::WxFormOpener opener{nullptr};
     CTarvoSafetyDirectInfo options;
     PaperMetrics paper;
-    const struct {
-        const char* name;
-        int tabs;
-        std::function<void()> open;
-    } sheets[] = {
+    guitest::ExpectEverySheetShowsItsTabs({
         {"abutment_sheet_tabs_141", 7,
          [&] { RunSafeOptionSheet(nullptr, abutment::ui::AbutmentSafeOptionWords(), options, 0); }},
         {"abutment_sheet_tabs_page_format", 6, [&] { abutment::ui::RunPageFormatCommand(opener, doc, paper, [] {}); }},
-    };
-    for (const auto& sheet : sheets) {
-        SCOPED_TRACE(sheet.name);
-        guitest::OpenerRun run;
-        int tabs = 0;
-        EXPECT_TRUE(run.Run(sheet.open, [&](wxDialog& dialog) {
-            tabs = guitest::ExpectEveryTabShownOnScreen(dialog, sheet.name);
-            guitest::SaveShot(dialog, sheet.name);
-            dialog.EndModal(wxID_CANCEL);
-        }));
-        EXPECT_EQ(tabs, sheet.tabs);
-    }
+    });
     doc.SetModifiedFlag(false);
 }
 

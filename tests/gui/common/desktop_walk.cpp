@@ -243,6 +243,20 @@ int ExpectEveryTabShownOnScreen(wxDialog& sheet, const std::string& where) {
     return found.mostTabs;
 }
 
+void ExpectEverySheetShowsItsTabs(const std::vector<SheetWithTabs>& sheets) {
+    for (const SheetWithTabs& sheet : sheets) {
+        SCOPED_TRACE(sheet.name);
+        OpenerRun run;
+        int tabs = 0;
+        EXPECT_TRUE(run.Run(sheet.open, [&](wxDialog& dialog) {
+            tabs = ExpectEveryTabShownOnScreen(dialog, sheet.name);
+            SaveShot(dialog, sheet.name);
+            dialog.EndModal(wxID_CANCEL);
+        }));
+        EXPECT_EQ(tabs, sheet.tabs);
+    }
+}
+
 void CollectMenuCommands(const wxMenu& menu, const std::string& path, std::vector<std::pair<int, std::string>>& items) {
     for (const wxMenuItem* item : menu.GetMenuItems()) {
         if (item->IsSeparator()) continue;

@@ -93,6 +93,15 @@ void CollectHiddenTabs(wxWindow& window, const std::string& where, WalkFindings&
 // it fits a laptop's 1366 x 768 screen with its buttons; each fault a test failure naming `where`.
 // Answers the tab count of its tab control with the most tabs.
 int ExpectEveryTabShownOnScreen(wxDialog& sheet, const std::string& where);
+// A sheet a test opens through its opener, with the tab count its widest tab control must have.
+struct SheetWithTabs {
+    const char* name;  // also the name of its screenshot
+    int tabs;
+    std::function<void()> open;
+};
+// Each sheet opened as its opener opens it shows every tab on a laptop's screen, has its tabs, and
+// is cancelled again.
+void ExpectEverySheetShowsItsTabs(const std::vector<SheetWithTabs>& sheets);
 // The command items of `menu` and its submenus, with the path of their captions.
 void CollectMenuCommands(const wxMenu& menu, const std::string& path, std::vector<std::pair<int, std::string>>& items);
 

@@ -9,8 +9,6 @@
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/option_sheets/stability/view/safe_option_sheet.h"
 #include "gui/common/desktop_walk.h"
-#include "gui/common/opener_run.h"
-#include "gui/common/user_actions.h"
 #include "pier/model/document/velquin_doc.h"
 #include "pier/ui/sheets/column/view/column_option_sheet.h"
 #include "pier/ui/sheets/sheet_commands.h"
@@ -18,10 +16,7 @@
 #include "support/globals_scope.h"
 
 #include <gtest/gtest.h>
-#include <wx/dialog.h>
 
-#include <functional>
-#include <string>
 
 namespace pier_sheet_tabs_gui_test {
 namespace {
@@ -36,11 +31,7 @@ TEST(PierSheetTabs, TheSheetsWithTheMostTabsShowEveryTabOnALaptopScreen) {
     member.m_material.m_strSteelGrade = "SD345";
     pier::ColumnOptionValues column;
     column.member = &member;
-    const struct {
-        const char* name;
-        int tabs;
-        std::function<void()> open;
-    } sheets[] = {
+    guitest::ExpectEverySheetShowsItsTabs({
         {"pier_sheet_tabs_stability_options", 7,
          [&] { RunSafeOptionSheet(nullptr, pier::ui::PierSafeOptionWords(), options, 0); }},
         {"pier_sheet_tabs_column_options", 6,
@@ -50,18 +41,7 @@ TEST(PierSheetTabs, TheSheetsWithTheMostTabsShowEveryTabOnALaptopScreen) {
              sheet.ShowModal();
          }},
         {"pier_sheet_tabs_page_format", 6, [&] { pier::ui::RunPageFormatCommand(opener, doc, paper, [] {}); }},
-    };
-    for (const auto& sheet : sheets) {
-        SCOPED_TRACE(sheet.name);
-        guitest::OpenerRun run;
-        int tabs = 0;
-        EXPECT_TRUE(run.Run(sheet.open, [&](wxDialog& dialog) {
-            tabs = guitest::ExpectEveryTabShownOnScreen(dialog, sheet.name);
-            guitest::SaveShot(dialog, sheet.name);
-            dialog.EndModal(wxID_CANCEL);
-        }));
-        EXPECT_EQ(tabs, sheet.tabs);
-    }
+    });
     doc.SetModifiedFlag(false);
 }
 
