@@ -30,6 +30,17 @@ int GtkTextAreaWidth(const wxTextCtrl& entry) {
 
 }  // namespace
 
+int ToolkitLeastWidth(const wxWindow& window) {
+    using PreferredWidth = void (*)(void* widget, int* least, int* natural);
+    static const auto preferred =
+        reinterpret_cast<PreferredWidth>(dlsym(RTLD_DEFAULT, "gtk_widget_get_preferred_width"));
+    void* widget = window.GetHandle();
+    if (preferred == nullptr || widget == nullptr) return -1;
+    int least = -1, natural = -1;
+    preferred(widget, &least, &natural);
+    return least;
+}
+
 int EntryChromeWidth(const wxTextCtrl& entry) {
     const int area = GtkTextAreaWidth(entry);
     if (area >= 0 && area < entry.GetSize().x) return entry.GetSize().x - area;

@@ -21,6 +21,10 @@ int EntryVisibleWidth(const wxTextCtrl& entry);
 // A single-line entry whose whole value fits in what it shows (multi-line boxes wrap and scroll).
 bool ShowsWholeValue(const wxTextCtrl& entry);
 
+// The least width the toolkit lays `window` out at (a tab control: its whole row of tabs), or -1
+// when the toolkit does not tell it.
+int ToolkitLeastWidth(const wxWindow& window);
+
 // Widens every single-line entry under `root` whose value does not fit, then lays the window out
 // again; a top-level window grows so that its content's minimum size fits. True when one grew.
 bool FitFieldsToValues(wxWindow& root);

@@ -45,6 +45,9 @@ TEST_P(DocumentArgument, AFifoNamedLikeADocumentIsRefusedAtOnce) {
     EXPECT_EQ(box->kind, WindowKind::MessageBox);
     program.PressEnter(box->id);
     ExpectEnded(program, 255);  // the named document could not be opened
+    // Refused, the program ends without a word from the toolkit.
+    for (const char* word : {"Gtk-", "Gdk-", "GLib-"})
+        EXPECT_EQ(program.StandardError().find(word), std::string::npos) << word << " in:\n" << program.StandardError();
 }
 
 TEST_P(DocumentArgument, TheNamedFileOpensWhateverItsNameAndTheLocale) {

@@ -3,12 +3,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/toplevel.h>
 
+#include "gui/common/desktop_walk.h"
 #include "gui/gui_test_support.h"
 
 namespace {
@@ -24,6 +28,28 @@ void FailOnAssert(const wxString& file, int line, const wxString& function, cons
         << "wx assertion in " << function.utf8_string() << ": " << condition.utf8_string() << " "
         << message.utf8_string();
 }
+// Every test fails where the toolkit (GTK, GDK, GLib's objects) gives a critical message or a
+// warning while it runs: a widget laid out below its least size, a negative size, a call on a widget
+// already gone. The windows a test leaves to be destroyed go within it. A test's own recorder (a
+// walk's) nests within this one, and what it heard is checked here too.
+class ToolkitMessageGuard : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override {
+        messages_ = std::make_unique<guitest::ToolkitMessages>();
+        messages_->At("the test");
+    }
+    // GoogleTest tells the listeners added after its own printer of a test's end first, while the
+    // test still takes failures: a failure added here is the test's, and printed as such.
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        guitest::PumpEvents();
+        const std::vector<std::string> said = messages_->Said();
+        messages_.reset();
+        for (const std::string& message : said) ADD_FAILURE() << "the toolkit said at " << message;
+    }
+
+private:
+    std::unique_ptr<guitest::ToolkitMessages> messages_;
+};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -51,6 +77,7 @@ int main(int argc, char** argv) {
     }
     wxSetAssertHandler(FailOnAssert);
     guitest::UnexpectedDialogGuard dialogGuard;
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ToolkitMessageGuard);
 
     const int result = RUN_ALL_TESTS();
 

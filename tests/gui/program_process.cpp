@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -16,8 +17,6 @@
 #include <iterator>
 #include <map>
 #include <thread>
-
-#include <wx/uiaction.h>
 
 #include "platform/core/program_folder.h"
 
@@ -218,10 +217,22 @@ void ProgramProcess::PressEnter(unsigned long window) {
     Window child = 0;
     using Translate = int (*)(Display*, Window, Window, int, int, int*, int*, Window*);
     X<Translate>("XTranslateCoordinates")(x.get(), window, x.Root(), 0, 0, &left, &top, &child);
-    wxUIActionSimulator user;
-    user.MouseMove(left + attributes.width / 2, top + attributes.height / 2);
+    // The X server's test extension moves the pointer and presses the key, as the program's user
+    // would: the toolkit's own simulator asks a window of this process for its scale, and the tests
+    // may have none open.
+    using FakeMotion = int (*)(Display*, int, int, int, unsigned long);
+    using FakeKey = int (*)(Display*, unsigned int, Bool, unsigned long);
+    const auto motion = X<FakeMotion>("XTestFakeMotionEvent");
+    const auto key = X<FakeKey>("XTestFakeKeyEvent");
+    if (motion == nullptr || key == nullptr) return;
+    const auto flush = X<int (*)(Display*)>("XFlush");
+    motion(x.get(), -1, left + attributes.width / 2, top + attributes.height / 2, CurrentTime);
+    flush(x.get());
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    user.Char(WXK_RETURN);
+    const unsigned int enter = X<KeyCode (*)(Display*, KeySym)>("XKeysymToKeycode")(x.get(), XK_Return);
+    key(x.get(), enter, True, CurrentTime);
+    key(x.get(), enter, False, CurrentTime);
+    flush(x.get());
 }
 
 void ProgramProcess::Close(unsigned long window) {

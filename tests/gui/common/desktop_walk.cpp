@@ -34,11 +34,17 @@ ToolkitMessages::ToolkitMessages() {
         set(&Write, nullptr, nullptr);
         return true;
     }();
-    if (installed) current_ = this;
+    if (!installed) return;
+    std::lock_guard<std::mutex> lock(handover_);
+    outer_ = current_.exchange(this);
 }
 
 ToolkitMessages::~ToolkitMessages() {
-    if (current_ == this) current_ = nullptr;
+    std::lock_guard<std::mutex> lock(handover_);
+    ToolkitMessages* self = this;
+    if (!current_.compare_exchange_strong(self, outer_) || outer_ == nullptr) return;
+    std::scoped_lock both(mutex_, outer_->mutex_);
+    outer_->said_.insert(outer_->said_.end(), said_.begin(), said_.end());
 }
 
 void ToolkitMessages::At(const std::string& where) {
@@ -60,8 +66,7 @@ std::vector<std::string> ToolkitMessages::Said() const {
 
 int ToolkitMessages::Write(int level, const Field* fields, std::size_t count, void* data) {
     constexpr int kCritical = 1 << 3, kWarning = 1 << 4;  // G_LOG_LEVEL_CRITICAL, G_LOG_LEVEL_WARNING
-    ToolkitMessages* self = current_;
-    if (self != nullptr && (level & (kCritical | kWarning)) != 0) {
+    if ((level & (kCritical | kWarning)) != 0) {
         std::string domain, message;
         for (std::size_t i = 0; i < count; ++i) {
             const auto text = [&] {
@@ -73,8 +78,11 @@ int ToolkitMessages::Write(int level, const Field* fields, std::size_t count, vo
             if (std::strcmp(fields[i].key, "MESSAGE") == 0) message = text();
         }
         if (domain == "Gtk" || domain == "Gdk" || domain == "GLib-GObject") {
-            std::lock_guard<std::mutex> lock(self->mutex_);
-            self->said_.push_back(self->where_ + ": " + domain + " " + message);
+            std::lock_guard<std::mutex> handover(handover_);
+            if (ToolkitMessages* self = current_; self != nullptr) {
+                std::lock_guard<std::mutex> lock(self->mutex_);
+                self->said_.push_back(self->where_ + ": " + domain + " " + message);
+            }
         }
     }
     return print_(level, fields, count, data);

@@ -26,9 +26,10 @@ namespace guitest {
 // The toolkit's critical messages and warnings (a widget laid out below its least size, a negative
 // size handed to a widget...) while it is alive, each with the place of the walk where it came; what
 // it records still reaches the error output. GLib hands every message, old style or structured, to
-// one writer per process, set once: the first recorder sets it, and it records for whichever
-// recorder is alive. The toolkit's headers are not part of the build: GLib's functions are looked
-// up in the libraries already loaded.
+// one writer per process, set once: the first recorder sets it, and the newest recorder alive
+// records. Recorders nest: a walk's recorder within the one the GUI suites keep for every test; when
+// the inner one ends, the outer one records again and keeps what the inner one heard. The toolkit's
+// headers are not part of the build: GLib's functions are looked up in the libraries already loaded.
 class ToolkitMessages {
 public:
     ToolkitMessages();
@@ -54,6 +55,9 @@ private:
 
     static inline std::atomic<ToolkitMessages*> current_{nullptr};
     static inline Writer print_ = nullptr;
+    // Held while a message is recorded and while a recorder hands over to the one it nests in.
+    static inline std::mutex handover_;
+    ToolkitMessages* outer_ = nullptr;
     mutable std::mutex mutex_;
     std::string where_ = "the start";
     std::vector<std::string> said_;

@@ -77,6 +77,8 @@ TEST_P(UnwritableSettings, ADocumentThatFailsToOpenEndsTheProgramCleanly) {
     program.PressEnter(box->id);
     // The framework's start-up ends the program when its document cannot be opened.
     ExpectCleanEnd(program.WaitForExit(), program, 255);
+    for (const char* word : {"Gtk-", "Gdk-", "GLib-"})
+        EXPECT_EQ(program.StandardError().find(word), std::string::npos) << word << " in:\n" << program.StandardError();
 }
 
 TEST_P(UnwritableSettings, ClosingTheMainWindowEndsTheProgramWithoutABox) {

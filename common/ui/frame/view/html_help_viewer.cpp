@@ -9,6 +9,7 @@
 #include <wx/stream.h>
 #include <wx/utils.h>
 
+#include "common/ui/sheets/view/sheet_functions.h"
 #include "platform/ui/wx_text.h"
 
 namespace mainframe {
@@ -28,6 +29,24 @@ void EnsureArchiveHandler() {
     }();
     (void)added;
 }
+
+// The toolkit's help controller, whose window lays out the pages of its navigation tabs (contents,
+// index, search) at the tab control's size before it shows: on their first 20 x 20 their lists would
+// be placed below the least size of their scroll bars.
+class LaidOutHelpController : public wxHtmlHelpController {
+public:
+    using wxHtmlHelpController::wxHtmlHelpController;
+
+protected:
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override {
+        wxHtmlHelpFrame* frame = wxHtmlHelpController::CreateHelpFrame(data);
+        if (frame != nullptr) {
+            frame->Layout();
+            sheets::LayOutPagesAtBookSize(*frame);
+        }
+        return frame;
+    }
+};
 
 wxNotebook* FindNotebook(wxWindow& window) {
     for (wxWindow* child : window.GetChildren()) {
@@ -63,7 +82,7 @@ bool WxHtmlHelpViewer::Load(const std::filesystem::path& book) {
     if (m_controller && book == m_book) return true;
     EnsureArchiveHandler();
     wxBusyCursor wait;
-    auto controller = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, m_parent);
+    auto controller = std::make_unique<LaidOutHelpController>(wxHF_DEFAULT_STYLE, m_parent);
     // An open help window does not keep the program running once its main window has closed.
     controller->SetShouldPreventAppExit(false);
     bool loaded = false;

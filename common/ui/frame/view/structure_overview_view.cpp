@@ -102,6 +102,8 @@ void StructureOverviewView::OnPaint(wxPaintEvent& /*event*/) {
     PrepareBackBuffer();
     DrawStructure();
     const wxSize client = GetClientSize();
+    // The pane collapsed to nothing: a copy of no height would scale the window's drawing by zero.
+    if (client.x <= 0 || client.y <= 0) return;
     wxMemoryDC memory(m_back);
     screen.Blit(0, 0, client.x, client.y, &memory, 0, 0, wxCOPY);
 }

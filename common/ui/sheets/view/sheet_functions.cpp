@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/ui/sheets/view/property_sheet.h"
+#include "platform/ui/whole_values.h"
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>
@@ -110,7 +111,11 @@ bool PlaceSheetOverControl(wxWindow& parent, EmbeddedSheet& sheet, int controlId
         // the size it was stretched to in the pane at the time: the sheet grows and shrinks with
         // the pane as the placeholder did, and the window scrolls below that.
         const wxSize place = dynamic_cast<wxScrollHelper*>(&parent) != nullptr ? placeholder->GetEffectiveMinSize() : rect.GetSize();
-        const wxSize best = sheet.GetBestSize();
+        wxSize best = sheet.GetBestSize();
+        // The tab control's best size counts its pages, not its row of tabs: the toolkit lays the
+        // row out whole, so the sheet is at least as wide as the row and the margins around it.
+        if (const wxBookCtrlBase* book = sheet.GetBookCtrl())
+            best.x = std::max(best.x, platform::ToolkitLeastWidth(*book) + best.x - book->GetBestSize().x);
         sheet.SetMinSize(wxSize(std::max(place.x, best.x), std::max(place.y, best.y)));
         // In a laid-out window the sheet takes the placeholder's place in the layout.
         sizer->Replace(placeholder, &sheet);

@@ -179,6 +179,9 @@ CAbutEarthPressForceDlg::CAbutEarthPressForceDlg(wxWindow* parent, AbutEarthPres
     SetCancelLabel(U(m_presenter.CancelCaption()));
     if (!m_presenter.IsEditable())
         if (wxWindow* ok = FindWindow(wxID_OK)) ok->Disable();
+    // The toolkit lays the dialog out as it shows it, before its grid is filled: the picture, the note,
+    // the load width and the buttons have their room by then.
+    Fit();
 }
 
 bool CAbutEarthPressForceDlg::TransferDataToWindow() {

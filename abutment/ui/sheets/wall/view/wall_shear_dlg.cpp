@@ -7,6 +7,7 @@
 #include "common/model/globals.h"
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/forms/view/grid_view.h"
+#include "common/ui/sheets/view/sheet_functions.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/wx_text.h"
 
@@ -95,6 +96,9 @@ CWallShearDlg::CWallShearDlg(wxWindow* parent, WallShearBlock& block)
     m_hoopGrid->SetGridCursor(1, 1);  // the page starts on the first range
     SetMinSize(wxSize(520, 380));
     Fit();
+    // The tab control gives its pages no size of their own before it shows: the grids are laid out
+    // on pages at the tab control's size, not on their first 20 x 20.
+    sheets::LayOutPagesAtBookSize(*this);
     UpdateButtons();
 }
 
