@@ -169,6 +169,7 @@ TEST_F(ChangedRebarDialogs, TheDetailIsStoredAndItsDeletionTurnsItsButtonOff) {
     const int result = run.Run(dialog, [&] {
         guitest::NestedDialogUser nested(dialog, {[&](wxDialog& detail) {
             faceOneOn = detail.FindWindow(1462)->IsEnabled();  // "起点側(&B)..."
+            guitest::SaveShot(detail, "rebar_detail_faces");
             guitest::Click(*detail.FindWindow(wxID_OK));
         }});
         guitest::Click(*dialog.FindWindow(1530));
