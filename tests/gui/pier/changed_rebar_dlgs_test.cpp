@@ -13,6 +13,7 @@
 #include "common/ui/fields/edit_sheet.h"
 #include "common/ui/sheets/view/property_sheet.h"
 #include "common/ui/sheets/view/sheet_functions.h"
+#include "gui/common/desktop_walk.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/nested_dialogs.h"
 #include "gui/common/user_actions.h"
@@ -103,7 +104,10 @@ protected:
     void TearDown() override {
         pier::SetChangeArrangeSheetMaker({});
         guitest::PumpEvents();
+        guitest::ReportToolkitMessages(messages_);
     }
+    // Each dialog lays out its sheets and grids without a word from the toolkit.
+    guitest::ToolkitMessages messages_;
     test_support::GlobalsScope globals;
     CRcMember member = rc_test::DesignMember();
     CRcBentStArrInfo after;
@@ -165,6 +169,7 @@ TEST_F(ChangedRebarDialogs, TheDetailIsStoredAndItsDeletionTurnsItsButtonOff) {
     const int result = run.Run(dialog, [&] {
         guitest::NestedDialogUser nested(dialog, {[&](wxDialog& detail) {
             faceOneOn = detail.FindWindow(1462)->IsEnabled();  // "起点側(&B)..."
+            guitest::SaveShot(detail, "rebar_detail_faces");
             guitest::Click(*detail.FindWindow(wxID_OK));
         }});
         guitest::Click(*dialog.FindWindow(1530));

@@ -12,6 +12,7 @@
 #include "common/rc/rc_section_fixture.h"
 #include "common/rc/section/rc_base.h"
 #include "common/ui/figure_frame/view/figure_frame_panel.h"
+#include "gui/common/desktop_walk.h"
 #include "gui/common/user_actions.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -54,7 +55,12 @@ protected:
         g_CodeEdition = 2;
         EXPECT_EQ(LoadSteelBarTable(), 1);
     }
-    void TearDown() override { guitest::PumpEvents(); }
+    void TearDown() override {
+        guitest::PumpEvents();
+        guitest::ReportToolkitMessages(messages_);
+    }
+    // Each dialog lays out its sheets and grids without a word from the toolkit.
+    guitest::ToolkitMessages messages_;
     test_support::GlobalsScope globals;
     guitest::DialogRun run;
 };

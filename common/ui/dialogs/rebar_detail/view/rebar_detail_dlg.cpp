@@ -6,6 +6,8 @@
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/wx_text.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 
@@ -19,8 +21,19 @@ CRebarDetailDlg::CRebarDetailDlg(wxWindow* parent, RebarDetailPresenter& present
         CRebarFaceDlg dialog(this, face);
         return dialog.ShowModal() == wxID_OK;
     });
+    // A face's button at its template size, or larger where its label needs more (a Japanese
+    // desktop's font in the tall side buttons): squeezed below its label the toolkit lays it out
+    // in less than nothing. The label's own size is the button's best size before the toolkit's
+    // least button size is added (what an exact-fit button measures).
     auto faceButton = [this](int face, const wxSize& size) {
         auto* button = new wxButton(this, Detail::FaceButtonId(face), U(m_presenter.ButtonLabel(face)), wxDefaultPosition, size);
+        const long style = button->GetWindowStyleFlag();
+        button->SetWindowStyleFlag(style | wxBU_EXACTFIT);
+        button->InvalidateBestSize();
+        const wxSize label = button->GetBestSize();
+        button->SetWindowStyleFlag(style);
+        button->InvalidateBestSize();
+        button->SetMinSize(wxSize(std::max(size.x, label.x), std::max(size.y, label.y)));
         button->Bind(wxEVT_BUTTON, &CRebarDetailDlg::OnFace, this);
         return button;
     };

@@ -86,7 +86,8 @@ CColumnMomentCheckDlg::CColumnMomentCheckDlg(wxWindow* parent)
     top->Add(m_figure, 0);
     column->Add(top, 1, wxEXPAND | wxALL, 2 * gap);
     column->Add(fields::NewOkCancelRow(this), 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 2 * gap);
-    SetSizer(column);
+    // Sized to its content before it is shown: the toolkit shows it before its values are set.
+    SetSizerAndFit(column);
 
     m_grid->OnCurrentCellChanged([this](int row, int) {
         if (m_filling) return;

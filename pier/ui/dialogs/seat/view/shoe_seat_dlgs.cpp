@@ -103,7 +103,12 @@ CShoeSeatCheckDlg::CShoeSeatCheckDlg(wxWindow* parent, ShoeSeatCheckBlock& block
     SetSizerAndFit(column);
 
     m_sheet = MakeShoeSeatSheet(*this);
-    if (m_sheet != nullptr) m_presenter.SetPages(m_sheet.get());
+    if (m_sheet != nullptr) {
+        // Hidden until it is placed: the dialog is shown before its pages are set up, and a tab
+        // control shown at the sheet's first 20 x 20 would be laid out in nothing.
+        m_sheet->Sheet().Hide();
+        m_presenter.SetPages(m_sheet.get());
+    }
 
     Bind(wxEVT_BUTTON, [this, figure](wxCommandEvent&) {
         m_presenter.Calculate();
@@ -131,8 +136,9 @@ bool CShoeSeatCheckDlg::TransferDataToWindow() {
             sheets::SetPageCaption(m_sheet->Sheet(), line, SeatCheck::TabCaption(line));
             m_sheet->SetUpPage(line, m_block.mode, m_presenter.Pier(), m_block.seats);
         }
-        sheets::AttachSheetAsChild(*this, m_sheet->Sheet());
+        sheets::AttachSheetAsChild(*this, m_sheet->Sheet(), false);
         sheets::PlaceSheetOverControl(*this, m_sheet->Sheet(), SeatCheck::kSheetFrameId);
+        m_sheet->Sheet().Show();
     }
     if (!m_presenter.ShowsCommands()) {
         FindWindow(SeatCheck::kCalculateId)->Hide();

@@ -64,7 +64,8 @@ CChangedSectionRebarDlg::CChangedSectionRebarDlg(wxWindow* parent)
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(sides, 1, wxEXPAND);
     column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 5);
-    SetSizer(column);
+    // Sized to its content before it is shown: the toolkit shows it before its sheets are placed.
+    SetSizerAndFit(column);
 
     Bind(wxEVT_BUTTON, &CChangedSectionRebarDlg::OnOk, this, wxID_OK);
     Bind(wxEVT_BUTTON, &CChangedSectionRebarDlg::OnDetail, this, kIdDetail);
@@ -175,7 +176,8 @@ CChangedSectionRebar479Dlg::CChangedSectionRebar479Dlg(wxWindow* parent)
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(sides, 1, wxEXPAND);
     column->Add(fields::NewOkCancelRow(this), 0, wxALIGN_RIGHT | wxALL, 5);
-    SetSizer(column);
+    // Sized to its content before it is shown: the toolkit shows it before its grids are filled.
+    SetSizerAndFit(column);
     Bind(wxEVT_BUTTON, &CChangedSectionRebar479Dlg::OnOk, this, wxID_OK);
 }
 

@@ -135,6 +135,17 @@ DimensionFormView<TForm>::DimensionFormView(wxWindow* parent, FormContext& conte
     BindButton(TForm::kSettingsButton, [this] { m_form.OnSettings(); });
 }
 
+template <class TForm>
+void DimensionFormView<TForm>::OnDisplayApplied() {
+    for (wxWindow* child : GetChildren()) {
+        auto* box = dynamic_cast<wxStaticBox*>(child);
+        if (box == nullptr || box->GetChildren().empty()) continue;
+        bool anyShown = false;
+        for (const wxWindow* row : box->GetChildren()) anyShown = anyShown || row->IsShown();
+        box->Show(anyShown);
+    }
+}
+
 template class ShapeFormView<CFDataBodyDirect>;
 template class ShapeFormView<CFDataBfBeamForm>;
 template class ShapeFormView<CFDataBfColumnForm>;

@@ -33,6 +33,11 @@ protected:
 public:
     DimensionFormView(wxWindow* parent, FormContext& context);
     TForm& Logic() { return m_form; }
+
+protected:
+    // A box whose rows the shape hides all (the hollow part across the bridge, of a circle) is
+    // hidden with them: empty, it would be laid out lower than its own title.
+    void OnDisplayApplied() override;
 };
 
 using CFDataBodyStructPosView = DimensionFormView<CFDataBodyStructPos>;
