@@ -15,6 +15,28 @@
 set -euo pipefail
 
 args=("$@")
+
+# A unity batch (CMake's Unity/unity_<n>_cxx.cxx) includes its sources by absolute paths, so that
+# the compiler cache's direct mode, which hashes the batch's text, missed in every other clone and
+# preprocessed every batch again (a second or two each). The batch compiles from a copy that names
+# its sources from the checkout's root instead, found by -iquote of the root (which the cache hashes
+# relative to its base folder, like every path under the checkout).
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+for ((i = 0; i < ${#args[@]}; i++)); do
+  if [ "${args[i]}" = -c ] && [[ "${args[i + 1]:-}" == */Unity/unity_*_cxx.cxx ]]; then
+    batch=${args[i + 1]}
+    relocatable=${batch%.cxx}.relocatable.cxx
+    text=$(sed "s|^#include \"$root/|#include \"|" "$batch")
+    # Written only when it changes: an unchanged batch keeps its time, as CMake keeps the batch's.
+    if [ ! -f "$relocatable" ] || [ "$(cat "$relocatable")" != "$text" ]; then
+      printf '%s\n' "$text" >"$relocatable.tmp.$$" && mv "$relocatable.tmp.$$" "$relocatable"
+    fi
+    args[i + 1]=$relocatable
+    args+=(-iquote "$root")
+    break
+  fi
+done
+
 include_at=-1
 for ((i = 0; i < ${#args[@]}; i++)); do
   if [ "${args[i]}" = -include ]; then
@@ -41,7 +63,7 @@ flags=()
 for ((i = compiler_at + 1; i < ${#args[@]}; i++)); do
   a=${args[i]}
   case "$a" in
-    -o|-c|-MT|-MF|-MQ|-include) i=$((i + 1)) ;;
+    -o|-c|-MT|-MF|-MQ|-include|-iquote) i=$((i + 1)) ;;
     -MD|-MMD|-Winvalid-pch) ;;
     -I*|-DZW_*|-ffile-prefix-map=*|-fdebug-prefix-map=*|-fmacro-prefix-map=*) ;;
     *) flags+=("$a") ;;

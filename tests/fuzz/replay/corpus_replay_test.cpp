@@ -1,6 +1,7 @@
 // Every input of the fuzz corpus (the seeds and each past finding) runs through its target in the
 // plain test build, so that a reader that breaks again fails here at once, without sanitizers.
 
+#include "fuzz/paths/replay_paths.h"
 #include "fuzz/targets/fuzz_target.h"
 #include "fuzz/targets/round_trip.h"
 #include "fuzz/targets/seeds.h"
@@ -23,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kCorpus = ZW_FUZZ_CORPUS;
+const fs::path kCorpus = CorpusFolder();
 
 // Findings kept in the corpus whose mend is on its way from another branch: each must still be a
 // finding (a mend that lands makes this test say so, and the entry goes).
@@ -93,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay, testing::ValuesIn(Targets().begi
 // programs (this suite replays its own program's; the other program's suite the rest), and each
 // target of this program is one that tools/fuzz.sh builds.
 TEST(CorpusFolders, EachNamesATarget) {
-    std::istringstream list(ZW_FUZZ_ALL_TARGETS);
+    std::istringstream list(AllTargetNames());
     const std::vector<std::string> all{std::istream_iterator<std::string>(list), std::istream_iterator<std::string>()};
     const auto listed = [&](const std::string& name) { return std::find(all.begin(), all.end(), name) != all.end(); };
     for (const auto& entry : fs::directory_iterator(kCorpus)) EXPECT_TRUE(listed(entry.path().filename().string())) << entry.path();
@@ -106,7 +107,7 @@ TEST(Registry, HoldsEveryPersistentClassOfTheSources) {
     const std::regex implement(R"(ZW_IMPLEMENT_(PERSISTENT|ABSTRACT)\(\s*(\w+))");
     std::size_t found = 0;
     for (const char* tree : ProgramSourceFolders()) {
-        const fs::path root = fs::path(ZW_SOURCE_ROOT) / tree;
+        const fs::path root = SourceRoot() / tree;
         if (!fs::exists(root)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
             if (entry.path().extension() != ".cpp") continue;
