@@ -22,9 +22,11 @@ if(ZW_PCH_AS_INCLUDES AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
 endif()
 if(CCACHE_PROGRAM AND NOT ZW_NO_CCACHE)
   # base_dir: absolute paths under the checkout are hashed relative; no_hash_dir: the build folder's
-  # own path stays out of the hash; sloppiness: precompiled headers may be cached and used.
+  # own path stays out of the hash; sloppiness: precompiled headers may be cached and used;
+  # inode cache: a header's hash (a precompiled one is 40 MB) is kept between compiles while the
+  # file is unchanged, not computed again by every hit.
   list(APPEND CMAKE_CXX_COMPILER_LAUNCHER
-       env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1
+       env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
        ${CCACHE_PROGRAM})
 endif()

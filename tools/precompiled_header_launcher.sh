@@ -71,7 +71,9 @@ for ((i = compiler_at + 1; i < ${#args[@]}; i++)); do
 done
 
 packages=$(stat -c %Y /var/lib/dpkg/status 2>/dev/null || echo none)
-key=$( { "$compiler" --version; stat -c '%s %Y' "$(command -v "$compiler")"; echo "$packages";
+# The compiler by its file's size and time (as the compiler cache knows it): asking it for its version
+# cost a tenth of a second on every compile that the cache then answered in less.
+key=$( { stat -L -c '%s %Y' "$(command -v "$compiler")"; echo "$packages";
          printf '%s\n' "${flags[@]}"; cat "$header"; } | sha1sum | cut -c1-16)
 root=${ZW_PRECOMPILED_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/zw-precompiled}
 folder=$root/$key
