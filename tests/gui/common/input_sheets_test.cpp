@@ -15,8 +15,8 @@
 
 namespace {
 
-wxTextCtrl& Edit(wxWindow& sheet, int id) { return *static_cast<wxTextCtrl*>(sheet.FindWindow(id)); }
-std::string Text(wxWindow& sheet, int id) { return Edit(sheet, id).GetValue().utf8_string(); }
+wxTextCtrl& SheetEdit(wxWindow& sheet, int id) { return *static_cast<wxTextCtrl*>(sheet.FindWindow(id)); }
+std::string SheetText(wxWindow& sheet, int id) { return SheetEdit(sheet, id).GetValue().utf8_string(); }
 
 TEST(SeismicCoefficientSheet, ANewDocumentsValuesShowAndABadValueKeepsItsPageInFront) {
     auto* sheet = new CDataHSCPropSheet(nullptr);
@@ -28,12 +28,12 @@ TEST(SeismicCoefficientSheet, ANewDocumentsValuesShowAndABadValueKeepsItsPageInF
     int pageAfterEnter = -1;
     bool openAfterEnter = false;
     const int result = run.Run(*sheet, [&] {
-        for (const KhFieldRow& row : kPierKhSheetLayout.rows) shown.push_back(Text(sheet->Page(0), row.editId));
+        for (const KhFieldRow& row : kPierKhSheetLayout.rows) shown.push_back(SheetText(sheet->Page(0), row.editId));
         guitest::SaveShot(*sheet, "seismic_coefficient_sheet");
         // On the perpendicular page: 100.01 in 段差背面土圧用, then Enter.
         sheet->ActivatePage(1);
         guitest::PumpEvents();
-        wxTextCtrl& step = Edit(sheet->Page(1), 1342);
+        wxTextCtrl& step = SheetEdit(sheet->Page(1), 1342);
         ASSERT_TRUE(guitest::FocusOn(step));
         guitest::TypeInto(step, "100.01");
         guitest::PressKey(WXK_RETURN);
@@ -42,7 +42,7 @@ TEST(SeismicCoefficientSheet, ANewDocumentsValuesShowAndABadValueKeepsItsPageInF
         pageAfterEnter = sheet->ActivePage();
         openAfterEnter = sheet->IsModal();
         // A click into another field of the page checks the pending one again: one more message.
-        guitest::Click(Edit(sheet->Page(1), 1332));
+        guitest::Click(SheetEdit(sheet->Page(1), 1332));
         guitest::PumpUntil([&] { return run.Messages().size() >= 2; });
         guitest::PumpEvents();
         // Corrected, OK closes.
@@ -68,14 +68,14 @@ TEST(UnitWeightSheet, ARefusedSoilValueBringsTheSoilPageBackWhenAnotherTabIsClic
     std::string beam, caption;
     int pageAfterTab = -1;
     const int result = run.Run(*sheet, [&] {
-        beam = Text(sheet->Page(0), 1312);
+        beam = SheetText(sheet->Page(0), 1312);
         guitest::SaveShot(*sheet, "unit_weight_sheet_concrete");
         sheet->ActivatePage(2);
         guitest::PumpEvents();
         EXPECT_EQ(sheet->ActivePage(), 2);
         EXPECT_TRUE(sheet->Page(2).IsShownOnScreen());
         caption = static_cast<CMarkupStatic*>(sheet->Page(2).FindWindow(UnitWeightSheetPresenter::kIdSoilUnit))->GetMarkup().utf8_string();
-        wxTextCtrl& submerged = Edit(sheet->Page(2), 1326);
+        wxTextCtrl& submerged = SheetEdit(sheet->Page(2), 1326);
         ASSERT_TRUE(guitest::FocusOn(submerged));
         guitest::TypeInto(submerged, "-0.1");
         // The user clicks the tab of the concrete page.
@@ -109,7 +109,7 @@ TEST(SeismicCoefficientSheet, ASlowClickOnCancelChecksNoField) {
     guitest::DialogRun run;
     bool openWhileHeld = false;
     const int result = run.Run(*sheet, [&] {
-        wxTextCtrl& step = Edit(sheet->Page(0), 1342);
+        wxTextCtrl& step = SheetEdit(sheet->Page(0), 1342);
         ASSERT_TRUE(guitest::FocusOn(step));
         guitest::TypeInto(step, "100.01");
         wxWindow& cancel = *sheet->FindWindow(wxID_CANCEL);
@@ -133,7 +133,7 @@ TEST(UnitWeightSheet, GravitationalUnitsShowTwoDecimalsAndTheirUnit) {
     std::string beam, unit;
     run.Run(*sheet, [&] {
         guitest::SaveShot(*sheet, "unit_weight_sheet_soil_gravitational");
-        beam = Text(sheet->Page(0), 1312);
+        beam = SheetText(sheet->Page(0), 1312);
         unit = static_cast<CMarkupStatic*>(sheet->Page(0).FindWindow(1314))->GetMarkup().utf8_string();
         guitest::Click(*sheet->FindWindow(wxID_OK));
     });

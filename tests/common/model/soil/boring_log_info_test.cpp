@@ -34,7 +34,7 @@ LeBytes Bitmap(int width, int height, int bitCount, std::uint32_t imageSizeField
     return b;
 }
 
-void Append(LeBytes& to, const LeBytes& from) {
+void AppendBytes(LeBytes& to, const LeBytes& from) {
     for (std::uint8_t x : from.bytes()) to.U8(x);
 }
 
@@ -124,14 +124,14 @@ TEST(Dib, DamagedImagesAreRefusedByTheArchive) {
 LeBytes Symbol(std::int32_t version, std::int32_t kind, const LeBytes& pattern) {
     LeBytes b;
     b.I32(version).I32(kind).ShortString("\x8d\xbb");  // 砂 in CP932
-    Append(b, pattern);
+    AppendBytes(b, pattern);
     return b;
 }
 
 TEST(SoilSymbolInfo, NewRecordsWriteTheirDefaults) {
     CSoilSymbolInfo symbol;
     LeBytes expected = LeBytes().I32(1).I32(0).U8(0);
-    Append(expected, EmptyBitmap());
+    AppendBytes(expected, EmptyBitmap());
     EXPECT_EQ(StoreRecord(symbol), expected.bytes());
 
     CLayerInfo layer;
@@ -189,9 +189,9 @@ LeBytes BoringLogLayout() {
     b.I32(5).I32(6).I32(7).I32(8).I32(9).I32(10).F64(9.7).I32(0).F64(1.25).F64(2.25).F64(3.25);
     b.U16(2);  // layers: the first brings the class record (class 1, object 2), the second names it
     b.NewClass(0, "CLayerInfo");
-    Append(b, LayerLayout(1, 1.0));
+    AppendBytes(b, LayerLayout(1, 1.0));
     b.OldClass(1);
-    Append(b, LayerLayout(2, 2.0));
+    AppendBytes(b, LayerLayout(2, 2.0));
     b.U16(2);  // N values: class 4, objects 5 and 6
     b.NewClass(0, "CNValueInfo").I32(1).I32(-1).F64(12.0).I32(0);
     b.OldClass(4).I32(2).I32(3).F64(30.0).I32(1);
