@@ -9,7 +9,8 @@
 # it. So the header is copied to a folder named by what the precompiled file depends on (the
 # compiler, the header's text, the flags that shape how it is read, the installed packages), under
 # ZW_PRECOMPILED_DIR (default ~/.cache/zw-precompiled), made there once under a lock, and the
-# compile reads that copy; clang takes <header>.pch beside an -include'd header by itself.
+# compile reads that copy; clang takes <header>.pch beside an -include'd header by itself. A unity
+# batch compiles from a copy that names its sources relative to the checkout (below).
 # The headers hold no header of the tree, so the tree's own -I, -D ZW_... and path options stay out.
 #   precompiled_header_launcher.sh <launcher or compiler...> <args...>
 set -euo pipefail
@@ -21,18 +22,18 @@ args=("$@")
 # preprocessed every batch again (a second or two each). The batch compiles from a copy that names
 # its sources from the checkout's root instead, found by -iquote of the root (which the cache hashes
 # relative to its base folder, like every path under the checkout).
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+checkout=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 for ((i = 0; i < ${#args[@]}; i++)); do
   if [ "${args[i]}" = -c ] && [[ "${args[i + 1]:-}" == */Unity/unity_*_cxx.cxx ]]; then
     batch=${args[i + 1]}
     relocatable=${batch%.cxx}.relocatable.cxx
-    text=$(sed "s|^#include \"$root/|#include \"|" "$batch")
+    text=$(sed "s|^#include \"$checkout/|#include \"|" "$batch")
     # Written only when it changes: an unchanged batch keeps its time, as CMake keeps the batch's.
     if [ ! -f "$relocatable" ] || [ "$(cat "$relocatable")" != "$text" ]; then
       printf '%s\n' "$text" >"$relocatable.tmp.$$" && mv "$relocatable.tmp.$$" "$relocatable"
     fi
     args[i + 1]=$relocatable
-    args+=(-iquote "$root")
+    args+=(-iquote "$checkout")
     break
   fi
 done

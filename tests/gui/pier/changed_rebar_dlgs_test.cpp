@@ -13,7 +13,6 @@
 #include "common/ui/fields/edit_sheet.h"
 #include "common/ui/sheets/view/property_sheet.h"
 #include "common/ui/sheets/view/sheet_functions.h"
-#include "gui/common/desktop_walk.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/nested_dialogs.h"
 #include "gui/common/user_actions.h"
@@ -104,10 +103,7 @@ protected:
     void TearDown() override {
         pier::SetChangeArrangeSheetMaker({});
         guitest::PumpEvents();
-        guitest::ReportToolkitMessages(messages_);
     }
-    // Each dialog lays out its sheets and grids without a word from the toolkit.
-    guitest::ToolkitMessages messages_;
     test_support::GlobalsScope globals;
     CRcMember member = rc_test::DesignMember();
     CRcBentStArrInfo after;

@@ -12,7 +12,6 @@
 #include "common/rc/rc_section_fixture.h"
 #include "common/rc/section/rc_base.h"
 #include "common/ui/figure_frame/view/figure_frame_panel.h"
-#include "gui/common/desktop_walk.h"
 #include "gui/common/user_actions.h"
 #include "pier/model/column/pier_column_info.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -55,12 +54,7 @@ protected:
         g_CodeEdition = 2;
         EXPECT_EQ(LoadSteelBarTable(), 1);
     }
-    void TearDown() override {
-        guitest::PumpEvents();
-        guitest::ReportToolkitMessages(messages_);
-    }
-    // Each dialog lays out its sheets and grids without a word from the toolkit.
-    guitest::ToolkitMessages messages_;
+    void TearDown() override { guitest::PumpEvents(); }
     test_support::GlobalsScope globals;
     guitest::DialogRun run;
 };

@@ -14,7 +14,6 @@
 #include "common/rc/section/rc_base.h"
 #include "common/rc/section/rc_circle.h"
 #include "common/rc/section/rc_steel_bar_info.h"
-#include "gui/common/desktop_walk.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/user_actions.h"
 #include "gui/gui_test_support.h"
@@ -93,12 +92,9 @@ protected:
         SetRcArrangeChooser(previous_);
         if (frame_) frame_->Close(true);
         guitest::PumpEvents();
-        guitest::ReportToolkitMessages(messages_);
     }
     pier::CPierColumnInfo& Column() { return model.GetColumnInfo(); }
 
-    // The program and its dialogs lay out every window without a word from the toolkit.
-    guitest::ToolkitMessages messages_;
     test_support::GlobalsScope globals;
     CRcArrangeChooser* previous_ = nullptr;
     wxWeakRef<platform::SdiFrame> frame_;

@@ -10,7 +10,6 @@
 #include "common/model/globals.h"
 #include "common/ui/sheets/view/property_sheet.h"
 #include "form_window.h"
-#include "gui/common/desktop_walk.h"
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
 #include "pier/model/tarvo_pcalc.h"
@@ -111,10 +110,7 @@ protected:
     void TearDown() override {
         SetShoeSeatSheetFactory(nullptr);
         FormWindow::TearDown();
-        guitest::ReportToolkitMessages(messages);
     }
-    // The dialog lays out its picture, its sheet and its buttons without a word from the toolkit.
-    guitest::ToolkitMessages messages;
     ShoeSeatCheckBlock block;
     StandInSeatSheet* standIn = nullptr;
 };

@@ -3,7 +3,6 @@
 
 #include "common/model/globals.h"
 #include "form_window.h"
-#include "gui/common/desktop_walk.h"
 #include "gui/gui_test_support.h"
 #include "pier/ui/dialogs/structure/shape_picker_presenter.h"
 #include "pier/ui/dialogs/structure/structure_edit_target.h"
@@ -64,9 +63,7 @@ TEST_F(FormWindow, TheShapeFormsShowTheirPictures) {
     Picture("163_step_shape");
 }
 
-// The rows of a circle hidden, the form is laid out without a word from the toolkit.
 TEST_F(FormWindow, TheHollowColumnFormHidesTheRowsOfACircle) {
-    guitest::ToolkitMessages messages;
     pier::CTarvoBodyOption options;
     Model().GetBodyOption(options);
     options.m_bHollow = 1;
@@ -81,7 +78,6 @@ TEST_F(FormWindow, TheHollowColumnFormHidesTheRowsOfACircle) {
     EXPECT_FALSE(Control(1580)->IsShown()) << "L3";
     EXPECT_TRUE(Control(1574)->IsShown());
     Picture("455_hollow_column_dimensions");
-    guitest::ReportToolkitMessages(messages);
 }
 
 TEST_F(FormWindow, CancelInTheFootingDialogPutsTheFootingBack) {

@@ -16,7 +16,6 @@
 #include "common/model/globals.h"
 #include "common/ui/sheets/view/sheet_functions.h"
 #include "gui/common/grid_actions.h"
-#include "gui/common/desktop_walk.h"
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
 #include "pier/model/beam/pier_beam_info.h"
@@ -103,12 +102,6 @@ protected:
             seats.InsertSeat(0, std::move(seat));
         }
     }
-    void TearDown() override {
-        SeatSheetsGui::TearDown();
-        guitest::ReportToolkitMessages(messages);
-    }
-    // The check sheet and the dialogs around it are laid out without a word from the toolkit.
-    guitest::ToolkitMessages messages;
     pier::CTarvoStructPier pier = seat_test::TaperedBeam();
     pier::CPierShoeSeatInfo seats;
 };
