@@ -92,10 +92,14 @@ void SetUnitWeights(const CTarvoACalc& model, CEarthPressInfo& record, int first
 }
 
 // Coefficient and wall friction of (state, seismic) of a record that computes them, the seismic
-// coefficient slot set first.
+// coefficient slot set for the computation. The record then gets its own seismic coefficient back:
+// the slot is the backfill's design value that the report prints and the next refresh of the
+// record's coefficients computes with, which an ordinary face (kh 0) run last must not leave at 0.
 void TakeComputedCoefficient(CEarthPressInfo& record, int state, int seismic, int level1, double kh, EpFace& face) {
+    const double own = record.m_dKh[0];
     record.m_dKh[0] = kh;
     record.CalcCoefficient(state, seismic, 0, 1, level1);
+    record.m_dKh[0] = own;
     face.k = record.GetCoefficient(CEarthPressInfo::KindOf(state, seismic), 0);
     face.delta = record.GetWallFriction(state, seismic, 0, level1);
 }

@@ -388,6 +388,28 @@ TEST(BackEarthPressure, OverTheStepFacesOfAFootingSteppingAcross) {
     EXPECT_DOUBLE_EQ(GetKeptLoadingWidth(*model->GetEarthPressRecord(0)), 4.0);
 }
 
+// The ordinary face computes its coefficient without seismic angle, but the record keeps the
+// backfill's kh 0.2: the report prints it, and the record's next refresh computes the seismic
+// passive coefficient with it. By Mononobe-Okabe, φ 30°, δ 0 (soil on concrete, seismic), θ0 =
+// atan 0.2 = 11.31°: KEP = cos²(30 − 11.31)/(cos 11.31 · cos(−11.31) · (1 − √(sin 30 · sin 18.69 /
+// cos 11.31))²) = 0.8971 / (0.9615 · (1 − 0.4043)²) = 2.629; with the slot left at 0 it would be
+// Coulomb's KP = (1 + sin 30)/(1 − sin 30) = 3.000.
+TEST(BackEarthPressure, AnOrdinaryFaceLeavesTheRecordItsSeismicCoefficient) {
+    auto model = MakeSmallAbutment({1, 0, false, 0});
+    EditionGuard edition(3);
+    SetSoilWeights(*model);
+    CEarthPressInfo& record = *model->GetEarthPressRecord(0);
+    SetComputedSoil(record);
+    record.m_nWallFrictionRule = 1;
+    for (const int seismic : {1, 0}) {
+        CForceList out;
+        CalcBackEarthPressure(*model, 0, seismic, 0, 3, 1, -1.0, out, 1, 0, 1);
+        EXPECT_DOUBLE_EQ(record.m_dKh[0], 0.2) << "after the face of seismic " << seismic;
+    }
+    ASSERT_EQ(record.CalcCoefficient(1, 1, 0, 1, 1), 1);
+    EXPECT_NEAR(record.GetCoefficient(CEarthPressInfo::kKEP, 0), 2.629, 1e-9);
+}
+
 // --- The step back ---
 
 struct StepBackCase {
