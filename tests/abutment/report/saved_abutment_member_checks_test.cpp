@@ -13,6 +13,7 @@
 #include "abutment/report/chapters/parapet/parapet_chapter.h"
 #include "abutment/report/chapters/wall/wall_chapter.h"
 #include "abutment/report/chapters/wall/wall_result_tables.h"
+#include "abutment/report/tables/data_tables.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/forces/force_kind.h"
 #include "common/model/forces/force_table.h"
@@ -286,6 +287,31 @@ TEST_F(SavedAbutmentMembers, TheParapetsMinimumRebarIsComputedAndPrintedAsStored
     ASSERT_FALSE(printedMu.empty()) << "no Mu row printed";
     EXPECT_EQ(printedMc.back(), Fixed("%.1f", record.m_dMc));
     EXPECT_EQ(printedMu.back(), Fixed("%.1f", record.m_dMu));
+}
+
+// The parapet's earth-pressure coefficients as its design conditions print them (computed from
+// its own record: φ 30°, sand and gravel, kH 0.2, the newest edition):
+//   常時 KA by Coulomb with δ = φ/3 = 10°: cos²30/(cos10·(1 + √(sin40·sin30/cos10))²) = 0.308
+//   地震時 KEA = a0 + a1·kH = 0.21 + 0.90·0.2 = 0.390   (was printed 0.000: never computed)
+TEST_F(SavedAbutmentMembers, TheParapetsDesignConditionsPrintBothComputedCoefficients) {
+    ASSERT_TRUE(Open(Fixture::StartDirect));
+    const CEarthPressInfo& record = Model().GetParapetInfo().m_earthPressure;
+    EXPECT_DOUBLE_EQ(record.GetCoefficient(CEarthPressInfo::KindOf(0, 0), 0), 0.308);
+    EXPECT_DOUBLE_EQ(record.GetCoefficient(CEarthPressInfo::KindOf(0, 1), 0), 0.390)
+        << "the parapet's seismic coefficient was never computed";
+    abutment::EarthPressureCoefficientTables tables{report.Context()};
+    ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(surface, Model().GetPrintForm(), nullptr));
+    tables.SetObserver(&grab);
+    graphics::Point at{0, 0};
+    ASSERT_GT(tables.PrintSeismicEpCoefficientTable(&surface, at, 0, 1, record, 0, 0), 0);
+    tables.SetObserver(nullptr);
+    std::vector<std::string> ka;
+    for (const Grab::Grid& g : grab.tables)
+        for (const auto& row : g)
+            if (!row.empty() && row[0] == "主働土圧係数 @RD[Ｋ][A]") ka.assign(row.begin() + 1, row.end());
+    ASSERT_EQ(ka.size(), 3u) << "常時 and the seismic columns";
+    EXPECT_EQ(ka[0], "0.308");
+    EXPECT_EQ(ka[1], "0.390") << "the seismic coefficient must print its value, not 0.000";
 }
 
 }  // namespace
