@@ -29,7 +29,8 @@ LW, BW, Hw, HP, Ho = 4.0, 1.2, 6.0, 1.2, 0.5
 
 
 def base_case(eccentric, sign):
-    """Total at the wall base; sign 0 none, 1 positive, 2 negative; s1 = +1 (start side)."""
+    """Total at the wall base; sign 0 none, 1 positive, 2 negative; s1 = +1 (end side; the start
+    side's s1 = -1 gives sign 1 the values of sign 2 here and the other way round)."""
     s2 = {0: 0.0, 1: 1.0, 2: -1.0}[sign]
     T = sup["M"] + sup["Me"]
     V, H = sup["V"], sup["H"]
@@ -80,10 +81,13 @@ b = base_case(True, 0)
 print("per metre at the base: V %.1f H %.1f M %.1f M2 %.1f V2 %.1f" % (
     force(b["V"] / LW), force(b["H"] / LW), force(b["M"] / LW), force(b["M2"] / LW), force(b["V2"] / LW)))
 
-# ---- A section above the base, scaling the earth pressure the base kept: Q = (He - z) / He ----
+# ---- A section above the base: the stand-in pressure worked out over the height left above it,
+# growing with depth: V, H and Me with Q^2, M with Q^3, Q = (Hw - z) / Hw (never the base values
+# scaled by Q) ----
 def section(z):
     Q = (Hw - z) / Hw
-    e = dict(V=force(ep["V"] * Q), H=force(ep["H"] * Q), third=force(-ep["Me"] * Q), M=force(ep["M"] * Q))
+    e = dict(V=force(ep["V"] * Q * Q), H=force(ep["H"] * Q * Q), third=-force(ep["Me"] * Q * Q),
+             M=force(ep["M"] * Q * Q * Q))
     Me = -e["third"]
     V = sup["V"] + body["V"] + top["V"] + e["V"]
     H = sup["H"] + e["H"]
@@ -154,13 +158,13 @@ print("shear 1-1: crossing %.3f, first midpoint %.3f" % (3.65, (2.5 + 4.8) / 2))
 #  searched from 3.25: the first midpoint (3.25 + 4.8) / 2 crosses.
 print("shear 1-1 from z + la: %.3f" % ((3.25 + 4.8) / 2))
 # Shear forces of a case at its positions (per metre, LW 4.0): superstructure H 40, no inertia, the earth
-# pressure H 150 kept at the base and scaled by Q = (6 - z) / 6 above it, a horizontal load of 20 at
+# pressure H 150 at the base and 150 Q^2 above it (Q = (6 - z) / 6), a horizontal load of 20 at
 # z = 3.0 that acts on the sections below it and, exactly at its height, only on the upper-side
 # position (bit 64).
 for name, z, load in (("base", 0.0, True), ("3.0 lower side (32)", 3.0, False), ("3.0 upper side (64)", 3.0, True),
                       ("top 4.8", 4.8, False)):
     Q = (6.0 - z) / 6.0
-    H = 40.0 + force(150.0 * Q) + (20.0 if load else 0.0)
+    H = 40.0 + force(150.0 * Q * Q) + (20.0 if load else 0.0)
     print("shear S at %s: %.1f" % (name, force(H / LW)))
 # The face's crossing with a real section after the change: b 1000, d 900 (h 1000, cover 100),
 # As 3000 mm2, n 15, sigma_sa 180 (sigma_ca 10 not governing), no axial force:

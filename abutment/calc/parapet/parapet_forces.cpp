@@ -319,7 +319,12 @@ int CalcParapetCaseTerms(CTarvoACalc& model, int face, int seismic, double a, CF
         result->SetInertiaDirection(seismic);
         result->m_dIncreaseFactor = factor;
     }
-    if (parapet.m_nEarthPressureMode == 0) parapet.m_earthPressure.CalcCoefficient(0, seismic, 0, 1, 1);
+    if (parapet.m_nEarthPressureMode == 0) {
+        // The record keeps the coefficient of the other state too: the design conditions print the
+        // parapet's active coefficient of both states, and a seismic one never computed would print 0.
+        parapet.m_earthPressure.CalcCoefficient(0, seismic != 0 ? 0 : 1, 0, 1, 1);
+        parapet.m_earthPressure.CalcCoefficient(0, seismic, 0, 1, 1);
+    }
 
     CForceList part;
     auto add = [&](int kind, int termSeismic, bool withH) {

@@ -114,7 +114,11 @@ WallForceTerms MakeModelWallForceTerms(CTarvoACalc& model) {
 }
 
 double GetWallInertiaSign(const CTarvoACalc& model) {
-    return model.GetBodyOptionRecord().m_nAbutmentSide != 0 ? -1.0 : 1.0;
+    // The wall's own inertia takes the same sense as the bridge's horizontal force at the wall
+    // (CalcSuperstructureReaction measured from the wall: negated on the start side), so that in the
+    // sub-case whose inertia pushes the wall toward its front the bridge force, the wall's inertia and
+    // the earth pressure all act together, as they do in the stability of the same case.
+    return model.GetBodyOptionRecord().m_nAbutmentSide != 0 ? 1.0 : -1.0;
 }
 
 int AddWallForceElement(const CTarvoACalc& model, CForceTableRoot& table, int kind, const CForceList& force,
@@ -302,19 +306,13 @@ int GetForceOfWallByCase0(CTarvoACalc& model, const WallForceTerms& terms, const
         const CForceTableElement* baseElement = base->FindElement(ForceKind::AbutmentEarthPressure);
         const CRcResultBase* baseRc = dynamic_cast<const CRcResultBase*>(base);
         const bool baseActs = baseElement != nullptr && (baseRc == nullptr || baseRc->GetAuxInt1(1) != 0);
+        // The pressure above the base is worked out for the section itself whether or not the
+        // base kept its own: a pressure growing with depth gives a force that falls with the square
+        // of the height left above the section and a moment with its cube, so the base values
+        // scaled in proportion to that height would overstate the ordinary moment and understate
+        // the seismic one. The bending and the shear checks thus see the same pressure.
         if (baseActs) {
-            const WallBaseEarthPressure* held = request.baseRecord;
-            if (held != nullptr && held->held != 0) {
-                const double He = held->pressureHeight;
-                const double Q = He > 0.0 ? (He - z) / He : 0.0;
-                if (Q > 0.0) {
-                    acts = true;
-                    E.m_dV = calc_rounding::RoundForce(held->v * Q);
-                    E.m_dH = calc_rounding::RoundForce(held->h * Q);
-                    E.m_dMx = -calc_rounding::RoundForce(held->third * Q);
-                    E.m_dMy = calc_rounding::RoundForce(held->m * Q);
-                }
-            } else if (GetEarthPressMode(model, EarthPressMember::Wall, 1, 1) == 1) {
+            if (GetEarthPressMode(model, EarthPressMember::Wall, 1, 1) == 1) {
                 const double He = terms.enteredPressureHeight ? terms.enteredPressureHeight() : 0.0;
                 CForceList atBase;
                 atBase.m_nCaseIndex = total.m_nCaseIndex;

@@ -61,8 +61,9 @@ struct WallForceTerms {
 // asked at y = Zw + z, the level above the footing underside (see BuildWallBlocks).
 WallForceTerms MakeModelWallForceTerms(CTarvoACalc& model);
 
-// What the wall-base calculation of a sub-case kept of its earth pressure, so that the sections
-// above scale it: held once the base has computed it, the pressure height and the base element.
+// What the wall-base calculation of a sub-case kept of its earth pressure: held once the base has
+// computed it, the pressure height and the base element. The sections above work their own
+// pressure out over the height left above them; they do not scale this one.
 struct WallBaseEarthPressure {
     int held = 0;
     double pressureHeight = 0.0;
@@ -78,7 +79,7 @@ struct WallSectionRequest {
     int sectionFlag = 0;                     // loads exactly at z count
     CForceTableRoot* table = nullptr;        // receives the force elements
     const CForceTableRoot* baseResult = nullptr;  // above the base: the wall-base result of the sub-case
-    WallBaseEarthPressure* baseRecord = nullptr;  // at the base filled; above it read when held
+    WallBaseEarthPressure* baseRecord = nullptr;  // at the base filled
 };
 
 // The force of case (total.m_nDirection, total.m_nCaseIndex) with total's inertia sense and water
@@ -98,7 +99,8 @@ int AddWallForceElement(const CTarvoACalc& model, CForceTableRoot& table, int ki
 int GetWallForceAtHeight(CTarvoACalc& model, const WallForceTerms& terms, const WallSectionRequest& request,
                          CForceList& total);
 
-// Sign of the inertia forces of this abutment: +1.0 on the start side, -1.0 on the end side.
+// Sign of the inertia forces of this abutment at the wall: -1.0 on the start side, +1.0 on the end
+// side, the sense the bridge's horizontal force takes there.
 double GetWallInertiaSign(const CTarvoACalc& model);
 
 // The forces of every sub-case of the bridge-axis cases at height z. Inertia code 1 gives senses 1

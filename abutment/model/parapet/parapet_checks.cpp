@@ -61,6 +61,7 @@ int CParapetInfo::CalcMomentCheck(const CForceListRoot& forces, int face) {
         m_member.GetAllowableStresses(*force, sigmaCa, sigmaCaN, sigmaSa, sigmaSaC);
         result->m_dSigmaCa = sigmaCa;
         result->m_dSigmaSa = sigmaSa;
+        result->m_dSigmaSaC = sigmaSaC;
         result->m_dAxialForce = 0.0;
         calc.m_dM = M;
         calc.m_dN = 0.0;
@@ -75,8 +76,17 @@ int CParapetInfo::CalcMomentCheck(const CForceListRoot& forces, int face) {
             return 0;
         CRcNeedAs& need = result->m_needAs;
         need.m_dSigmaCa = sigmaCa;
+        need.m_dSigmaCaN = sigmaCaN;
         need.m_dSigmaSa = sigmaSa;
+        need.m_dSigmaSaC = sigmaSaC;
         need.m_dAsRequired = required;
+        // The minimum rebar of the section (σbt, the cracking and ultimate moments, the minimum
+        // areas), judged by the member's rule as the footing's sections are: the parapet fails on it
+        // as on its stresses.
+        section->CalcRebarSums(m_member, M);
+        calc.m_dM = M;
+        if (calc.CheckMinRebar(m_member, result) == 0) return 0;
+        if (result->GetCheckFlag() == 0) pass = false;
         // The resisting moment of the section at the case's allowables, solved on a copy so that
         // the result keeps the case's own stresses; it is kept in the result's free value.
         CRcBeamMomentResult resisting;

@@ -200,13 +200,14 @@ TEST_F(AbutmentConditionParapetWall, ComputedParapetCoefficientIsCoulombsWithATh
     EXPECT_EQ(tables.PrintParapetEarthPressure(nullptr, Mm(20.0), 1, 5, 0, true, 0), 0);
 }
 
-// Without an approach slab the parapet has no seismic situation, so its bending check computes the
-// ordinary coefficient only and the record's seismic KA (KEA) stays 0. The coefficient table prints
-// the record as the calculation left it: "0.000" in the seismic column beside the ordinary 0.308
-// (worked above), in the editions with one seismic column and with the split one alike; "-" is
-// the level-2 table's mark of a type without cases, not of a value never computed.
-TEST_F(AbutmentConditionParapetWall, AnUncomputedSeismicCoefficientPrintsTheRecordsZero) {
-    for (const int edition : {2, 4}) {
+// Without an approach slab the parapet has no seismic situation, so its faces take the ordinary
+// coefficient only; its bending check still works the record's seismic KA (KEA) out, and the
+// coefficient table prints it beside the ordinary 0.308 (worked above), never a 0.000 that is no
+// coefficient: φ 30°, sand and gravel, δE 0, kH 0.2 — Mononobe-Okabe before the newest edition,
+// θ0 = atan 0.2: cos²(φ − θ0)/(cos²θ0·(1 + √(sin φ·sin(φ − θ0)/cos θ0))²) = 0.897313/1.896008 = 0.473;
+// the newest a0 + a1·kH = 0.21 + 0.90·0.2 = 0.390.
+TEST_F(AbutmentConditionParapetWall, TheSeismicCoefficientPrintsItsComputedValue) {
+    for (const auto& [edition, kea] : {std::pair{2, std::string("0.473")}, std::pair{4, std::string("0.390")}}) {
         SCOPED_TRACE(edition);
         g_CodeEdition = edition;
         icf::SetEdition(Model(), edition);
@@ -227,7 +228,7 @@ TEST_F(AbutmentConditionParapetWall, AnUncomputedSeismicCoefficientPrintsTheReco
         std::sort(row.begin(), row.end());
         std::vector<std::string> values;
         for (const auto& cell : row) values.push_back(cell.second);
-        EXPECT_EQ(values, (std::vector<std::string>{"0.308", "0.000"}));
+        EXPECT_EQ(values, (std::vector<std::string>{"0.308", kea}));
     }
 }
 

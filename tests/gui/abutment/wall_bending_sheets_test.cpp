@@ -13,6 +13,7 @@
 #include "common/ui/forms/view/dialog_opener.h"
 #include "common/ui/results/view/bending_result_sheets.h"
 #include "common/ui/results/view/steel_arrange_sheet.h"
+#include "common/ui/results/moment_result_table.h"
 #include "gui/common/desktop_walk.h"
 #include "gui/common/grid_actions.h"
 #include "gui/common/opener_run.h"
@@ -25,6 +26,7 @@
 #include <wx/bookctrl.h>
 #include <wx/grid.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -161,6 +163,46 @@ TEST_F(WallBendingSheets, TheBarsOfTheBaseShowTheFrontThenTheBackFace) {
     EXPECT_EQ(title, "配筋の表示");
     EXPECT_EQ(tabs, (std::vector<std::string>{"前面側配筋", "背面側配筋"}));
     EXPECT_EQ(cut, std::vector<std::string>{});
+}
+
+// The first grid shown in `window`, depth first.
+platform::FlexGrid* FirstGrid(wxWindow& window) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (auto* grid = dynamic_cast<platform::FlexGrid*>(child)) return grid;
+        if (platform::FlexGrid* inner = FirstGrid(*child)) return inner;
+    }
+    return nullptr;
+}
+
+// The stress page of the wall base ("計算結果(&C)..." on its row) shows each case's axial force N, on
+// which its stresses depend, as the stored result (and the report) give it; no "-".
+TEST_F(WallBendingSheets, TheStressPageOfTheBaseShowsTheAxialForceOfEachCase) {
+    ASSERT_TRUE(built);
+    const abutment::CAbutTWallInfo& wall = Wall();
+    const std::size_t cases = wall.GetMomentRoot(0)->GetResultCount();
+    ASSERT_GE(cases, 1u);
+    std::vector<std::string> shown;
+    std::string item;
+    OpenFromRow(1, CPSheetDispWallResult::kIdDetail, [&](wxDialog& dialog) {
+        auto& sheet = dynamic_cast<CPSheetDispBendingBase&>(dialog);
+        sheet.GetBookCtrl()->SetSelection(0);
+        guitest::PumpEvents();
+        platform::FlexGrid* grid = FirstGrid(*sheet.GetBookCtrl()->GetPage(0));
+        ASSERT_NE(grid, nullptr);
+        item = grid->TextMatrix(results::kMomentRowN, 0);
+        for (std::size_t c = 0; c < cases; ++c) shown.push_back(grid->TextMatrix(results::kMomentRowN, 3 + static_cast<int>(c)));
+        guitest::Click(*dialog.FindWindow(wxID_OK));
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(item, "設計軸力");
+    ASSERT_EQ(shown.size(), cases);
+    for (std::size_t c = 0; c < cases; ++c) {
+        const auto* result = wall.GetMomentResult(0, static_cast<std::ptrdiff_t>(c));
+        ASSERT_NE(result, nullptr);
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%.1f", result->m_dAxialForce);
+        EXPECT_EQ(shown[c], expected) << "case " << c << ": the window must show the axial force N";
+    }
 }
 
 }  // namespace

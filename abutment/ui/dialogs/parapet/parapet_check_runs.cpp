@@ -243,6 +243,14 @@ bool ParapetCheckDialogLogic::RunShear(int face) {
             s->SetWidth(parapet_.m_device.m_dB);
         }
         parapet_.CalcDevicePunching();
+        // The device's stirrups are designed on the same parapet section as the face's, for the
+        // area per unit length that the device's force leaves over the concrete's share, at the
+        // device's angle; "ｽﾀｰﾗｯﾌﾟを配筋する(&A)..." offers their candidates.
+        CRcShearRebarData deviceData = data;
+        deviceData.m_dMaxRequiredArea = parapet_.m_deviceShearBars.m_dRequiredArea;
+        deviceData.m_dMaxMinimumArea = parapet_.m_deviceShearBars.m_dMinimumArea;
+        deviceData.m_dTheta = parapet_.m_deviceShearBars.m_dTheta;
+        deviceData.m_pArrangement = &parapet_.m_deviceShearBars;
         ParapetStirrupBlock device;
         device.inputs.title = "落橋防止構造によるせん断耐力の照査";
         device.inputs.memberKind = 0;
@@ -250,6 +258,8 @@ bool ParapetCheckDialogLogic::RunShear(int face) {
         device.inputs.angle = parapet_.m_deviceShearBars.m_dTheta;
         device.inputs.requiredPerLength = parapet_.m_deviceShearBars.m_dRequiredArea;
         device.arrangement = &parapet_.m_deviceShearBars;
+        device.data = &deviceData;
+        device.member = &parapet_.m_member;
         forms::OpenDialog(opener_, kParapetStirrupRequirement, device);
         parapet_.m_device.m_nBarsArranged = device.arranged ? 1 : 0;
     }

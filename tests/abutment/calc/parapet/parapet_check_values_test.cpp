@@ -196,10 +196,13 @@ TEST(ParapetSeismicCoefficient, TheBackFaceUnderTheSlabComputesKEAByItsEdition) 
 }
 
 // Without the approach slab the parapet has no seismic situation: both faces take the ordinary
-// coefficient only and the seismic one is never computed, whatever the edition (a new record keeps
-// 0 there, which the design conditions print as it is).
-TEST(ParapetSeismicCoefficient, WithoutTheSlabOnlyTheOrdinaryCoefficientIsComputed) {
-    for (const int edition : {2, 3, 4}) {
+// coefficient only. The record still keeps its seismic coefficient, worked out as under the slab
+// (0.390 by H14's a0 + a1·kH, 0.473 by Mononobe-Okabe before it; see above), since the design
+// conditions print the parapet's coefficient of both states and a coefficient of 0 is no value.
+TEST(ParapetSeismicCoefficient, WithoutTheSlabTheFacesTakeTheOrdinaryCoefficientAndTheRecordKeepsBoth) {
+    for (const SeismicCoefficientCase& c :
+         {SeismicCoefficientCase{2, 0.473}, SeismicCoefficientCase{3, 0.473}, SeismicCoefficientCase{4, 0.390}}) {
+        const int edition = c.edition;
         SCOPED_TRACE(edition);
         test_support::GlobalsScope globals;
         auto model = ComputedCoefficientParapet(false, edition);
@@ -209,7 +212,7 @@ TEST(ParapetSeismicCoefficient, WithoutTheSlabOnlyTheOrdinaryCoefficientIsComput
                       1);
             EXPECT_EQ(forces.GetAt(0)->m_nInertiaDirection, 0);
         }
-        EXPECT_DOUBLE_EQ(ComputedKEA(*model), 0.0);
+        EXPECT_DOUBLE_EQ(ComputedKEA(*model), c.KEA) << "the seismic coefficient the design conditions print";
         // KA by Coulomb (φ 30°, δ = φ/3 = 10°): 0.308 in every edition.
         EXPECT_DOUBLE_EQ(model->GetParapetInfo().m_earthPressure.GetCoefficient(CEarthPressInfo::KindOf(0, 0), 0),
                          0.308);

@@ -80,11 +80,15 @@ WallForceTerms StandInTerms(GivenToBase* given = nullptr) {
         out.m_dMy = 270.0;
         return 1;
     };
-    terms.earthPressureAt = [](int, int, double, double, double, CForceList& out) {
-        out.m_dV = 60.0;
-        out.m_dH = 150.0;
-        out.m_dMx = 36.0;
-        out.m_dMy = 270.0;
+    // Above the base a pressure growing with depth over the height he left above the section: V,
+    // H and Me with (he/6)², M with (he/6)³, each to force digits (wall_design.py).
+    terms.earthPressureAt = [](int, int, double, double, double he, CForceList& out) {
+        const double q = he / 6.0;
+        const auto round1 = [](double x) { return std::round(x * 10.0 + (x < 0.0 ? -1e-6 : 1e-6)) / 10.0; };
+        out.m_dV = round1(60.0 * q * q);
+        out.m_dH = round1(150.0 * q * q);
+        out.m_dMx = round1(36.0 * q * q);
+        out.m_dMy = round1(270.0 * q * q * q);
     };
     terms.enteredPressureHeight = [] { return 6.0; };
     return terms;
@@ -122,21 +126,30 @@ protected:
 
 TEST_F(WallDesignForcesTest, BaseTotalsTakeEccentricMomentsAndInertiaAsTheOptionsSay) {
     struct Row {
+        int side;  // 0 start-side abutment, 1 end side
         int eccentric;
         int sign;
         double v, h, m, v2, m2;
         std::array<double, 6> summary;
         double givenH, givenT;
     };
+    // The wall's inertia (H 100, M 350) takes s1·s2: s1 = +1 on the end side, -1 on the start side
+    // (the sense the bridge force takes at the wall there).
     const Row rows[] = {
-        {1, 0, 990.0, 190.0, 482.0, 860.0, 274.0, {-20.0, -20.0, 280.0, 60.0, 222.0, 234.0}, 40.0, 248.0},
+        {0, 1, 0, 990.0, 190.0, 482.0, 860.0, 274.0, {-20.0, -20.0, 280.0, 60.0, 222.0, 234.0}, 40.0, 248.0},
         // Without eccentric moments none enters M, yet the earth pressure still weighs T with them.
-        {0, 0, 990.0, 190.0, 434.0, 860.0, 234.0, {0.0, 0.0, 200.0, 0.0, 234.0, 234.0}, 40.0, 248.0},
-        {1, 1, 990.0, 290.0, 832.0, 860.0, 274.0, {330.0, -20.0, 280.0, 60.0, 222.0, 234.0}, 140.0, 598.0},
-        {1, 2, 990.0, 90.0, 132.0, 860.0, 274.0, {-370.0, -20.0, 280.0, 60.0, 222.0, 234.0}, -60.0, -102.0},
+        {0, 0, 0, 990.0, 190.0, 434.0, 860.0, 234.0, {0.0, 0.0, 200.0, 0.0, 234.0, 234.0}, 40.0, 248.0},
+        {1, 1, 1, 990.0, 290.0, 832.0, 860.0, 274.0, {330.0, -20.0, 280.0, 60.0, 222.0, 234.0}, 140.0, 598.0},
+        {1, 1, 2, 990.0, 90.0, 132.0, 860.0, 274.0, {-370.0, -20.0, 280.0, 60.0, 222.0, 234.0}, -60.0, -102.0},
+        {0, 1, 1, 990.0, 90.0, 132.0, 860.0, 274.0, {-370.0, -20.0, 280.0, 60.0, 222.0, 234.0}, -60.0, -102.0},
+        {0, 1, 2, 990.0, 290.0, 832.0, 860.0, 274.0, {330.0, -20.0, 280.0, 60.0, 222.0, 234.0}, 140.0, 598.0},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << "eccentric " << row.eccentric << " sign " << row.sign);
+        SCOPED_TRACE(testing::Message() << "side " << row.side << " eccentric " << row.eccentric << " sign "
+                                        << row.sign);
+        CTarvoBodyOption body = model_->GetBodyOptionRecord();
+        body.m_nAbutmentSide = row.side;
+        model_->SetBodyOption(body);
         model_->GetWallInfo().m_nVerticalEccentricity = row.eccentric;
         GivenToBase given;
         const WallForceTerms terms = StandInTerms(&given);
@@ -204,7 +217,8 @@ TEST_F(WallDesignForcesTest, ElementsShowOnlyTheComponentsEachTermHas) {
         EXPECT_DOUBLE_EQ(earth->m_dMy, 270.0);
     }
 
-    // A seismic sense shows the inertia of the body with s1 · s2 (start side, negative sense).
+    // A seismic sense shows the inertia of the body with s1 · s2 (start side s1 = -1, negative
+    // sense s2 = -1).
     CForceTableRoot table;
     CForceList total = CaseTotal(2);
     WallForceSummary summary{};
@@ -213,8 +227,8 @@ TEST_F(WallDesignForcesTest, ElementsShowOnlyTheComponentsEachTermHas) {
     ASSERT_EQ(GetForceOfWallByCase0(*model_, terms, request, total, summary), 1);
     const CForceTableElement* body = table.FindElement(ForceKind::Body);
     ASSERT_NE(body, nullptr);
-    EXPECT_DOUBLE_EQ(body->m_dH, -100.0);
-    EXPECT_DOUBLE_EQ(body->m_dMy, -350.0);
+    EXPECT_DOUBLE_EQ(body->m_dH, 100.0);
+    EXPECT_DOUBLE_EQ(body->m_dMy, 350.0);
 
     // A case without the overload takes none on the parapet top either.
     model_->GetCalcCases().GetCalcCase(0, 0)->m_nOverload = 0;
@@ -245,11 +259,11 @@ TEST_F(WallDesignForcesTest, SectionsAboveTheBaseFollowTheMomentMethodPerMetre) 
     };
     const Row rows[] = {
         {0, 0.0, 247.5, 47.5, 120.5, 68.5},
-        {1, 2.0, 242.5, 35.0, 76.3, 45.0},
+        {1, 2.0, 239.2, 26.7, 53.3, 22.0},
         // Above HW - HP + Ho only the body line adds to the section's own moments.
-        {1, 5.5, 233.8, 13.1, 1.5, 4.5},
-        {2, 2.0, 242.5, 35.0, 83.4, 47.4},
-        {2, 5.5, 233.8, 13.1, 18.6, 10.6},
+        {1, 5.5, 232.6, 10.3, -3.5, -0.5},
+        {2, 2.0, 239.2, 26.7, 83.4, 47.4},
+        {2, 5.5, 232.6, 10.3, 18.6, 10.6},
     };
     const WallForceTerms terms = StandInTerms();
     model_->GetWallInfo().m_dZeroMomentHeight = 0.5;
@@ -416,15 +430,27 @@ TEST_F(WallDesignForcesTest, ModelEarthPressureActsOverTheWallHeight) {
     EXPECT_EQ(kept.held, 1);
     EXPECT_DOUBLE_EQ(kept.pressureHeight, 6.0);
 
-    // At z 2.0 without the kept record the wall's face is recomputed over he = 4.0:
-    // H = ½·0.3·18·4²·4 = 172.8, M = H·he/3 = 230.4; per metre 43.2 and 57.6 (wall_design.py).
-    CForceList above = CaseTotal(0);
-    WallSectionRequest upper;
-    upper.z = 2.0;
-    upper.baseResult = &baseResult;
-    ASSERT_EQ(GetWallForceAtHeight(*model, terms, upper, above), 1);
-    EXPECT_NEAR(above.m_dH, 43.2, 1e-9);
-    EXPECT_NEAR(above.m_dM, 57.6, 1e-9);
+    // Above the base the wall's face is worked out over he = 6.0 - z, with the base record kept (the
+    // bending path) or not (the shear path) alike; never the base's values scaled by he/6:
+    //   z 2.0: H = ½·0.3·18·4²·4 = 172.8, M = H·he/3 = 230.4; per metre 43.2 and 57.6
+    //   z 4.0: H = ½·0.3·18·2²·4 = 43.2, M = 28.8; per metre 10.8 and 7.2
+    // (linear scaling would give 64.8 / 129.6 and 32.4 / 32.4).
+    struct Row {
+        double z, h, m;
+    };
+    for (const Row& row : {Row{2.0, 43.2, 57.6}, Row{4.0, 10.8, 7.2}}) {
+        for (WallBaseEarthPressure* held : {&kept, static_cast<WallBaseEarthPressure*>(nullptr)}) {
+            SCOPED_TRACE(testing::Message() << "z " << row.z << (held != nullptr ? ", base record kept" : ", none kept"));
+            CForceList above = CaseTotal(0);
+            WallSectionRequest upper;
+            upper.z = row.z;
+            upper.baseResult = &baseResult;
+            upper.baseRecord = held;
+            ASSERT_EQ(GetWallForceAtHeight(*model, terms, upper, above), 1);
+            EXPECT_NEAR(above.m_dH, row.h, 1e-9) << "the pressure above the base must be its own, not the base's scaled";
+            EXPECT_NEAR(above.m_dM, row.m, 1e-9) << "the pressure above the base must be its own, not the base's scaled";
+        }
+    }
 }
 
 TEST_F(WallDesignForcesTest, SubCasesFollowInertiaCodeAndWaterChoice) {
@@ -603,7 +629,7 @@ TEST_F(WallDesignForcesTest, ShearPositionsTakeALoadAtTheirHeightOnlyOnTheUpperS
     ASSERT_EQ(BuildWallShearPositions(wall, shearCase, 4.8, {}, {3.0}), 1);
     ASSERT_EQ(FillWallShearForces(*model_, terms, 0, shearCase, &kept[0]), 1);
     const std::vector<std::pair<std::int32_t, double>> expected = {
-        {WallKind::kBase, 52.5}, {WallKind::kAnyloadBelow, 28.8}, {WallKind::kAnyloadAbove, 33.8}, {WallKind::kTop, 17.5}};
+        {WallKind::kBase, 52.5}, {WallKind::kAnyloadBelow, 19.4}, {WallKind::kAnyloadAbove, 24.4}, {WallKind::kTop, 11.5}};
     ASSERT_EQ(shearCase.GetCount(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const CWallPositionBase* position = shearCase.GetPosition(static_cast<std::ptrdiff_t>(i));
@@ -618,7 +644,12 @@ TEST_F(WallDesignForcesTest, ShearPositionsTakeALoadAtTheirHeightOnlyOnTheUpperS
 
 TEST_F(WallDesignForcesTest, ShearCheckOfTheWallPicksTheGoverningCasePerFace) {
     // Case 0 normal (base M +120.5: face 1), case 1 negative sense with a load moment of -2000 (base M
-    // -467.0: face 0); shear capacity 100 everywhere, so the ratio is S/100 (wall_design.py).
+    // -467.0: face 0); shear capacity 100 everywhere, so the ratio is S/100 (wall_design.py). An
+    // end-side abutment, where the negative sense's wall inertia (s1·s2 = -1) pushes toward the
+    // backfill.
+    CTarvoBodyOption body = model_->GetBodyOptionRecord();
+    body.m_nAbutmentSide = 1;
+    model_->SetBodyOption(body);
     test::AddBridgeAxisCase(*model_, 3);
     WallForceTerms terms = StandInTerms();
     terms.anyloads = [](CForceTableRoot*, int caseIndex, int, int, double, int, CForceList& out) {

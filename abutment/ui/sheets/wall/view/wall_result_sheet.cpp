@@ -43,6 +43,9 @@ void ShowSectionDetail(wxWindow* parent, const CAbutTWallInfo& wall, int s, cons
             page.m_nDirection = 1;
             page.m_nLeastColumns = 7;
             page.m_nResultKind = m == 0 ? 1 : 0;  // a change: the change position, then the anchorage
+            // The wall is checked under its axial force as a column is: its stresses depend on N,
+            // which the window shows as the report prints it.
+            page.m_nAxialForce = 1;
         }
         for (int a = 0; a < sheet.AsminPageCount(); ++a) {
             CPPageDispAsminResult& page = sheet.AsminPage(a);

@@ -1,0 +1,318 @@
+// The wall and the parapet of the saved abutments (fixtures/saved/saved_abutments.h: 逆T式橋台, wall
+// 8.5 m over a 1.5 m footing, 11.0 m wide, 1.7 m thick with D29 at 125 mm on both faces, do 100;
+// parapet 2.0 × 0.5 m with D19 at 125 mm; σck 24, SD345; reactions VD 3000, VL 800, seismic H 600;
+// kh 0.2), checked as the menus check them: the wall base's seismic forces acting together, its
+// stresses and the parapet's minimum rebar against values worked by hand, and each value the report
+// prints or the result window shows equal to the stored result it labels.
+
+#include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/parapet/parapet_info.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/wall/wall_info.h"
+#include "abutment/report/abutment_report.h"
+#include "abutment/report/chapters/parapet/parapet_chapter.h"
+#include "abutment/report/chapters/wall/wall_chapter.h"
+#include "abutment/report/chapters/wall/wall_result_tables.h"
+#include "abutment/report/tables/data_tables.h"
+#include "common/graphics/surface/recording_surface.h"
+#include "common/model/forces/force_kind.h"
+#include "common/model/forces/force_table.h"
+#include "common/rc/positions/rc_moment_results.h"
+#include "common/ui/results/moment_result_table.h"
+#include "common/report/pages/print_page_manage_root.h"
+#include "common/report/table/print_table.h"
+#include "common/report/writer/table_observer.h"
+#include "fixtures/saved/saved_abutments.h"
+#include "platform/core/message_service.h"
+#include "support/globals_scope.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace saved_abutment_member_checks_test {
+namespace {
+
+using saved_abutments::Fixture;
+
+struct Grab : report::TableObserver {
+    using Grid = std::vector<std::vector<std::string>>;
+    void OnLine(int, int, std::string_view text) override { lines.emplace_back(text); }
+    void OnTable(const CPrintTable& table, int, int) override {
+        Grid grid;
+        for (int r = 0; r < table.GetRowCount(); ++r) {
+            grid.emplace_back();
+            for (int c = 0; c < table.GetColumnCount(); ++c) grid.back().push_back(table.Cell(r, c).m_strText);
+        }
+        tables.push_back(grid);
+    }
+    std::vector<Grid> tables;
+    std::vector<std::string> lines;
+};
+
+std::string Fixed(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    std::string s = text;
+    s.erase(0, s.find_first_not_of(' '));
+    return s;
+}
+
+class SavedAbutmentMembers : public ::testing::Test {
+protected:
+    SavedAbutmentMembers() : surface(graphics::MapMode::Text, 600) {}
+
+    bool Open(Fixture fixture) {
+        if (!saved_abutments::Open(fixture, document)) return false;
+        report.Context().Page().SetDevicePage(report::DevicePage::ForPaper(210, 297, 600, 5));
+        return true;
+    }
+    abutment::CTarvoACalc& Model() { return document.GetModel(); }
+
+    // Paginates chapter `index` and prints every page of it into grab.
+    void PrintChapter(int index, const std::function<void(report::TableObserver*)>& observe) {
+        document.SetOutputMode(abutment::CTamsoloDoc::kOutputPrinting);
+        ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(surface, Model().GetPrintForm(), nullptr));
+        report.Context().Pages().SetPrintSetActive(true);
+        report.Context().Pages().RemoveAllPages();
+        report.Context().Pages().RemoveAllContents();
+        report.Context().Pages().m_nChapterCounter = index + 1;
+        observe(&grab);
+        ASSERT_TRUE(report.Chapter(index)->Paginate(&surface));
+        CPrintPageManageRoot& pages = report.Context().Pages();
+        grab = Grab{};
+        for (int n = 0; n < pages.GetPageCount(); ++n) {
+            CPrintPageManageInfo record;
+            pages.GetPage(n, record);
+            EXPECT_TRUE(report.Chapter(index)->PrintPage(surface, record));
+        }
+        observe(nullptr);
+    }
+
+    test_support::GlobalsScope globals;
+    platform::RecordingMessageService messages;
+    platform::ScopedMessageService installed{messages};
+    graphics::RecordingSurface surface;
+    abutment::CTamsoloDoc document;
+    abutment::AbutmentReport report{document};
+    Grab grab;
+};
+
+// Stresses of a rectangular section b × h under M (about its centre, tension on the face of As) and
+// N (compression positive), bars As at d = h − dt and As' at dc from the compressed edge, n 15,
+// concrete in tension left out. For the neutral axis x the stresses are σc at the edge,
+// σs = n·σc·(d − x)/x, σs' = n·σc·(x − dc)/x (compression); σc from the moments about the centre:
+//   M = σc·b·x/2·(h/2 − x/3) + σs'·As'·(h/2 − dc) + σs·As·(d − h/2),
+// and x where the forces balance: N = σc·b·x/2 + σs'·As' − σs·As (bisection).
+struct HandStresses {
+    double x, sigmaC, sigmaS;
+};
+HandStresses DoublyReinforced(double M, double N, double b, double h, double As, double Asc, double dt, double dc) {
+    const double n = 15.0, d = h - dt;
+    const auto sigmaC = [&](double x) {
+        return M / (b * x / 2.0 * (h / 2.0 - x / 3.0) + n * (x - dc) / x * Asc * (h / 2.0 - dc) +
+                    n * (d - x) / x * As * (d - h / 2.0));
+    };
+    const auto residual = [&](double x) {
+        const double c = sigmaC(x);
+        return c * (b * x / 2.0 + n * (x - dc) / x * Asc - n * (d - x) / x * As) - N;
+    };
+    double lo = 1.0, hi = d - 1e-3;
+    const bool loPositive = residual(lo) > 0.0;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (lo + hi) / 2.0;
+        if ((residual(mid) > 0.0) == loPositive) lo = mid;
+        else hi = mid;
+    }
+    const double x = (lo + hi) / 2.0;
+    const double c = sigmaC(x);
+    return {x, c, n * c * (d - x) / x};
+}
+
+const CForceTableElement* Element(const abutment::CAbutTWallInfo& wall, std::size_t c, int kind) {
+    const auto* table = dynamic_cast<const CForceTableRoot*>(wall.GetMomentRoot(0)->GetResult(static_cast<std::ptrdiff_t>(c), 0));
+    return table != nullptr ? table->FindElement(kind) : nullptr;
+}
+
+// The seismic wall base of the start-side abutment and of its mirror: in the sense whose bridge
+// force pushes toward the front the wall's inertia pushes with it, as in the stability, and the
+// wall base takes, per metre of the 11.0 m wall,
+//   M = (3900.0 + 2340.0 + 8342.6)/11 = 1325.69 → 1325.7 kN·m/m  (was 900.2 with the inertia against)
+//   the other sense (8342.6 − 3900.0 − 2340.0)/11 = 191.15 → 191.1,
+// with N = 568.0 kN/m (the 3000 kN reaction and the wall's weight) and D29 at 125 mm on both faces
+// (8 × 642.4 = 5139.2 mm², do 100) on the 1700 × 1000 section:
+//   σc 3.856 and σs 125.349 N/mm² (DoublyReinforced; was 2.647 and 70.607).
+TEST_F(SavedAbutmentMembers, TheSeismicWallBaseTakesEveryForceTowardTheFrontTogether) {
+    for (const Fixture fixture : {Fixture::StartDirect, Fixture::EndDirect}) {
+        SCOPED_TRACE(saved_abutments::FixtureName(fixture));
+        abutment::CTamsoloDoc doc;
+        ASSERT_TRUE(saved_abutments::Open(fixture, doc));
+        const abutment::CAbutTWallInfo& wall = doc.GetModel().GetWallInfo();
+        ASSERT_GE(wall.GetSectionCount(), 1u);
+        ASSERT_EQ(wall.GetMomentRoot(0)->GetResultCount(), 3u);
+        int together = 0;
+        for (std::size_t c = 1; c < 3; ++c) {
+            const CForceTableElement* bridge = Element(wall, c, ForceKind::SuperstructureReaction);
+            const CForceTableElement* body = Element(wall, c, ForceKind::Body);
+            const CForceTableElement* earth = Element(wall, c, ForceKind::AbutmentEarthPressure);
+            ASSERT_NE(bridge, nullptr);
+            ASSERT_NE(body, nullptr);
+            ASSERT_NE(earth, nullptr);
+            EXPECT_NEAR(std::fabs(bridge->m_dH), 600.0, 1e-9);
+            EXPECT_NEAR(std::fabs(body->m_dMy), 2340.0, 1e-9);
+            EXPECT_GT(bridge->m_dH * body->m_dH, 0.0) << "the wall's inertia pushes against the bridge force in case " << c;
+            EXPECT_GT(bridge->m_dMy * body->m_dMy, 0.0) << "the wall's inertia pushes against the bridge force in case " << c;
+            EXPECT_NEAR(earth->m_dMy, 8342.6, 1e-9);
+            const auto* result = wall.GetMomentResult(0, static_cast<std::ptrdiff_t>(c));
+            ASSERT_NE(result, nullptr);
+            const bool front = bridge->m_dH > 0.0;
+            together += front ? 1 : 0;
+            EXPECT_NEAR(result->GetMoment(), front ? 1325.7 : 191.1, 1e-9)
+                << (front ? "every force toward the front summed" : "the bridge force and the inertia against the earth pressure");
+            EXPECT_NEAR(result->m_dAxialForce, 568.0, 1e-9);
+            if (front) {
+                const HandStresses hand = DoublyReinforced(1325.7e6, 568.0e3, 1000.0, 1700.0, 5139.2, 5139.2, 100.0, 100.0);
+                EXPECT_NEAR(result->m_dSigmaC, hand.sigmaC, 0.002) << "x " << hand.x;
+                EXPECT_NEAR(result->m_dSigmaS, hand.sigmaS, 0.01) << "x " << hand.x;
+                EXPECT_NEAR(hand.sigmaC, 3.856, 0.001);
+                EXPECT_NEAR(hand.sigmaS, 125.349, 0.001);
+            }
+        }
+        EXPECT_EQ(together, 1) << "one seismic sense pushes every force toward the front";
+    }
+}
+
+// The wall base table of the report prints, for each case, the stored result it labels.
+TEST_F(SavedAbutmentMembers, TheWallBaseTablePrintsTheStoredResults) {
+    ASSERT_TRUE(Open(Fixture::StartDirect));
+    auto& chapter = *static_cast<abutment::WallChapter*>(report.Chapter(4));
+    PrintChapter(4, [&](report::TableObserver* o) { chapter.SetObserver(o); });
+    const Grab::Grid* base = nullptr;
+    for (const Grab::Grid& g : grab.tables)
+        for (const auto& row : g)
+            if (row.size() > 1 && row[1] == "曲げﾓｰﾒﾝﾄ" && base == nullptr) base = &g;
+    ASSERT_NE(base, nullptr);
+    const auto rowOf = [&](const std::string& caption) -> const std::vector<std::string>* {
+        for (const auto& row : *base)
+            if (row.size() > 1 && row[1] == caption) return &row;
+        return nullptr;
+    };
+    const abutment::CAbutTWallInfo& wall = Model().GetWallInfo();
+    struct Row {
+        const char* caption;
+        const char* format;
+        double (*value)(const CRcStressAnswerInfo&);
+    };
+    const Row rows[] = {
+        {"曲げﾓｰﾒﾝﾄ", "%.1f", [](const CRcStressAnswerInfo& r) { return r.GetMoment(); }},
+        {"軸力", "%.1f", [](const CRcStressAnswerInfo& r) { return r.m_dAxialForce; }},
+        {"ｺﾝｸﾘｰﾄ圧縮応力度", "%.3f", [](const CRcStressAnswerInfo& r) { return r.m_dSigmaC; }},
+        {"鉄筋引張応力度", "%.3f", [](const CRcStressAnswerInfo& r) { return r.m_dSigmaS; }},
+        {"ｺﾝｸﾘｰﾄ許容圧縮応力度", "%.3f", [](const CRcStressAnswerInfo& r) { return r.m_dSigmaCa; }},
+        {"鉄筋許容引張応力度", "%.3f", [](const CRcStressAnswerInfo& r) { return r.m_dSigmaSa; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.caption);
+        const std::vector<std::string>* printed = rowOf(row.caption);
+        ASSERT_NE(printed, nullptr);
+        ASSERT_EQ(printed->size(), 7u);
+        for (std::size_t c = 0; c < 3; ++c) {
+            const auto* result = wall.GetMomentResult(0, static_cast<std::ptrdiff_t>(c));
+            ASSERT_NE(result, nullptr);
+            EXPECT_EQ((*printed)[4 + c], Fixed(row.format, row.value(*result))) << "case " << c;
+        }
+    }
+    // The governing case prints the hand-worked moment.
+    EXPECT_EQ((*rowOf("曲げﾓｰﾒﾝﾄ"))[6], "1325.7");
+}
+
+// The parapet's back face (M 81.1 kN·m/m: T-load 73.4 and earth pressure 7.7) on the 500 × 1000
+// section with D19 at 125 mm (8 × 286.5 = 2292.0 mm², d 400), σck 24, SD345, checked for its minimum
+// rebar as the footing is:
+//   σbt = 0.23·σck^(2/3) = 0.23·24^(2/3) = 1.9137 → 1.914 N/mm²
+//   Mc = σbt·b·h²/6 = 1.9137·1000·500²/6 = 79.74e6 N·mm → 79.7 kN·m   (was 0)
+//   Mu: a = As·σsy/(0.85·σck·b) = 2292·345/(0.85·24·1000) = 38.76 mm,
+//       Mu = As·σsy·(d − a/2) = 790740·(400 − 19.38) = 300.97e6 → 301.0 kN·m   (was 0)
+//   Mu ≥ Mc: the minimum rebar holds, and the face's verdict stays OK.
+TEST_F(SavedAbutmentMembers, TheParapetsMinimumRebarIsComputedAndPrintedAsStored) {
+    ASSERT_TRUE(Open(Fixture::StartDirect));
+    const abutment::CParapetInfo& parapet = Model().GetParapetInfo();
+    const auto& root = parapet.GetMomentRoot(1);
+    ASSERT_EQ(root.GetResultCount(), 1u);
+    const auto* result = dynamic_cast<const CRcBeamMomentResult*>(root.GetResult(0, 1));
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(result->IsCalculated(), 1);
+    EXPECT_NEAR(result->GetMoment(), 81.1, 1e-9);
+    const CRcNeedAs& record = result->m_needAs;
+    EXPECT_NEAR(record.m_dMc, 79.7, 0.051) << "the cracking moment was never computed";
+    EXPECT_NEAR(record.m_dMu, 301.0, 0.051) << "the ultimate moment was never computed";
+    EXPECT_NEAR(record.m_dAsTension, 2292.0, 0.05);
+    EXPECT_GT(result->m_dSigmaSaC, 0.0) << "σsa' was never stored";
+    EXPECT_EQ(result->m_nMinRebarOk, 1);
+    EXPECT_EQ(result->m_nJudgement, 1);
+
+    // The result window (胸壁の照査結果 > 背面側 詳細表示) shows, with the inputs its sheet gives,
+    // the stored σsa' and the print's verdict: σs' −50.770 within σsa'.
+    results::MomentResultInputs inputs;
+    const std::vector<std::string> names{"常時"};
+    inputs.m_pResultRoot = &root;
+    inputs.m_pCaseNames = &names;
+    const results::ResultTable window = results::BuildMomentResultTable(inputs, 1);
+    const int column = 3;  // the first result's column
+    EXPECT_EQ(Fixed("%10.3f", std::stod(window.Text(results::kMomentRowSigmaSaC, column))),
+              Fixed("%10.3f", result->m_dSigmaSaC));
+    EXPECT_EQ(window.Text(results::kMomentRowJudgement, column), result->m_nJudgement != 0 ? "OK" : "OUT")
+        << "the window's verdict differs from the stored one the report prints";
+
+    // The bending table of the back face prints what is stored.
+    auto& chapter = *dynamic_cast<abutment::ParapetChapter*>(report.Chapter(3));
+    PrintChapter(3, [&](report::TableObserver* o) {
+        chapter.Sections().SetObserver(o);
+        chapter.Sections().BendingTables().SetObserver(o);
+    });
+    std::vector<std::string> printedMc, printedMu, printedSigmaSaC;
+    for (const Grab::Grid& g : grab.tables)
+        for (const auto& row : g) {
+            for (std::size_t k = 0; k + 1 < row.size(); ++k) {
+                if (row[k] == "@RD[Ｍ][c]" || row[k] == "@RD[M][c]") printedMc.push_back(row.back());
+                if (row[k] == "@RD[Ｍ][u]" || row[k] == "@RD[M][u]") printedMu.push_back(row.back());
+                if (row[k] == "@RD[σ][sa]'") printedSigmaSaC.push_back(row.back());
+            }
+        }
+    ASSERT_FALSE(printedMc.empty()) << "no Mc row printed";
+    ASSERT_FALSE(printedMu.empty()) << "no Mu row printed";
+    EXPECT_EQ(printedMc.back(), Fixed("%.1f", record.m_dMc));
+    EXPECT_EQ(printedMu.back(), Fixed("%.1f", record.m_dMu));
+}
+
+// The parapet's earth-pressure coefficients as its design conditions print them (computed from
+// its own record: φ 30°, sand and gravel, kH 0.2, the newest edition):
+//   常時 KA by Coulomb with δ = φ/3 = 10°: cos²30/(cos10·(1 + √(sin40·sin30/cos10))²) = 0.308
+//   地震時 KEA = a0 + a1·kH = 0.21 + 0.90·0.2 = 0.390   (was printed 0.000: never computed)
+TEST_F(SavedAbutmentMembers, TheParapetsDesignConditionsPrintBothComputedCoefficients) {
+    ASSERT_TRUE(Open(Fixture::StartDirect));
+    const CEarthPressInfo& record = Model().GetParapetInfo().m_earthPressure;
+    EXPECT_DOUBLE_EQ(record.GetCoefficient(CEarthPressInfo::KindOf(0, 0), 0), 0.308);
+    EXPECT_DOUBLE_EQ(record.GetCoefficient(CEarthPressInfo::KindOf(0, 1), 0), 0.390)
+        << "the parapet's seismic coefficient was never computed";
+    abutment::EarthPressureCoefficientTables tables{report.Context()};
+    ASSERT_TRUE(report.Context().Page().SetupPrintMetrics(surface, Model().GetPrintForm(), nullptr));
+    tables.SetObserver(&grab);
+    graphics::Point at{0, 0};
+    ASSERT_GT(tables.PrintSeismicEpCoefficientTable(&surface, at, 0, 1, record, 0, 0), 0);
+    tables.SetObserver(nullptr);
+    std::vector<std::string> ka;
+    for (const Grab::Grid& g : grab.tables)
+        for (const auto& row : g)
+            if (!row.empty() && row[0] == "主働土圧係数 @RD[Ｋ][A]") ka.assign(row.begin() + 1, row.end());
+    ASSERT_EQ(ka.size(), 3u) << "常時 and the seismic columns";
+    EXPECT_EQ(ka[0], "0.308");
+    EXPECT_EQ(ka[1], "0.390") << "the seismic coefficient must print its value, not 0.000";
+}
+
+}  // namespace
+}  // namespace saved_abutment_member_checks_test
