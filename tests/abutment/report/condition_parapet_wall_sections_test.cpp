@@ -202,10 +202,9 @@ TEST_F(AbutmentConditionParapetWall, ComputedParapetCoefficientIsCoulombsWithATh
 
 // Without an approach slab the parapet has no seismic situation, so its bending check computes the
 // ordinary coefficient only and the record's seismic KA (KEA) stays 0. The coefficient table prints
-// the record as the calculation left it: "0.000" in the seismic column beside the ordinary 0.308
-// (worked above), in the editions with one seismic column and with the split one alike; "-" is
-// the level-2 table's mark of a type without cases, not of a value never computed.
-TEST_F(AbutmentConditionParapetWall, AnUncomputedSeismicCoefficientPrintsTheRecordsZero) {
+// "-" for that coefficient never computed, beside the ordinary 0.308 (worked above), in the
+// editions with one seismic column and with the split one alike, never "0.000" as if computed.
+TEST_F(AbutmentConditionParapetWall, AnUncomputedSeismicCoefficientPrintsADash) {
     for (const int edition : {2, 4}) {
         SCOPED_TRACE(edition);
         g_CodeEdition = edition;
@@ -227,7 +226,7 @@ TEST_F(AbutmentConditionParapetWall, AnUncomputedSeismicCoefficientPrintsTheReco
         std::sort(row.begin(), row.end());
         std::vector<std::string> values;
         for (const auto& cell : row) values.push_back(cell.second);
-        EXPECT_EQ(values, (std::vector<std::string>{"0.308", "0.000"}));
+        EXPECT_EQ(values, (std::vector<std::string>{"0.308", "-"})) << "KEA never computed";
     }
 }
 

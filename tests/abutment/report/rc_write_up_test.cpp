@@ -487,10 +487,11 @@ TEST_F(AbutmentRcWriteUp, BendingCellsOnHandSetResults) {
     EXPECT_LE(surface.GetTextExtent(cut).width, 11 * Blank());
     EXPECT_EQ(t.Text(5, 4), "全引張");
     EXPECT_EQ(t.Text(5, 5), "計算失敗");
-    // Not computed: its moment, "-" below, the judgement empty; "-" in its minimum-rebar block too.
+    // Not computed: its moment, "-" below, the judgement "-" as in the pier; "-" in its
+    // minimum-rebar block too.
     EXPECT_EQ(t.Text(4, 6), "12.0");
     for (int r = 5; r <= 9; ++r) EXPECT_EQ(t.Text(r, 6), "-") << r;
-    EXPECT_EQ(t.Text(10, 6), "");
+    EXPECT_EQ(t.Text(10, 6), "-") << "a verdict never worked must not look like an empty cell";
     for (int r = 11; r < 22; ++r) EXPECT_EQ(t.Text(r, 6), "-") << r;
     // Md without its sign; Ac 1 500 000 mm² as 1.5000 m².
     EXPECT_EQ(t.Text(12, 1), "設計曲げﾓｰﾒﾝﾄ");
