@@ -146,21 +146,32 @@ OptionRow Stability(const char* setting, const std::function<void(CTarvoSafetyDi
     return row;
 }
 
-// The older bearing-capacity formula (the manual of S55, chosen by the method on a slope), under which
-// C* and B* and the factor graphs act.
-void OlderBearingFormula(CTarvoSafetyDirectInfo& d) {
-    d.m_nSlopeCapacityMethod = 1;
-    d.m_nLevelCapacityMethod = 1;
+// The bearing capacity by the expressway manual of H2, whose size effect C* and B* are, and the older
+// formula of the road-bridge code (chosen by the method on a slope), which reads the factor graphs.
+void ManualH2Bearing(CTarvoSafetyDirectInfo& d) {
+    d.m_nSlopeCapacityMethod = 2;
+    d.m_nLevelCapacityMethod = 2;
 }
+// The footing's toe on a slope across the step, 20° steep with a margin of 1 m.
+void OnASlope(CTarvoSafetyDirectInfo& d) {
+    d.m_nSlopePosition = 1;
+    for (auto& slope : d.m_slopes) {
+        slope.m_dBeta = 20.0;
+        slope.m_dB = 1.0;
+    }
+}
+
+// The old and the new graphs part at a bearing stratum of φ 40° (the saved abutments' 30° reads alike).
+void SteepFrictionAngle(CTarvoSafetyDirectInfo& d) { d.m_dPhi = 40.0; }
 
 const std::vector<OptionRow>& StabilityOptionRows() {
     static const std::vector<OptionRow> rows = {
         Stability("基礎底面の形状 (帯状)", [](auto& d) { d.m_nBaseShape = 0; }),
         Stability("水平地盤の極限支持力の計算方法 (NEXCO S55)", [](auto& d) { d.m_nLevelCapacityMethod = 1; }),
         Stability("支持力係数を求めるグラフの適用 (旧ｸﾞﾗﾌ値)", [](auto& d) { d.m_nFactorGraph = 1; }, {kInput},
-                  OlderBearingFormula),
-        Stability("Ｃ*,Ｂ*の計算方法 (1.0に固定)", [](auto& d) { d.m_nSizeEffectFixed = 1; }, {kInput},
-                  OlderBearingFormula),
+                  SteepFrictionAngle),
+        Stability("Ｃ*,Ｂ*の計算方法 (1.0に固定)", [](auto& d) { d.m_nSizeEffectFixed = 1; }, {kStability},
+                  ManualH2Bearing),
         Stability("滑動照査に用いる底面幅 (全幅を考慮)", [](auto& d) { d.m_nSlidingBaseWidth = 0; }),
         Stability("過載荷重の載荷方法 (常に考慮)", [](auto& d) { d.m_nLiveLoadRule = 1; }),
         Stability("上部工活荷重を考慮する", [](auto& d) { d.m_nOption21 = 1; }),
@@ -172,6 +183,16 @@ const std::vector<OptionRow>& StabilityOptionRows() {
         Stability("段切り岩盤面の照査を行う", [](auto& d) { d.m_bStepSurfaceCheck = 1; }),
         Stability("死荷重時の土圧作用力に過載荷重を考慮する", [](auto& d) { d.m_bDeadLoadOverload = 1; }),
         Stability("極限支持力度の照査を行わない", [](auto& d) { d.m_bBearingCapacityCheck = 0; }),
+        Stability("段差直角方向の斜面位置", [](auto& d) { d.m_nSlopePosition = 1; }, {kInput}),
+        Stability("斜面上の極限支持力の計算方法 (NEXCO S55)", [](auto& d) { d.m_nSlopeCapacityMethod = 1; }),
+        Stability("斜面上の水平地盤極限支持力の計算方法 (NEXCO S55)", [](auto& d) { d.m_nLevelOnSlopeMethod = 1; },
+                  {kInput}, OnASlope),
+        Stability("支持力係数の計算方法 (入力する)", [](auto& d) { d.m_nBearingFactorInput = 1; }, {kInput}),
+        Stability("斜面上の水平支持力係数の計算方法", [](auto& d) { d.m_nSlopeFactorGraph = 0; }, {kInput}, OnASlope),
+        Stability("段差背面転倒時の斜面の評価 (斜面と見なす)", [](auto& d) { d.m_nStepBackSlope = 1; }, {kInput},
+                  OnASlope),
+        Stability("地震時の斜面傾斜角の補正を行わない", [](auto& d) { d.m_bSlopeAngleCorrection = 0; }, {kInput},
+                  OnASlope),
     };
     return rows;
 }
@@ -231,9 +252,13 @@ const std::vector<OptionRow>& FootingOptionRows() {
 // ---- the wall options (CAbutTWallInfo) ----
 
 OptionRow Wall(const char* setting, const std::function<void(abutment::CAbutTWallInfo&)>& edit,
-               std::vector<int> chapters = {kWall}) {
+               std::vector<int> chapters = {kWall}, std::function<void(CTarvoACalc&)> setup = nullptr) {
     return {"竪壁のｵﾌﾟｼｮﾝ", setting, Fixture::StartDirect, [edit](CTarvoACalc& m) { edit(m.GetWallInfo()); },
-            std::move(chapters)};
+            std::move(chapters), std::move(setup)};
+}
+
+void EditionH6(CTarvoACalc& m) {
+    SetProgramOptions(m, [](auto& o) { o.m_nCodeEdition = 2; });
 }
 
 const std::vector<OptionRow>& WallOptionRows() {
@@ -246,6 +271,19 @@ const std::vector<OptionRow>& WallOptionRows() {
         Wall("鉛直力による偏心ﾓｰﾒﾝﾄの取扱", [](auto& w) { w.m_nVerticalEccentricity = 1; }),
         Wall("土圧の鉛直成分の取扱", [](auto& w) { w.m_nEarthPressureVertical = 1; }),
         Wall("ﾊﾟﾗﾍﾟｯﾄ天端の過載荷重の取扱", [](auto& w) { w.m_nParapetOverload = 0; }, {kInput, kConditions, kWall}),
+        Wall("d/1.15と橋脚高の比較 (行わない)", [](auto& w) { w.m_nCompareHeight = 0; }, {kInput, kConditions}),
+        Wall("曲げﾓｰﾒﾝﾄの算出方法 (Ho 3.0 m)",
+             [](auto& w) {
+                 w.m_nMomentMethod = 1;
+                 w.m_dZeroMomentHeight = 3.0;
+             }),
+        Wall("任意荷重の偏心ﾓｰﾒﾝﾄの取扱", [](auto& w) { w.m_nAnyloadEccentricity = 1; }, {kInput, kConditions, kWall}),
+        // The section-change settings act and print below the edition of H8 (index 3).
+        Wall("断面変化位置の計算方法 (方法Ｂ)", [](auto& w) { w.m_member.m_nSectionChangeMethod = 1; },
+             {kInput, kConditions, kWall}, EditionH6),
+        Wall("重ね継手長 La", [](auto& w) { w.m_member.m_dLapLength = 40.0; }, {kInput, kConditions, kWall}, EditionH6),
+        Wall("σsaの低減係数 α", [](auto& w) { w.m_member.m_dAllowReduction = 0.6; }, {kInput, kConditions, kWall},
+             EditionH6),
     };
     return rows;
 }
@@ -265,6 +303,9 @@ const std::vector<OptionRow>& ParapetOptionRows() {
         Parapet("1/2H以内の許容せん断応力度 (割増しない)", [](auto& p) { p.m_nDoubleShearAllowable = 0; }, {kInput, kConditions, kParapet}),
         Parapet("鉄筋応力度の照査位置 (鉄筋図心位置)", [](auto& p) { p.m_member.m_material.m_nRebarCheckPosition = 1; }),
         Parapet("部材の状態 (水中部材)", [](auto& p) { p.m_member.m_material.m_nEnvironment = 1; }),
+        Parapet("許容せん断応力度の割増制限", [](auto& p) { p.m_nShearIncreaseLimit = 1; }, {kInput, kConditions, kParapet}),
+        Parapet("部材高の受台寸法", [](auto& p) { p.m_nSeatInHeight = 1; }, {kInput, kConditions, kParapet}),
+        Parapet("任意荷重", [](auto& p) { p.m_nAnyloads = 1; }, {kInput, kConditions, kParapet}),
     };
     return rows;
 }
