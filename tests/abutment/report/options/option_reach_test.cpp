@@ -152,24 +152,32 @@ void ManualH2Bearing(CTarvoSafetyDirectInfo& d) {
     d.m_nSlopeCapacityMethod = 2;
     d.m_nLevelCapacityMethod = 2;
 }
-// The footing's toe on a slope across the step, 20° steep with a margin of 1 m.
-void OnASlope(CTarvoSafetyDirectInfo& d) {
-    d.m_nSlopePosition = 1;
+// Ground falling away 20° in front of the footing with a margin of 1 m, and a bearing capacity on a
+// slope by the manual of S55: the slope acts only with a method on a slope chosen.
+void SlopingGround(CTarvoSafetyDirectInfo& d) {
+    d.m_nSlopeCapacityMethod = 1;
     for (auto& slope : d.m_slopes) {
         slope.m_dBeta = 20.0;
         slope.m_dB = 1.0;
     }
 }
+// The same with the toe on the slope across the step.
+void OnASlope(CTarvoSafetyDirectInfo& d) {
+    SlopingGround(d);
+    d.m_nSlopePosition = 1;
+}
 
-// The old and the new graphs part at a bearing stratum of φ 40° (the saved abutments' 30° reads alike).
-void SteepFrictionAngle(CTarvoSafetyDirectInfo& d) { d.m_dPhi = 40.0; }
+// The old and the new graphs of Nγ part only at φ 30° between tanθ 0.10 and 0.35 (6.5 against 6.4
+// at 0.20, the seismic cases across the bridge axis): a bearing stratum of 30°, not the saved
+// abutments' 35°.
+void StratumOf30Degrees(CTarvoSafetyDirectInfo& d) { d.m_dPhi = 30.0; }
 
 const std::vector<OptionRow>& StabilityOptionRows() {
     static const std::vector<OptionRow> rows = {
         Stability("基礎底面の形状 (帯状)", [](auto& d) { d.m_nBaseShape = 0; }),
         Stability("水平地盤の極限支持力の計算方法 (NEXCO S55)", [](auto& d) { d.m_nLevelCapacityMethod = 1; }),
-        Stability("支持力係数を求めるグラフの適用 (旧ｸﾞﾗﾌ値)", [](auto& d) { d.m_nFactorGraph = 1; }, {kInput},
-                  SteepFrictionAngle),
+        Stability("支持力係数を求めるグラフの適用 (旧ｸﾞﾗﾌ値)", [](auto& d) { d.m_nFactorGraph = 1; }, {kStability},
+                  StratumOf30Degrees),
         Stability("Ｃ*,Ｂ*の計算方法 (1.0に固定)", [](auto& d) { d.m_nSizeEffectFixed = 1; }, {kStability},
                   ManualH2Bearing),
         Stability("滑動照査に用いる底面幅 (全幅を考慮)", [](auto& d) { d.m_nSlidingBaseWidth = 0; }),
@@ -183,15 +191,15 @@ const std::vector<OptionRow>& StabilityOptionRows() {
         Stability("段切り岩盤面の照査を行う", [](auto& d) { d.m_bStepSurfaceCheck = 1; }),
         Stability("死荷重時の土圧作用力に過載荷重を考慮する", [](auto& d) { d.m_bDeadLoadOverload = 1; }),
         Stability("極限支持力度の照査を行わない", [](auto& d) { d.m_bBearingCapacityCheck = 0; }),
-        Stability("段差直角方向の斜面位置", [](auto& d) { d.m_nSlopePosition = 1; }, {kInput}),
+        Stability("段差直角方向の斜面位置", [](auto& d) { d.m_nSlopePosition = 1; }, {kStability}, SlopingGround),
         Stability("斜面上の極限支持力の計算方法 (NEXCO S55)", [](auto& d) { d.m_nSlopeCapacityMethod = 1; }),
         Stability("斜面上の水平地盤極限支持力の計算方法 (NEXCO S55)", [](auto& d) { d.m_nLevelOnSlopeMethod = 1; },
-                  {kInput}, OnASlope),
+                  {kStability}, OnASlope),
         Stability("支持力係数の計算方法 (入力する)", [](auto& d) { d.m_nBearingFactorInput = 1; }, {kInput}),
-        Stability("斜面上の水平支持力係数の計算方法", [](auto& d) { d.m_nSlopeFactorGraph = 0; }, {kInput}, OnASlope),
-        Stability("段差背面転倒時の斜面の評価 (斜面と見なす)", [](auto& d) { d.m_nStepBackSlope = 1; }, {kInput},
+        Stability("斜面上の水平支持力係数の計算方法", [](auto& d) { d.m_nSlopeFactorGraph = 0; }, {kStability}, OnASlope),
+        Stability("段差背面転倒時の斜面の評価 (斜面と見なす)", [](auto& d) { d.m_nStepBackSlope = 1; }, {kStability},
                   OnASlope),
-        Stability("地震時の斜面傾斜角の補正を行わない", [](auto& d) { d.m_bSlopeAngleCorrection = 0; }, {kInput},
+        Stability("地震時の斜面傾斜角の補正を行わない", [](auto& d) { d.m_bSlopeAngleCorrection = 0; }, {kStability},
                   OnASlope),
     };
     return rows;
