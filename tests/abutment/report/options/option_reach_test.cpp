@@ -15,6 +15,7 @@
 #include "abutment/model/root/tarvo_option_info.h"
 #include "abutment/report/driver/abutment_report_driver.h"
 #include "common/graphics/surface/recording_surface.h"
+#include "common/model/soil/water_level_info.h"
 #include "common/model/stability/safety_direct_info.h"
 #include "common/report/driver/report_run_driver.h"
 #include "common/report/format/print_form_info.h"
@@ -129,6 +130,18 @@ const std::vector<OptionRow>& ProgramOptionRows() {
     return rows;
 }
 
+// Ground water 1.0 m above the footing's underside, buoyancy considered, in the ordinary and the
+// seismic state (the saved abutments stand dry).
+void WaterOnTheFooting(CTarvoACalc& m) {
+    for (const int which : {0, 1}) {
+        CWaterLevelInfo water;
+        m.GetWaterLevel(water, which);
+        water.m_dHw = 1.0;
+        water.m_nBuoyancy = 1;
+        m.SetWaterLevel(water, which);
+    }
+}
+
 // ---- the stability options (CTarvoSafetyDirectInfo) ----
 
 void SetDirect(CTarvoACalc& m, const std::function<void(CTarvoSafetyDirectInfo&)>& edit) {
@@ -185,7 +198,11 @@ const std::vector<OptionRow>& StabilityOptionRows() {
         Stability("上部工活荷重を考慮する", [](auto& d) { d.m_nOption21 = 1; }),
         Stability("土圧力の再計算を行う", [](auto& d) { d.m_bRecalcEarthPressure = 1; }, {kInput}),
         Stability("根入れ効果に対する割増を行わない", [](auto& d) { d.m_bEmbedmentIncrease = 0; }),
-        Stability("死荷重時の浮力を考慮する", [](auto& d) { d.m_bDeadLoadBuoyancy = 1; }, {kInput}),
+        [] {
+            OptionRow row = Stability("死荷重時の浮力を考慮する", [](auto& d) { d.m_bDeadLoadBuoyancy = 1; });
+            row.setup = WaterOnTheFooting;
+            return row;
+        }(),
         Stability("有効載荷面積に計算直角方向偏心を考慮しない", [](auto& d) { d.m_bCrossEccentricity = 0; }),
         Stability("段差直角方向の地盤反力度の補正を行わない", [](auto& d) { d.m_bStepReactionCorrection = 0; }),
         Stability("段切り岩盤面の照査を行う", [](auto& d) { d.m_bStepSurfaceCheck = 1; }),
@@ -241,8 +258,10 @@ const std::vector<OptionRow>& FootingOptionRows() {
         Footing("同一列の杭反力 (異なる杭反力とする)", kFootSameRowReaction, 0, {kFootingLevel1}),
         Footing("下側鉄筋計算時の上載土 (考慮しない)", kFootLowerBarsSurcharge, 0, {kInput}),
         Footing("せん断照査時の震度法の配筋 (参照しない)", kFootLevel2RefersLevel1Bars, 0, {kInput}),
-        Footing("浮力考慮時の上載土", kFootBuoyancySurcharge, 1, {kInput}),
-        Footing("部材計算での浮力による作用力", kFootMemberBuoyancy, 1, {kInput}),
+        Footing("浮力考慮時の上載土", kFootBuoyancySurcharge, 1, {kInput}, Fixture::StartPiles,
+                WaterOnTheFooting),
+        Footing("部材計算での浮力による作用力", kFootMemberBuoyancy, 1, {kFootingLevel2}, Fixture::StartPiles,
+                WaterOnTheFooting),
         Footing("せん断ｽﾊﾟﾝの計算に用いる作用力 (鉛直反力のみ)", kFootShearSpanForces, 0, {kInput}),
         Footing("せん断ｽﾊﾟﾝの上限値のﾁｪｯｸ(ﾚﾍﾞﾙ2) (行わない)", kFootLevel2SpanLimit, 0, {kFootingLevel2}),
         Footing("せん断ｽﾊﾟﾝによる補正 (行わない)", kFootShearSpanCorrection, 0, {kFootingLevel1}),
