@@ -180,7 +180,7 @@ void OnASlope(CTarvoSafetyDirectInfo& d) {
     d.m_nSlopePosition = 1;
 }
 
-// The old and the new graphs of Nγ part only at φ 30° between tanθ 0.10 and 0.35 (6.5 against 6.4
+// The old and the new graphs of Nγ differ only at φ 30° between tanθ 0.10 and 0.35 (6.5 against 6.4
 // at 0.20, the seismic cases across the bridge axis): a bearing stratum of 30°, not the saved
 // abutments' 35°.
 void StratumOf30Degrees(CTarvoSafetyDirectInfo& d) { d.m_dPhi = 30.0; }
