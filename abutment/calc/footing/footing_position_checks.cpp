@@ -36,14 +36,12 @@ void ShowFootingCheckFailure(const char* text) {
     platform::Messages().Show(text, GetProgramTitle(), platform::MessageIcon::Warning, platform::MessageButtons::Ok);
 }
 
-// The footing member as the footing options set it: member state, rebar check position and the
-// minimum-rebar rule.
+// The footing member with the member state and rebar check position of the footing options and the
+// minimum-rebar rule of the program options (page "最小鉄筋量"), the rule the engineer edits; the
+// footing options' own rule word is only what files before 4.00 kept it in.
 CRcMember& PreparedFootingMember(CTarvoACalc& model) {
-    CRcMember& member = model.GetFootingMemberRecord();
-    const CFootingOption& options = model.GetFootingOptionRecord();
-    SetFootingMaterialChoices(member, options.Get(kFootMemberState), options.Get(kFootRebarCheckPosition),
-                              options.Get(kFootMinRebarRule));
-    return member;
+    model.SyncFootingMaterial();
+    return model.GetFootingMemberRecord();
 }
 
 // The forces of every level-1 case at x (the wall face below -0.0001) into forces.lists and

@@ -12,6 +12,12 @@ namespace abutment {
 void CTarvoACalc::SetOptionInfo(const CTarvoOptionInfo& in) {
     m_optionInfo.CopyFrom(in);
     m_optionInfo.ApplyToGlobals();
+    // The minimum-rebar rule of the program options is the one every member checks and prints with:
+    // the footing's material takes it with its own two choices, the parapet's and the wall's alike
+    // (their runs copy it again before they check).
+    SyncFootingMaterial();
+    m_parapetInfo.m_member.m_material.m_nMinRebarStandard = m_optionInfo.m_nMinRebarRule;
+    m_wallInfo.m_member.m_material.m_nMinRebarStandard = m_optionInfo.m_nMinRebarRule;
 }
 
 void CTarvoACalc::SetUnitWeights(const std::array<double, kUnitWeightCount>& in) {

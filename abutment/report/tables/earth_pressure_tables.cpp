@@ -138,11 +138,14 @@ int EarthPressureCoefficientTables::PrintSeismicEpCoefficientTable(graphics::Dra
                 t.SetCell(passiveRow, c, text, flags | join);
             }
         }
+        // An earth-pressure coefficient is positive once computed; one never computed (a seismic
+        // coefficient of a parapet without a seismic situation, say) prints "-", not "0.000".
+        const auto computed = [&](double k) { return k > 0.0 ? Number("%10.3f", k) : std::string("-"); };
         const auto coefficient = [&](int passiveSide) {
-            if (level1) return Number("%10.3f", record.GetCoefficient(CEarthPressInfo::KindOf(passiveSide, state), 0));
+            if (level1) return computed(record.GetCoefficient(CEarthPressInfo::KindOf(passiveSide, state), 0));
             return ByUsedType(kind, side, passiveSide,
-                              Number("%10.3f", record.GetCoefficient(CEarthPressInfo::KindOf(passiveSide, 0), 1)),
-                              Number("%10.3f", record.GetCoefficient(CEarthPressInfo::KindOf(passiveSide, 1), 1)), "");
+                              computed(record.GetCoefficient(CEarthPressInfo::KindOf(passiveSide, 0), 1)),
+                              computed(record.GetCoefficient(CEarthPressInfo::KindOf(passiveSide, 1), 1)), "");
         };
         if (kaRow >= 0) t.SetCell(kaRow, c, coefficient(0), cell::kDefault | join);
         if (kpRow >= 0) t.SetCell(kpRow, c, byActive ? std::string("-") : coefficient(1), cell::kDefault | join);

@@ -82,8 +82,7 @@ int InputHeadSections::PrintFileAndOptionsSection(graphics::DrawingSurface* surf
     LabelTable(surface, Mm(8.0), y2 + sectionHeight + pitch,
                {{"適用道路橋示方書", GetEditionName(options.m_nCodeEdition)},
                 {"使用単位系", GetUnitSystemName(options.m_nUnitSystem)},
-                {"最小鉄筋量の計算方法",
-                 GetDesignStandardName(Model().GetFootingOptionRecord().Get(kFootMinRebarRule))}});
+                {"最小鉄筋量の計算方法", GetDesignStandardName(options.m_nMinRebarRule)}});
     return chapterHeight + sectionHeight + 9 * pitch;
 }
 

@@ -263,13 +263,17 @@ int FootingLevel2Blocks::PrintLevel2ShearCapacityData(graphics::DrawingSurface* 
         const CRcShearStArrInfo* bars = const_cast<CRcResultRootBase*>(p)->GetShearArrangement();
         const bool arranged = bars != nullptr && p->GetPositionInt() != 0;
         // Without an arrangement of its own a position shows "-" for its hoops, or (the style asks)
-        // the hoop values it holds without the bar note.
-        const bool hoopValues = bars != nullptr && (arranged || !style.hoopDashesWithoutArrangement);
+        // the values of the hoops entered without the bar note; with none entered (Aw 0, the
+        // spacing a placeholder) "-" all the same, never values that were not computed.
+        const bool entered = bars != nullptr && bars->m_dAw > 0.0;
+        const bool hoopValues = bars != nullptr && (arranged || (!style.hoopDashesWithoutArrangement && entered));
         const auto value = [&](bool known, const char* format, double v) {
             return known ? Number(format, v) : std::string("-");
         };
         const bool have = r != nullptr;
-        const double tauC = Source().FootingShearTauC();
+        // τc as the calculation took it (its stress with the whole factor, divided by that factor), as
+        // the case table prints it; the concrete's τc as entered before any case was worked.
+        const double tauC = r != nullptr && r->m_dCc > 0.0 ? r->m_dTauA / r->m_dCc : Source().FootingShearTauC();
         std::string barNote;
         if (arranged)
             barNote = report::FormatText("(%s-%s本＠%s%s)", bars->m_strBarName.c_str(),

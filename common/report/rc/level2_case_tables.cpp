@@ -129,7 +129,6 @@ int Level2CaseTables::PrintLevel2ShearCapacityTable(graphics::DrawingSurface* su
     const double tauC = source.FootingShearTauC();
     const RcReportSource::Level2Style style = source.FootingLevel2Style();
     const bool joinReduction = style.shearTableJoinsReduction;
-    const bool tauCAsComputed = style.tauCAsComputed;
     const char* lengths = Level2ForceFormat();
     const char* factors = "%10.3f";
     for (int k = firstCase; k <= lastCase; ++k) {
@@ -168,7 +167,7 @@ int Level2CaseTables::PrintLevel2ShearCapacityTable(graphics::DrawingSurface* su
             Level2Word(*table, 12, column, "-");
         }
         Level2Value(*table, 13, column, g_UnitSystem != 0 ? "%10.3f" : "%10.2f",
-                    tauCAsComputed && r->m_dCc > 0.0 ? r->m_dTauA / r->m_dCc : tauC);
+                    r->m_dCc > 0.0 ? r->m_dTauA / r->m_dCc : tauC);
         Level2Value(*table, 14, column, Level2ForceFormat(), r->m_dSc);
         Level2Value(*table, 15, column, Level2ForceFormat(), r->m_dSs);
         Level2Value(*table, 16, column, Level2ForceFormat(), r->m_dCapacityTotal);

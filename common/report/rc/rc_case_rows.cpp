@@ -166,7 +166,7 @@ int RcCaseRows::FillStressRows(const CRcResultRootBase& position, std::string_vi
         if (axial) SetValue(table, row++, column, ForceFormat(), result->m_dAxialForce);
         if (!result->IsCalculated()) {
             for (; row < last; ++row) SetWord(table, row, column, "-");
-            SetWord(table, last, column, Source().NotComputedVerdict());
+            SetWord(table, last, column, "-");
             continue;
         }
         if (result->m_nStressState == kStressPartialCompression)

@@ -50,9 +50,8 @@ public:
                            int firstCase, int lastCase, CPrintTable& table, int mode, int springMode) const;
 
     // The stress rows from firstRow (7 rows, 10 with the axial rows) under the vertical caption, the
-    // judgement row last. A case not computed shows its M (and N), "-" below and
-    // the source's NotComputedVerdict in the judgement row. 1, or 0 when a stored
-    // result is missing.
+    // judgement row last. A case not computed shows its M (and N) and "-" below, its judgement
+    // row included, in both programs. 1, or 0 when a stored result is missing.
     int FillStressRows(const CRcResultRootBase& position, std::string_view caption, int list, int firstCase,
                        int lastCase, CPrintTable& table, int firstRow, bool axial, int part) const;
 

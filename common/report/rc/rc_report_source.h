@@ -34,9 +34,6 @@ public:
         (void)side, (void)direction, (void)positionIndex;
         return nullptr;
     }
-    // The judgement cell of the stress rows for a case not computed: "-" in the pier's tables; the
-    // abutment's leave it empty.
-    virtual std::string_view NotComputedVerdict() const { return "-"; }
     // The first line naming the expressway manual (minimum-rebar rules 2 to 4).
     virtual std::string_view ExpresswayManualName() const = 0;
 
@@ -61,14 +58,11 @@ public:
         // The shear capacity table's "地震動タイプ・土質低減" row of a pile foundation joins the short
         // motion type and the short reduction word ("Ⅱ/低減有"); else the long motion type alone.
         bool shearTableJoinsReduction = false;
-        // The shear capacity table's τc: the stress the calculation took (its whole factor divided
-        // out, so that the printed factors multiply to the printed Sc); else the footing concrete's
-        // allowable τc as entered.
-        bool tauCAsComputed = true;
         // The force summary's caption of a direct foundation ends with " [地震動%s]".
         bool directCaptionNamesMotion = true;
         // The shear write-up's hoop rows: a position without its own hoops shows "-" for Aw, θ and s
-        // (else their values, without the bar note).
+        // (else the values of the hoops entered, without the bar note; "-" all the same when none
+        // were entered).
         bool hoopDashesWithoutArrangement = true;
         // The write-up's σsy in the stress format ("%10.3f" / "%10.2f"); else "%10.1f" / "%10.0f".
         bool yieldPointAsStress = true;

@@ -621,6 +621,28 @@ TEST_F(AbutmentDataTables, FileSectionCutsTheLongPathAndKeepsItsHeight) {
     EXPECT_EQ(Only().Text(3, 2), "壁厚一定");
 }
 
+// The input chapter's "オプション" prints the minimum-rebar rule of the program options, the one the
+// checks use, not the footing options' old rule word.
+TEST_F(AbutmentDataTables, TheOptionsSectionPrintsTheProgramOptionsMinimumRebarRule) {
+    struct RuleCase {
+        int programRule, footingWord;
+        const char* printed;
+    };
+    for (const RuleCase& c : {RuleCase{2, 0, "NEXCO(旧日本道路公団)(S55)"}, RuleCase{0, 4, "道路橋示方書"},
+                              RuleCase{4, 1, "NEXCO(旧日本道路公団)(H9)"}}) {
+        SCOPED_TRACE(c.programRule);
+        Model().GetFootingOptionRecord().Set(abutment::kFootMinRebarRule, c.footingWord);
+        abutment::CTarvoOptionInfo options;
+        Model().GetOptionInfo(options);
+        options.m_nMinRebarRule = c.programRule;
+        Model().SetOptionInfo(options);
+        Draw([this](graphics::DrawingSurface* s, graphics::Point& p) { return head.PrintFileAndOptionsSection(s, p.y, 1, 1); });
+        ASSERT_GE(grab.tables.size(), 2u);
+        EXPECT_EQ(grab.tables[1].Text(2, 0), "最小鉄筋量の計算方法");
+        EXPECT_EQ(grab.tables[1].Text(2, 2), c.printed);
+    }
+}
+
 TEST_F(AbutmentDataTables, LabelValueRowCentresAsterisksForAMissingValueAndDropsAMissingLabel) {
     grab.Clear();
     head.PrintLabelValueRow(&surface, 100, "土圧作用幅", nullptr, nullptr, -1, 0);

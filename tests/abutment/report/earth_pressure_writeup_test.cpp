@@ -455,6 +455,25 @@ TEST_F(AbutmentEarthPressure, MononobeOkabePassivePressurePrintsOnePictureForBot
     EXPECT_EQ(Heading(6, 1)(nullptr, 0, 0), 0);
 }
 
+// The passive block's conditions label its coefficient KP (it printed "ＫA" beside the passive
+// value), in both states; the active block keeps KA.
+TEST_F(AbutmentEarthPressure, ThePassiveConditionsLabelTheirCoefficientKp) {
+    Build({});
+    abutment::test::EditionGuard guard(4);
+    auto& table = Model().GetEarthPressTables().abutmentBack;
+    table[1][0][0] = 1;
+    table[1][1][0] = 1;
+    Start();
+    for (const int state : {0, 1}) {
+        SCOPED_TRACE(state);
+        EarthGrab passive;
+        ASSERT_GT(Draw(Case(1, state, 0, 0, -1, 1), passive), 0);
+        ASSERT_EQ(passive.tables.size(), 1u);
+        EXPECT_NE(passive.tables[0].After("@RD[Ｋ][P]", 1, 2), "") << "the passive coefficient is not labelled KP";
+        EXPECT_EQ(passive.tables[0].After("@RD[Ｋ][A]", 1, 2), "") << "the passive block names KA";
+    }
+}
+
 // A formula picture that cannot be played: the same pages in both passes, an empty framed box, the
 // file named once.
 TEST_F(AbutmentEarthPressure, AMissingFormulaPictureLeavesTheSamePagesAndAFramedBox) {

@@ -13,6 +13,7 @@
 #include "common/model/forces/force_table.h"
 #include "common/graphics/surface/recording_surface.h"
 #include "common/model/globals.h"
+#include "common/rc/check/rc_shear_arrangement.h"
 #include "common/rc/positions/check_position_root.h"
 #include "common/rc/positions/rc_position.h"
 #include "common/rc/positions/rc_result_base.h"
@@ -333,7 +334,7 @@ TEST_F(FootingLevel2Chapter, ShearCapacityTableRowsByHandAndByOption) {
     EXPECT_EQ(t.At(15, 3), "900.0");
     EXPECT_NEAR(Cell(t, 16, 3), Cell(t, 14, 3) + Cell(t, 15, 3), 0.1) << "Ps = Sc + Ss";
     EXPECT_EQ(t.At(6, 3), "7000.0") << "Apt";
-    EXPECT_EQ(t.At(13, 3), "0.400") << "τc";
+    EXPECT_EQ(t.At(13, 3), "0.399") << "τc as the calculation took it (τa rounded, divided by its factors)";
     EXPECT_EQ(t.At(17, 3), "D13-4本\n@300.0mm\n1000.0");
     // Option off: a, Cdc and Cds "-".
     for (const int row : {5, 11, 12}) EXPECT_EQ(t.At(row, 3), "-");
@@ -349,6 +350,63 @@ TEST_F(FootingLevel2Chapter, ShearCapacityTableRowsByHandAndByOption) {
     g_CodeEdition = 3;
     const auto h8 = table();
     for (const int row : {5, 11, 12}) EXPECT_EQ(h8.At(row, 3), "-") << "row " << row;
+}
+
+// The printed factors and τc of every worked case give its printed concrete share, with and without
+// the span option, on the upper and the lower bars: Sc = Cc·Ce·Cpt·Cdc·τc·b·d with b 7000 and d 900
+// mm (a factor printed "-" counts 1; each printed to three decimals, so within 0.5 %). By hand for
+// the upper bars at edition 4 without the option: 1.000·Ce·Cpt·τc·7000·900 with τc printed 0.399.
+TEST_F(FootingLevel2Chapter, PrintedFactorsAndTauCGiveThePrintedConcreteShare) {
+    struct Case {
+        bool spanOption;
+        int side;
+    };
+    for (const Case& c : {Case{false, 0}, Case{true, 0}, Case{false, 1}, Case{true, 1}}) {
+        SCOPED_TRACE(testing::Message() << "span option " << c.spanOption << " side " << c.side);
+        Level2Fixture fixture;
+        fixture.spanOption = c.spanOption;
+        fixture.side = c.side;
+        Build(fixture);
+        Start(CTamsoloDoc::kOutputPrinting, 1);
+        const Level2Grab grab = Grab([&](graphics::DrawingSurface* s) {
+            return Chapter().Tables().PrintFootingLevel2ShearResultTable(s, 0, 0, c.side, 0, 0, 2, true);
+        });
+        ASSERT_EQ(grab.tables.size(), 1u);
+        const auto& t = grab.tables[0];
+        int worked = 0;
+        for (int col = 3; col < t.columns; ++col) {
+            if (t.At(14, col) == "-" || t.At(14, col).empty()) continue;
+            double product = 1.0;
+            for (const int row : {8, 9, 10, 11, 13})
+                if (t.At(row, col) != "-") product *= Cell(t, row, col);
+            const double fromPrinted = product * abutment_footing_level2_fixtures::kLevel2Width * abutment_footing_level2_fixtures::kLevel2Depth / 1000.0;
+            EXPECT_NEAR(fromPrinted, Cell(t, 14, col), 0.005 * Cell(t, 14, col) + 0.1)
+                << "column " << col << ": the printed factors and τc do not give the printed Sc";
+            ++worked;
+        }
+        EXPECT_GE(worked, 1);
+    }
+}
+
+// With no stirrups entered the write-up's hoop rows print "-" (never the placeholder spacing
+// "1.0 mm"), as the pier's do.
+TEST_F(FootingLevel2Chapter, ShearDataWithoutStirrupsPrintsDashesForTheHoops) {
+    Build({});
+    CRcResultRootBase* position = document.GetModel().GetEqShearCheckRoot(0, 0)->GetPosition(0);
+    ASSERT_NE(position, nullptr);
+    CRcShearStArrInfo* bars = position->GetShearArrangement();
+    ASSERT_NE(bars, nullptr);
+    bars->m_dAw = 0.0;
+    bars->m_dSpacing = 1.0;
+    bars->m_dTheta = 90.0;
+    Start(CTamsoloDoc::kOutputPrinting, 1);
+    const Level2Grab data = Grab([&](graphics::DrawingSurface* s) {
+        graphics::Point at{0, 0};
+        return Chapter().Level2Blocks().PrintLevel2ShearCapacityData(s, at, 0, 0, 0);
+    });
+    ASSERT_EQ(data.tables.size(), 1u);
+    for (const int row : {6, 8, 9}) EXPECT_EQ(data.tables[0].At(row, 3), "-") << "row " << row << ": no stirrups entered";
+    EXPECT_EQ(data.tables[0].At(7, 3), "345.0") << "σsy";
 }
 
 // Without a shear-reinforcement record row 17 is single height with "-".

@@ -421,6 +421,43 @@ TEST_F(AbutmentRcWriteUp, DesignConditionsByUnitSystemOverridesAndStandard) {
     EXPECT_EQ(Only().Text(1, 4), "23.0");
 }
 
+// The "設計条件" block of each member prints the minimum-rebar rule the engineer chose in the
+// program options (page "最小鉄筋量"), which the model root hands to every member, whatever the
+// footing options' old rule word holds.
+TEST_F(AbutmentRcWriteUp, EachMembersConditionsPrintTheProgramOptionsMinimumRebarRule) {
+    struct RuleCase {
+        int rule;
+        const char* firstLine;
+        const char* secondLine;
+    };
+    const RuleCase rules[] = {
+        {2, "日本道路公団設計要領第二集", "(昭和５５年４月)による。"},
+        {4, "日本道路公団設計要領第二集", "(平成９年１１月)による。"},
+        {0, "道路橋示方書・同解説　Ⅳ下部構造編", "(平成１４年３月)による。"},
+    };
+    const std::pair<const char*, std::function<const CRcMember*()>> members[] = {
+        {"parapet", [this] { return &Model().GetParapetInfo().m_member; }},
+        {"wall", [this] { return &Model().GetWallInfo().m_member; }},
+        {"footing", [this] { return &Model().GetFootingMemberRecord(); }},
+    };
+    for (const RuleCase& c : rules) {
+        Model().GetFootingOptionRecord().Set(abutment::kFootMinRebarRule, c.rule == 0 ? 3 : 0);
+        abutment::CTarvoOptionInfo options;
+        Model().GetOptionInfo(options);
+        options.m_nMinRebarRule = c.rule;
+        Model().SetOptionInfo(options);
+        for (const auto& [name, memberOf] : members) {
+            SCOPED_TRACE(testing::Message() << name << ", rule " << c.rule);
+            const CRcMember* chosen = memberOf();
+            Draw([&](S* s, P& p) { return conditions.PrintMemberDesignConditions(s, p, chosen, -1.0, -1.0, false); });
+            const RcGrab::Grid& t = Only();
+            EXPECT_EQ(t.Text(6, 0), "最小鉄筋量の計算方法");
+            EXPECT_EQ(t.Text(6, 2), c.firstLine) << "the rule printed is not the program options' rule";
+            EXPECT_EQ(t.Text(7, 2), c.secondLine);
+        }
+    }
+}
+
 // ---- bending and minimum-rebar cells ------------------------------------------------------------
 
 TEST_F(AbutmentRcWriteUp, BendingCellsOnHandSetResults) {
@@ -450,10 +487,11 @@ TEST_F(AbutmentRcWriteUp, BendingCellsOnHandSetResults) {
     EXPECT_LE(surface.GetTextExtent(cut).width, 11 * Blank());
     EXPECT_EQ(t.Text(5, 4), "全引張");
     EXPECT_EQ(t.Text(5, 5), "計算失敗");
-    // Not computed: its moment, "-" below, the judgement empty; "-" in its minimum-rebar block too.
+    // Not computed: its moment, "-" below, the judgement "-" as in the pier; "-" in its
+    // minimum-rebar block too.
     EXPECT_EQ(t.Text(4, 6), "12.0");
     for (int r = 5; r <= 9; ++r) EXPECT_EQ(t.Text(r, 6), "-") << r;
-    EXPECT_EQ(t.Text(10, 6), "");
+    EXPECT_EQ(t.Text(10, 6), "-") << "a verdict never worked must not look like an empty cell";
     for (int r = 11; r < 22; ++r) EXPECT_EQ(t.Text(r, 6), "-") << r;
     // Md without its sign; Ac 1 500 000 mm² as 1.5000 m².
     EXPECT_EQ(t.Text(12, 1), "設計曲げﾓｰﾒﾝﾄ");

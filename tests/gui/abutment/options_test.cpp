@@ -202,6 +202,10 @@ TEST_F(AbutmentOptionsSheet, OkAppliesUnchangedValuesAndTheRuleAloneClearsTheRes
         EXPECT_EQ(g_CodeEdition, c.edition);
         EXPECT_TRUE(doc.IsModified());
         ExpectMemberResultsCleared();
+        // The rule the engineer chose is the one every member checks and prints with.
+        EXPECT_EQ(Model().GetFootingMemberRecord().m_material.m_nMinRebarStandard, c.rule) << "footing";
+        EXPECT_EQ(Model().GetParapetInfo().m_member.m_material.m_nMinRebarStandard, c.rule) << "parapet";
+        EXPECT_EQ(Model().GetWallInfo().m_member.m_material.m_nMinRebarStandard, c.rule) << "wall";
     }
 }
 

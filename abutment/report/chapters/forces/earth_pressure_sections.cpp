@@ -524,7 +524,8 @@ int EarthPressureSections::PrintEpCalculation(graphics::DrawingSurface* surface,
             rows.push_back({"壁背面との間の壁面摩擦角", "δ", Number("%10.2f", face.delta), 41});
             rows.push_back({"水平震度", "@RD[ｋ][h]", Number("%10.2f", kh), 0});
             rows.push_back({"", "@RD[θ][o]", Number("%10.2f", std::atan(kh) * kDegreesPerRadianEp), 41});
-            rows.push_back({"土圧係数", "@RD[Ｋ][A]", Number("%10.3f", face.k), 0});
+            // The passive pressure's coefficient is KP, never labelled as the active one.
+            rows.push_back({"土圧係数", kind != 0 ? "@RD[Ｋ][P]" : "@RD[Ｋ][A]", Number("%10.3f", face.k), 0});
         } else {
             rows.push_back({"鉛直土圧係数", "@RD[Ｋ][v]", Number("%10.3f", face.kv), 0});
             rows.push_back({"水平土圧係数", "@RD[Ｋ][h]", Number("%10.3f", face.kh), 0});

@@ -46,7 +46,6 @@ double AbutmentRcSource::FootingShearTauC() const {
 report::RcReportSource::Level2Style AbutmentRcSource::FootingLevel2Style() const {
     Level2Style style;
     style.shearTableJoinsReduction = true;
-    style.tauCAsComputed = false;
     style.directCaptionNamesMotion = false;
     style.hoopDashesWithoutArrangement = false;
     style.yieldPointAsStress = false;

@@ -18,15 +18,13 @@ public:
     bool FootingShearSpanOption() const override;
     const CShearCheckRoot* FootingShearRoot(int section, int side) const override;
     std::string_view ExpresswayManualName() const override { return kExpresswayManual; }
-    // A case not computed leaves the stress judgement empty.
-    std::string_view NotComputedVerdict() const override { return ""; }
     const CRcResultRootBase* FootingLevel2Position(int kind, int section, int side, int index) const override;
     const CTarvoSafetyLV2Base* Level2Case(int direction, int index) const override;
     bool PileFoundation() const override;
     double FootingShearTauC() const override;
     // The abutment's level-2 footing blocks: the shear table joins the reduction word of a pile
-    // foundation and prints the concrete's τc as entered, a direct foundation's summary caption ends after the buoyancy, the hoop rows show
-    // their values without an arrangement, σsy "%10.1f" / "%10.0f", and Ce is not the pier's.
+    // foundation, a direct foundation's summary caption ends after the buoyancy, the hoop rows show
+    // the hoops entered without an arrangement, σsy "%10.1f" / "%10.0f", and Ce is not the pier's.
     Level2Style FootingLevel2Style() const override;
 
     static constexpr const char* kExpresswayManual = "日本道路公団設計要領第二集";

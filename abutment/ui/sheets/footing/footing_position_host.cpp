@@ -77,7 +77,7 @@ void FootingPositionHost::ShowResults(int section, int, const CRcPosition& posit
     if (level1_ != 0) {
         FootingPositionResultBlock block;
         block.material = &model_.GetFootingMemberRecord();
-        block.minRebarRule = model_.GetFootingOptionRecord().Get(kFootMinRebarRule);
+        block.minRebarRule = model_.GetOptionRecord().m_nMinRebarRule;
         block.position = &position;
         block.sectionName = GetFootingSectionName(section, 1);
         if (section >= 0 && section < 4) {

@@ -4,6 +4,8 @@
 
 #include "abutment/model/root/tarvo_acalc.h"
 
+#include "abutment/model/footing/footing_option.h"
+
 #include "common/model/globals.h"
 #include "platform/core/archive.h"
 #include "support/globals_scope.h"
@@ -444,6 +446,34 @@ TEST_F(AbutmentModelRoot, ReadingSetsTheGlobalsFromTheOptions) {
     EXPECT_EQ(g_UnitSystem, 1);
     EXPECT_EQ(g_CodeEdition, 4);
     EXPECT_EQ(g_Gravity, 9.80665);
+}
+
+// The rule of the program options' page "最小鉄筋量" is the one every member checks and prints
+// with: storing the options hands it to the footing's, the parapet's and the wall's material, and the
+// footing options' own rule word (where files before 4.00 kept it) no longer decides anything.
+TEST_F(AbutmentModelRoot, StoringTheOptionsHandsTheMinimumRebarRuleToEveryMember) {
+    struct RuleCase {
+        int programRule;
+        int footingRule;  // a different word in the footing options, left as it was
+    };
+    for (const RuleCase& c : {RuleCase{2, 0}, RuleCase{0, 3}, RuleCase{4, 1}, RuleCase{1, 4}, RuleCase{3, 2}}) {
+        SCOPED_TRACE(testing::Message() << "program rule " << c.programRule << ", footing word " << c.footingRule);
+        CTarvoACalc m;
+        m.GetFootingOptionRecord().Set(kFootMinRebarRule, c.footingRule);
+        m.GetFootingOptionRecord().Set(kFootMemberState, 1);
+        CTarvoOptionInfo options;
+        m.GetOptionInfo(options);
+        options.m_nMinRebarRule = c.programRule;
+        m.SetOptionInfo(options);
+        EXPECT_EQ(m.GetFootingMemberRecord().m_material.m_nMinRebarStandard, c.programRule) << "footing";
+        EXPECT_EQ(m.GetParapetInfo().m_member.m_material.m_nMinRebarStandard, c.programRule) << "parapet";
+        EXPECT_EQ(m.GetWallInfo().m_member.m_material.m_nMinRebarStandard, c.programRule) << "wall";
+        EXPECT_EQ(m.GetFootingMemberRecord().m_material.m_nEnvironment, 1) << "the footing options' member state";
+        EXPECT_EQ(m.GetFootingOptionRecord().Get(kFootMinRebarRule), c.footingRule);
+        // Setting the footing options again keeps the program's rule in the footing's material.
+        m.SyncFootingMaterial();
+        EXPECT_EQ(m.GetFootingMemberRecord().m_material.m_nMinRebarStandard, c.programRule);
+    }
 }
 
 // The calculation states, case by case.

@@ -155,28 +155,28 @@ TEST_F(FootingCheckResultTables, TheBendingResultsOfTheComputedPositionWithStres
     }
 }
 
-// The rows follow the footing options' minimum-rebar rule, with which the footing's checks compute
-// the minimum rebar, whatever the program options hold; rule 0 by the edition, and so a rule out of
-// range (a damaged document) rather than no rows at all.
-TEST_F(FootingCheckResultTables, TheRowsFollowTheFootingOptionsRule) {
+// The rows follow the minimum-rebar rule of the program options (page "最小鉄筋量"), with which
+// the footing's checks compute the minimum rebar, whatever the footing options' old rule word holds;
+// rule 0 by the edition, and so a rule out of range (a damaged document) rather than no rows at all.
+TEST_F(FootingCheckResultTables, TheRowsFollowTheProgramOptionsRule) {
     struct Case {
-        int footingRule;
         int programRule;
+        int footingRule;
         int edition;
         int rows;
         int distinctRow;
         const char* distinctItem;
     };
     const Case cases[] = {
-        {0, 2, 4, 18, 14, "1.7設計曲げﾓｰﾒﾝﾄ"},   {0, 0, 0, 16, 14, "0.005･b･d"},
-        {0, 0, 2, 17, 14, "3/4･ひびわれﾓｰﾒﾝﾄ"}, {1, 2, 4, 18, 15, "破壊抵抗曲げﾓｰﾒﾝﾄ"},
+        {0, 2, 4, 18, 14, "1.7設計曲げﾓｰﾒﾝﾄ"},   {0, 2, 0, 16, 14, "0.005･b･d"},
+        {0, 3, 2, 17, 14, "3/4･ひびわれﾓｰﾒﾝﾄ"}, {1, 2, 4, 18, 15, "破壊抵抗曲げﾓｰﾒﾝﾄ"},
         {2, 0, 4, 16, 13, "4/3･必要鉄筋量"},     {3, 0, 4, 17, 15, "0.002･b･d"},
         {4, 2, 0, 18, 14, "1.7設計曲げﾓｰﾒﾝﾄ"},    {7, 2, 1, 17, 14, "3/4･ひびわれﾓｰﾒﾝﾄ"},
         {-1, 2, 0, 16, 14, "0.005･b･d"},
     };
     OnSheet("CPSheetMomentPos", [&](positions::PositionPageLogic& page) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::to_string(c.footingRule) + "/" + std::to_string(c.programRule) + "/" +
+            SCOPED_TRACE(std::to_string(c.programRule) + "/" + std::to_string(c.footingRule) + "/" +
                          std::to_string(c.edition));
             context.Model().GetFootingOptionRecord().Set(kFootMinRebarRule, c.footingRule);
             CTarvoOptionInfo options;
@@ -185,7 +185,7 @@ TEST_F(FootingCheckResultTables, TheRowsFollowTheFootingOptionsRule) {
             context.Model().SetOptionInfo(options);
             g_CodeEdition = c.edition;
             const GridCells grid = ShownTable<results::MomentCheckResultTable>(page, "CMomentCheckResultDlg");
-            ASSERT_EQ(grid.Rows(), c.rows);
+            ASSERT_EQ(grid.Rows(), c.rows) << "the rows of the program options' rule";
             EXPECT_EQ(grid.Text(c.distinctRow, 1), c.distinctItem);
             EXPECT_EQ(grid.Text(11, 1), "引張鉄筋量");
             EXPECT_EQ(grid.Text(c.rows - 1, 1), "判定");
@@ -193,6 +193,29 @@ TEST_F(FootingCheckResultTables, TheRowsFollowTheFootingOptionsRule) {
         }
     });
     CFDataFootingCalcMoment(context, nullptr).OnCalculate();
+}
+
+// The page's run computes the minimum rebar by the program options' rule, not by the footing
+// options' word: with "日本道路公団(S55)" (2) the heel's wall-face position at b = 7000 mm,
+// d = 900 mm needs at least 0.005·b·d = 0.005·7000·900 = 31500.0 mm², which the 7000 mm² chosen do
+// not give.
+TEST_F(FootingCheckResultTables, TheCheckComputesTheMinimumRebarByTheProgramOptionsRule) {
+    CTarvoOptionInfo options;
+    context.Model().GetOptionInfo(options);
+    options.m_nMinRebarRule = 2;
+    context.Model().SetOptionInfo(options);
+    context.Model().GetFootingOptionRecord().Set(kFootMinRebarRule, 0);
+    GridCells grid;
+    OnSheet("CPSheetMomentPos", [&](positions::PositionPageLogic& page) {
+        grid = ShownTable<results::MomentCheckResultTable>(page, "CMomentCheckResultDlg");
+    });
+    CFDataFootingCalcMoment(context, nullptr).OnCalculate();
+    EXPECT_EQ(context.Model().GetFootingMemberRecord().m_material.m_nMinRebarStandard, 2)
+        << "the footing was checked by the footing options' word, not the program's rule";
+    ASSERT_EQ(grid.Rows(), 16);
+    EXPECT_EQ(grid.Text(14, 1), "0.005･b･d");
+    EXPECT_EQ(grid.Text(14, 4), "31500.0") << "0.005·b·d of the rule the program options chose";
+    EXPECT_EQ(grid.Text(15, 4), "OUT") << "As 7000 mm² below 0.005·b·d";
 }
 
 // A case the page's run left without a stress result shows "-" from row 5 to its verdict, uncoloured,

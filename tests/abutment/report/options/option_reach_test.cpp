@@ -1,0 +1,361 @@
+// Every setting of the abutment's option sheets reaches what it governs: each row of the tables
+// below opens a saved abutment (saved_abutments.h), changes one setting as its sheet stores it,
+// runs every calculation again as the menus run them and prints the report chapters of the results
+// the setting governs; the printed results must differ from those of the saved document. A setting
+// that governs only the print is checked on the chapter that prints it. A row that fails names the
+// setting and the chapters it did not reach.
+//
+// Rows checked on the input chapter (kInput) or the design conditions (kConditions) are settings whose
+// effect the saved abutments do not show (no water on the footing, no arbitrary loads, the members'
+// sizes entered, the allowances not decisive, ...): for them only the printed setting is checked.
+
+#include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/footing/footing_option.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/model/root/tarvo_option_info.h"
+#include "abutment/report/driver/abutment_report_driver.h"
+#include "common/graphics/surface/recording_surface.h"
+#include "common/model/soil/water_level_info.h"
+#include "common/model/stability/safety_direct_info.h"
+#include "common/report/driver/report_run_driver.h"
+#include "common/report/format/print_form_info.h"
+#include "common/report/order/print_order.h"
+#include "support/globals_scope.h"
+#include "tests/abutment/report/fixtures/saved/saved_abutments.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace abutment_option_reach_test {
+namespace {
+
+using abutment::CTamsoloDoc;
+using abutment::CTarvoACalc;
+using saved_abutments::Fixture;
+
+// Chapters of the report (their numbers in the print order).
+constexpr int kInput = 0, kConditions = 1, kForces = 2, kParapet = 3, kWall = 4, kFootingLevel1 = 5, kFootingLevel2 = 6, kStability = 7;
+
+// Every text the chapters print, in print order, with the page it stands on.
+std::string PrintedText(CTamsoloDoc& document, const std::vector<int>& chapters) {
+    PrintOrder& order = document.GetModel().GetPrintOrder();
+    for (const int chapter : order.Chapters()) order.Deselect(chapter);
+    for (const int chapter : chapters) {
+        order.Select(chapter);
+        order.GetRecord(chapter)->m_bDetail = 1;
+    }
+    CPrintFormInfo& format = document.GetModel().GetPrintForm();
+    format.m_bCoverPage = 0;
+    format.m_bContentsPages = 0;
+    auto driver = std::make_unique<abutment::AbutmentReportDriver>(document);
+    report::ReportRunDriver& run = driver->Run();
+    run.SetDocumentNames({"/home/sekkei/A1.zwd", "A1.zwd", "A1橋台"});
+    graphics::RecordingSurface surface(graphics::MapMode::Text, 600);
+    report::PrintJob job;
+    if (!run.BeginPrinting(surface, report::DevicePage::ForPaper(210.0, 297.0, 600, 0.0), job)) return "(not printed)";
+    std::string text;
+    for (job.currentPage = 1; job.currentPage <= run.PageCount(); ++job.currentPage) {
+        surface.Clear();
+        if (!run.PrintPage(surface, job)) break;
+        for (const graphics::RecordingSurface::Call& call : surface.DrawingCalls())
+            if (call.kind == graphics::RecordingSurface::CallKind::DrawText) text += call.text + "|";
+        text += "\n";
+    }
+    run.EndPrinting();
+    return text;
+}
+
+struct OptionRow {
+    const char* sheet;
+    const char* setting;
+    Fixture fixture;
+    std::function<void(CTarvoACalc&)> change;  // as the sheet stores it on OK
+    std::vector<int> chapters;                  // the printed results it governs
+    // What both documents are given first, where the setting acts only under another one.
+    std::function<void(CTarvoACalc&)> setup = nullptr;
+};
+
+// Opens the saved abutment, prints its chapters, changes the setting, recalculates and prints again:
+// the printed results must differ.
+void ExpectReaches(const OptionRow& row) {
+    SCOPED_TRACE(testing::Message() << row.sheet << ": " << row.setting << " ("
+                                    << saved_abutments::FixtureName(row.fixture) << ")");
+    test_support::GlobalsScope globals;
+    CTamsoloDoc saved;
+    ASSERT_TRUE(saved_abutments::Open(row.fixture, saved));
+    if (row.setup) {
+        row.setup(saved.GetModel());
+        saved_abutments::Recalculate(saved);
+    }
+    const std::string before = PrintedText(saved, row.chapters);
+    ASSERT_NE(before, "(not printed)");
+
+    CTamsoloDoc changed;
+    ASSERT_TRUE(saved_abutments::Open(row.fixture, changed));
+    if (row.setup) row.setup(changed.GetModel());
+    row.change(changed.GetModel());
+    std::string why;
+    saved_abutments::Recalculate(changed, &why);
+    const std::string after = PrintedText(changed, row.chapters);
+    std::string chapters;
+    for (const int c : row.chapters) chapters += " " + std::to_string(c);
+    EXPECT_NE(before, after) << row.sheet << " / " << row.setting << " does not reach the printed results of chapter"
+                             << chapters << (why.empty() ? "" : " (recalculation: " + why + ")");
+}
+
+// ---- the program options ----
+
+void SetProgramOptions(CTarvoACalc& m, const std::function<void(abutment::CTarvoOptionInfo&)>& edit) {
+    abutment::CTarvoOptionInfo options;
+    m.GetOptionInfo(options);
+    edit(options);
+    m.SetOptionInfo(options);
+}
+
+const std::vector<OptionRow>& ProgramOptionRows() {
+    static const std::vector<OptionRow> rows = {
+        {"ｵﾌﾟｼｮﾝ", "適用道路橋示方書 (平成８年)", Fixture::StartDirect,
+         [](CTarvoACalc& m) { SetProgramOptions(m, [](auto& o) { o.m_nCodeEdition = 3; }); },
+         {kFootingLevel1, kStability}},
+        {"ｵﾌﾟｼｮﾝ", "使用単位系 (従来単位系)", Fixture::StartDirect,
+         [](CTarvoACalc& m) { SetProgramOptions(m, [](auto& o) { o.m_nUnitSystem = 0; }); }, {kStability}},
+        {"ｵﾌﾟｼｮﾝ", "最小鉄筋量 (日本道路公団(S55))", Fixture::StartDirect,
+         [](CTarvoACalc& m) { SetProgramOptions(m, [](auto& o) { o.m_nMinRebarRule = 2; }); },
+         {kParapet, kWall, kFootingLevel1}},
+    };
+    return rows;
+}
+
+// Ground water 1.0 m above the footing's underside, buoyancy considered, in the ordinary and the
+// seismic state (the saved abutments stand dry).
+void WaterOnTheFooting(CTarvoACalc& m) {
+    for (const int which : {0, 1}) {
+        CWaterLevelInfo water;
+        m.GetWaterLevel(water, which);
+        water.m_dHw = 1.0;
+        water.m_nBuoyancy = 1;
+        m.SetWaterLevel(water, which);
+    }
+}
+
+// ---- the stability options (CTarvoSafetyDirectInfo) ----
+
+void SetDirect(CTarvoACalc& m, const std::function<void(CTarvoSafetyDirectInfo&)>& edit) {
+    CTarvoSafetyDirectInfo direct = m.GetSafetyDirectRecord();
+    edit(direct);
+    m.SetSafetyDirectInfo(direct);
+}
+
+OptionRow Stability(const char* setting, const std::function<void(CTarvoSafetyDirectInfo&)>& edit,
+                    std::vector<int> chapters = {kStability},
+                    const std::function<void(CTarvoSafetyDirectInfo&)>& setup = nullptr) {
+    OptionRow row{"安定計算のｵﾌﾟｼｮﾝ", setting, Fixture::StartDirect, [edit](CTarvoACalc& m) { SetDirect(m, edit); },
+                  std::move(chapters)};
+    if (setup) row.setup = [setup](CTarvoACalc& m) { SetDirect(m, setup); };
+    return row;
+}
+
+// The bearing capacity by the expressway manual of H2, whose size effect C* and B* are, and the older
+// formula of the road-bridge code (chosen by the method on a slope), which reads the factor graphs.
+void ManualH2Bearing(CTarvoSafetyDirectInfo& d) {
+    d.m_nSlopeCapacityMethod = 2;
+    d.m_nLevelCapacityMethod = 2;
+}
+// Ground falling away 20° in front of the footing with a margin of 1 m, and a bearing capacity on a
+// slope by the manual of S55: the slope acts only with a method on a slope chosen.
+void SlopingGround(CTarvoSafetyDirectInfo& d) {
+    d.m_nSlopeCapacityMethod = 1;
+    for (auto& slope : d.m_slopes) {
+        slope.m_dBeta = 20.0;
+        slope.m_dB = 1.0;
+    }
+}
+// The same with the toe on the slope across the step.
+void OnASlope(CTarvoSafetyDirectInfo& d) {
+    SlopingGround(d);
+    d.m_nSlopePosition = 1;
+}
+
+// The old and the new graphs of Nγ differ only at φ 30° between tanθ 0.10 and 0.35 (6.5 against 6.4
+// at 0.20, the seismic cases across the bridge axis): a bearing stratum of 30°, not the saved
+// abutments' 35°.
+void StratumOf30Degrees(CTarvoSafetyDirectInfo& d) { d.m_dPhi = 30.0; }
+
+const std::vector<OptionRow>& StabilityOptionRows() {
+    static const std::vector<OptionRow> rows = {
+        Stability("基礎底面の形状 (帯状)", [](auto& d) { d.m_nBaseShape = 0; }),
+        Stability("水平地盤の極限支持力の計算方法 (NEXCO S55)", [](auto& d) { d.m_nLevelCapacityMethod = 1; }),
+        Stability("支持力係数を求めるグラフの適用 (旧ｸﾞﾗﾌ値)", [](auto& d) { d.m_nFactorGraph = 1; }, {kStability},
+                  StratumOf30Degrees),
+        Stability("Ｃ*,Ｂ*の計算方法 (1.0に固定)", [](auto& d) { d.m_nSizeEffectFixed = 1; }, {kStability},
+                  ManualH2Bearing),
+        Stability("滑動照査に用いる底面幅 (全幅を考慮)", [](auto& d) { d.m_nSlidingBaseWidth = 0; }),
+        Stability("過載荷重の載荷方法 (常に考慮)", [](auto& d) { d.m_nLiveLoadRule = 1; }),
+        Stability("上部工活荷重を考慮する", [](auto& d) { d.m_nOption21 = 1; }),
+        Stability("土圧力の再計算を行う", [](auto& d) { d.m_bRecalcEarthPressure = 1; }, {kInput}),
+        Stability("根入れ効果に対する割増を行わない", [](auto& d) { d.m_bEmbedmentIncrease = 0; }),
+        [] {
+            OptionRow row = Stability("死荷重時の浮力を考慮する", [](auto& d) { d.m_bDeadLoadBuoyancy = 1; });
+            row.setup = WaterOnTheFooting;
+            return row;
+        }(),
+        Stability("有効載荷面積に計算直角方向偏心を考慮しない", [](auto& d) { d.m_bCrossEccentricity = 0; }),
+        Stability("段差直角方向の地盤反力度の補正を行わない", [](auto& d) { d.m_bStepReactionCorrection = 0; }),
+        Stability("段切り岩盤面の照査を行う", [](auto& d) { d.m_bStepSurfaceCheck = 1; }),
+        Stability("死荷重時の土圧作用力に過載荷重を考慮する", [](auto& d) { d.m_bDeadLoadOverload = 1; }),
+        Stability("極限支持力度の照査を行わない", [](auto& d) { d.m_bBearingCapacityCheck = 0; }),
+        Stability("段差直角方向の斜面位置", [](auto& d) { d.m_nSlopePosition = 1; }, {kStability}, SlopingGround),
+        Stability("斜面上の極限支持力の計算方法 (NEXCO S55)", [](auto& d) { d.m_nSlopeCapacityMethod = 1; }),
+        Stability("斜面上の水平地盤極限支持力の計算方法 (NEXCO S55)", [](auto& d) { d.m_nLevelOnSlopeMethod = 1; },
+                  {kStability}, OnASlope),
+        Stability("支持力係数の計算方法 (入力する)", [](auto& d) { d.m_nBearingFactorInput = 1; }, {kInput}),
+        Stability("斜面上の水平支持力係数の計算方法", [](auto& d) { d.m_nSlopeFactorGraph = 0; }, {kStability}, OnASlope),
+        Stability("段差背面転倒時の斜面の評価 (斜面と見なす)", [](auto& d) { d.m_nStepBackSlope = 1; }, {kStability},
+                  OnASlope),
+        Stability("地震時の斜面傾斜角の補正を行わない", [](auto& d) { d.m_bSlopeAngleCorrection = 0; }, {kStability},
+                  OnASlope),
+    };
+    return rows;
+}
+
+// ---- the footing options (CFootingOption) ----
+
+OptionRow Footing(const char* setting, abutment::FootingOptionField field, int value, std::vector<int> chapters,
+                  Fixture fixture = Fixture::StartPiles, std::function<void(CTarvoACalc&)> setup = nullptr) {
+    return {"底版のｵﾌﾟｼｮﾝ", setting, fixture,
+            [field, value](CTarvoACalc& m) {
+                m.GetFootingOptionRecord().Set(field, value);
+                m.SyncFootingMaterial();
+            },
+            std::move(chapters), std::move(setup)};
+}
+
+// The edition before the newest, in which the effective widths of the footing act.
+void EditionH8(CTarvoACalc& m) {
+    SetProgramOptions(m, [](auto& o) { o.m_nCodeEdition = 3; });
+}
+
+// The piles' horizontal reactions and head moments enter the footing's sections.
+void AllPileHeadForces(CTarvoACalc& m) { m.GetFootingOptionRecord().Set(abutment::kFootPileHeadForces, 1); }
+
+const std::vector<OptionRow>& FootingOptionRows() {
+    using namespace abutment;
+    static const std::vector<OptionRow> rows = {
+        Footing("部材の状態 (水中部材)", kFootMemberState, 1, {kFootingLevel1}),
+        Footing("鉄筋の応力度照査位置 (鉄筋図心位置)", kFootRebarCheckPosition, 1, {kFootingLevel1, kFootingLevel2}),
+        Footing("部材寸法の設定方法", kFootMemberDimensions, 1, {kInput}),
+        Footing("上側引張時の部材幅の取扱", kFootUpperTensionWidth, 1, {kInput}, Fixture::StartPiles, EditionH8),
+        Footing("下側引張時の部材幅の取扱", kFootLowerTensionWidth, 1, {kInput}, Fixture::StartPiles, EditionH8),
+        Footing("せん断照査方向判定用ﾓｰﾒﾝﾄ位置", kFootShearDirectionMoment, 1, {kFootingLevel1}),
+        Footing("せん断照査時のﾚﾍﾞﾙ2地震時の配筋 (参照しない)", kFootLevel1RefersLevel2Bars, 0, {kInput}),
+        Footing("せん断ｽﾊﾟﾝの上限値のﾁｪｯｸ (行わない)", kFootLevel1SpanLimit, 0, {kFootingLevel1}),
+        Footing("地盤反力による作用力 (考慮しない)", kFootGroundReaction, 0, {kFootingLevel1}, Fixture::StartDirect),
+        Footing("受働土圧による作用力", kFootPassiveEarthPressure, 1, {kInput}),
+        Footing("同一列の杭反力 (異なる杭反力とする)", kFootSameRowReaction, 0, {kFootingLevel1}),
+        Footing("下側鉄筋計算時の上載土 (考慮しない)", kFootLowerBarsSurcharge, 0, {kInput}),
+        Footing("せん断照査時の震度法の配筋 (参照しない)", kFootLevel2RefersLevel1Bars, 0, {kInput}),
+        Footing("浮力考慮時の上載土", kFootBuoyancySurcharge, 1, {kInput}, Fixture::StartPiles,
+                WaterOnTheFooting),
+        Footing("部材計算での浮力による作用力", kFootMemberBuoyancy, 1, {kFootingLevel2}, Fixture::StartPiles,
+                WaterOnTheFooting),
+        Footing("せん断ｽﾊﾟﾝの計算に用いる作用力 (鉛直反力のみ)", kFootShearSpanForces, 0, {kInput}),
+        Footing("せん断ｽﾊﾟﾝの上限値のﾁｪｯｸ(ﾚﾍﾞﾙ2) (行わない)", kFootLevel2SpanLimit, 0, {kFootingLevel2}),
+        Footing("せん断ｽﾊﾟﾝによる補正 (行わない)", kFootShearSpanCorrection, 0, {kFootingLevel1}),
+        Footing("下側引張時の上載土による作用力 (考慮する)", kFootLowerSurcharge, 1, {kInput}),
+        Footing("杭頭作用力の取扱 (全ての作用力を使用する)", kFootPileHeadForces, 1, {kFootingLevel1}),
+        Footing("任意荷重(死荷重)の取扱 (考慮しない)", kFootDeadAnyloads, 0, {kInput}),
+        Footing("レベル２地震時の土圧による作用力", kFootLevel2EarthPressure, 1, {kFootingLevel2}),
+        Footing("せん断照査に用いる作用力(ﾚﾍﾞﾙ1地震)", kFootLevel1ShearForces, 1, {kFootingLevel1}, Fixture::StartPiles,
+                AllPileHeadForces),
+        Footing("せん断照査に用いる作用力(ﾚﾍﾞﾙ2地震)", kFootLevel2ShearForces, 1, {kFootingLevel2}),
+    };
+    return rows;
+}
+
+// ---- the wall options (CAbutTWallInfo) ----
+
+OptionRow Wall(const char* setting, const std::function<void(abutment::CAbutTWallInfo&)>& edit,
+               std::vector<int> chapters = {kWall}, std::function<void(CTarvoACalc&)> setup = nullptr) {
+    return {"竪壁のｵﾌﾟｼｮﾝ", setting, Fixture::StartDirect, [edit](CTarvoACalc& m) { edit(m.GetWallInfo()); },
+            std::move(chapters), std::move(setup)};
+}
+
+void EditionH6(CTarvoACalc& m) {
+    SetProgramOptions(m, [](auto& o) { o.m_nCodeEdition = 2; });
+}
+
+const std::vector<OptionRow>& WallOptionRows() {
+    static const std::vector<OptionRow> rows = {
+        Wall("軸圧縮力による補正 (行う)", [](auto& w) { w.m_nAxialCorrection = 1; }),
+        Wall("最小鉄筋量の照査範囲 (柱/梁部材)", [](auto& w) { w.m_member.m_nMinRebarRange = 2; }),
+        Wall("最小鉄筋量Acminの判定方法", [](auto& w) { w.m_member.m_nMinRebarRule = 2; }, {kInput, kConditions, kWall}),
+        Wall("鉄筋応力度の照査位置 (鉄筋図心位置)", [](auto& w) { w.m_member.m_material.m_nRebarCheckPosition = 1; }),
+        Wall("部材の状態 (水中部材)", [](auto& w) { w.m_member.m_material.m_nEnvironment = 1; }),
+        Wall("鉛直力による偏心ﾓｰﾒﾝﾄの取扱", [](auto& w) { w.m_nVerticalEccentricity = 1; }),
+        Wall("土圧の鉛直成分の取扱", [](auto& w) { w.m_nEarthPressureVertical = 1; }),
+        Wall("ﾊﾟﾗﾍﾟｯﾄ天端の過載荷重の取扱", [](auto& w) { w.m_nParapetOverload = 0; }, {kInput, kConditions, kWall}),
+        Wall("d/1.15と橋脚高の比較 (行わない)", [](auto& w) { w.m_nCompareHeight = 0; }, {kInput, kConditions}),
+        Wall("曲げﾓｰﾒﾝﾄの算出方法 (Ho 3.0 m)",
+             [](auto& w) {
+                 w.m_nMomentMethod = 1;
+                 w.m_dZeroMomentHeight = 3.0;
+             }),
+        Wall("任意荷重の偏心ﾓｰﾒﾝﾄの取扱", [](auto& w) { w.m_nAnyloadEccentricity = 1; }, {kInput, kConditions, kWall}),
+        // The section-change settings act and print below the edition of H8 (index 3).
+        Wall("断面変化位置の計算方法 (方法Ｂ)", [](auto& w) { w.m_member.m_nSectionChangeMethod = 1; },
+             {kInput, kConditions, kWall}, EditionH6),
+        Wall("重ね継手長 La", [](auto& w) { w.m_member.m_dLapLength = 40.0; }, {kInput, kConditions, kWall}, EditionH6),
+        Wall("σsaの低減係数 α", [](auto& w) { w.m_member.m_dAllowReduction = 0.6; }, {kInput, kConditions, kWall},
+             EditionH6),
+    };
+    return rows;
+}
+
+// ---- the parapet options (CParapetInfo) ----
+
+OptionRow Parapet(const char* setting, const std::function<void(abutment::CParapetInfo&)>& edit,
+                  std::vector<int> chapters = {kParapet}) {
+    return {"ﾊﾟﾗﾍﾟｯﾄのｵﾌﾟｼｮﾝ", setting, Fixture::StartDirect, [edit](CTarvoACalc& m) { edit(m.GetParapetInfo()); },
+            std::move(chapters)};
+}
+
+const std::vector<OptionRow>& ParapetOptionRows() {
+    static const std::vector<OptionRow> rows = {
+        Parapet("曲げ照査位置", [](auto& p) { p.m_nMomentPosition = 1; }, {kInput, kConditions, kParapet}),
+        Parapet("せん断照査位置", [](auto& p) { p.m_nShearPosition = 0; }),
+        Parapet("1/2H以内の許容せん断応力度 (割増しない)", [](auto& p) { p.m_nDoubleShearAllowable = 0; }, {kInput, kConditions, kParapet}),
+        Parapet("鉄筋応力度の照査位置 (鉄筋図心位置)", [](auto& p) { p.m_member.m_material.m_nRebarCheckPosition = 1; }),
+        Parapet("部材の状態 (水中部材)", [](auto& p) { p.m_member.m_material.m_nEnvironment = 1; }),
+        Parapet("許容せん断応力度の割増制限", [](auto& p) { p.m_nShearIncreaseLimit = 1; }, {kInput, kConditions, kParapet}),
+        Parapet("部材高の受台寸法", [](auto& p) { p.m_nSeatInHeight = 1; }, {kInput, kConditions, kParapet}),
+        Parapet("任意荷重", [](auto& p) { p.m_nAnyloads = 1; }, {kInput, kConditions, kParapet}),
+    };
+    return rows;
+}
+
+TEST(AbutmentOptionReach, ProgramOptions) {
+    for (const OptionRow& row : ProgramOptionRows()) ExpectReaches(row);
+}
+
+TEST(AbutmentOptionReach, StabilityOptions) {
+    for (const OptionRow& row : StabilityOptionRows()) ExpectReaches(row);
+}
+
+TEST(AbutmentOptionReach, FootingOptions) {
+    for (const OptionRow& row : FootingOptionRows()) ExpectReaches(row);
+}
+
+TEST(AbutmentOptionReach, WallOptions) {
+    for (const OptionRow& row : WallOptionRows()) ExpectReaches(row);
+}
+
+TEST(AbutmentOptionReach, ParapetOptions) {
+    for (const OptionRow& row : ParapetOptionRows()) ExpectReaches(row);
+}
+
+}  // namespace
+}  // namespace abutment_option_reach_test

@@ -1,0 +1,168 @@
+// The footing's shear tables of the saved abutments (saved_abutments.h), as the report prints them:
+// in every worked case the printed inputs of each formula give its printed result, so that an
+// engineer checking the report by hand arrives at the figures it prints.
+//   level 1: τm = Sh / (b·d)                        (Sh kN → N, b and d mm, τm N/mm²)
+//   level 2: Sc = Cc·Ce·Cpt·Cdc·τc·b·d, Ps = Sc + Ss (b and d those the check used, as the write-up's
+//            data table prints them)
+// Each printed figure is rounded to its last digit: within 0.5 % (and the last digit) of the product.
+
+#include "abutment/model/document/tamsolo_doc.h"
+#include "abutment/model/root/tarvo_acalc.h"
+#include "abutment/report/abutment_report.h"
+#include "abutment/report/chapters/footing/footing_level1_chapter.h"
+#include "abutment/report/chapters/footing_level2/footing_level2_chapter.h"
+#include "common/graphics/surface/recording_surface.h"
+#include "common/model/globals.h"
+#include "common/rc/check/rc_shear_answer.h"
+#include "common/rc/positions/check_position_root.h"
+#include "common/rc/positions/rc_position.h"
+#include "common/report/format/print_form_info.h"
+#include "common/report/table/print_table.h"
+#include "common/report/writer/table_observer.h"
+#include "support/globals_scope.h"
+#include "tests/abutment/report/fixtures/saved/saved_abutments.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace abutment_printed_shear_formulas_test {
+namespace {
+
+using abutment::CTamsoloDoc;
+using saved_abutments::Fixture;
+
+struct Grab : report::TableObserver {
+    struct Grid {
+        int rows = 0, columns = 0;
+        std::vector<std::vector<std::string>> text;
+        const std::string& At(int r, int c) const { return text.at(static_cast<std::size_t>(r)).at(static_cast<std::size_t>(c)); }
+        // The row whose symbol column (1 in the level-1 tables, 1 in the level-2 ones) reads `symbol`.
+        int Row(const std::string& symbol) const {
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < std::min(columns, 3); ++c)
+                    if (At(r, c) == symbol) return r;
+            return -1;
+        }
+    };
+    void OnLine(int, int, std::string_view) override {}
+    void OnTable(const CPrintTable& table, int, int) override {
+        Grid grid{table.GetRowCount(), table.GetColumnCount(), {}};
+        for (int r = 0; r < grid.rows; ++r) {
+            grid.text.emplace_back();
+            for (int c = 0; c < grid.columns; ++c) grid.text.back().push_back(table.Cell(r, c).m_strText);
+        }
+        tables.push_back(grid);
+    }
+    std::vector<Grid> tables;
+};
+
+bool IsNumber(const std::string& text) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    std::strtod(text.c_str(), &end);
+    return end != text.c_str();
+}
+double Value(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+class PrintedShearFormulas : public testing::TestWithParam<Fixture> {
+protected:
+    PrintedShearFormulas() : surface(graphics::MapMode::Text, 600) { g_AbutmentProgram = 1; }
+    void SetUp() override {
+        ASSERT_TRUE(saved_abutments::Open(GetParam(), document));
+        report = std::make_unique<abutment::AbutmentReport>(document);
+        report->Context().Page().SetDevicePage(report::DevicePage::ForPaper(210, 297, 600, 5));
+        document.SetOutputMode(CTamsoloDoc::kOutputPrinting);
+        ASSERT_TRUE(report->Context().Page().SetupPrintMetrics(surface, document.GetModel().GetPrintForm(), nullptr));
+    }
+
+    test_support::GlobalsScope globals;
+    graphics::RecordingSurface surface;
+    CTamsoloDoc document;
+    std::unique_ptr<abutment::AbutmentReport> report;
+};
+
+// τm = Sh·1000/(b·d) in every worked case of every level-1 shear position.
+TEST_P(PrintedShearFormulas, Level1TauMIsTheShearOverTheSection) {
+    auto& chapter = *static_cast<abutment::FootingLevel1Chapter*>(report->Chapter(abutment::FootingLevel1Chapter::kChapter));
+    Grab grab;
+    chapter.SetObserver(&grab);
+    int worked = 0;
+    for (int section = 0; section < 4; ++section)
+        for (int side = 0; side < 2; ++side) {
+            const CShearCheckRoot* root = document.GetModel().GetShearCheckRoot(section, side);
+            if (root == nullptr) continue;
+            for (std::ptrdiff_t i = 0; const CRcPosition* p = root->GetPosition(i); ++i) {
+                if (p->IsEnabled() == 0 || p->GetResultCount() == 0) continue;
+                grab.tables.clear();
+                const int last = static_cast<int>(p->GetResultCount()) - 1;
+                ASSERT_GE(chapter.Blocks().PrintFootingResultTable(1, &surface, 0, section, side, i, 0, last, true), 0);
+                ASSERT_FALSE(grab.tables.empty());
+                const Grab::Grid& t = grab.tables.back();
+                const int sh = t.Row("@RD[Ｓ][h]"), b = t.Row("ｂ"), d = t.Row("ｄ"), tau = t.Row("@RD[τ][m]");
+                ASSERT_TRUE(sh >= 0 && b >= 0 && d >= 0 && tau >= 0) << "section " << section << " side " << side;
+                for (int c = 4; c < t.columns; ++c) {
+                    if (!IsNumber(t.At(tau, c))) continue;
+                    const double expected = Value(t.At(sh, c)) * 1000.0 / (Value(t.At(b, c)) * Value(t.At(d, c)));
+                    EXPECT_NEAR(Value(t.At(tau, c)), expected, 0.005 * expected + 0.0006)
+                        << "section " << section << " side " << side << " position " << i + 1 << " column " << c
+                        << ": the printed τm is not the printed Sh over the printed b·d";
+                    ++worked;
+                }
+            }
+        }
+    chapter.SetObserver(nullptr);
+    EXPECT_GT(worked, 0) << "no level-1 shear case printed";
+}
+
+// Sc = Cc·Ce·Cpt·Cdc·τc·b·d and Ps = Sc + Ss in every worked case of every level-2 shear position.
+TEST_P(PrintedShearFormulas, Level2ConcreteShareFromItsPrintedFactors) {
+    auto& chapter = *static_cast<abutment::FootingLevel2Chapter*>(report->Chapter(abutment::FootingLevel2Chapter::kChapter));
+    Grab grab;
+    chapter.SetObserver(&grab);
+    int worked = 0;
+    for (int section = 0; section < 4; ++section)
+        for (int side = 0; side < 2; ++side) {
+            const CEqShearCheckRoot* root = document.GetModel().GetEqShearCheckRoot(section, side);
+            if (root == nullptr) continue;
+            for (std::ptrdiff_t i = 0; const CRcPosition* p = root->GetPosition(i); ++i) {
+                if (p->IsEnabled() == 0 || p->GetResultCount() == 0) continue;
+                grab.tables.clear();
+                const int last = static_cast<int>(p->GetResultCount()) - 1;
+                ASSERT_GE(chapter.Tables().PrintFootingLevel2ShearResultTable(&surface, 0, section, side,
+                                                                               static_cast<int>(i), 0, last, true),
+                          0);
+                ASSERT_FALSE(grab.tables.empty());
+                const Grab::Grid& t = grab.tables.back();
+                for (int c = 3; c < t.columns; ++c) {
+                    if (!IsNumber(t.At(14, c))) continue;
+                    const auto* r = dynamic_cast<const CRcShearAnswerInfo*>(p->GetResult(c - 3, 1));
+                    ASSERT_NE(r, nullptr);
+                    double product = 1.0;
+                    for (const int row : {8, 9, 10, 11, 13})
+                        if (IsNumber(t.At(row, c))) product *= Value(t.At(row, c));
+                    const double sc = Value(t.At(14, c));
+                    // kN from N; the editions before the third take half the concrete's share.
+                    const double expected = product * r->m_dBw * r->m_dD / 1000.0 * (g_CodeEdition >= 3 ? 1.0 : 0.5);
+                    EXPECT_NEAR(sc, expected, 0.005 * expected + 0.1)
+                        << "section " << section << " side " << side << " position " << i + 1 << " column " << c
+                        << ": the printed factors and τc do not give the printed Sc";
+                    EXPECT_NEAR(Value(t.At(16, c)), sc + Value(t.At(15, c)), 0.11) << "Ps = Sc + Ss";
+                    ++worked;
+                }
+            }
+        }
+    chapter.SetObserver(nullptr);
+    // The footing's level-2 checks belong to a pile foundation.
+    if (document.GetModel().GetFoundationType() == 1) EXPECT_GT(worked, 0) << "no level-2 shear case printed";
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedAbutments, PrintedShearFormulas, testing::ValuesIn(saved_abutments::kAllFixtures),
+                         [](const testing::TestParamInfo<Fixture>& info) {
+                             return std::string(saved_abutments::FixtureName(info.param));
+                         });
+
+}  // namespace
+}  // namespace abutment_printed_shear_formulas_test
