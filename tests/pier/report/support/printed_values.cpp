@@ -147,6 +147,8 @@ bool ShowsValue(const std::string& printed, double expected) {
 ::testing::AssertionResult RowShows(const std::vector<std::string>& printed, const std::vector<double>& expected) {
     std::ostringstream row;
     for (const std::string& p : printed) row << " [" << p << "]";
+    if (expected.empty())
+        return ::testing::AssertionFailure() << "no values to compare (the row prints" << (printed.empty() ? " nothing" : row.str()) << ")";
     if (printed.size() < expected.size())
         return ::testing::AssertionFailure() << "the row prints" << row.str() << ", fewer than " << expected.size();
     for (std::size_t i = 0; i < expected.size(); ++i)

@@ -68,7 +68,8 @@ private:
 // than half of the last printed digit (and a rounding's breadth more). Thousands separators and a
 // trailing unit or "%" are ignored.
 bool ShowsValue(const std::string& printed, double expected);
-// The same for a row: printed[i] shows expected[i] for every i, and printed has at least as many.
+// The same for a row: printed[i] shows expected[i] for every i, and printed has at least as many;
+// a failure when `expected` is empty (a row with nothing to compare proves nothing).
 ::testing::AssertionResult RowShows(const std::vector<std::string>& printed, const std::vector<double>& expected);
 
 }  // namespace report_test
