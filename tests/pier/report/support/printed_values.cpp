@@ -79,6 +79,11 @@ std::vector<std::string> PrintedChapter::ValuesRightOf(int index) const {
     return values;
 }
 
+std::vector<std::string> PrintedChapter::TextsRightOf(int index) const {
+    if (index < 0 || index >= static_cast<int>(texts_.size())) return {};
+    return RightOf(static_cast<std::size_t>(index));
+}
+
 int PrintedChapter::Count(const std::string& label) const {
     return static_cast<int>(
         std::count_if(texts_.begin(), texts_.end(), [&](const PrintedText& t) { return t.text == label; }));
