@@ -524,9 +524,10 @@ TEST(ReportDriverFixtures, EveryFixturesWholeReportKeepsItsPages) {
         {Fixture::DirectSi4, 421, 16742866676599744894ull},
         {Fixture::DirectGravity2, 348, 6890401455030784402ull},
         // The pile piers' whole reports lost the stability chapter's page when the print check
-        // came to read the direct foundation's stability for it.
-        {Fixture::PileSi4, 435, 12884661360257366989ull},
-        {Fixture::PileGravity4, 404, 764760982109311724ull},
+        // came to read the direct foundation's stability for it, and took it back (its title and
+        // the pile-foundation note) when the check came to read the pier's own stability.
+        {Fixture::PileSi4, 436, 9779081412827333029ull},
+        {Fixture::PileGravity4, 405, 10126578307683726140ull},
     };
     for (const Expected& e : expected) {
         test_support::GlobalsScope globals;
