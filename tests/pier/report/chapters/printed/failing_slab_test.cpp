@@ -40,6 +40,9 @@ TEST_F(FailingSlab, TheCheckJudgesTheCaseAboveItsCapacityOut) {
     EXPECT_NEAR(r->m_dR[1], 0.0, 1e-9) << "Ss";
     EXPECT_NEAR(r->m_dR[2], 26685.1, 0.05) << "Ps = ΣSc + Ss";
     EXPECT_EQ(r->m_nJudgement, 0) << "Sd 30000.0 > Ps 26685.1 passes";
+    // The diagonal bars the case needs, σsy 345 N/mm² at θ = 90°: Awn = (Sd − ΣSc)·1000/σsy/(sin θ + cos θ)
+    // = (30000.0 − 26685.1)·1000/345/1 = 9608.4 mm².
+    EXPECT_NEAR(r->m_dR[3], 9608.4, 0.05) << "Awn";
     EXPECT_EQ(Slab().m_nPositionOk, 0) << "the section passes with a failing case";
 }
 
