@@ -1,6 +1,6 @@
 // The footing's level-1 chapter as printed: the ground-reaction table of a direct foundation and
 // the totals of the self weight. Each table row is read from the page and checked against the
-// trapezoid it describes, so that q1 and q2 printed in each other's place, or a deducted part added,
+// trapezoid it describes, so that q1 and q2 printed in each other's place, or a deduction added,
 // fail with what is wrong; one position of direct_si_ed4 is worked by hand.
 
 #include "pier/report/support/printed_values.h"
@@ -140,7 +140,7 @@ TEST(FootingLevel1PrintedByHand, TheFirstGroundReactionRowOfDirectSi4) {
 }
 
 // Every totals line of the footing's chapters adds up as its signs say, and the self weight's
-// totals take the deducted part away (it is the footing's own concrete left out of the overhang).
+// totals take the deduction away (the footing's own concrete left out of the overhang).
 TEST_P(FootingLevel1Printed, TotalsAddUpAndTheSelfWeightTakesItsDeductionAway) {
     for (int chapter : {6, 7}) {
         SCOPED_TRACE("chapter " + std::to_string(chapter));
@@ -163,7 +163,7 @@ TEST_P(FootingLevel1Printed, TotalsAddUpAndTheSelfWeightTakesItsDeductionAway) {
             for (const char* label : {"ΣV", "ΣMx"}) {
                 const std::vector<std::string> values = printed.ValuesRightOf(printed.Find(label, 0, totals));
                 ASSERT_GE(values.size(), 4u) << label;
-                EXPECT_EQ(values[1], "-") << label << ": the deducted part is added to the footing's weight";
+                EXPECT_EQ(values[1], "-") << label << ": the deduction is added to the footing's weight";
             }
             ++deducted;
         }
@@ -174,7 +174,7 @@ TEST_P(FootingLevel1Printed, TotalsAddUpAndTheSelfWeightTakesItsDeductionAway) {
 }
 
 // By hand, direct_si_ed4, A-A at check position 1: the overhang beyond it, H 1.500 × L 3.000 ×
-// B 6.000 m of 24.5 kN/m³, weighs 661.5 kN at 1.500 m: 992.3 kN·m; the part left out, 0.500 × 2.000
+// B 6.000 m of 24.5 kN/m³, weighs 661.5 kN at 1.500 m: 992.3 kN·m; the concrete left out, 0.500 × 2.000
 // × 6.000 m, 147.0 kN at 2.000 m: 294.0 kN·m. ΣV = 661.5 − 147.0 = 514.5 kN, ΣMx = 992.3 − 294.0
 // = 698.3 kN·m.
 TEST(FootingLevel1PrintedByHand, TheSelfWeightTotalsOfDirectSi4) {
