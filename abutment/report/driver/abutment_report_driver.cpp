@@ -56,7 +56,6 @@ public:
     std::string ChapterName(int chapter, bool longForm) const override {
         return GetReportChapterName(chapter, longForm ? 1 : 0);
     }
-    bool LeavesFailedChapterOut() const override { return false; }
 
     bool CheckPrintPrerequisites() override { return calc::CheckPrintReady(Model()) != 0; }
     // The report shows the footing's current check positions of both levels.

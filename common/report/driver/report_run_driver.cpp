@@ -61,30 +61,21 @@ bool ReportRunDriver::PaginateChapters(graphics::DrawingSurface& surface) {
     CPrintPageManageRoot& pages = program_.Context().Pages();
     const int count = program_.ChapterCount();
     int walked = 0;
-    int failed = 0;
-    int paginated = 0;
     for (int chapter = order.GetHead(); chapter >= 0; chapter = order.GetRecord(chapter)->m_nNext) {
         // A chain of more chapters than there are, or to an index beyond them, is a damaged order.
         if (chapter >= count || chapter >= order.GetChapterCount() || ++walked > count) {
             program_.ShowMessage("印刷順の設定が正しくありません");
             return false;
         }
-        const int pageCount = pages.GetPageCount();
-        const int contentsCount = pages.GetContentsCount();
+        // A chapter that cannot be laid out stops the job with its name: a report printed without
+        // it, the chapters after it renumbered, would look complete.
         if (!PaginateChapter(chapter, surface)) {
             program_.ShowMessage(PaginateFailedMessage(program_.ChapterName(chapter, false)));
-            if (!program_.LeavesFailedChapterOut()) return false;
-            // The chapter is left out, its pages and contents entries with it; the chapters after
-            // it take its number and the report prints without it.
-            pages.TruncateTo(pageCount, contentsCount);
-            ++failed;
-            continue;
+            return false;
         }
         ++pages.m_nChapterCounter;
-        ++paginated;
     }
-    // Nothing of the report is left when every listed chapter failed.
-    return failed == 0 || paginated > 0;
+    return true;
 }
 
 void ReportRunDriver::ApplyRunNames() {

@@ -65,8 +65,6 @@ public:
     virtual std::unique_ptr<ChapterWriter> MakeChapter(int chapter) = 0;
     // The chapter's long name (headings, "$S") or its short one (the driver's messages).
     virtual std::string ChapterName(int chapter, bool longForm) const = 0;
-    // true: a chapter whose paginate fails is left out and the others print; false: it stops the job.
-    virtual bool LeavesFailedChapterOut() const = 0;
 
     // Whether every chapter of the print order has its results; false after the program's message.
     virtual bool CheckPrintPrerequisites() = 0;

@@ -38,9 +38,11 @@ constexpr std::array<ChapterGate, PrintOrder::kChapterCount> kGates = {{
     {CalcBit::ColumnLevel2, 0},
     {CalcBit::FootingMoment1, 0},
     {CalcBit::FootingMoment2 | CalcBit::FootingShear2 | CalcBit::FootingSlab, 0},
-    // The stability chapter is the direct foundation's: a pile pier prints it only when a
-    // direct-foundation stability calculation is done.
-    {CalcBit::Stability, 1},
+    // The stability chapter waits for the pier's own stability calculation: a direct foundation's,
+    // or a pile pier's, whose chapter prints the note that no direct-foundation check is made. (A
+    // direct-foundation flag kept from before the piles came does not stand for the piles' run, and
+    // a pile pier can run no other.)
+    {CalcBit::Stability, 0},
     {CalcBit::Volume, 0},
     {CalcBit::Cost, 0},
 }};

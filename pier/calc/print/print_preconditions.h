@@ -16,7 +16,7 @@ int CheckPrintPreconditions(const CTarvoPCalc& model);
 
 // 1 when the chapter's calculation is done, without a message: the forces chapter waits for the
 // stability calculation (the level-1 footing bending for a pile foundation), the stability chapter
-// for the direct foundation's stability calculation whatever the foundation type, the others for
+// for the stability calculation of the pier's own foundation type, the others for
 // any bit of their mask; the two footing chapters besides need every printed shear result's
 // bending position (its bars) still listed. 0 for an index outside the chapters.
 int IsChapterPrintReady(const CTarvoPCalc& model, int chapter);

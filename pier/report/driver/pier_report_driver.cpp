@@ -30,7 +30,6 @@ public:
     std::string ChapterName(int chapter, bool longForm) const override {
         return GetChapterName(chapter, longForm ? 1 : 0);
     }
-    bool LeavesFailedChapterOut() const override { return true; }
 
     bool CheckPrintPrerequisites() override { return calc::CheckPrintPreconditions(document_.GetModel()) != 0; }
     // The report shows the current check positions of the footing and its slab check.

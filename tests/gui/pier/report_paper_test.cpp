@@ -165,8 +165,7 @@ protected:
             order.GetRecord(chapter)->m_bDetail = 1;
         }
     }
-    // Every chapter the print check lets print (not the stability chapter of a pile pier without a
-    // direct-foundation stability calculation).
+    // Every chapter the print check lets print (not a chapter whose calculation is not done).
     void WholeReport() {
         std::vector<int> chapters;
         for (int chapter = 0; chapter < pier::kReportChapterCount; ++chapter)

@@ -81,10 +81,15 @@ bool DesignConditionsChapter::IsStepPrinted(int step) const {
         return ResultsExist(kDcColumnLevel2Results) &&
                calc::HasStepEarthPressCases(model, -1, -1, -1, kDcColumn, kDcLevel2) != 0;
     case 20: return ResultsExist(kDcFootingResults);
-    case 21: return IsPile() && ResultsExist(kDcFootingLevel1Results);
+    // The pile reactions print only while they were stored for the pile rows there are now (as in
+    // the input data): reactions of rows since taken away cannot be listed row by row.
+    case 21: return IsPile() && ResultsExist(kDcFootingLevel1Results) && calc::IsPileReactionLayoutCurrent(model, 1) != 0;
     case 22: return ResultsExist(kDcFootingLevel2Results);
     case 23: return ResultsExist(kDcFootingLevel2Results) && calc::UsesLevel2EarthPressData(model) != 0;
-    case 24: return IsPile() && ResultsExist(kDcFootingLevel2Results);
+    case 24:
+        // Without a level-2 case there is no table: the subsection takes no number.
+        return IsPile() && ResultsExist(kDcFootingLevel2Results) && calc::IsPileReactionLayoutCurrent(model, 0) != 0 &&
+               calc::GetPileReactionCaseCount(model, 0, 0) + calc::GetPileReactionCaseCount(model, 1, 0) > 0;
     case 25: case 26: case 27: return !IsPile() && ResultsExist(kDcStabilityResults);
     default: return step >= 0 && step < kStepCount;
     }

@@ -11,6 +11,7 @@
 #include "gui/common/opener_run.h"
 #include "gui/common/user_actions.h"
 #include "pier/calc/footing/slab_footing_fixture.h"
+#include "pier/report/fixtures/failing_slab.h"
 #include "pier/report/fixtures/unchecked_footing.h"
 #include "pier/calc/footing/slab_fields.h"
 #include "pier/calc/footing/slab_preparation.h"
@@ -230,6 +231,49 @@ TEST_F(SlabCheckOnScreen, TheResultPageShowsTheVerdictsAndOpensTheCaseTable) {
     EXPECT_TRUE(tableOpened);
     EXPECT_EQ(tableVerdict, "OUT");
     EXPECT_EQ(tableShared, "300.0");
+}
+
+// The pile pier whose slab A-A fails in its second case (report_fixtures::MakeSlabCaseFail: Sd
+// 30000.0 kN > Ps = 26685.1 + 0.0 kN), as its check left it: the result page says "OUT" on red for
+// A-A, and its case table "OUT" under that case, with the raised shear above it.
+TEST_F(SlabCheckOnScreen, AFootingThatFailsAsASlabShowsItsFailingCaseOut) {
+    CVelquinDoc failing;
+    std::vector<std::uint8_t> bytes;
+    ASSERT_FALSE(platform::ReadWholeFile(test_support::FixtureFolder() / "report" / "pile_si_ed4.zwd", bytes).has_value());
+    platform::Archive ar(bytes);
+    failing.Serialize(ar);
+    CTarvoPCalc& model = failing.GetModel();
+    ASSERT_TRUE(report_fixtures::MakeSlabCaseFail(model));
+    SlabPageSheet sheet(frame, model);
+    CPPageDispFootingSlabResult* page = sheet.page;
+    guitest::DialogRun run;
+    std::string verdict, shear;
+    bool tableOpened = false;
+    const int column = 3 + report_fixtures::kFailingSlabCase;
+    run.Run(sheet, [&] {
+        guitest::Settle();
+        {
+            guitest::NestedDialogUser table(sheet, {[&](wxDialog& shown) {
+                auto* typed = dynamic_cast<CSlabCheckTableDlg*>(&shown);
+                tableOpened = typed != nullptr;
+                if (typed != nullptr) {
+                    verdict = typed->Grid().TextMatrix(12, column);
+                    shear = typed->Grid().TextMatrix(3, column);
+                }
+                guitest::Settle();
+                guitest::SaveShot(shown, "slab_table_701_failing_case");
+                shown.EndModal(wxID_CANCEL);
+            }});
+            guitest::Click(page->Lines().SectionButton(report_fixtures::kFailingSlab));
+            guitest::Settle();
+        }
+        guitest::Click(*sheet.FindWindow(wxID_OK));
+    });
+    EXPECT_EQ(page->Lines().Verdict(report_fixtures::kFailingSlab).GetLabel(), U("OUT"));
+    EXPECT_TRUE(page->Lines().Verdict(report_fixtures::kFailingSlab).IsOnRed());
+    EXPECT_TRUE(tableOpened);
+    EXPECT_EQ(shear, "30000.0");
+    EXPECT_EQ(verdict, "OUT") << "the failing case (Sd 30000.0 > Ps 26685.1)";
 }
 
 TEST_F(SlabCheckOnScreen, TheCaseTableMarksTheFailedCaseAndRepeatsTheFaceShares) {

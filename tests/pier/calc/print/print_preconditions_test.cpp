@@ -122,23 +122,29 @@ TEST_F(PrintPreconditionsTest, ForcesChapterDependsOnTheFoundation) {
                            "[底版中心作用力]はフーチングの設計(レベル１地震時)を終了しないと印刷できません"}));
 }
 
-// The stability chapter prints the direct foundation's stability: a pile pier's own stability
-// calculation does not let it print; a direct-foundation one does, and the chapter then prints its
-// pile-foundation note.
-TEST_F(PrintPreconditionsTest, TheStabilityChapterWaitsForTheDirectFoundationsStabilityWhateverTheFoundation) {
+// The stability chapter waits for the stability calculation of the pier's own foundation: a pile
+// pier whose stability was run prints it (its note that no direct-foundation check is made); one
+// whose stability was not run is refused with a message naming the stability calculation, even with
+// a direct-foundation flag kept from before the piles came.
+TEST_F(PrintPreconditionsTest, TheStabilityChapterWaitsForThePiersOwnStabilityCalculation) {
     model.SetFoundationType(1);
+    EXPECT_EQ(IsChapterPrintReady(model, 8), 0) << "a pile pier without its stability calculation";
+    EXPECT_EQ(Check({0, 8}), 0);
     model.SetCalcDone(CalcBit::Stability, 1);  // the pile foundation's
     ASSERT_NE(model.IsCalcDone(CalcBit::Stability, 0), 0);
-    EXPECT_EQ(IsChapterPrintReady(model, 8), 0);
-    EXPECT_EQ(Check({0, 8}), 0);
-    EXPECT_EQ(Texts(), std::vector<std::string>{"[安定計算]は安定計算を終了しないと印刷できません"});
+    EXPECT_EQ(IsChapterPrintReady(model, 8), 1) << "a pile pier whose own stability calculation was run";
+    EXPECT_EQ(Check({0, 8}), 1);
+    model.ClearCalcDone(CalcBit::Stability);
 
     model.SetFoundationType(0);
     model.SetCalcDone(CalcBit::Stability, 1);  // the direct foundation's, kept when the piles come
     model.SetFoundationType(1);
-    EXPECT_EQ(IsChapterPrintReady(model, 8), 1);
-    EXPECT_EQ(Check({0, 8}), 1);
-    // A direct foundation reads its own flag either way.
+    ASSERT_NE(model.IsCalcDone(CalcBit::Stability, 1), 0);
+    EXPECT_EQ(IsChapterPrintReady(model, 8), 0) << "the direct foundation's flag stands for the piles' run";
+    EXPECT_EQ(Check({0, 8}), 0);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"[安定計算]は安定計算を終了しないと印刷できません",
+                                                 "[安定計算]は安定計算を終了しないと印刷できません"}));
+    // A direct foundation reads its own flag.
     model.SetFoundationType(0);
     EXPECT_EQ(Check({8}), 1);
     model.ClearCalcDone(CalcBit::Stability);

@@ -151,26 +151,23 @@ TEST_F(ReportDriverTest, ARunIsRefusedWhenNothingIsListedOrAResultIsMissingWhate
     EXPECT_EQ(document.GetOutputMode(), pier::CVelquinDoc::kOutputResultPane);
 }
 
-TEST_F(ReportDriverTest, AFailingChapterIsNamedAndLeftOutAndTheOthersPrint) {
+// A chapter that cannot be laid out stops the job with its name: a report printed without it, the
+// chapters after it renumbered (§1 入力データ, §2 底版中心作用力), would look complete. The same in
+// the abutment's report.
+TEST_F(ReportDriverTest, AFailingChapterIsNamedAndStopsTheJobSoThatNoReportLooksCompleteWithoutIt) {
     ScopedTestChapter input(0, 1, 2);
     ScopedTestChapter failing(1, 1, 1, true);
     ScopedTestChapter forces(2, 1, 2);
     SetOrder({0, 1, 2});
     Format().m_nFirstChapterNumber = 1;
-    ASSERT_TRUE(Paginate(false));
-    EXPECT_TRUE(job.continuePrinting);
-    EXPECT_FALSE(job.aborted);
+    EXPECT_FALSE(Paginate(false));
+    EXPECT_FALSE(job.continuePrinting);
+    EXPECT_TRUE(job.aborted);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"[設計条件]の印刷ﾍﾟｰｼﾞを作成できませんでした"}));
-    // Cover, contents, then the two chapters that paginated, numbered one after the other.
-    EXPECT_EQ(PageKinds(), (std::vector<int>{12, 13, 0, 2}));
-    EXPECT_TRUE(Has(TextsOfPage(4), "§2.底版中心作用力"));
-    const auto contents = TextsOfPage(2);
-    EXPECT_TRUE(Has(contents, "§１. 入力データ"));
-    EXPECT_TRUE(Has(contents, "§２. 底版中心作用力"));
-    for (const std::string& text : contents) EXPECT_EQ(text.find("設計条件"), std::string::npos) << text;
+    EXPECT_EQ(driver.PageCount(), 0) << "pages of a report without its design conditions";
 }
 
-TEST_F(ReportDriverTest, ARunWhoseEveryChapterFailsStopsAndNamesThem) {
+TEST_F(ReportDriverTest, ARunWhoseEveryChapterFailsStopsAtTheFirstAndNamesIt) {
     ScopedTestChapter input(0, 1, 1, true);
     ScopedTestChapter failing(1, 1, 1, true);
     SetOrder({0, 1});
@@ -178,8 +175,7 @@ TEST_F(ReportDriverTest, ARunWhoseEveryChapterFailsStopsAndNamesThem) {
     EXPECT_FALSE(job.continuePrinting);
     EXPECT_TRUE(job.aborted);
     EXPECT_EQ(driver.PageCount(), 0);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"[入力ﾃﾞｰﾀ]の印刷ﾍﾟｰｼﾞを作成できませんでした",
-                                                    "[設計条件]の印刷ﾍﾟｰｼﾞを作成できませんでした"}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"[入力ﾃﾞｰﾀ]の印刷ﾍﾟｰｼﾞを作成できませんでした"}));
 }
 
 // A footing chapter prints each shear result with the bars of the bending position it names. A
@@ -206,9 +202,9 @@ TEST_F(ReportDriverTest, AFootingChapterWhoseShearResultNamesAMissingBendingPosi
         messages.Clear();
         EXPECT_FALSE(driver.CheckPrintPrerequisites());
         EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
-        // Printed anyway, the chapter could not be laid out.
+        // Printed anyway, the chapter could not be laid out: the job stops with its name.
         messages.Clear();
-        ASSERT_TRUE(Paginate(false));
+        EXPECT_FALSE(Paginate(false));
         EXPECT_EQ(Messages().size(), 1u);
 
         // A shear result that is not printed holds nothing up.
@@ -524,9 +520,10 @@ TEST(ReportDriverFixtures, EveryFixturesWholeReportKeepsItsPages) {
         {Fixture::DirectSi4, 421, 16742866676599744894ull},
         {Fixture::DirectGravity2, 348, 6890401455030784402ull},
         // The pile piers' whole reports lost the stability chapter's page when the print check
-        // came to read the direct foundation's stability for it.
-        {Fixture::PileSi4, 435, 12884661360257366989ull},
-        {Fixture::PileGravity4, 404, 764760982109311724ull},
+        // came to read the direct foundation's stability for it, and took it back (its title and
+        // the pile-foundation note) when the check came to read the pier's own stability.
+        {Fixture::PileSi4, 436, 9779081412827333029ull},
+        {Fixture::PileGravity4, 405, 10126578307683726140ull},
     };
     for (const Expected& e : expected) {
         test_support::GlobalsScope globals;

@@ -79,6 +79,11 @@ std::vector<std::string> PrintedChapter::ValuesRightOf(int index) const {
     return values;
 }
 
+std::vector<std::string> PrintedChapter::TextsRightOf(int index) const {
+    if (index < 0 || index >= static_cast<int>(texts_.size())) return {};
+    return RightOf(static_cast<std::size_t>(index));
+}
+
 int PrintedChapter::Count(const std::string& label) const {
     return static_cast<int>(
         std::count_if(texts_.begin(), texts_.end(), [&](const PrintedText& t) { return t.text == label; }));
@@ -147,6 +152,8 @@ bool ShowsValue(const std::string& printed, double expected) {
 ::testing::AssertionResult RowShows(const std::vector<std::string>& printed, const std::vector<double>& expected) {
     std::ostringstream row;
     for (const std::string& p : printed) row << " [" << p << "]";
+    if (expected.empty())
+        return ::testing::AssertionFailure() << "no values to compare (the row prints" << (printed.empty() ? " nothing" : row.str()) << ")";
     if (printed.size() < expected.size())
         return ::testing::AssertionFailure() << "the row prints" << row.str() << ", fewer than " << expected.size();
     for (std::size_t i = 0; i < expected.size(); ++i)

@@ -48,6 +48,8 @@ public:
     // The values printed right of text `index` on its line, in the order they stand: numbers, "-",
     // "∞", and verdicts ("OK", "OUT", "NG"); units and symbols left out. Empty for an index of -1.
     std::vector<std::string> ValuesRightOf(int index) const;
+    // Every text printed right of text `index` on its line, values or not; empty for an index of -1.
+    std::vector<std::string> TextsRightOf(int index) const;
     // The texts printed right of the `occurrence`-th text equal to `label` (0-based, in print order),
     // on its line; empty when there is no such label.
     std::vector<std::string> ValuesBeside(const std::string& label, int occurrence = 0) const;
@@ -68,7 +70,8 @@ private:
 // than half of the last printed digit (and a rounding's breadth more). Thousands separators and a
 // trailing unit or "%" are ignored.
 bool ShowsValue(const std::string& printed, double expected);
-// The same for a row: printed[i] shows expected[i] for every i, and printed has at least as many.
+// The same for a row: printed[i] shows expected[i] for every i, and printed has at least as many;
+// a failure when `expected` is empty (a row with nothing to compare proves nothing).
 ::testing::AssertionResult RowShows(const std::vector<std::string>& printed, const std::vector<double>& expected);
 
 }  // namespace report_test

@@ -61,6 +61,10 @@ struct Expected {
 ::testing::AssertionResult RowMatches(const std::vector<std::string>& printed, const std::vector<Cell>& cells) {
     std::string row;
     for (const std::string& p : printed) row += " [" + p + "]";
+    // A row with nothing to compare proves nothing: the label was found where no values stand (a
+    // formula line, a heading), or the table printed none.
+    if (cells.empty())
+        return ::testing::AssertionFailure() << "no values to compare (the row prints" << (row.empty() ? " nothing" : row) << ")";
     if (printed.size() < cells.size())
         return ::testing::AssertionFailure() << "the row prints" << row << ", fewer than " << cells.size() << " values";
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -458,9 +462,14 @@ TEST_P(PrintedValues, TheSlabChecksPrintEachCasesShearCapacityAndVerdict) {
         if (slab == nullptr || slab->GetResultCount() == 0) continue;
         const std::string block = std::string("slab ") + "ABCD"[i] + "-" + "ABCD"[i];
         ASSERT_GE(from, 0) << block;
+        // The result table's rows stand below its case header; the label "設計せん断力" printed
+        // first belongs to the formula lines above it, which hold no case's values.
+        from = printed.Find("地震動タイプ・土質低減", 0, from);
+        ASSERT_GE(from, 0) << block << ": no result table\n" << printed.Dump();
         from = printed.Find("設計せん断力", 0, from);
         ASSERT_GE(from, 0) << block;
         const std::size_t shown = printed.ValuesRightOf(from).size();
+        ASSERT_GE(shown, 1u) << block << ": the result table prints no case\n" << printed.Dump();
         std::vector<Cell> sd, faces[3], sum, ss, ps, verdict;
         for (std::size_t k = 0; k < shown && k < slab->GetResultCount(); ++k) {
             const auto* r = dynamic_cast<const pier::CFootingSlabResult*>(slab->GetResult(static_cast<std::ptrdiff_t>(k), 1));
@@ -486,6 +495,19 @@ TEST_P(PrintedValues, TheSlabChecksPrintEachCasesShearCapacityAndVerdict) {
                     {"せん断耐力", ps},
                     {"判定", verdict}},
                    block);
+        // The printed rows add up as the slab's capacity is built: ΣSc is the three faces' Sc, and
+        // Ps = ΣSc + Ss (a share printed in another's row breaks one of the sums).
+        auto row = [&](const char* label) { return printed.ValuesRightOf(printed.Find(label, 0, from)); };
+        const std::vector<std::string> c = row("断面(C)のせん断耐力"), l = row("断面(L)のせん断耐力"),
+                                       rr = row("断面(R)のせん断耐力"), sc = row("ｺﾝｸﾘｰﾄのせん断耐力"),
+                                       bars = row("鉄筋のせん断耐力"), total = row("せん断耐力");
+        for (std::size_t k = 0; k < shown && k < sc.size() && k < bars.size() && k < total.size(); ++k) {
+            const auto value = [&](const std::vector<std::string>& v) { return std::strtod(v.at(k).c_str(), nullptr); };
+            EXPECT_NEAR(value(sc), value(c) + value(l) + value(rr), 0.2)
+                << block << " case " << k + 1 << ": the concrete's share ΣSc is not the sum of the faces' Sc";
+            EXPECT_NEAR(value(total), value(sc) + value(bars), 0.2)
+                << block << " case " << k + 1 << ": the capacity Ps is not ΣSc + Ss";
+        }
         from = printed.Find("判定", 0, from) + 1;
         ++slabs;
     }

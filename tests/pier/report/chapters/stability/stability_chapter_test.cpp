@@ -419,25 +419,24 @@ TEST(StabilityChapterPdf, TheChapterIsWrittenAsPdf) {
     ASSERT_TRUE(written.written) << written.error;
     EXPECT_GT(written.pages, 4);
     EXPECT_TRUE(messages.Shown().empty());
-    // A pile pier's chapter is the direct foundation's: its own stability calculation does not let
-    // it print.
+    // A pile pier whose own stability calculation was run (as the fixture's was): the chapter prints
+    // its title and note on one page, with no message.
     pier::CVelquinDoc pile;
     ASSERT_TRUE(report_fixtures::Open(Fixture::PileSi4, pile));
+    pier::CTarvoPCalc& model = pile.GetModel();
+    ASSERT_NE(model.IsCalcDone(pier::CalcBit::Stability, 0), 0);
+    const pier::ReportPdfResult piles =
+        report_test::WriteChapterPdf(pile, {8}, "zw_stability_chapter", "pile_si_ed4", std::nullopt, "P2");
+    ASSERT_TRUE(piles.written) << piles.error;
+    EXPECT_EQ(piles.pages, 1);
+    EXPECT_TRUE(messages.Shown().empty());
+    // Its stability calculation undone: refused, with the message naming it.
+    model.ClearCalcDone(pier::CalcBit::Stability);
     const pier::ReportPdfResult refused =
         report_test::WriteChapterPdf(pile, {8}, "zw_stability_chapter", "pile_si_ed4", std::nullopt, "P2");
     EXPECT_FALSE(refused.written);
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].text, "[安定計算]は安定計算を終了しないと印刷できません");
-    // A direct-foundation stability calculation done before the piles came: the chapter prints its
-    // title and note on one page.
-    pier::CTarvoPCalc& model = pile.GetModel();
-    model.SetFoundationType(0);
-    model.SetCalcDone(pier::CalcBit::Stability, 1);
-    model.SetFoundationType(1);
-    const pier::ReportPdfResult piles =
-        report_test::WriteChapterPdf(pile, {8}, "zw_stability_chapter", "pile_si_ed4", std::nullopt, "P2");
-    ASSERT_TRUE(piles.written) << piles.error;
-    EXPECT_EQ(piles.pages, 1);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "common/model/loads/calc_case_base.h"
 #include "common/report/layout/report_page.h"
 #include "pier/calc/checks/level2_queries.h"
+#include "pier/model/pile/tarvo_pile_arrangement.h"
+#include "pier/model/seismic/eq_case_root.h"
 #include "pier/model/tarvo_pcalc.h"
 #include "pier/report/chapters/conditions/column_level2_entry.h"
 #include "pier/report/chapters/conditions/design_conditions_chapter.h"
@@ -97,6 +99,29 @@ TEST_F(DesignConditionsChapterTest, TheFootingBlockCountsItsSubsectionsAsTheyPri
     EXPECT_GE(starts("■橋軸方向(全"), 1);
     EXPECT_GE(starts("■橋軸直角方向(全"), 1);
     for (int step = 25; step <= 27; ++step) EXPECT_EQ(Number(step), -1);
+}
+
+// A pile pier edited in the windows after its footing was calculated: its pile rows taken away (the
+// reactions stay stored for the four rows there were), with or without its level-2 cases. The
+// chapter prints to its end; the pile reactions, which no longer match the rows, are left out as the
+// input data leave them out, and the footing block goes on.
+TEST_F(DesignConditionsChapterTest, PileReactionsOfRowsTakenAwayAreLeftOutAndTheChapterPrints) {
+    for (const bool withLevel2Cases : {true, false}) {
+        SCOPED_TRACE(withLevel2Cases ? "level-2 cases kept" : "no level-2 cases");
+        Open(Fixture::PileSi4);
+        Model().SetCalcDone(kMemberResults, 1);
+        for (int axis = 0; axis < 2; ++axis) Model().GetPileArrangement().SetRowCount(axis, 0);
+        if (!withLevel2Cases) Model().GetEqCaseRoot().RemoveAll();
+        ASSERT_EQ(pier::calc::IsPileReactionLayoutCurrent(Model(), 0), withLevel2Cases ? 0 : 1);
+        Print();
+        EXPECT_EQ(Number(21), -1) << "level-1 pile reactions of rows that no longer exist";
+        EXPECT_EQ(Number(24), -1) << "level-2 pile reactions";
+        const auto all = AllTexts(pages);
+        for (const char* title : {"杭反力データ (震度法)", "杭反力データ (レベル２地震時)"})
+            EXPECT_EQ(std::find(all.begin(), all.end(), title), all.end()) << title;
+        EXPECT_EQ(Sub(20), 1);
+        EXPECT_EQ(Sub(22), 2) << "the footing block numbers on without the left-out reactions";
+    }
 }
 
 TEST_F(DesignConditionsChapterTest, InertiaDataThatDoNotApplyStillTakeTheirSubsection) {
